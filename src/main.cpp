@@ -1,0 +1,2 @@
+// Entry module of the desktop client.
+int main() { return 0; }
