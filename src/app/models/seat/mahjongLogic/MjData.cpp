@@ -4,11 +4,11 @@
 #include <array>
 
 #include "app/models/seat/mahjongLogic/MjPairType.h"
-#include "app/models/seat/mahjongLogic/ScoringLog.h"
+#include "app/utils/Log.h"
 
 namespace mj {
 
-void logScoringStep(const std::string& line) { scoringInfo(line); }
+void logScoringStep(const std::string& line) { printInfo("%s", line); }
 
 bool MjData::initWithSeatData(const MjRoundSource*, std::optional<int>, std::optional<int>, CardDataPtr, int) {
   return false;

@@ -1,25 +1,25 @@
 #include "app/models/seat/mahjongLogic/MjPointConfig.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include "app/models/seat/mahjongLogic/ScoringLog.h"
+#include "app/utils/Log.h"
+#include "platform/base/BuildConfig.h"
+#include "platform/files/FileUtils.h"
 
 namespace mj {
 
 namespace {
 
-// The resource folders the table may sit in: the working directory's, then the one beside the
-// running program, then (developer builds) the source tree's.
-std::vector<std::filesystem::path> resourceRoots() {
-  std::vector<std::filesystem::path> roots{"res"};
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) roots.push_back(exe.parent_path() / "res");
+// The table under the search folders ("res/" among them once the program has started), under
+// "res/" of the resource root, or (developer builds) in the source tree.
+std::string findTableFile() {
+  const auto& files = pf::FileUtils::getInstance();
+  for (std::string name : {std::string(MjPointConfig::kFileName), "res/" + std::string(MjPointConfig::kFileName)}) {
+    if (files.isFileExist(name)) return files.fullPathForFilename(name);
+  }
 #ifdef MJ_SOURCE_DIR
-  roots.push_back(std::filesystem::path(MJ_SOURCE_DIR) / "res");
+  std::string source = std::string(MJ_SOURCE_DIR) + "/res/" + MjPointConfig::kFileName;
+  if (!pf::kIsRelease && files.isFileExist(source)) return source;
 #endif
-  return roots;
+  return {};
 }
 
 PointRow parseRow(const pf::Table& item) {
@@ -53,18 +53,17 @@ std::vector<PointRow> MjPointConfig::parseRows(const pf::Table& list) {
 }
 
 std::vector<PointRow> MjPointConfig::load() {
-  for (const auto& root : resourceRoots()) {
-    std::ifstream in(root / kFileName);
-    if (!in) continue;
-    pf::Table list = pf::Table::parse(in, nullptr, false);
-    if (list.is_discarded()) {
-      scoringInfo(std::string("MjPointConfig: unreadable ") + kFileName);
-      return {};
-    }
-    return parseRows(list);
+  const std::string path = findTableFile();
+  if (path.empty()) {
+    printInfo("MjPointConfig: missing %s", kFileName);
+    return {};
   }
-  scoringInfo(std::string("MjPointConfig: missing ") + kFileName);
-  return {};
+  pf::Table list = pf::Table::parse(pf::FileUtils::getInstance().getStringFromFile(path), nullptr, false);
+  if (list.is_discarded()) {
+    printInfo("MjPointConfig: unreadable %s", kFileName);
+    return {};
+  }
+  return parseRows(list);
 }
 
 const std::vector<PointRow>& MjPointConfig::getRows() {

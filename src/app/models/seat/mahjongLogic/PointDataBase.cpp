@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/models/seat/mahjongLogic/ScoringLog.h"
+#include "app/utils/LogDump.h"
 
 namespace mj {
 
@@ -63,7 +63,7 @@ PointDataBase::ConfigDict PointDataBase::buildConfigDict() {
 }
 
 void PointDataBase::reportRowWithoutPoint(const PointRow& row) {
-  scoringDump(pf::Table{{"id", row.id}, {"name", row.name}}, "BUG!");
+  dump(LogValue(pf::Table{{"id", row.id}, {"name", row.name}}), "BUG!");
 }
 
 }  // namespace mj
