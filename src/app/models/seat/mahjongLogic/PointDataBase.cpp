@@ -45,8 +45,9 @@ std::string PointDataBase::tostring() const {
 
 bool PointDataBase::isMatch(const MjData&) const { return false; }
 
-const PointRow* PointDataBase::getConfigWithId(int id) {
-  const auto& dict = getConfigDict();
+const PointRow* PointDataBase::getConfigWithId(int id) { return findRow(getConfigDict(), id); }
+
+const PointRow* PointDataBase::findRow(const ConfigDict& dict, int id) {
   auto it = dict.find(id);
   return it == dict.end() ? nullptr : it->second;
 }

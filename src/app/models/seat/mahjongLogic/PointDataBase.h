@@ -47,8 +47,9 @@ class PointDataBase {
   static const ConfigDict& getConfigDict();
 
  protected:
-  // Rows are looked up in the dict the family names; the base and every family share one table.
+  // The id-to-row map of the scoring table; the base and every family share one table.
   static ConfigDict buildConfigDict();
+  static const PointRow* findRow(const ConfigDict& dict, int id);
   // Dumps a row without points under "BUG!"; the record is made all the same.
   static void reportRowWithoutPoint(const PointRow& row);
 

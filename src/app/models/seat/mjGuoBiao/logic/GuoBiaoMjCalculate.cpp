@@ -7,15 +7,6 @@
 
 namespace mj {
 
-namespace {
-
-std::shared_ptr<GuoBiaoPointDataBase> makePattern(int id) {
-  const auto* factory = GuoBiaoPointClassConfig::getFactory(GuoBiaoPointClassConfig::getClassName(id));
-  return factory ? (*factory)() : nullptr;
-}
-
-}  // namespace
-
 std::shared_ptr<PointDataBase> GuoBiaoMjCalculate::getPointDataWithName(const std::string& className) const {
   if (className.empty()) return nullptr;
   const auto* factory = GuoBiaoPointClassConfig::getFactory(className);
@@ -24,6 +15,11 @@ std::shared_ptr<PointDataBase> GuoBiaoMjCalculate::getPointDataWithName(const st
 
 std::shared_ptr<PointDataBase> GuoBiaoMjCalculate::getPointDataWithId(int id) const {
   return getPointDataWithName(GuoBiaoPointClassConfig::getClassName(id));
+}
+
+// Every national-standard pattern class derives from the national-standard base.
+std::shared_ptr<GuoBiaoPointDataBase> GuoBiaoMjCalculate::makePattern(int id) const {
+  return std::static_pointer_cast<GuoBiaoPointDataBase>(getPointDataWithId(id));
 }
 
 std::optional<PointDataList> GuoBiaoMjCalculate::calulate(const MjData* data) const {

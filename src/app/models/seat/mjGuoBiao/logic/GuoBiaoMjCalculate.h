@@ -3,6 +3,8 @@
 
 namespace mj {
 
+class GuoBiaoPointDataBase;
+
 // Finds the national-standard patterns of one decomposition: tests the patterns in id order, each
 // match striking its exclusions from those not yet tested, then adds one card hog per tile held
 // four times outside a kong, and the chicken hand when nothing matched.
@@ -12,6 +14,9 @@ class GuoBiaoMjCalculate : public MjCalculate {
   std::shared_ptr<PointDataBase> getPointDataWithId(int id) const override;
   std::optional<PointDataList> calulate(const MjData* data) const override;
   int calulateAllPoint(const PointDataList* list) const override;
+
+ private:
+  std::shared_ptr<GuoBiaoPointDataBase> makePattern(int id) const;
 };
 
 }  // namespace mj

@@ -37,11 +37,7 @@ void GuoBiaoPointDataBase::removeMutexFromList(Candidates& candidates) const {
   }
 }
 
-const PointRow* GuoBiaoPointDataBase::getConfigWithId(int id) {
-  const auto& dict = getConfigDict();
-  auto it = dict.find(id);
-  return it == dict.end() ? nullptr : it->second;
-}
+const PointRow* GuoBiaoPointDataBase::getConfigWithId(int id) { return findRow(getConfigDict(), id); }
 
 // The national-standard family scores with the shared table.
 const PointDataBase::ConfigDict& GuoBiaoPointDataBase::getConfigDict() {
