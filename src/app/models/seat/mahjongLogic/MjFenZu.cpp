@@ -73,6 +73,34 @@ bool forEachPatch(const int* ids, std::size_t count, Visit&& visit) {
   return true;
 }
 
+// Sorts tile ids ascending. Hands are small and ids are small, so they are counted and written
+// back without a data-dependent branch; lists this does not fit take the plain sort.
+void sortCardIds(std::vector<int>& ids) {
+  constexpr int kCountedIds = 48;
+  const std::size_t size = ids.size();
+  std::array<std::uint8_t, kCountedIds> counts{};
+  int low = kCountedIds;
+  int high = -1;
+  bool plain = size > static_cast<std::size_t>(kMaxHandSize);
+  for (std::size_t i = 0; i < size && !plain; ++i) {
+    const int id = ids[i];
+    plain = id < 0 || id >= kCountedIds || ++counts[static_cast<std::size_t>(id)] > kMaxSameTiles;
+    low = std::min(low, id);
+    high = std::max(high, id);
+  }
+  if (plain) {
+    std::sort(ids.begin(), ids.end());
+    return;
+  }
+  std::array<int, kMaxHandSize + kMaxSameTiles> sorted;
+  std::size_t out = 0;
+  for (int id = low; id <= high; ++id) {
+    for (int k = 0; k < kMaxSameTiles; ++k) sorted[out + static_cast<std::size_t>(k)] = id;
+    out += counts[static_cast<std::size_t>(id)];
+  }
+  std::copy(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(size), ids.begin());
+}
+
 bool isWinSize(std::size_t count) {
   return count <= static_cast<std::size_t>(kMaxHandSize) && count % 3 == 2;
 }
@@ -145,7 +173,7 @@ MjSuitArrList MjFenZu::getMatchSuitArrListWithCardIdList(std::vector<int>& ids) 
     logWrongSize(count);
     return {};
   }
-  std::sort(ids.begin(), ids.end());
+  sortCardIds(ids);
   std::vector<Patch> patches;
   forEachPatch(ids.data(), count, [&patches](const Patch& patch) {
     patches.push_back(patch);
@@ -169,7 +197,11 @@ MjSuitArrList MjFenZu::getMatchSuitArrListWithCardIdList(std::vector<int>& ids) 
 }
 
 bool MjFenZu::checkEnableWinWithCardIdList(std::vector<int>& ids) {
-  std::sort(ids.begin(), ids.end());
+  if (!isWinSize(ids.size())) {
+    logWrongSize(ids.size());
+    return false;
+  }
+  sortCardIds(ids);
   return checkEnableWinWithSortedCardIds(ids.data(), ids.size());
 }
 
