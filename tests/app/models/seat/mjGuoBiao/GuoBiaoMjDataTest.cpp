@@ -135,15 +135,29 @@ TEST(GuoBiaoMjData, ASpecialHandIsScoredOnce) {
   EXPECT_EQ(ids(knitted), std::vector<int>{LESSER_HONORS_AND_KNITTED_CARD});
 }
 
+// One won round: the seat the tile came from, the winning tile and action, and the patterns that
+// must and must not be shown.
+struct RoundCase {
+  const char* what;
+  TestRound round;
+  int fromUid;
+  const char* win;
+  int action;
+  std::vector<int> shown, notShown;
+};
+
+void expectRoundCases(const std::vector<RoundCase>& cases) {
+  for (const RoundCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto data = score(c.round, kWinner, c.fromUid, c.win, c.action);
+    ASSERT_NE(data, nullptr);
+    auto list = ids(data);
+    for (int id : c.shown) EXPECT_TRUE(has(list, id)) << id << " in " << testing::PrintToString(list);
+    for (int id : c.notShown) EXPECT_FALSE(has(list, id)) << id << " in " << testing::PrintToString(list);
+  }
+}
+
 TEST(GuoBiaoMjData, HowTheWinningTileCame) {
-  struct Case {
-    const char* what;
-    TestRound round;
-    int fromUid;
-    const char* win;
-    int action;
-    std::vector<int> shown, notShown;
-  };
   TestRound robbed = claimedWin("2w 3w 4w 6s 7s 8s 5t 6t 7t 9t 9t 2s 3s", "", "4s");
   robbed.last(MjAction::kMingGang, kOther, "4s");
   TestRound replacement = drawnWin("2w 3w 4w 6s 7s 8s 5t 6t 9t 9t 7t", "a5w");
@@ -153,7 +167,7 @@ TEST(GuoBiaoMjData, HowTheWinningTileCame) {
   TestRound lastClaimed = claimedWin("2w 3w 4w 6s 7s 8s 5t 6t 7t 9t 9t 2s 3s", "", "4s");
   lastClaimed.remain = 0;
   TestRound afterKong = claimedWin("2w 3w 4w 6s 7s 8s 5t 6t 7t 9t 9t 2s 3s", "", "4s");
-  const Case cases[] = {
+  expectRoundCases({
       {"a robbed added kong", robbed, kOther, "4s", MjAction::kQiangGangWin, {ROBBING_GANGS}, {SELF_DRAW}},
       {"the own kong's replacement tile", replacement, kWinner, "7t", MjAction::kGangDrawWin,
        {OUT_WITH_REPLACEMENT_CARD}, {SELF_DRAW, ROBBING_GANGS}},
@@ -163,15 +177,7 @@ TEST(GuoBiaoMjData, HowTheWinningTileCame) {
        {SELF_DRAW_LAST_CARD}},
       {"a plain discard", afterKong, kOther, "4s", MjAction::kChowWin, {CONCEALED_HAND},
        {ROBBING_GANGS, OUT_WITH_REPLACEMENT_CARD, SELF_DRAW_LAST_CARD, LAST_CARD_CLAIM}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto data = score(c.round, kWinner, c.fromUid, c.win, c.action);
-    ASSERT_NE(data, nullptr);
-    auto list = ids(data);
-    for (int id : c.shown) EXPECT_TRUE(has(list, id)) << id << " in " << testing::PrintToString(list);
-    for (int id : c.notShown) EXPECT_FALSE(has(list, id)) << id << " in " << testing::PrintToString(list);
-  }
+  });
   auto discardKong = score(afterKong, kWinner, kOther, "4s", MjAction::kDiscardGangWin);
   EXPECT_TRUE(discardKong->getIsDiscardGangWin());
 }
@@ -225,37 +231,24 @@ TEST(GuoBiaoMjData, OpeningWins) {
 }
 
 TEST(GuoBiaoMjData, ConcealmentReadyAndMeldPatterns) {
-  struct Case {
-    const char* what;
-    TestRound round;
-    int fromUid;
-    const char* win;
-    std::vector<int> shown, notShown;
-  };
   TestRound ting = claimedWin("2w 3w 4w 6s 7s 8s 5t 6t 7t 9t 9t 2s 3s", "", "4s");
   ting.players[kWinner].ting = true;
   TestRound tianTing = ting;
   tianTing.tianTing.insert(kWinner);
-  const Case cases[] = {
-      {"an added kong and a claimed win", claimedWin("2w 3w 4w 6s 7s 8s 9t 9t 2s 3s", "m5t", "4s"), kOther, "4s",
+  constexpr int kClaim = MjAction::kChowWin;
+  constexpr int kDrawn = MjAction::kDrawWin;
+  expectRoundCases({
+      {"an added kong and a claimed win", claimedWin("2w 3w 4w 6s 7s 8s 9t 9t 2s 3s", "m5t", "4s"), kOther, "4s", kClaim,
        {CONCEALED_HAND, MINGGANG}, {FULLY_CONCEALED}},
-      {"an added kong and a self-draw", drawnWin("2w 3w 4w 6s 7s 8s 9t 9t 2s 3s 4s", "m5t"), kWinner, "4s",
+      {"an added kong and a self-draw", drawnWin("2w 3w 4w 6s 7s 8s 9t 9t 2s 3s 4s", "m5t"), kWinner, "4s", kDrawn,
        {FULLY_CONCEALED}, {CONCEALED_HAND, SELF_DRAW}},
-      {"four claimed melds and a claimed pair", claimedWin("9t", "c3w p6s c7t pE", "9t"), kOther, "9t",
+      {"four claimed melds and a claimed pair", claimedWin("9t", "c3w p6s c7t pE", "9t"), kOther, "9t", kClaim,
        {MELDED_HAND}, {SINGLE_WAIT}},
-      {"four claimed melds and a self-drawn pair", drawnWin("9t 9t", "c3w p6s c7t pE"), kWinner, "9t",
+      {"four claimed melds and a self-drawn pair", drawnWin("9t 9t", "c3w p6s c7t pE"), kWinner, "9t", kDrawn,
        {SELF_DRAW, SINGLE_WAIT}, {MELDED_HAND}},
-      {"a declared ready hand", ting, kOther, "4s", {DID_TING}, {TIAN_TING}},
-      {"ready with the first discard", tianTing, kOther, "4s", {TIAN_TING}, {DID_TING}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto data = score(c.round, kWinner, c.fromUid, c.win, c.fromUid == kWinner ? MjAction::kDrawWin : MjAction::kChowWin);
-    ASSERT_NE(data, nullptr);
-    auto list = ids(data);
-    for (int id : c.shown) EXPECT_TRUE(has(list, id)) << id << " in " << testing::PrintToString(list);
-    for (int id : c.notShown) EXPECT_FALSE(has(list, id)) << id << " in " << testing::PrintToString(list);
-  }
+      {"a declared ready hand", ting, kOther, "4s", kClaim, {DID_TING}, {TIAN_TING}},
+      {"ready with the first discard", tianTing, kOther, "4s", kClaim, {TIAN_TING}, {DID_TING}},
+  });
 }
 
 TEST(GuoBiaoMjData, NineGatesDrawnOrClaimed) {
