@@ -1,6 +1,8 @@
 #include "app/configs/fromExcel/DataTable.h"
 
 #include "app/utils/TextFunctions.h"
+#include "platform/base/PlatformLog.h"
+#include "platform/files/FileUtils.h"
 
 namespace mj {
 
@@ -74,9 +76,38 @@ std::optional<DataTable> DataTable::parse(const std::string& fileName, const std
   return table;
 }
 
+std::optional<DataTable> DataTable::load(const std::string& fileName, const Schema& schema, std::string& error) {
+  auto text = pf::FileUtils::getInstance().readFile(fileName);
+  if (!text) {
+    error = fileName + ": not found in the search paths";
+    return std::nullopt;
+  }
+  return parse(fileName, *text, schema, error);
+}
+
 const pf::Table* DataTable::find(const std::string& key) const {
   auto it = byKey_.find(key);
   return it == byKey_.end() ? nullptr : &rows_[it->second];
+}
+
+DataTableHolder::DataTableHolder(std::string fileName, DataTable::Schema schema)
+    : fileName_(std::move(fileName)), schema_(std::move(schema)) {}
+
+const DataTable& DataTableHolder::get() {
+  if (!table_) reload();
+  if (!table_) table_.emplace();
+  return *table_;
+}
+
+void DataTableHolder::reload() {
+  std::string error;
+  if (auto loaded = DataTable::load(fileName_, schema_, error)) {
+    table_ = std::move(loaded);
+    lastError_.clear();
+    return;
+  }
+  lastError_ = error;
+  pf::platformLog(pf::LogLevel::Error, "data table " + error);
 }
 
 }  // namespace mj

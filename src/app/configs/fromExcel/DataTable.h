@@ -42,4 +42,25 @@ class DataTable {
   std::map<std::string, std::size_t> byKey_;
 };
 
+// A table loaded from its file on first use and kept. A file that is missing or malformed is
+// reported once (file and row) and leaves the table as it was: empty at first, the last good
+// rows after a reload.
+class DataTableHolder {
+ public:
+  DataTableHolder(std::string fileName, DataTable::Schema schema);
+
+  const DataTable& get();
+  // Reads the file again, for instance after a resource update.
+  void reload();
+  const std::string& getFileName() const { return fileName_; }
+  // The reason of the last failed load, "" after a good one.
+  const std::string& getLastError() const { return lastError_; }
+
+ private:
+  std::string fileName_;
+  DataTable::Schema schema_;
+  std::optional<DataTable> table_;
+  std::string lastError_;
+};
+
 }  // namespace mj
