@@ -35,8 +35,10 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  // Pixels per design point; the boot's scale policy decides it.
-  void setScale(float scale) { scale_ = scale > 0 ? scale : 1.0f; }
+  // Pixels per design point (the boot's scale policy decides it) and the pixel where the design
+  // origin, the bottom-left corner, lands (pixels from the top-left of the output). By default one
+  // pixel per point with the origin at the bottom-left pixel.
+  void setViewport(float scale, float originX, float originY);
   float getScale() const { return scale_; }
   // Output size in pixels.
   virtual int pixelWidth() const = 0;
@@ -76,7 +78,12 @@ class Renderer {
   }
   void resetCounters() { drawCalls_ = triangles_ = 0; }
 
+  float pixelX(float x) const { return originX_ + x * scale_; }
+  float pixelY(float y) const { return (originY_ < 0 ? static_cast<float>(pixelHeight()) : originY_) - y * scale_; }
+
   float scale_ = 1.0f;
+  float originX_ = 0.0f;
+  float originY_ = -1.0f;  // below zero: the output's bottom edge
 
  private:
   int drawCalls_ = 0;

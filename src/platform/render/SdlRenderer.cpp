@@ -154,7 +154,7 @@ void SdlRenderer::drawTriangles(const TexturePtr& texture, const RenderVertex* v
   std::vector<SDL_Vertex> out(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     SDL_Vertex& o = out[i];
-    o.position = {v[i].x * scale_, height_ - v[i].y * scale_};
+    o.position = {pixelX(v[i].x), pixelY(v[i].y)};
     o.tex_coord = {v[i].u, v[i].v};
     const std::uint8_t g = grey ? luma(v[i]) : 0;
     o.color = grey ? SDL_Color{g, g, g, v[i].a} : SDL_Color{v[i].r, v[i].g, v[i].b, v[i].a};
@@ -195,8 +195,8 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                      static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
   if (src.w <= 0 || src.h <= 0) return;
-  const float x0 = c[0].x * scale_, x1 = c[1].x * scale_;
-  const float yb = height_ - c[0].y * scale_, yt = height_ - c[3].y * scale_;
+  const float x0 = pixelX(c[0].x), x1 = pixelX(c[1].x);
+  const float yb = pixelY(c[0].y), yt = pixelY(c[3].y);
   const SDL_FRect dst{std::min(x0, x1), std::min(yb, yt), std::fabs(x1 - x0), std::fabs(yb - yt)};
   if (dst.w <= 0 || dst.h <= 0) return;
   int flip = SDL_FLIP_NONE;
@@ -213,8 +213,8 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
 }
 
 void SdlRenderer::pushClipRect(float x, float y, float w, float h) {
-  Box b{static_cast<int>(std::floor(x * scale_)), static_cast<int>(std::floor(height_ - (y + h) * scale_)),
-        static_cast<int>(std::ceil((x + w) * scale_)), static_cast<int>(std::ceil(height_ - y * scale_))};
+  Box b{static_cast<int>(std::floor(pixelX(x))), static_cast<int>(std::floor(pixelY(y + h))),
+        static_cast<int>(std::ceil(pixelX(x + w))), static_cast<int>(std::ceil(pixelY(y)))};
   if (!clips_.empty()) {
     const Box& outer = clips_.back();
     b = {std::max(b.x0, outer.x0), std::max(b.y0, outer.y0), std::min(b.x1, outer.x1), std::min(b.y1, outer.y1)};

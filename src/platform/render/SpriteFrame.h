@@ -26,6 +26,9 @@ class SpriteFrame {
   const Vec2& getOffset() const { return offset_; }
   const Size& getOriginalSize() const { return originalSize_; }
   bool isPlaceholder() const { return texture_ && texture_->isPlaceholder(); }
+  // Texture coordinates (0-1) of a point of the upright picture, given in pixels from the top-left
+  // of the frame's rectangle; turned frames are read sideways.
+  Vec2 uvAt(float fx, float fy) const;
 
  private:
   SpriteFrame(TexturePtr texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);

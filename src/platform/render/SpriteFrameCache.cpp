@@ -79,8 +79,8 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
 void SpriteFrameCache::reset() { instance().reset(); }
 
 std::optional<Table> SpriteFrameCache::readPlist(const std::string& plist, std::string& fullPath) const {
-  fullPath = FileUtils::getInstance().fullPathForFilename(plist);
-  if (fullPath.empty()) {
+  fullPath = TextureCache::keyFor(plist);
+  if (!FileUtils::getInstance().isFileExist(fullPath)) {
     platformLog(LogLevel::Error, "atlas not found: " + plist);
     return std::nullopt;
   }
@@ -138,7 +138,7 @@ bool SpriteFrameCache::addFrames(const Table& dict, const std::string& fullPath,
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
-  return framesOfFile_.count(FileUtils::getInstance().fullPathForFilename(plist)) > 0;
+  return framesOfFile_.count(TextureCache::keyFor(plist)) > 0;
 }
 
 void SpriteFrameCache::addSpriteFrame(const SpriteFramePtr& frame, const std::string& name) { frames_[name] = frame; }
@@ -160,7 +160,7 @@ SpriteFramePtr SpriteFrameCache::getSpriteFrameOrPlaceholder(const std::string& 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
-  const auto it = framesOfFile_.find(FileUtils::getInstance().fullPathForFilename(plist));
+  const auto it = framesOfFile_.find(TextureCache::keyFor(plist));
   if (it == framesOfFile_.end()) return;
   for (const auto& name : it->second) frames_.erase(name);
   framesOfFile_.erase(it);

@@ -35,8 +35,12 @@ void TextureCache::reset() { instance().reset(); }
 
 TextureCache::~TextureCache() { waitForAsyncLoads(); }
 
-std::string TextureCache::keyFor(const std::string& name) const {
-  const std::string full = FileUtils::getInstance().fullPathForFilename(name);
+// The resolved path, or the name itself when no such file exists (checked first, since resolving a
+// missing name would log a line of its own).
+std::string TextureCache::keyFor(const std::string& name) {
+  auto& files = FileUtils::getInstance();
+  if (name.empty() || !files.isFileExist(name)) return name;
+  const std::string full = files.fullPathForFilename(name);
   return full.empty() ? name : full;
 }
 
@@ -50,7 +54,8 @@ TexturePtr TextureCache::placeholderFor(const std::string& name, const std::stri
 TexturePtr TextureCache::addImage(const std::string& name) {
   const std::string key = keyFor(name);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  if (key == name && !FileUtils::getInstance().isFileExist(name)) return placeholderFor(name, "image not found");
+  if (key == name && (name.empty() || !FileUtils::getInstance().isFileExist(name)))
+    return placeholderFor(name, "image not found");
   auto image = Image::decode(FileUtils::getInstance().getDataFromFile(key));
   if (!image) return placeholderFor(name, "image not decoded");
   auto tex = Texture::create(std::move(*image), key);

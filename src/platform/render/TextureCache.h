@@ -40,6 +40,10 @@ class TextureCache {
   void removeAllTextures();
   std::size_t count() const { return textures_.size(); }
 
+  // The name resolved along the search paths without logging, or the name itself when no such file
+  // exists: the key of everything the caches load from files.
+  static std::string keyFor(const std::string& name);
+
  private:
   struct Pending {
     std::string key;
@@ -48,7 +52,6 @@ class TextureCache {
     std::vector<LoadedCallback> callbacks;
   };
 
-  std::string keyFor(const std::string& name) const;
   TexturePtr placeholderFor(const std::string& name, const std::string& why);
   void ensureTicking();
 

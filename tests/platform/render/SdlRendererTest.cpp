@@ -114,13 +114,21 @@ TEST_F(SdlRendererTest, StencilLayersComposeWhereTheMaskPasses) {
 }
 
 TEST_F(SdlRendererTest, ScaleMapsDesignPointsToPixels) {
-  r_->setScale(2.0f);
+  r_->setViewport(2.0f, 0, 50);
   RenderVertex q[4];
   quad(q, 10, 0, 10, 10, {255, 255, 255, 255});
   r_->drawQuad(nullptr, q, BlendMode::Alpha, false);
-  EXPECT_EQ(at(39, 5).r, 255);   // design x 19.5
+  EXPECT_EQ(at(39, 5).r, 255);  // design x 19.5
   EXPECT_EQ(at(41, 5).r, 0);
   EXPECT_EQ(at(19, 5).r, 0);
+  // A letter-boxed design area: the origin 10 pixels in from the left and 5 up from the bottom.
+  r_->beginFrame({0, 0, 0, 255});
+  r_->setViewport(1.0f, 10, 45);
+  quad(q, 0, 0, 5, 5, {255, 255, 255, 255});
+  r_->drawQuad(nullptr, q, BlendMode::Alpha, false);
+  EXPECT_EQ(at(12, 7).r, 255);
+  EXPECT_EQ(at(8, 7).r, 0);
+  EXPECT_EQ(at(12, 3).r, 0);
 }
 
 TEST_F(SdlRendererTest, TextureChangesAreUploadedAgain) {
