@@ -6,10 +6,14 @@
 
 namespace pf {
 
-void SceneRenderer::drawFrame(Renderer& renderer, Node& root, const Color4B& clear) {
+void SceneRenderer::useDirectorViewport(Renderer& renderer) {
   Director& director = Director::getInstance();
   const Rect viewport = director.getViewport();
   renderer.setViewport(director.getFrameScale(), viewport.getMinX(), viewport.getMaxY());
+}
+
+void SceneRenderer::drawFrame(Renderer& renderer, Node& root, const Color4B& clear) {
+  Director& director = Director::getInstance();
   renderer.beginFrame({clear.r, clear.g, clear.b, clear.a});
   root.visit(renderer, Mat::identity());
   if (auto* fade = dynamic_cast<TransitionFade*>(&root)) {
@@ -25,6 +29,7 @@ void SceneRenderer::drawFrame(Renderer& renderer, Node& root, const Color4B& cle
 
 void SceneRenderer::attach(Renderer& renderer) {
   Director::getInstance().setDrawHook([&renderer](Node& root) {
+    useDirectorViewport(renderer);
     drawFrame(renderer, root);
     renderer.endFrame();
   });

@@ -22,7 +22,12 @@ Image ScreenCapture::captureRunningScene() {
                                         : director.getRunningScene().get();
   if (!root) return {};
   const Size frame = director.getFrameSize();
-  return captureNode(*root, static_cast<int>(std::lround(frame.width)), static_cast<int>(std::lround(frame.height)));
+  auto renderer = SdlRenderer::createOffscreen(static_cast<int>(std::lround(frame.width)),
+                                               static_cast<int>(std::lround(frame.height)));
+  if (!renderer) return {};
+  SceneRenderer::useDirectorViewport(*renderer);
+  SceneRenderer::drawFrame(*renderer, *root);
+  return renderer->readPixels();
 }
 
 bool ScreenCapture::saveRunningScene(const std::string& path) {
