@@ -9,7 +9,9 @@
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 #include "app/models/seat/ScoringFixture.h"
+#include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
+#include "app/utils/VKData.h"
 #include "support/TempDir.h"
 
 namespace mj {
@@ -328,13 +330,15 @@ TEST(GuoBiaoMjData, MissingArgumentsComeFromTheLastAction) {
 TEST(GuoBiaoMjData, DeveloperBuildsShowTheStoredTestPattern) {
   if (kIsRelease) GTEST_SKIP();
   TestRound round = claimedWin("6t 7t 8t 3w", "c3w c6s pE", "3w");
-  GuoBiaoMjData::setTestWinPointReader([] { return BIG_FOUR_WINDS; });
+  VKData()[kTestGuoBiaoWinPoint] = BIG_FOUR_WINDS;
   auto shown = score(round, kWinner, kOther, "3w", MjAction::kChowWin);
   EXPECT_EQ(ids(shown), std::vector<int>{BIG_FOUR_WINDS});
   EXPECT_EQ(shown->getAllPoint(), 88);
-  GuoBiaoMjData::setTestWinPointReader([] { return 999; });  // no such row: the scored list stands
+  VKData()[kTestGuoBiaoWinPoint] = 999;  // no such row: the scored list stands
   EXPECT_EQ(ids(score(round, kWinner, kOther, "3w", MjAction::kChowWin)), std::vector<int>{CHICKEN_HAND});
-  GuoBiaoMjData::setTestWinPointReader(nullptr);
+  VKData()[kTestGuoBiaoWinPoint] = 0;
+  EXPECT_EQ(ids(score(round, kWinner, kOther, "3w", MjAction::kChowWin)), std::vector<int>{CHICKEN_HAND});
+  resetVKData();
 }
 
 }  // namespace

@@ -11,15 +11,20 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/VKData.h"
 #include "platform/base/BuildConfig.h"
 
 namespace mj {
 
 namespace {
 
-std::function<int()>& testWinPointReader() {
-  static std::function<int()> reader;
-  return reader;
+// The developer's stored test pattern id; 0 when none is stored.
+int storedTestWinPoint() {
+  const pf::Table& data = VKData();
+  auto it = data.find(kTestGuoBiaoWinPoint);
+  if (it == data.end() || !it->is_number() || it->get<double>() <= 0) return 0;
+  return static_cast<int>(it->get<double>());
 }
 
 bool fail(const char* line) {
@@ -28,8 +33,6 @@ bool fail(const char* line) {
 }
 
 }  // namespace
-
-void GuoBiaoMjData::setTestWinPointReader(std::function<int()> reader) { testWinPointReader() = std::move(reader); }
 
 bool GuoBiaoMjData::initWithSeatData(const MjRoundSource* data, std::optional<int> winUid,
                                      std::optional<int> fromUid, CardDataPtr winCard, int winAction) {
@@ -122,7 +125,7 @@ const PointDataList* GuoBiaoMjData::getPointDataArr() const {
   const PointDataList* computed = MjData::getPointDataArr();
   if (pf::kIsRelease || !computed || computed->empty()) return computed;
   if (!testPointDataArr_) {
-    int testId = testWinPointReader() ? testWinPointReader()() : 0;
+    int testId = storedTestWinPoint();
     auto point = testId > 0 ? GuoBiaoPointDataBase::create(testId) : nullptr;
     testPointDataArr_ = point ? PointDataList{point} : PointDataList{};
   }

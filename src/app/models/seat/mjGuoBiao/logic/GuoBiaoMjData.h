@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <optional>
 
 #include "app/models/seat/mahjongLogic/MjData.h"
@@ -17,14 +16,11 @@ class GuoBiaoMjData : public MjData {
   bool initWithSeatData(const MjRoundSource* data, std::optional<int> winUid, std::optional<int> fromUid,
                         CardDataPtr winCard, int winAction) override;
 
-  // The kept pattern list; none when no decomposition scored.
+  // The kept pattern list; none when no decomposition scored. Developer builds show instead the
+  // one pattern whose id the local data holds under kTestGuoBiaoWinPoint, when it has a row.
   const PointDataList* getPointDataArr() const override;
   // The total of getPointDataArr, computed once.
   int getAllPoint() const override;
-
-  // Developer builds: where the stored test pattern id is read from (the local-data value
-  // kTestGuoBiaoWinPoint); a pattern id above 0 makes every scored win show that one pattern.
-  static void setTestWinPointReader(std::function<int()> reader);
 
  private:
   // Sets the win flags from the circumstances of the round.
