@@ -327,6 +327,16 @@ TEST(GuoBiaoMjData, MissingArgumentsComeFromTheLastAction) {
   EXPECT_EQ(data->getShangPairDataArr().size(), 3u);
 }
 
+TEST(GuoBiaoMjData, ASelfDrawWithoutANamedTileWinsWithTheDrawnTile) {
+  TestRound round = drawnWin("2w 3w 4w 6s 7s 8s 5t 6t 7t 9t 9t 2s 3s 4s");
+  round.last(MjAction::kDraw, kWinner);  // the draw carries no tile
+  auto data = score(round, kWinner, kWinner, "", MjAction::kDrawWin);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->getWinCardData()->getId(), SUO_4);
+  EXPECT_TRUE(data->getIsSelfDraw());
+  EXPECT_EQ(data->getHandCardDataArr().size(), 14u);
+}
+
 TEST(GuoBiaoMjData, DeveloperBuildsShowTheStoredTestPattern) {
   if (kIsRelease) GTEST_SKIP();
   TestRound round = claimedWin("6t 7t 8t 3w", "c3w c6s pE", "3w");
