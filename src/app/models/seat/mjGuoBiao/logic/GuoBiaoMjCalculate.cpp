@@ -49,7 +49,7 @@ std::optional<PointDataList> GuoBiaoMjCalculate::calulate(const MjData* data) co
   PointDataList result;
   while (!candidates.empty()) {
     const GuoBiaoPointDataBase* pattern = candidates.front();
-    candidates.erase(candidates.begin());
+    candidates.pop_front();
     if (!pattern->isMatch(*data)) continue;
     pattern->removeMutexFromList(candidates);
     result.push_back(makePattern(pattern->getId()));

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <deque>
 
 #include "app/models/seat/mahjongLogic/MjCalculate.h"
 
@@ -20,7 +20,7 @@ class GuoBiaoMjCalculate : public MjCalculate {
  private:
   std::shared_ptr<GuoBiaoPointDataBase> makePattern(int id) const;
   // The patterns to test, in id order, without the chicken hand and the card hog.
-  const std::vector<const GuoBiaoPointDataBase*>& getCandidates() const;
+  const std::deque<const GuoBiaoPointDataBase*>& getCandidates() const;
 };
 
 }  // namespace mj

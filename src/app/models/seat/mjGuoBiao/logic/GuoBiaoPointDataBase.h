@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,7 +13,7 @@ namespace mj {
 class GuoBiaoPointDataBase : public PointDataBase {
  public:
   // Patterns still to be tested, in test order.
-  using Candidates = std::vector<const GuoBiaoPointDataBase*>;
+  using Candidates = std::deque<const GuoBiaoPointDataBase*>;
 
   static std::shared_ptr<GuoBiaoPointDataBase> create(int id);
 
