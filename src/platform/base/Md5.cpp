@@ -6,7 +6,7 @@
 
 namespace pf {
 
-std::string md5Hex(std::string_view data) {
+std::string md5Raw(std::string_view data) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
@@ -15,12 +15,17 @@ std::string md5Hex(std::string_view data) {
       EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) {
     return {};
   }
+  return std::string(reinterpret_cast<const char*>(digest), length);
+}
+
+std::string md5Hex(std::string_view data) {
   static const char* hex = "0123456789abcdef";
+  const std::string raw = md5Raw(data);
   std::string out;
-  out.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    out.push_back(hex[digest[i] >> 4]);
-    out.push_back(hex[digest[i] & 0x0f]);
+  out.reserve(raw.size() * 2);
+  for (unsigned char byte : raw) {
+    out.push_back(hex[byte >> 4]);
+    out.push_back(hex[byte & 0x0f]);
   }
   return out;
 }

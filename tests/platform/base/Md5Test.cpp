@@ -11,3 +11,10 @@ TEST(Md5, KnownDigests) {
   };
   for (const auto& c : cases) EXPECT_EQ(pf::md5Hex(c.in), c.hex) << c.in;
 }
+
+TEST(Md5, RawDigestIsTheSixteenBytesOfTheHexForm) {
+  const std::string raw = pf::md5Raw("abc");
+  ASSERT_EQ(raw.size(), 16u);
+  EXPECT_EQ(static_cast<unsigned char>(raw[0]), 0x90);
+  EXPECT_EQ(static_cast<unsigned char>(raw[15]), 0x72);
+}

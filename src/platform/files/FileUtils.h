@@ -1,0 +1,73 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+// Files and folders of the program: resource lookup along an ordered list of search folders, the
+// per-user writable folder, and plain file operations.
+//
+// Search folders are kept as full paths ending in "/"; relative ones are taken from the resource
+// root (the executable's folder unless set). Failures answer false, "" or nothing and log one line;
+// existence tests never log.
+class FileUtils {
+ public:
+  static FileUtils& getInstance();
+  // Restores the defaults (tests).
+  static void reset();
+
+  void setDefaultResourceRootPath(const std::string& path);
+  const std::string& getDefaultResourceRootPath() const { return root_; }
+
+  // Adds a folder at the end, or in front with `front`; a folder already listed moves there.
+  void addSearchPath(const std::string& path, bool front = false);
+  // Replaces the list; the resource root stays last when it is missing from `paths`.
+  void setSearchPaths(const std::vector<std::string>& paths);
+  const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+  // The first search folder holding the file, joined with the name; an existing absolute path as
+  // given; "" when none (logged while missing-file notices are on).
+  std::string fullPathForFilename(const std::string& filename) const;
+  void setNotifyMissingFile(bool notify) { notifyMissing_ = notify; }
+  bool isNotifyMissingFile() const { return notifyMissing_; }
+
+  // The per-user folder for saved data, created with mode 0700; ends with "/".
+  std::string getWritablePath();
+  void setWritablePath(const std::string& path);
+
+  bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+  // Names are resolved along the search folders as for reading.
+  bool isFileExist(const std::string& filename) const;
+  bool isDirectoryExist(const std::string& dirPath) const;
+
+  // Whole file contents (bytes); the name is resolved along the search folders.
+  std::optional<std::string> readFile(const std::string& filename) const;
+  std::string getStringFromFile(const std::string& filename) const;
+  std::string getDataFromFile(const std::string& filename) const;
+
+  // Writes the whole file by a temporary file and a rename, so a failed write never leaves a
+  // half-written file behind.
+  bool writeStringToFile(const std::string& data, const std::string& fullPath);
+  bool writeDataToFile(const std::string& data, const std::string& fullPath);
+  bool removeFile(const std::string& fullPath);
+  bool renameFile(const std::string& oldFullPath, const std::string& newFullPath);
+  // Creates the folder and any missing parents; true when it exists afterwards.
+  bool createDirectory(const std::string& dirPath);
+  // Removes the folder with everything in it.
+  bool removeDirectory(const std::string& dirPath);
+  // Full paths of the folder's entries, sorted; folders end with "/".
+  std::vector<std::string> listFiles(const std::string& dirPath) const;
+
+ private:
+  FileUtils();
+  std::string resolve(const std::string& filename) const;
+  std::string toFolder(const std::string& path) const;
+
+  std::string root_;
+  std::vector<std::string> searchPaths_;
+  std::string writablePath_;
+  bool notifyMissing_ = true;
+};
+
+}  // namespace pf

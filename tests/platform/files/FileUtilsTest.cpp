@@ -1,0 +1,127 @@
+#include "platform/files/FileUtils.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/base/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pf::FileUtils::reset();
+    files().setDefaultResourceRootPath(dir.str());
+  }
+  void TearDown() override { pf::FileUtils::reset(); }
+
+  static pf::FileUtils& files() { return pf::FileUtils::getInstance(); }
+  void put(const std::string& relative, const std::string& content) {
+    const fs::path path = dir.path() / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+  }
+
+  testsupport::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(FileUtilsTest, SearchPathsResolveTheFirstMatchInOrder) {
+  put("hot/res/img.png", "hot");
+  put("res/img.png", "packaged");
+  put("res/only.png", "only");
+  put("src/code.txt", "code");
+  files().addSearchPath("res/");
+  files().addSearchPath("src");  // the slash is added
+  struct Case { const char* name; std::string content; };
+  // Before the hot folder goes in front, the packaged file answers.
+  EXPECT_EQ(files().getStringFromFile("img.png"), "packaged");
+  files().addSearchPath(dir.str() + "hot/res", true);
+  const Case cases[] = {{"img.png", "hot"}, {"only.png", "only"}, {"code.txt", "code"}, {"res/only.png", "only"}};
+  for (const auto& c : cases) EXPECT_EQ(files().getStringFromFile(c.name), c.content) << c.name;
+  EXPECT_EQ(files().fullPathForFilename("img.png"), dir.str() + "hot/res/img.png");
+  EXPECT_EQ(files().getSearchPaths(),
+            (std::vector<std::string>{dir.str() + "hot/res/", dir.str(), dir.str() + "res/", dir.str() + "src/"}));
+}
+
+TEST_F(FileUtilsTest, AddingAListedFolderMovesItAndSetReplacesTheList) {
+  files().addSearchPath("a");
+  files().addSearchPath("b");
+  files().addSearchPath("b", true);
+  EXPECT_EQ(files().getSearchPaths(), (std::vector<std::string>{dir.str() + "b/", dir.str(), dir.str() + "a/"}));
+  files().setSearchPaths({"x", "y"});
+  EXPECT_EQ(files().getSearchPaths(), (std::vector<std::string>{dir.str() + "x/", dir.str() + "y/", dir.str()}));
+}
+
+TEST_F(FileUtilsTest, MissingFilesFailWithOneLogLine) {
+  struct Case { const char* what; std::function<bool()> call; };
+  const Case cases[] = {
+      {"full path", [] { return files().fullPathForFilename("none.png").empty(); }},
+      {"read", [] { return !files().readFile("none.txt"); }},
+      {"read text", [] { return files().getStringFromFile("none.txt").empty(); }},
+      {"remove", [&] { return !files().removeFile(dir.str() + "none.txt"); }},
+      {"remove folder", [&] { return !files().removeDirectory(dir.str() + "none/"); }},
+      {"write into missing folder", [&] { return !files().writeStringToFile("x", dir.str() + "no/such/f.txt"); }},
+      {"write to a folder path", [&] { return !files().writeStringToFile("x", dir.str()); }},
+      {"rename", [&] { return !files().renameFile(dir.str() + "a", dir.str() + "b"); }},
+      {"list", [&] { return files().listFiles(dir.str() + "none").empty(); }},
+      {"path with a zero byte", [] { return !files().readFile(std::string("a\0b", 3)); }},
+  };
+  for (const auto& c : cases) {
+    testsupport::LogCapture log;
+    EXPECT_TRUE(c.call()) << c.what;
+    EXPECT_EQ(log.lines.size(), 1u) << c.what;
+  }
+  testsupport::LogCapture quiet;
+  EXPECT_FALSE(files().isFileExist("none.txt"));
+  EXPECT_FALSE(files().isDirectoryExist("none"));
+  files().setNotifyMissingFile(false);
+  EXPECT_EQ(files().fullPathForFilename("none.png"), "");
+  EXPECT_TRUE(quiet.lines.empty());
+}
+
+TEST_F(FileUtilsTest, WriteReadRenameRemove) {
+  const std::string path = dir.str() + "state.dat";
+  const std::string bytes("a\0b\xff", 4);
+  ASSERT_TRUE(files().writeDataToFile(bytes, path));
+  EXPECT_EQ(files().getDataFromFile(path), bytes);
+  ASSERT_TRUE(files().writeStringToFile("second", path));  // replaces the whole file
+  EXPECT_EQ(files().getStringFromFile(path), "second");
+  EXPECT_EQ(files().listFiles(dir.str()), (std::vector<std::string>{path}));  // no temporary left behind
+  ASSERT_TRUE(files().renameFile(path, dir.str() + "moved.dat"));
+  EXPECT_FALSE(files().isFileExist(path));
+  EXPECT_TRUE(files().isFileExist("moved.dat"));
+  EXPECT_TRUE(files().removeFile(dir.str() + "moved.dat"));
+  EXPECT_FALSE(files().isFileExist("moved.dat"));
+}
+
+TEST_F(FileUtilsTest, DirectoriesAreCreatedAndRemovedRecursively) {
+  const std::string deep = dir.str() + "regeng/res/64bit/";
+  ASSERT_TRUE(files().createDirectory(deep));
+  EXPECT_TRUE(files().isDirectoryExist(deep));
+  EXPECT_TRUE(files().isDirectoryExist("regeng/res"));  // relative: along the search folders
+  put("regeng/res/a.txt", "a");
+  EXPECT_EQ(files().listFiles(dir.str() + "regeng/res"),
+            (std::vector<std::string>{dir.str() + "regeng/res/64bit/", dir.str() + "regeng/res/a.txt"}));
+  ASSERT_TRUE(files().removeDirectory(dir.str() + "regeng/"));
+  EXPECT_FALSE(files().isDirectoryExist(dir.str() + "regeng"));
+  testsupport::LogCapture log;
+  EXPECT_FALSE(files().removeDirectory("/"));
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(FileUtilsTest, WritableFolderIsPrivateAndEndsWithASlash) {
+  files().setWritablePath((dir.path() / "user" / "data").string());
+  const std::string writable = files().getWritablePath();
+  EXPECT_EQ(writable, dir.str() + "user/data/");
+  struct stat info {};
+  ASSERT_EQ(stat(writable.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
