@@ -7,6 +7,7 @@
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
 #include "app/models/seat/mahjongLogic/MjFenZuLoad.h"
 #include "app/models/seat/mahjongLogic/MjFenZuTable.h"
+#include "app/models/seat/mahjongLogic/MjLogicLoader.h"
 #include "app/models/seat/mahjongLogic/MjStepRunner.h"
 #include "app/models/seat/mahjongLogic/RulesLogFile.h"
 #include "platform/engine/Director.h"
@@ -133,6 +134,20 @@ TEST_F(MjFenZuLoadTest, InitPutsTheTableInPlaceAtOnceAndLoadsOverFrames) {
   ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(scheduler.getTimerCount(), timersBefore);
   EXPECT_TRUE(MjFenZu::checkEnableWinWithCardIdList(hand));
+}
+
+TEST_F(MjFenZuLoadTest, LoaderStartsTheLoadOnce) {
+  MjLogicLoader::reset();
+  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
+  const std::size_t timersBefore = scheduler.getTimerCount();
+  ::testing::internal::CaptureStdout();
+  MjLogicLoader::load();
+  MjLogicLoader::load();
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(MjLogicLoader::isLoaded());
+  EXPECT_TRUE(MjFenZu::hasTable());
+  EXPECT_EQ(scheduler.getTimerCount(), timersBefore + 1);
+  MjLogicLoader::reset();
 }
 
 TEST_F(MjFenZuLoadTest, FirstLookupBuildsTheTableWhenNoneIsInstalled) {
