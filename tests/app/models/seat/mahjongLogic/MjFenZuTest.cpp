@@ -58,12 +58,28 @@ TEST(MjFenZuDecompose, HandsAndTheirDecompositions) {
 }
 
 TEST(MjFenZuDecompose, SortsTheGivenListInPlace) {
-  std::vector<int> ids{3, 1, 2, 1, 1};
-  MjFenZu::getMatchSuitArrListWithCardIdList(ids);
-  EXPECT_EQ(ids, (std::vector<int>{1, 1, 1, 2, 3}));
-  std::vector<int> again{9, 9, 8, 7, 9};
-  EXPECT_TRUE(MjFenZu::checkEnableWinWithCardIdList(again));
-  EXPECT_EQ(again, (std::vector<int>{7, 8, 9, 9, 9}));
+  struct Case {
+    const char* name;
+    std::vector<int> ids, sorted;
+  };
+  const Case cases[] = {
+      {"a hand", {3, 1, 2, 1, 1}, {1, 1, 1, 2, 3}},
+      {"honours and flowers", {42, 28, 9, 34, 28}, {9, 28, 28, 34, 42}},
+      {"five of one id", {7, 7, 2, 7, 7, 7, 1, 5}, {1, 2, 5, 7, 7, 7, 7, 7}},
+      {"ids without tiles", {50, -3, 0, 8, 1}, {-3, 0, 1, 8, 50}},
+      {"fourteen",
+       {34, 1, 27, 19, 18, 10, 9, 1, 28, 29, 30, 31, 32, 33},
+       {1, 1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> forCheck = c.ids;
+    MjFenZu::checkEnableWinWithCardIdList(forCheck);
+    EXPECT_EQ(forCheck, c.sorted);
+    std::vector<int> forDecompose = c.ids;
+    MjFenZu::getMatchSuitArrListWithCardIdList(forDecompose);
+    EXPECT_EQ(forDecompose, c.sorted);
+  }
 }
 
 TEST(MjFenZuDecompose, WrongSizesAreLoggedAndHaveNone) {
