@@ -4,21 +4,10 @@
 
 #include "app/models/seat/mahjongLogic/MjCardId.h"
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
-#include "platform/base/PlatformLog.h"
+#include "app/models/seat/mahjongLogic/RulesLogFile.h"
 
 namespace mj {
 namespace {
-
-// Collects the platform's log lines while a test runs.
-class LogCapture {
- public:
-  LogCapture() {
-    pf::setPlatformLogSink(
-        [this](pf::LogLevel, const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { pf::setPlatformLogSink(nullptr); }
-  std::vector<std::string> lines;
-};
 
 MjSuitArrList decompose(std::vector<int> ids) {
   return MjFenZu::getMatchSuitArrListWithCardIdList(ids);
@@ -87,22 +76,18 @@ TEST(MjFenZuDecompose, WrongSizesAreLoggedAndHaveNone) {
     SCOPED_TRACE(c.size);
     std::vector<int> ids(c.size, 0);
     for (std::size_t i = 0; i < c.size; ++i) ids[i] = static_cast<int>(i % 9) + 1;
-    const std::string line =
-        "Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 " + std::to_string(c.size);
+    const std::string line = "INFO] Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 " +
+                             std::to_string(c.size);
     for (bool check : {false, true}) {
-      LogCapture log;
+      testing::RulesLogFile log;
       std::vector<int> copy = ids;
-      if (check) {
-        MjFenZu::checkEnableWinWithCardIdList(copy);
-      } else {
-        MjFenZu::getMatchSuitArrListWithCardIdList(copy);
+      const bool found = check ? MjFenZu::checkEnableWinWithCardIdList(copy)
+                               : !MjFenZu::getMatchSuitArrListWithCardIdList(copy).empty();
+      EXPECT_EQ(log.lines(),
+                c.logged ? std::vector<std::string>{line} : std::vector<std::string>{});
+      if (c.logged) {
+        EXPECT_FALSE(found);
       }
-      EXPECT_EQ(log.lines, c.logged ? std::vector<std::string>{line} : std::vector<std::string>{});
-    }
-    if (c.logged) {
-      LogCapture log;
-      EXPECT_TRUE(decompose(ids).empty());
-      EXPECT_FALSE(wins(ids));
     }
   }
 }
