@@ -261,13 +261,14 @@ TEST_F(GameAppTest, TheMigrationCheckLeavesOnlyForAnotherInstalledPackage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    pf::Director::reset();
     resetApp();
     app_ = GameApp::create();
     services_->migration = c.record;
     services_->installed = c.installed;
     services_->opened.clear();
     app_->checkQianyi();
-    EXPECT_EQ(app_->isExitRequested(), c.leaves);
+    EXPECT_EQ(pf::Director::getInstance().isEnding(), c.leaves);
     EXPECT_EQ(services_->opened, c.leaves ? std::vector<std::string>{"com.other://"} : std::vector<std::string>{});
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/PlatformLog.h"
+#include "platform/engine/Director.h"
 #include "platform/net/HttpRequest.h"
 
 namespace pf {
@@ -28,7 +29,17 @@ HttpService& HttpService::getInstance() {
   return *s;
 }
 
-void HttpService::reset() { instance().reset(); }
+void HttpService::reset() {
+  if (instance()) Director::getInstance().getScheduler().unscheduleAllForTarget(instance().get());
+  instance().reset();
+}
+
+// Requests in flight move forward once per frame, on the frame loop's scheduler.
+void HttpService::pollEveryFrame(bool on) {
+  Scheduler& scheduler = Director::getInstance().getScheduler();
+  scheduler.unscheduleAllForTarget(this);
+  if (on) scheduler.schedule([this](float) { poll(); }, this, 0);
+}
 
 HttpService::HttpService() {
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -70,6 +81,7 @@ bool HttpService::start(const std::shared_ptr<HttpRequest>& request) {
     return false;
   }
   active_[easy] = request;
+  pollEveryFrame(true);
   return true;
 }
 
@@ -107,6 +119,7 @@ void HttpService::poll() {
   }
   // Handles are released before any callback runs, so a callback may send new requests freely.
   for (auto& request : done) stop(*request);
+  if (active_.empty()) pollEveryFrame(false);
   for (auto& request : done) {
     if (!request->error_.empty()) {
       platformLog(LogLevel::Error, "HttpRequest " + request->url_ + ": " + request->error_);

@@ -6,8 +6,9 @@ namespace pf {
 
 class HttpRequest;
 
-// Owner of the libcurl multi handle and of every request in flight. The frame loop calls poll();
-// nothing here blocks and nothing runs on another thread.
+// Owner of the libcurl multi handle and of every request in flight. While requests are in flight it
+// polls them once per frame on the director's scheduler; nothing here blocks and no callback runs on
+// another thread.
 class HttpService {
  public:
   static HttpService& getInstance();
@@ -28,6 +29,7 @@ class HttpService {
   bool start(const std::shared_ptr<HttpRequest>& request);
   void stop(HttpRequest& request);
   void finish(HttpRequest& request, int curlCode);
+  void pollEveryFrame(bool on);
 
   void* multi_ = nullptr;  // CURLM*
   std::unordered_map<void*, std::shared_ptr<HttpRequest>> active_;

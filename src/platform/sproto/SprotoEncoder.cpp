@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -10,6 +11,12 @@ namespace {
 
 bool fitsInt32(std::int64_t v) {
   return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
+
+std::string formatDouble(double d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.14g", d);
+  return text;
 }
 
 void writeU16(std::string& s, std::size_t pos, unsigned v) {
@@ -178,6 +185,10 @@ bool SprotoEncoder::bytesOf(const SprotoField& field, const Table& value, std::s
   } else if (value.is_binary()) {
     const auto& b = value.get_binary();
     out = std::string_view(reinterpret_cast<const char*>(b.data()), b.size());
+  } else if (value.is_number() && field.kind == SprotoKind::String) {
+    // Numbers go as their decimal text, as other sproto peers send them.
+    numberText_ = value.is_number_float() ? formatDouble(value.get<double>()) : value.dump();
+    out = numberText_;
   } else {
     return fail(field, "expected string");
   }

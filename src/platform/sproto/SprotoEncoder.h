@@ -37,6 +37,7 @@ class SprotoEncoder {
 
   std::string& out_;
   std::string& error_;
+  std::string numberText_;
 };
 
 }  // namespace pf

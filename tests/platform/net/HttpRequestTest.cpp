@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Director.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpService.h"
 #include "support/LoopbackHttpServer.h"
@@ -14,10 +15,14 @@ namespace {
 
 class HttpRequestTest : public ::testing::Test {
  protected:
-  void TearDown() override { HttpService::reset(); }
+  void TearDown() override {
+    HttpService::reset();
+    pf::Director::reset();
+  }
+  // Transfers move on with the frames of the director's scheduler.
   void step() {
     server.poll();
-    HttpService::getInstance().poll();
+    pf::Director::getInstance().getScheduler().update(0.016f);
   }
   std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(server.port()) + path; }
 
@@ -50,6 +55,7 @@ TEST_F(HttpRequestTest, PostsBytesWithHeadersAndReadsTheRawAnswer) {
   EXPECT_EQ(seen.headers.at("content-type"), "application/octet-stream");
   EXPECT_EQ(seen.body, binary);
   EXPECT_EQ(HttpService::getInstance().activeCount(), 0u);
+  EXPECT_EQ(pf::Director::getInstance().getScheduler().getTimerCount(), 0u);  // idle: no polling
 }
 
 TEST_F(HttpRequestTest, AnswersInAnyOrderReachTheirOwnRequests) {

@@ -108,12 +108,14 @@ TEST(SprotoSchema, WrongValueKindsFailTheEncoding) {
   auto schema = parseOk(".T { i 0 : integer  b 1 : boolean  s 2 : string  t 3 : T  a 4 : *integer }");
   ASSERT_TRUE(schema);
   const auto& t = *schema->findType("T");
-  for (const Table& bad : {Table{{"i", "7"}}, Table{{"i", 1.5}}, Table{{"b", 1}}, Table{{"s", 3}},
+  for (const Table& bad : {Table{{"i", "7"}}, Table{{"i", 1.5}}, Table{{"b", 1}}, Table{{"s", true}},
                            Table{{"t", 3}}, Table{{"a", {1, "x"}}}, Table{{"a", 5}}}) {
     EXPECT_FALSE(pf::SprotoEncoder::encode(t, bad).ok()) << bad.dump();
   }
-  // Unknown keys and nulls are left out.
+  // Unknown keys and nulls are left out; a number given for a string goes as its text.
   EXPECT_EQ(roundTrip(t, {{"i", 2.0}, {"zz", 1}, {"s", nullptr}}), (Table{{"i", 2}}));
+  EXPECT_EQ(roundTrip(t, {{"s", 10005}}), (Table{{"s", "10005"}}));
+  EXPECT_EQ(roundTrip(t, {{"s", 1.5}}), (Table{{"s", "1.5"}}));
 }
 
 TEST(SprotoSchema, MistakesInTheTextAreReportedWithTheirLine) {
