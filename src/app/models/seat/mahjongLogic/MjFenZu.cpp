@@ -4,13 +4,13 @@
 #include <array>
 #include <stdexcept>
 
-#include "app/AppServices.h"
 #include "app/models/seat/mahjongLogic/FenzuConfig.h"
 #include "app/models/seat/mahjongLogic/MjFenZuGenerator.h"
 #include "app/models/seat/mahjongLogic/MjFenZuLoad.h"
 #include "app/models/seat/mahjongLogic/MjFenZuPatch.h"
 #include "app/models/seat/mahjongLogic/MjFenZuTable.h"
 #include "app/models/seat/mahjongLogic/MjStepRunner.h"
+#include "app/utils/AppMiddleManager.h"
 #include "app/utils/ErrorTrace.h"
 #include "app/utils/Log.h"
 #include "platform/engine/Director.h"
@@ -290,8 +290,8 @@ int MjFenZu::getCardType(int id) {
 }
 
 void MjFenZu::initAysn() {
-  auto generator =
-      std::make_shared<MjFenZuGenerator>(appServices().getUserDataSavePath() + "fenzu_all.txt");
+  auto generator = std::make_shared<MjFenZuGenerator>(gAppMiddleMgr().device_getUserDataSavePath() +
+                                                      "fenzu_all.txt");
   async(generator, 0, [generator](MjStepTask::Result result) {
     if (result == MjStepTask::Result::kFinished) {
       installTable(generator->takeTable());
