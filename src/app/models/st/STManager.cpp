@@ -4,8 +4,10 @@
 #include <tuple>
 
 #include "app/models/st/STContext.h"
-#include "app/models/st/STHttpSender.h"
 #include "app/models/st/STLabel.h"
+#include "app/network/HttpClient.h"
+#include "app/network/ProtoConfig.h"
+#include "app/network/RequestBase.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameState.h"
 #include "app/utils/LocalDataKeys.h"
@@ -62,6 +64,11 @@ void addDiffering(pf::Table& entry, const STEvent& event, const pf::Table& uid, 
   if (event.uid != uid) entry["uid"] = event.uid;
   if (event.ver != ver) entry["ver"] = event.ver;
   if (event.chn != chn) entry["chn"] = event.chn;
+}
+
+bool refuse(std::string* message) {
+  if (message) *message = "参数错误";
+  return false;
 }
 
 }  // namespace
@@ -185,37 +192,37 @@ void STManager::sendEventCount() {
 bool STManager::requestEvent(const pf::Table& uid, const std::string& ver, std::int64_t chn, pf::Table events,
                              const std::string& udid, std::string* message) {
   print_st("----> STManager:requestEvent");
-  if (uid.is_null()) {
-    if (message) *message = "参数错误";
-    return false;
-  }
+  if (uid.is_null()) return refuse(message);
   oldSendTime_ = VKTime::GetCurrentTime();
-  const pf::Table data = {{"uid", uid}, {"ver", ver}, {"chn", chn}, {"events", std::move(events)}, {"uuid", udid}};
-  return STHttpSender::sendResourceServer(
-      REQUEST_EVENT, data, [](int code, const pf::Table& response) {
-        if (STManager* manager = gVKSTMgr()) manager->responseEvent(code, response);
-      },
-      message);
+  pf::Table data = {{"uid", uid}, {"ver", ver}, {"chn", chn}, {"events", std::move(events)}, {"uuid", udid}};
+  return sendResourceServer(REQUEST_EVENT, std::move(data), &STManager::responseEvent, message);
 }
 
 bool STManager::requestEventCount(const pf::Table& uid, const std::string& ver, std::int64_t chn,
                                   pf::Table events, std::string* message) {
   print_st("----> STManager:requestEventCount");
-  if (uid.is_null()) {
-    if (message) *message = "参数错误";
-    return false;
-  }
-  const pf::Table data = {{"uid", uid}, {"ver", ver}, {"chn", chn}, {"events", std::move(events)}};
-  return STHttpSender::sendResourceServer(
-      REQUEST_EVENT_COUNT, data, [](int code, const pf::Table& response) {
-        if (STManager* manager = gVKSTMgr()) manager->responseEventCount(code, response);
+  if (uid.is_null()) return refuse(message);
+  pf::Table data = {{"uid", uid}, {"ver", ver}, {"chn", chn}, {"events", std::move(events)}};
+  return sendResourceServer(REQUEST_EVENT_COUNT, std::move(data), &STManager::responseEventCount, message);
+}
+
+bool STManager::sendResourceServer(const char* name, pf::Table data, void (STManager::*response)(RequestBase&),
+                                   std::string* message) {
+  std::weak_ptr<bool> alive = alive_;
+  auto request = std::make_shared<RequestBase>(
+      std::move(data),
+      [this, alive, response](RequestBase& answered) {
+        if (!alive.expired()) (this->*response)(answered);
       },
-      message);
+      name);
+  const SendResult sent = gHttpClient().sendResourceServer(request);
+  if (!sent && message) *message = sent.message;
+  return sent.ok;
 }
 
 // Nothing of the answer is used: a lost batch is not sent again.
-void STManager::responseEvent(int, const pf::Table&) { print_st("<---- STManager:responseEvent"); }
+void STManager::responseEvent(RequestBase&) { print_st("<---- STManager:responseEvent"); }
 
-void STManager::responseEventCount(int, const pf::Table&) { print_st("<---- STManager:responseEventCount"); }
+void STManager::responseEventCount(RequestBase&) { print_st("<---- STManager:responseEventCount"); }
 
 }  // namespace mj

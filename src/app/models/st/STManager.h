@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "platform/base/Table.h"
 
 namespace mj {
+
+class RequestBase;
 
 // Counters of single play, kept device-wide in the local data.
 inline constexpr const char* kSingleWins = "SingleWins";
@@ -57,8 +60,8 @@ class STManager : public ManagerBase {
                     const std::string& udid, std::string* message = nullptr);
   bool requestEventCount(const pf::Table& uid, const std::string& ver, std::int64_t chn, pf::Table events,
                          std::string* message = nullptr);
-  void responseEvent(int code, const pf::Table& response);
-  void responseEventCount(int code, const pf::Table& response);
+  void responseEvent(RequestBase& request);
+  void responseEventCount(RequestBase& request);
   const std::vector<STEvent>& getAllEvent() const { return events_; }
   void clearAllEvent() { events_.clear(); }
   static std::string changeString(const std::string& text);
@@ -223,6 +226,8 @@ class STManager : public ManagerBase {
                                           const pf::Table& d, const pf::Table& e);
 
  private:
+  bool sendResourceServer(const char* name, pf::Table data, void (STManager::*response)(RequestBase&),
+                          std::string* message);
   std::string privateInfo(const pf::Table& round) const;
   std::string counterKey(const char* key, bool single) const;
   void changeCounters(const pf::Table& roomData, std::initializer_list<int> counters, bool raise);
@@ -239,6 +244,7 @@ class STManager : public ManagerBase {
   pf::Table privateRoomuid_;
   pf::Table privateGameId_;
   pf::Table privateRoundId_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // answers after destruction are dropped
 };
 
 // The statistics manager bound during initialisation, none until then.

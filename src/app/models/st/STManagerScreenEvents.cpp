@@ -1,6 +1,11 @@
 // The events of screens, dialogs and features: start-up and guide, home and timing, activities and
 // gift packages, store and payment, private rooms and voice chat, friends, ranked matches, notices
 // and errors.
+#include <execinfo.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/models/st/STContext.h"
 #include "app/models/st/STLabel.h"
@@ -19,6 +24,16 @@ pf::Table member(const pf::Table& table, const char* key) {
 }
 
 std::string scene() { return getSTContext().getSceneName(); }
+
+// The raw frames of the current call stack, innermost first, separated by " < ".
+std::string stackText() {
+  void* frames[16];
+  const int count = backtrace(frames, 16);
+  std::unique_ptr<char*, void (*)(void*)> names(backtrace_symbols(frames, count), std::free);
+  std::string text;
+  for (int i = 1; names && i < count; ++i) text += (i > 1 ? " < " : "") + std::string(names.get()[i]);
+  return text;
+}
 
 pf::Table diamonds() {
   auto value = getSTContext().getDiamond();
@@ -353,7 +368,7 @@ void STManager::stLEClientError(const std::string& message) {
   std::string text = message;
   // Errors of the dialog root and of atlas frames carry where they were raised.
   if (text.find("AlertRootLayer") != std::string::npos || text.find("newFrames") != std::string::npos) {
-    text += " stack: STManager:stLEClientError";
+    text += " stack: " + stackText();
   }
   addEvent(kLEClientError, STLabel().add(scene()).add(text).str());
 }

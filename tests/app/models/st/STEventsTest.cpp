@@ -121,6 +121,14 @@ TEST_F(StatisticsEvents, LabelsOfScreensAndFeatures) {
   }
 }
 
+TEST_F(StatisticsEvents, DialogErrorsCarryTheirCallStackInOneField) {
+  const std::string label = raised([](STManager& s) { s.stLEClientError("error alertId AlertRootLayer"); }).second;
+  EXPECT_TRUE(label.starts_with("-1;HomeScene;error alertId AlertRootLayer stack: ")) << label;
+  EXPECT_GT(label.size(), std::string("-1;HomeScene;error alertId AlertRootLayer stack: ").size());
+  EXPECT_EQ(std::count(label.begin(), label.end(), ';'), 2);
+  EXPECT_EQ(label.find(','), std::string::npos);
+}
+
 TEST_F(StatisticsEvents, PersonalDataNeverReachesALabel) {
   auto [id, label] = raised([](STManager& s) { s.stLEExchangeRealResult(5001, "13800138000", "张三", "某路1号", 200); });
   EXPECT_EQ(id, kLEExchangeRealResult);

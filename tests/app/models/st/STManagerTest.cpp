@@ -4,14 +4,18 @@
 
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/models/st/STContext.h"
-#include "app/models/st/STHttpSender.h"
+#include "app/network/BuildConfig.h"
+#include "app/network/HttpClient.h"
+#include "app/network/ProtoConfig.h"
+#include "app/network/proto/Proto.h"
 #include "app/utils/GameState.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/ServicesFixture.h"
 #include "app/utils/UserDefaultManager.h"
 #include "platform/net/HttpService.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/LoopbackGameServer.h"
 #include "support/PollUntil.h"
+#include "support/ResourcePaths.h"
 
 namespace mj {
 namespace {
@@ -36,31 +40,35 @@ class Statistics : public fixture::ServicesFixture {
     setDeviceTime(1700000000);
     gMgr().getUserDefaultManager();
     setValue(kUid, 1234);
-    serverAddresses().ResourceHttpIp = "127.0.0.1";
-    serverAddresses().ResourceHttpPort = server.port();
-    server.setHandler([](testsupport::LoopbackHttpServer& s, testsupport::LoopbackHttpServer::Exchange& e) {
-      s.answer(e.id, 200, R"({"code":200})", "application/json");
-    });
+    testsupport::useSourceResources();
+    server = std::make_unique<testsupport::LoopbackGameServer>(std::vector<std::string>{"127.0.0.1"},
+                                                               buildConfig().SignSalt);
+    buildConfig().ResourceHttpIp = "127.0.0.1";
+    buildConfig().ResourceHttpPort = server->httpPort();
     bindSTContext(context);
     st = gMgr().getSTManager().get();
   }
   void TearDown() override {
+    server.reset();
+    HttpClient::reset();
     pf::HttpService::reset();
+    resetBuildConfig();
+    resetProto();
     bindSTContext(nullptr);
     ServicesFixture::TearDown();
   }
 
   // Everything the resource server has received so far, after letting the exchanges finish.
   std::vector<Sent> sent() {
-    testsupport::pollUntil([] { return pf::HttpService::getInstance().activeCount() == 0; },
+    testsupport::pollUntil([] { return gHttpClient().getWaitingCount() == 0; },
                            [this] {
-                             server.poll();
+                             server->poll(1);
                              pf::HttpService::getInstance().poll();
                            });
     std::vector<Sent> out;
-    for (const auto& e : server.exchanges()) {
-      pf::Table body = pf::Table::parse(e.body);
-      out.push_back({body["name"], body["data"]});
+    for (const auto& r : server->received()) {
+      EXPECT_TRUE(r.signOk);
+      out.push_back({r.name, r.record});
     }
     return out;
   }
@@ -79,7 +87,7 @@ class Statistics : public fixture::ServicesFixture {
   }
 
   std::shared_ptr<PlayerContext> context = std::make_shared<PlayerContext>();
-  testsupport::LoopbackHttpServer server;
+  std::unique_ptr<testsupport::LoopbackGameServer> server;
   STManager* st = nullptr;
 };
 
@@ -226,7 +234,7 @@ TEST_F(Statistics, WithoutAPlayerIdTheBatchIsDroppedUnsent) {
   std::string message;
   EXPECT_FALSE(st->requestEvent(nullptr, "v", 0, pf::Table::array(), "u", &message));
   EXPECT_EQ(message, "参数错误");
-  serverAddresses().ResourceHttpIp = "";
+  buildConfig().ResourceHttpIp = "";
   EXPECT_FALSE(st->requestEvent(1, "v", 0, pf::Table::array(), "u", &message));
   EXPECT_EQ(message, "IP错误");
 }
