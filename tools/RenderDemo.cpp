@@ -1,6 +1,6 @@
 // Opens the desktop window on a small table scene, to look at the window by hand (CI stays
 // headless). Not part of the build; after `cmake --build --preset default`:
-//   c++ -std=c++20 -O2 -Isrc tools/RenderDemo.cpp build/default/libplatform.a
+//   c++ -std=c++20 -O2 -Isrc -Itests tools/RenderDemo.cpp build/default/libplatform.a
 //       $(pkg-config --libs sdl2 SDL2_ttf SDL2_image SDL2_mixer) -o build/default/render_demo
 //   (one line)
 //   build/default/render_demo [frames]     (no frame count: runs until the window closes)
@@ -14,9 +14,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/DesktopWindow.h"
 #include "platform/render/DrawNode.h"
-#include "platform/render/Label.h"
-#include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
+#include "support/TableScene.h"
 
 int main(int argc, char** argv) {
   using namespace pf;
@@ -26,24 +25,8 @@ int main(int argc, char** argv) {
   Director& director = Director::getInstance();
   director.setDesignSize(Size(1138, 640), ResolutionPolicy::FixedWidth);
 
-  auto scene = Scene::create();
-  scene->addChild(LayerColor::create(Color4B(30, 100, 60, 255)));
-  auto banner = Sprite::create("res/image/bg_missing_banner.png");
-  banner->setPosition(200, 540);
-  scene->addChild(banner);
-  auto title = Label::createWithSystemFont("东南西北中发白", "", 48);
-  title->enableOutline(Color4B(0, 0, 0, 255), 2);
-  title->setPosition(569, 440);
-  scene->addChild(title);
-  const char* hand[] = {"1wan", "2wan", "3wan", "5tiao", "6tiao", "7tiao", "9tong", "9tong",
-                        "dong", "nan", "zhong", "fa", "baiban", "meihua"};
-  float x = 569 - 7 * 62 + 31;
-  for (const char* icon : hand) {
-    auto tile = Sprite::create(std::string("#majiang_1_") + icon + ".png");
-    tile->setPosition(x, 220);
-    scene->addChild(tile);
-    x += 62;
-  }
+  testsupport::TableScene table;
+  auto& scene = table.scene;
   auto spinner = Sprite::create("#majiang_1_zhong.png");
   spinner->setPosition(900, 540);
   spinner->runAction(RepeatForever::create(RotateBy::create(2, 360)));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/extensions/NodeExtras.h"
+#include "app/extensions/RunningSceneFixture.h"
 #include "platform/base/LogCapture.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
@@ -15,18 +15,8 @@ namespace {
 
 using pf::TouchPhase;
 
-class NodeHelpersTest : public ::testing::Test {
+class NodeHelpersTest : public testsupport::RunningSceneFixture {
  protected:
-  void SetUp() override {
-    pf::Director::reset();
-    NodeExtras::reset();
-    scene_ = pf::Scene::create();
-    pf::Director::getInstance().runWithScene(scene_);
-  }
-  void TearDown() override {
-    pf::Director::reset();
-    NodeExtras::reset();
-  }
   static pf::NodePtr named(const std::string& name, const pf::NodePtr& parent) {
     auto n = pf::Node::create();
     n->setName(name);
@@ -34,7 +24,6 @@ class NodeHelpersTest : public ::testing::Test {
     return n;
   }
   void step(float dt) { pf::Director::getInstance().mainLoopStep(dt); }
-  pf::ScenePtr scene_;
 };
 
 bool greyed(const pf::Node& n) { return dynamic_cast<const pf::DrawableNode&>(n).isGreyShaded(); }
