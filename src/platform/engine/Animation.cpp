@@ -30,6 +30,8 @@ void Animate::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   originalFrame_ = animation_->getRestoreOriginalFrame() ? target->getSpriteFrame() : nullptr;
   shownIndex_ = -1;
+  // The first frame shows at once, before any time has passed.
+  update(0);
 }
 
 void Animate::stop() {
@@ -41,17 +43,14 @@ void Animate::stop() {
 void Animate::update(float t) {
   const auto& frames = animation_->getFrames();
   if (!target_ || frames.empty()) return;
-  const double count = static_cast<double>(frames.size());
-  const double loops = std::max(1u, animation_->getLoops());
-  // Position within the current loop; the very end shows the last frame.
-  double local = t >= 1 ? 1.0 : std::fmod(t * loops, 1.0);
-  long index = std::min(static_cast<long>(local * count), static_cast<long>(frames.size()) - 1);
-  // A new loop starting shows its first frame again even if the index did not change.
-  const long loopNumber = t >= 1 ? static_cast<long>(loops) - 1 : static_cast<long>(t * loops);
-  const long key = loopNumber * static_cast<long>(frames.size()) + index;
-  if (key == shownIndex_) return;
-  shownIndex_ = key;
-  target_->setSpriteFrame(frames[static_cast<std::size_t>(index)]);
+  const long count = static_cast<long>(frames.size());
+  const long total = count * std::max(1L, static_cast<long>(animation_->getLoops()));
+  // Frames shown so far over all loops; the slack puts a frame exactly at its start time on screen.
+  long shown = static_cast<long>(std::floor(double(t) * double(total) + 1e-4));
+  shown = std::clamp(shown, 0L, total - 1);
+  if (shown == shownIndex_) return;
+  shownIndex_ = shown;
+  target_->setSpriteFrame(frames[static_cast<std::size_t>(shown % count)]);
 }
 
 }  // namespace pf

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/LogCapture.h"
+#include "platform/engine/ActionInterval.h"
+
 namespace {
 
 class DirectorTest : public ::testing::Test {
@@ -12,6 +15,8 @@ class DirectorTest : public ::testing::Test {
   void SetUp() override { pf::Director::reset(); }
   void TearDown() override { pf::Director::reset(); }
   pf::Director& director = pf::Director::getInstance();
+  // Outlives the scenes' callbacks, which TearDown's reset still calls.
+  std::vector<std::string> log;
 };
 
 pf::ScenePtr recordingScene(const std::string& name, std::vector<std::string>& log) {
@@ -26,7 +31,6 @@ pf::ScenePtr recordingScene(const std::string& name, std::vector<std::string>& l
 }  // namespace
 
 TEST_F(DirectorTest, ReplaceWithoutTransitionSwitchesOnTheNextFrame) {
-  std::vector<std::string> log;
   auto a = recordingScene("a", log), b = recordingScene("b", log);
   director.replaceScene(a);  // nothing runs yet: runs at once
   EXPECT_EQ(director.getRunningScene(), a);
@@ -62,4 +66,88 @@ TEST_F(DirectorTest, SizesFollowTheResolutionPolicy) {
   const pf::Vec2 p = director.convertToGL({0, 2000 - 360});
   EXPECT_FLOAT_EQ(p.x, 0);
   EXPECT_FLOAT_EQ(p.y, 0);
+}
+
+TEST_F(DirectorTest, FadeKeepsTimingAndCallbackOrder) {
+  auto a = recordingScene("a", log), b = recordingScene("b", log);
+  director.runWithScene(a);
+  std::vector<const pf::Node*> drawn;
+  director.setDrawHook([&](pf::Node& root) { drawn.push_back(&root); });
+  log.clear();
+  director.replaceScene(b, "fade", 1.0f);  // the app names it in either case
+
+  director.mainLoopStep(0.25f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.exitStart", "b.enter"}));
+  EXPECT_EQ(director.getRunningScene(), b);  // callers adding to the running scene reach the new one
+  ASSERT_TRUE(director.isInTransition());
+  const auto fade = director.getTransition();
+  EXPECT_EQ(drawn.back(), fade.get());
+  EXPECT_EQ(fade->getShownScene(), a.get());
+  EXPECT_EQ(fade->getVeilOpacity(), 128);
+  EXPECT_FALSE(director.getEventDispatcher().isEnabled());
+
+  director.mainLoopStep(0.5f);  // 0.75 s: the new scene shows, the veil clears
+  EXPECT_EQ(fade->getShownScene(), b.get());
+  EXPECT_EQ(fade->getVeilOpacity(), 128);
+  EXPECT_EQ(log.size(), 2u);
+
+  director.mainLoopStep(0.25f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.exitStart", "b.enter", "a.exit", "a.cleanup", "b.enterDone"}));
+  EXPECT_FALSE(director.isInTransition());
+  EXPECT_TRUE(director.getEventDispatcher().isEnabled());
+  director.mainLoopStep(0.1f);
+  EXPECT_EQ(drawn.back(), b.get());
+}
+
+TEST_F(DirectorTest, ReplacingDuringAFadeFinishesItFirst) {
+  auto a = recordingScene("a", log), b = recordingScene("b", log), c = recordingScene("c", log);
+  director.runWithScene(a);
+  director.replaceScene(b, "FADE", 1.0f);
+  director.mainLoopStep(0.1f);
+  log.clear();
+  director.replaceScene(c);
+  director.mainLoopStep(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.exit", "a.cleanup", "b.enterDone", "b.exitStart", "b.exit", "b.cleanup",
+                                           "c.enter", "c.enterDone"}));
+  EXPECT_EQ(director.getRunningScene(), c);
+  EXPECT_FALSE(director.isInTransition());
+}
+
+TEST_F(DirectorTest, UnknownTransitionIsLoggedAndActsAsNone) {
+  auto a = pf::Scene::create(), b = pf::Scene::create();
+  director.runWithScene(a);
+  testsupport::LogCapture logLines;
+  director.replaceScene(b, "SLIDE", 1.0f);
+  director.mainLoopStep(0.1f);
+  EXPECT_EQ(logLines.lines.size(), 1u);
+  EXPECT_EQ(director.getRunningScene(), b);
+  EXPECT_FALSE(director.isInTransition());
+}
+
+TEST_F(DirectorTest, PauseHoldsTimersButNotTheClock) {
+  auto scene = pf::Scene::create();
+  director.runWithScene(scene);
+  int fired = 0;
+  director.getScheduler().schedule([&](float) { ++fired; }, nullptr, 0);
+  director.pause();
+  director.mainLoopStep(0.5f);
+  EXPECT_EQ(fired, 0);
+  EXPECT_TRUE(director.isPaused());
+  EXPECT_NEAR(director.getScheduler().getTime(), 0.5, 1e-6);
+  director.resume();
+  director.mainLoopStep(0.5f);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(DirectorTest, ResetEndsScenesAndDropsEverything) {
+  auto a = recordingScene("a", log);
+  director.runWithScene(a);
+  a->runAction(pf::MoveBy::create(1, {1, 1}));
+  director.getScheduler().schedule([](float) {}, nullptr, 1);
+  log.clear();
+  pf::Director::reset();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.exit", "a.cleanup"}));
+  EXPECT_EQ(director.getRunningScene(), nullptr);
+  EXPECT_EQ(director.getScheduler().getTimerCount(), 0u);
+  EXPECT_EQ(director.getActionManager().getNumberOfRunningActions(), 0u);
 }

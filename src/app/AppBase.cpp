@@ -1,0 +1,40 @@
+#include "app/AppBase.h"
+
+#include <stdexcept>
+
+namespace mj {
+namespace {
+
+std::map<std::string, AppBase::ViewFactory>& views() {
+  static std::map<std::string, AppBase::ViewFactory> factories;
+  return factories;
+}
+
+}  // namespace
+
+AppBase::AppBase(const pf::Table& configs)
+    : configs_{{"defaultSceneName", "MainScene"},
+               {"modelsRoot", pf::Table::array({"app.models"})},
+               {"viewsRoot", pf::Table::array({"app.views"})}} {
+  if (!configs.is_object()) return;
+  for (auto it = configs.begin(); it != configs.end(); ++it) configs_[it.key()] = it.value();
+  for (const char* root : {"modelsRoot", "viewsRoot"}) {
+    if (configs_[root].is_string()) configs_[root] = pf::Table::array({configs_[root]});
+  }
+}
+
+void AppBase::run(const std::string& sceneName) {
+  enterScene(sceneName.empty() ? configs_.value("defaultSceneName", "MainScene") : sceneName);
+}
+
+std::shared_ptr<pf::Node> AppBase::createView(const std::string& name, const Args& args) const {
+  auto found = views().find(name);
+  if (found == views().end()) throw std::runtime_error("view not found: " + name);
+  return found->second(args);
+}
+
+void AppBase::registerView(const std::string& name, ViewFactory factory) {
+  views().insert_or_assign(name, std::move(factory));
+}
+
+}  // namespace mj

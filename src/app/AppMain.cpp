@@ -1,0 +1,25 @@
+#include "app/AppMain.h"
+
+#include <cstdio>
+
+#include "app/AppInit.h"
+#include "app/GameApp.h"
+#include "app/scenes/ShellScenes.h"
+#include "app/utils/DebugSwitches.h"
+
+namespace mj {
+
+std::shared_ptr<GameApp> AppMain::start() {
+  if (!kIsRelease) std::puts("AppMain:start");
+  AppInit::run();
+  registerShellScenes();
+  if (!kIsRelease) {
+    std::puts("app.init");
+    std::fflush(stdout);
+  }
+  auto application = GameApp::create();
+  application->run();
+  return application;
+}
+
+}  // namespace mj

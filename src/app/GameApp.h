@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppBase.h"
+#include "app/SceneLink.h"
+#include "platform/engine/EventListener.h"
+
+namespace mj {
+
+// The application object, reached through app(): it chooses the first scene, switches scenes with
+// a lock against a second switch during a transition, knows the current controller, and pauses and
+// restores the table, the robots and the arena clock around the background.
+class GameApp : public AppBase, public std::enable_shared_from_this<GameApp> {
+ public:
+  // Builds the one application object (runs onCreate) and binds app() to it.
+  static std::shared_ptr<GameApp> create(const pf::Table& configs = pf::Table::object());
+  ~GameApp() override;
+
+  void onCreate() override;
+  void run(const std::string& sceneName = "") override;
+  bool enterScene(const std::string& name, const std::optional<Args>& params = std::nullopt,
+                  const std::optional<std::string>& transition = std::nullopt,
+                  std::optional<double> time = std::nullopt, const pf::Table& more = pf::Table()) override;
+  void onEnterBackground();
+  void onEnterForeground();
+  void popScene();
+  std::shared_ptr<ControllerLink> getController() const;
+  void setController(const std::shared_ptr<ControllerLink>& controller);
+  void removeOldSpriteFrames(const std::shared_ptr<ControllerLink>& oldController,
+                             const std::shared_ptr<ControllerLink>& newController);
+  void checkQianyi();
+  void exit();
+  void checkIsSameDay();
+  const std::string& getOSPlatformType();
+
+  double getOutTime() const { return outTime_; }
+  double getLoginEnterBgTime() const { return loginEnterBgTime_; }
+
+  // Scene-switch times, seconds.
+  static constexpr double kDefaultSwitchTime = 0.5;
+  static constexpr double kForegroundDelay = 0.1;
+  static constexpr double kMaxAwayAtTable = 30;
+  static constexpr double kMaxAwayWhilePaying = 45;
+
+ private:
+  GameApp(const pf::Table& configs) : AppBase(configs) {}
+  void handleForeground(bool paying);
+
+  std::optional<bool> enableEnterScene_;
+  std::weak_ptr<ControllerLink> controller_;
+  double outTime_ = 0;
+  double loginEnterBgTime_ = 0;
+  std::string osPlatformType_;
+  pf::CustomListenerPtr backgroundListener_;
+  pf::CustomListenerPtr foregroundListener_;
+};
+
+// The global application object; none before create and after resetApp.
+GameApp* app();
+void resetApp();
+
+}  // namespace mj

@@ -1,0 +1,16 @@
+#pragma once
+#include <string_view>
+
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// Keys whose values never reach a log: passwords, tokens, signing secrets and signatures.
+bool isSecretKey(std::string_view key);
+
+// A copy of the table in which every value under a secret key reads "***", at any depth.
+pf::Table redactSecrets(const pf::Table& table);
+
+inline constexpr const char* kRedactedText = "***";
+
+}  // namespace mj

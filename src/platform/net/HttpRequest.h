@@ -1,0 +1,61 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pf {
+
+// One HTTP exchange carried by libcurl's multi interface. Sending hands it to the HttpService,
+// which keeps it alive until it completes; the completion callback runs inside HttpService::poll,
+// on the thread that polls (the main thread).
+class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
+ public:
+  enum class Method { Get, Post };
+  enum ReadyState { kUnsent = 0, kOpened = 1, kLoading = 3, kDone = 4 };
+  using Callback = std::function<void(const std::shared_ptr<HttpRequest>&)>;
+
+  static std::shared_ptr<HttpRequest> create(Method method, std::string url, Callback onDone);
+
+  void setRequestHeader(const std::string& name, const std::string& value);
+  void setRequestData(std::string body) { body_ = std::move(body); }
+  // Seconds for the whole exchange; 0 leaves libcurl's own (none).
+  void setTimeout(double seconds) { timeout_ = seconds; }
+  // What the sender wants back in the completion (a session number, for one).
+  void setUserData(std::any data) { userData_ = std::move(data); }
+  const std::any& getUserData() const { return userData_; }
+
+  bool send();
+  void abort();
+
+  Method getMethod() const { return method_; }
+  const std::string& getUrl() const { return url_; }
+  const std::string& getRequestData() const { return body_; }
+  int getReadyState() const { return readyState_; }
+  long getStatusCode() const { return status_; }          // 0 when no answer came
+  const std::string& getResponseData() const { return response_; }
+  const std::string& getErrorMessage() const { return error_; }
+
+ private:
+  friend class HttpService;
+  HttpRequest(Method method, std::string url, Callback onDone)
+      : method_(method), url_(std::move(url)), onDone_(std::move(onDone)) {}
+
+  Method method_;
+  std::string url_;
+  Callback onDone_;
+  std::vector<std::pair<std::string, std::string>> headers_;
+  std::string body_;
+  double timeout_ = 0;
+  std::any userData_;
+  int readyState_ = kOpened;
+  long status_ = 0;
+  std::string response_;
+  std::string error_;
+  void* easy_ = nullptr;      // CURL*
+  void* headerList_ = nullptr;  // curl_slist*
+};
+
+}  // namespace pf

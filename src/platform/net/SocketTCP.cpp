@@ -1,0 +1,174 @@
+#include "platform/net/SocketTCP.h"
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/base/PlatformLog.h"
+
+namespace pf {
+namespace {
+
+struct AddressList {
+  addrinfo* head = nullptr;
+  ~AddressList() {
+    if (head) freeaddrinfo(head);
+  }
+};
+
+bool lookup(const std::string& host, int port, int family, AddressList& out, std::string& error) {
+  addrinfo hints{};
+  hints.ai_family = family;
+  hints.ai_socktype = SOCK_STREAM;
+  int rc = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &out.head);
+  if (rc != 0) {
+    error = std::string("name lookup of ") + host + " failed: " + gai_strerror(rc);
+    return false;
+  }
+  return true;
+}
+
+#ifdef MSG_NOSIGNAL
+constexpr int kSendFlags = MSG_NOSIGNAL;
+#else
+constexpr int kSendFlags = 0;
+#endif
+
+}  // namespace
+
+SocketTCP::~SocketTCP() { close(); }
+
+bool SocketTCP::resolvesToIPv6(const std::string& host) {
+  AddressList list;
+  std::string error;
+  if (!lookup(host, 0, AF_UNSPEC, list, error)) return false;
+  for (addrinfo* a = list.head; a; a = a->ai_next) {
+    if (a->ai_family == AF_INET6) return true;
+  }
+  return false;
+}
+
+double SocketTCP::getTime() {
+  timeval tv{};
+  gettimeofday(&tv, nullptr);
+  return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6;
+}
+
+SocketTCP::ConnectStatus SocketTCP::connect(const std::string& host, int port, Family family) {
+  if (connected_) return ConnectStatus::Connected;
+  if (connecting_) return checkConnect();
+  if (!startConnect(host, port, family)) return ConnectStatus::Failed;
+  return connected_ ? ConnectStatus::Connected : checkConnect();
+}
+
+SocketTCP::ConnectStatus SocketTCP::failConnect(const std::string& why) {
+  lastError_ = why;
+  close();
+  return ConnectStatus::Failed;
+}
+
+bool SocketTCP::startConnect(const std::string& host, int port, Family family) {
+  AddressList list;
+  std::string error;
+  if (!lookup(host, port, family == Family::IPv6 ? AF_INET6 : AF_INET, list, error)) {
+    failConnect(error);
+    platformLog(LogLevel::Error, "SocketTCP: " + error);
+    return false;
+  }
+  const addrinfo* a = list.head;
+  fd_ = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+  if (fd_ < 0) {
+    failConnect(std::string("socket: ") + std::strerror(errno));
+    return false;
+  }
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+  int one = 1;
+  ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  if (::connect(fd_, a->ai_addr, a->ai_addrlen) == 0) {
+    connected_ = true;
+    return true;
+  }
+  if (errno != EINPROGRESS) {
+    failConnect(std::string("connect: ") + std::strerror(errno));
+    return false;
+  }
+  connecting_ = true;
+  return true;
+}
+
+SocketTCP::ConnectStatus SocketTCP::checkConnect() {
+  pollfd p{fd_, POLLOUT, 0};
+  int n = ::poll(&p, 1, 0);
+  if (n == 0) return ConnectStatus::InProgress;
+  int err = 0;
+  socklen_t len = sizeof err;
+  if (n < 0 || ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &err, &len) < 0) err = errno;
+  if (err != 0) return failConnect(std::string("connect: ") + std::strerror(err));
+  connecting_ = false;
+  connected_ = true;
+  return ConnectStatus::Connected;
+}
+
+SocketTCP::ReadStatus SocketTCP::receive(std::string& out) {
+  if (!connected_) return ReadStatus::Closed;
+  if (!flush()) return ReadStatus::Closed;
+  const std::size_t before = out.size();
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+    if (n > 0) {
+      out.append(buffer, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      return out.size() > before ? ReadStatus::Data : ReadStatus::Empty;
+    }
+    lastError_ = n == 0 ? "closed" : std::strerror(errno);
+    return ReadStatus::Closed;
+  }
+}
+
+bool SocketTCP::send(std::string_view bytes) {
+  if (!connected_) return false;
+  output_.append(bytes);
+  return flush();
+}
+
+bool SocketTCP::flush() {
+  while (!output_.empty()) {
+    ssize_t n = ::send(fd_, output_.data(), output_.size(), kSendFlags);
+    if (n > 0) {
+      output_.erase(0, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+    lastError_ = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+void SocketTCP::shutdown() {
+  if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
+  connected_ = false;
+}
+
+void SocketTCP::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  connecting_ = false;
+  connected_ = false;
+  output_.clear();
+}
+
+}  // namespace pf

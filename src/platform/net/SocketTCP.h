@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pf {
+
+// A TCP client socket that never blocks: name lookup, connect in steps, reads that take only what
+// has arrived. The owner drives it from its own timers; all calls are on the main thread.
+class SocketTCP {
+ public:
+  enum class Family { IPv4, IPv6 };
+  enum class ConnectStatus { Connected, InProgress, Failed };
+  enum class ReadStatus { Data, Empty, Closed };
+
+  SocketTCP() = default;
+  ~SocketTCP();
+  SocketTCP(const SocketTCP&) = delete;
+  SocketTCP& operator=(const SocketTCP&) = delete;
+
+  // Whether `host` resolves to at least one address of the family "inet6".
+  static bool resolvesToIPv6(const std::string& host);
+  // Wall-clock seconds with fraction.
+  static double getTime();
+
+  // Starts a connection, or reports on the one under way. A failed attempt closes the socket, so
+  // the next call starts afresh.
+  ConnectStatus connect(const std::string& host, int port, Family family = Family::IPv4);
+  bool isConnected() const { return connected_; }
+  const std::string& lastError() const { return lastError_; }
+
+  // Appends every byte that has arrived to `out`. Closed: the peer ended the connection or it broke;
+  // bytes read before that are still in `out`.
+  ReadStatus receive(std::string& out);
+  // Queues the bytes and writes as much as the socket takes; the rest goes out with later calls.
+  bool send(std::string_view bytes);
+  std::size_t pendingOutput() const { return output_.size(); }
+
+  void shutdown();
+  void close();
+
+ private:
+  bool startConnect(const std::string& host, int port, Family family);
+  ConnectStatus checkConnect();
+  bool flush();
+  ConnectStatus failConnect(const std::string& why);
+
+  int fd_ = -1;
+  bool connecting_ = false;
+  bool connected_ = false;
+  std::string output_;
+  std::string lastError_;
+};
+
+}  // namespace pf

@@ -1,0 +1,297 @@
+#include "platform/sproto/SprotoEncoder.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace pf {
+namespace {
+
+bool fitsInt32(std::int64_t v) {
+  return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
+
+std::string formatDouble(double d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.14g", d);
+  return text;
+}
+
+void writeU16(std::string& s, std::size_t pos, unsigned v) {
+  s[pos] = static_cast<char>(v & 0xff);
+  s[pos + 1] = static_cast<char>((v >> 8) & 0xff);
+}
+
+}  // namespace
+
+SprotoResult<std::string> SprotoEncoder::encode(const SprotoType& type, const Table& value) {
+  std::string out;
+  std::string error;
+  if (!encodeInto(type, value, out, error)) return SprotoResult<std::string>::failure(error);
+  return SprotoResult<std::string>::success(std::move(out));
+}
+
+bool SprotoEncoder::encodeInto(const SprotoType& type, const Table& value, std::string& out,
+                               std::string& error) {
+  if (!value.is_null() && !value.is_object()) {
+    error = "record of '" + type.name + "' is not a table";
+    return false;
+  }
+  SprotoEncoder encoder(out, error);
+  return encoder.encodeStruct(type, value, 0);
+}
+
+bool SprotoEncoder::fail(const SprotoField& field, const std::string& what) {
+  error_ = "field '" + field.name + "': " + what;
+  return false;
+}
+
+void SprotoEncoder::putU32(std::uint32_t v) {
+  char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+               static_cast<char>(v >> 24)};
+  out_.append(b, 4);
+}
+
+void SprotoEncoder::putU64(std::uint64_t v) {
+  putU32(static_cast<std::uint32_t>(v));
+  putU32(static_cast<std::uint32_t>(v >> 32));
+}
+
+std::size_t SprotoEncoder::beginEntry() {
+  std::size_t pos = out_.size();
+  out_.append(4, '\0');
+  return pos;
+}
+
+void SprotoEncoder::endEntry(std::size_t lengthPos) {
+  auto len = static_cast<std::uint32_t>(out_.size() - lengthPos - 4);
+  for (int i = 0; i < 4; ++i) out_[lengthPos + i] = static_cast<char>(len >> (8 * i));
+}
+
+// Header of field slots, then the data part. Space for every slot is reserved first and the data
+// moved down over the unused slots at the end.
+bool SprotoEncoder::encodeStruct(const SprotoType& type, const Table& value, int depth) {
+  if (depth > kMaxDepth) {
+    error_ = "record of '" + type.name + "' is nested too deeply";
+    return false;
+  }
+  const std::size_t base = out_.size();
+  const std::size_t headerSize = 2 + 2 * static_cast<std::size_t>(type.maxSlots);
+  out_.append(headerSize, '\0');
+  int index = 0;
+  int lastTag = -1;
+  if (value.is_object()) {
+    for (const auto& field : type.fields) {
+      auto it = value.find(field.name);
+      if (it == value.end() || it->is_null()) continue;
+      int slot = 0;
+      if (!encodeField(field, *it, depth, slot)) return false;
+      int gap = field.tag - lastTag - 1;
+      if (gap > 0) writeU16(out_, base + 2 + 2 * index++, static_cast<unsigned>((gap - 1) * 2 + 1));
+      writeU16(out_, base + 2 + 2 * index++, static_cast<unsigned>(slot));
+      lastTag = field.tag;
+    }
+  }
+  writeU16(out_, base, static_cast<unsigned>(index));
+  const std::size_t used = 2 + 2 * static_cast<std::size_t>(index);
+  if (used < headerSize) out_.erase(base + used, headerSize - used);
+  return true;
+}
+
+// Writes the field's data entry, or sets `slot` for a value that fits in its slot.
+bool SprotoEncoder::encodeField(const SprotoField& field, const Table& value, int depth, int& slot) {
+  if (field.isArray) return encodeArray(field, value, depth);
+  switch (field.kind) {
+    case SprotoKind::Integer:
+      return encodeInteger(field, value, slot);
+    case SprotoKind::Boolean:
+      if (!value.is_boolean()) return fail(field, "expected boolean");
+      slot = value.get<bool>() ? 4 : 2;
+      return true;
+    case SprotoKind::Double: {
+      if (!value.is_number()) return fail(field, "expected double");
+      double d = value.get<double>();
+      std::uint64_t bits;
+      std::memcpy(&bits, &d, 8);
+      putU32(8);
+      putU64(bits);
+      return true;
+    }
+    case SprotoKind::String:
+    case SprotoKind::Binary: {
+      std::string_view bytes;
+      if (!bytesOf(field, value, bytes)) return false;
+      putU32(static_cast<std::uint32_t>(bytes.size()));
+      out_.append(bytes);
+      return true;
+    }
+    case SprotoKind::Struct:
+      return encodeStructElement(field, value, depth);
+  }
+  return false;
+}
+
+bool SprotoEncoder::encodeInteger(const SprotoField& field, const Table& value, int& slot) {
+  std::int64_t v;
+  if (!toInteger(field, value, v)) return false;
+  if (v >= 0 && v < 0x7fff) {
+    slot = static_cast<int>((v + 1) * 2);
+  } else if (fitsInt32(v)) {
+    putU32(4);
+    putU32(static_cast<std::uint32_t>(static_cast<std::int32_t>(v)));
+  } else {
+    putU32(8);
+    putU64(static_cast<std::uint64_t>(v));
+  }
+  return true;
+}
+
+bool SprotoEncoder::toInteger(const SprotoField& field, const Table& value, std::int64_t& out) {
+  constexpr double kLimit = 9223372036854775807.0;
+  if (field.decimalScale) {
+    if (!value.is_number()) return fail(field, "expected number");
+    double scaled = std::round(value.get<double>() * static_cast<double>(field.decimalScale));
+    if (!std::isfinite(scaled) || scaled >= kLimit || scaled < -kLimit) return fail(field, "number out of range");
+    out = static_cast<std::int64_t>(scaled);
+    return true;
+  }
+  if (value.is_number_integer() && !value.is_number_unsigned()) {
+    out = value.get<std::int64_t>();
+    return true;
+  }
+  if (value.is_number_unsigned()) {
+    auto u = value.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      return fail(field, "integer out of range");
+    }
+    out = static_cast<std::int64_t>(u);
+    return true;
+  }
+  if (value.is_number_float()) {
+    double d = value.get<double>();
+    if (std::trunc(d) != d || d >= kLimit || d < -kLimit) return fail(field, "expected integer");
+    out = static_cast<std::int64_t>(d);
+    return true;
+  }
+  return fail(field, "expected integer");
+}
+
+bool SprotoEncoder::bytesOf(const SprotoField& field, const Table& value, std::string_view& out) {
+  if (value.is_string()) {
+    const auto& s = value.get_ref<const Table::string_t&>();
+    out = s;
+  } else if (value.is_binary()) {
+    const auto& b = value.get_binary();
+    out = std::string_view(reinterpret_cast<const char*>(b.data()), b.size());
+  } else if (value.is_number() && field.kind == SprotoKind::String) {
+    // Numbers go as their decimal text, as other sproto peers send them.
+    numberText_ = value.is_number_float() ? formatDouble(value.get<double>()) : value.dump();
+    out = numberText_;
+  } else {
+    return fail(field, "expected string");
+  }
+  if (out.size() > std::numeric_limits<std::uint32_t>::max()) return fail(field, "string too long");
+  return true;
+}
+
+bool SprotoEncoder::encodeStructElement(const SprotoField& field, const Table& element, int depth) {
+  if (!element.is_object()) return fail(field, "expected a record");
+  std::size_t lengthPos = beginEntry();
+  if (!encodeStruct(*field.type, element, depth + 1)) return false;
+  endEntry(lengthPos);
+  return true;
+}
+
+bool SprotoEncoder::encodePairElement(const SprotoField& field, const std::string& key, const Table& value,
+                                      int depth) {
+  const SprotoField& keyField = *field.mapKey;
+  const SprotoField& valueField = field.type->fields[1];
+  Table element = Table::object();
+  if (keyField.kind == SprotoKind::Integer) {
+    std::int64_t k = 0;
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), k);
+    if (ec != std::errc() || end != key.data() + key.size()) return fail(field, "map key '" + key + "' is not an integer");
+    element[keyField.name] = k;
+  } else {
+    element[keyField.name] = key;
+  }
+  element[valueField.name] = value;
+  return encodeStructElement(field, element, depth);
+}
+
+bool SprotoEncoder::encodeArray(const SprotoField& field, const Table& value, int depth) {
+  const bool isMap = field.mapKey != nullptr;
+  if (!value.is_array() && !(isMap && value.is_object())) return fail(field, "expected an array");
+  std::size_t lengthPos = beginEntry();
+  if (value.empty()) {
+    endEntry(lengthPos);
+    return true;
+  }
+  switch (field.kind) {
+    case SprotoKind::Integer:
+      if (!encodeIntegerArray(field, value)) return false;
+      break;
+    case SprotoKind::Double:
+      out_.push_back(8);
+      for (const auto& item : value) {
+        if (!item.is_number()) return fail(field, "expected double");
+        double d = item.get<double>();
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, 8);
+        putU64(bits);
+      }
+      break;
+    case SprotoKind::Boolean:
+      for (const auto& item : value) {
+        if (!item.is_boolean()) return fail(field, "expected boolean");
+        out_.push_back(item.get<bool>() ? 1 : 0);
+      }
+      break;
+    case SprotoKind::String:
+    case SprotoKind::Binary:
+      for (const auto& item : value) {
+        std::string_view bytes;
+        if (!bytesOf(field, item, bytes)) return false;
+        putU32(static_cast<std::uint32_t>(bytes.size()));
+        out_.append(bytes);
+      }
+      break;
+    case SprotoKind::Struct:
+      if (field.isPairMap && value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+          if (!encodePairElement(field, key, item, depth)) return false;
+        }
+      } else {
+        for (const auto& item : value) {
+          if (!encodeStructElement(field, item, depth)) return false;
+        }
+      }
+      break;
+  }
+  endEntry(lengthPos);
+  return true;
+}
+
+// Every element at 4 bytes when all fit in 32 bits, else every element at 8.
+bool SprotoEncoder::encodeIntegerArray(const SprotoField& field, const Table& items) {
+  bool wide = false;
+  std::int64_t v;
+  for (const auto& item : items) {
+    if (!toInteger(field, item, v)) return false;
+    wide = wide || !fitsInt32(v);
+  }
+  out_.push_back(wide ? 8 : 4);
+  for (const auto& item : items) {
+    toInteger(field, item, v);
+    if (wide) {
+      putU64(static_cast<std::uint64_t>(v));
+    } else {
+      putU32(static_cast<std::uint32_t>(static_cast<std::int32_t>(v)));
+    }
+  }
+  return true;
+}
+
+}  // namespace pf

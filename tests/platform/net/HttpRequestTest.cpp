@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Director.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpService.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/PollUntil.h"
+
+using pf::HttpRequest;
+using pf::HttpService;
+using testsupport::LoopbackHttpServer;
+using testsupport::pollUntil;
+
+namespace {
+
+class HttpRequestTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    HttpService::reset();
+    pf::Director::reset();
+  }
+  // Transfers move on with the frames of the director's scheduler.
+  void step() {
+    server.poll();
+    pf::Director::getInstance().getScheduler().update(0.016f);
+  }
+  std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(server.port()) + path; }
+
+  LoopbackHttpServer server;
+};
+
+TEST_F(HttpRequestTest, PostsBytesWithHeadersAndReadsTheRawAnswer) {
+  std::string binary("\x00\x01\xff", 3);
+  server.setHandler([&](LoopbackHttpServer& s, LoopbackHttpServer::Exchange& e) {
+    s.answer(e.id, 200, e.body + std::string("\x00", 1));
+  });
+  std::shared_ptr<HttpRequest> finished;
+  auto request = HttpRequest::create(HttpRequest::Method::Post, url("/pb?sign=abc"),
+                                     [&](const std::shared_ptr<HttpRequest>& r) { finished = r; });
+  request->setRequestHeader("Content-type", "application/octet-stream");
+  request->setRequestData(binary);
+  request->setUserData(7);
+  ASSERT_TRUE(request->send());
+  request.reset();  // the service keeps it alive until it completes
+
+  ASSERT_TRUE(pollUntil([&] { return finished != nullptr; }, [&] { step(); }));
+  EXPECT_EQ(finished->getReadyState(), HttpRequest::kDone);
+  EXPECT_EQ(finished->getStatusCode(), 200);
+  EXPECT_EQ(finished->getResponseData(), binary + std::string("\x00", 1));
+  EXPECT_EQ(std::any_cast<int>(finished->getUserData()), 7);
+  const auto& seen = server.exchanges().at(0);
+  EXPECT_EQ(seen.method, "POST");
+  EXPECT_EQ(seen.path, "/pb");
+  EXPECT_EQ(seen.query.at("sign"), "abc");
+  EXPECT_EQ(seen.headers.at("content-type"), "application/octet-stream");
+  EXPECT_EQ(seen.body, binary);
+  EXPECT_EQ(HttpService::getInstance().activeCount(), 0u);
+  EXPECT_EQ(pf::Director::getInstance().getScheduler().getTimerCount(), 0u);  // idle: no polling
+}
+
+TEST_F(HttpRequestTest, AnswersInAnyOrderReachTheirOwnRequests) {
+  std::vector<std::string> order;
+  auto make = [&](const std::string& name) {
+    auto r = HttpRequest::create(HttpRequest::Method::Get, url("/" + name),
+                                 [&order](const std::shared_ptr<HttpRequest>& done) {
+                                   order.push_back(done->getUrl().substr(done->getUrl().rfind('/') + 1) + "=" +
+                                                   done->getResponseData());
+                                 });
+    r->send();
+  };
+  make("a");
+  make("b");
+  ASSERT_TRUE(pollUntil([&] { return server.waiting().size() == 2; }, [&] { step(); }));
+  for (const char* path : {"/b", "/a"}) {
+    for (int id : server.waiting()) {
+      if (server.exchange(id)->path == path) server.answer(id, 200, path);
+    }
+    std::size_t before = order.size();
+    ASSERT_TRUE(pollUntil([&] { return order.size() == before + 1; }, [&] { step(); }));
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"b=/b", "a=/a"}));
+}
+
+TEST_F(HttpRequestTest, FailuresCompleteWithStatusZeroOrTheServersStatus) {
+  server.setHandler([](LoopbackHttpServer& s, LoopbackHttpServer::Exchange& e) { s.answer(e.id, 500, "boom"); });
+  std::vector<long> statuses;
+  auto done = [&](const std::shared_ptr<HttpRequest>& r) { statuses.push_back(r->getStatusCode()); };
+  HttpRequest::create(HttpRequest::Method::Get, url("/x"), done)->send();
+  int closedPort;
+  {
+    LoopbackHttpServer gone;
+    closedPort = gone.port();
+  }
+  HttpRequest::create(HttpRequest::Method::Get, "http://127.0.0.1:" + std::to_string(closedPort) + "/", done)->send();
+  ASSERT_TRUE(pollUntil([&] { return statuses.size() == 2; }, [&] { step(); }));
+  std::sort(statuses.begin(), statuses.end());
+  EXPECT_EQ(statuses, (std::vector<long>{0, 500}));
+}
+
+TEST_F(HttpRequestTest, ACallbackMaySendTheNextRequest) {
+  server.setHandler([](LoopbackHttpServer& s, LoopbackHttpServer::Exchange& e) { s.answer(e.id, 200, e.path); });
+  std::vector<std::string> bodies;
+  std::function<void(const std::shared_ptr<HttpRequest>&)> onDone = [&](const std::shared_ptr<HttpRequest>& r) {
+    bodies.push_back(r->getResponseData());
+    if (bodies.size() < 3) HttpRequest::create(HttpRequest::Method::Get, url("/" + std::to_string(bodies.size())), onDone)->send();
+  };
+  HttpRequest::create(HttpRequest::Method::Get, url("/0"), onDone)->send();
+  ASSERT_TRUE(pollUntil([&] { return bodies.size() == 3; }, [&] { step(); }));
+  EXPECT_EQ(bodies, (std::vector<std::string>{"/0", "/1", "/2"}));
+}
+
+}  // namespace

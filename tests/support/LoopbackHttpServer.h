@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/LoopbackTcpServer.h"
+
+namespace testsupport {
+
+// An HTTP/1.1 server on loopback for tests. Each request becomes an exchange that the handler may
+// answer at once or leave waiting, to be answered later in any order (or never).
+class LoopbackHttpServer {
+ public:
+  struct Exchange {
+    int id = 0;
+    std::string method;
+    std::string path;                            // without the query
+    std::map<std::string, std::string> query;    // decoded "a=b&c=d"
+    std::map<std::string, std::string> headers;  // names in lower case
+    std::string host;                            // the Host header without the port
+    std::string body;
+    bool answered = false;
+    int connection = -1;
+  };
+  using Handler = std::function<void(LoopbackHttpServer&, Exchange&)>;
+
+  explicit LoopbackHttpServer(std::vector<std::string> addresses = {"127.0.0.1"});
+
+  int port() const { return tcp_.port(); }
+  void setHandler(Handler handler) { handler_ = std::move(handler); }
+  void poll(int waitMs = 1);
+
+  void answer(int exchangeId, int status, const std::string& body,
+              const std::string& contentType = "application/octet-stream");
+  std::vector<int> waiting() const;  // exchanges not yet answered, in order of arrival
+  const std::vector<Exchange>& exchanges() const { return exchanges_; }
+  Exchange* exchange(int id);
+
+ private:
+  void parse(int connection, std::string& input);
+
+  LoopbackTcpServer tcp_;
+  Handler handler_;
+  std::vector<Exchange> exchanges_;
+};
+
+}  // namespace testsupport
