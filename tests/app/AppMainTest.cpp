@@ -12,7 +12,13 @@
 #include "app/StatisticsStandIn.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/SceneRegistry.h"
+#include "app/utils/AppMiddleManager.h"
 #include "app/utils/ErrorTrace.h"
+#include "app/utils/GameState.h"
+#include "app/utils/NetworkManager.h"
+#include "app/utils/StateFileConfig.h"
+#include "app/utils/VKData.h"
+#include "app/utils/VKTime.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "boot/Boot.h"
@@ -47,6 +53,11 @@ class AppMainTest : public ::testing::Test {
     SceneRegistry::reset();
     StatisticsStandIn::getInstance().clear();
     setAppServices(nullptr);
+    NetworkManager::reset();
+    resetVKData();
+    setAppMiddleMgr(nullptr);
+    StateFileConfig::reset();
+    VKTime::reset();
     pf::Director::reset();
     pf::FileUtils::reset();
     kResVersion = kBuiltInResVersion;
@@ -114,6 +125,22 @@ TEST_F(AppMainTest, ErrorsAtEveryDispatchBoundaryAreReportedAndTheProgramCarries
   EXPECT_EQ(reports[2].rfind("APP ERROR: timer", 0), 0u);
   EXPECT_NE(logText().find("INFO] APP ERROR: listener"), std::string::npos);
   EXPECT_NE(dynamic_cast<LoginScene*>(director.getRunningScene().get()), nullptr);
+}
+
+TEST_F(AppMainTest, TheMigrationRecordIsReadFromItsStateFile) {
+  ASSERT_TRUE(Boot(Boot::Options{}).start([] { AppMain::start(); }));
+  EXPECT_EQ(appServices().loadMigrationRecord(), std::nullopt);
+
+  const std::string path = gAppMiddleMgr().device_getUserDataSavePath() + kQianyiConfigFileName;
+  const pf::Table record{{"uid", 5}, {"info", {{"match", true}, {"award", {{"qianyiChannel", 3}}}}}};
+  ASSERT_TRUE(GameState::create(StateFileConfig::kDataXXTEAKey(), path, StateFileConfig::kDataSecretKey())
+                  ->save(record));
+  EXPECT_EQ(appServices().loadMigrationRecord(), record);
+  app()->checkQianyi();  // the desktop reports no installed package: the app stays
+  EXPECT_FALSE(pf::Director::getInstance().isEnding());
+
+  std::ofstream(path, std::ios::trunc) << "not a state file";
+  EXPECT_EQ(appServices().loadMigrationRecord(), pf::Table::object());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/base/PlatformLog.h"
+#include "platform/files/FileUtils.h"
 
 namespace pf {
 namespace {
@@ -62,7 +63,11 @@ bool AudioEngine::open() {
 
 bool AudioEngine::isAvailable() { return open(); }
 
-std::string AudioEngine::resolve(const std::string& path) const { return path; }
+// Along the search paths, quietly: a missing sound is logged once by the caller.
+std::string AudioEngine::resolve(const std::string& path) const {
+  auto& files = FileUtils::getInstance();
+  return !path.empty() && files.isFileExist(path) ? files.fullPathForFilename(path) : std::string();
+}
 
 void AudioEngine::logOnce(const std::string& path, const std::string& what) {
   if (logged_[path]) return;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/base/LogCapture.h"
+#include "platform/files/FileUtils.h"
 #include "support/TempDir.h"
 
 namespace pf {
@@ -80,13 +82,24 @@ TEST_F(AudioEngineTest, MusicLoopsPausesResumesAndStops) {
   EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 0.0f);
 }
 
+TEST_F(AudioEngineTest, NamesResolveAlongTheSearchPaths) {
+  FileUtils::getInstance().addSearchPath(dir_.str(), true);
+  writeWav(dir_, "sound_click.wav");
+  const auto handle = AudioEngine::getInstance().playEffect("sound_click.wav");
+  EXPECT_NE(handle, AudioEngine::kNoEffect);
+  FileUtils::reset();
+}
+
 TEST_F(AudioEngineTest, MissingOrBrokenFilesPlayNothing) {
+  testsupport::LogCapture log;
   auto& audio = AudioEngine::getInstance();
   EXPECT_EQ(audio.playEffect((dir_.path() / "none.mp3").string()), AudioEngine::kNoEffect);
   std::ofstream((dir_.path() / "bad.wav").string()) << "garbage";
   EXPECT_EQ(audio.playEffect((dir_.path() / "bad.wav").string()), AudioEngine::kNoEffect);
   audio.playMusic((dir_.path() / "none.mp3").string());
   EXPECT_FALSE(audio.isMusicPlaying());
+  EXPECT_EQ(audio.playEffect((dir_.path() / "none.mp3").string()), AudioEngine::kNoEffect);
+  EXPECT_EQ(log.lines.size(), 2u);  // once per file, however often and as whatever it is played
 }
 
 TEST_F(AudioEngineTest, WithoutAnAudioDeviceEveryCallIsHarmless) {

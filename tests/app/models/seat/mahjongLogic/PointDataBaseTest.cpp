@@ -36,6 +36,22 @@ TEST(MjPointConfig, NinetyTwoRowsInIdOrderWithValidExclusions) {
   }
 }
 
+TEST(MjPointConfig, ParsingKeepsWhatARowHas) {
+  auto rows = MjPointConfig::parseRows(pf::Table::parse(R"([
+    {"id": 3, "name": "x", "point": 2, "mutex": [1, "a", 5], "isTwo": false},
+    {"id": 4, "name": "no points"},
+    {"name": "no id"}, 7, "text"
+  ])"));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].point, 2);
+  EXPECT_EQ(rows[0].mutex, (std::vector<int>{1, 5}));
+  EXPECT_FALSE(rows[0].isTwo);
+  EXPECT_TRUE(rows[0].demo.is_null());
+  EXPECT_FALSE(rows[1].point.has_value());
+  EXPECT_TRUE(rows[1].isTwo);
+  EXPECT_TRUE(MjPointConfig::parseRows(pf::Table::object()).empty());
+}
+
 TEST(MjPointConfig, TheGivenRows) {
   struct Case {
     int id;
@@ -97,8 +113,12 @@ TEST(PointDataBase, RecordsFromRows) {
 }
 
 TEST(PointDataBase, RemovingExclusions) {
+  std::vector<std::shared_ptr<GuoBiaoPointDataBase>> patterns;
   GuoBiaoPointDataBase::Candidates candidates;
-  for (int id : {27, 56, 56, 30, 82}) candidates.push_back(GuoBiaoPointDataBase::create(id));
+  for (int id : {27, 56, 56, 30, 82}) {
+    patterns.push_back(GuoBiaoPointDataBase::create(id));
+    candidates.push_back(patterns.back().get());
+  }
   GuoBiaoPointDataBase::create(BIG_FOUR_WINDS)->removeMutexFromList(candidates);
   std::vector<int> left;
   for (const auto& c : candidates) left.push_back(c->getId());

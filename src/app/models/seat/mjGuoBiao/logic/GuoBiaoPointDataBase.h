@@ -12,7 +12,8 @@ namespace mj {
 // Made directly (without a pattern class) when a stored win is turned back into records.
 class GuoBiaoPointDataBase : public PointDataBase {
  public:
-  using Candidates = std::deque<std::shared_ptr<GuoBiaoPointDataBase>>;
+  // Patterns still to be tested, in test order.
+  using Candidates = std::deque<const GuoBiaoPointDataBase*>;
 
   static std::shared_ptr<GuoBiaoPointDataBase> create(int id);
 
