@@ -186,11 +186,12 @@ TEST_F(LocalDataTest, CredentialsAreStoredOnlyEncipheredAndNeverLogged) {
   EXPECT_FALSE(log.getFilePath().empty() && !kIsRelease);
 }
 
-TEST_F(LocalDataTest, TheCipherKeyAndSecretAreSettings) {
-  std::filesystem::create_directories(dir_.path() / "config");
-  writeFile(path(StateFileConfig::kSettingsFileName),
-            R"({"dataXXTEAKey":"build-key-000001","dataSecretKey":"build-secret"})");
-  pf::FileUtils::getInstance().addSearchPath(dir_.str());
+TEST_F(LocalDataTest, TheCipherKeyAndSecretAreSettingsOfThePackage) {
+  const char* settings = R"({"dataXXTEAKey":"build-key-000001","dataSecretKey":"build-secret"})";
+  testsupport::TempDir package;
+  std::filesystem::create_directories(package.path() / "config");
+  writeFile(package.str() + StateFileConfig::kSettingsFileName, settings);
+  pf::FileUtils::getInstance().addSearchPath(package.str());
   EXPECT_EQ(StateFileConfig::kDataXXTEAKey(), "build-key-000001");
   EXPECT_EQ(StateFileConfig::kDataSecretKey(), "build-secret");
 
@@ -202,9 +203,12 @@ TEST_F(LocalDataTest, TheCipherKeyAndSecretAreSettings) {
   ASSERT_TRUE(clear);
   EXPECT_EQ(clear->substr(0, 7), "vk_sign");
 
-  // Without the file the built-in pair is used, which does not open this file.
+  // Without the packaged file the built-in pair is used, which does not open this file; a copy in
+  // the writable folder (where downloads land) does not count.
   StateFileConfig::reset();
-  pf::FileUtils::getInstance().setSearchPaths({});
+  std::filesystem::create_directories(dir_.path() / "config");
+  writeFile(path(StateFileConfig::kSettingsFileName), settings);
+  pf::FileUtils::getInstance().setSearchPaths({dir_.str()});
   EXPECT_NE(StateFileConfig::kDataXXTEAKey(), "build-key-000001");
   restart();
   EXPECT_EQ(getValue(kUid), 0);
