@@ -1,12 +1,16 @@
 #include "app/AppInit.h"
 
 #include "app/AppManagers.h"
-#include "app/AppServices.h"
+#include "app/models/base/DataBase.h"
 #include "app/ManagerRegistry.h"
 #include "app/StatisticsStandIn.h"
+#include "app/utils/AppMiddleManager.h"
 #include "app/utils/ErrorTrace.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/NetworkManager.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/UserDefaultManager.h"
 #include "boot/BootConfig.h"
 #include "boot/ScreenFit.h"
 #include "platform/engine/Director.h"
@@ -27,10 +31,18 @@ void AppInit::run() {
 }
 
 void AppInit::loadUtilities() {
-  AppServices& bridge = appServices();
-  kAudioFileSuffix = bridge.getAudioFileSuffix();
-  Log::load().setUserDataPathProvider([] { return appServices().getUserDataSavePath(); });
+  // The state-file settings are read on first use; the desktop bridge needs no native layer.
+  bindAppMiddleMgr(kPlatformName, nullptr);
+  kAudioFileSuffix = gAppMiddleMgr().getAudioFileSuffix();
+  Log::load().setUserDataPathProvider([] { return gAppMiddleMgr().device_getUserDataSavePath(); });
   loadMsgManager();
+  gMgr().getUserDefaultManager();
+  gMgr().getTodayManager();
+  DataBase::setTestShowUidReader([] {
+    const pf::Table shown = getValue("testShowUid");
+    return !shown.is_null() && shown != false;
+  });
+  NetworkManager::getInstance().startLinstener();
 }
 
 void AppInit::addImageSearchPaths() {

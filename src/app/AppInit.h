@@ -9,6 +9,9 @@ struct DisplayTable {
 };
 inline constexpr DisplayTable displayTable{0, 0, 1138, 640, 1138, 640, 569, 320};
 
+// The engine's name of the running platform: the desktop build.
+inline constexpr const char* kPlatformName = "linux";
+
 // The platform's sound file suffix, from the native bridge.
 inline std::string kAudioFileSuffix = "mp3";
 

@@ -1,7 +1,11 @@
 #include "app/AppServices.h"
 
-#include <chrono>
-
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/GameState.h"
+#include "app/utils/Log.h"
+#include "app/utils/NetworkManager.h"
+#include "app/utils/StateFileConfig.h"
+#include "app/utils/VKTime.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj {
@@ -12,12 +16,37 @@ std::shared_ptr<AppServices>& instance() {
 }
 }  // namespace
 
-double AppServices::getCurrentTime() {
-  using namespace std::chrono;
-  return duration<double>(system_clock::now().time_since_epoch()).count();
+bool AppServices::getNetStatus() {
+  return NetworkManager::getInstance().getNetStatus() != kNetworkStatusNotReachable;
 }
 
-std::string AppServices::getUserDataSavePath() { return pf::FileUtils::getInstance().getWritablePath(); }
+double AppServices::getCurrentTime() { return static_cast<double>(VKTime::GetCurrentTime()); }
+
+bool AppServices::checkIsSameDay() { return VKTime::CheckIsSameDay(); }
+
+int AppServices::getPlatform() { return gAppMiddleMgr().getPlatform(); }
+
+std::string AppServices::getAudioFileSuffix() { return gAppMiddleMgr().getAudioFileSuffix(); }
+
+std::string AppServices::getUserDataSavePath() { return gAppMiddleMgr().device_getUserDataSavePath(); }
+
+int AppServices::getChannelId() { return gAppMiddleMgr().device_getChannelId(); }
+
+bool AppServices::apkCheckInstall(const std::string& packageName) {
+  return gAppMiddleMgr().apk_checkInstall(packageName);
+}
+
+// The engine has no way yet to hand an address to the platform: the request is logged.
+void AppServices::openUrl(const std::string& url) { print_app("open url: %s", url); }
+
+// The migration record: none without its file; a file that cannot be loaded counts as empty.
+std::optional<pf::Table> AppServices::loadMigrationRecord() {
+  const std::string path = getUserDataSavePath() + kQianyiConfigFileName;
+  if (!pf::FileUtils::getInstance().isFileExist(path)) return std::nullopt;
+  auto state = GameState::create(StateFileConfig::kDataXXTEAKey(), path, StateFileConfig::kDataSecretKey());
+  auto record = state->load();
+  return record ? *record : pf::Table::object();
+}
 
 AppServices& appServices() {
   if (!instance()) instance() = std::make_shared<AppServices>();

@@ -7,10 +7,10 @@
 
 namespace mj {
 
-// What the application object asks of managers and services that other subsystems own: channel
-// authorization, login, the server clock, the table and its robots, payment, audio, atlases, the
-// native bridge and the migration record. Each answer here is the stand-in used until the real
-// part exists; then the operation forwards to it.
+// What the application object asks of managers and services that other subsystems own. The server
+// clock, reachability, the native bridge and the migration record forward to the real parts; the
+// other answers (authorization, login, profile, table, robots, payment, audio, atlases, opening an
+// address) are stand-ins until their subsystems exist, and then forward to them too.
 class AppServices {
  public:
   virtual ~AppServices() = default;
@@ -21,13 +21,13 @@ class AppServices {
   virtual bool getYoukeOpen() { return true; }
   virtual bool getSingleOpen() { return true; }
   // Network reachability (NetworkManager).
-  virtual bool getNetStatus() { return true; }
+  virtual bool getNetStatus();
   // Socket login (LoginManager) and the player's own profile (UserManager).
   virtual bool getIsLogin() { return false; }
   virtual bool hasUserData() { return false; }
   // Server clock (VKTime): seconds, and whether the day is still the one of the last check.
   virtual double getCurrentTime();
-  virtual bool checkIsSameDay() { return true; }
+  virtual bool checkIsSameDay();
   // The table (SeatManager) and the robots (AiManager). The seat status is none without a round.
   virtual bool getIsSingle() { return false; }
   virtual std::optional<int> getSeatStatus() { return std::nullopt; }
@@ -42,15 +42,16 @@ class AppServices {
   virtual void stopBackgroundMusic() {}
   virtual void playBackgroundMusic(const std::string&) {}
   virtual void removePVRSpriteFrames(const std::string&) {}
-  // Native bridge (gAppMiddleMgr): the desktop answers.
-  virtual int getPlatform() { return 0; }
-  virtual std::string getAudioFileSuffix() { return "mp3"; }
+  // Native bridge (gAppMiddleMgr).
+  virtual int getPlatform();
+  virtual std::string getAudioFileSuffix();
   virtual std::string getUserDataSavePath();
-  virtual int getChannelId() { return 0; }
-  virtual bool apkCheckInstall(const std::string&) { return false; }
-  virtual void openUrl(const std::string&) {}
+  virtual int getChannelId();
+  virtual bool apkCheckInstall(const std::string& packageName);
+  // Opening an address through the platform (it starts the app of a package's own scheme).
+  virtual void openUrl(const std::string& url);
   // The migration record, none when its file does not exist.
-  virtual std::optional<pf::Table> loadMigrationRecord() { return std::nullopt; }
+  virtual std::optional<pf::Table> loadMigrationRecord();
 };
 
 AppServices& appServices();

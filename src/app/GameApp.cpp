@@ -100,7 +100,6 @@ bool GameApp::enterScene(const std::string& name, const std::optional<Args>& par
   pf::Director::getInstance().getScheduler().scheduleOnce([this] { enableEnterScene_ = true; },
                                                           static_cast<float>(duration), this);
   auto scene = SceneRegistry::getInstance().createScene(name, params.value_or(Args{}));
-  std::transform(fade.begin(), fade.end(), fade.begin(), [](unsigned char c) { return std::toupper(c); });
   pf::Director::getInstance().replaceScene(scene, fade, static_cast<float>(duration));
   if (auto* link = dynamic_cast<SceneLink*>(scene.get())) {
     if (auto controller = link->getController()) controller->didShowScene(name);
@@ -201,7 +200,8 @@ void GameApp::checkQianyi() {
   exit();
 }
 
-void GameApp::exit() { exitRequested_ = true; }
+// Desktop builds end the process when the main loop ends.
+void GameApp::exit() { pf::Director::getInstance().end(); }
 
 void GameApp::checkIsSameDay() {
   AppServices& services = appServices();

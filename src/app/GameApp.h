@@ -35,7 +35,6 @@ class GameApp : public AppBase, public std::enable_shared_from_this<GameApp> {
   void checkIsSameDay();
   const std::string& getOSPlatformType();
 
-  bool isExitRequested() const { return exitRequested_; }
   double getOutTime() const { return outTime_; }
   double getLoginEnterBgTime() const { return loginEnterBgTime_; }
 
@@ -54,7 +53,6 @@ class GameApp : public AppBase, public std::enable_shared_from_this<GameApp> {
   double outTime_ = 0;
   double loginEnterBgTime_ = 0;
   std::string osPlatformType_;
-  bool exitRequested_ = false;
   pf::CustomListenerPtr backgroundListener_;
   pf::CustomListenerPtr foregroundListener_;
 };

@@ -4,7 +4,6 @@
 #include <exception>
 #include <thread>
 
-#include "app/GameApp.h"
 #include "app/utils/ErrorTrace.h"
 #include "platform/engine/Director.h"
 
@@ -24,7 +23,8 @@ void FrameLoop::run(const EventPump& pump, double framesPerSecond) {
   using Clock = std::chrono::steady_clock;
   const auto frame = std::chrono::duration<double>(1.0 / framesPerSecond);
   auto last = Clock::now();
-  while (!(app() && app()->isExitRequested())) {
+  auto& director = pf::Director::getInstance();
+  while (!director.isEnding()) {
     if (pump && !pump()) break;
     const auto now = Clock::now();
     step(std::chrono::duration<float>(now - last).count());

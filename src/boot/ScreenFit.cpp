@@ -5,7 +5,8 @@
 namespace mj {
 
 pf::ResolutionPolicy ScreenFit::policyForFrame(const pf::Size& frame) {
-  const bool wide = frame.height > 0 && frame.width / frame.height > kWideScreenRatio;
+  // In double precision, so that a frame of exactly the design ratio is not counted as wider.
+  const bool wide = frame.height > 0 && static_cast<double>(frame.width) / frame.height > kWideScreenRatio;
   return wide ? pf::ResolutionPolicy::FixedHeight : pf::ResolutionPolicy::FixedWidth;
 }
 

@@ -8,7 +8,8 @@
 namespace pf {
 
 // Parses JSON text without throwing. On failure returns nothing, stores the reason in *error when
-// given, and logs one line naming `source` (a file name or the caller's purpose).
+// given, and logs one line naming `source` (a file name or the caller's purpose). Text nested more
+// than 512 levels deep is refused, so that outside input cannot exhaust the stack later.
 std::optional<Table> parseJson(std::string_view text, std::string* error = nullptr,
                                std::string_view source = "json");
 

@@ -57,6 +57,7 @@ void ActionManager::dropElement(Element& element, std::vector<ActionPtr>& doomed
   element.actions.clear();
   element.removed = true;
   byTarget_.erase(element.target);
+  ++removedElements_;
   needsCompact_ = true;
 }
 
@@ -69,7 +70,6 @@ void ActionManager::removeAction(const ActionPtr& action) {
   if (it != element->actions.end()) {
     removeAt(*element, static_cast<std::size_t>(it - element->actions.begin()), doomed);
   }
-  compact();
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
@@ -82,7 +82,6 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
       break;
     }
   }
-  compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
@@ -90,7 +89,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
   if (!element) return;
   std::vector<ActionPtr> doomed;
   dropElement(*element, doomed);
-  compact();
+  compactIfWasteful();
 }
 
 void ActionManager::removeAllActions() {
@@ -143,7 +142,6 @@ void ActionManager::update(float dt) {
     ActionManager& m;
     ~Finish() {
       m.updating_ = false;
-      m.needsCompact_ = true;
       m.compact();
     }
   } finish{*this};
@@ -164,22 +162,28 @@ void ActionManager::update(float dt) {
   }
 }
 
+// Removed targets wait in the list until the end of an update or until they make up half of it, so
+// that many nodes going away one by one stays linear. Their actions were already taken out.
+void ActionManager::compactIfWasteful() {
+  if (removedElements_ > 32 && removedElements_ * 2 > elements_.size()) compact();
+}
+
 void ActionManager::compact() {
   if (!needsCompact_ || updating_) return;
   needsCompact_ = false;
-  std::vector<std::unique_ptr<Element>> doomedElements;
-  for (auto& element : elements_) {
-    auto& actions = element->actions;
-    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-    if (actions.empty() && !element->removed) {
-      element->removed = true;
-      byTarget_.erase(element->target);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < elements_.size(); ++i) {
+    Element& element = *elements_[i];
+    std::erase(element.actions, nullptr);
+    if (!element.removed && element.actions.empty()) {
+      element.removed = true;
+      byTarget_.erase(element.target);
     }
+    if (element.removed) continue;
+    if (i != kept++) elements_[kept - 1] = std::move(elements_[i]);
   }
-  auto keep = std::stable_partition(elements_.begin(), elements_.end(),
-                                    [](const std::unique_ptr<Element>& el) { return !el->removed; });
-  std::move(keep, elements_.end(), std::back_inserter(doomedElements));
-  elements_.erase(keep, elements_.end());
+  elements_.resize(kept);
+  removedElements_ = 0;
 }
 
 }  // namespace pf

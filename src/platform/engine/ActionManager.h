@@ -50,10 +50,12 @@ class ActionManager {
   Element* find(const Node* target) const;
   void removeAt(Element& element, std::size_t index, std::vector<ActionPtr>& doomed);
   void dropElement(Element& element, std::vector<ActionPtr>& doomed);
+  void compactIfWasteful();
   void compact();
 
-  std::vector<std::unique_ptr<Element>> elements_;
+  std::vector<std::unique_ptr<Element>> elements_;  // removed ones await compact()
   std::unordered_map<const Node*, Element*> byTarget_;
+  std::size_t removedElements_ = 0;
   bool updating_ = false;
   bool needsCompact_ = false;
   ErrorHandler errorHandler_;

@@ -1,6 +1,7 @@
 #include "platform/engine/Director.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "platform/base/PlatformLog.h"
@@ -8,6 +9,13 @@
 namespace pf {
 namespace {
 constexpr Size kDefaultSize{1138, 640};
+
+bool isFade(const std::string& transition) {
+  if (transition.size() != 4) return false;
+  std::string upper = transition;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper == Director::kTransitionFade;
+}
 }  // namespace
 
 Director& Director::getInstance() {
@@ -39,6 +47,7 @@ void Director::resetState() {
   setErrorHandler(nullptr);
   paused_ = false;
   inBackground_ = false;
+  ending_ = false;
   totalFrames_ = 0;
   frameSize_ = kDefaultSize;
   designSize_ = kDefaultSize;
@@ -104,11 +113,12 @@ void Director::replaceScene(const ScenePtr& scene, const std::string& transition
     runWithScene(scene);
     return;
   }
-  if (!transition.empty() && transition != kTransitionFade) {
+  const bool fade = isFade(transition);
+  if (!transition.empty() && !fade) {
     platformLog(LogLevel::Error, "Director::replaceScene: unknown transition \"" + transition + "\", none used");
   }
   pendingScene_ = scene;
-  pendingFade_ = transition == kTransitionFade && duration > 0;
+  pendingFade_ = fade && duration > 0;
   pendingDuration_ = duration;
 }
 
@@ -121,6 +131,7 @@ void Director::applyPendingScene() {
   if (out == next) return;
   if (pendingFade_ && out) {
     transition_ = TransitionFade::create(pendingDuration_, next, out);
+    inputWasEnabled_ = eventDispatcher_.isEnabled();
     eventDispatcher_.setEnabled(false);
     out->onExitTransitionDidStart();
     startScene(next);
@@ -137,7 +148,7 @@ void Director::applyPendingScene() {
 void Director::finishTransition() {
   const TransitionFadePtr transition = std::move(transition_);
   endScene(transition->getOutScene());
-  eventDispatcher_.setEnabled(true);
+  eventDispatcher_.setEnabled(inputWasEnabled_);
   if (transition->getInScene() == runningScene_) runningScene_->onEnterTransitionDidFinish();
 }
 

@@ -46,8 +46,8 @@ class Director {
   std::uint64_t getTotalFrames() const { return totalFrames_; }
 
   void runWithScene(const ScenePtr& scene);
-  // transition: "" for none or "FADE" with a duration in seconds; anything else is logged and
-  // treated as none. With no running scene this runs the scene at once.
+  // transition: "" for none or "FADE" (any letter case) with a duration in seconds; anything else
+  // is logged and treated as none. With no running scene this runs the scene at once.
   void replaceScene(const ScenePtr& scene, const std::string& transition = "", float duration = 0);
   ScenePtr getRunningScene() const { return runningScene_; }
   // The fade in progress, or nullptr.
@@ -58,6 +58,10 @@ class Director {
   void pause();
   void resume();
   bool isPaused() const { return paused_; }
+
+  // Asks the owner of the main loop to stop calling mainLoopStep (the app is exiting).
+  void end() { ending_ = true; }
+  bool isEnding() const { return ending_; }
 
   // Announce the application leaving and returning to the screen (custom events on the dispatcher).
   void enterBackground();
@@ -107,9 +111,11 @@ class Director {
   bool pendingFade_ = false;
   float pendingDuration_ = 0;
   TransitionFadePtr transition_;
+  bool inputWasEnabled_ = true;  // restored when the fade ends
 
   bool paused_ = false;
   bool inBackground_ = false;
+  bool ending_ = false;
   std::uint64_t totalFrames_ = 0;
 
   Size frameSize_;

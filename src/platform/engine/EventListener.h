@@ -31,6 +31,7 @@ class Touch {
   Vec2 location_;
 };
 
+// Back is the phone's back key; the desktop window reports Escape as Back.
 enum class KeyCode { Unknown, Back, Menu, Enter, Space, Up, Down, Left, Right };
 
 // A named event with optional data.

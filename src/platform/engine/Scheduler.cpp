@@ -22,7 +22,7 @@ Scheduler::TimerId Scheduler::schedule(std::function<void(float)> callback, cons
   timer->paused = paused || (target && pausedTargets_.count(target) > 0);
   const TimerId id = timer->id;
   byId_[id] = timer.get();
-  if (target) ++perTarget_[target];
+  if (target) byTarget_[target].push_back(timer.get());
   timers_.push_back(std::move(timer));
   return id;
 }
@@ -38,32 +38,35 @@ void Scheduler::cancel(Timer& timer) {
   timer.cancelled = true;
   byId_.erase(timer.id);
   if (timer.target) {
-    auto it = perTarget_.find(timer.target);
-    if (it != perTarget_.end() && --it->second == 0) perTarget_.erase(it);
+    auto it = byTarget_.find(timer.target);
+    if (it != byTarget_.end()) {
+      std::erase(it->second, &timer);
+      if (it->second.empty()) byTarget_.erase(it);
+    }
   }
-  needsCompact_ = true;
+  ++cancelledCount_;
 }
 
 void Scheduler::unschedule(TimerId id) {
   auto it = byId_.find(id);
   if (it == byId_.end()) return;
   cancel(*it->second);
-  if (!updating_) compact();
+  compactIfWasteful();
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
   pausedTargets_.erase(target);
-  if (!target || perTarget_.count(target) == 0) return;
-  for (auto& timer : timers_) {
-    if (timer->target == target) cancel(*timer);
-  }
-  if (!updating_) compact();
+  auto it = byTarget_.find(target);
+  if (!target || it == byTarget_.end()) return;
+  const std::vector<Timer*> owned = it->second;  // cancel() edits the index
+  for (Timer* timer : owned) cancel(*timer);
+  compactIfWasteful();
 }
 
 void Scheduler::unscheduleAll() {
   for (auto& timer : timers_) cancel(*timer);
   pausedTargets_.clear();
-  if (!updating_) compact();
+  compact();
 }
 
 bool Scheduler::isScheduled(TimerId id) const { return byId_.count(id) > 0; }
@@ -71,19 +74,17 @@ bool Scheduler::isScheduled(TimerId id) const { return byId_.count(id) > 0; }
 void Scheduler::pauseTarget(const void* target) {
   if (!target) return;
   pausedTargets_.insert(target);
-  if (perTarget_.count(target) == 0) return;
-  for (auto& timer : timers_) {
-    if (timer->target == target) timer->paused = true;
-  }
+  auto it = byTarget_.find(target);
+  if (it == byTarget_.end()) return;
+  for (Timer* timer : it->second) timer->paused = true;
 }
 
 void Scheduler::resumeTarget(const void* target) {
   if (!target) return;
   pausedTargets_.erase(target);
-  if (perTarget_.count(target) == 0) return;
-  for (auto& timer : timers_) {
-    if (timer->target == target) timer->paused = false;
-  }
+  auto it = byTarget_.find(target);
+  if (it == byTarget_.end()) return;
+  for (Timer* timer : it->second) timer->paused = false;
 }
 
 bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.count(target) > 0; }
@@ -102,6 +103,7 @@ void Scheduler::update(float dt) {
   }
   time_ += dt;
   if (paused_) return;
+  compact();
 
   // Keeps the list consistent even when a callback's exception propagates.
   struct Finish {
@@ -148,15 +150,23 @@ void Scheduler::fire(Timer& timer, float elapsed) {
   runGuarded(errorHandler_, "scheduler", [&] { timer.callback(elapsed); });
 }
 
+// Cancelled timers wait in the list until an update or until they make up half of it, so that
+// dropping many timers one by one (a scene with many nodes going away) stays linear.
+void Scheduler::compactIfWasteful() {
+  if (cancelledCount_ > 32 && cancelledCount_ * 2 > timers_.size()) compact();
+}
+
 void Scheduler::compact() {
-  if (!needsCompact_ || updating_) return;
-  needsCompact_ = false;
+  if (cancelledCount_ == 0 || updating_) return;
+  cancelledCount_ = 0;
   // Callbacks die outside the list: their captures may own objects that touch the scheduler again.
   std::vector<std::unique_ptr<Timer>> doomed;
-  auto keep = std::stable_partition(timers_.begin(), timers_.end(),
-                                    [](const std::unique_ptr<Timer>& t) { return !t->cancelled; });
-  std::move(keep, timers_.end(), std::back_inserter(doomed));
-  timers_.erase(keep, timers_.end());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    if (timers_[i]->cancelled) doomed.push_back(std::move(timers_[i]));
+    else if (i != kept++) timers_[kept - 1] = std::move(timers_[i]);
+  }
+  timers_.resize(kept);
   doomed.clear();
 }
 

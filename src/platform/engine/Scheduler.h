@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/CallbackGuard.h"
@@ -81,17 +82,18 @@ class Scheduler {
   void tick(Timer& timer, float dt);
   void fire(Timer& timer, float elapsed);
   void cancel(Timer& timer);
+  void compactIfWasteful();
   void compact();
 
-  std::vector<std::unique_ptr<Timer>> timers_;
+  std::vector<std::unique_ptr<Timer>> timers_;  // in scheduling order; cancelled ones await compact()
   std::unordered_map<TimerId, Timer*> byId_;
-  std::unordered_map<const void*, std::size_t> perTarget_;
+  std::unordered_map<const void*, std::vector<Timer*>> byTarget_;
   std::unordered_set<const void*> pausedTargets_;
+  std::size_t cancelledCount_ = 0;
   TimerId nextId_ = 1;
   double time_ = 0;
   bool paused_ = false;
   bool updating_ = false;
-  bool needsCompact_ = false;
   ErrorHandler errorHandler_;
 };
 

@@ -56,7 +56,8 @@ class FileUtils {
   bool createDirectory(const std::string& dirPath);
   // Removes the folder with everything in it.
   bool removeDirectory(const std::string& dirPath);
-  // Full paths of the folder's entries, sorted; folders end with "/".
+  // Full paths of the folder's entries, sorted; folders end with "/". A relative folder is taken
+  // from the resource root.
   std::vector<std::string> listFiles(const std::string& dirPath) const;
 
  private:

@@ -15,13 +15,14 @@ TEST(Json, ParsesAndDumpsBack) {
 }
 
 TEST(Json, MalformedTextFailsWithAReasonAndOneLogLine) {
-  const char* bad[] = {"", "{", "{\"a\":}", "[1,2", "nul", "{\"a\":1} trailing"};
-  for (const char* text : bad) {
+  const std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string bad[] = {"", "{", "{\"a\":}", "[1,2", "nul", "{\"a\":1} trailing", tooDeep};
+  for (const std::string& text : bad) {
     LogCapture log;
     std::string error;
-    EXPECT_FALSE(pf::parseJson(text, &error, "test.json")) << text;
-    EXPECT_FALSE(error.empty()) << text;
-    ASSERT_EQ(log.lines.size(), 1u) << text;
+    EXPECT_FALSE(pf::parseJson(text, &error, "test.json")) << text.substr(0, 20);
+    EXPECT_FALSE(error.empty());
+    ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("test.json"), std::string::npos);
   }
 }
@@ -29,4 +30,13 @@ TEST(Json, MalformedTextFailsWithAReasonAndOneLogLine) {
 TEST(Json, DumpReplacesInvalidUtf8InsteadOfThrowing) {
   pf::Table table = {{"name", std::string("bad\xff")}};
   EXPECT_NO_THROW((void)pf::dumpJson(table));
+}
+
+TEST(Json, NestingUpToTheLimitIsAcceptedAndBracketsInTextsDoNotCount) {
+  const std::string deep = std::string(512, '[') + std::string(512, ']');
+  EXPECT_TRUE(pf::parseJson(deep));
+  const std::string inText = "{\"s\":\"" + std::string(600, '[') + "\\\"\"}";
+  const auto table = pf::parseJson(inText);
+  ASSERT_TRUE(table);
+  EXPECT_EQ((*table)["s"].get<std::string>().size(), 601u);
 }

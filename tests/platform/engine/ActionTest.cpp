@@ -323,3 +323,29 @@ TEST_F(ActionTest, AnimateShowsCachedFramesInOrderAndRestoresTheFirst) {
                                                          frames3[2], original}));
   EXPECT_EQ(pf::Animate::create(pf::AnimationCache::getInstance().getAnimation("missing")), nullptr);
 }
+
+TEST_F(ActionTest, RepeatedDelayAndCallFiresAtItsTimes) {
+  struct Case {
+    const char* what;
+    std::function<pf::ActionPtr(std::function<void()>)> make;
+    std::vector<int> expectedFrames;
+  };
+  auto wait = [](std::function<void()> call) {
+    return pf::Sequence::create({pf::DelayTime::create(0.25f), pf::CallFunc::create(std::move(call))});
+  };
+  const Case cases[] = {
+      {"repeat three times", [&](auto call) { return pf::Repeat::create(wait(call), 3); }, {3, 5, 8}},
+      {"forever", [&](auto call) { return pf::RepeatForever::create(wait(call)); }, {3, 5, 8, 10}},
+      {"once without delay", [](auto call) { return pf::CallFunc::create(call); }, {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto node = addNode();
+    std::vector<int> calledAt;
+    int frame = 0;
+    node->runAction(c.make([&] { calledAt.push_back(frame); }));
+    for (frame = 1; frame <= 10; ++frame) director().mainLoopStep(0.1f);
+    EXPECT_EQ(calledAt, c.expectedFrames);
+    node->removeFromParent();
+  }
+}

@@ -74,7 +74,7 @@ TEST_F(DirectorTest, FadeKeepsTimingAndCallbackOrder) {
   std::vector<const pf::Node*> drawn;
   director.setDrawHook([&](pf::Node& root) { drawn.push_back(&root); });
   log.clear();
-  director.replaceScene(b, "FADE", 1.0f);
+  director.replaceScene(b, "fade", 1.0f);  // the app names it in either case
 
   director.mainLoopStep(0.25f);
   EXPECT_EQ(log, (std::vector<std::string>{"a.exitStart", "b.enter"}));

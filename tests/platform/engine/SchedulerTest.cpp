@@ -154,3 +154,18 @@ TEST(Scheduler, WithoutAHandlerExceptionsPropagateAndTheSchedulerStaysUsable) {
   EXPECT_EQ(fired, 1);  // the throwing frame stopped before it; the next frame runs it
   EXPECT_EQ(scheduler.getTimerCount(), 1u);
 }
+
+TEST(Scheduler, CancelledTimersReleaseWhatTheirCallbacksHoldByTheNextUpdate) {
+  pf::Scheduler scheduler;
+  auto held = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = held;
+  int target = 0;
+  for (int i = 0; i < 100; ++i) scheduler.schedule([held](float) {}, &target, 1);
+  const auto lone = scheduler.schedule([held](float) {}, nullptr, 1);
+  held.reset();
+  scheduler.unscheduleAllForTarget(&target);
+  scheduler.unschedule(lone);
+  scheduler.update(0.1f);
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(scheduler.getTimerCount(), 0u);
+}

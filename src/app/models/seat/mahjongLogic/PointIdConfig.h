@@ -1,0 +1,102 @@
+#pragma once
+
+namespace mj {
+
+// National-standard scoring pattern ids; the scorer tests the patterns in this order.
+
+inline constexpr int SPECIAL_SEVEN_PAIRS = 1;
+inline constexpr int BIG_FOUR_WINDS = 2;
+inline constexpr int BIG_THREE_DRAGONS = 3;
+inline constexpr int ALL_GREEN = 4;
+inline constexpr int NINE_GATE = 5;
+inline constexpr int FOUR_GANGS = 6;
+inline constexpr int SEVEN_SHIFTED_PAIRS = 7;
+inline constexpr int THIRTEEN_ORPHANS = 8;
+inline constexpr int TIAN_HU = 9;
+inline constexpr int DI_HU = 10;
+inline constexpr int REN_HU = 11;
+inline constexpr int ALL_TERMINALS = 12;
+inline constexpr int LITTLE_FOUR_WINDS = 13;
+inline constexpr int LITTLE_THREE_DRAGONS = 14;
+inline constexpr int ALL_HONORS = 15;
+inline constexpr int FOUR_ANKES = 16;
+inline constexpr int PURE_TERMINAL_CHOWS = 17;
+inline constexpr int QUADRUPLE_CHOW = 18;
+inline constexpr int FOUR_PURE_SHIFTED_KES = 19;
+inline constexpr int THREE_DRAGONS_SEVEN_PAIRS = 20;
+inline constexpr int FOUR_WINDS_SEVEN_PAIRS = 21;
+inline constexpr int FOUR_PURE_SHIFTED_CHOWS = 22;
+inline constexpr int THREE_GANGS = 23;
+inline constexpr int ALL_TERMINAL_AND_HONORS = 24;
+inline constexpr int TIAN_TING = 25;
+inline constexpr int FOUR_HONORS_KES = 26;
+inline constexpr int THREE_WINDS = 27;
+inline constexpr int PURE_TRIPLE_CHOW = 28;
+inline constexpr int SEVEN_PAIRS = 29;
+inline constexpr int GREATER_HONORS_AND_KNITTED_CARD = 30;
+inline constexpr int ALL_EVEN_KES = 31;
+inline constexpr int FULL_FLUSH = 32;
+inline constexpr int PURE_SHIFTED_KES = 33;
+inline constexpr int UPPER_CARDS = 34;
+inline constexpr int MIDDLE_CARDS = 35;
+inline constexpr int LOWER_CARDS = 36;
+inline constexpr int PURE_STRAIGHT = 37;
+inline constexpr int THREE_SUITED_TERMINAL_CHOWS = 38;
+inline constexpr int PURE_SHIFTED_CHOWS = 39;
+inline constexpr int ALL_FIVES = 40;
+inline constexpr int TRIPLE_KE = 41;
+inline constexpr int THREE_ANKES = 42;
+inline constexpr int LESSER_HONORS_AND_KNITTED_CARD = 43;
+inline constexpr int KNITTED_STRAIGHT = 44;
+inline constexpr int UPPER_FOUR = 45;
+inline constexpr int LOWER_FOUR = 46;
+inline constexpr int MIXED_STRAIGHT = 47;
+inline constexpr int REVERSIBLE_CARDS = 48;
+inline constexpr int MIXED_TRIPLE_CHOW = 49;
+inline constexpr int MIXED_SHIFTED_KES = 50;
+inline constexpr int CHICKEN_HAND = 51;
+inline constexpr int SELF_DRAW_LAST_CARD = 52;
+inline constexpr int LAST_CARD_CLAIM = 53;
+inline constexpr int OUT_WITH_REPLACEMENT_CARD = 54;
+inline constexpr int ROBBING_GANGS = 55;
+inline constexpr int LITTLE_THREE_WINDS = 56;
+inline constexpr int ALL_KES = 57;
+inline constexpr int HALF_FLUSH = 58;
+inline constexpr int MIXED_SHIFTED_CHOWS = 59;
+inline constexpr int ALL_TYPES = 60;
+inline constexpr int MELDED_HAND = 61;
+inline constexpr int TWO_ANGANGS = 62;
+inline constexpr int TWO_DRAGON_KES = 63;
+inline constexpr int OUTSIDE_HAND = 64;
+inline constexpr int FULLY_CONCEALED = 65;
+inline constexpr int TWO_MINGGANGS = 66;
+inline constexpr int LAST_CARD = 67;
+inline constexpr int DRAGON_KE = 68;
+inline constexpr int PREVALENT_WIND = 69;
+inline constexpr int SEAT_WIND = 70;
+inline constexpr int CONCEALED_HAND = 71;
+inline constexpr int ALL_CHOWS = 72;
+inline constexpr int CARD_HOG = 73;
+inline constexpr int DOUBLE_KE = 74;
+inline constexpr int TWO_ANKES = 75;
+inline constexpr int ANGANG = 76;
+inline constexpr int ALL_SIMPLES = 77;
+inline constexpr int PURE_DOUBLE_CHOW = 78;
+inline constexpr int MIXED_DOUBLE_CHOW = 79;
+inline constexpr int SHORT_STRAIGHT = 80;
+inline constexpr int TWO_TERMINAL_CHOWS = 81;
+inline constexpr int KE_OF_TERMINALS_OR_HONORS = 82;
+inline constexpr int MINGGANG = 83;
+inline constexpr int ONE_VOIDED_SUIT = 84;
+inline constexpr int NO_HONORS = 85;
+inline constexpr int EDGE_WAIT = 86;
+inline constexpr int CLOSED_WAIT = 87;
+inline constexpr int SINGLE_WAIT = 88;
+inline constexpr int SELF_DRAW = 89;
+inline constexpr int FLOWER_CARD = 90;
+inline constexpr int DID_TING = 91;
+inline constexpr int JIANG258 = 92;
+
+inline constexpr int kPointIdCount = 92;
+
+}  // namespace mj

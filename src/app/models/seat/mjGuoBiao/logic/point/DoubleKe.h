@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Two suited kes of one number; honour kes are ignored.
+class DoubleKe : public GuoBiaoPointDataBase {
+ public:
+  DoubleKe();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

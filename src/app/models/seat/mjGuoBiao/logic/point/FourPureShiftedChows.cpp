@@ -1,0 +1,18 @@
+#include "app/models/seat/mjGuoBiao/logic/point/FourPureShiftedChows.h"
+
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+FourPureShiftedChows::FourPureShiftedChows() : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_CHOWS) {}
+
+bool FourPureShiftedChows::isMatch(const MjData& data) const {
+  using R = GuoBiaoPointRules;
+  const auto& chows = data.getAllShunziCardData();
+  if (chows.size() != 4) return false;
+  int step = chows[1]->getNum() - chows[0]->getNum();
+  return (step == 1 || step == 2) && R::risesBy(chows, step);
+}
+
+}  // namespace mj

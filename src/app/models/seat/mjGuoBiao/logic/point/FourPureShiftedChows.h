@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Four chows of one suit rising by one, or all by two; steps may not be mixed.
+class FourPureShiftedChows : public GuoBiaoPointDataBase {
+ public:
+  FourPureShiftedChows();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// A ke of a terminal; honour kes do not count.
+class KeOfTerminalsOrhHonors : public GuoBiaoPointDataBase {
+ public:
+  KeOfTerminalsOrhHonors();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Equal chows in two suits.
+class MixedDoubleChow : public GuoBiaoPointDataBase {
+ public:
+  MixedDoubleChow();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Chows in the three suits rising by one.
+class MixedShiftedChows : public GuoBiaoPointDataBase {
+ public:
+  MixedShiftedChows();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

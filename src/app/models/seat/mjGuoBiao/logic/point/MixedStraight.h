@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// 1-2-3, 4-5-6 and 7-8-9 in three suits.
+class MixedStraight : public GuoBiaoPointDataBase {
+ public:
+  MixedStraight();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

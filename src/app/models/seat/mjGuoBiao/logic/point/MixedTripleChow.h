@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Equal chows in the three suits.
+class MixedTripleChow : public GuoBiaoPointDataBase {
+ public:
+  MixedTripleChow();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,19 @@
+#include "app/models/seat/mjGuoBiao/logic/point/OneVoidedSuit.h"
+
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+OneVoidedSuit::OneVoidedSuit() : GuoBiaoPointDataBase(ONE_VOIDED_SUIT) {}
+
+bool OneVoidedSuit::isMatch(const MjData& data) const {
+  using R = GuoBiaoPointRules;
+  bool suits[4] = {};
+  for (const auto& card : R::groupCards(data)) {
+    if (card && card->isOrdinalCard()) suits[card->getType()] = true;
+  }
+  return suits[kWanType] + suits[kSuoType] + suits[kTongType] == 2;
+}
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Two equal chows of one suit.
+class PureDoubleChow : public GuoBiaoPointDataBase {
+ public:
+  PureDoubleChow();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

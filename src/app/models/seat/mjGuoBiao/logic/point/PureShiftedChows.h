@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Three chows of one suit rising by one, or by two.
+class PureShiftedChows : public GuoBiaoPointDataBase {
+ public:
+  PureShiftedChows();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

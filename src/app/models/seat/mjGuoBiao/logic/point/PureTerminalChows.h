@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Two 1-2-3 and two 7-8-9 chows of one suit with a pair of 5 of that suit.
+class PureTerminalChows : public GuoBiaoPointDataBase {
+ public:
+  PureTerminalChows();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

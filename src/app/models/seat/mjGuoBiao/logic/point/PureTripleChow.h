@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Three equal chows of one suit.
+class PureTripleChow : public GuoBiaoPointDataBase {
+ public:
+  PureTripleChow();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,16 @@
+#include "app/models/seat/mjGuoBiao/logic/point/QuadrupleChow.h"
+
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+QuadrupleChow::QuadrupleChow() : GuoBiaoPointDataBase(QUADRUPLE_CHOW) {}
+
+bool QuadrupleChow::isMatch(const MjData& data) const {
+  using R = GuoBiaoPointRules;
+  const auto& chows = data.getAllShunziCardData();
+  return chows.size() == 4 && R::countIf(chows, [&](auto& c) { return c.getId() == chows[0]->getId(); }) == 4;
+}
+
+}  // namespace mj

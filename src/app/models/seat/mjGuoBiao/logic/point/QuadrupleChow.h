@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Four equal chows of one suit.
+class QuadrupleChow : public GuoBiaoPointDataBase {
+ public:
+  QuadrupleChow();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,16 @@
+#include "app/models/seat/mjGuoBiao/logic/point/SevenShiftedPairs.h"
+
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+SevenShiftedPairs::SevenShiftedPairs() : GuoBiaoPointDataBase(SEVEN_SHIFTED_PAIRS) {}
+
+bool SevenShiftedPairs::isMatch(const MjData& data) const {
+  using R = GuoBiaoPointRules;
+  const auto cards = R::groupCards(data);
+  return cards.size() == 7 && cards[0] && cards[0]->isOrdinalCard() && cards[0]->getNum() <= 3 && R::risesBy(cards, 1);
+}
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Two chows of one suit, six numbers in a row.
+class ShortStraight : public GuoBiaoPointDataBase {
+ public:
+  ShortStraight();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// 1-2-3 and 7-8-9 of one suit.
+class TwoTerminalChows : public GuoBiaoPointDataBase {
+ public:
+  TwoTerminalChows();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

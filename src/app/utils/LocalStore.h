@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/base/Table.h"
+
+namespace mj {
+
+class GameState;
+
+// What the two general stores (local data and per-day values) share: opening their state file in the
+// user-data directory, and the write rule for one key.
+class LocalStore {
+ public:
+  struct Opened {
+    std::shared_ptr<pf::Table> data;
+    std::shared_ptr<GameState> state;
+  };
+  // Loads the store's file; when it is missing, damaged or holds no map (or an empty one), the
+  // first-run contents take its place and are saved 0.1 s later.
+  static Opened open(const std::string& fileName, const std::function<pf::Table()>& firstRun,
+                     bool& isFirstRun);
+  // A value that is not a map or list and equals the stored one (absent counts as null).
+  static bool isUnchanged(const pf::Table& data, const std::string& key, const pf::Table& value);
+  // The number stored under the key, 0 when there is none.
+  static std::int64_t numberAt(const pf::Table& data, const std::string& key);
+  // Stores the value; null removes the key.
+  static void put(pf::Table& data, const std::string& key, const pf::Table& value);
+};
+
+}  // namespace mj

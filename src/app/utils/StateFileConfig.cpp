@@ -1,0 +1,121 @@
+#include "app/utils/StateFileConfig.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/Log.h"
+#include "platform/files/FileUtils.h"
+
+namespace mj {
+namespace {
+
+// Built-in values; a build replaces them through the settings file, never in code.
+constexpr const char* kBuiltInXXTEAKey = "Rq7vK2mWx9Lp4TzB";
+constexpr const char* kBuiltInSecretKey = "f3c81e6d2b9a4f70c5d8e1a2b6f9c034";
+
+struct Settings {
+  bool loaded = false;
+  std::string xxteaKey = kBuiltInXXTEAKey;
+  std::string secretKey = kBuiltInSecretKey;
+};
+
+Settings& settings() {
+  static Settings s;
+  return s;
+}
+
+pf::Table makeDefaultValueMap() {
+  return {
+      {kUid, 0},
+      {kIp, ""},
+      {kPort, 0},
+      {kPassword, ""},
+      {kToken, ""},
+      {kUuid, ""},
+      {kIsGuest, false},
+      {kAuthorizeType, 0},
+      {kNickname, ""},
+      {kSex, 0},
+      {kSoundState, true},
+      {kBgMusicState, true},
+      {kChatState, true},
+      {kClickDiscard, false},
+      {kAutoPay, true},
+      {kIsShowFPS, false},
+      {kIsGuideFinish, false},
+      {kIsPrivateGuideFinish, false},
+      {kDidPayRmb, 0},
+      {kRankmatchAutoShowRuleId, 0},
+      {kExchangePhone, ""},
+      {kExchangeRealName, ""},
+      {kExchangeRealPhone, ""},
+      {kExchangeRealAddress, ""},
+      {kRefusedDownRoomPackageTimes, 0},
+      {kRefusedFiveDaysPackageTimes, 0},
+      {kRefusedNormalDownRoomChargeTimes, 0},
+      {kShowNormalBrokeChargeTimes, 0},
+      {kDebugChannelId, 0},
+      {kDebugAuthOpen, false},
+      {kDebugAuthTypeList, pf::Table::array({0})},
+      {kDebugAuthInitTime, 0},
+      {kDebugAuthInitSuccess, true},
+      {kDebugAuthLoginTime, 0},
+      {kDebugAuthLoginSuccess, true},
+  };
+}
+
+}  // namespace
+
+void StateFileConfig::ensureLoaded() {
+  if (settings().loaded) return;
+  settings().loaded = true;
+  // A build without its own settings file runs on the built-in values; that is no failure.
+  pf::FileUtils& files = pf::FileUtils::getInstance();
+  if (files.isFileExist(kSettingsFileName)) loadSettings(files.fullPathForFilename(kSettingsFileName));
+}
+
+void StateFileConfig::loadSettings(const std::string& fullPath) {
+  settings().loaded = true;
+  std::ifstream in(fullPath, std::ios::binary);
+  if (!in) return;
+  std::ostringstream text;
+  text << in.rdbuf();
+  const pf::Table file = pf::Table::parse(text.str(), nullptr, false);
+  if (!file.is_object()) {
+    print_app("StateFileConfig - unreadable settings file \"%s\"", fullPath);
+    return;
+  }
+  if (file.contains("dataXXTEAKey") && file["dataXXTEAKey"].is_string()) {
+    settings().xxteaKey = file["dataXXTEAKey"].get<std::string>();
+  }
+  if (file.contains("dataSecretKey") && file["dataSecretKey"].is_string()) {
+    settings().secretKey = file["dataSecretKey"].get<std::string>();
+  }
+}
+
+const std::string& StateFileConfig::kDataXXTEAKey() {
+  ensureLoaded();
+  return settings().xxteaKey;
+}
+
+const std::string& StateFileConfig::kDataSecretKey() {
+  ensureLoaded();
+  return settings().secretKey;
+}
+
+const pf::Table& StateFileConfig::DefaultValueMap() {
+  static const pf::Table map = makeDefaultValueMap();
+  return map;
+}
+
+const pf::Table& StateFileConfig::defaultValue(const std::string& key) {
+  static const pf::Table none;
+  const pf::Table& map = DefaultValueMap();
+  const auto it = map.find(key);
+  return it == map.end() ? none : *it;
+}
+
+void StateFileConfig::reset() { settings() = Settings{}; }
+
+}  // namespace mj

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// General operations held by the global `utils`: digests, file existence, date texts, truth values
+// from texts, leaving the program, and JSON conversions that fall back to a default.
+class Utils {
+ public:
+  static std::string md5(std::string_view text);
+  static bool isFileExists(const std::string& path);
+  // Seconds of a local date text "YYYY-MM-DD[ HH[:MM[:SS]]]"; 0 when it is not such a text.
+  static std::int64_t dateStringToTimestamp(const pf::Table& text);
+  // Style 1 "Y-m-d H:M:S", 2 "Y-m-d H:M" (also for any style outside 1 to 4), 3 "Y-m-d H", 4 "Y-m-d".
+  static std::string timestampToDateString(std::int64_t time = 0, int style = 2);
+  static bool boolWithString(const pf::Table& value, const pf::Table& defaultValue = nullptr);
+  // Ends the engine's run loop.
+  static void exit();
+  static void tryCatch(const std::function<void()>& operation,
+                       const std::function<void(const std::string& error)>& handler = {});
+  static pf::Table jsonDecode(const std::optional<std::string>& text,
+                              const pf::Table& defaultValue = nullptr);
+  static std::optional<std::string> jsonEncode(const pf::Table& value,
+                                               std::optional<std::string> defaultValue = {});
+
+  // A text read as a number the way the native callbacks' fields are read: surrounding blanks
+  // allowed, nothing else; none when it is no number.
+  static std::optional<double> toNumber(std::string_view text);
+  // Cuts the text at every separator; an empty text gives one empty part.
+  static std::vector<std::string> split(std::string_view text, char separator);
+};
+
+}  // namespace mj

@@ -1,0 +1,74 @@
+#include "platform/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/base/PlatformLog.h"
+#include "platform/render/SdlSupport.h"
+
+namespace pf {
+
+const std::string& Font::defaultFontPath() {
+  static const std::string path = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  return path;
+}
+
+Font::~Font() {
+  if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+}
+
+int Font::lineHeight() const { return TTF_FontLineSkip(font_); }
+
+int Font::measureWidth(const std::string& utf8) const {
+  if (utf8.empty()) return 0;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font_, utf8.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+Image Font::render(const std::string& utf8, Image::Pixel color) const {
+  if (utf8.empty()) return {};
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
+  Image image = sdl::imageFromSurface(s);
+  SDL_FreeSurface(s);
+  return image;
+}
+
+namespace {
+std::unique_ptr<FontCache>& instance() {
+  static std::unique_ptr<FontCache> cache;
+  return cache;
+}
+}  // namespace
+
+FontCache& FontCache::getInstance() {
+  if (!instance()) instance() = std::make_unique<FontCache>();
+  return *instance();
+}
+
+void FontCache::reset() { instance().reset(); }
+
+FontPtr FontCache::get(const std::string& fontFile, int size, int outline) {
+  std::error_code ec;
+  const std::string path =
+      !fontFile.empty() && std::filesystem::is_regular_file(fontFile, ec) ? fontFile : Font::defaultFontPath();
+  size = std::max(1, size);
+  outline = std::max(0, outline);
+  const auto key = std::make_tuple(path, size, outline);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (failed_.count(path) || !sdl::ensureFontLibrary()) return nullptr;
+  TTF_Font* f = TTF_OpenFontIndex(path.c_str(), size, 0);
+  if (!f) {
+    failed_[path] = true;
+    platformLog(LogLevel::Error, "font not loaded: " + path + " (" + TTF_GetError() + ")");
+    return nullptr;
+  }
+  if (outline > 0) TTF_SetFontOutline(f, outline);
+  FontPtr font(new Font(f, size, outline));
+  fonts_[key] = font;
+  return font;
+}
+
+}  // namespace pf

@@ -1,0 +1,57 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/render/Image.h"
+
+struct _TTF_Font;
+
+namespace pf {
+
+// One TrueType face at one pixel size, optionally drawn as its outline only.
+class Font {
+ public:
+  // The CJK face every label falls back to (Debian package fonts-wqy-microhei).
+  static const std::string& defaultFontPath();
+
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  int size() const { return size_; }
+  int outline() const { return outline_; }
+  // Distance between two baselines.
+  int lineHeight() const;
+  int measureWidth(const std::string& utf8) const;
+  // The text in one line, coloured; an empty text gives an empty picture.
+  Image render(const std::string& utf8, Image::Pixel color) const;
+
+ private:
+  friend class FontCache;
+  Font(_TTF_Font* font, int size, int outline) : font_(font), size_(size), outline_(outline) {}
+
+  _TTF_Font* font_;
+  int size_;
+  int outline_;
+};
+
+using FontPtr = std::shared_ptr<Font>;
+
+// Opened faces by file, size and outline. A face file that cannot be opened is logged once and
+// gives nothing; labels then draw nothing instead of failing.
+class FontCache {
+ public:
+  static FontCache& getInstance();
+  static void reset();
+
+  // fontFile "" or a name that is no file means the default face.
+  FontPtr get(const std::string& fontFile, int size, int outline = 0);
+
+ private:
+  std::map<std::tuple<std::string, int, int>, FontPtr> fonts_;
+  std::map<std::string, bool> failed_;
+};
+
+}  // namespace pf

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/render/DrawableNode.h"
+#include "platform/render/SpriteFrame.h"
+
+namespace pf {
+
+class Scale9Sprite;
+using Scale9SpritePtr = std::shared_ptr<Scale9Sprite>;
+
+// A nine-slice picture: the corners keep their size, the edges stretch along, the centre both ways,
+// so one small image frames panels of any size. Cap insets are the centre rectangle in frame pixels
+// from the top-left; an empty one means the middle third. The content size is the preferred size.
+class Scale9Sprite : public DrawableNode {
+ public:
+  static Scale9SpritePtr create();
+  // "#name" is an atlas frame, anything else an image file; missing ones show a placeholder.
+  static Scale9SpritePtr create(const std::string& name, const Rect& capInsets = Rect());
+  static Scale9SpritePtr createWithSpriteFrame(const SpriteFramePtr& frame, const Rect& capInsets = Rect());
+
+  Scale9Sprite();
+
+  // Keeps the preferred size once one is set.
+  void setSpriteFrame(const SpriteFramePtr& frame) override;
+  SpriteFramePtr getSpriteFrame() const override { return frame_; }
+  void setCapInsets(const Rect& insets) { insets_ = insets; }
+  const Rect& getCapInsets() const { return insets_; }
+  void setPreferredSize(const Size& size) { setContentSize(size); }
+  const Size& getPreferredSize() const { return getContentSize(); }
+  Size getOriginalSize() const;
+
+  void draw(Renderer& renderer, const Mat& transform) override;
+
+ private:
+  SpriteFramePtr frame_;
+  Rect insets_;
+};
+
+}  // namespace pf

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/base/Geometry.h"
+
+namespace pf {
+
+class Node;
+class Renderer;
+
+// Draws the director's frames: the running scene (or the fade with its black veil) through the
+// director's scale and viewport.
+class SceneRenderer {
+ public:
+  // Clears, draws the root's subtree and the fade veil in the renderer's viewport; the caller
+  // presents or reads the pixels.
+  static void drawFrame(Renderer& renderer, Node& root, const Color4B& clear = Color4B(0, 0, 0, 255));
+  // The director's frame scale and the place of the design area in the frame.
+  static void useDirectorViewport(Renderer& renderer);
+  // Every Director::mainLoopStep then draws and presents on the renderer, which must outlive it.
+  static void attach(Renderer& renderer);
+  static void detach();
+};
+
+}  // namespace pf

@@ -1,0 +1,337 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/PlatformLog.h"
+#include "platform/render/SdlSupport.h"
+
+namespace pf {
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Copy: return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha: break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+std::uint8_t luma(const RenderVertex& v) {
+  return static_cast<std::uint8_t>((299 * v.r + 587 * v.g + 114 * v.b + 500) / 1000);
+}
+
+bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title, int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    platformLog(LogLevel::Error, std::string("no display for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_SHOWN);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+  if (!renderer) {
+    platformLog(LogLevel::Error, std::string("window not opened: ") + SDL_GetError());
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  int w = width, h = height;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, renderer, nullptr, w, h));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    platformLog(LogLevel::Error, std::string("software renderer not created: ") + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, renderer, surface, surface->w, surface->h));
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, int width, int height)
+    : window_(window), renderer_(renderer), surface_(surface), width_(width), height_(height) {}
+
+SdlRenderer::~SdlRenderer() {
+  // Destroying the renderer frees every texture it made.
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+void SdlRenderer::beginFrame(Image::Pixel clear) {
+  resetCounters();
+  clips_.clear();
+  for (auto& layer : layers_) freeTargets_.push_back(layer.target);
+  for (auto& layer : finished_) freeTargets_.push_back(layer.target);
+  layers_.clear();
+  finished_.clear();
+  applyTarget();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+  if (window_) SDL_RenderPresent(renderer_);
+  if (++frames_ % 60 == 0) purgeUploads();
+}
+
+SDL_Texture* SdlRenderer::upload(const TexturePtr& texture, bool grey) {
+  if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
+  const std::uint64_t key = texture->id() * 2 + (grey ? 1 : 0);
+  Uploaded& up = uploads_[key];
+  if (up.texture && up.version == texture->version()) return up.texture;
+  const Image& pixels = grey ? texture->greyImage() : texture->image();
+  int w = 0, h = 0;
+  if (up.texture) SDL_QueryTexture(up.texture, nullptr, nullptr, &w, &h);
+  if (up.texture && (w != pixels.width() || h != pixels.height())) {
+    SDL_DestroyTexture(up.texture);
+    up.texture = nullptr;
+  }
+  if (!up.texture)
+    up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(),
+                                   pixels.height());
+  if (!up.texture) {
+    uploads_.erase(key);
+    return nullptr;
+  }
+  SDL_UpdateTexture(up.texture, nullptr, pixels.data(), pixels.width() * 4);
+  up.owner = texture;
+  up.version = texture->version();
+  return up.texture;
+}
+
+// Drops the uploads of textures nobody holds any more.
+void SdlRenderer::purgeUploads() {
+  for (auto it = uploads_.begin(); it != uploads_.end();) {
+    if (it->second.owner.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = uploads_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlRenderer::noteDrawn(float px, float py) {
+  if (layers_.empty()) return;
+  Box& b = layers_.back().drawn;
+  const int x0 = std::max(0, static_cast<int>(std::floor(px)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(py)) - 1);
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(px)) + 1);
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(py)) + 1);
+  if (b.empty()) {
+    b = {x0, y0, x1, y1};
+    return;
+  }
+  b.x0 = std::min(b.x0, x0);
+  b.y0 = std::min(b.y0, y0);
+  b.x1 = std::max(b.x1, x1);
+  b.y1 = std::max(b.y1, y1);
+}
+
+void SdlRenderer::drawTriangles(const TexturePtr& texture, const RenderVertex* v, int count, BlendMode blend,
+                                bool grey) {
+  if (count < 3) return;
+  const StencilMode mode = stencilMode();
+  SDL_Texture* tex = nullptr;
+  if (texture && mode != StencilMode::Geometry) {
+    tex = upload(texture, grey);
+    if (!tex) return;
+  }
+  std::vector<SDL_Vertex> out(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    SDL_Vertex& o = out[i];
+    o.position = {pixelX(v[i].x), pixelY(v[i].y)};
+    o.tex_coord = {v[i].u, v[i].v};
+    const std::uint8_t g = grey ? luma(v[i]) : 0;
+    o.color = grey ? SDL_Color{g, g, g, v[i].a} : SDL_Color{v[i].r, v[i].g, v[i].b, v[i].a};
+    if (mode == StencilMode::Geometry) o.color = {255, 255, 255, 255};
+    noteDrawn(o.position.x, o.position.y);
+  }
+  const SDL_BlendMode sdlMode = mode == StencilMode::Off ? sdlBlend(blend) : SDL_BLENDMODE_BLEND;
+  if (tex) {
+    SDL_SetTextureBlendMode(tex, sdlMode);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, sdlMode);
+  }
+  SDL_RenderGeometry(renderer_, tex, out.data(), count, nullptr, 0);
+  countDraw(count / 3);
+}
+
+// Unrotated, unskewed pictures with one colour take the blitter, much faster than triangles in the
+// software renderer; everything else goes through triangles.
+void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4], BlendMode blend, bool grey) {
+  const bool axisAligned = near(c[0].y, c[1].y) && near(c[3].y, c[2].y) && near(c[0].x, c[3].x) &&
+                           near(c[1].x, c[2].x) && c[0].u == c[3].u && c[1].u == c[2].u && c[0].v == c[1].v &&
+                           c[2].v == c[3].v;
+  const auto sameColour = [&](const RenderVertex& o) {
+    return o.r == c[0].r && o.g == c[0].g && o.b == c[0].b && o.a == c[0].a;
+  };
+  if (!texture || stencilMode() != StencilMode::Off || !axisAligned || !sameColour(c[1]) || !sameColour(c[2]) ||
+      !sameColour(c[3])) {
+    Renderer::drawQuad(texture, c, blend, grey);
+    return;
+  }
+  SDL_Texture* tex = upload(texture, grey);
+  if (!tex) return;
+  const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+  const float u0 = std::min(c[0].u, c[1].u), u1 = std::max(c[0].u, c[1].u);
+  const float v0 = std::min(c[0].v, c[3].v), v1 = std::max(c[0].v, c[3].v);
+  const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                     static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+  if (src.w <= 0 || src.h <= 0) return;
+  const float x0 = pixelX(c[0].x), x1 = pixelX(c[1].x);
+  const float yb = pixelY(c[0].y), yt = pixelY(c[3].y);
+  const SDL_FRect dst{std::min(x0, x1), std::min(yb, yt), std::fabs(x1 - x0), std::fabs(yb - yt)};
+  if (dst.w <= 0 || dst.h <= 0) return;
+  int flip = SDL_FLIP_NONE;
+  if ((x1 < x0) != (c[1].u < c[0].u)) flip |= SDL_FLIP_HORIZONTAL;
+  if ((yb < yt) != (c[0].v < c[3].v)) flip |= SDL_FLIP_VERTICAL;
+  const std::uint8_t g = grey ? luma(c[0]) : 0;
+  SDL_SetTextureBlendMode(tex, sdlBlend(blend));
+  if (grey) SDL_SetTextureColorMod(tex, g, g, g);
+  else SDL_SetTextureColorMod(tex, c[0].r, c[0].g, c[0].b);
+  SDL_SetTextureAlphaMod(tex, c[0].a);
+  if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  countDraw(2);
+}
+
+void SdlRenderer::pushClipRect(float x, float y, float w, float h) {
+  Box b{static_cast<int>(std::floor(pixelX(x))), static_cast<int>(std::floor(pixelY(y + h))),
+        static_cast<int>(std::ceil(pixelX(x + w))), static_cast<int>(std::ceil(pixelY(y)))};
+  if (!clips_.empty()) {
+    const Box& outer = clips_.back();
+    b = {std::max(b.x0, outer.x0), std::max(b.y0, outer.y0), std::min(b.x1, outer.x1), std::min(b.y1, outer.y1)};
+  }
+  if (b.empty()) b = {0, 0, 0, 0};
+  clips_.push_back(b);
+  applyTarget();
+}
+
+void SdlRenderer::popClipRect() {
+  if (!clips_.empty()) clips_.pop_back();
+  applyTarget();
+}
+
+// Points SDL at the innermost layer (or the output) and re-applies the clip, which SDL resets on a
+// change of target.
+void SdlRenderer::applyTarget() {
+  SDL_SetRenderTarget(renderer_, layers_.empty() ? nullptr : layers_.back().target);
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Box& b = clips_.back();
+  // An empty clip is a 1x1 rectangle outside the output, so nothing shows.
+  const SDL_Rect r = b.empty() ? SDL_Rect{-10, -10, 1, 1} : SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* SdlRenderer::takeTarget() {
+  if (!freeTargets_.empty()) {
+    SDL_Texture* t = freeTargets_.back();
+    freeTargets_.pop_back();
+    return t;
+  }
+  return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+}
+
+void SdlRenderer::beginLayer(StencilMode mode) {
+  Layer layer;
+  layer.target = takeTarget();
+  layer.mode = mode;
+  layers_.push_back(layer);
+  applyTarget();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  applyTarget();
+}
+
+void SdlRenderer::endLayer() {
+  if (layers_.empty()) return;
+  finished_.push_back(layers_.back());
+  layers_.pop_back();
+  applyTarget();
+}
+
+Image SdlRenderer::readRect(SDL_Texture* target, const Box& box) {
+  Image img(box.x1 - box.x0, box.y1 - box.y0);
+  SDL_SetRenderTarget(renderer_, target);
+  const SDL_Rect r{box.x0, box.y0, img.width(), img.height()};
+  SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, img.data(), img.width() * 4);
+  return img;
+}
+
+void SdlRenderer::composeMasked(float alphaThreshold, bool inverted) {
+  if (finished_.size() < 2) return;
+  const Layer mask = finished_.back();
+  finished_.pop_back();
+  const Layer content = finished_.back();
+  finished_.pop_back();
+  Box box = content.drawn;
+  if (!inverted)
+    box = {std::max(box.x0, mask.drawn.x0), std::max(box.y0, mask.drawn.y0), std::min(box.x1, mask.drawn.x1),
+           std::min(box.y1, mask.drawn.y1)};
+  if (!box.empty()) {
+    Image pixels = readRect(content.target, box);
+    const Image maskPixels = mask.drawn.empty() ? Image(pixels.width(), pixels.height()) : readRect(mask.target, box);
+    const int limit = mask.mode == StencilMode::Alpha ? static_cast<int>(alphaThreshold * 255.0f) : 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+      for (int x = 0; x < pixels.width(); ++x) {
+        const bool pass = (maskPixels.pixel(x, y).a > limit) != inverted;
+        Image::Pixel p = pixels.pixel(x, y);
+        if (!pass || p.a == 0) {
+          pixels.setPixel(x, y, {});
+          continue;
+        }
+        // The layer holds colours multiplied by alpha (blending onto transparent); undo that.
+        auto un = [&](std::uint8_t c) { return static_cast<std::uint8_t>(std::min(255, (c * 255 + p.a / 2) / p.a)); };
+        pixels.setPixel(x, y, {un(p.r), un(p.g), un(p.b), p.a});
+      }
+    }
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(),
+                                         pixels.height());
+    applyTarget();
+    if (tex) {
+      SDL_UpdateTexture(tex, nullptr, pixels.data(), pixels.width() * 4);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      const SDL_Rect dst{box.x0, box.y0, pixels.width(), pixels.height()};
+      SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+      SDL_DestroyTexture(tex);
+      countDraw(2);
+      if (!layers_.empty()) {
+        noteDrawn(static_cast<float>(box.x0), static_cast<float>(box.y0));
+        noteDrawn(static_cast<float>(box.x1), static_cast<float>(box.y1));
+      }
+    }
+  }
+  freeTargets_.push_back(content.target);
+  freeTargets_.push_back(mask.target);
+  applyTarget();
+}
+
+Image SdlRenderer::readPixels() {
+  Image img(width_, height_);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.data(), width_ * 4);
+  return img;
+}
+
+}  // namespace pf

@@ -1,0 +1,84 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace pf {
+
+// The SDL back end: a desktop window, or SDL's software renderer into a picture for headless runs,
+// benchmarks and screenshots. Textures are uploaded on first use and when their version changes.
+class SdlRenderer : public Renderer {
+ public:
+  // Nothing (and one log line) when no window can be opened.
+  static std::unique_ptr<SdlRenderer> createWindow(const std::string& title, int width, int height);
+  // Needs no display; nothing only when SDL cannot allocate the picture.
+  static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
+
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  int pixelWidth() const override { return width_; }
+  int pixelHeight() const override { return height_; }
+  void beginFrame(Image::Pixel clear) override;
+  void endFrame() override;
+  void drawTriangles(const TexturePtr& texture, const RenderVertex* vertices, int count, BlendMode blend,
+                     bool grey) override;
+  void drawQuad(const TexturePtr& texture, const RenderVertex (&corners)[4], BlendMode blend, bool grey) override;
+  void pushClipRect(float x, float y, float width, float height) override;
+  void popClipRect() override;
+  void beginLayer(StencilMode mode) override;
+  void endLayer() override;
+  void composeMasked(float alphaThreshold, bool inverted) override;
+  Image readPixels() override;
+
+  bool isWindow() const { return window_ != nullptr; }
+  SDL_Window* window() const { return window_; }
+
+ private:
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, x1/y1 exclusive
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+  };
+  struct Layer {
+    SDL_Texture* target = nullptr;
+    StencilMode mode = StencilMode::Off;
+    Box drawn;  // the pixels touched, so composing reads only those
+  };
+  struct Uploaded {
+    std::weak_ptr<Texture> owner;
+    SDL_Texture* texture = nullptr;
+    std::uint32_t version = 0;
+  };
+
+  SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
+  SDL_Texture* upload(const TexturePtr& texture, bool grey);
+  void purgeUploads();
+  void applyTarget();
+  void noteDrawn(float px, float py);
+  StencilMode stencilMode() const { return layers_.empty() ? StencilMode::Off : layers_.back().mode; }
+  SDL_Texture* takeTarget();
+  Image readRect(SDL_Texture* target, const Box& box);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;
+  int width_;
+  int height_;
+  std::unordered_map<std::uint64_t, Uploaded> uploads_;
+  std::vector<Box> clips_;
+  std::vector<Layer> layers_;
+  std::vector<Layer> finished_;
+  std::vector<SDL_Texture*> freeTargets_;
+  int frames_ = 0;
+};
+
+}  // namespace pf

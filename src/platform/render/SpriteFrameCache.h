@@ -1,0 +1,46 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/base/Table.h"
+#include "platform/render/SpriteFrame.h"
+
+namespace pf {
+
+// Frames by name, read from ".plist" atlases (property-list formats 0 to 3 of the usual atlas
+// packer). A missing frame shown anyway becomes a placeholder frame, or a tile face drawn from the
+// font when the name is a tile-face frame name.
+class SpriteFrameCache {
+ public:
+  static SpriteFrameCache& getInstance();
+  static void reset();
+
+  // The texture is the one the file names in its metadata, else the ".png" beside it.
+  bool addSpriteFramesWithFile(const std::string& plist);
+  bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+  bool addSpriteFramesWithFile(const std::string& plist, const TexturePtr& texture);
+  bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+
+  void addSpriteFrame(const SpriteFramePtr& frame, const std::string& name);
+  // Nothing when no atlas holds the name.
+  SpriteFramePtr getSpriteFrameByName(const std::string& name) const;
+  // The frame, else a stand-in (logged once per name).
+  SpriteFramePtr getSpriteFrameOrPlaceholder(const std::string& name);
+
+  void removeSpriteFrameByName(const std::string& name);
+  void removeSpriteFramesFromFile(const std::string& plist);
+  void removeSpriteFrames();
+
+ private:
+  std::optional<Table> readPlist(const std::string& plist, std::string& fullPath) const;
+  bool addFrames(const Table& dict, const std::string& fullPath, const TexturePtr& texture);
+
+  std::map<std::string, SpriteFramePtr> frames_;
+  std::map<std::string, std::vector<std::string>> framesOfFile_;  // by the atlas's full path
+  std::map<std::string, SpriteFramePtr> standIns_;
+};
+
+}  // namespace pf

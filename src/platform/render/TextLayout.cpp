@@ -1,0 +1,113 @@
+#include "platform/render/TextLayout.h"
+
+#include <algorithm>
+
+#include "platform/render/Font.h"
+
+namespace pf {
+namespace {
+
+std::size_t utf8Length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+bool isWordChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 0x80 && !std::isspace(u);
+}
+
+// Greedy wrap of one paragraph (no "\n" inside).
+void wrapParagraph(const Font& font, const std::string& para, int maxWidth, std::vector<std::string>& out) {
+  std::string line;
+  for (std::size_t i = 0; i < para.size();) {
+    const std::size_t n = std::min(utf8Length(static_cast<unsigned char>(para[i])), para.size() - i);
+    const std::string ch = para.substr(i, n);
+    i += n;
+    if (line.empty() && ch == " " && !out.empty()) continue;  // no blank at the start of a wrapped line
+    if (line.empty() || font.measureWidth(line + ch) <= maxWidth) {
+      line += ch;
+      continue;
+    }
+    // Overflow: keep a Latin word whole when the line has a blank to break at.
+    std::string carry;
+    const auto blank = line.rfind(' ');
+    if (isWordChar(ch[0]) && isWordChar(line.back()) && blank != std::string::npos && blank > 0) {
+      carry = line.substr(blank + 1);
+      line.erase(blank);
+    }
+    out.push_back(line);
+    line = ch == " " && carry.empty() ? std::string() : carry + ch;
+  }
+  out.push_back(line);
+}
+
+}  // namespace
+
+std::vector<std::string> TextLayout::breakLines(const std::string& text, const TextStyle& style) {
+  std::vector<std::string> lines;
+  const int maxWidth = style.boxWidth > 0 && style.boxHeight > 0 ? style.boxWidth : style.wrapWidth;
+  FontPtr font = FontCache::getInstance().get(style.fontFile, style.fontSize);
+  std::size_t start = 0;
+  for (;;) {
+    const auto nl = text.find('\n', start);
+    const std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (maxWidth > 0 && font) {
+      std::vector<std::string> wrapped;
+      wrapParagraph(*font, para, maxWidth - 2 * style.outlineSize, wrapped);
+      lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+    } else {
+      lines.push_back(para);
+    }
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+TextLayout::Result TextLayout::measure(const std::string& text, const TextStyle& style) {
+  return layout(text, style, false);
+}
+
+TextLayout::Result TextLayout::render(const std::string& text, const TextStyle& style) {
+  return layout(text, style, true);
+}
+
+TextLayout::Result TextLayout::layout(const std::string& text, const TextStyle& style, bool draw) {
+  Result r;
+  const bool box = style.boxWidth > 0 && style.boxHeight > 0;
+  FontPtr font = FontCache::getInstance().get(style.fontFile, style.fontSize);
+  if (!font || (text.empty() && !box)) return r;
+
+  r.lines = breakLines(text, style);
+  const int o = style.outlineSize;
+  const int lineH = font->lineHeight();
+  std::vector<int> widths;
+  int widest = 0;
+  for (const auto& line : r.lines) {
+    widths.push_back(font->measureWidth(line) + 2 * o);
+    widest = std::max(widest, widths.back());
+  }
+  const int textH = static_cast<int>(r.lines.size()) * lineH + 2 * o;
+  r.width = box ? style.boxWidth : widest;
+  r.height = box ? style.boxHeight : textH;
+  if (!draw) return r;
+
+  r.image = Image(r.width, r.height);
+  FontPtr outlineFont = o > 0 ? FontCache::getInstance().get(style.fontFile, style.fontSize, o) : nullptr;
+  int y = 0;
+  if (style.vAlign == TextVAlignment::Center) y = (r.height - textH) / 2;
+  if (style.vAlign == TextVAlignment::Bottom) y = r.height - textH;
+  for (std::size_t i = 0; i < r.lines.size(); ++i, y += lineH) {
+    int x = 0;
+    if (style.hAlign == TextHAlignment::Center) x = (r.width - widths[i]) / 2;
+    if (style.hAlign == TextHAlignment::Right) x = r.width - widths[i];
+    if (outlineFont) r.image.blendFrom(outlineFont->render(r.lines[i], style.outlineColor), x, y);
+    r.image.blendFrom(font->render(r.lines[i], style.color), x + o, y + o);
+  }
+  return r;
+}
+
+}  // namespace pf

@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/render/Image.h"
+
+namespace pf {
+
+enum class TextHAlignment { Left, Center, Right };
+enum class TextVAlignment { Top, Center, Bottom };
+
+// How a label lays out and draws its text.
+struct TextStyle {
+  std::string fontFile;  // "" or a missing file: the default CJK face
+  int fontSize = 24;
+  Image::Pixel color{255, 255, 255, 255};
+  int outlineSize = 0;  // pixels of outline around every glyph; 0 none
+  Image::Pixel outlineColor{0, 0, 0, 255};
+  TextHAlignment hAlign = TextHAlignment::Left;
+  TextVAlignment vAlign = TextVAlignment::Top;
+  // Lines wrap at this width (0: only at line breaks). A box of width and height (both above 0) also
+  // fixes the picture's size; its width wraps the text.
+  int wrapWidth = 0;
+  int boxWidth = 0;
+  int boxHeight = 0;
+};
+
+// Breaks, measures and draws multi-line text; the work behind labels and text measurement.
+class TextLayout {
+ public:
+  struct Result {
+    Image image;
+    int width = 0;  // the label's content size
+    int height = 0;
+    std::vector<std::string> lines;
+  };
+
+  // Lines of the text after wrapping: at "\n", then at the last blank before an overflowing Latin
+  // word, else before the first character that overflows (CJK text has no blanks).
+  static std::vector<std::string> breakLines(const std::string& text, const TextStyle& style);
+  // The size the drawn text takes, without drawing it.
+  static Result measure(const std::string& text, const TextStyle& style);
+  static Result render(const std::string& text, const TextStyle& style);
+
+ private:
+  static Result layout(const std::string& text, const TextStyle& style, bool draw);
+};
+
+}  // namespace pf

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/render/Image.h"
+
+namespace pf {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+// Pixels that nodes draw. The renderer uploads them to its back end on first use and again after
+// every update; the grey variant stands in for a grey shader program.
+class Texture {
+ public:
+  // key: the name the texture is cached under (usually the resolved file path).
+  static TexturePtr create(Image image, std::string key = "", bool placeholder = false);
+
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  const Image& image() const { return image_; }
+  const std::string& key() const { return key_; }
+  // True for the stand-in picture of a missing file or frame.
+  bool isPlaceholder() const { return placeholder_; }
+  // Unique for the life of the process; with the version it tells the renderer what to upload.
+  std::uint64_t id() const { return id_; }
+  std::uint32_t version() const { return version_; }
+
+  // New pixels, for textures drawn into (render textures).
+  void update(Image image);
+  // The same picture in luminance, built once per version.
+  const Image& greyImage() const;
+
+ private:
+  Texture(Image image, std::string key, bool placeholder);
+
+  Image image_;
+  std::string key_;
+  bool placeholder_;
+  std::uint64_t id_;
+  std::uint32_t version_ = 1;
+  mutable Image grey_;
+  mutable std::uint32_t greyVersion_ = 0;
+};
+
+}  // namespace pf

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/models/seat/mahjongLogic/MjData.h"
+#include "app/models/seat/mahjongLogic/MjPointConfig.h"
+#include "app/models/seat/mahjongLogic/PointDataBase.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+namespace {
+
+TEST(MjPointConfig, NinetyTwoRowsInIdOrderWithValidExclusions) {
+  const auto& rows = MjPointConfig::getRows();
+  ASSERT_EQ(rows.size(), 92u);
+  GuoBiaoMjCalculate calculate;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const PointRow& row = rows[i];
+    SCOPED_TRACE(row.id);
+    EXPECT_EQ(row.id, static_cast<int>(i) + 1);
+    EXPECT_TRUE(row.point && *row.point > 0);
+    EXPECT_FALSE(row.name.empty());
+    EXPECT_FALSE(row.desc.empty());
+    std::set<int> seen;
+    for (int id : row.mutex) {
+      EXPECT_TRUE(id >= 1 && id <= kPointIdCount && id != row.id) << id;
+      EXPECT_TRUE(seen.insert(id).second) << "repeated " << id;
+    }
+    // Every id has its pattern class, made with its own id.
+    auto pattern = calculate.getPointDataWithId(row.id);
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_EQ(pattern->getId(), row.id);
+    EXPECT_EQ(pattern->getName(), row.name);
+  }
+}
+
+TEST(MjPointConfig, ParsingKeepsWhatARowHas) {
+  auto rows = MjPointConfig::parseRows(pf::Table::parse(R"([
+    {"id": 3, "name": "x", "point": 2, "mutex": [1, "a", 5], "isTwo": false},
+    {"id": 4, "name": "no points"},
+    {"name": "no id"}, 7, "text"
+  ])"));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].point, 2);
+  EXPECT_EQ(rows[0].mutex, (std::vector<int>{1, 5}));
+  EXPECT_FALSE(rows[0].isTwo);
+  EXPECT_TRUE(rows[0].demo.is_null());
+  EXPECT_FALSE(rows[1].point.has_value());
+  EXPECT_TRUE(rows[1].isTwo);
+  EXPECT_TRUE(MjPointConfig::parseRows(pf::Table::object()).empty());
+}
+
+TEST(MjPointConfig, TheGivenRows) {
+  struct Case {
+    int id;
+    const char* name;
+    int point;
+    bool isTwo;
+    std::vector<int> mutex;
+  };
+  const Case cases[] = {
+      {SPECIAL_SEVEN_PAIRS, "七星参北斗", 168, true, {15, 21, 20, 29, 65, 71, 88, 64}},
+      {BIG_FOUR_WINDS, "大四喜", 88, true, {27, 56, 26, 57, 82}},
+      {BIG_THREE_DRAGONS, "大三元", 88, true, {68, 63, 82}},
+      {ALL_GREEN, "绿一色", 88, false, {84}},
+      {NINE_GATE, "九莲宝灯", 88, true, {32, 84, 85, 65, 71, 82}},
+      {FOUR_GANGS, "四杠子", 88, true, {23, 62, 66, 83, 76, 88, 57}},
+      {SEVEN_PAIRS, "七对", 24, true, {65, 71, 88}},
+      {CHICKEN_HAND, "无番和", 8, true, {}},
+      {CARD_HOG, "四归一", 2, true, {}},
+      {JIANG258, "二五八将", 1, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const PointRow* row = PointDataBase::getConfigWithId(c.id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->name, c.name);
+    EXPECT_EQ(row->point, c.point);
+    EXPECT_EQ(row->isTwo, c.isTwo);
+    EXPECT_EQ(row->mutex, c.mutex);
+  }
+  const PointRow* gates = PointDataBase::getConfigWithId(NINE_GATE);
+  EXPECT_EQ(gates->help, "由一种花色序数牌按1112345678999组成的特定牌型。");
+  EXPECT_FALSE(PointDataBase::getConfigWithId(ALL_GREEN)->help.has_value());
+  EXPECT_EQ(PointDataBase::getConfigWithId(BIG_FOUR_WINDS)->demo["pair"][1]["action"], 9);
+}
+
+TEST(PointDataBase, RecordsFromRows) {
+  auto record = GuoBiaoPointDataBase::create(BIG_FOUR_WINDS);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->getId(), 2);
+  EXPECT_EQ(record->getPoint(), 88);
+  EXPECT_EQ(record->getDesc(), "由东南西北4副风刻（杠）和1对将牌组成的和牌。");
+  EXPECT_EQ(record->getMutex(), (std::vector<int>{27, 56, 26, 57, 82}));
+  EXPECT_EQ(record->getDemo()["hand"].size(), 8u);
+  EXPECT_EQ(record->toTable(), (pf::Table{{"id", 2}, {"name", "大四喜"}}));
+  EXPECT_EQ(record->tostring(), " 88番 |  2 | 大四喜");
+  EXPECT_FALSE(record->isMatch(*std::make_shared<MjData>()));  // a bare record matches nothing
+
+  EXPECT_EQ(GuoBiaoPointDataBase::create(0), nullptr);
+  EXPECT_EQ(GuoBiaoPointDataBase::create(93), nullptr);
+  EXPECT_EQ(PointDataBase::create(93), nullptr);
+  PointDataBase missing(93);  // a missing row leaves every field unset
+  EXPECT_EQ(missing.getId(), 0);
+  EXPECT_EQ(missing.getPoint(), 0);
+  EXPECT_TRUE(missing.getName().empty());
+
+  missing.setName("测试");
+  missing.setPoint(3);
+  EXPECT_EQ(missing.tostring(), "  3番 |  0 | 测试");
+}
+
+TEST(PointDataBase, RemovingExclusions) {
+  std::vector<std::shared_ptr<GuoBiaoPointDataBase>> patterns;
+  GuoBiaoPointDataBase::Candidates candidates;
+  for (int id : {27, 56, 56, 30, 82}) {
+    patterns.push_back(GuoBiaoPointDataBase::create(id));
+    candidates.push_back(patterns.back().get());
+  }
+  GuoBiaoPointDataBase::create(BIG_FOUR_WINDS)->removeMutexFromList(candidates);
+  std::vector<int> left;
+  for (const auto& c : candidates) left.push_back(c->getId());
+  EXPECT_EQ(left, (std::vector<int>{56, 30}));  // the first of each excluded id goes
+
+  GuoBiaoPointDataBase::Candidates none;
+  GuoBiaoPointDataBase::create(BIG_FOUR_WINDS)->removeMutexFromList(none);
+  EXPECT_TRUE(none.empty());
+  GuoBiaoPointDataBase::create(CHICKEN_HAND)->removeMutexFromList(candidates);
+  EXPECT_EQ(candidates.size(), 2u);
+}
+
+TEST(MjCalculate, AllPointIdsKeepRepeats) {
+  PointDataList list{GuoBiaoPointDataBase::create(CARD_HOG), GuoBiaoPointDataBase::create(SELF_DRAW),
+                     GuoBiaoPointDataBase::create(CARD_HOG)};
+  EXPECT_EQ(MjCalculate::getAllPointId(&list), (std::vector<int>{73, 89, 73}));
+  EXPECT_TRUE(MjCalculate::getAllPointId(nullptr).empty());
+  PointDataList empty;
+  EXPECT_TRUE(MjCalculate::getAllPointId(&empty).empty());
+  GuoBiaoMjCalculate calculate;
+  EXPECT_EQ(calculate.calulateAllPoint(&list), 5);
+  EXPECT_EQ(calculate.calulateAllPoint(nullptr), 0);
+  EXPECT_EQ(calculate.getPointDataWithName(""), nullptr);
+  EXPECT_EQ(calculate.getPointDataWithName("NoSuchPattern"), nullptr);
+  EXPECT_EQ(calculate.getPointDataWithName("BigFourWinds")->getId(), BIG_FOUR_WINDS);
+  EXPECT_EQ(calculate.getPointDataWithId(0), nullptr);
+  // The family-free base finds nothing.
+  MjCalculate base;
+  EXPECT_EQ(base.getPointDataWithId(BIG_FOUR_WINDS), nullptr);
+  EXPECT_FALSE(base.calulate(nullptr).has_value());
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include "app/AppServices.h"
+#include "app/GameApp.h"
+#include "app/configs/EventConfig.h"
+#include "app/utils/Crypto.h"
+#include "app/utils/GameState.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/UserDefaultManager.h"
+#include "platform/native/RecordingNativeCall.h"
+#include "ServicesFixture.h"
+
+namespace mj {
+namespace {
+
+using fixture::kMidnight;
+
+class LocalDataTest : public fixture::ServicesFixture {
+ protected:
+  std::shared_ptr<GameState> stateFile(const char* name) {
+    return GameState::create(StateFileConfig::kDataXXTEAKey(), path(name),
+                             StateFileConfig::kDataSecretKey());
+  }
+  std::optional<pf::Table> stored(const char* name) { return stateFile(name)->load(); }
+
+  // Starts the program's stores again, as at the next start.
+  void restart() {
+    resetManagerRegistry();
+    resetVKData();
+    gMgr().getUserDefaultManager();
+    gMgr().getTodayManager();
+  }
+};
+
+TEST_F(LocalDataTest, FirstRunWritesTheFirstRunKeysATenthOfASecondLater) {
+  gMgr().getUserDefaultManager();
+  EXPECT_EQ(getValue(kUid), 0);
+  advance(0.09);
+  EXPECT_FALSE(exists(path(kUserDefaultFileName)));
+  advance(0.02);
+
+  const std::optional<pf::Table> file = stored(kUserDefaultFileName);
+  ASSERT_TRUE(file);
+  const pf::Table expected = {
+      {kIp, ""},
+      {kPort, 0},
+      {kUid, 0},
+      {kPassword, ""},
+      {kToken, ""},
+      {kSoundState, kIsRelease},
+      {kClickDiscard, false},
+      {kChatState, true},
+      {kBgMusicState, kIsRelease},
+      {kIsShowFPS, false},
+      {kAutoPay, true},
+      {kLoginHttpIp, serverAddresses().LoginHttpIp},
+      {kNickname, "Simulator Mac"},
+      {kSex, 0},
+      {kTutorialIds, pf::Table::object()},
+      {kIsGuideFinish, false},
+      {kGuideProgress, pf::Table::object()},
+      {kIsPrivateGuideFinish, false},
+  };
+  EXPECT_EQ(expected.size(), 18u);
+  EXPECT_EQ(*file, expected);
+  EXPECT_EQ(&VKData(), VKDataShared().get());
+  EXPECT_EQ(VKData(), expected);
+}
+
+TEST_F(LocalDataTest, ReadingFallsBackToTheGivenThenTheBuiltInDefault) {
+  gMgr().getUserDefaultManager();
+  setValue(kIsGuest, false);
+  setValue("custom", false);
+  struct Case {
+    const char* key;
+    pf::Table given;
+    pf::Table expected;
+  };
+  const Case cases[] = {
+      {"custom", true, false},            // a stored false stays false
+      {"missing", 7, 7},                  // the given default
+      {"missing", nullptr, nullptr},      // nothing at all
+      {kDebugChannelId, nullptr, 0},      // the built-in default
+      {kDidPayRmb, 5, 5},                 // the given default before the built-in one
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(getValue(c.key, c.given), c.expected) << c.key;
+  }
+}
+
+TEST_F(LocalDataTest, UnchangedPlainValuesScheduleNoSaveButMapsAlwaysDo) {
+  gMgr().getUserDefaultManager();
+  advance(0.2);
+  GameState& state = *VKDataState();
+  struct Step {
+    pf::Table value;
+    bool savePending;
+  };
+  const Step steps[] = {
+      {5, true}, {5, false}, {5.0, false}, {6, true},
+      {pf::Table::object(), true}, {pf::Table::object(), true},
+      {pf::Table::array({1}), true}, {pf::Table::array({1}), true},
+  };
+  for (const Step& step : steps) {
+    setValue("k", step.value);
+    EXPECT_EQ(state.isSavePending(), step.savePending) << step.value.dump();
+    advance(0.2);
+  }
+  setValue("k", nullptr);  // storing nothing removes the key
+  advance(0.2);
+  EXPECT_FALSE(stored(kUserDefaultFileName)->contains("k"));
+}
+
+TEST_F(LocalDataTest, StoredSettingsComeBackAndTheMuteSwitchOfThePhoneWins) {
+  struct Case {
+    int muteStatus;
+    bool music;
+    bool sound;
+  };
+  const Case cases[] = {{0, true, false}, {1, false, false}, {2, true, true}, {7, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.muteStatus);
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directories(dir_.path());
+    setAppMiddleMgr(nullptr);
+    restart();
+    setValue(kBgMusicState, true);
+    setValue(kSoundState, false);
+    setValue(kLoginHttpPort, 9001);
+    setValue(kDownloadBaseUrl, "dl.example");
+    advance(0.2);
+
+    pf::RecordingNativeCall native;
+    native.answer("app_getMuteStatus", c.muteStatus);
+    native.answer("device_getUserDataSavePath", dir_.str());
+    bindAppMiddleMgr("android", &native);
+    resetServerAddresses();
+    restart();
+    EXPECT_EQ(getValue(kBgMusicState), c.music);
+    EXPECT_EQ(getValue(kSoundState), c.sound);
+    EXPECT_EQ(serverAddresses().LoginHttpPort, 9001);
+    EXPECT_EQ(serverAddresses().HeadBaseUrl, "http://dl.example/qymj/res/");
+    setAppMiddleMgr(nullptr);
+  }
+}
+
+TEST_F(LocalDataTest, ADamagedFileCountsAsAFirstRunAndIsKeptAside) {
+  gMgr().getUserDefaultManager();
+  setValue(kUid, 4321);
+  setValue(kNickname, "老王");
+  advance(0.2);
+  std::string bytes = readFile(path(kUserDefaultFileName));
+  bytes[bytes.size() / 2] ^= 0x20;
+  writeFile(path(kUserDefaultFileName), bytes);
+
+  restart();
+  EXPECT_EQ(getValue(kUid), 0) << "nothing of a damaged file is applied";
+  EXPECT_EQ(getValue(kNickname), "Simulator Mac");
+  advance(0.2);
+  EXPECT_EQ(readFile(path(std::string(kUserDefaultFileName) + ".damaged")), bytes);
+  EXPECT_EQ(stored(kUserDefaultFileName)->value(kUid, -1), 0);
+}
+
+TEST_F(LocalDataTest, CredentialsAreStoredOnlyEncipheredAndNeverLogged) {
+  Log& log = Log::load();
+  log.setUserDataPathProvider([this] { return dir_.str(); });
+  gMgr().getUserDefaultManager();
+  const std::string password = "pw-Zq81x";
+  const std::string token = "tk-93hfa0c";
+  setValue(kPassword, password);
+  setValue(kToken, token);
+  advance(0.2);
+  restart();
+  EXPECT_EQ(getValue(kPassword), password);
+  advance(0.2);
+
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    ++files;
+    const std::string text = readFile(entry.path().string());
+    EXPECT_EQ(text.find(password), std::string::npos) << entry.path();
+    EXPECT_EQ(text.find(token), std::string::npos) << entry.path();
+  }
+  EXPECT_GE(files, 3);  // the two stores and the log
+  EXPECT_FALSE(log.getFilePath().empty() && !kIsRelease);
+}
+
+TEST_F(LocalDataTest, TheCipherKeyAndSecretAreSettings) {
+  std::filesystem::create_directories(dir_.path() / "config");
+  writeFile(path(StateFileConfig::kSettingsFileName),
+            R"({"dataXXTEAKey":"build-key-000001","dataSecretKey":"build-secret"})");
+  pf::FileUtils::getInstance().addSearchPath(dir_.str());
+  EXPECT_EQ(StateFileConfig::kDataXXTEAKey(), "build-key-000001");
+  EXPECT_EQ(StateFileConfig::kDataSecretKey(), "build-secret");
+
+  gMgr().getUserDefaultManager();
+  setValue(kUid, 99);
+  advance(0.2);
+  const std::string bytes = readFile(path(kUserDefaultFileName));
+  const std::optional<std::string> clear = Crypto::decryptXXTEA(bytes, "build-key-000001");
+  ASSERT_TRUE(clear);
+  EXPECT_EQ(clear->substr(0, 7), "vk_sign");
+
+  // Without the file the built-in pair is used, which does not open this file.
+  StateFileConfig::reset();
+  pf::FileUtils::getInstance().setSearchPaths({});
+  EXPECT_NE(StateFileConfig::kDataXXTEAKey(), "build-key-000001");
+  restart();
+  EXPECT_EQ(getValue(kUid), 0);
+}
+
+class TodayValuesTest : public LocalDataTest {
+ protected:
+  void SetUp() override {
+    LocalDataTest::SetUp();
+    setDeviceTime(kMidnight - 1);  // 23:59:59 in UTC+8
+    gMgr().getUserDefaultManager();
+    gMgr().getTodayManager();
+  }
+};
+
+TEST_F(TodayValuesTest, ValuesOfTheDayBeforeReadAsTheGivenDefault) {
+  setTodayValue(kIsTodayDidShared, true);
+  setTodayValue(kDidPayRmb, 30);  // a key with a built-in default
+  EXPECT_EQ(getTodayValue(kIsTodayDidShared), true);
+
+  advance(1.0);  // 00:00:00
+  EXPECT_EQ(VKTime::GetCurrentTime(), kMidnight);
+  EXPECT_EQ(getTodayValue(kIsTodayDidShared, false), false);
+  EXPECT_EQ(getTodayValue(kIsTodayDidShared), nullptr);
+  EXPECT_EQ(getTodayValue(kDidPayRmb), nullptr) << "the built-in default is not read on a new day";
+
+  // The first write of the new day drops every value of the day before.
+  setTodayValue(kTodayDidPay, 1);
+  EXPECT_EQ(getTodayValue(kTodayDidPay), 1);
+  advance(0.2);
+  const pf::Table file = *stored(kTodayDataFileName);
+  EXPECT_EQ(file, (pf::Table{{kTodayLastTime, kMidnight}, {kTodayDidPay, 1}}));
+}
+
+TEST_F(TodayValuesTest, AnUnchangedValueDoesNotMoveTheLastWrite) {
+  setTodayValue(kTodayDidPay, 1);
+  advance(0.5);
+  setTodayValue(kTodayDidPay, 1);
+  advance(0.6);  // past midnight
+  EXPECT_EQ(getTodayValue(kTodayDidPay), nullptr);
+}
+
+TEST_F(TodayValuesTest, ValuesSurviveARestartOnTheSameDayAndTestClearExpiresThem) {
+  setTodayValue(kTodayDidShowNotice, true);
+  advance(0.2);
+  restart();
+  EXPECT_EQ(getTodayValue(kTodayDidShowNotice), true);
+  gTodayMgr()->testClear();
+  EXPECT_EQ(getTodayValue(kTodayDidShowNotice, false), false);
+}
+
+// The application object's day check on the real server clock.
+TEST_F(TodayValuesTest, TheDayChangeEventFiresOnceForACheckJustAfterMidnight) {
+  struct ClockServices : AppServices {
+    bool hasUserData() override { return true; }
+    bool checkIsSameDay() override { return VKTime::CheckIsSameDay(); }
+  };
+  setAppServices(std::make_shared<ClockServices>());
+  auto application = GameApp::create();
+  auto& changes = listen(EVENT_CHANGE_DAY);
+
+  setDeviceTime(kMidnight - 2);  // 23:59:58
+  VKTime::InitCheckIsSameDay();
+  std::vector<std::size_t> seen;
+  for (double step : {0.0, 5.0, 600.0}) {  // checks at 23:59:58, 00:00:03 and 00:10:03
+    advance(step, 0.5);
+    application->checkIsSameDay();
+    seen.push_back(changes.size());
+  }
+  EXPECT_EQ(seen, (std::vector<std::size_t>{0, 1, 1}));
+  application.reset();
+  resetApp();
+  setAppServices(nullptr);
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,72 @@
+#include "platform/render/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/TempDir.h"
+
+namespace pf {
+namespace {
+
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(ImageTest, PngRoundTripKeepsEveryPixelAndAlpha) {
+  testsupport::TempDir dir;
+  Image img(3, 2, {10, 20, 30, 255});
+  img.setPixel(2, 1, {200, 100, 0, 128});
+  const auto path = (dir.path() / "a.png").string();
+  ASSERT_TRUE(img.saveToFile(path));
+  auto back = Image::decode(readFile(path));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width(), 3);
+  EXPECT_EQ(back->height(), 2);
+  EXPECT_EQ(back->pixel(0, 0), (Image::Pixel{10, 20, 30, 255}));
+  EXPECT_EQ(back->pixel(2, 1), (Image::Pixel{200, 100, 0, 128}));
+}
+
+TEST(ImageTest, JpegIsChosenByExtensionAndDecodes) {
+  testsupport::TempDir dir;
+  Image img(16, 16, {255, 0, 0, 255});
+  const auto path = (dir.path() / "a.JPG").string();
+  ASSERT_TRUE(img.saveToFile(path));
+  const std::string bytes = readFile(path);
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);  // JPEG start-of-image marker
+  EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xD8);
+  auto back = Image::decode(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_GT(back->pixel(8, 8).r, 200);
+  EXPECT_LT(back->pixel(8, 8).g, 60);
+}
+
+TEST(ImageTest, BadDataAndEmptyImagesFailCleanly) {
+  EXPECT_FALSE(Image::decode(""));
+  EXPECT_FALSE(Image::decode("not an image at all"));
+  testsupport::TempDir dir;
+  EXPECT_FALSE(Image().savePng((dir.path() / "x.png").string()));
+  EXPECT_FALSE(Image(4, 4).savePng((dir.path() / "no/such/folder/x.png").string()));
+}
+
+TEST(ImageTest, BlendingAndGreying) {
+  Image base(2, 1, {0, 0, 255, 255});
+  Image half(1, 1, {255, 0, 0, 128});
+  base.blendFrom(half, 1, 0);
+  EXPECT_EQ(base.pixel(0, 0), (Image::Pixel{0, 0, 255, 255}));  // untouched
+  const auto mixed = base.pixel(1, 0);
+  EXPECT_NEAR(mixed.r, 128, 2);
+  EXPECT_NEAR(mixed.b, 127, 2);
+  EXPECT_EQ(mixed.a, 255);
+
+  const Image grey = Image(1, 1, {255, 0, 0, 77}).greyed();
+  EXPECT_EQ(grey.pixel(0, 0), (Image::Pixel{76, 76, 76, 77}));  // luma of red, alpha kept
+}
+
+}  // namespace
+}  // namespace pf

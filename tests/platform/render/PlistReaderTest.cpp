@@ -1,0 +1,57 @@
+#include "platform/render/PlistReader.h"
+
+#include <gtest/gtest.h>
+
+namespace pf {
+namespace {
+
+TEST(PlistReaderTest, ReadsEveryValueKind) {
+  const std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+  <!-- a comment -->
+  <dict>
+    <key>frames</key>
+    <dict>
+      <key>a&amp;b.png</key>
+      <dict>
+        <key>frame</key><string>{{1,2},{3,4}}</string>
+        <key>rotated</key><true/>
+        <key>trimmed</key><false/>
+      </dict>
+    </dict>
+    <key>list</key><array><integer>-7</integer><real>0.5</real><string/><array/></array>
+    <key>text</key><string>&#20013;&#x53D1; &lt;x&gt;</string>
+  </dict>
+</plist>)";
+  std::string error;
+  auto t = PlistReader::parse(xml, &error);
+  ASSERT_TRUE(t) << error;
+  EXPECT_EQ((*t)["frames"]["a&b.png"]["frame"], "{{1,2},{3,4}}");
+  EXPECT_EQ((*t)["frames"]["a&b.png"]["rotated"], true);
+  EXPECT_EQ((*t)["frames"]["a&b.png"]["trimmed"], false);
+  EXPECT_EQ((*t)["list"][0], -7);
+  EXPECT_DOUBLE_EQ((*t)["list"][1].get<double>(), 0.5);
+  EXPECT_EQ((*t)["list"][2], "");
+  EXPECT_TRUE((*t)["list"][3].is_array());
+  EXPECT_EQ((*t)["text"], "中发 <x>");
+}
+
+TEST(PlistReaderTest, MalformedTextGivesAReasonNotACrash) {
+  const char* cases[] = {
+      "",
+      "<plist><dict><key>a</key></dict></plist>",          // key without value
+      "<plist><dict><string>x</string></dict></plist>",    // value without key
+      "<plist><dict><key>a</key><string>x</dict></plist>", // unterminated string
+      "<plist><unknown/></plist>",
+      "<plist><dict>",
+  };
+  for (const char* xml : cases) {
+    std::string error;
+    EXPECT_FALSE(PlistReader::parse(xml, &error)) << xml;
+    EXPECT_FALSE(error.empty()) << xml;
+  }
+}
+
+}  // namespace
+}  // namespace pf
