@@ -112,7 +112,7 @@ SendResult HttpClient::send(const RequestPtr& request, const std::string& givenH
                           sign(package.value(), buildConfig().SignSalt);
   print_http("        http session:%d name:%s time:%d", static_cast<int>(session), name.c_str(), now());
   print_http("        url:%s", url.c_str());
-  if (name != REQUEST_UPLOAD_IMAGE) dump_http(data, "http [" + name + "] request data");
+  if (name != REQUEST_UPLOAD_IMAGE && network::isLogOn(LogFamily::Http)) dump_http(data, "http [" + name + "] request data");
 
   auto engineRequest = network::createHTTPRequest(
       [](const std::shared_ptr<pf::HttpRequest>& done) {
@@ -169,7 +169,7 @@ void HttpClient::onRequestFinished(const std::shared_ptr<pf::HttpRequest>& reque
     pf::Table answer = decodeAnswer(session, *request);
     print_http("        http session:%d name:%s", static_cast<int>(session), requester.request->getName().c_str());
     print_http("        statusCode:%d", static_cast<int>(status));
-    dump_http(answer, "http [" + requester.request->getName() + "] response data");
+    if (network::isLogOn(LogFamily::Http)) dump_http(answer, "http [" + requester.request->getName() + "] response data");
     network::deliverAfterTestNetDelay([handle = std::move(requester.handle), answer] { handle(answer); });
   }
   requestDict_.erase(session);

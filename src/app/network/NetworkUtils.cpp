@@ -26,4 +26,10 @@ void deliverAfterTestNetDelay(std::function<void()> deliver) {
   deliver();
 }
 
+bool isLogOn(LogFamily family) {
+  if constexpr (kIsRelease) return false;
+  Log* log = Log::get();
+  return log && log->isFamilyOn(family);
+}
+
 }  // namespace mj::network

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/utils/Log.h"
 #include "platform/net/HttpRequest.h"
 
 namespace mj::network {
@@ -15,5 +16,8 @@ std::shared_ptr<pf::HttpRequest> createHTTPRequest(pf::HttpRequest::Callback cal
 // Developer builds hold back every answer and push by the persisted value "testNetDelay" seconds
 // when it is above 0; otherwise `deliver` runs at once.
 void deliverAfterTestNetDelay(std::function<void()> deliver);
+
+// Whether a log family writes; record dumps are built only then, as building one copies the record.
+bool isLogOn(LogFamily family);
 
 }  // namespace mj::network

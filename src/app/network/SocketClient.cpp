@@ -96,7 +96,7 @@ SendResult SocketClient::sendGameServer(const RequestPtr& request) {
   }
   const std::int64_t session = ++session_;
   print_socket("        socket name:%s session:%d time:%d", name.c_str(), static_cast<int>(session), now());
-  dump_socket(data, "socket [" + name + "] request data");
+  if (network::isLogOn(LogFamily::Socket)) dump_socket(data, "socket [" + name + "] request data");
   callback_[session] = {[request](const pf::Table& answer) { request->handleResponse(answer); }, name};
   auto package = host_.request(name, data, session);
   if (!package) {
@@ -154,7 +154,7 @@ void SocketClient::onPush(const std::string& name, const pf::Table& record) {
   }
   print_socket("<~~ SocketClient:request_from_server");
   print_socket("        socket name:%s time:%d", name.c_str(), now());
-  if (name != ON_PRIVATE_SPEECH) dump_socket(record, "socket [" + name + "] push data");
+  if (name != ON_PRIVATE_SPEECH && network::isLogOn(LogFamily::Socket)) dump_socket(record, "socket [" + name + "] push data");
   network::deliverAfterTestNetDelay([name, record] { sendMsg(name, pf::Table{{"data", record}}); });
 }
 
@@ -166,7 +166,7 @@ void SocketClient::onAnswer(std::int64_t session, const pf::Table& record) {
   auto [handler, name] = std::move(it->second);
   callback_.erase(it);
   print_socket("        socket session:%d name:%s", static_cast<int>(session), name.c_str());
-  dump_socket(record, "socket [" + name + "] response data");
+  if (network::isLogOn(LogFamily::Socket)) dump_socket(record, "socket [" + name + "] response data");
   network::deliverAfterTestNetDelay([handler, record] { handler(record); });
 }
 
