@@ -7,6 +7,7 @@
 #include "app/models/seat/mahjongLogic/FenzuConfig.h"
 #include "app/models/seat/mahjongLogic/MjFenZuGenerator.h"
 #include "app/models/seat/mahjongLogic/MjFenZuLoad.h"
+#include "app/models/seat/mahjongLogic/MjFenZuPatch.h"
 #include "app/models/seat/mahjongLogic/MjFenZuTable.h"
 #include "app/models/seat/mahjongLogic/MjStepRunner.h"
 #include "platform/base/PlatformLog.h"
@@ -15,9 +16,9 @@ namespace mj {
 
 namespace {
 
-constexpr int kMaxHandSize = 14;
-constexpr int kMaxSameTiles = 4;
-constexpr int kLastSuitedId = 27;
+using Patch = MjFenZuPatch;
+constexpr int kMaxHandSize = Patch::kMaxHandSize;
+constexpr int kMaxSameTiles = Patch::kMaxSameTiles;
 
 struct State {
   std::unique_ptr<MjFenZuTable> table;
@@ -32,46 +33,6 @@ State& state() {
 
 // The table as the hot path reads it; null until one is installed.
 const MjFenZuTable* gTable = nullptr;
-
-// Whether the id after prev in a sorted list stays in prev's patch: equal ids always, the next
-// number only inside one suit (honours and flowers join only equal ids).
-inline bool joinsPatch(int prev, int id) {
-  return id == prev || (id == prev + 1 && prev >= 1 && id <= kLastSuitedId && prev % 9 != 0);
-}
-
-struct Patch {
-  std::size_t begin;
-  std::size_t length;
-  int shift;          // first id - 1: subtracted to move the patch down to start at 1
-  std::uint32_t key;  // 0 when an id repeats more than four times (no pattern has that)
-};
-
-// Cuts sorted ids into patches and hands each to visit, which answers whether to go on.
-template <class Visit>
-bool forEachPatch(const int* ids, std::size_t count, Visit&& visit) {
-  std::size_t i = 0;
-  while (i < count) {
-    const int first = ids[i];
-    std::uint32_t key = 0;
-    int same = 0;
-    bool tooMany = false;
-    std::size_t j = i;
-    for (; j < count; ++j) {
-      const int id = ids[j];
-      if (j > i) {
-        if (!joinsPatch(ids[j - 1], id)) break;
-        same = id == ids[j - 1] ? same + 1 : 1;
-      } else {
-        same = 1;
-      }
-      tooMany = tooMany || same > kMaxSameTiles;
-      key += MjFenZuTable::keyOfNumber(id - first + 1);
-    }
-    if (!visit(Patch{i, j - i, first - 1, tooMany ? 0 : key})) return false;
-    i = j;
-  }
-  return true;
-}
 
 // Sorts tile ids ascending. Hands are small and ids are small, so they are counted and written
 // back without a data-dependent branch; lists this does not fit take the plain sort.
@@ -101,9 +62,7 @@ void sortCardIds(std::vector<int>& ids) {
   std::copy(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(size), ids.begin());
 }
 
-bool isWinSize(std::size_t count) {
-  return count <= static_cast<std::size_t>(kMaxHandSize) && count % 3 == 2;
-}
+bool isWinSize(std::size_t count) { return Patch::isWinSize(count); }
 
 void logInfo(const std::string& text) { pf::platformLog(pf::LogLevel::Info, text); }
 
@@ -175,7 +134,7 @@ MjSuitArrList MjFenZu::getMatchSuitArrListWithCardIdList(std::vector<int>& ids) 
   }
   sortCardIds(ids);
   std::vector<Patch> patches;
-  forEachPatch(ids.data(), count, [&patches](const Patch& patch) {
+  Patch::forEach(ids.data(), count, [&patches](const Patch& patch) {
     patches.push_back(patch);
     return true;
   });
@@ -213,7 +172,7 @@ bool MjFenZu::checkEnableWinWithSortedCardIds(const int* ids, std::size_t count)
   const MjFenZuTable& table = getTable();
   int pairPatches = 0;
   // A patch of length 3k + 1 never has an entry; at most one patch may hold the pair.
-  const bool allFound = forEachPatch(ids, count, [&](const Patch& patch) {
+  const bool allFound = Patch::forEach(ids, count, [&](const Patch& patch) {
     const std::size_t rest = patch.length % 3;
     if (rest == 1 || (rest == 2 && ++pairPatches > 1)) return false;
     return !table.find(patch.key).empty();
@@ -223,7 +182,7 @@ bool MjFenZu::checkEnableWinWithSortedCardIds(const int* ids, std::size_t count)
 
 std::vector<std::vector<int>> MjFenZu::patchCardIdList(const std::vector<int>& sortedIds) {
   std::vector<std::vector<int>> patches;
-  forEachPatch(sortedIds.data(), sortedIds.size(), [&](const Patch& patch) {
+  Patch::forEach(sortedIds.data(), sortedIds.size(), [&](const Patch& patch) {
     patches.emplace_back(
         sortedIds.begin() + static_cast<std::ptrdiff_t>(patch.begin),
         sortedIds.begin() + static_cast<std::ptrdiff_t>(patch.begin + patch.length));
