@@ -97,8 +97,12 @@ TEST(PointDataBase, RecordsFromRows) {
 }
 
 TEST(PointDataBase, RemovingExclusions) {
+  std::vector<std::shared_ptr<GuoBiaoPointDataBase>> patterns;
   GuoBiaoPointDataBase::Candidates candidates;
-  for (int id : {27, 56, 56, 30, 82}) candidates.push_back(GuoBiaoPointDataBase::create(id));
+  for (int id : {27, 56, 56, 30, 82}) {
+    patterns.push_back(GuoBiaoPointDataBase::create(id));
+    candidates.push_back(patterns.back().get());
+  }
   GuoBiaoPointDataBase::create(BIG_FOUR_WINDS)->removeMutexFromList(candidates);
   std::vector<int> left;
   for (const auto& c : candidates) left.push_back(c->getId());

@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,7 +11,8 @@ namespace mj {
 // Made directly (without a pattern class) when a stored win is turned back into records.
 class GuoBiaoPointDataBase : public PointDataBase {
  public:
-  using Candidates = std::deque<std::shared_ptr<GuoBiaoPointDataBase>>;
+  // Patterns still to be tested, in test order.
+  using Candidates = std::vector<const GuoBiaoPointDataBase*>;
 
   static std::shared_ptr<GuoBiaoPointDataBase> create(int id);
 
