@@ -19,6 +19,8 @@ class SeatPlayerData : public SeatUserData {
  public:
   // The single-play player table of a uid (its `gold` among the profile values), or none.
   using SingleGamePlayerTableReader = std::function<std::optional<pf::Table>(int uid)>;
+  // The nickname colour of a VIP level, or none for a level the catalogue lacks.
+  using VipNicknameColorReader = std::function<std::optional<pf::Table>(int level)>;
 
   // None for an absent table; none with the error text for a malformed one.
   static std::shared_ptr<SeatPlayerData> create(const pf::Table& table, std::string* error = nullptr);
@@ -66,6 +68,8 @@ class SeatPlayerData : public SeatUserData {
 
   // Where single-play balances are read from; installed by the single-play store.
   static void setSingleGamePlayerTableReader(SingleGamePlayerTableReader reader);
+  // Where VIP nickname colours are read from; installed by the VIP catalogue.
+  static void setVipNicknameColorReader(VipNicknameColorReader reader);
 
  private:
   bool isSinglePlayer() const { return getUid() <= -1000; }
