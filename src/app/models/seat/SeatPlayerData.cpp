@@ -33,6 +33,8 @@ void SeatPlayerData::readTable(SeatTableReader& reader) {
   direction_ = reader.integer("direction");
   position_ = reader.integer("position");
   settleGold_ = 0;
+  const pf::Table equips = getValue("equips");
+  if (equips.is_array()) equipDataArr_ = std::make_shared<const EquipDataArr>(equips.begin(), equips.end());
   if (getVipLevel() > 0 && vipColorReader()) {
     if (auto color = vipColorReader()(getVipLevel())) setValue("vipNicknameColor", *color);
   }

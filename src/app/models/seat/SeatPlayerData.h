@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/models/seat/SeatEquipList.h"
 #include "app/models/seat/SeatUserData.h"
 #include "platform/base/Table.h"
 
@@ -46,6 +47,10 @@ class SeatPlayerData : public SeatUserData {
   bool getIsDidSettle() const { return isDidSettle_; }
   void setIsDidSettle(bool settled) { isDidSettle_ = settled; }
 
+  // The equipment shown: the own player's from the bag, the others' from their `equips`.
+  EquipDataArrPtr getEquipDataArr() { return SeatEquipList::resolve(getUid(), equipDataArr_); }
+  void setEquipDataArr(EquipDataArrPtr equips) { equipDataArr_ = std::move(equips); }
+
   std::string getFromName() const;
   bool ready();
   bool host();
@@ -84,6 +89,7 @@ class SeatPlayerData : public SeatUserData {
   long long settleGold_ = 0;
   bool isLocalSettle_ = false;
   bool isDidSettle_ = false;
+  EquipDataArrPtr equipDataArr_;
 };
 
 using SeatPlayerDataPtr = std::shared_ptr<SeatPlayerData>;
