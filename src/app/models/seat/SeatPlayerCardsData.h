@@ -143,9 +143,9 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   bool addHandCard(const CardDataPtr& card);
   bool addOutCard(const CardDataPtr& card);
   bool addPair(const PairDataPtr& pair);
-  const CardCountDict& getCardCountDict();
-  int getCardCountWithId(int id);
-  bool isHasHandCardWithId(int id) { return getCardCountWithId(id) > 0; }
+  const CardCountDict& getCardCountDict() const;
+  int getCardCountWithId(int id) const;
+  bool isHasHandCardWithId(int id) const { return getCardCountWithId(id) > 0; }
   void addCardCount(int id, int amount = 1);
   void removeCardCount(int id, int amount = 1);
 
@@ -285,7 +285,7 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   bool enableWin_ = false;
 
   // Caches.
-  std::optional<CardCountDict> cardCountDict_;
+  mutable std::optional<CardCountDict> cardCountDict_;
   std::optional<TingDict> tingDict_;
   std::optional<CardDataArr> enableWinCardDataArr_;
   std::optional<OutDataArr> showOutDataArr_;
