@@ -1,0 +1,44 @@
+#include "platform/ui/Utf8.h"
+
+namespace pf {
+
+namespace {
+// Bytes of the character starting at text[i], never past the end.
+std::size_t charLength(const std::string& text, std::size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+  if (i + n > text.size()) return 1;
+  for (std::size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+  return n;
+}
+}  // namespace
+
+std::vector<std::string> Utf8::split(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = charLength(text, i);
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+std::size_t Utf8::length(const std::string& text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); i += charLength(text, i)) ++count;
+  return count;
+}
+
+std::string Utf8::prefix(const std::string& text, std::size_t count) {
+  std::size_t i = 0;
+  for (; i < text.size() && count > 0; --count) i += charLength(text, i);
+  return text.substr(0, i);
+}
+
+std::string Utf8::dropLast(const std::string& text) {
+  const std::size_t n = length(text);
+  return n == 0 ? text : prefix(text, n - 1);
+}
+
+}  // namespace pf
