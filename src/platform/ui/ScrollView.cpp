@@ -182,6 +182,7 @@ void ScrollView::press(const Touch& touch) {
   pressed_ = true;
   dragging_ = false;
   pressAt_ = lastDrag_ = touch.getLocation();
+  unresisted_ = getInnerContainerPosition();
 }
 
 void ScrollView::move(const Touch& touch) {
@@ -197,15 +198,11 @@ void ScrollView::move(const Touch& touch) {
   lastDrag_ = at;
   if (!allowsX()) delta.x = 0;
   if (!allowsY()) delta.y = 0;
-  Vec2 next = getInnerContainerPosition() + delta;
-  if (bounce_) {
-    // Past an edge the content follows the finger at half speed.
-    const Vec2 inside = clampPosition(next);
-    next = inside + (next - inside) * 0.5f;
-  } else {
-    next = clampPosition(next);
-  }
-  placeContainer(next);
+  // The container follows the finger without resistance inside the range; past an edge at half
+  // speed (with bounce) or not at all.
+  unresisted_ += delta;
+  const Vec2 inside = clampPosition(unresisted_);
+  placeContainer(bounce_ ? inside + (unresisted_ - inside) * 0.5f : inside);
   fire(ScrollEventType::Scrolling);
 }
 

@@ -109,6 +109,7 @@ class ScrollView : public Layout {
   bool dragging_ = false;
   Vec2 pressAt_;
   Vec2 lastDrag_;
+  Vec2 unresisted_;  // where the drag would put the container without edge resistance
   Scheduler::TimerId autoTimer_ = 0;
   Vec2 autoFrom_, autoTo_;
   float autoDuration_ = 0;
