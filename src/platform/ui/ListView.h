@@ -27,7 +27,7 @@ class ListView : public ScrollView {
   void setItemsMargin(float margin);
   float getItemsMargin() const { return margin_; }
   // Places the items again (after an item changed its size).
-  void doLayout();
+  virtual void doLayout();
   void setContentSize(const Size& size) override;
 
  private:

@@ -1,7 +1,6 @@
 #include "platform/ui/PageView.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pf {
 
@@ -12,57 +11,42 @@ PageView::PageView() {
   setBounceEnabled(true);
 }
 
-void PageView::addPage(const LayoutPtr& page) { insertPage(page, pages_.size()); }
+void PageView::addPage(const LayoutPtr& page) { pushBackCustomItem(page); }
 
-void PageView::insertPage(const LayoutPtr& page, std::size_t index) {
-  if (!page) return;
-  index = std::min(index, pages_.size());
-  pages_.insert(pages_.begin() + static_cast<std::ptrdiff_t>(index), page);
-  addChild(page);
-  layoutPages();
+void PageView::insertPage(const LayoutPtr& page, std::size_t index) { insertCustomItem(page, index); }
+
+void PageView::removePageAtIndex(std::size_t index) { removeItem(index); }
+
+void PageView::removeAllPages() { removeAllItems(); }
+
+std::vector<LayoutPtr> PageView::getPages() const {
+  std::vector<LayoutPtr> pages;
+  for (const auto& item : getItems())
+    if (auto page = std::dynamic_pointer_cast<Layout>(item)) pages.push_back(page);
+  return pages;
 }
 
-void PageView::removePageAtIndex(std::size_t index) {
-  if (index >= pages_.size()) return;
-  LayoutPtr page = pages_[index];
-  pages_.erase(pages_.begin() + static_cast<std::ptrdiff_t>(index));
-  removeChild(page);
-  layoutPages();
-}
-
-void PageView::removeAllPages() {
-  for (const auto& page : std::vector<LayoutPtr>(pages_)) removeChild(page);
-  pages_.clear();
-  layoutPages();
-}
-
-void PageView::setContentSize(const Size& size) {
-  ScrollView::setContentSize(size);
-  layoutPages();
-}
-
-void PageView::layoutPages() {
+void PageView::doLayout() {
   const Size view = getContentSize();
-  for (std::size_t i = 0; i < pages_.size(); ++i) {
-    pages_[i]->setAnchorPoint(Vec2(0, 0));
-    pages_[i]->setContentSize(view);
-    pages_[i]->setPosition(view.width * static_cast<float>(i), 0);
+  for (const auto& page : getItems()) {
+    page->setAnchorPoint(Vec2(0, 0));
+    page->setContentSize(view);
   }
-  setInnerContainerSize(Size(view.width * static_cast<float>(pages_.size()), view.height));
-  if (!pages_.empty()) current_ = std::min(current_, pages_.size() - 1);
-  else current_ = 0;
+  ListView::doLayout();
+  const std::size_t count = getItems().size();
+  current_ = count == 0 ? 0 : std::min(current_, count - 1);
   setInnerContainerPosition(Vec2(-view.width * static_cast<float>(current_), 0));
 }
 
 void PageView::scrollToPage(std::size_t index, float seconds) {
-  if (pages_.empty()) return;
-  current_ = std::min(index, pages_.size() - 1);
+  if (getItems().empty()) return;
+  current_ = std::min(index, getItems().size() - 1);
   scrollToPosition(Vec2(-getContentSize().width * static_cast<float>(current_), 0), seconds);
 }
 
 void PageView::setCurrentPageIndex(std::size_t index) {
-  if (pages_.empty()) return;
-  current_ = reported_ = std::min(index, pages_.size() - 1);
+  if (getItems().empty()) return;
+  current_ = reported_ = std::min(index, getItems().size() - 1);
   stopAutoScroll();
   setInnerContainerPosition(Vec2(-getContentSize().width * static_cast<float>(current_), 0));
 }
@@ -71,7 +55,7 @@ void PageView::onDragEnded() {
   const float width = getContentSize().width;
   const float moved = dragOffset().x;
   std::size_t target = current_;
-  if (moved < -width / 6 && current_ + 1 < pages_.size()) ++target;
+  if (moved < -width / 6 && current_ + 1 < getItems().size()) ++target;
   if (moved > width / 6 && current_ > 0) --target;
   scrollToPage(target);
 }

@@ -23,26 +23,6 @@ std::optional<Color3B> parseColor(const std::string& text) {
   return Color3B((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
-std::string encodeUtf8(unsigned long cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x110000) {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
-}
-
 // The character an entity at text[i] ('&') stands for, and its length; nothing when it is none.
 std::optional<std::pair<std::string, std::size_t>> entityAt(const std::string& text, std::size_t i) {
   static const std::pair<const char*, const char*> named[] = {
@@ -57,7 +37,8 @@ std::optional<std::pair<std::string, std::size_t>> entityAt(const std::string& t
   const std::string digits = text.substr(i + (hex ? 3 : 2), end - i - (hex ? 3 : 2));
   if (digits.empty() || digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") != std::string::npos)
     return std::nullopt;
-  const std::string ch = encodeUtf8(std::strtoul(digits.c_str(), nullptr, hex ? 16 : 10));
+  std::string ch;
+  Utf8::append(ch, std::strtoul(digits.c_str(), nullptr, hex ? 16 : 10));
   if (ch.empty()) return std::nullopt;
   return std::make_pair(ch, end - i + 1);
 }

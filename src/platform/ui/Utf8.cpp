@@ -36,6 +36,19 @@ std::string Utf8::prefix(const std::string& text, std::size_t count) {
   return text.substr(0, i);
 }
 
+void Utf8::append(std::string& out, unsigned long cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+    return;
+  }
+  if (cp > 0x10FFFF) return;
+  // Leading byte, then six bits per continuation byte.
+  const int extra = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+  static const unsigned char lead[] = {0, 0xC0, 0xE0, 0xF0};
+  out += static_cast<char>(lead[extra] | (cp >> (6 * extra)));
+  for (int k = extra - 1; k >= 0; --k) out += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
+}
+
 std::string Utf8::dropLast(const std::string& text) {
   const std::size_t n = length(text);
   return n == 0 ? text : prefix(text, n - 1);

@@ -13,6 +13,8 @@ class Utf8 {
   static std::size_t length(const std::string& text);
   // The first `count` characters.
   static std::string prefix(const std::string& text, std::size_t count);
+  // Appends the UTF-8 form of a code point (nothing for one beyond U+10FFFF).
+  static void append(std::string& out, unsigned long codePoint);
   // The text without its last character.
   static std::string dropLast(const std::string& text);
 };

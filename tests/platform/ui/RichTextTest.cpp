@@ -23,6 +23,8 @@ TEST_F(RichTextTest, MarkupGivesRunsWithInheritedStyles) {
       {"nested tags inherit", "<font size='20'>a<font color='#00f'>b</font>c</font>", {"a", "b", "c"},
        {20, 20, 20}, {white, blue, white}},
       {"double quotes and entities", "<font color=\"#f00\">&lt;1&amp;2&gt;</font>", {"<1&2>"}, {24}, {red}},
+      {"numeric entities of every UTF-8 length", "&#65;&#xE9;&#20013;&#x1F004;&#99999999;", {"Aé中🀄&#99999999;"},
+       {24}, {white}},
       {"a bad colour keeps the outer one", "<font color='red'>x</font>", {"x"}, {24}, {white}},
       {"unknown tags are text", "<b>x</b>", {"<b>x</b>"}, {24}, {white}},
       {"an unclosed tag is text", "a<font color='#f00'>b", {"a", "<font color='#f00'>b"}, {24, 24}, {white, white}},
