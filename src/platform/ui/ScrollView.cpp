@@ -202,6 +202,8 @@ void ScrollView::move(const Touch& touch) {
   // speed (with bounce) or not at all.
   unresisted_ += delta;
   const Vec2 inside = clampPosition(unresisted_);
+  // Without bounce the edge stops the content, and a finger turning back moves it again at once.
+  if (!bounce_) unresisted_ = inside;
   placeContainer(bounce_ ? inside + (unresisted_ - inside) * 0.5f : inside);
   fire(ScrollEventType::Scrolling);
 }

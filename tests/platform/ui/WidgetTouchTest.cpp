@@ -122,9 +122,12 @@ TEST_F(WidgetTouchTest, DragPastTheEdgeBouncesBackOnlyWithBounceOn) {
     touches().dispatchTouch(TouchPhase::Began, 0, Vec2(250, 300));
     for (int y = 295; y >= 200; y -= 5) touches().dispatchTouch(TouchPhase::Moved, 0, Vec2(250, static_cast<float>(y)));
     EXPECT_EQ(view->getInnerContainerPosition().y, c.whileHeld);
-    touches().dispatchTouch(TouchPhase::Ended, 0, Vec2(250, 200));
+    // Turning back by 20 points: half of it undoes the overshoot with bounce, all of it scrolls without.
+    touches().dispatchTouch(TouchPhase::Moved, 0, Vec2(250, 220));
+    EXPECT_EQ(view->getInnerContainerPosition().y, c.bounce ? -600 - 40 : -600 + 20);
+    touches().dispatchTouch(TouchPhase::Ended, 0, Vec2(250, 220));
     step(ScrollView::kBounceTime + 0.1f);
-    EXPECT_EQ(view->getInnerContainerPosition().y, -600);
+    EXPECT_EQ(view->getInnerContainerPosition().y, c.bounce ? -600 : -580) << "sprung back to the top edge";
     const bool bounced = std::find(events.begin(), events.end(), ScrollEventType::BounceTop) != events.end();
     EXPECT_EQ(bounced, c.bounce);
     view->removeFromParent();
