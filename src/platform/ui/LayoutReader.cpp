@@ -50,8 +50,8 @@ const std::map<std::string, std::map<std::string, Type>>& kindKeys() {
   static const std::map<std::string, std::map<std::string, Type>> kinds = {
       {"Node", {}},
       {"Layer", {}},
-      {"Sprite", {{"image", Type::String}}},
-      {"ImageView", {{"image", Type::String}, {"scale9", Type::Bool}, {"capInsets", Type::Rect4}}},
+      {"Sprite", {{"image", Type::String}, {"frame", Type::String}}},
+      {"ImageView", {{"image", Type::String}, {"frame", Type::String}, {"scale9", Type::Bool}, {"capInsets", Type::Rect4}}},
       {"Text", {{"text", Type::String}, {"fontSize", Type::Number}, {"fontName", Type::String}, {"textColor", Type::Color}}},
       {"Button",
        {{"normal", Type::String}, {"pressed", Type::String}, {"disabled", Type::String}, {"title", Type::String},
@@ -205,6 +205,11 @@ std::string text(const Table& node, const char* key) {
   return node.contains(key) ? node[key].get<std::string>() : std::string();
 }
 
+// "image" names a file (or "#frame"); "frame" names an atlas frame.
+std::string imageOf(const Table& node) {
+  return node.contains("frame") ? "#" + text(node, "frame") : text(node, "image");
+}
+
 ScrollDirection directionOf(const Table& node, const std::string& file, const std::string& path) {
   const std::string d = text(node, "direction");
   if (d.empty() || d == "vertical") return ScrollDirection::Vertical;
@@ -245,7 +250,7 @@ class Builder {
     }
     if (kind == "Sprite") {
       auto sprite = Sprite::create();
-      if (node.contains("image")) LayoutReader::setImage(*sprite, text(node, "image"));
+      LayoutReader::setImage(*sprite, imageOf(node));
       return sprite;
     }
     if (kind == "ImageView") {
@@ -255,7 +260,7 @@ class Builder {
         const Table& r = node["capInsets"];
         image->setCapInsets(Rect(r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()));
       }
-      image->loadTexture(text(node, "image"));
+      image->loadTexture(imageOf(node));
       return image;
     }
     if (kind == "Text") {

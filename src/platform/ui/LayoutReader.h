@@ -17,7 +17,8 @@ class Sprite;
 //       "events": [{"frame": 15, "name": "hit"}] } }
 // A node: "kind" (Node, Layer, Sprite, ImageView, Text, Button, Panel, ScrollView, ListView,
 // PageView, CheckBox, LoadingBar, Slider, ProjectNode) and any of name, tag, zOrder, position,
-// anchor, size, scale, rotation, opacity, color, visible, touchEnabled, image, frame, text,
+// anchor, size, scale, rotation, opacity, color, visible, touchEnabled, image (a file, or "#name"
+// for an atlas frame), frame (an atlas frame), text,
 // fontSize, fontName, textColor and the kind's own keys, and children. Every file is checked
 // before anything is built: a wrong key or value fails with the file and the node path.
 class LayoutReader {

@@ -3,6 +3,7 @@
 #include "platform/base/LogCapture.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
@@ -21,7 +22,8 @@ constexpr const char* kSettleCell = R"({
         {"kind": "Button", "name": "btn_ok", "normal": "res/ui/ok.png", "title": "确定", "position": [320, 40]}
       ]}
     ]},
-    {"kind": "Sprite", "name": "star", "image": "res/ui/star.png", "opacity": 0}
+    {"kind": "Sprite", "name": "star", "image": "res/ui/star.png", "opacity": 0},
+    {"kind": "ImageView", "name": "medal", "frame": "medal_gold.png"}
   ]},
   "timeline": {
     "frameRate": 60, "duration": 30,
@@ -56,6 +58,10 @@ TEST_F(LayoutReaderTest, LoadsByTheCsbNameAndFindsChildrenByNameAtAnyDepth) {
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->getContentSize(), Size(60, 30)) << "two characters of 30 points, fixed advance";
   EXPECT_EQ(f.child("bg")->getContentSize(), Size(400, 120));
+  auto medal = f.childAs<ImageView>("medal");
+  ASSERT_NE(medal, nullptr);
+  EXPECT_EQ(medal->getImageName(), "#medal_gold.png") << "a frame key names an atlas frame";
+  EXPECT_NE(medal->getSpriteFrame(), nullptr) << "a frame not in any atlas still shows its placeholder";
 }
 
 TEST_F(LayoutReaderTest, MissingChildIsAClearFailureNotACrash) {
