@@ -67,6 +67,13 @@ pf::LabelPtr CompatDisplay::newTTFLabel(const LabelParams& p) {
   return label;
 }
 
+pf::BitmapFontLabelPtr CompatDisplay::newBMFontLabel(const std::string& text, const std::string& fntFile,
+                                                     std::optional<pf::Vec2> position) {
+  auto label = pf::BitmapFontLabel::create(fntFile, text);
+  if (position) label->setPosition(*position);
+  return label;
+}
+
 pf::LayerColorPtr CompatDisplay::newColorLayer(const pf::Color4B& color) { return pf::LayerColor::create(color); }
 
 pf::ClippingRectangleNodePtr CompatDisplay::newClippingRegionNode(const pf::Rect& region) {

@@ -6,6 +6,7 @@
 
 #include "app/extensions/DrawingParams.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/BitmapFontLabel.h"
 #include "platform/render/ClippingRectangleNode.h"
 #include "platform/render/Label.h"
 #include "platform/render/LayerColor.h"
@@ -35,6 +36,9 @@ class CompatDisplay {
   // A font that is an existing file draws with that face and the colour tints the node; otherwise
   // the system font of that name draws in the colour.
   static pf::LabelPtr newTTFLabel(const LabelParams& params);
+  // Text from a bitmap font file; the position is applied when given.
+  static pf::BitmapFontLabelPtr newBMFontLabel(const std::string& text, const std::string& fntFile,
+                                               std::optional<pf::Vec2> position = {});
   static pf::LayerColorPtr newColorLayer(const pf::Color4B& color);
   // The rectangular clipping node under both of its older names.
   static pf::ClippingRectangleNodePtr newClippingRegionNode(const pf::Rect& region);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/extensions/NodeExtras.h"
+#include "app/extensions/RunningSceneFixture.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 
@@ -11,18 +11,8 @@ namespace {
 
 using pf::TouchPhase;
 
-class EngineCompatTest : public ::testing::Test {
+class EngineCompatTest : public testsupport::RunningSceneFixture {
  protected:
-  void SetUp() override {
-    pf::Director::reset();
-    NodeExtras::reset();
-    scene_ = pf::Scene::create();
-    pf::Director::getInstance().runWithScene(scene_);
-  }
-  void TearDown() override {
-    pf::Director::reset();
-    NodeExtras::reset();
-  }
   pf::NodePtr addNode(const pf::NodePtr& parent) {
     auto node = pf::Node::create();
     parent->addChild(node);
@@ -38,7 +28,6 @@ class EngineCompatTest : public ::testing::Test {
   void touch(TouchPhase phase, float x, float y) {
     pf::Director::getInstance().getEventDispatcher().dispatchTouch(phase, 1, pf::Vec2(x, y));
   }
-  pf::ScenePtr scene_;
 };
 
 TEST_F(EngineCompatTest, ClaimedTouchesReportRecordsWithThePreviousLocation) {

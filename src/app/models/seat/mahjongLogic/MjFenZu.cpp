@@ -7,22 +7,25 @@
 #include "app/models/seat/mahjongLogic/FenzuConfig.h"
 #include "app/models/seat/mahjongLogic/MjFenZuGenerator.h"
 #include "app/models/seat/mahjongLogic/MjFenZuLoad.h"
+#include "app/models/seat/mahjongLogic/MjFenZuPatch.h"
 #include "app/models/seat/mahjongLogic/MjFenZuTable.h"
 #include "app/models/seat/mahjongLogic/MjStepRunner.h"
-#include "platform/base/PlatformLog.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/ErrorTrace.h"
+#include "app/utils/Log.h"
+#include "platform/engine/Director.h"
 
 namespace mj {
 
 namespace {
 
-constexpr int kMaxHandSize = 14;
-constexpr int kMaxSameTiles = 4;
-constexpr int kLastSuitedId = 27;
+using Patch = MjFenZuPatch;
+constexpr int kMaxHandSize = Patch::kMaxHandSize;
+constexpr int kMaxSameTiles = Patch::kMaxSameTiles;
 
 struct State {
   std::unique_ptr<MjFenZuTable> table;
-  std::vector<std::shared_ptr<MjStepRunner>> runners;
-  std::string userDataSavePath;
+  std::vector<pf::Scheduler::TimerId> timers;  // of the step tasks still running
 };
 
 State& state() {
@@ -32,46 +35,6 @@ State& state() {
 
 // The table as the hot path reads it; null until one is installed.
 const MjFenZuTable* gTable = nullptr;
-
-// Whether the id after prev in a sorted list stays in prev's patch: equal ids always, the next
-// number only inside one suit (honours and flowers join only equal ids).
-inline bool joinsPatch(int prev, int id) {
-  return id == prev || (id == prev + 1 && prev >= 1 && id <= kLastSuitedId && prev % 9 != 0);
-}
-
-struct Patch {
-  std::size_t begin;
-  std::size_t length;
-  int shift;          // first id - 1: subtracted to move the patch down to start at 1
-  std::uint32_t key;  // 0 when an id repeats more than four times (no pattern has that)
-};
-
-// Cuts sorted ids into patches and hands each to visit, which answers whether to go on.
-template <class Visit>
-bool forEachPatch(const int* ids, std::size_t count, Visit&& visit) {
-  std::size_t i = 0;
-  while (i < count) {
-    const int first = ids[i];
-    std::uint32_t key = 0;
-    int same = 0;
-    bool tooMany = false;
-    std::size_t j = i;
-    for (; j < count; ++j) {
-      const int id = ids[j];
-      if (j > i) {
-        if (!joinsPatch(ids[j - 1], id)) break;
-        same = id == ids[j - 1] ? same + 1 : 1;
-      } else {
-        same = 1;
-      }
-      tooMany = tooMany || same > kMaxSameTiles;
-      key += MjFenZuTable::keyOfNumber(id - first + 1);
-    }
-    if (!visit(Patch{i, j - i, first - 1, tooMany ? 0 : key})) return false;
-    i = j;
-  }
-  return true;
-}
 
 // Sorts tile ids ascending. Hands are small and ids are small, so they are counted and written
 // back without a data-dependent branch; lists this does not fit take the plain sort.
@@ -101,16 +64,11 @@ void sortCardIds(std::vector<int>& ids) {
   std::copy(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(size), ids.begin());
 }
 
-bool isWinSize(std::size_t count) {
-  return count <= static_cast<std::size_t>(kMaxHandSize) && count % 3 == 2;
-}
-
-void logInfo(const std::string& text) { pf::platformLog(pf::LogLevel::Info, text); }
-
-void logError(const std::string& text) { pf::platformLog(pf::LogLevel::Error, text); }
+bool isWinSize(std::size_t count) { return Patch::isWinSize(count); }
 
 void logWrongSize(std::size_t count) {
-  logInfo("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 " + std::to_string(count));
+  printInfo("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d",
+            static_cast<int>(count));
 }
 
 MjSuit toSuit(const MjFenZuTable::Group& group, int shift) {
@@ -154,15 +112,18 @@ void MjFenZu::init() {
   getTable();
   auto load = std::make_shared<MjFenZuLoad>(FenzuConfig);
   async(load, 0, [load](MjStepTask::Result result) {
-    logInfo("inited fenzu");
+    printInfo("inited fenzu");
+    // The table put in place at start-up stays; the failure itself must not pass unnoticed.
     if (result == MjStepTask::Result::kFailed) {
-      logError("MjFenZu: the decomposition table failed to load: " + load->getError());
-      throw std::runtime_error("MjFenZu: decomposition table load failed: " + load->getError());
+      ErrorTrace::debugTrace("MjFenZu: the decomposition table failed to load: " +
+                             load->getError());
     }
   });
 }
 
 void MjFenZu::reset() {
+  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
+  for (pf::Scheduler::TimerId timer : state().timers) scheduler.unschedule(timer);
   gTable = nullptr;
   state() = State{};
 }
@@ -175,7 +136,7 @@ MjSuitArrList MjFenZu::getMatchSuitArrListWithCardIdList(std::vector<int>& ids) 
   }
   sortCardIds(ids);
   std::vector<Patch> patches;
-  forEachPatch(ids.data(), count, [&patches](const Patch& patch) {
+  Patch::forEach(ids.data(), count, [&patches](const Patch& patch) {
     patches.push_back(patch);
     return true;
   });
@@ -213,7 +174,7 @@ bool MjFenZu::checkEnableWinWithSortedCardIds(const int* ids, std::size_t count)
   const MjFenZuTable& table = getTable();
   int pairPatches = 0;
   // A patch of length 3k + 1 never has an entry; at most one patch may hold the pair.
-  const bool allFound = forEachPatch(ids, count, [&](const Patch& patch) {
+  const bool allFound = Patch::forEach(ids, count, [&](const Patch& patch) {
     const std::size_t rest = patch.length % 3;
     if (rest == 1 || (rest == 2 && ++pairPatches > 1)) return false;
     return !table.find(patch.key).empty();
@@ -223,7 +184,7 @@ bool MjFenZu::checkEnableWinWithSortedCardIds(const int* ids, std::size_t count)
 
 std::vector<std::vector<int>> MjFenZu::patchCardIdList(const std::vector<int>& sortedIds) {
   std::vector<std::vector<int>> patches;
-  forEachPatch(sortedIds.data(), sortedIds.size(), [&](const Patch& patch) {
+  Patch::forEach(sortedIds.data(), sortedIds.size(), [&](const Patch& patch) {
     patches.emplace_back(
         sortedIds.begin() + static_cast<std::ptrdiff_t>(patch.begin),
         sortedIds.begin() + static_cast<std::ptrdiff_t>(patch.begin + patch.length));
@@ -329,20 +290,28 @@ int MjFenZu::getCardType(int id) {
 }
 
 void MjFenZu::initAysn() {
-  auto generator = std::make_shared<MjFenZuGenerator>(state().userDataSavePath + "fenzu_all.txt");
+  auto generator = std::make_shared<MjFenZuGenerator>(gAppMiddleMgr().device_getUserDataSavePath() +
+                                                      "fenzu_all.txt");
   async(generator, 0, [generator](MjStepTask::Result result) {
     if (result == MjStepTask::Result::kFinished) {
       installTable(generator->takeTable());
     } else {
-      logError("MjFenZu: the table generator failed: " + generator->getError());
+      ErrorTrace::debugTrace("MjFenZu: the table generator failed: " + generator->getError());
     }
   });
 }
 
 void MjFenZu::async(std::shared_ptr<MjStepTask> task, float interval,
                     std::function<void(MjStepTask::Result)> done) {
-  (void)interval;
-  state().runners.push_back(std::make_shared<MjStepRunner>(std::move(task), std::move(done)));
+  auto runner = std::make_shared<MjStepRunner>(std::move(task), std::move(done));
+  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
+  const pf::Scheduler::TimerId timer =
+      scheduler.schedule([runner](float) { runner->fire(); }, runner.get(), interval);
+  state().timers.push_back(timer);
+  runner->setStopTimer([timer] {
+    pf::Director::getInstance().getScheduler().unschedule(timer);
+    std::erase(state().timers, timer);
+  });
 }
 
 void MjFenZu::installTable(std::unique_ptr<MjFenZuTable> table) {
@@ -355,19 +324,14 @@ const MjFenZuTable& MjFenZu::getTable() {
   if (!gTable) {
     std::string error;
     std::unique_ptr<MjFenZuTable> table = MjFenZuLoad::buildTable(FenzuConfig, error);
-    if (!table) {
-      logError("MjFenZu: the shipped decomposition table is broken: " + error);
+    // A shipped table that cannot be read is a build fault; answering "no win" would hide it.
+    if (!table)
       throw std::logic_error("MjFenZu: the shipped decomposition table is broken: " + error);
-    }
     installTable(std::move(table));
   }
   return *gTable;
 }
 
 bool MjFenZu::hasTable() { return gTable != nullptr; }
-
-const std::vector<std::shared_ptr<MjStepRunner>>& MjFenZu::getRunners() { return state().runners; }
-
-void MjFenZu::setUserDataSavePath(std::string path) { state().userDataSavePath = std::move(path); }
 
 }  // namespace mj

@@ -48,8 +48,7 @@ bool PointDataBase::isMatch(const MjData&) const { return false; }
 const PointRow* PointDataBase::getConfigWithId(int id) { return findRow(getConfigDict(), id); }
 
 const PointRow* PointDataBase::findRow(const ConfigDict& dict, int id) {
-  auto it = dict.find(id);
-  return it == dict.end() ? nullptr : it->second;
+  return id > 0 && static_cast<std::size_t>(id) < dict.size() ? dict[id] : nullptr;
 }
 
 const PointDataBase::ConfigDict& PointDataBase::getConfigDict() {
@@ -59,7 +58,11 @@ const PointDataBase::ConfigDict& PointDataBase::getConfigDict() {
 
 PointDataBase::ConfigDict PointDataBase::buildConfigDict() {
   ConfigDict dict;
-  for (const auto& row : MjPointConfig::getRows()) dict.emplace(row.id, &row);
+  for (const auto& row : MjPointConfig::getRows()) {
+    if (row.id <= 0) continue;
+    if (static_cast<std::size_t>(row.id) >= dict.size()) dict.resize(row.id + 1, nullptr);
+    if (!dict[row.id]) dict[row.id] = &row;  // the first row of an id counts
+  }
   return dict;
 }
 

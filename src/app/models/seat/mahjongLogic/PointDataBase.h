@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "app/models/seat/mahjongLogic/MjPointConfig.h"
 #include "platform/base/Table.h"
@@ -16,7 +16,8 @@ class MjData;
 // ninety candidates of a scoring costs no copying; a setter keeps its own value.
 class PointDataBase {
  public:
-  using ConfigDict = std::unordered_map<int, const PointRow*>;
+  // Rows by pattern id (ids are small: the map is an array; ids without a row hold none).
+  using ConfigDict = std::vector<const PointRow*>;
 
   // The pattern record of that id made from its row; none when the table has no such row.
   static std::shared_ptr<PointDataBase> create(int id);

@@ -109,5 +109,15 @@ TEST(GuoBiaoPatterns60To92, SpecialHandsHaveNoGroups) {
   EXPECT_EQ(held, std::vector<int>{CONCEALED_HAND});
 }
 
+TEST(GuoBiaoPatterns60To92, EveryPatternAnswersForAnEmptyRecord) {
+  auto empty = MjData::createForTest<MjData>(nullptr, {}, {}, {}, false, false, false, nullptr);
+  std::vector<int> held;
+  for (int id = 1; id <= kPointIdCount; ++id) {
+    if (matches(id, *empty)) held.push_back(id);
+  }
+  // Nothing claimed and no self-draw reads as a concealed hand; the chicken hand always holds.
+  EXPECT_EQ(held, (std::vector<int>{CHICKEN_HAND, CONCEALED_HAND}));
+}
+
 }  // namespace
 }  // namespace mj

@@ -9,12 +9,14 @@ namespace mj {
 
 std::shared_ptr<PointDataBase> GuoBiaoMjCalculate::getPointDataWithName(const std::string& className) const {
   if (className.empty()) return nullptr;
-  const auto* factory = GuoBiaoPointClassConfig::getFactory(className);
-  return factory ? (*factory)() : nullptr;
+  auto factory = GuoBiaoPointClassConfig::getFactory(className);
+  return factory ? factory() : nullptr;
 }
 
+// The class named for the id in the class table, through the factory kept per id.
 std::shared_ptr<PointDataBase> GuoBiaoMjCalculate::getPointDataWithId(int id) const {
-  return getPointDataWithName(GuoBiaoPointClassConfig::getClassName(id));
+  auto factory = GuoBiaoPointClassConfig::getFactoryWithId(id);
+  return factory ? factory() : nullptr;
 }
 
 // Every national-standard pattern class derives from the national-standard base.
@@ -22,20 +24,36 @@ std::shared_ptr<GuoBiaoPointDataBase> GuoBiaoMjCalculate::makePattern(int id) co
   return std::static_pointer_cast<GuoBiaoPointDataBase>(getPointDataWithId(id));
 }
 
+// One pattern object per id answers isMatch for every scoring: a pattern holds nothing but its
+// row, so only the patterns that match need objects of their own.
+const GuoBiaoPointDataBase::Candidates& GuoBiaoMjCalculate::getCandidates() const {
+  static const std::vector<std::shared_ptr<GuoBiaoPointDataBase>> patterns = [this] {
+    std::vector<std::shared_ptr<GuoBiaoPointDataBase>> made;
+    for (int id = 1; id <= kPointIdCount; ++id) {
+      if (id == CHICKEN_HAND || id == CARD_HOG) continue;
+      if (auto pattern = makePattern(id)) made.push_back(std::move(pattern));
+    }
+    return made;
+  }();
+  static const GuoBiaoPointDataBase::Candidates candidates = [] {
+    GuoBiaoPointDataBase::Candidates list;
+    for (auto it = patterns.rbegin(); it != patterns.rend(); ++it) list.push_back(it->get());
+    return list;
+  }();
+  return candidates;
+}
+
 std::optional<PointDataList> GuoBiaoMjCalculate::calulate(const MjData* data) const {
   if (!data) return std::nullopt;
-  GuoBiaoPointDataBase::Candidates candidates;
-  for (int id = 1; id <= kPointIdCount; ++id) {
-    if (id == CHICKEN_HAND || id == CARD_HOG) continue;
-    if (auto pattern = makePattern(id)) candidates.push_back(std::move(pattern));
-  }
+  GuoBiaoPointDataBase::Candidates candidates = getCandidates();
   PointDataList result;
+  result.reserve(8);
   while (!candidates.empty()) {
-    auto pattern = std::move(candidates.front());
-    candidates.pop_front();
+    const GuoBiaoPointDataBase* pattern = candidates.back();
+    candidates.pop_back();
     if (!pattern->isMatch(*data)) continue;
     pattern->removeMutexFromList(candidates);
-    result.push_back(std::move(pattern));
+    result.push_back(makePattern(pattern->getId()));
   }
   // Card hogs come after every exclusion: no list removes them and theirs is not applied.
   int hogs = data->getFourCount() - static_cast<int>(data->getAllGangCardData().size());

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "app/models/seat/mahjongLogic/MjCalculate.h"
 
 namespace mj {
@@ -17,6 +19,8 @@ class GuoBiaoMjCalculate : public MjCalculate {
 
  private:
   std::shared_ptr<GuoBiaoPointDataBase> makePattern(int id) const;
+  // The patterns to test, without the chicken hand and the card hog; the lowest id at the back.
+  const std::vector<const GuoBiaoPointDataBase*>& getCandidates() const;
 };
 
 }  // namespace mj

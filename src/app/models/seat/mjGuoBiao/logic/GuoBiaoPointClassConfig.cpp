@@ -1,5 +1,7 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointClassConfig.h"
 
+#include <array>
+
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/point/SpecialSevenPairs.h"
 #include "app/models/seat/mjGuoBiao/logic/point/BigFourWinds.h"
@@ -308,9 +310,18 @@ const std::string& GuoBiaoPointClassConfig::getClassName(int id) {
   return it == classNames().end() ? kNoClass : it->second;
 }
 
-const GuoBiaoPointClassConfig::Factory* GuoBiaoPointClassConfig::getFactory(const std::string& className) {
+GuoBiaoPointClassConfig::Factory GuoBiaoPointClassConfig::getFactory(const std::string& className) {
   auto it = factories().find(className);
-  return it == factories().end() ? nullptr : &it->second;
+  return it == factories().end() ? nullptr : it->second;
+}
+
+GuoBiaoPointClassConfig::Factory GuoBiaoPointClassConfig::getFactoryWithId(int id) {
+  static const std::array<Factory, kPointIdCount + 1> byId = [] {
+    std::array<Factory, kPointIdCount + 1> table{};
+    for (int i = 1; i <= kPointIdCount; ++i) table[i] = getFactory(getClassName(i));
+    return table;
+  }();
+  return id >= 1 && id <= kPointIdCount ? byId[id] : nullptr;
 }
 
 }  // namespace mj

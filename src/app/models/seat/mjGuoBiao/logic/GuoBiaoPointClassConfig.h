@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,12 +11,15 @@ class GuoBiaoPointDataBase;
 // each class name, through which the calculator makes its candidates.
 class GuoBiaoPointClassConfig {
  public:
-  using Factory = std::function<std::shared_ptr<GuoBiaoPointDataBase>()>;
+  using Factory = std::shared_ptr<GuoBiaoPointDataBase> (*)();
 
   // The class name of a pattern id; empty for an id without a class.
   static const std::string& getClassName(int id);
   // The factory of a class name; none for a name without a class.
-  static const Factory* getFactory(const std::string& className);
+  static Factory getFactory(const std::string& className);
+  // The factory of the class of a pattern id (its class name's factory, looked up once); none for
+  // an id without a class.
+  static Factory getFactoryWithId(int id);
 
  private:
   static const std::unordered_map<int, std::string>& classNames();

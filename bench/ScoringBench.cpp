@@ -1,0 +1,62 @@
+// Speed of national-standard scoring: one win over a hand of four decompositions, and the price
+// of every wait of a ready fourteen-tile hand (what the table shows beside each ready discard).
+#include <benchmark/benchmark.h>
+
+#include "../tests/app/models/seat/ScoringRound.h"
+#include "app/models/seat/mahjongLogic/MjAction.h"
+#include "app/models/seat/mahjongLogic/MjFenZu.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
+
+namespace {
+
+using namespace mj;
+using namespace mj::scoringtest;
+
+// 1122334455667 of characters and a claimed 7: seven pairs and three standard readings.
+void BM_ScoreFourDecompositions(benchmark::State& state) {
+  TestRound round;
+  round.seat(2, "1w 1w 2w 2w 3w 3w 4w 4w 5w 5w 6w 6w 7w").outCount = 2;
+  round.last(MjAction::kDiscard, 3, "7w");
+  const CardDataPtr win = tile("7w");
+  MjFenZu::getTable();
+  if (MjHandDataEx::create<GuoBiaoMjHandData>(tiles("1w 1w 2w 2w 3w 3w 4w 4w 5w 5w 6w 6w 7w 7w"))->getAllGroup().size() != 4) {
+    state.SkipWithError("the hand does not have four decompositions");
+    return;
+  }
+  for (auto _ : state) {
+    auto data = MjData::createWithSeatData<GuoBiaoMjData>(&round, 2, 3, win, MjAction::kChowWin);
+    benchmark::DoNotOptimize(data->getAllPoint());
+  }
+}
+BENCHMARK(BM_ScoreFourDecompositions)->Unit(benchmark::kMicrosecond);
+
+// Every ready discard of a fourteen-tile hand and every tile it then waits on, each priced as a
+// win on a discard nobody has made (source -1).
+void BM_PriceEveryWaitOfAReadyHand(benchmark::State& state) {
+  const CardDataArr hand = tiles("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w 5t");
+  MjFenZu::getTable();
+  std::size_t prices = 0;
+  for (auto _ : state) {
+    auto analysis = MjHandDataEx::create<GuoBiaoMjHandData>(hand);
+    int total = 0;
+    prices = 0;
+    for (const auto& [discard, waits] : analysis->getTingDict()) {
+      TestRound round;
+      CardDataArr left = hand;
+      left.erase(std::find_if(left.begin(), left.end(), [&](const CardDataPtr& t) { return t->getId() == discard; }));
+      round.seat(2, "").hand = left;
+      round.last(MjAction::kDiscard, 2, "");
+      for (const auto& wait : waits) {
+        auto data = MjData::createWithSeatData<GuoBiaoMjData>(&round, 2, -1, wait, MjAction::kChowWin);
+        total += data ? data->getAllPoint() : 0;
+        ++prices;
+      }
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  state.counters["prices"] = static_cast<double>(prices);
+}
+BENCHMARK(BM_PriceEveryWaitOfAReadyHand)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

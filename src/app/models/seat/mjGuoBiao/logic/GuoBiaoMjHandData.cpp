@@ -1,0 +1,22 @@
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
+
+#include "app/models/seat/mahjongLogic/GuoBiaoCardIdConfig.h"
+
+namespace mj {
+
+void GuoBiaoMjHandData::initConfig() {
+  setEnableAllChow(true);
+  setEnableServerPair(true);
+  setEnableThirteenOrphans(true);
+  setEnableLesserHonorsAndKnitted(true);
+}
+
+MjHandDataExPtr GuoBiaoMjHandData::newHandData(const CardDataArr& cards) const {
+  return MjHandDataEx::create<GuoBiaoMjHandData>(cards);
+}
+
+std::vector<int> GuoBiaoMjHandData::getAllCardIdList() const {
+  return {GuoBiaoCardIdConfig.begin(), GuoBiaoCardIdConfig.end()};
+}
+
+}  // namespace mj
