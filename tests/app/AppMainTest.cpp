@@ -36,10 +36,13 @@
 #include "app/utils/MsgManager.h"
 #include "boot/Boot.h"
 #include "boot/BootConfig.h"
+#include "boot/DesktopClient.h"
+#include "boot/FrameLoop.h"
 #include "boot/ScreenFit.h"
 #include "boot/VersionConfig.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/render/TextureCache.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
@@ -245,6 +248,22 @@ TEST_F(AppMainTest, TheFirstSceneShowsItsTitleOnItsBackground) {
     for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x, ++all)
       differing += !isBackground(x, y);
   EXPECT_GT(differing, all / 10) << "nothing drawn under the title";
+}
+
+// CTest runs with SDL's dummy video driver, which still gives a window.
+TEST_F(AppMainTest, TheDesktopClientDrawsTheFirstSceneInItsWindowUntilTheAppEnds) {
+  auto client = DesktopClient::start();
+  ASSERT_NE(client, nullptr);
+  auto& director = pf::Director::getInstance();
+  EXPECT_EQ(director.getFrameSize(), pf::Size(1138, 640));
+  EXPECT_EQ(director.getResolutionPolicy(), pf::ResolutionPolicy::FixedWidth);
+  EXPECT_DOUBLE_EQ(gUIScale, 1);
+
+  FrameLoop::step(1.0f / 60);
+  EXPECT_NE(dynamic_cast<LoginScene*>(director.getRunningScene().get()), nullptr);
+  EXPECT_GE(client->window().renderer().drawCalls(), 2) << "background and title";
+  app()->exit();
+  client->run();  // returns at once: the app has ended
 }
 
 TEST_F(AppMainTest, ErrorsAtEveryDispatchBoundaryAreReportedAndTheProgramCarriesOn) {
