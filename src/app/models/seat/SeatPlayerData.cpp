@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/models/seat/RealTimeSettleSource.h"
-#include "app/models/seat/SeatDirectionName.h"
+#include "app/models/seat/SeatIdentity.h"
 #include "app/models/seat/SeatTableReader.h"
 
 namespace mj {
@@ -11,6 +11,11 @@ namespace {
 
 SeatPlayerData::SingleGamePlayerTableReader& singleGameReader() {
   static SeatPlayerData::SingleGamePlayerTableReader reader;
+  return reader;
+}
+
+SeatPlayerData::VipNicknameColorReader& vipColorReader() {
+  static SeatPlayerData::VipNicknameColorReader reader;
   return reader;
 }
 
@@ -28,6 +33,11 @@ void SeatPlayerData::readTable(SeatTableReader& reader) {
   direction_ = reader.integer("direction");
   position_ = reader.integer("position");
   settleGold_ = 0;
+  const pf::Table equips = getValue("equips");
+  if (equips.is_array()) equipDataArr_ = std::make_shared<const EquipDataArr>(equips.begin(), equips.end());
+  if (getVipLevel() > 0 && vipColorReader()) {
+    if (auto color = vipColorReader()(getVipLevel())) setValue("vipNicknameColor", *color);
+  }
   if (!isRobot_ && getUid() != kSelfRobotId) isRobot_ = hasUid() && isRobotUid(getUid());
 }
 
@@ -124,6 +134,10 @@ void SeatPlayerData::updateProfileGold(std::optional<long long> gold) {
 long long SeatPlayerData::getConfirmGold() const {
   if (!isLocalSettle_) return getGold();
   return getGold() > 0 ? getGold() - settleGold_ : 0;
+}
+
+void SeatPlayerData::setVipNicknameColorReader(VipNicknameColorReader reader) {
+  vipColorReader() = std::move(reader);
 }
 
 void SeatPlayerData::setSingleGamePlayerTableReader(SingleGamePlayerTableReader reader) {
