@@ -1,7 +1,6 @@
 #include "app/AppInit.h"
 
 #include "app/AppManagers.h"
-#include "app/GameAppNetServices.h"
 #include "app/GameAppSTContext.h"
 #include "app/GameAppSide.h"
 #include "app/ManagerRegistry.h"
@@ -43,10 +42,7 @@ void AppInit::run() {
   step("gUIScale", [] { gUIScale = ScreenFit::uiScale(pf::Director::getInstance()); });
   step("AppToLaunch", [] { bindAppSide(std::make_shared<GameAppSide>()); });
   loadUtilities();
-  step("network", [] {
-    setNetServices(std::make_shared<GameAppNetServices>());
-    loadNetwork();
-  });
+  step("network", loadNetwork);
   step("gVKSTMgr", [] {
     gMgr().getSTManager();
     bindSTContext(std::make_shared<GameAppSTContext>());
