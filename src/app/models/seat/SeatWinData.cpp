@@ -1,0 +1,70 @@
+#include "app/models/seat/SeatWinData.h"
+
+#include "app/models/seat/SeatTableReader.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+namespace {
+
+SeatWinData::PointCreator& sichuanCreator() {
+  static SeatWinData::PointCreator creator;
+  return creator;
+}
+
+SeatWinData::PointCreator& guiYangCreator() {
+  static SeatWinData::PointCreator creator;
+  return creator;
+}
+
+}  // namespace
+
+std::shared_ptr<SeatWinData> SeatWinData::create(const pf::Table& table, std::string* error) {
+  return SeatTableReader::build<SeatWinData>(table, "SeatWinData", error);
+}
+
+void SeatWinData::readTable(SeatTableReader& reader) {
+  action_ = reader.integer("action");
+  uid_ = reader.integer("uid");
+  fromUid_ = reader.integer("fromUid");
+  points_ = reader.intList("points");
+  allPoint_ = reader.integer("allPoint");
+}
+
+pf::Table SeatWinData::toTable() const {
+  pf::Table out{{"action", action_}, {"uid", uid_}, {"fromUid", fromUid_}, {"allPoint", allPoint_}};
+  if (points_) out["points"] = *points_;
+  return out;
+}
+
+const SeatWinData::PointDataList& SeatWinData::getPointDataArr(const PointCreator& creator) {
+  if (pointDataArr_) return *pointDataArr_;
+  pointDataArr_.emplace();
+  if (!points_ || !creator) return *pointDataArr_;
+  for (int id : *points_) {
+    if (auto point = creator(id)) pointDataArr_->push_back(std::move(point));
+  }
+  return *pointDataArr_;
+}
+
+const SeatWinData::PointDataList& SeatWinData::getGuoBiaoPointDataArr() {
+  static const PointCreator guoBiao = [](int id) -> std::shared_ptr<PointDataBase> {
+    return GuoBiaoPointDataBase::create(id);
+  };
+  return getPointDataArr(guoBiao);
+}
+
+const SeatWinData::PointDataList& SeatWinData::getSichuanPointDataArr() {
+  return getPointDataArr(sichuanCreator());
+}
+
+const SeatWinData::PointDataList& SeatWinData::getGuiYangZhuoJiPointDataArr() {
+  return getPointDataArr(guiYangCreator());
+}
+
+void SeatWinData::setSichuanPointCreator(PointCreator creator) { sichuanCreator() = std::move(creator); }
+
+void SeatWinData::setGuiYangZhuoJiPointCreator(PointCreator creator) {
+  guiYangCreator() = std::move(creator);
+}
+
+}  // namespace mj
