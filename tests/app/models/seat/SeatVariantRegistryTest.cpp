@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/models/seat/SeatData.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 
 namespace mj {
@@ -70,6 +71,35 @@ TEST_F(SeatVariantRegistryTest, UnknownTypesAndLaterRegistrations) {
 
   SeatVariantRegistry::reset();
   EXPECT_EQ(SeatVariantRegistry::find(kSiChuanXueLiuGame), nullptr);
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(SeatVariantRegistryTest, RoundsAreBuiltByTheirGameType) {
+  const pf::Table seatTable = pf::Table::parse(R"({"gameId": 7, "bid": 1,
+      "players": [{"uid": 1}, {"uid": 2}], "playerCards": [{"uid": 1}, {"uid": 2}]})");
+  struct Case {
+    int gameType;
+    int playerCount;
+    std::vector<int> directions;
+  };
+  const Case cases[] = {
+      {kGuoBiaoDaZhongGame, 4, {0, 1, 2, 3}},
+      {kGuoBiaoErRenGame, 2, {0, 2}},
+  };
+  for (const Case& c : cases) {
+    std::shared_ptr<SeatData> round = SeatVariantRegistry::createSeatData(c.gameType, seatTable);
+    ASSERT_NE(round, nullptr) << c.gameType;
+    EXPECT_EQ(round->getPlayerCount(), c.playerCount);
+    EXPECT_EQ(round->getDirectionList(), c.directions);
+    EXPECT_EQ(round->getGameId(), 7);
+    EXPECT_EQ(round->getAllCardData().size(), c.playerCount == 4 ? 136u : 64u);
+  }
+  EXPECT_EQ(SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, pf::Table()), nullptr);
 }
 
 }  // namespace
