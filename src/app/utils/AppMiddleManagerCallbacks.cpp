@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "app/GameApp.h"
+#include "app/launcher/LaunchSide.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/Utils.h"
@@ -11,9 +13,15 @@
 namespace mj {
 namespace {
 
-BridgeReceivers& receivers() {
-  static BridgeReceivers r;
-  return r;
+PayResultHandler& payResultHandler() {
+  static PayResultHandler handler;
+  return handler;
+}
+
+void showToast(const std::string& text, double seconds) {
+  if (GameApp* application = app()) {
+    if (auto controller = application->getController()) controller->addToast(text, seconds);
+  }
 }
 
 // Integral numbers stay integers in payloads, so a code compares equal to 200.
@@ -137,7 +145,7 @@ void deliver(const EventCallbackRoute& route) {
   switch (route.bus) {
     case EventCallbackRoute::Bus::App: sendMsg(route.event, route.payload); break;
     case EventCallbackRoute::Bus::Launcher:
-      if (receivers().sendLaunchMsg) receivers().sendLaunchMsg(route.event, route.payload);
+      if (LaunchSide* launcher = getLaunchSide()) launcher->sendLaunchMsg(route.event, route.payload);
       break;
     case EventCallbackRoute::Bus::Exit: Utils::exit(); break;
   }
@@ -168,8 +176,7 @@ PayCallbackResult PayCallbackResult::parse(const std::string& text) {
           textField(f, 9),    textField(f, 10)};
 }
 
-void setBridgeReceivers(BridgeReceivers r) { receivers() = std::move(r); }
-const BridgeReceivers& bridgeReceivers() { return receivers(); }
+void setPayResultHandler(PayResultHandler handler) { payResultHandler() = std::move(handler); }
 
 void Event_callBack(const std::string& text) {
   print_app("Event_callBack %s", text);
@@ -187,8 +194,8 @@ void Pay_callBack(const std::string& text) {
   const PayCallbackResult result = PayCallbackResult::parse(text);
   pf::Director::getInstance().getScheduler().scheduleOnce(
       [result, text] {
-        if (receivers().didPay) receivers().didPay(result);
-        if (kToastPayError && receivers().addToast) receivers().addToast(text, 5.0f);
+        if (payResultHandler()) payResultHandler()(result);
+        if (kToastPayError) showToast(text, 5);
       },
       kPayCallbackDelay);
 }

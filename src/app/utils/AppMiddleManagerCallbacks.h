@@ -18,7 +18,7 @@ inline constexpr float kEventCallbackDelay = 0.05f;
 inline constexpr float kPayCallbackDelay = 0.1f;
 
 // Build switch: show every payment callback text as a toast too.
-inline constexpr bool kToastPayError = false;
+inline bool kToastPayError = false;
 
 // One event text cut at every "|": the key, the code (0 when absent or no number) and the fields.
 struct EventCallbackText {
@@ -57,14 +57,8 @@ struct PayCallbackResult {
   static PayCallbackResult parse(const std::string& text);
 };
 
-// Receivers outside the bridge: the pay manager's didPay, the launcher's bus and the current
-// controller's toast layer. Each is bound by its owner; an unbound receiver drops what it gets.
-struct BridgeReceivers {
-  std::function<void(const PayCallbackResult&)> didPay;
-  std::function<void(const std::string& name, const pf::Table& payload)> sendLaunchMsg;
-  std::function<void(const std::string& text, float seconds)> addToast;
-};
-void setBridgeReceivers(BridgeReceivers receivers);
-const BridgeReceivers& bridgeReceivers();
+// The pay manager's didPay with the ten values; bound by the pay manager. Unbound, results are dropped.
+using PayResultHandler = std::function<void(const PayCallbackResult&)>;
+void setPayResultHandler(PayResultHandler handler);
 
 }  // namespace mj

@@ -55,24 +55,123 @@ const char* AppMiddleManagerNative::weChatShareEvent(int scene) {
 
 const char* AppMiddleManagerNative::qqShareEvent() { return "e_middle_qq_share_result"; }
 
-int AppMiddleManagerNative::applyChannelOverride() {
+bool AppMiddleManagerNative::boolWithoutArgs(const std::string& method) {
+  return boolOr(callWithoutArgs(method, Result::Bool), false);
+}
+
+int AppMiddleManagerNative::intWithoutArgs(const std::string& method) {
+  return intOr(callWithoutArgs(method, Result::Int), 0);
+}
+
+std::string AppMiddleManagerNative::textWithoutArgs(const std::string& method,
+                                                    const std::string& fallback) {
+  return textOr(callWithoutArgs(method, Result::Text), fallback);
+}
+
+bool AppMiddleManagerNative::checkInstallAlipay() { return apk_checkInstall("alipay"); }
+bool AppMiddleManagerNative::checkInstallWeChat() { return apk_checkInstall("weixin"); }
+
+std::string AppMiddleManagerNative::device_getVersion() {
+  if (!version_) version_ = textWithoutArgs("device_getVersion", "0.0");
+  return *version_;
+}
+
+int AppMiddleManagerNative::device_getVersionCode() {
+  if (!versionCode_) versionCode_ = intWithoutArgs("device_getVersionCode");
+  return *versionCode_;
+}
+
+int AppMiddleManagerNative::device_getOperator() {
+  if (!operator_) operator_ = intWithoutArgs("device_getOperator");
+  return *operator_;
+}
+
+int AppMiddleManagerNative::device_getApnType() {
+  if (!apnType_) apnType_ = intWithoutArgs("device_getApnType");
+  return *apnType_;
+}
+
+std::string AppMiddleManagerNative::device_getDeviceInfo() {
+  if (!deviceInfo_) deviceInfo_ = textWithoutArgs("device_getDeviceInfo", deviceInfoFallback());
+  return *deviceInfo_;
+}
+
+// In developer builds a stored debug channel above 0 replaces the kept one, also for later calls.
+int AppMiddleManagerNative::device_getChannelId() {
+  if (!channelId_) channelId_ = intWithoutArgs("device_getChannelId");
   if (!pf::kIsRelease) {
     const pf::Table debugId = getValue(kDebugChannelId);
     if (debugId.is_number() && debugId.get<double>() > 0) channelId_ = debugId.get<int>();
   }
-  return channelId_.value_or(0);
+  return *channelId_;
 }
 
-std::string AppMiddleManagerNative::userDataPathFrom(const pf::NativeResult& result) {
-  const std::string path = textOr(result, "");
-  return path.empty() ? pf::FileUtils::getInstance().getWritablePath() : path;
+bool AppMiddleManagerNative::device_clearAllNotification() {
+  return boolWithoutArgs("device_clearAllNotification");
 }
 
-std::vector<int> AppMiddleManagerNative::authorizeTypesFrom(const pf::NativeResult& result) {
-  std::vector<int> types = numbersIn(textOr(result, ""));
+// An empty answer gives the engine's writable directory.
+std::string AppMiddleManagerNative::device_getUserDataSavePath() {
+  if (!userDataSavePath_) {
+    const std::string path = textWithoutArgs("device_getUserDataSavePath", "");
+    userDataSavePath_ = path.empty() ? pf::FileUtils::getInstance().getWritablePath() : path;
+  }
+  return *userDataSavePath_;
+}
+
+std::string AppMiddleManagerNative::device_getPasteString() {
+  return textWithoutArgs("device_getPasteString", "");
+}
+
+bool AppMiddleManagerNative::app_isNetworkConnected() {
+  return boolWithoutArgs("app_isNetworkConnected");
+}
+
+int AppMiddleManagerNative::app_getNetworkType() { return intWithoutArgs("app_getNetworkType"); }
+
+int AppMiddleManagerNative::app_getLaunchDuration() {
+  return intWithoutArgs("app_getLaunchDuration");
+}
+
+// Only the guest login (0) when the native text holds no number.
+std::vector<int> AppMiddleManagerNative::app_authorizeTypeList() {
+  std::vector<int> types = numbersIn(textWithoutArgs("app_authorizeTypeList", ""));
   if (types.empty()) types.push_back(0);
   return types;
 }
+
+bool AppMiddleManagerNative::app_isAuthorizeIniting() {
+  return boolWithoutArgs("app_isAuthorizeIniting");
+}
+
+bool AppMiddleManagerNative::app_isAuthorizeInitSuccess() {
+  return boolWithoutArgs("app_isAuthorizeInitSuccess");
+}
+
+bool AppMiddleManagerNative::app_isAuthorizeLogining() {
+  return boolWithoutArgs("app_isAuthorizeLogining");
+}
+
+bool AppMiddleManagerNative::app_isAuthorizeLoginSuccess() {
+  return boolWithoutArgs("app_isAuthorizeLoginSuccess");
+}
+
+bool AppMiddleManagerNative::app_isWaitAuthorizeLogin() {
+  return boolWithoutArgs("app_isWaitAuthorizeLogin");
+}
+
+std::string AppMiddleManagerNative::app_getChannelNickname() {
+  return textWithoutArgs("app_getChannelNickname", "");
+}
+
+std::string AppMiddleManagerNative::app_getChannelHeadUrl() {
+  return textWithoutArgs("app_getChannelHeadUrl", "");
+}
+
+int AppMiddleManagerNative::app_getMuteStatus() { return intWithoutArgs("app_getMuteStatus"); }
+bool AppMiddleManagerNative::app_exit() { return boolWithoutArgs("app_exit"); }
+bool AppMiddleManagerNative::app_showExit() { return boolWithoutArgs("app_showExit"); }
+bool AppMiddleManagerNative::app_showLogin() { return boolWithoutArgs("app_showLogin"); }
 
 std::string AppMiddleManagerNative::textOr(const pf::NativeResult& result,
                                            const std::string& fallback) {

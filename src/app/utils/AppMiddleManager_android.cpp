@@ -32,20 +32,21 @@ bool AppMiddleManager_android::callBool(const std::string& method,
   return boolOr(call(method, args, signature), false);
 }
 
-std::string AppMiddleManager_android::callText(const std::string& method,
-                                               const std::string& fallback) {
-  return textOr(call(method, {}, kNoArgsText), fallback);
+pf::NativeResult AppMiddleManager_android::callWithoutArgs(const std::string& method,
+                                                           Result result) {
+  switch (result) {
+    case Result::Bool: return call(method, {}, kNoArgsBool);
+    case Result::Int: return call(method, {}, kNoArgsInt);
+    case Result::Text: break;
+  }
+  return call(method, {}, kNoArgsText);
 }
 
-int AppMiddleManager_android::callInt(const std::string& method) {
-  return intOr(call(method, {}, kNoArgsInt), 0);
-}
+std::string AppMiddleManager_android::deviceInfoFallback() const { return "Not Android Info"; }
 
 int AppMiddleManager_android::getPlatform() { return kPlatformAndroid; }
 std::string AppMiddleManager_android::getAudioFileSuffix() { return "ogg"; }
 bool AppMiddleManager_android::app_isAppStore() { return false; }
-bool AppMiddleManager_android::checkInstallAlipay() { return apk_checkInstall("alipay"); }
-bool AppMiddleManager_android::checkInstallWeChat() { return apk_checkInstall("weixin"); }
 bool AppMiddleManager_android::checkInstallQQ() { return apk_checkInstall("com.tencent.mobileqq"); }
 
 void AppMiddleManager_android::speech_play(const std::string& path) {
@@ -70,7 +71,7 @@ std::string AppMiddleManager_android::pay_pay(std::int64_t uid, int goodsId, int
 }
 
 std::optional<std::vector<int>> AppMiddleManager_android::pay_getEnableSmsPayGoodsIdList() {
-  const std::string text = callText("pay_getEnableSmsPayGoodsIdList", "");
+  const std::string text = textWithoutArgs("pay_getEnableSmsPayGoodsIdList", "");
   if (text.empty()) return std::nullopt;
   return numbersIn(text);
 }
@@ -186,39 +187,9 @@ void AppMiddleManager_android::st_onProfileSignIn(const std::string& first,
   call("st_onProfileSignIn", {first, second}, kTwoTexts);
 }
 
-std::string AppMiddleManager_android::device_getVersion() {
-  if (!version_) version_ = callText("device_getVersion", "0.0");
-  return *version_;
-}
-
-int AppMiddleManager_android::device_getVersionCode() {
-  if (!versionCode_) versionCode_ = callInt("device_getVersionCode");
-  return *versionCode_;
-}
-
-int AppMiddleManager_android::device_getOperator() {
-  if (!operator_) operator_ = callInt("device_getOperator");
-  return *operator_;
-}
-
-int AppMiddleManager_android::device_getApnType() {
-  if (!apnType_) apnType_ = callInt("device_getApnType");
-  return *apnType_;
-}
-
 std::string AppMiddleManager_android::device_getDeviceName() {
-  if (!deviceName_) deviceName_ = callText("device_getDeviceName", "Android UN");
+  if (!deviceName_) deviceName_ = textWithoutArgs("device_getDeviceName", "Android UN");
   return *deviceName_;
-}
-
-std::string AppMiddleManager_android::device_getDeviceInfo() {
-  if (!deviceInfo_) deviceInfo_ = callText("device_getDeviceInfo", "Not Android Info");
-  return *deviceInfo_;
-}
-
-int AppMiddleManager_android::device_getChannelId() {
-  if (!channelId_) channelId_ = callInt("device_getChannelId");
-  return applyChannelOverride();
 }
 
 void AppMiddleManager_android::device_vibrate(int duration) {
@@ -240,17 +211,6 @@ bool AppMiddleManager_android::device_notification(const std::string& title,
                   "(Ljava/lang/String;Ljava/lang/String;I)Z");
 }
 
-bool AppMiddleManager_android::device_clearAllNotification() {
-  return callBool("device_clearAllNotification", {}, kNoArgsBool);
-}
-
-std::string AppMiddleManager_android::device_getUserDataSavePath() {
-  if (!userDataSavePath_) {
-    userDataSavePath_ = userDataPathFrom(call("device_getUserDataSavePath", {}, kNoArgsText));
-  }
-  return *userDataSavePath_;
-}
-
 std::string AppMiddleManager_android::device_getUUID() {
   const pf::NativeResult result =
       call("device_getUUID", {getValue(kUuid)}, "(Ljava/lang/String;)Ljava/lang/String;");
@@ -265,70 +225,19 @@ std::string AppMiddleManager_android::device_getUDID() {
 }
 
 bool AppMiddleManager_android::device_isSupportSmsPay() {
-  return callBool("device_isSupportSmsPay", {}, kNoArgsBool);
+  return boolWithoutArgs("device_isSupportSmsPay");
 }
 
 bool AppMiddleManager_android::device_copyString(const std::string& text) {
   return callBool("device_copyString", {text}, "(Ljava/lang/String;)Z");
 }
 
-std::string AppMiddleManager_android::device_getPasteString() {
-  return callText("device_getPasteString", "");
-}
-
 void AppMiddleManager_android::app_setUid(std::optional<std::int64_t> uid) {
   call("app_setUid", {uid ? pf::Table(*uid) : getValue(kUid)}, "(I)V");
 }
 
-bool AppMiddleManager_android::app_isNetworkConnected() {
-  return callBool("app_isNetworkConnected", {}, kNoArgsBool);
-}
-
-int AppMiddleManager_android::app_getNetworkType() { return callInt("app_getNetworkType"); }
-int AppMiddleManager_android::app_getLaunchDuration() { return callInt("app_getLaunchDuration"); }
-
-std::vector<int> AppMiddleManager_android::app_authorizeTypeList() {
-  return authorizeTypesFrom(call("app_authorizeTypeList", {}, kNoArgsText));
-}
-
-bool AppMiddleManager_android::app_isAuthorizeIniting() {
-  return callBool("app_isAuthorizeIniting", {}, kNoArgsBool);
-}
-
-bool AppMiddleManager_android::app_isAuthorizeInitSuccess() {
-  return callBool("app_isAuthorizeInitSuccess", {}, kNoArgsBool);
-}
-
-bool AppMiddleManager_android::app_isAuthorizeLogining() {
-  return callBool("app_isAuthorizeLogining", {}, kNoArgsBool);
-}
-
-bool AppMiddleManager_android::app_isAuthorizeLoginSuccess() {
-  return callBool("app_isAuthorizeLoginSuccess", {}, kNoArgsBool);
-}
-
-bool AppMiddleManager_android::app_isWaitAuthorizeLogin() {
-  return callBool("app_isWaitAuthorizeLogin", {}, kNoArgsBool);
-}
-
-std::string AppMiddleManager_android::app_getChannelNickname() {
-  return callText("app_getChannelNickname", "");
-}
-
-std::string AppMiddleManager_android::app_getChannelHeadUrl() {
-  return callText("app_getChannelHeadUrl", "");
-}
-
 bool AppMiddleManager_android::customized_isLaunchFromCenter() {
-  return callBool("customized_isLaunchFromCenter", {}, kNoArgsBool);
-}
-
-int AppMiddleManager_android::app_getMuteStatus() { return callInt("app_getMuteStatus"); }
-bool AppMiddleManager_android::app_exit() { return callBool("app_exit", {}, kNoArgsBool); }
-bool AppMiddleManager_android::app_showExit() { return callBool("app_showExit", {}, kNoArgsBool); }
-
-bool AppMiddleManager_android::app_showLogin() {
-  return callBool("app_showLogin", {}, kNoArgsBool);
+  return boolWithoutArgs("customized_isLaunchFromCenter");
 }
 
 void AppMiddleManager_android::app_authorizeLoginWithType(int authorizeType) {
@@ -340,7 +249,7 @@ bool AppMiddleManager_android::app_authorizeDidEnterScene(int authorizeType) {
 }
 
 bool AppMiddleManager_android::customized_openGameCenter() {
-  return callBool("customized_openGameCenter", {}, kNoArgsBool);
+  return boolWithoutArgs("customized_openGameCenter");
 }
 
 void AppMiddleManager_android::update_player_info(const std::string& level,

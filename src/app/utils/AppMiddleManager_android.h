@@ -18,8 +18,6 @@ class AppMiddleManager_android : public AppMiddleManagerNative {
   int getPlatform() override;
   std::string getAudioFileSuffix() override;
   bool app_isAppStore() override;
-  bool checkInstallAlipay() override;
-  bool checkInstallWeChat() override;
   bool checkInstallQQ() override;
   void speech_play(const std::string& path) override;
 
@@ -58,42 +56,18 @@ class AppMiddleManager_android : public AppMiddleManagerNative {
   void st_setUserInfo(const std::string& userId, int sex, int age,
                       const std::string& platform) override;
   void st_onProfileSignIn(const std::string& first, const std::string& second) override;
-  std::string device_getVersion() override;
-  int device_getVersionCode() override;
-  int device_getOperator() override;
-  int device_getApnType() override;
   std::string device_getDeviceName() override;
-  std::string device_getDeviceInfo() override;
-  int device_getChannelId() override;
   void device_vibrate(int duration) override;
   bool device_callService(std::int64_t uid, const std::string& phoneNumber) override;
   bool device_camera(int source) override;
   bool device_notification(const std::string& title, const std::string& text,
                            int delay) override;
-  bool device_clearAllNotification() override;
-  std::string device_getUserDataSavePath() override;
   std::string device_getUUID() override;
   std::string device_getUDID() override;
   bool device_isSupportSmsPay() override;
   bool device_copyString(const std::string& text) override;
-  std::string device_getPasteString() override;
   void app_setUid(std::optional<std::int64_t> uid = {}) override;
-  bool app_isNetworkConnected() override;
-  int app_getNetworkType() override;
-  int app_getLaunchDuration() override;
-  std::vector<int> app_authorizeTypeList() override;
-  bool app_isAuthorizeIniting() override;
-  bool app_isAuthorizeInitSuccess() override;
-  bool app_isAuthorizeLogining() override;
-  bool app_isAuthorizeLoginSuccess() override;
-  bool app_isWaitAuthorizeLogin() override;
-  std::string app_getChannelNickname() override;
-  std::string app_getChannelHeadUrl() override;
   bool customized_isLaunchFromCenter() override;
-  int app_getMuteStatus() override;
-  bool app_exit() override;
-  bool app_showExit() override;
-  bool app_showLogin() override;
   void app_authorizeLoginWithType(int authorizeType) override;
   bool app_authorizeDidEnterScene(int authorizeType = 0) override;
   bool customized_openGameCenter() override;
@@ -101,13 +75,15 @@ class AppMiddleManager_android : public AppMiddleManagerNative {
   bool speech_startRecord() override;
   bool speech_stopRecord(bool isCancel) override;
 
+ protected:
+  pf::NativeResult callWithoutArgs(const std::string& method, Result result) override;
+  std::string deviceInfoFallback() const override;
+
  private:
   pf::NativeResult call(const std::string& method, const std::vector<pf::Table>& args,
                         const std::string& signature);
   bool callBool(const std::string& method, const std::vector<pf::Table>& args,
                 const std::string& signature);
-  std::string callText(const std::string& method, const std::string& fallback);
-  int callInt(const std::string& method);
 };
 
 }  // namespace mj

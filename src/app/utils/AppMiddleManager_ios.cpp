@@ -16,18 +16,17 @@ bool AppMiddleManager_ios::callBool(const std::string& method, const pf::Table& 
   return boolOr(call(method, namedArgs), false);
 }
 
-std::string AppMiddleManager_ios::callText(const std::string& method,
-                                           const std::string& fallback) {
-  return textOr(call(method), fallback);
+pf::NativeResult AppMiddleManager_ios::callWithoutArgs(const std::string& method, Result) {
+  return call(method);
 }
 
-int AppMiddleManager_ios::callInt(const std::string& method) { return intOr(call(method), 0); }
+std::string AppMiddleManager_ios::deviceInfoFallback() const { return "Not iOS Info"; }
 
 int AppMiddleManager_ios::getPlatform() { return kPlatformIos; }
 std::string AppMiddleManager_ios::getAudioFileSuffix() { return "mp3"; }
 
 bool AppMiddleManager_ios::app_isAppStore() {
-  if (!isAppStore_) isAppStore_ = callBool("app_isAppStore");
+  if (!isAppStore_) isAppStore_ = boolWithoutArgs("app_isAppStore");
   return *isAppStore_;
 }
 
@@ -39,8 +38,6 @@ void AppMiddleManager_ios::registerScriptHandler(pf::NativeHandler handler) {
   if (!ok) std::fputs("bug!\n", stdout);
 }
 
-bool AppMiddleManager_ios::checkInstallAlipay() { return apk_checkInstall("alipay"); }
-bool AppMiddleManager_ios::checkInstallWeChat() { return apk_checkInstall("weixin"); }
 bool AppMiddleManager_ios::checkInstallQQ() { return apk_checkInstall("mqq"); }
 
 void AppMiddleManager_ios::speech_play(const std::string& path) {
@@ -195,26 +192,6 @@ void AppMiddleManager_ios::st_setUserInfo(const std::string& userId, int sex, in
 
 void AppMiddleManager_ios::st_onProfileSignIn(const std::string&, const std::string&) {}
 
-std::string AppMiddleManager_ios::device_getVersion() {
-  if (!version_) version_ = callText("device_getVersion", "0.0");
-  return *version_;
-}
-
-int AppMiddleManager_ios::device_getVersionCode() {
-  if (!versionCode_) versionCode_ = callInt("device_getVersionCode");
-  return *versionCode_;
-}
-
-int AppMiddleManager_ios::device_getOperator() {
-  if (!operator_) operator_ = callInt("device_getOperator");
-  return *operator_;
-}
-
-int AppMiddleManager_ios::device_getApnType() {
-  if (!apnType_) apnType_ = callInt("device_getApnType");
-  return *apnType_;
-}
-
 std::string AppMiddleManager_ios::device_getDeviceName() {
   if (!deviceName_) {
     const pf::NativeResult result = call("device_getDeviceName");
@@ -222,16 +199,6 @@ std::string AppMiddleManager_ios::device_getDeviceName() {
     deviceName_ = !result.ok ? "iPhone UN" : name.empty() ? "iPhone" : name;
   }
   return *deviceName_;
-}
-
-std::string AppMiddleManager_ios::device_getDeviceInfo() {
-  if (!deviceInfo_) deviceInfo_ = callText("device_getDeviceInfo", "Not iOS Info");
-  return *deviceInfo_;
-}
-
-int AppMiddleManager_ios::device_getChannelId() {
-  if (!channelId_) channelId_ = callInt("device_getChannelId");
-  return applyChannelOverride();
 }
 
 void AppMiddleManager_ios::device_vibrate(int duration) {
@@ -249,15 +216,6 @@ bool AppMiddleManager_ios::device_camera(int source) {
 bool AppMiddleManager_ios::device_notification(const std::string& title, const std::string& text,
                                                int delay) {
   return callBool("device_notification", {{"title", title}, {"text", text}, {"delay", delay}});
-}
-
-bool AppMiddleManager_ios::device_clearAllNotification() {
-  return callBool("device_clearAllNotification");
-}
-
-std::string AppMiddleManager_ios::device_getUserDataSavePath() {
-  if (!userDataSavePath_) userDataSavePath_ = userDataPathFrom(call("device_getUserDataSavePath"));
-  return *userDataSavePath_;
 }
 
 std::string AppMiddleManager_ios::device_getUUID() {
@@ -278,53 +236,11 @@ bool AppMiddleManager_ios::device_copyString(const std::string& text) {
   return callBool("device_copyString", {{"str", text}});
 }
 
-std::string AppMiddleManager_ios::device_getPasteString() {
-  return callText("device_getPasteString", "");
-}
-
 void AppMiddleManager_ios::app_setUid(std::optional<std::int64_t> uid) {
   call("app_setUid", {{"uid", uid ? pf::Table(*uid) : getValue(kUid)}});
 }
 
-bool AppMiddleManager_ios::app_isNetworkConnected() { return callBool("app_isNetworkConnected"); }
-int AppMiddleManager_ios::app_getNetworkType() { return callInt("app_getNetworkType"); }
-int AppMiddleManager_ios::app_getLaunchDuration() { return callInt("app_getLaunchDuration"); }
-
-std::vector<int> AppMiddleManager_ios::app_authorizeTypeList() {
-  return authorizeTypesFrom(call("app_authorizeTypeList"));
-}
-
-bool AppMiddleManager_ios::app_isAuthorizeIniting() { return callBool("app_isAuthorizeIniting"); }
-
-bool AppMiddleManager_ios::app_isAuthorizeInitSuccess() {
-  return callBool("app_isAuthorizeInitSuccess");
-}
-
-bool AppMiddleManager_ios::app_isAuthorizeLogining() {
-  return callBool("app_isAuthorizeLogining");
-}
-
-bool AppMiddleManager_ios::app_isAuthorizeLoginSuccess() {
-  return callBool("app_isAuthorizeLoginSuccess");
-}
-
-bool AppMiddleManager_ios::app_isWaitAuthorizeLogin() {
-  return callBool("app_isWaitAuthorizeLogin");
-}
-
-std::string AppMiddleManager_ios::app_getChannelNickname() {
-  return callText("app_getChannelNickname", "");
-}
-
-std::string AppMiddleManager_ios::app_getChannelHeadUrl() {
-  return callText("app_getChannelHeadUrl", "");
-}
-
 bool AppMiddleManager_ios::customized_isLaunchFromCenter() { return false; }
-int AppMiddleManager_ios::app_getMuteStatus() { return callInt("app_getMuteStatus"); }
-bool AppMiddleManager_ios::app_exit() { return callBool("app_exit"); }
-bool AppMiddleManager_ios::app_showExit() { return callBool("app_showExit"); }
-bool AppMiddleManager_ios::app_showLogin() { return callBool("app_showLogin"); }
 
 void AppMiddleManager_ios::app_authorizeLoginWithType(int authorizeType) {
   call("app_authorizeLoginWithType", {{"authorizeType", authorizeType}});

@@ -76,10 +76,8 @@ GameState::GameState(EventListener listener, std::string dataFilename,
   send({"new", dataFilename__, secretKey__.has_value(), std::nullopt, std::nullopt});
 }
 
-GameState::~GameState() {
-  *alive_ = false;
-  if (delayHandle_) pf::Director::getInstance().getScheduler().unschedule(*delayHandle_);
-}
+// A pending timer outlives the state harmlessly: it finds the state gone and writes nothing.
+GameState::~GameState() = default;
 
 std::shared_ptr<GameState> GameState::create(const std::string& cipherKey,
                                              std::string dataFilename,
@@ -207,8 +205,8 @@ std::string GameState::damagedCopyName(const std::string& path) {
 
 void GameState::delaySave(std::shared_ptr<const pf::Table> values, float delay) {
   print_app("GameState.delaySave");
-  if (!valid() || delayHandle_) return;
-  std::weak_ptr<bool> alive = alive_;
+  if (!valid() || isSavePending()) return;
+  std::weak_ptr<void> alive = alive_;
   delayHandle_ = pf::Director::getInstance().getScheduler().scheduleOnce(
       [this, alive, values = std::move(values)] {
         if (alive.expired()) return;
@@ -216,6 +214,11 @@ void GameState::delaySave(std::shared_ptr<const pf::Table> values, float delay) 
         save(*values);
       },
       delay, this);
+}
+
+// A timer the scheduler has dropped (its reset) no longer counts as pending.
+bool GameState::isSavePending() const {
+  return delayHandle_ && pf::Director::getInstance().getScheduler().isScheduled(*delayHandle_);
 }
 
 bool GameState::isEncodedContents__(const std::optional<std::string>& contents) const {

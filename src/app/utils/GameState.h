@@ -62,7 +62,7 @@ class GameState {
   std::optional<std::string> encode__(const pf::Table& values) const;
   DecodeResult decode__(const std::optional<std::string>& contents) const;
 
-  bool isSavePending() const { return delayHandle_.has_value(); }
+  bool isSavePending() const;
   // The error code of the last failed load, none after a good one.
   std::optional<int> getLastLoadError() const { return lastLoadError_; }
   void setRenamer(Renamer renamer) { renamer_ = std::move(renamer); }
@@ -84,7 +84,7 @@ class GameState {
   std::optional<int> lastLoadError_;
   bool keepAside_ = false;  // the file on disk failed to load and is kept before it is replaced
   Renamer renamer_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<void> alive_ = std::make_shared<int>(0);  // expires with the state
 };
 
 }  // namespace mj

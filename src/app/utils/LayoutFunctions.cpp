@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/ActionInterval.h"
+
 namespace mj {
 
 RowsAndColumns BestRowAndColumn(int m, int n) {
@@ -15,6 +17,19 @@ int indexToDirection(std::optional<int> index, int seatCount) {
   if (!index || *index < 0 || seatCount <= 0) return -1;
   int seat = *index % seatCount;
   return seatCount == 2 ? seat * 2 : seat;
+}
+
+std::shared_ptr<pf::BezierTo> getBezierAnimate(pf::Vec2 start, pf::Vec2 end, std::optional<float> duration,
+                                               bool flip, float height) {
+  const pf::Vec2 mid{(start.x + end.x) / 2, (start.y + end.y) / 2};
+  const float dx = end.x - start.x;
+  const float dy = end.y - start.y;
+  // A move that goes nowhere has no direction; its curve bends as a level one.
+  const float a = dx == 0 && dy == 0 ? 0.0f : std::atan(dy / dx);
+  const float sign = flip ? -1.0f : 1.0f;
+  const pf::Vec2 control{mid.x + sign * height * std::sin(a), mid.y - sign * height * std::cos(a)};
+  const float time = duration.value_or(std::sqrt(dx * dx + dy * dy) / 300.0f);
+  return pf::BezierTo::create(time, pf::BezierConfig{control, control, end});
 }
 
 }  // namespace mj

@@ -1,7 +1,14 @@
 #pragma once
+#include <memory>
 #include <optional>
 
-// Grid layout and seat directions.
+#include "platform/base/Geometry.h"
+
+namespace pf {
+class BezierTo;
+}
+
+// Grid layout, seat directions and a curved move.
 namespace mj {
 
 struct RowsAndColumns {
@@ -17,5 +24,10 @@ RowsAndColumns BestRowAndColumn(int m, int n);
 // The seat direction of a seat index: 0 and 2 at a table of 2, 0 to 3 at a table of 4; -1 for a
 // missing or negative index.
 int indexToDirection(std::optional<int> index, int seatCount = 4);
+
+// A cubic Bézier move to `end` whose two control points sit `height` beside the midpoint of start
+// and end (on the other side with `flip`); the duration defaults to 300 points per second.
+std::shared_ptr<pf::BezierTo> getBezierAnimate(pf::Vec2 start, pf::Vec2 end, std::optional<float> duration = std::nullopt,
+                                               bool flip = false, float height = 150);
 
 }  // namespace mj

@@ -22,24 +22,28 @@ NetworkManager& NetworkManager::getInstance() {
   return *instance();
 }
 
-void NetworkManager::reset() { instance().reset(); }
-
-NetworkManager::~NetworkManager() { stopLinstener(); }
+void NetworkManager::reset() {
+  if (instance()) instance()->stopLinstener();
+  instance().reset();
+}
 
 int NetworkManager::getNetStatus() {
   if (!netStatus_) netStatus_ = gAppMiddleMgr().app_getNetworkType();
   return *netStatus_;
 }
 
+bool NetworkManager::isListening() const {
+  return schedulerHandle_ && pf::Director::getInstance().getScheduler().isScheduled(*schedulerHandle_);
+}
+
 void NetworkManager::startLinstener() {
-  if (schedulerHandle_) return;
+  if (isListening()) return;
   schedulerHandle_ = pf::Director::getInstance().getScheduler().schedule(
       [this](float) { tick(); }, this, kPollInterval);
 }
 
 void NetworkManager::stopLinstener() {
-  if (!schedulerHandle_) return;
-  pf::Director::getInstance().getScheduler().unschedule(*schedulerHandle_);
+  if (isListening()) pf::Director::getInstance().getScheduler().unschedule(*schedulerHandle_);
   schedulerHandle_.reset();
 }
 

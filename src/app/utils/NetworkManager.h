@@ -16,15 +16,15 @@ class NetworkManager {
   static constexpr float kPollInterval = 2.0f;
 
   static NetworkManager& getInstance();
+  // Stops the poll and forgets the known type.
   static void reset();
-  ~NetworkManager();
 
   int getNetStatus();
   void setNetStatus(int status) { netStatus_ = status; }
   void startLinstener();
   void stopLinstener();
   void tick();
-  bool isListening() const { return schedulerHandle_.has_value(); }
+  bool isListening() const;
 
  private:
   std::optional<int> netStatus_;

@@ -72,7 +72,15 @@ void StateFileConfig::ensureLoaded() {
   settings().loaded = true;
   // A build without its own settings file runs on the built-in values; that is no failure.
   pf::FileUtils& files = pf::FileUtils::getInstance();
-  if (files.isFileExist(kSettingsFileName)) loadSettings(files.fullPathForFilename(kSettingsFileName));
+  if (!files.isFileExist(kSettingsFileName)) return;
+  const std::string path = files.fullPathForFilename(kSettingsFileName);
+  // Only the packaged file counts: one in the writable folder (downloads, hot updates) would
+  // change the keys and make every stored file unreadable.
+  if (path.starts_with(files.getWritablePath())) {
+    print_app("StateFileConfig - settings outside the package ignored: \"%s\"", path);
+    return;
+  }
+  loadSettings(path);
 }
 
 void StateFileConfig::loadSettings(const std::string& fullPath) {

@@ -22,8 +22,9 @@ inline constexpr const char* kPackageDataFileName = "vk_package_data.dat";
 inline constexpr const char* kReliefDataFileName = "vk_relief_data.dat";
 
 // The settings of the state files: the cipher key and the signing secret are read once from the
-// settings file "config/state_files.json" (members "dataXXTEAKey", "dataSecretKey"), found through the
-// search paths; what the file does not set keeps the built-in value.
+// packaged settings file "config/state_files.json" (members "dataXXTEAKey", "dataSecretKey"), found
+// through the search paths but never in the writable folder; what the file does not set keeps the
+// built-in value.
 class StateFileConfig {
  public:
   static constexpr const char* kSettingsFileName = "config/state_files.json";

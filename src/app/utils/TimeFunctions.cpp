@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "app/utils/Log.h"
+#include "app/utils/VKTime.h"
+
 namespace mj {
 
 namespace {
@@ -31,7 +34,10 @@ std::string dateString(std::int64_t time) {
 }
 
 std::optional<std::int64_t> dateStringToTimestamp(const std::string& text) {
-  if (text.size() != 16) return std::nullopt;
+  if (text.size() != 16) {
+    print_app("ERROR dateStringToTimestamp len not 16");
+    return std::nullopt;
+  }
   std::tm local{};
   local.tm_year = decimalField(text, 0, 4) - 1900;
   local.tm_mon = decimalField(text, 5, 2) - 1;
@@ -41,13 +47,15 @@ std::optional<std::int64_t> dateStringToTimestamp(const std::string& text) {
   local.tm_isdst = -1;
   if (local.tm_year < -1900 || local.tm_mon < -1 || local.tm_mday < 0 || local.tm_hour < 0 ||
       local.tm_min < 0) {
+    print_app("ERROR dateStringToTimestamp not a date");
     return std::nullopt;
   }
   return static_cast<std::int64_t>(std::mktime(&local));
 }
 
 std::string getRemainTime(std::optional<std::int64_t> end, std::optional<std::int64_t> now) {
-  std::int64_t r = std::max<std::int64_t>(end.value_or(0) - now.value_or(0), 0);
+  const std::int64_t current = now ? *now : VKTime::GetCurrentTime();
+  std::int64_t r = std::max<std::int64_t>(end.value_or(0) - current, 0);
   std::int64_t s = r % 60;
   std::int64_t m = (r / 60) % 60;
   std::int64_t h = (r / 3600) % 24;

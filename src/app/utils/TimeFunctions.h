@@ -15,6 +15,6 @@ std::optional<std::int64_t> dateStringToTimestamp(const std::string& text);
 
 // Remaining time until `end` as "%d天%d时", "%d时%d分", "%d分%d秒" or "%d秒"; `now` defaults to
 // the server time.
-std::string getRemainTime(std::optional<std::int64_t> end, std::optional<std::int64_t> now);
+std::string getRemainTime(std::optional<std::int64_t> end, std::optional<std::int64_t> now = std::nullopt);
 
 }  // namespace mj

@@ -9,6 +9,7 @@
 
 #include "app/utils/Md5.h"
 #include "app/utils/Log.h"
+#include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj {
@@ -85,18 +86,7 @@ bool Utils::boolWithString(const pf::Table& value, const pf::Table& defaultValue
   return !(defaultValue.is_null() || (defaultValue.is_boolean() && !defaultValue.get<bool>()));
 }
 
-namespace {
-std::function<void()>& exitHandler() {
-  static std::function<void()> handler;
-  return handler;
-}
-}  // namespace
-
-void Utils::setExitHandler(std::function<void()> handler) { exitHandler() = std::move(handler); }
-
-void Utils::exit() {
-  if (exitHandler()) exitHandler()();
-}
+void Utils::exit() { pf::Director::getInstance().end(); }
 
 void Utils::tryCatch(const std::function<void()>& operation,
                      const std::function<void(const std::string& error)>& handler) {

@@ -21,9 +21,8 @@ class Utils {
   // Style 1 "Y-m-d H:M:S", 2 "Y-m-d H:M" (also for any style outside 1 to 4), 3 "Y-m-d H", 4 "Y-m-d".
   static std::string timestampToDateString(std::int64_t time = 0, int style = 2);
   static bool boolWithString(const pf::Table& value, const pf::Table& defaultValue = nullptr);
-  // Ends the engine's run loop through the handler its owner binds.
+  // Ends the engine's run loop.
   static void exit();
-  static void setExitHandler(std::function<void()> handler);
   static void tryCatch(const std::function<void()>& operation,
                        const std::function<void(const std::string& error)>& handler = {});
   static pf::Table jsonDecode(const std::optional<std::string>& text,

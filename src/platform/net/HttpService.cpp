@@ -122,7 +122,9 @@ void HttpService::poll() {
   if (active_.empty()) pollEveryFrame(false);
   for (auto& request : done) {
     if (!request->error_.empty()) {
-      platformLog(LogLevel::Error, "HttpRequest " + request->url_ + ": " + request->error_);
+      // The query may carry a signature: only the address is logged.
+      platformLog(LogLevel::Error, "HttpRequest " + request->url_.substr(0, request->url_.find('?')) + ": " +
+                                       request->error_);
     }
     if (request->onDone_) request->onDone_(request);
   }

@@ -72,9 +72,12 @@ void Sprite::draw(Renderer& renderer, const Mat& transform) {
   const float fb = flippedY_ ? 0 : h, ft = flippedY_ ? h : 0;
   const Vec2 uv[4] = {frame_->uvAt(fl, fb), frame_->uvAt(fr, fb), frame_->uvAt(fr, ft), frame_->uvAt(fl, ft)};
   const Color4B c = tint();
-  const RenderVertex corners[4] = {
-      vertex(transform, x0, y0, uv[0].x, uv[0].y, c), vertex(transform, x0 + w, y0, uv[1].x, uv[1].y, c),
-      vertex(transform, x0 + w, y0 + h, uv[2].x, uv[2].y, c), vertex(transform, x0, y0 + h, uv[3].x, uv[3].y, c)};
+  // A content size other than the frame's stretches the picture to it.
+  const Size& box = getContentSize();
+  const float sx = full.width > 0 ? box.width / full.width : 1, sy = full.height > 0 ? box.height / full.height : 1;
+  const float l = x0 * sx, r = (x0 + w) * sx, b = y0 * sy, t = (y0 + h) * sy;
+  const RenderVertex corners[4] = {vertex(transform, l, b, uv[0].x, uv[0].y, c), vertex(transform, r, b, uv[1].x, uv[1].y, c),
+                                   vertex(transform, r, t, uv[2].x, uv[2].y, c), vertex(transform, l, t, uv[3].x, uv[3].y, c)};
   renderer.drawQuad(frame_->getTexture(), corners, getBlendMode(), isGreyShaded());
 }
 

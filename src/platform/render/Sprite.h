@@ -11,7 +11,7 @@ class Sprite;
 using SpritePtr = std::shared_ptr<Sprite>;
 
 // A picture from a file, an atlas frame or a texture. Its content size is the frame's untrimmed
-// size and its anchor the centre. A missing file or frame shows a placeholder (see TextureCache and
+// size (a different one stretches the picture) and its anchor the centre. A missing file or frame shows a placeholder (see TextureCache and
 // SpriteFrameCache), never nothing.
 class Sprite : public DrawableNode {
  public:

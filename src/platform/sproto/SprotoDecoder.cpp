@@ -1,6 +1,8 @@
 #include "platform/sproto/SprotoDecoder.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace pf {
 namespace {
@@ -66,8 +68,21 @@ bool SprotoDecoder::decodeStruct(const SprotoType& type, const std::uint8_t* p, 
   if (size - 2 < slots * 2) return fail("truncated field slots of '" + type.name + "'");
   const std::uint8_t* data = p + 2 + slots * 2;
   std::size_t left = size - 2 - slots * 2;
-  out = Table::object();
-  auto& object = out.get_ref<Table::object_t&>();
+  // Values are gathered first and added in key order, each at the end of the record.
+  struct Decoded {
+    const SprotoField* field = nullptr;
+    Table value;
+  };
+  // Most records have few fields: those stay on the stack.
+  constexpr std::size_t kInline = 24;
+  Decoded inlineValues[kInline];
+  std::vector<Decoded> heapValues;
+  Decoded* values = inlineValues;
+  if (slots > kInline) {
+    heapValues.resize(slots);
+    values = heapValues.data();
+  }
+  std::size_t found = 0;
   std::int64_t tag = -1;
   for (std::size_t i = 0; i < slots; ++i) {
     const std::uint32_t slot = readU16(p + 2 + i * 2);
@@ -103,7 +118,23 @@ bool SprotoDecoder::decodeStruct(const SprotoType& type, const std::uint8_t* p, 
     } else if (!decodeEntry(*field, entry, entrySize, value, depth)) {
       return false;
     }
-    object.emplace(field->name, std::move(value));
+    values[found].field = field;
+    values[found++].value = std::move(value);
+  }
+  std::pair<int, std::size_t> inlineOrder[kInline];  // name rank, place in `values`
+  std::vector<std::pair<int, std::size_t>> heapOrder;
+  auto* order = inlineOrder;
+  if (found > kInline) {
+    heapOrder.resize(found);
+    order = heapOrder.data();
+  }
+  for (std::size_t i = 0; i < found; ++i) order[i] = {values[i].field->nameRank, i};
+  std::sort(order, order + found);
+  out = Table::object();
+  auto& object = out.get_ref<Table::object_t&>();
+  for (std::size_t k = 0; k < found; ++k) {
+    Decoded& v = values[order[k].second];
+    object.emplace_hint(object.end(), v.field->name, std::move(v.value));
   }
   used = size - left;
   return true;

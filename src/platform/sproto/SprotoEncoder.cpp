@@ -1,5 +1,6 @@
 #include "platform/sproto/SprotoEncoder.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -80,19 +81,38 @@ bool SprotoEncoder::encodeStruct(const SprotoType& type, const Table& value, int
   const std::size_t base = out_.size();
   const std::size_t headerSize = 2 + 2 * static_cast<std::size_t>(type.maxSlots);
   out_.append(headerSize, '\0');
+  // The record's keys are looked up in the type, not every field of the type in the record: records
+  // carry few of the many fields a type may declare.
+  struct Present {
+    const SprotoField* field;
+    const Table* value;
+  };
+  Present stackPresent[32];
+  std::vector<Present> heapPresent;
+  Present* present = stackPresent;
+  std::size_t count = 0;
+  if (value.is_object()) {
+    if (value.size() > 32) {
+      heapPresent.resize(value.size());
+      present = heapPresent.data();
+    }
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      if (it->is_null()) continue;
+      auto field = type.byName.find(it.key());
+      if (field != type.byName.end()) present[count++] = {field->second, &*it};
+    }
+    std::sort(present, present + count, [](const Present& a, const Present& b) { return a.field->tag < b.field->tag; });
+  }
   int index = 0;
   int lastTag = -1;
-  if (value.is_object()) {
-    for (const auto& field : type.fields) {
-      auto it = value.find(field.name);
-      if (it == value.end() || it->is_null()) continue;
-      int slot = 0;
-      if (!encodeField(field, *it, depth, slot)) return false;
-      int gap = field.tag - lastTag - 1;
-      if (gap > 0) writeU16(out_, base + 2 + 2 * index++, static_cast<unsigned>((gap - 1) * 2 + 1));
-      writeU16(out_, base + 2 + 2 * index++, static_cast<unsigned>(slot));
-      lastTag = field.tag;
-    }
+  for (std::size_t i = 0; i < count; ++i) {
+    const SprotoField& field = *present[i].field;
+    int slot = 0;
+    if (!encodeField(field, *present[i].value, depth, slot)) return false;
+    int gap = field.tag - lastTag - 1;
+    if (gap > 0) writeU16(out_, base + 2 + 2 * index++, static_cast<unsigned>((gap - 1) * 2 + 1));
+    writeU16(out_, base + 2 + 2 * index++, static_cast<unsigned>(slot));
+    lastTag = field.tag;
   }
   writeU16(out_, base, static_cast<unsigned>(index));
   const std::size_t used = 2 + 2 * static_cast<std::size_t>(index);

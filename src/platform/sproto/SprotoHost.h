@@ -41,6 +41,7 @@ class SprotoHost {
   SprotoResult<SprotoMessage> dispatch(std::string_view package);
 
   void forgetSessions() { sessions_.clear(); }
+  void forgetSession(std::int64_t session) { sessions_.erase(session); }
   std::size_t pendingSessions() const { return sessions_.size(); }
 
  private:

@@ -32,6 +32,23 @@ bool builtinKind(const std::string& name, SprotoKind& kind) {
   return false;
 }
 
+// Names are indexed once the fields are in their final place; the ranks follow the order in which a
+// table keeps its keys, so decoded fields can be added to a record in that order.
+void indexNames(SprotoType& type) {
+  std::vector<SprotoField*> sorted;
+  for (auto& f : type.fields) {
+    type.byName.emplace(f.name, &f);
+    sorted.push_back(&f);
+  }
+  std::sort(sorted.begin(), sorted.end(), [](const SprotoField* a, const SprotoField* b) { return a->name < b->name; });
+  for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i]->nameRank = static_cast<int>(i);
+  constexpr int kMaxIndexedTag = 1024;
+  if (!type.fields.empty() && type.fields.back().tag < kMaxIndexedTag) {
+    type.byTag.assign(static_cast<std::size_t>(type.fields.back().tag) + 1, -1);
+    for (std::size_t i = 0; i < type.fields.size(); ++i) type.byTag[type.fields[i].tag] = static_cast<std::int16_t>(i);
+  }
+}
+
 int countSlots(const std::vector<SprotoField>& fields) {
   int slots = 0;
   int last = -1;
@@ -306,6 +323,7 @@ bool SprotoParser::build(SprotoSchema& schema) {
     std::sort(type.fields.begin(), type.fields.end(),
               [](const SprotoField& a, const SprotoField& b) { return a.tag < b.tag; });
     type.maxSlots = countSlots(type.fields);
+    indexNames(type);
   }
   // Map keys point into the element type's fields, which are final now.
   for (std::size_t i = 0; i < types_.size(); ++i) {
@@ -336,16 +354,18 @@ bool SprotoParser::build(SprotoSchema& schema) {
 // ---- schema lookups ----
 
 const SprotoField* SprotoType::findTag(std::int64_t tag) const {
+  if (!byTag.empty() || fields.empty()) {
+    if (tag < 0 || tag >= static_cast<std::int64_t>(byTag.size()) || byTag[tag] < 0) return nullptr;
+    return &fields[byTag[tag]];
+  }
   auto it = std::lower_bound(fields.begin(), fields.end(), tag,
                              [](const SprotoField& f, std::int64_t t) { return f.tag < t; });
   return it != fields.end() && it->tag == tag ? &*it : nullptr;
 }
 
 const SprotoField* SprotoType::findName(std::string_view fieldName) const {
-  for (const auto& f : fields) {
-    if (f.name == fieldName) return &f;
-  }
-  return nullptr;
+  auto it = byName.find(fieldName);
+  return it == byName.end() ? nullptr : it->second;
 }
 
 const SprotoType* SprotoSchema::findType(std::string_view name) const {

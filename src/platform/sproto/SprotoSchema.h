@@ -24,12 +24,15 @@ struct SprotoField {
   const SprotoType* type = nullptr;   // element type of a struct field
   const SprotoField* mapKey = nullptr;    // *T(key): the key field of T
   bool isPairMap = false;             // *T(): T's first field maps to its second
+  int nameRank = 0;                   // place of the name among the type's names, in table key order
 };
 
 struct SprotoType {
   std::string name;                   // full name, "Outer.Inner"
   std::vector<SprotoField> fields;    // ascending tag order
   int maxSlots = 0;                   // field slots when every field is present
+  std::unordered_map<std::string_view, const SprotoField*> byName;  // views of the fields' names
+  std::vector<std::int16_t> byTag;    // field index per tag (-1: none), when the tags are few
 
   const SprotoField* findTag(std::int64_t tag) const;
   const SprotoField* findName(std::string_view fieldName) const;

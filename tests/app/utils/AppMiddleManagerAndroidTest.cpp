@@ -312,18 +312,23 @@ TEST_F(AndroidBindingTest, SharingChecksTheTargetAppFirst) {
     const char* package;
     const char* event404;
     pf::Table args;
+    std::string signature;
   };
+  const std::string s = S;
   const Case cases[] = {
       {"text to a chat", [](Android& b) { return b.share_text2WX("hi", 0); }, "share_text2WX",
-       "weixin", "e_middle_wx_share_result", {"hi", 0}},
+       "weixin", "e_middle_wx_share_result", {"hi", 0}, "(" + s + "I)Z"},
       {"image to the moments", [](Android& b) { return b.share_image2WX("/s.png", 1); },
-       "share_image2WX", "weixin", "e_middle_pyq_share_result", {"/s.png", 1}},
+       "share_image2WX", "weixin", "e_middle_pyq_share_result", {"/s.png", 1}, "(" + s + "I)Z"},
       {"web to the moments", [](Android& b) { return b.share_web2WX("u", "t", "d", "", 1); },
-       "share_web2WX", "weixin", "e_middle_pyq_share_result", {"u", "t", "d", "", 1}},
+       "share_web2WX", "weixin", "e_middle_pyq_share_result", {"u", "t", "d", "", 1},
+       "(" + s + s + s + s + "I)Z"},
       {"web to QQ", [](Android& b) { return b.share_web2QQ("u", "t", "d", "th"); }, "share_web2QQ",
-       "com.tencent.mobileqq", "e_middle_qq_share_result", {"u", "t", "d", "th"}},
+       "com.tencent.mobileqq", "e_middle_qq_share_result", {"u", "t", "d", "th"},
+       "(" + s + s + s + s + ")Z"},
       {"web to Qzone", [](Android& b) { return b.share_web2QZone("u", "t", "d", ""); },
-       "share_web2QZone", "com.tencent.mobileqq", "e_middle_qq_share_result", {"u", "t", "d", ""}},
+       "share_web2QZone", "com.tencent.mobileqq", "e_middle_qq_share_result", {"u", "t", "d", ""},
+       "(" + s + s + s + s + ")Z"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -345,6 +350,7 @@ TEST_F(AndroidBindingTest, SharingChecksTheTargetAppFirst) {
     EXPECT_EQ(c.share(installed), (ShareResult{true, true}));
     ASSERT_EQ(with.callsOf(c.shareMethod).size(), 1u);
     EXPECT_EQ(with.callsOf(c.shareMethod)[0].args, c.args);
+    EXPECT_EQ(with.callsOf(c.shareMethod)[0].signature, c.signature);
     EXPECT_EQ(heard.size(), 1u);
     unregAllMsg(this);
   }

@@ -227,11 +227,35 @@ TEST_F(IosBindingTest, SharingWithoutTheAppSendsTheNotInstalledEventAtOnce) {
   EXPECT_EQ(native_.callsOf("apk_checkInstall").at(0).args, (pf::Table{{"pkg", "mqq"}}));
   EXPECT_TRUE(native_.callsOf("share_web2QZone").empty());
 
-  native_.answer("apk_checkInstall", true);
-  native_.answer("share_web2WX", true);
-  EXPECT_EQ(bridge.share_web2WX("u", "t", "d", "th", 1), (ShareResult{true, true}));
-  EXPECT_EQ(native_.callsOf("share_web2WX").at(0).args,
-            (pf::Table{{"url", "u"}, {"title", "t"}, {"description", "d"}, {"fileName", "th"}, {"type", 1}}));
+}
+
+TEST_F(IosBindingTest, SharingWithTheAppPassesNamedArguments) {
+  struct Case {
+    const char* method;
+    std::function<ShareResult(Ios&)> share;
+    pf::Table args;
+  };
+  const Case cases[] = {
+      {"share_text2WX", [](Ios& b) { return b.share_text2WX("hi", 0); }, {{"text", "hi"}, {"type", 0}}},
+      {"share_image2WX", [](Ios& b) { return b.share_image2WX("/s.png", 1); },
+       {{"fileName", "/s.png"}, {"type", 1}}},
+      {"share_web2WX", [](Ios& b) { return b.share_web2WX("u", "t", "d", "th", 1); },
+       {{"url", "u"}, {"title", "t"}, {"description", "d"}, {"fileName", "th"}, {"type", 1}}},
+      {"share_web2QQ", [](Ios& b) { return b.share_web2QQ("u", "t", "d", ""); },
+       {{"url", "u"}, {"title", "t"}, {"description", "d"}, {"fileName", ""}}},
+      {"share_web2QZone", [](Ios& b) { return b.share_web2QZone("u", "t", "d", "th"); },
+       {{"url", "u"}, {"title", "t"}, {"description", "d"}, {"fileName", "th"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    pf::RecordingNativeCall native;
+    native.answer("apk_checkInstall", true);
+    native.fail(c.method);  // a failed share call: not started, but the app is there
+    Ios bridge(&native);
+    EXPECT_EQ(c.share(bridge), (ShareResult{false, true}));
+    ASSERT_EQ(native.callsOf(c.method).size(), 1u);
+    EXPECT_EQ(native.callsOf(c.method)[0].args, c.args);
+  }
 }
 
 TEST_F(IosBindingTest, TheRegisteredHandlerBringsCallbackTextsToTheBus) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/GameApp.h"
 #include "app/utils/AppMiddleManagerCallbacks.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/Md5.h"
@@ -139,15 +140,13 @@ TEST_F(AppMiddleManagerTest, DerivedNamesAndTheStoredChannel) {
 }
 
 TEST_F(AppMiddleManagerTest, DesktopExitAndSpeechGoToTheirOwners) {
-  int exits = 0;
   std::string played;
-  Utils::setExitHandler([&] { ++exits; });
   AppMiddleManager::setAudioHooks({[&](const std::string& p) { played = p; }, nullptr});
+  EXPECT_FALSE(pf::Director::getInstance().isEnding());
   EXPECT_TRUE(gAppMiddleMgr().app_exit());
-  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(pf::Director::getInstance().isEnding());
   gAppMiddleMgr().speech_play("voice.amr");
   EXPECT_EQ(played, "voice.amr");
-  Utils::setExitHandler(nullptr);
   AppMiddleManager::setAudioHooks({});
 }
 
@@ -196,12 +195,21 @@ TEST_F(BridgeCallbackTest, EventTextsBecomeBusEventsFiftyMillisecondsLater) {
 }
 
 TEST_F(BridgeCallbackTest, UpdateKeysGoToTheLauncherBusAndOddTextsAreDropped) {
-  std::vector<std::pair<std::string, pf::Table>> launcher;
-  setBridgeReceivers({nullptr,
-                      [&](const std::string& name, const pf::Table& payload) {
-                        launcher.emplace_back(name, payload);
-                      },
-                      nullptr});
+  // The launcher's side as far as its bus goes.
+  struct LauncherBus : LaunchSide {
+    std::vector<std::pair<std::string, pf::Table>> sent;
+    void sendLaunchMsg(const std::string& name, const pf::Table& payload) override {
+      sent.emplace_back(name, payload);
+    }
+    void requestVersion(bool) override {}
+    pf::Table getValueForKey(const std::string&) override { return nullptr; }
+    void setValueForKey(const std::string&, const pf::Table&) override {}
+    std::optional<LaunchParams> getParams() override { return std::nullopt; }
+    void saveParams(std::int64_t, const pf::Table&) override {}
+  };
+  auto launcherBus = std::make_shared<LauncherBus>();
+  bindLaunchSide(launcherBus);
+  const auto& launcher = launcherBus->sent;
   Event_callBack("update.downloadStart|1|开始");
   Event_callBack("update.downloadUpdateProgress|1|45.5");
   Event_callBack("update.downloadUpdateProgress|1|half");
@@ -231,19 +239,16 @@ TEST_F(BridgeCallbackTest, UpdateKeysGoToTheLauncherBusAndOddTextsAreDropped) {
 }
 
 TEST_F(BridgeCallbackTest, AppExitEndsTheProgramAfterTheDelay) {
-  std::vector<double> exits;
-  Utils::setExitHandler([&] { exits.push_back(scheduler().getTime()); });
   Event_callBack("app.exit");
   advance(0.04);
-  EXPECT_TRUE(exits.empty());
+  EXPECT_FALSE(pf::Director::getInstance().isEnding());
   advance(0.02);
-  ASSERT_EQ(exits.size(), 1u);
-  Utils::setExitHandler(nullptr);
+  EXPECT_TRUE(pf::Director::getInstance().isEnding());
 }
 
 TEST_F(BridgeCallbackTest, PaymentResultsReachDidPayATenthOfASecondLater) {
   std::vector<PayCallbackResult> results;
-  setBridgeReceivers({[&](const PayCallbackResult& r) { results.push_back(r); }, nullptr, nullptr});
+  setPayResultHandler([&](const PayCallbackResult& r) { results.push_back(r); });
   Pay_callBack("200|ok|1001");
   Pay_callBack("202|等待|1001|6|600|26|ord-1|a|b|vk_successed_need_limit|extra|more");
   Pay_callBack("");
@@ -258,9 +263,34 @@ TEST_F(BridgeCallbackTest, PaymentResultsReachDidPayATenthOfASecondLater) {
   EXPECT_EQ(results, expected);
 }
 
+TEST_F(BridgeCallbackTest, TheToastSwitchShowsEachPaymentTextForFiveSeconds) {
+  struct Controller : ControllerLink {
+    std::vector<std::pair<std::string, double>> toasts;
+    void didShowScene(const std::string&) override {}
+    void popScene() override {}
+    void setWillEnterController(const std::shared_ptr<ControllerLink>&) override {}
+    std::vector<std::string> getPlistArr() const override { return {}; }
+    void addToast(const std::string& text, double seconds) override { toasts.emplace_back(text, seconds); }
+  };
+  auto application = GameApp::create();
+  auto controller = std::make_shared<Controller>();
+  application->setController(controller);
+  Pay_callBack("500|失败");
+  advance(0.2);
+  EXPECT_TRUE(controller->toasts.empty()) << "the switch is off unless a build turns it on";
+  kToastPayError = true;
+  Pay_callBack("500|失败");
+  advance(0.2);
+  kToastPayError = false;
+  ASSERT_EQ(controller->toasts.size(), 1u);
+  EXPECT_EQ(controller->toasts[0], (std::pair<std::string, double>{"500|失败", 5.0}));
+  application.reset();
+  resetApp();
+}
+
 TEST_F(BridgeCallbackTest, HandleEventPassesTextsByCallbackName) {
   std::vector<PayCallbackResult> results;
-  setBridgeReceivers({[&](const PayCallbackResult& r) { results.push_back(r); }, nullptr, nullptr});
+  setPayResultHandler([&](const PayCallbackResult& r) { results.push_back(r); });
   auto& heard = listen("e_middle_qq_share_result");
   gAppMiddleMgr().handleEvent("Event_callBack", "on.qq_invite_result|200");
   gAppMiddleMgr().handleEvent("Pay_callBack", "200|ok");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/AppServices.h"
+#include "app/GameApp.h"
+#include "app/configs/EventConfig.h"
 #include "app/utils/Crypto.h"
 #include "app/utils/GameState.h"
 #include "app/utils/LocalDataKeys.h"
@@ -183,11 +186,12 @@ TEST_F(LocalDataTest, CredentialsAreStoredOnlyEncipheredAndNeverLogged) {
   EXPECT_FALSE(log.getFilePath().empty() && !kIsRelease);
 }
 
-TEST_F(LocalDataTest, TheCipherKeyAndSecretAreSettings) {
-  std::filesystem::create_directories(dir_.path() / "config");
-  writeFile(path(StateFileConfig::kSettingsFileName),
-            R"({"dataXXTEAKey":"build-key-000001","dataSecretKey":"build-secret"})");
-  pf::FileUtils::getInstance().addSearchPath(dir_.str());
+TEST_F(LocalDataTest, TheCipherKeyAndSecretAreSettingsOfThePackage) {
+  const char* settings = R"({"dataXXTEAKey":"build-key-000001","dataSecretKey":"build-secret"})";
+  testsupport::TempDir package;
+  std::filesystem::create_directories(package.path() / "config");
+  writeFile(package.str() + StateFileConfig::kSettingsFileName, settings);
+  pf::FileUtils::getInstance().addSearchPath(package.str());
   EXPECT_EQ(StateFileConfig::kDataXXTEAKey(), "build-key-000001");
   EXPECT_EQ(StateFileConfig::kDataSecretKey(), "build-secret");
 
@@ -199,9 +203,12 @@ TEST_F(LocalDataTest, TheCipherKeyAndSecretAreSettings) {
   ASSERT_TRUE(clear);
   EXPECT_EQ(clear->substr(0, 7), "vk_sign");
 
-  // Without the file the built-in pair is used, which does not open this file.
+  // Without the packaged file the built-in pair is used, which does not open this file; a copy in
+  // the writable folder (where downloads land) does not count.
   StateFileConfig::reset();
-  pf::FileUtils::getInstance().setSearchPaths({});
+  std::filesystem::create_directories(dir_.path() / "config");
+  writeFile(path(StateFileConfig::kSettingsFileName), settings);
+  pf::FileUtils::getInstance().setSearchPaths({dir_.str()});
   EXPECT_NE(StateFileConfig::kDataXXTEAKey(), "build-key-000001");
   restart();
   EXPECT_EQ(getValue(kUid), 0);
@@ -253,15 +260,28 @@ TEST_F(TodayValuesTest, ValuesSurviveARestartOnTheSameDayAndTestClearExpiresThem
   EXPECT_EQ(getTodayValue(kTodayDidShowNotice, false), false);
 }
 
-TEST_F(TodayValuesTest, TheDayChangeIsSeenByTheFirstCheckAfterMidnight) {
+// The application object's day check on the real server clock.
+TEST_F(TodayValuesTest, TheDayChangeEventFiresOnceForACheckJustAfterMidnight) {
+  struct ClockServices : AppServices {
+    bool hasUserData() override { return true; }
+    bool checkIsSameDay() override { return VKTime::CheckIsSameDay(); }
+  };
+  setAppServices(std::make_shared<ClockServices>());
+  auto application = GameApp::create();
+  auto& changes = listen(EVENT_CHANGE_DAY);
+
   setDeviceTime(kMidnight - 2);  // 23:59:58
   VKTime::InitCheckIsSameDay();
-  std::vector<bool> answers;
-  for (double step : {0.0, 5.0, 600.0}) {  // 23:59:58, 00:00:03, 00:10:03
+  std::vector<std::size_t> seen;
+  for (double step : {0.0, 5.0, 600.0}) {  // checks at 23:59:58, 00:00:03 and 00:10:03
     advance(step, 0.5);
-    answers.push_back(VKTime::CheckIsSameDay());
+    application->checkIsSameDay();
+    seen.push_back(changes.size());
   }
-  EXPECT_EQ(answers, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(seen, (std::vector<std::size_t>{0, 1, 1}));
+  application.reset();
+  resetApp();
+  setAppServices(nullptr);
 }
 
 }  // namespace

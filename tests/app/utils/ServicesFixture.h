@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ManagerRegistry.h"
+#include "app/launcher/LaunchSide.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/AppMiddleManagerCallbacks.h"
 #include "app/utils/Log.h"
@@ -44,7 +45,8 @@ class ServicesFixture : public ::testing::Test {
     resetManagerRegistry();
     resetVKData();
     setAppMiddleMgr(nullptr);
-    setBridgeReceivers({});
+    setPayResultHandler(nullptr);
+    bindLaunchSide(nullptr);
     StateFileConfig::reset();
     resetServerAddresses();
     resetMsgManager();

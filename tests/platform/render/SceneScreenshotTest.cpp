@@ -8,16 +8,18 @@
 #include "platform/render/Label.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/render/TileFace.h"
 #include "platform/render/RenderFixture.h"
 #include "support/Screenshot.h"
+#include "support/TableScene.h"
 
 namespace pf {
 namespace {
 
 using SceneScreenshotTest = testsupport::RenderFixture;
 
-constexpr Color4B kFelt(30, 100, 60, 255);
+constexpr Color4B kFelt = testsupport::TableScene::kFelt;
 
 // Pixels of the picture inside a world rectangle (y up) that differ from a colour.
 int differingPixels(const Image& img, const Rect& world, const Color4B& c) {
@@ -32,29 +34,10 @@ int differingPixels(const Image& img, const Rect& world, const Color4B& c) {
 
 TEST_F(SceneScreenshotTest, TableSceneRendersHeadlessWithPlaceholderTextAndTiles) {
   testsupport::LogCapture log;
-  auto scene = Scene::create();
-  scene->addChild(LayerColor::create(kFelt));
-
-  auto missing = Sprite::create("res/image/bg_missing_banner.png");
-  missing->setPosition(200, 520);
-  scene->addChild(missing);
-
-  auto label = Label::createWithSystemFont("东南西北中发白", "Arial", 48);
-  label->enableOutline(Color4B(0, 0, 0, 255), 2);
-  label->setPosition(569, 420);
-  scene->addChild(label);
-
-  // A hand of tiles by their frame names, none of which is in any atlas.
-  const char* hand[] = {"1wan", "2wan", "3wan", "5tiao", "6tiao", "7tiao", "9tong", "9tong",
-                        "dong", "nan", "zhong", "fa", "baiban", "meihua"};
-  float x = 569 - 7 * 62 + 31;
-  for (const char* icon : hand) {
-    auto tile = Sprite::create(std::string("#majiang_1_") + icon + ".png");
-    tile->setPosition(x, 200);
-    scene->addChild(tile);
-    x += 62;
-  }
-  Director::getInstance().runWithScene(scene);
+  testsupport::TableScene table;
+  const auto& label = table.title;
+  const auto& missing = table.banner;
+  Director::getInstance().runWithScene(table.scene);
   Director::getInstance().mainLoopStep(1.0f / 60);
 
   const Image shot = testsupport::screenshot("table_scene");
@@ -78,8 +61,9 @@ TEST_F(SceneScreenshotTest, TableSceneRendersHeadlessWithPlaceholderTextAndTiles
   EXPECT_TRUE(missing->getTexture()->isPlaceholder());
 
   // The tiles are faces drawn from the font, not generic placeholders.
-  EXPECT_EQ(static_cast<int>(scene->getChildren().back()->getContentSize().width), TileFace::kDefaultWidth);
-  const auto ivory = shot.pixel(569 - 7 * 62 + 31 - 25, 640 - 200);
+  EXPECT_EQ(static_cast<int>(table.tiles.back()->getContentSize().width), TileFace::kDefaultWidth);
+  const auto ivory = shot.pixel(static_cast<int>(testsupport::TableScene::kFirstTileX) - 25,
+                                640 - static_cast<int>(testsupport::TableScene::kTileY));
   EXPECT_GT(ivory.r, 230);
   EXPECT_GT(ivory.g, 230);
 
@@ -87,6 +71,38 @@ TEST_F(SceneScreenshotTest, TableSceneRendersHeadlessWithPlaceholderTextAndTiles
   int banner = 0;
   for (const auto& line : log.lines) banner += line.find("bg_missing_banner") != std::string::npos;
   EXPECT_EQ(banner, 1);
+}
+
+TEST_F(SceneScreenshotTest, FramesFollowTheScalePolicy) {
+  struct Case {
+    Size frame;
+    ResolutionPolicy policy;
+    int barRows;  // black rows above and below the design area
+    Vec2 probe;   // a frame pixel (y down) that the design's top-right corner lands on
+  } cases[] = {
+      {{2276, 1280}, ResolutionPolicy::FixedWidth, 0, {2270, 5}},   // scale 2
+      {{1280, 640}, ResolutionPolicy::FixedHeight, 0, {1275, 5}},   // wider: the width grows
+      {{1138, 800}, ResolutionPolicy::ShowAll, 80, {1130, 85}},     // letter-boxed
+  };
+  for (const auto& c : cases) {
+    Director::reset();
+    auto& director = Director::getInstance();
+    director.setFrameSize(c.frame);
+    director.setDesignSize(Size(1138, 640), c.policy);
+    auto scene = Scene::create();
+    scene->addChild(LayerColor::create(kFelt));
+    director.runWithScene(scene);
+    const Image shot = ScreenCapture::captureRunningScene();
+    ASSERT_EQ(shot.width(), static_cast<int>(c.frame.width));
+    ASSERT_EQ(shot.height(), static_cast<int>(c.frame.height));
+    const auto p = shot.pixel(static_cast<int>(c.probe.x), static_cast<int>(c.probe.y));
+    EXPECT_EQ(p.g, kFelt.g) << static_cast<int>(c.policy);
+    if (c.barRows > 0) {
+      EXPECT_EQ(shot.pixel(500, c.barRows - 1).g, 0);
+      EXPECT_EQ(shot.pixel(500, shot.height() - c.barRows).g, 0);
+      EXPECT_EQ(shot.pixel(500, c.barRows).g, kFelt.g);
+    }
+  }
 }
 
 }  // namespace

@@ -21,25 +21,32 @@ STLabel& STLabel::add(const pf::Table& value) {
   return *this;
 }
 
-STLabel& STLabel::row(const std::vector<pf::Table>& values) {
+std::string STLabel::rowText(const std::vector<pf::Table>& values) {
   std::string out;
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += ",";
     out += field(values[i]);
   }
-  fields_.push_back(out);
+  return out;
+}
+
+std::string STLabel::joinedText(const pf::Table& list, const std::string& separator) {
+  std::string out;
+  if (!list.is_array()) return out;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) out += separator;
+    out += field(list[i]);
+  }
+  return out;
+}
+
+STLabel& STLabel::row(const std::vector<pf::Table>& values) {
+  fields_.push_back(rowText(values));
   return *this;
 }
 
 STLabel& STLabel::joined(const pf::Table& list, const std::string& separator) {
-  std::string out;
-  if (list.is_array()) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (i > 0) out += separator;
-      out += field(list[i]);
-    }
-  }
-  fields_.push_back(out);
+  fields_.push_back(joinedText(list, separator));
   return *this;
 }
 

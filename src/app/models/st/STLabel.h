@@ -16,6 +16,10 @@ class STLabel {
   static std::string changeString(const std::string& text);
   // A value as label text, cleaned when it is text.
   static std::string field(const pf::Table& value);
+  // Values as one field's text: each cleaned, joined by ",".
+  static std::string rowText(const std::vector<pf::Table>& values);
+  // The items of a list, each cleaned, joined by `separator`; "" for anything but a list.
+  static std::string joinedText(const pf::Table& list, const std::string& separator);
 
   STLabel& add(const pf::Table& value);
   // Several sub-values in one field, joined by ",".

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "app/configs/EventConfig.h"
+#include "app/utils/MsgManager.h"
 #include "platform/files/FileUtils.h"
 #include "support/TempDir.h"
 
@@ -13,10 +15,14 @@ namespace {
 class SensitiveWords : public ::testing::Test {
  protected:
   void SetUp() override {
+    resetMsgManager();
     pf::FileUtils::reset();
     pf::FileUtils::getInstance().setSearchPaths({std::string(MJ_SOURCE_DIR) + "/res/"});
   }
-  void TearDown() override { pf::FileUtils::reset(); }
+  void TearDown() override {
+    pf::FileUtils::reset();
+    resetMsgManager();
+  }
 
   // A resource update: the same file in a folder searched before the packaged resources.
   void installUpdatedList(const std::string& words) {
@@ -52,7 +58,7 @@ TEST_F(SensitiveWords, AResourceUpdateReplacesTheListOnReload) {
   EXPECT_FALSE(manager.checkWord("杠上开花"));
   installUpdatedList("杠上开花,海底捞月");
   EXPECT_FALSE(manager.checkWord("杠上开花")) << "the list is built once";
-  manager.didUpdateConfig("SensitiveWordConfig");
+  sendMsg(EVENT_UPDATE_CONFIG, pf::Table{{"configName", "SensitiveWordConfig"}});
   EXPECT_TRUE(manager.checkWord("他杠上开花了"));
   EXPECT_FALSE(manager.checkWord("外挂")) << "the whole list was replaced";
 }

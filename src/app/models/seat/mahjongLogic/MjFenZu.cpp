@@ -10,7 +10,10 @@
 #include "app/models/seat/mahjongLogic/MjFenZuPatch.h"
 #include "app/models/seat/mahjongLogic/MjFenZuTable.h"
 #include "app/models/seat/mahjongLogic/MjStepRunner.h"
-#include "platform/base/PlatformLog.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/ErrorTrace.h"
+#include "app/utils/Log.h"
+#include "platform/engine/Director.h"
 
 namespace mj {
 
@@ -22,8 +25,7 @@ constexpr int kMaxSameTiles = Patch::kMaxSameTiles;
 
 struct State {
   std::unique_ptr<MjFenZuTable> table;
-  std::vector<std::shared_ptr<MjStepRunner>> runners;
-  std::string userDataSavePath;
+  std::vector<pf::Scheduler::TimerId> timers;  // of the step tasks still running
 };
 
 State& state() {
@@ -64,12 +66,9 @@ void sortCardIds(std::vector<int>& ids) {
 
 bool isWinSize(std::size_t count) { return Patch::isWinSize(count); }
 
-void logInfo(const std::string& text) { pf::platformLog(pf::LogLevel::Info, text); }
-
-void logError(const std::string& text) { pf::platformLog(pf::LogLevel::Error, text); }
-
 void logWrongSize(std::size_t count) {
-  logInfo("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 " + std::to_string(count));
+  printInfo("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d",
+            static_cast<int>(count));
 }
 
 MjSuit toSuit(const MjFenZuTable::Group& group, int shift) {
@@ -113,15 +112,18 @@ void MjFenZu::init() {
   getTable();
   auto load = std::make_shared<MjFenZuLoad>(FenzuConfig);
   async(load, 0, [load](MjStepTask::Result result) {
-    logInfo("inited fenzu");
+    printInfo("inited fenzu");
+    // The table put in place at start-up stays; the failure itself must not pass unnoticed.
     if (result == MjStepTask::Result::kFailed) {
-      logError("MjFenZu: the decomposition table failed to load: " + load->getError());
-      throw std::runtime_error("MjFenZu: decomposition table load failed: " + load->getError());
+      ErrorTrace::debugTrace("MjFenZu: the decomposition table failed to load: " +
+                             load->getError());
     }
   });
 }
 
 void MjFenZu::reset() {
+  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
+  for (pf::Scheduler::TimerId timer : state().timers) scheduler.unschedule(timer);
   gTable = nullptr;
   state() = State{};
 }
@@ -288,20 +290,28 @@ int MjFenZu::getCardType(int id) {
 }
 
 void MjFenZu::initAysn() {
-  auto generator = std::make_shared<MjFenZuGenerator>(state().userDataSavePath + "fenzu_all.txt");
+  auto generator = std::make_shared<MjFenZuGenerator>(gAppMiddleMgr().device_getUserDataSavePath() +
+                                                      "fenzu_all.txt");
   async(generator, 0, [generator](MjStepTask::Result result) {
     if (result == MjStepTask::Result::kFinished) {
       installTable(generator->takeTable());
     } else {
-      logError("MjFenZu: the table generator failed: " + generator->getError());
+      ErrorTrace::debugTrace("MjFenZu: the table generator failed: " + generator->getError());
     }
   });
 }
 
 void MjFenZu::async(std::shared_ptr<MjStepTask> task, float interval,
                     std::function<void(MjStepTask::Result)> done) {
-  (void)interval;
-  state().runners.push_back(std::make_shared<MjStepRunner>(std::move(task), std::move(done)));
+  auto runner = std::make_shared<MjStepRunner>(std::move(task), std::move(done));
+  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
+  const pf::Scheduler::TimerId timer =
+      scheduler.schedule([runner](float) { runner->fire(); }, runner.get(), interval);
+  state().timers.push_back(timer);
+  runner->setStopTimer([timer] {
+    pf::Director::getInstance().getScheduler().unschedule(timer);
+    std::erase(state().timers, timer);
+  });
 }
 
 void MjFenZu::installTable(std::unique_ptr<MjFenZuTable> table) {
@@ -314,19 +324,14 @@ const MjFenZuTable& MjFenZu::getTable() {
   if (!gTable) {
     std::string error;
     std::unique_ptr<MjFenZuTable> table = MjFenZuLoad::buildTable(FenzuConfig, error);
-    if (!table) {
-      logError("MjFenZu: the shipped decomposition table is broken: " + error);
+    // A shipped table that cannot be read is a build fault; answering "no win" would hide it.
+    if (!table)
       throw std::logic_error("MjFenZu: the shipped decomposition table is broken: " + error);
-    }
     installTable(std::move(table));
   }
   return *gTable;
 }
 
 bool MjFenZu::hasTable() { return gTable != nullptr; }
-
-const std::vector<std::shared_ptr<MjStepRunner>>& MjFenZu::getRunners() { return state().runners; }
-
-void MjFenZu::setUserDataSavePath(std::string path) { state().userDataSavePath = std::move(path); }
 
 }  // namespace mj

@@ -12,7 +12,6 @@
 namespace mj {
 
 class MjFenZuTable;
-class MjStepRunner;
 
 // One group: a pair (a, a), a triplet (a, a, a) or a run (a - 1, a, a + 1), of numbers or tile ids.
 using MjSuit = std::vector<int>;
@@ -56,8 +55,9 @@ class MjFenZu {
   // to "fenzu_all.txt" in the user-data directory. Not started in play.
   static void initAysn();
 
-  // Runs a step task through a frame timer with the interval (0: every frame) and calls the
-  // completion with the result of its last step.
+  // Runs a step task through a repeating timer of the engine's scheduler with the interval (0:
+  // every frame); once the task has ended the timer is removed and the completion gets the result
+  // of the last step.
   static void async(std::shared_ptr<MjStepTask> task, float interval,
                     std::function<void(MjStepTask::Result)> done);
 
@@ -67,12 +67,6 @@ class MjFenZu {
   // A shipped text that cannot be read is a build fault and throws.
   static const MjFenZuTable& getTable();
   static bool hasTable();
-
-  // The runners of the step tasks started by init and initAysn, for whoever drives the frames.
-  static const std::vector<std::shared_ptr<MjStepRunner>>& getRunners();
-
-  // User-data directory for the generator's output, ending with a separator.
-  static void setUserDataSavePath(std::string path);
 };
 
 }  // namespace mj

@@ -13,6 +13,7 @@ bool MjStepRunner::fire() {
   ended_ = true;
   task_.reset();
   Done done = std::move(done_);
+  if (auto stop = std::move(stopTimer_)) stop();
   if (done) done(result);
   return true;
 }

@@ -14,7 +14,9 @@ class MjStepRunner {
 
   MjStepRunner(std::shared_ptr<MjStepTask> task, Done done);
 
-  // One firing of the timer; answers true once the task has ended and the timer must go.
+  // Called when the task has ended, before the completion: removes the timer.
+  void setStopTimer(std::function<void()> stop) { stopTimer_ = std::move(stop); }
+  // One firing of the timer; answers true once the task has ended.
   bool fire();
   bool isEnded() const { return ended_; }
   // How many times the timer has fired.
@@ -23,6 +25,7 @@ class MjStepRunner {
  private:
   std::shared_ptr<MjStepTask> task_;
   Done done_;
+  std::function<void()> stopTimer_;
   int steps_ = 0;
   bool ended_ = false;
 };

@@ -1,38 +1,58 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "app/models/seat/mahjongLogic/FenzuConfig.h"
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
 #include "app/models/seat/mahjongLogic/MjFenZuLoad.h"
 #include "app/models/seat/mahjongLogic/MjFenZuTable.h"
+#include "app/models/seat/mahjongLogic/MjLogicLoader.h"
 #include "app/models/seat/mahjongLogic/MjStepRunner.h"
-#include "platform/base/PlatformLog.h"
+#include "app/models/seat/mahjongLogic/RulesLogFile.h"
+#include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace mj {
 namespace {
 
+constexpr float kFrame = 1.0f / 60;
+
 class MjFenZuLoadTest : public ::testing::Test {
  protected:
   MjFenZuLoadTest() {
+    pf::Director::reset();
     MjFenZu::reset();
-    pf::setPlatformLogSink([this](pf::LogLevel level, const std::string& line) {
-      lines_.push_back((level == pf::LogLevel::Error ? "E " : "I ") + line);
-    });
   }
   ~MjFenZuLoadTest() override {
-    pf::setPlatformLogSink(nullptr);
     MjFenZu::reset();
+    pf::Director::reset();
   }
 
   // Steps the task until it ends; answers the number of the step that ended it.
   static int stepsToEnd(MjStepTask& task, MjStepTask::Result& result) {
-    for (int step = 1; step < 10000; ++step) {
+    ::testing::internal::CaptureStdout();
+    int step = 1;
+    for (; step < 10000; ++step) {
       result = task.step();
-      if (result != MjStepTask::Result::kYield) return step;
+      if (result != MjStepTask::Result::kYield) break;
     }
-    return -1;
+    ::testing::internal::GetCapturedStdout();
+    return step;
   }
 
-  std::vector<std::string> lines_;
+  // Runs frames until the line is logged; answers how many it took (0 when it never came).
+  static int framesUntilLogged(const testing::RulesLogFile& log, const std::string& line,
+                               int most) {
+    pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
+    for (int frame = 1; frame <= most; ++frame) {
+      scheduler.update(kFrame);
+      const auto lines = log.lines();
+      if (std::find(lines.begin(), lines.end(), line) != lines.end()) return frame;
+    }
+    return 0;
+  }
 };
 
 TEST_F(MjFenZuLoadTest, InstallsTheWholeTableAtStep144) {
@@ -72,10 +92,7 @@ TEST_F(MjFenZuLoadTest, BrokenTextsFailWithoutInstalling) {
     SCOPED_TRACE(c.name);
     MjFenZuLoad load(c.text);
     MjStepTask::Result result;
-    ::testing::internal::CaptureStdout();
-    const int endStep = stepsToEnd(load, result);
-    ::testing::internal::GetCapturedStdout();
-    EXPECT_GT(endStep, MjFenZuLoad::kWaitSteps + 1);
+    EXPECT_GT(stepsToEnd(load, result), MjFenZuLoad::kWaitSteps + 1);
     EXPECT_EQ(result, MjStepTask::Result::kFailed);
     EXPECT_EQ(load.getError(), c.error);
     EXPECT_FALSE(MjFenZu::hasTable());
@@ -86,36 +103,51 @@ TEST_F(MjFenZuLoadTest, BrokenTextsFailWithoutInstalling) {
   }
 }
 
-TEST_F(MjFenZuLoadTest, RunnerStepsUntilTheEndAndReportsOnce) {
-  std::vector<MjStepTask::Result> reports;
+TEST_F(MjFenZuLoadTest, RunnerStopsItsTimerBeforeReportingOnce) {
+  std::vector<std::string> events;
   auto load = std::make_shared<MjFenZuLoad>(FenzuConfig);
-  MjStepRunner runner(load, [&reports](MjStepTask::Result r) { reports.push_back(r); });
+  MjStepRunner runner(load, [&events](MjStepTask::Result r) {
+    events.push_back(r == MjStepTask::Result::kFinished ? "finished" : "other");
+  });
+  runner.setStopTimer([&events] { events.push_back("stop"); });
   ::testing::internal::CaptureStdout();
-  int fired = 0;
+  int fired = 1;
   while (!runner.fire()) ++fired;
   ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(fired + 1, 144);
-  EXPECT_EQ(runner.getSteps(), 144);
+  EXPECT_EQ(fired, 144);
   EXPECT_TRUE(runner.fire());
   EXPECT_EQ(runner.getSteps(), 144);
-  EXPECT_EQ(reports, std::vector<MjStepTask::Result>{MjStepTask::Result::kFinished});
+  EXPECT_EQ(events, (std::vector<std::string>{"stop", "finished"}));
 }
 
-TEST_F(MjFenZuLoadTest, InitPutsTheTableInPlaceAtOnceAndStillRunsTheLoad) {
+TEST_F(MjFenZuLoadTest, InitPutsTheTableInPlaceAtOnceAndLoadsOverFrames) {
+  testing::RulesLogFile log;
+  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
+  const std::size_t timersBefore = scheduler.getTimerCount();
+  ::testing::internal::CaptureStdout();
   MjFenZu::init();
   EXPECT_TRUE(MjFenZu::hasTable());
   std::vector<int> hand{1, 1, 1, 2, 3};
   EXPECT_TRUE(MjFenZu::checkEnableWinWithCardIdList(hand));
-  ASSERT_EQ(MjFenZu::getRunners().size(), 1u);
-  const std::shared_ptr<MjStepRunner> runner = MjFenZu::getRunners()[0];
-  ::testing::internal::CaptureStdout();
-  while (!runner->fire()) {
-    ASSERT_TRUE(MjFenZu::hasTable());
-  }
+  EXPECT_EQ(scheduler.getTimerCount(), timersBefore + 1);
+  EXPECT_EQ(framesUntilLogged(log, "INFO] inited fenzu", 400), 144);
   ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(runner->getSteps(), 144);
-  EXPECT_EQ(lines_, std::vector<std::string>{"I inited fenzu"});
+  EXPECT_EQ(scheduler.getTimerCount(), timersBefore);
   EXPECT_TRUE(MjFenZu::checkEnableWinWithCardIdList(hand));
+}
+
+TEST_F(MjFenZuLoadTest, LoaderStartsTheLoadOnce) {
+  MjLogicLoader::reset();
+  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
+  const std::size_t timersBefore = scheduler.getTimerCount();
+  ::testing::internal::CaptureStdout();
+  MjLogicLoader::load();
+  MjLogicLoader::load();
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(MjLogicLoader::isLoaded());
+  EXPECT_TRUE(MjFenZu::hasTable());
+  EXPECT_EQ(scheduler.getTimerCount(), timersBefore + 1);
+  MjLogicLoader::reset();
 }
 
 TEST_F(MjFenZuLoadTest, FirstLookupBuildsTheTableWhenNoneIsInstalled) {
@@ -123,6 +155,25 @@ TEST_F(MjFenZuLoadTest, FirstLookupBuildsTheTableWhenNoneIsInstalled) {
   std::vector<int> hand{28, 28, 28, 29, 29};
   EXPECT_TRUE(MjFenZu::checkEnableWinWithCardIdList(hand));
   EXPECT_TRUE(MjFenZu::hasTable());
+}
+
+TEST_F(MjFenZuLoadTest, GeneratorRunsOverFramesAndWritesIntoTheUserDataFolder) {
+  testsupport::TempDir dir;
+  pf::FileUtils::getInstance().setWritablePath(dir.str());
+  MjFenZu::initAysn();
+  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
+  int frames = 0;
+  while (!MjFenZu::hasTable() && frames < 2000) {
+    scheduler.update(kFrame);
+    ++frames;
+  }
+  pf::FileUtils::reset();
+  EXPECT_GT(frames, 100);
+  EXPECT_TRUE(MjFenZu::hasTable());
+  std::ifstream in(dir.path() / "fenzu_all.txt", std::ios::binary);
+  std::stringstream written;
+  written << in.rdbuf();
+  EXPECT_EQ(written.str(), FenzuConfig);
 }
 
 }  // namespace

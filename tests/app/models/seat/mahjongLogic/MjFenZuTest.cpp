@@ -4,21 +4,10 @@
 
 #include "app/models/seat/mahjongLogic/MjCardId.h"
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
-#include "platform/base/PlatformLog.h"
+#include "app/models/seat/mahjongLogic/RulesLogFile.h"
 
 namespace mj {
 namespace {
-
-// Collects the platform's log lines while a test runs.
-class LogCapture {
- public:
-  LogCapture() {
-    pf::setPlatformLogSink(
-        [this](pf::LogLevel, const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { pf::setPlatformLogSink(nullptr); }
-  std::vector<std::string> lines;
-};
 
 MjSuitArrList decompose(std::vector<int> ids) {
   return MjFenZu::getMatchSuitArrListWithCardIdList(ids);
@@ -69,12 +58,28 @@ TEST(MjFenZuDecompose, HandsAndTheirDecompositions) {
 }
 
 TEST(MjFenZuDecompose, SortsTheGivenListInPlace) {
-  std::vector<int> ids{3, 1, 2, 1, 1};
-  MjFenZu::getMatchSuitArrListWithCardIdList(ids);
-  EXPECT_EQ(ids, (std::vector<int>{1, 1, 1, 2, 3}));
-  std::vector<int> again{9, 9, 8, 7, 9};
-  EXPECT_TRUE(MjFenZu::checkEnableWinWithCardIdList(again));
-  EXPECT_EQ(again, (std::vector<int>{7, 8, 9, 9, 9}));
+  struct Case {
+    const char* name;
+    std::vector<int> ids, sorted;
+  };
+  const Case cases[] = {
+      {"a hand", {3, 1, 2, 1, 1}, {1, 1, 1, 2, 3}},
+      {"honours and flowers", {42, 28, 9, 34, 28}, {9, 28, 28, 34, 42}},
+      {"five of one id", {7, 7, 2, 7, 7, 7, 1, 5}, {1, 2, 5, 7, 7, 7, 7, 7}},
+      {"ids without tiles", {50, -3, 0, 8, 1}, {-3, 0, 1, 8, 50}},
+      {"fourteen",
+       {34, 1, 27, 19, 18, 10, 9, 1, 28, 29, 30, 31, 32, 33},
+       {1, 1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> forCheck = c.ids;
+    MjFenZu::checkEnableWinWithCardIdList(forCheck);
+    EXPECT_EQ(forCheck, c.sorted);
+    std::vector<int> forDecompose = c.ids;
+    MjFenZu::getMatchSuitArrListWithCardIdList(forDecompose);
+    EXPECT_EQ(forDecompose, c.sorted);
+  }
 }
 
 TEST(MjFenZuDecompose, WrongSizesAreLoggedAndHaveNone) {
@@ -87,22 +92,18 @@ TEST(MjFenZuDecompose, WrongSizesAreLoggedAndHaveNone) {
     SCOPED_TRACE(c.size);
     std::vector<int> ids(c.size, 0);
     for (std::size_t i = 0; i < c.size; ++i) ids[i] = static_cast<int>(i % 9) + 1;
-    const std::string line =
-        "Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 " + std::to_string(c.size);
+    const std::string line = "INFO] Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 " +
+                             std::to_string(c.size);
     for (bool check : {false, true}) {
-      LogCapture log;
+      testing::RulesLogFile log;
       std::vector<int> copy = ids;
-      if (check) {
-        MjFenZu::checkEnableWinWithCardIdList(copy);
-      } else {
-        MjFenZu::getMatchSuitArrListWithCardIdList(copy);
+      const bool found = check ? MjFenZu::checkEnableWinWithCardIdList(copy)
+                               : !MjFenZu::getMatchSuitArrListWithCardIdList(copy).empty();
+      EXPECT_EQ(log.lines(),
+                c.logged ? std::vector<std::string>{line} : std::vector<std::string>{});
+      if (c.logged) {
+        EXPECT_FALSE(found);
       }
-      EXPECT_EQ(log.lines, c.logged ? std::vector<std::string>{line} : std::vector<std::string>{});
-    }
-    if (c.logged) {
-      LogCapture log;
-      EXPECT_TRUE(decompose(ids).empty());
-      EXPECT_FALSE(wins(ids));
     }
   }
 }

@@ -5,7 +5,6 @@
 
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
 #include "app/models/seat/mahjongLogic/MjFenZuWaitTester.h"
-#include "platform/base/PlatformLog.h"
 
 namespace mj {
 namespace {
@@ -56,7 +55,6 @@ std::vector<int> nearWinningHand(std::mt19937& random, std::size_t size) {
 }
 
 TEST(MjFenZuWaitTester, AnswersAsTheFullTestForEveryTile) {
-  pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
   std::mt19937 random(7);
   for (std::size_t size : {1u, 4u, 7u, 10u, 13u}) {
     for (int round = 0; round < 400; ++round) {
@@ -79,7 +77,6 @@ TEST(MjFenZuWaitTester, AnswersAsTheFullTestForEveryTile) {
                                      {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}}) {
     expectSameAnswers(hand);
   }
-  pf::setPlatformLogSink(nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "app/models/seat/mahjongLogic/MjHandDataEx.h"
 #include "app/models/seat/mahjongLogic/MjPairType.h"
-#include "platform/base/PlatformLog.h"
 
 namespace mj {
 namespace {
@@ -28,15 +27,6 @@ MjHandDataExPtr allShapes(const std::vector<int>& ids) {
   return MjHandDataEx::create<AllShapesHand>(CardData::createArr(ids));
 }
 std::vector<int> ids(const CardDataArr& tiles) { return CardData::toIdList(tiles); }
-
-// Silences the decomposer's size lines where a test asks a question of the wrong size on purpose.
-class QuietLog {
- public:
-  QuietLog() {
-    pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
-  }
-  ~QuietLog() { pf::setPlatformLogSink(nullptr); }
-};
 
 const std::vector<int> kOrphans{1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34};
 
@@ -267,7 +257,6 @@ TEST(MjHandDataExGroups, SevenPairsAndDecompositions) {
 }
 
 TEST(MjHandDataExGroups, EmptyAndWrongSizedRecords) {
-  QuietLog quiet;
   for (const std::vector<int>& hand : {std::vector<int>{}, std::vector<int>{1, 2, 3}}) {
     MjHandDataExPtr record = allShapes(hand);
     EXPECT_FALSE(record->getEnableWin());

@@ -19,7 +19,7 @@ class GuoBiaoMjCalculate : public MjCalculate {
 
  private:
   std::shared_ptr<GuoBiaoPointDataBase> makePattern(int id) const;
-  // The patterns to test, in id order, without the chicken hand and the card hog.
+  // The patterns to test, without the chicken hand and the card hog; the lowest id at the back.
   const std::vector<const GuoBiaoPointDataBase*>& getCandidates() const;
 };
 

@@ -46,6 +46,8 @@ bool GuoBiaoMjData::initWithSeatData(const MjRoundSource* data, std::optional<in
   if (!lastAction) return fail("lastAction == nil");
   CardDataPtr winCardData = winCard ? winCard : lastAction->getFirstCard();
   if (!winCardData && !drawCardData) return fail("winCardData == nil and drawCardData == nil");
+  // Without a named winning tile the drawn tile is the one won with; it stays in the hand.
+  if (!winCardData) winCardData = drawCardData;
 
   // The tiles at the win: the drawn tile gives way to the winning tile.
   CardDataArr tiles = *handCardDataArr;
@@ -54,7 +56,7 @@ bool GuoBiaoMjData::initWithSeatData(const MjRoundSource* data, std::optional<in
                               [&](const CardDataPtr& tile) { return tile->getId() == drawCardData->getId(); });
     if (drawn != tiles.end()) tiles.erase(drawn);
   }
-  if (winCardData) tiles.push_back(winCardData);
+  tiles.push_back(winCardData);
   auto hand = MjHandDataEx::create<GuoBiaoMjHandData>(tiles);
   isThirteenOrphans_ = hand->getIsThirteenOrphans();
   isQXBK_ = hand->getIsGreaterHonorsAndKnittedCard();
@@ -68,7 +70,7 @@ bool GuoBiaoMjData::initWithSeatData(const MjRoundSource* data, std::optional<in
                     winAction ? winAction : lastAction->getAction());
   shangPairDataArr_ = winPlayerCards->getPairDataArr();
   handCardDataArr_ = *handCardDataArr;
-  winCardData_ = winCardData ? winCardData : drawCardData;
+  winCardData_ = winCardData;
   score(groupings, special);
   return true;
 }

@@ -1,0 +1,21 @@
+#include "app/models/seat/mahjongLogic/MjLogicLoader.h"
+
+#include "app/models/seat/mahjongLogic/MjFenZu.h"
+
+namespace mj {
+
+namespace {
+bool gLoaded = false;
+}  // namespace
+
+void MjLogicLoader::load() {
+  if (gLoaded) return;
+  gLoaded = true;
+  MjFenZu::init();
+}
+
+bool MjLogicLoader::isLoaded() { return gLoaded; }
+
+void MjLogicLoader::reset() { gLoaded = false; }
+
+}  // namespace mj

@@ -1,0 +1,41 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <string>
+
+#include "app/models/base/PushListenerBase.h"
+#include "app/utils/BusPayload.h"
+
+namespace mj {
+
+// Receives every push of one name: the socket channel announces each push on the bus under its
+// name with the record as `data`, and the local game engine sends the same events in single play.
+// The object converts the record and calls its owner back.
+class PublishBase : public PushListenerBase {
+ public:
+  using Callback = std::function<void(PublishBase& push)>;
+
+  // Registers on the bus for the push name.
+  PublishBase(Callback callback, std::string name);
+  ~PublishBase() override;
+  PublishBase(const PublishBase&) = delete;
+  PublishBase& operator=(const PublishBase&) = delete;
+
+  void clearEventListener() override;
+  // The bus handler: converts the payload's `data` and, when there is a callback, keeps the result
+  // and calls it.
+  void handleResponse(const BusPayload& payload);
+  virtual std::any responseData2Model(const pf::Table& data) { return data; }
+
+  const std::string& getName() const { return name_; }
+  const Callback& getCallback() const { return callback_; }
+  const std::any& getResponseModel() const { return responseModel_; }
+  pf::Table getResponseTable() const;
+
+ private:
+  std::string name_;
+  Callback callback_;
+  std::any responseModel_;
+};
+
+}  // namespace mj

@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Scheduler.h"
+#include "platform/net/SocketTCP.h"
+
+namespace mj {
+
+// The client's wrapper round the engine's TCP socket: it connects without blocking, polling the
+// connect and then the incoming bytes on scheduler timers, and reports connection events to the
+// listeners registered on it (not on the application's bus).
+class SocketTCP {
+ public:
+  static constexpr const char* EVENT_DATA = "SOCKET_TCP_DATA";
+  static constexpr const char* EVENT_CLOSE = "SOCKET_TCP_CLOSE";
+  static constexpr const char* EVENT_CLOSED = "SOCKET_TCP_CLOSED";
+  static constexpr const char* EVENT_CONNECTED = "SOCKET_TCP_CONNECTED";
+  static constexpr const char* EVENT_CONNECT_FAILURE = "SOCKET_TCP_CONNECT_FAILURE";
+
+  struct Event {
+    std::string name;
+    std::string data;  // the bytes read, for EVENT_DATA
+  };
+  using Listener = std::function<void(const Event& event)>;
+
+  SocketTCP(std::string host = {}, int port = 0, bool retryConnect = false);
+  ~SocketTCP();
+  SocketTCP(const SocketTCP&) = delete;
+  SocketTCP& operator=(const SocketTCP&) = delete;
+
+  SocketTCP& setName(std::string name);
+  // The three timings are shared by every instance.
+  SocketTCP& setTickTime(float seconds);
+  SocketTCP& setReconnTime(float seconds);
+  SocketTCP& setConnFailTime(float seconds);
+  static void resetTimings();
+  static double getTime() { return pf::SocketTCP::getTime(); }
+
+  void addEventListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+  // Each given argument replaces the stored one (an empty host or a port of 0 keeps it).
+  void connect(const std::string& host = {}, int port = 0, bool retryConnect = false);
+  void send(const std::string& bytes);
+  void close();
+  void disconnect();
+
+  bool isConnected() const { return isConnected_; }
+  const std::string& getName() const { return name_; }
+
+ private:
+  static float& tickTime();
+  static float& reconnTime();
+  static float& connFailTime();
+
+  bool tryConnect();
+  void connectTick();
+  void receiveTick();
+  void onConnected();
+  void connectFailure();
+  void reconnect(bool immediately);
+  void dispatch(const char* name, std::string data = {});
+  pf::Scheduler& scheduler();
+  void stopTimer(pf::Scheduler::TimerId& id);
+
+  std::string host_;
+  int port_ = 0;
+  std::string name_ = "SocketTCP";
+  std::unique_ptr<pf::SocketTCP> tcp_;
+  bool isConnected_ = false;
+  bool isRetryConnect_ = false;
+  float waitConnect_ = 0;
+  pf::Scheduler::TimerId connectTimeTickScheduler_ = 0;
+  pf::Scheduler::TimerId tickScheduler_ = 0;
+  pf::Scheduler::TimerId reconnectScheduler_ = 0;
+  std::vector<Listener> listeners_;
+};
+
+}  // namespace mj

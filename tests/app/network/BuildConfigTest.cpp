@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "app/network/BuildConfig.h"
+#include "app/network/NetServices.h"
+#include "platform/files/FileUtils.h"
+#include "support/ResourcePaths.h"
+
+namespace {
+
+class BuildConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pf::FileUtils::reset();
+    mj::resetBuildConfig();
+    mj::setNetServices(nullptr);
+    testsupport::useSourceResources();
+  }
+  void TearDown() override {
+    mj::resetBuildConfig();
+    mj::setNetServices(nullptr);
+    pf::FileUtils::reset();
+  }
+
+  pf::Table settings = {{"loginHttpIp1", "a.example"}, {"loginHttpIp2", "b.example"}, {"resourceHttpIp", "r.example"},
+                        {"downloadBaseUrl", "d.example"}, {"testServerHost", "t.example"},
+                        {"signSalt", "0123456789abcdef0123456789abcdef"}};
+};
+
+TEST_F(BuildConfigTest, TheShippedSettingsFileGivesEveryRoleAndTheSalt) {
+  const mj::BuildConfig& config = mj::buildConfig();
+  EXPECT_FALSE(config.LoginHttpIp1.empty());
+  EXPECT_NE(config.LoginHttpIp1, config.LoginHttpIp2);
+  EXPECT_EQ(config.LoginHttpIp, config.LoginHttpIp1);
+  EXPECT_EQ(config.LoginHttpPort, 8001);
+  EXPECT_EQ(config.ResourceHttpPort, 8003);
+  EXPECT_EQ(config.SignSalt.size(), 32u);
+  EXPECT_TRUE(config.GameHttpIp.empty());
+  EXPECT_EQ(config.HeadBaseUrl, "http://" + config.DownloadBaseUrl + "/qymj/res/");
+  EXPECT_NE(config.PayBaseUrl.find(":8008/user/order?"), std::string::npos);
+  EXPECT_EQ(config.AppStoreHosts.size(), 4u);
+}
+
+TEST_F(BuildConfigTest, SettingsWithoutAUsableSaltOrHostAreRefused) {
+  mj::BuildConfig config;
+  ASSERT_TRUE(config.load(settings));
+  for (auto [key, value] : {std::pair{"signSalt", pf::Table("0123")}, {"signSalt", pf::Table(std::string(32, 'G'))},
+                            {"loginHttpIp2", pf::Table()}}) {
+    pf::Table bad = settings;
+    bad[key] = value;
+    EXPECT_FALSE(config.load(bad)) << key;
+    EXPECT_EQ(config.LoginHttpIp2, "b.example");  // nothing half-applied
+  }
+}
+
+TEST_F(BuildConfigTest, TheTestServerSwitchPointsEveryRoleAtTheTestServer) {
+  mj::BuildConfig config;
+  ASSERT_TRUE(config.load(settings, true));
+  for (const auto* host : {&config.LoginHttpIp, &config.LoginHttpIp1, &config.LoginHttpIp2, &config.ResourceHttpIp,
+                           &config.DownloadBaseUrl}) {
+    EXPECT_EQ(*host, "t.example");
+  }
+  EXPECT_EQ(config.HeadBaseUrl, "http://t.example/qymj/res/");
+}
+
+TEST_F(BuildConfigTest, StoredHostsReplaceTheBuiltInOnesAndTheLoginHostIsStoredBack) {
+  mj::BuildConfig config;
+  ASSERT_TRUE(config.load(settings));
+  config.applyLocalSettings();
+  EXPECT_EQ(mj::netServices().getLocalValue("kLoginHttpIp"), "a.example");
+
+  mj::netServices().setLocalValue("kLoginHttpIp", "b.example");
+  mj::netServices().setLocalValue("kResHttpPort", 9003);
+  mj::netServices().setLocalValue("kDownloadBaseUrl", "cdn.example");
+  config.applyLocalSettings();
+  EXPECT_EQ(config.LoginHttpIp, "b.example");
+  EXPECT_EQ(config.ResourceHttpPort, 9003);
+  EXPECT_EQ(config.HeadBaseUrl, "http://cdn.example/qymj/res/");
+}
+
+}  // namespace

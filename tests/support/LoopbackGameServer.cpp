@@ -1,0 +1,146 @@
+#include "support/LoopbackGameServer.h"
+
+#include <stdexcept>
+
+#include "app/network/proto/Proto.h"
+#include "platform/base/Md5.h"
+
+namespace testsupport {
+
+LoopbackGameServer::LoopbackGameServer(std::vector<std::string> httpAddresses, std::string salt)
+    : http_(std::move(httpAddresses)),
+      salt_(std::move(salt)),
+      socketHost_(mj::getProto().socket_c2s),
+      httpHost_(mj::getProto().http_c2s) {
+  socketHost_.attach(mj::getProto().socket_s2c);
+  httpHost_.attach(mj::getProto().http_s2c);
+  http_.setHandler([this](LoopbackHttpServer& http, LoopbackHttpServer::Exchange& e) { onHttpExchange(http, e); });
+}
+
+void LoopbackGameServer::poll(int waitMs) {
+  tcp_.poll(waitMs);
+  for (int id : tcp_.connections()) {
+    auto* c = tcp_.connection(id);
+    if (c && !c->input.empty()) takeFrames(id, c->input);
+  }
+  http_.poll(0);
+}
+
+bool LoopbackGameServer::clientConnected() {
+  auto* c = tcp_.connection(tcp_.latest());
+  return c && c->open;
+}
+
+std::string LoopbackGameServer::frame(const std::string& package) {
+  if (package.size() > 65535) throw std::length_error("frame too long");
+  return std::string{static_cast<char>(package.size() >> 8), static_cast<char>(package.size() & 0xff)} + package;
+}
+
+void LoopbackGameServer::takeFrames(int connection, std::string& input) {
+  while (input.size() >= 2) {
+    std::size_t length = (static_cast<unsigned char>(input[0]) << 8) | static_cast<unsigned char>(input[1]);
+    if (input.size() < length + 2) return;
+    std::string package = input.substr(2, length);
+    input.erase(0, length + 2);
+    onTcpRequest(connection, package);
+  }
+}
+
+void LoopbackGameServer::onTcpRequest(int connection, const std::string& package) {
+  auto message = socketHost_.dispatch(package);
+  if (!message || message.value().kind != pf::SprotoMessage::Kind::Request) {
+    throw std::runtime_error("loopback server got a bad package: " + (message ? "not a request" : message.error()));
+  }
+  Received r;
+  r.name = message.value().name;
+  r.session = message.value().session;
+  r.record = message.value().record;
+  received_.push_back(r);
+  (void)connection;
+  if (r.session && modeOf(r.name) == Mode::Answer) answer(r, answerFor(r));
+}
+
+LoopbackGameServer::Mode LoopbackGameServer::modeOf(const std::string& name) const {
+  auto it = modes_.find(name);
+  return it == modes_.end() ? Mode::Answer : it->second;
+}
+
+void LoopbackGameServer::setAnswer(const std::string& name, pf::Table record) {
+  answerers_[name] = [record](const Received&) { return record; };
+}
+
+void LoopbackGameServer::setAnswerer(const std::string& name, std::function<pf::Table(const Received&)> answerer) {
+  answerers_[name] = std::move(answerer);
+}
+
+pf::Table LoopbackGameServer::answerFor(const Received& request) {
+  auto it = answerers_.find(request.name);
+  return it == answerers_.end() ? pf::Table{{"code", 200}} : it->second(request);
+}
+
+std::vector<LoopbackGameServer::Received> LoopbackGameServer::receivedNamed(const std::string& name) const {
+  std::vector<Received> out;
+  for (const auto& r : received_) {
+    if (r.name == name) out.push_back(r);
+  }
+  return out;
+}
+
+std::string LoopbackGameServer::answerFrame(const std::string& name, std::int64_t session, const pf::Table& record) {
+  const auto* protocol = mj::getProto().socket_c2s->findProtocol(name);
+  if (!protocol) throw std::runtime_error(name + " not found");
+  auto package = socketHost_.response(*protocol, session, record);
+  if (!package) throw std::runtime_error(package.error());
+  return frame(package.value());
+}
+
+std::string LoopbackGameServer::pushFrame(const std::string& name, const pf::Table& record) {
+  auto package = socketHost_.request(name, record);
+  if (!package) throw std::runtime_error(package.error());
+  return frame(package.value());
+}
+
+void LoopbackGameServer::answer(const Received& request, const pf::Table& record) {
+  sendRaw(answerFrame(request.name, request.session.value_or(0), record));
+}
+
+void LoopbackGameServer::push(const std::string& name, const pf::Table& record) { sendRaw(pushFrame(name, record)); }
+
+void LoopbackGameServer::sendRaw(const std::string& bytes) { tcp_.send(tcp_.latest(), bytes); }
+
+void LoopbackGameServer::closeClient() { tcp_.close(tcp_.latest()); }
+
+void LoopbackGameServer::onHttpExchange(LoopbackHttpServer& http, LoopbackHttpServer::Exchange& e) {
+  auto message = httpHost_.dispatch(e.body);
+  Received r;
+  r.host = e.host;
+  r.exchange = e.id;
+  auto sign = e.query.find("sign");
+  r.signOk = sign != e.query.end() && sign->second == pf::md5Hex(e.body + salt_);
+  if (message) {
+    r.name = message.value().name;
+    r.session = message.value().session;
+    r.record = message.value().record;
+  }
+  received_.push_back(r);
+  auto status = httpStatus_.find(e.host);
+  if (status != httpStatus_.end() && status->second != 0) {
+    http.answer(e.id, status->second, "failed");
+    return;
+  }
+  if (!message) {
+    http.answer(e.id, 400, "bad package");
+    return;
+  }
+  if (modeOf(r.name) == Mode::Answer) answerHttp(r, answerFor(r));
+}
+
+void LoopbackGameServer::answerHttp(const Received& request, const pf::Table& record, int status) {
+  const auto* protocol = mj::getProto().http_c2s->findProtocol(request.name);
+  if (!protocol) throw std::runtime_error(request.name + " not found");
+  auto package = httpHost_.response(*protocol, request.session.value_or(0), record);
+  if (!package) throw std::runtime_error(package.error());
+  http_.answer(request.exchange, status, package.value());
+}
+
+}  // namespace testsupport

@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/base/Table.h"
+#include "platform/sproto/SprotoHost.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/LoopbackTcpServer.h"
+
+namespace testsupport {
+
+// A game server on loopback for tests, speaking the client's message schemas: over TCP it takes
+// framed requests and answers, pushes, holds, drops, splits and merges frames and closes; over HTTP
+// it takes signed posts on one or more loopback addresses (one port) and answers them, or fails
+// them with a status, per host. Tests start it and drive it with poll().
+class LoopbackGameServer {
+ public:
+  struct Received {
+    std::string name;
+    std::optional<std::int64_t> session;
+    pf::Table record;
+    std::string host;   // HTTP: the address posted to
+    bool signOk = true; // HTTP: the sign query matched the package and the salt
+    int exchange = 0;   // HTTP: the exchange to answer later
+  };
+  // What to do with a request of a name: answer it (with a record made from it), hold it until the
+  // test answers, or drop it.
+  enum class Mode { Answer, Hold, Drop };
+
+  explicit LoopbackGameServer(std::vector<std::string> httpAddresses = {"127.0.0.1"}, std::string salt = {});
+
+  int tcpPort() const { return tcp_.port(); }
+  int httpPort() const { return http_.port(); }
+  void poll(int waitMs = 1);
+
+  // Answers for a message: a fixed record, or one made from the request. Default: {code = 200}.
+  void setAnswer(const std::string& name, pf::Table record);
+  void setAnswerer(const std::string& name, std::function<pf::Table(const Received&)> answerer);
+  void setMode(const std::string& name, Mode mode) { modes_[name] = mode; }
+  // HTTP posts to `host` fail with this status (0: answer normally).
+  void setHttpStatus(const std::string& host, int status) { httpStatus_[host] = status; }
+
+  const std::vector<Received>& received() const { return received_; }
+  std::vector<Received> receivedNamed(const std::string& name) const;
+  std::size_t connectionCount() const { return tcp_.connections().size(); }
+  bool clientConnected();
+
+  // TCP, to the latest connection.
+  void answer(const Received& request, const pf::Table& record);
+  void push(const std::string& name, const pf::Table& record);
+  void sendRaw(const std::string& bytes);
+  void closeClient();
+  void stopListening() { tcp_.stopListening(); }
+  // The framed bytes of an answer or a push, for tests that split or merge frames.
+  std::string answerFrame(const std::string& name, std::int64_t session, const pf::Table& record);
+  std::string pushFrame(const std::string& name, const pf::Table& record);
+  static std::string frame(const std::string& package);
+
+  // HTTP: answers a held post.
+  void answerHttp(const Received& request, const pf::Table& record, int status = 200);
+
+ private:
+  void takeFrames(int connection, std::string& input);
+  void onTcpRequest(int connection, const std::string& package);
+  void onHttpExchange(LoopbackHttpServer& http, LoopbackHttpServer::Exchange& exchange);
+  pf::Table answerFor(const Received& request);
+  Mode modeOf(const std::string& name) const;
+
+  LoopbackTcpServer tcp_;
+  LoopbackHttpServer http_;
+  std::string salt_;
+  pf::SprotoHost socketHost_;
+  pf::SprotoHost httpHost_;
+  std::map<std::string, std::function<pf::Table(const Received&)>> answerers_;
+  std::map<std::string, Mode> modes_;
+  std::map<std::string, int> httpStatus_;
+  std::vector<Received> received_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,103 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/network/BuildConfig.h"
+#include "app/network/HttpClient.h"
+#include "app/network/NetServices.h"
+#include "app/network/SocketClient.h"
+#include "app/network/base/SocketTCP.h"
+#include "app/network/proto/Proto.h"
+#include "app/utils/MsgManager.h"
+#include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
+#include "platform/net/HttpService.h"
+#include "support/LoopbackGameServer.h"
+#include "support/ResourcePaths.h"
+
+namespace testsupport {
+
+// A clean network layer with a loopback game server: HTTP on 127.0.0.1 and 127.0.0.2 (the two login
+// hosts) and TCP on 127.0.0.1. Time is the director's virtual clock; each step gives the sockets a
+// moment of real time.
+class NetworkFixture : public ::testing::Test {
+ protected:
+  static constexpr const char* kLoginHost1 = "127.0.0.1";
+  static constexpr const char* kLoginHost2 = "127.0.0.2";
+
+  void SetUp() override {
+    resetAll();
+    useSourceResources();
+    mj::BuildConfig& config = mj::buildConfig();
+    ASSERT_EQ(config.SignSalt.size(), 32u);
+    server = std::make_unique<LoopbackGameServer>(std::vector<std::string>{kLoginHost1, kLoginHost2}, config.SignSalt);
+    config.LoginHttpIp1 = config.LoginHttpIp = kLoginHost1;
+    config.LoginHttpIp2 = kLoginHost2;
+    config.LoginHttpPort = server->httpPort();
+    config.ResourceHttpIp = kLoginHost1;
+    config.ResourceHttpPort = server->httpPort();
+  }
+
+  void TearDown() override {
+    server.reset();
+    resetAll();
+  }
+
+  static void resetAll() {
+    mj::SocketClient::reset();
+    mj::HttpClient::reset();
+    pf::HttpService::reset();
+    pf::Director::reset();
+    mj::SocketTCP::resetTimings();
+    mj::resetMsgManager();
+    mj::setNetServices(nullptr);
+    mj::resetBuildConfig();
+    mj::resetProto();
+    pf::FileUtils::reset();
+  }
+
+  // Advances virtual time by dt after giving the loopback traffic a moment.
+  void step(float dt) {
+    for (int i = 0; i < 3; ++i) server->poll(1);
+    pf::Director::getInstance().getScheduler().update(dt);
+    server->poll(0);
+  }
+
+  // Steps until the condition holds, at most `maxSteps` times; false when it never came to hold.
+  bool stepUntil(const std::function<bool()>& done, float dt = 0.01f, int maxSteps = 2000) {
+    for (int i = 0; i < maxSteps; ++i) {
+      if (done()) return true;
+      step(dt);
+    }
+    return done();
+  }
+
+  double now() const { return pf::Director::getInstance().getScheduler().getTime(); }
+
+  std::unique_ptr<LoopbackGameServer> server;
+};
+
+// Records the bus events of the given names, in order, with their payloads.
+class BusRecorder {
+ public:
+  explicit BusRecorder(std::vector<std::string> names) {
+    for (const auto& name : names) {
+      mj::regMsg(this, [this, name](const std::string&, const mj::BusPayload& p) { events.push_back({name, p.data}); },
+                 name);
+    }
+  }
+  ~BusRecorder() {
+    if (auto* bus = mj::getMsgManager()) bus->unregAllMsg(this);
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& e : events) out.push_back(e.first);
+    return out;
+  }
+  std::vector<std::pair<std::string, pf::Table>> events;
+};
+
+}  // namespace testsupport
