@@ -610,6 +610,83 @@ bool SeatData::getIsPlayingWithUid(int uid) const {
   return getIsPlaying() && cards && cards->getIsPlaying();
 }
 
+bool SeatData::getIsGiveUpWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getChargeStatus() == ChargeStatus::kGiveUp;
+}
+
+bool SeatData::getIsWinEndWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getChargeStatus() == ChargeStatus::kWinEnd;
+}
+
+std::optional<bool> SeatData::getIsReadyWithUid(int uid) const {
+  auto player = getPlayerDataWithUid(uid);
+  if (!player) return std::nullopt;
+  return player->getReady();
+}
+
+bool SeatData::getIsHostWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return getIsPlayingWithUid(uid) && cards->getHost();
+}
+
+bool SeatData::getTingWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getTing();
+}
+
+long long SeatData::getGoldWithUid(int uid) const {
+  auto player = getPlayerDataWithUid(uid);
+  return player ? player->getGold() : 0;
+}
+
+long long SeatData::getSettleGoldWithUid(int uid) const {
+  auto player = getPlayerDataWithUid(uid);
+  return player ? player->getSettleGold() : 0;
+}
+
+std::optional<std::vector<std::shared_ptr<SeatWaitWinData>>> SeatData::getPlayerCardsWaitWinArrWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) {
+    printInfo("SeatData:getPlayerCardsWaitWinArrWithUid uid %d is not seated", uid);
+    return std::nullopt;
+  }
+  const CardDataArr waits = cards->getEnableWinCardDataArr();
+  if (waits.empty()) return std::nullopt;
+  std::vector<std::shared_ptr<SeatWaitWinData>> list;
+  for (const CardDataPtr& tile : waits) {
+    // -1 as the discarder: no seated player, the banker included, counts as feeding the tile.
+    std::shared_ptr<MjData> score = newMjData(uid, -1, CardData::create(tile->getId()), MjAction::kChowWin);
+    if (!score) continue;
+    list.push_back(SeatWaitWinData::create(pf::Table{{"id", tile->getId()},
+                                                     {"point", score->getAllPoint()},
+                                                     {"count", getRemainShowCountWithCardId(uid, tile->getId())}}));
+  }
+  return list;
+}
+
+std::optional<int> SeatData::getNeedAutoDiscardUid() const {
+  if (playerCardsDataArr_.empty()) printInfo("SeatData:getNeedAutoDiscardUid without seats");
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getNeedAutoDiscard()) return cards->getUid();
+  }
+  return std::nullopt;
+}
+
+int SeatData::getRobotPlayerCount() const {
+  int count = 0;
+  for (const auto& player : playerDataArr_) count += player->getRobot() ? 1 : 0;
+  return count;
+}
+
+void SeatData::updateGold(const pf::Table& change) {
+  const std::optional<int> uid = readNumber<int>(change, "uid");
+  const std::optional<long long> gold = readNumber<long long>(change, "gold");
+  auto player = uid ? getPlayerDataWithUid(*uid) : nullptr;
+  if (player && gold) player->setGold(*gold);
+}
+
 std::optional<std::vector<int>> SeatData::getEnableActionArrWithUid(int uid) const {
   if (status_ != kSeatPlaying || !getIsPlayingWithUid(uid)) return std::nullopt;
   return getPlayerCardsDataWithUid(uid)->getEnableActionArr();

@@ -10,6 +10,7 @@
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/SeatPlayerData.h"
 #include "app/models/seat/SeatTaskData.h"
+#include "app/models/seat/SeatWaitWinData.h"
 #include "app/models/seat/mahjongLogic/MjData.h"
 #include "app/models/seat/mahjongLogic/MjRoundSource.h"
 #include "app/models/seat/mahjongLogic/MjStepTask.h"
@@ -137,6 +138,19 @@ class SeatData {
   std::shared_ptr<SeatPlayerCardsData> getPlayerCardsDataWithDirection(int direction) const;
   std::shared_ptr<SeatPlayerCardsData> getPlayerCardsDataWithPosition(int position) const;
   bool getIsPlayingWithUid(int uid) const;
+  bool getIsGiveUpWithUid(int uid) const;
+  bool getIsWinEndWithUid(int uid) const;
+  std::optional<bool> getIsReadyWithUid(int uid) const;
+  bool getIsHostWithUid(int uid) const;
+  bool getTingWithUid(int uid) const;
+  long long getGoldWithUid(int uid) const;
+  long long getSettleGoldWithUid(int uid) const;
+  // The seat's waits with their points and the copies it cannot see; none without waits.
+  std::optional<std::vector<std::shared_ptr<SeatWaitWinData>>> getPlayerCardsWaitWinArrWithUid(int uid) const;
+  std::optional<int> getNeedAutoDiscardUid() const;
+  int getRobotPlayerCount() const;
+  // The server's gold change of one player: {uid, gold}.
+  void updateGold(const pf::Table& change);
   std::optional<std::vector<int>> getEnableActionArrWithUid(int uid) const;
   std::vector<int> getOtherUids(int uid) const;
   std::vector<int> getOtherEnableShangUids(int uid, int lastActionKind, const CardDataPtr& card,
