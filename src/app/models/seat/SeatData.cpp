@@ -314,9 +314,7 @@ SeatActionDataPtr SeatData::competeAction(const SeatActionDataPtr& answer) {
   std::vector<SeatWinDataPtr> winDataArr;
   for (const SeatActionDataPtr& win : standing) {
     if (win->getHu()) huList.push_back(*win->getHu());
-    if (win->getWinDataArr()) {
-      for (const SeatWinDataPtr& data : *win->getWinDataArr()) winDataArr.push_back(data);
-    }
+    if (win->getWinData()) winDataArr.push_back(win->getWinData());
   }
   winner->setHuList(std::move(huList));
   winner->setWinDataArr(std::move(winDataArr));
@@ -388,6 +386,14 @@ void SeatData::finishAction(const SeatActionDataPtr& actionData) {
 }
 
 void SeatData::didFlow() { endSettle(true); }
+
+bool SeatData::checkRealTimeSettle(const pf::Table&) { return false; }
+
+void SeatData::lack(int uid, int suitType) { printInfo("SeatData:lack uid:%d suit:%d is not played here", uid, suitType); }
+
+void SeatData::confirmLose(int uid, bool lose, std::optional<long long> gold) {
+  printInfo("SeatData:confirmLose uid:%d lose:%d gold:%lld is not played here", uid, lose ? 1 : 0, gold.value_or(0));
+}
 
 void SeatData::guoBiaoSettle(const SeatActionDataPtr& winAction) {
   settleActionData_ = winAction;
@@ -664,6 +670,33 @@ std::optional<std::vector<std::shared_ptr<SeatWaitWinData>>> SeatData::getPlayer
                                                      {"count", getRemainShowCountWithCardId(uid, tile->getId())}}));
   }
   return list;
+}
+
+std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> SeatData::getPlayerCardsTingDictWithUid(
+    int uid, bool unseenOnly) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) return std::nullopt;
+  const SeatPlayerCardsData::TingDict ting = cards->getTingDict();  // a copy: the hand changes below
+  if (ting.empty()) return std::nullopt;
+  const std::optional<CardDataArr> hand = cards->getHandCardDataArr();
+  std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>> dict;
+  for (const auto& [discardId, waits] : ting) {
+    if (waits.empty() || !hand) continue;
+    std::vector<std::shared_ptr<SeatWaitWinData>>& list = dict[discardId];
+    for (const CardDataPtr& wait : waits) {
+      CardDataArr without = *hand;
+      if (!CardData(discardId).removeFromArr(without).first) continue;
+      cards->setHandCardDataArr(without);
+      std::shared_ptr<MjData> score = newMjData(uid, -1, CardData::create(wait->getId()), MjAction::kChowWin);
+      cards->setHandCardDataArr(hand);  // the taken copy goes back in its place, scored or not
+      if (!score) continue;
+      const int count = unseenOnly ? getRemainCountWithCardId(wait->getId())
+                                   : getRemainShowCountWithCardId(uid, wait->getId());
+      list.push_back(SeatWaitWinData::create(
+          pf::Table{{"id", wait->getId()}, {"point", score->getAllPoint()}, {"count", count}}));
+    }
+  }
+  return dict;
 }
 
 std::optional<int> SeatData::getNeedAutoDiscardUid() const {

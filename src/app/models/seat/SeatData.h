@@ -71,6 +71,12 @@ class SeatData {
   virtual std::shared_ptr<MjStepTask> coroutineAction(const SeatActionDataPtr& action);
   virtual bool immediateActionData(const SeatActionDataPtr& action);
   virtual void didFlow();
+  // Hooks of the variants with void suits and running settlement; the base plays neither.
+  virtual bool checkRealTimeSettle(const pf::Table& settle);
+  virtual void lack(int uid, int suitType);
+  virtual void confirmLose(int uid, bool lose, std::optional<long long> gold);
+  virtual bool getIsAllLack() const { return true; }
+  virtual bool getIsAllConfirmLose() const { return true; }
   virtual int getPlayerCount() const { return 4; }
   virtual std::vector<int> getDirectionList() const;
   virtual std::vector<int> getAllCardId() const;
@@ -147,6 +153,10 @@ class SeatData {
   long long getSettleGoldWithUid(int uid) const;
   // The seat's waits with their points and the copies it cannot see; none without waits.
   std::optional<std::vector<std::shared_ptr<SeatWaitWinData>>> getPlayerCardsWaitWinArrWithUid(int uid) const;
+  // For each discard that leaves the seat waiting, its waits as above; the counts are the unseen
+  // copies only when unseenOnly. The hand is left as it was found. None without such discards.
+  std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> getPlayerCardsTingDictWithUid(
+      int uid, bool unseenOnly) const;
   std::optional<int> getNeedAutoDiscardUid() const;
   int getRobotPlayerCount() const;
   // The server's gold change of one player: {uid, gold}.

@@ -197,3 +197,31 @@ TEST_F(SeatRoundQueriesTest, TwoPlayerTaskIsMarkedOnTheRequest) {
 
 }  // namespace
 }  // namespace mj::test
+
+namespace mj::test {
+namespace {
+
+TEST_F(SeatRoundQueriesTest, WaitsByDiscardLeaveTheHandAsFound) {
+  // Nine gates with a drawn white dragon: only letting the dragon go leaves a waiting hand.
+  const std::vector<int> hand = {W(1), W(1), W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), W(9), W(9), kBai};
+  auto round = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, seatTable({kOwn, 11}, {hand, {W(5)}}, kOwn, gameStart()));
+  auto cards = round->getPlayerCardsDataWithUid(kOwn);
+  const pf::Table before = cards->toTable();
+  const CardDataArr objects = *cards->getHandCardDataArr();
+
+  for (bool unseenOnly : {false, true}) {
+    auto dict = round->getPlayerCardsTingDictWithUid(kOwn, unseenOnly);
+    ASSERT_TRUE(dict);
+    ASSERT_TRUE(dict->count(kBai));
+    const auto& waits = dict->at(kBai);
+    ASSERT_EQ(waits.size(), 9u);
+    EXPECT_EQ(waits[4]->getId(), W(5));
+    EXPECT_EQ(waits[4]->getCount(), unseenOnly ? 2 : 3);  // two unseen, one more in the other hand
+    EXPECT_EQ(cards->toTable(), before);
+    EXPECT_EQ(*cards->getHandCardDataArr(), objects);
+  }
+  EXPECT_EQ(round->getPlayerCardsTingDictWithUid(11, false), std::nullopt);
+}
+
+}  // namespace
+}  // namespace mj::test
