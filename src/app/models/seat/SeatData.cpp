@@ -9,7 +9,7 @@
 #include "app/models/seat/SeatActionCoroutine.h"
 #include "app/models/seat/SeatActionStepper.h"
 #include "app/models/seat/SeatClaimResolver.h"
-#include "app/models/seat/SeatDirectionName.h"
+#include "app/models/seat/SeatIdentity.h"
 #include "app/models/seat/SeatPositionLayout.h"
 #include "app/models/seat/SeatWillAction.h"
 #include "app/models/seat/mahjongLogic/GuoBiaoCardIdConfig.h"
