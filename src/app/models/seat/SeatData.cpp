@@ -733,6 +733,34 @@ std::vector<int> SeatData::getOtherUids(int uid) const {
   return uids;
 }
 
+std::vector<int> SeatData::getOtherNotWinAndPlayUids(int uid) const {
+  std::vector<int> uids;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getUid() != uid && !cards->isDidWin() && getIsPlayingWithUid(cards->getUid())) {
+      uids.push_back(cards->getUid());
+    }
+  }
+  return uids;
+}
+
+std::vector<int> SeatData::getOtherPlayUids(int uid) const {
+  std::vector<int> uids;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getUid() != uid && cards->getChargeStatus() == ChargeStatus::kInit) uids.push_back(cards->getUid());
+  }
+  return uids;
+}
+
+bool SeatData::getIsXiaJiaoWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getIsXiaJiao();
+}
+
+int SeatData::getCurWinsWithUid(std::optional<int> uid) const {
+  auto player = getPlayerDataWithUid(uid.value_or(getSelfUid()));
+  return player ? player->getCurWins() : 0;
+}
+
 std::vector<int> SeatData::getOtherEnableShangUids(int uid, int lastActionKind, const CardDataPtr& card,
                                                    std::optional<int> exceptUid, std::optional<int> kind) const {
   std::vector<int> uids;
@@ -809,6 +837,16 @@ void SeatData::removeRemainCard(int id) {
 }
 
 // ---- table form ----
+
+std::string SeatData::tostring() const {
+  pf::Table text = {{"bid", bid_}, {"status", status_}, {"room", room_}, {"gameId", gameId_}};
+  pf::Table cards = pf::Table::array();
+  for (const auto& seat : playerCardsDataArr_) cards.push_back(seat->tostring());
+  text["playerCards"] = cards;
+  text["lastActionStr"] = lastActionData_ ? lastActionData_->tostring() : "";
+  text["exLastActionStr"] = exLastActionData_ ? exLastActionData_->tostring() : "";
+  return text.dump();
+}
 
 pf::Table SeatData::toTable() const {
   pf::Table table = pf::Table::object();

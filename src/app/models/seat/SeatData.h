@@ -66,6 +66,8 @@ class SeatData {
   virtual bool getIsGuiYangZhuoJiGame() const { return false; }
   virtual bool getEnableWinMore() const { return false; }
   virtual pf::Table toTable() const;
+  // The log form: the round's key fields, each hand's text and the action texts.
+  std::string tostring() const;
   virtual void initLastActionData();
   virtual void willRequestAction(const SeatActionDataPtr& action, int number);
   virtual std::shared_ptr<MjStepTask> coroutineAction(const SeatActionDataPtr& action);
@@ -163,6 +165,11 @@ class SeatData {
   void updateGold(const pf::Table& change);
   std::optional<std::vector<int>> getEnableActionArrWithUid(int uid) const;
   std::vector<int> getOtherUids(int uid) const;
+  std::vector<int> getOtherNotWinAndPlayUids(int uid) const;
+  std::vector<int> getOtherPlayUids(int uid) const;
+  bool getIsXiaJiaoWithUid(int uid) const;
+  // The current win streak of the seat, the own seat's when no uid is given.
+  int getCurWinsWithUid(std::optional<int> uid = std::nullopt) const;
   std::vector<int> getOtherEnableShangUids(int uid, int lastActionKind, const CardDataPtr& card,
                                            std::optional<int> exceptUid, std::optional<int> kind) const;
   std::vector<int> getOtherEnableWinUids(int uid, const CardDataPtr& card, int kind) const;

@@ -225,3 +225,32 @@ TEST_F(SeatRoundQueriesTest, WaitsByDiscardLeaveTheHandAsFound) {
 
 }  // namespace
 }  // namespace mj::test
+
+namespace mj::test {
+namespace {
+
+TEST_F(SeatRoundQueriesTest, SeatsOutOfPlayByMoneyState) {
+  const std::vector<int> gates = {W(1), W(1), W(1), W(2), W(3), W(4), W(6), W(7), W(8), W(9), W(9), W(9), W(5)};
+  pf::Table table = seatTable({kOwn, 11, 12}, {gates, {kBai, kFa}, {kFa}}, kOwn, nullptr);
+  table["playerCards"][1]["chargeStatus"] = 2;
+  table["playerCards"][2]["chargeStatus"] = 3;
+  table["players"][0]["curWins"] = 4;
+  auto round = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, table);
+  EXPECT_EQ(round->getOtherPlayUids(kOwn), std::vector<int>{});
+  EXPECT_EQ(round->getOtherPlayUids(11), std::vector<int>{kOwn});
+  EXPECT_TRUE(round->getIsGiveUpWithUid(11));
+  EXPECT_FALSE(round->getIsGiveUpWithUid(12));
+  EXPECT_TRUE(round->getIsWinEndWithUid(12));
+  EXPECT_FALSE(round->getIsWinEndWithUid(99));
+  EXPECT_TRUE(round->getIsXiaJiaoWithUid(kOwn));
+  EXPECT_FALSE(round->getIsXiaJiaoWithUid(11));
+  EXPECT_EQ(round->getCurWinsWithUid(), 4);
+  EXPECT_EQ(round->getCurWinsWithUid(99), 0);
+  EXPECT_EQ(round->getRobotPlayerCount(), 2);
+  round->updateGold({{"uid", 11}, {"gold", 1234}});
+  EXPECT_EQ(round->getGoldWithUid(11), 1234);
+  EXPECT_NE(round->tostring().find("\"gameId\":99"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mj::test
