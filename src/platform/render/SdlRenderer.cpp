@@ -173,17 +173,27 @@ void SdlRenderer::drawTriangles(const TexturePtr& texture, const RenderVertex* v
   countDraw(count / 3);
 }
 
-// Unrotated, unskewed pictures with one colour take the blitter, much faster than triangles in the
-// software renderer; everything else goes through triangles.
+// Rectangular pictures in one colour (turned or not, mirrored or not) take the blitter, much faster
+// than triangles in the software renderer; skewed ones and stencils go through triangles.
 void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4], BlendMode blend, bool grey) {
-  const bool axisAligned = near(c[0].y, c[1].y) && near(c[3].y, c[2].y) && near(c[0].x, c[3].x) &&
-                           near(c[1].x, c[2].x) && c[0].u == c[3].u && c[1].u == c[2].u && c[0].v == c[1].v &&
-                           c[2].v == c[3].v;
   const auto sameColour = [&](const RenderVertex& o) {
     return o.r == c[0].r && o.g == c[0].g && o.b == c[0].b && o.a == c[0].a;
   };
-  if (!texture || stencilMode() != StencilMode::Off || !axisAligned || !sameColour(c[1]) || !sameColour(c[2]) ||
-      !sameColour(c[3])) {
+  const bool uvAligned = c[0].u == c[3].u && c[1].u == c[2].u && c[0].v == c[1].v && c[2].v == c[3].v;
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i) p[i] = {pixelX(c[i].x), pixelY(c[i].y)};
+  // The box's corners in pixels: origin, along its width, along its height. A mirrored box is read
+  // from its other end, so that it turns the usual way.
+  int o = 0, w = 1, h = 3;
+  const float cross = (p[1].x - p[0].x) * (p[3].y - p[0].y) - (p[1].y - p[0].y) * (p[3].x - p[0].x);
+  if (cross > 0) o = 1, w = 0, h = 2;
+  const SDL_FPoint e1{p[w].x - p[o].x, p[w].y - p[o].y}, e3{p[h].x - p[o].x, p[h].y - p[o].y};
+  const float len1 = std::hypot(e1.x, e1.y), len3 = std::hypot(e3.x, e3.y);
+  const SDL_FPoint& across = p[o == 0 ? 2 : 3];
+  const bool rectangular = len1 > 0 && len3 > 0 && std::fabs(e1.x * e3.x + e1.y * e3.y) < 0.01f * len1 * len3 &&
+                           near(p[o].x + e1.x + e3.x, across.x) && near(p[o].y + e1.y + e3.y, across.y);
+  if (!texture || stencilMode() != StencilMode::Off || !uvAligned || !rectangular || !sameColour(c[1]) ||
+      !sameColour(c[2]) || !sameColour(c[3])) {
     Renderer::drawQuad(texture, c, blend, grey);
     return;
   }
@@ -195,20 +205,20 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                      static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
   if (src.w <= 0 || src.h <= 0) return;
-  const float x0 = pixelX(c[0].x), x1 = pixelX(c[1].x);
-  const float yb = pixelY(c[0].y), yt = pixelY(c[3].y);
-  const SDL_FRect dst{std::min(x0, x1), std::min(yb, yt), std::fabs(x1 - x0), std::fabs(yb - yt)};
-  if (dst.w <= 0 || dst.h <= 0) return;
+  const SDL_FRect dst{p[o].x + (e1.x + e3.x - len1) / 2, p[o].y + (e1.y + e3.y - len3) / 2, len1, len3};
+  // Texture coordinates running against the box's width or height flip the picture.
   int flip = SDL_FLIP_NONE;
-  if ((x1 < x0) != (c[1].u < c[0].u)) flip |= SDL_FLIP_HORIZONTAL;
-  if ((yb < yt) != (c[0].v < c[3].v)) flip |= SDL_FLIP_VERTICAL;
+  if (c[w].u < c[o].u) flip |= SDL_FLIP_HORIZONTAL;
+  if (c[o].v < c[h].v) flip |= SDL_FLIP_VERTICAL;
+  // The box turns by the direction of its width; its height then runs up the picture.
+  const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
   const std::uint8_t g = grey ? luma(c[0]) : 0;
   SDL_SetTextureBlendMode(tex, sdlBlend(blend));
   if (grey) SDL_SetTextureColorMod(tex, g, g, g);
   else SDL_SetTextureColorMod(tex, c[0].r, c[0].g, c[0].b);
   SDL_SetTextureAlphaMod(tex, c[0].a);
-  if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
-  else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (flip == SDL_FLIP_NONE && std::fabs(angle) < 1e-3) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   countDraw(2);
 }
 

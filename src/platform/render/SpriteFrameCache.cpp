@@ -117,6 +117,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const T
 }
 
 bool SpriteFrameCache::addFrames(const Table& dict, const std::string& fullPath, const TexturePtr& texture) {
+  // Rectangles cut from a placeholder would show pieces of it; without the image every frame of the
+  // atlas stays missing and shows its own placeholder (or tile face) by name.
+  if (!texture || texture->isPlaceholder()) return false;
   int format = 0;
   if (auto meta = dict.find("metadata"); meta != dict.end() && meta->is_object())
     format = meta->value("format", 0);

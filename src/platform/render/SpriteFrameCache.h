@@ -18,7 +18,8 @@ class SpriteFrameCache {
   static SpriteFrameCache& getInstance();
   static void reset();
 
-  // The texture is the one the file names in its metadata, else the ".png" beside it.
+  // The texture is the one the file names in its metadata, else the ".png" beside it. False (one
+  // log line) when the file cannot be read or its image is missing; then no frame is added.
   bool addSpriteFramesWithFile(const std::string& plist);
   bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
   bool addSpriteFramesWithFile(const std::string& plist, const TexturePtr& texture);

@@ -37,7 +37,10 @@ std::string writeWav(const testsupport::TempDir& dir, const std::string& name, i
 
 class AudioEngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { AudioEngine::reset(); }
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // CTest sets it; a plain run of the runner may not
+    AudioEngine::reset();
+  }
   void TearDown() override { AudioEngine::reset(); }
   testsupport::TempDir dir_;
 };

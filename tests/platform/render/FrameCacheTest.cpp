@@ -133,6 +133,14 @@ TEST_F(FrameCacheTest, MissingOrBrokenAtlasesFailWithOneLine) {
   writeFile("noframes.plist", "<plist><dict/></plist>");
   EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("noframes.plist"));
   EXPECT_EQ(log.lines.size(), 3u);
+
+  // Without its image an atlas adds no frames: each one shows its own stand-in, tiles their faces.
+  writeFile("tiles.plist", testsupport::atlasPlist("<key>majiang_1_5wan.png</key><dict><key>frame</key>"
+                                                   "<string>{{0,0},{60,84}}</string></dict>",
+                                                   2, "tiles_missing.png"));
+  EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("tiles.plist"));
+  EXPECT_FALSE(SpriteFrameCache::getInstance().getSpriteFrameByName("majiang_1_5wan.png"));
+  EXPECT_EQ(log.lines.size(), 4u);  // the image
 }
 
 TEST_F(FrameCacheTest, MissingFramesBecomePlaceholdersOrTileFacesLoggedOnce) {

@@ -169,6 +169,38 @@ TEST_F(NodeDrawingTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   EXPECT_EQ(at(img, 50, 30).b, 255);
 }
 
+TEST_F(NodeDrawingTest, TurnedAndMirroredSpritesKeepTheirQuadrants) {
+  // 40×40: top-left red, top-right green, bottom-left blue, bottom-right yellow.
+  Image pic(40, 40);
+  pic.fillRect(0, 0, 20, 20, {255, 0, 0, 255});
+  pic.fillRect(20, 0, 20, 20, {0, 255, 0, 255});
+  pic.fillRect(0, 20, 20, 20, {0, 0, 255, 255});
+  pic.fillRect(20, 20, 20, 20, {255, 255, 0, 255});
+  auto texture = Texture::create(pic);
+  const std::pair<Vec2, Image::Pixel> quadrants[] = {{{10, 30}, {255, 0, 0, 255}},
+                                                     {{30, 30}, {0, 255, 0, 255}},
+                                                     {{10, 10}, {0, 0, 255, 255}},
+                                                     {{30, 10}, {255, 255, 0, 255}}};
+  for (float rotation : {0.0f, 90.0f, 180.0f, 270.0f, 30.0f, -125.0f}) {
+    for (float sx : {1.0f, -1.0f}) {
+      for (float sy : {1.0f, -1.5f}) {
+        auto sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(50, 50);
+        sprite->setRotation(rotation);
+        sprite->setScaleX(sx);
+        sprite->setScaleY(sy);
+        const Image img = ScreenCapture::captureNode(*sprite, 100, 100);
+        const Mat toWorld = sprite->nodeToWorldTransform();
+        for (const auto& [local, colour] : quadrants) {
+          const Vec2 w = toWorld.apply(local);
+          EXPECT_EQ(at(img, static_cast<int>(w.x), static_cast<int>(w.y)), colour)
+              << "rotation " << rotation << " scale " << sx << "," << sy << " at " << local.x << "," << local.y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(NodeDrawingTest, FadeTransitionDrawsTheVeil) {
   auto first = Scene::create();
   first->addChild(LayerColor::create(Color4B(255, 255, 255, 255)));

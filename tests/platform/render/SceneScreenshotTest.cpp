@@ -8,6 +8,7 @@
 #include "platform/render/Label.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/render/TileFace.h"
 #include "platform/render/RenderFixture.h"
 #include "support/Screenshot.h"
@@ -70,6 +71,38 @@ TEST_F(SceneScreenshotTest, TableSceneRendersHeadlessWithPlaceholderTextAndTiles
   int banner = 0;
   for (const auto& line : log.lines) banner += line.find("bg_missing_banner") != std::string::npos;
   EXPECT_EQ(banner, 1);
+}
+
+TEST_F(SceneScreenshotTest, FramesFollowTheScalePolicy) {
+  struct Case {
+    Size frame;
+    ResolutionPolicy policy;
+    int barRows;  // black rows above and below the design area
+    Vec2 probe;   // a frame pixel (y down) that the design's top-right corner lands on
+  } cases[] = {
+      {{2276, 1280}, ResolutionPolicy::FixedWidth, 0, {2270, 5}},   // scale 2
+      {{1280, 640}, ResolutionPolicy::FixedHeight, 0, {1275, 5}},   // wider: the width grows
+      {{1138, 800}, ResolutionPolicy::ShowAll, 80, {1130, 85}},     // letter-boxed
+  };
+  for (const auto& c : cases) {
+    Director::reset();
+    auto& director = Director::getInstance();
+    director.setFrameSize(c.frame);
+    director.setDesignSize(Size(1138, 640), c.policy);
+    auto scene = Scene::create();
+    scene->addChild(LayerColor::create(kFelt));
+    director.runWithScene(scene);
+    const Image shot = ScreenCapture::captureRunningScene();
+    ASSERT_EQ(shot.width(), static_cast<int>(c.frame.width));
+    ASSERT_EQ(shot.height(), static_cast<int>(c.frame.height));
+    const auto p = shot.pixel(static_cast<int>(c.probe.x), static_cast<int>(c.probe.y));
+    EXPECT_EQ(p.g, kFelt.g) << static_cast<int>(c.policy);
+    if (c.barRows > 0) {
+      EXPECT_EQ(shot.pixel(500, c.barRows - 1).g, 0);
+      EXPECT_EQ(shot.pixel(500, shot.height() - c.barRows).g, 0);
+      EXPECT_EQ(shot.pixel(500, c.barRows).g, kFelt.g);
+    }
+  }
 }
 
 }  // namespace

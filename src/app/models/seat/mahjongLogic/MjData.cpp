@@ -8,7 +8,9 @@
 
 namespace mj {
 
-void logScoringStep(const std::string& line) { printInfo("%s", line); }
+void logScoringStep(const char* text) { printInfo("%s", text); }
+
+void logScoringStep(const char* className, const char* suffix) { printInfo("%s%s", className, suffix); }
 
 bool MjData::initWithSeatData(const MjRoundSource*, std::optional<int>, std::optional<int>, CardDataPtr, int) {
   return false;

@@ -132,16 +132,17 @@ class MjData {
   mutable std::optional<int> fourCount_;
 };
 
-void logScoringStep(const std::string& line);
+// One info line: the text, or the class name and a suffix; nothing is built while the family is off.
+void logScoringStep(const char* text);
+void logScoringStep(const char* className, const char* suffix);
 
 template <class Record>
 std::shared_ptr<Record> MjData::createWithSeatData(const MjRoundSource* data, std::optional<int> winUid,
                                                    std::optional<int> fromUid, CardDataPtr winCard, int winAction) {
   auto record = std::make_shared<Record>();
-  const std::string name = record->getClassName();
-  logScoringStep(name + ":createWithSeatData");
+  logScoringStep(record->getClassName(), ":createWithSeatData");
   bool ok = record->initWithSeatData(data, winUid, fromUid, std::move(winCard), winAction);
-  logScoringStep(name + ":createWithSeatData end");
+  logScoringStep(record->getClassName(), ":createWithSeatData end");
   return ok ? record : nullptr;
 }
 

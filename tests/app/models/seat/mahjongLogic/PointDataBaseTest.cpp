@@ -113,16 +113,14 @@ TEST(PointDataBase, RecordsFromRows) {
 }
 
 TEST(PointDataBase, RemovingExclusions) {
+  // Test order 27, 56, 56, 30, 82: the stack holds them with the next one to test at the back.
   std::vector<std::shared_ptr<GuoBiaoPointDataBase>> patterns;
+  for (int id : {27, 56, 56, 30, 82}) patterns.push_back(GuoBiaoPointDataBase::create(id));
   GuoBiaoPointDataBase::Candidates candidates;
-  for (int id : {27, 56, 56, 30, 82}) {
-    patterns.push_back(GuoBiaoPointDataBase::create(id));
-    candidates.push_back(patterns.back().get());
-  }
+  for (auto it = patterns.rbegin(); it != patterns.rend(); ++it) candidates.push_back(it->get());
   GuoBiaoPointDataBase::create(BIG_FOUR_WINDS)->removeMutexFromList(candidates);
-  std::vector<int> left;
-  for (const auto& c : candidates) left.push_back(c->getId());
-  EXPECT_EQ(left, (std::vector<int>{56, 30}));  // the first of each excluded id goes
+  // The first of each excluded id in test order goes: 27, the first 56 and 82.
+  EXPECT_EQ(candidates, (GuoBiaoPointDataBase::Candidates{patterns[3].get(), patterns[2].get()}));
 
   GuoBiaoPointDataBase::Candidates none;
   GuoBiaoPointDataBase::create(BIG_FOUR_WINDS)->removeMutexFromList(none);

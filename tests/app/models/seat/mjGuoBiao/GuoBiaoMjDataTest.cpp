@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 #include "app/models/seat/ScoringFixture.h"
+#include "app/models/seat/mahjongLogic/RulesLogFile.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
 #include "app/utils/VKData.h"
-#include "support/TempDir.h"
 
 namespace mj {
 namespace {
@@ -154,8 +151,8 @@ void expectRoundCases(const std::vector<RoundCase>& cases) {
     auto data = score(c.round, kWinner, c.fromUid, c.win, c.action);
     ASSERT_NE(data, nullptr);
     auto list = ids(data);
-    for (int id : c.shown) EXPECT_TRUE(has(list, id)) << id << " in " << testing::PrintToString(list);
-    for (int id : c.notShown) EXPECT_FALSE(has(list, id)) << id << " in " << testing::PrintToString(list);
+    for (int id : c.shown) EXPECT_TRUE(has(list, id)) << id << " in " << ::testing::PrintToString(list);
+    for (int id : c.notShown) EXPECT_FALSE(has(list, id)) << id << " in " << ::testing::PrintToString(list);
   }
 }
 
@@ -265,24 +262,13 @@ TEST(GuoBiaoMjData, NineGatesDrawnOrClaimed) {
   }
 }
 
-class GuoBiaoMjDataLog : public ::testing::Test {
- protected:
-  void SetUp() override {
-    applyBuildSwitches(false);
-    Log::reset();
-    Log::load().setUserDataPathProvider([this] { return dir_.str(); });
-  }
-  void TearDown() override { Log::reset(); }
-  std::string contents() const {
-    std::ifstream in(Log::get()->getFilePath());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  testsupport::TempDir dir_;
-};
+bool logged(const mj::testing::RulesLogFile& log, const std::string& text) {
+  auto lines = log.lines();
+  return std::find(lines.begin(), lines.end(), "INFO] " + text) != lines.end();
+}
 
-TEST_F(GuoBiaoMjDataLog, EveryFailedStepIsLoggedAndMakesNoRecord) {
+TEST(GuoBiaoMjDataLog, EveryFailedStepIsLoggedAndMakesNoRecord) {
+  mj::testing::RulesLogFile log;
   TestRound good = claimedWin("6t 7t 8t 3w", "c3w c6s pE", "3w");
   TestRound noHand = good;
   noHand.players[kWinner].hand.reset();
@@ -310,11 +296,11 @@ TEST_F(GuoBiaoMjDataLog, EveryFailedStepIsLoggedAndMakesNoRecord) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(MjData::createWithSeatData<GuoBiaoMjData>(c.round, c.winUid, kOther, tile(c.win), MjAction::kChowWin),
               nullptr);
-    EXPECT_NE(contents().find(c.line), std::string::npos);
+    EXPECT_TRUE(logged(log, c.line));
   }
   ASSERT_NE(score(good, kWinner, kOther, "3w", MjAction::kChowWin), nullptr);
-  EXPECT_NE(contents().find(" INFO] GuoBiaoMjData:createWithSeatData\n"), std::string::npos);
-  EXPECT_NE(contents().find("GuoBiaoMjData:createWithSeatData end"), std::string::npos);
+  EXPECT_TRUE(logged(log, "GuoBiaoMjData:createWithSeatData"));
+  EXPECT_TRUE(logged(log, "GuoBiaoMjData:createWithSeatData end"));
 }
 
 TEST(GuoBiaoMjData, MissingArgumentsComeFromTheLastAction) {

@@ -37,7 +37,7 @@ const GuoBiaoPointDataBase::Candidates& GuoBiaoMjCalculate::getCandidates() cons
   }();
   static const GuoBiaoPointDataBase::Candidates candidates = [] {
     GuoBiaoPointDataBase::Candidates list;
-    for (const auto& pattern : patterns) list.push_back(pattern.get());
+    for (auto it = patterns.rbegin(); it != patterns.rend(); ++it) list.push_back(it->get());
     return list;
   }();
   return candidates;
@@ -47,9 +47,10 @@ std::optional<PointDataList> GuoBiaoMjCalculate::calulate(const MjData* data) co
   if (!data) return std::nullopt;
   GuoBiaoPointDataBase::Candidates candidates = getCandidates();
   PointDataList result;
+  result.reserve(8);
   while (!candidates.empty()) {
-    const GuoBiaoPointDataBase* pattern = candidates.front();
-    candidates.pop_front();
+    const GuoBiaoPointDataBase* pattern = candidates.back();
+    candidates.pop_back();
     if (!pattern->isMatch(*data)) continue;
     pattern->removeMutexFromList(candidates);
     result.push_back(makePattern(pattern->getId()));

@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <vector>
 
 #include "app/models/seat/mahjongLogic/MjCalculate.h"
 
@@ -19,8 +19,8 @@ class GuoBiaoMjCalculate : public MjCalculate {
 
  private:
   std::shared_ptr<GuoBiaoPointDataBase> makePattern(int id) const;
-  // The patterns to test, in id order, without the chicken hand and the card hog.
-  const std::deque<const GuoBiaoPointDataBase*>& getCandidates() const;
+  // The patterns to test, without the chicken hand and the card hog; the lowest id at the back.
+  const std::vector<const GuoBiaoPointDataBase*>& getCandidates() const;
 };
 
 }  // namespace mj

@@ -1,5 +1,7 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
 
+#include <iterator>
+
 namespace mj {
 
 namespace {
@@ -28,9 +30,9 @@ const pf::Table& GuoBiaoPointDataBase::getDemo() const {
 
 void GuoBiaoPointDataBase::removeMutexFromList(Candidates& candidates) const {
   for (int id : getMutex()) {
-    for (auto it = candidates.begin(); it != candidates.end(); ++it) {
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
       if ((*it)->getId() == id) {
-        candidates.erase(it);
+        candidates.erase(std::next(it).base());
         break;
       }
     }

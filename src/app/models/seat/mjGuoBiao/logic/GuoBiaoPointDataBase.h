@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,8 +11,8 @@ namespace mj {
 // Made directly (without a pattern class) when a stored win is turned back into records.
 class GuoBiaoPointDataBase : public PointDataBase {
  public:
-  // Patterns still to be tested, in test order.
-  using Candidates = std::deque<const GuoBiaoPointDataBase*>;
+  // Patterns still to be tested, kept as a stack: the next one to test is at the back.
+  using Candidates = std::vector<const GuoBiaoPointDataBase*>;
 
   static std::shared_ptr<GuoBiaoPointDataBase> create(int id);
 
@@ -27,7 +26,8 @@ class GuoBiaoPointDataBase : public PointDataBase {
   const pf::Table& getDemo() const;
   void setDemo(pf::Table demo) { demo_ = std::move(demo); }
 
-  // For each id of the exclusion list, in order, removes the first candidate of that id.
+  // For each id of the exclusion list, in order, removes the first candidate of that id (the one
+  // nearest the back, which is tested first).
   void removeMutexFromList(Candidates& candidates) const;
 
   static const PointRow* getConfigWithId(int id);

@@ -65,6 +65,15 @@ class GuoBiaoPointRules {
     return !groups.empty() && std::all_of(groups.begin(), groups.end(), [&](const PairDataPtr& g) { return pred(*g); });
   }
 
+  // Calls the function with the tile of every group that has one (the middle tile of a chow), in
+  // list order.
+  template <class Fn>
+  static void forEachGroupCard(const MjData& data, Fn fn) {
+    for (const auto& group : data.getAllPairData()) {
+      if (const auto& card = group->getCardData()) fn(*card);
+    }
+  }
+
   // The tile of every group (the middle tile of a chow), in list order; none for a group without one.
   static CardDataArr groupCards(const MjData& data) {
     CardDataArr cards;

@@ -9,9 +9,11 @@ FullFlush::FullFlush() : GuoBiaoPointDataBase(FULL_FLUSH) {}
 
 bool FullFlush::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto cards = R::groupCards(data);
-  return !cards.empty() && std::all_of(cards.begin(), cards.end(), [&](const CardDataPtr& c) {
-    return c && c->isOrdinalCard() && c->getType() == cards[0]->getType();
+  const auto& groups = data.getAllPairData();
+  if (groups.empty() || !groups[0]->getCardData()) return false;
+  int type = groups[0]->getCardData()->getType();
+  return R::everyGroup(data, [&](auto& g) {
+    return g.getCardData() && g.getCardData()->isOrdinalCard() && g.getCardData()->getType() == type;
   });
 }
 

@@ -9,20 +9,18 @@ HalfFlush::HalfFlush() : GuoBiaoPointDataBase(HALF_FLUSH) {}
 
 bool HalfFlush::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto cards = R::groupCards(data);
-  bool honor = false, suited = false;
+  bool honor = false, suited = false, oneSuit = true;
   int type = 0;
-  for (const auto& card : cards) {
-    if (!card) continue;
-    if (card->isHonorCard()) {
+  R::forEachGroupCard(data, [&](auto& card) {
+    if (card.isHonorCard()) {
       honor = true;
-    } else if (card->isOrdinalCard()) {
-      if (suited && card->getType() != type) return false;
+    } else if (card.isOrdinalCard()) {
+      if (suited && card.getType() != type) oneSuit = false;
       suited = true;
-      type = card->getType();
+      type = card.getType();
     }
-  }
-  return honor && suited;
+  });
+  return honor && suited && oneSuit;
 }
 
 }  // namespace mj

@@ -10,9 +10,9 @@ OneVoidedSuit::OneVoidedSuit() : GuoBiaoPointDataBase(ONE_VOIDED_SUIT) {}
 bool OneVoidedSuit::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
   bool suits[4] = {};
-  for (const auto& card : R::groupCards(data)) {
-    if (card && card->isOrdinalCard()) suits[card->getType()] = true;
-  }
+  R::forEachGroupCard(data, [&](auto& card) {
+    if (card.isOrdinalCard()) suits[card.getType()] = true;
+  });
   return suits[kWanType] + suits[kSuoType] + suits[kTongType] == 2;
 }
 

@@ -9,8 +9,9 @@ SevenShiftedPairs::SevenShiftedPairs() : GuoBiaoPointDataBase(SEVEN_SHIFTED_PAIR
 
 bool SevenShiftedPairs::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
+  if (data.getAllPairData().size() != 7) return false;
   const auto cards = R::groupCards(data);
-  return cards.size() == 7 && cards[0] && cards[0]->isOrdinalCard() && cards[0]->getNum() <= 3 && R::risesBy(cards, 1);
+  return cards[0] && cards[0]->isOrdinalCard() && cards[0]->getNum() <= 3 && R::risesBy(cards, 1);
 }
 
 }  // namespace mj

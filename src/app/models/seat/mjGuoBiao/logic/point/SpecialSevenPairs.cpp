@@ -9,8 +9,9 @@ SpecialSevenPairs::SpecialSevenPairs() : GuoBiaoPointDataBase(SPECIAL_SEVEN_PAIR
 
 bool SpecialSevenPairs::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
+  if (data.getAllPairData().size() != 7) return false;
   const auto cards = R::groupCards(data);
-  return cards.size() == 7 && cards[0] && cards[0]->isHonorCard() && cards[0]->getNum() == 1 && R::risesBy(cards, 1);
+  return cards[0] && cards[0]->isHonorCard() && cards[0]->getNum() == 1 && R::risesBy(cards, 1);
 }
 
 }  // namespace mj
