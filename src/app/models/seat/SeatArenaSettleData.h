@@ -1,19 +1,16 @@
 #pragma once
 #include <memory>
 
-#include "app/models/seat/SeatSettleMessageData.h"
+#include "app/models/seat/SeatRoomSettleData.h"
 
 namespace mj {
 
-// The server's settlement of an arena table, with the room's status after the round.
-class SeatArenaSettleData : public SeatSettleMessageData {
+// The server's settlement of an arena table.
+class SeatArenaSettleData : public SeatRoomSettleData {
  public:
-  static std::shared_ptr<SeatArenaSettleData> create(const pf::Table& table);
-
-  int getRoomstatus() const { return roomstatus_; }
-
- private:
-  int roomstatus_ = 0;
+  static std::shared_ptr<SeatArenaSettleData> create(const pf::Table& table) {
+    return createRecord<SeatArenaSettleData>(table);
+  }
 };
 
 using SeatArenaSettleDataPtr = std::shared_ptr<SeatArenaSettleData>;

@@ -231,6 +231,15 @@ bool SeatManager::checkActionData(const SeatActionDataPtr& record, std::optional
 
 void SeatManager::publishLocally(const char* name, const pf::Table& data) { sendMsg(name, pf::Table{{"data", data}}); }
 
+SendResult SeatManager::answerOrSend(const char* pushName, const char* requestName, const pf::Table& data,
+                                     const char* responseEvent) {
+  if (isLocalPublish()) {
+    publishLocally(pushName, data);
+    return {true, {}};
+  }
+  return sendSeatRequest(requestName, data, responseEvent);
+}
+
 SendResult SeatManager::sendSeatRequest(const char* name, const pf::Table& data, const char* responseEvent) {
   auto request = std::make_shared<RequestBase>(
       data,
@@ -272,40 +281,21 @@ SendResult SeatManager::requestAction(const SeatActionDataPtr& record, std::opti
 }
 
 SendResult SeatManager::requestHost(int uid) {
-  const pf::Table data = {{"uid", uid}};
-  if (isLocalPublish()) {
-    publishLocally(ON_SEAT_HOST, data);
-    return {true, {}};
-  }
-  return sendSeatRequest(REQUEST_SEAT_HOST, data, EVENT_RESPONSE_HOST);
+  return answerOrSend(ON_SEAT_HOST, REQUEST_SEAT_HOST, {{"uid", uid}}, EVENT_RESPONSE_HOST);
 }
 
 SendResult SeatManager::requestNohost(int uid) {
-  const pf::Table data = {{"uid", uid}};
-  if (isLocalPublish()) {
-    publishLocally(ON_SEAT_NOHOST, data);
-    return {true, {}};
-  }
-  return sendSeatRequest(REQUEST_SEAT_NOHOST, data, EVENT_RESPONSE_NOHOST);
+  return answerOrSend(ON_SEAT_NOHOST, REQUEST_SEAT_NOHOST, {{"uid", uid}}, EVENT_RESPONSE_NOHOST);
 }
 
 SendResult SeatManager::requestLack(int uid, int lack) {
-  const pf::Table data = {{"uid", uid}, {"lack", lack}};
-  if (isLocalPublish()) {
-    publishLocally(ON_SEAT_LACK, data);
-    return {true, {}};
-  }
-  return sendSeatRequest(REQUEST_SEAT_LACK, data, EVENT_RESPONSE_LACK);
+  return answerOrSend(ON_SEAT_LACK, REQUEST_SEAT_LACK, {{"uid", uid}, {"lack", lack}}, EVENT_RESPONSE_LACK);
 }
 
 SendResult SeatManager::requestConfirmLose(std::optional<int> uid, bool lose, std::optional<long long> gold) {
   pf::Table data = {{"uid", uid ? *uid : (seatData_ ? seatData_->getSelfUid() : getSelfUid())}, {"lose", lose}};
   if (gold) data["gold"] = *gold;
-  if (isLocalPublish()) {
-    publishLocally(ON_SEAT_CONFIRM_LOSE, data);
-    return {true, {}};
-  }
-  return sendSeatRequest(REQUEST_SEAT_CONFIRM_LOSE, data, EVENT_RESPONSE_CONFIRM_LOSE);
+  return answerOrSend(ON_SEAT_CONFIRM_LOSE, REQUEST_SEAT_CONFIRM_LOSE, data, EVENT_RESPONSE_CONFIRM_LOSE);
 }
 
 SendResult SeatManager::requestRestore(int uid) {

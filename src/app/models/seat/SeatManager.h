@@ -103,6 +103,9 @@ class SeatManager : public ManagerBase {
   // Sends the fields on the bus under a push name, as the socket client does for a server push.
   static void publishLocally(const char* name, const pf::Table& data);
   SendResult sendSeatRequest(const char* name, const pf::Table& data, const char* responseEvent);
+  // Local tables answer on the bus under the push name; others send the request.
+  SendResult answerOrSend(const char* pushName, const char* requestName, const pf::Table& data,
+                          const char* responseEvent);
   void chooseDrawTile(const SeatActionDataPtr& record) const;
 
   int uid_ = 0;

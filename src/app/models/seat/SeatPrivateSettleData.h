@@ -1,19 +1,16 @@
 #pragma once
 #include <memory>
 
-#include "app/models/seat/SeatSettleMessageData.h"
+#include "app/models/seat/SeatRoomSettleData.h"
 
 namespace mj {
 
-// The server's settlement of a private-room round, with the room's status after the round.
-class SeatPrivateSettleData : public SeatSettleMessageData {
+// The server's settlement of a private-room round.
+class SeatPrivateSettleData : public SeatRoomSettleData {
  public:
-  static std::shared_ptr<SeatPrivateSettleData> create(const pf::Table& table);
-
-  int getRoomstatus() const { return roomstatus_; }
-
- private:
-  int roomstatus_ = 0;
+  static std::shared_ptr<SeatPrivateSettleData> create(const pf::Table& table) {
+    return createRecord<SeatPrivateSettleData>(table);
+  }
 };
 
 using SeatPrivateSettleDataPtr = std::shared_ptr<SeatPrivateSettleData>;

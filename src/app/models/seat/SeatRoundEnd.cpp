@@ -161,26 +161,17 @@ void SeatRoundEnd::didSettle() {
   sendMsg(EVENT_SEAT_END, BusPayload(pf::Table::object(), round_));
 }
 
-bool SeatRoundEnd::onlineSettle(SeatOnlineSettleDataPtr message) {
+template <class Message>
+bool SeatRoundEnd::keepMessage(std::shared_ptr<Message> message, std::shared_ptr<Message>& slot) {
   if (!message) return false;
-  onlineSettleData_ = std::move(message);
+  slot = std::move(message);
   didSettle();
   return true;
 }
 
-bool SeatRoundEnd::privateSettle(SeatPrivateSettleDataPtr message) {
-  if (!message) return false;
-  privateSettleData_ = std::move(message);
-  didSettle();
-  return true;
-}
-
-bool SeatRoundEnd::arenaSettle(SeatArenaSettleDataPtr message) {
-  if (!message) return false;
-  arenaSettleData_ = std::move(message);
-  didSettle();
-  return true;
-}
+bool SeatRoundEnd::onlineSettle(SeatOnlineSettleDataPtr message) { return keepMessage(std::move(message), onlineSettleData_); }
+bool SeatRoundEnd::privateSettle(SeatPrivateSettleDataPtr message) { return keepMessage(std::move(message), privateSettleData_); }
+bool SeatRoundEnd::arenaSettle(SeatArenaSettleDataPtr message) { return keepMessage(std::move(message), arenaSettleData_); }
 
 void SeatRoundEnd::addBeClearUid(int uid) {
   if (uid == 0) return;

@@ -54,6 +54,9 @@ class SeatRoundEnd {
 
  private:
   bool hasServerMessage() const;
+  // Keeps the mode's message and tries to complete.
+  template <class Message>
+  bool keepMessage(std::shared_ptr<Message> message, std::shared_ptr<Message>& slot);
   // Merges the mode's message into the record and gives its rows; none while it has not arrived.
   const SeatSettleMessageData* takeServerMessage(SeatLocalSettleData& record);
 

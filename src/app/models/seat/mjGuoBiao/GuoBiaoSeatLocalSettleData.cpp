@@ -1,6 +1,7 @@
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatLocalSettleData.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "app/configs/IdConfig.h"
@@ -53,6 +54,25 @@ GuoBiaoSeatLocalSettlePlayerDataPtr baseRow(const SeatPlayerData& player, const 
   row->setFromName(cards.getFromName());
   row->setDirection(direction);
   return row;
+}
+
+// One row per direction that has both a player and a hand, each completed by `fill`.
+std::shared_ptr<GuoBiaoSeatLocalSettleData> buildRecord(
+    const SeatData& round, const std::function<void(GuoBiaoSeatLocalSettlePlayerData&, const SeatPlayerData&)>& fill) {
+  const auto doubleCounts = GuoBiaoSeatLocalSettleData::getDoubleCountMap(round);
+  const auto taskTimes = GuoBiaoSeatLocalSettleData::getTaskTimesMap(round);
+  SeatLocalSettleData::RowArr rows;
+  for (int direction : settleDirections(round)) {
+    const auto player = round.getPlayerDataWithDirection(direction);
+    const auto cards = round.getPlayerCardsDataWithDirection(direction);
+    if (!player || !cards) continue;
+    const int uid = player->getUid();
+    auto row = baseRow(*player, *cards, direction, valueOr(doubleCounts, uid, 0), valueOr(taskTimes, uid, 1));
+    fill(*row, *player);
+    rows.push_back(std::move(row));
+  }
+  return std::make_shared<GuoBiaoSeatLocalSettleData>(round.getSelfUid(), round.getRoom(), round.getModeType(),
+                                                      std::move(rows));
 }
 
 }  // namespace
@@ -177,57 +197,35 @@ std::shared_ptr<GuoBiaoSeatLocalSettleData> GuoBiaoSeatLocalSettleData::createWi
   if (!winCard) return nullptr;
   if (!round->getRoom().is_object() || round->getRoom().empty()) return nullptr;
 
-  const IntMap doubleCounts = getDoubleCountMap(*round);
-  const IntMap taskTimes = getTaskTimesMap(*round);
   const auto [points, names] = getWinPointMapAndWinActionName(*round, *winAction);
   const auto winDict = getWinDataDict(*round, *winAction);
   std::map<int, bool> cleared;
   const IntMap deltas = round->getIsLocalSettle() ? getGoldDeltaMap(*round, points, cleared) : IntMap{};
-
-  RowArr rows;
-  for (int direction : settleDirections(*round)) {
-    const auto player = round->getPlayerDataWithDirection(direction);
-    const auto cards = round->getPlayerCardsDataWithDirection(direction);
-    if (!player || !cards) continue;
-    const int uid = player->getUid();
-    auto row = baseRow(*player, *cards, direction, valueOr(doubleCounts, uid, 0), valueOr(taskTimes, uid, 1));
+  return buildRecord(*round, [&](GuoBiaoSeatLocalSettlePlayerData& row, const SeatPlayerData& player) {
+    const int uid = player.getUid();
     const long long delta = valueOr(deltas, uid, 0);
-    row->setDeltaGold(delta);
-    row->setWinStatus(delta > 0 ? kWinStatus : delta < 0 ? kLoseStatus : kTieStatus);
-    row->setCurrentWins(row->getWinStatus() == kWinStatus ? player->getCurWins() + 1 : 0);
-    row->setBeClear(cleared.count(uid) > 0);
+    row.setDeltaGold(delta);
+    row.setWinStatus(delta > 0 ? kWinStatus : delta < 0 ? kLoseStatus : kTieStatus);
+    row.setCurrentWins(row.getWinStatus() == kWinStatus ? player.getCurWins() + 1 : 0);
+    row.setBeClear(cleared.count(uid) > 0);
     if (const auto win = winDict.find(uid); win != winDict.end()) {
-      CardDataArr hand = row->getHandCardDataArr().value_or(CardDataArr{});
+      CardDataArr hand = row.getHandCardDataArr().value_or(CardDataArr{});
       // A win on another seat's tile shows the tile last, so every winner shows 3n+2 tiles.
       if (hand.size() % 3 == 1) hand.push_back(winCard);
-      row->setHandCardDataArr(std::move(hand));
-      row->setPointDataArr(win->second->getGuoBiaoPointDataArr());
-      row->setAllPoint(win->second->getAllPoint());
+      row.setHandCardDataArr(std::move(hand));
+      row.setPointDataArr(win->second->getGuoBiaoPointDataArr());
+      row.setAllPoint(win->second->getAllPoint());
     }
     const auto name = names.find(uid);
-    row->setWinActionName(name == names.end() ? "" : name->second);
-    rows.push_back(std::move(row));
-  }
-  return std::make_shared<GuoBiaoSeatLocalSettleData>(round->getSelfUid(), round->getRoom(), round->getModeType(),
-                                                      std::move(rows));
+    row.setWinActionName(name == names.end() ? "" : name->second);
+  });
 }
 
 std::shared_ptr<GuoBiaoSeatLocalSettleData> GuoBiaoSeatLocalSettleData::createFlowWithSeatData(const SeatData* round) {
   if (!round) return nullptr;
-  const IntMap doubleCounts = getDoubleCountMap(*round);
-  const IntMap taskTimes = getTaskTimesMap(*round);
-  RowArr rows;
-  for (int direction : settleDirections(*round)) {
-    const auto player = round->getPlayerDataWithDirection(direction);
-    const auto cards = round->getPlayerCardsDataWithDirection(direction);
-    if (!player || !cards) continue;
-    const int uid = player->getUid();
-    auto row = baseRow(*player, *cards, direction, valueOr(doubleCounts, uid, 0), valueOr(taskTimes, uid, 1));
-    row->setWinStatus(kTieStatus);
-    rows.push_back(std::move(row));
-  }
-  return std::make_shared<GuoBiaoSeatLocalSettleData>(round->getSelfUid(), round->getRoom(), round->getModeType(),
-                                                      std::move(rows));
+  return buildRecord(*round, [](GuoBiaoSeatLocalSettlePlayerData& row, const SeatPlayerData&) {
+    row.setWinStatus(kTieStatus);
+  });
 }
 
 }  // namespace mj
