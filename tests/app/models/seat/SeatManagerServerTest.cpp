@@ -94,5 +94,36 @@ TEST_F(SeatManagerServerTest, WeakSettleIsSentAndClearedByTheServersAnswer) {
   EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_SETTLE)[0].record["gameId"], 5);
 }
 
+TEST_F(SeatManagerServerTest, SeatErrorsAskForARestoreOnlyWhereTheTableIsOutOfStep) {
+  pf::Table table = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates, kHandB, kHandC, kHandD}, kOwn,
+                                      Tables::gameStart());
+  table["room"] = {{"hall", 202}, {"room", 1}};
+  sendMsg(ON_SEAT_START, pf::Table{{"data", table}});
+  namespace Seat = NetCode::SEAT;
+  struct Case {
+    int code;
+    bool restore;
+    bool event;
+  };
+  const Case cases[] = {
+      {Seat::DRAW_CARD_FLOW, false, false}, {Seat::ALREADY_ENTER, true, true},  {Seat::NOT_ENTER, false, true},
+      {Seat::SEAT_START, true, true},       {Seat::SEAT_NUMBER_ERROR, true, true}, {Seat::LACK_OF_GOLD, false, true},
+      {Seat::ACTION_FAILURE, true, true},   {Seat::POP_CARD_NOT_EXIST, true, true}, {4242, false, true},
+  };
+  for (const Case& c : cases) {
+    testsupport::BusRecorder bus({EVENT_SEAT_ERROR});
+    const std::size_t before = server->receivedNamed(REQUEST_SEAT_RESTORE).size();
+    manager->handleError(c.code, pf::Table());
+    step(0.5f);
+    step(0.5f);
+    EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_RESTORE).size() - before, c.restore ? 1u : 0u) << c.code;
+    ASSERT_EQ(bus.events.size(), c.event ? 1u : 0u) << c.code;
+    if (c.event) {
+      EXPECT_EQ(bus.events[0].second["code"], c.code);
+      EXPECT_EQ(bus.events[0].second["data"], pf::Table::object());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mj::test

@@ -171,3 +171,35 @@ TEST_F(SeatManagerTest, LocalDealGivesTheBankerFourteenTilesAndNumbersFromTwo) {
 
 }  // namespace
 }  // namespace mj::test
+
+namespace mj::test {
+namespace {
+
+TEST_F(SeatManagerTest, RoundClassesByGameTypeAndTheWeakGameTest) {
+  ASSERT_NE(SeatManager::getSeatDataClassWithGameType(kGuoBiaoErRenGame), nullptr);
+  EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(kGuoBiaoErRenGame)->className, "ErRenSeatData");
+  EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(kGuoBiaoDaZhongGame)->className, "DaZhongSeatData");
+  EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(kSiChuanXueLiuGame), nullptr);
+
+  struct Case {
+    const char* name;
+    int hall;
+    std::vector<int> uids;
+    bool weak;
+  };
+  const Case cases[] = {
+      {"three server robots and the player", 202, {kOwn, 1, 2, 3}, true},
+      {"two robots and two humans", 202, {kOwn, 1000002, 2, 3}, false},
+      {"arena tables never are", 502, {kOwn, 1, 2, 3}, false},
+      {"single-play robots have negative ids", 102, {kSelfRobotId, -1001, -1002, -1003}, false},
+      {"two-player table against a robot", 201, {kOwn, 5}, true},
+  };
+  for (const Case& c : cases) {
+    pf::Table table = seatTable(c.uids, {}, c.uids[0], gameStart());
+    table["room"] = {{"hall", c.hall}, {"room", 1}};
+    EXPECT_EQ(manager->isWeakGameWithSeatTable(table), c.weak) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace mj::test
