@@ -1,0 +1,54 @@
+#include "app/models/seat/SeatVariantRegistry.h"
+
+#include <map>
+
+#include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
+#include "app/models/seat/mjErRen/ErRenSeatData.h"
+
+namespace mj {
+
+namespace {
+
+std::map<int, SeatVariant>& variants() {
+  static std::map<int, SeatVariant> table;
+  return table;
+}
+
+void registerBuiltIns() {
+  for (SeatVariant variant : {DaZhongSeatData::getVariant(), ErRenSeatData::getVariant()}) {
+    const int type = variant.gameType;
+    variants()[type] = std::move(variant);
+  }
+}
+
+std::map<int, SeatVariant>& loaded() {
+  static const bool once = (registerBuiltIns(), true);
+  (void)once;
+  return variants();
+}
+
+}  // namespace
+
+void SeatVariantRegistry::registerVariant(SeatVariant variant) {
+  const int type = variant.gameType;
+  loaded()[type] = std::move(variant);
+}
+
+const SeatVariant* SeatVariantRegistry::find(int gameType) {
+  auto& table = loaded();
+  auto it = table.find(gameType);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<SeatData> SeatVariantRegistry::createSeatData(int gameType, const pf::Table& seatTable) {
+  const SeatVariant* variant = find(gameType);
+  if (!variant || !variant->create) return nullptr;
+  return variant->create(seatTable);
+}
+
+void SeatVariantRegistry::reset() {
+  loaded().clear();
+  registerBuiltIns();
+}
+
+}  // namespace mj

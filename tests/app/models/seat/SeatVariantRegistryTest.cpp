@@ -1,0 +1,106 @@
+#include "app/models/seat/SeatVariantRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/mahjongLogic/MjGameType.h"
+
+namespace mj {
+namespace {
+
+class SeatVariantRegistryTest : public ::testing::Test {
+ protected:
+  void TearDown() override { SeatVariantRegistry::reset(); }
+};
+
+TEST_F(SeatVariantRegistryTest, NationalStandardTypesAreBuiltIn) {
+  struct Case {
+    int gameType;
+    const char* className;
+    std::size_t tileKinds;
+    int firstId;
+    int lastId;
+  };
+  const Case cases[] = {
+      {kGuoBiaoDaZhongGame, "DaZhongSeatData", 34, 1, 34},
+      {kGuoBiaoErRenGame, "ErRenSeatData", 16, 1, 34},
+  };
+  for (const Case& c : cases) {
+    const SeatVariant* variant = SeatVariantRegistry::find(c.gameType);
+    ASSERT_NE(variant, nullptr) << c.gameType;
+    EXPECT_EQ(variant->className, c.className);
+    const std::vector<int> ids = variant->getAllCardId();
+    EXPECT_EQ(ids.size(), c.tileKinds) << c.className;
+    EXPECT_EQ(ids.front(), c.firstId);
+    EXPECT_EQ(ids.back(), c.lastId);
+  }
+  // The two-player game plays characters and honours only: 64 tiles.
+  const std::vector<int> erRen = SeatVariantRegistry::find(kGuoBiaoErRenGame)->getAllCardId();
+  EXPECT_EQ(erRen[8], 9);
+  EXPECT_EQ(erRen[9], 28);
+}
+
+TEST_F(SeatVariantRegistryTest, PerSeatTablesOfANewGame) {
+  const pf::Table players = pf::Table::parse(R"([{"uid": -1000, "isRobot": false, "gold": 5},
+                                                 {"uid": -1001, "isRobot": true}])");
+  const pf::Table daZhong = SeatVariantRegistry::find(kGuoBiaoDaZhongGame)->createPlayerCardsWithPlayers(players);
+  EXPECT_EQ(daZhong, pf::Table::parse(R"([{"host": false, "ready": true, "ting": false, "uid": -1000, "isRobot": false},
+                                          {"host": false, "ready": true, "ting": false, "uid": -1001, "isRobot": true}])"));
+  const pf::Table erRen = SeatVariantRegistry::find(kGuoBiaoErRenGame)->createPlayerCardsWithPlayers(players);
+  ASSERT_EQ(erRen.size(), 2u);
+  for (const pf::Table& seat : erRen) {
+    EXPECT_EQ(seat["double"], 0);
+    EXPECT_EQ(seat["maxDouble"], 3);
+  }
+  EXPECT_TRUE(SeatVariantRegistry::find(kGuoBiaoDaZhongGame)->createPlayerCardsWithPlayers(pf::Table()).empty());
+}
+
+TEST_F(SeatVariantRegistryTest, UnknownTypesAndLaterRegistrations) {
+  EXPECT_EQ(SeatVariantRegistry::find(kSiChuanXueLiuGame), nullptr);
+  EXPECT_EQ(SeatVariantRegistry::find(0), nullptr);
+  EXPECT_EQ(SeatVariantRegistry::createSeatData(kSiChuanXueLiuGame, pf::Table::object()), nullptr);
+
+  SeatVariant regional;
+  regional.gameType = kSiChuanXueLiuGame;
+  regional.className = "XueLiuChengHeSeatData";
+  regional.getAllCardId = [] { return std::vector<int>{1, 2, 3}; };
+  SeatVariantRegistry::registerVariant(regional);
+  ASSERT_NE(SeatVariantRegistry::find(kSiChuanXueLiuGame), nullptr);
+  EXPECT_EQ(SeatVariantRegistry::find(kSiChuanXueLiuGame)->className, "XueLiuChengHeSeatData");
+  EXPECT_NE(SeatVariantRegistry::find(kGuoBiaoDaZhongGame), nullptr);  // the built-ins stay
+
+  SeatVariantRegistry::reset();
+  EXPECT_EQ(SeatVariantRegistry::find(kSiChuanXueLiuGame), nullptr);
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(SeatVariantRegistryTest, RoundsAreBuiltByTheirGameType) {
+  const pf::Table seatTable = pf::Table::parse(R"({"gameId": 7, "bid": 1,
+      "players": [{"uid": 1}, {"uid": 2}], "playerCards": [{"uid": 1}, {"uid": 2}]})");
+  struct Case {
+    int gameType;
+    int playerCount;
+    std::vector<int> directions;
+  };
+  const Case cases[] = {
+      {kGuoBiaoDaZhongGame, 4, {0, 1, 2, 3}},
+      {kGuoBiaoErRenGame, 2, {0, 2}},
+  };
+  for (const Case& c : cases) {
+    std::shared_ptr<SeatData> round = SeatVariantRegistry::createSeatData(c.gameType, seatTable);
+    ASSERT_NE(round, nullptr) << c.gameType;
+    EXPECT_EQ(round->getPlayerCount(), c.playerCount);
+    EXPECT_EQ(round->getDirectionList(), c.directions);
+    EXPECT_EQ(round->getGameId(), 7);
+    EXPECT_EQ(round->getAllCardData().size(), c.playerCount == 4 ? 136u : 64u);
+  }
+  EXPECT_EQ(SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, pf::Table()), nullptr);
+}
+
+}  // namespace
+}  // namespace mj
