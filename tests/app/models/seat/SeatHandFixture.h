@@ -33,3 +33,22 @@ inline std::vector<int> handIds(const SeatPlayerCardsData& seat) {
 }
 
 }  // namespace mj::seattest
+
+namespace mj::seattest {
+
+// Applies one action as the round does: to every seat with the same previous action, then, when
+// all accepted it and it is not a win, recomputes every seat's flags.
+inline bool applyToAll(const std::vector<SeatPlayerCardsDataPtr>& seats, SeatActionData& action,
+                       const SeatActionData* previous) {
+  bool ok = true;
+  for (const auto& s : seats) ok = s->action(&action, previous) && ok;
+  if (ok && !action.isWinAction()) {
+    for (const auto& s : seats) s->didAction(&action, false);
+  }
+  return ok;
+}
+
+// Nine characters, 1-1 and 2-3 of bamboo: waits on 1 and 4 of bamboo (10 and 13).
+inline const std::vector<int> kWaitingHand{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 11, 12};
+
+}  // namespace mj::seattest
