@@ -93,6 +93,16 @@ void AiManager::cancel(std::optional<TimerId>& handle) {
   handle.reset();
 }
 
+void AiManager::scheduleLook() {
+  cancel(delayActionHandle_);
+  delayActionHandle_ = scheduler().scheduleOnce(
+      [this] {
+        delayActionHandle_.reset();
+        delayAction();
+      },
+      kLookDelay, this);
+}
+
 void AiManager::cancelWillActions() {
   for (const auto& [uid, timer] : willActionMap_) scheduler().unschedule(timer);
   willActionMap_.clear();
@@ -156,13 +166,7 @@ void AiManager::didAction(const BusPayload&) {
         didTickOver();
       },
       tick, this);
-  cancel(delayActionHandle_);
-  delayActionHandle_ = scheduler().scheduleOnce(
-      [this] {
-        delayActionHandle_.reset();
-        delayAction();
-      },
-      kLookDelay, this);
+  scheduleLook();
 }
 
 void AiManager::didHost(const BusPayload&) {
@@ -176,13 +180,7 @@ void AiManager::didConfirmLose(const BusPayload&) {
   print_ai("AiManager:didConfirmLose");
   // Every seat of the base round has answered the broke question.
   if (!enableGameAi_ || !seatData()) return;
-  cancel(delayActionHandle_);
-  delayActionHandle_ = scheduler().scheduleOnce(
-      [this] {
-        delayActionHandle_.reset();
-        delayAction();
-      },
-      kLookDelay, this);
+  scheduleLook();
 }
 
 void AiManager::didTickOver() {

@@ -61,6 +61,8 @@ class AiManager {
   void scheduleAnswers();
   void cancel(std::optional<TimerId>& handle);
   void cancelWillActions();
+  // A look at the table in 0.01 s, replacing a pending one.
+  void scheduleLook();
   std::shared_ptr<SeatData> seatData() const;
   pf::Scheduler& scheduler() const;
 

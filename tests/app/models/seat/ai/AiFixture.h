@@ -26,19 +26,27 @@ class FixedRandom : public pf::Random {
   int value_;
 };
 
-class AiTablesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+// The shipped AI tables on the search paths for one test, and the program-wide random source given
+// back afterwards.
+struct AiTablesScope {
+  static void begin() {
     pf::FileUtils::reset();
     testsupport::useSourceResources();
     AiKParamsManager::reset();
   }
-  void TearDown() override {
+  static void end() {
     pf::setRandom(nullptr);
     AiKParamsManager::reset();
     pf::FileUtils::reset();
   }
   static void fixRandom(int value) { pf::setRandom(std::make_shared<FixedRandom>(value)); }
+};
+
+class AiTablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AiTablesScope::begin(); }
+  void TearDown() override { AiTablesScope::end(); }
+  static void fixRandom(int value) { AiTablesScope::fixRandom(value); }
   static AiKParamsManager& tables() { return AiKParamsManager::getInstance(); }
 };
 
@@ -53,17 +61,13 @@ class AiRoundTest : public test::SeatRoundTest {
  protected:
   void SetUp() override {
     test::SeatRoundTest::SetUp();
-    pf::FileUtils::reset();
-    testsupport::useSourceResources();
-    AiKParamsManager::reset();
+    AiTablesScope::begin();
   }
   void TearDown() override {
-    pf::setRandom(nullptr);
-    AiKParamsManager::reset();
-    pf::FileUtils::reset();
+    AiTablesScope::end();
     test::SeatRoundTest::TearDown();
   }
-  static void fixRandom(int value) { pf::setRandom(std::make_shared<FixedRandom>(value)); }
+  static void fixRandom(int value) { AiTablesScope::fixRandom(value); }
 };
 
 }  // namespace mj::aitest
