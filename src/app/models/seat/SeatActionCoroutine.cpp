@@ -38,10 +38,4 @@ MjStepTask::Result SeatActionCoroutine::step() {
   return failed_ ? Result::kFailed : Result::kFinished;
 }
 
-bool SeatActionCoroutine::runToEnd() {
-  Result result = Result::kYield;
-  while (result == Result::kYield) result = step();
-  return result == Result::kFinished;
-}
-
 }  // namespace mj

@@ -27,8 +27,6 @@ class SeatActionCoroutine : public MjStepTask {
   explicit SeatActionCoroutine(Steps steps) : steps_(std::move(steps)) {}
 
   Result step() override;
-  // The remaining steps at once; whether every seat accepted the action.
-  bool runToEnd();
 
  private:
   enum class Stage { kHandToAll, kCommit, kSeats, kFinish, kEnded };

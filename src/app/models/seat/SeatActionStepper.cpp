@@ -22,6 +22,12 @@ void SeatActionStepper::stop() {
 
 int SeatActionStepper::getSteps() const { return steps_; }
 
+bool SeatActionStepper::runToEnd(MjStepTask& body) {
+  MjStepTask::Result result = MjStepTask::Result::kYield;
+  while (result == MjStepTask::Result::kYield) result = body.step();
+  return result == MjStepTask::Result::kFinished;
+}
+
 void SeatActionStepper::fire() {
   ++steps_;
   MjStepTask::Result result = MjStepTask::Result::kFailed;

@@ -22,6 +22,9 @@ class SeatActionStepper {
   SeatActionStepper(const SeatActionStepper&) = delete;
   SeatActionStepper& operator=(const SeatActionStepper&) = delete;
 
+  // Runs every remaining step at once, without the timer; whether the body finished.
+  static bool runToEnd(MjStepTask& body);
+
   bool isRunning() const;
   void stop();
   // How many times the timer has fired so far.

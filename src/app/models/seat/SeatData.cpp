@@ -229,30 +229,23 @@ SeatActionDataPtr SeatData::getAiActionWithUid(int uid) {
 
 // ---- seat flags and requests ----
 
-std::optional<bool> SeatData::ready(int uid) {
+std::optional<bool> SeatData::setSeatFlag(int uid, bool (SeatPlayerData::*playerOp)(),
+                                          bool (SeatPlayerCardsData::*cardsOp)()) {
   auto player = getPlayerDataWithUid(uid);
   if (!player) return std::nullopt;
-  player->ready();
-  if (auto cards = getPlayerCardsDataWithUid(uid)) cards->ready();
-  return true;
-}
-
-std::optional<bool> SeatData::host(int uid) {
-  auto player = getPlayerDataWithUid(uid);
-  if (!player) return std::nullopt;
-  if (player->host()) {
-    if (auto cards = getPlayerCardsDataWithUid(uid)) cards->host();
+  // The hand state follows the player record only when the record took the change.
+  if ((*player.*playerOp)()) {
+    if (auto cards = getPlayerCardsDataWithUid(uid)) (*cards.*cardsOp)();
   }
   return true;
 }
+
+std::optional<bool> SeatData::ready(int uid) { return setSeatFlag(uid, &SeatPlayerData::ready, &SeatPlayerCardsData::ready); }
+
+std::optional<bool> SeatData::host(int uid) { return setSeatFlag(uid, &SeatPlayerData::host, &SeatPlayerCardsData::host); }
 
 std::optional<bool> SeatData::nohost(int uid) {
-  auto player = getPlayerDataWithUid(uid);
-  if (!player) return std::nullopt;
-  if (player->nohost()) {
-    if (auto cards = getPlayerCardsDataWithUid(uid)) cards->nohost();
-  }
-  return true;
+  return setSeatFlag(uid, &SeatPlayerData::nohost, &SeatPlayerCardsData::nohost);
 }
 
 void SeatData::willRequestAction(const SeatActionDataPtr& action, int number) {
@@ -366,12 +359,7 @@ std::shared_ptr<MjStepTask> SeatData::coroutineAction(const SeatActionDataPtr& a
 
 bool SeatData::immediateActionData(const SeatActionDataPtr& actionData) {
   stepper_.reset();  // a running application is dropped without its completion
-  auto body = std::dynamic_pointer_cast<SeatActionCoroutine>(coroutineAction(actionData));
-  if (body) return body->runToEnd();
-  std::shared_ptr<MjStepTask> task = coroutineAction(actionData);
-  MjStepTask::Result result = MjStepTask::Result::kYield;
-  while (result == MjStepTask::Result::kYield) result = task->step();
-  return result == MjStepTask::Result::kFinished;
+  return SeatActionStepper::runToEnd(*coroutineAction(actionData));
 }
 
 bool SeatData::handActionToAllSeats(const SeatActionDataPtr& actionData) {

@@ -172,6 +172,9 @@ class SeatData {
   void initPlayerCardsDataLeftUid();
   void initTaskData();
 
+  // Sets a flag on the player record, then on the hand state; none for an unseated uid.
+  std::optional<bool> setSeatFlag(int uid, bool (SeatPlayerData::*playerOp)(), bool (SeatPlayerCardsData::*cardsOp)());
+
   // The steps of the base application.
   bool handActionToAllSeats(const SeatActionDataPtr& action);
   bool commitAction(const SeatActionDataPtr& action);

@@ -270,7 +270,7 @@ bool SeatPlayerCardsData::addPair(const PairDataPtr& pair) {
   return true;
 }
 
-const SeatPlayerCardsData::CardCountDict& SeatPlayerCardsData::getCardCountDict() {
+const SeatPlayerCardsData::CardCountDict& SeatPlayerCardsData::getCardCountDict() const {
   if (!cardCountDict_) {
     cardCountDict_.emplace();
     cardCountDict_->fill(0);
@@ -283,7 +283,7 @@ const SeatPlayerCardsData::CardCountDict& SeatPlayerCardsData::getCardCountDict(
   return *cardCountDict_;
 }
 
-int SeatPlayerCardsData::getCardCountWithId(int id) {
+int SeatPlayerCardsData::getCardCountWithId(int id) const {
   if (id <= 0 || id > kMaxCardId) return 0;
   return getCardCountDict()[static_cast<std::size_t>(id)];
 }
@@ -419,9 +419,8 @@ std::optional<PairDataArr> SeatPlayerCardsData::getChowArr(const CardDataPtr& ca
   if (!getEnableControlHandCard() || !card) return std::nullopt;
   PairDataArr chows;
   if (!card->isOrdinalCard()) return chows;
-  auto* self = const_cast<SeatPlayerCardsData*>(this);
   const int t = card->getId();
-  auto held = [&](int id) { return self->getCardCountWithId(id) > 0; };
+  auto held = [&](int id) { return isHasHandCardWithId(id); };
   // Tile ids run on from one suit into the next; the chow maker refuses a middle tile outside
   // 2..8 of a suit, which keeps every chow inside one suit.
   const struct {
@@ -436,13 +435,13 @@ std::optional<PairDataArr> SeatPlayerCardsData::getChowArr(const CardDataPtr& ca
 
 PairDataPtr SeatPlayerCardsData::getPeng(const CardDataPtr& card) const {
   if (!card || !getEnableControlHandCard()) return nullptr;
-  if (const_cast<SeatPlayerCardsData*>(this)->getCardCountWithId(card->getId()) < 2) return nullptr;
+  if (getCardCountWithId(card->getId()) < 2) return nullptr;
   return PairData::createPeng(card->getId());
 }
 
 PairDataPtr SeatPlayerCardsData::getChowGang(const CardDataPtr& card) const {
   if (!card || !getEnableControlHandCard()) return nullptr;
-  if (const_cast<SeatPlayerCardsData*>(this)->getCardCountWithId(card->getId()) < 3) return nullptr;
+  if (getCardCountWithId(card->getId()) < 3) return nullptr;
   return PairData::createChowGang(card->getId());
 }
 
@@ -473,7 +472,7 @@ std::optional<PairDataArr> SeatPlayerCardsData::getMingGangArr() {
 std::optional<PairDataArr> SeatPlayerCardsData::getAnGangArr() const {
   if (!getEnableControlHandCard()) return std::nullopt;
   PairDataArr gangs;
-  const CardCountDict& counts = const_cast<SeatPlayerCardsData*>(this)->getCardCountDict();
+  const CardCountDict& counts = getCardCountDict();
   for (int id = 1; id <= kMaxCardId; ++id) {
     if (counts[static_cast<std::size_t>(id)] == 4) gangs.push_back(PairData::createAnGang(id));
   }

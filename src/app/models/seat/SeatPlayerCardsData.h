@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/models/seat/SeatActionData.h"
+#include "app/models/seat/SeatEquipList.h"
 #include "app/models/seat/SeatOutData.h"
 #include "app/models/seat/mahjongLogic/CardData.h"
 #include "app/models/seat/mahjongLogic/MjCardId.h"
@@ -142,9 +143,9 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   bool addHandCard(const CardDataPtr& card);
   bool addOutCard(const CardDataPtr& card);
   bool addPair(const PairDataPtr& pair);
-  const CardCountDict& getCardCountDict();
-  int getCardCountWithId(int id);
-  bool isHasHandCardWithId(int id) { return getCardCountWithId(id) > 0; }
+  const CardCountDict& getCardCountDict() const;
+  int getCardCountWithId(int id) const;
+  bool isHasHandCardWithId(int id) const { return getCardCountWithId(id) > 0; }
   void addCardCount(int id, int amount = 1);
   void removeCardCount(int id, int amount = 1);
 
@@ -155,6 +156,9 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   CardDataArr getAllShowCardData() const;
   CardDataArr getAllCardData() const;
   std::string getFromName() const;
+  // The own seat's equipment from the bag; the others' as the seat driver stored it.
+  EquipDataArrPtr getEquipDataArr() { return SeatEquipList::resolve(uid_, equipDataArr_); }
+  void setEquipDataArr(EquipDataArrPtr equips) { equipDataArr_ = std::move(equips); }
   bool isDidWin() const { return getDidWinCardDataCount() > 0; }
   std::string tostring() const;
 
@@ -268,6 +272,7 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   std::optional<int> leftUid_;
   bool isStart_ = false;
   int willActionNumber_ = 0;
+  EquipDataArrPtr equipDataArr_;
 
   bool enableDiscard_ = false;
   bool enableDraw_ = false;
@@ -280,7 +285,7 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   bool enableWin_ = false;
 
   // Caches.
-  std::optional<CardCountDict> cardCountDict_;
+  mutable std::optional<CardCountDict> cardCountDict_;
   std::optional<TingDict> tingDict_;
   std::optional<CardDataArr> enableWinCardDataArr_;
   std::optional<OutDataArr> showOutDataArr_;

@@ -14,6 +14,11 @@ SeatPlayerData::SingleGamePlayerTableReader& singleGameReader() {
   return reader;
 }
 
+SeatPlayerData::VipNicknameColorReader& vipColorReader() {
+  static SeatPlayerData::VipNicknameColorReader reader;
+  return reader;
+}
+
 }  // namespace
 
 std::shared_ptr<SeatPlayerData> SeatPlayerData::create(const pf::Table& table, std::string* error) {
@@ -28,6 +33,11 @@ void SeatPlayerData::readTable(SeatTableReader& reader) {
   direction_ = reader.integer("direction");
   position_ = reader.integer("position");
   settleGold_ = 0;
+  const pf::Table equips = getValue("equips");
+  if (equips.is_array()) equipDataArr_ = std::make_shared<const EquipDataArr>(equips.begin(), equips.end());
+  if (getVipLevel() > 0 && vipColorReader()) {
+    if (auto color = vipColorReader()(getVipLevel())) setValue("vipNicknameColor", *color);
+  }
   if (!isRobot_ && getUid() != kSelfRobotId) isRobot_ = hasUid() && isRobotUid(getUid());
 }
 
@@ -124,6 +134,10 @@ void SeatPlayerData::updateProfileGold(std::optional<long long> gold) {
 long long SeatPlayerData::getConfirmGold() const {
   if (!isLocalSettle_) return getGold();
   return getGold() > 0 ? getGold() - settleGold_ : 0;
+}
+
+void SeatPlayerData::setVipNicknameColorReader(VipNicknameColorReader reader) {
+  vipColorReader() = std::move(reader);
 }
 
 void SeatPlayerData::setSingleGamePlayerTableReader(SingleGamePlayerTableReader reader) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/models/seat/SeatEquipList.h"
 #include "app/models/seat/SeatUserData.h"
 #include "platform/base/Table.h"
 
@@ -19,6 +20,8 @@ class SeatPlayerData : public SeatUserData {
  public:
   // The single-play player table of a uid (its `gold` among the profile values), or none.
   using SingleGamePlayerTableReader = std::function<std::optional<pf::Table>(int uid)>;
+  // The nickname colour of a VIP level, or none for a level the catalogue lacks.
+  using VipNicknameColorReader = std::function<std::optional<pf::Table>(int level)>;
 
   // None for an absent table; none with the error text for a malformed one.
   static std::shared_ptr<SeatPlayerData> create(const pf::Table& table, std::string* error = nullptr);
@@ -44,6 +47,10 @@ class SeatPlayerData : public SeatUserData {
   bool getIsDidSettle() const { return isDidSettle_; }
   void setIsDidSettle(bool settled) { isDidSettle_ = settled; }
 
+  // The equipment shown: the own player's from the bag, the others' from their `equips`.
+  EquipDataArrPtr getEquipDataArr() { return SeatEquipList::resolve(getUid(), equipDataArr_); }
+  void setEquipDataArr(EquipDataArrPtr equips) { equipDataArr_ = std::move(equips); }
+
   std::string getFromName() const;
   bool ready();
   bool host();
@@ -66,6 +73,8 @@ class SeatPlayerData : public SeatUserData {
 
   // Where single-play balances are read from; installed by the single-play store.
   static void setSingleGamePlayerTableReader(SingleGamePlayerTableReader reader);
+  // Where VIP nickname colours are read from; installed by the VIP catalogue.
+  static void setVipNicknameColorReader(VipNicknameColorReader reader);
 
  private:
   bool isSinglePlayer() const { return getUid() <= -1000; }
@@ -80,6 +89,7 @@ class SeatPlayerData : public SeatUserData {
   long long settleGold_ = 0;
   bool isLocalSettle_ = false;
   bool isDidSettle_ = false;
+  EquipDataArrPtr equipDataArr_;
 };
 
 using SeatPlayerDataPtr = std::shared_ptr<SeatPlayerData>;

@@ -20,6 +20,12 @@ SeatActionDataPtr newRecord(int uid, int action) {
 
 int tileId(const CardDataPtr& card) { return card ? card->getId() : 0; }
 
+// The seats other than the last actor and the requester whose answer to the last tile may still
+// outrank (or, for wins, join) an answer of this kind.
+std::vector<int> rivals(const SeatData* seat, const SeatActionData& last, int uid, int kind) {
+  return seat->getOtherEnableShangUids(last.getUid(), last.getAction(), last.getFirstCard(), uid, kind);
+}
+
 bool isSelfDrawnWin(int kind) { return kind == MjAction::kDrawWin || kind == MjAction::kGangDrawWin; }
 
 const char* winName(int kind) {
@@ -117,8 +123,7 @@ SeatActionDataPtr SeatWillAction::createWillDrawKind(SeatData* seat, int uid, co
   record->setNextUids(std::vector<int>{uid});
   const bool noRivals = last->isWinAction() || (kind == MjAction::kGangDraw && last->getAction() == MjAction::kAnGang);
   if (!noRivals) {
-    record->setCompeteUids(
-        seat->getOtherEnableShangUids(last->getUid(), last->getAction(), last->getFirstCard(), uid, kind));
+    record->setCompeteUids(rivals(seat, *last, uid, kind));
   }
   return record;
 }
@@ -158,8 +163,7 @@ SeatActionDataPtr SeatWillAction::createWillMeld(SeatData* seat, int uid, const 
     return record;
   }
   record->setFromUid(last->getUid());
-  record->setCompeteUids(
-      seat->getOtherEnableShangUids(last->getUid(), last->getAction(), last->getFirstCard(), uid, kind));
+  record->setCompeteUids(rivals(seat, *last, uid, kind));
   return record;
 }
 
@@ -211,7 +215,7 @@ SeatActionDataPtr SeatWillAction::createWillWin(SeatData* seat, int uid, int kin
   record->setCards(std::vector<int>{tileId(tile)});
   record->setNextUids(std::vector<int>{});
   if (!selfDrawn) {
-    record->setCompeteUids(seat->getOtherEnableShangUids(last->getUid(), last->getAction(), tile, uid, kind));
+    record->setCompeteUids(rivals(seat, *last, uid, kind));
   }
   std::vector<int> points;
   points = MjCalculate::getAllPointId(score->getPointDataArr());

@@ -152,15 +152,15 @@ TEST(SeatActionStepper, CompletionMayDropTheStepper) {
   EXPECT_EQ(stepper, nullptr);
 }
 
-TEST(SeatActionCoroutine, RunToEndAppliesEverythingAtOnce) {
+TEST(SeatActionStepper, RunToEndAppliesEverythingAtOnce) {
   Recorder rec;
   SeatActionCoroutine body(rec.steps(3));
-  EXPECT_TRUE(body.runToEnd());
+  EXPECT_TRUE(SeatActionStepper::runToEnd(body));
   EXPECT_EQ(rec.log, (std::vector<std::string>{"all", "commit", "seat0", "seat1", "seat2", "finish"}));
   Recorder refused;
   refused.accept = false;
   SeatActionCoroutine refusedBody(refused.steps(3));
-  EXPECT_FALSE(refusedBody.runToEnd());
+  EXPECT_FALSE(SeatActionStepper::runToEnd(refusedBody));
   EXPECT_EQ(refused.log, std::vector<std::string>{"all"});
 }
 

@@ -214,6 +214,35 @@ TEST(SeatEnableFlags, OpeningTurnAndWinsThatPlayOn) {
   EXPECT_FALSE(notPlaying->getEnableDiscard()) << "no flags outside play";
 }
 
+TEST(SeatEnableFlags, AddedGangsOnOwnTurnAndRobbingThem) {
+  struct Case {
+    const char* what;
+    bool host;
+    int drawn;
+    bool gang;
+  };
+  // The hand holds a 20 (its peng's tile) and a 22 (the other peng's tile).
+  for (const Case& c : {Case{"in control, any peng", false, 5, true}, Case{"on auto-play, the drawn tile", true, 20, true},
+                        Case{"on auto-play, another tile", true, 5, false}}) {
+    SCOPED_TRACE(c.what);
+    auto s = seat(Table{{"uid", 2}, {"host", c.host}, {"handList", {1, 2, 3, 14, 14, 20, 22}},
+                        {"pairList", {{{"action", 7}, {"cards", {20}}}, {{"action", 7}, {"cards", {22}}}}}});
+    auto draw = act(Table{{"uid", 2}, {"action", A::kDraw}, {"cards", {c.drawn}}});
+    ASSERT_TRUE(applyToAll({s}, *draw, nullptr));
+    auto gangs = s->getMingGangArr();
+    ASSERT_TRUE(gangs.has_value());
+    EXPECT_EQ(!gangs->empty(), c.gang);
+    EXPECT_EQ(s->getEnableGang(), c.gang && !c.host) << "auto-play is offered no gang";
+  }
+  auto robber = seatAfter(3, Table{{"uid", 2}, {"handList", kWaitingHand}});
+  auto added = act(Table{{"uid", 1}, {"action", A::kMingGang}, {"cards", {13}}, {"nextUids", {2}}});
+  robber->didAction(added.get(), false);
+  expectFlags(*robber, {false, false, false, false, false, false, false, false, true});
+  EXPECT_TRUE(robber->isEnableWin(1, CardData::create(13), A::kMingGang));
+  robber->setChargeStatus(ChargeStatus::kGiveUp);
+  EXPECT_FALSE(robber->isEnableWin(1, CardData::create(13), A::kMingGang));
+}
+
 TEST(SeatEnableFlags, WhoMayAnswerAClaim) {
   struct Case {
     const char* what;

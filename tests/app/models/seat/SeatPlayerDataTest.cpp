@@ -181,6 +181,25 @@ TEST(SeatPlayerData, TableFormAndDirectionNames) {
   EXPECT_FALSE(record->getHost());
 }
 
+TEST(SeatPlayerData, VipColourFromTheCatalogue) {
+  SeatPlayerData::setVipNicknameColorReader([](int level) -> std::optional<Table> {
+    if (level == 3) return Table("#ffcc00");
+    return std::nullopt;
+  });
+  struct Case {
+    int level;
+    Table given;
+    Table expect;
+  };
+  for (const Case& c : {Case{3, "#000000", "#ffcc00"}, Case{5, "#000000", "#000000"}, Case{0, Table(), Table()}}) {
+    SCOPED_TRACE(c.level);
+    Table entry{{"uid", 5000000}, {"vipLevel", c.level}};
+    if (!c.given.is_null()) entry["vipNicknameColor"] = c.given;
+    EXPECT_EQ(player(entry)->getValue("vipNicknameColor"), c.expect);
+  }
+  SeatPlayerData::setVipNicknameColorReader(nullptr);
+}
+
 TEST(SeatPlayerData, MalformedEntriesAreRefused) {
   struct Case {
     Table table;

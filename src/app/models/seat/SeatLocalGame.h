@@ -1,0 +1,22 @@
+#pragma once
+#include "app/models/seat/SeatVariant.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// The seat table of a game that the client runs itself: a new single-play game, or the start table
+// of an online weak game whose deal the client replaces. The deal is uniform: the banker is picked
+// at random, gets 14 tiles with the 14th as its drawn tile, every other seat 13, and the table's
+// last action becomes the game start (number 1) naming the banker.
+class SeatLocalGame {
+ public:
+  // {uid, gameId, status, room {hall, room}, players, playerCards}, dealt. The game room carries
+  // `room` (its hall and room ids) and `players` (player tables in seat order).
+  static pf::Table createSingleGame(const SeatVariant& variant, int uid, const pf::Table& gameRoom);
+  // Attaches the seats' robot parameters (none yet: every seat plays at the default level) and deals.
+  static void initAi(const SeatVariant& variant, pf::Table& seatTable);
+  // Deals the hands, picks the banker and writes the game-start action into the table.
+  static void redeal(const SeatVariant& variant, pf::Table& seatTable);
+};
+
+}  // namespace mj

@@ -1,0 +1,451 @@
+#include "app/models/seat/SeatManager.h"
+
+#include "app/AppServices.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/GameModeConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/seat/SeatLocalGame.h"
+#include "app/models/seat/SeatVariantRegistry.h"
+#include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/network/NetCode.h"
+#include "app/network/ProtoConfig.h"
+#include "app/network/PublishBase.h"
+#include "app/network/RequestBase.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/Log.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/StateFileConfig.h"
+#include "app/utils/VKData.h"
+
+namespace mj {
+
+namespace {
+
+std::optional<long long> numberOf(const pf::Table& table, const char* key) {
+  if (!table.is_object() || !table.contains(key) || !table[key].is_number()) return std::nullopt;
+  return table[key].get<long long>();
+}
+
+std::optional<int> intOf(const pf::Table& table, const char* key) {
+  const auto value = numberOf(table, key);
+  return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+}
+
+bool isSingleHall(int hall) { return hall >= 101 && hall <= 106; }
+bool isArenaHall(int hall) { return hall >= 500 && hall < 600; }
+
+// Server robots have ids above 0 and below 1000000.
+bool isServerRobot(int uid) { return uid > 0 && uid < 1000000; }
+
+}  // namespace
+
+SeatManager::SeatManager() = default;
+SeatManager::~SeatManager() = default;
+
+void SeatManager::init() {
+  ManagerBase::init();
+  uid_ = intOf(VKData(), kUid).value_or(0);
+}
+
+void SeatManager::initPublishListener() {
+  clearPublishListener();
+  auto listen = [this](const char* name, void (SeatManager::*handler)(const pf::Table&)) {
+    publisherArr_.push_back(std::make_shared<PublishBase>(
+        [this, handler](PublishBase& push) { (this->*handler)(push.getResponseTable()); }, name));
+  };
+  listen(ON_SEAT_START, &SeatManager::onPublishStart);
+  listen(ON_SEAT_LAST_ACTION, &SeatManager::onPublishLastAction);
+  listen(ON_SEAT_HOST, &SeatManager::onPublishHost);
+  listen(ON_SEAT_NOHOST, &SeatManager::onPublishNohost);
+  listen(ON_SEAT_LACK, &SeatManager::onPublishLack);
+  listen(ON_SEAT_CONFIRM_LOSE, &SeatManager::onPublishConfirmLose);
+  // A flowed round ends by itself when its last draw finds no tile.
+  publisherArr_.push_back(std::make_shared<PublishBase>([](PublishBase&) {}, ON_SEAT_FLOW));
+  listen(ON_USER_GOLD, &SeatManager::onPublishUserGold);
+  listen(ON_SEAT_SETTLE, &SeatManager::onPublishSeatSettle);
+}
+
+void SeatManager::didDisconnectedSocket() {
+  if (getIsSingle()) return;
+  sendMsg(EVENT_STOP_AICHAT_MODE);
+  sendMsg(EVENT_STOP_GAMEAI);
+}
+
+// ---- round and room ----
+
+void SeatManager::setSeatData(std::shared_ptr<SeatData> round) {
+  if (round != seatData_) {
+    clearTmpAction();
+    roundEnd_.reset();
+  }
+  seatData_ = std::move(round);
+  if (!seatData_) {
+    roomData_ = pf::Table();
+    number_ = 0;
+    isWeakGame_ = false;
+    return;
+  }
+  if (!roundEnd_) {
+    roundEnd_ = std::make_unique<SeatRoundEnd>(seatData_, [this](const pf::Table& settle, bool keepalive) {
+      getWeakGameStore().requestSettle(settle, keepalive);
+    });
+  }
+  setRoomData(seatData_->getRoom());
+  if (seatData_->getLastActionData()) number_ = seatData_->getLastActionData()->getNumber();
+  isWeakGame_ = seatData_->getIsWeakGame();
+}
+
+void SeatManager::setRoomData(pf::Table room) {
+  roomData_ = std::move(room);
+  if (const auto hall = intOf(roomData_, "hall")) hallId_ = *hall;
+}
+
+bool SeatManager::getIsSingle() const { return hallId_ && isSingleHall(*hallId_); }
+
+int SeatManager::getSelfUid() const { return getIsSingle() ? kSelfRobotId : intOf(VKData(), kUid).value_or(0); }
+
+SeatWeakGameStore& SeatManager::getWeakGameStore() {
+  if (!weakGameStore_) {
+    weakGameStore_ = std::make_shared<SeatWeakGameStore>(appServices().getUserDataSavePath() + kSeatDataFileName);
+  }
+  return *weakGameStore_;
+}
+
+// ---- the action queue ----
+
+void SeatManager::clearTmpAction() {
+  tmpActionDataArr_.reset();
+  isActioning_ = false;
+  isRestoringForWeakGame_ = false;
+}
+
+void SeatManager::addActionData(const SeatActionDataPtr& record) {
+  if (!record) return;
+  if (!tmpActionDataArr_) tmpActionDataArr_.emplace();
+  tmpActionDataArr_->push_back(record);
+  if (!isActioning_) doAction(Apply::Stepped);
+}
+
+void SeatManager::addImmediateActionData(const SeatActionDataPtr& record) {
+  if (!record) return;
+  if (!tmpActionDataArr_) tmpActionDataArr_.emplace();
+  tmpActionDataArr_->push_back(record);
+  if (!isActioning_) doAction(Apply::Immediate);
+}
+
+bool SeatManager::acceptQueued(const SeatActionDataPtr& record) {
+  if (!seatData_) {
+    print_manager("SeatManager drops an action without a round: %s", record->tostring());
+    return false;
+  }
+  if (!seatData_->isContainActionData(record)) {
+    print_manager("SeatManager drops an action of a seat not at the table: %s", record->tostring());
+    return false;
+  }
+  if (record->getNumber() != getNumber() + 1) {
+    print_manager("顺序号错误 number=%d, lastNumber=%d", record->getNumber(), getNumber());
+    return false;
+  }
+  return true;
+}
+
+void SeatManager::doAction(Apply mode) {
+  isActioning_ = true;
+  while (tmpActionDataArr_ && !tmpActionDataArr_->empty()) {
+    const SeatActionDataPtr record = tmpActionDataArr_->front();
+    tmpActionDataArr_->pop_front();
+    if (!acceptQueued(record)) continue;
+    number_ = record->getNumber();
+    if (mode == Apply::Immediate) {
+      seatData_->immediateActionData(record);
+      continue;
+    }
+    const std::shared_ptr<SeatData> round = seatData_;
+    const bool started =
+        round->action(record, [this, round, record](bool ok) { didApply(round, record, ok); });
+    if (started) return;  // the queue goes on from the completion of the stepped application
+    print_manager("SeatManager: the round refused to start an action: %s", record->tostring());
+  }
+  isActioning_ = false;
+}
+
+void SeatManager::didApply(const std::shared_ptr<SeatData>& round, const SeatActionDataPtr& record, bool ok) {
+  if (round != seatData_) {
+    print_manager("SeatManager: the round was replaced while an action was applied");
+    return;
+  }
+  if (ok) {
+    sendMsg(EVENT_PUBLISH_LAST_ACTION, BusPayload(pf::Table::object(), record));
+    if (isWeakGame_ && (round->getStatus() == kSeatPlaying || round->getStatus() == kSeatLack)) saveWeakGame();
+    if (round->getStatus() == kSeatEnd && roundEnd_ && !roundEnd_->getIsEnded()) {
+      if (round->getSettleActionData()) {
+        roundEnd_->guoBiaoSettle();
+      } else {
+        roundEnd_->endSettle(true);  // a drawn game keeps the table together
+      }
+    }
+    if (round != seatData_) return;
+  }
+  doAction(Apply::Stepped);
+}
+
+void SeatManager::saveWeakGame() {
+  if (seatData_) getWeakGameStore().saveWeakGame(seatData_->toTable());
+}
+
+// ---- requests ----
+
+void SeatManager::chooseDrawTile(const SeatActionDataPtr& record) const {
+  const CardDataPtr asked = record->getFirstCard();
+  const std::optional<int> tile = seatData_->getOneRemainCardId(asked ? asked->getId() : 0);
+  record->setCards(tile ? std::optional<std::vector<int>>(std::vector<int>{*tile}) : std::nullopt);
+}
+
+bool SeatManager::checkActionData(const SeatActionDataPtr& record, std::optional<int> number) {
+  if (!record) {
+    print_manager("SeatManager checkActionData: no record");
+    return false;
+  }
+  if (number && *number != getNumber() + 1) {
+    print_manager("SeatManager checkActionData: number %d after %d", *number, getNumber());
+    return false;
+  }
+  const int next = getNumber() + 1;
+  const auto cards = seatData_ ? seatData_->getPlayerCardsDataWithUid(record->getUid()) : nullptr;
+  if (!cards) {
+    print_manager("SeatManager checkActionData: no seat for uid %d", record->getUid());
+    return false;
+  }
+  if (cards->getWillActionNumber() > 0 && cards->getWillActionNumber() == next) {
+    print_manager("SeatManager checkActionData: number %d already requested", next);
+    return false;
+  }
+  if (roomData_.is_null()) {
+    print_manager("SeatManager checkActionData: no room");
+    return false;
+  }
+  record->setNumber(next);
+  if (record->isDrawAction()) chooseDrawTile(record);
+  return true;
+}
+
+void SeatManager::publishLocally(const char* name, const pf::Table& data) { sendMsg(name, pf::Table{{"data", data}}); }
+
+SendResult SeatManager::sendSeatRequest(const char* name, const pf::Table& data, const char* responseEvent) {
+  auto request = std::make_shared<RequestBase>(
+      data,
+      [this, responseEvent](RequestBase& answer) {
+        if (answer.getCode() != NetCode::OK) handleError(answer.getCode(), answer.getResponseTable());
+        sendMsg(responseEvent, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
+      },
+      name);
+  return gSocketClient().sendGameServer(request);
+}
+
+SendResult SeatManager::requestAction(const SeatActionDataPtr& record, std::optional<int> number) {
+  if (roomData_.is_null()) return {false, "no room"};
+  if (!checkActionData(record, number)) return {false, "refused"};
+  if (!seatData_) return {false, "no round"};
+  seatData_->willRequestAction(record, record->getNumber());
+  if (isLocalPublish()) {
+    if (const SeatActionDataPtr winner = seatData_->competeAction(record)) {
+      publishLocally(ON_SEAT_LAST_ACTION, winner->toTable());
+    }
+    return {true, {}};
+  }
+  pf::Table data = record->toTable();
+  if (seatData_->getModeType() == kGamePrivateMode && record->isDrawAction()) data["cards"] = {0};
+  const std::weak_ptr<SeatData> round = seatData_;
+  auto request = std::make_shared<RequestBase>(
+      data,
+      [this, round, record](RequestBase& answer) {
+        if (answer.getCode() != NetCode::OK) {
+          if (auto current = round.lock()) current->requestActionFailed(record);
+          handleError(answer.getCode(), answer.getResponseTable());
+        }
+        sendMsg(EVENT_RESPONSE_ACTION, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
+      },
+      REQUEST_SEAT_ACTION);
+  SendResult sent = gSocketClient().sendGameServer(request);
+  if (!sent) seatData_->requestActionFailed(record);
+  return sent;
+}
+
+SendResult SeatManager::requestHost(int uid) {
+  const pf::Table data = {{"uid", uid}};
+  if (isLocalPublish()) {
+    publishLocally(ON_SEAT_HOST, data);
+    return {true, {}};
+  }
+  return sendSeatRequest(REQUEST_SEAT_HOST, data, EVENT_RESPONSE_HOST);
+}
+
+SendResult SeatManager::requestNohost(int uid) {
+  const pf::Table data = {{"uid", uid}};
+  if (isLocalPublish()) {
+    publishLocally(ON_SEAT_NOHOST, data);
+    return {true, {}};
+  }
+  return sendSeatRequest(REQUEST_SEAT_NOHOST, data, EVENT_RESPONSE_NOHOST);
+}
+
+SendResult SeatManager::requestLack(int uid, int lack) {
+  const pf::Table data = {{"uid", uid}, {"lack", lack}};
+  if (isLocalPublish()) {
+    publishLocally(ON_SEAT_LACK, data);
+    return {true, {}};
+  }
+  return sendSeatRequest(REQUEST_SEAT_LACK, data, EVENT_RESPONSE_LACK);
+}
+
+SendResult SeatManager::requestConfirmLose(std::optional<int> uid, bool lose, std::optional<long long> gold) {
+  pf::Table data = {{"uid", uid ? *uid : (seatData_ ? seatData_->getSelfUid() : getSelfUid())}, {"lose", lose}};
+  if (gold) data["gold"] = *gold;
+  if (isLocalPublish()) {
+    publishLocally(ON_SEAT_CONFIRM_LOSE, data);
+    return {true, {}};
+  }
+  return sendSeatRequest(REQUEST_SEAT_CONFIRM_LOSE, data, EVENT_RESPONSE_CONFIRM_LOSE);
+}
+
+SendResult SeatManager::requestRestore(int uid) {
+  if (isLocalPublish()) return {false, "local tables are not restored from the server"};
+  return sendSeatRequest(REQUEST_SEAT_RESTORE, pf::Table{{"uid", uid}}, EVENT_RESPONSE_RESTORE);
+}
+
+void SeatManager::handleError(int code, const pf::Table& data) {
+  namespace Seat = NetCode::SEAT;
+  if (code == Seat::DRAW_CARD_FLOW) return;
+  switch (code) {
+    case Seat::ALREADY_ENTER:
+    case Seat::SEAT_START:
+    case Seat::SEAT_NUMBER_ERROR:
+    case Seat::ACTION_FAILURE:
+    case Seat::POP_CARD_NOT_EXIST:
+      requestRestore(intOf(VKData(), kUid).value_or(0));
+      break;
+    case Seat::LACK_OF_GOLD:
+    case Seat::TOO_MUCH_GOLD:
+    case Seat::GOLD_MISMATCHING:
+      // The player's own record is asked for again by the user manager, which listens to this event.
+      break;
+    default:
+      break;
+  }
+  sendMsg(EVENT_SEAT_ERROR, pf::Table{{"code", code}, {"data", data.is_null() ? pf::Table::object() : data}});
+}
+
+// ---- pushes ----
+
+void SeatManager::onPublishStart(const pf::Table& seatTable) {
+  std::shared_ptr<SeatData> round;
+  if (seatTable.is_object()) {
+    pf::Table table = seatTable;
+    const pf::Table room = table.contains("room") ? table["room"] : roomData_;
+    if (const SeatVariant* variant = getSeatDataClassWithRoomData(room.is_null() ? roomData_ : room)) {
+      if (isWeakGameWithSeatTable(table)) SeatLocalGame::initAi(*variant, table);
+      table["needDeal"] = true;
+      round = variant->create(table);
+    }
+  }
+  if (round) {
+    isDidPlayGame_ = true;
+    setSeatData(round);
+    if (isWeakGame_) saveWeakGame();
+  }
+  sendMsg(EVENT_PUBLISH_START, BusPayload(pf::Table::object(), round));
+}
+
+void SeatManager::onPublishLastAction(const pf::Table& actionTable) {
+  std::string error;
+  SeatActionDataPtr record = SeatActionData::create(actionTable, &error);
+  if (!record) {
+    print_manager("SeatManager drops a malformed action: %s", error);
+    return;
+  }
+  addActionData(record);
+}
+
+void SeatManager::onPublishHost(const pf::Table& data) {
+  const auto uid = intOf(data, "uid");
+  if (seatData_ && uid) seatData_->host(*uid);
+  if (!isRestoringForWeakGame_) sendMsg(EVENT_PUBLISH_HOST, pf::Table{{"uid", uid ? pf::Table(*uid) : pf::Table()}});
+}
+
+void SeatManager::onPublishNohost(const pf::Table& data) {
+  const auto uid = intOf(data, "uid");
+  if (seatData_ && uid) seatData_->nohost(*uid);
+  if (!isRestoringForWeakGame_) sendMsg(EVENT_PUBLISH_NOHOST, pf::Table{{"uid", uid ? pf::Table(*uid) : pf::Table()}});
+}
+
+void SeatManager::onPublishLack(const pf::Table& data) {
+  // The void suit belongs to the Sichuan rounds; the national-standard rounds have none to set.
+  pf::Table payload = pf::Table::object();
+  if (data.is_object()) {
+    if (data.contains("uid")) payload["uid"] = data["uid"];
+    if (data.contains("lack")) payload["lack"] = data["lack"];
+  }
+  if (!isRestoringForWeakGame_) sendMsg(EVENT_PUBLISH_LACK, payload);
+}
+
+void SeatManager::onPublishConfirmLose(const pf::Table& data) {
+  const auto uid = intOf(data, "uid");
+  const bool lose = data.is_object() && data.contains("lose") && data["lose"].is_boolean() && data["lose"].get<bool>();
+  if (seatData_ && uid) {
+    if (auto player = seatData_->getPlayerDataWithUid(*uid)) player->confirmLose(lose, numberOf(data, "gold"));
+  }
+  if (!isRestoringForWeakGame_) {
+    sendMsg(EVENT_PUBLISH_CONFIRM_LOSE, pf::Table{{"uid", uid ? pf::Table(*uid) : pf::Table()}, {"lose", lose}});
+  }
+}
+
+void SeatManager::onPublishUserGold(const pf::Table& data) {
+  const auto uid = intOf(data, "uid");
+  const auto gold = numberOf(data, "gold");
+  if (seatData_ && uid && gold) {
+    if (auto player = seatData_->getPlayerDataWithUid(*uid)) player->updateProfileGold(*gold);
+  }
+  sendMsg("onPublishUserGold", pf::Table{{"data", data}});
+}
+
+void SeatManager::onPublishSeatSettle(const pf::Table& data) {
+  auto message = SeatOnlineSettleData::create(data);
+  if (!message || !seatData_ || !roundEnd_) return;
+  if (message->getGameId() != 0 && message->getGameId() != seatData_->getGameId()) return;
+  roundEnd_->onlineSettle(message);
+}
+
+// ---- variants and local games ----
+
+const SeatVariant* SeatManager::getSeatDataClassWithGameType(int gameType) {
+  const SeatVariant* variant = SeatVariantRegistry::find(gameType);
+  if (!variant) print_manager("SeatManager: no round class for game type %d", gameType);
+  return variant;
+}
+
+const SeatVariant* SeatManager::getSeatDataClassWithRoomData(const pf::Table& room) {
+  return getSeatDataClassWithGameType(intOf(room, "gameType").value_or(kGuoBiaoDaZhongGame));
+}
+
+bool SeatManager::isWeakGameWithSeatTable(const pf::Table& seatTable) const {
+  if (!seatTable.is_object()) return false;
+  const pf::Table room = seatTable.contains("room") && seatTable["room"].is_object() ? seatTable["room"] : roomData_;
+  const int hall = intOf(room, "hall").value_or(0);
+  if (isArenaHall(hall) || isSingleHall(hall)) return false;
+  if (!seatTable.contains("players") || !seatTable["players"].is_array()) return false;
+  const pf::Table& players = seatTable["players"];
+  std::size_t robots = 0;
+  for (const pf::Table& player : players) {
+    if (isServerRobot(intOf(player, "uid").value_or(0))) ++robots;
+  }
+  return !players.empty() && robots + 1 == players.size();
+}
+
+pf::Table SeatManager::createSingleGame(int uid, const pf::Table& gameRoom) {
+  const pf::Table room = gameRoom.is_object() && gameRoom.contains("room") ? gameRoom["room"] : pf::Table();
+  const SeatVariant* variant = getSeatDataClassWithRoomData(room);
+  if (!variant) return pf::Table();
+  return SeatLocalGame::createSingleGame(*variant, uid, gameRoom);
+}
+
+}  // namespace mj

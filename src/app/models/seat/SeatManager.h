@@ -1,0 +1,123 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/models/base/ManagerBase.h"
+#include "app/models/seat/SeatActionData.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatRoundEnd.h"
+#include "app/models/seat/SeatVariant.h"
+#include "app/models/seat/SeatWeakGameStore.h"
+#include "app/network/SocketClient.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// The seat driver: holds the current round and its room, receives the seat pushes, sends the seat
+// requests and applies the numbered action records strictly in number order. In single play and
+// weak games it answers its own requests on the bus under the pushes' names, so that one push path
+// serves both kinds of table. It ends and settles each round through the round's SeatRoundEnd.
+class SeatManager : public ManagerBase {
+ public:
+  SeatManager();
+  ~SeatManager() override;
+
+  void init() override;
+  void initPublishListener() override;
+  void didDisconnectedSocket() override;
+
+  // Round and room.
+  const std::shared_ptr<SeatData>& getSeatData() const { return seatData_; }
+  void setSeatData(std::shared_ptr<SeatData> round);
+  const pf::Table& getRoomData() const { return roomData_; }
+  void setRoomData(pf::Table room);
+  std::optional<int> getHallId() const { return hallId_; }
+  void setHallId(std::optional<int> hall) { hallId_ = hall; }
+  int getUid() const { return uid_; }
+  void setUid(int uid) { uid_ = uid; }
+  int getNumber() const { return number_.value_or(0); }
+  void setNumber(int number) { number_ = number; }
+  bool getIsSingle() const;
+  int getSelfUid() const;
+  bool isLocalPublish() const { return getIsSingle() || isWeakGame_; }
+  // The end and settlement of the current round; none without a round.
+  SeatRoundEnd* getRoundEnd() const { return roundEnd_.get(); }
+
+  bool getIsActioning() const { return isActioning_; }
+  bool getIsWeakGame() const { return isWeakGame_; }
+  void setIsWeakGame(bool weak) { isWeakGame_ = weak; }
+  bool getIsDidPlayGame() const { return isDidPlayGame_; }
+  std::optional<int> getActionTickTime() const { return tickTime_; }
+  void setActionTickTime(int seconds) { tickTime_ = seconds; }
+  std::size_t getTmpActionCount() const { return tmpActionDataArr_ ? tmpActionDataArr_->size() : 0; }
+
+  // The action queue.
+  void addActionData(const SeatActionDataPtr& record);
+  void addImmediateActionData(const SeatActionDataPtr& record);
+  void clearTmpAction();
+  // Numbers a proposed action as the last applied number plus one and fixes a draw's tile.
+  bool checkActionData(const SeatActionDataPtr& record, std::optional<int> number = std::nullopt);
+
+  // Requests: true once sent or answered locally, else false and the reason.
+  SendResult requestAction(const SeatActionDataPtr& record, std::optional<int> number = std::nullopt);
+  SendResult requestHost(int uid);
+  SendResult requestNohost(int uid);
+  SendResult requestLack(int uid, int lack);
+  SendResult requestConfirmLose(std::optional<int> uid, bool lose, std::optional<long long> gold);
+  SendResult requestRestore(int uid);
+  void handleError(int code, const pf::Table& data);
+
+  // Pushes (the push objects call these; tests may too).
+  void onPublishStart(const pf::Table& seatTable);
+  void onPublishLastAction(const pf::Table& actionTable);
+  void onPublishHost(const pf::Table& data);
+  void onPublishNohost(const pf::Table& data);
+  void onPublishLack(const pf::Table& data);
+  void onPublishConfirmLose(const pf::Table& data);
+  void onPublishUserGold(const pf::Table& data);
+  // The online settle message: taken when its game id is 0 or the round's.
+  void onPublishSeatSettle(const pf::Table& data);
+
+  // The round class of a game type; none, with a log line, for a type without one.
+  static const SeatVariant* getSeatDataClassWithGameType(int gameType);
+  static const SeatVariant* getSeatDataClassWithRoomData(const pf::Table& room);
+  // A start table is a weak game when, outside the arena, all players but one are server robots.
+  bool isWeakGameWithSeatTable(const pf::Table& seatTable) const;
+  // The seat table of a new single-play game of the game room's variant, dealt.
+  pf::Table createSingleGame(int uid, const pf::Table& gameRoom);
+
+  // The stored weak game; by default the state file in the user-data folder.
+  SeatWeakGameStore& getWeakGameStore();
+  void setWeakGameStore(std::shared_ptr<SeatWeakGameStore> store) { weakGameStore_ = std::move(store); }
+
+ private:
+  enum class Apply { Stepped, Immediate };
+
+  void doAction(Apply mode);
+  // Runs the three checks of a queued record; false when it is dropped.
+  bool acceptQueued(const SeatActionDataPtr& record);
+  void didApply(const std::shared_ptr<SeatData>& round, const SeatActionDataPtr& record, bool ok);
+  void saveWeakGame();
+  // Sends the fields on the bus under a push name, as the socket client does for a server push.
+  static void publishLocally(const char* name, const pf::Table& data);
+  SendResult sendSeatRequest(const char* name, const pf::Table& data, const char* responseEvent);
+  void chooseDrawTile(const SeatActionDataPtr& record) const;
+
+  int uid_ = 0;
+  std::optional<int> hallId_;
+  pf::Table roomData_;
+  std::shared_ptr<SeatData> seatData_;
+  std::unique_ptr<SeatRoundEnd> roundEnd_;
+  std::optional<int> number_;
+  std::optional<std::deque<SeatActionDataPtr>> tmpActionDataArr_;
+  bool isActioning_ = false;
+  bool isWeakGame_ = false;
+  bool isDidPlayGame_ = false;
+  bool isRestoringForWeakGame_ = false;
+  std::optional<int> tickTime_;
+  std::shared_ptr<SeatWeakGameStore> weakGameStore_;
+};
+
+}  // namespace mj

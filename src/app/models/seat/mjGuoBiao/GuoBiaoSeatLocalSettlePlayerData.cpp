@@ -1,0 +1,91 @@
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatLocalSettlePlayerData.h"
+
+#include <algorithm>
+
+#include "app/configs/IdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+namespace {
+
+long long numberOr(const pf::Table& table, const char* key, long long fallback = 0) {
+  if (!table.is_object()) return fallback;
+  const auto found = table.find(key);
+  return found != table.end() && found->is_number() ? found->get<long long>() : fallback;
+}
+
+std::string textOr(const pf::Table& table, const char* key) {
+  if (!table.is_object()) return {};
+  const auto found = table.find(key);
+  return found != table.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::vector<int> idList(const pf::Table& table, const char* key) {
+  std::vector<int> ids;
+  const auto found = table.find(key);
+  if (found == table.end() || !found->is_array()) return ids;
+  for (const pf::Table& id : *found) {
+    if (id.is_number()) ids.push_back(id.get<int>());
+  }
+  return ids;
+}
+
+}  // namespace
+
+std::vector<int> GuoBiaoSeatLocalSettlePlayerData::getPoints() const {
+  std::vector<int> ids;
+  if (getPointDataArr()) {
+    for (const auto& point : *getPointDataArr()) ids.push_back(point->getId());
+  }
+  return ids;
+}
+
+std::shared_ptr<GuoBiaoSeatLocalSettlePlayerData> GuoBiaoSeatLocalSettlePlayerData::createWithTable(
+    const pf::Table& table) {
+  if (!table.is_object()) return nullptr;
+  const auto player = table.find("player");
+  const auto info = table.find("settleInfo");
+  if (player == table.end() || !player->is_object() || info == table.end() || !info->is_object()) return nullptr;
+  auto row = std::make_shared<GuoBiaoSeatLocalSettlePlayerData>();
+  row->setUid(static_cast<int>(numberOr(table, "uid")));
+  row->setNickname(textOr(*player, "nickname"));
+  row->setIcon(textOr(*player, "icon"));
+  row->setSex(static_cast<int>(numberOr(*player, "sex")));
+  if (player->contains("newtitle")) row->setNewtitle(static_cast<int>(numberOr(*player, "newtitle")));
+  row->setArenaLv(static_cast<int>(numberOr(*player, "arenaLv")));
+  row->setFromName(textOr(*player, "fromName"));
+
+  row->setAddGold(numberOr(*info, "equipAddGold") + numberOr(*info, "vipAddGold"));
+  row->setAddExp(numberOr(*info, "equipAddExp") + numberOr(*info, "vipAddExp"));
+  row->setDeltaExp(0);
+  row->setBeClear(numberOr(*info, "gold") <= 0);
+  const long long delta = numberOr(*info, "deltaGold");
+  row->setDeltaGold(delta);
+  row->setWinStatus(delta > 0 ? kWinStatus : delta < 0 ? kLoseStatus : kTieStatus);
+  row->setAllPoint(static_cast<int>(numberOr(*info, "allPoint")));
+  row->setCurrentWins(static_cast<int>(numberOr(*info, "currentWins")));
+  row->setWinActionName(textOr(*info, "winActionName"));
+
+  PairDataArr pairs;
+  if (info->contains("pairList") && (*info)["pairList"].is_array()) {
+    for (const pf::Table& pair : (*info)["pairList"]) {
+      if (auto made = PairData::create(pair)) pairs.push_back(std::move(made));
+    }
+  }
+  row->setPairDataArr(std::move(pairs));
+  const std::vector<int> won = idList(*info, "didWinCards");
+  row->setWinCardDataArr(CardData::createArr(won));
+  std::vector<int> hand = idList(*info, "handList");
+  std::sort(hand.begin(), hand.end());
+  if (!won.empty()) hand.push_back(won.back());
+  row->setHandCardDataArr(CardData::createArr(hand));
+  PointDataArr points;
+  for (int id : idList(*info, "points")) {
+    if (auto point = GuoBiaoPointDataBase::create(id)) points.push_back(std::move(point));
+  }
+  row->setPointDataArr(std::move(points));
+  return row;
+}
+
+}  // namespace mj
