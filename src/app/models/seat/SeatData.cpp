@@ -9,7 +9,7 @@
 #include "app/models/seat/SeatActionCoroutine.h"
 #include "app/models/seat/SeatActionStepper.h"
 #include "app/models/seat/SeatClaimResolver.h"
-#include "app/models/seat/SeatDirectionName.h"
+#include "app/models/seat/SeatIdentity.h"
 #include "app/models/seat/SeatPositionLayout.h"
 #include "app/models/seat/SeatWillAction.h"
 #include "app/models/seat/mahjongLogic/GuoBiaoCardIdConfig.h"
@@ -314,9 +314,7 @@ SeatActionDataPtr SeatData::competeAction(const SeatActionDataPtr& answer) {
   std::vector<SeatWinDataPtr> winDataArr;
   for (const SeatActionDataPtr& win : standing) {
     if (win->getHu()) huList.push_back(*win->getHu());
-    if (win->getWinDataArr()) {
-      for (const SeatWinDataPtr& data : *win->getWinDataArr()) winDataArr.push_back(data);
-    }
+    if (win->getWinData()) winDataArr.push_back(win->getWinData());
   }
   winner->setHuList(std::move(huList));
   winner->setWinDataArr(std::move(winDataArr));
@@ -388,6 +386,14 @@ void SeatData::finishAction(const SeatActionDataPtr& actionData) {
 }
 
 void SeatData::didFlow() { endSettle(true); }
+
+bool SeatData::checkRealTimeSettle(const pf::Table&) { return false; }
+
+void SeatData::lack(int uid, int suitType) { printInfo("SeatData:lack uid:%d suit:%d is not played here", uid, suitType); }
+
+void SeatData::confirmLose(int uid, bool lose, std::optional<long long> gold) {
+  printInfo("SeatData:confirmLose uid:%d lose:%d gold:%lld is not played here", uid, lose ? 1 : 0, gold.value_or(0));
+}
 
 void SeatData::guoBiaoSettle(const SeatActionDataPtr& winAction) {
   settleActionData_ = winAction;
@@ -610,6 +616,110 @@ bool SeatData::getIsPlayingWithUid(int uid) const {
   return getIsPlaying() && cards && cards->getIsPlaying();
 }
 
+bool SeatData::getIsGiveUpWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getChargeStatus() == ChargeStatus::kGiveUp;
+}
+
+bool SeatData::getIsWinEndWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getChargeStatus() == ChargeStatus::kWinEnd;
+}
+
+std::optional<bool> SeatData::getIsReadyWithUid(int uid) const {
+  auto player = getPlayerDataWithUid(uid);
+  if (!player) return std::nullopt;
+  return player->getReady();
+}
+
+bool SeatData::getIsHostWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return getIsPlayingWithUid(uid) && cards->getHost();
+}
+
+bool SeatData::getTingWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getTing();
+}
+
+long long SeatData::getGoldWithUid(int uid) const {
+  auto player = getPlayerDataWithUid(uid);
+  return player ? player->getGold() : 0;
+}
+
+long long SeatData::getSettleGoldWithUid(int uid) const {
+  auto player = getPlayerDataWithUid(uid);
+  return player ? player->getSettleGold() : 0;
+}
+
+std::optional<std::vector<std::shared_ptr<SeatWaitWinData>>> SeatData::getPlayerCardsWaitWinArrWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) {
+    printInfo("SeatData:getPlayerCardsWaitWinArrWithUid uid %d is not seated", uid);
+    return std::nullopt;
+  }
+  const CardDataArr waits = cards->getEnableWinCardDataArr();
+  if (waits.empty()) return std::nullopt;
+  std::vector<std::shared_ptr<SeatWaitWinData>> list;
+  for (const CardDataPtr& tile : waits) {
+    // -1 as the discarder: no seated player, the banker included, counts as feeding the tile.
+    std::shared_ptr<MjData> score = newMjData(uid, -1, CardData::create(tile->getId()), MjAction::kChowWin);
+    if (!score) continue;
+    list.push_back(SeatWaitWinData::create(pf::Table{{"id", tile->getId()},
+                                                     {"point", score->getAllPoint()},
+                                                     {"count", getRemainShowCountWithCardId(uid, tile->getId())}}));
+  }
+  return list;
+}
+
+std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> SeatData::getPlayerCardsTingDictWithUid(
+    int uid, bool unseenOnly) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) return std::nullopt;
+  const SeatPlayerCardsData::TingDict ting = cards->getTingDict();  // a copy: the hand changes below
+  if (ting.empty()) return std::nullopt;
+  const std::optional<CardDataArr> hand = cards->getHandCardDataArr();
+  std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>> dict;
+  for (const auto& [discardId, waits] : ting) {
+    if (waits.empty() || !hand) continue;
+    std::vector<std::shared_ptr<SeatWaitWinData>>& list = dict[discardId];
+    for (const CardDataPtr& wait : waits) {
+      CardDataArr without = *hand;
+      if (!CardData(discardId).removeFromArr(without).first) continue;
+      cards->setHandCardDataArr(without);
+      std::shared_ptr<MjData> score = newMjData(uid, -1, CardData::create(wait->getId()), MjAction::kChowWin);
+      cards->setHandCardDataArr(hand);  // the taken copy goes back in its place, scored or not
+      if (!score) continue;
+      const int count = unseenOnly ? getRemainCountWithCardId(wait->getId())
+                                   : getRemainShowCountWithCardId(uid, wait->getId());
+      list.push_back(SeatWaitWinData::create(
+          pf::Table{{"id", wait->getId()}, {"point", score->getAllPoint()}, {"count", count}}));
+    }
+  }
+  return dict;
+}
+
+std::optional<int> SeatData::getNeedAutoDiscardUid() const {
+  if (playerCardsDataArr_.empty()) printInfo("SeatData:getNeedAutoDiscardUid without seats");
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getNeedAutoDiscard()) return cards->getUid();
+  }
+  return std::nullopt;
+}
+
+int SeatData::getRobotPlayerCount() const {
+  int count = 0;
+  for (const auto& player : playerDataArr_) count += player->getRobot() ? 1 : 0;
+  return count;
+}
+
+void SeatData::updateGold(const pf::Table& change) {
+  const std::optional<int> uid = readNumber<int>(change, "uid");
+  const std::optional<long long> gold = readNumber<long long>(change, "gold");
+  auto player = uid ? getPlayerDataWithUid(*uid) : nullptr;
+  if (player && gold) player->setGold(*gold);
+}
+
 std::optional<std::vector<int>> SeatData::getEnableActionArrWithUid(int uid) const {
   if (status_ != kSeatPlaying || !getIsPlayingWithUid(uid)) return std::nullopt;
   return getPlayerCardsDataWithUid(uid)->getEnableActionArr();
@@ -621,6 +731,34 @@ std::vector<int> SeatData::getOtherUids(int uid) const {
     if (cards->getUid() != uid) uids.push_back(cards->getUid());
   }
   return uids;
+}
+
+std::vector<int> SeatData::getOtherNotWinAndPlayUids(int uid) const {
+  std::vector<int> uids;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getUid() != uid && !cards->isDidWin() && getIsPlayingWithUid(cards->getUid())) {
+      uids.push_back(cards->getUid());
+    }
+  }
+  return uids;
+}
+
+std::vector<int> SeatData::getOtherPlayUids(int uid) const {
+  std::vector<int> uids;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getUid() != uid && cards->getChargeStatus() == ChargeStatus::kInit) uids.push_back(cards->getUid());
+  }
+  return uids;
+}
+
+bool SeatData::getIsXiaJiaoWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getIsXiaJiao();
+}
+
+int SeatData::getCurWinsWithUid(std::optional<int> uid) const {
+  auto player = getPlayerDataWithUid(uid.value_or(getSelfUid()));
+  return player ? player->getCurWins() : 0;
 }
 
 std::vector<int> SeatData::getOtherEnableShangUids(int uid, int lastActionKind, const CardDataPtr& card,
@@ -699,6 +837,16 @@ void SeatData::removeRemainCard(int id) {
 }
 
 // ---- table form ----
+
+std::string SeatData::tostring() const {
+  pf::Table text = {{"bid", bid_}, {"status", status_}, {"room", room_}, {"gameId", gameId_}};
+  pf::Table cards = pf::Table::array();
+  for (const auto& seat : playerCardsDataArr_) cards.push_back(seat->tostring());
+  text["playerCards"] = cards;
+  text["lastActionStr"] = lastActionData_ ? lastActionData_->tostring() : "";
+  text["exLastActionStr"] = exLastActionData_ ? exLastActionData_->tostring() : "";
+  return text.dump();
+}
 
 pf::Table SeatData::toTable() const {
   pf::Table table = pf::Table::object();

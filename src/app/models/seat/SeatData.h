@@ -10,6 +10,7 @@
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/SeatPlayerData.h"
 #include "app/models/seat/SeatTaskData.h"
+#include "app/models/seat/SeatWaitWinData.h"
 #include "app/models/seat/mahjongLogic/MjData.h"
 #include "app/models/seat/mahjongLogic/MjRoundSource.h"
 #include "app/models/seat/mahjongLogic/MjStepTask.h"
@@ -65,11 +66,19 @@ class SeatData {
   virtual bool getIsGuiYangZhuoJiGame() const { return false; }
   virtual bool getEnableWinMore() const { return false; }
   virtual pf::Table toTable() const;
+  // The log form: the round's key fields, each hand's text and the action texts.
+  std::string tostring() const;
   virtual void initLastActionData();
   virtual void willRequestAction(const SeatActionDataPtr& action, int number);
   virtual std::shared_ptr<MjStepTask> coroutineAction(const SeatActionDataPtr& action);
   virtual bool immediateActionData(const SeatActionDataPtr& action);
   virtual void didFlow();
+  // Hooks of the variants with void suits and running settlement; the base plays neither.
+  virtual bool checkRealTimeSettle(const pf::Table& settle);
+  virtual void lack(int uid, int suitType);
+  virtual void confirmLose(int uid, bool lose, std::optional<long long> gold);
+  virtual bool getIsAllLack() const { return true; }
+  virtual bool getIsAllConfirmLose() const { return true; }
   virtual int getPlayerCount() const { return 4; }
   virtual std::vector<int> getDirectionList() const;
   virtual std::vector<int> getAllCardId() const;
@@ -137,8 +146,30 @@ class SeatData {
   std::shared_ptr<SeatPlayerCardsData> getPlayerCardsDataWithDirection(int direction) const;
   std::shared_ptr<SeatPlayerCardsData> getPlayerCardsDataWithPosition(int position) const;
   bool getIsPlayingWithUid(int uid) const;
+  bool getIsGiveUpWithUid(int uid) const;
+  bool getIsWinEndWithUid(int uid) const;
+  std::optional<bool> getIsReadyWithUid(int uid) const;
+  bool getIsHostWithUid(int uid) const;
+  bool getTingWithUid(int uid) const;
+  long long getGoldWithUid(int uid) const;
+  long long getSettleGoldWithUid(int uid) const;
+  // The seat's waits with their points and the copies it cannot see; none without waits.
+  std::optional<std::vector<std::shared_ptr<SeatWaitWinData>>> getPlayerCardsWaitWinArrWithUid(int uid) const;
+  // For each discard that leaves the seat waiting, its waits as above; the counts are the unseen
+  // copies only when unseenOnly. The hand is left as it was found. None without such discards.
+  std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> getPlayerCardsTingDictWithUid(
+      int uid, bool unseenOnly) const;
+  std::optional<int> getNeedAutoDiscardUid() const;
+  int getRobotPlayerCount() const;
+  // The server's gold change of one player: {uid, gold}.
+  void updateGold(const pf::Table& change);
   std::optional<std::vector<int>> getEnableActionArrWithUid(int uid) const;
   std::vector<int> getOtherUids(int uid) const;
+  std::vector<int> getOtherNotWinAndPlayUids(int uid) const;
+  std::vector<int> getOtherPlayUids(int uid) const;
+  bool getIsXiaJiaoWithUid(int uid) const;
+  // The current win streak of the seat, the own seat's when no uid is given.
+  int getCurWinsWithUid(std::optional<int> uid = std::nullopt) const;
   std::vector<int> getOtherEnableShangUids(int uid, int lastActionKind, const CardDataPtr& card,
                                            std::optional<int> exceptUid, std::optional<int> kind) const;
   std::vector<int> getOtherEnableWinUids(int uid, const CardDataPtr& card, int kind) const;

@@ -4,7 +4,7 @@
 
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/ChargeStatusConfig.h"
-#include "app/models/seat/SeatDirectionName.h"
+#include "app/models/seat/SeatIdentity.h"
 #include "app/models/seat/SeatTableReader.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjDiscardStatus.h"

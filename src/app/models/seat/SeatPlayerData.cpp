@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/models/seat/RealTimeSettleSource.h"
-#include "app/models/seat/SeatDirectionName.h"
+#include "app/models/seat/SeatIdentity.h"
 #include "app/models/seat/SeatTableReader.h"
 
 namespace mj {

@@ -55,8 +55,14 @@ TEST(SeatClaimTests, ChowsOnATileStayInsideOneSuit) {
     auto chows = s->getChowArr(CardData::create(c.claimed));
     ASSERT_TRUE(chows.has_value());
     std::vector<std::vector<int>> tiles;
-    for (const auto& chow : *chows) tiles.push_back(chow->getCards());
+    std::vector<int> middles, expectMiddles;
+    for (const auto& chow : *chows) {
+      tiles.push_back(chow->getCards());
+      middles.push_back(chow->getCardData()->getId());
+    }
+    for (const auto& chow : c.chows) expectMiddles.push_back((chow[0] + chow[1] + chow[2]) / 3);
     EXPECT_EQ(tiles, c.chows);
+    EXPECT_EQ(middles, expectMiddles);
   }
   auto onAutoPlay = seat(Table{{"uid", 2}, {"host", true}, {"handList", {3, 4, 6, 7}}});
   EXPECT_FALSE(onAutoPlay->getChowArr(CardData::create(5)).has_value());
