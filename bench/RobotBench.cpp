@@ -2,6 +2,8 @@
 // auto-play, dealt, decided and applied on the scheduler's clock, which is advanced without waiting.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/AiOfflineRound.h"
@@ -16,17 +18,19 @@ void BM_OfflineRound(benchmark::State& state) {
   mj::MjFenZu::getTable();
   std::uint32_t seed = 1;
   long long actions = 0;
+  // A single-play round stores no weak game; the seat driver is still given a file of its own.
+  const std::string weakGameFile = (std::filesystem::temp_directory_path() / "mjbench-robot-seat.dat").string();
   for (auto _ : state) {
     pf::Director::reset();
     mj::resetMsgManager();
     mj::AiManager::reset();
     pf::setRandom(std::make_shared<pf::Random>(seed++));
-    const auto result = mj::AiOfflineRound::play();
+    const auto result = mj::AiOfflineRound::play(weakGameFile);
     if (!result.ended) {
       state.SkipWithError("a round did not end");
       break;
     }
-    actions += result.appliedActions;
+    actions += result.round->getLastActionData()->getNumber();
   }
   mj::AiManager::reset();
   pf::setRandom(nullptr);

@@ -6,20 +6,23 @@
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatVariantRegistry.h"
 #include "app/models/seat/ai/AiFixture.h"
-#include "app/models/seat/ai/AiLocalSeatDriver.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatWeakGameStore.h"
+#include "app/models/seat/ai/SeatManagerAiDriver.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/network/NetServices.h"
+#include "support/TempDir.h"
 
 namespace mj::aitest {
 namespace {
 
 using namespace mj::test;
 
-// The local seat driver, noting when each request reached it.
-class TimedDriver : public AiLocalSeatDriver {
+// The seat driver's requests, noting when each one reached it.
+class TimedDriver : public SeatManagerAiDriver {
  public:
-  using AiLocalSeatDriver::AiLocalSeatDriver;
+  using SeatManagerAiDriver::SeatManagerAiDriver;
   struct Request {
     int uid;
     int action;
@@ -27,11 +30,11 @@ class TimedDriver : public AiLocalSeatDriver {
   };
   void requestAction(const SeatActionDataPtr& action, int number) override {
     requests.push_back({action->getUid(), action->getAction(), now()});
-    AiLocalSeatDriver::requestAction(action, number);
+    SeatManagerAiDriver::requestAction(action, number);
   }
   void requestHost(int uid) override {
     hosts.push_back(uid);
-    AiLocalSeatDriver::requestHost(uid);
+    SeatManagerAiDriver::requestHost(uid);
   }
   std::optional<Request> first(int uid) const {
     for (const Request& r : requests) {
@@ -58,6 +61,9 @@ class AiSchedulerTest : public AiRoundTest {
   }
   void TearDown() override {
     AiManager::reset();
+    if (manager) manager->clear();
+    driver.reset();
+    manager.reset();
     setNetServices(nullptr);
     AiRoundTest::TearDown();
   }
@@ -90,7 +96,14 @@ class AiSchedulerTest : public AiRoundTest {
     round = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, table);
     ASSERT_NE(round, nullptr);
     ASSERT_EQ(round->getIsSingle(), single);
-    driver = std::make_unique<TimedDriver>(round);
+    // Outside single play the table is a weak game: the seat driver answers it locally too.
+    if (manager) manager->clear();
+    manager = std::make_shared<SeatManager>();
+    manager->init();
+    manager->initPublishListener();
+    manager->setWeakGameStore(std::make_shared<SeatWeakGameStore>(dir.str() + "vk_seat_data.dat"));
+    manager->setSeatData(round);
+    driver = std::make_unique<TimedDriver>(*manager);
     AiManager::getInstance().setSeatDriver(driver.get());
   }
   static void run(double seconds) {
@@ -106,7 +119,9 @@ class AiSchedulerTest : public AiRoundTest {
   static AiManager& ai() { return AiManager::getInstance(); }
 
   int own = 0, b = 0, c = 0, d = 0;
+  testsupport::TempDir dir;
   std::shared_ptr<SeatData> round;
+  std::shared_ptr<SeatManager> manager;
   std::unique_ptr<TimedDriver> driver;
 };
 
