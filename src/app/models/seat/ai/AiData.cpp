@@ -204,12 +204,17 @@ std::optional<int> AiData::getWinAction(SeatData&, SeatPlayerCardsData&) { retur
 // ---- ready hand ----
 
 std::pair<int, CardDataPtr> AiData::getMaxCountWaitWinTingCardData(SeatData& round, SeatPlayerCardsData& hand) const {
+  // The ting table scores each wait with the discard taken out of the hand for a moment; the
+  // unseen tiles are counted first, with the whole hand, so that no count is built from that moment.
+  round.getRemainCount();
+  const auto ting = round.getPlayerCardsTingDictWithUid(hand.getUid(), false);
   int best = 0;
   CardDataPtr bestCard;
-  for (const auto& [discardId, waits] : hand.getTingDict()) {
+  if (!ting) return {best, bestCard};
+  for (const auto& [discardId, waits] : *ting) {
     if (isNotBeChowWin() && isBeChowWin(discardId)) continue;
     int count = 0;
-    for (const CardDataPtr& wait : waits) count += round.getRemainShowCountWithCardId(hand.getUid(), wait->getId());
+    for (const auto& wait : waits) count += wait->getCount();
     if (!bestCard || count > best) {
       best = count;
       bestCard = CardData::create(discardId);
@@ -330,11 +335,9 @@ CardDataPtr AiData::getDrawCardData(SeatData& round, SeatPlayerCardsData&) {
 }
 
 int AiData::getRemainWinCardCount(SeatData& round, int uid) const {
-  auto hand = round.getPlayerCardsDataWithUid(uid);
-  if (!hand) return 0;
   int count = 0;
-  for (const CardDataPtr& wait : hand->getEnableWinCardDataArr()) {
-    count += round.getRemainShowCountWithCardId(uid, wait->getId());
+  if (const auto waits = round.getPlayerCardsWaitWinArrWithUid(uid)) {
+    for (const auto& wait : *waits) count += wait->getCount();
   }
   return count;
 }

@@ -44,13 +44,6 @@ std::optional<int> aiLackWithUid(SeatData& round, int uid) {
   return played ? hand->getBestLackCardType() : std::nullopt;
 }
 
-std::optional<int> needAutoDiscardUid(SeatData& round) {
-  for (const auto& hand : round.getPlayerCardsDataArr()) {
-    if (hand->getNeedAutoDiscard()) return hand->getUid();
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 AiManager& AiManager::getInstance() {
@@ -178,8 +171,8 @@ void AiManager::didNohost(const BusPayload&) { print_ai("AiManager:didNohost"); 
 
 void AiManager::didConfirmLose(const BusPayload&) {
   print_ai("AiManager:didConfirmLose");
-  // Every seat of the base round has answered the broke question.
-  if (!enableGameAi_ || !seatData()) return;
+  auto round = seatData();
+  if (!enableGameAi_ || !round || !round->getIsAllConfirmLose()) return;
   scheduleLook();
 }
 
@@ -216,6 +209,10 @@ void AiManager::delayAction() {
     lack();
   } else if (round->getStatus() == kSeatPlaying) {
     if (driver_->hasTmpActionData()) return;  // the next applied action brings us back
+    if (!round->getIsAllConfirmLose()) {
+      confirmLose();
+      return;
+    }
     step_.emplace();
     handle_ = scheduler().schedule([this](float) { action(); }, this, kSliceInterval);
   }
@@ -250,7 +247,7 @@ bool AiManager::actionSlice() {
     step.delay = kAnswerDelay;
     if (!round->getIsSingle() && pf::random().next(1, 100) <= 8) step.delay = tenthsDelay(20, 50);
     step.drawerUid = round->getEnableDrawUid();
-    if (!step.drawerUid) step.drawerUid = needAutoDiscardUid(*round);
+    if (!step.drawerUid) step.drawerUid = round->getNeedAutoDiscardUid();
     if (step.drawerUid) {
       step.drawerAction = AiData::getAiActionWithUid(*round, *step.drawerUid);
       return true;
@@ -324,8 +321,7 @@ void AiManager::confirmLose() {
     const int uid = hand->getUid();
     if (willConfirmLoseMap_.count(uid) || !hand->isNeedConfirmLose()) continue;
     willConfirmLoseMap_[uid] = true;
-    auto player = round->getPlayerDataWithUid(uid);
-    const long long noted = player ? player->getGold() : 0;
+    const long long noted = round->getGoldWithUid(uid);
     const bool giveUp = pf::random().next(1, 2) == 2;
     const bool single = round->getIsSingle();
     const float delay = giveUp || single ? tenthsDelay(10, 40) : tenthsDelay(40, 80);
@@ -337,7 +333,11 @@ void AiManager::confirmLose() {
           const bool local = now->getIsSingle() || now->getIsWeakGame();
           if (!local && now->getSelfUid() != now->getHelpRobotUid()) return;
           long long gold = noted;
-          if (!giveUp) gold += kTopUps[pf::random().next(0, 4)];
+          if (!giveUp) {
+            const long long amount = kTopUps[pf::random().next(0, 4)];
+            // Locally the seated player adds its running settled gold back when it applies a stay.
+            gold = local ? noted - now->getSettleGoldWithUid(uid) + amount : noted + amount;
+          }
           driver_->requestConfirmLose(uid, giveUp, gold);
         },
         delay, this);
@@ -362,7 +362,7 @@ void AiManager::immediateConfirmLose() {
   auto round = seatData();
   if (!round) return;
   for (const auto& hand : round->getPlayerCardsDataArr()) {
-    if (hand->isNeedConfirmLose()) hand->confirmLose(true);
+    if (hand->isNeedConfirmLose()) round->confirmLose(hand->getUid(), true, round->getGoldWithUid(hand->getUid()));
   }
 }
 
@@ -370,7 +370,7 @@ void AiManager::immediateLack() {
   auto round = seatData();
   if (!round) return;
   for (const auto& hand : round->getPlayerCardsDataArr()) {
-    if (auto type = aiLackWithUid(*round, hand->getUid())) hand->lack(*type);
+    if (auto type = aiLackWithUid(*round, hand->getUid())) round->lack(hand->getUid(), *type);
   }
 }
 

@@ -113,6 +113,10 @@ TEST_F(AiDecisionTest, AReadyHandDeclaresOnlyWithFourUnseenWinningTiles) {
     ASSERT_NE(answer, nullptr) << c.what;
     EXPECT_EQ(answer->getAction(), c.kind) << c.what;
     EXPECT_EQ(answer->getCards(), std::vector<int>{kBai}) << c.what;
+    // Weighing the ready discards leaves the unseen tiles as they were.
+    std::size_t onTable = 0;
+    for (const auto& s : r->getPlayerCardsDataArr()) onTable += s->getAllCardData().size();
+    EXPECT_EQ(r->getRemainCount(), 136 - onTable) << c.what;
   }
 }
 
