@@ -6,6 +6,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SdlSupport.h"
+#include "platform/ui/SdlTextInput.h"
 
 namespace pf {
 namespace {
@@ -57,6 +58,8 @@ bool DesktopWindow::pumpEvents() {
   EventDispatcher& events = director.getEventDispatcher();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // Typing into a focused edit box is taken first, so Backspace and Return edit the box.
+    if (SdlTextInput::handleEvent(e)) continue;
     switch (e.type) {
       case SDL_QUIT:
         return false;
