@@ -10,6 +10,10 @@
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/network/ProtoConfig.h"
 #include "app/utils/MsgManager.h"
+#include "app/network/SocketClient.h"
+#include "app/network/proto/Proto.h"
+#include "platform/files/FileUtils.h"
+#include "support/ResourcePaths.h"
 #include "support/TempDir.h"
 
 namespace mj::test {
@@ -29,6 +33,8 @@ class SeatManagerTest : public SeatRoundTest {
  protected:
   void SetUp() override {
     SeatRoundTest::SetUp();
+    // Requests are encoded even when the socket is closed: the message schemas must be there.
+    testsupport::useSourceResources();
     manager = std::make_shared<SeatManager>();
     manager->init();
     manager->initPublishListener();
@@ -41,6 +47,9 @@ class SeatManagerTest : public SeatRoundTest {
   void TearDown() override {
     manager->clear();
     manager.reset();
+    SocketClient::reset();
+    resetProto();
+    pf::FileUtils::reset();
     SeatRoundTest::TearDown();
   }
 

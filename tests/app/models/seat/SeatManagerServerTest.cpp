@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "app/configs/EventConfig.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatManagerFixture.h"
+#include "app/models/seat/mahjongLogic/MjAction.h"
+#include "app/network/NetCode.h"
+#include "app/network/ProtoConfig.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/VKData.h"
+#include "support/NetworkFixture.h"
+
+namespace mj::test {
+namespace {
+
+const int kOwn = SeatRoundTest::kOwnUid;
+constexpr int kHuman2 = 1000002, kC = 12, kD = 13;
+
+// The seat tables of the round fixture.
+struct Tables : SeatRoundTest {
+  using SeatRoundTest::gameStart;
+  using SeatRoundTest::seatTable;
+  void TestBody() override {}
+};
+
+// The seat driver at a server-driven table, over the real socket client to the loopback server.
+class SeatManagerServerTest : public testsupport::NetworkFixture {
+ protected:
+  void SetUp() override {
+    NetworkFixture::SetUp();
+    resetVKData();
+    VKData()[kUid] = kOwn;
+    manager = std::make_shared<SeatManager>();
+    manager->init();
+    manager->initPublishListener();
+    manager->setWeakGameStore(std::make_shared<SeatWeakGameStore>(dir.str() + "vk_seat_data.dat"));
+    bool connected = false;
+    ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
+    ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.25f));
+  }
+  void TearDown() override {
+    manager->clear();
+    manager.reset();
+    resetVKData();
+    NetworkFixture::TearDown();
+  }
+
+  testsupport::TempDir dir;
+  std::shared_ptr<SeatManager> manager;
+};
+
+TEST_F(SeatManagerServerTest, NumberErrorClearsThePendingMarkAndAsksForARestore) {
+  pf::Table table = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates, kHandB, kHandC, kHandD}, kOwn,
+                                               Tables::gameStart());
+  table["room"] = {{"hall", 202}, {"room", 1}, {"base", 1}};
+  sendMsg(ON_SEAT_START, pf::Table{{"data", table}});
+  ASSERT_NE(manager->getSeatData(), nullptr);
+  ASSERT_FALSE(manager->isLocalPublish());
+  server->setAnswer(REQUEST_SEAT_ACTION, {{"code", NetCode::SEAT::SEAT_NUMBER_ERROR}});
+  testsupport::BusRecorder bus({EVENT_SEAT_ERROR, EVENT_RESPONSE_ACTION, EVENT_PUBLISH_LAST_ACTION});
+
+  const auto action = SeatWillAction::createWillAction(manager->getSeatData().get(), kOwn, MjAction::kDiscard,
+                                                       CardData::create(S(1)), nullptr);
+  ASSERT_TRUE(manager->requestAction(action).ok);
+  const auto own = manager->getSeatData()->getPlayerCardsDataWithUid(kOwn);
+  EXPECT_EQ(own->getWillActionNumber(), 2);
+  ASSERT_TRUE(stepUntil([&] { return bus.events.size() >= 2; }, 0.5f));
+
+  EXPECT_EQ(bus.names(), (std::vector<std::string>{EVENT_SEAT_ERROR, EVENT_RESPONSE_ACTION}));
+  EXPECT_EQ(bus.events[0].second["code"], NetCode::SEAT::SEAT_NUMBER_ERROR);
+  EXPECT_EQ(own->getWillActionNumber(), 0);
+  ASSERT_EQ(server->receivedNamed(REQUEST_SEAT_ACTION).size(), 1u);
+  EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_ACTION)[0].record["number"], 2);
+  ASSERT_TRUE(stepUntil([&] { return !server->receivedNamed(REQUEST_SEAT_RESTORE).empty(); }, 0.5f));
+  EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_RESTORE)[0].record["uid"], kOwn);
+  EXPECT_EQ(manager->getNumber(), 1);  // nothing was applied
+}
+
+TEST_F(SeatManagerServerTest, WeakSettleIsSentAndClearedByTheServersAnswer) {
+  server->setAnswer(REQUEST_SEAT_SETTLE, {{"code", 200}});
+  testsupport::BusRecorder bus({EVENT_RESPONSE_SETTLE});
+  SeatWeakGameStore& store = manager->getWeakGameStore();
+  const pf::Table settle = {{"gameId", 5},
+                            {"roomId", 1},
+                            {"settles", {{{"uid", kOwn}, {"gold", 10}, {"deltaGold", 0}, {"winStatus", 0}}}},
+                            {"clearUids", pf::Table::array()}};
+  ASSERT_TRUE(store.requestSettle(settle, true).ok);
+  ASSERT_TRUE(store.getPendingSettle().has_value());
+  ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }, 0.5f));
+  EXPECT_EQ(bus.events[0].second["code"], 200);
+  EXPECT_FALSE(store.getPendingSettle().has_value());
+  ASSERT_EQ(server->receivedNamed(REQUEST_SEAT_SETTLE).size(), 1u);
+  EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_SETTLE)[0].record["keepalive"], 1);
+  EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_SETTLE)[0].record["gameId"], 5);
+}
+
+}  // namespace
+}  // namespace mj::test
