@@ -1,14 +1,9 @@
-// Entry module of the desktop client: the boot, the app, then the frame loop.
-#include "app/AppMain.h"
-#include "boot/Boot.h"
-#include "boot/FrameLoop.h"
+// Entry module of the desktop client.
+#include "boot/DesktopClient.h"
 
 int main() {
-  // Linux desktop builds are not among the builds with "64bit" folders (64-bit iOS, Mac).
-  mj::Boot boot(mj::Boot::Options{.is64Bit = false});
-  // The launcher arrives with its own subsystem; until then the app starts as soon as the boot is
-  // done, as a desktop build that skips the launcher does.
-  if (!boot.start([] { mj::AppMain::start(); })) return 1;
-  mj::FrameLoop::run(nullptr);
+  auto client = mj::DesktopClient::start();
+  if (!client) return 1;
+  client->run();
   return 0;
 }

@@ -1,14 +1,19 @@
 #include "app/AppInit.h"
 
 #include "app/AppManagers.h"
-#include "app/models/base/DataBase.h"
+#include "app/GameAppSTContext.h"
+#include "app/GameAppSide.h"
 #include "app/ManagerRegistry.h"
-#include "app/StatisticsStandIn.h"
+#include "app/models/base/DataBase.h"
+#include "app/models/st/STManager.h"
+#include "app/network/NetworkLoader.h"
 #include "app/utils/AppMiddleManager.h"
+#include "app/utils/AudioManager.h"
 #include "app/utils/ErrorTrace.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/NetworkManager.h"
+#include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "boot/BootConfig.h"
@@ -17,32 +22,59 @@
 #include "platform/files/FileUtils.h"
 
 namespace mj {
+namespace {
+std::vector<std::string>& steps() {
+  static std::vector<std::string> list;
+  return list;
+}
+}  // namespace
+
+const std::vector<std::string>& AppInit::getSteps() { return steps(); }
+
+void AppInit::step(const char* name, const std::function<void()>& action) {
+  steps().emplace_back(name);
+  action();
+}
 
 void AppInit::run() {
-  registerManagerFactories(gMgr());
-  gUIScale = ScreenFit::uiScale(pf::Director::getInstance());
-  // The constant tables are compiled in; the launcher links, the network layer and the UI kit bind
-  // their globals with their own subsystems.
+  steps().clear();
+  step("gMgr", [] { registerManagerFactories(gMgr()); });
+  step("gUIScale", [] { gUIScale = ScreenFit::uiScale(pf::Director::getInstance()); });
+  step("AppToLaunch", [] { bindAppSide(std::make_shared<GameAppSide>()); });
   loadUtilities();
-  ErrorTrace::setClientErrorRecorder(
-      [](const std::string& message) { StatisticsStandIn::getInstance().stLEClientError(message); });
-  addImageSearchPaths();
-  gMgr().initPublishListener();
+  step("network", loadNetwork);
+  step("gVKSTMgr", [] {
+    gMgr().getSTManager();
+    bindSTContext(std::make_shared<GameAppSTContext>());
+    ErrorTrace::setClientErrorRecorder([](const std::string& message) {
+      if (STManager* statistics = gVKSTMgr()) statistics->stLEClientError(message);
+    });
+  });
+  step("imageSearchPaths", addImageSearchPaths);
+  step("initPublishListener", [] { gMgr().initPublishListener(); });
+  step("startSendEventScheduler", [] { gMgr().getSTManager()->startSendEventScheduler(); });
 }
 
 void AppInit::loadUtilities() {
   // The state-file settings are read on first use; the desktop bridge needs no native layer.
-  bindAppMiddleMgr(kPlatformName, nullptr);
-  kAudioFileSuffix = gAppMiddleMgr().getAudioFileSuffix();
-  Log::load().setUserDataPathProvider([] { return gAppMiddleMgr().device_getUserDataSavePath(); });
-  loadMsgManager();
-  gMgr().getUserDefaultManager();
-  gMgr().getTodayManager();
-  DataBase::setTestShowUidReader([] {
-    const pf::Table shown = getValue("testShowUid");
-    return !shown.is_null() && shown != false;
+  step("gAppMiddleMgr", [] { bindAppMiddleMgr(kPlatformName, nullptr); });
+  step("kAudioFileSuffix", [] { kAudioFileSuffix = gAppMiddleMgr().getAudioFileSuffix(); });
+  step("Log", [] {
+    Log::load().setUserDataPathProvider([] { return gAppMiddleMgr().device_getUserDataSavePath(); });
   });
-  NetworkManager::getInstance().startLinstener();
+  step("MsgManager", [] { loadMsgManager(); });
+  step("gUserDefaultMgr", [] {
+    gMgr().getUserDefaultManager();
+    DataBase::setTestShowUidReader([] {
+      const pf::Table shown = getValue("testShowUid");
+      return !shown.is_null() && shown != false;
+    });
+  });
+  step("gTodayMgr", [] { gMgr().getTodayManager(); });
+  // Takes over the parameters the launcher fetched, or asks the parameter server itself.
+  step("gOnlineParamMgr", [] { gMgr().getOnlineParamManager(); });
+  step("gAudioMgr", [] { gAudioMgr(); });
+  step("NetworkManager", [] { NetworkManager::getInstance().startLinstener(); });
 }
 
 void AppInit::addImageSearchPaths() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace mj {
 
@@ -15,15 +17,24 @@ inline constexpr const char* kPlatformName = "linux";
 // The platform's sound file suffix, from the native bridge.
 inline std::string kAudioFileSuffix = "mp3";
 
-// The application initialisation: binds the registry, the UI scale, the utilities (bridge, logging,
-// bus), the statistics hook of the error handler and the image search paths, then has every push-
-// listening manager register its push listeners. Runs once, before the application object exists.
+// The application initialisation: binds the registry, the UI scale, the launcher hand-over, the
+// utilities (bridge, logging, bus, local data, per-day values, online parameters, audio,
+// reachability), the network layer, the statistics manager and the image search paths, has every
+// push-listening manager register its push listeners and starts the statistics sender. Runs once,
+// before the application object exists. The constant tables are compiled in and the UI kit has no
+// globals to bind.
 class AppInit {
  public:
   static void run();
 
   static void loadUtilities();
   static void addImageSearchPaths();
+
+  // The steps of the last run, by the name of what each bound or started, in the order they ran.
+  static const std::vector<std::string>& getSteps();
+
+ private:
+  static void step(const char* name, const std::function<void()>& action);
 };
 
 }  // namespace mj

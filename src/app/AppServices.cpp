@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "app/utils/AppMiddleManager.h"
+#include "app/utils/AudioManager.h"
 #include "app/utils/GameState.h"
 #include "app/utils/Log.h"
 #include "app/utils/NetworkManager.h"
@@ -23,6 +24,10 @@ bool AppServices::getNetStatus() {
 double AppServices::getCurrentTime() { return static_cast<double>(VKTime::GetCurrentTime()); }
 
 bool AppServices::checkIsSameDay() { return VKTime::CheckIsSameDay(); }
+
+void AppServices::stopBackgroundMusic() { gAudioMgr().stopBackgroundMusic(); }
+
+void AppServices::playBackgroundMusic(const std::string& name) { gAudioMgr().playBackgroundMusic(name); }
 
 int AppServices::getPlatform() { return gAppMiddleMgr().getPlatform(); }
 

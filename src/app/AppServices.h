@@ -9,8 +9,9 @@ namespace mj {
 
 // What the application object asks of managers and services that other subsystems own. The server
 // clock, reachability, the native bridge and the migration record forward to the real parts; the
-// other answers (authorization, login, profile, table, robots, payment, audio, atlases, opening an
-// address) are stand-ins until their subsystems exist, and then forward to them too.
+// background music goes to the audio manager; the other answers (authorization, login, profile,
+// table, robots, payment, atlases, opening an address) are stand-ins until their subsystems exist,
+// and then forward to them too.
 class AppServices {
  public:
   virtual ~AppServices() = default;
@@ -39,8 +40,8 @@ class AppServices {
   virtual void payEnterBackground() {}
   virtual void payEnterForeground() {}
   // Background music (gAudioMgr) and atlases (display helpers).
-  virtual void stopBackgroundMusic() {}
-  virtual void playBackgroundMusic(const std::string&) {}
+  virtual void stopBackgroundMusic();
+  virtual void playBackgroundMusic(const std::string& name);
   virtual void removePVRSpriteFrames(const std::string&) {}
   // Native bridge (gAppMiddleMgr).
   virtual int getPlatform();

@@ -6,13 +6,26 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/AppInit.h"
 #include "app/AppServices.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
-#include "app/StatisticsStandIn.h"
+#include "app/launcher/AppSide.h"
+#include "app/launcher/AppToLaunch.h"
+#include "app/launcher/LaunchToApp.h"
+#include "app/models/st/STContext.h"
+#include "app/models/st/STManager.h"
+#include "app/network/BuildConfig.h"
+#include "app/network/HttpClient.h"
+#include "app/network/NetServices.h"
+#include "app/network/SocketClient.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/AppMiddleManager.h"
+#include "app/utils/AudioManager.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/utils/ErrorTrace.h"
 #include "app/utils/GameState.h"
 #include "app/utils/NetworkManager.h"
@@ -23,10 +36,15 @@
 #include "app/utils/MsgManager.h"
 #include "boot/Boot.h"
 #include "boot/BootConfig.h"
+#include "boot/DesktopClient.h"
+#include "boot/FrameLoop.h"
 #include "boot/ScreenFit.h"
 #include "boot/VersionConfig.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/TextureCache.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 namespace mj {
@@ -34,14 +52,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The launcher runs before the app and is not part of it: this side stands in for it, with the
+// online parameters it fetched, and records what the app sends it.
+class FetchingLauncher : public LaunchSide {
+ public:
+  std::vector<std::string> messages;
+  std::optional<LaunchParams> fetched = LaunchParams{pf::Table{{"serviceCall", {{"0", "400-000"}}}}, 1700000000};
+
+  void sendLaunchMsg(const std::string& name, const pf::Table&) override { messages.push_back(name); }
+  void requestVersion(bool) override {}
+  pf::Table getValueForKey(const std::string&) override { return nullptr; }
+  void setValueForKey(const std::string&, const pf::Table&) override {}
+  std::optional<LaunchParams> getParams() override { return fetched; }
+  void saveParams(std::int64_t, const pf::Table&) override {}
+};
+
 // The whole start-up of the executable, from the boot to the first scene, with real files.
 class AppMainTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetAll();
-    pf::FileUtils::getInstance().setDefaultResourceRootPath(dir_.str() + "pkg/");
+    // The package is the source tree, as the executable's folder holds res/ beside it.
+    pf::FileUtils::getInstance().setDefaultResourceRootPath(MJ_SOURCE_DIR "/");
     pf::FileUtils::getInstance().setWritablePath(dir_.str() + "w/");
     pf::Director::getInstance().setFrameSize(pf::Size(2160, 1080));
+    // Nothing listens there: a parameter request fails at once instead of reaching a real server.
+    OnlineParamManager::setServer("127.0.0.1", 1);
   }
   void TearDown() override { resetAll(); }
   void resetAll() {
@@ -51,8 +87,17 @@ class AppMainTest : public ::testing::Test {
     Log::reset();
     ErrorTrace::reset();
     SceneRegistry::reset();
-    StatisticsStandIn::getInstance().clear();
     setAppServices(nullptr);
+    setNetServices(nullptr);
+    bindSTContext(nullptr);
+    bindAppSide(nullptr);
+    bindLaunchSide(nullptr);
+    AudioManager::reset();
+    SocketClient::reset();
+    HttpClient::reset();
+    resetBuildConfig();
+    OnlineParamManager::resetServer();
+    pf::TextureCache::reset();
     NetworkManager::reset();
     resetVKData();
     setAppMiddleMgr(nullptr);
@@ -73,6 +118,8 @@ class AppMainTest : public ::testing::Test {
     }
     return "";
   }
+
+  bool start() { return Boot(Boot::Options{}).start([] { AppMain::start(); }); }
 
   testsupport::TempDir dir_;
 };
@@ -98,8 +145,130 @@ TEST_F(AppMainTest, TheProgramStartsInOrderAndShowsItsFirstScene) {
   EXPECT_LT(busLine, pushLine);
 }
 
+TEST_F(AppMainTest, TheInitialisationRunsItsStepsInOrderAndLeavesEachBound) {
+  auto launcher = std::make_shared<FetchingLauncher>();
+  bindLaunchSide(launcher);
+  ASSERT_TRUE(start());
+
+  const std::vector<std::string> expected{
+      "gMgr", "gUIScale", "AppToLaunch",
+      // the utilities
+      "gAppMiddleMgr", "kAudioFileSuffix", "Log", "MsgManager", "gUserDefaultMgr", "gTodayMgr",
+      "gOnlineParamMgr", "gAudioMgr", "NetworkManager",
+      // then the network layer, the statistics, the image folders, the push listeners
+      "network", "gVKSTMgr", "imageSearchPaths", "initPublishListener", "startSendEventScheduler"};
+  EXPECT_EQ(AppInit::getSteps(), expected);
+
+  ASSERT_NE(gVKSTMgr(), nullptr);
+  EXPECT_EQ(gVKSTMgr(), gMgr().getSTManager().get());
+  EXPECT_TRUE(gVKSTMgr()->isSendSchedulerRunning());
+  ASSERT_NE(gParamsManager(), nullptr);
+  EXPECT_EQ(gParamsManager(), gMgr().getOnlineParamManager().get());
+  // The parameters the launcher fetched were taken over rather than asked for again.
+  EXPECT_EQ(gParamsManager()->getValue("serviceCall"), "400-000");
+  EXPECT_TRUE(NetworkManager::getInstance().isListening());
+
+  pf::Director::getInstance().mainLoopStep(0.016f);
+  EXPECT_EQ(getSTContext().getSceneName(), "LoginScene");
+  EXPECT_EQ(getSTContext().getNetDelayStatus(), std::nullopt);  // no socket session yet
+}
+
+TEST_F(AppMainTest, TheNetworkLayerUsesTheClockAndTheLocalDataOfTheApp) {
+  ASSERT_TRUE(start());
+  netServices().setLocalValue("kLoginHttpIp", "10.1.2.3");
+  EXPECT_EQ(getValue("kLoginHttpIp"), "10.1.2.3");
+  buildConfig().applyLocalSettings();
+  EXPECT_EQ(buildConfig().LoginHttpIp, "10.1.2.3");
+
+  const std::int64_t server = VKTime::GetCurrentTime() + 5000;
+  netServices().synTime(server);
+  EXPECT_NEAR(static_cast<double>(VKTime::GetCurrentTime()), static_cast<double>(server), 2);
+  EXPECT_EQ(netServices().isAppStore(), gAppMiddleMgr().app_isAppStore());
+}
+
+TEST_F(AppMainTest, TheLauncherReachesTheControllerOfTheRunningScene) {
+  auto launcher = std::make_shared<FetchingLauncher>();
+  bindLaunchSide(launcher);
+  ASSERT_TRUE(start());
+  ASSERT_NE(getAppSide(), nullptr);
+  pf::Director::getInstance().mainLoopStep(0.016f);
+
+  EXPECT_TRUE(getAppSide()->hasController());
+  EXPECT_TRUE(LaunchToApp::shouldAutoShowUpdateAlert());
+  AppToLaunch::autoShowUpdateAlert();
+  EXPECT_EQ(launcher->messages, std::vector<std::string>{"e_app_auto_show_alert"});
+  LaunchToApp::showToast("下载完成");
+  EXPECT_NE(logText().find("toast (1.0 s): 下载完成"), std::string::npos);
+}
+
+TEST_F(AppMainTest, TheSceneMusicGoesThroughTheAudioManager) {
+  ASSERT_TRUE(start());
+  auto& director = pf::Director::getInstance();
+  director.mainLoopStep(0.016f);
+  // Developer builds start with the music switched off: the scene's track is only noted.
+  EXPECT_EQ(gAudioMgr().getMusicName(), "back_music/hall.mp3");
+  EXPECT_FALSE(gAudioMgr().getIsPlayMusic());
+
+  setValue(kBgMusicState, true);
+  director.enterBackground();
+  EXPECT_FALSE(gAudioMgr().getIsPlayMusic());
+  director.enterForeground();
+  EXPECT_TRUE(gAudioMgr().getIsPlayMusic());
+  EXPECT_EQ(gAudioMgr().getMusicName(), "back_music/hall.mp3");
+  director.enterBackground();
+  EXPECT_FALSE(gAudioMgr().getIsPlayMusic());
+}
+
+TEST_F(AppMainTest, TheFirstSceneShowsItsTitleOnItsBackground) {
+  pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
+  ASSERT_TRUE(start());
+  auto& director = pf::Director::getInstance();
+  director.mainLoopStep(0.016f);
+  auto* scene = dynamic_cast<LoginScene*>(director.getRunningScene().get());
+  ASSERT_NE(scene, nullptr);
+
+  const pf::Image shot = testsupport::screenshot("first_scene");
+  ASSERT_EQ(shot.width(), 1138);
+  ASSERT_EQ(shot.height(), 640);
+  const pf::Color4B background = SceneShell::kBackgroundColor;
+  auto isBackground = [&](int x, int yUp) {
+    const auto p = shot.pixel(x, shot.height() - 1 - yUp);
+    return p.r == background.r && p.g == background.g && p.b == background.b;
+  };
+  EXPECT_TRUE(isBackground(5, 5));
+  EXPECT_TRUE(isBackground(1130, 630));
+
+  const pf::Rect box = scene->getTitleLabel()->getBoundingBox();
+  EXPECT_EQ(scene->getTitleLabel()->getString(), "登录");
+  EXPECT_NEAR(box.getMidX(), 569, 1);
+  EXPECT_NEAR(box.getMidY(), 320, 1);
+  EXPECT_GT(box.size.width, 2 * 40);
+  int differing = 0, all = 0;
+  for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y)
+    for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x, ++all)
+      differing += !isBackground(x, y);
+  EXPECT_GT(differing, all / 10) << "nothing drawn under the title";
+}
+
+// CTest runs with SDL's dummy video driver, which still gives a window.
+TEST_F(AppMainTest, TheDesktopClientDrawsTheFirstSceneInItsWindowUntilTheAppEnds) {
+  auto client = DesktopClient::start();
+  ASSERT_NE(client, nullptr);
+  auto& director = pf::Director::getInstance();
+  EXPECT_EQ(director.getFrameSize(), pf::Size(1138, 640));
+  EXPECT_EQ(director.getResolutionPolicy(), pf::ResolutionPolicy::FixedWidth);
+  EXPECT_DOUBLE_EQ(gUIScale, 1);
+
+  FrameLoop::step(1.0f / 60);
+  EXPECT_NE(dynamic_cast<LoginScene*>(director.getRunningScene().get()), nullptr);
+  EXPECT_GE(client->window().renderer().drawCalls(), 2) << "background and title";
+  app()->exit();
+  client->run();  // returns at once: the app has ended
+}
+
 TEST_F(AppMainTest, ErrorsAtEveryDispatchBoundaryAreReportedAndTheProgramCarriesOn) {
-  ASSERT_TRUE(Boot(Boot::Options{}).start([] { AppMain::start(); }));
+  ASSERT_TRUE(start());
+  pf::Director::getInstance().mainLoopStep(0.016f);
   std::vector<std::string> reports;
   int owner = 0;
   regMsg(&owner, [&](const std::string&, const BusPayload& p) { reports.push_back(p.data.value("msg", "")); },
@@ -116,11 +285,15 @@ TEST_F(AppMainTest, ErrorsAtEveryDispatchBoundaryAreReportedAndTheProgramCarries
   director.mainLoopStep(0.016f);
   director.mainLoopStep(0.016f);
 
-  const auto& events = StatisticsStandIn::getInstance().getEvents();
-  ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0], (std::pair<int, std::string>{156, "bus handler"}));
-  EXPECT_EQ(events[1].second, "listener");
-  EXPECT_EQ(events[2].second, "timer");
+  // Each error is a client-error event of the statistics, labelled with the running scene.
+  std::vector<std::string> labels;
+  for (const STEvent& event : gVKSTMgr()->getAllEvent()) {
+    if (event.id == 156) labels.push_back(event.label);
+  }
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_NE(labels[0].find("LoginScene;bus handler"), std::string::npos) << labels[0];
+  EXPECT_NE(labels[1].find("listener"), std::string::npos);
+  EXPECT_NE(labels[2].find("timer"), std::string::npos);
   ASSERT_EQ(reports.size(), 3u);
   EXPECT_EQ(reports[2].rfind("APP ERROR: timer", 0), 0u);
   EXPECT_NE(logText().find("INFO] APP ERROR: listener"), std::string::npos);

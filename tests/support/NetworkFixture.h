@@ -12,6 +12,8 @@
 #include "app/network/base/SocketTCP.h"
 #include "app/network/proto/Proto.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/VKData.h"
+#include "app/utils/VKTime.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/net/HttpService.h"
@@ -27,9 +29,12 @@ class NetworkFixture : public ::testing::Test {
  protected:
   static constexpr const char* kLoginHost1 = "127.0.0.1";
   static constexpr const char* kLoginHost2 = "127.0.0.2";
+  // The device clock stands still, so the server clock shows exactly what an answer set.
+  static constexpr std::int64_t kDeviceTime = 1000000000;
 
   void SetUp() override {
     resetAll();
+    mj::VKTime::setDeviceClock([] { return kDeviceTime; });
     useSourceResources();
     mj::BuildConfig& config = mj::buildConfig();
     ASSERT_EQ(config.SignSalt.size(), 32u);
@@ -54,6 +59,8 @@ class NetworkFixture : public ::testing::Test {
     mj::SocketTCP::resetTimings();
     mj::resetMsgManager();
     mj::setNetServices(nullptr);
+    mj::VKTime::reset();
+    mj::resetVKData();
     mj::resetBuildConfig();
     mj::resetProto();
     pf::FileUtils::reset();

@@ -112,7 +112,9 @@ SendResult HttpClient::send(const RequestPtr& request, const std::string& givenH
                           sign(package.value(), buildConfig().SignSalt);
   print_http("        http session:%d name:%s time:%d", static_cast<int>(session), name.c_str(), now());
   print_http("        url:%s", url.c_str());
-  if (name != REQUEST_UPLOAD_IMAGE && network::isLogOn(LogFamily::Http)) dump_http(data, "http [" + name + "] request data");
+  if (name != REQUEST_UPLOAD_IMAGE && network::isLogOn(LogFamily::Http)) {
+    dump_http(data, "http [" + name + "] request data");  // image bytes are not dumped
+  }
 
   auto engineRequest = network::createHTTPRequest(
       [](const std::shared_ptr<pf::HttpRequest>& done) {

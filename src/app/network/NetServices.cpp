@@ -1,6 +1,9 @@
 #include "app/network/NetServices.h"
 
 #include "app/AppServices.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/VKData.h"
+#include "app/utils/VKTime.h"
 
 namespace mj {
 namespace {
@@ -12,14 +15,19 @@ std::shared_ptr<NetServices>& instance() {
 
 }  // namespace
 
+void NetServices::synTime(std::int64_t serverTime) { VKTime::SynTime(serverTime); }
+
 pf::Table NetServices::getLocalValue(const std::string& key) {
-  auto it = localValues_.find(key);
-  return it == localValues_.end() ? pf::Table() : *it;
+  const pf::Table& data = VKData();
+  auto it = data.find(key);
+  return it == data.end() ? pf::Table() : *it;
 }
 
-void NetServices::setLocalValue(const std::string& key, const pf::Table& value) { localValues_[key] = value; }
+void NetServices::setLocalValue(const std::string& key, const pf::Table& value) { VKData()[key] = value; }
 
 bool NetServices::getIsLogin() { return appServices().getIsLogin(); }
+
+bool NetServices::isAppStore() { return gAppMiddleMgr().app_isAppStore(); }
 
 NetServices& netServices() {
   if (!instance()) instance() = std::make_shared<NetServices>();

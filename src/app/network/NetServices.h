@@ -1,40 +1,30 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/base/Table.h"
 
 namespace mj {
 
-// What the network layer needs of services that other subsystems own: the server clock (VKTime),
-// the persisted local values (VKData), the login state (LoginManager) and the platform kind (the
-// native bridge). The answers here are stand-ins until those parts land; then each operation
-// forwards to the real one.
+// What the network layer asks of services that other subsystems own: the server clock (VKTime),
+// the persisted local values (VKData), the login state and the platform kind (the native bridge).
+// The login state is the application services' stand-in until the login manager lands.
 class NetServices {
  public:
   virtual ~NetServices() = default;
 
-  // VKTime's SynTime: re-bases the client's notion of server time (seconds since 1970).
-  virtual void synTime(std::int64_t serverTime) { syncedTime_ = serverTime; }
-  std::optional<std::int64_t> getSyncedTime() const { return syncedTime_; }
-
-  // VKData's getValue / setValue: null when the key holds nothing.
+  // Re-bases the client's notion of server time (seconds since 1970).
+  virtual void synTime(std::int64_t serverTime);
+  // Null when the key holds nothing. Values set here reach the state file with its next save.
   virtual pf::Table getLocalValue(const std::string& key);
   virtual void setLocalValue(const std::string& key, const pf::Table& value);
-
-  // getIsLogin of LoginManager; false while there is no login manager.
+  // getIsLogin of the login manager; false while there is none.
   virtual bool getIsLogin();
-  // app_isAppStore of the native bridge.
-  virtual bool isAppStore() { return false; }
-
- private:
-  std::optional<std::int64_t> syncedTime_;
-  pf::Table localValues_ = pf::Table::object();
+  virtual bool isAppStore();
 };
 
 NetServices& netServices();
-void setNetServices(std::shared_ptr<NetServices> services);  // none: a fresh stand-in
+void setNetServices(std::shared_ptr<NetServices> services);  // none: the default forwarding
 
 }  // namespace mj

@@ -135,13 +135,13 @@ void SocketClient::dispatchPackage(const std::string& package) {
   }
   auto& m = message.value();
   if (m.kind == pf::SprotoMessage::Kind::Request) {
-    onPush(m.name, m.record);
+    onPush(m.name, std::move(m.record));
   } else {
-    onAnswer(m.session.value_or(0), m.record);
+    onAnswer(m.session.value_or(0), std::move(m.record));
   }
 }
 
-void SocketClient::onPush(const std::string& name, const pf::Table& record) {
+void SocketClient::onPush(const std::string& name, pf::Table record) {
   if (name.empty()) return;
   if (name == kHeartbeatMessage) {
     isHaveHeartbeat_ = true;
@@ -154,11 +154,16 @@ void SocketClient::onPush(const std::string& name, const pf::Table& record) {
   }
   print_socket("<~~ SocketClient:request_from_server");
   print_socket("        socket name:%s time:%d", name.c_str(), now());
-  if (name != ON_PRIVATE_SPEECH && network::isLogOn(LogFamily::Socket)) dump_socket(record, "socket [" + name + "] push data");
-  network::deliverAfterTestNetDelay([name, record] { sendMsg(name, pf::Table{{"data", record}}); });
+  if (name != ON_PRIVATE_SPEECH && network::isLogOn(LogFamily::Socket)) {
+    dump_socket(record, "socket [" + name + "] push data");
+  }
+  // The record moves into the payload: a large push is not copied on its way to the bus.
+  auto payload = std::make_shared<BusPayload>(pf::Table::object());
+  payload->data["data"] = std::move(record);
+  network::deliverAfterTestNetDelay([name, payload] { sendMsg(name, *payload); });
 }
 
-void SocketClient::onAnswer(std::int64_t session, const pf::Table& record) {
+void SocketClient::onAnswer(std::int64_t session, pf::Table record) {
   print_socket("<-- SocketClient:response_from_server");
   print_socket("        socket session:%d", static_cast<int>(session));
   auto it = callback_.find(session);
@@ -167,7 +172,8 @@ void SocketClient::onAnswer(std::int64_t session, const pf::Table& record) {
   callback_.erase(it);
   print_socket("        socket session:%d name:%s", static_cast<int>(session), name.c_str());
   if (network::isLogOn(LogFamily::Socket)) dump_socket(record, "socket [" + name + "] response data");
-  network::deliverAfterTestNetDelay([handler, record] { handler(record); });
+  auto answer = std::make_shared<const pf::Table>(std::move(record));
+  network::deliverAfterTestNetDelay([handler, answer] { handler(*answer); });
 }
 
 // Three missed checks in a row close the connection.

@@ -64,8 +64,8 @@ class SocketClient {
   SocketClient();
   void onTcpEvent(const SocketTCP::Event& event);
   void dispatchPackage(const std::string& package);
-  void onPush(const std::string& name, const pf::Table& record);
-  void onAnswer(std::int64_t session, const pf::Table& record);
+  void onPush(const std::string& name, pf::Table record);
+  void onAnswer(std::int64_t session, pf::Table record);
   void onClose();
   void sendKeepalive();
   void heartbeatTick();

@@ -8,7 +8,7 @@ namespace mj {
 class AuthorizeScene : public SceneShell {
  public:
   explicit AuthorizeScene(const pf::Table& params)
-      : SceneShell("AuthorizeScene"), mode_(params.is_object() ? params.value("mode", 0) : 0) {}
+      : SceneShell("AuthorizeScene", "账号授权"), mode_(params.is_object() ? params.value("mode", 0) : 0) {}
   int getMode() const { return mode_; }
 
  private:

@@ -2,7 +2,7 @@
 
 namespace mj {
 
-HomeScene::HomeScene(const pf::Table& params) : SceneShell("HomeScene") {
+HomeScene::HomeScene(const pf::Table& params) : SceneShell("HomeScene", "大厅") {
   if (params.is_object() && params.contains("toast") && params["toast"].is_string()) {
     toast_ = params["toast"].get<std::string>();
   }

@@ -6,7 +6,7 @@ namespace mj {
 // Shell of the login scene; the login flow lands with the scenes subsystem.
 class LoginScene : public SceneShell {
  public:
-  LoginScene() : SceneShell("LoginScene") {}
+  LoginScene() : SceneShell("LoginScene", "登录") {}
 };
 
 }  // namespace mj

@@ -1,6 +1,7 @@
 #include "app/utils/MarkupFunctions.h"
 
 #include "app/utils/TextFunctions.h"
+#include "platform/ui/RichText.h"
 
 namespace mj {
 
@@ -33,8 +34,10 @@ std::string getColorText(const std::string& color, const std::string& text) {
 
 std::string getTextWithFontFromat(const std::string& text, const std::string& color, double size,
                                   const std::string& face) {
-  return "<font size='" + numberText(size) + "' face='" + face + "' color='" + color + "'>" + text +
-         "</font>";
+  // The pieces are plain text (often a player's nickname): escaped, they can never become a tag.
+  using pf::RichText;
+  return "<font size='" + numberText(size) + "' face='" + RichText::escape(face) + "' color='" +
+         RichText::escape(color) + "'>" + RichText::escape(text) + "</font>";
 }
 
 std::optional<ConfigColor> convertColor(const std::string& text) {

@@ -84,7 +84,11 @@ bool SocketTCP::startConnect(const std::string& host, int port, Family family) {
     return false;
   }
   const addrinfo* a = list.head;
-  fd_ = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+  int type = a->ai_socktype;
+#ifdef SOCK_CLOEXEC
+  type |= SOCK_CLOEXEC;
+#endif
+  fd_ = ::socket(a->ai_family, type, a->ai_protocol);
   if (fd_ < 0) {
     failConnect(std::string("socket: ") + std::strerror(errno));
     return false;
@@ -92,6 +96,9 @@ bool SocketTCP::startConnect(const std::string& host, int port, Family family) {
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
   int one = 1;
   ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+#ifdef SO_NOSIGPIPE
+  ::setsockopt(fd_, SOL_SOCKET, SO_NOSIGPIPE, &one, sizeof one);  // a peer gone mid-write is an error, not a signal
+#endif
   if (::connect(fd_, a->ai_addr, a->ai_addrlen) == 0) {
     connected_ = true;
     return true;

@@ -2,6 +2,7 @@
 
 #include "app/network/BuildConfig.h"
 #include "app/network/NetServices.h"
+#include "app/utils/VKData.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 
@@ -13,11 +14,13 @@ class BuildConfigTest : public ::testing::Test {
     pf::FileUtils::reset();
     mj::resetBuildConfig();
     mj::setNetServices(nullptr);
+    mj::resetVKData();
     testsupport::useSourceResources();
   }
   void TearDown() override {
     mj::resetBuildConfig();
     mj::setNetServices(nullptr);
+    mj::resetVKData();
     pf::FileUtils::reset();
   }
 

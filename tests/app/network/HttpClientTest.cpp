@@ -57,21 +57,19 @@ TEST_F(HttpClientTest, AnswersInEitherOrderReachTheirOwnRequests) {
 
 TEST_F(HttpClientTest, OnlyASysTimeAbove100000000RebasesTheClockBeforeTheCallback) {
   for (std::int64_t sysTime : {100000000LL, 100000001LL}) {
-    mj::setNetServices(nullptr);
-    std::optional<std::int64_t> seenInCallback;
+    mj::VKTime::reset();  // forgets the offset and the device clock; the offset is kept in VKData too
+    mj::resetVKData();
+    mj::VKTime::setDeviceClock([] { return kDeviceTime; });
+    std::int64_t seenInCallback = 0;
     bool called = false;
     server->setAnswer(mj::REQUEST_TREASURE_INFO, {{"code", 200}, {"sysTime", sysTime}});
     auto r = std::make_shared<RequestBase>(pf::Table{{"uid", 1}}, [&](RequestBase&) {
       called = true;
-      seenInCallback = mj::netServices().getSyncedTime();
+      seenInCallback = mj::VKTime::GetCurrentTime();
     }, mj::REQUEST_TREASURE_INFO);
     ASSERT_TRUE(mj::gHttpClient().sendGameServer(r).ok);
     ASSERT_TRUE(stepUntil([&] { return called; }));
-    if (sysTime == 100000000) {
-      EXPECT_FALSE(seenInCallback.has_value());
-    } else {
-      EXPECT_EQ(seenInCallback, 100000001);
-    }
+    EXPECT_EQ(seenInCallback, sysTime == 100000000 ? kDeviceTime : 100000001);
   }
 }
 

@@ -5,6 +5,8 @@
 #include "app/network/PublishBase.h"
 #include "app/network/RequestBase.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/VKData.h"
+#include "app/utils/VKTime.h"
 
 using mj::PublishBase;
 using mj::RequestBase;
@@ -16,8 +18,15 @@ class MessageObjects : public ::testing::Test {
   void SetUp() override {
     mj::resetMsgManager();
     mj::setNetServices(nullptr);
+    mj::VKTime::reset();
+    mj::resetVKData();
+    mj::VKTime::setDeviceClock([] { return std::int64_t{1000000000}; });
   }
-  void TearDown() override { SetUp(); }
+  void TearDown() override {
+    mj::resetMsgManager();
+    mj::VKTime::reset();
+    mj::resetVKData();
+  }
 };
 
 // A push class that turns the record into the count of its entries.
@@ -48,7 +57,7 @@ TEST_F(MessageObjects, AnAnswerStoresCodeAndModelWithOrWithoutACallback) {
   withCallback.handleResponse(pf::Table());
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(withCallback.getResponseTable(), pf::Table::object());
-  EXPECT_FALSE(mj::netServices().getSyncedTime().has_value());
+  EXPECT_EQ(mj::VKTime::GetCurrentTime(), 1000000000);
 }
 
 TEST_F(MessageObjects, ThePushBaseConvertsAndKeepsTheModelOnlyWithACallback) {

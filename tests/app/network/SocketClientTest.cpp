@@ -43,7 +43,7 @@ TEST_F(SocketClientTest, RequestsGetSessionsAndTheirAnswers) {
   ASSERT_TRUE(stepUntil([&] { return answered.size() == 2; }, 0.5f));
   EXPECT_EQ(answered[0], (pf::Table{{"code", 200}, {"sysTime", 100000005}}));  // uid is not in the answer record
   EXPECT_EQ(server->receivedNamed(mj::REQUEST_SEAT_HOST)[1].session, 2);
-  EXPECT_EQ(mj::netServices().getSyncedTime(), 100000005);
+  EXPECT_EQ(mj::VKTime::GetCurrentTime(), 100000005);
   EXPECT_EQ(mj::gSocketClient().getWaitingCount(), 0u);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/utils/LayoutFunctions.h"
+#include "platform/ui/RichText.h"
 
 namespace mj {
 namespace {
@@ -14,6 +15,21 @@ TEST(MarkupFunctions, TagsHaveTheirExactForms) {
   EXPECT_EQ(getColorText("#00ff00", "hi"), "<div fontcolor=#00ff00>hi</div>");
   EXPECT_EQ(getTextWithFontFromat(), "<font size='24' face='' color='#111111'></font>");
   EXPECT_EQ(getTextWithFontFromat("t", "#222222", 30, ""), "<font size='30' face='' color='#222222'>t</font>");
+}
+
+TEST(MarkupFunctions, FontTextFromOutsideNeverBecomesATag) {
+  const std::string nickname = "<font color='#f00'>x</font>";
+  const std::string markup = getTextWithFontFromat(nickname, "#222222", 20, "");
+  EXPECT_EQ(markup,
+            "<font size='20' face='' color='#222222'>&lt;font color=&apos;#f00&apos;&gt;x&lt;/font&gt;</font>");
+  // The rich-text widget shows the nickname as it was typed, in the given colour.
+  const auto rich = pf::RichText::createWithXML(markup);
+  EXPECT_EQ(rich->getPlainText(), nickname);
+  ASSERT_EQ(rich->getRuns().size(), 1u);
+  EXPECT_EQ(rich->getRuns()[0].color, (pf::Color3B{0x22, 0x22, 0x22}));
+  // A colour or face with a quote cannot break out of its attribute either.
+  EXPECT_EQ(getTextWithFontFromat("t", "#111111' size='99", 24, ""),
+            "<font size='24' face='' color='#111111&apos; size=&apos;99'>t</font>");
 }
 
 TEST(MarkupFunctions, ConvertColorReadsTheLastSixHexDigits) {

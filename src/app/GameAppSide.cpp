@@ -1,0 +1,18 @@
+#include "app/GameAppSide.h"
+
+#include "app/GameApp.h"
+
+namespace mj {
+
+bool GameAppSide::hasController() const {
+  GameApp* application = app();
+  return application && application->getController();
+}
+
+void GameAppSide::showToast(const std::string& text) {
+  GameApp* application = app();
+  if (!application) return;
+  if (auto controller = application->getController()) controller->addToast(text, kToastSeconds);
+}
+
+}  // namespace mj

@@ -1,0 +1,26 @@
+#include "boot/DesktopClient.h"
+
+#include "app/AppMain.h"
+#include "boot/Boot.h"
+#include "boot/BootConfig.h"
+#include "boot/FrameLoop.h"
+
+namespace mj {
+
+std::unique_ptr<DesktopClient> DesktopClient::start() {
+  // The window comes first: the boot fits the design size to its frame.
+  auto window = pf::DesktopWindow::open("麻将", pf::Size(DESIGN_WIDTH, DESIGN_HEIGHT));
+  if (!window) return nullptr;
+  // Linux desktop builds are not among the builds with "64bit" folders (64-bit iOS, Mac).
+  Boot boot(Boot::Options{.is64Bit = false});
+  // The launcher arrives with its own subsystem; until then the app starts as soon as the boot is
+  // done, as a desktop build that skips the launcher does.
+  if (!boot.start([] { AppMain::start(); })) return nullptr;
+  return std::unique_ptr<DesktopClient>(new DesktopClient(std::move(window)));
+}
+
+void DesktopClient::run() {
+  FrameLoop::run([this] { return window_->pumpEvents(); });
+}
+
+}  // namespace mj

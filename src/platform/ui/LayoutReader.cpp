@@ -1,0 +1,487 @@
+#include "platform/ui/LayoutReader.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/base/PlatformLog.h"
+#include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/PageView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace pf {
+
+namespace {
+
+constexpr int kMaxNesting = 8;  // project nodes inside project nodes; deeper means a cycle
+
+struct LayoutError {
+  std::string message;
+};
+
+enum class Type { String, Int, Number, Bool, Vec2, Rect4, Scale, Color, Byte, Children };
+
+const std::map<std::string, Type>& commonKeys() {
+  static const std::map<std::string, Type> keys = {
+      {"kind", Type::String},  {"name", Type::String},     {"tag", Type::Int},      {"zOrder", Type::Int},
+      {"position", Type::Vec2}, {"anchor", Type::Vec2},     {"size", Type::Vec2},    {"scale", Type::Scale},
+      {"rotation", Type::Number}, {"opacity", Type::Byte},  {"color", Type::Color},  {"visible", Type::Bool},
+      {"touchEnabled", Type::Bool}, {"children", Type::Children}};
+  return keys;
+}
+
+const std::map<std::string, std::map<std::string, Type>>& kindKeys() {
+  static const std::map<std::string, Type> panel = {
+      {"backgroundColor", Type::Color}, {"backgroundOpacity", Type::Byte}, {"clipping", Type::Bool}};
+  auto with = [](std::map<std::string, Type> base, std::map<std::string, Type> more) {
+    base.insert(more.begin(), more.end());
+    return base;
+  };
+  static const std::map<std::string, std::map<std::string, Type>> kinds = {
+      {"Node", {}},
+      {"Layer", {}},
+      {"Sprite", {{"image", Type::String}, {"frame", Type::String}}},
+      {"ImageView", {{"image", Type::String}, {"frame", Type::String}, {"scale9", Type::Bool}, {"capInsets", Type::Rect4}}},
+      {"Text", {{"text", Type::String}, {"fontSize", Type::Number}, {"fontName", Type::String}, {"textColor", Type::Color}}},
+      {"Button",
+       {{"normal", Type::String}, {"pressed", Type::String}, {"disabled", Type::String}, {"title", Type::String},
+        {"fontSize", Type::Number}, {"fontName", Type::String}, {"textColor", Type::Color}, {"scale9", Type::Bool}}},
+      {"Panel", panel},
+      {"ScrollView", with(panel, {{"direction", Type::String}, {"innerSize", Type::Vec2}, {"bounce", Type::Bool}})},
+      {"ListView", with(panel, {{"direction", Type::String}, {"margin", Type::Number}, {"bounce", Type::Bool}})},
+      {"PageView", panel},
+      {"CheckBox", {{"background", Type::String}, {"cross", Type::String}, {"selected", Type::Bool}}},
+      {"LoadingBar", {{"image", Type::String}, {"percent", Type::Number}, {"direction", Type::String}}},
+      {"Slider", {{"bar", Type::String}, {"progress", Type::String}, {"ball", Type::String}, {"percent", Type::Number}}},
+      {"ProjectNode", {{"file", Type::String}}},
+  };
+  return kinds;
+}
+
+bool isNumberArray(const Table& v, std::size_t n) {
+  if (!v.is_array() || v.size() != n) return false;
+  for (const auto& e : v)
+    if (!e.is_number()) return false;
+  return true;
+}
+
+bool isByte(const Table& v) { return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= 255; }
+
+std::string typeCheck(const Table& v, Type type) {
+  switch (type) {
+    case Type::String: return v.is_string() ? "" : "must be text";
+    case Type::Int: return v.is_number_integer() ? "" : "must be a whole number";
+    case Type::Number: return v.is_number() ? "" : "must be a number";
+    case Type::Bool: return v.is_boolean() ? "" : "must be true or false";
+    case Type::Vec2: return isNumberArray(v, 2) ? "" : "must be two numbers";
+    case Type::Rect4: return isNumberArray(v, 4) ? "" : "must be four numbers";
+    case Type::Scale: return v.is_number() || isNumberArray(v, 2) ? "" : "must be a number or two numbers";
+    case Type::Byte: return isByte(v) ? "" : "must be a whole number from 0 to 255";
+    case Type::Color: {
+      if (v.is_array() && v.size() == 3 && isByte(v[0]) && isByte(v[1]) && isByte(v[2])) return "";
+      if (v.is_string() && v.get<std::string>().size() == 7 && v.get<std::string>()[0] == '#' &&
+          v.get<std::string>().find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos)
+        return "";
+      return "must be \"#rrggbb\" or three whole numbers from 0 to 255";
+    }
+    case Type::Children: return v.is_array() ? "" : "must be a list of nodes";
+  }
+  return "";
+}
+
+[[noreturn]] void fail(const std::string& file, const std::string& path, const std::string& message) {
+  throw LayoutError{file + ": " + path + ": " + message};
+}
+
+std::string childPath(const std::string& parent, const Table& child, std::size_t index) {
+  const std::string name = child.is_object() && child.contains("name") && child["name"].is_string()
+                               ? child["name"].get<std::string>()
+                               : "";
+  return parent + "/" + (name.empty() ? "children[" + std::to_string(index) + "]" : name);
+}
+
+void checkNode(const Table& node, const std::string& file, const std::string& path) {
+  if (!node.is_object()) fail(file, path, "a node must be an object");
+  if (!node.contains("kind") || !node["kind"].is_string()) fail(file, path, "\"kind\" is missing");
+  const std::string kind = node["kind"].get<std::string>();
+  auto k = kindKeys().find(kind);
+  if (k == kindKeys().end()) fail(file, path, "unknown kind \"" + kind + "\"");
+  for (const auto& [key, value] : node.items()) {
+    auto c = commonKeys().find(key);
+    auto own = k->second.find(key);
+    if (c == commonKeys().end() && own == k->second.end())
+      fail(file, path, "unknown key \"" + key + "\" for a " + kind);
+    const std::string problem = typeCheck(value, c != commonKeys().end() ? c->second : own->second);
+    if (!problem.empty()) fail(file, path, "\"" + key + "\" " + problem);
+  }
+  if (kind == "ProjectNode" && !node.contains("file")) fail(file, path, "a ProjectNode needs \"file\"");
+  if (!node.contains("children")) return;
+  const Table& children = node["children"];
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const std::string p = childPath(path, children[i], i);
+    checkNode(children[i], file, p);
+    if (kind == "PageView" && children[i]["kind"] != "Panel") fail(file, p, "the pages of a PageView are Panels");
+  }
+}
+
+int integerOf(const Table& v, const char* key, const std::string& file, const std::string& path) {
+  if (!v.contains(key) || !v[key].is_number_integer() || v[key].get<long long>() < 0)
+    fail(file, path, std::string("\"") + key + "\" must be a whole number, 0 or more");
+  return v[key].get<int>();
+}
+
+void checkTimeline(const Table& t, const std::string& file) {
+  const std::string path = "timeline";
+  if (!t.is_object()) fail(file, path, "must be an object");
+  for (const auto& [key, value] : t.items()) {
+    if (key == "frameRate") {
+      if (!value.is_number() || value.get<double>() <= 0) fail(file, path, "\"frameRate\" must be above 0");
+    } else if (key == "duration") {
+      integerOf(t, "duration", file, path);
+    } else if (key == "animations" || key == "tracks" || key == "events") {
+      if (!value.is_array()) fail(file, path, "\"" + key + "\" must be a list");
+    } else {
+      fail(file, path, "unknown key \"" + key + "\"");
+    }
+  }
+  for (std::size_t i = 0; t.contains("animations") && i < t["animations"].size(); ++i) {
+    const Table& a = t["animations"][i];
+    const std::string p = path + "/animations[" + std::to_string(i) + "]";
+    if (!a.is_object() || !a.contains("name") || !a["name"].is_string()) fail(file, p, "\"name\" is missing");
+    if (integerOf(a, "from", file, p) > integerOf(a, "to", file, p)) fail(file, p, "\"from\" is after \"to\"");
+  }
+  for (std::size_t i = 0; t.contains("events") && i < t["events"].size(); ++i) {
+    const Table& e = t["events"][i];
+    const std::string p = path + "/events[" + std::to_string(i) + "]";
+    if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) fail(file, p, "\"name\" is missing");
+    integerOf(e, "frame", file, p);
+  }
+  for (std::size_t i = 0; t.contains("tracks") && i < t["tracks"].size(); ++i) {
+    const Table& tr = t["tracks"][i];
+    const std::string p = path + "/tracks[" + std::to_string(i) + "]";
+    ActionTimeline::Property property;
+    if (!tr.is_object() || !tr.contains("node") || !tr["node"].is_string()) fail(file, p, "\"node\" is missing");
+    if (!tr.contains("property") || !tr["property"].is_string() ||
+        !ActionTimeline::propertyFromName(tr["property"].get<std::string>(), &property))
+      fail(file, p, "\"property\" must be position, scale, rotation, opacity, visible or frame");
+    if (!tr.contains("frames") || !tr["frames"].is_array()) fail(file, p, "\"frames\" must be a list");
+    for (std::size_t k = 0; k < tr["frames"].size(); ++k) {
+      const Table& f = tr["frames"][k];
+      const std::string fp = p + "/frames[" + std::to_string(k) + "]";
+      if (!f.is_object() || !f.contains("value")) fail(file, fp, "\"value\" is missing");
+      integerOf(f, "frame", file, fp);
+      const Table& v = f["value"];
+      using P = ActionTimeline::Property;
+      const bool ok = property == P::Position   ? isNumberArray(v, 2)
+                      : property == P::Scale    ? v.is_number() || isNumberArray(v, 2)
+                      : property == P::Visible  ? v.is_boolean()
+                      : property == P::Frame    ? v.is_string()
+                      : property == P::Opacity  ? isByte(v)
+                                                : v.is_number();
+      if (!ok) fail(file, fp, "\"value\" does not suit the property " + tr["property"].get<std::string>());
+    }
+  }
+}
+
+Vec2 vec2(const Table& v) { return Vec2(v[0].get<float>(), v[1].get<float>()); }
+
+Color3B color(const Table& v) {
+  if (v.is_array()) return Color3B(v[0].get<int>(), v[1].get<int>(), v[2].get<int>());
+  const unsigned long c = std::stoul(v.get<std::string>().substr(1), nullptr, 16);
+  return Color3B((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
+
+std::string text(const Table& node, const char* key) {
+  return node.contains(key) ? node[key].get<std::string>() : std::string();
+}
+
+// "image" names a file (or "#frame"); "frame" names an atlas frame.
+std::string imageOf(const Table& node) {
+  return node.contains("frame") ? "#" + text(node, "frame") : text(node, "image");
+}
+
+ScrollDirection directionOf(const Table& node, const std::string& file, const std::string& path) {
+  const std::string d = text(node, "direction");
+  if (d.empty() || d == "vertical") return ScrollDirection::Vertical;
+  if (d == "horizontal") return ScrollDirection::Horizontal;
+  if (d == "both") return ScrollDirection::Both;
+  if (d == "none") return ScrollDirection::None;
+  fail(file, path, "\"direction\" must be vertical, horizontal, both or none");
+}
+
+void applyPanel(Layout& panel, const Table& node) {
+  if (node.contains("backgroundColor")) {
+    panel.setBackGroundColorType(BackGroundColorType::Solid);
+    panel.setBackGroundColor(color(node["backgroundColor"]));
+  }
+  if (node.contains("backgroundOpacity")) panel.setBackGroundColorOpacity(node["backgroundOpacity"].get<std::uint8_t>());
+  if (node.contains("clipping")) panel.setClippingEnabled(node["clipping"].get<bool>());
+}
+
+class Builder {
+ public:
+  Builder(std::string file, int depth) : file_(std::move(file)), depth_(depth) {}
+
+  NodePtr build(const Table& node, const std::string& path) {
+    const std::string kind = node["kind"].get<std::string>();
+    NodePtr made = make(kind, node, path);
+    applyCommon(*made, node);
+    addChildren(made, kind, node, path);
+    return made;
+  }
+
+ private:
+  NodePtr make(const std::string& kind, const Table& node, const std::string& path) {
+    if (kind == "Node") return Node::create();
+    if (kind == "Layer") {
+      auto layer = Node::create();
+      layer->setContentSize(Director::getInstance().getWinSize());
+      return layer;
+    }
+    if (kind == "Sprite") {
+      auto sprite = Sprite::create();
+      LayoutReader::setImage(*sprite, imageOf(node));
+      return sprite;
+    }
+    if (kind == "ImageView") {
+      auto image = ImageView::create();
+      if (node.contains("scale9")) image->setScale9Enabled(node["scale9"].get<bool>());
+      if (node.contains("capInsets")) {
+        const Table& r = node["capInsets"];
+        image->setCapInsets(Rect(r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()));
+      }
+      image->loadTexture(imageOf(node));
+      return image;
+    }
+    if (kind == "Text") {
+      auto t = Text::create(text(node, "text"), text(node, "fontName"), node.value("fontSize", 24.0f));
+      if (node.contains("textColor")) t->setTextColor(Color4B(color(node["textColor"]), 255));
+      return t;
+    }
+    if (kind == "Button") {
+      auto b = Button::create(text(node, "normal"), text(node, "pressed"), text(node, "disabled"));
+      if (node.contains("scale9")) b->setScale9Enabled(node["scale9"].get<bool>());
+      if (node.contains("fontName")) b->setTitleFontName(text(node, "fontName"));
+      if (node.contains("fontSize")) b->setTitleFontSize(node["fontSize"].get<float>());
+      if (node.contains("textColor")) b->setTitleColor(color(node["textColor"]));
+      b->setTitleText(text(node, "title"));
+      return b;
+    }
+    if (kind == "Panel") {
+      auto panel = Layout::create();
+      applyPanel(*panel, node);
+      return panel;
+    }
+    if (kind == "ScrollView" || kind == "ListView" || kind == "PageView") {
+      ScrollViewPtr view = kind == "ScrollView" ? ScrollView::create()
+                           : kind == "ListView" ? ListViewPtr(ListView::create())
+                                                : ScrollViewPtr(PageView::create());
+      applyPanel(*view, node);
+      if (kind != "PageView") view->setDirection(directionOf(node, file_, path));
+      if (node.contains("bounce")) view->setBounceEnabled(node["bounce"].get<bool>());
+      if (auto list = std::dynamic_pointer_cast<ListView>(view); list && node.contains("margin"))
+        list->setItemsMargin(node["margin"].get<float>());
+      return view;
+    }
+    if (kind == "CheckBox") {
+      auto box = CheckBox::create(text(node, "background"), text(node, "cross"));
+      box->setSelected(node.value("selected", false));
+      return box;
+    }
+    if (kind == "LoadingBar") {
+      auto bar = LoadingBar::create(text(node, "image"), node.value("percent", 100.0f));
+      const std::string d = text(node, "direction");
+      if (!d.empty() && d != "left" && d != "right") fail(file_, path, "\"direction\" must be left or right");
+      bar->setDirection(d == "right" ? LoadingBarDirection::Right : LoadingBarDirection::Left);
+      return bar;
+    }
+    if (kind == "Slider") {
+      auto slider = Slider::create(text(node, "bar"), text(node, "progress"), text(node, "ball"));
+      slider->setPercent(node.value("percent", 0.0f));
+      return slider;
+    }
+    // ProjectNode: another layout file placed here.
+    if (depth_ >= kMaxNesting) fail(file_, path, "project nodes nested too deep (a file that includes itself?)");
+    const std::string nested = text(node, "file");
+    std::string error;
+    LayoutFile inner = LayoutReader::load(nested, &error);
+    if (!inner) fail(file_, path, "project file " + nested + " failed: " + error);
+    return inner.root;
+  }
+
+  void applyCommon(Node& n, const Table& node) {
+    if (node.contains("name")) n.setName(text(node, "name"));
+    if (node.contains("tag")) n.setTag(node["tag"].get<int>());
+    if (node.contains("zOrder")) n.setLocalZOrder(node["zOrder"].get<int>());
+    if (node.contains("size")) {
+      const Vec2 s = vec2(node["size"]);
+      n.setContentSize(Size(s.x, s.y));
+    }
+    if (node.contains("anchor")) n.setAnchorPoint(vec2(node["anchor"]));
+    if (node.contains("position")) n.setPosition(vec2(node["position"]));
+    if (node.contains("scale")) {
+      const Table& s = node["scale"];
+      n.setScaleX(s.is_number() ? s.get<float>() : s[0].get<float>());
+      n.setScaleY(s.is_number() ? s.get<float>() : s[1].get<float>());
+    }
+    if (node.contains("rotation")) n.setRotation(node["rotation"].get<float>());
+    if (node.contains("opacity")) n.setOpacity(node["opacity"].get<std::uint8_t>());
+    if (node.contains("color")) n.setColor(color(node["color"]));
+    if (node.contains("visible")) n.setVisible(node["visible"].get<bool>());
+    if (node.contains("touchEnabled"))
+      if (auto* w = dynamic_cast<Widget*>(&n)) w->setTouchEnabled(node["touchEnabled"].get<bool>());
+  }
+
+  void addChildren(const NodePtr& parent, const std::string& kind, const Table& node, const std::string& path) {
+    if (!node.contains("children")) return;
+    const Table& children = node["children"];
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      NodePtr child = build(children[i], childPath(path, children[i], i));
+      if (auto list = std::dynamic_pointer_cast<ListView>(parent)) list->pushBackCustomItem(child);
+      else if (auto pages = std::dynamic_pointer_cast<PageView>(parent))
+        pages->addPage(std::static_pointer_cast<Layout>(child));
+      else parent->addChild(child, child->getLocalZOrder(), child->getTag());
+    }
+    if (kind == "ScrollView" && node.contains("innerSize")) {
+      const Vec2 s = vec2(node["innerSize"]);
+      auto view = std::static_pointer_cast<ScrollView>(parent);
+      view->setInnerContainerSize(Size(s.x, s.y));
+      view->jumpToTop();
+    }
+  }
+
+  std::string file_;
+  int depth_;
+};
+
+ActionTimelinePtr makeTimeline(const Table& t) {
+  auto timeline = ActionTimeline::create();
+  timeline->setFrameRate(t.value("frameRate", 60.0f));
+  int last = 0;
+  for (const auto& a : t.value("animations", Table::array()))
+    timeline->addAnimationInfo({a["name"].get<std::string>(), a["from"].get<int>(), a["to"].get<int>()});
+  for (const auto& e : t.value("events", Table::array())) {
+    timeline->addFrameEvent(e["frame"].get<int>(), e["name"].get<std::string>());
+    last = std::max(last, e["frame"].get<int>());
+  }
+  for (const auto& tr : t.value("tracks", Table::array())) {
+    ActionTimeline::Track track;
+    track.node = tr["node"].get<std::string>();
+    ActionTimeline::propertyFromName(tr["property"].get<std::string>(), &track.property);
+    for (const auto& f : tr["frames"]) {
+      track.frames.push_back({f["frame"].get<int>(), f["value"]});
+      last = std::max(last, f["frame"].get<int>());
+    }
+    timeline->addTrack(std::move(track));
+  }
+  timeline->setDuration(t.value("duration", last));
+  return timeline;
+}
+
+thread_local int nesting = 0;
+
+}  // namespace
+
+std::string LayoutReader::jsonPathFor(const std::string& csbPath) {
+  const std::size_t dot = csbPath.rfind('.');
+  const std::size_t slash = csbPath.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return csbPath + ".json";
+  return csbPath.substr(0, dot) + ".json";
+}
+
+LayoutFile LayoutReader::build(const Table& layout, const std::string& file, std::string* error) {
+  LayoutFile result;
+  try {
+    if (!layout.is_object() || !layout.contains("root")) fail(file, "(file)", "\"root\" is missing");
+    for (const auto& [key, value] : layout.items())
+      if (key != "root" && key != "timeline" && key != "version") fail(file, "(file)", "unknown key \"" + key + "\"");
+    const std::string rootPath = layout["root"].is_object() && layout["root"].contains("name") &&
+                                         layout["root"]["name"].is_string()
+                                     ? layout["root"]["name"].get<std::string>()
+                                     : "root";
+    checkNode(layout["root"], file, rootPath);
+    if (layout.contains("timeline")) checkTimeline(layout["timeline"], file);
+    result.root = Builder(file, nesting).build(layout["root"], rootPath);
+    result.file = file;
+    if (layout.contains("timeline")) {
+      for (std::size_t i = 0; i < layout["timeline"].value("tracks", Table::array()).size(); ++i) {
+        const std::string node = layout["timeline"]["tracks"][i]["node"].get<std::string>();
+        if (!node.empty() && !findChild(*result.root, node))
+          fail(file, "timeline/tracks[" + std::to_string(i) + "]", "no node named \"" + node + "\"");
+      }
+      result.timeline = makeTimeline(layout["timeline"]);
+    }
+  } catch (const LayoutError& e) {
+    platformLog(LogLevel::Error, "layout file rejected: " + e.message);
+    if (error) *error = e.message;
+    return {};
+  }
+  return result;
+}
+
+LayoutFile LayoutReader::load(const std::string& csbPath, std::string* error) {
+  const std::string file = jsonPathFor(csbPath);
+  auto bytes = FileUtils::getInstance().readFile(file);
+  auto failWith = [&](const std::string& message) {
+    platformLog(LogLevel::Error, "layout file rejected: " + message);
+    if (error) *error = message;
+    return LayoutFile{};
+  };
+  if (!bytes) return failWith(file + ": not found");
+  Table layout = Table::parse(*bytes, nullptr, false);
+  if (layout.is_discarded()) return failWith(file + ": not valid JSON");
+  ++nesting;
+  LayoutFile result = build(layout, file, error);
+  --nesting;
+  return result;
+}
+
+NodePtr LayoutReader::createNode(const std::string& csbPath) { return load(csbPath).root; }
+
+ActionTimelinePtr LayoutReader::createTimeline(const std::string& csbPath) {
+  LayoutFile f = load(csbPath);
+  return f.timeline ? f.timeline : (f.root ? ActionTimeline::create() : nullptr);
+}
+
+NodePtr LayoutReader::findChild(const Node& root, const std::string& nameOrPath) {
+  if (nameOrPath.find('/') != std::string::npos) {
+    const Node* at = &root;
+    NodePtr found;
+    std::istringstream parts(nameOrPath);
+    std::string part;
+    while (std::getline(parts, part, '/')) {
+      found = findChild(*at, part);
+      if (!found) return nullptr;
+      at = found.get();
+    }
+    return found;
+  }
+  std::deque<const Node*> queue{&root};
+  while (!queue.empty()) {
+    const Node* n = queue.front();
+    queue.pop_front();
+    for (const auto& child : n->getChildren()) {
+      if (child->getName() == nameOrPath) return child;
+      queue.push_back(child.get());
+    }
+  }
+  return nullptr;
+}
+
+void LayoutReader::setImage(Sprite& sprite, const std::string& image) {
+  if (image.empty()) return;
+  if (image[0] == '#') sprite.setSpriteFrame(image.substr(1));
+  else sprite.setTexture(image);
+}
+
+}  // namespace pf
