@@ -15,7 +15,7 @@
 #include "app/models/seat/mahjongLogic/GuoBiaoCardIdConfig.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.h"
-#include "app/StatisticsStandIn.h"
+#include "app/models/st/STManager.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/VKData.h"
 #include "app/utils/Log.h"
@@ -408,7 +408,7 @@ void SeatData::endSettle(bool keepTable) {
 void SeatData::reportStepError(const std::string& what) {
   const std::string text = "SeatData " + what;
   sendMsg("on.debug", pf::Table{{"msg", text}});
-  StatisticsStandIn::getInstance().stLEClientError(text);
+  if (STManager* statistics = gVKSTMgr()) statistics->stLEClientError(text);
 }
 
 void SeatData::setLastActionData(SeatActionDataPtr actionData) {

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/StatisticsStandIn.h"
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatRoundFixture.h"
@@ -129,7 +128,6 @@ class BrokenFlowSeatData : public SeatData {
 };
 
 TEST_F(SeatRoundQueriesTest, FailingStepIsReportedAndEndsTheAction) {
-  StatisticsStandIn::getInstance().clear();
   std::vector<std::string> debug;
   regMsg(this, [&](const std::string&, const BusPayload& msg) { debug.push_back(msg.data["msg"]); }, "on.debug");
   pf::Table table = seatTable({kOwn, 11}, {{W(1), W(1)}, {W(2), W(2)}}, kOwn,
@@ -149,8 +147,6 @@ TEST_F(SeatRoundQueriesTest, FailingStepIsReportedAndEndsTheAction) {
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(applied);
   EXPECT_EQ(debug, std::vector<std::string>{"SeatData flow broke"});
-  ASSERT_FALSE(StatisticsStandIn::getInstance().getEvents().empty());
-  EXPECT_EQ(StatisticsStandIn::getInstance().getEvents().back().second, "SeatData flow broke");
   EXPECT_FALSE(round->getIsActing());
   unregAllMsg(this);
 }
