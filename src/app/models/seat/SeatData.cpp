@@ -679,6 +679,9 @@ std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> Seat
   const SeatPlayerCardsData::TingDict ting = cards->getTingDict();  // a copy: the hand changes below
   if (ting.empty()) return std::nullopt;
   const std::optional<CardDataArr> hand = cards->getHandCardDataArr();
+  // The unseen tiles are counted now, with the whole hand in place: scoring below takes a tile out
+  // of the hand for a moment and would otherwise count it as unseen for the rest of the round.
+  getRemainCardDataArr();
   std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>> dict;
   for (const auto& [discardId, waits] : ting) {
     if (waits.empty() || !hand) continue;

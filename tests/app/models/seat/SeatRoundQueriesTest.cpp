@@ -217,6 +217,12 @@ TEST_F(SeatRoundQueriesTest, WaitsByDiscardLeaveTheHandAsFound) {
     EXPECT_EQ(*cards->getHandCardDataArr(), objects);
   }
   EXPECT_EQ(round->getPlayerCardsTingDictWithUid(11, false), std::nullopt);
+
+  // Scoring the waits must not fix the unseen tiles while a discard is out of the hand: the
+  // count is the same as that of a round that never priced its waits.
+  auto fresh = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, seatTable({kOwn, 11}, {hand, {W(5)}}, kOwn, gameStart()));
+  EXPECT_EQ(round->getRemainCount(), fresh->getRemainCount());
+  EXPECT_EQ(round->getRemainCountWithCardId(kBai), fresh->getRemainCountWithCardId(kBai));
 }
 
 }  // namespace
