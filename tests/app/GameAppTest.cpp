@@ -187,7 +187,10 @@ TEST_F(GameAppTest, ReturningFromTheBackgroundHandlesTheTableAfterADelay) {
       {"no round", true, false, false, std::nullopt, 31, 0, 0, 0},
       {"not logged in", false, false, false, 2, 31, 0, 0, 0},
       {"40 s while paying", true, false, true, 2, 40, 0, 0, 1},
+      {"45 s while paying", true, false, true, 2, 45, 0, 0, 1},
+      {"46 s while paying", true, false, true, 2, 46, 1, 0, 0},
       {"50 s while paying", true, false, true, 2, 50, 1, 0, 0},
+      {"40 s while paying at a finished round", true, false, true, 3, 40, 0, 0, 1},
       {"single play", true, true, false, 2, 100, 0, 0, 1},
   };
   for (const auto& c : cases) {

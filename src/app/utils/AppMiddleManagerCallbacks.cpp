@@ -43,7 +43,9 @@ std::optional<pf::Table> numberField(const EventCallbackText& parsed, std::size_
 std::int64_t integerField(const std::vector<std::string>& fields, std::size_t n) {
   if (n > fields.size()) return 0;
   const std::optional<double> value = Utils::toNumber(fields[n - 1]);
-  return value ? static_cast<std::int64_t>(std::trunc(*value)) : 0;
+  // A value beyond the whole-number range has no meaning here; it reads as missing.
+  if (!value || std::fabs(*value) >= 9.0e18) return 0;
+  return static_cast<std::int64_t>(std::trunc(*value));
 }
 
 std::string textField(const std::vector<std::string>& fields, std::size_t n) {

@@ -1,5 +1,6 @@
 #include "app/utils/LayoutFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/ActionInterval.h"
@@ -7,6 +8,7 @@
 namespace mj {
 
 RowsAndColumns BestRowAndColumn(int m, int n) {
+  m = std::max(m, 1);  // a row holds at least one item; zero would divide by zero
   if (n <= m) return {1, n};
   int rows = static_cast<int>(std::floor(static_cast<double>(n) / m - 0.1)) + 1;
   int columns = static_cast<int>(std::floor(static_cast<double>(n) / rows - 0.1)) + 1;

@@ -263,6 +263,22 @@ TEST_F(BridgeCallbackTest, PaymentResultsReachDidPayATenthOfASecondLater) {
   EXPECT_EQ(results, expected);
 }
 
+TEST_F(BridgeCallbackTest, PaymentFieldsThatAreNoWholeNumberReadAsZero) {
+  struct Case {
+    const char* text;
+    PayCallbackResult expected;
+  };
+  const Case cases[] = {
+      {"200|ok|1e30|x|-1e19|26.9", {200, "ok", 0, 0, 0, 26, "", "", "", ""}},
+      {"abc|ok|9000000000000000000", {0, "ok", 0, 0, 0, 0, "", "", "", ""}},
+      {" 201 |ok|-8000000000000000000", {201, "ok", -8000000000000000000LL, 0, 0, 0, "", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(PayCallbackResult::parse(c.text), c.expected);
+  }
+}
+
 TEST_F(BridgeCallbackTest, TheToastSwitchShowsEachPaymentTextForFiveSeconds) {
   struct Controller : ControllerLink {
     std::vector<std::pair<std::string, double>> toasts;

@@ -63,6 +63,7 @@ TEST(LayoutFunctions, BestRowAndColumn) {
   };
   const std::vector<Case> cases = {
       {20, 41, {2, 21}}, {4, 5, {2, 3}}, {4, 8, {2, 4}}, {4, 4, {1, 4}}, {4, 9, {3, 3}}, {5, 0, {1, 0}},
+      {0, 3, {3, 1}},   {-2, 3, {3, 1}},  {0, 0, {1, 0}},  // no room per row: one item per row
   };
   for (const auto& c : cases) {
     EXPECT_EQ(BestRowAndColumn(c.m, c.n), c.expected) << c.m << " per row, " << c.n << " items";
