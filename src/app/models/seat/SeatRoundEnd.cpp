@@ -5,6 +5,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatLocalSettleData.h"
+#include "app/models/st/STManager.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 
@@ -15,6 +16,31 @@ namespace {
 std::optional<long long> roomNumber(const pf::Table& room, const char* key) {
   if (!room.is_object() || !room.contains(key) || !room[key].is_number()) return std::nullopt;
   return room[key].get<long long>();
+}
+
+// The round as the statistics read it: room, own uid, seats and settle rows by direction.
+pf::Table statisticsView(const SeatData& round, const SeatLocalSettleData& record) {
+  const pf::Table& room = round.getRoom();
+  const int mode = round.getModeType();
+  pf::Table seats = pf::Table::array();
+  pf::Table rows = pf::Table::array();
+  for (int direction = kBottomIndex; direction <= kLeftIndex; ++direction) {
+    const auto cards = round.getPlayerCardsDataWithDirection(direction);
+    seats.push_back(cards ? pf::Table{{"uid", cards->getUid()}, {"robot", cards->getRobot()}} : pf::Table());
+    const auto row = record.getSettlePlayerDataWithDirection(direction);
+    pf::Table rowTable = row ? row->toTable() : pf::Table();
+    if (row) rowTable["points"] = row->getPoints();
+    rows.push_back(rowTable);
+  }
+  return {{"gameId", round.getGameId()},
+          {"selfUid", round.getSelfUid()},
+          {"room",
+           {{"roomId", roomNumber(room, "room").value_or(0)},
+            {"hallId", roomNumber(room, "hall").value_or(0)},
+            {"modeType", mode},
+            {"isSingle", mode == kGameSingleMode}}},
+          {"seats", seats},
+          {"localSettle", {{"rows", rows}}}};
 }
 
 }  // namespace
@@ -107,6 +133,12 @@ std::optional<pf::Table> SeatRoundEnd::getWeakSettle() {
                           {"roomId", roomNumber(round_->getRoom(), "room").value_or(0)},
                           {"settles", settles},
                           {"clearUids", clearUids}};
+  // Built once, so the statistics and the luck line hear of the round once.
+  if (STManager* statistics = gVKSTMgr()) {
+    const pf::Table view = statisticsView(*round_, *record);
+    statistics->stSeatSettle(*weakSettle_, view);
+    statistics->stLESeatLocalSettle(view);
+  }
   return weakSettle_;
 }
 
