@@ -1,9 +1,12 @@
 #include "app/AppManagers.h"
 
 #include "app/ManagerRegistry.h"
+#include "app/models/seat/SeatManager.h"
 
 namespace mj {
 
-void registerManagerFactories(ManagerRegistry&) {}
+void registerManagerFactories(ManagerRegistry& registry) {
+  registry.registerFactory<SeatManager>(kSeatManagerPath);
+}
 
 }  // namespace mj

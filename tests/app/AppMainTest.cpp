@@ -167,6 +167,8 @@ TEST_F(AppMainTest, TheInitialisationRunsItsStepsInOrderAndLeavesEachBound) {
   // The parameters the launcher fetched were taken over rather than asked for again.
   EXPECT_EQ(gParamsManager()->getValue("serviceCall"), "400-000");
   EXPECT_TRUE(NetworkManager::getInstance().isListening());
+  // The seat driver listens for the table pushes from the start.
+  EXPECT_TRUE(gMgr().hasManager(kSeatManagerPath));
 
   pf::Director::getInstance().mainLoopStep(0.016f);
   EXPECT_EQ(getSTContext().getSceneName(), "LoginScene");
