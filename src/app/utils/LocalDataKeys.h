@@ -30,6 +30,11 @@ inline constexpr const char* kNewtitle = "Newtitle";
 inline constexpr const char* kLv = "Lv";
 inline constexpr const char* kCity = "City";
 
+// The own head image; each key is followed by the own uid (0 when none is stored).
+inline constexpr const char* kLocalIconPathPrefix = "LocalIconPathPrefix";
+inline constexpr const char* kOldIconPrefix = "OldIconPrefix";
+inline constexpr const char* kLastUploadTimePrefix = "LastUploadTimePrefix";
+
 // Settings.
 inline constexpr const char* kSoundState = "SoundState";
 inline constexpr const char* kBgMusicState = "BgMusicState";

@@ -9,6 +9,7 @@
 
 namespace mj {
 
+class SeatData;
 class SeatOnlineSettleData;
 class SeatPrivateSettleData;
 class SeatArenaSettleData;
@@ -23,6 +24,10 @@ class SeatLocalSettleData {
   SeatLocalSettleData(int selfUid, pf::Table roomData, int modeType, RowArr rows);
   virtual ~SeatLocalSettleData() = default;
 
+  // The record of a finished round. Each variant's record class supplies its own; the base
+  // builds none.
+  static std::shared_ptr<SeatLocalSettleData> createWithSeatData(const SeatData*) { return nullptr; }
+
   int getSelfUid() const { return selfUid_; }
   const pf::Table& getRoomData() const { return roomData_; }
   const RowArr& getSettlePlayerDataArr() const { return settlePlayerDataArr_; }
@@ -34,6 +39,8 @@ class SeatLocalSettleData {
   SeatLocalSettlePlayerDataPtr getSelfSettleData() const { return getSettlePlayerDataWithUid(selfUid_); }
   long long getSelfDeltaGold() const { return getDeltaGoldWithUid(selfUid_); }
   std::vector<int> getPointsWithUid(int uid) const;
+  // A winner's summary, for variants that give one; none in the base.
+  virtual SeatLocalSettlePlayerDataPtr getWinSettleData() const { return nullptr; }
 
   void setOnlineSettleData(const SeatOnlineSettleData* message);
   void setPrivateSettleData(const SeatPrivateSettleData* message);

@@ -1,9 +1,15 @@
 #include "app/models/seat/SeatLocalSettlePlayerData.h"
 
 #include <algorithm>
+#include <type_traits>
 
+#include "app/ManagerRegistry.h"
 #include "app/configs/IdConfig.h"
+#include "app/models/achievement/AchievementManager.h"
+#include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/seat/SeatOnlineSettlePlayerData.h"
+#include "app/utils/HeadImageFunctions.h"
+#include "app/utils/ImageUrlFunctions.h"
 
 namespace mj {
 
@@ -14,6 +20,15 @@ int statusOfDelta(long long delta) {
   if (delta < 0) return kLoseStatus;
   return kTieStatus;
 }
+
+template <class T>
+struct OptionalValue {
+  using type = T;
+};
+template <class T>
+struct OptionalValue<std::optional<T>> {
+  using type = T;
+};
 
 template <class T>
 pf::Table optionalTable(const std::optional<T>& value) {
@@ -29,7 +44,102 @@ pf::Table listTable(const std::optional<List>& list) {
   return out;
 }
 
+template <class T>
+void take(const pf::Table& table, const char* key, T& field) {
+  const auto found = table.find(key);
+  if (found == table.end()) return;
+  if constexpr (std::is_same_v<T, std::string>) {
+    if (found->is_string()) field = found->get<std::string>();
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (found->is_boolean()) field = found->get<bool>();
+  } else {
+    if (found->is_number()) field = found->template get<typename OptionalValue<T>::type>();
+  }
+}
+
+const char* const kNoTitle = "雀坛新丁";
+
 }  // namespace
+
+void SeatLocalSettlePlayerData::build(const pf::Table& table) {
+  if (!table.is_object()) return;
+  take(table, "uid", uid_);
+  take(table, "winStatus", winStatus_);
+  take(table, "nickname", nickname_);
+  take(table, "icon", icon_);
+  icon_ = applyIconReviewSwitches(uid_, std::move(icon_));
+  take(table, "sex", sex_);
+  take(table, "titleId", titleId_);
+  take(table, "newtitle", newtitle_);
+  take(table, "deltaGold", deltaGold_);
+  take(table, "addGold", addGold_);
+  take(table, "deltaExp", deltaExp_);
+  take(table, "addExp", addExp_);
+  take(table, "deltaHeart", deltaHeart_);
+  take(table, "currentWins", currentWins_);
+  take(table, "beClear", beClear_);
+  take(table, "allPoint", allPoint_);
+  take(table, "doubleCount", doubleCount_);
+  take(table, "taskTimes", taskTimes_);
+  take(table, "fromName", fromName_);
+  take(table, "direction", direction_);
+  take(table, "arenaLv", arenaLv_);
+  take(table, "zhuoJiCardId", zhuoJiCardId_);
+}
+
+bool SeatLocalSettlePlayerData::isOwnOrSelfRobot() const { return uid_ == kSelfRobotId || isOwnUid(uid_); }
+
+std::string SeatLocalSettlePlayerData::getNickname() const {
+  if (isOwnOrSelfRobot()) {
+    if (!channelNickname_) channelNickname_ = gMgr().getAuthorizeManager()->getNickname();
+    if (!channelNickname_->empty()) return *channelNickname_;
+  }
+  return nickname_;
+}
+
+const std::string& SeatLocalSettlePlayerData::getChannelHeadUrl() const {
+  if (!channelHeadUrl_) channelHeadUrl_ = gMgr().getAuthorizeManager()->getHeadUrl();
+  return *channelHeadUrl_;
+}
+
+const std::string& SeatLocalSettlePlayerData::iconUrlOf(std::optional<std::string>& kept) const {
+  if (isOwnOrSelfRobot() && !getChannelHeadUrl().empty()) return getChannelHeadUrl();
+  if (!kept) kept = NetHeadImageUrl(icon_);
+  return *kept;
+}
+
+const std::string& SeatLocalSettlePlayerData::getIconUrl() const { return iconUrlOf(iconUrl_); }
+
+const std::string& SeatLocalSettlePlayerData::getSmallIconUrl() const { return iconUrlOf(smallIconUrl_); }
+
+const std::string& SeatLocalSettlePlayerData::getTitle() const {
+  if (!titleStr_) {
+    const auto achievement = gMgr().getAchievementManager()->getAchievementDataWithId(titleId_);
+    titleStr_ = achievement ? achievement->getName() : kNoTitle;
+  }
+  return *titleStr_;
+}
+
+bool SeatLocalSettlePlayerData::iconIsImage() const { return mj::iconIsImage(icon_); }
+
+int SeatLocalSettlePlayerData::getShenheStatus() const { return mj::getShenheStatus(getIconUrl(), icon_); }
+
+const std::string& SeatLocalSettlePlayerData::getDefaultIconImage() const {
+  if (!defaultIconImage_) {
+    std::optional<std::string> accepted;
+    if (isOwnUid(uid_) && getShenheStatus() != kShenhePassed) accepted = getOldIconPath();
+    defaultIconImage_ = accepted ? *accepted : getDefaultHeadImage(sex_);
+  }
+  return *defaultIconImage_;
+}
+
+std::optional<std::string> SeatLocalSettlePlayerData::getLocalIconPath() { return mj::getLocalIconPath(); }
+void SeatLocalSettlePlayerData::setLocalIconPath(const std::string& path) { mj::setLocalIconPath(path); }
+std::optional<std::string> SeatLocalSettlePlayerData::getOldIconPath() { return mj::getOldIconPath(); }
+std::string SeatLocalSettlePlayerData::getOldIconName() { return mj::getOldIconName(); }
+void SeatLocalSettlePlayerData::setOldIconName(const std::string& name) { mj::setOldIconName(name); }
+std::int64_t SeatLocalSettlePlayerData::getLastUploadTime() { return mj::getLastUploadTime(); }
+void SeatLocalSettlePlayerData::setLastUploadTime(std::int64_t time) { mj::setLastUploadTime(time); }
 
 void SeatLocalSettlePlayerData::mergeGold(const SeatOnlineSettlePlayerData& row) {
   deltaGold_ = row.getDeltaGold();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,18 +15,32 @@ namespace mj {
 class SeatOnlineSettlePlayerData;
 
 // One seat's row of the end-of-round result: win status, gold, experience and heart changes, the
-// hand shown, melds, patterns, points and multipliers. Variants add fields and their pattern ids.
+// hand shown, melds, patterns, points and multipliers, and the player's name, title and head.
+// Variants add fields and their pattern ids. The derived texts and multipliers are computed on
+// their first call and kept: later changes of the fields do not change them.
 class SeatLocalSettlePlayerData {
  public:
   using PointDataArr = std::vector<std::shared_ptr<PointDataBase>>;
 
   virtual ~SeatLocalSettlePlayerData() = default;
 
+  // A new row of class T from a table keyed by the field names; an absent key, or a value of
+  // another type, keeps the default. The lists (hand, melds, patterns, won tiles) are set apart.
+  template <class T = SeatLocalSettlePlayerData>
+  static std::shared_ptr<T> create(const pf::Table& table) {
+    auto row = std::make_shared<T>();
+    static_cast<SeatLocalSettlePlayerData&>(*row).build(table);
+    return row;
+  }
+  // A row from another table form; none in the base, variants build their own.
+  static std::shared_ptr<SeatLocalSettlePlayerData> createWithTable(const pf::Table&) { return nullptr; }
+
   int getUid() const { return uid_; }
   void setUid(int uid) { uid_ = uid; }
   int getWinStatus() const { return winStatus_; }
   void setWinStatus(int status) { winStatus_ = status; }
-  const std::string& getNickname() const { return nickname_; }
+  // The own seat shows the channel account's nickname when it has one.
+  std::string getNickname() const;
   void setNickname(std::string nickname) { nickname_ = std::move(nickname); }
   const std::string& getIcon() const { return icon_; }
   void setIcon(std::string icon) { icon_ = std::move(icon); }
@@ -72,8 +87,30 @@ class SeatLocalSettlePlayerData {
   int getZhuoJiCardId() const { return zhuoJiCardId_; }
   void setZhuoJiCardId(int id) { zhuoJiCardId_ = id; }
 
-  // True when the uid is missing or below 0 (a single-play seat).
+  // True when the uid is missing (0, the default) or below 0: a single-play seat.
   bool getIsSingle() const { return uid_ <= 0; }
+
+  // The name of the achievement of titleId, or "雀坛新丁" without one.
+  const std::string& getTitle() const;
+  // The channel account's head address for the own seat when it has one, else the head image
+  // address of icon. Each of the two is kept apart.
+  const std::string& getIconUrl() const;
+  const std::string& getSmallIconUrl() const;
+  bool iconIsImage() const;
+  // Review state of the own uploaded head: 0 passed, 1 under review, 2 refused.
+  int getShenheStatus() const;
+  // The placeholder while the head loads: the last head that passed review for the own seat whose
+  // head is under review or refused, else the default head of the sex.
+  const std::string& getDefaultIconImage() const;
+
+  // The own player's head-image values, whatever row they are asked of.
+  static std::optional<std::string> getLocalIconPath();
+  static void setLocalIconPath(const std::string& path);
+  static std::optional<std::string> getOldIconPath();
+  static std::string getOldIconName();
+  static void setOldIconName(const std::string& name);
+  static std::int64_t getLastUploadTime();
+  static void setLastUploadTime(std::int64_t time);
 
   // The server's row replaces the money and experience of the local result.
   void setOnlineSettlePlayerData(const SeatOnlineSettlePlayerData* row);
@@ -89,8 +126,17 @@ class SeatLocalSettlePlayerData {
 
   virtual pf::Table toTable() const;
 
+ protected:
+  // Takes the fields present in the table; in developer builds the own row's icon may first be
+  // replaced to show a head review state.
+  virtual void build(const pf::Table& table);
+
  private:
   void mergeGold(const SeatOnlineSettlePlayerData& row);
+  // The own seat of an online round or of single play.
+  bool isOwnOrSelfRobot() const;
+  const std::string& getChannelHeadUrl() const;
+  const std::string& iconUrlOf(std::optional<std::string>& kept) const;
 
   int uid_ = 0;
   int winStatus_ = 0;
@@ -119,6 +165,12 @@ class SeatLocalSettlePlayerData {
   int zhuoJiCardId_ = 0;
   mutable std::optional<long long> doubleTimes_;
   mutable std::optional<long long> sumTimes_;
+  mutable std::optional<std::string> channelNickname_;
+  mutable std::optional<std::string> channelHeadUrl_;
+  mutable std::optional<std::string> iconUrl_;
+  mutable std::optional<std::string> smallIconUrl_;
+  mutable std::optional<std::string> titleStr_;
+  mutable std::optional<std::string> defaultIconImage_;
 };
 
 using SeatLocalSettlePlayerDataPtr = std::shared_ptr<SeatLocalSettlePlayerData>;

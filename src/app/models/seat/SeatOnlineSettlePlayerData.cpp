@@ -22,7 +22,14 @@ std::shared_ptr<SeatOnlineSettlePlayerData> SeatOnlineSettlePlayerData::create(c
   row->gold_ = numberOr<long long>(table, "gold", 0);
   row->deltaGold_ = numberOr<long long>(table, "deltaGold", 0);
   const auto items = table.find("items");
-  if (items != table.end() && items->is_array() && !items->empty()) row->items_ = *items;
+  if (items != table.end() && items->is_array() && !items->empty()) {
+    row->items_ = *items;
+    ItemDataArr records;
+    for (const pf::Table& item : *items) {
+      if (auto record = ItemData::create(item)) records.push_back(std::move(record));
+    }
+    row->itemDataArr_ = std::move(records);
+  }
   row->equipAddGold_ = numberOr<long long>(table, "equipAddGold", 0);
   row->equipAddExp_ = numberOr<long long>(table, "equipAddExp", 0);
   row->vipAddExp_ = numberOr<long long>(table, "vipAddExp", 0);
@@ -31,9 +38,9 @@ std::shared_ptr<SeatOnlineSettlePlayerData> SeatOnlineSettlePlayerData::create(c
 
 long long SeatOnlineSettlePlayerData::countItems(int itemId) const {
   long long total = 0;
-  if (!items_.is_array()) return total;
-  for (const pf::Table& item : items_) {
-    if (numberOr<int>(item, "id", 0) == itemId) total += numberOr<long long>(item, "count", 0);
+  if (!itemDataArr_) return total;
+  for (const auto& item : *itemDataArr_) {
+    if (item->getId() == itemId) total += item->getCount();
   }
   return total;
 }

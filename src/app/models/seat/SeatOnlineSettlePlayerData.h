@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/models/item/ItemData.h"
 #include "platform/base/Table.h"
 
 namespace mj {
@@ -17,6 +18,8 @@ class SeatOnlineSettlePlayerData {
   long long getDeltaGold() const { return deltaGold_; }
   // The granted items as sent: a list of {id, count}; null when none.
   const pf::Table& getItems() const { return items_; }
+  // The granted items as records, in message order; none for an absent or empty list.
+  const std::optional<ItemDataArr>& getItemDataArr() const { return itemDataArr_; }
   long long getEquipAddGold() const { return equipAddGold_; }
   long long getEquipAddExp() const { return equipAddExp_; }
   long long getVipAddExp() const { return vipAddExp_; }
@@ -32,6 +35,7 @@ class SeatOnlineSettlePlayerData {
   long long gold_ = 0;
   long long deltaGold_ = 0;
   pf::Table items_;
+  std::optional<ItemDataArr> itemDataArr_;
   long long equipAddGold_ = 0;
   long long equipAddExp_ = 0;
   long long vipAddExp_ = 0;

@@ -23,9 +23,10 @@ SeatOnlineSettlePlayerDataPtr SeatSettleMessageData::getSettleDataWithUid(int ui
   return nullptr;
 }
 
-pf::Table SeatSettleMessageData::getItemDataArrWithUid(int uid) const {
+std::optional<ItemDataArr> SeatSettleMessageData::getItemDataArrWithUid(int uid) const {
   const auto row = getSettleDataWithUid(uid);
-  return row ? row->getItems() : pf::Table();
+  if (!row) return std::nullopt;
+  return row->getItemDataArr();
 }
 
 }  // namespace mj

@@ -20,8 +20,8 @@ class SeatSettleMessageData {
   const std::optional<RowArr>& getSettleDataArr() const { return settleDataArr_; }
   // The first row of that uid, or none.
   SeatOnlineSettlePlayerDataPtr getSettleDataWithUid(int uid) const;
-  // That row's granted items, or null.
-  pf::Table getItemDataArrWithUid(int uid) const;
+  // That row's granted items, or none.
+  std::optional<ItemDataArr> getItemDataArrWithUid(int uid) const;
 
  protected:
   void readSettles(const pf::Table& table);

@@ -8,6 +8,15 @@
 #include "app/models/seat/SeatArenaSettleData.h"
 #include "app/models/seat/SeatOnlineSettleData.h"
 #include "app/models/seat/SeatPrivateSettleData.h"
+#include "app/network/BuildConfig.h"
+#include "app/network/DownloadManager.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/DebugSwitches.h"
+#include "app/utils/HeadImageFunctions.h"
+#include "app/utils/ImageUrlFunctions.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/ServicesFixture.h"
+#include "app/configs/ImageResConfig.h"
 
 namespace mj {
 namespace {
@@ -126,6 +135,236 @@ TEST(SeatLocalSettleDataTest, LookupsMultipliersAndPrivateStreaks) {
   // A private room shows no streak, even before any message arrives.
   SeatLocalSettleData priv = record(kGamePrivateMode);
   for (const auto& each : priv.getSettlePlayerDataArr()) EXPECT_EQ(each->getCurrentWins(), 0);
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+constexpr int kOwn = 5000001;
+
+// The channel account of the native layer, counting how often it is asked.
+struct ChannelAccount {
+  std::string nickname, headUrl;
+  int nicknameAsked = 0, headUrlAsked = 0;
+};
+
+class ChannelBridge : public AppMiddleManager {
+ public:
+  explicit ChannelBridge(ChannelAccount& account) : account_(account) {}
+  std::string app_getChannelNickname() override {
+    ++account_.nicknameAsked;
+    return account_.nickname;
+  }
+  std::string app_getChannelHeadUrl() override {
+    ++account_.headUrlAsked;
+    return account_.headUrl;
+  }
+
+ private:
+  ChannelAccount& account_;
+};
+
+class SettleRowHeads : public fixture::ServicesFixture {
+ protected:
+  void SetUp() override {
+    ServicesFixture::SetUp();
+    resetBuildConfig();
+    buildConfig().HeadBaseUrl = "http://dl.example/qymj/res/";
+    VKData()[kUid] = kOwn;
+    setAppMiddleMgr(std::make_unique<ChannelBridge>(account_));
+  }
+  void TearDown() override {
+    resetBuildConfig();
+    ServicesFixture::TearDown();
+  }
+
+  static std::shared_ptr<SeatLocalSettlePlayerData> row(int uid, const std::string& icon = "h_b.jpg",
+                                                        int sex = kMale) {
+    return SeatLocalSettlePlayerData::create(
+        {{"uid", uid}, {"nickname", "座位名"}, {"icon", icon}, {"sex", sex}, {"titleId", 7}});
+  }
+
+  void download(const std::string& url) {
+    const auto file = DownloadManager::getInstance().getImageFullPathWithUrl(url);
+    std::filesystem::create_directories(std::filesystem::path(*file).parent_path());
+    writeFile(*file, "jpeg");
+  }
+
+  // The own head uploaded 10 s ago and not yet downloadable: under review.
+  void reviewing() {
+    writeFile(path("upload_b.jpg"), "jpeg");
+    SeatLocalSettlePlayerData::setLocalIconPath(path("upload_b.jpg"));
+    SeatLocalSettlePlayerData::setLastUploadTime(VKTime::GetCurrentTime() - 10);
+  }
+
+  ChannelAccount account_;
+};
+
+TEST_F(SettleRowHeads, OwnSeatShowsTheChannelAccountWhenItHasOne) {
+  account_ = {"渠道号", "http://channel.example/me.jpg"};
+  struct Case {
+    int uid;
+    std::string nickname, iconUrl;
+  };
+  const std::vector<Case> cases = {
+      {kOwn, "渠道号", "http://channel.example/me.jpg"},
+      {kSelfRobotId, "渠道号", "http://channel.example/me.jpg"},
+      {kOwn + 1, "座位名", "http://dl.example/qymj/res/h_b.jpg"},
+  };
+  for (const Case& c : cases) {
+    const auto settle = row(c.uid);
+    EXPECT_EQ(settle->getNickname(), c.nickname) << c.uid;
+    EXPECT_EQ(settle->getIconUrl(), c.iconUrl) << c.uid;
+    EXPECT_EQ(settle->getSmallIconUrl(), c.iconUrl) << c.uid;
+  }
+
+  // An account without name or head leaves the row's own; each row asks the channel once.
+  account_ = {};
+  const auto own = row(kOwn);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(own->getNickname(), "座位名");
+    EXPECT_EQ(own->getIconUrl(), "http://dl.example/qymj/res/h_b.jpg");
+    EXPECT_EQ(own->getSmallIconUrl(), "http://dl.example/qymj/res/h_b.jpg");
+  }
+  EXPECT_EQ(account_.nicknameAsked, 1);
+  EXPECT_EQ(account_.headUrlAsked, 1);
+}
+
+TEST_F(SettleRowHeads, TitleWithoutAnAchievement) {
+  EXPECT_EQ(row(kOwn)->getTitle(), "雀坛新丁");
+  SeatLocalSettlePlayerData untitled;
+  EXPECT_EQ(untitled.getTitle(), "雀坛新丁");
+}
+
+TEST_F(SettleRowHeads, DerivedValuesAreKeptFromTheFirstCall) {
+  const auto settle = row(kOwn + 1, "h_b.jpg", kMale);
+  const std::string url = settle->getIconUrl();
+  const std::string small = settle->getSmallIconUrl();
+  const std::string title = settle->getTitle();
+  const std::string head = settle->getDefaultIconImage();
+  settle->setIcon("other_b.jpg");
+  settle->setTitleId(9);
+  settle->setSex(kFemale);
+  EXPECT_EQ(settle->getIconUrl(), url);
+  EXPECT_EQ(settle->getSmallIconUrl(), small);
+  EXPECT_EQ(settle->getTitle(), title);
+  EXPECT_EQ(settle->getDefaultIconImage(), head);
+}
+
+TEST_F(SettleRowHeads, PlaceholderIsTheLastAcceptedHeadWhileTheOwnIsReviewed) {
+  SeatLocalSettlePlayerData::setOldIconName("old_b.jpg");
+  download(NetHeadImageUrl("old_b.jpg"));
+  const std::string old = DownloadManager::getInstance().getImageDirPath() + "old_b.jpg";
+  struct Case {
+    const char* what;
+    int uid;
+    std::string icon;
+    int sex;
+    bool review;
+    int status;
+    std::string placeholder;
+  };
+  const std::vector<Case> cases = {
+      {"own under review", kOwn, "h_b.jpg", kMale, true, kShenheReviewing, old},
+      {"own refused", kOwn, "h_b", kFemale, false, kShenheRefused, old},
+      {"own passed", kOwn, "h_b.jpg", kFemale, false, kShenhePassed, ImageResConfig::HEAD_GIRL_JPG},
+      {"another under review", kOwn + 1, "h_b.jpg", kMale, true, kShenheReviewing, ImageResConfig::HEAD_MAN_JPG},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(path("upload_b.jpg"));
+    if (c.review) reviewing();
+    const auto settle = row(c.uid, c.icon, c.sex);
+    EXPECT_EQ(settle->getShenheStatus(), c.status) << c.what;
+    EXPECT_EQ(settle->getDefaultIconImage(), c.placeholder) << c.what;
+  }
+  // Without the old head's image the own seat falls back to the default head.
+  std::filesystem::remove(old);
+  reviewing();
+  EXPECT_EQ(row(kOwn, "h_b.jpg", kMale)->getDefaultIconImage(), ImageResConfig::HEAD_MAN_JPG);
+}
+
+TEST_F(SettleRowHeads, DeveloperReviewSwitchesApplyWhenTheRowIsCreated) {
+  if (kIsRelease) GTEST_SKIP() << "developer builds only";
+  VKData()[kDebugShenhezhong] = true;
+  EXPECT_EQ(row(kOwn)->getIcon(), "xxx.jpg");
+  EXPECT_EQ(row(kOwn + 1)->getIcon(), "h_b.jpg");
+  VKData()[kDebugShenhezhong] = false;
+  VKData()[kDebugShenhebutongguo] = true;
+  const auto refused = row(kOwn);
+  EXPECT_EQ(refused->getIcon(), "xxx");
+  EXPECT_EQ(refused->getShenheStatus(), kShenheRefused);
+  // A row made before the switch keeps its icon.
+  SeatLocalSettlePlayerData later;
+  later.setUid(kOwn);
+  later.setIcon("h_b.jpg");
+  EXPECT_EQ(later.getIcon(), "h_b.jpg");
+}
+
+TEST(SettleRowCreation, FieldsFromATableAndTheirDefaults) {
+  const auto settle = SeatLocalSettlePlayerData::create({{"uid", 3},
+                                                         {"winStatus", kWinStatus},
+                                                         {"deltaGold", 1200},
+                                                         {"addExp", 4},
+                                                         {"beClear", true},
+                                                         {"doubleCount", "2"},
+                                                         {"fromName", "对家"},
+                                                         {"zhuoJiCardId", 17}});
+  EXPECT_EQ(settle->getUid(), 3);
+  EXPECT_EQ(settle->getWinStatus(), kWinStatus);
+  EXPECT_EQ(settle->getDeltaGold(), 1200);
+  EXPECT_EQ(settle->getAddExp(), 4);
+  EXPECT_TRUE(settle->getBeClear());
+  EXPECT_EQ(settle->getDoubleCount(), 0) << "a value of another type keeps the default";
+  EXPECT_EQ(settle->getTaskTimes(), 1);
+  EXPECT_EQ(settle->getFromName(), "对家");
+  EXPECT_EQ(settle->getZhuoJiCardId(), 17);
+  EXPECT_FALSE(settle->getTitleId().has_value());
+  EXPECT_FALSE(settle->getIsSingle());
+  EXPECT_TRUE(SeatLocalSettlePlayerData::create({{"uid", kSelfRobotId}})->getIsSingle());
+  EXPECT_TRUE(SeatLocalSettlePlayerData::create(pf::Table())->getIsSingle());
+}
+
+TEST(SettleBaseHooks, TheBaseLeavesRecordsRowsAndSummariesToTheVariants) {
+  EXPECT_EQ(SeatLocalSettleData::createWithSeatData(nullptr), nullptr);
+  EXPECT_EQ(SeatLocalSettlePlayerData::createWithTable({{"uid", 1}, {"player", {{"nickname", "n"}}}}), nullptr);
+  const SeatLocalSettleData settle = record();
+  EXPECT_EQ(settle.getWinSettleData(), nullptr);
+  EXPECT_TRUE(settle.getSettlePlayerDataWithUid(1)->getPoints().empty());
+}
+
+TEST(SettleMessages, ItemsBecomeRecordsAndLookupsOfAbsentRowsGiveNone) {
+  const auto online = SeatOnlineSettleData::create(kMessage);
+  EXPECT_EQ(online->getGameId(), 3);
+  EXPECT_EQ(online->getRoomId(), 0);
+  EXPECT_EQ(online->getSettles(), kMessage["settles"]);
+  ASSERT_TRUE(online->getSettleDataArr());
+  ASSERT_EQ(online->getSettleDataArr()->size(), 2u);
+
+  const auto items = online->getItemDataArrWithUid(2);
+  ASSERT_TRUE(items);
+  std::vector<std::pair<int, long long>> lines;
+  for (const auto& item : *items) lines.emplace_back(item->getId(), item->getCount());
+  EXPECT_EQ(lines, (std::vector<std::pair<int, long long>>{{ItemId::kExp, 30}, {ItemId::kExp, 20}, {ItemId::kHeart, 2}}));
+  const auto row = online->getSettleDataWithUid(2);
+  EXPECT_EQ(row->getAllAddExp(), 50);
+  EXPECT_EQ(row->getAllAddHeart(), 2);
+
+  // A row without items has no list; a uid without a row has neither row nor items.
+  EXPECT_FALSE(online->getItemDataArrWithUid(9));
+  EXPECT_EQ(online->getSettleDataWithUid(9)->getAllAddExp(), 0);
+  EXPECT_EQ(online->getSettleDataWithUid(42), nullptr);
+  EXPECT_FALSE(online->getItemDataArrWithUid(42));
+  const auto empty = SeatOnlineSettlePlayerData::create({{"uid", 4}, {"items", pf::Table::array()}});
+  EXPECT_FALSE(empty->getItemDataArr());
+
+  const auto room = SeatPrivateSettleData::create({{"roomstatus", 2}, {"settles", kMessage["settles"]}});
+  EXPECT_EQ(room->getRoomstatus(), 2);
+  EXPECT_EQ(room->getSettleDataWithUid(2)->getAllAddHeart(), 2);
+  EXPECT_EQ(SeatArenaSettleData::create({{"roomstatus", 1}})->getRoomstatus(), 1);
+  EXPECT_FALSE(SeatArenaSettleData::create({{"roomstatus", 1}})->getSettleDataArr());
 }
 
 }  // namespace

@@ -32,27 +32,20 @@ long long roomBase(const SeatData& round) {
 // Identity, hand and multipliers of a seat's row; money and patterns are the caller's.
 GuoBiaoSeatLocalSettlePlayerDataPtr baseRow(const SeatPlayerData& player, const SeatPlayerCardsData& cards,
                                             int direction, long long doubleCount, long long taskTimes) {
-  auto row = std::make_shared<GuoBiaoSeatLocalSettlePlayerData>();
-  row->setUid(player.getUid());
-  const pf::Table nickname = player.getValue("nickname");
-  if (nickname.is_string()) row->setNickname(nickname.get<std::string>());
-  const pf::Table icon = player.getValue("icon");
-  if (icon.is_string()) row->setIcon(icon.get<std::string>());
-  row->setSex(player.getSex());
-  row->setTitleId(player.getTitle());
-  const pf::Table newtitle = player.getValue("newtitle");
-  if (newtitle.is_number()) row->setNewtitle(newtitle.get<int>());
-  const pf::Table arenaLv = player.getValue("arenaLv");
-  if (arenaLv.is_number()) row->setArenaLv(arenaLv.get<int>());
-  row->setAddGold(0);
-  row->setDeltaExp(0);
-  row->setAddExp(0);
+  pf::Table fields = {{"uid", player.getUid()},
+                      {"sex", player.getSex()},
+                      {"titleId", player.getTitle()},
+                      {"addGold", 0},
+                      {"deltaExp", 0},
+                      {"addExp", 0},
+                      {"doubleCount", doubleCount},
+                      {"taskTimes", taskTimes},
+                      {"fromName", cards.getFromName()},
+                      {"direction", direction}};
+  for (const char* key : {"nickname", "icon", "newtitle", "arenaLv"}) fields[key] = player.getValue(key);
+  auto row = SeatLocalSettlePlayerData::create<GuoBiaoSeatLocalSettlePlayerData>(fields);
   row->setHandCardDataArr(cards.getUIHandCardDataArr());
   row->setPairDataArr(cards.getPairDataArr());
-  row->setDoubleCount(static_cast<int>(doubleCount));
-  row->setTaskTimes(static_cast<int>(taskTimes));
-  row->setFromName(cards.getFromName());
-  row->setDirection(direction);
   return row;
 }
 

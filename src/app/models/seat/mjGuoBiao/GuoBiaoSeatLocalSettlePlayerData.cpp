@@ -41,31 +41,34 @@ std::vector<int> GuoBiaoSeatLocalSettlePlayerData::getPoints() const {
   return ids;
 }
 
+void GuoBiaoSeatLocalSettlePlayerData::build(const pf::Table& table) {
+  SeatLocalSettlePlayerData::build(table);
+  winActionName_ = textOr(table, "winActionName");
+}
+
 std::shared_ptr<GuoBiaoSeatLocalSettlePlayerData> GuoBiaoSeatLocalSettlePlayerData::createWithTable(
     const pf::Table& table) {
   if (!table.is_object()) return nullptr;
   const auto player = table.find("player");
   const auto info = table.find("settleInfo");
   if (player == table.end() || !player->is_object() || info == table.end() || !info->is_object()) return nullptr;
-  auto row = std::make_shared<GuoBiaoSeatLocalSettlePlayerData>();
-  row->setUid(static_cast<int>(numberOr(table, "uid")));
-  row->setNickname(textOr(*player, "nickname"));
-  row->setIcon(textOr(*player, "icon"));
-  row->setSex(static_cast<int>(numberOr(*player, "sex")));
-  if (player->contains("newtitle")) row->setNewtitle(static_cast<int>(numberOr(*player, "newtitle")));
-  row->setArenaLv(static_cast<int>(numberOr(*player, "arenaLv")));
-  row->setFromName(textOr(*player, "fromName"));
-
-  row->setAddGold(numberOr(*info, "equipAddGold") + numberOr(*info, "vipAddGold"));
-  row->setAddExp(numberOr(*info, "equipAddExp") + numberOr(*info, "vipAddExp"));
-  row->setDeltaExp(0);
-  row->setBeClear(numberOr(*info, "gold") <= 0);
   const long long delta = numberOr(*info, "deltaGold");
-  row->setDeltaGold(delta);
-  row->setWinStatus(delta > 0 ? kWinStatus : delta < 0 ? kLoseStatus : kTieStatus);
-  row->setAllPoint(static_cast<int>(numberOr(*info, "allPoint")));
-  row->setCurrentWins(static_cast<int>(numberOr(*info, "currentWins")));
-  row->setWinActionName(textOr(*info, "winActionName"));
+  pf::Table fields = {
+      {"uid", numberOr(table, "uid")},
+      {"addGold", numberOr(*info, "equipAddGold") + numberOr(*info, "vipAddGold")},
+      {"addExp", numberOr(*info, "equipAddExp") + numberOr(*info, "vipAddExp")},
+      {"deltaExp", 0},
+      {"beClear", numberOr(*info, "gold") <= 0},
+      {"deltaGold", delta},
+      {"winStatus", delta > 0 ? kWinStatus : delta < 0 ? kLoseStatus : kTieStatus},
+      {"allPoint", numberOr(*info, "allPoint")},
+      {"currentWins", numberOr(*info, "currentWins")},
+      {"winActionName", textOr(*info, "winActionName")},
+  };
+  for (const char* key : {"nickname", "icon", "sex", "newtitle", "arenaLv", "fromName"}) {
+    if (const auto value = player->find(key); value != player->end()) fields[key] = *value;
+  }
+  auto row = create<GuoBiaoSeatLocalSettlePlayerData>(fields);
 
   PairDataArr pairs;
   if (info->contains("pairList") && (*info)["pairList"].is_array()) {

@@ -22,6 +22,9 @@ class GuoBiaoSeatLocalSettlePlayerData : public SeatLocalSettlePlayerData {
   // The ids of the row's patterns in their order.
   std::vector<int> getPoints() const override;
 
+ protected:
+  void build(const pf::Table& table) override;
+
  private:
   std::string winActionName_;
 };

@@ -250,5 +250,48 @@ TEST_F(GuoBiaoSettleTest, RowFromAnArenaPlayersSettlement) {
   EXPECT_EQ(GuoBiaoSeatLocalSettlePlayerData::createWithTable({{"uid", 5}, {"player", pf::Table::object()}}), nullptr);
 }
 
+TEST_F(GuoBiaoSettleTest, ArenaRowRoundTripThroughItsTableForm) {
+  const pf::Table arena = {{"uid", 5},
+                           {"player", {{"nickname", "n"}, {"icon", "h_b.jpg"}, {"sex", kMale}, {"newtitle", 4},
+                                       {"arenaLv", 3}, {"fromName", "下家"}}},
+                           {"settleInfo",
+                            {{"gold", 0},
+                             {"deltaGold", -500},
+                             {"equipAddGold", 2},
+                             {"vipAddGold", 3},
+                             {"equipAddExp", 6},
+                             {"vipAddExp", 1},
+                             {"allPoint", 8},
+                             {"currentWins", 2},
+                             {"winActionName", "点炮"},
+                             {"handList", {W(3), W(1), W(2)}},
+                             {"didWinCards", {W(4), W(7)}},
+                             {"points", {1}}}}};
+  const auto row = GuoBiaoSeatLocalSettlePlayerData::createWithTable(arena);
+  ASSERT_NE(row, nullptr);
+  const pf::Table table = row->toTable();
+  const pf::Table expected = {{"uid", 5},       {"winStatus", kLoseStatus}, {"nickname", "n"},   {"icon", "h_b.jpg"},
+                              {"sex", kMale},   {"titleId", nullptr},       {"newtitle", 4},     {"deltaGold", -500},
+                              {"addGold", 5},   {"deltaExp", 0},            {"addExp", 7},       {"currentWins", 2},
+                              {"beClear", true}, {"allPoint", 8},           {"doubleCount", 0},  {"taskTimes", 1},
+                              {"fromName", "下家"}, {"direction", 0},       {"arenaLv", 3}};
+  for (const auto& [key, value] : expected.items()) EXPECT_EQ(table[key], value) << key;
+  EXPECT_EQ(table["handCards"].size(), 4u);
+  EXPECT_EQ(table["points"].size(), 1u);
+  EXPECT_TRUE(table["pairDatas"].empty());
+  EXPECT_EQ(row->getWinActionName(), "点炮");
+
+  // The table form builds the same row again, lists apart.
+  const auto again = SeatLocalSettlePlayerData::create<GuoBiaoSeatLocalSettlePlayerData>(table);
+  pf::Table back = again->toTable();
+  for (const char* list : {"handCards", "pairDatas", "points"}) {
+    EXPECT_TRUE(back[list].empty()) << list;
+    back.erase(list);
+  }
+  pf::Table scalars = table;
+  for (const char* list : {"handCards", "pairDatas", "points"}) scalars.erase(list);
+  EXPECT_EQ(back, scalars);
+}
+
 }  // namespace
 }  // namespace mj
