@@ -420,8 +420,9 @@ void SeatData::savePlayer() const {
 
 bool SeatData::drawAndDiscardOneCardForWeakGame(int uid) {
   auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) return false;
   const std::optional<int> id = getOneRemainCardId();
-  if (!cards || !id) return false;
+  if (!id) return false;
   if (!cards->addOutCard(CardData::create(*id))) return false;
   removeRemainCard(*id);
   return true;

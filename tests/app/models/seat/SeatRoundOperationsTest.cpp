@@ -12,8 +12,6 @@
 #include "app/models/robot/RobotManager.h"
 #include "app/models/seat/SeatRoundFixture.h"
 #include "app/models/seat/SeatTableReader.h"
-#include "platform/files/FileUtils.h"
-#include "support/TempDir.h"
 
 namespace mj::test {
 namespace {
@@ -50,19 +48,10 @@ class PreferringSeatData : public SeatData {
 
 class SeatRoundOperationsTest : public SeatRoundTest {
  protected:
-  void SetUp() override {
-    SeatRoundTest::SetUp();
-    resetManagerRegistry();
-    pf::FileUtils::reset();
-    pf::FileUtils::getInstance().setWritablePath(dir.str());
-  }
   void TearDown() override {
-    resetManagerRegistry();
-    pf::FileUtils::reset();
     PreferringHand::preferred.reset();
     SeatRoundTest::TearDown();
   }
-  testsupport::TempDir dir;
 };
 
 TEST_F(SeatRoundOperationsTest, TheGameTypeIsTheRooms) {

@@ -10,7 +10,6 @@
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/AiOfflineRound.h"
 #include "app/utils/StateFileConfig.h"
-#include "platform/files/FileUtils.h"
 #include "support/TempDir.h"
 
 namespace mj::aitest {
@@ -21,15 +20,12 @@ class SinglePlayResultsTest : public AiRoundTest {
   void SetUp() override {
     AiRoundTest::SetUp();
     AiManager::reset();
-    resetManagerRegistry();
-    pf::FileUtils::getInstance().setWritablePath(dir.str());
   }
   void TearDown() override {
-    resetManagerRegistry();
     AiManager::reset();
     AiRoundTest::TearDown();
   }
-  testsupport::TempDir dir;
+  testsupport::TempDir dir;  // the weak-game file, which single play never writes
 };
 
 TEST_F(SinglePlayResultsTest, TheOwnSeatsGoldAndStreaksSurviveARestartOfTheManagers) {
