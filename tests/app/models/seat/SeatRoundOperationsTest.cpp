@@ -10,6 +10,7 @@
 #include "app/ManagerRegistry.h"
 #include "app/configs/IdConfig.h"
 #include "app/models/robot/RobotManager.h"
+#include "app/models/seat/SeatLocalGame.h"
 #include "app/models/seat/SeatRoundFixture.h"
 #include "app/models/seat/SeatTableReader.h"
 
@@ -158,6 +159,35 @@ TEST_F(SeatRoundOperationsTest, OnlySinglePlayStoresItsPlayers) {
     EXPECT_EQ(robots.getRobotData(kSelfRobotId - 1), (Table{{"uid", -1001}, {"gold", 700}, {"wins", 0}, {"curWins", 0}}));
     EXPECT_EQ(robots.getBean(), 5000);
   }
+}
+
+TEST_F(SeatRoundOperationsTest, ALocalGameSeatsTheGameRoomsPlayersInOrder) {
+  struct Case {
+    const char* what;
+    Table gameRoom;
+    std::vector<int> uids;
+  };
+  const Case cases[] = {
+      {"every player, in order",
+       {{"players", {{{"uid", kSelfRobotId}, {"gold", 500}}, {{"uid", kSelfRobotId - 1}, {"gold", 900}}}}},
+       {kSelfRobotId, kSelfRobotId - 1}},
+      {"a player table that makes no record is left out",
+       {{"players", {{{"uid", "nobody"}}, {{"uid", kSelfRobotId - 2}}}}},
+       {kSelfRobotId - 2}},
+      {"no players", {{"room", {{"hall", 102}}}}, {}},
+      {"no game room", Table(), {}},
+  };
+  for (const Case& c : cases) {
+    const Table players = SeatLocalGame::createPlayersWithGameRoomData(c.gameRoom);
+    ASSERT_TRUE(players.is_array()) << c.what;
+    std::vector<int> uids;
+    for (const Table& player : players) uids.push_back(player["uid"]);
+    EXPECT_EQ(uids, c.uids) << c.what;
+  }
+  const Table players = SeatLocalGame::createPlayersWithGameRoomData(cases[0].gameRoom);
+  EXPECT_EQ(players[0]["gold"], 500);
+  EXPECT_EQ(players[0]["isRobot"], false) << "the own seat";
+  EXPECT_EQ(players[1]["isRobot"], true) << "a single-play robot";
 }
 
 }  // namespace
