@@ -2,20 +2,19 @@
 
 #include <algorithm>
 
+#include "app/ManagerRegistry.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/ChargeStatusConfig.h"
-#include "app/models/seat/GuoBiaoSeatPlayerCardsData.h"
 #include "app/models/seat/SeatActionCoroutine.h"
 #include "app/models/seat/SeatActionStepper.h"
 #include "app/models/seat/SeatClaimResolver.h"
 #include "app/models/seat/SeatIdentity.h"
 #include "app/models/seat/SeatPositionLayout.h"
 #include "app/models/seat/SeatWillAction.h"
-#include "app/models/seat/mahjongLogic/GuoBiaoCardIdConfig.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.h"
 #include "app/models/st/STManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/VKData.h"
 #include "app/utils/Log.h"
@@ -117,7 +116,7 @@ void SeatData::initPlayerCardsData() {
 
 std::shared_ptr<SeatPlayerCardsData> SeatData::newPlayerCardsData(const pf::Table& table) const {
   std::string error;
-  std::shared_ptr<SeatPlayerCardsData> cards = GuoBiaoSeatPlayerCardsData::create(table, &error);
+  std::shared_ptr<SeatPlayerCardsData> cards = SeatPlayerCardsData::create(table, &error);
   if (!cards) printInfo("SeatData: a hand table is refused: %s", error.c_str());
   return cards;
 }
@@ -192,10 +191,6 @@ void SeatData::setStatus(int status) {
 
 std::vector<int> SeatData::getDirectionList() const { return {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}; }
 
-std::vector<int> SeatData::getAllCardId() const { return getClassCardIds(); }
-
-std::vector<int> SeatData::getClassCardIds() { return {GuoBiaoCardIdConfig.begin(), GuoBiaoCardIdConfig.end()}; }
-
 pf::Table SeatData::createPlayerCardsWithPlayers(const pf::Table& players) {
   // Every seat starts ready, not on auto-play and without a ready hand.
   pf::Table list = pf::Table::array();
@@ -211,11 +206,7 @@ pf::Table SeatData::createPlayerCardsWithPlayers(const pf::Table& players) {
   return list;
 }
 
-std::shared_ptr<MjData> SeatData::newMjData(int winnerUid, std::optional<int> fromUid, CardDataPtr winCard,
-                                            int winAction) const {
-  return MjData::createWithSeatData<GuoBiaoMjData>(getRoundSource(), winnerUid, fromUid, std::move(winCard),
-                                                   winAction);
-}
+std::shared_ptr<MjData> SeatData::newMjData(int, std::optional<int>, CardDataPtr, int) const { return nullptr; }
 
 std::vector<int> SeatData::getWinNextUids(const SeatActionDataPtr&) const { return {}; }
 
@@ -225,6 +216,18 @@ SeatActionDataPtr SeatData::getAiActionWithUid(int uid) {
   if (cards->getEnableDraw()) return SeatWillAction::createWillDraw(this, uid, nullptr);
   if (cards->getEnableGangDraw()) return SeatWillAction::createWillGangDraw(this, uid, nullptr);
   return nullptr;
+}
+
+std::optional<int> SeatData::getAiLackWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) {
+    printInfo("SeatData:getAiLackWithUid uid %d is not seated", uid);
+    return std::nullopt;
+  }
+  if (cards->getLack().value_or(0) > 0) return std::nullopt;
+  const bool played = cards->getRobot() || (uid == getSelfUid() && cards->getHost());
+  if (!played) return std::nullopt;
+  return cards->getBestLackCardType().value_or(kWanType);
 }
 
 // ---- seat flags and requests ----
@@ -405,6 +408,26 @@ void SeatData::endSettle(bool keepTable) {
   setStatus(kSeatEnd);
 }
 
+void SeatData::savePlayer() const {
+  if (!getIsSingle()) return;
+  pf::Table dict = pf::Table::object();
+  for (const auto& player : playerDataArr_) {
+    dict[std::to_string(player->getUid())] = {
+        {"gold", player->getGold()}, {"wins", player->getWins()}, {"curWins", player->getCurWins()}};
+  }
+  gMgr().getUserManager()->setBeanWithDict(dict);
+}
+
+bool SeatData::drawAndDiscardOneCardForWeakGame(int uid) {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) return false;
+  const std::optional<int> id = getOneRemainCardId();
+  if (!id) return false;
+  if (!cards->addOutCard(CardData::create(*id))) return false;
+  removeRemainCard(*id);
+  return true;
+}
+
 void SeatData::reportStepError(const std::string& what) {
   const std::string text = "SeatData " + what;
   sendMsg("on.debug", pf::Table{{"msg", text}});
@@ -422,6 +445,8 @@ bool SeatData::getIsSingle() const {
   const std::optional<int> hall = readNumber<int>(room_, "hall");
   return hall && isSingleHall(*hall);
 }
+
+std::optional<int> SeatData::getGameType() const { return readNumber<int>(room_, "gameType"); }
 
 int SeatData::getModeType() const {
   const int hall = readNumber<int>(room_, "hall").value_or(0);

@@ -19,11 +19,14 @@
 namespace mj {
 
 class SeatActionStepper;
+class SeatLocalSettleData;
 
 // The model of one round at one table, built from its seat table: the banker, the status, the
 // room, the seated players, one hand state per seat, the last two applied actions, the task and
 // the unseen tiles. It resolves claim windows of locally run tables and applies each numbered
-// action to every seat, one seat per 0.05 s scheduler step. Variants derive from it.
+// action to every seat, one seat per 0.05 s scheduler step. It knows no rule family: each family
+// derives from it and answers the factory hooks (tiles, hand states, scoring, settlement); the
+// base answers none or empty there.
 class SeatData {
  public:
   using Done = std::function<void(bool applied)>;
@@ -56,9 +59,9 @@ class SeatData {
   const std::optional<std::vector<int>>& getBeClearUids() const { return beClearUids_; }
 
   // Class-level operations (run before any round of the class exists): one per-seat table for
-  // each player table, and the tile ids in play.
+  // each player table, and the tile ids in play (none in the base).
   static pf::Table createPlayerCardsWithPlayers(const pf::Table& players);
-  static std::vector<int> getClassCardIds();
+  static std::vector<int> getClassCardIds() { return {}; }
 
   // The virtual operations of the rule variants.
   virtual void initData();
@@ -81,15 +84,21 @@ class SeatData {
   virtual bool getIsAllConfirmLose() const { return true; }
   virtual int getPlayerCount() const { return 4; }
   virtual std::vector<int> getDirectionList() const;
-  virtual std::vector<int> getAllCardId() const;
-  // The scoring of a win of `uid` with the tile; none when the tiles do not win.
+  virtual std::vector<int> getAllCardId() const { return getClassCardIds(); }
+  // The scoring of a win of `uid` with the tile; none when the tiles do not win (the base scores
+  // nothing).
   virtual std::shared_ptr<MjData> newMjData(int winnerUid, std::optional<int> fromUid, CardDataPtr winCard,
                                             int winAction) const;
-  // The hand state of one seat table (the variant's hand class).
+  // The hand state of one seat table (the variant's hand class; the base hand state in the base).
   virtual std::shared_ptr<SeatPlayerCardsData> newPlayerCardsData(const pf::Table& table) const;
+  // The settlement record of the finished round (the variant's settlement class); none in the base.
+  virtual std::shared_ptr<SeatLocalSettleData> newSeatLocalSettleData() const { return nullptr; }
   virtual std::vector<int> getWinNextUids(const SeatActionDataPtr& action) const;
   // The robot decision for a seat the client plays; the base only takes a draw that is due.
   virtual SeatActionDataPtr getAiActionWithUid(int uid);
+  // The void suit to choose for a seat the client plays (a robot, or the own seat on auto-play)
+  // that has none yet: its best void suit, characters when it has no preference; none otherwise.
+  std::optional<int> getAiLackWithUid(int uid) const;
   // The Guiyang game stops counting that seat's chickens; the base has none.
   virtual void stopCalculateJi(int uid) { (void)uid; }
 
@@ -109,12 +118,19 @@ class SeatData {
   // End of round (the settlement flow builds on these).
   virtual void guoBiaoSettle(const SeatActionDataPtr& winAction);
   virtual void endSettle(bool keepTable);
+  // Single play only: stores every player's gold, best and current streak in the single-play store.
+  void savePlayer() const;
+  // Puts one unseen tile, picked at random, straight onto the seat's discards; false when no tile is
+  // unseen or the uid is not seated.
+  bool drawAndDiscardOneCardForWeakGame(int uid);
   const SeatActionDataPtr& getSettleActionData() const { return settleActionData_; }
   bool getIsFlow() const { return isFlow_; }
 
   // Round-wide queries.
   bool getIsSingle() const;
   int getModeType() const;
+  // The room's game type; none when the room does not give one.
+  std::optional<int> getGameType() const;
   bool getIsPlaying() const;
   int getSelfUid() const;
   bool getIsWeakGame() const;

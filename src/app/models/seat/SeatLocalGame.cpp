@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "app/configs/IdConfig.h"
+#include "app/models/seat/SeatPlayerData.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/LocalDataKeys.h"
+#include "app/utils/Log.h"
 #include "app/utils/VKData.h"
 #include "app/utils/VKTime.h"
 #include "platform/base/Random.h"
@@ -42,9 +44,7 @@ int bankerIndex(int seats) {
 pf::Table SeatLocalGame::createSingleGame(const SeatVariant& variant, int uid, const pf::Table& gameRoom) {
   const long long gameId = kIsRelease ? VKTime::GetCurrentTime() : pf::random().next(1, 1000000000);
   const pf::Table room = gameRoom.is_object() && gameRoom.contains("room") ? gameRoom["room"] : pf::Table::object();
-  pf::Table players = gameRoom.is_object() && gameRoom.contains("players") && gameRoom["players"].is_array()
-                          ? gameRoom["players"]
-                          : pf::Table::array();
+  const pf::Table players = createPlayersWithGameRoomData(gameRoom);
   pf::Table seatRoom = pf::Table::object();
   for (const char* key : {"hall", "room", "base", "actionTime", "min", "max"}) {
     if (room.is_object() && room.contains(key)) seatRoom[key] = room[key];
@@ -57,6 +57,21 @@ pf::Table SeatLocalGame::createSingleGame(const SeatVariant& variant, int uid, c
                      {"playerCards", variant.createPlayerCardsWithPlayers(players)}};
   initAi(variant, table);
   return table;
+}
+
+pf::Table SeatLocalGame::createPlayersWithGameRoomData(const pf::Table& gameRoom) {
+  pf::Table players = pf::Table::array();
+  if (!gameRoom.is_object() || !gameRoom.contains("players") || !gameRoom["players"].is_array()) return players;
+  for (const pf::Table& table : gameRoom["players"]) {
+    std::string error;
+    SeatPlayerDataPtr player = SeatPlayerData::create(table, &error);
+    if (!player) {
+      printInfo("SeatLocalGame: a player of the game room is refused: %s", error.c_str());
+      continue;
+    }
+    players.push_back(player->toTable());
+  }
+  return players;
 }
 
 void SeatLocalGame::initAi(const SeatVariant& variant, pf::Table& seatTable) { redeal(variant, seatTable); }

@@ -13,6 +13,9 @@ class SeatLocalGame {
   // {uid, gameId, status, room {hall, room}, players, playerCards}, dealt. The game room carries
   // `room` (its hall and room ids) and `players` (player tables in seat order).
   static pf::Table createSingleGame(const SeatVariant& variant, int uid, const pf::Table& gameRoom);
+  // The table form of each player record of the game room, in its order; a player table that
+  // makes no record is left out with a log line.
+  static pf::Table createPlayersWithGameRoomData(const pf::Table& gameRoom);
   // Attaches the seats' robot parameters (none yet: every seat plays at the default level) and deals.
   static void initAi(const SeatVariant& variant, pf::Table& seatTable);
   // Deals the hands, picks the banker and writes the game-start action into the table.

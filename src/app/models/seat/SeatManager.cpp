@@ -6,7 +6,6 @@
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatLocalGame.h"
 #include "app/models/seat/SeatVariantRegistry.h"
-#include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/network/NetCode.h"
 #include "app/network/ProtoConfig.h"
 #include "app/network/PublishBase.h"
@@ -414,7 +413,7 @@ const SeatVariant* SeatManager::getSeatDataClassWithGameType(int gameType) {
 }
 
 const SeatVariant* SeatManager::getSeatDataClassWithRoomData(const pf::Table& room) {
-  return getSeatDataClassWithGameType(intOf(room, "gameType").value_or(kGuoBiaoDaZhongGame));
+  return getSeatDataClassWithGameType(intOf(room, "gameType").value_or(SeatVariantRegistry::getDefaultGameType()));
 }
 
 bool SeatManager::isWeakGameWithSeatTable(const pf::Table& seatTable) const {

@@ -9,7 +9,6 @@
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjDiscardStatus.h"
 #include "app/models/seat/mahjongLogic/MjPairType.h"
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/Log.h"
 #include "app/utils/VKData.h"
@@ -375,7 +374,7 @@ CardDataArr SeatPlayerCardsData::getAllCardData() const {
 std::string SeatPlayerCardsData::getFromName() const { return getSeatDirectionName(direction_); }
 
 MjHandDataExPtr SeatPlayerCardsData::newHandData(const CardDataArr& cards) const {
-  return MjHandDataEx::create<GuoBiaoMjHandData>(cards);
+  return MjHandDataEx::create(cards);
 }
 
 // ---------------------------------------------------------------- claim tests

@@ -63,6 +63,7 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   virtual bool win(const CardDataPtr& card, int action, const SeatActionData* previous);
   virtual bool beWin(const CardDataPtr& card, const SeatActionData* previous);
   virtual bool pass();
+  // The hand analysis of the family; the base reads standard shapes only.
   virtual MjHandDataExPtr newHandData(const CardDataArr& cards) const;
   virtual bool getEnableRequestDouble() const { return false; }
   virtual bool getEnableRequestChow() const { return true; }

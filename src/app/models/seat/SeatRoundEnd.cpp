@@ -4,7 +4,6 @@
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatData.h"
-#include "app/models/seat/mjGuoBiao/GuoBiaoSeatLocalSettleData.h"
 #include "app/models/st/STManager.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
@@ -109,7 +108,7 @@ SeatLocalSettleDataPtr SeatRoundEnd::getLocalSettleData() {
   if (localSettleData_) return localSettleData_;
   if (!round_->getRoom().is_object() || round_->getRoom().empty()) return nullptr;
   if (!round_->getIsLocalSettle() && !(round_->getStatus() == kSeatEnd && hasServerMessage())) return nullptr;
-  localSettleData_ = GuoBiaoSeatLocalSettleData::createWithSeatData(round_.get());
+  localSettleData_ = round_->newSeatLocalSettleData();
   return localSettleData_;
 }
 
@@ -188,6 +187,8 @@ void SeatRoundEnd::didSettle() {
       player->didTie();
     }
   }
+  // The streaks stored are the ones this round has just counted.
+  if (single) round_->savePlayer();
   getWeakSettle();
   needShowSettleLayer_ = true;
   sendMsg(EVENT_SEAT_END, BusPayload(pf::Table::object(), round_));

@@ -2,8 +2,11 @@
 
 #include <map>
 
+#include "app/models/seat/SeatWinData.h"
+#include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
 
 namespace mj {
 
@@ -15,6 +18,7 @@ std::map<int, SeatVariant>& variants() {
 }
 
 void registerBuiltIns() {
+  SeatWinData::setGuoBiaoPointCreator(GuoBiaoSeatData::createPointData);
   for (SeatVariant variant : {DaZhongSeatData::getVariant(), ErRenSeatData::getVariant()}) {
     const int type = variant.gameType;
     variants()[type] = std::move(variant);
@@ -28,6 +32,10 @@ std::map<int, SeatVariant>& loaded() {
 }
 
 }  // namespace
+
+void SeatVariantRegistry::load() { loaded(); }
+
+int SeatVariantRegistry::getDefaultGameType() { return kGuoBiaoDaZhongGame; }
 
 void SeatVariantRegistry::registerVariant(SeatVariant variant) {
   const int type = variant.gameType;

@@ -1,10 +1,15 @@
 #include "app/models/seat/SeatWinData.h"
 
 #include "app/models/seat/SeatTableReader.h"
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+#include "app/models/seat/SeatVariantRegistry.h"
 
 namespace mj {
 namespace {
+
+SeatWinData::PointCreator& guoBiaoCreator() {
+  static SeatWinData::PointCreator creator;
+  return creator;
+}
 
 SeatWinData::PointCreator& sichuanCreator() {
   static SeatWinData::PointCreator creator;
@@ -38,6 +43,7 @@ pf::Table SeatWinData::toTable() const {
 
 const SeatWinData::PointDataList& SeatWinData::getPointDataArr(const PointCreator& creator) {
   if (pointDataArr_) return *pointDataArr_;
+  SeatVariantRegistry::load();  // the families install their pattern makers when they register
   pointDataArr_.emplace();
   if (!points_ || !creator) return *pointDataArr_;
   for (int id : *points_) {
@@ -47,10 +53,7 @@ const SeatWinData::PointDataList& SeatWinData::getPointDataArr(const PointCreato
 }
 
 const SeatWinData::PointDataList& SeatWinData::getGuoBiaoPointDataArr() {
-  static const PointCreator guoBiao = [](int id) -> std::shared_ptr<PointDataBase> {
-    return GuoBiaoPointDataBase::create(id);
-  };
-  return getPointDataArr(guoBiao);
+  return getPointDataArr(guoBiaoCreator());
 }
 
 const SeatWinData::PointDataList& SeatWinData::getSichuanPointDataArr() {
@@ -60,6 +63,8 @@ const SeatWinData::PointDataList& SeatWinData::getSichuanPointDataArr() {
 const SeatWinData::PointDataList& SeatWinData::getGuiYangZhuoJiPointDataArr() {
   return getPointDataArr(guiYangCreator());
 }
+
+void SeatWinData::setGuoBiaoPointCreator(PointCreator creator) { guoBiaoCreator() = std::move(creator); }
 
 void SeatWinData::setSichuanPointCreator(PointCreator creator) { sichuanCreator() = std::move(creator); }
 

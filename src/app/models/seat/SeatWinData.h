@@ -43,7 +43,8 @@ class SeatWinData {
   const PointDataList& getSichuanPointDataArr();
   const PointDataList& getGuiYangZhuoJiPointDataArr();
 
-  // The pattern makers of the regional rule families, installed by those families.
+  // The pattern makers of the rule families, installed by those families when they register.
+  static void setGuoBiaoPointCreator(PointCreator creator);
   static void setSichuanPointCreator(PointCreator creator);
   static void setGuiYangZhuoJiPointCreator(PointCreator creator);
 

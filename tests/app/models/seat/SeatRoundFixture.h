@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ManagerRegistry.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatWillAction.h"
 #include "app/models/seat/mahjongLogic/CardData.h"
@@ -12,6 +13,8 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/VKData.h"
 #include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace mj::test {
 
@@ -22,7 +25,8 @@ constexpr int T(int n) { return 18 + n; }
 constexpr int kDong = 28, kNan = 29, kXi = 30, kBei = 31, kZhong = 32, kFa = 33, kBai = 34;
 
 // A round on the virtual clock of the engine scheduler, with the own player id set; every test
-// starts from a fresh scheduler, bus and local data.
+// starts from a fresh scheduler, bus, local data and manager registry, and what a round stores
+// (the single-play results) goes to a temp user-data folder.
 class SeatRoundTest : public ::testing::Test {
  public:
   static constexpr int kOwnUid = 1000001;
@@ -34,12 +38,17 @@ class SeatRoundTest : public ::testing::Test {
     resetMsgManager();
     resetVKData();
     VKData()[kUid] = kOwnUid;
+    resetManagerRegistry();
+    useTempUserData();
   }
   void TearDown() override {
+    resetManagerRegistry();
     pf::Director::reset();
     resetMsgManager();
     resetVKData();
   }
+  // Points the user-data folder at this test's temp folder (again, after a reset of the files).
+  void useTempUserData() { pf::FileUtils::getInstance().setWritablePath(userData_.str()); }
 
   static pf::Scheduler& scheduler() { return pf::Director::getInstance().getScheduler(); }
   static void fire() { scheduler().update(0.05f); }
@@ -65,6 +74,9 @@ class SeatRoundTest : public ::testing::Test {
   }
 
   static pf::Table gameStart(int number = 1) { return {{"action", 1}, {"number", number}}; }
+
+ private:
+  testsupport::TempDir userData_;
 };
 
 // The seat driver's part at a locally run table, scripted: each request is numbered as the last

@@ -35,15 +35,6 @@ std::unique_ptr<AiManager>& instance() {
 // A delay of lo/10 to hi/10 seconds in steps of 0.1 s.
 float tenthsDelay(int lo, int hi) { return static_cast<float>(pf::random().next(lo, hi)) / 10.0f; }
 
-// The void suit the AI picks for a seat it plays: robots and the own seat on auto-play, while the
-// seat has none.
-std::optional<int> aiLackWithUid(SeatData& round, int uid) {
-  auto hand = round.getPlayerCardsDataWithUid(uid);
-  if (!hand || hand->getLack().value_or(0) > 0) return std::nullopt;
-  const bool played = hand->getRobot() || (uid == round.getSelfUid() && hand->getHost());
-  return played ? hand->getBestLackCardType() : std::nullopt;
-}
-
 }  // namespace
 
 AiManager& AiManager::getInstance() {
@@ -297,7 +288,7 @@ void AiManager::lack() {
   std::vector<std::pair<int, int>> chosen;
   for (const auto& hand : round->getPlayerCardsDataArr()) {
     if (willLackMap_.count(hand->getUid())) continue;
-    if (auto type = aiLackWithUid(*round, hand->getUid())) chosen.emplace_back(hand->getUid(), *type);
+    if (auto type = round->getAiLackWithUid(hand->getUid())) chosen.emplace_back(hand->getUid(), *type);
   }
   const float delay = tenthsDelay(10, 30);
   for (const auto& [uid, type] : chosen) {
@@ -370,7 +361,7 @@ void AiManager::immediateLack() {
   auto round = seatData();
   if (!round) return;
   for (const auto& hand : round->getPlayerCardsDataArr()) {
-    if (auto type = aiLackWithUid(*round, hand->getUid())) round->lack(hand->getUid(), *type);
+    if (auto type = round->getAiLackWithUid(hand->getUid())) round->lack(hand->getUid(), *type);
   }
 }
 

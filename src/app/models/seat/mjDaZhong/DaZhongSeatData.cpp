@@ -1,6 +1,8 @@
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 
 #include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/models/seat/mjDaZhong/DaZhongSeatPlayerCardsData.h"
+#include "app/utils/Log.h"
 
 namespace mj {
 
@@ -8,6 +10,13 @@ SeatVariant DaZhongSeatData::getVariant() {
   return {kGuoBiaoDaZhongGame, "DaZhongSeatData",
           [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> { return create<DaZhongSeatData>(seatTable); },
           createPlayerCardsWithPlayers, getClassCardIds};
+}
+
+std::shared_ptr<SeatPlayerCardsData> DaZhongSeatData::newPlayerCardsData(const pf::Table& table) const {
+  std::string error;
+  std::shared_ptr<SeatPlayerCardsData> cards = DaZhongSeatPlayerCardsData::create(table, &error);
+  if (!cards) printInfo("DaZhongSeatData: a hand table is refused: %s", error.c_str());
+  return cards;
 }
 
 }  // namespace mj

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/models/seat/GuoBiaoSeatData.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
 #include "app/models/seat/SeatVariant.h"
 
 namespace mj {
@@ -8,6 +8,8 @@ namespace mj {
 class DaZhongSeatData : public GuoBiaoSeatData {
  public:
   static SeatVariant getVariant();
+
+  std::shared_ptr<SeatPlayerCardsData> newPlayerCardsData(const pf::Table& table) const override;
 
  protected:
   using GuoBiaoSeatData::GuoBiaoSeatData;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/models/seat/GuoBiaoSeatData.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
 #include "app/models/seat/SeatVariant.h"
 
 namespace mj {

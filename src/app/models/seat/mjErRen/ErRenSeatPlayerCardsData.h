@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "app/models/seat/GuoBiaoSeatPlayerCardsData.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatPlayerCardsData.h"
 
 namespace mj {
 

@@ -62,6 +62,7 @@ class AiRoundTest : public test::SeatRoundTest {
   void SetUp() override {
     test::SeatRoundTest::SetUp();
     AiTablesScope::begin();
+    useTempUserData();
   }
   void TearDown() override {
     AiTablesScope::end();

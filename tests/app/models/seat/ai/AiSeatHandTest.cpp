@@ -6,6 +6,7 @@
 
 #include "app/models/seat/SeatHandFixture.h"
 #include "app/models/seat/ai/AiFixture.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
 
 namespace mj::aitest {
 namespace {
@@ -188,12 +189,12 @@ TEST_F(AiSpecialHandTest, TargetsAtTheFirstDiscardOfAFourPlayerHall) {
        true},
   };
   for (const Case& c : cases) {
-    auto round = SeatData::create(seatTable({1, 2, 3, kOwnUid},
-                                            {c.banker,
-                                             {W(8), W(8), W(9), S(3), S(3), S(5), T(2), T(3), T(3), T(6), kZhong, kFa, kBai},
-                                             {W(9), W(9), S(6), S(6), S(8), S(8), T(9), T(9), kBei, kBei, kBei, kZhong, kFa},
-                                             {W(7), S(9), S(9), T(2), T(6), T(6), T(8), T(9), kNan, kXi, kZhong, kFa, kBai}},
-                                            1, gameStart()));
+    auto round = SeatData::create<GuoBiaoSeatData>(seatTable({1, 2, 3, kOwnUid},
+                                                             {c.banker,
+                                                              {W(8), W(8), W(9), S(3), S(3), S(5), T(2), T(3), T(3), T(6), kZhong, kFa, kBai},
+                                                              {W(9), W(9), S(6), S(6), S(8), S(8), T(9), T(9), kBei, kBei, kBei, kZhong, kFa},
+                                                              {W(7), S(9), S(9), T(2), T(6), T(6), T(8), T(9), kNan, kXi, kZhong, kFa, kBai}},
+                                                             1, gameStart()));
     ASSERT_NE(round, nullptr);
     ASSERT_EQ(round->getRemainCount(), 83u) << c.what;
     AiSeatHand ai(round->getPlayerCardsDataWithUid(1));

@@ -1,6 +1,7 @@
-#include "app/models/seat/GuoBiaoSeatPlayerCardsData.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatPlayerCardsData.h"
 
 #include "app/models/seat/SeatTableReader.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 
 namespace mj {
 
@@ -13,6 +14,10 @@ bool GuoBiaoSeatPlayerCardsData::beWin(const CardDataPtr& card, const SeatAction
   const bool marked = SeatPlayerCardsData::beWin(card, previous);
   if (marked) setIsBeWin(true);
   return marked;
+}
+
+MjHandDataExPtr GuoBiaoSeatPlayerCardsData::newHandData(const CardDataArr& cards) const {
+  return MjHandDataEx::create<GuoBiaoMjHandData>(cards);
 }
 
 }  // namespace mj

@@ -1,0 +1,33 @@
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
+
+#include "app/models/seat/mahjongLogic/GuoBiaoCardIdConfig.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatLocalSettleData.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatPlayerCardsData.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+#include "app/utils/Log.h"
+
+namespace mj {
+
+std::vector<int> GuoBiaoSeatData::getClassCardIds() { return {GuoBiaoCardIdConfig.begin(), GuoBiaoCardIdConfig.end()}; }
+
+std::shared_ptr<PointDataBase> GuoBiaoSeatData::createPointData(int id) { return GuoBiaoPointDataBase::create(id); }
+
+std::shared_ptr<MjData> GuoBiaoSeatData::newMjData(int winnerUid, std::optional<int> fromUid, CardDataPtr winCard,
+                                                   int winAction) const {
+  return MjData::createWithSeatData<GuoBiaoMjData>(getRoundSource(), winnerUid, fromUid, std::move(winCard),
+                                                   winAction);
+}
+
+std::shared_ptr<SeatPlayerCardsData> GuoBiaoSeatData::newPlayerCardsData(const pf::Table& table) const {
+  std::string error;
+  std::shared_ptr<SeatPlayerCardsData> cards = GuoBiaoSeatPlayerCardsData::create(table, &error);
+  if (!cards) printInfo("GuoBiaoSeatData: a hand table is refused: %s", error.c_str());
+  return cards;
+}
+
+std::shared_ptr<SeatLocalSettleData> GuoBiaoSeatData::newSeatLocalSettleData() const {
+  return GuoBiaoSeatLocalSettleData::createWithSeatData(this);
+}
+
+}  // namespace mj

@@ -1,0 +1,80 @@
+#include "app/models/robot/RobotManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/ManagerRegistry.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/StateFileConfig.h"
+#include "app/utils/ServicesFixture.h"
+
+namespace mj {
+namespace {
+
+using pf::Table;
+
+class RobotManagerTest : public fixture::ServicesFixture {
+ protected:
+  static RobotManager& robots() { return *gMgr().getRobotManager(); }
+  // The client's managers start again: what the next start finds comes from the file.
+  static RobotManager& restart() {
+    resetManagerRegistry();
+    return robots();
+  }
+  std::string robotFile() const { return dir_.str() + kRobotDataFileName; }
+};
+
+TEST_F(RobotManagerTest, AFreshInstallationHasNoBeansAndRecordsStartAtZero) {
+  EXPECT_EQ(robots().getBean(), 0);
+  EXPECT_EQ(robots().getRobotData(kSelfRobotId - 3),
+            (Table{{"uid", kSelfRobotId - 3}, {"gold", 0}, {"wins", 0}, {"curWins", 0}}));
+  // Only single-play seats have records.
+  EXPECT_EQ(robots().getRobotData(kSelfRobotId + 1), std::nullopt);
+  EXPECT_EQ(robots().getRobotData(1000001), std::nullopt);
+  EXPECT_EQ(robots().getRobotData(std::nullopt), std::nullopt);
+  EXPECT_FALSE(robots().setRobotData(5, Table{{"gold", 10}}));
+  EXPECT_FALSE(robots().setRobotData(kSelfRobotId, Table()));
+}
+
+TEST_F(RobotManagerTest, ABeanMapIsStoredInOneDelayedSaveAndReadBackAfterARestart) {
+  const Table dict{{"-1000", {{"gold", 4200}, {"wins", 3}, {"curWins", 2}}},
+                   {"-1001", {{"gold", 900}}},  // missing streaks count as 0
+                   {"7", {{"gold", 1}}},         // not a single-play seat
+                   {"x", {{"gold", 1}}}};        // not a uid
+  gMgr().getUserManager()->setBeanWithDict(dict);
+  EXPECT_EQ(gMgr().getUserManager()->getBean(), 4200) << "the own seat's gold is the player's beans at once";
+  advance(0.05);
+  EXPECT_FALSE(std::filesystem::exists(robotFile())) << "nothing is written before 0.1 s";
+  advance(0.1);
+  EXPECT_TRUE(std::filesystem::exists(robotFile()));
+
+  RobotManager& next = restart();
+  EXPECT_EQ(next.getBean(), 4200);
+  EXPECT_EQ(next.getRobotData(kSelfRobotId), (Table{{"uid", -1000}, {"gold", 4200}, {"wins", 3}, {"curWins", 2}}));
+  EXPECT_EQ(next.getRobotData(kSelfRobotId - 1), (Table{{"uid", -1001}, {"gold", 900}, {"wins", 0}, {"curWins", 0}}));
+}
+
+TEST_F(RobotManagerTest, AnEmptyMapChangesNothing) {
+  for (const Table& dict : {Table(), Table::object(), Table::array()}) {
+    robots().setBeanWithDict(dict);
+    EXPECT_EQ(robots().getBean(), 0) << dict.dump();
+  }
+}
+
+TEST_F(RobotManagerTest, AnUnreadableFileStartsEmpty) {
+  for (const char* contents : {"not a state file", ""}) {
+    { std::ofstream(robotFile(), std::ios::binary) << contents; }
+    RobotManager& fresh = restart();
+    EXPECT_EQ(fresh.getBean(), 0) << contents;
+    EXPECT_EQ((*fresh.getRobotData(kSelfRobotId))["gold"], 0) << contents;
+    fresh.setBeanWithDict(Table{{"-1000", {{"gold", 77}}}});
+    advance(0.2);
+    EXPECT_EQ(restart().getBean(), 77) << "the replaced file is a good one: " << contents;
+    std::filesystem::remove(robotFile());
+  }
+}
+
+}  // namespace
+}  // namespace mj
