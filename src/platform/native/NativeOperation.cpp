@@ -1,5 +1,6 @@
 #include "platform/native/NativeOperation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/native/JniSignature.h"
