@@ -8,8 +8,11 @@
 #include <set>
 
 #include "app/extensions/EngineCompat.h"
+#include "app/extensions/HandlerTableView.h"
+#include "platform/base/PlatformLog.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/files/FileUtils.h"
+#include "platform/render/Scale9Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 
@@ -160,6 +163,45 @@ pf::DrawNodePtr DisplayHelpers::newRectNode(const pf::Rect& rect, const RectCuts
   auto node = pf::DrawNode::create();
   EngineCompat::drawPolygon(*node, points, c);
   return node;
+}
+
+pf::TableViewPtr DisplayHelpers::newTableView(const std::optional<TableViewParams>& params) {
+  if (!params) return nullptr;
+  if (!params->tableCellAtIndex) {
+    pf::platformLog(pf::LogLevel::Error, "tableCellAtIndex == nil");
+    return nullptr;
+  }
+  return std::make_shared<HandlerTableView>(*params);
+}
+
+pf::EditBoxPtr DisplayHelpers::newEditbox(const EditBoxParams& params) {
+  pf::EditBoxPtr box = pf::EditBox::create(params.size);
+  pf::Scale9SpritePtr bg = params.bg.empty() ? pf::Scale9Sprite::create() : pf::Scale9Sprite::create(params.bg);
+  bg->setAnchorPoint(pf::Vec2(0, 0));
+  bg->setPreferredSize(params.size);
+  box->addChild(bg, -1);
+  if (params.placeHolder) box->setPlaceHolder(*params.placeHolder);
+  if (params.placeHolderFontColor) box->setPlaceholderFontColor(params.placeHolderFontColor->value);
+  if (params.placeHolderFontSize) box->setPlaceholderFontSize(*params.placeHolderFontSize);
+  if (params.placeHolderFontName) box->setPlaceholderFontName(*params.placeHolderFontName);
+  if (params.text) box->setText(*params.text);
+  if (params.textColor) box->setFontColor(params.textColor->value);
+  if (params.fontSize) box->setFontSize(*params.fontSize);
+  if (params.fontName) box->setFontName(*params.fontName);
+  if (params.isPassword) {
+    box->setInputFlag(pf::EditBoxInputFlag::Password);
+  } else if (params.inputFlag) {
+    box->setInputFlag(*params.inputFlag);
+  }
+  if (params.maxLength) box->setMaxLength(*params.maxLength);
+  if (params.inputMode) box->setInputMode(*params.inputMode);
+  if (params.returnType) box->setReturnType(*params.returnType);
+  if (params.callback) {
+    box->registerEventHandler([callback = params.callback](const std::string& name, pf::EditBox& target) {
+      callback(EditBoxEvent{name, &target});
+    });
+  }
+  return box;
 }
 
 pf::NodePtr DisplayHelpers::newWebView() { return nullptr; }

@@ -3,6 +3,7 @@
 
 #include "app/extensions/CompatDisplay.h"
 #include "app/extensions/DrawingParams.h"
+#include "app/extensions/WidgetParams.h"
 #include "platform/engine/Animation.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Label.h"
@@ -11,7 +12,8 @@
 namespace mj {
 
 // Loaders and factories every screen uses: atlases with their preferred image, the standard label,
-// masked sprites, frame animations and filled shapes.
+// masked sprites, frame animations, filled shapes, and table views and input boxes from one
+// parameter record.
 class DisplayHelpers {
  public:
   // The atlas's image: the description's name with every "plist" replaced by "vk" when such a file
@@ -41,6 +43,11 @@ class DisplayHelpers {
   static pf::DrawNodePtr newRoundRectNode(const pf::Rect& rect, int radius, const DrawingParams& params = {});
   // A filled rectangle with its eight corner edges cut by the given widths; no content size.
   static pf::DrawNodePtr newRectNode(const pf::Rect& rect, const RectCuts& cuts = {});
+  // A table view answering through the parameters' handlers, or nothing without parameters or
+  // without a cell handler (which logs a line). It shows its cells at its first reloadData.
+  static pf::TableViewPtr newTableView(const std::optional<TableViewParams>& params);
+  // A text input box from its parameters; the callback hears each of its events.
+  static pf::EditBoxPtr newEditbox(const EditBoxParams& params);
   // Web views exist only on phones; the desktop has none, and callers test for nothing.
   static pf::NodePtr newWebView();
 

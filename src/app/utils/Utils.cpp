@@ -11,6 +11,7 @@
 #include "app/utils/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "platform/ui/LayoutReader.h"
 
 namespace mj {
 namespace {
@@ -27,6 +28,13 @@ std::string Utils::md5(std::string_view text) { return mj::md5(text); }
 
 bool Utils::isFileExists(const std::string& path) {
   return pf::FileUtils::getInstance().isFileExist(path);
+}
+
+pf::NodePtr Utils::getCcsViewByName(const std::optional<std::string>& name) {
+  if (!name || name->empty()) return nullptr;
+  const std::string csb = *name + ".csb";
+  if (!isFileExists(pf::LayoutReader::jsonPathFor(csb))) return nullptr;
+  return pf::LayoutReader::createNode(csb);
 }
 
 std::int64_t Utils::dateStringToTimestamp(const pf::Table& value) {

@@ -1,12 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/Table.h"
+
+namespace pf {
+class Node;
+}
 
 namespace mj {
 
@@ -16,6 +21,10 @@ class Utils {
  public:
   static std::string md5(std::string_view text);
   static bool isFileExists(const std::string& path);
+  // The root node of a screen layout named by its path without extension
+  // ("ccs/app/login/scene_login"), built from the layout file of that name; nothing for an absent
+  // name or when there is no such file.
+  static std::shared_ptr<pf::Node> getCcsViewByName(const std::optional<std::string>& name);
   // Seconds of a local date text "YYYY-MM-DD[ HH[:MM[:SS]]]"; 0 when it is not such a text.
   static std::int64_t dateStringToTimestamp(const pf::Table& text);
   // Style 1 "Y-m-d H:M:S", 2 "Y-m-d H:M" (also for any style outside 1 to 4), 3 "Y-m-d H", 4 "Y-m-d".

@@ -1,26 +1,15 @@
 #include "platform/native/RecordingNativeCall.h"
 
+#include "platform/native/JniSignature.h"
+
 namespace pf {
-namespace {
-
-// The neutral result of a JNI method, read from the return type after ')'.
-Table neutralFor(const std::string& signature) {
-  const auto close = signature.rfind(')');
-  const std::string ret = close == std::string::npos ? "" : signature.substr(close + 1);
-  if (ret == "Z") return false;
-  if (ret == "I" || ret == "J" || ret == "F" || ret == "D") return 0;
-  if (ret == "Ljava/lang/String;") return "";
-  return nullptr;
-}
-
-}  // namespace
 
 NativeResult RecordingNativeCall::callStaticMethod(const std::string& className,
                                                    const std::string& method,
                                                    const std::vector<Table>& args,
                                                    const std::string& signature) {
   calls_.push_back({className, method, Table(args), signature, false});
-  return scripted(method, neutralFor(signature));
+  return scripted(method, JniSignature::neutralValue(JniSignature::resultType(signature)));
 }
 
 NativeResult RecordingNativeCall::callClassMethod(const std::string& className,

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/base/LogCapture.h"
 #include "platform/render/AtlasFixture.h"
 #include "platform/render/Font.h"
+#include "platform/render/Scale9Sprite.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "platform/ui/UiFixture.h"
 
 namespace mj {
 namespace {
@@ -204,6 +208,165 @@ TEST_F(DisplayHelpersTest, AnimationsAreBuiltOnceFromNumberedFrames) {
 }
 
 TEST_F(DisplayHelpersTest, NoWebViewOnTheDesktop) { EXPECT_EQ(DisplayHelpers::newWebView(), nullptr); }
+
+// Widgets from parameter records, on a running scene with fingers.
+class DisplayWidgetsTest : public testsupport::UiFixture {
+ protected:
+  // Cells that count how many were built, reusing kept ones.
+  TableViewParams rows() {
+    TableViewParams params;
+    params.viewSize = pf::Size(100, 200);
+    params.bottomLeftPos = pf::Vec2(50, 60);
+    params.tableCellAtIndex = [this](pf::TableView& table, std::size_t) {
+      pf::TableViewCellPtr cell = table.dequeueCell();
+      if (!cell) {
+        cell = pf::TableViewCell::create();
+        ++built_;
+      }
+      return cell;
+    };
+    return params;
+  }
+  pf::TableViewPtr show(const TableViewParams& params) {
+    pf::TableViewPtr table = DisplayHelpers::newTableView(params);
+    scene_->addChild(table);
+    table->reloadData();
+    return table;
+  }
+  int built_ = 0;
+};
+
+TEST_F(DisplayWidgetsTest, TableViewTakesItsShapeCountAndSizesFromTheParameters) {
+  struct Case {
+    const char* name;
+    std::function<void(TableViewParams&)> set;
+    std::size_t cells;
+    std::size_t inSight;
+  };
+  const Case cases[] = {
+      {"fixed count and size", [](TableViewParams& p) { p.numberOfCells = 20; p.cellSize = pf::Size(100, 40); },
+       20, 6},
+      {"handlers before the fixed values",
+       [](TableViewParams& p) {
+         p.numberOfCells = 20;
+         p.numberOfCellsInTableView = [](pf::TableView&) { return std::size_t{3}; };
+         p.cellSize = pf::Size(100, 40);
+         p.cellSizeForTable = [](pf::TableView&, std::size_t idx) { return pf::Size(100, idx == 0 ? 150 : 20); };
+       },
+       3, 3},
+      {"neither: no cells", [](TableViewParams&) {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableViewParams params = rows();
+    c.set(params);
+    pf::TableViewPtr table = show(params);
+    EXPECT_EQ(table->getNumberOfCells(), c.cells);
+    EXPECT_EQ(table->getCellsInUse().size(), c.inSight) << "200 / 40 = 5 fit, plus one under the edge";
+    EXPECT_EQ(table->getPosition(), pf::Vec2(50, 60));
+    EXPECT_EQ(table->getContentSize(), pf::Size(100, 200));
+    EXPECT_EQ(table->getDirection(), pf::ScrollDirection::Vertical);
+    EXPECT_EQ(table->getVerticalFillOrder(), pf::VerticalFillOrder::TopDown);
+    scene_->removeAllChildren();
+  }
+}
+
+TEST_F(DisplayWidgetsTest, TableViewCallsTheScrollAndTouchHandlers) {
+  TableViewParams params = rows();
+  params.numberOfCells = 50;
+  params.cellSize = pf::Size(100, 40);
+  params.direction = pf::ScrollDirection::Vertical;
+  params.verticalFillOrder = pf::VerticalFillOrder::BottomUp;
+  int scrolls = 0;
+  std::vector<std::size_t> touched;
+  params.scrollViewDidScroll = [&](pf::TableView&) { ++scrolls; };
+  params.tableCellTouched = [&](pf::TableView&, pf::TableViewCell& cell) { touched.push_back(cell.getIdx()); };
+  pf::TableViewPtr table = show(params);
+  EXPECT_EQ(table->getVerticalFillOrder(), pf::VerticalFillOrder::BottomUp);
+  tap(pf::Vec2(100, 60 + 20));  // the lowest row of a bottom-up table is the first one
+  EXPECT_EQ(touched, std::vector<std::size_t>{0});
+  table->jumpToPercentVertical(50);
+  EXPECT_GT(scrolls, 0);
+  EXPECT_EQ(built_, 6) << "scrolling reuses the cells the handler built";
+}
+
+TEST_F(DisplayWidgetsTest, NoTableViewWithoutParametersOrCellHandler) {
+  testsupport::LogCapture log;
+  EXPECT_EQ(DisplayHelpers::newTableView(std::nullopt), nullptr);
+  EXPECT_TRUE(log.lines.empty());
+  TableViewParams params;
+  params.numberOfCells = 5;
+  EXPECT_EQ(DisplayHelpers::newTableView(params), nullptr);
+  EXPECT_EQ(log.lines, std::vector<std::string>{"tableCellAtIndex == nil"});
+}
+
+TEST_F(DisplayWidgetsTest, EditboxAppliesItsParametersAndReportsEachEvent) {
+  std::vector<std::string> events;
+  std::vector<pf::EditBox*> targets;
+  EditBoxParams params;
+  params.size = pf::Size(300, 50);
+  params.placeHolder = "请输入手机号";
+  params.maxLength = 11;
+  params.inputMode = pf::EditBoxInputMode::PhoneNumber;
+  params.returnType = pf::EditBoxReturnType::Done;
+  params.callback = [&](const EditBoxEvent& e) {
+    events.push_back(e.name);
+    targets.push_back(e.target);
+  };
+  pf::EditBoxPtr box = DisplayHelpers::newEditbox(params);
+  box->setPosition(100, 100);
+  scene_->addChild(box);
+  EXPECT_EQ(box->getContentSize(), pf::Size(300, 50));
+  EXPECT_EQ(box->getShownText(), "请输入手机号");
+  EXPECT_EQ(box->getMaxLength(), 11);
+  EXPECT_EQ(box->getInputMode(), pf::EditBoxInputMode::PhoneNumber);
+  EXPECT_EQ(box->getReturnType(), pf::EditBoxReturnType::Done);
+  EXPECT_FALSE(box->isPassword());
+  const auto bg = std::find_if(box->getChildren().begin(), box->getChildren().end(), [](const pf::NodePtr& child) {
+    return dynamic_cast<pf::Scale9Sprite*>(child.get()) != nullptr;
+  });
+  ASSERT_NE(bg, box->getChildren().end()) << "an empty nine-slice background when none is named";
+  EXPECT_EQ((*bg)->getContentSize(), pf::Size(300, 50));
+  EXPECT_LT((*bg)->getLocalZOrder(), 0);
+
+  tap(pf::Vec2(150, 110));
+  for (const char* ch : {"1", "a", "3", "8", "0", "0", "1", "3", "8", "0", "0", "0", "9"}) box->insertText(ch);
+  EXPECT_EQ(box->getText(), "13800138000") << "letters refused, cut at 11 characters";
+  box->pressReturn();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front(), "began");
+  EXPECT_EQ(events[events.size() - 2], "ended");
+  EXPECT_EQ(events.back(), "return");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "changed"), 11);
+  for (pf::EditBox* target : targets) EXPECT_EQ(target, box.get());
+}
+
+TEST_F(DisplayWidgetsTest, EditboxPasswordWinsOverTheInputFlag) {
+  struct Case {
+    bool isPassword;
+    std::optional<pf::EditBoxInputFlag> flag;
+    bool password;
+  };
+  const Case cases[] = {
+      {true, pf::EditBoxInputFlag::Sensitive, true},
+      {false, pf::EditBoxInputFlag::Password, true},
+      {false, pf::EditBoxInputFlag::Sensitive, false},
+      {false, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    EditBoxParams params;
+    params.size = pf::Size(200, 40);
+    params.bg = "res/ui/edit_bg.png";
+    params.text = "abcdef";
+    params.maxLength = 4;
+    params.isPassword = c.isPassword;
+    params.inputFlag = c.flag;
+    pf::EditBoxPtr box = DisplayHelpers::newEditbox(params);
+    EXPECT_EQ(box->isPassword(), c.password);
+    EXPECT_EQ(box->getText(), "abcd");
+    EXPECT_EQ(box->getShownText(), c.password ? "\xE2\x97\x8F\xE2\x97\x8F\xE2\x97\x8F\xE2\x97\x8F" : "abcd");
+  }
+}
 
 }  // namespace
 }  // namespace mj

@@ -4,6 +4,10 @@
 
 #include <stdexcept>
 
+#include "platform/base/LogCapture.h"
+#include "platform/render/RenderFixture.h"
+#include "platform/ui/LayoutReader.h"
+
 namespace mj {
 namespace {
 
@@ -90,6 +94,24 @@ TEST(UtilsTest, NumbersInTexts) {
   for (const Case& c : cases) EXPECT_EQ(Utils::toNumber(c.text), c.number) << c.text;
   EXPECT_EQ(Utils::split("a||b", '|'), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(Utils::split("", '|'), (std::vector<std::string>{""}));
+}
+
+class CcsViewTest : public testsupport::RenderFixture {};
+
+TEST_F(CcsViewTest, LayoutsLoadByTheirPathWithoutExtension) {
+  writeFile("ccs/app/login/scene_login.json", R"({"root": {"kind": "Node", "name": "scene_login", "children": [
+      {"kind": "Node", "name": "panel", "children": [
+        {"kind": "Text", "name": "txt_version", "text": "v1"}]}]}})");
+  testsupport::LogCapture log;
+  const pf::NodePtr root = Utils::getCcsViewByName("ccs/app/login/scene_login");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->getName(), "scene_login");
+  EXPECT_NE(pf::LayoutReader::findChild(*root, "panel/txt_version"), nullptr);
+
+  EXPECT_EQ(Utils::getCcsViewByName("ccs/app/authorize/scene_authorize"), nullptr);
+  EXPECT_EQ(Utils::getCcsViewByName(std::nullopt), nullptr);
+  EXPECT_EQ(Utils::getCcsViewByName(""), nullptr);
+  EXPECT_TRUE(log.lines.empty()) << "a missing layout is no failure";
 }
 
 }  // namespace
