@@ -1,9 +1,17 @@
 #include "app/models/seat/SeatLocalSettleData.h"
 
+#include "app/ManagerRegistry.h"
 #include "app/configs/GameModeConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/gameArena/GameArenaManager.h"
 #include "app/models/seat/SeatArenaSettleData.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatOnlineSettleData.h"
 #include "app/models/seat/SeatPrivateSettleData.h"
+#include "app/models/st/STManager.h"
+#include "app/utils/HeadImageFunctions.h"
+#include "app/utils/VKData.h"
 
 namespace mj {
 
@@ -17,6 +25,18 @@ void mergeRows(const SeatSettleMessageData* message, const SeatLocalSettleData& 
   for (const auto& row : *message->getSettleDataArr()) {
     if (auto local = record.getSettlePlayerDataWithUid(row->getUid())) merge(*local, row.get());
   }
+}
+
+// A persisted day counter; 0 when unset.
+long long dayCounter(const char* key) {
+  const pf::Table& data = VKData();
+  const auto found = data.is_object() ? data.find(key) : data.end();
+  return found != data.end() && found->is_number() ? found->get<long long>() : 0;
+}
+
+// A winner's row shows 3n+2 tiles, every other row 3n+1.
+bool showsAWinningHand(const SeatLocalSettlePlayerData& row) {
+  return row.getHandCardDataArr() && row.getHandCardDataArr()->size() % 3 == 2;
 }
 
 }  // namespace
@@ -90,6 +110,46 @@ void SeatLocalSettleData::setArenaSettleData(const SeatArenaSettleData* message)
   mergeRows(message, *this, [](SeatLocalSettlePlayerData& local, const SeatOnlineSettlePlayerData* row) {
     local.setArenaSettlePlayerData(row);
   });
+  if (message) sendArenaReport(*message);
+}
+
+void SeatLocalSettleData::sendArenaReport(const SeatArenaSettleData& message) {
+  const std::optional<int> own = getOwnUid();
+  if (arenaReportSent_ || !own || !message.getSettleDataWithUid(*own)) return;
+  arenaReportSent_ = true;
+  const auto arena = gMgr().getGameArenaManager();
+  pf::Table report = {{"seatSettleNum", arena->getMySeatSettleNum() + 1},
+                      {"deltaGold", 0},
+                      {"gold", 0},
+                      {"myWinStatus", nullptr},
+                      {"winUids", pf::Table::array()},
+                      {"winerPoints", pf::Table::array()},
+                      {"beClearUids", pf::Table::array()}};
+  std::string text;
+  if (const auto& round = gMgr().getSeatManager()->getSeatData()) {
+    for (const auto& row : settlePlayerDataArr_) {
+      const int uid = row->getUid();
+      if (uid == *own) {
+        report["myWinStatus"] = row->getWinStatus();
+        report["gold"] = round->getGoldWithUid(uid);
+        report["deltaGold"] = row->getDeltaGold();
+        // The own seat won when its row shows the winning hand; a win can move no gold when
+        // every payer is broke, so the status alone does not tell.
+        text = showsAWinningHand(*row) ? "自己胡牌" : round->getIsXiaJiaoWithUid(uid) ? "听牌" : "未听牌";
+      }
+      if (row->getWinStatus() == kWinStatus) {
+        report["winUids"].push_back(uid);
+        report["winerPoints"].push_back(row->getPoints());
+      } else if (row->getWinStatus() == kLoseStatus) {
+        const auto settled = message.getSettleDataWithUid(uid);
+        if (settled && settled->getGold() <= 0) report["beClearUids"].push_back(uid);
+      }
+    }
+  }
+  if (STManager* st = gVKSTMgr()) {
+    st->stArenaSeatSettle(arena->getMySeatPlayers(), dayCounter("aDayArenaNum"), dayCounter("aDayArenaWinNum"),
+                          report, text);
+  }
 }
 
 pf::Table SeatLocalSettleData::toTable() const {

@@ -44,6 +44,7 @@ class SeatLocalSettleData {
 
   void setOnlineSettleData(const SeatOnlineSettleData* message);
   void setPrivateSettleData(const SeatPrivateSettleData* message);
+  // Also reports the own arena round to the statistics, once per record.
   void setArenaSettleData(const SeatArenaSettleData* message);
 
   virtual pf::Table toTable() const;
@@ -51,10 +52,12 @@ class SeatLocalSettleData {
  private:
   const std::map<int, SeatLocalSettlePlayerDataPtr>& byUid() const;
   const std::map<int, SeatLocalSettlePlayerDataPtr>& byDirection() const;
+  void sendArenaReport(const SeatArenaSettleData& message);
 
   int selfUid_ = 0;
   pf::Table roomData_;
   RowArr settlePlayerDataArr_;
+  bool arenaReportSent_ = false;
   mutable std::optional<std::map<int, SeatLocalSettlePlayerDataPtr>> byUid_;
   mutable std::optional<std::map<int, SeatLocalSettlePlayerDataPtr>> byDirection_;
 };

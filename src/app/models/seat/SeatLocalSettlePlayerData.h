@@ -16,8 +16,9 @@ class SeatOnlineSettlePlayerData;
 
 // One seat's row of the end-of-round result: win status, gold, experience and heart changes, the
 // hand shown, melds, patterns, points and multipliers, and the player's name, title and head.
-// Variants add fields and their pattern ids. The derived texts and multipliers are computed on
-// their first call and kept: later changes of the fields do not change them.
+// Variants add fields and their pattern ids. The multipliers, the title, the head addresses, the
+// placeholder head and the channel account's values are computed on their first call and kept:
+// later changes of the fields do not change them.
 class SeatLocalSettlePlayerData {
  public:
   using PointDataArr = std::vector<std::shared_ptr<PointDataBase>>;
@@ -127,8 +128,8 @@ class SeatLocalSettlePlayerData {
   virtual pf::Table toTable() const;
 
  protected:
-  // Takes the fields present in the table; in developer builds the own row's icon may first be
-  // replaced to show a head review state.
+  // Takes the fields present in the table; in developer builds the own row's icon may be replaced
+  // to show a head review state.
   virtual void build(const pf::Table& table);
 
  private:

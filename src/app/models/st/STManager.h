@@ -116,7 +116,7 @@ class STManager : public ManagerBase {
   // points, allPoint}
   void stArenaSeatRealTimeSettle(const pf::Table& players, const pf::Table& settlement,
                                  const pf::Table& deltaGold, const pf::Table& gold);
-  // summary: {seatSettleNum, deltaGold, gold, myWinStatus, winUids, winPoints, beClearUids}
+  // summary: {seatSettleNum, deltaGold, gold, myWinStatus, winUids, winerPoints, beClearUids}
   void stArenaSeatSettle(const pf::Table& players, const pf::Table& gamesToday, const pf::Table& winsToday,
                          const pf::Table& summary, const pf::Table& handState);
   // list: [{groupId or gameId, uid, redEnvelopeGold}]; groups: {key: {humans, deltaGold, gold,

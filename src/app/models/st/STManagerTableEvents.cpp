@@ -379,7 +379,7 @@ void STManager::stArenaSeatSettle(const pf::Table& players, const pf::Table& gam
       .joined(member(summary, "winUids"), ",");
   // Each winner's non-empty point list, joined by ","; "$" after every list but the last.
   std::string winPoints;
-  const pf::Table lists = member(summary, "winPoints");
+  const pf::Table lists = member(summary, "winerPoints");
   if (lists.is_array()) {
     for (std::size_t i = 0; i < lists.size(); ++i) {
       if (!lists[i].is_array() || lists[i].empty()) continue;

@@ -17,6 +17,16 @@
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/ServicesFixture.h"
 #include "app/configs/ImageResConfig.h"
+#include "app/configs/VKEventKeyConfig.h"
+#include "app/models/st/STManager.h"
+#include "app/configs/EventConfig.h"
+#include "app/network/ProtoConfig.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatRoundFixture.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatLocalSettlePlayerData.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+#include "app/utils/MsgManager.h"
+#include "support/ResourcePaths.h"
 
 namespace mj {
 namespace {
@@ -347,7 +357,8 @@ TEST(SettleMessages, ItemsBecomeRecordsAndLookupsOfAbsentRowsGiveNone) {
   ASSERT_TRUE(items);
   std::vector<std::pair<int, long long>> lines;
   for (const auto& item : *items) lines.emplace_back(item->getId(), item->getCount());
-  EXPECT_EQ(lines, (std::vector<std::pair<int, long long>>{{ItemId::kExp, 30}, {ItemId::kExp, 20}, {ItemId::kHeart, 2}}));
+  const std::vector<std::pair<int, long long>> expected = {{ItemId::kExp, 30}, {ItemId::kExp, 20}, {ItemId::kHeart, 2}};
+  EXPECT_EQ(lines, expected);
   const auto row = online->getSettleDataWithUid(2);
   EXPECT_EQ(row->getAllAddExp(), 50);
   EXPECT_EQ(row->getAllAddHeart(), 2);
@@ -365,6 +376,128 @@ TEST(SettleMessages, ItemsBecomeRecordsAndLookupsOfAbsentRowsGiveNone) {
   EXPECT_EQ(room->getSettleDataWithUid(2)->getAllAddHeart(), 2);
   EXPECT_EQ(SeatArenaSettleData::create({{"roomstatus", 1}})->getRoomstatus(), 1);
   EXPECT_FALSE(SeatArenaSettleData::create({{"roomstatus", 1}})->getSettleDataArr());
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+// The arena reports queued by the statistics manager.
+class ArenaReport : public fixture::ServicesFixture {
+ protected:
+  void SetUp() override {
+    ServicesFixture::SetUp();
+    st = gMgr().getSTManager().get();
+    st->startSendEventScheduler();  // events stay queued where the test can read them
+    st->clearAllEvent();
+  }
+
+  std::vector<std::string> reports() const {
+    std::vector<std::string> labels;
+    for (const auto& event : st->getAllEvent()) {
+      if (event.id == kLEArenaSeatSettle) labels.push_back(event.label);
+    }
+    return labels;
+  }
+
+  STManager* st = nullptr;
+};
+
+TEST_F(ArenaReport, SentOnceAndOnlyWhenTheMessageHoldsTheOwnRow) {
+  struct Case {
+    const char* what;
+    std::optional<int> ownUid;
+    int merges;
+    std::size_t reports;
+  };
+  const std::vector<Case> cases = {
+      {"own row, two messages", 2, 2, 1},
+      {"own row, one message", 2, 1, 1},
+      {"own uid not in the message", 1, 1, 0},
+      {"no uid stored", std::nullopt, 1, 0},
+  };
+  const auto message = SeatArenaSettleData::create(kMessage);
+  for (const Case& c : cases) {
+    st->clearAllEvent();
+    resetVKData();
+    if (c.ownUid) VKData()[kUid] = *c.ownUid;
+    SeatLocalSettleData settle = record(kGameArenaMode);
+    settle.setArenaSettleData(nullptr);
+    for (int i = 0; i < c.merges; ++i) settle.setArenaSettleData(message.get());
+    EXPECT_EQ(reports().size(), c.reports) << c.what;
+  }
+}
+
+TEST_F(ArenaReport, WithoutARoundTheReportCarriesTheCountersAndNothingElse) {
+  VKData()[kUid] = 2;
+  VKData()["aDayArenaNum"] = 4;
+  SeatLocalSettleData settle = record(kGameArenaMode);
+  settle.setArenaSettleData(SeatArenaSettleData::create(kMessage).get());
+  ASSERT_EQ(reports().size(), 1u);
+  // ... the counters 4 and 0, the first settlement, no gold, no status, empty lists, no text.
+  const std::string label = reports().front();
+  EXPECT_TRUE(label.ends_with(";4;0;1;0;0;nil;;;;")) << label;
+}
+
+TEST_F(ArenaReport, TheRoundGivesTheOwnGoldTheWinnersAndTheClearedSeats) {
+  using namespace test;
+  // The round fixture's table builders.
+  struct Round : SeatRoundTest {
+    using SeatRoundTest::gameStart;
+    using SeatRoundTest::seatTable;
+  };
+  constexpr int kMe = 1000001, kPayer = 1000002, kOther = 1000003, kLast = 1000004;
+  VKData()[kUid] = kMe;
+  testsupport::useSourceResources();
+  const auto seats = gMgr().getSeatManager();
+  seats->initPublishListener();
+  // Knitted tiles with four winds wait on the dragons; the other hand waits on nothing.
+  const std::vector<int> knitted = {W(1), W(4), W(7), T(2), T(5), T(8), S(3), S(6), S(9), kDong, kNan, kXi, kBei};
+  const std::vector<int> loose = {W(1), W(2), W(5), W(9), T(1), T(3), T(7), S(2), S(5), S(8), kDong, kNan, kZhong};
+  const auto startRound = [&](const std::vector<int>& ownHand) {
+    pf::Table table = Round::seatTable({kMe, kPayer, kOther, kLast}, {ownHand, loose, loose, loose}, kPayer,
+                                       Round::gameStart());
+    table["players"][0]["gold"] = 3000;
+    sendMsg(ON_SEAT_START, pf::Table{{"data", table}});
+  };
+  const pf::Table message = {{"settles",
+                              {{{"uid", kMe}, {"gold", 3700}, {"deltaGold", 700}},
+                               {{"uid", kPayer}, {"gold", 0}, {"deltaGold", -500}},
+                               {{"uid", kOther}, {"gold", 5}, {"deltaGold", -200}},
+                               {{"uid", kLast}, {"gold", 9}, {"deltaGold", 0}}}}};
+  struct Case {
+    const char* what;
+    std::vector<int> roundHand;
+    std::size_t ownTiles;
+    std::string text;
+  };
+  // The winning hand is told before the waiting state: the round's hand of a winner may still wait.
+  const std::vector<Case> cases = {{"own winning hand", knitted, 14, "自己胡牌"},
+                                   {"own hand waiting", knitted, 13, "听牌"},
+                                   {"own hand not waiting", loose, 13, "未听牌"}};
+  for (const Case& c : cases) {
+    startRound(c.roundHand);
+    ASSERT_NE(seats->getSeatData(), nullptr);
+    ASSERT_EQ(seats->getSeatData()->getGoldWithUid(kMe), 3000);
+    st->clearAllEvent();
+    SeatLocalSettleData::RowArr rows;
+    for (int uid : {kMe, kPayer, kOther, kLast}) {
+      auto row = SeatLocalSettlePlayerData::create<GuoBiaoSeatLocalSettlePlayerData>({{"uid", uid}});
+      std::vector<int> hand(uid == kMe ? c.ownTiles : 13, W(1));
+      row->setHandCardDataArr(CardData::createArr(hand));
+      if (uid == kMe) row->setPointDataArr(SeatLocalSettlePlayerData::PointDataArr{GuoBiaoPointDataBase::create(1)});
+      rows.push_back(row);
+    }
+    SeatLocalSettleData settle(kMe, {{"hall", 202}}, kGameArenaMode, rows);
+    settle.setArenaSettleData(SeatArenaSettleData::create(message).get());
+    ASSERT_EQ(reports().size(), 1u) << c.what;
+    // ... counters, settlement 1, delta, the round's gold before the message, status, winners,
+    // their patterns, the cleared loser (not the one left with 5), the text.
+    const std::string tail = ";0;0;1;700;3000;1;1000001;1;1000002;" + c.text;
+    EXPECT_TRUE(reports().front().ends_with(tail)) << c.what << ": " << reports().front();
+  }
 }
 
 }  // namespace

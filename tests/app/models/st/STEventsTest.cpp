@@ -201,7 +201,7 @@ TEST_F(StatisticsEvents, ArenaEvents) {
                                             {{"uid", 3}, {"isRobot", false}}});
   const pf::Table summary = {{"seatSettleNum", 3}, {"deltaGold", 100}, {"gold", 1100}, {"myWinStatus", 1},
                              {"winUids", pf::Table::array({1234, 3})},
-                             {"winPoints", pf::Table::array({pf::Table::array({1, 2}), pf::Table::array(),
+                             {"winerPoints", pf::Table::array({pf::Table::array({1, 2}), pf::Table::array(),
                                                              pf::Table::array({5})})},
                              {"beClearUids", pf::Table::array()}};
   EXPECT_EQ(raised([&](STManager& s) { s.stArenaSeatSettle(table, 4, 2, summary, "自己胡牌"); }).second,

@@ -1,0 +1,17 @@
+#pragma once
+#include "app/models/base/ManagerBase.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// The player's arena game: the seat layout of the own arena table and its settlement count. The
+// arena game is not built yet, so there is no layout and nothing has been counted.
+class GameArenaManager : public ManagerBase {
+ public:
+  // The settlements counted so far at the own arena table; 0 when unset.
+  int getMySeatSettleNum() const { return 0; }
+  // The own table's players in seat order as [{uid, isRobot}]; none without a layout.
+  pf::Table getMySeatPlayers() const { return pf::Table(); }
+};
+
+}  // namespace mj
