@@ -7,8 +7,8 @@ namespace mj {
 
 namespace {
 
-// The table along the search paths: under a search folder itself, or under its "res/" (the
-// resource root holds "res/").
+// The table along the search paths: under a search folder itself, or under its "res/" folder
+// (as under the resource root).
 std::optional<std::string> readTableFile() {
   const MjResourceReader& reader = MjResourceReader::get();
   for (std::string name : {std::string(MjPointConfig::kFileName), "res/" + std::string(MjPointConfig::kFileName)}) {
