@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/AppRulesHost.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/AiOfflineRound.h"
@@ -11,10 +12,15 @@
 #include "app/utils/MsgManager.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
 
 namespace {
 
 void BM_OfflineRound(benchmark::State& state) {
+  // The rules engine reads its scoring table through the app, along the search paths.
+  static const bool hosted =
+      (mj::AppRulesHost::bind(), pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/"), true);
+  (void)hosted;
   mj::MjFenZu::getTable();
   std::uint32_t seed = 1;
   long long actions = 0;

@@ -1,6 +1,7 @@
 #include "app/AppInit.h"
 
 #include "app/AppManagers.h"
+#include "app/AppRulesHost.h"
 #include "app/GameAppSTContext.h"
 #include "app/GameAppSide.h"
 #include "app/ManagerRegistry.h"
@@ -61,6 +62,8 @@ void AppInit::loadUtilities() {
   step("kAudioFileSuffix", [] { kAudioFileSuffix = gAppMiddleMgr().getAudioFileSuffix(); });
   step("Log", [] {
     Log::load().setUserDataPathProvider([] { return gAppMiddleMgr().device_getUserDataSavePath(); });
+    // From here the rules engine logs, times its step tasks and reads its tables through the app.
+    AppRulesHost::bind();
   });
   step("MsgManager", [] { loadMsgManager(); });
   step("gUserDefaultMgr", [] {

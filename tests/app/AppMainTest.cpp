@@ -13,6 +13,7 @@
 #include "app/launcher/AppSide.h"
 #include "app/launcher/AppToLaunch.h"
 #include "app/launcher/LaunchToApp.h"
+#include "app/models/seat/mahjongLogic/MjResourceReader.h"
 #include "app/models/st/STContext.h"
 #include "app/models/st/STManager.h"
 #include "app/network/BuildConfig.h"
@@ -148,7 +149,10 @@ TEST_F(AppMainTest, TheProgramStartsInOrderAndShowsItsFirstScene) {
 TEST_F(AppMainTest, TheInitialisationRunsItsStepsInOrderAndLeavesEachBound) {
   auto launcher = std::make_shared<FetchingLauncher>();
   bindLaunchSide(launcher);
+  MjResourceReader::bind(nullptr);
   ASSERT_TRUE(start());
+  // The rules engine reads its tables along the search paths of the app.
+  EXPECT_TRUE(MjResourceReader::get().readResource("res/scoring/MjPointConfig.json"));
 
   const std::vector<std::string> expected{
       "gMgr", "gUIScale", "AppToLaunch",

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "app/models/seat/mahjongLogic/MjPairType.h"
-#include "app/utils/Log.h"
+#include "app/models/seat/mahjongLogic/MjRulesLog.h"
 
 namespace mj {
 
-void logScoringStep(const char* text) { printInfo("%s", text); }
+void logScoringStep(const char* text) { MjRulesLog::writeInfo({text}); }
 
-void logScoringStep(const char* className, const char* suffix) { printInfo("%s%s", className, suffix); }
+void logScoringStep(const char* className, const char* suffix) { MjRulesLog::writeInfo({className, suffix}); }
 
 bool MjData::initWithSeatData(const MjRoundSource*, std::optional<int>, std::optional<int>, CardDataPtr, int) {
   return false;

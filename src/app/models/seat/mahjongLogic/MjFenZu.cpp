@@ -9,11 +9,10 @@
 #include "app/models/seat/mahjongLogic/MjFenZuLoad.h"
 #include "app/models/seat/mahjongLogic/MjFenZuPatch.h"
 #include "app/models/seat/mahjongLogic/MjFenZuTable.h"
+#include "app/models/seat/mahjongLogic/MjHostValues.h"
+#include "app/models/seat/mahjongLogic/MjRulesLog.h"
 #include "app/models/seat/mahjongLogic/MjStepRunner.h"
-#include "app/utils/AppMiddleManager.h"
-#include "app/utils/ErrorTrace.h"
-#include "app/utils/Log.h"
-#include "platform/engine/Director.h"
+#include "app/models/seat/mahjongLogic/MjStepScheduler.h"
 
 namespace mj {
 
@@ -25,7 +24,7 @@ constexpr int kMaxSameTiles = Patch::kMaxSameTiles;
 
 struct State {
   std::unique_ptr<MjFenZuTable> table;
-  std::vector<pf::Scheduler::TimerId> timers;  // of the step tasks still running
+  std::vector<MjStepScheduler::TimerId> timers;  // of the step tasks still running
 };
 
 State& state() {
@@ -67,8 +66,8 @@ void sortCardIds(std::vector<int>& ids) {
 bool isWinSize(std::size_t count) { return Patch::isWinSize(count); }
 
 void logWrongSize(std::size_t count) {
-  printInfo("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d",
-            static_cast<int>(count));
+  MjRulesLog::writeInfo({"Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 ",
+                         std::to_string(static_cast<int>(count))});
 }
 
 MjSuit toSuit(const MjFenZuTable::Group& group, int shift) {
@@ -112,18 +111,18 @@ void MjFenZu::init() {
   getTable();
   auto load = std::make_shared<MjFenZuLoad>(FenzuConfig);
   async(load, 0, [load](MjStepTask::Result result) {
-    printInfo("inited fenzu");
+    MjRulesLog::writeInfo({"inited fenzu"});
     // The table put in place at start-up stays; the failure itself must not pass unnoticed.
     if (result == MjStepTask::Result::kFailed) {
-      ErrorTrace::debugTrace("MjFenZu: the decomposition table failed to load: " +
-                             load->getError());
+      MjRulesLog::get().reportError("MjFenZu: the decomposition table failed to load: " +
+                                    load->getError());
     }
   });
 }
 
 void MjFenZu::reset() {
-  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
-  for (pf::Scheduler::TimerId timer : state().timers) scheduler.unschedule(timer);
+  MjStepScheduler& scheduler = MjStepScheduler::get();
+  for (MjStepScheduler::TimerId timer : state().timers) scheduler.unschedule(timer);
   gTable = nullptr;
   state() = State{};
 }
@@ -290,13 +289,13 @@ int MjFenZu::getCardType(int id) {
 }
 
 void MjFenZu::initAysn() {
-  auto generator = std::make_shared<MjFenZuGenerator>(gAppMiddleMgr().device_getUserDataSavePath() +
+  auto generator = std::make_shared<MjFenZuGenerator>(MjHostValues::get().getUserDataSavePath() +
                                                       "fenzu_all.txt");
   async(generator, 0, [generator](MjStepTask::Result result) {
     if (result == MjStepTask::Result::kFinished) {
       installTable(generator->takeTable());
     } else {
-      ErrorTrace::debugTrace("MjFenZu: the table generator failed: " + generator->getError());
+      MjRulesLog::get().reportError("MjFenZu: the table generator failed: " + generator->getError());
     }
   });
 }
@@ -304,13 +303,18 @@ void MjFenZu::initAysn() {
 void MjFenZu::async(std::shared_ptr<MjStepTask> task, float interval,
                     std::function<void(MjStepTask::Result)> done) {
   auto runner = std::make_shared<MjStepRunner>(std::move(task), std::move(done));
-  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
-  const pf::Scheduler::TimerId timer =
-      scheduler.schedule([runner](float) { runner->fire(); }, runner.get(), interval);
-  state().timers.push_back(timer);
-  runner->setStopTimer([timer] {
-    pf::Director::getInstance().getScheduler().unschedule(timer);
-    std::erase(state().timers, timer);
+  const std::optional<MjStepScheduler::TimerId> timer =
+      MjStepScheduler::get().schedule([runner] { runner->fire(); }, runner.get(), interval);
+  if (!timer) {
+    // No frames to spread the work over: the task runs to its end now.
+    while (!runner->fire()) {
+    }
+    return;
+  }
+  state().timers.push_back(*timer);
+  runner->setStopTimer([id = *timer] {
+    MjStepScheduler::get().unschedule(id);
+    std::erase(state().timers, id);
   });
 }
 

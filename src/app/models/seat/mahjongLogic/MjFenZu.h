@@ -55,9 +55,9 @@ class MjFenZu {
   // to "fenzu_all.txt" in the user-data directory. Not started in play.
   static void initAysn();
 
-  // Runs a step task through a repeating timer of the engine's scheduler with the interval (0:
+  // Runs a step task through a repeating timer of the host's step scheduler with the interval (0:
   // every frame); once the task has ended the timer is removed and the completion gets the result
-  // of the last step.
+  // of the last step. Without a scheduler the task runs to its end at once.
   static void async(std::shared_ptr<MjStepTask> task, float interval,
                     std::function<void(MjStepTask::Result)> done);
 

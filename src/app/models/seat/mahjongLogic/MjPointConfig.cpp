@@ -1,25 +1,20 @@
 #include "app/models/seat/mahjongLogic/MjPointConfig.h"
 
-#include "app/utils/Log.h"
-#include "platform/base/BuildConfig.h"
-#include "platform/files/FileUtils.h"
+#include "app/models/seat/mahjongLogic/MjResourceReader.h"
+#include "app/models/seat/mahjongLogic/MjRulesLog.h"
 
 namespace mj {
 
 namespace {
 
-// The table under the search folders ("res/" among them once the program has started), under
-// "res/" of the resource root, or (developer builds) in the source tree.
-std::string findTableFile() {
-  const auto& files = pf::FileUtils::getInstance();
+// The table along the search paths: under a search folder itself, or under its "res/" folder
+// (as under the resource root).
+std::optional<std::string> readTableFile() {
+  const MjResourceReader& reader = MjResourceReader::get();
   for (std::string name : {std::string(MjPointConfig::kFileName), "res/" + std::string(MjPointConfig::kFileName)}) {
-    if (files.isFileExist(name)) return files.fullPathForFilename(name);
+    if (auto text = reader.readResource(name)) return text;
   }
-#ifdef MJ_SOURCE_DIR
-  std::string source = std::string(MJ_SOURCE_DIR) + "/res/" + MjPointConfig::kFileName;
-  if (!pf::kIsRelease && files.isFileExist(source)) return source;
-#endif
-  return {};
+  return std::nullopt;
 }
 
 PointRow parseRow(const pf::Table& item) {
@@ -53,14 +48,14 @@ std::vector<PointRow> MjPointConfig::parseRows(const pf::Table& list) {
 }
 
 std::vector<PointRow> MjPointConfig::load() {
-  const std::string path = findTableFile();
-  if (path.empty()) {
-    printInfo("MjPointConfig: missing %s", kFileName);
+  const std::optional<std::string> text = readTableFile();
+  if (!text) {
+    MjRulesLog::writeInfo({"MjPointConfig: missing ", kFileName});
     return {};
   }
-  pf::Table list = pf::Table::parse(pf::FileUtils::getInstance().getStringFromFile(path), nullptr, false);
+  pf::Table list = pf::Table::parse(*text, nullptr, false);
   if (list.is_discarded()) {
-    printInfo("MjPointConfig: unreadable %s", kFileName);
+    MjRulesLog::writeInfo({"MjPointConfig: unreadable ", kFileName});
     return {};
   }
   return parseRows(list);

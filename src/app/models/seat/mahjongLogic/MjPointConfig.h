@@ -30,8 +30,7 @@ class MjPointConfig {
 
   // Rows from the plain-table form of the file; entries that are not objects with an id are skipped.
   static std::vector<PointRow> parseRows(const pf::Table& list);
-
- private:
+  // Reads the file afresh through the resource search paths; empty when missing or unreadable.
   static std::vector<PointRow> load();
 };
 

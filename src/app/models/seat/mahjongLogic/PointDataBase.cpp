@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/utils/LogDump.h"
+#include "app/models/seat/mahjongLogic/MjRulesLog.h"
 
 namespace mj {
 
@@ -67,7 +67,7 @@ PointDataBase::ConfigDict PointDataBase::buildConfigDict() {
 }
 
 void PointDataBase::reportRowWithoutPoint(const PointRow& row) {
-  dump(LogValue(pf::Table{{"id", row.id}, {"name", row.name}}), "BUG!");
+  MjRulesLog::writeDump(pf::Table{{"id", row.id}, {"name", row.name}}, "BUG!");
 }
 
 }  // namespace mj

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/models/seat/ScoringFixture.h"
+#include "app/models/seat/mahjongLogic/ScoringFixture.h"
 
 namespace mj {
 namespace {

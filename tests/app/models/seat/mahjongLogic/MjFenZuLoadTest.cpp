@@ -9,9 +9,9 @@
 #include "app/models/seat/mahjongLogic/MjFenZuTable.h"
 #include "app/models/seat/mahjongLogic/MjLogicLoader.h"
 #include "app/models/seat/mahjongLogic/MjStepRunner.h"
-#include "app/models/seat/mahjongLogic/RulesLogFile.h"
-#include "platform/engine/Director.h"
-#include "platform/files/FileUtils.h"
+#include "app/models/seat/mahjongLogic/RulesFrames.h"
+#include "app/models/seat/mahjongLogic/RulesHostValues.h"
+#include "app/models/seat/mahjongLogic/RulesLogLines.h"
 #include "support/TempDir.h"
 
 namespace mj {
@@ -21,14 +21,8 @@ constexpr float kFrame = 1.0f / 60;
 
 class MjFenZuLoadTest : public ::testing::Test {
  protected:
-  MjFenZuLoadTest() {
-    pf::Director::reset();
-    MjFenZu::reset();
-  }
-  ~MjFenZuLoadTest() override {
-    MjFenZu::reset();
-    pf::Director::reset();
-  }
+  MjFenZuLoadTest() { MjFenZu::reset(); }
+  ~MjFenZuLoadTest() override { MjFenZu::reset(); }
 
   // Steps the task until it ends; answers the number of the step that ended it.
   static int stepsToEnd(MjStepTask& task, MjStepTask::Result& result) {
@@ -43,16 +37,16 @@ class MjFenZuLoadTest : public ::testing::Test {
   }
 
   // Runs frames until the line is logged; answers how many it took (0 when it never came).
-  static int framesUntilLogged(const testing::RulesLogFile& log, const std::string& line,
-                               int most) {
-    pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
+  int framesUntilLogged(const testing::RulesLogLines& log, const std::string& line, int most) {
     for (int frame = 1; frame <= most; ++frame) {
-      scheduler.update(kFrame);
+      frames.update(kFrame);
       const auto lines = log.lines();
       if (std::find(lines.begin(), lines.end(), line) != lines.end()) return frame;
     }
     return 0;
   }
+
+  testing::RulesFrames frames;
 };
 
 TEST_F(MjFenZuLoadTest, InstallsTheWholeTableAtStep144) {
@@ -121,32 +115,30 @@ TEST_F(MjFenZuLoadTest, RunnerStopsItsTimerBeforeReportingOnce) {
 }
 
 TEST_F(MjFenZuLoadTest, InitPutsTheTableInPlaceAtOnceAndLoadsOverFrames) {
-  testing::RulesLogFile log;
-  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
-  const std::size_t timersBefore = scheduler.getTimerCount();
+  testing::RulesLogLines log;
+  const std::size_t timersBefore = frames.getTimerCount();
   ::testing::internal::CaptureStdout();
   MjFenZu::init();
   EXPECT_TRUE(MjFenZu::hasTable());
   std::vector<int> hand{1, 1, 1, 2, 3};
   EXPECT_TRUE(MjFenZu::checkEnableWinWithCardIdList(hand));
-  EXPECT_EQ(scheduler.getTimerCount(), timersBefore + 1);
+  EXPECT_EQ(frames.getTimerCount(), timersBefore + 1);
   EXPECT_EQ(framesUntilLogged(log, "INFO] inited fenzu", 400), 144);
   ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(scheduler.getTimerCount(), timersBefore);
+  EXPECT_EQ(frames.getTimerCount(), timersBefore);
   EXPECT_TRUE(MjFenZu::checkEnableWinWithCardIdList(hand));
 }
 
 TEST_F(MjFenZuLoadTest, LoaderStartsTheLoadOnce) {
   MjLogicLoader::reset();
-  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
-  const std::size_t timersBefore = scheduler.getTimerCount();
+  const std::size_t timersBefore = frames.getTimerCount();
   ::testing::internal::CaptureStdout();
   MjLogicLoader::load();
   MjLogicLoader::load();
   ::testing::internal::GetCapturedStdout();
   EXPECT_TRUE(MjLogicLoader::isLoaded());
   EXPECT_TRUE(MjFenZu::hasTable());
-  EXPECT_EQ(scheduler.getTimerCount(), timersBefore + 1);
+  EXPECT_EQ(frames.getTimerCount(), timersBefore + 1);
   MjLogicLoader::reset();
 }
 
@@ -159,21 +151,32 @@ TEST_F(MjFenZuLoadTest, FirstLookupBuildsTheTableWhenNoneIsInstalled) {
 
 TEST_F(MjFenZuLoadTest, GeneratorRunsOverFramesAndWritesIntoTheUserDataFolder) {
   testsupport::TempDir dir;
-  pf::FileUtils::getInstance().setWritablePath(dir.str());
+  testing::RulesHostValues values;
+  values.setUserDataSavePath(dir.str());
   MjFenZu::initAysn();
-  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
-  int frames = 0;
-  while (!MjFenZu::hasTable() && frames < 2000) {
-    scheduler.update(kFrame);
-    ++frames;
+  int count = 0;
+  while (!MjFenZu::hasTable() && count < 2000) {
+    frames.update(kFrame);
+    ++count;
   }
-  pf::FileUtils::reset();
-  EXPECT_GT(frames, 100);
+  EXPECT_GT(count, 100);
   EXPECT_TRUE(MjFenZu::hasTable());
   std::ifstream in(dir.path() / "fenzu_all.txt", std::ios::binary);
   std::stringstream written;
   written << in.rdbuf();
   EXPECT_EQ(written.str(), FenzuConfig);
+}
+
+TEST(MjFenZuLoadUnhosted, WithoutFramesAStepTaskRunsToItsEndAtOnce) {
+  MjFenZu::reset();
+  auto load = std::make_shared<MjFenZuLoad>(FenzuConfig);
+  std::vector<MjStepTask::Result> results;
+  ::testing::internal::CaptureStdout();
+  MjFenZu::async(load, 0, [&results](MjStepTask::Result r) { results.push_back(r); });
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(results, std::vector<MjStepTask::Result>{MjStepTask::Result::kFinished});
+  EXPECT_TRUE(MjFenZu::hasTable());
+  MjFenZu::reset();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "app/models/seat/mahjongLogic/MjCardId.h"
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
-#include "app/models/seat/mahjongLogic/RulesLogFile.h"
+#include "app/models/seat/mahjongLogic/RulesLogLines.h"
 
 namespace mj {
 namespace {
@@ -95,7 +95,7 @@ TEST(MjFenZuDecompose, WrongSizesAreLoggedAndHaveNone) {
     const std::string line = "INFO] Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 " +
                              std::to_string(c.size);
     for (bool check : {false, true}) {
-      testing::RulesLogFile log;
+      testing::RulesLogLines log;
       std::vector<int> copy = ids;
       const bool found = check ? MjFenZu::checkEnableWinWithCardIdList(copy)
                                : !MjFenZu::getMatchSuitArrListWithCardIdList(copy).empty();

@@ -4,8 +4,10 @@
 
 #include "app/models/seat/mahjongLogic/MjData.h"
 #include "app/models/seat/mahjongLogic/MjPointConfig.h"
+#include "app/models/seat/mahjongLogic/MjResourceReader.h"
 #include "app/models/seat/mahjongLogic/PointDataBase.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mahjongLogic/RulesSearchPaths.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
 
@@ -34,6 +36,13 @@ TEST(MjPointConfig, NinetyTwoRowsInIdOrderWithValidExclusions) {
     EXPECT_EQ(pattern->getId(), row.id);
     EXPECT_EQ(pattern->getName(), row.name);
   }
+}
+
+TEST(MjPointConfig, TheTableIsReadAlongTheBoundSearchPathsOnly) {
+  MjResourceReader::bind(nullptr);
+  EXPECT_TRUE(MjPointConfig::load().empty());
+  testing::RulesSearchPaths::useSourceResources();
+  EXPECT_EQ(MjPointConfig::load().size(), 92u);
 }
 
 TEST(MjPointConfig, ParsingKeepsWhatARowHas) {

@@ -5,27 +5,18 @@
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjPairType.h"
 #include "app/models/seat/mahjongLogic/MjActionSource.h"
+#include "app/models/seat/mahjongLogic/MjHostValues.h"
 #include "app/models/seat/mahjongLogic/MjPlayerCardsSource.h"
 #include "app/models/seat/mahjongLogic/MjRoundSource.h"
 #include "app/models/seat/mahjongLogic/PairData.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
-#include "app/utils/LocalDataKeys.h"
-#include "app/utils/VKData.h"
 #include "platform/base/BuildConfig.h"
 
 namespace mj {
 
 namespace {
-
-// The developer's stored test pattern id; 0 when none is stored.
-int storedTestWinPoint() {
-  const pf::Table& data = VKData();
-  auto it = data.find(kTestGuoBiaoWinPoint);
-  if (it == data.end() || !it->is_number() || it->get<double>() <= 0) return 0;
-  return static_cast<int>(it->get<double>());
-}
 
 bool fail(const char* line) {
   logScoringStep(line);
@@ -127,7 +118,7 @@ const PointDataList* GuoBiaoMjData::getPointDataArr() const {
   const PointDataList* computed = MjData::getPointDataArr();
   if (pf::kIsRelease || !computed || computed->empty()) return computed;
   if (!testPointDataArr_) {
-    int testId = storedTestWinPoint();
+    int testId = MjHostValues::get().getTestWinPoint();
     auto point = testId > 0 ? GuoBiaoPointDataBase::create(testId) : nullptr;
     testPointDataArr_ = point ? PointDataList{point} : PointDataList{};
   }

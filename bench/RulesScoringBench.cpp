@@ -2,7 +2,8 @@
 // of every wait of a ready fourteen-tile hand (what the table shows beside each ready discard).
 #include <benchmark/benchmark.h>
 
-#include "../tests/app/models/seat/ScoringRound.h"
+#include "../tests/app/models/seat/mahjongLogic/RulesSearchPaths.h"
+#include "../tests/app/models/seat/mahjongLogic/ScoringRound.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.h"
@@ -13,12 +14,19 @@ namespace {
 using namespace mj;
 using namespace mj::scoringtest;
 
+// The scoring table is read from the source tree's resources, once.
+void useScoringTable() {
+  static const bool once = (mj::testing::RulesSearchPaths::useSourceResources(), true);
+  (void)once;
+}
+
 // 1122334455667 of characters and a claimed 7: seven pairs and three standard readings.
 void BM_ScoreFourDecompositions(benchmark::State& state) {
   TestRound round;
   round.seat(2, "1w 1w 2w 2w 3w 3w 4w 4w 5w 5w 6w 6w 7w").outCount = 2;
   round.last(MjAction::kDiscard, 3, "7w");
   const CardDataPtr win = tile("7w");
+  useScoringTable();
   MjFenZu::getTable();
   if (MjHandDataEx::create<GuoBiaoMjHandData>(tiles("1w 1w 2w 2w 3w 3w 4w 4w 5w 5w 6w 6w 7w 7w"))->getAllGroup().size() != 4) {
     state.SkipWithError("the hand does not have four decompositions");
@@ -35,6 +43,7 @@ BENCHMARK(BM_ScoreFourDecompositions)->Unit(benchmark::kMicrosecond);
 // win on a discard nobody has made (source -1).
 void BM_PriceEveryWaitOfAReadyHand(benchmark::State& state) {
   const CardDataArr hand = tiles("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w 5t");
+  useScoringTable();
   MjFenZu::getTable();
   std::size_t prices = 0;
   for (auto _ : state) {

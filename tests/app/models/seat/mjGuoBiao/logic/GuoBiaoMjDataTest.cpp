@@ -4,12 +4,11 @@
 
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mahjongLogic/RulesHostValues.h"
+#include "app/models/seat/mahjongLogic/RulesLogLines.h"
+#include "app/models/seat/mahjongLogic/ScoringFixture.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
-#include "app/models/seat/ScoringFixture.h"
-#include "app/models/seat/mahjongLogic/RulesLogFile.h"
-#include "app/utils/LocalDataKeys.h"
-#include "app/utils/Log.h"
-#include "app/utils/VKData.h"
+#include "platform/base/BuildConfig.h"
 
 namespace mj {
 namespace {
@@ -262,13 +261,13 @@ TEST(GuoBiaoMjData, NineGatesDrawnOrClaimed) {
   }
 }
 
-bool logged(const mj::testing::RulesLogFile& log, const std::string& text) {
+bool logged(const mj::testing::RulesLogLines& log, const std::string& text) {
   auto lines = log.lines();
   return std::find(lines.begin(), lines.end(), "INFO] " + text) != lines.end();
 }
 
 TEST(GuoBiaoMjDataLog, EveryFailedStepIsLoggedAndMakesNoRecord) {
-  mj::testing::RulesLogFile log;
+  mj::testing::RulesLogLines log;
   TestRound good = claimedWin("6t 7t 8t 3w", "c3w c6s pE", "3w");
   TestRound noHand = good;
   noHand.players[kWinner].hand.reset();
@@ -324,17 +323,17 @@ TEST(GuoBiaoMjData, ASelfDrawWithoutANamedTileWinsWithTheDrawnTile) {
 }
 
 TEST(GuoBiaoMjData, DeveloperBuildsShowTheStoredTestPattern) {
-  if (kIsRelease) GTEST_SKIP();
+  if (pf::kIsRelease) GTEST_SKIP();
+  testing::RulesHostValues values;
   TestRound round = claimedWin("6t 7t 8t 3w", "c3w c6s pE", "3w");
-  VKData()[kTestGuoBiaoWinPoint] = BIG_FOUR_WINDS;
+  values.setTestWinPoint(BIG_FOUR_WINDS);
   auto shown = score(round, kWinner, kOther, "3w", MjAction::kChowWin);
   EXPECT_EQ(ids(shown), std::vector<int>{BIG_FOUR_WINDS});
   EXPECT_EQ(shown->getAllPoint(), 88);
-  VKData()[kTestGuoBiaoWinPoint] = 999;  // no such row: the scored list stands
+  values.setTestWinPoint(999);  // no such row: the scored list stands
   EXPECT_EQ(ids(score(round, kWinner, kOther, "3w", MjAction::kChowWin)), std::vector<int>{CHICKEN_HAND});
-  VKData()[kTestGuoBiaoWinPoint] = 0;
+  values.setTestWinPoint(0);
   EXPECT_EQ(ids(score(round, kWinner, kOther, "3w", MjAction::kChowWin)), std::vector<int>{CHICKEN_HAND});
-  resetVKData();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
-#include "app/models/seat/ScoringFixture.h"
+#include "app/models/seat/mahjongLogic/ScoringFixture.h"
 
 namespace mj {
 namespace {

@@ -2,7 +2,7 @@
 // Checks of scoring patterns over records built from short texts (see ScoringRound.h).
 #include <gtest/gtest.h>
 
-#include "app/models/seat/ScoringRound.h"
+#include "app/models/seat/mahjongLogic/ScoringRound.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
 #include "app/models/seat/mahjongLogic/PointDataBase.h"
 

@@ -1,0 +1,78 @@
+#include "app/AppRulesHost.h"
+
+#include "app/models/seat/mahjongLogic/MjHostValues.h"
+#include "app/models/seat/mahjongLogic/MjResourceReader.h"
+#include "app/models/seat/mahjongLogic/MjRulesLog.h"
+#include "app/models/seat/mahjongLogic/MjStepScheduler.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/ErrorTrace.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/Log.h"
+#include "app/utils/LogDump.h"
+#include "app/utils/VKData.h"
+#include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
+
+namespace mj {
+
+namespace {
+
+class AppRulesLog : public MjRulesLog {
+ public:
+  bool isInfoOn() const override {
+    const Log* log = Log::get();
+    return log && log->isFamilyOn(LogFamily::Info);
+  }
+  void info(const std::string& text) override { printInfo("%s", text); }
+  void dump(const pf::Table& value, const std::string& description,
+            const std::source_location& from) override {
+    mj::writeDump(LogFamily::Dump, LogValue(value), description, 3, from);
+  }
+  void reportError(const std::string& message) override { ErrorTrace::debugTrace(message); }
+};
+
+// The engine scheduler of the moment (the director may be replaced between rounds of tests).
+class AppStepScheduler : public MjStepScheduler {
+ public:
+  std::optional<TimerId> schedule(std::function<void()> tick, const void* target,
+                                  float interval) override {
+    return scheduler().schedule([tick = std::move(tick)](float) { tick(); }, target, interval);
+  }
+  void unschedule(TimerId timer) override { scheduler().unschedule(timer); }
+
+ private:
+  static pf::Scheduler& scheduler() { return pf::Director::getInstance().getScheduler(); }
+};
+
+class AppHostValues : public MjHostValues {
+ public:
+  std::string getUserDataSavePath() const override {
+    return gAppMiddleMgr().device_getUserDataSavePath();
+  }
+  int getTestWinPoint() const override {
+    const pf::Table& data = VKData();
+    auto it = data.find(kTestGuoBiaoWinPoint);
+    if (it == data.end() || !it->is_number() || it->get<double>() <= 0) return 0;
+    return static_cast<int>(it->get<double>());
+  }
+};
+
+class AppResourceReader : public MjResourceReader {
+ public:
+  std::optional<std::string> readResource(const std::string& name) const override {
+    const pf::FileUtils& files = pf::FileUtils::getInstance();
+    if (!files.isFileExist(name)) return std::nullopt;  // a missing file is no fault here
+    return files.readFile(name);
+  }
+};
+
+}  // namespace
+
+void AppRulesHost::bind() {
+  MjRulesLog::bind(std::make_shared<AppRulesLog>());
+  MjStepScheduler::bind(std::make_shared<AppStepScheduler>());
+  MjHostValues::bind(std::make_shared<AppHostValues>());
+  MjResourceReader::bind(std::make_shared<AppResourceReader>());
+}
+
+}  // namespace mj

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "app/models/seat/mahjongLogic/MjHostSlot.h"
+
+namespace mj {
+
+// The few values of the device and of the local data that the rules engine reads. Unbound: no
+// user-data folder (files go to the working folder) and no developer values.
+class MjHostValues : public MjHostSlot<MjHostValues> {
+ public:
+  virtual ~MjHostValues() = default;
+
+  // The folder for the program's own files, ending with a separator, or "".
+  virtual std::string getUserDataSavePath() const { return {}; }
+  // The developer's stored test pattern id (developer builds); 0 when none is stored.
+  virtual int getTestWinPoint() const { return 0; }
+};
+
+}  // namespace mj

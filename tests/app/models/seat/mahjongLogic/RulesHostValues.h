@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/models/seat/mahjongLogic/MjHostValues.h"
+
+namespace mj::testing {
+
+// Host values a test sets, bound for the life of the test; unbinds on destruction.
+class RulesHostValues {
+ public:
+  RulesHostValues() : values_(std::make_shared<Values>()) { MjHostValues::bind(values_); }
+  ~RulesHostValues() { MjHostValues::bind(nullptr); }
+  RulesHostValues(const RulesHostValues&) = delete;
+  RulesHostValues& operator=(const RulesHostValues&) = delete;
+
+  void setUserDataSavePath(std::string path) { values_->userDataSavePath = std::move(path); }
+  void setTestWinPoint(int id) { values_->testWinPoint = id; }
+
+ private:
+  struct Values : MjHostValues {
+    std::string getUserDataSavePath() const override { return userDataSavePath; }
+    int getTestWinPoint() const override { return testWinPoint; }
+    std::string userDataSavePath;
+    int testWinPoint = 0;
+  };
+  std::shared_ptr<Values> values_;
+};
+
+}  // namespace mj::testing
