@@ -10,6 +10,7 @@
 #include "app/network/proto/Proto.h"
 #include "app/utils/Log.h"
 #include "app/utils/LogDump.h"
+#include "app/utils/LogSecrets.h"
 #include "platform/base/Md5.h"
 
 namespace mj {
@@ -108,10 +109,10 @@ SendResult HttpClient::send(const RequestPtr& request, const std::string& givenH
   auto package = host_.request(name, data, session);
   if (!package) throw std::runtime_error(package.error());
   const std::string path = givenPath.empty() ? "pb" : givenPath;
-  const std::string url = "http://" + host + ":" + std::to_string(port) + "/" + path + "?sign=" +
-                          sign(package.value(), buildConfig().SignSalt);
+  const std::string address = "http://" + host + ":" + std::to_string(port) + "/" + path + "?sign=";
+  const std::string url = address + sign(package.value(), buildConfig().SignSalt);
   print_http("        http session:%d name:%s time:%d", static_cast<int>(session), name.c_str(), now());
-  print_http("        url:%s", url.c_str());
+  print_http("        url:%s", address + kRedactedText);  // the signature never reaches the log
   if (name != REQUEST_UPLOAD_IMAGE && network::isLogOn(LogFamily::Http)) {
     dump_http(data, "http [" + name + "] request data");  // image bytes are not dumped
   }

@@ -63,14 +63,13 @@ void MsgManager::sendMsg(const std::string& name, const BusPayload& payload) {
   for (BusHandle handle : handles) {
     auto handler = findListener(upper, handle);
     if (!handler) continue;
+    // A failing listener is reported and the delivery goes on: the listeners after it still run.
     try {
       (*handler)(upper, payload);
     } catch (const std::exception& error) {
       ErrorTrace::handleError("sendMsg " + upper, error.what());
-      return;
     } catch (...) {
       ErrorTrace::handleError("sendMsg " + upper, "unknown error");
-      return;
     }
   }
 }

@@ -18,7 +18,8 @@ using BusHandler = std::function<void(const std::string& name, const BusPayload&
 // The message bus: named events delivered synchronously to every listener of the name. Names are
 // compared without regard to case (a to z); an owner keeps every listener it registered, per name as
 // written, and releases them together. Delivery is re-entrant: a handler may send, register or
-// unregister; a listener removed before its turn is not called.
+// unregister; a listener removed before its turn is not called. A listener that throws is reported
+// to the global error handler once, and the listeners after it still run.
 class MsgManager {
  public:
   MsgManager();

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/base/PlatformLog.h"
 
@@ -24,13 +25,15 @@ struct AddressList {
   }
 };
 
-bool lookup(const std::string& host, int port, int family, AddressList& out, std::string& error) {
+// A numeric address as a socket address; never asks a name server, so it does not block.
+bool numericAddress(const std::string& address, int port, AddressList& out, std::string& error) {
   addrinfo hints{};
-  hints.ai_family = family;
+  hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
-  int rc = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &out.head);
+  hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+  int rc = getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &out.head);
   if (rc != 0) {
-    error = std::string("name lookup of ") + host + " failed: " + gai_strerror(rc);
+    error = "address " + address + ": " + gai_strerror(rc);
     return false;
   }
   return true;
@@ -46,16 +49,6 @@ constexpr int kSendFlags = 0;
 
 SocketTCP::~SocketTCP() { close(); }
 
-bool SocketTCP::resolvesToIPv6(const std::string& host) {
-  AddressList list;
-  std::string error;
-  if (!lookup(host, 0, AF_UNSPEC, list, error)) return false;
-  for (addrinfo* a = list.head; a; a = a->ai_next) {
-    if (a->ai_family == AF_INET6) return true;
-  }
-  return false;
-}
-
 double SocketTCP::getTime() {
   timeval tv{};
   gettimeofday(&tv, nullptr);
@@ -65,7 +58,22 @@ double SocketTCP::getTime() {
 SocketTCP::ConnectStatus SocketTCP::connect(const std::string& host, int port, Family family) {
   if (connected_) return ConnectStatus::Connected;
   if (connecting_) return checkConnect();
-  if (!startConnect(host, port, family)) return ConnectStatus::Failed;
+  if (!lookup_) {
+    port_ = port;
+    lookup_ = std::make_unique<HostLookup>(host, family);
+  }
+  return checkLookup();
+}
+
+SocketTCP::ConnectStatus SocketTCP::checkLookup() {
+  std::optional<HostLookup::Result> found = lookup_->takeResult();
+  if (!found) return ConnectStatus::InProgress;
+  lookup_.reset();
+  if (found->addresses.empty()) {
+    platformLog(LogLevel::Error, "SocketTCP: " + found->error);
+    return failConnect(found->error);
+  }
+  if (!startConnect(found->addresses.front())) return ConnectStatus::Failed;
   return connected_ ? ConnectStatus::Connected : checkConnect();
 }
 
@@ -75,12 +83,11 @@ SocketTCP::ConnectStatus SocketTCP::failConnect(const std::string& why) {
   return ConnectStatus::Failed;
 }
 
-bool SocketTCP::startConnect(const std::string& host, int port, Family family) {
+bool SocketTCP::startConnect(const std::string& address) {
   AddressList list;
   std::string error;
-  if (!lookup(host, port, family == Family::IPv6 ? AF_INET6 : AF_INET, list, error)) {
+  if (!numericAddress(address, port_, list, error)) {
     failConnect(error);
-    platformLog(LogLevel::Error, "SocketTCP: " + error);
     return false;
   }
   const addrinfo* a = list.head;
@@ -173,6 +180,7 @@ void SocketTCP::shutdown() {
 void SocketTCP::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  lookup_.reset();  // a lookup still under way is dropped with its result
   connecting_ = false;
   connected_ = false;
   output_.clear();

@@ -1,15 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/net/HostLookup.h"
+
 namespace pf {
 
-// A TCP client socket that never blocks: name lookup, connect in steps, reads that take only what
-// has arrived. The owner drives it from its own timers; all calls are on the main thread.
+// A TCP client socket that never blocks: the host name is looked up on a worker thread, the connect
+// goes in steps, reads take only what has arrived. The owner drives it from its own timers; all
+// calls are on the main thread.
 class SocketTCP {
  public:
-  enum class Family { IPv4, IPv6 };
+  using Family = HostLookup::Family;
   enum class ConnectStatus { Connected, InProgress, Failed };
   enum class ReadStatus { Data, Empty, Closed };
 
@@ -18,12 +22,11 @@ class SocketTCP {
   SocketTCP(const SocketTCP&) = delete;
   SocketTCP& operator=(const SocketTCP&) = delete;
 
-  // Whether `host` resolves to at least one address of the family "inet6".
-  static bool resolvesToIPv6(const std::string& host);
   // Wall-clock seconds with fraction.
   static double getTime();
 
-  // Starts a connection, or reports on the one under way. A failed attempt closes the socket, so
+  // Starts a connection, or reports on the one under way (its lookup, then its connect); the
+  // arguments of the first call stand until the attempt ends. A failed attempt closes the socket, so
   // the next call starts afresh.
   ConnectStatus connect(const std::string& host, int port, Family family = Family::IPv4);
   bool isConnected() const { return connected_; }
@@ -40,11 +43,14 @@ class SocketTCP {
   void close();
 
  private:
-  bool startConnect(const std::string& host, int port, Family family);
+  ConnectStatus checkLookup();
+  bool startConnect(const std::string& address);
   ConnectStatus checkConnect();
   bool flush();
   ConnectStatus failConnect(const std::string& why);
 
+  std::unique_ptr<HostLookup> lookup_;  // while the host name is being looked up
+  int port_ = 0;
   int fd_ = -1;
   bool connecting_ = false;
   bool connected_ = false;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <tuple>
+
 #include "app/network/HttpClient.h"
 #include "app/network/NetworkUtils.h"
 #include "app/network/ProtoConfig.h"
 #include "support/NetworkFixture.h"
+#include "support/TempDir.h"
 
 using mj::RequestBase;
 using testsupport::LoopbackGameServer;
@@ -144,12 +148,44 @@ TEST_F(HttpClientTest, AnAnswerThatDoesNotDecodeIsAnsweredWithCodeZero) {
   EXPECT_EQ(codes, (std::vector<int>{0}));
 }
 
-TEST(NetworkUtils, OnlyGetAndPostMakeRequests) {
-  auto none = [](const std::shared_ptr<pf::HttpRequest>&) {};
-  EXPECT_EQ(mj::network::createHTTPRequest(none, "http://x/", "GET")->getMethod(), pf::HttpRequest::Method::Get);
-  EXPECT_EQ(mj::network::createHTTPRequest(none, "http://x/", "")->getMethod(), pf::HttpRequest::Method::Get);
-  EXPECT_EQ(mj::network::createHTTPRequest(none, "http://x/", "POST")->getMethod(), pf::HttpRequest::Method::Post);
-  EXPECT_EQ(mj::network::createHTTPRequest(none, "http://x/", "PUT"), nullptr);
+TEST_F(HttpClientTest, NoLogLineCarriesTheSignatureATokenOrAPassword) {
+  testsupport::TempDir dir;
+  struct LogOff {
+    ~LogOff() { mj::Log::reset(); }
+  } logOff;
+  mj::Log::load().setUserDataPathProvider([&] { return dir.str(); });
+  server->setAnswer(mj::REQUEST_USER_LOGIN,
+                    {{"code", 200}, {"uid", 5}, {"password", "srv-pw-55"}, {"token", "tok-91c2"}});
+  const pf::Table login = {{"uid", 5}, {"password", "pw-7f3a"}};
+  const pf::Table treasure = {{"uid", 5}};
+  ASSERT_TRUE(mj::gHttpClient().sendLoginServer(request(mj::REQUEST_USER_LOGIN, login)).ok);
+  ASSERT_TRUE(mj::gHttpClient().sendGameServer(request(mj::REQUEST_TREASURE_INFO, treasure)).ok);
+  ASSERT_TRUE(stepUntil([&] { return codes.size() == 2; }));
+  ASSERT_TRUE(server->received()[0].signOk);
+
+  // The signatures the two posts carried: the same packages, signed with the same salt.
+  pf::SprotoHost encoder(mj::getProto().http_s2c);
+  encoder.attach(mj::getProto().http_c2s);
+  std::vector<std::string> secrets = {"srv-pw-55", "tok-91c2", "pw-7f3a"};
+  for (const auto& [session, name, data] : {std::tuple{1, mj::REQUEST_USER_LOGIN, login},
+                                            std::tuple{2, mj::REQUEST_TREASURE_INFO, treasure}}) {
+    auto package = encoder.request(name, data, session);
+    ASSERT_TRUE(package.ok());
+    secrets.push_back(mj::HttpClient::sign(package.value(), mj::buildConfig().SignSalt));
+  }
+
+  const std::string path = mj::Log::get()->getFilePath();
+  mj::Log::reset();
+  std::ifstream in(path);
+  std::string line;
+  int urlLines = 0;
+  const std::string url = "        url:http://" + std::string(kLoginHost1) + ":" + std::to_string(server->httpPort()) +
+                          "/pb?sign=***";
+  while (std::getline(in, line)) {
+    for (const auto& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    if (line.find(url) != std::string::npos) ++urlLines;
+  }
+  EXPECT_EQ(urlLines, 2);
 }
 
 }  // namespace

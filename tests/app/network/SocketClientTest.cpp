@@ -4,6 +4,7 @@
 #include "app/network/ProtoConfig.h"
 #include "app/network/SocketClient.h"
 #include "support/NetworkFixture.h"
+#include "support/SlowResolver.h"
 
 using mj::RequestBase;
 using testsupport::BusRecorder;
@@ -239,6 +240,46 @@ TEST_F(SocketClientTest, AConnectThatTimesOutAnnouncesCloseThenConnectError) {
   for (int i = 0; i < 20; ++i) step(1);
   EXPECT_EQ(bus.events.size(), 2u);  // given up: no further attempt
   EXPECT_FALSE(called);
+}
+
+TEST_F(SocketClientTest, ASlowHostLookupDoesNotHoldUpTheFrameLoopAndTheConnectCompletes) {
+  testsupport::SlowResolver resolver;
+  pf::Director& director = pf::Director::getInstance();
+  ASSERT_TRUE(mj::gSocketClient().connect("game.slow.test", server->tcpPort(), [&] { connected = true; }));
+  ASSERT_TRUE(resolver.waitStarted());
+  // The lookup takes two seconds of real time; these frames run in a fraction of that.
+  const auto framesBefore = director.getTotalFrames();
+  for (int i = 0; i < 50; ++i) director.mainLoopStep(0.01f);
+  EXPECT_EQ(director.getTotalFrames(), framesBefore + 50);
+  EXPECT_EQ(resolver.returned(), 0);
+  EXPECT_FALSE(connected);
+
+  resolver.open();
+  ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.1f, 500));
+  EXPECT_LT(now(), 3.0);  // within the connect timeout
+  EXPECT_EQ(resolver.hosts(), std::vector<std::string>{"game.slow.test"});
+}
+
+TEST_F(SocketClientTest, TheConnectTimeoutCoversTheHostLookup) {
+  testsupport::SlowResolver resolver;
+  BusRecorder bus({mj::EVENT_SOCKET_CLOSE, mj::EVENT_SOCKET_CONNECT_FAIL});
+  bool called = false;
+  ASSERT_TRUE(mj::gSocketClient().connect("game.slow.test", server->tcpPort(), [&] { called = true; }));
+  ASSERT_TRUE(resolver.waitStarted());
+  while (now() < 3.75) step(0.25f);
+  EXPECT_TRUE(bus.events.empty());
+  while (now() < 4.0) step(0.25f);
+  EXPECT_EQ(bus.names(), (std::vector<std::string>{mj::EVENT_SOCKET_CLOSE, mj::EVENT_SOCKET_CONNECT_FAIL}));
+  EXPECT_EQ(resolver.returned(), 0);  // the timeout came while the name server was still busy
+
+  // The late answer is dropped: no connection, no further event.
+  resolver.open();
+  ASSERT_TRUE(resolver.waitReturned());
+  for (int i = 0; i < 20; ++i) step(1);
+  EXPECT_EQ(bus.events.size(), 2u);
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(mj::gSocketClient().isConnected());
+  EXPECT_FALSE(server->clientConnected());
 }
 
 TEST_F(SocketClientTest, ASilentCloseAnnouncesNothing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -159,23 +161,51 @@ TEST_F(MsgManagerTest, PayloadsAndEmptySends) {
   sendMsg("nobodyListens");  // does nothing
 }
 
-TEST_F(MsgManagerTest, AFailingHandlerEndsTheDeliveryAndReachesTheErrorHandler) {
-  int thrower = 0;
-  int later = 0;
-  int laterCalls = 0;
-  regMsg(&thrower, [](const std::string&, const BusPayload&) {
-    throw std::runtime_error("handler broke");
-  }, "seat");
-  regMsg(&later, [&](const std::string&, const BusPayload&) { ++laterCalls; }, "seat");
-  sendMsg("seat");
-  ASSERT_EQ(reports_.size(), 1u);
-  EXPECT_NE(reports_[0].find("handler broke"), std::string::npos);
-  EXPECT_EQ(laterCalls, 0);
+TEST_F(MsgManagerTest, AFailingListenerIsReportedOnceAndTheListenersAfterItStillRun) {
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    const char* reported;
+  };
+  const Case cases[] = {
+      {"std::exception", [] { throw std::runtime_error("handler broke"); }, "handler broke"},
+      {"any other value", [] { throw 42; }, "unknown error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    reports_.clear();
+    int first = 0;
+    int middle = 0;
+    int third = 0;
+    std::vector<std::string> order;
+    regMsg(&first, [&](const std::string&, const BusPayload&) { order.push_back("first"); }, "seat");
+    regMsg(&middle, [&](const std::string&, const BusPayload&) {
+      order.push_back("middle");
+      c.fail();
+    }, "seat");
+    regMsg(&third, [&](const std::string&, const BusPayload&) { order.push_back("third"); }, "seat");
+    sendMsg("seat");
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "middle", "third"}));
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_NE(reports_[0].find(c.reported), std::string::npos);
+    EXPECT_NE(reports_[0].find("sendMsg SEAT"), std::string::npos);
+    for (const void* owner : {&first, &middle, &third}) unregAllMsg(owner);
+  }
+}
 
-  // The bus carries on.
-  unregAllMsg(&thrower);
+TEST_F(MsgManagerTest, AFailingDebugListenerIsOnlyLoggedAndTheOthersStillHear) {
+  int broken = 0;
+  int after = 0;
+  int afterCalls = 0;
+  regMsg(&broken, [](const std::string&, const BusPayload&) { throw std::runtime_error("debug view broke"); },
+         "on.debug");
+  regMsg(&after, [&](const std::string&, const BusPayload&) { ++afterCalls; }, "on.debug");
+  int thrower = 0;
+  regMsg(&thrower, [](const std::string&, const BusPayload&) { throw std::runtime_error("handler broke"); }, "seat");
   sendMsg("seat");
-  EXPECT_EQ(laterCalls, 1);
+  // The report of the failing "on.debug" listener is only logged; every debug listener hears the first.
+  EXPECT_EQ(reports_.size(), 1u);
+  EXPECT_EQ(afterCalls, 1);
 }
 
 TEST_F(MsgManagerTest, AnEmptyNameIsAnErrorAndRegistersNothing) {

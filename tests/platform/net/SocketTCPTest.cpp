@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
 #include "platform/net/SocketTCP.h"
 #include "support/LoopbackTcpServer.h"
 #include "support/PollUntil.h"
+#include "support/SlowResolver.h"
 
+using pf::HostLookup;
 using pf::SocketTCP;
+using testsupport::SlowResolver;
 using testsupport::LoopbackTcpServer;
 using testsupport::pollUntil;
 
 namespace {
+
+// Gives the lookup's worker thread a moment of real time.
+void waitABit() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 struct Connected {
   LoopbackTcpServer server;
@@ -87,12 +97,114 @@ TEST(SocketTCP, ARefusedOrUnknownPeerFailsAndTheNextCallStartsAfresh) {
   SocketTCP socket;
   auto status = SocketTCP::ConnectStatus::InProgress;
   pollUntil([&] { return status == SocketTCP::ConnectStatus::Failed; },
-            [&] { status = socket.connect("127.0.0.1", port); });
+            [&] {
+              waitABit();
+              status = socket.connect("127.0.0.1", port);
+            });
   EXPECT_EQ(status, SocketTCP::ConnectStatus::Failed);
   EXPECT_FALSE(socket.isConnected());
-  EXPECT_EQ(socket.connect("name.invalid", port), SocketTCP::ConnectStatus::Failed);
+  status = SocketTCP::ConnectStatus::InProgress;
+  pollUntil([&] { return status == SocketTCP::ConnectStatus::Failed; },
+            [&] {
+              waitABit();
+              status = socket.connect("name.invalid", port);
+            });
+  EXPECT_EQ(status, SocketTCP::ConnectStatus::Failed);
   EXPECT_NE(socket.lastError().find("name lookup"), std::string::npos);
-  EXPECT_FALSE(SocketTCP::resolvesToIPv6("127.0.0.1"));
+}
+
+TEST(HostLookup, TheSystemResolverGivesNumericAddressesOfTheFamilyAsked) {
+  using Family = HostLookup::Family;
+  struct Case {
+    const char* host;
+    Family family;
+    const char* first;  // nullptr: the lookup fails
+  };
+  const Case cases[] = {
+      {"127.0.0.1", Family::IPv4, "127.0.0.1"},
+      {"localhost", Family::IPv4, "127.0.0.1"},
+      // A host without an IPv6 address is reached over IPv4; one with it over IPv6.
+      {"127.0.0.1", Family::PreferIPv6, "127.0.0.1"},
+      {"::1", Family::PreferIPv6, "::1"},
+      {"::1", Family::IPv6, "::1"},
+      {"::1", Family::IPv4, nullptr},
+      {"name.invalid", Family::IPv4, nullptr},
+      {"", Family::IPv4, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.host);
+    const HostLookup::Result result = HostLookup::systemResolve(c.host, c.family);
+    if (c.first) {
+      ASSERT_FALSE(result.addresses.empty());
+      EXPECT_EQ(result.addresses.front(), c.first);
+      EXPECT_TRUE(result.error.empty());
+    } else {
+      EXPECT_TRUE(result.addresses.empty());
+      EXPECT_EQ(result.error.rfind(std::string("name lookup of ") + c.host + " failed: ", 0), 0u);
+    }
+  }
+}
+
+TEST(SocketTCP, TheLookupRunsOffTheCallingThreadAndItsAnswerDecidesTheConnect) {
+  LoopbackTcpServer server;
+  struct Case {
+    const char* what;
+    HostLookup::Resolver answer;
+    const char* error;  // nullptr: connects
+  };
+  const Case cases[] = {
+      {"an address", SlowResolver::fixed({"127.0.0.1"}), nullptr},
+      {"the first of several", SlowResolver::fixed({"127.0.0.1", "192.0.2.1"}), nullptr},
+      {"an error", SlowResolver::fixed({}, "name lookup of game.test failed: no such host"), "no such host"},
+      {"nothing at all", SlowResolver::fixed({}), "name lookup of game.test failed: no address"},
+      {"a resolver that throws",
+       [](const std::string&, HostLookup::Family) -> HostLookup::Result { throw std::runtime_error("resolver broke"); },
+       "name lookup of game.test failed: resolver broke"},
+      {"no numeric address", SlowResolver::fixed({"not-an-address"}), "address not-an-address"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SlowResolver resolver(c.answer);
+    SocketTCP socket;
+    // The first call only starts the lookup, which waits at the resolver's gate.
+    EXPECT_EQ(socket.connect("game.test", server.port()), SocketTCP::ConnectStatus::InProgress);
+    ASSERT_TRUE(resolver.waitStarted());
+    EXPECT_EQ(socket.connect("game.test", server.port()), SocketTCP::ConnectStatus::InProgress);
+    EXPECT_EQ(resolver.hosts(), std::vector<std::string>{"game.test"});
+
+    resolver.open();
+    auto status = SocketTCP::ConnectStatus::InProgress;
+    pollUntil([&] { return status != SocketTCP::ConnectStatus::InProgress; },
+              [&] {
+                server.poll();
+                status = socket.connect("game.test", server.port());
+              });
+    if (c.error) {
+      EXPECT_EQ(status, SocketTCP::ConnectStatus::Failed);
+      EXPECT_NE(socket.lastError().find(c.error), std::string::npos) << socket.lastError();
+    } else {
+      EXPECT_EQ(status, SocketTCP::ConnectStatus::Connected);
+    }
+    EXPECT_EQ(resolver.started(), 1);
+  }
+}
+
+TEST(SocketTCP, ALookupDroppedByACloseOrTheSocketsEndLeavesNothingBehind) {
+  LoopbackTcpServer server;
+  SlowResolver resolver;
+  {
+    SocketTCP socket;
+    EXPECT_EQ(socket.connect("game.test", server.port()), SocketTCP::ConnectStatus::InProgress);
+    ASSERT_TRUE(resolver.waitStarted(1));
+    socket.close();  // drops the lookup under way; the next call starts a new one
+    EXPECT_EQ(socket.connect("game.test", server.port()), SocketTCP::ConnectStatus::InProgress);
+    ASSERT_TRUE(resolver.waitStarted(2));
+  }  // destroyed while its second lookup still waits: the destructor does not wait for it
+  EXPECT_EQ(resolver.returned(), 0);
+  resolver.open();
+  ASSERT_TRUE(resolver.waitReturned(2));
+  server.poll(10);
+  EXPECT_TRUE(server.connections().empty());  // neither dropped answer was used
 }
 
 }  // namespace

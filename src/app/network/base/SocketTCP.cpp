@@ -67,12 +67,12 @@ void SocketTCP::connect(const std::string& host, int port, bool retryConnect) {
   if (port > 0) port_ = port;
   isRetryConnect_ = retryConnect;
   if (host_.empty() && port_ <= 0) throw std::invalid_argument("Host and port are necessary!");
-  // App-store builds reach a host that has an IPv6 address over IPv6.
-  auto family = pf::SocketTCP::Family::IPv4;
-  if (netServices().isAppStore() && pf::SocketTCP::resolvesToIPv6(host_)) family = pf::SocketTCP::Family::IPv6;
+  // App-store builds reach a host that has an IPv6 address over IPv6. The lookup runs off the main
+  // thread and counts against the connect timeout like the connect itself.
+  family_ = netServices().isAppStore() ? pf::SocketTCP::Family::PreferIPv6 : pf::SocketTCP::Family::IPv4;
   tcp_ = std::make_unique<pf::SocketTCP>();
   waitConnect_ = 0;
-  if (tcp_->connect(host_, port_, family) == pf::SocketTCP::ConnectStatus::Connected) {
+  if (tcp_->connect(host_, port_, family_) == pf::SocketTCP::ConnectStatus::Connected) {
     onConnected();
     return;
   }
@@ -81,7 +81,7 @@ void SocketTCP::connect(const std::string& host, int port, bool retryConnect) {
 }
 
 bool SocketTCP::tryConnect() {
-  if (tcp_->connect(host_, port_) != pf::SocketTCP::ConnectStatus::Connected) return false;
+  if (tcp_->connect(host_, port_, family_) != pf::SocketTCP::ConnectStatus::Connected) return false;
   onConnected();
   return true;
 }

@@ -67,6 +67,7 @@ class SocketTCP {
 
   std::string host_;
   int port_ = 0;
+  pf::SocketTCP::Family family_ = pf::SocketTCP::Family::IPv4;
   std::string name_ = "SocketTCP";
   std::unique_ptr<pf::SocketTCP> tcp_;
   bool isConnected_ = false;
