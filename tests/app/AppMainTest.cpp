@@ -382,9 +382,11 @@ TEST_F(AppMainTest, TheRobotsFollowTheBusAndTheBackgroundInASinglePlayRound) {
   const int played = seat->getNumber();
   EXPECT_GT(played, 1) << "the robots take their turns";
 
+  events.clear();
   director.enterBackground();
   EXPECT_FALSE(ai.getEnableGameAi());
   EXPECT_TRUE(director.isPaused());
+  EXPECT_EQ(events, std::vector<std::string>{MsgManager::upperName(EVENT_PAUSE_TABLE_SEAT)});
   run(5);
   EXPECT_EQ(seat->getNumber(), played) << "nothing is played in the background";
   events.clear();
