@@ -4,6 +4,7 @@
 
 #include "app/AppInit.h"
 #include "app/GameApp.h"
+#include "app/configs/CustomConfig.h"
 #include "app/scenes/ShellScenes.h"
 #include "app/utils/DebugSwitches.h"
 
@@ -13,6 +14,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   if (!kIsRelease) std::puts("AppMain:start");
   AppInit::run();
   registerShellScenes();
+  CustomConfig::load();
   if (!kIsRelease) {
     std::puts("app.init");
     std::fflush(stdout);

@@ -6,7 +6,8 @@ namespace mj {
 class GameApp;
 
 // The app's main module, started when the launcher has finished: runs the application
-// initialisation, registers the scenes, then creates the application object and runs it.
+// initialisation, registers the scenes, reads the product texts, then creates the application
+// object and runs it.
 class AppMain {
  public:
   static std::shared_ptr<GameApp> start();

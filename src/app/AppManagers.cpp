@@ -1,12 +1,14 @@
 #include "app/AppManagers.h"
 
 #include "app/ManagerRegistry.h"
+#include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/seat/SeatManager.h"
 
 namespace mj {
 
 void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<SeatManager>(kSeatManagerPath);
+  registry.registerFactory<GameOnlineManager>(kGameOnlineManagerPath);
 }
 
 }  // namespace mj

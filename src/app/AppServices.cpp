@@ -1,5 +1,8 @@
 #include "app/AppServices.h"
 
+#include "app/ManagerRegistry.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/ai/AiManager.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/GameState.h"
@@ -24,6 +27,19 @@ bool AppServices::getNetStatus() {
 double AppServices::getCurrentTime() { return static_cast<double>(VKTime::GetCurrentTime()); }
 
 bool AppServices::checkIsSameDay() { return VKTime::CheckIsSameDay(); }
+
+bool AppServices::getIsSingle() { return gMgr().getSeatManager()->getIsSingle(); }
+
+std::optional<int> AppServices::getSeatStatus() {
+  const auto& round = gMgr().getSeatManager()->getSeatData();
+  return round ? std::optional<int>(round->getStatus()) : std::nullopt;
+}
+
+void AppServices::restoreSeatData() { gMgr().getSeatManager()->restoreSeatData(); }
+
+void AppServices::stopGameAi() { AiManager::getInstance().stopGameAi(); }
+
+void AppServices::startGameAi() { AiManager::getInstance().startGameAi(); }
 
 void AppServices::stopBackgroundMusic() { gAudioMgr().stopBackgroundMusic(); }
 

@@ -8,10 +8,10 @@
 namespace mj {
 
 // What the application object asks of managers and services that other subsystems own. The server
-// clock, reachability, the native bridge and the migration record forward to the real parts; the
-// background music goes to the audio manager; the other answers (authorization, login, profile,
-// table, robots, payment, atlases, opening an address) are stand-ins until their subsystems exist,
-// and then forward to them too.
+// clock, reachability, the native bridge, the migration record, the table (seat driver) and the
+// robots (robot scheduler) forward to the real parts; the background music goes to the audio
+// manager; the other answers (authorization, login, profile, payment, atlases, opening an address)
+// are stand-ins until their subsystems exist, and then forward to them too.
 class AppServices {
  public:
   virtual ~AppServices() = default;
@@ -30,11 +30,11 @@ class AppServices {
   virtual double getCurrentTime();
   virtual bool checkIsSameDay();
   // The table (SeatManager) and the robots (AiManager). The seat status is none without a round.
-  virtual bool getIsSingle() { return false; }
-  virtual std::optional<int> getSeatStatus() { return std::nullopt; }
-  virtual void restoreSeatData() {}
-  virtual void stopGameAi() {}
-  virtual void startGameAi() {}
+  virtual bool getIsSingle();
+  virtual std::optional<int> getSeatStatus();
+  virtual void restoreSeatData();
+  virtual void stopGameAi();
+  virtual void startGameAi();
   // Payment (PayManager).
   virtual bool getIsPay() { return false; }
   virtual void payEnterBackground() {}

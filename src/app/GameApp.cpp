@@ -5,6 +5,7 @@
 
 #include "app/AppServices.h"
 #include "app/configs/EventConfig.h"
+#include "app/configs/IdConfig.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/Log.h"
@@ -23,7 +24,9 @@ std::shared_ptr<GameApp>& instance() {
 }
 
 // A table whose round is being played (or whose players choose their void suit).
-bool isPlayingStatus(const std::optional<int>& status) { return status && (*status == 2 || *status == 1); }
+bool isPlayingStatus(const std::optional<int>& status) {
+  return status && (*status == kSeatPlaying || *status == kSeatLack);
+}
 
 std::optional<long long> channelOf(const pf::Table& value) {
   if (value.is_number_integer()) return value.get<long long>();

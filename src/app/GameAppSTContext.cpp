@@ -1,6 +1,8 @@
 #include "app/GameAppSTContext.h"
 
 #include "app/AppServices.h"
+#include "app/ManagerRegistry.h"
+#include "app/models/seat/SeatManager.h"
 #include "app/network/SocketClient.h"
 #include "app/scenes/SceneShell.h"
 #include "platform/engine/Director.h"
@@ -13,6 +15,12 @@ std::string GameAppSTContext::getSceneName() const {
 }
 
 bool GameAppSTContext::getIsLogin() const { return appServices().getIsLogin(); }
+
+std::int64_t GameAppSTContext::getCurrentRoomId() const {
+  const pf::Table& room = gMgr().getSeatManager()->getRoomData();
+  auto id = room.is_object() ? room.find("room") : room.end();
+  return id != room.end() && id->is_number_integer() ? id->get<std::int64_t>() : 0;
+}
 
 std::optional<bool> GameAppSTContext::getNetDelayStatus() const { return gSocketClient().getNetDelayStatus(); }
 

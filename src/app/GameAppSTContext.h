@@ -7,12 +7,13 @@
 namespace mj {
 
 // What the statistics read of the running app, where the app knows it: the running scene, the
-// login and the socket's heartbeat. Gold, rooms, the arena, ranked matches and private rooms stay
-// absent until their managers exist.
+// login, the seat driver's room and the socket's heartbeat. Gold, the arena, ranked matches and
+// private rooms stay absent until their managers exist.
 class GameAppSTContext : public STContext {
  public:
   std::string getSceneName() const override;
   bool getIsLogin() const override;
+  std::int64_t getCurrentRoomId() const override;
   std::optional<bool> getNetDelayStatus() const override;
 };
 

@@ -14,12 +14,22 @@
 #include "app/launcher/AppToLaunch.h"
 #include "app/launcher/LaunchToApp.h"
 #include "app/models/seat/mahjongLogic/MjResourceReader.h"
+#include "app/configs/CustomConfig.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatManagerFixture.h"
+#include "app/models/seat/ai/AiManager.h"
+#include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/models/st/STContext.h"
 #include "app/models/st/STManager.h"
 #include "app/network/BuildConfig.h"
 #include "app/network/HttpClient.h"
 #include "app/network/NetServices.h"
+#include "app/network/ProtoConfig.h"
 #include "app/network/SocketClient.h"
+#include "app/network/base/SocketTCP.h"
+#include "app/network/proto/Proto.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/AppMiddleManager.h"
@@ -45,6 +55,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextureCache.h"
+#include "support/LoopbackGameServer.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
@@ -102,6 +113,10 @@ class AppMainTest : public ::testing::Test {
     NetworkManager::reset();
     resetVKData();
     setAppMiddleMgr(nullptr);
+    AiManager::reset();
+    CustomConfig::reset();
+    SocketTCP::resetTimings();
+    resetProto();
     StateFileConfig::reset();
     VKTime::reset();
     pf::Director::reset();
@@ -320,6 +335,153 @@ TEST_F(AppMainTest, TheMigrationRecordIsReadFromItsStateFile) {
 
   std::ofstream(path, std::ios::trunc) << "not a state file";
   EXPECT_EQ(appServices().loadMigrationRecord(), pf::Table::object());
+}
+
+// The seat tables of the round fixture.
+struct SeatTables : test::SeatRoundTest {
+  using test::SeatRoundTest::gameStart;
+  using test::SeatRoundTest::seatTable;
+  void TestBody() override {}
+};
+
+// A single-play room of the national-standard game with the own seat and three robots, as the
+// single-play mode manager seats them.
+pf::Table singleGameRoom() {
+  pf::Table players = pf::Table::array();
+  for (int uid : {kSelfRobotId, kSelfRobotId - 1, kSelfRobotId - 2, kSelfRobotId - 3}) {
+    players.push_back({{"uid", uid}, {"isRobot", uid != kSelfRobotId}, {"gold", 100000}});
+  }
+  return {{"room", {{"hall", 102}, {"room", 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
+          {"players", players}};
+}
+
+TEST_F(AppMainTest, TheRobotsFollowTheBusAndTheBackgroundInASinglePlayRound) {
+  ASSERT_TRUE(start());
+  auto& director = pf::Director::getInstance();
+  director.mainLoopStep(0.016f);
+  auto seat = gMgr().getSeatManager();
+  ASSERT_TRUE(AiManager::hasInstance()) << "the seat driver's init creates the robot scheduler";
+  AiManager& ai = AiManager::getInstance();
+  std::vector<std::string> events;
+  int owner = 0;
+  for (const char* name : {EVENT_PAUSE_TABLE_SEAT, "APP_ENTER_FOREGROUND_EVENT", EVENT_RESUME_ARENA_TICK}) {
+    regMsg(&owner, [&events](const std::string& n, const BusPayload&) { events.push_back(n); }, name);
+  }
+  auto run = [&](double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 0.05) director.mainLoopStep(0.05f);
+  };
+
+  // As the single-play mode manager does: the local deal goes out as the start push.
+  sendMsg(ON_SEAT_START, pf::Table{{"data", seat->createSingleGame(kSelfRobotId, singleGameRoom())}});
+  ASSERT_NE(seat->getSeatData(), nullptr);
+  ASSERT_NE(ai.getSeatDriver(), nullptr);
+  EXPECT_EQ(ai.getSeatDriver()->getSeatData(), seat->getSeatData());
+  EXPECT_TRUE(appServices().getIsSingle());
+  EXPECT_EQ(appServices().getSeatStatus(), kSeatPlaying);
+  seat->requestHost(kSelfRobotId);  // the robots play the own seat too
+
+  sendMsg(EVENT_START_GAMEAI);
+  EXPECT_TRUE(ai.getEnableGameAi());
+  run(3);
+  const int played = seat->getNumber();
+  EXPECT_GT(played, 1) << "the robots take their turns";
+
+  events.clear();
+  director.enterBackground();
+  EXPECT_FALSE(ai.getEnableGameAi());
+  EXPECT_TRUE(director.isPaused());
+  EXPECT_EQ(events, std::vector<std::string>{MsgManager::upperName(EVENT_PAUSE_TABLE_SEAT)});
+  run(5);
+  EXPECT_EQ(seat->getNumber(), played) << "nothing is played in the background";
+  events.clear();
+
+  director.enterForeground();
+  run(0.05);
+  EXPECT_FALSE(ai.getEnableGameAi());
+  EXPECT_TRUE(events.empty());
+  run(0.1);
+  // Single play: the robots start again, whatever the time away.
+  EXPECT_TRUE(ai.getEnableGameAi());
+  EXPECT_EQ(events, (std::vector<std::string>{"APP_ENTER_FOREGROUND_EVENT", MsgManager::upperName(EVENT_RESUME_ARENA_TICK)}));
+  run(3);
+  EXPECT_GT(seat->getNumber(), played);
+
+  sendMsg(EVENT_STOP_GAMEAI);
+  EXPECT_FALSE(ai.getEnableGameAi());
+  const int stopped = seat->getNumber();
+  run(5);
+  EXPECT_LE(seat->getNumber(), stopped + 1) << "at most an answer already scheduled still goes out";
+}
+
+TEST_F(AppMainTest, AnOnlineTableComesFromTheServerAndIsRestoredThroughTheSeatDriver) {
+  constexpr int kOwn = SeatTables::kOwnUid, kOther = 1000002;
+  ASSERT_TRUE(start());
+  testsupport::LoopbackGameServer server;  // speaks the schemas the client has just loaded
+  auto& director = pf::Director::getInstance();
+  VKData()[kUid] = kOwn;
+  auto step = [&] {
+    for (int i = 0; i < 3; ++i) server.poll(1);
+    director.mainLoopStep(0.05f);
+    server.poll(0);
+  };
+  auto stepUntil = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 400 && !done(); ++i) step();
+    return done();
+  };
+  bool connected = false;
+  ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server.tcpPort(), [&] { connected = true; }));
+  ASSERT_TRUE(stepUntil([&] { return connected && server.clientConnected(); }));
+  auto seat = gMgr().getSeatManager();
+  EXPECT_EQ(appServices().getSeatStatus(), std::nullopt);
+  EXPECT_EQ(getSTContext().getCurrentRoomId(), 0);
+
+  pf::Table table = SeatTables::seatTable({kOwn, kOther, 12, 13},
+                                          {test::kNineGates, test::kHandB, test::kHandC, test::kHandD}, kOwn,
+                                          SeatTables::gameStart());
+  table["room"] = {{"hall", 202}, {"room", 7}, {"base", 1}};
+  server.push(ON_SEAT_START, table);
+  ASSERT_TRUE(stepUntil([&] { return seat->getSeatData() != nullptr; }));
+  EXPECT_EQ(appServices().getSeatStatus(), kSeatPlaying);
+  EXPECT_FALSE(appServices().getIsSingle());
+  EXPECT_EQ(getSTContext().getCurrentRoomId(), 7);
+
+  // What the application asks for on returning to an online table within 30 s.
+  appServices().restoreSeatData();
+  ASSERT_TRUE(stepUntil([&] { return !server.receivedNamed(REQUEST_SEAT_RESTORE).empty(); }));
+  EXPECT_EQ(server.receivedNamed(REQUEST_SEAT_RESTORE)[0].record["uid"], kOwn);
+}
+
+TEST_F(AppMainTest, TheProductTextsOfTheBuildAreReadAtStart) {
+  EXPECT_TRUE(kCopyright.empty());
+  ASSERT_TRUE(start());
+  EXPECT_NE(kCopyright.find("雀悦游戏"), std::string::npos);
+  EXPECT_EQ(kShareUrl.rfind("http://", 0), 0u);
+}
+
+TEST_F(AppMainTest, ReleaseBuildsSwitchTheFaceUpHandsOff) {
+  ASSERT_TRUE(start());
+  ASSERT_NE(VKDataState(), nullptr);
+  auto stored = [] {
+    const auto saved = VKDataState()->load();
+    return saved && saved->contains(kMingGard) ? (*saved)[kMingGard] : pf::Table();
+  };
+  VKData()[kMingGard] = true;
+  ASSERT_TRUE(VKDataState()->save(VKData()));
+  {
+    SeatManager driver;
+    driver.init();
+    EXPECT_EQ(VKData()[kMingGard], !kIsRelease) << "only release builds switch it off at start";
+  }
+  SeatManager::switchOffMingGard();
+  EXPECT_EQ(VKData()[kMingGard], false);
+  EXPECT_EQ(stored(), true) << "saved a tenth of a second later";
+  pf::Director::getInstance().mainLoopStep(0.11f);
+  EXPECT_EQ(stored(), false);
+  // Off already: nothing is saved again.
+  VKData()["marker"] = 1;
+  SeatManager::switchOffMingGard();
+  pf::Director::getInstance().mainLoopStep(0.11f);
+  EXPECT_FALSE(VKDataState()->load()->contains("marker"));
 }
 
 }  // namespace

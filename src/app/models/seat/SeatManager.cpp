@@ -1,15 +1,23 @@
 #include "app/models/seat/SeatManager.h"
 
+#include <algorithm>
+
 #include "app/AppServices.h"
+#include "app/ManagerRegistry.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/seat/SeatLocalGame.h"
 #include "app/models/seat/SeatVariantRegistry.h"
+#include "app/models/seat/ai/AiManager.h"
+#include "app/models/seat/ai/SeatManagerAiDriver.h"
+#include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/network/NetCode.h"
 #include "app/network/ProtoConfig.h"
 #include "app/network/PublishBase.h"
 #include "app/network/RequestBase.h"
+#include "app/utils/DebugSwitches.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
@@ -30,7 +38,9 @@ std::optional<int> intOf(const pf::Table& table, const char* key) {
   return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
-bool isSingleHall(int hall) { return hall >= 101 && hall <= 106; }
+bool isSingleHall(int hall) {
+  return std::find(kSingleHallList.begin(), kSingleHallList.end(), hall) != kSingleHallList.end();
+}
 bool isArenaHall(int hall) { return hall >= 500 && hall < 600; }
 
 // Server robots have ids above 0 and below 1000000.
@@ -39,11 +49,28 @@ bool isServerRobot(int uid) { return uid > 0 && uid < 1000000; }
 }  // namespace
 
 SeatManager::SeatManager() = default;
-SeatManager::~SeatManager() = default;
+
+SeatManager::~SeatManager() {
+  // The robot scheduler outlives the driver; it must not keep a driver that is gone.
+  if (AiManager::hasInstance() && AiManager::getInstance().getSeatDriver() == aiDriver_.get()) {
+    AiManager::getInstance().setSeatDriver(nullptr);
+  }
+}
 
 void SeatManager::init() {
   ManagerBase::init();
   uid_ = intOf(VKData(), kUid).value_or(0);
+  if (kIsRelease) switchOffMingGard();
+  if (!aiDriver_) aiDriver_ = std::make_unique<SeatManagerAiDriver>(*this);
+  AiManager::getInstance().setSeatDriver(aiDriver_.get());
+}
+
+void SeatManager::switchOffMingGard() {
+  const pf::Table& data = VKData();
+  auto it = data.is_object() ? data.find(kMingGard) : data.end();
+  if (it == data.end() || it->is_null() || *it == false) return;
+  VKData()[kMingGard] = false;
+  saveVKDataLater();
 }
 
 void SeatManager::initPublishListener() {
@@ -102,6 +129,18 @@ void SeatManager::setRoomData(pf::Table room) {
 bool SeatManager::getIsSingle() const { return hallId_ && isSingleHall(*hallId_); }
 
 int SeatManager::getSelfUid() const { return getIsSingle() ? kSelfRobotId : intOf(VKData(), kUid).value_or(0); }
+
+std::shared_ptr<GameManagerBase> SeatManager::getGameManager() const {
+  if (!seatData_) return nullptr;
+  const int mode = seatData_->getModeType();
+  if (mode == kGameOnlineMode) return gMgr().getGameOnlineManager();
+  print_manager("SeatManager:getGameManager no manager for mode %d", mode);
+  return nullptr;
+}
+
+void SeatManager::restoreSeatData() {
+  if (auto manager = getGameManager()) manager->restoreSeatData();
+}
 
 SeatWeakGameStore& SeatManager::getWeakGameStore() {
   if (!weakGameStore_) {

@@ -15,10 +15,14 @@
 
 namespace mj {
 
+class GameManagerBase;
+class SeatManagerAiDriver;
+
 // The seat driver: holds the current round and its room, receives the seat pushes, sends the seat
 // requests and applies the numbered action records strictly in number order. In single play and
 // weak games it answers its own requests on the bus under the pushes' names, so that one push path
 // serves both kinds of table. It ends and settles each round through the round's SeatRoundEnd.
+// Its init creates the robot scheduler and hands it this driver.
 class SeatManager : public ManagerBase {
  public:
   SeatManager();
@@ -41,6 +45,11 @@ class SeatManager : public ManagerBase {
   void setNumber(int number) { number_ = number; }
   bool getIsSingle() const;
   int getSelfUid() const;
+  // The mode manager of the current round's mode; none without a round or for a mode whose
+  // manager is not built (logged).
+  std::shared_ptr<GameManagerBase> getGameManager() const;
+  // Hands the restore of a lost table to the current mode manager.
+  void restoreSeatData();
   bool isLocalPublish() const { return getIsSingle() || isWeakGame_; }
   // The end and settlement of the current round; none without a round.
   SeatRoundEnd* getRoundEnd() const { return roundEnd_.get(); }
@@ -49,6 +58,9 @@ class SeatManager : public ManagerBase {
   bool getIsWeakGame() const { return isWeakGame_; }
   void setIsWeakGame(bool weak) { isWeakGame_ = weak; }
   bool getIsDidPlayGame() const { return isDidPlayGame_; }
+  // Matching timed out: set by the search screen when it gives up, cleared by the room screen.
+  bool isSearchFailed() const { return isSearchFailed_; }
+  void setSearchFailed(bool failed) { isSearchFailed_ = failed; }
   std::optional<int> getActionTickTime() const { return tickTime_; }
   void setActionTickTime(int seconds) { tickTime_ = seconds; }
   std::size_t getTmpActionCount() const { return tmpActionDataArr_ ? tmpActionDataArr_->size() : 0; }
@@ -57,6 +69,10 @@ class SeatManager : public ManagerBase {
   void addActionData(const SeatActionDataPtr& record);
   void addImmediateActionData(const SeatActionDataPtr& record);
   void clearTmpAction();
+  // Release builds switch the developer setting that shows every hand face up off, saving the local
+  // data 0.1 s later when it was on.
+  static void switchOffMingGard();
+
   // Numbers a proposed action as the last applied number plus one and fixes a draw's tile.
   bool checkActionData(const SeatActionDataPtr& record, std::optional<int> number = std::nullopt);
 
@@ -118,9 +134,11 @@ class SeatManager : public ManagerBase {
   bool isActioning_ = false;
   bool isWeakGame_ = false;
   bool isDidPlayGame_ = false;
+  bool isSearchFailed_ = false;
   bool isRestoringForWeakGame_ = false;
   std::optional<int> tickTime_;
   std::shared_ptr<SeatWeakGameStore> weakGameStore_;
+  std::unique_ptr<SeatManagerAiDriver> aiDriver_;
 };
 
 }  // namespace mj

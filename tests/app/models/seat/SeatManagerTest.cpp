@@ -4,6 +4,7 @@
 
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatManagerFixture.h"
+#include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/RulesLogFile.h"
 #include "app/network/ProtoConfig.h"
@@ -15,6 +16,39 @@ namespace {
 constexpr int kB = 11, kC = 12, kD = 13;
 const int kOwn = SeatRoundTest::kOwnUid;
 constexpr int kHuman2 = 1000002;
+
+// ---------------------------------------------------------------- the robot scheduler
+
+TEST_F(SeatManagerTest, InitHandsTheRobotSchedulerItsDriverAndTheDriversEndTakesItBack) {
+  ASSERT_TRUE(AiManager::hasInstance()) << "created by the init";
+  AiManager& ai = AiManager::getInstance();
+  start(scriptedTable({kSelfRobotId, -1001, -1002, -1003}, 102));
+  ASSERT_NE(manager->getSeatData(), nullptr);
+  ASSERT_NE(ai.getSeatDriver(), nullptr);
+  EXPECT_EQ(ai.getSeatDriver()->getSeatData(), manager->getSeatData());
+
+  // A newer driver takes over; the end of the older one leaves it in place.
+  auto older = manager;
+  manager = std::make_shared<SeatManager>();
+  manager->init();
+  EXPECT_EQ(ai.getSeatDriver()->getSeatData(), nullptr);
+  older->clear();
+  older.reset();
+  ASSERT_NE(ai.getSeatDriver(), nullptr);
+  const pf::Table single = scriptedTable({kSelfRobotId, -1001, -1002, -1003}, 102);
+  manager->setSeatData(SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, single));
+  EXPECT_EQ(ai.getSeatDriver()->getSeatData(), manager->getSeatData());
+
+  // Without a driver the scheduler has no table: its bus events find nothing to do.
+  manager->clear();
+  manager.reset();
+  EXPECT_EQ(ai.getSeatDriver(), nullptr);
+  sendMsg(EVENT_START_GAMEAI);
+  sendMsg(EVENT_UI_TICKOVER);
+  scheduler().update(15);
+  AiManager::reset();
+  manager = std::make_shared<SeatManager>();  // for the fixture's tear-down
+}
 
 // ---------------------------------------------------------------- ordering
 

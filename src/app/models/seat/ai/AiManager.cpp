@@ -42,6 +42,8 @@ AiManager& AiManager::getInstance() {
   return *instance();
 }
 
+bool AiManager::hasInstance() { return instance() != nullptr; }
+
 void AiManager::reset() { instance().reset(); }
 
 AiManager::AiManager() {

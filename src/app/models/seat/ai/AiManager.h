@@ -12,12 +12,15 @@ namespace mj {
 // The robot scheduler: decides when the seats that this client plays act and hands their answers
 // to the seat driver after a delay, exactly as a touch would. It is driven by the bus (every
 // applied action, host change, void-suit choice and broke decision makes it look again) and runs
-// on the engine scheduler's clock. One instance for the run.
+// on the engine scheduler's clock. One instance for the run, created by the seat driver's init so
+// that its bus listeners exist from the start.
 class AiManager {
  public:
   using TimerId = pf::Scheduler::TimerId;
 
   static AiManager& getInstance();
+  // Whether the instance exists; asking does not create it.
+  static bool hasInstance();
   // Drops the instance with its listeners and timers (tests).
   static void reset();
   ~AiManager();
