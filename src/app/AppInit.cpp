@@ -8,6 +8,7 @@
 #include "app/models/base/DataBase.h"
 #include "app/models/st/STManager.h"
 #include "app/network/NetworkLoader.h"
+#include "app/uikit/UiKit.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/ErrorTrace.h"
@@ -44,6 +45,7 @@ void AppInit::run() {
   step("AppToLaunch", [] { bindAppSide(std::make_shared<GameAppSide>()); });
   loadUtilities();
   step("network", loadNetwork);
+  step("uikit", UiKit::load);
   step("gVKSTMgr", [] {
     gMgr().getSTManager();
     bindSTContext(std::make_shared<GameAppSTContext>());

@@ -19,10 +19,9 @@ inline std::string kAudioFileSuffix = "mp3";
 
 // The application initialisation: binds the registry, the UI scale, the launcher hand-over, the
 // utilities (bridge, logging, bus, local data, per-day values, online parameters, audio,
-// reachability), the network layer, the statistics manager and the image search paths, has every
-// push-listening manager register its push listeners and starts the statistics sender. Runs once,
-// before the application object exists. The constant tables are compiled in and the UI kit has no
-// globals to bind.
+// reachability), the network layer, the UI kit's names, the statistics manager and the image search
+// paths, has every push-listening manager register its push listeners and starts the statistics
+// sender. Runs once, before the application object exists. The constant tables are compiled in.
 class AppInit {
  public:
   static void run();

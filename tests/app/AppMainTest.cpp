@@ -174,8 +174,8 @@ TEST_F(AppMainTest, TheInitialisationRunsItsStepsInOrderAndLeavesEachBound) {
       // the utilities
       "gAppMiddleMgr", "kAudioFileSuffix", "Log", "MsgManager", "gUserDefaultMgr", "gTodayMgr",
       "gOnlineParamMgr", "gAudioMgr", "NetworkManager",
-      // then the network layer, the statistics, the image folders, the push listeners
-      "network", "gVKSTMgr", "imageSearchPaths", "initPublishListener", "startSendEventScheduler"};
+      // then the network layer, the UI kit, the statistics, the image folders, the push listeners
+      "network", "uikit", "gVKSTMgr", "imageSearchPaths", "initPublishListener", "startSendEventScheduler"};
   EXPECT_EQ(AppInit::getSteps(), expected);
 
   ASSERT_NE(gVKSTMgr(), nullptr);

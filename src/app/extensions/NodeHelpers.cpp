@@ -18,7 +18,7 @@
 namespace mj {
 namespace {
 
-std::string className(const pf::Node& node) {
+std::string readableName(const pf::Node& node) {
   const char* mangled = typeid(node).name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
@@ -140,12 +140,14 @@ pf::ActionPtr NodeHelpers::performWithDelay(pf::Node& node, std::function<void()
   return node.runAction(pf::Sequence::create({pf::DelayTime::create(delay), pf::CallFunc::create(std::move(callback))}));
 }
 
+std::string NodeHelpers::className(const pf::Node& node) { return readableName(node); }
+
 void NodeHelpers::dumpNode(const pf::Node& node, int depth) {
   char address[32];
   std::snprintf(address, sizeof address, "%p", static_cast<const void*>(&node));
   pf::platformLog(pf::LogLevel::Info, std::string(static_cast<std::size_t>(std::max(0, depth)), '-') + address +
                                           (node.getName().empty() ? "" : " \"" + node.getName() + "\"") + " " +
-                                          className(node));
+                                          readableName(node));
   for (const auto& child : node.getChildren()) dumpNode(*child, depth + 1);
 }
 

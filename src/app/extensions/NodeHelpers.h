@@ -61,6 +61,8 @@ class NodeHelpers {
   // A wait and one call, run on the node; the returned action stops it. The call is dropped when the
   // node is cleaned up or its actions stop.
   static pf::ActionPtr performWithDelay(pf::Node& node, std::function<void()> callback, float delay);
+  // The node's concrete class, readable.
+  static std::string className(const pf::Node& node);
   // Logs one line per node of the subtree: a "-" per level, the node and its class.
   static void dumpNode(const pf::Node& node, int depth = 1);
 };

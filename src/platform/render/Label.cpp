@@ -1,5 +1,6 @@
 #include "platform/render/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -69,6 +70,27 @@ void Label::disableOutline() {
   relayout();
 }
 
+void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
+  effects_.shadow = TextEffects::Shadow{{color.r, color.g, color.b, color.a}, static_cast<int>(offset.width),
+                                        static_cast<int>(offset.height), std::max(0, blurRadius)};
+  dirty_ = true;
+}
+
+void Label::disableShadow() {
+  effects_.shadow.reset();
+  dirty_ = true;
+}
+
+void Label::enableGlow(const Color4B& color) {
+  effects_.glow = Image::Pixel{color.r, color.g, color.b, color.a};
+  dirty_ = true;
+}
+
+void Label::disableGlow() {
+  effects_.glow.reset();
+  dirty_ = true;
+}
+
 void Label::setDimensions(float width, float height) {
   style_.boxWidth = static_cast<int>(width);
   style_.boxHeight = static_cast<int>(height);
@@ -102,15 +124,17 @@ int Label::getLineCount() const {
 void Label::draw(Renderer& renderer, const Mat& transform) {
   if (dirty_) {
     Image image = TextLayout::render(text_, style_).image;
+    if (effects_.any()) image = effects_.apply(image);
     if (texture_) texture_->update(std::move(image));
     else texture_ = Texture::create(std::move(image));
     dirty_ = false;
   }
   if (texture_->width() <= 0 || texture_->height() <= 0) return;
-  const float w = static_cast<float>(texture_->width()), h = static_cast<float>(texture_->height());
+  const float m = static_cast<float>(effects_.margin());
+  const float w = static_cast<float>(texture_->width()) - m, h = static_cast<float>(texture_->height()) - m;
   const Color4B c = tint();
-  const RenderVertex corners[4] = {vertex(transform, 0, 0, 0, 1, c), vertex(transform, w, 0, 1, 1, c),
-                                   vertex(transform, w, h, 1, 0, c), vertex(transform, 0, h, 0, 0, c)};
+  const RenderVertex corners[4] = {vertex(transform, -m, -m, 0, 1, c), vertex(transform, w, -m, 1, 1, c),
+                                   vertex(transform, w, h, 1, 0, c), vertex(transform, -m, h, 0, 0, c)};
   renderer.drawQuad(texture_, corners, getBlendMode(), isGreyShaded());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/render/DrawableNode.h"
+#include "platform/render/TextEffects.h"
 #include "platform/render/TextLayout.h"
 
 namespace pf {
@@ -36,6 +37,13 @@ class Label : public DrawableNode {
   Color4B getTextColor() const;
   void enableOutline(const Color4B& color, int outlineSize);
   void disableOutline();
+  // A copy of the text behind it, moved by the offset (x right, y up) and blurred by the radius.
+  void enableShadow(const Color4B& color, const Size& offset, int blurRadius = 0);
+  void disableShadow();
+  // A soft halo of the colour around every glyph.
+  void enableGlow(const Color4B& color);
+  void disableGlow();
+  const TextEffects& getEffects() const { return effects_; }
   // A box of this size (0 by 0: none); its width wraps the text.
   void setDimensions(float width, float height);
   Size getDimensions() const;
@@ -58,6 +66,7 @@ class Label : public DrawableNode {
   TextStyle style_;
   TexturePtr texture_;
   bool dirty_ = true;
+  TextEffects effects_;  // drawn around the text, outside the content size
 };
 
 }  // namespace pf

@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/uikit/RichLabel.h"
+
+namespace {
+
+// A chat-sized message for the kit's rich label: 500 characters, 20 coloured runs and 5 images,
+// wrapped at 498 points, one element per character, measured with the installed CJK face.
+std::string longMessage() {
+  std::string text;
+  for (int run = 0; run < 20; ++run) {
+    text += "<div fontcolor=#d4" + std::to_string(10 + run) + "00>";
+    for (int i = 0; i < 15; ++i) text += (i % 3 ? "牌" : "a");
+    text += "</div>";
+    if (run % 4 == 0) text += "<img src='#public_icon_triangle.png' scale=0.5 />";
+    text += "普通的文字一二三四";
+    text += "x";
+  }
+  return text;  // 20 × (15 + 10) = 500 characters; it ends in plain text, so it is wrapped in a div
+}
+
+void BM_RichLabelSetString500(benchmark::State& state) {
+  const std::string text = longMessage();
+  auto label = mj::RichLabel::create({{"maxWidth", 498}, {"fontSize", 24}});
+  for (auto _ : state) {
+    label->clearCurrentText();
+    label->setString(text);
+    benchmark::DoNotOptimize(label->getSize());
+  }
+  state.counters["elements"] = static_cast<double>(label->getElementCount());
+  state.counters["lines"] = label->getLinesCount();
+}
+BENCHMARK(BM_RichLabelSetString500)->Unit(benchmark::kMillisecond);
+
+void BM_RichLabelRelayout500(benchmark::State& state) {
+  auto label = mj::RichLabel::create({{"maxWidth", 498}, {"fontSize", 24}});
+  label->setString(longMessage());
+  float width = 498;
+  for (auto _ : state) {
+    width = width == 498 ? 400 : 498;
+    label->setMaxWidth(width);
+    benchmark::DoNotOptimize(label->getSize());
+  }
+  state.counters["elements"] = static_cast<double>(label->getElementCount());
+}
+BENCHMARK(BM_RichLabelRelayout500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "app/uikit/UiKit.h"
+
+#include "app/uikit/LayerBase.h"
+#include "app/uikit/NodeBase.h"
+#include "app/uikit/RichLabel.h"
+#include "app/uikit/TableViewCellBase.h"
+#include "app/uikit/VKButton.h"
+#include "app/uikit/VKSwitchButton.h"
+
+namespace mj {
+namespace {
+
+std::vector<UiKit::Entry>& entries() {
+  static std::vector<UiKit::Entry> list;
+  return list;
+}
+
+}  // namespace
+
+void UiKit::load() {
+  if (!entries().empty()) return;
+  entries() = {
+      {"LayerBase", [](const pf::Table& p) -> pf::NodePtr { return LayerBase::create(p); }},
+      {"NodeBase", [](const pf::Table& p) -> pf::NodePtr { return NodeBase::create(p); }},
+      {"TableViewCellBase", [](const pf::Table& p) -> pf::NodePtr { return TableViewCellBase::create(p); }},
+      {"NetImage", {}},
+      {"VKButton", [](const pf::Table& p) -> pf::NodePtr { return std::make_shared<VKButton>(p); }},
+      {"VKSwitchButton", [](const pf::Table&) -> pf::NodePtr { return std::make_shared<VKSwitchButton>(); }},
+      {"UiRichLabel", [](const pf::Table& p) -> pf::NodePtr { return RichLabel::create(p); }},
+      {"AlertLayerBase", {}},
+      {"Mediator", {}},
+      {"ButtonHelper", {}},
+  };
+}
+
+const std::vector<UiKit::Entry>& UiKit::getEntries() { return entries(); }
+
+pf::NodePtr UiKit::create(const std::string& name, const pf::Table& params) {
+  for (const Entry& entry : entries())
+    if (entry.name == name) return entry.factory ? entry.factory(params) : nullptr;
+  return nullptr;
+}
+
+void UiKit::setFactory(const std::string& name, Factory factory) {
+  for (Entry& entry : entries())
+    if (entry.name == name) entry.factory = std::move(factory);
+}
+
+void UiKit::reset() { entries().clear(); }
+
+}  // namespace mj
