@@ -56,6 +56,15 @@ std::string elementText(const pf::Node& element) {
   return text ? text->getString() : std::string();
 }
 
+// A font name is a system font (drawn with the default face) unless it names a font file.
+bool isFontFile(const std::string& name) {
+  auto endsWith = [&](const char* suffix) {
+    const std::string s = suffix;
+    return name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0;
+  };
+  return endsWith(".ttf") || endsWith(".otf") || endsWith(".ttc");
+}
+
 bool hasNewline(const pf::Node& element) { return elementText(element).find('\n') != std::string::npos; }
 
 }  // namespace
@@ -275,7 +284,10 @@ void RichLabel::buildText(LabelRecord& record, bool perCharacter) {
   const LabelValue* glow = record.find("glow");
 
   auto make = [&](const std::string& text) {
-    auto element = pf::Text::create(text, fontName, fontSize);
+    auto element = std::make_shared<pf::Text>();
+    if (isFontFile(fontName)) element->setFontName(fontName);
+    if (fontSize != element->getFontSize()) element->setFontSize(fontSize);
+    element->setString(text);
     element->setTextColor(opaque(fontColor));
     element->setCascadeOpacityEnabled(true);
     element->setCascadeColorEnabled(true);
