@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
+#include "platform/render/LayerColor.h"
 #include "platform/ui/Text.h"
+#include "support/Screenshot.h"
 
 namespace mj {
 namespace {
@@ -165,6 +167,26 @@ TEST_F(RichLabelTest, SameTextTwiceDoesNothingAndAnEmptyTextIsTwoLineSpacesHigh)
   wide->setString("一");
   EXPECT_EQ(wide->getLinesCount(), 1);
   EXPECT_EQ(lineOf(*wide, wide->getElementWithIndex(0)), 1);
+}
+
+TEST_F(RichLabelTest, ScreenshotOfRunsWithEffectsImagesAndAlignment) {
+  pf::FontMetrics::use(nullptr);  // the installed face, as on a phone
+  scene_->addChild(pf::LayerColor::create(pf::Color4B(30, 40, 60, 255)));
+  auto effects = make({{"fontSize", 40}});
+  effects->setDefaultLabelType(RichLabel::DEFAULT_TYPE_DIV1);
+  effects->setString(
+      "<div1 shadow=4,-4,2,#000000>影子</div1><div1 outline=3,#d40000>描边</div1>"
+      "<div1 glow=#ffcc00 fontcolor=#402000>发光</div1><img src='#public_icon_triangle.png' scale=0.5 />");
+  effects->setPosition(60, 580);
+  auto centred = make({{"fontSize", 28}, {"maxWidth", 500}, {"align", "居中"}, {"lineSpace", 6}});
+  centred->setString("<div fontcolor=#d40000>5元</div>购买\n第二行居中的文字，比较长一些会自动换行显示");
+  centred->setPosition(60, 420);
+  step(0);
+  const pf::Image shot = testsupport::screenshot("uikit_rich_label");
+  ASSERT_EQ(shot.width(), 1138);
+  EXPECT_EQ(effects->getElementCount(), 4u);
+  EXPECT_GT(centred->getLinesCount(), 2) << "the newline and the wrap both break";
+  EXPECT_LE(centred->getSize().width, 500);
 }
 
 }  // namespace

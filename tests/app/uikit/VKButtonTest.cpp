@@ -6,7 +6,9 @@
 #include "app/configs/ButtonIdConfig.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/RichLabel.h"
+#include "platform/base/LogCapture.h"
 #include "platform/render/LayerColor.h"
+#include "platform/ui/Text.h"
 #include "support/Screenshot.h"
 
 namespace mj {
@@ -44,6 +46,73 @@ TEST_F(VKButtonTest, ATouchStrayingMoreThan22PointsIsCancelledAtOnce) {
     touch(TouchPhase::Ended, start);
     EXPECT_EQ(clicks.size(), c.clicks ? 1u : 0u) << c.away;
     EXPECT_EQ(button->getState(), kNormalButtonState);
+  }
+}
+
+TEST_F(VKButtonTest, ThePressedLookGrowsByTheScaleAndEveryClaimedTouchEndsWithThePressEndedListener) {
+  auto normal = pf::LayerColor::create(pf::Color4B(0, 120, 0, 255));
+  normal->setContentSize(pf::Size(100, 60));
+  auto disabled = pf::LayerColor::create(pf::Color4B(90, 90, 90, 255));
+  disabled->setContentSize(pf::Size(100, 60));
+  auto button = ButtonHelper::createScaleButtonEx(normal, nullptr, disabled, 1.06f);
+  button->setPosition(200, 200);
+  scene_->addChild(button);
+  int ended = 0;
+  button->setPressedEndedListener([&](VKButton&) { ++ended; });
+  button->setClickedListener([&](VKButton&, bool automatic) { clicks.push_back(automatic); });
+
+  touch(TouchPhase::Began, pf::Vec2(250, 230));
+  EXPECT_FLOAT_EQ(normal->getScale(), 1.06f) << "the normal node serves as the pressed one";
+  EXPECT_TRUE(normal->isVisible());
+  EXPECT_FLOAT_EQ(disabled->getScale(), 1);
+  touch(TouchPhase::Moved, pf::Vec2(290, 230));  // 40 points: cancelled
+  touch(TouchPhase::Ended, pf::Vec2(290, 230));
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_FLOAT_EQ(normal->getScale(), 1);
+
+  touch(TouchPhase::Began, pf::Vec2(250, 230));
+  touch(TouchPhase::Ended, pf::Vec2(320, 230));  // released outside without a move
+  EXPECT_EQ(ended, 2);
+  EXPECT_TRUE(clicks.empty());
+  tap(pf::Vec2(250, 230));
+  EXPECT_EQ(clicks, std::vector<bool>{false});
+
+  // Selecting a disabled button keeps the disabled look until it is enabled again.
+  button->setEnabled(false);
+  button->setSelected(true);
+  EXPECT_EQ(button->getState(), kDisabledButtonState);
+  EXPECT_TRUE(disabled->isVisible());
+  EXPECT_FALSE(normal->isVisible());
+  button->setEnabled(true);
+  EXPECT_EQ(button->getState(), kSelectedButtonState);
+  EXPECT_TRUE(normal->isVisible()) << "no selected background: the normal one shows";
+}
+
+TEST_F(VKButtonTest, EachStateShowsItsOwnTitleAndFallsBackToTheNormalOne) {
+  auto label = pf::Text::create("", "", 24);
+  auto button = VKButton::createWithNode(pf::Size(100, 60), nullptr, nullptr, nullptr, nullptr, label);
+  button->setPosition(200, 200);
+  scene_->addChild(button);
+  label->setString("left over");
+  button->setTitleForState("按下", kOnButtonState);
+  touch(TouchPhase::Began, pf::Vec2(250, 230));
+  EXPECT_EQ(label->getString(), "按下");
+  touch(TouchPhase::Ended, pf::Vec2(250, 230));
+  EXPECT_EQ(label->getString(), "按下") << "without a normal title the label keeps what it showed";
+  button->setTitleForState("确定");
+  EXPECT_EQ(label->getString(), "确定");
+  EXPECT_EQ(button->getTitleForState(kDisabledButtonState), "确定");
+  touch(TouchPhase::Began, pf::Vec2(250, 230));
+  EXPECT_EQ(label->getString(), "按下");
+  touch(TouchPhase::Ended, pf::Vec2(250, 230));
+  EXPECT_EQ(label->getString(), "确定");
+
+  // A title table with only the normal text shows it in every state.
+  auto typed = ButtonHelper::createButtonWithType(kGreenButton, ButtonTitle("好的"));
+  for (const char* state : {kOnButtonState, kDisabledButtonState, kSelectedButtonState, kNormalButtonState}) {
+    typed->updateTitleState(state);
+    EXPECT_EQ(*dynamic_cast<RichLabel&>(*typed->getLabel()).getString(), "好的") << state;
   }
 }
 
@@ -123,6 +192,30 @@ TEST_F(VKButtonTest, AnAutomaticButtonClicksItselfOnceWhenItsSecondsHaveRunOut) 
   EXPECT_GE(at[0] - t0, 3.0 - 1e-6);
   EXPECT_LE(at[0] - t0, 3.0 + 1.0 / 60 + 1e-6) << "within one tick";
   EXPECT_EQ(*label->getString(), "确 定(0)");
+}
+
+TEST_F(VKButtonTest, AnAutomaticButtonWithoutSecondsClicksAtTheFirstTick) {
+  auto button = ButtonHelper::createAutoButtonWithType(kA2GreenButton, "领取", std::nullopt, std::nullopt);
+  button->setClickedListener([&](VKButton&, bool automatic) { clicks.push_back(automatic); });
+  step(0.5f);
+  EXPECT_TRUE(clicks.empty()) << "nothing before its scene entry";
+  scene_->addChild(button);
+  step(0.02f);
+  EXPECT_EQ(clicks, std::vector<bool>{true});
+  step(1);
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(VKButtonTest, ASwitchNeedsAMaskAndBothTracks) {
+  testsupport::LogCapture log;
+  auto track = [] { return pf::Node::create(); };
+  EXPECT_EQ(VKSwitchButton::create(nullptr, track(), track()), nullptr);
+  EXPECT_EQ(VKSwitchButton::create(track(), nullptr, track()), nullptr);
+  EXPECT_EQ(VKSwitchButton::create(track(), track(), nullptr), nullptr);
+  const std::vector<std::string> expected{"Warning: VKSwitchButton create failed. markNode == nil",
+                                          "Warning: VKSwitchButton create failed. offNode == nil",
+                                          "Warning: VKSwitchButton create failed. onNode == nil"};
+  EXPECT_EQ(log.lines, expected);
 }
 
 TEST_F(VKButtonTest, TheSwitchSnapsToTheLastHorizontalStepAndTravelsFrom57To117) {
