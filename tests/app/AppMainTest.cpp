@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/AppInit.h"
+#include "app/uikit/UiKit.h"
 #include "app/AppServices.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
@@ -177,6 +178,8 @@ TEST_F(AppMainTest, TheInitialisationRunsItsStepsInOrderAndLeavesEachBound) {
       // then the network layer, the UI kit, the statistics, the image folders, the push listeners
       "network", "uikit", "gVKSTMgr", "imageSearchPaths", "initPublishListener", "startSendEventScheduler"};
   EXPECT_EQ(AppInit::getSteps(), expected);
+  ASSERT_EQ(UiKit::getEntries().size(), 10u);
+  EXPECT_EQ(UiKit::getEntries().front().name, "LayerBase");
 
   ASSERT_NE(gVKSTMgr(), nullptr);
   EXPECT_EQ(gVKSTMgr(), gMgr().getSTManager().get());

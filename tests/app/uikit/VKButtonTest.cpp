@@ -194,6 +194,32 @@ TEST_F(VKButtonTest, AnAutomaticButtonClicksItselfOnceWhenItsSecondsHaveRunOut) 
   EXPECT_EQ(*label->getString(), "确 定(0)");
 }
 
+TEST_F(VKButtonTest, PushAndImageButtonsFromImageNames) {
+  auto push = ButtonHelper::createPushButton({"#btn_push.png", std::nullopt, "#btn_push_dis.png"}, 1.06f);
+  ASSERT_TRUE(push);
+  EXPECT_EQ(push->getOnBackground(), push->getNormalBackground()) << "no pressed image: the normal one serves";
+  EXPECT_NE(push->getDisBackground(), push->getNormalBackground());
+  EXPECT_EQ(push->getContentSize(), push->getNormalBackground()->getContentSize());
+
+  std::vector<pf::TouchEventType> events;
+  auto image = ButtonHelper::createImageTitleButton({"#btn_round.png", std::nullopt, std::nullopt}, "#title_go.png", 90,
+                                                    [&](pf::Widget&, pf::TouchEventType type) { events.push_back(type); });
+  ASSERT_TRUE(image);
+  EXPECT_FLOAT_EQ(image->getRotation(), 90);
+  pf::Sprite* title = nullptr;
+  for (const auto& child : image->getChildren())
+    if (auto* sprite = dynamic_cast<pf::Sprite*>(child.get())) title = sprite;
+  ASSERT_NE(title, nullptr);
+  EXPECT_FLOAT_EQ(title->getRotation(), 90) << "the title image turns with the button";
+  image->setPosition(500, 300);
+  scene_->addChild(image);
+  touch(TouchPhase::Began, pf::Vec2(500, 300));
+  EXPECT_FLOAT_EQ(image->getScale(), 1.1f);
+  touch(TouchPhase::Ended, pf::Vec2(500, 300));
+  EXPECT_FLOAT_EQ(image->getScale(), 1);
+  EXPECT_EQ(events, std::vector<pf::TouchEventType>{pf::TouchEventType::Ended});
+}
+
 TEST_F(VKButtonTest, AnAutomaticButtonWithoutSecondsClicksAtTheFirstTick) {
   auto button = ButtonHelper::createAutoButtonWithType(kA2GreenButton, "领取", std::nullopt, std::nullopt);
   button->setClickedListener([&](VKButton&, bool automatic) { clicks.push_back(automatic); });
