@@ -240,6 +240,37 @@ std::string RichLabel::escape(const std::string& text) {
   return out;
 }
 
+void RichLabel::debugDraw(int level) {
+  for (pf::Node* parent : {static_cast<pf::Node*>(this), containerNode_.get()})
+    while (parent->getChildByName(kDebugDrawName)) parent->removeChildByName(kDebugDrawName);
+  const pf::Vec2 anchor = getAnchorPointInPoints();
+  drawrect(*this, pf::Rect(-anchor.x, -anchor.y, currentWidth_, currentHeight_), 1);
+  drawdot(*this, pf::Vec2(), 5, pf::Color4F{1, 0, 0, 1});
+  if (level <= 1) return;
+  const pf::Color4F blue{0, 0, 1, 0.5f};
+  for (const auto& e : allnodelist_) {
+    drawrect(*containerNode_, e->getBoundingBox(), 1, blue);
+    drawdot(*containerNode_, e->getPosition(), 2, blue);
+  }
+}
+
+pf::DrawNodePtr RichLabel::drawdot(pf::Node& parent, const pf::Vec2& point, float radius, const pf::Color4F& colour) {
+  auto node = pf::DrawNode::create();
+  node->drawDot(point, radius, colour);
+  parent.addChild(node, 0, kDebugDrawName);
+  return node;
+}
+
+pf::DrawNodePtr RichLabel::drawrect(pf::Node& parent, const pf::Rect& rect, float borderWidth, const pf::Color4F& colour,
+                                    bool fill) {
+  auto node = pf::DrawNode::create();
+  const std::vector<pf::Vec2> corners{rect.origin, pf::Vec2(rect.getMaxX(), rect.getMinY()),
+                                      pf::Vec2(rect.getMaxX(), rect.getMaxY()), pf::Vec2(rect.getMinX(), rect.getMaxY())};
+  node->drawPolygon(corners, fill ? colour : pf::Color4F{0, 0, 0, 0}, borderWidth, colour);
+  parent.addChild(node, 0, kDebugDrawName);
+  return node;
+}
+
 bool RichLabel::buildElements() {
   for (auto& record : parsedtable_)
     if (!buildRecord(record)) return false;

@@ -10,6 +10,7 @@
 #include "app/utils/LogFormat.h"
 #include "platform/base/Table.h"
 #include "platform/engine/Node.h"
+#include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
 
 namespace mj {
@@ -89,6 +90,16 @@ class RichLabel : public pf::Node {
   // The one way to put player-chosen text (nicknames, chat, feedback) into markup or a "#key#"
   // value: "<" and ">" become "＜" and "＞", so the text can never form a tag.
   static std::string escape(const std::string& text);
+
+  // Debug drawing, each drawing named "richlabel.debug.drawnodes" (an earlier call's are removed
+  // first): the label's rectangle and origin, and at levels above 1 every element's box and position.
+  static constexpr const char* kDebugDrawName = "richlabel.debug.drawnodes";
+  static constexpr pf::Color4F kDebugRed{1, 0, 0, 0.5f};
+  void debugDraw(int level = 2);
+  static pf::DrawNodePtr drawdot(pf::Node& parent, const pf::Vec2& point, float radius = 2,
+                                 const pf::Color4F& colour = kDebugRed);
+  static pf::DrawNodePtr drawrect(pf::Node& parent, const pf::Rect& rect, float borderWidth = 2,
+                                  const pf::Color4F& colour = kDebugRed, bool fill = false);
 
  private:
   static void print(const std::string& line);

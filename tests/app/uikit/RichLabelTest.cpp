@@ -169,6 +169,23 @@ TEST_F(RichLabelTest, SameTextTwiceDoesNothingAndAnEmptyTextIsTwoLineSpacesHigh)
   EXPECT_EQ(lineOf(*wide, wide->getElementWithIndex(0)), 1);
 }
 
+TEST_F(RichLabelTest, DebugDrawingReplacesAnEarlierOne) {
+  auto label = make();
+  label->setString("ab");
+  auto named = [](const pf::Node& parent) {
+    return std::count_if(parent.getChildren().begin(), parent.getChildren().end(),
+                         [](const pf::NodePtr& c) { return c->getName() == RichLabel::kDebugDrawName; });
+  };
+  const pf::Node& container = *label->getElementWithIndex(0)->getParent();
+  label->debugDraw();
+  label->debugDraw();
+  EXPECT_EQ(named(*label), 2) << "the label's rectangle and origin";
+  EXPECT_EQ(named(container), 4) << "a box and a dot per element";
+  label->debugDraw(1);
+  EXPECT_EQ(named(*label), 2);
+  EXPECT_EQ(named(container), 0);
+}
+
 TEST_F(RichLabelTest, ScreenshotOfRunsWithEffectsImagesAndAlignment) {
   pf::FontMetrics::use(nullptr);  // the installed face, as on a phone
   scene_->addChild(pf::LayerColor::create(pf::Color4B(30, 40, 60, 255)));
