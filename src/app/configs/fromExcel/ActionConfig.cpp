@@ -1,10 +1,13 @@
 #include "app/configs/fromExcel/ActionConfig.h"
 
+#include <limits>
+
 namespace mj {
 
 DataTableHolder& ActionConfig() {
-  static DataTableHolder table("config/ActionConfig.json",
-                               {"id", {{"id", DataTable::Type::Integer}, {"name", DataTable::Type::Text}}});
+  static DataTableHolder table(
+      "config/ActionConfig.json",
+      {"id", {{"id", DataTable::Type::Integer, true, 1, std::numeric_limits<int>::max()}, {"name", DataTable::Type::Text}}});
   return table;
 }
 
