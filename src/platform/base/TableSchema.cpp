@@ -51,20 +51,14 @@ const char* TableSchema::typeName(Type type) {
 }
 
 std::string TableSchema::valueProblem(const Column& column, const Table& value) {
-  const std::string field = "column \"" + column.name + "\" ";
   if (!hasType(value, column.type)) {
-    return field + "must be " + typeName(column.type) + ", found " + jsonSummary(value);
+    return std::string("must be ") + typeName(column.type) + ", found " + jsonSummary(value);
   }
   if (value.is_number() && (column.type == Type::Integer || column.type == Type::Number) &&
       !inRange(value, column.min, column.max)) {
-    return field + "must be from " + numberText(column.min) + " to " + numberText(column.max) + ", found " +
-           jsonSummary(value);
+    return "must be from " + numberText(column.min) + " to " + numberText(column.max) + ", found " + jsonSummary(value);
   }
-  if (column.check) {
-    std::string problem = column.check(value);
-    if (!problem.empty()) return field + problem;
-  }
-  return "";
+  return column.check ? column.check(value) : "";
 }
 
 std::string TableSchema::rowProblem(const Table& row) const {
@@ -75,8 +69,8 @@ std::string TableSchema::rowProblem(const Table& row) const {
       if (column.required) return "column \"" + column.name + "\" is missing";
       continue;
     }
-    std::string problem = valueProblem(column, *it);
-    if (!problem.empty()) return problem;
+    const std::string problem = valueProblem(column, *it);
+    if (!problem.empty()) return "column \"" + column.name + "\" " + problem;
   }
   return "";
 }

@@ -32,7 +32,7 @@ class TableSchema {
   // What is wrong with one row, or "" when it is sound: the first column that is missing, of the
   // wrong type or out of range.
   std::string rowProblem(const Table& row) const;
-  // What is wrong with one value of that column, or "".
+  // What is wrong with one value of that column ("must be a text, found 5"), or "".
   static std::string valueProblem(const Column& column, const Table& value);
   static const char* typeName(Type type);
 

@@ -65,7 +65,8 @@ TEST_F(BuildConfigTest, FieldsOfTheWrongTypeOrOutOfRangeAreRefusedAndNamed) {
     const char* line;
   };
   const std::vector<Case> cases = {
-      {"loginHttpPort", 18446744073709551615ull, "column \"loginHttpPort\" must be from 1 to 65535, found 18446744073709551615"},
+      {"loginHttpPort", 18446744073709551615ull,
+       "column \"loginHttpPort\" must be from 1 to 65535, found 18446744073709551615"},
       {"resourceHttpPort", 0, "column \"resourceHttpPort\" must be from 1 to 65535, found 0"},
       {"payPort", "8008", "column \"payPort\" must be a whole number, found \"8008\""},
       {"loginHttpIp1", 5, "column \"loginHttpIp1\" must be a text, found 5"},

@@ -5,9 +5,10 @@
 namespace mj {
 
 DataTableHolder& ActionConfig() {
-  static DataTableHolder table(
-      "config/ActionConfig.json",
-      {"id", {{"id", DataTable::Type::Integer, true, 1, std::numeric_limits<int>::max()}, {"name", DataTable::Type::Text}}});
+  static DataTableHolder table("config/ActionConfig.json",
+                               {"id",
+                                {{"id", DataTable::Type::Integer, true, 1, std::numeric_limits<int>::max()},
+                                 {"name", DataTable::Type::Text}}});
   return table;
 }
 

@@ -33,8 +33,8 @@ std::string dealIdWeightProblem(const pf::Table& weights) {
                         key.find_first_not_of("0123456789", key[0] == '-' ? 1 : 0) == std::string::npos &&
                         key != "-";
     if (!digits) return "has a deal id that is not a whole number: \"" + key.substr(0, 20) + "\"";
-    const std::string problem = pf::TableSchema::valueProblem(weight(key.c_str()), value);
-    if (!problem.empty()) return "entry " + problem.substr(std::string("column ").size());
+    const std::string problem = pf::TableSchema::valueProblem(weight("deal id"), value);
+    if (!problem.empty()) return "entry \"" + key + "\" " + problem;
     sum += value.get<double>();
   }
   if (sum > kMaxWeight) return "weights add up to more than " + std::to_string(static_cast<long long>(kMaxWeight));

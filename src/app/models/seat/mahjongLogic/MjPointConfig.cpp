@@ -53,7 +53,7 @@ PointRow parseRow(const pf::Table& item, std::size_t index) {
     for (const auto& id : item["mutex"]) {
       const std::string problem = pf::TableSchema::valueProblem(mutexId, id);
       if (problem.empty()) row.mutex.push_back(id.get<int>());
-      else reportRefused(index, problem + ": entry dropped");
+      else reportRefused(index, "column \"mutex\" entry " + problem + ": entry dropped");
     }
   }
   if (item.contains("demo")) row.demo = item["demo"];

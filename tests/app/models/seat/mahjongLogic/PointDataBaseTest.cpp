@@ -70,7 +70,8 @@ TEST(MjPointConfig, RowsOfTheWrongTypeOrOutOfRangeAreRefusedByRowAndField) {
   const Case cases[] = {
       {R"({"id": 1, "name": 5})", "column \"name\" must be a text, found 5: row refused"},
       {R"({"id": 1, "isTwo": "yes"})", "column \"isTwo\" must be true or false, found \"yes\": row refused"},
-      {R"({"id": 18446744073709551615})", "column \"id\" must be from 1 to 999, found 18446744073709551615: row refused"},
+      {R"({"id": 18446744073709551615})",
+       "column \"id\" must be from 1 to 999, found 18446744073709551615: row refused"},
       {R"({"id": -1})", "column \"id\" must be from 1 to 999, found -1: row refused"},
       {R"({"id": 2147483647})", "column \"id\" must be from 1 to 999, found 2147483647: row refused"},
       {R"({"id": 1, "point": 3000000000})", "column \"point\" must be from 0 to 10000, found 3000000000: row refused"},
@@ -81,7 +82,8 @@ TEST(MjPointConfig, RowsOfTheWrongTypeOrOutOfRangeAreRefusedByRowAndField) {
       {R"({"id": 1, "demo": "hand"})", "column \"demo\" must be a map, found \"hand\": row refused"},
       {R"({"name": "no id"})", "column \"id\" is missing: row refused"},
       {R"(7)", "is not a map of columns: row refused"},
-      {R"({"id": 1, "mutex": [2, 4294967297]})", "column \"mutex\" must be from 1 to 999, found 4294967297: entry dropped"},
+      {R"({"id": 1, "mutex": [2, 4294967297]})",
+       "column \"mutex\" entry must be from 1 to 999, found 4294967297: entry dropped"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
