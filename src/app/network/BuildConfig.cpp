@@ -6,6 +6,7 @@
 #include "app/network/NetServices.h"
 #include "platform/base/Json.h"
 #include "platform/base/PlatformLog.h"
+#include "platform/base/TableSchema.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj {
@@ -26,6 +27,25 @@ int number(const pf::Table& t, const char* key, int fallback) {
   return it != t.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
+// The fields of the settings file that are read, by type; ports are TCP ports.
+const pf::TableSchema& settingsSchema() {
+  using Type = pf::TableSchema::Type;
+  auto host = [](const char* name) { return pf::TableSchema::Column{name, Type::Text, false}; };
+  auto port = [](const char* name) { return pf::TableSchema::Column{name, Type::Integer, false, 1, 65535}; };
+  auto textsOnly = [](const pf::Table& hosts) -> std::string {
+    for (const auto& [address, name] : hosts.items()) {
+      if (!name.is_string()) return "entry \"" + address.substr(0, 40) + "\" must be a text, found " + pf::jsonSummary(name);
+    }
+    return "";
+  };
+  static const pf::TableSchema schema(
+      {host("loginHttpIp1"), host("loginHttpIp2"), port("loginHttpPort"), host("resourceHttpIp"),
+       port("resourceHttpPort"), host("downloadBaseUrl"), host("defaultDownloadHost"), host("payHost"),
+       port("payPort"), host("testServerHost"), host("signSalt"),
+       {"appStoreHosts", Type::Map, false, 0, 0, textsOnly}});
+  return schema;
+}
+
 bool isSalt(const std::string& s) {
   return s.size() == 32 && std::all_of(s.begin(), s.end(), [](char c) {
            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -36,6 +56,10 @@ bool isSalt(const std::string& s) {
 
 bool BuildConfig::load(const pf::Table& settings, bool useTestServer) {
   if (!settings.is_object()) return false;
+  if (const std::string problem = settingsSchema().rowProblem(settings); !problem.empty()) {
+    pf::platformLog(pf::LogLevel::Error, std::string(kSettingsFile) + ": " + problem);
+    return false;
+  }
   BuildConfig next = *this;
   next.LoginHttpIp1 = text(settings, "loginHttpIp1");
   next.LoginHttpIp2 = text(settings, "loginHttpIp2");
@@ -100,7 +124,7 @@ BuildConfig& buildConfig() {
   if (!config) {
     config = std::make_unique<BuildConfig>();
     auto text = pf::FileUtils::getInstance().readFile(BuildConfig::kSettingsFile);
-    auto settings = text ? pf::parseJson(*text) : std::nullopt;
+    auto settings = text ? pf::parseJson(*text, nullptr, BuildConfig::kSettingsFile) : std::nullopt;
     if (!settings || !config->load(*settings, kUseTestServer)) {
       pf::platformLog(pf::LogLevel::Error, std::string("server settings unusable: ") + BuildConfig::kSettingsFile);
     }

@@ -36,7 +36,8 @@ struct BuildConfig {
 
   // Fills the settings from the file's table; with `useTestServer` every login, resource and
   // download host is the test server's. Returns false, and leaves the settings as they were, when
-  // the table lacks a host or the salt is not 32 hexadecimal characters.
+  // the table lacks a host, the salt is not 32 hexadecimal characters, or a field has the wrong
+  // type or a port is out of range (logged with the file and the field).
   bool load(const pf::Table& settings, bool useTestServer = false);
   // The local settings' stored hosts and ports replace the built-in ones (keys kLoginHttpIp,
   // kLoginHttpPort, kResHttpIp, kResHttpPort, kDownloadBaseUrl); the effective login host is stored

@@ -11,6 +11,7 @@
 #include "app/utils/Crypto.h"
 #include "app/utils/Md5.h"
 #include "app/utils/Log.h"
+#include "platform/base/Json.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
@@ -20,11 +21,7 @@ constexpr const char* kDefaultSign = "vk_sign";
 
 bool isMapOrList(const pf::Table& value) { return value.is_object() || value.is_array(); }
 
-std::optional<pf::Table> parseJson(std::string_view text) {
-  pf::Table value = pf::Table::parse(text.begin(), text.end(), nullptr, false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
-}
+std::optional<pf::Table> parseJson(std::string_view text) { return pf::parseJson(text, nullptr, "GameState"); }
 
 // Bytes of the whole file; none when it cannot be read.
 std::optional<std::string> readWhole(const std::string& path) {

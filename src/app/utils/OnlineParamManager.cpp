@@ -14,6 +14,7 @@
 #include "app/utils/TextFunctions.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/VKData.h"
+#include "platform/base/Json.h"
 #include "platform/net/HttpRequest.h"
 
 namespace mj {
@@ -237,9 +238,7 @@ bool OnlineParamManager::requestOnlineConfig(std::int64_t time) {
           return;
         }
         print_app(("在线参数response:" + done->getResponseData()).c_str());
-        pf::Table answer = pf::Table::parse(done->getResponseData(), nullptr, false);
-        if (answer.is_discarded()) return;
-        responseOnlineConfig(answer);
+        responseOnlineConfig(pf::parseJson(done->getResponseData(), nullptr, "online parameters answer"));
       });
   request->setRequestHeader("Content-type", "Content-Type=application/x-www-form-urlencoded");
   request->setTimeout(15);

@@ -5,6 +5,8 @@
 
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
+#include "platform/base/Json.h"
+#include "platform/base/TableSchema.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj {
@@ -89,9 +91,15 @@ void StateFileConfig::loadSettings(const std::string& fullPath) {
   if (!in) return;
   std::ostringstream text;
   text << in.rdbuf();
-  const pf::Table file = pf::Table::parse(text.str(), nullptr, false);
+  const pf::Table file = pf::parseJson(text.str(), nullptr, fullPath).value_or(pf::Table());
   if (!file.is_object()) {
     print_app("StateFileConfig - unreadable settings file \"%s\"", fullPath);
+    return;
+  }
+  static const pf::TableSchema schema({{"dataXXTEAKey", pf::TableSchema::Type::Text, false},
+                                       {"dataSecretKey", pf::TableSchema::Type::Text, false}});
+  if (const std::string problem = schema.rowProblem(file); !problem.empty()) {
+    print_app("StateFileConfig - unreadable settings file \"%s\": %s", fullPath, problem);
     return;
   }
   if (file.contains("dataXXTEAKey") && file["dataXXTEAKey"].is_string()) {

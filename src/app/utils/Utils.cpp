@@ -9,6 +9,7 @@
 
 #include "app/utils/Md5.h"
 #include "app/utils/Log.h"
+#include "platform/base/Json.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ui/LayoutReader.h"
@@ -109,8 +110,8 @@ void Utils::tryCatch(const std::function<void()>& operation,
 
 pf::Table Utils::jsonDecode(const std::optional<std::string>& text, const pf::Table& defaultValue) {
   if (!text || text->empty()) return defaultValue;
-  pf::Table value = pf::Table::parse(*text, nullptr, false);
-  return value.is_discarded() ? defaultValue : value;
+  pf::Result<pf::Table> value = pf::readJson(*text);
+  return value ? std::move(value).value() : defaultValue;
 }
 
 std::optional<std::string> Utils::jsonEncode(const pf::Table& value,

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/base/Json.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
@@ -438,8 +439,9 @@ LayoutFile LayoutReader::load(const std::string& csbPath, std::string* error) {
     return LayoutFile{};
   };
   if (!bytes) return failWith(file + ": not found");
-  Table layout = Table::parse(*bytes, nullptr, false);
-  if (layout.is_discarded()) return failWith(file + ": not valid JSON");
+  Result<Table> read = readJson(*bytes);
+  if (!read) return failWith(file + ": not valid JSON: " + read.error());
+  const Table& layout = read.value();
   ++nesting;
   LayoutFile result = build(layout, file, error);
   --nesting;

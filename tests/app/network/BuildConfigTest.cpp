@@ -4,6 +4,7 @@
 #include "app/network/NetServices.h"
 #include "app/utils/VKData.h"
 #include "platform/files/FileUtils.h"
+#include "platform/base/LogCapture.h"
 #include "support/ResourcePaths.h"
 
 namespace {
@@ -52,6 +53,36 @@ TEST_F(BuildConfigTest, SettingsWithoutAUsableSaltOrHostAreRefused) {
     bad[key] = value;
     EXPECT_FALSE(config.load(bad)) << key;
     EXPECT_EQ(config.LoginHttpIp2, "b.example");  // nothing half-applied
+  }
+}
+
+TEST_F(BuildConfigTest, FieldsOfTheWrongTypeOrOutOfRangeAreRefusedAndNamed) {
+  mj::BuildConfig config;
+  ASSERT_TRUE(config.load(settings));
+  struct Case {
+    const char* key;
+    pf::Table value;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {"loginHttpPort", 18446744073709551615ull,
+       "column \"loginHttpPort\" must be from 1 to 65535, found 18446744073709551615"},
+      {"resourceHttpPort", 0, "column \"resourceHttpPort\" must be from 1 to 65535, found 0"},
+      {"payPort", "8008", "column \"payPort\" must be a whole number, found \"8008\""},
+      {"loginHttpIp1", 5, "column \"loginHttpIp1\" must be a text, found 5"},
+      {"appStoreHosts", pf::Table{{"203.0.113.10", 7}},
+       "column \"appStoreHosts\" entry \"203.0.113.10\" must be a text, found 7"},
+      {"appStoreHosts", pf::Table::array(), "column \"appStoreHosts\" must be a map, found a list of 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    pf::Table bad = settings;
+    bad[c.key] = c.value;
+    testsupport::LogCapture log;
+    EXPECT_FALSE(config.load(bad));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], std::string("network/servers.json: ") + c.line);
+    EXPECT_EQ(config.LoginHttpPort, 8001);  // nothing half-applied
   }
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/GameApp.h"
 #include "app/configs/EventConfig.h"
+#include "app/models/seat/mahjongLogic/RulesLogFile.h"
 #include "app/utils/Crypto.h"
 #include "app/utils/GameState.h"
 #include "app/utils/LocalDataKeys.h"
@@ -212,6 +213,35 @@ TEST_F(LocalDataTest, TheCipherKeyAndSecretAreSettingsOfThePackage) {
   EXPECT_NE(StateFileConfig::kDataXXTEAKey(), "build-key-000001");
   restart();
   EXPECT_EQ(getValue(kUid), 0);
+}
+
+TEST_F(LocalDataTest, SettingsOfTheWrongTypeAreRefusedWithTheFieldNamed) {
+  StateFileConfig::reset();
+  const std::string builtInKey = StateFileConfig::kDataXXTEAKey();  // no packaged file here
+  const std::string builtInSecret = StateFileConfig::kDataSecretKey();
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"({"dataXXTEAKey":5,"dataSecretKey":"s"})", "column \"dataXXTEAKey\" must be a text, found 5"},
+      {R"({"dataXXTEAKey":"k","dataSecretKey":["s"]})", "column \"dataSecretKey\" must be a text, found a list of 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    testsupport::TempDir package;
+    const std::string file = package.str() + "/state_files.json";
+    writeFile(file, c.text);
+    mj::testing::RulesLogFile log;
+    StateFileConfig::reset();
+    StateFileConfig::loadSettings(file);
+    EXPECT_EQ(StateFileConfig::kDataXXTEAKey(), builtInKey) << "the whole file is refused";
+    EXPECT_EQ(StateFileConfig::kDataSecretKey(), builtInSecret);
+    bool named = false;
+    for (const std::string& line : log.lines()) named = named || line.find(c.problem) != std::string::npos;
+    EXPECT_TRUE(named) << c.problem;
+  }
+  StateFileConfig::reset();
 }
 
 class TodayValuesTest : public LocalDataTest {

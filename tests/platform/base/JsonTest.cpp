@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/base/LogCapture.h"
 
 using testsupport::LogCapture;
@@ -33,10 +35,60 @@ TEST(Json, DumpReplacesInvalidUtf8InsteadOfThrowing) {
 }
 
 TEST(Json, NestingUpToTheLimitIsAcceptedAndBracketsInTextsDoNotCount) {
-  const std::string deep = std::string(512, '[') + std::string(512, ']');
+  const std::string deep = std::string(pf::kJsonMaxDepth, '[') + std::string(pf::kJsonMaxDepth, ']');
   EXPECT_TRUE(pf::parseJson(deep));
   const std::string inText = "{\"s\":\"" + std::string(600, '[') + "\\\"\"}";
   const auto table = pf::parseJson(inText);
   ASSERT_TRUE(table);
   EXPECT_EQ((*table)["s"].get<std::string>().size(), 601u);
+}
+
+TEST(Json, TheReaderRefusesNestingBeyondTheLimitOfListsAndMapsAlike) {
+  const int limit = pf::kJsonMaxDepth;
+  auto lists = [](int n) { return std::string(n, '[') + std::string(n, ']'); };
+  auto maps = [](int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "{\"k\":";
+    return text + "null" + std::string(n, '}');
+  };
+  struct Case {
+    std::string text;
+    bool ok;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {lists(limit), true, ""},
+      {maps(limit), true, ""},
+      {"[" + maps(limit - 1) + "]", true, ""},
+      {lists(limit + 1), false, "nested more than 256 levels"},
+      {maps(limit + 1), false, "nested more than 256 levels"},
+      {"[" + maps(limit) + "]", false, "nested more than 256 levels"},
+      {lists(100000), false, "nested more than 256 levels"},
+      {std::string(100000, '['), false, "nested more than 256 levels"},  // never closed
+      {"[[1]] x", false, "syntax error"},
+  };
+  for (const Case& c : cases) {
+    const pf::Result<pf::Table> read = pf::readJson(c.text);
+    EXPECT_EQ(read.ok(), c.ok) << c.text.substr(0, 20);
+    EXPECT_NE(read.error().find(c.error), std::string::npos) << read.error();
+  }
+}
+
+TEST(Json, SummariesOfValuesStayShortAndNeverWalkDeepValues) {
+  const std::string longText(100, 'x');
+  const std::string chinese = "东南西北中发白东南西北中发白";
+  struct Case {
+    pf::Table value;
+    std::string summary;
+  };
+  const std::vector<Case> cases = {
+      {5, "5"},
+      {"yes", "\"yes\""},
+      {pf::Table(18446744073709551615ull), "18446744073709551615"},
+      {pf::Table::array({1, 2, 3}), "a list of 3"},
+      {pf::Table{{"a", 1}}, "a map of 1"},
+      {longText, "\"" + std::string(39, 'x') + "..."},
+      {"a" + chinese, "\"a" + chinese.substr(0, 36) + "..."},  // cut between characters
+  };
+  for (const Case& c : cases) EXPECT_EQ(pf::jsonSummary(c.value), c.summary);
 }

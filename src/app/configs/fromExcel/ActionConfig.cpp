@@ -1,10 +1,14 @@
 #include "app/configs/fromExcel/ActionConfig.h"
 
+#include <limits>
+
 namespace mj {
 
 DataTableHolder& ActionConfig() {
   static DataTableHolder table("config/ActionConfig.json",
-                               {"id", {{"id", DataTable::Type::Integer}, {"name", DataTable::Type::Text}}});
+                               {"id",
+                                {{"id", DataTable::Type::Integer, true, 1, std::numeric_limits<int>::max()},
+                                 {"name", DataTable::Type::Text}}});
   return table;
 }
 

@@ -5,21 +5,18 @@
 #include <vector>
 
 #include "platform/base/Table.h"
+#include "platform/base/TableSchema.h"
 
 namespace mj {
 
 // One spreadsheet data table: a JSON list of rows (objects), read-only, in file order and keyed by
 // one column. Tables are resource files found through the search paths, so a resource update can
 // replace them. Parsing checks each row against the table's columns and names the file and the
-// row (counted from 1) of the first malformed one.
+// row (counted from 1) and the column of the first malformed one.
 class DataTable {
  public:
-  enum class Type { Integer, Number, Text, Bool, List, Map, Any };
-  struct Column {
-    std::string name;
-    Type type = Type::Any;
-    bool required = true;
-  };
+  using Type = pf::TableSchema::Type;
+  using Column = pf::TableSchema::Column;
   struct Schema {
     std::string keyColumn;  // unique per row
     std::vector<Column> columns;

@@ -2,6 +2,7 @@
 
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/LogSecrets.h"
+#include "platform/base/Json.h"
 
 namespace mj {
 namespace {
@@ -45,9 +46,9 @@ pf::Table ModelBase::getTable() const {
 std::string ModelBase::getString() const {
   if (kIsRelease) return getClassName();
   const std::string text = tostring();
-  const pf::Table parsed = pf::Table::parse(text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return text;
-  return redactSecrets(parsed).dump(-1, ' ', false, pf::Table::error_handler_t::replace);
+  const pf::Result<pf::Table> parsed = pf::readJson(text);
+  if (!parsed || !parsed.value().is_object()) return text;
+  return pf::dumpJson(redactSecrets(parsed.value()));
 }
 
 ModelBase::Schema ModelBase::extend(Schema base, const Schema& fields) {

@@ -19,8 +19,8 @@ const DataTable::Schema kSchema{"id",
 
 TEST(DataTable, MalformedRowsAreNamedByFileAndRow) {
   struct Case {
-    const char* text;
-    const char* error;
+    std::string text;
+    std::string error;
   };
   const std::vector<Case> cases = {
       {"[{\"id\":1,\"name\":\"a\"},{\"id\":\"2\",\"name\":\"b\"}]",
@@ -31,7 +31,14 @@ TEST(DataTable, MalformedRowsAreNamedByFileAndRow) {
        "config/T.json row 1: column \"items\" must be a list, found 5"},
       {"[{\"id\":1,\"name\":\"a\"}, 7]", "config/T.json row 2: is not a map of columns"},
       {"{\"id\":1}", "config/T.json: not a list of rows"},
-      {"[{\"id\":1,", "config/T.json: not valid JSON"},
+      {"[{\"id\":1,",
+       "config/T.json: not valid JSON: parse error at line 1, column 10: syntax error while parsing object key - "
+       "unexpected end of input; expected string literal"},
+      {std::string(257, '['), "config/T.json: not valid JSON: nested more than 256 levels"},
+      {"[{\"id\":18446744073709551615,\"name\":\"a\"}]",
+       "config/T.json row 1: column \"id\" must be from -2147483648 to 2147483647, found 18446744073709551615"},
+      {"[{\"id\":1,\"name\":{\"a\":[[[[1]]]]}}]",
+       "config/T.json row 1: column \"name\" must be a text, found a map of 1"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -28,7 +28,9 @@ class MjPointConfig {
   // The rows in file order; empty when the file is missing or unreadable.
   static const std::vector<PointRow>& getRows();
 
-  // Rows from the plain-table form of the file; entries that are not objects with an id are skipped.
+  // Rows from the plain-table form of the file. A row with a field of the wrong type or out of
+  // range is refused and logged with its row number and field; mutex entries that are not ids are
+  // dropped the same way.
   static std::vector<PointRow> parseRows(const pf::Table& list);
   // Reads the file afresh through the resource search paths; empty when missing or unreadable.
   static std::vector<PointRow> load();

@@ -7,6 +7,7 @@
 #include "app/models/seat/mahjongLogic/MjResourceReader.h"
 #include "app/models/seat/mahjongLogic/PointDataBase.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mahjongLogic/RulesLogLines.h"
 #include "app/models/seat/mahjongLogic/RulesSearchPaths.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
@@ -59,6 +60,41 @@ TEST(MjPointConfig, ParsingKeepsWhatARowHas) {
   EXPECT_FALSE(rows[1].point.has_value());
   EXPECT_TRUE(rows[1].isTwo);
   EXPECT_TRUE(MjPointConfig::parseRows(pf::Table::object()).empty());
+}
+
+TEST(MjPointConfig, RowsOfTheWrongTypeOrOutOfRangeAreRefusedByRowAndField) {
+  struct Case {
+    const char* row;
+    const char* line;
+  };
+  const Case cases[] = {
+      {R"({"id": 1, "name": 5})", "column \"name\" must be a text, found 5: row refused"},
+      {R"({"id": 1, "isTwo": "yes"})", "column \"isTwo\" must be true or false, found \"yes\": row refused"},
+      {R"({"id": 18446744073709551615})",
+       "column \"id\" must be from 1 to 999, found 18446744073709551615: row refused"},
+      {R"({"id": -1})", "column \"id\" must be from 1 to 999, found -1: row refused"},
+      {R"({"id": 2147483647})", "column \"id\" must be from 1 to 999, found 2147483647: row refused"},
+      {R"({"id": 1, "point": 3000000000})", "column \"point\" must be from 0 to 10000, found 3000000000: row refused"},
+      {R"({"id": 1, "point": "8"})", "column \"point\" must be a whole number, found \"8\": row refused"},
+      {R"({"id": 1, "desc": [[["deep"]]]})", "column \"desc\" must be a text, found a list of 1: row refused"},
+      {R"({"id": 1, "help": {"a": 1}})", "column \"help\" must be a text, found a map of 1: row refused"},
+      {R"({"id": 1, "mutex": 3})", "column \"mutex\" must be a list, found 3: row refused"},
+      {R"({"id": 1, "demo": "hand"})", "column \"demo\" must be a map, found \"hand\": row refused"},
+      {R"({"name": "no id"})", "column \"id\" is missing: row refused"},
+      {R"(7)", "is not a map of columns: row refused"},
+      {R"({"id": 1, "mutex": [2, 4294967297]})",
+       "column \"mutex\" entry must be from 1 to 999, found 4294967297: entry dropped"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    testing::RulesLogLines log;
+    const std::vector<PointRow> rows =
+        MjPointConfig::parseRows(pf::Table::parse(std::string(R"([{"id": 90, "name": "good"}, )") + c.row + "]"));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].name, "good") << "the other rows stay";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], std::string("INFO] MjPointConfig: scoring/MjPointConfig.json row 2: ") + c.line);
+  }
 }
 
 TEST(MjPointConfig, TheGivenRows) {
