@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/base/PlatformLog.h"
+
 namespace pf {
 
 Label::Label() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
@@ -101,9 +103,14 @@ int Label::getLineCount() const {
 
 void Label::draw(Renderer& renderer, const Mat& transform) {
   if (dirty_) {
-    Image image = TextLayout::render(text_, style_).image;
-    if (texture_) texture_->update(std::move(image));
-    else texture_ = Texture::create(std::move(image));
+    TextLayout::Result drawn = TextLayout::render(text_, style_);
+    if (drawn.cut) {
+      platformLog(LogLevel::Error, "label text cut to a picture of " + std::to_string(drawn.width) + " x " +
+                                       std::to_string(drawn.height) + " pixels (" + std::to_string(text_.size()) +
+                                       " bytes of text, " + std::to_string(drawn.lines.size()) + " lines)");
+    }
+    if (texture_) texture_->update(std::move(drawn.image));
+    else texture_ = Texture::create(std::move(drawn.image));
     dirty_ = false;
   }
   if (texture_->width() <= 0 || texture_->height() <= 0) return;
