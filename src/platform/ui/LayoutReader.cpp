@@ -26,8 +26,8 @@ namespace pf {
 namespace {
 
 constexpr int kMaxNesting = 8;  // project nodes inside project nodes; deeper means a cycle
-constexpr int kMaxDepth = 64;     // children inside children in one file; editor layouts stay far below
-constexpr int kMaxNodes = 4096;   // nodes of one tree, included files counted with it
+constexpr int kMaxDepth = 64;   // children inside children in one file; editor layouts stay far below
+constexpr int kMaxNodes = 4096; // nodes of one tree, included files counted with it
 
 struct LayoutError {
   std::string message;
@@ -114,9 +114,9 @@ std::string typeCheck(const Table& v, Type type) {
 }
 
 std::string nameOr(const Table& node, std::string fallback) {
-  if (node.is_object() && node.contains("name") && node["name"].is_string() && !node["name"].get_ref<const std::string&>().empty())
-    return node["name"].get<std::string>();
-  return fallback;
+  if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) return fallback;
+  const std::string& name = node["name"].get_ref<const std::string&>();
+  return name.empty() ? fallback : name;
 }
 
 // Where a node sits in its file ("root/panel/children[2]"). The text is made only for an error

@@ -215,8 +215,10 @@ TEST_F(SocketClientTest, AFloodArrivesWholeAndInOrderOverSeveralTicksBeforeItsCl
     const std::size_t before = bus.events.size();
     step(1.0f / 60);
     std::size_t bytes = 0;
-    for (std::size_t e = before; e < bus.events.size(); ++e)
-      if (bus.events[e].first == mj::ON_SEAT_HOST) bytes += frameSize[bus.events[e].second["data"]["uid"].get<std::size_t>()];
+    for (std::size_t e = before; e < bus.events.size(); ++e) {
+      const auto& [name, payload] = bus.events[e];
+      if (name == mj::ON_SEAT_HOST) bytes += frameSize[payload["data"]["uid"].get<std::size_t>()];
+    }
     if (bytes == 0) continue;
     if (firstPushAt < 0) firstPushAt = now();
     ++ticksWithPushes;
