@@ -115,18 +115,30 @@ SendResult SocketClient::sendGameServer(const RequestPtr& request) {
   return {true, {}};
 }
 
+// Frames are cut at a read position and the dispatched ones dropped once at the end, so a read of
+// many small frames is one pass over its bytes. A handler may close the connection (which empties
+// the buffer) or hand in more bytes; both go through the same position.
 void SocketClient::onData(const std::string& bytes) {
   last_data_ += bytes;
-  while (last_data_.size() >= 2) {
-    const std::size_t length = (static_cast<unsigned char>(last_data_[0]) << 8) | static_cast<unsigned char>(last_data_[1]);
-    if (last_data_.size() < length + 2) break;
-    std::string package = last_data_.substr(2, length);
-    last_data_.erase(0, length + 2);
-    dispatchPackage(package);
-  }
+  while (auto package = nextPackage()) dispatchPackage(*package);
+  last_data_.erase(0, readPos_);
+  readPos_ = 0;
 }
 
-void SocketClient::dispatchPackage(const std::string& package) {
+// The package of the whole frame at the read position, which moves past it; none while the frame
+// is incomplete. The view lives until the buffer next changes.
+std::optional<std::string_view> SocketClient::nextPackage() {
+  const std::size_t available = last_data_.size() - readPos_;
+  if (available < 2) return std::nullopt;
+  const auto* head = reinterpret_cast<const unsigned char*>(last_data_.data() + readPos_);
+  const std::size_t length = (static_cast<std::size_t>(head[0]) << 8) | head[1];
+  if (available < length + 2) return std::nullopt;
+  const std::string_view package(last_data_.data() + readPos_ + 2, length);
+  readPos_ += length + 2;
+  return package;
+}
+
+void SocketClient::dispatchPackage(std::string_view package) {
   auto message = host_.dispatch(package);
   if (!message) {
     print_socket("Error: %s", message.error().c_str());
@@ -233,6 +245,7 @@ void SocketClient::onClose() {
   host_.forgetSessions();
   session_ = 0;
   last_data_.clear();
+  readPos_ = 0;
   conn_callback_ = nullptr;
   print_socket("<-- SocketTCP tcpClose self.disabelPush_:%s", disabelPush_ ? "true" : "false");
   if (!disabelPush_) sendMsg(EVENT_SOCKET_CLOSE, loginPayload());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/network/RequestBase.h"
@@ -55,7 +56,8 @@ class SocketClient {
   bool isHeartbeatWatched() const { return heartbeatTickScheduler_ != 0; }
   bool isKeepaliveRunning() const { return reqHeartbeatScheduler_ != 0; }
 
-  // Takes received bytes: cuts whole frames and dispatches their packages in order.
+  // Takes received bytes: cuts whole frames and dispatches their packages in order. Time and memory
+  // grow with the bytes given; a frame still incomplete waits in the buffer for the next call.
   void onData(const std::string& bytes);
   // Frames a package; none when it is longer than 65535 bytes.
   static std::optional<std::string> frame(const std::string& package);
@@ -63,7 +65,8 @@ class SocketClient {
  private:
   SocketClient();
   void onTcpEvent(const SocketTCP::Event& event);
-  void dispatchPackage(const std::string& package);
+  std::optional<std::string_view> nextPackage();
+  void dispatchPackage(std::string_view package);
   void onPush(const std::string& name, pf::Table record);
   void onAnswer(std::int64_t session, pf::Table record);
   void onClose();
@@ -78,6 +81,7 @@ class SocketClient {
   std::int64_t session_ = 0;
   std::map<std::int64_t, std::pair<std::function<void(const pf::Table&)>, std::string>> callback_;
   std::string last_data_;
+  std::size_t readPos_ = 0;  // in last_data_: the bytes before it are frames already dispatched
   std::function<void()> conn_callback_;
   pf::Scheduler::TimerId delayEnableConnectHandle_ = 0;
   pf::Scheduler::TimerId reqHeartbeatScheduler_ = 0;

@@ -9,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -131,24 +132,24 @@ SocketTCP::ConnectStatus SocketTCP::checkConnect() {
   return ConnectStatus::Connected;
 }
 
-SocketTCP::ReadStatus SocketTCP::receive(std::string& out) {
+SocketTCP::ReadStatus SocketTCP::receive(std::string& out, std::size_t maxBytes) {
   if (!connected_) return ReadStatus::Closed;
   if (!flush()) return ReadStatus::Closed;
   const std::size_t before = out.size();
   char buffer[16384];
-  for (;;) {
-    ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+  while (out.size() - before < maxBytes) {
+    const std::size_t room = std::min(sizeof buffer, maxBytes - (out.size() - before));
+    ssize_t n = ::recv(fd_, buffer, room, 0);
     if (n > 0) {
       out.append(buffer, static_cast<std::size_t>(n));
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      return out.size() > before ? ReadStatus::Data : ReadStatus::Empty;
-    }
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
     lastError_ = n == 0 ? "closed" : std::strerror(errno);
     return ReadStatus::Closed;
   }
+  return out.size() > before ? ReadStatus::Data : ReadStatus::Empty;
 }
 
 bool SocketTCP::send(std::string_view bytes) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,9 +33,10 @@ class SocketTCP {
   bool isConnected() const { return connected_; }
   const std::string& lastError() const { return lastError_; }
 
-  // Appends every byte that has arrived to `out`. Closed: the peer ended the connection or it broke;
-  // bytes read before that are still in `out`.
-  ReadStatus receive(std::string& out);
+  // Appends the bytes that have arrived to `out`, at most `maxBytes` of them, so a peer that sends
+  // faster than we read cannot hold the caller in one call; the rest waits in the socket. Closed:
+  // the peer ended the connection or it broke; bytes read before that are still in `out`.
+  ReadStatus receive(std::string& out, std::size_t maxBytes);
   // Queues the bytes and writes as much as the socket takes; the rest goes out with later calls.
   bool send(std::string_view bytes);
   std::size_t pendingOutput() const { return output_.size(); }

@@ -28,6 +28,12 @@ int Font::measureWidth(const std::string& utf8) const {
   return w;
 }
 
+int Font::fittingCharacters(const std::string& utf8, int width) const {
+  int extent = 0, count = 0;
+  if (utf8.empty() || TTF_MeasureUTF8(font_, utf8.c_str(), std::max(0, width), &extent, &count) != 0) return 0;
+  return count;
+}
+
 Image Font::render(const std::string& utf8, Image::Pixel color) const {
   if (utf8.empty()) return {};
   SDL_Surface* s = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
@@ -54,8 +60,9 @@ FontPtr FontCache::get(const std::string& fontFile, int size, int outline) {
   std::error_code ec;
   const std::string path =
       !fontFile.empty() && std::filesystem::is_regular_file(fontFile, ec) ? fontFile : Font::defaultFontPath();
-  size = std::max(1, size);
-  outline = std::max(0, outline);
+  // Glyphs are drawn at this size before any picture bound applies, so sizes stay in reach.
+  size = std::clamp(size, 1, kMaxSize);
+  outline = std::clamp(outline, 0, kMaxSize / 4);
   const auto key = std::make_tuple(path, size, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   if (failed_.count(path) || !sdl::ensureFontLibrary()) return nullptr;

@@ -25,6 +25,8 @@ class Font {
   // Distance between two baselines.
   int lineHeight() const;
   int measureWidth(const std::string& utf8) const;
+  // How many characters from the start of the text fit in `width` pixels.
+  int fittingCharacters(const std::string& utf8, int width) const;
   // The text in one line, coloured; an empty text gives an empty picture.
   Image render(const std::string& utf8, Image::Pixel color) const;
 
@@ -43,6 +45,9 @@ using FontPtr = std::shared_ptr<Font>;
 // gives nothing; labels then draw nothing instead of failing.
 class FontCache {
  public:
+  // The largest pixel size a face is opened at; larger asks take this one.
+  static constexpr int kMaxSize = 512;
+
   static FontCache& getInstance();
   static void reset();
 

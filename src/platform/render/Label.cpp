@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/PlatformLog.h"
+
 namespace pf {
 
 Label::Label() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
@@ -123,7 +125,13 @@ int Label::getLineCount() const {
 
 void Label::draw(Renderer& renderer, const Mat& transform) {
   if (dirty_) {
-    Image image = TextLayout::render(text_, style_).image;
+    TextLayout::Result drawn = TextLayout::render(text_, style_);
+    if (drawn.cut) {
+      platformLog(LogLevel::Error, "label text cut to a picture of " + std::to_string(drawn.width) + " x " +
+                                       std::to_string(drawn.height) + " pixels (" + std::to_string(text_.size()) +
+                                       " bytes of text, " + std::to_string(drawn.lines.size()) + " lines)");
+    }
+    Image image = std::move(drawn.image);
     if (effects_.any()) image = effects_.apply(image);
     if (texture_) texture_->update(std::move(image));
     else texture_ = Texture::create(std::move(image));

@@ -14,6 +14,13 @@ std::size_t utf8Length(unsigned char lead) {
   return 1;
 }
 
+// The first `count` characters of the text.
+std::string firstCharacters(const std::string& text, int count) {
+  std::size_t bytes = 0;
+  for (int i = 0; i < count && bytes < text.size(); ++i) bytes += utf8Length(static_cast<unsigned char>(text[bytes]));
+  return text.substr(0, bytes);
+}
+
 bool isWordChar(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u < 0x80 && !std::isspace(u);
@@ -48,7 +55,9 @@ void wrapParagraph(const Font& font, const std::string& para, int maxWidth, std:
 
 std::vector<std::string> TextLayout::breakLines(const std::string& text, const TextStyle& style) {
   std::vector<std::string> lines;
-  const int maxWidth = style.boxWidth > 0 && style.boxHeight > 0 ? style.boxWidth : style.wrapWidth;
+  // Wider than the largest picture is cut anyway; wrapping there keeps each line's measuring short.
+  const int maxWidth =
+      std::min(style.boxWidth > 0 && style.boxHeight > 0 ? style.boxWidth : style.wrapWidth, kMaxPictureSide);
   FontPtr font = FontCache::getInstance().get(style.fontFile, style.fontSize);
   std::size_t start = 0;
   for (;;) {
@@ -93,6 +102,11 @@ TextLayout::Result TextLayout::layout(const std::string& text, const TextStyle& 
   const int textH = static_cast<int>(r.lines.size()) * lineH + 2 * o;
   r.width = box ? style.boxWidth : widest;
   r.height = box ? style.boxHeight : textH;
+  if (r.width > kMaxPictureSide || r.height > kMaxPictureSide) {
+    r.cut = true;
+    r.width = std::min(r.width, kMaxPictureSide);
+    r.height = std::min(r.height, kMaxPictureSide);
+  }
   if (!draw) return r;
 
   r.image = Image(r.width, r.height);
@@ -100,12 +114,17 @@ TextLayout::Result TextLayout::layout(const std::string& text, const TextStyle& 
   int y = 0;
   if (style.vAlign == TextVAlignment::Center) y = (r.height - textH) / 2;
   if (style.vAlign == TextVAlignment::Bottom) y = r.height - textH;
-  for (std::size_t i = 0; i < r.lines.size(); ++i, y += lineH) {
+  for (std::size_t i = 0; i < r.lines.size() && y < r.height; ++i, y += lineH) {
+    if (y + lineH + 2 * o <= 0) continue;
+    // A line wider than the picture is drawn from its start as far as it fits.
+    const bool wide = widths[i] > r.width;
+    const std::string line =
+        wide ? firstCharacters(r.lines[i], font->fittingCharacters(r.lines[i], r.width - 2 * o)) : r.lines[i];
     int x = 0;
-    if (style.hAlign == TextHAlignment::Center) x = (r.width - widths[i]) / 2;
-    if (style.hAlign == TextHAlignment::Right) x = r.width - widths[i];
-    if (outlineFont) r.image.blendFrom(outlineFont->render(r.lines[i], style.outlineColor), x, y);
-    r.image.blendFrom(font->render(r.lines[i], style.color), x + o, y + o);
+    if (!wide && style.hAlign == TextHAlignment::Center) x = (r.width - widths[i]) / 2;
+    if (!wide && style.hAlign == TextHAlignment::Right) x = r.width - widths[i];
+    if (outlineFont) r.image.blendFrom(outlineFont->render(line, style.outlineColor), x, y);
+    r.image.blendFrom(font->render(line, style.color), x + o, y + o);
   }
   return r;
 }

@@ -28,11 +28,16 @@ struct TextStyle {
 // Breaks, measures and draws multi-line text; the work behind labels and text measurement.
 class TextLayout {
  public:
+  // The largest picture drawn, in pixels each way, so a label's memory stays bounded whatever its
+  // text: lines below it are not drawn and a line wider than it is cut.
+  static constexpr int kMaxPictureSide = 4096;
+
   struct Result {
     Image image;
     int width = 0;  // the label's content size
     int height = 0;
     std::vector<std::string> lines;
+    bool cut = false;  // the text did not fit the largest picture
   };
 
   // Lines of the text after wrapping: at "\n", then at the last blank before an overflowing Latin

@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -25,6 +27,8 @@ namespace pf {
 namespace {
 
 constexpr int kMaxNesting = 8;  // project nodes inside project nodes; deeper means a cycle
+constexpr int kMaxDepth = 64;   // children inside children in one file; editor layouts stay far below
+constexpr int kMaxNodes = 4096; // nodes of one tree, included files counted with it
 
 struct LayoutError {
   std::string message;
@@ -76,12 +80,18 @@ bool isNumberArray(const Table& v, std::size_t n) {
   return true;
 }
 
+bool isInt(const Table& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+  return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+         v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
 bool isByte(const Table& v) { return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= 255; }
 
 std::string typeCheck(const Table& v, Type type) {
   switch (type) {
     case Type::String: return v.is_string() ? "" : "must be text";
-    case Type::Int: return v.is_number_integer() ? "" : "must be a whole number";
+    case Type::Int: return isInt(v) ? "" : "must be a whole number";
     case Type::Number: return v.is_number() ? "" : "must be a number";
     case Type::Bool: return v.is_boolean() ? "" : "must be true or false";
     case Type::Vec2: return isNumberArray(v, 2) ? "" : "must be two numbers";
@@ -104,39 +114,69 @@ std::string typeCheck(const Table& v, Type type) {
   throw LayoutError{file + ": " + path + ": " + message};
 }
 
-std::string childPath(const std::string& parent, const Table& child, std::size_t index) {
-  const std::string name = child.is_object() && child.contains("name") && child["name"].is_string()
-                               ? child["name"].get<std::string>()
-                               : "";
-  return parent + "/" + (name.empty() ? "children[" + std::to_string(index) + "]" : name);
+std::string nameOr(const Table& node, std::string fallback) {
+  if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) return fallback;
+  const std::string& name = node["name"].get_ref<const std::string&>();
+  return name.empty() ? fallback : name;
 }
 
-void checkNode(const Table& node, const std::string& file, const std::string& path) {
-  if (!node.is_object()) fail(file, path, "a node must be an object");
-  if (!node.contains("kind") || !node["kind"].is_string()) fail(file, path, "\"kind\" is missing");
-  const std::string kind = node["kind"].get<std::string>();
+// Where a node sits in its file ("root/panel/children[2]"). The text is made only for an error
+// message, so neither a deep nor a wide file copies its paths.
+struct NodePath {
+  const NodePath* parent;
+  const Table& node;
+  std::size_t index;
+  int depth;
+
+  NodePath child(const Table& c, std::size_t i) const { return {this, c, i, depth + 1}; }
+  std::string str() const {
+    if (!parent) return nameOr(node, "root");
+    return parent->str() + "/" + nameOr(node, "children[" + std::to_string(index) + "]");
+  }
+};
+
+// Nodes counted so far in the tree under construction, shared by the files it includes; the
+// outermost build starts the count.
+thread_local int treeNodes = 0;
+thread_local int builds = 0;
+
+struct TreeCount {
+  TreeCount() {
+    if (builds++ == 0) treeNodes = 0;
+  }
+  ~TreeCount() { --builds; }
+  TreeCount(const TreeCount&) = delete;
+  TreeCount& operator=(const TreeCount&) = delete;
+};
+
+void checkNode(const Table& node, const std::string& file, const NodePath& path) {
+  if (path.depth > kMaxDepth) fail(file, path.str(), "children nested deeper than " + std::to_string(kMaxDepth));
+  if (++treeNodes > kMaxNodes) fail(file, path.str(), "more than " + std::to_string(kMaxNodes) + " nodes");
+  if (!node.is_object()) fail(file, path.str(), "a node must be an object");
+  if (!node.contains("kind") || !node["kind"].is_string()) fail(file, path.str(), "\"kind\" is missing");
+  const std::string& kind = node["kind"].get_ref<const std::string&>();
   auto k = kindKeys().find(kind);
-  if (k == kindKeys().end()) fail(file, path, "unknown kind \"" + kind + "\"");
+  if (k == kindKeys().end()) fail(file, path.str(), "unknown kind \"" + kind + "\"");
   for (const auto& [key, value] : node.items()) {
     auto c = commonKeys().find(key);
     auto own = k->second.find(key);
     if (c == commonKeys().end() && own == k->second.end())
-      fail(file, path, "unknown key \"" + key + "\" for a " + kind);
+      fail(file, path.str(), "unknown key \"" + key + "\" for a " + kind);
     const std::string problem = typeCheck(value, c != commonKeys().end() ? c->second : own->second);
-    if (!problem.empty()) fail(file, path, "\"" + key + "\" " + problem);
+    if (!problem.empty()) fail(file, path.str(), "\"" + key + "\" " + problem);
   }
-  if (kind == "ProjectNode" && !node.contains("file")) fail(file, path, "a ProjectNode needs \"file\"");
+  if (kind == "ProjectNode" && !node.contains("file")) fail(file, path.str(), "a ProjectNode needs \"file\"");
   if (!node.contains("children")) return;
   const Table& children = node["children"];
   for (std::size_t i = 0; i < children.size(); ++i) {
-    const std::string p = childPath(path, children[i], i);
+    const NodePath p = path.child(children[i], i);
     checkNode(children[i], file, p);
-    if (kind == "PageView" && children[i]["kind"] != "Panel") fail(file, p, "the pages of a PageView are Panels");
+    if (kind == "PageView" && children[i]["kind"] != "Panel") fail(file, p.str(), "the pages of a PageView are Panels");
   }
 }
 
 int integerOf(const Table& v, const char* key, const std::string& file, const std::string& path) {
-  if (!v.contains(key) || !v[key].is_number_integer() || v[key].get<long long>() < 0)
+  if (!v.contains(key) || !isInt(v[key]) || v[key].get<long long>() < 0)
     fail(file, path, std::string("\"") + key + "\" must be a whole number, 0 or more");
   return v[key].get<int>();
 }
@@ -211,13 +251,13 @@ std::string imageOf(const Table& node) {
   return node.contains("frame") ? "#" + text(node, "frame") : text(node, "image");
 }
 
-ScrollDirection directionOf(const Table& node, const std::string& file, const std::string& path) {
+ScrollDirection directionOf(const Table& node, const std::string& file, const NodePath& path) {
   const std::string d = text(node, "direction");
   if (d.empty() || d == "vertical") return ScrollDirection::Vertical;
   if (d == "horizontal") return ScrollDirection::Horizontal;
   if (d == "both") return ScrollDirection::Both;
   if (d == "none") return ScrollDirection::None;
-  fail(file, path, "\"direction\" must be vertical, horizontal, both or none");
+  fail(file, path.str(), "\"direction\" must be vertical, horizontal, both or none");
 }
 
 void applyPanel(Layout& panel, const Table& node) {
@@ -233,8 +273,8 @@ class Builder {
  public:
   Builder(std::string file, int depth) : file_(std::move(file)), depth_(depth) {}
 
-  NodePtr build(const Table& node, const std::string& path) {
-    const std::string kind = node["kind"].get<std::string>();
+  NodePtr build(const Table& node, const NodePath& path) {
+    const std::string& kind = node["kind"].get_ref<const std::string&>();
     NodePtr made = make(kind, node, path);
     applyCommon(*made, node);
     addChildren(made, kind, node, path);
@@ -242,7 +282,7 @@ class Builder {
   }
 
  private:
-  NodePtr make(const std::string& kind, const Table& node, const std::string& path) {
+  NodePtr make(const std::string& kind, const Table& node, const NodePath& path) {
     if (kind == "Node") return Node::create();
     if (kind == "Layer") {
       auto layer = Node::create();
@@ -302,7 +342,7 @@ class Builder {
     if (kind == "LoadingBar") {
       auto bar = LoadingBar::create(text(node, "image"), node.value("percent", 100.0f));
       const std::string d = text(node, "direction");
-      if (!d.empty() && d != "left" && d != "right") fail(file_, path, "\"direction\" must be left or right");
+      if (!d.empty() && d != "left" && d != "right") fail(file_, path.str(), "\"direction\" must be left or right");
       bar->setDirection(d == "right" ? LoadingBarDirection::Right : LoadingBarDirection::Left);
       return bar;
     }
@@ -312,11 +352,11 @@ class Builder {
       return slider;
     }
     // ProjectNode: another layout file placed here.
-    if (depth_ >= kMaxNesting) fail(file_, path, "project nodes nested too deep (a file that includes itself?)");
+    if (depth_ >= kMaxNesting) fail(file_, path.str(), "project nodes nested too deep (a file that includes itself?)");
     const std::string nested = text(node, "file");
     std::string error;
     LayoutFile inner = LayoutReader::load(nested, &error);
-    if (!inner) fail(file_, path, "project file " + nested + " failed: " + error);
+    if (!inner) fail(file_, path.str(), "project file " + nested + " failed: " + error);
     return inner.root;
   }
 
@@ -343,11 +383,11 @@ class Builder {
       if (auto* w = dynamic_cast<Widget*>(&n)) w->setTouchEnabled(node["touchEnabled"].get<bool>());
   }
 
-  void addChildren(const NodePtr& parent, const std::string& kind, const Table& node, const std::string& path) {
+  void addChildren(const NodePtr& parent, const std::string& kind, const Table& node, const NodePath& path) {
     if (!node.contains("children")) return;
     const Table& children = node["children"];
     for (std::size_t i = 0; i < children.size(); ++i) {
-      NodePtr child = build(children[i], childPath(path, children[i], i));
+      NodePtr child = build(children[i], path.child(children[i], i));
       if (auto list = std::dynamic_pointer_cast<ListView>(parent)) list->pushBackCustomItem(child);
       else if (auto pages = std::dynamic_pointer_cast<PageView>(parent))
         pages->addPage(std::static_pointer_cast<Layout>(child));
@@ -365,17 +405,22 @@ class Builder {
   int depth_;
 };
 
+const Table& listOf(const Table& t, const char* key) {
+  static const Table none = Table::array();
+  return t.contains(key) ? t[key] : none;
+}
+
 ActionTimelinePtr makeTimeline(const Table& t) {
   auto timeline = ActionTimeline::create();
   timeline->setFrameRate(t.value("frameRate", 60.0f));
   int last = 0;
-  for (const auto& a : t.value("animations", Table::array()))
+  for (const auto& a : listOf(t, "animations"))
     timeline->addAnimationInfo({a["name"].get<std::string>(), a["from"].get<int>(), a["to"].get<int>()});
-  for (const auto& e : t.value("events", Table::array())) {
+  for (const auto& e : listOf(t, "events")) {
     timeline->addFrameEvent(e["frame"].get<int>(), e["name"].get<std::string>());
     last = std::max(last, e["frame"].get<int>());
   }
-  for (const auto& tr : t.value("tracks", Table::array())) {
+  for (const auto& tr : listOf(t, "tracks")) {
     ActionTimeline::Track track;
     track.node = tr["node"].get<std::string>();
     ActionTimeline::propertyFromName(tr["property"].get<std::string>(), &track.property);
@@ -389,6 +434,41 @@ ActionTimelinePtr makeTimeline(const Table& t) {
   return timeline;
 }
 
+// The first node of each name in the order findChild searches (breadth first), so that checking
+// many tracks against many nodes is one walk.
+std::map<std::string, const Node*> firstByName(const Node& root) {
+  std::map<std::string, const Node*> found;
+  std::deque<const Node*> queue{&root};
+  while (!queue.empty()) {
+    const Node* n = queue.front();
+    queue.pop_front();
+    for (const auto& child : n->getChildren()) {
+      found.emplace(child->getName(), child.get());
+      queue.push_back(child.get());
+    }
+  }
+  return found;
+}
+
+// Each name or path is looked up once: plain names in one walk of the tree, paths one by one.
+void checkTrackNodes(const Table& timeline, const Node& root, const std::string& file) {
+  const Table& tracks = listOf(timeline, "tracks");
+  std::optional<std::map<std::string, const Node*>> names;
+  std::map<std::string, bool> known;
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    const std::string& node = tracks[i]["node"].get_ref<const std::string&>();
+    if (node.empty()) continue;
+    auto [at, fresh] = known.emplace(node, false);
+    if (fresh && node.find('/') != std::string::npos) {
+      at->second = LayoutReader::findChild(root, node) != nullptr;
+    } else if (fresh) {
+      if (!names) names = firstByName(root);
+      at->second = names->count(node) > 0;
+    }
+    if (!at->second) fail(file, "timeline/tracks[" + std::to_string(i) + "]", "no node named \"" + node + "\"");
+  }
+}
+
 thread_local int nesting = 0;
 
 }  // namespace
@@ -400,34 +480,34 @@ std::string LayoutReader::jsonPathFor(const std::string& csbPath) {
   return csbPath.substr(0, dot) + ".json";
 }
 
+// Every failure, a refused file or one the building itself meets (memory, a value out of reach),
+// ends here as the reader's error naming the file.
 LayoutFile LayoutReader::build(const Table& layout, const std::string& file, std::string* error) {
+  const TreeCount count;
   LayoutFile result;
+  std::string message;
   try {
     if (!layout.is_object() || !layout.contains("root")) fail(file, "(file)", "\"root\" is missing");
     for (const auto& [key, value] : layout.items())
       if (key != "root" && key != "timeline" && key != "version") fail(file, "(file)", "unknown key \"" + key + "\"");
-    const std::string rootPath = layout["root"].is_object() && layout["root"].contains("name") &&
-                                         layout["root"]["name"].is_string()
-                                     ? layout["root"]["name"].get<std::string>()
-                                     : "root";
+    const NodePath rootPath{nullptr, layout["root"], 0, 1};
     checkNode(layout["root"], file, rootPath);
     if (layout.contains("timeline")) checkTimeline(layout["timeline"], file);
     result.root = Builder(file, nesting).build(layout["root"], rootPath);
     result.file = file;
     if (layout.contains("timeline")) {
-      for (std::size_t i = 0; i < layout["timeline"].value("tracks", Table::array()).size(); ++i) {
-        const std::string node = layout["timeline"]["tracks"][i]["node"].get<std::string>();
-        if (!node.empty() && !findChild(*result.root, node))
-          fail(file, "timeline/tracks[" + std::to_string(i) + "]", "no node named \"" + node + "\"");
-      }
+      checkTrackNodes(layout["timeline"], *result.root, file);
       result.timeline = makeTimeline(layout["timeline"]);
     }
   } catch (const LayoutError& e) {
-    platformLog(LogLevel::Error, "layout file rejected: " + e.message);
-    if (error) *error = e.message;
-    return {};
+    message = e.message;
+  } catch (const std::exception& e) {
+    message = file + ": could not be built: " + e.what();
   }
-  return result;
+  if (message.empty()) return result;
+  platformLog(LogLevel::Error, "layout file rejected: " + message);
+  if (error) *error = message;
+  return {};
 }
 
 LayoutFile LayoutReader::load(const std::string& csbPath, std::string* error) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/configs/EventConfig.h"
 #include "app/network/ProtoConfig.h"
 #include "app/network/SocketClient.h"
@@ -186,6 +188,50 @@ TEST_F(SocketClientTest, AServerCloseIsAnnouncedAndStopsTheKeepalive) {
   EXPECT_EQ(bus.names(), (std::vector<std::string>{mj::EVENT_SOCKET_CLOSE}));
   EXPECT_FALSE(mj::gSocketClient().isConnected());
   EXPECT_FALSE(mj::gSocketClient().isKeepaliveRunning());
+}
+
+// A megabyte of small pushes, far more than one read takes, followed by the server's close: every
+// push arrives once and in order, no frame-loop tick takes more than one read budget of them, the
+// reads follow each other frame by frame rather than once a second, and the close is announced
+// only after the last push.
+TEST_F(SocketClientTest, AFloodArrivesWholeAndInOrderOverSeveralTicksBeforeItsClose) {
+  connect();
+  std::string flood;
+  std::vector<std::size_t> frameSize;
+  while (flood.size() < (1u << 20)) {
+    const std::string frame = server->pushFrame(mj::ON_SEAT_HOST, {{"uid", static_cast<int>(frameSize.size())}});
+    frameSize.push_back(frame.size());
+    flood += frame;
+  }
+  const std::size_t largest = *std::max_element(frameSize.begin(), frameSize.end());
+  BusRecorder bus({mj::ON_SEAT_HOST, mj::EVENT_SOCKET_CLOSE});
+  server->sendRaw(flood);
+  server->closeClient();
+
+  int ticksWithPushes = 0;
+  double firstPushAt = -1;
+  auto closed = [&] { return !bus.events.empty() && bus.events.back().first == mj::EVENT_SOCKET_CLOSE; };
+  for (int i = 0; i < 5000 && !closed(); ++i) {
+    const std::size_t before = bus.events.size();
+    step(1.0f / 60);
+    std::size_t bytes = 0;
+    for (std::size_t e = before; e < bus.events.size(); ++e) {
+      const auto& [name, payload] = bus.events[e];
+      if (name == mj::ON_SEAT_HOST) bytes += frameSize[payload["data"]["uid"].get<std::size_t>()];
+    }
+    if (bytes == 0) continue;
+    if (firstPushAt < 0) firstPushAt = now();
+    ++ticksWithPushes;
+    ASSERT_LE(bytes, mj::SocketTCP::kReceiveBudget + largest) << "one tick, one read";
+  }
+  ASSERT_TRUE(closed());
+  ASSERT_EQ(bus.events.size(), frameSize.size() + 1);
+  for (std::size_t uid = 0; uid < frameSize.size(); ++uid) {
+    ASSERT_EQ(bus.events[uid].second["data"]["uid"], uid) << "in order, none lost";
+  }
+  EXPECT_GE(ticksWithPushes, 16);  // a megabyte at 64 KiB a tick
+  EXPECT_LT(now() - firstPushAt, 4.0) << "read on at the next frame, not at the next one-second poll";
+  EXPECT_FALSE(mj::gSocketClient().isConnected());
 }
 
 TEST_F(SocketClientTest, TheKeepaliveGoesAtOnceAndEveryFiveSeconds) {

@@ -17,6 +17,9 @@ using testsupport::pollUntil;
 
 namespace {
 
+// A read budget larger than anything these tests send.
+constexpr std::size_t kAll = 64 << 20;
+
 // Gives the lookup's worker thread a moment of real time.
 void waitABit() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
@@ -40,7 +43,7 @@ struct Connected {
     pollUntil([&] { return got.size() >= n; },
               [&] {
                 server.poll();
-                auto s = socket.receive(got);
+                auto s = socket.receive(got, kAll);
                 if (last) *last = s;
               });
     return got;
@@ -53,7 +56,7 @@ TEST(SocketTCP, ConnectsWithoutBlockingAndCarriesBytesBothWays) {
   ASSERT_GT(c.id, 0);
 
   std::string nothing;
-  EXPECT_EQ(c.socket.receive(nothing), SocketTCP::ReadStatus::Empty);
+  EXPECT_EQ(c.socket.receive(nothing, kAll), SocketTCP::ReadStatus::Empty);
 
   c.server.send(c.id, "hello");
   EXPECT_EQ(c.readUntil(5), "hello");
@@ -71,7 +74,7 @@ TEST(SocketTCP, LargeWritesGoOutAcrossLaterCalls) {
   pollUntil([&] { return c.server.connection(c.id)->input.size() == big.size(); },
             [&] {
               c.server.poll();
-              c.socket.receive(empty);  // each call writes what the socket takes
+              c.socket.receive(empty, kAll);  // each call writes what the socket takes
             });
   EXPECT_EQ(c.server.connection(c.id)->input.size(), big.size());
   EXPECT_EQ(c.socket.pendingOutput(), 0u);
@@ -83,9 +86,34 @@ TEST(SocketTCP, APeerCloseIsReportedAfterTheLastBytes) {
   c.server.close(c.id);
   std::string got;
   SocketTCP::ReadStatus status = SocketTCP::ReadStatus::Empty;
-  pollUntil([&] { return status == SocketTCP::ReadStatus::Closed; }, [&] { status = c.socket.receive(got); });
+  pollUntil([&] { return status == SocketTCP::ReadStatus::Closed; }, [&] { status = c.socket.receive(got, kAll); });
   EXPECT_EQ(status, SocketTCP::ReadStatus::Closed);
   EXPECT_EQ(got, "last words");
+}
+
+// A peer that sends more than one read may take: each read stops at its budget, the bytes come in
+// order, and the close is reported only after the last of them.
+TEST(SocketTCP, AReadTakesAtMostItsBudgetAndTheCloseComesAfterTheRest) {
+  Connected c;
+  std::string sent(200000, '\0');
+  for (std::size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<char>(i * 7 % 251);
+  c.server.send(c.id, sent);
+  c.server.close(c.id);
+  constexpr std::size_t kBudget = 30000;
+  std::string got;
+  SocketTCP::ReadStatus status = SocketTCP::ReadStatus::Empty;
+  int reads = 0;
+  pollUntil([&] { return status == SocketTCP::ReadStatus::Closed; },
+            [&] {
+              c.server.poll();
+              const std::size_t before = got.size();
+              status = c.socket.receive(got, kBudget);
+              ASSERT_LE(got.size() - before, kBudget);
+              if (got.size() > before) ++reads;
+            });
+  EXPECT_EQ(status, SocketTCP::ReadStatus::Closed);
+  EXPECT_EQ(got, sent);
+  EXPECT_GE(reads, 7);  // 200000 bytes at 30000 a read
 }
 
 TEST(SocketTCP, ARefusedOrUnknownPeerFailsAndTheNextCallStartsAfresh) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Scene.h"
+#include "platform/base/LogCapture.h"
 #include "platform/render/AtlasFixture.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/ClippingRectangleNode.h"
@@ -59,6 +60,24 @@ TEST_F(NodeDrawingTest, LabelsMeasureColourAndOutline) {
     }
   EXPECT_GT(redInk, 100);
   EXPECT_EQ(otherInk, 0);
+}
+
+// A label handed a huge text keeps it, but draws a bounded picture and says so once.
+TEST_F(NodeDrawingTest, AHugeLabelDrawsABoundedPictureAndSaysItWasCut) {
+  auto label = Label::createWithTTF(std::string(100000, 'a'), "", 24);
+  EXPECT_EQ(label->getString().size(), 100000u);
+  EXPECT_EQ(label->getContentSize().width, TextLayout::kMaxPictureSide);
+  label->setAnchorPoint(Vec2());
+  testsupport::LogCapture log;
+  const Image img = ScreenCapture::captureNode(*label, 200, 40);
+  const Image again = ScreenCapture::captureNode(*label, 200, 40);
+  ASSERT_EQ(log.lines.size(), 1u) << "logged when drawn, not at every frame";
+  EXPECT_EQ(log.lines[0].rfind("label text cut to a picture of 4096 x ", 0), 0u) << log.lines[0];
+  int ink = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) ink += img.pixel(x, y).r > 100;
+  EXPECT_GT(ink, 100) << "drawn from its start";
+  EXPECT_EQ(again.width(), img.width());
 }
 
 TEST_F(NodeDrawingTest, OpacityCascadesAndBlendingAndGreyApply) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/render/Font.h"
 
 namespace pf {
@@ -74,6 +76,52 @@ TEST(TextLayoutTest, MissingFontFileFallsBackToTheDefaultFace) {
   TextStyle named;
   named.fontFile = "no/such/font.ttf";
   EXPECT_EQ(TextLayout::measure("中文", named).width, TextLayout::measure("中文", TextStyle{}).width);
+}
+
+std::string repeated(const std::string& unit, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += unit;
+  return out;
+}
+
+// Whatever the text, box or size, the picture stays within the largest side, measure and render
+// agree, and a text that does not fit is drawn from its start.
+TEST(TextLayoutTest, HugeTextsDrawIntoABoundedPictureFromTheirStart) {
+  constexpr int kSide = TextLayout::kMaxPictureSide;
+  struct Case {
+    const char* what;
+    std::string text;
+    int fontSize, wrapWidth, boxWidth, boxHeight;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"a short text", "东南西北", 24, 0, 0, 0, false},
+      {"100,000 Latin characters on one line", std::string(100000, 'a'), 24, 0, 0, 0, true},
+      {"100,000 CJK characters on one line", repeated("中", 100000), 24, 0, 0, 0, true},
+      {"100,000 lines", repeated("a\n", 100000), 24, 0, 0, 0, true},
+      {"100,000 characters wrapped at 500 pixels", std::string(100000, 'a'), 24, 500, 0, 0, true},
+      {"a wrap wider than any picture wraps at its side", std::string(20000, 'a'), 24, 1000000, 0, 0, false},
+      {"a box of 100,000 pixels each way", "中", 24, 0, 100000, 100000, true},
+      {"a font size of a million", "a", 1000000, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextStyle style;
+    style.fontSize = c.fontSize;
+    style.wrapWidth = c.wrapWidth;
+    style.boxWidth = c.boxWidth;
+    style.boxHeight = c.boxHeight;
+    const TextLayout::Result measured = TextLayout::measure(c.text, style);
+    const TextLayout::Result drawn = TextLayout::render(c.text, style);
+    EXPECT_EQ(drawn.cut, c.cut);
+    EXPECT_EQ(measured.cut, c.cut);
+    EXPECT_EQ(drawn.image.width(), measured.width);
+    EXPECT_EQ(drawn.image.height(), measured.height);
+    EXPECT_GT(drawn.image.width(), 0);
+    EXPECT_LE(drawn.image.width(), kSide);
+    EXPECT_LE(drawn.image.height(), kSide);
+    EXPECT_GT(inkColumns(drawn.image, 0, std::min(drawn.image.width(), 40)), 0) << "drawn from the start";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/base/LogCapture.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
@@ -178,6 +179,81 @@ TEST_F(LayoutReaderTest, SchemaCheckNamesTheFileAndTheNodePath) {
   std::string error;
   EXPECT_FALSE(LayoutReader::load("res/ccs/none.csb", &error));
   EXPECT_EQ(error, "res/ccs/none.json: not found");
+}
+
+// A chain of `levels` nodes, the innermost named "leaf"; built by moves, so a deep chain costs no copies.
+Table nested(int levels) {
+  Table node = {{"kind", "Node"}, {"name", "leaf"}};
+  for (int i = 1; i < levels; ++i) {
+    Table parent = {{"kind", "Node"}, {"children", Table::array()}};
+    parent["children"].push_back(std::move(node));
+    node = std::move(parent);
+  }
+  return {{"root", std::move(node)}};
+}
+
+Table siblings(int count, const Table& child = {{"kind", "Node"}}) {
+  Table root = {{"kind", "Node"}, {"children", Table::array()}};
+  for (int i = 0; i < count; ++i) root["children"].push_back(child);
+  return {{"root", std::move(root)}};
+}
+
+Table single(Table node) { return {{"root", std::move(node)}}; }
+
+// Files a broken or hostile editor could write: each builds within fixed bounds (64 levels of
+// children, 4096 nodes a tree, a bounded picture per label) or is refused with the reader's error
+// naming the file and the node; nothing escapes as an exception.
+TEST_F(LayoutReaderTest, HostileFilesBuildWithinBoundsOrAreRefusedWithTheReadersError) {
+  writeFile("res/ccs/part.json", siblings(1999).dump());  // 2000 nodes
+  Table threeParts = {{"kind", "Node"}, {"children", Table::array()}};
+  for (int i = 0; i < 3; ++i) threeParts["children"].push_back({{"kind", "ProjectNode"}, {"file", "res/ccs/part.csb"}});
+  struct Case {
+    const char* what;
+    Table layout;
+    std::string error;  // empty: builds
+  };
+  const Case cases[] = {
+      {"children 64 deep", nested(64), ""},
+      {"children 65 deep", nested(65), "children nested deeper than 64"},
+      {"children 100,000 deep", nested(100000), "children nested deeper than 64"},
+      {"4096 nodes", siblings(4095), ""},
+      {"100,000 siblings", siblings(100000), "root/children[4095]: more than 4096 nodes"},
+      {"included files counted with the tree", single(threeParts), "more than 4096 nodes"},
+      {"100,000 characters of text", single({{"kind", "Text"}, {"name", "t"}, {"text", std::string(100000, 'a')}}), ""},
+      {"a font size of a million", single({{"kind", "Text"}, {"text", "a"}, {"fontSize", 1e6}}), ""},
+      {"a tag beyond whole numbers", single({{"kind", "Node"}, {"tag", 10000000000LL}}),
+       "root: \"tag\" must be a whole number"},
+      {"a frame number beyond whole numbers",
+       Table{{"root", {{"kind", "Node"}}}, {"timeline", {{"duration", 10000000000LL}}}},
+       "timeline: \"duration\" must be a whole number, 0 or more"},
+      {"a failure while building", single({{"kind", "ListView"}, {"name", "list"}, {"direction", "diagonal"}}),
+       "list: \"direction\" must be vertical, horizontal, both or none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::LogCapture log;
+    std::string error;
+    LayoutFile f;
+    EXPECT_NO_THROW(f = LayoutReader::build(c.layout, "res/ccs/hostile.json", &error));
+    if (c.error.empty()) {
+      EXPECT_TRUE(f) << error;
+      EXPECT_TRUE(error.empty());
+      continue;
+    }
+    EXPECT_FALSE(f);
+    EXPECT_EQ(error.rfind("res/ccs/hostile.json: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error.substr(0, 300);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines.back(), "layout file rejected: " + error);
+  }
+  LayoutFile deepest = LayoutReader::build(nested(64), "res/ccs/hostile.json");
+  EXPECT_NE(deepest.child("leaf"), nullptr) << "the node at the limit is built";
+  LayoutFile text = LayoutReader::build(single({{"kind", "Text"}, {"name", "t"}, {"text", std::string(100000, 'a')}}),
+                                        "res/ccs/hostile.json");
+  auto label = std::dynamic_pointer_cast<Text>(text.root);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString().size(), 100000u);
+  EXPECT_LE(label->getLabel().getContentSize().width, TextLayout::kMaxPictureSide);
 }
 
 TEST_F(LayoutReaderTest, ProjectNodesAndListsBuildFromTheirFiles) {

@@ -107,19 +107,33 @@ void SocketTCP::onConnected() {
   dispatch(EVENT_CONNECTED);
   stopTimer(connectTimeTickScheduler_);
   stopTimer(tickScheduler_);
-  tickScheduler_ = scheduler().schedule([this](float) { receiveTick(); }, this, tickTime());
+  pollEvery(tickTime());
 }
 
-// Takes everything that has arrived. Bytes that came with the peer's close are delivered before the
-// close is reported.
+// The receive poll runs at the poll interval, or on every frame while reads come back full.
+void SocketTCP::pollEvery(float seconds) {
+  if (tickScheduler_ && tickInterval_ == seconds) return;
+  stopTimer(tickScheduler_);
+  tickInterval_ = seconds;
+  tickScheduler_ = scheduler().schedule([this](float) { receiveTick(); }, this, seconds);
+}
+
+// Takes what has arrived, up to the budget. Bytes that came with the peer's close are delivered
+// before the close is reported; a budget that runs out first leaves the close to a later tick.
 void SocketTCP::receiveTick() {
   if (!tcp_) return;
+  pf::SocketTCP* reading = tcp_.get();
   std::string bytes;
-  auto status = tcp_->receive(bytes);
+  auto status = tcp_->receive(bytes, kReceiveBudget);
   const bool wasConnected = isConnected_;
+  const bool full = bytes.size() >= kReceiveBudget;
   if (!bytes.empty()) dispatch(EVENT_DATA, std::move(bytes));
-  // A listener may have closed the connection while it handled the bytes.
-  if (status != pf::SocketTCP::ReadStatus::Closed || isConnected_ != wasConnected) return;
+  // A listener may have closed the connection, or started another, while it handled the bytes.
+  if (tcp_.get() != reading || isConnected_ != wasConnected) return;
+  if (status != pf::SocketTCP::ReadStatus::Closed) {
+    if (tickScheduler_) pollEvery(full ? 0 : tickTime());
+    return;
+  }
   close();
   if (wasConnected) {
     isConnected_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,11 @@ class SocketTCP {
     std::string data;  // the bytes read, for EVENT_DATA
   };
   using Listener = std::function<void(const Event& event)>;
+
+  // The most bytes one receive tick takes from the socket. A tick that takes this many leaves the
+  // rest for the next frame instead of the next poll, so a flood is read in order over several
+  // frames and no frame does more than this much work.
+  static constexpr std::size_t kReceiveBudget = 64 * 1024;
 
   SocketTCP(std::string host = {}, int port = 0, bool retryConnect = false);
   ~SocketTCP();
@@ -58,6 +64,7 @@ class SocketTCP {
   bool tryConnect();
   void connectTick();
   void receiveTick();
+  void pollEvery(float seconds);
   void onConnected();
   void connectFailure();
   void reconnect(bool immediately);
@@ -75,6 +82,7 @@ class SocketTCP {
   float waitConnect_ = 0;
   pf::Scheduler::TimerId connectTimeTickScheduler_ = 0;
   pf::Scheduler::TimerId tickScheduler_ = 0;
+  float tickInterval_ = 0;  // of the running receive poll
   pf::Scheduler::TimerId reconnectScheduler_ = 0;
   std::vector<Listener> listeners_;
 };
