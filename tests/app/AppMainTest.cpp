@@ -42,6 +42,7 @@
 #include "boot/ScreenFit.h"
 #include "boot/VersionConfig.h"
 #include "platform/engine/Director.h"
+#include "platform/files/FileLock.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -320,6 +321,23 @@ TEST_F(AppMainTest, TheMigrationRecordIsReadFromItsStateFile) {
 
   std::ofstream(path, std::ios::trunc) << "not a state file";
   EXPECT_EQ(appServices().loadMigrationRecord(), pf::Table::object());
+}
+
+TEST_F(AppMainTest, ASecondDesktopClientEndsAtOnceWhileTheFirstHoldsTheWritableFolder) {
+  const std::string lockPath = pf::FileUtils::getInstance().getWritablePath() + "client.lock";
+  {
+    auto client = DesktopClient::start();
+    ASSERT_NE(client, nullptr);
+    EXPECT_FALSE(pf::FileLock::acquire(lockPath)) << "the running client holds the lock";
+
+    EXPECT_EQ(DesktopClient::start(), nullptr);
+    EXPECT_NE(logText().find("DesktopClient: not starting: " + lockPath + " is held by another running copy"),
+              std::string::npos)
+        << logText();
+    app()->exit();
+    client->run();
+  }
+  EXPECT_TRUE(pf::FileLock::acquire(lockPath)) << "the lock ends with the client";
 }
 
 }  // namespace
