@@ -4,10 +4,24 @@
 #include "boot/Boot.h"
 #include "boot/BootConfig.h"
 #include "boot/FrameLoop.h"
+#include "platform/base/PlatformLog.h"
+#include "platform/files/FileUtils.h"
 
 namespace mj {
+namespace {
+
+constexpr const char* kLockFileName = "client.lock";
+
+}  // namespace
 
 std::unique_ptr<DesktopClient> DesktopClient::start() {
+  // Two copies would overwrite each other's saved data: the second one ends before it opens a window.
+  const std::string lockPath = pf::FileUtils::getInstance().getWritablePath() + kLockFileName;
+  pf::FileLock::Result lock = pf::FileLock::acquire(lockPath);
+  if (!lock) {
+    pf::platformLog(pf::LogLevel::Error, "DesktopClient: not starting: " + lock.error());
+    return nullptr;
+  }
   // The window comes first: the boot fits the design size to its frame.
   auto window = pf::DesktopWindow::open("麻将", pf::Size(DESIGN_WIDTH, DESIGN_HEIGHT));
   if (!window) return nullptr;
@@ -16,7 +30,7 @@ std::unique_ptr<DesktopClient> DesktopClient::start() {
   // The launcher arrives with its own subsystem; until then the app starts as soon as the boot is
   // done, as a desktop build that skips the launcher does.
   if (!boot.start([] { AppMain::start(); })) return nullptr;
-  return std::unique_ptr<DesktopClient>(new DesktopClient(std::move(window)));
+  return std::unique_ptr<DesktopClient>(new DesktopClient(std::move(window), std::move(lock).value()));
 }
 
 void DesktopClient::run() {

@@ -1,23 +1,27 @@
 #pragma once
 #include <memory>
 
+#include "platform/files/FileLock.h"
 #include "platform/render/DesktopWindow.h"
 
 namespace mj {
 
 // The desktop client: a window of the design size, the boot fitted to it, the app started in it,
 // then the frame loop, which draws the running scene into the window every frame and ends when
-// the window closes or the app ends.
+// the window closes or the app ends. It holds the lock of its writable folder while it lives, so
+// that a second copy started meanwhile ends at once.
 class DesktopClient {
  public:
-  // None when there is no display or the start failed.
+  // None when another copy holds the writable folder, there is no display or the start failed.
   static std::unique_ptr<DesktopClient> start();
   void run();
   pf::DesktopWindow& window() { return *window_; }
 
  private:
-  explicit DesktopClient(std::unique_ptr<pf::DesktopWindow> window) : window_(std::move(window)) {}
+  DesktopClient(std::unique_ptr<pf::DesktopWindow> window, std::unique_ptr<pf::FileLock> lock)
+      : lock_(std::move(lock)), window_(std::move(window)) {}
 
+  std::unique_ptr<pf::FileLock> lock_;  // released last, after everything the client writes
   std::unique_ptr<pf::DesktopWindow> window_;
 };
 

@@ -53,6 +53,7 @@
 #include "boot/ScreenFit.h"
 #include "boot/VersionConfig.h"
 #include "platform/engine/Director.h"
+#include "platform/files/FileLock.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -485,6 +486,23 @@ TEST_F(AppMainTest, ReleaseBuildsSwitchTheFaceUpHandsOff) {
   SeatManager::switchOffMingGard();
   pf::Director::getInstance().mainLoopStep(0.11f);
   EXPECT_FALSE(VKDataState()->load()->contains("marker"));
+}
+
+TEST_F(AppMainTest, ASecondDesktopClientEndsAtOnceWhileTheFirstHoldsTheWritableFolder) {
+  const std::string lockPath = pf::FileUtils::getInstance().getWritablePath() + "client.lock";
+  {
+    auto client = DesktopClient::start();
+    ASSERT_NE(client, nullptr);
+    EXPECT_FALSE(pf::FileLock::acquire(lockPath)) << "the running client holds the lock";
+
+    EXPECT_EQ(DesktopClient::start(), nullptr);
+    EXPECT_NE(logText().find("DesktopClient: not starting: " + lockPath + " is held by another running copy"),
+              std::string::npos)
+        << logText();
+    app()->exit();
+    client->run();
+  }
+  EXPECT_TRUE(pf::FileLock::acquire(lockPath)) << "the lock ends with the client";
 }
 
 }  // namespace

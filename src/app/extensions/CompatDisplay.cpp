@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
@@ -113,11 +111,9 @@ void CompatDisplay::removeSpriteFramesWithFile(const std::string& plist, const s
 }
 
 std::optional<std::string> CompatDisplay::readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  auto bytes = pf::FileUtils::readRegularFile(path, pf::FileUtils::kMaxReadSize);
+  if (!bytes) return std::nullopt;
+  return std::move(bytes).value();
 }
 
 }  // namespace mj

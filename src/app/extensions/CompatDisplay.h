@@ -66,7 +66,7 @@ class CompatDisplay {
     if (dest.size() < start + src.size()) dest.resize(start + src.size());
     for (std::size_t i = 0; i < src.size(); ++i) dest[start + i] = src[i];
   }
-  // The whole file at a path as text; nothing when it cannot be opened.
+  // The whole file at a path as text; nothing when it is missing, not a regular file or too large.
   static std::optional<std::string> readFile(const std::string& path);
 };
 

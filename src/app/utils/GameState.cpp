@@ -1,18 +1,17 @@
 #include "app/utils/GameState.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "app/utils/Crypto.h"
 #include "app/utils/Md5.h"
 #include "app/utils/Log.h"
 #include "platform/base/Json.h"
 #include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
 
 namespace mj {
 namespace {
@@ -22,32 +21,6 @@ constexpr const char* kDefaultSign = "vk_sign";
 bool isMapOrList(const pf::Table& value) { return value.is_object() || value.is_array(); }
 
 std::optional<pf::Table> parseJson(std::string_view text) { return pf::parseJson(text, nullptr, "GameState"); }
-
-// Bytes of the whole file; none when it cannot be read.
-std::optional<std::string> readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-// Writes the bytes and forces them to the disk before the caller renames the file into place.
-bool writeDurably(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  const bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced;
-}
 
 bool renameFile(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
@@ -95,50 +68,61 @@ std::shared_ptr<GameState> GameState::create(const std::string& cipherKey,
 
 std::optional<std::string> GameState::send(Event event) const { return eventListener__(event); }
 
-void GameState::failLoad(int errorCode, bool keepAside) {
-  lastLoadError_ = errorCode;
-  keepAside_ = keepAside;
-  send({"load", dataFilename__, secretKey__.has_value(), std::nullopt, errorCode});
+GameState::Reading GameState::read(const std::string& path) const {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {{}, std::nullopt, ERROR_STATE_FILE_NOT_FOUND};
+  pf::SprotoResult<std::string> file = pf::FileUtils::readRegularFile(path, kMaxFileSize);
+  if (!file) {
+    print_app("GameState - cannot read \"%s\": %s", path, file.error());
+    return {{}, std::nullopt, ERROR_INVALID_FILE_CONTENTS};
+  }
+  Reading reading{std::move(file).value(), std::nullopt, std::nullopt};
+  if (reading.bytes.empty()) {
+    reading.errorCode = ERROR_INVALID_FILE_CONTENTS;
+    return reading;
+  }
+  const std::optional<std::string> clear =
+      send({"load", "", secretKey__.has_value(), reading.bytes, std::nullopt});
+  if (secretKey__) {
+    DecodeResult result = decode__(clear);
+    reading.values = std::move(result.values);
+    reading.errorCode = result.errorCode;
+  } else {
+    std::optional<pf::Table> values = clear ? parseJson(*clear) : std::nullopt;
+    if (values && isMapOrList(*values)) {
+      reading.values = std::move(values);
+    } else {
+      reading.errorCode = ERROR_INVALID_FILE_CONTENTS;
+    }
+  }
+  if (reading.values && valuesCheck_ && !valuesCheck_(*reading.values)) {
+    print_app("GameState - \"%s\" holds values of another kind", path);
+    reading.values.reset();
+  }
+  return reading;
 }
 
 std::optional<pf::Table> GameState::load() {
   if (!valid()) return std::nullopt;
-  std::error_code ec;
-  if (!std::filesystem::exists(dataFilename__, ec)) {
-    failLoad(ERROR_STATE_FILE_NOT_FOUND, false);
-    return std::nullopt;
-  }
-  const std::optional<std::string> bytes = readWhole(dataFilename__);
-  if (!bytes || bytes->empty()) {
-    failLoad(ERROR_INVALID_FILE_CONTENTS, true);
-    return std::nullopt;
-  }
-  const std::optional<std::string> clear =
-      send({"load", "", secretKey__.has_value(), *bytes, std::nullopt});
-  if (secretKey__) {
-    DecodeResult result = decode__(clear);
-    if (result.errorCode) {
-      failLoad(*result.errorCode, true);
-      return std::nullopt;
-    }
-    if (!result.values) {
-      // A sound envelope around unusable data: no error event, but the file is still kept aside.
-      lastLoadError_.reset();
-      keepAside_ = true;
-      return std::nullopt;
-    }
+  Reading current = read(dataFilename__);
+  if (current.values) {
     lastLoadError_.reset();
-    keepAside_ = false;
-    return result.values;
+    return std::move(current.values);
   }
-  std::optional<pf::Table> values = clear ? parseJson(*clear) : std::nullopt;
-  if (!values || !isMapOrList(*values)) {
-    failLoad(ERROR_INVALID_FILE_CONTENTS, true);
-    return std::nullopt;
+  if (current.errorCode) {
+    send({"load", dataFilename__, secretKey__.has_value(), std::nullopt, current.errorCode});
   }
-  lastLoadError_.reset();
-  keepAside_ = false;
-  return values;
+  if (current.errorCode != ERROR_STATE_FILE_NOT_FOUND) {
+    Reading backup = read(backupName(dataFilename__));
+    if (backup.values) {
+      print_app("GameState.load() - \"%s\" is damaged, loaded its last good copy \"%s\"", dataFilename__,
+                backupName(dataFilename__));
+      lastLoadError_.reset();
+      return std::move(backup.values);
+    }
+  }
+  lastLoadError_ = current.errorCode;
+  return std::nullopt;
 }
 
 bool GameState::save(const pf::Table& values) {
@@ -156,48 +140,78 @@ bool GameState::save(const pf::Table& values) {
     } catch (const pf::Table::exception&) {
     }
   }
-  bool written = false;
-  if (clear) {
-    const std::optional<std::string> bytes =
-        send({"save", "", secretKey__.has_value(), *clear, std::nullopt});
-    written = bytes && writeFile(*bytes);
-  } else {
+  if (!clear) {
     // Writing "{}" here would wipe every stored value; the old file stays as it is instead.
     print_app("GameState.save() - values cannot be written as JSON");
+    return false;
+  }
+  const std::optional<std::string> bytes = send({"save", "", secretKey__.has_value(), *clear, std::nullopt});
+  if (!bytes || !writeFile(*bytes)) {
+    print_app("GameState.save() - failed to write file \"%s\"", dataFilename__);
+    return false;
   }
   print_app("GameState.save() - update file \"%s\"", dataFilename__);
-  return written;
+  return true;
 }
 
 bool GameState::writeFile(const std::string& bytes) {
-  const std::string temp = dataFilename__ + ".tmp";
-  if (!writeDurably(temp, bytes)) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  if (keepAside_) {
-    std::error_code ec;
-    if (std::filesystem::exists(dataFilename__, ec) &&
-        !renamer_(dataFilename__, damagedCopyName(dataFilename__))) {
-      std::remove(temp.c_str());
-      return false;
-    }
-    keepAside_ = false;
-  }
-  if (!renamer_(temp, dataFilename__)) {
-    std::remove(temp.c_str());
+  const std::optional<std::string> temp = pf::FileUtils::getInstance().writeTempFile(bytes, dataFilename__);
+  if (!temp) return false;
+  if (!keepCurrentFile() || !renamer_(*temp, dataFilename__)) {
+    std::remove(temp->c_str());
     return false;
   }
   return true;
 }
 
-std::string GameState::damagedCopyName(const std::string& path) {
+// The file about to be replaced is read again rather than trusted from the last load: another
+// writer may have replaced it since. A good one becomes the backup; a damaged one is kept aside,
+// and is not replaced when that fails.
+bool GameState::keepCurrentFile() {
+  const Reading current = read(dataFilename__);
+  if (current.errorCode == ERROR_STATE_FILE_NOT_FOUND) return true;
+  if (!current.values) return keepDamagedCopy();
+  // Without a fresh backup the older one stays; the save goes on.
+  pf::FileUtils::getInstance().writeDataToFile(current.bytes, backupName(dataFilename__));
+  return true;
+}
+
+bool GameState::keepDamagedCopy() {
+  removeOldDamagedCopies();
+  auto& files = pf::FileUtils::getInstance();
   std::error_code ec;
-  std::string name = path + ".damaged";
-  for (int n = 1; std::filesystem::exists(name, ec); ++n) {
-    name = path + ".damaged." + std::to_string(n);
+  for (int age = kKeptDamagedCopies - 1; age > 0; --age) {
+    const std::string younger = damagedCopyName(dataFilename__, age - 1);
+    if (std::filesystem::exists(std::filesystem::symlink_status(younger, ec))) {
+      files.renameFile(younger, damagedCopyName(dataFilename__, age));
+    }
   }
-  return name;
+  print_app("GameState.save() - keeping damaged \"%s\" as \"%s\"", dataFilename__,
+            damagedCopyName(dataFilename__, 0));
+  return files.renameFile(dataFilename__, damagedCopyName(dataFilename__, 0));
+}
+
+// Removes the copies of the ages that the next keep would push past the limit, and the piles an
+// earlier numbering may have left.
+void GameState::removeOldDamagedCopies() const {
+  namespace fs = std::filesystem;
+  const fs::path path(dataFilename__);
+  const std::string prefix = path.filename().string() + ".damaged.";
+  std::error_code ec;
+  std::vector<fs::path> old;
+  for (const auto& entry : fs::directory_iterator(path.has_parent_path() ? path.parent_path() : ".", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string age = name.substr(prefix.size());
+    const bool isAge = !age.empty() && age.size() < 9 &&
+                       std::all_of(age.begin(), age.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (isAge && std::stoi(age) >= kKeptDamagedCopies - 1) old.push_back(entry.path());
+  }
+  for (const fs::path& copy : old) fs::remove(copy, ec);
+}
+
+std::string GameState::damagedCopyName(const std::string& path, int age) {
+  return age == 0 ? path + ".damaged" : path + ".damaged." + std::to_string(age);
 }
 
 void GameState::delaySave(std::shared_ptr<const pf::Table> values, float delay) {

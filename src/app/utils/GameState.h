@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,14 +12,20 @@
 namespace mj {
 
 // One state file: a map of values written as JSON, signed with an MD5 over that JSON and a signing
-// secret, prefixed with a marker and enciphered as a whole. Saves go to a temporary file that is
-// renamed over the old one, so an interrupted write never leaves a broken file; a file that failed
-// to load is kept aside under a ".damaged" name before the first save replaces it.
+// secret, prefixed with a marker and enciphered as a whole. Saves go to a temporary file of their
+// own that is renamed over the old one, so an interrupted write or a second writer never leaves a
+// torn file. Before each replace, the file in place is read: a good one becomes the backup
+// ("<path>.bak"), which a load falls back to when the file is damaged; a damaged one is kept
+// aside as the newest of at most kKeptDamagedCopies damaged copies.
 class GameState {
  public:
   static constexpr int ERROR_INVALID_FILE_CONTENTS = -1;
   static constexpr int ERROR_HASH_MISS_MATCH = -2;
   static constexpr int ERROR_STATE_FILE_NOT_FOUND = -3;
+
+  // A larger file counts as damaged and is not read.
+  static constexpr std::size_t kMaxFileSize = std::size_t{8} << 20;
+  static constexpr int kKeptDamagedCopies = 3;
 
   // What the file's listener is told: "new", "load" or "save".
   struct Event {
@@ -38,6 +45,8 @@ class GameState {
 
   // Renames one file over another; replaceable so tests can fail the last step of a save.
   using Renamer = std::function<bool(const std::string& from, const std::string& to)>;
+  // Whether loaded values are of the kind the owner stores; other values count as damage.
+  using ValuesCheck = std::function<bool(const pf::Table&)>;
 
   GameState(EventListener listener, std::string dataFilename,
             std::optional<std::string> secretKey, std::string encodeSign = "");
@@ -50,6 +59,8 @@ class GameState {
                                            std::optional<std::string> secretKey,
                                            std::string encodeSign = "");
 
+  // The values of the file, else of its backup when the file is damaged (logged); nothing when
+  // the file is missing or neither loads.
   std::optional<pf::Table> load();
   bool save(const pf::Table& values);
   // Saves `values` after `delay` seconds unless a delayed save is already pending; the write takes
@@ -63,18 +74,31 @@ class GameState {
   DecodeResult decode__(const std::optional<std::string>& contents) const;
 
   bool isSavePending() const;
-  // The error code of the last failed load, none after a good one.
+  // The error code of the last failed load, none after a good one (from the backup too).
   std::optional<int> getLastLoadError() const { return lastLoadError_; }
   void setRenamer(Renamer renamer) { renamer_ = std::move(renamer); }
+  // By default every map or list is taken.
+  void setValuesCheck(ValuesCheck check) { valuesCheck_ = std::move(check); }
 
-  // Name under which a damaged file is kept: the path with ".damaged" and, if taken, a number.
-  static std::string damagedCopyName(const std::string& path);
+  static std::string backupName(const std::string& path) { return path + ".bak"; }
+  // Name of a damaged copy: the newest (age 0) is "<path>.damaged", older ones "<path>.damaged.<age>".
+  static std::string damagedCopyName(const std::string& path, int age);
 
  private:
+  // What one file holds: its bytes, and its values or the reason there are none.
+  struct Reading {
+    std::string bytes;
+    std::optional<pf::Table> values;
+    std::optional<int> errorCode;  // none without values: a sound envelope around unusable data
+  };
+
   bool valid() const { return static_cast<bool>(eventListener__); }
   std::optional<std::string> send(Event event) const;
-  void failLoad(int errorCode, bool keepAside);
+  Reading read(const std::string& path) const;
   bool writeFile(const std::string& bytes);
+  bool keepCurrentFile();
+  bool keepDamagedCopy();
+  void removeOldDamagedCopies() const;
 
   EventListener eventListener__;
   std::string dataFilename__;
@@ -82,8 +106,8 @@ class GameState {
   std::string encodeSign__;
   std::optional<std::uint64_t> delayHandle_;
   std::optional<int> lastLoadError_;
-  bool keepAside_ = false;  // the file on disk failed to load and is kept before it is replaced
   Renamer renamer_;
+  ValuesCheck valuesCheck_;
   std::shared_ptr<void> alive_ = std::make_shared<int>(0);  // expires with the state
 };
 

@@ -16,10 +16,12 @@ LocalStore::Opened LocalStore::open(const std::string& fileName,
   store.state = GameState::create(StateFileConfig::kDataXXTEAKey(),
                                   gAppMiddleMgr().device_getUserDataSavePath() + fileName,
                                   StateFileConfig::kDataSecretKey());
+  // A store is a map: a file holding anything else is damage, to be kept aside, not overwritten.
+  store.state->setValuesCheck([](const pf::Table& values) { return values.is_object(); });
   std::optional<pf::Table> loaded;
   std::error_code ec;
   if (std::filesystem::exists(store.state->getGameStatePath(), ec)) loaded = store.state->load();
-  isFirstRun = !loaded || !loaded->is_object() || loaded->empty();
+  isFirstRun = !loaded || loaded->empty();
   store.data = std::make_shared<pf::Table>(isFirstRun ? firstRun() : std::move(*loaded));
   if (isFirstRun) store.state->delaySave(store.data, kStateFileSaveDelay);
   return store;

@@ -18,8 +18,9 @@ class LocalStore {
     std::shared_ptr<pf::Table> data;
     std::shared_ptr<GameState> state;
   };
-  // Loads the store's file; when it is missing, damaged or holds no map (or an empty one), the
-  // first-run contents take its place and are saved 0.1 s later.
+  // Loads the store's file, or its backup when the file is damaged or holds no map; when neither
+  // loads (or the map is empty), the first-run contents take its place and are saved 0.1 s later,
+  // the damaged file being kept aside by that save.
   static Opened open(const std::string& fileName, const std::function<pf::Table()>& firstRun,
                      bool& isFirstRun);
   // A value that is not a map or list and equals the stored one (absent counts as null).

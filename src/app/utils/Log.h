@@ -16,10 +16,13 @@ enum class LogFamily { App, Info, Http, Socket, Manager, St, Ai, Dump, Count };
 // The application log: one file per process, one line per event of interest, developer builds only.
 // A line is "[hh:mm:ss TAG] text"; the file "<user-data dir>app_<%Y%m%d_%H%M_%S>.txt" is named by the
 // time of its first line and opened for appending, line-buffered. Lines never go to the console.
+// Opening a file removes the oldest log files of the directory beyond the newest kKeptLogFiles.
 class Log {
  public:
   using Clock = std::function<std::tm()>;             // local wall-clock time
   using PathProvider = std::function<std::string()>;  // user-data directory, ending with a separator
+
+  static constexpr std::size_t kKeptLogFiles = 10;
 
   // Loading fixes which families write, from the switches as they are at that moment, and sends the
   // platform's own failure lines into the application family.

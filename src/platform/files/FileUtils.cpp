@@ -1,13 +1,16 @@
 #include "platform/files/FileUtils.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <system_error>
 
 #include "platform/base/PlatformLog.h"
@@ -65,6 +68,65 @@ bool isRegularFile(const std::string& path) {
 bool isFolder(const std::string& path) {
   std::error_code ec;
   return fs::is_directory(path, ec);
+}
+
+std::string systemError() { return std::strerror(errno); }
+
+// Closes the descriptor when it goes out of scope.
+struct FileDescriptor {
+  int fd;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::optional<std::string> readAll(int fd, std::size_t expected, std::size_t maxBytes, std::string& error) {
+  std::string data;
+  data.reserve(expected);
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return data;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = systemError();
+      return std::nullopt;
+    }
+    if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
+      error = "larger than " + std::to_string(maxBytes) + " bytes";
+      return std::nullopt;
+    }
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+bool writeAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A name beside `path` that no other writer picks: the process id tells processes apart and the
+// counter the writes of one process, whatever thread makes them.
+std::string tempNameFor(const std::string& path) {
+  static std::atomic<unsigned long> counter{0};
+  return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+}
+
+// Creates a new temporary beside `path`; a name left over by a dead process of the same id is
+// skipped, never reused.
+int createTempFile(const std::string& path, std::string& temp) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    temp = tempNameFor(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -145,19 +207,37 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
                      [&](const std::string& folder) { return isFolder(folder + dirPath); });
 }
 
-std::optional<std::string> FileUtils::readFile(const std::string& filename) const {
-  const std::string path = resolve(filename);
+std::optional<std::string> FileUtils::readFile(const std::string& filename, std::size_t maxBytes) const {
+  // A full path is read as given, so that a pipe or device there is named as such.
+  const std::string path = isAbsolutePath(filename) && !isBadPath(filename) ? filename : resolve(filename);
   if (path.empty()) {
     logFailure("cannot read \"" + filename + "\": no such file");
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !in.is_open()) {
-    logFailure("cannot read " + path);
+  SprotoResult<std::string> read = readRegularFile(path, maxBytes);
+  if (!read) {
+    logFailure("cannot read " + path + ": " + read.error());
     return std::nullopt;
   }
-  return data;
+  return std::move(read).value();
+}
+
+SprotoResult<std::string> FileUtils::readRegularFile(const std::string& fullPath, std::size_t maxBytes) {
+  using Result = SprotoResult<std::string>;
+  if (isBadPath(fullPath)) return Result::failure("bad path");
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+  const FileDescriptor file{::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.fd < 0) return Result::failure(systemError());
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) return Result::failure(systemError());
+  if (!S_ISREG(info.st_mode)) return Result::failure("not a regular file");
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    return Result::failure("larger than " + std::to_string(maxBytes) + " bytes");
+  }
+  std::string error;
+  std::optional<std::string> data = readAll(file.fd, static_cast<std::size_t>(info.st_size), maxBytes, error);
+  if (!data) return Result::failure(error);
+  return Result::success(std::move(*data));
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const { return readFile(filename).value_or(""); }
@@ -169,30 +249,41 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
 }
 
 bool FileUtils::writeDataToFile(const std::string& data, const std::string& fullPath) {
-  if (isBadPath(fullPath) || fullPath.back() == '/') {
-    logFailure("cannot write: bad path \"" + fullPath + "\"");
-    return false;
-  }
-  const std::string temp = fullPath + ".tmp" + std::to_string(std::random_device{}());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-      logFailure("cannot write " + fullPath);
-      return false;
-    }
-  }
+  const std::optional<std::string> temp = writeTempFile(data, fullPath);
+  if (!temp) return false;
   std::error_code ec;
-  fs::rename(temp, fullPath, ec);
+  fs::rename(*temp, fullPath, ec);
   if (ec) {
-    fs::remove(temp, ec);
+    std::error_code ignored;
+    fs::remove(*temp, ignored);
     logFailure("cannot write " + fullPath + ": " + ec.message());
     return false;
   }
   return true;
+}
+
+std::optional<std::string> FileUtils::writeTempFile(const std::string& data, const std::string& fullPath) {
+  if (isBadPath(fullPath) || fullPath.back() == '/') {
+    logFailure("cannot write: bad path \"" + fullPath + "\"");
+    return std::nullopt;
+  }
+  std::string temp;
+  const int fd = createTempFile(fullPath, temp);
+  if (fd < 0) {
+    logFailure("cannot write " + fullPath + ": " + systemError());
+    return std::nullopt;
+  }
+  // The bytes reach the disk before the rename, so a crash never leaves an empty file in place.
+  const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+  const int writeError = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    const std::string reason = std::strerror(written ? errno : writeError);
+    ::unlink(temp.c_str());
+    logFailure("cannot write " + fullPath + ": " + reason);
+    return std::nullopt;
+  }
+  return temp;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) {

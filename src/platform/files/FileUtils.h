@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/sproto/SprotoResult.h"
 
 namespace pf {
 
@@ -41,15 +44,27 @@ class FileUtils {
   bool isFileExist(const std::string& filename) const;
   bool isDirectoryExist(const std::string& dirPath) const;
 
-  // Whole file contents (bytes); the name is resolved along the search folders.
-  std::optional<std::string> readFile(const std::string& filename) const;
+  // The most one whole-file read takes; a larger file is refused.
+  static constexpr std::size_t kMaxReadSize = std::size_t{64} << 20;
+
+  // Whole file contents (bytes); a relative name is resolved along the search folders. Only
+  // regular files are read, at most `maxBytes` of them (see readRegularFile).
+  std::optional<std::string> readFile(const std::string& filename, std::size_t maxBytes = kMaxReadSize) const;
+  // Reads the regular file at the full path, or gives the reason it cannot: a pipe, device or
+  // folder in its place is refused without waiting on it, and so is a file over `maxBytes`.
+  // Logs nothing.
+  static SprotoResult<std::string> readRegularFile(const std::string& fullPath, std::size_t maxBytes);
   std::string getStringFromFile(const std::string& filename) const;
   std::string getDataFromFile(const std::string& filename) const;
 
   // Writes the whole file by a temporary file and a rename, so a failed write never leaves a
-  // half-written file behind.
+  // half-written file behind and a reader sees the old file or the new one, never a mix.
   bool writeStringToFile(const std::string& data, const std::string& fullPath);
   bool writeDataToFile(const std::string& data, const std::string& fullPath);
+  // The first half of such a write: the bytes go into a new file beside `fullPath`, under a name
+  // no other writer (thread or process) uses, and are forced to the disk. Gives the temporary's
+  // path for the caller to rename into place, or nothing (logged).
+  std::optional<std::string> writeTempFile(const std::string& data, const std::string& fullPath);
   bool removeFile(const std::string& fullPath);
   bool renameFile(const std::string& oldFullPath, const std::string& newFullPath);
   // Creates the folder and any missing parents; true when it exists afterwards.

@@ -1,7 +1,5 @@
 #include "platform/render/TextureCache.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/Director.h"
@@ -17,11 +15,9 @@ std::unique_ptr<TextureCache>& instance() {
 }
 
 std::optional<Image> decodeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return Image::decode(bytes.str());
+  auto bytes = FileUtils::readRegularFile(path, FileUtils::kMaxReadSize);
+  if (!bytes) return std::nullopt;
+  return Image::decode(bytes.value());
 }
 
 }  // namespace

@@ -163,6 +163,56 @@ TEST_F(LocalDataTest, ADamagedFileCountsAsAFirstRunAndIsKeptAside) {
   EXPECT_EQ(stored(kUserDefaultFileName)->value(kUid, -1), 0);
 }
 
+TEST_F(LocalDataTest, ADamagedFileGivesBackTheAccountOfItsBackupOrIsKeptAside) {
+  struct Case {
+    const char* name;
+    bool list;    // the file is a sound envelope around a list, else its bytes are damaged
+    bool backup;  // a second save left the first file as the backup
+  };
+  const Case cases[] = {
+      {"damaged bytes, no backup", false, false},
+      {"damaged bytes, backup", false, true},
+      {"a list, no backup", true, false},
+      {"a list, backup", true, true},
+  };
+  const std::string file = path(kUserDefaultFileName);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetWorld();
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directories(dir_.path());
+    gMgr().getUserDefaultManager();
+    setValue(kUid, 4321);
+    setValue(kToken, "tok");
+    setValue(kPassword, "pw");
+    advance(0.2);
+    if (c.backup) {
+      setValue(kNickname, "老王");
+      advance(0.2);
+    }
+    ASSERT_EQ(exists(GameState::backupName(file)), c.backup);
+    if (c.list) {
+      const std::optional<std::string> clear = stateFile(kUserDefaultFileName)->encode__(pf::Table::array({1, 2}));
+      writeFile(file, *Crypto::encryptXXTEA(*clear, StateFileConfig::kDataXXTEAKey()));
+    } else {
+      std::string bytes = readFile(file);
+      bytes[bytes.size() / 2] ^= 0x20;
+      writeFile(file, bytes);
+    }
+    const std::string damaged = readFile(file);
+
+    restart();
+    EXPECT_EQ(getValue(kUid), c.backup ? 4321 : 0);
+    EXPECT_EQ(getValue(kToken), c.backup ? "tok" : "");
+    EXPECT_EQ(getValue(kPassword), c.backup ? "pw" : "");
+    EXPECT_EQ(getValue(kNickname), "Simulator Mac") << "the backup is the file before the last save";
+    setValue(kSex, 1);
+    advance(0.2);
+    EXPECT_EQ(readFile(GameState::damagedCopyName(file, 0)), damaged);
+    EXPECT_EQ(stored(kUserDefaultFileName)->value(kUid, -1), c.backup ? 4321 : 0);
+  }
+}
+
 TEST_F(LocalDataTest, CredentialsAreStoredOnlyEncipheredAndNeverLogged) {
   Log& log = Log::load();
   log.setUserDataPathProvider([this] { return dir_.str(); });

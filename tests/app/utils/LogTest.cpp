@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,6 +113,59 @@ TEST_F(LogTest, NoUserDataDirectoryDropsTheLineAndALaterLineTriesAgain) {
   now_ = at(9, 5, 4);
   print_app("found");
   EXPECT_EQ(contents(), "[09:05:04 APP] found\n");
+}
+
+TEST_F(LogTest, OpeningALogFileKeepsTheNewestTenOfTheFolder) {
+  // Earlier starts, one a day at noon from 1 March; today is 7 March 09:05:03.
+  auto earlier = [](int day) { return "app_202403" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "_1200_00.txt"; };
+  struct Case {
+    const char* name;
+    int earlierFiles;  // days 1 .. n before the new file
+    std::tm now;
+    std::vector<int> keptDays;
+  };
+  const Case cases[] = {
+      {"none before", 0, at(9, 5, 3), {}},
+      {"nine before", 9, at(9, 5, 3), {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"ten before", 10, at(9, 5, 3), {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"twenty before", 20, at(9, 5, 3), {12, 13, 14, 15, 16, 17, 18, 19, 20}},
+  };
+  // Files of other shapes stay whatever their number.
+  const std::vector<std::string> others = {"app_notes.txt", "app_20240301_1200_00.txt.old", "state.dat",
+                                           "app_2024030_1200_000.txt"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log::reset();
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directories(dir_.path());
+    for (const std::string& other : others) std::ofstream(dir_.path() / other) << "other";
+    for (int day = 1; day <= c.earlierFiles; ++day) std::ofstream(dir_.path() / earlier(day)) << "old";
+    now_ = c.now;
+    load();
+    print_app("new start");
+
+    std::vector<std::string> expected = others;
+    for (int day : c.keptDays) expected.push_back(earlier(day));
+    expected.push_back("app_20240307_0905_03.txt");
+    std::vector<std::string> names;
+    for (const auto& file : files()) names.push_back(file.filename().string());
+    std::sort(expected.begin(), expected.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
+  }
+}
+
+TEST_F(LogTest, TheOpenFileIsKeptEvenWhenAClockSetBackNamesItTheOldest) {
+  for (int n = 0; n < 12; ++n) std::ofstream(dir_.path() / ("app_20300101_1200_" + std::to_string(10 + n) + ".txt"));
+  load();
+  print_app("clock set back");
+  std::vector<std::string> names;
+  for (const auto& file : files()) names.push_back(file.filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), Log::kKeptLogFiles);
+  EXPECT_EQ(names.front(), "app_20240307_0905_03.txt");
+  EXPECT_EQ(names[1], "app_20300101_1200_13.txt") << "the oldest of the others went";
+  EXPECT_NE(Log::get()->getFilePath().find(names.front()), std::string::npos);
 }
 
 TEST_F(LogTest, ReleaseSwitchesWriteNothing) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/base/LogCapture.h"
 #include "support/TempDir.h"
@@ -124,4 +125,53 @@ TEST_F(FileUtilsTest, WritableFolderIsPrivateAndEndsWithASlash) {
   struct stat info {};
   ASSERT_EQ(stat(writable.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(FileUtilsTest, OnlyRegularFilesAreReadAndNoMoreThanTheBound) {
+  put("five.txt", "12345");
+  ASSERT_EQ(mkfifo((dir.path() / "pipe").c_str(), 0600), 0);  // nobody ever writes into it
+  fs::create_symlink("/dev/zero", dir.path() / "zero");
+  fs::create_directories(dir.path() / "folder");
+  put("huge.bin", "");
+  fs::resize_file(dir.path() / "huge.bin", pf::FileUtils::kMaxReadSize + 1);  // sparse: costs no disk
+  struct Case {
+    const char* file;
+    std::size_t bound;
+    std::optional<std::string> contents;
+    const char* reason;  // in the log line of a refusal
+  };
+  const std::size_t kMax = pf::FileUtils::kMaxReadSize;
+  const Case cases[] = {
+      {"five.txt", kMax, "12345", ""},
+      {"five.txt", 5, "12345", ""},
+      {"five.txt", 4, std::nullopt, "larger than 4 bytes"},
+      {"huge.bin", kMax, std::nullopt, "larger than"},
+      {"pipe", kMax, std::nullopt, "not a regular file"},
+      {"zero", kMax, std::nullopt, "not a regular file"},
+      {"folder", kMax, std::nullopt, "not a regular file"},
+      {"missing", kMax, std::nullopt, "No such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " within " + std::to_string(c.bound));
+    testsupport::LogCapture log;
+    EXPECT_EQ(files().readFile(dir.str() + c.file, c.bound), c.contents);
+    if (c.contents) {
+      EXPECT_TRUE(log.lines.empty());
+    } else {
+      ASSERT_EQ(log.lines.size(), 1u);
+      EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+    }
+  }
+}
+
+TEST_F(FileUtilsTest, TemporaryFilesOfOneTargetNeverShareAName) {
+  const std::string target = dir.str() + "state.dat";
+  const std::optional<std::string> first = files().writeTempFile("one", target);
+  const std::optional<std::string> second = files().writeTempFile("two", target);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second);
+  EXPECT_EQ(fs::path(*first).parent_path(), dir.path());
+  EXPECT_EQ(files().getStringFromFile(*first), "one");
+  EXPECT_EQ(files().getStringFromFile(*second), "two");
+  EXPECT_FALSE(fs::exists(target)) << "a temporary file is not yet in place";
 }
