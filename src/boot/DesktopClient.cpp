@@ -1,11 +1,32 @@
 #include "boot/DesktopClient.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/AppMain.h"
 #include "boot/Boot.h"
 #include "boot/BootConfig.h"
 #include "boot/FrameLoop.h"
 
 namespace mj {
+namespace {
+
+// The frame loop on the window's events and the steady clock.
+class WindowHost : public FrameLoop::Host {
+ public:
+  explicit WindowHost(pf::DesktopWindow& window) : window_(window) {}
+  bool pumpEvents() override { return window_.pumpEvents(); }
+  bool waitEvent(double seconds) override { return window_.waitEvent(seconds); }
+  void sleep(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+  double now() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+
+ private:
+  pf::DesktopWindow& window_;
+};
+
+}  // namespace
 
 std::unique_ptr<DesktopClient> DesktopClient::start() {
   // The window comes first: the boot fits the design size to its frame.
@@ -20,7 +41,8 @@ std::unique_ptr<DesktopClient> DesktopClient::start() {
 }
 
 void DesktopClient::run() {
-  FrameLoop::run([this] { return window_->pumpEvents(); });
+  WindowHost host(*window_);
+  FrameLoop(host).run();
 }
 
 }  // namespace mj

@@ -6,8 +6,8 @@
 namespace mj {
 
 // The desktop client: a window of the design size, the boot fitted to it, the app started in it,
-// then the frame loop, which draws the running scene into the window every frame and ends when
-// the window closes or the app ends.
+// then the frame loop, which draws the running scene into the window while it moves, sleeps while
+// it is still, and ends when the window closes or the app ends.
 class DesktopClient {
  public:
   // None when there is no display or the start failed.
