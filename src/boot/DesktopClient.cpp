@@ -1,5 +1,8 @@
 #include "boot/DesktopClient.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/AppMain.h"
 #include "boot/Boot.h"
 #include "boot/BootConfig.h"
@@ -11,6 +14,21 @@ namespace mj {
 namespace {
 
 constexpr const char* kLockFileName = "client.lock";
+
+// The frame loop on the window's events and the steady clock.
+class WindowHost : public FrameLoop::Host {
+ public:
+  explicit WindowHost(pf::DesktopWindow& window) : window_(window) {}
+  bool pumpEvents() override { return window_.pumpEvents(); }
+  bool waitEvent(double seconds) override { return window_.waitEvent(seconds); }
+  void sleep(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+  double now() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+
+ private:
+  pf::DesktopWindow& window_;
+};
 
 }  // namespace
 
@@ -34,7 +52,8 @@ std::unique_ptr<DesktopClient> DesktopClient::start() {
 }
 
 void DesktopClient::run() {
-  FrameLoop::run([this] { return window_->pumpEvents(); });
+  WindowHost host(*window_);
+  FrameLoop(host).run();
 }
 
 }  // namespace mj

@@ -7,9 +7,9 @@
 namespace mj {
 
 // The desktop client: a window of the design size, the boot fitted to it, the app started in it,
-// then the frame loop, which draws the running scene into the window every frame and ends when
-// the window closes or the app ends. It holds the lock of its writable folder while it lives, so
-// that a second copy started meanwhile ends at once.
+// then the frame loop, which draws the running scene into the window while it moves, sleeps while
+// it is still, and ends when the window closes or the app ends. It holds the lock of its writable
+// folder while it lives, so that a second copy started meanwhile ends at once.
 class DesktopClient {
  public:
   // None when another copy holds the writable folder, there is no display or the start failed.

@@ -90,8 +90,6 @@ class AppMainTest : public ::testing::Test {
     pf::FileUtils::getInstance().setDefaultResourceRootPath(MJ_SOURCE_DIR "/");
     pf::FileUtils::getInstance().setWritablePath(dir_.str() + "w/");
     pf::Director::getInstance().setFrameSize(pf::Size(2160, 1080));
-    // Nothing listens there: a parameter request fails at once instead of reaching a real server.
-    OnlineParamManager::setServer("127.0.0.1", 1);
   }
   void TearDown() override { resetAll(); }
   void resetAll() {
@@ -110,7 +108,6 @@ class AppMainTest : public ::testing::Test {
     SocketClient::reset();
     HttpClient::reset();
     resetBuildConfig();
-    OnlineParamManager::resetServer();
     pf::TextureCache::reset();
     NetworkManager::reset();
     resetVKData();
@@ -200,6 +197,8 @@ TEST_F(AppMainTest, TheInitialisationRunsItsStepsInOrderAndLeavesEachBound) {
 
 TEST_F(AppMainTest, TheNetworkLayerUsesTheClockAndTheLocalDataOfTheApp) {
   ASSERT_TRUE(start());
+  // A first run stores the login host of the server settings, not one written into the code.
+  EXPECT_EQ(getValue(kLoginHttpIp), buildConfig().LoginHttpIp1);
   netServices().setLocalValue("kLoginHttpIp", "10.1.2.3");
   EXPECT_EQ(getValue("kLoginHttpIp"), "10.1.2.3");
   buildConfig().applyLocalSettings();

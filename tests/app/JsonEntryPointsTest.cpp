@@ -64,12 +64,10 @@ class JsonEntryPoints : public fixture::ServicesFixture {
     pf::FileUtils::getInstance().setSearchPaths({resources.str() + "/"});
     AiKParamsManager::reset();
     resetBuildConfig();
-    OnlineParamManager::setServer("127.0.0.1", server.port());
   }
   // The program-wide tables are left holding the shipped rows.
   void TearDown() override {
     pf::HttpService::reset();
-    OnlineParamManager::resetServer();
     pf::FileUtils::getInstance().setSearchPaths({std::string(MJ_SOURCE_DIR) + "/res/"});
     ActionConfig().reload();
     AiKParamsManager::reset();
@@ -91,6 +89,8 @@ class JsonEntryPoints : public fixture::ServicesFixture {
     server.setHandler([body](testsupport::LoopbackHttpServer& s, testsupport::LoopbackHttpServer::Exchange& e) {
       s.answer(e.id, 200, body, "application/json");
     });
+    buildConfig().OnlineParamHost = "127.0.0.1";
+    buildConfig().OnlineParamPort = server.port();
     OnlineParamManager manager;
     manager.requestOnlineConfig(0);
     testsupport::pollUntil([] { return pf::HttpService::getInstance().activeCount() == 0; },

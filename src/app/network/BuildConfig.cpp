@@ -68,6 +68,8 @@ bool BuildConfig::load(const pf::Table& settings, bool useTestServer) {
   next.ResourceHttpPort = number(settings, "resourceHttpPort", 8003);
   next.DownloadBaseUrl = text(settings, "downloadBaseUrl");
   next.TestServerHost = text(settings, "testServerHost");
+  next.OnlineParamHost = text(settings, "onlineParamHost");
+  next.OnlineParamPort = number(settings, "onlineParamPort", 8080);
   next.SignSalt = text(settings, "signSalt");
   if (next.LoginHttpIp1.empty() || next.LoginHttpIp2.empty() || next.ResourceHttpIp.empty() ||
       !isSalt(next.SignSalt)) {

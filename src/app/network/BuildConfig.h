@@ -28,6 +28,9 @@ struct BuildConfig {
   std::string IconBaseUrl;
   std::string PayBaseUrl;
   std::string TestServerHost;
+  // The online-parameter server; an empty host means there is none, and no parameters are asked for.
+  std::string OnlineParamHost;
+  int OnlineParamPort = 8080;
   // Shared with the servers: 32 lower-case hexadecimal characters appended to a package before
   // it is signed.
   std::string SignSalt;
@@ -45,8 +48,7 @@ struct BuildConfig {
   void applyLocalSettings();
   // An app-store build's name for a fixed address; any other host as it is.
   std::string appStoreHost(const std::string& host) const;
-
- private:
+  // The head-image base follows the download base.
   void rebuildHeadBaseUrl();
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/configs/UmengConfig.h"
 #include "app/launcher/AppToLaunch.h"
+#include "app/network/BuildConfig.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/GameState.h"
@@ -26,16 +27,6 @@ OnlineParamManager*& boundManager() {
   return manager;
 }
 
-struct ParamServer {
-  std::string host = kOnlineParamHost;
-  int port = kOnlineParamPort;
-};
-
-ParamServer& paramServer() {
-  static ParamServer server;
-  return server;
-}
-
 bool truthy(const pf::Table& value) { return !value.is_null() && !(value.is_boolean() && !value.get<bool>()); }
 
 // A fetched value as text; values that are neither text, number nor truth value count as absent.
@@ -56,10 +47,6 @@ OnlineParamManager::OnlineParamManager() = default;
 OnlineParamManager::~OnlineParamManager() {
   if (boundManager() == this) boundManager() = nullptr;
 }
-
-void OnlineParamManager::setServer(std::string host, int port) { paramServer() = {std::move(host), port}; }
-
-void OnlineParamManager::resetServer() { paramServer() = {}; }
 
 void OnlineParamManager::init() {
   bindOnlineParamManager(this);
@@ -224,9 +211,13 @@ std::string OnlineParamManager::getOSPlatformType() {
 
 bool OnlineParamManager::requestOnlineConfig(std::int64_t time) {
   print_app("----> OnlineParamManager:requestOnlineConfig");
-  const std::string url = "http://" + paramServer().host + ":" + std::to_string(paramServer().port) +
-                          "/client_parameter?type=" +
-                          getOSPlatformType() + "&time=" + std::to_string(time);
+  const BuildConfig& settings = buildConfig();
+  if (settings.OnlineParamHost.empty()) {
+    print_app("OnlineParamManager:requestOnlineConfig no parameter server in the server settings, nothing asked");
+    return false;
+  }
+  const std::string url = "http://" + settings.OnlineParamHost + ":" + std::to_string(settings.OnlineParamPort) +
+                          "/client_parameter?type=" + getOSPlatformType() + "&time=" + std::to_string(time);
   print_app(url.c_str());
   std::weak_ptr<bool> alive = alive_;
   auto request = pf::HttpRequest::create(

@@ -45,15 +45,12 @@ class OnlineParamManager {
   static std::optional<std::string> getValueWithChannelId(const pf::Table& entry, int channelId);
   static bool isContainValue(const std::optional<std::string>& list, const std::string& item);
 
+  // Asks the parameter server of the server settings; false, asking nothing, when there is none.
   bool requestOnlineConfig(std::int64_t time);
   // Takes an answer with code 200, a numeric time and a map of parameters; anything else (or
   // nothing) keeps the parameters in use.
   void responseOnlineConfig(const std::optional<pf::Table>& answer);
   std::string getOSPlatformType();
-
-  // The parameter server, a build setting shared with the launcher's request.
-  static void setServer(std::string host, int port);
-  static void resetServer();
 
  private:
   pf::Table defaultValue(const std::string& key) const;
@@ -69,10 +66,6 @@ class OnlineParamManager {
   std::string osPlatformType_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // answers after destruction are dropped
 };
-
-// Default address of the parameter server.
-inline constexpr const char* kOnlineParamHost = "127.0.0.1";
-inline constexpr int kOnlineParamPort = 8080;
 
 // The manager bound during initialisation (gParamsManager and gOnlineParamMgr), none until then.
 OnlineParamManager* gParamsManager();

@@ -3,12 +3,12 @@
 #include <type_traits>
 
 #include "app/ManagerRegistry.h"
+#include "app/network/BuildConfig.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/GameState.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/LocalStore.h"
-#include "app/utils/ServerAddresses.h"
 #include "app/utils/StateFileConfig.h"
 #include "app/utils/VKData.h"
 
@@ -59,13 +59,13 @@ void UserDefaultManager::initGameState() {
 }
 
 void UserDefaultManager::applyStoredSettings(pf::Table& data) const {
-  ServerAddresses& addresses = serverAddresses();
+  BuildConfig& addresses = buildConfig();
   takeStored(data, kLoginHttpIp, addresses.LoginHttpIp);
   takeStored(data, kLoginHttpPort, addresses.LoginHttpPort);
   takeStored(data, kResHttpIp, addresses.ResourceHttpIp);
   takeStored(data, kResHttpPort, addresses.ResourceHttpPort);
   takeStored(data, kDownloadBaseUrl, addresses.DownloadBaseUrl);
-  addresses.HeadBaseUrl = "http://" + addresses.DownloadBaseUrl + "/qymj/res/";
+  addresses.rebuildHeadBaseUrl();
   data[kLoginHttpIp] = addresses.LoginHttpIp;
 
   // The phone's mute switch wins over the stored sound switches; saved with the next save.
@@ -91,7 +91,7 @@ pf::Table UserDefaultManager::initLocalData() const {
       {kBgMusicState, kIsRelease},
       {kIsShowFPS, false},
       {kAutoPay, true},
-      {kLoginHttpIp, serverAddresses().LoginHttpIp},
+      {kLoginHttpIp, buildConfig().LoginHttpIp},
       {kNickname, gAppMiddleMgr().device_getDeviceName()},
       {kSex, 0},
       {kTutorialIds, pf::Table::object()},

@@ -122,6 +122,13 @@ std::size_t ActionManager::getNumberOfRunningActions() const {
   return total;
 }
 
+bool ActionManager::hasActionsToStep() const {
+  return std::any_of(elements_.begin(), elements_.end(), [](const auto& element) {
+    return !element->removed && !element->paused &&
+           std::any_of(element->actions.begin(), element->actions.end(), [](const ActionPtr& a) { return a != nullptr; });
+  });
+}
+
 void ActionManager::pauseTarget(const Node* target) {
   if (Element* element = find(target)) element->paused = true;
 }

@@ -31,6 +31,8 @@ class ActionManager {
   ActionPtr getActionByTag(int tag, const Node* target) const;
   std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
   std::size_t getNumberOfRunningActions() const;
+  // Whether the next update steps any action (actions of paused targets wait and do not count).
+  bool hasActionsToStep() const;
 
   void pauseTarget(const Node* target);
   void resumeTarget(const Node* target);

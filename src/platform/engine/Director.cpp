@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/base/PlatformLog.h"
+#include "platform/engine/Timing.h"
 
 namespace pf {
 namespace {
@@ -77,6 +78,20 @@ void Director::mainLoopStep(float dt) {
   if (!drawHook_) return;
   Node* root = transition_ ? static_cast<Node*>(transition_.get()) : runningScene_.get();
   if (root) drawHook_(*root);
+}
+
+std::optional<double> Director::getTimeToNextWork() const {
+  if (pendingScene_) return 0.0;
+  if (!paused_ && (transition_ || actionManager_.hasActionsToStep())) return 0.0;
+  return scheduler_.getTimeToNextFiring();
+}
+
+bool Director::passStillTime(float dt) {
+  // Work due within the timers' slack counts as due: a timer never fires outside a frame.
+  const std::optional<double> next = getTimeToNextWork();
+  if (next && *next <= dt + kTimeSlack) return false;
+  scheduler_.update(dt);
+  return true;
 }
 
 void Director::startScene(const ScenePtr& scene) {

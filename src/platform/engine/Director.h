@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/base/Geometry.h"
@@ -44,6 +45,13 @@ class Director {
   // One frame: pending scene change, timers, actions, fade, then drawing through the draw hook.
   void mainLoopStep(float dt);
   std::uint64_t getTotalFrames() const { return totalFrames_; }
+  // Virtual seconds until a frame has work to do: 0 while a scene change waits or, unpaused, a fade
+  // or an action runs; otherwise until the next timer fires; none when nothing waits at all. Until
+  // then (and until input arrives) a frame would change nothing, so the frame loop may sleep.
+  std::optional<double> getTimeToNextWork() const;
+  // Lets dt pass without a frame when no work falls within it: the clocks move on, nothing runs,
+  // nothing is drawn. False, having done nothing, when work is due within dt.
+  bool passStillTime(float dt);
 
   void runWithScene(const ScenePtr& scene);
   // transition: "" for none or "FADE" (any letter case) with a duration in seconds; anything else

@@ -124,6 +124,23 @@ void Scheduler::update(float dt) {
   }
 }
 
+std::optional<double> Scheduler::getTimeToNextFiring() const {
+  if (paused_) return std::nullopt;
+  std::optional<double> next;
+  for (const auto& timer : timers_) {
+    if (timer->cancelled || timer->paused) continue;
+    const double due = timeToFire(*timer);
+    if (!next || due < *next) next = due;
+  }
+  return next;
+}
+
+// Mirrors tick(): the delay first, then the interval.
+double Scheduler::timeToFire(const Timer& timer) {
+  const double duration = timer.useDelay ? timer.delay : timer.interval;
+  return std::max(0.0, duration - timer.elapsed);
+}
+
 void Scheduler::tick(Timer& timer, float dt) {
   timer.elapsed += dt;
   if (timer.useDelay) {

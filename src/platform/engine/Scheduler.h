@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -37,6 +38,9 @@ class Scheduler {
   void update(float dt);
   // Seconds of virtual time since start (or since reset), paused periods included.
   double getTime() const { return time_; }
+  // Virtual seconds until the next timer fires (0: in the next update); none while no timer can
+  // fire (none is scheduled, each is paused, or the scheduler is). A frame loop may wait that long.
+  std::optional<double> getTimeToNextFiring() const;
 
   // The callback receives the time since the timer last fired (or was scheduled).
   // `paused` starts the timer paused; resumeTarget starts it.
@@ -79,6 +83,7 @@ class Scheduler {
     bool cancelled = false;
   };
 
+  static double timeToFire(const Timer& timer);
   void tick(Timer& timer, float dt);
   void fire(Timer& timer, float elapsed);
   void cancel(Timer& timer);

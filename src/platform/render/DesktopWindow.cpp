@@ -1,5 +1,6 @@
 #include "platform/render/DesktopWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Director.h"
@@ -51,6 +52,12 @@ Vec2 DesktopWindow::toDesign(int windowX, int windowY) const {
   const float sx = w > 0 ? static_cast<float>(renderer_->pixelWidth()) / static_cast<float>(w) : 1;
   const float sy = h > 0 ? static_cast<float>(renderer_->pixelHeight()) / static_cast<float>(h) : 1;
   return Director::getInstance().convertToGL(Vec2(static_cast<float>(windowX) * sx, static_cast<float>(windowY) * sy));
+}
+
+bool DesktopWindow::waitEvent(double seconds) {
+  // Whole milliseconds, rounded up, so that a short rest does not turn into a busy poll.
+  const int ms = static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000));
+  return SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
 
 bool DesktopWindow::pumpEvents() {

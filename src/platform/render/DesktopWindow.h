@@ -23,6 +23,8 @@ class DesktopWindow {
   // Handles the waiting window events; false once the window has been closed. Fits the frame
   // loop's event pump.
   bool pumpEvents();
+  // Waits at most `seconds` for a window event without taking it; true when one is waiting.
+  bool waitEvent(double seconds);
   SdlRenderer& renderer() { return *renderer_; }
 
  private:

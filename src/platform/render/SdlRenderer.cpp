@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/base/PlatformLog.h"
 #include "platform/render/SdlSupport.h"
@@ -24,11 +25,23 @@ std::uint8_t luma(const RenderVertex& v) {
 
 bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
 
+// Without any display SDL falls back to its offscreen driver, whose window nobody sees: a client
+// would run on unseen. That driver serves only when it was asked for by name.
+bool isUnseenFallback() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title, int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     platformLog(LogLevel::Error, std::string("no display for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (isUnseenFallback()) {
+    platformLog(LogLevel::Error, "no display for the window: only the offscreen video driver is available");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -42,6 +42,8 @@ TEST_F(BuildConfigTest, TheShippedSettingsFileGivesEveryRoleAndTheSalt) {
   EXPECT_EQ(config.HeadBaseUrl, "http://" + config.DownloadBaseUrl + "/qymj/res/");
   EXPECT_NE(config.PayBaseUrl.find(":8008/user/order?"), std::string::npos);
   EXPECT_EQ(config.AppStoreHosts.size(), 4u);
+  EXPECT_TRUE(config.OnlineParamHost.empty()) << "no parameter server is asked unless one is set";
+  EXPECT_EQ(config.OnlineParamPort, 8080);
 }
 
 TEST_F(BuildConfigTest, SettingsWithoutAUsableSaltOrHostAreRefused) {

@@ -55,7 +55,7 @@ TEST_F(LocalDataTest, FirstRunWritesTheFirstRunKeysATenthOfASecondLater) {
       {kBgMusicState, kIsRelease},
       {kIsShowFPS, false},
       {kAutoPay, true},
-      {kLoginHttpIp, serverAddresses().LoginHttpIp},
+      {kLoginHttpIp, buildConfig().LoginHttpIp},
       {kNickname, "Simulator Mac"},
       {kSex, 0},
       {kTutorialIds, pf::Table::object()},
@@ -136,12 +136,12 @@ TEST_F(LocalDataTest, StoredSettingsComeBackAndTheMuteSwitchOfThePhoneWins) {
     native.answer("app_getMuteStatus", c.muteStatus);
     native.answer("device_getUserDataSavePath", dir_.str());
     bindAppMiddleMgr("android", &native);
-    resetServerAddresses();
+    resetBuildConfig();
     restart();
     EXPECT_EQ(getValue(kBgMusicState), c.music);
     EXPECT_EQ(getValue(kSoundState), c.sound);
-    EXPECT_EQ(serverAddresses().LoginHttpPort, 9001);
-    EXPECT_EQ(serverAddresses().HeadBaseUrl, "http://dl.example/qymj/res/");
+    EXPECT_EQ(buildConfig().LoginHttpPort, 9001);
+    EXPECT_EQ(buildConfig().HeadBaseUrl, "http://dl.example/qymj/res/");
     setAppMiddleMgr(nullptr);
   }
 }

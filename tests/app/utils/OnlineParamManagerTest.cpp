@@ -4,6 +4,7 @@
 
 #include "app/configs/UmengConfig.h"
 #include "app/launcher/AppToLaunch.h"
+#include "app/network/BuildConfig.h"
 #include "app/utils/GameState.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/UserDefaultManager.h"
@@ -52,14 +53,19 @@ class OnlineParams : public fixture::ServicesFixture {
     phone = owned.get();
     setAppMiddleMgr(std::move(owned));
     bindLaunchSide(launcher);
-    OnlineParamManager::setServer("127.0.0.1", server.port());
+    useParamServer("127.0.0.1", server.port());
     gMgr().getUserDefaultManager();
   }
   void TearDown() override {
     pf::HttpService::reset();
-    OnlineParamManager::resetServer();
+    resetBuildConfig();
     bindLaunchSide(nullptr);
     ServicesFixture::TearDown();
+  }
+
+  static void useParamServer(const std::string& host, int port) {
+    buildConfig().OnlineParamHost = host;
+    buildConfig().OnlineParamPort = port;
   }
 
   // A manager holding `params` as if an earlier answer had brought them.
@@ -259,11 +265,38 @@ TEST_F(OnlineParams, AnyOtherAnswerKeepsTheStoredParameters) {
     EXPECT_EQ(params.getParamMap()["x"]["0"], "kept") << c.body;
   }
   pf::HttpService::reset();
-  OnlineParamManager::setServer("127.0.0.1", 1);  // nobody listens: no answer at all
+  useParamServer("127.0.0.1", 1);  // nobody listens: no answer at all
   manager.requestOnlineConfig(100);
   testsupport::pollUntil([] { return pf::HttpService::getInstance().activeCount() == 0; },
                          [] { pf::HttpService::getInstance().poll(); });
   EXPECT_EQ(manager.getNormalValue("x"), "kept");
+}
+
+// The parameter server is a server setting like the other hosts; an empty or missing host means
+// there is none, and then nothing at all is asked.
+TEST_F(OnlineParams, TheParameterServerComesFromTheServerSettingsAndNoneMeansNoRequest) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> host;
+    bool asked;
+  };
+  const Case cases[] = {{"the loopback host", "127.0.0.1", true}, {"an empty host", "", false}, {"no host", {}, false}};
+  for (const auto& c : cases) {
+    pf::Table settings = {{"loginHttpIp1", "a.example"}, {"loginHttpIp2", "b.example"}, {"resourceHttpIp", "r.example"},
+                          {"signSalt", "0123456789abcdef0123456789abcdef"}, {"onlineParamPort", server.port()}};
+    if (c.host) settings["onlineParamHost"] = *c.host;
+    ASSERT_TRUE(buildConfig().load(settings)) << c.what;
+    const std::size_t before = server.exchanges().size();
+    manager.initGameState();
+    EXPECT_EQ(manager.requestOnlineConfig(7), c.asked) << c.what;
+    if (c.asked) answerWith(200, R"({"code":201,"time":7})");
+    for (int i = 0; i < 10; ++i) server.poll();
+    ASSERT_EQ(server.exchanges().size(), before + (c.asked ? 1 : 0)) << c.what;
+    EXPECT_EQ(pf::HttpService::getInstance().activeCount(), 0u) << c.what;
+    if (c.asked) {
+      EXPECT_EQ(server.exchanges().back().path, "/client_parameter");
+    }
+  }
 }
 
 TEST_F(OnlineParams, StartTakesTheLaunchersNewerParametersOrAsksTheServer) {

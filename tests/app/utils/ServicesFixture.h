@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/ManagerRegistry.h"
+#include "app/network/BuildConfig.h"
 #include "app/launcher/LaunchSide.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/AppMiddleManagerCallbacks.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/NetworkManager.h"
-#include "app/utils/ServerAddresses.h"
 #include "app/utils/StateFileConfig.h"
 #include "app/utils/VKData.h"
 #include "app/utils/VKTime.h"
@@ -48,7 +48,7 @@ class ServicesFixture : public ::testing::Test {
     setPayResultHandler(nullptr);
     bindLaunchSide(nullptr);
     StateFileConfig::reset();
-    resetServerAddresses();
+    resetBuildConfig();
     resetMsgManager();
     Log::reset();
     pf::Director::reset();

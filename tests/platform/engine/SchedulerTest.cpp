@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,4 +169,56 @@ TEST(Scheduler, CancelledTimersReleaseWhatTheirCallbacksHoldByTheNextUpdate) {
   scheduler.update(0.1f);
   EXPECT_TRUE(watch.expired());
   EXPECT_EQ(scheduler.getTimerCount(), 0u);
+}
+
+// The frame loop sleeps for the time that getTimeToNextFiring names: a timer must fire after exactly
+// that much time, not before, whatever state its delay and interval are in.
+TEST(Scheduler, TheTimeToTheNextFiringIsWhenTheTimerFires) {
+  struct Case {
+    const char* what;
+    float interval;
+    float delay;
+    float runBefore;  // virtual time that has passed since scheduling
+    double expected;
+  };
+  const Case cases[] = {
+      {"a fresh delay", 1.0f, 2.5f, 0, 2.5},
+      {"a delay partly passed", 1.0f, 2.5f, 1.0f, 1.5},
+      {"the interval after the delay", 1.0f, 2.5f, 2.75f, 0.75},
+      {"an interval partly passed", 0.5f, 0, 0.2f, 0.3},
+      {"the next interval after a firing", 0.5f, 0, 0.6f, 0.4},
+      {"interval 0 fires in the next update", 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Recorder r;
+    r.scheduler.schedule(r.mark("t"), nullptr, c.interval, pf::Scheduler::kRepeatForever, c.delay);
+    if (c.runBefore > 0) r.scheduler.update(c.runBefore);
+    r.fired.clear();
+    const std::optional<double> next = r.scheduler.getTimeToNextFiring();
+    ASSERT_TRUE(next) << c.what;
+    EXPECT_NEAR(*next, c.expected, 1e-5) << c.what;
+    if (*next > 1e-3) {
+      r.scheduler.update(static_cast<float>(*next - 1e-3));
+      EXPECT_TRUE(r.fired.empty()) << c.what << ": fired early";
+    }
+    r.scheduler.update(1e-3f);
+    EXPECT_EQ(r.fired.size(), 1u) << c.what << ": not fired on time";
+  }
+}
+
+TEST(Scheduler, NoFiringIsNamedWhileNothingCanFire) {
+  pf::Scheduler scheduler;
+  EXPECT_FALSE(scheduler.getTimeToNextFiring()) << "no timer";
+  int target = 0;
+  scheduler.schedule([](float) {}, &target, 0.5f);
+  scheduler.pauseTarget(&target);
+  EXPECT_FALSE(scheduler.getTimeToNextFiring()) << "a paused target's timer";
+  scheduler.resumeTarget(&target);
+  scheduler.setPaused(true);
+  EXPECT_FALSE(scheduler.getTimeToNextFiring()) << "a paused scheduler";
+  scheduler.setPaused(false);
+  scheduler.scheduleOnce([] {}, 0.2f);
+  EXPECT_NEAR(scheduler.getTimeToNextFiring().value_or(-1), 0.2, 1e-5) << "the earliest of two";
+  scheduler.unscheduleAll();
+  EXPECT_FALSE(scheduler.getTimeToNextFiring()) << "cancelled timers";
 }
