@@ -3,10 +3,36 @@
 #include <algorithm>
 #include <array>
 
+#include "app/models/seat/mahjongLogic/MjHandDataEx.h"
 #include "app/models/seat/mahjongLogic/MjPairType.h"
 #include "app/models/seat/mahjongLogic/MjRulesLog.h"
 
 namespace mj {
+
+namespace {
+
+// Every winning form switched on.
+class AnyFormHand : public MjHandDataEx {
+ public:
+  void initConfig() override {
+    setEnableAllChow(true);
+    setEnableServerPair(true);
+    setEnableThirteenOrphans(true);
+    setEnableLesserHonorsAndKnitted(true);
+    setEnableKnittedStraight(true);
+  }
+};
+
+}  // namespace
+
+int countWaits(const std::vector<int>& concealed, const std::array<int, kMaxCardId + 1>& held) {
+  if (concealed.size() % 3 != 1) return 0;
+  auto hand = MjHandDataEx::create<AnyFormHand>(CardData::createArr(concealed));
+  const CardDataArr waits = hand->getEnableWinArr();
+  return static_cast<int>(std::count_if(waits.begin(), waits.end(), [&](const CardDataPtr& wait) {
+    return held[static_cast<std::size_t>(wait->getId())] < 4;
+  }));
+}
 
 void logScoringStep(const char* text) { MjRulesLog::writeInfo({text}); }
 
@@ -36,6 +62,32 @@ void MjData::setHandPairDataArr(PairDataArr pairs) {
   isSevenPairs_.reset();
   isOutsideHand_.reset();
   fourCount_.reset();
+  if (!waitCountGiven_) waitCount_.reset();
+}
+
+void MjData::setWaitCount(int count) {
+  waitCount_ = count;
+  waitCountGiven_ = true;
+}
+
+int MjData::getWaitCount() const {
+  if (waitCount_) return *waitCount_;
+  // Read from the concealed groups: their tiles less the winning tile, and the melds' tiles.
+  std::array<int, kMaxCardId + 1> held{};
+  std::vector<int> concealed;
+  for (const auto& group : handPairDataArr_) {
+    for (const auto& card : group->getAllCardData()) concealed.push_back(card->getId());
+  }
+  if (winCardData_) {
+    auto it = std::find(concealed.begin(), concealed.end(), winCardData_->getId());
+    if (it != concealed.end()) concealed.erase(it);
+  }
+  for (int id : concealed) ++held[static_cast<std::size_t>(id)];
+  for (const auto& meld : shangPairDataArr_) {
+    for (const auto& card : meld->getAllCardData()) ++held[static_cast<std::size_t>(card->getId())];
+  }
+  waitCount_ = countWaits(concealed, held);
+  return *waitCount_;
 }
 
 CardDataArr MjData::collectCards(const PairDataArr& groups, std::initializer_list<int> kinds) {
@@ -118,6 +170,21 @@ const CardDataArr& MjData::getAllKeCardData() const {
 const CardDataArr& MjData::getAllAnKeCardData() const {
   if (!allAnKeCardData_) {
     allAnKeCardData_ = collectCards(getAllPairData(), {MjPairType::kAnGang, MjPairType::kAnKe});
+    // A triplet that the claimed winning tile completed is exposed, unless this reading can put
+    // that tile in a run or the pair of the hand instead.
+    if (!isSelfDraw_ && winCardData_) {
+      const int win = winCardData_->getId();
+      bool elsewhere = std::any_of(handPairDataArr_.begin(), handPairDataArr_.end(), [&](const PairDataPtr& g) {
+        return g->getAction() != MjPairType::kAnKe && g->containCardId(win);
+      });
+      bool completed = std::any_of(handPairDataArr_.begin(), handPairDataArr_.end(), [&](const PairDataPtr& g) {
+        return g->getAction() == MjPairType::kAnKe && g->getCardData()->getId() == win;
+      });
+      if (completed && !elsewhere) {
+        auto& kes = *allAnKeCardData_;
+        kes.erase(std::find_if(kes.begin(), kes.end(), [&](const CardDataPtr& c) { return c->getId() == win; }));
+      }
+    }
   }
   return *allAnKeCardData_;
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
+
+#include "app/models/seat/mahjongLogic/MjKnittedStraight.h"
 
 namespace mj {
 
@@ -285,6 +288,10 @@ CardDataArr MjHandDataEx::getEnableWinArr() const {
         if (n == 13 && enableServerPair_) waits = getEnableWinCardDataArrForSevenPair();
         CardDataArr normal = getEnableWinCardDataArrForNormal();
         waits.insert(waits.end(), normal.begin(), normal.end());
+        if (enableKnittedStraight_) {
+          CardDataArr knitted = getEnableWinCardDataArrForKnittedStraight();
+          waits.insert(waits.end(), knitted.begin(), knitted.end());
+        }
       }
     }
     enableWinArr_ = sortAndRemoveDuplicate(waits);
@@ -309,9 +316,58 @@ bool MjHandDataEx::getEnableWin() const {
     enableWin_ = (enableServerPair_ && !getSevenPair().empty()) ||
                  (enableThirteenOrphans_ && getIsThirteenOrphans()) ||
                  (enableLesserHonorsAndKnitted_ && getHonorsAndKnittedCardMark() != 0) ||
-                 getEnableWinForNormalGroup();
+                 getEnableWinForNormalGroup() || (enableKnittedStraight_ && getEnableWinForKnittedStraight());
   }
   return *enableWin_;
+}
+
+bool MjHandDataEx::getEnableWinForKnittedStraight() const {
+  if (size() != 14 && size() != 11) return false;
+  for (const std::vector<int>& rest : MjKnittedStraight::splitSortedIds(getCardIdList())) {
+    if (MjFenZu::checkEnableWinWithSortedCardIds(rest.data(), rest.size())) return true;
+  }
+  return false;
+}
+
+CardDataArr MjHandDataEx::getEnableWinCardDataArrForKnittedStraight() const {
+  CardDataArr waits;
+  if (size() != 13 && size() != 10) return waits;
+  const std::vector<int>& ids = getCardIdList();
+  // Only a hand short of at most one knitted tile can complete one.
+  const auto& arrangements = MjKnittedStraight::getArrangements();
+  bool near = std::any_of(arrangements.begin(), arrangements.end(), [&](const auto& arrangement) {
+    return std::count_if(arrangement.begin(), arrangement.end(), [&](int id) { return getCount(id) > 0; }) >= 8;
+  });
+  if (!near) return waits;
+  std::vector<int> with;
+  for (int candidate = 1; candidate <= ZI_BAI; ++candidate) {
+    with = ids;
+    with.insert(std::upper_bound(with.begin(), with.end(), candidate), candidate);
+    for (const std::vector<int>& rest : MjKnittedStraight::splitSortedIds(with)) {
+      if (!MjFenZu::checkEnableWinWithSortedCardIds(rest.data(), rest.size())) continue;
+      if (auto tile = CardData::create(candidate)) waits.push_back(std::move(tile));
+      break;
+    }
+  }
+  return waits;
+}
+
+std::vector<PairDataArr> MjHandDataEx::getKnittedStraightGroups() const {
+  std::vector<PairDataArr> readings;
+  if (size() != 14 && size() != 11) return readings;
+  const auto& arrangements = MjKnittedStraight::getArrangements();
+  for (const auto& arrangement : arrangements) {
+    std::vector<int> all = getCardIdList();
+    if (!std::includes(all.begin(), all.end(), arrangement.begin(), arrangement.end())) continue;
+    std::vector<int> rest;
+    std::set_difference(all.begin(), all.end(), arrangement.begin(), arrangement.end(), std::back_inserter(rest));
+    for (const MjSuitArr& decomposition : MjFenZu::getMatchSuitArrListWithCardIdList(rest)) {
+      PairDataArr groups{PairData::createKnittedStraight({arrangement.begin(), arrangement.end()})};
+      for (PairDataPtr& group : fenzuToGroup(decomposition)) groups.push_back(std::move(group));
+      readings.push_back(std::move(groups));
+    }
+  }
+  return readings;
 }
 
 CardDataArr MjHandDataEx::getMayTingCardIdList() const { return getCountCardsDict()[0]; }
@@ -369,6 +425,9 @@ const std::vector<PairDataArr>& MjHandDataEx::getAllGroup() const {
     if (!getSevenPair().empty()) allGroup_->push_back(getSevenPair());
     for (const MjSuitArr& decomposition : getFenZuList())
       allGroup_->push_back(fenzuToGroup(decomposition));
+    if (enableKnittedStraight_) {
+      for (PairDataArr& reading : getKnittedStraightGroups()) allGroup_->push_back(std::move(reading));
+    }
   }
   return *allGroup_;
 }

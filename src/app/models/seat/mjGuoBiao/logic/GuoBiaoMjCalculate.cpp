@@ -1,9 +1,12 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
 
+#include <algorithm>
+
 #include "app/models/seat/mahjongLogic/MjData.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointClassConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
@@ -48,15 +51,21 @@ std::optional<PointDataList> GuoBiaoMjCalculate::calulate(const MjData* data) co
   GuoBiaoPointDataBase::Candidates candidates = getCandidates();
   PointDataList result;
   result.reserve(8);
+  GuoBiaoSetAccount account(*data);
+  bool hogExcluded = false;
   while (!candidates.empty()) {
     const GuoBiaoPointDataBase* pattern = candidates.back();
     candidates.pop_back();
-    if (!pattern->isMatch(*data)) continue;
+    int count = pattern->getMatchCount(*data, account);
+    if (count <= 0) continue;
     pattern->removeMutexFromList(candidates);
-    result.push_back(makePattern(pattern->getId()));
+    const auto& mutex = pattern->getMutex();
+    hogExcluded = hogExcluded || std::find(mutex.begin(), mutex.end(), CARD_HOG) != mutex.end();
+    for (int i = 0; i < count; ++i) result.push_back(makePattern(pattern->getId()));
   }
-  // Card hogs come after every exclusion: no list removes them and theirs is not applied.
-  int hogs = data->getFourCount() - static_cast<int>(data->getAllGangCardData().size());
+  // Card hogs come after the other patterns, one per tile held four times outside a kong, unless
+  // a matched pattern excludes them.
+  int hogs = hogExcluded ? 0 : data->getFourCount() - static_cast<int>(data->getAllGangCardData().size());
   for (int i = 0; i < hogs; ++i) {
     if (auto hog = makePattern(CARD_HOG)) result.push_back(std::move(hog));
   }

@@ -1,6 +1,7 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjPairType.h"
@@ -62,6 +63,7 @@ bool GuoBiaoMjData::initWithSeatData(const MjRoundSource* data, std::optional<in
   shangPairDataArr_ = winPlayerCards->getPairDataArr();
   handCardDataArr_ = *handCardDataArr;
   winCardData_ = winCardData;
+  setWaitCount(countWaitsBeforeWin(tiles));
   score(groupings, special);
   return true;
 }
@@ -94,6 +96,20 @@ void GuoBiaoMjData::readCircumstances(const MjRoundSource& data, const MjPlayerC
   isWinLastCard_ = false;
   isDidTing_ = winPlayerCards.getTing();
   isTianTing_ = data.isTianTingWithUid(winUid);
+}
+
+int GuoBiaoMjData::countWaitsBeforeWin(const CardDataArr& tiles) const {
+  std::vector<int> concealed;
+  concealed.reserve(tiles.size());
+  for (const auto& tile : tiles) concealed.push_back(tile->getId());
+  auto won = std::find(concealed.begin(), concealed.end(), winCardData_->getId());
+  if (won != concealed.end()) concealed.erase(won);
+  std::array<int, kMaxCardId + 1> held{};
+  for (int id : concealed) ++held[static_cast<std::size_t>(id)];
+  for (const auto& meld : shangPairDataArr_) {
+    for (const auto& card : meld->getAllCardData()) ++held[static_cast<std::size_t>(card->getId())];
+  }
+  return countWaits(concealed, held);
 }
 
 void GuoBiaoMjData::score(const std::vector<PairDataArr>& groupings, bool special) {

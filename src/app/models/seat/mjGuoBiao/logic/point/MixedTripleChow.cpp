@@ -1,17 +1,28 @@
 #include "app/models/seat/mjGuoBiao/logic/point/MixedTripleChow.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
 MixedTripleChow::MixedTripleChow() : GuoBiaoPointDataBase(MIXED_TRIPLE_CHOW) {}
 
-bool MixedTripleChow::isMatch(const MjData& data) const {
-  using R = GuoBiaoPointRules;
-  return R::anyThree(data.getAllShunziCardData(), [](auto& a, auto& b, auto& c) {
-    return R::threeSuits(a, b, c) && a.getNum() == b.getNum() && b.getNum() == c.getNum();
-  });
+namespace {
+// The sets that make the pattern, in list order.
+constexpr auto kRule = [](auto &a, auto &b, auto &c) {
+  return GuoBiaoPointRules::threeSuits(a, b, c) && a.getNum() == b.getNum() &&
+         b.getNum() == c.getNum();
+};
+} // namespace
+
+bool MixedTripleChow::isMatch(const MjData &data) const {
+  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
 }
 
-}  // namespace mj
+int MixedTripleChow::getMatchCount(const MjData &,
+                                   GuoBiaoSetAccount &account) const {
+  return account.takeChowTriple(kRule);
+}
+
+} // namespace mj
