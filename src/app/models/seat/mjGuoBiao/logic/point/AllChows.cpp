@@ -1,16 +1,15 @@
 #include "app/models/seat/mjGuoBiao/logic/point/AllChows.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 AllChows::AllChows() : GuoBiaoPointDataBase(ALL_CHOWS) {}
 
-bool AllChows::isMatch(const MjData &data) const {
+bool AllChows::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  return data.getAllShunziCardData().size() == 4 &&
-         R::pairIs(data, [](auto &c) { return c.isOrdinalCard(); });
+  return data.getAllShunziCardData().size() == 4 && R::pairIs(data, [](auto& c) { return c.isOrdinalCard(); });
 }
 
-} // namespace mj
+}  // namespace mj

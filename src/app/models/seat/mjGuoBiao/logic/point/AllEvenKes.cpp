@@ -1,17 +1,17 @@
 #include "app/models/seat/mjGuoBiao/logic/point/AllEvenKes.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 AllEvenKes::AllEvenKes() : GuoBiaoPointDataBase(ALL_EVEN_KES) {}
 
-bool AllEvenKes::isMatch(const MjData &data) const {
+bool AllEvenKes::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  auto even = [](auto &c) { return c.isOrdinalCard() && c.getNum() % 2 == 0; };
-  const auto &kes = data.getAllKeCardData();
+  auto even = [](auto& c) { return c.isOrdinalCard() && c.getNum() % 2 == 0; };
+  const auto& kes = data.getAllKeCardData();
   return kes.size() == 4 && R::countIf(kes, even) == 4 && R::pairIs(data, even);
 }
 
-} // namespace mj
+}  // namespace mj

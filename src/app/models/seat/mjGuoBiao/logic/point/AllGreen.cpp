@@ -7,11 +7,10 @@ namespace mj {
 
 AllGreen::AllGreen() : GuoBiaoPointDataBase(ALL_GREEN) {}
 
-bool AllGreen::isMatch(const MjData &data) const {
+bool AllGreen::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  return (data.getAllPairData().size() == 5 ||
-          R::sevenPairsOf(data, [](auto &) { return true; })) &&
-         R::everyGroup(data, [](auto &g) { return g.isGreen(); });
+  return (data.getAllPairData().size() == 5 || R::sevenPairsOf(data, [](auto&) { return true; })) &&
+         R::everyGroup(data, [](auto& g) { return g.isGreen(); });
 }
 
-} // namespace mj
+}  // namespace mj

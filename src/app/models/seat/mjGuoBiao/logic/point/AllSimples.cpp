@@ -1,16 +1,15 @@
 #include "app/models/seat/mjGuoBiao/logic/point/AllSimples.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 AllSimples::AllSimples() : GuoBiaoPointDataBase(ALL_SIMPLES) {}
 
-bool AllSimples::isMatch(const MjData &data) const {
+bool AllSimples::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  return R::everyGroup(
-      data, [](auto &g) { return !g.containTerminal() && !g.containHonor(); });
+  return R::everyGroup(data, [](auto& g) { return !g.containTerminal() && !g.containHonor(); });
 }
 
-} // namespace mj
+}  // namespace mj

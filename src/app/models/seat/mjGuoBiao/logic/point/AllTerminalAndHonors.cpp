@@ -5,22 +5,17 @@
 
 namespace mj {
 
-AllTerminalAndHonors::AllTerminalAndHonors()
-    : GuoBiaoPointDataBase(ALL_TERMINAL_AND_HONORS) {}
+AllTerminalAndHonors::AllTerminalAndHonors() : GuoBiaoPointDataBase(ALL_TERMINAL_AND_HONORS) {}
 
-bool AllTerminalAndHonors::isMatch(const MjData &data) const {
+bool AllTerminalAndHonors::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto &groups = data.getAllPairData();
-  auto terminal = [](auto &g) { return g.containTerminal(); };
-  auto honor = [](auto &g) { return g.containHonor(); };
-  return (data.getAllKeCardData().size() == 4 ||
-          R::sevenPairsOf(data, [](auto &) { return true; })) &&
-         R::everyGroup(data,
-                       [&](auto &g) { return terminal(g) || honor(g); }) &&
-         std::any_of(groups.begin(), groups.end(),
-                     [&](auto &g) { return terminal(*g); }) &&
-         std::any_of(groups.begin(), groups.end(),
-                     [&](auto &g) { return honor(*g); });
+  const auto& groups = data.getAllPairData();
+  auto terminal = [](auto& g) { return g.containTerminal(); };
+  auto honor = [](auto& g) { return g.containHonor(); };
+  return (data.getAllKeCardData().size() == 4 || R::sevenPairsOf(data, [](auto&) { return true; })) &&
+         R::everyGroup(data, [&](auto& g) { return terminal(g) || honor(g); }) &&
+         std::any_of(groups.begin(), groups.end(), [&](auto& g) { return terminal(*g); }) &&
+         std::any_of(groups.begin(), groups.end(), [&](auto& g) { return honor(*g); });
 }
 
-} // namespace mj
+}  // namespace mj

@@ -1,17 +1,16 @@
 #include "app/models/seat/mjGuoBiao/logic/point/BigFourWinds.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 BigFourWinds::BigFourWinds() : GuoBiaoPointDataBase(BIG_FOUR_WINDS) {}
 
-bool BigFourWinds::isMatch(const MjData &data) const {
+bool BigFourWinds::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto &kes = data.getAllKeCardData();
-  return kes.size() == 4 &&
-         R::countIf(kes, [](auto &c) { return c.isWindCard(); }) == 4;
+  const auto& kes = data.getAllKeCardData();
+  return kes.size() == 4 && R::countIf(kes, [](auto& c) { return c.isWindCard(); }) == 4;
 }
 
-} // namespace mj
+}  // namespace mj

@@ -1,26 +1,23 @@
 #include "app/models/seat/mjGuoBiao/logic/point/CardHog.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 CardHog::CardHog() : GuoBiaoPointDataBase(CARD_HOG) {}
 
-bool CardHog::isMatch(const MjData &data) const {
+bool CardHog::isMatch(const MjData& data) const {
   int counts[64] = {};
-  for (const auto &group : data.getAllPairData()) {
+  for (const auto& group : data.getAllPairData()) {
     int kind = group->getAction();
-    if (kind == MjPairType::kChowGang || kind == MjPairType::kMingGang ||
-        kind == MjPairType::kAnGang)
-      continue;
-    for (const auto &card : group->getAllCardData()) {
+    if (kind == MjPairType::kChowGang || kind == MjPairType::kMingGang || kind == MjPairType::kAnGang) continue;
+    for (const auto& card : group->getAllCardData()) {
       int id = card->getId();
-      if (id > 0 && id < 64 && ++counts[id] == 4)
-        return true;
+      if (id > 0 && id < 64 && ++counts[id] == 4) return true;
     }
   }
   return false;
 }
 
-} // namespace mj
+}  // namespace mj

@@ -7,8 +7,6 @@ namespace mj {
 
 ClosedWait::ClosedWait() : GuoBiaoPointDataBase(CLOSED_WAIT) {}
 
-bool ClosedWait::isMatch(const MjData &data) const {
-  return GuoBiaoPointRules::waitKind(data) == CLOSED_WAIT;
-}
+bool ClosedWait::isMatch(const MjData& data) const { return GuoBiaoPointRules::waitKind(data) == CLOSED_WAIT; }
 
-} // namespace mj
+}  // namespace mj

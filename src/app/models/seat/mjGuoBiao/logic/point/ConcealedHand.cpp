@@ -7,8 +7,8 @@ namespace mj {
 
 ConcealedHand::ConcealedHand() : GuoBiaoPointDataBase(CONCEALED_HAND) {}
 
-bool ConcealedHand::isMatch(const MjData &data) const {
+bool ConcealedHand::isMatch(const MjData& data) const {
   return GuoBiaoPointRules::openMeldCount(data) == 0 && !data.getIsSelfDraw();
 }
 
-} // namespace mj
+}  // namespace mj

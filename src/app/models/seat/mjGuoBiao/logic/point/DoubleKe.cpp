@@ -10,17 +10,13 @@ DoubleKe::DoubleKe() : GuoBiaoPointDataBase(DOUBLE_KE) {}
 
 namespace {
 // The sets that make the pattern, in list order.
-constexpr auto kRule = [](auto &a, auto &b) {
+constexpr auto kRule = [](auto& a, auto& b) {
   return a.isOrdinalCard() && b.isOrdinalCard() && a.getNum() == b.getNum();
 };
-} // namespace
+}  // namespace
 
-bool DoubleKe::isMatch(const MjData &data) const {
-  return GuoBiaoPointRules::anyTwo(data.getAllKeCardData(), kRule);
-}
+bool DoubleKe::isMatch(const MjData& data) const { return GuoBiaoPointRules::anyTwo(data.getAllKeCardData(), kRule); }
 
-int DoubleKe::getMatchCount(const MjData &, GuoBiaoSetAccount &account) const {
-  return account.takeKePairs(kRule);
-}
+int DoubleKe::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const { return account.takeKePairs(kRule); }
 
-} // namespace mj
+}  // namespace mj

@@ -1,16 +1,15 @@
 #include "app/models/seat/mjGuoBiao/logic/point/DragonKe.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 DragonKe::DragonKe() : GuoBiaoPointDataBase(DRAGON_KE) {}
 
-bool DragonKe::isMatch(const MjData &data) const {
+bool DragonKe::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  return R::countIf(data.getAllKeCardData(),
-                    [](auto &c) { return c.isDragonCard(); }) > 0;
+  return R::countIf(data.getAllKeCardData(), [](auto& c) { return c.isDragonCard(); }) > 0;
 }
 
-} // namespace mj
+}  // namespace mj

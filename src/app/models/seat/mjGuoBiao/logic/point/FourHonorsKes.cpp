@@ -1,17 +1,16 @@
 #include "app/models/seat/mjGuoBiao/logic/point/FourHonorsKes.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 FourHonorsKes::FourHonorsKes() : GuoBiaoPointDataBase(FOUR_HONORS_KES) {}
 
-bool FourHonorsKes::isMatch(const MjData &data) const {
+bool FourHonorsKes::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto &kes = data.getAllKeCardData();
-  return kes.size() == 4 &&
-         R::countIf(kes, [](auto &c) { return c.isHonorCard(); }) == 4;
+  const auto& kes = data.getAllKeCardData();
+  return kes.size() == 4 && R::countIf(kes, [](auto& c) { return c.isHonorCard(); }) == 4;
 }
 
-} // namespace mj
+}  // namespace mj

@@ -1,31 +1,26 @@
 #include "app/models/seat/mjGuoBiao/logic/point/FourPureShiftedChows.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
-
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-FourPureShiftedChows::FourPureShiftedChows()
-    : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_CHOWS) {}
+FourPureShiftedChows::FourPureShiftedChows() : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_CHOWS) {}
 
-bool FourPureShiftedChows::isMatch(const MjData &data) const {
+bool FourPureShiftedChows::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto &chows = data.getAllShunziCardData();
-  if (chows.size() != 4)
-    return false;
+  const auto& chows = data.getAllShunziCardData();
+  if (chows.size() != 4) return false;
   int step = chows[1]->getNum() - chows[0]->getNum();
   return (step == 1 || step == 2) && R::risesBy(chows, step);
 }
 
 // The pattern uses all four chows.
-int FourPureShiftedChows::getMatchCount(const MjData &data,
-                                        GuoBiaoSetAccount &account) const {
-  if (!isMatch(data))
-    return 0;
+int FourPureShiftedChows::getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const {
+  if (!isMatch(data)) return 0;
   account.takeAllChows();
   return 1;
 }
 
-} // namespace mj
+}  // namespace mj

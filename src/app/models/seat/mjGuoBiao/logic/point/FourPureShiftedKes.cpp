@@ -1,17 +1,16 @@
 #include "app/models/seat/mjGuoBiao/logic/point/FourPureShiftedKes.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
-FourPureShiftedKes::FourPureShiftedKes()
-    : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_KES) {}
+FourPureShiftedKes::FourPureShiftedKes() : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_KES) {}
 
-bool FourPureShiftedKes::isMatch(const MjData &data) const {
+bool FourPureShiftedKes::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto &kes = data.getAllKeCardData();
+  const auto& kes = data.getAllKeCardData();
   return kes.size() == 4 && kes[0]->isOrdinalCard() && R::risesBy(kes, 1);
 }
 
-} // namespace mj
+}  // namespace mj

@@ -1,22 +1,20 @@
 #include "app/models/seat/mjGuoBiao/logic/point/FullFlush.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 FullFlush::FullFlush() : GuoBiaoPointDataBase(FULL_FLUSH) {}
 
-bool FullFlush::isMatch(const MjData &data) const {
+bool FullFlush::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto &groups = data.getAllPairData();
-  if (groups.empty() || !groups[0]->getCardData())
-    return false;
+  const auto& groups = data.getAllPairData();
+  if (groups.empty() || !groups[0]->getCardData()) return false;
   int type = groups[0]->getCardData()->getType();
-  return R::everyGroup(data, [&](auto &g) {
-    return g.getCardData() && g.getCardData()->isOrdinalCard() &&
-           g.getCardData()->getType() == type;
+  return R::everyGroup(data, [&](auto& g) {
+    return g.getCardData() && g.getCardData()->isOrdinalCard() && g.getCardData()->getType() == type;
   });
 }
 
-} // namespace mj
+}  // namespace mj

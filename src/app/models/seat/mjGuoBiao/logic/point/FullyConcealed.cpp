@@ -7,8 +7,8 @@ namespace mj {
 
 FullyConcealed::FullyConcealed() : GuoBiaoPointDataBase(FULLY_CONCEALED) {}
 
-bool FullyConcealed::isMatch(const MjData &data) const {
+bool FullyConcealed::isMatch(const MjData& data) const {
   return GuoBiaoPointRules::openMeldCount(data) == 0 && data.getIsSelfDraw();
 }
 
-} // namespace mj
+}  // namespace mj

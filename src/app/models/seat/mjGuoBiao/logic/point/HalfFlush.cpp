@@ -1,22 +1,21 @@
 #include "app/models/seat/mjGuoBiao/logic/point/HalfFlush.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 HalfFlush::HalfFlush() : GuoBiaoPointDataBase(HALF_FLUSH) {}
 
-bool HalfFlush::isMatch(const MjData &data) const {
+bool HalfFlush::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
   bool honor = false, suited = false, oneSuit = true;
   int type = 0;
-  R::forEachGroupCard(data, [&](auto &card) {
+  R::forEachGroupCard(data, [&](auto& card) {
     if (card.isHonorCard()) {
       honor = true;
     } else if (card.isOrdinalCard()) {
-      if (suited && card.getType() != type)
-        oneSuit = false;
+      if (suited && card.getType() != type) oneSuit = false;
       suited = true;
       type = card.getType();
     }
@@ -24,4 +23,4 @@ bool HalfFlush::isMatch(const MjData &data) const {
   return honor && suited && oneSuit;
 }
 
-} // namespace mj
+}  // namespace mj

@@ -1,18 +1,17 @@
 #include "app/models/seat/mjGuoBiao/logic/point/Jiang258.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 Jiang258::Jiang258() : GuoBiaoPointDataBase(kPointIdCount) {}
 
-bool Jiang258::isMatch(const MjData &data) const {
+bool Jiang258::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  return R::pairIs(data, [](auto &c) {
-    return c.isOrdinalCard() &&
-           (c.getNum() == 2 || c.getNum() == 5 || c.getNum() == 8);
+  return R::pairIs(data, [](auto& c) {
+    return c.isOrdinalCard() && (c.getNum() == 2 || c.getNum() == 5 || c.getNum() == 8);
   });
 }
 
-} // namespace mj
+}  // namespace mj

@@ -5,26 +5,19 @@
 
 namespace mj {
 
-KeOfTerminalsOrhHonors::KeOfTerminalsOrhHonors()
-    : GuoBiaoPointDataBase(KE_OF_TERMINALS_OR_HONORS) {}
+KeOfTerminalsOrhHonors::KeOfTerminalsOrhHonors() : GuoBiaoPointDataBase(KE_OF_TERMINALS_OR_HONORS) {}
 
 namespace {
 // Every ke of terminals or winds counts: dragon kes have patterns of their own,
 // and no wind is the round's or the seat's.
-int countKes(const MjData &data) {
-  return GuoBiaoPointRules::countIf(data.getAllKeCardData(), [](auto &c) {
-    return c.isTerminalCard() || c.isWindCard();
-  });
+int countKes(const MjData& data) {
+  return GuoBiaoPointRules::countIf(data.getAllKeCardData(),
+                                    [](auto& c) { return c.isTerminalCard() || c.isWindCard(); });
 }
-} // namespace
+}  // namespace
 
-bool KeOfTerminalsOrhHonors::isMatch(const MjData &data) const {
-  return countKes(data) > 0;
-}
+bool KeOfTerminalsOrhHonors::isMatch(const MjData& data) const { return countKes(data) > 0; }
 
-int KeOfTerminalsOrhHonors::getMatchCount(const MjData &data,
-                                          GuoBiaoSetAccount &) const {
-  return countKes(data);
-}
+int KeOfTerminalsOrhHonors::getMatchCount(const MjData& data, GuoBiaoSetAccount&) const { return countKes(data); }
 
-} // namespace mj
+}  // namespace mj

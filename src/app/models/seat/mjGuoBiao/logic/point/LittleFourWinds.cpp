@@ -1,18 +1,17 @@
 #include "app/models/seat/mjGuoBiao/logic/point/LittleFourWinds.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 LittleFourWinds::LittleFourWinds() : GuoBiaoPointDataBase(LITTLE_FOUR_WINDS) {}
 
-bool LittleFourWinds::isMatch(const MjData &data) const {
+bool LittleFourWinds::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto &kes = data.getAllKeCardData();
-  return kes.size() >= 3 &&
-         R::countIf(kes, [](auto &c) { return c.isWindCard(); }) == 3 &&
-         R::pairIs(data, [](auto &c) { return c.isWindCard(); });
+  const auto& kes = data.getAllKeCardData();
+  return kes.size() >= 3 && R::countIf(kes, [](auto& c) { return c.isWindCard(); }) == 3 &&
+         R::pairIs(data, [](auto& c) { return c.isWindCard(); });
 }
 
-} // namespace mj
+}  // namespace mj

@@ -1,19 +1,17 @@
 #include "app/models/seat/mjGuoBiao/logic/point/LittleThreeDragons.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
-LittleThreeDragons::LittleThreeDragons()
-    : GuoBiaoPointDataBase(LITTLE_THREE_DRAGONS) {}
+LittleThreeDragons::LittleThreeDragons() : GuoBiaoPointDataBase(LITTLE_THREE_DRAGONS) {}
 
-bool LittleThreeDragons::isMatch(const MjData &data) const {
+bool LittleThreeDragons::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto &kes = data.getAllKeCardData();
-  return kes.size() >= 2 &&
-         R::countIf(kes, [](auto &c) { return c.isDragonCard(); }) == 2 &&
-         R::pairIs(data, [](auto &c) { return c.isDragonCard(); });
+  const auto& kes = data.getAllKeCardData();
+  return kes.size() >= 2 && R::countIf(kes, [](auto& c) { return c.isDragonCard(); }) == 2 &&
+         R::pairIs(data, [](auto& c) { return c.isDragonCard(); });
 }
 
-} // namespace mj
+}  // namespace mj

@@ -1,19 +1,17 @@
 #include "app/models/seat/mjGuoBiao/logic/point/LittleThreeWinds.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
-LittleThreeWinds::LittleThreeWinds()
-    : GuoBiaoPointDataBase(LITTLE_THREE_WINDS) {}
+LittleThreeWinds::LittleThreeWinds() : GuoBiaoPointDataBase(LITTLE_THREE_WINDS) {}
 
-bool LittleThreeWinds::isMatch(const MjData &data) const {
+bool LittleThreeWinds::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto &kes = data.getAllKeCardData();
-  return kes.size() >= 2 &&
-         R::countIf(kes, [](auto &c) { return c.isWindCard(); }) == 2 &&
-         R::pairIs(data, [](auto &c) { return c.isWindCard(); });
+  const auto& kes = data.getAllKeCardData();
+  return kes.size() >= 2 && R::countIf(kes, [](auto& c) { return c.isWindCard(); }) == 2 &&
+         R::pairIs(data, [](auto& c) { return c.isWindCard(); });
 }
 
-} // namespace mj
+}  // namespace mj

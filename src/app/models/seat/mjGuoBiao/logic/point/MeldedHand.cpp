@@ -7,8 +7,8 @@ namespace mj {
 
 MeldedHand::MeldedHand() : GuoBiaoPointDataBase(MELDED_HAND) {}
 
-bool MeldedHand::isMatch(const MjData &data) const {
+bool MeldedHand::isMatch(const MjData& data) const {
   return GuoBiaoPointRules::openMeldCount(data) == 4 && !data.getIsSelfDraw();
 }
 
-} // namespace mj
+}  // namespace mj

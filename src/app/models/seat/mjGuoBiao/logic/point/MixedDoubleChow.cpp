@@ -10,18 +10,15 @@ MixedDoubleChow::MixedDoubleChow() : GuoBiaoPointDataBase(MIXED_DOUBLE_CHOW) {}
 
 namespace {
 // The sets that make the pattern, in list order.
-constexpr auto kRule = [](auto &a, auto &b) {
-  return a.getNum() == b.getNum() && a.getType() != b.getType();
-};
-} // namespace
+constexpr auto kRule = [](auto& a, auto& b) { return a.getNum() == b.getNum() && a.getType() != b.getType(); };
+}  // namespace
 
-bool MixedDoubleChow::isMatch(const MjData &data) const {
+bool MixedDoubleChow::isMatch(const MjData& data) const {
   return GuoBiaoPointRules::anyTwo(data.getAllShunziCardData(), kRule);
 }
 
-int MixedDoubleChow::getMatchCount(const MjData &,
-                                   GuoBiaoSetAccount &account) const {
+int MixedDoubleChow::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
   return account.takeChowPairs(kRule);
 }
 
-} // namespace mj
+}  // namespace mj

@@ -10,19 +10,17 @@ MixedTripleChow::MixedTripleChow() : GuoBiaoPointDataBase(MIXED_TRIPLE_CHOW) {}
 
 namespace {
 // The sets that make the pattern, in list order.
-constexpr auto kRule = [](auto &a, auto &b, auto &c) {
-  return GuoBiaoPointRules::threeSuits(a, b, c) && a.getNum() == b.getNum() &&
-         b.getNum() == c.getNum();
+constexpr auto kRule = [](auto& a, auto& b, auto& c) {
+  return GuoBiaoPointRules::threeSuits(a, b, c) && a.getNum() == b.getNum() && b.getNum() == c.getNum();
 };
-} // namespace
+}  // namespace
 
-bool MixedTripleChow::isMatch(const MjData &data) const {
+bool MixedTripleChow::isMatch(const MjData& data) const {
   return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
 }
 
-int MixedTripleChow::getMatchCount(const MjData &,
-                                   GuoBiaoSetAccount &account) const {
+int MixedTripleChow::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
   return account.takeChowTriple(kRule);
 }
 
-} // namespace mj
+}  // namespace mj

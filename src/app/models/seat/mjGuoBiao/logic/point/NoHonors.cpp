@@ -1,17 +1,15 @@
 #include "app/models/seat/mjGuoBiao/logic/point/NoHonors.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 NoHonors::NoHonors() : GuoBiaoPointDataBase(NO_HONORS) {}
 
-bool NoHonors::isMatch(const MjData &data) const {
+bool NoHonors::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  return R::everyGroup(data, [](auto &g) {
-    return !g.getCardData() || g.getCardData()->getType() != kZiType;
-  });
+  return R::everyGroup(data, [](auto& g) { return !g.getCardData() || g.getCardData()->getType() != kZiType; });
 }
 
-} // namespace mj
+}  // namespace mj

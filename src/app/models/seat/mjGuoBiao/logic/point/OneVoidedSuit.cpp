@@ -1,20 +1,19 @@
 #include "app/models/seat/mjGuoBiao/logic/point/OneVoidedSuit.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 OneVoidedSuit::OneVoidedSuit() : GuoBiaoPointDataBase(ONE_VOIDED_SUIT) {}
 
-bool OneVoidedSuit::isMatch(const MjData &data) const {
+bool OneVoidedSuit::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
   bool suits[4] = {};
-  R::forEachGroupCard(data, [&](auto &card) {
-    if (card.isOrdinalCard())
-      suits[card.getType()] = true;
+  R::forEachGroupCard(data, [&](auto& card) {
+    if (card.isOrdinalCard()) suits[card.getType()] = true;
   });
   return suits[kWanType] + suits[kSuoType] + suits[kTongType] == 2;
 }
 
-} // namespace mj
+}  // namespace mj

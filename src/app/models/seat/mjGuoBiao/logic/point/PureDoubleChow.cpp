@@ -10,16 +10,15 @@ PureDoubleChow::PureDoubleChow() : GuoBiaoPointDataBase(PURE_DOUBLE_CHOW) {}
 
 namespace {
 // The sets that make the pattern, in list order.
-constexpr auto kRule = [](auto &a, auto &b) { return a.getId() == b.getId(); };
-} // namespace
+constexpr auto kRule = [](auto& a, auto& b) { return a.getId() == b.getId(); };
+}  // namespace
 
-bool PureDoubleChow::isMatch(const MjData &data) const {
+bool PureDoubleChow::isMatch(const MjData& data) const {
   return GuoBiaoPointRules::anyTwo(data.getAllShunziCardData(), kRule);
 }
 
-int PureDoubleChow::getMatchCount(const MjData &,
-                                  GuoBiaoSetAccount &account) const {
+int PureDoubleChow::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
   return account.takeChowPairs(kRule);
 }
 
-} // namespace mj
+}  // namespace mj

@@ -6,25 +6,23 @@
 
 namespace mj {
 
-PureShiftedChows::PureShiftedChows()
-    : GuoBiaoPointDataBase(PURE_SHIFTED_CHOWS) {}
+PureShiftedChows::PureShiftedChows() : GuoBiaoPointDataBase(PURE_SHIFTED_CHOWS) {}
 
 namespace {
 // The sets that make the pattern, in list order.
-constexpr auto kRule = [](auto &a, auto &b, auto &c) {
+constexpr auto kRule = [](auto& a, auto& b, auto& c) {
   int step = b.getNum() - a.getNum();
-  return b.getType() == a.getType() && c.getType() == a.getType() &&
-         (step == 1 || step == 2) && c.getNum() == b.getNum() + step;
+  return b.getType() == a.getType() && c.getType() == a.getType() && (step == 1 || step == 2) &&
+         c.getNum() == b.getNum() + step;
 };
-} // namespace
+}  // namespace
 
-bool PureShiftedChows::isMatch(const MjData &data) const {
+bool PureShiftedChows::isMatch(const MjData& data) const {
   return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
 }
 
-int PureShiftedChows::getMatchCount(const MjData &,
-                                    GuoBiaoSetAccount &account) const {
+int PureShiftedChows::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
   return account.takeChowTriple(kRule);
 }
 
-} // namespace mj
+}  // namespace mj

@@ -1,19 +1,18 @@
 #include "app/models/seat/mjGuoBiao/logic/point/PureShiftedKes.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 PureShiftedKes::PureShiftedKes() : GuoBiaoPointDataBase(PURE_SHIFTED_KES) {}
 
-bool PureShiftedKes::isMatch(const MjData &data) const {
+bool PureShiftedKes::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  return R::anyThree(data.getAllKeCardData(), [](auto &a, auto &b, auto &c) {
-    return a.isOrdinalCard() && b.getType() == a.getType() &&
-           c.getType() == a.getType() && b.getNum() == a.getNum() + 1 &&
-           c.getNum() == b.getNum() + 1;
+  return R::anyThree(data.getAllKeCardData(), [](auto& a, auto& b, auto& c) {
+    return a.isOrdinalCard() && b.getType() == a.getType() && c.getType() == a.getType() &&
+           b.getNum() == a.getNum() + 1 && c.getNum() == b.getNum() + 1;
   });
 }
 
-} // namespace mj
+}  // namespace mj

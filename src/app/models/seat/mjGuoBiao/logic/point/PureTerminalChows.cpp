@@ -1,39 +1,28 @@
 #include "app/models/seat/mjGuoBiao/logic/point/PureTerminalChows.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
-
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-PureTerminalChows::PureTerminalChows()
-    : GuoBiaoPointDataBase(PURE_TERMINAL_CHOWS) {}
+PureTerminalChows::PureTerminalChows() : GuoBiaoPointDataBase(PURE_TERMINAL_CHOWS) {}
 
-bool PureTerminalChows::isMatch(const MjData &data) const {
+bool PureTerminalChows::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto &chows = data.getAllShunziCardData();
-  const auto &pair = data.getJiangCardData();
-  if (chows.size() != 4 || !pair || !pair->isOrdinalCard() ||
-      pair->getNum() != 5)
-    return false;
+  const auto& chows = data.getAllShunziCardData();
+  const auto& pair = data.getJiangCardData();
+  if (chows.size() != 4 || !pair || !pair->isOrdinalCard() || pair->getNum() != 5) return false;
   int type = pair->getType();
-  return R::countIf(chows,
-                    [&](auto &c) {
-                      return c.getType() == type && c.getNum() == 2;
-                    }) == 2 &&
-         R::countIf(chows, [&](auto &c) {
-           return c.getType() == type && c.getNum() == 8;
-         }) == 2;
+  return R::countIf(chows, [&](auto& c) { return c.getType() == type && c.getNum() == 2; }) == 2 &&
+         R::countIf(chows, [&](auto& c) { return c.getType() == type && c.getNum() == 8; }) == 2;
 }
 
 // The pattern uses all four chows.
-int PureTerminalChows::getMatchCount(const MjData &data,
-                                     GuoBiaoSetAccount &account) const {
-  if (!isMatch(data))
-    return 0;
+int PureTerminalChows::getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const {
+  if (!isMatch(data)) return 0;
   account.takeAllChows();
   return 1;
 }
 
-} // namespace mj
+}  // namespace mj

@@ -1,20 +1,17 @@
 #include "app/models/seat/mjGuoBiao/logic/point/SevenShiftedPairs.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
-SevenShiftedPairs::SevenShiftedPairs()
-    : GuoBiaoPointDataBase(SEVEN_SHIFTED_PAIRS) {}
+SevenShiftedPairs::SevenShiftedPairs() : GuoBiaoPointDataBase(SEVEN_SHIFTED_PAIRS) {}
 
-bool SevenShiftedPairs::isMatch(const MjData &data) const {
+bool SevenShiftedPairs::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  if (data.getAllPairData().size() != 7)
-    return false;
+  if (data.getAllPairData().size() != 7) return false;
   const auto cards = R::groupCards(data);
-  return cards[0] && cards[0]->isOrdinalCard() && cards[0]->getNum() <= 3 &&
-         R::risesBy(cards, 1);
+  return cards[0] && cards[0]->isOrdinalCard() && cards[0]->getNum() <= 3 && R::risesBy(cards, 1);
 }
 
-} // namespace mj
+}  // namespace mj

@@ -12,18 +12,17 @@ ShortStraight::ShortStraight() : GuoBiaoPointDataBase(SHORT_STRAIGHT) {}
 
 namespace {
 // The sets that make the pattern, in list order.
-constexpr auto kRule = [](auto &a, auto &b) {
+constexpr auto kRule = [](auto& a, auto& b) {
   return a.getType() == b.getType() && std::abs(a.getNum() - b.getNum()) == 3;
 };
-} // namespace
+}  // namespace
 
-bool ShortStraight::isMatch(const MjData &data) const {
+bool ShortStraight::isMatch(const MjData& data) const {
   return GuoBiaoPointRules::anyTwo(data.getAllShunziCardData(), kRule);
 }
 
-int ShortStraight::getMatchCount(const MjData &,
-                                 GuoBiaoSetAccount &account) const {
+int ShortStraight::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
   return account.takeChowPairs(kRule);
 }
 
-} // namespace mj
+}  // namespace mj

@@ -7,8 +7,6 @@ namespace mj {
 
 SingleWait::SingleWait() : GuoBiaoPointDataBase(SINGLE_WAIT) {}
 
-bool SingleWait::isMatch(const MjData &data) const {
-  return GuoBiaoPointRules::waitKind(data) == SINGLE_WAIT;
-}
+bool SingleWait::isMatch(const MjData& data) const { return GuoBiaoPointRules::waitKind(data) == SINGLE_WAIT; }
 
-} // namespace mj
+}  // namespace mj

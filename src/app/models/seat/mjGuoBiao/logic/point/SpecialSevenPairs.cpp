@@ -1,20 +1,17 @@
 #include "app/models/seat/mjGuoBiao/logic/point/SpecialSevenPairs.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
-SpecialSevenPairs::SpecialSevenPairs()
-    : GuoBiaoPointDataBase(SPECIAL_SEVEN_PAIRS) {}
+SpecialSevenPairs::SpecialSevenPairs() : GuoBiaoPointDataBase(SPECIAL_SEVEN_PAIRS) {}
 
-bool SpecialSevenPairs::isMatch(const MjData &data) const {
+bool SpecialSevenPairs::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  if (data.getAllPairData().size() != 7)
-    return false;
+  if (data.getAllPairData().size() != 7) return false;
   const auto cards = R::groupCards(data);
-  return cards[0] && cards[0]->isHonorCard() && cards[0]->getNum() == 1 &&
-         R::risesBy(cards, 1);
+  return cards[0] && cards[0]->isHonorCard() && cards[0]->getNum() == 1 && R::risesBy(cards, 1);
 }
 
-} // namespace mj
+}  // namespace mj

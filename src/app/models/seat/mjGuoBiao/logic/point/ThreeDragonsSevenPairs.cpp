@@ -1,17 +1,15 @@
 #include "app/models/seat/mjGuoBiao/logic/point/ThreeDragonsSevenPairs.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
-ThreeDragonsSevenPairs::ThreeDragonsSevenPairs()
-    : GuoBiaoPointDataBase(THREE_DRAGONS_SEVEN_PAIRS) {}
+ThreeDragonsSevenPairs::ThreeDragonsSevenPairs() : GuoBiaoPointDataBase(THREE_DRAGONS_SEVEN_PAIRS) {}
 
-bool ThreeDragonsSevenPairs::isMatch(const MjData &data) const {
+bool ThreeDragonsSevenPairs::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  return data.getAllPairData().size() == 7 &&
-         R::holdsEveryId(data, {ZI_ZHONG, ZI_FA, ZI_BAI});
+  return data.getAllPairData().size() == 7 && R::holdsEveryId(data, {ZI_ZHONG, ZI_FA, ZI_BAI});
 }
 
-} // namespace mj
+}  // namespace mj

@@ -1,17 +1,16 @@
 #include "app/models/seat/mjGuoBiao/logic/point/ThreeWinds.h"
 
-#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
 ThreeWinds::ThreeWinds() : GuoBiaoPointDataBase(THREE_WINDS) {}
 
-bool ThreeWinds::isMatch(const MjData &data) const {
+bool ThreeWinds::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  const auto &kes = data.getAllKeCardData();
-  return kes.size() >= 3 &&
-         R::countIf(kes, [](auto &c) { return c.isWindCard(); }) == 3;
+  const auto& kes = data.getAllKeCardData();
+  return kes.size() >= 3 && R::countIf(kes, [](auto& c) { return c.isWindCard(); }) == 3;
 }
 
-} // namespace mj
+}  // namespace mj

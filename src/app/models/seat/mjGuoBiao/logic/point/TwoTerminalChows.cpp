@@ -6,23 +6,21 @@
 
 namespace mj {
 
-TwoTerminalChows::TwoTerminalChows()
-    : GuoBiaoPointDataBase(TWO_TERMINAL_CHOWS) {}
+TwoTerminalChows::TwoTerminalChows() : GuoBiaoPointDataBase(TWO_TERMINAL_CHOWS) {}
 
 namespace {
 // The sets that make the pattern, in list order.
-constexpr auto kRule = [](auto &a, auto &b) {
+constexpr auto kRule = [](auto& a, auto& b) {
   return a.getType() == b.getType() && a.getNum() == 2 && b.getNum() == 8;
 };
-} // namespace
+}  // namespace
 
-bool TwoTerminalChows::isMatch(const MjData &data) const {
+bool TwoTerminalChows::isMatch(const MjData& data) const {
   return GuoBiaoPointRules::anyTwo(data.getAllShunziCardData(), kRule);
 }
 
-int TwoTerminalChows::getMatchCount(const MjData &,
-                                    GuoBiaoSetAccount &account) const {
+int TwoTerminalChows::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
   return account.takeChowPairs(kRule);
 }
 
-} // namespace mj
+}  // namespace mj
