@@ -3,36 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/models/seat/mahjongLogic/MjHandDataEx.h"
 #include "app/models/seat/mahjongLogic/MjPairType.h"
 #include "app/models/seat/mahjongLogic/MjRulesLog.h"
 
 namespace mj {
 
-namespace {
-
-// Every winning form switched on.
-class AnyFormHand : public MjHandDataEx {
- public:
-  void initConfig() override {
-    setEnableAllChow(true);
-    setEnableServerPair(true);
-    setEnableThirteenOrphans(true);
-    setEnableLesserHonorsAndKnitted(true);
-    setEnableKnittedStraight(true);
-  }
-};
-
-}  // namespace
-
-int countWaits(const std::vector<int>& concealed, const std::array<int, kMaxCardId + 1>& held) {
-  if (concealed.size() % 3 != 1) return 0;
-  auto hand = MjHandDataEx::create<AnyFormHand>(CardData::createArr(concealed));
-  const CardDataArr waits = hand->getEnableWinArr();
-  return static_cast<int>(std::count_if(waits.begin(), waits.end(), [&](const CardDataPtr& wait) {
-    return held[static_cast<std::size_t>(wait->getId())] < 4;
-  }));
-}
 
 void logScoringStep(const char* text) { MjRulesLog::writeInfo({text}); }
 
@@ -62,31 +37,33 @@ void MjData::setHandPairDataArr(PairDataArr pairs) {
   isSevenPairs_.reset();
   isOutsideHand_.reset();
   fourCount_.reset();
-  if (!waitCountGiven_) waitCount_.reset();
+  if (!waitHand_) waitCount_.reset();
 }
 
-void MjData::setWaitCount(int count) {
-  waitCount_ = count;
-  waitCountGiven_ = true;
+void MjData::setWaitHand(const MjWinTest::Counts& concealed) {
+  waitHand_ = concealed;
+  waitCount_.reset();
 }
 
 int MjData::getWaitCount() const {
   if (waitCount_) return *waitCount_;
-  // Read from the concealed groups: their tiles less the winning tile, and the melds' tiles.
-  std::array<int, kMaxCardId + 1> held{};
-  std::vector<int> concealed;
-  for (const auto& group : handPairDataArr_) {
-    for (const auto& card : group->getAllCardData()) concealed.push_back(card->getId());
+  MjWinTest::Counts concealed{};
+  if (waitHand_) {
+    concealed = *waitHand_;
+  } else {
+    // Read from the concealed groups: their tiles less the winning tile.
+    for (const auto& group : handPairDataArr_) {
+      for (const auto& card : group->getAllCardData()) ++concealed[static_cast<std::size_t>(card->getId())];
+    }
+    if (winCardData_ && concealed[static_cast<std::size_t>(winCardData_->getId())] > 0) {
+      --concealed[static_cast<std::size_t>(winCardData_->getId())];
+    }
   }
-  if (winCardData_) {
-    auto it = std::find(concealed.begin(), concealed.end(), winCardData_->getId());
-    if (it != concealed.end()) concealed.erase(it);
-  }
-  for (int id : concealed) ++held[static_cast<std::size_t>(id)];
+  MjWinTest::Counts held = concealed;
   for (const auto& meld : shangPairDataArr_) {
     for (const auto& card : meld->getAllCardData()) ++held[static_cast<std::size_t>(card->getId())];
   }
-  waitCount_ = countWaits(concealed, held);
+  waitCount_ = MjWinTest::countWaits(concealed, held, 2);
   return *waitCount_;
 }
 

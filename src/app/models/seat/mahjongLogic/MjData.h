@@ -1,12 +1,11 @@
 #pragma once
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/models/seat/mahjongLogic/CardData.h"
-#include "app/models/seat/mahjongLogic/MjCardId.h"
+#include "app/models/seat/mahjongLogic/MjWinTest.h"
 #include "app/models/seat/mahjongLogic/MjCalculate.h"
 #include "app/models/seat/mahjongLogic/PairData.h"
 
@@ -83,11 +82,11 @@ class MjData {
   bool getIsOutsideHand() const;
   // The number of tile ids that reach four copies over the full tiles of all groups.
   int getFourCount() const;
-  // The number of tiles the hand waited on before the winning tile (a tile already held four
-  // times, melds included, is no wait). Read from the groups unless given; the family gives it
-  // when it knows the hand, and then it outlives a change of groups.
+  // The number of tiles the hand waited on before the winning tile, counted up to two (a tile
+  // already held four times, melds included, is no wait). Read from the groups unless the
+  // concealed tiles before the win are given; then it outlives a change of groups.
   int getWaitCount() const;
-  void setWaitCount(int count);
+  void setWaitHand(const MjWinTest::Counts& concealed);
 
   virtual const PointDataList* getPointDataArr() const { return pointDataArr_ ? &*pointDataArr_ : nullptr; }
   virtual int getAllPoint() const { return 0; }
@@ -137,13 +136,9 @@ class MjData {
   mutable std::optional<bool> isSevenPairs_;
   mutable std::optional<bool> isOutsideHand_;
   mutable std::optional<int> fourCount_;
+  std::optional<MjWinTest::Counts> waitHand_;
   mutable std::optional<int> waitCount_;
-  bool waitCountGiven_ = false;
 };
-
-// The number of tiles that complete the concealed ids (3k + 1 of them, any order) into a win of
-// any national-standard form, skipping ids of which held (concealed and melded) already has four.
-int countWaits(const std::vector<int>& concealed, const std::array<int, kMaxCardId + 1>& held);
 
 // One info line: the text, or the class name and a suffix; nothing is built while the family is off.
 void logScoringStep(const char* text);

@@ -1,5 +1,8 @@
 #pragma once
+#include <bitset>
 #include <vector>
+
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 #include "app/models/seat/mahjongLogic/MjCalculate.h"
 
@@ -18,9 +21,20 @@ class GuoBiaoMjCalculate : public MjCalculate {
   int calulateAllPoint(const PointDataList* list) const override;
 
  private:
+  using IdSet = std::bitset<kPointIdCount + 1>;
+  struct Candidate {
+    std::shared_ptr<GuoBiaoPointDataBase> pattern;
+    IdSet mutex;
+  };
+  // The patterns to test in id order, and the two that are added after them.
+  struct Table {
+    std::vector<Candidate> candidates;
+    std::shared_ptr<GuoBiaoPointDataBase> hog;
+    std::shared_ptr<GuoBiaoPointDataBase> chicken;
+  };
+
   std::shared_ptr<GuoBiaoPointDataBase> makePattern(int id) const;
-  // The patterns to test, without the chicken hand and the card hog; the lowest id at the back.
-  const std::vector<const GuoBiaoPointDataBase*>& getCandidates() const;
+  const Table& getTable() const;
 };
 
 }  // namespace mj

@@ -1,7 +1,6 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.h"
 
 #include <algorithm>
-#include <array>
 
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjPairType.h"
@@ -63,7 +62,11 @@ bool GuoBiaoMjData::initWithSeatData(const MjRoundSource* data, std::optional<in
   shangPairDataArr_ = winPlayerCards->getPairDataArr();
   handCardDataArr_ = *handCardDataArr;
   winCardData_ = winCardData;
-  setWaitCount(countWaitsBeforeWin(tiles));
+  // The wait is read from the tiles before the win: the tiles at the win less the winning tile.
+  MjWinTest::Counts before{};
+  for (const auto& tile : tiles) ++before[static_cast<std::size_t>(tile->getId())];
+  --before[static_cast<std::size_t>(winCardData_->getId())];
+  setWaitHand(before);
   score(groupings, special);
   return true;
 }
@@ -96,20 +99,6 @@ void GuoBiaoMjData::readCircumstances(const MjRoundSource& data, const MjPlayerC
   isWinLastCard_ = false;
   isDidTing_ = winPlayerCards.getTing();
   isTianTing_ = data.isTianTingWithUid(winUid);
-}
-
-int GuoBiaoMjData::countWaitsBeforeWin(const CardDataArr& tiles) const {
-  std::vector<int> concealed;
-  concealed.reserve(tiles.size());
-  for (const auto& tile : tiles) concealed.push_back(tile->getId());
-  auto won = std::find(concealed.begin(), concealed.end(), winCardData_->getId());
-  if (won != concealed.end()) concealed.erase(won);
-  std::array<int, kMaxCardId + 1> held{};
-  for (int id : concealed) ++held[static_cast<std::size_t>(id)];
-  for (const auto& meld : shangPairDataArr_) {
-    for (const auto& card : meld->getAllCardData()) ++held[static_cast<std::size_t>(card->getId())];
-  }
-  return countWaits(concealed, held);
 }
 
 void GuoBiaoMjData::score(const std::vector<PairDataArr>& groupings, bool special) {

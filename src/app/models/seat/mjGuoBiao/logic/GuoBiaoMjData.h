@@ -26,8 +26,6 @@ class GuoBiaoMjData : public MjData {
   // Sets the win flags from the circumstances of the round.
   void readCircumstances(const MjRoundSource& data, const MjPlayerCardsSource& winPlayerCards, int winUid,
                          int fromUid, int winAction);
-  // The tiles the hand waited on: the tiles at the win less the winning tile.
-  int countWaitsBeforeWin(const CardDataArr& tiles) const;
   void score(const std::vector<PairDataArr>& groupings, bool special);
 
   mutable std::optional<int> allPoint_;

@@ -116,19 +116,21 @@ class GuoBiaoPointRules {
   // concealed groups hold the winning tile's place.
   static int waitKind(const MjData& data) {
     const auto& win = data.getWinCardData();
-    if (!win || data.getWaitCount() != 1) return 0;
+    if (!win) return 0;
     const int id = win->getId();
+    int kind = 0;
     bool closed = false;
     bool single = false;
     for (const auto& group : data.getHandPairDataArr()) {
-      const int kind = group->getAction();
-      if (kind == MjPairType::kJiang && group->getCardData()->getId() == id) single = true;
-      if (kind != MjPairType::kShunzi || !win->isOrdinalCard()) continue;
+      const int action = group->getAction();
+      if (action == MjPairType::kJiang && group->getCardData()->getId() == id) single = true;
+      if (action != MjPairType::kShunzi || !win->isOrdinalCard()) continue;
       const int middle = group->getCardData()->getId();
-      if ((win->getNum() == 3 && middle == id - 1) || (win->getNum() == 7 && middle == id + 1)) return EDGE_WAIT;
+      if ((win->getNum() == 3 && middle == id - 1) || (win->getNum() == 7 && middle == id + 1)) kind = EDGE_WAIT;
       if (middle == id) closed = true;
     }
-    return closed ? CLOSED_WAIT : single ? SINGLE_WAIT : 0;
+    if (!kind) kind = closed ? CLOSED_WAIT : single ? SINGLE_WAIT : 0;
+    return kind && data.getWaitCount() == 1 ? kind : 0;
   }
 
   // The pair tile meets the rule; false without a pair.
