@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/models/seat/mahjongLogic/MjKnittedStraight.h"
+#include "app/models/seat/mahjongLogic/MjPairType.h"
 
 namespace mj {
 
@@ -141,9 +142,9 @@ const PairDataArr& MjHandDataEx::getSevenPair() const {
     sevenPair_ = PairDataArr{};
     if (size() == 14 && listLength(1) == listLength(2) && listLength(3) == listLength(4)) {
       for (const CardDataPtr& tile : getCountCardsDict()[1])
-        sevenPair_->push_back(PairData::createJiang(tile->getId()));
+        sevenPair_->push_back(sharedGroup(MjPairType::kJiang, tile->getId()));
       for (const CardDataPtr& tile : getCountCardsDict()[3])
-        sevenPair_->push_back(PairData::createJiang(tile->getId()));
+        sevenPair_->push_back(sharedGroup(MjPairType::kJiang, tile->getId()));
     }
   }
   return *sevenPair_;
@@ -402,17 +403,38 @@ const MjSuitArrList& MjHandDataEx::getFenZuList() const {
   return *fenZuList_;
 }
 
+// The groups the analysis hands out are read only, so one record per kind and tile serves every
+// hand; its answers are all worked out when the table is made.
+PairDataPtr MjHandDataEx::sharedGroup(int kind, int id) {
+  static const auto table = [] {
+    std::array<std::array<PairDataPtr, kMaxCardId + 1>, 3> made{};
+    for (int tile = 1; tile <= kMaxCardId; ++tile) {
+      const auto index = static_cast<std::size_t>(tile);
+      made[0][index] = PairData::createJiang(tile);
+      made[1][index] = PairData::createAnKe(tile);
+      made[2][index] = PairData::createShunzi(tile);
+      for (const auto& group : {made[0][index], made[1][index], made[2][index]}) {
+        if (group) group->warmAnswers();
+      }
+    }
+    return made;
+  }();
+  if (id <= 0 || id > kMaxCardId) return nullptr;
+  const std::size_t row = kind == MjPairType::kJiang ? 0 : kind == MjPairType::kAnKe ? 1 : 2;
+  return table[row][static_cast<std::size_t>(id)];
+}
+
 PairDataArr MjHandDataEx::fenzuToGroup(const MjSuitArr& decomposition) {
   PairDataArr groups;
   groups.reserve(decomposition.size());
   for (const MjSuit& group : decomposition) {
     PairDataPtr pair;
     if (group.size() == 2) {
-      pair = PairData::createJiang(group[0]);
+      pair = sharedGroup(MjPairType::kJiang, group[0]);
     } else if (group.size() == 3 && group[0] == group[1]) {
-      pair = PairData::createAnKe(group[0]);
+      pair = sharedGroup(MjPairType::kAnKe, group[0]);
     } else if (group.size() == 3) {
-      pair = PairData::createShunzi(group[1]);
+      pair = sharedGroup(MjPairType::kShunzi, group[1]);
     }
     if (pair) groups.push_back(std::move(pair));
   }

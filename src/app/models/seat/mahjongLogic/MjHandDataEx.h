@@ -81,6 +81,8 @@ class MjHandDataEx {
   const MjSuitArrList& getFenZuList() const;
   // One decomposition as groups: pairs kJiang, triplets kAnKe, runs kShunzi.
   static PairDataArr fenzuToGroup(const MjSuitArr& decomposition);
+  // The shared read-only group of a kind (kJiang, kAnKe or kShunzi by its middle tile) and tile.
+  static PairDataPtr sharedGroup(int kind, int id);
   const std::vector<int>& getCardIdList() const;
   const CardDataArr& getCardsWithType(int type) const;
   // The tiles by ascending id with repeated ids dropped; at most one tile comes back unchanged.
