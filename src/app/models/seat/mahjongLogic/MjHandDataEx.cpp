@@ -358,8 +358,8 @@ std::vector<PairDataArr> MjHandDataEx::getKnittedStraightGroups() const {
   if (size() != 14 && size() != 11) return readings;
   const auto& arrangements = MjKnittedStraight::getArrangements();
   for (const auto& arrangement : arrangements) {
-    std::vector<int> all = getCardIdList();
-    if (!std::includes(all.begin(), all.end(), arrangement.begin(), arrangement.end())) continue;
+    if (!std::all_of(arrangement.begin(), arrangement.end(), [&](int id) { return getCount(id) > 0; })) continue;
+    const std::vector<int>& all = getCardIdList();
     std::vector<int> rest;
     std::set_difference(all.begin(), all.end(), arrangement.begin(), arrangement.end(), std::back_inserter(rest));
     for (const MjSuitArr& decomposition : MjFenZu::getMatchSuitArrListWithCardIdList(rest)) {

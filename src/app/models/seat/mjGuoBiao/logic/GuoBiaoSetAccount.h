@@ -1,5 +1,4 @@
 #pragma once
-#include <bit>
 #include <cstddef>
 
 #include "app/models/seat/mahjongLogic/MjData.h"
@@ -34,9 +33,11 @@ class GuoBiaoSetAccount {
     for (std::size_t a = 0; a + 2 < chows_.size(); ++a) {
       for (std::size_t b = a + 1; b + 1 < chows_.size(); ++b) {
         for (std::size_t c = b + 1; c < chows_.size(); ++c) {
-          unsigned mask = bit(a) | bit(b) | bit(c);
-          if (std::popcount(mask & chowsUsed_) > 1 || !rule(*chows_[a], *chows_[b], *chows_[c])) continue;
-          chowsUsed_ |= mask;
+          if (used(chowsUsed_, a) + used(chowsUsed_, b) + used(chowsUsed_, c) > 1 ||
+              !rule(*chows_[a], *chows_[b], *chows_[c])) {
+            continue;
+          }
+          chowsUsed_ |= bit(a) | bit(b) | bit(c);
           return 1;
         }
       }
@@ -48,6 +49,7 @@ class GuoBiaoSetAccount {
 
  private:
   static unsigned bit(std::size_t i) { return 1u << i; }
+  static int used(unsigned mask, std::size_t i) { return static_cast<int>((mask >> i) & 1u); }
   template <class Rule>
   static int takePairs(const CardDataArr& sets, unsigned& used, Rule rule) {
     int count = 0;
