@@ -11,8 +11,9 @@ namespace mj {
 class GuoBiaoPointDataBase;
 
 // Finds the national-standard patterns of one decomposition: tests the patterns in id order, each
-// match striking its exclusions from those not yet tested, then adds one card hog per tile held
-// four times outside a kong, and the chicken hand when nothing matched.
+// match striking its exclusions from those not yet tested and counting as often as the hand holds
+// it under the account-once rule, then adds one card hog per tile held four times outside a kong
+// (unless a match excludes it), and the chicken hand when nothing matched.
 class GuoBiaoMjCalculate : public MjCalculate {
  public:
   std::shared_ptr<PointDataBase> getPointDataWithName(const std::string& className) const override;

@@ -57,7 +57,7 @@ void expectWins(const std::vector<WinCase>& cases) {
   }
 }
 
-TEST(GuoBiaoPublishedRules, TheFaultsFound) {
+TEST(GuoBiaoPublishedRules, WholeWins) {
   expectWins({
       // 92 (a pair of 2, 5 or 8) is a row of our own beside the published ones.
       {"two kes of terminals or winds count twice", "1t 2t 3t 5t", "c4s pN p1w", "5t", false,
