@@ -8,6 +8,7 @@
 
 #include "app/models/seat/mahjongLogic/MjKnittedStraight.h"
 #include "app/models/seat/mahjongLogic/MjPairType.h"
+#include "app/models/seat/mahjongLogic/MjWinTest.h"
 
 namespace mj {
 
@@ -397,8 +398,20 @@ const std::map<int, CardDataArr>& MjHandDataEx::getTingDict() const {
 
 const MjSuitArrList& MjHandDataEx::getFenZuList() const {
   if (!fenZuList_) {
-    std::vector<int> ids = getCardIdList();
-    fenZuList_ = MjFenZu::getMatchSuitArrListWithCardIdList(ids);
+    // The count test turns away a hand of no standard reading before the table is searched.
+    const std::vector<int>& held = getCardIdList();
+    MjWinTest::Counts counts{};
+    bool countable = true;
+    for (int id : held) {
+      if (id <= 0 || id > ZI_BAI) countable = false;
+      if (countable) ++counts[static_cast<std::size_t>(id)];
+    }
+    if (countable && !MjWinTest::isStandard(counts)) {
+      fenZuList_ = MjSuitArrList{};
+    } else {
+      std::vector<int> ids = held;
+      fenZuList_ = MjFenZu::getMatchSuitArrListWithCardIdList(ids);
+    }
   }
   return *fenZuList_;
 }

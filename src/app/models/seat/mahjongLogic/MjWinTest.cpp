@@ -121,8 +121,13 @@ int MjWinTest::countWaits(Counts& counts, const Counts& held, int limit) {
   // hold many different tiles, and only then is every tile tried.
   bool near[36] = {};
   int distinct = 0;
+  int odd = 0;
+  int sum = 0;
   for (int id = 1; id <= 34; ++id) {
-    if (counts[static_cast<std::size_t>(id)] == 0) continue;
+    const int count = counts[static_cast<std::size_t>(id)];
+    sum += count;
+    odd += count % 2;
+    if (count == 0) continue;
     ++distinct;
     near[id] = true;
     if (id <= 27) {
@@ -130,13 +135,18 @@ int MjWinTest::countWaits(Counts& counts, const Counts& held, int limit) {
       if (id % 9 != 0) near[id + 1] = true;
     }
   }
+  // Seven pairs wait on the one odd tile; the shapes of many different tiles need eight of them.
+  const bool pairs = sum == 13 && odd == 1;
   const bool every = distinct >= 8;
   int waits = 0;
   for (int id = 1; id <= 34 && waits < limit; ++id) {
     auto i = static_cast<std::size_t>(id);
     if (held[i] >= 4 || !(every || near[id])) continue;
     ++counts[i];
-    if (isAnyForm(counts)) ++waits;
+    const bool wins = isStandard(counts) || (pairs && isSevenPairs(counts, sum + 1)) ||
+                      (every && (isThirteenOrphans(counts, sum + 1) || isHonorsAndKnitted(counts, sum + 1) ||
+                                 isKnittedStraight(counts, sum + 1)));
+    if (wins) ++waits;
     --counts[i];
   }
   return waits;
