@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
+#include "app/models/seat/mahjongLogic/MjWinTest.h"
 
 namespace {
 
@@ -72,13 +73,30 @@ void BM_CheckEnableWin_RandomHands(benchmark::State& state) {
   static const auto hands = randomHands(4096, 1);
   runCheck(state, hands);
 }
-BENCHMARK(BM_CheckEnableWin_RandomHands);
+BENCHMARK(BM_CheckEnableWin_RandomHands)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_CheckEnableWin_WinningHands(benchmark::State& state) {
   static const auto hands = winningHands(4096, 2);
   runCheck(state, hands);
 }
-BENCHMARK(BM_CheckEnableWin_WinningHands);
+BENCHMARK(BM_CheckEnableWin_WinningHands)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The win test of every national-standard shape over tile counts, on winning hands.
+void BM_AnyFormWin_WinningHands(benchmark::State& state) {
+  static const auto hands = winningHands(4096, 2);
+  std::size_t i = 0;
+  std::size_t winning = 0;
+  for (auto _ : state) {
+    const std::vector<int>& hand = hands[i++ & (hands.size() - 1)];
+    mj::MjWinTest::Counts counts{};
+    for (int id : hand) ++counts[static_cast<std::size_t>(id)];
+    const bool wins = mj::MjWinTest::isAnyForm(counts);
+    winning += wins;
+    benchmark::DoNotOptimize(wins);
+  }
+  state.counters["winning"] = static_cast<double>(winning) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AnyFormWin_WinningHands)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_Decompose_WinningHands(benchmark::State& state) {
   static const auto hands = winningHands(4096, 3);

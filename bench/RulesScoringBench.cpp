@@ -37,7 +37,37 @@ void BM_ScoreFourDecompositions(benchmark::State& state) {
     benchmark::DoNotOptimize(data->getAllPoint());
   }
 }
-BENCHMARK(BM_ScoreFourDecompositions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScoreFourDecompositions)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// One claimed win: the seat's hand and melds, the winning tile from seat 3's discard.
+void scoreClaimedWin(benchmark::State& state, const char* hand, const char* melds, const char* win) {
+  TestRound round;
+  round.seat(2, hand, melds).outCount = 2;
+  round.last(MjAction::kDiscard, 3, win);
+  const CardDataPtr winTile = tile(win);
+  useScoringTable();
+  MjFenZu::getTable();
+  for (auto _ : state) {
+    auto data = MjData::createWithSeatData<GuoBiaoMjData>(&round, 2, 3, winTile, MjAction::kChowWin);
+    benchmark::DoNotOptimize(data->getAllPoint());
+  }
+}
+
+// Three melds: a chow, two kes of an honour and a terminal; a chow and a single wait in hand.
+void BM_ScoreHandWithMelds(benchmark::State& state) { scoreClaimedWin(state, "1t 2t 3t 5t", "c4s pN p1w", "5t"); }
+BENCHMARK(BM_ScoreHandWithMelds)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Seven pairs with no standard reading.
+void BM_ScoreSevenPairs(benchmark::State& state) {
+  scoreClaimedWin(state, "1w 1w 5s 5s 9t 9t E E Z Z 3w 3w 4w", "", "4w");
+}
+BENCHMARK(BM_ScoreSevenPairs)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Thirteen orphans, scored once with no groups.
+void BM_ScoreThirteenOrphans(benchmark::State& state) {
+  scoreClaimedWin(state, "1w 9w 1s 9s 1t 9t E S W N Z F B", "", "E");
+}
+BENCHMARK(BM_ScoreThirteenOrphans)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // Every ready discard of a fourteen-tile hand and every tile it then waits on, each priced as a
 // win on a discard nobody has made (source -1).
@@ -66,6 +96,6 @@ void BM_PriceEveryWaitOfAReadyHand(benchmark::State& state) {
   }
   state.counters["prices"] = static_cast<double>(prices);
 }
-BENCHMARK(BM_PriceEveryWaitOfAReadyHand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PriceEveryWaitOfAReadyHand)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 namespace mj {
 
+
 void logScoringStep(const char* text) { MjRulesLog::writeInfo({text}); }
 
 void logScoringStep(const char* className, const char* suffix) { MjRulesLog::writeInfo({className, suffix}); }
@@ -36,6 +37,34 @@ void MjData::setHandPairDataArr(PairDataArr pairs) {
   isSevenPairs_.reset();
   isOutsideHand_.reset();
   fourCount_.reset();
+  if (!waitHand_) waitCount_.reset();
+}
+
+void MjData::setWaitHand(const MjWinTest::Counts& concealed) {
+  waitHand_ = concealed;
+  waitCount_.reset();
+}
+
+int MjData::getWaitCount() const {
+  if (waitCount_) return *waitCount_;
+  MjWinTest::Counts concealed{};
+  if (waitHand_) {
+    concealed = *waitHand_;
+  } else {
+    // Read from the concealed groups: their tiles less the winning tile.
+    for (const auto& group : handPairDataArr_) {
+      for (const auto& card : group->getAllCardData()) ++concealed[static_cast<std::size_t>(card->getId())];
+    }
+    if (winCardData_ && concealed[static_cast<std::size_t>(winCardData_->getId())] > 0) {
+      --concealed[static_cast<std::size_t>(winCardData_->getId())];
+    }
+  }
+  MjWinTest::Counts held = concealed;
+  for (const auto& meld : shangPairDataArr_) {
+    for (const auto& card : meld->getAllCardData()) ++held[static_cast<std::size_t>(card->getId())];
+  }
+  waitCount_ = MjWinTest::countWaits(concealed, held, 2);
+  return *waitCount_;
 }
 
 CardDataArr MjData::collectCards(const PairDataArr& groups, std::initializer_list<int> kinds) {
@@ -118,6 +147,21 @@ const CardDataArr& MjData::getAllKeCardData() const {
 const CardDataArr& MjData::getAllAnKeCardData() const {
   if (!allAnKeCardData_) {
     allAnKeCardData_ = collectCards(getAllPairData(), {MjPairType::kAnGang, MjPairType::kAnKe});
+    // A triplet that the claimed winning tile completed is exposed, unless this reading can put
+    // that tile in a run or the pair of the hand instead.
+    if (!isSelfDraw_ && winCardData_) {
+      const int win = winCardData_->getId();
+      bool elsewhere = std::any_of(handPairDataArr_.begin(), handPairDataArr_.end(), [&](const PairDataPtr& g) {
+        return g->getAction() != MjPairType::kAnKe && g->containCardId(win);
+      });
+      bool completed = std::any_of(handPairDataArr_.begin(), handPairDataArr_.end(), [&](const PairDataPtr& g) {
+        return g->getAction() == MjPairType::kAnKe && g->getCardData()->getId() == win;
+      });
+      if (completed && !elsewhere) {
+        auto& kes = *allAnKeCardData_;
+        kes.erase(std::find_if(kes.begin(), kes.end(), [&](const CardDataPtr& c) { return c->getId() == win; }));
+      }
+    }
   }
   return *allAnKeCardData_;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/models/seat/mahjongLogic/CardData.h"
+#include "app/models/seat/mahjongLogic/MjWinTest.h"
 #include "app/models/seat/mahjongLogic/MjCalculate.h"
 #include "app/models/seat/mahjongLogic/PairData.h"
 
@@ -81,6 +82,11 @@ class MjData {
   bool getIsOutsideHand() const;
   // The number of tile ids that reach four copies over the full tiles of all groups.
   int getFourCount() const;
+  // The number of tiles the hand waited on before the winning tile, counted up to two (a tile
+  // already held four times, melds included, is no wait). Read from the groups unless the
+  // concealed tiles before the win are given; then it outlives a change of groups.
+  int getWaitCount() const;
+  void setWaitHand(const MjWinTest::Counts& concealed);
 
   virtual const PointDataList* getPointDataArr() const { return pointDataArr_ ? &*pointDataArr_ : nullptr; }
   virtual int getAllPoint() const { return 0; }
@@ -130,6 +136,8 @@ class MjData {
   mutable std::optional<bool> isSevenPairs_;
   mutable std::optional<bool> isOutsideHand_;
   mutable std::optional<int> fourCount_;
+  std::optional<MjWinTest::Counts> waitHand_;
+  mutable std::optional<int> waitCount_;
 };
 
 // One info line: the text, or the class name and a suffix; nothing is built while the family is off.

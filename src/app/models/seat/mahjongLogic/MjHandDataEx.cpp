@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
+
+#include "app/models/seat/mahjongLogic/MjKnittedStraight.h"
+#include "app/models/seat/mahjongLogic/MjPairType.h"
+#include "app/models/seat/mahjongLogic/MjWinTest.h"
 
 namespace mj {
 
@@ -138,9 +143,9 @@ const PairDataArr& MjHandDataEx::getSevenPair() const {
     sevenPair_ = PairDataArr{};
     if (size() == 14 && listLength(1) == listLength(2) && listLength(3) == listLength(4)) {
       for (const CardDataPtr& tile : getCountCardsDict()[1])
-        sevenPair_->push_back(PairData::createJiang(tile->getId()));
+        sevenPair_->push_back(sharedGroup(MjPairType::kJiang, tile->getId()));
       for (const CardDataPtr& tile : getCountCardsDict()[3])
-        sevenPair_->push_back(PairData::createJiang(tile->getId()));
+        sevenPair_->push_back(sharedGroup(MjPairType::kJiang, tile->getId()));
     }
   }
   return *sevenPair_;
@@ -285,6 +290,10 @@ CardDataArr MjHandDataEx::getEnableWinArr() const {
         if (n == 13 && enableServerPair_) waits = getEnableWinCardDataArrForSevenPair();
         CardDataArr normal = getEnableWinCardDataArrForNormal();
         waits.insert(waits.end(), normal.begin(), normal.end());
+        if (enableKnittedStraight_) {
+          CardDataArr knitted = getEnableWinCardDataArrForKnittedStraight();
+          waits.insert(waits.end(), knitted.begin(), knitted.end());
+        }
       }
     }
     enableWinArr_ = sortAndRemoveDuplicate(waits);
@@ -309,9 +318,58 @@ bool MjHandDataEx::getEnableWin() const {
     enableWin_ = (enableServerPair_ && !getSevenPair().empty()) ||
                  (enableThirteenOrphans_ && getIsThirteenOrphans()) ||
                  (enableLesserHonorsAndKnitted_ && getHonorsAndKnittedCardMark() != 0) ||
-                 getEnableWinForNormalGroup();
+                 getEnableWinForNormalGroup() || (enableKnittedStraight_ && getEnableWinForKnittedStraight());
   }
   return *enableWin_;
+}
+
+bool MjHandDataEx::getEnableWinForKnittedStraight() const {
+  if (size() != 14 && size() != 11) return false;
+  for (const std::vector<int>& rest : MjKnittedStraight::splitSortedIds(getCardIdList())) {
+    if (MjFenZu::checkEnableWinWithSortedCardIds(rest.data(), rest.size())) return true;
+  }
+  return false;
+}
+
+CardDataArr MjHandDataEx::getEnableWinCardDataArrForKnittedStraight() const {
+  CardDataArr waits;
+  if (size() != 13 && size() != 10) return waits;
+  const std::vector<int>& ids = getCardIdList();
+  // Only a hand short of at most one knitted tile can complete one.
+  const auto& arrangements = MjKnittedStraight::getArrangements();
+  bool near = std::any_of(arrangements.begin(), arrangements.end(), [&](const auto& arrangement) {
+    return std::count_if(arrangement.begin(), arrangement.end(), [&](int id) { return getCount(id) > 0; }) >= 8;
+  });
+  if (!near) return waits;
+  std::vector<int> with;
+  for (int candidate = 1; candidate <= ZI_BAI; ++candidate) {
+    with = ids;
+    with.insert(std::upper_bound(with.begin(), with.end(), candidate), candidate);
+    for (const std::vector<int>& rest : MjKnittedStraight::splitSortedIds(with)) {
+      if (!MjFenZu::checkEnableWinWithSortedCardIds(rest.data(), rest.size())) continue;
+      if (auto tile = CardData::create(candidate)) waits.push_back(std::move(tile));
+      break;
+    }
+  }
+  return waits;
+}
+
+std::vector<PairDataArr> MjHandDataEx::getKnittedStraightGroups() const {
+  std::vector<PairDataArr> readings;
+  if (size() != 14 && size() != 11) return readings;
+  const auto& arrangements = MjKnittedStraight::getArrangements();
+  for (const auto& arrangement : arrangements) {
+    if (!std::all_of(arrangement.begin(), arrangement.end(), [&](int id) { return getCount(id) > 0; })) continue;
+    const std::vector<int>& all = getCardIdList();
+    std::vector<int> rest;
+    std::set_difference(all.begin(), all.end(), arrangement.begin(), arrangement.end(), std::back_inserter(rest));
+    for (const MjSuitArr& decomposition : MjFenZu::getMatchSuitArrListWithCardIdList(rest)) {
+      PairDataArr groups{PairData::createKnittedStraight({arrangement.begin(), arrangement.end()})};
+      for (PairDataPtr& group : fenzuToGroup(decomposition)) groups.push_back(std::move(group));
+      readings.push_back(std::move(groups));
+    }
+  }
+  return readings;
 }
 
 CardDataArr MjHandDataEx::getMayTingCardIdList() const { return getCountCardsDict()[0]; }
@@ -340,10 +398,43 @@ const std::map<int, CardDataArr>& MjHandDataEx::getTingDict() const {
 
 const MjSuitArrList& MjHandDataEx::getFenZuList() const {
   if (!fenZuList_) {
-    std::vector<int> ids = getCardIdList();
-    fenZuList_ = MjFenZu::getMatchSuitArrListWithCardIdList(ids);
+    // The count test turns away a hand of no standard reading before the table is searched.
+    const std::vector<int>& held = getCardIdList();
+    MjWinTest::Counts counts{};
+    bool countable = true;
+    for (int id : held) {
+      if (id <= 0 || id > ZI_BAI) countable = false;
+      if (countable) ++counts[static_cast<std::size_t>(id)];
+    }
+    if (countable && !MjWinTest::isStandard(counts)) {
+      fenZuList_ = MjSuitArrList{};
+    } else {
+      std::vector<int> ids = held;
+      fenZuList_ = MjFenZu::getMatchSuitArrListWithCardIdList(ids);
+    }
   }
   return *fenZuList_;
+}
+
+// The groups the analysis hands out are read only, so one record per kind and tile serves every
+// hand; its answers are all worked out when the table is made.
+PairDataPtr MjHandDataEx::sharedGroup(int kind, int id) {
+  static const auto table = [] {
+    std::array<std::array<PairDataPtr, kMaxCardId + 1>, 3> made{};
+    for (int tile = 1; tile <= kMaxCardId; ++tile) {
+      const auto index = static_cast<std::size_t>(tile);
+      made[0][index] = PairData::createJiang(tile);
+      made[1][index] = PairData::createAnKe(tile);
+      made[2][index] = PairData::createShunzi(tile);
+      for (const auto& group : {made[0][index], made[1][index], made[2][index]}) {
+        if (group) group->warmAnswers();
+      }
+    }
+    return made;
+  }();
+  if (id <= 0 || id > kMaxCardId) return nullptr;
+  const std::size_t row = kind == MjPairType::kJiang ? 0 : kind == MjPairType::kAnKe ? 1 : 2;
+  return table[row][static_cast<std::size_t>(id)];
 }
 
 PairDataArr MjHandDataEx::fenzuToGroup(const MjSuitArr& decomposition) {
@@ -352,11 +443,11 @@ PairDataArr MjHandDataEx::fenzuToGroup(const MjSuitArr& decomposition) {
   for (const MjSuit& group : decomposition) {
     PairDataPtr pair;
     if (group.size() == 2) {
-      pair = PairData::createJiang(group[0]);
+      pair = sharedGroup(MjPairType::kJiang, group[0]);
     } else if (group.size() == 3 && group[0] == group[1]) {
-      pair = PairData::createAnKe(group[0]);
+      pair = sharedGroup(MjPairType::kAnKe, group[0]);
     } else if (group.size() == 3) {
-      pair = PairData::createShunzi(group[1]);
+      pair = sharedGroup(MjPairType::kShunzi, group[1]);
     }
     if (pair) groups.push_back(std::move(pair));
   }
@@ -369,6 +460,9 @@ const std::vector<PairDataArr>& MjHandDataEx::getAllGroup() const {
     if (!getSevenPair().empty()) allGroup_->push_back(getSevenPair());
     for (const MjSuitArr& decomposition : getFenZuList())
       allGroup_->push_back(fenzuToGroup(decomposition));
+    if (enableKnittedStraight_) {
+      for (PairDataArr& reading : getKnittedStraightGroups()) allGroup_->push_back(std::move(reading));
+    }
   }
   return *allGroup_;
 }

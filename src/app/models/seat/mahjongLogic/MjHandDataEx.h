@@ -70,11 +70,19 @@ class MjHandDataEx {
   CardDataArr getEanbleWinCardDataArrForThirteenOrphans() const;
   CardDataArr getEnableWinCardDataArrForKnittedCard() const;
   CardDataArr getEnableWinCardDataArrForNormal() const;
+  // Waits of a 13- or 10-tile hand that complete a knitted straight beside a standard rest.
+  CardDataArr getEnableWinCardDataArrForKnittedStraight() const;
 
   bool getEnableWinForNormalGroup() const;
+  // Whether the hand is a knitted straight beside a standard rest (one set and a pair, or a pair).
+  bool getEnableWinForKnittedStraight() const;
+  // Every reading of the hand as a knitted straight and standard groups of the rest.
+  std::vector<PairDataArr> getKnittedStraightGroups() const;
   const MjSuitArrList& getFenZuList() const;
   // One decomposition as groups: pairs kJiang, triplets kAnKe, runs kShunzi.
   static PairDataArr fenzuToGroup(const MjSuitArr& decomposition);
+  // The shared read-only group of a kind (kJiang, kAnKe or kShunzi by its middle tile) and tile.
+  static PairDataPtr sharedGroup(int kind, int id);
   const std::vector<int>& getCardIdList() const;
   const CardDataArr& getCardsWithType(int type) const;
   // The tiles by ascending id with repeated ids dropped; at most one tile comes back unchanged.
@@ -94,6 +102,8 @@ class MjHandDataEx {
   void setEnableThirteenOrphans(bool on) { enableThirteenOrphans_ = on; }
   bool getEnableLesserHonorsAndKnitted() const { return enableLesserHonorsAndKnitted_; }
   void setEnableLesserHonorsAndKnitted(bool on) { enableLesserHonorsAndKnitted_ = on; }
+  bool getEnableKnittedStraight() const { return enableKnittedStraight_; }
+  void setEnableKnittedStraight(bool on) { enableKnittedStraight_ = on; }
 
  protected:
   // Copies and sorts the tiles and counts them. Tiles without a table row are a caller's fault.
@@ -117,6 +127,7 @@ class MjHandDataEx {
   bool enableServerPair_ = false;
   bool enableThirteenOrphans_ = false;
   bool enableLesserHonorsAndKnitted_ = false;
+  bool enableKnittedStraight_ = false;
 
   mutable std::optional<std::vector<int>> cardIdList_;
   mutable std::optional<MjSuitArrList> fenZuList_;

@@ -316,4 +316,33 @@ CardDataArr PairData::removeNeedRemoveCardDataArrFromArr(CardDataArr& hand) cons
   return CardData::removeCardDataArrFromArr(hand, getAllNeedRemoveCardData());
 }
 
+void PairData::warmAnswers() const {
+  getName();
+  getAllCardData();
+  getAllSelfCardData();
+  getAllNeedRemoveCardData();
+  containTerminal();
+  containHonor();
+  isGreen();
+  isLowerFour();
+  isUpperFour();
+  isLower();
+  isMiddle();
+  isUpper();
+  isReversible();
+  auto warm = [](const CardDataPtr& card) {
+    if (!card) return;
+    card->isOrdinalCard();
+    card->isHonorCard();
+    card->isWindCard();
+    card->isDragonCard();
+    card->isTerminalCard();
+    card->isGreen();
+  };
+  warm(cardData_);
+  for (const CardDataArr* cards : {&cardDataArr_, &getAllCardData(), &getAllSelfCardData(), &getAllNeedRemoveCardData()}) {
+    for (const auto& card : *cards) warm(card);
+  }
+}
+
 }  // namespace mj

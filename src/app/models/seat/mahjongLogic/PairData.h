@@ -72,6 +72,9 @@ class PairData {
   bool isUpper() const;
   bool isReversible() const;
 
+  // Works out every kept answer now, so that a record shared read only is never written later.
+  void warmAnswers() const;
+
   // Takes the tiles to remove out of the hand, all or nothing; gives the removed tiles.
   CardDataArr removeNeedRemoveCardDataArrFromArr(CardDataArr& hand) const;
 

@@ -1,9 +1,12 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
 
+#include <algorithm>
+
 #include "app/models/seat/mahjongLogic/MjData.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointClassConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
@@ -24,45 +27,53 @@ std::shared_ptr<GuoBiaoPointDataBase> GuoBiaoMjCalculate::makePattern(int id) co
   return std::static_pointer_cast<GuoBiaoPointDataBase>(getPointDataWithId(id));
 }
 
-// One pattern object per id answers isMatch for every scoring: a pattern holds nothing but its
-// row, so only the patterns that match need objects of their own.
-const GuoBiaoPointDataBase::Candidates& GuoBiaoMjCalculate::getCandidates() const {
-  static const std::vector<std::shared_ptr<GuoBiaoPointDataBase>> patterns = [this] {
-    std::vector<std::shared_ptr<GuoBiaoPointDataBase>> made;
+// One pattern object per id serves every scoring: a pattern holds nothing but its row and never
+// changes, so the result lists share them. Each keeps its exclusions as a set of ids.
+const GuoBiaoMjCalculate::Table& GuoBiaoMjCalculate::getTable() const {
+  static const Table table = [this] {
+    Table made;
     for (int id = 1; id <= kPointIdCount; ++id) {
-      if (id == CHICKEN_HAND || id == CARD_HOG) continue;
-      if (auto pattern = makePattern(id)) made.push_back(std::move(pattern));
+      auto pattern = makePattern(id);
+      if (!pattern) continue;
+      IdSet mutex;
+      for (int excluded : pattern->getMutex()) {
+        if (excluded >= 0 && excluded <= kPointIdCount) mutex.set(static_cast<std::size_t>(excluded));
+      }
+      if (id == CHICKEN_HAND) {
+        made.chicken = pattern;
+      } else if (id == CARD_HOG) {
+        made.hog = pattern;
+      } else {
+        made.candidates.push_back({pattern, mutex});
+      }
     }
     return made;
   }();
-  static const GuoBiaoPointDataBase::Candidates candidates = [] {
-    GuoBiaoPointDataBase::Candidates list;
-    for (auto it = patterns.rbegin(); it != patterns.rend(); ++it) list.push_back(it->get());
-    return list;
-  }();
-  return candidates;
+  return table;
 }
 
 std::optional<PointDataList> GuoBiaoMjCalculate::calulate(const MjData* data) const {
   if (!data) return std::nullopt;
-  GuoBiaoPointDataBase::Candidates candidates = getCandidates();
+  const Table& table = getTable();
   PointDataList result;
-  result.reserve(8);
-  while (!candidates.empty()) {
-    const GuoBiaoPointDataBase* pattern = candidates.back();
-    candidates.pop_back();
-    if (!pattern->isMatch(*data)) continue;
-    pattern->removeMutexFromList(candidates);
-    result.push_back(makePattern(pattern->getId()));
+  result.reserve(12);
+  GuoBiaoSetAccount account(*data);
+  // Patterns are tested in id order; a match strikes its exclusions from those still to come.
+  IdSet excluded;
+  for (const Candidate& candidate : table.candidates) {
+    if (excluded.test(static_cast<std::size_t>(candidate.pattern->getId()))) continue;
+    int count = candidate.pattern->getMatchCount(*data, account);
+    if (count <= 0) continue;
+    excluded |= candidate.mutex;
+    for (int i = 0; i < count; ++i) result.push_back(candidate.pattern);
   }
-  // Card hogs come after every exclusion: no list removes them and theirs is not applied.
-  int hogs = data->getFourCount() - static_cast<int>(data->getAllGangCardData().size());
-  for (int i = 0; i < hogs; ++i) {
-    if (auto hog = makePattern(CARD_HOG)) result.push_back(std::move(hog));
+  // Card hogs come after the other patterns, one per tile held four times outside a kong, unless
+  // a matched pattern excludes them.
+  if (table.hog && !excluded.test(CARD_HOG)) {
+    int hogs = data->getFourCount() - static_cast<int>(data->getAllGangCardData().size());
+    for (int i = 0; i < hogs; ++i) result.push_back(table.hog);
   }
-  if (result.empty()) {
-    if (auto chicken = makePattern(CHICKEN_HAND)) result.push_back(std::move(chicken));
-  }
+  if (result.empty() && table.chicken) result.push_back(table.chicken);
   return result;
 }
 

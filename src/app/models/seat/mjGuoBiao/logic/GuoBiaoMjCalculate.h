@@ -1,5 +1,8 @@
 #pragma once
+#include <bitset>
 #include <vector>
+
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 #include "app/models/seat/mahjongLogic/MjCalculate.h"
 
@@ -8,8 +11,9 @@ namespace mj {
 class GuoBiaoPointDataBase;
 
 // Finds the national-standard patterns of one decomposition: tests the patterns in id order, each
-// match striking its exclusions from those not yet tested, then adds one card hog per tile held
-// four times outside a kong, and the chicken hand when nothing matched.
+// match striking its exclusions from those not yet tested and counting as often as the hand holds
+// it under the account-once rule, then adds one card hog per tile held four times outside a kong
+// (unless a match excludes it), and the chicken hand when nothing matched.
 class GuoBiaoMjCalculate : public MjCalculate {
  public:
   std::shared_ptr<PointDataBase> getPointDataWithName(const std::string& className) const override;
@@ -18,9 +22,20 @@ class GuoBiaoMjCalculate : public MjCalculate {
   int calulateAllPoint(const PointDataList* list) const override;
 
  private:
+  using IdSet = std::bitset<kPointIdCount + 1>;
+  struct Candidate {
+    std::shared_ptr<GuoBiaoPointDataBase> pattern;
+    IdSet mutex;
+  };
+  // The patterns to test in id order, and the two that are added after them.
+  struct Table {
+    std::vector<Candidate> candidates;
+    std::shared_ptr<GuoBiaoPointDataBase> hog;
+    std::shared_ptr<GuoBiaoPointDataBase> chicken;
+  };
+
   std::shared_ptr<GuoBiaoPointDataBase> makePattern(int id) const;
-  // The patterns to test, without the chicken hand and the card hog; the lowest id at the back.
-  const std::vector<const GuoBiaoPointDataBase*>& getCandidates() const;
+  const Table& getTable() const;
 };
 
 }  // namespace mj

@@ -62,6 +62,11 @@ bool GuoBiaoMjData::initWithSeatData(const MjRoundSource* data, std::optional<in
   shangPairDataArr_ = winPlayerCards->getPairDataArr();
   handCardDataArr_ = *handCardDataArr;
   winCardData_ = winCardData;
+  // The wait is read from the tiles before the win: the tiles at the win less the winning tile.
+  MjWinTest::Counts before{};
+  for (const auto& tile : tiles) ++before[static_cast<std::size_t>(tile->getId())];
+  --before[static_cast<std::size_t>(winCardData_->getId())];
+  setWaitHand(before);
   score(groupings, special);
   return true;
 }

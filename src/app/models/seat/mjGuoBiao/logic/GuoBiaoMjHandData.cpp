@@ -9,6 +9,7 @@ void GuoBiaoMjHandData::initConfig() {
   setEnableServerPair(true);
   setEnableThirteenOrphans(true);
   setEnableLesserHonorsAndKnitted(true);
+  setEnableKnittedStraight(true);
 }
 
 MjHandDataExPtr GuoBiaoMjHandData::newHandData(const CardDataArr& cards) const {

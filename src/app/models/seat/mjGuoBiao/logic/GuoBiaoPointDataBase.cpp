@@ -18,6 +18,10 @@ std::shared_ptr<GuoBiaoPointDataBase> GuoBiaoPointDataBase::create(int id) {
 
 GuoBiaoPointDataBase::GuoBiaoPointDataBase(int id) : PointDataBase(getConfigWithId(id)) {}
 
+int GuoBiaoPointDataBase::getMatchCount(const MjData& data, GuoBiaoSetAccount&) const {
+  return isMatch(data) ? 1 : 0;
+}
+
 const std::vector<int>& GuoBiaoPointDataBase::getMutex() const {
   if (mutex_) return *mutex_;
   return row_ ? row_->mutex : kNoMutex;

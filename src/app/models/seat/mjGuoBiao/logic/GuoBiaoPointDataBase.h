@@ -9,6 +9,8 @@ namespace mj {
 
 // Base of the national-standard patterns: adds the exclusion list and the example hand of the row.
 // Made directly (without a pattern class) when a stored win is turned back into records.
+class GuoBiaoSetAccount;
+
 class GuoBiaoPointDataBase : public PointDataBase {
  public:
   // Patterns still to be tested, kept as a stack: the next one to test is at the back.
@@ -18,6 +20,10 @@ class GuoBiaoPointDataBase : public PointDataBase {
 
   GuoBiaoPointDataBase() = default;
   explicit GuoBiaoPointDataBase(int id);
+
+  // How many times the decomposition earns the pattern, under the account-once rule of the sets
+  // combined so far; one for a match of a pattern that does not repeat.
+  virtual int getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const;
 
   // Ids no longer tested once this pattern has matched.
   const std::vector<int>& getMutex() const;

@@ -5,6 +5,7 @@
 #include "app/models/seat/mahjongLogic/MjCardId.h"
 #include "app/models/seat/mahjongLogic/MjData.h"
 #include "app/models/seat/mahjongLogic/MjPairType.h"
+#include "app/models/seat/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
@@ -90,6 +91,46 @@ class GuoBiaoPointRules {
         return card && card->getId() == id;
       });
     });
+  }
+
+  // The melds laid open: claimed chows, pungs and kongs, and kongs added to a claimed pung.
+  static int openMeldCount(const MjData& data) {
+    const auto& melds = data.getShangPairDataArr();
+    return static_cast<int>(std::count_if(melds.begin(), melds.end(), [](const PairDataPtr& m) {
+      return m->getAction() != MjPairType::kAnGang;
+    }));
+  }
+
+  // The groups are seven pairs, each of whose tiles meets the rule.
+  template <class Pred>
+  static bool sevenPairsOf(const MjData& data, Pred pred) {
+    const auto& groups = data.getHandPairDataArr();
+    return groups.size() == 7 && data.getShangPairDataArr().empty() &&
+           std::all_of(groups.begin(), groups.end(), [&](const PairDataPtr& g) {
+             return g->getAction() == MjPairType::kJiang && pred(*g->getCardData());
+           });
+  }
+
+  // Which one of edge, closed or single wait the winning tile makes in this reading (EDGE_WAIT,
+  // CLOSED_WAIT, SINGLE_WAIT), or 0: only a hand that waited on that one tile has one, and only the
+  // concealed groups hold the winning tile's place.
+  static int waitKind(const MjData& data) {
+    const auto& win = data.getWinCardData();
+    if (!win) return 0;
+    const int id = win->getId();
+    int kind = 0;
+    bool closed = false;
+    bool single = false;
+    for (const auto& group : data.getHandPairDataArr()) {
+      const int action = group->getAction();
+      if (action == MjPairType::kJiang && group->getCardData()->getId() == id) single = true;
+      if (action != MjPairType::kShunzi || !win->isOrdinalCard()) continue;
+      const int middle = group->getCardData()->getId();
+      if ((win->getNum() == 3 && middle == id - 1) || (win->getNum() == 7 && middle == id + 1)) kind = EDGE_WAIT;
+      if (middle == id) closed = true;
+    }
+    if (!kind) kind = closed ? CLOSED_WAIT : single ? SINGLE_WAIT : 0;
+    return kind && data.getWaitCount() == 1 ? kind : 0;
   }
 
   // The pair tile meets the rule; false without a pair.

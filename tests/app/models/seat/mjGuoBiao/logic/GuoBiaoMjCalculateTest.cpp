@@ -9,7 +9,7 @@ namespace {
 using namespace scoringtest;
 
 TEST(GuoBiaoMjCalculate, AHandOfNoPatternIsOneChickenHand) {
-  EXPECT_EQ(scoredIds(*record("c3w c6s pE s7t j3w", "3w")), std::vector<int>{CHICKEN_HAND});
+  EXPECT_EQ(scoredIds(*record("c3w c6s p4t s7t jE", "6t")), std::vector<int>{CHICKEN_HAND});
   EXPECT_FALSE(GuoBiaoMjCalculate().calulate(nullptr).has_value());
 }
 

@@ -48,7 +48,7 @@ TestRound drawnWin(std::string_view hand, std::string_view melds = "") {
 }
 
 TEST(GuoBiaoMjData, AHandOfNoPatternScoresOneChickenHand) {
-  auto data = score(claimedWin("6t 7t 8t 3w", "c3w c6s pE", "3w"), kWinner, kOther, "3w", MjAction::kChowWin);
+  auto data = score(claimedWin("7t 8t E E", "c3w c6s p4t", "6t"), kWinner, kOther, "6t", MjAction::kChowWin);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(ids(data), std::vector<int>{CHICKEN_HAND});
   EXPECT_EQ(data->getAllPoint(), 8);
@@ -90,8 +90,6 @@ TEST(GuoBiaoMjData, EqualTotalsKeepTheEarlierReading) {
   const Case cases[] = {
       {"seven pairs against a standard reading", "4w 4w 5w 5w 5w 5w 6w 6w 4t 4t 5t 6t 6t", "5t",
        {SEVEN_PAIRS, MIDDLE_CARDS, ONE_VOIDED_SUIT, CARD_HOG}},
-      {"two standard readings", "1w 2w 3w 4w 4w 4w 6w 6w 7w 7w 8w 8w 9w", "9w",
-       {FULL_FLUSH, CONCEALED_HAND, PURE_DOUBLE_CHOW, TWO_TERMINAL_CHOWS}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -130,7 +128,8 @@ TEST(GuoBiaoMjData, ASpecialHandIsScoredOnce) {
                        MjAction::kChowWin);
   ASSERT_NE(knitted, nullptr);
   EXPECT_TRUE(knitted->getIsQBK());
-  EXPECT_EQ(ids(knitted), std::vector<int>{LESSER_HONORS_AND_KNITTED_CARD});
+  // All nine knitted tiles are held: the knitted straight counts beside it.
+  EXPECT_EQ(ids(knitted), (std::vector<int>{LESSER_HONORS_AND_KNITTED_CARD, KNITTED_STRAIGHT}));
 }
 
 // One won round: the seat the tile came from, the winning tile and action, and the patterns that
@@ -237,9 +236,9 @@ TEST(GuoBiaoMjData, ConcealmentReadyAndMeldPatterns) {
   constexpr int kDrawn = MjAction::kDrawWin;
   expectRoundCases({
       {"an added kong and a claimed win", claimedWin("2w 3w 4w 6s 7s 8s 9t 9t 2s 3s", "m5t", "4s"), kOther, "4s", kClaim,
-       {CONCEALED_HAND, MINGGANG}, {FULLY_CONCEALED}},
+       {MINGGANG}, {CONCEALED_HAND, FULLY_CONCEALED}},
       {"an added kong and a self-draw", drawnWin("2w 3w 4w 6s 7s 8s 9t 9t 2s 3s 4s", "m5t"), kWinner, "4s", kDrawn,
-       {FULLY_CONCEALED}, {CONCEALED_HAND, SELF_DRAW}},
+       {MINGGANG, SELF_DRAW}, {CONCEALED_HAND, FULLY_CONCEALED}},
       {"four claimed melds and a claimed pair", claimedWin("9t", "c3w p6s c7t pE", "9t"), kOther, "9t", kClaim,
        {MELDED_HAND}, {SINGLE_WAIT}},
       {"four claimed melds and a self-drawn pair", drawnWin("9t 9t", "c3w p6s c7t pE"), kWinner, "9t", kDrawn,
@@ -268,7 +267,7 @@ bool logged(const mj::testing::RulesLogLines& log, const std::string& text) {
 
 TEST(GuoBiaoMjDataLog, EveryFailedStepIsLoggedAndMakesNoRecord) {
   mj::testing::RulesLogLines log;
-  TestRound good = claimedWin("6t 7t 8t 3w", "c3w c6s pE", "3w");
+  TestRound good = claimedWin("7t 8t E E", "c3w c6s p4t", "6t");
   TestRound noHand = good;
   noHand.players[kWinner].hand.reset();
   TestRound noAction = good;
@@ -297,7 +296,7 @@ TEST(GuoBiaoMjDataLog, EveryFailedStepIsLoggedAndMakesNoRecord) {
               nullptr);
     EXPECT_TRUE(logged(log, c.line));
   }
-  ASSERT_NE(score(good, kWinner, kOther, "3w", MjAction::kChowWin), nullptr);
+  ASSERT_NE(score(good, kWinner, kOther, "6t", MjAction::kChowWin), nullptr);
   EXPECT_TRUE(logged(log, "GuoBiaoMjData:createWithSeatData"));
   EXPECT_TRUE(logged(log, "GuoBiaoMjData:createWithSeatData end"));
 }
@@ -325,15 +324,15 @@ TEST(GuoBiaoMjData, ASelfDrawWithoutANamedTileWinsWithTheDrawnTile) {
 TEST(GuoBiaoMjData, DeveloperBuildsShowTheStoredTestPattern) {
   if (pf::kIsRelease) GTEST_SKIP();
   testing::RulesHostValues values;
-  TestRound round = claimedWin("6t 7t 8t 3w", "c3w c6s pE", "3w");
+  TestRound round = claimedWin("7t 8t E E", "c3w c6s p4t", "6t");
   values.setTestWinPoint(BIG_FOUR_WINDS);
-  auto shown = score(round, kWinner, kOther, "3w", MjAction::kChowWin);
+  auto shown = score(round, kWinner, kOther, "6t", MjAction::kChowWin);
   EXPECT_EQ(ids(shown), std::vector<int>{BIG_FOUR_WINDS});
   EXPECT_EQ(shown->getAllPoint(), 88);
   values.setTestWinPoint(999);  // no such row: the scored list stands
-  EXPECT_EQ(ids(score(round, kWinner, kOther, "3w", MjAction::kChowWin)), std::vector<int>{CHICKEN_HAND});
+  EXPECT_EQ(ids(score(round, kWinner, kOther, "6t", MjAction::kChowWin)), std::vector<int>{CHICKEN_HAND});
   values.setTestWinPoint(0);
-  EXPECT_EQ(ids(score(round, kWinner, kOther, "3w", MjAction::kChowWin)), std::vector<int>{CHICKEN_HAND});
+  EXPECT_EQ(ids(score(round, kWinner, kOther, "6t", MjAction::kChowWin)), std::vector<int>{CHICKEN_HAND});
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST(GuoBiaoPatterns1To29, GroupPatterns) {
 
       {"five green groups", ALL_GREEN, "s3s s3s p6s kF j8s", "", true},
       {"a 5 of bamboo is not green", ALL_GREEN, "s3s s5s p6s kF j8s", "", false},
-      {"green seven pairs never count", ALL_GREEN, "j2s j3s j4s j6s j8s jF j2s", "", false},
+      {"green seven pairs", ALL_GREEN, "j2s j3s j4s j6s j8s jF j2s", "", true},
+      {"seven pairs with a red dragon", ALL_GREEN, "j2s j3s j4s j6s j8s jZ j2s", "", false},
 
       {"four kongs of mixed kinds", FOUR_GANGS, "g2w m5t a9s aE j7w", "", true},
       {"three kongs", FOUR_GANGS, "g2w m5t a9s s5w j7w", "", false},
@@ -59,7 +60,8 @@ TEST(GuoBiaoPatterns1To29, GroupPatterns) {
       {"five honour groups", ALL_HONORS, "pE kS pZ aF jB", "", true},
       {"one suited group", ALL_HONORS, "pE kS pZ s5t jB", "", false},
 
-      {"four concealed triplets", FOUR_ANKES, "k2w k5t k9s kE j3w", "5t", true},
+      {"four concealed triplets", FOUR_ANKES, "k2w k5t k9s kE j3w", "3w", true},
+      {"a triplet completed by a discard is exposed", FOUR_ANKES, "k2w k5t k9s kE j3w", "5t", false},
       {"a concealed kong is a concealed ke", FOUR_ANKES, "k2w k5t k9s aE j3w", "", true},
       {"a pung is not concealed", FOUR_ANKES, "k2w k5t k9s pE j3w", "", false},
 
@@ -91,7 +93,8 @@ TEST(GuoBiaoPatterns1To29, GroupPatterns) {
       {"four kes of terminals and honours", ALL_TERMINAL_AND_HONORS, "p1w k9t pE kZ j9s", "", true},
       {"honour kes with an honour pair", ALL_TERMINAL_AND_HONORS, "pE kS pZ kF jB", "", false},
       {"terminal kes with a terminal pair", ALL_TERMINAL_AND_HONORS, "p1w k9t p1s k9s j9w", "", false},
-      {"seven pairs of terminals and honours", ALL_TERMINAL_AND_HONORS, "j1w j9w j1t j9t jE jZ jB", "", false},
+      {"seven pairs of terminals and honours", ALL_TERMINAL_AND_HONORS, "j1w j9w j1t j9t jE jZ jB", "", true},
+      {"seven pairs with a 2", ALL_TERMINAL_AND_HONORS, "j1w j9w j2t j9t jE jZ jB", "", false},
       {"a terminal chow among them", ALL_TERMINAL_AND_HONORS, "p1w s2t pE kZ j9s", "", false},
 
       {"four honour kes of winds and dragons", FOUR_HONORS_KES, "pE kS pZ kF j5t", "", true},

@@ -123,7 +123,7 @@ TEST(GuoBiaoPatterns30To59, FlagAndGroupFreePatterns) {
 }
 
 TEST(GuoBiaoPatterns30To59, FourConcealedKesShowFourNotThree) {
-  auto ids = scoredIds(*record("k2w k5t k9s kE j3w", "5t"));
+  auto ids = scoredIds(*record("k2w k5t k9s kE j3w", "3w"));
   EXPECT_NE(std::find(ids.begin(), ids.end(), FOUR_ANKES), ids.end());
   EXPECT_EQ(std::find(ids.begin(), ids.end(), THREE_ANKES), ids.end());
 }

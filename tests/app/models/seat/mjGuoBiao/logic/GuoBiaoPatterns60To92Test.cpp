@@ -12,7 +12,7 @@ TEST(GuoBiaoPatterns60To92, GroupPatterns) {
   expectPatternCases({
       {"characters, bamboo, dots, winds and dragons", ALL_TYPES, "s2w s5s k9t pE jZ", "", true},
       {"two dragon groups and no wind", ALL_TYPES, "s2w s5s k9t pF jZ", "", false},
-      {"seven pairs never", ALL_TYPES, "j2w j5s j9t jE jZ j3w j4w", "", false},
+      {"seven pairs of the five kinds", ALL_TYPES, "j2w j5s j9t jE jZ j3w j4w", "", true},
 
       {"two concealed kongs", TWO_ANGANGS, "a2w aE s5t s5t j9w", "", true},
       {"one concealed and one added kong", TWO_ANGANGS, "a2w mE s5t s5t j9w", "", false},
@@ -58,7 +58,8 @@ TEST(GuoBiaoPatterns60To92, GroupPatterns) {
       {"1-2-3 and 7-8-9 in two suits", TWO_TERMINAL_CHOWS, "s2t s8w s5w k9w jE", "", false},
 
       {"a pung of 9 dots", KE_OF_TERMINALS_OR_HONORS, "p9t s2w s5w s5s jE", "", true},
-      {"a pung of east alone", KE_OF_TERMINALS_OR_HONORS, "pE s2w s5w s5s j9t", "", false},
+      {"a pung of east: no wind is the round's or the seat's", KE_OF_TERMINALS_OR_HONORS, "pE s2w s5w s5s j9t", "", true},
+      {"a pung of the red dragon", KE_OF_TERMINALS_OR_HONORS, "pZ s2w s5w s5s j9t", "", false},
 
       {"two suits and honours", ONE_VOIDED_SUIT, "s2w s5t k9t pE j5t", "", true},
       {"three suits", ONE_VOIDED_SUIT, "s2w s5s k9t pE j5t", "", false},

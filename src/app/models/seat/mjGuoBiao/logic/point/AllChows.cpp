@@ -9,7 +9,9 @@ AllChows::AllChows() : GuoBiaoPointDataBase(ALL_CHOWS) {}
 
 bool AllChows::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  return data.getAllShunziCardData().size() == 4 && R::pairIs(data, [](auto& c) { return c.isOrdinalCard(); });
+  // A knitted straight stands for three chows.
+  const std::size_t chows = data.getAllShunziCardData().size() + (data.getKnittedStraight() ? 3 : 0);
+  return chows == 4 && R::pairIs(data, [](auto& c) { return c.isOrdinalCard(); });
 }
 
 }  // namespace mj

@@ -9,7 +9,10 @@ AllSimples::AllSimples() : GuoBiaoPointDataBase(ALL_SIMPLES) {}
 
 bool AllSimples::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
-  return R::everyGroup(data, [](auto& g) { return !g.containTerminal() && !g.containHonor(); });
+  // A knitted straight holds 1s and 9s.
+  return R::everyGroup(data, [](auto& g) {
+    return g.getAction() != MjPairType::kKnittedStraight && !g.containTerminal() && !g.containHonor();
+  });
 }
 
 }  // namespace mj

@@ -1,7 +1,7 @@
 #include "app/models/seat/mjGuoBiao/logic/point/AllTerminalAndHonors.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 
 namespace mj {
 
@@ -12,7 +12,7 @@ bool AllTerminalAndHonors::isMatch(const MjData& data) const {
   const auto& groups = data.getAllPairData();
   auto terminal = [](auto& g) { return g.containTerminal(); };
   auto honor = [](auto& g) { return g.containHonor(); };
-  return data.getAllKeCardData().size() == 4 &&
+  return (data.getAllKeCardData().size() == 4 || R::sevenPairsOf(data, [](auto&) { return true; })) &&
          R::everyGroup(data, [&](auto& g) { return terminal(g) || honor(g); }) &&
          std::any_of(groups.begin(), groups.end(), [&](auto& g) { return terminal(*g); }) &&
          std::any_of(groups.begin(), groups.end(), [&](auto& g) { return honor(*g); });

@@ -1,7 +1,7 @@
 #include "app/models/seat/mjGuoBiao/logic/point/AllTerminals.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 
 namespace mj {
 
@@ -10,8 +10,9 @@ AllTerminals::AllTerminals() : GuoBiaoPointDataBase(ALL_TERMINALS) {}
 bool AllTerminals::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
   const auto& kes = data.getAllKeCardData();
-  return kes.size() == 4 && R::countIf(kes, [](auto& c) { return c.isTerminalCard(); }) == 4 &&
-         R::pairIs(data, [](auto& c) { return c.isTerminalCard(); });
+  auto terminal = [](auto& c) { return c.isTerminalCard(); };
+  return (kes.size() == 4 && R::countIf(kes, terminal) == 4 && R::pairIs(data, terminal)) ||
+         R::sevenPairsOf(data, terminal);
 }
 
 }  // namespace mj

@@ -1,24 +1,29 @@
 #include "app/models/seat/mjGuoBiao/logic/point/AllTypes.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 
 namespace mj {
 
 AllTypes::AllTypes() : GuoBiaoPointDataBase(ALL_TYPES) {}
 
 bool AllTypes::isMatch(const MjData& data) const {
-  using R = GuoBiaoPointRules;
-  if (data.getAllPairData().size() != 5) return false;
   bool seen[6] = {};
   int kinds = 0;
-  R::forEachGroupCard(data, [&](auto& card) {
-    int kind = card.isDragonCard() ? 5 : card.getType();  // dragons are a kind of their own
+  auto see = [&](int kind) {
     if (kind >= 1 && kind <= 5 && !seen[kind]) {
       seen[kind] = true;
       ++kinds;
     }
-  });
+  };
+  // Five sets and a pair, or seven pairs; a knitted straight holds all three suits.
+  for (const auto& group : data.getAllPairData()) {
+    if (group->getAction() == MjPairType::kKnittedStraight) {
+      for (int suit : {kWanType, kSuoType, kTongType}) see(suit);
+    } else if (const auto& card = group->getCardData()) {
+      see(card->isDragonCard() ? 5 : card->getType());  // dragons are a kind of their own
+    }
+  }
   return kinds == 5;
 }
 

@@ -1,17 +1,22 @@
 #include "app/models/seat/mjGuoBiao/logic/point/DoubleKe.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
 DoubleKe::DoubleKe() : GuoBiaoPointDataBase(DOUBLE_KE) {}
 
-bool DoubleKe::isMatch(const MjData& data) const {
-  using R = GuoBiaoPointRules;
-  return R::anyTwo(data.getAllKeCardData(), [](auto& a, auto& b) {
-    return a.isOrdinalCard() && b.isOrdinalCard() && a.getNum() == b.getNum();
-  });
-}
+namespace {
+// The sets that make the pattern, in list order.
+constexpr auto kRule = [](auto& a, auto& b) {
+  return a.isOrdinalCard() && b.isOrdinalCard() && a.getNum() == b.getNum();
+};
+}  // namespace
+
+bool DoubleKe::isMatch(const MjData& data) const { return GuoBiaoPointRules::anyTwo(data.getAllKeCardData(), kRule); }
+
+int DoubleKe::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const { return account.takeKePairs(kRule); }
 
 }  // namespace mj

@@ -8,6 +8,7 @@ class DoubleKe : public GuoBiaoPointDataBase {
  public:
   DoubleKe();
   bool isMatch(const MjData& data) const override;
+  int getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const override;
 };
 
 }  // namespace mj

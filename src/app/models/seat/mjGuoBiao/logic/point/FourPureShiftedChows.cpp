@@ -1,7 +1,8 @@
 #include "app/models/seat/mjGuoBiao/logic/point/FourPureShiftedChows.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
@@ -13,6 +14,13 @@ bool FourPureShiftedChows::isMatch(const MjData& data) const {
   if (chows.size() != 4) return false;
   int step = chows[1]->getNum() - chows[0]->getNum();
   return (step == 1 || step == 2) && R::risesBy(chows, step);
+}
+
+// The pattern uses all four chows.
+int FourPureShiftedChows::getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const {
+  if (!isMatch(data)) return 0;
+  account.takeAllChows();
+  return 1;
 }
 
 }  // namespace mj

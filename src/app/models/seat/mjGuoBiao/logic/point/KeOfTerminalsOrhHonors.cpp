@@ -1,15 +1,23 @@
 #include "app/models/seat/mjGuoBiao/logic/point/KeOfTerminalsOrhHonors.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 
 namespace mj {
 
 KeOfTerminalsOrhHonors::KeOfTerminalsOrhHonors() : GuoBiaoPointDataBase(KE_OF_TERMINALS_OR_HONORS) {}
 
-bool KeOfTerminalsOrhHonors::isMatch(const MjData& data) const {
-  using R = GuoBiaoPointRules;
-  return R::countIf(data.getAllKeCardData(), [](auto& c) { return c.isTerminalCard(); }) > 0;
+namespace {
+// Every ke of terminals or winds counts: dragon kes have patterns of their own,
+// and no wind is the round's or the seat's.
+int countKes(const MjData& data) {
+  return GuoBiaoPointRules::countIf(data.getAllKeCardData(),
+                                    [](auto& c) { return c.isTerminalCard() || c.isWindCard(); });
 }
+}  // namespace
+
+bool KeOfTerminalsOrhHonors::isMatch(const MjData& data) const { return countKes(data) > 0; }
+
+int KeOfTerminalsOrhHonors::getMatchCount(const MjData& data, GuoBiaoSetAccount&) const { return countKes(data); }
 
 }  // namespace mj

@@ -1,14 +1,26 @@
 #include "app/models/seat/mjGuoBiao/logic/point/KnittedStraight.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include <algorithm>
+#include <vector>
+
+#include "app/models/seat/mahjongLogic/MjKnittedStraight.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 
 namespace mj {
 
 KnittedStraight::KnittedStraight() : GuoBiaoPointDataBase(KNITTED_STRAIGHT) {}
 
 bool KnittedStraight::isMatch(const MjData& data) const {
-  return data.getKnittedStraight() != nullptr;
+  if (data.getKnittedStraight()) return true;
+  if (!data.getIsQBK()) return false;
+  // Honours and knitted tiles holding all nine knitted tiles; a claimed winning
+  // tile is not among the tiles as held.
+  std::vector<int> ids;
+  for (const auto& card : data.getHandCardDataArr()) ids.push_back(card->getId());
+  if (ids.size() == 13 && data.getWinCardData()) ids.push_back(data.getWinCardData()->getId());
+  std::sort(ids.begin(), ids.end());
+  return MjKnittedStraight::holdsOne(ids);
 }
 
 }  // namespace mj

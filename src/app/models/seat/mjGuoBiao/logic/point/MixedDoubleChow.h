@@ -8,6 +8,7 @@ class MixedDoubleChow : public GuoBiaoPointDataBase {
  public:
   MixedDoubleChow();
   bool isMatch(const MjData& data) const override;
+  int getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const override;
 };
 
 }  // namespace mj

@@ -1,17 +1,26 @@
 #include "app/models/seat/mjGuoBiao/logic/point/MixedShiftedChows.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
 MixedShiftedChows::MixedShiftedChows() : GuoBiaoPointDataBase(MIXED_SHIFTED_CHOWS) {}
 
+namespace {
+// The sets that make the pattern, in list order.
+constexpr auto kRule = [](auto& a, auto& b, auto& c) {
+  return GuoBiaoPointRules::threeSuits(a, b, c) && b.getNum() == a.getNum() + 1 && c.getNum() == b.getNum() + 1;
+};
+}  // namespace
+
 bool MixedShiftedChows::isMatch(const MjData& data) const {
-  using R = GuoBiaoPointRules;
-  return R::anyThree(data.getAllShunziCardData(), [](auto& a, auto& b, auto& c) {
-    return R::threeSuits(a, b, c) && b.getNum() == a.getNum() + 1 && c.getNum() == b.getNum() + 1;
-  });
+  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
+}
+
+int MixedShiftedChows::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+  return account.takeChowTriple(kRule);
 }
 
 }  // namespace mj

@@ -8,6 +8,7 @@ class MixedShiftedChows : public GuoBiaoPointDataBase {
  public:
   MixedShiftedChows();
   bool isMatch(const MjData& data) const override;
+  int getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const override;
 };
 
 }  // namespace mj

@@ -1,17 +1,26 @@
 #include "app/models/seat/mjGuoBiao/logic/point/MixedStraight.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
 MixedStraight::MixedStraight() : GuoBiaoPointDataBase(MIXED_STRAIGHT) {}
 
+namespace {
+// The sets that make the pattern, in list order.
+constexpr auto kRule = [](auto& a, auto& b, auto& c) {
+  return GuoBiaoPointRules::threeSuits(a, b, c) && b.getNum() == a.getNum() + 3 && c.getNum() == b.getNum() + 3;
+};
+}  // namespace
+
 bool MixedStraight::isMatch(const MjData& data) const {
-  using R = GuoBiaoPointRules;
-  return R::anyThree(data.getAllShunziCardData(), [](auto& a, auto& b, auto& c) {
-    return R::threeSuits(a, b, c) && b.getNum() == a.getNum() + 3 && c.getNum() == b.getNum() + 3;
-  });
+  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
+}
+
+int MixedStraight::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+  return account.takeChowTriple(kRule);
 }
 
 }  // namespace mj

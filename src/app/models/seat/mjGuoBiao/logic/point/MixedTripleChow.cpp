@@ -1,17 +1,26 @@
 #include "app/models/seat/mjGuoBiao/logic/point/MixedTripleChow.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
 MixedTripleChow::MixedTripleChow() : GuoBiaoPointDataBase(MIXED_TRIPLE_CHOW) {}
 
+namespace {
+// The sets that make the pattern, in list order.
+constexpr auto kRule = [](auto& a, auto& b, auto& c) {
+  return GuoBiaoPointRules::threeSuits(a, b, c) && a.getNum() == b.getNum() && b.getNum() == c.getNum();
+};
+}  // namespace
+
 bool MixedTripleChow::isMatch(const MjData& data) const {
-  using R = GuoBiaoPointRules;
-  return R::anyThree(data.getAllShunziCardData(), [](auto& a, auto& b, auto& c) {
-    return R::threeSuits(a, b, c) && a.getNum() == b.getNum() && b.getNum() == c.getNum();
-  });
+  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
+}
+
+int MixedTripleChow::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+  return account.takeChowTriple(kRule);
 }
 
 }  // namespace mj

@@ -13,7 +13,8 @@ bool OneVoidedSuit::isMatch(const MjData& data) const {
   R::forEachGroupCard(data, [&](auto& card) {
     if (card.isOrdinalCard()) suits[card.getType()] = true;
   });
-  return suits[kWanType] + suits[kSuoType] + suits[kTongType] == 2;
+  // A knitted straight holds all three suits.
+  return !data.getKnittedStraight() && suits[kWanType] + suits[kSuoType] + suits[kTongType] == 2;
 }
 
 }  // namespace mj

@@ -8,6 +8,7 @@ class PureDoubleChow : public GuoBiaoPointDataBase {
  public:
   PureDoubleChow();
   bool isMatch(const MjData& data) const override;
+  int getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const override;
 };
 
 }  // namespace mj

@@ -1,18 +1,27 @@
 #include "app/models/seat/mjGuoBiao/logic/point/PureStraight.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
 PureStraight::PureStraight() : GuoBiaoPointDataBase(PURE_STRAIGHT) {}
 
+namespace {
+// The sets that make the pattern, in list order.
+constexpr auto kRule = [](auto& a, auto& b, auto& c) {
+  return b.getType() == a.getType() && c.getType() == a.getType() && b.getNum() == a.getNum() + 3 &&
+         c.getNum() == b.getNum() + 3;
+};
+}  // namespace
+
 bool PureStraight::isMatch(const MjData& data) const {
-  using R = GuoBiaoPointRules;
-  return R::anyThree(data.getAllShunziCardData(), [](auto& a, auto& b, auto& c) {
-    return b.getType() == a.getType() && c.getType() == a.getType() && b.getNum() == a.getNum() + 3 &&
-           c.getNum() == b.getNum() + 3;
-  });
+  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
+}
+
+int PureStraight::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+  return account.takeChowTriple(kRule);
 }
 
 }  // namespace mj

@@ -1,7 +1,8 @@
 #include "app/models/seat/mjGuoBiao/logic/point/PureTerminalChows.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
@@ -15,6 +16,13 @@ bool PureTerminalChows::isMatch(const MjData& data) const {
   int type = pair->getType();
   return R::countIf(chows, [&](auto& c) { return c.getType() == type && c.getNum() == 2; }) == 2 &&
          R::countIf(chows, [&](auto& c) { return c.getType() == type && c.getNum() == 8; }) == 2;
+}
+
+// The pattern uses all four chows.
+int PureTerminalChows::getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const {
+  if (!isMatch(data)) return 0;
+  account.takeAllChows();
+  return 1;
 }
 
 }  // namespace mj

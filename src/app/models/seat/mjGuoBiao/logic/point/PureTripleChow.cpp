@@ -1,17 +1,24 @@
 #include "app/models/seat/mjGuoBiao/logic/point/PureTripleChow.h"
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
 PureTripleChow::PureTripleChow() : GuoBiaoPointDataBase(PURE_TRIPLE_CHOW) {}
 
+namespace {
+// The sets that make the pattern, in list order.
+constexpr auto kRule = [](auto& a, auto& b, auto& c) { return a.getId() == b.getId() && b.getId() == c.getId(); };
+}  // namespace
+
 bool PureTripleChow::isMatch(const MjData& data) const {
-  using R = GuoBiaoPointRules;
-  return R::anyThree(data.getAllShunziCardData(), [](auto& a, auto& b, auto& c) {
-    return a.getId() == b.getId() && b.getId() == c.getId();
-  });
+  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
+}
+
+int PureTripleChow::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+  return account.takeChowTriple(kRule);
 }
 
 }  // namespace mj

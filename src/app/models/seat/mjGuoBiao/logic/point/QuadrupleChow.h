@@ -8,6 +8,7 @@ class QuadrupleChow : public GuoBiaoPointDataBase {
  public:
   QuadrupleChow();
   bool isMatch(const MjData& data) const override;
+  int getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const override;
 };
 
 }  // namespace mj

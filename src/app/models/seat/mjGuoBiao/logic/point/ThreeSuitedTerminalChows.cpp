@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
 #include "app/models/seat/mahjongLogic/PointIdConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointRules.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoSetAccount.h"
 
 namespace mj {
 
@@ -24,6 +25,13 @@ bool ThreeSuitedTerminalChows::isMatch(const MjData& data) const {
     seen.push_back(id);
   }
   return true;
+}
+
+// The pattern uses all four chows.
+int ThreeSuitedTerminalChows::getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const {
+  if (!isMatch(data)) return 0;
+  account.takeAllChows();
+  return 1;
 }
 
 }  // namespace mj
