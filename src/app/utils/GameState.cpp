@@ -71,7 +71,7 @@ std::optional<std::string> GameState::send(Event event) const { return eventList
 GameState::Reading GameState::read(const std::string& path) const {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {{}, std::nullopt, ERROR_STATE_FILE_NOT_FOUND};
-  pf::SprotoResult<std::string> file = pf::FileUtils::readRegularFile(path, kMaxFileSize);
+  pf::Result<std::string> file = pf::FileUtils::readRegularFile(path, kMaxFileSize);
   if (!file) {
     print_app("GameState - cannot read \"%s\": %s", path, file.error());
     return {{}, std::nullopt, ERROR_INVALID_FILE_CONTENTS};

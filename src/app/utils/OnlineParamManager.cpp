@@ -64,6 +64,8 @@ void OnlineParamManager::init() {
 void OnlineParamManager::initGameState() {
   const std::string path = gAppMiddleMgr().device_getUserDataSavePath() + kOnlineConfigFileName;
   gameState_ = GameState::create(StateFileConfig::kDataXXTEAKey(), path, StateFileConfig::kDataSecretKey());
+  // The stored parameters are a map; anything else is damage, kept aside before it is replaced.
+  gameState_->setValuesCheck([](const pf::Table& values) { return values.is_object(); });
   auto loaded = gameState_->load();
   const bool empty = !loaded || !loaded->is_object();
   state_ = std::make_shared<pf::Table>(empty ? pf::Table::object() : std::move(*loaded));

@@ -1,7 +1,5 @@
 #include "app/utils/StateFileConfig.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
@@ -13,6 +11,7 @@ namespace mj {
 namespace {
 
 // Built-in values; a build replaces them through the settings file, never in code.
+constexpr std::size_t kMaxSettingsSize = 64 * 1024;
 constexpr const char* kBuiltInXXTEAKey = "Rq7vK2mWx9Lp4TzB";
 constexpr const char* kBuiltInSecretKey = "f3c81e6d2b9a4f70c5d8e1a2b6f9c034";
 
@@ -87,11 +86,15 @@ void StateFileConfig::ensureLoaded() {
 
 void StateFileConfig::loadSettings(const std::string& fullPath) {
   settings().loaded = true;
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) return;
-  std::ostringstream text;
-  text << in.rdbuf();
-  const pf::Table file = pf::parseJson(text.str(), nullptr, fullPath).value_or(pf::Table());
+  // A settings file is a few lines: anything large, or not a regular file, is not one.
+  const auto text = pf::FileUtils::readRegularFile(fullPath, kMaxSettingsSize);
+  if (!text) {
+    if (pf::FileUtils::getInstance().isFileExist(fullPath)) {
+      print_app("StateFileConfig - unreadable settings file \"%s\": %s", fullPath, text.error());
+    }
+    return;
+  }
+  const pf::Table file = pf::parseJson(text.value(), nullptr, fullPath).value_or(pf::Table());
   if (!file.is_object()) {
     print_app("StateFileConfig - unreadable settings file \"%s\"", fullPath);
     return;

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sproto/SprotoResult.h"
+#include "platform/base/Result.h"
 
 namespace pf {
 
@@ -12,7 +12,7 @@ namespace pf {
 // removing it would let a later holder lock a new file while an old holder still has the first.
 class FileLock {
  public:
-  using Result = SprotoResult<std::unique_ptr<FileLock>>;
+  using Result = pf::Result<std::unique_ptr<FileLock>>;
 
   // Never waits; the reason names a lock held elsewhere apart from other failures.
   static Result acquire(const std::string& path);

@@ -214,7 +214,7 @@ std::optional<std::string> FileUtils::readFile(const std::string& filename, std:
     logFailure("cannot read \"" + filename + "\": no such file");
     return std::nullopt;
   }
-  SprotoResult<std::string> read = readRegularFile(path, maxBytes);
+  Result<std::string> read = readRegularFile(path, maxBytes);
   if (!read) {
     logFailure("cannot read " + path + ": " + read.error());
     return std::nullopt;
@@ -222,8 +222,8 @@ std::optional<std::string> FileUtils::readFile(const std::string& filename, std:
   return std::move(read).value();
 }
 
-SprotoResult<std::string> FileUtils::readRegularFile(const std::string& fullPath, std::size_t maxBytes) {
-  using Result = SprotoResult<std::string>;
+Result<std::string> FileUtils::readRegularFile(const std::string& fullPath, std::size_t maxBytes) {
+  using Result = pf::Result<std::string>;
   if (isBadPath(fullPath)) return Result::failure("bad path");
   // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
   const FileDescriptor file{::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sproto/SprotoResult.h"
+#include "platform/base/Result.h"
 
 namespace pf {
 
@@ -53,7 +53,7 @@ class FileUtils {
   // Reads the regular file at the full path, or gives the reason it cannot: a pipe, device or
   // folder in its place is refused without waiting on it, and so is a file over `maxBytes`.
   // Logs nothing.
-  static SprotoResult<std::string> readRegularFile(const std::string& fullPath, std::size_t maxBytes);
+  static Result<std::string> readRegularFile(const std::string& fullPath, std::size_t maxBytes);
   std::string getStringFromFile(const std::string& filename) const;
   std::string getDataFromFile(const std::string& filename) const;
 

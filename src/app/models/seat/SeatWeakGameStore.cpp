@@ -30,6 +30,8 @@ bool isRunningWeakGame(const pf::Table& seat) {
 SeatWeakGameStore::SeatWeakGameStore(std::string path)
     : state_(GameState::create(StateFileConfig::kDataXXTEAKey(), std::move(path), StateFileConfig::kDataSecretKey())),
       values_(std::make_shared<pf::Table>(pf::Table::object())) {
+  // The stored weak game is a map; anything else is damage, kept aside before it is replaced.
+  state_->setValuesCheck([](const pf::Table& values) { return values.is_object(); });
   load();
 }
 

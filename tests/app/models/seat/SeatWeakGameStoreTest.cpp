@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/models/seat/mahjongLogic/RulesLogFile.h"
@@ -86,6 +87,33 @@ TEST_F(SeatWeakGameStoreTest, DamagedOrIncompleteGamesAreDiscardedWithALogLine) 
   SeatWeakGameStore store(path());
   EXPECT_FALSE(store.getWeakGame().has_value());
   EXPECT_FALSE(loggedDiscard(log));
+}
+
+
+TEST_F(SeatWeakGameStoreTest, AListInAValidFileIsDamageThatIsKeptAsideAndTheLastGoodGameComesBack) {
+  const pf::Table list = pf::Table::array({1, 2, 3});
+  for (const bool withBackup : {false, true}) {
+    SCOPED_TRACE(withBackup ? "with a good backup" : "without a backup");
+    if (withBackup) {
+      write({{"seat", running()}});
+      std::filesystem::copy_file(path(), GameState::backupName(path()),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    write(list);
+    {
+      SeatWeakGameStore store(path());
+      ASSERT_EQ(store.getWeakGame().has_value(), withBackup);
+      if (withBackup) {
+        EXPECT_EQ(*store.getWeakGame(), running());
+      }
+      store.saveWeakGame(running());
+      pf::Director::getInstance().getScheduler().update(0.2f);
+    }
+    EXPECT_TRUE(std::filesystem::exists(GameState::damagedCopyName(path(), 0))) << "the list is kept aside";
+    EXPECT_EQ(*SeatWeakGameStore(path()).getWeakGame(), running());
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+  }
 }
 
 }  // namespace
