@@ -11,7 +11,7 @@ namespace mj {
 namespace {
 
 // Built-in values; a build replaces them through the settings file, never in code.
-constexpr std::size_t kMaxSettingsSize = 64 * 1024;
+constexpr std::size_t kMaxSettingsSize = 1 << 20;
 constexpr const char* kBuiltInXXTEAKey = "Rq7vK2mWx9Lp4TzB";
 constexpr const char* kBuiltInSecretKey = "f3c81e6d2b9a4f70c5d8e1a2b6f9c034";
 
