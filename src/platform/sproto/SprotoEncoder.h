@@ -10,7 +10,7 @@ namespace pf {
 // know are ignored; null values count as absent. Values of the wrong kind fail the encoding.
 class SprotoEncoder {
  public:
-  static constexpr int kMaxDepth = 64;
+  static constexpr int kMaxDepth = 64;  // records in one another, the outermost included
 
   static SprotoResult<std::string> encode(const SprotoType& type, const Table& value);
   // Appends to `out`; on failure returns false with `error` set and `out` in an unspecified state.
