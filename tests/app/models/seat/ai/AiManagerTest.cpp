@@ -58,6 +58,9 @@ class AiSchedulerTest : public AiRoundTest {
     AiRoundTest::SetUp();
     setNetServices(std::make_shared<LoggedIn>());
     AiManager::reset();
+    // Every draw is pinned, so that only the virtual clock decides when answers come: online, a
+    // free draw now and then holds a step's answers for 2 to 5 s. Cases pin their own draws.
+    fixRandom(9);
   }
   void TearDown() override {
     AiManager::reset();
