@@ -7,7 +7,8 @@
 namespace pf {
 
 // Encodes a plain table as a sproto struct of a given type (unpacked bytes). Keys the type does not
-// know are ignored; null values count as absent. Values of the wrong kind fail the encoding.
+// know are ignored; null values count as absent, but a pair map refuses a key whose value is null.
+// Values of the wrong kind fail the encoding.
 class SprotoEncoder {
  public:
   static constexpr int kMaxDepth = 64;  // records in one another, the outermost included

@@ -225,6 +225,20 @@ TEST_F(AiSchedulerTest, TheWatchdogTimesTheOwnSeatOutAndTheAiTakesOver) {
   ASSERT_TRUE(driver->first(own).has_value()) << "on auto-play the AI plays the own seat";
 }
 
+TEST_F(AiSchedulerTest, ARoundDroppedWhileTheAiActionIsAppliedIsFreed) {
+  makeTable(Scene::kPengWindow, true);
+  ai().startGameAi();
+  runUntilScheduled();
+  for (int i = 0; i < 100 && !round->getIsActing(); ++i) scheduler().update(0.01f);
+  ASSERT_TRUE(round->getIsActing()) << "the drawer's action is being applied step by step";
+
+  const std::weak_ptr<SeatData> dropped = round;
+  round.reset();
+  manager->setSeatData(nullptr);
+  EXPECT_TRUE(dropped.expired()) << "the round, its seats, tiles and actions are freed halfway";
+  run(2.0);  // the robot's answers still pending find no round
+}
+
 TEST_F(AiSchedulerTest, StartThenStopCancelsEverything) {
   struct Case {
     const char* what;
