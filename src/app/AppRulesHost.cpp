@@ -25,7 +25,7 @@ class AppRulesLog : public MjRulesLog {
   }
   void info(const std::string& text) override { printInfo("%s", text); }
   void dump(const pf::Table& value, const std::string& description,
-            const std::source_location& from) override {
+            const pf::SourceLocation& from) override {
     mj::writeDump(LogFamily::Dump, LogValue(value), description, 3, from);
   }
   void reportError(const std::string& message) override { ErrorTrace::debugTrace(message); }

@@ -185,7 +185,7 @@ void SocketClient::onAnswer(std::int64_t session, pf::Table record) {
   print_socket("        socket session:%d name:%s", static_cast<int>(session), name.c_str());
   if (network::isLogOn(LogFamily::Socket)) dump_socket(record, "socket [" + name + "] response data");
   auto answer = std::make_shared<const pf::Table>(std::move(record));
-  network::deliverAfterTestNetDelay([handler, answer] { handler(*answer); });
+  network::deliverAfterTestNetDelay([handler = std::move(handler), answer] { handler(*answer); });
 }
 
 // Three missed checks in a row close the connection.

@@ -111,7 +111,7 @@ void LogDump::add(const LogValue& value, const LogKey& key, const std::string& i
 }
 
 void writeDump(LogFamily family, const LogValue& value, const std::string& description, int nesting,
-               const std::source_location& from) {
+               const pf::SourceLocation& from) {
   Log* log = Log::get();
   if (!log || !log->isFamilyOn(family)) return;
   const std::string caller = std::string(from.file_name()) + ":" + std::to_string(from.line()) +

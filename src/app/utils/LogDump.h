@@ -1,11 +1,11 @@
 #pragma once
-#include <source_location>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "app/utils/Log.h"
 #include "app/utils/LogValue.h"
+#include "platform/base/SourceLocation.h"
 
 namespace mj {
 
@@ -27,12 +27,12 @@ class LogDump {
 
 // Writes "dump from: <caller>" and the dump lines as "APP" lines when the family writes.
 void writeDump(LogFamily family, const LogValue& value, const std::string& description, int nesting,
-               const std::source_location& from);
+               const pf::SourceLocation& from);
 
 #define MJ_DUMP_FUNCTION(name, family)                                                   \
   inline void name(const LogValue& value, const std::string& description = "<var>",      \
                    int nesting = 3,                                                      \
-                   std::source_location from = std::source_location::current()) {        \
+                   pf::SourceLocation from = pf::SourceLocation::current()) {        \
     if constexpr (!kIsRelease) writeDump(family, value, description, nesting, from);     \
   }
 MJ_DUMP_FUNCTION(dump, LogFamily::Dump)

@@ -61,7 +61,7 @@ bool SprotoDecoder::count(std::size_t n) {
 
 bool SprotoDecoder::decodeStruct(const SprotoType& type, const std::uint8_t* p, std::size_t size, Table& out,
                                  std::size_t& used, int depth) {
-  if (depth > limits_.maxDepth) return fail("records nested too deeply");
+  if (depth >= limits_.maxDepth) return fail("records nested too deeply");
   if (!count(1)) return false;
   if (size < 2) return fail("truncated record of '" + type.name + "'");
   const std::size_t slots = readU16(p);
@@ -269,7 +269,8 @@ bool SprotoDecoder::addToMap(const SprotoField& field, Table& map, Table&& eleme
   auto& object = map.get_ref<Table::object_t&>();
   if (field.isPairMap) {
     auto value = element.find(field.type->fields[1].name);
-    object[text] = value == element.end() ? Table() : std::move(*value);
+    if (value == element.end()) return fail("element of map '" + field.name + "' has no value");
+    object[text] = std::move(*value);
   } else {
     object[text] = std::move(element);
   }

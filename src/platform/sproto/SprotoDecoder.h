@@ -15,7 +15,7 @@ namespace pf {
 class SprotoDecoder {
  public:
   struct Limits {
-    int maxDepth = 64;
+    int maxDepth = 64;                   // records in one another, the outermost included
     std::size_t maxElements = 1u << 20;  // values of all kinds in one decoding
   };
   struct Decoded {

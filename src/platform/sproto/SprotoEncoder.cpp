@@ -74,7 +74,7 @@ void SprotoEncoder::endEntry(std::size_t lengthPos) {
 // Header of field slots, then the data part. Space for every slot is reserved first and the data
 // moved down over the unused slots at the end.
 bool SprotoEncoder::encodeStruct(const SprotoType& type, const Table& value, int depth) {
-  if (depth > kMaxDepth) {
+  if (depth >= kMaxDepth) {
     error_ = "record of '" + type.name + "' is nested too deeply";
     return false;
   }
@@ -237,6 +237,8 @@ bool SprotoEncoder::encodePairElement(const SprotoField& field, const std::strin
   } else {
     element[keyField.name] = key;
   }
+  // A pair without its value is refused by every reader.
+  if (value.is_null()) return fail(field, "map key '" + key + "' has no value");
   element[valueField.name] = value;
   return encodeStructElement(field, element, depth);
 }

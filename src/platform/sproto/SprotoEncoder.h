@@ -7,10 +7,11 @@
 namespace pf {
 
 // Encodes a plain table as a sproto struct of a given type (unpacked bytes). Keys the type does not
-// know are ignored; null values count as absent. Values of the wrong kind fail the encoding.
+// know are ignored; null values count as absent, but a pair map refuses a key whose value is null.
+// Values of the wrong kind fail the encoding.
 class SprotoEncoder {
  public:
-  static constexpr int kMaxDepth = 64;
+  static constexpr int kMaxDepth = 64;  // records in one another, the outermost included
 
   static SprotoResult<std::string> encode(const SprotoType& type, const Table& value);
   // Appends to `out`; on failure returns false with `error` set and `out` in an unspecified state.

@@ -9,6 +9,8 @@ namespace {
 constexpr long long kMaxFieldTag = 0x7fff;       // a gap of any size still fits one skip slot
 constexpr long long kMaxProtocolTag = 0x7fffffff;
 constexpr int kMaxDecimals = 18;                  // 10^18 still fits a 64-bit integer
+// "response nil": the protocol is answered, but the answer carries no record.
+constexpr const char* kNoRecord = "nil";
 
 bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -226,8 +228,11 @@ bool SprotoParser::parseProtocol(const std::string& name, int line) {
     if (t.kind != Token::Word || (t.text != "request" && t.text != "response")) {
       return fail(t.line, "expected request or response in protocol '" + name + "'");
     }
-    std::string& slot = t.text == "request" ? p.request : p.response;
-    if (!slot.empty()) return fail(t.line, t.text + " given twice in protocol '" + name + "'");
+    const bool isResponse = t.text == "response";
+    std::string& slot = isResponse ? p.response : p.request;
+    if (!slot.empty() || (isResponse && p.responseNil)) {
+      return fail(t.line, t.text + " given twice in protocol '" + name + "'");
+    }
     if (peek().kind == Token::Symbol && peek().text == "{") {
       take();
       slot = name + "." + t.text;
@@ -235,7 +240,11 @@ bool SprotoParser::parseProtocol(const std::string& name, int line) {
     } else {
       Token type = take();
       if (type.kind != Token::Word || type.text[0] == '.') return fail(type.line, "expected a type name");
-      slot = type.text;
+      if (isResponse && type.text == kNoRecord) {
+        p.responseNil = true;
+      } else {
+        slot = type.text;
+      }
     }
   }
   for (const auto& other : protocols_) {

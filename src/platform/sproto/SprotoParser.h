@@ -10,7 +10,8 @@
 namespace pf {
 
 // Reads sproto schema text: user types (nested, arrays, keyed maps, fixed-point integers) and
-// protocols with named or inline request and response types.
+// protocols with named or inline request and response types (a response of "nil" is an answer
+// without a record).
 class SprotoParser {
  public:
   explicit SprotoParser(std::string_view text) : text_(text) {}
@@ -40,6 +41,7 @@ class SprotoParser {
     long long tag = 0;
     std::string request;   // full type name, "" when absent
     std::string response;
+    bool responseNil = false;  // "response nil": answered with no record
     int line = 0;
   };
 

@@ -89,15 +89,57 @@ std::string nestedPeople(int levels) {
   return bytes;
 }
 
+// The same records as a table, for the encoder.
+Table nestedPeopleTable(int levels) {
+  Table record = {{"name", "leaf"}};
+  for (int i = 1; i < levels; ++i) record = Table{{"children", Table::array({std::move(record)})}};
+  return record;
+}
+
 TEST(SprotoHostileInput, NestingAndElementCountsAreBounded) {
-  EXPECT_TRUE(decodes(person(), nestedPeople(30)));
-  EXPECT_FALSE(decodes(person(), nestedPeople(80)));
-  EXPECT_FALSE(decodes(person(), nestedPeople(5000)));
+  // At most 64 records in one another, the outermost included, as other peers read and write.
+  struct Case {
+    int levels;
+    bool ok;
+  } cases[] = {{1, true}, {30, true}, {64, true}, {65, false}, {80, false}, {5000, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(decodes(person(), nestedPeople(c.levels)), c.ok) << c.levels << " records decoded";
+    if (c.levels > 100) continue;
+    EXPECT_EQ(pf::SprotoEncoder::encode(person(), nestedPeopleTable(c.levels)).ok(), c.ok)
+        << c.levels << " records encoded";
+  }
 
   const auto& data = *schema()->findType("Data");
   std::string many = pf::SprotoEncoder::encode(data, {{"numbers", Table(std::vector<int>(1000, 7))}}).value();
   EXPECT_TRUE(pf::SprotoDecoder::decode(data, many).ok());
   EXPECT_FALSE(pf::SprotoDecoder::decode(data, many, {64, 500}).ok());
+}
+
+TEST(SprotoHostileInput, MapElementsWithoutKeyOrValueAreRejected) {
+  // Elements are sent as a plain array of the pair type and read back as the map.
+  auto sender = pf::SprotoSchema::parse(
+      ".Pair { key 0 : string  value 1 : integer }  .Bag { pairs 0 : *Pair  people 1 : *Person }"
+      ".Person { name 0 : string  age 1 : integer }").value();
+  auto reader = pf::SprotoSchema::parse(
+      ".Pair { key 0 : string  value 1 : integer }  .Bag { pairs 0 : *Pair()  people 1 : *Person(name) }"
+      ".Person { name 0 : string  age 1 : integer }").value();
+  struct Case {
+    Table sent;
+    bool ok;
+    const char* why;
+  } cases[] = {
+      {{{"pairs", {{{"key", "a"}, {"value", 1}}}}}, true, "key and value"},
+      {{{"pairs", {{{"key", "a"}, {"value", 1}}, {{"key", "b"}}}}}, false, "a pair without its value"},
+      {{{"pairs", {{{"value", 1}}}}}, false, "a pair without its key"},
+      {{{"people", {{{"name", "a"}}}}}, true, "a keyed element needs only its key"},
+      {{{"people", {{{"age", 3}}}}}, false, "a keyed element without its key"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = pf::SprotoEncoder::encode(*sender->findType("Bag"), c.sent).value();
+    EXPECT_EQ(decodes(*reader->findType("Bag"), bytes), c.ok) << c.why;
+  }
+  // The encoder does not write a pair it would refuse to read.
+  EXPECT_FALSE(pf::SprotoEncoder::encode(*reader->findType("Bag"), {{"pairs", {{"a", nullptr}}}}).ok());
 }
 
 TEST(SprotoHostileInput, PackedGroupsThatRunPastTheEndAreRejected) {

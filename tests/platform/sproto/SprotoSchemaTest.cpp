@@ -2,6 +2,7 @@
 
 #include "platform/sproto/SprotoDecoder.h"
 #include "platform/sproto/SprotoEncoder.h"
+#include "platform/sproto/SprotoHost.h"
 #include "platform/sproto/SprotoSchema.h"
 
 using pf::SprotoKind;
@@ -62,6 +63,31 @@ TEST(SprotoSchema, ProtocolsTakeNamedOrInlineTypes) {
   EXPECT_EQ(schema->findProtocol(11)->request, nullptr);
   EXPECT_EQ(schema->findProtocol("three")->response, nullptr);
   EXPECT_EQ(schema->findProtocol("four"), nullptr);
+}
+
+TEST(SprotoSchema, AResponseOfNilIsAnAnswerWithoutARecord) {
+  auto schema = parseOk(R"(
+    .package { type 0 : integer  session 1 : integer }
+    .Req { a 0 : integer }
+    ask 1 { request Req  response nil }
+  )");
+  ASSERT_TRUE(schema);
+  const auto* ask = schema->findProtocol("ask");
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->request->name, "Req");
+  EXPECT_EQ(ask->response, nullptr);
+
+  pf::SprotoHost client(schema);
+  client.attach(schema);
+  pf::SprotoHost server(schema);
+  auto incoming = server.dispatch(client.request("ask", {{"a", 1}}, 3).value());
+  ASSERT_TRUE(incoming.ok()) << incoming.error();
+  auto reply = client.dispatch(server.response(*incoming.value().protocol, 3, Table()).value());
+  ASSERT_TRUE(reply.ok()) << reply.error();
+  EXPECT_EQ(reply.value().kind, pf::SprotoMessage::Kind::Response);
+  EXPECT_EQ(reply.value().session, 3);
+  EXPECT_TRUE(reply.value().record.is_null());
+  EXPECT_EQ(client.pendingSessions(), 0u);
 }
 
 TEST(SprotoSchema, KeyedMapsAndPairMapsReadBackAsObjects) {
@@ -134,6 +160,10 @@ TEST(SprotoSchema, MistakesInTheTextAreReportedWithTheirLine) {
       {"p 1 { request Nope }", "line 1: undefined type 'Nope' in protocol 'p'"},
       {"p 1 {}\nq 1 {}", "line 2: protocol tag 1 used twice"},
       {"p 1 { other X }", "line 1: expected request or response in protocol 'p'"},
+      {"p 1 { response nil  response nil }", "line 1: response given twice in protocol 'p'"},
+      {"p 1 { response nil  response { a 0 : integer } }", "line 1: response given twice in protocol 'p'"},
+      {".A { x 0 : integer }\np 1 { response A  response nil }", "line 2: response given twice in protocol 'p'"},
+      {"p 1 { request nil }", "line 1: undefined type 'nil' in protocol 'p'"},
       {".A { x 40000 : integer }", "line 1: tag of field 'x' is too large"},
   };
   for (const auto& c : cases) {

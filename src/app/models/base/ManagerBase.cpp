@@ -26,7 +26,7 @@ void ManagerBase::initEventListener() {
       {EVENT_UPDATE_CONFIG, &ManagerBase::handleUpdateConfig},
   };
   for (const auto& [name, handler] : hooks) {
-    regMsg(this, [this, handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
+    regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
            name);
   }
 }

@@ -198,9 +198,12 @@ void SeatManager::doAction(Apply mode) {
       seatData_->immediateActionData(record);
       continue;
     }
-    const std::shared_ptr<SeatData> round = seatData_;
-    const bool started =
-        round->action(record, [this, round, record](bool ok) { didApply(round, record, ok); });
+    // The round keeps its completion until the action is applied: a weak reference, so that a
+    // round dropped halfway is freed.
+    const std::weak_ptr<SeatData> applying = seatData_;
+    const bool started = seatData_->action(record, [this, applying, record](bool ok) {
+      if (const std::shared_ptr<SeatData> round = applying.lock()) didApply(round, record, ok);
+    });
     if (started) return;  // the queue goes on from the completion of the stepped application
     print_manager("SeatManager: the round refused to start an action: %s", record->tostring());
   }

@@ -206,7 +206,7 @@ void AiManager::delayAction() {
       confirmLose();
       return;
     }
-    step_.emplace();
+    step_ = Step{};
     handle_ = scheduler().schedule([this](float) { action(); }, this, kSliceInterval);
   }
 }

@@ -8,7 +8,7 @@ namespace mj {
 
 void MjRulesLog::info(const std::string&) {}
 
-void MjRulesLog::dump(const pf::Table&, const std::string&, const std::source_location&) {}
+void MjRulesLog::dump(const pf::Table&, const std::string&, const pf::SourceLocation&) {}
 
 void MjRulesLog::reportError(const std::string& message) {
   std::fprintf(stderr, "rules engine: %s\n", message.c_str());
@@ -24,7 +24,7 @@ void MjRulesLog::writeInfo(std::initializer_list<std::string_view> pieces) {
 }
 
 void MjRulesLog::writeDump(const pf::Table& value, const std::string& description,
-                           std::source_location from) {
+                           pf::SourceLocation from) {
   if constexpr (pf::kIsRelease) return;
   get().dump(value, description, from);
 }

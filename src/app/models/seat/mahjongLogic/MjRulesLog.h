@@ -1,10 +1,10 @@
 #pragma once
 #include <initializer_list>
-#include <source_location>
 #include <string>
 #include <string_view>
 
 #include "app/models/seat/mahjongLogic/MjHostSlot.h"
+#include "platform/base/SourceLocation.h"
 #include "platform/base/Table.h"
 
 namespace mj {
@@ -21,7 +21,7 @@ class MjRulesLog : public MjHostSlot<MjRulesLog> {
   virtual void info(const std::string& text);
   // A value written as indented lines under the description, naming the caller.
   virtual void dump(const pf::Table& value, const std::string& description,
-                    const std::source_location& from);
+                    const pf::SourceLocation& from);
   // A programming or data fault; the program carries on.
   virtual void reportError(const std::string& message);
 
@@ -30,7 +30,7 @@ class MjRulesLog : public MjHostSlot<MjRulesLog> {
   static void writeInfo(std::initializer_list<std::string_view> pieces);
   // The value as a dump from the caller; nothing in release builds.
   static void writeDump(const pf::Table& value, const std::string& description,
-                        std::source_location from = std::source_location::current());
+                        pf::SourceLocation from = pf::SourceLocation::current());
 };
 
 }  // namespace mj

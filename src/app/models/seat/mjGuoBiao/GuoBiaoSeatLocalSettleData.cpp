@@ -194,7 +194,7 @@ std::shared_ptr<GuoBiaoSeatLocalSettleData> GuoBiaoSeatLocalSettleData::createWi
   const auto winDict = getWinDataDict(*round, *winAction);
   std::map<int, bool> cleared;
   const IntMap deltas = round->getIsLocalSettle() ? getGoldDeltaMap(*round, points, cleared) : IntMap{};
-  return buildRecord(*round, [&](GuoBiaoSeatLocalSettlePlayerData& row, const SeatPlayerData& player) {
+  return buildRecord(*round, [&, &names = names](GuoBiaoSeatLocalSettlePlayerData& row, const SeatPlayerData& player) {
     const int uid = player.getUid();
     const long long delta = valueOr(deltas, uid, 0);
     row.setDeltaGold(delta);

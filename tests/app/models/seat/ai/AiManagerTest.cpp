@@ -58,6 +58,9 @@ class AiSchedulerTest : public AiRoundTest {
     AiRoundTest::SetUp();
     setNetServices(std::make_shared<LoggedIn>());
     AiManager::reset();
+    // Every draw is pinned, so that only the virtual clock decides when answers come: online, a
+    // free draw now and then holds a step's answers for 2 to 5 s. Cases pin their own draws.
+    fixRandom(9);
   }
   void TearDown() override {
     AiManager::reset();
@@ -220,6 +223,20 @@ TEST_F(AiSchedulerTest, TheWatchdogTimesTheOwnSeatOutAndTheAiTakesOver) {
   EXPECT_EQ(driver->hosts, std::vector<int>{own}) << "12 s: the action time and 2 s";
   run(2.0);
   ASSERT_TRUE(driver->first(own).has_value()) << "on auto-play the AI plays the own seat";
+}
+
+TEST_F(AiSchedulerTest, ARoundDroppedWhileTheAiActionIsAppliedIsFreed) {
+  makeTable(Scene::kPengWindow, true);
+  ai().startGameAi();
+  runUntilScheduled();
+  for (int i = 0; i < 100 && !round->getIsActing(); ++i) scheduler().update(0.01f);
+  ASSERT_TRUE(round->getIsActing()) << "the drawer's action is being applied step by step";
+
+  const std::weak_ptr<SeatData> dropped = round;
+  round.reset();
+  manager->setSeatData(nullptr);
+  EXPECT_TRUE(dropped.expired()) << "the round, its seats, tiles and actions are freed halfway";
+  run(2.0);  // the robot's answers still pending find no round
 }
 
 TEST_F(AiSchedulerTest, StartThenStopCancelsEverything) {

@@ -23,7 +23,7 @@ class RulesLogLines {
     bool isInfoOn() const override { return true; }
     void info(const std::string& text) override { lines.push_back("INFO] " + text); }
     void dump(const pf::Table& value, const std::string& description,
-              const std::source_location&) override {
+              const pf::SourceLocation&) override {
       lines.push_back("DUMP] " + description + " " + value.dump());
     }
     void reportError(const std::string& message) override { lines.push_back("ERROR] " + message); }
