@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
+#include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/BlockLayer.h"
 #include "app/uikit/FrameCloseTarget.h"
 
@@ -108,6 +109,90 @@ TEST_F(FrameNodeTest, TheCloseNodeIsAddedOnceAndRemoved) {
   EXPECT_EQ(first->getPosition(), pf::Vec2(480, 380)) << "at the top-right corner";
   f->setShowCloseNode(false);
   EXPECT_EQ(f->getCloseNode(), nullptr);
+  EXPECT_EQ(f->getChildren().size(), children - 1);
+}
+
+AlertFrameNodePtr alertFrame(const std::string& title, bool close = false) {
+  return AlertFrameNode::create(
+      pf::Table{{"title", title}, {"close", close}, {"frameSize", {{"width", 578}, {"height", 300}}}});
+}
+
+TEST_F(FrameNodeTest, AnAlertFrameShowsItsTitleBetweenOrnamentsOrTheSmallTopBar) {
+  auto titled = alertFrame("设置");
+  EXPECT_EQ(titled->getContentSize(), pf::Size(578, 300));
+  EXPECT_EQ(titled->getBg()->getContentSize(), pf::Size(578, 300));
+  EXPECT_EQ(titled->getTitleBg()->getContentSize(), pf::Size(552, 56));
+  EXPECT_EQ(titled->getTopBg(), nullptr);
+  titled->setTitle("一二三四五六");
+  const float half = titled->getTitleLabel()->getContentSize().width / 2;
+  ASSERT_GT(half, 0);
+  EXPECT_FLOAT_EQ(titled->getLeftOrnament()->getPositionX(), 289 - half - 5) << "moved to the new text width";
+  EXPECT_FLOAT_EQ(titled->getRightOrnament()->getPositionX(), 289 + half + 5);
+
+  auto plain = alertFrame("");
+  ASSERT_NE(plain->getTopBg(), nullptr);
+  EXPECT_EQ(plain->getTopBg()->getContentSize(), pf::Size(552, 28));
+  EXPECT_EQ(plain->getLeftOrnament(), nullptr);
+  const std::size_t children = plain->getChildren().size();
+  plain->setTitle("设置");
+  EXPECT_EQ(plain->getTitleLabel(), nullptr) << "a frame built without a title keeps none";
+  EXPECT_EQ(plain->getChildren().size(), children);
+  plain->showTopbg(false);
+  EXPECT_FALSE(plain->getTopBg()->isVisible());
+}
+
+TEST_F(FrameNodeTest, AResizedAlertFrameKeepsItsTitleAndOrnamentsOnTheTitleBar) {
+  struct Case {
+    const char* title;
+    float width, height;
+  } cases[] = {{"支付失败", 578, 380}, {"支付失败", 700, 250}, {"", 600, 500}};
+  for (const Case& c : cases) {
+    auto f = alertFrame(c.title, true);
+    f->resetFrameSize(c.width, c.height);
+    EXPECT_EQ(f->getBg()->getContentSize(), pf::Size(c.width, c.height));
+    EXPECT_EQ(f->getBg()->getPosition(), pf::Vec2(c.width / 2, c.height / 2));
+    EXPECT_EQ(f->getCloseBtn()->getPosition(), pf::Vec2(c.width, c.height)) << "at the new top-right corner";
+    if (f->getTopBg()) {
+      EXPECT_FLOAT_EQ(f->getTopBg()->getPositionY(), c.height - 28);
+      EXPECT_FLOAT_EQ(f->getTopBg()->getContentSize().width, 552) << "the bars keep their widths";
+      continue;
+    }
+    const float barY = c.height - 40;
+    EXPECT_FLOAT_EQ(f->getTitleBg()->getPositionY(), barY);
+    EXPECT_FLOAT_EQ(f->getTitleBg()->getContentSize().width, 552);
+    EXPECT_EQ(f->getTitleLabel()->getPosition(), pf::Vec2(c.width / 2, barY)) << c.width;
+    for (const auto& ornament : {f->getLeftOrnament(), f->getRightOrnament()})
+      EXPECT_FLOAT_EQ(ornament->getPositionY(), barY) << c.width;
+  }
+}
+
+TEST_F(FrameNodeTest, AnAlertFrameHoldsItsTouchesAndReportsItsCloseButtonOnce) {
+  auto dialog = std::make_shared<DialogTarget>();
+  auto block = LayerBase::create<BlockLayer>();
+  block->setTarget(dialog);
+  scene_->addChild(block);
+  auto f = alertFrame("设置");
+  f->setShowCloseNode(true);
+  const std::size_t children = f->getChildren().size();
+  f->setShowCloseNode(true);
+  EXPECT_EQ(f->getChildren().size(), children) << "one close button";
+  f->setTarget(dialog);
+  f->setPosition(200, 100);  // covers (200, 100)–(778, 400)
+  scene_->addChild(f);
+  struct Case {
+    const char* where;
+    pf::Vec2 at;
+    int outsideTaps, closes;
+  } cases[] = {{"inside", pf::Vec2(400, 200), 0, 0}, {"outside", pf::Vec2(900, 500), 1, 0},
+               {"close button", pf::Vec2(778, 400), 0, 1}};
+  for (const Case& c : cases) {
+    dialog->outsideTaps = dialog->closes = 0;
+    tap(c.at);
+    EXPECT_EQ(dialog->outsideTaps, c.outsideTaps) << c.where;
+    EXPECT_EQ(dialog->closes, c.closes) << c.where;
+  }
+  f->setShowCloseNode(false);
+  EXPECT_EQ(f->getCloseBtn(), nullptr);
   EXPECT_EQ(f->getChildren().size(), children - 1);
 }
 
