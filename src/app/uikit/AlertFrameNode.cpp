@@ -1,8 +1,6 @@
 #include "app/uikit/AlertFrameNode.h"
 
-#include "app/extensions/NodeHelpers.h"
 #include "app/uikit/ButtonHelper.h"
-#include "app/uikit/FrameCloseTarget.h"
 
 namespace mj {
 namespace {
@@ -32,7 +30,7 @@ pf::SpritePtr ornament(bool left, pf::Node& parent) {
 }  // namespace
 
 AlertFrameNode::AlertFrameNode(const pf::Table& params)
-    : NodeBase(params), params_(params.is_object() ? params : pf::Table::object()) {
+    : DialogFrameBase(params), params_(params.is_object() ? params : pf::Table::object()) {
   const auto size = params_.find("frameSize");
   if (size != params_.end() && size->is_object())
     setContentSize(pf::Size(size->value("width", 0.0f), size->value("height", 0.0f)));
@@ -68,12 +66,6 @@ VKButtonPtr AlertFrameNode::newCloseBtn() {
 
 pf::LabelPtr AlertFrameNode::newTitleLabel(const std::string& title) {
   return pf::Label::createWithSystemFont(title, "", kTitleFontSize);
-}
-
-void AlertFrameNode::onEnter() {
-  NodeBase::onEnter();
-  // The node's extras need a finished, shared node, so the block is set on entry (once).
-  NodeHelpers::setBlock(*this, true);
 }
 
 void AlertFrameNode::setShowCloseNode(bool show) {
@@ -117,10 +109,6 @@ void AlertFrameNode::layout() {
     rightOrnament_->setPosition(size.width / 2 + half + kOrnamentGap, y);
   }
   if (closeBtn_) closeBtn_->setPosition(size.width, size.height);
-}
-
-void AlertFrameNode::closeOnClicked() {
-  if (auto target = target_.as<FrameCloseTarget>()) target->frameNodeDidClickedClose(*this);
 }
 
 }  // namespace mj

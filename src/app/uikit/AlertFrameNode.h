@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "app/uikit/NodeBase.h"
+#include "app/uikit/DialogFrameBase.h"
 #include "app/uikit/VKButton.h"
 #include "platform/render/Label.h"
 #include "platform/render/Scale9Sprite.h"
@@ -17,7 +17,7 @@ using AlertFrameNodePtr = std::shared_ptr<AlertFrameNode>;
 // between two ornaments (or, without a title, a small top bar) and an optional close button that
 // reports to the target. It holds the touches that begin inside it. The title text and ornaments
 // stay on the title bar when the frame is resized.
-class AlertFrameNode : public NodeBase {
+class AlertFrameNode : public DialogFrameBase {
  public:
   static constexpr float kTitleBarBelowTop = 40;
   static constexpr float kTopBarBelowTop = 28;
@@ -39,8 +39,6 @@ class AlertFrameNode : public NodeBase {
   // Only a frame built with a title changes its text.
   void setTitle(const std::string& title);
   void resetFrameSize(float width, float height);
-  void closeOnClicked();
-  void onEnter() override;
 
   const pf::NodePtr& getBg() const { return bg_; }
   const pf::Scale9SpritePtr& getTitleBg() const { return titleBg_; }

@@ -1,9 +1,7 @@
 #include "app/uikit/FrameNode.h"
 
 #include "app/configs/ImageResConfig.h"
-#include "app/extensions/NodeHelpers.h"
 #include "app/uikit/ButtonHelper.h"
-#include "app/uikit/FrameCloseTarget.h"
 
 namespace mj {
 namespace {
@@ -38,7 +36,7 @@ pf::Scale9SpritePtr stretched(const std::string& image, pf::Node& parent, int z)
 
 }  // namespace
 
-FrameNode::FrameNode(const pf::Table& params) : NodeBase(params) {
+FrameNode::FrameNode(const pf::Table& params) : DialogFrameBase(params) {
   const std::string title = text(params, "title");
   const std::string bgImage = text(params, "bgImage");
   // The background picture and the corner pieces follow the title given at construction only.
@@ -60,12 +58,6 @@ FrameNode::FrameNode(const pf::Table& params) : NodeBase(params) {
   if (!title.empty()) setTitle(title);
   if (params.is_object() && params.value("showCloseNode", false)) setShowCloseNode(true);
   updateLayout();
-}
-
-void FrameNode::onEnter() {
-  NodeBase::onEnter();
-  // The node's extras need a finished, shared node, so the block is set on entry (once).
-  NodeHelpers::setBlock(*this, true);
 }
 
 void FrameNode::setContainerSize(const std::optional<pf::Size>& size) {
@@ -133,10 +125,6 @@ void FrameNode::updateLayout() {
     titleBg_->setPreferredSize(pf::Size(whole.width - kTitleBarInset, kTitleBarHeight));
   }
   if (closeNode_) closeNode_->setPosition(whole.width, whole.height);
-}
-
-void FrameNode::closeOnClicked() {
-  if (auto target = target_.as<FrameCloseTarget>()) target->frameNodeDidClickedClose(*this);
 }
 
 }  // namespace mj

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/uikit/NodeBase.h"
+#include "app/uikit/DialogFrameBase.h"
 #include "app/uikit/VKButton.h"
 #include "platform/render/Label.h"
 #include "platform/render/Scale9Sprite.h"
@@ -17,7 +17,7 @@ using FrameNodePtr = std::shared_ptr<FrameNode>;
 // A dialog window sized around a content area: margins of 40 at the sides and the bottom, and of 40
 // on top (75 with a title). It holds the touches that begin inside it, so a tap on the window never
 // counts as a tap outside the dialog. Its close button reports to the target.
-class FrameNode : public NodeBase {
+class FrameNode : public DialogFrameBase {
  public:
   static constexpr float kMargin = 40;
   static constexpr float kTitleMargin = 75;
@@ -41,11 +41,8 @@ class FrameNode : public NodeBase {
   void setTitle(const std::string& title);
   void setShowCloseNode(bool show);
   void updateLayout();
-  void onEnter() override;
 
  private:
-  void closeOnClicked();
-
   pf::Size containerSize_;
   pf::Scale9SpritePtr bg_;
   pf::Scale9SpritePtr frame_;
