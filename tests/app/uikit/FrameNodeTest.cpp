@@ -5,6 +5,8 @@
 #include "KitFixture.h"
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/BlockLayer.h"
+#include "app/uikit/PackageAlertFrameNode.h"
+#include "app/uikit/SubAlertFrameNode.h"
 #include "app/uikit/FrameCloseTarget.h"
 
 namespace mj {
@@ -194,6 +196,50 @@ TEST_F(FrameNodeTest, AnAlertFrameHoldsItsTouchesAndReportsItsCloseButtonOnce) {
   f->setShowCloseNode(false);
   EXPECT_EQ(f->getCloseBtn(), nullptr);
   EXPECT_EQ(f->getChildren().size(), children - 1);
+}
+
+TEST_F(FrameNodeTest, TheTabbedAndGiftPackFramesTakeTheirSizesAndHoldTheirTouches) {
+  auto tabbed = NodeBase::create<SubAlertFrameNode>();
+  EXPECT_EQ(tabbed->getContentSize(), pf::Size(958, 567));
+  EXPECT_EQ(tabbed->getInnerNode()->getContentSize(), pf::Size(958, 567));
+  EXPECT_NE(tabbed->getCloseBtn(), nullptr);
+  EXPECT_EQ(tabbed->getFrameBg(), nullptr);
+  auto panelled = NodeBase::create<SubAlertFrameNode>(
+      pf::Table{{"size", {{"width", 1000}, {"height", 600}}}, {"showFrameBg", true}, {"hideClose", true}});
+  EXPECT_EQ(panelled->getContentSize(), pf::Size(1000, 600));
+  EXPECT_EQ(panelled->getFrameBg()->getContentSize(), pf::Size(924, 460));
+  EXPECT_EQ(panelled->getCloseBtn(), nullptr);
+  auto label = SubAlertFrameNode::getNormalRichLabel("规则", *panelled);
+  EXPECT_EQ(label->getParent(), panelled.get());
+  EXPECT_EQ(label->getLocalZOrder(), 10);
+  EXPECT_EQ(label->getDefaults().fontSize, 24);
+  EXPECT_EQ(*label->getString(), "规则");
+
+  auto pack = NodeBase::create<PackageAlertFrameNode>(
+      pf::Table{{"titleImage", "#title_pack.png"}, {"containerSize", {{"width", 600}, {"height", 400}}}});
+  EXPECT_EQ(pack->getContentSize(), pf::Size(600, 400));
+  EXPECT_EQ(pack->getBackdrop()->getContentSize(), pf::Size(576, 375));
+  EXPECT_EQ(pack->getBackdrop()->getOpacity(), 216);
+  EXPECT_EQ(pack->getTitleBg()->getPosition(), pf::Vec2(300, 400)) << "centred on the top edge";
+  pack->setShowCloseNode(true);
+  pack->setShowCloseNode(true);
+  pack->setContainerSize(pf::Size(500, 300));
+  EXPECT_EQ(pack->getBg()->getContentSize(), pf::Size(500, 300));
+  EXPECT_EQ(pack->getCloseNode()->getPosition(), pf::Vec2(500, 300));
+
+  auto dialog = std::make_shared<DialogTarget>();
+  auto block = LayerBase::create<BlockLayer>();
+  block->setTarget(dialog);
+  scene_->addChild(block);
+  tabbed->setTarget(dialog);
+  tabbed->setPosition(50, 40);  // covers (50, 40)–(1008, 607)
+  scene_->addChild(tabbed);
+  tap(pf::Vec2(500, 300));
+  tap(pf::Vec2(1008, 607));
+  EXPECT_EQ(dialog->outsideTaps, 0);
+  EXPECT_EQ(dialog->closes, 1);
+  tap(pf::Vec2(20, 20));
+  EXPECT_EQ(dialog->outsideTaps, 1);
 }
 
 }  // namespace
