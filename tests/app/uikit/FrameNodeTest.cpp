@@ -7,6 +7,7 @@
 #include "app/uikit/BlockLayer.h"
 #include "app/uikit/PackageAlertFrameNode.h"
 #include "app/uikit/SubAlertFrameNode.h"
+#include "app/uikit/SubPageLayer.h"
 #include "app/uikit/FrameCloseTarget.h"
 
 namespace mj {
@@ -240,6 +241,25 @@ TEST_F(FrameNodeTest, TheTabbedAndGiftPackFramesTakeTheirSizesAndHoldTheirTouche
   EXPECT_EQ(dialog->closes, 1);
   tap(pf::Vec2(20, 20));
   EXPECT_EQ(dialog->outsideTaps, 1);
+}
+
+TEST_F(FrameNodeTest, ASubPageShowsItsBannerOnlyWithATitleImage) {
+  struct Case {
+    pf::Table params;
+    bool banner;
+    float y;
+  } cases[] = {{pf::Table::object(), false, 0},
+               {pf::Table{{"titleImage", "#title_rule.png"}}, true, 494},
+               {pf::Table{{"titleImage", "#title_rule.png"}, {"height", 400}}, true, 400}};
+  for (const Case& c : cases) {
+    auto page = LayerBase::create<SubPageLayer>(c.params);
+    EXPECT_EQ(page->getContentSize(), pf::Size(1138, 640));
+    EXPECT_EQ(page->getChildren().empty(), !c.banner);
+    if (!c.banner) continue;
+    EXPECT_EQ(page->getGlow()->getBlendMode(), pf::BlendMode::Additive);
+    for (const auto& sprite : {page->getGlow(), page->getRibbon(), page->getTitle()})
+      EXPECT_EQ(sprite->getPosition(), pf::Vec2(569, c.y));
+  }
 }
 
 }  // namespace
