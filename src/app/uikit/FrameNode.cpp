@@ -39,7 +39,7 @@ pf::Scale9SpritePtr stretched(const std::string& image, pf::Node& parent, int z)
 FrameNode::FrameNode(const pf::Table& params) : DialogFrameBase(params) {
   const std::string title = text(params, "title");
   const std::string bgImage = text(params, "bgImage");
-  // The background picture and the corner pieces follow the title given at construction only.
+  // The background picture and the bottom corners follow the title given at construction only.
   bg_ = stretched(!bgImage.empty() ? atlasFrame(bgImage)
                   : !title.empty() ? kTitledBackground
                                    : ImageResConfig::PUBLIC_FRAME_BG3_PNG,
