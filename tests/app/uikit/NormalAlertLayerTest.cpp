@@ -7,7 +7,10 @@
 #include "app/configs/fromExcel/AlertConfig.h"
 #include "app/models/alert/AlertManager.h"
 #include "platform/base/LogCapture.h"
+#include "platform/render/LayerColor.h"
+#include "platform/render/Label.h"
 #include "platform/ui/Text.h"
+#include "support/Screenshot.h"
 
 namespace mj {
 namespace {
@@ -296,6 +299,103 @@ TEST_F(NormalAlertLayerTest, APlayersNicknameInAMessageShowsAsText) {
   });
   EXPECT_TRUE(onlyText) << "no image was made from the nickname";
   EXPECT_EQ(shown, "确定要删除好友＜img src='#a.png'/＞吗？");
+}
+
+
+// Pictures, drawn with the installed face as on a phone, over a stand-in of the home screen.
+class NormalAlertLayerScreenshotTest : public NormalAlertLayerTest {
+ protected:
+  static constexpr pf::Color4B kScreenColour{70, 110, 160, 255};
+  void SetUp() override {
+    NormalAlertLayerTest::SetUp();
+    pf::FontMetrics::use(nullptr);
+    AlertConfig().reload();
+    scene_->addChild(pf::LayerColor::create(kScreenColour));
+    for (int i = 0; i < 4; ++i) {
+      auto tile = pf::LayerColor::create(pf::Color4B(230, 180, 60, 255), 220, 300);
+      tile->setPosition(40 + 270 * i, 120);
+      scene_->addChild(tile);
+    }
+    auto title = pf::Label::createWithSystemFont("大厅", "", 40);
+    title->setPosition(569, 580);
+    scene_->addChild(title);
+  }
+  NormalAlertLayerPtr networkError() {
+    auto alert = open(*manager.getAlertData(AlertId::kNetworkError));
+    step(0.3f);
+    return alert;
+  }
+  static pf::Image::Pixel at(const pf::Image& shot, const pf::Vec2& point) {
+    return shot.pixel(static_cast<int>(point.x), shot.height() - 1 - static_cast<int>(point.y));
+  }
+  // The screen colour where nothing but the background lies, dimmed by the dialog or not.
+  static bool dimmed(const pf::Image& shot) {
+    const pf::Image::Pixel p = at(shot, pf::Vec2(20, 20));
+    return p.b < kScreenColour.b / 2;
+  }
+  AlertManager manager;
+};
+
+TEST_F(NormalAlertLayerScreenshotTest, TheNetworkErrorDialogOverAScreen) {
+  auto alert = networkError();
+  const pf::Image shot = testsupport::screenshot("alert_network_error");
+  ASSERT_EQ(shot.width(), 1138);
+  ASSERT_EQ(shot.height(), 640);
+  EXPECT_TRUE(dimmed(shot));
+  const pf::Image::Pixel body = at(shot, centreOf(*alert->getFrameNode()));
+  const pf::Image::Pixel shade = at(shot, pf::Vec2(20, 20));
+  EXPECT_GT(body.r + body.g + body.b, shade.r + shade.g + shade.b + 60) << "the window stands out of the shade";
+}
+
+TEST_F(NormalAlertLayerScreenshotTest, WhatEachButtonDoesWithARecordingTargetAndWithNone) {
+  struct Case {
+    const char* name;
+    const char* call;
+  } buttons[] = {{"left", "left"}, {"right", "right"}, {"close", "close"}};
+  for (const Case& c : buttons) {
+    for (bool recording : {true, false}) {
+      auto alert = networkError();
+      auto controller = std::make_shared<RecordingController>();
+      if (recording) alert->setTarget(controller);
+      const std::string name = c.name;
+      const VKButtonPtr button = name == "left"    ? alert->getLeftButton()
+                                 : name == "right" ? alert->getRightButton()
+                                                   : alert->getFrameNode()->getCloseBtn();
+      tap(centreOf(*button));
+      step(0.2f);
+      const pf::Image shot =
+          testsupport::screenshot("alert_network_error_" + name + (recording ? "_recording" : "_no_target"));
+      if (recording) {
+        ASSERT_EQ(controller->calls.size(), 1u) << name;
+        EXPECT_EQ(controller->calls[0].what, c.call);
+        EXPECT_TRUE(dimmed(shot)) << name << ": the dialog waits for its controller";
+      } else {
+        EXPECT_FALSE(dimmed(shot)) << name << ": the dialog closed itself";
+        EXPECT_EQ(alert->getParent(), nullptr);
+      }
+      alert->removeFromParent();
+    }
+  }
+}
+
+TEST_F(NormalAlertLayerScreenshotTest, ALongMessageScrolledByAFinger) {
+  std::string msg;
+  for (int i = 1; i <= 30; ++i) msg += "第" + std::to_string(i) + "行：网络出现了一点小故障，请检查网络。\n";
+  pf::Table row = networkErrorRow();
+  row["msg"] = msg;
+  row["alignment"] = "左对齐";
+  auto alert = open(row);
+  step(0.3f);
+  const pf::ScrollViewPtr& area = alert->getScrollView();
+  const float top = area->getInnerContainerPosition().y;
+  const pf::Vec2 middle = centreOf(*area);
+  drag(middle - pf::Vec2(0, 100), middle + pf::Vec2(0, 100));
+  step(0.5f);
+  EXPECT_GT(area->getInnerContainerPosition().y, top + 150) << "the text moved up under the finger";
+  EXPECT_TRUE(alert->getParent()) << "a drag in the text is not a tap outside";
+  const pf::Image shot = testsupport::screenshot("alert_long_message_scrolled");
+  EXPECT_TRUE(dimmed(shot));
+  EXPECT_EQ(alert->getContentSize(), pf::Size(578, 500));
 }
 
 }  // namespace
