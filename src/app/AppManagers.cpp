@@ -1,6 +1,7 @@
 #include "app/AppManagers.h"
 
 #include "app/ManagerRegistry.h"
+#include "app/models/alert/AlertManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/toast/ToastManager.h"
@@ -10,6 +11,7 @@ namespace mj {
 void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<SeatManager>(kSeatManagerPath);
   registry.registerFactory<GameOnlineManager>(kGameOnlineManagerPath);
+  registry.registerFactory<AlertManager>(kAlertManagerPath);
   registry.registerFactory<ToastManager>(kToastManagerPath);
 }
 

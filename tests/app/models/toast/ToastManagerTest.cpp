@@ -10,6 +10,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/ToastIdConfig.h"
 #include "app/configs/fromExcel/ToastConfig.h"
+#include "app/models/alert/AlertManager.h"
 #include "app/utils/MsgManager.h"
 #include "platform/base/LogCapture.h"
 #include "platform/files/FileUtils.h"
@@ -112,10 +113,12 @@ TEST_F(ToastManagerTest, AConfigurationUpdateOnTheBusRereadsTheTable) {
   EXPECT_EQ(manager->getToastData(ToastId::kWillBeOpen)->at("content"), "马上开放");
 }
 
-TEST_F(ToastManagerTest, TheRegistryKnowsTheManagerByItsModulePath) {
+TEST_F(ToastManagerTest, TheRegistryKnowsTheTextManagersByModulePath) {
   registerManagerFactories(gMgr());
   ASSERT_TRUE(gMgr().hasFactory(kToastManagerPath));
+  ASSERT_TRUE(gMgr().hasFactory(kAlertManagerPath));
   EXPECT_EQ(gMgr().getManager(kToastManagerPath), std::static_pointer_cast<void>(gMgr().getToastManager()));
+  EXPECT_EQ(gMgr().getManager(kAlertManagerPath), std::static_pointer_cast<void>(gMgr().getAlertManager()));
 }
 
 }  // namespace
