@@ -1,5 +1,7 @@
 #include "app/uikit/AlertRootLayer.h"
 
+#include <iterator>
+
 #include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
