@@ -1,5 +1,6 @@
 #include "app/uikit/UiKit.h"
 
+#include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/LayerBase.h"
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/RichLabel.h"
@@ -27,7 +28,7 @@ void UiKit::load() {
       {"VKButton", [](const pf::Table& p) -> pf::NodePtr { return std::make_shared<VKButton>(p); }},
       {"VKSwitchButton", [](const pf::Table&) -> pf::NodePtr { return std::make_shared<VKSwitchButton>(); }},
       {"UiRichLabel", [](const pf::Table& p) -> pf::NodePtr { return RichLabel::create(p); }},
-      {"AlertLayerBase", {}},
+      {"AlertLayerBase", [](const pf::Table& p) -> pf::NodePtr { return LayerBase::create<AlertLayerBase>(p); }},
       {"Mediator", {}},
       {"ButtonHelper", {}},
   };
