@@ -6,6 +6,7 @@
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/MarqueeFixture.h"
 #include "app/views/SceneRootLayer.h"
+#include "app/views/ToastRootLayer.h"
 #include "app/views/test/TestRootLayer.h"
 
 namespace {
@@ -16,8 +17,9 @@ class Host : public mj::RootLayerHost {
   std::shared_ptr<mj::AlertRootLayer> getAlertRootLayer() const override { return nullptr; }
   std::shared_ptr<mj::GuideRootLayer> getGuideRootLayer() const override { return nullptr; }
   std::shared_ptr<mj::LoadingRootLayer> getLoadingRootLayer() const override { return loading; }
-  std::shared_ptr<mj::ToastRootLayer> getToastRootLayer() const override { return nullptr; }
+  std::shared_ptr<mj::ToastRootLayer> getToastRootLayer() const override { return toasts; }
   std::shared_ptr<mj::LoadingRootLayer> loading;
+  std::shared_ptr<mj::ToastRootLayer> toasts;
 };
 
 class TestApp : public mj::AppBase {
@@ -41,6 +43,7 @@ TEST_F(RootLayerViewsTest, TheRootLayersAreMadeByNameFromTheControllersRecord) {
       {"SceneRootLayer", [](pf::Node* n) { return dynamic_cast<mj::SceneRootLayer*>(n) != nullptr; }},
       {"LoadingRootLayer", [](pf::Node* n) { return dynamic_cast<mj::LoadingRootLayer*>(n) != nullptr; }},
       {"TestRootLayer", [](pf::Node* n) { return dynamic_cast<mj::TestRootLayer*>(n) != nullptr; }},
+      {"ToastRootLayer", [](pf::Node* n) { return dynamic_cast<mj::ToastRootLayer*>(n) != nullptr; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,10 +57,12 @@ TEST_F(RootLayerViewsTest, TheRootLayersAreMadeByNameFromTheControllersRecord) {
 TEST_F(RootLayerViewsTest, ASceneRootLayerReachesItsControllersOtherRootLayersWhileTheControllerLives) {
   auto host = std::make_shared<Host>();
   host->loading = mj::LayerBase::create<mj::LoadingRootLayer>();
+  host->toasts = mj::ToastRootLayer::create();
   auto layer = mj::LayerBase::create<mj::SceneRootLayer>();
   layer->setController(host);
   EXPECT_EQ(layer->getController(), host);
   EXPECT_EQ(layer->getLoadingRootLayer(), host->loading);
+  EXPECT_EQ(layer->getToastRootLayer(), host->toasts);
   EXPECT_EQ(layer->getAlertRootLayer(), nullptr);
 
   // A controller that is no root-layer host gives nothing either.
