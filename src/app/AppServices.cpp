@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "app/ManagerRegistry.h"
+#include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/ai/AiManager.h"
@@ -25,6 +26,12 @@ std::shared_ptr<AppServices>& instance() {
 bool AppServices::getNetStatus() {
   return NetworkManager::getInstance().getNetStatus() != kNetworkStatusNotReachable;
 }
+
+bool AppServices::getNeedAuthorize() { return gMgr().getAuthorizeManager()->getNeedAuthorize(); }
+
+bool AppServices::getLoginSuccess() { return gMgr().getAuthorizeManager()->getLoginSuccess(); }
+
+bool AppServices::getYoukeOpen() { return gMgr().getAuthorizeManager()->getYoukeOpen(); }
 
 // Asking never creates the managers: before the login exists nobody is logged in.
 bool AppServices::getIsLogin() {

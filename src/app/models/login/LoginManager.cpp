@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "app/AppServices.h"
 #include "app/ManagerRegistry.h"
 #include "app/configs/EventConfig.h"
 #include "app/extensions/EngineCompat.h"
 #include "app/launcher/AppToLaunch.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/models/arena/ArenaManager.h"
+#include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/message/MessageManager.h"
 #include "app/models/package/PackageManager.h"
@@ -49,6 +49,10 @@ std::string textIn(const pf::Table& table, const char* key) {
 }
 
 // The stored account's uid; none for a missing uid or 0 (the initial local data).
+void rememberErrorMsg(const pf::Table& answer) {
+  kNetworkErrorMsg = answer.contains("errorMsg") ? std::optional<std::string>(textIn(answer, "errorMsg")) : std::nullopt;
+}
+
 std::optional<std::int64_t> storedUid() {
   const auto uid = numberIn(VKData(), kUid);
   return uid && *uid != 0 ? uid : std::nullopt;
@@ -91,7 +95,8 @@ std::optional<std::string> LoginManager::getUUID_() const {
     if (!test.empty()) id = test;
   }
   // A channel that must log in first withholds the device id until its login succeeded.
-  if (appServices().getNeedAuthorize() && !appServices().getLoginSuccess()) return std::nullopt;
+  auto channel = gMgr().getAuthorizeManager();
+  if (channel->getNeedAuthorize() && !channel->getLoginSuccess()) return std::nullopt;
   return id;
 }
 
@@ -162,8 +167,9 @@ void LoginManager::responseRegiser(RequestBase& request) {
   print_manager("LoginManager:responseRegiser code:%d", code);
   const bool accepted = code == NetCode::OK || code == NetCode::USR::ALREADY_REGISTER;
   if (!accepted || textIn(answer, "ip").empty()) {
+    rememberErrorMsg(answer);
     isLogining_ = isLogin_ = isLoginHTTP_ = false;
-    onHttpFailed(answer, code, true);
+    onHttpFailed(code, true);
     return;
   }
   const pf::Table& context = request.context();
@@ -186,7 +192,7 @@ void LoginManager::onRegisterSucceeded(const pf::Table& answer, int code, const 
   data.erase(kTitleId);
   setTodayValue("isReturnPayOrderResult", false);
   if (code == NetCode::OK) clearUserCache();
-  finishHttpLogin(answer);
+  finishHttpLogin();
   data[kIsForceOut] = false;
   lastLoginTime_ = numberIn(answer, "sysTime");
   data[kOriginalPwd] = code != NetCode::OK;
@@ -205,10 +211,9 @@ void LoginManager::responseLogin(RequestBase& request) {
     onLoginSucceeded(answer, uid, password);
     return;
   }
+  rememberErrorMsg(answer);
   isLogining_ = false;
   if (code == NetCode::USR::LOGIN_PASSWORD_ERROR && enableRegistered) {
-    kNetworkErrorMsg = answer.contains("errorMsg") ? std::optional<std::string>(textIn(answer, "errorMsg"))
-                                                   : std::nullopt;
     // The registration that follows overwrites the stored account; the refused one is kept aside
     // so that it is not lost.
     VKData()[kRefusedAccount] = {{"uid", uid}, {"password", password}};
@@ -216,7 +221,7 @@ void LoginManager::responseLogin(RequestBase& request) {
     requestRegister();
     return;
   }
-  onHttpFailed(answer, code, enableRegistered);
+  onHttpFailed(code, enableRegistered);
 }
 
 void LoginManager::onLoginSucceeded(const pf::Table& answer, std::int64_t uid, const std::string& password) {
@@ -226,14 +231,13 @@ void LoginManager::onLoginSucceeded(const pf::Table& answer, std::int64_t uid, c
   data[kPassword] = password;
   storeGate(answer);
   gMgr().getPackageManager()->setStorageInfo(pf::Table::array());
-  finishHttpLogin(answer);
+  finishHttpLogin();
   data[kIsForceOut] = false;
   lastLoginTime_ = numberIn(answer, "sysTime");
   sendMsg("didResponseLogin", pf::Table{{"code", NetCode::OK}, {"data", answer}});
 }
 
-void LoginManager::onHttpFailed(const pf::Table& answer, int code, bool needDisconnect) {
-  kNetworkErrorMsg = answer.contains("errorMsg") ? std::optional<std::string>(textIn(answer, "errorMsg")) : std::nullopt;
+void LoginManager::onHttpFailed(int code, bool needDisconnect) {
   if (code == NetCode::USR::FORCE_OUT) {
     VKData()[kIsForceOut] = true;
     saveVKDataLater();
@@ -256,12 +260,12 @@ void LoginManager::storeGate(const pf::Table& answer) {
   AppToLaunch::setValueForKey(kLuanchUuid, localValue(kUuid));
 }
 
-void LoginManager::finishHttpLogin(const pf::Table& answer) {
+void LoginManager::finishHttpLogin() {
   saveVKDataLater();
   isLoginHTTP_ = true;
   gMgr().getUserManager()->setOldLevel(std::nullopt);
   connectGateServer_(textIn(VKData(), kIp), static_cast<int>(numberIn(VKData(), kPort).value_or(0)));
-  gAppMiddleMgr().app_setUid(numberIn(answer, "uid").has_value() ? numberIn(answer, "uid") : storedUid());
+  gAppMiddleMgr().app_setUid(storedUid());
   AiKParamsManager::getInstance().didLogin();
 }
 

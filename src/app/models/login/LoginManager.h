@@ -81,13 +81,14 @@ class LoginManager : public ManagerBase {
   void responseConnectEntry(RequestBase& request);
   void onRegisterSucceeded(const pf::Table& answer, int code, const std::optional<std::string>& uuid);
   void onLoginSucceeded(const pf::Table& answer, std::int64_t uid, const std::string& password);
-  void onHttpFailed(const pf::Table& answer, int code, bool needDisconnect);
+  // The failure event; a barred account is stored as such.
+  void onHttpFailed(int code, bool needDisconnect);
   // What both answers store: gate, token, guest flag, registration time, the game server's HTTP
   // address and the launcher's copy of uid and device id.
   void storeGate(const pf::Table& answer);
   // Saves, marks the HTTP login, clears the pending level-up, connects and tells the native layer
   // and the luck line.
-  void finishHttpLogin(const pf::Table& answer);
+  void finishHttpLogin();
   // The device id sent to the login server; none while the channel login withholds it.
   std::optional<std::string> getUUID_() const;
   bool isRegistered_() const;

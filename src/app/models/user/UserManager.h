@@ -19,6 +19,8 @@ class UserManager : public ManagerBase {
   void setOldLevel(std::optional<int> level) { oldLevel_ = level; }
   std::optional<int> getOldLevel() const { return oldLevel_; }
   SendResult requestSelfInfo() { return {false, {}}; }
+  std::optional<long long> getGold() const { return std::nullopt; }
+  std::optional<long long> getDiamond() const { return std::nullopt; }
   std::shared_ptr<const void> getUserData() const { return nullptr; }
 
  private:
