@@ -148,6 +148,17 @@ TEST_F(LoadingRootLayerTest, TheBackKeyStopsAtAnIndicatorWhichClosesOnlyWhenItsR
   EXPECT_FALSE(root->backKeyOnClicked());
 }
 
+TEST_F(LoadingRootLayerTest, AGoingIndicatorsTimeOutLeavesTheNextIndicatorAlone) {
+  root->showNetworkLoading("正在请求牌局数据...", 3);  // its time-out hides the indicator that is up
+  step(9.95f);
+  root->hideLoading(true);  // shrinking away while its 10 s pass
+  root->showGetingActivityInfoLoading();
+  step(0.3f);
+  ASSERT_NE(root->getLoadingLayer(), nullptr);
+  EXPECT_EQ(hint(), "正在获取活动信息中...");
+  EXPECT_EQ(indicators(), 1);
+}
+
 TEST_F(LoadingRootLayerTest, AnAnimatedHideShrinksTheIndicatorAwayIn0Point1Seconds) {
   root->showPayLoading();
   step(0.5f);
