@@ -34,7 +34,8 @@ TEST_F(LoginSession, AFreshDeviceRegistersAuthenticatesLoadsItsProfileAndStartsT
                    EVENT_DID_LEVEL_UP, EVENT_HTTP_REQUEST_FAIL});
   ASSERT_TRUE(login().quickLoginRegister().ok);
   EXPECT_TRUE(login().getIsLogining());
-  ASSERT_TRUE(stepUntil([&] { return !bus.events.empty() && bus.names().back() == "didResponseSelfInfo"; }, 0.25f, 400));
+  const auto profileArrived = [&] { return !bus.events.empty() && bus.names().back() == "didResponseSelfInfo"; };
+  ASSERT_TRUE(stepUntil(profileArrived, 0.25f, 400));
 
   // The registration: the device's fields, no account yet.
   ASSERT_EQ(sent(REQUEST_USER_REGISER).size(), 1u);
@@ -147,7 +148,9 @@ class ReconnectingController {
   }
   ~ReconnectingController() { unregAllMsg(this); }
   bool gaveUp() const { return !results.empty() && !results.back().ok && !results.back().message.empty(); }
-  long started() const { return std::count_if(results.begin(), results.end(), [](const SendResult& r) { return r.ok; }); }
+  long started() const {
+    return std::count_if(results.begin(), results.end(), [](const SendResult& r) { return r.ok; });
+  }
 
   std::vector<SendResult> results;
 };
@@ -237,7 +240,8 @@ TEST_F(LoginSession, APasswordErrorOfTheQuickLoginRegistersAndKeepsTheRefusedAcc
     EXPECT_EQ(static_cast<std::size_t>(std::count(names.begin(), names.end(), EVENT_HTTP_REQUEST_FAIL)), c.failures);
     EXPECT_EQ(kNetworkErrorMsg, "密码错误");
     if (!c.quick) {
-      EXPECT_EQ(bus.events[0].second, (pf::Table{{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}, {"needDisconnect", false}}));
+      const pf::Table failure = {{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}, {"needDisconnect", false}};
+      EXPECT_EQ(bus.events[0].second, failure);
       EXPECT_EQ(VKData()[kUid], 77);
       EXPECT_FALSE(VKData().contains(kRefusedAccount));
       continue;
@@ -278,7 +282,9 @@ TEST_F(LoginSession, FailingAnswersStoreNothingAndSayWhetherToDisconnect) {
     ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }, 0.25f, 400));
     ASSERT_EQ(bus.names(), std::vector<std::string>{EVENT_HTTP_REQUEST_FAIL});
     EXPECT_EQ(bus.events[0].second, (pf::Table{{"code", c.answer["code"]}, {"needDisconnect", c.needDisconnect}}));
-    for (const char* key : {kUid, kPassword, kToken, kIp, kPort}) EXPECT_EQ(VKData().value(key, pf::Table()), fresh.value(key, pf::Table())) << key;
+    for (const char* key : {kUid, kPassword, kToken, kIp, kPort}) {
+      EXPECT_EQ(VKData().value(key, pf::Table()), fresh.value(key, pf::Table())) << key;
+    }
     EXPECT_EQ(VKData().value(kIsForceOut, false), c.forceOut);
     EXPECT_FALSE(login().getIsLogining());
     EXPECT_FALSE(login().getIsLoginHTTP());
