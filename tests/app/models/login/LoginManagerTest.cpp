@@ -243,14 +243,20 @@ TEST_F(LoginSession, APasswordErrorOfTheQuickLoginRegistersAndKeepsTheRefusedAcc
       const pf::Table failure = {{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}, {"needDisconnect", false}};
       EXPECT_EQ(bus.events[0].second, failure);
       EXPECT_EQ(VKData()[kUid], 77);
-      EXPECT_FALSE(VKData().contains(kRefusedAccount));
+      EXPECT_FALSE(VKData().contains(kRefusedAccounts));
       continue;
     }
     // The new account is stored; the refused one survives a restart, enciphered like the rest.
     EXPECT_EQ(VKData()[kUid], kNewUid);
     restartDevice();
-    EXPECT_EQ(VKData()[kRefusedAccount], (pf::Table{{"uid", 77}, {"password", "old-pw-5d1"}}));
+    const pf::Table refused = pf::Table::array({{{"uid", 77}, {"password", "old-pw-5d1"}}});
+    EXPECT_EQ(VKData()[kRefusedAccounts], refused);
     for (const auto& [name, bytes] : files()) EXPECT_EQ(bytes.find("old-pw-5d1"), std::string::npos) << name;
+    // A later refusal of the new account keeps both.
+    ASSERT_TRUE(login().quickLoginRegister().ok);
+    ASSERT_TRUE(stepUntil([&] { return sent(REQUEST_USER_REGISER).size() == 2; }, 0.25f, 400));
+    ASSERT_EQ(VKData()[kRefusedAccounts].size(), 2u);
+    EXPECT_EQ(VKData()[kRefusedAccounts][1], (pf::Table{{"uid", kNewUid}, {"password", kNewPassword}}));
   }
 }
 
