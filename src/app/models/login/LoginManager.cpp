@@ -24,6 +24,7 @@
 #include "app/network/request/user/UserRequests.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/LocalDataKeys.h"
+#include "app/utils/LocalStore.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/TodayManager.h"
@@ -49,14 +50,15 @@ std::string textIn(const pf::Table& table, const char* key) {
   return it != table.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// The stored account's uid; none for a missing uid or 0 (the initial local data).
 void rememberErrorMsg(const pf::Table& answer) {
-  kNetworkErrorMsg = answer.contains("errorMsg") ? std::optional<std::string>(textIn(answer, "errorMsg")) : std::nullopt;
+  kNetworkErrorMsg =
+      answer.contains("errorMsg") ? std::optional<std::string>(textIn(answer, "errorMsg")) : std::nullopt;
 }
 
+// The stored account's uid; none for a missing uid or 0 (the initial local data).
 std::optional<std::int64_t> storedUid() {
-  const auto uid = numberIn(VKData(), kUid);
-  return uid && *uid != 0 ? uid : std::nullopt;
+  const std::int64_t uid = LocalStore::numberAt(VKData(), kUid);
+  return uid != 0 ? std::optional<std::int64_t>(uid) : std::nullopt;
 }
 
 // Native ids that name no device, and the ids of an old release that named one id for many.
@@ -181,13 +183,9 @@ void LoginManager::onRegisterSucceeded(const pf::Table& answer, int code, const 
   pf::Table& data = VKData();
   data[kUid] = answer.value("uid", pf::Table());
   data[kPassword] = answer.value("password", pf::Table());
-  if (uuid) {
-    data[kUuid] = *uuid;
-  } else {
-    data.erase(kUuid);
-  }
+  LocalStore::put(data, kUuid, uuid ? pf::Table(*uuid) : pf::Table());
   storeGate(answer);
-  data[std::string(kIsNeedNewbiePackage) + std::to_string(numberIn(data, kUid).value_or(0))] = true;
+  data[std::string(kIsNeedNewbiePackage) + std::to_string(LocalStore::numberAt(data, kUid))] = true;
   data.erase(kTitleId);
   setTodayValue("isReturnPayOrderResult", false);
   if (code == NetCode::OK) clearUserCache();
@@ -213,14 +211,25 @@ void LoginManager::responseLogin(RequestBase& request) {
   rememberErrorMsg(answer);
   isLogining_ = false;
   if (code == NetCode::USR::LOGIN_PASSWORD_ERROR && enableRegistered) {
-    // The registration that follows overwrites the stored account; the refused one is kept aside
-    // so that it is not lost.
-    VKData()[kRefusedAccount] = {{"uid", uid}, {"password", password}};
-    saveVKDataLater();
+    keepRefusedAccount(uid, password);
     requestRegister();
     return;
   }
   onHttpFailed(code, enableRegistered);
+}
+
+// The registration that follows a refused quick login overwrites the stored account: the refused
+// one is kept aside, so that no account this device held is lost.
+void LoginManager::keepRefusedAccount(std::int64_t uid, const std::string& password) {
+  pf::Table& refused = VKData()[kRefusedAccounts];
+  if (!refused.is_array()) refused = pf::Table::array();
+  pf::Table kept = pf::Table::array();
+  for (const auto& account : refused) {
+    if (account.value("uid", pf::Table()) != uid) kept.push_back(account);
+  }
+  kept.push_back({{"uid", uid}, {"password", password}});
+  refused = std::move(kept);
+  saveVKDataLater();
 }
 
 void LoginManager::onLoginSucceeded(const pf::Table& answer, std::int64_t uid, const std::string& password) {
@@ -263,7 +272,7 @@ void LoginManager::finishHttpLogin() {
   saveVKDataLater();
   isLoginHTTP_ = true;
   gMgr().getUserManager()->setOldLevel(std::nullopt);
-  connectGateServer_(textIn(VKData(), kIp), static_cast<int>(numberIn(VKData(), kPort).value_or(0)));
+  connectGateServer_(textIn(VKData(), kIp), static_cast<int>(LocalStore::numberAt(VKData(), kPort)));
   gAppMiddleMgr().app_setUid(storedUid());
   AiKParamsManager::getInstance().didLogin();
 }
@@ -313,7 +322,7 @@ void LoginManager::onGateConnected() {
 }
 
 SendResult LoginManager::requestConnectEntry() {
-  pf::Table fields = {{"uid", numberIn(VKData(), kUid).value_or(0)}, {"token", textIn(VKData(), kToken)}};
+  pf::Table fields = {{"uid", LocalStore::numberAt(VKData(), kUid)}, {"token", textIn(VKData(), kToken)}};
   auto request = std::make_shared<RequestConnectEntry>(std::move(fields),
                                                        [this](RequestBase& done) { responseConnectEntry(done); });
   isLogining_ = connectEntrying_ = true;
@@ -340,7 +349,7 @@ void LoginManager::responseConnectEntry(RequestBase& request) {
 bool LoginManager::loginAgain(bool force) {
   if (!force && isLogining_) return false;
   if (isLoginHTTP_) {
-    return connectGateServer_(textIn(VKData(), kIp), static_cast<int>(numberIn(VKData(), kPort).value_or(0)));
+    return connectGateServer_(textIn(VKData(), kIp), static_cast<int>(LocalStore::numberAt(VKData(), kPort)));
   }
   return quickLoginRegister().ok;
 }

@@ -39,6 +39,7 @@
 #include "app/network/request/user/UserRequests.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/LocalDataKeys.h"
+#include "app/utils/LocalStore.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
@@ -54,16 +55,12 @@ namespace {
 // A share reward time is "yyyy-mm-dd hh:mm"; any other value counts as none.
 constexpr std::size_t kShareTimeLength = 16;
 
-std::int64_t storedUid() {
-  const pf::Table uid = VKData().value(kUid, pf::Table());
-  return uid.is_number() ? uid.get<std::int64_t>() : 0;
-}
+std::int64_t storedUid() { return LocalStore::numberAt(VKData(), kUid); }
 
 // Stores the value under the key when it differs; true when it did.
 bool storeChanged(const char* key, const pf::Table& value) {
-  pf::Table& data = VKData();
-  if (data.contains(key) && data[key] == value) return false;
-  data[key] = value;
+  if (LocalStore::isUnchanged(VKData(), key, value)) return false;
+  VKData()[key] = value;
   return true;
 }
 
@@ -121,7 +118,8 @@ void UserManager::setUserData(std::shared_ptr<UserData> record) {
   } else {
     own.setVip(*vip_);
   }
-  const pf::Table look = gMgr().getVipManager()->changeVipInfo(own.getVipLevel(), static_cast<int>(own.getVipPoint()));
+  const pf::Table look =
+      gMgr().getVipManager()->changeVipInfo(own.getVipLevel(), static_cast<int>(own.getVipPoint()));
   if (look.is_object()) {
     own.setVipIcon(look.value("icon", std::string()));
     own.setVipNicknameColor(look.value("nicknameColor", std::string()));
@@ -157,8 +155,6 @@ long long UserManager::getBean() { return gMgr().getRobotManager()->getBean(); }
 void UserManager::setBean(long long bean) { gMgr().getRobotManager()->setBean(bean); }
 
 void UserManager::addBean(long long amount, int uid) { gMgr().getRobotManager()->addBean(amount, uid); }
-
-void UserManager::addBean(long long amount) { addBean(amount, kSelfRobotId); }
 
 void UserManager::setBeanWithDict(const pf::Table& dict) { gMgr().getRobotManager()->setBeanWithDict(dict); }
 
@@ -298,8 +294,8 @@ void UserManager::markShareOfToday(const pf::Table& answer) {
 }
 
 SendResult UserManager::requestUserInfo(std::int64_t uid) {
-  auto request = std::make_shared<RequestBase>(pf::Table{{"uid", uid}},
-                                               [this](RequestBase& done) { responseUserInfo(done); }, REQUEST_USER_INFO);
+  auto request = std::make_shared<RequestBase>(
+      pf::Table{{"uid", uid}}, [this](RequestBase& done) { responseUserInfo(done); }, REQUEST_USER_INFO);
   return gSocketClient().sendGameServer(request);
 }
 
@@ -311,8 +307,8 @@ void UserManager::responseUserInfo(RequestBase& request) {
     setUserData(record);
     if (mirrorProfile(*record, false)) saveVKDataLater();
   }
-  sendMsg("didResponseUserInfo", BusPayload(pf::Table{{"data", record->toTable()}, {"code", code}, {"isSelfInfo", isSelfInfo}},
-                                            record));
+  const pf::Table payload = {{"data", record->toTable()}, {"code", code}, {"isSelfInfo", isSelfInfo}};
+  sendMsg("didResponseUserInfo", BusPayload(payload, record));
 }
 
 SendResult UserManager::requestSetPassword(std::int64_t uid, const std::optional<std::string>& newPassword,

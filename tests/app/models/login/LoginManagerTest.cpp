@@ -34,7 +34,8 @@ TEST_F(LoginSession, AFreshDeviceRegistersAuthenticatesLoadsItsProfileAndStartsT
                    EVENT_DID_LEVEL_UP, EVENT_HTTP_REQUEST_FAIL});
   ASSERT_TRUE(login().quickLoginRegister().ok);
   EXPECT_TRUE(login().getIsLogining());
-  ASSERT_TRUE(stepUntil([&] { return !bus.events.empty() && bus.names().back() == "didResponseSelfInfo"; }, 0.25f, 400));
+  const auto profileArrived = [&] { return !bus.events.empty() && bus.names().back() == "didResponseSelfInfo"; };
+  ASSERT_TRUE(stepUntil(profileArrived, 0.25f, 400));
 
   // The registration: the device's fields, no account yet.
   ASSERT_EQ(sent(REQUEST_USER_REGISER).size(), 1u);
@@ -147,7 +148,9 @@ class ReconnectingController {
   }
   ~ReconnectingController() { unregAllMsg(this); }
   bool gaveUp() const { return !results.empty() && !results.back().ok && !results.back().message.empty(); }
-  long started() const { return std::count_if(results.begin(), results.end(), [](const SendResult& r) { return r.ok; }); }
+  long started() const {
+    return std::count_if(results.begin(), results.end(), [](const SendResult& r) { return r.ok; });
+  }
 
   std::vector<SendResult> results;
 };
@@ -223,6 +226,11 @@ TEST_F(LoginSession, APasswordErrorOfTheQuickLoginRegistersAndKeepsTheRefusedAcc
     SCOPED_TRACE(c.quick ? "quick login" : "switch account");
     freshDevice();
     storeAccount(77, "old-pw-5d1");
+    if (!c.quick) {
+      // Switching away from a connected account.
+      ASSERT_TRUE(login().quickLoginRegister().ok);
+      ASSERT_TRUE(loggedIn());
+    }
     server->setAnswer(REQUEST_USER_LOGIN, {{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}, {"errorMsg", "密码错误"}});
     BusRecorder bus({EVENT_HTTP_REQUEST_FAIL, "didResponseRegiser"});
     if (c.quick) {
@@ -237,16 +245,24 @@ TEST_F(LoginSession, APasswordErrorOfTheQuickLoginRegistersAndKeepsTheRefusedAcc
     EXPECT_EQ(static_cast<std::size_t>(std::count(names.begin(), names.end(), EVENT_HTTP_REQUEST_FAIL)), c.failures);
     EXPECT_EQ(kNetworkErrorMsg, "密码错误");
     if (!c.quick) {
-      EXPECT_EQ(bus.events[0].second, (pf::Table{{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}, {"needDisconnect", false}}));
+      const pf::Table failure = {{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}, {"needDisconnect", false}};
+      EXPECT_EQ(bus.events[0].second, failure);
+      EXPECT_TRUE(login().getIsLogin());  // the current account stays connected
       EXPECT_EQ(VKData()[kUid], 77);
-      EXPECT_FALSE(VKData().contains(kRefusedAccount));
+      EXPECT_FALSE(VKData().contains(kRefusedAccounts));
       continue;
     }
     // The new account is stored; the refused one survives a restart, enciphered like the rest.
     EXPECT_EQ(VKData()[kUid], kNewUid);
     restartDevice();
-    EXPECT_EQ(VKData()[kRefusedAccount], (pf::Table{{"uid", 77}, {"password", "old-pw-5d1"}}));
+    const pf::Table refused = pf::Table::array({{{"uid", 77}, {"password", "old-pw-5d1"}}});
+    EXPECT_EQ(VKData()[kRefusedAccounts], refused);
     for (const auto& [name, bytes] : files()) EXPECT_EQ(bytes.find("old-pw-5d1"), std::string::npos) << name;
+    // A later refusal of the new account keeps both.
+    ASSERT_TRUE(login().quickLoginRegister().ok);
+    ASSERT_TRUE(stepUntil([&] { return sent(REQUEST_USER_REGISER).size() == 2; }, 0.25f, 400));
+    ASSERT_EQ(VKData()[kRefusedAccounts].size(), 2u);
+    EXPECT_EQ(VKData()[kRefusedAccounts][1], (pf::Table{{"uid", kNewUid}, {"password", kNewPassword}}));
   }
 }
 
@@ -278,7 +294,9 @@ TEST_F(LoginSession, FailingAnswersStoreNothingAndSayWhetherToDisconnect) {
     ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }, 0.25f, 400));
     ASSERT_EQ(bus.names(), std::vector<std::string>{EVENT_HTTP_REQUEST_FAIL});
     EXPECT_EQ(bus.events[0].second, (pf::Table{{"code", c.answer["code"]}, {"needDisconnect", c.needDisconnect}}));
-    for (const char* key : {kUid, kPassword, kToken, kIp, kPort}) EXPECT_EQ(VKData().value(key, pf::Table()), fresh.value(key, pf::Table())) << key;
+    for (const char* key : {kUid, kPassword, kToken, kIp, kPort}) {
+      EXPECT_EQ(VKData().value(key, pf::Table()), fresh.value(key, pf::Table())) << key;
+    }
     EXPECT_EQ(VKData().value(kIsForceOut, false), c.forceOut);
     EXPECT_FALSE(login().getIsLogining());
     EXPECT_FALSE(login().getIsLoginHTTP());
@@ -302,6 +320,24 @@ TEST_F(LoginSession, ALoginAsAnotherUidClearsTheUserCacheFirst) {
     EXPECT_EQ(VKData()[kPassword], "pw-new");
     EXPECT_EQ(VKData()["kIsGuidedSecondWeekSign"], !c.cleared);
     EXPECT_EQ(logText().find("LoginManager:clearUserCache") != std::string::npos, c.cleared);
+  }
+}
+
+TEST_F(LoginSession, ARegistrationClearsTheUserCacheOnlyForANewAccount) {
+  struct Case {
+    int code;
+    bool newAccount;  // its cache is cleared and its password is the server's first one
+  };
+  for (const Case& c : {Case{NetCode::OK, true}, Case{NetCode::USR::ALREADY_REGISTER, false}}) {
+    SCOPED_TRACE(c.code);
+    freshDevice();
+    VKData()["kIsGuidedSecondWeekSign"] = true;
+    server->setAnswer(REQUEST_USER_REGISER, accountAnswer(c.code));
+    ASSERT_TRUE(login().quickLoginRegister().ok);
+    ASSERT_TRUE(loggedIn());
+    EXPECT_EQ(VKData()[kUid], kNewUid);
+    EXPECT_EQ(VKData()["kIsGuidedSecondWeekSign"], !c.newAccount);
+    EXPECT_EQ(VKData()[kOriginalPwd], !c.newAccount);
   }
 }
 

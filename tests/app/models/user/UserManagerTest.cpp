@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "app/AppServices.h"
+#include "app/GameAppSTContext.h"
 #include "app/configs/EventConfig.h"
 #include "app/models/login/LoginFixture.h"
 #include "app/models/notice/NoticeManager.h"
@@ -113,7 +117,8 @@ TEST_F(UserSession, ProfileAndPasswordChangesStoreWhatTheServerAccepted) {
   answered("responseSetUserInfo", [&] { return user().requestSetUserInfo(kNewUid, {{"nickname", "新名"}}); });
   EXPECT_EQ(VKData()[kTitleId], 4);
   EXPECT_EQ(user().getUserData()->getNickname(), "新名");
-  const pf::Table worn = answered("responseSetUserInfo", [&] { return user().requestSetUserInfo(kNewUid, {{"newtitle", -1}}); });
+  const pf::Table worn =
+      answered("responseSetUserInfo", [&] { return user().requestSetUserInfo(kNewUid, {{"newtitle", -1}}); });
   EXPECT_EQ(worn, (pf::Table{{"code", 200}, {"data", {{"newtitle", -1}, {"uid", kNewUid}}}}));
   EXPECT_EQ(VKData()[kTitleId], -1);
   EXPECT_EQ(user().getUserData()->getNewtitle(), -1);
@@ -121,7 +126,8 @@ TEST_F(UserSession, ProfileAndPasswordChangesStoreWhatTheServerAccepted) {
   EXPECT_EQ(user().requestSetUserInfo(kNewUid, pf::Table()).message, "没有修改信息");
   EXPECT_EQ(user().requestUploadImage(kNewUid, std::nullopt, "small.jpg").message, "参数错误");
 
-  answered("responseSetPassword", [&] { return user().requestSetPassword(kNewUid, std::string("pw-new-91"), kNewPassword); });
+  answered("responseSetPassword",
+           [&] { return user().requestSetPassword(kNewUid, std::string("pw-new-91"), kNewPassword); });
   EXPECT_EQ(VKData()[kPassword], "pw-new-91");
   EXPECT_EQ(VKData()[kOriginalPwd], true);
   ASSERT_EQ(sent(REQUEST_USER_SETTING_PASSWORD).size(), 1u);
@@ -129,10 +135,50 @@ TEST_F(UserSession, ProfileAndPasswordChangesStoreWhatTheServerAccepted) {
   // The password change never reaches a log line.
   step(0.2f);
   EXPECT_EQ(logText().find("pw-new-91"), std::string::npos);
+  EXPECT_EQ(logText().find(kNewPassword), std::string::npos);
 
   server->setAnswer(REQUEST_USER_SETTING_PASSWORD, {{"code", 500}});
-  answered("responseSetPassword", [&] { return user().requestSetPassword(kNewUid, std::string("pw-other"), "pw-new-91"); });
+  answered("responseSetPassword",
+           [&] { return user().requestSetPassword(kNewUid, std::string("pw-other"), "pw-new-91"); });
   EXPECT_EQ(VKData()[kPassword], "pw-new-91");
+}
+
+TEST_F(UserSession, AnAcceptedHeadUploadIsRememberedAndTheRecordAskedForAgain) {
+  const std::string big = dir->str() + "head_big.jpg";
+  const std::string small = dir->str() + "head_small.jpg";
+  const std::string bigBytes("\xff\xd8" "big\0bytes", 11);
+  std::ofstream(big, std::ios::binary) << bigBytes;
+  EXPECT_EQ(user().requestUploadImage(kNewUid, big, small).message, "参数错误");  // the small file is missing
+  std::ofstream(small, std::ios::binary) << "small";
+
+  const std::size_t infos = server->receivedNamed(REQUEST_USER_INFO).size();
+  const pf::Table done = answered("responseUploadImage", [&] { return user().requestUploadImage(kNewUid, big, small); });
+  EXPECT_EQ(done["code"], 200);
+  ASSERT_EQ(sent(REQUEST_UPLOAD_IMAGE).size(), 1u);
+  // The image bytes go out whole, as binary.
+  const auto binary = [](const std::string& bytes) {
+    return pf::Table::binary(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  };
+  EXPECT_EQ(sent(REQUEST_UPLOAD_IMAGE)[0]["big"], binary(bigBytes));
+  EXPECT_EQ(sent(REQUEST_UPLOAD_IMAGE)[0]["small"], binary("small"));
+  EXPECT_EQ(UserData::getLocalIconPath(), big);
+  EXPECT_EQ(UserData::getLastUploadTime(), VKTime::GetCurrentTime());
+  ASSERT_TRUE(stepUntil([&] { return server->receivedNamed(REQUEST_USER_INFO).size() == infos + 1; }, 0.25f, 100));
+}
+
+TEST_F(UserSession, TheApplicationAndTheStatisticsReadTheLoginAndTheBalances) {
+  bindSTContext(std::make_shared<GameAppSTContext>());
+  EXPECT_TRUE(appServices().getIsLogin());
+  EXPECT_TRUE(appServices().hasUserData());
+  EXPECT_TRUE(getSTContext().getIsLogin());
+  EXPECT_EQ(getSTContext().getGold(), 2000);
+  EXPECT_EQ(getSTContext().getDiamond(), std::nullopt);
+  user().setDiamond(35);
+  user().setDiamond(std::nullopt);  // a missing value changes nothing
+  EXPECT_EQ(getSTContext().getDiamond(), 35);
+  login().closeConnect();
+  EXPECT_FALSE(getSTContext().getIsLogin());
+  bindSTContext(nullptr);
 }
 
 TEST_F(UserSession, AnotherPlayersRecordIsOnlyAnnounced) {
