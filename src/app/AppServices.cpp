@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "app/ManagerRegistry.h"
+#include "app/extensions/DisplayHelpers.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/ai/AiManager.h"
 #include "app/utils/AppMiddleManager.h"
@@ -44,6 +45,7 @@ void AppServices::startGameAi() { AiManager::getInstance().startGameAi(); }
 void AppServices::stopBackgroundMusic() { gAudioMgr().stopBackgroundMusic(); }
 
 void AppServices::playBackgroundMusic(const std::string& name) { gAudioMgr().playBackgroundMusic(name); }
+void AppServices::removePVRSpriteFrames(const std::string& plist) { DisplayHelpers::removePVRSpriteFrames(plist); }
 
 int AppServices::getPlatform() { return gAppMiddleMgr().getPlatform(); }
 

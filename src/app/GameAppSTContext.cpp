@@ -4,13 +4,13 @@
 #include "app/ManagerRegistry.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/network/SocketClient.h"
-#include "app/scenes/SceneShell.h"
+#include "app/scenes/SceneBase.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
 
 std::string GameAppSTContext::getSceneName() const {
-  auto* scene = dynamic_cast<SceneShell*>(pf::Director::getInstance().getRunningScene().get());
+  auto* scene = dynamic_cast<SceneBase*>(pf::Director::getInstance().getRunningScene().get());
   return scene ? scene->getSceneName() : STContext::getSceneName();
 }
 

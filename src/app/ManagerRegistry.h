@@ -127,7 +127,8 @@ inline constexpr const char* kRankManagerPath = "app.models.rank.RankManager";
 // managers reached only by path (the push-listener list) are registered at start-up.
 class ManagerRegistry {
  public:
-  template <class T>
+  // T built in the place of the path's class As (tests put a recording subclass there).
+  template <class T, class As = T>
   void registerFactory(const std::string& path);
   bool hasFactory(const std::string& path) const { return factories_.count(path) != 0; }
 
@@ -232,16 +233,17 @@ class ManagerRegistry {
   std::set<std::string> creating_;
 };
 
-template <class T>
+template <class T, class As>
 void ManagerRegistry::registerFactory(const std::string& path) {
-  Factory factory{typeid(T),
+  static_assert(std::is_base_of_v<As, T>);
+  Factory factory{typeid(As),
                   [] {
                     auto object = std::make_shared<T>();
-                    Entry entry{object, nullptr};
+                    Entry entry{std::static_pointer_cast<As>(object), nullptr};
                     if constexpr (std::is_base_of_v<ManagerBase, T>) entry.base = object.get();
                     return entry;
                   },
-                  [](void* object) { static_cast<T*>(object)->init(); }};
+                  [](void* object) { static_cast<As*>(object)->init(); }};
   factories_.insert_or_assign(path, std::move(factory));
 }
 
