@@ -127,7 +127,8 @@ inline constexpr const char* kRankManagerPath = "app.models.rank.RankManager";
 // managers reached only by path (the push-listener list) are registered at start-up.
 class ManagerRegistry {
  public:
-  // T built in the place of the path's class As (tests put a recording subclass there).
+  // `As` is the class the getters ask for; a test registers its subclass of a manager as that
+  // manager's class (registerFactory<FakeMarqueeManager, MarqueeManager>).
   template <class T, class As = T>
   void registerFactory(const std::string& path);
   bool hasFactory(const std::string& path) const { return factories_.count(path) != 0; }
@@ -235,10 +236,11 @@ class ManagerRegistry {
 
 template <class T, class As>
 void ManagerRegistry::registerFactory(const std::string& path) {
-  static_assert(std::is_base_of_v<As, T>);
+  static_assert(std::is_base_of_v<As, T>, "a manager registers as its own class or a base of it");
   Factory factory{typeid(As),
                   [] {
                     auto object = std::make_shared<T>();
+                    // Stored as As, so that get<As> casts back from the same address.
                     Entry entry{std::static_pointer_cast<As>(object), nullptr};
                     if constexpr (std::is_base_of_v<ManagerBase, T>) entry.base = object.get();
                     return entry;
