@@ -76,7 +76,7 @@ void ControllerBase::ctor(const pf::Table& given) {
   reloadProfile();
 }
 
-ControllerBase& ControllerBase::setSceneRootLayer(const pf::NodePtr& layer) {
+ControllerBase& ControllerBase::setSceneRootLayer(const std::shared_ptr<SceneRootLayer>& layer) {
   sceneRootLayer_ = layer;
   return *this;
 }
@@ -88,7 +88,7 @@ ControllerBase& ControllerBase::setGuideRootLayer(const pf::NodePtr& layer) {
   guideRootLayer_ = layer;
   return *this;
 }
-ControllerBase& ControllerBase::setLoadingRootLayer(const pf::NodePtr& layer) {
+ControllerBase& ControllerBase::setLoadingRootLayer(const std::shared_ptr<LoadingRootLayer>& layer) {
   loadingRootLayer_ = layer;
   return *this;
 }
@@ -96,11 +96,11 @@ ControllerBase& ControllerBase::setToastRootLayer(const pf::NodePtr& layer) {
   toastRootLayer_ = layer;
   return *this;
 }
-ControllerBase& ControllerBase::setTestRootLayer(const pf::NodePtr& layer) {
+ControllerBase& ControllerBase::setTestRootLayer(const std::shared_ptr<TestRootLayer>& layer) {
   testRootLayer_ = layer;
   return *this;
 }
-ControllerBase& ControllerBase::setVersionRootLayer(const pf::NodePtr& layer) {
+ControllerBase& ControllerBase::setVersionRootLayer(const std::shared_ptr<AppVersionRootLayer>& layer) {
   versionRootLayer_ = layer;
   return *this;
 }
@@ -116,10 +116,14 @@ ControllerBase& ControllerBase::setNeedShowNetworkError(bool need) {
 void ControllerBase::setDidShowWebView(bool shown) {
   didShowWebView_ = shown;
   if (!shown) return;
-  // The dialog stack and the loading indicator take over their layers when they land.
+  if (loadingRootLayer_) loadingRootLayer_->hideLoading();
 }
 
-void ControllerBase::setMinEnabled(bool enabled) { minEnabled_ = enabled; }
+void ControllerBase::setMinEnabled(bool enabled) {
+  minEnabled_ = enabled;
+  if (!sceneRootLayer_) return;
+  if (const pf::NodePtr& progress = sceneRootLayer_->getUpdateProgressNode()) progress->setVisible(enabled);
+}
 
 void ControllerBase::setWillEnterController(const std::shared_ptr<ControllerBase>& next) {
   willEnterController_ = next;
@@ -135,13 +139,14 @@ void ControllerBase::addPlist(const std::string& path) {
 
 int ControllerBase::getAlertCount() const { return 0; }
 
-void ControllerBase::reloadProfile() {}
+void ControllerBase::reloadProfile() { sceneRootLayer_->reloadProfile(); }
 
-void ControllerBase::reloadView() {}
+void ControllerBase::reloadView() { sceneRootLayer_->reloadView(); }
 
 void ControllerBase::sceneMenuDidClickedBack(NodeBase&) { backOnClicked(); }
 
 bool ControllerBase::didClickedBackKey() {
+  if (loadingRootLayer_ && loadingRootLayer_->backKeyOnClicked()) return true;
   if (enableBack_) backOnClicked();
   return true;
 }
@@ -222,6 +227,16 @@ void ControllerBase::profileDidClickedAddHeart(NodeBase& profileNode) {
   if (auto* profile = findComponent<ProfileNodeProtocal>()) profile->profileDidClickedAddHeart(profileNode);
 }
 
+void ControllerBase::alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) {
+  if (auto* alerts = findComponent<AlertLayerProtocal>()) alerts->alertDidClickedLeft(alert, button);
+}
+void ControllerBase::alertDidClickedRight(AlertLayerBase& alert, VKButton& button) {
+  if (auto* alerts = findComponent<AlertLayerProtocal>()) alerts->alertDidClickedRight(alert, button);
+}
+void ControllerBase::alertDidClickedClose(AlertLayerBase& alert, pf::Node* sender) {
+  if (auto* alerts = findComponent<AlertLayerProtocal>()) alerts->alertDidClickedClose(alert, sender);
+}
+
 void ControllerBase::playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card) {
   if (auto* player = findComponent<PlayerInfoProtocal>()) player->playerInfoAlertLayerClickedAddFriend(card);
 }
@@ -252,13 +267,9 @@ void ControllerBase::initComponent(const pf::Table&) {
   addComponent(std::make_unique<PlayerInfoProtocal>());
 }
 
-pf::NodePtr ControllerBase::addRootLayer(const pf::NodePtr& layer, int z) {
-  addChild(layer, z);
-  return layer;
-}
-
 void ControllerBase::initSceneRootLayer(const pf::Table& params) {
   sceneRootLayer_ = addRootLayer(createSceneRootLayer(params), kSceneRootZ);
+  sceneRootLayer_->setController(self());
 }
 void ControllerBase::initAlertRootLayer(const pf::Table& params) {
   alertRootLayer_ = addRootLayer(createAlertRootLayer(params), kAlertRootZ);
@@ -268,6 +279,7 @@ void ControllerBase::initGuideRootLayer(const pf::Table& params) {
 }
 void ControllerBase::initLoadingRootLayer(const pf::Table& params) {
   loadingRootLayer_ = addRootLayer(createLoadingRootLayer(params), kLoadingRootZ);
+  loadingRootLayer_->setController(self());
 }
 void ControllerBase::initToastRootLayer(const pf::Table& params) {
   toastRootLayer_ = addRootLayer(createToastRootLayer(params), kToastRootZ);
@@ -275,20 +287,29 @@ void ControllerBase::initToastRootLayer(const pf::Table& params) {
 void ControllerBase::initTestRootLayer(const pf::Table& params) {
   if (kIsRelease) return;
   testRootLayer_ = addRootLayer(createTestRootLayer(params), kTestRootZ);
+  testRootLayer_->setController(self());
 }
 void ControllerBase::initVersionRootLayer(const pf::Table&) {
   progressRootNode_ = addRootLayer(pf::Node::create(), kProgressRootZ);
   versionRootLayer_ = addRootLayer(createVersionRootLayer(progressRootNode_), kVersionRootZ);
 }
 
+std::shared_ptr<SceneRootLayer> ControllerBase::createSceneRootLayer(const pf::Table& params) {
+  return LayerBase::create<SceneRootLayer>(params);
+}
+std::shared_ptr<LoadingRootLayer> ControllerBase::createLoadingRootLayer(const pf::Table& params) {
+  return LayerBase::create<LoadingRootLayer>(params);
+}
+std::shared_ptr<TestRootLayer> ControllerBase::createTestRootLayer(const pf::Table& params) {
+  return LayerBase::create<TestRootLayer>(params);
+}
+std::shared_ptr<AppVersionRootLayer> ControllerBase::createVersionRootLayer(const pf::NodePtr& progressRootNode) {
+  return LayerBase::create<AppVersionRootLayer>(progressRootNode);
+}
 // Plain layers hold the slots whose layer classes come with their subsystems.
-pf::NodePtr ControllerBase::createSceneRootLayer(const pf::Table& params) { return LayerBase::create(params); }
 pf::NodePtr ControllerBase::createAlertRootLayer(const pf::Table& params) { return LayerBase::create(params); }
 pf::NodePtr ControllerBase::createGuideRootLayer(const pf::Table& params) { return LayerBase::create(params); }
-pf::NodePtr ControllerBase::createLoadingRootLayer(const pf::Table& params) { return LayerBase::create(params); }
 pf::NodePtr ControllerBase::createToastRootLayer(const pf::Table& params) { return LayerBase::create(params); }
-pf::NodePtr ControllerBase::createTestRootLayer(const pf::Table& params) { return LayerBase::create(params); }
-pf::NodePtr ControllerBase::createVersionRootLayer(const pf::NodePtr&) { return LayerBase::create(); }
 
 void ControllerBase::onEnter() {
   NodeBase::onEnter();

@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "app/controllers/components/ControllerComponent.h"
+#include "app/launcher/AppVersionRootLayer.h"
 #include "app/uikit/NodeBase.h"
+#include "app/uikit/NormalAlertLayer.h"
+#include "app/views/LoadingRootLayer.h"
+#include "app/views/SceneRootLayer.h"
+#include "app/views/test/TestRootLayer.h"
 #include "app/views/friend/PlayerInfoAlertLayerBase.h"
 #include "platform/base/Table.h"
 #include "platform/engine/EventListener.h"
@@ -24,7 +29,10 @@ namespace mj {
 //
 // Construction runs through create, which calls the virtual ctor once the object is complete, so
 // that subclasses' builders take part.
-class ControllerBase : public NodeBase {
+class ControllerBase : public NodeBase,
+                       public AlertClickedLeftTarget,
+                       public AlertClickedRightTarget,
+                       public AlertClickedCloseTarget {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -55,21 +63,21 @@ class ControllerBase : public NodeBase {
   // Other code compares it to tell which screen is current.
   const std::string& getClassName() const { return className_; }
 
-  const pf::NodePtr& getSceneRootLayer() const { return sceneRootLayer_; }
-  ControllerBase& setSceneRootLayer(const pf::NodePtr& layer);
+  const std::shared_ptr<SceneRootLayer>& getSceneRootLayer() const { return sceneRootLayer_; }
+  ControllerBase& setSceneRootLayer(const std::shared_ptr<SceneRootLayer>& layer);
   const pf::NodePtr& getAlertRootLayer() const { return alertRootLayer_; }
   ControllerBase& setAlertRootLayer(const pf::NodePtr& layer);
   const pf::NodePtr& getGuideRootLayer() const { return guideRootLayer_; }
   ControllerBase& setGuideRootLayer(const pf::NodePtr& layer);
-  const pf::NodePtr& getLoadingRootLayer() const { return loadingRootLayer_; }
-  ControllerBase& setLoadingRootLayer(const pf::NodePtr& layer);
+  const std::shared_ptr<LoadingRootLayer>& getLoadingRootLayer() const { return loadingRootLayer_; }
+  ControllerBase& setLoadingRootLayer(const std::shared_ptr<LoadingRootLayer>& layer);
   const pf::NodePtr& getToastRootLayer() const { return toastRootLayer_; }
   ControllerBase& setToastRootLayer(const pf::NodePtr& layer);
   // None in release builds.
-  const pf::NodePtr& getTestRootLayer() const { return testRootLayer_; }
-  ControllerBase& setTestRootLayer(const pf::NodePtr& layer);
-  const pf::NodePtr& getVersionRootLayer() const { return versionRootLayer_; }
-  ControllerBase& setVersionRootLayer(const pf::NodePtr& layer);
+  const std::shared_ptr<TestRootLayer>& getTestRootLayer() const { return testRootLayer_; }
+  ControllerBase& setTestRootLayer(const std::shared_ptr<TestRootLayer>& layer);
+  const std::shared_ptr<AppVersionRootLayer>& getVersionRootLayer() const { return versionRootLayer_; }
+  ControllerBase& setVersionRootLayer(const std::shared_ptr<AppVersionRootLayer>& layer);
 
   bool getEnableAutoLogin() const { return enableAutoLogin_; }
   ControllerBase& setEnableAutoLogin(bool enable);
@@ -124,6 +132,10 @@ class ControllerBase : public NodeBase {
   virtual void profileDidClickedAddBean(NodeBase& profileNode);
   virtual void profileDidClickedHead(NodeBase& profileNode);
   virtual void profileDidClickedAddHeart(NodeBase& profileNode);
+  // Dialog buttons.
+  void alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) override;
+  void alertDidClickedRight(AlertLayerBase& alert, VKButton& button) override;
+  void alertDidClickedClose(AlertLayerBase& alert, pf::Node* sender) override;
   // Player card.
   virtual void playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card);
   virtual void playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card);
@@ -161,21 +173,30 @@ class ControllerBase : public NodeBase {
   virtual void initVersionRootLayer(const pf::Table& params);
   virtual void initEventListener() {}
 
-  virtual pf::NodePtr createSceneRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params);
   virtual pf::NodePtr createAlertRootLayer(const pf::Table& params);
   virtual pf::NodePtr createGuideRootLayer(const pf::Table& params);
-  virtual pf::NodePtr createLoadingRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<LoadingRootLayer> createLoadingRootLayer(const pf::Table& params);
   virtual pf::NodePtr createToastRootLayer(const pf::Table& params);
-  virtual pf::NodePtr createTestRootLayer(const pf::Table& params);
-  virtual pf::NodePtr createVersionRootLayer(const pf::NodePtr& progressRootNode);
+  virtual std::shared_ptr<TestRootLayer> createTestRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<AppVersionRootLayer> createVersionRootLayer(const pf::NodePtr& progressRootNode);
 
  private:
-  pf::NodePtr addRootLayer(const pf::NodePtr& layer, int z);
+  template <class Layer>
+  std::shared_ptr<Layer> addRootLayer(const std::shared_ptr<Layer>& layer, int z) {
+    addChild(layer, z);
+    return layer;
+  }
+  std::shared_ptr<ControllerBase> self() { return std::static_pointer_cast<ControllerBase>(shared_from_this()); }
   void moveAlong(std::vector<pf::Vec2> points, float time);
 
   std::string className_;
-  pf::NodePtr sceneRootLayer_, alertRootLayer_, guideRootLayer_, loadingRootLayer_, toastRootLayer_;
-  pf::NodePtr testRootLayer_, versionRootLayer_, progressRootNode_;
+  std::shared_ptr<SceneRootLayer> sceneRootLayer_;
+  pf::NodePtr alertRootLayer_, guideRootLayer_, toastRootLayer_;
+  std::shared_ptr<LoadingRootLayer> loadingRootLayer_;
+  std::shared_ptr<TestRootLayer> testRootLayer_;
+  std::shared_ptr<AppVersionRootLayer> versionRootLayer_;
+  pf::NodePtr progressRootNode_;
   bool enableAutoLogin_ = false;
   bool needShowNetworkError_ = true;
   bool didShowWebView_ = false;

@@ -39,9 +39,13 @@ std::string SceneBase::musicPath(const std::string& stem) { return "back_music/"
 
 void SceneBase::initController(const pf::Table& params) { addController<ControllerBase>(params); }
 
-// The loading root layer takes these over when it lands.
-void SceneBase::showLoading(const pf::Table&) {}
-void SceneBase::hideLoading() {}
+void SceneBase::showLoading(const LoadingParams& params) {
+  if (controller_) controller_->getLoadingRootLayer()->showLoading(params);
+}
+
+void SceneBase::hideLoading() {
+  if (controller_) controller_->getLoadingRootLayer()->hideLoading();
+}
 
 void SceneBase::addToast(const std::string& text, double seconds) {
   if (controller_) controller_->addToast(text, seconds);

@@ -42,7 +42,7 @@ class SceneBase : public pf::Scene {
   const std::string& getMusicName() const { return musicName_; }
   SceneBase& setMusicName(const std::string& musicName);
 
-  void showLoading(const pf::Table& params);
+  void showLoading(const LoadingParams& params);
   void hideLoading();
   void addToast(const std::string& text, double seconds);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controllers/components/SceneProtocal.h"
+#include "app/uikit/VKButton.h"
 #include "app/utils/DebugSwitches.h"
 #include "platform/base/Random.h"
 #include "platform/engine/ActionInstant.h"
@@ -134,6 +135,94 @@ TEST_F(ControllerTest, TheBackKeyReachesTheScreenOnlyWhileItIsFullyShown) {
   EXPECT_FALSE(controller->getEnableBack()) << "the exit transition has started";
   EXPECT_TRUE(controller->didClickedBackKey());
   EXPECT_EQ(controller->backs, 3);
+}
+
+TEST_F(ControllerTest, TheBackKeyWithAnIndicatorUpGoesNoFurther) {
+  enter("StoreScene");
+  settle();
+  auto scene = SceneBase::create<SceneBase>();
+  auto controller = ControllerBase::create<BackCounting>();
+  scene->addChild(controller);
+  pf::Director::getInstance().replaceScene(scene);
+  settle();
+  LoadingRootLayer& loading = *controller->getLoadingRootLayer();
+  LoadingParams held;
+  held.text = "正在登录...";
+  held.needBlock = true;
+  loading.showLoading(held);
+  settle();
+  releaseBackKey();
+  EXPECT_EQ(controller->backs, 0);
+  EXPECT_NE(loading.getLoadingLayer(), nullptr) << "this indicator may not be closed by the key";
+
+  LoadingParams closable;
+  closable.text = "正在登录...";
+  closable.enableBackKeyToClose = true;
+  loading.showLoading(closable);
+  releaseBackKey();
+  EXPECT_EQ(controller->backs, 0) << "the indicator took the key and closed";
+  settle();
+  EXPECT_EQ(loading.getLoadingLayer(), nullptr);
+  releaseBackKey();
+  EXPECT_EQ(controller->backs, 1);
+
+  // A web view over the screen hides the indicator.
+  loading.showLoading(closable);
+  controller->setDidShowWebView(true);
+  EXPECT_TRUE(controller->getDidShowWebView());
+  EXPECT_EQ(loading.getLoadingLayer(), nullptr);
+}
+
+// A scene root layer with an update-progress node that counts the reloads it is handed.
+struct CountingRoot : SceneRootLayer {
+  CountingRoot() { setUpdateProgressNode(pf::Node::create()); }
+  void reloadProfile() override { ++profiles; }
+  void reloadView() override { ++views; }
+  int profiles = 0, views = 0;
+};
+struct WithCountingRoot : ControllerBase {
+  std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table&) override {
+    return std::make_shared<CountingRoot>();
+  }
+  CountingRoot& root() { return static_cast<CountingRoot&>(*getSceneRootLayer()); }
+};
+
+TEST_F(ControllerTest, TheControllerHandsReloadsAndTheUpdateProgressToItsSceneRoot) {
+  enter("StoreScene");
+  auto controller = ControllerBase::create<WithCountingRoot>();
+  EXPECT_EQ(controller->root().profiles, 1) << "construction reloads the profile";
+  EXPECT_EQ(controller->getSceneRootLayer()->getController().get(), controller.get());
+  controller->reloadProfile();
+  controller->reloadView();
+  EXPECT_EQ(controller->root().profiles, 2);
+  EXPECT_EQ(controller->root().views, 1);
+  const pf::NodePtr& progress = controller->getSceneRootLayer()->getUpdateProgressNode();
+  controller->setMinEnabled(false);
+  EXPECT_FALSE(progress->isVisible());
+  EXPECT_FALSE(controller->getMinEnabled());
+  controller->setMinEnabled(true);
+  EXPECT_TRUE(progress->isVisible());
+  EXPECT_EQ(controller->getVersionRootLayer()->getProgressRootNode()->getLocalZOrder(), 90);
+}
+
+TEST_F(ControllerTest, DialogButtonsWithoutAnAnswerCloseTheirDialog) {
+  using Click = std::function<void(ControllerBase&, AlertLayerBase&)>;
+  const std::pair<const char*, Click> clicks[] = {
+      {"left", [](ControllerBase& c, AlertLayerBase& a) { auto b = std::make_shared<VKButton>(); c.alertDidClickedLeft(a, *b); }},
+      {"right", [](ControllerBase& c, AlertLayerBase& a) { auto b = std::make_shared<VKButton>(); c.alertDidClickedRight(a, *b); }},
+      {"close", [](ControllerBase& c, AlertLayerBase& a) { c.alertDidClickedClose(a, nullptr); }},
+  };
+  enter("StoreScene");
+  ControllerBase& controller = *runningScene().getController();
+  for (const auto& [name, click] : clicks) {
+    SCOPED_TRACE(name);
+    auto alert = LayerBase::create<AlertLayerBase>();
+    controller.getAlertRootLayer()->addChild(alert);
+    click(controller, *alert);
+    EXPECT_TRUE(alert->getHiding());
+    step(0.2f);
+    EXPECT_EQ(alert->getParent(), nullptr);
+  }
 }
 
 void expectAt(const pf::Node& node, const pf::Vec2& point) {
