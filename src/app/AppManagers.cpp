@@ -2,13 +2,17 @@
 
 #include "app/ManagerRegistry.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/user/UserManager.h"
 
 namespace mj {
 
 void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<SeatManager>(kSeatManagerPath);
   registry.registerFactory<GameOnlineManager>(kGameOnlineManagerPath);
+  registry.registerFactory<LoginManager>(kLoginManagerPath);
+  registry.registerFactory<UserManager>(kUserManagerPath);
 }
 
 }  // namespace mj

@@ -1,7 +1,19 @@
 #include "app/models/friend/FriendManager.h"
 
+#include "app/utils/Log.h"
+
 namespace mj {
 
-void FriendManager::requestFriendApplyAdd(std::int64_t, const std::string&, bool) {}
+void FriendManager::requestFriendList() {
+  print_manager("FriendManager:requestFriendList");
+}
+
+void FriendManager::requestFriendApplyList() {
+  print_manager("FriendManager:requestFriendApplyList");
+}
+
+void FriendManager::requestFriendApplyAdd(std::int64_t uid, const std::string&, bool) {
+  print_manager("FriendManager:requestFriendApplyAdd %lld", static_cast<long long>(uid));
+}
 
 }  // namespace mj

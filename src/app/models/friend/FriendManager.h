@@ -6,10 +6,12 @@
 
 namespace mj {
 
-// The player's friends. The friend requests come with the friends screens; until then an
-// application is not sent.
+// Friends. Not built yet: the login's requests for the friend and application lists are only logged,
+// and a friend application is not sent.
 class FriendManager : public ManagerBase {
  public:
+  virtual void requestFriendList();
+  virtual void requestFriendApplyList();
   // Asks the server to send the player of that id a friend application.
   virtual void requestFriendApplyAdd(std::int64_t uid, const std::string& nickname, bool isRobot);
 };

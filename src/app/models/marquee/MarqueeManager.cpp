@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 
 namespace mj {
@@ -15,6 +16,10 @@ void MarqueeManager::addInfo(const std::vector<std::string>& texts) {
     announced.push_back(toRunMarkup(text));
   }
   sendMsg(kSetMarqueeInfoEvent, announced);
+}
+
+void MarqueeManager::updateMarqueeInfo(const pf::Table& contents) {
+  print_manager("MarqueeManager:updateMarqueeInfo %d", static_cast<int>(contents.size()));
 }
 
 int MarqueeManager::getMessageCount() const {

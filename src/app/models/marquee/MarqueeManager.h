@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/models/base/ManagerBase.h"
+#include "platform/base/Table.h"
 
 namespace mj {
 
@@ -21,6 +22,9 @@ class MarqueeManager : public ManagerBase {
   virtual void addInfo(const std::vector<std::string>& texts);
   // Asks the server for the player's marquee texts; nothing is asked yet.
   virtual void getMarqueeInfo() {}
+  // The marquee lines of the system information ([{content, times}]); only logged until the
+  // messages feature takes them.
+  virtual void updateMarqueeInfo(const pf::Table& contents);
   // The texts waiting in the three queues together.
   virtual int getMessageCount() const;
   // Removes and gives the next text: the oldest system text, else the oldest of the client's own,
