@@ -59,7 +59,7 @@ void NormalAlertLayer::initLayout(const pf::Table& row) {
   leftButton_ = makeButton(row, "leftBtnTitle", "leftBtnType", true);
   rightButton_ = makeButton(row, "rightBtnTitle", "rightBtnType", false);
   isOneBtn_ = (leftButton_ == nullptr) != (rightButton_ == nullptr);
-  placeButtons(kWidth);
+  placeButtons();
 
   const bool hasButtons = leftButton_ || rightButton_;
   float height = titleBand + kBelowTitle + msgLabel_->getSize().height + kBottomMargin;
@@ -106,8 +106,8 @@ VKButtonPtr NormalAlertLayer::makeButton(const pf::Table& row, const char* title
   return button;
 }
 
-void NormalAlertLayer::placeButtons(float width) {
-  const float middle = width / 2;
+void NormalAlertLayer::placeButtons() {
+  const float middle = kWidth / 2;
   if (leftButton_) leftButton_->setPosition(rightButton_ ? middle - kButtonOffset : middle, kButtonY);
   if (rightButton_) rightButton_->setPosition(leftButton_ ? middle + kButtonOffset : middle, kButtonY);
 }

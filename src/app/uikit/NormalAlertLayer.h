@@ -99,7 +99,7 @@ class NormalAlertLayer : public AlertLayerBase, public FrameCloseTarget {
 
   RichLabelPtr makeMessageLabel(const pf::Table& row) const;
   VKButtonPtr makeButton(const pf::Table& row, const char* titleColumn, const char* typeColumn, bool left);
-  void placeButtons(float width);
+  void placeButtons();
   void makeTextArea(float titleBand, float height);
 
   AlertFrameNodePtr frameNode_;

@@ -102,16 +102,24 @@ double getCharLen(const std::string& text, double unit) {
 }
 
 std::string convertFormatTxt(const std::string& text, const pf::Table& values) {
-  if (!values.is_object()) return text;
-  std::string out = text;
-  for (const auto& [name, value] : values.items()) {
-    const std::string mark = "#" + name + "#";
-    const std::string replacement = valueText(value);
-    for (std::size_t pos = out.find(mark); pos != std::string::npos;
-         pos = out.find(mark, pos + replacement.size())) {
-      out.replace(pos, mark.size(), replacement);
+  if (!values.is_object() || values.empty()) return text;
+  // One pass from left to right, so an inserted value is never read as a placeholder itself.
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t open; (open = text.find('#', pos)) != std::string::npos;) {
+    const std::size_t close = text.find('#', open + 1);
+    if (close == std::string::npos) break;
+    const auto value = values.find(text.substr(open + 1, close - open - 1));
+    if (value == values.end()) {
+      out.append(text, pos, close - pos);  // the closing sign may open the next placeholder
+      pos = close;
+      continue;
     }
+    out.append(text, pos, open - pos);
+    out += valueText(*value);
+    pos = close + 1;
   }
+  out.append(text, pos, std::string::npos);
   return out;
 }
 

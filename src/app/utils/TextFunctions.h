@@ -39,7 +39,8 @@ std::string SubStringWithLength(const std::string& text, int n);
 // Display width: one-byte characters add unit / 2, longer UTF-8 characters add unit.
 double getCharLen(const std::string& text, double unit);
 
-// Replaces every "#name#" by the text of the map's value under name.
+// Replaces every "#name#" by the text of the map's value under name; a value is inserted as it
+// stands (a placeholder inside it stays), a name without a value stays in the text.
 std::string convertFormatTxt(const std::string& text, const pf::Table& values);
 
 // Eleven characters: "1", one of 3, 4, 5, 7, 8, then nine decimal digits.

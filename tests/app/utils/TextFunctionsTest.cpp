@@ -83,6 +83,9 @@ TEST(TextFunctions, ConvertFormatTxtFillsNamedPlaceholders) {
   EXPECT_EQ(convertFormatTxt("#a#", nullptr), "#a#");
   // A value that contains its own placeholder is not expanded again.
   EXPECT_EQ(convertFormatTxt("#a#", {{"a", "#a#"}}), "#a#");
+  // Nor is a value that holds another key's placeholder: values are inserted as they stand.
+  EXPECT_EQ(convertFormatTxt("#a# #b#", {{"a", "#b#"}, {"b", "y"}}), "#b# y");
+  EXPECT_EQ(convertFormatTxt("5# of #n# #", {{"n", 3}}), "5# of 3 #") << "a lone sign stays";
 }
 
 TEST(TextFunctions, CheckIsMobileAndDiscount) {

@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "app/uikit/AlertLayerBase.h"
+#include "app/uikit/LayerBase.h"
+#include "app/uikit/NormalAlertLayer.h"
+
+namespace mj {
+
+class AlertRootLayer;
+using AlertRootLayerPtr = std::shared_ptr<AlertRootLayer>;
+
+// A screen's dialog stack (depth 100 of its controller). It adds each dialog to the screen at once,
+// makes the controller the dialog's target and itself the one told of its closing, and keeps the
+// open dialogs in the order of opening: the last one is the top, which gets the back key.
+//
+// Dialogs whose number is a top number (the two migration notices) are drawn above all others of
+// the layer, even above dialogs opened after them; the stack's top still follows the order of
+// opening. Bus: "didPushAlert" after every push (the dialog as the payload's object, an
+// AlertLayerBasePtr), "didCloseAllAlert" when a closing dialog leaves the stack empty; both are
+// sent synchronously. The stack holds a dialog from its push until it reports its closing; dialogs
+// still open when the screen goes leave with it, without closing notices.
+class AlertRootLayer : public LayerBase, public AlertCloseListener {
+ public:
+  static constexpr int kTopZOrder = 100;
+  static constexpr int kAlertZOrder = 0;
+  using AlertArr = std::vector<AlertLayerBasePtr>;
+
+  // The controller is usually set right after creation, by the controller itself.
+  explicit AlertRootLayer(const pf::Table& params = pf::Table::object(), const ViewTargetPtr& controller = nullptr);
+
+  const AlertArr& getAlertArr() const { return alertArr_; }
+  void setAlertArr(AlertArr alerts) { alertArr_ = std::move(alerts); }
+  ViewTargetPtr getController() const { return controller_.get(); }
+  void setController(const ViewTargetPtr& controller) { controller_ = TargetRef(controller); }
+  const std::set<int>& getTopIdMap() const { return topIdMap_; }
+  void setTopIdMap(std::set<int> ids) { topIdMap_ = std::move(ids); }
+
+  bool isExistsAlert() const { return !alertArr_.empty(); }
+  void addTopId(int id) { topIdMap_.insert(id); }
+  bool isTopId(int id) const { return topIdMap_.count(id) != 0; }
+
+  // Opens a dialog the caller has made. Ignores none and nodes that are not dialogs; adds nothing
+  // while the controller has a web view open. A number already open is opened again above it.
+  void pushAlertLayer(const pf::NodePtr& layer);
+  // Closes, from the top down, every dialog that is not a top number (all with includeTop), and
+  // with onlyBackClosable only those the back key may close. Dialogs without a number close too.
+  void popAllAlertLayer(bool includeTop = false, bool onlyBackClosable = false);
+  // Told by each dialog at the start of its hide; a second report of one dialog finds nothing.
+  void didCloseAlertLayer(AlertLayerBase& alert) override;
+  // The newest open dialog of that number, or nullptr.
+  AlertLayerBasePtr getAlertLayerWithId(std::optional<int> id) const;
+  // Closes the newest open dialog of that number.
+  void removeAlertLayerWithId(std::optional<int> id);
+  // Passes the key to the top dialog and takes it (true) whatever the dialog did; false when no
+  // dialog is open.
+  bool backKeyOnClicked();
+
+  // The text dialog of the row (an AlertConfig row or a table of its columns), pushed; nullptr when
+  // the row is refused.
+  NormalAlertLayerPtr addAlertLayer(const pf::Table& row);
+  // The text dialog of that AlertConfig number, its placeholders filled from the parameters, pushed;
+  // nullptr for no number or a number without a row.
+  NormalAlertLayerPtr addAlertLayerWithConfig(std::optional<int> id, const pf::Table& params = nullptr);
+
+ private:
+  bool isTopAlert(const AlertLayerBase& alert) const;
+  bool isWebViewShown() const;
+
+  AlertArr alertArr_;
+  std::set<int> topIdMap_;
+  TargetRef controller_;
+};
+
+}  // namespace mj
