@@ -80,7 +80,7 @@ ControllerBase& ControllerBase::setSceneRootLayer(const std::shared_ptr<SceneRoo
   sceneRootLayer_ = layer;
   return *this;
 }
-ControllerBase& ControllerBase::setAlertRootLayer(const pf::NodePtr& layer) {
+ControllerBase& ControllerBase::setAlertRootLayer(const AlertRootLayerPtr& layer) {
   alertRootLayer_ = layer;
   return *this;
 }
@@ -116,6 +116,7 @@ ControllerBase& ControllerBase::setNeedShowNetworkError(bool need) {
 void ControllerBase::setDidShowWebView(bool shown) {
   didShowWebView_ = shown;
   if (!shown) return;
+  if (alertRootLayer_) alertRootLayer_->popAllAlertLayer();
   if (loadingRootLayer_) loadingRootLayer_->hideLoading();
 }
 
@@ -137,7 +138,9 @@ void ControllerBase::addPlist(const std::string& path) {
   DisplayHelpers::addPVRSpriteFrames(path);
 }
 
-int ControllerBase::getAlertCount() const { return 0; }
+int ControllerBase::getAlertCount() const {
+  return alertRootLayer_ ? static_cast<int>(alertRootLayer_->getAlertArr().size()) : 0;
+}
 
 void ControllerBase::reloadProfile() { sceneRootLayer_->reloadProfile(); }
 
@@ -147,6 +150,7 @@ void ControllerBase::sceneMenuDidClickedBack(NodeBase&) { backOnClicked(); }
 
 bool ControllerBase::didClickedBackKey() {
   if (loadingRootLayer_ && loadingRootLayer_->backKeyOnClicked()) return true;
+  if (alertRootLayer_ && alertRootLayer_->backKeyOnClicked()) return true;
   if (enableBack_) backOnClicked();
   return true;
 }
@@ -273,6 +277,7 @@ void ControllerBase::initSceneRootLayer(const pf::Table& params) {
 }
 void ControllerBase::initAlertRootLayer(const pf::Table& params) {
   alertRootLayer_ = addRootLayer(createAlertRootLayer(params), kAlertRootZ);
+  alertRootLayer_->setController(self());
 }
 void ControllerBase::initGuideRootLayer(const pf::Table& params) {
   guideRootLayer_ = addRootLayer(createGuideRootLayer(params), kGuideRootZ);
@@ -297,6 +302,9 @@ void ControllerBase::initVersionRootLayer(const pf::Table&) {
 std::shared_ptr<SceneRootLayer> ControllerBase::createSceneRootLayer(const pf::Table& params) {
   return LayerBase::create<SceneRootLayer>(params);
 }
+AlertRootLayerPtr ControllerBase::createAlertRootLayer(const pf::Table& params) {
+  return LayerBase::create<AlertRootLayer>(params);
+}
 std::shared_ptr<LoadingRootLayer> ControllerBase::createLoadingRootLayer(const pf::Table& params) {
   return LayerBase::create<LoadingRootLayer>(params);
 }
@@ -307,7 +315,6 @@ std::shared_ptr<AppVersionRootLayer> ControllerBase::createVersionRootLayer(cons
   return LayerBase::create<AppVersionRootLayer>(progressRootNode);
 }
 // Plain layers hold the slots whose layer classes come with their subsystems.
-pf::NodePtr ControllerBase::createAlertRootLayer(const pf::Table& params) { return LayerBase::create(params); }
 pf::NodePtr ControllerBase::createGuideRootLayer(const pf::Table& params) { return LayerBase::create(params); }
 pf::NodePtr ControllerBase::createToastRootLayer(const pf::Table& params) { return LayerBase::create(params); }
 

@@ -6,8 +6,10 @@
 
 #include "app/controllers/components/ControllerComponent.h"
 #include "app/launcher/AppVersionRootLayer.h"
+#include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/NormalAlertLayer.h"
+#include "app/uikit/WebViewCover.h"
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/SceneRootLayer.h"
 #include "app/views/test/TestRootLayer.h"
@@ -32,7 +34,8 @@ namespace mj {
 class ControllerBase : public NodeBase,
                        public AlertClickedLeftTarget,
                        public AlertClickedRightTarget,
-                       public AlertClickedCloseTarget {
+                       public AlertClickedCloseTarget,
+                       public WebViewCover {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -65,8 +68,8 @@ class ControllerBase : public NodeBase,
 
   const std::shared_ptr<SceneRootLayer>& getSceneRootLayer() const { return sceneRootLayer_; }
   ControllerBase& setSceneRootLayer(const std::shared_ptr<SceneRootLayer>& layer);
-  const pf::NodePtr& getAlertRootLayer() const { return alertRootLayer_; }
-  ControllerBase& setAlertRootLayer(const pf::NodePtr& layer);
+  const AlertRootLayerPtr& getAlertRootLayer() const { return alertRootLayer_; }
+  ControllerBase& setAlertRootLayer(const AlertRootLayerPtr& layer);
   const pf::NodePtr& getGuideRootLayer() const { return guideRootLayer_; }
   ControllerBase& setGuideRootLayer(const pf::NodePtr& layer);
   const std::shared_ptr<LoadingRootLayer>& getLoadingRootLayer() const { return loadingRootLayer_; }
@@ -83,7 +86,7 @@ class ControllerBase : public NodeBase,
   ControllerBase& setEnableAutoLogin(bool enable);
   bool getNeedShowNetworkError() const { return needShowNetworkError_; }
   ControllerBase& setNeedShowNetworkError(bool need);
-  bool getDidShowWebView() const { return didShowWebView_; }
+  bool getDidShowWebView() const override { return didShowWebView_; }
   // True also closes every dialog and hides the loading indicator: the web view covers them.
   void setDidShowWebView(bool shown);
   bool getMinEnabled() const { return minEnabled_; }
@@ -174,7 +177,7 @@ class ControllerBase : public NodeBase,
   virtual void initEventListener() {}
 
   virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params);
-  virtual pf::NodePtr createAlertRootLayer(const pf::Table& params);
+  virtual AlertRootLayerPtr createAlertRootLayer(const pf::Table& params);
   virtual pf::NodePtr createGuideRootLayer(const pf::Table& params);
   virtual std::shared_ptr<LoadingRootLayer> createLoadingRootLayer(const pf::Table& params);
   virtual pf::NodePtr createToastRootLayer(const pf::Table& params);
@@ -192,7 +195,8 @@ class ControllerBase : public NodeBase,
 
   std::string className_;
   std::shared_ptr<SceneRootLayer> sceneRootLayer_;
-  pf::NodePtr alertRootLayer_, guideRootLayer_, toastRootLayer_;
+  AlertRootLayerPtr alertRootLayer_;
+  pf::NodePtr guideRootLayer_, toastRootLayer_;
   std::shared_ptr<LoadingRootLayer> loadingRootLayer_;
   std::shared_ptr<TestRootLayer> testRootLayer_;
   std::shared_ptr<AppVersionRootLayer> versionRootLayer_;

@@ -137,7 +137,7 @@ TEST_F(ControllerTest, TheBackKeyReachesTheScreenOnlyWhileItIsFullyShown) {
   EXPECT_EQ(controller->backs, 3);
 }
 
-TEST_F(ControllerTest, TheBackKeyWithAnIndicatorUpGoesNoFurther) {
+TEST_F(ControllerTest, AnIndicatorOrAnOpenDialogTakesTheBackKey) {
   enter("StoreScene");
   settle();
   auto scene = SceneBase::create<SceneBase>();
@@ -146,6 +146,14 @@ TEST_F(ControllerTest, TheBackKeyWithAnIndicatorUpGoesNoFurther) {
   pf::Director::getInstance().replaceScene(scene);
   settle();
   LoadingRootLayer& loading = *controller->getLoadingRootLayer();
+  AlertRootLayer& alerts = *controller->getAlertRootLayer();
+  EXPECT_EQ(controller->getAlertCount(), 0);
+
+  // A dialog that refuses the key, and an indicator over it.
+  auto refusing = LayerBase::create<AlertLayerBase>();
+  refusing->setEnableBackKeyToClose(false);
+  alerts.pushAlertLayer(refusing);
+  EXPECT_EQ(controller->getAlertCount(), 1);
   LoadingParams held;
   held.text = "正在登录...";
   held.needBlock = true;
@@ -155,22 +163,38 @@ TEST_F(ControllerTest, TheBackKeyWithAnIndicatorUpGoesNoFurther) {
   EXPECT_EQ(controller->backs, 0);
   EXPECT_NE(loading.getLoadingLayer(), nullptr) << "this indicator may not be closed by the key";
 
+  // An indicator that the key closes takes the key, and the dialog does not see it.
+  auto closing = LayerBase::create<AlertLayerBase>();
+  closing->setEnableBackKeyToClose(true);
+  alerts.pushAlertLayer(closing);
   LoadingParams closable;
   closable.text = "正在登录...";
   closable.enableBackKeyToClose = true;
   loading.showLoading(closable);
   releaseBackKey();
-  EXPECT_EQ(controller->backs, 0) << "the indicator took the key and closed";
   settle();
   EXPECT_EQ(loading.getLoadingLayer(), nullptr);
-  releaseBackKey();
-  EXPECT_EQ(controller->backs, 1);
+  EXPECT_EQ(controller->getAlertCount(), 2);
 
-  // A web view over the screen hides the indicator.
+  // Without the indicator the top dialog takes it: the closable one goes, the refusing one stays.
+  releaseBackKey();
+  settle();
+  EXPECT_EQ(controller->getAlertCount(), 1);
+  releaseBackKey();
+  settle();
+  EXPECT_EQ(controller->getAlertCount(), 1);
+  EXPECT_EQ(controller->backs, 0);
+
+  // A web view over the screen closes the dialogs and hides the indicator.
   loading.showLoading(closable);
   controller->setDidShowWebView(true);
   EXPECT_TRUE(controller->getDidShowWebView());
   EXPECT_EQ(loading.getLoadingLayer(), nullptr);
+  EXPECT_EQ(controller->getAlertCount(), 0);
+  releaseBackKey();
+  EXPECT_EQ(controller->backs, 1);
+  alerts.pushAlertLayer(LayerBase::create<AlertLayerBase>());
+  EXPECT_EQ(controller->getAlertCount(), 0) << "no dialog opens under a web view";
 }
 
 // A scene root layer with an update-progress node that counts the reloads it is handed.

@@ -12,7 +12,7 @@ namespace mj {
 namespace {
 
 // What the dialog root layer was asked to open.
-struct RecordingAlerts : LayerBase, AlertOpeners {
+struct RecordingAlerts : AlertRootLayer, AlertOpeners {
   struct Opened {
     int alertId;
     int goodsId;  // -1 without goods
@@ -34,7 +34,7 @@ struct RecordingAlerts : LayerBase, AlertOpeners {
 };
 
 struct ControllerWithOpeners : ControllerBase {
-  pf::NodePtr createAlertRootLayer(const pf::Table&) override { return std::make_shared<RecordingAlerts>(); }
+  AlertRootLayerPtr createAlertRootLayer(const pf::Table&) override { return std::make_shared<RecordingAlerts>(); }
   RecordingAlerts& alerts() { return static_cast<RecordingAlerts&>(*getAlertRootLayer()); }
 };
 
