@@ -17,6 +17,7 @@
 #include "app/controllers/components/SceneProtocal.h"
 #include "app/controllers/components/TitleCompleteProtocal.h"
 #include "app/extensions/DisplayHelpers.h"
+#include "app/launcher/AppToLaunch.h"
 #include "app/uikit/LayerBase.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/Log.h"
@@ -329,6 +330,7 @@ void ControllerBase::onEnterTransitionFinish() {
   initEventListener();
   reloadProfile();
   enableBack_ = true;
+  AppToLaunch::autoShowUpdateAlert();
 }
 
 void ControllerBase::onExitTransitionStart() {
