@@ -85,7 +85,7 @@ ControllerBase& ControllerBase::setAlertRootLayer(const AlertRootLayerPtr& layer
   alertRootLayer_ = layer;
   return *this;
 }
-ControllerBase& ControllerBase::setGuideRootLayer(const pf::NodePtr& layer) {
+ControllerBase& ControllerBase::setGuideRootLayer(const std::shared_ptr<GuideRootLayer>& layer) {
   guideRootLayer_ = layer;
   return *this;
 }
@@ -282,6 +282,7 @@ void ControllerBase::initAlertRootLayer(const pf::Table& params) {
 }
 void ControllerBase::initGuideRootLayer(const pf::Table& params) {
   guideRootLayer_ = addRootLayer(createGuideRootLayer(params), kGuideRootZ);
+  guideRootLayer_->setController(self());
 }
 void ControllerBase::initLoadingRootLayer(const pf::Table& params) {
   loadingRootLayer_ = addRootLayer(createLoadingRootLayer(params), kLoadingRootZ);
@@ -306,6 +307,9 @@ std::shared_ptr<SceneRootLayer> ControllerBase::createSceneRootLayer(const pf::T
 AlertRootLayerPtr ControllerBase::createAlertRootLayer(const pf::Table& params) {
   return LayerBase::create<AlertRootLayer>(params);
 }
+std::shared_ptr<GuideRootLayer> ControllerBase::createGuideRootLayer(const pf::Table& params) {
+  return LayerBase::create<GuideRootLayer>(params);
+}
 std::shared_ptr<LoadingRootLayer> ControllerBase::createLoadingRootLayer(const pf::Table& params) {
   return LayerBase::create<LoadingRootLayer>(params);
 }
@@ -316,7 +320,6 @@ std::shared_ptr<AppVersionRootLayer> ControllerBase::createVersionRootLayer(cons
   return LayerBase::create<AppVersionRootLayer>(progressRootNode);
 }
 // Plain layers hold the slots whose layer classes come with their subsystems.
-pf::NodePtr ControllerBase::createGuideRootLayer(const pf::Table& params) { return LayerBase::create(params); }
 pf::NodePtr ControllerBase::createToastRootLayer(const pf::Table& params) { return LayerBase::create(params); }
 
 void ControllerBase::onEnter() {

@@ -10,6 +10,7 @@
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/WebViewCover.h"
+#include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/SceneRootLayer.h"
 #include "app/views/test/TestRootLayer.h"
@@ -70,8 +71,8 @@ class ControllerBase : public NodeBase,
   ControllerBase& setSceneRootLayer(const std::shared_ptr<SceneRootLayer>& layer);
   const AlertRootLayerPtr& getAlertRootLayer() const { return alertRootLayer_; }
   ControllerBase& setAlertRootLayer(const AlertRootLayerPtr& layer);
-  const pf::NodePtr& getGuideRootLayer() const { return guideRootLayer_; }
-  ControllerBase& setGuideRootLayer(const pf::NodePtr& layer);
+  const std::shared_ptr<GuideRootLayer>& getGuideRootLayer() const { return guideRootLayer_; }
+  ControllerBase& setGuideRootLayer(const std::shared_ptr<GuideRootLayer>& layer);
   const std::shared_ptr<LoadingRootLayer>& getLoadingRootLayer() const { return loadingRootLayer_; }
   ControllerBase& setLoadingRootLayer(const std::shared_ptr<LoadingRootLayer>& layer);
   const pf::NodePtr& getToastRootLayer() const { return toastRootLayer_; }
@@ -178,7 +179,7 @@ class ControllerBase : public NodeBase,
 
   virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params);
   virtual AlertRootLayerPtr createAlertRootLayer(const pf::Table& params);
-  virtual pf::NodePtr createGuideRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<GuideRootLayer> createGuideRootLayer(const pf::Table& params);
   virtual std::shared_ptr<LoadingRootLayer> createLoadingRootLayer(const pf::Table& params);
   virtual pf::NodePtr createToastRootLayer(const pf::Table& params);
   virtual std::shared_ptr<TestRootLayer> createTestRootLayer(const pf::Table& params);
@@ -196,7 +197,8 @@ class ControllerBase : public NodeBase,
   std::string className_;
   std::shared_ptr<SceneRootLayer> sceneRootLayer_;
   AlertRootLayerPtr alertRootLayer_;
-  pf::NodePtr guideRootLayer_, toastRootLayer_;
+  std::shared_ptr<GuideRootLayer> guideRootLayer_;
+  pf::NodePtr toastRootLayer_;
   std::shared_ptr<LoadingRootLayer> loadingRootLayer_;
   std::shared_ptr<TestRootLayer> testRootLayer_;
   std::shared_ptr<AppVersionRootLayer> versionRootLayer_;
