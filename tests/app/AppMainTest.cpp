@@ -222,8 +222,10 @@ TEST_F(AppMainTest, TheLauncherReachesTheControllerOfTheRunningScene) {
 
   EXPECT_TRUE(getAppSide()->hasController());
   EXPECT_TRUE(LaunchToApp::shouldAutoShowUpdateAlert());
-  AppToLaunch::autoShowUpdateAlert();
+  // The first screen asked once when it was shown; asking again asks again.
   EXPECT_EQ(launcher->messages, std::vector<std::string>{"e_app_auto_show_alert"});
+  AppToLaunch::autoShowUpdateAlert();
+  EXPECT_EQ(launcher->messages, (std::vector<std::string>{"e_app_auto_show_alert", "e_app_auto_show_alert"}));
   LaunchToApp::showToast("下载完成");
   EXPECT_NE(logText().find("toast (1.0 s): 下载完成"), std::string::npos);
 }

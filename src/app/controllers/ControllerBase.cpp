@@ -56,7 +56,10 @@ bool isNumber(const pf::Table& point, const char* key) {
 
 ControllerBase::ControllerBase(std::string className) : className_(std::move(className)) {}
 
-ControllerBase::~ControllerBase() = default;
+// A controller dropped without a cleanup must not leave its key listener behind.
+ControllerBase::~ControllerBase() {
+  if (keyListener_) pf::Director::getInstance().getEventDispatcher().removeEventListener(keyListener_);
+}
 
 void ControllerBase::ctor(const pf::Table& given) {
   const pf::Table params = given.is_object() ? given : pf::Table::object();
