@@ -21,6 +21,7 @@
 #include "app/network/NetCode.h"
 #include "app/network/ProtoConfig.h"
 #include "app/network/RequestBase.h"
+#include "app/network/request/user/UserRequests.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
@@ -138,8 +139,7 @@ SendResult LoginManager::sendHttp(const std::shared_ptr<RequestBase>& request) {
 SendResult LoginManager::requestRegister() {
   print_manager("LoginManager:requestRegister");
   const pf::Table fields = deviceFields();
-  auto request = std::make_shared<RequestBase>(fields, [this](RequestBase& done) { responseRegiser(done); },
-                                               REQUEST_USER_REGISER);
+  auto request = std::make_shared<RequestRegister>(fields, [this](RequestBase& done) { responseRegiser(done); });
   if (fields.contains("uuid")) request->context()["uuid"] = fields["uuid"];
   return sendHttp(request);
 }
@@ -149,8 +149,7 @@ SendResult LoginManager::requestLogin(std::int64_t uid, const std::string& passw
   pf::Table fields = deviceFields();
   fields["uid"] = uid;
   fields["password"] = password;
-  auto request = std::make_shared<RequestBase>(fields, [this](RequestBase& done) { responseLogin(done); },
-                                               REQUEST_USER_LOGIN);
+  auto request = std::make_shared<RequestLogin>(fields, [this](RequestBase& done) { responseLogin(done); });
   request->context()["uid"] = uid;
   request->context()["password"] = password;
   request->context()["enableRegistered"] = enableRegistered;
@@ -315,9 +314,8 @@ void LoginManager::onGateConnected() {
 
 SendResult LoginManager::requestConnectEntry() {
   pf::Table fields = {{"uid", numberIn(VKData(), kUid).value_or(0)}, {"token", textIn(VKData(), kToken)}};
-  auto request = std::make_shared<RequestBase>(std::move(fields),
-                                               [this](RequestBase& done) { responseConnectEntry(done); },
-                                               REQUEST_CONNECT_ENTRY);
+  auto request = std::make_shared<RequestConnectEntry>(std::move(fields),
+                                                       [this](RequestBase& done) { responseConnectEntry(done); });
   isLogining_ = connectEntrying_ = true;
   SendResult result = gSocketClient().sendGameServer(request);
   if (!result) isLogining_ = connectEntrying_ = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppManagers.h"
 #include "app/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
@@ -64,14 +65,16 @@ class LoginFixture : public testsupport::NetworkFixture {
   // A start of the program on this device: the local data as the last run saved it.
   void startDevice() {
     pf::FileUtils::getInstance().setWritablePath(dir->str());
+    registerManagerFactories(gMgr());
     auto device = std::make_unique<DeviceBridge>();
     bridge = device.get();
     setAppMiddleMgr(std::move(device));
     Log::load().setUserDataPathProvider([this] { return dir->str(); });
     gMgr().getUserDefaultManager();
     gMgr().getTodayManager();
-    // As at start-up: the login listens for socket losses before anybody else.
+    // As at start-up: the login listens for socket losses before anybody else; then the pushes.
     gMgr().getLoginManager();
+    gMgr().initPublishListener();
   }
 
   void stopDevice() {

@@ -29,6 +29,84 @@ class LoginSession : public fixture::LoginFixture {
   }
 };
 
+TEST_F(LoginSession, AFreshDeviceRegistersAuthenticatesLoadsItsProfileAndStartsTheBootstrap) {
+  BusRecorder bus({"didResponseRegiser", "responseSocketEntry", EVENT_RESPONSE_RESTORE, "didResponseSelfInfo",
+                   EVENT_DID_LEVEL_UP, EVENT_HTTP_REQUEST_FAIL});
+  ASSERT_TRUE(login().quickLoginRegister().ok);
+  EXPECT_TRUE(login().getIsLogining());
+  ASSERT_TRUE(stepUntil([&] { return !bus.events.empty() && bus.names().back() == "didResponseSelfInfo"; }, 0.25f, 400));
+
+  // The registration: the device's fields, no account yet.
+  ASSERT_EQ(sent(REQUEST_USER_REGISER).size(), 1u);
+  const pf::Table registration = sent(REQUEST_USER_REGISER)[0];
+  EXPECT_EQ(registration["uuid"], "mac_device-1");
+  EXPECT_EQ(registration["platform"], "2");
+  EXPECT_EQ(registration["appVerison"], kAppVersion);
+  EXPECT_FALSE(registration.contains("uid"));
+  EXPECT_TRUE(sent(REQUEST_USER_LOGIN).empty());
+
+  // Its answer is the stored account, gate and token.
+  const pf::Table& data = VKData();
+  EXPECT_EQ(data[kUid], kNewUid);
+  EXPECT_EQ(data[kPassword], kNewPassword);
+  EXPECT_EQ(data[kUuid], "mac_device-1");
+  EXPECT_EQ(data[kIp], "127.0.0.1");
+  EXPECT_EQ(data[kPort], server->tcpPort());
+  EXPECT_EQ(data[kToken], kNewToken);
+  EXPECT_EQ(data[kIsGuest], true);
+  EXPECT_EQ(data["ak_registerTime"], kRegisterTime);
+  EXPECT_EQ(data[kOriginalPwd], false);
+  EXPECT_EQ(data[std::string(kIsNeedNewbiePackage) + "1001"], true);
+  EXPECT_EQ(buildConfig().GameHttpPort, server->httpPort());
+  EXPECT_EQ(login().getLastLoginTime(), 1600000000);
+  EXPECT_EQ(bridge->toldUids, (std::vector<std::optional<std::int64_t>>{kNewUid}));
+
+  // The socket entry with that account, then the own profile.
+  ASSERT_EQ(sent(REQUEST_CONNECT_ENTRY).size(), 1u);
+  EXPECT_EQ(sent(REQUEST_CONNECT_ENTRY)[0], (pf::Table{{"uid", kNewUid}, {"token", kNewToken}}));
+  EXPECT_TRUE(login().getIsLogin());
+  EXPECT_FALSE(login().getIsLogining());
+  ASSERT_EQ(sent(REQUEST_USER_SELF_INFO).size(), 1u);
+  const pf::Table selfInfo = sent(REQUEST_USER_SELF_INFO)[0];
+  EXPECT_EQ(selfInfo["uid"], kNewUid);
+  EXPECT_EQ(selfInfo["usrLastTime"], 0);
+  EXPECT_EQ(selfInfo["sysLastTime"], 1);
+  EXPECT_EQ(selfInfo["gameId"], 0);
+
+  // The profile: balances, no level-up on the first record, nothing to restore.
+  EXPECT_EQ(user().getGold(), 2000);
+  EXPECT_EQ(bus.names(), (std::vector<std::string>{"didResponseRegiser", "responseSocketEntry",
+                                                   EVENT_RESPONSE_RESTORE, "didResponseSelfInfo"}));
+  EXPECT_EQ(bus.events[1].second["code"], 200);
+  EXPECT_EQ(bus.events[2].second, (pf::Table{{"code", 200}}));
+  EXPECT_EQ(bus.events[3].second["code"], 200);
+
+  // The bootstrap, in order; the common package information follows 0.1 s later.
+  const std::vector<std::string> bootstrap = {
+      "CustomizedManager:setDidGetQianyi true", "PayManager:requestGetPayRecord",
+      "PackageManager:requestHuiGuiInfo", "PackageManager:requestKuangHuanPackageInfo",
+      "PackageManager:requestXianLiangPackageInfo", "PackageManager:requestXingYunPackageInfo",
+      "PackageManager:requestGetPackageConditions", "BagManager:requestItemConfig 1001",
+      "BagManager:requestBagInfo 1001", "BagManager:requestEquipInfo 1001",
+      "ActivityManager:requestNewbieGiftInfo 1001", "ActivityManager:requestZhaoShangCardStatus",
+      "ArenaManager:requestArenaLevelInfo", "FriendManager:requestFriendList", "FriendManager:requestFriendApplyList",
+      "RankmatchManager:requestGetInfoCnofig", "RankarenaManager:requestRankArenaInfoConfig"};
+  const auto at = linePositions(bootstrap);
+  EXPECT_EQ(std::count(at.begin(), at.end(), std::string::npos), 0);
+  EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+  EXPECT_EQ(logText().find("PackageManager:requestCommonGetInfo"), std::string::npos);
+  step(0.05f);
+  EXPECT_EQ(logText().find("PackageManager:requestCommonGetInfo"), std::string::npos);
+  step(0.06f);
+  EXPECT_NE(logText().find("PackageManager:requestCommonGetInfo"), std::string::npos);
+
+  // The keepalive went out at once and goes every 5 s.
+  const std::size_t keepalives = server->receivedNamed("keepalive").size();
+  EXPECT_GE(keepalives, 1u);
+  for (int i = 0; i < 20; ++i) step(0.25f);
+  EXPECT_EQ(server->receivedNamed("keepalive").size(), keepalives + 1);
+}
+
 TEST_F(LoginSession, ASecondRunLogsInWithTheStoredAccountAndNoFileShowsPasswordOrToken) {
   ASSERT_TRUE(login().quickLoginRegister().ok);
   ASSERT_TRUE(loggedIn());
