@@ -96,7 +96,7 @@ ControllerBase& ControllerBase::setLoadingRootLayer(const std::shared_ptr<Loadin
   loadingRootLayer_ = layer;
   return *this;
 }
-ControllerBase& ControllerBase::setToastRootLayer(const pf::NodePtr& layer) {
+ControllerBase& ControllerBase::setToastRootLayer(const std::shared_ptr<ToastRootLayer>& layer) {
   toastRootLayer_ = layer;
   return *this;
 }
@@ -202,7 +202,7 @@ void ControllerBase::moveAlong(std::vector<pf::Vec2> points, float time) {
 bool ControllerBase::checkNetword() { return appServices().getIsLogin(); }
 
 void ControllerBase::addToast(const std::string& text, double seconds) {
-  print_app("toast (%.1f s): %s", seconds, text);
+  toastRootLayer_->addToast(text, static_cast<float>(seconds));
 }
 
 void ControllerBase::didShowScene(const std::string& sceneName) {
@@ -293,6 +293,7 @@ void ControllerBase::initLoadingRootLayer(const pf::Table& params) {
 }
 void ControllerBase::initToastRootLayer(const pf::Table& params) {
   toastRootLayer_ = addRootLayer(createToastRootLayer(params), kToastRootZ);
+  toastRootLayer_->setController(self());
 }
 void ControllerBase::initTestRootLayer(const pf::Table& params) {
   if (kIsRelease) return;
@@ -322,8 +323,9 @@ std::shared_ptr<TestRootLayer> ControllerBase::createTestRootLayer(const pf::Tab
 std::shared_ptr<AppVersionRootLayer> ControllerBase::createVersionRootLayer(const pf::NodePtr& progressRootNode) {
   return LayerBase::create<AppVersionRootLayer>(progressRootNode);
 }
-// Plain layers hold the slots whose layer classes come with their subsystems.
-pf::NodePtr ControllerBase::createToastRootLayer(const pf::Table& params) { return LayerBase::create(params); }
+std::shared_ptr<ToastRootLayer> ControllerBase::createToastRootLayer(const pf::Table& params) {
+  return ToastRootLayer::create(params);
+}
 
 void ControllerBase::onEnter() {
   NodeBase::onEnter();

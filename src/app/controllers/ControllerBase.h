@@ -12,7 +12,9 @@
 #include "app/uikit/WebViewCover.h"
 #include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
+#include "app/views/RootLayerHost.h"
 #include "app/views/SceneRootLayer.h"
+#include "app/views/ToastRootLayer.h"
 #include "app/views/test/TestRootLayer.h"
 #include "app/views/friend/PlayerInfoAlertLayerBase.h"
 #include "platform/base/Table.h"
@@ -36,7 +38,8 @@ class ControllerBase : public NodeBase,
                        public AlertClickedLeftTarget,
                        public AlertClickedRightTarget,
                        public AlertClickedCloseTarget,
-                       public WebViewCover {
+                       public WebViewCover,
+                       public RootLayerHost {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -69,14 +72,14 @@ class ControllerBase : public NodeBase,
 
   const std::shared_ptr<SceneRootLayer>& getSceneRootLayer() const { return sceneRootLayer_; }
   ControllerBase& setSceneRootLayer(const std::shared_ptr<SceneRootLayer>& layer);
-  const AlertRootLayerPtr& getAlertRootLayer() const { return alertRootLayer_; }
+  AlertRootLayerPtr getAlertRootLayer() const override { return alertRootLayer_; }
   ControllerBase& setAlertRootLayer(const AlertRootLayerPtr& layer);
-  const std::shared_ptr<GuideRootLayer>& getGuideRootLayer() const { return guideRootLayer_; }
+  std::shared_ptr<GuideRootLayer> getGuideRootLayer() const override { return guideRootLayer_; }
   ControllerBase& setGuideRootLayer(const std::shared_ptr<GuideRootLayer>& layer);
-  const std::shared_ptr<LoadingRootLayer>& getLoadingRootLayer() const { return loadingRootLayer_; }
+  std::shared_ptr<LoadingRootLayer> getLoadingRootLayer() const override { return loadingRootLayer_; }
   ControllerBase& setLoadingRootLayer(const std::shared_ptr<LoadingRootLayer>& layer);
-  const pf::NodePtr& getToastRootLayer() const { return toastRootLayer_; }
-  ControllerBase& setToastRootLayer(const pf::NodePtr& layer);
+  std::shared_ptr<ToastRootLayer> getToastRootLayer() const override { return toastRootLayer_; }
+  ControllerBase& setToastRootLayer(const std::shared_ptr<ToastRootLayer>& layer);
   // None in release builds.
   const std::shared_ptr<TestRootLayer>& getTestRootLayer() const { return testRootLayer_; }
   ControllerBase& setTestRootLayer(const std::shared_ptr<TestRootLayer>& layer);
@@ -181,7 +184,7 @@ class ControllerBase : public NodeBase,
   virtual AlertRootLayerPtr createAlertRootLayer(const pf::Table& params);
   virtual std::shared_ptr<GuideRootLayer> createGuideRootLayer(const pf::Table& params);
   virtual std::shared_ptr<LoadingRootLayer> createLoadingRootLayer(const pf::Table& params);
-  virtual pf::NodePtr createToastRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<ToastRootLayer> createToastRootLayer(const pf::Table& params);
   virtual std::shared_ptr<TestRootLayer> createTestRootLayer(const pf::Table& params);
   virtual std::shared_ptr<AppVersionRootLayer> createVersionRootLayer(const pf::NodePtr& progressRootNode);
 
@@ -198,7 +201,7 @@ class ControllerBase : public NodeBase,
   std::shared_ptr<SceneRootLayer> sceneRootLayer_;
   AlertRootLayerPtr alertRootLayer_;
   std::shared_ptr<GuideRootLayer> guideRootLayer_;
-  pf::NodePtr toastRootLayer_;
+  std::shared_ptr<ToastRootLayer> toastRootLayer_;
   std::shared_ptr<LoadingRootLayer> loadingRootLayer_;
   std::shared_ptr<TestRootLayer> testRootLayer_;
   std::shared_ptr<AppVersionRootLayer> versionRootLayer_;

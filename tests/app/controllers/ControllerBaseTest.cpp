@@ -68,6 +68,12 @@ TEST_F(ControllerTest, RootLayersStandInTheirFixedOrder) {
     EXPECT_EQ(layers[i]->getParent(), &controller) << i;
     EXPECT_EQ(layers[i]->getLocalZOrder(), layerDepths[i]) << i;
   }
+  // Every root layer reaches the others through the controller.
+  const SceneRootLayer& content = *controller.getSceneRootLayer();
+  EXPECT_EQ(content.getAlertRootLayer(), controller.getAlertRootLayer());
+  EXPECT_EQ(content.getGuideRootLayer(), controller.getGuideRootLayer());
+  EXPECT_EQ(content.getLoadingRootLayer(), controller.getLoadingRootLayer());
+  EXPECT_EQ(content.getToastRootLayer(), controller.getToastRootLayer());
 }
 
 TEST_F(ControllerTest, EachNewControllerNamesItsSuccessorToTheOldOne) {
