@@ -65,7 +65,7 @@ void ControllerBase::ctor(const pf::Table& given) {
   const pf::Table params = given.is_object() ? given : pf::Table::object();
   for (const char* plist : {"texture/public.plist", "texture/alert.plist", "texture/button.plist"}) addPlist(plist);
   if (GameApp* application = app()) {
-    application->setController(std::static_pointer_cast<ControllerBase>(shared_from_this()));
+    application->setController(self());
   }
   setMinEnabled(true);
   initComponent(params);
