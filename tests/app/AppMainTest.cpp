@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "app/AppInit.h"
+#include "app/uikit/ToastNode.h"
 #include "app/uikit/UiKit.h"
+#include "app/controllers/ControllerBase.h"
 #include "app/AppServices.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
@@ -31,6 +33,7 @@
 #include "app/network/SocketClient.h"
 #include "app/network/base/SocketTCP.h"
 #include "app/network/proto/Proto.h"
+#include "app/controllers/StandInController.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/AppMiddleManager.h"
@@ -221,15 +224,25 @@ TEST_F(AppMainTest, TheLauncherReachesTheControllerOfTheRunningScene) {
 
   EXPECT_TRUE(getAppSide()->hasController());
   EXPECT_TRUE(LaunchToApp::shouldAutoShowUpdateAlert());
-  AppToLaunch::autoShowUpdateAlert();
+  // The first screen asked once when it was shown; asking again asks again.
   EXPECT_EQ(launcher->messages, std::vector<std::string>{"e_app_auto_show_alert"});
+  AppToLaunch::autoShowUpdateAlert();
+  EXPECT_EQ(launcher->messages, (std::vector<std::string>{"e_app_auto_show_alert", "e_app_auto_show_alert"}));
   LaunchToApp::showToast("下载完成");
-  EXPECT_NE(logText().find("toast (1.0 s): 下载完成"), std::string::npos);
+  const auto& toasts = app()->getController()->getToastRootLayer()->getStackNode()->getChildren();
+  ASSERT_EQ(toasts.size(), 1u);
+  auto* toast = dynamic_cast<ToastNode*>(toasts[0].get());
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->getLabel()->getString(), "下载完成");
 }
 
 TEST_F(AppMainTest, TheSceneMusicGoesThroughTheAudioManager) {
   ASSERT_TRUE(start());
   auto& director = pf::Director::getInstance();
+  director.mainLoopStep(0.016f);
+  // The login screen plays nothing; a lobby screen plays the hall music.
+  EXPECT_EQ(gAudioMgr().getMusicName(), "");
+  ASSERT_TRUE(app()->enterScene("HomeScene", std::nullopt, "", 0));
   director.mainLoopStep(0.016f);
   // Developer builds start with the music switched off: the scene's track is only noted.
   EXPECT_EQ(gAudioMgr().getMusicName(), "back_music/hall.mp3");
@@ -256,7 +269,7 @@ TEST_F(AppMainTest, TheFirstSceneShowsItsTitleOnItsBackground) {
   const pf::Image shot = testsupport::screenshot("first_scene");
   ASSERT_EQ(shot.width(), 1138);
   ASSERT_EQ(shot.height(), 640);
-  const pf::Color4B background = SceneShell::kBackgroundColor;
+  const pf::Color4B background = StandInController::kBackgroundColor;
   auto isBackground = [&](int x, int yUp) {
     const auto p = shot.pixel(x, shot.height() - 1 - yUp);
     return p.r == background.r && p.g == background.g && p.b == background.b;
@@ -264,8 +277,10 @@ TEST_F(AppMainTest, TheFirstSceneShowsItsTitleOnItsBackground) {
   EXPECT_TRUE(isBackground(5, 5));
   EXPECT_TRUE(isBackground(1130, 630));
 
-  const pf::Rect box = scene->getTitleLabel()->getBoundingBox();
-  EXPECT_EQ(scene->getTitleLabel()->getString(), "登录");
+  auto* controller = dynamic_cast<StandInController*>(scene->getController().get());
+  ASSERT_NE(controller, nullptr);
+  const pf::Rect box = controller->getTitleLabel()->getBoundingBox();
+  EXPECT_EQ(controller->getTitleLabel()->getString(), "登录");
   EXPECT_NEAR(box.getMidX(), 569, 1);
   EXPECT_NEAR(box.getMidY(), 320, 1);
   EXPECT_GT(box.size.width, 2 * 40);
