@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/models/seat/SeatActionData.h"
+#include "app/network/NamedRequest.h"
 #include "app/network/ProtoConfig.h"
 #include "app/network/RequestBase.h"
 #include "platform/base/Table.h"
@@ -30,100 +31,76 @@ class RequestAction : public RequestBase {
 };
 
 // Changes table: ai, net, uid, hall, room.
-class RequestChange : public RequestBase {
+class RequestChange : public NamedRequest<REQUEST_SEAT_CHANGE> {
  public:
-  explicit RequestChange(pf::Table requestModel, Callback callback = nullptr,
-                         std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_CHANGE)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // A chat line at the table: uid, content (the chat record as JSON text).
-class RequestChat : public RequestBase {
+class RequestChat : public NamedRequest<REQUEST_SEAT_CHAT> {
  public:
-  explicit RequestChat(pf::Table requestModel, Callback callback = nullptr,
-                       std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_CHAT)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Gives up or tops up after losing the gold: uid, lose, gold.
-class RequestConfirmLose : public RequestBase {
+class RequestConfirmLose : public NamedRequest<REQUEST_SEAT_CONFIRM_LOSE> {
  public:
-  explicit RequestConfirmLose(pf::Table requestModel, Callback callback = nullptr,
-                              std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_CONFIRM_LOSE)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Enters a room: ai, net, uid, hall, room.
-class RequestEnter : public RequestBase {
+class RequestEnter : public NamedRequest<REQUEST_SEAT_ENTER> {
  public:
-  explicit RequestEnter(pf::Table requestModel, Callback callback = nullptr,
-                        std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_ENTER)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Leaves the table at once: uid.
-class RequestForceLeave : public RequestBase {
+class RequestForceLeave : public NamedRequest<REQUEST_SEAT_FORCE_LEAVE> {
  public:
-  explicit RequestForceLeave(pf::Table requestModel, Callback callback = nullptr,
-                             std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_FORCE_LEAVE)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Switches auto-play on: uid.
-class RequestHost : public RequestBase {
+class RequestHost : public NamedRequest<REQUEST_SEAT_HOST> {
  public:
-  explicit RequestHost(pf::Table requestModel, Callback callback = nullptr,
-                       std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_HOST)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Chooses the lacking suit: uid, lack.
-class RequestLack : public RequestBase {
+class RequestLack : public NamedRequest<REQUEST_SEAT_LACK> {
  public:
-  explicit RequestLack(pf::Table requestModel, Callback callback = nullptr,
-                       std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_LACK)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Leaves the table: uid.
-class RequestLeave : public RequestBase {
+class RequestLeave : public NamedRequest<REQUEST_SEAT_LEAVE> {
  public:
-  explicit RequestLeave(pf::Table requestModel, Callback callback = nullptr,
-                        std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_LEAVE)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Switches auto-play off: uid.
-class RequestNohost : public RequestBase {
+class RequestNohost : public NamedRequest<REQUEST_SEAT_NOHOST> {
  public:
-  explicit RequestNohost(pf::Table requestModel, Callback callback = nullptr,
-                         std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_NOHOST)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Gets ready for the next round: ai, net, uid, hall, room.
-class RequestReady : public RequestBase {
+class RequestReady : public NamedRequest<REQUEST_SEAT_READY> {
  public:
-  explicit RequestReady(pf::Table requestModel, Callback callback = nullptr,
-                        std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_READY)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Asks for the whole table again: uid.
-class RequestRestore : public RequestBase {
+class RequestRestore : public NamedRequest<REQUEST_SEAT_RESTORE> {
  public:
-  explicit RequestRestore(pf::Table requestModel, Callback callback = nullptr,
-                          std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_RESTORE)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // The settlement of a table the client ran itself: gameId, roomId, settles (uid, gold, deltaGold,
 // points, winStatus per player), clearUids, keepalive.
-class RequestSettle : public RequestBase {
+class RequestSettle : public NamedRequest<REQUEST_SEAT_SETTLE> {
  public:
-  explicit RequestSettle(pf::Table requestModel, Callback callback = nullptr,
-                         std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_SEAT_SETTLE)) {}
+  using NamedRequest::NamedRequest;
 };
 
 }  // namespace mj

@@ -1,28 +1,22 @@
 #pragma once
-#include <optional>
-#include <string>
 
+#include "app/network/NamedRequest.h"
 #include "app/network/ProtoConfig.h"
-#include "app/network/RequestBase.h"
 #include "platform/base/Table.h"
 
 // The statistics messages.
 namespace mj {
 
 // A batch of statistics events over HTTP to the resource server: uid, ver, chn, events, uuid.
-class RequestEvent : public RequestBase {
+class RequestEvent : public NamedRequest<REQUEST_EVENT> {
  public:
-  explicit RequestEvent(pf::Table requestModel, Callback callback = nullptr,
-                        std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_EVENT)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Counted statistics events over HTTP to the resource server: uid, ver, chn, events.
-class RequestEventCount : public RequestBase {
+class RequestEventCount : public NamedRequest<REQUEST_EVENT_COUNT> {
  public:
-  explicit RequestEventCount(pf::Table requestModel, Callback callback = nullptr,
-                             std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_EVENT_COUNT)) {}
+  using NamedRequest::NamedRequest;
 };
 
 }  // namespace mj

@@ -1,12 +1,10 @@
 #pragma once
 #include <any>
-#include <optional>
-#include <string>
 
 #include "app/models/relief/ReliefData.h"
 #include "app/models/user/UserData.h"
+#include "app/network/NamedRequest.h"
 #include "app/network/ProtoConfig.h"
-#include "app/network/RequestBase.h"
 #include "app/network/RequestConversions.h"
 #include "platform/base/Table.h"
 
@@ -15,88 +13,68 @@
 namespace mj {
 
 // Authenticates the socket session: uid, token.
-class RequestConnectEntry : public RequestBase {
+class RequestConnectEntry : public NamedRequest<REQUEST_CONNECT_ENTRY> {
  public:
-  explicit RequestConnectEntry(pf::Table requestModel, Callback callback = nullptr,
-                               std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_CONNECT_ENTRY)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Logs in over HTTP at the login server: uid, version, password, channel, apn, operator, platform,
 // appVerison, uuid, udid.
-class RequestLogin : public RequestBase {
+class RequestLogin : public NamedRequest<REQUEST_USER_LOGIN> {
  public:
-  explicit RequestLogin(pf::Table requestModel, Callback callback = nullptr,
-                        std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_USER_LOGIN)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Registers a new account over HTTP at the login server: version, uuid, device, sysVer, channel, apn,
 // operator, platform, udid, appVerison.
-class RequestRegister : public RequestBase {
+class RequestRegister : public NamedRequest<REQUEST_USER_REGISER> {
  public:
-  explicit RequestRegister(pf::Table requestModel, Callback callback = nullptr,
-                           std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_USER_REGISER)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Takes the relief: uid, index.
-class RequestReliefAward : public RequestBase {
+class RequestReliefAward : public NamedRequest<REQUEST_USER_RELIEF_AWARD> {
  public:
-  explicit RequestReliefAward(pf::Table requestModel, Callback callback = nullptr,
-                              std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_USER_RELIEF_AWARD)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Asks for the relief offer: uid. The answer is a ReliefDataPtr.
-class RequestReliefInfo : public RequestBase {
+class RequestReliefInfo : public NamedRequest<REQUEST_USER_RELIEF_INFO> {
  public:
-  explicit RequestReliefInfo(pf::Table requestModel, Callback callback = nullptr,
-                             std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_USER_RELIEF_INFO)) {}
+  using NamedRequest::NamedRequest;
   std::any responseData2Model(const pf::Table& answer) override { return answerRecord<ReliefData>(answer); }
 };
 
 // Asks for the own profile: uid, gameId, minGold, versionCode, sysLastTime, usrLastTime. The answer is a
 // UserDataPtr, also for a failure answer.
-class RequestSelfInfo : public RequestBase {
+class RequestSelfInfo : public NamedRequest<REQUEST_USER_SELF_INFO> {
  public:
-  explicit RequestSelfInfo(pf::Table requestModel, Callback callback = nullptr,
-                           std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_USER_SELF_INFO)) {}
+  using NamedRequest::NamedRequest;
   std::any responseData2Model(const pf::Table& answer) override { return answerUserRecord(answer); }
 };
 
 // Changes the password: uid, oldPassword, newPassword.
-class RequestSetPassword : public RequestBase {
+class RequestSetPassword : public NamedRequest<REQUEST_USER_SETTING_PASSWORD> {
  public:
-  explicit RequestSetPassword(pf::Table requestModel, Callback callback = nullptr,
-                              std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_USER_SETTING_PASSWORD)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Changes profile fields: the changed fields plus uid.
-class RequestSetUserInfo : public RequestBase {
+class RequestSetUserInfo : public NamedRequest<REQUEST_USER_SETTING_INFO> {
  public:
-  explicit RequestSetUserInfo(pf::Table requestModel, Callback callback = nullptr,
-                              std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_USER_SETTING_INFO)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Uploads a head image over HTTP to the resource server: uid, big, small (the image files' bytes).
-class RequestUploadImage : public RequestBase {
+class RequestUploadImage : public NamedRequest<REQUEST_UPLOAD_IMAGE> {
  public:
-  explicit RequestUploadImage(pf::Table requestModel, Callback callback = nullptr,
-                              std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_UPLOAD_IMAGE)) {}
+  using NamedRequest::NamedRequest;
 };
 
 // Asks for a player's record: uid. The answer is a UserDataPtr, also for a failure answer.
-class RequestUserInfo : public RequestBase {
+class RequestUserInfo : public NamedRequest<REQUEST_USER_INFO> {
  public:
-  explicit RequestUserInfo(pf::Table requestModel, Callback callback = nullptr,
-                           std::optional<std::string> name = std::nullopt)
-      : RequestBase(std::move(requestModel), std::move(callback), name.value_or(REQUEST_USER_INFO)) {}
+  using NamedRequest::NamedRequest;
   std::any responseData2Model(const pf::Table& answer) override { return answerUserRecord(answer); }
 };
 
