@@ -6,6 +6,7 @@
 #include "app/GameAppSide.h"
 #include "app/ManagerRegistry.h"
 #include "app/models/base/DataBase.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/st/STManager.h"
 #include "app/network/NetworkLoader.h"
 #include "app/uikit/UiKit.h"
@@ -54,7 +55,11 @@ void AppInit::run() {
     });
   });
   step("imageSearchPaths", addImageSearchPaths);
-  step("initPublishListener", [] { gMgr().initPublishListener(); });
+  step("initPublishListener", [] {
+    // Created before any controller, so that its socket-loss hooks run before their reconnects.
+    gMgr().getLoginManager();
+    gMgr().initPublishListener();
+  });
   step("startSendEventScheduler", [] { gMgr().getSTManager()->startSendEventScheduler(); });
 }
 

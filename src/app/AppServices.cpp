@@ -1,8 +1,11 @@
 #include "app/AppServices.h"
 
 #include "app/ManagerRegistry.h"
+#include "app/models/authorize/AuthorizeManager.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/ai/AiManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/GameState.h"
@@ -22,6 +25,21 @@ std::shared_ptr<AppServices>& instance() {
 
 bool AppServices::getNetStatus() {
   return NetworkManager::getInstance().getNetStatus() != kNetworkStatusNotReachable;
+}
+
+bool AppServices::getNeedAuthorize() { return gMgr().getAuthorizeManager()->getNeedAuthorize(); }
+
+bool AppServices::getLoginSuccess() { return gMgr().getAuthorizeManager()->getLoginSuccess(); }
+
+bool AppServices::getYoukeOpen() { return gMgr().getAuthorizeManager()->getYoukeOpen(); }
+
+// Asking never creates the managers: before the login exists nobody is logged in.
+bool AppServices::getIsLogin() {
+  return gMgr().hasManager(kLoginManagerPath) && gMgr().getLoginManager()->getIsLogin();
+}
+
+bool AppServices::hasUserData() {
+  return gMgr().hasManager(kUserManagerPath) && gMgr().getUserManager()->getUserData() != nullptr;
 }
 
 double AppServices::getCurrentTime() { return static_cast<double>(VKTime::GetCurrentTime()); }

@@ -8,24 +8,24 @@
 namespace mj {
 
 // What the application object asks of managers and services that other subsystems own. The server
-// clock, reachability, the native bridge, the migration record, the table (seat driver) and the
-// robots (robot scheduler) forward to the real parts; the background music goes to the audio
-// manager; the other answers (authorization, login, profile, payment, atlases, opening an address)
-// are stand-ins until their subsystems exist, and then forward to them too.
+// clock, reachability, the native bridge, the migration record, the table (seat driver), the robots
+// (robot scheduler), the channel authorization, the login and the profile forward to the real parts;
+// the background music goes to the audio manager; the other answers (payment, atlases, opening an
+// address) are stand-ins until their subsystems exist, and then forward to them too.
 class AppServices {
  public:
   virtual ~AppServices() = default;
 
   // Channel authorization (AuthorizeManager) and the online switch kConfigSingleOpen.
-  virtual bool getNeedAuthorize() { return false; }
-  virtual bool getLoginSuccess() { return false; }
-  virtual bool getYoukeOpen() { return true; }
+  virtual bool getNeedAuthorize();
+  virtual bool getLoginSuccess();
+  virtual bool getYoukeOpen();
   virtual bool getSingleOpen() { return true; }
   // Network reachability (NetworkManager).
   virtual bool getNetStatus();
   // Socket login (LoginManager) and the player's own profile (UserManager).
-  virtual bool getIsLogin() { return false; }
-  virtual bool hasUserData() { return false; }
+  virtual bool getIsLogin();
+  virtual bool hasUserData();
   // Server clock (VKTime): seconds, and whether the day is still the one of the last check.
   virtual double getCurrentTime();
   virtual bool checkIsSameDay();

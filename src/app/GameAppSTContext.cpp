@@ -3,11 +3,21 @@
 #include "app/AppServices.h"
 #include "app/ManagerRegistry.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
 #include "app/scenes/SceneShell.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
+
+// Asking never creates the player manager: before it exists no balance is known.
+std::optional<std::int64_t> GameAppSTContext::getGold() const {
+  return gMgr().hasManager(kUserManagerPath) ? gMgr().getUserManager()->getGold() : std::nullopt;
+}
+
+std::optional<std::int64_t> GameAppSTContext::getDiamond() const {
+  return gMgr().hasManager(kUserManagerPath) ? gMgr().getUserManager()->getDiamond() : std::nullopt;
+}
 
 std::string GameAppSTContext::getSceneName() const {
   auto* scene = dynamic_cast<SceneShell*>(pf::Director::getInstance().getRunningScene().get());

@@ -127,7 +127,9 @@ inline constexpr const char* kRankManagerPath = "app.models.rank.RankManager";
 // managers reached only by path (the push-listener list) are registered at start-up.
 class ManagerRegistry {
  public:
-  template <class T>
+  // `As` is the class the getters ask for; a test registers its subclass of a manager as that
+  // manager's class (registerFactory<FakeMarqueeManager, MarqueeManager>).
+  template <class T, class As = T>
   void registerFactory(const std::string& path);
   bool hasFactory(const std::string& path) const { return factories_.count(path) != 0; }
 
@@ -232,16 +234,18 @@ class ManagerRegistry {
   std::set<std::string> creating_;
 };
 
-template <class T>
+template <class T, class As>
 void ManagerRegistry::registerFactory(const std::string& path) {
-  Factory factory{typeid(T),
+  static_assert(std::is_base_of_v<As, T>, "a manager registers as its own class or a base of it");
+  Factory factory{typeid(As),
                   [] {
                     auto object = std::make_shared<T>();
-                    Entry entry{object, nullptr};
+                    // Stored as As, so that get<As> casts back from the same address.
+                    Entry entry{std::static_pointer_cast<As>(object), nullptr};
                     if constexpr (std::is_base_of_v<ManagerBase, T>) entry.base = object.get();
                     return entry;
                   },
-                  [](void* object) { static_cast<T*>(object)->init(); }};
+                  [](void* object) { static_cast<As*>(object)->init(); }};
   factories_.insert_or_assign(path, std::move(factory));
 }
 

@@ -189,6 +189,8 @@ TEST_F(AppMainTest, TheInitialisationRunsItsStepsInOrderAndLeavesEachBound) {
   EXPECT_TRUE(NetworkManager::getInstance().isListening());
   // The seat driver listens for the table pushes from the start.
   EXPECT_TRUE(gMgr().hasManager(kSeatManagerPath));
+  // So do the login's socket-loss hooks, ahead of every controller's.
+  EXPECT_TRUE(gMgr().hasManager(kLoginManagerPath));
 
   pf::Director::getInstance().mainLoopStep(0.016f);
   EXPECT_EQ(getSTContext().getSceneName(), "LoginScene");

@@ -94,6 +94,33 @@ TEST_F(ManagerRegistryTest, GettersShareOneManagerUntilItIsCleared) {
   gMgr().clearManager("app.models.never.Created");  // ignored
 }
 
+// A test's stand-in for a manager: a subclass whose manager part does not start its object.
+struct Recorder {
+  virtual ~Recorder() = default;
+  int recorded = 5;
+};
+class RecordingCountingManager : public Recorder, public CountingManager {
+ public:
+  void init() override {
+    CountingManager::init();
+    ++ownInits;
+  }
+  int ownInits = 0;
+};
+
+TEST_F(ManagerRegistryTest, ASubclassRegisteredAsItsManagerIsWhatTheGetterGives) {
+  gMgr().registerFactory<RecordingCountingManager, CountingManager>(kSeatManagerPath);
+  auto seat = gMgr().getSeatManager<CountingManager>();
+  auto* recording = dynamic_cast<RecordingCountingManager*>(seat.get());
+  ASSERT_NE(recording, nullptr);
+  EXPECT_EQ(seat->field, 42);
+  EXPECT_EQ(seat->inits, 1);
+  EXPECT_EQ(recording->ownInits, 1);
+  EXPECT_EQ(recording->recorded, 5);
+  EXPECT_EQ(gMgr().getManagerBase(kSeatManagerPath), static_cast<ManagerBase*>(seat.get()));
+  EXPECT_THROW(gMgr().getSeatManager<RecordingCountingManager>(), std::logic_error);
+}
+
 TEST_F(ManagerRegistryTest, BaseHooksFollowTheApplicationEvents) {
   auto seat = gMgr().getSeatManager<CountingManager>();
   auto bag = gMgr().getBagManager<CountingManager>();

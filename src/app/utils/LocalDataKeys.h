@@ -2,7 +2,7 @@
 
 namespace mj {
 
-// Keys of the local data (VKData) and of the per-day store. Five texts are fixed because code also
+// Keys of the local data (VKData) and of the per-day store. Six texts are fixed because code also
 // reads those values under the text itself; every other text is the constant's name without its
 // leading k, which no literal key of the stores uses.
 
@@ -17,8 +17,11 @@ inline constexpr const char* kAuthorizeType = "AuthorizeType";
 inline constexpr const char* kIp = "ip";
 inline constexpr const char* kPort = "port";
 inline constexpr const char* kIsForceOut = "IsForceOut";
-inline constexpr const char* kAkRegisterTime = "AkRegisterTime";
+inline constexpr const char* kAkRegisterTime = "ak_registerTime";
 inline constexpr const char* kIsNeedNewbiePackage = "IsNeedNewbiePackage";
+// An account whose stored password the login server refused, kept aside as {uid, password} before
+// the registration that follows replaces the stored account.
+inline constexpr const char* kRefusedAccount = "RefusedAccount";
 
 // Cached profile.
 inline constexpr const char* kNickname = "Nickname";

@@ -403,4 +403,36 @@ void BezierTo::update(float t) {
   target_->setPosition(start_ + offset);
 }
 
+// --- CatmullRomTo ---
+
+std::shared_ptr<CatmullRomTo> CatmullRomTo::create(float duration, std::vector<Vec2> points) {
+  auto action = std::make_shared<CatmullRomTo>();
+  action->setDuration(duration);
+  action->points_ = std::move(points);
+  return action;
+}
+
+// Out-of-range indices repeat the end points, so the path starts and ends on them.
+Vec2 CatmullRomTo::pointAt(std::ptrdiff_t index) const {
+  const auto last = static_cast<std::ptrdiff_t>(points_.size()) - 1;
+  return points_[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(index, 0, last))];
+}
+
+void CatmullRomTo::update(float t) {
+  if (!target_ || points_.empty()) return;
+  const auto stretches = static_cast<std::ptrdiff_t>(points_.size()) - 1;
+  if (stretches == 0) {
+    target_->setPosition(points_.front());
+    return;
+  }
+  const float along = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(stretches);
+  const auto index = std::min(static_cast<std::ptrdiff_t>(along), stretches - 1);
+  const float u = along - static_cast<float>(index);
+  const Vec2 p0 = pointAt(index - 1), p1 = pointAt(index), p2 = pointAt(index + 1), p3 = pointAt(index + 2);
+  const float u2 = u * u, u3 = u2 * u;
+  const Vec2 position = (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 +
+                         (p1 * 3 - p0 - p2 * 3 + p3) * u3) * 0.5f;
+  target_->setPosition(position);
+}
+
 }  // namespace pf

@@ -200,4 +200,16 @@ class BezierBy : public BezierTo {
   static std::shared_ptr<BezierBy> create(float duration, const BezierConfig& config);
 };
 
+// A smooth path through every point in turn (Catmull-Rom, tension 0.5), the points taken as positions;
+// each stretch between two points takes an equal share of the time. Ends on the last point.
+class CatmullRomTo : public ActionInterval {
+ public:
+  static std::shared_ptr<CatmullRomTo> create(float duration, std::vector<Vec2> points);
+  void update(float t) override;
+
+ private:
+  Vec2 pointAt(std::ptrdiff_t index) const;
+  std::vector<Vec2> points_;
+};
+
 }  // namespace pf

@@ -128,7 +128,7 @@ TEST_F(HeadImages, StoredValuesBelongToTheStoredOwnUid) {
   EXPECT_EQ(getLocalIconPath(), path("upload_b.jpg"));
   EXPECT_EQ(getOldIconPath(), std::nullopt) << "the old head's image is not downloaded";
   download(NetHeadImageUrl("old_b.jpg"));
-  EXPECT_EQ(getOldIconPath(), DownloadManager::getInstance().getImageDirPath() + "old_b.jpg");
+  EXPECT_EQ(getOldIconPath(), *DownloadManager::getInstance().getImageFullPathWithUrl(NetHeadImageUrl("old_b.jpg")));
 
   // Another account on the device sees none of it; without a stored uid the keys end in 0.
   VKData()[kUid] = kOwn + 1;

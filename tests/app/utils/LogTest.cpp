@@ -240,6 +240,11 @@ TEST_F(LogTest, DumpMarksReferencesNestingLimitsAndSecrets) {
        }, 3,
        {"- \"<var>\" = {", "-     \"kPassword\" = ***", "-     \"token\"     = ***",
         "-     \"uid\"       = 7", "- }"}},
+      {"password change", [] {
+         return LogValue(pf::Table{{"oldPassword", "old1"}, {"newPassword", "new2"}, {"uid", 7}});
+       }, 3,
+       {"- \"<var>\" = {", "-     \"newPassword\" = ***", "-     \"oldPassword\" = ***",
+        "-     \"uid\"         = 7", "- }"}},
       {"plain value", [] { return LogValue(pf::Table(nullptr)); }, 3, {"- \"<var>\" = nil"}},
   };
   for (const auto& c : cases) {

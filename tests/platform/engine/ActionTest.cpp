@@ -122,6 +122,10 @@ TEST_F(ActionTest, PropertyActionsAtHalfAndFullTime) {
        [] { return pf::BezierBy::create(1, {{0, 100}, {100, 100}, {100, 0}}); },
        [](const pf::Node& n) { expectNear(n.getPosition(), {60, 85}); },
        [](const pf::Node& n) { expectNear(n.getPosition(), {110, 10}); }},
+      {"catmull-rom bends outside the straight lines", [](pf::Node& n) { n.setPosition(50, 50); },
+       [] { return pf::CatmullRomTo::create(1, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}); },
+       [](const pf::Node& n) { expectNear(n.getPosition(), {112.5f, 50}); },
+       [](const pf::Node& n) { expectNear(n.getPosition(), {0, 100}); }},
       {"speed doubles", [](pf::Node& n) { n.setPosition(0, 0); },
        [] { return pf::Speed::create(pf::MoveBy::create(2, {100, 0}), 2); },
        [](const pf::Node& n) { expectNear(n.getPosition(), {50, 0}); },
@@ -346,6 +350,30 @@ TEST_F(ActionTest, RepeatedDelayAndCallFiresAtItsTimes) {
     node->runAction(c.make([&] { calledAt.push_back(frame); }));
     for (frame = 1; frame <= 10; ++frame) director().mainLoopStep(0.1f);
     EXPECT_EQ(calledAt, c.expectedFrames);
+    node->removeFromParent();
+  }
+}
+
+TEST_F(ActionTest, CatmullRomPathMeetsEveryPointOnItsShareOfTime) {
+  struct Case { const char* what; std::vector<pf::Vec2> points; std::vector<pf::Vec2> atEachFrame; };
+  const Case cases[] = {
+      {"four points, a third of the time each", {{0, 0}, {-30, 30}, {0, 30}, {0, 0}},
+       {{-30, 30}, {0, 30}, {0, 0}}},
+      {"two points: a straight line, slow at both ends", {{0, 0}, {90, 30}},
+       {{26.6667f, 8.8889f}, {63.3333f, 21.1111f}, {90, 30}}},
+      {"one point is reached at once", {{7, 8}}, {{7, 8}, {7, 8}, {7, 8}}},
+      {"no points leaves the node alone", {}, {{5, 5}, {5, 5}, {5, 5}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto node = addNode();
+    node->setPosition(5, 5);
+    node->runAction(pf::CatmullRomTo::create(0.3f, c.points));
+    for (const auto& expected : c.atEachFrame) {
+      frames(1);
+      expectNear(node->getPosition(), expected);
+    }
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
     node->removeFromParent();
   }
 }

@@ -4,6 +4,7 @@
 
 #include "app/models/achievement/AchievementData.h"
 #include "app/models/base/ManagerBase.h"
+#include "platform/base/Table.h"
 
 namespace mj {
 
@@ -12,6 +13,10 @@ class AchievementManager : public ManagerBase {
  public:
   // The row of that id, or none (also for a missing id).
   std::shared_ptr<const AchievementData> getAchievementDataWithId(std::optional<int> id) const;
+  // The achievement used as the player's title; only logged until the table exists.
+  virtual void updateUserTitleId(int titleId);
+  // The achievement states of the system information; only logged until the table exists.
+  virtual void updateAchievementInfo(const pf::Table& achievements);
 };
 
 }  // namespace mj

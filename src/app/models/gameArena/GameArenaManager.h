@@ -1,12 +1,12 @@
 #pragma once
-#include "app/models/base/ManagerBase.h"
+#include "app/models/base/GameManagerBase.h"
 #include "platform/base/Table.h"
 
 namespace mj {
 
 // The player's arena game: the seat layout of the own arena table and its settlement count. The
 // arena game is not built yet, so there is no layout and nothing has been counted.
-class GameArenaManager : public ManagerBase {
+class GameArenaManager : public GameManagerBase {
  public:
   // The settlements counted so far at the own arena table; 0 when unset.
   int getMySeatSettleNum() const { return 0; }

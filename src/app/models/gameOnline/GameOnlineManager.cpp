@@ -21,4 +21,34 @@ void GameOnlineManager::restoreSeatData() {
   seat->requestRestore(seat->getSelfUid());
 }
 
+namespace {
+
+long long numberIn(const std::optional<pf::Table>& table, const char* key) {
+  if (!table || !table->is_object()) return 0;
+  const auto it = table->find(key);
+  return it != table->end() && it->is_number() ? it->get<long long>() : 0;
+}
+
+}  // namespace
+
+void GameOnlineManager::initSeatData() {
+  auto seat = gMgr().getSeatManager();
+  if (seat->getSeatData() && !seat->getIsSingle()) seat->setSeatData(nullptr);
+}
+
+int GameOnlineManager::getWeakGameId() {
+  SeatWeakGameStore& store = gMgr().getSeatManager()->getWeakGameStore();
+  if (const long long settled = numberIn(store.getPendingSettle(), "gameId")) return static_cast<int>(settled);
+  return static_cast<int>(numberIn(store.getWeakGame(), "gameId"));
+}
+
+long long GameOnlineManager::getMinGold() {
+  const std::optional<pf::Table> seat = gMgr().getSeatManager()->getWeakGameStore().getWeakGame();
+  return seat ? numberIn(seat->value("room", pf::Table()), "minGold") : 0;
+}
+
+void GameOnlineManager::saveWeakGame(const std::optional<pf::Table>& seatTable) {
+  gMgr().getSeatManager()->getWeakGameStore().saveWeakGame(seatTable);
+}
+
 }  // namespace mj

@@ -9,6 +9,9 @@ std::shared_ptr<ItemData> ItemData::create(const pf::Table& table) {
   if (const auto count = table.find("count"); count != table.end() && count->is_number()) {
     item->count_ = count->get<long long>();
   }
+  if (const auto first = table.find("isFirstGift"); first != table.end() && first->is_boolean()) {
+    item->isFirstGift_ = first->get<bool>();
+  }
   return item;
 }
 

@@ -99,4 +99,16 @@ long long RobotManager::getBean() {
   return *bean_;
 }
 
+void RobotManager::setBean(long long bean) {
+  addBean(bean - getBean(), kSelfRobotId);
+}
+
+void RobotManager::addBean(long long amount, int uid) {
+  std::optional<pf::Table> record = getRobotData(uid);
+  if (!record) return;
+  (*record)["gold"] = numberOf(*record, "gold") + amount;
+  setRobotData(uid, *record);
+  save();
+}
+
 }  // namespace mj

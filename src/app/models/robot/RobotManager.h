@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/configs/IdConfig.h"
 #include "app/models/base/ManagerBase.h"
 #include "platform/base/Table.h"
 
@@ -31,6 +32,10 @@ class RobotManager : public ManagerBase {
   void setBeanWithDict(const pf::Table& dict);
   // The player's beans: the own seat's gold, 0 without a record.
   long long getBean();
+  // Sets the own seat's beans, keeping its streaks, then saves.
+  void setBean(long long bean);
+  // Adds to the beans of a single-play uid's record, then saves; other uids are ignored.
+  void addBean(long long amount, int uid = kSelfRobotId);
 
  private:
   void openFile();

@@ -17,6 +17,7 @@
 #include "app/network/ProtoConfig.h"
 #include "app/network/PublishBase.h"
 #include "app/network/RequestBase.h"
+#include "app/network/request/seat/SeatRequests.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
@@ -272,24 +273,22 @@ bool SeatManager::checkActionData(const SeatActionDataPtr& record, std::optional
 
 void SeatManager::publishLocally(const char* name, const pf::Table& data) { sendMsg(name, pf::Table{{"data", data}}); }
 
-SendResult SeatManager::answerOrSend(const char* pushName, const char* requestName, const pf::Table& data,
-                                     const char* responseEvent) {
+template <class R>
+SendResult SeatManager::sendSeatRequest(const pf::Table& data, const char* responseEvent) {
+  auto request = std::make_shared<R>(data, [this, responseEvent](RequestBase& answer) {
+    if (answer.getCode() != NetCode::OK) handleError(answer.getCode(), answer.getResponseTable());
+    sendMsg(responseEvent, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
+  });
+  return gSocketClient().sendGameServer(request);
+}
+
+template <class R>
+SendResult SeatManager::answerOrSend(const char* pushName, const pf::Table& data, const char* responseEvent) {
   if (isLocalPublish()) {
     publishLocally(pushName, data);
     return {true, {}};
   }
-  return sendSeatRequest(requestName, data, responseEvent);
-}
-
-SendResult SeatManager::sendSeatRequest(const char* name, const pf::Table& data, const char* responseEvent) {
-  auto request = std::make_shared<RequestBase>(
-      data,
-      [this, responseEvent](RequestBase& answer) {
-        if (answer.getCode() != NetCode::OK) handleError(answer.getCode(), answer.getResponseTable());
-        sendMsg(responseEvent, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
-      },
-      name);
-  return gSocketClient().sendGameServer(request);
+  return sendSeatRequest<R>(data, responseEvent);
 }
 
 SendResult SeatManager::requestAction(const SeatActionDataPtr& record, std::optional<int> number) {
@@ -303,45 +302,46 @@ SendResult SeatManager::requestAction(const SeatActionDataPtr& record, std::opti
     }
     return {true, {}};
   }
-  pf::Table data = record->toTable();
-  if (seatData_->getModeType() == kGamePrivateMode && record->isDrawAction()) data["cards"] = {0};
+  SeatActionDataPtr outgoing = record;
+  if (seatData_->getModeType() == kGamePrivateMode && record->isDrawAction()) {
+    // A private room's server deals the drawn tile itself; the round keeps the record as it is.
+    outgoing = std::make_shared<SeatActionData>(*record);
+    outgoing->setCards(std::vector<int>{0});
+  }
   const std::weak_ptr<SeatData> round = seatData_;
-  auto request = std::make_shared<RequestBase>(
-      data,
-      [this, round, record](RequestBase& answer) {
-        if (answer.getCode() != NetCode::OK) {
-          if (auto current = round.lock()) current->requestActionFailed(record);
-          handleError(answer.getCode(), answer.getResponseTable());
-        }
-        sendMsg(EVENT_RESPONSE_ACTION, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
-      },
-      REQUEST_SEAT_ACTION);
+  auto request = std::make_shared<RequestAction>(outgoing, [this, round, record](RequestBase& answer) {
+    if (answer.getCode() != NetCode::OK) {
+      if (auto current = round.lock()) current->requestActionFailed(record);
+      handleError(answer.getCode(), answer.getResponseTable());
+    }
+    sendMsg(EVENT_RESPONSE_ACTION, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
+  });
   SendResult sent = gSocketClient().sendGameServer(request);
   if (!sent) seatData_->requestActionFailed(record);
   return sent;
 }
 
 SendResult SeatManager::requestHost(int uid) {
-  return answerOrSend(ON_SEAT_HOST, REQUEST_SEAT_HOST, {{"uid", uid}}, EVENT_RESPONSE_HOST);
+  return answerOrSend<RequestHost>(ON_SEAT_HOST, {{"uid", uid}}, EVENT_RESPONSE_HOST);
 }
 
 SendResult SeatManager::requestNohost(int uid) {
-  return answerOrSend(ON_SEAT_NOHOST, REQUEST_SEAT_NOHOST, {{"uid", uid}}, EVENT_RESPONSE_NOHOST);
+  return answerOrSend<RequestNohost>(ON_SEAT_NOHOST, {{"uid", uid}}, EVENT_RESPONSE_NOHOST);
 }
 
 SendResult SeatManager::requestLack(int uid, int lack) {
-  return answerOrSend(ON_SEAT_LACK, REQUEST_SEAT_LACK, {{"uid", uid}, {"lack", lack}}, EVENT_RESPONSE_LACK);
+  return answerOrSend<RequestLack>(ON_SEAT_LACK, {{"uid", uid}, {"lack", lack}}, EVENT_RESPONSE_LACK);
 }
 
 SendResult SeatManager::requestConfirmLose(std::optional<int> uid, bool lose, std::optional<long long> gold) {
   pf::Table data = {{"uid", uid ? *uid : (seatData_ ? seatData_->getSelfUid() : getSelfUid())}, {"lose", lose}};
   if (gold) data["gold"] = *gold;
-  return answerOrSend(ON_SEAT_CONFIRM_LOSE, REQUEST_SEAT_CONFIRM_LOSE, data, EVENT_RESPONSE_CONFIRM_LOSE);
+  return answerOrSend<RequestConfirmLose>(ON_SEAT_CONFIRM_LOSE, data, EVENT_RESPONSE_CONFIRM_LOSE);
 }
 
 SendResult SeatManager::requestRestore(int uid) {
   if (isLocalPublish()) return {false, "local tables are not restored from the server"};
-  return sendSeatRequest(REQUEST_SEAT_RESTORE, pf::Table{{"uid", uid}}, EVENT_RESPONSE_RESTORE);
+  return sendSeatRequest<RequestRestore>(pf::Table{{"uid", uid}}, EVENT_RESPONSE_RESTORE);
 }
 
 void SeatManager::handleError(int code, const pf::Table& data) {

@@ -118,10 +118,12 @@ class SeatManager : public ManagerBase {
   void saveWeakGame();
   // Sends the fields on the bus under a push name, as the socket client does for a server push.
   static void publishLocally(const char* name, const pf::Table& data);
-  SendResult sendSeatRequest(const char* name, const pf::Table& data, const char* responseEvent);
+  // Sends a request of class R whose answer is announced under the response event.
+  template <class R>
+  SendResult sendSeatRequest(const pf::Table& data, const char* responseEvent);
   // Local tables answer on the bus under the push name; others send the request.
-  SendResult answerOrSend(const char* pushName, const char* requestName, const pf::Table& data,
-                          const char* responseEvent);
+  template <class R>
+  SendResult answerOrSend(const char* pushName, const pf::Table& data, const char* responseEvent);
   void chooseDrawTile(const SeatActionDataPtr& record) const;
 
   int uid_ = 0;

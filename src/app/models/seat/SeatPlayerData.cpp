@@ -14,57 +14,69 @@ SeatPlayerData::SingleGamePlayerTableReader& singleGameReader() {
   return reader;
 }
 
-SeatPlayerData::VipNicknameColorReader& vipColorReader() {
-  static SeatPlayerData::VipNicknameColorReader reader;
-  return reader;
+// Refuses an entry whose keys have the wrong type, as every seat table record does.
+void checkTypes(SeatTableReader& reader) {
+  for (const char* key : {"uid", "sex", "title", "wins", "curWins", "straight", "vipLevel", "direction", "position"}) {
+    reader.optInteger(key);
+  }
+  reader.optNumber("gold");
+  for (const char* key : {"online", "ready", "host", "isRobot"}) reader.optBoolean(key);
 }
 
 }  // namespace
 
-std::shared_ptr<SeatPlayerData> SeatPlayerData::create(const pf::Table& table, std::string* error) {
-  return SeatTableReader::build<SeatPlayerData>(table, "SeatPlayerData", error);
+SeatPlayerData::SeatPlayerData(const pf::Table& table) : UserData(Deferred{}) {
+  construct(table);
+  const pf::Table& equips = getEquips();
+  if (equips.is_array()) equipDataArr_ = std::make_shared<const EquipDataArr>(equips.begin(), equips.end());
+  const bool hasUid = table.is_object() && table.contains("uid") && !table["uid"].is_null();
+  if (!getRobot() && getUid() != kSelfRobotId) setRobot(hasUid && isRobotUid(getUid()));
 }
 
-void SeatPlayerData::readTable(SeatTableReader& reader) {
-  SeatUserData::readTable(reader);
-  ready_ = reader.boolean("ready");
-  host_ = reader.boolean("host");
-  isRobot_ = reader.boolean("isRobot");
-  direction_ = reader.integer("direction");
-  position_ = reader.integer("position");
-  settleGold_ = 0;
-  const pf::Table equips = getValue("equips");
-  if (equips.is_array()) equipDataArr_ = std::make_shared<const EquipDataArr>(equips.begin(), equips.end());
-  if (getVipLevel() > 0 && vipColorReader()) {
-    if (auto color = vipColorReader()(getVipLevel())) setValue("vipNicknameColor", *color);
+std::shared_ptr<SeatPlayerData> SeatPlayerData::create(const pf::Table& table, std::string* error) {
+  if (table.is_null()) return nullptr;
+  SeatTableReader reader(table, "SeatPlayerData");
+  checkTypes(reader);
+  if (!reader.ok()) {
+    if (error) *error = reader.getError();
+    return nullptr;
   }
-  if (!isRobot_ && getUid() != kSelfRobotId) isRobot_ = hasUid() && isRobotUid(getUid());
+  return std::make_shared<SeatPlayerData>(table);
+}
+
+const ModelBase::Schema& SeatPlayerData::schema() {
+  static const Schema fields = extend(UserData::schema(), {{"ready", "boolean", false},
+                                                           {"host", "boolean", false},
+                                                           {"isRobot", "boolean", false},
+                                                           {"direction", "number", 0},
+                                                           {"position", "number", 0}});
+  return fields;
 }
 
 pf::Table SeatPlayerData::toTable() const {
-  pf::Table out = SeatUserData::toTable();
-  out["ready"] = ready_;
-  out["host"] = host_;
-  out["isRobot"] = isRobot_;
-  out["direction"] = direction_;
-  out["position"] = position_;
+  pf::Table out = UserData::toTable();
+  out["ready"] = getReady();
+  out["host"] = getHost();
+  out["isRobot"] = getRobot();
+  out["direction"] = getDirection();
+  out["position"] = getPosition();
   return out;
 }
 
-std::string SeatPlayerData::getFromName() const { return getSeatDirectionName(direction_); }
+std::string SeatPlayerData::getFromName() const { return getSeatDirectionName(getDirection()); }
 
 bool SeatPlayerData::ready() {
-  ready_ = true;
+  setReady(true);
   return true;
 }
 
 bool SeatPlayerData::host() {
-  host_ = true;
+  setHost(true);
   return true;
 }
 
 bool SeatPlayerData::nohost() {
-  host_ = false;
+  setHost(false);
   return true;
 }
 
@@ -134,10 +146,6 @@ void SeatPlayerData::updateProfileGold(std::optional<long long> gold) {
 long long SeatPlayerData::getConfirmGold() const {
   if (!isLocalSettle_) return getGold();
   return getGold() > 0 ? getGold() - settleGold_ : 0;
-}
-
-void SeatPlayerData::setVipNicknameColorReader(VipNicknameColorReader reader) {
-  vipColorReader() = std::move(reader);
 }
 
 void SeatPlayerData::setSingleGamePlayerTableReader(SingleGamePlayerTableReader reader) {

@@ -5,41 +5,45 @@
 #include <string>
 
 #include "app/models/seat/SeatEquipList.h"
-#include "app/models/seat/SeatUserData.h"
+#include "app/models/user/UserData.h"
 #include "platform/base/Table.h"
 
 namespace mj {
 
 class RealTimeSettleSource;
-class SeatTableReader;
 
 // One player seated for one round: the player record plus ready, auto-play, robot, position and
 // direction, and the gold the round has moved while its money is tracked on the client (the gold
 // shown is the server's confirmed gold plus settleGold until the final settlement replaces it).
-class SeatPlayerData : public SeatUserData {
+class SeatPlayerData : public UserData {
  public:
   // The single-play player table of a uid (its `gold` among the profile values), or none.
   using SingleGamePlayerTableReader = std::function<std::optional<pf::Table>(int uid)>;
-  // The nickname colour of a VIP level, or none for a level the catalogue lacks.
-  using VipNicknameColorReader = std::function<std::optional<pf::Table>(int level)>;
 
-  // None for an absent table; none with the error text for a malformed one.
+  // Built from a seat table entry; create checks the entry first.
+  explicit SeatPlayerData(const pf::Table& table);
+
+  // None for an absent table; none with the error text for a malformed one (a key of the wrong
+  // type).
   static std::shared_ptr<SeatPlayerData> create(const pf::Table& table, std::string* error = nullptr);
 
-  void readTable(SeatTableReader& reader);
+  static const Schema& schema();
+  const char* getClassName() const override { return "SeatPlayerData"; }
+  const Schema& getSchema() const override { return schema(); }
+
   // The player record's keys, then ready, host, isRobot, direction, position.
   pf::Table toTable() const override;
 
-  bool getReady() const { return ready_; }
-  void setReady(bool ready) { ready_ = ready; }
-  bool getHost() const { return host_; }
-  void setHost(bool host) { host_ = host; }
-  bool getRobot() const { return isRobot_; }
-  void setRobot(bool robot) { isRobot_ = robot; }
-  int getDirection() const { return direction_; }
-  void setDirection(int direction) { direction_ = direction; }
-  int getPosition() const { return position_; }
-  void setPosition(int position) { position_ = position; }
+  bool getReady() const { return getField("ready") == true; }
+  void setReady(bool ready) { setField("ready", ready); }
+  bool getHost() const { return getField("host") == true; }
+  void setHost(bool host) { setField("host", host); }
+  bool getRobot() const { return getField("isRobot") == true; }
+  void setRobot(bool robot) { setField("isRobot", robot); }
+  int getDirection() const { return intField("direction"); }
+  void setDirection(int direction) { setField("direction", direction); }
+  int getPosition() const { return intField("position"); }
+  void setPosition(int position) { setField("position", position); }
   long long getSettleGold() const { return settleGold_; }
   void setSettleGold(long long gold) { settleGold_ = gold; }
   bool getIsLocalSettle() const { return isLocalSettle_; }
@@ -47,7 +51,8 @@ class SeatPlayerData : public SeatUserData {
   bool getIsDidSettle() const { return isDidSettle_; }
   void setIsDidSettle(bool settled) { isDidSettle_ = settled; }
 
-  // The equipment shown: the own player's from the bag, the others' from their `equips`.
+  // The equipment shown, as the table's plain entries: the own player's from the bag, the others'
+  // from their `equips`. (The player record's equipment records stay under UserData's name.)
   EquipDataArrPtr getEquipDataArr() { return SeatEquipList::resolve(getUid(), equipDataArr_); }
   void setEquipDataArr(EquipDataArrPtr equips) { equipDataArr_ = std::move(equips); }
 
@@ -73,19 +78,12 @@ class SeatPlayerData : public SeatUserData {
 
   // Where single-play balances are read from; installed by the single-play store.
   static void setSingleGamePlayerTableReader(SingleGamePlayerTableReader reader);
-  // Where VIP nickname colours are read from; installed by the VIP catalogue.
-  static void setVipNicknameColorReader(VipNicknameColorReader reader);
 
  private:
   bool isSinglePlayer() const { return getUid() <= -1000; }
   // The gold of the single-play table of this uid, when there is one.
   std::optional<long long> singleGameGold() const;
 
-  bool ready_ = false;
-  bool host_ = false;
-  bool isRobot_ = false;
-  int direction_ = 0;
-  int position_ = 0;
   long long settleGold_ = 0;
   bool isLocalSettle_ = false;
   bool isDidSettle_ = false;

@@ -4,6 +4,7 @@
 #include "app/network/NetCode.h"
 #include "app/network/ProtoConfig.h"
 #include "app/network/RequestBase.h"
+#include "app/network/request/seat/SeatRequests.h"
 #include "app/utils/GameState.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
@@ -86,18 +87,15 @@ SendResult SeatWeakGameStore::requestSettle(const pf::Table& settle, bool keepal
   save();
   std::weak_ptr<pf::Table> values = values_;
   std::weak_ptr<GameState> state = state_;
-  auto request = std::make_shared<RequestBase>(
-      body,
-      [values, state](RequestBase& answer) {
-        auto stored = values.lock();
-        auto file = state.lock();
-        if (answer.getCode() == NetCode::OK && stored && file) {
-          stored->erase("settle");
-          file->delaySave(stored, 0.1f);
-        }
-        sendMsg(EVENT_RESPONSE_SETTLE, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
-      },
-      REQUEST_SEAT_SETTLE);
+  auto request = std::make_shared<RequestSettle>(body, [values, state](RequestBase& answer) {
+    auto stored = values.lock();
+    auto file = state.lock();
+    if (answer.getCode() == NetCode::OK && stored && file) {
+      stored->erase("settle");
+      file->delaySave(stored, 0.1f);
+    }
+    sendMsg(EVENT_RESPONSE_SETTLE, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
+  });
   return gSocketClient().sendGameServer(request);
 }
 

@@ -8,6 +8,7 @@
 #include "app/network/HttpClient.h"
 #include "app/network/ProtoConfig.h"
 #include "app/network/RequestBase.h"
+#include "app/network/request/st/STRequests.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameState.h"
 #include "app/utils/LocalDataKeys.h"
@@ -189,13 +190,24 @@ void STManager::sendEventCount() {
   events_.clear();
 }
 
+template <class R>
+bool STManager::sendResourceServer(pf::Table data, void (STManager::*response)(RequestBase&), std::string* message) {
+  std::weak_ptr<bool> alive = alive_;
+  auto request = std::make_shared<R>(std::move(data), [this, alive, response](RequestBase& answered) {
+    if (!alive.expired()) (this->*response)(answered);
+  });
+  const SendResult sent = gHttpClient().sendResourceServer(request);
+  if (!sent && message) *message = sent.message;
+  return sent.ok;
+}
+
 bool STManager::requestEvent(const pf::Table& uid, const std::string& ver, std::int64_t chn, pf::Table events,
                              const std::string& udid, std::string* message) {
   print_st("----> STManager:requestEvent");
   if (uid.is_null()) return refuse(message);
   oldSendTime_ = VKTime::GetCurrentTime();
   pf::Table data = {{"uid", uid}, {"ver", ver}, {"chn", chn}, {"events", std::move(events)}, {"uuid", udid}};
-  return sendResourceServer(REQUEST_EVENT, std::move(data), &STManager::responseEvent, message);
+  return sendResourceServer<RequestEvent>(std::move(data), &STManager::responseEvent, message);
 }
 
 bool STManager::requestEventCount(const pf::Table& uid, const std::string& ver, std::int64_t chn,
@@ -203,21 +215,7 @@ bool STManager::requestEventCount(const pf::Table& uid, const std::string& ver, 
   print_st("----> STManager:requestEventCount");
   if (uid.is_null()) return refuse(message);
   pf::Table data = {{"uid", uid}, {"ver", ver}, {"chn", chn}, {"events", std::move(events)}};
-  return sendResourceServer(REQUEST_EVENT_COUNT, std::move(data), &STManager::responseEventCount, message);
-}
-
-bool STManager::sendResourceServer(const char* name, pf::Table data, void (STManager::*response)(RequestBase&),
-                                   std::string* message) {
-  std::weak_ptr<bool> alive = alive_;
-  auto request = std::make_shared<RequestBase>(
-      std::move(data),
-      [this, alive, response](RequestBase& answered) {
-        if (!alive.expired()) (this->*response)(answered);
-      },
-      name);
-  const SendResult sent = gHttpClient().sendResourceServer(request);
-  if (!sent && message) *message = sent.message;
-  return sent.ok;
+  return sendResourceServer<RequestEventCount>(std::move(data), &STManager::responseEventCount, message);
 }
 
 // Nothing of the answer is used: a lost batch is not sent again.

@@ -226,8 +226,10 @@ class STManager : public ManagerBase {
                                           const pf::Table& d, const pf::Table& e);
 
  private:
-  bool sendResourceServer(const char* name, pf::Table data, void (STManager::*response)(RequestBase&),
-                          std::string* message);
+  // Sends a request of class R to the resource server; its answer goes to `response` while this
+  // manager lives.
+  template <class R>
+  bool sendResourceServer(pf::Table data, void (STManager::*response)(RequestBase&), std::string* message);
   std::string privateInfo(const pf::Table& round) const;
   std::string counterKey(const char* key, bool single) const;
   void changeCounters(const pf::Table& roomData, std::initializer_list<int> counters, bool raise);

@@ -267,7 +267,7 @@ TEST_F(SettleRowHeads, DerivedValuesAreKeptFromTheFirstCall) {
 TEST_F(SettleRowHeads, PlaceholderIsTheLastAcceptedHeadWhileTheOwnIsReviewed) {
   SeatLocalSettlePlayerData::setOldIconName("old_b.jpg");
   download(NetHeadImageUrl("old_b.jpg"));
-  const std::string old = DownloadManager::getInstance().getImageDirPath() + "old_b.jpg";
+  const std::string old = *DownloadManager::getInstance().getImageFullPathWithUrl(NetHeadImageUrl("old_b.jpg"));
   struct Case {
     const char* what;
     int uid;

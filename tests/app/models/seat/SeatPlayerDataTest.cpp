@@ -164,11 +164,13 @@ TEST(SeatPlayerData, TableFormAndDirectionNames) {
   Table expect = entry;
   expect.erase("online");
   expect.erase("arenaLv");
-  expect["title"] = 0;
+  // The record's defaults fill the keys the entry lacks; empty texts stay out.
+  expect.update(Table{{"title", 0}, {"lv", 1}, {"exp", 0}, {"win", 0}, {"lose", 0}, {"tie", 0}, {"vip", 0},
+                      {"vipPoint", 0}, {"newtitle", 0}});
   EXPECT_EQ(record->toTable(), expect);
   EXPECT_EQ(player(record->toTable())->toTable(), expect);
   EXPECT_TRUE(record->getOnline());
-  EXPECT_EQ(record->getValue("arenaLv"), 4);
+  EXPECT_EQ(record->getArenaLv(), 4);
 
   const char* names[] = {"您", "下家", "对家", "上家", ""};
   for (int direction = 0; direction < 5; ++direction) {
@@ -182,22 +184,22 @@ TEST(SeatPlayerData, TableFormAndDirectionNames) {
 }
 
 TEST(SeatPlayerData, VipColourFromTheCatalogue) {
-  SeatPlayerData::setVipNicknameColorReader([](int level) -> std::optional<Table> {
-    if (level == 3) return Table("#ffcc00");
+  UserData::setVipStyleReader([](int level) -> std::optional<UserData::VipStyle> {
+    if (level == 3) return UserData::VipStyle{"vip_3.png", "#ffcc00"};
     return std::nullopt;
   });
   struct Case {
     int level;
     Table given;
-    Table expect;
+    std::string expect;
   };
-  for (const Case& c : {Case{3, "#000000", "#ffcc00"}, Case{5, "#000000", "#000000"}, Case{0, Table(), Table()}}) {
+  for (const Case& c : {Case{3, "#000000", "#ffcc00"}, Case{5, "#000000", "#000000"}, Case{0, Table(), ""}}) {
     SCOPED_TRACE(c.level);
     Table entry{{"uid", 5000000}, {"vipLevel", c.level}};
     if (!c.given.is_null()) entry["vipNicknameColor"] = c.given;
-    EXPECT_EQ(player(entry)->getValue("vipNicknameColor"), c.expect);
+    EXPECT_EQ(player(entry)->getVipNicknameColor(), c.expect);
   }
-  SeatPlayerData::setVipNicknameColorReader(nullptr);
+  UserData::setVipStyleReader(nullptr);
 }
 
 TEST(SeatPlayerData, MalformedEntriesAreRefused) {

@@ -41,6 +41,10 @@ class AiKParamsManager {
   // K rounded half up to the row key.
   static int roundK(double k);
 
+  // The luck line's hooks for a login and for a new day; the luck line does not act on them yet.
+  void didLogin() {}
+  void initGame() {}
+
  private:
   AiKParamsManager() = default;
   const SpecialDict& specialDict(const std::string& name, std::optional<SpecialDict>& cache);

@@ -34,7 +34,7 @@ GuoBiaoSeatLocalSettlePlayerDataPtr baseRow(const SeatPlayerData& player, const 
                                             int direction, long long doubleCount, long long taskTimes) {
   pf::Table fields = {{"uid", player.getUid()},
                       {"sex", player.getSex()},
-                      {"titleId", player.getTitle()},
+                      {"titleId", player.getTitleId()},
                       {"addGold", 0},
                       {"deltaExp", 0},
                       {"addExp", 0},
@@ -42,7 +42,7 @@ GuoBiaoSeatLocalSettlePlayerDataPtr baseRow(const SeatPlayerData& player, const 
                       {"taskTimes", taskTimes},
                       {"fromName", cards.getFromName()},
                       {"direction", direction}};
-  for (const char* key : {"nickname", "icon", "newtitle", "arenaLv"}) fields[key] = player.getValue(key);
+  fields.update(player.getProperties({"nickname", "icon", "newtitle", "arenaLv"}));
   auto row = SeatLocalSettlePlayerData::create<GuoBiaoSeatLocalSettlePlayerData>(fields);
   row->setHandCardDataArr(cards.getUIHandCardDataArr());
   row->setPairDataArr(cards.getPairDataArr());

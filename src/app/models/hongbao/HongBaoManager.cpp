@@ -1,0 +1,11 @@
+#include "app/models/hongbao/HongBaoManager.h"
+
+#include "app/utils/Log.h"
+
+namespace mj {
+
+void HongBaoManager::setEnable(bool enable) {
+  print_manager("HongBaoManager:setEnable %s", enable ? "true" : "false");
+}
+
+}  // namespace mj

@@ -1,0 +1,16 @@
+#pragma once
+#include "app/models/base/ManagerBase.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// Messages. Not built yet: no system message is held, and the message counts are only logged; there
+// is no local data to clear.
+class MessageManager : public ManagerBase {
+ public:
+  virtual long long getSysLastTime();
+  virtual void updateMessageNumInfo(const pf::Table& info);
+  virtual void clearOldLocalData();
+};
+
+}  // namespace mj

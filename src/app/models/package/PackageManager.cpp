@@ -1,0 +1,39 @@
+#include "app/models/package/PackageManager.h"
+
+#include "app/utils/Log.h"
+
+namespace mj {
+
+void PackageManager::requestHuiGuiInfo() {
+  print_manager("PackageManager:requestHuiGuiInfo");
+}
+
+void PackageManager::requestKuangHuanPackageInfo() {
+  print_manager("PackageManager:requestKuangHuanPackageInfo");
+}
+
+void PackageManager::requestXianLiangPackageInfo() {
+  print_manager("PackageManager:requestXianLiangPackageInfo");
+}
+
+void PackageManager::requestXingYunPackageInfo() {
+  print_manager("PackageManager:requestXingYunPackageInfo");
+}
+
+void PackageManager::requestGetPackageConditions() {
+  print_manager("PackageManager:requestGetPackageConditions");
+}
+
+void PackageManager::requestCommonGetInfo() {
+  print_manager("PackageManager:requestCommonGetInfo");
+}
+
+void PackageManager::setStorageInfo(const pf::Table&) {
+  print_manager("PackageManager:setStorageInfo");
+}
+
+void PackageManager::clearLocalData() {
+  print_manager("PackageManager:clearLocalData");
+}
+
+}  // namespace mj

@@ -1,0 +1,21 @@
+#pragma once
+#include "app/models/base/ManagerBase.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// Gift packages. Not built yet: the login's requests for the package offers are only logged, and
+// the stored offers and local data it would clear are none.
+class PackageManager : public ManagerBase {
+ public:
+  virtual void requestHuiGuiInfo();
+  virtual void requestKuangHuanPackageInfo();
+  virtual void requestXianLiangPackageInfo();
+  virtual void requestXingYunPackageInfo();
+  virtual void requestGetPackageConditions();
+  virtual void requestCommonGetInfo();
+  virtual void setStorageInfo(const pf::Table& offers);
+  virtual void clearLocalData();
+};
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "app/models/base/ManagerBase.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// The daily sign-in. Not built yet: the sign-in state of the system information is only logged.
+class SignManager : public ManagerBase {
+ public:
+  virtual void updateSignInfo(const pf::Table& info);
+};
+
+}  // namespace mj

@@ -1,0 +1,11 @@
+#include "app/models/task/TaskManager.h"
+
+#include "app/utils/Log.h"
+
+namespace mj {
+
+void TaskManager::updateTaskInfo(const pf::Table&) {
+  print_manager("TaskManager:updateTaskInfo");
+}
+
+}  // namespace mj

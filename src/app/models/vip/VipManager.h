@@ -1,0 +1,16 @@
+#pragma once
+#include "app/models/base/ManagerBase.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// VIP levels. Not built yet: no level has a row, so a profile's VIP level changes no look; there is
+// no local data to clear.
+class VipManager : public ManagerBase {
+ public:
+  // The VIP row of that level as {icon, nicknameColor}; none when the level has no row.
+  virtual pf::Table changeVipInfo(int vipLevel, int vipPoint);
+  virtual void clearOldLocalData();
+};
+
+}  // namespace mj
