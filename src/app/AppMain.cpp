@@ -5,7 +5,7 @@
 #include "app/AppInit.h"
 #include "app/GameApp.h"
 #include "app/configs/CustomConfig.h"
-#include "app/scenes/ShellScenes.h"
+#include "app/scenes/SceneCatalogue.h"
 #include "app/utils/DebugSwitches.h"
 
 namespace mj {
@@ -13,7 +13,7 @@ namespace mj {
 std::shared_ptr<GameApp> AppMain::start() {
   if (!kIsRelease) std::puts("AppMain:start");
   AppInit::run();
-  registerShellScenes();
+  registerScenes();
   CustomConfig::load();
   if (!kIsRelease) {
     std::puts("app.init");

@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "app/ManagerRegistry.h"
+#include "app/extensions/DisplayHelpers.h"
 #include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/seat/SeatManager.h"
@@ -62,6 +63,7 @@ void AppServices::startGameAi() { AiManager::getInstance().startGameAi(); }
 void AppServices::stopBackgroundMusic() { gAudioMgr().stopBackgroundMusic(); }
 
 void AppServices::playBackgroundMusic(const std::string& name) { gAudioMgr().playBackgroundMusic(name); }
+void AppServices::removePVRSpriteFrames(const std::string& plist) { DisplayHelpers::removePVRSpriteFrames(plist); }
 
 int AppServices::getPlatform() { return gAppMiddleMgr().getPlatform(); }
 

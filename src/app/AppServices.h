@@ -39,10 +39,10 @@ class AppServices {
   virtual bool getIsPay() { return false; }
   virtual void payEnterBackground() {}
   virtual void payEnterForeground() {}
-  // Background music (gAudioMgr) and atlases (display helpers).
+  // Background music (gAudioMgr) and unloading atlases (display helpers).
   virtual void stopBackgroundMusic();
   virtual void playBackgroundMusic(const std::string& name);
-  virtual void removePVRSpriteFrames(const std::string&) {}
+  virtual void removePVRSpriteFrames(const std::string& plist);
   // Native bridge (gAppMiddleMgr).
   virtual int getPlatform();
   virtual std::string getAudioFileSuffix();

@@ -6,6 +6,8 @@
 #include "app/AppServices.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/Log.h"
@@ -104,8 +106,8 @@ bool GameApp::enterScene(const std::string& name, const std::optional<Args>& par
                                                           static_cast<float>(duration), this);
   auto scene = SceneRegistry::getInstance().createScene(name, params.value_or(Args{}));
   pf::Director::getInstance().replaceScene(scene, fade, static_cast<float>(duration));
-  if (auto* link = dynamic_cast<SceneLink*>(scene.get())) {
-    if (auto controller = link->getController()) controller->didShowScene(name);
+  if (auto* entered = dynamic_cast<SceneBase*>(scene.get())) {
+    if (const auto& controller = entered->getController()) controller->didShowScene(name);
   }
   return true;
 }
@@ -127,8 +129,8 @@ void GameApp::onEnterForeground() {
   auto& director = pf::Director::getInstance();
   const bool wasPaused = director.isPaused();
   director.resume();
-  if (auto* link = dynamic_cast<SceneLink*>(director.getRunningScene().get())) {
-    services.playBackgroundMusic(link->getMusicName());
+  if (auto* running = dynamic_cast<SceneBase*>(director.getRunningScene().get())) {
+    services.playBackgroundMusic(running->getMusicName());
   }
   if (!wasPaused) return;
 
@@ -160,20 +162,20 @@ void GameApp::popScene() {
   if (auto controller = getController()) controller->popScene();
 }
 
-std::shared_ptr<ControllerLink> GameApp::getController() const {
+std::shared_ptr<ControllerBase> GameApp::getController() const {
   if (auto controller = controller_.lock()) return controller;
-  auto* link = dynamic_cast<SceneLink*>(pf::Director::getInstance().getRunningScene().get());
-  return link ? link->getController() : nullptr;
+  auto* running = dynamic_cast<SceneBase*>(pf::Director::getInstance().getRunningScene().get());
+  return running ? running->getController() : nullptr;
 }
 
-void GameApp::setController(const std::shared_ptr<ControllerLink>& controller) {
+void GameApp::setController(const std::shared_ptr<ControllerBase>& controller) {
   auto current = controller_.lock();
   if (current && current != controller) current->setWillEnterController(controller);
   controller_ = controller;
 }
 
-void GameApp::removeOldSpriteFrames(const std::shared_ptr<ControllerLink>& oldController,
-                                    const std::shared_ptr<ControllerLink>& newController) {
+void GameApp::removeOldSpriteFrames(const std::shared_ptr<ControllerBase>& oldController,
+                                    const std::shared_ptr<ControllerBase>& newController) {
   if (!oldController || !newController) return;
   const auto oldList = oldController->getPlistArr();
   const auto newList = newController->getPlistArr();

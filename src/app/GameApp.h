@@ -4,10 +4,11 @@
 #include <string>
 
 #include "app/AppBase.h"
-#include "app/SceneLink.h"
 #include "platform/engine/EventListener.h"
 
 namespace mj {
+
+class ControllerBase;
 
 // The application object, reached through app(): it chooses the first scene, switches scenes with
 // a lock against a second switch during a transition, knows the current controller, and pauses and
@@ -26,10 +27,10 @@ class GameApp : public AppBase, public std::enable_shared_from_this<GameApp> {
   void onEnterBackground();
   void onEnterForeground();
   void popScene();
-  std::shared_ptr<ControllerLink> getController() const;
-  void setController(const std::shared_ptr<ControllerLink>& controller);
-  void removeOldSpriteFrames(const std::shared_ptr<ControllerLink>& oldController,
-                             const std::shared_ptr<ControllerLink>& newController);
+  std::shared_ptr<ControllerBase> getController() const;
+  void setController(const std::shared_ptr<ControllerBase>& controller);
+  void removeOldSpriteFrames(const std::shared_ptr<ControllerBase>& oldController,
+                             const std::shared_ptr<ControllerBase>& newController);
   void checkQianyi();
   void exit();
   void checkIsSameDay();
@@ -49,7 +50,7 @@ class GameApp : public AppBase, public std::enable_shared_from_this<GameApp> {
   void handleForeground(bool paying);
 
   std::optional<bool> enableEnterScene_;
-  std::weak_ptr<ControllerLink> controller_;
+  std::weak_ptr<ControllerBase> controller_;
   double outTime_ = 0;
   double loginEnterBgTime_ = 0;
   std::string osPlatformType_;

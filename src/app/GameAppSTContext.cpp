@@ -5,7 +5,7 @@
 #include "app/models/seat/SeatManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
-#include "app/scenes/SceneShell.h"
+#include "app/scenes/SceneBase.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
@@ -20,7 +20,7 @@ std::optional<std::int64_t> GameAppSTContext::getDiamond() const {
 }
 
 std::string GameAppSTContext::getSceneName() const {
-  auto* scene = dynamic_cast<SceneShell*>(pf::Director::getInstance().getRunningScene().get());
+  auto* scene = dynamic_cast<SceneBase*>(pf::Director::getInstance().getRunningScene().get());
   return scene ? scene->getSceneName() : STContext::getSceneName();
 }
 

@@ -1,6 +1,7 @@
 #include "app/GameAppSide.h"
 
 #include "app/GameApp.h"
+#include "app/controllers/ControllerBase.h"
 
 namespace mj {
 

@@ -31,6 +31,7 @@
 #include "app/network/SocketClient.h"
 #include "app/network/base/SocketTCP.h"
 #include "app/network/proto/Proto.h"
+#include "app/controllers/StandInController.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/AppMiddleManager.h"
@@ -231,6 +232,10 @@ TEST_F(AppMainTest, TheSceneMusicGoesThroughTheAudioManager) {
   ASSERT_TRUE(start());
   auto& director = pf::Director::getInstance();
   director.mainLoopStep(0.016f);
+  // The login screen plays nothing; a lobby screen plays the hall music.
+  EXPECT_EQ(gAudioMgr().getMusicName(), "");
+  ASSERT_TRUE(app()->enterScene("HomeScene", std::nullopt, "", 0));
+  director.mainLoopStep(0.016f);
   // Developer builds start with the music switched off: the scene's track is only noted.
   EXPECT_EQ(gAudioMgr().getMusicName(), "back_music/hall.mp3");
   EXPECT_FALSE(gAudioMgr().getIsPlayMusic());
@@ -256,7 +261,7 @@ TEST_F(AppMainTest, TheFirstSceneShowsItsTitleOnItsBackground) {
   const pf::Image shot = testsupport::screenshot("first_scene");
   ASSERT_EQ(shot.width(), 1138);
   ASSERT_EQ(shot.height(), 640);
-  const pf::Color4B background = SceneShell::kBackgroundColor;
+  const pf::Color4B background = StandInController::kBackgroundColor;
   auto isBackground = [&](int x, int yUp) {
     const auto p = shot.pixel(x, shot.height() - 1 - yUp);
     return p.r == background.r && p.g == background.g && p.b == background.b;
@@ -264,8 +269,10 @@ TEST_F(AppMainTest, TheFirstSceneShowsItsTitleOnItsBackground) {
   EXPECT_TRUE(isBackground(5, 5));
   EXPECT_TRUE(isBackground(1130, 630));
 
-  const pf::Rect box = scene->getTitleLabel()->getBoundingBox();
-  EXPECT_EQ(scene->getTitleLabel()->getString(), "登录");
+  auto* controller = dynamic_cast<StandInController*>(scene->getController().get());
+  ASSERT_NE(controller, nullptr);
+  const pf::Rect box = controller->getTitleLabel()->getBoundingBox();
+  EXPECT_EQ(controller->getTitleLabel()->getString(), "登录");
   EXPECT_NEAR(box.getMidX(), 569, 1);
   EXPECT_NEAR(box.getMidY(), 320, 1);
   EXPECT_GT(box.size.width, 2 * 40);

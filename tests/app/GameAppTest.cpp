@@ -4,12 +4,12 @@
 
 #include "app/AppServices.h"
 #include "app/configs/EventConfig.h"
+#include "app/controllers/components/SceneProtocal.h"
 #include "app/scenes/AuthorizeScene.h"
 #include "app/scenes/HomeScene.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/SceneRegistry.h"
-#include "app/scenes/ShellController.h"
-#include "app/scenes/ShellScenes.h"
+#include "app/scenes/SceneCatalogue.h"
 #include "app/utils/ErrorTrace.h"
 #include "app/utils/MsgManager.h"
 #include "platform/engine/Director.h"
@@ -63,8 +63,8 @@ class GameAppTest : public ::testing::Test {
     resetMsgManager();
     ErrorTrace::reset();
     SceneRegistry::reset();
-    registerShellScenes();
-    ShellController::getSceneHistory().clear();
+    registerScenes();
+    SceneProtocal::reset();
     services_ = std::make_shared<ScriptedServices>();
     setAppServices(services_);
     app_ = GameApp::create();
@@ -158,14 +158,14 @@ TEST_F(GameAppTest, TheFirstSceneFollowsAuthorization) {
     services_->singleOpen = c.singleOpen;
     app_->run();
     step(0.016f);
-    auto* link = dynamic_cast<SceneShell*>(pf::Director::getInstance().getRunningScene().get());
+    auto* link = dynamic_cast<SceneBase*>(pf::Director::getInstance().getRunningScene().get());
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->getSceneName(), c.scene);
     if (auto* authorize = running<AuthorizeScene>()) {
       EXPECT_EQ(pf::Table(authorize->getMode()), c.detail);
     }
     if (auto* home = running<HomeScene>()) {
-      EXPECT_EQ(pf::Table(home->getToast()), c.detail);
+      EXPECT_EQ(pf::Table(static_cast<HomeController&>(*home->getController()).getToast()), c.detail);
     }
     step(1);
   }
@@ -276,26 +276,24 @@ TEST_F(GameAppTest, TheMigrationCheckLeavesOnlyForAnotherInstalledPackage) {
   }
 }
 
-// A controller with atlases, as the scenes' controllers keep them.
-struct AtlasController : ControllerLink {
-  explicit AtlasController(std::vector<std::string> plists) : plists(std::move(plists)) {}
-  void didShowScene(const std::string&) override {}
+// A controller that records its toasts and pops.
+struct RecordingController : ControllerBase {
   void popScene() override { ++pops; }
-  void setWillEnterController(const std::shared_ptr<ControllerLink>& n) override { next = n; }
-  std::vector<std::string> getPlistArr() const override { return plists; }
   void addToast(const std::string& text, double seconds) override { toasts.emplace_back(text, seconds); }
-  std::vector<std::string> plists;
-  std::shared_ptr<ControllerLink> next;
   std::vector<std::pair<std::string, double>> toasts;
   int pops = 0;
 };
 
+std::shared_ptr<RecordingController> controllerWith(const std::vector<std::string>& plists) {
+  auto controller = ControllerBase::create<RecordingController>();
+  for (const auto& plist : plists) controller->addPlist("texture/" + plist);
+  return controller;
+}
+
 TEST_F(GameAppTest, TheCurrentControllerAndItsAtlases) {
-  auto first = std::make_shared<AtlasController>(std::vector<std::string>{"a", "b", "c", "d"});
-  auto second = std::make_shared<AtlasController>(std::vector<std::string>{"b", "x"});
-  app_->setController(first);
-  app_->setController(second);
-  EXPECT_EQ(first->next, second);
+  auto first = controllerWith({"a", "b", "c", "d"});
+  auto second = controllerWith({"b", "x"});  // building it makes it the current one
+  EXPECT_EQ(first->getWillEnterController(), second);
   EXPECT_EQ(app_->getController(), second);
 
   app_->removeOldSpriteFrames(first, second);
@@ -318,16 +316,15 @@ TEST_F(GameAppTest, PopSceneGoesBackThroughTheHistory) {
   step(0.016f);
   app_->enterScene("LoginScene", std::nullopt, "", 0);
   step(0.016f);
-  EXPECT_EQ(ShellController::getSceneHistory(), (std::vector<std::string>{"HomeScene", "LoginScene"}));
+  EXPECT_EQ(SceneProtocal::getSceneHistory(), (std::vector<std::string>{"HomeScene", "LoginScene"}));
   app_->popScene();
   step(0.6f);
   EXPECT_NE(running<HomeScene>(), nullptr);
-  EXPECT_EQ(ShellController::getSceneHistory(), std::vector<std::string>{"HomeScene"});
+  EXPECT_EQ(SceneProtocal::getSceneHistory(), std::vector<std::string>{"HomeScene"});
 }
 
 TEST_F(GameAppTest, ADayChangeIsAnnouncedOnlyWithAProfile) {
-  auto controller = std::make_shared<AtlasController>(std::vector<std::string>{});
-  app_->setController(controller);
+  auto controller = controllerWith({});
   struct Case {
     bool userData, sameDay;
     int changes;

@@ -1,18 +1,18 @@
 #pragma once
-#include "app/scenes/SceneShell.h"
-#include "platform/base/Table.h"
+#include "app/scenes/SceneBase.h"
 
 namespace mj {
 
-// Shell of the channel-authorization scene; `mode` is 1 when guest mode is open, else 0.
-class AuthorizeScene : public SceneShell {
+// The scene of the channel authorization, run by a plain controller; `mode` is 1 when guest play is
+// open, else 0. Until its own screen is built it shows its name.
+class AuthorizeScene : public SceneBase {
  public:
-  explicit AuthorizeScene(const pf::Table& params)
-      : SceneShell("AuthorizeScene", "账号授权"), mode_(params.is_object() ? params.value("mode", 0) : 0) {}
+  AuthorizeScene() : SceneBase("AuthorizeScene") {}
+  void ctor(const pf::Table& params) override;
   int getMode() const { return mode_; }
 
  private:
-  int mode_;
+  int mode_ = 0;
 };
 
 }  // namespace mj

@@ -1,16 +1,54 @@
 #include "app/scenes/HomeScene.h"
 
-namespace mj {
+#include "app/models/st/STManager.h"
+#include "app/utils/VKTime.h"
 
-HomeScene::HomeScene(const pf::Table& params) : SceneShell("HomeScene", "大厅") {
-  if (params.is_object() && params.contains("toast") && params["toast"].is_string()) {
-    toast_ = params["toast"].get<std::string>();
-  }
+namespace mj {
+namespace {
+struct Periods {
+  std::optional<std::int64_t> home;
+  std::optional<std::int64_t> roomList;
+};
+Periods& periods() {
+  static Periods shared;
+  return shared;
+}
+}  // namespace
+
+void HomeScene::resetPeriods() { periods() = {}; }
+
+void HomeScene::ctor(const pf::Table& params) {
+  SceneBase::ctor(params);
+  periods().home = VKTime::getDeviceTime();
+  periods().roomList.reset();
 }
 
-void HomeScene::onEnterTransitionDidFinish() {
-  SceneShell::onEnterTransitionDidFinish();
-  if (!toast_.empty()) controller_->addToast(toast_, 3);
+// Sends the period's length when one is running and ends it.
+void HomeScene::report(const char* sceneName, std::optional<std::int64_t>& start) {
+  if (!start) return;
+  if (STManager* statistics = gVKSTMgr()) statistics->stLESceneDuration(sceneName, VKTime::getDeviceTime() - *start);
+  start.reset();
+}
+
+void HomeScene::didShowedRoomList() {
+  const std::int64_t now = VKTime::getDeviceTime();
+  report("HomeScene", periods().home);
+  periods().roomList = now;
+}
+
+void HomeScene::didClosedRoomList() {
+  const std::int64_t now = VKTime::getDeviceTime();
+  report("HomeRoomScene", periods().roomList);
+  periods().home = now;
+}
+
+void HomeScene::stSceneDuration(std::int64_t) {
+  if (periods().home) {
+    report("HomeScene", periods().home);
+  } else {
+    report("HomeRoomScene", periods().roomList);
+  }
+  periods() = {};
 }
 
 }  // namespace mj

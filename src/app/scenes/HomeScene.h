@@ -1,20 +1,35 @@
 #pragma once
-#include <string>
+#include <cstdint>
+#include <optional>
 
-#include "app/scenes/SceneShell.h"
-#include "platform/base/Table.h"
+#include "app/controllers/HomeController.h"
+#include "app/scenes/SceneBase.h"
 
 namespace mj {
 
-// Shell of the home scene: shows the record's `toast`, when given, for 3 s after its entry.
-class HomeScene : public SceneShell {
+// The scene of the home screen. Its time is split between the plain home view and the home room
+// list; the two start times are held once for the whole program and shared by every home scene, so
+// a home scene built while another shows restarts the home period.
+class HomeScene : public SceneBase {
  public:
-  explicit HomeScene(const pf::Table& params);
-  const std::string& getToast() const { return toast_; }
-  void onEnterTransitionDidFinish() override;
+  HomeScene() : SceneBase("HomeScene") {}
+  void ctor(const pf::Table& params) override;
+
+  // The room list opened: the home period ends and the room-list period starts.
+  void didShowedRoomList();
+  // The room list closed: the room-list period ends and the home period starts.
+  void didClosedRoomList();
+  // Reports the running period and clears both; the measured seconds are not used.
+  void stSceneDuration(std::int64_t seconds) override;
+
+  // Back to a program start: no period running.
+  static void resetPeriods();
+
+ protected:
+  void initController(const pf::Table& params) override { addController<HomeController>(params); }
 
  private:
-  std::string toast_;
+  static void report(const char* sceneName, std::optional<std::int64_t>& start);
 };
 
 }  // namespace mj

@@ -1,12 +1,20 @@
 #pragma once
-#include "app/scenes/SceneShell.h"
+#include "app/controllers/LoginController.h"
+#include "app/scenes/SceneBase.h"
 
 namespace mj {
 
-// Shell of the login scene; the login flow lands with the scenes subsystem.
-class LoginScene : public SceneShell {
+// The scene of the login screen; it plays no music.
+class LoginScene : public SceneBase {
  public:
-  LoginScene() : SceneShell("LoginScene", "登录") {}
+  LoginScene() : SceneBase("LoginScene") {}
+  void ctor(const pf::Table& params) override {
+    SceneBase::ctor(params);
+    setMusicName("");
+  }
+
+ protected:
+  void initController(const pf::Table& params) override { addController<LoginController>(params); }
 };
 
 }  // namespace mj

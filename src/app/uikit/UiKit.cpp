@@ -2,6 +2,7 @@
 
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/LayerBase.h"
+#include "app/uikit/NetImage.h"
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/RichLabel.h"
 #include "app/uikit/TableViewCellBase.h"
@@ -24,7 +25,7 @@ void UiKit::load() {
       {"LayerBase", [](const pf::Table& p) -> pf::NodePtr { return LayerBase::create(p); }},
       {"NodeBase", [](const pf::Table& p) -> pf::NodePtr { return NodeBase::create(p); }},
       {"TableViewCellBase", [](const pf::Table& p) -> pf::NodePtr { return TableViewCellBase::create(p); }},
-      {"NetImage", {}},
+      {"NetImage", [](const pf::Table& p) -> pf::NodePtr { return NetImage::fromTable(p); }},
       {"VKButton", [](const pf::Table& p) -> pf::NodePtr { return std::make_shared<VKButton>(p); }},
       {"VKSwitchButton", [](const pf::Table&) -> pf::NodePtr { return std::make_shared<VKSwitchButton>(); }},
       {"UiRichLabel", [](const pf::Table& p) -> pf::NodePtr { return RichLabel::create(p); }},

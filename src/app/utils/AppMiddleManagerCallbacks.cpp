@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/GameApp.h"
+#include "app/controllers/ControllerBase.h"
 #include "app/launcher/LaunchSide.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"

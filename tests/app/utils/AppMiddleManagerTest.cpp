@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/GameApp.h"
+#include "app/controllers/ControllerBase.h"
 #include "app/utils/AppMiddleManagerCallbacks.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/Md5.h"
@@ -280,17 +281,12 @@ TEST_F(BridgeCallbackTest, PaymentFieldsThatAreNoWholeNumberReadAsZero) {
 }
 
 TEST_F(BridgeCallbackTest, TheToastSwitchShowsEachPaymentTextForFiveSeconds) {
-  struct Controller : ControllerLink {
+  struct Controller : ControllerBase {
     std::vector<std::pair<std::string, double>> toasts;
-    void didShowScene(const std::string&) override {}
-    void popScene() override {}
-    void setWillEnterController(const std::shared_ptr<ControllerLink>&) override {}
-    std::vector<std::string> getPlistArr() const override { return {}; }
     void addToast(const std::string& text, double seconds) override { toasts.emplace_back(text, seconds); }
   };
   auto application = GameApp::create();
-  auto controller = std::make_shared<Controller>();
-  application->setController(controller);
+  auto controller = ControllerBase::create<Controller>();
   Pay_callBack("500|失败");
   advance(0.2);
   EXPECT_TRUE(controller->toasts.empty()) << "the switch is off unless a build turns it on";

@@ -12,4 +12,8 @@ void FriendManager::requestFriendApplyList() {
   print_manager("FriendManager:requestFriendApplyList");
 }
 
+void FriendManager::requestFriendApplyAdd(std::int64_t uid, const std::string&, bool) {
+  print_manager("FriendManager:requestFriendApplyAdd %lld", static_cast<long long>(uid));
+}
+
 }  // namespace mj

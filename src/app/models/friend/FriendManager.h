@@ -1,13 +1,19 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "app/models/base/ManagerBase.h"
 
 namespace mj {
 
-// Friends. Not built yet: the login's requests for the friend and application lists are only logged.
+// Friends. Not built yet: the login's requests for the friend and application lists are only logged,
+// and a friend application is not sent.
 class FriendManager : public ManagerBase {
  public:
   virtual void requestFriendList();
   virtual void requestFriendApplyList();
+  // Asks the server to send the player of that id a friend application.
+  virtual void requestFriendApplyAdd(std::int64_t uid, const std::string& nickname, bool isRobot);
 };
 
 }  // namespace mj

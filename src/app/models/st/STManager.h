@@ -133,7 +133,7 @@ class STManager : public ManagerBase {
   void stLEAuthorizeFinished(const pf::Table& text);
   void stLEGuideShowed(const pf::Table& guideId);
   void stLEGuideFinished(const pf::Table& guideId, const pf::Table& detail = nullptr);
-  void stLESceneDuration(const pf::Table& sceneName, const pf::Table& seconds);
+  virtual void stLESceneDuration(const pf::Table& sceneName, const pf::Table& seconds);
   void stAlertDuration(const pf::Table& dialogName, const pf::Table& seconds);
   void stLEHomeMenuClicked(const pf::Table& menu, const pf::Table& redPoint, const pf::Table& detail);
   void stLEShowHongBaoAlert(const pf::Table& openedByItself = nullptr);

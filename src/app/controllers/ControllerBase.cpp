@@ -1,0 +1,357 @@
+#include "app/controllers/ControllerBase.h"
+
+#include <algorithm>
+
+#include "app/AppServices.h"
+#include "app/GameApp.h"
+#include "app/controllers/components/AchievementCompleteProtocal.h"
+#include "app/controllers/components/ActionProtocal.h"
+#include "app/controllers/components/AlertLayerProtocal.h"
+#include "app/controllers/components/ConnectProtocal.h"
+#include "app/controllers/components/GoodsBuyAlertProtocal.h"
+#include "app/controllers/components/GoodsPayAlertProtocal.h"
+#include "app/controllers/components/PayProtocal.h"
+#include "app/controllers/components/PlayerInfoProtocal.h"
+#include "app/controllers/components/ProfileNodeProtocal.h"
+#include "app/controllers/components/RankmatchAlertProtocal.h"
+#include "app/controllers/components/SceneProtocal.h"
+#include "app/controllers/components/TitleCompleteProtocal.h"
+#include "app/extensions/DisplayHelpers.h"
+#include "app/uikit/LayerBase.h"
+#include "app/utils/DebugSwitches.h"
+#include "app/utils/Log.h"
+#include "app/utils/MsgManager.h"
+#include "platform/base/Random.h"
+#include "platform/engine/ActionInterval.h"
+#include "platform/engine/Director.h"
+#include "platform/render/TextureCache.h"
+
+namespace mj {
+namespace {
+
+// The preset shake paths, one chosen at random with equal chance.
+const std::vector<std::vector<pf::Vec2>>& shakePresets() {
+  static const std::vector<std::vector<pf::Vec2>> presets = {
+      {{0, 0}, {-1, 1}, {0, 1}, {0, 0}},
+      {{0, 0}, {1, 1}, {-1, 0}, {0, 0}},
+      {{0, 0}, {1, -1}, {-1, 1}, {0, 0}},
+  };
+  return presets;
+}
+
+pf::Table presetList() {
+  const auto& presets = shakePresets();
+  const auto& chosen = presets[pf::random().next(0, static_cast<int>(presets.size()) - 1)];
+  pf::Table list = pf::Table::array();
+  for (const pf::Vec2& point : chosen) list.push_back({{"x", point.x}, {"y", point.y}});
+  return list;
+}
+
+bool isNumber(const pf::Table& point, const char* key) {
+  return point.is_object() && point.contains(key) && point[key].is_number();
+}
+
+}  // namespace
+
+ControllerBase::ControllerBase(std::string className) : className_(std::move(className)) {}
+
+ControllerBase::~ControllerBase() = default;
+
+void ControllerBase::ctor(const pf::Table& given) {
+  const pf::Table params = given.is_object() ? given : pf::Table::object();
+  for (const char* plist : {"texture/public.plist", "texture/alert.plist", "texture/button.plist"}) addPlist(plist);
+  if (GameApp* application = app()) {
+    application->setController(std::static_pointer_cast<ControllerBase>(shared_from_this()));
+  }
+  setMinEnabled(true);
+  initComponent(params);
+  initSceneRootLayer(params);
+  initAlertRootLayer(params);
+  initGuideRootLayer(params);
+  initLoadingRootLayer(params);
+  initToastRootLayer(params);
+  initTestRootLayer(params);
+  initVersionRootLayer(params);
+  needShowNetworkError_ = true;
+  reloadProfile();
+}
+
+ControllerBase& ControllerBase::setSceneRootLayer(const std::shared_ptr<SceneRootLayer>& layer) {
+  sceneRootLayer_ = layer;
+  return *this;
+}
+ControllerBase& ControllerBase::setAlertRootLayer(const AlertRootLayerPtr& layer) {
+  alertRootLayer_ = layer;
+  return *this;
+}
+ControllerBase& ControllerBase::setGuideRootLayer(const pf::NodePtr& layer) {
+  guideRootLayer_ = layer;
+  return *this;
+}
+ControllerBase& ControllerBase::setLoadingRootLayer(const std::shared_ptr<LoadingRootLayer>& layer) {
+  loadingRootLayer_ = layer;
+  return *this;
+}
+ControllerBase& ControllerBase::setToastRootLayer(const pf::NodePtr& layer) {
+  toastRootLayer_ = layer;
+  return *this;
+}
+ControllerBase& ControllerBase::setTestRootLayer(const std::shared_ptr<TestRootLayer>& layer) {
+  testRootLayer_ = layer;
+  return *this;
+}
+ControllerBase& ControllerBase::setVersionRootLayer(const std::shared_ptr<AppVersionRootLayer>& layer) {
+  versionRootLayer_ = layer;
+  return *this;
+}
+ControllerBase& ControllerBase::setEnableAutoLogin(bool enable) {
+  enableAutoLogin_ = enable;
+  return *this;
+}
+ControllerBase& ControllerBase::setNeedShowNetworkError(bool need) {
+  needShowNetworkError_ = need;
+  return *this;
+}
+
+void ControllerBase::setDidShowWebView(bool shown) {
+  didShowWebView_ = shown;
+  if (!shown) return;
+  if (alertRootLayer_) alertRootLayer_->popAllAlertLayer();
+  if (loadingRootLayer_) loadingRootLayer_->hideLoading();
+}
+
+void ControllerBase::setMinEnabled(bool enabled) {
+  minEnabled_ = enabled;
+  if (!sceneRootLayer_) return;
+  if (const pf::NodePtr& progress = sceneRootLayer_->getUpdateProgressNode()) progress->setVisible(enabled);
+}
+
+void ControllerBase::setWillEnterController(const std::shared_ptr<ControllerBase>& next) {
+  willEnterController_ = next;
+}
+
+void ControllerBase::addPlist(const std::string& path) {
+  const auto slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (std::find(plistArr_.begin(), plistArr_.end(), name) != plistArr_.end()) return;
+  plistArr_.push_back(name);
+  DisplayHelpers::addPVRSpriteFrames(path);
+}
+
+int ControllerBase::getAlertCount() const {
+  return alertRootLayer_ ? static_cast<int>(alertRootLayer_->getAlertArr().size()) : 0;
+}
+
+void ControllerBase::reloadProfile() { sceneRootLayer_->reloadProfile(); }
+
+void ControllerBase::reloadView() { sceneRootLayer_->reloadView(); }
+
+void ControllerBase::sceneMenuDidClickedBack(NodeBase&) { backOnClicked(); }
+
+bool ControllerBase::didClickedBackKey() {
+  if (loadingRootLayer_ && loadingRootLayer_->backKeyOnClicked()) return true;
+  if (alertRootLayer_ && alertRootLayer_->backKeyOnClicked()) return true;
+  if (enableBack_) backOnClicked();
+  return true;
+}
+
+void ControllerBase::addAndroidKeyboardEventListenter() {
+  if (keyListener_) return;
+  keyListener_ = pf::EventListenerKeyboard::create();
+  keyListener_->onKeyReleased = [this](pf::KeyCode key) {
+    if (key == pf::KeyCode::Back) didClickedBackKey();
+  };
+  pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keyListener_, this);
+}
+
+void ControllerBase::shakeAction() {
+  pf::Table params = pf::Table::object();
+  shakeAction(params);
+}
+
+void ControllerBase::shakeAction(pf::Table& params) {
+  if (!params.is_object()) params = pf::Table::object();
+  const float time = params.value("time", kShakeTime);
+  const float strength = params.value("strength", kShakeStrength);
+  if (!params.contains("offPosList") || !params["offPosList"].is_array()) params["offPosList"] = presetList();
+  pf::Table& list = params["offPosList"];
+  std::vector<pf::Vec2> points;
+  for (pf::Table& point : list) {
+    if (!isNumber(point, "x") || !isNumber(point, "y")) {
+      printInfo("......error: offPos.x or offPos.y is nill!......");
+      return;
+    }
+    const float x = point["x"].get<float>(), y = point["y"].get<float>();
+    point["x"] = x + x * strength;
+    point["y"] = y + y * strength;
+    points.emplace_back(point["x"].get<float>(), point["y"].get<float>());
+  }
+  if (points.empty()) return;
+  moveAlong(std::move(points), time);
+}
+
+void ControllerBase::moveAlong(std::vector<pf::Vec2> points, float time) {
+  stopAllActions();
+  runAction(pf::CatmullRomTo::create(time, std::move(points)));
+}
+
+bool ControllerBase::checkNetword() { return appServices().getIsLogin(); }
+
+void ControllerBase::addToast(const std::string& text, double seconds) {
+  print_app("toast (%.1f s): %s", seconds, text);
+}
+
+void ControllerBase::didShowScene(const std::string& sceneName) {
+  if (auto* scenes = findComponent<SceneProtocal>()) scenes->didShowScene(sceneName);
+}
+bool ControllerBase::isDidShowScene(const std::string& sceneName) {
+  auto* scenes = findComponent<SceneProtocal>();
+  return scenes && scenes->isDidShowScene(sceneName);
+}
+void ControllerBase::popScene() {
+  if (auto* scenes = findComponent<SceneProtocal>()) scenes->popScene();
+}
+void ControllerBase::clearAllScene() {
+  if (auto* scenes = findComponent<SceneProtocal>()) scenes->clearAllScene();
+}
+
+void ControllerBase::profileDidClickedAddGold(NodeBase& profileNode) {
+  if (auto* profile = findComponent<ProfileNodeProtocal>()) profile->profileDidClickedAddGold(profileNode);
+}
+void ControllerBase::profileDidClickedAddDiamond(NodeBase& profileNode) {
+  if (auto* profile = findComponent<ProfileNodeProtocal>()) profile->profileDidClickedAddDiamond(profileNode);
+}
+void ControllerBase::profileDidClickedAddBean(NodeBase& profileNode) {
+  if (auto* profile = findComponent<ProfileNodeProtocal>()) profile->profileDidClickedAddBean(profileNode);
+}
+void ControllerBase::profileDidClickedHead(NodeBase& profileNode) {
+  if (auto* profile = findComponent<ProfileNodeProtocal>()) profile->profileDidClickedHead(profileNode);
+}
+void ControllerBase::profileDidClickedAddHeart(NodeBase& profileNode) {
+  if (auto* profile = findComponent<ProfileNodeProtocal>()) profile->profileDidClickedAddHeart(profileNode);
+}
+
+void ControllerBase::alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) {
+  if (auto* alerts = findComponent<AlertLayerProtocal>()) alerts->alertDidClickedLeft(alert, button);
+}
+void ControllerBase::alertDidClickedRight(AlertLayerBase& alert, VKButton& button) {
+  if (auto* alerts = findComponent<AlertLayerProtocal>()) alerts->alertDidClickedRight(alert, button);
+}
+void ControllerBase::alertDidClickedClose(AlertLayerBase& alert, pf::Node* sender) {
+  if (auto* alerts = findComponent<AlertLayerProtocal>()) alerts->alertDidClickedClose(alert, sender);
+}
+
+void ControllerBase::playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card) {
+  if (auto* player = findComponent<PlayerInfoProtocal>()) player->playerInfoAlertLayerClickedAddFriend(card);
+}
+void ControllerBase::playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card) {
+  if (auto* player = findComponent<PlayerInfoProtocal>()) player->playerInfoAlertLayerClickedDelFriend(card);
+}
+void ControllerBase::playerInfoAlertLayerClickedClose(PlayerInfoAlertLayerBase& card) {
+  if (auto* player = findComponent<PlayerInfoProtocal>()) player->playerInfoAlertLayerClickedClose(card);
+}
+
+void ControllerBase::addComponent(std::unique_ptr<ControllerComponent> component) {
+  component->setController(*this);
+  components_.push_back(std::move(component));
+}
+
+void ControllerBase::initComponent(const pf::Table&) {
+  addComponent(std::make_unique<ActionProtocal>());
+  addComponent(std::make_unique<ProfileNodeProtocal>());
+  addComponent(std::make_unique<GoodsPayAlertProtocal>());
+  addComponent(std::make_unique<GoodsBuyAlertProtocal>());
+  addComponent(std::make_unique<AlertLayerProtocal>());
+  addComponent(std::make_unique<SceneProtocal>());
+  addComponent(std::make_unique<PayProtocal>());
+  addComponent(std::make_unique<AchievementCompleteProtocal>());
+  addComponent(std::make_unique<TitleCompleteProtocal>());
+  addComponent(std::make_unique<ConnectProtocal>());
+  addComponent(std::make_unique<RankmatchAlertProtocal>());
+  addComponent(std::make_unique<PlayerInfoProtocal>());
+}
+
+void ControllerBase::initSceneRootLayer(const pf::Table& params) {
+  sceneRootLayer_ = addRootLayer(createSceneRootLayer(params), kSceneRootZ);
+  sceneRootLayer_->setController(self());
+}
+void ControllerBase::initAlertRootLayer(const pf::Table& params) {
+  alertRootLayer_ = addRootLayer(createAlertRootLayer(params), kAlertRootZ);
+  alertRootLayer_->setController(self());
+}
+void ControllerBase::initGuideRootLayer(const pf::Table& params) {
+  guideRootLayer_ = addRootLayer(createGuideRootLayer(params), kGuideRootZ);
+}
+void ControllerBase::initLoadingRootLayer(const pf::Table& params) {
+  loadingRootLayer_ = addRootLayer(createLoadingRootLayer(params), kLoadingRootZ);
+  loadingRootLayer_->setController(self());
+}
+void ControllerBase::initToastRootLayer(const pf::Table& params) {
+  toastRootLayer_ = addRootLayer(createToastRootLayer(params), kToastRootZ);
+}
+void ControllerBase::initTestRootLayer(const pf::Table& params) {
+  if (kIsRelease) return;
+  testRootLayer_ = addRootLayer(createTestRootLayer(params), kTestRootZ);
+  testRootLayer_->setController(self());
+}
+void ControllerBase::initVersionRootLayer(const pf::Table&) {
+  progressRootNode_ = addRootLayer(pf::Node::create(), kProgressRootZ);
+  versionRootLayer_ = addRootLayer(createVersionRootLayer(progressRootNode_), kVersionRootZ);
+}
+
+std::shared_ptr<SceneRootLayer> ControllerBase::createSceneRootLayer(const pf::Table& params) {
+  return LayerBase::create<SceneRootLayer>(params);
+}
+AlertRootLayerPtr ControllerBase::createAlertRootLayer(const pf::Table& params) {
+  return LayerBase::create<AlertRootLayer>(params);
+}
+std::shared_ptr<LoadingRootLayer> ControllerBase::createLoadingRootLayer(const pf::Table& params) {
+  return LayerBase::create<LoadingRootLayer>(params);
+}
+std::shared_ptr<TestRootLayer> ControllerBase::createTestRootLayer(const pf::Table& params) {
+  return LayerBase::create<TestRootLayer>(params);
+}
+std::shared_ptr<AppVersionRootLayer> ControllerBase::createVersionRootLayer(const pf::NodePtr& progressRootNode) {
+  return LayerBase::create<AppVersionRootLayer>(progressRootNode);
+}
+// Plain layers hold the slots whose layer classes come with their subsystems.
+pf::NodePtr ControllerBase::createGuideRootLayer(const pf::Table& params) { return LayerBase::create(params); }
+pf::NodePtr ControllerBase::createToastRootLayer(const pf::Table& params) { return LayerBase::create(params); }
+
+void ControllerBase::onEnter() {
+  NodeBase::onEnter();
+  printInfo("%s onEnter", className_);
+}
+
+void ControllerBase::onEnterTransitionFinish() {
+  NodeBase::onEnterTransitionFinish();
+  addAndroidKeyboardEventListenter();
+  initEventListener();
+  reloadProfile();
+  enableBack_ = true;
+}
+
+void ControllerBase::onExitTransitionStart() {
+  unregAllMsg(this);
+  NodeBase::onExitTransitionStart();
+  enableBack_ = false;
+}
+
+void ControllerBase::onExit() {
+  printInfo("%s onExit", className_);
+  NodeBase::onExit();
+}
+
+void ControllerBase::onCleanup() {
+  NodeBase::onCleanup();
+  pf::Director::getInstance().getScheduler().scheduleOnce(
+      [] { pf::TextureCache::getInstance().removeUnusedTextures(); }, kTexturePurgeDelay);
+  auto next = willEnterController_.lock();
+  GameApp* application = app();
+  if (!next || !application) return;
+  if (auto self = std::dynamic_pointer_cast<ControllerBase>(weak_from_this().lock())) {
+    application->removeOldSpriteFrames(self, next);
+  }
+}
+
+}  // namespace mj

@@ -1,0 +1,217 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/controllers/components/ControllerComponent.h"
+#include "app/launcher/AppVersionRootLayer.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/uikit/NodeBase.h"
+#include "app/uikit/NormalAlertLayer.h"
+#include "app/uikit/WebViewCover.h"
+#include "app/views/LoadingRootLayer.h"
+#include "app/views/SceneRootLayer.h"
+#include "app/views/test/TestRootLayer.h"
+#include "app/views/friend/PlayerInfoAlertLayerBase.h"
+#include "platform/base/Table.h"
+#include "platform/engine/EventListener.h"
+
+namespace mj {
+
+// The base of every screen controller. Each scene creates exactly one; building it makes it the
+// application's current controller, loads the shared atlases, attaches the components and builds the
+// screen's root layers, bottom to top: content 0, update progress 90, developer 99 (developer builds
+// only), dialogs 100, launcher overlay 110, guide 200, loading 300, toasts 400. Views and managers
+// reach those layers only through the current controller.
+//
+// Components are kept in attach order. An operation that components offer runs the controller
+// class's own version when a subclass defines one, else the first attached component offering it,
+// else nothing (a neutral answer).
+//
+// Construction runs through create, which calls the virtual ctor once the object is complete, so
+// that subclasses' builders take part.
+class ControllerBase : public NodeBase,
+                       public AlertClickedLeftTarget,
+                       public AlertClickedRightTarget,
+                       public AlertClickedCloseTarget,
+                       public WebViewCover {
+ public:
+  // Root-layer depths.
+  static constexpr int kSceneRootZ = 0;
+  static constexpr int kProgressRootZ = 90;
+  static constexpr int kTestRootZ = 99;
+  static constexpr int kAlertRootZ = 100;
+  static constexpr int kVersionRootZ = 110;
+  static constexpr int kGuideRootZ = 200;
+  static constexpr int kLoadingRootZ = 300;
+  static constexpr int kToastRootZ = 400;
+  static constexpr float kShakeTime = 0.1f;
+  static constexpr float kShakeStrength = 10;
+  static constexpr float kTexturePurgeDelay = 0.1f;
+
+  template <class Self = ControllerBase>
+  static std::shared_ptr<Self> create(const pf::Table& params = pf::Table()) {
+    auto controller = std::make_shared<Self>();
+    controller->ctor(params);
+    return controller;
+  }
+
+  explicit ControllerBase(std::string className = "ControllerBase");
+  ~ControllerBase() override;
+
+  // The construction steps, in order; a subclass runs the base's first, then sets its flags.
+  virtual void ctor(const pf::Table& params);
+
+  // Other code compares it to tell which screen is current.
+  const std::string& getClassName() const { return className_; }
+
+  const std::shared_ptr<SceneRootLayer>& getSceneRootLayer() const { return sceneRootLayer_; }
+  ControllerBase& setSceneRootLayer(const std::shared_ptr<SceneRootLayer>& layer);
+  const AlertRootLayerPtr& getAlertRootLayer() const { return alertRootLayer_; }
+  ControllerBase& setAlertRootLayer(const AlertRootLayerPtr& layer);
+  const pf::NodePtr& getGuideRootLayer() const { return guideRootLayer_; }
+  ControllerBase& setGuideRootLayer(const pf::NodePtr& layer);
+  const std::shared_ptr<LoadingRootLayer>& getLoadingRootLayer() const { return loadingRootLayer_; }
+  ControllerBase& setLoadingRootLayer(const std::shared_ptr<LoadingRootLayer>& layer);
+  const pf::NodePtr& getToastRootLayer() const { return toastRootLayer_; }
+  ControllerBase& setToastRootLayer(const pf::NodePtr& layer);
+  // None in release builds.
+  const std::shared_ptr<TestRootLayer>& getTestRootLayer() const { return testRootLayer_; }
+  ControllerBase& setTestRootLayer(const std::shared_ptr<TestRootLayer>& layer);
+  const std::shared_ptr<AppVersionRootLayer>& getVersionRootLayer() const { return versionRootLayer_; }
+  ControllerBase& setVersionRootLayer(const std::shared_ptr<AppVersionRootLayer>& layer);
+
+  bool getEnableAutoLogin() const { return enableAutoLogin_; }
+  ControllerBase& setEnableAutoLogin(bool enable);
+  bool getNeedShowNetworkError() const { return needShowNetworkError_; }
+  ControllerBase& setNeedShowNetworkError(bool need);
+  bool getDidShowWebView() const override { return didShowWebView_; }
+  // True also closes every dialog and hides the loading indicator: the web view covers them.
+  void setDidShowWebView(bool shown);
+  bool getMinEnabled() const { return minEnabled_; }
+  // Shows or hides the scene root layer's update-progress node, when it has one.
+  void setMinEnabled(bool enabled);
+  std::shared_ptr<ControllerBase> getWillEnterController() const { return willEnterController_.lock(); }
+  void setWillEnterController(const std::shared_ptr<ControllerBase>& next);
+  bool getEnableBack() const { return enableBack_; }
+  bool getWillEnterTable() const { return willEnterTable_; }
+  void setWillEnterTable(bool willEnter) { willEnterTable_ = willEnter; }
+
+  // File names of the atlases this screen loaded, in loading order.
+  const std::vector<std::string>& getPlistArr() const { return plistArr_; }
+  // Loads the atlas unless one of the same file name is already loaded for this screen.
+  void addPlist(const std::string& path);
+  // Dialogs on the dialog stack, 0 without one.
+  int getAlertCount() const;
+
+  virtual void reloadProfile();
+  virtual void reloadView();
+  // The screen's reaction to the back key; empty here.
+  virtual void backOnClicked() {}
+  void sceneMenuDidClickedBack(NodeBase& menu);
+  // The back-key chain: the loading indicator, then the dialogs, then backOnClicked while the
+  // screen is fully shown. True.
+  bool didClickedBackKey();
+  void addAndroidKeyboardEventListenter();
+  // Shakes the whole screen along a Catmull-Rom path. `params` may give time, strength and
+  // offPosList (a list of {x, y}); the list is scaled in place by strength + 1.
+  void shakeAction(pf::Table& params);
+  void shakeAction();
+  // True when server actions may go ahead; the connection component answers it once it lands,
+  // until then only a logged-in player may.
+  virtual bool checkNetword();
+  // Shows a toast on this screen's toast layer.
+  virtual void addToast(const std::string& text, double seconds);
+
+  // Scene history.
+  virtual void didShowScene(const std::string& sceneName);
+  virtual bool isDidShowScene(const std::string& sceneName);
+  virtual void popScene();
+  virtual void clearAllScene();
+  // Profile top bar.
+  virtual void profileDidClickedAddGold(NodeBase& profileNode);
+  virtual void profileDidClickedAddDiamond(NodeBase& profileNode);
+  virtual void profileDidClickedAddBean(NodeBase& profileNode);
+  virtual void profileDidClickedHead(NodeBase& profileNode);
+  virtual void profileDidClickedAddHeart(NodeBase& profileNode);
+  // Dialog buttons.
+  void alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) override;
+  void alertDidClickedRight(AlertLayerBase& alert, VKButton& button) override;
+  void alertDidClickedClose(AlertLayerBase& alert, pf::Node* sender) override;
+  // Player card.
+  virtual void playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card);
+  virtual void playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card);
+  virtual void playerInfoAlertLayerClickedClose(PlayerInfoAlertLayerBase& card);
+
+  // The components in attach order.
+  const std::vector<std::unique_ptr<ControllerComponent>>& getComponents() const { return components_; }
+  void addComponent(std::unique_ptr<ControllerComponent> component);
+  // The first attached component of that class, or nullptr.
+  template <class Component>
+  Component* findComponent() const {
+    for (const auto& component : components_) {
+      if (auto* found = dynamic_cast<Component*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+
+  void onEnter() override;
+  void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
+  void onExit() override;
+  void onCleanup() override;
+
+ protected:
+  // Subclasses that replace it call the base first, then attach their own components.
+  virtual void initComponent(const pf::Table& params);
+  // Each builder creates its layer with the creation function of the slot, adds it at the slot's
+  // depth, hands it this controller and stores it.
+  virtual void initSceneRootLayer(const pf::Table& params);
+  virtual void initAlertRootLayer(const pf::Table& params);
+  virtual void initGuideRootLayer(const pf::Table& params);
+  virtual void initLoadingRootLayer(const pf::Table& params);
+  virtual void initToastRootLayer(const pf::Table& params);
+  virtual void initTestRootLayer(const pf::Table& params);
+  virtual void initVersionRootLayer(const pf::Table& params);
+  virtual void initEventListener() {}
+
+  virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params);
+  virtual AlertRootLayerPtr createAlertRootLayer(const pf::Table& params);
+  virtual pf::NodePtr createGuideRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<LoadingRootLayer> createLoadingRootLayer(const pf::Table& params);
+  virtual pf::NodePtr createToastRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<TestRootLayer> createTestRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<AppVersionRootLayer> createVersionRootLayer(const pf::NodePtr& progressRootNode);
+
+ private:
+  template <class Layer>
+  std::shared_ptr<Layer> addRootLayer(const std::shared_ptr<Layer>& layer, int z) {
+    addChild(layer, z);
+    return layer;
+  }
+  std::shared_ptr<ControllerBase> self() { return std::static_pointer_cast<ControllerBase>(shared_from_this()); }
+  void moveAlong(std::vector<pf::Vec2> points, float time);
+
+  std::string className_;
+  std::shared_ptr<SceneRootLayer> sceneRootLayer_;
+  AlertRootLayerPtr alertRootLayer_;
+  pf::NodePtr guideRootLayer_, toastRootLayer_;
+  std::shared_ptr<LoadingRootLayer> loadingRootLayer_;
+  std::shared_ptr<TestRootLayer> testRootLayer_;
+  std::shared_ptr<AppVersionRootLayer> versionRootLayer_;
+  pf::NodePtr progressRootNode_;
+  bool enableAutoLogin_ = false;
+  bool needShowNetworkError_ = true;
+  bool didShowWebView_ = false;
+  bool minEnabled_ = true;
+  bool enableBack_ = false;
+  bool willEnterTable_ = false;
+  std::weak_ptr<ControllerBase> willEnterController_;
+  std::vector<std::string> plistArr_;
+  std::vector<std::unique_ptr<ControllerComponent>> components_;
+  pf::KeyboardListenerPtr keyListener_;
+};
+using ControllerBasePtr = std::shared_ptr<ControllerBase>;
+
+}  // namespace mj

@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+
+#include "app/models/base/ManagerBase.h"
+#include "app/models/goods/GoodsData.h"
+
+namespace mj {
+
+// The store's goods. The goods table is not loaded yet, so no charge goods is chosen for any
+// shortfall.
+class GoodsManager : public ManagerBase {
+ public:
+  // The charge goods chosen for that shortfall of gold, diamonds, beans or hearts, or none.
+  virtual std::shared_ptr<const GoodsData> getGoodsWithDeltaGold(long long delta);
+  virtual std::shared_ptr<const GoodsData> getGoodsWithDeltaDiamond(long long delta);
+  virtual std::shared_ptr<const GoodsData> getGoodsWithDeltaBean(long long delta);
+  virtual std::shared_ptr<const GoodsData> getGoodsWithDeltaHeart(long long delta);
+};
+
+}  // namespace mj

@@ -1,0 +1,16 @@
+#pragma once
+#include "app/controllers/RoomController.h"
+#include "app/scenes/SceneBase.h"
+
+namespace mj {
+
+// The scene of the room picker.
+class RoomScene : public SceneBase {
+ public:
+  RoomScene() : SceneBase("RoomScene") {}
+
+ protected:
+  void initController(const pf::Table& params) override { addController<RoomController>(params); }
+};
+
+}  // namespace mj

@@ -1,0 +1,31 @@
+#include "app/views/RootLayerViews.h"
+
+#include "app/AppBase.h"
+#include "app/views/LoadingRootLayer.h"
+#include "app/views/SceneRootLayer.h"
+#include "app/views/test/TestRootLayer.h"
+
+namespace mj {
+namespace {
+
+const pf::Table& firstOf(const AppBase::Args& args) {
+  static const pf::Table empty = pf::Table::object();
+  return args.empty() || !args.front().is_object() ? empty : args.front();
+}
+
+template <class Layer>
+void registerLayer(const char* name) {
+  AppBase::registerView(name, [](const AppBase::Args& args) -> pf::NodePtr {
+    return LayerBase::create<Layer>(firstOf(args));
+  });
+}
+
+}  // namespace
+
+void RootLayerViews::load() {
+  registerLayer<SceneRootLayer>("SceneRootLayer");
+  registerLayer<LoadingRootLayer>("LoadingRootLayer");
+  registerLayer<TestRootLayer>("TestRootLayer");
+}
+
+}  // namespace mj

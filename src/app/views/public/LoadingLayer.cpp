@@ -1,0 +1,57 @@
+#include "app/views/public/LoadingLayer.h"
+
+#include "app/configs/ImageResConfig.h"
+#include "app/extensions/NodeHelpers.h"
+#include "platform/engine/ActionInterval.h"
+#include "platform/engine/Director.h"
+#include "platform/render/Sprite.h"
+
+namespace mj {
+
+LoadingLayerPtr LoadingLayer::create(const LoadingParams& params) {
+  auto layer = LayerBase::create<LoadingLayer>();
+  layer->build(params);
+  return layer;
+}
+
+void LoadingLayer::build(const LoadingParams& params) {
+  addBlockLayer();
+  auto group = pf::Node::create();
+  addChild(group, 1);
+  setRootNode(group);
+  spinner_ = pf::Sprite::create(ImageResConfig::PUBLIC_LOAD_YUAN_PNG);
+  spinner_->runAction(pf::RepeatForever::create(pf::RotateBy::create(kTurnTime, 360)));
+  group->addChild(spinner_);
+  hint_ = pf::Text::create("", "", kHintFontSize);
+  hint_->setTextColor(pf::Color4B(144, 240, 251, 255));
+  hint_->setAnchorPoint(pf::Vec2(0.5f, 1));
+  hint_->setPosition(0, -spinner_->getContentSize().height / 2 - kHintGap);
+  group->addChild(hint_);
+  reset(params);
+  show(true, params.delayShowTime);
+}
+
+void LoadingLayer::reset(const LoadingParams& params) {
+  if (getBlockLayer()) getBlockLayer()->setVisible(params.needBlock);
+  NodeHelpers::setBlock(*this, params.needBlock);
+  setEnableBackKeyToClose(params.enableBackKeyToClose);
+  setEnableOutside(params.enableOutside);
+  const pf::Size screen = pf::Director::getInstance().getWinSize();
+  if (getRootNode()) getRootNode()->setPosition(params.pos.value_or(pf::Vec2(screen.width / 2, screen.height / 2)));
+  hint_->setString(params.text);
+  if (!params.delayTime) return;
+  // Only the earlier time-out goes: stopping every action would also cut short the pop-in.
+  if (timeOut_) stopAction(timeOut_);
+  timeOut_ = NodeHelpers::performWithDelay(*this, [this, callBack = params.callBack] { timeOut(callBack); },
+                                           *params.delayTime);
+}
+
+void LoadingLayer::timeOut(const std::function<void(LoadingLayer&)>& callBack) {
+  if (callBack) {
+    callBack(*this);
+  } else {
+    hide(false);
+  }
+}
+
+}  // namespace mj
