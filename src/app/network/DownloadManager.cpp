@@ -1,6 +1,7 @@
 #include "app/network/DownloadManager.h"
 
 #include <cctype>
+#include <cstdint>
 
 #include "app/network/NetworkUtils.h"
 #include "app/utils/Log.h"

@@ -1,10 +1,11 @@
 #pragma once
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/engine/Scheduler.h"
 
 namespace pf {
 class HttpRequest;
@@ -64,7 +65,7 @@ class DownloadManager {
   void removeHeadImages();
 
   std::map<std::string, bool> downloadFileDict_;  // file names in flight
-  std::optional<std::uint64_t> cleanTimer_;
+  std::optional<pf::Scheduler::TimerId> cleanTimer_;
   bool removingHeadImages_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // completions after reset are dropped
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <concepts>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -14,17 +15,19 @@
 namespace mj {
 
 namespace detail {
-// A record of class R from one table: R's own create, else the record bases' create, else new.
+// A record of class R from one table: R's own create; else new, for a class built from a table;
+// else the create of its record base.
 template <class R>
 std::shared_ptr<R> createRecord(const pf::Table& table) {
   if constexpr (requires { { R::create(table) } -> std::convertible_to<std::shared_ptr<R>>; }) {
     return R::create(table);
+  } else if constexpr (std::is_constructible_v<R, const pf::Table&>) {
+    return std::make_shared<R>(table);
   } else if constexpr (std::is_base_of_v<DataBase, R>) {
     return DataBase::create<R>(table);
-  } else if constexpr (std::is_base_of_v<ModelBase, R>) {
-    return ModelBase::create<R>(table);
   } else {
-    return std::make_shared<R>(table);
+    static_assert(std::is_base_of_v<ModelBase, R>, "a record class");
+    return ModelBase::create<R>(table);
   }
 }
 }  // namespace detail

@@ -19,9 +19,9 @@ inline constexpr const char* kPort = "port";
 inline constexpr const char* kIsForceOut = "IsForceOut";
 inline constexpr const char* kAkRegisterTime = "ak_registerTime";
 inline constexpr const char* kIsNeedNewbiePackage = "IsNeedNewbiePackage";
-// An account whose stored password the login server refused, kept aside as {uid, password} before
-// the registration that follows replaces the stored account.
-inline constexpr const char* kRefusedAccount = "RefusedAccount";
+// The accounts whose stored password the login server refused, kept aside as [{uid, password}]
+// before the registration that followed replaced the stored account.
+inline constexpr const char* kRefusedAccounts = "RefusedAccounts";
 
 // Cached profile.
 inline constexpr const char* kNickname = "Nickname";

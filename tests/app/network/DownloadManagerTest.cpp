@@ -153,6 +153,28 @@ TEST_F(DownloadCache, AFailedDownloadWritesNothingAndTellsNobody) {
   EXPECT_EQ(server_.exchanges().size(), 3u);
 }
 
+TEST_F(DownloadCache, TheLogShowsNoPartOfAnAddress) {
+  if (kIsRelease) GTEST_SKIP() << "release builds write no log";
+  Log& log = Log::load();
+  log.setUserDataPathProvider([this] { return dir_.str(); });
+  std::string closedPort;
+  {
+    testsupport::LoopbackHttpServer gone;
+    closedPort = std::to_string(gone.port());
+  }
+  const std::string served = url("/res/h_b.jpg?token=SERVEDSECRET");
+  const std::string refused = "http://127.0.0.1:" + closedPort + "/res/h_b.jpg?token=REFUSEDSECRET";
+  server_.setHandler([](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, "jpeg"); });
+  for (const std::string& address : {served, served, refused}) ASSERT_TRUE(cache().downloadImage(address));
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(exists(fileOf(served)));
+
+  const std::string text = readFile(log.getFilePath());
+  EXPECT_NE(text.find("     startDownload..."), std::string::npos);
+  EXPECT_NE(text.find("     did startDownload"), std::string::npos);
+  EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;
+}
+
 TEST_F(DownloadCache, ADownloadNeverShadowsAPackagedFile) {
   testsupport::TempDir packaged;
   writeFile(packaged.str() + "click.mp3", "packaged sound");

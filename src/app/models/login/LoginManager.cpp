@@ -211,14 +211,25 @@ void LoginManager::responseLogin(RequestBase& request) {
   rememberErrorMsg(answer);
   isLogining_ = false;
   if (code == NetCode::USR::LOGIN_PASSWORD_ERROR && enableRegistered) {
-    // The registration that follows overwrites the stored account; the refused one is kept aside
-    // so that it is not lost.
-    VKData()[kRefusedAccount] = {{"uid", uid}, {"password", password}};
-    saveVKDataLater();
+    keepRefusedAccount(uid, password);
     requestRegister();
     return;
   }
   onHttpFailed(code, enableRegistered);
+}
+
+// The registration that follows a refused quick login overwrites the stored account: the refused
+// one is kept aside, so that no account this device held is lost.
+void LoginManager::keepRefusedAccount(std::int64_t uid, const std::string& password) {
+  pf::Table& refused = VKData()[kRefusedAccounts];
+  if (!refused.is_array()) refused = pf::Table::array();
+  pf::Table kept = pf::Table::array();
+  for (const auto& account : refused) {
+    if (account.value("uid", pf::Table()) != uid) kept.push_back(account);
+  }
+  kept.push_back({{"uid", uid}, {"password", password}});
+  refused = std::move(kept);
+  saveVKDataLater();
 }
 
 void LoginManager::onLoginSucceeded(const pf::Table& answer, std::int64_t uid, const std::string& password) {

@@ -83,6 +83,7 @@ class LoginManager : public ManagerBase {
   void onLoginSucceeded(const pf::Table& answer, std::int64_t uid, const std::string& password);
   // The failure event; a barred account is stored as such.
   void onHttpFailed(int code, bool needDisconnect);
+  void keepRefusedAccount(std::int64_t uid, const std::string& password);
   // What both answers store: gate, token, guest flag, registration time, the game server's HTTP
   // address and the launcher's copy of uid and device id.
   void storeGate(const pf::Table& answer);

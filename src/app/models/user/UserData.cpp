@@ -40,8 +40,6 @@ pf::Table valueOf(const pf::Table& table, const char* key) {
   return found == table.end() ? pf::Table() : *found;
 }
 
-bool isEmptyTable(const pf::Table& value) { return value.is_null() || ((value.is_array() || value.is_object()) && value.empty()); }
-
 }  // namespace
 
 UserData::UserData(const pf::Table& table) { construct(table); }
@@ -82,7 +80,7 @@ void UserData::construct(const pf::Table& table) {
   }
   build(given);
   if (getMaxExp() == -1) setMaxExp(getExp());
-  if (!isEmptyTable(getEquips()) && getEquips().is_array()) {
+  if (getEquips().is_array() && !getEquips().empty()) {
     EquipDataList equips;
     for (const pf::Table& entry : getEquips()) {
       if (auto record = EquipData::create(entry)) equips.push_back(std::move(record));

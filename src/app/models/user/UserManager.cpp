@@ -156,8 +156,6 @@ void UserManager::setBean(long long bean) { gMgr().getRobotManager()->setBean(be
 
 void UserManager::addBean(long long amount, int uid) { gMgr().getRobotManager()->addBean(amount, uid); }
 
-void UserManager::addBean(long long amount) { addBean(amount, kSelfRobotId); }
-
 void UserManager::setBeanWithDict(const pf::Table& dict) { gMgr().getRobotManager()->setBeanWithDict(dict); }
 
 std::optional<pf::Table> UserManager::getSingleGamePlayerTable(int uid) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/configs/IdConfig.h"
 #include "app/models/base/ManagerBase.h"
 #include "app/network/SocketClient.h"
 #include "platform/base/Table.h"
@@ -45,8 +46,7 @@ class UserManager : public ManagerBase {
   // Single-play beans live in the robot store.
   long long getBean();
   void setBean(long long bean);
-  void addBean(long long amount, int uid);
-  void addBean(long long amount);
+  void addBean(long long amount, int uid = kSelfRobotId);
   // Hands the map (uid as decimal text -> {gold, wins, curWins}) to the single-play store.
   void setBeanWithDict(const pf::Table& dict);
   std::optional<pf::Table> getSingleGamePlayerTable(int uid);

@@ -105,5 +105,37 @@ TEST_F(GameOnlineManagerTest, ARestoreAsksTheServerOnlyWhenNothingIsKeptOnTheDev
   }
 }
 
+TEST_F(GameOnlineManagerTest, TheStoredWeakGameIsNamedForTheProfileRequestAndForgottenOnRequest) {
+  auto online = gMgr().getGameOnlineManager();
+  SeatWeakGameStore& store = seat->getWeakGameStore();
+  EXPECT_EQ(online->getWeakGameId(), 0);
+  EXPECT_EQ(online->getMinGold(), 0);
+  pf::Table weak = tableIn(202, {kOwn, 11, 12, 13});
+  weak["gameId"] = 31;
+  weak["room"]["minGold"] = 800;
+  online->saveWeakGame(weak);
+  EXPECT_EQ(online->getWeakGameId(), 31);
+  EXPECT_EQ(online->getMinGold(), 800);
+  // A settlement the server has not taken names its own game.
+  server->setMode(REQUEST_SEAT_SETTLE, testsupport::LoopbackGameServer::Mode::Hold);
+  ASSERT_TRUE(store.requestSettle({{"gameId", 44}, {"roomId", 1}, {"settles", pf::Table::array()}}, true).ok);
+  EXPECT_EQ(online->getWeakGameId(), 44);
+  online->saveWeakGame(std::nullopt);
+  EXPECT_FALSE(store.getWeakGame().has_value());
+}
+
+TEST_F(GameOnlineManagerTest, DroppingTheOnlineTableLeavesASinglePlayRoundRunning) {
+  auto online = gMgr().getGameOnlineManager();
+  for (bool single : {true, false}) {
+    SCOPED_TRACE(single ? "single play" : "online");
+    seat->onPublishStart(single ? tableIn(102, {kSelfRobotId, -1001, -1002, -1003})
+                                : tableIn(202, {kOwn, 1000002, 12, 13}));
+    ASSERT_NE(seat->getSeatData(), nullptr);
+    online->initSeatData();
+    EXPECT_EQ(seat->getSeatData() != nullptr, single);
+    seat->setSeatData(nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace mj::test

@@ -226,6 +226,11 @@ TEST_F(LoginSession, APasswordErrorOfTheQuickLoginRegistersAndKeepsTheRefusedAcc
     SCOPED_TRACE(c.quick ? "quick login" : "switch account");
     freshDevice();
     storeAccount(77, "old-pw-5d1");
+    if (!c.quick) {
+      // Switching away from a connected account.
+      ASSERT_TRUE(login().quickLoginRegister().ok);
+      ASSERT_TRUE(loggedIn());
+    }
     server->setAnswer(REQUEST_USER_LOGIN, {{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}, {"errorMsg", "密码错误"}});
     BusRecorder bus({EVENT_HTTP_REQUEST_FAIL, "didResponseRegiser"});
     if (c.quick) {
@@ -242,15 +247,22 @@ TEST_F(LoginSession, APasswordErrorOfTheQuickLoginRegistersAndKeepsTheRefusedAcc
     if (!c.quick) {
       const pf::Table failure = {{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}, {"needDisconnect", false}};
       EXPECT_EQ(bus.events[0].second, failure);
+      EXPECT_TRUE(login().getIsLogin());  // the current account stays connected
       EXPECT_EQ(VKData()[kUid], 77);
-      EXPECT_FALSE(VKData().contains(kRefusedAccount));
+      EXPECT_FALSE(VKData().contains(kRefusedAccounts));
       continue;
     }
     // The new account is stored; the refused one survives a restart, enciphered like the rest.
     EXPECT_EQ(VKData()[kUid], kNewUid);
     restartDevice();
-    EXPECT_EQ(VKData()[kRefusedAccount], (pf::Table{{"uid", 77}, {"password", "old-pw-5d1"}}));
+    const pf::Table refused = pf::Table::array({{{"uid", 77}, {"password", "old-pw-5d1"}}});
+    EXPECT_EQ(VKData()[kRefusedAccounts], refused);
     for (const auto& [name, bytes] : files()) EXPECT_EQ(bytes.find("old-pw-5d1"), std::string::npos) << name;
+    // A later refusal of the new account keeps both.
+    ASSERT_TRUE(login().quickLoginRegister().ok);
+    ASSERT_TRUE(stepUntil([&] { return sent(REQUEST_USER_REGISER).size() == 2; }, 0.25f, 400));
+    ASSERT_EQ(VKData()[kRefusedAccounts].size(), 2u);
+    EXPECT_EQ(VKData()[kRefusedAccounts][1], (pf::Table{{"uid", kNewUid}, {"password", kNewPassword}}));
   }
 }
 
@@ -308,6 +320,24 @@ TEST_F(LoginSession, ALoginAsAnotherUidClearsTheUserCacheFirst) {
     EXPECT_EQ(VKData()[kPassword], "pw-new");
     EXPECT_EQ(VKData()["kIsGuidedSecondWeekSign"], !c.cleared);
     EXPECT_EQ(logText().find("LoginManager:clearUserCache") != std::string::npos, c.cleared);
+  }
+}
+
+TEST_F(LoginSession, ARegistrationClearsTheUserCacheOnlyForANewAccount) {
+  struct Case {
+    int code;
+    bool newAccount;  // its cache is cleared and its password is the server's first one
+  };
+  for (const Case& c : {Case{NetCode::OK, true}, Case{NetCode::USR::ALREADY_REGISTER, false}}) {
+    SCOPED_TRACE(c.code);
+    freshDevice();
+    VKData()["kIsGuidedSecondWeekSign"] = true;
+    server->setAnswer(REQUEST_USER_REGISER, accountAnswer(c.code));
+    ASSERT_TRUE(login().quickLoginRegister().ok);
+    ASSERT_TRUE(loggedIn());
+    EXPECT_EQ(VKData()[kUid], kNewUid);
+    EXPECT_EQ(VKData()["kIsGuidedSecondWeekSign"], !c.newAccount);
+    EXPECT_EQ(VKData()[kOriginalPwd], !c.newAccount);
   }
 }
 

@@ -56,6 +56,21 @@ TEST_F(RobotManagerTest, ABeanMapIsStoredInOneDelayedSaveAndReadBackAfterARestar
   EXPECT_EQ(next.getRobotData(kSelfRobotId - 1), (Table{{"uid", -1001}, {"gold", 900}, {"wins", 0}, {"curWins", 0}}));
 }
 
+TEST_F(RobotManagerTest, SettingAndAddingBeansKeepTheStreaksAndAreSaved) {
+  robots().setBeanWithDict(Table{{"-1000", {{"gold", 100}, {"wins", 4}, {"curWins", 1}}}});
+  UserManager& user = *gMgr().getUserManager();
+  user.setBean(500);
+  user.addBean(-200);
+  user.addBean(70, kSelfRobotId - 2);
+  user.addBean(70, 12345);  // not a single-play seat: ignored
+  EXPECT_EQ(user.getBean(), 300);
+  advance(0.2);
+  RobotManager& next = restart();
+  EXPECT_EQ(next.getRobotData(kSelfRobotId), (Table{{"uid", -1000}, {"gold", 300}, {"wins", 4}, {"curWins", 1}}));
+  EXPECT_EQ(gMgr().getUserManager()->getSingleGamePlayerTable(kSelfRobotId - 2)->value("gold", 0), 70);
+  EXPECT_EQ(next.getRobotData(12345), std::nullopt);
+}
+
 TEST_F(RobotManagerTest, AnEmptyMapChangesNothing) {
   for (const Table& dict : {Table(), Table::object(), Table::array()}) {
     robots().setBeanWithDict(dict);

@@ -7,6 +7,7 @@
 #include "app/configs/ImageResConfig.h"
 #include "app/configs/UmengConfig.h"
 #include "app/network/DownloadManager.h"
+#include "app/utils/DebugSwitches.h"
 #include "app/utils/HeadImageFunctions.h"
 #include "app/utils/ImageUrlFunctions.h"
 #include "app/utils/LocalDataKeys.h"
@@ -197,6 +198,22 @@ TEST_F(UserDataTest, HeadReviewOfTheOwnRecord) {
     UserData record(Table{{"uid", c.uid}, {"icon", c.icon}});
     EXPECT_EQ(record.getShenheStatus(), c.status);
   }
+}
+
+TEST_F(UserDataTest, DeveloperSwitchesShowTheReviewStatesOnTheOwnHead) {
+  if (kIsRelease) GTEST_SKIP() << "developer builds only";
+  useParams();
+  uploaded(3600);
+  VKData()[kDebugShenhezhong] = true;
+  UserData own(Table{{"uid", kOwn}, {"icon", "h_b.jpg"}});
+  EXPECT_EQ(own.getIcon(), "xxx.jpg");
+  EXPECT_EQ(own.getShenheStatus(), kShenheReviewing);
+  EXPECT_EQ(UserData(Table{{"uid", kFriend}, {"icon", "h_b.jpg"}}).getIcon(), "h_b.jpg");
+  VKData()[kDebugShenhezhong] = false;
+  VKData()[kDebugShenhebutongguo] = true;
+  UserData refused(Table{{"uid", kOwn}});
+  EXPECT_EQ(refused.getIcon(), "xxx");
+  EXPECT_EQ(refused.getShenheStatus(), kShenheRefused);
 }
 
 TEST_F(UserDataTest, PlaceholdersWhileTheOwnHeadIsReviewed) {
