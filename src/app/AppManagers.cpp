@@ -4,6 +4,7 @@
 #include "app/models/alert/AlertManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/marquee/MarqueeManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/toast/ToastManager.h"
 #include "app/models/user/UserManager.h"
@@ -17,6 +18,7 @@ void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<ToastManager>(kToastManagerPath);
   registry.registerFactory<LoginManager>(kLoginManagerPath);
   registry.registerFactory<UserManager>(kUserManagerPath);
+  registry.registerFactory<MarqueeManager>(kMarqueeManagerPath);
 }
 
 }  // namespace mj

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "app/AppInit.h"
+#include "app/uikit/ToastNode.h"
 #include "app/uikit/UiKit.h"
+#include "app/controllers/ControllerBase.h"
 #include "app/AppServices.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
@@ -222,10 +224,16 @@ TEST_F(AppMainTest, TheLauncherReachesTheControllerOfTheRunningScene) {
 
   EXPECT_TRUE(getAppSide()->hasController());
   EXPECT_TRUE(LaunchToApp::shouldAutoShowUpdateAlert());
-  AppToLaunch::autoShowUpdateAlert();
+  // The first screen asked once when it was shown; asking again asks again.
   EXPECT_EQ(launcher->messages, std::vector<std::string>{"e_app_auto_show_alert"});
+  AppToLaunch::autoShowUpdateAlert();
+  EXPECT_EQ(launcher->messages, (std::vector<std::string>{"e_app_auto_show_alert", "e_app_auto_show_alert"}));
   LaunchToApp::showToast("下载完成");
-  EXPECT_NE(logText().find("toast (1.0 s): 下载完成"), std::string::npos);
+  const auto& toasts = app()->getController()->getToastRootLayer()->getStackNode()->getChildren();
+  ASSERT_EQ(toasts.size(), 1u);
+  auto* toast = dynamic_cast<ToastNode*>(toasts[0].get());
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->getLabel()->getString(), "下载完成");
 }
 
 TEST_F(AppMainTest, TheSceneMusicGoesThroughTheAudioManager) {

@@ -17,6 +17,7 @@
 #include "app/controllers/components/SceneProtocal.h"
 #include "app/controllers/components/TitleCompleteProtocal.h"
 #include "app/extensions/DisplayHelpers.h"
+#include "app/launcher/AppToLaunch.h"
 #include "app/uikit/LayerBase.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/Log.h"
@@ -55,13 +56,16 @@ bool isNumber(const pf::Table& point, const char* key) {
 
 ControllerBase::ControllerBase(std::string className) : className_(std::move(className)) {}
 
-ControllerBase::~ControllerBase() = default;
+// A controller dropped without a cleanup must not leave its key listener behind.
+ControllerBase::~ControllerBase() {
+  if (keyListener_) pf::Director::getInstance().getEventDispatcher().removeEventListener(keyListener_);
+}
 
 void ControllerBase::ctor(const pf::Table& given) {
   const pf::Table params = given.is_object() ? given : pf::Table::object();
   for (const char* plist : {"texture/public.plist", "texture/alert.plist", "texture/button.plist"}) addPlist(plist);
   if (GameApp* application = app()) {
-    application->setController(std::static_pointer_cast<ControllerBase>(shared_from_this()));
+    application->setController(self());
   }
   setMinEnabled(true);
   initComponent(params);
@@ -84,7 +88,7 @@ ControllerBase& ControllerBase::setAlertRootLayer(const AlertRootLayerPtr& layer
   alertRootLayer_ = layer;
   return *this;
 }
-ControllerBase& ControllerBase::setGuideRootLayer(const pf::NodePtr& layer) {
+ControllerBase& ControllerBase::setGuideRootLayer(const std::shared_ptr<GuideRootLayer>& layer) {
   guideRootLayer_ = layer;
   return *this;
 }
@@ -92,7 +96,7 @@ ControllerBase& ControllerBase::setLoadingRootLayer(const std::shared_ptr<Loadin
   loadingRootLayer_ = layer;
   return *this;
 }
-ControllerBase& ControllerBase::setToastRootLayer(const pf::NodePtr& layer) {
+ControllerBase& ControllerBase::setToastRootLayer(const std::shared_ptr<ToastRootLayer>& layer) {
   toastRootLayer_ = layer;
   return *this;
 }
@@ -198,7 +202,7 @@ void ControllerBase::moveAlong(std::vector<pf::Vec2> points, float time) {
 bool ControllerBase::checkNetword() { return appServices().getIsLogin(); }
 
 void ControllerBase::addToast(const std::string& text, double seconds) {
-  print_app("toast (%.1f s): %s", seconds, text);
+  toastRootLayer_->addToast(text, static_cast<float>(seconds));
 }
 
 void ControllerBase::didShowScene(const std::string& sceneName) {
@@ -281,6 +285,7 @@ void ControllerBase::initAlertRootLayer(const pf::Table& params) {
 }
 void ControllerBase::initGuideRootLayer(const pf::Table& params) {
   guideRootLayer_ = addRootLayer(createGuideRootLayer(params), kGuideRootZ);
+  guideRootLayer_->setController(self());
 }
 void ControllerBase::initLoadingRootLayer(const pf::Table& params) {
   loadingRootLayer_ = addRootLayer(createLoadingRootLayer(params), kLoadingRootZ);
@@ -288,6 +293,7 @@ void ControllerBase::initLoadingRootLayer(const pf::Table& params) {
 }
 void ControllerBase::initToastRootLayer(const pf::Table& params) {
   toastRootLayer_ = addRootLayer(createToastRootLayer(params), kToastRootZ);
+  toastRootLayer_->setController(self());
 }
 void ControllerBase::initTestRootLayer(const pf::Table& params) {
   if (kIsRelease) return;
@@ -305,6 +311,9 @@ std::shared_ptr<SceneRootLayer> ControllerBase::createSceneRootLayer(const pf::T
 AlertRootLayerPtr ControllerBase::createAlertRootLayer(const pf::Table& params) {
   return LayerBase::create<AlertRootLayer>(params);
 }
+std::shared_ptr<GuideRootLayer> ControllerBase::createGuideRootLayer(const pf::Table& params) {
+  return LayerBase::create<GuideRootLayer>(params);
+}
 std::shared_ptr<LoadingRootLayer> ControllerBase::createLoadingRootLayer(const pf::Table& params) {
   return LayerBase::create<LoadingRootLayer>(params);
 }
@@ -314,9 +323,9 @@ std::shared_ptr<TestRootLayer> ControllerBase::createTestRootLayer(const pf::Tab
 std::shared_ptr<AppVersionRootLayer> ControllerBase::createVersionRootLayer(const pf::NodePtr& progressRootNode) {
   return LayerBase::create<AppVersionRootLayer>(progressRootNode);
 }
-// Plain layers hold the slots whose layer classes come with their subsystems.
-pf::NodePtr ControllerBase::createGuideRootLayer(const pf::Table& params) { return LayerBase::create(params); }
-pf::NodePtr ControllerBase::createToastRootLayer(const pf::Table& params) { return LayerBase::create(params); }
+std::shared_ptr<ToastRootLayer> ControllerBase::createToastRootLayer(const pf::Table& params) {
+  return ToastRootLayer::create(params);
+}
 
 void ControllerBase::onEnter() {
   NodeBase::onEnter();
@@ -329,6 +338,7 @@ void ControllerBase::onEnterTransitionFinish() {
   initEventListener();
   reloadProfile();
   enableBack_ = true;
+  AppToLaunch::autoShowUpdateAlert();
 }
 
 void ControllerBase::onExitTransitionStart() {

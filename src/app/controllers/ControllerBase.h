@@ -10,8 +10,11 @@
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/WebViewCover.h"
+#include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
+#include "app/views/RootLayerHost.h"
 #include "app/views/SceneRootLayer.h"
+#include "app/views/ToastRootLayer.h"
 #include "app/views/test/TestRootLayer.h"
 #include "app/views/friend/PlayerInfoAlertLayerBase.h"
 #include "platform/base/Table.h"
@@ -35,7 +38,8 @@ class ControllerBase : public NodeBase,
                        public AlertClickedLeftTarget,
                        public AlertClickedRightTarget,
                        public AlertClickedCloseTarget,
-                       public WebViewCover {
+                       public WebViewCover,
+                       public RootLayerHost {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -68,14 +72,14 @@ class ControllerBase : public NodeBase,
 
   const std::shared_ptr<SceneRootLayer>& getSceneRootLayer() const { return sceneRootLayer_; }
   ControllerBase& setSceneRootLayer(const std::shared_ptr<SceneRootLayer>& layer);
-  const AlertRootLayerPtr& getAlertRootLayer() const { return alertRootLayer_; }
+  AlertRootLayerPtr getAlertRootLayer() const override { return alertRootLayer_; }
   ControllerBase& setAlertRootLayer(const AlertRootLayerPtr& layer);
-  const pf::NodePtr& getGuideRootLayer() const { return guideRootLayer_; }
-  ControllerBase& setGuideRootLayer(const pf::NodePtr& layer);
-  const std::shared_ptr<LoadingRootLayer>& getLoadingRootLayer() const { return loadingRootLayer_; }
+  std::shared_ptr<GuideRootLayer> getGuideRootLayer() const override { return guideRootLayer_; }
+  ControllerBase& setGuideRootLayer(const std::shared_ptr<GuideRootLayer>& layer);
+  std::shared_ptr<LoadingRootLayer> getLoadingRootLayer() const override { return loadingRootLayer_; }
   ControllerBase& setLoadingRootLayer(const std::shared_ptr<LoadingRootLayer>& layer);
-  const pf::NodePtr& getToastRootLayer() const { return toastRootLayer_; }
-  ControllerBase& setToastRootLayer(const pf::NodePtr& layer);
+  std::shared_ptr<ToastRootLayer> getToastRootLayer() const override { return toastRootLayer_; }
+  ControllerBase& setToastRootLayer(const std::shared_ptr<ToastRootLayer>& layer);
   // None in release builds.
   const std::shared_ptr<TestRootLayer>& getTestRootLayer() const { return testRootLayer_; }
   ControllerBase& setTestRootLayer(const std::shared_ptr<TestRootLayer>& layer);
@@ -178,9 +182,9 @@ class ControllerBase : public NodeBase,
 
   virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params);
   virtual AlertRootLayerPtr createAlertRootLayer(const pf::Table& params);
-  virtual pf::NodePtr createGuideRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<GuideRootLayer> createGuideRootLayer(const pf::Table& params);
   virtual std::shared_ptr<LoadingRootLayer> createLoadingRootLayer(const pf::Table& params);
-  virtual pf::NodePtr createToastRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<ToastRootLayer> createToastRootLayer(const pf::Table& params);
   virtual std::shared_ptr<TestRootLayer> createTestRootLayer(const pf::Table& params);
   virtual std::shared_ptr<AppVersionRootLayer> createVersionRootLayer(const pf::NodePtr& progressRootNode);
 
@@ -196,7 +200,8 @@ class ControllerBase : public NodeBase,
   std::string className_;
   std::shared_ptr<SceneRootLayer> sceneRootLayer_;
   AlertRootLayerPtr alertRootLayer_;
-  pf::NodePtr guideRootLayer_, toastRootLayer_;
+  std::shared_ptr<GuideRootLayer> guideRootLayer_;
+  std::shared_ptr<ToastRootLayer> toastRootLayer_;
   std::shared_ptr<LoadingRootLayer> loadingRootLayer_;
   std::shared_ptr<TestRootLayer> testRootLayer_;
   std::shared_ptr<AppVersionRootLayer> versionRootLayer_;

@@ -102,7 +102,9 @@ void SceneBase::leaveAfterAuthorize(const BusPayload& msg) {
 }
 
 void SceneBase::handleAuthorizeExit(const BusPayload&) {
-  if (GameApp* application = app()) application->enterScene("AuthorizeScene", GameApp::Args{pf::Table{{"mode", 0}}}, "", 0);
+  GameApp* application = app();
+  if (!application) return;
+  application->enterScene("AuthorizeScene", GameApp::Args{pf::Table{{"mode", 0}}}, "", 0);
 }
 
 }  // namespace mj

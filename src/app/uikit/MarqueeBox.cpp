@@ -123,7 +123,6 @@ void MarqueeBox::addNextMessage() {
   const float w = label->getSize().width;
   nextPosX_ = scrollWidth_ - perWidth_ - w;
   perWidth_ += w + kGap;
-  width_ = w;
 }
 
 void MarqueeBox::moveStrip() { contentNode_->setPositionX(contentNode_->getPositionX() - speed_); }

@@ -58,7 +58,6 @@ class MarqueeBox : public NodeBase {
   pf::NodePtr contentNode_;
   float perWidth_ = 0;  // the strip x where the next text goes
   float nextPosX_ = 0;  // the strip x at which the newest text's right end meets the window's edge
-  float width_ = 0;     // the newest text's width
   pf::Scale9SpritePtr bg_;
 };
 

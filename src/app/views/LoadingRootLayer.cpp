@@ -1,7 +1,9 @@
 #include "app/views/LoadingRootLayer.h"
 
+#include "app/uikit/AlertRootLayer.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/DebugSwitches.h"
+#include "app/views/NetworkErrorOpener.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
@@ -68,7 +70,16 @@ LoadingParams preset(const std::string& text, std::optional<float> delayTime,
 }  // namespace
 
 void LoadingRootLayer::showLoginAgain() {
-  showLoading(preset("正在登录...", 15, [this](LoadingLayer&) { hideLoading(); }, 0.2f));
+  showLoading(preset("正在登录...", 15, [this](LoadingLayer&) {
+    if (auto* opener = dynamic_cast<NetworkErrorOpener*>(alertRootLayer().get()))
+      opener->showNetworkError(kLoginAgainTimeOut);
+    hideLoading();
+  }, 0.2f));
+}
+
+std::shared_ptr<AlertRootLayer> LoadingRootLayer::alertRootLayer() const {
+  auto owner = controller_.as<RootLayerHost>();
+  return owner ? owner->getAlertRootLayer() : nullptr;
 }
 
 void LoadingRootLayer::showPayLoading() {

@@ -19,6 +19,7 @@ inline bool kRestoreLoading = false;
 class LoadingRootLayer : public LayerBase, public AlertCloseListener {
  public:
   static constexpr const char* kVersionFormat = "版本：%s";
+  static constexpr const char* kLoginAgainTimeOut = "重新连接超时";
 
   // The controller comes with setController (a parameter table carries no objects).
   explicit LoadingRootLayer(const pf::Table& params = pf::Table::object());
@@ -45,6 +46,7 @@ class LoadingRootLayer : public LayerBase, public AlertCloseListener {
 
  private:
   void addVersionLine();
+  std::shared_ptr<AlertRootLayer> alertRootLayer() const;
   std::function<void(LoadingLayer&)> hideLoadingCallback();
 
   TargetRef controller_;

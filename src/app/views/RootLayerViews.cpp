@@ -3,6 +3,7 @@
 #include "app/AppBase.h"
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/SceneRootLayer.h"
+#include "app/views/ToastRootLayer.h"
 #include "app/views/test/TestRootLayer.h"
 
 namespace mj {
@@ -26,6 +27,9 @@ void RootLayerViews::load() {
   registerLayer<SceneRootLayer>("SceneRootLayer");
   registerLayer<LoadingRootLayer>("LoadingRootLayer");
   registerLayer<TestRootLayer>("TestRootLayer");
+  AppBase::registerView("ToastRootLayer", [](const AppBase::Args& args) -> pf::NodePtr {
+    return ToastRootLayer::create(firstOf(args));
+  });
 }
 
 }  // namespace mj

@@ -4,7 +4,9 @@
 #include "app/configs/CustomConfig.h"
 #include "app/extensions/NodeHelpers.h"
 #include "app/models/marquee/MarqueeManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/uikit/MarqueeBox.h"
+#include "app/views/ProfileBarView.h"
 
 namespace mj {
 namespace {
@@ -37,6 +39,11 @@ std::shared_ptr<LoadingRootLayer> SceneRootLayer::getLoadingRootLayer() const {
 std::shared_ptr<ToastRootLayer> SceneRootLayer::getToastRootLayer() const {
   auto owner = host();
   return owner ? owner->getToastRootLayer() : nullptr;
+}
+
+void SceneRootLayer::reloadProfile() {
+  if (auto* bar = dynamic_cast<ProfileBarView*>(profileNode_.get()))
+    bar->resetData(gMgr().getUserManager()->getUserData());
 }
 
 std::shared_ptr<MarqueeBox> SceneRootLayer::addMarqueeBox(float x, float y, int zOrder, const pf::Table& params) {

@@ -40,8 +40,9 @@ class SceneRootLayer : public LayerBase {
   std::shared_ptr<LoadingRootLayer> getLoadingRootLayer() const;
   std::shared_ptr<ToastRootLayer> getToastRootLayer() const;
 
-  // Hooks the controller calls; subclasses fill them.
-  virtual void reloadProfile() {}
+  // Hands the player's current record to the top bar, when one is set (a ProfileBarView).
+  virtual void reloadProfile();
+  // A hook the controller calls; subclasses fill it.
   virtual void reloadView() {}
 
   std::shared_ptr<MarqueeBox> addMarqueeBox(float x, float y, int zOrder,

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameAppSide.h"
 #include "app/controllers/components/SceneProtocal.h"
+#include "app/launcher/AppSide.h"
+#include "app/launcher/LaunchSide.h"
 #include "app/uikit/VKButton.h"
 #include "app/utils/DebugSwitches.h"
 #include "platform/base/Random.h"
@@ -65,6 +68,12 @@ TEST_F(ControllerTest, RootLayersStandInTheirFixedOrder) {
     EXPECT_EQ(layers[i]->getParent(), &controller) << i;
     EXPECT_EQ(layers[i]->getLocalZOrder(), layerDepths[i]) << i;
   }
+  // Every root layer reaches the others through the controller.
+  const SceneRootLayer& content = *controller.getSceneRootLayer();
+  EXPECT_EQ(content.getAlertRootLayer(), controller.getAlertRootLayer());
+  EXPECT_EQ(content.getGuideRootLayer(), controller.getGuideRootLayer());
+  EXPECT_EQ(content.getLoadingRootLayer(), controller.getLoadingRootLayer());
+  EXPECT_EQ(content.getToastRootLayer(), controller.getToastRootLayer());
 }
 
 TEST_F(ControllerTest, EachNewControllerNamesItsSuccessorToTheOldOne) {
@@ -195,6 +204,32 @@ TEST_F(ControllerTest, AnIndicatorOrAnOpenDialogTakesTheBackKey) {
   EXPECT_EQ(controller->backs, 1);
   alerts.pushAlertLayer(LayerBase::create<AlertLayerBase>());
   EXPECT_EQ(controller->getAlertCount(), 0) << "no dialog opens under a web view";
+}
+
+// Hears the launcher messages.
+struct HearingLauncher : LaunchSide {
+  std::vector<std::string> messages;
+  void sendLaunchMsg(const std::string& name, const pf::Table&) override { messages.push_back(name); }
+  void requestVersion(bool) override {}
+  pf::Table getValueForKey(const std::string&) override { return nullptr; }
+  void setValueForKey(const std::string&, const pf::Table&) override {}
+  std::optional<LaunchParams> getParams() override { return std::nullopt; }
+  void saveParams(std::int64_t, const pf::Table&) override {}
+};
+
+TEST_F(ControllerTest, AFullyShownScreenLetsTheLauncherShowItsPostponedUpdate) {
+  auto launcher = std::make_shared<HearingLauncher>();
+  bindLaunchSide(launcher);
+  bindAppSide(std::make_shared<GameAppSide>());
+  enter("HomeScene");
+  settle();
+  launcher->messages.clear();
+  ASSERT_TRUE(app_->enterScene("StoreScene"));
+  step(0.016f);
+  EXPECT_TRUE(launcher->messages.empty()) << "the store is still fading in";
+  settle();
+  EXPECT_EQ(launcher->messages, std::vector<std::string>{"e_app_auto_show_alert"});
+  bindAppSide(nullptr);
 }
 
 // A scene root layer with an update-progress node that counts the reloads it is handed.

@@ -6,6 +6,7 @@
 #include "app/scenes/AuthorizeScene.h"
 #include "app/scenes/BagScene.h"
 #include "app/scenes/HomeScene.h"
+#include "app/uikit/ToastNode.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/UserDefaultManager.h"
@@ -111,6 +112,10 @@ TEST_F(SceneTest, AnAuthorizationResultLeavesTheScreen) {
     EXPECT_EQ(runningScene().getSceneName(), c.scene);
     if (auto* home = running<HomeScene>()) {
       EXPECT_EQ(pf::Table(static_cast<HomeController&>(*home->getController()).getToast()), c.toast);
+      // The home screen shows it once it has entered.
+      const auto& toasts = home->getController()->getToastRootLayer()->getStackNode()->getChildren();
+      ASSERT_EQ(toasts.size(), 1u);
+      EXPECT_EQ(pf::Table(static_cast<ToastNode&>(*toasts[0]).getLabel()->getString()), c.toast);
     }
     if (auto* authorize = running<AuthorizeScene>()) {
       EXPECT_EQ(authorize->getMode(), 0);

@@ -4,9 +4,28 @@
 
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/DebugSwitches.h"
+#include "app/uikit/AlertRootLayer.h"
 #include "app/views/MarqueeFixture.h"
+#include "app/views/NetworkErrorOpener.h"
 
 namespace {
+
+// The dialog root layer once it opens the network-error dialog: records the reasons.
+class RecordingAlertRootLayer : public mj::AlertRootLayer, public mj::NetworkErrorOpener {
+ public:
+  void showNetworkError(const std::string& reason) override { reasons.push_back(reason); }
+  std::vector<std::string> reasons;
+};
+
+// A controller as far as the loading layer sees it.
+class Host : public mj::RootLayerHost {
+ public:
+  std::shared_ptr<mj::AlertRootLayer> getAlertRootLayer() const override { return alerts; }
+  std::shared_ptr<mj::GuideRootLayer> getGuideRootLayer() const override { return nullptr; }
+  std::shared_ptr<mj::LoadingRootLayer> getLoadingRootLayer() const override { return nullptr; }
+  std::shared_ptr<mj::ToastRootLayer> getToastRootLayer() const override { return nullptr; }
+  std::shared_ptr<RecordingAlertRootLayer> alerts = mj::LayerBase::create<RecordingAlertRootLayer>();
+};
 
 class LoadingRootLayerTest : public testsupport::MarqueeFixture {
  protected:
@@ -129,6 +148,17 @@ TEST_F(LoadingRootLayerTest, TheBackKeyStopsAtAnIndicatorWhichClosesOnlyWhenItsR
   EXPECT_FALSE(root->backKeyOnClicked());
 }
 
+TEST_F(LoadingRootLayerTest, AGoingIndicatorsTimeOutLeavesTheNextIndicatorAlone) {
+  root->showNetworkLoading("正在请求牌局数据...", 3);  // its time-out hides the indicator that is up
+  step(9.95f);
+  root->hideLoading(true);  // shrinking away while its 10 s pass
+  root->showGetingActivityInfoLoading();
+  step(0.3f);
+  ASSERT_NE(root->getLoadingLayer(), nullptr);
+  EXPECT_EQ(hint(), "正在获取活动信息中...");
+  EXPECT_EQ(indicators(), 1);
+}
+
 TEST_F(LoadingRootLayerTest, AnAnimatedHideShrinksTheIndicatorAwayIn0Point1Seconds) {
   root->showPayLoading();
   step(0.5f);
@@ -151,6 +181,29 @@ TEST_F(LoadingRootLayerTest, ADeveloperBuildShowsTheVersionLineAtTheTop) {
     EXPECT_EQ(root->getVersionLabel()->getPosition(), pf::Vec2(569, 620));
     EXPECT_EQ(root->getVersionLabel()->getLocalZOrder(), 1);
   }
+}
+
+TEST_F(LoadingRootLayerTest, TheLoginIndicatorShowsAfterAFifthOfASecondAndEndsInTheNetworkErrorAfter15) {
+  auto host = std::make_shared<Host>();
+  root->setController(host);
+  root->showLoginAgain();
+  EXPECT_EQ(hint(), "正在登录...");
+  step(0.15f);
+  EXPECT_FALSE(root->getLoadingLayer()->getRootNode()->isVisible());
+  step(0.1f);
+  EXPECT_TRUE(root->getLoadingLayer()->getRootNode()->isVisible());
+  step(14.6f);
+  EXPECT_TRUE(host->alerts->reasons.empty());
+  step(0.2f);
+  EXPECT_EQ(host->alerts->reasons, std::vector<std::string>{"重新连接超时"});
+  EXPECT_EQ(root->getLoadingLayer(), nullptr);
+
+  // Without a dialog root that opens it, the indicator still hides.
+  root->setController(nullptr);
+  root->showLoginAgain();
+  step(15.1f);
+  EXPECT_EQ(root->getLoadingLayer(), nullptr);
+  EXPECT_EQ(host->alerts->reasons.size(), 1u);
 }
 
 }  // namespace

@@ -3,10 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/CustomConfig.h"
+#include "app/models/user/UserData.h"
+#include "app/models/user/UserManager.h"
 #include "app/uikit/MarqueeBox.h"
 #include "app/views/MarqueeFixture.h"
+#include "app/views/ProfileBarView.h"
 
 namespace {
+
+// The top bar as the root layer sees it: keeps every record it is handed.
+class RecordingProfileBar : public pf::Node, public mj::ProfileBarView {
+ public:
+  void resetData(const std::shared_ptr<mj::UserData>& data) override { shown.push_back(data); }
+  std::vector<std::shared_ptr<mj::UserData>> shown;
+};
 
 class SceneRootLayerTest : public testsupport::MarqueeFixture {
  protected:
@@ -121,6 +131,21 @@ TEST_F(SceneRootLayerTest, ClearShowMarqueeStartsAnIdleStripAndEmptiesAShowingOn
   strip->stopScroll();
   layer->scrollShowMarquee();
   EXPECT_TRUE(strip->isShowing());
+}
+
+TEST_F(SceneRootLayerTest, ReloadingTheProfileHandsTheTopBarThePlayersCurrentRecord) {
+  auto layer = mj::SceneRootLayer::create<mj::SceneRootLayer>();
+  layer->reloadProfile();  // no bar: nothing
+  layer->setProfileNode(pf::Node::create());
+  layer->reloadProfile();  // a node that shows no record: nothing
+
+  auto bar = std::make_shared<RecordingProfileBar>();
+  layer->setProfileNode(bar);
+  layer->reloadProfile();
+  auto record = std::make_shared<mj::UserData>();
+  mj::gMgr().getUserManager()->setUserData(record);
+  layer->reloadProfile();
+  EXPECT_EQ(bar->shown, (std::vector<std::shared_ptr<mj::UserData>>{nullptr, record}));
 }
 
 }  // namespace

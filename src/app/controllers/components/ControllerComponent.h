@@ -5,7 +5,7 @@ namespace mj {
 
 class ControllerBase;
 
-// The base of the controller's components: a named piece of a controller's behaviour. A component
+// The base of the controller's components: a named part of a controller's behaviour. A component
 // offers operations by being of the class that declares them; the controller runs the first
 // attached component of that class unless its own class answers the operation itself. The component
 // runs with the controller as its target.

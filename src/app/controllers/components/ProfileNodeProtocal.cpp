@@ -4,7 +4,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/components/AlertOpeners.h"
 #include "app/models/goods/GoodsManager.h"
-#include "app/models/st/STContext.h"
+#include "app/models/user/UserManager.h"
 
 namespace mj {
 namespace {
@@ -45,7 +45,7 @@ void ProfileNodeProtocal::profileDidClickedHead(NodeBase&) {
 void ProfileNodeProtocal::profileDidClickedAddHeart(NodeBase& profileNode) {
   if (!getController().checkNetword()) return;
   auto goods = gMgr().getGoodsManager()->getGoodsWithDeltaHeart(0);
-  const long long diamonds = getSTContext().getDiamond().value_or(0);
+  const long long diamonds = gMgr().getUserManager()->getDiamond().value_or(0);
   if (goods && diamonds < goods->getDiamond()) {
     getController().profileDidClickedAddDiamond(profileNode);
     return;

@@ -46,6 +46,12 @@ void LoadingLayer::reset(const LoadingParams& params) {
                                            *params.delayTime);
 }
 
+void LoadingLayer::hide(bool animated) {
+  if (timeOut_) stopAction(timeOut_);
+  timeOut_.reset();
+  AlertLayerBase::hide(animated);
+}
+
 void LoadingLayer::timeOut(const std::function<void(LoadingLayer&)>& callBack) {
   if (callBack) {
     callBack(*this);

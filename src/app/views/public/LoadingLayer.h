@@ -40,6 +40,9 @@ class LoadingLayer : public AlertLayerBase {
   // a new time-out, replacing the earlier one, only when the record gives one.
   void reset(const LoadingParams& params);
 
+  // A going indicator's time-out no longer fires: it would hide whatever indicator is up by then.
+  void hide(bool animated) override;
+
   const pf::NodePtr& getSpinner() const { return spinner_; }
   const pf::TextPtr& getHintLabel() const { return hint_; }
 

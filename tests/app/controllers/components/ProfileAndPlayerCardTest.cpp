@@ -4,7 +4,7 @@
 #include "app/controllers/components/AlertOpeners.h"
 #include "app/models/friend/FriendManager.h"
 #include "app/models/goods/GoodsManager.h"
-#include "app/models/st/STContext.h"
+#include "app/models/user/UserManager.h"
 #include "app/uikit/LayerBase.h"
 #include "app/scenes/SceneFixture.h"
 
@@ -49,11 +49,6 @@ struct ChargeGoods : GoodsManager {
   std::shared_ptr<const GoodsData> getGoodsWithDeltaHeart(long long) override { return std::make_shared<GoodsData>(304, 10); }
 };
 
-struct Diamonds : STContext {
-  std::optional<std::int64_t> held;
-  std::optional<std::int64_t> getDiamond() const override { return held; }
-};
-
 struct RecordingFriends : FriendManager {
   struct Applied {
     std::int64_t uid;
@@ -80,15 +75,8 @@ class ProfileBarTest : public fixture::SceneFixture {
     SceneFixture::SetUp();
     gMgr().registerFactory<ChargeGoods, GoodsManager>(kGoodsManagerPath);
     gMgr().registerFactory<RecordingFriends, FriendManager>(kFriendManagerPath);
-    bindSTContext(diamonds_);
     controller_ = ControllerBase::create<ControllerWithOpeners>();
   }
-  void TearDown() override {
-    bindSTContext(nullptr);
-    SceneFixture::TearDown();
-  }
-
-  std::shared_ptr<Diamonds> diamonds_ = std::make_shared<Diamonds>();
   std::shared_ptr<ControllerWithOpeners> controller_;
 };
 
@@ -119,7 +107,7 @@ TEST_F(ProfileBarTest, ThePlusButtonsOpenTheirQuickRecharge) {
     SCOPED_TRACE(c.name);
     controller_->alerts().opened.clear();
     services_->login = c.login;
-    diamonds_->held = c.diamonds;
+    gMgr().getUserManager()->setDiamond(c.diamonds);
     ((*controller_).*c.button)(*controller_);
     EXPECT_EQ(controller_->alerts().opened, c.opened);
   }
