@@ -372,6 +372,34 @@ AlertLayerBasePtr AlertRootLayer::showVerifyApplicationLayer(const pf::Table& pa
 AlertLayerBasePtr AlertRootLayer::showMoveToPrivateAlertLayer(const pf::Table& params) {
   return openView("MoveToPrivateAlertLayer", {AlertId::kMoveToPrivate, params, nullptr});
 }
+AlertLayerBasePtr AlertRootLayer::openRowView(const std::string& name, int rowId, pf::Table params,
+                                              const pf::Table& placeholders, const pf::Table& rowChanges) {
+  std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(rowId, placeholders);
+  if (!row) return nullptr;
+  if (rowChanges.is_object()) row->update(rowChanges);
+  params["info"] = *row;
+  return openView(name, {intOf(*row, "id", rowId), std::move(params), nullptr});
+}
+
+AlertLayerBasePtr AlertRootLayer::showNewPlayerGift(const pf::Table& award) {
+  return openRowView("NewPlayerGiftAlertLayer", AlertId::kNewPlayerGift, {{"data", award}});
+}
+AlertLayerBasePtr AlertRootLayer::showSingleNewPlayerGift(const pf::Table& award) {
+  return openRowView("NewPlayerGiftAlertLayer", AlertId::kSingleNewPlayerGift, {{"data", award}, {"awardData", award}},
+                     nullptr, {{"alertHeight", 458}});
+}
+AlertLayerBasePtr AlertRootLayer::showItemTimeShow(const pf::Table& items) {
+  return openRowView("ItemTimeOverAlertLayer", AlertId::kItemTimeShow, {{"data", items}});
+}
+AlertLayerBasePtr AlertRootLayer::showItemTimeOver(const pf::Table& items) {
+  return openRowView("ItemTimeOverAlertLayer", AlertId::kItemTimeOver, {{"data", items}});
+}
+AlertLayerBasePtr AlertRootLayer::showArenaTeamInviteAlert(const pf::Table& params, const pf::Table& data,
+                                                           std::int64_t inviteEndTime) {
+  return openRowView("ArenaTeamInviteAlertLayer", AlertId::kArenaInviteTeam,
+                     {{"data", data}, {"inviteEndTime", inviteEndTime}}, params);
+}
+
 AlertLayerBasePtr AlertRootLayer::showXinShouHongBaoAlertLayer(const pf::Table& params) {
   return openView("XinShouHongBaoAlertLayer", {AlertId::kShouQiHongBaoAlertLayer, params, nullptr}, true);
 }
