@@ -132,6 +132,8 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   AlertLayerBasePtr showSwitchAccount();
   AlertLayerBasePtr showRealTimeSettle(int mode);
   AlertLayerBasePtr showRankAlert(int tabId);
+  // The activity centre on the parameters' tab (else the first activity's, else -1 for the event).
+  AlertLayerBasePtr showActivityAlert(bool animate, bool automatic, const pf::Table& params);
   AlertLayerBasePtr showVerifyApplicationLayer(const pf::Table& params);
   AlertLayerBasePtr showMoveToPrivateAlertLayer(const pf::Table& params);
   // Dialogs of their own built on a text-dialog row (given as `info`; they take the row's number).

@@ -9,6 +9,7 @@
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/UmengConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/models/activity/ActivityManager.h"
 #include "app/models/alert/AlertManager.h"
 #include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/goods/GoodsManager.h"
@@ -366,6 +367,20 @@ AlertLayerBasePtr AlertRootLayer::showRealTimeSettle(int mode) {
 AlertLayerBasePtr AlertRootLayer::showRankAlert(int tabId) {
   return openView("RankAlertLayer", {AlertId::kRank, {{"tabId", tabId}}, nullptr}, true);
 }
+AlertLayerBasePtr AlertRootLayer::showActivityAlert(bool animate, bool automatic, const pf::Table& params) {
+  auto activities = gMgr().getActivityManager();
+  activities->didShowActivityAlert();
+  const bool unread = activities->getIsHasUnread();
+  int tab = intOf(params, "tabId", -1);
+  if (tab == -1) {
+    const pf::Table all = activities->getAllActivityData();
+    if (all.is_array() && !all.empty()) tab = intOf(all[0], "id", -1);
+  }
+  gMgr().getSTManager()->stLEActivityAlertShowed(automatic, unread, tab);
+  return openView("ActivityAlertLayer", {AlertId::kActivity, params, nullptr},
+                  animate ? std::optional<bool>(true) : std::nullopt);
+}
+
 AlertLayerBasePtr AlertRootLayer::showVerifyApplicationLayer(const pf::Table& params) {
   return openView("VerifyApplicationAlertLayer", {AlertId::kVerifyApplication, params, nullptr});
 }

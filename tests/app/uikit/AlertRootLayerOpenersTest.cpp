@@ -9,6 +9,7 @@
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/configs/fromExcel/AlertConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/models/activity/ActivityManager.h"
 #include "app/models/alert/AlertManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/login/LoginManager.h"
@@ -387,6 +388,43 @@ TEST_F(OpenersTest, RowDialogsCarryTheirFilledRowAndItsNumber) {
   EXPECT_NE(invite->getParams()["info"]["msg"].get<std::string>().find("竞技大厅"), std::string::npos)
       << invite->getParams()["info"]["msg"];
   EXPECT_EQ(invite->getParams()["inviteEndTime"], 90);
+}
+
+struct FakeActivities : ActivityManager {
+  pf::Table list = pf::Table::array();
+  int shownMarks = 0;
+  void didShowActivityAlert() override { ++shownMarks; }
+  bool getIsHasUnread() override { return true; }
+  pf::Table getAllActivityData() override { return list; }
+};
+
+// The activity centre's tab for its event: the given one, else the first activity's, else -1.
+TEST_F(OpenersTest, ActivityCentreRecordsItsTabAndPopsInOnlyWhenAnimated) {
+  auto activities = replace<FakeActivities, ActivityManager>(kActivityManagerPath);
+  enter("StoreScene");
+  struct Case {
+    pf::Table params, list;
+    bool animate;
+    const char* tab;
+  } cases[] = {
+      {{{"tabId", 12}}, pf::Table::array({{{"id", 30}}}), true, ";12"},
+      {pf::Table::object(), pf::Table::array({{{"id", 30}}, {{"id", 31}}}), false, ";30"},
+      {pf::Table::object(), pf::Table::array(), true, ";-1"},
+  };
+  for (const Case& c : cases) {
+    activities->list = c.list;
+    gMgr().getSTManager()->clearAllEvent();
+    const AlertLayerBasePtr alert = alerts().showActivityAlert(c.animate, true, c.params);
+    ASSERT_NE(alert, nullptr) << c.tab;
+    EXPECT_EQ(alert->getId(), AlertId::kActivity);
+    EXPECT_EQ(alert->getShowing(), c.animate) << c.tab << ": the pop-in holds input";
+    const auto events = eventsOf(kLEActivityAlertShowed);
+    ASSERT_EQ(events.size(), 1u) << c.tab;
+    const std::string& label = events[0]->label;
+    EXPECT_EQ(label.substr(label.size() - std::string(c.tab).size()), c.tab) << label;
+    alert->close();
+  }
+  EXPECT_EQ(activities->shownMarks, 3);
 }
 
 // The picture: a stand-in feature dialog over the network-error dialog on a plain screen, then
