@@ -71,6 +71,15 @@ pf::FiniteTimeActionPtr flashStep(const pf::NodePtr& node, const pf::Vec2& at, f
   return std::static_pointer_cast<pf::FiniteTimeAction>(GameEffect::getMoveToScaleToFadeToActionWithNode(&p));
 }
 
+// The sized record of a clipped effect: the sprite's drawn size, a 3 s cycle.
+pf::Table clipSize(const pf::NodePtr& sprite, float opacity) {
+  const pf::Size size = sprite->getContentSize();
+  return {{"effectWidth", size.width * sprite->getScaleX()},
+          {"effectHeight", size.height * sprite->getScaleY()},
+          {"actionTime", 3},
+          {"actionOpacity", opacity}};
+}
+
 }  // namespace
 
 GameEffect::ActionParams GameEffect::ActionParams::fromTable(const pf::Table& table) {
@@ -271,18 +280,6 @@ pf::NodePtr GameEffect::getButtonClipEffect(const pf::NodePtr& buttonSprite, con
   clip.clipNode = buttonSprite;
   return getClipEffectWithNode(&clip);
 }
-
-namespace {
-
-pf::Table clipSize(const pf::NodePtr& sprite, float opacity) {
-  const pf::Size size = sprite->getContentSize();
-  return {{"effectWidth", size.width * sprite->getScaleX()},
-          {"effectHeight", size.height * sprite->getScaleY()},
-          {"actionTime", 3},
-          {"actionOpacity", opacity}};
-}
-
-}  // namespace
 
 pf::NodePtr GameEffect::getButtonClipScaleEffect(const pf::NodePtr& buttonSprite, float opacity) {
   constexpr const char* kOp = "getButtonClipScaleEffect";
