@@ -1,0 +1,11 @@
+#include "app/views/Mediator.h"
+
+#include "app/extensions/NodeHelpers.h"
+
+namespace mj::views {
+
+pf::NodePtr Mediator::getChildInSubNodes(const std::vector<pf::NodePtr>& nodes, const std::string& name) {
+  return NodeHelpers::getChildInSubNodes(nodes, name);
+}
+
+}  // namespace mj::views
