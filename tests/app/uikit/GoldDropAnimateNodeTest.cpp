@@ -81,6 +81,33 @@ TEST_F(GoldDropAnimateNodeTest, TheLowestCoinTakesMinTotalTimeAndTheCallbackCome
   EXPECT_EQ(node->getParent(), scene_.get());  // the node never removes itself
 }
 
+TEST_F(GoldDropAnimateNodeTest, ACoinBouncesToItsStartHeightTimesTheRatioOneDxAcross) {
+  // The lowest draws: a coin at (0, 960) with dx -50 in every column.
+  struct Case {
+    double ratio;
+    float at;       // seconds after its start
+    pf::Vec2 where;
+  };
+  const Case cases[] = {
+      {0.2, 1.0861f, pf::Vec2(-50, 192)},  // the bounce peak: 960 x 0.2, one dx across
+      {0.0, 1.2f, pf::Vec2(-52, -4)},      // no bounce: shifted by dx at once, 0.066 s into the sink
+  };
+  for (const Case& c : cases) {
+    script();
+    auto node = std::make_shared<GoldDropAnimateNode>(
+        pf::Table{{"count", 5}, {"minTotalTime", 1.5}, {"maxTotalTime", 2.5}, {"shuaijian", c.ratio}});
+    scene_->addChild(node);
+    step(0);
+    step(c.at);
+    const auto& column = node->getChildren().front();
+    ASSERT_EQ(column->getChildrenCount(), 1u) << c.at;
+    const pf::Vec2 at = column->getChildren().front()->getPosition();
+    EXPECT_NEAR(at.x, c.where.x, 1.5) << c.at;
+    EXPECT_NEAR(at.y, c.where.y, 2.5) << c.at;
+    node->removeFromParent();
+  }
+}
+
 TEST_F(GoldDropAnimateNodeTest, AMaxTotalTimeBelowTheLongestStartsEveryCoinAtOnceAndStillCallsBackThen) {
   auto source = script({}, Rest::Highest);
   int calls = 0;
