@@ -5,6 +5,7 @@
 
 #include "app/AppInit.h"
 #include "app/extensions/DisplayHelpers.h"
+#include "app/uikit/KitAtlas.h"
 #include "app/utils/AudioManager.h"
 #include "platform/base/Random.h"
 #include "platform/engine/ActionEase.h"
@@ -35,13 +36,9 @@ GoldDropAnimateNode::GoldDropAnimateNode(const pf::Table& params, Callback callb
   maxTotalTime_ = p.value("maxTotalTime", 0.0);
   shuaijian_ = p.value("shuaijian", 0.0);
   gAudioMgr().playEffect(kSound + kAudioFileSuffix);
-  loadAtlas(kAtlas);
+  KitAtlas::addPlist(kAtlas);
   initLayout();
 }
-
-// The coin atlas goes straight to the frame cache; the scene's controller takes this over once it
-// keeps the atlases its views load.
-void GoldDropAnimateNode::loadAtlas(const std::string& plist) { DisplayHelpers::addPVRSpriteFrames(plist); }
 
 double GoldDropAnimateNode::accelerationOf(double h, double minTotalTime, double s) {
   const double d1 = 1.5 * h, d2 = d1 * s, d3 = d2 + kSinkDepth;

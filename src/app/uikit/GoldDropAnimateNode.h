@@ -49,7 +49,6 @@ class GoldDropAnimateNode : public NodeBase {
     double fall, rise, sink;
   };
   static Legs legTimesOf(double y, double a, double s);
-  static void loadAtlas(const std::string& plist);
   void newCell(const pf::NodePtr& column, int coins);
   static void newGoldSprite(pf::Node& column, float x, float y, double a, double s);
   static const GoldParams& getRandomGoldParams();

@@ -3,11 +3,11 @@
 
 namespace mj {
 
-// Loads an atlas for a kit view once. Until views reach their screen's controller, this stands for
-// the controller's own atlas loading; the controller takes the call over when it does.
+// Loads an atlas for a kit view through the running screen's controller, which loads it once and
+// unloads it when the screen is left; without a running screen the atlas is loaded directly.
 class KitAtlas {
  public:
-  // Does nothing when the atlas's frames are already loaded.
+  // Without a running screen, does nothing when the atlas's frames are already loaded.
   static void addPlist(const std::string& path);
 };
 

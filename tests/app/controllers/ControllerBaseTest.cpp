@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/GameAppSide.h"
 #include "app/controllers/components/SceneProtocal.h"
 #include "app/launcher/AppSide.h"
 #include "app/launcher/LaunchSide.h"
+#include "app/uikit/KitAtlas.h"
 #include "app/uikit/VKButton.h"
 #include "app/utils/DebugSwitches.h"
 #include "platform/base/Random.h"
@@ -116,6 +119,17 @@ TEST_F(ControllerTest, CleanupUnloadsWhatTheSuccessorLacksLastLoadedFirst) {
   EXPECT_TRUE(services_->removedPlists.empty());
   step(0.016f);
   EXPECT_EQ(services_->removedPlists, (std::vector<std::string>{"goods.plist", "store.plist"}));
+}
+
+// Kit views load their atlases through the running screen, so leaving the screen unloads them.
+TEST_F(ControllerTest, AKitViewsAtlasIsKeptByTheRunningScreen) {
+  enter("StoreScene");
+  KitAtlas::addPlist("texture/coins.plist");
+  const auto& plists = app_->getController()->getPlistArr();
+  EXPECT_EQ(std::count(plists.begin(), plists.end(), "coins.plist"), 1);
+  settle();
+  enter("BagScene");
+  EXPECT_EQ(services_->removedPlists, (std::vector<std::string>{"coins.plist"}));
 }
 
 TEST_F(ControllerTest, TheBackKeyReachesTheScreenOnlyWhileItIsFullyShown) {
