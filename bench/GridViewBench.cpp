@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "app/ManagerRegistry.h"
 #include "app/uikit/GridViewLayer.h"
@@ -14,6 +15,13 @@
 
 namespace {
 
+// This thread's processor time, so a loaded machine's preemptions do not count as frame time.
+double threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct IconCells : mj::GridViewDelegate {
   pf::NodePtr gridCellAtIndex(mj::GridViewLayer&, int index) override {
     auto icon = std::make_shared<mj::ItemNode>(pf::Table{{"needCount", true}});
@@ -23,7 +31,8 @@ struct IconCells : mj::GridViewDelegate {
 };
 
 // One iteration is a whole build (a reload and the frames until the last cell exists); the worst
-// frame of all builds is the counter to watch (target below 1 ms).
+// frame of all builds is the counter to watch (target below 1 ms). A first build outside the
+// measurement loads the font face and the placeholder pictures.
 void BM_Grid300CellsOnePerFrame(benchmark::State& state) {
   pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});  // the missing frame picture
   mj::loadMsgManager();
@@ -41,19 +50,25 @@ void BM_Grid300CellsOnePerFrame(benchmark::State& state) {
   grid->setCellPaddingSize(pf::Size(20, 20));
   scene->addChild(grid);
 
-  double worst = 0;
+  grid->reloadView();
+  while (grid->isBuilding()) director.mainLoopStep(1.0f / 60);
+
+  double worst = 0, worstCpu = 0;
   long frames = 0;
   for (auto _ : state) {
     grid->reloadView();
     while (grid->isBuilding()) {
       const auto start = std::chrono::steady_clock::now();
+      const double startCpu = threadMs();
       director.mainLoopStep(1.0f / 60);
       const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
       worst = std::max(worst, took.count());
+      worstCpu = std::max(worstCpu, threadMs() - startCpu);
       ++frames;
     }
   }
   state.counters["worst_frame_ms"] = worst;
+  state.counters["worst_frame_cpu_ms"] = worstCpu;
   state.counters["frames_per_build"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   scene->removeAllChildren();
   mj::resetManagerRegistry();
