@@ -196,8 +196,11 @@ void GridViewLayer::scrollToCellWithIndex(int index, bool animated) {
   const pf::Size content = getContainerSize();
   const float tx = view.width / 2 - cell->getPositionX();
   const float ty = view.height / 2 - cell->getPositionY();
-  const float x = std::min(std::max(tx, view.width - content.width), std::max(0.0f, view.width - content.width));
-  const float y = std::min(std::max(ty, view.height - content.height), std::max(0.0f, view.height - content.height));
+  // An axis on which the content fits keeps its place, so a left-filled (or bottom-filled) grid
+  // is not pushed to the other side when the other axis scrolls.
+  const pf::Vec2 current = getContentOffset();
+  const float x = content.width > view.width ? std::min(std::max(tx, view.width - content.width), 0.0f) : current.x;
+  const float y = content.height > view.height ? std::min(std::max(ty, view.height - content.height), 0.0f) : current.y;
   if (x < 0 || y <= 0) setContentOffset(pf::Vec2(x, y), animated);
 }
 

@@ -184,6 +184,19 @@ TEST_F(GridViewLayerTest, ContentSmallerThanTheViewHugsTheTopAndTheChosenSide) {
   }
 }
 
+TEST_F(GridViewLayerTest, ResizingPutsTheContainerAtTheTopLeftOfTheNewSize) {
+  auto grid = addGrid(pf::Size(250, 200), 6, 2, 0);  // 300 × 200 of content
+  grid->setOnceUpdateCellCount(-1);
+  grid->reloadView();
+  grid->setContentOffset(pf::Vec2(-50, 0));
+  EXPECT_EQ(grid->size(pf::Size(200, 150)), grid);
+  EXPECT_EQ(grid->getViewSize(), pf::Size(200, 150));
+  EXPECT_EQ(grid->getScrollView()->getContentSize(), pf::Size(200, 150));
+  EXPECT_EQ(grid->getContainerSize(), pf::Size(300, 200));
+  EXPECT_EQ(grid->getContentOffset(), pf::Vec2(0, -50));
+  EXPECT_EQ(cellInGrid(*grid, 1), pf::Vec2(50, 100));  // the first cell at the top left
+}
+
 TEST_F(GridViewLayerTest, ASecondReloadDuringABuildLeavesNoCellOfTheFirst) {
   auto grid = addGrid(pf::Size(300, 200), 6, 2, 0);
   grid->reloadView();
@@ -233,6 +246,21 @@ TEST_F(GridViewLayerTest, AHorizontalGridLowerThanItsViewStaysPutForItsFirstCell
   EXPECT_EQ(grid->getContentOffset(), pf::Vec2(-60, 200));
   grid->scrollToCellWithIndex(8, false);  // x clamps to -100
   EXPECT_EQ(grid->getContentOffset(), pf::Vec2(-100, 200));
+}
+
+TEST_F(GridViewLayerTest, ScrollingDownALeftFilledGridKeepsItOnTheLeft) {
+  for (bool leftRight : {false, true}) {
+    SCOPED_TRACE(leftRight);
+    auto grid = addGrid(pf::Size(500, 200), 12, 0, 3);  // 300 × 400 of content
+    grid->setIsFillLeftRight(leftRight);
+    grid->setOnceUpdateCellCount(-1);
+    grid->reloadView();
+    const float x = leftRight ? 0 : 200;
+    EXPECT_EQ(grid->getContentOffset(), pf::Vec2(x, -200));
+    grid->scrollToCellWithIndex(12, false);  // the bottom row
+    EXPECT_EQ(grid->getContentOffset(), pf::Vec2(x, 0));
+    EXPECT_EQ(cellInGrid(*grid, 12), pf::Vec2(x + 250, 50));
+  }
 }
 
 TEST_F(GridViewLayerTest, WithoutACellSourceTheGridHoldsEmptyCellsInTheirPlaces) {
