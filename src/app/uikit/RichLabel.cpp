@@ -93,7 +93,8 @@ RichLabel::RichLabel(const pf::Table& params) {
 }
 
 void RichLabel::setString(const std::string& text) {
-  if (currentText_ && *currentText_ == text) return;
+  if (!rebuildNext_ && currentText_ && *currentText_ == text) return;
+  rebuildNext_ = false;
   if (currentText_) removeElements();
   currentText_ = text;
   parsedtable_ = LabelParser::parse(text, defaultLabelType_);

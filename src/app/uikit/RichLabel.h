@@ -50,7 +50,11 @@ class RichLabel : public pf::Node {
   void setString(const std::string& text);
   const std::optional<std::string>& getString() const { return currentText_; }
   // Makes the next setString rebuild even with the same text (after the defaults changed).
-  void clearCurrentText() { currentText_ = std::string(); }
+  // Makes the next setString rebuild even with the same text (new defaults), the empty text too.
+  void clearCurrentText() {
+    currentText_ = std::string();
+    rebuildNext_ = true;
+  }
   void setMaxWidth(float width);
   float getMaxWidth() const { return maxWidth_; }
   void setAnchorPoint(const pf::Vec2& anchor) override;
@@ -120,6 +124,7 @@ class RichLabel : public pf::Node {
   float currentHeight_ = 0;
   pf::NodePtr containerNode_;
   std::optional<std::string> currentText_;
+  bool rebuildNext_ = false;
   std::vector<LabelRecord> parsedtable_;
   std::vector<pf::NodePtr> allnodelist_;
   std::vector<std::vector<pf::NodePtr>> alllines_;

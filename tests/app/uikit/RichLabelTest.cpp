@@ -169,6 +169,21 @@ TEST_F(RichLabelTest, SameTextTwiceDoesNothingAndAnEmptyTextIsTwoLineSpacesHigh)
   EXPECT_EQ(lineOf(*wide, wide->getElementWithIndex(0)), 1);
 }
 
+// Clearing the current text forces the next text to be built, so an empty text after a clear
+// does not leave the old elements on screen.
+TEST_F(RichLabelTest, AnEmptyTextAfterAClearRemovesTheOldElements) {
+  auto label = make();
+  label->setString("ab");
+  label->clearCurrentText();
+  label->setString("");
+  EXPECT_EQ(label->getElementWithIndex(0), nullptr);
+  EXPECT_EQ(label->getChildren().front()->getChildrenCount(), 0u);
+  label->setString("ab");
+  label->clearCurrentText();
+  label->setString("ab");
+  EXPECT_EQ(label->getChildren().front()->getChildrenCount(), 2u) << "rebuilt once, not added twice";
+}
+
 TEST_F(RichLabelTest, DebugDrawingReplacesAnEarlierOne) {
   auto label = make();
   label->setString("ab");
