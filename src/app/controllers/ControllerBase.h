@@ -199,6 +199,7 @@ class ControllerBase : public NodeBase,
   virtual void handleDidResponseUserInfo(const BusPayload& msg);
   virtual void handleBagInfo(const BusPayload& msg);
   virtual void handleOnTask(const BusPayload& msg);
+  virtual void handleSignAward(const BusPayload& msg);
   virtual void handleImagePickerResult(const BusPayload& msg);
   virtual void handleDidAddBean(const BusPayload& msg);
   virtual void handleDebug(const BusPayload& msg);
@@ -223,6 +224,7 @@ class ControllerBase : public NodeBase,
   virtual void handlerFriendApplyAdd(const BusPayload& msg);
   virtual void handlerFriendDelete(const BusPayload& msg);
   virtual void handlerRankmatchSignup(const BusPayload& msg);
+  virtual void handleQianyiGetAward(const BusPayload& msg);
   virtual void handleBinFenPackagePayed(const BusPayload& msg);
   virtual void handleRedSignAward(const BusPayload& msg);
   virtual void handleUserSystemInfo(const BusPayload& msg);

@@ -74,6 +74,7 @@ void ControllerBase::initEventListener() {
       {"didResponseUserInfo", &ControllerBase::handleDidResponseUserInfo},
       {"responseBagInfo", &ControllerBase::handleBagInfo},
       {"onPublishTask", &ControllerBase::handleOnTask},
+      {"responseSignAward", &ControllerBase::handleSignAward},
       {"e_middle_image_picker_result", &ControllerBase::handleImagePickerResult},
       {"kDidAddBean", &ControllerBase::handleDidAddBean},
   };
@@ -101,6 +102,7 @@ void ControllerBase::initEventListener() {
       {"responseFriendApplyAdd", &ControllerBase::handlerFriendApplyAdd},
       {"responseFriendDelete", &ControllerBase::handlerFriendDelete},
       {"e_response_rankmatch_sign_up", &ControllerBase::handlerRankmatchSignup},
+      {"responseQianyiGetAward", &ControllerBase::handleQianyiGetAward},
       {"responseHongBaoRecycle", &ControllerBase::handleBinFenPackagePayed},
       {"responseRedSignAward", &ControllerBase::handleRedSignAward},
       {"e_on_user_system_info", &ControllerBase::handleUserSystemInfo},
@@ -124,6 +126,10 @@ void ControllerBase::handleBagInfo(const BusPayload&) { reloadProfile(); }
 void ControllerBase::handleOnTask(const BusPayload& msg) {
   if (!hasData(msg)) return;
   addToast(std::string("恭喜！达成") + "任务", ToastRootLayer::kDefaultDuration);
+}
+
+void ControllerBase::handleSignAward(const BusPayload& msg) {
+  if (hasData(msg) && alertRootLayer_) alertRootLayer_->showGainAwardAlert(field(msg.data, "data"));
 }
 
 void ControllerBase::handleImagePickerResult(const BusPayload& msg) {
@@ -170,10 +176,10 @@ void ControllerBase::handleNetworkChange(const BusPayload& msg) {
   networkStatusChanged(status.is_number() ? status.get<int>() : 0);
 }
 
-// The award dialog of a collected gift comes with the award dialogs.
 void ControllerBase::handleGetNewbieGift(const BusPayload& msg) {
-  if (isCode(msg, NetCode::OK)) return;
-  if (isCode(msg, NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD)) {
+  if (isCode(msg, NetCode::OK)) {
+    if (hasData(msg) && alertRootLayer_) alertRootLayer_->showGainAwardAlert(field(msg.data, "data"));
+  } else if (isCode(msg, NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD)) {
     addToast("您已经领取过该天的奖励了", ToastRootLayer::kDefaultDuration);
   } else if (isCode(msg, NetCode::ACTIVITY::NEWBIE_GIFT_OUT_DATE)) {
     addToast("对不起，该天奖励已经过期了", ToastRootLayer::kDefaultDuration);
@@ -202,7 +208,6 @@ void ControllerBase::handleOnResponseEnterRoom(const BusPayload& msg) {
   }
 }
 
-// The move-to-private-room offer of an accepted application comes with the private-room dialogs.
 void ControllerBase::handlePublishDealApplyCardFriend(const BusPayload& msg) {
   if (!hasData(msg)) return;
   const pf::Table& data = field(msg.data, "data");
@@ -211,6 +216,8 @@ void ControllerBase::handlePublishDealApplyCardFriend(const BusPayload& msg) {
     std::string text = "%s拒绝了您的进房申请";
     text.replace(text.find("%s"), 2, textOf(data, "fromname"));
     addToast(text, ToastRootLayer::kDefaultDuration);
+  } else if (flagOf(data, "enterRoom") && alertRootLayer_) {
+    alertRootLayer_->showMoveToPrivateAlertLayer(data);
   }
 }
 
@@ -276,10 +283,21 @@ void ControllerBase::handlerRankmatchSignup(const BusPayload& msg) {
   addToast(isCode(msg, NetCode::OK) ? "报名成功！" : "请求“报名”失败，请重试！", ToastRootLayer::kDefaultDuration);
 }
 
-// The award dialog of a bought package comes with the award dialogs.
+void ControllerBase::handleQianyiGetAward(const BusPayload& msg) {
+  if (isCode(msg, NetCode::OK)) {
+    if (!hasData(msg)) return;
+    reloadProfile();
+    if (alertRootLayer_) alertRootLayer_->showGainAwardAlert(field(msg.data, "data"));
+  } else if (!isCode(msg, NetCode::USR::HAS_GET_OPPO_MOVE_AWARD) && alertRootLayer_) {
+    alertRootLayer_->showQianyiGetAwardFailedAlert();
+  }
+}
+
 void ControllerBase::handleBinFenPackagePayed(const BusPayload& msg) {
   if (isCode(msg, NetCode::OK)) {
     reloadProfile();
+    const pf::Table& awards = field(msg.data, "awardData");
+    if (!awards.is_null() && alertRootLayer_) alertRootLayer_->showGainAwardAlert(awards);
   } else {
     addToast("购买缤纷礼包失败", ToastRootLayer::kDefaultDuration);
   }

@@ -139,3 +139,39 @@ TEST_F(ControllerEventsTest, AnErrorReportOpensADialogInDeveloperBuildsWithItsMa
 
 }  // namespace
 }  // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(ControllerEventsTest, AwardsAndOffersOpenTheirDialogs) {
+  const pf::Table awards = pf::Table::array({{{"itemId", 1}, {"count", 500}}});
+  struct Case {
+    const char* event;
+    pf::Table payload;
+    std::vector<int> dialogs;
+  };
+  const Case cases[] = {
+      {"responseSignAward", {{"data", awards}}, {AlertId::kGainAward}},
+      {"responseSignAward", pf::Table::object(), {}},
+      {"responseGetNewbieGift", {{"code", 200}, {"data", awards}}, {AlertId::kGainAward}},
+      {"responseQianyiGetAward", {{"code", 200}, {"data", awards}}, {AlertId::kGainAward}},
+      {"responseQianyiGetAward", {{"code", 200}}, {}},
+      {"responseQianyiGetAward", {{"code", 2009}}, {}},
+      {"responseQianyiGetAward", {{"code", 500}}, {AlertId::kQianyiGetAwardFailed}},
+      {"responseHongBaoRecycle", {{"code", 200}, {"awardData", awards}}, {AlertId::kGainAward}},
+      {"onPublishDealApplyCardFriend", {{"data", {{"applyFriend", true}, {"enterRoom", true}}}}, {AlertId::kMoveToPrivate}},
+      {"onPublishDealApplyCardFriend", {{"data", {{"applyFriend", true}}}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.event) + " " + c.payload.dump());
+    sendMsg(c.event, c.payload);
+    EXPECT_EQ(dialogIds(), c.dialogs);
+    EXPECT_TRUE(toasts().empty());
+    screen->getAlertRootLayer()->popAllAlertLayer(true);
+    step(1);
+    ASSERT_TRUE(dialogIds().empty());
+  }
+}
+
+}  // namespace
+}  // namespace mj
