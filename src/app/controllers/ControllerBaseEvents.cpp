@@ -165,10 +165,9 @@ void ControllerBase::handleLoginSuccess(const BusPayload& msg) {
     AppToLaunch::checkUpdate(true);
     return;
   }
+  // An answer without a code names none.
   const std::optional<int> code = codeOf(msg);
-  if (alertRootLayer_) {
-    alertRootLayer_->showNetworkError("socket授权错误:" + (code ? std::to_string(*code) : std::string("nil")));
-  }
+  if (alertRootLayer_) alertRootLayer_->showNetworkError("socket授权错误:" + (code ? std::to_string(*code) : ""));
 }
 
 void ControllerBase::handleNetworkChange(const BusPayload& msg) {

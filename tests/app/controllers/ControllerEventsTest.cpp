@@ -106,6 +106,18 @@ TEST_F(ControllerEventsTest, OnlyASuccessfulShareMarksTheDay) {
   EXPECT_EQ(toasts(), std::vector<std::string>{"未安装微信应用，无法分享！"});
 }
 
+TEST_F(ControllerEventsTest, ARefusedSocketLoginOpensTheNetworkErrorDialogWithItsCode) {
+  screen->getLoadingRootLayer()->showNetworkLoading("加载中", 0);
+  sendMsg("responseSocketEntry", pf::Table{{"code", 500}});
+  EXPECT_EQ(screen->getLoadingRootLayer()->getLoadingLayer(), nullptr);
+  const auto& open = screen->getAlertRootLayer()->getAlertArr();
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0]->getId(), AlertId::kNetworkErrorNoHome);
+  auto* dialog = dynamic_cast<NormalAlertLayer*>(open[0].get());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getFields().value("errorMsg", std::string()), "socket授权错误:500");
+}
+
 TEST_F(ControllerEventsTest, ASuccessfulSocketLoginClosesTheHomeNetworkErrorDialogOnly) {
   AlertRootLayer& alerts = *screen->getAlertRootLayer();
   for (int id : {AlertId::kNetworkError, AlertId::kNetworkErrorNoSingle, AlertId::kNetworkErrorNoHome}) {
