@@ -80,7 +80,7 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   NormalAlertLayerPtr showExit();
   NormalAlertLayerPtr showBuyFailedAlert(const std::shared_ptr<const GoodsData>& goods);
   // None when the current screen hides network errors, a web view is open or the dialog is open.
-  NormalAlertLayerPtr showNetworkError(const std::string& errorMsg);
+  virtual NormalAlertLayerPtr showNetworkError(const std::string& errorMsg);
   NormalAlertLayerPtr showLoginAgain();
   NormalAlertLayerPtr showTouristLoginHint(const std::string& name);
   NormalAlertLayerPtr showGetPointAlert();

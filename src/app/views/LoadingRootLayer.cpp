@@ -3,7 +3,6 @@
 #include "app/uikit/AlertRootLayer.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/DebugSwitches.h"
-#include "app/views/NetworkErrorOpener.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
@@ -71,8 +70,7 @@ LoadingParams preset(const std::string& text, std::optional<float> delayTime,
 
 void LoadingRootLayer::showLoginAgain() {
   showLoading(preset("正在登录...", 15, [this](LoadingLayer&) {
-    if (auto* opener = dynamic_cast<NetworkErrorOpener*>(alertRootLayer().get()))
-      opener->showNetworkError(kLoginAgainTimeOut);
+    if (auto alerts = alertRootLayer()) alerts->showNetworkError(kLoginAgainTimeOut);
     hideLoading();
   }, 0.2f));
 }

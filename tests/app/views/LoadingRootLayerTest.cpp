@@ -6,14 +6,16 @@
 #include "app/utils/DebugSwitches.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/views/MarqueeFixture.h"
-#include "app/views/NetworkErrorOpener.h"
 
 namespace {
 
-// The dialog root layer once it opens the network-error dialog: records the reasons.
-class RecordingAlertRootLayer : public mj::AlertRootLayer, public mj::NetworkErrorOpener {
+// The dialog root layer, recording the reasons it is asked to open the network-error dialog with.
+class RecordingAlertRootLayer : public mj::AlertRootLayer {
  public:
-  void showNetworkError(const std::string& reason) override { reasons.push_back(reason); }
+  mj::NormalAlertLayerPtr showNetworkError(const std::string& reason) override {
+    reasons.push_back(reason);
+    return nullptr;
+  }
   std::vector<std::string> reasons;
 };
 
@@ -198,7 +200,7 @@ TEST_F(LoadingRootLayerTest, TheLoginIndicatorShowsAfterAFifthOfASecondAndEndsIn
   EXPECT_EQ(host->alerts->reasons, std::vector<std::string>{"重新连接超时"});
   EXPECT_EQ(root->getLoadingLayer(), nullptr);
 
-  // Without a dialog root that opens it, the indicator still hides.
+  // Without a dialog root, the indicator still hides.
   root->setController(nullptr);
   root->showLoginAgain();
   step(15.1f);
