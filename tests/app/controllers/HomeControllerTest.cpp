@@ -167,6 +167,37 @@ TEST_F(HomeControllerTest, SinglePlayAndMoreModesNeedNoConnection) {
   }
 }
 
+TEST_F(HomeControllerTest, TheQuickStartCountsFirstAndNeedsTheConnection) {
+  enterHome();
+  tap(*menu().getQuickStartButton());
+  EXPECT_EQ(menuEvents(), 1);
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene") << "logged out";
+  logIn();
+  tap(*menu().getQuickStartButton());
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "SearchScene") << "50000 gold fits hall 203";
+}
+
+TEST_F(HomeControllerTest, TheExitDialogsPlayButtonPressesOnlyTheFirstFourHalls) {
+  struct Case {
+    pf::Table hallId;
+    std::optional<int> entered;
+  };
+  const Case cases[] = {{201, 201}, {204, 204}, {205, std::nullopt}, {"203", std::nullopt}, {nullptr, std::nullopt}};
+  logIn();
+  for (const Case& c : cases) {
+    entered.clear();
+    enterHome();
+    home().simulationClickRoomHallBtn(c.hallId);
+    settle();
+    ASSERT_EQ(entered.size(), c.entered ? 1u : 0u) << c.hallId.dump();
+    if (c.entered) {
+      EXPECT_EQ(entered[0].record.value("hallId", 0), *c.entered);
+    }
+  }
+}
+
 TEST_F(HomeControllerTest, TheBackKeyOpensTheExitDialogUnlessAGuideLayerShows) {
   enterHome();
   home().getGuideRootLayer()->setGuideLayer(pf::LayerColor::create(pf::Color4B(0, 0, 0, 180), 100, 100));

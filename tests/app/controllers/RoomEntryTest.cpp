@@ -6,6 +6,7 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/network/ProtoConfig.h"
+#include "app/models/arena/ArenaManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/gameSingle/GameSingleManager.h"
@@ -30,6 +31,14 @@ struct NotingGoods : GoodsManager {
     deltas.push_back(delta);
     return GoodsManager::getGoodsWithDeltaGold(delta);
   }
+};
+
+// The arena with a team of the player, in the status the test sets, noting the rejoin requests.
+struct TeamArena : ArenaManager {
+  int status = kArenaInit;
+  int rejoins = 0;
+  std::optional<pf::Table> getArenaTeamData() const override { return pf::Table{{"status", status}}; }
+  void requestArenaEnterTeam() override { ++rejoins; }
 };
 
 class RoomEntryTest : public fixture::SceneFixture {
@@ -90,6 +99,24 @@ TEST_F(RoomEntryTest, AnUnfinishedGameWhileLoggedInOpensOnlyTheExistGameDialog) 
     controller().getAlertRootLayer()->popAllAlertLayer(true);
     settle();
   }
+}
+
+TEST_F(RoomEntryTest, AnArenaTeamBlocksEveryEntry) {
+  gMgr().registerFactory<TeamArena, ArenaManager>(kArenaManagerPath);
+  auto arena = std::static_pointer_cast<TeamArena>(gMgr().getArenaManager());
+  arena->setArenaTeamId("t1");
+  arena->setSelectedRoomId(2031);
+  logIn(50000);
+  arena->status = kArenaing;
+  controller().quickEnterRoom(hall(kXueLiuChengHeHall));
+  EXPECT_EQ(openDialogs(), std::vector<int>{AlertId::kArenaHasNoDoneGame}) << "in a match";
+  EXPECT_EQ(arena->rejoins, 0);
+  controller().getAlertRootLayer()->popAllAlertLayer(true);
+  arena->status = kArenaInit;
+  controller().enterRoom(room(2032));
+  EXPECT_EQ(arena->rejoins, 1) << "waiting: back to the team";
+  EXPECT_EQ(controller().getToastRootLayer()->getStackNode()->getChildren().size(), 1u);
+  EXPECT_EQ(sceneAfterSwitch(), "StoreScene");
 }
 
 TEST_F(RoomEntryTest, AFinishedRoundOrALoggedOutPlayerIsNoUnfinishedGame) {
