@@ -13,6 +13,7 @@
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserData.h"
 #include "app/models/user/UserManager.h"
+#include "app/network/ProtoConfig.h"
 #include "app/utils/MsgManager.h"
 
 namespace mj {
@@ -78,6 +79,7 @@ void HomeController::initEventListener() {
       addToast("领取救济失败", kToastSeconds);
     }
   }, "responseRelief");
+  regMsg(this, [this](const std::string&, const BusPayload&) { handleHallOnlineNum(); }, EVENT_RESPONSE_HALL_ONLINE_NUM);
   if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
 }
 
@@ -116,6 +118,23 @@ void HomeController::setMostFrequentlyPlayHall() {
     if (ids[place] != *most) continue;
     menu->getMjHallNode(place)->hideZCWFlag();
     menu->getMjHallNode(place)->showZCWFlag();
+  }
+}
+
+void HomeController::handleHallOnlineNum() {
+  auto menu = getHomeMenu();
+  if (!menu || menu->getShowMjModeTypeArr().empty()) return;
+  auto halls = gMgr().getHallManager();
+  const auto& ids = menu->getShowMjModeTypeArr();
+  for (std::size_t place = 0; place < ids.size(); ++place) {
+    menu->getMjHallNode(place)->setOnlinePlayerCount(halls->getHallOnlineNum(ids[place]));
+  }
+  if ((getGuideRootLayer() && getGuideRootLayer()->getGuideLayer()) || menu->getBigBtn()) return;
+  const int hot = halls->getHotHall();
+  for (std::size_t place = 0; place < ids.size(); ++place) {
+    if (ids[place] != hot) continue;
+    menu->getMjHallNode(place)->stopHotHallAnim();
+    menu->getMjHallNode(place)->playHotHallAnim();
   }
 }
 

@@ -35,6 +35,9 @@ class HomeController : public ControllerBase, public HomeMenuTarget {
   bool isCanClickHallMenu(HomeMenuNode& menu);
   void setQuickStartHall();
   void setMostFrequentlyPlayHall();
+  // Online counts on the hall buttons; the hot hall's button beats unless a guide layer shows or
+  // the home shows its single large button.
+  void handleHallOnlineNum();
 
   // The home menu.
   void homeMenuDidClickedKefu(HomeMenuNode& menu) override;

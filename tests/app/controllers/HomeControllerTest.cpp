@@ -10,6 +10,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/hall/HallManager.h"
 #include "app/models/user/UserData.h"
 #include "app/models/user/UserManager.h"
 #include "app/scenes/ChooseMjModeScene.h"
@@ -194,6 +195,31 @@ TEST_F(HomeControllerTest, TheExitDialogsPlayButtonPressesOnlyTheFirstFourHalls)
     ASSERT_EQ(entered.size(), c.entered ? 1u : 0u) << c.hallId.dump();
     if (c.entered) {
       EXPECT_EQ(entered[0].record.value("hallId", 0), *c.entered);
+    }
+  }
+}
+
+TEST_F(HomeControllerTest, OnlineCountsReachTheHallButtonsAndTheHotHallBeatsUnlessAGuideShows) {
+  struct Case {
+    const char* what;
+    bool guide;
+    std::vector<bool> beating;
+  };
+  // 202 has the most players but is not on a button; of the shown halls 201 leads.
+  const pf::Table answer = {{"code", 200},
+                            {"halls", {{{"hall", 202}, {"number", 900}}, {{"hall", 201}, {"number", 300}},
+                                       {{"hall", 203}, {"number", 120}}}}};
+  const Case cases[] = {{"plain home", false, {false, false, true, false}},
+                        {"under a guide layer", true, {false, false, false, false}}};
+  for (const Case& c : cases) {
+    enterHome();
+    if (c.guide) home().getGuideRootLayer()->setGuideLayer(pf::LayerColor::create(pf::Color4B(0, 0, 0, 180), 10, 10));
+    gMgr().getHallManager()->responseHallOnlineNum(answer);
+    EXPECT_EQ(gMgr().getHallManager()->getHotHall(), k2ClassicHall) << c.what;
+    const std::vector<std::string> counts{"120", "0", "300", "0"};  // 203, 206, 201, 204
+    for (std::size_t place = 0; place < 4; ++place) {
+      EXPECT_EQ(menu().getMjHallNode(place)->getOnlineLabel()->getString(), counts[place]) << c.what << place;
+      EXPECT_EQ(menu().getMjHallNode(place)->isPlayingHotHallAnim(), c.beating[place]) << c.what << place;
     }
   }
 }

@@ -55,10 +55,6 @@ void GameOnlineManager::saveWeakGame(const std::optional<pf::Table>& seatTable) 
   gMgr().getSeatManager()->getWeakGameStore().saveWeakGame(seatTable);
 }
 
-}  // namespace mj
-
-namespace mj {
-
 void GameOnlineManager::addEnterHallCount(int hallId) {
   ++enterHallCounts_[hallId];
 }

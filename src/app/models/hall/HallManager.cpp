@@ -11,7 +11,10 @@
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/user/UserData.h"
 #include "app/models/user/UserManager.h"
+#include "app/network/SocketClient.h"
+#include "app/network/request/hall/HallRequests.h"
 #include "app/utils/Log.h"
+#include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
 
 namespace mj {
@@ -80,7 +83,32 @@ const std::vector<HallData>& HallManager::getShowOnlineHallDataAtHome() {
 }
 
 void HallManager::requestHallOnlineNum(int uid) {
-  print_manager("HallManager:requestHallOnlineNum %d", uid);
+  auto request = std::make_shared<RequestHallOnlineNum>(
+      pf::Table{{"uid", uid}}, [this](RequestBase& done) { responseHallOnlineNum(done.getResponseTable()); });
+  const SendResult sent = gSocketClient().sendGameServer(request);
+  if (!sent) print_manager("HallManager:requestHallOnlineNum not sent %s", sent.message.c_str());
+}
+
+void HallManager::responseHallOnlineNum(const pf::Table& answer) {
+  if (!answer.is_object()) return;
+  const int code = answer.value("code", 0);
+  if (code == 200 && answer.contains("halls") && answer["halls"].is_array()) {
+    onlineNums_.clear();
+    for (const auto& entry : answer["halls"]) {
+      if (entry.is_object()) onlineNums_.emplace_back(entry.value("hall", 0), entry.value("number", 0));
+    }
+    const auto& home = getShowOnlineHallDataAtHome();
+    const std::size_t shown = std::min<std::size_t>(home.size(), kHomeHallCount);
+    auto isShown = [&](int hallId) {
+      return std::any_of(home.begin(), home.begin() + static_cast<std::ptrdiff_t>(shown),
+                         [&](const HallData& hall) { return hall.getId() == hallId; });
+    };
+    std::stable_sort(onlineNums_.begin(), onlineNums_.end(), [&](const auto& a, const auto& b) {
+      if (isShown(a.first) != isShown(b.first)) return isShown(a.first);
+      return a.second > b.second;
+    });
+  }
+  sendMsg(EVENT_RESPONSE_HALL_ONLINE_NUM, pf::Table{{"code", code}, {"data", answer}});
 }
 
 int HallManager::getHallOnlineNum(int hallId) const {

@@ -28,8 +28,11 @@ class HallManager : public ManagerBase {
   // fourth place when it stands beyond it.
   const std::vector<HallData>& getShowOnlineHallDataAtHome();
 
-  // The online counts come with the online-play screens; until then none is held.
+  // Asks the game server for the online counts; the answer goes to responseHallOnlineNum.
   virtual void requestHallOnlineNum(int uid);
+  // Keeps the counts of an answer ({code, halls: [{hall, number}]}) sorted: the first four home
+  // halls first, then more players first; announces them as the answer's message {code, data}.
+  void responseHallOnlineNum(const pf::Table& answer);
   int getHallOnlineNum(int hallId) const;
   int getHotHall() const;
 
