@@ -11,6 +11,7 @@
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/hall/HallManager.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/user/UserData.h"
 #include "app/models/user/UserManager.h"
 #include "app/scenes/ChooseMjModeScene.h"
@@ -48,6 +49,7 @@ class HomeControllerTest : public fixture::SceneFixture {
   }
   void logIn() {
     services_->login = true;
+    gMgr().getLoginManager()->setIsLogin(true);
     gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));
   }
   void enterHome(const pf::Table& record = pf::Table()) {
@@ -68,6 +70,12 @@ class HomeControllerTest : public fixture::SceneFixture {
     auto& events = pf::Director::getInstance().getEventDispatcher();
     events.dispatchKey(pf::KeyCode::Back, true);
     events.dispatchKey(pf::KeyCode::Back, false);
+  }
+  // Clears what the connection check showed for a logged-out tap (indicator, dialog).
+  void dismissConnectionNotice() {
+    home().getLoadingRootLayer()->hideLoading();
+    home().getAlertRootLayer()->popAllAlertLayer(true);
+    settle();
   }
   int menuEvents() const {
     int count = 0;
@@ -138,7 +146,7 @@ TEST_F(HomeControllerTest, AHallButtonOpensItsRoomPickerAndASecondTapWithinTheGu
 TEST_F(HomeControllerTest, TheGuardOpensAgainAfterItsTime) {
   enterHome();  // logged out: the taps count but go no further
   tap(*menu().getFirstMjButton());
-  step(HomeController::kHallClickGuard + 0.01f);
+  dismissConnectionNotice();  // longer than the guard
   tap(*menu().getFirstMjButton());
   EXPECT_EQ(menuEvents(), 2);
   settle();
@@ -174,6 +182,7 @@ TEST_F(HomeControllerTest, TheQuickStartCountsFirstAndNeedsTheConnection) {
   EXPECT_EQ(menuEvents(), 1);
   settle();
   EXPECT_EQ(runningScene().getSceneName(), "HomeScene") << "logged out";
+  dismissConnectionNotice();
   logIn();
   tap(*menu().getQuickStartButton());
   settle();
