@@ -146,8 +146,7 @@ bool HomeController::isCanClickHallMenu(HomeMenuNode& menu) {
 }
 
 void HomeController::clickChooseHallGuideBtn(const std::string&) {
-  // The tutorial's guide layers come with the tutorial; while one shows, a hall tap blocks it.
-  isGuide_ = isGuide_ && !(getGuideRootLayer() && getGuideRootLayer()->getGuideLayer());
+  // The tutorial's steps come with the tutorial: no step is current yet, so a hall tap ends none.
 }
 
 void HomeController::clickHall(HomeMenuNode& menu, int hallId, const char* statName) {
