@@ -14,10 +14,10 @@ namespace mj {
 void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<SeatManager>(kSeatManagerPath);
   registry.registerFactory<GameOnlineManager>(kGameOnlineManagerPath);
-  registry.registerFactory<LoginManager>(kLoginManagerPath);
-  registry.registerFactory<UserManager>(kUserManagerPath);
   registry.registerFactory<AlertManager>(kAlertManagerPath);
   registry.registerFactory<ToastManager>(kToastManagerPath);
+  registry.registerFactory<LoginManager>(kLoginManagerPath);
+  registry.registerFactory<UserManager>(kUserManagerPath);
   registry.registerFactory<MarqueeManager>(kMarqueeManagerPath);
 }
 

@@ -1,12 +1,16 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "app/controllers/components/AlertOpeners.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/LayerBase.h"
 #include "app/uikit/NormalAlertLayer.h"
+#include "app/uikit/StandInAlertLayer.h"
 
 namespace mj {
 
@@ -23,7 +27,11 @@ using AlertRootLayerPtr = std::shared_ptr<AlertRootLayer>;
 // AlertLayerBasePtr), "didCloseAllAlert" when a closing dialog leaves the stack empty; both are
 // sent synchronously. The stack holds a dialog from its push until it reports its closing; dialogs
 // still open when the screen goes leave with it, without closing notices.
-class AlertRootLayer : public LayerBase, public AlertCloseListener {
+//
+// It also carries the named openers of the common dialogs (AlertRootLayerOpeners.cpp): each gathers
+// what its dialog shows from the managers, pushes the dialog and returns it, or returns nothing when
+// a required argument or record is missing. Feature dialogs are made by view name.
+class AlertRootLayer : public LayerBase, public AlertCloseListener, public AlertOpeners {
  public:
   static constexpr int kTopZOrder = 100;
   static constexpr int kAlertZOrder = 0;
@@ -66,7 +74,100 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener {
   // nullptr for no number or a number without a row.
   NormalAlertLayerPtr addAlertLayerWithConfig(std::optional<int> id, const pf::Table& params = nullptr);
 
+  // ---- text dialogs ----
+  NormalAlertLayerPtr showSaveInfo();
+  // The exit dialog chosen by the first true condition; none when the channel shows its own.
+  NormalAlertLayerPtr showExit();
+  NormalAlertLayerPtr showBuyFailedAlert(const std::shared_ptr<const GoodsData>& goods);
+  // None when the current screen hides network errors, a web view is open or the dialog is open.
+  NormalAlertLayerPtr showNetworkError(const std::string& errorMsg);
+  NormalAlertLayerPtr showLoginAgain();
+  NormalAlertLayerPtr showTouristLoginHint(const std::string& name);
+  NormalAlertLayerPtr showGetPointAlert();
+  NormalAlertLayerPtr showWatchDisconnectAlertLayer();
+  NormalAlertLayerPtr showArenaHasNoDoneGameAlert(const pf::Table& roomData);
+  NormalAlertLayerPtr showArenaRulesAlert();
+  NormalAlertLayerPtr showArenaForceLeaveSeatAlert();
+  NormalAlertLayerPtr showArenaLeaveSeatAlert();
+  NormalAlertLayerPtr showArenaLeaveTeamAlert();
+  NormalAlertLayerPtr showArenaMatchingLeaveTeamAlert();
+  NormalAlertLayerPtr showArenaGameDidEndLayer();
+  NormalAlertLayerPtr showArenaSeatExitAlert();
+  NormalAlertLayerPtr showConfirmDeleteFriendAlert(const pf::Table& params, std::int64_t uid) override;
+  NormalAlertLayerPtr showQianyiTipUpdateAlert(const std::string& message, bool forced);
+  NormalAlertLayerPtr showQianyiForceUpdateAlert(const std::string& message, bool forced);
+  NormalAlertLayerPtr showQianyiGetAwardAlert(const std::string& message);
+  NormalAlertLayerPtr showQianyiGetAwardFailedAlert();
+  NormalAlertLayerPtr showUseItemLevelNotEnough(int level);
+  NormalAlertLayerPtr showHongBaoNotEnough();
+  // Copies the code first; a failed copy shows a toast and the dialog still opens.
+  NormalAlertLayerPtr showCopyHongBaoCode(const std::string& code);
+  NormalAlertLayerPtr showShouQiHongBaoRuleAlert();
+  NormalAlertLayerPtr showHongBaoTiXianRuleAlert();
+  NormalAlertLayerPtr showGuestTiXianHongBaoAlert();
+  NormalAlertLayerPtr showGuestLingQuHongBaoAlert();
+  NormalAlertLayerPtr showGuestGouMaiFanLiHongBaoAlert();
+  NormalAlertLayerPtr showGuestDuiHuanHuaFeiAlert();
+  NormalAlertLayerPtr showGuestLingQuJiangPinAlert(const std::string& itemName);
+
+  // ---- quick recharge ----
+  AlertLayerBasePtr showQuickRechargeAlertWithConfigId(std::optional<int> alertId,
+                                                       const std::shared_ptr<const GoodsData>& goods,
+                                                       const std::string& reason) override;
+  AlertLayerBasePtr showGoldNotenough(const pf::Table& roomData, long long missing);
+  AlertLayerBasePtr showDiamondNotenoughAlert(long long missing);
+  AlertLayerBasePtr showArenaGoldNotEnoughAlert(long long missing, const std::string& reason);
+  // Room data are the table form {roomId, modeType, isSingle}.
+  // The give-up offer of the room; 8 s later the player's refusal is pressed for them when the
+  // dialog is still open.
+  AlertLayerBasePtr showSurrenderAlert(const pf::Table& roomData);
+
+  // ---- purchase and feature dialogs ----
+  AlertLayerBasePtr showGoodsBuyAlert(const std::shared_ptr<const GoodsData>& goods, const std::string& reason);
+  AlertLayerBasePtr showAdAlert(const pf::Table& adData);
+  AlertLayerBasePtr showGainAwardAlert(const pf::Table& awards);
+  AlertLayerBasePtr showTitleCompleteAlert(const pf::Table& titles);
+  AlertLayerBasePtr showLevelUp(int oldLevel, int newLevel);
+  AlertLayerBasePtr showFeedbackAlert();
+  AlertLayerBasePtr showSwitchAccount();
+  AlertLayerBasePtr showRealTimeSettle(int mode);
+  AlertLayerBasePtr showRankAlert(int tabId);
+  AlertLayerBasePtr showVerifyApplicationLayer(const pf::Table& params);
+  AlertLayerBasePtr showMoveToPrivateAlertLayer(const pf::Table& params);
+  AlertLayerBasePtr showXinShouHongBaoAlertLayer(const pf::Table& params);
+  AlertLayerBasePtr showBinFenPackageAlertLayer(const pf::Table& params);
+  AlertLayerBasePtr showShouQiHongBaoAnimAlertLayer(const pf::Table& params);
+
+  // ---- panels (they return nothing) ----
+  void showTaskAlertLayer(const pf::Table& params);
+  void showSettingAlertLayer(const pf::Table& params);
+  void showVipAlertLayer(const pf::Table& params);
+  void showTitleAlertLayer(const pf::Table& params);
+  void showDetailedInfoAlertLayer(const pf::Table& params);
+  void showDetailedInfoAlertLayer() override;
+  // The given object, when there is one, becomes the dialog's target in place of the controller.
+  void showCameraChoiceAlertLayer(const ViewTargetPtr& target);
+  void showServiceProtocolAlertLayer();
+  void showRulesAlertLayer(const pf::Table& params);
+
+  // The feature dialog of that view name, made but not pushed.
+  static AlertLayerBasePtr createView(const std::string& name, const AlertViewArgs& args);
+  // The give-up offer is refused for the player after this long.
+  static constexpr float kSurrenderAutoRefuseDelay = 8;
+
  private:
+  // Creates the feature dialog, pushes it and, with a show flag, pops it in.
+  AlertLayerBasePtr openView(const std::string& name, const AlertViewArgs& args, std::optional<bool> show = std::nullopt);
+  // Closes every dialog but the top numbers before a connection dialog of that number; false, and
+  // nothing closed, while one of that number is open.
+  bool clearForConnectionAlert(int id);
+  // After a connection dialog: the controller's loading view goes and the connection is closed.
+  void dropConnection();
+  NormalAlertLayerPtr openMigrationAlert(int id, const std::string& message, bool forced);
+  NormalAlertLayerPtr openGuestAlert(int id, pf::Table params = pf::Table::object());
+  // The quick-recharge dialog stays open long enough for the player to answer.
+  void scheduleSurrenderRefusal(const AlertLayerBasePtr& alert);
+
   bool isTopAlert(const AlertLayerBase& alert) const;
   bool isWebViewShown() const;
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/models/goods/GoodsData.h"
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/FrameCloseTarget.h"
@@ -74,6 +75,12 @@ class NormalAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   const RichLabelPtr& getMessageLabel() const { return msgLabel_; }
   const pf::ScrollViewPtr& getScrollView() const { return scrollView_; }
   bool getIsOneBtn() const { return isOneBtn_; }
+  // What the opener leaves for the one who handles the buttons: the goods on offer and named values
+  // (errorMsg, roomData, uid, ...).
+  const std::shared_ptr<const GoodsData>& getGoodsData() const { return goodsData_; }
+  void setGoodsData(std::shared_ptr<const GoodsData> goods) { goodsData_ = std::move(goods); }
+  const pf::Table& getFields() const { return fields_; }
+  void setField(const std::string& name, pf::Table value) { fields_[name] = std::move(value); }
 
   void leftOnClicked(VKButton& button);
   void rightOnClicked(VKButton& button);
@@ -108,6 +115,8 @@ class NormalAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   RichLabelPtr msgLabel_;
   pf::ScrollViewPtr scrollView_;
   bool isOneBtn_ = false;
+  std::shared_ptr<const GoodsData> goodsData_;
+  pf::Table fields_ = pf::Table::object();
 };
 
 }  // namespace mj

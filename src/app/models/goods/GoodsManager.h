@@ -15,6 +15,10 @@ class GoodsManager : public ManagerBase {
   virtual std::shared_ptr<const GoodsData> getGoodsWithDeltaDiamond(long long delta);
   virtual std::shared_ptr<const GoodsData> getGoodsWithDeltaBean(long long delta);
   virtual std::shared_ptr<const GoodsData> getGoodsWithDeltaHeart(long long delta);
+  // The goods of that id, or none.
+  virtual std::shared_ptr<GoodsData> getGoodsWithId(int id);
+  // A first-purchase gift is still due for the goods.
+  virtual bool isHaveFirstGift(const GoodsData& goods);
 };
 
 }  // namespace mj

@@ -49,7 +49,7 @@ class LoginManager : public ManagerBase {
   SendResult autoLoginAgain();
   void initReconnect();
   // Drops the socket without its close event; the HTTP login, gate and token stay.
-  void closeConnect();
+  virtual void closeConnect();
   bool connectGateServer_(const std::string& ip, int port);
   SendResult requestConnectEntry();
   // Another account takes over the device: the managers forget the old one's local data.

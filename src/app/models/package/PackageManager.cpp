@@ -36,4 +36,10 @@ void PackageManager::clearLocalData() {
   print_manager("PackageManager:clearLocalData");
 }
 
+void PackageManager::requestCommonTrigger(int kind, int goodsId) {
+  print_manager("PackageManager:requestCommonTrigger %d %d", kind, goodsId);
+}
+
+void PackageManager::setIsTodayDidShowSeatRecharge(bool) {}
+
 }  // namespace mj

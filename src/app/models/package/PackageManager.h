@@ -16,6 +16,10 @@ class PackageManager : public ManagerBase {
   virtual void requestCommonGetInfo();
   virtual void setStorageInfo(const pf::Table& offers);
   virtual void clearLocalData();
+  // Tells the server that an offer of that kind fired for the goods.
+  virtual void requestCommonTrigger(int kind, int goodsId);
+  // The day's mark that a table recharge offer was shown.
+  virtual void setIsTodayDidShowSeatRecharge(bool shown);
 };
 
 }  // namespace mj

@@ -8,4 +8,8 @@ void PayManager::requestGetPayRecord() {
   print_manager("PayManager:requestGetPayRecord");
 }
 
+bool PayManager::getTodayDidPay() { return false; }
+
+std::optional<int> PayManager::getGoodsRecommendPayType(const GoodsData&) { return std::nullopt; }
+
 }  // namespace mj

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "app/models/base/ManagerBase.h"
+#include "app/models/goods/GoodsData.h"
 
 namespace mj {
 
@@ -7,6 +10,10 @@ namespace mj {
 class PayManager : public ManagerBase {
  public:
   virtual void requestGetPayRecord();
+  // A payment succeeded today.
+  virtual bool getTodayDidPay();
+  // The pay type to offer for the goods, none when there is no preference.
+  virtual std::optional<int> getGoodsRecommendPayType(const GoodsData& goods);
 };
 
 }  // namespace mj

@@ -127,6 +127,8 @@ void SeatManager::setRoomData(pf::Table room) {
   if (const auto hall = intOf(roomData_, "hall")) hallId_ = *hall;
 }
 
+int SeatManager::getGiveUpRechargeGoodsId(int) const { return 0; }
+
 bool SeatManager::getIsSingle() const { return hallId_ && isSingleHall(*hallId_); }
 
 int SeatManager::getSelfUid() const { return getIsSingle() ? kSelfRobotId : intOf(VKData(), kUid).value_or(0); }

@@ -57,7 +57,11 @@ class SeatManager : public ManagerBase {
   bool getIsActioning() const { return isActioning_; }
   bool getIsWeakGame() const { return isWeakGame_; }
   void setIsWeakGame(bool weak) { isWeakGame_ = weak; }
-  bool getIsDidPlayGame() const { return isDidPlayGame_; }
+  // A game start has been received since the client started.
+  virtual bool getIsDidPlayGame() const { return isDidPlayGame_; }
+  // The goods id of the give-up recharge offer for the room, 0 when none: the give-up recharge
+  // table is not shipped yet, so no room has one.
+  virtual int getGiveUpRechargeGoodsId(int roomId) const;
   // Matching timed out: set by the search screen when it gives up, cleared by the room screen.
   bool isSearchFailed() const { return isSearchFailed_; }
   void setSearchFailed(bool failed) { isSearchFailed_ = failed; }

@@ -8,4 +8,8 @@ void TaskManager::updateTaskInfo(const pf::Table&) {
   print_manager("TaskManager:updateTaskInfo");
 }
 
+bool TaskManager::getIsHasUnread() { return false; }
+
+bool TaskManager::hasUndoneTask() { return false; }
+
 }  // namespace mj

@@ -8,6 +8,10 @@ namespace mj {
 class TaskManager : public ManagerBase {
  public:
   virtual void updateTaskInfo(const pf::Table& tasks);
+  // Task rewards are waiting to be collected.
+  virtual bool getIsHasUnread();
+  // Some task of the day is not finished.
+  virtual bool hasUndoneTask();
 };
 
 }  // namespace mj

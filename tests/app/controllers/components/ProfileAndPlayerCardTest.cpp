@@ -12,7 +12,7 @@ namespace mj {
 namespace {
 
 // What the dialog root layer was asked to open.
-struct RecordingAlerts : AlertRootLayer, AlertOpeners {
+struct RecordingAlerts : AlertRootLayer {
   struct Opened {
     int alertId;
     int goodsId;  // -1 without goods
@@ -23,13 +23,16 @@ struct RecordingAlerts : AlertRootLayer, AlertOpeners {
   int profiles = 0;
   std::vector<std::pair<pf::Table, std::int64_t>> deleteConfirmations;
 
-  void showQuickRechargeAlertWithConfigId(int alertId, const std::shared_ptr<const GoodsData>& goods,
-                                          const std::string& reason) override {
-    opened.push_back({alertId, goods ? goods->getId() : -1, reason});
+  AlertLayerBasePtr showQuickRechargeAlertWithConfigId(std::optional<int> alertId,
+                                                       const std::shared_ptr<const GoodsData>& goods,
+                                                       const std::string& reason) override {
+    opened.push_back({alertId.value_or(-1), goods ? goods->getId() : -1, reason});
+    return nullptr;
   }
   void showDetailedInfoAlertLayer() override { ++profiles; }
-  void showConfirmDeleteFriendAlert(const pf::Table& params, std::int64_t uid) override {
+  NormalAlertLayerPtr showConfirmDeleteFriendAlert(const pf::Table& params, std::int64_t uid) override {
     deleteConfirmations.emplace_back(params, uid);
+    return nullptr;
   }
 };
 

@@ -1,0 +1,415 @@
+// The named openers of AlertRootLayer: the common dialogs of every screen.
+#include <algorithm>
+
+#include "app/AppServices.h"
+#include "app/GameApp.h"
+#include "app/ManagerRegistry.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/GameModeConfig.h"
+#include "app/configs/PackageIdConfig.h"
+#include "app/configs/UmengConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/models/alert/AlertManager.h"
+#include "app/models/authorize/AuthorizeManager.h"
+#include "app/models/goods/GoodsManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/package/PackageManager.h"
+#include "app/models/pay/PayManager.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/st/STManager.h"
+#include "app/models/task/TaskManager.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/uikit/AlertViewRegistry.h"
+#include "app/uikit/ToastNode.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/OnlineParamManager.h"
+#include "platform/engine/ActionInstant.h"
+#include "platform/engine/ActionInterval.h"
+
+namespace mj {
+namespace {
+
+constexpr int kExitGoodsId = 302;
+constexpr const char* kHomeControllerName = "HomeController";
+
+int intOf(const pf::Table& table, const char* key, int fallback) {
+  const auto it = table.is_object() ? table.find(key) : table.end();
+  return it != table.end() && it->is_number() ? it->get<int>() : fallback;
+}
+
+bool flagOf(const pf::Table& table, const char* key) {
+  const auto it = table.is_object() ? table.find(key) : table.end();
+  return it != table.end() && it->is_boolean() && it->get<bool>();
+}
+
+pf::Table optionalOf(std::optional<int> value) { return value ? pf::Table(*value) : pf::Table(); }
+
+// The pay-dialog event: label, goods id (-1 without goods), recommended pay type, no item list,
+// whether a first-purchase gift is due, and the package dialogs' extra flag.
+void recordPayAlert(const std::string& label, const GoodsData* goods, const pf::Table& extra = nullptr) {
+  pf::Table payType, firstGift = false;
+  if (goods) {
+    payType = optionalOf(gMgr().getPayManager()->getGoodsRecommendPayType(*goods));
+    firstGift = gMgr().getGoodsManager()->isHaveFirstGift(*goods);
+  }
+  gMgr().getSTManager()->stLEPayAlertShowed(label, goods ? goods->getId() : -1, payType, nullptr, firstGift, extra);
+}
+
+// The goods' texts as a quick-recharge row fills them; empty texts without goods.
+pf::Table rechargePlaceholders(const GoodsData* goods) {
+  if (!goods) return {{"price", ""}, {"goodsName", ""}, {"giftDesc", ""}, {"firstGiftDesc", ""}, {"allGiftDesc", ""}};
+  return {{"price", goods->getRichPriceString()},
+          {"goodsName", goods->getName()},
+          {"giftDesc", goods->getGiftDesc()},
+          {"firstGiftDesc", goods->getFirstGiftDesc()},
+          {"allGiftDesc", gMgr().getAlertManager()->getAllGiftDesc(goods->getGiftDesc(), goods->getFirstGiftDesc())}};
+}
+
+std::shared_ptr<ControllerBase> currentController() { return app() ? app()->getController() : nullptr; }
+
+std::string authorizeName() { return gParamsManager()->getValue(kConfigAuthorizeName); }
+
+}  // namespace
+
+// ---- feature dialogs by name ----
+
+AlertLayerBasePtr AlertRootLayer::createView(const std::string& name, const AlertViewArgs& args) {
+  return AlertViewRegistry::createView(name, args);
+}
+
+AlertLayerBasePtr AlertRootLayer::openView(const std::string& name, const AlertViewArgs& args, std::optional<bool> show) {
+  AlertLayerBasePtr view = createView(name, args);
+  if (!view) return nullptr;
+  pushAlertLayer(view);
+  if (show) view->show(*show);
+  return view;
+}
+
+// ---- text dialogs ----
+
+NormalAlertLayerPtr AlertRootLayer::showSaveInfo() { return addAlertLayerWithConfig(AlertId::kSaveProfile); }
+
+NormalAlertLayerPtr AlertRootLayer::showExit() {
+  if (gMgr().getAuthorizeManager()->showExit()) return nullptr;
+  int id = AlertId::kExit5;
+  pf::Table params = pf::Table::object();
+  std::shared_ptr<GoodsData> goods;
+  auto tasks = gMgr().getTaskManager();
+  if (!gMgr().getSeatManager()->getIsDidPlayGame()) {
+    id = AlertId::kExit1;
+  } else if (tasks->getIsHasUnread()) {
+    id = AlertId::kExit2;
+  } else if (tasks->hasUndoneTask()) {
+    id = AlertId::kExit3;
+  } else if (!gMgr().getPayManager()->getTodayDidPay()) {
+    id = AlertId::kExit4;
+    goods = gMgr().getGoodsManager()->getGoodsWithId(kExitGoodsId);
+    params = goods ? pf::Table{{"price", goods->getRichPriceString()},
+                               {"goodsName", goods->getName()},
+                               {"giftDesc", goods->getGiftDesc()}}
+                   : pf::Table{{"price", "小钱"}, {"goodsName", "礼包"}, {"giftDesc", "赠品"}};
+    if (goods) recordPayAlert("退出礼包", goods.get());
+  }
+  NormalAlertLayerPtr alert = addAlertLayerWithConfig(id, params);
+  if (alert) alert->setGoodsData(goods);
+  return alert;
+}
+
+NormalAlertLayerPtr AlertRootLayer::showBuyFailedAlert(const std::shared_ptr<const GoodsData>& goods) {
+  NormalAlertLayerPtr alert =
+      addAlertLayerWithConfig(AlertId::kBuyFailed, {{"goodsName", goods ? goods->getName() : std::string()}});
+  if (alert) alert->setGoodsData(goods);
+  return alert;
+}
+
+bool AlertRootLayer::clearForConnectionAlert(int id) {
+  if (getAlertLayerWithId(id)) return false;
+  popAllAlertLayer();
+  return true;
+}
+
+void AlertRootLayer::dropConnection() {
+  if (const auto controller = std::dynamic_pointer_cast<ControllerBase>(getController())) {
+    if (const auto& loading = controller->getLoadingRootLayer()) loading->hideLoading();
+  }
+  gMgr().getLoginManager()->closeConnect();
+}
+
+NormalAlertLayerPtr AlertRootLayer::showNetworkError(const std::string& errorMsg) {
+  const auto current = currentController();
+  if (!current || !current->getNeedShowNetworkError() || isWebViewShown()) return nullptr;
+  const bool atHome = current->getClassName() == kHomeControllerName;
+  const int id = !atHome                         ? AlertId::kNetworkErrorNoHome
+                 : appServices().getSingleOpen() ? AlertId::kNetworkError
+                                                 : AlertId::kNetworkErrorNoSingle;
+  if (!clearForConnectionAlert(id)) return nullptr;
+  std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(id);
+  if (!row) return nullptr;
+  // The server's own reason for the last failed login says more than the row's text.
+  if (kNetworkErrorMsg && !kNetworkErrorMsg->empty()) (*row)["msg"] = *kNetworkErrorMsg;
+  NormalAlertLayerPtr alert = addAlertLayer(*row);
+  if (!alert) return nullptr;
+  // Off the home screen the player must answer: there is nowhere to go back to.
+  alert->getFrameNode()->setShowCloseNode(atHome);
+  alert->setEnableBackKeyToClose(atHome);
+  alert->setEnableOutside(atHome);
+  alert->setField("errorMsg", errorMsg);
+  gMgr().getSTManager()->stLENetworkError(errorMsg);
+  dropConnection();
+  return alert;
+}
+
+NormalAlertLayerPtr AlertRootLayer::showLoginAgain() {
+  const int id = appServices().getSingleOpen() ? AlertId::kLoginAgain : AlertId::kLoginAgainNoSingle;
+  if (!clearForConnectionAlert(id)) return nullptr;
+  NormalAlertLayerPtr alert = addAlertLayerWithConfig(id);
+  dropConnection();
+  return alert;
+}
+
+NormalAlertLayerPtr AlertRootLayer::showTouristLoginHint(const std::string& name) {
+  return addAlertLayerWithConfig(AlertId::kTouristLoginHint, {{"activityName", authorizeName()}, {"name", name}});
+}
+
+NormalAlertLayerPtr AlertRootLayer::showGetPointAlert() { return addAlertLayerWithConfig(AlertId::kGetVipPoint); }
+NormalAlertLayerPtr AlertRootLayer::showWatchDisconnectAlertLayer() {
+  return addAlertLayerWithConfig(AlertId::kPrivateOffineDisconnect);
+}
+
+NormalAlertLayerPtr AlertRootLayer::showArenaHasNoDoneGameAlert(const pf::Table& roomData) {
+  NormalAlertLayerPtr alert = addAlertLayerWithConfig(AlertId::kArenaHasNoDoneGame);
+  if (alert) alert->setField("roomData", roomData);
+  return alert;
+}
+
+NormalAlertLayerPtr AlertRootLayer::showArenaRulesAlert() { return addAlertLayerWithConfig(AlertId::kArenaRules); }
+NormalAlertLayerPtr AlertRootLayer::showArenaForceLeaveSeatAlert() {
+  return addAlertLayerWithConfig(AlertId::kArenaForceLeaveSeat);
+}
+NormalAlertLayerPtr AlertRootLayer::showArenaLeaveSeatAlert() { return addAlertLayerWithConfig(AlertId::kArenaLeaveSeat); }
+NormalAlertLayerPtr AlertRootLayer::showArenaLeaveTeamAlert() { return addAlertLayerWithConfig(AlertId::kArenaLeaveTeam); }
+NormalAlertLayerPtr AlertRootLayer::showArenaMatchingLeaveTeamAlert() {
+  return addAlertLayerWithConfig(AlertId::kArenaMatchingLeaveTeam);
+}
+NormalAlertLayerPtr AlertRootLayer::showArenaGameDidEndLayer() { return addAlertLayerWithConfig(AlertId::kArenaGameDidEnd); }
+NormalAlertLayerPtr AlertRootLayer::showArenaSeatExitAlert() { return addAlertLayerWithConfig(AlertId::kArenaSeatExit); }
+
+NormalAlertLayerPtr AlertRootLayer::showConfirmDeleteFriendAlert(const pf::Table& params, std::int64_t uid) {
+  NormalAlertLayerPtr alert = addAlertLayerWithConfig(AlertId::kConfirmDeleteFriend, params);
+  if (alert) alert->setField("uid", uid);
+  return alert;
+}
+
+NormalAlertLayerPtr AlertRootLayer::openMigrationAlert(int id, const std::string& message, bool forced) {
+  std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(id);
+  if (!row) return nullptr;
+  (*row)["msg"] = message;
+  if (forced) {
+    (*row)["needCloseBtn"] = false;
+    (*row)["enableBack"] = false;
+    (*row)["enableOutside"] = false;
+  }
+  return addAlertLayer(*row);
+}
+
+NormalAlertLayerPtr AlertRootLayer::showQianyiTipUpdateAlert(const std::string& message, bool forced) {
+  return openMigrationAlert(AlertId::kQianyiTipUpdate, message, forced);
+}
+NormalAlertLayerPtr AlertRootLayer::showQianyiForceUpdateAlert(const std::string& message, bool forced) {
+  return openMigrationAlert(AlertId::kQianyiForceUpdate, message, forced);
+}
+NormalAlertLayerPtr AlertRootLayer::showQianyiGetAwardAlert(const std::string& message) {
+  return openMigrationAlert(AlertId::kQianyiGetAward, message, false);
+}
+NormalAlertLayerPtr AlertRootLayer::showQianyiGetAwardFailedAlert() {
+  std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(AlertId::kQianyiGetAwardFailed);
+  return row ? addAlertLayer(*row) : nullptr;
+}
+
+NormalAlertLayerPtr AlertRootLayer::showUseItemLevelNotEnough(int level) {
+  return addAlertLayerWithConfig(AlertId::kUseItemLevelNotEnough, {{"level", level}});
+}
+NormalAlertLayerPtr AlertRootLayer::showHongBaoNotEnough() { return addAlertLayerWithConfig(AlertId::kHongBaoNotEnough); }
+
+NormalAlertLayerPtr AlertRootLayer::showCopyHongBaoCode(const std::string& code) {
+  if (!gAppMiddleMgr().device_copyString(code)) {
+    if (const auto controller = std::dynamic_pointer_cast<ControllerBase>(getController())) {
+      controller->addToast("复制红包码失败", ToastNode::kDefaultDelay);
+    }
+  }
+  return addAlertLayerWithConfig(AlertId::kCopyHongBaoCode, {{"hongbaoCode", code}});
+}
+
+NormalAlertLayerPtr AlertRootLayer::showShouQiHongBaoRuleAlert() {
+  return addAlertLayerWithConfig(AlertId::kShouQiHongBaoRule);
+}
+NormalAlertLayerPtr AlertRootLayer::showHongBaoTiXianRuleAlert() {
+  return addAlertLayerWithConfig(AlertId::kHongBaoTiXianRule);
+}
+
+NormalAlertLayerPtr AlertRootLayer::openGuestAlert(int id, pf::Table params) {
+  params["activityName"] = authorizeName();
+  return addAlertLayerWithConfig(id, params);
+}
+
+NormalAlertLayerPtr AlertRootLayer::showGuestTiXianHongBaoAlert() { return openGuestAlert(AlertId::kGuestTiXianHongBao); }
+NormalAlertLayerPtr AlertRootLayer::showGuestLingQuHongBaoAlert() { return openGuestAlert(AlertId::kGuestLingQuHongBao); }
+NormalAlertLayerPtr AlertRootLayer::showGuestGouMaiFanLiHongBaoAlert() {
+  return openGuestAlert(AlertId::kGuestGouMaiFanLiHongBao);
+}
+NormalAlertLayerPtr AlertRootLayer::showGuestDuiHuanHuaFeiAlert() { return openGuestAlert(AlertId::kGuestDuiHuanHuaFei); }
+NormalAlertLayerPtr AlertRootLayer::showGuestLingQuJiangPinAlert(const std::string& itemName) {
+  return openGuestAlert(AlertId::kGuestLingQuJiangPin, {{"itemName", itemName}});
+}
+
+// ---- quick recharge ----
+
+AlertLayerBasePtr AlertRootLayer::showQuickRechargeAlertWithConfigId(std::optional<int> alertId,
+                                                                     const std::shared_ptr<const GoodsData>& goods,
+                                                                     const std::string& reason) {
+  if (!alertId) return nullptr;
+  std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(*alertId, rechargePlaceholders(goods.get()));
+  if (!row) return nullptr;
+  // The dialog takes its number from the row.
+  const std::optional<int> id = row->contains("id") ? std::optional<int>(intOf(*row, "id", *alertId)) : alertId;
+  return openView("QuickRechargeAlertLayer", {id, {{"alertInfo", *row}, {"reason", reason}}, goods});
+}
+
+AlertLayerBasePtr AlertRootLayer::showGoldNotenough(const pf::Table& roomData, long long missing) {
+  auto goodsManager = gMgr().getGoodsManager();
+  if (flagOf(roomData, "isSingle")) {
+    return showQuickRechargeAlertWithConfigId(AlertId::kBeanNotEnough, goodsManager->getGoodsWithDeltaBean(missing),
+                                              "金豆不足");
+  }
+  return showQuickRechargeAlertWithConfigId(AlertId::kGoldNotEnough, goodsManager->getGoodsWithDeltaGold(missing),
+                                            "金币不足");
+}
+
+AlertLayerBasePtr AlertRootLayer::showDiamondNotenoughAlert(long long missing) {
+  return showQuickRechargeAlertWithConfigId(AlertId::kDiamondNotEnough,
+                                            gMgr().getGoodsManager()->getGoodsWithDeltaDiamond(missing), "钻石不足");
+}
+
+AlertLayerBasePtr AlertRootLayer::showArenaGoldNotEnoughAlert(long long missing, const std::string& reason) {
+  const auto goods = gMgr().getGoodsManager()->getGoodsWithDeltaGold(missing);
+  recordPayAlert(reason, goods.get());
+  return showQuickRechargeAlertWithConfigId(AlertId::kArenaGoldNotEnough, goods, reason);
+}
+
+AlertLayerBasePtr AlertRootLayer::showSurrenderAlert(const pf::Table& roomData) {
+  if (!roomData.is_object()) return nullptr;
+  const int mode = intOf(roomData, "modeType", kGameSingleMode);
+  const bool single = mode != kGameOnlineMode && mode != kGameArenaMode;
+  const int id = single ? AlertId::kSingleXueZhanBroke : AlertId::kXueZhanBroke;
+  const char* reason = mode == kGameOnlineMode ? "联机-认输" : mode == kGameArenaMode ? "竞技场-认输" : "单机-认输";
+  const int goodsId = gMgr().getSeatManager()->getGiveUpRechargeGoodsId(intOf(roomData, "roomId", 0));
+  const std::shared_ptr<GoodsData> goods = gMgr().getGoodsManager()->getGoodsWithId(goodsId);
+  if (!goods) return nullptr;
+  if (!single) {
+    goods->setPackageId(PackageIdConfig::kPoChanKuaiChong);
+    gMgr().getPackageManager()->requestCommonTrigger(PackageIdConfig::kPoChanKuaiChong, goods->getId());
+  }
+  AlertLayerBasePtr alert = showQuickRechargeAlertWithConfigId(id, goods, reason);
+  if (!alert) return nullptr;
+  scheduleSurrenderRefusal(alert);
+  if (!single) gMgr().getPackageManager()->setIsTodayDidShowSeatRecharge(true);
+  return alert;
+}
+
+void AlertRootLayer::scheduleSurrenderRefusal(const AlertLayerBasePtr& alert) {
+  std::weak_ptr<AlertLayerBase> weakAlert = alert;
+  std::weak_ptr<pf::Node> weakSelf = shared_from_this();
+  // The dialog runs the wait itself, so a dialog that left the screen waits for nothing.
+  alert->runAction(pf::Sequence::create({pf::DelayTime::create(kSurrenderAutoRefuseDelay), pf::CallFunc::create([weakAlert, weakSelf] {
+    const auto open = weakAlert.lock();
+    const auto self = std::static_pointer_cast<AlertRootLayer>(weakSelf.lock());
+    if (!open || !self) return;
+    const AlertArr& alerts = self->getAlertArr();
+    if (std::find(alerts.begin(), alerts.end(), open) == alerts.end()) return;
+    if (const auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(open)) offer->leftOnClicked();
+  })}));
+}
+
+// ---- purchase and feature dialogs ----
+
+AlertLayerBasePtr AlertRootLayer::showGoodsBuyAlert(const std::shared_ptr<const GoodsData>& goods,
+                                                    const std::string& reason) {
+  recordPayAlert(reason, goods.get());
+  return openView("GoodsBuyAlertLayer", {std::nullopt, {{"reason", reason}}, goods});
+}
+
+AlertLayerBasePtr AlertRootLayer::showAdAlert(const pf::Table& adData) {
+  return openView("AdAlertLayer", {std::nullopt, {{"adData", adData}}, nullptr});
+}
+
+AlertLayerBasePtr AlertRootLayer::showGainAwardAlert(const pf::Table& awards) {
+  if (awards.is_null()) return nullptr;
+  return openView("GainAwardAlertLayer", {AlertId::kGainAward, {{"awards", awards}}, nullptr});
+}
+
+AlertLayerBasePtr AlertRootLayer::showTitleCompleteAlert(const pf::Table& titles) {
+  if (!titles.is_array() || titles.empty()) return nullptr;
+  return openView("TitleCompleteAlertLayer", {AlertId::kCompleteTitle, {{"list", titles}}, nullptr});
+}
+
+AlertLayerBasePtr AlertRootLayer::showLevelUp(int oldLevel, int newLevel) {
+  return openView("UpdateLevel", {AlertId::kLevelUp, {{"oldLevel", oldLevel}, {"newLevel", newLevel}}, nullptr});
+}
+
+AlertLayerBasePtr AlertRootLayer::showFeedbackAlert() { return openView("FeedbackAlertLayer", {}); }
+AlertLayerBasePtr AlertRootLayer::showSwitchAccount() {
+  return openView("SwitchAccountLayer", {AlertId::kSwitchAccount, pf::Table::object(), nullptr});
+}
+AlertLayerBasePtr AlertRootLayer::showRealTimeSettle(int mode) {
+  return openView("RealTimeSettleLayer", {std::nullopt, {{"modeType", mode}}, nullptr});
+}
+AlertLayerBasePtr AlertRootLayer::showRankAlert(int tabId) {
+  return openView("RankAlertLayer", {AlertId::kRank, {{"tabId", tabId}}, nullptr}, true);
+}
+AlertLayerBasePtr AlertRootLayer::showVerifyApplicationLayer(const pf::Table& params) {
+  return openView("VerifyApplicationAlertLayer", {AlertId::kVerifyApplication, params, nullptr});
+}
+AlertLayerBasePtr AlertRootLayer::showMoveToPrivateAlertLayer(const pf::Table& params) {
+  return openView("MoveToPrivateAlertLayer", {AlertId::kMoveToPrivate, params, nullptr});
+}
+AlertLayerBasePtr AlertRootLayer::showXinShouHongBaoAlertLayer(const pf::Table& params) {
+  return openView("XinShouHongBaoAlertLayer", {AlertId::kShouQiHongBaoAlertLayer, params, nullptr}, true);
+}
+AlertLayerBasePtr AlertRootLayer::showBinFenPackageAlertLayer(const pf::Table& params) {
+  return openView("BinFenPackageAlertLayer", {AlertId::kBinFenPackageAlertLayer, params, nullptr}, true);
+}
+AlertLayerBasePtr AlertRootLayer::showShouQiHongBaoAnimAlertLayer(const pf::Table& params) {
+  return openView("ShouQiHongBaoAnimAlertLayer", {std::nullopt, params, nullptr}, false);
+}
+
+// ---- panels ----
+
+void AlertRootLayer::showTaskAlertLayer(const pf::Table& params) {
+  openView("TaskAlertLayer", {AlertId::kTaskAlertLayer, params, nullptr});
+}
+void AlertRootLayer::showSettingAlertLayer(const pf::Table& params) {
+  openView("SettingAlertLayer", {AlertId::kSettingAlertLayer, params, nullptr});
+}
+void AlertRootLayer::showVipAlertLayer(const pf::Table& params) {
+  openView("VipAlertLayer", {AlertId::kVipAlertLayer, params, nullptr});
+}
+void AlertRootLayer::showTitleAlertLayer(const pf::Table& params) {
+  openView("TitleAlertLayer", {AlertId::kTitleAlertLayer, params, nullptr});
+}
+void AlertRootLayer::showDetailedInfoAlertLayer(const pf::Table& params) {
+  openView("DetailedInfoAlertLayer", {AlertId::kDetailedInfoAlertLayer, params, nullptr});
+}
+void AlertRootLayer::showDetailedInfoAlertLayer() { showDetailedInfoAlertLayer(pf::Table::object()); }
+
+void AlertRootLayer::showCameraChoiceAlertLayer(const ViewTargetPtr& target) {
+  const AlertLayerBasePtr view = openView("CameraChoiceAlertLayer", {AlertId::kCameraChoiceAlertLayer, pf::Table::object(), nullptr});
+  if (view && target) view->setTarget(target);
+}
+void AlertRootLayer::showServiceProtocolAlertLayer() {
+  openView("ServiceProtocolAlertLayer", {AlertId::kServiceProtocol, pf::Table::object(), nullptr});
+}
+void AlertRootLayer::showRulesAlertLayer(const pf::Table& params) {
+  openView("RulesAlertLayer", {AlertId::kRulesAlertLayer, params, nullptr});
+}
+
+}  // namespace mj

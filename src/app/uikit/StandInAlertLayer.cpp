@@ -1,0 +1,68 @@
+#include "app/uikit/StandInAlertLayer.h"
+
+#include "app/configs/ColorConfig.h"
+#include "platform/engine/Director.h"
+
+namespace mj {
+namespace {
+
+constexpr float kSideMargin = 40;
+constexpr float kTopBand = 70;
+constexpr int kFrameDepth = 0;
+constexpr int kInfoDepth = 1;
+constexpr pf::Color4B kInfoColor{64, 24, 0, 255};
+
+}  // namespace
+
+StandInAlertLayerPtr StandInAlertLayer::create(const std::string& className, const AlertViewArgs& args) {
+  auto layer = LayerBase::create<StandInAlertLayer>(className, args);
+  layer->initLayout();
+  return layer;
+}
+
+StandInAlertLayer::StandInAlertLayer(std::string className, const AlertViewArgs& args)
+    : AlertLayerBase(args.params), className_(std::move(className)), params_(args.params), goods_(args.goods) {
+  setId(args.id);
+}
+
+std::string StandInAlertLayer::getReason() const {
+  const auto it = params_.is_object() ? params_.find("reason") : params_.end();
+  return it != params_.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+void StandInAlertLayer::leftOnClicked() { close(); }
+
+void StandInAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
+
+std::string StandInAlertLayer::infoText() const {
+  std::string text = "编号: " + (getId() ? std::to_string(*getId()) : std::string("无"));
+  if (goods_) text += "    商品: " + std::to_string(goods_->getId());
+  if (params_.is_object() && !params_.empty()) text += "\n" + params_.dump();
+  return text;
+}
+
+void StandInAlertLayer::initLayout() {
+  addBlockLayer(kAlertBgColor);
+  auto root = pf::Node::create();
+  root->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  const pf::Size screen = pf::Director::getInstance().getWinSize();
+  root->setPosition(screen.width / 2, screen.height / 2);
+  root->setContentSize(pf::Size(kWidth, kHeight));
+  setContentSize(pf::Size(kWidth, kHeight));
+  addChild(root, 1);
+  setRootNode(root);
+
+  frameNode_ = AlertFrameNode::create(
+      pf::Table{{"title", className_}, {"close", true}, {"frameSize", {{"width", kWidth}, {"height", kHeight}}}});
+  frameNode_->setTarget(std::static_pointer_cast<StandInAlertLayer>(shared_from_this()));
+  root->addChild(frameNode_, kFrameDepth);
+
+  const pf::Size textArea(kWidth - 2 * kSideMargin, kHeight - kTopBand - kSideMargin);
+  infoLabel_ = pf::Label::createWithSystemFont(infoText(), "", kFontSize, textArea);
+  infoLabel_->setTextColor(kInfoColor);
+  infoLabel_->setAnchorPoint(pf::Vec2(0, 1));
+  infoLabel_->setPosition(kSideMargin, kHeight - kTopBand);
+  root->addChild(infoLabel_, kInfoDepth);
+}
+
+}  // namespace mj

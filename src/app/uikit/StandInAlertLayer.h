@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/models/goods/GoodsData.h"
+#include "app/uikit/AlertFrameNode.h"
+#include "app/uikit/AlertLayerBase.h"
+#include "app/uikit/FrameCloseTarget.h"
+#include "platform/render/Label.h"
+
+namespace mj {
+
+class StandInAlertLayer;
+using StandInAlertLayerPtr = std::shared_ptr<StandInAlertLayer>;
+
+// What a feature dialog gets from its opener: its number (none for dialogs without one), the
+// parameters and the goods it offers.
+struct AlertViewArgs {
+  std::optional<int> id;
+  pf::Table params = pf::Table::object();
+  std::shared_ptr<const GoodsData> goods;
+};
+
+// The dialog of a feature that is not built yet: a frame titled with the feature dialog's class
+// name, showing its number and parameters, with a close button. It carries what the opener gave so
+// that callers and tests read it back as they will from the real dialog. The back key and the close
+// button close it; outside taps do not.
+class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
+ public:
+  static constexpr float kWidth = 578;
+  static constexpr float kHeight = 300;
+  static constexpr float kFontSize = 20;
+
+  static StandInAlertLayerPtr create(const std::string& className, const AlertViewArgs& args);
+
+  StandInAlertLayer(std::string className, const AlertViewArgs& args);
+
+  const std::string& getClassName() const { return className_; }
+  const pf::Table& getParams() const { return params_; }
+  const std::shared_ptr<const GoodsData>& getGoodsData() const { return goods_; }
+  // The parameters' reason, empty without one.
+  std::string getReason() const;
+  const AlertFrameNodePtr& getFrameNode() const { return frameNode_; }
+  const pf::LabelPtr& getInfoLabel() const { return infoLabel_; }
+
+  // The refuse button of an offer: closes the dialog.
+  virtual void leftOnClicked();
+  void frameNodeDidClickedClose(NodeBase& frame) override;
+
+ private:
+  void initLayout();
+  std::string infoText() const;
+
+  std::string className_;
+  pf::Table params_;
+  std::shared_ptr<const GoodsData> goods_;
+  AlertFrameNodePtr frameNode_;
+  pf::LabelPtr infoLabel_;
+};
+
+}  // namespace mj

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/GameModeConfig.h"
+#include "app/configs/PackageIdConfig.h"
+#include "app/configs/VKEventKeyConfig.h"
+#include "app/configs/fromExcel/AlertConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/models/alert/AlertManager.h"
+#include "app/models/goods/GoodsManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/package/PackageManager.h"
+#include "app/models/pay/PayManager.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/task/TaskManager.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/uikit/AlertViewRegistry.h"
+#include "app/scenes/SceneFixture.h"
+#include "platform/ui/FontMetrics.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+// What the exit and give-up offers read of the table: whether a game was played, and the give-up
+// goods of every room.
+struct FakeSeats : SeatManager {
+  bool played = true;
+  int giveUpGoods = 0;
+  bool getIsDidPlayGame() const override { return played; }
+  int getGiveUpRechargeGoodsId(int) const override { return giveUpGoods; }
+};
+struct FakeTasks : TaskManager {
+  bool unread = false, undone = false;
+  bool getIsHasUnread() override { return unread; }
+  bool hasUndoneTask() override { return undone; }
+};
+struct FakePays : PayManager {
+  bool paidToday = false;
+  bool getTodayDidPay() override { return paidToday; }
+};
+struct FakeGoods : GoodsManager {
+  std::map<int, std::shared_ptr<GoodsData>> byId;
+  std::shared_ptr<GoodsData> getGoodsWithId(int id) override {
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : found->second;
+  }
+};
+struct FakePackages : PackageManager {
+  std::vector<std::pair<int, int>> triggers;  // kind, goods id
+  int seatRechargeMarks = 0;
+  void requestCommonTrigger(int kind, int goodsId) override { triggers.emplace_back(kind, goodsId); }
+  void setIsTodayDidShowSeatRecharge(bool) override { ++seatRechargeMarks; }
+};
+struct CountingLogin : LoginManager {
+  int closes = 0;
+  void closeConnect() override { ++closes; }
+};
+
+std::shared_ptr<GoodsData> goods(int id, const std::string& name, double price) {
+  auto made = std::make_shared<GoodsData>(id, 0);
+  made->setName(name);
+  made->setPrice(price);
+  made->setGiftDesc("送10钻石");
+  return made;
+}
+
+// A running client whose table, task, pay, goods, package and login managers answer as each test
+// sets them; the text-dialog table of the source tree.
+class OpenersTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    AlertConfig().reload();
+    seats_ = replace<FakeSeats, SeatManager>(kSeatManagerPath);
+    tasks_ = replace<FakeTasks, TaskManager>(kTaskManagerPath);
+    pays_ = replace<FakePays, PayManager>(kPayManagerPath);
+    goods_ = replace<FakeGoods, GoodsManager>(kGoodsManagerPath);
+    packages_ = replace<FakePackages, PackageManager>(kPackageManagerPath);
+    login_ = replace<CountingLogin, LoginManager>(kLoginManagerPath);
+    // With the sender running, events wait in the queue for its next round.
+    gMgr().getSTManager()->startSendEventScheduler();
+  }
+  void TearDown() override {
+    kNetworkErrorMsg.reset();
+    AlertViewRegistry::reset();
+    SceneFixture::TearDown();
+  }
+  template <class Fake, class As>
+  std::shared_ptr<Fake> replace(const char* path) {
+    gMgr().clearManager(path);
+    gMgr().registerFactory<Fake, As>(path);
+    return std::static_pointer_cast<Fake>(gMgr().get<As>(path));
+  }
+  ControllerBase& controller() { return *runningScene().getController(); }
+  AlertRootLayer& alerts() { return *controller().getAlertRootLayer(); }
+  std::vector<const STEvent*> eventsOf(int id) const {
+    std::vector<const STEvent*> found;
+    for (const STEvent& event : gMgr().getSTManager()->getAllEvent())
+      if (event.id == id) found.push_back(&event);
+    return found;
+  }
+  static std::string message(const NormalAlertLayer& alert) {
+    return alert.getMessageLabel()->getString().value_or("");
+  }
+
+  std::shared_ptr<FakeSeats> seats_;
+  std::shared_ptr<FakeTasks> tasks_;
+  std::shared_ptr<FakePays> pays_;
+  std::shared_ptr<FakeGoods> goods_;
+  std::shared_ptr<FakePackages> packages_;
+  std::shared_ptr<CountingLogin> login_;
+};
+
+TEST_F(OpenersTest, ExitOpensTheDialogOfTheFirstTrueCondition) {
+  struct Case {
+    const char* name;
+    bool played, unread, undone, paidToday, goodsKnown;
+    int expected;
+    const char* inMessage;  // a filled placeholder the message must show, or ""
+  } cases[] = {
+      {"no game yet, everything else true", false, true, true, false, true, AlertId::kExit1, ""},
+      {"task rewards waiting", true, true, true, false, true, AlertId::kExit2, ""},
+      {"unfinished tasks", true, false, true, false, true, AlertId::kExit3, ""},
+      {"no payment today", true, false, false, false, true, AlertId::kExit4, "6元"},
+      {"no payment today, goods unknown", true, false, false, false, false, AlertId::kExit4, "小钱"},
+      {"paid today", true, false, false, true, true, AlertId::kExit5, ""},
+  };
+  enter("StoreScene");
+  for (const Case& c : cases) {
+    seats_->played = c.played;
+    tasks_->unread = c.unread;
+    tasks_->undone = c.undone;
+    pays_->paidToday = c.paidToday;
+    goods_->byId.clear();
+    if (c.goodsKnown) goods_->byId[302] = goods(302, "超值礼包", 6);
+    gMgr().getSTManager()->clearAllEvent();
+
+    const NormalAlertLayerPtr alert = alerts().showExit();
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getId(), c.expected) << c.name;
+    EXPECT_NE(message(*alert).find(c.inMessage), std::string::npos) << c.name << ": " << message(*alert);
+    const bool offersGoods = c.expected == AlertId::kExit4 && c.goodsKnown;
+    EXPECT_EQ(alert->getGoodsData() != nullptr, offersGoods) << c.name;
+    const auto events = eventsOf(kLEPayAlertShowed);
+    ASSERT_EQ(events.size(), offersGoods ? 1u : 0u) << c.name;
+    if (offersGoods) {
+      EXPECT_NE(events[0]->label.find("退出礼包"), std::string::npos) << events[0]->label;
+      EXPECT_NE(events[0]->label.find("302"), std::string::npos) << events[0]->label;
+    }
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+// The network error on each kind of screen: which number, and whether the player may dismiss it.
+TEST_F(OpenersTest, NetworkErrorOpensOnceAndIsDismissableOnlyAtHome) {
+  struct Case {
+    const char* scene;
+    bool singleOpen;
+    int expected;
+    bool dismissable;
+  } cases[] = {
+      {"HomeScene", true, AlertId::kNetworkError, true},
+      {"HomeScene", false, AlertId::kNetworkErrorNoSingle, true},
+      {"StoreScene", true, AlertId::kNetworkErrorNoHome, false},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.scene) + (c.singleOpen ? " single" : " no single");
+    services_->singleOpen = c.singleOpen;
+    enter(c.scene);
+    settle();
+    const int closesBefore = login_->closes;
+    const NormalAlertLayerPtr earlier = alerts().showSaveInfo();
+    LoadingParams loading;
+    loading.text = "加载中";
+    controller().getLoadingRootLayer()->showLoading(loading);
+    gMgr().getSTManager()->clearAllEvent();
+
+    const NormalAlertLayerPtr alert = alerts().showNetworkError("timeout");
+    ASSERT_NE(alert, nullptr) << name;
+    EXPECT_EQ(alerts().showNetworkError("timeout"), nullptr) << name << ": the second call finds it open";
+    EXPECT_EQ(alert->getId(), c.expected) << name;
+    EXPECT_TRUE(earlier->getHiding()) << name << ": the other dialogs close";
+    ASSERT_EQ(alerts().getAlertArr().size(), 1u) << name;
+    EXPECT_EQ(alert->getFrameNode()->getCloseBtn() && alert->getFrameNode()->getCloseBtn()->isVisible(),
+              c.dismissable)
+        << name;
+    EXPECT_EQ(alert->getFields()["errorMsg"], "timeout") << name;
+    EXPECT_EQ(eventsOf(kLENetworkError).size(), 1u) << name;
+    EXPECT_EQ(controller().getLoadingRootLayer()->getLoadingLayer(), nullptr) << name << ": the indicator went";
+    EXPECT_EQ(login_->closes, closesBefore + 1) << name;
+
+    step(0.3f);  // past the pop-in
+    controller().didClickedBackKey();
+    EXPECT_EQ(alert->getHiding(), c.dismissable) << name << ": back key";
+    step(0.2f);
+    const NormalAlertLayerPtr again = c.dismissable ? alerts().showNetworkError("timeout") : alert;
+    ASSERT_NE(again, nullptr) << name;
+    step(0.3f);
+    again->blockLayerDidClicked(*again->getBlockLayer());
+    EXPECT_EQ(again->getHiding(), c.dismissable) << name << ": outside tap";
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+TEST_F(OpenersTest, NetworkErrorShowsTheServersReasonAndRespectsItsGuards) {
+  enter("StoreScene");
+  kNetworkErrorMsg = "账号已在别处登录";
+  const NormalAlertLayerPtr alert = alerts().showNetworkError("refused");
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(message(*alert), "账号已在别处登录");
+  alerts().popAllAlertLayer(true);
+  step(0.2f);
+
+  controller().setNeedShowNetworkError(false);
+  EXPECT_EQ(alerts().showNetworkError("refused"), nullptr);
+  controller().setNeedShowNetworkError(true);
+  controller().setDidShowWebView(true);
+  EXPECT_EQ(alerts().showNetworkError("refused"), nullptr);
+  EXPECT_FALSE(alerts().isExistsAlert());
+  EXPECT_EQ(login_->closes, 1);
+}
+
+// The give-up offer by mode, then the refusal pressed for the player 8 s after it opened.
+TEST_F(OpenersTest, SurrenderOfferByModeIsRefusedForThePlayerAfterEightSeconds) {
+  struct Case {
+    int mode;
+    int expected;
+    const char* reason;
+    bool online;  // package trigger and the day's seat-recharge mark
+  } cases[] = {
+      {kGameSingleMode, AlertId::kSingleXueZhanBroke, "单机-认输", false},
+      {kGameOnlineMode, AlertId::kXueZhanBroke, "联机-认输", true},
+      {kGameArenaMode, AlertId::kXueZhanBroke, "竞技场-认输", true},
+  };
+  enter("StoreScene");
+  seats_->giveUpGoods = 41;
+  for (const Case& c : cases) {
+    const auto offered = goods(41, "破产快充", 1);
+    goods_->byId[41] = offered;
+    packages_->triggers.clear();
+    packages_->seatRechargeMarks = 0;
+
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+        alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", c.mode}}));
+    ASSERT_NE(alert, nullptr) << c.reason;
+    EXPECT_EQ(alert->getClassName(), "QuickRechargeAlertLayer");
+    EXPECT_EQ(alert->getId(), c.expected) << c.reason;
+    EXPECT_EQ(alert->getReason(), c.reason);
+    EXPECT_EQ(alert->getGoodsData(), offered);
+    EXPECT_EQ(alert->getParams()["alertInfo"]["id"], c.expected);
+    using Trigger = std::vector<std::pair<int, int>>;
+    const Trigger expectedTriggers = c.online ? Trigger{{PackageIdConfig::kPoChanKuaiChong, 41}} : Trigger{};
+    EXPECT_EQ(packages_->triggers, expectedTriggers) << c.reason;
+    EXPECT_EQ(packages_->seatRechargeMarks, c.online ? 1 : 0) << c.reason;
+    const std::optional<int> kind = c.online ? std::optional<int>(PackageIdConfig::kPoChanKuaiChong) : std::nullopt;
+    EXPECT_EQ(offered->getPackageId(), kind) << c.reason;
+
+    for (int i = 0; i < 79; ++i) step(0.1f);
+    EXPECT_FALSE(alert->getHiding()) << c.reason << ": still waiting at 7.9 s";
+    step(0.2f);
+    EXPECT_TRUE(alert->getHiding() || alert->getParent() == nullptr) << c.reason << ": refused at 8 s";
+    EXPECT_FALSE(alerts().isExistsAlert());
+    step(0.2f);
+  }
+}
+
+TEST_F(OpenersTest, SurrenderOfferNeedsARoomAndKnownGoodsAndAnEarlyCloseStaysClosed) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showSurrenderAlert(nullptr), nullptr);
+  seats_->giveUpGoods = 41;
+  EXPECT_EQ(alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameOnlineMode}}), nullptr) << "goods unknown";
+  EXPECT_TRUE(packages_->triggers.empty());
+
+  goods_->byId[41] = goods(41, "破产快充", 1);
+  const AlertLayerBasePtr first = alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameSingleMode}});
+  ASSERT_NE(first, nullptr);
+  step(1);
+  first->close();  // the player answered
+  step(1);
+  const AlertLayerBasePtr second = alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameSingleMode}});
+  for (int i = 0; i < 65; ++i) step(0.1f);  // past the first offer's 8 s, short of the second's
+  EXPECT_FALSE(second->getHiding()) << "the first offer's wait does not touch the second";
+}
+
+TEST_F(OpenersTest, QuickRechargeFillsTheRowFromTheGoodsAndNeedsANumber) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showQuickRechargeAlertWithConfigId(std::nullopt, nullptr, "钻石不足"), nullptr);
+  const auto offered = goods(9, "一堆钻石", 30);
+  const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+      alerts().showQuickRechargeAlertWithConfigId(AlertId::kDiamondNotEnough, offered, "钻石不足"));
+  ASSERT_NE(alert, nullptr);
+  const pf::Table row = *gMgr().getAlertManager()->getAlertData(
+      AlertId::kDiamondNotEnough, {{"price", "30元"}, {"goodsName", "一堆钻石"}, {"giftDesc", "送10钻石"},
+                                   {"firstGiftDesc", ""}, {"allGiftDesc", gMgr().getAlertManager()->getAllGiftDesc("送10钻石", "")}});
+  EXPECT_EQ(alert->getParams()["alertInfo"], row);
+  EXPECT_EQ(alert->getId(), AlertId::kDiamondNotEnough);
+  EXPECT_EQ(alerts().getAlertArr().back(), alert);
+}
+
+// Feature dialogs come by view name: a stand-in until the feature registers its own.
+TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
+  enter("StoreScene");
+  alerts().showLevelUp(3, 4);
+  const auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertArr().back());
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_EQ(standIn->getClassName(), "UpdateLevel");
+  EXPECT_EQ(standIn->getFrameNode()->getTitleLabel()->getString(), "UpdateLevel");
+  EXPECT_EQ(standIn->getId(), AlertId::kLevelUp);
+  EXPECT_EQ(standIn->getParams(), (pf::Table{{"oldLevel", 3}, {"newLevel", 4}}));
+  standIn->frameNodeDidClickedClose(*standIn->getFrameNode());
+  EXPECT_FALSE(alerts().isExistsAlert()) << "the close button closes it";
+
+  EXPECT_EQ(alerts().showTitleCompleteAlert(pf::Table::array()), nullptr);
+  EXPECT_EQ(alerts().showGainAwardAlert(nullptr), nullptr);
+
+  AlertLayerBase* made = nullptr;
+  AlertViewRegistry::registerView("UpdateLevel", [&made](const AlertViewArgs& args) {
+    auto layer = std::make_shared<AlertLayerBase>(args.params);
+    layer->setId(args.id);
+    made = layer.get();
+    return layer;
+  });
+  EXPECT_EQ(alerts().showLevelUp(3, 4).get(), made);
+  EXPECT_EQ(made->getId(), AlertId::kLevelUp);
+}
+
+// The picture: a stand-in feature dialog over the network-error dialog on a plain screen, then
+// after the stand-in's close button and the error dialog's left button are tapped.
+TEST_F(OpenersTest, ScreenshotOfAStandInOverTheNetworkErrorDialog) {
+  pf::FontMetrics::use(nullptr);
+  enter("StoreScene");
+  settle();
+  const NormalAlertLayerPtr error = alerts().showNetworkError("timeout");
+  ASSERT_NE(error, nullptr);
+  const AlertLayerBasePtr offer = alerts().showGoldNotenough(pf::Table{{"isSingle", false}}, 5000);
+  ASSERT_NE(offer, nullptr);
+  step(0.3f);
+  const pf::Image both = testsupport::screenshot("openers_stand_in_over_network_error");
+  ASSERT_EQ(both.width(), 1138);
+  ASSERT_EQ(both.height(), 640);
+
+  const auto standIn = std::static_pointer_cast<StandInAlertLayer>(offer);
+  const auto centre = [](const pf::Node& node) {
+    const pf::Rect box = node.getBoundingBox();
+    return node.getParent()->convertToWorldSpace(pf::Vec2(box.getMidX(), box.getMidY()));
+  };
+  const auto tap = [](const pf::Vec2& at) {
+    auto& touches = pf::Director::getInstance().getEventDispatcher();
+    touches.dispatchTouch(pf::TouchPhase::Began, 0, at);
+    touches.dispatchTouch(pf::TouchPhase::Ended, 0, at);
+  };
+  tap(centre(*standIn->getFrameNode()->getCloseBtn()));
+  step(0.3f);
+  EXPECT_EQ(standIn->getParent(), nullptr) << "the stand-in's close button closes it";
+  const pf::Image errorOnly = testsupport::screenshot("openers_network_error_after_stand_in_closed");
+  EXPECT_NE(both.pixel(569, 320), errorOnly.pixel(569, 320)) << "the stand-in was drawn over the error dialog";
+
+  tap(centre(*error->getLeftButton()));
+  step(0.3f);
+  testsupport::screenshot("openers_after_network_error_left_button");
+  EXPECT_FALSE(alerts().isExistsAlert());
+}
+
+}  // namespace
+}  // namespace mj
