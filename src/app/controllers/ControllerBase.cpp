@@ -199,7 +199,39 @@ void ControllerBase::moveAlong(std::vector<pf::Vec2> points, float time) {
   runAction(pf::CatmullRomTo::create(time, std::move(points)));
 }
 
-bool ControllerBase::checkNetword() { return appServices().getIsLogin(); }
+bool ControllerBase::checkNetword() { return checkConnectStatus(); }
+
+void ControllerBase::loginAgain() { connectAgain(); }
+
+bool ControllerBase::getIsLogin() {
+  auto* connect = findComponent<ConnectProtocal>();
+  return connect && connect->getIsLogin();
+}
+bool ControllerBase::checkConnectStatus() {
+  auto* connect = findComponent<ConnectProtocal>();
+  return connect && connect->checkConnectStatus();
+}
+void ControllerBase::connectAgain() {
+  if (auto* connect = findComponent<ConnectProtocal>()) connect->connectAgain();
+}
+void ControllerBase::autoConnectAgain() {
+  if (auto* connect = findComponent<ConnectProtocal>()) connect->autoConnectAgain();
+}
+void ControllerBase::socketClosed(const BusPayload& payload) {
+  if (auto* connect = findComponent<ConnectProtocal>()) connect->socketClosed(payload);
+}
+void ControllerBase::socketConnectFailed(const BusPayload& payload) {
+  if (auto* connect = findComponent<ConnectProtocal>()) connect->socketConnectFailed(payload);
+}
+void ControllerBase::httpRequestFailed(const BusPayload& payload) {
+  if (auto* connect = findComponent<ConnectProtocal>()) connect->httpRequestFailed(payload);
+}
+void ControllerBase::reconnectTimeout() {
+  if (auto* connect = findComponent<ConnectProtocal>()) connect->reconnectTimeout();
+}
+void ControllerBase::networkStatusChanged(int status) {
+  if (auto* connect = findComponent<ConnectProtocal>()) connect->networkStatusChanged(status);
+}
 
 void ControllerBase::addToast(const std::string& text, double seconds) {
   toastRootLayer_->addToast(text, static_cast<float>(seconds));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/controllers/components/ControllerComponent.h"
+#include "app/utils/BusPayload.h"
 #include "app/launcher/AppVersionRootLayer.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/NodeBase.h"
@@ -122,9 +123,20 @@ class ControllerBase : public NodeBase,
   // offPosList (a list of {x, y}); the list is scaled in place by strength + 1.
   void shakeAction(pf::Table& params);
   void shakeAction();
-  // True when server actions may go ahead; the connection component answers it once it lands,
-  // until then only a logged-in player may.
+  // True when server actions may go ahead; otherwise the player is shown why.
   virtual bool checkNetword();
+  // The player's own reconnect (the network-error dialog's retry).
+  virtual void loginAgain();
+  // Connection (from the connection component).
+  virtual bool getIsLogin();
+  virtual bool checkConnectStatus();
+  virtual void connectAgain();
+  virtual void autoConnectAgain();
+  virtual void socketClosed(const BusPayload& payload);
+  virtual void socketConnectFailed(const BusPayload& payload);
+  virtual void httpRequestFailed(const BusPayload& payload);
+  virtual void reconnectTimeout();
+  virtual void networkStatusChanged(int status);
   // Shows a toast on this screen's toast layer.
   virtual void addToast(const std::string& text, double seconds);
 
@@ -181,7 +193,42 @@ class ControllerBase : public NodeBase,
   virtual void initToastRootLayer(const pf::Table& params);
   virtual void initTestRootLayer(const pf::Table& params);
   virtual void initVersionRootLayer(const pf::Table& params);
-  virtual void initEventListener() {}
+  // Registers the bus handlers below, in this order, for the screen's time on show; subclasses call
+  // the base first and then register their own.
+  virtual void initEventListener();
+
+  // Bus handlers; a subclass replaces single ones.
+  virtual void handleDidResponseSelfInfo(const BusPayload& msg);
+  virtual void handleDidResponseUserInfo(const BusPayload& msg);
+  virtual void handleBagInfo(const BusPayload& msg);
+  virtual void handleOnTask(const BusPayload& msg);
+  virtual void handleImagePickerResult(const BusPayload& msg);
+  virtual void handleDidAddBean(const BusPayload& msg);
+  virtual void handleDebug(const BusPayload& msg);
+  virtual void handleSocketConnectError(const BusPayload& msg);
+  virtual void handleSocketConnectFail(const BusPayload& msg);
+  virtual void handleHttpRequestFail(const BusPayload& msg);
+  virtual void handleReconnectTimeout(const BusPayload& msg);
+  virtual void handleLoginSuccess(const BusPayload& msg);
+  virtual void handleNetworkChange(const BusPayload& msg);
+  virtual void handleGetNewbieGift(const BusPayload& msg);
+  virtual void handleMarqueeInfo(const BusPayload& msg);
+  virtual void handleSysMarqueeInfo(const BusPayload& msg);
+  virtual void handleOnUserItems(const BusPayload& msg);
+  virtual void handleOnResponseEnterRoom(const BusPayload& msg);
+  virtual void handlePublishDealApplyCardFriend(const BusPayload& msg);
+  virtual void handleArenaDealInviteTeam(const BusPayload& msg);
+  virtual void handleQqShareResult(const BusPayload& msg);
+  virtual void handleWxShareResult(const BusPayload& msg);
+  virtual void handlePyqShareResult(const BusPayload& msg);
+  virtual void handlerHasDidThroughApplyPlayer(const BusPayload& msg);
+  virtual void handlerFriendDealApplyAdd(const BusPayload& msg);
+  virtual void handlerFriendApplyAdd(const BusPayload& msg);
+  virtual void handlerFriendDelete(const BusPayload& msg);
+  virtual void handlerRankmatchSignup(const BusPayload& msg);
+  virtual void handleBinFenPackagePayed(const BusPayload& msg);
+  virtual void handleRedSignAward(const BusPayload& msg);
+  virtual void handleUserSystemInfo(const BusPayload& msg);
 
   virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params);
   virtual AlertRootLayerPtr createAlertRootLayer(const pf::Table& params);
@@ -199,6 +246,10 @@ class ControllerBase : public NodeBase,
   }
   std::shared_ptr<ControllerBase> self() { return std::static_pointer_cast<ControllerBase>(shared_from_this()); }
   void moveAlong(std::vector<pf::Vec2> points, float time);
+  // The toasts of the friend limits; false for any other code.
+  bool toastFriendLimit(int code);
+  // The toasts of the sharing results; 200 marks today as shared.
+  void shareResult(const BusPayload& msg, const std::string& notInstalled);
 
   std::string className_;
   std::shared_ptr<SceneRootLayer> sceneRootLayer_;

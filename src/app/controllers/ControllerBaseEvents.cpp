@@ -1,0 +1,291 @@
+// The controller's bus handlers: what every screen shows of the results that arrive while it is up.
+#include <utility>
+
+#include "app/GameApp.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/ToastIdConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/launcher/AppToLaunch.h"
+#include "app/network/NetCode.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/DebugSwitches.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/TodayManager.h"
+
+namespace mj {
+namespace {
+
+const pf::Table& field(const pf::Table& table, const char* key) {
+  static const pf::Table none;
+  if (!table.is_object()) return none;
+  const auto it = table.find(key);
+  return it != table.end() ? *it : none;
+}
+
+// An absent or non-numeric code reads as no code, which no row treats as a success.
+std::optional<int> codeOf(const BusPayload& msg) {
+  const pf::Table& code = field(msg.data, "code");
+  return code.is_number() ? std::optional<int>(code.get<int>()) : std::nullopt;
+}
+
+bool isCode(const BusPayload& msg, int code) { return codeOf(msg) == code; }
+
+bool flagOf(const pf::Table& table, const char* key) {
+  const pf::Table& flag = field(table, key);
+  return flag.is_boolean() && flag.get<bool>();
+}
+
+std::string textOf(const pf::Table& table, const char* key) {
+  const pf::Table& text = field(table, key);
+  return text.is_string() ? text.get<std::string>() : std::string();
+}
+
+bool hasData(const BusPayload& msg) {
+  const pf::Table& data = field(msg.data, "data");
+  return !data.is_null() && !(data.is_object() && data.empty());
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+// Some toasts go to the screen that is up, whichever controller heard the event.
+void toastOnCurrent(const std::string& text) {
+  GameApp* application = app();
+  if (ControllerBasePtr shown = application ? application->getController() : nullptr) {
+    shown->addToast(text, ToastRootLayer::kDefaultDuration);
+  }
+}
+
+void enter(const std::string& sceneName) {
+  if (GameApp* application = app()) application->enterScene(sceneName);
+}
+
+}  // namespace
+
+void ControllerBase::initEventListener() {
+  using Handler = void (ControllerBase::*)(const BusPayload&);
+  std::vector<std::pair<const char*, Handler>> hooks = {
+      {"didResponseSelfInfo", &ControllerBase::handleDidResponseSelfInfo},
+      {"didResponseUserInfo", &ControllerBase::handleDidResponseUserInfo},
+      {"responseBagInfo", &ControllerBase::handleBagInfo},
+      {"onPublishTask", &ControllerBase::handleOnTask},
+      {"e_middle_image_picker_result", &ControllerBase::handleImagePickerResult},
+      {"kDidAddBean", &ControllerBase::handleDidAddBean},
+  };
+  if constexpr (!kIsRelease) hooks.emplace_back("on.debug", &ControllerBase::handleDebug);
+  const std::pair<const char*, Handler> rest[] = {
+      {EVENT_SOCKET_CLOSE, &ControllerBase::handleSocketConnectError},
+      {EVENT_SOCKET_CONNECT_FAIL, &ControllerBase::handleSocketConnectFail},
+      {EVENT_HTTP_REQUEST_FAIL, &ControllerBase::handleHttpRequestFail},
+      {EVENT_RECONNECT_TIMEOUT, &ControllerBase::handleReconnectTimeout},
+      {"responseSocketEntry", &ControllerBase::handleLoginSuccess},
+      {EVENT_NETWORK_STATUS_CHANGE, &ControllerBase::handleNetworkChange},
+      {"responseGetNewbieGift", &ControllerBase::handleGetNewbieGift},
+      {"responseMarqueeInfo", &ControllerBase::handleMarqueeInfo},
+      {"kDidGetSysMarqueeInfo", &ControllerBase::handleSysMarqueeInfo},
+      {"onSetMarqueeInfo", &ControllerBase::handleMarqueeInfo},
+      {"onPublishUserItems", &ControllerBase::handleOnUserItems},
+      {"onResponseEnterRoom", &ControllerBase::handleOnResponseEnterRoom},
+      {"onPublishDealApplyCardFriend", &ControllerBase::handlePublishDealApplyCardFriend},
+      {"responseArenaDealInviteTeam", &ControllerBase::handleArenaDealInviteTeam},
+      {"e_middle_qq_share_result", &ControllerBase::handleQqShareResult},
+      {"e_middle_wx_share_result", &ControllerBase::handleWxShareResult},
+      {"e_middle_pyq_share_result", &ControllerBase::handlePyqShareResult},
+      {"hasDidThroughApplyPlayer", &ControllerBase::handlerHasDidThroughApplyPlayer},
+      {"responseFriendDealApplyAdd", &ControllerBase::handlerFriendDealApplyAdd},
+      {"responseFriendApplyAdd", &ControllerBase::handlerFriendApplyAdd},
+      {"responseFriendDelete", &ControllerBase::handlerFriendDelete},
+      {"e_response_rankmatch_sign_up", &ControllerBase::handlerRankmatchSignup},
+      {"responseHongBaoRecycle", &ControllerBase::handleBinFenPackagePayed},
+      {"responseRedSignAward", &ControllerBase::handleRedSignAward},
+      {"e_on_user_system_info", &ControllerBase::handleUserSystemInfo},
+  };
+  hooks.insert(hooks.end(), std::begin(rest), std::end(rest));
+  for (const auto& [name, handler] : hooks) {
+    regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
+           name);
+  }
+}
+
+void ControllerBase::handleDidResponseSelfInfo(const BusPayload&) { reloadProfile(); }
+
+void ControllerBase::handleDidResponseUserInfo(const BusPayload& msg) {
+  if (flagOf(msg.data, "isSelfInfo")) reloadProfile();
+}
+
+void ControllerBase::handleBagInfo(const BusPayload&) { reloadProfile(); }
+
+// The task table is not loaded yet, so every task reads as one without a row.
+void ControllerBase::handleOnTask(const BusPayload& msg) {
+  if (!hasData(msg)) return;
+  addToast(std::string("恭喜！达成") + "任务", ToastRootLayer::kDefaultDuration);
+}
+
+void ControllerBase::handleImagePickerResult(const BusPayload& msg) {
+  if (!textOf(msg.data, "filePath").empty()) return;
+  const std::string error = textOf(msg.data, "errorMsg");
+  addToast(error.empty() ? "取消选择" : error, ToastRootLayer::kDefaultDuration);
+}
+
+void ControllerBase::handleDidAddBean(const BusPayload&) { reloadProfile(); }
+
+// Angle brackets would read as markup in the dialog's rich text.
+void ControllerBase::handleDebug(const BusPayload& msg) {
+  std::string text = textOf(msg.data, "msg");
+  if (text.empty() || !alertRootLayer_) return;
+  text = "verion:" + gAppMiddleMgr().getVersion() + "\n" + text;
+  replaceAll(text, "<", "《");
+  replaceAll(text, ">", "》");
+  alertRootLayer_->addAlertLayer({{"title", "错误提示"}, {"msg", text}, {"rightBtnTitle", "确  定"}, {"rightBtnType", 1}});
+}
+
+void ControllerBase::handleSocketConnectError(const BusPayload& msg) { socketClosed(msg); }
+void ControllerBase::handleSocketConnectFail(const BusPayload& msg) { socketConnectFailed(msg); }
+void ControllerBase::handleHttpRequestFail(const BusPayload& msg) { httpRequestFailed(msg); }
+void ControllerBase::handleReconnectTimeout(const BusPayload&) { reconnectTimeout(); }
+
+// Only the home form of the network-error dialog closes; the two others stay.
+void ControllerBase::handleLoginSuccess(const BusPayload& msg) {
+  if (loadingRootLayer_) loadingRootLayer_->hideLoading();
+  if (isCode(msg, NetCode::OK)) {
+    if (alertRootLayer_ && alertRootLayer_->getAlertLayerWithId(AlertId::kNetworkError)) {
+      alertRootLayer_->removeAlertLayerWithId(AlertId::kNetworkError);
+    }
+    AppToLaunch::checkUpdate(true);
+    return;
+  }
+  const std::optional<int> code = codeOf(msg);
+  if (alertRootLayer_) {
+    alertRootLayer_->showNetworkError("socket授权错误:" + (code ? std::to_string(*code) : std::string("nil")));
+  }
+}
+
+void ControllerBase::handleNetworkChange(const BusPayload& msg) {
+  const pf::Table& status = field(msg.data, "status");
+  networkStatusChanged(status.is_number() ? status.get<int>() : 0);
+}
+
+// The award dialog of a collected gift comes with the award dialogs.
+void ControllerBase::handleGetNewbieGift(const BusPayload& msg) {
+  if (isCode(msg, NetCode::OK)) return;
+  if (isCode(msg, NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD)) {
+    addToast("您已经领取过该天的奖励了", ToastRootLayer::kDefaultDuration);
+  } else if (isCode(msg, NetCode::ACTIVITY::NEWBIE_GIFT_OUT_DATE)) {
+    addToast("对不起，该天奖励已经过期了", ToastRootLayer::kDefaultDuration);
+  } else {
+    addToast("网络错误", ToastRootLayer::kDefaultDuration);
+  }
+}
+
+void ControllerBase::handleMarqueeInfo(const BusPayload&) {
+  if (sceneRootLayer_) sceneRootLayer_->scrollShowMarquee();
+}
+
+void ControllerBase::handleSysMarqueeInfo(const BusPayload&) {
+  if (sceneRootLayer_) sceneRootLayer_->clearShowMarquee();
+}
+
+void ControllerBase::handleOnUserItems(const BusPayload&) { reloadProfile(); }
+
+void ControllerBase::handleOnResponseEnterRoom(const BusPayload& msg) {
+  if (isCode(msg, NetCode::OK)) {
+    enter("PrivateTableScene");
+  } else if (isCode(msg, NetCode::PRIVATE::OWE_GOLD)) {
+    enter("PrivateHallScene");
+  } else if (isCode(msg, NetCode::PRIVATE::NOT_CARD_FRIEND)) {
+    addToast("您先要和房主成为牌友，才能进入他的房间噢", ToastRootLayer::kDefaultDuration);
+  }
+}
+
+// The move-to-private-room offer of an accepted application comes with the private-room dialogs.
+void ControllerBase::handlePublishDealApplyCardFriend(const BusPayload& msg) {
+  if (!hasData(msg)) return;
+  const pf::Table& data = field(msg.data, "data");
+  const pf::Table& accepted = field(data, "applyFriend");
+  if (accepted.is_boolean() && !accepted.get<bool>()) {
+    std::string text = "%s拒绝了您的进房申请";
+    text.replace(text.find("%s"), 2, textOf(data, "fromname"));
+    addToast(text, ToastRootLayer::kDefaultDuration);
+  }
+}
+
+void ControllerBase::handleArenaDealInviteTeam(const BusPayload& msg) {
+  const bool accepted = flagOf(field(msg.data, "data"), "result");
+  if (isCode(msg, NetCode::OK)) {
+    if (!accepted) addToast("已拒绝组队邀请", ToastRootLayer::kDefaultDuration);
+  } else if (accepted) {
+    addToast(isCode(msg, NetCode::SEAT::ALREADY_ENTER) ? "进入失败，队伍正在游戏中!" : "进入队伍失败",
+             ToastRootLayer::kDefaultDuration);
+  }
+}
+
+void ControllerBase::shareResult(const BusPayload& msg, const std::string& notInstalled) {
+  if (isCode(msg, NetCode::OK)) {
+    setTodayValue(kIsTodayDidShared, true);
+  } else {
+    addToast(isCode(msg, 404) ? notInstalled : "分享失败！", ToastRootLayer::kDefaultDuration);
+  }
+}
+
+void ControllerBase::handleQqShareResult(const BusPayload& msg) { shareResult(msg, "未安装QQ应用，无法分享！"); }
+void ControllerBase::handleWxShareResult(const BusPayload& msg) { shareResult(msg, "未安装微信应用，无法分享！"); }
+void ControllerBase::handlePyqShareResult(const BusPayload& msg) { shareResult(msg, "未安装微信应用，无法分享！"); }
+
+void ControllerBase::handlerHasDidThroughApplyPlayer(const BusPayload&) {}
+
+bool ControllerBase::toastFriendLimit(int code) {
+  const std::pair<int, int> limits[] = {
+      {NetCode::USR::MY_FRIEND_CMT_LIMIT, ToastId::kDidMyFriendLimit},
+      {NetCode::USR::FRIEND_CMT_LIMIT, ToastId::kDidPlayerFriendLimit},
+      {NetCode::USR::FRIEND_APPLY_LIMIT, ToastId::kDidPlayerFriendApplyLimit},
+  };
+  for (const auto& [limit, toastId] : limits) {
+    if (code != limit) continue;
+    if (toastRootLayer_) toastRootLayer_->addToastByConfigId(toastId);
+    return true;
+  }
+  return false;
+}
+
+void ControllerBase::handlerFriendDealApplyAdd(const BusPayload& msg) {
+  const std::optional<int> code = codeOf(msg);
+  if (code == NetCode::OK) return;
+  if (!code || !toastFriendLimit(*code)) toastOnCurrent("操作失败");
+}
+
+void ControllerBase::handlerFriendApplyAdd(const BusPayload& msg) {
+  const std::optional<int> code = codeOf(msg);
+  if (code == NetCode::OK) {
+    toastOnCurrent("好友申请已发送，请耐心等待通过");
+  } else if (code) {
+    toastFriendLimit(*code);
+  }
+}
+
+void ControllerBase::handlerFriendDelete(const BusPayload& msg) {
+  toastOnCurrent(isCode(msg, NetCode::OK) ? "好友删除成功" : "好友删除失败");
+}
+
+void ControllerBase::handlerRankmatchSignup(const BusPayload& msg) {
+  if (loadingRootLayer_) loadingRootLayer_->hideLoading();
+  addToast(isCode(msg, NetCode::OK) ? "报名成功！" : "请求“报名”失败，请重试！", ToastRootLayer::kDefaultDuration);
+}
+
+// The award dialog of a bought package comes with the award dialogs.
+void ControllerBase::handleBinFenPackagePayed(const BusPayload& msg) {
+  if (isCode(msg, NetCode::OK)) {
+    reloadProfile();
+  } else {
+    addToast("购买缤纷礼包失败", ToastRootLayer::kDefaultDuration);
+  }
+}
+
+void ControllerBase::handleRedSignAward(const BusPayload&) {}
+void ControllerBase::handleUserSystemInfo(const BusPayload&) {}
+
+}  // namespace mj

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/configs/AlertIdConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/scenes/SceneFixture.h"
+#include "app/uikit/ToastNode.h"
+#include "app/utils/DebugSwitches.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/TodayManager.h"
+#include "support/ResourcePaths.h"
+
+namespace mj {
+namespace {
+
+class ControllerEventsTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    // A fully shown screen listens.
+    enter("StoreScene");
+    settle();
+    screen = runningScene().getController();
+  }
+  void TearDown() override {
+    screen.reset();
+    SceneFixture::TearDown();
+  }
+  std::vector<std::string> toasts() const {
+    std::vector<std::string> texts;
+    for (const auto& child : screen->getToastRootLayer()->getStackNode()->getChildren()) {
+      if (auto* toast = dynamic_cast<ToastNode*>(child.get())) texts.push_back(toast->getLabel()->getString());
+    }
+    return texts;
+  }
+  std::vector<int> dialogIds() const {
+    std::vector<int> ids;
+    for (const auto& alert : screen->getAlertRootLayer()->getAlertArr()) ids.push_back(alert->getId().value_or(-1));
+    return ids;
+  }
+
+  ControllerBasePtr screen;
+};
+
+TEST_F(ControllerEventsTest, PushesAndAnswersBecomeTheirToasts) {
+  struct Case {
+    const char* event;
+    pf::Table payload;
+    std::vector<std::string> toasts;
+  };
+  const Case cases[] = {
+      {"onPublishTask", {{"data", {{"id", 9001}}}}, {"恭喜！达成任务"}},
+      {"onPublishTask", pf::Table::object(), {}},
+      {"e_middle_image_picker_result", pf::Table::object(), {"取消选择"}},
+      {"e_middle_image_picker_result", {{"errorMsg", "相册不可用"}}, {"相册不可用"}},
+      {"e_middle_image_picker_result", {{"filePath", ""}, {"errorMsg", ""}}, {"取消选择"}},
+      {"responseGetNewbieGift", {{"code", 7001}}, {"您已经领取过该天的奖励了"}},
+      {"responseGetNewbieGift", {{"code", 7002}}, {"对不起，该天奖励已经过期了"}},
+      {"responseGetNewbieGift", pf::Table::object(), {"网络错误"}},
+      {"onResponseEnterRoom", {{"code", 3004}}, {"您先要和房主成为牌友，才能进入他的房间噢"}},
+      {"onResponseEnterRoom", {{"code", 999}}, {}},
+      {"onPublishDealApplyCardFriend", {{"data", {{"applyFriend", false}, {"fromname", "阿明"}}}},
+       {"阿明拒绝了您的进房申请"}},
+      {"onPublishDealApplyCardFriend", pf::Table::object(), {}},
+      {"responseArenaDealInviteTeam", {{"code", 200}, {"data", {{"result", false}}}}, {"已拒绝组队邀请"}},
+      {"responseArenaDealInviteTeam", {{"code", 200}}, {"已拒绝组队邀请"}},
+      {"responseArenaDealInviteTeam", {{"code", 200}, {"data", {{"result", true}}}}, {}},
+      {"responseArenaDealInviteTeam", {{"code", 1002}, {"data", {{"result", true}}}}, {"进入失败，队伍正在游戏中!"}},
+      {"responseArenaDealInviteTeam", {{"code", 500}, {"data", {{"result", true}}}}, {"进入队伍失败"}},
+      {"responseArenaDealInviteTeam", {{"code", 1002}}, {}},
+      {"e_middle_qq_share_result", {{"code", 404}}, {"未安装QQ应用，无法分享！"}},
+      {"e_middle_wx_share_result", {{"code", 404}}, {"未安装微信应用，无法分享！"}},
+      {"e_middle_pyq_share_result", {{"code", 500}}, {"分享失败！"}},
+      {"responseFriendDealApplyAdd", {{"code", 200}}, {}},
+      {"responseFriendDealApplyAdd", {{"code", 2011}}, {"您的好友数量已达上限"}},
+      {"responseFriendDealApplyAdd", {{"code", 500}}, {"操作失败"}},
+      {"responseFriendApplyAdd", {{"code", 200}}, {"好友申请已发送，请耐心等待通过"}},
+      {"responseFriendApplyAdd", {{"code", 2007}}, {"对方的好友申请太多了"}},
+      {"responseFriendApplyAdd", {{"code", 2008}}, {"对方的好友数量已达上限"}},
+      {"responseFriendApplyAdd", {{"code", 500}}, {}},
+      {"responseFriendDelete", {{"code", 200}}, {"好友删除成功"}},
+      {"responseFriendDelete", pf::Table::object(), {"好友删除失败"}},
+      {"e_response_rankmatch_sign_up", {{"code", 200}}, {"报名成功！"}},
+      {"e_response_rankmatch_sign_up", {{"code", 500}}, {"请求“报名”失败，请重试！"}},
+      {"responseHongBaoRecycle", {{"code", 500}}, {"购买缤纷礼包失败"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.event) + " " + c.payload.dump());
+    sendMsg(c.event, c.payload);
+    EXPECT_EQ(toasts(), c.toasts);
+    step(5);
+    ASSERT_TRUE(toasts().empty());
+  }
+}
+
+TEST_F(ControllerEventsTest, OnlyASuccessfulShareMarksTheDay) {
+  gMgr().getTodayManager();
+  sendMsg("e_middle_wx_share_result", pf::Table{{"code", 404}});
+  EXPECT_FALSE(getTodayValue(kIsTodayDidShared, false).get<bool>());
+  sendMsg("e_middle_pyq_share_result", pf::Table{{"code", 200}});
+  EXPECT_TRUE(getTodayValue(kIsTodayDidShared, false).get<bool>());
+  EXPECT_EQ(toasts(), std::vector<std::string>{"未安装微信应用，无法分享！"});
+}
+
+TEST_F(ControllerEventsTest, ASuccessfulSocketLoginClosesTheHomeNetworkErrorDialogOnly) {
+  AlertRootLayer& alerts = *screen->getAlertRootLayer();
+  for (int id : {AlertId::kNetworkError, AlertId::kNetworkErrorNoSingle, AlertId::kNetworkErrorNoHome}) {
+    ASSERT_NE(alerts.addAlertLayerWithConfig(id), nullptr) << id;
+  }
+  sendMsg("responseSocketEntry", pf::Table{{"code", 500}});
+  step(1);
+  EXPECT_EQ(dialogIds(), (std::vector<int>{6, 121, 122}));
+  sendMsg("responseSocketEntry", pf::Table{{"code", 200}});
+  step(1);
+  EXPECT_EQ(dialogIds(), (std::vector<int>{121, 122}));
+}
+
+TEST_F(ControllerEventsTest, AnErrorReportOpensADialogInDeveloperBuildsWithItsMarkupDefused) {
+  sendMsg("on.debug", pf::Table{{"msg", ""}});
+  EXPECT_TRUE(dialogIds().empty());
+  sendMsg("on.debug", pf::Table{{"msg", "bad <b>value</b>"}});
+  if (kIsRelease) {
+    EXPECT_TRUE(dialogIds().empty());
+    return;
+  }
+  const auto& open = screen->getAlertRootLayer()->getAlertArr();
+  ASSERT_EQ(open.size(), 1u);
+  auto* dialog = dynamic_cast<NormalAlertLayer*>(open[0].get());
+  ASSERT_NE(dialog, nullptr);
+  const std::string text = dialog->getMessageLabel()->getString().value_or("");
+  EXPECT_NE(text.find("verion:"), std::string::npos);
+  EXPECT_NE(text.find("\nbad 《b》value《/b》"), std::string::npos);
+  EXPECT_EQ(text.find('<'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mj
