@@ -4,6 +4,7 @@
 
 #include "app/AppServices.h"
 #include "app/GameApp.h"
+#include "app/controllers/RoomEntry.h"
 #include "app/controllers/components/AchievementCompleteProtocal.h"
 #include "app/controllers/components/ActionProtocal.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
@@ -231,6 +232,17 @@ void ControllerBase::reconnectTimeout() {
 }
 void ControllerBase::networkStatusChanged(int status) {
   if (auto* connect = findComponent<ConnectProtocal>()) connect->networkStatusChanged(status);
+}
+
+bool ControllerBase::isExistGame() { return RoomEntry(*this).isExistGame(); }
+void ControllerBase::quickEnterRoom(const HallData* hall) { RoomEntry(*this).quickEnterRoom(hall); }
+void ControllerBase::enterRoom(const RoomData* room) { RoomEntry(*this).enterRoom(room); }
+void ControllerBase::enterTable(int mode, bool needGuide) { RoomEntry(*this).enterTable(mode, needGuide); }
+bool ControllerBase::needGameTypeGuideByHallData(const HallData* hall) {
+  return RoomEntry(*this).needGameTypeGuideByHallData(hall);
+}
+bool ControllerBase::needGameTypeGuideByRoomData(const RoomData* room) {
+  return RoomEntry(*this).needGameTypeGuideByRoomData(room);
 }
 
 void ControllerBase::addToast(const std::string& text, double seconds) {

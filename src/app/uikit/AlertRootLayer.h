@@ -132,8 +132,16 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   AlertLayerBasePtr showSwitchAccount();
   AlertLayerBasePtr showRealTimeSettle(int mode);
   AlertLayerBasePtr showRankAlert(int tabId);
+  // The activity centre on the parameters' tab (else the first activity's, else -1 for the event).
+  AlertLayerBasePtr showActivityAlert(bool animate, bool automatic, const pf::Table& params);
   AlertLayerBasePtr showVerifyApplicationLayer(const pf::Table& params);
   AlertLayerBasePtr showMoveToPrivateAlertLayer(const pf::Table& params);
+  // Dialogs of their own built on a text-dialog row (given as `info`; they take the row's number).
+  AlertLayerBasePtr showNewPlayerGift(const pf::Table& award);
+  AlertLayerBasePtr showSingleNewPlayerGift(const pf::Table& award);
+  AlertLayerBasePtr showItemTimeShow(const pf::Table& items);
+  AlertLayerBasePtr showItemTimeOver(const pf::Table& items);
+  AlertLayerBasePtr showArenaTeamInviteAlert(const pf::Table& params, const pf::Table& data, std::int64_t inviteEndTime);
   AlertLayerBasePtr showXinShouHongBaoAlertLayer(const pf::Table& params);
   AlertLayerBasePtr showBinFenPackageAlertLayer(const pf::Table& params);
   AlertLayerBasePtr showShouQiHongBaoAnimAlertLayer(const pf::Table& params);
@@ -165,6 +173,9 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   void dropConnection();
   NormalAlertLayerPtr openMigrationAlert(int id, const std::string& message, bool forced);
   NormalAlertLayerPtr openGuestAlert(int id, pf::Table params = pf::Table::object());
+  // The feature dialog of that name on the filled row of that number; none without the row.
+  AlertLayerBasePtr openRowView(const std::string& name, int rowId, pf::Table params,
+                                const pf::Table& placeholders = nullptr, const pf::Table& rowChanges = nullptr);
   // The quick-recharge dialog stays open long enough for the player to answer.
   void scheduleSurrenderRefusal(const AlertLayerBasePtr& alert);
 

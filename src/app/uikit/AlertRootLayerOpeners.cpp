@@ -9,6 +9,7 @@
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/UmengConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/models/activity/ActivityManager.h"
 #include "app/models/alert/AlertManager.h"
 #include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/goods/GoodsManager.h"
@@ -366,12 +367,54 @@ AlertLayerBasePtr AlertRootLayer::showRealTimeSettle(int mode) {
 AlertLayerBasePtr AlertRootLayer::showRankAlert(int tabId) {
   return openView("RankAlertLayer", {AlertId::kRank, {{"tabId", tabId}}, nullptr}, true);
 }
+AlertLayerBasePtr AlertRootLayer::showActivityAlert(bool animate, bool automatic, const pf::Table& params) {
+  auto activities = gMgr().getActivityManager();
+  activities->didShowActivityAlert();
+  const bool unread = activities->getIsHasUnread();
+  int tab = intOf(params, "tabId", -1);
+  if (tab == -1) {
+    const pf::Table all = activities->getAllActivityData();
+    if (all.is_array() && !all.empty()) tab = intOf(all[0], "id", -1);
+  }
+  gMgr().getSTManager()->stLEActivityAlertShowed(automatic, unread, tab);
+  return openView("ActivityAlertLayer", {AlertId::kActivity, params, nullptr},
+                  animate ? std::optional<bool>(true) : std::nullopt);
+}
+
 AlertLayerBasePtr AlertRootLayer::showVerifyApplicationLayer(const pf::Table& params) {
   return openView("VerifyApplicationAlertLayer", {AlertId::kVerifyApplication, params, nullptr});
 }
 AlertLayerBasePtr AlertRootLayer::showMoveToPrivateAlertLayer(const pf::Table& params) {
   return openView("MoveToPrivateAlertLayer", {AlertId::kMoveToPrivate, params, nullptr});
 }
+AlertLayerBasePtr AlertRootLayer::openRowView(const std::string& name, int rowId, pf::Table params,
+                                              const pf::Table& placeholders, const pf::Table& rowChanges) {
+  std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(rowId, placeholders);
+  if (!row) return nullptr;
+  if (rowChanges.is_object()) row->update(rowChanges);
+  params["info"] = *row;
+  return openView(name, {intOf(*row, "id", rowId), std::move(params), nullptr});
+}
+
+AlertLayerBasePtr AlertRootLayer::showNewPlayerGift(const pf::Table& award) {
+  return openRowView("NewPlayerGiftAlertLayer", AlertId::kNewPlayerGift, {{"data", award}});
+}
+AlertLayerBasePtr AlertRootLayer::showSingleNewPlayerGift(const pf::Table& award) {
+  return openRowView("NewPlayerGiftAlertLayer", AlertId::kSingleNewPlayerGift, {{"data", award}, {"awardData", award}},
+                     nullptr, {{"alertHeight", 458}});
+}
+AlertLayerBasePtr AlertRootLayer::showItemTimeShow(const pf::Table& items) {
+  return openRowView("ItemTimeOverAlertLayer", AlertId::kItemTimeShow, {{"data", items}});
+}
+AlertLayerBasePtr AlertRootLayer::showItemTimeOver(const pf::Table& items) {
+  return openRowView("ItemTimeOverAlertLayer", AlertId::kItemTimeOver, {{"data", items}});
+}
+AlertLayerBasePtr AlertRootLayer::showArenaTeamInviteAlert(const pf::Table& params, const pf::Table& data,
+                                                           std::int64_t inviteEndTime) {
+  return openRowView("ArenaTeamInviteAlertLayer", AlertId::kArenaInviteTeam,
+                     {{"data", data}, {"inviteEndTime", inviteEndTime}}, params);
+}
+
 AlertLayerBasePtr AlertRootLayer::showXinShouHongBaoAlertLayer(const pf::Table& params) {
   return openView("XinShouHongBaoAlertLayer", {AlertId::kShouQiHongBaoAlertLayer, params, nullptr}, true);
 }

@@ -11,6 +11,15 @@ constexpr float kTopBand = 70;
 constexpr int kFrameDepth = 0;
 constexpr int kInfoDepth = 1;
 constexpr pf::Color4B kInfoColor{64, 24, 0, 255};
+constexpr std::size_t kMaxValueBytes = 48;
+
+// At most kMaxValueBytes of the text, cut before a character, with "…" when cut.
+std::string shortened(const std::string& text) {
+  if (text.size() <= kMaxValueBytes) return text;
+  std::size_t end = kMaxValueBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "…";
+}
 
 }  // namespace
 
@@ -37,7 +46,8 @@ void StandInAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
 std::string StandInAlertLayer::infoText() const {
   std::string text = "编号: " + (getId() ? std::to_string(*getId()) : std::string("无"));
   if (goods_) text += "    商品: " + std::to_string(goods_->getId());
-  if (params_.is_object() && !params_.empty()) text += "\n" + params_.dump();
+  if (!params_.is_object()) return text;
+  for (const auto& [key, value] : params_.items()) text += "\n" + key + ": " + shortened(value.dump());
   return text;
 }
 

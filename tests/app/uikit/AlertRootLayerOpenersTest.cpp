@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "app/configs/AlertIdConfig.h"
@@ -8,6 +9,7 @@
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/configs/fromExcel/AlertConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/models/activity/ActivityManager.h"
 #include "app/models/alert/AlertManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/login/LoginManager.h"
@@ -317,6 +319,22 @@ TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
   standIn->frameNodeDidClickedClose(*standIn->getFrameNode());
   EXPECT_FALSE(alerts().isExistsAlert()) << "the close button closes it";
 
+  // A long value is shortened on a character boundary: the label's text stays valid UTF-8.
+  const auto shown = std::static_pointer_cast<StandInAlertLayer>(
+      alerts().showVerifyApplicationLayer({{"note", "一二三四五六七八九十一二三四五六七八九十"}}));
+  const std::string info = shown->getInfoLabel()->getString();
+  EXPECT_EQ(info.rfind("编号: " + std::to_string(AlertId::kVerifyApplication), 0), 0u) << info;
+  EXPECT_NE(info.find("note: \"一二三四五"), std::string::npos) << info;
+  EXPECT_NE(info.find("…"), std::string::npos) << info;
+  for (std::size_t i = 0; i < info.size();) {
+    const auto lead = static_cast<unsigned char>(info[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    ASSERT_LE(i + length, info.size()) << info;
+    for (std::size_t k = 1; k < length; ++k) ASSERT_EQ(static_cast<unsigned char>(info[i + k]) & 0xC0, 0x80) << info;
+    i += length;
+  }
+  shown->close();
+
   EXPECT_EQ(alerts().showTitleCompleteAlert(pf::Table::array()), nullptr);
   EXPECT_EQ(alerts().showGainAwardAlert(nullptr), nullptr);
 
@@ -329,6 +347,84 @@ TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
   });
   EXPECT_EQ(alerts().showLevelUp(3, 4).get(), made);
   EXPECT_EQ(made->getId(), AlertId::kLevelUp);
+}
+
+// Dialogs built on a text-dialog row get the filled row as `info` and carry its number.
+TEST_F(OpenersTest, RowDialogsCarryTheirFilledRowAndItsNumber) {
+  enter("StoreScene");
+  const pf::Table award = {{"gold", 500}};
+  struct Case {
+    const char* name;
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    const char* view;
+    int id;
+  } cases[] = {
+      {"new player", [&](AlertRootLayer& a) { return a.showNewPlayerGift(award); }, "NewPlayerGiftAlertLayer",
+       AlertId::kNewPlayerGift},
+      {"single new player", [&](AlertRootLayer& a) { return a.showSingleNewPlayerGift(award); },
+       "NewPlayerGiftAlertLayer", AlertId::kSingleNewPlayerGift},
+      {"items expiring", [&](AlertRootLayer& a) { return a.showItemTimeShow(award); }, "ItemTimeOverAlertLayer",
+       AlertId::kItemTimeShow},
+      {"items expired", [&](AlertRootLayer& a) { return a.showItemTimeOver(award); }, "ItemTimeOverAlertLayer",
+       AlertId::kItemTimeOver},
+      {"arena invitation", [&](AlertRootLayer& a) { return a.showArenaTeamInviteAlert({{"hallName", "竞技大厅"}}, award, 90); },
+       "ArenaTeamInviteAlertLayer", AlertId::kArenaInviteTeam},
+  };
+  for (const Case& c : cases) {
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), c.view) << c.name;
+    EXPECT_EQ(alert->getId(), c.id) << c.name;
+    const pf::Table& info = alert->getParams()["info"];
+    EXPECT_EQ(info["id"], c.id) << c.name;
+    EXPECT_EQ(alert->getParams()["data"], award) << c.name;
+    alert->close();
+  }
+  const auto single = std::static_pointer_cast<StandInAlertLayer>(alerts().showSingleNewPlayerGift(award));
+  EXPECT_EQ(single->getParams()["info"]["alertHeight"], 458);
+  EXPECT_EQ(single->getParams()["awardData"], award);
+  const auto invite = std::static_pointer_cast<StandInAlertLayer>(
+      alerts().showArenaTeamInviteAlert({{"hallName", "竞技大厅"}}, award, 90));
+  EXPECT_NE(invite->getParams()["info"]["msg"].get<std::string>().find("竞技大厅"), std::string::npos)
+      << invite->getParams()["info"]["msg"];
+  EXPECT_EQ(invite->getParams()["inviteEndTime"], 90);
+}
+
+struct FakeActivities : ActivityManager {
+  pf::Table list = pf::Table::array();
+  int shownMarks = 0;
+  void didShowActivityAlert() override { ++shownMarks; }
+  bool getIsHasUnread() override { return true; }
+  pf::Table getAllActivityData() override { return list; }
+};
+
+// The activity centre's tab for its event: the given one, else the first activity's, else -1.
+TEST_F(OpenersTest, ActivityCentreRecordsItsTabAndPopsInOnlyWhenAnimated) {
+  auto activities = replace<FakeActivities, ActivityManager>(kActivityManagerPath);
+  enter("StoreScene");
+  struct Case {
+    pf::Table params, list;
+    bool animate;
+    const char* tab;
+  } cases[] = {
+      {{{"tabId", 12}}, pf::Table::array({{{"id", 30}}}), true, ";12"},
+      {pf::Table::object(), pf::Table::array({{{"id", 30}}, {{"id", 31}}}), false, ";30"},
+      {pf::Table::object(), pf::Table::array(), true, ";-1"},
+  };
+  for (const Case& c : cases) {
+    activities->list = c.list;
+    gMgr().getSTManager()->clearAllEvent();
+    const AlertLayerBasePtr alert = alerts().showActivityAlert(c.animate, true, c.params);
+    ASSERT_NE(alert, nullptr) << c.tab;
+    EXPECT_EQ(alert->getId(), AlertId::kActivity);
+    EXPECT_EQ(alert->getShowing(), c.animate) << c.tab << ": the pop-in holds input";
+    const auto events = eventsOf(kLEActivityAlertShowed);
+    ASSERT_EQ(events.size(), 1u) << c.tab;
+    const std::string& label = events[0]->label;
+    EXPECT_EQ(label.substr(label.size() - std::string(c.tab).size()), c.tab) << label;
+    alert->close();
+  }
+  EXPECT_EQ(activities->shownMarks, 3);
 }
 
 // The picture: a stand-in feature dialog over the network-error dialog on a plain screen, then
@@ -360,7 +456,13 @@ TEST_F(OpenersTest, ScreenshotOfAStandInOverTheNetworkErrorDialog) {
   step(0.3f);
   EXPECT_EQ(standIn->getParent(), nullptr) << "the stand-in's close button closes it";
   const pf::Image errorOnly = testsupport::screenshot("openers_network_error_after_stand_in_closed");
-  EXPECT_NE(both.pixel(569, 320), errorOnly.pixel(569, 320)) << "the stand-in was drawn over the error dialog";
+  int changed = 0;  // pixels of the dialog area that the stand-in covered
+  for (int y = 180; y < 460; y += 2)
+    for (int x = 290; x < 850; x += 2) {
+      const auto a = both.pixel(x, y), b = errorOnly.pixel(x, y);
+      changed += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  EXPECT_GT(changed, 5000) << "the stand-in was drawn over the error dialog";
 
   tap(centre(*error->getLeftButton()));
   step(0.3f);

@@ -16,4 +16,10 @@ void ActivityManager::clearOldLocalData() {
   print_manager("ActivityManager:clearOldLocalData");
 }
 
+void ActivityManager::didShowActivityAlert() {}
+
+bool ActivityManager::getIsHasUnread() { return false; }
+
+pf::Table ActivityManager::getAllActivityData() { return pf::Table::array(); }
+
 }  // namespace mj

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/models/base/ManagerBase.h"
+#include "platform/base/Table.h"
 
 namespace mj {
 
@@ -10,6 +11,12 @@ class ActivityManager : public ManagerBase {
   virtual void requestNewbieGiftInfo(int uid);
   virtual void requestZhaoShangCardStatus();
   virtual void clearOldLocalData();
+  // Marks the activity dialog as shown.
+  virtual void didShowActivityAlert();
+  // Unread activities exist.
+  virtual bool getIsHasUnread();
+  // The activity list, each entry with its `id`; empty while no list has arrived.
+  virtual pf::Table getAllActivityData();
 };
 
 }  // namespace mj
