@@ -3,7 +3,6 @@
 #include "app/AppServices.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
-#include "app/configs/EventConfig.h"
 #include "app/extensions/NodeHelpers.h"
 #include "app/models/arena/ArenaManager.h"
 #include "app/models/login/LoginManager.h"
@@ -58,18 +57,8 @@ void LoginController::setProgressValueTo(float fraction, float seconds) {
 
 void LoginController::initEventListener() {
   ControllerBase::initEventListener();
-  auto on = [this](const char* name, std::function<void(const BusPayload&)> handler) {
-    regMsg(this, [handler = std::move(handler)](const std::string&, const BusPayload& payload) { handler(payload); },
-           name);
-  };
-  on("responseSocketEntry", [this](const BusPayload& p) { handleLoginSuccess(p); });
-  on("didResponseSelfInfo", [this](const BusPayload& p) { handleDidResponseSelfInfo(p); });
-  on(EVENT_SOCKET_CLOSE, [this](const BusPayload& p) { handleSocketConnectError(p); });
-  on(EVENT_SOCKET_CONNECT_FAIL, [this](const BusPayload&) { didLoginFailed(kSocketConnectFailed); });
-  on(EVENT_HTTP_REQUEST_FAIL, [this](const BusPayload&) { didLoginFailed(kHttpRequestFailed); });
-  on(EVENT_NETWORK_STATUS_CHANGE, [this](const BusPayload&) { didLoginFailed(kNetworkChanged); });
-  on("didResponseRegiser", [this](const BusPayload& p) { handleRegiser(p); });
-  on("didResponseLogin", [this](const BusPayload& p) { handleLogin(p); });
+  regMsg(this, [this](const std::string&, const BusPayload& payload) { handleRegiser(payload); }, "didResponseRegiser");
+  regMsg(this, [this](const std::string&, const BusPayload& payload) { handleLogin(payload); }, "didResponseLogin");
 }
 
 void LoginController::handleRegiser(const BusPayload& payload) {
@@ -97,6 +86,9 @@ void LoginController::handleDidResponseSelfInfo(const BusPayload& payload) {
 // No token travels with the close event, so every close heard here ends the login: the screen
 // holds no earlier connection whose close it could mistake for this one's.
 void LoginController::handleSocketConnectError(const BusPayload&) { didLoginFailed(kSocketClosed); }
+void LoginController::handleSocketConnectFail(const BusPayload&) { didLoginFailed(kSocketConnectFailed); }
+void LoginController::handleHttpRequestFail(const BusPayload&) { didLoginFailed(kHttpRequestFailed); }
+void LoginController::handleNetworkChange(const BusPayload&) { didLoginFailed(kNetworkChanged); }
 
 void LoginController::onEnterTransitionFinish() {
   ControllerBase::onEnterTransitionFinish();

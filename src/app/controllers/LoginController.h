@@ -52,13 +52,18 @@ class LoginController : public ControllerBase {
  protected:
   void initSceneRootLayer(const pf::Table& params) override;
   void initEventListener() override;
+  // The base's connection handlers are replaced: here a lost or failed connection ends the login
+  // instead of reaching the reconnect.
+  void handleLoginSuccess(const BusPayload& payload) override;
+  void handleDidResponseSelfInfo(const BusPayload& payload) override;
+  void handleSocketConnectError(const BusPayload& payload) override;
+  void handleSocketConnectFail(const BusPayload& payload) override;
+  void handleHttpRequestFail(const BusPayload& payload) override;
+  void handleNetworkChange(const BusPayload& payload) override;
 
  private:
   void handleRegiser(const BusPayload& payload);
   void handleLogin(const BusPayload& payload);
-  void handleLoginSuccess(const BusPayload& payload);
-  void handleDidResponseSelfInfo(const BusPayload& payload);
-  void handleSocketConnectError(const BusPayload& payload);
   // Every ending looks the same: pending timed actions go, the bar completes, and the switch
   // follows shortly after; a later ending replaces an earlier one's switch.
   void finishThen(std::function<void()> leave);

@@ -70,6 +70,9 @@ TEST_F(LoginScreen, EachFailureOfTheChainEndsOnHomeWithItsCodeAndTheToast) {
     }
     EXPECT_FLOAT_EQ(barPercent(), 100);
     EXPECT_TRUE(homeRecords.empty()) << "the switch waits 0.21 s";
+    // Nothing of the reconnect: no network-error dialog, no connecting indicator.
+    EXPECT_EQ(loginController()->getAlertCount(), 0);
+    EXPECT_EQ(loginController()->getLoadingRootLayer()->getLoadingLayer(), nullptr);
     frames(0.05);
     ASSERT_EQ(homeRecords.size(), 1u);
     EXPECT_EQ(homeRecords[0], failure(*c.code, c.singleOpen ? LoginController::kSingleOnlyToast

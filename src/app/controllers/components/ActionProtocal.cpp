@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/ManagerRegistry.h"
 #include "app/configs/EventActionConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/models/hall/HallManager.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/utils/Log.h"
 #include "app/views/ToastRootLayer.h"
@@ -76,11 +78,18 @@ void ActionProtocal::doEventAction(std::optional<int> actionId, const pf::Table&
   }
 }
 
-// The hall table comes with the hall manager; until then no hall is known.
-void ActionProtocal::quickStart(const pf::Table&) { getController().addToast(kUnknownHallToast, ToastRootLayer::kDefaultDuration); }
+void ActionProtocal::quickStart(const pf::Table& params) {
+  const pf::Table hallId = valueOf(params, "hallId");
+  const HallData* hall = hallId.is_number_integer() ? gMgr().getHallManager()->getHallWithId(hallId.get<int>()) : nullptr;
+  if (!hall) {
+    getController().addToast(kUnknownHallToast, ToastRootLayer::kDefaultDuration);
+    return;
+  }
+  getController().quickEnterRoom(hall);
+}
 
 void ActionProtocal::showSingleHall(const pf::Table& params) {
-  pf::Table record{{"isSingle", true}, {"hallIdList", pf::Table::array()}};
+  pf::Table record{{"isSingle", true}, {"hallIdList", gMgr().getHallManager()->getShowSingleHallIdList()}};
   if (params.contains("hallId")) record["hallId"] = params["hallId"];
   enter("RoomScene", record);
 }

@@ -8,9 +8,11 @@
 
 #include "app/configs/EventActionConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/models/hall/HallManager.h"
 #include "app/scenes/SceneFixture.h"
 #include "app/uikit/StandInAlertLayer.h"
 #include "app/utils/Log.h"
+#include "support/ResourcePaths.h"
 
 namespace mj {
 namespace {
@@ -19,6 +21,7 @@ class ActionJumps : public fixture::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
+    testsupport::useSourceResources();
     Log::load().setUserDataPathProvider([this] { return dir_.str(); });
     for (const char* name : {"HomeScene", "RoomScene", "BagScene", "StoreScene", "ChooseMjModeScene",
                              "ArenaHomeScene", "ArenaTeamScene"}) {
@@ -65,11 +68,14 @@ TEST_F(ActionJumps, SceneEntriesEnterTheirSceneWithTheRecordTheyRead) {
     pf::Table record;
   };
   const pf::Table none;
+  // The single-play halls the hall manager shows.
+  const pf::Table singles = gMgr().getHallManager()->getShowSingleHallIdList();
+  ASSERT_FALSE(singles.empty());
   const std::vector<Case> cases = {
       {EventActionId::kShowHomeScene, none, "HomeScene", none},
-      {EventActionId::kShowSingleHall, none, "RoomScene", {{"isSingle", true}, {"hallIdList", pf::Table::array()}}},
+      {EventActionId::kShowSingleHall, none, "RoomScene", {{"isSingle", true}, {"hallIdList", singles}}},
       {EventActionId::kShowSingleHall, {{"hallId", 201}}, "RoomScene",
-       {{"isSingle", true}, {"hallIdList", pf::Table::array()}, {"hallId", 201}}},
+       {{"isSingle", true}, {"hallIdList", singles}, {"hallId", 201}}},
       {EventActionId::kShowBagScene, {{"tabId", 3}}, "BagScene", none},
       {EventActionId::kShowStoreScene, {{"tabId", 2}, {"subTabId", 5}, {"other", 1}}, "StoreScene",
        {{"tabId", 2}, {"subTabId", 5}}},
