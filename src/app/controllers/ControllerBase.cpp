@@ -263,6 +263,14 @@ void ControllerBase::clearAllScene() {
   if (auto* scenes = findComponent<SceneProtocal>()) scenes->clearAllScene();
 }
 
+void ControllerBase::doEventAction(std::optional<int> actionId, const pf::Table& params) {
+  if (auto* actions = findComponent<ActionProtocal>()) actions->doEventAction(actionId, params);
+}
+bool ControllerBase::isExistActionById(int actionId) {
+  auto* actions = findComponent<ActionProtocal>();
+  return actions && actions->isExistActionById(actionId);
+}
+
 void ControllerBase::profileDidClickedAddGold(NodeBase& profileNode) {
   if (auto* profile = findComponent<ProfileNodeProtocal>()) profile->profileDidClickedAddGold(profileNode);
 }

@@ -155,6 +155,9 @@ class ControllerBase : public NodeBase,
   virtual bool isDidShowScene(const std::string& sceneName);
   virtual void popScene();
   virtual void clearAllScene();
+  // Event actions: the jump that server data and views name by number.
+  virtual void doEventAction(std::optional<int> actionId, const pf::Table& params = pf::Table::object());
+  virtual bool isExistActionById(int actionId);
   // Profile top bar.
   virtual void profileDidClickedAddGold(NodeBase& profileNode);
   virtual void profileDidClickedAddDiamond(NodeBase& profileNode);
