@@ -35,6 +35,7 @@
 #include "app/network/proto/Proto.h"
 #include "app/controllers/StandInController.h"
 #include "app/scenes/LoginScene.h"
+#include "app/views/login/LoginSceneRootLayer.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/AudioManager.h"
@@ -277,10 +278,11 @@ TEST_F(AppMainTest, TheFirstSceneShowsItsTitleOnItsBackground) {
   EXPECT_TRUE(isBackground(5, 5));
   EXPECT_TRUE(isBackground(1130, 630));
 
-  auto* controller = dynamic_cast<StandInController*>(scene->getController().get());
+  auto* controller = dynamic_cast<LoginController*>(scene->getController().get());
   ASSERT_NE(controller, nullptr);
-  const pf::Rect box = controller->getTitleLabel()->getBoundingBox();
-  EXPECT_EQ(controller->getTitleLabel()->getString(), "登录");
+  const pf::LabelPtr& title = controller->getLoginRootLayer()->getTitleLabel();
+  const pf::Rect box = title->getBoundingBox();
+  EXPECT_EQ(title->getString(), "登录");
   EXPECT_NEAR(box.getMidX(), 569, 1);
   EXPECT_NEAR(box.getMidY(), 320, 1);
   EXPECT_GT(box.size.width, 2 * 40);

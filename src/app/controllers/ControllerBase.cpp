@@ -4,6 +4,7 @@
 
 #include "app/AppServices.h"
 #include "app/GameApp.h"
+#include "app/controllers/RoomEntry.h"
 #include "app/controllers/components/AchievementCompleteProtocal.h"
 #include "app/controllers/components/ActionProtocal.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
@@ -233,6 +234,17 @@ void ControllerBase::networkStatusChanged(int status) {
   if (auto* connect = findComponent<ConnectProtocal>()) connect->networkStatusChanged(status);
 }
 
+bool ControllerBase::isExistGame() { return RoomEntry(*this).isExistGame(); }
+void ControllerBase::quickEnterRoom(const HallData* hall) { RoomEntry(*this).quickEnterRoom(hall); }
+void ControllerBase::enterRoom(const RoomData* room) { RoomEntry(*this).enterRoom(room); }
+void ControllerBase::enterTable(int mode, bool needGuide) { RoomEntry(*this).enterTable(mode, needGuide); }
+bool ControllerBase::needGameTypeGuideByHallData(const HallData* hall) {
+  return RoomEntry(*this).needGameTypeGuideByHallData(hall);
+}
+bool ControllerBase::needGameTypeGuideByRoomData(const RoomData* room) {
+  return RoomEntry(*this).needGameTypeGuideByRoomData(room);
+}
+
 void ControllerBase::addToast(const std::string& text, double seconds) {
   toastRootLayer_->addToast(text, static_cast<float>(seconds));
 }
@@ -249,6 +261,14 @@ void ControllerBase::popScene() {
 }
 void ControllerBase::clearAllScene() {
   if (auto* scenes = findComponent<SceneProtocal>()) scenes->clearAllScene();
+}
+
+void ControllerBase::doEventAction(std::optional<int> actionId, const pf::Table& params) {
+  if (auto* actions = findComponent<ActionProtocal>()) actions->doEventAction(actionId, params);
+}
+bool ControllerBase::isExistActionById(int actionId) {
+  auto* actions = findComponent<ActionProtocal>();
+  return actions && actions->isExistActionById(actionId);
 }
 
 void ControllerBase::profileDidClickedAddGold(NodeBase& profileNode) {

@@ -7,6 +7,8 @@
 #include "app/controllers/components/ControllerComponent.h"
 #include "app/utils/BusPayload.h"
 #include "app/launcher/AppVersionRootLayer.h"
+#include "app/models/hall/HallData.h"
+#include "app/models/room/RoomData.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/NormalAlertLayer.h"
@@ -140,11 +142,22 @@ class ControllerBase : public NodeBase,
   // Shows a toast on this screen's toast layer.
   virtual void addToast(const std::string& text, double seconds);
 
+  // Room and table entry (RoomEntry): the road from a hall or room to a table.
+  bool isExistGame();
+  void quickEnterRoom(const HallData* hall);
+  void enterRoom(const RoomData* room);
+  void enterTable(int mode, bool needGuide);
+  bool needGameTypeGuideByHallData(const HallData* hall);
+  bool needGameTypeGuideByRoomData(const RoomData* room);
+
   // Scene history.
   virtual void didShowScene(const std::string& sceneName);
   virtual bool isDidShowScene(const std::string& sceneName);
   virtual void popScene();
   virtual void clearAllScene();
+  // Event actions: the jump that server data and views name by number.
+  virtual void doEventAction(std::optional<int> actionId, const pf::Table& params = pf::Table::object());
+  virtual bool isExistActionById(int actionId);
   // Profile top bar.
   virtual void profileDidClickedAddGold(NodeBase& profileNode);
   virtual void profileDidClickedAddDiamond(NodeBase& profileNode);

@@ -1,18 +1,221 @@
 #include "app/controllers/HomeController.h"
 
+#include <algorithm>
+#include <map>
+
+#include "app/GameApp.h"
+#include "app/ManagerRegistry.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/guide/GuideManager.h"
+#include "app/models/hall/HallManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/st/STManager.h"
+#include "app/models/user/UserData.h"
+#include "app/models/user/UserManager.h"
+#include "app/network/ProtoConfig.h"
+#include "app/utils/MsgManager.h"
+
 namespace mj {
 
+namespace {
+
+void recordMenu(const char* name, bool redPoint = false, const std::string& detail = "") {
+  if (STManager* st = gVKSTMgr()) st->stLEHomeMenuClicked(name, redPoint, detail);
+}
+
+void enter(const char* sceneName, const std::optional<GameApp::Args>& params = std::nullopt) {
+  if (GameApp* application = app()) application->enterScene(sceneName, params);
+}
+
+// The title picture of the quick-start button for each home hall.
+std::string quickStartTitle(int hallId) {
+  static const std::map<int, std::string> titles{
+      {k2ClassicHall, "home_btn_fonts_ermj.png"},         {k4ClassicHall, "home_btn_fonts_dzmj.png"},
+      {kXueLiuChengHeHall, "home_btn_fonts_xlch.png"},    {kFengKuangXueZhanHall, "home_btn_fonts_fkxz.png"},
+      {kGuiYangZhuoJiHall, "home_btn_fonts_gyzj.png"},    {kSiChuanXueZhanHall, "home_btn_fonts_xzdd.png"}};
+  auto found = titles.find(hallId);
+  return found == titles.end() ? "" : found->second;
+}
+
+}  // namespace
+
 void HomeController::ctor(const pf::Table& params) {
-  StandInController::ctor(params);
+  ControllerBase::ctor(params);
   setEnableAutoLogin(true);
-  if (params.is_object() && params.contains("toast") && params["toast"].is_string()) {
-    toast_ = params["toast"].get<std::string>();
+  if (params.is_object()) {
+    if (params.contains("failedCode") && params["failedCode"].is_number()) failedCode_ = params["failedCode"].get<int>();
+    if (params.contains("toast") && params["toast"].is_string()) toast_ = params["toast"].get<std::string>();
   }
+  // The home tutorial step is asked of the menu once the tutorial is built; none is due yet.
+  isGuide_ = false;
+  showStartAlert();
+}
+
+std::shared_ptr<SceneRootLayer> HomeController::createSceneRootLayer(const pf::Table& params) {
+  return LayerBase::create<HomeRootLayer>(params);
+}
+
+void HomeController::initSceneRootLayer(const pf::Table& params) {
+  ControllerBase::initSceneRootLayer(params);
+  getHomeRootLayer()->setHomeController(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+}
+
+std::shared_ptr<HomeRootLayer> HomeController::getHomeRootLayer() const {
+  return std::dynamic_pointer_cast<HomeRootLayer>(getSceneRootLayer());
+}
+
+HomeMenuNodePtr HomeController::getHomeMenu() const {
+  auto root = getHomeRootLayer();
+  return root ? root->getHomeMenu() : nullptr;
+}
+
+void HomeController::initEventListener() {
+  ControllerBase::initEventListener();
+  regMsg(this, [this](const std::string&, const BusPayload& payload) {
+    if (payload.data.is_object() && payload.data.value("code", 0) == 200) {
+      reloadProfile();
+    } else {
+      addToast("领取救济失败", kToastSeconds);
+    }
+  }, "responseRelief");
+  regMsg(this, [this](const std::string&, const BusPayload&) { handleHallOnlineNum(); }, EVENT_RESPONSE_HALL_ONLINE_NUM);
+  if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
 }
 
 void HomeController::onEnterTransitionFinish() {
-  StandInController::onEnterTransitionFinish();
-  if (!toast_.empty()) addToast(toast_, kToastSeconds);
+  ControllerBase::onEnterTransitionFinish();
+  setMostFrequentlyPlayHall();
+  setQuickStartHall();
+  if (const auto& user = gMgr().getUserManager()->getUserData()) gMgr().getHallManager()->requestHallOnlineNum(user->getUid());
+  if (!toast_.empty()) {
+    addToast(toast_, kToastSeconds);
+  } else if (failedCode_) {
+    if (auto alerts = getAlertRootLayer()) alerts->showNetworkError("其它界面:" + std::to_string(*failedCode_));
+  }
+  if (gMgr().getLoginManager()->getIsLogining() && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
+}
+
+void HomeController::setQuickStartHall() {
+  auto menu = getHomeMenu();
+  if (!menu) return;
+  const auto& halls = gMgr().getHallManager()->getShowOnlineHallDataAtHome();
+  int chosen = halls.empty() ? kDefaultQuickStartHall : halls.front().getId();
+  if (auto late = gMgr().getGameOnlineManager()->getLateHallId()) {
+    const bool shown = std::any_of(halls.begin(), halls.end(), [&](const HallData& hall) { return hall.getId() == *late; });
+    if (shown) chosen = *late;
+  }
+  menu->getQuickStartNode()->setHallId(chosen);
+  menu->getQuickStartNode()->setHallTitle(quickStartTitle(chosen));
+}
+
+void HomeController::setMostFrequentlyPlayHall() {
+  auto menu = getHomeMenu();
+  if (!menu || menu->getShowMjModeTypeArr().size() <= 1) return;
+  const auto most = gMgr().getGameOnlineManager()->getEnterMostHall();
+  const auto& ids = menu->getShowMjModeTypeArr();
+  for (std::size_t place = 0; most && place < ids.size(); ++place) {
+    if (ids[place] != *most) continue;
+    menu->getMjHallNode(place)->hideZCWFlag();
+    menu->getMjHallNode(place)->showZCWFlag();
+  }
+}
+
+void HomeController::handleHallOnlineNum() {
+  auto menu = getHomeMenu();
+  if (!menu || menu->getShowMjModeTypeArr().empty()) return;
+  auto halls = gMgr().getHallManager();
+  const auto& ids = menu->getShowMjModeTypeArr();
+  for (std::size_t place = 0; place < ids.size(); ++place) {
+    menu->getMjHallNode(place)->setOnlinePlayerCount(halls->getHallOnlineNum(ids[place]));
+  }
+  if ((getGuideRootLayer() && getGuideRootLayer()->getGuideLayer()) || menu->getBigBtn()) return;
+  const int hot = halls->getHotHall();
+  for (std::size_t place = 0; place < ids.size(); ++place) {
+    if (ids[place] != hot) continue;
+    menu->getMjHallNode(place)->stopHotHallAnim();
+    menu->getMjHallNode(place)->playHotHallAnim();
+  }
+}
+
+bool HomeController::isCanClickHallMenu(HomeMenuNode& menu) {
+  if (clickedHallMenu_) return false;
+  clickedHallMenu_ = true;
+  menu.scheduleOnce([this] { clickedHallMenu_ = false; }, kHallClickGuard);
+  return true;
+}
+
+void HomeController::clickChooseHallGuideBtn(const std::string&) {
+  // The tutorial's steps come with the tutorial: no step is current yet, so a hall tap ends none.
+}
+
+void HomeController::clickHall(HomeMenuNode& menu, int hallId, const char* statName) {
+  if (!isCanClickHallMenu(menu)) return;
+  recordMenu(statName);
+  if (!checkNetword()) return;
+  clickChooseHallGuideBtn(statName);
+  enter("ChooseMjModeScene", GameApp::Args{pf::Table{{"isRoomPick", true}, {"hallId", hallId}}});
+}
+
+void HomeController::homeMenuDidClickedErRenHall(HomeMenuNode& menu) { clickHall(menu, k2ClassicHall, "二人"); }
+void HomeController::homeMenuDidClickedSiRenHall(HomeMenuNode& menu) { clickHall(menu, k4ClassicHall, "大众"); }
+void HomeController::homeMenuDidClickedXLCHHall(HomeMenuNode& menu) { clickHall(menu, kXueLiuChengHeHall, "血流"); }
+void HomeController::homeMenuDidClickedFKXZHall(HomeMenuNode& menu) { clickHall(menu, kFengKuangXueZhanHall, "疯狂"); }
+void HomeController::homeMenuDidClickedGYZJHall(HomeMenuNode& menu) { clickHall(menu, kGuiYangZhuoJiHall, "贵阳捉鸡"); }
+void HomeController::homeMenuDidClickedXZDDHall(HomeMenuNode& menu) { clickHall(menu, kSiChuanXueZhanHall, "血战到底"); }
+
+void HomeController::simulationClickRoomHallBtn(const pf::Table& hallId) {
+  auto menu = getHomeMenu();
+  if (!hallId.is_number() || !menu) return;
+  switch (hallId.get<int>()) {
+    case k2ClassicHall: return homeMenuDidClickedErRenHall(*menu);
+    case k4ClassicHall: return homeMenuDidClickedSiRenHall(*menu);
+    case kXueLiuChengHeHall: return homeMenuDidClickedXLCHHall(*menu);
+    case kFengKuangXueZhanHall: return homeMenuDidClickedFKXZHall(*menu);
+    default: return;
+  }
+}
+
+void HomeController::homeMenuDidClickedAloneMode(HomeMenuNode&) {
+  recordMenu("单机");
+  pf::Table halls = pf::Table::array();
+  for (int id : gMgr().getHallManager()->getShowSingleHallIdList()) halls.push_back(id);
+  enter("RoomScene", GameApp::Args{pf::Table{{"isSingle", true}, {"hallIdList", halls}}});
+}
+
+void HomeController::handleMenuDidClickedMoreMode(HomeMenuNode&, VKButton&) { enter("ChooseMjModeScene"); }
+
+void HomeController::homeMenuDidClickedQuickStart(HomeMenuNode& menu, VKButton&) {
+  const int hallId = menu.getQuickStartNode()->getHallId();
+  recordMenu("快速开始", false, std::to_string(hallId));
+  if (!checkNetword()) return;
+  clickChooseHallGuideBtn("快速开始");
+  gMgr().getGuideManager()->setMainlineGuideFinish();
+  quickEnterRoom(gMgr().getHallManager()->getHallWithId(hallId));
+}
+
+void HomeController::homeMenuDidClickedKefu(HomeMenuNode&) {
+  if (auto alerts = getAlertRootLayer()) alerts->showFeedbackAlert();
+}
+
+void HomeController::enterConnected(const char* sceneName) {
+  if (checkNetword()) enter(sceneName);
+}
+
+void HomeController::homeMenuDidClickedBag(HomeMenuNode&) { enterConnected("BagScene"); }
+void HomeController::homeMenuDidClickedStore(HomeMenuNode&) { enterConnected("StoreScene"); }
+void HomeController::homeMenuDidClickedPrivate(HomeMenuNode&) { enterConnected("PrivateHallScene"); }
+
+void HomeController::homeMenuDidClickedArena(HomeMenuNode&) {
+  if (!checkNetword()) return;
+  if (!isExistGame()) enter("ArenaHomeScene");
+  recordMenu("雀神竞技场");
+}
+
+void HomeController::backOnClicked() {
+  if (getGuideRootLayer() && getGuideRootLayer()->getGuideLayer()) return;
+  if (auto root = getHomeRootLayer(); root && root->backOnClicked()) return;
+  if (auto alerts = getAlertRootLayer()) alerts->showExit();
 }
 
 }  // namespace mj

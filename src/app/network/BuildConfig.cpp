@@ -71,10 +71,8 @@ bool BuildConfig::load(const pf::Table& settings, bool useTestServer) {
   next.OnlineParamHost = text(settings, "onlineParamHost");
   next.OnlineParamPort = number(settings, "onlineParamPort", 8080);
   next.SignSalt = text(settings, "signSalt");
-  if (next.LoginHttpIp1.empty() || next.LoginHttpIp2.empty() || next.ResourceHttpIp.empty() ||
-      !isSalt(next.SignSalt)) {
-    return false;
-  }
+  const int hostsGiven = !next.LoginHttpIp1.empty() + !next.LoginHttpIp2.empty() + !next.ResourceHttpIp.empty();
+  if ((hostsGiven != 0 && hostsGiven != 3) || !isSalt(next.SignSalt)) return false;
   next.AppStoreHosts.clear();
   auto hosts = settings.find("appStoreHosts");
   if (hosts != settings.end() && hosts->is_object()) {

@@ -38,14 +38,18 @@ struct BuildConfig {
   std::map<std::string, std::string> AppStoreHosts;
 
   // Fills the settings from the file's table; with `useTestServer` every login, resource and
-  // download host is the test server's. Returns false, and leaves the settings as they were, when
-  // the table lacks a host, the salt is not 32 hexadecimal characters, or a field has the wrong
-  // type or a port is out of range (logged with the file and the field).
+  // download host is the test server's. Empty (or absent) login and resource hosts together mean
+  // that no server is configured: the client then plays offline. Returns false, and leaves the
+  // settings as they were, when only some of those hosts are given, the salt is not 32 hexadecimal
+  // characters, or a field has the wrong type or a port is out of range (logged with the file and
+  // the field).
   bool load(const pf::Table& settings, bool useTestServer = false);
   // The local settings' stored hosts and ports replace the built-in ones (keys kLoginHttpIp,
   // kLoginHttpPort, kResHttpIp, kResHttpPort, kDownloadBaseUrl); the effective login host is stored
   // back under kLoginHttpIp.
   void applyLocalSettings();
+  // False when there is no login host to talk to: nothing is sent and the login ends at once.
+  bool isConfigured() const { return !LoginHttpIp.empty(); }
   // An app-store build's name for a fixed address; any other host as it is.
   std::string appStoreHost(const std::string& host) const;
   // The head-image base follows the download base.

@@ -11,9 +11,13 @@ class GuideRootLayer : public LayerBase {
 
   ViewTargetPtr getController() const { return controller_.get(); }
   void setController(const ViewTargetPtr& controller) { controller_ = TargetRef(controller); }
+  // The guide layer shown now, none when no step shows.
+  const pf::NodePtr& getGuideLayer() const { return guideLayer_; }
+  void setGuideLayer(const pf::NodePtr& layer) { guideLayer_ = layer; }
 
  private:
   TargetRef controller_;
+  pf::NodePtr guideLayer_;
 };
 
 }  // namespace mj

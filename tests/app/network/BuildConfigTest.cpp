@@ -30,11 +30,12 @@ class BuildConfigTest : public ::testing::Test {
                         {"signSalt", "0123456789abcdef0123456789abcdef"}};
 };
 
-TEST_F(BuildConfigTest, TheShippedSettingsFileGivesEveryRoleAndTheSalt) {
+TEST_F(BuildConfigTest, TheShippedSettingsFileNamesNoServerButGivesThePortsAndTheSalt) {
+  testsupport::LogCapture log;
   const mj::BuildConfig& config = mj::buildConfig();
-  EXPECT_FALSE(config.LoginHttpIp1.empty());
-  EXPECT_NE(config.LoginHttpIp1, config.LoginHttpIp2);
-  EXPECT_EQ(config.LoginHttpIp, config.LoginHttpIp1);
+  EXPECT_TRUE(log.lines.empty()) << "an unconfigured server is no error";
+  EXPECT_FALSE(config.isConfigured());
+  EXPECT_TRUE(config.LoginHttpIp.empty());
   EXPECT_EQ(config.LoginHttpPort, 8001);
   EXPECT_EQ(config.ResourceHttpPort, 8003);
   EXPECT_EQ(config.SignSalt.size(), 32u);
@@ -56,6 +57,28 @@ TEST_F(BuildConfigTest, SettingsWithoutAUsableSaltOrHostAreRefused) {
     EXPECT_FALSE(config.load(bad)) << key;
     EXPECT_EQ(config.LoginHttpIp2, "b.example");  // nothing half-applied
   }
+}
+
+TEST_F(BuildConfigTest, NoHostsMeanNoServerWhileSomeHostsAreRefused) {
+  mj::BuildConfig config;
+  ASSERT_TRUE(config.load(settings));
+  EXPECT_TRUE(config.isConfigured());
+  for (const char* key : {"loginHttpIp1", "resourceHttpIp"}) {
+    pf::Table partial = settings;
+    partial[key] = "";
+    EXPECT_FALSE(config.load(partial)) << key;
+    EXPECT_TRUE(config.isConfigured());
+  }
+  pf::Table none = settings;
+  none.erase("loginHttpIp1");
+  none["loginHttpIp2"] = "";
+  none["resourceHttpIp"] = "";
+  ASSERT_TRUE(config.load(none));
+  EXPECT_FALSE(config.isConfigured());
+  // The test-server switch gives every role a host again.
+  ASSERT_TRUE(config.load(none, true));
+  EXPECT_TRUE(config.isConfigured());
+  EXPECT_EQ(config.LoginHttpIp, "t.example");
 }
 
 TEST_F(BuildConfigTest, FieldsOfTheWrongTypeOrOutOfRangeAreRefusedAndNamed) {

@@ -36,7 +36,6 @@ TEST_F(SceneTest, EveryCatalogueSceneRunsItsControllerAndMusic) {
       {"GameOnlineScene", "GameOnlineController", "paiju"},
       {"GameSingleScene", "GameSingleController", "paiju"},
       {"HomeScene", "HomeController", "hall"},
-      {"LoginScene", "LoginController", ""},
       {"PrivateHallScene", "PrivateHallController", "hall"},
       {"PrivateTableScene", "PrivateTableController", "paiju"},
       {"RoomScene", "RoomController", "hall"},
@@ -44,6 +43,8 @@ TEST_F(SceneTest, EveryCatalogueSceneRunsItsControllerAndMusic) {
       {"StoreScene", "StoreController", "hall"},
       {"TestScene", "ControllerBase", "hall"},
       {"TitleScene", "TitleController", "hall"},
+      // Last: with no server configured the login screen goes home by itself.
+      {"LoginScene", "LoginController", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -86,12 +87,15 @@ TEST_F(SceneTest, AnAuthorizationResultLeavesTheScreen) {
     const char* scene;
     pf::Table toast;  // of the home scene
     bool withoutTransition;
+    const char* settled = nullptr;  // where the screen entered goes by itself, when it does
   };
   const Case cases[] = {
       {"cancelled, single play on", "e_auth_finished", 201, true, "HomeScene", "当前未登录账号,只能进行单机游戏", false},
       {"cancelled, single play off", "e_auth_finished", 201, false, "HomeScene", "当前未登录账号", false},
-      {"logged in", "e_auth_finished", 200, true, "LoginScene", nullptr, true},
-      {"switched account", "e_auth_switch_account_finished", 200, true, "LoginScene", nullptr, true},
+      // With no server configured the login screen goes home offline at once.
+      {"logged in", "e_auth_finished", 200, true, "LoginScene", "当前未登录账号,只能进行单机游戏", true, "HomeScene"},
+      {"switched account", "e_auth_switch_account_finished", 200, true, "LoginScene",
+       "当前未登录账号,只能进行单机游戏", true, "HomeScene"},
       {"switch failed", "e_auth_switch_account_finished", 500, true, "HomeScene", "当前未登录账号,只能进行单机游戏",
        false},
       {"no code", "e_auth_finished", nullptr, true, "HomeScene", "当前未登录账号,只能进行单机游戏", false},
@@ -107,9 +111,13 @@ TEST_F(SceneTest, AnAuthorizationResultLeavesTheScreen) {
     sendMsg(c.event, payload);
     step(0.016f);
     EXPECT_EQ(pf::Director::getInstance().isInTransition(), !c.withoutTransition);
+    if (c.withoutTransition) {
+      ASSERT_NE(running<SceneBase>(), nullptr);
+      EXPECT_EQ(runningScene().getSceneName(), c.scene);
+    }
     settle();
     ASSERT_NE(running<SceneBase>(), nullptr);
-    EXPECT_EQ(runningScene().getSceneName(), c.scene);
+    EXPECT_EQ(runningScene().getSceneName(), c.settled ? c.settled : c.scene);
     if (auto* home = running<HomeScene>()) {
       EXPECT_EQ(pf::Table(static_cast<HomeController&>(*home->getController()).getToast()), c.toast);
       // The home screen shows it once it has entered.

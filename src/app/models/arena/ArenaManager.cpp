@@ -12,12 +12,18 @@ void ArenaManager::clearArenaLevelData() {
   print_manager("ArenaManager:clearArenaLevelData");
 }
 
-void ArenaManager::setArenaTeamId(const std::optional<std::string>&) {
+void ArenaManager::setArenaTeamId(const std::optional<std::string>& teamId) {
   print_manager("ArenaManager:setArenaTeamId");
+  arenaTeamId_ = teamId;
 }
 
 void ArenaManager::setSelectedRoomId(int roomId) {
   print_manager("ArenaManager:setSelectedRoomId %d", roomId);
+  selectedRoomId_ = roomId;
+}
+
+void ArenaManager::requestArenaEnterTeam() {
+  print_manager("ArenaManager:requestArenaEnterTeam");
 }
 
 }  // namespace mj

@@ -1,7 +1,11 @@
 #include "app/models/gameOnline/GameOnlineManager.h"
 
 #include "app/ManagerRegistry.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/user/UserData.h"
+#include "app/models/user/UserManager.h"
 #include "app/utils/Log.h"
 
 namespace mj {
@@ -49,6 +53,36 @@ long long GameOnlineManager::getMinGold() {
 
 void GameOnlineManager::saveWeakGame(const std::optional<pf::Table>& seatTable) {
   gMgr().getSeatManager()->getWeakGameStore().saveWeakGame(seatTable);
+}
+
+void GameOnlineManager::addEnterHallCount(int hallId) {
+  ++enterHallCounts_[hallId];
+}
+
+std::optional<int> GameOnlineManager::getEnterMostHall() const {
+  std::optional<int> most;
+  int mostCount = kMostHallEntries;
+  for (const auto& [hall, count] : enterHallCounts_) {
+    if (count > mostCount) {
+      most = hall;
+      mostCount = count;
+    }
+  }
+  return most;
+}
+
+std::optional<long long> GameOnlineManager::getPlayerGold() {
+  const auto& user = gMgr().getUserManager()->getUserData();
+  if (!user) return std::nullopt;
+  return user->getGold();
+}
+
+void GameOnlineManager::setUpRoom(const RoomData& room) {
+  auto seat = gMgr().getSeatManager();
+  seat->setRoomData(room.toTable());
+  seat->setHallId(room.getHallId());
+  const auto& round = seat->getSeatData();
+  if (round && round->getStatus() != kSeatPlaying && round->getStatus() != kSeatLack) seat->setSeatData(nullptr);
 }
 
 }  // namespace mj

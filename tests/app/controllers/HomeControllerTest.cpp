@@ -1,0 +1,300 @@
+#include "app/controllers/HomeController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/ManagerRegistry.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/configs/VKEventKeyConfig.h"
+#include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/hall/HallManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/user/UserData.h"
+#include "app/models/user/UserManager.h"
+#include "app/scenes/ChooseMjModeScene.h"
+#include "app/scenes/RoomScene.h"
+#include "app/scenes/SceneFixture.h"
+#include "app/utils/MsgManager.h"
+#include "support/ResourcePaths.h"
+#include "platform/render/LayerColor.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+using pf::TouchPhase;
+
+class HomeControllerTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    // The chooser and the room picker note the records they are entered with.
+    noteScene<ChooseMjModeScene>("ChooseMjModeScene");
+    noteScene<RoomScene>("RoomScene");
+    statistics_->startSendEventScheduler();  // events stay queued where the test reads them
+    statistics_->clearAllEvent();
+  }
+
+  template <class Scene>
+  void noteScene(const std::string& name) {
+    SceneRegistry::getInstance().registerScene(name, [this, name](const SceneRegistry::Args& args) {
+      const pf::Table record = args.empty() ? pf::Table() : args[0];
+      entered.push_back({name, record});
+      return SceneBase::create<Scene>(record);
+    });
+  }
+  void logIn() {
+    services_->login = true;
+    gMgr().getLoginManager()->setIsLogin(true);
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));
+  }
+  void enterHome(const pf::Table& record = pf::Table()) {
+    enter("HomeScene", record);
+    settle();
+    step(HomeMenuNode::kStartAlertDelay);  // the menu's fly-in is over
+  }
+  HomeController& home() { return *std::dynamic_pointer_cast<HomeController>(runningScene().getController()); }
+  HomeMenuNode& menu() { return *home().getHomeMenu(); }
+  static void tap(const VKButton& button) {
+    const pf::Size size = button.getContentSize();
+    const pf::Vec2 at = button.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
+    auto& events = pf::Director::getInstance().getEventDispatcher();
+    events.dispatchTouch(TouchPhase::Began, 1, at);
+    events.dispatchTouch(TouchPhase::Ended, 1, at);
+  }
+  static void pressBack() {
+    auto& events = pf::Director::getInstance().getEventDispatcher();
+    events.dispatchKey(pf::KeyCode::Back, true);
+    events.dispatchKey(pf::KeyCode::Back, false);
+  }
+  // Clears what the connection check showed for a logged-out tap (indicator, dialog).
+  void dismissConnectionNotice() {
+    home().getLoadingRootLayer()->hideLoading();
+    home().getAlertRootLayer()->popAllAlertLayer(true);
+    settle();
+  }
+  int menuEvents() const {
+    int count = 0;
+    for (const auto& event : statistics_->getAllEvent()) count += event.id == kLEHomeMenuClicked;
+    return count;
+  }
+  std::vector<int> openDialogs() {
+    std::vector<int> ids;
+    for (const auto& alert : home().getAlertRootLayer()->getAlertArr()) ids.push_back(alert->getId().value_or(0));
+    return ids;
+  }
+
+  struct Entry {
+    std::string scene;
+    pf::Table record;
+  };
+  std::vector<Entry> entered;
+};
+
+TEST_F(HomeControllerTest, TheMenuShowsTheFirstFourOnlineHallsAndTheQuickStartCarriesTheirFirst) {
+  logIn();
+  enterHome();
+  EXPECT_EQ(menu().getShowMjModeTypeArr(), (std::vector<int>{203, 206, 201, 204}));
+  EXPECT_EQ(menu().getBigBtn(), nullptr);
+  EXPECT_EQ(menu().getQuickStartNode()->getHallId(), kXueLiuChengHeHall);
+  EXPECT_TRUE(menu().isPlayHallFlayOutDone());
+
+  const pf::Image shot = testsupport::screenshot("home");
+  ASSERT_EQ(shot.width(), 1138);
+  const auto corner = shot.pixel(5, 300);
+  EXPECT_EQ(corner.g, HomeRootLayer::kBackgroundColor.g) << "the background";
+  for (std::size_t place = 0; place < 4; ++place) {
+    const pf::Vec2 centre = menu().getMjButton(place)->getPosition();
+    const auto p = shot.pixel(static_cast<int>(centre.x) - 150, shot.height() - 1 - static_cast<int>(centre.y));
+    EXPECT_NE(p.g, HomeRootLayer::kBackgroundColor.g) << "hall button " << place << " is drawn";
+  }
+}
+
+TEST_F(HomeControllerTest, TheQuickStartCarriesTheLastHallEnteredOnlyWhenTheHomeShowsIt) {
+  struct Case {
+    const char* what;
+    std::optional<int> late;
+    int expect;
+  };
+  const Case cases[] = {{"none entered yet", std::nullopt, 203},
+                        {"a shown hall", 201, 201},
+                        {"a shown hall beyond the four buttons", 202, 202},
+                        {"a hall the home does not show", 102, 203}};
+  for (const Case& c : cases) {
+    gMgr().getGameOnlineManager()->setLateHallId(c.late);
+    enterHome();
+    EXPECT_EQ(menu().getQuickStartNode()->getHallId(), c.expect) << c.what;
+  }
+}
+
+TEST_F(HomeControllerTest, AHallButtonOpensItsRoomPickerAndASecondTapWithinTheGuardDoesNothing) {
+  logIn();
+  enterHome();
+  tap(*menu().getSecondMjButton());
+  tap(*menu().getFirstMjButton());  // within 0.15 s: refused, not even counted
+  EXPECT_EQ(menuEvents(), 1);
+  settle();
+  ASSERT_EQ(entered.size(), 1u);
+  EXPECT_EQ(entered[0].scene, "ChooseMjModeScene");
+  EXPECT_EQ(entered[0].record, (pf::Table{{"isRoomPick", true}, {"hallId", kSiChuanXueZhanHall}}));
+}
+
+TEST_F(HomeControllerTest, TheGuardOpensAgainAfterItsTime) {
+  enterHome();  // logged out: the taps count but go no further
+  tap(*menu().getFirstMjButton());
+  dismissConnectionNotice();  // longer than the guard
+  tap(*menu().getFirstMjButton());
+  EXPECT_EQ(menuEvents(), 2);
+  settle();
+  EXPECT_TRUE(entered.empty());
+}
+
+TEST_F(HomeControllerTest, SinglePlayAndMoreModesNeedNoConnection) {
+  struct Case {
+    const char* what;
+    std::function<VKButtonPtr(HomeMenuNode&)> button;
+    Entry expect;
+  };
+  const Case cases[] = {
+      {"single play",
+       [](HomeMenuNode& m) { return m.getAloneModeButton(); },
+       {"RoomScene", {{"isSingle", true}, {"hallIdList", {103, 106, 101, 105, 102}}}}},
+      {"more modes", [](HomeMenuNode& m) { return m.getMoreModeButton(); }, {"ChooseMjModeScene", pf::Table()}},
+  };
+  for (const Case& c : cases) {
+    entered.clear();
+    enterHome();
+    tap(*c.button(menu()));
+    settle();
+    ASSERT_EQ(entered.size(), 1u) << c.what;
+    EXPECT_EQ(entered[0].scene, c.expect.scene) << c.what;
+    EXPECT_EQ(entered[0].record, c.expect.record) << c.what;
+  }
+}
+
+TEST_F(HomeControllerTest, TheQuickStartCountsFirstAndNeedsTheConnection) {
+  enterHome();
+  tap(*menu().getQuickStartButton());
+  EXPECT_EQ(menuEvents(), 1);
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene") << "logged out";
+  dismissConnectionNotice();
+  logIn();
+  tap(*menu().getQuickStartButton());
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "SearchScene") << "50000 gold fits hall 203";
+}
+
+TEST_F(HomeControllerTest, TheExitDialogsPlayButtonPressesOnlyTheFirstFourHalls) {
+  struct Case {
+    pf::Table hallId;
+    std::optional<int> entered;
+  };
+  const Case cases[] = {{201, 201}, {204, 204}, {205, std::nullopt}, {"203", std::nullopt}, {nullptr, std::nullopt}};
+  logIn();
+  for (const Case& c : cases) {
+    entered.clear();
+    enterHome();
+    home().simulationClickRoomHallBtn(c.hallId);
+    settle();
+    ASSERT_EQ(entered.size(), c.entered ? 1u : 0u) << c.hallId.dump();
+    if (c.entered) {
+      EXPECT_EQ(entered[0].record.value("hallId", 0), *c.entered);
+    }
+  }
+}
+
+TEST_F(HomeControllerTest, OnlineCountsReachTheHallButtonsAndTheHotHallBeatsUnlessAGuideShows) {
+  struct Case {
+    const char* what;
+    bool guide;
+    std::vector<bool> beating;
+  };
+  // 202 has the most players but is not on a button; of the shown halls 201 leads.
+  const pf::Table answer = {{"code", 200},
+                            {"halls", {{{"hall", 202}, {"number", 900}}, {{"hall", 201}, {"number", 300}},
+                                       {{"hall", 203}, {"number", 120}}}}};
+  const Case cases[] = {{"plain home", false, {false, false, true, false}},
+                        {"under a guide layer", true, {false, false, false, false}}};
+  for (const Case& c : cases) {
+    enterHome();
+    if (c.guide) home().getGuideRootLayer()->setGuideLayer(pf::LayerColor::create(pf::Color4B(0, 0, 0, 180), 10, 10));
+    gMgr().getHallManager()->responseHallOnlineNum(answer);
+    EXPECT_EQ(gMgr().getHallManager()->getHotHall(), k2ClassicHall) << c.what;
+    const std::vector<std::string> counts{"120", "0", "300", "0"};  // 203, 206, 201, 204
+    for (std::size_t place = 0; place < 4; ++place) {
+      EXPECT_EQ(menu().getMjHallNode(place)->getOnlineLabel()->getString(), counts[place]) << c.what << place;
+      EXPECT_EQ(menu().getMjHallNode(place)->isPlayingHotHallAnim(), c.beating[place]) << c.what << place;
+    }
+  }
+}
+
+TEST_F(HomeControllerTest, TheBackKeyOpensTheExitDialogUnlessAGuideLayerShows) {
+  enterHome();
+  home().getGuideRootLayer()->setGuideLayer(pf::LayerColor::create(pf::Color4B(0, 0, 0, 180), 100, 100));
+  pressBack();
+  EXPECT_TRUE(openDialogs().empty());
+  home().getGuideRootLayer()->setGuideLayer(nullptr);
+  pressBack();
+  EXPECT_EQ(openDialogs(), std::vector<int>{AlertId::kExit1}) << "no game played yet";
+}
+
+TEST_F(HomeControllerTest, AToastOnArrivalWinsOverTheFailureCode) {
+  struct Case {
+    const char* what;
+    pf::Table record;
+    std::size_t toasts;
+    std::size_t dialogs;
+  };
+  const Case cases[] = {
+      {"toast and code", {{"toast", "当前未登录账号,只能进行单机游戏"}, {"failedCode", 0}}, 1, 0},
+      {"only a code", {{"failedCode", 6}}, 0, 1},
+      {"neither", pf::Table(), 0, 0},
+  };
+  for (const Case& c : cases) {
+    enterHome(c.record);
+    EXPECT_EQ(home().getToastRootLayer()->getStackNode()->getChildren().size(), c.toasts) << c.what;
+    EXPECT_EQ(openDialogs().size(), c.dialogs) << c.what;
+  }
+}
+
+TEST_F(HomeControllerTest, DialogsIndicatorAndToastsStackOnHome) {
+  logIn();
+  enterHome();
+  auto alerts = home().getAlertRootLayer();
+  auto first = alerts->addAlertLayerWithConfig(AlertId::kExistGame);
+  auto second = alerts->addAlertLayerWithConfig(AlertId::kUpRoom);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  home().getLoadingRootLayer()->showLoginAgain();
+  for (const char* text : {"一", "二", "三"}) home().addToast(text, 3);
+  settle();
+  testsupport::screenshot("home_stacking");
+  EXPECT_GT(home().getToastRootLayer()->getLocalZOrder(), home().getLoadingRootLayer()->getLocalZOrder());
+  EXPECT_GT(home().getLoadingRootLayer()->getLocalZOrder(), alerts->getLocalZOrder());
+  EXPECT_EQ(home().getToastRootLayer()->getStackNode()->getChildren().size(), 3u);
+  EXPECT_EQ(openDialogs(), (std::vector<int>{AlertId::kExistGame, AlertId::kUpRoom}));
+  const auto& stacked = alerts->getChildren();
+  EXPECT_GT(std::find(stacked.begin(), stacked.end(), second), std::find(stacked.begin(), stacked.end(), first))
+      << "the newer dialog is drawn over the older";
+
+  home().getLoadingRootLayer()->hideLoading();
+  int closedAll = 0;
+  regMsg(this, [&](const std::string&, const BusPayload&) { ++closedAll; }, EVENT_UI_CLOSE_ALL_ALERT);
+  pressBack();
+  settle();
+  EXPECT_EQ(openDialogs(), std::vector<int>{AlertId::kExistGame});
+  EXPECT_EQ(closedAll, 0);
+  pressBack();
+  settle();
+  EXPECT_TRUE(openDialogs().empty());
+  EXPECT_EQ(closedAll, 1);
+  unregAllMsg(this);
+}
+
+}  // namespace
+}  // namespace mj
