@@ -227,6 +227,7 @@ class ControllerBase : public NodeBase,
   virtual void handleSysMarqueeInfo(const BusPayload& msg);
   virtual void handleOnUserItems(const BusPayload& msg);
   virtual void handleOnResponseEnterRoom(const BusPayload& msg);
+  virtual void handlePublishApplyCardFriend(const BusPayload& msg);
   virtual void handlePublishDealApplyCardFriend(const BusPayload& msg);
   virtual void handleArenaDealInviteTeam(const BusPayload& msg);
   virtual void handleQqShareResult(const BusPayload& msg);

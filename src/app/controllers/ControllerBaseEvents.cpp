@@ -13,6 +13,7 @@
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/TodayManager.h"
+#include "app/views/ApplicationVerifier.h"
 
 namespace mj {
 namespace {
@@ -92,6 +93,7 @@ void ControllerBase::initEventListener() {
       {"onSetMarqueeInfo", &ControllerBase::handleMarqueeInfo},
       {"onPublishUserItems", &ControllerBase::handleOnUserItems},
       {"onResponseEnterRoom", &ControllerBase::handleOnResponseEnterRoom},
+      {"onPublishApplyCardFriend", &ControllerBase::handlePublishApplyCardFriend},
       {"onPublishDealApplyCardFriend", &ControllerBase::handlePublishDealApplyCardFriend},
       {"responseArenaDealInviteTeam", &ControllerBase::handleArenaDealInviteTeam},
       {"e_middle_qq_share_result", &ControllerBase::handleQqShareResult},
@@ -205,6 +207,26 @@ void ControllerBase::handleOnResponseEnterRoom(const BusPayload& msg) {
   } else if (isCode(msg, NetCode::PRIVATE::NOT_CARD_FRIEND)) {
     addToast("您先要和房主成为牌友，才能进入他的房间噢", ToastRootLayer::kDefaultDuration);
   }
+}
+
+// An applicant the player turned away for today, or whose dialog is already open, opens nothing.
+void ControllerBase::handlePublishApplyCardFriend(const BusPayload& msg) {
+  if (!alertRootLayer_) return;
+  const pf::Table& data = field(msg.data, "data");
+  const pf::Table& applicant = field(data, "fromuid");
+  bool show = true;
+  if (applicant.is_number_integer()) {
+    const std::int64_t uid = applicant.get<std::int64_t>();
+    const pf::Table refused = getTodayValue(std::to_string(uid));
+    if (!refused.is_null() && refused != false) show = false;
+    for (const AlertLayerBasePtr& alert : alertRootLayer_->getAlertArr()) {
+      auto* verifier = dynamic_cast<ApplicationVerifier*>(alert.get());
+      if (alert->getId() != AlertId::kVerifyApplication || !verifier || verifier->getApplyUid() != uid) continue;
+      show = false;
+      if (field(data, "content").is_string()) verifier->updataeMessage(textOf(data, "content"));
+    }
+  }
+  if (show) alertRootLayer_->showVerifyApplicationLayer(data);
 }
 
 void ControllerBase::handlePublishDealApplyCardFriend(const BusPayload& msg) {

@@ -11,6 +11,7 @@
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/TodayManager.h"
+#include "app/views/ApplicationVerifier.h"
 #include "support/ResourcePaths.h"
 
 namespace mj {
@@ -183,6 +184,39 @@ TEST_F(ControllerEventsTest, AwardsAndOffersOpenTheirDialogs) {
     step(1);
     ASSERT_TRUE(dialogIds().empty());
   }
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+// An open verification dialog of one applicant.
+struct VerifyDialog : AlertLayerBase, ApplicationVerifier {
+  explicit VerifyDialog(std::int64_t uid) : uid(uid) { setId(AlertId::kVerifyApplication); }
+  std::optional<std::int64_t> getApplyUid() const override { return uid; }
+  void updataeMessage(const std::string& text) override { message = text; }
+  std::int64_t uid;
+  std::string message;
+};
+
+TEST_F(ControllerEventsTest, ACardFriendApplicationOpensOneVerificationPerApplicant) {
+  gMgr().getTodayManager();
+  setTodayValue("88", true);
+  auto open = std::make_shared<VerifyDialog>(77);
+  screen->getAlertRootLayer()->pushAlertLayer(open);
+  const auto apply = [](std::int64_t uid, const char* content) {
+    sendMsg("onPublishApplyCardFriend", pf::Table{{"data", {{"fromuid", uid}, {"content", content}}}});
+  };
+  apply(77, "再加一次");
+  EXPECT_EQ(dialogIds(), std::vector<int>{AlertId::kVerifyApplication});
+  EXPECT_EQ(open->message, "再加一次");
+  apply(88, "今天拒绝过");
+  EXPECT_EQ(dialogIds(), std::vector<int>{AlertId::kVerifyApplication});
+  apply(99, "新的申请");
+  EXPECT_EQ(dialogIds(), (std::vector<int>{AlertId::kVerifyApplication, AlertId::kVerifyApplication}));
+  EXPECT_EQ(open->message, "再加一次");
 }
 
 }  // namespace
