@@ -40,11 +40,8 @@ void LoginController::startSecondPhase() {
   NodeHelpers::performWithDelay(*this, [this] { didLoginFailed(kTimeOut); }, kSecondPhaseSeconds);
 }
 
-void LoginController::initSceneRootLayer(const pf::Table& params) {
-  auto layer = LayerBase::create<LoginSceneRootLayer>(params);
-  addChild(layer, kSceneRootZ);
-  layer->setController(std::static_pointer_cast<ControllerBase>(shared_from_this()));
-  setSceneRootLayer(layer);
+std::shared_ptr<SceneRootLayer> LoginController::createSceneRootLayer(const pf::Table& params) {
+  return LayerBase::create<LoginSceneRootLayer>(params);
 }
 
 std::shared_ptr<LoginSceneRootLayer> LoginController::getLoginRootLayer() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,7 +51,8 @@ class LoginController : public ControllerBase {
   std::shared_ptr<LoginSceneRootLayer> getLoginRootLayer() const;
 
  protected:
-  void initSceneRootLayer(const pf::Table& params) override;
+  // The scene root layer is the login screen's, with the loading bar.
+  std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params) override;
   void initEventListener() override;
   // The base's connection handlers are replaced: here a lost or failed connection ends the login
   // instead of reaching the reconnect.

@@ -106,7 +106,12 @@ TEST_F(LoginScreen, TheBarMovesTo40PercentIn2SecondsThen95AndASilentServerEndsWi
   ASSERT_EQ(homeRecords.size(), 1u);
   EXPECT_EQ(homeRecords[0], failure(LoginController::kTimeOut));
   ASSERT_TRUE(framesUntil([&] { return onHome(); }));
+  frames(1);
   EXPECT_EQ(SceneProtocal::getSceneHistory(), std::vector<std::string>{"HomeScene"});
+  // The toast came, so the failure dialog does not.
+  ControllerBase& home = *app()->getController();
+  EXPECT_EQ(home.getToastRootLayer()->getStackNode()->getChildrenCount(), 1u);
+  EXPECT_EQ(home.getAlertCount(), 0);
   ASSERT_EQ(sent(REQUEST_USER_REGISER).size(), 1u);
 }
 

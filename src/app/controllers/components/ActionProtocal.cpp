@@ -116,9 +116,11 @@ bool ActionProtocal::openDialog(int actionId, const pf::Table& params) {
     case EventActionId::kShowTaskAlertLayer:
       if (alerts) alerts->showTaskAlertLayer(none);
       return true;
-    // The customer-service and activity-centre dialogs have no opener yet: known, nothing opens.
-    case EventActionId::kShowContactAlertLayer:
     case EventActionId::kShowActivityAlertLayer:
+      if (alerts) alerts->showActivityAlert(false, true, pf::Table{{"tabId", valueOf(params, "tabId")}});
+      return true;
+    // The customer-service dialog has no opener yet: the id is known, nothing opens.
+    case EventActionId::kShowContactAlertLayer:
       return true;
     default:
       return false;

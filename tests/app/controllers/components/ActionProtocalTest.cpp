@@ -109,6 +109,7 @@ TEST_F(ActionJumps, DialogEntriesOpenTheirDialogOnTheDialogStack) {
       {EventActionId::kShowVipAlertLayer, {{"tabId", 4}}, "VipAlertLayer", pf::Table::object()},
       {EventActionId::kShowTitleAlertLayer, {{"tabId", 4}}, "TitleAlertLayer", {{"tabId", 4}}},
       {EventActionId::kShowTaskAlertLayer, pf::Table(), "TaskAlertLayer", pf::Table::object()},
+      {EventActionId::kShowActivityAlertLayer, {{"tabId", 7}, {"other", 1}}, "ActivityAlertLayer", {{"tabId", 7}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -136,7 +137,7 @@ TEST_F(ActionJumps, EmptyUnknownAndRefusedActionsChangeNothingElse) {
   const std::vector<Case> cases = {
       {17, pf::Table(), true},  {19, pf::Table(), true}, {20, pf::Table(), true},
       {21, pf::Table(), true},  {22, pf::Table(), true}, {23, pf::Table(), true},
-      {15, pf::Table(), true},  {33, {{"tabId", 1}}, true}, {34, pf::Table(), true},
+      {15, pf::Table(), true},  {34, pf::Table(), true},
       {3, pf::Table(), false, true}, {99, pf::Table(), false, true}, {std::nullopt, pf::Table(), false},
       {EventActionId::kQuickStart, {{"hallId", 999}}, true, false, 1},
   };
