@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/controllers/components/AlertOpeners.h"
+#include "app/models/pay/OrderData.h"
+#include "app/models/relief/ReliefData.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/LayerBase.h"
 #include "app/uikit/NormalAlertLayer.h"
@@ -79,6 +81,9 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // The exit dialog chosen by the first true condition; none when the channel shows its own.
   NormalAlertLayerPtr showExit();
   NormalAlertLayerPtr showBuyFailedAlert(const std::shared_ptr<const GoodsData>& goods);
+  NormalAlertLayerPtr showCallService();
+  // None when either model is unknown to the ranked match.
+  NormalAlertLayerPtr showRankmatchChangeSignup(int matchId, int modelId, int roundId, int signedModelId);
   // None when the current screen hides network errors, a web view is open or the dialog is open.
   NormalAlertLayerPtr showNetworkError(const std::string& errorMsg);
   NormalAlertLayerPtr showLoginAgain();
@@ -124,6 +129,11 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
 
   // ---- purchase and feature dialogs ----
   AlertLayerBasePtr showGoodsBuyAlert(const std::shared_ptr<const GoodsData>& goods, const std::string& reason);
+  AlertLayerBasePtr showBuySuccessfulAlert(const std::shared_ptr<const GoodsData>& goods);
+  // A failure names the goods ("商品" without) and its reason ("网络问题" without).
+  AlertLayerBasePtr showPayFailedAlert(const OrderDataPtr& order);
+  // Abstract goods take the direct-billing row, others the referenced-billing one.
+  AlertLayerBasePtr showPaySuccessAlert(const OrderDataPtr& order);
   AlertLayerBasePtr showAdAlert(const pf::Table& adData);
   AlertLayerBasePtr showGainAwardAlert(const pf::Table& awards);
   AlertLayerBasePtr showTitleCompleteAlert(const pf::Table& titles);
@@ -132,6 +142,15 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   AlertLayerBasePtr showSwitchAccount();
   AlertLayerBasePtr showRealTimeSettle(int mode);
   AlertLayerBasePtr showRankAlert(int tabId);
+  // On the tab of that hall's model, or without a hall of the player's own ranked-match model.
+  AlertLayerBasePtr showRankmatchAlert(std::optional<int> hallId);
+  AlertLayerBasePtr showNotice();
+  // The head upload fills the screen: the view sits one screen to the right, the controller moves
+  // one screen to the left.
+  AlertLayerBasePtr showUploadHead(const std::string& filePath, int uploadWay);
+  // An invitation from a sender whose invitation is open restarts that one's count-down instead.
+  AlertLayerBasePtr showPrivateInviteAlertLayer(const pf::Table& invitation);
+  AlertLayerBasePtr showNewbieSignAlert();
   // The activity centre on the parameters' tab (else the first activity's, else -1 for the event).
   AlertLayerBasePtr showActivityAlert(bool animate, bool automatic, const pf::Table& params);
   AlertLayerBasePtr showVerifyApplicationLayer(const pf::Table& params);
@@ -139,9 +158,22 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // Dialogs of their own built on a text-dialog row (given as `info`; they take the row's number).
   AlertLayerBasePtr showNewPlayerGift(const pf::Table& award);
   AlertLayerBasePtr showSingleNewPlayerGift(const pf::Table& award);
+  AlertLayerBasePtr showSingleRelief();
+  AlertLayerBasePtr showNetRelief();
   AlertLayerBasePtr showItemTimeShow(const pf::Table& items);
   AlertLayerBasePtr showItemTimeOver(const pf::Table& items);
   AlertLayerBasePtr showArenaTeamInviteAlert(const pf::Table& params, const pf::Table& data, std::int64_t inviteEndTime);
+  // Gift packages: the parameters (`alertInfo`, `endTimestamp`) and the goods offered; each records
+  // the package event of its label.
+  AlertLayerBasePtr showKuangHuanPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods,
+                                                   bool flag);
+  AlertLayerBasePtr showFuDaiPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods);
+  AlertLayerBasePtr showZhuanYunPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods);
+  AlertLayerBasePtr showXianLiangPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods,
+                                                   bool flag);
+  AlertLayerBasePtr showXingYunPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods);
+  AlertLayerBasePtr showHongFuBaoXiangPackageAlertLayer(const pf::Table& params,
+                                                        const std::shared_ptr<const GoodsData>& goods);
   AlertLayerBasePtr showXinShouHongBaoAlertLayer(const pf::Table& params);
   AlertLayerBasePtr showBinFenPackageAlertLayer(const pf::Table& params);
   AlertLayerBasePtr showShouQiHongBaoAnimAlertLayer(const pf::Table& params);
@@ -172,6 +204,13 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // After a connection dialog: the controller's loading view goes and the connection is closed.
   void dropConnection();
   NormalAlertLayerPtr openMigrationAlert(int id, const std::string& message, bool forced);
+  // A purchase-result dialog on the row of that number filled from the goods.
+  AlertLayerBasePtr openPurchaseResult(const std::string& name, int rowId, const std::shared_ptr<const GoodsData>& goods,
+                                       pf::Table params);
+  // A gift-package dialog popped in, then the package event of the dialog's goods.
+  AlertLayerBasePtr openPackage(const std::string& name, int id, const pf::Table& params,
+                                const std::shared_ptr<const GoodsData>& goods, const std::string& label, bool flag);
+  AlertLayerBasePtr openRelief(int rowId, const std::shared_ptr<ReliefData>& relief);
   NormalAlertLayerPtr openGuestAlert(int id, pf::Table params = pf::Table::object());
   // The feature dialog of that name on the filled row of that number; none without the row.
   AlertLayerBasePtr openRowView(const std::string& name, int rowId, pf::Table params,

@@ -12,18 +12,27 @@
 #include "app/models/activity/ActivityManager.h"
 #include "app/models/alert/AlertManager.h"
 #include "app/models/authorize/AuthorizeManager.h"
+#include "app/models/customized/CustomizedManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/notice/NoticeManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/pay/PayManager.h"
+#include "app/models/rankmatch/RankmatchManager.h"
+#include "app/models/relief/ReliefManager.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/sign/SignManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/AlertViewRegistry.h"
 #include "app/uikit/ToastNode.h"
 #include "app/utils/AppMiddleManager.h"
+#include "app/utils/LocalDataKeys.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/VKData.h"
+#include "app/views/GuideRootLayer.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 
@@ -69,6 +78,18 @@ pf::Table rechargePlaceholders(const GoodsData* goods) {
 std::shared_ptr<ControllerBase> currentController() { return app() ? app()->getController() : nullptr; }
 
 std::string authorizeName() { return gParamsManager()->getValue(kConfigAuthorizeName); }
+
+std::string textOf(const pf::Table& table, const char* key) {
+  const auto it = table.is_object() ? table.find(key) : table.end();
+  return it != table.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+// The stored player id as text, "未登录" before any login.
+std::string storedUidText() {
+  const pf::Table& data = VKData();
+  const auto it = data.is_object() ? data.find(kUid) : data.end();
+  return it != data.end() && it->is_number() ? std::to_string(it->get<long long>()) : "未登录";
+}
 
 }  // namespace
 
@@ -136,6 +157,31 @@ void AlertRootLayer::dropConnection() {
   gMgr().getLoginManager()->closeConnect();
 }
 
+NormalAlertLayerPtr AlertRootLayer::showCallService() {
+  const std::string appVersion = gAppMiddleMgr().device_getVersion();
+  const std::string resVersion = std::to_string(gAppMiddleMgr().getResVersion());
+  return addAlertLayerWithConfig(AlertId::kCallService,
+                                 {{"uid", storedUidText()},
+                                  {"versionName", "版本号: " + appVersion + "    资源号: " + resVersion},
+                                  {"appVersion", appVersion},
+                                  {"resVersion", resVersion},
+                                  {"serviceCall", gParamsManager()->getValue(kConfigServiceCall)}});
+}
+
+NormalAlertLayerPtr AlertRootLayer::showRankmatchChangeSignup(int matchId, int modelId, int roundId, int signedModelId) {
+  auto rankmatch = gMgr().getRankmatchManager();
+  const pf::Table signedModel = rankmatch->getModelDataWithModelId(signedModelId);
+  const pf::Table chosenModel = rankmatch->getModelDataWithModelId(modelId);
+  if (signedModel.is_null() || chosenModel.is_null()) return nullptr;
+  NormalAlertLayerPtr alert = addAlertLayerWithConfig(
+      AlertId::kRankmatchDidSignup, {{"didSignupTitle", textOf(signedModel, "title")}, {"title", textOf(chosenModel, "title")}});
+  if (!alert) return nullptr;
+  alert->setField("rankmatchId_", matchId);
+  alert->setField("modelId_", modelId);
+  alert->setField("roundId_", roundId);
+  return alert;
+}
+
 NormalAlertLayerPtr AlertRootLayer::showNetworkError(const std::string& errorMsg) {
   const auto current = currentController();
   if (!current || !current->getNeedShowNetworkError() || isWebViewShown()) return nullptr;
@@ -144,6 +190,7 @@ NormalAlertLayerPtr AlertRootLayer::showNetworkError(const std::string& errorMsg
                  : appServices().getSingleOpen() ? AlertId::kNetworkError
                                                  : AlertId::kNetworkErrorNoSingle;
   if (!clearForConnectionAlert(id)) return nullptr;
+  if (const auto& guide = current->getGuideRootLayer()) guide->removeGuideLayer();
   std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(id);
   if (!row) return nullptr;
   // The server's own reason for the last failed login says more than the row's text.
@@ -214,9 +261,11 @@ NormalAlertLayerPtr AlertRootLayer::openMigrationAlert(int id, const std::string
 }
 
 NormalAlertLayerPtr AlertRootLayer::showQianyiTipUpdateAlert(const std::string& message, bool forced) {
+  gMgr().getCustomizedManager()->stQianyiTipUpdateAlertShow(forced);
   return openMigrationAlert(AlertId::kQianyiTipUpdate, message, forced);
 }
 NormalAlertLayerPtr AlertRootLayer::showQianyiForceUpdateAlert(const std::string& message, bool forced) {
+  gMgr().getCustomizedManager()->stQianyiForceUpdateAlertShow();
   return openMigrationAlert(AlertId::kQianyiForceUpdate, message, forced);
 }
 NormalAlertLayerPtr AlertRootLayer::showQianyiGetAwardAlert(const std::string& message) {
@@ -339,6 +388,39 @@ AlertLayerBasePtr AlertRootLayer::showGoodsBuyAlert(const std::shared_ptr<const 
   return openView("GoodsBuyAlertLayer", {std::nullopt, {{"reason", reason}}, goods});
 }
 
+AlertLayerBasePtr AlertRootLayer::openPurchaseResult(const std::string& name, int rowId,
+                                                     const std::shared_ptr<const GoodsData>& goods, pf::Table params) {
+  pf::Table placeholders = rechargePlaceholders(goods.get());
+  placeholders["id"] = goods ? goods->getId() : 0;
+  std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(rowId, placeholders);
+  if (!row) return nullptr;
+  params["alertInfo"] = *row;
+  return openView(name, {intOf(*row, "id", rowId), std::move(params), goods});
+}
+
+AlertLayerBasePtr AlertRootLayer::showBuySuccessfulAlert(const std::shared_ptr<const GoodsData>& goods) {
+  return openPurchaseResult("BuySuccessfulAlertLayer", AlertId::kDiamondBuySuccess, goods, pf::Table::object());
+}
+
+AlertLayerBasePtr AlertRootLayer::showPayFailedAlert(const OrderDataPtr& order) {
+  if (!order) return nullptr;
+  const auto& goods = order->getGoodsData();
+  const std::string goodsName = goods && !goods->getName().empty() ? goods->getName() : "商品";
+  const std::string errorMsg = order->getErrorMsg().empty() ? "网络问题" : order->getErrorMsg();
+  std::optional<pf::Table> row =
+      gMgr().getAlertManager()->getAlertData(AlertId::kPayFailed, {{"goodsName", goodsName}, {"errorMsg", errorMsg}});
+  if (!row) return nullptr;
+  return openView("PayFailAlertLayer",
+                  {intOf(*row, "id", AlertId::kPayFailed), {{"orderData", order->toTable()}, {"configInfo", *row}}, goods});
+}
+
+AlertLayerBasePtr AlertRootLayer::showPaySuccessAlert(const OrderDataPtr& order) {
+  if (!order) return nullptr;
+  const auto& goods = order->getGoodsData();
+  const int rowId = goods && goods->getIsAbstract() ? AlertId::kDirectBillingBuySuccess : AlertId::kReferencBillingBuySuccess;
+  return openPurchaseResult("PaySuccessAlertLayer", rowId, goods, {{"orderData", order->toTable()}});
+}
+
 AlertLayerBasePtr AlertRootLayer::showAdAlert(const pf::Table& adData) {
   return openView("AdAlertLayer", {std::nullopt, {{"adData", adData}}, nullptr});
 }
@@ -367,6 +449,54 @@ AlertLayerBasePtr AlertRootLayer::showRealTimeSettle(int mode) {
 AlertLayerBasePtr AlertRootLayer::showRankAlert(int tabId) {
   return openView("RankAlertLayer", {AlertId::kRank, {{"tabId", tabId}}, nullptr}, true);
 }
+AlertLayerBasePtr AlertRootLayer::showRankmatchAlert(std::optional<int> hallId) {
+  auto rankmatch = gMgr().getRankmatchManager();
+  rankmatch->clearRankUIData();
+  const int tabId = hallId ? intOf(rankmatch->getModelDataWithHallId(*hallId), "tId", -1)
+                           : intOf(rankmatch->getProfileData(), "modelId", -1);
+  return openView("RankmatchAlertLayer", {AlertId::kRankmatch, {{"tabId", tabId}}, nullptr}, true);
+}
+
+AlertLayerBasePtr AlertRootLayer::showNotice() {
+  const pf::Table notice = gMgr().getNoticeManager()->getNoticeData();
+  if (notice.is_null()) return nullptr;
+  return openView("NoticeAlertLayer", {AlertId::kNotice, notice, nullptr});
+}
+
+AlertLayerBasePtr AlertRootLayer::showUploadHead(const std::string& filePath, int uploadWay) {
+  AlertLayerBasePtr view =
+      openView("UploadHeadLayer", {std::nullopt, {{"filePath", filePath}, {"uploadWay", uploadWay}}, nullptr});
+  if (!view) return nullptr;
+  const float width = pf::Director::getInstance().getWinSize().width;
+  view->setPositionX(width);
+  if (const auto controller = std::dynamic_pointer_cast<ControllerBase>(getController())) {
+    controller->setPositionX(controller->getPositionX() - width);
+  }
+  return view;
+}
+
+AlertLayerBasePtr AlertRootLayer::showPrivateInviteAlertLayer(const pf::Table& invitation) {
+  if (!invitation.is_object()) return nullptr;
+  const auto sender = invitation.find("fromuid");
+  if (sender != invitation.end() && sender->is_number()) {
+    bool restarted = false;
+    for (const AlertLayerBasePtr& alert : alertArr_) {
+      const auto open = std::dynamic_pointer_cast<StandInAlertLayer>(alert);
+      if (!open || open->getId() != AlertId::kPrivateInvite || open->getHostId() != sender->get<std::int64_t>()) continue;
+      open->resetTime();
+      restarted = true;
+    }
+    if (restarted) return nullptr;
+  }
+  return openView("PrivateInviteAlertLayer", {AlertId::kPrivateInvite, invitation, nullptr});
+}
+
+AlertLayerBasePtr AlertRootLayer::showNewbieSignAlert() {
+  auto sign = gMgr().getSignManager();
+  gMgr().getSTManager()->stLENewbieSignShow(sign->getTodayIsSigned(), sign->getTodaySignDay());
+  return openView("NewbieSignAlertLayer", {});
+}
+
 AlertLayerBasePtr AlertRootLayer::showActivityAlert(bool animate, bool automatic, const pf::Table& params) {
   auto activities = gMgr().getActivityManager();
   activities->didShowActivityAlert();
@@ -403,6 +533,16 @@ AlertLayerBasePtr AlertRootLayer::showSingleNewPlayerGift(const pf::Table& award
   return openRowView("NewPlayerGiftAlertLayer", AlertId::kSingleNewPlayerGift, {{"data", award}, {"awardData", award}},
                      nullptr, {{"alertHeight", 458}});
 }
+AlertLayerBasePtr AlertRootLayer::openRelief(int rowId, const std::shared_ptr<ReliefData>& relief) {
+  if (!relief) return nullptr;
+  return openRowView("ReliefAlertLayer", rowId, {{"data", relief->getTable()}});
+}
+AlertLayerBasePtr AlertRootLayer::showSingleRelief() {
+  return openRelief(AlertId::kBeanRelief, gMgr().getReliefManager()->getSingleReliefData());
+}
+AlertLayerBasePtr AlertRootLayer::showNetRelief() {
+  return openRelief(AlertId::kGoldRelief, gMgr().getReliefManager()->getNetReliefData());
+}
 AlertLayerBasePtr AlertRootLayer::showItemTimeShow(const pf::Table& items) {
   return openRowView("ItemTimeOverAlertLayer", AlertId::kItemTimeShow, {{"data", items}});
 }
@@ -413,6 +553,42 @@ AlertLayerBasePtr AlertRootLayer::showArenaTeamInviteAlert(const pf::Table& para
                                                            std::int64_t inviteEndTime) {
   return openRowView("ArenaTeamInviteAlertLayer", AlertId::kArenaInviteTeam,
                      {{"data", data}, {"inviteEndTime", inviteEndTime}}, params);
+}
+
+AlertLayerBasePtr AlertRootLayer::openPackage(const std::string& name, int id, const pf::Table& params,
+                                              const std::shared_ptr<const GoodsData>& goods, const std::string& label,
+                                              bool flag) {
+  AlertLayerBasePtr view = openView(name, {id, params, goods}, true);
+  if (view) recordPayAlert(label, goods.get(), flag);
+  return view;
+}
+
+AlertLayerBasePtr AlertRootLayer::showKuangHuanPackageAlertLayer(const pf::Table& params,
+                                                                 const std::shared_ptr<const GoodsData>& goods, bool flag) {
+  // The carnival offer says nothing of a package it does not sell.
+  if (!goods) return openView("KuangHuanPackageAlertLayer", {AlertId::kKuangHuanPackageAlertLayer, params, nullptr}, true);
+  return openPackage("KuangHuanPackageAlertLayer", AlertId::kKuangHuanPackageAlertLayer, params, goods, "狂欢大礼包", flag);
+}
+AlertLayerBasePtr AlertRootLayer::showFuDaiPackageAlertLayer(const pf::Table& params,
+                                                             const std::shared_ptr<const GoodsData>& goods) {
+  return openPackage("FuDaiPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, params, goods, "幸运福袋", true);
+}
+AlertLayerBasePtr AlertRootLayer::showZhuanYunPackageAlertLayer(const pf::Table& params,
+                                                                const std::shared_ptr<const GoodsData>& goods) {
+  return openPackage("ZhuanYunPackageAlertLayer", AlertId::kZhuanYunPackageAlertLayer, params, goods, "转运大礼包", true);
+}
+AlertLayerBasePtr AlertRootLayer::showXianLiangPackageAlertLayer(const pf::Table& params,
+                                                                 const std::shared_ptr<const GoodsData>& goods, bool flag) {
+  return openPackage("XianLiangPackageAlertLayer", AlertId::kXianLiangPackageAlertLayer, params, goods, "限量大礼包", flag);
+}
+AlertLayerBasePtr AlertRootLayer::showXingYunPackageAlertLayer(const pf::Table& params,
+                                                               const std::shared_ptr<const GoodsData>& goods) {
+  return openPackage("XingYunPackageAlertLayer", AlertId::kXingYunPackageAlertLayer, params, goods, "幸运礼包", false);
+}
+AlertLayerBasePtr AlertRootLayer::showHongFuBaoXiangPackageAlertLayer(const pf::Table& params,
+                                                                      const std::shared_ptr<const GoodsData>& goods) {
+  // The treasure chest shares the lucky bag's number.
+  return openPackage("HongFuBaoXiangPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, params, goods, "鸿福宝箱", true);
 }
 
 AlertLayerBasePtr AlertRootLayer::showXinShouHongBaoAlertLayer(const pf::Table& params) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,11 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   const std::shared_ptr<const GoodsData>& getGoodsData() const { return goods_; }
   // The parameters' reason, empty without one.
   std::string getReason() const;
+  // An invitation's sender (`fromuid`), 0 without one.
+  std::int64_t getHostId() const;
+  // Starts an invitation's count-down again; the stand-in only counts the restarts.
+  void resetTime() { ++resetCount_; }
+  int getResetCount() const { return resetCount_; }
   const AlertFrameNodePtr& getFrameNode() const { return frameNode_; }
   const pf::LabelPtr& getInfoLabel() const { return infoLabel_; }
 
@@ -57,6 +63,7 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   std::shared_ptr<const GoodsData> goods_;
   AlertFrameNodePtr frameNode_;
   pf::LabelPtr infoLabel_;
+  int resetCount_ = 0;
 };
 
 }  // namespace mj

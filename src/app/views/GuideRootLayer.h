@@ -11,6 +11,8 @@ class GuideRootLayer : public LayerBase {
 
   ViewTargetPtr getController() const { return controller_.get(); }
   void setController(const ViewTargetPtr& controller) { controller_ = TargetRef(controller); }
+  // Takes the tutorial step off the screen; there is none yet.
+  virtual void removeGuideLayer() {}
 
  private:
   TargetRef controller_;
