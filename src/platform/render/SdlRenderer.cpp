@@ -212,6 +212,8 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   }
   SDL_Texture* tex = upload(texture, grey);
   if (!tex) return;
+  // A layer composes only the box drawn into it, so blitted pictures widen it like triangles do.
+  for (const SDL_FPoint& corner : p) noteDrawn(corner.x, corner.y);
   const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
   const float u0 = std::min(c[0].u, c[1].u), u1 = std::max(c[0].u, c[1].u);
   const float v0 = std::min(c[0].v, c[3].v), v1 = std::max(c[0].v, c[3].v);

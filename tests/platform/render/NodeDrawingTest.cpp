@@ -14,6 +14,7 @@
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "support/Screenshot.h"
 
 namespace pf {
@@ -127,16 +128,27 @@ TEST_F(NodeDrawingTest, ClippingShowsChildrenOnlyInsideTheStencil) {
     bool inverted;
     bool centreShown, cornerShown;
   } cases[] = {{false, true, false}, {true, false, true}};
+  // A colour square is drawn as triangles, an upright picture takes the blitter; both are clipped.
+  const auto picture = [] {
+    auto sprite = Sprite::createWithTexture(Texture::create(Image(100, 100, kRed)));
+    sprite->setAnchorPoint(Vec2(0, 0));
+    return NodePtr(sprite);
+  };
   for (const auto& c : cases) {
-    auto stencil = DrawNode::create();
-    stencil->drawDot({50, 50}, 30, Color4F{1, 1, 1, 1});
-    auto clip = ClippingNode::create(stencil);
-    clip->setInverted(c.inverted);
-    clip->addChild(square(Color4B(255, 0, 0, 255), 0, 0, 100));
-    const Image img = ScreenCapture::captureNode(*clip, 100, 100);
-    EXPECT_EQ(at(img, 50, 50) == kRed, c.centreShown);
-    EXPECT_EQ(at(img, 5, 5) == kRed, c.cornerShown);
-    EXPECT_EQ(at(img, 50, 85) == kRed, c.cornerShown);  // above the circle, inside the square
+    const std::pair<const char*, NodePtr> children[] = {{"square", square(Color4B(255, 0, 0, 255), 0, 0, 100)},
+                                                        {"picture", picture()}};
+    for (const auto& [kind, child] : children) {
+      SCOPED_TRACE(testing::Message() << kind << (c.inverted ? ", inverted" : ""));
+      auto stencil = DrawNode::create();
+      stencil->drawDot({50, 50}, 30, Color4F{1, 1, 1, 1});
+      auto clip = ClippingNode::create(stencil);
+      clip->setInverted(c.inverted);
+      clip->addChild(child);
+      const Image img = ScreenCapture::captureNode(*clip, 100, 100);
+      EXPECT_EQ(at(img, 50, 50) == kRed, c.centreShown);
+      EXPECT_EQ(at(img, 5, 5) == kRed, c.cornerShown);
+      EXPECT_EQ(at(img, 50, 85) == kRed, c.cornerShown);  // above the circle, inside the square
+    }
   }
 
   auto rect = ClippingRectangleNode::create(Rect(10, 10, 20, 20));
