@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/controllers/components/AlertOpeners.h"
+#include "app/models/item/ItemData.h"
 #include "app/models/pay/OrderData.h"
 #include "app/models/relief/ReliefData.h"
 #include "app/uikit/AlertLayerBase.h"
@@ -81,6 +82,17 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // The exit dialog chosen by the first true condition; none when the channel shows its own.
   NormalAlertLayerPtr showExit();
   NormalAlertLayerPtr showBuyFailedAlert(const std::shared_ptr<const GoodsData>& goods);
+  // The item's name in its quality's colour and the total beside the small gold icon; none without
+  // either argument.
+  NormalAlertLayerPtr showSaleSuccessful(std::optional<int> itemId, std::optional<long long> total);
+  NormalAlertLayerPtr showSaleFailed(std::optional<int> itemId, std::optional<long long> total);
+  // Exchanges of an item (none without its catalogue row).
+  NormalAlertLayerPtr showExchangeHuafeiSuccessful(const ItemDataPtr& itemConfig);
+  NormalAlertLayerPtr showExchangeHuafeiFailed(const ItemDataPtr& itemConfig, const std::string& errorMsg);
+  NormalAlertLayerPtr showExchangeRealConfirm(const ItemDataPtr& itemConfig, const std::string& phone,
+                                              const std::string& name, const std::string& address);
+  NormalAlertLayerPtr showExchangeRealSuccessful(const ItemDataPtr& itemConfig);
+  NormalAlertLayerPtr showExchangeRealFailed(const ItemDataPtr& itemConfig, const std::string& errorMsg);
   NormalAlertLayerPtr showCallService();
   // None when either model is unknown to the ranked match.
   NormalAlertLayerPtr showRankmatchChangeSignup(int matchId, int modelId, int roundId, int signedModelId);
@@ -174,6 +186,10 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   AlertLayerBasePtr showXingYunPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods);
   AlertLayerBasePtr showHongFuBaoXiangPackageAlertLayer(const pf::Table& params,
                                                         const std::shared_ptr<const GoodsData>& goods);
+  // The bankruptcy and five-days packages on their rows; none without the row or its goods, and the
+  // five-days one none once its goods were bought.
+  AlertLayerBasePtr showBrokePackageAlert(std::int64_t endTimestamp, bool automatic);
+  AlertLayerBasePtr showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic);
   AlertLayerBasePtr showXinShouHongBaoAlertLayer(const pf::Table& params);
   AlertLayerBasePtr showBinFenPackageAlertLayer(const pf::Table& params);
   AlertLayerBasePtr showShouQiHongBaoAnimAlertLayer(const pf::Table& params);
@@ -210,7 +226,13 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // A gift-package dialog popped in, then the package event of the dialog's goods.
   AlertLayerBasePtr openPackage(const std::string& name, int id, const pf::Table& params,
                                 const std::shared_ptr<const GoodsData>& goods, const std::string& label, bool flag);
+  // A package dialog on its row: the goods of the row's gid become an offer of that package kind.
+  AlertLayerBasePtr openGeneralPackage(const std::string& name, int rowId, pf::Table row, int kind, const std::string& reason,
+                                       std::int64_t endTimestamp, bool automatic, bool onlyUnbought);
   AlertLayerBasePtr openRelief(int rowId, const std::shared_ptr<ReliefData>& relief);
+  NormalAlertLayerPtr openSaleResult(int id, std::optional<int> itemId, std::optional<long long> total);
+  // The exchange dialog of that number naming the item; with keepItem its field `itemConfig_` holds it.
+  NormalAlertLayerPtr openExchange(int id, const ItemDataPtr& itemConfig, pf::Table params, bool keepItem);
   NormalAlertLayerPtr openGuestAlert(int id, pf::Table params = pf::Table::object());
   // The feature dialog of that name on the filled row of that number; none without the row.
   AlertLayerBasePtr openRowView(const std::string& name, int rowId, pf::Table params,

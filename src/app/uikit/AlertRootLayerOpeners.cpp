@@ -6,6 +6,7 @@
 #include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/GameModeConfig.h"
+#include "app/configs/ImageResConfig.h"
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/UmengConfig.h"
 #include "app/controllers/ControllerBase.h"
@@ -14,6 +15,7 @@
 #include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/customized/CustomizedManager.h"
 #include "app/models/goods/GoodsManager.h"
+#include "app/models/item/ItemManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/notice/NoticeManager.h"
 #include "app/models/package/PackageManager.h"
@@ -77,11 +79,35 @@ pf::Table rechargePlaceholders(const GoodsData* goods) {
 
 std::shared_ptr<ControllerBase> currentController() { return app() ? app()->getController() : nullptr; }
 
-std::string authorizeName() { return gParamsManager()->getValue(kConfigAuthorizeName); }
+// An online parameter; empty before the parameters are bound (a dialog may open that early).
+std::string onlineParam(const std::string& key) {
+  OnlineParamManager* params = gParamsManager();
+  return params ? params->getValue(key) : "";
+}
+
+std::string authorizeName() { return onlineParam(kConfigAuthorizeName); }
 
 std::string textOf(const pf::Table& table, const char* key) {
   const auto it = table.is_object() ? table.find(key) : table.end();
   return it != table.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+// The item's catalogue name, in its quality's font colour when the quality has one.
+std::string saleItemName(int itemId) {
+  auto items = gMgr().getItemManager();
+  const ItemDataPtr item = items->getItemConfigDataWithId(itemId);
+  if (!item) return "";
+  const ItemQualityDataPtr quality = items->getItemQualityDataWithId(item->getQuality());
+  if (!quality || quality->getFontColor().empty()) return item->getName();
+  return "<div fontcolor=#" + quality->getFontColor() + ">" + item->getName() + "</div>";
+}
+
+// The sale's total beside the small gold icon: dark on the success dialog, bright on the failure one.
+std::string saleTotalText(bool success, long long total) {
+  const std::string icon = ImageResConfig::ICON_SMALL_GOLD_PNG;
+  const std::string amount = std::to_string(total);
+  if (success) return " <img src='" + icon + "' scale=0.5 /> <div fontcolor=#401800>" + amount + "</div>";
+  return "<img src='" + icon + "' scale=1 /><div fontcolor=#faee60>" + amount + "</div>";
 }
 
 // The stored player id as text, "未登录" before any login.
@@ -157,6 +183,45 @@ void AlertRootLayer::dropConnection() {
   gMgr().getLoginManager()->closeConnect();
 }
 
+NormalAlertLayerPtr AlertRootLayer::openSaleResult(int id, std::optional<int> itemId, std::optional<long long> total) {
+  if (!itemId || !total) return nullptr;
+  return addAlertLayerWithConfig(
+      id, {{"itemName", saleItemName(*itemId)}, {"total", saleTotalText(id == AlertId::kSaleSuccessful, *total)}});
+}
+
+NormalAlertLayerPtr AlertRootLayer::showSaleSuccessful(std::optional<int> itemId, std::optional<long long> total) {
+  return openSaleResult(AlertId::kSaleSuccessful, itemId, total);
+}
+NormalAlertLayerPtr AlertRootLayer::showSaleFailed(std::optional<int> itemId, std::optional<long long> total) {
+  return openSaleResult(AlertId::kSaleFailed, itemId, total);
+}
+
+NormalAlertLayerPtr AlertRootLayer::openExchange(int id, const ItemDataPtr& itemConfig, pf::Table params, bool keepItem) {
+  if (!itemConfig) return nullptr;
+  params["itemName"] = itemConfig->getName();
+  NormalAlertLayerPtr alert = addAlertLayerWithConfig(id, params);
+  if (alert && keepItem) alert->setField("itemConfig_", itemConfig->toTable());
+  return alert;
+}
+
+NormalAlertLayerPtr AlertRootLayer::showExchangeHuafeiSuccessful(const ItemDataPtr& itemConfig) {
+  return openExchange(AlertId::kExchangeHuafeiSuccessful, itemConfig, pf::Table::object(), false);
+}
+NormalAlertLayerPtr AlertRootLayer::showExchangeHuafeiFailed(const ItemDataPtr& itemConfig, const std::string& errorMsg) {
+  return openExchange(AlertId::kExchangeHuafeiFailed, itemConfig, {{"errorMsg", errorMsg}}, true);
+}
+NormalAlertLayerPtr AlertRootLayer::showExchangeRealConfirm(const ItemDataPtr& itemConfig, const std::string& phone,
+                                                            const std::string& name, const std::string& address) {
+  return openExchange(AlertId::kExchangeRealConfirm, itemConfig,
+                      {{"phone", phone}, {"name", name}, {"address", address}}, true);
+}
+NormalAlertLayerPtr AlertRootLayer::showExchangeRealSuccessful(const ItemDataPtr& itemConfig) {
+  return openExchange(AlertId::kExchangeRealSuccessful, itemConfig, pf::Table::object(), false);
+}
+NormalAlertLayerPtr AlertRootLayer::showExchangeRealFailed(const ItemDataPtr& itemConfig, const std::string& errorMsg) {
+  return openExchange(AlertId::kExchangeRealFailed, itemConfig, {{"errorMsg", errorMsg}}, true);
+}
+
 NormalAlertLayerPtr AlertRootLayer::showCallService() {
   const std::string appVersion = gAppMiddleMgr().device_getVersion();
   const std::string resVersion = std::to_string(gAppMiddleMgr().getResVersion());
@@ -165,7 +230,7 @@ NormalAlertLayerPtr AlertRootLayer::showCallService() {
                                   {"versionName", "版本号: " + appVersion + "    资源号: " + resVersion},
                                   {"appVersion", appVersion},
                                   {"resVersion", resVersion},
-                                  {"serviceCall", gParamsManager()->getValue(kConfigServiceCall)}});
+                                  {"serviceCall", onlineParam(kConfigServiceCall)}});
 }
 
 NormalAlertLayerPtr AlertRootLayer::showRankmatchChangeSignup(int matchId, int modelId, int roundId, int signedModelId) {
@@ -589,6 +654,32 @@ AlertLayerBasePtr AlertRootLayer::showHongFuBaoXiangPackageAlertLayer(const pf::
                                                                       const std::shared_ptr<const GoodsData>& goods) {
   // The treasure chest shares the lucky bag's number.
   return openPackage("HongFuBaoXiangPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, params, goods, "鸿福宝箱", true);
+}
+
+AlertLayerBasePtr AlertRootLayer::openGeneralPackage(const std::string& name, int rowId, pf::Table row, int kind,
+                                                     const std::string& reason, std::int64_t endTimestamp, bool automatic,
+                                                     bool onlyUnbought) {
+  if (!row.is_object()) return nullptr;
+  const int goodsId = intOf(row, "gid", 0);
+  const std::shared_ptr<GoodsData> goods = gMgr().getGoodsManager()->getGoodsWithId(goodsId);
+  if (!goods) return nullptr;
+  if (onlyUnbought && gMgr().getPackageManager()->getPayCount(goodsId) > 0) return nullptr;
+  goods->setPackageId(kind);
+  row["id"] = rowId;
+  return openView(name, {rowId,
+                         {{"reason", reason}, {"alertInfo", row}, {"endTimestamp", endTimestamp}, {"isAutoShow", automatic}},
+                         goods});
+}
+
+AlertLayerBasePtr AlertRootLayer::showBrokePackageAlert(std::int64_t endTimestamp, bool automatic) {
+  return openGeneralPackage("GeneralPackageAlertLayer", AlertId::kBrokePackage,
+                            gMgr().getPackageManager()->getBrokePackageAlertConfig(), PackageIdConfig::kPoChan,
+                            "联机破产礼包", endTimestamp, automatic, false);
+}
+AlertLayerBasePtr AlertRootLayer::showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic) {
+  return openGeneralPackage("FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage,
+                            gMgr().getPackageManager()->getFiveDaysPackageAlertConfig(), PackageIdConfig::kWuTianLiBao,
+                            "五天惊喜大礼包", endTimestamp, automatic, true);
 }
 
 AlertLayerBasePtr AlertRootLayer::showXinShouHongBaoAlertLayer(const pf::Table& params) {

@@ -6,6 +6,7 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/PackageIdConfig.h"
+#include "app/configs/UmengConfig.h"
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/configs/fromExcel/AlertConfig.h"
 #include "app/controllers/ControllerBase.h"
@@ -13,6 +14,7 @@
 #include "app/models/customized/CustomizedManager.h"
 #include "app/models/alert/AlertManager.h"
 #include "app/models/goods/GoodsManager.h"
+#include "app/models/item/ItemManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/notice/NoticeManager.h"
 #include "app/models/package/PackageManager.h"
@@ -25,6 +27,7 @@
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/AlertViewRegistry.h"
 #include "app/utils/LocalDataKeys.h"
+#include "app/utils/OnlineParamManager.h"
 #include "app/utils/VKData.h"
 #include "app/scenes/SceneFixture.h"
 #include "platform/ui/FontMetrics.h"
@@ -61,6 +64,11 @@ struct FakeGoods : GoodsManager {
 struct FakePackages : PackageManager {
   std::vector<std::pair<int, int>> triggers;  // kind, goods id
   int seatRechargeMarks = 0;
+  pf::Table brokeRow, fiveDaysRow;
+  std::map<int, int> payCounts;
+  pf::Table getBrokePackageAlertConfig() override { return brokeRow; }
+  pf::Table getFiveDaysPackageAlertConfig() override { return fiveDaysRow; }
+  int getPayCount(int goodsId) override { return payCounts[goodsId]; }
   void requestCommonTrigger(int kind, int goodsId) override { triggers.emplace_back(kind, goodsId); }
   void setIsTodayDidShowSeatRecharge(bool) override { ++seatRechargeMarks; }
 };
@@ -546,7 +554,9 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
     ASSERT_NE(alert, nullptr) << c.name;
     EXPECT_EQ(alert->getClassName(), c.view) << c.name;
     EXPECT_EQ(alert->getId(), c.id) << c.name;
-    if (c.key) EXPECT_EQ(alert->getParams()[c.key], c.value) << c.name;
+    if (c.key) {
+      EXPECT_EQ(alert->getParams()[c.key], c.value) << c.name;
+    }
     alert->close();
   }
   const auto relief = std::static_pointer_cast<StandInAlertLayer>(alerts().showNetRelief());
@@ -574,7 +584,9 @@ TEST_F(OpenersTest, OpenersRecordTheirStatistics) {
     c.open(alerts());
     const auto events = eventsOf(c.event);
     ASSERT_EQ(events.size(), 1u) << c.name;
-    EXPECT_EQ(events[0]->label, c.label) << c.name;
+    const std::string& label = events[0]->label;  // after the player's gold
+    const std::string tail = std::string(";") + c.label;
+    EXPECT_EQ(label.substr(label.find(';')), tail) << c.name << ": " << label;
     alerts().popAllAlertLayer(true);
     step(0.2f);
   }
@@ -598,6 +610,12 @@ TEST_F(OpenersTest, RankmatchChangeSignupNamesBothModelsAndCarriesTheChoice) {
 
 TEST_F(OpenersTest, CallServiceShowsTheStoredPlayerOrNotLoggedIn) {
   enter("StoreScene");
+  EXPECT_NE(alerts().showCallService(), nullptr) << "opens before the online parameters are bound";
+  alerts().popAllAlertLayer(true);
+  step(0.2f);
+  OnlineParamManager params;
+  OnlineParamManager* const bound = gParamsManager();
+  bindOnlineParamManager(&params);
   struct Case {
     pf::Table uid;
     const char* shown;
@@ -609,10 +627,13 @@ TEST_F(OpenersTest, CallServiceShowsTheStoredPlayerOrNotLoggedIn) {
     ASSERT_NE(alert, nullptr) << c.shown;
     EXPECT_EQ(alert->getId(), AlertId::kCallService);
     EXPECT_NE(message(*alert).find(c.shown), std::string::npos) << message(*alert);
+    EXPECT_NE(message(*alert).find("客服电话：" + params.getValue(kConfigServiceCall)), std::string::npos) << message(*alert);
+    EXPECT_NE(message(*alert).find("    资源号: "), std::string::npos) << message(*alert);
     alerts().popAllAlertLayer(true);
     step(0.2f);
   }
   VKData().erase(kUid);
+  bindOnlineParamManager(bound);
 }
 
 // An invitation from a host whose invitation is open restarts that one's count-down instead of
@@ -740,6 +761,129 @@ TEST_F(OpenersTest, UploadHeadFillsTheScreenByMovingTheControllerLeft) {
   EXPECT_FLOAT_EQ(view->getPositionX(), width);
   EXPECT_FLOAT_EQ(controller().getPositionX(), before - width);
   EXPECT_FLOAT_EQ(view->convertToWorldSpace(pf::Vec2(0, 0)).x, before) << "the view lands where the screen was";
+}
+
+
+// Sale results name the item in its quality's colour (plain without one, empty when unknown) and
+// show the total beside the small gold icon, in each dialog's own markup.
+TEST_F(OpenersTest, SaleResultsNameTheItemInItsQualityColourBesideTheTotal) {
+  enter("StoreScene");
+  auto items = gMgr().getItemManager();
+  items->setItemConfig(pf::Table::array({{{"id", 7}, {"name", "金锄头"}, {"quality", 2}},
+                                         {{"id", 8}, {"name", "木锄头"}, {"quality", 1}}}));
+  items->setItemQualityConfig(pf::Table::array({{{"id", 2}, {"fontColor", "ff8800"}}}));
+  struct Case {
+    const char* name;
+    bool success;
+    int itemId;
+    const char* itemShown;
+    const char* totalShown;
+  } cases[] = {
+      {"coloured, success", true, 7, "<div fontcolor=#ff8800>金锄头</div>",
+       " <img src='image/icon/icon_small_gold.png' scale=0.5 /> <div fontcolor=#401800>1500</div>"},
+      {"plain, failure", false, 8, "木锄头", "<img src='image/icon/icon_small_gold.png' scale=1 /><div fontcolor=#faee60>1500</div>"},
+      {"unknown item", true, 99, "", "<div fontcolor=#401800>1500</div>"},
+  };
+  for (const Case& c : cases) {
+    const NormalAlertLayerPtr alert = c.success ? alerts().showSaleSuccessful(c.itemId, 1500) : alerts().showSaleFailed(c.itemId, 1500);
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getId(), c.success ? AlertId::kSaleSuccessful : AlertId::kSaleFailed) << c.name;
+    const std::string shown = message(*alert);
+    EXPECT_NE(shown.find(c.itemShown), std::string::npos) << c.name << ": " << shown;
+    EXPECT_NE(shown.find(c.totalShown), std::string::npos) << c.name << ": " << shown;
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+  EXPECT_EQ(alerts().showSaleSuccessful(std::nullopt, 1500), nullptr);
+  EXPECT_EQ(alerts().showSaleFailed(7, std::nullopt), nullptr);
+  EXPECT_FALSE(alerts().isExistsAlert());
+}
+
+// Exchanges name the item; the failures and the confirmation keep it for their buttons.
+TEST_F(OpenersTest, ExchangeDialogsNameTheItemAndKeepItWhereTheyAct) {
+  enter("StoreScene");
+  const ItemDataPtr card = ItemData::create({{"id", 31}, {"name", "话费卡"}});
+  struct Case {
+    const char* name;
+    std::function<NormalAlertLayerPtr(AlertRootLayer&, const ItemDataPtr&)> open;
+    int id;
+    bool keepsItem;
+    const char* alsoShown;
+  } cases[] = {
+      {"top-up done", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeHuafeiSuccessful(i); },
+       AlertId::kExchangeHuafeiSuccessful, false, ""},
+      {"top-up failed", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeHuafeiFailed(i, "库存不足"); },
+       AlertId::kExchangeHuafeiFailed, true, "库存不足"},
+      {"goods confirm",
+       [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealConfirm(i, "13800000000", "张三", "成都"); },
+       AlertId::kExchangeRealConfirm, true, "13800000000"},
+      {"goods done", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealSuccessful(i); },
+       AlertId::kExchangeRealSuccessful, false, ""},
+      {"goods failed", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealFailed(i, "地址有误"); },
+       AlertId::kExchangeRealFailed, true, "地址有误"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.open(alerts(), nullptr), nullptr) << c.name << ": needs the item";
+    const NormalAlertLayerPtr alert = c.open(alerts(), card);
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getId(), c.id) << c.name;
+    const std::string shown = message(*alert);
+    EXPECT_NE(shown.find("话费卡"), std::string::npos) << c.name << ": " << shown;
+    EXPECT_NE(shown.find(c.alsoShown), std::string::npos) << c.name << ": " << shown;
+    EXPECT_EQ(alert->getFields().contains("itemConfig_"), c.keepsItem) << c.name;
+    if (c.keepsItem) {
+      EXPECT_EQ(alert->getFields()["itemConfig_"]["id"], 31) << c.name;
+    }
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+
+// The bankruptcy and five-days packages: the row's goods become an offer of the package's kind;
+// no row, unknown goods or (five days) goods already bought open nothing.
+TEST_F(OpenersTest, PackageRowsOfferTheirGoodsUntilBought) {
+  enter("StoreScene");
+  struct Case {
+    const char* name;
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    pf::Table FakePackages::*row;
+    const char* view;
+    int id, kind;
+    const char* reason;
+    bool onlyUnbought;
+  } cases[] = {
+      {"bankruptcy", [](AlertRootLayer& a) { return a.showBrokePackageAlert(600, true); }, &FakePackages::brokeRow,
+       "GeneralPackageAlertLayer", AlertId::kBrokePackage, PackageIdConfig::kPoChan, "联机破产礼包", false},
+      {"five days", [](AlertRootLayer& a) { return a.showFiveDaysPackageAlert(600, true); }, &FakePackages::fiveDaysRow,
+       "FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage, PackageIdConfig::kWuTianLiBao, "五天惊喜大礼包", true},
+  };
+  for (const Case& c : cases) {
+    (*packages_).*c.row = nullptr;
+    EXPECT_EQ(c.open(alerts()), nullptr) << c.name << ": no row";
+    (*packages_).*c.row = {{"gid", 88}, {"title", "礼包"}};
+    goods_->byId.erase(88);
+    EXPECT_EQ(c.open(alerts()), nullptr) << c.name << ": goods unknown";
+    const auto offered = goods(88, "礼包", 6);
+    goods_->byId[88] = offered;
+    packages_->payCounts[88] = 0;
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), c.view);
+    EXPECT_EQ(alert->getId(), c.id) << c.name;
+    EXPECT_EQ(alert->getReason(), c.reason);
+    EXPECT_EQ(alert->getGoodsData(), offered);
+    EXPECT_EQ(offered->getPackageId(), c.kind) << c.name;
+    EXPECT_EQ(alert->getParams()["alertInfo"]["id"], c.id) << c.name;
+    EXPECT_EQ(alert->getParams()["alertInfo"]["title"], "礼包") << c.name;
+    EXPECT_EQ(alert->getParams()["endTimestamp"], 600);
+    EXPECT_EQ(alert->getParams()["isAutoShow"], true);
+    alert->close();
+    packages_->payCounts[88] = 1;
+    EXPECT_EQ(c.open(alerts()) == nullptr, c.onlyUnbought) << c.name << ": after a purchase";
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
 }
 
 }  // namespace
