@@ -177,6 +177,9 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   AlertLayerBasePtr showArenaTeamInviteAlert(const pf::Table& params, const pf::Table& data, std::int64_t inviteEndTime);
   // Gift packages: the parameters (`alertInfo`, `endTimestamp`) and the goods offered; each records
   // the package event of its label.
+  // A package offer entering from the given position.
+  AlertLayerBasePtr showPackageAlert(const pf::Table& packageData, const pf::Vec2& startPos);
+  AlertLayerBasePtr showSpecialPackageAlert(const pf::Table& specialPackageData, const pf::Vec2& startPos);
   AlertLayerBasePtr showKuangHuanPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods,
                                                    bool flag);
   AlertLayerBasePtr showFuDaiPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods);
@@ -224,6 +227,7 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   AlertLayerBasePtr openPurchaseResult(const std::string& name, int rowId, const std::shared_ptr<const GoodsData>& goods,
                                        pf::Table params);
   // A gift-package dialog popped in, then the package event of the dialog's goods.
+  AlertLayerBasePtr openPackageFrom(const std::string& name, pf::Table params, const pf::Vec2& startPos);
   AlertLayerBasePtr openPackage(const std::string& name, int id, const pf::Table& params,
                                 const std::shared_ptr<const GoodsData>& goods, const std::string& label, bool flag);
   // A package dialog on its row: the goods of the row's gid become an offer of that package kind.

@@ -620,6 +620,19 @@ AlertLayerBasePtr AlertRootLayer::showArenaTeamInviteAlert(const pf::Table& para
                      {{"data", data}, {"inviteEndTime", inviteEndTime}}, params);
 }
 
+AlertLayerBasePtr AlertRootLayer::openPackageFrom(const std::string& name, pf::Table params, const pf::Vec2& startPos) {
+  AlertLayerBasePtr view = openView(name, {std::nullopt, std::move(params), nullptr});
+  if (const auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(view)) offer->setStartShowPos(startPos);
+  return view;
+}
+
+AlertLayerBasePtr AlertRootLayer::showPackageAlert(const pf::Table& packageData, const pf::Vec2& startPos) {
+  return openPackageFrom("PackageAlertLayer", {{"packageData", packageData}}, startPos);
+}
+AlertLayerBasePtr AlertRootLayer::showSpecialPackageAlert(const pf::Table& specialPackageData, const pf::Vec2& startPos) {
+  return openPackageFrom("SpecialPackageAlertLayer", {{"specialPackageData", specialPackageData}}, startPos);
+}
+
 AlertLayerBasePtr AlertRootLayer::openPackage(const std::string& name, int id, const pf::Table& params,
                                               const std::shared_ptr<const GoodsData>& goods, const std::string& label,
                                               bool flag) {

@@ -47,6 +47,9 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   // Starts an invitation's count-down again; the stand-in only counts the restarts.
   void resetTime() { ++resetCount_; }
   int getResetCount() const { return resetCount_; }
+  // Where a package dialog starts its entrance from.
+  void setStartShowPos(const pf::Vec2& position) { startShowPos_ = position; }
+  const std::optional<pf::Vec2>& getStartShowPos() const { return startShowPos_; }
   const AlertFrameNodePtr& getFrameNode() const { return frameNode_; }
   const pf::LabelPtr& getInfoLabel() const { return infoLabel_; }
 
@@ -64,6 +67,7 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   AlertFrameNodePtr frameNode_;
   pf::LabelPtr infoLabel_;
   int resetCount_ = 0;
+  std::optional<pf::Vec2> startShowPos_;
 };
 
 }  // namespace mj

@@ -886,5 +886,30 @@ TEST_F(OpenersTest, PackageRowsOfferTheirGoodsUntilBought) {
   }
 }
 
+
+TEST_F(OpenersTest, PackageOffersEnterFromTheGivenPosition) {
+  enter("StoreScene");
+  const pf::Table data = {{"pid", 3}};
+  struct Case {
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    const char* view;
+    const char* key;
+  } cases[] = {
+      {[&](AlertRootLayer& a) { return a.showPackageAlert(data, pf::Vec2(40, 500)); }, "PackageAlertLayer", "packageData"},
+      {[&](AlertRootLayer& a) { return a.showSpecialPackageAlert(data, pf::Vec2(40, 500)); }, "SpecialPackageAlertLayer",
+       "specialPackageData"},
+  };
+  for (const Case& c : cases) {
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.view;
+    EXPECT_EQ(alert->getClassName(), c.view);
+    EXPECT_EQ(alert->getId(), std::nullopt) << c.view;
+    EXPECT_EQ(alert->getParams()[c.key], data) << c.view;
+    ASSERT_TRUE(alert->getStartShowPos()) << c.view;
+    EXPECT_FLOAT_EQ(alert->getStartShowPos()->x, 40);
+    EXPECT_FLOAT_EQ(alert->getStartShowPos()->y, 500);
+  }
+}
+
 }  // namespace
 }  // namespace mj
