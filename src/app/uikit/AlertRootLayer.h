@@ -180,6 +180,11 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // A package offer entering from the given position.
   AlertLayerBasePtr showPackageAlert(const pf::Table& packageData, const pf::Vec2& startPos);
   AlertLayerBasePtr showSpecialPackageAlert(const pf::Table& specialPackageData, const pf::Vec2& startPos);
+  // The returning-player package ({chargeInfo, today, awardList}); its trigger event tells whether
+  // today's award (the `today`-th entry, counted from 1) was taken.
+  AlertLayerBasePtr showPackageReturnAlertLayer(const pf::Table& huiGuiInfo);
+  // The treasure bowl ({gid, awardList}); its trigger event lists the taken days, counted from 1.
+  AlertLayerBasePtr showPackageTreasureAlertLayer(const pf::Table& treasureInfo);
   AlertLayerBasePtr showKuangHuanPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods,
                                                    bool flag);
   AlertLayerBasePtr showFuDaiPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods);

@@ -110,6 +110,12 @@ std::string saleTotalText(bool success, long long total) {
   return "<img src='" + icon + "' scale=1 /><div fontcolor=#faee60>" + amount + "</div>";
 }
 
+// Whether the award-list entry at that 1-based position was taken.
+bool awardTaken(const pf::Table& awardList, int position) {
+  if (!awardList.is_array() || position < 1 || position > static_cast<int>(awardList.size())) return false;
+  return intOf(awardList[position - 1], "didAward", 0) == 1;
+}
+
 // The stored player id as text, "未登录" before any login.
 std::string storedUidText() {
   const pf::Table& data = VKData();
@@ -631,6 +637,35 @@ AlertLayerBasePtr AlertRootLayer::showPackageAlert(const pf::Table& packageData,
 }
 AlertLayerBasePtr AlertRootLayer::showSpecialPackageAlert(const pf::Table& specialPackageData, const pf::Vec2& startPos) {
   return openPackageFrom("SpecialPackageAlertLayer", {{"specialPackageData", specialPackageData}}, startPos);
+}
+
+AlertLayerBasePtr AlertRootLayer::showPackageReturnAlertLayer(const pf::Table& huiGuiInfo) {
+  if (!huiGuiInfo.is_object()) return nullptr;
+  pf::Table params = huiGuiInfo;
+  params["huiGuiInfo"] = huiGuiInfo;
+  AlertLayerBasePtr view = openView("PackageReturnAlertLayer", {std::nullopt, std::move(params), nullptr}, true);
+  const int today = intOf(huiGuiInfo, "today", 0);
+  const pf::Table awardList = huiGuiInfo.contains("awardList") ? huiGuiInfo["awardList"] : pf::Table();
+  if (awardTaken(awardList, today)) {
+    gMgr().getSTManager()->stLEHuiGuiPackageTrigger(true, today);
+  } else {
+    gMgr().getSTManager()->stLEHuiGuiPackageTrigger(false, nullptr);
+  }
+  return view;
+}
+
+AlertLayerBasePtr AlertRootLayer::showPackageTreasureAlertLayer(const pf::Table& treasureInfo) {
+  if (!treasureInfo.is_object()) return nullptr;
+  const std::shared_ptr<GoodsData> goods = gMgr().getGoodsManager()->getGoodsWithId(intOf(treasureInfo, "gid", 0));
+  AlertLayerBasePtr view = openView("PackageTreasureAlertLayer", {std::nullopt, treasureInfo, goods}, true);
+  recordPayAlert("聚宝盆", goods.get(), false);
+  const pf::Table awardList = treasureInfo.contains("awardList") ? treasureInfo["awardList"] : pf::Table();
+  pf::Table taken = pf::Table::array();
+  for (int position = 1; awardList.is_array() && position <= static_cast<int>(awardList.size()); ++position) {
+    if (awardTaken(awardList, position)) taken.push_back(position);
+  }
+  gMgr().getSTManager()->stLEJuBaoPenPackageTrigger(taken);
+  return view;
 }
 
 AlertLayerBasePtr AlertRootLayer::openPackage(const std::string& name, int id, const pf::Table& params,

@@ -911,5 +911,46 @@ TEST_F(OpenersTest, PackageOffersEnterFromTheGivenPosition) {
   }
 }
 
+
+// The returning-player and treasure-bowl packages pop in and tell which days' awards were taken.
+TEST_F(OpenersTest, ReturnAndTreasurePackagesRecordTheTakenDays) {
+  enter("StoreScene");
+  const pf::Table awards = pf::Table::array({{{"didAward", 1}}, {{"didAward", 0}}, {{"didAward", 1}}});
+  struct Case {
+    const char* name;
+    int today;
+    const char* label;  // after the player's gold
+  } returns[] = {{"today taken", 3, ";true;3"}, {"today open", 2, ";false;nil"}, {"today past the list", 9, ";false;nil"}};
+  for (const Case& c : returns) {
+    gMgr().getSTManager()->clearAllEvent();
+    const pf::Table info = {{"today", c.today}, {"awardList", awards}};
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showPackageReturnAlertLayer(info));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), "PackageReturnAlertLayer");
+    EXPECT_EQ(alert->getParams()["huiGuiInfo"], info) << c.name;
+    EXPECT_TRUE(alert->getShowing()) << c.name;
+    const auto events = eventsOf(kLEHuiGuiPackageTrigger);
+    ASSERT_EQ(events.size(), 1u) << c.name;
+    EXPECT_EQ(events[0]->label.substr(events[0]->label.find(';')), c.label) << c.name << ": " << events[0]->label;
+    alert->close();
+  }
+
+  gMgr().getSTManager()->clearAllEvent();
+  goods_->byId[55] = goods(55, "聚宝盆", 18);
+  const auto bowl = std::dynamic_pointer_cast<StandInAlertLayer>(
+      alerts().showPackageTreasureAlertLayer({{"gid", 55}, {"awardList", awards}}));
+  ASSERT_NE(bowl, nullptr);
+  EXPECT_EQ(bowl->getGoodsData(), goods_->byId[55]);
+  const auto taken = eventsOf(kLEJuBaoPenPackageTrigger);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_NE(taken[0]->label.find("1,3"), std::string::npos) << taken[0]->label;
+  const auto offered = eventsOf(kLEPayAlertShowed);
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_NE(offered[0]->label.find("聚宝盆;55"), std::string::npos) << offered[0]->label;
+
+  EXPECT_EQ(alerts().showPackageReturnAlertLayer(nullptr), nullptr);
+  EXPECT_EQ(alerts().showPackageTreasureAlertLayer(nullptr), nullptr);
+}
+
 }  // namespace
 }  // namespace mj
