@@ -198,6 +198,8 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // five-days one none once its goods were bought.
   AlertLayerBasePtr showBrokePackageAlert(std::int64_t endTimestamp, bool automatic);
   AlertLayerBasePtr showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic);
+  // The bean packages on offer; none without any.
+  AlertLayerBasePtr showBeanPackageAlert();
   AlertLayerBasePtr showXinShouHongBaoAlertLayer(const pf::Table& params);
   AlertLayerBasePtr showBinFenPackageAlertLayer(const pf::Table& params);
   AlertLayerBasePtr showShouQiHongBaoAnimAlertLayer(const pf::Table& params);

@@ -26,6 +26,7 @@
 #include "app/models/sign/SignManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/task/TaskManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/AlertViewRegistry.h"
 #include "app/uikit/ToastNode.h"
@@ -728,6 +729,23 @@ AlertLayerBasePtr AlertRootLayer::showFiveDaysPackageAlert(std::int64_t endTimes
   return openGeneralPackage("FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage,
                             gMgr().getPackageManager()->getFiveDaysPackageAlertConfig(), PackageIdConfig::kWuTianLiBao,
                             "五天惊喜大礼包", endTimestamp, automatic, true);
+}
+
+AlertLayerBasePtr AlertRootLayer::showBeanPackageAlert() {
+  auto packages = gMgr().getPackageManager();
+  const pf::Table list = packages->getBeanPackageDataArr();
+  if (!list.is_array() || list.empty()) return nullptr;
+  std::string goodsIds;
+  for (const pf::Table& entry : list) {
+    goodsIds += (goodsIds.empty() ? "" : ",") + std::to_string(intOf(entry, "gid", 0));
+  }
+  // Outside a table the room id is 0.
+  const int roomId = intOf(gMgr().getSeatManager()->getRoomData(), "roomId", 0);
+  gMgr().getSTManager()->stLEBeanPackageAlertShow(roomId, gMgr().getUserManager()->getBean(), goodsIds);
+  pf::Table row = packages->getBeanPackageAlertConfig();
+  if (!row.is_object()) row = pf::Table::object();
+  row["id"] = AlertId::kBeanPackage;
+  return openView("BeanPackageAlertLayer", {AlertId::kBeanPackage, {{"list", list}, {"alertInfo", row}}, nullptr});
 }
 
 AlertLayerBasePtr AlertRootLayer::showXinShouHongBaoAlertLayer(const pf::Table& params) {

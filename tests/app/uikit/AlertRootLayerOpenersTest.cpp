@@ -64,7 +64,8 @@ struct FakeGoods : GoodsManager {
 struct FakePackages : PackageManager {
   std::vector<std::pair<int, int>> triggers;  // kind, goods id
   int seatRechargeMarks = 0;
-  pf::Table brokeRow, fiveDaysRow;
+  pf::Table brokeRow, fiveDaysRow, beanList;
+  pf::Table getBeanPackageDataArr() override { return beanList; }
   std::map<int, int> payCounts;
   pf::Table getBrokePackageAlertConfig() override { return brokeRow; }
   pf::Table getFiveDaysPackageAlertConfig() override { return fiveDaysRow; }
@@ -950,6 +951,28 @@ TEST_F(OpenersTest, ReturnAndTreasurePackagesRecordTheTakenDays) {
 
   EXPECT_EQ(alerts().showPackageReturnAlertLayer(nullptr), nullptr);
   EXPECT_EQ(alerts().showPackageTreasureAlertLayer(nullptr), nullptr);
+}
+
+
+TEST_F(OpenersTest, BeanPackagesOpenOnlyWithAListAndRecordTheirGoods) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showBeanPackageAlert(), nullptr) << "no list";
+  packages_->beanList = pf::Table::array();
+  EXPECT_EQ(alerts().showBeanPackageAlert(), nullptr) << "an empty list";
+  EXPECT_TRUE(eventsOf(kLEBeanPackageAlertShow).empty());
+
+  packages_->beanList = pf::Table::array({{{"gid", 61}}, {{"gid", 62}}});
+  const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showBeanPackageAlert());
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->getClassName(), "BeanPackageAlertLayer");
+  EXPECT_EQ(alert->getId(), AlertId::kBeanPackage);
+  EXPECT_EQ(alert->getParams()["list"], packages_->beanList);
+  EXPECT_EQ(alert->getParams()["alertInfo"]["id"], AlertId::kBeanPackage);
+  const auto events = eventsOf(kLEBeanPackageAlertShow);
+  ASSERT_EQ(events.size(), 1u);
+  const std::string& label = events[0]->label;
+  // After the player's gold: room 0 off the table, no beans, the goods ids.
+  EXPECT_EQ(label.substr(label.find(';')), ";0;0;61,62") << label;
 }
 
 }  // namespace

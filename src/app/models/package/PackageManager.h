@@ -24,6 +24,9 @@ class PackageManager : public ManagerBase {
   // The rows of the bankruptcy and five-days packages ({gid, ...}); none (null) while not offered.
   virtual pf::Table getBrokePackageAlertConfig() { return nullptr; }
   virtual pf::Table getFiveDaysPackageAlertConfig() { return nullptr; }
+  virtual pf::Table getBeanPackageAlertConfig() { return nullptr; }
+  // The bean packages on offer ({gid, ...} each); none (null) while not offered.
+  virtual pf::Table getBeanPackageDataArr() { return nullptr; }
   // How often the goods of that id were bought.
   virtual int getPayCount(int) { return 0; }
 };
