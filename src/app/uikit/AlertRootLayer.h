@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/controllers/components/AlertOpeners.h"
+#include "app/models/item/ItemData.h"
+#include "app/models/pay/OrderData.h"
+#include "app/models/relief/ReliefData.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/LayerBase.h"
 #include "app/uikit/NormalAlertLayer.h"
@@ -79,6 +82,20 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // The exit dialog chosen by the first true condition; none when the channel shows its own.
   NormalAlertLayerPtr showExit();
   NormalAlertLayerPtr showBuyFailedAlert(const std::shared_ptr<const GoodsData>& goods);
+  // The item's name in its quality's colour and the total beside the small gold icon; none without
+  // either argument.
+  NormalAlertLayerPtr showSaleSuccessful(std::optional<int> itemId, std::optional<long long> total);
+  NormalAlertLayerPtr showSaleFailed(std::optional<int> itemId, std::optional<long long> total);
+  // Exchanges of an item (none without its catalogue row).
+  NormalAlertLayerPtr showExchangeHuafeiSuccessful(const ItemDataPtr& itemConfig);
+  NormalAlertLayerPtr showExchangeHuafeiFailed(const ItemDataPtr& itemConfig, const std::string& errorMsg);
+  NormalAlertLayerPtr showExchangeRealConfirm(const ItemDataPtr& itemConfig, const std::string& phone,
+                                              const std::string& name, const std::string& address);
+  NormalAlertLayerPtr showExchangeRealSuccessful(const ItemDataPtr& itemConfig);
+  NormalAlertLayerPtr showExchangeRealFailed(const ItemDataPtr& itemConfig, const std::string& errorMsg);
+  NormalAlertLayerPtr showCallService();
+  // None when either model is unknown to the ranked match.
+  NormalAlertLayerPtr showRankmatchChangeSignup(int matchId, int modelId, int roundId, int signedModelId);
   // None when the current screen hides network errors, a web view is open or the dialog is open.
   virtual NormalAlertLayerPtr showNetworkError(const std::string& errorMsg);
   NormalAlertLayerPtr showLoginAgain();
@@ -124,6 +141,11 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
 
   // ---- purchase and feature dialogs ----
   AlertLayerBasePtr showGoodsBuyAlert(const std::shared_ptr<const GoodsData>& goods, const std::string& reason);
+  AlertLayerBasePtr showBuySuccessfulAlert(const std::shared_ptr<const GoodsData>& goods);
+  // A failure names the goods ("商品" without) and its reason ("网络问题" without).
+  AlertLayerBasePtr showPayFailedAlert(const OrderDataPtr& order);
+  // Abstract goods take the direct-billing row, others the referenced-billing one.
+  AlertLayerBasePtr showPaySuccessAlert(const OrderDataPtr& order);
   AlertLayerBasePtr showAdAlert(const pf::Table& adData);
   AlertLayerBasePtr showGainAwardAlert(const pf::Table& awards);
   AlertLayerBasePtr showTitleCompleteAlert(const pf::Table& titles);
@@ -132,6 +154,15 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   AlertLayerBasePtr showSwitchAccount();
   AlertLayerBasePtr showRealTimeSettle(int mode);
   AlertLayerBasePtr showRankAlert(int tabId);
+  // On the tab of that hall's model, or without a hall of the player's own ranked-match model.
+  AlertLayerBasePtr showRankmatchAlert(std::optional<int> hallId);
+  AlertLayerBasePtr showNotice();
+  // The head upload fills the screen: the view sits one screen to the right, the controller moves
+  // one screen to the left.
+  AlertLayerBasePtr showUploadHead(const std::string& filePath, int uploadWay);
+  // An invitation from a sender whose invitation is open restarts that one's count-down instead.
+  AlertLayerBasePtr showPrivateInviteAlertLayer(const pf::Table& invitation);
+  AlertLayerBasePtr showNewbieSignAlert();
   // The activity centre on the parameters' tab (else the first activity's, else -1 for the event).
   AlertLayerBasePtr showActivityAlert(bool animate, bool automatic, const pf::Table& params);
   AlertLayerBasePtr showVerifyApplicationLayer(const pf::Table& params);
@@ -139,9 +170,36 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // Dialogs of their own built on a text-dialog row (given as `info`; they take the row's number).
   AlertLayerBasePtr showNewPlayerGift(const pf::Table& award);
   AlertLayerBasePtr showSingleNewPlayerGift(const pf::Table& award);
+  AlertLayerBasePtr showSingleRelief();
+  AlertLayerBasePtr showNetRelief();
   AlertLayerBasePtr showItemTimeShow(const pf::Table& items);
   AlertLayerBasePtr showItemTimeOver(const pf::Table& items);
   AlertLayerBasePtr showArenaTeamInviteAlert(const pf::Table& params, const pf::Table& data, std::int64_t inviteEndTime);
+  // Gift packages: the parameters (`alertInfo`, `endTimestamp`) and the goods offered; each records
+  // the package event of its label.
+  // A package offer entering from the given position.
+  AlertLayerBasePtr showPackageAlert(const pf::Table& packageData, const pf::Vec2& startPos);
+  AlertLayerBasePtr showSpecialPackageAlert(const pf::Table& specialPackageData, const pf::Vec2& startPos);
+  // The returning-player package ({chargeInfo, today, awardList}); its trigger event tells whether
+  // today's award (the `today`-th entry, counted from 1) was taken.
+  AlertLayerBasePtr showPackageReturnAlertLayer(const pf::Table& huiGuiInfo);
+  // The treasure bowl ({gid, awardList}); its trigger event lists the taken days, counted from 1.
+  AlertLayerBasePtr showPackageTreasureAlertLayer(const pf::Table& treasureInfo);
+  AlertLayerBasePtr showKuangHuanPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods,
+                                                   bool flag);
+  AlertLayerBasePtr showFuDaiPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods);
+  AlertLayerBasePtr showZhuanYunPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods);
+  AlertLayerBasePtr showXianLiangPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods,
+                                                   bool flag);
+  AlertLayerBasePtr showXingYunPackageAlertLayer(const pf::Table& params, const std::shared_ptr<const GoodsData>& goods);
+  AlertLayerBasePtr showHongFuBaoXiangPackageAlertLayer(const pf::Table& params,
+                                                        const std::shared_ptr<const GoodsData>& goods);
+  // The bankruptcy and five-days packages on their rows; none without the row or its goods, and the
+  // five-days one none once its goods were bought.
+  AlertLayerBasePtr showBrokePackageAlert(std::int64_t endTimestamp, bool automatic);
+  AlertLayerBasePtr showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic);
+  // The bean packages on offer; none without any.
+  AlertLayerBasePtr showBeanPackageAlert();
   AlertLayerBasePtr showXinShouHongBaoAlertLayer(const pf::Table& params);
   AlertLayerBasePtr showBinFenPackageAlertLayer(const pf::Table& params);
   AlertLayerBasePtr showShouQiHongBaoAnimAlertLayer(const pf::Table& params);
@@ -172,6 +230,20 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // After a connection dialog: the controller's loading view goes and the connection is closed.
   void dropConnection();
   NormalAlertLayerPtr openMigrationAlert(int id, const std::string& message, bool forced);
+  // A purchase-result dialog on the row of that number filled from the goods.
+  AlertLayerBasePtr openPurchaseResult(const std::string& name, int rowId, const std::shared_ptr<const GoodsData>& goods,
+                                       pf::Table params);
+  // A gift-package dialog popped in, then the package event of the dialog's goods.
+  AlertLayerBasePtr openPackageFrom(const std::string& name, pf::Table params, const pf::Vec2& startPos);
+  AlertLayerBasePtr openPackage(const std::string& name, int id, const pf::Table& params,
+                                const std::shared_ptr<const GoodsData>& goods, const std::string& label, bool flag);
+  // A package dialog on its row: the goods of the row's gid become an offer of that package kind.
+  AlertLayerBasePtr openGeneralPackage(const std::string& name, int rowId, pf::Table row, int kind, const std::string& reason,
+                                       std::int64_t endTimestamp, bool automatic, bool onlyUnbought);
+  AlertLayerBasePtr openRelief(int rowId, const std::shared_ptr<ReliefData>& relief);
+  NormalAlertLayerPtr openSaleResult(int id, std::optional<int> itemId, std::optional<long long> total);
+  // The exchange dialog of that number naming the item; with keepItem its field `itemConfig_` holds it.
+  NormalAlertLayerPtr openExchange(int id, const ItemDataPtr& itemConfig, pf::Table params, bool keepItem);
   NormalAlertLayerPtr openGuestAlert(int id, pf::Table params = pf::Table::object());
   // The feature dialog of that name on the filled row of that number; none without the row.
   AlertLayerBasePtr openRowView(const std::string& name, int rowId, pf::Table params,

@@ -6,24 +6,36 @@
 #include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/GameModeConfig.h"
+#include "app/configs/ImageResConfig.h"
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/UmengConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/models/alert/AlertManager.h"
 #include "app/models/authorize/AuthorizeManager.h"
+#include "app/models/customized/CustomizedManager.h"
 #include "app/models/goods/GoodsManager.h"
+#include "app/models/item/ItemManager.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/notice/NoticeManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/pay/PayManager.h"
+#include "app/models/rankmatch/RankmatchManager.h"
+#include "app/models/relief/ReliefManager.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/sign/SignManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/task/TaskManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/AlertViewRegistry.h"
 #include "app/uikit/ToastNode.h"
 #include "app/utils/AppMiddleManager.h"
+#include "app/utils/LocalDataKeys.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/VKData.h"
+#include "app/views/GuideRootLayer.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 
@@ -68,7 +80,49 @@ pf::Table rechargePlaceholders(const GoodsData* goods) {
 
 std::shared_ptr<ControllerBase> currentController() { return app() ? app()->getController() : nullptr; }
 
-std::string authorizeName() { return gParamsManager()->getValue(kConfigAuthorizeName); }
+// An online parameter; empty before the parameters are bound (a dialog may open that early).
+std::string onlineParam(const std::string& key) {
+  OnlineParamManager* params = gParamsManager();
+  return params ? params->getValue(key) : "";
+}
+
+std::string authorizeName() { return onlineParam(kConfigAuthorizeName); }
+
+std::string textOf(const pf::Table& table, const char* key) {
+  const auto it = table.is_object() ? table.find(key) : table.end();
+  return it != table.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+// The item's catalogue name, in its quality's font colour when the quality has one.
+std::string saleItemName(int itemId) {
+  auto items = gMgr().getItemManager();
+  const ItemDataPtr item = items->getItemConfigDataWithId(itemId);
+  if (!item) return "";
+  const ItemQualityDataPtr quality = items->getItemQualityDataWithId(item->getQuality());
+  if (!quality || quality->getFontColor().empty()) return item->getName();
+  return "<div fontcolor=#" + quality->getFontColor() + ">" + item->getName() + "</div>";
+}
+
+// The sale's total beside the small gold icon: dark on the success dialog, bright on the failure one.
+std::string saleTotalText(bool success, long long total) {
+  const std::string icon = ImageResConfig::ICON_SMALL_GOLD_PNG;
+  const std::string amount = std::to_string(total);
+  if (success) return " <img src='" + icon + "' scale=0.5 /> <div fontcolor=#401800>" + amount + "</div>";
+  return "<img src='" + icon + "' scale=1 /><div fontcolor=#faee60>" + amount + "</div>";
+}
+
+// Whether the award-list entry at that 1-based position was taken.
+bool awardTaken(const pf::Table& awardList, int position) {
+  if (!awardList.is_array() || position < 1 || position > static_cast<int>(awardList.size())) return false;
+  return intOf(awardList[position - 1], "didAward", 0) == 1;
+}
+
+// The stored player id as text, "未登录" before any login.
+std::string storedUidText() {
+  const pf::Table& data = VKData();
+  const auto it = data.is_object() ? data.find(kUid) : data.end();
+  return it != data.end() && it->is_number() ? std::to_string(it->get<long long>()) : "未登录";
+}
 
 }  // namespace
 
@@ -136,6 +190,70 @@ void AlertRootLayer::dropConnection() {
   gMgr().getLoginManager()->closeConnect();
 }
 
+NormalAlertLayerPtr AlertRootLayer::openSaleResult(int id, std::optional<int> itemId, std::optional<long long> total) {
+  if (!itemId || !total) return nullptr;
+  return addAlertLayerWithConfig(
+      id, {{"itemName", saleItemName(*itemId)}, {"total", saleTotalText(id == AlertId::kSaleSuccessful, *total)}});
+}
+
+NormalAlertLayerPtr AlertRootLayer::showSaleSuccessful(std::optional<int> itemId, std::optional<long long> total) {
+  return openSaleResult(AlertId::kSaleSuccessful, itemId, total);
+}
+NormalAlertLayerPtr AlertRootLayer::showSaleFailed(std::optional<int> itemId, std::optional<long long> total) {
+  return openSaleResult(AlertId::kSaleFailed, itemId, total);
+}
+
+NormalAlertLayerPtr AlertRootLayer::openExchange(int id, const ItemDataPtr& itemConfig, pf::Table params, bool keepItem) {
+  if (!itemConfig) return nullptr;
+  params["itemName"] = itemConfig->getName();
+  NormalAlertLayerPtr alert = addAlertLayerWithConfig(id, params);
+  if (alert && keepItem) alert->setField("itemConfig_", itemConfig->toTable());
+  return alert;
+}
+
+NormalAlertLayerPtr AlertRootLayer::showExchangeHuafeiSuccessful(const ItemDataPtr& itemConfig) {
+  return openExchange(AlertId::kExchangeHuafeiSuccessful, itemConfig, pf::Table::object(), false);
+}
+NormalAlertLayerPtr AlertRootLayer::showExchangeHuafeiFailed(const ItemDataPtr& itemConfig, const std::string& errorMsg) {
+  return openExchange(AlertId::kExchangeHuafeiFailed, itemConfig, {{"errorMsg", errorMsg}}, true);
+}
+NormalAlertLayerPtr AlertRootLayer::showExchangeRealConfirm(const ItemDataPtr& itemConfig, const std::string& phone,
+                                                            const std::string& name, const std::string& address) {
+  return openExchange(AlertId::kExchangeRealConfirm, itemConfig,
+                      {{"phone", phone}, {"name", name}, {"address", address}}, true);
+}
+NormalAlertLayerPtr AlertRootLayer::showExchangeRealSuccessful(const ItemDataPtr& itemConfig) {
+  return openExchange(AlertId::kExchangeRealSuccessful, itemConfig, pf::Table::object(), false);
+}
+NormalAlertLayerPtr AlertRootLayer::showExchangeRealFailed(const ItemDataPtr& itemConfig, const std::string& errorMsg) {
+  return openExchange(AlertId::kExchangeRealFailed, itemConfig, {{"errorMsg", errorMsg}}, true);
+}
+
+NormalAlertLayerPtr AlertRootLayer::showCallService() {
+  const std::string appVersion = gAppMiddleMgr().device_getVersion();
+  const std::string resVersion = std::to_string(gAppMiddleMgr().getResVersion());
+  return addAlertLayerWithConfig(AlertId::kCallService,
+                                 {{"uid", storedUidText()},
+                                  {"versionName", "版本号: " + appVersion + "    资源号: " + resVersion},
+                                  {"appVersion", appVersion},
+                                  {"resVersion", resVersion},
+                                  {"serviceCall", onlineParam(kConfigServiceCall)}});
+}
+
+NormalAlertLayerPtr AlertRootLayer::showRankmatchChangeSignup(int matchId, int modelId, int roundId, int signedModelId) {
+  auto rankmatch = gMgr().getRankmatchManager();
+  const pf::Table signedModel = rankmatch->getModelDataWithModelId(signedModelId);
+  const pf::Table chosenModel = rankmatch->getModelDataWithModelId(modelId);
+  if (signedModel.is_null() || chosenModel.is_null()) return nullptr;
+  NormalAlertLayerPtr alert = addAlertLayerWithConfig(
+      AlertId::kRankmatchDidSignup, {{"didSignupTitle", textOf(signedModel, "title")}, {"title", textOf(chosenModel, "title")}});
+  if (!alert) return nullptr;
+  alert->setField("rankmatchId_", matchId);
+  alert->setField("modelId_", modelId);
+  alert->setField("roundId_", roundId);
+  return alert;
+}
+
 NormalAlertLayerPtr AlertRootLayer::showNetworkError(const std::string& errorMsg) {
   const auto current = currentController();
   if (!current || !current->getNeedShowNetworkError() || isWebViewShown()) return nullptr;
@@ -144,6 +262,7 @@ NormalAlertLayerPtr AlertRootLayer::showNetworkError(const std::string& errorMsg
                  : appServices().getSingleOpen() ? AlertId::kNetworkError
                                                  : AlertId::kNetworkErrorNoSingle;
   if (!clearForConnectionAlert(id)) return nullptr;
+  if (const auto& guide = current->getGuideRootLayer()) guide->removeGuideLayer();
   std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(id);
   if (!row) return nullptr;
   // The server's own reason for the last failed login says more than the row's text.
@@ -214,9 +333,11 @@ NormalAlertLayerPtr AlertRootLayer::openMigrationAlert(int id, const std::string
 }
 
 NormalAlertLayerPtr AlertRootLayer::showQianyiTipUpdateAlert(const std::string& message, bool forced) {
+  gMgr().getCustomizedManager()->stQianyiTipUpdateAlertShow(forced);
   return openMigrationAlert(AlertId::kQianyiTipUpdate, message, forced);
 }
 NormalAlertLayerPtr AlertRootLayer::showQianyiForceUpdateAlert(const std::string& message, bool forced) {
+  gMgr().getCustomizedManager()->stQianyiForceUpdateAlertShow();
   return openMigrationAlert(AlertId::kQianyiForceUpdate, message, forced);
 }
 NormalAlertLayerPtr AlertRootLayer::showQianyiGetAwardAlert(const std::string& message) {
@@ -339,6 +460,39 @@ AlertLayerBasePtr AlertRootLayer::showGoodsBuyAlert(const std::shared_ptr<const 
   return openView("GoodsBuyAlertLayer", {std::nullopt, {{"reason", reason}}, goods});
 }
 
+AlertLayerBasePtr AlertRootLayer::openPurchaseResult(const std::string& name, int rowId,
+                                                     const std::shared_ptr<const GoodsData>& goods, pf::Table params) {
+  pf::Table placeholders = rechargePlaceholders(goods.get());
+  placeholders["id"] = goods ? goods->getId() : 0;
+  std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(rowId, placeholders);
+  if (!row) return nullptr;
+  params["alertInfo"] = *row;
+  return openView(name, {intOf(*row, "id", rowId), std::move(params), goods});
+}
+
+AlertLayerBasePtr AlertRootLayer::showBuySuccessfulAlert(const std::shared_ptr<const GoodsData>& goods) {
+  return openPurchaseResult("BuySuccessfulAlertLayer", AlertId::kDiamondBuySuccess, goods, pf::Table::object());
+}
+
+AlertLayerBasePtr AlertRootLayer::showPayFailedAlert(const OrderDataPtr& order) {
+  if (!order) return nullptr;
+  const auto& goods = order->getGoodsData();
+  const std::string goodsName = goods && !goods->getName().empty() ? goods->getName() : "商品";
+  const std::string errorMsg = order->getErrorMsg().empty() ? "网络问题" : order->getErrorMsg();
+  std::optional<pf::Table> row =
+      gMgr().getAlertManager()->getAlertData(AlertId::kPayFailed, {{"goodsName", goodsName}, {"errorMsg", errorMsg}});
+  if (!row) return nullptr;
+  return openView("PayFailAlertLayer",
+                  {intOf(*row, "id", AlertId::kPayFailed), {{"orderData", order->toTable()}, {"configInfo", *row}}, goods});
+}
+
+AlertLayerBasePtr AlertRootLayer::showPaySuccessAlert(const OrderDataPtr& order) {
+  if (!order) return nullptr;
+  const auto& goods = order->getGoodsData();
+  const int rowId = goods && goods->getIsAbstract() ? AlertId::kDirectBillingBuySuccess : AlertId::kReferencBillingBuySuccess;
+  return openPurchaseResult("PaySuccessAlertLayer", rowId, goods, {{"orderData", order->toTable()}});
+}
+
 AlertLayerBasePtr AlertRootLayer::showAdAlert(const pf::Table& adData) {
   return openView("AdAlertLayer", {std::nullopt, {{"adData", adData}}, nullptr});
 }
@@ -367,6 +521,54 @@ AlertLayerBasePtr AlertRootLayer::showRealTimeSettle(int mode) {
 AlertLayerBasePtr AlertRootLayer::showRankAlert(int tabId) {
   return openView("RankAlertLayer", {AlertId::kRank, {{"tabId", tabId}}, nullptr}, true);
 }
+AlertLayerBasePtr AlertRootLayer::showRankmatchAlert(std::optional<int> hallId) {
+  auto rankmatch = gMgr().getRankmatchManager();
+  rankmatch->clearRankUIData();
+  const int tabId = hallId ? intOf(rankmatch->getModelDataWithHallId(*hallId), "tId", -1)
+                           : intOf(rankmatch->getProfileData(), "modelId", -1);
+  return openView("RankmatchAlertLayer", {AlertId::kRankmatch, {{"tabId", tabId}}, nullptr}, true);
+}
+
+AlertLayerBasePtr AlertRootLayer::showNotice() {
+  const pf::Table notice = gMgr().getNoticeManager()->getNoticeData();
+  if (notice.is_null()) return nullptr;
+  return openView("NoticeAlertLayer", {AlertId::kNotice, notice, nullptr});
+}
+
+AlertLayerBasePtr AlertRootLayer::showUploadHead(const std::string& filePath, int uploadWay) {
+  AlertLayerBasePtr view =
+      openView("UploadHeadLayer", {std::nullopt, {{"filePath", filePath}, {"uploadWay", uploadWay}}, nullptr});
+  if (!view) return nullptr;
+  const float width = pf::Director::getInstance().getWinSize().width;
+  view->setPositionX(width);
+  if (const auto controller = std::dynamic_pointer_cast<ControllerBase>(getController())) {
+    controller->setPositionX(controller->getPositionX() - width);
+  }
+  return view;
+}
+
+AlertLayerBasePtr AlertRootLayer::showPrivateInviteAlertLayer(const pf::Table& invitation) {
+  if (!invitation.is_object()) return nullptr;
+  const auto sender = invitation.find("fromuid");
+  if (sender != invitation.end() && sender->is_number()) {
+    bool restarted = false;
+    for (const AlertLayerBasePtr& alert : alertArr_) {
+      const auto open = std::dynamic_pointer_cast<StandInAlertLayer>(alert);
+      if (!open || open->getId() != AlertId::kPrivateInvite || open->getHostId() != sender->get<std::int64_t>()) continue;
+      open->resetTime();
+      restarted = true;
+    }
+    if (restarted) return nullptr;
+  }
+  return openView("PrivateInviteAlertLayer", {AlertId::kPrivateInvite, invitation, nullptr});
+}
+
+AlertLayerBasePtr AlertRootLayer::showNewbieSignAlert() {
+  auto sign = gMgr().getSignManager();
+  gMgr().getSTManager()->stLENewbieSignShow(sign->getTodayIsSigned(), sign->getTodaySignDay());
+  return openView("NewbieSignAlertLayer", {});
+}
+
 AlertLayerBasePtr AlertRootLayer::showActivityAlert(bool animate, bool automatic, const pf::Table& params) {
   auto activities = gMgr().getActivityManager();
   activities->didShowActivityAlert();
@@ -403,6 +605,16 @@ AlertLayerBasePtr AlertRootLayer::showSingleNewPlayerGift(const pf::Table& award
   return openRowView("NewPlayerGiftAlertLayer", AlertId::kSingleNewPlayerGift, {{"data", award}, {"awardData", award}},
                      nullptr, {{"alertHeight", 458}});
 }
+AlertLayerBasePtr AlertRootLayer::openRelief(int rowId, const std::shared_ptr<ReliefData>& relief) {
+  if (!relief) return nullptr;
+  return openRowView("ReliefAlertLayer", rowId, {{"data", relief->getTable()}});
+}
+AlertLayerBasePtr AlertRootLayer::showSingleRelief() {
+  return openRelief(AlertId::kBeanRelief, gMgr().getReliefManager()->getSingleReliefData());
+}
+AlertLayerBasePtr AlertRootLayer::showNetRelief() {
+  return openRelief(AlertId::kGoldRelief, gMgr().getReliefManager()->getNetReliefData());
+}
 AlertLayerBasePtr AlertRootLayer::showItemTimeShow(const pf::Table& items) {
   return openRowView("ItemTimeOverAlertLayer", AlertId::kItemTimeShow, {{"data", items}});
 }
@@ -413,6 +625,127 @@ AlertLayerBasePtr AlertRootLayer::showArenaTeamInviteAlert(const pf::Table& para
                                                            std::int64_t inviteEndTime) {
   return openRowView("ArenaTeamInviteAlertLayer", AlertId::kArenaInviteTeam,
                      {{"data", data}, {"inviteEndTime", inviteEndTime}}, params);
+}
+
+AlertLayerBasePtr AlertRootLayer::openPackageFrom(const std::string& name, pf::Table params, const pf::Vec2& startPos) {
+  AlertLayerBasePtr view = openView(name, {std::nullopt, std::move(params), nullptr});
+  if (const auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(view)) offer->setStartShowPos(startPos);
+  return view;
+}
+
+AlertLayerBasePtr AlertRootLayer::showPackageAlert(const pf::Table& packageData, const pf::Vec2& startPos) {
+  return openPackageFrom("PackageAlertLayer", {{"packageData", packageData}}, startPos);
+}
+AlertLayerBasePtr AlertRootLayer::showSpecialPackageAlert(const pf::Table& specialPackageData, const pf::Vec2& startPos) {
+  return openPackageFrom("SpecialPackageAlertLayer", {{"specialPackageData", specialPackageData}}, startPos);
+}
+
+AlertLayerBasePtr AlertRootLayer::showPackageReturnAlertLayer(const pf::Table& huiGuiInfo) {
+  if (!huiGuiInfo.is_object()) return nullptr;
+  pf::Table params = huiGuiInfo;
+  params["huiGuiInfo"] = huiGuiInfo;
+  AlertLayerBasePtr view = openView("PackageReturnAlertLayer", {std::nullopt, std::move(params), nullptr}, true);
+  const int today = intOf(huiGuiInfo, "today", 0);
+  const pf::Table awardList = huiGuiInfo.contains("awardList") ? huiGuiInfo["awardList"] : pf::Table();
+  if (awardTaken(awardList, today)) {
+    gMgr().getSTManager()->stLEHuiGuiPackageTrigger(true, today);
+  } else {
+    gMgr().getSTManager()->stLEHuiGuiPackageTrigger(false, nullptr);
+  }
+  return view;
+}
+
+AlertLayerBasePtr AlertRootLayer::showPackageTreasureAlertLayer(const pf::Table& treasureInfo) {
+  if (!treasureInfo.is_object()) return nullptr;
+  const std::shared_ptr<GoodsData> goods = gMgr().getGoodsManager()->getGoodsWithId(intOf(treasureInfo, "gid", 0));
+  AlertLayerBasePtr view = openView("PackageTreasureAlertLayer", {std::nullopt, treasureInfo, goods}, true);
+  recordPayAlert("聚宝盆", goods.get(), false);
+  const pf::Table awardList = treasureInfo.contains("awardList") ? treasureInfo["awardList"] : pf::Table();
+  pf::Table taken = pf::Table::array();
+  for (int position = 1; awardList.is_array() && position <= static_cast<int>(awardList.size()); ++position) {
+    if (awardTaken(awardList, position)) taken.push_back(position);
+  }
+  gMgr().getSTManager()->stLEJuBaoPenPackageTrigger(taken);
+  return view;
+}
+
+AlertLayerBasePtr AlertRootLayer::openPackage(const std::string& name, int id, const pf::Table& params,
+                                              const std::shared_ptr<const GoodsData>& goods, const std::string& label,
+                                              bool flag) {
+  AlertLayerBasePtr view = openView(name, {id, params, goods}, true);
+  if (view) recordPayAlert(label, goods.get(), flag);
+  return view;
+}
+
+AlertLayerBasePtr AlertRootLayer::showKuangHuanPackageAlertLayer(const pf::Table& params,
+                                                                 const std::shared_ptr<const GoodsData>& goods, bool flag) {
+  // The carnival offer says nothing of a package it does not sell.
+  if (!goods) return openView("KuangHuanPackageAlertLayer", {AlertId::kKuangHuanPackageAlertLayer, params, nullptr}, true);
+  return openPackage("KuangHuanPackageAlertLayer", AlertId::kKuangHuanPackageAlertLayer, params, goods, "狂欢大礼包", flag);
+}
+AlertLayerBasePtr AlertRootLayer::showFuDaiPackageAlertLayer(const pf::Table& params,
+                                                             const std::shared_ptr<const GoodsData>& goods) {
+  return openPackage("FuDaiPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, params, goods, "幸运福袋", true);
+}
+AlertLayerBasePtr AlertRootLayer::showZhuanYunPackageAlertLayer(const pf::Table& params,
+                                                                const std::shared_ptr<const GoodsData>& goods) {
+  return openPackage("ZhuanYunPackageAlertLayer", AlertId::kZhuanYunPackageAlertLayer, params, goods, "转运大礼包", true);
+}
+AlertLayerBasePtr AlertRootLayer::showXianLiangPackageAlertLayer(const pf::Table& params,
+                                                                 const std::shared_ptr<const GoodsData>& goods, bool flag) {
+  return openPackage("XianLiangPackageAlertLayer", AlertId::kXianLiangPackageAlertLayer, params, goods, "限量大礼包", flag);
+}
+AlertLayerBasePtr AlertRootLayer::showXingYunPackageAlertLayer(const pf::Table& params,
+                                                               const std::shared_ptr<const GoodsData>& goods) {
+  return openPackage("XingYunPackageAlertLayer", AlertId::kXingYunPackageAlertLayer, params, goods, "幸运礼包", false);
+}
+AlertLayerBasePtr AlertRootLayer::showHongFuBaoXiangPackageAlertLayer(const pf::Table& params,
+                                                                      const std::shared_ptr<const GoodsData>& goods) {
+  // The treasure chest shares the lucky bag's number.
+  return openPackage("HongFuBaoXiangPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, params, goods, "鸿福宝箱", true);
+}
+
+AlertLayerBasePtr AlertRootLayer::openGeneralPackage(const std::string& name, int rowId, pf::Table row, int kind,
+                                                     const std::string& reason, std::int64_t endTimestamp, bool automatic,
+                                                     bool onlyUnbought) {
+  if (!row.is_object()) return nullptr;
+  const int goodsId = intOf(row, "gid", 0);
+  const std::shared_ptr<GoodsData> goods = gMgr().getGoodsManager()->getGoodsWithId(goodsId);
+  if (!goods) return nullptr;
+  if (onlyUnbought && gMgr().getPackageManager()->getPayCount(goodsId) > 0) return nullptr;
+  goods->setPackageId(kind);
+  row["id"] = rowId;
+  return openView(name, {rowId,
+                         {{"reason", reason}, {"alertInfo", row}, {"endTimestamp", endTimestamp}, {"isAutoShow", automatic}},
+                         goods});
+}
+
+AlertLayerBasePtr AlertRootLayer::showBrokePackageAlert(std::int64_t endTimestamp, bool automatic) {
+  return openGeneralPackage("GeneralPackageAlertLayer", AlertId::kBrokePackage,
+                            gMgr().getPackageManager()->getBrokePackageAlertConfig(), PackageIdConfig::kPoChan,
+                            "联机破产礼包", endTimestamp, automatic, false);
+}
+AlertLayerBasePtr AlertRootLayer::showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic) {
+  return openGeneralPackage("FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage,
+                            gMgr().getPackageManager()->getFiveDaysPackageAlertConfig(), PackageIdConfig::kWuTianLiBao,
+                            "五天惊喜大礼包", endTimestamp, automatic, true);
+}
+
+AlertLayerBasePtr AlertRootLayer::showBeanPackageAlert() {
+  auto packages = gMgr().getPackageManager();
+  const pf::Table list = packages->getBeanPackageDataArr();
+  if (!list.is_array() || list.empty()) return nullptr;
+  std::string goodsIds;
+  for (const pf::Table& entry : list) {
+    goodsIds += (goodsIds.empty() ? "" : ",") + std::to_string(intOf(entry, "gid", 0));
+  }
+  // Outside a table the room id is 0.
+  const int roomId = intOf(gMgr().getSeatManager()->getRoomData(), "roomId", 0);
+  gMgr().getSTManager()->stLEBeanPackageAlertShow(roomId, gMgr().getUserManager()->getBean(), goodsIds);
+  pf::Table row = packages->getBeanPackageAlertConfig();
+  if (!row.is_object()) row = pf::Table::object();
+  row["id"] = AlertId::kBeanPackage;
+  return openView("BeanPackageAlertLayer", {AlertId::kBeanPackage, {{"list", list}, {"alertInfo", row}}, nullptr});
 }
 
 AlertLayerBasePtr AlertRootLayer::showXinShouHongBaoAlertLayer(const pf::Table& params) {

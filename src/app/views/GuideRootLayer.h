@@ -14,6 +14,12 @@ class GuideRootLayer : public LayerBase {
   // The guide layer shown now, none when no step shows.
   const pf::NodePtr& getGuideLayer() const { return guideLayer_; }
   void setGuideLayer(const pf::NodePtr& layer) { guideLayer_ = layer; }
+  // Takes the tutorial step shown now off the screen.
+  virtual void removeGuideLayer() {
+    if (!guideLayer_) return;
+    guideLayer_->removeFromParent();
+    guideLayer_ = nullptr;
+  }
 
  private:
   TargetRef controller_;

@@ -6,19 +6,29 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/PackageIdConfig.h"
+#include "app/configs/UmengConfig.h"
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/configs/fromExcel/AlertConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/activity/ActivityManager.h"
+#include "app/models/customized/CustomizedManager.h"
 #include "app/models/alert/AlertManager.h"
 #include "app/models/goods/GoodsManager.h"
+#include "app/models/item/ItemManager.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/notice/NoticeManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/pay/PayManager.h"
+#include "app/models/rankmatch/RankmatchManager.h"
+#include "app/models/relief/ReliefManager.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/sign/SignManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/AlertViewRegistry.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/VKData.h"
 #include "app/scenes/SceneFixture.h"
 #include "platform/ui/FontMetrics.h"
 #include "support/ResourcePaths.h"
@@ -54,6 +64,12 @@ struct FakeGoods : GoodsManager {
 struct FakePackages : PackageManager {
   std::vector<std::pair<int, int>> triggers;  // kind, goods id
   int seatRechargeMarks = 0;
+  pf::Table brokeRow, fiveDaysRow, beanList;
+  pf::Table getBeanPackageDataArr() override { return beanList; }
+  std::map<int, int> payCounts;
+  pf::Table getBrokePackageAlertConfig() override { return brokeRow; }
+  pf::Table getFiveDaysPackageAlertConfig() override { return fiveDaysRow; }
+  int getPayCount(int goodsId) override { return payCounts[goodsId]; }
   void requestCommonTrigger(int kind, int goodsId) override { triggers.emplace_back(kind, goodsId); }
   void setIsTodayDidShowSeatRecharge(bool) override { ++seatRechargeMarks; }
 };
@@ -468,6 +484,495 @@ TEST_F(OpenersTest, ScreenshotOfAStandInOverTheNetworkErrorDialog) {
   step(0.3f);
   testsupport::screenshot("openers_after_network_error_left_button");
   EXPECT_FALSE(alerts().isExistsAlert());
+}
+
+
+struct FakeReliefs : ReliefManager {
+  std::shared_ptr<ReliefData> single, net;
+  std::shared_ptr<ReliefData> getSingleReliefData() override { return single; }
+  std::shared_ptr<ReliefData> getNetReliefData() override { return net; }
+};
+struct FakeNotices : NoticeManager {
+  pf::Table notice;
+  pf::Table getNoticeData() override { return notice; }
+};
+struct FakeRankmatch : RankmatchManager {
+  std::map<int, pf::Table> byHall, byModel;
+  pf::Table profile = pf::Table::object();
+  int clears = 0;
+  pf::Table getModelDataWithHallId(int hall) override { return byHall.count(hall) ? byHall[hall] : pf::Table(); }
+  pf::Table getModelDataWithModelId(int id) override { return byModel.count(id) ? byModel[id] : pf::Table(); }
+  pf::Table getProfileData() override { return profile; }
+  void clearRankUIData() override { ++clears; }
+};
+struct FakeSigns : SignManager {
+  bool getTodayIsSigned() override { return true; }
+  int getTodaySignDay() override { return 3; }
+};
+
+// Openers that read a later subsystem's manager: each opens its dialog with what the manager
+// holds, and nothing while the manager (as it stands today) holds nothing.
+TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showSingleRelief(), nullptr) << "no relief offered yet";
+  EXPECT_EQ(alerts().showNetRelief(), nullptr);
+  EXPECT_EQ(alerts().showNotice(), nullptr) << "no notice held yet";
+  EXPECT_EQ(alerts().showRankmatchChangeSignup(1, 2, 3, 4), nullptr) << "no model known yet";
+  EXPECT_FALSE(alerts().isExistsAlert());
+
+  auto reliefs = replace<FakeReliefs, ReliefManager>(kReliefManagerPath);
+  auto notices = replace<FakeNotices, NoticeManager>(kNoticeManagerPath);
+  auto ranks = replace<FakeRankmatch, RankmatchManager>(kRankmatchManagerPath);
+  replace<FakeSigns, SignManager>(kSignManagerPath);
+  reliefs->single = ReliefData::create({{"goldPer", 1000}, {"maxAwardTimes", 3}});
+  reliefs->net = ReliefData::create({{"goldPer", 2000}, {"maxAwardTimes", 2}});
+  notices->notice = {{"title", "停服公告"}};
+  ranks->byHall[5] = {{"tId", 77}};
+  ranks->profile = {{"modelId", 12}};
+  struct Case {
+    const char* name;
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    const char* view;
+    std::optional<int> id;
+    const char* key;  // a parameter the dialog must carry, with its value
+    pf::Table value;
+  } cases[] = {
+      {"single relief", [](AlertRootLayer& a) { return a.showSingleRelief(); }, "ReliefAlertLayer", AlertId::kBeanRelief,
+       "data", reliefs->single->getTable()},
+      {"online relief", [](AlertRootLayer& a) { return a.showNetRelief(); }, "ReliefAlertLayer", AlertId::kGoldRelief,
+       "data", reliefs->net->getTable()},
+      {"notice", [](AlertRootLayer& a) { return a.showNotice(); }, "NoticeAlertLayer", AlertId::kNotice, "title",
+       "停服公告"},
+      {"ranked match of a hall", [](AlertRootLayer& a) { return a.showRankmatchAlert(5); }, "RankmatchAlertLayer",
+       AlertId::kRankmatch, "tabId", 77},
+      {"own ranked match", [](AlertRootLayer& a) { return a.showRankmatchAlert(std::nullopt); }, "RankmatchAlertLayer",
+       AlertId::kRankmatch, "tabId", 12},
+      {"newbie sign-in", [](AlertRootLayer& a) { return a.showNewbieSignAlert(); }, "NewbieSignAlertLayer", std::nullopt,
+       nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), c.view) << c.name;
+    EXPECT_EQ(alert->getId(), c.id) << c.name;
+    if (c.key) {
+      EXPECT_EQ(alert->getParams()[c.key], c.value) << c.name;
+    }
+    alert->close();
+  }
+  const auto relief = std::static_pointer_cast<StandInAlertLayer>(alerts().showNetRelief());
+  EXPECT_EQ(relief->getParams()["info"]["id"], AlertId::kGoldRelief) << "the row goes in as info";
+  EXPECT_EQ(ranks->clears, 2) << "the ranked-match screen data is cleared before each opening";
+  EXPECT_TRUE(alerts().showRankmatchAlert(5)->getShowing()) << "pops in";
+}
+
+TEST_F(OpenersTest, OpenersRecordTheirStatistics) {
+  replace<FakeSigns, SignManager>(kSignManagerPath);
+  enter("StoreScene");
+  struct Case {
+    const char* name;
+    std::function<void(AlertRootLayer&)> open;
+    int event;
+    const char* label;
+  } cases[] = {
+      {"newbie sign-in", [](AlertRootLayer& a) { a.showNewbieSignAlert(); }, kLENewbieSignShow, "true;3"},
+      {"migration tip, forced", [](AlertRootLayer& a) { a.showQianyiTipUpdateAlert("请更新", true); }, 325, "true"},
+      {"migration tip", [](AlertRootLayer& a) { a.showQianyiTipUpdateAlert("请更新", false); }, 325, "false"},
+      {"forced migration", [](AlertRootLayer& a) { a.showQianyiForceUpdateAlert("请更新", true); }, 327, ""},
+  };
+  for (const Case& c : cases) {
+    gMgr().getSTManager()->clearAllEvent();
+    c.open(alerts());
+    const auto events = eventsOf(c.event);
+    ASSERT_EQ(events.size(), 1u) << c.name;
+    const std::string& label = events[0]->label;  // after the player's gold
+    const std::string tail = std::string(";") + c.label;
+    EXPECT_EQ(label.substr(label.find(';')), tail) << c.name << ": " << label;
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+TEST_F(OpenersTest, RankmatchChangeSignupNamesBothModelsAndCarriesTheChoice) {
+  auto ranks = replace<FakeRankmatch, RankmatchManager>(kRankmatchManagerPath);
+  enter("StoreScene");
+  ranks->byModel[4] = {{"title", "话费赛"}};
+  EXPECT_EQ(alerts().showRankmatchChangeSignup(1, 2, 3, 4), nullptr) << "the chosen model is unknown";
+  ranks->byModel[2] = {{"title", "金币赛"}};
+  const NormalAlertLayerPtr alert = alerts().showRankmatchChangeSignup(1, 2, 3, 4);
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->getId(), AlertId::kRankmatchDidSignup);
+  EXPECT_NE(message(*alert).find("话费赛"), std::string::npos) << message(*alert);
+  EXPECT_NE(message(*alert).find("金币赛"), std::string::npos) << message(*alert);
+  EXPECT_EQ(alert->getFields()["rankmatchId_"], 1);
+  EXPECT_EQ(alert->getFields()["modelId_"], 2);
+  EXPECT_EQ(alert->getFields()["roundId_"], 3);
+}
+
+TEST_F(OpenersTest, CallServiceShowsTheStoredPlayerOrNotLoggedIn) {
+  enter("StoreScene");
+  EXPECT_NE(alerts().showCallService(), nullptr) << "opens before the online parameters are bound";
+  alerts().popAllAlertLayer(true);
+  step(0.2f);
+  OnlineParamManager params;
+  OnlineParamManager* const bound = gParamsManager();
+  bindOnlineParamManager(&params);
+  struct Case {
+    pf::Table uid;
+    const char* shown;
+  } cases[] = {{nullptr, "未登录"}, {10086, "10086"}};
+  for (const Case& c : cases) {
+    if (c.uid.is_null()) VKData().erase(kUid);
+    else VKData()[kUid] = c.uid;
+    const NormalAlertLayerPtr alert = alerts().showCallService();
+    ASSERT_NE(alert, nullptr) << c.shown;
+    EXPECT_EQ(alert->getId(), AlertId::kCallService);
+    EXPECT_NE(message(*alert).find(c.shown), std::string::npos) << message(*alert);
+    EXPECT_NE(message(*alert).find("客服电话：" + params.getValue(kConfigServiceCall)), std::string::npos) << message(*alert);
+    EXPECT_NE(message(*alert).find("    资源号: "), std::string::npos) << message(*alert);
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+  VKData().erase(kUid);
+  bindOnlineParamManager(bound);
+}
+
+// An invitation from a host whose invitation is open restarts that one's count-down instead of
+// opening a second.
+TEST_F(OpenersTest, PrivateInvitationFromAnOpenHostRestartsItsCountDown) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showPrivateInviteAlertLayer(nullptr), nullptr);
+  const auto first =
+      std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showPrivateInviteAlertLayer({{"fromuid", 501}}));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->getId(), AlertId::kPrivateInvite);
+  EXPECT_EQ(first->getHostId(), 501);
+
+  EXPECT_EQ(alerts().showPrivateInviteAlertLayer({{"fromuid", 501}}), nullptr);
+  EXPECT_EQ(first->getResetCount(), 1);
+  EXPECT_EQ(alerts().getAlertArr().size(), 1u);
+
+  EXPECT_NE(alerts().showPrivateInviteAlertLayer({{"fromuid", 502}}), nullptr) << "another host";
+  EXPECT_NE(alerts().showPrivateInviteAlertLayer({{"roomId", 9}}), nullptr) << "no sender named";
+  EXPECT_EQ(alerts().getAlertArr().size(), 3u);
+  EXPECT_EQ(first->getResetCount(), 1);
+}
+
+TEST_F(OpenersTest, PayResultsFillTheirRowFromTheOrder) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showPayFailedAlert(nullptr), nullptr);
+  EXPECT_EQ(alerts().showPaySuccessAlert(nullptr), nullptr);
+  const auto named = goods(8, "一箱金币", 12);
+  struct Case {
+    const char* name;
+    std::shared_ptr<GoodsData> goods;
+    const char* error;
+    const char* goodsShown;
+    const char* errorShown;
+  } cases[] = {
+      {"goods and reason", named, "余额不足", "一箱金币", "余额不足"},
+      {"neither", nullptr, "", "商品", "网络问题"},
+  };
+  for (const Case& c : cases) {
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+        alerts().showPayFailedAlert(std::make_shared<OrderData>(c.goods, c.error)));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), "PayFailAlertLayer");
+    EXPECT_EQ(alert->getId(), AlertId::kPayFailed);
+    const std::string msg = alert->getParams()["configInfo"]["msg"].get<std::string>();
+    EXPECT_NE(msg.find(c.goodsShown), std::string::npos) << c.name << ": " << msg;
+    EXPECT_NE(msg.find(c.errorShown), std::string::npos) << c.name << ": " << msg;
+    alert->close();
+  }
+
+  for (const bool abstract : {true, false}) {
+    const auto bought = goods(8, "一箱金币", 12);
+    bought->setIsAbstract(abstract);
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+        alerts().showPaySuccessAlert(std::make_shared<OrderData>(bought, "")));
+    ASSERT_NE(alert, nullptr);
+    const int row = abstract ? AlertId::kDirectBillingBuySuccess : AlertId::kReferencBillingBuySuccess;
+    EXPECT_EQ(alert->getId(), row) << abstract;
+    EXPECT_EQ(alert->getParams()["alertInfo"]["id"], row);
+    EXPECT_EQ(alert->getGoodsData(), bought);
+    alert->close();
+  }
+  const auto bought = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showBuySuccessfulAlert(named));
+  ASSERT_NE(bought, nullptr);
+  EXPECT_EQ(bought->getId(), AlertId::kDiamondBuySuccess);
+  EXPECT_EQ(bought->getGoodsData(), named);
+}
+
+// Each gift package pops in under its number and records the package event of its label and flag.
+TEST_F(OpenersTest, GiftPackagesPopInAndRecordTheirPackageEvent) {
+  enter("StoreScene");
+  const auto offered = goods(66, "大礼包", 30);
+  const pf::Table params = {{"endTimestamp", 900}};
+  struct Case {
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    const char* view;
+    int id;
+    const char* label;
+    const char* flag;
+  } cases[] = {
+      {[&](AlertRootLayer& a) { return a.showKuangHuanPackageAlertLayer(params, offered, true); },
+       "KuangHuanPackageAlertLayer", AlertId::kKuangHuanPackageAlertLayer, "狂欢大礼包", "true"},
+      {[&](AlertRootLayer& a) { return a.showFuDaiPackageAlertLayer(params, offered); }, "FuDaiPackageAlertLayer",
+       AlertId::kFuDaiPackageALertLayer, "幸运福袋", "true"},
+      {[&](AlertRootLayer& a) { return a.showZhuanYunPackageAlertLayer(params, offered); }, "ZhuanYunPackageAlertLayer",
+       AlertId::kZhuanYunPackageAlertLayer, "转运大礼包", "true"},
+      {[&](AlertRootLayer& a) { return a.showXianLiangPackageAlertLayer(params, offered, false); },
+       "XianLiangPackageAlertLayer", AlertId::kXianLiangPackageAlertLayer, "限量大礼包", "false"},
+      {[&](AlertRootLayer& a) { return a.showXingYunPackageAlertLayer(params, offered); }, "XingYunPackageAlertLayer",
+       AlertId::kXingYunPackageAlertLayer, "幸运礼包", "false"},
+      {[&](AlertRootLayer& a) { return a.showHongFuBaoXiangPackageAlertLayer(params, offered); },
+       "HongFuBaoXiangPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, "鸿福宝箱", "true"},
+  };
+  for (const Case& c : cases) {
+    gMgr().getSTManager()->clearAllEvent();
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.view;
+    EXPECT_EQ(alert->getClassName(), c.view);
+    EXPECT_EQ(alert->getId(), c.id) << c.view;
+    EXPECT_EQ(alert->getGoodsData(), offered) << c.view;
+    EXPECT_EQ(alert->getParams()["endTimestamp"], 900) << c.view;
+    EXPECT_TRUE(alert->getShowing()) << c.view << ": pops in";
+    const auto events = eventsOf(kLEPayAlertShowed);
+    ASSERT_EQ(events.size(), 1u) << c.view;
+    const std::string& label = events[0]->label;
+    EXPECT_NE(label.find(std::string(c.label) + ";66"), std::string::npos) << label;
+    const std::string end = std::string(";") + c.flag;
+    EXPECT_EQ(label.substr(label.size() - end.size()), end) << label;
+    alert->close();
+  }
+  gMgr().getSTManager()->clearAllEvent();
+  EXPECT_NE(alerts().showKuangHuanPackageAlertLayer(params, nullptr, true), nullptr);
+  EXPECT_TRUE(eventsOf(kLEPayAlertShowed).empty()) << "the carnival event needs goods";
+}
+
+TEST_F(OpenersTest, UploadHeadFillsTheScreenByMovingTheControllerLeft) {
+  enter("StoreScene");
+  const float width = pf::Director::getInstance().getWinSize().width;
+  const float before = controller().getPositionX();
+  const AlertLayerBasePtr view = alerts().showUploadHead("/tmp/head.png", 2);
+  ASSERT_NE(view, nullptr);
+  const auto standIn = std::static_pointer_cast<StandInAlertLayer>(view);
+  EXPECT_EQ(standIn->getClassName(), "UploadHeadLayer");
+  EXPECT_EQ(standIn->getParams(), (pf::Table{{"filePath", "/tmp/head.png"}, {"uploadWay", 2}}));
+  EXPECT_FLOAT_EQ(view->getPositionX(), width);
+  EXPECT_FLOAT_EQ(controller().getPositionX(), before - width);
+  EXPECT_FLOAT_EQ(view->convertToWorldSpace(pf::Vec2(0, 0)).x, before) << "the view lands where the screen was";
+}
+
+
+// Sale results name the item in its quality's colour (plain without one, empty when unknown) and
+// show the total beside the small gold icon, in each dialog's own markup.
+TEST_F(OpenersTest, SaleResultsNameTheItemInItsQualityColourBesideTheTotal) {
+  enter("StoreScene");
+  auto items = gMgr().getItemManager();
+  items->setItemConfig(pf::Table::array({{{"id", 7}, {"name", "金锄头"}, {"quality", 2}},
+                                         {{"id", 8}, {"name", "木锄头"}, {"quality", 1}}}));
+  items->setItemQualityConfig(pf::Table::array({{{"id", 2}, {"fontColor", "ff8800"}}}));
+  struct Case {
+    const char* name;
+    bool success;
+    int itemId;
+    const char* itemShown;
+    const char* totalShown;
+  } cases[] = {
+      {"coloured, success", true, 7, "<div fontcolor=#ff8800>金锄头</div>",
+       " <img src='image/icon/icon_small_gold.png' scale=0.5 /> <div fontcolor=#401800>1500</div>"},
+      {"plain, failure", false, 8, "木锄头", "<img src='image/icon/icon_small_gold.png' scale=1 /><div fontcolor=#faee60>1500</div>"},
+      {"unknown item", true, 99, "", "<div fontcolor=#401800>1500</div>"},
+  };
+  for (const Case& c : cases) {
+    const NormalAlertLayerPtr alert = c.success ? alerts().showSaleSuccessful(c.itemId, 1500) : alerts().showSaleFailed(c.itemId, 1500);
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getId(), c.success ? AlertId::kSaleSuccessful : AlertId::kSaleFailed) << c.name;
+    const std::string shown = message(*alert);
+    EXPECT_NE(shown.find(c.itemShown), std::string::npos) << c.name << ": " << shown;
+    EXPECT_NE(shown.find(c.totalShown), std::string::npos) << c.name << ": " << shown;
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+  EXPECT_EQ(alerts().showSaleSuccessful(std::nullopt, 1500), nullptr);
+  EXPECT_EQ(alerts().showSaleFailed(7, std::nullopt), nullptr);
+  EXPECT_FALSE(alerts().isExistsAlert());
+}
+
+// Exchanges name the item; the failures and the confirmation keep it for their buttons.
+TEST_F(OpenersTest, ExchangeDialogsNameTheItemAndKeepItWhereTheyAct) {
+  enter("StoreScene");
+  const ItemDataPtr card = ItemData::create({{"id", 31}, {"name", "话费卡"}});
+  struct Case {
+    const char* name;
+    std::function<NormalAlertLayerPtr(AlertRootLayer&, const ItemDataPtr&)> open;
+    int id;
+    bool keepsItem;
+    const char* alsoShown;
+  } cases[] = {
+      {"top-up done", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeHuafeiSuccessful(i); },
+       AlertId::kExchangeHuafeiSuccessful, false, ""},
+      {"top-up failed", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeHuafeiFailed(i, "库存不足"); },
+       AlertId::kExchangeHuafeiFailed, true, "库存不足"},
+      {"goods confirm",
+       [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealConfirm(i, "13800000000", "张三", "成都"); },
+       AlertId::kExchangeRealConfirm, true, "13800000000"},
+      {"goods done", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealSuccessful(i); },
+       AlertId::kExchangeRealSuccessful, false, ""},
+      {"goods failed", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealFailed(i, "地址有误"); },
+       AlertId::kExchangeRealFailed, true, "地址有误"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.open(alerts(), nullptr), nullptr) << c.name << ": needs the item";
+    const NormalAlertLayerPtr alert = c.open(alerts(), card);
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getId(), c.id) << c.name;
+    const std::string shown = message(*alert);
+    EXPECT_NE(shown.find("话费卡"), std::string::npos) << c.name << ": " << shown;
+    EXPECT_NE(shown.find(c.alsoShown), std::string::npos) << c.name << ": " << shown;
+    EXPECT_EQ(alert->getFields().contains("itemConfig_"), c.keepsItem) << c.name;
+    if (c.keepsItem) {
+      EXPECT_EQ(alert->getFields()["itemConfig_"]["id"], 31) << c.name;
+    }
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+
+// The bankruptcy and five-days packages: the row's goods become an offer of the package's kind;
+// no row, unknown goods or (five days) goods already bought open nothing.
+TEST_F(OpenersTest, PackageRowsOfferTheirGoodsUntilBought) {
+  enter("StoreScene");
+  struct Case {
+    const char* name;
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    pf::Table FakePackages::*row;
+    const char* view;
+    int id, kind;
+    const char* reason;
+    bool onlyUnbought;
+  } cases[] = {
+      {"bankruptcy", [](AlertRootLayer& a) { return a.showBrokePackageAlert(600, true); }, &FakePackages::brokeRow,
+       "GeneralPackageAlertLayer", AlertId::kBrokePackage, PackageIdConfig::kPoChan, "联机破产礼包", false},
+      {"five days", [](AlertRootLayer& a) { return a.showFiveDaysPackageAlert(600, true); }, &FakePackages::fiveDaysRow,
+       "FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage, PackageIdConfig::kWuTianLiBao, "五天惊喜大礼包", true},
+  };
+  for (const Case& c : cases) {
+    (*packages_).*c.row = nullptr;
+    EXPECT_EQ(c.open(alerts()), nullptr) << c.name << ": no row";
+    (*packages_).*c.row = {{"gid", 88}, {"title", "礼包"}};
+    goods_->byId.erase(88);
+    EXPECT_EQ(c.open(alerts()), nullptr) << c.name << ": goods unknown";
+    const auto offered = goods(88, "礼包", 6);
+    goods_->byId[88] = offered;
+    packages_->payCounts[88] = 0;
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), c.view);
+    EXPECT_EQ(alert->getId(), c.id) << c.name;
+    EXPECT_EQ(alert->getReason(), c.reason);
+    EXPECT_EQ(alert->getGoodsData(), offered);
+    EXPECT_EQ(offered->getPackageId(), c.kind) << c.name;
+    EXPECT_EQ(alert->getParams()["alertInfo"]["id"], c.id) << c.name;
+    EXPECT_EQ(alert->getParams()["alertInfo"]["title"], "礼包") << c.name;
+    EXPECT_EQ(alert->getParams()["endTimestamp"], 600);
+    EXPECT_EQ(alert->getParams()["isAutoShow"], true);
+    alert->close();
+    packages_->payCounts[88] = 1;
+    EXPECT_EQ(c.open(alerts()) == nullptr, c.onlyUnbought) << c.name << ": after a purchase";
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+
+TEST_F(OpenersTest, PackageOffersEnterFromTheGivenPosition) {
+  enter("StoreScene");
+  const pf::Table data = {{"pid", 3}};
+  struct Case {
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    const char* view;
+    const char* key;
+  } cases[] = {
+      {[&](AlertRootLayer& a) { return a.showPackageAlert(data, pf::Vec2(40, 500)); }, "PackageAlertLayer", "packageData"},
+      {[&](AlertRootLayer& a) { return a.showSpecialPackageAlert(data, pf::Vec2(40, 500)); }, "SpecialPackageAlertLayer",
+       "specialPackageData"},
+  };
+  for (const Case& c : cases) {
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.view;
+    EXPECT_EQ(alert->getClassName(), c.view);
+    EXPECT_EQ(alert->getId(), std::nullopt) << c.view;
+    EXPECT_EQ(alert->getParams()[c.key], data) << c.view;
+    ASSERT_TRUE(alert->getStartShowPos()) << c.view;
+    EXPECT_FLOAT_EQ(alert->getStartShowPos()->x, 40);
+    EXPECT_FLOAT_EQ(alert->getStartShowPos()->y, 500);
+  }
+}
+
+
+// The returning-player and treasure-bowl packages pop in and tell which days' awards were taken.
+TEST_F(OpenersTest, ReturnAndTreasurePackagesRecordTheTakenDays) {
+  enter("StoreScene");
+  const pf::Table awards = pf::Table::array({{{"didAward", 1}}, {{"didAward", 0}}, {{"didAward", 1}}});
+  struct Case {
+    const char* name;
+    int today;
+    const char* label;  // after the player's gold
+  } returns[] = {{"today taken", 3, ";true;3"}, {"today open", 2, ";false;nil"}, {"today past the list", 9, ";false;nil"}};
+  for (const Case& c : returns) {
+    gMgr().getSTManager()->clearAllEvent();
+    const pf::Table info = {{"today", c.today}, {"awardList", awards}};
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showPackageReturnAlertLayer(info));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), "PackageReturnAlertLayer");
+    EXPECT_EQ(alert->getParams()["huiGuiInfo"], info) << c.name;
+    EXPECT_TRUE(alert->getShowing()) << c.name;
+    const auto events = eventsOf(kLEHuiGuiPackageTrigger);
+    ASSERT_EQ(events.size(), 1u) << c.name;
+    EXPECT_EQ(events[0]->label.substr(events[0]->label.find(';')), c.label) << c.name << ": " << events[0]->label;
+    alert->close();
+  }
+
+  gMgr().getSTManager()->clearAllEvent();
+  goods_->byId[55] = goods(55, "聚宝盆", 18);
+  const auto bowl = std::dynamic_pointer_cast<StandInAlertLayer>(
+      alerts().showPackageTreasureAlertLayer({{"gid", 55}, {"awardList", awards}}));
+  ASSERT_NE(bowl, nullptr);
+  EXPECT_EQ(bowl->getGoodsData(), goods_->byId[55]);
+  const auto taken = eventsOf(kLEJuBaoPenPackageTrigger);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_NE(taken[0]->label.find("1,3"), std::string::npos) << taken[0]->label;
+  const auto offered = eventsOf(kLEPayAlertShowed);
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_NE(offered[0]->label.find("聚宝盆;55"), std::string::npos) << offered[0]->label;
+
+  EXPECT_EQ(alerts().showPackageReturnAlertLayer(nullptr), nullptr);
+  EXPECT_EQ(alerts().showPackageTreasureAlertLayer(nullptr), nullptr);
+}
+
+
+TEST_F(OpenersTest, BeanPackagesOpenOnlyWithAListAndRecordTheirGoods) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showBeanPackageAlert(), nullptr) << "no list";
+  packages_->beanList = pf::Table::array();
+  EXPECT_EQ(alerts().showBeanPackageAlert(), nullptr) << "an empty list";
+  EXPECT_TRUE(eventsOf(kLEBeanPackageAlertShow).empty());
+
+  packages_->beanList = pf::Table::array({{{"gid", 61}}, {{"gid", 62}}});
+  const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showBeanPackageAlert());
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->getClassName(), "BeanPackageAlertLayer");
+  EXPECT_EQ(alert->getId(), AlertId::kBeanPackage);
+  EXPECT_EQ(alert->getParams()["list"], packages_->beanList);
+  EXPECT_EQ(alert->getParams()["alertInfo"]["id"], AlertId::kBeanPackage);
+  const auto events = eventsOf(kLEBeanPackageAlertShow);
+  ASSERT_EQ(events.size(), 1u);
+  const std::string& label = events[0]->label;
+  // After the player's gold: room 0 off the table, no beans, the goods ids.
+  EXPECT_EQ(label.substr(label.find(';')), ";0;0;61,62") << label;
 }
 
 }  // namespace

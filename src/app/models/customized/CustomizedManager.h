@@ -12,6 +12,9 @@ class CustomizedManager : public ManagerBase {
   virtual void setDidGetQianyi(bool didGet);
   virtual bool isTeQuanOpen();
   virtual void requestCustomizedSignInfo(int uid);
+  // Statistics of the migration notices.
+  void stQianyiTipUpdateAlertShow(bool forced);
+  void stQianyiForceUpdateAlertShow();
 };
 
 }  // namespace mj

@@ -11,6 +11,8 @@ class NoticeManager : public ManagerBase {
   virtual bool getDidGetNotice();
   virtual void setDidGetNotice(bool didGet);
   virtual void updateNoticeInfo(const pf::Table& notice);
+  // The current notice record; none (null) while no notice is held.
+  virtual pf::Table getNoticeData() { return nullptr; }
 
  private:
   bool didGetNotice_ = false;

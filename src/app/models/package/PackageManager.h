@@ -5,7 +5,8 @@
 namespace mj {
 
 // Gift packages. Not built yet: the login's requests for the package offers are only logged, and
-// the stored offers and local data it would clear are none.
+// the stored offers and local data it would clear are none; no package row is offered and nothing
+// has been bought.
 class PackageManager : public ManagerBase {
  public:
   virtual void requestHuiGuiInfo();
@@ -20,6 +21,14 @@ class PackageManager : public ManagerBase {
   virtual void requestCommonTrigger(int kind, int goodsId);
   // The day's mark that a table recharge offer was shown.
   virtual void setIsTodayDidShowSeatRecharge(bool shown);
+  // The rows of the bankruptcy and five-days packages ({gid, ...}); none (null) while not offered.
+  virtual pf::Table getBrokePackageAlertConfig() { return nullptr; }
+  virtual pf::Table getFiveDaysPackageAlertConfig() { return nullptr; }
+  virtual pf::Table getBeanPackageAlertConfig() { return nullptr; }
+  // The bean packages on offer ({gid, ...} each); none (null) while not offered.
+  virtual pf::Table getBeanPackageDataArr() { return nullptr; }
+  // How often the goods of that id were bought.
+  virtual int getPayCount(int) { return 0; }
 };
 
 }  // namespace mj

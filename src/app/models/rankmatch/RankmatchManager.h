@@ -1,12 +1,19 @@
 #pragma once
 #include "app/models/base/ManagerBase.h"
+#include "platform/base/Table.h"
 
 namespace mj {
 
-// The ranked match. Not built yet: the login's request for its settings is only logged.
+// The ranked match. Not built yet: the login's request for its settings is only logged, and no
+// model or profile is known. Models are tables with `tId` and `title`, the profile one with `modelId`.
 class RankmatchManager : public ManagerBase {
  public:
   virtual void requestGetInfoCnofig();
+  // The model of that hall or of that id; none (null) when unknown.
+  virtual pf::Table getModelDataWithHallId(int) { return nullptr; }
+  virtual pf::Table getModelDataWithModelId(int) { return nullptr; }
+  virtual pf::Table getProfileData() { return pf::Table::object(); }
+  virtual void clearRankUIData() {}
 };
 
 }  // namespace mj

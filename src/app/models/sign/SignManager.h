@@ -8,6 +8,8 @@ namespace mj {
 class SignManager : public ManagerBase {
  public:
   virtual void updateSignInfo(const pf::Table& info);
+  virtual bool getTodayIsSigned() { return false; }
+  virtual int getTodaySignDay() { return 0; }
 };
 
 }  // namespace mj

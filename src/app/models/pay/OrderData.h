@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/models/goods/GoodsData.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+class OrderData;
+using OrderDataPtr = std::shared_ptr<OrderData>;
+
+// A pay order as its result reaches the client: the goods bought and the error text of a failure.
+// The pay subsystem fills in the rest of the order.
+class OrderData {
+ public:
+  OrderData(std::shared_ptr<GoodsData> goods, std::string errorMsg)
+      : goods_(std::move(goods)), errorMsg_(std::move(errorMsg)) {}
+
+  const std::shared_ptr<GoodsData>& getGoodsData() const { return goods_; }
+  const std::string& getErrorMsg() const { return errorMsg_; }
+  void setErrorMsg(std::string errorMsg) { errorMsg_ = std::move(errorMsg); }
+  // The order as a dialog's parameters carry it.
+  pf::Table toTable() const;
+
+ private:
+  std::shared_ptr<GoodsData> goods_;
+  std::string errorMsg_;
+};
+
+}  // namespace mj
