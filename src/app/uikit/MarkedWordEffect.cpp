@@ -1,6 +1,6 @@
 #include "app/uikit/MarkedWordEffect.h"
 
-#include "app/extensions/DisplayHelpers.h"
+#include "app/uikit/KitAtlas.h"
 #include "app/utils/Log.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -65,7 +65,7 @@ MarkedWordEffect::MarkedWordEffect(const pf::Table& params) {
   showTime_ = p.value("showTime", showTime_);
   spriteName_ = p.value("spriteName", std::string());
   faceActionTime_ = p.value("faceActionTime", faceActionTime_);
-  DisplayHelpers::addPVRSpriteFrames(kAtlas);
+  KitAtlas::addPlist(kAtlas);
   if (named) setDir(named);
   setShowTime();
 }

@@ -1,8 +1,7 @@
 #include "app/uikit/SignItemNode.h"
 
-#include "app/extensions/DisplayHelpers.h"
 #include "app/uikit/ItemCountRule.h"
-#include "platform/render/SpriteFrameCache.h"
+#include "app/uikit/KitAtlas.h"
 
 namespace mj {
 namespace {
@@ -25,11 +24,7 @@ SignItemNode::SignItemNode(const pf::Table& params) : ItemIconBase(pf::Size(kSiz
   addChild(countLabel_);
 }
 
-void SignItemNode::addPlist(const std::string& plist) {
-  if (!pf::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(plist)) {
-    DisplayHelpers::addPVRSpriteFrames(plist);
-  }
-}
+void SignItemNode::addPlist(const std::string& plist) { KitAtlas::addPlist(plist); }
 
 void SignItemNode::resetData(const ItemDataPtr& item, const std::optional<std::string>& url) {
   data_ = item;
