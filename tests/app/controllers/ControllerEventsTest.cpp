@@ -5,6 +5,7 @@
 
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/ScreenContents.h"
 #include "app/scenes/SceneFixture.h"
 #include "app/uikit/ToastNode.h"
 #include "app/utils/DebugSwitches.h"
@@ -31,18 +32,8 @@ class ControllerEventsTest : public fixture::SceneFixture {
     screen.reset();
     SceneFixture::TearDown();
   }
-  std::vector<std::string> toasts() const {
-    std::vector<std::string> texts;
-    for (const auto& child : screen->getToastRootLayer()->getStackNode()->getChildren()) {
-      if (auto* toast = dynamic_cast<ToastNode*>(child.get())) texts.push_back(toast->getLabel()->getString());
-    }
-    return texts;
-  }
-  std::vector<int> dialogIds() const {
-    std::vector<int> ids;
-    for (const auto& alert : screen->getAlertRootLayer()->getAlertArr()) ids.push_back(alert->getId().value_or(-1));
-    return ids;
-  }
+  std::vector<std::string> toasts() const { return testsupport::toastTexts(*screen); }
+  std::vector<int> dialogIds() const { return testsupport::openDialogIds(*screen); }
 
   ControllerBasePtr screen;
 };

@@ -9,6 +9,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/VKEventKeyConfig.h"
+#include "app/controllers/ScreenContents.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/hall/HallManager.h"
 #include "app/models/login/LoginManager.h"
@@ -82,11 +83,7 @@ class HomeControllerTest : public fixture::SceneFixture {
     for (const auto& event : statistics_->getAllEvent()) count += event.id == kLEHomeMenuClicked;
     return count;
   }
-  std::vector<int> openDialogs() {
-    std::vector<int> ids;
-    for (const auto& alert : home().getAlertRootLayer()->getAlertArr()) ids.push_back(alert->getId().value_or(0));
-    return ids;
-  }
+  std::vector<int> openDialogs() { return testsupport::openDialogIds(home()); }
 
   struct Entry {
     std::string scene;

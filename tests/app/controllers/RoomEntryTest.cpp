@@ -5,6 +5,7 @@
 #include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/controllers/ScreenContents.h"
 #include "app/network/ProtoConfig.h"
 #include "app/models/arena/ArenaManager.h"
 #include "app/models/goods/GoodsManager.h"
@@ -63,11 +64,7 @@ class RoomEntryTest : public fixture::SceneFixture {
   }
   const HallData* hall(int id) { return gMgr().getHallManager()->getHallWithId(id); }
   const RoomData* room(int id) { return gMgr().getRoomManager()->getRoomWithRoomId(id); }
-  std::vector<int> openDialogs() {
-    std::vector<int> ids;
-    for (const auto& alert : controller().getAlertRootLayer()->getAlertArr()) ids.push_back(alert->getId().value_or(0));
-    return ids;
-  }
+  std::vector<int> openDialogs() { return testsupport::openDialogIds(controller()); }
   // The scene the switch asked for, once it has happened.
   std::string sceneAfterSwitch() {
     settle();

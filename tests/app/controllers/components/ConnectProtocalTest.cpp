@@ -10,6 +10,7 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/ScreenContents.h"
 #include "app/models/login/LoginFixture.h"
 #include "app/uikit/ToastNode.h"
 #include "app/utils/NetworkManager.h"
@@ -80,18 +81,8 @@ class ConnectProtocalTest : public fixture::LoginFixture {
     ASSERT_TRUE(login().quickLoginRegister().ok);
     ASSERT_TRUE(loggedIn());
   }
-  std::vector<std::string> toasts() const {
-    std::vector<std::string> texts;
-    for (const auto& child : screen->getToastRootLayer()->getStackNode()->getChildren()) {
-      if (auto* toast = dynamic_cast<ToastNode*>(child.get())) texts.push_back(toast->getLabel()->getString());
-    }
-    return texts;
-  }
-  std::vector<int> dialogIds() const {
-    std::vector<int> ids;
-    for (const auto& alert : screen->getAlertRootLayer()->getAlertArr()) ids.push_back(alert->getId().value_or(-1));
-    return ids;
-  }
+  std::vector<std::string> toasts() const { return testsupport::toastTexts(*screen); }
+  std::vector<int> dialogIds() const { return testsupport::openDialogIds(*screen); }
   // The error text of the one open dialog, which must be a network-error dialog of that number.
   std::string networkErrorText(int id) const {
     const auto& open = screen->getAlertRootLayer()->getAlertArr();
