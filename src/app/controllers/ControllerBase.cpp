@@ -4,6 +4,8 @@
 
 #include "app/AppServices.h"
 #include "app/GameApp.h"
+#include "app/ManagerRegistry.h"
+#include "app/models/user/UserManager.h"
 #include "app/controllers/RoomEntry.h"
 #include "app/controllers/components/AchievementCompleteProtocal.h"
 #include "app/controllers/components/ActionProtocal.h"
@@ -200,7 +202,13 @@ void ControllerBase::moveAlong(std::vector<pf::Vec2> points, float time) {
   runAction(pf::CatmullRomTo::create(time, std::move(points)));
 }
 
-bool ControllerBase::checkNetword() { return checkConnectStatus(); }
+// A session without the profile yet asks for it, so the player's next try finds it loaded.
+bool ControllerBase::checkNetword() {
+  if (!checkConnectStatus()) return false;
+  auto users = gMgr().getUserManager();
+  if (!users->getUserData()) users->requestSelfInfo();
+  return true;
+}
 
 void ControllerBase::loginAgain() { connectAgain(); }
 
@@ -232,6 +240,15 @@ void ControllerBase::reconnectTimeout() {
 }
 void ControllerBase::networkStatusChanged(int status) {
   if (auto* connect = findComponent<ConnectProtocal>()) connect->networkStatusChanged(status);
+}
+
+AlertLayerBasePtr ControllerBase::showPayFailed(const OrderDataPtr& order) {
+  auto* pay = findComponent<PayProtocal>();
+  return pay ? pay->showPayFailed(order) : nullptr;
+}
+AlertLayerBasePtr ControllerBase::showPaySuccessful(const OrderDataPtr& order) {
+  auto* pay = findComponent<PayProtocal>();
+  return pay ? pay->showPaySuccessful(order) : nullptr;
 }
 
 bool ControllerBase::isExistGame() { return RoomEntry(*this).isExistGame(); }
@@ -388,6 +405,7 @@ void ControllerBase::onEnterTransitionFinish() {
   NodeBase::onEnterTransitionFinish();
   addAndroidKeyboardEventListenter();
   initEventListener();
+  checkArenaInvite();
   reloadProfile();
   enableBack_ = true;
   AppToLaunch::autoShowUpdateAlert();

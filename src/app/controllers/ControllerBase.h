@@ -64,6 +64,10 @@ class ControllerBase : public NodeBase,
     return controller;
   }
 
+  // The VIP level-up effect stands above every dialog.
+  static constexpr int kVipEffectZOrder = 1000;
+  static constexpr float kArenaRestoreDelay = 0.5f;
+
   explicit ControllerBase(std::string className = "ControllerBase");
   ~ControllerBase() override;
 
@@ -141,6 +145,11 @@ class ControllerBase : public NodeBase,
   virtual void networkStatusChanged(int status);
   // Shows a toast on this screen's toast layer.
   virtual void addToast(const std::string& text, double seconds);
+  // Replays the arena invitations that arrived while no screen could show them, in their order.
+  void checkArenaInvite();
+  // Pay results (from the payment component).
+  AlertLayerBasePtr showPayFailed(const OrderDataPtr& order);
+  AlertLayerBasePtr showPaySuccessful(const OrderDataPtr& order);
 
   // Room and table entry (RoomEntry): the road from a hall or room to a table.
   bool isExistGame();
@@ -213,6 +222,7 @@ class ControllerBase : public NodeBase,
   virtual void handleBagInfo(const BusPayload& msg);
   virtual void handleOnTask(const BusPayload& msg);
   virtual void handleSignAward(const BusPayload& msg);
+  virtual void handleDidUpdateOrderResult(const BusPayload& msg);
   virtual void handleImagePickerResult(const BusPayload& msg);
   virtual void handleDidAddBean(const BusPayload& msg);
   virtual void handleDebug(const BusPayload& msg);
@@ -222,14 +232,21 @@ class ControllerBase : public NodeBase,
   virtual void handleReconnectTimeout(const BusPayload& msg);
   virtual void handleLoginSuccess(const BusPayload& msg);
   virtual void handleNetworkChange(const BusPayload& msg);
+  virtual void handDidResponseVipAddLevel(const BusPayload& msg);
+  virtual void handleOnTitle(const BusPayload& msg);
   virtual void handleGetNewbieGift(const BusPayload& msg);
   virtual void handleMarqueeInfo(const BusPayload& msg);
   virtual void handleSysMarqueeInfo(const BusPayload& msg);
+  virtual void handleBuyGoods(const BusPayload& msg);
   virtual void handleOnUserItems(const BusPayload& msg);
   virtual void handleOnResponseEnterRoom(const BusPayload& msg);
   virtual void handlePublishApplyCardFriend(const BusPayload& msg);
   virtual void handlePublishDealApplyCardFriend(const BusPayload& msg);
+  virtual void handlePublishPrivateInviteRoom(const BusPayload& msg);
+  virtual void handleOnArenaInviteTeam(const BusPayload& msg);
   virtual void handleArenaDealInviteTeam(const BusPayload& msg);
+  virtual void handleArenaEnterTeam(const BusPayload& msg);
+  virtual void handleIsAtGameArenaing(const BusPayload& msg);
   virtual void handleQqShareResult(const BusPayload& msg);
   virtual void handleWxShareResult(const BusPayload& msg);
   virtual void handlePyqShareResult(const BusPayload& msg);
@@ -259,6 +276,9 @@ class ControllerBase : public NodeBase,
   }
   std::shared_ptr<ControllerBase> self() { return std::static_pointer_cast<ControllerBase>(shared_from_this()); }
   void moveAlong(std::vector<pf::Vec2> points, float time);
+  // Where an accepted arena-team entry takes the player: the running arena table, the team lobby,
+  // home without a profile, or the arena home when his gold is below the room's base.
+  void arenaTeamEntered(bool invite);
   // The toasts of the friend limits; false for any other code.
   bool toastFriendLimit(int code);
   // The toasts of the sharing results; 200 marks today as shared.

@@ -2,18 +2,32 @@
 #include <utility>
 
 #include "app/GameApp.h"
+#include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/ToastIdConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/extensions/NodeHelpers.h"
+#include "app/models/arena/ArenaManager.h"
+#include "app/models/gameArena/GameArenaManager.h"
+#include "app/models/goods/GoodsManager.h"
+#include "app/models/room/RoomManager.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/launcher/AppToLaunch.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/pay/OrderStatus.h"
 #include "app/network/NetCode.h"
+#include "app/uikit/StandInAlertLayer.h"
+#include "app/utils/VKData.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/views/ApplicationVerifier.h"
+#include "platform/engine/Director.h"
 
 namespace mj {
 namespace {
@@ -66,6 +80,30 @@ void enter(const std::string& sceneName) {
   if (GameApp* application = app()) application->enterScene(sceneName);
 }
 
+ControllerBasePtr currentController() {
+  GameApp* application = app();
+  return application ? application->getController() : nullptr;
+}
+
+// The order an order update carries: the object itself, or its record in `data`.
+OrderDataPtr orderOf(const BusPayload& msg) {
+  if (const auto* order = msg.getObject<OrderDataPtr>()) return *order;
+  const pf::Table& data = field(msg.data, "data");
+  if (!data.is_object() || data.empty()) return nullptr;
+  const pf::Table& goodsId = field(data, "goodsId");
+  auto goods = goodsId.is_number_integer() ? gMgr().getGoodsManager()->getGoodsWithId(goodsId.get<int>()) : nullptr;
+  auto order = std::make_shared<OrderData>(std::move(goods), textOf(data, "errMsg"));
+  const pf::Table& status = field(data, "status");
+  if (status.is_number_integer()) order->setStatus(status.get<int>());
+  return order;
+}
+
+// A round on the table that the player is playing makes him unable to answer an invitation.
+bool isPlayingRound() {
+  const auto& round = gMgr().getSeatManager()->getSeatData();
+  return round && (round->getStatus() == kSeatPlaying || round->getStatus() == kSeatLack);
+}
+
 }  // namespace
 
 void ControllerBase::initEventListener() {
@@ -76,6 +114,7 @@ void ControllerBase::initEventListener() {
       {"responseBagInfo", &ControllerBase::handleBagInfo},
       {"onPublishTask", &ControllerBase::handleOnTask},
       {"responseSignAward", &ControllerBase::handleSignAward},
+      {"kDidUpdateOrderResult", &ControllerBase::handleDidUpdateOrderResult},
       {"e_middle_image_picker_result", &ControllerBase::handleImagePickerResult},
       {"kDidAddBean", &ControllerBase::handleDidAddBean},
   };
@@ -87,15 +126,22 @@ void ControllerBase::initEventListener() {
       {EVENT_RECONNECT_TIMEOUT, &ControllerBase::handleReconnectTimeout},
       {"responseSocketEntry", &ControllerBase::handleLoginSuccess},
       {EVENT_NETWORK_STATUS_CHANGE, &ControllerBase::handleNetworkChange},
+      {"didResponseVipAddLevel", &ControllerBase::handDidResponseVipAddLevel},
+      {"onPublishTitle", &ControllerBase::handleOnTitle},
       {"responseGetNewbieGift", &ControllerBase::handleGetNewbieGift},
       {"responseMarqueeInfo", &ControllerBase::handleMarqueeInfo},
       {"kDidGetSysMarqueeInfo", &ControllerBase::handleSysMarqueeInfo},
       {"onSetMarqueeInfo", &ControllerBase::handleMarqueeInfo},
+      {"responseBuyGoods", &ControllerBase::handleBuyGoods},
       {"onPublishUserItems", &ControllerBase::handleOnUserItems},
       {"onResponseEnterRoom", &ControllerBase::handleOnResponseEnterRoom},
       {"onPublishApplyCardFriend", &ControllerBase::handlePublishApplyCardFriend},
       {"onPublishDealApplyCardFriend", &ControllerBase::handlePublishDealApplyCardFriend},
+      {"onPublishPrivateInviteRoom", &ControllerBase::handlePublishPrivateInviteRoom},
+      {"onPublishArenaInviteTeam", &ControllerBase::handleOnArenaInviteTeam},
       {"responseArenaDealInviteTeam", &ControllerBase::handleArenaDealInviteTeam},
+      {"responseArenaEnterTeam", &ControllerBase::handleArenaEnterTeam},
+      {"isAtGameArenaing", &ControllerBase::handleIsAtGameArenaing},
       {"e_middle_qq_share_result", &ControllerBase::handleQqShareResult},
       {"e_middle_wx_share_result", &ControllerBase::handleWxShareResult},
       {"e_middle_pyq_share_result", &ControllerBase::handlePyqShareResult},
@@ -134,8 +180,45 @@ void ControllerBase::handleSignAward(const BusPayload& msg) {
   if (hasData(msg) && alertRootLayer_) alertRootLayer_->showGainAwardAlert(field(msg.data, "data"));
 }
 
+void ControllerBase::handleDidUpdateOrderResult(const BusPayload& msg) {
+  if (loadingRootLayer_) loadingRootLayer_->hideLoading();
+  const OrderDataPtr order = orderOf(msg);
+  if (!order || !order->getStatus()) return;
+  switch (*order->getStatus()) {
+    case OrderStatus::kPaySucceeded:
+      showPaySuccessful(order);
+      reloadProfile();
+      break;
+    case OrderStatus::kPayFailed:
+      showPayFailed(order);
+      break;
+    case OrderStatus::kSubmitOrderSucceeded:
+      addToast("订单已提交成功，正在处理支付结果！", 1.5);
+      break;
+    case OrderStatus::kSubmitOrderFailed:
+      if (order->getErrorMsg().empty()) order->setErrorMsg("网络错误");
+      showPayFailed(order);
+      break;
+    case OrderStatus::kSubmitOrderUnkown:
+      // On the controller node, so a screen change cancels it; an answer within the second does too.
+      NodeHelpers::performWithDelay(*this, [this, order] {
+        if (order->getStatus() == OrderStatus::kSubmitOrderUnkown) {
+          addToast("支付结果未知！如果已支付，但是道具未到账，请联系客服", 5);
+        }
+      }, 1);
+      break;
+    default:
+      break;
+  }
+}
+
 void ControllerBase::handleImagePickerResult(const BusPayload& msg) {
-  if (!textOf(msg.data, "filePath").empty()) return;
+  const std::string path = textOf(msg.data, "filePath");
+  if (!path.empty()) {
+    const pf::Table& info = field(msg.data, "info");
+    if (alertRootLayer_) alertRootLayer_->showUploadHead(path, info.is_number_integer() ? info.get<int>() : 0);
+    return;
+  }
   const std::string error = textOf(msg.data, "errorMsg");
   addToast(error.empty() ? "取消选择" : error, ToastRootLayer::kDefaultDuration);
 }
@@ -177,6 +260,33 @@ void ControllerBase::handleNetworkChange(const BusPayload& msg) {
   networkStatusChanged(status.is_number() ? status.get<int>() : 0);
 }
 
+// The effect goes on whichever screen is up a second later.
+void ControllerBase::handDidResponseVipAddLevel(const BusPayload& msg) {
+  const pf::Table addLevel = field(msg.data, "addlevel");
+  pf::Director::getInstance().getScheduler().scheduleOnce([addLevel] {
+    ControllerBasePtr shown = currentController();
+    if (!shown || !shown->getAlertRootLayer()) return;
+    auto effect = StandInAlertLayer::create("VipUpLevelEffectLayer", {std::nullopt, {{"addlevel", addLevel}}, nullptr});
+    shown->getAlertRootLayer()->pushAlertLayer(effect);
+    effect->setLocalZOrder(kVipEffectZOrder);
+  }, 1);
+}
+
+// Without a title worn the player puts on the first new one (101 when the push names none).
+void ControllerBase::handleOnTitle(const BusPayload& msg) {
+  const auto& user = gMgr().getUserManager()->getUserData();
+  if (!user || user->getNewtitle() != 0) return;
+  const pf::Table& titles = field(field(msg.data, "data"), "title");
+  const int id = titles.is_array() && !titles.empty() && titles[0].is_number_integer() ? titles[0].get<int>() : 101;
+  VKData()[kTitleId] = id;
+  saveVKDataLater();
+  user->setNewtitle(id);
+  reloadProfile();
+  const pf::Table& uid = VKData().value(kUid, pf::Table());
+  gMgr().getUserManager()->requestSetUserInfo(uid.is_number_integer() ? uid.get<std::int64_t>() : user->getUid(),
+                                              {{"newtitle", id}});
+}
+
 void ControllerBase::handleGetNewbieGift(const BusPayload& msg) {
   if (isCode(msg, NetCode::OK)) {
     if (hasData(msg) && alertRootLayer_) alertRootLayer_->showGainAwardAlert(field(msg.data, "data"));
@@ -195,6 +305,17 @@ void ControllerBase::handleMarqueeInfo(const BusPayload&) {
 
 void ControllerBase::handleSysMarqueeInfo(const BusPayload&) {
   if (sceneRootLayer_) sceneRootLayer_->clearShowMarquee();
+}
+
+void ControllerBase::handleBuyGoods(const BusPayload& msg) {
+  const pf::Table& goodsId = field(msg.data, "goodsId");
+  auto goods = goodsId.is_number_integer() ? gMgr().getGoodsManager()->getGoodsWithId(goodsId.get<int>()) : nullptr;
+  if (!alertRootLayer_) return;
+  if (isCode(msg, NetCode::OK)) {
+    alertRootLayer_->showBuySuccessfulAlert(goods);
+  } else {
+    alertRootLayer_->showBuyFailedAlert(goods);
+  }
 }
 
 void ControllerBase::handleOnUserItems(const BusPayload&) { reloadProfile(); }
@@ -242,6 +363,51 @@ void ControllerBase::handlePublishDealApplyCardFriend(const BusPayload& msg) {
   }
 }
 
+void ControllerBase::handlePublishPrivateInviteRoom(const BusPayload& msg) {
+  if (alertRootLayer_) alertRootLayer_->showPrivateInviteAlertLayer(field(msg.data, "data"));
+}
+
+// An invitation the player cannot take now, or for a room the client does not know, is refused
+// without asking him.
+void ControllerBase::handleOnArenaInviteTeam(const BusPayload& msg) {
+  const pf::Table& inviter = field(msg.data, "data");
+  if (!inviter.is_object() || inviter.empty()) return;
+  auto arena = gMgr().getArenaManager();
+  auto refuse = [&] {
+    arena->requestArenaDealInviteTeam(field(inviter, "fromuid"), field(inviter, "teamId"), field(inviter, "roomId"),
+                                      false);
+  };
+  ControllerBasePtr shown = currentController();
+  if (arena->getTeamStatus() != kArenaInit || (shown && shown->getClassName() == "SearchController") ||
+      isPlayingRound()) {
+    refuse();
+    return;
+  }
+  const pf::Table& roomId = field(inviter, "roomId");
+  const RoomData* room =
+      roomId.is_number_integer() ? gMgr().getRoomManager()->getRoomWithRoomId(roomId.get<int>()) : nullptr;
+  if (!room) {
+    refuse();
+    return;
+  }
+  const pf::Table& endTime = field(msg.data, "inviteEndTime");
+  if (shown && shown->getAlertRootLayer()) {
+    shown->getAlertRootLayer()->showArenaTeamInviteAlert({{"hallName", room->getHallName()}}, inviter,
+                                                         endTime.is_number() ? endTime.get<std::int64_t>() : 0);
+  }
+}
+
+// An arena manager not made yet has heard no invitation.
+void ControllerBase::checkArenaInvite() {
+  if (!gMgr().hasManager(kArenaManagerPath)) return;
+  const pf::Table pending = gMgr().getArenaManager()->getArenaInviteingList();
+  if (!pending.is_array()) return;
+  for (const pf::Table& entry : pending) {
+    handleOnArenaInviteTeam(BusPayload(pf::Table{{"data", field(entry, "inviter")},
+                                                 {"inviteEndTime", field(entry, "inviteEndTime")}}));
+  }
+}
+
 void ControllerBase::handleArenaDealInviteTeam(const BusPayload& msg) {
   const bool accepted = flagOf(field(msg.data, "data"), "result");
   if (isCode(msg, NetCode::OK)) {
@@ -251,6 +417,62 @@ void ControllerBase::handleArenaDealInviteTeam(const BusPayload& msg) {
              ToastRootLayer::kDefaultDuration);
   }
 }
+
+void ControllerBase::handleArenaEnterTeam(const BusPayload& msg) {
+  if (loadingRootLayer_) loadingRootLayer_->hideLoading();
+  const std::optional<int> code = codeOf(msg);
+  if (code == NetCode::OK) {
+    arenaTeamEntered(flagOf(msg.data, "invite"));
+  } else if (code == NetCode::ARENA::FULL_PLAYER) {
+    addToast("这个队伍已经满人了", ToastRootLayer::kDefaultDuration);
+  } else if (code == NetCode::ARENA::TEAM_NOT_EXISTS) {
+    addToast("这个队伍已经解散了", ToastRootLayer::kDefaultDuration);
+  } else if (code == NetCode::ARENA::TEAM_PLAYING) {
+    if (toastRootLayer_) {
+      toastRootLayer_->addToastByConfigId(className_ == "ArenaTeamController" ? ToastId::kDidPlayerStartGame
+                                                                               : ToastId::kDidPlayerStartArenaMatch);
+    }
+  } else if (code == NetCode::ARENA::TEAM_CNT_LIMIT) {
+    addToast("队伍创建失败!", ToastRootLayer::kDefaultDuration);
+  }
+}
+
+void ControllerBase::arenaTeamEntered(bool invite) {
+  auto arena = gMgr().getArenaManager();
+  const std::optional<int> roomId = arena->getSelectedRoomId();
+  const RoomData* room = roomId ? gMgr().getRoomManager()->getRoomWithRoomId(*roomId) : nullptr;
+  if (arena->getTeamStatus() == kArenaing) {
+    gMgr().getGameArenaManager()->setIsShowGroupInfo(false);
+    if (!room) return;
+    if (className_ != "GameArenaController") {
+      gMgr().getGameArenaManager()->enterRoomWithData(room, false);
+      enterTable(room->getModeType(), false);
+    }
+    // The table is asked for again once the screen that shows it is up.
+    pf::Director::getInstance().getScheduler().scheduleOnce([] {
+      const pf::Table& uid = VKData().value(kUid, pf::Table());
+      gMgr().getSeatManager()->requestRestore(uid.is_number_integer() ? uid.get<int>() : 0);
+      ControllerBasePtr shown = currentController();
+      if (shown && shown->getLoadingRootLayer()) shown->getLoadingRootLayer()->showRestoreLoading();
+    }, kArenaRestoreDelay);
+    return;
+  }
+  if (className_ == "ArenaTeamController" && !invite) return;
+  const auto& user = gMgr().getUserManager()->getUserData();
+  if (!user) {
+    if (className_ != "HomeController") enter("HomeScene");
+    return;
+  }
+  const std::optional<std::int64_t> gold = gMgr().getUserManager()->getGold();
+  if (room && gold && *gold < room->getBase()) {
+    arena->requestArenaLeaveTeam();
+    if (className_ != "ArenaHomeController") enter("ArenaHomeScene");
+    return;
+  }
+  enter("ArenaTeamScene");
+}
+
+void ControllerBase::handleIsAtGameArenaing(const BusPayload&) { gMgr().getArenaManager()->requestArenaEnterTeam(); }
 
 void ControllerBase::shareResult(const BusPayload& msg, const std::string& notInstalled) {
   if (isCode(msg, NetCode::OK)) {

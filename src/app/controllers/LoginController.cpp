@@ -136,4 +136,10 @@ void LoginController::enterAfterSuccess() {
   if (GameApp* application = app()) application->enterScene("HomeScene");
 }
 
+void LoginController::handleArenaEnterTeam(const BusPayload& payload) {
+  ControllerBase::handleArenaEnterTeam(payload);
+  if (isOk(payload)) return;
+  if (GameApp* application = app()) application->enterScene("HomeScene");
+}
+
 }  // namespace mj

@@ -6,12 +6,18 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/ScreenContents.h"
+#include "app/models/pay/OrderData.h"
+#include "app/models/pay/OrderStatus.h"
+#include "app/models/user/UserData.h"
+#include "app/models/user/UserManager.h"
+#include "app/uikit/StandInAlertLayer.h"
 #include "app/scenes/SceneFixture.h"
 #include "app/uikit/ToastNode.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/TodayManager.h"
+#include "app/utils/VKData.h"
 #include "app/views/ApplicationVerifier.h"
 #include "support/ResourcePaths.h"
 
@@ -208,6 +214,130 @@ TEST_F(ControllerEventsTest, ACardFriendApplicationOpensOneVerificationPerApplic
   apply(99, "新的申请");
   EXPECT_EQ(dialogIds(), (std::vector<int>{AlertId::kVerifyApplication, AlertId::kVerifyApplication}));
   EXPECT_EQ(open->message, "再加一次");
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+OrderDataPtr orderWith(int status, const std::string& errorMsg = "") {
+  auto order = std::make_shared<OrderData>(std::make_shared<GoodsData>(1, 10), errorMsg);
+  order->setStatus(status);
+  return order;
+}
+
+void sendOrder(const OrderDataPtr& order) { sendMsg("kDidUpdateOrderResult", BusPayload(pf::Table::object(), order)); }
+
+TEST_F(ControllerEventsTest, AnOrderResultShowsItsDialogOrToastByStatus) {
+  struct Case {
+    int status;
+    std::vector<int> dialogs;
+    std::vector<std::string> toasts;
+  };
+  const Case cases[] = {
+      {OrderStatus::kPaySucceeded, {AlertId::kReferencBillingBuySuccess}, {}},
+      {OrderStatus::kPayFailed, {AlertId::kPayFailed}, {}},
+      {OrderStatus::kSubmitOrderFailed, {AlertId::kPayFailed}, {}},
+      {OrderStatus::kSubmitOrderSucceeded, {}, {"订单已提交成功，正在处理支付结果！"}},
+      {OrderStatus::kCallPaySucceeded, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    screen->getLoadingRootLayer()->showNetworkLoading("加载中", 0);
+    sendOrder(orderWith(c.status));
+    EXPECT_EQ(screen->getLoadingRootLayer()->getLoadingLayer(), nullptr);
+    EXPECT_EQ(dialogIds(), c.dialogs);
+    EXPECT_EQ(toasts(), c.toasts);
+    screen->getAlertRootLayer()->popAllAlertLayer(true);
+    step(6);
+  }
+}
+
+TEST_F(ControllerEventsTest, ASubmitFailureWithoutTextReadsAsANetworkError) {
+  const OrderDataPtr order = orderWith(OrderStatus::kSubmitOrderFailed);
+  sendOrder(order);
+  EXPECT_EQ(order->getErrorMsg(), "网络错误");
+  const OrderDataPtr explained = orderWith(OrderStatus::kSubmitOrderFailed, "余额不足");
+  sendOrder(explained);
+  EXPECT_EQ(explained->getErrorMsg(), "余额不足");
+}
+
+TEST_F(ControllerEventsTest, AnUnknownResultIsToldAfterASecondUnlessItBecameKnown) {
+  const OrderDataPtr settled = orderWith(OrderStatus::kSubmitOrderUnkown);
+  sendOrder(settled);
+  step(0.5f);
+  settled->setStatus(OrderStatus::kPaySucceeded);
+  step(0.6f);
+  EXPECT_TRUE(toasts().empty());
+
+  sendOrder(orderWith(OrderStatus::kSubmitOrderUnkown));
+  step(0.9f);
+  EXPECT_TRUE(toasts().empty());
+  step(0.2f);
+  EXPECT_EQ(toasts(), std::vector<std::string>{"支付结果未知！如果已支付，但是道具未到账，请联系客服"});
+}
+
+TEST_F(ControllerEventsTest, PurchasesInvitationsAndPicturesOpenTheirDialogs) {
+  struct Case {
+    const char* event;
+    pf::Table payload;
+    std::vector<int> dialogs;
+  };
+  const Case cases[] = {
+      {"responseBuyGoods", {{"code", 200}, {"goodsId", 1}}, {AlertId::kDiamondBuySuccess}},
+      {"responseBuyGoods", {{"code", 500}, {"goodsId", 1}}, {AlertId::kBuyFailed}},
+      {"responseBuyGoods", pf::Table::object(), {AlertId::kBuyFailed}},
+      {"onPublishPrivateInviteRoom", {{"data", {{"fromuid", 5}, {"roomId", 4021}}}}, {AlertId::kPrivateInvite}},
+      {"e_middle_image_picker_result", {{"filePath", "/tmp/head.jpg"}, {"info", 1}}, {-1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.event) + " " + c.payload.dump());
+    sendMsg(c.event, c.payload);
+    EXPECT_EQ(dialogIds(), c.dialogs);
+    EXPECT_TRUE(toasts().empty());
+    screen->getAlertRootLayer()->popAllAlertLayer(true);
+    step(1);
+  }
+}
+
+TEST_F(ControllerEventsTest, TheVipEffectStandsAboveTheDialogsOfTheScreenUpASecondLater) {
+  screen->getAlertRootLayer()->addAlertLayerWithConfig(AlertId::kNetworkError);
+  sendMsg("didResponseVipAddLevel", pf::Table{{"addlevel", 2}});
+  step(0.9f);
+  EXPECT_EQ(screen->getAlertRootLayer()->getAlertArr().size(), 1u);
+  step(0.2f);
+  const auto& open = screen->getAlertRootLayer()->getAlertArr();
+  ASSERT_EQ(open.size(), 2u);
+  auto effect = std::dynamic_pointer_cast<StandInAlertLayer>(open.back());
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->getClassName(), "VipUpLevelEffectLayer");
+  EXPECT_EQ(effect->getParams().value("addlevel", 0), 2);
+  EXPECT_EQ(effect->getLocalZOrder(), 1000);
+}
+
+TEST_F(ControllerEventsTest, ATitlePushPutsOnTheFirstTitleOnlyWhenNoneIsWorn) {
+  struct Case {
+    int worn;
+    pf::Table titles;
+    int after;
+  };
+  const Case cases[] = {
+      {0, pf::Table::array({103, 104}), 103},
+      {0, pf::Table::array(), 101},
+      {0, pf::Table(), 101},
+      {102, pf::Table::array({103}), 102},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.titles.dump());
+    VKData().erase(kTitleId);
+    auto user = std::make_shared<UserData>(pf::Table{{"uid", 78}, {"newtitle", c.worn}});
+    gMgr().getUserManager()->setUserData(user);
+    sendMsg("onPublishTitle", pf::Table{{"data", {{"title", c.titles}}}});
+    EXPECT_EQ(user->getNewtitle(), c.after);
+    EXPECT_EQ(VKData().value(kTitleId, 0), c.worn == 0 ? c.after : 0);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/models/arena/ArenaManager.h"
 
+#include "app/configs/IdConfig.h"
 #include "app/utils/Log.h"
 
 namespace mj {
@@ -24,6 +25,21 @@ void ArenaManager::setSelectedRoomId(int roomId) {
 
 void ArenaManager::requestArenaEnterTeam() {
   print_manager("ArenaManager:requestArenaEnterTeam");
+}
+
+int ArenaManager::getTeamStatus() const {
+  const auto team = getArenaTeamData();
+  return team && team->is_object() ? team->value("status", kArenaInit) : kArenaInit;
+}
+
+void ArenaManager::requestArenaDealInviteTeam(const pf::Table& fromUid, const pf::Table& teamId,
+                                              const pf::Table& roomId, bool accept) {
+  print_manager("ArenaManager:requestArenaDealInviteTeam %s %s %s %d", fromUid.dump(), teamId.dump(), roomId.dump(),
+                accept ? 1 : 0);
+}
+
+void ArenaManager::requestArenaLeaveTeam() {
+  print_manager("ArenaManager:requestArenaLeaveTeam");
 }
 
 }  // namespace mj

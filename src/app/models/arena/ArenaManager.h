@@ -8,7 +8,8 @@
 namespace mj {
 
 // The arena. Not built yet: the level request is only logged and there are no level data to
-// clear; the team and room the profile names are kept, and no team record is held.
+// clear; the team and room the profile names are kept, and no team record is held. The team
+// requests are only logged, and no invitation waits.
 class ArenaManager : public ManagerBase {
  public:
   virtual void requestArenaLevelInfo();
@@ -20,6 +21,14 @@ class ArenaManager : public ManagerBase {
   // The arena team record ({status, ...}), none while the arena is not built.
   virtual std::optional<pf::Table> getArenaTeamData() const { return std::nullopt; }
   virtual void requestArenaEnterTeam();
+  // The own team's status (kArenaInit without a team record).
+  virtual int getTeamStatus() const;
+  // Answers an invitation to the inviter's team.
+  virtual void requestArenaDealInviteTeam(const pf::Table& fromUid, const pf::Table& teamId, const pf::Table& roomId,
+                                          bool accept);
+  virtual void requestArenaLeaveTeam();
+  // The invitations that arrived while no screen could show them: [{inviter, inviteEndTime}].
+  virtual pf::Table getArenaInviteingList() const { return pf::Table::array(); }
 
  private:
   std::optional<std::string> arenaTeamId_;

@@ -12,6 +12,12 @@ class GameArenaManager : public GameManagerBase {
   int getMySeatSettleNum() const { return 0; }
   // The own table's players in seat order as [{uid, isRobot}]; none without a layout.
   pf::Table getMySeatPlayers() const { return pf::Table(); }
+  // Whether the arena table opens with the team's group panel.
+  bool getIsShowGroupInfo() const { return isShowGroupInfo_; }
+  void setIsShowGroupInfo(bool show) { isShowGroupInfo_ = show; }
+
+ private:
+  bool isShowGroupInfo_ = true;
 };
 
 }  // namespace mj

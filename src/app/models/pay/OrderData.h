@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/models/goods/GoodsData.h"
@@ -20,12 +21,16 @@ class OrderData {
   const std::shared_ptr<GoodsData>& getGoodsData() const { return goods_; }
   const std::string& getErrorMsg() const { return errorMsg_; }
   void setErrorMsg(std::string errorMsg) { errorMsg_ = std::move(errorMsg); }
+  // One of OrderStatus; none until the pay subsystem has told it.
+  std::optional<int> getStatus() const { return status_; }
+  void setStatus(std::optional<int> status) { status_ = status; }
   // The order as a dialog's parameters carry it.
   pf::Table toTable() const;
 
  private:
   std::shared_ptr<GoodsData> goods_;
   std::string errorMsg_;
+  std::optional<int> status_;
 };
 
 }  // namespace mj

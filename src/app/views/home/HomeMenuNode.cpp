@@ -9,6 +9,8 @@
 #include "app/configs/IdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/hall/HallManager.h"
+#include "platform/engine/ActionEase.h"
+#include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
 #include "platform/render/LayerColor.h"
 
@@ -153,9 +155,33 @@ void HomeMenuNode::setButtonsEnabled(bool enabled) {
   }
 }
 
+// The mode and hall buttons fly in from beyond the right edge, one after another, and are all in
+// place before the buttons are enabled.
+void HomeMenuNode::playFlyIn() {
+  std::vector<VKButtonPtr> flying{quickStartButton_, aloneButton_};
+  flying.insert(flying.end(), hallButtons_.begin(), hallButtons_.end());
+  flying.push_back(moreModeButton_);
+  // Where the buttons rest is taken once, so a second entry during the flight finds the same places.
+  if (flyInRests_.empty()) {
+    for (const VKButtonPtr& button : flying) flyInRests_.push_back(button ? button->getPosition() : pf::Vec2());
+  }
+  const float width = getContentSize().width;
+  for (std::size_t i = 0; i < flying.size(); ++i) {
+    const VKButtonPtr& button = flying[i];
+    if (!button) continue;
+    const pf::Vec2 rest = flyInRests_[i];
+    button->stopAllActions();
+    button->setPosition(rest.x + width, rest.y);
+    button->runAction(pf::Sequence::create(
+        {pf::DelayTime::create(kFlyInStagger * static_cast<float>(i)),
+         pf::EaseOut::create(pf::MoveTo::create(kFlyInTime, rest), 2)}));
+  }
+}
+
 void HomeMenuNode::onEnter() {
   NodeBase::onEnter();
   flyOutDone_ = false;
+  playFlyIn();
   setButtonsEnabled(false);
   scheduleOnce([this] { setButtonsEnabled(true); }, kEnableDelay);
   scheduleOnce(

@@ -49,6 +49,8 @@ class HomeMenuTarget : public virtual ViewTarget {
 class HomeMenuNode : public NodeBase {
  public:
   static constexpr float kEnableDelay = 0.65f;
+  static constexpr float kFlyInTime = 0.3f;
+  static constexpr float kFlyInStagger = 0.04f;
   static constexpr float kStartAlertDelay = 2;
 
   HomeMenuNode();
@@ -75,6 +77,8 @@ class HomeMenuNode : public NodeBase {
   void onEnter() override;
 
  private:
+  void playFlyIn();
+  std::vector<pf::Vec2> flyInRests_;
   std::shared_ptr<HomeMenuTarget> menuTarget() const;
   VKButtonPtr addButton(const pf::NodePtr& background, float x, float y,
                         std::function<void(HomeMenuTarget&, VKButton&)> report);

@@ -11,6 +11,9 @@
 #include "app/configs/EventConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/ScreenContents.h"
+#include "app/models/user/UserData.h"
+#include "app/models/user/UserManager.h"
+#include "app/network/ProtoConfig.h"
 #include "app/models/login/LoginFixture.h"
 #include "app/uikit/ToastNode.h"
 #include "app/utils/NetworkManager.h"
@@ -277,6 +280,27 @@ TEST_F(ConnectProtocalTest, AFailedLoginUnderTheSwitchAccountDialogGoesToThatDia
   EXPECT_EQ(dialog->codes, (std::vector<int>{1010, 0}));
   EXPECT_EQ(dialogIds(), std::vector<int>{AlertId::kSwitchAccount});
   EXPECT_EQ(login().getMaxReconnectCount(), 2);
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(ConnectProtocalTest, APassingCheckWithoutAProfileAsksForIt) {
+  logIn();
+  show();
+  for (int i = 0; i < 5; ++i) frame(0.05f);
+  gMgr().getUserManager()->setUserData(nullptr);
+  const std::size_t before = server->receivedNamed(REQUEST_USER_SELF_INFO).size();
+  EXPECT_TRUE(screen->checkNetword());
+  frame(0.05f);
+  EXPECT_EQ(server->receivedNamed(REQUEST_USER_SELF_INFO).size(), before + 1);
+  gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}}));
+  EXPECT_TRUE(screen->checkNetword());
+  frame(0.05f);
+  EXPECT_EQ(server->receivedNamed(REQUEST_USER_SELF_INFO).size(), before + 1);
 }
 
 }  // namespace

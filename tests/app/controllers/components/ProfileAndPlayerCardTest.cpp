@@ -7,6 +7,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/uikit/LayerBase.h"
 #include "app/scenes/SceneFixture.h"
+#include "support/ResourcePaths.h"
 
 namespace mj {
 namespace {
@@ -73,6 +74,8 @@ class ProfileBarTest : public fixture::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
+    // A logged-in check without a profile asks the server for it, which needs the message schemas.
+    testsupport::useSourceResources();
     gMgr().registerFactory<ChargeGoods, GoodsManager>(kGoodsManagerPath);
     gMgr().registerFactory<RecordingFriends, FriendManager>(kFriendManagerPath);
     controller_ = ControllerBase::create<ControllerWithOpeners>();
