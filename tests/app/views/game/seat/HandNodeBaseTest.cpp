@@ -8,7 +8,12 @@
 
 #include "app/configs/IdConfig.h"
 #include "app/configs/MjConfig.h"
+#include "app/AppInit.h"
+#include "app/utils/AudioManager.h"
+#include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
+#include "app/utils/UserDefaultManager.h"
+#include "platform/audio/AudioEngine.h"
 #include "app/views/game/seat/SeatViewFixture.h"
 #include "app/views/game/seat/bottom/BottomHandNode.h"
 #include "app/views/game/seat/left/LeftHandNode.h"
@@ -99,6 +104,48 @@ TEST_F(HandNodeTest, AThrowSoundsLandsAndEndsOnItsFrames) {
     const pf::Vec2 rest = thrown->getEndPos();
     EXPECT_EQ(thrown->getCardHolder()->getPosition(), rest) << "the tile rests at the end point";
   }
+}
+
+// A short mono 8-bit WAV of silence.
+void writeWav(const std::filesystem::path& path) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream o(path, std::ios::binary);
+  auto le = [&](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) o.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  const int samples = 8000;
+  o << "RIFF";
+  le(36 + samples, 4);
+  o << "WAVEfmt ";
+  for (auto [v, n] : {std::pair{16, 4}, {1, 2}, {1, 2}, {8000, 4}, {8000, 4}, {1, 2}, {8, 2}}) le(v, n);
+  o << "data";
+  le(samples, 4);
+  for (int i = 0; i < samples; ++i) o.put(static_cast<char>(128));
+}
+
+TEST_F(HandNodeTest, TheFallingFrameSoundsTheDiscard) {
+  testsupport::TempDir data;
+  pf::FileUtils::getInstance().setWritablePath(data.str());
+  pf::FileUtils::getInstance().addSearchPath(data.str(), true);
+  writeWav(data.path() / "sound/dapai.wav");
+  const std::string suffix = kAudioFileSuffix;
+  kAudioFileSuffix = "wav";
+  pf::AudioEngine::reset();
+  AudioManager::reset();
+  setValue(kSoundState, true);
+  auto& engine = pf::AudioEngine::getInstance();
+  ASSERT_TRUE(engine.isAvailable());
+
+  auto thrown = hand({.id = 1, .isHideHand = true});
+  thrown->playAnim();
+  step(0.13f);
+  EXPECT_FALSE(engine.isEffectPlaying(1));
+  step(0.04f);
+  EXPECT_TRUE(engine.isEffectPlaying(1)) << "\"sound/dapai.\" with frame 4";
+  engine.stopAllEffects();
+  kAudioFileSuffix = suffix;
+  pf::AudioEngine::reset();
+  AudioManager::reset();
 }
 
 TEST_F(HandNodeTest, PlayingAgainDuringAThrowRestartsOnTheSameTimer) {
