@@ -248,6 +248,7 @@ void HandCardsNodeBase::handleShowHuPaiAnim(const BusPayload& event) {
   runAction(pf::Sequence::create({pf::DelayTime::create(kHuPaiAnimDelay), pf::CallFunc::create([this] {
                                     if (!drawCardNode_) return;
                                     auto anim = SeatHuPaiAnim::create();
+                                    if (!anim) return;
                                     const pf::Size& size = drawCardNode_->getContentSize();
                                     anim->setPosition(size.width / 2, size.height / 2);
                                     drawCardNode_->addChild(anim, 100);

@@ -13,15 +13,17 @@ constexpr float kTimelineFramesPerSecond = 60;
 
 SeatAnimBase::SeatAnimBase(std::string resourceFilename) : resourceFilename_(std::move(resourceFilename)) {}
 
-void SeatAnimBase::ctor() {
+bool SeatAnimBase::ctor() {
   resourceNode_ = pf::LayoutReader::createNode(resourceFilename_);
-  if (resourceNode_) addChild(resourceNode_);
+  if (!resourceNode_) return false;
+  addChild(resourceNode_);
   playTimelineOfFrame(0, false);
+  return true;
 }
 
 void SeatAnimBase::playTimelineOfFrame(int frame, bool loop) {
   auto timeline = pf::LayoutReader::createTimeline(resourceFilename_);
-  if (!timeline || !resourceNode_) return;
+  if (!timeline) return;
   resourceNode_->stopAllActions();
   resourceNode_->runAction(timeline);
   timeline->gotoFrameAndPlay(frame, loop);

@@ -18,8 +18,9 @@ class SeatAnimBase : public NodeBase {
   const pf::NodePtr& getResourceNode() const { return resourceNode_; }
 
  protected:
-  // Loads the layout and plays it once from frame 0.
-  void ctor();
+  // Loads the layout and plays it once from frame 0; false when the layout file is missing or bad
+  // (the loader has reported it), and then no effect is made.
+  bool ctor();
 
  private:
   std::string resourceFilename_;

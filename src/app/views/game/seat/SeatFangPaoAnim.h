@@ -10,10 +10,10 @@ class SeatFangPaoAnim : public SeatAnimBase {
  public:
   static constexpr const char* RESOURCE_FILENAME = "res/ccs/app/anims/node_table_fangpao.csb";
 
+  // None when the layout file is missing.
   static std::shared_ptr<SeatFangPaoAnim> create() {
     auto anim = std::make_shared<SeatFangPaoAnim>();
-    anim->ctor();
-    return anim;
+    return anim->ctor() ? anim : nullptr;
   }
   SeatFangPaoAnim() : SeatAnimBase(RESOURCE_FILENAME) {}
 };

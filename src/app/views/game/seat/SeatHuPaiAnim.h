@@ -10,10 +10,10 @@ class SeatHuPaiAnim : public SeatAnimBase {
  public:
   static constexpr const char* RESOURCE_FILENAME = "res/ccs/app/anims/node_table_hupai.csb";
 
+  // None when the layout file is missing.
   static std::shared_ptr<SeatHuPaiAnim> create() {
     auto anim = std::make_shared<SeatHuPaiAnim>();
-    anim->ctor();
-    return anim;
+    return anim->ctor() ? anim : nullptr;
   }
   SeatHuPaiAnim() : SeatAnimBase(RESOURCE_FILENAME) {}
 };

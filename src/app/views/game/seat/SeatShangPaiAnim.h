@@ -10,10 +10,10 @@ class SeatShangPaiAnim : public SeatAnimBase {
  public:
   static constexpr const char* RESOURCE_FILENAME = "res/ccs/app/anims/node_table_pengpai.csb";
 
+  // None when the layout file is missing.
   static std::shared_ptr<SeatShangPaiAnim> create() {
     auto anim = std::make_shared<SeatShangPaiAnim>();
-    anim->ctor();
-    return anim;
+    return anim->ctor() ? anim : nullptr;
   }
   SeatShangPaiAnim() : SeatAnimBase(RESOURCE_FILENAME) {}
 };

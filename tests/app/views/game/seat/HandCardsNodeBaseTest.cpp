@@ -159,6 +159,34 @@ TEST_F(HandRowTest, StoppingADealPutsEveryTileInPlaceAndTellsTheTarget) {
   EXPECT_EQ(target->finished, 1) << "the stopped deal's end does not come again";
 }
 
+TEST_F(HandRowTest, ASecondDealStartsOverAndEndsOnce) {
+  auto r = row();
+  auto target = std::make_shared<DealTarget>();
+  r->setTarget(target);
+  r->playDealAction(tiles(13));
+  step(1);
+  r->playDealAction(tiles(14));
+  step(1.7f);
+  EXPECT_EQ(target->finished, 0) << "the first deal's end does not cut the second one short";
+  EXPECT_TRUE(r->getIsPlayingDeal());
+  step(0.2f);
+  EXPECT_EQ(target->finished, 1);
+  step(2);
+  EXPECT_EQ(target->finished, 1);
+}
+
+TEST_F(HandRowTest, LayoutStartsTheRowAtItsOriginAndDealsLandThere) {
+  auto r = row();
+  r->updateLayout();
+  // Slots at x 100 ... 880, y 100, anchored at their corner, 40 x 53 at scale 0.5.
+  EXPECT_EQ(r->getContentSize(), pf::Size(820, 53));
+  EXPECT_EQ(r->getCardNodeArr().front()->getPosition(), pf::Vec2(0, 0));
+  EXPECT_EQ(r->getCardNodeArr().back()->getPosition(), pf::Vec2(780, 0));
+  r->playDealAction(tiles(13));
+  step(2);
+  EXPECT_EQ(r->getCardNodeArr()[4]->getPosition(), pf::Vec2(240, 0));
+}
+
 TEST_F(HandRowTest, ResetChoosesStandingAndShownFromTheSeat) {
   struct Case {
     const char* what;

@@ -54,5 +54,16 @@ TEST_F(SeatAnimTest, TwoEffectsOnOneTargetEachLiveTheirOwnLife) {
   EXPECT_EQ(target->getChildrenCount(), 0u);
 }
 
+// An effect of a given file, made the way the three effects are.
+class FileAnim : public SeatAnimBase {
+ public:
+  explicit FileAnim(std::string file) : SeatAnimBase(std::move(file)) {}
+  bool make() { return ctor(); }
+};
+
+TEST_F(SeatAnimTest, AMissingLayoutMakesNoEffect) {
+  EXPECT_FALSE(std::make_shared<FileAnim>("res/ccs/app/anims/node_table_none.csb")->make());
+}
+
 }  // namespace
 }  // namespace mj
