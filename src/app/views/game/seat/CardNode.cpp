@@ -154,9 +154,13 @@ void CardNode::updateCardBg() {
 
 bool CardNode::isLackCard() const { return cardData_ && lack_ && cardData_->getType() == *lack_; }
 
+std::uint8_t CardNode::faceOpacity(bool gray) const {
+  return gray ? static_cast<std::uint8_t>(std::lround(getOpacity() * kLackOpacity / 255.0)) : getOpacity();
+}
+
 void CardNode::applyGray(bool gray) {
   NodeHelpers::setGray(*face_, gray);
-  face_->setOpacity(gray ? static_cast<std::uint8_t>(std::lround(getOpacity() * kLackOpacity / 255.0)) : getOpacity());
+  face_->setOpacity(faceOpacity(gray));
 }
 
 void CardNode::updateCard() {
@@ -264,7 +268,7 @@ void CardNode::runFadeInAction() {
   for (const auto& image : {bg_, face_}) {
     if (!image) continue;
     image->stopAllActions();
-    const std::uint8_t to = image->getOpacity();
+    const std::uint8_t to = image == face_ ? faceOpacity(gray_ || isLackCard()) : getOpacity();
     image->setOpacity(0);
     image->runAction(pf::FadeTo::create(0.2f, to));
   }

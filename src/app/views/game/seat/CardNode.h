@@ -99,6 +99,8 @@ class CardNode : public NodeBase {
  private:
   bool isLackCard() const;
   void applyGray(bool gray);
+  // The face's share of the view's opacity: 155/255 of it while grey.
+  std::uint8_t faceOpacity(bool gray) const;
   // Makes the image from the frame, or switches it (keeping the old frame when it is not loaded).
   static void showFrame(pf::SpritePtr& sprite, pf::Node& parent, const std::string& frameName, int z);
   static void removeImage(pf::SpritePtr& sprite);

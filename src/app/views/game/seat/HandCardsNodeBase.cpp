@@ -170,7 +170,7 @@ void HandCardsNodeBase::resetData(const ResetParams& params) {
 void HandCardsNodeBase::playDealAction(const CardDataArr& tiles, int order) {
   if (dealing_) {
     // A second deal starts over; the first one's end no longer counts.
-    if constexpr (!kIsRelease) printInfo("HandCardsNodeBase:playDealAction while dealing, direction %d", direction_);
+    printInfo("HandCardsNodeBase:playDealAction while dealing, direction %d", direction_);
     stopActionByTag(kDealEndTag);
   }
   dealing_ = true;

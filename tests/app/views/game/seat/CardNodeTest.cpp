@@ -215,8 +215,17 @@ TEST_F(CardNodeTest, SameValuesAgainCreateNothing) {
   EXPECT_EQ(face->getSpriteFrame(), frame("majiang_1_dong.png"));
 }
 
-TEST_F(CardNodeTest, DrawDropFallsBouncesAndSettles) {
+TEST_F(CardNodeTest, DrawDropFallsBouncesAndSettlesAndFadeInReachesTheViewsOpacity) {
   auto view = tile(k5Tong, 17);
+  view->setOpacity(200);
+  view->setLackType(3);
+  view->runFadeInAction();
+  EXPECT_EQ(view->getBgSprite()->getOpacity(), 0);
+  step(0.25f);
+  EXPECT_EQ(view->getBgSprite()->getOpacity(), 200);
+  EXPECT_EQ(view->getCardSprite()->getOpacity(), 122) << "a grey face fades in to its share, 155/255 of 200";
+  EXPECT_EQ(view->getOpacity(), 200);
+
   view->runDrawAction();
   EXPECT_EQ(view->getContentNode()->getPosition(), pf::Vec2(0, 50));
   step(0.1f);
