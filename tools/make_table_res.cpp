@@ -264,11 +264,11 @@ struct Key {
 const std::vector<Key> kPaths[2][4] = {
     {{{1, -20.43, 108.43}, {3, -37.65, 142.4}, {8, 72.6, 71.69}, {9, 125.06, 20.72}},
      {{1, 60, 10}, {3, 150, 0}},
-     {{1, -60, 20}, {6, -140, -60}},
+     {{1, -40, 20}, {6, -100, -50}},
      {{1, 0, 60}, {3, 30, 40}}},
     {{{1, -40, 95}, {8, -20, 140}},
      {{1, 20, 0}, {7, 79.92, 4.97}, {8, -111.32, 41.12}},
-     {{1, -50, 10}, {10, -160, -70}},
+     {{1, -30, 10}, {10, -100, -60}},
      {{1, -10, 70}, {8, 40, 30}}}};
 // Offsets from jz_huangbs in hand_default's first bottom frame.
 const double kOffsets[8][2] = {{0, 0},          {-38.29, 10.52}, {-40.51, 11.44}, {-0.36, 4.17},
@@ -329,20 +329,39 @@ std::optional<Rec> givenAdornRecord(int skin, int mode, int side, int a, int fra
   return std::nullopt;
 }
 
-Rec authoredAdornRecord(int skin, int mode, int side, int a, int frame) {
+// A record the design fixes: a given row, or a frame between the given first and last rows of a table
+// (which runs straight between them).
+std::optional<std::pair<double, double>> fixedAdornPos(int skin, int mode, int side, int a, int frame) {
+  if (auto given = givenAdornRecord(skin, mode, side, a, frame)) return {{given->x, given->y}};
+  if (skin == kDefault && mode == 0 && side == kBottom) return std::nullopt;  // its ring path is given
   const int count = kCounts[mode][side];
-  std::pair<double, double> p;
-  // Tables with two given ends run straight between them.
   auto first = givenAdornRecord(skin, mode, side, a, 1);
   auto last = givenAdornRecord(skin, mode, side, a, count);
-  if (first && last && !(skin == kDefault && mode == 0 && side == kBottom)) {
-    p = along({{1, first->x, first->y}, {count, last->x, last->y}}, frame);
-  } else {
-    p = along(kPaths[mode][side], frame);
-    p.first += kOffsets[a][0] + kSkinShift[skin][0];
-    p.second += kOffsets[a][1] + kSkinShift[skin][1];
-  }
-  Rec r{p.first, p.second};
+  if (!first || !last) return std::nullopt;
+  return along({{1, first->x, first->y}, {count, last->x, last->y}}, frame);
+}
+
+std::pair<double, double> plus(std::pair<double, double> p, double dx, double dy) { return {p.first + dx, p.second + dy}; }
+
+// The rings sit around jz_huangbs and the tattoos around ws_long, each at its offset from them, so
+// the adornments keep their places on the hand whichever of them the design fixes.
+std::pair<double, double> adornPos(int skin, int mode, int side, int a, int frame) {
+  if (auto fixed = fixedAdornPos(skin, mode, side, a, frame)) return *fixed;
+  std::pair<double, double> ring;
+  if (auto h = fixedAdornPos(skin, mode, side, kHuangbs, frame)) ring = *h;
+  else if (auto q = fixedAdornPos(skin, mode, side, kQinglong, frame)) ring = plus(*q, -kOffsets[kQinglong][0], -kOffsets[kQinglong][1]);
+  else ring = plus(along(kPaths[mode][side], frame), kSkinShift[skin][0], kSkinShift[skin][1]);
+  if (kAdorns[a].ring) return plus(ring, kOffsets[a][0], kOffsets[a][1]);
+  std::pair<double, double> tattoo = plus(ring, kOffsets[kLong][0], kOffsets[kLong][1]);
+  if (auto l = fixedAdornPos(skin, mode, side, kLong, frame)) tattoo = *l;
+  else if (auto c = fixedAdornPos(skin, mode, side, kChibang, frame))
+    tattoo = plus(*c, kOffsets[kLong][0] - kOffsets[kChibang][0], kOffsets[kLong][1] - kOffsets[kChibang][1]);
+  return plus(tattoo, kOffsets[a][0] - kOffsets[kLong][0], kOffsets[a][1] - kOffsets[kLong][1]);
+}
+
+Rec authoredAdornRecord(int skin, int mode, int side, int a, int frame) {
+  const auto [x, y] = adornPos(skin, mode, side, a, frame);
+  Rec r{x, y};
   const bool ring = kAdorns[a].ring;
   r.x = std::clamp(r.x, ring ? -191.93 : -202.24, ring ? 168.24 : 99.55);
   r.y = std::clamp(r.y, ring ? -86.57 : -57.36, ring ? 158.66 : 103.12);

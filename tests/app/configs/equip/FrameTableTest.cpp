@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "platform/files/FileUtils.h"
 #include "platform/render/PlistReader.h"
@@ -139,6 +141,53 @@ TEST_F(FrameTableTest, AdornmentTablesMatchTheirHandTables) {
   for (const auto& r : qinglong->frames) EXPECT_FLOAT_EQ(r.scale, 0.9f);
   EXPECT_FALSE(pf::FileUtils::getInstance().isFileExist(place("hand_xianxi", 1, "top", "ws_long") + ".json"))
       << "no tattoo at the top side";
+}
+
+// Rings fall at three places on the hand and tattoos at a fourth, in every frame of every table,
+// and every record stays within the bounds of the catalogue.
+TEST_F(FrameTableTest, AdornmentsKeepTheirPlacesOnTheHand) {
+  const std::set<float> scales = {0.5f, 0.8f, 0.85f, 0.9f, 0.95f, 1, 1.05f, 1.1f, 1.12f, 1.2f};
+  struct Near {
+    const char *a, *b;
+    float most;
+  };
+  const Near near[] = {{"jz_huangbs", "jz_qinglong", 15}, {"jz_lanbs", "jz_zuan", 12},   {"ws_chibang", "ws_kulou", 27},
+                       {"ws_chibang", "ws_long", 27},     {"ws_kulou", "ws_long", 27}};
+  for (const char* skin : {"hand_default", "hand_panhh", "hand_qiangzhuang", "hand_xianxi"})
+    for (int mode = 1; mode <= 2; ++mode)
+      for (const char* side : kSides) {
+        SCOPED_TRACE(place(skin, mode, side, ""));
+        std::map<std::string, FrameTablePtr> t;
+        for (const char* ring : kRings) t[ring] = mustLoad(place(skin, mode, side, ring), FrameTable::Kind::Adorn);
+        if (std::string(side) != "top")
+          for (const char* tattoo : kTattoos) t[tattoo] = mustLoad(place(skin, mode, side, tattoo), FrameTable::Kind::Adorn);
+        for (const auto& [name, table] : t) {
+          ASSERT_TRUE(table) << name;
+          const bool ring = name.rfind("jz_", 0) == 0;
+          for (const FrameRecord& r : table->frames) {
+            EXPECT_GE(r.posX, ring ? -191.93f : -202.24f) << name;
+            EXPECT_LE(r.posX, ring ? 168.24f : 99.55f) << name;
+            EXPECT_GE(r.posY, ring ? -86.57f : -57.36f) << name;
+            EXPECT_LE(r.posY, ring ? 158.66f : 103.12f) << name;
+            EXPECT_EQ(r.rotation, std::round(r.rotation)) << name;
+            EXPECT_TRUE(r.rotation >= -10 && r.rotation <= 20) << name;
+            EXPECT_TRUE(scales.count(r.scale)) << name << " scale " << r.scale;
+          }
+        }
+        auto distance = [&](const std::string& a, const std::string& b, int i) {
+          const FrameRecord &p = t[a]->frames[i], &q = t[b]->frames[i];
+          return std::hypot(p.posX - q.posX, p.posY - q.posY);
+        };
+        for (int i = 0; i < t["jz_jin"]->count(); ++i) {
+          for (const Near& n : near) {
+            if (t.count(n.a) && t.count(n.b)) {
+              EXPECT_LE(distance(n.a, n.b, i), n.most) << n.a << " " << n.b << " frame " << i + 1;
+            }
+          }
+          for (const char* ring : {"jz_huangbs", "jz_lanbs", "jz_zuan", "jz_qinglong"})
+            EXPECT_GE(distance("jz_jin", ring, i), 15) << ring << " frame " << i + 1;
+        }
+      }
 }
 
 TEST_F(FrameTableTest, ABadTableIsRefusedNamingItsFileAndField) {
