@@ -1,5 +1,7 @@
 #include "app/models/bag/BagManager.h"
 
+#include "app/configs/EquipPartIdConfig.h"
+#include "app/configs/HandConfig.h"
 #include "app/utils/Log.h"
 
 namespace mj {
@@ -18,6 +20,26 @@ void BagManager::requestEquipInfo(int uid) {
 
 void BagManager::clearOldLocalData() {
   print_manager("BagManager:clearOldLocalData");
+}
+
+}  // namespace mj
+
+namespace mj {
+
+void BagManager::setInstalledItemId(int partId, std::optional<int> itemId) {
+  if (itemId) installed_[partId] = *itemId;
+  else installed_.erase(partId);
+}
+
+std::optional<int> BagManager::getInstalledItemId(int partId) const {
+  const auto it = installed_.find(partId);
+  return it == installed_.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
+std::optional<CardBackgroundData> BagManager::getCurrentCardBackgroundData() const {
+  const pf::Table* row = CardBackgroundConfig().get().find(getInstalledItemId(kCardPartId).value_or(0));
+  if (!row) return std::nullopt;
+  return CardBackgroundData::fromTable(*row);
 }
 
 }  // namespace mj

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/uikit/NodeBase.h"
+
+namespace mj {
+
+// A seat effect made in the UI editor: the node loads its layout file and plays the file's one
+// timeline once, then removes itself from its parent after the timeline's length (frames / 60 s).
+// Nothing of the layout is looked up by name.
+class SeatAnimBase : public NodeBase {
+ public:
+  explicit SeatAnimBase(std::string resourceFilename);
+
+  // Plays the timeline from the frame; without a timeline nothing plays and the effect stays.
+  void playTimelineOfFrame(int frame, bool loop);
+  const pf::NodePtr& getResourceNode() const { return resourceNode_; }
+
+ protected:
+  // Loads the layout and plays it once from frame 0; false when the layout file is missing or bad
+  // (the loader has reported it), and then no effect is made.
+  bool ctor();
+
+ private:
+  std::string resourceFilename_;
+  pf::NodePtr resourceNode_;
+};
+
+}  // namespace mj

@@ -1,0 +1,656 @@
+// Writes the table's generated resources into res/: the hand-skin frame tables (hand, card and
+// adornment tables of every skin, mode and side) and the plain-shape atlases they and the tile views
+// name (hand and adornment pictures, the nine card-back skins, the tile faces and the two marks).
+// The output is committed; run it again after changing a rule below:
+//   cmake --build --preset default --target mjtableres && build/default/mjtableres <source dir>
+//
+// Rules for the values no table fixes: the rows given by the design stay exact; other hand records
+// stand at (0, 0) unturned at scale 1; other card records go in a straight line from frame 1 to the
+// end point, reach it at the end frame and hold it; other adornment records keep the offsets of the
+// default skin's first bottom frame from a path that moves the ring across the hand.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/models/seat/mahjongLogic/CardData.h"
+#include "platform/base/Table.h"
+#include "platform/render/Image.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/TileFace.h"
+
+namespace fs = std::filesystem;
+using pf::Image;
+using pf::Table;
+
+namespace {
+
+fs::path gRes;
+
+// ---------------------------------------------------------------- the catalogue
+
+struct Skin {
+  int id;
+  const char* folder;
+  const char* atlas;
+};
+const std::array<Skin, 7> kSkins = {{{1, "hand_default", "default"},
+                                     {3001, "hand_panhh", "panhh"},
+                                     {3002, "hand_qiangzhuang", "qiangzhuang"},
+                                     {3003, "hand_xianxi", "xianxi"},
+                                     {3004, "hand_heishsh", "heishu"},
+                                     {3005, "hand_mao", "mao"},
+                                     {3006, "hand_jiqishou", "jiqishou"}}};
+enum SkinIndex { kDefault, kPanhh, kQiang, kXianxi, kHeishsh, kMao, kJiqi };
+
+// Sides in the order of the design's tables: bottom, left, right, top.
+const std::array<const char*, 4> kSides = {"bottom", "left", "right", "top"};
+enum SideIndex { kBottom, kLeft, kRight, kTop };
+const std::array<const char*, 4> kDirs = {"BOTTOM", "LEFT", "RIGHT", "TOP"};
+
+const int kCounts[2][4] = {{9, 3, 6, 3}, {8, 8, 10, 8}};
+
+struct HandSize {
+  double w, h, delay;
+};
+// [mode][side][skin]
+const HandSize kHandSizes[2][4][7] = {
+    {{{380, 346, .05}, {372, 336, .05}, {394, 368, .05}, {380, 344, .05}, {380, 346, .05}, {380, 346, .05}, {380, 346, .05}},
+     {{470, 200, .1}, {429, 210, .1}, {430, 220, .1}, {430, 186, .1}, {429, 188, .1}, {429, 240, .1}, {429, 188, .05}},
+     {{520, 312, .05}, {520, 340, .05}, {528, 380, .05}, {528, 333, .05}, {520, 312, .05}, {520, 340, .05}, {520, 400, .05}},
+     {{182, 190, .1}, {190, 190, .1}, {182, 190, .1}, {198, 194, .1}, {182, 190, .1}, {182, 190, .1}, {182, 190, .1}}},
+    {{{254, 332, .05}, {254, 332, .05}, {282, 332, .05}, {258, 328, .05}, {254, 332, .05}, {300, 332, .05}, {360, 332, .05}},
+     {{454, 272, .05}, {454, 272, .05}, {454, 288, .05}, {454, 280, .05}, {454, 272, .05}, {454, 272, .05}, {454, 272, .05}},
+     {{506, 310, .05}, {506, 330, .05}, {528, 360, .05}, {528, 328, .05}, {506, 310, .05}, {506, 336, .05}, {540, 400, .05}},
+     {{290, 180, .05}, {290, 180, .05}, {290, 180, .05}, {294, 186, .05}, {290, 180, .05}, {290, 180, .1}, {290, 180, .05}}}};
+
+struct CardEnd {
+  int falling, end;
+  double x, y;
+};
+// [mode][side][skin]; hand_heishsh's card tables are copies of hand_default's.
+const CardEnd kCardEnds[2][4][7] = {
+    {{{4, 4, -135, 105}, {4, 4, -137, 95}, {4, 4, -140, 95}, {4, 4, -130, 108}, {4, 4, -135, 105}, {4, 6, -76, 115}, {4, 4, -137, 87}},
+     {{2, 2, 182, -5}, {2, 2, 193, 10}, {2, 2, 199, 14}, {2, 2, 192, 0}, {2, 2, 182, -5}, {1, 1, 167, -34}, {2, 2, 179, -2}},
+     {{4, 4, -191, -118}, {4, 4, -201, -140}, {4, 4, -216, -151}, {4, 4, -214, -131}, {4, 4, -191, -118}, {4, 4, -166, -103}, {4, 4, -223, -132}},
+     {{1, 1, 57, -56}, {1, 1, 70, -76}, {1, 1, 60, -70}, {1, 1, 72, -65}, {1, 1, 57, -56}, {1, 1, 11, -37}, {1, 1, 57, -80}}},
+    {{{3, 5, -55, 140}, {3, 5, -57, 132}, {3, 5, -59, 139}, {3, 6, -45, 140}, {3, 5, -55, 140}, {3, 6, -36, 120}, {3, 6, -115, 133}},
+     {{2, 6, 226, 2}, {2, 6, 203, 23}, {2, 6, 215, 18}, {2, 6, 217, 14.3}, {2, 6, 226, 2}, {3, 6, 184, 32}, {2, 6, 227, 26}},
+     {{3, 7, -248, -110}, {3, 7, -252, -143}, {3, 7, -236, -127}, {3, 7, -232, -110}, {3, 7, -248, -110}, {2, 7, -195, -91}, {3, 8, -247, -109}},
+     {{1, 4, 75, -60}, {1, 4, 76, -66}, {1, 6, 86, -83}, {1, 6, 75, -71}, {1, 4, 75, -60}, {2, 5, 53, -59}, {1, 6, 69.5, -70}}}};
+// Where frame 1 of a card table starts, from its end point, where no row gives it: [mode][side].
+const double kCardStart[2][4][2] = {{{5, -14}, {2, 9}, {60, 35}, {0, 0}}, {{-20, -45}, {-40, -10}, {107, 27}, {-20, 25}}};
+
+struct Adorn {
+  const char* name;
+  const char* word;
+  bool ring;
+};
+const std::array<Adorn, 8> kAdorns = {{{"jz_huangbs", "jz_huangbs", true},
+                                       {"jz_lanbs", "jz_lanbs", true},
+                                       {"jz_zuan", "jz_zuan", true},
+                                       {"jz_qinglong", "jz_ql", true},
+                                       {"jz_jin", "jz_jin", true},
+                                       {"ws_chibang", "ws_chibang", false},
+                                       {"ws_kulou", "ws_kulou", false},
+                                       {"ws_long", "ws_long", false}}};
+enum AdornIndex { kHuangbs, kLanbs, kZuan, kQinglong, kJin, kChibang, kKulou, kLong };
+
+// ---------------------------------------------------------------- records
+
+double round2(double v) { return std::round(v * 100) / 100; }
+
+struct Rec {
+  double x = 0, y = 0, rotation = 0, scale = 1;
+};
+
+Table frameRecord(const std::string& frameName, const Rec& r) {
+  Table t = Table::object();
+  if (!frameName.empty()) t["frameName"] = frameName;
+  t["posX"] = round2(r.x);
+  t["posY"] = round2(r.y);
+  t["rotation"] = r.rotation;
+  t["scale"] = r.scale;
+  return t;
+}
+
+std::string twoDigits(int i) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", i);
+  return buf;
+}
+
+// One field a line and one frame record a line, so that a table reads like the design's rows.
+void writeJson(const fs::path& file, const Table& t) {
+  fs::create_directories(file.parent_path());
+  std::string out = "{\n";
+  for (const auto& [key, value] : t.items())
+    if (key != "frames") out += " \"" + key + "\": " + value.dump() + ",\n";
+  out += " \"frames\": [\n";
+  const Table& frames = t["frames"];
+  for (std::size_t i = 0; i < frames.size(); ++i) out += "  " + frames[i].dump() + (i + 1 < frames.size() ? ",\n" : "\n");
+  std::ofstream(file) << out << " ]\n}\n";
+}
+
+fs::path tablePath(int skin, int mode, int side, const std::string& part) {
+  return gRes / "configs/equip" / kSkins[skin].folder / ("mode_" + std::to_string(mode + 1)) / kSides[side] / part /
+         "frame_config.json";
+}
+
+std::string handBase(int skin, int mode, int side) {
+  return std::string("h_") + kSkins[skin].atlas + "_" + kSides[side] + "_" + std::to_string(mode + 1);
+}
+
+// The few hand records the design gives; hand_heishsh shares hand_default's positions.
+std::optional<Rec> givenHandRecord(int skin, int mode, int side, int frame) {
+  if (skin != kDefault && skin != kHeishsh) return std::nullopt;
+  if (mode == 0 && side == kBottom && frame == 9) return Rec{35.76, -47.21, 6, 1.12};
+  if (mode == 1 && side == kLeft && frame == 7) return Rec{-76.04, -9.26, -4, 1};
+  if (mode == 1 && side == kLeft && frame == 8) return Rec{-265.89, 23.61, -5, 1};
+  return std::nullopt;
+}
+
+void writeHandTable(int skin, int mode, int side) {
+  const HandSize& size = kHandSizes[mode][side][skin];
+  const std::string base = handBase(skin, mode, side);
+  Table t = Table::object();
+  t["plistName"] = std::string(kSkins[skin].atlas) + "/" + base + ".plist";
+  t["width"] = size.w;
+  t["height"] = size.h;
+  t["delay"] = size.delay;
+  Table frames = Table::array();
+  for (int i = 1; i <= kCounts[mode][side]; ++i)
+    frames.push_back(frameRecord(base + "_" + twoDigits(i) + ".png", givenHandRecord(skin, mode, side, i).value_or(Rec{})));
+  t["frames"] = frames;
+  writeJson(tablePath(skin, mode, side, "hand"), t);
+}
+
+struct CardLook {
+  int state;
+  const char* dir;
+  int col;
+  double rotation = 0, scale = 1;
+};
+
+CardLook cardLook(int skin, int mode, int side, int frame) {
+  switch (side) {
+    case kBottom:
+      if (mode == 1 && skin == kJiqi) {
+        const int states[] = {1, 1, 4, 20, 5, 5, 5, 5};
+        const int s = states[frame - 1];
+        return {s, frame == 4 ? "BOTTOM" : "TOP", frame >= 5 ? 5 : 4, 0, s == 1 ? 0.65 : 1};
+      }
+      if (mode == 1 && skin != kMao && frame <= 2) return {1, "TOP", 4, 0, 0.65};
+      return {20, "BOTTOM", 4};
+    case kLeft:
+      return {36, "LEFT", 1, (mode == 0 && frame == 1 && skin != kMao) ? -30.0 : 0.0};
+    case kRight:
+      if (skin != kMao && frame <= (mode == 0 ? 3 : 1)) return {49, "RIGHT", 4, 20};
+      return {52, "RIGHT", 1, (skin != kMao && mode == 1 && frame == 2) ? 20.0 : 0.0};
+    default:
+      return {4, "TOP", 4};
+  }
+}
+
+// The card positions the design gives for hand_default.
+std::optional<std::pair<double, double>> givenCardPos(int skin, int mode, int side, int frame) {
+  if (skin != kDefault) return std::nullopt;
+  if (mode == 0 && side == kBottom) {
+    if (frame == 1) return {{-130, 91}};
+    if (frame == 2) return {{-135, 110}};
+    if (frame == 3) return {{-137, 117}};
+  }
+  if (mode == 1 && side == kBottom) {
+    if (frame <= 2) return {{-75, 95}};
+    if (frame <= 4) return {{-55, 101}};
+  }
+  if (mode == 1 && side == kRight) {
+    if (frame == 1) return {{-141.02, -83.18}};
+    if (frame == 2) return {{-200.37, -101.97}};
+    if (frame <= 5) return {{-206, -109}};
+    if (frame == 6) return {{-214.92, -108.53}};
+  }
+  if (mode == 0 && side == kLeft && frame == 1) return {{184, 4}};
+  return std::nullopt;
+}
+
+// Where the thrown tile stands in a frame of a card table.
+std::pair<double, double> cardPos(int source, int mode, int side, int frame) {
+  const CardEnd& e = kCardEnds[mode][side][source];
+  // The one table whose resting records stand half a point beside its end point.
+  const double restX = (source == kJiqi && mode == 1 && side == kTop) ? 69 : e.x;
+  if (auto given = givenCardPos(source, mode, side, frame)) return *given;
+  if (frame >= e.end) return {restX, e.y};
+  const double sx = e.x + kCardStart[mode][side][0], sy = e.y + kCardStart[mode][side][1];
+  const double f = double(frame - 1) / (e.end - 1);
+  return {sx + (restX - sx) * f, sy + (e.y - sy) * f};
+}
+
+void writeCardTable(int skin, int mode, int side) {
+  const int source = skin == kHeishsh ? kDefault : skin;
+  const CardEnd& e = kCardEnds[mode][side][source];
+  Table t = Table::object();
+  t["fallingIdx"] = e.falling;
+  t["endIdx"] = e.end;
+  t["endX"] = e.x;
+  t["endY"] = e.y;
+  Table frames = Table::array();
+  for (int i = 1; i <= kCounts[mode][side]; ++i) {
+    const auto [x, y] = cardPos(source, mode, side, i);
+    const CardLook look = cardLook(source, mode, side, i);
+    Table r = frameRecord("", {x, y, look.rotation, look.scale});
+    r["state"] = look.state;
+    r["dir"] = look.dir;
+    r["col"] = look.col;
+    frames.push_back(r);
+  }
+  t["frames"] = frames;
+  writeJson(tablePath(skin, mode, side, "card"), t);
+}
+
+// Adornments: the ring's path across the hand, and each adornment's place beside the ring.
+struct Key {
+  int frame;
+  double x, y;
+};
+// The path of jz_huangbs: [mode][side].
+const std::vector<Key> kPaths[2][4] = {
+    {{{1, -20.43, 108.43}, {3, -37.65, 142.4}, {8, 72.6, 71.69}, {9, 125.06, 20.72}},
+     {{1, 60, 10}, {3, 150, 0}},
+     {{1, -40, 20}, {6, -100, -50}},
+     {{1, 0, 60}, {3, 30, 40}}},
+    {{{1, -40, 95}, {8, -20, 140}},
+     {{1, 20, 0}, {7, 79.92, 4.97}, {8, -111.32, 41.12}},
+     {{1, -30, 10}, {10, -100, -60}},
+     {{1, -10, 70}, {8, 40, 30}}}};
+// Offsets from jz_huangbs in hand_default's first bottom frame.
+const double kOffsets[8][2] = {{0, 0},          {-38.29, 10.52}, {-40.51, 11.44}, {-0.36, 4.17},
+                               {-82.13, 15.93}, {-46.42, -54.19}, {-43.15, -58.91}, {-44.77, -55.8}};
+// A small shift per skin, so that no two skins hold equal records.
+const double kSkinShift[4][2] = {{0, 0}, {3, -2}, {6, 2}, {-4, 3}};
+
+std::pair<double, double> along(const std::vector<Key>& keys, int frame) {
+  if (frame <= keys.front().frame) return {keys.front().x, keys.front().y};
+  for (std::size_t k = 1; k < keys.size(); ++k)
+    if (frame <= keys[k].frame) {
+      const Key &a = keys[k - 1], &b = keys[k];
+      const double f = double(frame - a.frame) / (b.frame - a.frame);
+      return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+    }
+  return {keys.back().x, keys.back().y};
+}
+
+// Rows the design gives, whole records: (skin, mode, side, adornment, frame).
+std::optional<Rec> givenAdornRecord(int skin, int mode, int side, int a, int frame) {
+  if (skin == kDefault && mode == 0 && side == kBottom) {
+    if (a == kHuangbs) {
+      if (frame == 1) return Rec{-20.43, 108.43};
+      if (frame == 3) return Rec{-37.65, 142.4};
+      if (frame == 8) return Rec{72.6, 71.69};
+      if (frame == 9) return Rec{125.06, 20.72};
+    }
+    if (frame == 1) {
+      const Rec first[8] = {{-20.43, 108.43}, {-58.72, 118.95}, {-60.94, 119.87}, {-20.79, 112.6},
+                            {-102.56, 124.36}, {-66.85, 54.24},  {-63.58, 49.52},  {-65.2, 52.63}};
+      return first[a];
+    }
+    if (frame == 9) {
+      if (a == kChibang) return Rec{86.41, -54.11, 0, 1.12};
+      if (a == kKulou) return Rec{86.13, -57.36, 5, 1};
+      if (a == kLong) return Rec{85.41, -55.57, 0, 1.1};
+      if (a == kQinglong) return Rec{125, 26.68, 0, 1.05};
+    }
+  }
+  if (skin == kDefault && mode == 1 && side == kLeft) {
+    if (a == kHuangbs && frame == 7) return Rec{79.92, 4.97};
+    if (a == kHuangbs && frame == 8) return Rec{-111.32, 41.12};
+    if (a == kLong && frame == 7) return Rec{-16.49, 54.32};
+    if (a == kLong && frame == 8) return Rec{-202.24, 82.59};
+  }
+  if (skin == kXianxi && mode == 1 && side == kLeft && frame == 8) {
+    if (a == kHuangbs) return Rec{-97.12, 39.66, 20, 0.8};
+    if (a == kJin) return Rec{-93.38, 96.26, 20, 1};
+  }
+  if (skin == kXianxi && mode == 0 && side == kRight && a == kChibang) {
+    if (frame == 1) return Rec{-41.61, 31.71, 0, 0.5};
+    if (frame == 6) return Rec{56.54, 72.81, 0, 0.5};
+  }
+  if (skin == kPanhh && mode == 0 && side == kBottom && a == kQinglong) {
+    if (frame == 1) return Rec{-38.21, 124, 0, 0.9};
+    if (frame == 9) return Rec{108.58, 51.36, 0, 0.9};
+  }
+  return std::nullopt;
+}
+
+// A record the design fixes: a given row, or a frame between the given first and last rows of a table
+// (which runs straight between them).
+std::optional<std::pair<double, double>> fixedAdornPos(int skin, int mode, int side, int a, int frame) {
+  if (auto given = givenAdornRecord(skin, mode, side, a, frame)) return {{given->x, given->y}};
+  if (skin == kDefault && mode == 0 && side == kBottom) return std::nullopt;  // its ring path is given
+  const int count = kCounts[mode][side];
+  auto first = givenAdornRecord(skin, mode, side, a, 1);
+  auto last = givenAdornRecord(skin, mode, side, a, count);
+  if (!first || !last) return std::nullopt;
+  return along({{1, first->x, first->y}, {count, last->x, last->y}}, frame);
+}
+
+std::pair<double, double> plus(std::pair<double, double> p, double dx, double dy) { return {p.first + dx, p.second + dy}; }
+
+// The rings sit around jz_huangbs and the tattoos around ws_long, each at its offset from them, so
+// the adornments keep their places on the hand whichever of them the design fixes.
+std::pair<double, double> adornPos(int skin, int mode, int side, int a, int frame) {
+  if (auto fixed = fixedAdornPos(skin, mode, side, a, frame)) return *fixed;
+  std::pair<double, double> ring;
+  if (auto h = fixedAdornPos(skin, mode, side, kHuangbs, frame)) ring = *h;
+  else if (auto q = fixedAdornPos(skin, mode, side, kQinglong, frame)) ring = plus(*q, -kOffsets[kQinglong][0], -kOffsets[kQinglong][1]);
+  else ring = plus(along(kPaths[mode][side], frame), kSkinShift[skin][0], kSkinShift[skin][1]);
+  if (kAdorns[a].ring) return plus(ring, kOffsets[a][0], kOffsets[a][1]);
+  std::pair<double, double> tattoo = plus(ring, kOffsets[kLong][0], kOffsets[kLong][1]);
+  if (auto l = fixedAdornPos(skin, mode, side, kLong, frame)) tattoo = *l;
+  else if (auto c = fixedAdornPos(skin, mode, side, kChibang, frame))
+    tattoo = plus(*c, kOffsets[kLong][0] - kOffsets[kChibang][0], kOffsets[kLong][1] - kOffsets[kChibang][1]);
+  return plus(tattoo, kOffsets[a][0] - kOffsets[kLong][0], kOffsets[a][1] - kOffsets[kLong][1]);
+}
+
+Rec authoredAdornRecord(int skin, int mode, int side, int a, int frame) {
+  const auto [x, y] = adornPos(skin, mode, side, a, frame);
+  Rec r{x, y};
+  const bool ring = kAdorns[a].ring;
+  r.x = std::clamp(r.x, ring ? -191.93 : -202.24, ring ? 168.24 : 99.55);
+  r.y = std::clamp(r.y, ring ? -86.57 : -57.36, ring ? 158.66 : 103.12);
+  if (skin == kXianxi && mode == 0 && side == kRight && !ring) r.scale = 0.5;
+  if (skin == kDefault && mode == 0 && side == kTop && ring) r.scale = a <= kZuan ? 0.8 : 0.85;
+  if (skin == kPanhh && mode == 0 && side == kBottom && a == kQinglong) r.scale = 0.9;
+  if (skin == kXianxi && mode == 1 && side == kLeft && frame == 8 && ring) r.rotation = 20;
+  return r;
+}
+
+// hand_default tables that carry a delay no reader uses.
+bool carriesDelay(int skin, int mode, int side, int a) {
+  if (skin != kDefault) return false;
+  const bool tattoo = !kAdorns[a].ring;
+  if (mode == 0 && side == kBottom) return tattoo;
+  if (mode == 1 && side == kLeft) return tattoo;
+  if (mode == 0 && side == kRight) return !tattoo;
+  if (mode == 1 && side == kRight) return a == kJin || a == kKulou || a == kLong;
+  return false;
+}
+
+std::string adornAtlasFolder(int skin) { return skin == kDefault ? "default" : "xianxi"; }
+
+std::string adornBase(int skin, int mode, int side, int a) {
+  return std::string(kAdorns[a].word) + "_" + adornAtlasFolder(skin) + "_" + kSides[side] + "_" + std::to_string(mode + 1);
+}
+
+void writeAdornTable(int skin, int mode, int side, int a) {
+  const std::string base = adornBase(skin, mode, side, a);
+  Table t = Table::object();
+  t["plistName"] = adornAtlasFolder(skin) + "/" + base + ".plist";
+  if (carriesDelay(skin, mode, side, a)) t["delay"] = 0.12;
+  Table frames = Table::array();
+  for (int i = 1; i <= kCounts[mode][side]; ++i) {
+    Rec r = givenAdornRecord(skin, mode, side, a, i).value_or(authoredAdornRecord(skin, mode, side, a, i));
+    frames.push_back(frameRecord(base + "_" + twoDigits(i) + ".png", r));
+  }
+  t["frames"] = frames;
+  writeJson(tablePath(skin, mode, side, kAdorns[a].name), t);
+}
+
+// ---------------------------------------------------------------- pictures
+
+using Px = Image::Pixel;
+
+void fillEllipse(Image& img, double cx, double cy, double rx, double ry, Px p) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+      if (dx * dx + dy * dy <= 1) img.setPixel(x, y, p);
+    }
+}
+
+void fillRound(Image& img, int x0, int y0, int w, int h, int r, Px p) {
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const int cx = std::clamp(x, x0 + r, x0 + w - 1 - r), cy = std::clamp(y, y0 + r, y0 + h - 1 - r);
+      if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) img.setPixel(x, y, p);
+    }
+}
+
+void drawText(Image& img, const std::string& text, int size, Px color, int cx, int cy) {
+  pf::TextStyle style;
+  style.fontSize = size;
+  style.color = color;
+  const auto r = pf::TextLayout::render(text, style);
+  img.blendFrom(r.image, cx - r.width / 2, cy - r.height / 2);
+}
+
+// A quarter turn: clockwise sends the picture's top to the right.
+Image turned(const Image& src, bool clockwise) {
+  Image out(src.height(), src.width());
+  for (int y = 0; y < src.height(); ++y)
+    for (int x = 0; x < src.width(); ++x) {
+      if (clockwise) out.setPixel(src.height() - 1 - y, x, src.pixel(x, y));
+      else out.setPixel(y, src.width() - 1 - x, src.pixel(x, y));
+    }
+  return out;
+}
+
+Image mirrored(const Image& src) {
+  Image out(src.width(), src.height());
+  for (int y = 0; y < src.height(); ++y)
+    for (int x = 0; x < src.width(); ++x) out.setPixel(src.width() - 1 - x, y, src.pixel(x, y));
+  return out;
+}
+
+// Packs named pictures in rows no wider than kSheetWidth into one texture and writes the atlas beside it.
+constexpr int kSheetWidth = 2048;
+
+void writeAtlas(const fs::path& plist, const std::vector<std::pair<std::string, Image>>& frames) {
+  struct Place {
+    int x, y;
+  };
+  std::vector<Place> places;
+  int x = 0, y = 0, rowHeight = 0, width = 0;
+  for (const auto& [name, img] : frames) {
+    if (x > 0 && x + img.width() > kSheetWidth) {
+      x = 0;
+      y += rowHeight + 2;
+      rowHeight = 0;
+    }
+    places.push_back({x, y});
+    x += img.width() + 2;
+    width = std::max(width, x);
+    rowHeight = std::max(rowHeight, img.height());
+  }
+  Image sheet(std::max(1, width), std::max(1, y + rowHeight));
+  std::string dict;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const auto& [name, img] = frames[i];
+    sheet.blendFrom(img, places[i].x, places[i].y);
+    char buf[512];
+    std::snprintf(buf, sizeof buf,
+                  "<key>%s</key><dict><key>frame</key><string>{{%d,%d},{%d,%d}}</string>"
+                  "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                  "<key>sourceSize</key><string>{%d,%d}</string></dict>\n",
+                  name.c_str(), places[i].x, places[i].y, img.width(), img.height(), img.width(), img.height());
+    dict += buf;
+  }
+  fs::create_directories(plist.parent_path());
+  const std::string png = plist.stem().string() + ".png";
+  sheet.savePng((plist.parent_path() / png).string());
+  std::ofstream(plist) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n"
+                       << dict << "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer>"
+                       << "<key>textureFileName</key><string>" << png << "</string></dict>\n</dict></plist>\n";
+}
+
+const Px kSkin{236, 196, 160, 255};
+const Px kSkinDark{196, 150, 112, 255};
+const Px kInk{60, 40, 30, 255};
+
+// A hand picture as large as the hand node: an arm from the node's centre to a palm that reaches
+// from the thrown tile to the ring of that frame, with the frame number on the arm.
+Image handPicture(int skin, int mode, int side, int frame) {
+  const HandSize& size = kHandSizes[mode][side][skin];
+  const int w = int(size.w), h = int(size.h);
+  Image img(w, h);
+  const auto [tx, ty] = cardPos(skin == kHeishsh ? kDefault : skin, mode, side, frame);
+  const Rec ring = givenAdornRecord(kDefault, mode, side, kHuangbs, frame)
+                       .value_or(authoredAdornRecord(kDefault, mode, side, kHuangbs, frame));
+  auto px = [&](double x) { return w / 2.0 + x; };
+  auto py = [&](double y) { return h / 2.0 - y; };
+  const double palmX = (tx + ring.x) / 2, palmY = (ty + ring.y) / 2;
+  for (int i = 0; i <= 20; ++i) {
+    const double f = i / 20.0;
+    fillEllipse(img, px(palmX * f), py(palmY * f), 38, 32, kSkin);
+  }
+  for (int i = 0; i <= 10; ++i) {
+    const double f = i / 10.0;
+    fillEllipse(img, px(tx + (ring.x - tx) * f), py(ty + (ring.y - ty) * f), 20, 18, kSkinDark);
+  }
+  drawText(img, twoDigits(frame), 18, kInk, int(px(palmX * 0.4)), int(py(palmY * 0.4)));
+  return img;
+}
+
+Image adornPicture(int a, int frame) {
+  const Px colours[8] = {{230, 190, 40, 255}, {60, 110, 220, 255}, {200, 230, 250, 255}, {40, 170, 110, 255},
+                         {250, 210, 60, 255}, {180, 40, 40, 255},  {70, 70, 70, 255},    {30, 120, 60, 255}};
+  const int s = kAdorns[a].ring ? 22 : 30;
+  Image img(s, s);
+  if (kAdorns[a].ring) {
+    fillEllipse(img, s / 2.0, s / 2.0, s / 2.0, s / 2.0, colours[a]);
+    fillEllipse(img, s / 2.0, s / 2.0, s / 4.0, s / 4.0, Px{0, 0, 0, 0});
+  } else {
+    for (int y = 0; y < s; ++y)
+      for (int x = 0; x < s; ++x)
+        if (std::abs(x - s / 2) + std::abs(y - s / 2) <= s / 2 - (frame % 2)) img.setPixel(x, y, colours[a]);
+  }
+  return img;
+}
+
+// Card backs: footprint sizes by back image number, and which images show the face side.
+const int kBackSizes[13][2] = {{0, 0},   {80, 106}, {80, 106}, {80, 106}, {56, 66}, {56, 66}, {56, 66},
+                               {56, 66}, {80, 106}, {52, 80},  {72, 52},  {72, 52}, {60, 48}};
+bool showsFace(int n) { return n == 1 || n == 2 || (n >= 4 && n <= 7) || n == 10 || n == 12; }
+
+struct BackSkin {
+  const char* word;  // "" for the default skin
+  Px colour;
+};
+const std::array<BackSkin, 9> kBackSkins = {{{"", {30, 120, 80, 255}},
+                                             {"blue", {40, 90, 200, 255}},
+                                             {"green", {60, 170, 60, 255}},
+                                             {"pink", {230, 120, 170, 255}},
+                                             {"purple", {130, 60, 170, 255}},
+                                             {"yellow", {220, 180, 30, 255}},
+                                             {"sweet", {240, 140, 110, 255}},
+                                             {"xinn", {200, 40, 60, 255}},
+                                             {"taikong", {30, 40, 90, 255}}}};
+
+// A tile body of its footprint: the back colour all over for a hidden tile; for a shown one an
+// ivory top over a band of the back colour (the tile's thickness, towards the viewer).
+Image backPicture(int n, Px colour) {
+  const int w = kBackSizes[n][0], h = kBackSizes[n][1];
+  Image img(w, h);
+  const Px rim{std::uint8_t(colour.r * 0.6), std::uint8_t(colour.g * 0.6), std::uint8_t(colour.b * 0.6), 255};
+  fillRound(img, 0, 0, w, h, 6, rim);
+  if (!showsFace(n)) {
+    fillRound(img, 2, 2, w - 4, h - 6, 5, colour);
+    return img;
+  }
+  fillRound(img, 1, 1, w - 2, h - 2, 5, colour);
+  const int band = n == 1 ? h / 6 : std::max(6, h / 7);
+  fillRound(img, 1, 1, w - 2, h - 1 - band, 5, Px{246, 240, 222, 255});
+  return img;
+}
+
+std::string faceWord(int id) { return mj::CardData(id).getIcon(); }
+
+// Face sets: (width, height) as drawn upright, and how the set is turned.
+struct FaceSet {
+  int w, h;
+  int turn;  // 0 none, 1 clockwise (left seat), -1 anticlockwise (right seat)
+  bool mirror;  // drawn mirrored, for states that mirror the face back
+};
+const FaceSet kFaceSets[8] = {{0, 0, 0, false},  {74, 88, 0, false},  {52, 44, 0, false},  {52, 44, 0, true},
+                              {30, 54, 1, false}, {30, 54, -1, true}, {34, 62, 1, false}, {34, 62, -1, true}};
+
+void writeFaces() {
+  std::vector<std::pair<std::string, Image>> frames;
+  for (int set = 1; set <= 7; ++set)
+    for (int id = 1; id <= 42; ++id) {
+      const std::string word = faceWord(id);
+      if (word.empty()) continue;
+      const FaceSet& f = kFaceSets[set];
+      Image img = pf::TileFace::create(id, f.w, f.h);
+      if (f.turn) img = turned(img, f.turn > 0);
+      if (f.mirror) img = mirrored(img);
+      frames.emplace_back("majiang_" + std::to_string(set) + "_" + word + ".png", std::move(img));
+    }
+  writeAtlas(gRes / "texture/majiang_num.plist", frames);
+}
+
+void writeMarks() {
+  Image ting(26, 26);
+  fillEllipse(ting, 13, 13, 13, 13, Px{250, 200, 40, 255});
+  drawText(ting, "听", 18, Px{120, 40, 0, 255}, 13, 13);
+  Image hu(20, 20);
+  fillRound(hu, 0, 0, 20, 20, 4, Px{200, 30, 30, 255});
+  drawText(hu, "胡", 15, Px{255, 240, 200, 255}, 10, 10);
+  writeAtlas(gRes / "texture/majiang_bg.plist", {{"table_tingpai_tishi.png", ting}, {"table_jb_hupiao.png", hu}});
+}
+
+void writeBacks() {
+  for (const BackSkin& skin : kBackSkins) {
+    const std::string suffix = *skin.word ? std::string("_") + skin.word : "";
+    std::vector<std::pair<std::string, Image>> frames;
+    for (int n = 1; n <= 12; ++n) frames.emplace_back("majiang_bg_" + std::to_string(n) + suffix + ".png", backPicture(n, skin.colour));
+    writeAtlas(gRes / "texture" / (*skin.word ? "majiang_bg" + suffix + ".plist" : "majiang_public.plist"), frames);
+  }
+}
+
+void writeEquip() {
+  for (int skin = 0; skin < 7; ++skin)
+    for (int mode = 0; mode < 2; ++mode)
+      for (int side = 0; side < 4; ++side) {
+        writeHandTable(skin, mode, side);
+        writeCardTable(skin, mode, side);
+        std::vector<std::pair<std::string, Image>> frames;
+        const std::string base = handBase(skin, mode, side);
+        for (int i = 1; i <= kCounts[mode][side]; ++i)
+          frames.emplace_back(base + "_" + twoDigits(i) + ".png", handPicture(skin, mode, side, i));
+        writeAtlas(gRes / "equip" / kSkins[skin].atlas / (base + ".plist"), frames);
+        if (skin > kXianxi) continue;
+        for (int a = 0; a < 8; ++a) {
+          if (!kAdorns[a].ring && side == kTop) continue;
+          writeAdornTable(skin, mode, side, a);
+          // hand_default draws the "default" atlases, the other three share the "xianxi" ones.
+          if (skin != kDefault && skin != kXianxi) continue;
+          const std::string abase = adornBase(skin, mode, side, a);
+          std::vector<std::pair<std::string, Image>> pictures;
+          for (int i = 1; i <= kCounts[mode][side]; ++i) pictures.emplace_back(abase + "_" + twoDigits(i) + ".png", adornPicture(a, i));
+          writeAtlas(gRes / "equip" / adornAtlasFolder(skin) / (abase + ".plist"), pictures);
+        }
+      }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: mjtableres <source dir>\n");
+    return 2;
+  }
+  gRes = fs::path(argv[1]) / "res";
+  writeEquip();
+  writeBacks();
+  writeFaces();
+  writeMarks();
+  return 0;
+}
