@@ -80,6 +80,8 @@ void CustomizedManager::init() {
   ManagerBase::init();
   needAutoShow_ = true;
   openQianyiFile();
+  const std::string storage = getUpdateStoragePath();
+  if (pf::FileUtils::getInstance().isFileExist(storage + pf::AssetUpdater::kStoredManifestName)) useUpdatedResources();
 }
 
 void CustomizedManager::didChangeDay() {
@@ -198,13 +200,16 @@ void CustomizedManager::didUpdateResource(int code) {
   updating_ = false;
   // The updater is still on the stack of this report: it goes on the next frame.
   pf::Director::getInstance().getScheduler().scheduleOnce([finished = std::move(updater_)] {}, 0);
-  // Updated files are data found through the search paths: the storage folder comes first, and
-  // the sign-in table is read again from there.
-  pf::FileUtils& files = pf::FileUtils::getInstance();
-  files.addSearchPath(getUpdateStoragePath(), true);
-  CustomizedSignAwardConfig().reload();
+  useUpdatedResources();
   print_manager("CustomizedManager: resource update ended with %d", code);
   sendMsg("kDidUpdateCustomizedResource", pf::Table{{"code", code}});
+}
+
+void CustomizedManager::useUpdatedResources() {
+  // Updated files are data found through the search paths: the storage folder comes first, and
+  // the sign-in table is read again from there.
+  pf::FileUtils::getInstance().addSearchPath(getUpdateStoragePath(), true);
+  CustomizedSignAwardConfig().reload();
 }
 
 // ---- account migration ----

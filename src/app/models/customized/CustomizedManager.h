@@ -113,6 +113,7 @@ class CustomizedManager : public ManagerBase {
   void onQianyiGetAward(const RequestBase& request);
   void updateResource();
   void didUpdateResource(int code);
+  void useUpdatedResources();
   std::string getUpdateStoragePath() const;
   pf::Table qianyiRequestData(int uid) const;
 

@@ -320,6 +320,8 @@ TEST_F(CustomizedResourceUpdate, TheServersVersionNeedsNoUpdateAndAnotherStartsI
   EXPECT_FALSE(manager().getIsUpdating());
   EXPECT_EQ(pf::FileUtils::getInstance().getStringFromFile(storage() + "customized/rule.txt"), "规则");
   EXPECT_TRUE(installed("customized/bg.png"));
+  EXPECT_EQ(pf::FileUtils::getInstance().fullPathForFilename("customized/bg.png"), storage() + "customized/bg.png")
+      << "updated files are found before the packaged ones";
 
   // Up to date now: the next check asks the server and ends at once.
   bus.events.clear();
