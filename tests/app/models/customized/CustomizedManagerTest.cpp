@@ -13,6 +13,7 @@
 #include "app/configs/UmengConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/item/AwardData.h"
+#include "app/models/st/STManager.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameState.h"
 #include "app/utils/LocalDataKeys.h"
@@ -252,6 +253,34 @@ TEST_F(CustomizedManagerTest, ASecondInfoRequestWaitsForTheFirstUntilTheSocketCl
   EXPECT_FALSE(manager().getIsUpdating()) << "the resources are the version the server expects";
   EXPECT_EQ(manager().requestCustomizedSignInfo(kOwnUid).message, "已经获取");
   EXPECT_EQ(server->receivedNamed("activity_tcp_oppo_sign_info").back().record["resVer"], "1.0");
+}
+
+TEST_F(CustomizedManagerTest, StatisticsWriteValuesAsTextAndFlagsAsTrueFalseOrNil) {
+  // With the sender running the events wait in the queue for its next round.
+  gMgr().getSTManager()->startSendEventScheduler();
+  CustomizedManager& m = manager();
+  m.stClickedCustomizedButton(true, Table());
+  m.stShowedCustomizedSignAlert("每日", 2);
+  m.stClickedButtonAtCustomizedSignAlert("查看规则");
+  m.stAwardCustomizedSign(6001);
+  m.stQianyiTipUpdateAlertShow(true);
+  m.stQianyiTipUpdateAlertClicked("前往");
+  m.stQianyiForceUpdateAlertShow();
+  m.stQianyiForceUpdateAlertClicked("关闭");
+  const std::vector<std::pair<int, std::string>> expected = {
+      {159, "true;nil"}, {160, "每日;2;true"}, {161, "查看规则"}, {162, "6001"},
+      {325, "true"},     {326, "前往;nil"},    {327, ""},          {328, "关闭"},
+  };
+  const auto& events = gMgr().getSTManager()->getAllEvent();
+  ASSERT_EQ(events.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].first);
+    EXPECT_EQ(events[i].id, expected[i].first);
+    // The queue puts the player's gold in front of the caller's label.
+    const std::string& label = events[i].label;
+    ASSERT_GE(label.size(), expected[i].second.size() + 1);
+    EXPECT_EQ(label.substr(label.size() - expected[i].second.size() - 1), ";" + expected[i].second);
+  }
 }
 
 // The channel resources against a loopback file server.
