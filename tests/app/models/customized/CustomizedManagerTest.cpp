@@ -238,10 +238,13 @@ TEST_F(CustomizedManagerTest, ASecondInfoRequestWaitsForTheFirstUntilTheSocketCl
   EXPECT_EQ(manager().requestCustomizedSignInfo(std::nullopt).message, "参数错误");
   ASSERT_TRUE(manager().requestCustomizedSignInfo(kOwnUid).ok);
   EXPECT_EQ(manager().requestCustomizedSignInfo(kOwnUid).message, "正在获取");
+  server->setMode("oppo_qianyi_get_award", testsupport::LoopbackGameServer::Mode::Hold);
+  ASSERT_TRUE(manager().requestQianyiGetAward(kOwnUid).ok);
 
-  // The close drops the request unanswered; the next one goes out.
+  // The close drops both requests unanswered; their marks go with them and the next one goes out.
   server->closeClient();
   ASSERT_TRUE(stepUntil([&] { return !manager().getIsRequestingCustomizedInfo(); }));
+  EXPECT_FALSE(manager().getIsRequestingQianyiAward());
   connect();
   server->setMode("activity_tcp_oppo_sign_info", testsupport::LoopbackGameServer::Mode::Answer);
   server->setAnswer("activity_tcp_oppo_sign_info", {{"code", 200}, {"resVer", "1.0"}, {"enableAward", true}});
