@@ -7,6 +7,7 @@
 #include "launch/models/update/UpdateManager.h"
 #include "launch/scenes/LogoScene.h"
 #include "launch/scenes/TransitionScene.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/LaunchFixture.h"
 
 namespace mj::launch::test {
@@ -34,6 +35,7 @@ class LaunchStartUp : public LaunchFixture {
       update = manager.get();
       return manager;
     });
+    gLaunchMgr().getUpdateManager();
   }
   void writeStatus(const std::string& text) { std::ofstream(statusPath()) << text; }
   std::string status() const {
@@ -170,6 +172,60 @@ TEST_F(LaunchStartUp, AGoodAnswerBeforeTheLogoEndsIsKeptAndStartsTheGameWhenNoth
   run(2.55f - static_cast<float>(now()));
   ASSERT_TRUE(appStartedAt);
   EXPECT_NEAR(*appStartedAt, 2.5, 0.06);
+}
+
+// A resource update as the hot update will answer it: due after a good answer, its file list
+// fetched from its first start on until the test completes it.
+struct FetchingRegengManager : RegengLaunchManager {
+  void didGetData(int code, const pf::Table&) override { due = code == 200; }
+  bool hasRegeng() const override { return due; }
+  void start() override { ++starts; }
+  bool isWaitDownloadFlist() const override { return due && !listComplete; }
+  bool isNeedShowRegeng() const override { return due && listComplete; }
+  bool due = false, listComplete = false;
+  int starts = 0;
+};
+
+TEST_F(LaunchStartUp, AResourceUpdateAloneFetchesItsListDuringTheLogoAndTheTransitionSceneWaitsForIt) {
+  auto regeng = std::make_shared<FetchingRegengManager>();
+  gLaunchMgr().setFactory<RegengLaunchManager>([regeng] { return regeng; });
+  writeStatus("2");
+  start();
+  server->answer(awaitVersionRequest(), 200, R"({"code":200,"params":{"newResVer":9}})", "application/json");
+  ASSERT_TRUE(stepUntil([this] { return !update->codes.empty(); }));
+  EXPECT_EQ(regeng->starts, 1) << "started at once, while the logo shows";
+  EXPECT_EQ(status(), "2");
+
+  run(2.6f - static_cast<float>(now()));
+  EXPECT_TRUE(isRunning<TransitionScene>()) << "the list is not complete at the logo's end";
+  EXPECT_FALSE(appStartedAt);
+  run(1.0f);
+  regeng->listComplete = true;
+  sendLaunchMsg(kEventRegengFlistComplete);
+  const double completedAt = now();
+  ASSERT_TRUE(stepUntil([this] { return appStartedAt.has_value(); }));
+  EXPECT_NEAR(*appStartedAt - completedAt, TransitionScene::kFinishSeconds, 0.03);
+  EXPECT_TRUE(regeng->getIsBackDownLoad());
+}
+
+TEST_F(LaunchStartUp, DeveloperBuildsHoldAReceivedAnswerBackButNeverAFailure) {
+  if constexpr (!kIsDebug) GTEST_SKIP() << "the delay is a developer setting";
+  gLaunchMgr().getUserDefaultManager().setValueForKey(kDebugGetVersionDuration, 2);
+  struct Case {
+    int status;
+    double delay;
+  };
+  for (const Case c : {Case{200, 2.0}, Case{500, 0.0}}) {
+    LaunchMain::reset();
+    update->codes.clear();
+    server = std::make_unique<testsupport::LoopbackHttpServer>();
+    launchSettings().versionServicePort = server->port();
+    LaunchMain::getInstance().requestVersion();
+    server->answer(awaitVersionRequest(), c.status, R"({"code":200})", "application/json");
+    const double answeredAt = now();
+    ASSERT_TRUE(stepUntil([this] { return !update->codes.empty(); }, 0.01f, 400)) << c.status;
+    EXPECT_NEAR(now() - answeredAt, c.delay, 0.1) << c.status;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/launcher/AppToLaunch.h"
+#include "launch/LaunchSideBinding.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/models/st/STManager.h"
 #include "launch/network/LaunchHttpManager.h"
@@ -51,8 +53,10 @@ class LaunchStatistics : public LaunchFixture {
 };
 
 TEST_F(LaunchStatistics, EachEventIsOneSignedPostOfOneLaunchClientEvent) {
-  gLaunchMgr().getUserDefaultManager().setValueForKey(kLuanchUid, 1001);
-  gLaunchMgr().getUserDefaultManager().setValueForKey(kLuanchUuid, "uuid-1");
+  // The app writes the player's ids after each login, through its link to the launcher.
+  bindLaunchSide(std::make_shared<LaunchSideBinding>());
+  AppToLaunch::setValueForKey(kLuanchUid, 1001);
+  AppToLaunch::setValueForKey(kLuanchUuid, "uuid-1");
   ASSERT_TRUE(st().stClientActivate());
   const auto sent = awaitMessages(1);
   ASSERT_EQ(sent.size(), 1u);
