@@ -5,6 +5,8 @@
 #include "launch/models/update/UpdateManager.h"
 #include "launch/network/LaunchHttpManager.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
+#include "launch/utils/LaunchAppMiddleManager_android.h"
+#include "launch/utils/LaunchAppMiddleManager_ios.h"
 #include "launch/utils/LaunchOnlineParamManager.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 
@@ -19,8 +21,17 @@ std::unique_ptr<LaunchMgr>& instance() {
 }  // namespace
 
 LaunchHttpManager& LaunchMgr::getHttpManager() { return getManager<LaunchHttpManager>(); }
-// Linux desktop builds take the desktop bridge; the phone bindings are not built here.
 LaunchAppMiddleManager& LaunchMgr::getAppMiddleManager() { return getManager<LaunchAppMiddleManager>(); }
+
+void LaunchMgr::bindPlatform(const std::string& platformName, pf::NativeCall* call) {
+  if (platformName == "ios") {
+    setFactory<LaunchAppMiddleManager>([call] { return std::make_shared<LaunchAppMiddleManager_ios>(call); });
+  } else if (platformName == "android") {
+    setFactory<LaunchAppMiddleManager>([call] { return std::make_shared<LaunchAppMiddleManager_android>(call); });
+  } else {
+    factories_.erase(typeid(LaunchAppMiddleManager));
+  }
+}
 LaunchUserDefaultManager& LaunchMgr::getUserDefaultManager() { return getManager<LaunchUserDefaultManager>(); }
 LaunchOnlineParamManager& LaunchMgr::getOnlineParamManager() { return getManager<LaunchOnlineParamManager>(); }
 UpdateManager& LaunchMgr::getUpdateManager() { return getManager<UpdateManager>(); }

@@ -1,8 +1,13 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+
+namespace pf {
+class NativeCall;
+}
 
 namespace mj::launch {
 
@@ -26,6 +31,10 @@ class LaunchMgr {
   UpdateManager& getUpdateManager();
   RegengLaunchManager& getRegengManager();
   STManager& getSTManager();
+
+  // The bridge variant by the engine's platform name: "ios", "android", or the desktop's for any
+  // other; the phone variants reach their native layer through the call.
+  void bindPlatform(const std::string& platformName, pf::NativeCall* call);
 
   template <typename T>
   T& getManager();
