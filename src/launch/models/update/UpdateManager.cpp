@@ -2,10 +2,10 @@
 
 namespace mj::launch {
 
+// Nothing is ever due here, so the check stays where it was; only the answer is noted.
 void UpdateManager::didGetData(int code, const pf::Table& params) {
-  (void)params;
+  (void)code, (void)params;
   hasAnswer_ = true;
-  checkStatus_ = code == 200 ? CheckUpdateResult::NO_UPDATE : CheckUpdateResult::NONE;
 }
 
 }  // namespace mj::launch
