@@ -65,6 +65,16 @@ TEST(LaunchUtils, QueryValuesAreEncodedAndDigestsAreLowerCase) {
   EXPECT_EQ(LaunchUtils::md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+TEST(LaunchUtils, TheInstalledFileListIsWrittenWithoutItsSizes) {
+  const pf::Table list = {{"files", pf::Table::array({{{"file", "res/a.png"}, {"md5", "aa"}, {"size", 10}},
+                                                      {{"file", "src/b.lua"}, {"md5", "bb"}, {"size", 20}}})},
+                          {"version", 9},
+                          {"ok", true}};
+  EXPECT_EQ(LaunchUtils::tableToString(list, "flist"),
+            "local flist = {\nfiles = {\n{\n\tfile = \"res/a.png\",\n\tmd5 = \"aa\",\n},\n{\n\tfile = "
+            "\"src/b.lua\",\n\tmd5 = \"bb\",\n},\n},\n}\nreturn flist");
+}
+
 TEST(LaunchUtils, JsonFallsBackToTheDefault) {
   EXPECT_EQ(LaunchUtils::jsonDecode(std::string("{\"code\":200}"))["code"], 200);
   EXPECT_EQ(LaunchUtils::jsonDecode(std::string("<html>"), 5), 5);

@@ -130,6 +130,26 @@ std::optional<std::string> LaunchUtils::getFilenameFromFullpath(const std::strin
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string LaunchUtils::tableToString(const pf::Table& table, const std::string& name) {
+  return "local " + name + " = " + tableForm(table) + "\nreturn " + name;
+}
+
+// Entries in the table's order; list entries are keyed by their position from 1.
+std::string LaunchUtils::tableForm(const pf::Table& table) {
+  std::string form = "{";
+  std::size_t position = 0;
+  for (auto it = table.begin(); it != table.end(); ++it) {
+    ++position;
+    const std::string key = table.is_array() ? std::to_string(position) : it.key();
+    if (it->is_string()) {
+      form += "\n\t" + key + " = \"" + it->get<std::string>() + "\",";
+    } else if (it->is_structured()) {
+      form += "\n" + (table.is_array() ? std::string() : key + " = ") + tableForm(*it) + ",";
+    }
+  }
+  return form + "\n}";
+}
+
 std::string LaunchUtils::md5(const std::string& text) { return pf::md5Hex(text); }
 
 pf::NodePtr LaunchUtils::getCcsViewByName(const std::string& name) { return Utils::getCcsViewByName(name); }

@@ -49,6 +49,11 @@ class LaunchUtils {
   static std::optional<std::string> getPathFromFullpath(const std::string& path);
   static std::optional<std::string> getFilenameFromFullpath(const std::string& path);
 
+  // The text form of the installed file list: "local <name> = {...}\nreturn <name>". Texts are
+  // written as key = "value", tables nested (a list's tables without keys), numbers and booleans
+  // left out, nothing escaped.
+  static std::string tableToString(const pf::Table& table, const std::string& name);
+
   // 32 lower-case hexadecimal characters, the case the version service and file lists write.
   static std::string md5(const std::string& text);
   static pf::NodePtr getCcsViewByName(const std::string& name);
@@ -72,6 +77,7 @@ class LaunchUtils {
 
  private:
   static std::vector<std::string> versionParts(const std::string& version);
+  static std::string tableForm(const pf::Table& table);
 };
 
 }  // namespace mj::launch
