@@ -7,6 +7,7 @@
 #include "boot/Boot.h"
 #include "boot/BootConfig.h"
 #include "boot/FrameLoop.h"
+#include "launch/LaunchMain.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/files/FileUtils.h"
 
@@ -45,9 +46,8 @@ std::unique_ptr<DesktopClient> DesktopClient::start() {
   if (!window) return nullptr;
   // Linux desktop builds are not among the builds with "64bit" folders (64-bit iOS, Mac).
   Boot boot(Boot::Options{.is64Bit = false});
-  // The launcher arrives with its own subsystem; until then the app starts as soon as the boot is
-  // done, as a desktop build that skips the launcher does.
-  if (!boot.start([] { AppMain::start(); })) return nullptr;
+  // The launcher shows its logo, checks the version and then loads the app's main module.
+  if (!boot.start([] { launch::LaunchMain::getInstance().start([] { AppMain::start(); }); })) return nullptr;
   return std::unique_ptr<DesktopClient>(new DesktopClient(std::move(window), std::move(lock).value()));
 }
 

@@ -56,6 +56,8 @@
 #include "boot/FrameLoop.h"
 #include "boot/ScreenFit.h"
 #include "boot/VersionConfig.h"
+#include "launch/LaunchMain.h"
+#include "launch/scenes/LogoScene.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileLock.h"
 #include "platform/files/FileUtils.h"
@@ -96,7 +98,12 @@ class AppMainTest : public ::testing::Test {
     pf::Director::getInstance().setFrameSize(pf::Size(2160, 1080));
   }
   void TearDown() override { resetAll(); }
+  // The launcher's logo shows 2.5 s; with no status file nothing waits for the version answer.
+  static void passLogo() {
+    for (int frame = 0; frame < 160; ++frame) FrameLoop::step(1.0f / 60);
+  }
   void resetAll() {
+    launch::LaunchMain::resetAll();
     resetApp();
     resetManagerRegistry();
     resetMsgManager();
@@ -303,6 +310,8 @@ TEST_F(AppMainTest, TheDesktopClientDrawsTheFirstSceneInItsWindowUntilTheAppEnds
   EXPECT_DOUBLE_EQ(gUIScale, 1);
 
   FrameLoop::step(1.0f / 60);
+  EXPECT_NE(dynamic_cast<launch::LogoScene*>(director.getRunningScene().get()), nullptr) << "the launcher first";
+  passLogo();
   EXPECT_NE(dynamic_cast<LoginScene*>(director.getRunningScene().get()), nullptr);
   EXPECT_GE(client->window().renderer().drawCalls(), 2) << "background and title";
   app()->exit();
@@ -511,6 +520,7 @@ TEST_F(AppMainTest, ASecondDesktopClientEndsAtOnceWhileTheFirstHoldsTheWritableF
   {
     auto client = DesktopClient::start();
     ASSERT_NE(client, nullptr);
+    passLogo();
     EXPECT_FALSE(pf::FileLock::acquire(lockPath)) << "the running client holds the lock";
 
     EXPECT_EQ(DesktopClient::start(), nullptr);

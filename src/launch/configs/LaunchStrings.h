@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace mj::launch {
+
+// The launcher's visible texts (names beginning with "Str"), read once from the packaged table
+// "launch/strings.json". A name the table lacks reads as the empty text.
+class LaunchStrings {
+ public:
+  static constexpr const char* kStringsFile = "launch/strings.json";
+
+  static std::string get(const std::string& name);
+  // The text of the name with each "%s" filled in turn.
+  static std::string format(const std::string& name, const std::string& first, const std::string& second);
+  static void reset();
+};
+
+}  // namespace mj::launch

@@ -1,0 +1,72 @@
+#include "launch/utils/LaunchLog.h"
+
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+namespace mj::launch {
+namespace {
+
+struct LogFile {
+  std::string directory;
+  std::ofstream out;
+  std::time_t lastSecond = -1;
+  std::string timeText;
+};
+
+LogFile& state() {
+  static LogFile file;
+  return file;
+}
+
+std::string localTime(const char* format, std::time_t when) {
+  std::tm parts{};
+  localtime_r(&when, &parts);
+  char text[64];
+  std::strftime(text, sizeof text, format, &parts);
+  return text;
+}
+
+// The clock text is worked out at most once a second.
+const std::string& timeText() {
+  LogFile& file = state();
+  const std::time_t now = std::time(nullptr);
+  if (now != file.lastSecond) {
+    file.lastSecond = now;
+    file.timeText = localTime("%H:%M:%S", now);
+  }
+  return file.timeText;
+}
+
+void writeToFile(const std::string& line) {
+  LogFile& file = state();
+  if (!file.out.is_open()) {
+    if (file.directory.empty()) return;
+    file.out.open(file.directory + "launch_" + localTime("%Y%m%d_%H%M_%S", std::time(nullptr)) + ".txt",
+                  std::ios::app);
+    if (!file.out.is_open()) return;
+  }
+  file.out << line << '\n';
+  file.out.flush();
+}
+
+}  // namespace
+
+void LaunchLog::print(const std::string& text) {
+  if (!kDebugLaunch) return;
+  const std::string line = "[" + timeText() + " LAUNCH] " + text;
+  std::cout << line << '\n';
+  if (kLaunchLogFile) writeToFile(line);
+}
+
+void LaunchLog::setDirectory(const std::string& directory) { state().directory = directory; }
+
+void LaunchLog::reset() {
+  LogFile& file = state();
+  if (file.out.is_open()) file.out.close();
+  file.directory.clear();
+}
+
+void print_launch(const std::string& text) { LaunchLog::print(text); }
+
+}  // namespace mj::launch

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "launch/configs/LaunchConfig.h"
+
+namespace mj::launch {
+
+// The launcher's log family ("LAUNCH"). Lines go to the console, and with the log-file switch on to
+// "<user-data directory>launch_<opening time>.txt", opened at the first line and kept open. Only
+// while kDebugLaunch is on is anything written, so release builds log nothing from the launcher.
+class LaunchLog {
+ public:
+  static void print(const std::string& text);
+  // The user-data directory the file goes to; empty leaves the file closed (tried again next line).
+  static void setDirectory(const std::string& directory);
+  // Closes the file; the next line opens a new one.
+  static void reset();
+};
+
+// Both on in developer builds, as the log is loaded.
+inline bool kDebugLaunch = kIsDebug;
+inline bool kLaunchLogFile = kDebugLaunch;
+
+void print_launch(const std::string& text);
+
+}  // namespace mj::launch

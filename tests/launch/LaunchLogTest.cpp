@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "launch/utils/LaunchLog.h"
+#include "support/TempDir.h"
+
+namespace mj::launch::test {
+namespace {
+
+class LaunchLogFile : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    LaunchLog::reset();
+    kDebugLaunch = kLaunchLogFile = kIsDebug;
+  }
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().string());
+    return names;
+  }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  testsupport::TempDir dir;
+};
+
+TEST_F(LaunchLogFile, LinesGoToOneFileOfTheUserDataDirectoryWhileTheSwitchesAreOn) {
+  kDebugLaunch = kLaunchLogFile = true;
+  print_launch("before the directory is known");
+  EXPECT_TRUE(files().empty()) << "no directory: nothing is written, the next line tries again";
+  LaunchLog::setDirectory(dir.str());
+  print_launch("first");
+  print_launch("second");
+  ASSERT_EQ(files().size(), 1u);
+  const std::string name = std::filesystem::path(files()[0]).filename().string();
+  EXPECT_TRUE(std::regex_match(name, std::regex(R"(launch_\d{8}_\d{4}_\d{2}\.txt)"))) << name;
+  EXPECT_TRUE(std::regex_match(read(files()[0]),
+                               std::regex(R"(\[\d\d:\d\d:\d\d LAUNCH\] first\n\[\d\d:\d\d:\d\d LAUNCH\] second\n)")))
+      << read(files()[0]);
+
+  kDebugLaunch = false;  // as in release builds
+  print_launch("third");
+  EXPECT_EQ(read(files()[0]).find("third"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mj::launch::test

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/utils/GameState.h"
+#include "launch/configs/LaunchConfig.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
+#include "launch/LaunchFixture.h"
+
+namespace mj::launch::test {
+namespace {
+
+class LaunchStore : public LaunchFixture {
+ protected:
+  void SetUp() override {
+    LaunchFixture::SetUp();
+    LaunchSettings& s = launchSettings();
+    s.kLaunchUserDefaultFileName = "launch_store.dat";
+    s.kLaunchDataXXTEAKey = "store-key";
+    s.kLaunchDataSecretKey = "store-secret";
+  }
+  std::string path() const { return dir.str() + "launch_store.dat"; }
+  // Opens the store as a new launch does and counts the files it writes from then on.
+  LaunchUserDefaultManager& open() {
+    LaunchUserDefaultManager& store = gLaunchMgr().getUserDefaultManager();
+    store.getGameState().setRenamer([this](const std::string& from, const std::string& to) {
+      ++saves;
+      std::error_code ec;
+      std::filesystem::rename(from, to, ec);
+      return !ec;
+    });
+    return store;
+  }
+  // What a later launch finds in the file.
+  static std::optional<pf::Table> reopen() {
+    resetLaunchMgr();
+    const LaunchSettings& s = launchSettings();
+    return GameState::create(s.kLaunchDataXXTEAKey, pf::FileUtils::getInstance().getWritablePath() +
+                             s.kLaunchUserDefaultFileName, s.kLaunchDataSecretKey)->load();
+  }
+  int saves = 0;
+};
+
+TEST_F(LaunchStore, WritesWithinOneTenthOfASecondGoOutInOneSave) {
+  LaunchUserDefaultManager& store = open();
+  run(0.2f);  // the first run's empty store
+  saves = 0;
+  store.setValueForKey(kLuanchUid, 1001);
+  run(0.05f);
+  store.setValueForKey(kLuanchUuid, "u-1001");
+  run(0.04f);
+  EXPECT_EQ(saves, 0);
+  run(0.05f);
+  EXPECT_EQ(saves, 1);
+  const auto saved = reopen();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->value(kLuanchUid, 0), 1001);
+  EXPECT_EQ(saved->value(kLuanchUuid, ""), "u-1001");
+}
+
+TEST_F(LaunchStore, AnEqualValueIsNotSavedButATableAlwaysIs) {
+  LaunchUserDefaultManager& store = open();
+  store.setValueForKey(kLuanchStnumber, 5);
+  store.setValueForKey("list", pf::Table::array({1}));
+  run(0.2f);
+  struct Case {
+    const char* what;
+    const char* key;
+    pf::Table value;
+    int saves;
+  };
+  const Case cases[] = {
+      {"the same number", kLuanchStnumber, 5, 0},
+      {"another number", kLuanchStnumber, 6, 1},
+      {"the same table", "list", pf::Table::array({1}), 1},
+  };
+  for (const Case& c : cases) {
+    saves = 0;
+    store.setValueForKey(c.key, c.value);
+    run(0.2f);
+    EXPECT_EQ(saves, c.saves) << c.what;
+  }
+}
+
+TEST_F(LaunchStore, ValuesFallBackToTheCallersDefaultThenToTheBuiltInOne) {
+  LaunchUserDefaultManager& store = open();
+  EXPECT_EQ(store.getValueForKey(kLuanchClientActivateTime), 0) << "not activated yet";
+  EXPECT_EQ(store.getValueForKey(kLuanchStnumber, 7), 7);
+  store.setValueForKey(kLuanchStnumber, 3);
+  EXPECT_EQ(store.getValueForKey(kLuanchStnumber, 7), 3);
+  EXPECT_TRUE(store.getValueForKey("unknown").is_null());
+}
+
+TEST_F(LaunchStore, AFileOfAnotherKeyOrSecretGivesAnEmptyStoreSavedSoonAfter) {
+  struct Case {
+    const char* what;
+    std::string key, secret;
+  };
+  const Case cases[] = {{"another cipher key", "other-key", "store-secret"},
+                        {"another signing secret", "store-key", "other-secret"}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(path());
+    ASSERT_TRUE(GameState::create(c.key, path(), c.secret)->save(pf::Table{{kLuanchUid, 42}})) << c.what;
+    LaunchUserDefaultManager& store = open();
+    EXPECT_EQ(store.getValueForKey(kLuanchUid), 0) << c.what;
+    run(0.09f);
+    EXPECT_EQ(saves, 0) << c.what;
+    run(0.02f);
+    EXPECT_EQ(saves, 1) << c.what;
+    const auto saved = reopen();
+    ASSERT_TRUE(saved) << c.what << ": the replacement opens under the launcher's own key";
+    EXPECT_TRUE(saved->empty()) << c.what;
+    saves = 0;
+  }
+}
+
+TEST_F(LaunchFixture, TheLauncherBusMatchesNamesInAnyCaseAndStaysApartFromTheGames) {
+  std::vector<std::string> launcherHeard, gameHeard;
+  int owner = 0;
+  regLaunchMsg(&owner, [&](const std::string& name, const BusPayload&) { launcherHeard.push_back(name); },
+               "e_response_version");
+  regMsg(&owner, [&](const std::string& name, const BusPayload&) { gameHeard.push_back(name); }, "e_response_version");
+
+  sendLaunchMsg("E_RESPONSE_VERSION");
+  EXPECT_EQ(launcherHeard, std::vector<std::string>{"E_RESPONSE_VERSION"});
+  EXPECT_TRUE(gameHeard.empty()) << "the game's bus never hears a launcher event";
+
+  sendMsg("e_response_version");
+  EXPECT_EQ(launcherHeard.size(), 1u) << "nor the launcher's a game event";
+  EXPECT_EQ(gameHeard.size(), 1u);
+
+  unregAllLaunchMsg(&owner);
+  sendLaunchMsg("e_response_version");
+  EXPECT_EQ(launcherHeard.size(), 1u);
+  unregAllMsg(&owner);
+}
+
+}  // namespace
+}  // namespace mj::launch::test

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "app/uikit/Mediator.h"
+#include "launch/extensions/ClickHandler.h"
+#include "launch/utils/LaunchUtils.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Scene.h"
+#include "launch/LaunchFixture.h"
+
+namespace mj::launch::test {
+namespace {
+
+TEST(LaunchUtils, VersionCodesPackEachPartAndFlagLetters) {
+  struct Case {
+    const char* version;
+    std::int64_t code;
+    bool hasLetter;
+  };
+  const Case cases[] = {
+      {"2.10.1", 21001, false},
+      {"2.9.9", 20909, false},
+      {"t.2.10.1", 116021001, true},
+      {"2.1a.0", 24900, true},  // "1a" is not a number: the code of "1"
+      {"7", 7, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LaunchUtils::versionToCode(c.version), (LaunchUtils::VersionCode{c.code, c.hasLetter})) << c.version;
+  }
+}
+
+// The packed code is no order for parts of 100 or more, nor for versions of different lengths
+// ("3.0" packs to 300, below "2.10.2" at 21002): versions are compared part by part.
+TEST(LaunchUtils, VersionsCompareNumberByNumberPartByPart) {
+  struct Case {
+    const char* candidate;
+    const char* installed;
+    bool newer;
+  };
+  const Case cases[] = {
+      {"3.0", "2.10.2", true},
+      {"2.10.1", "2.9.9", true},
+      {"2.10.1", "2.10.1", false},
+      {"2.10", "2.10.0", false},
+      {"2.9.9", "2.10.1", false},
+      {"2.2.100", "2.2.99", true},
+      {"t.2.10.2", "t.2.10.1", true},
+      {"t.3.0", "2.10.1", false},  // one with letters, one without: never an update
+      {"3.0", "t.2.10.1", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LaunchUtils::isNewerVersion(c.candidate, c.installed), c.newer) << c.candidate << " over " << c.installed;
+  }
+}
+
+TEST(LaunchUtils, FileNamesAreTakenOnlyFromPathsEndingInAFileWithAnExtension) {
+  EXPECT_EQ(LaunchUtils::getFilenameFromFullpath("http://cdn.example/banner/new_v2.png"), "new_v2.png");
+  EXPECT_EQ(LaunchUtils::getPathFromFullpath("http://cdn.example/banner/new_v2.png"), "http://cdn.example/banner");
+  EXPECT_EQ(LaunchUtils::getFilenameFromFullpath("regeng/res/readme"), std::nullopt);
+  EXPECT_EQ(LaunchUtils::getPathFromFullpath("regeng/res/"), std::nullopt);
+}
+
+TEST(LaunchUtils, QueryValuesAreEncodedAndDigestsAreLowerCase) {
+  EXPECT_EQ(LaunchUtils::urlEncode("t.2.10.1"), "t.2.10.1");
+  EXPECT_EQ(LaunchUtils::urlEncode("a b&c=d/é"), "a%20b%26c%3Dd%2F%C3%A9");
+  EXPECT_EQ(LaunchUtils::md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(LaunchUtils, TheInstalledFileListIsWrittenWithoutItsSizes) {
+  const pf::Table list = {{"files", pf::Table::array({{{"file", "res/a.png"}, {"md5", "aa"}, {"size", 10}},
+                                                      {{"file", "src/b.lua"}, {"md5", "bb"}, {"size", 20}}})},
+                          {"version", 9},
+                          {"ok", true}};
+  EXPECT_EQ(LaunchUtils::tableToString(list, "flist"),
+            "local flist = {\nfiles = {\n{\n\tfile = \"res/a.png\",\n\tmd5 = \"aa\",\n},\n{\n\tfile = "
+            "\"src/b.lua\",\n\tmd5 = \"bb\",\n},\n},\n}\nreturn flist");
+}
+
+TEST(LaunchUtils, JsonFallsBackToTheDefault) {
+  EXPECT_EQ(LaunchUtils::jsonDecode(std::string("{\"code\":200}"))["code"], 200);
+  EXPECT_EQ(LaunchUtils::jsonDecode(std::string("<html>"), 5), 5);
+  EXPECT_EQ(LaunchUtils::jsonDecode(std::nullopt, 5), 5);
+  EXPECT_EQ(LaunchUtils::jsonDecode(std::string(""), 5), 5);
+}
+
+// root ─ a ─ b ─ target (great-grandchild, depth 3)
+//      └ c ─ target (grandchild, depth 2)
+TEST(LaunchViews, FindViewByNameTakesTheNearestMatchAndRemembersIt) {
+  auto root = pf::Node::create();
+  auto a = pf::Node::create(), b = pf::Node::create(), c = pf::Node::create();
+  auto deep = pf::Node::create(), near = pf::Node::create();
+  deep->setName("target");
+  near->setName("target");
+  root->addChild(a);
+  a->addChild(b);
+  b->addChild(deep);
+  root->addChild(c);
+  c->addChild(near);
+  Mediator view(root);
+
+  EXPECT_EQ(view.findViewByName("target"), near);
+  near->setName("renamed");
+  EXPECT_EQ(view.findViewByName("target"), near) << "the second call answers from the cache";
+  EXPECT_EQ(view.findViewByName("missing"), nullptr);
+}
+
+class LaunchClick : public LaunchFixture {
+ protected:
+  void touch(pf::TouchPhase phase) {
+    pf::Director::getInstance().getEventDispatcher().dispatchTouch(phase, 1, pf::Vec2(110, 110));
+  }
+  void tap() {
+    touch(pf::TouchPhase::Began);
+    touch(pf::TouchPhase::Ended);
+  }
+};
+
+TEST_F(LaunchClick, ASecondTapWithinTheLockAfterAReleaseIsIgnored) {
+  auto scene = pf::Scene::create();
+  auto button = pf::Node::create();
+  button->setContentSize(pf::Size(40, 40));
+  button->setPosition(100, 100);
+  scene->addChild(button);
+  pf::Director::getInstance().runWithScene(scene);
+  int clicks = 0, presses = 0;
+  ClickHandler::setClickHandler(
+      *button, [&](pf::Node&, pf::TouchEventType) { ++clicks; }, [&](pf::Node&, pf::TouchEventType) { ++presses; });
+
+  touch(pf::TouchPhase::Began);
+  EXPECT_EQ(presses, 1);
+  run(0.1f);
+  EXPECT_FLOAT_EQ(button->getScale(), ClickHandler::kPressScale);
+  touch(pf::TouchPhase::Ended);
+  run(0.12f);
+  EXPECT_EQ(clicks, 1) << "the click follows the scale back";
+  EXPECT_FLOAT_EQ(button->getScale(), 1);
+
+  tap();  // 0.12 s after the release: locked
+  run(0.2f);
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(clicks, 1);
+
+  tap();  // the lock has been lifted
+  run(0.2f);
+  EXPECT_EQ(presses, 2);
+  EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace mj::launch::test
