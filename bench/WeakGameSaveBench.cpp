@@ -34,7 +34,11 @@ void BM_SaveFourSeatWeakGame(benchmark::State& state) {
   (void)hosted;
   mj::loadMsgManager();
   pf::Director::reset();
-  const std::string file = (std::filesystem::temp_directory_path() / "mjbench-weak-seat.dat").string();
+  // On a memory file system where there is one, so that the disk's flush does not hide the client's
+  // own work (the save flushes the file for durability).
+  const std::filesystem::path folder =
+      std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+  const std::string file = (folder / "mjbench-weak-seat.dat").string();
   mj::SeatWeakGameStore store(file);
   const auto round = weakRound();
   auto& scheduler = pf::Director::getInstance().getScheduler();

@@ -164,6 +164,7 @@ void GameManagerBase::adoptSeatData(const std::shared_ptr<SeatData>& seat) {
   auto record = std::make_shared<GameRoomData>();
   record->setRoom(seat->getRoom());
   record->setPlayerList(seat->getPlayerDataArr());
+  record->getRoomData();  // the catalogue's row takes the table's values now
   gameRoomData_ = std::move(record);
   isWeakGame_ = seat->getIsWeakGame();
 }
