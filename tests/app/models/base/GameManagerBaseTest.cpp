@@ -103,5 +103,29 @@ TEST_F(GameManagerBaseTest, AtMostFourCommonTipsAreEverShown) {
   EXPECT_EQ(single().getCommonTip(), std::nullopt) << "one common tip for single play is never shown";
 }
 
+TEST_F(GameManagerBaseTest, ALimitedTimeTipShowsOnceAndALessImportantOneYieldsToTheTipOnScreen) {
+  auto online = gMgr().getGameOnlineManager();
+  EXPECT_EQ(online->getLimitTimeTip(std::nullopt), std::nullopt) << "no round model";
+  const auto roundOfGame = [&](long long gameId) {
+    pf::Table table = seatTable({kOwnUid, 1000002, 1000003, 1000004}, {}, kOwnUid, gameStart());
+    table["room"] = {{"hall", 202}, {"room", 2022}, {"base", 2000}, {"gameType", 2}};
+    table["gameId"] = gameId;
+    online->setSeatData(SeatData::create(table));
+  };
+  online->setTableTipConfig(pf::Table::array({tip(7, 2, 2)}));
+  roundOfGame(100);
+  const pf::Table onScreen = tip(1, 3, 1);
+  EXPECT_EQ(online->getLimitTimeTip(onScreen), std::nullopt) << "the trigger tip on screen is more important";
+  EXPECT_FALSE(VKData().contains("gameTypeLimitTimeTipDayTimes")) << "a refused fresh record is not stored";
+
+  std::vector<bool> shown;
+  for (long long game : {100, 100, 101, 102}) {
+    roundOfGame(game);
+    shown.push_back(online->getLimitTimeTip(std::nullopt).has_value());
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, false, false})) << "a one-row list shows its tip once";
+  EXPECT_EQ(VKData()["gameTypeLimitTimeTipDayTimes"]["2"]["lastId"], 7);
+}
+
 }  // namespace
 }  // namespace mj::test
