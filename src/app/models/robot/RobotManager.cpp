@@ -8,6 +8,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/configs/fromExcel/SingleRobotInfoConfig.h"
 #include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/seat/SeatPlayerData.h"
 #include "app/models/seat/ai/KParamsData.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/GameState.h"
@@ -43,6 +44,9 @@ RobotManager::~RobotManager() = default;
 void RobotManager::init() {
   ManagerBase::init();
   openFile();
+  // A single-play seat's money is the record here: the round model reads it through this.
+  SeatPlayerData::setSingleGamePlayerTableReader(
+      [](int uid) { return gMgr().getRobotManager()->getSingleGamePlayerTable(uid); });
   const pf::Table& stored = (*data_)["KParamsArr"];
   kParams_.clear();
   if (stored.is_array()) {

@@ -92,12 +92,14 @@ TEST_F(GameSingleManagerTest, LeavingARunningRoundCostsSixteenBases) {
   struct Case {
     const char* what;
     bool start;
+    bool ended;
     bool keepRoom;
     long long cost;
   };
-  const Case cases[] = {{"a running round of base 300", true, false, 4800},
-                        {"keeping the room for a change of table", true, true, 4800},
-                        {"no round", false, false, 0}};
+  const Case cases[] = {{"a running round of base 300", true, false, false, 4800},
+                        {"keeping the room for a change of table", true, false, true, 4800},
+                        {"a round that has ended", true, true, false, 0},
+                        {"no round", false, false, false, 0}};
   for (const Case& c : cases) {
     user().setBean(100000);
     ASSERT_EQ(single().enterRoomWithId(101, 1012, false), 0);
@@ -105,6 +107,7 @@ TEST_F(GameSingleManagerTest, LeavingARunningRoundCostsSixteenBases) {
       ASSERT_TRUE(single().startGame()) << c.what;
       ASSERT_NE(single().getSeatData(), nullptr) << c.what;
       ASSERT_TRUE(single().getIsPlaying());
+      if (c.ended) single().getSeatData()->setStatus(kSeatEnd);
     }
     single().didExitScene(c.keepRoom);
     EXPECT_EQ(user().getBean(), 100000 - c.cost) << c.what;
