@@ -24,13 +24,19 @@ class PublishBase : public PushListenerBase {
   void clearEventListener() override;
   // The bus handler: converts the payload's `data` and, when there is a callback, keeps the result
   // and calls it.
-  void handleResponse(const BusPayload& payload);
+  virtual void handleResponse(const BusPayload& payload);
   virtual std::any responseData2Model(const pf::Table& data) { return data; }
 
   const std::string& getName() const { return name_; }
   const Callback& getCallback() const { return callback_; }
   const std::any& getResponseModel() const { return responseModel_; }
   pf::Table getResponseTable() const;
+  // The response model as a T (a record pointer), or T{} when it holds something else or nothing.
+  template <class T>
+  T getResponseModelAs() const {
+    const auto* model = std::any_cast<T>(&responseModel_);
+    return model ? *model : T{};
+  }
 
  private:
   std::string name_;

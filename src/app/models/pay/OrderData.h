@@ -17,6 +17,13 @@ class OrderData {
   OrderData(std::shared_ptr<GoodsData> goods, std::string errorMsg)
       : goods_(std::move(goods)), errorMsg_(std::move(errorMsg)) {}
 
+  // The order of a pay-result push or answer: orderId, status, errMsg; none when the value is not a
+  // table.
+  static std::shared_ptr<OrderData> create(const pf::Table& table);
+
+  const std::string& getOrderId() const { return orderId_; }
+  int getStatus() const { return status_; }
+
   const std::shared_ptr<GoodsData>& getGoodsData() const { return goods_; }
   const std::string& getErrorMsg() const { return errorMsg_; }
   void setErrorMsg(std::string errorMsg) { errorMsg_ = std::move(errorMsg); }
@@ -26,6 +33,8 @@ class OrderData {
  private:
   std::shared_ptr<GoodsData> goods_;
   std::string errorMsg_;
+  std::string orderId_;
+  int status_ = 0;
 };
 
 }  // namespace mj

@@ -18,6 +18,7 @@
 #include "app/network/NetCode.h"
 #include "app/network/ProtoConfig.h"
 #include "app/network/PublishBase.h"
+#include "app/network/publish/seat/SeatPublishes.h"
 #include "app/network/RequestBase.h"
 #include "app/network/request/seat/SeatRequests.h"
 #include "app/utils/DebugSwitches.h"
@@ -78,20 +79,22 @@ void SeatManager::switchOffMingGard() {
 
 void SeatManager::initPublishListener() {
   clearPublishListener();
-  auto listen = [this](const char* name, void (SeatManager::*handler)(const pf::Table&)) {
-    publisherArr_.push_back(std::make_shared<PublishBase>(
-        [this, handler](PublishBase& push) { (this->*handler)(push.getResponseTable()); }, name));
+  auto passOn = [this](void (SeatManager::*handler)(const pf::Table&)) {
+    return [this, handler](PublishBase& push) { (this->*handler)(push.getResponseTable()); };
   };
-  listen(ON_SEAT_START, &SeatManager::onPublishStart);
-  listen(ON_SEAT_LAST_ACTION, &SeatManager::onPublishLastAction);
-  listen(ON_SEAT_HOST, &SeatManager::onPublishHost);
-  listen(ON_SEAT_NOHOST, &SeatManager::onPublishNohost);
-  listen(ON_SEAT_LACK, &SeatManager::onPublishLack);
-  listen(ON_SEAT_CONFIRM_LOSE, &SeatManager::onPublishConfirmLose);
+  publisherArr_.push_back(std::make_shared<PublishStart>(passOn(&SeatManager::onPublishStart)));
+  publisherArr_.push_back(std::make_shared<PublishLastAction>(
+      [this](PublishBase& push) { onPublishLastAction(push.getResponseModelAs<SeatActionDataPtr>()); }));
+  publisherArr_.push_back(std::make_shared<PublishHost>(passOn(&SeatManager::onPublishHost)));
+  publisherArr_.push_back(std::make_shared<PublishNohost>(passOn(&SeatManager::onPublishNohost)));
+  publisherArr_.push_back(std::make_shared<PublishLack>(passOn(&SeatManager::onPublishLack)));
+  publisherArr_.push_back(std::make_shared<PublishConfirmLose>(passOn(&SeatManager::onPublishConfirmLose)));
   // A flowed round ends by itself when its last draw finds no tile.
-  publisherArr_.push_back(std::make_shared<PublishBase>([](PublishBase&) {}, ON_SEAT_FLOW));
-  listen(ON_USER_GOLD, &SeatManager::onPublishUserGold);
-  listen(ON_SEAT_SETTLE, &SeatManager::onPublishSeatSettle);
+  publisherArr_.push_back(std::make_shared<PublishFlow>([](PublishBase&) {}));
+  publisherArr_.push_back(std::make_shared<PublishUserGold>(passOn(&SeatManager::onPublishUserGold)));
+  // The online settle message, until the online mode manager takes it over.
+  publisherArr_.push_back(std::make_shared<PublishSettle>(
+      [this](PublishBase& push) { onPublishSeatSettle(push.getResponseModelAs<SeatOnlineSettleDataPtr>()); }));
 }
 
 void SeatManager::didDisconnectedSocket() {
@@ -407,14 +410,8 @@ void SeatManager::onPublishStart(const pf::Table& seatTable) {
   sendMsg(EVENT_PUBLISH_START, BusPayload(pf::Table::object(), round));
 }
 
-void SeatManager::onPublishLastAction(const pf::Table& actionTable) {
-  std::string error;
-  SeatActionDataPtr record = SeatActionData::create(actionTable, &error);
-  if (!record) {
-    print_manager("SeatManager drops a malformed action: %s", error);
-    return;
-  }
-  addActionData(record);
+void SeatManager::onPublishLastAction(const SeatActionDataPtr& record) {
+  if (record) addActionData(record);
 }
 
 void SeatManager::onPublishHost(const pf::Table& data) {
@@ -459,8 +456,9 @@ void SeatManager::onPublishUserGold(const pf::Table& data) {
   sendMsg("onPublishUserGold", pf::Table{{"data", data}});
 }
 
-void SeatManager::onPublishSeatSettle(const pf::Table& data) {
-  auto message = SeatOnlineSettleData::create(data);
+void SeatManager::onPublishSeatSettle(const pf::Table& data) { onPublishSeatSettle(SeatOnlineSettleData::create(data)); }
+
+void SeatManager::onPublishSeatSettle(const SeatOnlineSettleDataPtr& message) {
   if (!message || !seatData_ || !roundEnd_) return;
   if (message->getGameId() != 0 && message->getGameId() != seatData_->getGameId()) return;
   roundEnd_->onlineSettle(message);

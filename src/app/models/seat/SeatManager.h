@@ -17,6 +17,7 @@ namespace mj {
 
 class GameManagerBase;
 class SeatManagerAiDriver;
+class SeatOnlineSettleData;
 
 // The seat driver: holds the current round and its room, receives the seat pushes, sends the seat
 // requests and applies the numbered action records strictly in number order. In single play and
@@ -92,7 +93,8 @@ class SeatManager : public ManagerBase {
 
   // Pushes (the push objects call these; tests may too).
   void onPublishStart(const pf::Table& seatTable);
-  void onPublishLastAction(const pf::Table& actionTable);
+  // The action record of a last-action push; a record that made no action is none and ignored.
+  void onPublishLastAction(const SeatActionDataPtr& record);
   void onPublishHost(const pf::Table& data);
   void onPublishNohost(const pf::Table& data);
   void onPublishLack(const pf::Table& data);
@@ -100,6 +102,7 @@ class SeatManager : public ManagerBase {
   void onPublishUserGold(const pf::Table& data);
   // The online settle message: taken when its game id is 0 or the round's.
   void onPublishSeatSettle(const pf::Table& data);
+  void onPublishSeatSettle(const std::shared_ptr<SeatOnlineSettleData>& message);
 
   // The round class of a game type; none, with a log line, for a type without one.
   static const SeatVariant* getSeatDataClassWithGameType(int gameType);

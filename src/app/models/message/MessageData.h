@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/models/base/ModelBase.h"
+#include "app/models/base/TableValues.h"
+#include "app/models/item/AwardData.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// One system message: its id, time, title and text (decoded from the entry's JSON content), icon
+// and the award it carries.
+class MessageData : public ModelBase {
+ public:
+  static const Schema& schema();
+  const char* getClassName() const override { return "MessageData"; }
+  const Schema& getSchema() const override { return schema(); }
+  // None for a missing entry, and for one whose `content` is missing, empty or not JSON text
+  // holding both `title` and `message`; the award is built from the decoded items.
+  static std::shared_ptr<MessageData> create(const pf::Table& table);
+
+  int getId() const { return static_cast<int>(numberValue(getField("id"))); }
+  long long getTimestamp() const { return numberValue(getField("timestamp")); }
+  std::string getTitle() const { return textValue(getField("title")); }
+  std::string getMessage() const { return textValue(getField("message")); }
+  std::string getIcon() const { return textValue(getField("icon")); }
+  const pf::Table& getItems() const { return getField("items"); }
+  const pf::Table& getVipItems() const { return getField("vipItems"); }
+  // The award of the message's items, none without items.
+  const AwardDataPtr& getAwardData() const { return award_; }
+
+ private:
+  AwardDataPtr award_;
+};
+
+using MessageDataPtr = std::shared_ptr<MessageData>;
+
+}  // namespace mj
