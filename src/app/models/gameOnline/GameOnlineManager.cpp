@@ -21,6 +21,7 @@
 #include "app/network/NetCode.h"
 #include "app/network/ProtoConfig.h"
 #include "app/network/PublishBase.h"
+#include "app/network/publish/seat/SeatPublishes.h"
 #include "app/network/RequestBase.h"
 #include "app/network/request/seat/SeatRequests.h"
 #include "app/utils/LocalDataKeys.h"
@@ -58,16 +59,15 @@ GameOnlineManager::~GameOnlineManager() { scheduler().unscheduleAllForTarget(thi
 
 void GameOnlineManager::initPublishListener() {
   clearPublishListener();
-  auto listen = [this](const char* name, void (GameOnlineManager::*handler)(const pf::Table&)) {
-    publisherArr_.push_back(std::make_shared<PublishBase>(
-        [this, handler](PublishBase& push) { (this->*handler)(push.getResponseTable()); }, name));
+  auto passOn = [this](void (GameOnlineManager::*handler)(const pf::Table&)) {
+    return [this, handler](PublishBase& push) { (this->*handler)(push.getResponseTable()); };
   };
-  listen(ON_SEAT_ENTER, &GameOnlineManager::onPublishEnter);
-  listen(ON_SEAT_READY, &GameOnlineManager::onPublishReady);
-  listen(ON_SEAT_LEAVE, &GameOnlineManager::onPublishLeave);
-  listen(ON_SEAT_FORCE_LEAVE, &GameOnlineManager::onPublishForceLeave);
-  listen(ON_SEAT_SETTLE, &GameOnlineManager::onPublishSettle);
-  listen(ON_SEAT_CHAT, &GameOnlineManager::onPublishChat);
+  publisherArr_.push_back(std::make_shared<PublishEnter>(passOn(&GameOnlineManager::onPublishEnter)));
+  publisherArr_.push_back(std::make_shared<PublishReady>(passOn(&GameOnlineManager::onPublishReady)));
+  publisherArr_.push_back(std::make_shared<PublishLeave>(passOn(&GameOnlineManager::onPublishLeave)));
+  publisherArr_.push_back(std::make_shared<PublishForceLeave>(passOn(&GameOnlineManager::onPublishForceLeave)));
+  publisherArr_.push_back(std::make_shared<PublishSettle>(passOn(&GameOnlineManager::onPublishSettle)));
+  publisherArr_.push_back(std::make_shared<PublishChat>(passOn(&GameOnlineManager::onPublishChat)));
 }
 
 int GameOnlineManager::ownUid() const { return static_cast<int>(numberOf(VKData(), kUid).value_or(0)); }
