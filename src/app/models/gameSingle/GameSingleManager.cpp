@@ -1,65 +1,127 @@
 #include "app/models/gameSingle/GameSingleManager.h"
 
-#include <algorithm>
-
 #include "app/ManagerRegistry.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatPlayerData.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/ProtoConfig.h"
+#include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 
 namespace mj {
 
 namespace {
 
-constexpr int kRobotIdBase = 1000;
-constexpr int kRobotIdStride = 6;
-
-pf::Table gameRoomTable(const RoomData& room, long long beans) {
-  pf::Table players = pf::Table::array();
-  players.push_back({{"uid", kSelfRobotId}, {"isRobot", false}, {"gold", beans}});
-  // Robots sit with at least the room's beans, so that none is broke at the start.
-  const long long robotBeans = std::max(room.getBean(), room.getMin());
-  for (int uid : GameSingleManager::robotIdsOfRoom(room)) {
-    players.push_back({{"uid", uid}, {"isRobot", true}, {"gold", robotBeans}});
-  }
-  return {{"room",
-           {{"hall", room.getHallId()}, {"room", room.getRoomId() % 10}, {"base", room.getBase()},
-            {"gameType", room.getGameType()}}},
-          {"players", players}};
+// Two seats face each other; four go round the table.
+int directionOf(std::size_t position, int seats) {
+  if (seats == 2) return position == 0 ? kBottomIndex : kTopIndex;
+  static constexpr int kRound[] = {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex};
+  return kRound[position % 4];
 }
 
 }  // namespace
 
 std::vector<int> GameSingleManager::robotIdsOfRoom(const RoomData& room) {
-  const int place = room.getRoomId() % 10;
-  std::vector<int> ids;
-  for (int seat = 1; seat < room.getPlayerCount(); ++seat) {
-    ids.push_back(-(kRobotIdBase + kRobotIdStride * (seat - 1) + place));
+  return gMgr().getRoomManager()->getRobotIdListWithRoomId(room.getRoomId(), room.getPlayerCount() - 1);
+}
+
+std::optional<int> GameSingleManager::getModeType() const { return kGameSingleMode; }
+
+std::optional<pf::Table> GameSingleManager::createSinglePlayerArr(const RoomData* room) {
+  if (!room) return std::nullopt;
+  const std::vector<int> robots = robotIdsOfRoom(*room);
+  if (robots.empty()) {
+    print_manager("GameSingleManager: room %d has no robots", room->getRoomId());
+    return std::nullopt;
   }
-  return ids;
+  std::vector<int> uids{kSelfRobotId};
+  uids.insert(uids.end(), robots.begin(), robots.end());
+  auto user = gMgr().getUserManager();
+  pf::Table players = pf::Table::array();
+  for (std::size_t position = 0; position < uids.size(); ++position) {
+    std::optional<pf::Table> player = user->getSingleGamePlayerTable(uids[position]);
+    if (!player) continue;
+    const bool robot = uids[position] != kSelfRobotId;
+    // A broke robot sits with the room's bean amount.
+    if (robot && room->statusWithGold(player->value("gold", 0LL)) == -1) {
+      (*player)["gold"] = room->getBean() > 0 ? room->getBean() : kDefaultRobotBean;
+    }
+    (*player)["isRobot"] = robot;
+    (*player)["direction"] = directionOf(position, static_cast<int>(uids.size()));
+    players.push_back(*player);
+  }
+  return players;
 }
 
-std::optional<long long> GameSingleManager::getPlayerGold() {
-  return gMgr().getUserManager()->getBean();
+GameManagerBase::EntryResult GameSingleManager::enterRoomWithData(const RoomData* room, bool checkGold) {
+  if (!room) return std::nullopt;
+  const int status = room->statusWithGold(gMgr().getUserManager()->getBean());
+  if (status != 0 && checkGold) return status;
+  auto record = std::make_shared<GameRoomData>();
+  record->setRoom(seatRoomTable(*room));
+  record->setRoomData(room);
+  record->setPlayers(createSinglePlayerArr(room).value_or(pf::Table()));
+  setGameRoomData(record);
+  if (getSeatData() && !getSeatData()->getIsPlaying()) initSeatData();
+  return status;
 }
 
-void GameSingleManager::setUpRoom(const RoomData& room) {
+void GameSingleManager::updateRobotBean(GameRoomData& record) {
+  const RoomData* room = record.getRoomData();
+  const auto* players = record.getPlayerList();
+  if (!room || !players) return;
+  for (const auto& player : *players) {
+    if (player && player->getUid() != kSelfRobotId && player->getGold() < room->getBean()) {
+      player->setGold(room->getBean());
+    }
+  }
+}
+
+bool GameSingleManager::startRound(const char* caller) {
+  sendMsg(EVENT_STOP_AICHAT_MODE);
+  sendMsg(EVENT_STOP_GAMEAI);
+  const auto& record = getGameRoomData();
+  const RoomData* room = record ? record->getRoomData() : nullptr;
+  if (!room) {
+    print_manager("GameSingleManager:%s without %s", caller, record ? "room data" : "a room record");
+    return false;
+  }
+  updateRobotBean(*record);
   auto seat = gMgr().getSeatManager();
-  seat->setHallId(room.getHallId());
-  const auto& round = seat->getSeatData();
-  if (round && round->getStatus() != kSeatPlaying && round->getStatus() != kSeatLack) seat->setSeatData(nullptr);
+  seat->setRoomData(seatRoomTable(*room));
+  pf::Table players = pf::Table::array();
+  if (const auto* list = record->getPlayerList()) {
+    for (const auto& player : *list) players.push_back(player->toTable());
+  }
+  const pf::Table gameRoom = {{"room", seatRoomTable(*room)}, {"players", players}};
+  sendMsg(ON_SEAT_START, pf::Table{{"data", seat->createSingleGame(kSelfRobotId, gameRoom)}});
+  return true;
 }
 
-bool GameSingleManager::startGame() {
-  const auto& room = getGameRoom();
-  if (!room) return false;
+bool GameSingleManager::startGame() { return startRound("startGame"); }
+
+bool GameSingleManager::changeGame() { return startRound("changeGame"); }
+
+void GameSingleManager::didExitScene(bool keepRoom) {
+  const auto& round = getSeatData();
+  if (round && round->getIsPlaying() && round->getIsPlayingWithUid(kSelfRobotId)) {
+    const RoomData* room = getRoomData();
+    const long long penalty = room ? kLeavePenaltyBases * room->getBase() : kLeavePenaltyWithoutRoom;
+    gMgr().getUserManager()->addBean(-penalty);
+  }
+  if (!keepRoom) setGameRoomData(nullptr);
+  forgetSeatData();
   auto seat = gMgr().getSeatManager();
-  seat->setRoomData(room->toTable());
-  const long long beans = getPlayerGold().value_or(0);
-  sendMsg(ON_SEAT_START, pf::Table{{"data", seat->createSingleGame(kSelfRobotId, gameRoomTable(*room, beans))}});
+  if (seat->getIsSingle()) seat->setSeatData(nullptr);
+}
+
+std::optional<bool> GameSingleManager::requestChat(int uid, const pf::Table& chatData) {
+  sendMsg(EVENT_PUBLISH_CHAT, pf::Table{{"uid", uid}, {"chatData", chatData}});
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "app/models/hall/HallManager.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 #include <string>
 
 #include "app/ManagerRegistry.h"
@@ -9,40 +9,45 @@
 #include "app/configs/UmengConfig.h"
 #include "app/configs/fromExcel/HallConfig.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/st/STManager.h"
 #include "app/models/user/UserData.h"
 #include "app/models/user/UserManager.h"
-#include "app/network/SocketClient.h"
 #include "app/network/request/hall/HallRequests.h"
+#include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/VKData.h"
 
 namespace mj {
 
 void HallManager::initConfig() {
   halls_.clear();
-  for (const auto& row : HallConfig().get().rows()) halls_.push_back(HallData::fromTable(row));
+  for (const auto& row : HallConfig().get().rows()) {
+    HallData hall = HallData::fromTable(row);
+    halls_[hall.getId()] = hall;
+  }
 }
 
 void HallManager::reloadConfig() {
   HallConfig().reload();
-  showSingleHallIds_.reset();
-  homeHalls_.reset();
   initConfig();
 }
 
-const HallData* HallManager::getHallWithId(int hallId) {
+const std::map<int, HallData>& HallManager::getHallDataDict() {
   if (halls_.empty()) initConfig();
-  for (const auto& hall : halls_) {
-    if (hall.getId() == hallId) return &hall;
-  }
-  return nullptr;
+  return halls_;
+}
+
+const HallData* HallManager::getHallWithId(int hallId) {
+  const auto& halls = getHallDataDict();
+  auto found = halls.find(hallId);
+  return found == halls.end() ? nullptr : &found->second;
 }
 
 std::vector<HallData> HallManager::shownOfMode(int mode) {
-  if (halls_.empty()) initConfig();
   std::vector<HallData> shown;
-  for (const auto& hall : halls_) {
+  for (const auto& [id, hall] : getHallDataDict()) {
     if (hall.getModeType() == mode && hall.getIsShow()) shown.push_back(hall);
   }
   std::stable_sort(shown.begin(), shown.end(),
@@ -50,61 +55,98 @@ std::vector<HallData> HallManager::shownOfMode(int mode) {
   return shown;
 }
 
+std::vector<int> HallManager::idsOf(const std::vector<HallData>& halls) {
+  std::vector<int> ids;
+  for (const auto& hall : halls) ids.push_back(hall.getId());
+  return ids;
+}
+
+const std::vector<HallData>& HallManager::getShowOnlineHallData() {
+  if (!showOnline_) showOnline_ = shownOfMode(kGameOnlineMode);
+  return *showOnline_;
+}
+
+const std::vector<HallData>& HallManager::getShowSingleHallData() {
+  if (!showSingle_) showSingle_ = shownOfMode(kGameSingleMode);
+  return *showSingle_;
+}
+
+const std::vector<int>& HallManager::getShowOnlineHallIdList() {
+  if (!showOnlineIds_) showOnlineIds_ = idsOf(getShowOnlineHallData());
+  return *showOnlineIds_;
+}
+
 const std::vector<int>& HallManager::getShowSingleHallIdList() {
-  if (!showSingleHallIds_) {
-    showSingleHallIds_.emplace();
-    for (const auto& hall : shownOfMode(kGameSingleMode)) showSingleHallIds_->push_back(hall.getId());
+  if (!showSingleIds_) showSingleIds_ = idsOf(getShowSingleHallData());
+  return *showSingleIds_;
+}
+
+int HallManager::homeParameter() const {
+  std::string text = "0";
+  if (auto params = gMgr().getOnlineParamManager()) text = params->getValue(kConfigHomeShowHallId);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) value = 0;
+  if (value >= 0) return value;
+  // A negative value is tried on half of the players: those with an odd id.
+  long long uid = 0;
+  const pf::Table& data = VKData();
+  if (data.is_object() && data.contains(kUid) && data[kUid].is_number()) {
+    uid = data[kUid].get<long long>();
+  } else if (const auto& user = gMgr().getUserManager()->getUserData()) {
+    uid = user->getUid();
   }
-  return *showSingleHallIds_;
+  return uid > 0 && uid % 2 != 0 ? -value : 0;
 }
 
 const std::vector<HallData>& HallManager::getShowOnlineHallDataAtHome() {
   if (homeHalls_) return *homeHalls_;
-  std::vector<HallData> halls = shownOfMode(kGameOnlineMode);
-  int onlyHall = 0;
-  if (auto params = gMgr().getOnlineParamManager()) onlyHall = std::atoi(params->getValue(kConfigHomeShowHallId).c_str());
-  const auto userData = gMgr().getUserManager()->getUserData();
-  const bool oddPlayer = userData && userData->getUid() % 2 != 0;
-  if (onlyHall > 0 || (onlyHall < 0 && oddPlayer)) {
-    const HallData* hall = getHallWithId(std::abs(onlyHall));
-    homeHalls_ = hall ? std::vector<HallData>{*hall} : std::vector<HallData>{};
-    return *homeHalls_;
-  }
-  if (auto most = gMgr().getGameOnlineManager()->getEnterMostHall()) {
-    auto found = std::find_if(halls.begin(), halls.end(), [&](const HallData& h) { return h.getId() == *most; });
-    if (found - halls.begin() >= kHomeHallCount) {
+  const int onlyHall = homeParameter();
+  const std::optional<int> most = gMgr().getGameOnlineManager()->getEnterMostHall();
+  const auto& shown = getShowOnlineHallData();
+  std::vector<HallData> halls;
+  if (onlyHall > 0) {
+    for (const auto& hall : shown) {
+      if (hall.getId() == onlyHall) halls.push_back(hall);
+    }
+  } else {
+    halls = shown;
+    auto found = std::find_if(halls.begin(), halls.end(), [&](const HallData& h) { return most && h.getId() == *most; });
+    if (found != halls.end() && found - halls.begin() >= kHomeHallCount) {
       HallData moved = *found;
       halls.erase(found);
       halls.insert(halls.begin() + (kHomeHallCount - 1), moved);
     }
   }
+  if (STManager* statistics = gVKSTMgr()) statistics->stLEHomeShowHallId(onlyHall);
   homeHalls_ = std::move(halls);
   return *homeHalls_;
 }
 
-void HallManager::requestHallOnlineNum(int uid) {
+SendResult HallManager::requestHallOnlineNum(int uid) {
   auto request = std::make_shared<RequestHallOnlineNum>(
-      pf::Table{{"uid", uid}}, [this](RequestBase& done) { responseHallOnlineNum(done.getResponseTable()); });
+      pf::Table{{"uid", uid}}, [this](RequestBase& done) {
+        pf::Table answer = done.getResponseTable().is_object() ? done.getResponseTable() : pf::Table::object();
+        answer["code"] = done.getCode();
+        responseHallOnlineNum(answer);
+      });
   const SendResult sent = gSocketClient().sendGameServer(request);
   if (!sent) print_manager("HallManager:requestHallOnlineNum not sent %s", sent.message.c_str());
+  return sent;
 }
 
 void HallManager::responseHallOnlineNum(const pf::Table& answer) {
-  if (!answer.is_object()) return;
-  const int code = answer.value("code", 0);
+  const int code = answer.is_object() ? answer.value("code", 0) : 0;
+  onlineNums_.clear();
   if (code == 200 && answer.contains("halls") && answer["halls"].is_array()) {
-    onlineNums_.clear();
     for (const auto& entry : answer["halls"]) {
       if (entry.is_object()) onlineNums_.emplace_back(entry.value("hall", 0), entry.value("number", 0));
     }
-    const auto& home = getShowOnlineHallDataAtHome();
-    const std::size_t shown = std::min<std::size_t>(home.size(), kHomeHallCount);
-    auto isShown = [&](int hallId) {
-      return std::any_of(home.begin(), home.begin() + static_cast<std::ptrdiff_t>(shown),
-                         [&](const HallData& hall) { return hall.getId() == hallId; });
-    };
+    const auto& ids = getShowOnlineHallIdList();
+    const auto frontEnd = ids.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(ids.size(), kHomeHallCount));
+    auto inFront = [&](int hallId) { return std::find(ids.begin(), frontEnd, hallId) != frontEnd; };
     std::stable_sort(onlineNums_.begin(), onlineNums_.end(), [&](const auto& a, const auto& b) {
-      if (isShown(a.first) != isShown(b.first)) return isShown(a.first);
+      if (inFront(a.first) != inFront(b.first)) return inFront(a.first);
       return a.second > b.second;
     });
   }
@@ -118,8 +160,6 @@ int HallManager::getHallOnlineNum(int hallId) const {
   return 0;
 }
 
-int HallManager::getHotHall() const {
-  return onlineNums_.empty() ? kDefaultHotHall : onlineNums_.front().first;
-}
+int HallManager::getHotHall() const { return onlineNums_.empty() ? kDefaultHotHall : onlineNums_.front().first; }
 
 }  // namespace mj

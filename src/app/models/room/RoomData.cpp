@@ -17,6 +17,12 @@ RoomData RoomData::fromTable(const pf::Table& row) {
   room.base_ = row.value("base", 0LL);
   room.bean_ = row.value("bean", 0LL);
   room.actionTime_ = row.value("actionTime", 0);
+  room.minPoint_ = row.value("minPoint", 0LL);
+  room.fee_ = row.value("fee", 0LL);
+  room.roomNameImg_ = row.value("roomNameImg", std::string());
+  room.roomBgImg_ = row.value("roomBgImg", std::string());
+  room.baseImg_ = row.value("baseImg", std::string());
+  room.baseLogoImg_ = row.value("baseLogoImg", std::string());
   return room;
 }
 

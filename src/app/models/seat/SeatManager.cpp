@@ -7,7 +7,9 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/models/gameArena/GameArenaManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/seat/SeatLocalGame.h"
 #include "app/models/seat/SeatVariantRegistry.h"
 #include "app/models/seat/ai/AiManager.h"
@@ -108,7 +110,11 @@ void SeatManager::setSeatData(std::shared_ptr<SeatData> round) {
     clearTmpAction();
     roundEnd_.reset();
   }
+  // The mode manager of the round's mode holds the same model (or learns that it is gone).
+  const std::shared_ptr<SeatData>& byMode = round ? round : seatData_;
+  auto manager = byMode ? getGameManagerOfMode(byMode->getModeType()) : nullptr;
   seatData_ = std::move(round);
+  if (manager) manager->setSeatData(seatData_);
   if (!seatData_) {
     roomData_ = pf::Table();
     number_ = 0;
@@ -116,8 +122,8 @@ void SeatManager::setSeatData(std::shared_ptr<SeatData> round) {
     return;
   }
   if (!roundEnd_) {
-    roundEnd_ = std::make_unique<SeatRoundEnd>(seatData_, [this](const pf::Table& settle, bool keepalive) {
-      getWeakGameStore().requestSettle(settle, keepalive);
+    roundEnd_ = std::make_unique<SeatRoundEnd>(seatData_, [](const pf::Table& settle, bool keepalive) {
+      gMgr().getGameOnlineManager()->requestSettle(settle, keepalive);
     });
   }
   setRoomData(seatData_->getRoom());
@@ -138,9 +144,15 @@ int SeatManager::getSelfUid() const { return getIsSingle() ? kSelfRobotId : intO
 
 std::shared_ptr<GameManagerBase> SeatManager::getGameManager() const {
   if (!seatData_) return nullptr;
-  const int mode = seatData_->getModeType();
+  auto manager = getGameManagerOfMode(seatData_->getModeType());
+  if (!manager) print_manager("SeatManager:getGameManager no manager for mode %d", seatData_->getModeType());
+  return manager;
+}
+
+std::shared_ptr<GameManagerBase> SeatManager::getGameManagerOfMode(int mode) {
   if (mode == kGameOnlineMode) return gMgr().getGameOnlineManager();
-  print_manager("SeatManager:getGameManager no manager for mode %d", mode);
+  if (mode == kGameSingleMode) return gMgr().getGameSingleManager();
+  if (mode == kGameArenaMode) return gMgr().getGameArenaManager();
   return nullptr;
 }
 
@@ -148,11 +160,17 @@ void SeatManager::restoreSeatData() {
   if (auto manager = getGameManager()) manager->restoreSeatData();
 }
 
-SeatWeakGameStore& SeatManager::getWeakGameStore() {
-  if (!weakGameStore_) {
-    weakGameStore_ = std::make_shared<SeatWeakGameStore>(appServices().getUserDataSavePath() + kSeatDataFileName);
-  }
-  return *weakGameStore_;
+SeatWeakGameStore& SeatManager::getWeakGameStore() { return gMgr().getGameOnlineManager()->getWeakGameStore(); }
+
+void SeatManager::setWeakGameStore(std::shared_ptr<SeatWeakGameStore> store) {
+  gMgr().getGameOnlineManager()->setWeakGameStore(std::move(store));
+}
+
+void SeatManager::startRestoreSeatData(std::shared_ptr<SeatData> round) {
+  if (!round) return;
+  isDidPlayGame_ = true;
+  setSeatData(std::move(round));
+  sendMsg(EVENT_RESPONSE_RESTORE, pf::Table{{"code", NetCode::OK}});
 }
 
 // ---- the action queue ----

@@ -49,6 +49,7 @@ class SeatManager : public ManagerBase {
   // The mode manager of the current round's mode; none without a round or for a mode whose
   // manager is not built (logged).
   std::shared_ptr<GameManagerBase> getGameManager() const;
+  static std::shared_ptr<GameManagerBase> getGameManagerOfMode(int mode);
   // Hands the restore of a lost table to the current mode manager.
   void restoreSeatData();
   bool isLocalPublish() const { return getIsSingle() || isWeakGame_; }
@@ -111,9 +112,11 @@ class SeatManager : public ManagerBase {
   // The seat table of a new single-play game of the game room's variant, dealt.
   pf::Table createSingleGame(int uid, const pf::Table& gameRoom);
 
-  // The stored weak game; by default the state file in the user-data folder.
+  // The weak-game file, which the online mode manager keeps.
   SeatWeakGameStore& getWeakGameStore();
-  void setWeakGameStore(std::shared_ptr<SeatWeakGameStore> store) { weakGameStore_ = std::move(store); }
+  void setWeakGameStore(std::shared_ptr<SeatWeakGameStore> store);
+  // Installs a round rebuilt from the weak-game file and announces the restore.
+  void startRestoreSeatData(std::shared_ptr<SeatData> round);
 
  private:
   enum class Apply { Stepped, Immediate };
@@ -146,7 +149,6 @@ class SeatManager : public ManagerBase {
   bool isSearchFailed_ = false;
   bool isRestoringForWeakGame_ = false;
   std::optional<int> tickTime_;
-  std::shared_ptr<SeatWeakGameStore> weakGameStore_;
   std::unique_ptr<SeatManagerAiDriver> aiDriver_;
 };
 

@@ -1,13 +1,7 @@
 #include "app/models/seat/SeatWeakGameStore.h"
 
-#include "app/configs/EventConfig.h"
-#include "app/network/NetCode.h"
-#include "app/network/ProtoConfig.h"
-#include "app/network/RequestBase.h"
-#include "app/network/request/seat/SeatRequests.h"
 #include "app/utils/GameState.h"
 #include "app/utils/Log.h"
-#include "app/utils/MsgManager.h"
 #include "app/utils/StateFileConfig.h"
 
 namespace mj {
@@ -43,11 +37,13 @@ void SeatWeakGameStore::load() {
   if (!loaded) {
     if (state_->getLastLoadError() && *state_->getLastLoadError() != GameState::ERROR_STATE_FILE_NOT_FOUND) {
       print_manager("SeatWeakGameStore: damaged weak game file discarded, error %d", *state_->getLastLoadError());
+      save();  // an empty file takes the damaged one's place
     }
     return;
   }
   if (!loaded->is_object()) {
     print_manager("SeatWeakGameStore: weak game file without entries discarded");
+    save();
     return;
   }
   *values_ = *loaded;
@@ -79,24 +75,18 @@ std::optional<pf::Table> SeatWeakGameStore::getPendingSettle() const {
   return (*values_)["settle"];
 }
 
-SendResult SeatWeakGameStore::requestSettle(const pf::Table& settle, bool keepalive) {
-  values_->erase("seat");
-  pf::Table body = settle;
-  body["keepalive"] = keepalive ? 1 : 0;  // an integer on the wire
-  (*values_)["settle"] = body;
+void SeatWeakGameStore::saveWeakSettle(const std::optional<pf::Table>& settle) {
+  if (settle) {
+    (*values_)["settle"] = *settle;
+  } else {
+    values_->erase("settle");
+  }
   save();
-  std::weak_ptr<pf::Table> values = values_;
-  std::weak_ptr<GameState> state = state_;
-  auto request = std::make_shared<RequestSettle>(body, [values, state](RequestBase& answer) {
-    auto stored = values.lock();
-    auto file = state.lock();
-    if (answer.getCode() == NetCode::OK && stored && file) {
-      stored->erase("settle");
-      file->delaySave(stored, 0.1f);
-    }
-    sendMsg(EVENT_RESPONSE_SETTLE, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
-  });
-  return gSocketClient().sendGameServer(request);
+}
+
+pf::Table* SeatWeakGameStore::getStoredWeakGame() {
+  if (!values_->contains("seat") || !isRunningWeakGame((*values_)["seat"])) return nullptr;
+  return &(*values_)["seat"];
 }
 
 }  // namespace mj

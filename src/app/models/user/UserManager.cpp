@@ -159,7 +159,7 @@ void UserManager::addBean(long long amount, int uid) { gMgr().getRobotManager()-
 void UserManager::setBeanWithDict(const pf::Table& dict) { gMgr().getRobotManager()->setBeanWithDict(dict); }
 
 std::optional<pf::Table> UserManager::getSingleGamePlayerTable(int uid) {
-  return gMgr().getRobotManager()->getRobotData(uid);
+  return gMgr().getRobotManager()->getSingleGamePlayerTable(uid);
 }
 
 SendResult UserManager::requestSelfInfo(std::optional<int> gameId, std::optional<long long> minGold) {

@@ -75,7 +75,7 @@ TEST_F(GameOnlineManagerTest, ARestoreAsksTheServerOnlyWhenNothingIsKeptOnTheDev
     SeatWeakGameStore& store = seat->getWeakGameStore();
     store.saveWeakGame(c.storedWeakGame ? std::optional<pf::Table>(tableIn(202, {kOwn, 11, 12, 13})) : std::nullopt);
     if (c.pendingSettle) {
-      ASSERT_TRUE(store.requestSettle(settle, true).ok);
+      ASSERT_TRUE(gMgr().getGameOnlineManager()->requestSettle(settle, true).ok);
     }
     ASSERT_EQ(store.getPendingSettle().has_value(), c.pendingSettle);
     const bool single = c.hall == 102;
@@ -112,13 +112,14 @@ TEST_F(GameOnlineManagerTest, TheStoredWeakGameIsNamedForTheProfileRequestAndFor
   EXPECT_EQ(online->getMinGold(), 0);
   pf::Table weak = tableIn(202, {kOwn, 11, 12, 13});
   weak["gameId"] = 31;
+  weak["lastTime"] = VKTime::GetCurrentTime();  // a game still running on the device
   weak["room"]["minGold"] = 800;
   online->saveWeakGame(weak);
   EXPECT_EQ(online->getWeakGameId(), 31);
   EXPECT_EQ(online->getMinGold(), 800);
   // A settlement the server has not taken names its own game.
   server->setMode(REQUEST_SEAT_SETTLE, testsupport::LoopbackGameServer::Mode::Hold);
-  ASSERT_TRUE(store.requestSettle({{"gameId", 44}, {"roomId", 1}, {"settles", pf::Table::array()}}, true).ok);
+  ASSERT_TRUE(online->requestSettle({{"gameId", 44}, {"roomId", 1}, {"settles", pf::Table::array()}}, true).ok);
   EXPECT_EQ(online->getWeakGameId(), 44);
   online->saveWeakGame(std::nullopt);
   EXPECT_FALSE(store.getWeakGame().has_value());

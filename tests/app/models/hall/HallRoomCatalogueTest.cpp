@@ -8,7 +8,9 @@
 #include "app/models/room/RoomManager.h"
 #include "app/models/user/UserData.h"
 #include "app/models/user/UserManager.h"
+#include "app/utils/LocalDataKeys.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/VKData.h"
 #include "app/utils/ServicesFixture.h"
 #include "support/ResourcePaths.h"
 
@@ -95,6 +97,7 @@ TEST_F(HallRoomCatalogueTest, TheHomeShowsOnlineHallsByPriorityOrTheOneTheParame
     gMgr().clearManager(kHallManagerPath);
     gMgr().clearManager(kOnlineParamManagerPath);
     gMgr().clearManager(kGameOnlineManagerPath);
+    VKData().erase(kHallEnterInfoDict);  // the entry counts are kept with the local data
     pf::Table params = pf::Table::object();
     if (c.parameter) params["homeShowHallId"] = {{"0", c.parameter}};
     gMgr().getOnlineParamManager()->saveParams(1, params);

@@ -8,7 +8,11 @@
 #include "app/configs/IdConfig.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/StateFileConfig.h"
+#include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/seat/SeatPlayerData.h"
+#include "app/models/seat/ai/KParamsData.h"
 #include "app/utils/ServicesFixture.h"
+#include "support/ResourcePaths.h"
 
 namespace mj {
 namespace {
@@ -23,6 +27,7 @@ class RobotManagerTest : public fixture::ServicesFixture {
     resetManagerRegistry();
     return robots();
   }
+  static UserManager& user() { return *gMgr().getUserManager(); }
   std::string robotFile() const { return dir_.str() + kRobotDataFileName; }
 };
 
@@ -89,6 +94,36 @@ TEST_F(RobotManagerTest, AnUnreadableFileStartsEmpty) {
     EXPECT_EQ(restart().getBean(), 77) << "the replaced file is a good one: " << contents;
     std::filesystem::remove(robotFile());
   }
+}
+
+TEST_F(RobotManagerTest, TheRobotsKRowsDefaultUntilSetAndAreKeptInTheFile) {
+  for (std::size_t index : {0u, 5u}) {
+    const auto row = robots().getAiKParamsWithIndex(index);
+    EXPECT_EQ(row->getMinPointWin(), 1000000) << index;
+    EXPECT_EQ(row->getDoublePro(), 50) << index;
+    EXPECT_EQ(row->getBestDrawWeight(), 100) << index;
+  }
+  robots().setAiKParams(Table::array({{{"k", 3}, {"doublePro", 20}}, {{"k", 4}, {"minPointWin", 8}}}));
+  advance(0.2);
+  RobotManager& next = restart();
+  ASSERT_EQ(next.getAiKParams().size(), 2u);
+  EXPECT_EQ(next.getAiKParamsWithIndex(0)->getDoublePro(), 20);
+  EXPECT_EQ(next.getAiKParamsWithIndex(1)->getMinPointWin(), 8);
+  EXPECT_EQ(next.getAiKParamsWithIndex(2)->getMinPointWin(), 1000000);
+}
+
+TEST_F(RobotManagerTest, TheOwnBeansReachTheSingleTableAtOnce) {
+  testsupport::useSourceResources();
+  user().setBean(6000);
+  auto single = gMgr().getGameSingleManager();
+  ASSERT_EQ(single->enterRoomWithId(101, 1011, false), 0);
+  const auto own = [&] { return single->getPlayerDataArr()->front(); };
+  ASSERT_EQ(own()->getUid(), kSelfRobotId);
+  EXPECT_EQ(own()->getGold(), 6000);
+  robots().setRobotData(kSelfRobotId, Table{{"gold", 777}});
+  EXPECT_EQ(own()->getGold(), 777);
+  user().addBean(23);
+  EXPECT_EQ(own()->getGold(), 800);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/ManagerRegistry.h"
 #include "app/configs/EventConfig.h"
+#include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatManagerFixture.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
@@ -84,7 +86,7 @@ TEST_F(SeatManagerServerTest, WeakSettleIsSentAndClearedByTheServersAnswer) {
                             {"roomId", 1},
                             {"settles", {{{"uid", kOwn}, {"gold", 10}, {"deltaGold", 0}, {"winStatus", 0}}}},
                             {"clearUids", pf::Table::array()}};
-  ASSERT_TRUE(store.requestSettle(settle, true).ok);
+  ASSERT_TRUE(gMgr().getGameOnlineManager()->requestSettle(settle, true).ok);
   ASSERT_TRUE(store.getPendingSettle().has_value());
   ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }, 0.5f));
   EXPECT_EQ(bus.events[0].second["code"], 200);
