@@ -6,6 +6,7 @@
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoDealCardManager.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
 
 namespace mj {
@@ -39,6 +40,8 @@ int SeatVariantRegistry::getDefaultGameType() { return kGuoBiaoDaZhongGame; }
 
 void SeatVariantRegistry::registerVariant(SeatVariant variant) {
   const int type = variant.gameType;
+  // A variant without a deal manager of its own deals as the national standard does.
+  if (!variant.getDealCardManager) variant.getDealCardManager = [] { return std::make_shared<GuoBiaoDealCardManager>(); };
   loaded()[type] = std::move(variant);
 }
 

@@ -129,7 +129,8 @@ void DealCardManager::initConfig() {
   std::vector<pf::Table> building;
   auto close = [&] {
     if (building.empty()) return;
-    auto model = DealCardModelData::create(building.front(), std::move(building));
+    const pf::Table first = building.front();
+    auto model = DealCardModelData::create(first, std::move(building));
     building.clear();
     const std::size_t position = allModel_.size();
     for (const auto& [dealId, weight] : model->getDealIdWeight()) {
@@ -258,17 +259,21 @@ DealCardManager::Deal DealCardManager::newDealCard(const std::vector<int>& cardI
   deal.seats.resize(static_cast<std::size_t>(std::max(playerCount, 0)));
   for (int i = 0; i < playerCount; ++i) deal.seats[i].cardCount = i + 1 == bankerIndex ? kHandCount + 1 : kHandCount;
 
-  if (!kIsRelease && debugDealCardsOpen()) {
-    for (int i = 0; i < playerCount; ++i) {
-      std::vector<int> hand = debugHand(i);
-      for (int id : hand) removeOne(deal.wall, id);
-      if (!hand.empty()) dealSeatIndex.reset();
-      deal.seats[i].handList = std::move(hand);
+  // Positions count from 1; 0 means no pre-arranged seat.
+  int dealSeat = dealSeatIndex.value_or(0);
+  if constexpr (!kIsRelease) {
+    if (debugDealCardsOpen()) {
+      for (int i = 0; i < playerCount; ++i) {
+        std::vector<int> hand = debugHand(i);
+        for (int id : hand) removeOne(deal.wall, id);
+        if (!hand.empty()) dealSeat = 0;
+        deal.seats[i].handList = std::move(hand);
+      }
     }
   }
 
-  if (dealSeatIndex && *dealSeatIndex >= 1 && *dealSeatIndex <= playerCount) {
-    SeatDeal& seat = deal.seats[static_cast<std::size_t>(*dealSeatIndex - 1)];
+  if (dealSeat >= 1 && dealSeat <= playerCount) {
+    SeatDeal& seat = deal.seats[static_cast<std::size_t>(dealSeat - 1)];
     const int modelCount = std::clamp(dealCount.value_or(seat.cardCount), 0, seat.cardCount);
     std::optional<ModelDraw> drawn = randomDealCardIdList(map, dealId);
     const int reserveSize = random().next(kMinReserve, kMaxReserve);
