@@ -41,7 +41,9 @@ int SeatVariantRegistry::getDefaultGameType() { return kGuoBiaoDaZhongGame; }
 void SeatVariantRegistry::registerVariant(SeatVariant variant) {
   const int type = variant.gameType;
   // A variant without a deal manager of its own deals as the national standard does.
-  if (!variant.getDealCardManager) variant.getDealCardManager = [] { return std::make_shared<GuoBiaoDealCardManager>(); };
+  if (!variant.getDealCardManager) {
+    variant.getDealCardManager = [] { return std::make_shared<GuoBiaoDealCardManager>(); };
+  }
   loaded()[type] = std::move(variant);
 }
 

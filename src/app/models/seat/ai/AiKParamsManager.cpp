@@ -271,7 +271,9 @@ void AiKParamsManager::initAllConfig() {
 const std::map<int, pf::Table>& AiKParamsManager::getHallAiDict() {
   if (!hallAiDict_) {
     hallAiDict_.emplace();
-    for (const pf::Table& row : loadRows("HallAiConfig", hallAiSchema())) (*hallAiDict_)[row["hallId"].get<int>()] = row;
+    for (const pf::Table& row : loadRows("HallAiConfig", hallAiSchema())) {
+      (*hallAiDict_)[row["hallId"].get<int>()] = row;
+    }
   }
   return *hallAiDict_;
 }
@@ -344,7 +346,9 @@ KParamsDataPtr AiKParamsManager::getRobotKParamsWithK(int k, bool isReady) {
   return it == rows.end() ? getNormalRobotKParams(isReady) : KParamsData::create(it->second);
 }
 
-std::shared_ptr<PlayerKParamsData> AiKParamsManager::getNormalPlayerKParams(bool) { return PlayerKParamsData::neutral(); }
+std::shared_ptr<PlayerKParamsData> AiKParamsManager::getNormalPlayerKParams(bool) {
+  return PlayerKParamsData::neutral();
+}
 KParamsDataPtr AiKParamsManager::getNormalRobotKParams(bool) { return KParamsData::neutral(); }
 
 int AiKParamsManager::getRandomControlDealId() { return controlDealId(pf::random()); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "app/configs/UmengConfig.h"
 #include "app/models/seat/ai/AiKParamsManager.h"
@@ -63,36 +64,45 @@ struct ScalarField {
 
 std::vector<ScalarField> scalarFields() {
   using M = AiKParamsManager;
-  return {{"defaultK", &M::kDefaultK},         {"minK", &M::kMinK},
-          {"maxK", &M::kMaxK},                 {"minDeltaK", &M::kMinDeltaK},
-          {"maxDeltaK", &M::kMaxDeltaK},       {"defaultY", &M::kDefaultY},
-          {"minY", &M::kMinY},                 {"maxY", &M::kMaxY},
-          {"defaultZ", &M::kDefaultZ},         {"minZ", &M::kMinZ},
-          {"maxZ", &M::kMaxZ},                 {"defaultX", &M::kDefaultX},
-          {"minX", &M::kMinX},                 {"maxX", &M::kMaxX},
-          {"defaultX2", &M::kDefaultX2},       {"minX2", &M::kMinX2},
-          {"maxX2", &M::kMaxX2},               {"maxOldGold", &M::kMaxOldGold},
-          {"bokenMax", &M::kBrokenMax},        {"downRoomMax", &M::kDownRoomMax},
-          {"upRoomMin", &M::kUpRoomMin},       {"chargeMinRmb", &M::kChargeMinRmb},
-          {"chargeMaxRmb", &M::kChargeMaxRmb}, {"chargeMinTimes", &M::kChargeMinTimes},
-          {"chargeMaxTimes", &M::kChargeMaxTimes}, {"chargeMinK", &M::kChargeMinK},
-          {"chargeMaxK", &M::kChargeMaxK},     {"qkMin", &M::kQkMin},
-          {"qkMax", &M::kQkMax},               {"noChargeQ", &M::kAkNoChargeQ},
+  return {{"defaultK", &M::kDefaultK},
+          {"minK", &M::kMinK},
+          {"maxK", &M::kMaxK},
+          {"minDeltaK", &M::kMinDeltaK},
+          {"maxDeltaK", &M::kMaxDeltaK},
+          {"defaultY", &M::kDefaultY},
+          {"minY", &M::kMinY},
+          {"maxY", &M::kMaxY},
+          {"defaultZ", &M::kDefaultZ},
+          {"minZ", &M::kMinZ},
+          {"maxZ", &M::kMaxZ},
+          {"defaultX", &M::kDefaultX},
+          {"minX", &M::kMinX},
+          {"maxX", &M::kMaxX},
+          {"defaultX2", &M::kDefaultX2},
+          {"minX2", &M::kMinX2},
+          {"maxX2", &M::kMaxX2},
+          {"maxOldGold", &M::kMaxOldGold},
+          {"bokenMax", &M::kBrokenMax},
+          {"downRoomMax", &M::kDownRoomMax},
+          {"upRoomMin", &M::kUpRoomMin},
+          {"chargeMinRmb", &M::kChargeMinRmb},
+          {"chargeMaxRmb", &M::kChargeMaxRmb},
+          {"chargeMinTimes", &M::kChargeMinTimes},
+          {"chargeMaxTimes", &M::kChargeMaxTimes},
+          {"chargeMinK", &M::kChargeMinK},
+          {"chargeMaxK", &M::kChargeMaxK},
+          {"qkMin", &M::kQkMin},
+          {"qkMax", &M::kQkMax},
+          {"noChargeQ", &M::kAkNoChargeQ},
           {"longNoChargeQ", &M::kAkLongNoChargeQ}};
 }
 
-// Older ids of halls whose stored triples still count.
+// Older ids of halls whose stored triples still count; 0 for none.
 int olderHallId(int hallId) {
-  switch (hallId) {
-    case 101: return 10;
-    case 102: return 11;
-    case 103: return 12;
-    case 201: return 20;
-    case 202: return 30;
-    case 203: return 31;
-    case 204: return 32;
-    default: return 0;
-  }
+  static const std::map<int, int> older = {{101, 10}, {102, 11}, {103, 12}, {201, 20},
+                                           {202, 30}, {203, 31}, {204, 32}};
+  auto it = older.find(hallId);
+  return it == older.end() ? 0 : it->second;
 }
 
 }  // namespace
@@ -253,8 +263,8 @@ void AiKParamsManager::setTodayMaxK(std::optional<double> k) {
 void AiKParamsManager::updateKWithCharge() {
   const double rmb = getTodayRealChargeRmb();
   const int times = getTodayRealChargeTimes();
-  const bool inBand = (rmb >= kChargeMinRmb || times >= kChargeMinTimes) && rmb <= kChargeMaxRmb &&
-                      times <= kChargeMaxTimes;
+  const bool inBand =
+      (rmb >= kChargeMinRmb || times >= kChargeMinTimes) && rmb <= kChargeMaxRmb && times <= kChargeMaxTimes;
   if (getRegisterDay() >= 3 && inBand) {
     setTodayMinK(kChargeMinK);
     setTodayMaxK(kChargeMaxK);
@@ -401,7 +411,9 @@ void AiKParamsManager::updateRobotDealIdWeight() {
 
 // ---- history ----
 
-std::optional<std::int64_t> AiKParamsManager::getRegisterTime() { return timeOf(getVKDataNumberValue(kAkRegisterTime)); }
+std::optional<std::int64_t> AiKParamsManager::getRegisterTime() {
+  return timeOf(getVKDataNumberValue(kAkRegisterTime));
+}
 void AiKParamsManager::setRegisterTime(std::int64_t time) { saveVKData(kAkRegisterTime, time); }
 
 int AiKParamsManager::getRegisterDay() {
@@ -410,7 +422,9 @@ int AiKParamsManager::getRegisterDay() {
   return static_cast<int>(VKTime::GetToday() - VKTime::GetDay(*registered) + 1);
 }
 
-std::optional<std::int64_t> AiKParamsManager::getLastLoginTime() { return timeOf(getVKDataNumberValue(kAkLastLoginTime)); }
+std::optional<std::int64_t> AiKParamsManager::getLastLoginTime() {
+  return timeOf(getVKDataNumberValue(kAkLastLoginTime));
+}
 void AiKParamsManager::updateLoginTime(std::int64_t time) {
   if (!getRegisterTime()) setRegisterTime(time);
   saveVKData(kAkLastLoginTime, time);
@@ -419,7 +433,9 @@ void AiKParamsManager::updateLoginTime(std::int64_t time) {
 std::optional<std::int64_t> AiKParamsManager::getFirstChargeTime() {
   return timeOf(getVKDataNumberValue(kAkFirstChargeTime));
 }
-std::optional<std::int64_t> AiKParamsManager::getLastChargeTime() { return timeOf(getVKDataNumberValue(kAkLastChargeTime)); }
+std::optional<std::int64_t> AiKParamsManager::getLastChargeTime() {
+  return timeOf(getVKDataNumberValue(kAkLastChargeTime));
+}
 void AiKParamsManager::updateChargeTime(std::int64_t time) {
   if (!getFirstChargeTime()) saveVKData(kAkFirstChargeTime, time);
   saveVKData(kAkLastChargeTime, time);
@@ -432,7 +448,9 @@ bool AiKParamsManager::isDidTodayCharge() {
 
 int AiKParamsManager::getGameCount() { return static_cast<int>(getVKDataNumberValue(kAkRealGameCount, 0).value_or(0)); }
 void AiKParamsManager::addGameCount() { saveVKData(kAkRealGameCount, getGameCount() + 1); }
-std::optional<std::int64_t> AiKParamsManager::getLastGameTime() { return timeOf(getVKDataNumberValue(kAkLastGameTime)); }
+std::optional<std::int64_t> AiKParamsManager::getLastGameTime() {
+  return timeOf(getVKDataNumberValue(kAkLastGameTime));
+}
 void AiKParamsManager::setLastGameTime(std::int64_t time) { saveVKData(kAkLastGameTime, time); }
 
 // ---- today's counters ----

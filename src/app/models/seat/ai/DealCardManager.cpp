@@ -97,8 +97,8 @@ bool debugDealCardsOpen() {
 }  // namespace
 
 pf::Table DealCardManager::SeatDeal::toTable() const {
-  pf::Table table = {{"cardCount", cardCount}, {"handList", handList}, {"dealCards", dealCards},
-                     {"dealWinCards", dealWinCards}};
+  pf::Table table = {
+      {"cardCount", cardCount}, {"handList", handList}, {"dealCards", dealCards}, {"dealWinCards", dealWinCards}};
   if (draw) table["draw"] = *draw;
   return table;
 }
@@ -205,9 +205,8 @@ DealCardManager::DealWinCard DealCardManager::getDealWinCard(CardIdMap& map, con
                                                              int reserveSize) {
   DealWinCard result{cardIdList, {}};
   const std::size_t size = cardIdList.size();
-  MjHandDataExPtr hand = size == kHandCount || size == kHandCount + 1
-                             ? newHandData(CardData::createArr(cardIdList))
-                             : nullptr;
+  MjHandDataExPtr hand =
+      size == kHandCount || size == kHandCount + 1 ? newHandData(CardData::createArr(cardIdList)) : nullptr;
   if (!hand) {
     printInfo("DealCardManager: a deal-model hand of %zu tiles reserves no winning tiles", size);
     return result;

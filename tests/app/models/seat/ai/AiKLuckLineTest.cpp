@@ -11,9 +11,9 @@
 #include "app/models/seat/ai/AiKParamsManager.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/ServicesFixture.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
-#include "app/utils/ServicesFixture.h"
 
 namespace mj {
 namespace {
@@ -30,14 +30,37 @@ pf::Table triple(double min, double max) {
 }
 
 pf::Table testBounds() {
-  return {{"defaultK", 0},        {"minK", -10},         {"maxK", 10},          {"minDeltaK", -5},
-          {"maxDeltaK", 2},       {"defaultY", -0.5},    {"minY", -1},          {"maxY", 0},
-          {"defaultZ", 0.5},      {"minZ", 0},           {"maxZ", 1},           {"defaultX", 1},
-          {"minX", 0},            {"maxX", 3},           {"defaultX2", 0.01},   {"minX2", 0},
-          {"maxX2", 0.1},         {"maxOldGold", 100000}, {"bokenMax", -6},     {"downRoomMax", -3},
-          {"upRoomMin", 3},       {"chargeMinRmb", 6},   {"chargeMaxRmb", 100}, {"chargeMinTimes", 1},
-          {"chargeMaxTimes", 3},  {"chargeMinK", -9},    {"chargeMaxK", 1},     {"qkMin", 0},
-          {"qkMax", 5},           {"noChargeQ", 1},      {"longNoChargeQ", 0.5},
+  return {{"defaultK", 0},
+          {"minK", -10},
+          {"maxK", 10},
+          {"minDeltaK", -5},
+          {"maxDeltaK", 2},
+          {"defaultY", -0.5},
+          {"minY", -1},
+          {"maxY", 0},
+          {"defaultZ", 0.5},
+          {"minZ", 0},
+          {"maxZ", 1},
+          {"defaultX", 1},
+          {"minX", 0},
+          {"maxX", 3},
+          {"defaultX2", 0.01},
+          {"minX2", 0},
+          {"maxX2", 0.1},
+          {"maxOldGold", 100000},
+          {"bokenMax", -6},
+          {"downRoomMax", -3},
+          {"upRoomMin", 3},
+          {"chargeMinRmb", 6},
+          {"chargeMaxRmb", 100},
+          {"chargeMinTimes", 1},
+          {"chargeMaxTimes", 3},
+          {"chargeMinK", -9},
+          {"chargeMaxK", 1},
+          {"qkMin", 0},
+          {"qkMax", 5},
+          {"noChargeQ", 1},
+          {"longNoChargeQ", 0.5},
           {"qkDealIdWeight", {{"21", 10}, {"0", 90}}},
           {"hallMap", {{"102", triple(0.5, 2)}, {"202", triple(0.5, 2)}}},
           {"didChargeHallDelta", {{"102", {{"a", -0.1}, {"b", 0}, {"c", 0}}}}},
@@ -81,9 +104,7 @@ class LuckLineTest : public fixture::ServicesFixture {
   }
 
   // The player registered `day` - 1 days before today (set before the first instance is made).
-  static void registeredOnDay(int day) {
-    VKData()[kAkRegisterTime] = VKTime::GetCurrentTime() - (day - 1) * kDay;
-  }
+  static void registeredOnDay(int day) { VKData()[kAkRegisterTime] = VKTime::GetCurrentTime() - (day - 1) * kDay; }
 
   // The online parameter "aiMode1" as a developer test value.
   void aiMode(const char* mode) {
@@ -367,7 +388,7 @@ TEST_F(LuckLineTest, TheDailyInitialisationSetsKByRegistrationDay) {
     double hallA;
   };
   const std::vector<Case> cases = {
-      {1, false, 1, -8, 1},   {2, false, 1, -6, 1},  {5, false, 50, -6, 1}, {5, true, 51, 6, 1},
+      {1, false, 1, -8, 1},    {2, false, 1, -6, 1},   {5, false, 50, -6, 1},  {5, true, 51, 6, 1},
       {9, false, 30, -6, 1.1}, {9, false, 31, 6, 1.1}, {9, true, 60, -6, 0.9}, {9, true, 61, 6, 0.9},
   };
   for (const Case& c : cases) {

@@ -156,7 +156,8 @@ TEST_F(RoundParamsTest, TheSetUpFollowsTheGameIdWithoutTouchingTheSharedGenerato
 }
 
 TEST_F(RoundParamsTest, CardLevelBandsSplitTheOrderedTilesByCumulativeWeight) {
-  installCardLevels(R"([{"id": 1, "weight": 20}, {"id": 2, "weight": 30}, {"id": 3, "weight": 30}, {"id": 4, "weight": 20}])");
+  installCardLevels(
+      R"([{"id": 1, "weight": 20}, {"id": 2, "weight": 30}, {"id": 3, "weight": 30}, {"id": 4, "weight": 20}])");
   tables().setHallId(kFourHall);
   std::vector<int> ids(30);
   for (int i = 0; i < 30; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
@@ -176,7 +177,8 @@ TEST_F(RoundParamsTest, CardLevelBandsSplitTheOrderedTilesByCumulativeWeight) {
 }
 
 TEST_F(RoundParamsTest, ALevelOfWeightZeroStillGetsTheFirstTile) {
-  installCardLevels(R"([{"id": 1, "weight": 0}, {"id": 2, "weight": 50}, {"id": 3, "weight": 30}, {"id": 4, "weight": 20}])");
+  installCardLevels(
+      R"([{"id": 1, "weight": 0}, {"id": 2, "weight": 50}, {"id": 3, "weight": 30}, {"id": 4, "weight": 20}])");
   tables().setHallId(kFourHall);
   EXPECT_EQ(tables().getCardListWithLevel({1, 2, 3, 4, 5}, 1), std::vector<int>{1});
   EXPECT_EQ(tables().getCardLevelWeightList(false), (std::vector<int>{0, 50, 80, 100}));

@@ -1,7 +1,5 @@
 // Deal models and the deal: tables grouped into weighted models, group rules drawn against the
 // free tiles under the variant's suit exchange, reserved winning tiles, and every seat's hand.
-#include "app/models/seat/ai/DealCardManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <set>
 
 #include "app/models/seat/ai/AiFixture.h"
+#include "app/models/seat/ai/DealCardManager.h"
 #include "app/models/seat/mjDaZhong/DaZhongDealCardManager.h"
 #include "app/models/seat/mjErRen/ErRenDealCardManager.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoDealCardManager.h"
@@ -139,18 +138,36 @@ TEST_F(DealCardTest, GroupRulesDrawFromTheFreeTilesAndEndEarlyWhenTheyRunShort) 
   CardIdMap twoLeft = full;
   for (int id = 1; id <= 9; ++id) twoLeft[id] = id == 5 ? 4 : 0;
   const std::vector<Case> cases = {
-      {"a fixed run rule with every run broken gives nothing", R"({"count": 3, "pairType": 2, "repeatTimes": 2, "cardTypes": [1]})",
-       brokenRuns, {}, 0},
-      {"equal tiles give fewer groups when copies run short", R"({"count": 3, "pairType": 1, "repeatTimes": 3, "cardTypes": [1]})",
-       twoLeft, {5, 5, 5}, 3},
-      {"either kind falls back to equal tiles", R"({"count": 3, "pairType": 0, "repeatTimes": 1, "cardTypes": [1]})",
-       brokenRuns, {}, 3},
-      {"a run of seven from face 2", R"({"count": 7, "pairType": 2, "repeatTimes": 1, "cardTypes": [1], "numbers": [2]})",
-       full, {2, 3, 4, 5, 6, 7, 8}, 7},
-      {"a run holding a 9 starts at 7", R"({"count": 3, "pairType": 2, "repeatTimes": 1, "cardTypes": [3], "numbers": [9]})",
-       full, {25, 26, 27}, 3},
-      {"the green dragon of the green tiles", R"({"count": 2, "pairType": 1, "repeatTimes": 1, "cardTypes": [5], "numbers": [6]})",
-       full, {}, 2},
+      {"a fixed run rule with every run broken gives nothing",
+       R"({"count": 3, "pairType": 2, "repeatTimes": 2, "cardTypes": [1]})",
+       brokenRuns,
+       {},
+       0},
+      {"equal tiles give fewer groups when copies run short",
+       R"({"count": 3, "pairType": 1, "repeatTimes": 3, "cardTypes": [1]})",
+       twoLeft,
+       {5, 5, 5},
+       3},
+      {"either kind falls back to equal tiles",
+       R"({"count": 3, "pairType": 0, "repeatTimes": 1, "cardTypes": [1]})",
+       brokenRuns,
+       {},
+       3},
+      {"a run of seven from face 2",
+       R"({"count": 7, "pairType": 2, "repeatTimes": 1, "cardTypes": [1], "numbers": [2]})",
+       full,
+       {2, 3, 4, 5, 6, 7, 8},
+       7},
+      {"a run holding a 9 starts at 7",
+       R"({"count": 3, "pairType": 2, "repeatTimes": 1, "cardTypes": [3], "numbers": [9]})",
+       full,
+       {25, 26, 27},
+       3},
+      {"the green dragon of the green tiles",
+       R"({"count": 2, "pairType": 1, "repeatTimes": 1, "cardTypes": [5], "numbers": [6]})",
+       full,
+       {},
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -213,8 +230,8 @@ TEST_F(DealCardTest, TheShippedModelsDrawFourteenTilesOfTheirVariant) {
 
 TEST_F(DealCardTest, TwoPlayerDealsNeverExchangeSuitsWhileFourPlayerDealsUseEveryOrder) {
   ErRenDealCardManager two;
-  const auto characters = DealCardModelSubData::create(
-      {{"count", 3}, {"pairType", 1}, {"repeatTimes", 4}, {"cardTypes", {1}}});
+  const auto characters =
+      DealCardModelSubData::create({{"count", 3}, {"pairType", 1}, {"repeatTimes", 4}, {"cardTypes", {1}}});
   std::set<std::vector<int>> orders;
   GuoBiaoDealCardManager four;
   for (int i = 0; i < 300; ++i) {
