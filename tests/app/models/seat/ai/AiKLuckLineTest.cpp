@@ -6,6 +6,7 @@
 
 #include "app/AppManagers.h"
 #include "app/ManagerRegistry.h"
+#include "app/models/pay/PayManager.h"
 #include "app/models/room/RoomData.h"
 #include "app/models/seat/ai/AiFixture.h"
 #include "app/models/seat/ai/AiKParamsManager.h"
@@ -313,6 +314,19 @@ TEST_F(LuckLineTest, TodaysPaymentBandSetsTodaysBoundsFromDayThree) {
     EXPECT_DOUBLE_EQ(luck().getTodayMinK(), c.band ? -9 : -10);
     EXPECT_DOUBLE_EQ(luck().getTodayMaxK(), c.band ? 1 : 10);
   }
+}
+
+TEST_F(LuckLineTest, APaidOrderReachesTheLuckLineWithItsAmount) {
+  registeredOnDay(4);
+  auto goods = std::make_shared<GoodsData>(8, 0);
+  goods->setPrice(6);
+  PayManager pay;
+  pay.didPaySuccess(OrderData(goods, ""));
+  pay.didPaySuccess(OrderData(goods, ""), 30);
+  pay.didPaySuccess(OrderData(nullptr, ""));
+  EXPECT_EQ(luck().getTodayRealChargeRmb(), 36) << "the order's price, else the goods' price, else 0";
+  EXPECT_EQ(luck().getTodayRealChargeTimes(), 3);
+  EXPECT_TRUE(luck().isDidTodayCharge());
 }
 
 TEST_F(LuckLineTest, LongTimeNonPayersGainQkEveryDayWithinItsMaximum) {

@@ -197,27 +197,41 @@ class LocalRoundTest : public RoundParamsTest {
 };
 
 TEST_F(LocalRoundTest, TheOwnSeatTakesThePlayersEntryWhereverItSits) {
+  constexpr int kStoredUid = 1234567;
+  VKData()[kUid] = kStoredUid;
   tables().setRobotDealIdWeight(pf::Table{{"12", 100}});
-  for (std::size_t own = 0; own < 4; ++own) {
-    SCOPED_TRACE(own);
-    std::vector<int> uids = {kSelfRobotId - 1, kSelfRobotId - 2, kSelfRobotId - 3};
-    uids.insert(uids.begin() + static_cast<long>(own), kSelfRobotId);
-    const pf::Table table = SeatLocalGame::createSingleGame(popular(), kSelfRobotId, gameRoom(uids));
-    int best = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-      const pf::Table& seat = table["playerCards"][i];
-      const pf::Table& entry = seat["aiParams"];
-      EXPECT_EQ(entry["beforeTing"].contains("goodAiWeight"), i == own) << "seat " << i;
-      EXPECT_EQ(entry["level"] == 0, i == own);
-      if (entry["level"] == 1) {
-        ++best;
-        EXPECT_EQ(seat["dealCards"].size(), 13u) << "the best robot holds its model";
+  for (int ownUid : {kSelfRobotId, kStoredUid}) {
+    for (std::size_t own = 0; own < 4; ++own) {
+      SCOPED_TRACE(testing::Message() << "uid " << ownUid << " at " << own);
+      std::vector<int> uids = {2001, 2002, 2003};
+      uids.insert(uids.begin() + static_cast<long>(own), ownUid);
+      // A new single-play game, or the start table of a weak game whose deal the client replaces.
+      pf::Table table;
+      if (ownUid == kSelfRobotId) {
+        table = SeatLocalGame::createSingleGame(popular(), kSelfRobotId, gameRoom(uids));
       } else {
-        EXPECT_TRUE(seat["dealCards"].empty());
-        EXPECT_TRUE(seat["dealWinCards"].empty());
+        pf::Table players = pf::Table::array();
+        for (int uid : uids) players.push_back({{"uid", uid}});
+        table = {
+            {"gameId", 9}, {"room", {{"hall", 202}}}, {"playerCards", popular().createPlayerCardsWithPlayers(players)}};
+        SeatLocalGame::initAi(popular(), table);
       }
+      int best = 0;
+      for (std::size_t i = 0; i < 4; ++i) {
+        const pf::Table& seat = table["playerCards"][i];
+        const pf::Table& entry = seat["aiParams"];
+        EXPECT_EQ(entry["beforeTing"].contains("goodAiWeight"), i == own) << "seat " << i;
+        EXPECT_EQ(entry["level"] == 0, i == own);
+        if (entry["level"] == 1) {
+          ++best;
+          EXPECT_EQ(seat["dealCards"].size(), 13u) << "the best robot holds its model";
+        } else {
+          EXPECT_TRUE(seat["dealCards"].empty());
+          EXPECT_TRUE(seat["dealWinCards"].empty());
+        }
+      }
+      EXPECT_EQ(best, 1);
     }
-    EXPECT_EQ(best, 1);
   }
 }
 
