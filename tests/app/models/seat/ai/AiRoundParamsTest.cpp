@@ -184,6 +184,45 @@ TEST_F(RoundParamsTest, ALevelOfWeightZeroStillGetsTheFirstTile) {
   EXPECT_EQ(tables().getCardLevelWeightList(false), (std::vector<int>{0, 50, 80, 100}));
 }
 
+// The shipped bounds keep every round on a K row and give every hall a triple; the shipped hall
+// AI rows name tables that exist.
+TEST_F(RoundParamsTest, TheShippedBoundsAndHallRowsFitTheTables) {
+  using M = AiKParamsManager;
+  tables();
+  EXPECT_GE(M::roundK(M::kMinK), -11);
+  EXPECT_LE(M::roundK(M::kMaxK), 11);
+  EXPECT_LT(M::kMinDeltaK, 0);
+  EXPECT_GT(M::kMaxDeltaK, 0);
+  EXPECT_LE(M::kMinK, M::kChargeMinK);
+  EXPECT_LE(M::kChargeMinK, M::kChargeMaxK);
+  EXPECT_LE(M::kChargeMaxK, M::kMaxK);
+  EXPECT_TRUE(M::kDefaultK >= M::kMinK && M::kDefaultK <= M::kMaxK);
+  EXPECT_TRUE(M::kQkDealIdWeight.contains("0"));
+  std::set<int> halls = {101, 102, 103, 104, 105, 106, 201, 202, 203, 204, 205, 206, 402, 403, 404, 502, 503, 504};
+  for (const pf::Table* deltas : {&M::kDidChargeHallDelta, &M::kNotChargeHallDelta}) {
+    for (const auto& [id, delta] : deltas->items()) halls.insert(std::stoi(id));
+  }
+  for (int hall : halls) {
+    ASSERT_TRUE(M::kHallMap.contains(std::to_string(hall))) << hall;
+    for (const char* m : {"a", "b", "c"}) {
+      const pf::Table& bounds = M::kHallMap[std::to_string(hall)][m];
+      EXPECT_LE(bounds["min"].get<double>(), bounds["default"].get<double>()) << hall << m;
+      EXPECT_LE(bounds["default"].get<double>(), bounds["max"].get<double>()) << hall << m;
+    }
+  }
+  EXPECT_EQ(tables().getHallAiDict().size(), 24u);
+  for (const auto& [hall, row] : tables().getHallAiDict()) {
+    SCOPED_TRACE(hall);
+    tables().setHallId(hall);
+    EXPECT_FALSE(tables().getPlayerKParamsDict(false).empty());
+    EXPECT_FALSE(tables().getPlayerKParamsDict(true).empty());
+    EXPECT_FALSE(tables().getRobotKParamsDict(false).empty());
+    EXPECT_FALSE(tables().getRobotKParamsDict(true).empty());
+    EXPECT_EQ(tables().getCardLevelWeightList(false).size(), 4u);
+    EXPECT_EQ(tables().getCardLevelWeightList(true).size(), 4u);
+  }
+}
+
 // Local rounds: the own seat gets the player's entry wherever it sits, and the deal follows.
 class LocalRoundTest : public RoundParamsTest {
  protected:
