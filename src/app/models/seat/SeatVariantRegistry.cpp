@@ -26,8 +26,17 @@ void registerBuiltIns() {
   }
 }
 
+// A variant without a deal manager of its own deals as the national standard does.
+void giveDefaultDealCardManagers() {
+  for (auto& [type, variant] : variants()) {
+    if (!variant.getDealCardManager) {
+      variant.getDealCardManager = [] { return std::make_shared<GuoBiaoDealCardManager>(); };
+    }
+  }
+}
+
 std::map<int, SeatVariant>& loaded() {
-  static const bool once = (registerBuiltIns(), true);
+  static const bool once = (registerBuiltIns(), giveDefaultDealCardManagers(), true);
   (void)once;
   return variants();
 }
@@ -40,11 +49,8 @@ int SeatVariantRegistry::getDefaultGameType() { return kGuoBiaoDaZhongGame; }
 
 void SeatVariantRegistry::registerVariant(SeatVariant variant) {
   const int type = variant.gameType;
-  // A variant without a deal manager of its own deals as the national standard does.
-  if (!variant.getDealCardManager) {
-    variant.getDealCardManager = [] { return std::make_shared<GuoBiaoDealCardManager>(); };
-  }
   loaded()[type] = std::move(variant);
+  giveDefaultDealCardManagers();
 }
 
 const SeatVariant* SeatVariantRegistry::find(int gameType) {
@@ -62,6 +68,7 @@ std::shared_ptr<SeatData> SeatVariantRegistry::createSeatData(int gameType, cons
 void SeatVariantRegistry::reset() {
   loaded().clear();
   registerBuiltIns();
+  giveDefaultDealCardManagers();
 }
 
 }  // namespace mj

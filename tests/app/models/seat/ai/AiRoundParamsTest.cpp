@@ -13,6 +13,7 @@
 #include "app/models/seat/SeatVariantRegistry.h"
 #include "app/models/seat/ai/AiFixture.h"
 #include "app/models/seat/ai/AiKParamsManager.h"
+#include "app/models/seat/ai/DealCardManager.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/utils/VKData.h"
 #include "support/TempDir.h"
@@ -272,6 +273,19 @@ TEST_F(LocalRoundTest, TheOwnSeatTakesThePlayersEntryWhereverItSits) {
       EXPECT_EQ(best, 1);
     }
   }
+}
+
+TEST_F(LocalRoundTest, EveryVariantHasADealManager) {
+  SeatVariant regional;
+  regional.gameType = 99;
+  SeatVariantRegistry::registerVariant(regional);
+  for (int type : {kGuoBiaoDaZhongGame, kGuoBiaoErRenGame, 99}) {
+    const SeatVariant* variant = SeatVariantRegistry::find(type);
+    ASSERT_TRUE(variant && variant->getDealCardManager) << type;
+    EXPECT_EQ(variant->getDealCardManager()->getConfigFilePath(),
+              type == kGuoBiaoErRenGame ? "DealCardModelGuobiaoTwoConfig" : "DealCardModelGuobiaoFourConfig");
+  }
+  SeatVariantRegistry::reset();
 }
 
 TEST_F(LocalRoundTest, ASeededSinglePlayRoundWithARobotDealAccountsForEveryTile) {
