@@ -371,12 +371,21 @@ bool SeatData::handActionToAllSeats(const SeatActionDataPtr& actionData) {
   return accepted;
 }
 
-bool SeatData::commitAction(const SeatActionDataPtr& actionData) {
+void SeatData::takeAsLastAction(const SeatActionDataPtr& actionData) {
   if (actionData->isDrawAction()) {
     if (CardDataPtr card = actionData->getFirstCard()) removeRemainCard(card->getId());
   }
   exLastActionData_ = lastActionData_;
   setLastActionData(actionData);
+}
+
+void SeatData::addBeClearUid(int uid) {
+  if (!beClearUids_) beClearUids_.emplace();
+  beClearUids_->push_back(uid);
+}
+
+bool SeatData::commitAction(const SeatActionDataPtr& actionData) {
+  takeAsLastAction(actionData);
   if (actionData->isWinAction()) {
     guoBiaoSettle(actionData);
     return true;
@@ -395,6 +404,7 @@ bool SeatData::checkRealTimeSettle(const pf::Table&) { return false; }
 void SeatData::lack(int uid, int suitType) { printInfo("SeatData:lack uid:%d suit:%d is not played here", uid, suitType); }
 
 void SeatData::confirmLose(int uid, bool lose, std::optional<long long> gold) {
+  if (auto player = getPlayerDataWithUid(uid)) player->confirmLose(lose, gold);
   printInfo("SeatData:confirmLose uid:%d lose:%d gold:%lld is not played here", uid, lose ? 1 : 0, gold.value_or(0));
 }
 

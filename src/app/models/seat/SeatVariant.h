@@ -21,6 +21,8 @@ struct SeatVariant {
   std::function<pf::Table(const pf::Table& players)> createPlayerCardsWithPlayers;
   // The tile ids in play, four copies of each.
   std::function<std::vector<int>()> getAllCardId;
+  // The variant's own new single-play game (uid, game room); none plays the shared one.
+  std::function<pf::Table(int uid, const pf::Table& gameRoom)> createSingleGame;
 };
 
 }  // namespace mj

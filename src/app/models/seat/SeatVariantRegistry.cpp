@@ -7,6 +7,9 @@
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
+#include "app/models/seat/mjSiChuan/FengKuangXueZhanSeatData.h"
+#include "app/models/seat/mjSiChuan/XueLiuChengHeSeatData.h"
+#include "app/models/seat/mjSiChuan/XueZhanDaoDiSeatData.h"
 
 namespace mj {
 
@@ -19,7 +22,8 @@ std::map<int, SeatVariant>& variants() {
 
 void registerBuiltIns() {
   SeatWinData::setGuoBiaoPointCreator(GuoBiaoSeatData::createPointData);
-  for (SeatVariant variant : {DaZhongSeatData::getVariant(), ErRenSeatData::getVariant()}) {
+  for (SeatVariant variant : {DaZhongSeatData::getVariant(), ErRenSeatData::getVariant(), XueLiuChengHeSeatData::getVariant(),
+                               FengKuangXueZhanSeatData::getVariant(), XueZhanDaoDiSeatData::getVariant()}) {
     const int type = variant.gameType;
     variants()[type] = std::move(variant);
   }

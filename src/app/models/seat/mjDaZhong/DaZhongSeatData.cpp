@@ -9,7 +9,7 @@ namespace mj {
 SeatVariant DaZhongSeatData::getVariant() {
   return {kGuoBiaoDaZhongGame, "DaZhongSeatData",
           [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> { return create<DaZhongSeatData>(seatTable); },
-          createPlayerCardsWithPlayers, getClassCardIds};
+          createPlayerCardsWithPlayers, getClassCardIds, nullptr};
 }
 
 std::shared_ptr<SeatPlayerCardsData> DaZhongSeatData::newPlayerCardsData(const pf::Table& table) const {

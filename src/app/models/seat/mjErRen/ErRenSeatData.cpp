@@ -12,7 +12,7 @@ namespace mj {
 SeatVariant ErRenSeatData::getVariant() {
   return {kGuoBiaoErRenGame, "ErRenSeatData",
           [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> { return create<ErRenSeatData>(seatTable); },
-          createPlayerCardsWithPlayers, getClassCardIds};
+          createPlayerCardsWithPlayers, getClassCardIds, nullptr};
 }
 
 pf::Table ErRenSeatData::createPlayerCardsWithPlayers(const pf::Table& players) {

@@ -1,0 +1,19 @@
+#include "app/models/seat/mjSiChuan/FengKuangXueZhanSeatData.h"
+
+#include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/models/seat/mjSiChuan/FengKuangXueZhanSeatPlayerCardsData.h"
+
+namespace mj {
+
+SeatVariant FengKuangXueZhanSeatData::getVariant() {
+  return {kSiChuanFengKuangGame, "FengKuangXueZhanSeatData",
+          [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> { return create<FengKuangXueZhanSeatData>(seatTable); },
+          createPlayerCardsWithPlayers, getClassCardIds,
+          [](int uid, const pf::Table& gameRoom) { return createSingleGame(kSiChuanFengKuangGame, uid, gameRoom); }};
+}
+
+std::shared_ptr<SeatPlayerCardsData> FengKuangXueZhanSeatData::newPlayerCardsData(const pf::Table& table) const {
+  return makeCards<FengKuangXueZhanSeatPlayerCardsData>(table);
+}
+
+}  // namespace mj

@@ -1,0 +1,19 @@
+#include "app/models/seat/mjSiChuan/XueZhanDaoDiSeatData.h"
+
+#include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/models/seat/mjSiChuan/XueZhanDaoDiSeatPlayerCardsData.h"
+
+namespace mj {
+
+SeatVariant XueZhanDaoDiSeatData::getVariant() {
+  return {kSiChuanXueZhanGame, "XueZhanDaoDiSeatData",
+          [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> { return create<XueZhanDaoDiSeatData>(seatTable); },
+          createPlayerCardsWithPlayers, getClassCardIds,
+          [](int uid, const pf::Table& gameRoom) { return createSingleGame(kSiChuanXueZhanGame, uid, gameRoom); }};
+}
+
+std::shared_ptr<SeatPlayerCardsData> XueZhanDaoDiSeatData::newPlayerCardsData(const pf::Table& table) const {
+  return makeCards<XueZhanDaoDiSeatPlayerCardsData>(table);
+}
+
+}  // namespace mj
