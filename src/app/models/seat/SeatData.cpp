@@ -891,7 +891,7 @@ pf::Table SeatData::toTable() const {
   table["bid"] = bid_;
   table["status"] = status_;
   pf::Table room = pf::Table::object();
-  for (const char* key : {"hall", "room", "base", "actionTime"}) {
+  for (const char* key : {"hall", "room", "base", "actionTime", "gameType"}) {
     if (room_.is_object() && room_.contains(key)) room[key] = room_[key];
   }
   table["room"] = room;

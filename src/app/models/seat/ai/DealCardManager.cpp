@@ -129,7 +129,9 @@ void DealCardManager::initConfig() {
   std::vector<pf::Table> building;
   auto close = [&] {
     if (building.empty()) return;
-    auto model = DealCardModelData::create(building.front(), std::move(building));
+    // The first row is copied before the rows are moved: the two arguments are built in any order.
+    const pf::Table first = building.front();
+    auto model = DealCardModelData::create(first, std::move(building));
     building.clear();
     const std::size_t position = allModel_.size();
     for (const auto& [dealId, weight] : model->getDealIdWeight()) {

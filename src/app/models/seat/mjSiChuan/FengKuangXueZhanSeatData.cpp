@@ -1,6 +1,7 @@
 #include "app/models/seat/mjSiChuan/FengKuangXueZhanSeatData.h"
 
 #include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/models/seat/mjSiChuan/FengKuangXueZhanDealCardManager.h"
 #include "app/models/seat/mjSiChuan/FengKuangXueZhanSeatPlayerCardsData.h"
 
 namespace mj {
@@ -14,6 +15,10 @@ SeatVariant FengKuangXueZhanSeatData::getVariant() {
 
 std::shared_ptr<SeatPlayerCardsData> FengKuangXueZhanSeatData::newPlayerCardsData(const pf::Table& table) const {
   return makeCards<FengKuangXueZhanSeatPlayerCardsData>(table);
+}
+
+std::shared_ptr<DealCardManager> FengKuangXueZhanSeatData::getDealCardManager(const std::string& configFilePath) const {
+  return std::make_shared<FengKuangXueZhanDealCardManager>(configFilePath);
 }
 
 }  // namespace mj

@@ -10,6 +10,7 @@
 #include "app/models/seat/SeatVariantRegistry.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjCardId.h"
+#include "app/models/seat/mjSiChuan/SiChuanDealCardManager.h"
 #include "app/models/seat/mjSiChuan/SiChuanSeatLocalSettleData.h"
 #include "app/models/seat/mjSiChuan/logic/SiChuanMjData.h"
 #include "app/models/st/STManager.h"
@@ -92,6 +93,10 @@ std::shared_ptr<MjData> SiChuanSeatData::newMjData(int winnerUid, std::optional<
 
 std::shared_ptr<SeatPlayerCardsData> SiChuanSeatData::newPlayerCardsData(const pf::Table& table) const {
   return makeCards<SiChuanSeatPlayerCardsData>(table);
+}
+
+std::shared_ptr<DealCardManager> SiChuanSeatData::getDealCardManager(const std::string& configFilePath) const {
+  return std::make_shared<SiChuanDealCardManager>(configFilePath);
 }
 
 std::shared_ptr<SeatLocalSettleData> SiChuanSeatData::newSeatLocalSettleData() const {
@@ -255,7 +260,9 @@ void SiChuanSeatData::realTimeSettle() {
   }
 }
 
+// Asks the seat driver only when it exists: looking it up would build one.
 bool SiChuanSeatData::isRestoring() const {
+  if (!gMgr().hasManager(kSeatManagerPath)) return false;
   auto manager = gMgr().getSeatManager();
   return manager && manager->getIsRestoringForWeakGame();
 }

@@ -5,6 +5,7 @@
 
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatVariant.h"
+#include "app/models/seat/ai/DealCardManager.h"
 #include "app/models/seat/mjSiChuan/SiChuanRealTimeSettleData.h"
 #include "app/models/seat/mjSiChuan/SiChuanRealTimeSettlePlayerData.h"
 #include "app/models/seat/mjSiChuan/SiChuanSeatPlayerCardsData.h"
@@ -41,6 +42,8 @@ class SiChuanSeatData : public SeatData {
   std::shared_ptr<SeatPlayerCardsData> newPlayerCardsData(const pf::Table& table) const override;
   std::shared_ptr<SeatLocalSettleData> newSeatLocalSettleData() const override;
   std::vector<int> getWinNextUids(const SeatActionDataPtr& action) const override;
+  // A new deal manager of the variant, the argument passed on.
+  virtual std::shared_ptr<DealCardManager> getDealCardManager(const std::string& configFilePath) const;
 
   // Running settlement.
   const std::vector<SiChuanRealTimeSettleDataPtr>& getRealTimeSettleDataArr() const { return realTimeSettleDataArr_; }

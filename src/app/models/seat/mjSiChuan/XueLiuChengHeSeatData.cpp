@@ -1,6 +1,7 @@
 #include "app/models/seat/mjSiChuan/XueLiuChengHeSeatData.h"
 
 #include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/models/seat/mjSiChuan/XueLiuChengHeDealCardManager.h"
 #include "app/models/seat/mjSiChuan/XueLiuChengHeSeatPlayerCardsData.h"
 
 namespace mj {
@@ -14,6 +15,10 @@ SeatVariant XueLiuChengHeSeatData::getVariant() {
 
 std::shared_ptr<SeatPlayerCardsData> XueLiuChengHeSeatData::newPlayerCardsData(const pf::Table& table) const {
   return makeCards<XueLiuChengHeSeatPlayerCardsData>(table);
+}
+
+std::shared_ptr<DealCardManager> XueLiuChengHeSeatData::getDealCardManager(const std::string& configFilePath) const {
+  return std::make_shared<XueLiuChengHeDealCardManager>(configFilePath);
 }
 
 }  // namespace mj

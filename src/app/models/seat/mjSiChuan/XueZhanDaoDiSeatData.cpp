@@ -1,6 +1,7 @@
 #include "app/models/seat/mjSiChuan/XueZhanDaoDiSeatData.h"
 
 #include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/models/seat/mjSiChuan/XueZhanDaoDiDealCardManager.h"
 #include "app/models/seat/mjSiChuan/XueZhanDaoDiSeatPlayerCardsData.h"
 
 namespace mj {
@@ -14,6 +15,10 @@ SeatVariant XueZhanDaoDiSeatData::getVariant() {
 
 std::shared_ptr<SeatPlayerCardsData> XueZhanDaoDiSeatData::newPlayerCardsData(const pf::Table& table) const {
   return makeCards<XueZhanDaoDiSeatPlayerCardsData>(table);
+}
+
+std::shared_ptr<DealCardManager> XueZhanDaoDiSeatData::getDealCardManager(const std::string& configFilePath) const {
+  return std::make_shared<XueZhanDaoDiDealCardManager>(configFilePath);
 }
 
 }  // namespace mj

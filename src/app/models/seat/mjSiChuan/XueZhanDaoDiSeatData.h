@@ -10,6 +10,7 @@ class XueZhanDaoDiSeatData : public SiChuanSeatData {
   static SeatVariant getVariant();
 
   std::shared_ptr<SeatPlayerCardsData> newPlayerCardsData(const pf::Table& table) const override;
+  std::shared_ptr<DealCardManager> getDealCardManager(const std::string& configFilePath) const override;
   bool getEnableWinMore() const override { return false; }
 
  protected:

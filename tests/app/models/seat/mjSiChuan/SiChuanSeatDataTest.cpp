@@ -29,7 +29,7 @@ class SiChuanSeatDataTest : public SiChuanRoundTest {
  protected:
   void SetUp() override {
     SiChuanRoundTest::SetUp();
-    regMsg(this, [this](const std::string& name, const BusPayload&) { events.push_back(name); },
+    regMsg(this, [this](const std::string&, const BusPayload&) { events.push_back(EVENT_CHANGE_CHARGE_STATUS); },
            EVENT_CHANGE_CHARGE_STATUS);
   }
   void TearDown() override {
