@@ -218,6 +218,15 @@ SeatActionDataPtr SeatData::getAiActionWithUid(int uid) {
   return nullptr;
 }
 
+std::vector<int> SeatData::ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const {
+  std::vector<int> ids;
+  if (hand.getUid() == getSelfUid()) return ids;
+  auto own = getPlayerCardsDataWithUid(getSelfUid());
+  if (!own) return ids;
+  for (const CardDataPtr& wait : own->getEnableWinCardDataArr()) ids.push_back(wait->getId());
+  return ids;
+}
+
 std::optional<int> SeatData::getAiLackWithUid(int uid) const {
   auto cards = getPlayerCardsDataWithUid(uid);
   if (!cards) {

@@ -98,6 +98,8 @@ class SeatData {
   virtual std::vector<int> getWinNextUids(const SeatActionDataPtr& action) const;
   // The robot decision for a seat the client plays; the base only takes a draw that is due.
   virtual SeatActionDataPtr getAiActionWithUid(int uid);
+  // The own seat's winning tile ids, which a robot at another seat holds back from discarding.
+  virtual std::vector<int> ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const;
   // The void suit to choose for a seat the client plays (a robot, or the own seat on auto-play)
   // that has none yet: its best void suit, characters when it has no preference; none otherwise.
   std::optional<int> getAiLackWithUid(int uid) const;

@@ -188,12 +188,8 @@ std::vector<int> SiChuanSeatData::getWinNextUids(const SeatActionDataPtr& action
 }
 
 std::vector<int> SiChuanSeatData::ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const {
-  if (!getEnableWinMore() || hand.getUid() == getSelfUid()) return {};
-  auto own = getPlayerCardsDataWithUid(getSelfUid());
-  if (!own) return {};
-  std::vector<int> ids;
-  for (const CardDataPtr& card : own->getEnableWinCardDataArr()) ids.push_back(card->getId());
-  return ids;
+  if (!getEnableWinMore()) return {};
+  return SeatData::ai_beChowWinCardIdList(hand);
 }
 
 // ---------------------------------------------------------------- applying actions

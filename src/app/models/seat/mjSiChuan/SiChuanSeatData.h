@@ -56,7 +56,7 @@ class SiChuanSeatData : public SeatData {
   long long getRealTimeSettleTotalWithUid(int uid) const;
   std::vector<SiChuanRealTimeSettlePlayerDataPtr> getRealTimeSettleListWithUid(int uid) const;
   // The own seat's winning tile ids the robots hold back; none where a seat wins once.
-  std::vector<int> ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const;
+  std::vector<int> ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const override;
 
   std::shared_ptr<SiChuanSeatPlayerCardsData> getSiChuanCardsWithUid(int uid) const;
 

@@ -252,6 +252,12 @@ TEST_F(SiChuanSeatDataTest, TheVariantsDifferInWhatAWinnerMayStillDo) {
     auto seat = drawn->getPlayerCardsDataWithUid(kRight);
     EXPECT_TRUE(seat->getEnableDiscard());
     EXPECT_EQ(seat->getEnableTing(), c.ting);
+    // The robots hold back the own player's waits only where a seat may win again.
+    auto ownReady = round(c.gameType, {{kSelf, 1000, kReady, kTongType}, {kRight, 1000, kReady, kTongType},
+                                       {kTop, 1000, kReady, kTongType}, {kLeft, 1000, kReady, kTongType}},
+                          kSelf, discardBy(kLeft, 15));
+    EXPECT_EQ(ownReady->ai_beChowWinCardIdList(*ownReady->getPlayerCardsDataWithUid(kRight)),
+              c.gameType == kSiChuanXueZhanGame ? std::vector<int>{} : std::vector<int>{14});
   }
 }
 
