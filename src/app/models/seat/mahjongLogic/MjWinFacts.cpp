@@ -18,7 +18,7 @@ std::optional<MjWinFacts> fail(const char* line) {
 
 std::optional<MjWinFacts> MjWinFacts::read(const MjRoundSource* data, std::optional<int> winUid,
                                            std::optional<int> fromUid, const CardDataPtr& winCard, int winAction,
-                                           const HandMaker& makeHand) {
+                                           const HandMaker& makeHand, const HandCheck& isScorable) {
   if (!data || !winUid) return fail("data == nil or winId == nil");
   MjWinFacts facts;
   facts.winUid = *winUid;
@@ -40,7 +40,8 @@ std::optional<MjWinFacts> MjWinFacts::read(const MjRoundSource* data, std::optio
   if (facts.drawCardData) facts.drawCardData->removeFromArr(facts.tiles);
   facts.tiles.push_back(facts.winCardData);
   facts.hand = makeHand(facts.tiles, *facts.winPlayerCards);
-  if (!facts.hand || facts.hand->getAllGroup().empty()) return fail("allGroup == nil or #allGroup == 0");
+  const bool scorable = facts.hand && (isScorable ? isScorable(*facts.hand) : !facts.hand->getAllGroup().empty());
+  if (!scorable) return fail("allGroup == nil or #allGroup == 0");
 
   facts.lastActionKind = facts.lastAction->getAction();
   facts.winAction = winAction ? winAction : facts.lastActionKind;

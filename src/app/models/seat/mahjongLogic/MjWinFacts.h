@@ -19,6 +19,8 @@ class MjWinFacts {
  public:
   // The family's analysis of the tiles at the win for that winner.
   using HandMaker = std::function<MjHandDataExPtr(const CardDataArr& tiles, const MjPlayerCardsSource& winner)>;
+  // Whether the family can score the analysed tiles; by default they need a decomposition.
+  using HandCheck = std::function<bool(const MjHandDataEx& hand)>;
 
   // Reads the facts; none after logging the first failed step ("data == nil or winId == nil",
   // "winPlayerCards == nil", "handCardDataArr == nil", "lastAction == nil",
@@ -26,7 +28,7 @@ class MjWinFacts {
   // A win action of 0 and a missing paying uid are taken from the last action.
   static std::optional<MjWinFacts> read(const MjRoundSource* data, std::optional<int> winUid,
                                         std::optional<int> fromUid, const CardDataPtr& winCard, int winAction,
-                                        const HandMaker& makeHand);
+                                        const HandMaker& makeHand, const HandCheck& isScorable = nullptr);
 
   const MjPlayerCardsSource* winPlayerCards = nullptr;
   const MjActionSource* lastAction = nullptr;
