@@ -23,9 +23,6 @@ namespace A = MjAction;
 
 SiChuanSeatData::SiChuanSeatData(const pf::Table& seatTable) : SeatData(seatTable) {
   if (seatTable.is_object() && seatTable.contains("realTimeSettles")) realTimeSettles_ = seatTable["realTimeSettles"];
-  if (seatTable.is_object() && seatTable.contains("minGold") && seatTable["minGold"].is_number()) {
-    minGold_ = seatTable["minGold"].get<long long>();
-  }
 }
 
 std::vector<int> SiChuanSeatData::getClassCardIds() {
@@ -81,7 +78,6 @@ pf::Table SiChuanSeatData::toTable() const {
   pf::Table records = pf::Table::array();
   for (const auto& record : realTimeSettleDataArr_) records.push_back(record->toTable());
   table["realTimeSettles"] = records;
-  if (minGold_) table["minGold"] = *minGold_;
   return table;
 }
 
@@ -275,10 +271,9 @@ void SiChuanSeatData::reportRecord(const SiChuanRealTimeSettleData& record) cons
   for (const auto& row : record.getSettles().value_or(std::vector<SiChuanRealTimeSettleData::Settle>{})) {
     rows[std::to_string(row.uid)] = {{"status", row.status}, {"deltaGold", row.deltaGold}};
   }
-  const pf::Table room = getRoom();
-  pf::Table view{{"gameId", getGameId()},
-                 {"room", {{"roomId", room.is_object() ? room.value("room", 0) : 0}}},
-                 {"seats", seats}};
+  const pf::Table& room = getRoom();
+  const bool hasRoomId = room.is_object() && room.contains("room") && room["room"].is_number();
+  pf::Table view{{"gameId", getGameId()}, {"room", {{"roomId", hasRoomId ? room["room"] : pf::Table(0)}}}, {"seats", seats}};
   pf::Table settlement = record.toTable();
   settlement["rows"] = rows;
   statistics->stLESeatRealSettle(view, settlement);
@@ -330,10 +325,7 @@ void SiChuanSeatData::didAddRealTimeSettle() {
   for (const auto& player : getPlayerDataArr()) {
     const long long gold = player->getGold();
     if (gold < 0) player->setGold(0);
-    if (player->getUid() == getSelfUid() && player->getSettleGold() < 0) {
-      minGold_ = -player->getSettleGold();
-      setMinGold(*minGold_);
-    }
+    if (player->getUid() == getSelfUid() && player->getSettleGold() < 0) setMinGold(-player->getSettleGold());
     auto cards = getSiChuanCardsWithUid(player->getUid());
     if (getStatus() != kSeatPlaying || gold > 0 || !cards) continue;
     if (cards->getChargeStatus() == ChargeStatus::kGiveUp || cards->getIsHuaZhu().value_or(false) ||

@@ -88,7 +88,6 @@ class SiChuanSeatData : public SeatData {
 
   pf::Table realTimeSettles_;
   std::vector<SiChuanRealTimeSettleDataPtr> realTimeSettleDataArr_;
-  std::optional<long long> minGold_;
 };
 
 template <class Cards>

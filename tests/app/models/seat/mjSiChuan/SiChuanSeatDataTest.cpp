@@ -221,6 +221,27 @@ TEST_F(SiChuanSeatDataTest, TheEndLabelOfAGiveUpAndOfARoundEndedEarly) {
   EXPECT_EQ(result->getWinStatusWithUid(kSelf), kTieStatus);
 }
 
+TEST_F(SiChuanSeatDataTest, ARestoredRoundRebuildsTheRunningSumsFromItsStoredRecords) {
+  std::vector<SiChuanSeat> seats = {{kSelf, 1000, kReady, kTongType}, {kRight, 1000, kReady, kTongType},
+                                    {kTop, 1000, kReady, kTongType}, {kLeft, 1000, kReady, kTongType}};
+  auto game = round(kSiChuanXueLiuGame, seats, kSelf, discardBy(kRight, 15));
+  game->addWeakGameRealTimeSettle(
+      SiChuanRealTimeSettleData::createGangWithSeatData(game.get(), kongAction(A::kAnGang, kRight, 5)));
+  EXPECT_EQ(game->getGoldWithUid(kRight), 1600);
+  EXPECT_EQ(game->getSettleGoldWithUid(kSelf), -200);
+
+  const pf::Table stored = game->toTable();
+  ASSERT_EQ(stored["realTimeSettles"].size(), 1u);
+  EXPECT_EQ(stored["room"]["gameType"], kSiChuanXueLiuGame) << "the restored round finds its variant";
+  auto restored = std::dynamic_pointer_cast<SiChuanSeatData>(SeatVariantRegistry::createSeatData(kSiChuanXueLiuGame, stored));
+  ASSERT_NE(restored, nullptr);
+  ASSERT_EQ(restored->getRealTimeSettleDataArr().size(), 1u);
+  EXPECT_EQ(restored->getGoldWithUid(kRight), 1600) << "the stored gold already holds the record";
+  EXPECT_EQ(restored->getSettleGoldWithUid(kRight), 600);
+  EXPECT_EQ(restored->getSettleGoldWithUid(kSelf), -200);
+  EXPECT_EQ(restored->getRealTimeSettleListWithUid(kSelf).front()->getPointName(), "被下雨");
+}
+
 // A seat that has won before meets a discard it could pung and win on, or draws a tile.
 TEST_F(SiChuanSeatDataTest, TheVariantsDifferInWhatAWinnerMayStillDo) {
   const struct {
