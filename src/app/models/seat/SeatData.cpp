@@ -218,6 +218,15 @@ SeatActionDataPtr SeatData::getAiActionWithUid(int uid) {
   return nullptr;
 }
 
+std::vector<int> SeatData::ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const {
+  std::vector<int> ids;
+  if (hand.getUid() == getSelfUid()) return ids;
+  auto own = getPlayerCardsDataWithUid(getSelfUid());
+  if (!own) return ids;
+  for (const CardDataPtr& wait : own->getEnableWinCardDataArr()) ids.push_back(wait->getId());
+  return ids;
+}
+
 std::optional<int> SeatData::getAiLackWithUid(int uid) const {
   auto cards = getPlayerCardsDataWithUid(uid);
   if (!cards) {
@@ -371,12 +380,21 @@ bool SeatData::handActionToAllSeats(const SeatActionDataPtr& actionData) {
   return accepted;
 }
 
-bool SeatData::commitAction(const SeatActionDataPtr& actionData) {
+void SeatData::takeAsLastAction(const SeatActionDataPtr& actionData) {
   if (actionData->isDrawAction()) {
     if (CardDataPtr card = actionData->getFirstCard()) removeRemainCard(card->getId());
   }
   exLastActionData_ = lastActionData_;
   setLastActionData(actionData);
+}
+
+void SeatData::addBeClearUid(int uid) {
+  if (!beClearUids_) beClearUids_.emplace();
+  beClearUids_->push_back(uid);
+}
+
+bool SeatData::commitAction(const SeatActionDataPtr& actionData) {
+  takeAsLastAction(actionData);
   if (actionData->isWinAction()) {
     guoBiaoSettle(actionData);
     return true;
@@ -395,6 +413,7 @@ bool SeatData::checkRealTimeSettle(const pf::Table&) { return false; }
 void SeatData::lack(int uid, int suitType) { printInfo("SeatData:lack uid:%d suit:%d is not played here", uid, suitType); }
 
 void SeatData::confirmLose(int uid, bool lose, std::optional<long long> gold) {
+  if (auto player = getPlayerDataWithUid(uid)) player->confirmLose(lose, gold);
   printInfo("SeatData:confirmLose uid:%d lose:%d gold:%lld is not played here", uid, lose ? 1 : 0, gold.value_or(0));
 }
 
@@ -881,7 +900,7 @@ pf::Table SeatData::toTable() const {
   table["bid"] = bid_;
   table["status"] = status_;
   pf::Table room = pf::Table::object();
-  for (const char* key : {"hall", "room", "base", "actionTime"}) {
+  for (const char* key : {"hall", "room", "base", "actionTime", "gameType"}) {
     if (room_.is_object() && room_.contains(key)) room[key] = room_[key];
   }
   table["room"] = room;

@@ -78,6 +78,8 @@ class SeatData {
   virtual void didFlow();
   // Hooks of the variants with void suits and running settlement; the base plays neither.
   virtual bool checkRealTimeSettle(const pf::Table& settle);
+  // Applies a running-settlement record the server pushed (checked first); the base plays none.
+  virtual void addRealTimeSettle(const pf::Table& settle) { (void)settle; }
   virtual void lack(int uid, int suitType);
   virtual void confirmLose(int uid, bool lose, std::optional<long long> gold);
   virtual bool getIsAllLack() const { return true; }
@@ -96,6 +98,8 @@ class SeatData {
   virtual std::vector<int> getWinNextUids(const SeatActionDataPtr& action) const;
   // The robot decision for a seat the client plays; the base only takes a draw that is due.
   virtual SeatActionDataPtr getAiActionWithUid(int uid);
+  // The own seat's winning tile ids, which a robot at another seat holds back from discarding.
+  virtual std::vector<int> ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const;
   // The void suit to choose for a seat the client plays (a robot, or the own seat on auto-play)
   // that has none yet: its best void suit, characters when it has no preference; none otherwise.
   std::optional<int> getAiLackWithUid(int uid) const;
@@ -222,8 +226,13 @@ class SeatData {
   // Sets a flag on the player record, then on the hand state; none for an unseated uid.
   std::optional<bool> setSeatFlag(int uid, bool (SeatPlayerData::*playerOp)(), bool (SeatPlayerCardsData::*cardsOp)());
 
+  void addBeClearUid(int uid);
+  void setMinGold(long long gold) { minGold_ = gold; }
+
   // The steps of the base application.
   bool handActionToAllSeats(const SeatActionDataPtr& action);
+  // The applied action becomes the last one; a drawn tile leaves the unseen tiles.
+  void takeAsLastAction(const SeatActionDataPtr& action);
   bool commitAction(const SeatActionDataPtr& action);
   void finishAction(const SeatActionDataPtr& action);
   void reportStepError(const std::string& what);

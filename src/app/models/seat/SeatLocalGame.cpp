@@ -55,7 +55,7 @@ pf::Table SeatLocalGame::createSingleGame(const SeatVariant& variant, int uid, c
   const pf::Table room = gameRoom.is_object() && gameRoom.contains("room") ? gameRoom["room"] : pf::Table::object();
   const pf::Table players = createPlayersWithGameRoomData(gameRoom);
   pf::Table seatRoom = pf::Table::object();
-  for (const char* key : {"hall", "room", "base", "actionTime", "min", "max"}) {
+  for (const char* key : {"hall", "room", "base", "actionTime", "min", "max", "gameType"}) {
     if (room.is_object() && room.contains(key)) seatRoom[key] = room[key];
   }
   pf::Table table = {{"uid", uid},

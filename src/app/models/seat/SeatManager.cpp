@@ -95,6 +95,8 @@ void SeatManager::initPublishListener() {
   // The online settle message, until the online mode manager takes it over.
   publisherArr_.push_back(std::make_shared<PublishSettle>(
       [this](PublishBase& push) { onPublishSeatSettle(push.getResponseModelAs<SeatOnlineSettleDataPtr>()); }));
+  publisherArr_.push_back(
+      std::make_shared<PublishSeatRealTimeSettle>(passOn(&SeatManager::onPublishSeatRealTimeSettle)));
 }
 
 void SeatManager::didDisconnectedSocket() {
@@ -433,6 +435,9 @@ void SeatManager::onPublishLack(const pf::Table& data) {
     if (data.contains("uid")) payload["uid"] = data["uid"];
     if (data.contains("lack")) payload["lack"] = data["lack"];
   }
+  const auto uid = intOf(data, "uid");
+  const auto lack = intOf(data, "lack");
+  if (seatData_ && uid && lack) seatData_->lack(*uid, *lack);
   if (!isRestoringForWeakGame_) sendMsg(EVENT_PUBLISH_LACK, payload);
 }
 
@@ -440,7 +445,9 @@ void SeatManager::onPublishConfirmLose(const pf::Table& data) {
   const auto uid = intOf(data, "uid");
   const bool lose = data.is_object() && data.contains("lose") && data["lose"].is_boolean() && data["lose"].get<bool>();
   if (seatData_ && uid) {
-    if (auto player = seatData_->getPlayerDataWithUid(*uid)) player->confirmLose(lose, numberOf(data, "gold"));
+    seatData_->confirmLose(*uid, lose, numberOf(data, "gold"));
+    // The last decision may leave a single seat playing, which ends the round.
+    if (seatData_->getStatus() == kSeatEnd && roundEnd_ && !roundEnd_->getIsEnded()) roundEnd_->endSettle(true);
   }
   if (!isRestoringForWeakGame_) {
     sendMsg(EVENT_PUBLISH_CONFIRM_LOSE, pf::Table{{"uid", uid ? pf::Table(*uid) : pf::Table()}, {"lose", lose}});
@@ -454,6 +461,10 @@ void SeatManager::onPublishUserGold(const pf::Table& data) {
     if (auto player = seatData_->getPlayerDataWithUid(*uid)) player->updateProfileGold(*gold);
   }
   sendMsg("onPublishUserGold", pf::Table{{"data", data}});
+}
+
+void SeatManager::onPublishSeatRealTimeSettle(const pf::Table& data) {
+  if (seatData_ && seatData_->checkRealTimeSettle(data)) seatData_->addRealTimeSettle(data);
 }
 
 void SeatManager::onPublishSeatSettle(const pf::Table& data) { onPublishSeatSettle(SeatOnlineSettleData::create(data)); }
@@ -494,6 +505,7 @@ pf::Table SeatManager::createSingleGame(int uid, const pf::Table& gameRoom) {
   const pf::Table room = gameRoom.is_object() && gameRoom.contains("room") ? gameRoom["room"] : pf::Table();
   const SeatVariant* variant = getSeatDataClassWithRoomData(room);
   if (!variant) return pf::Table();
+  if (variant->createSingleGame) return variant->createSingleGame(uid, gameRoom);
   return SeatLocalGame::createSingleGame(*variant, uid, gameRoom);
 }
 

@@ -46,6 +46,8 @@ class SeatManager : public ManagerBase {
   void setNumber(int number) { number_ = number; }
   bool getIsSingle() const;
   int getSelfUid() const;
+  // While a weak game is replayed the round's events are not announced.
+  bool getIsRestoringForWeakGame() const { return isRestoringForWeakGame_; }
   // The mode manager of the current round's mode; none without a round or for a mode whose
   // manager is not built (logged).
   std::shared_ptr<GameManagerBase> getGameManager() const;
@@ -103,6 +105,8 @@ class SeatManager : public ManagerBase {
   // The online settle message: taken when its game id is 0 or the round's.
   void onPublishSeatSettle(const pf::Table& data);
   void onPublishSeatSettle(const std::shared_ptr<SeatOnlineSettleData>& message);
+  // The server's running-settlement record, handed to the round when it belongs to this table.
+  void onPublishSeatRealTimeSettle(const pf::Table& data);
 
   // The round class of a game type; none, with a log line, for a type without one.
   static const SeatVariant* getSeatDataClassWithGameType(int gameType);

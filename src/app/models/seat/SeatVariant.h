@@ -24,6 +24,8 @@ struct SeatVariant {
   std::function<std::vector<int>()> getAllCardId;
   // A new deal manager for one deal; none gives the national-standard one.
   std::function<std::shared_ptr<DealCardManager>()> getDealCardManager;
+  // The variant's own new single-play game (uid, game room); none plays the shared one.
+  std::function<pf::Table(int uid, const pf::Table& gameRoom)> createSingleGame;
 };
 
 }  // namespace mj

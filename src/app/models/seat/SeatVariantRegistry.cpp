@@ -8,6 +8,9 @@
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoDealCardManager.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
+#include "app/models/seat/mjSiChuan/FengKuangXueZhanSeatData.h"
+#include "app/models/seat/mjSiChuan/XueLiuChengHeSeatData.h"
+#include "app/models/seat/mjSiChuan/XueZhanDaoDiSeatData.h"
 
 namespace mj {
 
@@ -20,7 +23,8 @@ std::map<int, SeatVariant>& variants() {
 
 void registerBuiltIns() {
   SeatWinData::setGuoBiaoPointCreator(GuoBiaoSeatData::createPointData);
-  for (SeatVariant variant : {DaZhongSeatData::getVariant(), ErRenSeatData::getVariant()}) {
+  for (SeatVariant variant : {DaZhongSeatData::getVariant(), ErRenSeatData::getVariant(), XueLiuChengHeSeatData::getVariant(),
+                               FengKuangXueZhanSeatData::getVariant(), XueZhanDaoDiSeatData::getVariant()}) {
     const int type = variant.gameType;
     variants()[type] = std::move(variant);
   }

@@ -213,7 +213,8 @@ TEST_F(SeatManagerTest, RoundClassesByGameTypeAndTheWeakGameTest) {
   ASSERT_NE(SeatManager::getSeatDataClassWithGameType(kGuoBiaoErRenGame), nullptr);
   EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(kGuoBiaoErRenGame)->className, "ErRenSeatData");
   EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(kGuoBiaoDaZhongGame)->className, "DaZhongSeatData");
-  EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(kSiChuanXueLiuGame), nullptr);
+  EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(kSiChuanXueLiuGame)->className, "XueLiuChengHeSeatData");
+  EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(7), nullptr);
 
   struct Case {
     const char* name;

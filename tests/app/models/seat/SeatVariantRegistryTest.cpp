@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 
@@ -56,21 +57,47 @@ TEST_F(SeatVariantRegistryTest, PerSeatTablesOfANewGame) {
 }
 
 TEST_F(SeatVariantRegistryTest, UnknownTypesAndLaterRegistrations) {
-  EXPECT_EQ(SeatVariantRegistry::find(kSiChuanXueLiuGame), nullptr);
+  constexpr int kUnlisted = 7;  // no variant plays it
+  EXPECT_EQ(SeatVariantRegistry::find(kUnlisted), nullptr);
   EXPECT_EQ(SeatVariantRegistry::find(0), nullptr);
-  EXPECT_EQ(SeatVariantRegistry::createSeatData(kSiChuanXueLiuGame, pf::Table::object()), nullptr);
+  EXPECT_EQ(SeatVariantRegistry::createSeatData(kUnlisted, pf::Table::object()), nullptr);
 
   SeatVariant regional;
-  regional.gameType = kSiChuanXueLiuGame;
-  regional.className = "XueLiuChengHeSeatData";
+  regional.gameType = kUnlisted;
+  regional.className = "RegionalSeatData";
   regional.getAllCardId = [] { return std::vector<int>{1, 2, 3}; };
   SeatVariantRegistry::registerVariant(regional);
-  ASSERT_NE(SeatVariantRegistry::find(kSiChuanXueLiuGame), nullptr);
-  EXPECT_EQ(SeatVariantRegistry::find(kSiChuanXueLiuGame)->className, "XueLiuChengHeSeatData");
+  ASSERT_NE(SeatVariantRegistry::find(kUnlisted), nullptr);
+  EXPECT_EQ(SeatVariantRegistry::find(kUnlisted)->className, "RegionalSeatData");
   EXPECT_NE(SeatVariantRegistry::find(kGuoBiaoDaZhongGame), nullptr);  // the built-ins stay
 
   SeatVariantRegistry::reset();
-  EXPECT_EQ(SeatVariantRegistry::find(kSiChuanXueLiuGame), nullptr);
+  EXPECT_EQ(SeatVariantRegistry::find(kUnlisted), nullptr);
+}
+
+TEST_F(SeatVariantRegistryTest, TheSichuanVariantsAreBuiltInAndOpenInTheVoidSuitPhase) {
+  const struct {
+    int type;
+    const char* className;
+  } cases[] = {{kSiChuanXueLiuGame, "XueLiuChengHeSeatData"},
+               {kSiChuanFengKuangGame, "FengKuangXueZhanSeatData"},
+               {kSiChuanXueZhanGame, "XueZhanDaoDiSeatData"}};
+  for (const auto& c : cases) {
+    const SeatVariant* variant = SeatVariantRegistry::find(c.type);
+    ASSERT_NE(variant, nullptr) << c.type;
+    EXPECT_EQ(variant->className, c.className);
+    EXPECT_EQ(variant->getAllCardId().size(), 27u);
+    ASSERT_TRUE(variant->createSingleGame);
+    pf::Table gameRoom = {{"room", {{"hall", 102}, {"room", 1}, {"base", 1}, {"gameType", c.type}}},
+                          {"players", {{{"uid", -1000}}, {{"uid", -1001}}, {{"uid", -1002}}, {{"uid", -1003}}}}};
+    const pf::Table table = variant->createSingleGame(-1000, gameRoom);
+    EXPECT_EQ(table["status"], kSeatLack);
+    auto round = SeatVariantRegistry::createSeatData(c.type, table);
+    ASSERT_NE(round, nullptr);
+    EXPECT_TRUE(round->getIsSiChuanGame());
+    EXPECT_EQ(round->getEnableWinMore(), c.type != kSiChuanXueZhanGame);
+    EXPECT_EQ(round->getRemainCount(), 108u - 53u);
+  }
 }
 
 }  // namespace

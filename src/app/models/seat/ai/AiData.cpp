@@ -94,9 +94,7 @@ bool AiData::getIsNeedAIAction(SeatData& round, int uid) const {
 void AiData::fillBeChowCardIdList(SeatData& round, int uid, SeatPlayerCardsData& hand) {
   beChowCardIdList_.clear();
   if (!hand.getEnableDiscard() || uid == round.getSelfUid()) return;
-  auto own = round.getPlayerCardsDataWithUid(round.getSelfUid());
-  if (!own) return;
-  for (const CardDataPtr& wait : own->getEnableWinCardDataArr()) beChowCardIdList_.push_back(wait->getId());
+  beChowCardIdList_ = round.ai_beChowWinCardIdList(hand);
 }
 
 // ---- the decision order ----

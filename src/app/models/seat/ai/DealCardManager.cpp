@@ -129,6 +129,7 @@ void DealCardManager::initConfig() {
   std::vector<pf::Table> building;
   auto close = [&] {
     if (building.empty()) return;
+    // The first row is copied before the rows are moved: the two arguments are built in any order.
     const pf::Table first = building.front();
     auto model = DealCardModelData::create(first, std::move(building));
     building.clear();

@@ -11,7 +11,7 @@ SeatVariant DaZhongSeatData::getVariant() {
   return {kGuoBiaoDaZhongGame, "DaZhongSeatData",
           [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> { return create<DaZhongSeatData>(seatTable); },
           createPlayerCardsWithPlayers, getClassCardIds,
-          [] { return std::make_shared<DaZhongDealCardManager>(); }};
+          [] { return std::make_shared<DaZhongDealCardManager>(); }, nullptr};
 }
 
 std::shared_ptr<SeatPlayerCardsData> DaZhongSeatData::newPlayerCardsData(const pf::Table& table) const {

@@ -14,7 +14,7 @@ SeatVariant ErRenSeatData::getVariant() {
   return {kGuoBiaoErRenGame, "ErRenSeatData",
           [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> { return create<ErRenSeatData>(seatTable); },
           createPlayerCardsWithPlayers, getClassCardIds,
-          [] { return std::make_shared<ErRenDealCardManager>(); }};
+          [] { return std::make_shared<ErRenDealCardManager>(); }, nullptr};
 }
 
 pf::Table ErRenSeatData::createPlayerCardsWithPlayers(const pf::Table& players) {

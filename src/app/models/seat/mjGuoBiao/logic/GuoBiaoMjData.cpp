@@ -1,13 +1,12 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.h"
 
-#include <algorithm>
-
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjPairType.h"
 #include "app/models/seat/mahjongLogic/MjActionSource.h"
 #include "app/models/seat/mahjongLogic/MjHostValues.h"
 #include "app/models/seat/mahjongLogic/MjPlayerCardsSource.h"
 #include "app/models/seat/mahjongLogic/MjRoundSource.h"
+#include "app/models/seat/mahjongLogic/MjWinFacts.h"
 #include "app/models/seat/mahjongLogic/PairData.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
@@ -18,53 +17,38 @@ namespace mj {
 
 namespace {
 
-bool fail(const char* line) {
-  logScoringStep(line);
-  return false;
+bool isSpecial(const MjHandDataEx& hand) {
+  return hand.getIsThirteenOrphans() || hand.getIsGreaterHonorsAndKnittedCard() ||
+         hand.getIsLesserHonorsAndKnittedCard();
 }
 
 }  // namespace
 
 bool GuoBiaoMjData::initWithSeatData(const MjRoundSource* data, std::optional<int> winUid,
                                      std::optional<int> fromUid, CardDataPtr winCard, int winAction) {
-  if (!data || !winUid) return fail("data == nil or winId == nil");
-  const MjPlayerCardsSource* winPlayerCards = data->getPlayerCardsDataWithUid(*winUid);
-  if (!winPlayerCards) return fail("winPlayerCards == nil");
-  auto handCardDataArr = winPlayerCards->getHandCardDataArr();
-  if (!handCardDataArr) return fail("handCardDataArr == nil");
-  CardDataPtr drawCardData = handCardDataArr->size() % 3 == 2 ? winPlayerCards->getDrawCardData() : nullptr;
-  const MjActionSource* lastAction = data->getLastActionData();
-  if (!lastAction) return fail("lastAction == nil");
-  CardDataPtr winCardData = winCard ? winCard : lastAction->getFirstCard();
-  if (!winCardData && !drawCardData) return fail("winCardData == nil and drawCardData == nil");
-  // Without a named winning tile the drawn tile is the one won with; it stays in the hand.
-  if (!winCardData) winCardData = drawCardData;
-
-  // The tiles at the win: the drawn tile gives way to the winning tile.
-  CardDataArr tiles = *handCardDataArr;
-  if (drawCardData) {
-    auto drawn = std::find_if(tiles.begin(), tiles.end(),
-                              [&](const CardDataPtr& tile) { return tile->getId() == drawCardData->getId(); });
-    if (drawn != tiles.end()) tiles.erase(drawn);
-  }
-  tiles.push_back(winCardData);
-  auto hand = MjHandDataEx::create<GuoBiaoMjHandData>(tiles);
-  isThirteenOrphans_ = hand->getIsThirteenOrphans();
-  isQXBK_ = hand->getIsGreaterHonorsAndKnittedCard();
-  isQBK_ = hand->getIsLesserHonorsAndKnittedCard();
-  bool special = isThirteenOrphans_ || isQXBK_ || isQBK_;
+  // The special shapes score without a decomposition.
+  auto facts = MjWinFacts::read(
+      data, winUid, fromUid, winCard, winAction,
+      [](const CardDataArr& tiles, const MjPlayerCardsSource&) -> MjHandDataExPtr {
+        return MjHandDataEx::create<GuoBiaoMjHandData>(tiles);
+      },
+      [](const MjHandDataEx& hand) { return isSpecial(hand) || !hand.getAllGroup().empty(); });
+  if (!facts) return false;
+  const MjHandDataEx& hand = *facts->hand;
+  isThirteenOrphans_ = hand.getIsThirteenOrphans();
+  isQXBK_ = hand.getIsGreaterHonorsAndKnittedCard();
+  isQBK_ = hand.getIsLesserHonorsAndKnittedCard();
+  const bool special = isSpecial(hand);
   static const std::vector<PairDataArr> kNoGroupings;
-  const std::vector<PairDataArr>& groupings = special ? kNoGroupings : hand->getAllGroup();
-  if (!special && groupings.empty()) return fail("allGroup == nil or #allGroup == 0");
+  const std::vector<PairDataArr>& groupings = special ? kNoGroupings : hand.getAllGroup();
 
-  readCircumstances(*data, *winPlayerCards, *winUid, fromUid.value_or(lastAction->getUid()),
-                    winAction ? winAction : lastAction->getAction());
-  shangPairDataArr_ = winPlayerCards->getPairDataArr();
-  handCardDataArr_ = *handCardDataArr;
-  winCardData_ = winCardData;
+  readCircumstances(*data, *facts->winPlayerCards, facts->winUid, facts->fromUid, facts->winAction);
+  shangPairDataArr_ = facts->winPlayerCards->getPairDataArr();
+  handCardDataArr_ = facts->handCardDataArr;
+  winCardData_ = facts->winCardData;
   // The wait is read from the tiles before the win: the tiles at the win less the winning tile.
   MjWinTest::Counts before{};
-  for (const auto& tile : tiles) ++before[static_cast<std::size_t>(tile->getId())];
+  for (const auto& tile : facts->tiles) ++before[static_cast<std::size_t>(tile->getId())];
   --before[static_cast<std::size_t>(winCardData_->getId())];
   setWaitHand(before);
   score(groupings, special);
