@@ -49,9 +49,14 @@ class AppHostValues : public MjHostValues {
   std::string getUserDataSavePath() const override {
     return gAppMiddleMgr().device_getUserDataSavePath();
   }
-  int getTestWinPoint() const override {
+  int getTestWinPoint() const override { return storedPointId(kTestGuoBiaoWinPoint); }
+  int getTestSiChuanWinPoint() const override { return storedPointId(kTestSiChuanWinPoint); }
+
+ private:
+  // A pattern id stored under the key; 0 when none is, or not a positive number.
+  static int storedPointId(const char* key) {
     const pf::Table& data = VKData();
-    auto it = data.find(kTestGuoBiaoWinPoint);
+    auto it = data.find(key);
     if (it == data.end() || !it->is_number() || it->get<double>() <= 0) return 0;
     return static_cast<int>(it->get<double>());
   }

@@ -102,7 +102,7 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   void setDirection(int direction) { direction_ = direction; }
   int getPosition() const { return position_; }
   void setPosition(int position) { position_ = position; }
-  std::optional<int> getLack() const { return lack_; }
+  std::optional<int> getLack() const override { return lack_; }
   int getChargeStatus() const { return chargeStatus_; }
   void setChargeStatus(int status) { chargeStatus_ = status; }
   int getDouble() const { return double_; }

@@ -20,6 +20,8 @@ class MjHostValues : public MjHostSlot<MjHostValues> {
     (void)key;
     return 0;
   }
+  // The same for the Sichuan patterns (kTestSiChuanWinPoint).
+  virtual int getTestSiChuanWinPoint() const { return 0; }
 };
 
 }  // namespace mj

@@ -24,6 +24,8 @@ class MjPlayerCardsSource {
   virtual std::size_t getDidWinCardDataCount() const = 0;
   // Whether the seat declared a ready hand.
   virtual bool getTing() const = 0;
+  // The suit the seat must be rid of before it can win (a suit type), or none.
+  virtual std::optional<int> getLack() const { return std::nullopt; }
 };
 
 }  // namespace mj

@@ -16,13 +16,16 @@ class RulesHostValues {
 
   void setUserDataSavePath(std::string path) { values_->userDataSavePath = std::move(path); }
   void setTestWinPoint(int id) { values_->testWinPoint = id; }
+  void setTestSiChuanWinPoint(int id) { values_->testSiChuanWinPoint = id; }
 
  private:
   struct Values : MjHostValues {
     std::string getUserDataSavePath() const override { return userDataSavePath; }
     int getTestWinPoint() const override { return testWinPoint; }
+    int getTestSiChuanWinPoint() const override { return testSiChuanWinPoint; }
     std::string userDataSavePath;
     int testWinPoint = 0;
+    int testSiChuanWinPoint = 0;
   };
   std::shared_ptr<Values> values_;
 };

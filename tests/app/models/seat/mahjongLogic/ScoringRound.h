@@ -107,12 +107,14 @@ struct TestPlayerCards : MjPlayerCardsSource {
   std::size_t outCount = 0;
   std::size_t didWinCount = 0;
   bool ting = false;
+  std::optional<int> lack;
   std::optional<CardDataArr> getHandCardDataArr() const override { return hand; }
   CardDataPtr getDrawCardData() const override { return draw; }
   PairDataArr getPairDataArr() const override { return melds; }
   std::size_t getOutDataCount() const override { return outCount; }
   std::size_t getDidWinCardDataCount() const override { return didWinCount; }
   bool getTing() const override { return ting; }
+  std::optional<int> getLack() const override { return lack; }
 };
 
 struct TestRound : MjRoundSource {
