@@ -7,6 +7,7 @@
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 
 namespace mj {
 
@@ -23,6 +24,8 @@ void registerBuiltIns() {
     const int type = variant.gameType;
     variants()[type] = std::move(variant);
   }
+  SeatWinData::setGuiYangZhuoJiPointCreator(GuiYangZhuoJiSeatData::createPointData);
+  variants()[kGuiYangZhuoJiGame] = GuiYangZhuoJiSeatData::getVariant();
 }
 
 std::map<int, SeatVariant>& loaded() {

@@ -7,6 +7,7 @@
 #include "app/models/seat/mahjongLogic/MjHostValues.h"
 #include "app/models/seat/mahjongLogic/MjPlayerCardsSource.h"
 #include "app/models/seat/mahjongLogic/MjRoundSource.h"
+#include "app/models/seat/mahjongLogic/MjWinFacts.h"
 #include "app/models/seat/mjGuiYangZhuoJi/logic/GuiYangZhuoJiMjCalculate.h"
 #include "app/models/seat/mjGuiYangZhuoJi/logic/GuiYangZhuoJiMjHandData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/logic/GuiYangZhuoJiPointDataBase.h"
@@ -14,56 +15,29 @@
 
 namespace mj {
 
-namespace {
-
-bool fail(const char* line) {
-  logScoringStep(line);
-  return false;
-}
-
-}  // namespace
-
 bool GuiYangZhuoJiMjData::initWithSeatData(const MjRoundSource* data, std::optional<int> winUid,
                                            std::optional<int> fromUid, CardDataPtr winCard, int winAction) {
-  if (!data || !winUid) return fail("data == nil or winId == nil");
-  const MjPlayerCardsSource* winner = data->getPlayerCardsDataWithUid(*winUid);
-  if (!winner) return fail("winPlayerCards == nil");
-  auto handCardDataArr = winner->getHandCardDataArr();
-  if (!handCardDataArr) return fail("handCardDataArr == nil");
-  CardDataPtr drawCardData = handCardDataArr->size() % 3 == 2 ? winner->getDrawCardData() : nullptr;
-  const MjActionSource* lastAction = data->getLastActionData();
-  if (!lastAction) return fail("lastAction == nil");
-  CardDataPtr winCardData = winCard ? winCard : lastAction->getFirstCard();
-  if (!winCardData && !drawCardData) return fail("winCardData == nil and drawCardData == nil");
-  if (!winCardData) winCardData = drawCardData;
-
-  // The tiles at the win: the drawn tile gives way to the winning tile.
-  CardDataArr tiles = *handCardDataArr;
-  if (drawCardData) drawCardData->removeFromArr(tiles);
-  tiles.push_back(winCardData);
-  auto hand = MjHandDataEx::create<GuiYangZhuoJiMjHandData>(tiles);
-  const std::vector<PairDataArr>& groupings = hand->getAllGroup();
-  if (groupings.empty()) return fail("allGroup == nil or #allGroup == 0");
-
-  readCircumstances(*data, *winner, *winUid, fromUid.value_or(lastAction->getUid()),
-                    winAction ? winAction : lastAction->getAction());
-  shangPairDataArr_ = winner->getPairDataArr();
-  handCardDataArr_ = *handCardDataArr;
-  winCardData_ = winCardData;
-  score(groupings);
+  // No void suit: the tiles at the win are analysed as they are.
+  const auto facts = MjWinFacts::read(data, winUid, fromUid, winCard, winAction,
+                                      [](const CardDataArr& tiles, const MjPlayerCardsSource&) -> MjHandDataExPtr {
+                                        return MjHandDataEx::create<GuiYangZhuoJiMjHandData>(tiles);
+                                      });
+  if (!facts) return false;
+  readCircumstances(*data, *facts);
+  shangPairDataArr_ = facts->winPlayerCards->getPairDataArr();
+  handCardDataArr_ = facts->handCardDataArr;
+  winCardData_ = facts->winCardData;
+  score(facts->hand->getAllGroup());
   return true;
 }
 
-void GuiYangZhuoJiMjData::readCircumstances(const MjRoundSource& data, const MjPlayerCardsSource& winner, int winUid,
-                                            int fromUid, int winAction) {
-  const int lastKind = data.getLastActionData()->getAction();
-  isSelfDraw_ = winUid == fromUid;
-  const bool atOpening = !data.hasAnyOneShang() && winUid != data.getBid() && winner.getOutDataCount() == 0 &&
-                         winner.getDidWinCardDataCount() == 0;
-  isTianTingHuPai_ = winner.getTing() || lastKind == MjAction::kGameStart || atOpening;
-  if (lastKind == MjAction::kMingGang) {
+void GuiYangZhuoJiMjData::readCircumstances(const MjRoundSource& data, const MjWinFacts& facts) {
+  isSelfDraw_ = facts.isSelfDraw;
+  const bool atOpening = !data.hasAnyOneShang() && !facts.isBanker && facts.isFirstTurn;
+  isTianTingHuPai_ = facts.winPlayerCards->getTing() || facts.lastActionKind == MjAction::kGameStart || atOpening;
+  if (facts.lastActionKind == MjAction::kMingGang) {
     isRobbingGangs_ = true;
-  } else if (winAction == MjAction::kDiscardGangWin) {
+  } else if (facts.winAction == MjAction::kDiscardGangWin) {
     isDiscardGangWin_ = true;
   }
 }

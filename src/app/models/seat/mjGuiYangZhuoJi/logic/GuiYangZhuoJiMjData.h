@@ -6,7 +6,7 @@
 
 namespace mj {
 
-class MjPlayerCardsSource;
+class MjWinFacts;
 
 // The developer's stored pattern id that replaces every Guiyang win's patterns (developer builds).
 inline constexpr const char* kTestGuiYangZhuoJiWinPoint = "testGuiYangZhuoJiWinPoint";
@@ -36,8 +36,7 @@ class GuiYangZhuoJiMjData : public MjData {
   int getWinPoint(const CardDataPtr& card, const CardDataArr& handCards, const PairDataArr& melds);
 
  private:
-  void readCircumstances(const MjRoundSource& data, const MjPlayerCardsSource& winner, int winUid, int fromUid,
-                         int winAction);
+  void readCircumstances(const MjRoundSource& data, const MjWinFacts& facts);
   void score(const std::vector<PairDataArr>& groupings);
   // The decompositions of the hand tiles with the tile, the melds made the facts' own; none
   // (logged) when they do not win.
