@@ -46,7 +46,8 @@ pf::Table SeatLocalGame::createSingleGame(const SeatVariant& variant, int uid, c
   const pf::Table room = gameRoom.is_object() && gameRoom.contains("room") ? gameRoom["room"] : pf::Table::object();
   const pf::Table players = createPlayersWithGameRoomData(gameRoom);
   pf::Table seatRoom = pf::Table::object();
-  for (const char* key : {"hall", "room", "base", "actionTime", "min", "max"}) {
+  // The game type goes with the room, so that the start table builds the variant's round.
+  for (const char* key : {"hall", "room", "base", "actionTime", "min", "max", "gameType"}) {
     if (room.is_object() && room.contains(key)) seatRoom[key] = room[key];
   }
   pf::Table table = {{"uid", uid},
@@ -81,6 +82,7 @@ void SeatLocalGame::redeal(const SeatVariant& variant, pf::Table& seatTable) {
   pf::Table& seats = seatTable["playerCards"];
   const int count = static_cast<int>(seats.size());
   if (count == 0) return;
+  if (variant.willRedeal) variant.willRedeal();
   const int banker = bankerIndex(count) - 1;
   std::vector<int> wall = shuffledWall(variant);
   std::size_t next = 0;

@@ -21,6 +21,8 @@ struct SeatVariant {
   std::function<pf::Table(const pf::Table& players)> createPlayerCardsWithPlayers;
   // The tile ids in play, four copies of each.
   std::function<std::vector<int>()> getAllCardId;
+  // What the variant keeps up before each local deal; none for most.
+  std::function<void()> willRedeal;
 };
 
 }  // namespace mj

@@ -18,21 +18,21 @@ namespace mj {
 namespace {
 
 constexpr float kStep = 0.05f;
-constexpr int kSingleFourHall = 102;
 constexpr long long kStartBeans = 100000;
 
-pf::Table singleGameRoom() {
+pf::Table singleGameRoom(int hall, int gameType) {
   pf::Table players = pf::Table::array();
   for (int uid : {kSelfRobotId, kSelfRobotId - 1, kSelfRobotId - 2, kSelfRobotId - 3}) {
     players.push_back({{"uid", uid}, {"isRobot", uid != kSelfRobotId}, {"gold", kStartBeans}});
   }
-  return {{"room", {{"hall", kSingleFourHall}, {"room", 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
+  return {{"room", {{"hall", hall}, {"room", 1}, {"base", 1}, {"gameType", gameType}}},
           {"players", players}};
 }
 
 }  // namespace
 
-AiOfflineRound::Result AiOfflineRound::play(const std::string& weakGameFile, double limitSeconds) {
+AiOfflineRound::Result AiOfflineRound::play(const std::string& weakGameFile, double limitSeconds, int hall,
+                                            int gameType) {
   Result result;
   auto manager = std::make_shared<SeatManager>();
   manager->init();
@@ -46,7 +46,7 @@ AiOfflineRound::Result AiOfflineRound::play(const std::string& weakGameFile, dou
   int owner = 0;
   regMsg(&owner, [&ended](const std::string&, const BusPayload&) { ended = true; }, EVENT_SEAT_END);
   // As the single-play mode manager does: the local deal goes out as the start push.
-  sendMsg(ON_SEAT_START, pf::Table{{"data", manager->createSingleGame(kSelfRobotId, singleGameRoom())}});
+  sendMsg(ON_SEAT_START, pf::Table{{"data", manager->createSingleGame(kSelfRobotId, singleGameRoom(hall, gameType))}});
   result.round = manager->getSeatData();
   if (result.round) {
     manager->requestHost(kSelfRobotId);

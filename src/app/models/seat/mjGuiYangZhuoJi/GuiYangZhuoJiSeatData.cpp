@@ -57,7 +57,7 @@ SeatVariant GuiYangZhuoJiSeatData::getVariant() {
           [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> {
             return create<GuiYangZhuoJiSeatData>(seatTable);
           },
-          createPlayerCardsWithPlayers, getClassCardIds};
+          createPlayerCardsWithPlayers, getClassCardIds, updateLimitTimeTip};
 }
 
 std::vector<int> GuiYangZhuoJiSeatData::getClassCardIds() {

@@ -29,6 +29,11 @@ constexpr int kBlameConcealedKong = 2025, kBlameAddedKong = 2026, kBlameClaimedK
 
 bool isSelfDrawn(int kind) { return kind == A::kDrawWin || kind == A::kGangDrawWin; }
 
+// A win record's own kind; a record read without one (a lone winner's "hu") has the action's.
+bool isSelfDrawn(const SeatWinData& record, const SeatActionData& winAction) {
+  return isSelfDrawn(record.getAction() ? record.getAction() : winAction.getAction());
+}
+
 // The chicken patterns under the round's turned-up chicken F: the gold rows when F is the
 // bamboo-one.
 struct ChickenPatterns {
@@ -96,7 +101,7 @@ void RowBuilder::win(const SeatActionData& winAction) {
     const int w = record->getUid();
     const int s = record->getFromUid();
     const int q = GuiYangZhuoJiMjCalculate::getWinPointId(record->getPoints().value_or(std::vector<int>{}));
-    if (isSelfDrawn(record->getAction())) {
+    if (isSelfDrawn(*record, winAction)) {
       othersPay(w, q);
     } else if (s != 0 && s != w) {
       onePays(s, w, q);
@@ -176,7 +181,7 @@ void RowBuilder::collect(Cards& x, const SeatActionData* winAction) {
   if (winAction && winAction->getWinDataArr() && winAction->getFirstCard()) {
     const int tile = winAction->getFirstCard()->getId();
     for (const auto& record : *winAction->getWinDataArr()) {
-      if (!record || isSelfDrawn(record->getAction()) || record->getUid() != uid) continue;
+      if (!record || isSelfDrawn(*record, *winAction) || record->getUid() != uid) continue;
       int id = 0;
       if (tile == kChicken) {
         id = x.getIsHasCFJ() && !counted ? p_.charging : p_.bambooOne;

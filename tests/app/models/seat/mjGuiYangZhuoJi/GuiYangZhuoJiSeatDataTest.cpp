@@ -1,0 +1,181 @@
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
+
+#include <gtest/gtest.h>
+
+#include "app/configs/EventConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/utils/VKTime.h"
+#include "app/models/seat/mahjongLogic/MjAction.h"
+#include "app/models/seat/mahjongLogic/MjDiscardStatus.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangRoundFixture.h"
+
+namespace mj::test {
+namespace {
+
+namespace Act = MjAction;
+namespace St = MjDiscardStatus;
+
+class GuiYangZhuoJiSeatDataTest : public GuiYangRoundTest {
+ protected:
+  // A holds a bamboo-one to discard, B a pair of them and three 1s of characters, after `last`.
+  std::shared_ptr<GuiYangZhuoJiSeatData> chickenRound(pf::Table last) {
+    return makeRound(seatTable(
+        {hand({S(1), W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), T(1), T(2), T(3), T(4)}),
+         hand({S(1), S(1), W(1), W(1), W(1), S(5), S(6), S(7), T(5), T(6), T(7), T(8), T(9)}),
+         hand({S(2), S(2), S(3), S(3), S(4), S(4), S(8), S(8), T(1), T(1), T(2), T(2), T(3)}),
+         hand({W(2), W(2), W(3), W(3), W(4), W(4), W(5), W(5), W(6), W(6), W(7), W(7), W(8)})},
+        A, std::move(last)));
+  }
+  static pf::Table discard(int uid, int tile) { return {{"uid", uid}, {"action", Act::kDiscard}, {"cards", {tile}}}; }
+  static pf::Table meld(int uid, int kind, int tile, int count, int from) {
+    return {{"uid", uid}, {"action", kind}, {"cards", std::vector<int>(count, tile)}, {"fromUid", from}};
+  }
+  static int lastStatus(GuiYangZhuoJiSeatPlayerCardsData& cards) {
+    return cards.getLastOutCardData() ? cards.getLastOutCardData()->getStatus() : -1;
+  }
+};
+
+TEST_F(GuiYangZhuoJiSeatDataTest, TheFirstBambooOneDiscardedIsTheChargingChickenAndAPungTakesItOver) {
+  auto round = chickenRound({{"action", Act::kGameStart}, {"uid", A}});
+  ASSERT_TRUE(apply(round, discard(A, S(1))));
+  EXPECT_TRUE(round->getIsDiscardCFJ());
+  EXPECT_TRUE(seat(round, A).getIsHasCFJ());
+  EXPECT_EQ(lastStatus(seat(round, A)), St::kChongFengJi);
+
+  ASSERT_TRUE(apply(round, meld(B, Act::kPeng, S(1), 3, A)));
+  EXPECT_TRUE(seat(round, B).getIsHasCFJ());
+  EXPECT_EQ(seat(round, B).getCFJFromUid(), A);
+  EXPECT_FALSE(seat(round, A).getIsHasCFJ());
+}
+
+TEST_F(GuiYangZhuoJiSeatDataTest, ABambooOneDiscardedAfterAKongDrawStaysWithTheDiscarder) {
+  auto round = chickenRound({{"action", Act::kGangDraw}, {"uid", A}, {"cards", {T(4)}}});
+  ASSERT_TRUE(apply(round, discard(A, S(1))));
+  EXPECT_TRUE(round->getIsDiscardCFJ());
+  EXPECT_TRUE(seat(round, A).getIsHasCFJ());
+  EXPECT_EQ(lastStatus(seat(round, A)), St::kGang + St::kChongFengJi);  // the record keeps its mark
+  EXPECT_EQ(round->getLastActionData()->getFirstCard()->getDiscardStatus(), St::kGang);  // offered after a kong
+
+  ASSERT_TRUE(apply(round, meld(B, Act::kPeng, S(1), 3, A)));
+  EXPECT_FALSE(seat(round, B).getIsHasCFJ());
+  EXPECT_TRUE(seat(round, A).getIsHasCFJ());
+}
+
+TEST_F(GuiYangZhuoJiSeatDataTest, AConcealedKongOfBambooOnesBeforeAnyDiscardHoldsTheChargingChicken) {
+  auto round = makeRound(seatTable(
+      {hand({S(1), S(1), S(1), S(1), W(5), W(6), W(7), W(8), W(9), T(1), T(2), T(3), T(4), T(5)}),
+       hand({W(1), W(1), W(1), W(1), S(5), S(6), S(7), T(5), T(6), T(7), T(8), T(9), T(9)}), hand({}), hand({})},
+      A, {{"action", Act::kGameStart}, {"uid", A}}));
+  ASSERT_TRUE(apply(round, meld(A, Act::kAnGang, S(1), 4, 0)));
+  EXPECT_TRUE(round->getIsDiscardCFJ());
+  EXPECT_TRUE(seat(round, A).getIsHasCFJ());
+  EXPECT_EQ(seat(round, A).getCFJFromUid(), 0);
+  EXPECT_EQ(seat(round, A).getGangPairArr().size(), 1u);
+  EXPECT_EQ(seat(round, A).getPassCardArr().size(), 1u);
+}
+
+TEST_F(GuiYangZhuoJiSeatDataTest, APungMadeWithTheFourthTileInHandUpgradesToAKongThatDoesNotScore) {
+  auto round = chickenRound({{"action", Act::kGameStart}, {"uid", A}});
+  ASSERT_TRUE(apply(round, discard(A, W(1))));
+  ASSERT_TRUE(apply(round, meld(B, Act::kPeng, W(1), 3, A)));
+  EXPECT_TRUE(seat(round, B).isExistInPassGangArr(W(1)));
+  ASSERT_TRUE(apply(round, meld(B, Act::kMingGang, W(1), 4, 0)));
+  EXPECT_EQ(seat(round, B).getPassCardArr().size(), 1u);
+  EXPECT_TRUE(seat(round, B).getGangPairArr().empty());
+  EXPECT_EQ(seat(round, B).getMingGang(CardData::create(W(1))), nullptr);  // the pung is gone
+}
+
+TEST(GuiYangZhuoJiChicken, TheTurnedUpTilesNextOfItsSuitIsTheChicken) {
+  const std::vector<std::pair<int, int>> cases = {{18, 10}, {9, 1}, {27, 19}, {23, 24}, {1, 2}, {10, 11}};
+  for (auto [turned, chicken] : cases) EXPECT_EQ(GuiYangZhuoJiSeatData::getZhuoJiCardIdOf(turned), chicken) << turned;
+}
+
+class GuiYangZhuoJiCatchTest : public GuiYangZhuoJiSeatDataTest {
+ protected:
+  // A self-drawn plain win of A; B ready holding a 1 of characters, C holding one but not ready;
+  // every other tile lies in D's discards except `unseen` of them.
+  std::shared_ptr<GuiYangZhuoJiSeatData> winRound(std::size_t unseen) {
+    const std::vector<int> a = {W(1), W(2), W(3), S(4), S(5), S(6), T(7), T(8), T(9), W(4), W(5), W(6), T(5), T(5)};
+    const std::vector<int> b = {W(1), W(7), W(7), W(7), W(8), W(8), W(8), S(2), S(2), S(2), S(3), S(3), S(3)};
+    const std::vector<int> c = {W(1), W(3), W(5), S(4), S(6), S(8), T(1), T(3), T(7), S(7), S(9), T(2), T(9)};
+    std::map<int, int> left;
+    for (int id = 1; id <= 27; ++id) left[id] = 4;
+    for (const auto* list : {&a, &b, &c}) {
+      for (int id : *list) --left[id];
+    }
+    pf::Table outs = pf::Table::array();
+    std::size_t remaining = 0;
+    for (auto& [id, count] : left) remaining += static_cast<std::size_t>(count);
+    for (auto& [id, count] : left) {
+      for (; count > 0 && remaining > unseen; --count, --remaining) outs.push_back({{"card", id}, {"status", 0}});
+    }
+    pf::Table d = {{"handList", pf::Table::array()}, {"outList", outs}};
+    return makeRound(seatTable({hand(a), hand(b), hand(c), d}, A,
+                               {{"action", Act::kDraw}, {"uid", A}, {"cards", {T(5)}}, {"nextUids", {A}}}));
+  }
+  static pf::Table selfDrawnWin() {
+    return {{"uid", A}, {"action", Act::kDrawWin}, {"cards", {T(5)}},
+            {"hu", {{"uid", A}, {"points", {2005, 2002}}, {"allPoint", 3}}}};
+  }
+  void listen() {
+    regMsg(this, [this](const std::string&, const BusPayload& payload) { events_.push_back(payload.data); },
+           EVENT_ZHUO_JI);
+  }
+  std::vector<pf::Table> events_;
+};
+
+TEST_F(GuiYangZhuoJiCatchTest, AWinTurnsUpAChickenAndCountsItForTheReadySeatsOnly) {
+  VKData()["debugZhuoJiCard"] = 9;  // the 9 of characters: the chicken is the 1
+  auto round = winRound(10);
+  ASSERT_EQ(round->getRemainCount(), 10u);
+  listen();
+  ASSERT_TRUE(apply(round, selfDrawnWin()));
+  EXPECT_EQ(round->getZhuoJiCardId(), W(1));
+  ASSERT_EQ(events_.size(), 1u);
+  EXPECT_EQ(events_[0]["zhuoJiCard"], 9);
+  EXPECT_EQ(events_[0]["zhuoJiArr"], (pf::Table{{"0", 1}, {"1", 1}, {"2", 0}, {"3", 0}}));
+  EXPECT_FALSE(seat(round, C).getIsJiaoZui());
+  EXPECT_EQ(round->getStatus(), kSeatEnd);
+
+  // The table form keeps the chicken and the charging-chicken flag.
+  round->setIsDiscardCFJ(true);
+  auto rebuilt = makeRound(round->toTable());
+  EXPECT_EQ(rebuilt->getZhuoJiCardId(), W(1));
+  EXPECT_TRUE(rebuilt->getIsDiscardCFJ());
+  EXPECT_EQ(rebuilt->toTable()["showLimitTipTimes"], 0);
+}
+
+TEST_F(GuiYangZhuoJiCatchTest, AWinLeavingOneUnseenTileTurnsUpNothing) {
+  auto round = winRound(1);
+  ASSERT_EQ(round->getRemainCount(), 1u);
+  listen();
+  ASSERT_TRUE(apply(round, selfDrawnWin()));
+  EXPECT_TRUE(events_.empty());
+  EXPECT_EQ(round->getZhuoJiCardId(), 0);
+  EXPECT_TRUE(seat(round, B).getIsJiaoZui());  // the ready check ran all the same
+}
+
+TEST_F(GuiYangZhuoJiCatchTest, TheLimitedTimeTipRestartsAfterAWeekAndCountsDaysInUtc) {
+  const long long today = VKTime::GetCurrentTime() / 86400;
+  VKData()["playGYZJLastTime"] = today - 7;
+  VKData()["showGYZJLimitTimeTipNum"] = 2;
+  VKData()["showGYZJLimitTimeTipDay"] = 2;
+  GuiYangZhuoJiSeatData::updateLimitTimeTip();
+  EXPECT_EQ(VKData()["needShowLimitTimeTip"], true);
+  EXPECT_EQ(VKData()["showGYZJLimitTimeTipNum"], 0);
+  EXPECT_EQ(VKData()["showGYZJLimitTimeTipDay"], 0);
+  EXPECT_EQ(VKData()["playGYZJLastTime"], today);
+
+  VKData()["showGYZJLimitTimeTipNum"] = 2;
+  VKData()["showGYZJLimitTimeTipDay"] = 3;
+  GuiYangZhuoJiSeatData::updateLimitTimeTip();  // the same day: the counters stay
+  EXPECT_EQ(VKData()["showGYZJLimitTimeTipNum"], 2);
+  EXPECT_EQ(VKData()["needShowLimitTimeTip"], false);  // shown on enough days
+
+  VKData()["playGYZJLastTime"] = today - 1;
+  GuiYangZhuoJiSeatData::updateLimitTimeTip();
+  EXPECT_EQ(VKData()["showGYZJLimitTimeTipNum"], 0);
+}
+
+}  // namespace
+}  // namespace mj::test
