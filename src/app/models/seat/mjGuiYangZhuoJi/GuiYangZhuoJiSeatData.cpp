@@ -2,10 +2,12 @@
 
 #include "app/configs/EventConfig.h"
 #include "app/models/seat/SeatActionCoroutine.h"
+#include "app/models/seat/ai/AiSeatHand.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjDiscardStatus.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/models/seat/mahjongLogic/MjPairType.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiDealCardManager.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatLocalSettleData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/LimitTimeTipConfig.h"
@@ -27,7 +29,7 @@ namespace S = MjDiscardStatus;
 
 // A number of the local data, developer builds only.
 long long developerNumber(const char* key) {
-  if (kIsRelease) return 0;
+  if constexpr (kIsRelease) return 0;
   const pf::Table& data = VKData();
   auto it = data.find(key);
   return it != data.end() && it->is_number() ? it->get<long long>() : 0;
@@ -157,6 +159,26 @@ void GuiYangZhuoJiSeatData::didFlow() {
 
 void GuiYangZhuoJiSeatData::chaJiaoZui(bool withBest) {
   for (const auto& cards : getGuiYangPlayerCardsDataArr()) cards->chaJiaoZui(withBest);
+}
+
+std::shared_ptr<DealCardManager> GuiYangZhuoJiSeatData::getDealCardManager() {
+  return std::make_shared<GuiYangZhuoJiDealCardManager>();
+}
+
+std::map<int, int> GuiYangZhuoJiSeatData::ai_disabelDrawCardCountMap(
+    const std::shared_ptr<SeatPlayerCardsData>& drawer) const {
+  for (const auto& cards : getPlayerCardsDataArr()) {
+    const AiSeatHand hand(cards);
+    if (!hand.ai_isDealCardPlayer()) continue;
+    if (cards->getUid() == getSelfUid() || cards == drawer) return {};
+    std::map<int, int> counts = hand.ai_disabelDrawCardCountMap();
+    // The drawer gets no copy of its own winning tiles.
+    if (drawer) {
+      for (const CardDataPtr& wait : drawer->getEnableWinCardDataArr()) counts[wait->getId()] = 4;
+    }
+    return counts;
+  }
+  return {};
 }
 
 // ---- catching the chicken ----

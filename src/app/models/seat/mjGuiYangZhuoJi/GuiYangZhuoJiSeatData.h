@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace mj {
 
+class DealCardManager;
 class GuiYangZhuoJiSeatPlayerCardsData;
 
 // The round of the Guiyang catch-the-chicken game (game type 5): 108 suit tiles, no chows, the
@@ -24,6 +26,8 @@ class GuiYangZhuoJiSeatData : public SeatData {
   static int getZhuoJiCardIdOf(int turnedUp);
   // Upkeep of the limited-time tip before every local deal (persisted values, days in UTC).
   static void updateLimitTimeTip();
+  // The deal manager of the variant's local deals.
+  static std::shared_ptr<DealCardManager> getDealCardManager();
 
   void initData() override;
   bool getIsGuiYangZhuoJiGame() const override { return true; }
@@ -42,6 +46,10 @@ class GuiYangZhuoJiSeatData : public SeatData {
   void zhuoJi();
   // Every seat's ready check; withBest also notes the ready seats' best wins.
   void chaJiaoZui(bool withBest);
+  // Tiles the drawer must not be given, for the controlled draw: the reserved tiles of the seat
+  // with a pre-arranged robot deal (none when that is the own seat or the drawer), and every tile
+  // the drawer waits on.
+  std::map<int, int> ai_disabelDrawCardCountMap(const std::shared_ptr<SeatPlayerCardsData>& drawer) const;
 
   bool getIsDiscardCFJ() const { return isDiscardCFJ_; }
   void setIsDiscardCFJ(bool fixed) { isDiscardCFJ_ = fixed; }

@@ -85,6 +85,19 @@ TEST_F(GuiYangZhuoJiSeatDataTest, APungMadeWithTheFourthTileInHandUpgradesToAKon
   EXPECT_EQ(seat(round, B).getMingGang(CardData::create(W(1))), nullptr);  // the pung is gone
 }
 
+TEST_F(GuiYangZhuoJiSeatDataTest, ADrawerIsKeptFromTheReservedTilesOfARobotDealAndFromItsOwnWaits) {
+  pf::Table dealt = hand({W(1), W(3), W(4), W(5), S(5), S(6), S(7), T(5), T(6), T(7), T(8), T(9), T(9)});
+  dealt["dealCards"] = {W(1), W(1), W(2)};
+  dealt["dealWinCards"] = {T(9)};
+  const pf::Table waiting = hand({W(1), W(2), W(3), S(4), S(5), S(6), T(7), T(8), T(9), W(4), W(5), W(6), T(5)});
+  auto round = makeRound(seatTable({hand({}), dealt, waiting, hand({})}, A, {{"action", Act::kGameStart}, {"uid", A}}));
+  const std::map<int, int> expected = {{W(1), 1}, {W(2), 1}, {T(9), 1}, {T(5), 4}};
+  EXPECT_EQ(round->ai_disabelDrawCardCountMap(round->getPlayerCardsDataWithUid(C)), expected);
+  EXPECT_TRUE(round->ai_disabelDrawCardCountMap(round->getPlayerCardsDataWithUid(B)).empty());
+  auto plain = makeRound(seatTable({hand({}), hand({}), waiting, hand({})}, A, {{"action", Act::kGameStart}}));
+  EXPECT_TRUE(plain->ai_disabelDrawCardCountMap(plain->getPlayerCardsDataWithUid(C)).empty());
+}
+
 TEST(GuiYangZhuoJiChicken, TheTurnedUpTilesNextOfItsSuitIsTheChicken) {
   const std::vector<std::pair<int, int>> cases = {{18, 10}, {9, 1}, {27, 19}, {23, 24}, {1, 2}, {10, 11}};
   for (auto [turned, chicken] : cases) EXPECT_EQ(GuiYangZhuoJiSeatData::getZhuoJiCardIdOf(turned), chicken) << turned;
