@@ -61,6 +61,49 @@ TEST_F(GuiYangZhuoJiSeatDataTest, ABambooOneDiscardedAfterAKongDrawStaysWithTheD
   EXPECT_TRUE(seat(round, A).getIsHasCFJ());
 }
 
+TEST_F(GuiYangZhuoJiSeatDataTest, AWinOnThePlainChargingChickenTakesItButNotOnTheTingDiscard) {
+  struct Case {
+    int kind;
+    bool winnerTakesIt;
+  };
+  for (const Case c : {Case{Act::kDiscard, true}, Case{Act::kTing, false}}) {
+    SCOPED_TRACE(c.kind);
+    auto round = chickenRound({{"action", Act::kGameStart}, {"uid", A}});
+    ASSERT_TRUE(apply(round, {{"uid", A}, {"action", c.kind}, {"cards", {S(1)}}}));
+    ASSERT_TRUE(seat(round, A).getIsHasCFJ());
+    ASSERT_TRUE(apply(round, {{"action", Act::kChowWin},
+                              {"cards", {S(1)}},
+                              {"fromUid", A},
+                              {"huList", pf::Table::array({{{"uid", C}, {"points", {2009}}, {"allPoint", 13}}})}}));
+    EXPECT_EQ(seat(round, C).getIsHasCFJ(), c.winnerTakesIt);
+    EXPECT_EQ(seat(round, C).getCFJFromUid(), c.winnerTakesIt ? A : 0);
+    EXPECT_EQ(seat(round, A).getIsHasCFJ(), !c.winnerTakesIt);
+    EXPECT_TRUE(seat(round, C).getIsWin());
+    EXPECT_TRUE(seat(round, A).getIsBeWin());
+  }
+}
+
+TEST_F(GuiYangZhuoJiSeatDataTest, ARobbedKongNoLongerScoresAndItsChickensStopCounting) {
+  pf::Table robbed = hand({W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), T(1)});
+  const pf::Table kong = pf::Table::array({{{"action", Act::kMingGang}, {"cards", {T(5), T(5), T(5), T(5)}}, {"uid", B}}});
+  robbed["pairList"] = kong;
+  robbed["gangPairArr"] = kong;
+  robbed["outList"] = pf::Table::array({{{"card", S(9)}, {"status", 0}}});
+  auto round = makeRound(seatTable(
+      {hand({W(1), W(2), W(3), S(4), S(5), S(6), T(7), T(8), T(9), W(4), W(5), W(6), T(5)}), robbed, hand({}),
+       hand({})},
+      A, {{"action", Act::kMingGang}, {"uid", B}, {"cards", {T(5), T(5), T(5), T(5)}}, {"nextUids", {A}}}));
+  // The robbing win is built as the seat driver builds it; the robbed seat's chickens stop there.
+  seat(round, A).didAction(round->getLastActionData().get(), false);
+  ASSERT_TRUE(seat(round, A).getEnableWin());
+  auto win = SeatWillAction::createWillAction(round.get(), A, Act::kWin, nullptr, nullptr);
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->getAction(), Act::kQiangGangWin);
+  EXPECT_FALSE(seat(round, B).getIsCalculateJi());
+  ASSERT_TRUE(apply(round, win->toTable()));
+  EXPECT_TRUE(seat(round, B).getGangPairArr().empty());
+}
+
 TEST_F(GuiYangZhuoJiSeatDataTest, AConcealedKongOfBambooOnesBeforeAnyDiscardHoldsTheChargingChicken) {
   auto round = makeRound(seatTable(
       {hand({S(1), S(1), S(1), S(1), W(5), W(6), W(7), W(8), W(9), T(1), T(2), T(3), T(4), T(5)}),
