@@ -2,7 +2,9 @@
 
 #include "app/AppServices.h"
 #include "app/ManagerRegistry.h"
+#include "app/models/room/RoomData.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/seat/ai/AiKParamsManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
 #include "app/scenes/SceneBase.h"
@@ -33,5 +35,19 @@ std::int64_t GameAppSTContext::getCurrentRoomId() const {
 }
 
 std::optional<bool> GameAppSTContext::getNetDelayStatus() const { return gSocketClient().getNetDelayStatus(); }
+
+pf::Table GameAppSTContext::getK() const { return AiKParamsManager::getInstance().getK(); }
+
+pf::Table GameAppSTContext::getTodayGameCount() const { return AiKParamsManager::getInstance().getTodayGameCount(); }
+
+void GameAppSTContext::didSettle(int winStatus, std::int64_t goldBefore, std::int64_t deltaGold,
+                                 const pf::Table& roomData) {
+  // The seat driver names the hall and the room "hall" and "room"; the room records "hallId".
+  pf::Table row = roomData.is_object() ? roomData : pf::Table::object();
+  if (!row.contains("hallId") && row.contains("hall")) row["hallId"] = row["hall"];
+  if (!row.contains("roomId") && row.contains("room")) row["roomId"] = row["room"];
+  AiKParamsManager::getInstance().didSettle(winStatus, static_cast<double>(goldBefore), static_cast<double>(deltaGold),
+                                            RoomData::fromTable(row));
+}
 
 }  // namespace mj

@@ -7,8 +7,9 @@
 namespace mj {
 
 // What the statistics read of the running app, where the app knows it: the running scene, the
-// player's gold and diamonds, the login, the seat driver's room and the socket's heartbeat. The
-// arena, ranked matches and private rooms stay absent until their managers exist.
+// player's gold and diamonds, the login, the seat driver's room, the luck line and the socket's
+// heartbeat; settled rounds go on to the luck line. The arena, ranked matches and private rooms
+// stay absent until their managers exist.
 class GameAppSTContext : public STContext {
  public:
   std::optional<std::int64_t> getGold() const override;
@@ -17,6 +18,10 @@ class GameAppSTContext : public STContext {
   bool getIsLogin() const override;
   std::int64_t getCurrentRoomId() const override;
   std::optional<bool> getNetDelayStatus() const override;
+  // The luck line's K and today's settled games.
+  pf::Table getK() const override;
+  pf::Table getTodayGameCount() const override;
+  void didSettle(int winStatus, std::int64_t goldBefore, std::int64_t deltaGold, const pf::Table& roomData) override;
 };
 
 }  // namespace mj

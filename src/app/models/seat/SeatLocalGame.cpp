@@ -1,10 +1,12 @@
 #include "app/models/seat/SeatLocalGame.h"
 
-#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatPlayerData.h"
+#include "app/models/seat/ai/AiKParamsManager.h"
+#include "app/models/seat/ai/DealCardManager.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/utils/LocalDataKeys.h"
@@ -19,17 +21,6 @@ namespace {
 
 constexpr int kHandCount = 13;
 
-// A uniform shuffle of four copies of every tile id in play.
-std::vector<int> shuffledWall(const SeatVariant& variant) {
-  std::vector<int> wall;
-  for (int id : variant.getAllCardId()) wall.insert(wall.end(), 4, id);
-  for (std::size_t i = wall.size(); i > 1; --i) {
-    const auto j = static_cast<std::size_t>(pf::random().next(0, static_cast<int>(i) - 1));
-    std::swap(wall[i - 1], wall[j]);
-  }
-  return wall;
-}
-
 // 1-based; developer builds honour a forced banker index within range.
 int bankerIndex(int seats) {
   if constexpr (!kIsRelease) {
@@ -37,6 +28,24 @@ int bankerIndex(int seats) {
     if (forced.is_number_integer() && forced.get<int>() >= 1 && forced.get<int>() <= seats) return forced.get<int>();
   }
   return pf::random().next(1, seats);
+}
+
+int intOf(const pf::Table& table, const char* key, int fallback = 0) {
+  return table.is_object() && table.contains(key) && table[key].is_number() ? table[key].get<int>() : fallback;
+}
+
+int hallOf(const pf::Table& seatTable) {
+  const pf::Table room = seatTable.contains("room") ? seatTable["room"] : pf::Table();
+  return intOf(room, "hall", intOf(room, "hallId"));
+}
+
+// Developer builds may fix the model tile count of every pre-arranged hand.
+std::optional<int> debugDealCount() {
+  if constexpr (kIsRelease) return std::nullopt;
+  const pf::Table& data = VKData();
+  const char* key = AiKParamsManager::kAkTestDealCardCount;
+  if (!data.contains(key) || !data[key].is_number()) return std::nullopt;
+  return data[key].get<int>();
 }
 
 }  // namespace
@@ -75,38 +84,87 @@ pf::Table SeatLocalGame::createPlayersWithGameRoomData(const pf::Table& gameRoom
   return players;
 }
 
-void SeatLocalGame::initAi(const SeatVariant& variant, pf::Table& seatTable) { redeal(variant, seatTable); }
+bool SeatLocalGame::isOwnUid(int uid) {
+  if (uid == kSelfRobotId) return true;
+  const pf::Table& data = VKData();
+  return data.contains(kUid) && data[kUid].is_number() && data[kUid].get<long long>() == uid;
+}
 
-void SeatLocalGame::redeal(const SeatVariant& variant, pf::Table& seatTable) {
+void SeatLocalGame::initAi(const SeatVariant& variant, pf::Table& seatTable) {
+  if (!seatTable.is_object() || !seatTable.contains("playerCards") || !seatTable["playerCards"].is_array()) return;
+  pf::Table& seats = seatTable["playerCards"];
+  const long long gameId = seatTable.contains("gameId") && seatTable["gameId"].is_number()
+                               ? seatTable["gameId"].get<long long>()
+                               : 0;
+  const pf::Table params =
+      AiKParamsManager::getInstance().newAiParams(gameId, hallOf(seatTable), static_cast<int>(seats.size()));
+  // The own seat takes the player's entry wherever it sits; the robots take the others in order.
+  const pf::Table& list = params["aiParamsList"];
+  std::size_t nextRobot = 1;
+  for (pf::Table& seat : seats) {
+    if (isOwnUid(intOf(seat, "uid"))) {
+      seat["aiParams"] = list[0];
+    } else if (nextRobot < list.size()) {
+      seat["aiParams"] = list[nextRobot++];
+    }
+  }
+  dealCards(variant, seatTable, params);
+}
+
+void SeatLocalGame::dealCards(const SeatVariant& variant, pf::Table& seatTable, const pf::Table& aiParams) {
   if (!seatTable.is_object() || !seatTable.contains("playerCards") || !seatTable["playerCards"].is_array()) return;
   pf::Table& seats = seatTable["playerCards"];
   const int count = static_cast<int>(seats.size());
   if (count == 0) return;
   if (variant.willRedeal) variant.willRedeal();
-  const int banker = bankerIndex(count) - 1;
-  std::vector<int> wall = shuffledWall(variant);
-  std::size_t next = 0;
+  const int banker = bankerIndex(count);
+
+  // The pre-arranged seat: the best robot for a robot deal, the own seat for a player deal.
+  std::optional<int> dealSeat;
+  std::optional<int> dealCount;
+  std::optional<int> dealId;
+  const int robotDealId = intOf(aiParams, "robotDealId");
+  const int playerDealId = intOf(aiParams, "playerDealId");
+  for (int i = 0; i < count; ++i) {
+    const pf::Table entry = seats[i].contains("aiParams") ? seats[i]["aiParams"] : pf::Table();
+    const bool own = isOwnUid(intOf(seats[i], "uid"));
+    if (robotDealId > 0 && !own && intOf(entry, "level") == 1) {
+      dealSeat = i + 1;
+      dealCount = intOf(aiParams, "robotDealCount");
+      dealId = robotDealId;
+    } else if (playerDealId > 0 && own) {
+      dealSeat = i + 1;
+      dealCount = intOf(aiParams, "playerDealCount");
+      dealId = playerDealId;
+    }
+  }
+  if (dealSeat) {
+    if (auto forced = debugDealCount()) dealCount = forced;
+  }
+
+  std::shared_ptr<DealCardManager> manager =
+      variant.getDealCardManager ? variant.getDealCardManager() : std::make_shared<DealCardManager>();
+  const DealCardManager::Deal deal =
+      manager->newDealCard(variant.getAllCardId(), count, banker, dealSeat, dealCount, dealId);
   for (int i = 0; i < count; ++i) {
     pf::Table& seat = seats[i];
-    const int tiles = i == banker ? kHandCount + 1 : kHandCount;
-    std::vector<int> hand(wall.begin() + next, wall.begin() + next + tiles);
-    next += tiles;
-    seat["handList"] = hand;
-    seat["dealCards"] = pf::Table::array();
-    seat["dealWinCards"] = pf::Table::array();
-    if (i == banker) {
-      seat["draw"] = hand.back();
+    const DealCardManager::SeatDeal& dealt = deal.seats[static_cast<std::size_t>(i)];
+    seat["handList"] = dealt.handList;
+    seat["dealCards"] = dealt.dealCards;
+    seat["dealWinCards"] = dealt.dealWinCards;
+    if (dealt.draw) {
+      seat["draw"] = *dealt.draw;
     } else {
       seat.erase("draw");
     }
   }
-  const pf::Table& bankerSeat = seats[banker];
+  const pf::Table& bankerSeat = seats[banker - 1];
   const int bid = bankerSeat.value("uid", 0);
   seatTable["bid"] = bid;
   seatTable["lastAction"] = {{"number", 1},
                              {"uid", bid},
                              {"action", MjAction::kGameStart},
-                             {"cards", {bankerSeat["draw"]}},
+                             {"cards", {bankerSeat.contains("draw") ? bankerSeat["draw"] : pf::Table()}},
                              {"nextUids", {bid}}};
 }
 

@@ -9,6 +9,7 @@
 namespace mj {
 
 class SeatData;
+class DealCardManager;
 
 // The class-level operations of one rule variant: what runs before any round object of the
 // variant exists (building the round itself, the per-seat tables of a new game, the tile set).
@@ -21,6 +22,8 @@ struct SeatVariant {
   std::function<pf::Table(const pf::Table& players)> createPlayerCardsWithPlayers;
   // The tile ids in play, four copies of each.
   std::function<std::vector<int>()> getAllCardId;
+  // A new deal manager for one deal; none gives the national-standard one.
+  std::function<std::shared_ptr<DealCardManager>()> getDealCardManager;
   // What the variant keeps up before each local deal; none for most.
   std::function<void()> willRedeal;
 };

@@ -6,6 +6,7 @@
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoDealCardManager.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 
@@ -28,8 +29,17 @@ void registerBuiltIns() {
   variants()[kGuiYangZhuoJiGame] = GuiYangZhuoJiSeatData::getVariant();
 }
 
+// A variant without a deal manager of its own deals as the national standard does.
+void giveDefaultDealCardManagers() {
+  for (auto& [type, variant] : variants()) {
+    if (!variant.getDealCardManager) {
+      variant.getDealCardManager = [] { return std::make_shared<GuoBiaoDealCardManager>(); };
+    }
+  }
+}
+
 std::map<int, SeatVariant>& loaded() {
-  static const bool once = (registerBuiltIns(), true);
+  static const bool once = (registerBuiltIns(), giveDefaultDealCardManagers(), true);
   (void)once;
   return variants();
 }
@@ -43,6 +53,7 @@ int SeatVariantRegistry::getDefaultGameType() { return kGuoBiaoDaZhongGame; }
 void SeatVariantRegistry::registerVariant(SeatVariant variant) {
   const int type = variant.gameType;
   loaded()[type] = std::move(variant);
+  giveDefaultDealCardManagers();
 }
 
 const SeatVariant* SeatVariantRegistry::find(int gameType) {
@@ -60,6 +71,7 @@ std::shared_ptr<SeatData> SeatVariantRegistry::createSeatData(int gameType, cons
 void SeatVariantRegistry::reset() {
   loaded().clear();
   registerBuiltIns();
+  giveDefaultDealCardManagers();
 }
 
 }  // namespace mj

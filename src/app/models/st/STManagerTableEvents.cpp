@@ -157,7 +157,8 @@ void STManager::stSeatSettle(const pf::Table& settleRecord, const pf::Table& rou
   const std::string losesKey = counterKey(single ? kSingleLoses : kLoses, single);
   VKData()[winsKey] = winStatus == kWinStatus ? counterValue(winsKey) + 1 : 0;
   VKData()[losesKey] = winStatus == kLoseStatus ? counterValue(losesKey) + 1 : 0;
-  getSTContext().didSettle(winStatus, gold - deltaGold, deltaGold, room);
+  // A watched table has no row of the player: it is no game of the player's luck line.
+  if (!own.is_null()) getSTContext().didSettle(winStatus, gold - deltaGold, deltaGold, room);
   saveVKDataLater();
 }
 

@@ -246,12 +246,11 @@ TEST_F(StatisticsEvents, SettlementsMoveThePlayersCounters) {
   settle(online, 1234, -1);
   EXPECT_EQ(counter(std::string(kLoses) + "1234"), 2);
 
-  // No row of the own uid: a draw with gold 0 and no change.
+  // No row of the own uid (a watched table): the counters take it as a draw, but it is no game
+  // of the player's, so the luck line never hears of it (it would count as a broke game).
   context->settled.clear();
   settle(online, 999, 1);
-  ASSERT_EQ(context->settled.size(), 1u);
-  EXPECT_EQ(context->settled[0].winStatus, 0);
-  EXPECT_EQ(context->settled[0].goldBefore, 0);
+  EXPECT_TRUE(context->settled.empty());
   EXPECT_EQ(counter(std::string(kLoses) + "1234"), 0);
 
   // A private room changes nothing and hands nothing to the luck line.

@@ -97,8 +97,8 @@ bool debugDealCardsOpen() {
 }  // namespace
 
 pf::Table DealCardManager::SeatDeal::toTable() const {
-  pf::Table table = {{"cardCount", cardCount}, {"handList", handList}, {"dealCards", dealCards},
-                     {"dealWinCards", dealWinCards}};
+  pf::Table table = {
+      {"cardCount", cardCount}, {"handList", handList}, {"dealCards", dealCards}, {"dealWinCards", dealWinCards}};
   if (draw) table["draw"] = *draw;
   return table;
 }
@@ -129,7 +129,8 @@ void DealCardManager::initConfig() {
   std::vector<pf::Table> building;
   auto close = [&] {
     if (building.empty()) return;
-    auto model = DealCardModelData::create(building.front(), std::move(building));
+    const pf::Table first = building.front();
+    auto model = DealCardModelData::create(first, std::move(building));
     building.clear();
     const std::size_t position = allModel_.size();
     for (const auto& [dealId, weight] : model->getDealIdWeight()) {
@@ -204,9 +205,8 @@ DealCardManager::DealWinCard DealCardManager::getDealWinCard(CardIdMap& map, con
                                                              int reserveSize) {
   DealWinCard result{cardIdList, {}};
   const std::size_t size = cardIdList.size();
-  MjHandDataExPtr hand = size == kHandCount || size == kHandCount + 1
-                             ? newHandData(CardData::createArr(cardIdList))
-                             : nullptr;
+  MjHandDataExPtr hand =
+      size == kHandCount || size == kHandCount + 1 ? newHandData(CardData::createArr(cardIdList)) : nullptr;
   if (!hand) {
     printInfo("DealCardManager: a deal-model hand of %zu tiles reserves no winning tiles", size);
     return result;
@@ -258,17 +258,21 @@ DealCardManager::Deal DealCardManager::newDealCard(const std::vector<int>& cardI
   deal.seats.resize(static_cast<std::size_t>(std::max(playerCount, 0)));
   for (int i = 0; i < playerCount; ++i) deal.seats[i].cardCount = i + 1 == bankerIndex ? kHandCount + 1 : kHandCount;
 
-  if (!kIsRelease && debugDealCardsOpen()) {
-    for (int i = 0; i < playerCount; ++i) {
-      std::vector<int> hand = debugHand(i);
-      for (int id : hand) removeOne(deal.wall, id);
-      if (!hand.empty()) dealSeatIndex.reset();
-      deal.seats[i].handList = std::move(hand);
+  // Positions count from 1; 0 means no pre-arranged seat.
+  int dealSeat = dealSeatIndex.value_or(0);
+  if constexpr (!kIsRelease) {
+    if (debugDealCardsOpen()) {
+      for (int i = 0; i < playerCount; ++i) {
+        std::vector<int> hand = debugHand(i);
+        for (int id : hand) removeOne(deal.wall, id);
+        if (!hand.empty()) dealSeat = 0;
+        deal.seats[i].handList = std::move(hand);
+      }
     }
   }
 
-  if (dealSeatIndex && *dealSeatIndex >= 1 && *dealSeatIndex <= playerCount) {
-    SeatDeal& seat = deal.seats[static_cast<std::size_t>(*dealSeatIndex - 1)];
+  if (dealSeat >= 1 && dealSeat <= playerCount) {
+    SeatDeal& seat = deal.seats[static_cast<std::size_t>(dealSeat - 1)];
     const int modelCount = std::clamp(dealCount.value_or(seat.cardCount), 0, seat.cardCount);
     std::optional<ModelDraw> drawn = randomDealCardIdList(map, dealId);
     const int reserveSize = random().next(kMinReserve, kMaxReserve);

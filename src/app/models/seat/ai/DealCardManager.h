@@ -57,7 +57,10 @@ class DealCardManager {
   // variant: the deal table's name.
   virtual std::string getConfigFilePath() const { return configFilePath_; }
 
-  void setAllModel(std::vector<DealCardModelDataPtr> models) { allModel_ = std::move(models); loaded_ = true; }
+  void setAllModel(std::vector<DealCardModelDataPtr> models) {
+    allModel_ = std::move(models);
+    loaded_ = true;
+  }
   void setWeightsMap(std::map<int, std::vector<int>> map) { weightsMap_ = std::move(map); }
   void setWeightSumMap(std::map<int, int> map) { weightSumMap_ = std::move(map); }
   void setConfigFilePath(std::string path) { configFilePath_ = std::move(path); }
@@ -78,8 +81,8 @@ class DealCardManager {
   // The deal of a round. `cardIds` are the variant's tile kinds (four copies each); positions
   // count from 1 in seat order; no deal seat means no pre-arranged seat; no deal count means as
   // many model tiles as the seat holds.
-  Deal newDealCard(const std::vector<int>& cardIds, int playerCount, int bankerIndex,
-                   std::optional<int> dealSeatIndex, std::optional<int> dealCount, std::optional<int> dealId);
+  Deal newDealCard(const std::vector<int>& cardIds, int playerCount, int bankerIndex, std::optional<int> dealSeatIndex,
+                   std::optional<int> dealCount, std::optional<int> dealId);
   // The deal-model hand and up to `reserveSize` winning tiles, the free copies after the model
   // was drawn in `map` (a discard taken out goes back to it).
   DealWinCard getDealWinCard(CardIdMap& map, const std::vector<int>& cardIdList, int reserveSize);

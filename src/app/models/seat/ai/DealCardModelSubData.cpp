@@ -131,8 +131,7 @@ std::vector<int> DealCardModelSubData::getCardIdList(CardIdMap& map, const CardT
   int groups = 0;
   while (equalOpen || runOpen) {
     const bool run = equalOpen && runOpen ? random.next(1, 2) == kRun : runOpen;
-    const std::vector<int> candidates =
-        filterCardIdListWithCardIdMap(filterCardIdListWithNumber(pool, run), map, run);
+    const std::vector<int> candidates = filterCardIdListWithCardIdMap(filterCardIdListWithNumber(pool, run), map, run);
     if (candidates.empty()) {
       (run ? runOpen : equalOpen) = false;
       continue;

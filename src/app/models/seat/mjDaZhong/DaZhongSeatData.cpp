@@ -1,6 +1,7 @@
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 
 #include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/models/seat/mjDaZhong/DaZhongDealCardManager.h"
 #include "app/models/seat/mjDaZhong/DaZhongSeatPlayerCardsData.h"
 #include "app/utils/Log.h"
 
@@ -9,7 +10,8 @@ namespace mj {
 SeatVariant DaZhongSeatData::getVariant() {
   return {kGuoBiaoDaZhongGame, "DaZhongSeatData",
           [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> { return create<DaZhongSeatData>(seatTable); },
-          createPlayerCardsWithPlayers, getClassCardIds};
+          createPlayerCardsWithPlayers, getClassCardIds,
+          [] { return std::make_shared<DaZhongDealCardManager>(); }};
 }
 
 std::shared_ptr<SeatPlayerCardsData> DaZhongSeatData::newPlayerCardsData(const pf::Table& table) const {

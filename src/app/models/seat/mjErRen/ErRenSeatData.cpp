@@ -5,6 +5,7 @@
 #include "app/models/seat/mahjongLogic/MjCardId.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/models/seat/mahjongLogic/SeatTaskIdConfig.h"
+#include "app/models/seat/mjErRen/ErRenDealCardManager.h"
 #include "app/models/seat/mjErRen/ErRenSeatPlayerCardsData.h"
 
 namespace mj {
@@ -12,7 +13,8 @@ namespace mj {
 SeatVariant ErRenSeatData::getVariant() {
   return {kGuoBiaoErRenGame, "ErRenSeatData",
           [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> { return create<ErRenSeatData>(seatTable); },
-          createPlayerCardsWithPlayers, getClassCardIds};
+          createPlayerCardsWithPlayers, getClassCardIds,
+          [] { return std::make_shared<ErRenDealCardManager>(); }};
 }
 
 pf::Table ErRenSeatData::createPlayerCardsWithPlayers(const pf::Table& players) {

@@ -59,7 +59,7 @@ SeatVariant GuiYangZhuoJiSeatData::getVariant() {
           [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> {
             return create<GuiYangZhuoJiSeatData>(seatTable);
           },
-          createPlayerCardsWithPlayers, getClassCardIds, updateLimitTimeTip};
+          createPlayerCardsWithPlayers, getClassCardIds, getDealCardManager, updateLimitTimeTip};
 }
 
 std::vector<int> GuiYangZhuoJiSeatData::getClassCardIds() {

@@ -81,7 +81,11 @@ TEST_F(AiTablesTest, TheShippedTablesPassTheirChecks) {
   EXPECT_FALSE(tables().getPphDict().empty());
   EXPECT_FALSE(tables().getQdzDict().empty());
   EXPECT_FALSE(tables().getQysDict().empty());
-  for (const std::string& line : log.lines()) EXPECT_EQ(line.find("AiKParamsManager"), std::string::npos) << line;
+  // No table refused (its file named) and no table missing; the luck line's own lines may appear.
+  for (const std::string& line : log.lines()) {
+    EXPECT_EQ(line.find("AiKParamsManager ai/"), std::string::npos) << line;
+    EXPECT_EQ(line.find("AiKParamsManager error"), std::string::npos) << line;
+  }
 }
 
 }  // namespace
