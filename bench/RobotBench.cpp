@@ -1,6 +1,5 @@
 // Whole offline rounds per second: a single-play round against three robots with the own seat on
 // auto-play, dealt, decided and applied on the scheduler's clock, which is advanced without waiting.
-// The arguments are the single-play hall and the game type (the popular game, the Guiyang game).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -32,8 +31,7 @@ void BM_OfflineRound(benchmark::State& state) {
     mj::resetMsgManager();
     mj::AiManager::reset();
     pf::setRandom(std::make_shared<pf::Random>(seed++));
-    const auto result = mj::AiOfflineRound::play(weakGameFile, 3600, static_cast<int>(state.range(0)),
-                                                 static_cast<int>(state.range(1)));
+    const auto result = mj::AiOfflineRound::play(weakGameFile);
     if (!result.ended) {
       state.SkipWithError("a round did not end");
       break;
@@ -46,6 +44,6 @@ void BM_OfflineRound(benchmark::State& state) {
   state.counters["actions/round"] =
       static_cast<double>(actions) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
-BENCHMARK(BM_OfflineRound)->Args({102, 2})->Args({105, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OfflineRound)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,7 +55,6 @@ pf::Table SeatLocalGame::createSingleGame(const SeatVariant& variant, int uid, c
   const pf::Table room = gameRoom.is_object() && gameRoom.contains("room") ? gameRoom["room"] : pf::Table::object();
   const pf::Table players = createPlayersWithGameRoomData(gameRoom);
   pf::Table seatRoom = pf::Table::object();
-  // The game type goes with the room, so that the start table builds the variant's round.
   for (const char* key : {"hall", "room", "base", "actionTime", "min", "max", "gameType"}) {
     if (room.is_object() && room.contains(key)) seatRoom[key] = room[key];
   }

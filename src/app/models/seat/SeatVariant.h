@@ -25,7 +25,7 @@ struct SeatVariant {
   // A new deal manager for one deal; none gives the national-standard one.
   std::function<std::shared_ptr<DealCardManager>()> getDealCardManager;
   // What the variant keeps up before each local deal; none for most.
-  std::function<void()> willRedeal;
+  std::function<void()> willRedeal{};
 };
 
 }  // namespace mj

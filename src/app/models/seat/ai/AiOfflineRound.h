@@ -2,17 +2,14 @@
 #include <memory>
 #include <string>
 
-#include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatLocalSettleData.h"
-#include "app/models/seat/mahjongLogic/MjGameType.h"
 
 namespace mj {
 
 class SeatData;
 
-// One headless single-play round (the national-standard popular game unless another hall and
-// game type are named) against three robots with the own seat
-// on auto-play: the seat driver deals and starts it, the robot scheduler plays every seat, and the
+// One headless single-play round (of the game type, the national-standard popular game unless
+// given, in the four-player single-play hall unless another is named) against three robots with the own seat on auto-play: the seat driver deals and starts it, the robot scheduler plays every seat, and the
 // engine scheduler's clock is advanced in 0.05 s steps without waiting until the round ends
 // ("didSeatEnd") or the time limit passes.
 class AiOfflineRound {
@@ -24,8 +21,9 @@ class AiOfflineRound {
     SeatLocalSettleDataPtr settle;  // the round's settlement record
   };
   // `weakGameFile` is where the seat driver would keep a weak game; a single-play round writes none.
-  static Result play(const std::string& weakGameFile, double limitSeconds = 3600, int hall = k4SingleHall,
-                     int gameType = kGuoBiaoDaZhongGame);
+  static constexpr long long kStartBeans = 100000;
+  static Result play(const std::string& weakGameFile, double limitSeconds = 3600, int gameType = 0,
+                     long long startGold = kStartBeans, int hall = 0);
 };
 
 }  // namespace mj

@@ -7,6 +7,7 @@
 #include "app/models/seat/ai/AiFixture.h"
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/AiOfflineRound.h"
+#include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatLocalSettleData.h"
 #include "app/utils/MsgManager.h"
@@ -44,8 +45,8 @@ TEST_F(GuiYangZhuoJiSinglePlayTest, SeededRoundsEndWonOrDrawnWithEverythingAccou
     regMsg(&owner, [&](const std::string& name, const BusPayload&) { events.push_back(name); }, EVENT_ZHUO_JI);
     regMsg(&owner, [&](const std::string& name, const BusPayload&) { events.push_back(name); }, EVENT_SEAT_END);
 
-    const auto result = AiOfflineRound::play(dir.str() + kSeatDataFileName, 3600, kGuiYangZhuoJiSingleHall,
-                                             kGuiYangZhuoJiGame);
+    const auto result = AiOfflineRound::play(dir.str() + kSeatDataFileName, 3600, kGuiYangZhuoJiGame, 1000000,
+                                             kGuiYangZhuoJiSingleHall);
     ASSERT_TRUE(result.ended);
     auto round = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(result.round);
     ASSERT_NE(round, nullptr);
