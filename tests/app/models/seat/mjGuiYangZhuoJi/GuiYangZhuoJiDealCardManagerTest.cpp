@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/models/seat/ai/AiFixture.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "app/utils/VKData.h"
 
@@ -44,6 +45,29 @@ TEST_F(GuiYangZhuoJiDealCardManagerTest, DealsTheHundredAndEightSuitTiles) {
     EXPECT_LE(id, 27);
     EXPECT_EQ(count, 4) << id;
   }
+}
+
+class GuiYangZhuoJiDealModels : public aitest::AiTablesTest {};
+
+TEST_F(GuiYangZhuoJiDealModels, TheSevenShippedModelsDrawWinningHandsOfTheSuitTiles) {
+  GuiYangZhuoJiDealCardManager manager;
+  ASSERT_EQ(manager.getAllModel().size(), 7u);
+  for (const auto& model : manager.getAllModel()) {
+    SCOPED_TRACE(model->getName());
+    for (int draw = 0; draw < 20; ++draw) {
+      const std::vector<int> tiles = manager.getCardIdListWithModel(*model);
+      ASSERT_EQ(tiles.size(), 14u);
+      std::map<int, int> counts;
+      for (int id : tiles) ++counts[id];
+      for (const auto& [id, count] : counts) {
+        EXPECT_TRUE(id >= 1 && id <= 27) << id;
+        EXPECT_LE(count, 4);
+      }
+      EXPECT_TRUE(manager.newHandData(CardData::createArr(tiles))->getEnableWin());
+    }
+  }
+  // Deal id 11 picks the one-suit seven-pairs families only.
+  EXPECT_EQ(manager.getWeightsMap().at(11), (std::vector<int>{100, 0, 100, 0, 0, 0, 0}));
 }
 
 }  // namespace
