@@ -141,6 +141,31 @@ TEST_F(GuiYangZhuoJiSeatDataTest, ADrawerIsKeptFromTheReservedTilesOfARobotDealA
   EXPECT_TRUE(plain->ai_disabelDrawCardCountMap(plain->getPlayerCardsDataWithUid(C)).empty());
 }
 
+TEST_F(GuiYangZhuoJiSeatDataTest, ADrawnOutRoundIsSettledLikeAWinAfterTheReadyCheckOfALocalRound) {
+  struct Case {
+    const char* what;
+    int hall;
+    bool readyCheck;
+  };
+  for (const Case c : {Case{"single play", 105, true}, Case{"a server-run table", 205, false}}) {
+    SCOPED_TRACE(c.what);
+    pf::Table table = seatTable(
+        {hand({W(1), W(1), W(1), S(4), S(4), S(4), T(7), T(7), T(7), W(5), W(5), T(5), T(5)}),
+         hand({W(1), W(3), W(5), S(4), S(6), S(8), T(1), T(3), T(7), W(7), W(9), T(5), T(9)}), hand({}), hand({})},
+        A, {{"action", Act::kDiscard}, {"uid", D}, {"cards", {T(9)}}});
+    table["room"]["hall"] = c.hall;
+    table["gameId"] = 0;  // no weak game: the server settles the online table
+    auto round = makeRound(table);
+    ASSERT_EQ(round->getIsLocalSettle(), c.readyCheck);
+    ASSERT_TRUE(apply(round, {{"uid", A}, {"action", Act::kDraw}, {"nextUids", {A}}}));
+    EXPECT_EQ(round->getStatus(), kSeatEnd);
+    EXPECT_NE(round->getSettleActionData(), nullptr) << "settled like a win, not kept as a drawn table";
+    EXPECT_EQ(seat(round, A).getCanTingMaxPoint(), c.readyCheck ? 8 : 0);
+    EXPECT_EQ(seat(round, B).getIsCalculateJi(), !c.readyCheck);
+    EXPECT_EQ(round->getZhuoJiCardId(), 0);
+  }
+}
+
 TEST(GuiYangZhuoJiChicken, TheTurnedUpTilesNextOfItsSuitIsTheChicken) {
   const std::vector<std::pair<int, int>> cases = {{18, 10}, {9, 1}, {27, 19}, {23, 24}, {1, 2}, {10, 11}};
   for (auto [turned, chicken] : cases) EXPECT_EQ(GuiYangZhuoJiSeatData::getZhuoJiCardIdOf(turned), chicken) << turned;
