@@ -194,10 +194,12 @@ void GuiYangZhuoJiSeatData::zhuoJi() {
   const int chicken = getZhuoJiCardIdOf(turnedUp);
   zhuoJiCardId_ = chicken;
   const bool robbed = last->getAction() == A::kQiangGangWin;
-  pf::Table counts = pf::Table::object();
+  // The counts by seat direction, bottom (0) to left (3).
+  pf::Table counts = pf::Table::array({0, 0, 0, 0});
   for (const auto& cards : getGuiYangPlayerCardsDataArr()) {
-    const int count = countZhuoJi(*cards, chicken, winCard ? winCard->getId() : 0, robbed);
-    counts[std::to_string(cards->getDirection())] = count;
+    const int direction = cards->getDirection();
+    if (direction < 0 || direction >= 4) continue;
+    counts[static_cast<std::size_t>(direction)] = countZhuoJi(*cards, chicken, winCard ? winCard->getId() : 0, robbed);
   }
   sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", turnedUp}, {"zhuoJiArr", counts}}));
 }

@@ -100,8 +100,14 @@ TEST_F(GuiYangZhuoJiSeatDataTest, ARobbedKongNoLongerScoresAndItsChickensStopCou
   ASSERT_NE(win, nullptr);
   EXPECT_EQ(win->getAction(), Act::kQiangGangWin);
   EXPECT_FALSE(seat(round, B).getIsCalculateJi());
+  VKData()["debugZhuoJiCard"] = T(4);  // the chicken is the robbed tile
+  pf::Table counts;
+  regMsg(this, [&](const std::string&, const BusPayload& payload) { counts = payload.data["zhuoJiArr"]; },
+         EVENT_ZHUO_JI);
   ASSERT_TRUE(apply(round, win->toTable()));
   EXPECT_TRUE(seat(round, B).getGangPairArr().empty());
+  EXPECT_EQ(counts, pf::Table::array({1, 0, 0, 0}));  // the winner's own copy only
+  unregAllMsg(this);
 }
 
 TEST_F(GuiYangZhuoJiSeatDataTest, AConcealedKongOfBambooOnesBeforeAnyDiscardHoldsTheChargingChicken) {
@@ -214,7 +220,7 @@ TEST_F(GuiYangZhuoJiCatchTest, AWinTurnsUpAChickenAndCountsItForTheReadySeatsOnl
   EXPECT_EQ(round->getZhuoJiCardId(), W(1));
   ASSERT_EQ(events_.size(), 1u);
   EXPECT_EQ(events_[0]["zhuoJiCard"], 9);
-  EXPECT_EQ(events_[0]["zhuoJiArr"], (pf::Table{{"0", 1}, {"1", 1}, {"2", 0}, {"3", 0}}));
+  EXPECT_EQ(events_[0]["zhuoJiArr"], pf::Table::array({1, 1, 0, 0}));
   EXPECT_FALSE(seat(round, C).getIsJiaoZui());
   EXPECT_EQ(round->getStatus(), kSeatEnd);
 
