@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/models/seat/mahjongLogic/MjAction.h"
+#include "app/models/seat/mahjongLogic/RulesHostValues.h"
 #include "app/models/seat/mahjongLogic/ScoringRound.h"
 #include "app/models/seat/mjGuiYangZhuoJi/logic/GYZJPointIdConfig.h"
+#include "platform/base/BuildConfig.h"
 
 namespace mj {
 namespace {
@@ -104,6 +106,19 @@ TEST(GuiYangZhuoJiMjData, TheOpeningMakesAHeavenlyReadyWin) {
   data = MjData::createWithSeatData<GuiYangZhuoJiMjData>(&round, kWinner, kBanker, tile("5w"), MjAction::kChowWin);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(ids(data), std::vector<int>{2005});
+}
+
+TEST(GuiYangZhuoJiMjData, DeveloperBuildsHandOutTheStoredTestPatternInstead) {
+  if (pf::kIsRelease) GTEST_SKIP() << "developer builds only";
+  const WinCase plain{"plain", "1w 2w 3w 4s 5s 6s 7t 8t 9t 2t 3t 4t 5w", "", "5w", kSelfDraw, false, {}, 0};
+  testing::RulesHostValues values;
+  values.setDeveloperNumber(kTestGuiYangZhuoJiWinPoint, 2136);
+  auto data = score(plain);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(ids(data), std::vector<int>{2136});
+  EXPECT_EQ(data->getAllPoint(), 123);
+  values.setDeveloperNumber(kTestGuiYangZhuoJiWinPoint, 2999);  // no such row: the scored list stands
+  EXPECT_EQ(ids(score(plain)), (std::vector<int>{2005, 2002}));
 }
 
 TEST(GuiYangZhuoJiMjData, FailsWithoutAWinningHand) {
