@@ -10,6 +10,7 @@
 #include "app/utils/Log.h"
 #include "app/utils/LogDump.h"
 #include "app/utils/VKData.h"
+#include "platform/base/BuildConfig.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 
@@ -59,6 +60,12 @@ class AppHostValues : public MjHostValues {
     auto it = data.find(key);
     if (it == data.end() || !it->is_number() || it->get<double>() <= 0) return 0;
     return static_cast<int>(it->get<double>());
+  }
+  double getDeveloperNumber(const std::string& key) const override {
+    if (pf::kIsRelease) return 0;
+    const pf::Table& data = VKData();
+    auto it = data.find(key);
+    return it != data.end() && it->is_number() ? it->get<double>() : 0;
   }
 };
 

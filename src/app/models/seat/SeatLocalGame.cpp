@@ -115,6 +115,7 @@ void SeatLocalGame::dealCards(const SeatVariant& variant, pf::Table& seatTable, 
   pf::Table& seats = seatTable["playerCards"];
   const int count = static_cast<int>(seats.size());
   if (count == 0) return;
+  if (variant.willRedeal) variant.willRedeal();
   const int banker = bankerIndex(count);
 
   // The pre-arranged seat: the best robot for a robot deal, the own seat for a player deal.

@@ -26,6 +26,8 @@ struct SeatVariant {
   std::function<std::shared_ptr<DealCardManager>()> getDealCardManager;
   // The variant's own new single-play game (uid, game room); none plays the shared one.
   std::function<pf::Table(int uid, const pf::Table& gameRoom)> createSingleGame;
+  // What the variant keeps up before each local deal; none for most.
+  std::function<void()> willRedeal{};
 };
 
 }  // namespace mj

@@ -6,6 +6,7 @@
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoDealCardManager.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
 #include "app/models/seat/mjSiChuan/FengKuangXueZhanSeatData.h"
@@ -28,6 +29,8 @@ void registerBuiltIns() {
     const int type = variant.gameType;
     variants()[type] = std::move(variant);
   }
+  SeatWinData::setGuiYangZhuoJiPointCreator(GuiYangZhuoJiSeatData::createPointData);
+  variants()[kGuiYangZhuoJiGame] = GuiYangZhuoJiSeatData::getVariant();
 }
 
 // A variant without a deal manager of its own deals as the national standard does.

@@ -93,6 +93,9 @@ SeatActionDataPtr SeatWillAction::createWillDiscardKind(SeatData* seat, int uid,
   record->setCards(std::vector<int>{card->getId()});
   if (kind == MjAction::kTing) {
     record->setIsWaitWin(true);
+    // The seats judge the ting discard by its flag, as they will when it is applied.
+    card->setDiscardStatus(lastKind == MjAction::kGangDraw ? MjDiscardStatus::kGang + MjDiscardStatus::kTing
+                                                           : MjDiscardStatus::kTing);
   } else {
     record->setIsWaitWin(cards->getIsWaitWinForDiscard(card));
     // A discard straight after a kong replacement draw carries the kong flag.

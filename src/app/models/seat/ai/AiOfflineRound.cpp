@@ -19,19 +19,19 @@ namespace {
 
 constexpr float kStep = 0.05f;
 constexpr int kSingleFourHall = 102;
-pf::Table singleGameRoom(int gameType, long long startGold) {
+pf::Table singleGameRoom(int gameType, long long startGold, int hall) {
   pf::Table players = pf::Table::array();
   for (int uid : {kSelfRobotId, kSelfRobotId - 1, kSelfRobotId - 2, kSelfRobotId - 3}) {
     players.push_back({{"uid", uid}, {"isRobot", uid != kSelfRobotId}, {"gold", startGold}});
   }
-  return {{"room", {{"hall", kSingleFourHall}, {"room", 1}, {"base", 1}, {"gameType", gameType ? gameType : kGuoBiaoDaZhongGame}}},
+  return {{"room", {{"hall", hall ? hall : kSingleFourHall}, {"room", 1}, {"base", 1}, {"gameType", gameType ? gameType : kGuoBiaoDaZhongGame}}},
           {"players", players}};
 }
 
 }  // namespace
 
 AiOfflineRound::Result AiOfflineRound::play(const std::string& weakGameFile, double limitSeconds, int gameType,
-                                            long long startGold) {
+                                            long long startGold, int hall) {
   Result result;
   auto manager = std::make_shared<SeatManager>();
   manager->init();
@@ -45,7 +45,7 @@ AiOfflineRound::Result AiOfflineRound::play(const std::string& weakGameFile, dou
   int owner = 0;
   regMsg(&owner, [&ended](const std::string&, const BusPayload&) { ended = true; }, EVENT_SEAT_END);
   // As the single-play mode manager does: the local deal goes out as the start push.
-  sendMsg(ON_SEAT_START, pf::Table{{"data", manager->createSingleGame(kSelfRobotId, singleGameRoom(gameType, startGold))}});
+  sendMsg(ON_SEAT_START, pf::Table{{"data", manager->createSingleGame(kSelfRobotId, singleGameRoom(gameType, startGold, hall))}});
   result.round = manager->getSeatData();
   if (result.round) {
     manager->requestHost(kSelfRobotId);

@@ -9,7 +9,7 @@ namespace mj {
 class SeatData;
 
 // One headless single-play round (of the game type, the national-standard popular game unless
-// given) against three robots with the own seat on auto-play: the seat driver deals and starts it, the robot scheduler plays every seat, and the
+// given, in the four-player single-play hall unless another is named) against three robots with the own seat on auto-play: the seat driver deals and starts it, the robot scheduler plays every seat, and the
 // engine scheduler's clock is advanced in 0.05 s steps without waiting until the round ends
 // ("didSeatEnd") or the time limit passes.
 class AiOfflineRound {
@@ -23,7 +23,7 @@ class AiOfflineRound {
   // `weakGameFile` is where the seat driver would keep a weak game; a single-play round writes none.
   static constexpr long long kStartBeans = 100000;
   static Result play(const std::string& weakGameFile, double limitSeconds = 3600, int gameType = 0,
-                     long long startGold = kStartBeans);
+                     long long startGold = kStartBeans, int hall = 0);
 };
 
 }  // namespace mj

@@ -15,6 +15,11 @@ class MjHostValues : public MjHostSlot<MjHostValues> {
   virtual std::string getUserDataSavePath() const { return {}; }
   // The developer's stored test pattern id (developer builds); 0 when none is stored.
   virtual int getTestWinPoint() const { return 0; }
+  // A number the developer stored in the local data under the key (developer builds); 0 when none.
+  virtual double getDeveloperNumber(const std::string& key) const {
+    (void)key;
+    return 0;
+  }
   // The same for the Sichuan patterns (kTestSiChuanWinPoint).
   virtual int getTestSiChuanWinPoint() const { return 0; }
 };

@@ -53,6 +53,9 @@ class PairData {
   void setFromUid(int fromUid) { fromUid_ = fromUid; }
   void setName(std::string name) { name_ = std::move(name); }
   void setCardData(CardDataPtr card) { cardData_ = std::move(card); }
+  // The image frame the claim menu shows beside a Guiyang kong option; empty elsewhere.
+  const std::string& getGyzjFlag() const { return gyzjFlag_; }
+  void setGyzjFlag(std::string flag) { gyzjFlag_ = std::move(flag); }
 
   // All tiles as the group lies, the tiles from the owner's own hand, and the tiles taken out of
   // the hand when the meld is made; each computed once.
@@ -108,6 +111,7 @@ class PairData {
   mutable std::optional<std::string> name_;
   CardDataArr cardDataArr_;
   CardDataPtr cardData_;
+  std::string gyzjFlag_;
   mutable std::optional<CardDataArr> allCardData_;
   mutable std::optional<CardDataArr> allSelfCardData_;
   mutable std::optional<CardDataArr> allNeedRemoveCardData_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,12 +18,18 @@ class RulesHostValues {
   void setUserDataSavePath(std::string path) { values_->userDataSavePath = std::move(path); }
   void setTestWinPoint(int id) { values_->testWinPoint = id; }
   void setTestSiChuanWinPoint(int id) { values_->testSiChuanWinPoint = id; }
+  void setDeveloperNumber(const std::string& key, double value) { values_->developerNumbers[key] = value; }
 
  private:
   struct Values : MjHostValues {
     std::string getUserDataSavePath() const override { return userDataSavePath; }
     int getTestWinPoint() const override { return testWinPoint; }
     int getTestSiChuanWinPoint() const override { return testSiChuanWinPoint; }
+    double getDeveloperNumber(const std::string& key) const override {
+      auto it = developerNumbers.find(key);
+      return it == developerNumbers.end() ? 0 : it->second;
+    }
+    std::map<std::string, double> developerNumbers;
     std::string userDataSavePath;
     int testWinPoint = 0;
     int testSiChuanWinPoint = 0;
