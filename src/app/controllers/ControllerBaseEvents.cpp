@@ -7,6 +7,8 @@
 #include "app/configs/ToastIdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/launcher/AppToLaunch.h"
+#include "app/ManagerRegistry.h"
+#include "app/models/title/TitleManager.h"
 #include "app/network/NetCode.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/DebugSwitches.h"
@@ -74,6 +76,7 @@ void ControllerBase::initEventListener() {
       {"didResponseSelfInfo", &ControllerBase::handleDidResponseSelfInfo},
       {"didResponseUserInfo", &ControllerBase::handleDidResponseUserInfo},
       {"responseBagInfo", &ControllerBase::handleBagInfo},
+      {"onPublishAchievement", &ControllerBase::handleOnAchievement},
       {"onPublishTask", &ControllerBase::handleOnTask},
       {"responseSignAward", &ControllerBase::handleSignAward},
       {"e_middle_image_picker_result", &ControllerBase::handleImagePickerResult},
@@ -85,6 +88,7 @@ void ControllerBase::initEventListener() {
       {EVENT_SOCKET_CONNECT_FAIL, &ControllerBase::handleSocketConnectFail},
       {EVENT_HTTP_REQUEST_FAIL, &ControllerBase::handleHttpRequestFail},
       {EVENT_RECONNECT_TIMEOUT, &ControllerBase::handleReconnectTimeout},
+      {EVENT_DID_LEVEL_UP, &ControllerBase::handleLevelUp},
       {"responseSocketEntry", &ControllerBase::handleLoginSuccess},
       {EVENT_NETWORK_STATUS_CHANGE, &ControllerBase::handleNetworkChange},
       {"responseGetNewbieGift", &ControllerBase::handleGetNewbieGift},
@@ -104,6 +108,7 @@ void ControllerBase::initEventListener() {
       {"responseFriendApplyAdd", &ControllerBase::handlerFriendApplyAdd},
       {"responseFriendDelete", &ControllerBase::handlerFriendDelete},
       {"e_response_rankmatch_sign_up", &ControllerBase::handlerRankmatchSignup},
+      {"responseArenaLevelInfo", &ControllerBase::handleResponseArenaLevelInfo},
       {"responseQianyiGetAward", &ControllerBase::handleQianyiGetAward},
       {"responseHongBaoRecycle", &ControllerBase::handleBinFenPackagePayed},
       {"responseRedSignAward", &ControllerBase::handleRedSignAward},
@@ -123,6 +128,15 @@ void ControllerBase::handleDidResponseUserInfo(const BusPayload& msg) {
 }
 
 void ControllerBase::handleBagInfo(const BusPayload&) { reloadProfile(); }
+
+void ControllerBase::handleOnAchievement(const BusPayload&) {
+  gMgr().getTitleManager()->updateIsHasUnread();
+  showNewAchievement(0.5f);
+}
+
+void ControllerBase::handleLevelUp(const BusPayload&) { showLevelUp(); }
+
+void ControllerBase::handleResponseArenaLevelInfo(const BusPayload&) { showArenaLevelChange(); }
 
 // The task table is not loaded yet, so every task reads as one without a row.
 void ControllerBase::handleOnTask(const BusPayload& msg) {

@@ -5,7 +5,10 @@
 
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
+#include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/models/customized/CustomizedManager.h"
+#include "app/models/sign/SignManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/hall/HallManager.h"
@@ -47,9 +50,14 @@ void HomeController::ctor(const pf::Table& params) {
     if (params.contains("failedCode") && params["failedCode"].is_number()) failedCode_ = params["failedCode"].get<int>();
     if (params.contains("toast") && params["toast"].is_string()) toast_ = params["toast"].get<std::string>();
   }
-  // The home tutorial step is asked of the menu once the tutorial is built; none is due yet.
-  isGuide_ = false;
+  if (reopenActivityTab()) return;
+  checkHomeGuide();
   showStartAlert();
+}
+
+void HomeController::checkHomeGuide() {
+  isGuide_ = false;
+  if (auto menu = getHomeMenu()) isGuide_ = menu->checkHomeGuide();
 }
 
 std::shared_ptr<SceneRootLayer> HomeController::createSceneRootLayer(const pf::Table& params) {
@@ -80,6 +88,21 @@ void HomeController::initEventListener() {
     }
   }, "responseRelief");
   regMsg(this, [this](const std::string&, const BusPayload&) { handleHallOnlineNum(); }, EVENT_RESPONSE_HALL_ONLINE_NUM);
+  for (const char* name : {"responseSignInfo", "responseNoticeInfo", "responseUseItem", "responseEquipInfo",
+                           "responseCustomizedSignInfo", "APP_ENTER_FOREGROUND_EVENT", "kDidUpdateCustomizedResource",
+                           EVENT_PACKAGE_STORAGE_GUIDE}) {
+    regMsg(this, [this](const std::string&, const BusPayload&) { showStartAlert(); }, name);
+  }
+  regMsg(this, [this](const std::string&, const BusPayload&) {
+    if (!gMgr().getCustomizedManager()->getQianyiMatch()) {
+      if (auto alerts = getAlertRootLayer()) alerts->popAllAlertLayer(true);
+    }
+    showStartAlert();
+  }, "responseQianyiInfo");
+  regMsg(this, [this](const std::string&, const BusPayload&) {
+    gMgr().getSignManager()->setGuestLingQuHongBaoDidRefuseLogin(true);
+    if (auto menu = getHomeMenu()) homeMenuDidClickedHongBao(*menu, true);
+  }, "guestLingQuHongBaoRefuseLogin");
   if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
 }
 
@@ -210,6 +233,10 @@ void HomeController::homeMenuDidClickedArena(HomeMenuNode&) {
   if (!checkNetword()) return;
   if (!isExistGame()) enter("ArenaHomeScene");
   recordMenu("雀神竞技场");
+}
+
+void HomeController::profileDidClickedSetting(NodeBase&) {
+  if (auto alerts = getAlertRootLayer()) alerts->showSettingAlertLayer(pf::Table::object());
 }
 
 void HomeController::backOnClicked() {
