@@ -22,6 +22,7 @@
 #include "app/views/test/TestRootLayer.h"
 #include "app/views/friend/PlayerInfoAlertLayerBase.h"
 #include "app/views/public/ProfileNodeTarget.h"
+#include "app/views/public/SceneMenuNode.h"
 #include "platform/base/Table.h"
 #include "platform/engine/EventListener.h"
 
@@ -46,7 +47,8 @@ class ControllerBase : public NodeBase,
                        public WebViewCover,
                        public RootLayerHost,
                        public ProfileNodeTarget,
-                       public RewardAlertTarget {
+                       public RewardAlertTarget,
+                       public SceneMenuTarget {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -120,7 +122,7 @@ class ControllerBase : public NodeBase,
   virtual void reloadView();
   // The screen's reaction to the back key; empty here.
   virtual void backOnClicked() {}
-  void sceneMenuDidClickedBack(NodeBase& menu);
+  void sceneMenuDidClickedBack(NodeBase& menu) override;
   // The back-key chain: the loading indicator, then the dialogs, then backOnClicked while the
   // screen is fully shown. True.
   bool didClickedBackKey();

@@ -6,6 +6,8 @@
 #include "app/views/public/ExpProgressNode.h"
 #include "app/views/public/RedPointNode.h"
 #include "app/views/public/SceneHeadNode.h"
+#include "app/views/public/SceneMenuNode.h"
+#include "app/views/public/TitleIconNode.h"
 
 namespace mj {
 namespace {
@@ -73,6 +75,44 @@ TEST_F(BadgesTest, TheHeadShowsTheVipBadgeOnlyAboveLevel0) {
   EXPECT_EQ(head->getVipIconNode()->getCrownFrame(), "#vip_crown_8.png");
   head->setVipInfo(0, "vip_crown_8.png");
   EXPECT_FALSE(head->getVipIconNode()->isVisible());
+}
+
+TEST_F(BadgesTest, TheTitleIconDefaultsToTitle101) {
+  TitleIconNode icon;
+  EXPECT_EQ(icon.getTitleId(), 101);
+  EXPECT_EQ(icon.getImage()->getUrl(), TitleIconNode::titleIconUrl(101));
+  EXPECT_NE(TitleIconNode::titleIconUrl(102).find("icon_chenhao_102.png"), std::string::npos);
+}
+
+TEST_F(BadgesTest, TheSceneMenuMakesOnlyWhatItIsAskedFor) {
+  struct Case {
+    pf::Table params;
+    bool topBar, back, title;
+  };
+  const Case cases[] = {{pf::Table::object(), true, true, false},
+                        {{{"titleUrl", "#home_title.png"}}, true, true, true},
+                        {{{"isNotBack", true}, {"titleUrl", "#home_title.png"}}, true, false, false},
+                        {{{"hideTopBar", true}}, false, true, false}};
+  for (const Case& c : cases) {
+    SceneMenuNode menu(c.params);
+    EXPECT_EQ(menu.getTopBar() != nullptr, c.topBar) << c.params.dump();
+    EXPECT_EQ(menu.getReturnBtn() != nullptr, c.back) << c.params.dump();
+    EXPECT_EQ(menu.getTitleImage() != nullptr, c.title) << c.params.dump();
+  }
+}
+
+TEST_F(BadgesTest, TheReturnButtonAsksTheTargetToGoBack) {
+  struct Target : SceneMenuTarget {
+    int backs = 0;
+    void sceneMenuDidClickedBack(NodeBase&) override { ++backs; }
+  };
+  auto target = std::make_shared<Target>();
+  auto menu = std::make_shared<SceneMenuNode>();
+  menu->setTarget(target);
+  scene_->addChild(menu);
+  const VKButton& back = *menu->getReturnBtn();
+  tap(back.convertToWorldSpace(pf::Vec2(back.getContentSize().width / 2, back.getContentSize().height / 2)));
+  EXPECT_EQ(target->backs, 1);
 }
 
 }  // namespace

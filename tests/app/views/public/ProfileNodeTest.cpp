@@ -4,6 +4,7 @@
 
 #include "app/ManagerRegistry.h"
 #include "app/controllers/HomeController.h"
+#include "app/views/home/HomeRootLayer.h"
 #include "app/models/gamePrivate/PrivateHallManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
@@ -198,12 +199,30 @@ TEST_F(ProfileNodeTest, OnlyThePrivateBarWritesTheFullLevel) {
   EXPECT_EQ(plainBar->getLevelLabel()->getString(), "99");
 }
 
+TEST_F(ProfileNodeTest, TheHomeShowsTheLocalGuestsWholeBar) {
+  setValue(kIsGuest, true);
+  setValue(kNickname, "游客5821");
+  gMgr().getUserManager()->setGold(20000);
+  enter("HomeScene");
+  settle();
+  auto& root = dynamic_cast<HomeRootLayer&>(*runningScene().getController()->getSceneRootLayer());
+  ProfileNode& home = *root.getProfileBar();
+  EXPECT_TRUE(home.getGuestMark()->isVisible());
+  EXPECT_EQ(home.getNicknameLabel()->getString(), "游客5821");
+  EXPECT_EQ(home.getLevelLabel()->getString(), "--");
+  EXPECT_EQ(home.getGoldButton()->getText(), "20000");
+  ASSERT_NE(home.getDiamondButton(), nullptr) << "the home bar is 1048 wide";
+  EXPECT_EQ(home.getDiamondButton()->getText(), "需登录获取");
+  EXPECT_EQ(home.getTarget(), runningScene().getController());
+  testsupport::screenshot("home_guest_top_bar");
+}
+
 TEST_F(ProfileNodeTest, ThePrivateBarCountsDown) {
   enterStore();
   auto made = bar<PrivateProfileNode>({});
   gMgr().getUserManager()->setGold(20000);
   gMgr().getUserManager()->setDiamond(35);
-  made->resetData(record({{"nickname", "牌友"}, {"lv", 8}, {"exp", 300}, {"maxExp", 1000}}));
+  made->resetData(record({{"nickname", "牌友"}, {"lv", 8}, {"maxLv", 30}, {"exp", 300}, {"maxExp", 1000}}));
   made->resetHeartData({{"heart", 5}, {"showHeart", true}, {"heartUpdateTime", 125}});
   for (int second = 0; second < 2; ++second) step(1.0f);
   testsupport::screenshot("private_profile_countdown");
