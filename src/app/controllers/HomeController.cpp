@@ -18,6 +18,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/network/ProtoConfig.h"
 #include "app/utils/MsgManager.h"
+#include "app/views/guide/GuideLayer.h"
 
 namespace mj {
 
@@ -168,8 +169,15 @@ bool HomeController::isCanClickHallMenu(HomeMenuNode& menu) {
   return true;
 }
 
-void HomeController::clickChooseHallGuideBtn(const std::string&) {
-  // The tutorial's steps come with the tutorial: no step is current yet, so a hall tap ends none.
+// A hall tap during the home step of the tutorial finishes that step; the guide layer then holds
+// every touch until the next screen.
+void HomeController::clickChooseHallGuideBtn(const std::string& name) {
+  auto guides = getGuideRootLayer();
+  if (!guides || !guides->getGuideLayer()) return;
+  if (auto* layer = dynamic_cast<GuideLayer*>(guides->getGuideLayer().get())) layer->setIsBlock(true);
+  if (!guides->checkGuideProgress(1, 1)) return;
+  if (STManager* st = gVKSTMgr()) st->stLEGuideFinished(1, name);
+  isGuide_ = false;
 }
 
 void HomeController::clickHall(HomeMenuNode& menu, int hallId, const char* statName) {

@@ -200,6 +200,18 @@ TEST_F(GuideRootLayerTest, StepOneOverTheHome) {
   EXPECT_EQ(root.getExecuteingGuideId(), 1);
   EXPECT_FALSE(home.getIsGuide());
   testsupport::screenshot("guide_step1_home");
+
+  // A hall tapped through the lit area finishes the home step.
+  const pf::Rect hole = shown(root).getHole();
+  const pf::Vec2 at(hole.origin.x + 40, home.getHomeMenu()->getMjButton(0)->getPositionY());
+  ASSERT_TRUE(hole.containsPoint(at));
+  auto& events = pf::Director::getInstance().getEventDispatcher();
+  events.dispatchTouch(pf::TouchPhase::Began, 1, at);
+  events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
+  int finished = 0;
+  for (const auto& event : statistics_->getAllEvent()) finished += event.id == kLEGuideFinished;
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(shown(root).getIsBlock()) << "the layer holds every touch until the next screen";
 }
 
 }  // namespace
