@@ -7,8 +7,6 @@
 #include "app/configs/ToastIdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/launcher/AppToLaunch.h"
-#include "app/ManagerRegistry.h"
-#include "app/models/title/TitleManager.h"
 #include "app/network/NetCode.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/DebugSwitches.h"
@@ -128,15 +126,6 @@ void ControllerBase::handleDidResponseUserInfo(const BusPayload& msg) {
 }
 
 void ControllerBase::handleBagInfo(const BusPayload&) { reloadProfile(); }
-
-void ControllerBase::handleOnAchievement(const BusPayload&) {
-  gMgr().getTitleManager()->updateIsHasUnread();
-  showNewAchievement(0.5f);
-}
-
-void ControllerBase::handleLevelUp(const BusPayload&) { showLevelUp(); }
-
-void ControllerBase::handleResponseArenaLevelInfo(const BusPayload&) { showArenaLevelChange(); }
 
 // The task table is not loaded yet, so every task reads as one without a row.
 void ControllerBase::handleOnTask(const BusPayload& msg) {

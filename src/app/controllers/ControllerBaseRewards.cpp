@@ -88,6 +88,16 @@ bool ControllerBase::showArenaLevelChange(bool force) {
 }
 
 // Both buttons of the award dialog end the same way on every screen but the home.
+// The bus rows that bring rewards.
+void ControllerBase::handleOnAchievement(const BusPayload&) {
+  gMgr().getTitleManager()->updateIsHasUnread();
+  showNewAchievement(kRewardDelay);
+}
+
+void ControllerBase::handleLevelUp(const BusPayload&) { showLevelUp(); }
+
+void ControllerBase::handleResponseArenaLevelInfo(const BusPayload&) { showArenaLevelChange(); }
+
 void ControllerBase::gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) {
   alert.hide(true);
   showLevelUp();
