@@ -67,14 +67,14 @@ Result HomeController::showStartAlert() {
 Result HomeController::autoShowQianyi() {
   auto migration = gMgr().getCustomizedManager();
   if (!migration->getDidGetQianyi()) return false;
-  const std::optional<int> kind = migration->getDidShowQianyi() ? std::nullopt : migration->getNeedShowAlert();
-  if (kind && *kind >= 1 && *kind <= 3) {
-    if (*kind == 3 && !isLogin()) return false;
-    const bool forced = migration->getQianyiIsForce();
+  const auto [show, kind] = migration->getDidShowQianyi() ? std::pair<bool, int>{false, 0} : migration->getNeedShowAlert();
+  if (show && kind >= 1 && kind <= 3) {
+    if (kind == 3 && !isLogin()) return false;
+    const bool forced = migration->getQianyiIsForce().value_or(false);
     if (auto alerts = getAlertRootLayer()) {
-      if (*kind == 1) alerts->showQianyiTipUpdateAlert(migration->getQianyiTipUpdateMsg(), forced);
-      if (*kind == 2) alerts->showQianyiForceUpdateAlert(migration->getQianyiForceUpdateMsg(), forced);
-      if (*kind == 3) alerts->showQianyiGetAwardAlert(migration->getQianyiGetAwardMsg());
+      if (kind == 1) alerts->showQianyiTipUpdateAlert(migration->getQianyiTipUpdateMsg().value_or(""), forced);
+      if (kind == 2) alerts->showQianyiForceUpdateAlert(migration->getQianyiForceUpdateMsg().value_or(""), forced);
+      if (kind == 3) alerts->showQianyiGetAwardAlert(migration->getQianyiGetAwardMsg().value_or(""));
     }
     migration->setDidShowQianyi(true);
     return true;
@@ -268,7 +268,8 @@ Result HomeController::autoShowCustomizedSign() {
   }
   if (!didShowCustomizedToast_) {
     didShowCustomizedToast_ = true;
-    const pf::Table toast = customized->getConfig().value("toast1", pf::Table());
+    const pf::Table config = CustomizedManager::getConfig();
+    const pf::Table toast = config.is_object() ? config.value("toast1", pf::Table()) : pf::Table();
     if (toast.is_string() && !toast.get<std::string>().empty()) addToast(toast.get<std::string>(), kCustomizedToastSeconds);
   }
   return std::nullopt;
