@@ -101,6 +101,49 @@ TEST_F(GuideRootLayerTest, StepOneLightsALaidOutButtonWithTheWelcomeElseTheFixed
   EXPECT_EQ(bubble(next).getGuideId(), 1);
 }
 
+TEST_F(GuideRootLayerTest, EachStepLightsItsAreaAroundTheControl) {
+  logIn();
+  GuideRootLayer& root = guides();
+  const auto node = [&](pf::Size size, pf::Vec2 anchor, pf::Vec2 at) {
+    auto made = laidOutButton(size.width, size.height, at);
+    made->setAnchorPoint(anchor);
+    return made;
+  };
+  struct Case {
+    int step;
+    pf::NodePtr control;
+    pf::Vec2 origin;
+    pf::Size size;
+  };
+  const Case cases[] = {
+      {3, node({100, 100}, {0, 0}, {200, 150}), {400 - 56, 300 - 54}, {102, 102}},
+      {4, node({100, 50}, {0.5f, 0.5f}, {300, 200}), {104, 53.5f}, {392, 265}},
+      {5, node({100, 50}, {0.5f, 0.5f}, {300, 200}), {249, 146}, {102, 102}},
+      {4, node({100, 50}, {0, 0}, {300, 200}), {319, 78.5f}, {392, 265}},
+  };
+  for (const Case& c : cases) {
+    root.executeGuideStep(c.step, {c.control, {}});
+    EXPECT_EQ(shown(root).getHole().origin, c.origin) << "step " << c.step;
+    EXPECT_EQ(shown(root).getHole().size, c.size) << "step " << c.step;
+    EXPECT_EQ(bubble(root).getGuideId(), c.step);
+    root.executeGuideStep(0, {c.control, {}});  // another id, so the next case may repeat a step
+  }
+  auto tall = node({200, 300}, {0.5f, 0.5f}, {100, 320});
+  root.executeGuideStep(6, {tall, {}});
+  EXPECT_EQ(tall->getPositionX(), 1138 / 2.0f + 400) << "moved beside the detail dialog";
+  EXPECT_EQ(shown(root).getHole(), pf::Rect(773, 189, 392, 230));
+  EXPECT_EQ(shown(root).getParams().pos2, pf::Vec2(773, 231));
+
+  auto button = VKButton::createWithNode(pf::Size(250, 82), std::make_shared<pf::Node>());
+  button->getNormalBackground()->setContentSize(pf::Size(250, 82));
+  button->setPosition(500, 300);
+  runningScene().addChild(button);
+  root.executeGuideStep(2, {button, {}});
+  EXPECT_EQ(shown(root).getHole(), pf::Rect(250, 218, 250, 82)) << "the upper-right corner at the button";
+  root.removeGuideLayer();
+  EXPECT_EQ(button->getNormalBackground()->getChildrenCount(), 1u) << "the glow stays on the button";
+}
+
 TEST_F(GuideRootLayerTest, TouchesPassOnlyThroughTheHole) {
   logIn();
   GuideRootLayer& root = guides();
