@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ManagerRegistry.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/controllers/ScreenContents.h"
 #include "app/controllers/HomeController.h"
 #include "app/views/home/HomeRootLayer.h"
 #include "app/models/gamePrivate/PrivateHallManager.h"
@@ -215,6 +217,10 @@ TEST_F(ProfileNodeTest, TheHomeShowsTheLocalGuestsWholeBar) {
   EXPECT_EQ(home.getDiamondButton()->getText(), "需登录获取");
   EXPECT_EQ(home.getTarget(), runningScene().getController());
   testsupport::screenshot("home_guest_top_bar");
+  tapCentre(*home.getSettingButton());
+  EXPECT_EQ(testsupport::openDialogIds(*runningScene().getController()),
+            (std::vector<int>{AlertId::kSettingAlertLayer}))
+      << "the home answers the settings button";
 }
 
 TEST_F(ProfileNodeTest, ThePrivateBarCountsDown) {
