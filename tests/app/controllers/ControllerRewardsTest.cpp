@@ -113,6 +113,17 @@ TEST_F(ControllerRewardsTest, TheArenaLevelAnswerOpensItsDialogUnlessALevelDialo
   EXPECT_FALSE(screen().showArenaLevelChange()) << "one arena level dialog at a time";
 }
 
+TEST_F(ControllerRewardsTest, TheArenaTableShowsALevelChangeOnlyWhenItAsks) {
+  enter("GameArenaScene");
+  settle();
+  ASSERT_EQ(screen().getClassName(), "GameArenaController");
+  arenaChange(3, 4);
+  EXPECT_FALSE(screen().showArenaLevelChange());
+  EXPECT_TRUE(dialogs().empty());
+  EXPECT_TRUE(screen().showArenaLevelChange(true));
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kArenaLevelChange}));
+}
+
 TEST_F(ControllerRewardsTest, TheAchievementPushToastsTheAchievementsOfTitles) {
   gMgr().getTitleManager()->setTitleAchievementIds({11});
   achievement(11, "初出茅庐");

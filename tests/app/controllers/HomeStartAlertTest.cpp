@@ -14,6 +14,7 @@
 #include "app/models/guide/GuideManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/notice/NoticeManager.h"
+#include "app/models/package/PackageManager.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/UserData.h"
@@ -179,6 +180,52 @@ TEST_F(HomeStartAlertTest, AnOpenRedEnvelopeDayWithoutItsButtonLetsTheLaterDialo
   gMgr().getNoticeManager()->updateNoticeInfo({{"id", 3}});
   enterHome();
   EXPECT_TRUE(isOpen(AlertId::kNotice));
+}
+
+TEST_F(HomeStartAlertTest, ExpiringItemsRemindOnceARunAndTheThreeDayOnesOnceADay) {
+  setGold(50000);
+  dataArrived();
+  gMgr().getAdManager()->setIsDidShowAd(true);
+  enterHome();
+  auto bag = gMgr().getBagManager();
+  struct Case {
+    const char* what;
+    int kind;
+    std::vector<std::optional<int>> runs;  // the dialog each run opens
+  };
+  const Case cases[] = {
+      {"run out", 0, {AlertId::kItemTimeOver, AlertId::kItemTimeOver}},
+      {"one day left", 1, {AlertId::kItemTimeShow, std::nullopt}},
+      {"three days left", 3, {AlertId::kItemTimeShow, std::nullopt}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bag->setDidShowOneDayItems(false);
+    bag->setDidShowThreeDayItems(false);
+    bag->setDidShowOverItemsAlert(false);
+    bag->setOverShowItemsInfo(BagManager::OverItems{pf::Table::array({{{"id", 7}}}), c.kind});
+    for (const auto& expected : c.runs) {
+      home().showStartAlert();
+      EXPECT_EQ(dialogs(), expected ? std::vector<int>{*expected} : std::vector<int>{});
+      closeAll();
+    }
+  }
+  bag->setDidShowThreeDayItems(false);  // a new day
+  bag->setOverShowItemsInfo(BagManager::OverItems{pf::Table::array(), 3});
+  home().showStartAlert();
+  EXPECT_TRUE(dialogs().empty()) << "one reminder a run";
+}
+
+TEST_F(HomeStartAlertTest, TheReturningPlayerPackageOpensOnItsTriggerOnly) {
+  setGold(50000);
+  dataArrived();
+  gMgr().getPackageManager()->setHuiGuiInfo({{"isTrigge", 1}, {"today", 2}});
+  enterHome();
+  EXPECT_EQ(gMgr().getPackageManager()->getHuiGuiInfo().value("isTrigge", -1), 0);
+  EXPECT_EQ(dialogs().size(), 1u);
+  closeAll();
+  home().showStartAlert();
+  EXPECT_TRUE(dialogs().empty());
 }
 
 TEST_F(HomeStartAlertTest, LoggedOutTheChainStopsAndForgetsThePendingActivityTab) {
