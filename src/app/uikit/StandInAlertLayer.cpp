@@ -1,5 +1,9 @@
 #include "app/uikit/StandInAlertLayer.h"
 
+#include <map>
+
+#include "app/uikit/RewardAlertTarget.h"
+
 #include "app/configs/ColorConfig.h"
 #include "platform/engine/Director.h"
 
@@ -45,6 +49,19 @@ std::string StandInAlertLayer::getReason() const {
 }
 
 void StandInAlertLayer::leftOnClicked() { close(); }
+
+void StandInAlertLayer::close(pf::Node* sender) {
+  using Hook = void (RewardAlertTarget::*)(AlertLayerBase&);
+  static const std::map<std::string, Hook> hooks{
+      {"GainAwardAlertLayer", &RewardAlertTarget::gainAwardAlertDidClickedClose},
+      {"UpdateLevel", &RewardAlertTarget::updateLevelAlertDidClickedClose},
+      {"TitleCompleteAlertLayer", &RewardAlertTarget::titleCompleteAlertDidClickedClose},
+      {"ArenaLevelChangeAlertLayer", &RewardAlertTarget::arenaLevelChangeAlertDidClickedClose}};
+  const auto hook = hooks.find(className_);
+  auto target = target_.as<RewardAlertTarget>();
+  if (hook == hooks.end() || !target) return AlertLayerBase::close(sender);
+  ((*target).*(hook->second))(*this);
+}
 
 void StandInAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
 
