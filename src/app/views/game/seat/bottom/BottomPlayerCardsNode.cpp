@@ -1,0 +1,234 @@
+#include "app/views/game/seat/bottom/BottomPlayerCardsNode.h"
+
+#include "app/AppInit.h"
+#include "app/ManagerRegistry.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/seat/ChargeStatusConfig.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatWillAction.h"
+#include "app/models/seat/mahjongLogic/MjAction.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/Log.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/VKData.h"
+#include "app/views/game/seat/bottom/BottomOutCardsNode.h"
+#include "app/views/game/seat/bottom/BottomPairListNode.h"
+
+namespace mj {
+namespace {
+
+constexpr float kDesignWidth = 1136;  // the container's scale base, not the design width
+
+std::shared_ptr<SeatData> currentRound() {
+  const auto seatManager = gMgr().getSeatManager();
+  return seatManager ? seatManager->getSeatData() : nullptr;
+}
+
+int outLackCardNum() {
+  const pf::Table& data = VKData();
+  const auto it = data.is_object() ? data.find(kTutorialIds) : data.end();
+  if (it == data.end() || !it->is_object()) return 0;
+  return it->value(BottomPlayerCardsNode::kOutLackCardNum, 0);
+}
+
+}  // namespace
+
+BottomPlayerCardsNode::BottomPlayerCardsNode() { setDirection(kBottomIndex); }
+
+std::shared_ptr<OutCardsNodeBase> BottomPlayerCardsNode::getBottomOutCardsNodeClass() {
+  return OutCardsNodeBase::create<BottomOutCardsNode>();
+}
+
+std::shared_ptr<HandCardsNodeBase> BottomPlayerCardsNode::getBottomHandCardsNodeClass() {
+  return HandCardsNodeBase::create<BottomHandCardsNode>();
+}
+
+std::shared_ptr<PairListNode> BottomPlayerCardsNode::getBottomPairListNodeClass() {
+  return PairListNode::create<BottomPairListNode>();
+}
+
+BottomHandCardsNode* BottomPlayerCardsNode::getBottomHandCardsNode() const {
+  return dynamic_cast<BottomHandCardsNode*>(getHandCardsNode().get());
+}
+
+void BottomPlayerCardsNode::initLayout(const pf::Table&) {
+  const auto self = std::dynamic_pointer_cast<ViewTarget>(shared_from_this());
+  auto area = getBottomOutCardsNodeClass();
+  addChild(area, 0);
+  area->setTarget(self);
+  setOutCardsNode(area);
+
+  auto container = pf::Node::create();
+  addChild(container, 1);
+  auto row = getBottomHandCardsNodeClass();
+  row->setAnchorPoint(pf::Vec2(0, 0));
+  row->setPosition(0, 0);
+  container->addChild(row, 1);
+  row->setTarget(self);
+  setHandCardsNode(row);
+  container->setContentSize(row->getContentSize());
+  container->setScale(static_cast<float>(displayTable.width) / kDesignWidth);
+  container->setAnchorPoint(pf::Vec2(0.5f, 0));
+  container->setPosition(static_cast<float>(displayTable.cx), 0);
+
+  auto melds = getBottomPairListNodeClass();
+  melds->setAnchorPoint(pf::Vec2(0, 0));
+  melds->setPosition(0, 0);
+  container->addChild(melds, 2);
+  melds->setTarget(self);
+  setPairListNode(melds);
+}
+
+void BottomPlayerCardsNode::resetData(const std::shared_ptr<SeatPlayerCardsData>& data) {
+  setData(data);
+  if (!data) {
+    printInfo("***** BottomPlayerCardsNode:resetData(playerCardsData) playerCardsData is error *****");
+    setVisible(false);
+    return;
+  }
+  PlayerCardsNodeBase::resetData(data);
+  setVisible(true);
+  const auto round = currentRound();
+  if (!round) return;
+  setEnableDiscard(data->getEnableDiscard());
+  isWillTing_ = isWillGang_ = false;
+  setUid(data->getUid());
+  setLack(data->getLack());
+  if (auto* row = getBottomHandCardsNode()) {
+    BottomHandCardsNode::OwnResetParams params;
+    params.handCardDataArr = data->getUIHandCardDataArr();
+    params.lack = data->getLack();
+    params.isTinged = data->getTing();
+    params.isSurred = data->getChargeStatus() == ChargeStatus::kGiveUp;
+    params.isWined = data->getChargeStatus() == ChargeStatus::kWinEnd;
+    params.isHost = data->getHost();
+    params.isEnd = round->getStatus() == kSeatEnd;
+    params.onlyEnableDiscardDrawCard = data->getOnlyEnableDiscardDrawCard();
+    if (getEnableDiscard()) params.tingDict = data->getTingDict();
+    params.needShow = getShowUid() && *getShowUid() == data->getUid();
+    row->resetData(params);
+  }
+  resetOutAndPairs(*data);
+}
+
+void BottomPlayerCardsNode::clear() {
+  PlayerCardsNodeBase::clear();
+  benjuIsOutLack_ = false;
+}
+
+void BottomPlayerCardsNode::setHandCardsNormalState() {
+  if (auto* row = getBottomHandCardsNode()) row->setWhiteState();
+  isWillTing_ = false;
+}
+
+void BottomPlayerCardsNode::setSelectedCardNode(const CardNodePtr& view) {
+  if (auto* row = getBottomHandCardsNode()) row->setSelectedCardNode(view);
+}
+
+void BottomPlayerCardsNode::showTingTips() {
+  isWillTing_ = true;
+  if (auto* row = getBottomHandCardsNode()) row->showTingTips();
+}
+
+void BottomPlayerCardsNode::handCardsNodeDidSelectedCard(BottomHandCardsNode& row, const CardNodePtr& view) {
+  if (auto target = target_.as<BottomHandCardsNodeCallback>()) target->handCardsNodeDidSelectedCard(row, view);
+}
+
+void BottomPlayerCardsNode::handCardsNodeDidClickedCard(BottomHandCardsNode& row, const CardNodePtr& view) {
+  if (auto target = target_.as<BottomHandCardsNodeCallback>()) target->handCardsNodeDidClickedCard(row, view);
+}
+
+void BottomPlayerCardsNode::handCardsNodeDidClickedTing(BottomHandCardsNode& row) {
+  if (auto target = target_.as<BottomHandCardsNodeCallback>()) target->handCardsNodeDidClickedTing(row);
+}
+
+void BottomPlayerCardsNode::countLackDiscard(const CardDataPtr& tile) {
+  const auto lack = getLack();
+  if (!lack || *lack <= 0) return;
+  if (tile->getType() == *lack) {
+    const int count = outLackCardNum();
+    if (count >= kMaxOutLackCount || benjuIsOutLack_) return;
+    benjuIsOutLack_ = true;
+    pf::Table& data = VKData();
+    if (!data.contains(kTutorialIds) || !data[kTutorialIds].is_object()) data[kTutorialIds] = pf::Table::object();
+    data[kTutorialIds][kOutLackCardNum] = count + 1;
+    saveVKDataLater();
+  } else if (auto* row = getBottomHandCardsNode(); row && row->getLastLackCardNode()) {
+    sendMsg(EVENT_SHOW_TUTORIAL_TIPS, pf::Table{{"id", kLackTipId}});
+  }
+}
+
+void BottomPlayerCardsNode::handCardsNodeDidSelectedDiscard(BottomHandCardsNode& row, const CardNodePtr& view) {
+  printInfo("BottomPlayerCardsNode:handCardsNodeDidSelectedDiscard");
+  if (!view) return;
+  const auto& data = getData();
+  if (!data || !data->getEnableDiscard()) return;
+  const CardDataPtr tile = view->getCardData();
+  if (!tile) return;
+  countLackDiscard(tile);
+  const int kind = isWillTing_ ? MjAction::kTing : MjAction::kDiscard;
+  if (isWillTing_) row.tingWithCardNode(view);
+  else row.discardWithCardNode(view);
+  isWillTing_ = isWillGang_ = false;
+  if (auto target = target_.as<BottomPlayerCardsNodeCallback>()) {
+    target->hideActionMenu();
+    target->hideGroupNode();
+  }
+  const auto round = currentRound();
+  if (!round || !round->getLastActionData()) return;
+  // Numbered now: an action applied during the throw makes the request stale, and it is refused.
+  const int number = round->getLastActionData()->getNumber() + 1;
+  std::weak_ptr<pf::Node> weakSelf = shared_from_this();
+  playHandOutCardAnim(tile, [this, weakSelf, kind, tile, number] {
+    if (weakSelf.expired()) return;
+    showOutFlag(tile);
+    sendDiscard(kind, tile, number);
+    if (auto target = target_.as<PlayerCardsNodeCallback>()) target->playerCardsNodeDidOutCardAnim(*this);
+  }, true);
+}
+
+void BottomPlayerCardsNode::sendDiscard(int kind, const CardDataPtr& tile, int number) {
+  const auto round = currentRound();
+  const auto seatManager = gMgr().getSeatManager();
+  if (!round || !seatManager) return;
+  const SeatActionDataPtr action = SeatWillAction::createWillAction(round.get(), getUid(), kind, tile, nullptr);
+  if (!action) return;
+  if (seatManager->requestAction(action, number)) return;
+  // Refused: the tile that left the row is drawn again from the model at once.
+  resetData(round->getPlayerCardsDataWithUid(getUid()));
+}
+
+void BottomPlayerCardsNode::playHandOutCardAnim(const CardDataPtr& tile, Done done, bool taken) {
+  if (!tile) {
+    printInfo("Warning: BottomPlayerCardsNode:playHandOutCardAnim cardData == nil");
+    return;
+  }
+  auto finish = [&done] {
+    if (done) done();
+  };
+  if (!getOutCardsNode()) {
+    printInfo("Warning: BottomPlayerCardsNode:playHandOutCardAnim outCardsNode == nil");
+    return finish();
+  }
+  if (!getOutCardsNode()->getNextOutCardNode()) {
+    printInfo("Warning: BottomPlayerCardsNode:playHandOutCardAnim nextOutCardNode == nil");
+    return finish();
+  }
+  if (!taken) {
+    auto* row = getBottomHandCardsNode();
+    if (!row) {
+      printInfo("Warning: BottomPlayerCardsNode:playHandOutCardAnim handCardsNode == nil");
+      return finish();
+    }
+    if (!row->getDrawCardNode() || !row->getDrawCardNode()->getCardData()) {
+      printInfo("Warning: BottomPlayerCardsNode:playHandOutCardAnim drawCardNode == nil");
+      return finish();
+    }
+    if (auto view = row->getAutoDiscardCardNode(tile)) view->setCardData(nullptr);
+  }
+  throwIntoNextSlot(tile, std::move(done), true);
+}
+
+}  // namespace mj
