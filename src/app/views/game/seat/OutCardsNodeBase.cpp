@@ -1,5 +1,7 @@
 #include "app/views/game/seat/OutCardsNodeBase.h"
 
+#include <algorithm>
+
 #include "app/AppInit.h"
 #include "app/configs/IdConfig.h"
 #include "app/utils/MsgManager.h"
@@ -109,6 +111,30 @@ void OutCardsNodeBase::assignAlong(const std::vector<int>& order, int d, int w) 
     if (k <= d) record.outIndex = k;
     else if (k >= n - w + 1) record.winIndex = n - k + 1;
   }
+}
+
+void OutCardsNodeBase::assignAlongBreakpoint(int d, int w, std::optional<int> breakpoint) {
+  constexpr int kRows = 21;
+  int b = breakpoint && *breakpoint > 0 ? *breakpoint : d;
+  b = std::min(b, kRows);
+  std::vector<int> order;
+  auto run = [&order](int from, int to) {
+    for (int slot = from; slot <= to; ++slot) order.push_back(slot);
+  };
+  if (b == kRows) {
+    run(1, 30);
+  } else {
+    run(1, b);
+    run(22, 27);
+    run(b + 1, kRows);
+    run(28, 30);
+  }
+  assignAlong(order, d, w);
+}
+
+void OutCardsNodeBase::narrowBothHandMode(int d, int w) {
+  constexpr int kMaxWins = 3, kMaxDiscards = 14;
+  setEnableBothHandMode(w <= kMaxWins && d <= kMaxDiscards);
 }
 
 void OutCardsNodeBase::getResetInfoList(int d, int w, std::optional<int>) {

@@ -83,6 +83,12 @@ class OutCardsNodeBase : public NodeBase {
   // Sets every record's outIndex and winIndex for d discards and w won tiles; the base fills
   // discards from the first slot and won tiles from the last backwards.
   virtual void getResetInfoList(int d, int w, std::optional<int> breakpoint);
+  // The order of a 30-slot area of three rows of seven and a block of three by three: discards
+  // spill into the block's first two rows before the rest of the third row when the breakpoint is
+  // below 21 (none or not above 0: the discard count), so won tiles keep the third row's end.
+  void assignAlongBreakpoint(int d, int w, std::optional<int> breakpoint);
+  // Throws may take the second hand mode only while the area is nearly empty.
+  void narrowBothHandMode(int d, int w);
   // Fills the records along `order` (slot numbers from 1): discards first, won tiles from its end.
   void assignAlong(const std::vector<int>& order, int d, int w);
   // The side's thrown-tile hand, made once: it draws only the thrown tile and rests beyond the

@@ -64,6 +64,32 @@ void PlayerCardsNodeBase::setIsPause(bool flag) {
   if (handCardsNode_) handCardsNode_->setIsPause(flag);
 }
 
+void PlayerCardsNodeBase::layOutParts(Part<OutCardsNodeBase> out, Part<HandCardsNodeBase> hand, Part<PairListNode> melds,
+                                      const ContainerPlace& place) {
+  const auto self = std::dynamic_pointer_cast<ViewTarget>(shared_from_this());
+  addChild(out.view, out.zorder);
+  out.view->setTarget(self);
+  setOutCardsNode(out.view);
+
+  auto container = pf::Node::create();
+  addChild(container, place.zorder);
+  hand.view->setAnchorPoint(pf::Vec2(0, 0));
+  hand.view->setPosition(0, 0);
+  container->addChild(hand.view, hand.zorder);
+  hand.view->setTarget(self);
+  setHandCardsNode(hand.view);
+  container->setContentSize(hand.view->getContentSize());
+  container->setScale(place.scale);
+  container->setAnchorPoint(place.anchor);
+  container->setPosition(place.position);
+
+  melds.view->setAnchorPoint(pf::Vec2(0, 0));
+  melds.view->setPosition(0, 0);
+  container->addChild(melds.view, melds.zorder);
+  melds.view->setTarget(self);
+  setPairListNode(melds.view);
+}
+
 bool PlayerCardsNodeBase::isDressingRound() {
   const auto seatManager = gMgr().getSeatManager();
   const auto& round = seatManager ? seatManager->getSeatData() : nullptr;

@@ -95,6 +95,21 @@ class PlayerCardsNodeBase : public NodeBase, public HandCardsNodeCallback {
  protected:
   virtual void initLayout(const pf::Table& params) { (void)params; }
   void build() { initLayout({}); }
+  template <class View>
+  struct Part {
+    std::shared_ptr<View> view;
+    int zorder = 0;
+  };
+  struct ContainerPlace {
+    pf::Vec2 anchor;
+    pf::Vec2 position;
+    float scale = 1;
+    int zorder = 0;
+  };
+  // Adds the discard area, then a container holding the hand row and the meld row over one frame
+  // (both at its origin), sized to the hand row and placed as given; this area is their target.
+  void layOutParts(Part<OutCardsNodeBase> out, Part<HandCardsNodeBase> hand, Part<PairListNode> melds,
+                   const ContainerPlace& place);
   // The name in the throw's warnings ("BottomPlayerCardsNode").
   virtual const char* getViewName() const = 0;
   // The shared throw after the side's own checks: flies the tile into the next free slot. With

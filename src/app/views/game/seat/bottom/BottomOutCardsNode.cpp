@@ -14,9 +14,6 @@ namespace {
 constexpr int kGridSlots = 21;  // three rows of seven; 22-30 are the overflow columns
 constexpr int kOverflowColumns = 3;
 constexpr float kAreaY = 136;
-// Throws may use the second hand mode only while the area is this empty.
-constexpr int kBothModesMaxWins = 3;
-constexpr int kBothModesMaxDiscards = 14;
 
 float rowHeight(int row) { return BottomOutCardsNode::kRowHeight * BottomOutCardsNode::scaleOfRow(row); }
 
@@ -63,28 +60,13 @@ void BottomOutCardsNode::initPosInfo() {
 }
 
 void BottomOutCardsNode::getResetInfoList(int d, int w, std::optional<int> breakpoint) {
-  int b = breakpoint && *breakpoint > 0 ? *breakpoint : d;
-  b = std::min(b, kGridSlots);
-  std::vector<int> order;
-  auto run = [&order](int from, int to) {
-    for (int slot = from; slot <= to; ++slot) order.push_back(slot);
-  };
-  if (b == kGridSlots) {
-    run(1, kSlotCount);
-  } else {
-    run(1, b);
-    run(22, 27);
-    run(b + 1, kGridSlots);
-    run(28, 30);
-  }
-  assignAlong(order, d, w);
+  assignAlongBreakpoint(d, w, breakpoint);
 }
 
 void BottomOutCardsNode::resetData(const OutDataArr& outs, const CardDataArr& wins, std::optional<int> breakpoint,
                                    bool isBeWin) {
   OutCardsNodeBase::resetData(outs, wins, breakpoint, isBeWin);
-  const bool both = static_cast<int>(wins.size()) <= kBothModesMaxWins && static_cast<int>(outs.size()) <= kBothModesMaxDiscards;
-  setEnableBothHandMode(both);
+  narrowBothHandMode(static_cast<int>(outs.size()), static_cast<int>(wins.size()));
 }
 
 std::shared_ptr<HandNodeBase> BottomOutCardsNode::getHandNodeCardAnim() { return makeHandNodeCardAnim<BottomHandNode>(); }

@@ -54,31 +54,12 @@ BottomHandCardsNode* BottomPlayerCardsNode::getBottomHandCardsNode() const {
 }
 
 void BottomPlayerCardsNode::initLayout(const pf::Table&) {
-  const auto self = std::dynamic_pointer_cast<ViewTarget>(shared_from_this());
-  auto area = getBottomOutCardsNodeClass();
-  addChild(area, 0);
-  area->setTarget(self);
-  setOutCardsNode(area);
-
-  auto container = pf::Node::create();
-  addChild(container, 1);
-  auto row = getBottomHandCardsNodeClass();
-  row->setAnchorPoint(pf::Vec2(0, 0));
-  row->setPosition(0, 0);
-  container->addChild(row, 1);
-  row->setTarget(self);
-  setHandCardsNode(row);
-  container->setContentSize(row->getContentSize());
-  container->setScale(static_cast<float>(displayTable.width) / kDesignWidth);
-  container->setAnchorPoint(pf::Vec2(0.5f, 0));
-  container->setPosition(static_cast<float>(displayTable.cx), 0);
-
-  auto melds = getBottomPairListNodeClass();
-  melds->setAnchorPoint(pf::Vec2(0, 0));
-  melds->setPosition(0, 0);
-  container->addChild(melds, 2);
-  melds->setTarget(self);
-  setPairListNode(melds);
+  // The melds lie over the hand row's empty left slots.
+  layOutParts({getBottomOutCardsNodeClass(), 0}, {getBottomHandCardsNodeClass(), 1}, {getBottomPairListNodeClass(), 2},
+              {.anchor = pf::Vec2(0.5f, 0),
+               .position = pf::Vec2(static_cast<float>(displayTable.cx), 0),
+               .scale = static_cast<float>(displayTable.width) / kDesignWidth,
+               .zorder = 1});
 }
 
 void BottomPlayerCardsNode::resetData(const std::shared_ptr<SeatPlayerCardsData>& data) {
