@@ -3,7 +3,9 @@
 #include "app/configs/IdConfig.h"
 #include "app/configs/MjConfig.h"
 #include "app/utils/MsgManager.h"
+#include "app/views/game/seat/HandAndPairNode.h"
 #include "app/views/game/seat/PairListNode.h"
+#include "app/views/game/seat/bottom/BottomHandCardsNode.h"
 #include "app/views/game/seat/SeatShangPaiAnim.h"
 #include "app/views/game/seat/SeatViewFixture.h"
 #include "app/views/game/seat/bottom/BottomPairListNode.h"
@@ -120,6 +122,38 @@ TEST_F(PairListNodeTest, TheMeldEffectFindsTheMeldByItsFirstTileAfterTheDelay) {
     EXPECT_EQ(effectsOn(*melds[1]) + effectsOn(*melds[2]), 0) << "before the delay";
     step(0.31f);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(effectsOn(*melds[k - 1]), k == c.meld ? 1 : 0) << c.msg.dump() << " meld " << k;
+  }
+}
+
+TEST_F(PairListNodeTest, AHandAndMeldPictureLeavesTheMeldsTheirSlots) {
+  auto picture = NodeBase::create<HandAndPairNode>();
+  scene_->addChild(picture);
+  struct Case {
+    int tiles, melds;
+    int firstSlot;  // of the hand's tiles; 0: none
+    bool drawn;
+  };
+  for (const Case& c : {Case{10, 1, 4, false}, Case{14, 0, 1, true}, Case{0, 0, 0, false}}) {
+    CardDataArr tiles;
+    for (int i = 0; i < c.tiles; ++i) tiles.push_back(CardData::create(1 + i));
+    PairDataArr melds;
+    for (int m = 0; m < c.melds; ++m) melds.push_back(PairData::createPeng(20 + m));
+    picture->resetData(tiles, melds);
+    const auto& views = picture->getHandCardsNode()->getCardNodeArr();
+    for (int slot = 1; slot <= 14; ++slot) {
+      const bool held = c.firstSlot > 0 && slot >= c.firstSlot && (slot <= 13 || c.drawn);
+      EXPECT_EQ(views[slot - 1]->getCardData() != nullptr, held) << c.tiles << " tiles, slot " << slot;
+      if (held) {
+        EXPECT_EQ(views[slot - 1]->getCardState(), MjConfig::kBottomHandStandShowState);
+      }
+    }
+    // Meld place k lies over hand slots 3k − 2 to 3k.
+    const auto& meld = picture->getPairListNode()->getPairNodeArr()[0];
+    EXPECT_EQ(meld->getPairData() != nullptr, c.melds > 0);
+    const pf::Rect box = meld->getBoundingBox();
+    EXPECT_NEAR(box.getMinX(), views[0]->getPosition().x, 1e-3);
+    EXPECT_LT(box.getMaxX(), views[3]->getPosition().x);
+    EXPECT_GT(box.getMaxX(), views[2]->getPosition().x);
   }
 }
 

@@ -179,6 +179,17 @@ TEST_F(OwnSeatTest, TheRequestLeavesWhenTheThrowEndsNumberedWhenItBegan) {
   EXPECT_FALSE(seat->getHandNode()->isVisible());
 }
 
+TEST_F(OwnSeatTest, TheDiscardHintShowsUntilTheFirstOwnDiscard) {
+  ASSERT_TRUE(seat->getDiscardTutorial());
+  EXPECT_EQ(seat->getDiscardTutorial()->getLocalZOrder(), BottomPlayerCardsNode::kDiscardTutorialDepth);
+  EXPECT_NEAR(seat->getDiscardTutorial()->getPosition().y, 150, 1e-3);
+  discardSlot(*seat, 14);
+  EXPECT_FALSE(seat->getDiscardTutorial());
+  step(3);
+  seat->resetData(data);
+  EXPECT_FALSE(seat->getDiscardTutorial()) << "followed once, it stays away";
+}
+
 TEST_F(OwnSeatTest, AReadyClaimMakesTheNextDiscardAReadyDeclarationUnlessAReloadCameBetween) {
   struct Case {
     bool reloadBetween;

@@ -15,6 +15,7 @@
 #include "app/utils/VKData.h"
 #include "app/views/game/seat/bottom/BottomOutCardsNode.h"
 #include "app/views/game/seat/bottom/BottomPairListNode.h"
+#include "app/views/public/HandEffect.h"
 
 namespace mj {
 namespace {
@@ -26,12 +27,21 @@ std::shared_ptr<SeatData> currentRound() {
   return seatManager ? seatManager->getSeatData() : nullptr;
 }
 
-int outLackCardNum() {
+const pf::Table& tutorialIds() {
+  static const pf::Table none = pf::Table::object();
   const pf::Table& data = VKData();
   const auto it = data.is_object() ? data.find(kTutorialIds) : data.end();
-  if (it == data.end() || !it->is_object()) return 0;
-  return it->value(BottomPlayerCardsNode::kOutLackCardNum, 0);
+  return it != data.end() && it->is_object() ? *it : none;
 }
+
+pf::Table& writableTutorialIds() {
+  pf::Table& data = VKData();
+  if (!data.is_object()) data = pf::Table::object();
+  if (!data.contains(kTutorialIds) || !data[kTutorialIds].is_object()) data[kTutorialIds] = pf::Table::object();
+  return data[kTutorialIds];
+}
+
+int outLackCardNum() { return tutorialIds().value(BottomPlayerCardsNode::kOutLackCardNum, 0); }
 
 }  // namespace
 
@@ -92,11 +102,36 @@ void BottomPlayerCardsNode::resetData(const std::shared_ptr<SeatPlayerCardsData>
     row->resetData(params);
   }
   resetOutAndPairs(*data);
+  updateDiscardTutorial();
+}
+
+void BottomPlayerCardsNode::updateDiscardTutorial() {
+  const bool followed = tutorialIds().value(kDiscardTutorial, false);
+  if (getData() && getData()->getEnableDiscard() && !followed) showDiscardTutorial();
+  else hideDiscardTutorial();
+}
+
+void BottomPlayerCardsNode::showDiscardTutorial() {
+  if (discardTutorial_) return;
+  HandEffect::Params params;
+  params.tutorialType = HandEffect::Type::Bowen;
+  params.handModel = HandEffect::HandModel::Two;
+  params.dir = HandEffect::Dir::Left;
+  discardTutorial_ = HandEffect::create(params);
+  discardTutorial_->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.bottom) + kDiscardTutorialY);
+  addChild(discardTutorial_, kDiscardTutorialDepth);
+}
+
+void BottomPlayerCardsNode::hideDiscardTutorial() {
+  if (!discardTutorial_) return;
+  discardTutorial_->removeFromParent();
+  discardTutorial_ = nullptr;
 }
 
 void BottomPlayerCardsNode::clear() {
   PlayerCardsNodeBase::clear();
   benjuIsOutLack_ = false;
+  hideDiscardTutorial();
 }
 
 void BottomPlayerCardsNode::setHandCardsNormalState() {
@@ -132,9 +167,7 @@ void BottomPlayerCardsNode::countLackDiscard(const CardDataPtr& tile) {
     const int count = outLackCardNum();
     if (count >= kMaxOutLackCount || benjuIsOutLack_) return;
     benjuIsOutLack_ = true;
-    pf::Table& data = VKData();
-    if (!data.contains(kTutorialIds) || !data[kTutorialIds].is_object()) data[kTutorialIds] = pf::Table::object();
-    data[kTutorialIds][kOutLackCardNum] = count + 1;
+    writableTutorialIds()[kOutLackCardNum] = count + 1;
     saveVKDataLater();
   } else if (auto* row = getBottomHandCardsNode(); row && row->getLastLackCardNode()) {
     sendMsg(EVENT_SHOW_TUTORIAL_TIPS, pf::Table{{"id", kLackTipId}});
@@ -148,6 +181,9 @@ void BottomPlayerCardsNode::handCardsNodeDidSelectedDiscard(BottomHandCardsNode&
   if (!data || !data->getEnableDiscard()) return;
   const CardDataPtr tile = view->getCardData();
   if (!tile) return;
+  hideDiscardTutorial();
+  writableTutorialIds()[kDiscardTutorial] = true;
+  saveVKDataLater();
   countLackDiscard(tile);
   const int kind = isWillTing_ ? MjAction::kTing : MjAction::kDiscard;
   if (isWillTing_) row.tingWithCardNode(view);

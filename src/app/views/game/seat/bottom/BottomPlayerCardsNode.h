@@ -25,6 +25,9 @@ class BottomPlayerCardsNode : public PlayerCardsNodeBase, public BottomHandCards
   static constexpr int kLackTipId = 501;
   static constexpr int kMaxOutLackCount = 2;
   static constexpr const char* kOutLackCardNum = "outLackCardNum";
+  static constexpr const char* kDiscardTutorial = "discard";  // in the tutorial table: the hint was followed
+  static constexpr int kDiscardTutorialDepth = 86;
+  static constexpr float kDiscardTutorialY = 150;
 
   BottomPlayerCardsNode();
 
@@ -41,6 +44,11 @@ class BottomPlayerCardsNode : public PlayerCardsNodeBase, public BottomHandCards
   // `taken`: the tile has already left the row (an own discard); else the row gives it up here.
   void playHandOutCardAnim(const CardDataPtr& tile, Done done, bool taken);
   BottomHandCardsNode* getBottomHandCardsNode() const;
+  // The tapping-hand hint over the own hand, shown while a discard is due until the first one.
+  void updateDiscardTutorial();
+  void showDiscardTutorial();
+  void hideDiscardTutorial();
+  const pf::NodePtr& getDiscardTutorial() const { return discardTutorial_; }
 
   void handCardsNodeDidSelectedCard(BottomHandCardsNode& row, const CardNodePtr& view) override;
   void handCardsNodeDidClickedCard(BottomHandCardsNode& row, const CardNodePtr& view) override;
@@ -63,6 +71,7 @@ class BottomPlayerCardsNode : public PlayerCardsNodeBase, public BottomHandCards
   bool isWillTing_ = false;
   bool isWillGang_ = false;
   bool benjuIsOutLack_ = false;
+  pf::NodePtr discardTutorial_;
 };
 
 }  // namespace mj
