@@ -179,6 +179,22 @@ TEST_F(OwnSeatTest, TheRequestLeavesWhenTheThrowEndsNumberedWhenItBegan) {
   EXPECT_FALSE(seat->getHandNode()->isVisible());
 }
 
+int countNodes(const pf::Node& node, bool tilesOnly) {
+  int n = tilesOnly ? dynamic_cast<const CardNode*>(&node) != nullptr : 1;
+  for (const auto& child : node.getChildren()) n += countNodes(*child, tilesOnly);
+  return n;
+}
+
+TEST_F(OwnSeatTest, AReloadCreatesNoNodeAndAThrowOneTileView) {
+  const int nodes = countNodes(*seat, false), tiles = countNodes(*seat, true);
+  for (int i = 0; i < 3; ++i) seat->resetData(data);
+  EXPECT_EQ(countNodes(*seat, false), nodes);
+  discardSlot(*seat, 14);
+  EXPECT_EQ(countNodes(*seat, true), tiles + 1) << "the flying tile";
+  step(3);
+  EXPECT_EQ(countNodes(*seat, true), tiles);
+}
+
 TEST_F(OwnSeatTest, TheDiscardHintShowsUntilTheFirstOwnDiscard) {
   ASSERT_TRUE(seat->getDiscardTutorial());
   EXPECT_EQ(seat->getDiscardTutorial()->getLocalZOrder(), BottomPlayerCardsNode::kDiscardTutorialDepth);
