@@ -134,6 +134,15 @@ TEST_F(PlayerCardsNodeTest, TheSeatHandsWearTheEquippedSkinWhenTheListChanges) {
   data->setEquipDataArr(equips({{1, 3003}}));
   seat->resetData(data);
   EXPECT_EQ(seat->getHandNode()->getId(), 3003);
+
+  // Re-dressing skips the list check, waits while a throw plays and works again after it.
+  seat->getHandNode()->setHandData(1);
+  seat->playHandOutCardAnim(CardData::create(5), nullptr, true);
+  seat->updateHandAdorns();
+  EXPECT_EQ(seat->getHandNode()->getId(), 1) << "not during a throw";
+  step(3);
+  seat->updateHandAdorns();
+  EXPECT_EQ(seat->getHandNode()->getId(), 3003);
 }
 
 TEST_F(PlayerCardsNodeTest, SinglePlayNeverReskins) {
