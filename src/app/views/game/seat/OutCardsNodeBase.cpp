@@ -23,9 +23,17 @@ constexpr float kFlagBob = 6;
 constexpr float kFlagStep = 0.3f;
 constexpr float kHuPaiAnimDelay = 0.3f;
 
-const pf::Table& payloadOf(const BusPayload& event) {
-  static const pf::Table empty = pf::Table::object();
-  return event.data.is_object() ? event.data : empty;
+// A payload field of the wanted kind, else the fallback (a missing payload counts as empty).
+int intOf(const BusPayload& event, const char* key, int fallback) {
+  const pf::Table& data = event.data;
+  const auto it = data.is_object() ? data.find(key) : data.end();
+  return it != data.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+bool flagOf(const BusPayload& event, const char* key) {
+  const pf::Table& data = event.data;
+  const auto it = data.is_object() ? data.find(key) : data.end();
+  return it != data.end() && it->is_boolean() && it->get<bool>();
 }
 
 }  // namespace
@@ -199,7 +207,7 @@ void OutCardsNodeBase::setCardBackground(const std::optional<CardBackgroundData>
 }
 
 void OutCardsNodeBase::handleShowFangPaoAnim(const BusPayload& event) {
-  if (payloadOf(event).value("targetDir", -1) != direction_) return;
+  if (intOf(event, "targetDir", -1) != direction_) return;
   if (!lastOutCardNode_ || !lastOutCardNode_->getCardData()) return;
   auto anim = SeatFangPaoAnim::create();
   if (!anim) return;
@@ -209,8 +217,7 @@ void OutCardsNodeBase::handleShowFangPaoAnim(const BusPayload& event) {
 }
 
 void OutCardsNodeBase::handleShowHuPaiAnim(const BusPayload& event) {
-  const pf::Table& data = payloadOf(event);
-  if (!data.value("isSiChuanGame", false) || data.value("targetDir", -1) != direction_) return;
+  if (!flagOf(event, "isSiChuanGame") || intOf(event, "targetDir", -1) != direction_) return;
   // The newest won tile is read after the delay, so a reset in between moves the effect with it.
   runAction(pf::Sequence::create({pf::DelayTime::create(kHuPaiAnimDelay), pf::CallFunc::create([this] {
                                     if (!lastWinCardNode_ || !lastWinCardNode_->getCardData()) return;

@@ -12,6 +12,11 @@ namespace {
 constexpr float kShangPaiAnimDelay = 0.3f;
 constexpr int kEffectDepth = -100;  // behind the meld's tiles
 
+int intOf(const pf::Table& data, const char* key, int fallback) {
+  const auto it = data.is_object() ? data.find(key) : data.end();
+  return it != data.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
 }  // namespace
 
 PairListNode::PairListNode(PairNodeClass pairNodeClass) : pairNodeClass_(std::move(pairNodeClass)) {
@@ -53,9 +58,8 @@ void PairListNode::setCardBackground(const std::optional<CardBackgroundData>& re
 }
 
 void PairListNode::handleShowShangPaiAnim(const BusPayload& event) {
-  const pf::Table& data = event.data;
-  if (!data.is_object() || data.value("targetDir", -1) != direction_) return;
-  const int card = data.value("card", -1);
+  if (intOf(event.data, "targetDir", -1) != direction_) return;
+  const int card = intOf(event.data, "card", -1);
   runAction(pf::Sequence::create(
       {pf::DelayTime::create(kShangPaiAnimDelay), pf::CallFunc::create([this, card] { playShangPaiAnim(card); })}));
 }

@@ -4,7 +4,10 @@
 
 #include "app/configs/MjConfig.h"
 #include "app/models/seat/SeatOutData.h"
+#include "app/utils/MsgManager.h"
 #include "app/views/game/seat/OutCardsNodeBase.h"
+#include "app/views/game/seat/SeatFangPaoAnim.h"
+#include "app/views/game/seat/SeatHuPaiAnim.h"
 #include "app/views/game/seat/SeatViewFixture.h"
 #include "app/views/game/seat/bottom/BottomOutCardsNode.h"
 
@@ -96,6 +99,42 @@ TEST_F(OutCardsNodeTest, TheFlagStandsOverTheLatestDiscardOfThatTileOnly) {
   area->showOutFlag(CardData::create(3));
   area->clear();
   EXPECT_FALSE(area->getOutFlag()->isVisible());
+}
+
+template <class Effect>
+int effectsOn(const CardNodePtr& view) {
+  int n = 0;
+  for (const auto& child : view->getChildren()) n += dynamic_cast<Effect*>(child.get()) != nullptr;
+  return n;
+}
+
+TEST_F(OutCardsNodeTest, WinEffectsGoToTheirSidesLatestDiscardOrNewestWonTile) {
+  auto area = OutCardsNodeBase::create<BottomOutCardsNode>();
+  scene_->addChild(area);  // the running scene: the area listens from here
+  area->resetData(discards(4), wonTiles(2), std::nullopt, false);
+  const CardNodePtr last = area->getLastOutCardNode(), won = area->getLastWinCardNode();
+  struct Case {
+    const char* name;
+    pf::Table payload;
+    int fangPao, huPai;
+  };
+  const Case cases[] = {
+      {OutCardsNodeBase::kShowFangPaoAnim, {{"targetDir", 0}}, 1, 0},
+      {OutCardsNodeBase::kShowFangPaoAnim, {{"targetDir", 2}}, 0, 0},
+      {OutCardsNodeBase::kShowFangPaoAnim, {{"targetDir", "0"}}, 0, 0},
+      {OutCardsNodeBase::kShowHuPaiAnim, {{"targetDir", 0}, {"isSiChuanGame", true}}, 0, 1},
+      {OutCardsNodeBase::kShowHuPaiAnim, {{"targetDir", 0}}, 0, 0},
+      {OutCardsNodeBase::kShowHuPaiAnim, {{"targetDir", 3}, {"isSiChuanGame", true}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    for (const auto& view : {last, won})
+      for (const auto& child : std::vector<pf::NodePtr>(view->getChildren()))
+        if (dynamic_cast<SeatAnimBase*>(child.get())) child->removeFromParent();
+    sendMsg(c.name, c.payload);
+    step(0.31f);
+    EXPECT_EQ(effectsOn<SeatFangPaoAnim>(last), c.fangPao) << c.name << " " << c.payload.dump();
+    EXPECT_EQ(effectsOn<SeatHuPaiAnim>(won), c.huPai) << c.name << " " << c.payload.dump();
+  }
 }
 
 // The own area's walk: three rows of seven (the far row smaller) and three overflow columns.
