@@ -107,7 +107,7 @@ void BottomPlayerCardsNode::resetData(const std::shared_ptr<SeatPlayerCardsData>
 
 void BottomPlayerCardsNode::updateDiscardTutorial() {
   const bool followed = tutorialIds().value(kDiscardTutorial, false);
-  if (getData() && getData()->getEnableDiscard() && !followed) showDiscardTutorial();
+  if (getData() && getData()->getEnableClickDiscard() && !followed) showDiscardTutorial();
   else hideDiscardTutorial();
 }
 
