@@ -1,0 +1,28 @@
+#include "app/views/game/seat/HandAndPairNode.h"
+
+#include "app/views/game/seat/bottom/BottomHandCardsNode.h"
+#include "app/views/game/seat/bottom/BottomPairListNode.h"
+
+namespace mj {
+
+HandAndPairNode::HandAndPairNode()
+    : handCardsNode_(HandCardsNodeBase::create<BottomHandCardsNode>()),
+      pairListNode_(PairListNode::create<BottomPairListNode>()) {
+  handCardsNode_->setSelfInSeat(true);
+  for (const pf::NodePtr& child : {pf::NodePtr(handCardsNode_), pf::NodePtr(pairListNode_)}) {
+    child->setAnchorPoint(pf::Vec2(0, 0));
+    child->setPosition(0, 0);
+    addChild(child);
+  }
+  setContentSize(handCardsNode_->getContentSize());
+}
+
+void HandAndPairNode::resetData(const CardDataArr& tiles, const PairDataArr& melds) {
+  BottomHandCardsNode::OwnResetParams params;
+  params.handCardDataArr = tiles;
+  params.needShow = true;
+  handCardsNode_->resetData(params);
+  pairListNode_->setPairCardDataArr(melds);
+}
+
+}  // namespace mj

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "app/models/seat/mahjongLogic/CardData.h"
+#include "app/models/seat/mahjongLogic/PairData.h"
+#include "app/uikit/NodeBase.h"
+
+namespace mj {
+
+class BottomHandCardsNode;
+class BottomPairListNode;
+
+// A still picture of a hand as the own seat shows it: the own hand row standing face up with the
+// own meld row over its left end, for screens away from the live table. It takes no part in play.
+class HandAndPairNode : public NodeBase {
+ public:
+  HandAndPairNode();
+
+  void resetData(const CardDataArr& tiles, const PairDataArr& melds);
+  const std::shared_ptr<BottomHandCardsNode>& getHandCardsNode() const { return handCardsNode_; }
+  const std::shared_ptr<BottomPairListNode>& getPairListNode() const { return pairListNode_; }
+
+ private:
+  std::shared_ptr<BottomHandCardsNode> handCardsNode_;
+  std::shared_ptr<BottomPairListNode> pairListNode_;
+};
+
+}  // namespace mj
