@@ -73,6 +73,7 @@ class ControllerBase : public NodeBase,
   // The VIP level-up effect stands above every dialog.
   static constexpr int kVipEffectZOrder = 1000;
   static constexpr float kArenaRestoreDelay = 0.5f;
+  static constexpr float kNewTitleDelay = 0.5f;
 
   explicit ControllerBase(std::string className = "ControllerBase");
   ~ControllerBase() override;

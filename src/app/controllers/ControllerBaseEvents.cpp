@@ -277,6 +277,7 @@ void ControllerBase::handDidResponseVipAddLevel(const BusPayload& msg) {
 
 // Without a title worn the player puts on the first new one (101 when the push names none).
 void ControllerBase::handleOnTitle(const BusPayload& msg) {
+  showNewTitle(kNewTitleDelay);
   const auto& user = gMgr().getUserManager()->getUserData();
   if (!user || user->getNewtitle() != 0) return;
   const pf::Table& titles = field(field(msg.data, "data"), "title");
