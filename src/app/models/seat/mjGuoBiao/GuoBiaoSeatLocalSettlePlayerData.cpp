@@ -3,32 +3,17 @@
 #include <algorithm>
 
 #include "app/configs/IdConfig.h"
+#include "app/models/base/TableValues.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
 
 namespace mj {
 
 namespace {
 
-long long numberOr(const pf::Table& table, const char* key, long long fallback = 0) {
-  if (!table.is_object()) return fallback;
-  const auto found = table.find(key);
-  return found != table.end() && found->is_number() ? found->get<long long>() : fallback;
-}
-
 std::string textOr(const pf::Table& table, const char* key) {
   if (!table.is_object()) return {};
   const auto found = table.find(key);
   return found != table.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-std::vector<int> idList(const pf::Table& table, const char* key) {
-  std::vector<int> ids;
-  const auto found = table.find(key);
-  if (found == table.end() || !found->is_array()) return ids;
-  for (const pf::Table& id : *found) {
-    if (id.is_number()) ids.push_back(id.get<int>());
-  }
-  return ids;
 }
 
 }  // namespace
