@@ -3,6 +3,8 @@
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/configs/ItemIdConfig.h"
+#include "app/configs/fromExcel/NewPlayerSingleConfig.h"
 #include "app/extensions/NodeHelpers.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatManager.h"
@@ -18,6 +20,21 @@ namespace {
 bool flagOf(const pf::Table& data, const char* key) {
   auto found = data.find(key);
   return found != data.end() && found->is_boolean() && found->get<bool>();
+}
+
+// The single-play welcome award: the first row of its table ({items}).
+pf::Table singleNewbieAward() {
+  const auto& rows = NewPlayerSingleConfig().get().rows();
+  if (rows.empty()) return pf::Table{{"items", pf::Table::array()}};
+  return pf::Table{{"items", rows.front().value("items", pf::Table::array())}};
+}
+
+long long beansOf(const pf::Table& award) {
+  long long beans = 0;
+  for (const auto& item : award["items"]) {
+    if (item.is_object() && item.value("id", 0) == ItemId::kBean) beans += item.value("count", 0LL);
+  }
+  return beans;
 }
 
 bool isForceOut() { return VKData().is_object() && flagOf(VKData(), kIsForceOut); }
@@ -72,7 +89,7 @@ void RoomController::onEnterTransitionFinish() {
 }
 
 void RoomController::showSingleNewPlayerGift() {
-  if (auto alerts = getAlertRootLayer()) alerts->showSingleNewPlayerGift(pf::Table{{"bean", kSingleNewbieBean}});
+  if (auto alerts = getAlertRootLayer()) alerts->showSingleNewPlayerGift(singleNewbieAward());
 }
 
 void RoomController::alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) {
@@ -82,7 +99,7 @@ void RoomController::alertDidClickedLeft(AlertLayerBase& alert, VKButton& button
     if (!data[kTutorialIds].is_object()) data[kTutorialIds] = pf::Table::object();
     data[kTutorialIds][kSingleRewardFlag] = true;
     saveVKDataLater();
-    gMgr().getUserManager()->addBean(kSingleNewbieBean);
+    gMgr().getUserManager()->addBean(beansOf(singleNewbieAward()));
   }
   ControllerBase::alertDidClickedLeft(alert, button);
 }

@@ -21,8 +21,6 @@ class RoomController : public ControllerBase,
   static constexpr const char* kRoomPlist = "texture/room.plist";
   static constexpr const char* kHomePlist = "res/texture/home.plist";
   static constexpr const char* kSingleRewardFlag = "singlereward";
-  // The single-play newbie award.
-  static constexpr long long kSingleNewbieBean = 3000;
 
   RoomController() : ControllerBase("RoomController") {}
   void ctor(const pf::Table& params) override;
