@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "app/configs/fromExcel/GameTypeGuideConfig.h"
 #include "app/models/base/ManagerBase.h"
 #include "app/models/room/RoomData.h"
 
@@ -12,6 +15,11 @@ class GuideManager : public ManagerBase {
   virtual bool didNeedGuide(const RoomData& /*room*/) { return false; }
   bool isMainlineGuideFinish() const { return mainlineGuideFinish_; }
   virtual void setMainlineGuideFinish() { mainlineGuideFinish_ = true; }
+  // The illustrated guide of a variant (its row of the variant-guide table), none without one.
+  virtual std::optional<pf::Table> getGameTypeGuideConfigById(int gameType) const {
+    const pf::Table* row = GameTypeGuideConfig().get().find(gameType);
+    return row ? std::optional<pf::Table>(*row) : std::nullopt;
+  }
 
  private:
   bool mainlineGuideFinish_ = false;
