@@ -10,9 +10,11 @@ RoomMenuNode::RoomMenuNode(const std::string& titleImage) {
   const pf::Size visible = pf::Director::getInstance().getVisibleSize();
   setContentSize(pf::Size(visible.width, kBarHeight));
   setPosition(0, visible.height - kBarHeight);
-  auto title = pf::Sprite::create(titleImage);
-  title->setPosition(visible.width / 2, kBarHeight / 2);
-  addChild(title);
+  if (!titleImage.empty()) {
+    auto title = pf::Sprite::create(titleImage);
+    title->setPosition(visible.width / 2, kBarHeight / 2);
+    addChild(title);
+  }
   backButton_ = ButtonHelper::createScaleButton(pf::Sprite::create("#room_btn_back.png"), kPressScale);
   backButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   backButton_->setPosition(kBarHeight / 2, kBarHeight / 2);

@@ -12,7 +12,7 @@ struct SceneMenuBackTarget : public virtual ViewTarget {
   virtual void sceneMenuDidClickedBack(NodeBase& menu) = 0;
 };
 
-// The room scene's top bar: a back button at the top left and the title image in the middle.
+// A screen's top bar: a back button at the top left and, when given, the title image in the middle.
 class RoomMenuNode : public NodeBase {
  public:
   static constexpr float kPressScale = 1.06f;
