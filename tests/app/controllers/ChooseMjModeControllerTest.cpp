@@ -11,6 +11,7 @@
 #include "app/models/user/UserData.h"
 #include "app/models/user/UserManager.h"
 #include "app/scenes/SceneFixture.h"
+#include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 
@@ -22,6 +23,7 @@ class ChooseMjModeControllerTest : public fixture::SceneFixture {
   void SetUp() override {
     SceneFixture::SetUp();
     testsupport::useSourceResources();
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
     services_->login = true;
     gMgr().getLoginManager()->setIsLogin(true);
     gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));

@@ -17,6 +17,7 @@
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/VKData.h"
 #include "app/views/room/RoomRootLayer.h"
+#include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 
@@ -30,6 +31,7 @@ class RoomControllerTest : public fixture::SceneFixture {
   void SetUp() override {
     SceneFixture::SetUp();
     testsupport::useSourceResources();
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
     RoomRootLayer::resetRemembered();
     if (!VKData().is_object()) VKData() = pf::Table::object();
   }
