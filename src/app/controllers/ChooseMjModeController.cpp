@@ -7,6 +7,7 @@
 #include "app/models/hall/HallManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/st/STManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/VKData.h"
 
@@ -36,6 +37,8 @@ std::shared_ptr<ChooseMjModeRootLayer> ChooseMjModeController::getChooseRootLaye
 
 void ChooseMjModeController::onEnterTransitionFinish() {
   ControllerBase::onEnterTransitionFinish();
+  // Like home, the counts are asked for only once the player's profile is loaded.
+  if (!gMgr().getUserManager()->getUserData()) return;
   const pf::Table& data = VKData();
   const int uid = data.is_object() && data.contains(kUid) && data[kUid].is_number_integer() ? data[kUid].get<int>() : 0;
   gMgr().getHallManager()->requestHallOnlineNum(uid);
