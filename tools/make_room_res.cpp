@@ -1,6 +1,6 @@
 // Writes the generated art of the room scene and the variant chooser into res/: the room and home
 // atlases (frames, buttons, hall cards and names, the "#room_num_*" glyphs), the cloud atlas, the
-// panel pictures and the chooser's background. The output is committed; run it again after a change:
+// panel pictures, the chooser's background and the search screen's pictures. The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjroomres && build/default/mjroomres <source dir>
 #include <cstdio>
 #include <string>
@@ -139,6 +139,34 @@ void writePictures() {
   sky.saveJpeg((gRes / "image" / "scene_bg" / "scene_bg_05.jpg").string());
 }
 
+// The search screen's title, its glow, the VS stamp and glow, the head frame and name bar, and the
+// two particle dots.
+void writeSearchPictures() {
+  const path search = gRes / "image" / "search";
+  const path head = gRes / "image" / "head";
+  const path particle = gRes / "particle";
+  for (const path& folder : {search, head, particle}) artsheet::fs::create_directories(folder);
+  word("正在搜索玩家", 40, {150, 220, 255, 255}, 280, 60).savePng((search / "search_fonts.png").string());
+  Image glow(40, 60, kClear);
+  fillEllipse(glow, 20, 30, 18, 28, {200, 240, 255, 160});
+  glow.savePng((search / "search_fonts_grow.png").string());
+  word("VS", 120, {255, 210, 60, 255}, 220, 150).savePng((search / "search_vs_fonts.png").string());
+  Image vsGlow(360, 240, kClear);
+  fillEllipse(vsGlow, 180, 120, 175, 115, {255, 160, 40, 110});
+  vsGlow.savePng((search / "search_vs_grow.png").string());
+  Image frame(96, 110, kClear);
+  fillRound(frame, 0, 14, 96, 96, 10, {230, 190, 90, 255});
+  fillRound(frame, 7, 21, 82, 82, 4, kClear);
+  frame.savePng((head / "head_frame_1.png").string());
+  plate(85, 22, {20, 20, 30, 200}, {20, 20, 30, 200}).savePng((head / "head_name_2.png").string());
+  const std::pair<const char*, Px> dots[] = {{"search_blue.png", {60, 140, 255, 255}}, {"search_skyBlue.png", {140, 220, 255, 255}}};
+  for (const auto& [name, colour] : dots) {
+    Image dot(16, 16, kClear);
+    fillEllipse(dot, 8, 8, 7.5, 7.5, colour);
+    dot.savePng((particle / name).string());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,5 +179,6 @@ int main(int argc, char** argv) {
   writeHomeAtlas();
   writeClouds();
   writePictures();
+  writeSearchPictures();
   return 0;
 }
