@@ -1,7 +1,5 @@
 #include "app/views/room/RoomSmallPickerLayer.h"
 
-#include <cmath>
-
 #include "app/ManagerRegistry.h"
 #include "app/models/hall/HallManager.h"
 #include "app/models/room/RoomManager.h"

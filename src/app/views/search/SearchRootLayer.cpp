@@ -30,6 +30,10 @@ constexpr int kNameZ = 10;
 constexpr int kGlowZ = 20;
 constexpr int kVsGlowZ = 60;
 constexpr int kVsStampZ = 100;
+constexpr float kDesignWidth = 1138;
+constexpr float kSideFrameOffset = 62;
+constexpr int kSideFrameZ = 400;
+constexpr const char* kSideFrameImage = "image/scene_bg/scene_bg_tablebx.jpg";
 
 std::string sound(const char* name) { return std::string("sound/") + name + "." + kAudioFileSuffix; }
 
@@ -67,6 +71,7 @@ SearchRootLayer::SearchRootLayer(const pf::Table& params) : SceneRootLayer(param
   auto block = std::make_shared<BlockLayer>();
   block->color(0, 0, 0, 0);
   addChild(block, kBlockZ);
+  addSideFrames();
   addNames();
   addMapEffects();
   title_ = pf::Sprite::create(ImageResConfig::SEARCH_FONTS_PNG);
@@ -74,6 +79,18 @@ SearchRootLayer::SearchRootLayer(const pf::Table& params) : SceneRootLayer(param
   addChild(title_, kNameZ);
   addHeads();
   searchBegin();
+}
+
+void SearchRootLayer::addSideFrames() {
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  if (visible.width <= kDesignWidth) return;
+  const pf::Vec2 mid = centre();
+  for (const float side : {-1.0f, 1.0f}) {
+    auto frame = pf::Sprite::create(kSideFrameImage);
+    frame->setRotation(90 * side);
+    frame->setPosition(mid.x + side * (kDesignWidth / 2 + kSideFrameOffset), mid.y);
+    addChild(frame, kSideFrameZ);
+  }
 }
 
 void SearchRootLayer::addNames() {
@@ -123,14 +140,12 @@ void SearchRootLayer::addMapEffects() {
 }
 
 void SearchRootLayer::addHeads() {
-  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
   const pf::Vec2 mid = centre();
   auto own = std::make_shared<SearchHead>();
   own->setPosition(mid.x, kOwnHeadAbove);
   if (auto user = gMgr().getUserManager()->getUserData()) fill(*own, *user);
   addChild(own, kHeadZ);
   heads_[kBottomIndex] = own;
-  (void)visible;
   for (int direction : {kRightIndex, kTopIndex, kLeftIndex}) {
     auto head = std::make_shared<SearchHead>();
     head->setVisible(false);

@@ -52,6 +52,8 @@ class SearchRootLayer : public SceneRootLayer {
   void onExitTransitionStart() override;
 
  private:
+  // On screens wider than the design, a frame picture closes each side.
+  void addSideFrames();
   void addHeads();
   void addNames();
   void addMapEffects();
