@@ -25,12 +25,18 @@
 #include "platform/render/Image.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TileFace.h"
+#include "ArtSheet.h"
 
 namespace fs = std::filesystem;
 using pf::Image;
 using pf::Table;
 
 namespace {
+
+using artsheet::drawText;
+using artsheet::fillEllipse;
+using artsheet::fillRound;
+using artsheet::writeAtlas;
 
 fs::path gRes;
 
@@ -407,30 +413,6 @@ void writeAdornTable(int skin, int mode, int side, int a) {
 
 using Px = Image::Pixel;
 
-void fillEllipse(Image& img, double cx, double cy, double rx, double ry, Px p) {
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-      if (dx * dx + dy * dy <= 1) img.setPixel(x, y, p);
-    }
-}
-
-void fillRound(Image& img, int x0, int y0, int w, int h, int r, Px p) {
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) {
-      const int cx = std::clamp(x, x0 + r, x0 + w - 1 - r), cy = std::clamp(y, y0 + r, y0 + h - 1 - r);
-      if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) img.setPixel(x, y, p);
-    }
-}
-
-void drawText(Image& img, const std::string& text, int size, Px color, int cx, int cy) {
-  pf::TextStyle style;
-  style.fontSize = size;
-  style.color = color;
-  const auto r = pf::TextLayout::render(text, style);
-  img.blendFrom(r.image, cx - r.width / 2, cy - r.height / 2);
-}
-
 // A quarter turn: clockwise sends the picture's top to the right.
 Image turned(const Image& src, bool clockwise) {
   Image out(src.height(), src.width());
@@ -447,47 +429,6 @@ Image mirrored(const Image& src) {
   for (int y = 0; y < src.height(); ++y)
     for (int x = 0; x < src.width(); ++x) out.setPixel(src.width() - 1 - x, y, src.pixel(x, y));
   return out;
-}
-
-// Packs named pictures in rows no wider than kSheetWidth into one texture and writes the atlas beside it.
-constexpr int kSheetWidth = 2048;
-
-void writeAtlas(const fs::path& plist, const std::vector<std::pair<std::string, Image>>& frames) {
-  struct Place {
-    int x, y;
-  };
-  std::vector<Place> places;
-  int x = 0, y = 0, rowHeight = 0, width = 0;
-  for (const auto& [name, img] : frames) {
-    if (x > 0 && x + img.width() > kSheetWidth) {
-      x = 0;
-      y += rowHeight + 2;
-      rowHeight = 0;
-    }
-    places.push_back({x, y});
-    x += img.width() + 2;
-    width = std::max(width, x);
-    rowHeight = std::max(rowHeight, img.height());
-  }
-  Image sheet(std::max(1, width), std::max(1, y + rowHeight));
-  std::string dict;
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    const auto& [name, img] = frames[i];
-    sheet.blendFrom(img, places[i].x, places[i].y);
-    char buf[512];
-    std::snprintf(buf, sizeof buf,
-                  "<key>%s</key><dict><key>frame</key><string>{{%d,%d},{%d,%d}}</string>"
-                  "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                  "<key>sourceSize</key><string>{%d,%d}</string></dict>\n",
-                  name.c_str(), places[i].x, places[i].y, img.width(), img.height(), img.width(), img.height());
-    dict += buf;
-  }
-  fs::create_directories(plist.parent_path());
-  const std::string png = plist.stem().string() + ".png";
-  sheet.savePng((plist.parent_path() / png).string());
-  std::ofstream(plist) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n"
-                       << dict << "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer>"
-                       << "<key>textureFileName</key><string>" << png << "</string></dict>\n</dict></plist>\n";
 }
 
 const Px kSkin{236, 196, 160, 255};

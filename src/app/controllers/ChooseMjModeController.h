@@ -1,16 +1,53 @@
 #pragma once
-#include "app/controllers/StandInController.h"
+#include <memory>
+
+#include "app/controllers/ControllerBase.h"
+#include "app/views/chooseMjMode/ChooseMjModeRootLayer.h"
+#include "app/views/room/RoomMenuNode.h"
 
 namespace mj {
 
-// The controller of the variant chooser, standing in until that screen is built.
-class ChooseMjModeController : public StandInController {
+// The variant chooser for online play: the list of online halls or the room picker of one hall.
+// A hall picked needs the connection; back goes from the picker to the list when more than four
+// online halls are shown, and home otherwise.
+class ChooseMjModeController : public ControllerBase,
+                               public SceneMenuBackTarget,
+                               public MjModeListTarget,
+                               public HomeRoomMenuTarget,
+                               public QuickStartTarget,
+                               public RuleQuestionTarget {
  public:
-  ChooseMjModeController() : StandInController("ChooseMjModeController", "选择玩法") {}
-  void ctor(const pf::Table& params) override {
-    StandInController::ctor(params);
-    setEnableAutoLogin(true);
-  }
+  static constexpr const char* kCloudPlist = "anims/anims_cloud.plist";
+  static constexpr int kMaxHallsWithoutList = 4;
+
+  ChooseMjModeController() : ControllerBase("ChooseMjModeController") {}
+  void ctor(const pf::Table& params) override;
+  void onEnterTransitionFinish() override;
+  void backOnClicked() override;
+
+  bool getisRoomPick() const { return isRoomPick_; }
+  void setisRoomPick(bool isRoomPick) { isRoomPick_ = isRoomPick; }
+  std::shared_ptr<ChooseMjModeRootLayer> getChooseRootLayer() const;
+
+  void sceneMenuDidClickedBack(NodeBase& menu) override { ControllerBase::sceneMenuDidClickedBack(menu); }
+  void xlchDidClickedCell(MjModeListNode& list) override;
+  void erRenDidClickedCell(MjModeListNode& list) override;
+  void siRenDidClickedCell(MjModeListNode& list) override;
+  void fkxzDidClickedCell(MjModeListNode& list) override;
+  void gyzjDidClickedCell(MjModeListNode& list) override;
+  void xzddDidClickedCell(MjModeListNode& list) override;
+  void homeRoomMenuDidClickedCell(RoomPickerNode& picker, VKButton& button) override;
+  void quickStartDidClicked(const HallData& hall, VKButton& button) override;
+  void questionOnClicked(int gameRuleTabId, VKButton& button) override;
+
+ protected:
+  void initSceneRootLayer(const pf::Table& params) override;
+  std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params) override;
+
+ private:
+  void hallPicked(int hallId);
+
+  bool isRoomPick_ = false;
 };
 
 }  // namespace mj

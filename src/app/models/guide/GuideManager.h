@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "app/configs/fromExcel/GameTypeGuideConfig.h"
 #include "app/models/base/ManagerBase.h"
 #include "app/models/room/RoomData.h"
 #include "platform/base/Table.h"
@@ -25,6 +26,11 @@ class GuideManager : public ManagerBase {
   void saveGuideStepState(int line, int stepId, bool done);
   // The guide table's row of that step, or null.
   static pf::Table getGuideStep(int stepId);
+  // The illustrated guide of a variant (its row of the variant-guide table), none without one.
+  virtual std::optional<pf::Table> getGameTypeGuideConfigById(int gameType) const {
+    const pf::Table* row = GameTypeGuideConfig().get().find(gameType);
+    return row ? std::optional<pf::Table>(*row) : std::nullopt;
+  }
 
  private:
   // The ids of the line's rows, in table order.

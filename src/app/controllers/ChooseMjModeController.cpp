@@ -1,0 +1,93 @@
+#include "app/controllers/ChooseMjModeController.h"
+
+#include "app/GameApp.h"
+#include "app/ManagerRegistry.h"
+#include "app/configs/IdConfig.h"
+#include "app/configs/PlistResConfig.h"
+#include "app/models/hall/HallManager.h"
+#include "app/models/room/RoomManager.h"
+#include "app/models/st/STManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/VKData.h"
+
+namespace mj {
+
+void ChooseMjModeController::ctor(const pf::Table& params) {
+  isRoomPick_ = params.is_object() && params.value("isRoomPick", false);
+  ControllerBase::ctor(params);
+  setEnableAutoLogin(true);
+}
+
+std::shared_ptr<SceneRootLayer> ChooseMjModeController::createSceneRootLayer(const pf::Table& params) {
+  return LayerBase::create<ChooseMjModeRootLayer>(params);
+}
+
+void ChooseMjModeController::initSceneRootLayer(const pf::Table& params) {
+  addPlist(kCloudPlist);
+  addPlist(PlistResConfig::ROOM_PLIST);
+  addPlist(PlistResConfig::HOME_PLIST);
+  ControllerBase::initSceneRootLayer(params);
+  getChooseRootLayer()->setChooserController(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+}
+
+std::shared_ptr<ChooseMjModeRootLayer> ChooseMjModeController::getChooseRootLayer() const {
+  return std::dynamic_pointer_cast<ChooseMjModeRootLayer>(getSceneRootLayer());
+}
+
+void ChooseMjModeController::onEnterTransitionFinish() {
+  ControllerBase::onEnterTransitionFinish();
+  // Like home, the counts are asked for only once the player's profile is loaded.
+  if (!gMgr().getUserManager()->getUserData()) return;
+  const pf::Table& data = VKData();
+  const int uid = data.is_object() && data.contains(kUid) && data[kUid].is_number_integer() ? data[kUid].get<int>() : 0;
+  gMgr().getHallManager()->requestHallOnlineNum(uid);
+}
+
+void ChooseMjModeController::backOnClicked() {
+  if (auto guide = getGuideRootLayer(); guide && guide->getGuideLayer()) return;
+  const auto shown = gMgr().getHallManager()->getShowOnlineHallIdList().size();
+  if (!isRoomPick_ || shown <= static_cast<std::size_t>(kMaxHallsWithoutList)) {
+    if (GameApp* application = app()) application->enterScene("HomeScene");
+    return;
+  }
+  setisRoomPick(false);
+  getChooseRootLayer()->hideRoomByMjMode();
+  getChooseRootLayer()->showMjModeListView();
+}
+
+void ChooseMjModeController::hallPicked(int hallId) {
+  if (!checkNetword()) return;
+  gMgr().getSTManager()->stLERoomHallClicked(hallId);
+  setisRoomPick(true);
+  getChooseRootLayer()->hideMjModeListView();
+  getChooseRootLayer()->showRoomByMjMode(hallId);
+}
+
+void ChooseMjModeController::xlchDidClickedCell(MjModeListNode&) { hallPicked(kXueLiuChengHeHall); }
+void ChooseMjModeController::erRenDidClickedCell(MjModeListNode&) { hallPicked(k2ClassicHall); }
+void ChooseMjModeController::siRenDidClickedCell(MjModeListNode&) { hallPicked(k4ClassicHall); }
+void ChooseMjModeController::fkxzDidClickedCell(MjModeListNode&) { hallPicked(kFengKuangXueZhanHall); }
+void ChooseMjModeController::gyzjDidClickedCell(MjModeListNode&) { hallPicked(kGuiYangZhuoJiHall); }
+void ChooseMjModeController::xzddDidClickedCell(MjModeListNode&) { hallPicked(kSiChuanXueZhanHall); }
+
+void ChooseMjModeController::homeRoomMenuDidClickedCell(RoomPickerNode& picker, VKButton& button) {
+  (void)picker;
+  auto* cell = dynamic_cast<HomeRoomCell*>(button.getNormalBackground().get());
+  if (!cell || !cell->getData()) return;
+  gMgr().getSTManager()->stLERoomRoomClicked(cell->getData()->getRoomId());
+  enterRoom(gMgr().getRoomManager()->getRoomWithRoomId(cell->getData()->getRoomId()));
+}
+
+void ChooseMjModeController::quickStartDidClicked(const HallData& hall, VKButton& button) {
+  (void)button;
+  gMgr().getSTManager()->stLERoomStartClicked(hall.getId());
+  quickEnterRoom(gMgr().getHallManager()->getHallWithId(hall.getId()));
+}
+
+void ChooseMjModeController::questionOnClicked(int gameRuleTabId, VKButton& button) {
+  (void)button;
+  if (auto alerts = getAlertRootLayer()) alerts->showRulesAlertLayer({{"subId", 1}, {"markTabId", gameRuleTabId}});
+}
+
+}  // namespace mj

@@ -1,0 +1,149 @@
+#include "app/controllers/RoomController.h"
+
+#include "app/GameApp.h"
+#include "app/ManagerRegistry.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/ItemIdConfig.h"
+#include "app/configs/fromExcel/NewPlayerSingleConfig.h"
+#include "app/extensions/NodeHelpers.h"
+#include "app/models/room/RoomManager.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/st/STManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/VKData.h"
+
+namespace mj {
+
+namespace {
+
+bool flagOf(const pf::Table& data, const char* key) {
+  auto found = data.find(key);
+  return found != data.end() && found->is_boolean() && found->get<bool>();
+}
+
+// The single-play welcome award: the first row of its table ({items}).
+pf::Table singleNewbieAward() {
+  const auto& rows = NewPlayerSingleConfig().get().rows();
+  if (rows.empty()) return pf::Table{{"items", pf::Table::array()}};
+  return pf::Table{{"items", rows.front().value("items", pf::Table::array())}};
+}
+
+long long beansOf(const pf::Table& award) {
+  long long beans = 0;
+  for (const auto& item : award["items"]) {
+    if (item.is_object() && item.value("id", 0) == ItemId::kBean) beans += item.value("count", 0LL);
+  }
+  return beans;
+}
+
+bool isForceOut() { return VKData().is_object() && flagOf(VKData(), kIsForceOut); }
+
+bool hasSingleReward() {
+  const pf::Table& data = VKData();
+  if (!data.is_object()) return false;
+  auto tutorial = data.find(kTutorialIds);
+  return tutorial != data.end() && tutorial->is_object() && flagOf(*tutorial, RoomController::kSingleRewardFlag);
+}
+
+}  // namespace
+
+void RoomController::ctor(const pf::Table& params) {
+  ControllerBase::ctor(params);
+  setEnableAutoLogin(true);
+  setNeedShowNetworkError(false);
+}
+
+std::shared_ptr<SceneRootLayer> RoomController::createSceneRootLayer(const pf::Table& params) {
+  return LayerBase::create<RoomRootLayer>(params);
+}
+
+void RoomController::initSceneRootLayer(const pf::Table& params) {
+  addPlist(kRoomPlist);
+  addPlist(kHomePlist);
+  ControllerBase::initSceneRootLayer(params);
+  getRoomRootLayer()->setRoomController(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+}
+
+std::shared_ptr<RoomRootLayer> RoomController::getRoomRootLayer() const {
+  return std::dynamic_pointer_cast<RoomRootLayer>(getSceneRootLayer());
+}
+
+bool RoomController::getIsSingle() const {
+  auto root = getRoomRootLayer();
+  return root && root->getIsSingle();
+}
+
+void RoomController::onEnterTransitionFinish() {
+  ControllerBase::onEnterTransitionFinish();
+  if (isForceOut()) {
+    setNeedShowNetworkError(true);
+    if (auto alerts = getAlertRootLayer()) alerts->showNetworkError("其它界面:forceOut");
+  }
+  auto seats = gMgr().getSeatManager();
+  if (seats && seats->isSearchFailed()) {
+    seats->setSearchFailed(false);
+    NodeHelpers::performWithDelay(*this, [this] { addToast(kSearchFailedToast, 2); }, kSearchFailedToastDelay);
+  }
+  if (getIsSingle() && !hasSingleReward() && !isForceOut()) showSingleNewPlayerGift();
+}
+
+void RoomController::showSingleNewPlayerGift() {
+  if (auto alerts = getAlertRootLayer()) alerts->showSingleNewPlayerGift(singleNewbieAward());
+}
+
+void RoomController::alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) {
+  if (alert.getId() == AlertId::kSingleNewPlayerGift) {
+    pf::Table& data = VKData();
+    if (!data.is_object()) data = pf::Table::object();
+    if (!data[kTutorialIds].is_object()) data[kTutorialIds] = pf::Table::object();
+    data[kTutorialIds][kSingleRewardFlag] = true;
+    saveVKDataLater();
+    gMgr().getUserManager()->addBean(beansOf(singleNewbieAward()));
+  }
+  ControllerBase::alertDidClickedLeft(alert, button);
+}
+
+void RoomController::backOnClicked() {
+  if (getIsSingle()) {
+    if (GameApp* application = app()) application->enterScene("HomeScene");
+    return;
+  }
+  popScene();
+}
+
+void RoomController::roomPickerDidSelectedRoom(RoomSmallPickerLayer& picker, const RoomData* room) {
+  (void)picker;
+  if (!room) return;
+  gMgr().getSTManager()->stLERoomRoomClicked(room->getRoomId());
+  enterRoom(room);
+}
+
+void RoomController::roomPickerDidClickedStart(RoomSmallPickerLayer& picker) {
+  gMgr().getSTManager()->stLERoomStartClicked(picker.getData().getId());
+  quickEnterRoom(&picker.getData());
+}
+
+void RoomController::questionOnClicked(RoomSmallPickerLayer& picker) {
+  const RoomData* lowest = gMgr().getRoomManager()->getMinRoomWithHallId(picker.getData().getId());
+  if (!lowest) return;
+  if (auto alerts = getAlertRootLayer()) alerts->showRulesAlertLayer({{"subId", 1}, {"markTabId", lowest->getGameType()}});
+}
+
+void RoomController::socketClosed(const BusPayload& payload) {
+  if (!getIsSingle()) ControllerBase::socketClosed(payload);
+}
+void RoomController::socketConnectFailed(const BusPayload& payload) {
+  if (!getIsSingle()) ControllerBase::socketConnectFailed(payload);
+}
+void RoomController::httpRequestFailed(const BusPayload& payload) {
+  if (!getIsSingle()) ControllerBase::httpRequestFailed(payload);
+}
+void RoomController::reconnectTimeout() {
+  if (!getIsSingle()) ControllerBase::reconnectTimeout();
+}
+void RoomController::networkStatusChanged(int status) {
+  if (!getIsSingle()) ControllerBase::networkStatusChanged(status);
+}
+
+}  // namespace mj

@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/models/hall/HallData.h"
+#include "app/views/SceneRootLayer.h"
+#include "app/views/room/RoomHallMenuNode.h"
+#include "app/views/room/RoomMenuNode.h"
+#include "app/views/room/RoomSmallPickerLayer.h"
+
+namespace mj {
+
+// The room scene's content: background, top bar, the hall cards and, for a chosen hall, the room
+// picker on the dialog stack. A fresh entry remembers its halls, open hall and mode beyond the
+// screen; an entry through the scene history (isPopScene) uses the remembered ones, so going back
+// restores the screen as it was.
+class RoomRootLayer : public SceneRootLayer, public RoomHallMenuTarget {
+ public:
+  static constexpr int kBackgroundZ = 1;
+  static constexpr int kMenuZ = 2;
+  static constexpr int kHallMenuZ = 3;
+  static constexpr float kPickerDelay = 0.2f;
+  static constexpr const char* kTitleImage = "#room_font_djc.png";
+  static constexpr pf::Color4B kBackgroundColor{22, 60, 96, 255};
+
+  // {hallIdList, hallId, isSingle, isPopScene}.
+  explicit RoomRootLayer(const pf::Table& params = pf::Table::object());
+
+  bool getIsSingle() const { return isSingle_; }
+  const std::vector<int>& getHallIdList() const { return hallIdList_; }
+  std::optional<int> getHallId() const { return hallId_; }
+  RoomHallMenuNodePtr getHallMenu() const { return hallMenu_; }
+  RoomMenuNode* getRoomMenu() const { return dynamic_cast<RoomMenuNode*>(getMenuNode().get()); }
+  // The picker opened last, while it is on the dialog stack.
+  RoomSmallPickerLayerPtr getPicker() const;
+
+  // Called by the controller with itself: the menu's target, and the one that opens the picker.
+  void setRoomController(const ViewTargetPtr& controller);
+
+  // Nothing for a none hall; a toast for a hall without rooms.
+  void showSmallPickerLayer(const HallData* hall);
+  void hallMenuDidSelectedHall(RoomHallMenuNode& menu, RoomHallCell& cell) override;
+
+  void onEnter() override;
+
+  // The remembered parameters of the last fresh entry (they outlive the screen).
+  static std::vector<int> tmpHallIdList;
+  static std::optional<int> tmpHallId;
+  static bool tmpIsSingle;
+  static void resetRemembered();
+
+ private:
+  std::vector<int> hallIdList_;
+  std::optional<int> hallId_;
+  bool isSingle_ = false;
+  bool pickerScheduled_ = false;
+  RoomHallMenuNodePtr hallMenu_;
+  std::weak_ptr<RoomSmallPickerLayer> picker_;
+};
+
+}  // namespace mj

@@ -1,0 +1,78 @@
+#pragma once
+#include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/utils/AudioManager.h"
+#include "app/views/SceneRootLayer.h"
+#include "app/views/search/SearchHead.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/render/Sprite.h"
+
+namespace mj {
+
+
+// The wait for opponents: a searching title with a running glow over the glittering map of China,
+// the player's own head and, once the round model names them, the other heads flying in one at a
+// time, then the VS stamp and the online table. Nothing on it can be touched.
+class SearchRootLayer : public SceneRootLayer {
+ public:
+  static constexpr int kBlockZ = 888;
+  static constexpr int kHeadZ = 80;
+  static constexpr float kTickInterval = 0.01f;
+  static constexpr float kGlowPeriod = 1;
+  static constexpr float kGlowGap = 35;
+  static constexpr float kFlyTime = 0.3f;
+  static constexpr float kFlyPause = 0.1f;
+  static constexpr float kTableDelay = 1;
+  static constexpr std::array<std::uint8_t, 4> kGlowOpacities = {225, 175, 125, 75};
+
+  explicit SearchRootLayer(const pf::Table& params = pf::Table::object());
+
+  // The head of a seat direction (0 own, 1 right, 2 top, 3 left), none for others.
+  SearchHeadPtr getHead(int direction) const;
+  pf::Vec2 getTargetPosition(int direction) const;
+  const std::deque<int>& getQueue() const { return queue_; }
+  const std::vector<pf::SpritePtr>& getGlows() const { return glows_; }
+  const pf::SpritePtr& getTitle() const { return title_; }
+  bool isSearching() const { return sweepTimer_.has_value(); }
+  bool isSoundPlaying() const { return sound_.has_value(); }
+  bool isOver() const { return over_; }
+  const pf::SpritePtr& getVsStamp() const { return vsStamp_; }
+
+  // The glows' offsets from the title's left edge after t seconds of search, for a title W wide:
+  // the lead runs across and back once a second, the others trail 35 points behind and bounce at
+  // both ends.
+  static std::array<float, 4> glowOffsets(float t, float width);
+
+  void reloadView() override;
+  void onExitTransitionStart() override;
+
+ private:
+  // On screens wider than the design, a frame picture closes each side.
+  void addSideFrames();
+  void addHeads();
+  void addNames();
+  void addMapEffects();
+  void searchBegin();
+  void tickAnim(float dt);
+  void showPlayer();
+  void searchOver();
+  void stopSearch();
+
+  std::map<int, SearchHeadPtr> heads_;
+  std::deque<int> queue_;
+  std::optional<AudioManager::EffectHandle> sound_;
+  std::optional<pf::Scheduler::TimerId> sweepTimer_;
+  float elapsed_ = 0;
+  bool over_ = false;
+  pf::SpritePtr title_;
+  std::vector<pf::SpritePtr> glows_;
+  std::vector<pf::NodePtr> names_;
+  pf::SpritePtr vsStamp_;
+};
+
+}  // namespace mj

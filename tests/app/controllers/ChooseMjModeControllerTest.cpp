@@ -1,0 +1,146 @@
+#include "app/controllers/ChooseMjModeController.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/ManagerRegistry.h"
+#include "app/models/hall/HallManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/room/RoomManager.h"
+#include "app/models/user/UserData.h"
+#include "app/models/user/UserManager.h"
+#include "app/scenes/SceneFixture.h"
+#include "platform/files/FileUtils.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+class ChooseMjModeControllerTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
+    services_->login = true;
+    gMgr().getLoginManager()->setIsLogin(true);
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));
+  }
+  void enterChooser(const pf::Table& params = pf::Table()) {
+    enter("ChooseMjModeScene", params);
+    settle();
+  }
+  ChooseMjModeController& chooser() {
+    return *std::dynamic_pointer_cast<ChooseMjModeController>(runningScene().getController());
+  }
+  ChooseMjModeRootLayer& root() { return *chooser().getChooseRootLayer(); }
+  static bool shown(const pf::NodePtr& node) { return node && node->isVisible(); }
+  void pressBack() {
+    auto& events = pf::Director::getInstance().getEventDispatcher();
+    events.dispatchKey(pf::KeyCode::Back, true);
+    events.dispatchKey(pf::KeyCode::Back, false);
+    settle();
+  }
+  static void tap(const pf::Node& node) {
+    const pf::Size size = node.getContentSize();
+    const pf::Vec2 at = node.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
+    auto& events = pf::Director::getInstance().getEventDispatcher();
+    events.dispatchTouch(pf::TouchPhase::Began, 1, at);
+    events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
+  }
+};
+
+TEST_F(ChooseMjModeControllerTest, WithoutParametersTheHallListShowsThreeRowsOfTwo) {
+  enterChooser();
+  EXPECT_FALSE(chooser().getisRoomPick());
+  auto list = root().getMjModeListView();
+  ASSERT_TRUE(shown(list));
+  EXPECT_FALSE(root().getRoomByMjMode());
+  const std::vector<int> ids = gMgr().getHallManager()->getShowOnlineHallIdList();
+  ASSERT_EQ(ids.size(), 6u);
+  EXPECT_EQ(ids[0], 203);
+  EXPECT_EQ(ids[1], 206);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    auto button = list->getHallButton(ids[i]);
+    ASSERT_TRUE(button) << ids[i];
+    const int row = static_cast<int>(i) / 2, column = static_cast<int>(i) % 2;
+    EXPECT_FLOAT_EQ(button->getBoundingBox().getMinX(), 345 + column * 392.0f) << ids[i];
+    EXPECT_FLOAT_EQ(button->getBoundingBox().getMidY(), 320 + 150 - row * 150.0f) << ids[i];
+  }
+  testsupport::screenshot("choose_mj_mode_hall_list");
+}
+
+TEST_F(ChooseMjModeControllerTest, ASecondHallReusesThePickerWithItsRoomsAndAnOpaqueDetail) {
+  enterChooser({{"isRoomPick", true}});
+  auto picker = root().getRoomByMjMode();
+  ASSERT_TRUE(shown(picker)) << "the picker of 203 without a hall id";
+  ASSERT_TRUE(picker->getHallData());
+  EXPECT_EQ(picker->getHallData()->getId(), 203);
+  EXPECT_EQ(picker->getDetailLabel()->getOpacity(), RoomPickerNode::kDetailOpacity);
+  testsupport::screenshot("choose_mj_mode_room_picker");
+
+  pressBack();
+  EXPECT_TRUE(shown(root().getMjModeListView())) << "six halls: back goes to the list";
+  EXPECT_FALSE(shown(picker));
+  tap(*root().getMjModeListView()->getErRenHallButton());
+  EXPECT_EQ(root().getRoomByMjMode(), picker) << "the same picker";
+  EXPECT_TRUE(shown(picker));
+  EXPECT_FALSE(shown(root().getMjModeListView()));
+  EXPECT_EQ(picker->getHallData()->getId(), 201);
+  EXPECT_EQ(picker->getDetailLabel()->getString(), picker->getHallData()->getDetail());
+  EXPECT_EQ(picker->getDetailLabel()->getOpacity(), 255);
+  EXPECT_TRUE(shown(picker->getModeLogo()));
+  const auto& rooms = gMgr().getRoomManager()->getRoomListWithHallId(201);
+  for (int i = 0; i < RoomPickerNode::kCellCount; ++i) {
+    const bool hasRoom = i < static_cast<int>(rooms.size());
+    EXPECT_EQ(picker->getRoomButtons()[i]->isVisible(), hasRoom) << i;
+    EXPECT_EQ(picker->getRoomButtons()[i]->getEnabled(), hasRoom) << i;
+    if (hasRoom) {
+      EXPECT_EQ(picker->cellOf(i).getData()->getRoomId(), rooms[i].getRoomId()) << i;
+    }
+  }
+  pressBack();
+  pressBack();
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+}
+
+TEST_F(ChooseMjModeControllerTest, BackGoesHomeWithFourHallsAndIsIgnoredUnderAGuideLayer) {
+  enterChooser({{"isRoomPick", true}, {"hallId", 205}});
+  auto guide = std::make_shared<pf::Node>();
+  chooser().getGuideRootLayer()->addChild(guide);
+  chooser().getGuideRootLayer()->setGuideLayer(guide);
+  chooser().backOnClicked();
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "ChooseMjModeScene");
+  EXPECT_TRUE(chooser().getisRoomPick());
+  chooser().getGuideRootLayer()->removeGuideLayer();
+
+  gMgr().getHallManager()->setShowOnlineHallIdList({203, 206, 201, 202});
+  chooser().backOnClicked();
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+}
+
+TEST_F(ChooseMjModeControllerTest, ACloudPastItsLimitComesBackAtTheRightEdgeAboveTheTop) {
+  enterChooser();
+  auto background = root().getChooseBackground();
+  for (int i = 0; i < 4; ++i) {
+    background->setTrackedX(i, ChooseMjModeBackgroundLayer::kLimits[i]);
+  }
+  background->drift();
+  for (const auto& cloud : {background->getFirstCloud(), background->getSecondCloud(), background->getThirdCloud(),
+                            background->getFourthCloud()}) {
+    EXPECT_FLOAT_EQ(cloud->getPositionX(), 1138);
+    EXPECT_GE(cloud->getPositionY(), 640);
+    EXPECT_LE(cloud->getPositionY(), 640 + 27);
+  }
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_GE(background->getTrackedX(i), 1138 - 50);
+    EXPECT_LE(background->getTrackedX(i), 1138 - 30);
+  }
+}
+
+}  // namespace
+}  // namespace mj
