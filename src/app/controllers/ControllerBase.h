@@ -150,6 +150,18 @@ class ControllerBase : public NodeBase,
   // Pay results (from the payment component).
   AlertLayerBasePtr showPayFailed(const OrderDataPtr& order);
   AlertLayerBasePtr showPaySuccessful(const OrderDataPtr& order);
+  // The payment flow (payment component): picks the pay type, asks for confirmation by its rules
+  // and pays; absent pay type means the recommended one.
+  void payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool direct,
+                const std::string& reason, bool confirmed = false);
+  // Buys one goods item: money-priced goods go through the payment flow, diamond-priced ones to the
+  // diamond purchase confirmation; none, or goods with neither price, do nothing.
+  virtual void buyGoods(const std::shared_ptr<const GoodsData>& goods, bool direct, const std::string& reason);
+  // Announces "didCancelPay" with the goods; the flag tells the table screens not to follow the
+  // cancel with their own move to a lower room or offer of relief.
+  virtual void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool keepTableOffer = false);
+  // Announces "didPaySuccussfulAndDone" with the goods.
+  virtual void didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>& goods);
 
   // Room and table entry (RoomEntry): the road from a hall or room to a table.
   bool isExistGame();

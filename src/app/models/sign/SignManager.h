@@ -10,6 +10,8 @@ class SignManager : public ManagerBase {
   virtual void updateSignInfo(const pf::Table& info);
   virtual bool getTodayIsSigned() { return false; }
   virtual int getTodaySignDay() { return 0; }
+  // The seven-day red-envelope sign-in stands on its last day.
+  virtual bool isSevenDayHongBaoSignLastDay() { return false; }
 };
 
 }  // namespace mj
