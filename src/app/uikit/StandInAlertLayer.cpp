@@ -1,6 +1,8 @@
 #include "app/uikit/StandInAlertLayer.h"
 
 #include "app/configs/ColorConfig.h"
+#include "app/uikit/NormalAlertLayer.h"
+#include "app/uikit/VKButton.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
@@ -44,9 +46,23 @@ std::string StandInAlertLayer::getReason() const {
   return it != params_.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-void StandInAlertLayer::leftOnClicked() { close(); }
+// The buttons report to the dialog's target like those of any dialog; without one they close it.
+void StandInAlertLayer::leftOnClicked() {
+  if (auto target = target_.as<AlertClickedLeftTarget>()) {
+    VKButton pressed;
+    target->alertDidClickedLeft(*this, pressed);
+    return;
+  }
+  close();
+}
 
-void StandInAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
+void StandInAlertLayer::frameNodeDidClickedClose(NodeBase&) {
+  if (auto target = target_.as<AlertClickedCloseTarget>()) {
+    target->alertDidClickedClose(*this, nullptr);
+    return;
+  }
+  close();
+}
 
 std::string StandInAlertLayer::infoText() const {
   std::string text = "编号: " + (getId() ? std::to_string(*getId()) : std::string("无"));

@@ -11,6 +11,7 @@
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/pay/PayManager.h"
+#include "app/models/seat/SeatManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/scenes/SceneFixture.h"
 #include "app/uikit/AlertViewRegistry.h"
@@ -375,6 +376,47 @@ TEST_F(AlertDispatchTest, TheSecondConfirmationDropsTheSpecialOfferAndCancelsWit
   EXPECT_FALSE(isOpen(package));
   EXPECT_EQ(cancels_, std::vector<int>{403});
   EXPECT_EQ(packages_->refusals, std::vector<std::string>{"fuDaiDropped"});
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+struct GiveUpSeats : SeatManager {
+  int getGiveUpRechargeGoodsId(int) const override { return 501; }
+};
+struct GiveUpGoods : GoodsManager {
+  std::shared_ptr<GoodsData> getGoodsWithId(int id) override { return goodsPriced(id, 6); }
+};
+
+class SurrenderOfferTest : public AlertDispatchTest {
+ protected:
+  void SetUp() override {
+    AlertDispatchTest::SetUp();
+    replace<GiveUpSeats, SeatManager>(kSeatManagerPath);
+    replace<GiveUpGoods, GoodsManager>(kGoodsManagerPath);
+  }
+};
+
+// The single-play give-up offer cancels only by its refusal, pressed by the player or by its timer.
+TEST_F(SurrenderOfferTest, TheSinglePlayOfferCancelsOnlyByItsRefusal) {
+  const pf::Table room = {{"roomId", 1}, {"modeType", 1}};
+  auto closed = alerts().showSurrenderAlert(room);
+  ASSERT_NE(closed, nullptr);
+  auto* frame = dynamic_cast<StandInAlertLayer*>(closed.get());
+  frame->frameNodeDidClickedClose(*frame);
+  EXPECT_FALSE(isOpen(closed));
+  step(AlertRootLayer::kSurrenderAutoRefuseDelay + 1);
+  EXPECT_TRUE(cancels_.empty());
+
+  auto unanswered = alerts().showSurrenderAlert(room);
+  step(AlertRootLayer::kSurrenderAutoRefuseDelay - 1);
+  EXPECT_TRUE(cancels_.empty());
+  step(1.5f);
+  EXPECT_FALSE(isOpen(unanswered));
+  EXPECT_EQ(cancels_, std::vector<int>{501});
 }
 
 }  // namespace
