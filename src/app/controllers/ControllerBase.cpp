@@ -262,6 +262,12 @@ void ControllerBase::buyGoods(const std::shared_ptr<const GoodsData>& goods, boo
     alertRootLayer_->showGoodsBuyAlert(goods, reason);
   }
 }
+void ControllerBase::goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog) {
+  if (auto* buy = findComponent<GoodsBuyAlertProtocal>()) buy->goodsBuyAlertDidClickedConfirm(dialog);
+}
+void ControllerBase::goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) {
+  if (auto* buy = findComponent<GoodsBuyAlertProtocal>()) buy->goodsBuyAlertDidClickedClose(dialog);
+}
 void ControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool) {
   sendMsg("didCancelPay", BusPayload(pf::Table::object(), goods));
 }

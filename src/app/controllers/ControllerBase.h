@@ -160,6 +160,9 @@ class ControllerBase : public NodeBase,
   // Announces "didCancelPay" with the goods; the flag tells the table screens not to follow the
   // cancel with their own move to a lower room or offer of relief.
   virtual void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool keepTableOffer = false);
+  // The diamond purchase confirmation (diamond purchase component).
+  void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog);
+  void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog);
   // Announces "didPaySuccussfulAndDone" with the goods.
   virtual void didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>& goods);
 

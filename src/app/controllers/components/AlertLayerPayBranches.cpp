@@ -120,6 +120,12 @@ Branch giveUpPackage(void (PackageManager::*refuse)(), int packageId) {
   };
 }
 
+// Hearts are bought with diamonds: the diamond purchase first buys any missing diamonds.
+After buyHearts(AlertLayerBase& alert) {
+  if (auto* controller = controllerNow()) controller->goodsBuyAlertDidClickedConfirm(alert);
+  return After::kKeep;  // the purchase hid the dialog
+}
+
 // The second confirmation names its package dialog by number (`packageAlert`).
 After dropSpecialPackage(AlertLayerBase& alert) {
   const pf::Table packageId = AlertLayerProtocal::fieldOf(alert, "packageAlert");
@@ -157,6 +163,7 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::payBranches() {
       {kQuickChargeGold, {nullptr, nullptr, buyWith("快速购买-加金币")}},
       {kQuickChargeDiamond, {nullptr, nullptr, buyWith("快速购买-加钻石")}},
       {kQuickChargeBean, {nullptr, nullptr, buyWith("快速购买-加金豆")}},
+      {kQuickChargeHeart, {nullptr, nullptr, buyHearts}},
       {kReferencBillingPointPackage, {nullptr, nullptr, buyWith("商城")}},
       {kDirectBillingPointPackage, {nullptr, nullptr, buyWith("商城")}},
       {kPrivatePackage, {nullptr, nullptr, buyWithOwnReasonOr("")}},

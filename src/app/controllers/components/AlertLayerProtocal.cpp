@@ -240,7 +240,7 @@ pf::Table seatRoomId() {
 void logExit(AlertLayerBase& alert, int id, Press press) {
   static const char* const kNames[] = {"退出1", "退出2", "退出3", "退出4"};
   const ButtonTexts texts{"关闭", "退出", "前往"};
-  gVKSTMgr()->stLEExitAlertMenuClicked(kNames[id - AlertId::kExit1], texts.of(press));
+  if (auto* st = gVKSTMgr()) st->stLEExitAlertMenuClicked(kNames[id - AlertId::kExit1], texts.of(press));
   if (id != AlertId::kExit4) return;
   const ButtonTexts pay{"关闭", "狠心离开", "购买礼包"};
   auto goods = AlertLayerProtocal::goodsOf(alert);
@@ -252,7 +252,7 @@ void logExit(AlertLayerBase& alert, int id, Press press) {
   }
   pf::Table payTypes = pf::Table::array();
   payTypes.push_back(payType);
-  gVKSTMgr()->stLEPayAlertButtonClicked("退出礼包", goods ? pf::Table(goods->getId()) : pf::Table(), payType,
+  if (auto* st = gVKSTMgr()) st->stLEPayAlertButtonClicked("退出礼包", goods ? pf::Table(goods->getId()) : pf::Table(), payType,
                                        pay.of(press), payTypes, firstGift, nullptr);
 }
 
@@ -330,18 +330,20 @@ void AlertLayerProtocal::logPress(AlertLayerBase& alert, Press press) {
   switch (id) {
     case kForceExit:
     case kSingleForceExit:
-      gVKSTMgr()->stLESeatForceExitMenuClicked(choice.of(press));
+      if (auto* st = gVKSTMgr()) st->stLESeatForceExitMenuClicked(choice.of(press));
       break;
     case kExistGame:
-      gVKSTMgr()->stLESeatRestoreMenuClicked(choice.of(press));
+      if (auto* st = gVKSTMgr()) st->stLESeatRestoreMenuClicked(choice.of(press));
       break;
     case kDownRoomPackageCloseWarning:
       if (press != Press::kClose) {
-        gVKSTMgr()->stLEDownPackageConfirmCloseAlertButtonClicked(seatRoomId(), warning.of(press));
+        if (auto* st = gVKSTMgr()) st->stLEDownPackageConfirmCloseAlertButtonClicked(seatRoomId(), warning.of(press));
       }
       break;
     case kBrokePackageCloseWarning:
-      if (press != Press::kClose) gVKSTMgr()->stLEBrokePackageAlertButtonClicked(seatRoomId(), warning.of(press));
+      if (press != Press::kClose) {
+        if (auto* st = gVKSTMgr()) st->stLEBrokePackageAlertButtonClicked(seatRoomId(), warning.of(press));
+      }
       break;
     default:
       break;

@@ -170,7 +170,7 @@ AlertLayerBasePtr PayProtocal::showPayTypePicker(const std::shared_ptr<const Goo
     order->setPrice(goods->getPrice());
     order->setReason(reason);
     auto dialog = showPayFailed(order);
-    gVKSTMgr()->stLEPayOrderStatus(reason, goods->getId(), goods->getPrice(), "--", OrderStatus::kCallPayFailed,
+    if (auto* st = gVKSTMgr()) st->stLEPayOrderStatus(reason, goods->getId(), goods->getPrice(), "--", OrderStatus::kCallPayFailed,
                                    nullptr, order->getErrorMsg(), nullptr, nullptr, firstGift(goods));
     return dialog;
   }
@@ -239,12 +239,12 @@ void PayProtocal::alertDidClickedLeft(AlertLayerBase& alert) {
   const auto goods = goodsOf(alert);
   const int id = alert.getId().value_or(0);
   if (id == AlertId::kRechargeSecondaryConfirmation) {
-    gVKSTMgr()->stLESecondaryConfirmClosed(gMgr().getUserManager()->getDiamond().value_or(0), reasonOf(alert),
+    if (auto* st = gVKSTMgr()) st->stLESecondaryConfirmClosed(gMgr().getUserManager()->getDiamond().value_or(0), reasonOf(alert),
                                            goods ? pf::Table(goods->getId()) : pf::Table(), "取消",
                                            optionalValue(payTypeOf(alert)));
     getController().didCancelPay(goods);
   } else if (isResultDialog(id) && id != AlertId::kPayFailed) {
-    gVKSTMgr()->stLEBuyAlertClosed(orderOf(alert).value("reason", pf::Table()), goods ? pf::Table(goods->getId()) : pf::Table(),
+    if (auto* st = gVKSTMgr()) st->stLEBuyAlertClosed(orderOf(alert).value("reason", pf::Table()), goods ? pf::Table(goods->getId()) : pf::Table(),
                                    "VIP特权");
     getController().didPaySuccussfulAndDone(goods);
     if (auto alerts = getController().getAlertRootLayer()) alerts->showVipAlertLayer(pf::Table::object());
@@ -259,7 +259,7 @@ void PayProtocal::alertDidClickedRight(AlertLayerBase& alert) {
   const int id = alert.getId().value_or(0);
   if (id == AlertId::kRechargeSecondaryConfirmation) {
     const std::optional<int> payType = payTypeOf(alert);
-    gVKSTMgr()->stLESecondaryConfirmClosed(gMgr().getUserManager()->getDiamond().value_or(0), reasonOf(alert),
+    if (auto* st = gVKSTMgr()) st->stLESecondaryConfirmClosed(gMgr().getUserManager()->getDiamond().value_or(0), reasonOf(alert),
                                            goods ? pf::Table(goods->getId()) : pf::Table(), "确定",
                                            optionalValue(payType));
     alert.hide(true);
@@ -276,7 +276,7 @@ void PayProtocal::alertDidClickedRight(AlertLayerBase& alert) {
     return;
   }
   if (isResultDialog(id)) {
-    gVKSTMgr()->stLEBuyAlertClosed(orderOf(alert).value("reason", pf::Table()), goods ? pf::Table(goods->getId()) : pf::Table(),
+    if (auto* st = gVKSTMgr()) st->stLEBuyAlertClosed(orderOf(alert).value("reason", pf::Table()), goods ? pf::Table(goods->getId()) : pf::Table(),
                                    "确定");
   }
   alert.hide(true);
@@ -287,7 +287,7 @@ void PayProtocal::alertDidClickedClose(AlertLayerBase& alert) {
   const int id = alert.getId().value_or(0);
   if (isResultDialog(id) && id != AlertId::kPayFailed) {
     const auto goods = goodsOf(alert);
-    gVKSTMgr()->stLEBuyAlertClosed(orderOf(alert).value("reason", pf::Table()), goods ? pf::Table(goods->getId()) : pf::Table(),
+    if (auto* st = gVKSTMgr()) st->stLEBuyAlertClosed(orderOf(alert).value("reason", pf::Table()), goods ? pf::Table(goods->getId()) : pf::Table(),
                                    "关闭");
     getController().didPaySuccussfulAndDone(goods);
   }
