@@ -254,25 +254,11 @@ void ControllerBase::payGoods(const std::shared_ptr<const GoodsData>& goods, std
                               const std::string& reason, bool confirmed) {
   if (auto* pay = findComponent<PayProtocal>()) pay->payGoods(goods, payType, direct, reason, confirmed);
 }
-void ControllerBase::buyGoods(const std::shared_ptr<const GoodsData>& goods, bool direct, const std::string& reason) {
-  if (!goods) return;
-  if (goods->getPrice() > 0) {
-    payGoods(goods, std::nullopt, direct, reason, false);
-  } else if (goods->getDiamond() > 0 && alertRootLayer_) {
-    alertRootLayer_->showGoodsBuyAlert(goods, reason);
-  }
-}
 void ControllerBase::goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog) {
   if (auto* buy = findComponent<GoodsBuyAlertProtocal>()) buy->goodsBuyAlertDidClickedConfirm(dialog);
 }
 void ControllerBase::goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) {
   if (auto* buy = findComponent<GoodsBuyAlertProtocal>()) buy->goodsBuyAlertDidClickedClose(dialog);
-}
-void ControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool) {
-  sendMsg("didCancelPay", BusPayload(pf::Table::object(), goods));
-}
-void ControllerBase::didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>& goods) {
-  sendMsg("didPaySuccussfulAndDone", BusPayload(pf::Table::object(), goods));
 }
 
 bool ControllerBase::isExistGame() { return RoomEntry(*this).isExistGame(); }

@@ -160,6 +160,11 @@ class ControllerBase : public NodeBase,
   // Announces "didCancelPay" with the goods; the flag tells the table screens not to follow the
   // cancel with their own move to a lower room or offer of relief.
   virtual void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool keepTableOffer = false);
+  // Signs up for a ranked-match round behind a blocking indicator (after 1 s, 15 s time-out).
+  virtual void signupRankmatch(int id, int modelId, int roundId);
+  // Shares a capture of the screen, or the game's link, to a WeChat chat.
+  virtual void shareScreenToWX();
+  virtual void shareScreenToWXWeb();
   // The diamond purchase confirmation (diamond purchase component).
   void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog);
   void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog);

@@ -165,6 +165,16 @@ After chooseMode(AlertLayerBase&) {
   return After::kHide;
 }
 
+After signupRankmatch(AlertLayerBase& alert) {
+  const pf::Table id = AlertLayerProtocal::fieldOf(alert, "rankmatchId_");
+  const pf::Table model = AlertLayerProtocal::fieldOf(alert, "modelId_");
+  const pf::Table round = AlertLayerProtocal::fieldOf(alert, "roundId_");
+  if (hasController() && id.is_number() && model.is_number() && round.is_number()) {
+    controllerNow().signupRankmatch(id.get<int>(), model.get<int>(), round.get<int>());
+  }
+  return After::kHide;
+}
+
 // ---- migration ----
 
 Branch migrationClick(void (CustomizedManager::*log)(const std::string&), const char* button, bool download) {
@@ -276,6 +286,7 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::lobbyBranches() {
       {kGetVipPoint, {nullptr, enterBag, enterStoreOn(std::nullopt)}},
       {kCallService, {nullptr, nullptr, callService}},
       {kUseItemLevelNotEnough, {nullptr, itemLevelStore, chooseMode}},
+      {kRankmatchDidSignup, {nullptr, nullptr, signupRankmatch}},
       {kQianyiTipUpdate,
        {migrationClick(&CustomizedManager::stQianyiTipUpdateAlertClicked, "关闭", false), nullptr,
         migrationClick(&CustomizedManager::stQianyiTipUpdateAlertClicked, "前往", true)}},

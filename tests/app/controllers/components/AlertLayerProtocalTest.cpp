@@ -21,6 +21,7 @@
 #include "app/utils/NetworkManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
 
 namespace mj {
 namespace {
@@ -227,6 +228,15 @@ TEST_F(AlertDispatchTest, ExitStatisticsNameTheDialogAndTheButton) {
   }
   // The exit package's right button pays for its goods at once with the exit reason.
   EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{302, "退出礼包"}}));
+}
+
+TEST_F(AlertDispatchTest, ScreenshotOfTheExitPackageWithItsPrice) {
+  auto alert = alerts().addAlertLayerWithConfig(AlertId::kExit4, {{"price", "6元"}, {"giftDesc", "得6万金币"}});
+  ASSERT_NE(alert, nullptr);
+  alert->setGoodsData(goodsPriced(302, 6));
+  settle();
+  EXPECT_NE(alert->getMessageLabel()->getString().value_or("").find("6元"), std::string::npos);
+  testsupport::screenshot("exit4_offer");
 }
 
 TEST_F(AlertDispatchTest, NetworkErrorOutsideHomeLeadsHomeOrLogsInAgain) {

@@ -7,12 +7,14 @@
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/OrderStatus.h"
 #include "app/models/pay/PayManager.h"
+#include "app/models/rankmatch/RankmatchManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/scenes/SceneFixture.h"
 #include "app/uikit/AlertViewRegistry.h"
 #include "app/uikit/StandInAlertLayer.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/MsgManager.h"
+#include "app/controllers/ScreenContents.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 
@@ -233,6 +235,80 @@ TEST_F(PayFlowTest, TooFewDiamondsBuyTheShortfallFirst) {
   EXPECT_EQ(goods_->shortfalls, std::vector<long long>{20});
   EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{4, "快速购买-加体力"}}));
   EXPECT_TRUE(openIds().empty());
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+struct ShareBridge : AppMiddleManager {
+  ShareResult answer;
+  int shares = 0;
+  ShareResult share_web2WX(const std::string&, const std::string&, const std::string&, const std::string&, int) override {
+    ++shares;
+    return answer;
+  }
+};
+
+struct SilentRankmatch : RankmatchManager {
+  SendResult next{true, ""};
+  SendResult requestSignUp(int, int, int) override { return next; }
+};
+
+class ControllerHooksTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    auto bridge = std::make_unique<ShareBridge>();
+    bridge_ = bridge.get();
+    setAppMiddleMgr(std::move(bridge));
+    gMgr().clearManager(kRankmatchManagerPath);
+    gMgr().registerFactory<SilentRankmatch, RankmatchManager>(kRankmatchManagerPath);
+    enter("StoreScene");
+    settle();
+  }
+  ControllerBase& controller() { return *app_->getController(); }
+  ShareBridge* bridge_ = nullptr;
+};
+
+TEST_F(ControllerHooksTest, ALinkShareToastsOnlyWhenWeChatIsThereButRefused) {
+  struct Case {
+    ShareResult answer;
+    std::vector<std::string> toasts;
+  } cases[] = {
+      {{true, true}, {}},
+      {{false, false}, {}},  // the bridge's own result tells of the missing app
+      {{false, true}, {"不支持分享到微信"}},
+  };
+  for (const Case& c : cases) {
+    bridge_->answer = c.answer;
+    const auto before = testsupport::toastTexts(controller()).size();
+    controller().shareScreenToWXWeb();
+    const auto after = testsupport::toastTexts(controller());
+    EXPECT_EQ(std::vector<std::string>(after.begin() + before, after.end()), c.toasts);
+  }
+  EXPECT_EQ(bridge_->shares, 3);
+}
+
+TEST_F(ControllerHooksTest, ASignUpWithoutAnAnswerEndsWithItsTimeOutToast) {
+  controller().signupRankmatch(1, 2, 3);
+  ASSERT_NE(controller().getLoadingRootLayer()->getChildren().size(), 0u);
+  int seenAt = 0;
+  for (int second = 1; second <= 20 && !seenAt; ++second) {
+    step(1);
+    const auto toasts = testsupport::toastTexts(controller());
+    if (std::find(toasts.begin(), toasts.end(), "请求报名超时") != toasts.end()) seenAt = second;
+  }
+  EXPECT_GE(seenAt, 15);
+  EXPECT_LE(seenAt, 17);
+
+  auto ranks = std::static_pointer_cast<SilentRankmatch>(gMgr().getRankmatchManager());
+  ranks->next = {false, "报名失败"};
+  controller().signupRankmatch(1, 2, 3);
+  const auto refused = testsupport::toastTexts(controller());
+  EXPECT_EQ(refused.back(), "报名失败");
 }
 
 }  // namespace
