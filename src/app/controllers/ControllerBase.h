@@ -12,6 +12,7 @@
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/NormalAlertLayer.h"
+#include "app/uikit/RewardAlertTarget.h"
 #include "app/uikit/WebViewCover.h"
 #include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
@@ -20,6 +21,8 @@
 #include "app/views/ToastRootLayer.h"
 #include "app/views/test/TestRootLayer.h"
 #include "app/views/friend/PlayerInfoAlertLayerBase.h"
+#include "app/views/public/ProfileNodeTarget.h"
+#include "app/views/public/SceneMenuNode.h"
 #include "platform/base/Table.h"
 #include "platform/engine/EventListener.h"
 
@@ -42,7 +45,10 @@ class ControllerBase : public NodeBase,
                        public AlertClickedRightTarget,
                        public AlertClickedCloseTarget,
                        public WebViewCover,
-                       public RootLayerHost {
+                       public RootLayerHost,
+                       public ProfileNodeTarget,
+                       public RewardAlertTarget,
+                       public SceneMenuTarget {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -120,7 +126,7 @@ class ControllerBase : public NodeBase,
   virtual void reloadView();
   // The screen's reaction to the back key; empty here.
   virtual void backOnClicked() {}
-  void sceneMenuDidClickedBack(NodeBase& menu);
+  void sceneMenuDidClickedBack(NodeBase& menu) override;
   // The back-key chain: the loading indicator, then the dialogs, then backOnClicked while the
   // screen is fully shown. True.
   bool didClickedBackKey();
@@ -188,11 +194,28 @@ class ControllerBase : public NodeBase,
   virtual void doEventAction(std::optional<int> actionId, const pf::Table& params = pf::Table::object());
   virtual bool isExistActionById(int actionId);
   // Profile top bar.
-  virtual void profileDidClickedAddGold(NodeBase& profileNode);
-  virtual void profileDidClickedAddDiamond(NodeBase& profileNode);
-  virtual void profileDidClickedAddBean(NodeBase& profileNode);
-  virtual void profileDidClickedHead(NodeBase& profileNode);
-  virtual void profileDidClickedAddHeart(NodeBase& profileNode);
+  void profileDidClickedAddGold(NodeBase& profileNode) override;
+  void profileDidClickedAddDiamond(NodeBase& profileNode) override;
+  void profileDidClickedAddBean(NodeBase& profileNode) override;
+  void profileDidClickedHead(NodeBase& profileNode) override;
+  void profileDidClickedAddHeart(NodeBase& profileNode) override;
+  // Rewards due together open one after another: each opener does nothing while a reward dialog
+  // in front is open, and the reward dialogs' close hooks open what is still due.
+  // The level-up dialog when the level rose, else the achievement toasts and the title check; false
+  // only while an award or level-up dialog is open.
+  virtual bool showLevelUp();
+  // Toasts the new achievements that belong to a title and clears them all; `seconds` is unused.
+  void showNewAchievement(float seconds);
+  // After the delay, the dialog of the new titles unless a reward dialog is open; one check at a time.
+  void showNewTitle(float seconds);
+  bool getIsTitleCheckPending() const { return titleCheck_.has_value(); }
+  // The arena level dialog of a level change; on the arena table only when forced.
+  bool showArenaLevelChange(bool force = false);
+  void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;
+  void gainAwardAlertDidClickedClose(AlertLayerBase& alert) override;
+  void updateLevelAlertDidClickedClose(AlertLayerBase& alert) override;
+  void titleCompleteAlertDidClickedClose(AlertLayerBase& alert) override;
+  void arenaLevelChangeAlertDidClickedClose(AlertLayerBase& alert) override;
   // Dialog buttons.
   void alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) override;
   void alertDidClickedRight(AlertLayerBase& alert, VKButton& button) override;
@@ -279,6 +302,9 @@ class ControllerBase : public NodeBase,
   virtual void handleBinFenPackagePayed(const BusPayload& msg);
   virtual void handleRedSignAward(const BusPayload& msg);
   virtual void handleUserSystemInfo(const BusPayload& msg);
+  virtual void handleOnAchievement(const BusPayload& msg);
+  virtual void handleLevelUp(const BusPayload& msg);
+  virtual void handleResponseArenaLevelInfo(const BusPayload& msg);
 
   virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params);
   virtual AlertRootLayerPtr createAlertRootLayer(const pf::Table& params);
@@ -323,6 +349,7 @@ class ControllerBase : public NodeBase,
   std::vector<std::string> plistArr_;
   std::vector<std::unique_ptr<ControllerComponent>> components_;
   pf::KeyboardListenerPtr keyListener_;
+  std::optional<pf::Scheduler::TimerId> titleCheck_;
 };
 using ControllerBasePtr = std::shared_ptr<ControllerBase>;
 

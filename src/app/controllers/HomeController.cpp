@@ -5,7 +5,10 @@
 
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
+#include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/models/customized/CustomizedManager.h"
+#include "app/models/sign/SignManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/hall/HallManager.h"
@@ -15,6 +18,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/network/ProtoConfig.h"
 #include "app/utils/MsgManager.h"
+#include "app/views/guide/GuideLayer.h"
 
 namespace mj {
 
@@ -47,9 +51,14 @@ void HomeController::ctor(const pf::Table& params) {
     if (params.contains("failedCode") && params["failedCode"].is_number()) failedCode_ = params["failedCode"].get<int>();
     if (params.contains("toast") && params["toast"].is_string()) toast_ = params["toast"].get<std::string>();
   }
-  // The home tutorial step is asked of the menu once the tutorial is built; none is due yet.
-  isGuide_ = false;
+  if (reopenActivityTab()) return;
+  checkHomeGuide();
   showStartAlert();
+}
+
+void HomeController::checkHomeGuide() {
+  isGuide_ = false;
+  if (auto menu = getHomeMenu()) isGuide_ = menu->checkHomeGuide();
 }
 
 std::shared_ptr<SceneRootLayer> HomeController::createSceneRootLayer(const pf::Table& params) {
@@ -80,6 +89,21 @@ void HomeController::initEventListener() {
     }
   }, "responseRelief");
   regMsg(this, [this](const std::string&, const BusPayload&) { handleHallOnlineNum(); }, EVENT_RESPONSE_HALL_ONLINE_NUM);
+  for (const char* name : {"responseSignInfo", "responseNoticeInfo", "responseUseItem", "responseEquipInfo",
+                           "responseCustomizedSignInfo", "APP_ENTER_FOREGROUND_EVENT", "kDidUpdateCustomizedResource",
+                           EVENT_PACKAGE_STORAGE_GUIDE}) {
+    regMsg(this, [this](const std::string&, const BusPayload&) { showStartAlert(); }, name);
+  }
+  regMsg(this, [this](const std::string&, const BusPayload&) {
+    if (!gMgr().getCustomizedManager()->getQianyiMatch()) {
+      if (auto alerts = getAlertRootLayer()) alerts->popAllAlertLayer(true);
+    }
+    showStartAlert();
+  }, "responseQianyiInfo");
+  regMsg(this, [this](const std::string&, const BusPayload&) {
+    gMgr().getSignManager()->setGuestLingQuHongBaoDidRefuseLogin(true);
+    if (auto menu = getHomeMenu()) homeMenuDidClickedHongBao(*menu, true);
+  }, "guestLingQuHongBaoRefuseLogin");
   if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
 }
 
@@ -145,8 +169,15 @@ bool HomeController::isCanClickHallMenu(HomeMenuNode& menu) {
   return true;
 }
 
-void HomeController::clickChooseHallGuideBtn(const std::string&) {
-  // The tutorial's steps come with the tutorial: no step is current yet, so a hall tap ends none.
+// A hall tap during the home step of the tutorial finishes that step; the guide layer then holds
+// every touch until the next screen.
+void HomeController::clickChooseHallGuideBtn(const std::string& name) {
+  auto guides = getGuideRootLayer();
+  if (!guides || !guides->getGuideLayer()) return;
+  if (auto* layer = dynamic_cast<GuideLayer*>(guides->getGuideLayer().get())) layer->setIsBlock(true);
+  if (!guides->checkGuideProgress(1, 1)) return;
+  if (STManager* st = gVKSTMgr()) st->stLEGuideFinished(1, name);
+  isGuide_ = false;
 }
 
 void HomeController::clickHall(HomeMenuNode& menu, int hallId, const char* statName) {
@@ -210,6 +241,10 @@ void HomeController::homeMenuDidClickedArena(HomeMenuNode&) {
   if (!checkNetword()) return;
   if (!isExistGame()) enter("ArenaHomeScene");
   recordMenu("雀神竞技场");
+}
+
+void HomeController::profileDidClickedSetting(NodeBase&) {
+  if (auto alerts = getAlertRootLayer()) alerts->showSettingAlertLayer(pf::Table::object());
 }
 
 void HomeController::backOnClicked() {

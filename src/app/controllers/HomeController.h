@@ -54,12 +54,44 @@ class HomeController : public ControllerBase, public HomeMenuTarget {
   void homeMenuDidClickedAloneMode(HomeMenuNode& menu) override;
   void homeMenuDidClickedQuickStart(HomeMenuNode& menu, VKButton& button) override;
   void handleMenuDidClickedMoreMode(HomeMenuNode& menu, VKButton& button) override;
-  // The start-up dialog chain; filled by the start-up dialogs.
-  void showStartAlert() override {}
+  // The top bar's settings button opens the settings.
+  void profileDidClickedSetting(NodeBase& profileNode) override;
+  // The start-up dialog chain: the arrival dialogs in their fixed order, one at a time. Each step
+  // answers true (it opened its dialog: the chain stops), false (it waits for data or something it
+  // owns is on the screen: the chain stops) or no value (nothing to do: the next step runs). Each
+  // step keeps what it did in its feature's manager, so a rerun opens the next due dialog.
+  std::optional<bool> showStartAlert() override;
+  std::optional<bool> autoShowQianyi();
+  std::optional<bool> autoShowRedSign();
+  std::optional<bool> autoShowGuide();
+  std::optional<bool> autoShowHuiGui();
+  std::optional<bool> autoShowNotice();
+  std::optional<bool> autoShowNewbieSign();
+  std::optional<bool> autoShowActivity();
+  std::optional<bool> autoShowStorageGuide();
+  std::optional<bool> autoShowRelief();
+  std::optional<bool> autoShowEquipRemainDay();
+  std::optional<bool> autoShowAd();
+  std::optional<bool> autoShowRechargePackage();
+  std::optional<bool> autoShowFiveDaysPackage();
+  std::optional<bool> autoShowCustomizedSign();
+  // True when the storage-box guide of a pending package started.
+  bool showStorageGuide();
+  // The privilege toast shows once for the whole run, whichever home screen is up.
+  static bool getDidShowCustomizedToast() { return didShowCustomizedToast_; }
+  static void resetDidShowCustomizedToast() { didShowCustomizedToast_ = false; }
+
+  // The reward dialogs' close hooks rerun the chain and the tutorial check.
+  void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;
+  void updateLevelAlertDidClickedClose(AlertLayerBase& alert) override;
+  void titleCompleteAlertDidClickedClose(AlertLayerBase& alert) override;
 
  protected:
   void initSceneRootLayer(const pf::Table& params) override;
   void initEventListener() override;
+  void handleDidResponseSelfInfo(const BusPayload& msg) override;
+  void handleDidResponseUserInfo(const BusPayload& msg) override;
+  void handleBagInfo(const BusPayload& msg) override;
   std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params) override;
 
  private:
@@ -67,6 +99,13 @@ class HomeController : public ControllerBase, public HomeMenuTarget {
   void clickChooseHallGuideBtn(const std::string& name);
   // Enters the screen when connected.
   void enterConnected(const char* sceneName);
+  // The tutorial check again: the home step is due when the menu says so.
+  void checkHomeGuide();
+  // The chain, unless the detailed-profile dialog is open (it reloads itself).
+  void showStartAlertUnlessProfileOpen();
+  // The pending activity tab reopens the centre; true when it did.
+  bool reopenActivityTab();
+  inline static bool didShowCustomizedToast_ = false;
 
   std::optional<int> failedCode_;
   std::string toast_;

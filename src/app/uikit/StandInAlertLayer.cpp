@@ -1,5 +1,9 @@
 #include "app/uikit/StandInAlertLayer.h"
 
+#include <map>
+
+#include "app/uikit/RewardAlertTarget.h"
+
 #include "app/configs/ColorConfig.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/VKButton.h"
@@ -56,12 +60,37 @@ void StandInAlertLayer::leftOnClicked() {
   close();
 }
 
+namespace {
+
+using RewardCloseHook = void (RewardAlertTarget::*)(AlertLayerBase&);
+
+// The reward dialogs tell their own close hook of the target.
+const std::map<std::string, RewardCloseHook>& rewardCloseHooks() {
+  static const std::map<std::string, RewardCloseHook> hooks{
+      {"GainAwardAlertLayer", &RewardAlertTarget::gainAwardAlertDidClickedClose},
+      {"UpdateLevel", &RewardAlertTarget::updateLevelAlertDidClickedClose},
+      {"TitleCompleteAlertLayer", &RewardAlertTarget::titleCompleteAlertDidClickedClose},
+      {"ArenaLevelChangeAlertLayer", &RewardAlertTarget::arenaLevelChangeAlertDidClickedClose}};
+  return hooks;
+}
+
+}  // namespace
+
+void StandInAlertLayer::close(pf::Node* sender) {
+  const auto hook = rewardCloseHooks().find(className_);
+  auto target = target_.as<RewardAlertTarget>();
+  if (hook == rewardCloseHooks().end() || !target) return AlertLayerBase::close(sender);
+  ((*target).*(hook->second))(*this);
+}
+
+// The close button of any other dialog asks the target's close answer, like a text dialog's.
 void StandInAlertLayer::frameNodeDidClickedClose(NodeBase&) {
-  if (auto target = target_.as<AlertClickedCloseTarget>()) {
-    target->alertDidClickedClose(*this, nullptr);
+  auto target = target_.as<AlertClickedCloseTarget>();
+  if (!target || rewardCloseHooks().count(className_)) {
+    close();
     return;
   }
-  close();
+  target->alertDidClickedClose(*this, nullptr);
 }
 
 std::string StandInAlertLayer::infoText() const {

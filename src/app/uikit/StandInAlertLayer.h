@@ -55,6 +55,9 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
 
   // The refuse button of an offer: the target's left answer, else the dialog closes.
   virtual void leftOnClicked();
+  // A reward dialog (award, level-up, title, arena level) leaves its closing to its target's close
+  // hook when the target has one; any other dialog hides.
+  void close(pf::Node* sender = nullptr) override;
   void frameNodeDidClickedClose(NodeBase& frame) override;
 
  private:

@@ -79,6 +79,11 @@ TEST(NumberFunctions, StringWithNumerUsesYiAndQianWanOnly) {
       {123456789012, "1234亿"},
       {99999999, "99999999"},
       {100000000, "1亿"},
+      {123000000, "1亿2千万"},
+      {105000000, "1亿"},
+      {190000000, "1亿9千万"},
+      {100000000000, "1000亿"},
+      {100090000000, "1000亿"},
       {-7, "-7"},
   };
   for (const auto& c : cases) EXPECT_EQ(stringWithNumer(c.amount), c.expected) << c.amount;

@@ -17,6 +17,13 @@ class AchievementManager : public ManagerBase {
   virtual void updateUserTitleId(int titleId);
   // The achievement states of the system information; only logged until the table exists.
   virtual void updateAchievementInfo(const pf::Table& achievements);
+  // The newly completed achievements ({id, content} each), oldest first; shown once, then cleared.
+  const pf::Table& getNewAchievements() const { return newAchievements_; }
+  void addNewAchievement(const pf::Table& achievement) { newAchievements_.push_back(achievement); }
+  void didShowNewAchievement() { newAchievements_ = pf::Table::array(); }
+
+ private:
+  pf::Table newAchievements_ = pf::Table::array();
 };
 
 }  // namespace mj

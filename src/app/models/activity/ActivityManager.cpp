@@ -22,4 +22,8 @@ bool ActivityManager::getIsHasUnread() { return false; }
 
 pf::Table ActivityManager::getAllActivityData() { return pf::Table::array(); }
 
+void ActivityManager::requestActivityList(int uid) {
+  print_manager("ActivityManager:requestActivityList %d", uid);
+}
+
 }  // namespace mj

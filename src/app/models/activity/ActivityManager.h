@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "app/models/base/ManagerBase.h"
 #include "platform/base/Table.h"
 
@@ -17,6 +19,15 @@ class ActivityManager : public ManagerBase {
   virtual bool getIsHasUnread();
   // The activity list, each entry with its `id`; empty while no list has arrived.
   virtual pf::Table getAllActivityData();
+  virtual void requestActivityList(int uid);
+  // The activity tab to reopen on the home screen; none when none waits.
+  std::optional<int> getOpenActivityId() const { return openActivityId_; }
+  void setOpenActivityId(std::optional<int> tabId) { openActivityId_ = tabId; }
+  // Whether the centre opens by itself now; the pop-up modes come with the activities, so never.
+  virtual bool isPopupActivityAlert() { return false; }
+
+ private:
+  std::optional<int> openActivityId_;
 };
 
 }  // namespace mj

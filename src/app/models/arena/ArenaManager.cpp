@@ -13,6 +13,16 @@ void ArenaManager::clearArenaLevelData() {
   print_manager("ArenaManager:clearArenaLevelData");
 }
 
+int ArenaManager::getLevelChange() const {
+  const auto level = [](const pf::Table& data) -> std::optional<int> {
+    if (!data.is_object() || !data.contains("level") || !data["level"].is_number_integer()) return std::nullopt;
+    return data["level"].get<int>();
+  };
+  const auto old = level(oldLevelData_);
+  const auto now = level(levelData_);
+  return old && now ? *now - *old : 0;
+}
+
 void ArenaManager::setArenaTeamId(const std::optional<std::string>& teamId) {
   print_manager("ArenaManager:setArenaTeamId");
   arenaTeamId_ = teamId;

@@ -30,9 +30,20 @@ class ArenaManager : public ManagerBase {
   // The invitations that arrived while no screen could show them: [{inviter, inviteEndTime}].
   virtual pf::Table getArenaInviteingList() const { return pf::Table::array(); }
 
+  // The arena level records ({level, winrate, rank, ...}): the one last shown to the player and the
+  // current one; none (null) until the level answer arrives.
+  const pf::Table& getOldArenaLevelData() const { return oldLevelData_; }
+  void setOldArenaLevelData(pf::Table data) { oldLevelData_ = std::move(data); }
+  const pf::Table& getArenaLevelData() const { return levelData_; }
+  void setArenaLevelData(pf::Table data) { levelData_ = std::move(data); }
+  // The current level less the one last shown; 0 while either is unknown.
+  int getLevelChange() const;
+
  private:
   std::optional<std::string> arenaTeamId_;
   std::optional<int> selectedRoomId_;
+  pf::Table oldLevelData_;
+  pf::Table levelData_;
 };
 
 }  // namespace mj

@@ -4,14 +4,24 @@
 
 #include "app/models/bag/CardBackgroundData.h"
 #include "app/models/base/ManagerBase.h"
+#include "platform/base/Table.h"
 
 namespace mj {
 
 // The bag. Not built yet: the login's requests for the item table, the bag and the equipment are
 // only logged; there is no local data to clear. Until the equipment answer is read, the installed
-// items are set directly (setInstalledItemId), which is what the card back is looked up from.
+// items are set directly (setInstalledItemId), which is what the card back is looked up from. It
+// keeps whether bag and equipment have loaded, the run's expiry report and the flags of the expiry
+// reminders.
 class BagManager : public ManagerBase {
  public:
+  // Items that ran out (kind 0), held once with one day left (1), equipped with two or three days
+  // left (3).
+  struct OverItems {
+    pf::Table items;
+    int kind;
+  };
+
   virtual void requestItemConfig(int uid);
   virtual void requestBagInfo(int uid);
   virtual void requestEquipInfo(int uid);
@@ -25,7 +35,29 @@ class BagManager : public ManagerBase {
   // installed there; none when the installed item has no record.
   std::optional<CardBackgroundData> getCurrentCardBackgroundData() const;
 
+  bool getDidInitBag() const { return didInitBag_; }
+  void setDidInitBag(bool loaded) { didInitBag_ = loaded; }
+  bool getDidInitEquip() const { return didInitEquip_; }
+  void setDidInitEquip(bool loaded) { didInitEquip_ = loaded; }
+  // The run's expiry report; none while nothing expires.
+  std::optional<OverItems> getOverShowItemsInfo() const { return overItems_; }
+  void setOverShowItemsInfo(std::optional<OverItems> report) { overItems_ = std::move(report); }
+  bool getDidShowOneDayItems() const { return didShowOneDay_; }
+  void setDidShowOneDayItems(bool shown) { didShowOneDay_ = shown; }
+  // Held for the day.
+  bool getDidShowThreeDayItems() const { return didShowThreeDay_; }
+  void setDidShowThreeDayItems(bool shown) { didShowThreeDay_ = shown; }
+  bool getDidShowOverItemsAlert() const { return didShowOverItems_; }
+  void setDidShowOverItemsAlert(bool shown) { didShowOverItems_ = shown; }
+  void didChangeDay() override { didShowThreeDay_ = false; }
+
  private:
+  bool didInitBag_ = false;
+  bool didInitEquip_ = false;
+  std::optional<OverItems> overItems_;
+  bool didShowOneDay_ = false;
+  bool didShowThreeDay_ = false;
+  bool didShowOverItems_ = false;
   std::map<int, int> installed_;  // item id by part id
 };
 

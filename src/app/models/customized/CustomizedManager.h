@@ -82,13 +82,13 @@ class CustomizedManager : public ManagerBase {
   std::optional<std::string> getQianyiPackage() const;
   std::optional<int> getQianyiChannel() const;
   std::optional<std::string> getQianyiName() const;
-  std::optional<std::string> getQianyiTipUpdateMsg() const;
+  virtual std::optional<std::string> getQianyiTipUpdateMsg() const;
   std::optional<std::string> getQianyiForceUpdateMsg() const;
   std::optional<std::string> getQianyiGetAwardMsg() const;
   std::optional<bool> getQianyiIsForce() const;
   bool isDidInstallQianyiPackage() const;
   // (show, kind): 1 hint to update, 2 forced update, 3 the migration award; (false, 0) for none.
-  std::pair<bool, int> getNeedShowAlert();
+  virtual std::pair<bool, int> getNeedShowAlert();
   void gotoDownloadPage();
   // The migration state file's contents as they stand.
   const pf::Table& getQianyiFileData() const { return *qianyiFileData_; }

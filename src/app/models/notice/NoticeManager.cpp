@@ -12,8 +12,9 @@ void NoticeManager::setDidGetNotice(bool didGet) {
   didGetNotice_ = didGet;
 }
 
-void NoticeManager::updateNoticeInfo(const pf::Table&) {
+void NoticeManager::updateNoticeInfo(const pf::Table& notice) {
   print_manager("NoticeManager:updateNoticeInfo");
+  notice_ = notice.is_object() && !notice.empty() ? notice : pf::Table();
 }
 
 }  // namespace mj

@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/models/base/ManagerBase.h"
 #include "app/models/goods/GoodsData.h"
@@ -40,6 +43,38 @@ class PackageManager : public ManagerBase {
   // The pending lucky-bag and turn-of-luck offers; none drops them.
   virtual void setFuDaiPackageAlertInfo(const pf::Table& info) { (void)info; }
   virtual void setZhuanYunPackageAlertInfo(const pf::Table& info) { (void)info; }
+
+  // What the home screen's start-up dialogs ask of the packages. The returning-player information
+  // ({isTrigge, ...}); none (null) while none is held.
+  pf::Table getHuiGuiInfo() const { return huiGuiInfo_; }
+  void setHuiGuiInfo(pf::Table info) { huiGuiInfo_ = std::move(info); }
+  // A pending storage-box guide: the package kind (as text) and its storage-box entry. Answering
+  // forgets it.
+  struct StorageGuide {
+    std::string kind;
+    pf::Table entry;
+  };
+  std::optional<StorageGuide> getStorageGuideId() { return std::exchange(storageGuide_, std::nullopt); }
+  void setStorageGuide(std::optional<StorageGuide> guide) { storageGuide_ = std::move(guide); }
+  // The trigger-package rows ({id, title, ...}); none are configured yet.
+  virtual pf::Table getTriggerPackageConfig() { return pf::Table::array(); }
+  virtual int getTotalRedPoint() { return 0; }
+  // The storage guide texts by package id, the default under 0.
+  virtual pf::Table getStorageGuideConifg() { return pf::Table::object(); }
+  // Whether the first-charge package is due; it is not configured yet.
+  virtual bool checkRechargePackage() { return false; }
+  void setIsDidAtSeatRefusedBrokeRecharge(bool refused) { refusedBrokeRecharge_ = refused; }
+  bool getIsDidAtSeatRefusedBrokeRecharge() const { return refusedBrokeRecharge_; }
+  // Whether the five-days package is due; it is switched off until the packages are built.
+  virtual bool isNeedShowFiveDaysPackage() { return false; }
+  void didShowFiveDaysPackage() { fiveDaysShownToday_ = true; }
+  void didChangeDay() override { fiveDaysShownToday_ = false; }
+
+ private:
+  pf::Table huiGuiInfo_;
+  std::optional<StorageGuide> storageGuide_;
+  bool refusedBrokeRecharge_ = false;
+  bool fiveDaysShownToday_ = false;
 };
 
 }  // namespace mj

@@ -12,4 +12,9 @@ void ReliefManager::clearLocalData() {
   print_manager("ReliefManager:clearLocalData");
 }
 
+bool ReliefManager::checkNetRelief() {
+  const auto relief = getNetReliefData();
+  return relief && relief->getMaxAwardTimes() > 0 && relief->getDidAwardTimes() < relief->getMaxAwardTimes();
+}
+
 }  // namespace mj

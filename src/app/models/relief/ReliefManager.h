@@ -8,14 +8,24 @@
 namespace mj {
 
 // Relief gold. Not built yet: the relief state of the system information is only logged; there is
-// no local data to clear, and no relief is offered.
+// no local data to clear, and no relief is offered until an online offer is set. It keeps whether
+// the home screen has examined relief in this run.
 class ReliefManager : public ManagerBase {
  public:
   virtual void updateReliefInfo(const pf::Table& info);
   virtual void clearLocalData();
   // The relief offered in single play and online; none while nothing is offered.
   virtual std::shared_ptr<ReliefData> getSingleReliefData() { return nullptr; }
-  virtual std::shared_ptr<ReliefData> getNetReliefData() { return nullptr; }
+  virtual std::shared_ptr<ReliefData> getNetReliefData() { return netRelief_; }
+  void setNetReliefData(std::shared_ptr<ReliefData> relief) { netRelief_ = std::move(relief); }
+  // Online relief is held and some of today's awards are left.
+  bool checkNetRelief();
+  bool isCheckedRelief() const { return checkedRelief_; }
+  void setCheckedRelief(bool checked) { checkedRelief_ = checked; }
+
+ private:
+  std::shared_ptr<ReliefData> netRelief_;
+  bool checkedRelief_ = false;
 };
 
 }  // namespace mj

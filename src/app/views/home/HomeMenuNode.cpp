@@ -103,6 +103,26 @@ void HomeMenuNode::addHallButtons() {
     hallNodes_.push_back(node);
     if (big) bigBtn_ = button;
   }
+  hallGroupNode_ = std::make_shared<pf::Node>();
+  hallGroupNode_->setPosition(size.width * kHallsCentreX, size.height * 0.55f);
+  addChild(hallGroupNode_);
+}
+
+bool HomeMenuNode::checkHomeGuide() {
+  GameApp* application = app();
+  auto controller = application ? application->getController() : nullptr;
+  auto guides = controller ? controller->getGuideRootLayer() : nullptr;
+  if (!guides || !guides->checkGuideProgress(1, 1)) return false;
+  if (auto alerts = controller->getAlertRootLayer()) alerts->popAllAlertLayer();
+  return true;
+}
+
+void HomeMenuNode::executeGuide(int) {
+  GameApp* application = app();
+  auto controller = application ? application->getController() : nullptr;
+  auto guides = controller ? controller->getGuideRootLayer() : nullptr;
+  if (!guides) return;
+  guides->executeGuideStep(1, {bigBtn_ ? pf::NodePtr(quickStartButton_) : hallGroupNode_, {}});
 }
 
 void HomeMenuNode::addModeButtons() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/uikit/NodeBase.h"
@@ -38,8 +39,11 @@ class HomeMenuTarget : public virtual ViewTarget {
   virtual void handleMenuDidClickedMoreMode(HomeMenuNode&, VKButton&) {}
   virtual void homeMenuDidClickedGift(HomeMenuNode&, VKButton&) {}
   virtual void homeMenuDidClickedPrivate(HomeMenuNode&) {}
-  // The start-up dialog chain of the screen, asked 2 s after the menu entered.
-  virtual void showStartAlert() {}
+  // The storage box, opened as if its button had been tapped.
+  virtual void homeMenuPackageOnClicked(pf::Node&, VKButton&) {}
+  // The start-up dialog chain of the screen, asked 2 s after the menu entered: true when it opened
+  // a dialog, false when it waits, no value when nothing was due.
+  virtual std::optional<bool> showStartAlert() { return std::nullopt; }
 };
 
 // The home screen's menu: up to four hall buttons (one large one when the home shows a single
@@ -73,6 +77,16 @@ class HomeMenuNode : public NodeBase {
   // The feature buttons of the bottom bar, left to right.
   const std::vector<VKButtonPtr>& getBottomButtons() const { return bottomButtons_; }
   bool isPlayHallFlayOutDone() const { return flyOutDone_; }
+  // The red-envelope button of the bottom bar; none while red envelopes are not built.
+  VKButtonPtr getHongBaoButton() const { return nullptr; }
+  // The empty node at the centre of the hall buttons, which the tutorial points at.
+  const pf::NodePtr& getHallGroupNode() const { return hallGroupNode_; }
+
+  // True when the home step of the tutorial is due now; its dialogs (but the top ones) then close.
+  bool checkHomeGuide();
+  // Starts the tutorial's home step: on the quick-start button when the menu shows its single
+  // large hall button, else on the group of hall buttons.
+  void executeGuide(int step);
 
   void onEnter() override;
 
@@ -97,6 +111,7 @@ class HomeMenuNode : public NodeBase {
   VKButtonPtr moreModeButton_;
   std::vector<VKButtonPtr> bottomButtons_;
   bool flyOutDone_ = false;
+  pf::NodePtr hallGroupNode_;
 };
 using HomeMenuNodePtr = std::shared_ptr<HomeMenuNode>;
 

@@ -1,0 +1,27 @@
+#pragma once
+#include <set>
+
+#include "app/models/base/ManagerBase.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// Titles. Not built yet: it keeps the titles newly won (shown once, then cleared) and which
+// achievements lead to a title; the title table comes with the titles.
+class TitleManager : public ManagerBase {
+ public:
+  const pf::Table& getNewTitles() const { return newTitles_; }
+  void addNewTitle(const pf::Table& title) { newTitles_.push_back(title); }
+  void didShowNewTitle() { newTitles_ = pf::Table::array(); }
+  // Whether the achievement belongs to some title.
+  bool isExistAchievementId(int achievementId) const { return titleAchievements_.count(achievementId) != 0; }
+  void setTitleAchievementIds(std::set<int> ids) { titleAchievements_ = std::move(ids); }
+  // Recounts the unread titles; only logged until the titles are built.
+  virtual void updateIsHasUnread();
+
+ private:
+  pf::Table newTitles_ = pf::Table::array();
+  std::set<int> titleAchievements_;
+};
+
+}  // namespace mj
