@@ -171,6 +171,16 @@ class ControllerBase : public NodeBase,
   // Shares a capture of the screen, or the game's link, to a WeChat chat.
   virtual void shareScreenToWX();
   virtual void shareScreenToWXWeb();
+  // The link when the online switch "shareIsHasLink" is on for this version, else the screen.
+  void shareToWeChat();
+  // The title, achievement and ranked-match dialogs' buttons (their components).
+  void titleCompleteAlertDidClickedConfirm(AlertLayerBase& alert);
+  void titleCompleteAlertDidClickedShare(AlertLayerBase& alert);
+  void achievementCompleteAlertDidClickedConfirm(AlertLayerBase& alert);
+  void achievementCompleteAlertDidClickedShare(AlertLayerBase& alert);
+  void achievementCompleteAlertDidClickedClose(AlertLayerBase& alert);
+  // The button is none when the ranked-match dialog opens the rules by itself.
+  void rankmatchAlertDidClickedRule(const VKButton* button);
   // The diamond purchase confirmation (diamond purchase component).
   void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog);
   void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog);

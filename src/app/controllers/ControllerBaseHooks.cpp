@@ -4,9 +4,13 @@
 #include "app/ManagerRegistry.h"
 #include "app/configs/CustomConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/components/AchievementCompleteProtocal.h"
+#include "app/controllers/components/RankmatchAlertProtocal.h"
+#include "app/controllers/components/TitleCompleteProtocal.h"
 #include "app/models/rankmatch/RankmatchManager.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/OnlineParamManager.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/ScreenCapture.h"
 
@@ -69,6 +73,33 @@ void ControllerBase::shareScreenToWXWeb() {
   if (refusedWithWeChat(gAppMiddleMgr().share_web2WX(link, kShareTitle, kShareDescription, "", kShareToChat))) {
     addToast("不支持分享到微信", ToastRootLayer::kDefaultDuration);
   }
+}
+
+void ControllerBase::shareToWeChat() {
+  if (gMgr().getOnlineParamManager()->getBoolValueWithVersionCode("shareIsHasLink")) {
+    shareScreenToWXWeb();
+  } else {
+    shareScreenToWX();
+  }
+}
+
+void ControllerBase::titleCompleteAlertDidClickedConfirm(AlertLayerBase& alert) {
+  if (auto* title = findComponent<TitleCompleteProtocal>()) title->titleCompleteAlertDidClickedConfirm(alert);
+}
+void ControllerBase::titleCompleteAlertDidClickedShare(AlertLayerBase& alert) {
+  if (auto* title = findComponent<TitleCompleteProtocal>()) title->titleCompleteAlertDidClickedShare(alert);
+}
+void ControllerBase::achievementCompleteAlertDidClickedConfirm(AlertLayerBase& alert) {
+  if (auto* done = findComponent<AchievementCompleteProtocal>()) done->achievementCompleteAlertDidClickedConfirm(alert);
+}
+void ControllerBase::achievementCompleteAlertDidClickedShare(AlertLayerBase& alert) {
+  if (auto* done = findComponent<AchievementCompleteProtocal>()) done->achievementCompleteAlertDidClickedShare(alert);
+}
+void ControllerBase::achievementCompleteAlertDidClickedClose(AlertLayerBase& alert) {
+  if (auto* done = findComponent<AchievementCompleteProtocal>()) done->achievementCompleteAlertDidClickedClose(alert);
+}
+void ControllerBase::rankmatchAlertDidClickedRule(const VKButton* button) {
+  if (auto* rules = findComponent<RankmatchAlertProtocal>()) rules->rankmatchAlertDidClickedRule(button);
 }
 
 void ControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool) {

@@ -13,7 +13,9 @@
 #include "app/uikit/AlertViewRegistry.h"
 #include "app/uikit/StandInAlertLayer.h"
 #include "app/utils/AppMiddleManager.h"
+#include "app/utils/LocalDataKeys.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/controllers/ScreenContents.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
@@ -246,6 +248,11 @@ namespace {
 struct ShareBridge : AppMiddleManager {
   ShareResult answer;
   int shares = 0;
+  std::vector<std::string> images;
+  ShareResult share_image2WX(const std::string& path, int) override {
+    images.push_back(path);
+    return {true, true};
+  }
   ShareResult share_web2WX(const std::string&, const std::string&, const std::string&, const std::string&, int) override {
     ++shares;
     return answer;
@@ -255,6 +262,7 @@ struct ShareBridge : AppMiddleManager {
 struct SilentRankmatch : RankmatchManager {
   SendResult next{true, ""};
   SendResult requestSignUp(int, int, int) override { return next; }
+  std::string getRule() override { return "每轮前三名得奖"; }
 };
 
 class ControllerHooksTest : public fixture::SceneFixture {
@@ -290,6 +298,44 @@ TEST_F(ControllerHooksTest, ALinkShareToastsOnlyWhenWeChatIsThereButRefused) {
     EXPECT_EQ(std::vector<std::string>(after.begin() + before, after.end()), c.toasts);
   }
   EXPECT_EQ(bridge_->shares, 3);
+}
+
+TEST_F(ControllerHooksTest, TitleAndAchievementSharesFollowTheLinkSwitchAndKeepTheirDialog) {
+  gMgr().getUserDefaultManager();
+  setValue(kOpenTestConfig, true);
+  for (bool link : {true, false}) {
+    SCOPED_TRACE(link ? "link" : "screen");
+    setValue(kTestConfig, {{"shareIsHasLink", link ? "true" : "false"}});
+    auto title = StandInAlertLayer::create("TitleCompleteAlertLayer", {});
+    controller().getAlertRootLayer()->pushAlertLayer(title);
+    const int links = bridge_->shares;
+    const size_t images = bridge_->images.size();
+    controller().titleCompleteAlertDidClickedShare(*title);
+    controller().achievementCompleteAlertDidClickedShare(*title);
+    EXPECT_EQ(bridge_->shares - links, link ? 2 : 0);
+    EXPECT_EQ(bridge_->images.size() - images, link ? 0u : 2u);
+    EXPECT_FALSE(title->getHiding());
+  }
+  ASSERT_FALSE(bridge_->images.empty());
+  EXPECT_NE(bridge_->images.back().find("JCMJCaptureScreen.jpg"), std::string::npos);
+}
+
+TEST_F(ControllerHooksTest, TheRankedMatchRulesLogWhoOpenedThemAndCloseWithoutALog) {
+  gMgr().getSTManager()->startSendEventScheduler();
+  VKButton pressed;
+  controller().rankmatchAlertDidClickedRule(&pressed);
+  controller().rankmatchAlertDidClickedRule(nullptr);
+  std::vector<std::string> labels;
+  for (const STEvent& event : gMgr().getSTManager()->getAllEvent()) labels.push_back(event.label.substr(event.label.find(';') + 1));
+  EXPECT_EQ(labels, (std::vector<std::string>{"规则;nil;nil", "自动弹规则;nil;nil"}));
+  const auto ids = testsupport::openDialogIds(controller());
+  EXPECT_EQ(ids, (std::vector<int>{-1, -1}));
+  auto rules = std::dynamic_pointer_cast<NormalAlertLayer>(controller().getAlertRootLayer()->getAlertArr().back());
+  ASSERT_NE(rules, nullptr);
+  gMgr().getSTManager()->clearAllEvent();
+  rules->close();
+  EXPECT_TRUE(gMgr().getSTManager()->getAllEvent().empty());
+  EXPECT_EQ(testsupport::openDialogIds(controller()).size(), 1u);
 }
 
 TEST_F(ControllerHooksTest, ASignUpWithoutAnAnswerEndsWithItsTimeOutToast) {
