@@ -179,6 +179,14 @@ class ControllerBase : public NodeBase,
   void achievementCompleteAlertDidClickedConfirm(AlertLayerBase& alert);
   void achievementCompleteAlertDidClickedShare(AlertLayerBase& alert);
   void achievementCompleteAlertDidClickedClose(AlertLayerBase& alert);
+  // The home screen's advert, newbie sign-in and switch-account dialogs (home components); on other
+  // screens their dialogs just close.
+  void AdAlertDidClickedConfirm(AlertLayerBase& alert);
+  void AdAlertDidClickedCancel(AlertLayerBase& alert);
+  void AdAlertDidClickedClose(AlertLayerBase& alert);
+  void newbieSignDidClickedClose(AlertLayerBase& alert);
+  void switchAccountCancelClicked(AlertLayerBase& alert);
+  void switchAccountConfirmClicked(AlertLayerBase& alert, std::int64_t uid, const std::string& password);
   // The button is none when the ranked-match dialog opens the rules by itself.
   void rankmatchAlertDidClickedRule(const VKButton* button);
   // The diamond purchase confirmation (diamond purchase component).

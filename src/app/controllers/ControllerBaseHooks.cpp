@@ -5,6 +5,9 @@
 #include "app/configs/CustomConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/components/AchievementCompleteProtocal.h"
+#include "app/controllers/components/AdAlertProtocal.h"
+#include "app/controllers/components/LoginAlertProtocal.h"
+#include "app/controllers/components/NewbieSignAlertProtocal.h"
 #include "app/controllers/components/RankmatchAlertProtocal.h"
 #include "app/controllers/components/TitleCompleteProtocal.h"
 #include "app/models/rankmatch/RankmatchManager.h"
@@ -100,6 +103,31 @@ void ControllerBase::achievementCompleteAlertDidClickedClose(AlertLayerBase& ale
 }
 void ControllerBase::rankmatchAlertDidClickedRule(const VKButton* button) {
   if (auto* rules = findComponent<RankmatchAlertProtocal>()) rules->rankmatchAlertDidClickedRule(button);
+}
+
+void ControllerBase::AdAlertDidClickedConfirm(AlertLayerBase& alert) {
+  if (auto* ad = findComponent<AdAlertProtocal>()) return ad->AdAlertDidClickedConfirm(alert);
+  alert.hide(true);
+}
+void ControllerBase::AdAlertDidClickedCancel(AlertLayerBase& alert) {
+  if (auto* ad = findComponent<AdAlertProtocal>()) return ad->AdAlertDidClickedCancel(alert);
+  alert.hide(true);
+}
+void ControllerBase::AdAlertDidClickedClose(AlertLayerBase& alert) {
+  if (auto* ad = findComponent<AdAlertProtocal>()) return ad->AdAlertDidClickedClose(alert);
+  alert.hide(true);
+}
+void ControllerBase::newbieSignDidClickedClose(AlertLayerBase& alert) {
+  if (auto* sign = findComponent<NewbieSignAlertProtocal>()) return sign->newbieSignDidClickedClose(alert);
+  alert.hide(true);
+}
+void ControllerBase::switchAccountCancelClicked(AlertLayerBase& alert) {
+  if (auto* login = findComponent<LoginAlertProtocal>()) return login->switchAccountCancelClicked(alert);
+  alert.hide(true);
+}
+void ControllerBase::switchAccountConfirmClicked(AlertLayerBase& alert, std::int64_t uid, const std::string& password) {
+  if (auto* login = findComponent<LoginAlertProtocal>()) return login->switchAccountConfirmClicked(alert, uid, password);
+  alert.hide(true);
 }
 
 void ControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool) {

@@ -230,6 +230,25 @@ TEST_F(AlertDispatchTest, ExitStatisticsNameTheDialogAndTheButton) {
   EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{302, "退出礼包"}}));
 }
 
+TEST_F(AlertDispatchTest, TheAdvertBuysAtHomeAndOnlyClosesElsewhere) {
+  auto elsewhere = feature(std::nullopt, pf::Table::object(), goodsPriced(601, 6));
+  controller().AdAlertDidClickedConfirm(*elsewhere);
+  EXPECT_FALSE(isOpen(elsewhere));
+  EXPECT_TRUE(pays_->paid.empty());
+
+  enter("HomeScene");
+  settle();
+  hideEverything(alerts());
+  auto advert = feature(std::nullopt, pf::Table::object(), goodsPriced(601, 6));
+  controller().AdAlertDidClickedConfirm(*advert);
+  EXPECT_FALSE(isOpen(advert));
+  EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{601, "商品推荐"}}));
+  auto cancelled = feature(std::nullopt, pf::Table::object(), goodsPriced(601, 6));
+  controller().AdAlertDidClickedCancel(*cancelled);
+  EXPECT_FALSE(isOpen(cancelled));
+  EXPECT_EQ(pays_->paid.size(), 1u);
+}
+
 TEST_F(AlertDispatchTest, ScreenshotOfTheExitPackageWithItsPrice) {
   auto alert = alerts().addAlertLayerWithConfig(AlertId::kExit4, {{"price", "6元"}, {"giftDesc", "得6万金币"}});
   ASSERT_NE(alert, nullptr);
