@@ -10,6 +10,7 @@
 #include "app/controllers/HomeController.h"
 #include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/customized/CustomizedManager.h"
+#include "app/models/friend/FriendManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/hall/HallManager.h"
@@ -175,6 +176,12 @@ After signupRankmatch(AlertLayerBase& alert) {
   return After::kHide;
 }
 
+After deleteFriend(AlertLayerBase& alert) {
+  const pf::Table uid = AlertLayerProtocal::fieldOf(alert, "uid");
+  if (uid.is_number()) gMgr().getFriendManager()->requestFriendDelete(uid.get<std::int64_t>());
+  return After::kHide;
+}
+
 // ---- migration ----
 
 Branch migrationClick(void (CustomizedManager::*log)(const std::string&), const char* button, bool download) {
@@ -287,6 +294,7 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::lobbyBranches() {
       {kCallService, {nullptr, nullptr, callService}},
       {kUseItemLevelNotEnough, {nullptr, itemLevelStore, chooseMode}},
       {kRankmatchDidSignup, {nullptr, nullptr, signupRankmatch}},
+      {kConfirmDeleteFriend, {nullptr, nullptr, deleteFriend}},
       {kQianyiTipUpdate,
        {migrationClick(&CustomizedManager::stQianyiTipUpdateAlertClicked, "关闭", false), nullptr,
         migrationClick(&CustomizedManager::stQianyiTipUpdateAlertClicked, "前往", true)}},

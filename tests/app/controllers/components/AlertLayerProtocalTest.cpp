@@ -8,6 +8,7 @@
 #include "app/configs/fromExcel/AlertConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
+#include "app/models/friend/FriendManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/pay/PayManager.h"
@@ -247,6 +248,22 @@ TEST_F(AlertDispatchTest, TheAdvertBuysAtHomeAndOnlyClosesElsewhere) {
   controller().AdAlertDidClickedCancel(*cancelled);
   EXPECT_FALSE(isOpen(cancelled));
   EXPECT_EQ(pays_->paid.size(), 1u);
+}
+
+struct RecordingFriends : FriendManager {
+  std::vector<std::int64_t> deleted;
+  void requestFriendDelete(std::int64_t uid) override { deleted.push_back(uid); }
+};
+
+TEST_F(AlertDispatchTest, OnlyTheDeleteConfirmationsRightButtonDeletesTheFriend) {
+  auto friends = replace<RecordingFriends, FriendManager>(kFriendManagerPath);
+  for (Press button : {Press::kClose, Press::kLeft, Press::kRight}) {
+    auto alert = alerts().showConfirmDeleteFriendAlert({{"nickname", "阿福"}}, 8801);
+    ASSERT_NE(alert, nullptr);
+    press(*alert, button);
+    EXPECT_FALSE(isOpen(alert));
+  }
+  EXPECT_EQ(friends->deleted, std::vector<std::int64_t>{8801});
 }
 
 TEST_F(AlertDispatchTest, ScreenshotOfTheExitPackageWithItsPrice) {
