@@ -8,6 +8,7 @@
 #include "app/utils/BusPayload.h"
 #include "app/launcher/AppVersionRootLayer.h"
 #include "app/models/hall/HallData.h"
+#include "app/models/message/MessageData.h"
 #include "app/models/room/RoomData.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/NodeBase.h"
@@ -186,6 +187,7 @@ class ControllerBase : public NodeBase,
   void AdAlertDidClickedClose(AlertLayerBase& alert);
   void newbieSignDidClickedClose(AlertLayerBase& alert);
   void switchAccountCancelClicked(AlertLayerBase& alert);
+  void messageAlertDidClickedDelete(const std::shared_ptr<MessageData>& message);
   void switchAccountConfirmClicked(AlertLayerBase& alert, std::int64_t uid, const std::string& password);
   // The button is none when the ranked-match dialog opens the rules by itself.
   void rankmatchAlertDidClickedRule(const VKButton* button);

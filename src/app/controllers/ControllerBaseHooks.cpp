@@ -7,6 +7,7 @@
 #include "app/controllers/components/AchievementCompleteProtocal.h"
 #include "app/controllers/components/AdAlertProtocal.h"
 #include "app/controllers/components/LoginAlertProtocal.h"
+#include "app/controllers/components/MessageAlertProtocal.h"
 #include "app/controllers/components/NewbieSignAlertProtocal.h"
 #include "app/controllers/components/RankmatchAlertProtocal.h"
 #include "app/controllers/components/TitleCompleteProtocal.h"
@@ -120,6 +121,9 @@ void ControllerBase::AdAlertDidClickedClose(AlertLayerBase& alert) {
 void ControllerBase::newbieSignDidClickedClose(AlertLayerBase& alert) {
   if (auto* sign = findComponent<NewbieSignAlertProtocal>()) return sign->newbieSignDidClickedClose(alert);
   alert.hide(true);
+}
+void ControllerBase::messageAlertDidClickedDelete(const std::shared_ptr<MessageData>& message) {
+  if (auto* inbox = findComponent<MessageAlertProtocal>()) inbox->messageAlertDidClickedDelete(message);
 }
 void ControllerBase::switchAccountCancelClicked(AlertLayerBase& alert) {
   if (auto* login = findComponent<LoginAlertProtocal>()) return login->switchAccountCancelClicked(alert);

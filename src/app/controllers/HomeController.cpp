@@ -5,6 +5,7 @@
 
 #include "app/controllers/components/AdAlertProtocal.h"
 #include "app/controllers/components/LoginAlertProtocal.h"
+#include "app/controllers/components/MessageAlertProtocal.h"
 #include "app/controllers/components/NewbieSignAlertProtocal.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
@@ -72,6 +73,7 @@ void HomeController::initComponent(const pf::Table& params) {
   ControllerBase::initComponent(params);
   addComponent(std::make_unique<AdAlertProtocal>());
   addComponent(std::make_unique<LoginAlertProtocal>());
+  addComponent(std::make_unique<MessageAlertProtocal>());
   addComponent(std::make_unique<NewbieSignAlertProtocal>());
 }
 

@@ -14,6 +14,7 @@
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/hall/HallManager.h"
+#include "app/models/message/MessageManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/sign/SignManager.h"
@@ -182,6 +183,14 @@ After deleteFriend(AlertLayerBase& alert) {
   return After::kHide;
 }
 
+After deleteMessage(AlertLayerBase& alert) {
+  const pf::Table message = AlertLayerProtocal::fieldOf(alert, "messageData");
+  if (message.is_object() && message.value("id", pf::Table()).is_number()) {
+    gMgr().getMessageManager()->deleteMessageDataWithId(message["id"].get<int>());
+  }
+  return After::kHide;
+}
+
 // ---- migration ----
 
 Branch migrationClick(void (CustomizedManager::*log)(const std::string&), const char* button, bool download) {
@@ -295,6 +304,7 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::lobbyBranches() {
       {kUseItemLevelNotEnough, {nullptr, itemLevelStore, chooseMode}},
       {kRankmatchDidSignup, {nullptr, nullptr, signupRankmatch}},
       {kConfirmDeleteFriend, {nullptr, nullptr, deleteFriend}},
+      {kDeleteMessage, {nullptr, nullptr, deleteMessage}},
       {kQianyiTipUpdate,
        {migrationClick(&CustomizedManager::stQianyiTipUpdateAlertClicked, "关闭", false), nullptr,
         migrationClick(&CustomizedManager::stQianyiTipUpdateAlertClicked, "前往", true)}},

@@ -10,6 +10,7 @@
 #include "app/controllers/components/AlertLayerProtocal.h"
 #include "app/models/friend/FriendManager.h"
 #include "app/models/goods/GoodsManager.h"
+#include "app/models/message/MessageManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/models/seat/SeatManager.h"
@@ -264,6 +265,30 @@ TEST_F(AlertDispatchTest, OnlyTheDeleteConfirmationsRightButtonDeletesTheFriend)
     EXPECT_FALSE(isOpen(alert));
   }
   EXPECT_EQ(friends->deleted, std::vector<std::int64_t>{8801});
+}
+
+struct RecordingMessages : MessageManager {
+  std::vector<int> deleted;
+  void deleteMessageDataWithId(int id) override { deleted.push_back(id); }
+};
+
+TEST_F(AlertDispatchTest, AMessageIsDeletedOnlyByItsConfirmationsRightButton) {
+  auto messages = replace<RecordingMessages, MessageManager>(kMessageManagerPath);
+  enter("HomeScene");
+  settle();
+  hideEverything(alerts());
+  const auto message = MessageData::create({{"id", 7}, {"content", R"({"title":"通知","message":"欢迎"})"}});
+  ASSERT_NE(message, nullptr);
+  for (Press button : {Press::kClose, Press::kLeft, Press::kRight}) {
+    controller().messageAlertDidClickedDelete(message);
+    auto confirm = alerts().getAlertLayerWithId(AlertId::kDeleteMessage);
+    ASSERT_NE(confirm, nullptr);
+    press(*confirm, button);
+    EXPECT_FALSE(isOpen(confirm));
+  }
+  controller().messageAlertDidClickedDelete(nullptr);
+  EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kDeleteMessage), nullptr);
+  EXPECT_EQ(messages->deleted, std::vector<int>{7});
 }
 
 TEST_F(AlertDispatchTest, ScreenshotOfTheExitPackageWithItsPrice) {
