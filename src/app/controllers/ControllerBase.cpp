@@ -250,6 +250,16 @@ AlertLayerBasePtr ControllerBase::showPaySuccessful(const OrderDataPtr& order) {
   auto* pay = findComponent<PayProtocal>();
   return pay ? pay->showPaySuccessful(order) : nullptr;
 }
+void ControllerBase::payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool direct,
+                              const std::string& reason, bool confirmed) {
+  if (auto* pay = findComponent<PayProtocal>()) pay->payGoods(goods, payType, direct, reason, confirmed);
+}
+void ControllerBase::goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog) {
+  if (auto* buy = findComponent<GoodsBuyAlertProtocal>()) buy->goodsBuyAlertDidClickedConfirm(dialog);
+}
+void ControllerBase::goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) {
+  if (auto* buy = findComponent<GoodsBuyAlertProtocal>()) buy->goodsBuyAlertDidClickedClose(dialog);
+}
 
 bool ControllerBase::isExistGame() { return RoomEntry(*this).isExistGame(); }
 void ControllerBase::quickEnterRoom(const HallData* hall) { RoomEntry(*this).quickEnterRoom(hall); }

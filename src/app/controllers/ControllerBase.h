@@ -8,6 +8,7 @@
 #include "app/utils/BusPayload.h"
 #include "app/launcher/AppVersionRootLayer.h"
 #include "app/models/hall/HallData.h"
+#include "app/models/message/MessageData.h"
 #include "app/models/room/RoomData.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/NodeBase.h"
@@ -157,6 +158,45 @@ class ControllerBase : public NodeBase,
   // Pay results (from the payment component).
   AlertLayerBasePtr showPayFailed(const OrderDataPtr& order);
   AlertLayerBasePtr showPaySuccessful(const OrderDataPtr& order);
+  // The payment flow (payment component): picks the pay type, asks for confirmation by its rules
+  // and pays; absent pay type means the recommended one.
+  void payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool direct,
+                const std::string& reason, bool confirmed = false);
+  // Buys one goods item: money-priced goods go through the payment flow, diamond-priced ones to the
+  // diamond purchase confirmation; none, or goods with neither price, do nothing.
+  virtual void buyGoods(const std::shared_ptr<const GoodsData>& goods, bool direct, const std::string& reason);
+  // Announces "didCancelPay" with the goods; the flag tells the table screens not to follow the
+  // cancel with their own move to a lower room or offer of relief.
+  virtual void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool keepTableOffer = false);
+  // Signs up for a ranked-match round behind a blocking indicator (after 1 s, 15 s time-out).
+  virtual void signupRankmatch(int id, int modelId, int roundId);
+  // Shares a capture of the screen, or the game's link, to a WeChat chat.
+  virtual void shareScreenToWX();
+  virtual void shareScreenToWXWeb();
+  // The link when the online switch "shareIsHasLink" is on for this version, else the screen.
+  void shareToWeChat();
+  // The title, achievement and ranked-match dialogs' buttons (their components).
+  void titleCompleteAlertDidClickedConfirm(AlertLayerBase& alert);
+  void titleCompleteAlertDidClickedShare(AlertLayerBase& alert);
+  void achievementCompleteAlertDidClickedConfirm(AlertLayerBase& alert);
+  void achievementCompleteAlertDidClickedShare(AlertLayerBase& alert);
+  void achievementCompleteAlertDidClickedClose(AlertLayerBase& alert);
+  // The home screen's advert, newbie sign-in and switch-account dialogs (home components); on other
+  // screens their dialogs just close.
+  void AdAlertDidClickedConfirm(AlertLayerBase& alert);
+  void AdAlertDidClickedCancel(AlertLayerBase& alert);
+  void AdAlertDidClickedClose(AlertLayerBase& alert);
+  void newbieSignDidClickedClose(AlertLayerBase& alert);
+  void switchAccountCancelClicked(AlertLayerBase& alert);
+  void messageAlertDidClickedDelete(const std::shared_ptr<MessageData>& message);
+  void switchAccountConfirmClicked(AlertLayerBase& alert, std::int64_t uid, const std::string& password);
+  // The button is none when the ranked-match dialog opens the rules by itself.
+  void rankmatchAlertDidClickedRule(const VKButton* button);
+  // The diamond purchase confirmation (diamond purchase component).
+  void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog);
+  void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog);
+  // Announces "didPaySuccussfulAndDone" with the goods.
+  virtual void didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>& goods);
 
   // Room and table entry (RoomEntry): the road from a hall or room to a table.
   bool isExistGame();

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "app/controllers/components/AdAlertProtocal.h"
+#include "app/controllers/components/LoginAlertProtocal.h"
+#include "app/controllers/components/MessageAlertProtocal.h"
+#include "app/controllers/components/NewbieSignAlertProtocal.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
 #include "app/configs/EventConfig.h"
@@ -63,6 +67,14 @@ void HomeController::checkHomeGuide() {
 
 std::shared_ptr<SceneRootLayer> HomeController::createSceneRootLayer(const pf::Table& params) {
   return LayerBase::create<HomeRootLayer>(params);
+}
+
+void HomeController::initComponent(const pf::Table& params) {
+  ControllerBase::initComponent(params);
+  addComponent(std::make_unique<AdAlertProtocal>());
+  addComponent(std::make_unique<LoginAlertProtocal>());
+  addComponent(std::make_unique<MessageAlertProtocal>());
+  addComponent(std::make_unique<NewbieSignAlertProtocal>());
 }
 
 void HomeController::initSceneRootLayer(const pf::Table& params) {

@@ -5,6 +5,8 @@
 #include "app/uikit/RewardAlertTarget.h"
 
 #include "app/configs/ColorConfig.h"
+#include "app/uikit/NormalAlertLayer.h"
+#include "app/uikit/VKButton.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
@@ -48,22 +50,48 @@ std::string StandInAlertLayer::getReason() const {
   return it != params_.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-void StandInAlertLayer::leftOnClicked() { close(); }
+// The buttons report to the dialog's target like those of any dialog; without one they close it.
+void StandInAlertLayer::leftOnClicked() {
+  if (auto target = target_.as<AlertClickedLeftTarget>()) {
+    VKButton pressed;
+    target->alertDidClickedLeft(*this, pressed);
+    return;
+  }
+  close();
+}
 
-void StandInAlertLayer::close(pf::Node* sender) {
-  using Hook = void (RewardAlertTarget::*)(AlertLayerBase&);
-  static const std::map<std::string, Hook> hooks{
+namespace {
+
+using RewardCloseHook = void (RewardAlertTarget::*)(AlertLayerBase&);
+
+// The reward dialogs tell their own close hook of the target.
+const std::map<std::string, RewardCloseHook>& rewardCloseHooks() {
+  static const std::map<std::string, RewardCloseHook> hooks{
       {"GainAwardAlertLayer", &RewardAlertTarget::gainAwardAlertDidClickedClose},
       {"UpdateLevel", &RewardAlertTarget::updateLevelAlertDidClickedClose},
       {"TitleCompleteAlertLayer", &RewardAlertTarget::titleCompleteAlertDidClickedClose},
       {"ArenaLevelChangeAlertLayer", &RewardAlertTarget::arenaLevelChangeAlertDidClickedClose}};
-  const auto hook = hooks.find(className_);
+  return hooks;
+}
+
+}  // namespace
+
+void StandInAlertLayer::close(pf::Node* sender) {
+  const auto hook = rewardCloseHooks().find(className_);
   auto target = target_.as<RewardAlertTarget>();
-  if (hook == hooks.end() || !target) return AlertLayerBase::close(sender);
+  if (hook == rewardCloseHooks().end() || !target) return AlertLayerBase::close(sender);
   ((*target).*(hook->second))(*this);
 }
 
-void StandInAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
+// The close button of any other dialog asks the target's close answer, like a text dialog's.
+void StandInAlertLayer::frameNodeDidClickedClose(NodeBase&) {
+  auto target = target_.as<AlertClickedCloseTarget>();
+  if (!target || rewardCloseHooks().count(className_)) {
+    close();
+    return;
+  }
+  target->alertDidClickedClose(*this, nullptr);
+}
 
 std::string StandInAlertLayer::infoText() const {
   std::string text = "编号: " + (getId() ? std::to_string(*getId()) : std::string("无"));

@@ -25,8 +25,8 @@ struct AlertViewArgs {
 
 // The dialog of a feature that is not built yet: a frame titled with the feature dialog's class
 // name, showing its number and parameters, with a close button. It carries what the opener gave so
-// that callers and tests read it back as they will from the real dialog. The back key and the close
-// button close it; outside taps do not.
+// that callers and tests read it back as they will from the real dialog. The close button asks the
+// target's close answer (else closes); the back key closes it; outside taps do not.
 class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
  public:
   static constexpr float kWidth = 578;
@@ -53,7 +53,7 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   const AlertFrameNodePtr& getFrameNode() const { return frameNode_; }
   const pf::LabelPtr& getInfoLabel() const { return infoLabel_; }
 
-  // The refuse button of an offer: closes the dialog.
+  // The refuse button of an offer: the target's left answer, else the dialog closes.
   virtual void leftOnClicked();
   // A reward dialog (award, level-up, title, arena level) leaves its closing to its target's close
   // hook when the target has one; any other dialog hides.

@@ -16,4 +16,8 @@ void FriendManager::requestFriendApplyAdd(std::int64_t uid, const std::string&, 
   print_manager("FriendManager:requestFriendApplyAdd %lld", static_cast<long long>(uid));
 }
 
+void FriendManager::requestFriendDelete(std::int64_t uid) {
+  print_manager("FriendManager:requestFriendDelete %lld", static_cast<long long>(uid));
+}
+
 }  // namespace mj

@@ -14,6 +14,8 @@ class FriendManager : public ManagerBase {
   virtual void requestFriendApplyList();
   // Asks the server to send the player of that id a friend application.
   virtual void requestFriendApplyAdd(std::int64_t uid, const std::string& nickname, bool isRobot);
+  // Removes the friend of that id; only logged here.
+  virtual void requestFriendDelete(std::int64_t uid);
 };
 
 }  // namespace mj

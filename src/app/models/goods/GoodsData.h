@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mj {
 
@@ -25,6 +26,9 @@ class GoodsData {
   void setIsAbstract(bool abstract) { isAbstract_ = abstract; }
   std::optional<int> getPackageId() const { return packageId_; }
   void setPackageId(std::optional<int> kind) { packageId_ = kind; }
+  // The pay types the goods accept (PayType numbers), possibly none.
+  const std::vector<int>& getSupportPayTypeList() const { return supportPayTypeList_; }
+  void setSupportPayTypeList(std::vector<int> payTypes) { supportPayTypeList_ = std::move(payTypes); }
 
   // The money price as rich-label markup ("6元").
   std::string getRichPriceString() const;
@@ -38,6 +42,7 @@ class GoodsData {
   std::string firstGiftDesc_;
   bool isAbstract_ = false;
   std::optional<int> packageId_;
+  std::vector<int> supportPayTypeList_;
 };
 
 }  // namespace mj

@@ -11,6 +11,8 @@ class MessageManager : public ManagerBase {
   virtual long long getSysLastTime();
   virtual void updateMessageNumInfo(const pf::Table& info);
   virtual void clearOldLocalData();
+  // Drops the system message of that id; none is held yet.
+  virtual void deleteMessageDataWithId(int id) { (void)id; }
 };
 
 }  // namespace mj

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "app/models/base/ManagerBase.h"
+#include "app/models/goods/GoodsData.h"
 #include "platform/base/Table.h"
 
 namespace mj {
@@ -33,6 +35,14 @@ class PackageManager : public ManagerBase {
   virtual pf::Table getBeanPackageDataArr() { return nullptr; }
   // How often the goods of that id were bought.
   virtual int getPayCount(int) { return 0; }
+  // The player refused an offer; the trigger rules read these. Nothing is kept yet.
+  virtual void didRefusedNormalDownRoomCharge(const std::shared_ptr<const GoodsData>&) {}
+  virtual void didRefusedBrokeRecharge(const std::shared_ptr<const GoodsData>&) {}
+  virtual void didRefusedDownRoomPackage() {}
+  virtual void didRefusedBrokePackage() {}
+  // The pending lucky-bag and turn-of-luck offers; none drops them.
+  virtual void setFuDaiPackageAlertInfo(const pf::Table& info) { (void)info; }
+  virtual void setZhuanYunPackageAlertInfo(const pf::Table& info) { (void)info; }
 
   // What the home screen's start-up dialogs ask of the packages. The returning-player information
   // ({isTrigge, ...}); none (null) while none is held.

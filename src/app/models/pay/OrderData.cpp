@@ -18,6 +18,8 @@ std::shared_ptr<OrderData> OrderData::create(const pf::Table& table) {
 pf::Table OrderData::toTable() const {
   pf::Table table = {{"errMsg", errorMsg_}};
   if (goods_) table["goodsId"] = goods_->getId();
+  if (payType_) table["payType"] = *payType_;
+  if (!reason_.empty()) table["reason"] = reason_;
   return table;
 }
 

@@ -23,6 +23,15 @@ class OrderData {
   static std::shared_ptr<OrderData> create(const pf::Table& table);
 
   const std::string& getOrderId() const { return orderId_; }
+  void setOrderId(std::string orderId) { orderId_ = std::move(orderId); }
+  // What the payment flow started the order with: the pay type, the purchase reason and the price
+  // in yuan.
+  std::optional<int> getPayType() const { return payType_; }
+  void setPayType(std::optional<int> payType) { payType_ = payType; }
+  const std::string& getReason() const { return reason_; }
+  void setReason(std::string reason) { reason_ = std::move(reason); }
+  double getPrice() const { return price_; }
+  void setPrice(double price) { price_ = price; }
 
   const std::shared_ptr<GoodsData>& getGoodsData() const { return goods_; }
   const std::string& getErrorMsg() const { return errorMsg_; }
@@ -38,6 +47,9 @@ class OrderData {
   std::string errorMsg_;
   std::string orderId_;
   std::optional<int> status_;
+  std::optional<int> payType_;
+  std::string reason_;
+  double price_ = 0;
 };
 
 }  // namespace mj

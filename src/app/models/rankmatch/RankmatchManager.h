@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "app/models/base/ManagerBase.h"
+#include "app/network/SocketClient.h"
 #include "platform/base/Table.h"
 
 namespace mj {
@@ -14,6 +17,13 @@ class RankmatchManager : public ManagerBase {
   virtual pf::Table getModelDataWithModelId(int) { return nullptr; }
   virtual pf::Table getProfileData() { return pf::Table::object(); }
   virtual void clearRankUIData() {}
+  // The rules text of the current ranked match; none known yet.
+  virtual std::string getRule() { return ""; }
+  // Signs the player up for the round; nothing is sent yet, so no answer comes.
+  virtual SendResult requestSignUp(int id, int modelId, int roundId) {
+    (void)id, (void)modelId, (void)roundId;
+    return {true, ""};
+  }
 };
 
 }  // namespace mj

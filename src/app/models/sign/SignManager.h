@@ -16,6 +16,8 @@ class SignManager : public ManagerBase {
   virtual bool getTodayIsSigned() { return todayIsSigned_; }
   void setTodayIsSigned(bool signed_) { todayIsSigned_ = signed_; }
   virtual int getTodaySignDay() { return 0; }
+  // The seven-day red-envelope sign-in stands on its last day.
+  virtual bool isSevenDayHongBaoSignLastDay() { return false; }
   bool getIsDidGetSignInfo() const { return didGetSignInfo_; }
   void setIsDidGetSignInfo(bool didGet) { didGetSignInfo_ = didGet; }
   int getSignType() const { return signType_; }

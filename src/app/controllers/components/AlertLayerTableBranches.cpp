@@ -1,0 +1,65 @@
+// The dialogs of the tables and the rooms around them: leaving or resuming a game, moving up a
+// room and the arena table's leave notice.
+#include "app/GameApp.h"
+#include "app/ManagerRegistry.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/EventActionConfig.h"
+#include "app/configs/GameModeConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/controllers/components/AlertLayerProtocal.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/VKData.h"
+
+namespace mj {
+namespace {
+
+using After = AlertLayerProtocal::After;
+
+ControllerBase* controllerNow() {
+  GameApp* application = app();
+  return application ? application->getController().get() : nullptr;
+}
+
+// Automatic play of the own seat ends; the table of an online or arena round opens again. A private
+// round is resumed by the private hall itself.
+After resumeGame(AlertLayerBase&) {
+  auto seats = gMgr().getSeatManager();
+  const auto& round = seats->getSeatData();
+  if (!round) return After::kHide;
+  const pf::Table uid = VKData().value(kUid, pf::Table());
+  seats->requestNohost(uid.is_number() ? uid.get<int>() : 0);
+  const int mode = round->getModeType();
+  if (mode == kGamePrivateMode) return After::kHide;
+  if (auto* controller = controllerNow()) controller->enterTable(mode, false);
+  return After::kHide;
+}
+
+After leaveForHall(AlertLayerBase&) {
+  auto* controller = controllerNow();
+  if (!controller) return After::kHide;
+  controller->clearAllScene();
+  controller->doEventAction(gMgr().getSeatManager()->getIsSingle() ? EventActionId::kShowSingleHall
+                                                                   : EventActionId::kShowHomeScene);
+  return After::kHide;
+}
+
+After arenaHome(AlertLayerBase&) {
+  if (auto* controller = controllerNow()) controller->doEventAction(EventActionId::kShowArenaHomeScene);
+  return After::kHide;
+}
+
+}  // namespace
+
+const AlertLayerProtocal::BranchTable& AlertLayerProtocal::tableBranches() {
+  using namespace AlertId;
+  static const BranchTable table = {
+      {kExistGame, {nullptr, nullptr, resumeGame}},
+      {kForceUpRoom, {nullptr, leaveForHall, nullptr}},
+      {kArenaForceLeaveSeat, {nullptr, arenaHome, nullptr}},
+  };
+  return table;
+}
+
+}  // namespace mj
