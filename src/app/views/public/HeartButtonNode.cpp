@@ -19,7 +19,7 @@ HeartButtonNode::HeartButtonNode() : DiamondButtonNode(Look{ImageResConfig::ICON
 std::string HeartButtonNode::countdownText(long long seconds) {
   const long long hours = seconds / 3600;
   const long long minutes = (seconds - 3600 * hours) / 60;
-  char text[32];
+  char text[64];
   std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", hours, minutes, seconds - 3600 * hours - 60 * minutes);
   return getColorText(kCountdownColor, text);
 }
