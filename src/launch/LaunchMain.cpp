@@ -141,20 +141,23 @@ bool LaunchMain::shouldUpdate() {
   return versionStatus_ != VersionStatus::NONE && getOldVersionStatus() != VersionStatus::NONE;
 }
 
+std::string LaunchMain::versionRequestUrl() {
+  auto& bridge = gLaunchMgr().getAppMiddleManager();
+  const LaunchSettings& s = launchSettings();
+  return "http://" + s.versionServiceHost + ":" + std::to_string(s.versionServicePort) +
+         "/version_update?platform=" + LaunchUtils::urlEncode(std::to_string(bridge.getPlatform())) +
+         "&channel=" + LaunchUtils::urlEncode(std::to_string(bridge.device_getChannelId())) +
+         "&appVer=" + LaunchUtils::urlEncode(bridge.device_getVersion());
+}
+
 void LaunchMain::requestVersion() {
   UpdateManager& update = gLaunchMgr().getUpdateManager();
   update.setUpdateCheckType(CheckUpdateType::AUTO);
-  auto& bridge = gLaunchMgr().getAppMiddleManager();
-  const LaunchSettings& s = launchSettings();
-  const std::string url = "http://" + s.versionServiceHost + ":" + std::to_string(s.versionServicePort) +
-                          "/version_update?platform=" + LaunchUtils::urlEncode(std::to_string(bridge.getPlatform())) +
-                          "&channel=" + LaunchUtils::urlEncode(std::to_string(bridge.device_getChannelId())) +
-                          "&appVer=" + LaunchUtils::urlEncode(bridge.device_getVersion());
   LaunchUtils::createHTTPRequest(
       [this, alive = std::weak_ptr<int>(alive_)](const std::shared_ptr<pf::HttpRequest>& request) {
         if (!alive.expired()) handleVersionRequest(request);
       },
-      url, "GET", {{"Content-type", "Content-Type=application/x-www-form-urlencoded"}});
+      versionRequestUrl(), "GET", {{"Content-type", "Content-Type=application/x-www-form-urlencoded"}});
   update.setCheckStatus(CheckUpdateResult::WAIT_UPDATE);
   gLaunchMgr().getRegengManager().setCheckStatus(CheckUpdateResult::WAIT_UPDATE);
 }
