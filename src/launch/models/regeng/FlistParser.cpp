@@ -33,12 +33,16 @@ bool FlistParser::document(pf::Table& out) {
   } else {
     at_ = start;
   }
+  skipBlanks();
   if (!table(out, 0)) return false;
   skipBlanks();
+  const std::size_t tail = at_;
   if (identifier() == "return") {
     skipBlanks();
     if (identifier() != name || name.empty()) return false;
     skipBlanks();
+  } else {
+    at_ = tail;
   }
   return at_ == text_.size();
 }
