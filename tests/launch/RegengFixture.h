@@ -60,6 +60,20 @@ class RegengFixture : public LaunchFixture {
     kResVersion = savedResVersion;
     LaunchFixture::TearDown();
   }
+  // A new process on the same device: the launcher from nothing, the files and the server kept.
+  void relaunch() {
+    resetAll();
+    testsupport::useSourceResources();
+    pf::FileUtils::getInstance().setWritablePath(dir.str());
+    pf::FileUtils::getInstance().addSearchPath(dir.str() + "pkg/", true);
+    pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
+    pf::Director::getInstance().setDesignSize(pf::Size(1138, 640));
+    LaunchSettings& s = launchSettings();
+    s.versionServiceHost = s.kLaunchHttpEventIp = "127.0.0.1";
+    s.versionServicePort = s.kLaunchHttpEventPort = server->port();
+    s.kLaunchHttpEventPath = "st";
+    installBridge();
+  }
   void installBridge() {
     gLaunchMgr().setFactory<LaunchAppMiddleManager>([this] {
       auto b = std::make_shared<TestBridge>();
