@@ -12,6 +12,7 @@
 #include "launch/models/st/STManager.h"
 #include "launch/models/update/UpdateManager.h"
 #include "launch/scenes/LogoScene.h"
+#include "launch/scenes/RegengScene.h"
 #include "launch/scenes/TransitionScene.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "launch/utils/LaunchLog.h"
@@ -78,8 +79,8 @@ void LaunchMain::showLogoScene() {
       LogoScene::create([this] { logoSceneDidEnter(); }, [this] { logoSceneDidShowed(); }));
 }
 
-// The update and hot-update scenes arrive with the update managers; until then these steps pass
-// straight on, as when their scene has ended.
+// The update scene arrives with the update dialog; until then this step passes straight on, as when
+// its scene has ended.
 void LaunchMain::showUpdateScene() {
   status_ = LaunchStatus::SHOWUPDATE;
   updateSceneDidShow();
@@ -87,7 +88,7 @@ void LaunchMain::showUpdateScene() {
 
 void LaunchMain::showRegengScene() {
   status_ = LaunchStatus::SHOWREGENG;
-  regengSceneDidShow();
+  pf::Director::getInstance().replaceScene(RegengScene::create([this] { regengSceneDidShow(); }));
 }
 
 void LaunchMain::showTransitionScene() {

@@ -51,6 +51,7 @@ class RegengFixture : public LaunchFixture {
         if (holdVersion) return;
         return s.answer(e.id, 200, versionAnswer(), "application/json");
       }
+      if (holdFiles && e.path != "/res/flist.zip") return;
       const auto it = files.find(e.path);
       if (it == files.end()) return s.answer(e.id, 404, "");
       s.answer(e.id, 200, it->second);
@@ -133,6 +134,11 @@ class RegengFixture : public LaunchFixture {
       if (e.path == path) ids.push_back(e.id);
     return ids;
   }
+  // Answers the waiting request for a file with the bytes served for it.
+  void answerFile(const std::string& file) {
+    for (int id : server->waiting())
+      if (server->exchange(id)->path == "/res/" + file) server->answer(id, 200, files.at("/res/" + file));
+  }
   std::vector<std::string> fileRequests() const {
     std::vector<std::string> paths;
     for (const auto& e : server->exchanges())
@@ -148,6 +154,7 @@ class RegengFixture : public LaunchFixture {
   int savedResVersion = 0;
   int network = 1;
   bool holdVersion = false;
+  bool holdFiles = false;  // file requests wait for answerFile
   TestBridge* bridge = nullptr;
   std::map<std::string, std::string> files;
   std::string flistZip;

@@ -3,6 +3,9 @@
 #include "boot/Boot.h"
 #include "launch/RegengFixture.h"
 #include "launch/utils/LaunchMsgManager.h"
+#include "launch/scenes/RegengScene.h"
+#include "launch/views/public/SceneBackgroundMediator.h"
+#include "support/Screenshot.h"
 
 namespace mj::launch::test {
 namespace {
@@ -171,8 +174,12 @@ TEST_F(RegengFlow, AKillAtAnyStepOfTheInstallationLeavesTheOldOrTheNewVersionWho
       EXPECT_EQ(b, "");
     }
     EXPECT_EQ(files.getStringFromFile("hu/kept.txt"), "kept");
-    if (stopAfter > 5) EXPECT_EQ(kResVersion, 124) << "switched in";
-    if (stopAfter < 4) EXPECT_EQ(kResVersion, 123) << "no record yet";
+    if (stopAfter > 5) {
+      EXPECT_EQ(kResVersion, 124) << "switched in";
+    }
+    if (stopAfter < 4) {
+      EXPECT_EQ(kResVersion, 123) << "no record yet";
+    }
     EXPECT_FALSE(exists("regeng_new"));
     EXPECT_FALSE(exists("regeng_old"));
 
@@ -180,6 +187,51 @@ TEST_F(RegengFlow, AKillAtAnyStepOfTheInstallationLeavesTheOldOrTheNewVersionWho
     launch();
     EXPECT_TRUE(stepUntil([this] { return appStartedAt.has_value(); }, 0.05f));
   }
+}
+
+}  // namespace
+}  // namespace mj::launch::test
+
+namespace mj::launch::test {
+namespace {
+
+TEST_F(RegengFlow, TheHotUpdateSceneShowsTheFilesArrivingAndTheGameStartsHalfASecondAfterTheInstallation) {
+  std::ofstream(dir.path() / "OldVersionStatus.txt") << "2";
+  serve({{"res/hu/a.txt", "a"}, {"res/hu/b.txt", "b"}});
+  holdFiles = true;
+  launch();
+  ASSERT_TRUE(stepUntil([this] { return dynamic_cast<RegengScene*>(pf::Director::getInstance().getRunningScene().get()); },
+                        0.02f));
+  auto* scene = dynamic_cast<RegengScene*>(pf::Director::getInstance().getRunningScene().get());
+  ASSERT_TRUE(scene && scene->getBackground());
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::DOWNLOADING);
+  run(0.6f);
+  testsupport::screenshot("launch_regeng_downloading");
+  EXPECT_FLOAT_EQ(scene->getBackground()->getCurProgress(), 0);
+
+  answerFile("res/hu/a.txt");
+  ASSERT_TRUE(stepUntil([this] { return regeng().getRemainFileCount() == 1; }));
+  run(0.6f);
+  EXPECT_FLOAT_EQ(scene->getBackground()->getCurProgress(), 50) << "one of two files";
+  answerFile("res/hu/b.txt");
+  ASSERT_TRUE(stepUntil([this] { return regeng().getStatus() == RegengStatus::COMPLETE; }));
+  const double completeAt = now();
+  ASSERT_TRUE(stepUntil([this] { return appStartedAt.has_value(); }));
+  EXPECT_NEAR(*appStartedAt - completeAt, RegengScene::kEndSeconds, 0.05);
+  EXPECT_EQ(read("regeng/res/hu/b.txt"), "b");
+}
+
+TEST_F(RegengFlow, TheHotUpdateSceneWaitsInFlistCompleteOffWifiForALargeUpdate) {
+  std::ofstream(dir.path() / "OldVersionStatus.txt") << "2";
+  bridge->network = 0;
+  serve({{"res/hu/a.txt", "a", 9.0 * 1024 * 1024}}, 124, 5);
+  launch();
+  ASSERT_TRUE(stepUntil([this] { return dynamic_cast<RegengScene*>(pf::Director::getInstance().getRunningScene().get()); },
+                        0.02f));
+  run(0.6f);
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::FLIST_COMPLETE);
+  testsupport::screenshot("launch_regeng_flist_complete");
+  EXPECT_FALSE(appStartedAt);
 }
 
 }  // namespace
