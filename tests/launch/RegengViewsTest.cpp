@@ -54,7 +54,7 @@ class RegengViews : public RegengFixture {
 };
 
 TEST_F(RegengViews, ADialogOpenedWhileDownloadingCountsDownTenSecondsWithTheGreenButtonGrey) {
-  serve({{"res/a.png", "a"}, {"res/b.png", "b"}});
+  serve({{"res/a.png", "a", 9.0 * 1024 * 1024}, {"res/b.png", "b"}}, 124, 5);
   holdFiles = true;
   reach(RegengStatus::DOWNLOADING);
   openDialog();
@@ -62,6 +62,8 @@ TEST_F(RegengViews, ADialogOpenedWhileDownloadingCountsDownTenSecondsWithTheGree
   EXPECT_EQ(button("Button_green")->getTitleText(), "隐藏弹窗");
   EXPECT_FALSE(button("Button_yellow")->isVisible());
   EXPECT_FLOAT_EQ(button("Button_green")->getPosition().x, (180.f + 460.f) / 2) << "one button stands in the middle";
+  EXPECT_TRUE(node->isVisible()) << "a large update's dialog shows";
+  testsupport::screenshot("launch_regeng_alert_downloading");
   std::vector<std::string> counts;
   for (int s = 0; s < 11; ++s) {
     counts.push_back(text("Text_countdown"));
@@ -72,7 +74,6 @@ TEST_F(RegengViews, ADialogOpenedWhileDownloadingCountsDownTenSecondsWithTheGree
   EXPECT_EQ(counts.front(), "10秒后可隐藏");
   EXPECT_EQ(counts[9], "1秒后可隐藏");
   EXPECT_EQ(counts[10], "");
-  testsupport::screenshot("launch_regeng_alert_downloading");
 }
 
 TEST_F(RegengViews, AStatusWithoutButtonsCentresTheTextAndRunsNoCountdown) {
