@@ -3,6 +3,7 @@
 #include "boot/Boot.h"
 #include "launch/RegengFixture.h"
 #include "launch/utils/LaunchMsgManager.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/scenes/RegengScene.h"
 #include "launch/views/public/SceneBackgroundMediator.h"
 #include "support/Screenshot.h"
@@ -232,6 +233,40 @@ TEST_F(RegengFlow, TheHotUpdateSceneWaitsInFlistCompleteOffWifiForALargeUpdate) 
   EXPECT_EQ(regeng().getStatus(), RegengStatus::FLIST_COMPLETE);
   testsupport::screenshot("launch_regeng_flist_complete");
   EXPECT_FALSE(appStartedAt);
+}
+
+}  // namespace
+}  // namespace mj::launch::test
+
+namespace mj::launch::test {
+namespace {
+
+TEST_F(RegengFlow, DeveloperBuildsCanFailAtAQueueLengthOrSpaceTheFilesOut) {
+  if constexpr (!kIsDebug) GTEST_SKIP() << "developer settings";
+  serve({{"res/hu/a.txt", "a"}, {"res/hu/b.txt", "b"}, {"res/hu/c.txt", "c"}});
+  gLaunchMgr().getUserDefaultManager().setValueForKey(kDebugDownloadFailIndex2, 1);
+  answerAndStart();
+  ASSERT_TRUE(stepUntil([this] { return settled(); }));
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::FAIL);
+  EXPECT_EQ(regeng().getRemainFileCount(), 1u);
+
+  gLaunchMgr().getUserDefaultManager().setValueForKey(kDebugDownloadFailIndex2, 0);
+  gLaunchMgr().getUserDefaultManager().setValueForKey(kDebugMinDownloadDuration, 2);
+  std::filesystem::remove_all(dir.path() / "regeng_temp");
+  gLaunchMgr().clearManager<RegengLaunchManager>();
+  const std::size_t before = fileRequests().size();
+  answerAndStart();
+  std::vector<double> times;
+  ASSERT_TRUE(stepUntil([&] {
+    if (fileRequests().size() > before + times.size()) times.push_back(now());
+    return settled();
+  }, 0.05f, 400));
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::COMPLETE);
+  ASSERT_EQ(times.size(), 3u);
+  for (std::size_t i = 1; i < times.size(); ++i) {
+    EXPECT_GE(times[i] - times[i - 1], 2.0 - 1e-3) << "file " << i;
+    EXPECT_LT(times[i] - times[i - 1], 2.3) << "file " << i;
+  }
 }
 
 }  // namespace

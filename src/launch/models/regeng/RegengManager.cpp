@@ -8,7 +8,9 @@
 #include "launch/models/regeng/FlistParser.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "launch/utils/LaunchLog.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/utils/LaunchUtils.h"
+#include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/Zip.h"
 
@@ -230,8 +232,31 @@ void RegengManager::loopDownloadFile() {
                  if (networkType() != 1 && !isSmallResDownload() && !nonWifiDownload_) {
                    return dispatchStatus(RegengStatus::PAUSE, std::nullopt);
                  }
+                 if (kIsDebug) return applyDebugOptions();
                  loopDownloadFile();
                });
+}
+
+// Developer builds can fail the update when the queue reaches a chosen length, or slow it down to a
+// file every so many seconds.
+void RegengManager::applyDebugOptions() {
+  auto& store = gLaunchMgr().getUserDefaultManager();
+  for (const char* key : {kDebugDownloadFailIndex1, kDebugDownloadFailIndex2}) {
+    const pf::Table index = store.getValueForKey(key);
+    if (index.is_number() && index.get<double>() == static_cast<double>(queue_.size())) {
+      return dispatchStatus(RegengStatus::FAIL, std::nullopt);
+    }
+  }
+  const pf::Table delay = store.getValueForKey(kDebugMinDownloadDuration);
+  if (delay.is_number() && delay.get<double>() > 0) {
+    pf::Director::getInstance().getScheduler().scheduleOnce(
+        [this, alive = std::weak_ptr<int>(alive_)] {
+          if (!alive.expired()) loopDownloadFile();
+        },
+        delay.get<float>());
+    return;
+  }
+  loopDownloadFile();
 }
 
 void RegengManager::downloadFile(const std::string& url, const std::string& savePath, const std::string& md5,

@@ -92,6 +92,7 @@ class RegengManager : public LaunchManagerBase {
   void downloadFlist();
   void loopDownloadFile();
   void updateComplete();
+  void applyDebugOptions();
   // Staged files whose bytes no longer match their list MD5; they go back to the queue.
   std::vector<Entry> staleStagedFiles() const;
   virtual void installed() {}
