@@ -13,6 +13,7 @@
 #include "launch/models/update/UpdateManager.h"
 #include "launch/scenes/LogoScene.h"
 #include "launch/scenes/RegengScene.h"
+#include "launch/scenes/UpdateScene.h"
 #include "launch/scenes/TransitionScene.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "launch/utils/LaunchLog.h"
@@ -79,11 +80,9 @@ void LaunchMain::showLogoScene() {
       LogoScene::create([this] { logoSceneDidEnter(); }, [this] { logoSceneDidShowed(); }));
 }
 
-// The update scene arrives with the update dialog; until then this step passes straight on, as when
-// its scene has ended.
 void LaunchMain::showUpdateScene() {
   status_ = LaunchStatus::SHOWUPDATE;
-  updateSceneDidShow();
+  pf::Director::getInstance().replaceScene(UpdateScene::create([this] { updateSceneDidShow(); }));
 }
 
 void LaunchMain::showRegengScene() {

@@ -22,9 +22,10 @@ struct TestBridge : LaunchAppMiddleManager {
   std::vector<std::string> calls;
   int app_getNetworkType() override { return network; }
   std::string device_getVersion() override { return version; }
-  bool update_download(const std::string& url, const std::string&) override {
+  bool realDownload = false;  // the desktop's simulated download instead of a note
+  bool update_download(const std::string& url, const std::string& md5) override {
     calls.push_back("download " + url);
-    return true;
+    return realDownload ? LaunchAppMiddleManager::update_download(url, md5) : true;
   }
   void update_setWifiOnlyDownload(bool on) override { calls.push_back(std::string("wifiOnly ") + (on ? "1" : "0")); }
 };

@@ -1,5 +1,7 @@
 #include "launch/models/update/UpdateManager.h"
 
+#include <algorithm>
+
 #include "launch/LaunchMain.h"
 #include "launch/LaunchMgr.h"
 #include "launch/models/st/STManager.h"
@@ -62,9 +64,10 @@ void UpdateManager::changeDownloadStatus(int status, const std::string& event, c
   sendLaunchMsg(event, pf::Table{{"status", status}, {"msg", msg}});
 }
 
-// The progress never goes back: a lower value changes the status but is neither kept nor sent.
+// The progress never goes back: a lower value changes the status but is neither kept nor sent. A
+// report past 100 % counts as 100 %.
 void UpdateManager::onProgress(const pf::Table& msg) {
-  const int progress = msg.is_object() ? intField(msg, "progress") : 0;
+  const int progress = std::min(msg.is_object() ? intField(msg, "progress") : 0, 100);
   if (downloadStatus_ != DownloadStatus::DOWNLOADING) {
     gLaunchMgr().getSTManager().stUpdateStatusChange(forced(), silent(), DownloadStatus::DOWNLOADING, std::nullopt);
   }
