@@ -3,6 +3,7 @@
 #include <cctype>
 #include <exception>
 
+#include "launch/models/regeng/RegengInstaller.h"
 #include "app/utils/ErrorTrace.h"
 #include "boot/BootConfig.h"
 #include "boot/ScreenFit.h"
@@ -88,6 +89,7 @@ void Boot::addPath(const std::string& directory, bool front) {
 }
 
 void Boot::checkRegengVersion() {
+  launch::RegengInstaller::finishInterruptedSwitch(pf::FileUtils::getInstance().getWritablePath());
   const auto [appVersion, resVersion] = getRegengVersion();
   if (!appVersion || *appVersion != kAppVersion || resVersion <= kResVersion) {
     auto& files = pf::FileUtils::getInstance();

@@ -12,6 +12,8 @@
 #include "launch/models/st/STManager.h"
 #include "launch/models/update/UpdateManager.h"
 #include "launch/scenes/LogoScene.h"
+#include "launch/scenes/RegengScene.h"
+#include "launch/scenes/UpdateScene.h"
 #include "launch/scenes/TransitionScene.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "launch/utils/LaunchLog.h"
@@ -78,16 +80,14 @@ void LaunchMain::showLogoScene() {
       LogoScene::create([this] { logoSceneDidEnter(); }, [this] { logoSceneDidShowed(); }));
 }
 
-// The update and hot-update scenes arrive with the update managers; until then these steps pass
-// straight on, as when their scene has ended.
 void LaunchMain::showUpdateScene() {
   status_ = LaunchStatus::SHOWUPDATE;
-  updateSceneDidShow();
+  pf::Director::getInstance().replaceScene(UpdateScene::create([this] { updateSceneDidShow(); }));
 }
 
 void LaunchMain::showRegengScene() {
   status_ = LaunchStatus::SHOWREGENG;
-  regengSceneDidShow();
+  pf::Director::getInstance().replaceScene(RegengScene::create([this] { regengSceneDidShow(); }));
 }
 
 void LaunchMain::showTransitionScene() {
@@ -141,20 +141,23 @@ bool LaunchMain::shouldUpdate() {
   return versionStatus_ != VersionStatus::NONE && getOldVersionStatus() != VersionStatus::NONE;
 }
 
+std::string LaunchMain::versionRequestUrl() {
+  auto& bridge = gLaunchMgr().getAppMiddleManager();
+  const LaunchSettings& s = launchSettings();
+  return "http://" + s.versionServiceHost + ":" + std::to_string(s.versionServicePort) +
+         "/version_update?platform=" + LaunchUtils::urlEncode(std::to_string(bridge.getPlatform())) +
+         "&channel=" + LaunchUtils::urlEncode(std::to_string(bridge.device_getChannelId())) +
+         "&appVer=" + LaunchUtils::urlEncode(bridge.device_getVersion());
+}
+
 void LaunchMain::requestVersion() {
   UpdateManager& update = gLaunchMgr().getUpdateManager();
   update.setUpdateCheckType(CheckUpdateType::AUTO);
-  auto& bridge = gLaunchMgr().getAppMiddleManager();
-  const LaunchSettings& s = launchSettings();
-  const std::string url = "http://" + s.versionServiceHost + ":" + std::to_string(s.versionServicePort) +
-                          "/version_update?platform=" + LaunchUtils::urlEncode(std::to_string(bridge.getPlatform())) +
-                          "&channel=" + LaunchUtils::urlEncode(std::to_string(bridge.device_getChannelId())) +
-                          "&appVer=" + LaunchUtils::urlEncode(bridge.device_getVersion());
   LaunchUtils::createHTTPRequest(
       [this, alive = std::weak_ptr<int>(alive_)](const std::shared_ptr<pf::HttpRequest>& request) {
         if (!alive.expired()) handleVersionRequest(request);
       },
-      url, "GET", {{"Content-type", "Content-Type=application/x-www-form-urlencoded"}});
+      versionRequestUrl(), "GET", {{"Content-type", "Content-Type=application/x-www-form-urlencoded"}});
   update.setCheckStatus(CheckUpdateResult::WAIT_UPDATE);
   gLaunchMgr().getRegengManager().setCheckStatus(CheckUpdateResult::WAIT_UPDATE);
 }

@@ -41,6 +41,8 @@ class LaunchMain {
   void transitionSceneDidShow(bool isTimeOut);
 
   void requestVersion();
+  // The version service's address with the bridge's platform, channel and app version.
+  static std::string versionRequestUrl();
   // The answer of the version service ({code, params}); none counts as code 0.
   void responseVersion(const std::optional<pf::Table>& answer);
   void didGetData(int code, const pf::Table& params);

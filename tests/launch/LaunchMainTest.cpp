@@ -6,6 +6,7 @@
 #include "launch/models/regeng/RegengLaunchManager.h"
 #include "launch/models/update/UpdateManager.h"
 #include "launch/scenes/LogoScene.h"
+#include "launch/scenes/RegengScene.h"
 #include "launch/scenes/TransitionScene.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/LaunchFixture.h"
@@ -203,8 +204,11 @@ TEST_F(LaunchStartUp, AResourceUpdateAloneFetchesItsListDuringTheLogoAndTheTrans
   regeng->listComplete = true;
   sendLaunchMsg(kEventRegengFlistComplete);
   const double completedAt = now();
+  ASSERT_TRUE(stepUntil([this] { return isRunning<RegengScene>(); }));
+  EXPECT_NEAR(now() - completedAt, TransitionScene::kFinishSeconds, 0.03) << "the hot-update scene follows";
+  EXPECT_FALSE(appStartedAt);
+  sendLaunchMsg("e_regeng_alert_cancel");
   ASSERT_TRUE(stepUntil([this] { return appStartedAt.has_value(); }));
-  EXPECT_NEAR(*appStartedAt - completedAt, TransitionScene::kFinishSeconds, 0.03);
   EXPECT_TRUE(regeng->getIsBackDownLoad());
 }
 

@@ -30,9 +30,10 @@ inline constexpr int HAS_UPDATE = 2;
 inline constexpr int NO_UPDATE = 3;
 }  // namespace CheckUpdateResult
 
+// Apart from the check results above: the hot update holds the waiting value until its answer.
 namespace CheckRegengResult {
-inline constexpr int HAS_UPDATE = 1;
-inline constexpr int NO_UPDATE = 2;
+inline constexpr int HAS_UPDATE = 11;
+inline constexpr int NO_UPDATE = 12;
 }  // namespace CheckRegengResult
 
 namespace DownloadStatus {

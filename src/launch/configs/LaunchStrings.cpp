@@ -34,14 +34,17 @@ std::string LaunchStrings::get(const std::string& name) {
 }
 
 std::string LaunchStrings::format(const std::string& name, const std::string& first, const std::string& second) {
+  return format(name, std::vector<std::string>{first, second});
+}
+
+std::string LaunchStrings::format(const std::string& name, const std::vector<std::string>& args) {
   std::string text = get(name);
-  const std::string* args[] = {&first, &second};
   std::size_t from = 0;
-  for (const std::string* arg : args) {
+  for (const std::string& arg : args) {
     const auto at = text.find("%s", from);
     if (at == std::string::npos) break;
-    text.replace(at, 2, *arg);
-    from = at + arg->size();
+    text.replace(at, 2, arg);
+    from = at + arg.size();
   }
   return text;
 }

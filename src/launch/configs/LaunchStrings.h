@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace mj::launch {
 
@@ -12,6 +13,7 @@ class LaunchStrings {
   static std::string get(const std::string& name);
   // The text of the name with each "%s" filled in turn.
   static std::string format(const std::string& name, const std::string& first, const std::string& second);
+  static std::string format(const std::string& name, const std::vector<std::string>& args);
   static void reset();
 };
 

@@ -1,0 +1,171 @@
+#include "launch/models/regeng/RegengInstaller.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "boot/Boot.h"
+#include "launch/utils/LaunchLog.h"
+
+namespace mj::launch {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kRecordName = "RegengInfo.txt";
+constexpr const char* kFlistName = "flist.txt";
+
+// The directory as a path without its trailing "/", the form renames need.
+fs::path dirPath(const std::string& writable, const char* name) {
+  std::string p = writable + name;
+  p.pop_back();
+  return p;
+}
+
+bool hasUsableRecord(const fs::path& dir) {
+  std::error_code ec;
+  const fs::path record = dir / kRecordName;
+  if (!fs::is_regular_file(record, ec)) return false;
+  std::string text;
+  if (FILE* f = std::fopen(record.c_str(), "rb")) {
+    char buffer[256];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+  }
+  return Boot::parseRegengVersion(text).first.has_value();
+}
+
+void syncDirectory(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::vector<RegengInstaller::Step> RegengInstaller::steps() {
+  return {
+      [this] { return buildNewSet(); },
+      [this] { return copyReplaced(); },
+      [this] { return writeSynced(kFlistName, plan_.flistText); },
+      [this] { return writeSynced(kRecordName, plan_.versionText); },
+      [this] { return moveOldAside(); },
+      [this] { return switchNewIn(); },
+      [this] { return dropOld(); },
+      [this] { return dropStaging(); },
+  };
+}
+
+bool RegengInstaller::install() {
+  for (const Step& step : steps()) {
+    if (!step()) return false;
+  }
+  return true;
+}
+
+bool RegengInstaller::fail(const std::string& what) {
+  error_ = what;
+  print_launch("热更安装失败: " + what);
+  return false;
+}
+
+// The new set starts as a copy of the installed files, so that files the new list no longer names
+// stay, as they would have in place; the old list and record are written afresh below.
+bool RegengInstaller::buildNewSet() {
+  std::error_code ec;
+  const fs::path next = dirPath(plan_.writable, kNewDir), current = dirPath(plan_.writable, kRegengDir);
+  fs::remove_all(next, ec);
+  fs::create_directories(next, ec);
+  if (ec) return fail(next.string() + ": " + ec.message());
+  if (!fs::is_directory(current, ec)) return true;
+  fs::copy(current, next, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (ec) return fail(current.string() + ": " + ec.message());
+  fs::remove(next / kRecordName, ec);
+  fs::remove(next / kFlistName, ec);
+  return true;
+}
+
+bool RegengInstaller::copyReplaced() {
+  const fs::path staging = dirPath(plan_.writable, kTempDir), next = dirPath(plan_.writable, kNewDir);
+  for (const std::string& file : plan_.replaced) {
+    std::error_code ec;
+    const fs::path to = next / file;
+    fs::create_directories(to.parent_path(), ec);
+    fs::copy_file(staging / file, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) return fail(file + ": " + ec.message());
+  }
+  return true;
+}
+
+bool RegengInstaller::writeSynced(const std::string& name, const std::string& text) {
+  const fs::path dir = dirPath(plan_.writable, kNewDir);
+  const fs::path path = dir / name;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return fail(path.string());
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool ok = done == text.size() && ::fsync(fd) == 0;
+  ::close(fd);
+  syncDirectory(dir);
+  return ok ? true : fail(path.string());
+}
+
+bool RegengInstaller::moveOldAside() {
+  std::error_code ec;
+  const fs::path current = dirPath(plan_.writable, kRegengDir), old = dirPath(plan_.writable, kOldDir);
+  fs::remove_all(old, ec);
+  if (!fs::exists(current, ec)) return true;
+  fs::rename(current, old, ec);
+  return ec ? fail(current.string() + ": " + ec.message()) : true;
+}
+
+bool RegengInstaller::switchNewIn() {
+  std::error_code ec;
+  fs::rename(dirPath(plan_.writable, kNewDir), dirPath(plan_.writable, kRegengDir), ec);
+  if (ec) return fail(std::string(kNewDir) + ": " + ec.message());
+  syncDirectory(dirPath(plan_.writable, kRegengDir).parent_path());
+  return true;
+}
+
+bool RegengInstaller::dropOld() {
+  std::error_code ec;
+  fs::remove_all(dirPath(plan_.writable, kOldDir), ec);
+  return true;
+}
+
+bool RegengInstaller::dropStaging() {
+  std::error_code ec;
+  fs::remove_all(dirPath(plan_.writable, kTempDir), ec);
+  return true;
+}
+
+// A new set whose record is written is complete: it goes in when the switch had begun (the current
+// set already moved aside), and is dropped otherwise, the old set staying in use. An old set still
+// aside means the switch stopped between its renames.
+void RegengInstaller::finishInterruptedSwitch(const std::string& writable) {
+  std::error_code ec;
+  const fs::path current = dirPath(writable, kRegengDir), next = dirPath(writable, kNewDir),
+                 old = dirPath(writable, kOldDir);
+  if (fs::exists(next, ec)) {
+    if (!fs::exists(current, ec) && hasUsableRecord(next)) {
+      fs::rename(next, current, ec);
+    } else {
+      fs::remove_all(next, ec);
+    }
+  }
+  if (fs::exists(old, ec)) {
+    if (!fs::exists(current, ec)) {
+      fs::rename(old, current, ec);
+    } else {
+      fs::remove_all(old, ec);
+    }
+  }
+}
+
+}  // namespace mj::launch

@@ -1,0 +1,324 @@
+#include "launch/models/regeng/RegengManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "launch/LaunchMgr.h"
+#include "launch/configs/LaunchConfig.h"
+#include "launch/models/regeng/FlistParser.h"
+#include "launch/utils/LaunchAppMiddleManager.h"
+#include "launch/utils/LaunchLog.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
+#include "launch/utils/LaunchUtils.h"
+#include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
+#include "platform/files/Zip.h"
+
+namespace mj::launch {
+namespace {
+
+constexpr const char* kFlistZip = "flist.zip";
+constexpr const char* kFlistTxt = "flist.txt";
+constexpr const char* kJournalHead = "local flist = {";
+constexpr const char* kJournalTail = "\n}\nreturn flist";
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string textField(const pf::Table& entry, const char* key) {
+  const auto it = entry.find(key);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+std::optional<pf::Table> parseLogged(const std::string& text) {
+  auto table = FlistParser::parse(text);
+  if (!table) print_launch("无法解析");
+  return table;
+}
+
+std::map<std::string, std::string> toMap(const std::vector<RegengManager::Entry>& entries) {
+  std::map<std::string, std::string> map;
+  for (const auto& e : entries) map[e.file] = e.md5;
+  return map;
+}
+
+std::optional<std::string> readWhole(const std::string& path) {
+  auto& files = pf::FileUtils::getInstance();
+  return files.isFileExist(path) ? files.readFile(path) : std::nullopt;
+}
+
+}  // namespace
+
+std::string RegengManager::getRegengDirectory() const {
+  return pf::FileUtils::getInstance().getWritablePath() + RegengInstaller::kRegengDir;
+}
+
+std::string RegengManager::getTempDirectory() const {
+  return pf::FileUtils::getInstance().getWritablePath() + RegengInstaller::kTempDir;
+}
+
+int RegengManager::networkType() const { return gLaunchMgr().getAppMiddleManager().app_getNetworkType(); }
+
+bool RegengManager::isSafePath(const std::string& path) {
+  if (path.empty() || path.front() == '/') return false;
+  if (path.find_first_of(std::string("\\\"\n\r\0", 5)) != std::string::npos) return false;
+  std::size_t from = 0;
+  while (true) {
+    const auto slash = path.find('/', from);
+    const std::string part = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string::npos) break;
+    from = slash + 1;
+  }
+  return LaunchUtils::getFilenameFromFullpath(path).has_value();
+}
+
+std::vector<RegengManager::Entry> RegengManager::listEntries(const std::optional<pf::Table>& document,
+                                                             bool topArray) {
+  std::vector<Entry> entries;
+  if (!document) return entries;
+  const pf::Table* files = nullptr;
+  if (topArray) {
+    files = &*document;
+  } else if (document->is_object() && document->contains("files")) {
+    files = &document->at("files");
+  }
+  if (!files || !files->is_array()) return entries;
+  for (const pf::Table& item : *files) {
+    if (!item.is_object()) continue;
+    Entry entry{textField(item, "file"), textField(item, "md5"), 0};
+    if (!isSafePath(entry.file)) {
+      print_launch("unsafe path dropped: " + entry.file);
+      continue;
+    }
+    const auto size = item.find("size");
+    if (size != item.end() && size->is_number()) entry.size = size->get<double>();
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+std::optional<pf::Table> RegengManager::readCompressedList(const std::optional<std::string>& bytes) {
+  if (!bytes) return std::nullopt;
+  const auto text = pf::Zip::unzip(*bytes);
+  if (!text) {
+    print_launch("无法解析");
+    return std::nullopt;
+  }
+  return parseLogged(*text);
+}
+
+void RegengManager::initServerFlist() {
+  const auto bytes = readWhole(getTempDirectory() + kFlistZip);
+  if (!bytes) print_launch("Error: flist不存在");
+  serverFlist_ = listEntries(readCompressedList(bytes));
+}
+
+std::map<std::string, std::string> RegengManager::initApkFlist() const {
+  auto& files = pf::FileUtils::getInstance();
+  const std::string path = files.fullPathForFilename(kFlistZip);
+  const auto bytes = path.empty() ? std::nullopt : files.readFile(path);
+  if (!bytes) print_launch("src里面的flist不存在");
+  return toMap(listEntries(readCompressedList(bytes)));
+}
+
+std::map<std::string, std::string> RegengManager::initUpdateFlist() const {
+  const auto text = readWhole(getRegengDirectory() + kFlistTxt);
+  return text ? toMap(listEntries(parseLogged(*text))) : std::map<std::string, std::string>{};
+}
+
+// A journal cut off by a kill no longer reads; it starts again and its files are fetched again.
+std::map<std::string, std::string> RegengManager::initTempFlist() {
+  const std::string path = getTempDirectory() + kFlistTxt;
+  const auto text = readWhole(path);
+  if (text) {
+    if (auto table = parseLogged(*text + kJournalTail); table && table->is_array()) {
+      return toMap(listEntries(table, true));
+    }
+  }
+  createFolderByFile(path);
+  LaunchUtils::writeFile(path, kJournalHead);
+  return {};
+}
+
+bool RegengManager::appendToTemp(const std::string& path, const std::string& md5) {
+  return LaunchUtils::appendToFile(getTempDirectory() + kFlistTxt,
+                                   "\n\t{file=\"" + path + "\", md5=\"" + md5 + "\"},");
+}
+
+void RegengManager::deleteTempFile() { LaunchUtils::removeDirectory(getTempDirectory()); }
+
+bool RegengManager::createFolderByFile(const std::string& path) const {
+  const auto dir = LaunchUtils::getPathFromFullpath(path);
+  return dir && LaunchUtils::createDirectory(*dir);
+}
+
+// Digests are compared without regard to letter case: the servers write either.
+bool RegengManager::compareMd5(const std::string& bytes, const std::string& md5) {
+  const std::string computed = lower(LaunchUtils::md5(bytes));
+  if (computed == lower(md5)) return true;
+  print_launch("md5不一样 " + computed + " " + md5);
+  return false;
+}
+
+bool RegengManager::isDidDownloadServerFlist() const {
+  const auto bytes = readWhole(getTempDirectory() + kFlistZip);
+  return bytes && lower(LaunchUtils::md5(*bytes)) == lower(getNewResFlistMd5());
+}
+
+void RegengManager::start() {
+  if (isDidDownloadServerFlist()) return didDownloadFlist();
+  downloadFlist();
+}
+
+void RegengManager::downloadFlist() {
+  dispatchStatus(RegengStatus::FLIST_DOWNLOADING, 0.0);
+  downloadFile(getNewResUrl() + kFlistZip, getTempDirectory() + kFlistZip, getNewResFlistMd5(), kTries,
+               [this](bool ok, const std::string&) {
+                 if (ok) return didDownloadFlist();
+                 dispatchStatus(RegengStatus::FAIL, std::nullopt);
+               });
+}
+
+void RegengManager::didDownloadFlist() {
+  initServerFlist();
+  apkFlist_ = initApkFlist();
+  updateFlist_ = initUpdateFlist();
+  tempFlist_ = initTempFlist();
+  replace_.clear();
+  queue_.clear();
+  totalSize_ = 0;
+  reverified_ = false;
+  for (const Entry& entry : serverFlist_) {
+    const auto installed = updateFlist_.find(entry.file);
+    const auto packaged = apkFlist_.find(entry.file);
+    const bool replace = installed != updateFlist_.end()
+                             ? lower(installed->second) != lower(entry.md5)
+                             : packaged == apkFlist_.end() || lower(packaged->second) != lower(entry.md5);
+    if (!replace) continue;
+    replace_.push_back(entry);
+    totalSize_ += entry.size;
+    const auto journaled = tempFlist_.find(entry.file);
+    if (journaled == tempFlist_.end() || lower(journaled->second) != lower(entry.md5)) queue_.push_back(entry);
+  }
+  dispatchStatus(RegengStatus::FLIST_COMPLETE, 0.0);
+}
+
+double RegengManager::getProgress() const {
+  if (replace_.empty()) return 1;
+  return static_cast<double>(replace_.size() - queue_.size()) / static_cast<double>(replace_.size());
+}
+
+void RegengManager::startDownloadFile() {
+  if (!isDidDownloadServerFlist()) return downloadFlist();
+  dispatchStatus(backDownLoad_ ? RegengStatus::BACK_DOWNLOADING : RegengStatus::DOWNLOADING, 0.0);
+  loopDownloadFile();
+}
+
+void RegengManager::loopDownloadFile() {
+  if (queue_.empty()) return updateComplete();
+  const Entry head = queue_.front();
+  downloadFile(getNewResUrl() + head.file, getTempDirectory() + head.file, head.md5, kTries,
+               [this, head](bool ok, const std::string&) {
+                 if (!ok) return dispatchStatus(RegengStatus::FAIL, std::nullopt);
+                 appendToTemp(head.file, head.md5);
+                 queue_.pop_front();
+                 const double progress = getProgress();
+                 dispatchStatus(backDownLoad_ ? RegengStatus::BACK_DOWNLOADING : RegengStatus::DOWNLOADING,
+                                backDownLoad_ ? progress : 0.9 * progress);
+                 if (queue_.empty()) return updateComplete();
+                 if (networkType() != 1 && !isSmallResDownload() && !nonWifiDownload_) {
+                   return dispatchStatus(RegengStatus::PAUSE, std::nullopt);
+                 }
+                 if (kIsDebug) return applyDebugOptions();
+                 loopDownloadFile();
+               });
+}
+
+// Developer builds can fail the update when the queue reaches a chosen length, or slow it down to a
+// file every so many seconds.
+void RegengManager::applyDebugOptions() {
+  auto& store = gLaunchMgr().getUserDefaultManager();
+  for (const char* key : {kDebugDownloadFailIndex1, kDebugDownloadFailIndex2}) {
+    const pf::Table index = store.getValueForKey(key);
+    if (index.is_number() && index.get<double>() == static_cast<double>(queue_.size())) {
+      return dispatchStatus(RegengStatus::FAIL, std::nullopt);
+    }
+  }
+  const pf::Table delay = store.getValueForKey(kDebugMinDownloadDuration);
+  if (delay.is_number() && delay.get<double>() > 0) {
+    pf::Director::getInstance().getScheduler().scheduleOnce(
+        [this, alive = std::weak_ptr<int>(alive_)] {
+          if (!alive.expired()) loopDownloadFile();
+        },
+        delay.get<float>());
+    return;
+  }
+  loopDownloadFile();
+}
+
+void RegengManager::downloadFile(const std::string& url, const std::string& savePath, const std::string& md5,
+                                 int tries, Done done) {
+  LaunchUtils::createHTTPRequest(
+      [this, alive = std::weak_ptr<int>(alive_), url, savePath, md5, tries,
+       done](const std::shared_ptr<pf::HttpRequest>& request) {
+        if (alive.expired()) return;
+        const std::string& body = request->getResponseData();
+        if (request->getReadyState() == 4 && request->getStatusCode() == 200 && compareMd5(body, md5)) {
+          std::string error;
+          const bool written = createFolderByFile(savePath) && LaunchUtils::writeFile(savePath, body, &error);
+          return done(written, written ? "" : (error.empty() ? savePath : error));
+        }
+        if (tries - 1 <= 0) return done(false, "download failed: " + url);
+        downloadFile(url, savePath, md5, tries - 1, done);
+      },
+      url);
+}
+
+std::vector<RegengManager::Entry> RegengManager::staleStagedFiles() const {
+  std::vector<Entry> stale;
+  for (const Entry& entry : replace_) {
+    const auto bytes = readWhole(getTempDirectory() + entry.file);
+    if (!bytes || lower(LaunchUtils::md5(*bytes)) != lower(entry.md5)) stale.push_back(entry);
+  }
+  return stale;
+}
+
+RegengInstaller::Plan RegengManager::installPlan() {
+  RegengInstaller::Plan plan;
+  plan.writable = pf::FileUtils::getInstance().getWritablePath();
+  for (const Entry& entry : replace_) plan.replaced.push_back(entry.file);
+  flistToUpdate(plan);
+  return plan;
+}
+
+void RegengManager::flistToUpdate(RegengInstaller::Plan& plan) {
+  pf::Table files = pf::Table::array();
+  for (const Entry& entry : serverFlist_) files.push_back({{"file", entry.file}, {"md5", entry.md5}, {"size", entry.size}});
+  plan.flistText = LaunchUtils::tableToString(pf::Table{{"files", files}}, "flist");
+}
+
+// Before anything is installed every staged file is checked once more against its list: one missing
+// or changed since it was fetched is fetched again, once; a second mismatch fails the update.
+void RegengManager::updateComplete() {
+  if (backDownLoad_) return dispatchStatus(RegengStatus::BACK_COMPLETE, 1.0);
+  const auto stale = staleStagedFiles();
+  if (!stale.empty()) {
+    if (reverified_) return dispatchStatus(RegengStatus::FAIL, std::nullopt);
+    reverified_ = true;
+    for (auto it = stale.rbegin(); it != stale.rend(); ++it) queue_.push_front(*it);
+    return loopDownloadFile();
+  }
+  RegengInstaller installer(installPlan());
+  if (!installer.install()) return dispatchStatus(RegengStatus::FAIL, std::nullopt);
+  installed();
+}
+
+void RegengManager::dispatchStatus(int status, std::optional<double> progress) {
+  (void)progress;
+  status_ = status;
+}
+
+}  // namespace mj::launch

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "launch/models/regeng/FlistParser.h"
+#include "launch/RegengFixture.h"
+
+namespace mj::launch::test {
+namespace {
+
+TEST(FlistNotation, ReadsTheListsNotationAndRefusesWhatBreaksIt) {
+  struct Case {
+    const char* text;
+    const char* json;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"local flist = {files = {{file=\"a.png\", md5=\"X\", size=12}}}\nreturn flist",
+       R"({"files":[{"file":"a.png","md5":"X","size":12.0}]})"},
+      {"{ \"a\", \"b\", }", R"(["a","b"])"},
+      {"{}", "[]"},
+      {"{n = 1.5, \"x\"}", R"({"1":"x","n":1.5})"},
+      {"local flist = {\n}\nreturn other", nullptr},
+      {"{a = \"x\" b = \"y\"}", nullptr},
+      {"{a = \"open}", nullptr},
+      {"{a = os.exit()}", nullptr},
+      {"{a = 1} trailing", nullptr},
+      {"local flist = {\n\t{file=\"a.png\", md5=\"M\"},\n\t{file=\"b.p", nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto table = FlistParser::parse(c.text);
+    if (!c.json) {
+      EXPECT_FALSE(table) << c.text;
+    } else {
+      ASSERT_TRUE(table) << c.text;
+      EXPECT_EQ(*table, pf::Table::parse(c.json)) << c.text;
+    }
+  }
+}
+
+TEST(FlistNotation, DropsEveryPathThatCouldLeaveItsDirectory) {
+  const std::string kept[] = {"src/app/a.png", "res/x.json", "a.b.c1"};
+  const std::string dropped[] = {"/a.png",      "../a.png",   "res/../../a.png", "res/./a.png", "res//a.png",
+                                 "res\\a.png",  "res/a\".png", std::string("res/a\0.png", 10), "res/",
+                                 "res/noext",   "a.png\n",    ""};
+  for (const auto& p : kept) EXPECT_TRUE(RegengManager::isSafePath(p)) << p;
+  for (const auto& p : dropped) EXPECT_FALSE(RegengManager::isSafePath(p)) << p;
+  pf::Table doc = {{"files", pf::Table::array()}};
+  for (const char* p : {"/a.png", "../a.png", "ok.png"}) doc["files"].push_back({{"file", p}, {"md5", "m"}});
+  const auto entries = RegengManager::listEntries(doc);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].file, "ok.png");
+}
+
+using RegengLists = RegengFixture;
+
+TEST_F(RegengLists, TheInstalledListHasNoSizesAndReadsBackTheSamePathsAndDigests) {
+  serve({{"src/app/a.png", "aaa"}, {"res/b.json", "bbbb"}});
+  write("regeng_temp/flist.zip", flistZip);
+  bridge->network = 0;
+  params["newSmallResLimit"] = 0;
+  answerAndStart();
+  ASSERT_EQ(regeng().getStatus(), RegengStatus::FLIST_COMPLETE);
+  RegengInstaller::Plan plan = regeng().installPlan();
+  EXPECT_EQ(plan.flistText.find("size"), std::string::npos) << plan.flistText;
+  EXPECT_EQ(plan.flistText.rfind("local flist = {", 0), 0u);
+  const auto back = RegengManager::listEntries(FlistParser::parse(plan.flistText));
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].file, "src/app/a.png");
+  EXPECT_EQ(back[0].md5, md5("aaa"));
+  EXPECT_EQ(back[1].file, "res/b.json");
+  EXPECT_EQ(back[1].md5, md5("bbbb"));
+  EXPECT_EQ(plan.versionText, kAppVersion + ",124");
+}
+
+TEST_F(RegengLists, TheVersionRecordWritesAWholeNumberWithoutAFraction) {
+  for (const double v : {123.0, 123.000}) EXPECT_EQ(RegengLaunchManager::versionRecord("2.10.1", v), "2.10.1,123");
+  EXPECT_EQ(RegengLaunchManager::versionRecord("2.10.1", pf::Table::parse("123.0").get<double>()).size(), 10u);
+}
+
+TEST_F(RegengLists, TheJournalReadsItsLinesInOrderAndStartsAfreshWhenCutOff) {
+  RegengManager& m = regeng();
+  EXPECT_TRUE(m.initTempFlist().empty());
+  EXPECT_EQ(read("regeng_temp/flist.txt"), "local flist = {");
+  EXPECT_TRUE(m.initTempFlist().empty()) << "only its opening: an empty array";
+  m.appendToTemp("src/a.png", "M1");
+  m.appendToTemp("res/b.png", "M2");
+  EXPECT_EQ(read("regeng_temp/flist.txt"),
+            "local flist = {\n\t{file=\"src/a.png\", md5=\"M1\"},\n\t{file=\"res/b.png\", md5=\"M2\"},");
+  const std::map<std::string, std::string> two{{"src/a.png", "M1"}, {"res/b.png", "M2"}};
+  EXPECT_EQ(m.initTempFlist(), two);
+  write("regeng_temp/flist.txt", read("regeng_temp/flist.txt") + "\n\t{file=\"res/c.p");
+  EXPECT_TRUE(m.initTempFlist().empty()) << "a line cut off by a kill: every file is fetched again";
+  EXPECT_EQ(read("regeng_temp/flist.txt"), "local flist = {");
+}
+
+// One file per case, judged against the package, an earlier installation and the journal.
+TEST_F(RegengLists, TheQueueTakesWhatDiffersFromTheInstalledOrPackagedFileAndSkipsWhatIsJournaled) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> packaged, installed, journaled;  // the bytes each digest is of
+    bool replaced, fetched;
+  };
+  const std::string now = "new";
+  const Case cases[] = {
+      {"same as packaged, never installed", now, {}, {}, false, false},
+      {"installed differs, packaged same", now, std::string("old"), {}, true, true},
+      {"installed same, packaged differs", std::string("old"), now, {}, false, false},
+      {"not packaged", {}, {}, {}, true, true},
+      {"packaged differs", std::string("old"), {}, {}, true, true},
+      {"journaled with the server's digest", {}, {}, now, true, false},
+      {"journaled with another digest", {}, {}, std::string("older"), true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir.path() / "regeng_temp");
+    std::filesystem::remove_all(dir.path() / "regeng");
+    gLaunchMgr().clearManager<RegengLaunchManager>();
+    serve({{"res/f.png", now}});
+    package(c.packaged ? std::vector<ListedFile>{{"res/f.png", *c.packaged}} : std::vector<ListedFile>{});
+    write("regeng_temp/flist.zip", flistZip);
+    if (c.installed) write("regeng/flist.txt", "{files={{file=\"res/f.png\", md5=\"" + md5(*c.installed) + "\"}}}");
+    if (c.journaled) write("regeng_temp/flist.txt", "local flist = {\n\t{file=\"res/f.png\", md5=\"" + md5(*c.journaled) + "\"},");
+    bridge->network = 0;
+    params["newSmallResLimit"] = 0;
+    answerAndStart();
+    EXPECT_EQ(regeng().getStatus(), RegengStatus::FLIST_COMPLETE);
+    EXPECT_EQ(regeng().getTotalCount(), c.replaced ? 1u : 0u);
+    EXPECT_EQ(regeng().getRemainFileCount(), c.fetched ? 1u : 0u);
+    EXPECT_DOUBLE_EQ(regeng().getProgress(), c.fetched ? 0.0 : 1.0);
+  }
+}
+
+TEST_F(RegengLists, DigestsAreComparedWithoutRegardToLetterCase) {
+  EXPECT_TRUE(RegengManager::compareMd5("abc", "900150983CD24FB0D6963F7D28E17F72"));
+  EXPECT_FALSE(RegengManager::compareMd5("abd", "900150983cd24fb0d6963f7d28e17f72"));
+}
+
+TEST_F(RegengLists, AnUpdateIsSmallBelowItsLimitInMegabytes) {
+  struct Case {
+    double limit, bytes;
+    bool small;
+  };
+  const double mib = 1024.0 * 1024.0;
+  const Case cases[] = {{5, 5 * mib, false}, {5, 5 * mib - 1, true}, {0, 0, false}, {0, 1, false}, {1, 0, true}};
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(dir.path() / "regeng_temp");
+    gLaunchMgr().clearManager<RegengLaunchManager>();
+    serve({{"res/big.bin", "x", c.bytes}}, 124, c.limit);
+    write("regeng_temp/flist.zip", flistZip);
+    bridge->network = 0;
+    answerAndStart();
+    EXPECT_EQ(regeng().isSmallResDownload(), c.small) << c.limit << " MB, " << c.bytes << " bytes";
+    step(0);
+  }
+}
+
+TEST_F(RegengLists, OffWifiALargeUpdateWaitsForThePlayerAndPausesAfterAFile) {
+  serve({{"res/a.png", "a", 4.0 * 1024 * 1024}, {"res/b.png", "b", 4.0 * 1024 * 1024}}, 124, 5);
+  bridge->network = 0;
+  answerAndStart();
+  ASSERT_TRUE(stepUntil([this] { return regeng().getStatus() == RegengStatus::FLIST_COMPLETE; }));
+  run(0.3f);
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::FLIST_COMPLETE) << "large and off Wi-Fi: no automatic start";
+  EXPECT_TRUE(fileRequests().empty());
+  regeng().startDownloadFile();
+  ASSERT_TRUE(stepUntil([this] { return regeng().getStatus() == RegengStatus::PAUSE; }));
+  EXPECT_EQ(fileRequests(), std::vector<std::string>{"res/a.png"});
+  EXPECT_EQ(regeng().getRemainFileCount(), 1u);
+  regeng().setNonWifiDownload(true);
+  regeng().startDownloadFile();
+  ASSERT_TRUE(stepUntil([this] { return regeng().getStatus() == RegengStatus::COMPLETE; }));
+}
+
+}  // namespace
+}  // namespace mj::launch::test

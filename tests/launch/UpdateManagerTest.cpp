@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "launch/RegengFixture.h"
+#include "launch/models/update/UpdateManager.h"
+#include "launch/utils/LaunchMsgManager.h"
+
+namespace mj::launch::test {
+namespace {
+
+class UpdateManagerTest : public RegengFixture {
+ protected:
+  UpdateManager& update() { return gLaunchMgr().getUpdateManager(); }
+  static pf::Table offer(const std::string& ver, const std::string& url, int force = 0, int silent = 0) {
+    return {{"newAppVer", ver}, {"newAppUrl", url}, {"newAppMd5", "abc"}, {"newAppForce", force},
+            {"newAppSilence", silent}};
+  }
+  int count(const std::string& prefix) const {
+    int n = 0;
+    for (const auto& c : bridge->calls) n += c.rfind(prefix, 0) == 0;
+    return n;
+  }
+};
+
+TEST_F(UpdateManagerTest, ANewerInstalledPackageVersionIsAnUpdateAndNothingElseIs) {
+  struct Case {
+    const char* offered;
+    const char* url;
+    bool update;
+  };
+  const Case cases[] = {{"2.10.2", "http://x/a.apk", true}, {"2.10.1", "http://x/a.apk", false},
+                        {"2.9.9", "http://x/a.apk", false},  {"3.0", "http://x/a.apk", true},
+                        {"2.10.2", "", false},               {"", "http://x/a.apk", false}};
+  for (const Case& c : cases) {
+    update().didGetData(200, offer(c.offered, c.url));
+    EXPECT_EQ(update().hasUpdate(), c.update) << c.offered << " from 2.10.1, url " << c.url;
+  }
+  update().didGetData(500, offer("9.0", "http://x/a.apk"));
+  EXPECT_FALSE(update().hasUpdate()) << "a failed answer leaves the last result";
+}
+
+TEST_F(UpdateManagerTest, AForcedUpdateIsNeverSilentAndASilentOneDownloadsAtOnceOffTheScreen) {
+  update().didGetData(200, offer("2.10.2", "http://x/a.apk", 1, 1));
+  EXPECT_EQ(update().getNewAppForce(), true);
+  EXPECT_EQ(update().getNewAppSilence(), false);
+  EXPECT_EQ(update().getUpdateType(), 2);
+  EXPECT_EQ(count("download"), 0);
+  EXPECT_TRUE(update().isNeedShowUpdateAtLaunch());
+
+  update().didGetData(200, offer("2.10.2", "http://x/a.apk", 0, 1));
+  EXPECT_EQ(update().getUpdateType(), 1);
+  EXPECT_EQ(count("download"), 1);
+  EXPECT_FALSE(update().isNeedShowUpdateAtLaunch()) << "silent and not yet downloaded";
+  EXPECT_FALSE(update().isNeedShowUpdateAtApp());
+}
+
+TEST_F(UpdateManagerTest, AManualCheckNeverDownloadsSilentlyAndTurnsWifiOnlyOff) {
+  update().responseVersion(pf::Table{{"code", 200}, {"params", offer("2.10.2", "http://x/a.apk", 0, 1)}}, false);
+  EXPECT_EQ(count("download"), 0);
+  EXPECT_EQ(update().getUpdateType(), 3);
+  ASSERT_FALSE(bridge->calls.empty());
+  EXPECT_EQ(bridge->calls.back(), "wifiOnly 0");
+  update().responseVersion(pf::Table{{"code", 200}, {"params", offer("2.10.2", "http://x/a.apk", 0, 1)}}, true);
+  EXPECT_EQ(count("download"), 1);
+}
+
+TEST_F(UpdateManagerTest, TheUpdateSceneShowsAtMostOncePerRun) {
+  update().didGetData(200, offer("2.10.2", "http://x/a.apk"));
+  EXPECT_TRUE(update().isNeedShowUpdateAtLaunch());
+  update().setIsDidShowUpdateScene(true);
+  update().setIsDidShowUpdateScene(false);
+  EXPECT_FALSE(update().isNeedShowUpdateAtLaunch());
+  EXPECT_TRUE(update().isNeedShowUpdateAtApp()) << "the game still offers it";
+}
+
+TEST_F(UpdateManagerTest, TheProgressNeverGoesBackAndAFailedFinishIsAFailure) {
+  update().didGetData(200, offer("2.10.2", "http://x/a.apk"));
+  std::vector<int> events;
+  regLaunchMsg(this, [&](const std::string&, const BusPayload& p) { events.push_back(p.data.at("status").get<int>()); },
+               "e_did_download_update_progress");
+  std::vector<int> stored;
+  for (int p : {10, 30, 20, 40}) {
+    sendLaunchMsg("e_middle_did_download_update_progress", pf::Table{{"progress", p}});
+    stored.push_back(update().getProgress());
+  }
+  EXPECT_EQ(stored, (std::vector<int>{10, 30, 30, 40}));
+  EXPECT_EQ(events.size(), 3u);
+  EXPECT_EQ(update().getDownloadStatus(), DownloadStatus::DOWNLOADING);
+
+  std::vector<std::string> ends;
+  for (const char* e : {"e_did_download_finished", "e_did_download_fail"})
+    regLaunchMsg(this, [&](const std::string& name, const BusPayload&) { ends.push_back(name); }, e);
+  sendLaunchMsg("e_middle_did_download_finished", pf::Table{{"result", 0}});
+  EXPECT_EQ(update().getDownloadStatus(), DownloadStatus::FAIL) << "never offered for install";
+  sendLaunchMsg("e_middle_did_download_finished", pf::Table{{"result", 1}});
+  EXPECT_EQ(update().getDownloadStatus(), DownloadStatus::FINISH);
+  EXPECT_EQ(ends, (std::vector<std::string>{"E_DID_DOWNLOAD_FAIL", "E_DID_DOWNLOAD_FINISHED"}));
+  unregAllLaunchMsg(this);
+}
+
+TEST_F(UpdateManagerTest, TheGamesCheckGoesToTheVersionServiceAndAnswersOnTheBus) {
+  params = offer("2.10.2", "http://x/a.apk");
+  std::optional<pf::Table> answer;
+  regLaunchMsg(this, [&](const std::string&, const BusPayload& p) { answer = p.data; }, "e_response_check_update");
+  EXPECT_TRUE(update().requestVersion(true));
+  EXPECT_EQ(update().getCheckStatus(), CheckUpdateResult::WAIT_UPDATE);
+  ASSERT_TRUE(stepUntil([&] { return answer.has_value(); }));
+  EXPECT_EQ(*answer, (pf::Table{{"isAuto", true}, {"code", 200}, {"hasUpdate", true}}));
+  EXPECT_EQ(update().getUpdateCheckType(), CheckUpdateType::AUTO);
+  unregAllLaunchMsg(this);
+}
+
+}  // namespace
+}  // namespace mj::launch::test
