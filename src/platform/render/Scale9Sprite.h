@@ -15,6 +15,9 @@ using Scale9SpritePtr = std::shared_ptr<Scale9Sprite>;
 // from the top-left; an empty one means the middle third. The content size is the preferred size.
 class Scale9Sprite : public DrawableNode {
  public:
+  // The frame a placeholder keeps at each side when stretched, in frame pixels.
+  static constexpr float kPlaceholderCap = 3;
+
   static Scale9SpritePtr create();
   // "#name" is an atlas frame, anything else an image file; missing ones show a placeholder.
   static Scale9SpritePtr create(const std::string& name, const Rect& capInsets = Rect());

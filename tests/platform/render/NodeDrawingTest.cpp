@@ -200,6 +200,20 @@ TEST_F(NodeDrawingTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   EXPECT_EQ(at(img, 50, 30).b, 255);
 }
 
+// Missing art stretched over a large panel shows its frame and one plain fill, not a smeared name.
+TEST_F(NodeDrawingTest, AStretchedPlaceholderKeepsItsFrameAndAPlainFill) {
+  auto panel = Scale9Sprite::create("#no_such_panel.png");
+  panel->setPreferredSize(Size(400, 200));
+  panel->setAnchorPoint(Vec2());
+  const Image img = ScreenCapture::captureNode(*panel, 400, 200);
+  const Image::Pixel fill = at(img, 200, 100);
+  for (const auto& [x, y] : {std::pair{100, 50}, {300, 150}, {20, 180}, {380, 20}, {200, 10}}) {
+    EXPECT_EQ(at(img, x, y), fill) << x << "," << y;
+  }
+  EXPECT_NE(at(img, 0, 100), fill);
+  EXPECT_NE(at(img, 200, 199), fill);
+}
+
 TEST_F(NodeDrawingTest, TurnedAndMirroredSpritesKeepTheirQuadrants) {
   // 40×40: top-left red, top-right green, bottom-left blue, bottom-right yellow.
   Image pic(40, 40);
