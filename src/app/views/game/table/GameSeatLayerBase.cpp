@@ -1,5 +1,6 @@
 #include "app/views/game/table/GameSeatLayerBase.h"
 
+#include "app/AppInit.h"
 #include "app/configs/IdConfig.h"
 #include "app/extensions/NodeHelpers.h"
 #include "app/models/base/GameManagerBase.h"
@@ -109,11 +110,28 @@ void GameSeatLayerBase::finishDeal() {
   }, 0);
 }
 
+// Puts a side's animated hand just outside its table edge: its centre on the edge's middle, moved
+// out by half its own size.
+static void placeHand(pf::Node& hand, int direction) {
+  const pf::Size size = hand.getContentSize();
+  const pf::Vec2 anchor = hand.getAnchorPoint();
+  const float cx = static_cast<float>(displayTable.cx), cy = static_cast<float>(displayTable.cy);
+  pf::Vec2 centre;
+  switch (direction) {
+    case kBottomIndex: centre = {cx, static_cast<float>(displayTable.bottom) - size.height / 2}; break;
+    case kRightIndex: centre = {static_cast<float>(displayTable.right) + size.width / 2, cy}; break;
+    case kTopIndex: centre = {cx, static_cast<float>(displayTable.top) + size.height / 2}; break;
+    default: centre = {static_cast<float>(displayTable.left) - size.width / 2, cy}; break;
+  }
+  hand.setPosition(centre.x - (0.5f - anchor.x) * size.width, centre.y - (0.5f - anchor.y) * size.height);
+}
+
 template <class Side, class Hand>
 std::shared_ptr<PlayerCardsNodeBase> GameSeatLayerBase::makeSide(int zorder) {
   auto side = PlayerCardsNodeBase::create<Side>();
   side->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   auto hand = HandNodeBase::create<Hand>(HandNodeBase::Options{.id = 1});
+  placeHand(*hand, side->getDirection());
   side->setHandNode(hand);
   bottomLayer_->addChild(side, zorder);
   bottomLayer_->addChild(hand, kHandZ);
