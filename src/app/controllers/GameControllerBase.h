@@ -1,18 +1,50 @@
 #pragma once
+#include <memory>
 #include <string>
 
-#include "app/controllers/StandInController.h"
+#include "app/controllers/ControllerBase.h"
 
 namespace mj {
 
-// The base of the table controllers, standing in until the table screens are built.
-class GameControllerBase : public StandInController {
+class GameManagerBase;
+class GameRootLayerBase;
+
+// The controller of every table screen and the base of the mode controllers. It turns the seat
+// driver's events into calls on the table root layer or into a reload of the whole table, and runs
+// the exit from the table. It draws nothing itself. A mode whose table is not built yet passes a
+// title, which shows on a plain background in place of the table.
+class GameControllerBase : public ControllerBase {
  public:
-  GameControllerBase() : StandInController("GameControllerBase", "牌桌") {}
+  GameControllerBase() : GameControllerBase("GameControllerBase", "牌桌") {}
+
+  bool getIsTable() const { return true; }
+  // The mode's game manager; none in the base.
+  virtual std::shared_ptr<GameManagerBase> getGameManager() const { return nullptr; }
+  std::shared_ptr<GameRootLayerBase> getTableRootLayer() const;
+
+  void reloadData();
+  void backOnClicked() override;
+  virtual void exitScene();
+
+  void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
 
  protected:
-  GameControllerBase(std::string className, std::string title)
-      : StandInController(std::move(className), std::move(title)) {}
+  GameControllerBase(std::string className, std::string standInTitle)
+      : ControllerBase(std::move(className)), standInTitle_(std::move(standInTitle)) {}
+  void initSceneRootLayer(const pf::Table& params) override;
+  void initEventListener() override;
+
+  void handleReload(const BusPayload& msg);
+  virtual void handleOnStart(const BusPayload& msg);
+  virtual void handleOnLastAction(const BusPayload& msg);
+  virtual void handleLeave(const BusPayload& msg);
+  virtual void handleOnLeave(const BusPayload& msg);
+  virtual void handleAction(const BusPayload& msg);
+  virtual void handleSeatEnd(const BusPayload& msg);
+
+ private:
+  std::string standInTitle_;
 };
 
 }  // namespace mj

@@ -3,15 +3,16 @@
 
 namespace mj {
 
-// The controller of the single-play table, standing in until that screen is built. Single play
-// needs no server, so it shows no network-error dialog.
+// The controller of the single-play table: the table base over the single-play mode manager.
+// Single play needs no server, so it shows no network-error dialog.
 class GameSingleController : public GameControllerBase {
  public:
-  GameSingleController() : GameControllerBase("GameSingleController", "单机牌桌") {}
-  void ctor(const pf::Table& params) override {
-    GameControllerBase::ctor(params);
-    setNeedShowNetworkError(false);
-  }
+  GameSingleController() : GameControllerBase("GameSingleController", "") {}
+  void ctor(const pf::Table& params) override;
+  std::shared_ptr<GameManagerBase> getGameManager() const override;
+
+ protected:
+  std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params) override;
 };
 
 }  // namespace mj

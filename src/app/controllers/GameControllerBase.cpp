@@ -1,0 +1,123 @@
+#include "app/controllers/GameControllerBase.h"
+
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/EventActionConfig.h"
+#include "app/configs/EventConfig.h"
+#include "app/controllers/StandInController.h"
+#include "app/extensions/NodeHelpers.h"
+#include "app/models/base/GameManagerBase.h"
+#include "app/models/seat/SeatData.h"
+#include "app/network/NetCode.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/utils/MsgManager.h"
+#include "app/views/LoadingRootLayer.h"
+#include "app/views/game/table/GameRootLayerBase.h"
+
+namespace mj {
+namespace {
+
+// A last action is shown just after the push, so that an end of the round sent at once runs first.
+constexpr float kLastActionDelay = 0.01f;
+
+bool isOk(const BusPayload& msg) {
+  const auto found = msg.data.is_object() ? msg.data.find("code") : msg.data.end();
+  return msg.data.is_object() && found != msg.data.end() && found->is_number() && found->get<int>() == NetCode::OK;
+}
+
+}  // namespace
+
+std::shared_ptr<GameRootLayerBase> GameControllerBase::getTableRootLayer() const {
+  return std::dynamic_pointer_cast<GameRootLayerBase>(getSceneRootLayer());
+}
+
+void GameControllerBase::initSceneRootLayer(const pf::Table& params) {
+  ControllerBase::initSceneRootLayer(params);
+  // A mode whose table is not built yet shows its name in place of the table.
+  if (!getTableRootLayer() && !standInTitle_.empty()) StandInController::addTitle(*getSceneRootLayer(), standInTitle_);
+}
+
+void GameControllerBase::initEventListener() {
+  ControllerBase::initEventListener();
+  using Handler = void (GameControllerBase::*)(const BusPayload&);
+  const std::pair<const char*, Handler> hooks[] = {
+      {EVENT_PUBLISH_START, &GameControllerBase::handleOnStart},
+      {EVENT_PUBLISH_LAST_ACTION, &GameControllerBase::handleOnLastAction},
+      {EVENT_RESPONSE_LEAVE, &GameControllerBase::handleLeave},
+      {EVENT_PUBLISH_LEAVE, &GameControllerBase::handleOnLeave},
+      {EVENT_RESPONSE_FORCELEAVE, &GameControllerBase::handleLeave},
+      {EVENT_RESPONSE_RESTORE, &GameControllerBase::handleReload},
+      {EVENT_RESPONSE_ACTION, &GameControllerBase::handleAction},
+      {EVENT_RESPONSE_CHANGE, &GameControllerBase::handleReload},
+      {EVENT_SEAT_ERROR, &GameControllerBase::handleReload},
+      {EVENT_SEAT_END, &GameControllerBase::handleSeatEnd},
+  };
+  for (const auto& [name, handler] : hooks) {
+    regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
+           name);
+  }
+}
+
+void GameControllerBase::reloadData() {
+  if (auto root = getTableRootLayer()) root->reloadData();
+}
+
+void GameControllerBase::handleReload(const BusPayload&) { reloadData(); }
+
+void GameControllerBase::handleOnStart(const BusPayload&) {
+  if (auto loading = getLoadingRootLayer()) loading->hideLoading();
+  sendMsg(EVENT_STOP_AICHAT_MODE);
+  sendMsg(EVENT_STOP_GAMEAI);
+  reloadData();
+}
+
+void GameControllerBase::handleOnLastAction(const BusPayload&) {
+  NodeHelpers::performWithDelay(*this, [this] {
+    if (auto root = getTableRootLayer()) root->handleOnLastAction();
+    reloadData();
+  }, kLastActionDelay);
+}
+
+void GameControllerBase::handleLeave(const BusPayload& msg) {
+  if (isOk(msg)) exitScene();
+}
+
+void GameControllerBase::handleOnLeave(const BusPayload&) { reloadData(); }
+
+void GameControllerBase::handleAction(const BusPayload& msg) {
+  // A refused action redraws the table from the model.
+  if (!isOk(msg)) reloadData();
+}
+
+void GameControllerBase::handleSeatEnd(const BusPayload&) {
+  if (auto root = getTableRootLayer()) root->handleSeatEnd();
+}
+
+void GameControllerBase::backOnClicked() {
+  const auto manager = getGameManager();
+  const auto seat = manager ? manager->getSeatData() : nullptr;
+  const bool single = manager && manager->getIsSingle();
+  if (!single && !getIsLogin()) return exitScene();
+  if (!seat || !seat->getIsPlayingWithUid(manager->getSelfUid())) return exitScene();
+  if (auto alerts = getAlertRootLayer()) {
+    alerts->addAlertLayerWithConfig(single ? AlertId::kSingleForceExit : AlertId::kForceExit);
+  }
+}
+
+void GameControllerBase::exitScene() {
+  clearAllScene();
+  const auto manager = getGameManager();
+  doEventAction(manager && manager->getIsSingle() ? EventActionId::kShowSingleHall : EventActionId::kShowHomeScene);
+}
+
+void GameControllerBase::onEnterTransitionFinish() {
+  ControllerBase::onEnterTransitionFinish();
+  if (auto manager = getGameManager()) manager->didEnterScene();
+  reloadData();
+}
+
+void GameControllerBase::onExitTransitionStart() {
+  if (auto manager = getGameManager(); manager && !getWillEnterTable()) manager->didExitScene();
+  ControllerBase::onExitTransitionStart();
+}
+
+}  // namespace mj

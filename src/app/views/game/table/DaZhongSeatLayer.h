@@ -1,0 +1,14 @@
+#pragma once
+#include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/views/game/table/GameSeatLayerBase.h"
+
+namespace mj {
+
+// The seat layer of the four-player national-rules table.
+class DaZhongSeatLayer : public GameSeatLayerBase {
+ public:
+  using GameSeatLayerBase::GameSeatLayerBase;
+  std::optional<int> getGameType() const override { return kGuoBiaoDaZhongGame; }
+};
+
+}  // namespace mj

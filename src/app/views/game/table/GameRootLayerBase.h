@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "app/views/SceneRootLayer.h"
+#include "app/views/game/table/GameSeatLayerBase.h"
+
+namespace mj {
+
+class GameManagerBase;
+
+// The scene root of every table screen: the table cloth, the seat layer of the round's game type
+// and the edge bars. It is the one entry through which the table controller redraws the table.
+// Reloads coalesce to one per 1/60 s; while the deal runs (dealing guard) and while the end of
+// the round shows (settling guard) they are dropped, and each guard falls after 10 s at the latest.
+// A new deal clears the settling guard. The seat layer is replaced when the game type changes.
+class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback {
+ public:
+  static constexpr float kReloadDelay = 1.0f / 60;
+  static constexpr float kGuardSeconds = 10;
+
+  explicit GameRootLayerBase(std::shared_ptr<GameManagerBase> gameManager);
+  // Builds the children; called once after construction.
+  virtual void initLayout();
+
+  const std::shared_ptr<GameManagerBase>& getGameManager() const { return gameManager_; }
+  const std::shared_ptr<GameSeatLayerBase>& getSeatLayer() const { return seatLayer_; }
+  std::shared_ptr<SeatData> getSeatData() const;
+  bool getIsDealing() const { return isDealing_; }
+  bool getIsSettling() const { return isSettling_; }
+  bool getIsExited() const { return isExited_; }
+  int getImmediateReloadCount() const { return immediateReloads_; }
+
+  void reloadData();
+  void immediateReloadData(bool needDeal);
+  void handleOnLastAction();
+  void handleSeatEnd();
+  void seatLayerDidFinishedDealAction(GameSeatLayerBase& seatLayer) override;
+  void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) override;
+
+  void onExitTransitionStart() override;
+
+ protected:
+  // The seat layer of a game type; the base view for an unknown type.
+  virtual std::shared_ptr<GameSeatLayerBase> newSeatLayer(std::optional<int> gameType);
+  virtual pf::NodePtr newBackgroundLayer();
+  virtual std::string getSettleCellName() const { return "SettleCell"; }
+
+ private:
+  void addEdgeBars();
+
+  std::shared_ptr<GameManagerBase> gameManager_;
+  std::shared_ptr<GameSeatLayerBase> seatLayer_;
+  pf::NodePtr dealingTimer_, settlingTimer_, reloadTimer_;
+  bool isExited_ = false;
+  bool isDealing_ = false;
+  bool isSettling_ = false;
+  bool isDelayReload_ = false;
+  int immediateReloads_ = 0;
+};
+
+}  // namespace mj
