@@ -6,6 +6,7 @@
 #include "app/models/seat/SeatVariantRegistry.h"
 #include "app/models/seat/ai/AiData.h"
 #include "app/models/seat/ai/AiFixture.h"
+#include "app/models/seat/ai/BestAiData.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 
@@ -124,6 +125,57 @@ TEST_F(AiDrawControlTest, WithoutAModelRobotNothingIsBarred) {
   AiDataPtr ai = AiData::create(rowWithLevel(1));
   EXPECT_TRUE(ai->getDisableDrawCardCountMap(*r, *own).empty());
   EXPECT_EQ(ai->getEnableDrawCardIdList(*r, *own).size(), r->getRemainCount());
+}
+
+TEST_F(AiDrawControlTest, ThePreArrangedRobotDrawsItsModelByItsChances) {
+  auto row = [](int pro, int winPro) {
+    return KParamsData::create(pf::Table{{"aiLevel", 1}, {"bestDrawPro", pro}, {"bestDrawWinPro", winPro}});
+  };
+  // The model differs from the robot's hand by the 8 of bamboo in place of the 7.
+  std::vector<int> model = kLooseB;
+  model[6] = S(8);
+  auto r = drawRound({{"dealCards", model}});
+  auto robot = r->getPlayerCardsDataWithUid(kB);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(BestAiData(row(100, 0)).getDrawCardData(*r, *robot)->getId(), S(8)) << "a missing model tile";
+  }
+  std::map<int, int> seen;
+  for (int i = 0; i < 200; ++i) ++seen[BestAiData(row(0, 0)).getDrawCardData(*r, *robot)->getId()];
+  EXPECT_GT(seen.size(), 10u) << "a chance of 0 draws at random";
+}
+
+TEST_F(AiDrawControlTest, ACompleteModelDrawsItsWaitOnlyWhileACopyIsInTheWall) {
+  // The robot holds its whole model and waits on the 3 of dots alone.
+  const std::vector<int> ready = {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), S(3), S(3), T(1), T(2)};
+  struct Case {
+    const char* what;
+    std::vector<int> own;
+    bool inWall;
+  };
+  const std::vector<Case> cases = {
+      {"copies in the wall", kLooseC, true},
+      {"every copy in another hand", {T(3), T(3), T(3), T(3), S(1), S(9), S(9), kZhong, kZhong, kFa, kFa, kBei, kBei},
+       false},
+  };
+  for (const Case& c : cases) {
+    pf::Table last = {{"uid", kD}, {"action", MjAction::kDiscard}, {"cards", {kBei}},
+                      {"nextUids", {kOwn, kB, kC}}, {"number", 10}};
+    pf::Table table = seatTable({kOwn, kB, kC, kD}, {c.own, ready, kLooseB, kLooseD}, kB, last);
+    table["playerCards"][1]["dealCards"] = ready;
+    auto r = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, table);
+    auto robot = r->getPlayerCardsDataWithUid(kB);
+    ASSERT_EQ(robot->getEnableWinCardDataArr().size(), 1u) << c.what;
+    BestAiData best(KParamsData::create(pf::Table{{"aiLevel", 1}, {"bestDrawPro", 0}, {"bestDrawWinPro", 100}}));
+    for (int i = 0; i < 20; ++i) {
+      CardDataPtr drawn = best.getDrawCardData(*r, *robot);
+      ASSERT_NE(drawn, nullptr) << c.what;
+      if (c.inWall) {
+        EXPECT_EQ(drawn->getId(), T(3)) << c.what;
+      } else {
+        EXPECT_GT(r->getRemainCountWithCardId(drawn->getId()), 0) << c.what;
+      }
+    }
+  }
 }
 
 }  // namespace
