@@ -405,6 +405,12 @@ AiSeatHand seatHand(SeatData& round, const SeatPlayerCardsData& hand) {
   return AiSeatHand(round.getPlayerCardsDataWithUid(hand.getUid()));
 }
 
+// A tile of the seat's chosen void suit; the hand tests of the base hand know no void suits.
+bool isLackTile(const AiSeatHand& h, const SeatPlayerCardsData& hand, const CardDataPtr& card) {
+  const int lack = hand.getLack().value_or(0);
+  return h.ai_isLack(card) || (lack > 0 && card->getType() == lack);
+}
+
 bool isGuiYangChicken(const SeatData& round, const CardDataPtr& card) {
   return round.getIsGuiYangZhuoJiGame() && card->getId() == kChickenTileId;
 }
@@ -414,7 +420,7 @@ bool isGuiYangChicken(const SeatData& round, const CardDataPtr& card) {
 double AiData::getCardEvaluationForSelf(SeatData& round, SeatPlayerCardsData& hand, const CardDataPtr& card) const {
   const AiSeatHand h = seatHand(round, hand);
   double value;
-  if (h.ai_isLack(card)) value = -2;
+  if (isLackTile(h, hand, card)) value = -2;
   else if (h.ai_canWin(card)) value = 10;
   else if (h.ai_canAnGang(card)) value = 8;
   else if (h.ai_canMingGang(card)) value = 6;
@@ -429,7 +435,7 @@ double AiData::getCardEvaluationForOtherDraw(SeatData& round, SeatPlayerCardsDat
                                              int) const {
   const AiSeatHand h = seatHand(round, other);
   double value;
-  if (h.ai_isLack(card)) value = 0;
+  if (isLackTile(h, other, card)) value = 0;
   else if (h.ai_canWin(card)) value = 5;
   else if (h.ai_canAnGang(card)) value = 4;
   else if (h.ai_canMingGang(card)) value = 3;
@@ -446,7 +452,7 @@ double AiData::getCardEvaluationForOtherChow(SeatData& round, SeatPlayerCardsDat
   // The danger that the drawer's later discard feeds that seat.
   const AiSeatHand h = seatHand(round, other);
   double value = 0;
-  if (h.ai_isLack(card)) value = 0;
+  if (isLackTile(h, other, card)) value = 0;
   else if (h.ai_canWin(card)) value = -10;
   else if (h.ai_canAnGang(card)) value = -6;
   else if (h.ai_canBeKe(card)) value = -4;

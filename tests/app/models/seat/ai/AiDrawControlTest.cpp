@@ -78,6 +78,16 @@ TEST_F(AiDrawControlTest, EachLevelDrawsFromItsBandOfTheRankedTiles) {
   }
 }
 
+TEST_F(AiDrawControlTest, AVoidSuitTileRanksLowestForItsDrawer) {
+  // With characters as its void suit, the own seat's winning tiles are worth nothing to it either.
+  auto r = drawRound();
+  auto own = r->getPlayerCardsDataWithUid(kOwn);
+  ASSERT_TRUE(own->lack(kWanType));
+  AiDataPtr ai = AiData::create(rowWithLevel(1));
+  EXPECT_DOUBLE_EQ(ai->getCardEvaluationForSelf(*r, *own, CardData::create(W(5))), -2);
+  EXPECT_GT(ai->getCardEvaluationForSelf(*r, *own, CardData::create(T(3))), 0);
+}
+
 TEST_F(AiDrawControlTest, SeatsWithoutARowDrawUniformly) {
   auto r = drawRound();
   auto own = r->getPlayerCardsDataWithUid(kOwn);
