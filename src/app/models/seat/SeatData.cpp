@@ -12,6 +12,7 @@
 #include "app/models/seat/SeatIdentity.h"
 #include "app/models/seat/SeatPositionLayout.h"
 #include "app/models/seat/SeatWillAction.h"
+#include "app/models/seat/ai/AiSeatHand.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
@@ -216,6 +217,25 @@ SeatActionDataPtr SeatData::getAiActionWithUid(int uid) {
   if (cards->getEnableDraw()) return SeatWillAction::createWillDraw(this, uid, nullptr);
   if (cards->getEnableGangDraw()) return SeatWillAction::createWillGangDraw(this, uid, nullptr);
   return nullptr;
+}
+
+std::map<int, int> SeatData::ai_disabelDrawCardCountMap(const std::shared_ptr<SeatPlayerCardsData>& drawer) const {
+  return dealModelBarredMap(drawer, false);
+}
+
+std::map<int, int> SeatData::dealModelBarredMap(const std::shared_ptr<SeatPlayerCardsData>& drawer,
+                                                bool barOwnWaits) const {
+  for (const auto& cards : getPlayerCardsDataArr()) {
+    const AiSeatHand hand(cards);
+    if (!hand.ai_isDealCardPlayer()) continue;
+    if (cards->getUid() == getSelfUid() || cards == drawer) return {};
+    std::map<int, int> counts = hand.ai_disabelDrawCardCountMap();
+    if (barOwnWaits && drawer) {
+      for (const CardDataPtr& wait : drawer->getEnableWinCardDataArr()) counts[wait->getId()] = 4;
+    }
+    return counts;
+  }
+  return {};
 }
 
 std::vector<int> SeatData::ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const {

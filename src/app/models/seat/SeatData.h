@@ -100,6 +100,10 @@ class SeatData {
   virtual SeatActionDataPtr getAiActionWithUid(int uid);
   // The own seat's winning tile ids, which a robot at another seat holds back from discarding.
   virtual std::vector<int> ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const;
+  // Tile id -> copies the drawer may not be given by a controlled draw: the missing model tiles and
+  // reserved winning tiles of the first seat with a pre-arranged robot deal (none when that is the
+  // own seat or the drawer itself).
+  virtual std::map<int, int> ai_disabelDrawCardCountMap(const std::shared_ptr<SeatPlayerCardsData>& drawer) const;
   // The void suit to choose for a seat the client plays (a robot, or the own seat on auto-play)
   // that has none yet: its best void suit, characters when it has no preference; none otherwise.
   std::optional<int> getAiLackWithUid(int uid) const;
@@ -227,6 +231,9 @@ class SeatData {
   std::optional<bool> setSeatFlag(int uid, bool (SeatPlayerData::*playerOp)(), bool (SeatPlayerCardsData::*cardsOp)());
 
   void addBeClearUid(int uid);
+  // The barred map above; with barOwnWaits the drawer also gets no copy of its own winning tiles
+  // while a model seat is barred against.
+  std::map<int, int> dealModelBarredMap(const std::shared_ptr<SeatPlayerCardsData>& drawer, bool barOwnWaits) const;
   void setMinGold(long long gold) { minGold_ = gold; }
 
   // The steps of the base application.

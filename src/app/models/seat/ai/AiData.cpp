@@ -7,6 +7,12 @@
 #include "app/models/seat/ChargeStatusConfig.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatWillAction.h"
+#include "app/models/seat/ai/AiKParamsManager.h"
+#include "app/models/seat/ai/BadAiData.h"
+#include "app/models/seat/ai/BestAiData.h"
+#include "app/models/seat/ai/GoodAiData.h"
+#include "app/models/seat/ai/NormalAiData.h"
+#include "app/models/seat/ai/AiSeatHand.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjCardId.h"
 #include "app/utils/Log.h"
@@ -15,16 +21,6 @@
 namespace mj {
 
 namespace {
-
-// The display name of each AI level; any other level decides as the base, named as normal.
-std::string levelName(int level) {
-  switch (level) {
-    case 1: return "极好";
-    case 2: return "较好";
-    case 4: return "笨笨";
-    default: return "普通";
-  }
-}
 
 // The bamboo one, the chicken tile of the Guiyang rules.
 constexpr int kChickenTileId = SUO_1;
@@ -39,8 +35,15 @@ const T& pickRandom(const std::vector<T>& list) {
 AiData::AiData(KParamsDataPtr data, std::string name) : data_(std::move(data)), name_(std::move(name)) {}
 
 AiDataPtr AiData::create(KParamsDataPtr row) {
-  const int level = row ? row->getAiLevel() : 3;
-  return AiDataPtr(new AiData(std::move(row), levelName(level)));
+  // The robots play at the strength of their row's AI level; any other level, the own seat's 0
+  // among them, keeps the base play.
+  switch (row ? row->getAiLevel() : 0) {
+    case 1: return std::make_shared<BestAiData>(std::move(row));
+    case 2: return std::make_shared<GoodAiData>(std::move(row));
+    case 3: return std::make_shared<NormalAiData>(std::move(row));
+    case 4: return std::make_shared<BadAiData>(std::move(row));
+    default: return AiDataPtr(new AiData(std::move(row), "普通"));
+  }
 }
 
 KParamsDataPtr AiData::getSeatKParams(SeatPlayerCardsData& hand) {
@@ -175,26 +178,40 @@ SeatActionDataPtr AiData::getAiAction(SeatData& round, int uid) {
 SeatActionDataPtr AiData::getDoubleAction(SeatData& round, SeatPlayerCardsData& hand) {
   print_ai("AiData:getDoubleAction");
   const int uid = hand.getUid();
-  if (!hand.getEnableWin()) return SeatWillAction::createWillAction(&round, uid, MjAction::kDouble, nullptr, nullptr);
+  if (!hand.getEnableWin()) return doubleAction(round, hand);
   SeatActionDataPtr win = SeatWillAction::createWillAction(&round, uid, MjAction::kWin, nullptr, nullptr);
   if (!win) return nullptr;
   if (getRemainWinCardCount(round, uid) == 0) return win;
-  const SeatWinDataPtr& winData = win->getWinData();
-  if (!winData) return nullptr;
-  double points = winData->getAllPoint() * std::pow(2.0, hand.getDouble());
-  if ((hand.getDoneTask() || win->getDoneTask()) && round.getTaskData()) points *= round.getTaskData()->getDouble();
+  const std::optional<double> points = getWinPoints(round, hand, win);
+  if (!points) return nullptr;
   const pf::Table& room = round.getRoom();
   if (room.is_object() && !room.empty()) {
     const double base = kRowInt(room, "base") > 0 ? kRowInt(room, "base") : 1;
-    const double stake = points * base;
+    const double stake = *points * base;
     for (const SeatPlayerDataPtr& player : round.getPlayerDataArr()) {
       if (player->getUid() == uid) continue;
       if (static_cast<double>(player->getGold()) - stake < kRowInt(room, "min")) return win;
       break;
     }
   }
-  if (!data_ || !data_->getDoubleRandom(points)) return win;
-  return SeatWillAction::createWillAction(&round, uid, MjAction::kDouble, nullptr, nullptr);
+  return getDoubleChoice(hand, *points) ? doubleAction(round, hand) : win;
+}
+
+SeatActionDataPtr AiData::doubleAction(SeatData& round, SeatPlayerCardsData& hand) const {
+  return SeatWillAction::createWillAction(&round, hand.getUid(), MjAction::kDouble, nullptr, nullptr);
+}
+
+std::optional<double> AiData::getWinPoints(SeatData& round, SeatPlayerCardsData& hand,
+                                           const SeatActionDataPtr& win) const {
+  const SeatWinDataPtr& winData = win->getWinData();
+  if (!winData) return std::nullopt;
+  double points = winData->getAllPoint() * std::pow(2.0, hand.getDouble());
+  if ((hand.getDoneTask() || win->getDoneTask()) && round.getTaskData()) points *= round.getTaskData()->getDouble();
+  return points;
+}
+
+bool AiData::getDoubleChoice(SeatPlayerCardsData&, double points) const {
+  return data_ && data_->getDoubleRandom(points);
 }
 
 std::optional<int> AiData::getWinAction(SeatData&, SeatPlayerCardsData&) { return MjAction::kWin; }
@@ -205,7 +222,7 @@ std::pair<int, CardDataPtr> AiData::getMaxCountWaitWinTingCardData(SeatData& rou
   // The ting table scores each wait with the discard taken out of the hand for a moment; the
   // unseen tiles are counted first, with the whole hand, so that no count is built from that moment.
   round.getRemainCount();
-  const auto ting = round.getPlayerCardsTingDictWithUid(hand.getUid(), false);
+  const auto ting = round.getPlayerCardsTingDictWithUid(hand.getUid(), getTingCountsWall());
   int best = 0;
   CardDataPtr bestCard;
   if (!ting) return {best, bestCard};
@@ -303,33 +320,179 @@ double AiData::getEvaluation(SeatData& round, const CardDataArr& compare, std::o
   if (!card || compare.empty()) return 0;
   if (lack && card->getType() == *lack) return 0;
   if (isNotBeChowWin() && isBeChowWin(card->getId())) return 100;
+  const EvaluationTable& table = getEvaluationTable();
   double value = 0;
   for (const CardDataPtr& other : compare) {
     if (other == card || other->getType() != card->getType()) continue;
     const int gap = std::abs(other->getNum() - card->getNum());
     if (gap == 0) {
-      value += 2;
+      value += table.same;
     } else if (card->getType() == kZiType) {
       continue;
     } else if (gap == 1) {
       const bool edge = card->getNum() == 1 || card->getNum() == 9 || other->getNum() == 1 || other->getNum() == 9;
-      value += edge ? 1 : 2;
+      value += edge ? table.edgeNeighbour : table.neighbour;
     } else if (gap == 2) {
-      value += 1;
+      value += table.twoApart;
     } else {
-      value += 0.1;
+      value += table.farther;
     }
   }
-  if (round.getIsGuiYangZhuoJiGame() && card->getId() == kChickenTileId) value += 2;
+  if (table.chickenBonus && round.getIsGuiYangZhuoJiGame() && card->getId() == kChickenTileId) value += 2;
   return value;
+}
+
+const AiData::EvaluationTable& AiData::getEvaluationTable() const {
+  static const EvaluationTable base;
+  return base;
 }
 
 // ---- drawing and counts ----
 
-CardDataPtr AiData::getDrawCardData(SeatData& round, SeatPlayerCardsData&) {
-  // Every tile still unseen is equally likely (draw level 5).
-  const std::optional<int> id = round.getOneRemainCardId(0);
+CardDataPtr AiData::getDrawCardData(SeatData& round, SeatPlayerCardsData& hand) {
+  // Levels 1-4 take a band of the remaining tiles ranked for this seat; 5 and a seat without a
+  // K row draw uniformly among the drawable copies.
+  const int level = data_ ? data_->getDrawLevel() : 0;
+  std::vector<int> band;
+  if (level >= 1 && level <= 4) {
+    std::vector<RankedCard> ranked = getRemainCardEvaluation(round, hand);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const RankedCard& a, const RankedCard& b) { return a.ev > b.ev; });
+    std::vector<int> ids;
+    ids.reserve(ranked.size());
+    for (const RankedCard& entry : ranked) ids.push_back(entry.id);
+    band = AiKParamsManager::getInstance().getCardListWithLevel(ids, level);
+  } else {
+    band = getEnableDrawCardIdList(round, hand);
+  }
+  const int wanted = band.empty() ? 0 : pickRandom(band);
+  const std::optional<int> id = round.getOneRemainCardId(wanted);
   return id ? CardData::create(*id) : nullptr;
+}
+
+std::vector<AiData::RankedCard> AiData::getRemainCardEvaluation(SeatData& round, SeatPlayerCardsData& hand) const {
+  const std::map<int, double> values = getCardListEvaluation(round, hand);
+  std::vector<RankedCard> ranked;
+  for (int id : getEnableDrawCardIdList(round, hand)) {
+    auto it = values.find(id);
+    ranked.push_back({id, it == values.end() ? 0 : it->second});
+  }
+  return ranked;
+}
+
+std::map<int, double> AiData::getCardListEvaluation(SeatData& round, SeatPlayerCardsData& hand) const {
+  std::map<int, double> values;
+  for (int id : round.getAllCardId()) {
+    if (round.getRemainCountWithCardId(id) > 0) values[id] = getCardEvaluation(round, hand, CardData::create(id));
+  }
+  return values;
+}
+
+double AiData::getCardEvaluation(SeatData& round, SeatPlayerCardsData& hand, const CardDataPtr& card) const {
+  double value = getCardEvaluationForSelf(round, hand, card);
+  double otherDraw = 0;
+  for (const auto& other : round.getPlayerCardsDataArr()) {
+    if (other->getUid() == hand.getUid()) continue;
+    otherDraw = std::max(otherDraw, getCardEvaluationForOtherDraw(round, *other, card, hand.getUid()));
+    value += getCardEvaluationForOtherChow(round, *other, card, hand.getUid());
+  }
+  return value + otherDraw;
+}
+
+namespace {
+
+// The hand tests of one seat; the draw parts read them in one fixed order.
+AiSeatHand seatHand(SeatData& round, const SeatPlayerCardsData& hand) {
+  return AiSeatHand(round.getPlayerCardsDataWithUid(hand.getUid()));
+}
+
+// A tile of the seat's chosen void suit; the hand tests of the base hand know no void suits.
+bool isLackTile(const AiSeatHand& h, const SeatPlayerCardsData& hand, const CardDataPtr& card) {
+  const int lack = hand.getLack().value_or(0);
+  return h.ai_isLack(card) || (lack > 0 && card->getType() == lack);
+}
+
+bool isGuiYangChicken(const SeatData& round, const CardDataPtr& card) {
+  return round.getIsGuiYangZhuoJiGame() && card->getId() == kChickenTileId;
+}
+
+}  // namespace
+
+double AiData::getCardEvaluationForSelf(SeatData& round, SeatPlayerCardsData& hand, const CardDataPtr& card) const {
+  const AiSeatHand h = seatHand(round, hand);
+  double value;
+  if (isLackTile(h, hand, card)) value = -2;
+  else if (h.ai_canWin(card)) value = 10;
+  else if (h.ai_canAnGang(card)) value = 8;
+  else if (h.ai_canMingGang(card)) value = 6;
+  else if (h.ai_canBeKe(card) || h.ai_canBeShunzi(card)) value = 4;
+  else if (h.ai_canBePair(card) || h.ai_canBeKang(card)) value = 2;
+  else value = 0.2 * h.ai_sameTypeCount(card);
+  if (isGuiYangChicken(round, card)) value += hand.getIsXiaJiao() ? 3 : 2;
+  return value;
+}
+
+double AiData::getCardEvaluationForOtherDraw(SeatData& round, SeatPlayerCardsData& other, const CardDataPtr& card,
+                                             int) const {
+  const AiSeatHand h = seatHand(round, other);
+  double value;
+  if (isLackTile(h, other, card)) value = 0;
+  else if (h.ai_canWin(card)) value = 5;
+  else if (h.ai_canAnGang(card)) value = 4;
+  else if (h.ai_canMingGang(card)) value = 3;
+  else if (h.ai_canBeKe(card) || h.ai_canBeShunzi(card)) value = 2;
+  else if (h.ai_canBePair(card)) value = 1;
+  else if (h.ai_canBeKang(card)) value = 0.5;
+  else value = 0.1 * h.ai_sameTypeCount(card);
+  if (isGuiYangChicken(round, card)) value += 1;
+  return value;
+}
+
+double AiData::getCardEvaluationForOtherChow(SeatData& round, SeatPlayerCardsData& other, const CardDataPtr& card,
+                                             int drawerUid) const {
+  // The danger that the drawer's later discard feeds that seat.
+  const AiSeatHand h = seatHand(round, other);
+  double value = 0;
+  if (isLackTile(h, other, card)) value = 0;
+  else if (h.ai_canWin(card)) value = -10;
+  else if (h.ai_canAnGang(card)) value = -6;
+  else if (h.ai_canBeKe(card)) value = -4;
+  else if (other.getLeftUid() == drawerUid && h.ai_canBeShunzi(card)) value = -2;
+  if (isGuiYangChicken(round, card)) value -= 6;
+  return value;
+}
+
+std::vector<int> AiData::getGoodCardIdList(SeatData& round, SeatPlayerCardsData& hand) const {
+  std::vector<int> ids;
+  for (const auto& [id, value] : getCardListEvaluation(round, hand)) {
+    if (value > 2) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::vector<int> AiData::getBadCardIdList(SeatData& round, SeatPlayerCardsData& hand) const {
+  std::vector<int> ids;
+  for (const auto& [id, value] : getCardListEvaluation(round, hand)) {
+    if (value <= -2) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::map<int, int> AiData::getDisableDrawCardCountMap(SeatData& round, SeatPlayerCardsData& hand) const {
+  return round.ai_disabelDrawCardCountMap(round.getPlayerCardsDataWithUid(hand.getUid()));
+}
+
+std::vector<int> AiData::getEnableDrawCardIdList(SeatData& round, SeatPlayerCardsData& hand) const {
+  std::map<int, int> barred = getDisableDrawCardCountMap(round, hand);
+  std::vector<int> ids;
+  for (const CardDataPtr& card : round.getRemainCardDataArr()) {
+    auto it = barred.find(card->getId());
+    if (it != barred.end() && it->second > 0) {
+      --it->second;
+      continue;
+    }
+    ids.push_back(card->getId());
+  }
+  return ids;
 }
 
 int AiData::getRemainWinCardCount(SeatData& round, int uid) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,12 @@ using AiDataPtr = std::shared_ptr<AiData>;
 // discard of a locked hand, everything on auto-play). A new object is made for every question.
 class AiData {
  public:
+  // One drawable remaining copy and the evaluation of its id for the drawing seat.
+  struct RankedCard {
+    int id = 0;
+    double ev = 0;
+  };
+
   struct TingChoice {
     int kind = 0;
     CardDataPtr card;
@@ -54,6 +61,21 @@ class AiData {
   virtual CardDataPtr getDiscardCardData(SeatData& round, SeatPlayerCardsData& hand);
   virtual CardDataPtr getDrawCardData(SeatData& round, SeatPlayerCardsData& hand);
 
+  // ---- the controlled draw ----
+  std::vector<RankedCard> getRemainCardEvaluation(SeatData& round, SeatPlayerCardsData& hand) const;
+  std::map<int, double> getCardListEvaluation(SeatData& round, SeatPlayerCardsData& hand) const;
+  double getCardEvaluation(SeatData& round, SeatPlayerCardsData& hand, const CardDataPtr& card) const;
+  virtual double getCardEvaluationForSelf(SeatData& round, SeatPlayerCardsData& hand, const CardDataPtr& card) const;
+  double getCardEvaluationForOtherDraw(SeatData& round, SeatPlayerCardsData& other, const CardDataPtr& card,
+                                       int drawerUid) const;
+  double getCardEvaluationForOtherChow(SeatData& round, SeatPlayerCardsData& other, const CardDataPtr& card,
+                                       int drawerUid) const;
+  std::vector<int> getGoodCardIdList(SeatData& round, SeatPlayerCardsData& hand) const;
+  std::vector<int> getBadCardIdList(SeatData& round, SeatPlayerCardsData& hand) const;
+  std::map<int, int> getDisableDrawCardCountMap(SeatData& round, SeatPlayerCardsData& hand) const;
+  // The ids of the remaining copies this seat may draw, one per copy, in the order of the unseen tiles.
+  std::vector<int> getEnableDrawCardIdList(SeatData& round, SeatPlayerCardsData& hand) const;
+
   int getRemainWinCardCount(SeatData& round, int uid) const;
   // The discard of the ting table that leaves the most unseen winning copies, and that count.
   std::pair<int, CardDataPtr> getMaxCountWaitWinTingCardData(SeatData& round, SeatPlayerCardsData& hand) const;
@@ -68,7 +90,22 @@ class AiData {
   const std::vector<int>& getBeChowCardIdList() const { return beChowCardIdList_; }
 
  protected:
+  // What one other hand tile of the same suit adds to a discard's evaluation, by its relation.
+  struct EvaluationTable {
+    double same = 2, edgeNeighbour = 1, neighbour = 2, twoApart = 1, farther = 0.1;
+    bool chickenBonus = true;
+  };
+
   AiData(KParamsDataPtr data, std::string name);
+
+  virtual const EvaluationTable& getEvaluationTable() const;
+  // Whether the ting table counts the copies left in the wall rather than those the seat cannot see.
+  virtual bool getTingCountsWall() const { return false; }
+  // The points of the win record with the seat's doubles and task; none without a win record.
+  std::optional<double> getWinPoints(SeatData& round, SeatPlayerCardsData& hand, const SeatActionDataPtr& win) const;
+  // The K row's answer whether to double at those points.
+  virtual bool getDoubleChoice(SeatPlayerCardsData& hand, double points) const;
+  SeatActionDataPtr doubleAction(SeatData& round, SeatPlayerCardsData& hand) const;
 
  private:
   // The own seat's waiting tiles, held back from a seat that may discard.

@@ -167,18 +167,7 @@ std::shared_ptr<DealCardManager> GuiYangZhuoJiSeatData::getDealCardManager() {
 
 std::map<int, int> GuiYangZhuoJiSeatData::ai_disabelDrawCardCountMap(
     const std::shared_ptr<SeatPlayerCardsData>& drawer) const {
-  for (const auto& cards : getPlayerCardsDataArr()) {
-    const AiSeatHand hand(cards);
-    if (!hand.ai_isDealCardPlayer()) continue;
-    if (cards->getUid() == getSelfUid() || cards == drawer) return {};
-    std::map<int, int> counts = hand.ai_disabelDrawCardCountMap();
-    // The drawer gets no copy of its own winning tiles.
-    if (drawer) {
-      for (const CardDataPtr& wait : drawer->getEnableWinCardDataArr()) counts[wait->getId()] = 4;
-    }
-    return counts;
-  }
-  return {};
+  return dealModelBarredMap(drawer, true);
 }
 
 // ---- catching the chicken ----

@@ -49,7 +49,7 @@ class GuiYangZhuoJiSeatData : public SeatData {
   // Tiles the drawer must not be given, for the controlled draw: the reserved tiles of the seat
   // with a pre-arranged robot deal (none when that is the own seat or the drawer), and every tile
   // the drawer waits on.
-  std::map<int, int> ai_disabelDrawCardCountMap(const std::shared_ptr<SeatPlayerCardsData>& drawer) const;
+  std::map<int, int> ai_disabelDrawCardCountMap(const std::shared_ptr<SeatPlayerCardsData>& drawer) const override;
 
   bool getIsDiscardCFJ() const { return isDiscardCFJ_; }
   void setIsDiscardCFJ(bool fixed) { isDiscardCFJ_ = fixed; }

@@ -30,4 +30,9 @@ std::shared_ptr<SeatLocalSettleData> GuoBiaoSeatData::newSeatLocalSettleData() c
   return GuoBiaoSeatLocalSettleData::createWithSeatData(this);
 }
 
+std::map<int, int> GuoBiaoSeatData::ai_disabelDrawCardCountMap(
+    const std::shared_ptr<SeatPlayerCardsData>& drawer) const {
+  return dealModelBarredMap(drawer, true);
+}
+
 }  // namespace mj

@@ -21,6 +21,8 @@ class GuoBiaoSeatData : public SeatData {
                                     int winAction) const override;
   std::shared_ptr<SeatPlayerCardsData> newPlayerCardsData(const pf::Table& table) const override;
   std::shared_ptr<SeatLocalSettleData> newSeatLocalSettleData() const override;
+  // Besides the model seat's tiles, the drawer gets no copy of its own winning tiles.
+  std::map<int, int> ai_disabelDrawCardCountMap(const std::shared_ptr<SeatPlayerCardsData>& drawer) const override;
 
  protected:
   using SeatData::SeatData;

@@ -30,7 +30,7 @@ class SinglePlayResultsTest : public AiRoundTest {
 
 TEST_F(SinglePlayResultsTest, TheOwnSeatsGoldAndStreaksSurviveARestartOfTheManagers) {
   // A seed whose round the own seat (on auto-play) wins.
-  pf::setRandom(std::make_shared<pf::Random>(5));
+  pf::setRandom(std::make_shared<pf::Random>(2));
   const auto result = AiOfflineRound::play(dir.str() + kSeatDataFileName);
   ASSERT_TRUE(result.ended);
   ASSERT_NE(result.settle, nullptr);

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "app/models/seat/SeatVariantRegistry.h"
+#include "app/models/seat/ai/AiData.h"
+#include "app/models/seat/ai/AiFixture.h"
+#include "app/models/seat/ai/BestAiData.h"
+#include "app/models/seat/mahjongLogic/MjAction.h"
+#include "app/models/seat/mahjongLogic/MjGameType.h"
+
+namespace mj::aitest {
+namespace {
+
+using namespace mj::test;
+
+constexpr int kB = 11, kC = 12, kD = 13;  // robots
+const int kOwn = SeatRoundTest::kOwnUid;
+
+const std::vector<int> kFillB = {T(1), T(1), T(3), T(4), T(5), T(6), T(7), kDong, kDong, kNan, kNan, kXi, kXi};
+const std::vector<int> kFillC = {S(1), S(1), S(5), S(6), S(7), T(7), T(8), T(9), kZhong, kZhong, kFa, kFa, kBei};
+const std::vector<int> kFillD = {T(2), T(2), W(5), S(2), S(4), S(8), kBai, kBai, kBai, T(9), kXi, kDong, S(6)};
+
+KParamsDataPtr levelRow(int level) { return KParamsData::create(pf::Table{{"aiLevel", level}}); }
+
+class AiLevelsTest : public AiRoundTest {
+ protected:
+  std::shared_ptr<SeatData> round(pf::Table table, int gameType = kGuoBiaoDaZhongGame) {
+    auto made = SeatVariantRegistry::createSeatData(gameType, table);
+    EXPECT_NE(made, nullptr);
+    return made;
+  }
+};
+
+TEST_F(AiLevelsTest, CreatePicksTheClassOfTheRowsLevel) {
+  struct Case {
+    int level;
+    const char* name;
+  };
+  for (const Case& c : std::vector<Case>{{1, "极好"}, {2, "较好"}, {3, "普通"}, {4, "笨笨"}, {0, "普通"}, {7, "普通"}}) {
+    EXPECT_EQ(AiData::create(levelRow(c.level))->getName(), c.name) << c.level;
+  }
+  EXPECT_NE(dynamic_cast<BestAiData*>(AiData::create(levelRow(1)).get()), nullptr);
+}
+
+TEST_F(AiLevelsTest, TheBestRobotWinsOnlyOnItsOwnDraw) {
+  // The own seat let go of the 5 of characters, on which the robot kC waits.
+  const std::vector<int> waitsRun = {W(3), W(4), S(1), S(2), S(3), S(4), S(5), S(6), T(1), T(2), T(3), kZhong, kZhong};
+  pf::Table last = {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", {W(5)}},
+                    {"nextUids", {kB, kC, kD}}, {"number", 10}};
+  pf::Table table = seatTable({kD, kOwn, kC, kB},
+                              {{T(1), T(1), T(5), T(6), T(7), kDong, kDong, kXi, kXi, kBei, kBei, S(9), S(9)},
+                               {W(1), W(2), W(3), S(2), S(3), S(4), T(2), T(3), T(4), kNan, kNan, kNan, kFa},
+                               waitsRun,
+                               {W(6), W(7), T(5), T(6), T(7), T(7), T(8), T(9), S(7), S(8), S(9), kBai, kBai}},
+                              kOwn, last);
+  table["playerCards"][1]["outList"] = pf::Table::parse(R"([{"card": 5, "status": 0}])");
+  auto r = round(table);
+  ASSERT_TRUE(r->getPlayerCardsDataWithUid(kC)->getEnableWin());
+  ASSERT_FALSE(r->getEnableWinMore());
+  SeatActionDataPtr best = AiData::create(levelRow(1))->getAiAction(*r, kC);
+  ASSERT_NE(best, nullptr);
+  EXPECT_NE(best->getAction(), MjAction::kChowWin) << "a discard win goes by";
+  SeatActionDataPtr normal = AiData::create(levelRow(3))->getAiAction(*r, kC);
+  ASSERT_NE(normal, nullptr);
+  EXPECT_EQ(normal->getAction(), MjAction::kChowWin);
+
+  // The same waiting hand after drawing the 5 itself.
+  pf::Table drew = {{"uid", kC}, {"action", MjAction::kDraw}, {"cards", {W(5)}}, {"number", 11}};
+  std::vector<int> withDraw = waitsRun;
+  withDraw.push_back(W(5));
+  pf::Table own = seatTable({kD, kOwn, kC, kB},
+                            {{T(1), T(1), T(5), T(6), T(7), kDong, kDong, kXi, kXi, kBei, kBei, S(9), S(9)},
+                             {W(1), W(2), W(3), S(2), S(3), S(4), T(2), T(3), T(4), kNan, kNan, kNan, kFa},
+                             withDraw,
+                             {W(6), W(7), T(5), T(6), T(7), T(7), T(8), T(9), S(7), S(8), S(9), kBai, kBai}},
+                            kOwn, drew);
+  own["playerCards"][2]["draw"] = W(5);
+  auto selfDraw = round(own);
+  ASSERT_TRUE(selfDraw->getPlayerCardsDataWithUid(kC)->getEnableWin());
+  BestAiData best1(levelRow(1));
+  EXPECT_EQ(best1.getWinAction(*selfDraw, *selfDraw->getPlayerCardsDataWithUid(kC)), MjAction::kWin);
+  EXPECT_EQ(best1.getWinAction(*r, *r->getPlayerCardsDataWithUid(kC)), std::nullopt);
+}
+
+TEST_F(AiLevelsTest, TheWeakRobotDeclaresTingOnAnyReadyDiscard) {
+  // Letting the white dragon go leaves the banker waiting on the 3 of dots, one copy shown: the
+  // base play only discards with three unseen copies, the weak robot declares at once.
+  const std::vector<int> banker = {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), S(3), S(3), T(1), T(2), kBai};
+  pf::Table table = seatTable({kOwn, kB, kC, kD}, {kFillC, banker, kFillD, kFillB}, kB, gameStart());
+  table["playerCards"][2]["outList"] = pf::Table::parse(R"([{"card": 21, "status": 0}])");
+  auto r = round(table);
+  struct Case {
+    int level;
+    int kind;
+  };
+  for (const Case& c : std::vector<Case>{{0, MjAction::kDiscard}, {4, MjAction::kTing}, {1, MjAction::kDiscard}}) {
+    SeatActionDataPtr answer = AiData::create(levelRow(c.level))->getAiAction(*r, kB);
+    ASSERT_NE(answer, nullptr) << c.level;
+    EXPECT_EQ(answer->getAction(), c.kind) << c.level;
+  }
+}
+
+TEST_F(AiLevelsTest, DiscardEvaluationByLevel) {
+  struct Case {
+    const char* what;
+    int tile;
+    std::vector<int> others;
+    double base, weak;
+  };
+  const std::vector<Case> cases = {
+      {"beside a terminal", W(2), {W(1)}, 1, 2},
+      {"two apart", W(5), {W(7)}, 1, 0},
+      {"far apart", W(1), {W(9)}, 0.1, 0},
+      {"another copy", W(5), {W(5)}, 2, 2},
+  };
+  pf::Table table = seatTable({kOwn, kB, kC, kD}, {kFillC, kFillB, kFillD, kFillB}, kB, gameStart());
+  auto r = round(table);
+  for (const Case& c : cases) {
+    CardDataArr compare{CardData::create(c.tile)};
+    for (int id : c.others) compare.push_back(CardData::create(id));
+    EXPECT_DOUBLE_EQ(AiData::create(levelRow(3))->getEvaluation(*r, compare, std::nullopt, compare[0]), c.base)
+        << c.what;
+    EXPECT_DOUBLE_EQ(AiData::create(levelRow(4))->getEvaluation(*r, compare, std::nullopt, compare[0]), c.weak)
+        << c.what;
+  }
+}
+
+TEST_F(AiLevelsTest, TheMiddleRobotRatesTheChickenLikeAnyTile) {
+  auto r = round(seatTable({kOwn, kB, kC, kD}, {kFillC, kFillB, kFillD, kFillB}, kB, gameStart()), kGuiYangZhuoJiGame);
+  ASSERT_TRUE(r->getIsGuiYangZhuoJiGame());
+  CardDataArr compare{CardData::create(S(1)), CardData::create(S(2))};
+  struct Case {
+    int level;
+    double value;
+  };
+  for (const Case& c : std::vector<Case>{{3, 1}, {0, 3}, {4, 4}}) {
+    EXPECT_DOUBLE_EQ(AiData::create(levelRow(c.level))->getEvaluation(*r, compare, std::nullopt, compare[0]), c.value)
+        << c.level;
+  }
+}
+
+TEST(BestAiData, RemoveCardDataTakesCopiesFromTheEnd) {
+  CardDataArr list = CardData::createArr({1, 2, 1, 3, 1});
+  const CardDataPtr first = list[0];
+  EXPECT_TRUE(BestAiData::removeCardData(list, 1, 2));
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0], first) << "the copies nearest the end go";
+  EXPECT_FALSE(BestAiData::removeCardData(list, 1, 2));
+  EXPECT_EQ(list.size(), 3u) << "too few copies leave the list unchanged";
+}
+
+}  // namespace
+}  // namespace mj::aitest
