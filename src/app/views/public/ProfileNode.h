@@ -37,7 +37,11 @@ class ProfileNode : public NodeBase, public ProfileBarView, public GoldButtonTar
   };
 
   template <class Self = ProfileNode>
-  static std::shared_ptr<Self> create(const Options& options = {}) {
+  static std::shared_ptr<Self> create() {
+    return create<Self>(Options());
+  }
+  template <class Self = ProfileNode>
+  static std::shared_ptr<Self> create(const Options& options) {
     auto bar = std::make_shared<Self>(options);
     static_cast<ProfileNode&>(*bar).build();  // the subclass's own construction
     return bar;

@@ -39,7 +39,11 @@ class HandNodeBase : public NodeBase {
 
   // The side's class (BottomHandNode ...) sets its direction; the tables of that side load here.
   template <class Self>
-  static std::shared_ptr<Self> create(const Options& options = {}) {
+  static std::shared_ptr<Self> create() {
+    return create<Self>(Options());
+  }
+  template <class Self>
+  static std::shared_ptr<Self> create(const Options& options) {
     auto hand = std::make_shared<Self>();
     hand->ctor(options);
     return hand;

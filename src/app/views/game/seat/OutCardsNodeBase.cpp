@@ -92,7 +92,7 @@ void OutCardsNodeBase::addOutFlag() {
     // Without the table atlas the flag is a drawn arrow pointing down at the tile.
     auto drawn = pf::DrawNode::create();
     drawn->setContentSize(pf::Size(24, 22));
-    drawn->drawPolygon({{0, 22}, {24, 22}, {12, 0}}, pf::Color4F(1, 0.82f, 0.1f, 1), 1.5f, pf::Color4F(0.55f, 0.2f, 0, 1));
+    drawn->drawPolygon({{0, 22}, {24, 22}, {12, 0}}, pf::Color4F{1, 0.82f, 0.1f, 1}, 1.5f, pf::Color4F{0.55f, 0.2f, 0, 1});
     arrow = drawn;
   }
   arrow->setAnchorPoint(pf::Vec2(0.5f, 0));
