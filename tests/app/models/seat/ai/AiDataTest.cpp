@@ -12,21 +12,10 @@ namespace {
 
 using namespace mj::test;
 
-constexpr int kB = 11, kC = 12, kD = 13;  // robots
-const int kOwn = SeatRoundTest::kOwnUid;
 
-// Fillers that connect with nothing in the hands below.
-const std::vector<int> kFillB = {T(1), T(1), T(3), T(4), T(5), T(6), T(7), kDong, kDong, kNan, kNan, kXi, kXi};
-const std::vector<int> kFillC = {S(1), S(1), S(5), S(6), S(7), T(7), T(8), T(9), kZhong, kZhong, kFa, kFa, kBei};
-const std::vector<int> kFillD = {T(2), T(2), W(5), S(2), S(4), S(8), kBai, kBai, kBai, T(9), kXi, kDong, S(6)};
 
 class AiDecisionTest : public AiRoundTest {
  protected:
-  std::shared_ptr<SeatData> round(pf::Table table) {
-    auto made = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, table);
-    EXPECT_NE(made, nullptr);
-    return made;
-  }
   // The robot kB is the banker with its opening fourteen tiles; the others hold fillers.
   std::shared_ptr<SeatData> bankerRound(const std::vector<int>& banker, pf::Table bankerExtra = pf::Table::object()) {
     pf::Table table = seatTable({kOwn, kB, kC, kD}, {kFillC, banker, kFillD, kFillB}, kB, gameStart());
@@ -68,16 +57,7 @@ TEST_F(AiDecisionTest, TheOwnSeatDecidesOnlyWhatItCannotChoose) {
 TEST_F(AiDecisionTest, AWinComesBeforeEveryClaim) {
   // The own seat let go of the 5 of characters; the robot kC waits on it with a 3-4 run and could
   // also chow it.
-  const std::vector<int> waitsRun = {W(3), W(4), S(1), S(2), S(3), S(4), S(5), S(6), T(1), T(2), T(3), kZhong, kZhong};
-  pf::Table last = {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", {W(5)}},
-                    {"nextUids", {kB, kC, kD}}, {"number", 10}};
-  pf::Table table = seatTable({kD, kOwn, kC, kB},
-                              {{T(1), T(1), T(5), T(6), T(7), kDong, kDong, kXi, kXi, kBei, kBei, S(9), S(9)},
-                               {W(1), W(2), W(3), S(2), S(3), S(4), T(2), T(3), T(4), kNan, kNan, kNan, kFa},
-                               waitsRun,
-                               {W(6), W(7), T(5), T(6), T(7), T(7), T(8), T(9), S(7), S(8), S(9), kBai, kBai}},
-                              kOwn, last);
-  table["playerCards"][1]["outList"] = pf::Table::parse(R"([{"card": 5, "status": 0}])");
+  pf::Table table = ownDiscardWaitedByC();
   auto r = round(table);
   auto seat = r->getPlayerCardsDataWithUid(kC);
   ASSERT_TRUE(seat->getEnableWin());

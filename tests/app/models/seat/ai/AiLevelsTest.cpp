@@ -12,23 +12,11 @@ namespace {
 
 using namespace mj::test;
 
-constexpr int kB = 11, kC = 12, kD = 13;  // robots
-const int kOwn = SeatRoundTest::kOwnUid;
 
-const std::vector<int> kFillB = {T(1), T(1), T(3), T(4), T(5), T(6), T(7), kDong, kDong, kNan, kNan, kXi, kXi};
-const std::vector<int> kFillC = {S(1), S(1), S(5), S(6), S(7), T(7), T(8), T(9), kZhong, kZhong, kFa, kFa, kBei};
-const std::vector<int> kFillD = {T(2), T(2), W(5), S(2), S(4), S(8), kBai, kBai, kBai, T(9), kXi, kDong, S(6)};
 
 KParamsDataPtr levelRow(int level) { return KParamsData::create(pf::Table{{"aiLevel", level}}); }
 
-class AiLevelsTest : public AiRoundTest {
- protected:
-  std::shared_ptr<SeatData> round(pf::Table table, int gameType = kGuoBiaoDaZhongGame) {
-    auto made = SeatVariantRegistry::createSeatData(gameType, table);
-    EXPECT_NE(made, nullptr);
-    return made;
-  }
-};
+using AiLevelsTest = AiRoundTest;
 
 TEST_F(AiLevelsTest, CreatePicksTheClassOfTheRowsLevel) {
   struct Case {
@@ -43,16 +31,7 @@ TEST_F(AiLevelsTest, CreatePicksTheClassOfTheRowsLevel) {
 
 TEST_F(AiLevelsTest, TheBestRobotWinsOnlyOnItsOwnDraw) {
   // The own seat let go of the 5 of characters, on which the robot kC waits.
-  const std::vector<int> waitsRun = {W(3), W(4), S(1), S(2), S(3), S(4), S(5), S(6), T(1), T(2), T(3), kZhong, kZhong};
-  pf::Table last = {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", {W(5)}},
-                    {"nextUids", {kB, kC, kD}}, {"number", 10}};
-  pf::Table table = seatTable({kD, kOwn, kC, kB},
-                              {{T(1), T(1), T(5), T(6), T(7), kDong, kDong, kXi, kXi, kBei, kBei, S(9), S(9)},
-                               {W(1), W(2), W(3), S(2), S(3), S(4), T(2), T(3), T(4), kNan, kNan, kNan, kFa},
-                               waitsRun,
-                               {W(6), W(7), T(5), T(6), T(7), T(7), T(8), T(9), S(7), S(8), S(9), kBai, kBai}},
-                              kOwn, last);
-  table["playerCards"][1]["outList"] = pf::Table::parse(R"([{"card": 5, "status": 0}])");
+  pf::Table table = ownDiscardWaitedByC();
   auto r = round(table);
   ASSERT_TRUE(r->getPlayerCardsDataWithUid(kC)->getEnableWin());
   ASSERT_FALSE(r->getEnableWinMore());
@@ -65,7 +44,7 @@ TEST_F(AiLevelsTest, TheBestRobotWinsOnlyOnItsOwnDraw) {
 
   // The same waiting hand after drawing the 5 itself.
   pf::Table drew = {{"uid", kC}, {"action", MjAction::kDraw}, {"cards", {W(5)}}, {"number", 11}};
-  std::vector<int> withDraw = waitsRun;
+  std::vector<int> withDraw = kWaitsRunC;
   withDraw.push_back(W(5));
   pf::Table own = seatTable({kD, kOwn, kC, kB},
                             {{T(1), T(1), T(5), T(6), T(7), kDong, kDong, kXi, kXi, kBei, kBei, S(9), S(9)},
