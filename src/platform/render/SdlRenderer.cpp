@@ -140,12 +140,15 @@ void SdlRenderer::purgeUploads() {
 
 void SdlRenderer::noteDrawn(float px, float py) {
   if (layers_.empty()) return;
-  Box& b = layers_.back().drawn;
-  const int x0 = std::max(0, static_cast<int>(std::floor(px)) - 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(py)) - 1);
-  const int x1 = std::min(width_, static_cast<int>(std::ceil(px)) + 1);
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(py)) + 1);
-  if (b.empty()) {
+  Layer& layer = layers_.back();
+  Box& b = layer.drawn;
+  // Each end is held inside the target, so a point off one side still widens the box to that side
+  // (a shape whose corners all lie off the target still covers it).
+  const auto inside = [](float v, int limit) { return std::clamp(static_cast<int>(v), 0, limit); };
+  const int x0 = inside(std::floor(px) - 1, width_), x1 = inside(std::ceil(px) + 1, width_);
+  const int y0 = inside(std::floor(py) - 1, height_), y1 = inside(std::ceil(py) + 1, height_);
+  if (!layer.touched) {
+    layer.touched = true;
     b = {x0, y0, x1, y1};
     return;
   }

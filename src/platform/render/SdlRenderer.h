@@ -52,6 +52,7 @@ class SdlRenderer : public Renderer {
     SDL_Texture* target = nullptr;
     StencilMode mode = StencilMode::Off;
     Box drawn;  // the pixels touched, so composing reads only those
+    bool touched = false;  // something was drawn: `drawn` holds the union of the points so far
   };
   struct Uploaded {
     std::weak_ptr<Texture> owner;

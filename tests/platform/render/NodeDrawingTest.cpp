@@ -151,6 +151,16 @@ TEST_F(NodeDrawingTest, ClippingShowsChildrenOnlyInsideTheStencil) {
     }
   }
 
+  // A stencil band reaching beyond the picture on both sides (every corner outside it) still clips.
+  auto band = LayerColor::create(Color4B(0, 0, 0, 255), 300, 20);
+  band->setPosition(-100, 40);
+  auto wide = ClippingNode::create(band);
+  wide->addChild(square(Color4B(255, 0, 0, 255), 0, 0, 100));
+  const Image banded = ScreenCapture::captureNode(*wide, 100, 100);
+  EXPECT_EQ(at(banded, 50, 50), kRed);
+  EXPECT_EQ(at(banded, 2, 50), kRed);
+  EXPECT_NE(at(banded, 50, 20), kRed);
+
   auto rect = ClippingRectangleNode::create(Rect(10, 10, 20, 20));
   rect->setPosition(30, 0);
   rect->addChild(square(Color4B(255, 0, 0, 255), 0, 0, 100));
