@@ -2,6 +2,8 @@
 // atlases (frames, buttons, hall cards and names, the "#room_num_*" glyphs), the cloud atlas, the
 // panel pictures, the chooser's background and the search screen's pictures. The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjroomres && build/default/mjroomres <source dir>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -63,6 +65,26 @@ Image hallCard(const Hall& hall) {
   return img;
 }
 
+// The bean-pack entry: a red gift box with a gold ribbon, its turning glow and its name plate.
+void writeBeanPackageFrames(Frames& frames) {
+  Image gift(96, 96, kClear);
+  fillRound(gift, 10, 26, 76, 62, 8, {210, 40, 40, 255});
+  fillRound(gift, 4, 18, 88, 20, 6, {235, 60, 50, 255});
+  fillRound(gift, 42, 18, 12, 70, 2, kGold);
+  fillEllipse(gift, 36, 14, 12, 8, kGold);
+  fillEllipse(gift, 60, 14, 12, 8, kGold);
+  frames.emplace_back("luck_gift.png", gift);
+  Image glow(140, 140, kClear);
+  for (int ray = 0; ray < 8; ++ray) {
+    const double angle = ray * 3.14159265 / 4;
+    for (int r = 10; r < 68; ++r) {
+      fillEllipse(glow, 70 + r * std::cos(angle), 70 + r * std::sin(angle), 2 + r / 10.0, 2 + r / 10.0, {255, 230, 120, 70});
+    }
+  }
+  frames.emplace_back("luck_gift_light.png", glow);
+  frames.emplace_back("luck_gift_name_bg.png", plate(96, 26, {90, 30, 20, 220}, {160, 80, 30, 255}));
+}
+
 void writeRoomAtlas() {
   Frames frames;
   frames.emplace_back("room_font_djc.png", word("单机场", 44, kGold, 200, 60));
@@ -70,6 +92,7 @@ void writeRoomAtlas() {
   frames.emplace_back("room_frame_bg.png", plate(296, 130, kCream, {200, 150, 90, 255}));
   frames.emplace_back("room_btn_ksks.png", plate(274, 102, {230, 120, 30, 255}, kGold));
   frames.emplace_back("room_btn_ksks_fonts.png", word("快速开始", 40, kWhite, 200, 56));
+  writeBeanPackageFrames(frames);
   for (const Hall& hall : kSingleHalls) {
     frames.emplace_back(hall.card, hallCard(hall));
     frames.emplace_back(hall.name, word(hall.title, 30, kWhite, 130, 44));
@@ -139,6 +162,30 @@ void writePictures() {
   sky.saveJpeg((gRes / "image" / "scene_bg" / "scene_bg_05.jpg").string());
 }
 
+// The search screen's map grid: a deep blue glow that is added onto the screen, and the grid of
+// thin lines that the sweeping bands uncover, both of the design size.
+void writeSearchGrid(const path& folder) {
+  const int w = 1138, h = 640;
+  Image glow(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
+      const double t = std::max(0.0, 1 - std::sqrt(dx * dx + dy * dy) / 1.2);
+      glow.setPixel(x, y, {static_cast<std::uint8_t>(6 + 20 * t), static_cast<std::uint8_t>(18 + 50 * t), static_cast<std::uint8_t>(40 + 90 * t), 255});
+    }
+  }
+  glow.saveJpeg((folder / "search_wg_bg.jpg").string());
+  const int step = 32;
+  Image grid(w, h, kClear);
+  const Px line{120, 200, 255, 255};
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (x % step == step / 2 || y % step == 0) grid.setPixel(x, y, line);
+    }
+  }
+  grid.savePng((folder / "search_wg.png").string());
+}
+
 // The search screen's title, its glow, the VS stamp and glow, the head frame and name bar, and the
 // two particle dots.
 void writeSearchPictures() {
@@ -160,6 +207,7 @@ void writeSearchPictures() {
   frame.savePng((head / "head_frame_1.png").string());
   plate(85, 22, {20, 20, 30, 200}, {20, 20, 30, 200}).savePng((head / "head_name_2.png").string());
   const std::pair<const char*, Px> dots[] = {{"search_blue.png", {60, 140, 255, 255}}, {"search_skyBlue.png", {140, 220, 255, 255}}};
+  writeSearchGrid(search);
   for (const auto& [name, colour] : dots) {
     Image dot(16, 16, kClear);
     fillEllipse(dot, 8, 8, 7.5, 7.5, colour);

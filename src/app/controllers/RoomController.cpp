@@ -130,6 +130,10 @@ void RoomController::questionOnClicked(RoomSmallPickerLayer& picker) {
   if (auto alerts = getAlertRootLayer()) alerts->showRulesAlertLayer({{"subId", 1}, {"markTabId", lowest->getGameType()}});
 }
 
+void RoomController::profileDidClickedSetting(NodeBase&) {
+  if (auto alerts = getAlertRootLayer()) alerts->showSettingAlertLayer(pf::Table::object());
+}
+
 void RoomController::socketClosed(const BusPayload& payload) {
   if (!getIsSingle()) ControllerBase::socketClosed(payload);
 }

@@ -34,6 +34,8 @@ class RoomController : public ControllerBase,
   void roomPickerDidSelectedRoom(RoomSmallPickerLayer& picker, const RoomData* room) override;
   void roomPickerDidClickedStart(RoomSmallPickerLayer& picker) override;
   void questionOnClicked(RoomSmallPickerLayer& picker) override;
+  // The profile bar's settings button opens the settings, as on the home screen.
+  void profileDidClickedSetting(NodeBase& profileNode) override;
   // The single-play gift's left button takes the beans, once.
   void alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) override;
 

@@ -10,6 +10,7 @@
 #include "app/controllers/ScreenContents.h"
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/hall/HallManager.h"
+#include "app/models/package/PackageManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/user/UserManager.h"
@@ -25,6 +26,15 @@ namespace mj {
 namespace {
 
 using pf::TouchPhase;
+
+// The bean packs on sale as the package catalogue lists them (the catalogue's own rows are not
+// built yet): one pack, or none.
+struct BeanPacksOnSale : PackageManager {
+  static inline bool onSale = true;
+  pf::Table getBeanPackageDataArr() override {
+    return onSale ? pf::Table::array({{{"gid", 501}, {"bean", 20000}}}) : pf::Table::array();
+  }
+};
 
 class RoomControllerTest : public fixture::SceneFixture {
  protected:
@@ -279,6 +289,64 @@ TEST_F(RoomControllerTest, AFailedSearchToastsOneSecondAfterEntering) {
   EXPECT_TRUE(testsupport::toastTexts(rooms()).empty());
   step(RoomController::kSearchFailedToastDelay);
   EXPECT_EQ(testsupport::toastTexts(rooms()), (std::vector<std::string>{"搜索玩家超时，请重试！"}));
+}
+
+TEST_F(RoomControllerTest, TheProfileBarShowsBeansInSinglePlayAndGoldOnlineAndItsSettingsOpenTheSettings) {
+  giftTaken();
+  struct Case {
+    const char* what;
+    bool isSingle;
+  };
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  for (const Case& c : {Case{"single play", true}, Case{"online", false}}) {
+    enterRooms({{"isSingle", c.isSingle}, {"hallIdList", {101, 102}}});
+    auto bar = root().getProfileBar();
+    ASSERT_TRUE(bar) << c.what;
+    EXPECT_EQ(root().getProfileNode(), bar) << c.what;
+    EXPECT_EQ(bar->getLocalZOrder(), RoomRootLayer::kProfileZ) << c.what;
+    EXPECT_FLOAT_EQ(bar->getPositionX(), 90) << c.what;
+    EXPECT_FLOAT_EQ(bar->getContentSize().width, visible.width - 90) << c.what;
+    EXPECT_FLOAT_EQ(bar->getPositionY() + bar->getContentSize().height, visible.height) << c.what;
+    EXPECT_FALSE(bar->getHeadNode()) << c.what;
+    EXPECT_EQ(bar->getBeanButton() != nullptr, c.isSingle) << c.what;
+    EXPECT_EQ(bar->getGoldButton() != nullptr, !c.isSingle) << c.what;
+    tap(*bar->getSettingButton());
+    settle();
+    EXPECT_EQ(testsupport::openDialogIds(rooms()), (std::vector<int>{AlertId::kSettingAlertLayer})) << c.what;
+    dropDialogs();
+  }
+}
+
+TEST_F(RoomControllerTest, TheBeanPackEntryShowsInSinglePlayWhilePacksAreOnSaleAndOpensThem) {
+  giftTaken();
+  gMgr().registerFactory<BeanPacksOnSale, PackageManager>(kPackageManagerPath);
+  gMgr().clearManager(kPackageManagerPath);
+  struct Case {
+    const char* what;
+    bool isSingle, onSale, shown;
+  };
+  const Case cases[] = {
+      {"single play with packs", true, true, true},
+      {"single play without packs", true, false, false},
+      {"online with packs", false, true, false},
+  };
+  for (const Case& c : cases) {
+    BeanPacksOnSale::onSale = c.onSale;
+    enterRooms({{"isSingle", c.isSingle}, {"hallIdList", {101, 102}}});
+    EXPECT_EQ(root().getBeanPackageNode() != nullptr, c.shown) << c.what;
+  }
+  BeanPacksOnSale::onSale = true;
+  enterRooms(singleList());
+  auto entry = root().getBeanPackageNode();
+  ASSERT_TRUE(entry);
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  EXPECT_EQ(entry->getPosition(), pf::Vec2(visible.width - 320, visible.height - 30));
+  EXPECT_FLOAT_EQ(entry->getScale(), 0.8f);
+  EXPECT_EQ(entry->getLocalZOrder(), RoomRootLayer::kBeanPackageZ);
+  EXPECT_GT(entry->getButton()->getNumberOfRunningActions(), 0u) << "the idle animation plays";
+  tap(*entry->getButton());
+  settle();
+  EXPECT_EQ(testsupport::openDialogIds(rooms()), (std::vector<int>{AlertId::kBeanPackage}));
 }
 
 TEST_F(RoomControllerTest, ScreenshotOfTheSinglePicker) {

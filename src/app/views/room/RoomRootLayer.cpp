@@ -3,6 +3,7 @@
 #include "app/ManagerRegistry.h"
 #include "app/extensions/NodeHelpers.h"
 #include "app/models/hall/HallManager.h"
+#include "app/models/package/PackageManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/AlertRootLayer.h"
@@ -65,11 +66,38 @@ RoomRootLayer::RoomRootLayer(const pf::Table& params) : SceneRootLayer(params) {
     hallMenu_ = std::make_shared<RoomHallMenuNode>(pf::Table{{"hallIdList", hallIdList_}});
     addChild(hallMenu_, kHallMenuZ);
   }
+  addProfileBar();
+  if (isSingle_) addBeanPackageNode();
+}
+
+void RoomRootLayer::addProfileBar() {
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  ProfileNode::Options options;
+  options.width = visible.width - kProfileLeft;
+  options.hideHeadNode = true;
+  options.isSingle = isSingle_;
+  profileBar_ = ProfileNode::create(options);
+  profileBar_->setPosition(kProfileLeft, visible.height - profileBar_->getContentSize().height);
+  addChild(profileBar_, kProfileZ);
+  setProfileNode(profileBar_);
+}
+
+void RoomRootLayer::addBeanPackageNode() {
+  const pf::Table packages = gMgr().getPackageManager()->getBeanPackageDataArr();
+  if (!packages.is_array() || packages.empty()) return;
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  beanPackage_ = std::make_shared<BeanPackageNode>();
+  beanPackage_->setPosition(visible.width - kBeanPackageFromRight, visible.height - kBeanPackageFromTop);
+  beanPackage_->setScale(kBeanPackageScale);
+  beanPackage_->playAnim();
+  addChild(beanPackage_, kBeanPackageZ);
 }
 
 void RoomRootLayer::setRoomController(const ViewTargetPtr& controller) {
   setController(controller);
   getRoomMenu()->setTarget(controller);
+  profileBar_->setTarget(controller);
+  if (beanPackage_) beanPackage_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   if (hallMenu_) {
     hallMenu_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
     hallMenu_->reloadView();
@@ -108,6 +136,11 @@ void RoomRootLayer::hallMenuDidSelectedHall(RoomHallMenuNode& menu, RoomHallCell
   if (!cell.getData()) return;
   gMgr().getSTManager()->stLERoomHallClicked(cell.getData()->getId());
   showSmallPickerLayer(gMgr().getHallManager()->getHallWithId(cell.getData()->getId()));
+}
+
+void RoomRootLayer::beanPackageNodeDidClicked(BeanPackageNode& node) {
+  (void)node;
+  if (auto alerts = getAlertRootLayer()) alerts->showBeanPackageAlert();
 }
 
 }  // namespace mj
