@@ -4,6 +4,7 @@
 #include "app/ManagerRegistry.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/PlistResConfig.h"
+#include "app/models/guide/GuideManager.h"
 #include "app/models/hall/HallManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/st/STManager.h"
@@ -82,7 +83,22 @@ void ChooseMjModeController::homeRoomMenuDidClickedCell(RoomPickerNode& picker, 
 void ChooseMjModeController::quickStartDidClicked(const HallData& hall, VKButton& button) {
   (void)button;
   gMgr().getSTManager()->stLERoomStartClicked(hall.getId());
+  finishGuideOnQuickStart(hall.getId());
   quickEnterRoom(gMgr().getHallManager()->getHallWithId(hall.getId()));
+}
+
+void ChooseMjModeController::finishGuideOnQuickStart(int hallId) {
+  using Root = ChooseMjModeRootLayer;
+  auto guides = getGuideRootLayer();
+  if (!guides || !guides->getGuideLayer() || !guides->checkGuideProgress(Root::kGuideLine, Root::kGuideStep)) return;
+  guides->removeGuideLayer();
+  guides->setGuideStepIsDone(Root::kGuideLine, Root::kGuideStep, true);
+  gMgr().getSTManager()->stLEGuideFinished(Root::kGuideStep, std::to_string(hallId));
+  gMgr().getGuideManager()->setMainlineGuideFinish();
+}
+
+void ChooseMjModeController::profileDidClickedSetting(NodeBase&) {
+  if (auto alerts = getAlertRootLayer()) alerts->showSettingAlertLayer(pf::Table::object());
 }
 
 void ChooseMjModeController::questionOnClicked(int gameRuleTabId, VKButton& button) {

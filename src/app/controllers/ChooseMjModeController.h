@@ -39,6 +39,7 @@ class ChooseMjModeController : public ControllerBase,
   void homeRoomMenuDidClickedCell(RoomPickerNode& picker, VKButton& button) override;
   void quickStartDidClicked(const HallData& hall, VKButton& button) override;
   void questionOnClicked(int gameRuleTabId, VKButton& button) override;
+  void profileDidClickedSetting(NodeBase& profileNode) override;
 
  protected:
   void initSceneRootLayer(const pf::Table& params) override;
@@ -46,6 +47,8 @@ class ChooseMjModeController : public ControllerBase,
 
  private:
   void hallPicked(int hallId);
+  // A quick start during the tutorial's step on the chooser finishes the tutorial's main line.
+  void finishGuideOnQuickStart(int hallId);
 
   bool isRoomPick_ = false;
 };

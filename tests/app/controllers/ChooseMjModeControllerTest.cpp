@@ -5,12 +5,20 @@
 #include <vector>
 
 #include "app/ManagerRegistry.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/VKEventKeyConfig.h"
+#include "app/controllers/ScreenContents.h"
+#include "app/models/guide/GuideManager.h"
 #include "app/models/hall/HallManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/user/UserData.h"
 #include "app/models/user/UserManager.h"
+#include "app/models/st/STManager.h"
 #include "app/scenes/SceneFixture.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/UserDefaultManager.h"
+#include "app/views/GuideRootLayer.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
@@ -27,6 +35,14 @@ class ChooseMjModeControllerTest : public fixture::SceneFixture {
     services_->login = true;
     gMgr().getLoginManager()->setIsLogin(true);
     gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));
+    // A player past the tutorial, unless a test says otherwise.
+    gMgr().getUserDefaultManager();
+    gMgr().getGuideManager()->setMainlineGuideFinish();
+  }
+  // The tutorial's home step is done; its step on the chooser is next.
+  static void atTutorialsChooserStep() {
+    setValue(kIsGuideFinish, false);
+    setValue(kGuideProgress, pf::Table{{"1", true}});
   }
   void enterChooser(const pf::Table& params = pf::Table()) {
     enter("ChooseMjModeScene", params);
@@ -121,6 +137,59 @@ TEST_F(ChooseMjModeControllerTest, BackGoesHomeWithFourHallsAndIsIgnoredUnderAGu
   chooser().backOnClicked();
   settle();
   EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+}
+
+TEST_F(ChooseMjModeControllerTest, DuringTheTutorialsChooserStepTheQuickStartIsPointedAtAndFinishesTheMainLine) {
+  atTutorialsChooserStep();
+  enterChooser();
+  EXPECT_FALSE(chooser().getGuideRootLayer()->getGuideLayer()) << "nothing on the hall list";
+
+  statistics_->startSendEventScheduler();  // events stay queued where the test reads them
+  statistics_->clearAllEvent();
+  enterChooser({{"isRoomPick", true}, {"hallId", 201}});
+  auto guides = chooser().getGuideRootLayer();
+  ASSERT_TRUE(guides->getGuideLayer()) << "the picker's quick start is pointed at";
+  EXPECT_EQ(guides->getExecuteingGuideId(), 2);
+  tap(*root().getRoomByMjMode()->getQuickStartBtn());
+  EXPECT_FALSE(guides->getGuideLayer());
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "SearchScene") << "then the quick entry";
+  auto tutorial = gMgr().getGuideManager();
+  EXPECT_TRUE(tutorial->isDoneGuideStep(2));
+  EXPECT_TRUE(tutorial->isMainlineGuideFinish());
+  int finished = 0;
+  for (const auto& event : statistics_->getAllEvent()) {
+    if (event.id != kLEGuideFinished) continue;
+    ++finished;
+    EXPECT_NE(event.label.find("2;201"), std::string::npos) << event.label;
+  }
+  EXPECT_EQ(finished, 1);
+
+  // Past the tutorial a quick start sends no tutorial event.
+  statistics_->clearAllEvent();
+  step(1);  // the switch to the search screen holds further switches for its time
+  enterChooser({{"isRoomPick", true}, {"hallId", 201}});
+  ASSERT_EQ(runningScene().getSceneName(), "ChooseMjModeScene");
+  EXPECT_FALSE(chooser().getGuideRootLayer()->getGuideLayer());
+  tap(*root().getRoomByMjMode()->getQuickStartBtn());
+  settle();
+  for (const auto& event : statistics_->getAllEvent()) EXPECT_NE(event.id, kLEGuideFinished);
+}
+
+TEST_F(ChooseMjModeControllerTest, TheCurrencyBarSpansTheTopAndItsSettingsOpenTheSettings) {
+  enterChooser();
+  auto bar = root().getProfileBar();
+  ASSERT_TRUE(bar);
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  EXPECT_EQ(bar->getLocalZOrder(), ChooseMjModeRootLayer::kProfileZ);
+  EXPECT_FLOAT_EQ(bar->getPositionX(), 0);
+  EXPECT_FLOAT_EQ(bar->getPositionY() + bar->getContentSize().height, visible.height);
+  EXPECT_FLOAT_EQ(bar->getContentSize().width, visible.width);
+  EXPECT_FALSE(bar->getHeadNode());
+  EXPECT_TRUE(bar->getGoldButton());
+  tap(*bar->getSettingButton());
+  settle();
+  EXPECT_EQ(testsupport::openDialogIds(chooser()), (std::vector<int>{AlertId::kSettingAlertLayer}));
 }
 
 TEST_F(ChooseMjModeControllerTest, ACloudPastItsLimitComesBackAtTheRightEdgeAboveTheTop) {

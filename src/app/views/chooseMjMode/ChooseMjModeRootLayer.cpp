@@ -3,6 +3,8 @@
 #include <map>
 
 #include "app/configs/IdConfig.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/views/GuideRootLayer.h"
 #include "app/views/room/RoomMenuNode.h"
 #include "platform/engine/Director.h"
 
@@ -35,6 +37,13 @@ ChooseMjModeRootLayer::ChooseMjModeRootLayer(const pf::Table& params) : SceneRoo
   addChild(menu, kMenuZ);
   setMenuNode(menu);
   const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  ProfileNode::Options options;
+  options.width = visible.width;
+  options.hideHeadNode = true;
+  profileBar_ = ProfileNode::create(options);
+  profileBar_->setPosition(0, visible.height - profileBar_->getContentSize().height);
+  addChild(profileBar_, kProfileZ);
+  setProfileNode(profileBar_);
   const float above = visible.height / 2 + 220;
   addMarqueeBox(0, above + (visible.height - 48 - above) / 2, kMarqueeZ);
 }
@@ -43,6 +52,7 @@ void ChooseMjModeRootLayer::setChooserController(const ViewTargetPtr& controller
   setController(controller);
   getMenuNode()->setVisible(true);
   if (auto* menu = dynamic_cast<NodeBase*>(getMenuNode().get())) menu->setTarget(controller);
+  profileBar_->setTarget(controller);
   if (startOnPicker_) showRoomByMjMode(hallId_);
   else showMjModeListView();
 }
@@ -79,6 +89,20 @@ void ChooseMjModeRootLayer::showRoomByMjMode(int hallId) {
 void ChooseMjModeRootLayer::hideRoomByMjMode() {
   if (picker_) picker_->setVisible(false);
   isRoomPick_ = false;
+}
+
+void ChooseMjModeRootLayer::onEnterTransitionFinish() {
+  SceneRootLayer::onEnterTransitionFinish();
+  checkGuide();
+}
+
+void ChooseMjModeRootLayer::checkGuide() {
+  auto guides = getGuideRootLayer();
+  if (!guides || !guides->checkGuideProgress(kGuideLine, kGuideStep)) return;
+  if (auto alerts = getAlertRootLayer()) alerts->popAllAlertLayer();
+  if (!picker_ || !isRoomPick_) return;
+  if (picker_->getQuickStartBtn()) guides->executeGuideStep(kGuideStep, {picker_->getQuickStartBtn(), {}});
+  else guides->removeGuideLayer();
 }
 
 }  // namespace mj

@@ -7,18 +7,23 @@
 #include "app/views/chooseMjMode/ChooseMjModeBackgroundLayer.h"
 #include "app/views/chooseMjMode/MjModeListNode.h"
 #include "app/views/chooseMjMode/RoomPickerNode.h"
+#include "app/views/public/ProfileNode.h"
 
 namespace mj {
 
-// The variant chooser's content: the drifting-cloud background, a back button, the marquee and in
-// the middle either the list of online halls or the room picker of one hall. Both are created on
-// first need and then only shown and hidden.
+// The variant chooser's content: the drifting-cloud background, a back button, the currency bar,
+// the marquee and in the middle either the list of online halls or the room picker of one hall.
+// Both are created on first need and then only shown and hidden. Entered during the tutorial's
+// step on the chooser, the picker's quick-start button is pointed at.
 class ChooseMjModeRootLayer : public SceneRootLayer {
  public:
   static constexpr int kDefaultHall = 203;
   static constexpr int kListZ = 2;
   static constexpr int kMenuZ = 3;
   static constexpr int kMarqueeZ = 5;
+  static constexpr int kProfileZ = 6;
+  static constexpr int kGuideLine = 1;
+  static constexpr int kGuideStep = 2;
 
   struct ModeStyle {
     std::optional<std::string> logo;
@@ -37,16 +42,22 @@ class ChooseMjModeRootLayer : public SceneRootLayer {
   bool getIsRoomPick() const { return isRoomPick_; }
   int getHallId() const { return hallId_; }
   const std::shared_ptr<ChooseMjModeBackgroundLayer>& getChooseBackground() const { return background_; }
+  const ProfileNodePtr& getProfileBar() const { return profileBar_; }
 
   void showMjModeListView();
   void hideMjModeListView();
   void showRoomByMjMode(int hallId);
   void hideRoomByMjMode();
 
+  void onEnterTransitionFinish() override;
+
  private:
+  void checkGuide();
+
   std::shared_ptr<ChooseMjModeBackgroundLayer> background_;
   MjModeListNodePtr listView_;
   RoomPickerNodePtr picker_;
+  ProfileNodePtr profileBar_;
   int hallId_ = kDefaultHall;
   bool startOnPicker_ = false;
   bool isRoomPick_ = false;
