@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/VKData.h"
 #include "platform/files/FileUtils.h"
+#include "platform/ui/SkewNode.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 
@@ -95,6 +97,43 @@ TEST_F(SearchControllerTest, ATwoPlayerTableFillsOnlyTheTopHeadAndTheTableFollow
   for (int i = 0; i < 70; ++i) step(1.0f / 64);
   settle();
   EXPECT_EQ(runningScene().getSceneName(), "GameOnlineScene");
+}
+
+TEST_F(SearchControllerTest, TheMapGridShowsThroughTwoSlantedBandsThatSweepThereAndBackEveryTenSeconds) {
+  enterSearch();
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  auto grid = root().getMapGrid();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->getLocalZOrder(), 0);
+  auto slant = std::dynamic_pointer_cast<pf::SkewNode>(grid->getStencil());
+  ASSERT_TRUE(slant);
+  EXPECT_FLOAT_EQ(slant->getSkewX(), SearchRootLayer::kSweepSkewX);
+  EXPECT_FLOAT_EQ(slant->getSkewY(), SearchRootLayer::kSweepSkewY);
+  auto across = root().getHorizontalBand(), down = root().getVerticalBand();
+  EXPECT_EQ(across->getContentSize(), pf::Size(2 * visible.width, 160));
+  EXPECT_EQ(down->getContentSize(), pf::Size(160, 2 * visible.height));
+  // Over ten seconds each band goes its whole way and back; the way is centred on the screen, so
+  // the band crosses the whole screen both ways. Frames sample the turns to within one frame's way
+  // of the faster band.
+  const float oneFrame = (2 * visible.width - 160) / SearchRootLayer::kSweepTime / 60;
+  const pf::Vec2 start(down->getPositionX(), across->getPositionY());
+  float lowest = across->getPositionY(), highest = lowest, leftmost = down->getPositionX(), rightmost = leftmost;
+  for (int frame = 0; frame < 600; ++frame) {
+    step(1.0f / 60);
+    if (frame == 150) testsupport::screenshot("search_map_grid");  // the bands cross mid-screen
+    lowest = std::min(lowest, across->getPositionY());
+    highest = std::max(highest, across->getPositionY());
+    leftmost = std::min(leftmost, down->getPositionX());
+    rightmost = std::max(rightmost, down->getPositionX());
+  }
+  EXPECT_NEAR(highest - lowest, 2 * visible.height - 80, oneFrame);
+  EXPECT_NEAR((lowest + highest) / 2 + 80, visible.height / 2, oneFrame);
+  EXPECT_NEAR(rightmost - leftmost, 2 * visible.width - 160, oneFrame);
+  EXPECT_NEAR((leftmost + rightmost) / 2 + 80, visible.width / 2, oneFrame);
+  EXPECT_NEAR(down->getPositionX(), start.x, oneFrame) << "back after ten seconds";
+  EXPECT_NEAR(across->getPositionY(), start.y, oneFrame);
+  step(SearchRootLayer::kSweepTime / 2);
+  EXPECT_GT(across->getPositionY(), start.y + 100) << "and on again, for ever";
 }
 
 TEST_F(SearchControllerTest, ThreeOthersFlyInOneAtATimeInTheListOrder) {

@@ -1,5 +1,6 @@
 #include "app/views/search/SearchRootLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/AppInit.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/SkewNode.h"
 
 namespace mj {
 
@@ -73,6 +75,7 @@ SearchRootLayer::SearchRootLayer(const pf::Table& params) : SceneRootLayer(param
   addChild(block, kBlockZ);
   addSideFrames();
   addNames();
+  addMapGrid();  // under the particles that share its z
   addMapEffects();
   title_ = pf::Sprite::create(ImageResConfig::SEARCH_FONTS_PNG);
   title_->setPosition(mid.x, mid.y + kTitleAbove);
@@ -137,6 +140,47 @@ void SearchRootLayer::addMapEffects() {
     effect->setScale(2);
     addChild(effect, z++);
   }
+}
+
+void SearchRootLayer::addMapGrid() {
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  const pf::Vec2 mid = centre();
+  auto background = pf::Sprite::create(kGridBackground);
+  const float scale = visible.height / std::max(1.0f, background->getContentSize().height);
+  background->setBlendMode(pf::BlendMode::Additive);
+  background->setScale(scale);
+  background->setPosition(mid);
+  addChild(background, 0);
+
+  // Each band's way is centred on the screen: it starts beyond the bottom (left) edge and turns
+  // beyond the top (right) one.
+  const pf::Color4B black{0, 0, 0, 255};
+  const float up = 2 * visible.height - kBandThickness / 2;
+  horizontalBand_ = pf::LayerColor::create(black, 2 * visible.width, kBandThickness);
+  horizontalBand_->setPosition(-visible.width / 2, (visible.height - up - kBandThickness) / 2);
+  horizontalBand_->runAction(pf::RepeatForever::create(pf::Sequence::create(
+      {pf::MoveBy::create(kSweepTime, pf::Vec2(0, up)), pf::MoveBy::create(kSweepTime, pf::Vec2(0, -up))})));
+  verticalBand_ = pf::LayerColor::create(black, kBandThickness, 2 * visible.height);
+  const float right = 2 * visible.width - kBandThickness;
+  verticalBand_->setPosition((visible.width - right - kBandThickness) / 2, -visible.height / 2);
+  verticalBand_->runAction(pf::RepeatForever::create(pf::Sequence::create(
+      {pf::MoveBy::create(kSweepTime, pf::Vec2(right, 0)), pf::MoveBy::create(kSweepTime, pf::Vec2(-right, 0))})));
+  auto stencil = pf::SkewNode::create();
+  stencil->setContentSize(visible);
+  stencil->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  stencil->setPosition(mid);
+  stencil->setSkewX(kSweepSkewX);
+  stencil->setSkewY(kSweepSkewY);
+  stencil->addChild(horizontalBand_);
+  stencil->addChild(verticalBand_);
+
+  mapGrid_ = pf::ClippingNode::create(stencil);
+  auto grid = pf::Sprite::create(kGridImage);
+  grid->setOpacity(kGridOpacity);
+  grid->setScale(scale);
+  grid->setPosition(mid);
+  mapGrid_->addChild(grid);
+  addChild(mapGrid_, 0);
 }
 
 void SearchRootLayer::addHeads() {

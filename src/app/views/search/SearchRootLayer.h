@@ -10,14 +10,17 @@
 #include "app/views/SceneRootLayer.h"
 #include "app/views/search/SearchHead.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/render/ClippingNode.h"
+#include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 
 namespace mj {
 
 
-// The wait for opponents: a searching title with a running glow over the glittering map of China,
-// the player's own head and, once the round model names them, the other heads flying in one at a
-// time, then the VS stamp and the online table. Nothing on it can be touched.
+// The wait for opponents: a searching title with a running glow over the glittering map of China
+// and a map grid that shows where two slanted bands sweep across the screen, the player's own head
+// and, once the round model names them, the other heads flying in one at a time, then the VS stamp
+// and the online table. Nothing on it can be touched.
 class SearchRootLayer : public SceneRootLayer {
  public:
   static constexpr int kBlockZ = 888;
@@ -29,6 +32,16 @@ class SearchRootLayer : public SceneRootLayer {
   static constexpr float kFlyPause = 0.1f;
   static constexpr float kTableDelay = 1;
   static constexpr std::array<std::uint8_t, 4> kGlowOpacities = {225, 175, 125, 75};
+  static constexpr const char* kGridBackground = "image/search/search_wg_bg.jpg";
+  static constexpr const char* kGridImage = "image/search/search_wg.png";
+  static constexpr std::uint8_t kGridOpacity = 130;
+  // Each band is this thick and takes this long one way; it sweeps there and back for ever.
+  static constexpr float kBandThickness = 160;
+  static constexpr float kSweepTime = 5;
+  // The bands are seen at a slant (degrees): a flat stand-in for looking at them in perspective
+  // from a camera turned 25° about the screen's normal and tipped 10° back.
+  static constexpr float kSweepSkewX = 25;
+  static constexpr float kSweepSkewY = -10;
 
   explicit SearchRootLayer(const pf::Table& params = pf::Table::object());
 
@@ -42,6 +55,10 @@ class SearchRootLayer : public SceneRootLayer {
   bool isSoundPlaying() const { return sound_.has_value(); }
   bool isOver() const { return over_; }
   const pf::SpritePtr& getVsStamp() const { return vsStamp_; }
+  // The grid over the map and the two bands of its stencil, horizontal and vertical.
+  const pf::ClippingNodePtr& getMapGrid() const { return mapGrid_; }
+  const pf::LayerColorPtr& getHorizontalBand() const { return horizontalBand_; }
+  const pf::LayerColorPtr& getVerticalBand() const { return verticalBand_; }
 
   // The glows' offsets from the title's left edge after t seconds of search, for a title W wide:
   // the lead runs across and back once a second, the others trail 35 points behind and bounce at
@@ -57,6 +74,7 @@ class SearchRootLayer : public SceneRootLayer {
   void addHeads();
   void addNames();
   void addMapEffects();
+  void addMapGrid();
   void searchBegin();
   void tickAnim(float dt);
   void showPlayer();
@@ -73,6 +91,9 @@ class SearchRootLayer : public SceneRootLayer {
   std::vector<pf::SpritePtr> glows_;
   std::vector<pf::NodePtr> names_;
   pf::SpritePtr vsStamp_;
+  pf::ClippingNodePtr mapGrid_;
+  pf::LayerColorPtr horizontalBand_;
+  pf::LayerColorPtr verticalBand_;
 };
 
 }  // namespace mj
