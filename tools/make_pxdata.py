@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the search screen's pixel maps from a drawn outline.
+"""Makes the search screen's pixel maps and their region tables from a drawn outline.
 
 The outline is a text file of polygons in (longitude, latitude); each point becomes a pixel at
 ((lon - LON0) * SX, (lat - LAT0) * SY), north up. Two maps are written: the filled picture and its
@@ -7,8 +7,13 @@ frame, the filled pixels within FRAME pixels of the edge. A map is JSON: width, 
 one entry per row that has filled pixels, with line (the row) and pixelList, the runs [first, last]
 of filled columns, both included.
 
+Three region tables go into the region folder: the frame's (search_china_bg1_side_rect) and two of
+the filled picture (search_china_bg1_fill_rect in three bands west to east, _fill_rect2 in a finer
+grid). Each entry is one rectangle, shrunk to the lit pixels of its tile, and its weight (out of
+100) follows the share of lit pixels it holds, so every lit pixel is about as likely to glitter.
+
     tools/make_pxdata.py tools/pxdata/china_outline.txt res/particle/search_china_bg1.pxdata \
-        res/particle/search_china_frame.pxdata
+        res/particle/search_china_frame.pxdata res/particle
 """
 import json
 import sys
@@ -79,14 +84,67 @@ def write_map(grid, path):
         out.write("\n")
 
 
-def main(outline, fill_path, frame_path):
+WEIGHT_COUNT = 100
+
+
+def lit_box(grid, x0, x1, y0, y1):
+    """The lit pixels of the tile [x0, x1) x [y0, y1): their count and bounding rectangle."""
+    count, xs, ys = 0, [], []
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            if grid[y][x]:
+                count += 1
+                xs.append(x)
+                ys.append(y)
+    if not count:
+        return 0, None
+    # A rectangle takes in columns x to x + width and rows y to y + height, ends included.
+    return count, {"x": min(xs), "y": min(ys), "width": max(xs) - min(xs), "height": max(ys) - min(ys)}
+
+
+def shares(counts, total):
+    """Whole weights summing to total, in proportion to counts (largest remainders round up)."""
+    whole = sum(counts)
+    exact = [c * total / whole for c in counts]
+    weights = [int(e) for e in exact]
+    order = sorted(range(len(counts)), key=lambda i: exact[i] - weights[i], reverse=True)
+    for i in order[:total - sum(weights)]:
+        weights[i] += 1
+    return weights
+
+
+def region_table(grid, columns, rows):
+    tiles = []
+    for r in range(rows):
+        for c in range(columns):
+            count, rect = lit_box(grid, WIDTH * c // columns, WIDTH * (c + 1) // columns,
+                                  HEIGHT * r // rows, HEIGHT * (r + 1) // rows)
+            if count:
+                tiles.append((count, rect))
+    weights = shares([count for count, _ in tiles], WEIGHT_COUNT)
+    entries = [{"weight": w, "rectList": [rect]} for w, (_, rect) in zip(weights, tiles) if w > 0]
+    return {"weightCount": WEIGHT_COUNT, "rectList": entries}
+
+
+def write_regions(table, path):
+    with open(path, "w", encoding="utf-8") as out:
+        out.write('{\n  "weightCount": %d,\n  "rectList": [\n' % table["weightCount"])
+        out.write(",\n".join("    " + json.dumps(entry, separators=(", ", ": ")) for entry in table["rectList"]))
+        out.write("\n  ]\n}\n")
+
+
+def main(outline, fill_path, frame_path, region_dir):
     polygons = read_polygons(outline)
     fill = [[inside(polygons, x, y) for x in range(WIDTH)] for y in range(HEIGHT)]
+    frame = frame_of(fill)
     write_map(fill, fill_path)
-    write_map(frame_of(fill), frame_path)
+    write_map(frame, frame_path)
+    write_regions(region_table(frame, 3, 2), f"{region_dir}/search_china_bg1_side_rect.json")
+    write_regions(region_table(fill, 3, 1), f"{region_dir}/search_china_bg1_fill_rect.json")
+    write_regions(region_table(fill, 4, 3), f"{region_dir}/search_china_bg1_fill_rect2.json")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -197,6 +197,48 @@ TEST(ImageEffectData, TheRegionTablesWeighUpToTheirWeightCount) {
   pf::FileUtils::reset();
 }
 
+// Every lit pixel of a map lies in one rectangle of its region table, and each entry's weight is
+// its share of the lit pixels (to the rounding), so the glitter spreads evenly over the map.
+TEST(ImageEffectData, TheRegionTablesCoverEveryLitPixelOnceAndWeighByTheirPixels) {
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
+  const std::pair<const char*, const char*> tables[] = {
+      {"search_china_bg1_side_rect", "res/particle/search_china_frame.pxdata"},
+      {"search_china_bg1_fill_rect", "res/particle/search_china_bg1.pxdata"},
+      {"search_china_bg1_fill_rect2", "res/particle/search_china_bg1.pxdata"}};
+  for (const auto& [name, mapFile] : tables) {
+    const pf::Table table = mj::ImageEffect::readRegionTable(testsupport::regionTableFile(name));
+    ASSERT_TRUE(table.is_object()) << name;
+    mj::ImageEffect effect(pf::Table{{"fileName", mapFile}});
+    ASSERT_NE(effect.getPixelMap(), nullptr) << mapFile;
+    std::vector<long long> held(table["rectList"].size(), 0);
+    long long lit = 0;
+    for (const auto& line : effect.getPixelMap()->lines) {
+      for (const auto& [first, last] : line.runs) {
+        for (int x = first; x <= last; ++x) {
+          ++lit;
+          int owners = 0;
+          for (std::size_t i = 0; i < held.size(); ++i) {
+            for (const auto& r : table["rectList"][i]["rectList"]) {
+              const int rx = r["x"], ry = r["y"], rw = r["width"], rh = r["height"];
+              if (x >= rx && x <= rx + rw && line.line >= ry && line.line <= ry + rh) {
+                ++held[i];
+                ++owners;
+              }
+            }
+          }
+          ASSERT_EQ(owners, 1) << name << " pixel " << x << "," << line.line;
+        }
+      }
+    }
+    const int weightCount = table.value("weightCount", 100);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+      const double share = static_cast<double>(held[i]) * weightCount / static_cast<double>(lit);
+      EXPECT_NEAR(table["rectList"][i]["weight"].get<int>(), share, 1.0) << name << " entry " << i;
+    }
+  }
+  pf::FileUtils::reset();
+}
+
 }  // namespace
 
 namespace {
