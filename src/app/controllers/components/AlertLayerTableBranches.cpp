@@ -6,6 +6,7 @@
 #include "app/configs/EventActionConfig.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/GameControllerBase.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
@@ -45,6 +46,12 @@ After leaveForHall(AlertLayerBase&) {
   return After::kHide;
 }
 
+// The player confirmed leaving a round still in play: the table controller leaves the table.
+After leaveTable(AlertLayerBase&) {
+  if (auto* table = dynamic_cast<GameControllerBase*>(controllerNow())) table->exitScene();
+  return After::kHide;
+}
+
 After arenaHome(AlertLayerBase&) {
   if (auto* controller = controllerNow()) controller->doEventAction(EventActionId::kShowArenaHomeScene);
   return After::kHide;
@@ -56,6 +63,8 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::tableBranches() {
   using namespace AlertId;
   static const BranchTable table = {
       {kExistGame, {nullptr, nullptr, resumeGame}},
+      {kForceExit, {nullptr, nullptr, leaveTable}},
+      {kSingleForceExit, {nullptr, nullptr, leaveTable}},
       {kForceUpRoom, {nullptr, leaveForHall, nullptr}},
       {kArenaForceLeaveSeat, {nullptr, arenaHome, nullptr}},
   };
