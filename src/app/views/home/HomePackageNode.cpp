@@ -143,7 +143,7 @@ void HomePackageNode::startCountDown(std::int64_t end) {
   endTimestamp_ = end;
   startShowTimestamp_ = VKTime::GetCurrentTime();
   showCountDown(true);
-  countDown_ = PackageCountDown::start(*timeLabel_, end, deltaTime_, [this] {
+  PackageCountDown::start(*timeLabel_, end, deltaTime_, [this] {
     showCountDown(false);
     if (auto target = target_.as<HomePackageNodeTarget>()) target->homePackageCountDownFinish(*this);
   });

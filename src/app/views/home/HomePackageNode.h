@@ -73,7 +73,6 @@ class HomePackageNode : public VKButton {
   std::shared_ptr<RedPointNode> redPoint_;
   pf::NodePtr timeBacking_;
   pf::LabelPtr timeLabel_;
-  pf::ActionPtr countDown_;
 };
 using HomePackageNodePtr = std::shared_ptr<HomePackageNode>;
 

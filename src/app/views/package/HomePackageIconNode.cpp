@@ -40,8 +40,8 @@ void HomePackageIconNode::resetData(const pf::Table& data, const pf::Table& redP
   icon_ = CompatDisplay::newSprite("#" + data_.value("iconUrl", std::string()), pf::Vec2(kSize / 2, kSize / 2));
   icon_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   addChild(icon_, 1);
-  redPoint_flags_ = pf::Table::array({flagAt(redPoint, 0), flagAt(redPoint, 1)});
-  if (flagAt(redPoint_flags_, 0) == 1 || flagAt(redPoint_flags_, 1) == 1) {
+  redPointFlags_ = pf::Table::array({flagAt(redPoint, 0), flagAt(redPoint, 1)});
+  if (flagAt(redPointFlags_, 0) == 1 || flagAt(redPointFlags_, 1) == 1) {
     redPoint_->show();
   } else {
     redPoint_->hide();
@@ -59,7 +59,7 @@ void HomePackageIconNode::resetData(const pf::Table& data, const pf::Table& redP
 
 void HomePackageIconNode::updateRedPoint(int slot, int value) {
   if (slot < 1 || slot > 2) return;
-  redPoint_flags_[static_cast<std::size_t>(slot - 1)] = value;
+  redPointFlags_[static_cast<std::size_t>(slot - 1)] = value;
   if (value == 1) {
     redPoint_->show();
   } else {
@@ -68,11 +68,10 @@ void HomePackageIconNode::updateRedPoint(int slot, int value) {
 }
 
 void HomePackageIconNode::startCountDown(std::int64_t end) {
-  endTimestamp_ = end;
   timeLabel_->stopAllActions();
   timeBacking_->setVisible(true);
   timeLabel_->setVisible(true);
-  countDown_ = PackageCountDown::start(*timeLabel_, end, deltaTime_, [this] {
+  PackageCountDown::start(*timeLabel_, end, deltaTime_, [this] {
     timeBacking_->setVisible(false);
     timeLabel_->setVisible(false);
   });

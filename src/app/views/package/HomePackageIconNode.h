@@ -36,15 +36,13 @@ class HomePackageIconNode : public VKButton {
   void startCountDown(std::int64_t end);
 
   pf::Table data_;
-  pf::Table redPoint_flags_ = pf::Table::array({0, 0});
+  pf::Table redPointFlags_ = pf::Table::array({0, 0});
   int packageId_ = 0;
   float deltaTime_ = 0;
-  std::int64_t endTimestamp_ = 0;
   pf::NodePtr icon_;
   std::shared_ptr<RedPointNode> redPoint_;
   pf::NodePtr timeBacking_;
   pf::LabelPtr timeLabel_;
-  pf::ActionPtr countDown_;
 };
 using HomePackageIconNodePtr = std::shared_ptr<HomePackageIconNode>;
 

@@ -7,7 +7,7 @@
 
 namespace mj {
 
-pf::ActionPtr PackageCountDown::start(pf::Label& label, std::int64_t end, float& deltaTime,
+void PackageCountDown::start(pf::Label& label, std::int64_t end, float& deltaTime,
                                       std::function<void()> onEnd) {
   label.setString(getRemainTime(end));
   pf::Label* shown = &label;
@@ -25,7 +25,6 @@ pf::ActionPtr PackageCountDown::start(pf::Label& label, std::int64_t end, float&
          *gathered = 0;
        })}));
   label.runAction(repeat);
-  return repeat;
 }
 
 }  // namespace mj

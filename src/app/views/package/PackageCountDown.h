@@ -14,7 +14,7 @@ class PackageCountDown {
  public:
   static constexpr float kTick = 0.025f;
 
-  static pf::ActionPtr start(pf::Label& label, std::int64_t end, float& deltaTime, std::function<void()> onEnd);
+  static void start(pf::Label& label, std::int64_t end, float& deltaTime, std::function<void()> onEnd);
 };
 
 }  // namespace mj
