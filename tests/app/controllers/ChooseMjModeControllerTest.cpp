@@ -155,7 +155,7 @@ TEST_F(ChooseMjModeControllerTest, DuringTheTutorialsChooserStepTheQuickStartIsP
   settle();
   EXPECT_EQ(runningScene().getSceneName(), "SearchScene") << "then the quick entry";
   auto tutorial = gMgr().getGuideManager();
-  EXPECT_TRUE(tutorial->isDoneGuideStep(2));
+  EXPECT_EQ(tutorial->isDoneGuideStep(2), true);
   EXPECT_TRUE(tutorial->isMainlineGuideFinish());
   int finished = 0;
   for (const auto& event : statistics_->getAllEvent()) {
