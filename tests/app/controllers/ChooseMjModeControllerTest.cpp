@@ -150,6 +150,8 @@ TEST_F(ChooseMjModeControllerTest, DuringTheTutorialsChooserStepTheQuickStartIsP
   auto guides = chooser().getGuideRootLayer();
   ASSERT_TRUE(guides->getGuideLayer()) << "the picker's quick start is pointed at";
   EXPECT_EQ(guides->getExecuteingGuideId(), 2);
+  settle();
+  testsupport::screenshot("choose_mj_mode_tutorial_step");
   tap(*root().getRoomByMjMode()->getQuickStartBtn());
   EXPECT_FALSE(guides->getGuideLayer());
   settle();
