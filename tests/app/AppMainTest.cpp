@@ -33,9 +33,9 @@
 #include "app/network/SocketClient.h"
 #include "app/network/base/SocketTCP.h"
 #include "app/network/proto/Proto.h"
-#include "app/controllers/StandInController.h"
 #include "app/scenes/LoginScene.h"
 #include "app/views/login/LoginSceneRootLayer.h"
+#include "platform/ui/Text.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/AudioManager.h"
@@ -266,7 +266,7 @@ TEST_F(AppMainTest, TheSceneMusicGoesThroughTheAudioManager) {
   EXPECT_FALSE(gAudioMgr().getIsPlayMusic());
 }
 
-TEST_F(AppMainTest, TheFirstSceneShowsItsTitleOnItsBackground) {
+TEST_F(AppMainTest, TheFirstSceneShowsTheLoadingBackgroundWithItsVersionLine) {
   pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
   ASSERT_TRUE(start());
   auto& director = pf::Director::getInstance();
@@ -277,7 +277,7 @@ TEST_F(AppMainTest, TheFirstSceneShowsItsTitleOnItsBackground) {
   const pf::Image shot = testsupport::screenshot("first_scene");
   ASSERT_EQ(shot.width(), 1138);
   ASSERT_EQ(shot.height(), 640);
-  const pf::Color4B background = StandInController::kBackgroundColor;
+  const pf::Color4B background{0x1E, 0x3A, 0x2F, 255};  // the login layout's background colour
   auto isBackground = [&](int x, int yUp) {
     const auto p = shot.pixel(x, shot.height() - 1 - yUp);
     return p.r == background.r && p.g == background.g && p.b == background.b;
@@ -287,17 +287,18 @@ TEST_F(AppMainTest, TheFirstSceneShowsItsTitleOnItsBackground) {
 
   auto* controller = dynamic_cast<LoginController*>(scene->getController().get());
   ASSERT_NE(controller, nullptr);
-  const pf::LabelPtr& title = controller->getLoginRootLayer()->getTitleLabel();
-  const pf::Rect box = title->getBoundingBox();
-  EXPECT_EQ(title->getString(), "登录");
-  EXPECT_NEAR(box.getMidX(), 569, 1);
-  EXPECT_NEAR(box.getMidY(), 320, 1);
+  LoadingBackgroundMediator* loading = controller->getLoginRootLayer()->getLoadingBackground();
+  ASSERT_NE(loading, nullptr);
+  const pf::Node& version = *loading->getVersionText();
+  EXPECT_EQ(dynamic_cast<const pf::Text&>(version).getString().rfind("版本号:", 0), 0u);
+  const pf::Vec2 corner = version.convertToWorldSpace(pf::Vec2());
+  const pf::Rect box(corner.x, corner.y, version.getContentSize().width, version.getContentSize().height);
   EXPECT_GT(box.size.width, 2 * 40);
   int differing = 0, all = 0;
   for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y)
     for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x, ++all)
       differing += !isBackground(x, y);
-  EXPECT_GT(differing, all / 10) << "nothing drawn under the title";
+  EXPECT_GT(differing, all / 10) << "nothing drawn under the version line";
 }
 
 // CTest runs with SDL's dummy video driver, which still gives a window.

@@ -21,7 +21,7 @@ namespace {
 pf::Size screen() { return pf::Director::getInstance().getVisibleSize(); }
 
 pf::Size frameOf(int row) {
-  const pf::Table step = GuideManager::getGuideStep(row);
+  const pf::Table step = gMgr().getGuideManager()->getConfigGuideStepById(row);
   return step.is_object() ? pf::Size(step.value("frameWidth", 0.0f), step.value("frameHeight", 0.0f)) : pf::Size();
 }
 
@@ -68,7 +68,7 @@ void GuideRootLayer::executeGuideStep(int stepId, const GuideStepParams& params)
   if (STManager* st = gVKSTMgr()) st->stLEGuideShowed(stepId);
 }
 
-bool GuideRootLayer::checkGuideSetpIsDone(int stepId) { return gMgr().getGuideManager()->isDoneGuideStep(stepId); }
+bool GuideRootLayer::checkGuideSetpIsDone(int stepId) { return gMgr().getGuideManager()->isDoneGuideStep(stepId).value_or(false); }
 
 void GuideRootLayer::setGuideStepIsDone(int line, int stepId, bool done) {
   gMgr().getGuideManager()->saveGuideStepState(line, stepId, done);
@@ -200,8 +200,9 @@ bool GuideRootLayer::executeGuideStep_6(int, const GuideStepParams& params) {
   const pf::Vec2 p = node.getPosition();
   const float x = dx >= 0 ? p.x - s.width * dx - 196 : p.x + 12;
   const float y = p.y - s.height * dy - (s.height - 70) / 2 - 16;
+  // The second rectangle (196 × 90) centred at (x, y − height / 2 + 192) covers one of its buttons.
   showStep(pf::Vec2(x, y), pf::Size(392, s.height - 70), 6, bubbleCentreOfBag(), {},
-           pf::Vec2(x, y - s.height / 2 + 192), pf::Size(196, 90));
+           pf::Vec2(x - 98, y - s.height / 2 + 192 - 45), pf::Size(196, 90));
   return true;
 }
 

@@ -92,8 +92,11 @@ TEST_F(LoginScreen, TheBarMovesTo40PercentIn2SecondsThen95AndASilentServerEndsWi
   ASSERT_EQ(shot.width(), 1138);
   ASSERT_EQ(shot.height(), 640);
   // The filled part of the bar differs from its empty track.
-  const int y = shot.height() - 1 - static_cast<int>(LoginSceneRootLayer::kBarY + LoginSceneRootLayer::kBarHeight / 2);
-  const int left = static_cast<int>((1138 - LoginSceneRootLayer::kBarWidth) / 2);
+  const pf::Node& bar = *loginController()->getLoginRootLayer()->getLoadingBackground()->getProgressPanel();
+  const pf::Vec2 barOrigin = bar.convertToWorldSpace(pf::Vec2());
+  const int y = shot.height() - 1 - static_cast<int>(barOrigin.y + bar.getContentSize().height / 2);
+  const int left = static_cast<int>(barOrigin.x);
+  ASSERT_EQ(bar.getContentSize().width, 800);
   EXPECT_NE(shot.pixel(left + 100, y), shot.pixel(left + 600, y));
   EXPECT_EQ(shot.pixel(left + 500, y), shot.pixel(left + 700, y));
 

@@ -73,7 +73,7 @@ class LoginScreenFixture : public LoginFixture {
     auto* scene = running<LoginScene>();
     return scene ? dynamic_cast<LoginController*>(scene->getController().get()) : nullptr;
   }
-  float barPercent() { return loginController()->getLoginRootLayer()->getLoadingBar()->getPercent(); }
+  float barPercent() { return loginController()->getLoginRootLayer()->getLoadingBackground()->getCurrentProgress(); }
 
   std::shared_ptr<RecordingServices> services;
   std::shared_ptr<GameApp> app_;

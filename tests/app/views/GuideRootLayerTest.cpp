@@ -133,7 +133,7 @@ TEST_F(GuideRootLayerTest, EachStepLightsItsAreaAroundTheControl) {
   root.executeGuideStep(6, {tall, {}});
   EXPECT_EQ(tall->getPositionX(), 1138 / 2.0f + 400) << "moved beside the detail dialog";
   EXPECT_EQ(shown(root).getHole(), pf::Rect(773, 189, 392, 230));
-  EXPECT_EQ(shown(root).getParams().pos2, pf::Vec2(773, 231));
+  EXPECT_EQ(shown(root).getSecondRect(), pf::Rect(675, 186, 196, 90)) << "centred at (773, 231)";
 
   auto button = VKButton::createWithNode(pf::Size(250, 82), std::make_shared<pf::Node>());
   button->getNormalBackground()->setContentSize(pf::Size(250, 82));
@@ -172,10 +172,10 @@ TEST_F(GuideRootLayerTest, TheSkipLinkEndsTheMainLineAndTakesTheLayerAway) {
   int called = 0;
   root.executeGuideStep(3, {laidOutButton(100, 100, pf::Vec2(300, 200)), [&] { ++called; }});
   GuideNode& node = bubble(root);
-  ASSERT_NE(node.getSkipButton(), nullptr);
-  EXPECT_FALSE(node.getSkipButton()->isVisible()) << "rows from 2 on count down first";
+  ASSERT_NE(node.getSkipNode(), nullptr);
+  EXPECT_FALSE(node.getSkipNode()->isVisible()) << "rows from 2 on count down first";
   for (int second = 0; second < 5; ++second) step(1.0f);
-  EXPECT_TRUE(node.getSkipButton()->isVisible());
+  EXPECT_TRUE(node.getSkipNode()->isVisible());
   node.skip();
   EXPECT_EQ(root.getGuideLayer(), nullptr);
   EXPECT_EQ(called, 1);
@@ -258,6 +258,86 @@ TEST_F(GuideRootLayerTest, StepOneOverTheHome) {
   for (const auto& event : statistics_->getAllEvent()) finished += event.id == kLEGuideFinished;
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(shown(root).getIsBlock()) << "the layer holds every touch until the next screen";
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(GuideRootLayerTest, TheMaskSwallowsWhenBlockedInTheSecondRectangleAndOutsideTheHole) {
+  GuideLayer withSecond(GuideLayer::Params{pf::Vec2(100, 100), pf::Size(200, 100), pf::Vec2(150, 120), pf::Size(50, 30)});
+  GuideLayer plain(GuideLayer::Params{pf::Vec2(100, 100), pf::Size(200, 100), std::nullopt, std::nullopt});
+  GuideLayer dark(GuideLayer::Params{});
+  struct Case {
+    const GuideLayer& layer;
+    pf::Vec2 at;
+    bool swallowed;
+  };
+  const Case cases[] = {
+      {plain, {200, 150}, false},  {plain, {100, 100}, false}, {plain, {300, 200}, false},
+      {plain, {99, 150}, true},    {plain, {301, 150}, true},  {plain, {200, 201}, true},
+      {withSecond, {160, 130}, true}, {withSecond, {250, 180}, false},
+      {dark, {200, 150}, true},    {dark, {0, 0}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.layer.onTouchBegan(c.at), c.swallowed) << c.at.x << "," << c.at.y;
+  plain.setIsBlock(true);
+  EXPECT_TRUE(plain.onTouchBegan(pf::Vec2(200, 150))) << "blocked, the hole holds it too";
+}
+
+TEST_F(GuideRootLayerTest, TheBubbleLiftsTextAndLinkWithoutATitleAndTakesTheFontRow) {
+  logIn();
+  GuideNode titled(1);
+  GuideNode untitled(2);
+  ASSERT_NE(titled.getTitleLabel(), nullptr);
+  EXPECT_EQ(titled.getTitleLabel()->getString(), "欢迎您的到来！");
+  EXPECT_FLOAT_EQ(titled.getTitleLabel()->getFontSize(), 32);
+  EXPECT_EQ(titled.getTitleLabel()->getTextColor(), (pf::Color4B{0xc7, 0x61, 0x02, 255}));
+  EXPECT_EQ(titled.getTitleLabel()->getPosition(), pf::Vec2(80, 260 / 2.0f - 40));
+  EXPECT_EQ(untitled.getTitleLabel(), nullptr);
+  EXPECT_FLOAT_EQ(untitled.getContentLabel()->getFontSize(), 24);
+  EXPECT_EQ(untitled.getContentLabel()->getTextColor(), (pf::Color4B{0x71, 0x38, 0x15, 255}));
+  EXPECT_EQ(untitled.getContentLabel()->getString(), "  点击【快速开始】\n  即可马上开始打牌");
+  EXPECT_EQ(titled.getContentLabel()->getPosition(), pf::Vec2(60, -10));
+  EXPECT_EQ(untitled.getContentLabel()->getPosition(), pf::Vec2(60, 35));
+  const auto linkY = [](const GuideNode& node) {
+    return node.getSkipNode()->getPositionY() + node.getContentLabel()->getContentSize().height / 2;
+  };
+  EXPECT_FLOAT_EQ(linkY(titled), -52);
+  EXPECT_FLOAT_EQ(linkY(untitled), -32);
+  EXPECT_EQ(titled.getSkipNode()->getPositionX(), 48);
+  EXPECT_TRUE(titled.getSkipNode()->isVisible()) << "no countdown: the link at once";
+  EXPECT_EQ(titled.getFrameSize(), pf::Size(524, 260));
+  EXPECT_EQ(untitled.getFrameSize(), pf::Size(446, 226));
+}
+
+TEST_F(GuideRootLayerTest, ACountdownRowShowsFiveSecondsThenTheLink) {
+  logIn();
+  GuideRootLayer& root = guides();
+  root.executeGuideStep(2, {VKButton::createWithNode(pf::Size(250, 82), std::make_shared<pf::Node>()), {}});
+  GuideNode& node = bubble(root);
+  ASSERT_NE(node.getCountDownLabel(), nullptr);
+  EXPECT_EQ(node.getCountDownLabel()->getString(), "5秒");
+  EXPECT_FALSE(node.getSkipNode()->isVisible());
+  const auto run = [](float seconds) {
+    for (int frame = 0; frame < static_cast<int>(std::lround(seconds * 20)); ++frame) step(0.05f);
+  };
+  run(1.0f);
+  EXPECT_EQ(node.getCountDownLabel()->getString(), "4秒");
+  run(3.9f);
+  EXPECT_FALSE(node.getSkipNode()->isVisible());
+  run(0.2f);
+  EXPECT_TRUE(node.getSkipNode()->isVisible());
+  EXPECT_FALSE(node.getCountDownLabel()->isVisible());
+  // The link ends the mainline for good.
+  const pf::Vec2 at = node.getSkipNode()->convertToWorldSpace(
+      pf::Vec2(node.getSkipNode()->getContentSize().width / 2, node.getSkipNode()->getContentSize().height / 2));
+  auto& events = pf::Director::getInstance().getEventDispatcher();
+  events.dispatchTouch(pf::TouchPhase::Began, 1, at);
+  events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
+  EXPECT_EQ(root.getGuideLayer(), nullptr);
+  EXPECT_TRUE(gMgr().getGuideManager()->isMainlineGuideFinish());
 }
 
 }  // namespace

@@ -8,12 +8,13 @@ DataTableHolder& GuideConfig() {
                                {"id",
                                 {{"id", T::Integer, true, 0, 100},
                                  {"guideLine", T::Integer, true, 1, 3},
-                                 {"title", T::Text},
+                                 {"title", T::Text, false},
                                  {"content", T::Text},
                                  {"isSkip", T::Bool},
                                  {"needCountDown", T::Bool},
                                  {"frameWidth", T::Number, true, 1, 2000},
-                                 {"frameHeight", T::Number, true, 1, 2000}}});
+                                 {"frameHeight", T::Number, true, 1, 2000},
+                                 {"isExcuteAllToDone", T::Bool, false}}});
   return table;
 }
 

@@ -59,6 +59,13 @@ class PackageManager : public ManagerBase {
   // The trigger-package rows ({id, title, ...}); none are configured yet.
   virtual pf::Table getTriggerPackageConfig() { return pf::Table::array(); }
   virtual int getTotalRedPoint() { return 0; }
+  // The storage box ({pid, gids, endTimestamp, iconUrl, isForever, needKeep} per pack) and the
+  // red-point flags by pack id ({pid: [goods, award]}); the box stays empty until the packages
+  // are built.
+  virtual pf::Table getStorageInfo() { return pf::Table::array(); }
+  virtual pf::Table getStorageRedPointData() { return pf::Table::object(); }
+  // Drops that pack from the storage-guide queue.
+  virtual void removeStorageGuideId(int pid) { (void)pid; }
   // The storage guide texts by package id, the default under 0.
   virtual pf::Table getStorageGuideConifg() { return pf::Table::object(); }
   // Whether the first-charge package is due; it is not configured yet.

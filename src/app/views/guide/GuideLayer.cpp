@@ -22,28 +22,37 @@ GuideLayer::GuideLayer(const Params& params) : params_(params) {
   const pf::Rect hole = getHole();
   const float top = hole.origin.y + hole.size.height;
   const float right = hole.origin.x + hole.size.width;
-  // Four strips around the hole: below, above, then left and right of it.
-  shade(*this, 0, 0, screen.width, hole.origin.y);
-  shade(*this, 0, top, screen.width, screen.height - top);
-  shade(*this, 0, hole.origin.y, hole.origin.x, hole.size.height);
-  shade(*this, right, hole.origin.y, screen.width - right, hole.size.height);
-  if (params.pos2 && params.rect2) {
-    shade(*this, params.pos2->x - params.rect2->width / 2, params.pos2->y - params.rect2->height / 2,
-          params.rect2->width, params.rect2->height);
+  // Four strips around the hole: below, above, then left and right of it; no hole leaves one.
+  shade(*this, 0, 0, screen.width, hole.size.height > 0 ? hole.origin.y : screen.height);
+  if (hole.size.height > 0) {
+    shade(*this, 0, top, screen.width, screen.height - top);
+    shade(*this, 0, hole.origin.y, hole.origin.x, hole.size.height);
+    shade(*this, right, hole.origin.y, screen.width - right, hole.size.height);
+  }
+  if (const std::optional<pf::Rect> second = getSecondRect()) {
+    shade(*this, second->origin.x, second->origin.y, second->size.width, second->size.height);
   }
   touchListener_ = pf::EventListenerTouchOneByOne::create();
   touchListener_->setSwallowTouches(true);
-  touchListener_->onTouchBegan = [this](const pf::Touch& touch) { return !passes(touch.getLocation()); };
+  touchListener_->onTouchBegan = [this](const pf::Touch& touch) { return onTouchBegan(touch.getLocation()); };
   pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
 }
 
-bool GuideLayer::passes(const pf::Vec2& at) const {
-  if (isBlock_ || !getHole().containsPoint(at)) return false;
-  if (params_.pos2 && params_.rect2) {
-    const pf::Rect second(params_.pos2->x - params_.rect2->width / 2, params_.pos2->y - params_.rect2->height / 2,
-                          params_.rect2->width, params_.rect2->height);
-    if (second.containsPoint(at)) return false;
-  }
+pf::Rect GuideLayer::getHole() const {
+  if (!params_.pos || !params_.rect) return pf::Rect();
+  return pf::Rect(params_.pos->x, params_.pos->y, params_.rect->width, params_.rect->height);
+}
+
+std::optional<pf::Rect> GuideLayer::getSecondRect() const {
+  if (!params_.pos2 || !params_.rect2) return std::nullopt;
+  return pf::Rect(params_.pos2->x, params_.pos2->y, params_.rect2->width, params_.rect2->height);
+}
+
+bool GuideLayer::onTouchBegan(const pf::Vec2& point) const {
+  if (isBlack_) return true;
+  if (const std::optional<pf::Rect> second = getSecondRect(); second && second->containsPoint(point)) return true;
+  const pf::Rect hole = getHole();
+  if (hole.size.width > 0 && hole.containsPoint(point)) return false;
   return true;
 }
 

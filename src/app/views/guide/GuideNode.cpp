@@ -3,24 +3,31 @@
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/extensions/CompatDisplay.h"
 #include "app/extensions/DisplayHelpers.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/st/STManager.h"
+#include "app/uikit/ButtonHelper.h"
+#include "app/utils/MarkupFunctions.h"
 #include "platform/render/LayerColor.h"
 
 namespace mj {
 
 namespace {
 
-constexpr pf::Color4B kFrameColor{250, 240, 215, 255};
-constexpr pf::Color4B kTextColor{90, 50, 20, 255};
-constexpr pf::Color4B kLinkColor{40, 110, 200, 255};
+constexpr float kUnderlineWidth = 80;
+constexpr float kUnderlineHeight = 2;
+constexpr float kUnderlineIndent = 10;
+constexpr float kLinkX = 48;
+constexpr float kLinkDrop = 52;
+constexpr float kCountDownDrop = 32;
 
 pf::LabelPtr text(const std::string& value, float size, const pf::Color4B& color) {
   LabelParams params;
   params.text = value;
   params.size = size;
   params.color = color;
+  params.align = pf::TextHAlignment::Center;
   return DisplayHelpers::newVKLable(params);
 }
 
@@ -28,46 +35,92 @@ bool flag(const pf::Table& row, const char* key) {
   return row.contains(key) && row[key].is_boolean() && row[key].get<bool>();
 }
 
+std::string textOf(const pf::Table& row, const char* key) {
+  return row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : "";
+}
+
+// The font row's colour, else the default.
+pf::Color4B colourOf(const pf::Table& font, const char* key) {
+  std::optional<ConfigColor> colour = convertColor(textOf(font, key));
+  if (!colour) colour = convertColor(GuideNode::kDefaultColor);
+  return pf::Color4B(colour->r, colour->g, colour->b, 255);
+}
+
+float sizeOf(const pf::Table& font, const char* key, float fallback) {
+  return font.contains(key) && font[key].is_number() ? font[key].get<float>() : fallback;
+}
+
+std::string countDownText(int seconds) { return std::to_string(seconds) + "秒"; }
+
 }  // namespace
 
 GuideNode::GuideNode(int guideId, std::function<void()> callBack) : guideId_(guideId), callBack_(std::move(callBack)) {
-  const pf::Table row = GuideManager::getGuideStep(guideId);
+  const pf::Table row = gMgr().getGuideManager()->getConfigGuideStepById(guideId);
   if (!row.is_object()) return;
   frameSize_ = pf::Size(row.value("frameWidth", 0.0f), row.value("frameHeight", 0.0f));
-  auto frame = pf::LayerColor::create(kFrameColor, frameSize_.width, frameSize_.height);
-  frame->setPosition(-frameSize_.width / 2, -frameSize_.height / 2);
+  setContentSize(frameSize_);
+  auto frame = CompatDisplay::newScale9Sprite(kBackground, pf::Vec2(), frameSize_, pf::Rect(221, 110, 1, 1));
+  frame->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   addChild(frame);
-  auto title = text(row.value("title", ""), 30, kTextColor);
-  title->setAnchorPoint(pf::Vec2(0.5f, 1));
-  title->setPosition(0, frameSize_.height / 2 - 24);
-  addChild(title, 1);
-  contentLabel_ = text(row.value("content", ""), 24, kTextColor);
-  contentLabel_->setDimensions(frameSize_.width - 60, 0);
-  contentLabel_->setPosition(0, 0);
-  addChild(contentLabel_, 1);
-  if (flag(row, "isSkip")) addSkipLink(flag(row, "needCountDown"));
+  auto lady = CompatDisplay::newSprite(kLady);
+  lady->setAnchorPoint(pf::Vec2());
+  lady->setPosition(-frameSize_.width / 2 - 30, -frameSize_.height / 2 + 10);
+  addChild(lady, 1);
+  const bool hasTitle = !textOf(row, "title").empty();
+  addTexts(row, hasTitle);
+  if (flag(row, "isSkip")) addSkipLink(hasTitle, flag(row, "needCountDown"));
 }
 
-void GuideNode::addSkipLink(bool countDown) {
-  auto label = text(kSkipText, 22, kLinkColor);
-  skipButton_ = VKButton::createWithNode(label->getContentSize(), label);
-  skipButton_->setAnchorPoint(pf::Vec2(1, 0));
-  skipButton_->setPosition(frameSize_.width / 2 - 20, -frameSize_.height / 2 + 16);
-  skipButton_->setClickedListener([this](VKButton&, bool) { skip(); });
-  addChild(skipButton_, 2);
+void GuideNode::addTexts(const pf::Table& row, bool hasTitle) {
+  const std::vector<pf::Table>& fonts = gMgr().getGuideManager()->getGuideFontConfig();
+  pf::Table font = pf::Table::object();
+  for (const pf::Table& candidate : fonts) {
+    if (candidate.value("id", 0) == 1) font = candidate;
+  }
+  if (hasTitle) {
+    titleLabel_ = text(textOf(row, "title"), sizeOf(font, "titleSize", kTitleSize), colourOf(font, "titleColor"));
+    titleLabel_->setAnchorPoint(pf::Vec2(0.5f, 1));
+    titleLabel_->setPosition(80, frameSize_.height / 2 - 40);
+    addChild(titleLabel_, 2);
+  }
+  const std::string content = textOf(row, "content");
+  if (content.empty()) return;
+  contentLabel_ = text(content, sizeOf(font, "contentSize", kContentSize), colourOf(font, "contentColor"));
+  contentLabel_->setAlignment(pf::TextHAlignment::Left);
+  contentLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  contentLabel_->setPosition(60, hasTitle ? -10 : -10 + kNoTitleTextLift);
+  addChild(contentLabel_, 2);
+}
+
+void GuideNode::addSkipLink(bool hasTitle, bool countDown) {
+  const float textHeight = contentLabel_ ? contentLabel_->getContentSize().height : 0;
+  auto label = text(kSkipText, kLinkSize, kLinkColor);
+  const pf::Size labelSize = label->getContentSize();
+  auto link = std::make_shared<pf::Node>();
+  link->setContentSize(labelSize);
+  label->setAnchorPoint(pf::Vec2());
+  link->addChild(label);
+  auto underline = pf::LayerColor::create(kLinkColor, kUnderlineWidth, kUnderlineHeight);
+  underline->setPosition(kUnderlineIndent, -kUnderlineHeight);
+  link->addChild(underline);
+  skipNode_ = ButtonHelper::createScaleButton(link, 0.95f);
+  skipNode_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  skipNode_->setPosition(kLinkX, -textHeight / 2 - kLinkDrop + (hasTitle ? 0 : kNoTitleLinkLift));
+  skipNode_->setClickedListener([this](VKButton&, bool) { skip(); });
+  addChild(skipNode_, 3);
   if (!countDown) return;
-  skipButton_->setVisible(false);
-  countDownLabel_ = text(std::to_string(countDown_) + "秒", 22, kLinkColor);
-  countDownLabel_->setAnchorPoint(pf::Vec2(1, 0));
-  countDownLabel_->setPosition(skipButton_->getPosition());
-  addChild(countDownLabel_, 2);
-  schedule(
+  skipNode_->setVisible(false);
+  countDownLabel_ = text(countDownText(countDown_), kLinkSize, kLinkColor);
+  countDownLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  countDownLabel_->setPosition(kLinkX, -textHeight / 2 - kCountDownDrop);
+  addChild(countDownLabel_, 3);
+  countDownLabel_->schedule(
       [this](float) {
         --countDown_;
-        countDownLabel_->setString(std::to_string(countDown_) + "秒");
+        countDownLabel_->setString(countDownText(countDown_));
         if (countDown_ > 0) return;
         countDownLabel_->setVisible(false);
-        skipButton_->setVisible(true);
+        skipNode_->setVisible(true);
       },
       1, kCountDownSeconds - 1);
 }

@@ -1,31 +1,32 @@
 #pragma once
+#include <memory>
+
 #include "app/views/SceneRootLayer.h"
-#include "platform/render/Label.h"
-#include "platform/render/LayerColor.h"
-#include "platform/ui/LoadingBar.h"
+#include "app/views/login/LoadingBackgroundMediator.h"
 
 namespace mj {
 
-// The login screen's content: the screen's name on its background and the loading bar that shows
-// how far the login has come. The screen takes no input.
+// The login screen's content: the loading background of the login layout, whose bar shows how far
+// the login has come. The screen takes no input.
 class LoginSceneRootLayer : public SceneRootLayer {
  public:
-  static constexpr float kBarWidth = 760;
-  static constexpr float kBarHeight = 26;
-  static constexpr float kBarY = 120;
-  static constexpr const char* kBarImage = "login/loading_bar.png";
+  static constexpr const char* kLayout = "ccs/app/login/scene_login";
+  static constexpr const char* kBackgroundNode = "layer_loading_bg";
 
   explicit LoginSceneRootLayer(const pf::Table& params = pf::Table::object());
 
-  // The bar moves to fraction × 100 per cent within the seconds (at once for 0 s).
+  // The bar moves to fraction × 100 per cent within the seconds.
   void setProgressValueTo(float fraction, float seconds);
-  const pf::LoadingBarPtr& getLoadingBar() const { return loadingBar_; }
-  const pf::LabelPtr& getTitleLabel() const { return titleLabel_; }
+  // Loads the login layout at the screen's size; none when the file is missing.
+  pf::NodePtr newSceneLayout();
+
+  const pf::NodePtr& getLayout() const { return layout_; }
+  // None when the layout could not be loaded.
+  LoadingBackgroundMediator* getLoadingBackground() const { return background_.get(); }
 
  private:
-  pf::LabelPtr titleLabel_;
-  pf::LayerColorPtr track_;
-  pf::LoadingBarPtr loadingBar_;
+  pf::NodePtr layout_;
+  std::unique_ptr<LoadingBackgroundMediator> background_;
 };
 
 }  // namespace mj
