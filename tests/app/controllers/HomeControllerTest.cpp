@@ -11,6 +11,8 @@
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/controllers/ScreenContents.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/guide/GuideManager.h"
+#include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/models/hall/HallManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserData.h"
@@ -181,6 +183,7 @@ TEST_F(HomeControllerTest, TheQuickStartCountsFirstAndNeedsTheConnection) {
   EXPECT_EQ(runningScene().getSceneName(), "HomeScene") << "logged out";
   dismissConnectionNotice();
   logIn();
+  gMgr().getGuideManager()->setGameTypeGuideDone(kSiChuanXueLiuGame);  // no first-play guide table
   tap(*menu().getQuickStartButton());
   settle();
   EXPECT_EQ(runningScene().getSceneName(), "SearchScene") << "50000 gold fits hall 203";

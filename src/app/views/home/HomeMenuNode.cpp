@@ -121,6 +121,7 @@ HomeMenuNode::HomeMenuNode() : SceneMenuNode(pf::Table{{"isNotBack", true}}) {
   updateBottomNode();
   addLeftColumn();
   addRightColumn();
+  addPackageButton();
 }
 
 const std::vector<HallData>& HomeMenuNode::getShowOnlineHallData() {
@@ -479,9 +480,21 @@ void HomeMenuNode::reloadFriendUnread() {
 // ---- gift packs, rank match ----
 
 void HomeMenuNode::reloadPackageBtn(const pf::Table& data) {
-  if (!packageButton_) return;
   const bool any = data.is_object() && data.contains("info") && data["info"].is_array() && !data["info"].empty();
   packageButton_->setVisible(any);
+  if (any) packageButton_->resetData(data);
+}
+
+// Upper left, above the other controls; its taps and countdown go to the target of the menu.
+void HomeMenuNode::addPackageButton() {
+  packageButton_ = std::make_shared<HomePackageNode>();
+  packageButton_->setPosition(kLeftColumnX + 120, getContentSize().height - kTopBarHeight - 110);
+  packageButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  packageButton_->setVisible(false);
+  packageButton_->setClickedListener([this](VKButton& tapped, bool) {
+    if (auto target = menuTarget()) target->homeMenuPackageOnClicked(*this, tapped);
+  });
+  addChild(packageButton_, 5);
 }
 
 void HomeMenuNode::showRankmatchButton(const std::optional<std::string>& url) {

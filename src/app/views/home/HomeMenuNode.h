@@ -8,6 +8,7 @@
 
 #include "app/uikit/VKButton.h"
 #include "app/views/home/HomeMjHallNode.h"
+#include "app/views/home/HomePackageNode.h"
 #include "app/views/home/HomeQuickStartNode.h"
 #include "app/views/public/RedPointNode.h"
 #include "app/views/public/SceneMenuNode.h"
@@ -106,8 +107,8 @@ class HomeMenuNode : public SceneMenuNode {
   const std::vector<VKButtonPtr>& getBottomButtons() const { return bottomButtons_; }
   // None while red envelopes are off.
   const VKButtonPtr& getHongBaoButton() const { return hongBaoButton_; }
-  // None until the gift-pack entry is built.
-  const pf::NodePtr& getPackageButton() const { return packageButton_; }
+  // Hidden while no pack is stored.
+  const HomePackageNodePtr& getPackageButton() const { return packageButton_; }
   const VKButtonPtr& getRankmatchButton() const { return rankmatchButton_; }
   float getCompetitionBtnTopY() const { return kCompetitionTopY; }
   bool isPlayHallFlayOutDone() const { return flyOutDone_; }
@@ -129,7 +130,7 @@ class HomeMenuNode : public SceneMenuNode {
   void updateBottomNode();
   // The rank-match button, made once; the icon's address may be none (the default image shows).
   void showRankmatchButton(const std::optional<std::string>& url);
-  // The gift-pack button shows with at least one stored pack; it comes with the gift-pack entry.
+  // The gift-pack button shows, with the data, while at least one pack is stored.
   void reloadPackageBtn(const pf::Table& data);
 
   // True when the tutorial's home step is due now; the open dialogs then close.
@@ -167,6 +168,7 @@ class HomeMenuNode : public SceneMenuNode {
   void addBigModeButtons(bool moreHalls, bool single);
   VKButtonPtr addModeButton(const pf::NodePtr& face, const pf::Vec2& at, const Report& report);
   void addSingleGameBtn();
+  void addPackageButton();
   VKButtonPtr addBottomButton(Entry entry, float x, float width, bool last);
   pf::NodePtr bottomFace(Entry entry, float width, bool pressed);
   void registerListeners();
@@ -184,7 +186,7 @@ class HomeMenuNode : public SceneMenuNode {
   VKButtonPtr singleGameBtn_;
   VKButtonPtr hongBaoButton_;
   VKButtonPtr rankmatchButton_;
-  pf::NodePtr packageButton_;
+  HomePackageNodePtr packageButton_;
   std::vector<VKButtonPtr> leftButtons_;
   std::vector<VKButtonPtr> bottomButtons_;
   std::vector<pf::NodePtr> bottomSeparators_;

@@ -42,6 +42,7 @@ HomeRootLayer::HomeRootLayer(const pf::Table& params) : SceneRootLayer(params) {
 void HomeRootLayer::setHomeController(const ViewTargetPtr& controller) {
   setController(controller);
   getHomeMenu()->setTarget(controller);
+  getHomeMenu()->getPackageButton()->setTarget(controller);
   getProfileBar()->setTarget(controller);
 }
 
@@ -87,14 +88,45 @@ void HomeRootLayer::reloadPrivilegeRedPoint() {
   }
 }
 
+HomePackageBoardLayerPtr HomeRootLayer::getPackageBoard() const {
+  return std::dynamic_pointer_cast<HomePackageBoardLayer>(getChildByTag(kPackageBoardTag));
+}
+
 void HomeRootLayer::reloadPackageBtn(const pf::Table& data) {
   getHomeMenu()->reloadPackageBtn(data);
+  if (auto board = getPackageBoard()) board->reloadView(data.is_object() ? data.value("info", pf::Table()) : pf::Table());
+}
+
+HomePackageBoardLayerPtr HomeRootLayer::showPackageBoardLayer(const pf::Table& params) {
+  HomePackageBoardLayer::Params board;
+  const pf::Table pos = params.value("pos", pf::Table::object());
+  board.pos = pf::Vec2(pos.value("x", 0.0f), pos.value("y", 0.0f));
+  board.storageList = params.value("storageList", pf::Table::array());
+  board.deltaTime = params.value("deltaTime", 0.0f);
+  board.redPointData = params.value("redPointData", pf::Table::object());
+  board.target = std::dynamic_pointer_cast<ViewTarget>(shared_from_this());
+  auto layer = HomePackageBoardLayer::create(board);
+  layer->setTarget(board.target);
+  addChild(layer, kPackageBoardZ, kPackageBoardTag);
+  return layer;
+}
+
+void HomeRootLayer::showPackageUI(bool normal, const pf::Table& data) {
+  if (const auto& button = getHomeMenu()->getPackageButton()) button->showUI(normal, data);
+}
+
+void HomeRootLayer::homePackageBoardLayerDidClosed(HomePackageBoardLayer& board) {
+  if (auto* target = dynamic_cast<HomePackageBoardLayerTarget*>(getController().get())) target->homePackageBoardLayerDidClosed(board);
+}
+
+void HomeRootLayer::homePackageBoardOnClickd(HomePackageBoardNode& board, HomePackageIconNode& icon) {
+  if (auto* target = dynamic_cast<HomePackageBoardTarget*>(getController().get())) target->homePackageBoardOnClickd(board, icon);
 }
 
 bool HomeRootLayer::backOnClicked() {
   auto board = getPackageBoard();
   if (!board || getOpacity() == 0) return false;
-  board->removeFromParent();
+  board->close();
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include "app/uikit/VKButton.h"
 #include "app/views/SceneRootLayer.h"
 #include "app/views/home/HomeMenuNode.h"
+#include "app/views/home/HomePackageBoardLayer.h"
+#include "app/views/home/HomePackageBoardNode.h"
 #include "app/views/public/ProfileNode.h"
 #include "app/views/public/RedPointNode.h"
 
@@ -14,7 +16,7 @@ namespace mj {
 // channel privilege button while that feature is on, the marquee and the profile bar across the
 // top; it carries the gift-pack board between the gift-pack button and the controller. It
 // registers no listener: the controller calls its operations on its own events.
-class HomeRootLayer : public SceneRootLayer {
+class HomeRootLayer : public SceneRootLayer, public HomePackageBoardLayerTarget, public HomePackageBoardTarget {
  public:
   static constexpr int kBackgroundZ = 1;
   static constexpr int kMenuZ = 3;
@@ -39,7 +41,7 @@ class HomeRootLayer : public SceneRootLayer {
   const VKButtonPtr& getPrivilegeButton() const { return privilegeButton_; }
   const std::shared_ptr<RedPointNode>& getPrivilegeRedPoint() const { return privilegePoint_; }
   // The gift-pack board while it is open.
-  pf::NodePtr getPackageBoard() const { return getChildByTag(kPackageBoardTag); }
+  HomePackageBoardLayerPtr getPackageBoard() const;
 
   // True when it took the key: an open, shown board closes; the controller then shows the exit
   // dialog when it gets false.
@@ -51,8 +53,18 @@ class HomeRootLayer : public SceneRootLayer {
   virtual void updateRankmatchButton() {}
   // The privilege sign-in dialog; it comes with the channel customizations, so none opens yet.
   virtual AlertLayerBasePtr showCustomizedSignAwardAlert(bool /*automatic*/) { return nullptr; }
-  // Hands the stored packs to the menu's gift-pack button and to an open board.
+  // Hands the stored packs ({info, totalRedPoint, redPointData}) to the menu's gift-pack button
+  // and to an open board.
   void reloadPackageBtn(const pf::Table& data);
+  // Opens the board of the stored packs: {pos: {x, y}, storageList, deltaTime, redPointData}.
+  HomePackageBoardLayerPtr showPackageBoardLayer(const pf::Table& params);
+  // The gift-pack button's normal look (true) or its look while the board is open (false).
+  void showPackageUI(bool normal, const pf::Table& data = nullptr);
+
+  // The board's taps go on to the controller when it handles them. Opening the tapped pack's own
+  // dialog comes with the gift-package dialogs.
+  void homePackageBoardLayerDidClosed(HomePackageBoardLayer& board) override;
+  void homePackageBoardOnClickd(HomePackageBoardNode& board, HomePackageIconNode& icon) override;
 
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;

@@ -317,9 +317,13 @@ TEST_F(HomeMenuNodeTest, TheHomeScreenWithFourHallsAndRedPoints) {
 TEST_F(HomeMenuNodeTest, TheBackKeyClosesOnlyAnOpenBoard) {
   enterAndFlyIn();
   auto root = home().getHomeRootLayer();
-  auto board = std::make_shared<pf::Node>();
-  root->addChild(board, HomeRootLayer::kPackageBoardZ, HomeRootLayer::kPackageBoardTag);
+  const pf::Table packs = {{{"pid", 1}, {"iconUrl", "package_icon_1.png"}, {"isForever", true}},
+                           {{"pid", 2}, {"iconUrl", "package_icon_2.png"}, {"isForever", true}}};
+  root->showPackageBoardLayer({{"pos", {{"x", 200}, {"y", 480}}}, {"storageList", packs}});
+  ASSERT_NE(root->getPackageBoard(), nullptr);
+  testsupport::screenshot("home_package_board");
   pressBack();
+  step(0.2f);  // the board fades out
   EXPECT_EQ(root->getPackageBoard(), nullptr);
   EXPECT_TRUE(testsupport::openDialogIds(home()).empty()) << "no exit dialog with the board";
   pressBack();
