@@ -67,7 +67,11 @@ bool RoomEntry::canPlayOnline() {
 }
 
 bool RoomEntry::needGameTypeGuideByRoomData(const RoomData* room) {
-  return room && gMgr().getGuideManager()->didNeedGuide(*room);
+  // The tables show no first-time guide pages yet: the guide model still notes the game type as met
+  // (its guide stays owed), but the entry goes on as without a guide, so matching and the single
+  // game still start.
+  if (room) gMgr().getGuideManager()->didNeedGuide(*room);
+  return false;
 }
 
 bool RoomEntry::needGameTypeGuideByHallData(const HallData* hall) {

@@ -31,6 +31,7 @@ class AuthorizeScene : public SceneBase {
   const std::vector<VKButtonPtr>& getButtons() const { return buttons_; }
   const VKButtonPtr& getKefuButton() const { return kefuButton_; }
   const pf::NodePtr& getLayout() const { return layout_; }
+  LoadingBackgroundMediator* getLoadingBackground() const { return background_.get(); }
 
   void btnOnClicked(VKButton& button);
   void kefuOnClicked();

@@ -79,3 +79,73 @@ TEST_F(LoadingLayerTest, TheTimeOutCallsTheCallbackWithTheIndicatorOrHidesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoadingLayerTest, ABlockingIndicatorRemovedBeforeItsDelayNeverShowsButHoldsTouchesMeanwhile) {
+  int below = 0;
+  auto under = pf::EventListenerTouchOneByOne::create();
+  under->onTouchBegan = [&](const pf::Touch&) { return ++below, true; };
+  touches().addEventListenerWithFixedPriority(under, 1);
+  mj::LoadingParams params;
+  params.needBlock = true;
+  params.delayShowTime = 0.2f;
+  auto layer = open(params);
+  step(0.05f);
+  tap(pf::Vec2(100, 100));
+  EXPECT_EQ(below, 0) << "the block holds from the start";
+  step(0.05f);
+  layer->hide(false);
+  bool everShown = false;
+  for (int frame = 0; frame < 30; ++frame) {
+    everShown = everShown || (layer->getRootNode()->isVisible() && layer->getRootNode()->getScale() > 0);
+    step(1.0f / 60);
+  }
+  EXPECT_FALSE(everShown);
+  EXPECT_EQ(layer->getParent(), nullptr);
+  tap(pf::Vec2(100, 100));
+  EXPECT_EQ(below, 1);
+  touches().removeEventListener(under);
+
+  mj::LoadingParams open2;
+  open2.delayShowTime = 0.2f;
+  auto passing = open(open2);
+  tap(pf::Vec2(100, 100));
+  EXPECT_EQ(below, 1) << "the listener went with the first";
+  (void)passing;
+}
+
+TEST_F(LoadingLayerTest, WithoutATimeOutTheIndicatorStaysAndANewTimeOutReplacesThePendingOne) {
+  auto endless = open(mj::LoadingParams{});
+  step(600);
+  EXPECT_NE(endless->getParent(), nullptr);
+  EXPECT_FALSE(endless->getHiding());
+
+  mj::LoadingParams first;
+  first.delayTime = 3;
+  auto layer = open(first);
+  step(1);
+  mj::LoadingParams second;
+  second.delayTime = 5;
+  layer->reset(second);
+  step(2.5f);
+  EXPECT_FALSE(layer->getHiding()) << "the first time-out no longer fires";
+  step(2.6f);
+  EXPECT_TRUE(layer->getHiding());
+}
+
+TEST_F(LoadingLayerTest, TheHintAndThePlaceChangeOnTheirOwn) {
+  auto layer = open(mj::LoadingParams{});
+  layer->setString("加载中");
+  EXPECT_EQ(layer->getHintLabel()->getString(), "加载中");
+  layer->setString(std::nullopt);
+  EXPECT_EQ(layer->getHintLabel()->getString(), "");
+  layer->setCirclePosition(100, std::nullopt);
+  EXPECT_EQ(layer->getRootNode()->getPosition(), pf::Vec2(100, 320));
+  layer->setCirclePosition(std::nullopt, std::nullopt);
+  EXPECT_EQ(layer->getRootNode()->getPosition(), pf::Vec2(100, 320));
+  layer->setNeedBlock(true);
+  EXPECT_TRUE(layer->getBlockLayer()->isVisible());
+}
+
+}  // namespace

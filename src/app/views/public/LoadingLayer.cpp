@@ -32,18 +32,34 @@ void LoadingLayer::build(const LoadingParams& params) {
 }
 
 void LoadingLayer::reset(const LoadingParams& params) {
-  if (getBlockLayer()) getBlockLayer()->setVisible(params.needBlock);
-  NodeHelpers::setBlock(*this, params.needBlock);
+  setNeedBlock(params.needBlock);
   setEnableBackKeyToClose(params.enableBackKeyToClose);
   setEnableOutside(params.enableOutside);
   const pf::Size screen = pf::Director::getInstance().getWinSize();
-  if (getRootNode()) getRootNode()->setPosition(params.pos.value_or(pf::Vec2(screen.width / 2, screen.height / 2)));
-  hint_->setString(params.text);
-  if (!params.delayTime) return;
+  const pf::Vec2 at = params.pos.value_or(pf::Vec2(screen.width / 2, screen.height / 2));
+  setCirclePosition(at.x, at.y);
+  setString(params.text);
+  if (params.delayTime) setDelayTime(*params.delayTime, params.callBack);
+}
+
+void LoadingLayer::setString(const std::optional<std::string>& text) { hint_->setString(text.value_or("")); }
+
+void LoadingLayer::setNeedBlock(bool block) {
+  if (getBlockLayer()) getBlockLayer()->setVisible(block);
+  NodeHelpers::setBlock(*this, block);
+}
+
+void LoadingLayer::setDelayTime(float seconds, std::function<void(LoadingLayer&)> callBack) {
   // Only the earlier time-out goes: stopping every action would also cut short the pop-in.
   if (timeOut_) stopAction(timeOut_);
-  timeOut_ = NodeHelpers::performWithDelay(*this, [this, callBack = params.callBack] { timeOut(callBack); },
-                                           *params.delayTime);
+  timeOut_ = NodeHelpers::performWithDelay(*this, [this, callBack = std::move(callBack)] { timeOut(callBack); },
+                                           seconds);
+}
+
+void LoadingLayer::setCirclePosition(std::optional<float> x, std::optional<float> y) {
+  if ((!x && !y) || !getRootNode()) return;
+  const pf::Vec2 now = getRootNode()->getPosition();
+  getRootNode()->setPosition(x.value_or(now.x), y.value_or(now.y));
 }
 
 void LoadingLayer::hide(bool animated) {

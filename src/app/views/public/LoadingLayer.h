@@ -40,6 +40,15 @@ class LoadingLayer : public AlertLayerBase {
   // a new time-out, replacing the earlier one, only when the record gives one.
   void reset(const LoadingParams& params);
 
+  // Nothing counts as an empty hint.
+  void setString(const std::optional<std::string>& text);
+  // Dims the screen and holds every touch, or neither.
+  void setNeedBlock(bool block);
+  // A new time-out replacing the earlier one; without a callback the indicator hides itself.
+  void setDelayTime(float seconds, std::function<void(LoadingLayer&)> callBack);
+  // Where the spinner and its hint stand; nothing changes when both are missing.
+  void setCirclePosition(std::optional<float> x, std::optional<float> y);
+
   // A going indicator's time-out no longer fires: it would hide whatever indicator is up by then.
   void hide(bool animated) override;
 
