@@ -215,10 +215,10 @@ void addHomeMenuFrames(Frames& frames) {
   fillRound(envelope, 0, 0, 44, 52, 6, {220, 40, 40, 255});
   fillEllipse(envelope, 22, 34, 10, 10, kGold);
   drawText(envelope, "福", 14, {200, 30, 30, 255}, 22, 34);
-  frames.emplace_back("home_icon_hb.png", envelope);
+  frames.emplace_back("home_icon_hongbao.png", envelope);
   Image shine(70, 70, kClear);
   fillEllipse(shine, 35, 35, 34, 34, {255, 220, 120, 150});
-  frames.emplace_back("home_icon_hb_grow.png", shine);
+  frames.emplace_back("home_icon_hongbao_light.png", shine);
   // The red points: a dot and a bubble that stretches around its number or word.
   Image bubble(36, 36, kClear);
   fillRound(bubble, 0, 0, 36, 36, 17, kWhite);
