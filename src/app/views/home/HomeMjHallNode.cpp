@@ -109,8 +109,9 @@ void HomeMjHallNode::playHotHallAnim() {
   lineMask->getStencil()->setPosition(size.width / 2, size.height / 2);
   lineMask->setAlphaThreshold(kMaskThreshold);
   glowLine_ = pf::Sprite::create(kLineImage);
-  glowLine_->setVisible(false);
   lineMask->addChild(glowLine_);
+  // A mask costs a pass over its layers: it shows only while its glow moves.
+  lineMask->setVisible(false);
   addChild(lineMask, kGlowZ);
   glowLineClip_ = lineMask;
 
@@ -120,9 +121,9 @@ void HomeMjHallNode::playHotHallAnim() {
   auto sweep = pf::Sprite::create(kSweepImage);
   sweep->setBlendMode(pf::BlendMode::Additive);
   sweep->setOpacity(kSweepOpacity);
-  sweep->setVisible(false);
   sweepGlow_ = sweep;
   sweepMask->addChild(sweepGlow_);
+  sweepMask->setVisible(false);
   addChild(sweepMask, kGlowZ);
   sweepClip_ = sweepMask;
 
@@ -143,11 +144,12 @@ void HomeMjHallNode::runLine() {
   const pf::Size size = getContentSize();
   glowLine_->stopAllActions();
   glowLine_->setPosition(0, size.height);
-  glowLine_->setVisible(true);
+  glowLineClip_->setVisible(true);
   glowLine_->runAction(pf::Sequence::create(
       {pf::MoveTo::create(kLineTopTime, pf::Vec2(size.width, size.height)),
        pf::MoveTo::create(kLineDropTime, pf::Vec2(size.width, 0)), pf::MoveTo::create(kLineBackTime, pf::Vec2(0, 0)),
-       pf::MoveTo::create(kLineLeaveTime, pf::Vec2(0, size.height)), pf::Hide::create()}));
+       pf::MoveTo::create(kLineLeaveTime, pf::Vec2(0, size.height)),
+       pf::CallFunc::create([clip = glowLineClip_.get()] { clip->setVisible(false); })}));
 }
 
 void HomeMjHallNode::runSweep() {
@@ -155,9 +157,10 @@ void HomeMjHallNode::runSweep() {
   const float half = sweepGlow_->getContentSize().width / 2;
   sweepGlow_->stopAllActions();
   sweepGlow_->setPosition(-half, size.height / 2);
-  sweepGlow_->setVisible(true);
+  sweepClip_->setVisible(true);
   sweepGlow_->runAction(pf::Sequence::create(
-      {pf::MoveTo::create(kSweepTime, pf::Vec2(size.width + half, size.height / 2)), pf::Hide::create()}));
+      {pf::MoveTo::create(kSweepTime, pf::Vec2(size.width + half, size.height / 2)),
+       pf::CallFunc::create([clip = sweepClip_.get()] { clip->setVisible(false); })}));
 }
 
 void HomeMjHallNode::flashStar() {
