@@ -6,6 +6,7 @@
 #include "app/views/home/HomeMjHallNode.h"
 #include "app/views/home/HomeQuickStartNode.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Scene.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "support/ResourcePaths.h"
 
@@ -123,6 +124,32 @@ TEST_F(HomeFacesTest, TheQuickStartTitleChangesOnlyToLoadedFramesOnTheDefaultFac
   big.setHallTitle("home_btn_fonts_xlch.png");
   EXPECT_FALSE(big.getTitleSprite());
   EXPECT_EQ(big.getHallTitle(), "");
+}
+
+// The faces on a running scene, stepped frame by frame.
+TEST_F(HomeFacesTest, TheGlowsMasksShowOnlyWhileTheyMoveAndTheCycleRepeats) {
+  auto& director = pf::Director::getInstance();
+  auto scene = pf::Scene::create();
+  auto face = std::make_shared<HomeMjHallNode>(hall(), false);
+  scene->addChild(face);
+  director.runWithScene(scene);
+  director.mainLoopStep(0);
+  face->playHotHallAnim();
+  auto run = [&](float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.01f) director.mainLoopStep(0.01f);
+  };
+  const pf::Node& line = *face->getGlowLine()->getParent();
+  const pf::Node& sweep = *face->getSweepGlow()->getParent();
+  run(0.1f);
+  EXPECT_TRUE(line.isVisible()) << "the line runs along the upper edge";
+  EXPECT_FALSE(sweep.isVisible());
+  run(0.6f);
+  EXPECT_FALSE(line.isVisible()) << "the line left at 0.6 s";
+  EXPECT_TRUE(sweep.isVisible()) << "the sweep crosses from 0.6 s";
+  run(1.1f);
+  EXPECT_FALSE(sweep.isVisible()) << "and is gone after 1 s";
+  run(3);  // the rest, then the next cycle
+  EXPECT_TRUE(line.isVisible()) << "the cycle starts again after 4.6 s";
 }
 
 }  // namespace

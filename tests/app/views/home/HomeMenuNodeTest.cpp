@@ -22,6 +22,7 @@
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/VKData.h"
+#include "app/views/guide/GuideLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
@@ -312,6 +313,39 @@ TEST_F(HomeMenuNodeTest, TheHomeScreenWithFourHallsAndRedPoints) {
   const auto p = shot.pixel(static_cast<int>(vip.x), shot.height() - 1 - static_cast<int>(vip.y));
   EXPECT_GT(p.r, 150) << "the VIP point is drawn red";
   EXPECT_LT(p.g, 120);
+}
+
+TEST_F(HomeMenuNodeTest, TheHomeStepPointsAtQuickStartInTheSingleHallLayoutAndAtTheColumnOtherwise) {
+  struct Case {
+    const char* what;
+    const char* showHallId;
+    bool atQuickStart;
+  };
+  const Case cases[] = {{"one big hall", "204", true}, {"four halls", nullptr, false}};
+  services_->login = true;
+  gMgr().getLoginManager()->setIsLogin(true);
+  for (const Case& c : cases) {
+    prepareHalls(c.showHallId);
+    services_->login = true;
+    gMgr().getLoginManager()->setIsLogin(true);
+    enterAndFlyIn();
+    ASSERT_TRUE(menu().checkHomeGuide()) << c.what;
+    home().getGuideRootLayer()->removeGuideLayer();
+    menu().executeGuide(0);
+    auto* layer = dynamic_cast<GuideLayer*>(home().getGuideRootLayer()->getGuideLayer().get());
+    ASSERT_NE(layer, nullptr) << c.what;
+    const pf::Rect hole = layer->getHole();
+    if (c.atQuickStart) {
+      const VKButton& quick = *menu().getQuickStartButton();
+      const pf::Vec2 corner = quick.convertToWorldSpace(pf::Vec2());
+      EXPECT_EQ(hole.origin, corner) << c.what;
+      EXPECT_EQ(hole.size, quick.getContentSize()) << c.what;
+    } else {
+      EXPECT_EQ(hole.origin, menu().getColumnCentre() - pf::Vec2(177, 140)) << c.what;
+      EXPECT_EQ(hole.size, pf::Size(354, 370)) << c.what;
+    }
+  }
+  testsupport::screenshot("home_guide_step1_columns");
 }
 
 TEST_F(HomeMenuNodeTest, TheBackKeyClosesOnlyAnOpenBoard) {
