@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ManagerRegistry.h"
+#include "app/models/activity/ActivityManager.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/UmengConfig.h"
 #include "app/controllers/HomeController.h"
@@ -53,6 +54,14 @@ struct FakeVipManager : VipManager {
   int getUnreadNum() override { return unread; }
 };
 
+struct FakeActivityManager : ActivityManager {
+  static inline bool unread = false;
+  static inline std::string title, bubble;
+  bool getIsHasUnread() override { return unread; }
+  std::string getUnreadTitle() override { return title; }
+  std::string getUnreadBubble() override { return bubble; }
+};
+
 // Every callback of the menu, noted by name.
 struct RecordingMenuTarget : HomeMenuTarget {
   std::vector<std::string> calls;
@@ -89,6 +98,9 @@ class HomeMenuNodeTest : public fixture::SceneFixture {
     gMgr().registerFactory<FakeMessageManager, MessageManager>(kMessageManagerPath);
     gMgr().registerFactory<FakeTaskManager, TaskManager>(kTaskManagerPath);
     gMgr().registerFactory<FakeVipManager, VipManager>(kVipManagerPath);
+    FakeActivityManager::unread = false;
+    FakeActivityManager::title = FakeActivityManager::bubble = "";
+    gMgr().registerFactory<FakeActivityManager, ActivityManager>(kActivityManagerPath);
   }
   // A fresh home hall list with this online parameter and this many entries of hall 202.
   void prepareHalls(const char* showHallId, int entries202 = 0) {
@@ -273,6 +285,39 @@ TEST_F(HomeMenuNodeTest, MailAndCountsShowOnTheirRedPoints) {
     EXPECT_EQ(point.isVisible(), c.shown) << c.what;
     if (c.text) {
       EXPECT_EQ(point.getLabel()->getString(), c.text) << c.what;
+    }
+  }
+}
+
+TEST_F(HomeMenuNodeTest, TheActivityPointPrefersGoldThenTheBubbleThenTheTitle) {
+  struct Case {
+    const char* what;
+    bool unread;
+    const char* title;
+    const char* bubble;
+    const char* point;   // shown on the point, none when hidden
+    const char* bubbled;  // shown on the bubble, none when hidden
+  };
+  const Case cases[] = {{"gold before the bubble", true, "有金币", "有新活动", "有金币", nullptr},
+                        {"a discount title gives way to the bubble", true, "有优惠", "有新活动", nullptr, "有新活动"},
+                        {"nothing unread: the bubble", false, "有金币", "有新活动", nullptr, "有新活动"},
+                        {"the title without a bubble", true, "有优惠", "", "有优惠", nullptr},
+                        {"nothing at all", false, "有优惠", "", nullptr, nullptr}};
+  enterAndFlyIn();
+  for (const Case& c : cases) {
+    FakeActivityManager::unread = c.unread;
+    FakeActivityManager::title = c.title;
+    FakeActivityManager::bubble = c.bubble;
+    sendMsg("responseActivityList", pf::Table());
+    const RedPointNode& point = *menu().getActivityRedPoint();
+    const RedPointNode& bubble = *menu().getActivityBubble();
+    EXPECT_EQ(point.isVisible(), c.point != nullptr) << c.what;
+    EXPECT_EQ(bubble.isVisible(), c.bubbled != nullptr) << c.what;
+    if (c.point) {
+      EXPECT_EQ(point.getLabel()->getString(), c.point) << c.what;
+    }
+    if (c.bubbled) {
+      EXPECT_EQ(bubble.getLabel()->getString(), c.bubbled) << c.what;
     }
   }
 }
