@@ -119,6 +119,199 @@ const Style kStyles[] = {{"home_btn_gz_qgreen.png", "home_btn_f_ermj.png", "二�
                          {"home_btn_gz_blue.png", "home_btn_f_gyzj.png", "贵阳捉鸡", {60, 110, 210, 255}},
                          {"home_btn_gz_orange.png", "home_btn_f_xzdd.png", "血战到底", {230, 130, 40, 255}}};
 
+
+// ---- the home screen's faces: hall buttons, quick start, mode buttons, the left column and the
+// bottom bar, with their tags, flags and glows ----
+
+// Text with a dark outline, centred on (cx, cy).
+void drawOutlined(Image& img, const std::string& text, int size, Px ink, Px edge, int cx, int cy, int outline = 2) {
+  pf::TextStyle style;
+  style.fontSize = size;
+  style.color = ink;
+  style.outlineSize = outline;
+  style.outlineColor = edge;
+  const auto r = pf::TextLayout::render(text, style);
+  img.blendFrom(r.image, cx - r.width / 2, cy - r.height / 2);
+}
+
+Image outlinedWord(const std::string& text, int size, Px ink, Px edge, int w, int h) {
+  Image img(w, h, kClear);
+  drawOutlined(img, text, size, ink, edge, w / 2, h / 2);
+  return img;
+}
+
+Px darker(Px p, int by) {
+  auto d = [by](std::uint8_t v) { return static_cast<std::uint8_t>(std::max(0, v - by)); };
+  return {d(p.r), d(p.g), d(p.b), p.a};
+}
+
+// A small mahjong tile standing on a face.
+void drawTile(Image& img, int x, int y, int w, int h, const std::string& glyph, Px ink) {
+  fillRound(img, x + 2, y + 3, w, h, 6, {0, 0, 0, 90});
+  fillRound(img, x, y, w, h, 6, {90, 160, 110, 255});
+  fillRound(img, x, y, w, h - 5, 6, kCream);
+  drawText(img, glyph, h / 2, ink, x + w / 2, y + (h - 5) / 2);
+}
+
+struct HomeHall {
+  const char* face;
+  const char* title;
+  const char* titleFrame;
+  const char* glyph;
+  Px colour;
+};
+const HomeHall kHomeHalls[] = {{"home_btn_erren.png", "二人麻将", "home_btn_fonts_ermj.png", "二", {70, 170, 110, 255}},
+                               {"home_btn_siren.png", "大众麻将", "home_btn_fonts_dzmj.png", "众", {50, 130, 200, 255}},
+                               {"home_btn_xlch.png", "血流成河", "home_btn_fonts_xlch.png", "血", {200, 64, 52, 255}},
+                               {"home_btn_fkxz.png", "疯狂血战", "home_btn_fonts_fkxz.png", "疯", {140, 76, 196, 255}},
+                               {"home_btn_gyzj.png", "贵阳捉鸡", "home_btn_fonts_gyzj.png", "鸡", {60, 110, 214, 255}},
+                               {"home_btn_xzdd.png", "血战到底", "home_btn_fonts_xzdd.png", "战", {226, 126, 40, 255}}};
+constexpr int kHallFaceW = 340, kHallFaceH = 84;
+
+// A hall face: the hall's colour with a tile at the left and its name; the count goes lower right.
+Image hallFace(const HomeHall& hall) {
+  Image img(kHallFaceW, kHallFaceH, kClear);
+  fillRound(img, 0, 0, kHallFaceW, kHallFaceH, 18, kGold);
+  fillRound(img, 3, 3, kHallFaceW - 6, kHallFaceH - 6, 16, hall.colour);
+  fillRound(img, 3, 3, kHallFaceW - 6, (kHallFaceH - 6) / 2, 16, darker(hall.colour, 30));
+  drawTile(img, 18, 12, 44, 60, hall.glyph, kBrown);
+  drawOutlined(img, hall.title, 36, kWhite, darker(hall.colour, 90), 190, 28);
+  return img;
+}
+
+void addHomeMenuFrames(Frames& frames) {
+  const Px edge{70, 30, 10, 255};
+  for (const HomeHall& hall : kHomeHalls) {
+    frames.emplace_back(hall.face, hallFace(hall));
+    frames.emplace_back(hall.titleFrame, outlinedWord(hall.title, 26, kGold, edge, 130, 34));
+  }
+  frames.emplace_back("home_fonts_rzx.png", word("人在线", 18, kCream, 60, 22));
+  frames.emplace_back("big_home_btn_hall_zxrs_bg.png", plate(60, 34, {20, 20, 30, 170}, {255, 214, 96, 200}));
+  Image sweep(70, kHallFaceH, kClear);
+  for (int x = 0; x < sweep.width(); ++x) {
+    const double t = 1 - std::abs(x - 35) / 35.0;
+    for (int y = 0; y < sweep.height(); ++y) sweep.setPixel(x, y, {255, 255, 230, static_cast<std::uint8_t>(150 * t)});
+  }
+  frames.emplace_back("home_btn_xlch_grow.png", sweep);
+  Image flag(60, 40, kClear);
+  fillRound(flag, 0, 0, 60, 40, 8, {230, 50, 40, 255});
+  drawOutlined(flag, "常玩", 20, kGold, edge, 30, 20, 1);
+  frames.emplace_back("home_jb_zcw.png", flag);
+  Image star(24, 24, kClear);
+  fillEllipse(star, 12, 12, 11, 4, {255, 250, 200, 255});
+  fillEllipse(star, 12, 12, 4, 11, {255, 250, 200, 255});
+  frames.emplace_back("home_jb_zcw_star.png", star);
+  frames.emplace_back("home_btn_ksks_fonts.png", outlinedWord("快速开始", 30, kWhite, edge, 150, 38));
+  Image bigQuick = plate(200, 100, {240, 140, 30, 255}, kGold);
+  drawOutlined(bigQuick, "快速开始", 36, kWhite, edge, 100, 50);
+  frames.emplace_back("big_home_btn_ksks.png", bigQuick);
+  Image bigMore = plate(170, 100, {60, 130, 200, 255}, kWhite);
+  drawOutlined(bigMore, "更多玩法", 32, kWhite, {20, 50, 90, 255}, 85, 50);
+  frames.emplace_back("big_home_btn_wfxz.png", bigMore);
+  Image more = plate(165, 90, {60, 130, 200, 255}, kWhite);
+  drawOutlined(more, "更多玩法", 30, kWhite, {20, 50, 90, 255}, 82, 45);
+  frames.emplace_back("home_btn_wfxz.png", more);
+  Image side = plate(56, 160, {60, 160, 100, 255}, kGold);
+  const char* sideWords[] = {"单", "机", "场"};
+  for (int i = 0; i < 3; ++i) drawOutlined(side, sideWords[i], 28, kWhite, {20, 70, 40, 255}, 28, 38 + 42 * i);
+  frames.emplace_back("home_btn_djc.png", side);
+  frames.emplace_back("home_btn_01.png", plate(110, 112, {40, 90, 140, 235}, {140, 200, 240, 255}));
+  struct Icon {
+    const char* name;
+    const char* glyph;
+    Px colour;
+  };
+  const Icon icons[] = {{"home_icon_kefu_01.png", "服", {80, 170, 230, 255}}, {"home_icon_friend_01.png", "友", {90, 200, 120, 255}},
+                        {"home_icon_hd_01.png", "活", {250, 170, 40, 255}},   {"home_icon_vip.png", "V", {240, 190, 40, 255}},
+                        {"home_icon_news.png", "信", {90, 160, 240, 255}},     {"home_icon_ch.png", "称", {220, 110, 200, 255}},
+                        {"home_icon_renwu.png", "任", {110, 200, 120, 255}},   {"home_icon_bag.png", "包", {210, 140, 70, 255}},
+                        {"home_icon_shop.png", "店", {240, 90, 70, 255}}};
+  for (const Icon& icon : icons) {
+    Image img(52, 52, kClear);
+    fillEllipse(img, 26, 26, 25, 25, kWhite);
+    fillEllipse(img, 26, 26, 22, 22, icon.colour);
+    drawOutlined(img, icon.glyph, 26, kWhite, darker(icon.colour, 90), 26, 26, 1);
+    frames.emplace_back(icon.name, img);
+  }
+  Image envelope(44, 52, kClear);
+  fillRound(envelope, 0, 0, 44, 52, 6, {220, 40, 40, 255});
+  fillEllipse(envelope, 22, 34, 10, 10, kGold);
+  drawText(envelope, "福", 14, {200, 30, 30, 255}, 22, 34);
+  frames.emplace_back("home_icon_hongbao.png", envelope);
+  Image shine(70, 70, kClear);
+  fillEllipse(shine, 35, 35, 34, 34, {255, 220, 120, 150});
+  frames.emplace_back("home_icon_hongbao_light.png", shine);
+  // The red points: a dot and a bubble that stretches around its number or word.
+  Image bubble(36, 36, kClear);
+  fillRound(bubble, 0, 0, 36, 36, 17, kWhite);
+  fillRound(bubble, 2, 2, 32, 32, 15, {230, 40, 36, 255});
+  frames.emplace_back("icon_new_b.png", bubble);
+  Image dot(24, 24, kClear);
+  fillEllipse(dot, 12, 12, 11.5, 11.5, kWhite);
+  fillEllipse(dot, 12, 12, 9.5, 9.5, {230, 40, 36, 255});
+  frames.emplace_back("icon_new.png", dot);
+  Image glow(90, 30, kClear);
+  fillEllipse(glow, 45, 15, 44, 14, {255, 230, 140, 170});
+  frames.emplace_back("home_btn_ksks_grow4.png", glow);
+  for (int i = 1; i <= 6; ++i) {
+    Image flash(110, 112, kClear);
+    const int band = 18 * i - 10;
+    for (int y = 0; y < 112; ++y)
+      for (int x = std::max(0, band - 12 + y / 4); x < std::min(110, band + 12 + y / 4); ++x) flash.setPixel(x, y, {255, 255, 255, 90});
+    frames.emplace_back("home_activity_grow_0" + std::to_string(i) + ".png", flash);
+  }
+  Image bar(40, 90, {30, 60, 100, 240});
+  for (int x = 0; x < 40; ++x) bar.setPixel(x, 0, {140, 200, 240, 255});
+  frames.emplace_back("home_ui_01.png", bar);
+  Image pressedBar(40, 90, {20, 40, 70, 250});
+  for (int x = 0; x < 40; ++x) pressedBar.setPixel(x, 0, {255, 214, 96, 255});
+  frames.emplace_back("home_ui_02.png", pressedBar);
+}
+
+// The count digits of the hall faces.
+void writePlayerCountDigits() {
+  Frames frames;
+  for (int digit = 0; digit <= 9; ++digit) {
+    Image img(14, 22, kClear);
+    drawOutlined(img, std::to_string(digit), 20, kGold, {70, 30, 10, 255}, 7, 11, 1);
+    frames.emplace_back("player_count_num_" + std::to_string(digit) + ".png", img);
+  }
+  artsheet::writeAtlas(gRes / "texture" / "player_count_num.plist", frames);
+}
+
+// The home screen's own pictures: the big hall face, quick start, single play, the bar's
+// separator, the glow line and its mask, and the lobby background.
+void writeHomePictures() {
+  const path home = gRes / "image" / "home";
+  const Px edge{70, 30, 10, 255};
+  Image big(380, 200, kClear);
+  fillRound(big, 0, 0, 380, 200, 26, kGold);
+  fillRound(big, 4, 4, 372, 192, 24, {200, 64, 52, 255});
+  for (int i = 0; i < 4; ++i) drawTile(big, 70 + 62 * i, 40, 52, 72, std::string("血流成河").substr(3 * i, 3), kBrown);
+  drawOutlined(big, "麻将大厅", 34, kWhite, edge, 190, 150);
+  big.savePng((home / "big_home_btn_hall.png").string());
+  plate(165, 90, {240, 140, 30, 255}, kGold).savePng((home / "home_btn_ksks.png").string());
+  Image single = plate(165, 90, {60, 160, 100, 255}, kGold);
+  drawOutlined(single, "单机模式", 30, kWhite, {20, 70, 40, 255}, 82, 45);
+  single.savePng((home / "home_btn_djms.png").string());
+  Image separator(3, 70, {140, 200, 240, 160});
+  separator.savePng((home / "home_ui_03.png").string());
+  Image line(60, 10, kClear);
+  fillEllipse(line, 30, 5, 29, 4, {255, 255, 220, 230});
+  line.savePng((home / "home_mode_btn_line_grow.png").string());
+  Image mask(kHallFaceW, kHallFaceH, kClear);
+  fillRound(mask, 0, 0, kHallFaceW, kHallFaceH, 18, kWhite);
+  mask.savePng((home / "home_mask_btn_xlch.png").string());
+  Image lobby(1138, 640);
+  for (int y = 0; y < lobby.height(); ++y) {
+    const auto t = static_cast<double>(y) / lobby.height();
+    const Px row{static_cast<std::uint8_t>(20 + 40 * t), static_cast<std::uint8_t>(70 + 60 * t), static_cast<std::uint8_t>(60 + 50 * t), 255};
+    for (int x = 0; x < lobby.width(); ++x) lobby.setPixel(x, y, row);
+  }
+  for (int k = 0; k < 7; ++k) fillEllipse(lobby, 120 + 160 * k, 600 - 40 * (k % 3), 110, 50, {255, 255, 255, 18});
+  lobby.saveJpeg((gRes / "image" / "scene_bg" / "scene_bg_guodu.jpg").string());
+}
+
 void writeHomeAtlas() {
   Frames frames;
   frames.emplace_back("home_btn_wh.png", plate(56, 56, {70, 130, 200, 255}, kWhite, "?", 34));
@@ -131,6 +324,7 @@ void writeHomeAtlas() {
     frames.emplace_back(style.logo, logo);
     frames.emplace_back(style.name, word(style.title, 30, kInk, 150, 40));
   }
+  addHomeMenuFrames(frames);
   artsheet::writeAtlas(gRes / "texture" / "home.plist", frames);
 }
 
@@ -228,5 +422,7 @@ int main(int argc, char** argv) {
   writeClouds();
   writePictures();
   writeSearchPictures();
+  writePlayerCountDigits();
+  writeHomePictures();
   return 0;
 }

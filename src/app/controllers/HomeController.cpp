@@ -16,6 +16,7 @@
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/hall/HallManager.h"
+#include "app/models/hongbao/HongBaoManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserData.h"
@@ -116,6 +117,10 @@ void HomeController::initEventListener() {
     gMgr().getSignManager()->setGuestLingQuHongBaoDidRefuseLogin(true);
     if (auto menu = getHomeMenu()) homeMenuDidClickedHongBao(*menu, true);
   }, "guestLingQuHongBaoRefuseLogin");
+  regMsg(this, [this](const std::string&, const BusPayload&) {
+    auto menu = getHomeMenu();
+    if (menu && gMgr().getHongBaoManager()->isEnable()) menu->updateBottomNode();
+  }, EVENT_ON_USER_SYSTEM_INFO);
   if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
 }
 
@@ -134,7 +139,8 @@ void HomeController::onEnterTransitionFinish() {
 
 void HomeController::setQuickStartHall() {
   auto menu = getHomeMenu();
-  if (!menu) return;
+  // An empty home hall list leaves the menu without quick start.
+  if (!menu || !menu->getQuickStartNode()) return;
   const auto& halls = gMgr().getHallManager()->getShowOnlineHallDataAtHome();
   int chosen = halls.empty() ? kDefaultQuickStartHall : halls.front().getId();
   if (auto late = gMgr().getGameOnlineManager()->getLateHallId()) {

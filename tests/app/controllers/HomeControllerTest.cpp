@@ -11,6 +11,8 @@
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/controllers/ScreenContents.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/guide/GuideManager.h"
+#include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/models/hall/HallManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserData.h"
@@ -102,12 +104,12 @@ TEST_F(HomeControllerTest, TheMenuShowsTheFirstFourOnlineHallsAndTheQuickStartCa
 
   const pf::Image shot = testsupport::screenshot("home");
   ASSERT_EQ(shot.width(), 1138);
-  const auto corner = shot.pixel(5, 300);
-  EXPECT_EQ(corner.g, HomeRootLayer::kBackgroundColor.g) << "the background";
+  const pf::Vec2 first = menu().getMjButton(0)->getPosition();
+  const auto background = shot.pixel(static_cast<int>(first.x) - 260, shot.height() - 1 - static_cast<int>(first.y));
   for (std::size_t place = 0; place < 4; ++place) {
     const pf::Vec2 centre = menu().getMjButton(place)->getPosition();
     const auto p = shot.pixel(static_cast<int>(centre.x) - 150, shot.height() - 1 - static_cast<int>(centre.y));
-    EXPECT_NE(p.g, HomeRootLayer::kBackgroundColor.g) << "hall button " << place << " is drawn";
+    EXPECT_NE(p.g, background.g) << "hall button " << place << " is drawn over the background";
   }
 }
 
@@ -158,7 +160,7 @@ TEST_F(HomeControllerTest, SinglePlayAndMoreModesNeedNoConnection) {
   };
   const Case cases[] = {
       {"single play",
-       [](HomeMenuNode& m) { return m.getAloneModeButton(); },
+       [](HomeMenuNode& m) { return m.getSingleGameBtn(); },
        {"RoomScene", {{"isSingle", true}, {"hallIdList", {103, 106, 101, 105, 102}}}}},
       {"more modes", [](HomeMenuNode& m) { return m.getMoreModeButton(); }, {"ChooseMjModeScene", pf::Table()}},
   };
@@ -181,6 +183,7 @@ TEST_F(HomeControllerTest, TheQuickStartCountsFirstAndNeedsTheConnection) {
   EXPECT_EQ(runningScene().getSceneName(), "HomeScene") << "logged out";
   dismissConnectionNotice();
   logIn();
+  gMgr().getGuideManager()->setGameTypeGuideDone(kSiChuanXueLiuGame);  // no first-play guide table
   tap(*menu().getQuickStartButton());
   settle();
   EXPECT_EQ(runningScene().getSceneName(), "SearchScene") << "50000 gold fits hall 203";
@@ -224,7 +227,7 @@ TEST_F(HomeControllerTest, OnlineCountsReachTheHallButtonsAndTheHotHallBeatsUnle
     EXPECT_EQ(gMgr().getHallManager()->getHotHall(), k2ClassicHall) << c.what;
     const std::vector<std::string> counts{"120", "0", "300", "0"};  // 203, 206, 201, 204
     for (std::size_t place = 0; place < 4; ++place) {
-      EXPECT_EQ(menu().getMjHallNode(place)->getOnlineLabel()->getString(), counts[place]) << c.what << place;
+      EXPECT_EQ(menu().getMjHallNode(place)->getOnlineCountText(), counts[place]) << c.what << place;
       EXPECT_EQ(menu().getMjHallNode(place)->isPlayingHotHallAnim(), c.beating[place]) << c.what << place;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "app/models/base/ManagerBase.h"
 #include "platform/base/Table.h"
@@ -17,6 +18,9 @@ class ActivityManager : public ManagerBase {
   virtual void didShowActivityAlert();
   // Unread activities exist.
   virtual bool getIsHasUnread();
+  // The point's title ("有金币", "有优惠") and the bubble's text; empty until activities are built.
+  virtual std::string getUnreadTitle() { return ""; }
+  virtual std::string getUnreadBubble() { return ""; }
   // The activity list, each entry with its `id`; empty while no list has arrived.
   virtual pf::Table getAllActivityData();
   virtual void requestActivityList(int uid);

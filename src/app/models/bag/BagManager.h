@@ -15,6 +15,12 @@ namespace mj {
 // reminders.
 class BagManager : public ManagerBase {
  public:
+  // Its red point: nothing is unread until the feature is built.
+  virtual bool getIsHasUnread() { return false; }
+  virtual int getUnreadNum() { return 0; }
+  // Mail (or items) holding real goods, or phone credit, show that word on the point.
+  virtual bool getHasReal() { return false; }
+  virtual bool getHasHuafei() { return false; }
   // Items that ran out (kind 0), held once with one day left (1), equipped with two or three days
   // left (3).
   struct OverItems {

@@ -10,6 +10,9 @@ namespace mj {
 // and a friend application is not sent.
 class FriendManager : public ManagerBase {
  public:
+  // Its red point: nothing is unread until the feature is built.
+  virtual bool getIsHasUnread() { return false; }
+  virtual int getUnreadNum() { return 0; }
   virtual void requestFriendList();
   virtual void requestFriendApplyList();
   // Asks the server to send the player of that id a friend application.

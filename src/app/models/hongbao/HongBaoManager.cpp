@@ -6,6 +6,7 @@ namespace mj {
 
 void HongBaoManager::setEnable(bool enable) {
   print_manager("HongBaoManager:setEnable %s", enable ? "true" : "false");
+  enable_ = enable;
 }
 
 }  // namespace mj

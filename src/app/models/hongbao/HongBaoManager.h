@@ -3,10 +3,14 @@
 
 namespace mj {
 
-// Red envelopes. Not built yet: whether they are enabled is only logged.
+// Red envelopes. Not built yet: only whether they are enabled is kept.
 class HongBaoManager : public ManagerBase {
  public:
   virtual void setEnable(bool enable);
+  virtual bool isEnable() const { return enable_; }
+
+ private:
+  bool enable_ = false;
 };
 
 }  // namespace mj

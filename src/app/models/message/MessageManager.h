@@ -8,6 +8,12 @@ namespace mj {
 // is no local data to clear.
 class MessageManager : public ManagerBase {
  public:
+  // Its red point: nothing is unread until the feature is built.
+  virtual bool getIsHasUnread() { return false; }
+  virtual int getUnreadNum() { return 0; }
+  // Mail (or items) holding real goods, or phone credit, show that word on the point.
+  virtual bool getHasReal() { return false; }
+  virtual bool getHasHuafei() { return false; }
   virtual long long getSysLastTime();
   virtual void updateMessageNumInfo(const pf::Table& info);
   virtual void clearOldLocalData();

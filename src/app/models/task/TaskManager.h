@@ -10,6 +10,8 @@ class TaskManager : public ManagerBase {
   virtual void updateTaskInfo(const pf::Table& tasks);
   // Task rewards are waiting to be collected.
   virtual bool getIsHasUnread();
+  // The red point's number; none until the tasks are built.
+  virtual int getUnreadNum() { return 0; }
   // Some task of the day is not finished.
   virtual bool hasUndoneTask();
 };

@@ -10,6 +10,9 @@ namespace mj {
 // achievements lead to a title; the title table comes with the titles.
 class TitleManager : public ManagerBase {
  public:
+  // Its red point: nothing is unread until the feature is built.
+  virtual bool getIsHasUnread() { return false; }
+  virtual int getUnreadNum() { return 0; }
   const pf::Table& getNewTitles() const { return newTitles_; }
   void addNewTitle(const pf::Table& title) { newTitles_.push_back(title); }
   void didShowNewTitle() { newTitles_ = pf::Table::array(); }

@@ -8,6 +8,9 @@ namespace mj {
 // no local data to clear.
 class VipManager : public ManagerBase {
  public:
+  // Its red point: nothing is unread until the feature is built.
+  virtual bool getIsHasUnread() { return false; }
+  virtual int getUnreadNum() { return 0; }
   // The VIP row of that level as {icon, nicknameColor}; none when the level has no row.
   virtual pf::Table changeVipInfo(int vipLevel, int vipPoint);
   virtual void clearOldLocalData();

@@ -1,37 +1,98 @@
 #include "app/views/chooseMjMode/HomeRoomCell.h"
 
-#include "app/views/room/RoomSmallCell.h"
-#include "platform/render/Sprite.h"
+#include <cstdio>
+
+#include "app/uikit/KitAtlas.h"
+#include "platform/render/SpriteFrameCache.h"
 
 namespace mj {
 
 namespace {
 
-pf::LabelPtr addLine(pf::Node& parent, float size, const pf::Color4B& color, float y) {
-  auto label = pf::Label::createWithSystemFont("", "", size);
-  label->setTextColor(color);
-  label->setPosition(HomeRoomCell::kWidth / 2, y);
-  parent.addChild(label);
-  return label;
+constexpr const char* kFirstRange = "25000-300000金币";
+
+std::string rangeMarkup(const std::string& range) {
+  char text[256];
+  std::snprintf(text, sizeof text, HomeRoomCell::kRangeFormat, range.c_str());
+  return text;
+}
+
+// The frame's name without the leading '#', when that frame is loaded.
+pf::SpriteFramePtr loadedFrame(const std::string& name) {
+  const std::string frame = !name.empty() && name[0] == '#' ? name.substr(1) : name;
+  return frame.empty() ? nullptr : pf::SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
 }
 
 }  // namespace
 
-HomeRoomCell::HomeRoomCell() {
-  setContentSize(pf::Size(kWidth, kHeight));
-  auto background = pf::Sprite::create("#home_frame_room.png");
-  background->setPosition(kWidth / 2, kHeight / 2);
-  addChild(background);
-  nameLabel_ = addLine(*this, 34, pf::Color4B(92, 22, 16, 255), kHeight - 45);
-  baseLabel_ = addLine(*this, 21, pf::Color4B(254, 78, 28, 255), 62);
-  rangeLabel_ = addLine(*this, 21, pf::Color4B(31, 102, 39, 255), 34);
+HomeRoomCell::HomeRoomCell(const pf::Size& size) {
+  KitAtlas::addPlist("res/texture/home.plist");
+  KitAtlas::addPlist("res/texture/home_difen.plist");
+  setContentSize(size);
+  frame_ = pf::Sprite::create("#home_frame_room.png");
+  frame_->setPosition(size.width / 2, size.height / 2);
+  addChild(frame_);
+  topGroup_ = std::make_shared<pf::Node>();
+  topGroup_->setPosition(size.width / 2, size.height * 0.68f);
+  topGroup_->setVisible(false);
+  addChild(topGroup_);
+  baseLogo_ = pf::Sprite::create();
+  baseLogo_->setAnchorPoint(pf::Vec2(1, 0.5f));
+  topGroup_->addChild(baseLogo_);
+  baseDigits_ = RichLabel::create(pf::Table{{"charSpace", -2}});
+  baseDigits_->setAnchorPoint(pf::Vec2(0, 0.5f));
+  topGroup_->addChild(baseDigits_);
+  rangeLabel_ = RichLabel::create(pf::Table{{"fontSize", 22}});
+  rangeLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  rangeLabel_->setPosition(size.width / 2, size.height * 0.3f);
+  rangeLabel_->setString(kFirstRange);
+  addChild(rangeLabel_);
+}
+
+std::string HomeRoomCell::tranferValue(long long value) {
+  double quotient = static_cast<double>(value);
+  const char* unit = "";
+  if (value > 9999) {
+    quotient /= 10000;
+    unit = "万";
+  } else if (value > 999) {
+    quotient /= 1000;
+    unit = "千";
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.14g%s", quotient, unit);
+  return text;
+}
+
+std::string HomeRoomCell::rangeText(const RoomData& room) {
+  const std::string low = tranferValue(room.getMin());
+  return room.getMax() < 0 ? low + "以上" : low + "-" + tranferValue(room.getMax());
+}
+
+void HomeRoomCell::setCellData(const RoomData& room) {
+  room_ = room;
+  frame_->setVisible(true);
+  rangeLabel_->setVisible(true);
+  rangeLabel_->setString(rangeMarkup(rangeText(room)));
+  if (auto logo = loadedFrame(room.getBaseLogoImg())) {
+    baseLogo_->setSpriteFrame(logo);
+    topGroup_->setVisible(true);
+  }
+  if (!room.getBaseImg().empty()) {
+    std::string digits;
+    for (char digit : std::to_string(room.getBase())) digits += "<img src='#home_difen_num_" + std::string(1, digit) + ".png'/>";
+    baseDigits_->setString(digits);
+    topGroup_->setVisible(true);
+  }
+  if (auto frame = loadedFrame(room.getRoomBgImg())) frame_->setSpriteFrame(frame);
 }
 
 void HomeRoomCell::resetData(const std::optional<RoomData>& room) {
-  room_ = room;
-  nameLabel_->setString(room ? room->getName() : "");
-  baseLabel_->setString(room ? RoomSmallCell::baseText(*room) : "");
-  rangeLabel_->setString(room ? RoomSmallCell::rangeText(*room) : "");
+  if (room) return setCellData(*room);
+  room_.reset();
+  for (pf::Node* part : {static_cast<pf::Node*>(frame_.get()), topGroup_.get(), static_cast<pf::Node*>(rangeLabel_.get())}) {
+    part->setVisible(false);
+  }
 }
 
 }  // namespace mj

@@ -1,32 +1,51 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/models/room/RoomData.h"
 #include "app/uikit/NodeBase.h"
-#include "platform/render/Label.h"
+#include "app/uikit/RichLabel.h"
+#include "platform/render/Sprite.h"
 
 namespace mj {
 
-// One room cell of the chooser's room picker (252 × 178): the room's name, base and admitted range.
-// A cell without a room is blank.
+// The face of one room of a hall: its frame, the base score (logo and digit images) and the gold
+// range of the room behind the small gold icon.
 class HomeRoomCell : public NodeBase {
  public:
   static constexpr float kWidth = 252;
   static constexpr float kHeight = 178;
+  static constexpr const char* kRangeFormat = "<img src='res/image/icon/icon_small_gold.png' scale=0.6 /> %s";
 
-  HomeRoomCell();
+  explicit HomeRoomCell(const pf::Size& size = pf::Size(kWidth, kHeight));
 
-  // None clears the cell.
+  // 万 above 9999, 千 above 999, else the value itself; the quotient in its shortest form.
+  static std::string tranferValue(long long value);
+  // The room's minimum, then "以上" without an upper bound (a negative maximum) or "-" and the maximum.
+  static std::string rangeText(const RoomData& room);
+
+  void setCellData(const RoomData& room);
+  // The room picker's entry: none empties the cell (a hall with fewer rooms than cells).
   void resetData(const std::optional<RoomData>& room);
   const std::optional<RoomData>& getData() const { return room_; }
-  const pf::LabelPtr& getNameLabel() const { return nameLabel_; }
+  void setData(const std::optional<RoomData>& room) { room_ = room; }
+  // Rooms keep their frame's colours.
+  void setFrameHue(double) {}
+
+  const pf::SpritePtr& getFrame() const { return frame_; }
+  const pf::NodePtr& getTopGroup() const { return topGroup_; }
+  const pf::SpritePtr& getBaseLogo() const { return baseLogo_; }
+  const RichLabelPtr& getBaseDigits() const { return baseDigits_; }
+  const RichLabelPtr& getRangeLabel() const { return rangeLabel_; }
 
  private:
   std::optional<RoomData> room_;
-  pf::LabelPtr nameLabel_;
-  pf::LabelPtr baseLabel_;
-  pf::LabelPtr rangeLabel_;
+  pf::SpritePtr frame_;
+  pf::NodePtr topGroup_;
+  pf::SpritePtr baseLogo_;
+  RichLabelPtr baseDigits_;
+  RichLabelPtr rangeLabel_;
 };
 using HomeRoomCellPtr = std::shared_ptr<HomeRoomCell>;
 

@@ -1,49 +1,32 @@
 #include "app/views/home/HomeQuickStartNode.h"
 
-#include "app/ManagerRegistry.h"
-#include "app/models/hall/HallManager.h"
-#include "platform/render/LayerColor.h"
 #include "platform/render/SpriteFrameCache.h"
 
 namespace mj {
 
-namespace {
-
-constexpr pf::Color4B kPlateColor{226, 140, 24, 255};
-
-}  // namespace
-
-HomeQuickStartNode::HomeQuickStartNode() {
-  setContentSize(pf::Size(kWidth, kHeight));
+HomeQuickStartNode::HomeQuickStartNode(const std::string& frameName) {
+  auto face = pf::Sprite::create(frameName.empty() ? kDefaultFace : frameName);
+  const pf::Size size = face->getContentSize();
+  setContentSize(size);
   setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  addChild(pf::LayerColor::create(kPlateColor, kWidth, kHeight));
-  auto title = pf::Label::createWithSystemFont("快速开始", "", 56);
-  title->enableOutline(pf::Color4B(0, 0, 0, 255), 3);
-  title->setPosition(kWidth / 2, kHeight / 2 + 24);
-  addChild(title);
-  hallNameLabel_ = pf::Label::createWithSystemFont("", "", 30);
-  hallNameLabel_->setPosition(kWidth / 2, kHeight / 2 - 50);
-  addChild(hallNameLabel_);
-}
-
-void HomeQuickStartNode::setHallId(int hallId) {
-  hallId_ = hallId;
-  const HallData* hall = gMgr().getHallManager()->getHallWithId(hallId);
-  if (!titleSprite_) hallNameLabel_->setString(hall ? hall->getName() : "");
+  face->setPosition(size.width / 2, size.height / 2);
+  addChild(face);
+  if (!frameName.empty()) return;
+  auto words = pf::Sprite::create("#home_btn_ksks_fonts.png");
+  words->setPosition(size.width / 2, size.height * 0.62f);
+  addChild(words);
+  hallTitle_ = kFirstTitle;
+  titleSprite_ = pf::Sprite::create(std::string("#") + kFirstTitle);
+  titleSprite_->setPosition(size.width / 2, size.height * 0.3f);
+  addChild(titleSprite_);
 }
 
 void HomeQuickStartNode::setHallTitle(const std::string& frameName) {
+  if (!titleSprite_) return;
   auto frame = pf::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
   if (!frame) return;
   hallTitle_ = frameName;
-  if (!titleSprite_) {
-    titleSprite_ = pf::Sprite::createWithSpriteFrame(frame);
-    titleSprite_->setPosition(kWidth / 2, kHeight / 2 - 50);
-    addChild(titleSprite_);
-    hallNameLabel_->setVisible(false);
-  } else {
-    titleSprite_->setSpriteFrame(frame);
-  }
+  titleSprite_->setSpriteFrame(frame);
 }
 
 }  // namespace mj

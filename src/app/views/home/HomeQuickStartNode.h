@@ -3,32 +3,32 @@
 #include <string>
 
 #include "app/uikit/NodeBase.h"
-#include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 
 namespace mj {
 
-// The background of the quick-start button: "快速开始" over the title picture of the hall that the
-// button starts (written out in text while the picture's frame is not loaded).
+// The face of the home quick-start button, carrying the hall that a tap enters. The default face
+// is the button picture with "快速开始" above the hall's title; a face made from a frame name is that
+// image alone and has no title.
 class HomeQuickStartNode : public NodeBase {
  public:
-  static constexpr float kWidth = 320;
-  static constexpr float kHeight = 230;
+  static constexpr const char* kDefaultFace = "res/image/home/home_btn_ksks.png";
+  static constexpr const char* kFirstTitle = "home_btn_fonts_fkxz.png";
 
-  HomeQuickStartNode();
+  explicit HomeQuickStartNode(const std::string& frameName = "");
 
+  // 0 until the controller sets it.
   int getHallId() const { return hallId_; }
-  void setHallId(int hallId);
-  // A frame name; one that names no loaded frame leaves the picture as it is.
+  void setHallId(int hallId) { hallId_ = hallId; }
+  // A frame name; nothing on a face without a title or when no frame of that name is loaded.
   void setHallTitle(const std::string& frameName);
   const std::string& getHallTitle() const { return hallTitle_; }
-  const pf::LabelPtr& getHallNameLabel() const { return hallNameLabel_; }
+  const pf::SpritePtr& getTitleSprite() const { return titleSprite_; }
 
  private:
   int hallId_ = 0;
   std::string hallTitle_;
   pf::SpritePtr titleSprite_;
-  pf::LabelPtr hallNameLabel_;
 };
 using HomeQuickStartNodePtr = std::shared_ptr<HomeQuickStartNode>;
 
