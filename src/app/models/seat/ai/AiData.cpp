@@ -418,15 +418,24 @@ bool isGuiYangChicken(const SeatData& round, const CardDataPtr& card) {
 }  // namespace
 
 double AiData::getCardEvaluationForSelf(SeatData& round, SeatPlayerCardsData& hand, const CardDataPtr& card) const {
-  const AiSeatHand h = seatHand(round, hand);
+  AiSeatHand h = seatHand(round, hand);
+  // The special hands the seat pursues raise the tiles that build them and drop a flush's strays;
+  // a seat that pursues none rates its draws by the plain shape of its hand.
+  const bool pursues = getPursuesSpecialHands();
+  const int flush = pursues ? h.ai_isDoQingyise(round).second : 0;
+  const bool sevenPairs = pursues && h.ai_isDoQiduizi(round);
+  const bool allPungs = pursues && h.ai_isDoPengpenghu(round);
+  const bool stray = flush > 0 && card->getType() != flush;
   double value;
   if (isLackTile(h, hand, card)) value = -2;
   else if (h.ai_canWin(card)) value = 10;
-  else if (h.ai_canAnGang(card)) value = 8;
+  else if (h.ai_canAnGang(card)) value = stray ? 0 : sevenPairs ? 12 : 8;
   else if (h.ai_canMingGang(card)) value = 6;
-  else if (h.ai_canBeKe(card) || h.ai_canBeShunzi(card)) value = 4;
-  else if (h.ai_canBePair(card) || h.ai_canBeKang(card)) value = 2;
-  else value = 0.2 * h.ai_sameTypeCount(card);
+  else if (h.ai_canBeKe(card)) value = stray ? 0 : allPungs ? 8 : 4;
+  else if (h.ai_canBeShunzi(card)) value = 4;
+  else if (h.ai_canBePair(card)) value = stray ? 0 : sevenPairs ? 8 : allPungs ? 4 : 2;
+  else if (h.ai_canBeKang(card)) value = 2;
+  else value = (flush > 0 && !stray ? 1 : 0.2) * h.ai_sameTypeCount(card);
   if (isGuiYangChicken(round, card)) value += hand.getIsXiaJiao() ? 3 : 2;
   return value;
 }

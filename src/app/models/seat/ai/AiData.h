@@ -101,6 +101,8 @@ class AiData {
   virtual const EvaluationTable& getEvaluationTable() const;
   // Whether the ting table counts the copies left in the wall rather than those the seat cannot see.
   virtual bool getTingCountsWall() const { return false; }
+  // Whether the seat's draws are rated by the special hands it pursues (the two strongest levels).
+  virtual bool getPursuesSpecialHands() const { return false; }
   // The points of the win record with the seat's doubles and task; none without a win record.
   std::optional<double> getWinPoints(SeatData& round, SeatPlayerCardsData& hand, const SeatActionDataPtr& win) const;
   // The K row's answer whether to double at those points.

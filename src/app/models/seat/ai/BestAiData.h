@@ -22,6 +22,7 @@ class BestAiData : public AiData {
 
  protected:
   bool getDoubleChoice(SeatPlayerCardsData& hand, double points) const override;
+  bool getPursuesSpecialHands() const override { return true; }
 
  private:
   // Whether the model without the claimed tiles still waits on some tile and on every reserved one.

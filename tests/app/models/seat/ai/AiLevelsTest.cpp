@@ -3,6 +3,7 @@
 #include "app/models/seat/SeatVariantRegistry.h"
 #include "app/models/seat/ai/AiData.h"
 #include "app/models/seat/ai/AiFixture.h"
+#include "app/models/seat/ai/AiSeatHand.h"
 #include "app/models/seat/ai/BestAiData.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
@@ -114,6 +115,40 @@ TEST_F(AiLevelsTest, TheMiddleRobotRatesTheChickenLikeAnyTile) {
   for (const Case& c : std::vector<Case>{{3, 1}, {0, 3}, {4, 4}}) {
     EXPECT_DOUBLE_EQ(AiData::create(levelRow(c.level))->getEvaluation(*r, compare, std::nullopt, compare[0]), c.value)
         << c.level;
+  }
+}
+
+TEST_F(AiLevelsTest, TheStrongLevelsRateDrawsByTheSpecialHandTheyPursue) {
+  struct Case {
+    const char* what;
+    std::vector<int> hand;  // the robot kC's
+    bool sevenPairs;
+    int flush;
+    int tile;
+    double pursuing, plain;  // levels 1 and 2; levels 3 and 4
+  };
+  const std::vector<Case> cases = {
+      {"seven pairs: a single held pairs up", {W(1), W(1), W(4), W(4), S(2), S(2), S(7), S(7), T(3), T(3), kDong, kNan, kBei},
+       true, 0, kNan, 8, 2},
+      {"a characters flush: a bamboo single is a stray", {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), W(9), W(9), S(5), kBai},
+       false, kWanType, S(5), 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pf::Table table = ownDiscardWaitedByC();
+    table["playerCards"][2]["handList"] = c.hand;
+    auto r = round(table);
+    const auto hand = r->getPlayerCardsDataWithUid(kC);
+    AiSeatHand tests(hand);
+    ASSERT_EQ(tests.ai_isDoQiduizi(*r), c.sevenPairs);
+    ASSERT_EQ(tests.ai_isDoQingyise(*r).second, c.flush);
+    const CardDataPtr card = CardData::create(c.tile);
+    for (int level : {1, 2}) {
+      EXPECT_DOUBLE_EQ(AiData::create(levelRow(level))->getCardEvaluationForSelf(*r, *hand, card), c.pursuing) << level;
+    }
+    for (int level : {3, 4}) {
+      EXPECT_DOUBLE_EQ(AiData::create(levelRow(level))->getCardEvaluationForSelf(*r, *hand, card), c.plain) << level;
+    }
   }
 }
 
