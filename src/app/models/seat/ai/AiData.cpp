@@ -259,11 +259,14 @@ PairDataPtr AiData::getChowPairData(SeatData& round, SeatPlayerCardsData& hand) 
   if (!candidates || candidates->empty()) return nullptr;
   if (candidates->size() == 1) return candidates->front();
   const CardDataArr current = hand.getHandCardDataArr().value_or(CardDataArr{});
+  const SpecialHand special = getSpecialHand(round, hand);
   PairDataPtr best;
   double bestSum = 0;
   for (const PairDataPtr& candidate : *candidates) {
     double sum = 0;
-    for (double v : getHandCardEvaluation(round, candidate->getAllCardData(), hand.getLack(), &current)) sum += v;
+    for (double v : getHandCardEvaluation(round, candidate->getAllCardData(), hand.getLack(), &current, special)) {
+      sum += v;
+    }
     if (!best || sum < bestSum) {
       best = candidate;
       bestSum = sum;
@@ -297,7 +300,8 @@ CardDataPtr AiData::getDiscardCardData(SeatData& round, SeatPlayerCardsData& han
   if (CardDataPtr ting = getTingAction(round, hand).card) return ting;
   const CardDataArr cards = hand.getHandCardDataArr().value_or(CardDataArr{});
   if (cards.empty()) return nullptr;
-  const std::vector<double> values = getHandCardEvaluation(round, cards, hand.getLack());
+  const std::vector<double> values = getHandCardEvaluation(round, cards, hand.getLack(), nullptr,
+                                                           getSpecialHand(round, hand));
   const double lowest = *std::min_element(values.begin(), values.end());
   std::vector<std::size_t> positions;
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -306,36 +310,59 @@ CardDataPtr AiData::getDiscardCardData(SeatData& round, SeatPlayerCardsData& han
   return cards[pickRandom(positions)];
 }
 
+AiData::SpecialHand AiData::getSpecialHand(SeatData& round, SeatPlayerCardsData& hand) const {
+  if (!getPursuesSpecialHands()) return {};
+  AiSeatHand h(round.getPlayerCardsDataWithUid(hand.getUid()));
+  return {h.ai_isDoQingyise(round).second, h.ai_isDoQiduizi(round), h.ai_isDoPengpenghu(round)};
+}
+
 std::vector<double> AiData::getHandCardEvaluation(SeatData& round, const CardDataArr& cards, std::optional<int> lack,
                                                   const CardDataArr* compare) const {
+  return getHandCardEvaluation(round, cards, lack, compare, SpecialHand{});
+}
+
+std::vector<double> AiData::getHandCardEvaluation(SeatData& round, const CardDataArr& cards, std::optional<int> lack,
+                                                  const CardDataArr* compare, const SpecialHand& special) const {
   std::vector<double> values;
   values.reserve(cards.size());
   const CardDataArr& against = compare ? *compare : cards;
-  for (const CardDataPtr& card : cards) values.push_back(getEvaluation(round, against, lack, card));
+  for (const CardDataPtr& card : cards) values.push_back(getEvaluation(round, against, lack, card, special));
   return values;
 }
 
 double AiData::getEvaluation(SeatData& round, const CardDataArr& compare, std::optional<int> lack,
                              const CardDataPtr& card) const {
+  return getEvaluation(round, compare, lack, card, SpecialHand{});
+}
+
+double AiData::getEvaluation(SeatData& round, const CardDataArr& compare, std::optional<int> lack,
+                             const CardDataPtr& card, const SpecialHand& special) const {
   if (!card || compare.empty()) return 0;
   if (lack && card->getType() == *lack) return 0;
   if (isNotBeChowWin() && isBeChowWin(card->getId())) return 100;
-  const EvaluationTable& table = getEvaluationTable();
+  EvaluationTable table = getEvaluationTable();
+  // Seven pairs and all pungs keep copies and loosen runs; a flush keeps its suit and its honours.
+  double honour = special.flush > 0 ? 0.1 : 0;
+  if (special.sevenPairs || special.allPungs) {
+    table = {table.same, 0.1, 0.2, 0.1, 0.01, table.chickenBonus};
+    honour /= 10;
+  }
+  const double scale = special.flush > 0 && card->getType() != special.flush ? 0.1 : 1;
   double value = 0;
   for (const CardDataPtr& other : compare) {
     if (other == card || other->getType() != card->getType()) continue;
     const int gap = std::abs(other->getNum() - card->getNum());
     if (gap == 0) {
-      value += table.same;
+      value += scale * table.same;
     } else if (card->getType() == kZiType) {
-      continue;
+      value += scale * honour;
     } else if (gap == 1) {
       const bool edge = card->getNum() == 1 || card->getNum() == 9 || other->getNum() == 1 || other->getNum() == 9;
-      value += edge ? table.edgeNeighbour : table.neighbour;
+      value += scale * (edge ? table.edgeNeighbour : table.neighbour);
     } else if (gap == 2) {
-      value += table.twoApart;
+      value += scale * table.twoApart;
     } else {
-      value += table.farther;
+      value += scale * table.farther;
     }
   }
   if (table.chickenBonus && round.getIsGuiYangZhuoJiGame() && card->getId() == kChickenTileId) value += 2;
@@ -418,13 +445,10 @@ bool isGuiYangChicken(const SeatData& round, const CardDataPtr& card) {
 }  // namespace
 
 double AiData::getCardEvaluationForSelf(SeatData& round, SeatPlayerCardsData& hand, const CardDataPtr& card) const {
-  AiSeatHand h = seatHand(round, hand);
+  const AiSeatHand h = seatHand(round, hand);
   // The special hands the seat pursues raise the tiles that build them and drop a flush's strays;
   // a seat that pursues none rates its draws by the plain shape of its hand.
-  const bool pursues = getPursuesSpecialHands();
-  const int flush = pursues ? h.ai_isDoQingyise(round).second : 0;
-  const bool sevenPairs = pursues && h.ai_isDoQiduizi(round);
-  const bool allPungs = pursues && h.ai_isDoPengpenghu(round);
+  const auto [flush, sevenPairs, allPungs] = getSpecialHand(round, hand);
   const bool stray = flush > 0 && card->getType() != flush;
   double value;
   if (isLackTile(h, hand, card)) value = -2;

@@ -82,10 +82,24 @@ class AiData {
   std::optional<CardDataArr> getLackCardData(SeatPlayerCardsData& hand) const;
   bool isBeChowWin(int id) const;
   bool isNotBeChowWin() const;
+  // The special hands a seat pursues, as the strongest levels read them: the suit of a full flush (0
+  // for none), seven pairs and all pungs.
+  struct SpecialHand {
+    int flush = 0;
+    bool sevenPairs = false;
+    bool allPungs = false;
+  };
+  // What the seat pursues; nothing at the levels that pursue no special hands.
+  SpecialHand getSpecialHand(SeatData& round, SeatPlayerCardsData& hand) const;
+
   std::vector<double> getHandCardEvaluation(SeatData& round, const CardDataArr& cards, std::optional<int> lack,
                                             const CardDataArr* compare = nullptr) const;
+  std::vector<double> getHandCardEvaluation(SeatData& round, const CardDataArr& cards, std::optional<int> lack,
+                                            const CardDataArr* compare, const SpecialHand& special) const;
   virtual double getEvaluation(SeatData& round, const CardDataArr& compare, std::optional<int> lack,
                                const CardDataPtr& card) const;
+  double getEvaluation(SeatData& round, const CardDataArr& compare, std::optional<int> lack, const CardDataPtr& card,
+                       const SpecialHand& special) const;
 
   const std::vector<int>& getBeChowCardIdList() const { return beChowCardIdList_; }
 
