@@ -15,12 +15,38 @@
 #include "app/models/seat/ai/AiSeatHand.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjCardId.h"
+#include "app/GameApp.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
+#include "app/utils/LogFormat.h"
+#include "app/utils/VKData.h"
+#include "app/views/ToastRootLayer.h"
 #include "platform/base/Random.h"
 
 namespace mj {
 
 namespace {
+
+constexpr float kDrawToastTime = 4;
+
+// The names of the draw levels 1-4; every other level draws at random.
+std::string drawLevelName(int level) {
+  static const char* const names[] = {"极好牌", "好牌", "中牌", "差牌"};
+  return level >= 1 && level <= 4 ? names[level - 1] : "随机牌";
+}
+
+bool isSwitchOn(const char* key) {
+  const pf::Table& data = VKData();
+  if (!data.is_object() || !data.contains(key)) return false;
+  const pf::Table& value = data[key];
+  return value.is_boolean() ? value.get<bool>() : value.is_number() && value.get<double>() != 0;
+}
+
+void showToast(const std::string& text, float seconds) {
+  GameApp* application = app();
+  if (auto controller = application ? application->getController() : nullptr) controller->addToast(text, seconds);
+}
 
 // The bamboo one, the chicken tile of the Guiyang rules.
 constexpr int kChickenTileId = SUO_1;
@@ -294,6 +320,12 @@ PairDataPtr AiData::getGangPairData(SeatData& round, SeatPlayerCardsData& hand) 
 // ---- discarding ----
 
 CardDataPtr AiData::getDiscardCardData(SeatData& round, SeatPlayerCardsData& hand) {
+  CardDataPtr tile = chooseDiscardCardData(round, hand);
+  showDiscardToast(hand);
+  return tile;
+}
+
+CardDataPtr AiData::chooseDiscardCardData(SeatData& round, SeatPlayerCardsData& hand) {
   print_ai("AiData:getDiscardCardData uid:%d", hand.getUid());
   if (hand.getOnlyEnableDiscardDrawCard()) return hand.getDrawCardData();
   if (auto lackCards = getLackCardData(hand); lackCards && !lackCards->empty()) return pickRandom(*lackCards);
@@ -393,7 +425,18 @@ CardDataPtr AiData::getDrawCardData(SeatData& round, SeatPlayerCardsData& hand) 
   }
   const int wanted = band.empty() ? 0 : pickRandom(band);
   const std::optional<int> id = round.getOneRemainCardId(wanted);
+  showDrawToast(hand, drawLevelName(level));
   return id ? CardData::create(*id) : nullptr;
+}
+
+void AiData::showDiscardToast(const SeatPlayerCardsData& hand) const {
+  if (isSwitchOn(kShowDiscardLevelToast)) {
+    showToast(formatLog("%s %s 出牌", hand.getFromName(), name_), ToastRootLayer::kDefaultDuration);
+  }
+}
+
+void AiData::showDrawToast(const SeatPlayerCardsData& hand, const std::string& label) const {
+  if (isSwitchOn(kShowDrawLevelToast)) showToast(formatLog("%s %s 摸[%s]", hand.getFromName(), name_, label), kDrawToastTime);
 }
 
 std::vector<AiData::RankedCard> AiData::getRemainCardEvaluation(SeatData& round, SeatPlayerCardsData& hand) const {

@@ -117,6 +117,10 @@ class AiData {
   virtual bool getTingCountsWall() const { return false; }
   // Whether the seat's draws are rated by the special hands it pursues (the two strongest levels).
   virtual bool getPursuesSpecialHands() const { return false; }
+  // Developer builds show each discard and draw decision as a toast on the current screen while the
+  // switch of the developer AI screen is on.
+  void showDiscardToast(const SeatPlayerCardsData& hand) const;
+  void showDrawToast(const SeatPlayerCardsData& hand, const std::string& label) const;
   // The points of the win record with the seat's doubles and task; none without a win record.
   std::optional<double> getWinPoints(SeatData& round, SeatPlayerCardsData& hand, const SeatActionDataPtr& win) const;
   // The K row's answer whether to double at those points.
@@ -126,6 +130,7 @@ class AiData {
  private:
   // The own seat's waiting tiles, held back from a seat that may discard.
   void fillBeChowCardIdList(SeatData& round, int uid, SeatPlayerCardsData& hand);
+  CardDataPtr chooseDiscardCardData(SeatData& round, SeatPlayerCardsData& hand);
 
   KParamsDataPtr data_;
   std::string name_;

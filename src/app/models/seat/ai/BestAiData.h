@@ -28,6 +28,8 @@ class BestAiData : public AiData {
   // Whether the model without the claimed tiles still waits on some tile and on every reserved one.
   static bool keepsWaits(SeatPlayerCardsData& hand, const CardDataArr& rest);
   static CardDataArr remainModel(SeatData& round, SeatPlayerCardsData& hand);
+  // The discard the model hand decides; none leaves the choice to the base.
+  CardDataPtr getModelDiscardCardData(SeatData& round, SeatPlayerCardsData& hand);
 };
 
 }  // namespace mj
