@@ -233,7 +233,7 @@ bool AiChatManager::holds(int chatId, int uid) const {
   }
 }
 
-void AiChatManager::talk(int uid, const std::vector<ChatItem>& items) const {
+void AiChatManager::talk(int uid, const std::vector<ChatItem>& items) {
   const ChatItem& item = items[static_cast<std::size_t>(pf::random().next(0, static_cast<int>(items.size()) - 1))];
   if (!item.chatTypeArr.is_array() || item.chatTypeArr.empty()) return;
   std::vector<long long> weights;
@@ -241,8 +241,7 @@ void AiChatManager::talk(int uid, const std::vector<ChatItem>& items) const {
   const pf::Table& entry = item.chatTypeArr[static_cast<std::size_t>(RandomWithWeight(weights).index - 1)];
   const int type = intIn(entry, "typeid");
   const bool face = type == ChatData::kFace;
-  auto& self = const_cast<AiChatManager&>(*this);
-  const pf::Table* row = rowAt(face ? self.getFaceDataArr() : self.getPhraseDataArr(), intIn(entry, "id"));
+  const pf::Table* row = rowAt(face ? getFaceDataArr() : getPhraseDataArr(), intIn(entry, "id"));
   if (!row) return;
   ChatData chat;
   chat.setType(type);

@@ -93,7 +93,7 @@ class AiChatManager : public ManagerBase {
   std::vector<int> robotUids() const;
   bool holds(int chatId, int uid) const;
   std::vector<ChatItem> drawChatItems() const;
-  void talk(int uid, const std::vector<ChatItem>& items) const;
+  void talk(int uid, const std::vector<ChatItem>& items);
   void startTick();
   void stopTick();
 
