@@ -56,6 +56,7 @@ class SeatData {
   bool getNeedDeal() const { return needDeal_; }
   void setNeedDeal(bool needDeal) { needDeal_ = needDeal; }
   std::optional<long long> getLastTime() const { return lastTime_; }
+  void setLastTime(std::optional<long long> time) { lastTime_ = time; }
   const std::optional<std::vector<int>>& getBeClearUids() const { return beClearUids_; }
 
   // Class-level operations (run before any round of the class exists): one per-seat table for

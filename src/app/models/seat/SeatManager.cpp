@@ -3,17 +3,24 @@
 #include <algorithm>
 
 #include "app/AppServices.h"
+#include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/controllers/GameControllerBase.h"
+#include "app/models/arena/ArenaManager.h"
 #include "app/models/gameArena/GameArenaManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/seat/SeatLocalGame.h"
 #include "app/models/seat/SeatVariantRegistry.h"
+#include "app/models/seat/SeatWeakGameCatchUp.h"
+#include "app/models/bag/BagManager.h"
+#include "app/models/seat/ai/AiChatManager.h"
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/SeatManagerAiDriver.h"
+#include "app/models/st/STManager.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/network/NetCode.h"
 #include "app/network/ProtoConfig.h"
@@ -27,6 +34,9 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/StateFileConfig.h"
 #include "app/utils/VKData.h"
+#include "app/utils/VKTime.h"
+#include "app/views/LoadingRootLayer.h"
+#include "platform/engine/Director.h"
 
 namespace mj {
 
@@ -50,14 +60,38 @@ bool isArenaHall(int hall) { return hall >= 500 && hall < 600; }
 // Server robots have ids above 0 and below 1000000.
 bool isServerRobot(int uid) { return uid > 0 && uid < 1000000; }
 
+constexpr float kCatchUpInterval = 0.1f;  // the replay steps up to ten turns a second
+
+std::shared_ptr<ControllerBase> currentController() {
+  GameApp* application = app();
+  return application ? application->getController() : nullptr;
+}
+
+std::shared_ptr<LoadingRootLayer> currentLoading() {
+  auto controller = currentController();
+  return controller ? controller->getLoadingRootLayer() : nullptr;
+}
+
+bool isTableShown() { return std::dynamic_pointer_cast<GameControllerBase>(currentController()) != nullptr; }
+
+// The restore answer as the screens read it: the code, the model's table form and the model.
+BusPayload restorePayload(int code, const std::shared_ptr<SeatData>& round) {
+  return BusPayload(pf::Table{{"code", code}, {"data", round ? round->toTable() : pf::Table()}}, round);
+}
+
 }  // namespace
 
 SeatManager::SeatManager() = default;
 
 SeatManager::~SeatManager() {
+  stopRestoreSeatData();
   // The robot scheduler outlives the driver; it must not keep a driver that is gone.
   if (AiManager::hasInstance() && AiManager::getInstance().getSeatDriver() == aiDriver_.get()) {
     AiManager::getInstance().setSeatDriver(nullptr);
+  }
+  if (AiChatManager::hasInstance() && AiChatManager::getInstance().getSeatManager() == this) {
+    AiChatManager::getInstance().handleDidStopChatMode();
+    AiChatManager::getInstance().setSeatManager(nullptr);
   }
 }
 
@@ -67,6 +101,7 @@ void SeatManager::init() {
   if (kIsRelease) switchOffMingGard();
   if (!aiDriver_) aiDriver_ = std::make_unique<SeatManagerAiDriver>(*this);
   AiManager::getInstance().setSeatDriver(aiDriver_.get());
+  AiChatManager::getInstance().setSeatManager(this);
 }
 
 void SeatManager::switchOffMingGard() {
@@ -100,6 +135,8 @@ void SeatManager::initPublishListener() {
 }
 
 void SeatManager::didDisconnectedSocket() {
+  // An answer cannot come on a closed connection: a later restore is sent again.
+  restoring_ = false;
   if (getIsSingle()) return;
   sendMsg(EVENT_STOP_AICHAT_MODE);
   sendMsg(EVENT_STOP_GAMEAI);
@@ -169,10 +206,63 @@ void SeatManager::setWeakGameStore(std::shared_ptr<SeatWeakGameStore> store) {
 }
 
 void SeatManager::startRestoreSeatData(std::shared_ptr<SeatData> round) {
-  if (!round) return;
-  isDidPlayGame_ = true;
-  setSeatData(std::move(round));
-  sendMsg(EVENT_RESPONSE_RESTORE, pf::Table{{"code", NetCode::OK}});
+  stopRestoreSeatData();
+  if (round) isDidPlayGame_ = true;
+  setSeatData(round);
+  if (!round || (round->getStatus() != kSeatLack && round->getStatus() != kSeatPlaying)) return;
+  const bool stillIn = round->getIsPlayingWithUid(round->getSelfUid());
+  const bool atTable = isTableShown();
+  const bool weak = round->getIsWeakGame();
+  if (weak && !stillIn && !atTable) {
+    // Nothing is left to play for the player: the weak game is settled without keeping the table.
+    if (roundEnd_) roundEnd_->endSettle(false);
+    return;
+  }
+  if (!round->getIsSingle()) {
+    for (const auto& hand : round->getPlayerCardsDataArr()) {
+      if (!hand->getEquipDataArr()) gMgr().getBagManager()->requestEquipInfo(hand->getUid());
+    }
+  }
+  if (weak) startCatchUp(round);
+  if (!atTable && round->getModeType() == kGameOnlineMode) {
+    if (auto controller = currentController()) controller->enterTable(kGameOnlineMode, false);
+  }
+}
+
+void SeatManager::stopRestoreSeatData() {
+  if (restoreHandle_) pf::Director::getInstance().getScheduler().unschedule(*restoreHandle_);
+  restoreHandle_.reset();
+  catchUp_.reset();
+  isRestoringForWeakGame_ = false;
+}
+
+void SeatManager::startCatchUp(const std::shared_ptr<SeatData>& round) {
+  catchUp_ = std::make_unique<SeatWeakGameCatchUp>(*this, round, VKTime::GetCurrentTime());
+  AiManager::getInstance().stopGameAi();
+  if (auto loading = currentLoading()) loading->showRestoreLoading();
+  isRestoringForWeakGame_ = true;
+  restoreHandle_ = pf::Director::getInstance().getScheduler().schedule([this](float) { stepCatchUp(); }, this,
+                                                                        kCatchUpInterval);
+}
+
+void SeatManager::stepCatchUp() {
+  if (!catchUp_ || catchUp_->step()) return;
+  catchUp_->finish(VKTime::GetCurrentTime());
+  const std::shared_ptr<SeatData> round = catchUp_->getSeatData();
+  stopRestoreSeatData();
+  if (auto loading = currentLoading()) loading->hideLoading();
+  sendMsg(EVENT_RESPONSE_RESTORE, restorePayload(NetCode::OK, round));
+  // A round the replay finished is settled now that the screens know it.
+  if (round == seatData_) settleIfEnded();
+}
+
+bool SeatManager::immediateAction(const SeatActionDataPtr& record) {
+  if (!seatData_ || !checkActionData(record)) return false;
+  seatData_->willRequestAction(record, record->getNumber());
+  const SeatActionDataPtr winner = seatData_->competeAction(record);
+  if (!winner) return false;  // the claim window waits for the other seats' answers
+  addImmediateActionData(SeatActionData::create(winner->toTable()));
+  return true;
 }
 
 // ---- the action queue ----
@@ -180,7 +270,7 @@ void SeatManager::startRestoreSeatData(std::shared_ptr<SeatData> round) {
 void SeatManager::clearTmpAction() {
   tmpActionDataArr_.reset();
   isActioning_ = false;
-  isRestoringForWeakGame_ = false;
+  stopRestoreSeatData();
 }
 
 void SeatManager::addActionData(const SeatActionDataPtr& record) {
@@ -244,16 +334,19 @@ void SeatManager::didApply(const std::shared_ptr<SeatData>& round, const SeatAct
   if (ok) {
     sendMsg(EVENT_PUBLISH_LAST_ACTION, BusPayload(pf::Table::object(), record));
     if (isWeakGame_ && (round->getStatus() == kSeatPlaying || round->getStatus() == kSeatLack)) saveWeakGame();
-    if (round->getStatus() == kSeatEnd && roundEnd_ && !roundEnd_->getIsEnded()) {
-      if (round->getSettleActionData()) {
-        roundEnd_->guoBiaoSettle();
-      } else {
-        roundEnd_->endSettle(true);  // a drawn game keeps the table together
-      }
-    }
+    settleIfEnded();
     if (round != seatData_) return;
   }
   doAction(Apply::Stepped);
+}
+
+void SeatManager::settleIfEnded() {
+  if (!seatData_ || seatData_->getStatus() != kSeatEnd || !roundEnd_ || roundEnd_->getIsEnded()) return;
+  if (seatData_->getSettleActionData()) {
+    roundEnd_->guoBiaoSettle();
+  } else {
+    roundEnd_->endSettle(true);  // a drawn game keeps the table together
+  }
 }
 
 void SeatManager::saveWeakGame() {
@@ -365,8 +458,45 @@ SendResult SeatManager::requestConfirmLose(std::optional<int> uid, bool lose, st
 }
 
 SendResult SeatManager::requestRestore(int uid) {
+  if (auto arena = requestArenaRestore(uid)) return *arena;
   if (isLocalPublish()) return {false, "local tables are not restored from the server"};
-  return sendSeatRequest<RequestRestore>(pf::Table{{"uid", uid}}, EVENT_RESPONSE_RESTORE);
+  if (restoring_) return {true, "正在恢复牌局"};
+  restoring_ = true;
+  if (STManager* statistics = gVKSTMgr()) statistics->stLESeatRestore("真联网", "");
+  auto request = std::make_shared<RequestRestore>(pf::Table{{"uid", uid}}, [this](RequestBase& answer) {
+    responseRestore(answer.getCode(), answer.getResponseTable());
+  });
+  SendResult sent = gSocketClient().sendGameServer(request);
+  if (!sent) restoring_ = false;
+  return sent;
+}
+
+// The arena keeps no team record yet, so no arena team is ever held and the ordinary path follows.
+std::optional<SendResult> SeatManager::requestArenaRestore(int) {
+  if (!gMgr().getArenaManager()->getArenaTeamData()) return std::nullopt;
+  print_manager("SeatManager: the arena's own table restore is not built");
+  return std::nullopt;
+}
+
+void SeatManager::responseRestore(int code, const pf::Table& data) {
+  restoring_ = false;
+  if (auto loading = currentLoading()) loading->hideLoading();
+  std::shared_ptr<SeatData> round;
+  if (code == NetCode::OK) {
+    const pf::Table seat = data.is_object() && data.contains("seat") ? data["seat"] : pf::Table();
+    const pf::Table room = seat.is_object() && seat.contains("room") ? seat["room"] : pf::Table();
+    if (intOf(room, "room")) {
+      if (const SeatVariant* variant = getSeatDataClassWithRoomData(room)) {
+        pf::Table table = seat;
+        table["needDeal"] = false;  // the screens show the hand without dealing it
+        round = variant->create(table);
+      }
+    }
+    startRestoreSeatData(round);
+  } else {
+    handleError(code, data);
+  }
+  sendMsg(EVENT_RESPONSE_RESTORE, restorePayload(code, round));
 }
 
 void SeatManager::handleError(int code, const pf::Table& data) {
@@ -410,6 +540,17 @@ void SeatManager::onPublishStart(const pf::Table& seatTable) {
     if (isWeakGame_) saveWeakGame();
   }
   sendMsg(EVENT_PUBLISH_START, BusPayload(pf::Table::object(), round));
+  if (round && round == seatData_) startAiChat(*round);
+}
+
+// The robots of a new round outside single play get their chat items and start talking; the table
+// screens stop the chat of the round before when the start arrives.
+void SeatManager::startAiChat(const SeatData& round) {
+  const auto& hands = round.getPlayerCardsDataArr();
+  const bool robots = std::any_of(hands.begin(), hands.end(), [](const auto& hand) { return hand->getRobot(); });
+  if (round.getIsSingle() || !robots) return;
+  AiChatManager::getInstance().initAiChat();
+  sendMsg(EVENT_START_AICHAT_MODE);
 }
 
 void SeatManager::onPublishLastAction(const SeatActionDataPtr& record) {

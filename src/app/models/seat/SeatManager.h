@@ -12,12 +12,14 @@
 #include "app/models/seat/SeatWeakGameStore.h"
 #include "app/network/SocketClient.h"
 #include "platform/base/Table.h"
+#include "platform/engine/Scheduler.h"
 
 namespace mj {
 
 class GameManagerBase;
 class SeatManagerAiDriver;
 class SeatOnlineSettleData;
+class SeatWeakGameCatchUp;
 
 // The seat driver: holds the current round and its room, receives the seat pushes, sends the seat
 // requests and applies the numbered action records strictly in number order. In single play and
@@ -54,6 +56,8 @@ class SeatManager : public ManagerBase {
   static std::shared_ptr<GameManagerBase> getGameManagerOfMode(int mode);
   // Hands the restore of a lost table to the current mode manager.
   void restoreSeatData();
+  // A restore request is on its way to the server.
+  bool getIsRestoring() const { return restoring_; }
   bool isLocalPublish() const { return getIsSingle() || isWeakGame_; }
   // The end and settlement of the current round; none without a round.
   SeatRoundEnd* getRoundEnd() const { return roundEnd_.get(); }
@@ -90,7 +94,11 @@ class SeatManager : public ManagerBase {
   SendResult requestNohost(int uid);
   SendResult requestLack(int uid, int lack);
   SendResult requestConfirmLose(std::optional<int> uid, bool lose, std::optional<long long> gold);
+  // Asks the server for the table of uid. Local tables send nothing (false); while a request is on
+  // its way nothing is sent again (true and the reason).
   SendResult requestRestore(int uid);
+  // The server's restore answer: the table it gives is installed without a deal.
+  void responseRestore(int code, const pf::Table& data);
   void handleError(int code, const pf::Table& data);
 
   // Pushes (the push objects call these; tests may too).
@@ -119,8 +127,13 @@ class SeatManager : public ManagerBase {
   // The weak-game file, which the online mode manager keeps.
   SeatWeakGameStore& getWeakGameStore();
   void setWeakGameStore(std::shared_ptr<SeatWeakGameStore> store);
-  // Installs a round rebuilt from the weak-game file and announces the restore.
+  // Installs a restored round; a weak game first replays the time that passed while it was out of
+  // sight, and a weak game the player is out of is settled at once when no table shows.
   void startRestoreSeatData(std::shared_ptr<SeatData> round);
+  // Cancels a running replay; the loading stays as it was.
+  void stopRestoreSeatData();
+  // Numbers, resolves and applies a robot's action at once (the replay); true when one was applied.
+  bool immediateAction(const SeatActionDataPtr& record);
 
  private:
   enum class Apply { Stepped, Immediate };
@@ -129,6 +142,13 @@ class SeatManager : public ManagerBase {
   // Runs the three checks of a queued record; false when it is dropped.
   bool acceptQueued(const SeatActionDataPtr& record);
   void didApply(const std::shared_ptr<SeatData>& round, const SeatActionDataPtr& record, bool ok);
+  // Ends and settles the current round once its status says it is over.
+  void settleIfEnded();
+  // The arena's restore of its table; none when no arena team is held.
+  std::optional<SendResult> requestArenaRestore(int uid);
+  void startCatchUp(const std::shared_ptr<SeatData>& round);
+  void startAiChat(const SeatData& round);
+  void stepCatchUp();
   void saveWeakGame();
   // Sends the fields on the bus under a push name, as the socket client does for a server push.
   static void publishLocally(const char* name, const pf::Table& data);
@@ -154,6 +174,9 @@ class SeatManager : public ManagerBase {
   bool isRestoringForWeakGame_ = false;
   std::optional<int> tickTime_;
   std::unique_ptr<SeatManagerAiDriver> aiDriver_;
+  bool restoring_ = false;
+  std::optional<pf::Scheduler::TimerId> restoreHandle_;
+  std::unique_ptr<SeatWeakGameCatchUp> catchUp_;
 };
 
 }  // namespace mj

@@ -75,6 +75,8 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
 
   // ---- the rules engine's view of the seat ----
   std::optional<CardDataArr> getHandCardDataArr() const override { return handCardDataArr_; }
+  // The hand as held, for the hot hand tests of the robots that must not copy it.
+  const std::optional<CardDataArr>& peekHandCardDataArr() const { return handCardDataArr_; }
   CardDataPtr getDrawCardData() const override { return drawCardData_; }
   PairDataArr getPairDataArr() const override { return pairDataArr_.value_or(PairDataArr{}); }
   std::size_t getOutDataCount() const override { return outDataArr_ ? outDataArr_->size() : 0; }

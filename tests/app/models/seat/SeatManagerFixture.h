@@ -26,6 +26,12 @@ inline const std::vector<int> kNineGates = {W(1), W(1), W(1), W(2), W(3), W(4), 
 inline const std::vector<int> kHandB = {T(1), T(1), T(3), T(4), T(5), T(6), T(7), kDong, kDong, kNan, kNan, kXi, kXi};
 inline const std::vector<int> kHandC = {S(1), S(1), S(5), S(6), S(7), T(7), T(8), T(9), kZhong, kZhong, kFa, kFa, kBei};
 inline const std::vector<int> kHandD = {T(2), T(2), W(5), S(2), S(4), S(8), kBai, kBai, kBai, T(9), kXi, kDong, S(6)};
+// Four suited hands for the Sichuan games, the first one dealt to the banker.
+inline const std::vector<std::vector<int>> kSiChuanHands = {
+    {W(1), W(2), W(3), W(4), W(5), S(1), S(2), S(3), S(6), S(7), T(2), T(5), T(8), W(9)},
+    {W(6), W(7), W(8), S(4), S(5), S(8), S(9), T(1), T(3), T(4), T(6), T(7), T(9)},
+    {W(1), W(2), W(3), W(4), S(1), S(2), S(3), S(6), T(1), T(2), T(5), T(8), W(9)},
+    {W(6), W(7), W(8), S(4), S(5), S(8), S(9), T(1), T(3), T(4), T(6), T(7), T(9)}};
 
 // A seat driver with its push listeners on the bus and its stored weak game in a temp folder; the
 // bus events of interest are recorded.
@@ -67,6 +73,12 @@ class SeatManagerTest : public SeatRoundTest {
   static pf::Table scriptedTable(const std::vector<int>& uids, int hall) {
     pf::Table table = seatTable(uids, {kNineGates, kHandB, kHandC, kHandD}, uids[0], gameStart());
     table["room"] = {{"hall", hall}, {"room", 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}};
+    return table;
+  }
+  // The same at a Sichuan table: suited hands only.
+  static pf::Table siChuanTable(const std::vector<int>& uids, int hall, int gameType = kSiChuanXueZhanGame) {
+    pf::Table table = seatTable(uids, kSiChuanHands, uids[0], gameStart());
+    table["room"] = {{"hall", hall}, {"room", 1}, {"base", 1}, {"gameType", gameType}};
     return table;
   }
   void start(const pf::Table& table) { sendMsg(ON_SEAT_START, pf::Table{{"data", table}}); }

@@ -2,6 +2,7 @@
 
 #include "app/ManagerRegistry.h"
 #include "app/configs/EventConfig.h"
+#include "app/configs/IdConfig.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatManagerFixture.h"
@@ -125,6 +126,93 @@ TEST_F(SeatManagerServerTest, SeatErrorsAskForARestoreOnlyWhereTheTableIsOutOfSt
       EXPECT_EQ(bus.events[0].second["data"], pf::Table::object());
     }
   }
+}
+
+// ---------------------------------------------------------------- restore requests
+
+class SeatRestoreRequestTest : public SeatManagerServerTest {
+ protected:
+  void startAt(const std::vector<int>& uids, int hall) {
+    pf::Table table = Tables::seatTable(uids, {kNineGates, kHandB, kHandC, kHandD}, uids[0], Tables::gameStart());
+    table["room"] = {{"hall", hall}, {"room", 1}, {"base", 1}};
+    manager->onPublishStart(table);
+    ASSERT_NE(manager->getSeatData(), nullptr);
+  }
+  std::size_t restoresSent() const { return server->receivedNamed(REQUEST_SEAT_RESTORE).size(); }
+};
+
+TEST_F(SeatRestoreRequestTest, OnlyServerTablesAskAndOnlyOnceWhileAnAnswerIsAwaited) {
+  server->setMode(REQUEST_SEAT_RESTORE, testsupport::LoopbackGameServer::Mode::Hold);
+  struct Case {
+    const char* what;
+    std::vector<int> uids;
+    int hall;
+    std::size_t sent;
+  };
+  const Case cases[] = {
+      {"a server table", {kOwn, kHuman2, kC, kD}, 202, 1},
+      {"a weak game", {kOwn, 11, kC, kD}, 202, 0},
+      {"single play", {kSelfRobotId, -1001, -1002, -1003}, 102, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startAt(c.uids, c.hall);
+    const std::size_t before = restoresSent();
+    const SendResult first = manager->requestRestore(kOwn);
+    const SendResult second = manager->requestRestore(kOwn);
+    step(0.2f);
+    EXPECT_EQ(restoresSent() - before, c.sent);
+    if (c.sent) {
+      EXPECT_TRUE(first.ok);
+      EXPECT_TRUE(second.ok);
+      EXPECT_EQ(second.message, "正在恢复牌局");
+      EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_RESTORE).back().record["uid"], kOwn);
+      server->answer(server->receivedNamed(REQUEST_SEAT_RESTORE).back(), {{"code", 200}});
+      ASSERT_TRUE(stepUntil([&] { return !manager->getIsRestoring(); }));
+    }
+  }
+}
+
+TEST_F(SeatRestoreRequestTest, AnAnswerLostWithTheConnectionDoesNotHoldLaterRestoresBack) {
+  server->setMode(REQUEST_SEAT_RESTORE, testsupport::LoopbackGameServer::Mode::Drop);
+  startAt({kOwn, kHuman2, kC, kD}, 202);
+  ASSERT_TRUE(manager->requestRestore(kOwn).ok);
+  ASSERT_TRUE(stepUntil([&] { return restoresSent() == 1; }));
+  server->closeClient();
+  ASSERT_TRUE(stepUntil([&] { return !manager->getIsRestoring(); }));
+
+  bool connected = false;
+  ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
+  ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.25f));
+  const SendResult again = manager->requestRestore(kOwn);
+  EXPECT_TRUE(again.ok);
+  EXPECT_NE(again.message, "正在恢复牌局");
+  EXPECT_TRUE(stepUntil([&] { return restoresSent() == 2; }));
+}
+
+TEST_F(SeatRestoreRequestTest, TheAnswerInstallsItsTableUndealtOrClearsTheRound) {
+  startAt({kOwn, kHuman2, kC, kD}, 202);
+  testsupport::BusRecorder bus({EVENT_RESPONSE_RESTORE});
+  pf::Table restored = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates, kHandB, kHandC, kHandD}, kHuman2,
+                                         Tables::gameStart(7));
+  restored["room"] = {{"hall", 202}, {"room", 3}, {"base", 1}};
+  restored["gameId"] = 4321;
+  server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}, {"seat", restored}});
+  ASSERT_TRUE(manager->requestRestore(kOwn).ok);
+  ASSERT_TRUE(stepUntil([&] { return bus.events.size() == 1; }));
+  ASSERT_NE(manager->getSeatData(), nullptr);
+  EXPECT_EQ(manager->getSeatData()->getGameId(), 4321);
+  EXPECT_FALSE(manager->getSeatData()->getNeedDeal());
+  EXPECT_EQ(manager->getNumber(), 7);
+  EXPECT_EQ(bus.events[0].second["code"], 200);
+  EXPECT_EQ(bus.events[0].second["data"]["gameId"], 4321);
+
+  server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}});
+  ASSERT_TRUE(manager->requestRestore(kOwn).ok);
+  ASSERT_TRUE(stepUntil([&] { return bus.events.size() == 2; }));
+  EXPECT_EQ(manager->getSeatData(), nullptr);
+  EXPECT_EQ(bus.events[1].second["code"], 200);
+  EXPECT_TRUE(bus.events[1].second["data"].is_null());
 }
 
 }  // namespace

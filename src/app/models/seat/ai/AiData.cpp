@@ -15,12 +15,38 @@
 #include "app/models/seat/ai/AiSeatHand.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjCardId.h"
+#include "app/GameApp.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
+#include "app/utils/LogFormat.h"
+#include "app/utils/VKData.h"
+#include "app/views/ToastRootLayer.h"
 #include "platform/base/Random.h"
 
 namespace mj {
 
 namespace {
+
+constexpr float kDrawToastTime = 4;
+
+// The names of the draw levels 1-4; every other level draws at random.
+std::string drawLevelName(int level) {
+  static const char* const names[] = {"极好牌", "好牌", "中牌", "差牌"};
+  return level >= 1 && level <= 4 ? names[level - 1] : "随机牌";
+}
+
+bool isSwitchOn(const char* key) {
+  const pf::Table& data = VKData();
+  if (!data.is_object() || !data.contains(key)) return false;
+  const pf::Table& value = data[key];
+  return value.is_boolean() ? value.get<bool>() : value.is_number() && value.get<double>() != 0;
+}
+
+void showToast(const std::string& text, float seconds) {
+  GameApp* application = app();
+  if (auto controller = application ? application->getController() : nullptr) controller->addToast(text, seconds);
+}
 
 // The bamboo one, the chicken tile of the Guiyang rules.
 constexpr int kChickenTileId = SUO_1;
@@ -259,11 +285,14 @@ PairDataPtr AiData::getChowPairData(SeatData& round, SeatPlayerCardsData& hand) 
   if (!candidates || candidates->empty()) return nullptr;
   if (candidates->size() == 1) return candidates->front();
   const CardDataArr current = hand.getHandCardDataArr().value_or(CardDataArr{});
+  const SpecialHand special = getSpecialHand(round, hand);
   PairDataPtr best;
   double bestSum = 0;
   for (const PairDataPtr& candidate : *candidates) {
     double sum = 0;
-    for (double v : getHandCardEvaluation(round, candidate->getAllCardData(), hand.getLack(), &current)) sum += v;
+    for (double v : getHandCardEvaluation(round, candidate->getAllCardData(), hand.getLack(), &current, special)) {
+      sum += v;
+    }
     if (!best || sum < bestSum) {
       best = candidate;
       bestSum = sum;
@@ -291,13 +320,20 @@ PairDataPtr AiData::getGangPairData(SeatData& round, SeatPlayerCardsData& hand) 
 // ---- discarding ----
 
 CardDataPtr AiData::getDiscardCardData(SeatData& round, SeatPlayerCardsData& hand) {
+  CardDataPtr tile = chooseDiscardCardData(round, hand);
+  showDiscardToast(hand);
+  return tile;
+}
+
+CardDataPtr AiData::chooseDiscardCardData(SeatData& round, SeatPlayerCardsData& hand) {
   print_ai("AiData:getDiscardCardData uid:%d", hand.getUid());
   if (hand.getOnlyEnableDiscardDrawCard()) return hand.getDrawCardData();
   if (auto lackCards = getLackCardData(hand); lackCards && !lackCards->empty()) return pickRandom(*lackCards);
   if (CardDataPtr ting = getTingAction(round, hand).card) return ting;
   const CardDataArr cards = hand.getHandCardDataArr().value_or(CardDataArr{});
   if (cards.empty()) return nullptr;
-  const std::vector<double> values = getHandCardEvaluation(round, cards, hand.getLack());
+  const std::vector<double> values = getHandCardEvaluation(round, cards, hand.getLack(), nullptr,
+                                                           getSpecialHand(round, hand));
   const double lowest = *std::min_element(values.begin(), values.end());
   std::vector<std::size_t> positions;
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -306,36 +342,59 @@ CardDataPtr AiData::getDiscardCardData(SeatData& round, SeatPlayerCardsData& han
   return cards[pickRandom(positions)];
 }
 
+AiData::SpecialHand AiData::getSpecialHand(SeatData& round, SeatPlayerCardsData& hand) const {
+  if (!getPursuesSpecialHands()) return {};
+  AiSeatHand h(round.getPlayerCardsDataWithUid(hand.getUid()));
+  return {h.ai_isDoQingyise(round).second, h.ai_isDoQiduizi(round), h.ai_isDoPengpenghu(round)};
+}
+
 std::vector<double> AiData::getHandCardEvaluation(SeatData& round, const CardDataArr& cards, std::optional<int> lack,
                                                   const CardDataArr* compare) const {
+  return getHandCardEvaluation(round, cards, lack, compare, SpecialHand{});
+}
+
+std::vector<double> AiData::getHandCardEvaluation(SeatData& round, const CardDataArr& cards, std::optional<int> lack,
+                                                  const CardDataArr* compare, const SpecialHand& special) const {
   std::vector<double> values;
   values.reserve(cards.size());
   const CardDataArr& against = compare ? *compare : cards;
-  for (const CardDataPtr& card : cards) values.push_back(getEvaluation(round, against, lack, card));
+  for (const CardDataPtr& card : cards) values.push_back(getEvaluation(round, against, lack, card, special));
   return values;
 }
 
 double AiData::getEvaluation(SeatData& round, const CardDataArr& compare, std::optional<int> lack,
                              const CardDataPtr& card) const {
+  return getEvaluation(round, compare, lack, card, SpecialHand{});
+}
+
+double AiData::getEvaluation(SeatData& round, const CardDataArr& compare, std::optional<int> lack,
+                             const CardDataPtr& card, const SpecialHand& special) const {
   if (!card || compare.empty()) return 0;
   if (lack && card->getType() == *lack) return 0;
   if (isNotBeChowWin() && isBeChowWin(card->getId())) return 100;
-  const EvaluationTable& table = getEvaluationTable();
+  EvaluationTable table = getEvaluationTable();
+  // Seven pairs and all pungs keep copies and loosen runs; a flush keeps its suit and its honours.
+  double honour = special.flush > 0 ? 0.1 : 0;
+  if (special.sevenPairs || special.allPungs) {
+    table = {table.same, 0.1, 0.2, 0.1, 0.01, table.chickenBonus};
+    honour /= 10;
+  }
+  const double scale = special.flush > 0 && card->getType() != special.flush ? 0.1 : 1;
   double value = 0;
   for (const CardDataPtr& other : compare) {
     if (other == card || other->getType() != card->getType()) continue;
     const int gap = std::abs(other->getNum() - card->getNum());
     if (gap == 0) {
-      value += table.same;
+      value += scale * table.same;
     } else if (card->getType() == kZiType) {
-      continue;
+      value += scale * honour;
     } else if (gap == 1) {
       const bool edge = card->getNum() == 1 || card->getNum() == 9 || other->getNum() == 1 || other->getNum() == 9;
-      value += edge ? table.edgeNeighbour : table.neighbour;
+      value += scale * (edge ? table.edgeNeighbour : table.neighbour);
     } else if (gap == 2) {
-      value += table.twoApart;
+      value += scale * table.twoApart;
     } else {
-      value += table.farther;
+      value += scale * table.farther;
     }
   }
   if (table.chickenBonus && round.getIsGuiYangZhuoJiGame() && card->getId() == kChickenTileId) value += 2;
@@ -366,7 +425,18 @@ CardDataPtr AiData::getDrawCardData(SeatData& round, SeatPlayerCardsData& hand) 
   }
   const int wanted = band.empty() ? 0 : pickRandom(band);
   const std::optional<int> id = round.getOneRemainCardId(wanted);
+  showDrawToast(hand, drawLevelName(level));
   return id ? CardData::create(*id) : nullptr;
+}
+
+void AiData::showDiscardToast(const SeatPlayerCardsData& hand) const {
+  if (isSwitchOn(kShowDiscardLevelToast)) {
+    showToast(formatLog("%s %s 出牌", hand.getFromName(), name_), ToastRootLayer::kDefaultDuration);
+  }
+}
+
+void AiData::showDrawToast(const SeatPlayerCardsData& hand, const std::string& label) const {
+  if (isSwitchOn(kShowDrawLevelToast)) showToast(formatLog("%s %s 摸[%s]", hand.getFromName(), name_, label), kDrawToastTime);
 }
 
 std::vector<AiData::RankedCard> AiData::getRemainCardEvaluation(SeatData& round, SeatPlayerCardsData& hand) const {
@@ -419,14 +489,20 @@ bool isGuiYangChicken(const SeatData& round, const CardDataPtr& card) {
 
 double AiData::getCardEvaluationForSelf(SeatData& round, SeatPlayerCardsData& hand, const CardDataPtr& card) const {
   const AiSeatHand h = seatHand(round, hand);
+  // The special hands the seat pursues raise the tiles that build them and drop a flush's strays;
+  // a seat that pursues none rates its draws by the plain shape of its hand.
+  const auto [flush, sevenPairs, allPungs] = getSpecialHand(round, hand);
+  const bool stray = flush > 0 && card->getType() != flush;
   double value;
   if (isLackTile(h, hand, card)) value = -2;
   else if (h.ai_canWin(card)) value = 10;
-  else if (h.ai_canAnGang(card)) value = 8;
+  else if (h.ai_canAnGang(card)) value = stray ? 0 : sevenPairs ? 12 : 8;
   else if (h.ai_canMingGang(card)) value = 6;
-  else if (h.ai_canBeKe(card) || h.ai_canBeShunzi(card)) value = 4;
-  else if (h.ai_canBePair(card) || h.ai_canBeKang(card)) value = 2;
-  else value = 0.2 * h.ai_sameTypeCount(card);
+  else if (h.ai_canBeKe(card)) value = stray ? 0 : allPungs ? 8 : 4;
+  else if (h.ai_canBeShunzi(card)) value = 4;
+  else if (h.ai_canBePair(card)) value = stray ? 0 : sevenPairs ? 8 : allPungs ? 4 : 2;
+  else if (h.ai_canBeKang(card)) value = 2;
+  else value = (flush > 0 && !stray ? 1 : 0.2) * h.ai_sameTypeCount(card);
   if (isGuiYangChicken(round, card)) value += hand.getIsXiaJiao() ? 3 : 2;
   return value;
 }

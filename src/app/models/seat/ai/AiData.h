@@ -82,10 +82,24 @@ class AiData {
   std::optional<CardDataArr> getLackCardData(SeatPlayerCardsData& hand) const;
   bool isBeChowWin(int id) const;
   bool isNotBeChowWin() const;
+  // The special hands a seat pursues, as the strongest levels read them: the suit of a full flush (0
+  // for none), seven pairs and all pungs.
+  struct SpecialHand {
+    int flush = 0;
+    bool sevenPairs = false;
+    bool allPungs = false;
+  };
+  // What the seat pursues; nothing at the levels that pursue no special hands.
+  SpecialHand getSpecialHand(SeatData& round, SeatPlayerCardsData& hand) const;
+
   std::vector<double> getHandCardEvaluation(SeatData& round, const CardDataArr& cards, std::optional<int> lack,
                                             const CardDataArr* compare = nullptr) const;
+  std::vector<double> getHandCardEvaluation(SeatData& round, const CardDataArr& cards, std::optional<int> lack,
+                                            const CardDataArr* compare, const SpecialHand& special) const;
   virtual double getEvaluation(SeatData& round, const CardDataArr& compare, std::optional<int> lack,
                                const CardDataPtr& card) const;
+  double getEvaluation(SeatData& round, const CardDataArr& compare, std::optional<int> lack, const CardDataPtr& card,
+                       const SpecialHand& special) const;
 
   const std::vector<int>& getBeChowCardIdList() const { return beChowCardIdList_; }
 
@@ -101,6 +115,12 @@ class AiData {
   virtual const EvaluationTable& getEvaluationTable() const;
   // Whether the ting table counts the copies left in the wall rather than those the seat cannot see.
   virtual bool getTingCountsWall() const { return false; }
+  // Whether the seat's draws are rated by the special hands it pursues (the two strongest levels).
+  virtual bool getPursuesSpecialHands() const { return false; }
+  // Developer builds show each discard and draw decision as a toast on the current screen while the
+  // switch of the developer AI screen is on.
+  void showDiscardToast(const SeatPlayerCardsData& hand) const;
+  void showDrawToast(const SeatPlayerCardsData& hand, const std::string& label) const;
   // The points of the win record with the seat's doubles and task; none without a win record.
   std::optional<double> getWinPoints(SeatData& round, SeatPlayerCardsData& hand, const SeatActionDataPtr& win) const;
   // The K row's answer whether to double at those points.
@@ -110,6 +130,7 @@ class AiData {
  private:
   // The own seat's waiting tiles, held back from a seat that may discard.
   void fillBeChowCardIdList(SeatData& round, int uid, SeatPlayerCardsData& hand);
+  CardDataPtr chooseDiscardCardData(SeatData& round, SeatPlayerCardsData& hand);
 
   KParamsDataPtr data_;
   std::string name_;

@@ -43,7 +43,7 @@ AiSeatHand::AiSeatHand(SeatPlayerCardsDataPtr seat) : seat_(std::move(seat)) {}
 
 int AiSeatHand::countOf(int id) const {
   int count = 0;
-  if (const auto hand = seat_->getHandCardDataArr()) {
+  if (const auto& hand = seat_->peekHandCardDataArr()) {
     for (const CardDataPtr& card : *hand) count += card->getId() == id ? 1 : 0;
   }
   return count;
@@ -92,7 +92,7 @@ bool AiSeatHand::ai_canBeKang(const CardDataPtr& card) const {
 int AiSeatHand::ai_sameTypeCount(const CardDataPtr& card) const {
   if (!card || !free()) return 0;
   int count = 0;
-  if (const auto hand = seat_->getHandCardDataArr()) {
+  if (const auto& hand = seat_->peekHandCardDataArr()) {
     for (const CardDataPtr& held : *hand) count += held->getType() == card->getType() ? 1 : 0;
   }
   return count;

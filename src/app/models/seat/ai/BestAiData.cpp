@@ -111,6 +111,13 @@ PairDataPtr BestAiData::getGangPairData(SeatData& round, SeatPlayerCardsData& ha
 
 CardDataPtr BestAiData::getDiscardCardData(SeatData& round, SeatPlayerCardsData& hand) {
   print_ai("BestAiData:getDiscardCardData uid:%d", hand.getUid());
+  CardDataPtr tile = getModelDiscardCardData(round, hand);
+  if (!tile) return AiData::getDiscardCardData(round, hand);
+  showDiscardToast(hand);
+  return tile;
+}
+
+CardDataPtr BestAiData::getModelDiscardCardData(SeatData& round, SeatPlayerCardsData& hand) {
   if (hand.getOnlyEnableDiscardDrawCard()) return hand.getDrawCardData();
   const CardDataArr model = remainModel(round, hand);
   if (!model.empty()) {
@@ -120,7 +127,7 @@ CardDataPtr BestAiData::getDiscardCardData(SeatData& round, SeatPlayerCardsData&
     const CardDataPtr ting = getMaxCountWaitWinTingCardData(round, hand).second;
     if (ting && !(hand.getEnableGang() && hand.getMingGang(ting))) return ting;
   }
-  return AiData::getDiscardCardData(round, hand);
+  return nullptr;
 }
 
 CardDataPtr BestAiData::getDrawCardData(SeatData& round, SeatPlayerCardsData& hand) {
@@ -129,19 +136,30 @@ CardDataPtr BestAiData::getDrawCardData(SeatData& round, SeatPlayerCardsData& ha
   const int winPro = row ? row->getBestDrawWinPro() : 0;
   const CardDataArr model = remainModel(round, hand);
   int wanted = 0;
+  std::string label = "随机牌";
   if (model.empty()) {
     printInfo("BestAiData:getDrawCardData no model hand uid:%d", hand.getUid());
   } else if (const CardDataArr missing = subtractCopies(model, hand.getHandCardDataArr().value_or(CardDataArr{}));
              !missing.empty()) {
-    if (pf::random().next(1, 100) <= drawPro) wanted = missing[static_cast<std::size_t>(randomIndex(missing.size()))]->getId();
+    if (pf::random().next(1, 100) <= drawPro) {
+      wanted = missing[static_cast<std::size_t>(randomIndex(missing.size()))]->getId();
+      label = "牌型牌";
+    } else {
+      label = "随机牌 " + std::to_string(drawPro);
+    }
   } else if (pf::random().next(1, 100) <= winPro) {
     std::vector<int> unseen;
-    for (const CardDataPtr& wait : hand.getEnableWinCardDataArr()) {
+    const CardDataArr& waits = hand.getEnableWinCardDataArr();
+    for (const CardDataPtr& wait : waits) {
       if (round.getRemainShowCountWithCardId(hand.getUid(), wait->getId()) > 0) unseen.push_back(wait->getId());
     }
     if (!unseen.empty()) wanted = unseen[static_cast<std::size_t>(randomIndex(unseen.size()))];
+    label = !unseen.empty() ? "自摸牌" : waits.empty() ? "随机牌（未下叫）" : "随机牌（没自摸牌）";
+  } else {
+    label = "随机牌 " + std::to_string(winPro);
   }
   const std::optional<int> id = round.getOneRemainCardId(wanted);
+  showDrawToast(hand, label);
   return id ? CardData::create(*id) : nullptr;
 }
 

@@ -22,11 +22,14 @@ class BestAiData : public AiData {
 
  protected:
   bool getDoubleChoice(SeatPlayerCardsData& hand, double points) const override;
+  bool getPursuesSpecialHands() const override { return true; }
 
  private:
   // Whether the model without the claimed tiles still waits on some tile and on every reserved one.
   static bool keepsWaits(SeatPlayerCardsData& hand, const CardDataArr& rest);
   static CardDataArr remainModel(SeatData& round, SeatPlayerCardsData& hand);
+  // The discard the model hand decides; none leaves the choice to the base.
+  CardDataPtr getModelDiscardCardData(SeatData& round, SeatPlayerCardsData& hand);
 };
 
 }  // namespace mj

@@ -16,6 +16,7 @@ class GoodAiData : public AiData {
 
  protected:
   bool getTingCountsWall() const override { return true; }
+  bool getPursuesSpecialHands() const override { return true; }
 };
 
 }  // namespace mj

@@ -21,11 +21,6 @@ void SeatManagerAiDriver::requestConfirmLose(int uid, bool giveUp, long long gol
 
 void SeatManagerAiDriver::requestHost(int uid) { manager_.requestHost(uid); }
 
-bool SeatManagerAiDriver::immediateAction(const SeatActionDataPtr& action) {
-  // Accepted when it is the next number: the seat driver then applies it at once.
-  if (!action || !manager_.checkActionData(action)) return false;
-  manager_.addImmediateActionData(action);
-  return true;
-}
+bool SeatManagerAiDriver::immediateAction(const SeatActionDataPtr& action) { return manager_.immediateAction(action); }
 
 }  // namespace mj

@@ -3,6 +3,7 @@
 #include "app/models/seat/SeatVariantRegistry.h"
 #include "app/models/seat/ai/AiData.h"
 #include "app/models/seat/ai/AiFixture.h"
+#include "app/models/seat/ai/AiSeatHand.h"
 #include "app/models/seat/ai/BestAiData.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
@@ -114,6 +115,84 @@ TEST_F(AiLevelsTest, TheMiddleRobotRatesTheChickenLikeAnyTile) {
   for (const Case& c : std::vector<Case>{{3, 1}, {0, 3}, {4, 4}}) {
     EXPECT_DOUBLE_EQ(AiData::create(levelRow(c.level))->getEvaluation(*r, compare, std::nullopt, compare[0]), c.value)
         << c.level;
+  }
+}
+
+// The robot kC's hands that pursue a special hand: six pairs short of seven, and a characters flush.
+const std::vector<int> kSevenPairsC = {W(1), W(1), W(4), W(4), S(2), S(2), S(7), S(7), T(3), T(3), kDong, kNan, kBei};
+const std::vector<int> kFlushC = {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), W(9), W(9), S(5), kBai};
+
+class AiPursuitTest : public AiLevelsTest {
+ protected:
+  // The round with kC holding the hand; checks what it pursues.
+  std::shared_ptr<SeatData> roundWithC(const std::vector<int>& hand, bool sevenPairs, int flush) {
+    pf::Table table = ownDiscardWaitedByC();
+    table["playerCards"][2]["handList"] = hand;
+    auto r = round(table);
+    AiSeatHand tests(r->getPlayerCardsDataWithUid(kC));
+    EXPECT_EQ(tests.ai_isDoQiduizi(*r), sevenPairs);
+    EXPECT_EQ(tests.ai_isDoQingyise(*r).second, flush);
+    return r;
+  }
+};
+
+TEST_F(AiPursuitTest, TheStrongLevelsRateDrawsByTheSpecialHandTheyPursue) {
+  struct Case {
+    const char* what;
+    const std::vector<int>& hand;
+    bool sevenPairs;
+    int flush;
+    int tile;
+    double pursuing, plain;  // levels 1 and 2; levels 3 and 4
+  };
+  const std::vector<Case> cases = {
+      {"seven pairs: a single held pairs up", kSevenPairsC, true, 0, kNan, 8, 2},
+      {"a characters flush: a bamboo single is a stray", kFlushC, false, kWanType, S(5), 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto r = roundWithC(c.hand, c.sevenPairs, c.flush);
+    const auto hand = r->getPlayerCardsDataWithUid(kC);
+    const CardDataPtr card = CardData::create(c.tile);
+    for (int level : {1, 2}) {
+      EXPECT_DOUBLE_EQ(AiData::create(levelRow(level))->getCardEvaluationForSelf(*r, *hand, card), c.pursuing) << level;
+    }
+    for (int level : {3, 4}) {
+      EXPECT_DOUBLE_EQ(AiData::create(levelRow(level))->getCardEvaluationForSelf(*r, *hand, card), c.plain) << level;
+    }
+  }
+}
+
+TEST_F(AiPursuitTest, TheStrongLevelsKeepTheirSpecialHandWhenTheyDiscard) {
+  struct Case {
+    const char* what;
+    const std::vector<int>& hand;
+    bool sevenPairs;
+    int flush;
+    std::vector<int> compare;  // the evaluated tile first
+    double pursuing, plain;
+  };
+  const std::vector<Case> cases = {
+      {"seven pairs: a neighbour barely counts", kSevenPairsC, true, 0, {W(4), W(5)}, 0.2, 2},
+      {"seven pairs: a copy counts in full", kSevenPairsC, true, 0, {W(4), W(4)}, 2, 2},
+      {"a flush: a tile of another suit counts a tenth", kFlushC, false, kWanType, {S(5), S(6)}, 0.2, 2},
+      {"a flush: its own suit in full", kFlushC, false, kWanType, {W(5), W(6)}, 2, 2},
+      {"a flush: another honour counts a little", kFlushC, false, kWanType, {kBai, kZhong}, 0.01, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto r = roundWithC(c.hand, c.sevenPairs, c.flush);
+    const auto hand = r->getPlayerCardsDataWithUid(kC);
+    const CardDataArr compare = CardData::createArr(c.compare);
+    for (int level : {1, 2}) {
+      const AiDataPtr ai = AiData::create(levelRow(level));
+      EXPECT_DOUBLE_EQ(ai->getEvaluation(*r, compare, std::nullopt, compare[0], ai->getSpecialHand(*r, *hand)),
+                       c.pursuing)
+          << level;
+    }
+    const AiDataPtr plain = AiData::create(levelRow(3));
+    EXPECT_DOUBLE_EQ(plain->getEvaluation(*r, compare, std::nullopt, compare[0], plain->getSpecialHand(*r, *hand)),
+                     c.plain);
   }
 }
 
