@@ -124,7 +124,15 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
 }
 
 void GameRootLayerBase::handleOnLastAction() {
-  // The action's word, voice and timer come with the play flow; the reload follows from the controller.
+  if (seatLayer_) seatLayer_->handleOnLastAction();
+}
+
+void GameRootLayerBase::handleOnHost(int uid) {
+  if (seatLayer_) seatLayer_->handleOnHost(uid);
+}
+
+void GameRootLayerBase::handleOnNoHost(int uid) {
+  if (seatLayer_) seatLayer_->handleOnNoHost(uid);
 }
 
 void GameRootLayerBase::handleSeatEnd() {
@@ -134,6 +142,7 @@ void GameRootLayerBase::handleSeatEnd() {
   NodeHelpers::performWithDelay(*settlingTimer_, [this] { isSettling_ = false; }, kGuardSeconds);
   sendMsg(EVENT_STOP_AICHAT_MODE);
   sendMsg(EVENT_STOP_GAMEAI);
+  if (seatLayer_) seatLayer_->handleSeatEnd();
 }
 
 void GameRootLayerBase::seatLayerDidFinishedDealAction(GameSeatLayerBase& /*seatLayer*/) {
