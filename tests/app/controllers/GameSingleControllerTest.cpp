@@ -21,6 +21,8 @@
 #include "app/utils/MsgManager.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
 #include "app/views/game/table/GameRootLayerBase.h"
+#include "app/views/game/seat/bottom/BottomPlayerCardsNode.h"
+#include "app/views/game/table/TableFixture.h"
 #include "support/Screenshot.h"
 
 namespace mj {
@@ -56,8 +58,14 @@ class GameSingleControllerTest : public fixture::SceneFixture {
   // A round started as the room's start button starts it, dealt and drawn.
   static void startRound() {
     ASSERT_TRUE(single().startGame());
+    finishDeal();
+  }
+  // Frames until the compass has spun and the sides have dealt.
+  static void finishDeal() {
     settle();
+    for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
     ASSERT_FALSE(root().getIsDealing());
+    step(0.1f);  // the redraw after the deal's end
   }
 };
 
@@ -91,6 +99,110 @@ TEST_F(GameSingleControllerTest, ALastActionFollowedAtOnceByTheEndShowsAfterTheE
   settle();
   // The end's own reload draws the final state once; the action's reload is dropped.
   EXPECT_EQ(root().getImmediateReloadCount(), before + 1);
+}
+
+// A hand played by touch on the real seat driver with the robots: the fixture deal gives the own
+// seat (the banker) pairs of every wind and dragon, and each robot lone honours, so a robot soon
+// lets go of a tile the own seat holds two of.
+class GameSingleHandTest : public GameSingleControllerTest {
+ protected:
+  static GameSeatLayerBase& seat() { return *root().getSeatLayer(); }
+  static BottomPlayerCardsNode& ownSide() {
+    return dynamic_cast<BottomPlayerCardsNode&>(*seat().getPlayerCardsNode(kBottomIndex));
+  }
+  static pf::EventDispatcher& touches() { return pf::Director::getInstance().getEventDispatcher(); }
+  static void tap(const pf::Node& node) {
+    const pf::Vec2 at = node.convertToWorldSpace(pf::Vec2(node.getContentSize().width / 2, node.getContentSize().height / 2));
+    touches().dispatchTouch(pf::TouchPhase::Began, 0, at);
+    touches().dispatchTouch(pf::TouchPhase::Ended, 0, at);
+  }
+  // The own drawn tile, tapped twice: lifted, then let go.
+  static void doubleTapDrawnTile() {
+    const auto& drawn = ownSide().getBottomHandCardsNode()->getDrawCardNode();
+    ASSERT_NE(drawn, nullptr);
+    tap(*drawn);
+    step(0.05f);
+    tap(*drawn);
+  }
+  static VKButtonPtr menuButton(int action) {
+    auto& menu = *seat().getActionMenuNode();
+    const auto actions = tabletest::shownMenuActions(menu);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      if (actions[i] == action) return menu.getButtons()[i];
+    }
+    return nullptr;
+  }
+  static std::shared_ptr<SeatData> round() { return single().getSeatData(); }
+  static bool ownMayDiscard() {
+    const auto hand = round()->getPlayerCardsDataWithUid(kSelfRobotId);
+    return hand && hand->getEnableDiscard() && hand->getDrawCardData() && !seat().getIsOutCardAnimating() &&
+           !ownSide().getIsDiscarding();
+  }
+};
+
+TEST_F(GameSingleHandTest, TheOwnSeatDiscardsByDoubleTapAndClaimsAPungByTouch) {
+  using namespace test;
+  aitest::AiTablesScope::fixRandom(0);
+  ASSERT_TRUE(single().startGame());
+  tabletest::useFixtureDeal({kDong, kDong, kNan, kNan, kXi, kXi, kBei, kBei, kZhong, kZhong, kFa, kFa, W(9), kBai},
+                            {{kDong, kNan, kXi, kBei, W(1), W(2), W(3), T(1), T(2), T(3), S(1), S(2), S(3)},
+                             {kZhong, kFa, kDong, kNan, W(4), W(5), W(6), T(4), T(5), T(6), S(4), S(5), S(6)},
+                             {kXi, kBei, kZhong, kFa, W(7), W(8), T(7), T(8), T(9), S(7), S(8), S(9), W(1)}});
+  step(0.02f);
+  // The spinner first, then the sides deal.
+  EXPECT_TRUE(seat().getCenterNode()->getIsSpinning());
+  bool dealt = false;
+  for (int i = 0; i < 200 && root().getIsDealing(); ++i) {
+    step(0.05f);
+    dealt = dealt || ownSide().getBottomHandCardsNode()->getIsPlayingDeal();
+  }
+  ASSERT_FALSE(root().getIsDealing());
+  EXPECT_TRUE(dealt);
+
+  tabletest::BusLog log({EVENT_PUBLISH_LAST_ACTION});
+  const int number = round()->getLastActionData()->getNumber();
+  ASSERT_TRUE(ownMayDiscard());
+  doubleTapDrawnTile();
+  for (int i = 0; i < 40 && round()->getLastActionData()->getNumber() == number; ++i) step(0.05f);
+  const auto thrown = round()->getLastActionData();
+  EXPECT_EQ(thrown->getAction(), MjAction::kDiscard);
+  EXPECT_EQ(thrown->getUid(), kSelfRobotId);
+  EXPECT_EQ(thrown->getNumber(), number + 1);
+  EXPECT_EQ(thrown->getFirstCard()->getId(), kBai);
+
+  // Play on until a robot lets go of a tile the own seat holds two of.
+  VKButtonPtr pung;
+  for (int i = 0; i < 2400 && !pung; ++i) {
+    step(0.05f);
+    pung = menuButton(MjAction::kPeng);
+    if (pung) break;
+    if (ownMayDiscard()) {
+      doubleTapDrawnTile();
+    } else if (auto pass = menuButton(MjAction::kPass)) {
+      step(0.5f);
+      tap(*pass);
+    }
+  }
+  ASSERT_NE(pung, nullptr) << "no robot let go of a paired honour";
+  const auto discard = round()->getLastActionData();
+  ASSERT_EQ(discard->getAction(), MjAction::kDiscard);
+  EXPECT_NE(discard->getUid(), kSelfRobotId);
+  EXPECT_NE(menuButton(MjAction::kPass), nullptr);
+  step(0.5f);  // the row has slid in
+  testsupport::screenshot("table_single_claim_menu");
+  tap(*pung);
+  for (int i = 0; i < 20 && round()->getLastActionData() == discard; ++i) step(0.05f);
+  const auto claimed = round()->getLastActionData();
+  EXPECT_EQ(claimed->getAction(), MjAction::kPeng);
+  EXPECT_EQ(claimed->getUid(), kSelfRobotId);
+  step(0.1f);
+  const auto& melds = ownSide().getPairListNode()->getPairNodeArr();
+  ASSERT_FALSE(melds.empty());
+  ASSERT_NE(melds.front()->getPairData(), nullptr);
+  EXPECT_EQ(melds.front()->getPairData()->getCardDataArr().front()->getId(), discard->getFirstCard()->getId());
+  EXPECT_EQ(round()->getCurrentActionDirection(), kBottomIndex);
+  EXPECT_TRUE(seat().getCenterNode()->getTimeLeft().has_value());
+  EXPECT_EQ(seat().getCenterNode()->getTurnUid(), kSelfRobotId);
 }
 
 }  // namespace

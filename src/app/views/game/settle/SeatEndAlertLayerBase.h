@@ -28,6 +28,8 @@ class SeatEndAlertLayerBase : public AlertLayerBase {
     return banner;
   }
 
+  // Builds the banner; called once by create.
+  virtual void initLayout();
   virtual void play();
   void finish();
   void close(pf::Node* sender = nullptr) override;
@@ -35,7 +37,6 @@ class SeatEndAlertLayerBase : public AlertLayerBase {
   const pf::NodePtr& getWordNode() const { return word_; }
 
  protected:
-  virtual void initLayout();
   // The banner's word, shown in large outlined text until its animation is drawn.
   void addWord(const std::string& text);
 

@@ -6,7 +6,7 @@ namespace mj {
 // The result banner when the own seat paid. Until its animation is drawn it shows its word and
 // ends as soon as it is played.
 class SeatEndLoseAlertLayer : public SeatEndAlertLayerBase {
- protected:
+ public:
   void initLayout() override {
     SeatEndAlertLayerBase::initLayout();
     addWord("失败");

@@ -13,7 +13,7 @@ std::shared_ptr<SettleLayer> SettleLayer::create(const pf::Table& params, SeatLo
 }
 
 SettleLayer::SettleLayer(const pf::Table& params, SeatLocalSettleDataPtr settleData)
-    : StandInAlertLayer("SettleLayer", AlertViewArgs{.params = params}), settleData_(std::move(settleData)) {
+    : StandInAlertLayer("SettleLayer", AlertViewArgs{std::nullopt, params, nullptr}), settleData_(std::move(settleData)) {
   setEnableBackKeyToClose(false);
 }
 

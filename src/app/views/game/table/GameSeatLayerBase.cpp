@@ -49,7 +49,6 @@ namespace {
 constexpr int kTopSideZ = 7, kLeftSideZ = 8, kRightSideZ = 9, kBottomSideZ = 10, kHandZ = 15;
 // The children: compass on the bottom layer, overlay on the middle one, menu and panels on top.
 constexpr int kCenterZ = 2, kOverlayZ = 1, kActionMenuZ = 10, kPanelZ = 20;
-constexpr int kWinStatus = 1, kTieStatus = 0, kLoseStatus = -1;
 
 bool hasUid(const std::vector<int>& uids, int uid) { return std::find(uids.begin(), uids.end(), uid) != uids.end(); }
 
@@ -552,7 +551,7 @@ void GameSeatLayerBase::showLackingLayer(const pf::Table& params) {
   auto* alerts = getAlertRootLayer();
   if (!alerts || alerts->getAlertLayerWithId(AlertId::kLacking)) return;
   alerts->popAllAlertLayer(false, true);
-  auto picker = AlertViewRegistry::createView("SeatLackPickerLayer", {.id = AlertId::kLacking, .params = params});
+  auto picker = AlertViewRegistry::createView("SeatLackPickerLayer", AlertViewArgs{AlertId::kLacking, params, nullptr});
   if (!picker) return;
   alerts->pushAlertLayer(picker);
   picker->setTarget(self());
@@ -583,7 +582,7 @@ void GameSeatLayerBase::handCardsNodeDidSelectedCard(BottomHandCardsNode& /*row*
     return;
   }
   if (!view || !view->isShowTingMark() || !view->getCardData()) return tingGroupNode_->hideGroup();
-  if (!tingDict_) tingDict_ = seatData->getPlayerCardsTingDictWithUid(getSelfUid());
+  if (!tingDict_) tingDict_ = seatData->getPlayerCardsTingDictWithUid(getSelfUid(), false);
   if (!tingDict_) return tingGroupNode_->hideGroup();
   const auto found = tingDict_->find(view->getCardData()->getId());
   if (found == tingDict_->end()) return tingGroupNode_->hideGroup();

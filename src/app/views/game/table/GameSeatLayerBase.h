@@ -48,6 +48,7 @@ struct SeatLayerCallback : public virtual ViewTarget {
 // the result banner and the settlement screen. Each rule variant derives its own layer and answers
 // its game type.
 class GameSeatLayerBase : public LayerBase,
+                          public PlayerCardsNodeCallback,
                           public BottomPlayerCardsNodeCallback,
                           public BottomHandCardsNodeCallback,
                           public SeatCenterNodeCallback,
