@@ -89,6 +89,7 @@ void AudioManager::resumeBackgroundMusic() {
 }
 
 std::optional<AudioManager::EffectHandle> AudioManager::playEffect(const std::string& name, bool loop) {
+  if (effectListener_) effectListener_(name);
   if (!isSoundOn()) return std::nullopt;
   const std::string path = resolve(name);
   if (path.empty()) return std::nullopt;
