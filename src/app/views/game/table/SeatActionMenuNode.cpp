@@ -98,6 +98,7 @@ VKButtonPtr SeatActionMenuNode::addActionItem(int action) {
   if (!pictures) return nullptr;
   auto button = ButtonHelper::createScaleButton(pf::Sprite::create(pictures->background), kPressedScale,
                                                 pf::Size(kTouchSide, kTouchSide));
+  button->setCascadeOpacityEnabled(true);  // the row fades out as one
   auto icon = pf::Sprite::create(pictures->icon);
   icon->setPosition(kTouchSide / 2, kTouchSide / 2);
   button->addChild(icon, 1);
@@ -143,6 +144,7 @@ void SeatActionMenuNode::show(const std::vector<int>& actions) {
   const float width = x + kRowEndSpace;
   rootNode_->setContentSize(pf::Size(width, height));
   rootNode_->stopAllActions();
+  rootNode_->setOpacity(255);  // a show during the fade of a hide must not slide in a faded row
   rootNode_->runAction(pf::MoveTo::create(width * kSlideSecondsPer100 / 100, pf::Vec2(-width, 0)));
 }
 

@@ -148,14 +148,15 @@ pf::NodePtr SeatPairGroupNode::newPairNode(const PairDataPtr& pair) {
   return cell;
 }
 
+// The callbacks run from copies: a callback may open the panel again, which replaces the stored ones.
 void SeatPairGroupNode::onActionClicked(const PairDataPtr& pair) {
   hideGroup();
-  if (pick_) pick_(pair);
+  if (const PickCallback pick = pick_) pick(pair);
 }
 
 void SeatPairGroupNode::onBackClicked() {
   hideGroup();
-  if (back_) back_();
+  if (const BackCallback back = back_) back();
 }
 
 }  // namespace mj

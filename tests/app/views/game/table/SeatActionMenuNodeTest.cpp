@@ -127,10 +127,24 @@ TEST_F(SeatActionMenuNodeTest, HideFadesTheRowThenPutsItBeyondTheEdgeFullyOpaque
   step(0.3f);
   menu->hide();
   step(0.05f);
-  EXPECT_LT(menu->getRootNode()->getOpacity(), 255);
+  const auto& face = *menu->getButtons()[0]->getNormalBackground();
+  EXPECT_LT(face.getDisplayedOpacity(), 200);
   step(0.07f);
   EXPECT_EQ(menu->getRootNode()->getPosition(), pf::Vec2(0, 0));
-  EXPECT_EQ(menu->getRootNode()->getOpacity(), 255);
+  EXPECT_EQ(face.getDisplayedOpacity(), 255);
+}
+
+// The seat layer hides the menu on a tap and may show it again at the next reload, 1/30 s later.
+TEST_F(SeatActionMenuNodeTest, AShowDuringTheFadeOfAHideSlidesInAFullyOpaqueRow) {
+  auto menu = makeMenu();
+  menu->show({kPeng, kPass});
+  step(0.3f);
+  menu->hide();
+  step(0.05f);
+  menu->show({kChow, kPass});
+  step(0.3f);
+  EXPECT_LT(menu->getRootNode()->getPosition().x, 0);
+  EXPECT_EQ(menu->getButtons()[0]->getNormalBackground()->getDisplayedOpacity(), 255);
 }
 
 TEST_F(SeatActionMenuNodeTest, DoubleButtonPointsTheWayUntilItIsTappedOnce) {

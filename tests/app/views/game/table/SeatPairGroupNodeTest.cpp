@@ -138,6 +138,21 @@ TEST_F(SeatPairGroupNodeTest, ShowingWhileOpenSwapsTheCellsAndTheCallbacks) {
   EXPECT_FALSE(panel->getIsShown());
 }
 
+// The ready choice's way back may open the panel again from inside its own callback.
+TEST_F(SeatPairGroupNodeTest, ABackCallbackThatReopensThePanelGivesTheNextBackItsNewCallback) {
+  std::vector<std::string> calls;
+  open({}, {}, [&] {
+    calls.push_back("first");
+    const std::string word = "second";  // a capture that must outlive the replaced callback
+    panel->showGroup({}, {}, [&calls, word] { calls.push_back(word); });
+  });
+  tap(centreOf(*panel->getBackButton()));
+  step(1.0f / 60);
+  EXPECT_TRUE(panel->isVisible());
+  tap(centreOf(*panel->getBackButton()));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(SeatPairGroupNodeTest, HidingBeforeTheOpeningDelayKeepsThePanelClosed) {
   panel->showGroup(twoChows);
   panel->hideGroup();
