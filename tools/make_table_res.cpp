@@ -1,6 +1,7 @@
 // Writes the table's generated resources into res/: the hand-skin frame tables (hand, card and
 // adornment tables of every skin, mode and side) and the plain-shape atlases they and the tile views
 // name (hand and adornment pictures, the nine card-back skins, the tile faces and the two marks),
+// the centre compass's digits, banker plates and turn glows and the winning-tiles panel's art,
 // the claim buttons' atlas with the meld panel's and auto-play bar's pictures, and the action-word
 // layouts with their outlined words.
 // The output is committed; run it again after changing a rule below:
@@ -583,17 +584,96 @@ void writeEquip() {
       }
 }
 
-// ---------------------------------------------------------------- claims and action words
+// ---------------------------------------------------------------- the compass and the winning-tiles panel
 
-// Text as the table shows what a player reads: a thick dark outline round a bright fill.
-Image outlinedWord(const std::string& text, int size, Px fill, Px outline, int outlineSize) {
+// Text with a dark outline, centred in a picture of its own size plus a margin.
+Image outlinedWord(const std::string& text, int size, Px colour, int outline = 2, Px outlineColour = Px{20, 30, 40, 255}) {
   pf::TextStyle style;
   style.fontSize = size;
-  style.color = fill;
-  style.outlineSize = outlineSize;
-  style.outlineColor = outline;
-  return pf::TextLayout::render(text, style).image;
+  style.color = colour;
+  style.outlineSize = outline;
+  style.outlineColor = outlineColour;
+  const auto r = pf::TextLayout::render(text, style);
+  Image img(r.width + 2, r.height + 2);
+  img.blendFrom(r.image, 1, 1);
+  return img;
 }
+
+// A soft bar that is brightest along its middle line, for the turn glow towards a seat.
+Image glowBar(int w, int h, Px colour) {
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
+      const double d = dx * dx + dy * dy;
+      if (d >= 1) continue;
+      img.setPixel(x, y, Px{colour.r, colour.g, colour.b, std::uint8_t(colour.a * (1 - d))});
+    }
+  return img;
+}
+
+// The seconds and counter digits, white so that the compass tints them blue or red.
+void writeCompassDigits() {
+  std::vector<std::pair<std::string, Image>> frames;
+  for (int d = 0; d <= 9; ++d) frames.emplace_back("table_num_" + std::to_string(d) + ".png", outlinedWord(std::to_string(d), 34, Px{255, 255, 255, 255}));
+  writeAtlas(gRes / "texture/table_num_font.plist", frames);
+}
+
+// The banker plates (even numbers, always shown) and the lit banker marks with 庄 (odd numbers) of
+// the four seats, numbered bottom 1/2, left 3/4, right 5/6, top 7/8; and the turn glows.
+void writeCompassMarks() {
+  const Px plate{24, 70, 66, 230}, plateRim{90, 160, 140, 255}, lit{236, 176, 40, 255}, litRim{255, 236, 160, 255};
+  auto bankerPlate = [&](bool across, bool banker) {
+    const int w = across ? 96 : 24, h = across ? 24 : 84;
+    Image img(w, h);
+    fillRound(img, 0, 0, w, h, 8, banker ? litRim : plateRim);
+    fillRound(img, 2, 2, w - 4, h - 4, 7, banker ? lit : plate);
+    if (banker) drawText(img, "庄", 18, Px{120, 30, 10, 255}, w / 2, h / 2);
+    return img;
+  };
+  std::vector<std::pair<std::string, Image>> frames;
+  const bool across[4] = {true, false, false, true};  // bottom, left, right, top
+  for (int seat = 0; seat < 4; ++seat) {
+    frames.emplace_back("table_zhuang_" + std::to_string(2 * seat + 1) + ".png", bankerPlate(across[seat], true));
+    frames.emplace_back("table_zhuang_" + std::to_string(2 * seat + 2) + ".png", bankerPlate(across[seat], false));
+  }
+  const Px glow{120, 255, 170, 230};
+  frames.emplace_back("table_middle_grow_xia.png", glowBar(110, 18, glow));
+  frames.emplace_back("table_middle_grow_shang.png", glowBar(110, 18, glow));
+  frames.emplace_back("table_middle_grow_you.png", glowBar(18, 90, glow));
+  frames.emplace_back("table_middle_grow_zuo.png", glowBar(18, 90, glow));
+  writeAtlas(gRes / "texture/table_public.plist", frames);
+
+  // The counter's icon: a small stack of tile backs.
+  Image wall(40, 46);
+  for (int i = 2; i >= 0; --i) {
+    fillRound(wall, 4 + 4 * i, 12 - 5 * i + 10, 26, 24, 4, Px{30, 90, 60, 255});
+    fillRound(wall, 5 + 4 * i, 13 - 5 * i + 10, 24, 16, 3, Px{246, 240, 222, 255});
+  }
+  fs::create_directories(gRes / "image/table");
+  wall.savePng((gRes / "image/table/table_middle_sheng.png").string());
+}
+
+// The winning-tiles panel: its header word, the two icons and the panel background.
+void writeTingPanel() {
+  writeAtlas(gRes / "texture/table_hu_fonts.plist", {{"table_hu_fonts_1.png", outlinedWord("胡", 100, Px{255, 214, 80, 255}, 5)}});
+  auto icon = [](const char* word, Px colour) {
+    Image img(44, 44);
+    fillEllipse(img, 22, 22, 22, 22, Px{255, 236, 160, 255});
+    fillEllipse(img, 22, 22, 19, 19, colour);
+    drawText(img, word, 22, Px{255, 255, 255, 255}, 22, 22);
+    return img;
+  };
+  fs::create_directories(gRes / "image/icon");
+  icon("番", Px{200, 60, 40, 255}).savePng((gRes / "image/icon/icon_table_qsmj_01.png").string());
+  icon("听", Px{40, 120, 90, 255}).savePng((gRes / "image/icon/icon_table_qsmj_02.png").string());
+  Image bg(60, 60);
+  fillRound(bg, 0, 0, 60, 60, 12, Px{250, 214, 120, 255});
+  fillRound(bg, 2, 2, 56, 56, 11, Px{20, 40, 40, 225});
+  writeAtlas(gRes / "texture/alert.plist", {{"alert_public_f_05.png", bg}});
+}
+
+// ---------------------------------------------------------------- claims and action words
 
 // A round button face: a dark rim, the colour, a lighter cap on its upper half.
 Image roundFace(int side, Px colour) {
@@ -629,7 +709,7 @@ void writeClaimArt() {
                                                        {"jiabei", "加倍"}, {"hu", "胡"}, {"qi", "过"}, {"fanhui", "返回"}};
   for (const auto& [name, word] : icons) {
     const int size = std::string(word).size() > 3 ? 32 : 56;
-    frames.emplace_back(std::string("table_action_btn_") + name + ".png", outlinedWord(word, size, white, ink, 4));
+    frames.emplace_back(std::string("table_action_btn_") + name + ".png", outlinedWord(word, size, white, 4, ink));
   }
   frames.emplace_back("table_action_mjgrow_chi.png", cellFrame(185, 100, Px{255, 220, 90, 255}));
   frames.emplace_back("table_action_mjgrow_gang.png", cellFrame(185, 100, Px{255, 140, 60, 255}));
@@ -691,7 +771,7 @@ void writeActionWords() {
   for (const ActionWord& w : kActionWords) {
     const std::string name = std::string("node_table_") + w.name + "_fonts";
     const std::string image = "image/table/fonts/" + name + ".png";
-    outlinedWord(w.text, 96, w.fill, Px{60, 20, 10, 255}, 7).savePng((gRes / image).string());
+    outlinedWord(w.text, 96, w.fill, 7, Px{60, 20, 10, 255}).savePng((gRes / image).string());
     writeLayout(gRes / "ccs/app/anims" / (name + ".json"), wordLayout(image));
   }
 }
@@ -726,6 +806,9 @@ int main(int argc, char** argv) {
   writeActionWords();
   writeAnGangBurst();
   writeEquip();
+  writeCompassDigits();
+  writeCompassMarks();
+  writeTingPanel();
   writeBacks();
   writeFaces();
   writeMarks();
