@@ -158,6 +158,7 @@ TEST_F(GameSingleHandTest, TheOwnSeatDiscardsByDoubleTapAndClaimsAPungByTouch) {
   }
   ASSERT_FALSE(root().getIsDealing());
   EXPECT_TRUE(dealt);
+  step(0.1f);  // the redraw after the deal's end
 
   tabletest::BusLog log({EVENT_PUBLISH_LAST_ACTION});
   const int number = round()->getLastActionData()->getNumber();

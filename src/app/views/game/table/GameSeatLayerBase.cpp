@@ -178,9 +178,8 @@ void GameSeatLayerBase::updateSeatPlayerCards(const std::shared_ptr<SeatData>& s
   const auto showUid = gameManager_ ? gameManager_->getShowUid() : std::nullopt;
   const bool tinged = seatData->getTingWithUid(self);
   const bool selfInSeat = seatData->getPlayerCardsDataWithUid(self) != nullptr;
-  const std::optional<int> outUid =
-      lastOutActionData_ ? std::optional<int>(lastOutActionData_->getUid()) : std::nullopt;
-  const CardDataPtr outTile = lastOutActionData_ ? lastOutActionData_->getFirstCard() : nullptr;
+  const SeatActionData* lastOut = lastOutActionData_.get();
+  const CardDataPtr outTile = lastOut ? lastOut->getFirstCard() : nullptr;
   for (const auto& hand : seatData->getPlayerCardsDataArr()) {
     const auto side = getPlayerCardsNode(hand->getDirection());
     if (!side) continue;
@@ -189,8 +188,7 @@ void GameSeatLayerBase::updateSeatPlayerCards(const std::shared_ptr<SeatData>& s
     side->setIsPause(pause);
     side->setSelfTinged(tinged);
     side->resetData(hand);
-    const bool lastOutHere = outUid && *outUid == hand->getUid();
-    if (lastOutHere) side->showOutFlag(outTile);
+    if (lastOut && lastOut->getUid() == hand->getUid()) side->showOutFlag(outTile);
     else side->hideOutFlag();
   }
   updateHostNode(seatData);

@@ -36,9 +36,8 @@ class GameSeatLayerFlowTest : public TableFixture {
       table["lastAction"] = {{"uid", from}, {"action", MjAction::kDiscard}, {"cards", {tile}},
                              {"number", 7}, {"nextUids", {kSelfRobotId}}};
     });
+    // The robots answer the discard with a pass; the own answer is awaited.
     finishDeal();
-    // The robots stay still: only what the test does happens.
-    sendMsg(EVENT_STOP_GAMEAI);
   }
   BottomPlayerCardsNode& ownSide() {
     return dynamic_cast<BottomPlayerCardsNode&>(*seat().getPlayerCardsNode(kBottomIndex));
@@ -96,7 +95,7 @@ TEST_F(GameSeatLayerFlowTest, AClaimWhileOnAutoPlayCancelsAutoPlayFirst) {
   ASSERT_TRUE(single().getSeatData()->getIsHostWithUid(kSelfRobotId));
   BusLog log({EVENT_PUBLISH_NOHOST, EVENT_PUBLISH_LAST_ACTION});
   seat().actionMenuNodeDidSelectedAction(*seat().getActionMenuNode(), MjAction::kPeng);
-  frame(0.1f);
+  for (int i = 0; i < 60 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) frame(0.05f);
   ASSERT_EQ(log.events.size(), 2u);
   EXPECT_EQ(log.events[0].first, EVENT_PUBLISH_NOHOST);
   EXPECT_EQ(log.events[1].first, EVENT_PUBLISH_LAST_ACTION);
@@ -154,12 +153,17 @@ TEST_F(GameSeatLayerFlowTest, TwoChowsOpenTheMeldPanelAndBackReopensTheMenu) {
 TEST_F(GameSeatLayerFlowTest, TheReadyButtonSendsNothingAndTheNextDiscardGoesOutAsReady) {
   // Ready once the East goes: a run of characters, a pung of bamboos, a pair of dots, waiting on
   // the 5 of dots.
-  startWithHands({W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), T(1), T(1), T(1), S(5), kDong}, kRobots);
+  startWithHands({W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), T(1), T(1), T(1), S(5), kDong}, kRobots,
+                 [](pf::Table& table) {
+                   table["lastAction"] = {{"uid", kSelfRobotId}, {"action", MjAction::kDraw}, {"cards", {kDong}},
+                                          {"number", 9}, {"nextUids", {kSelfRobotId}}};
+                 });
   finishDeal();
   sendMsg(EVENT_STOP_GAMEAI);
   seat().immediateReloadData(false);
   const auto actions = menuActions();
-  ASSERT_NE(std::find(actions.begin(), actions.end(), MjAction::kTing), actions.end());
+  ASSERT_NE(std::find(actions.begin(), actions.end(), MjAction::kTing), actions.end())
+      << testing::PrintToString(actions) << single().getSeatData()->getPlayerCardsDataWithUid(kSelfRobotId)->tostring();
   BusLog log({EVENT_PUBLISH_LAST_ACTION});
   seat().actionMenuNodeDidSelectedAction(*seat().getActionMenuNode(), MjAction::kTing);
   frame(0.05f);
