@@ -110,12 +110,7 @@ class GameSingleHandTest : public GameSingleControllerTest {
   static BottomPlayerCardsNode& ownSide() {
     return dynamic_cast<BottomPlayerCardsNode&>(*seat().getPlayerCardsNode(kBottomIndex));
   }
-  static pf::EventDispatcher& touches() { return pf::Director::getInstance().getEventDispatcher(); }
-  static void tap(const pf::Node& node) {
-    const pf::Vec2 at = node.convertToWorldSpace(pf::Vec2(node.getContentSize().width / 2, node.getContentSize().height / 2));
-    touches().dispatchTouch(pf::TouchPhase::Began, 0, at);
-    touches().dispatchTouch(pf::TouchPhase::Ended, 0, at);
-  }
+  static void tap(const pf::Node& node) { tabletest::tapNode(node); }
   // The own drawn tile, tapped twice: lifted, then let go.
   static void doubleTapDrawnTile() {
     const auto& drawn = ownSide().getBottomHandCardsNode()->getDrawCardNode();
@@ -191,19 +186,52 @@ TEST_F(GameSingleHandTest, TheOwnSeatDiscardsByDoubleTapAndClaimsAPungByTouch) {
   EXPECT_NE(menuButton(MjAction::kPass), nullptr);
   step(0.5f);  // the row has slid in
   testsupport::screenshot("table_single_claim_menu");
+  const int published = log.count(EVENT_PUBLISH_LAST_ACTION);
   tap(*pung);
-  for (int i = 0; i < 20 && round()->getLastActionData() == discard; ++i) step(0.05f);
+  for (int i = 0; i < 100 && log.count(EVENT_PUBLISH_LAST_ACTION) == published; ++i) step(0.05f);
+  ASSERT_GT(log.count(EVENT_PUBLISH_LAST_ACTION), published);
   const auto claimed = round()->getLastActionData();
   EXPECT_EQ(claimed->getAction(), MjAction::kPeng);
   EXPECT_EQ(claimed->getUid(), kSelfRobotId);
-  step(0.1f);
-  const auto& melds = ownSide().getPairListNode()->getPairNodeArr();
-  ASSERT_FALSE(melds.empty());
-  ASSERT_NE(melds.front()->getPairData(), nullptr);
-  EXPECT_EQ(melds.front()->getPairData()->getCardDataArr().front()->getId(), discard->getFirstCard()->getId());
+  for (int i = 0; i < 10; ++i) step(0.05f);  // the reload of the applied pung
+  PairDataPtr shownMeld;
+  for (const auto& meld : ownSide().getPairListNode()->getPairNodeArr()) {
+    if (meld->getPairData()) shownMeld = meld->getPairData();
+  }
+  ASSERT_NE(shownMeld, nullptr) << "the pung is on the own meld row";
+  const CardDataArr& meldTiles = shownMeld->getAllCardData();
+  EXPECT_EQ(meldTiles.size(), 3u);
+  for (const auto& tile : meldTiles) EXPECT_EQ(tile->getId(), discard->getFirstCard()->getId());
   EXPECT_EQ(round()->getCurrentActionDirection(), kBottomIndex);
   EXPECT_TRUE(seat().getCenterNode()->getTimeLeft().has_value());
   EXPECT_EQ(seat().getCenterNode()->getTurnUid(), kSelfRobotId);
+}
+
+TEST_F(GameSingleHandTest, AClaimWhileOnAutoPlayCancelsAutoPlayFirst) {
+  using namespace test;
+  ASSERT_TRUE(single().startGame());
+  // The seat before the own one has let go of an East; the own seat holds two.
+  tabletest::useFixtureDeal(
+      {kDong, kDong, W(3), W(4), W(6), S(1), S(1), T(5), T(6), kNan, kXi, kBei, kFa},
+      {{W(1), W(2), W(3), T(1), T(2), T(3), S(1), S(2), S(3), S(7), S(8), S(9), kBai},
+       {W(4), W(5), W(6), T(4), T(5), T(6), S(4), S(5), S(6), T(7), T(8), T(9), kBai},
+       {W(7), W(8), W(9), T(7), T(8), T(9), S(4), S(5), S(6), W(1), W(2), W(3), kBai}},
+      [](pf::Table& table) {
+        const int from = single().getSeatData()->getUidWithDirection(kLeftIndex).value_or(0);
+        tabletest::discardTo(table, from, kDong, {kSelfRobotId});
+      });
+  finishDeal();
+  gMgr().getSeatManager()->requestHost(kSelfRobotId);
+  ASSERT_TRUE(round()->getIsHostWithUid(kSelfRobotId));
+  tabletest::BusLog log({EVENT_PUBLISH_NOHOST, EVENT_PUBLISH_LAST_ACTION});
+  seat().actionMenuNodeDidSelectedAction(*seat().getActionMenuNode(), MjAction::kPeng);
+  for (int i = 0; i < 100 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) step(0.05f);
+  ASSERT_EQ(log.events.size(), 2u);
+  EXPECT_EQ(log.events[0].first, EVENT_PUBLISH_NOHOST);
+  EXPECT_EQ(log.events[1].first, EVENT_PUBLISH_LAST_ACTION);
+  EXPECT_EQ(round()->getLastActionData()->getAction(), MjAction::kPeng);
+  EXPECT_EQ(round()->getLastActionData()->getUid(), kSelfRobotId);
+  EXPECT_FALSE(round()->getIsHostWithUid(kSelfRobotId));
 }
 
 }  // namespace

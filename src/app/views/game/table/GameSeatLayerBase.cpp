@@ -481,8 +481,9 @@ ControllerBase* GameSeatLayerBase::getController() const {
 }
 
 void GameSeatLayerBase::seatCancelHost() {
-  // The controller shows its own notice when the connection is down.
-  if (auto* controller = getController(); controller && !controller->checkNetword()) return;
+  // Off single play the request needs the server: the controller shows its own notice when the
+  // connection is down. Single play answers locally and needs no connection.
+  if (auto* controller = getController(); controller && !getIsSingle() && !controller->checkNetword()) return;
   const auto hand = getOwnHand();
   if (!getSeatData()) return;
   const int self = getSelfUid();

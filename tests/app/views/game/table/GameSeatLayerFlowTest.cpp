@@ -31,12 +31,7 @@ class GameSeatLayerFlowTest : public TableFixture {
   }
   // The seat before the own one has just discarded `tile`, and only the own seat may answer.
   void discardedToOwn(const std::vector<int>& own, int tile) {
-    startWithHands(own, kRobots, [tile](pf::Table& table) {
-      const int from = uidBeforeOwn();
-      table["lastAction"] = {{"uid", from}, {"action", MjAction::kDiscard}, {"cards", {tile}},
-                             {"number", 7}, {"nextUids", {kSelfRobotId}}};
-    });
-    // The robots answer the discard with a pass; the own answer is awaited.
+    startWithHands(own, kRobots, [tile](pf::Table& table) { discardTo(table, uidBeforeOwn(), tile, {kSelfRobotId}); });
     finishDeal();
   }
   BottomPlayerCardsNode& ownSide() {
@@ -87,20 +82,6 @@ TEST_F(GameSeatLayerFlowTest, AnOwnTimeoutInSinglePlayShowsNoBarAndAsksNoAutoPla
   EXPECT_EQ(log.count(EVENT_UI_TICKOVER), 0);
   // Whoever's turn timed out, stopped robots are started again.
   EXPECT_EQ(log.count(EVENT_START_GAMEAI), 1);
-}
-
-TEST_F(GameSeatLayerFlowTest, AClaimWhileOnAutoPlayCancelsAutoPlayFirst) {
-  discardedToOwn(kTwoEasts, kDong);
-  gMgr().getSeatManager()->requestHost(kSelfRobotId);
-  ASSERT_TRUE(single().getSeatData()->getIsHostWithUid(kSelfRobotId));
-  BusLog log({EVENT_PUBLISH_NOHOST, EVENT_PUBLISH_LAST_ACTION});
-  seat().actionMenuNodeDidSelectedAction(*seat().getActionMenuNode(), MjAction::kPeng);
-  for (int i = 0; i < 60 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) frame(0.05f);
-  ASSERT_EQ(log.events.size(), 2u);
-  EXPECT_EQ(log.events[0].first, EVENT_PUBLISH_NOHOST);
-  EXPECT_EQ(log.events[1].first, EVENT_PUBLISH_LAST_ACTION);
-  EXPECT_EQ(lastAction(), MjAction::kPeng);
-  EXPECT_FALSE(single().getSeatData()->getIsHostWithUid(kSelfRobotId));
 }
 
 TEST_F(GameSeatLayerFlowTest, CancellingAutoPlayWaitsHalfASecondOnlyWithADrawnTile) {
@@ -174,11 +155,12 @@ TEST_F(GameSeatLayerFlowTest, TheReadyButtonSendsNothingAndTheNextDiscardGoesOut
   ASSERT_NE(row->getDrawCardNode(), nullptr);
   ASSERT_TRUE(row->getDrawCardNode()->isShowTingMark());
   // The first tap lifts the tile and shows what a ready discard of it would wait on.
-  row->cardOnClicked(row->getDrawCardNode());
+  const auto drawn = row->getDrawCardNode();
+  tapNode(*drawn);
   frame(0.3f);
   EXPECT_TRUE(seat().isVisibleTingGroup());
   testsupport::screenshot("table_winning_tiles");
-  row->cardOnClicked(row->getDrawCardNode());
+  tapNode(*drawn);
   for (int i = 0; i < 40 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) frame(0.05f);
   EXPECT_EQ(lastAction(), MjAction::kTing);
   EXPECT_EQ(single().getSeatData()->getLastActionData()->getFirstCard()->getId(), kDong);

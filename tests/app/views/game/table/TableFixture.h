@@ -18,17 +18,20 @@
 #include "app/configs/IdConfig.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/ProtoConfig.h"
+#include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/utils/MsgManager.h"
 #include "platform/files/FileUtils.h"
 #include "app/views/game/table/GameSingleRootLayer.h"
 #include "app/views/game/table/SeatActionMenuNode.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Scene.h"
 
 namespace mj::tabletest {
 
 // Restarts the running single-play round with a fixture deal: the own hand and the robots' hands
-// in the order of the seats. A 14-tile hand has its last tile drawn and its seat is the banker.
+// in the order of the seats. A 14-tile hand holds its last tile as the drawn one, and its seat is the
+// banker.
 // `edit` may change the seat table further (the last action, say).
 inline void useFixtureDeal(const std::vector<int>& own, const std::vector<std::vector<int>>& robots,
                            const std::function<void(pf::Table&)>& edit = nullptr) {
@@ -37,12 +40,11 @@ inline void useFixtureDeal(const std::vector<int>& own, const std::vector<std::v
   for (auto& seat : table["playerCards"]) {
     const bool isOwn = seat["uid"] == kSelfRobotId;
     if (!isOwn && robot >= robots.size()) continue;
-    std::vector<int> tiles = isOwn ? own : robots[robot++];
+    const std::vector<int>& tiles = isOwn ? own : robots[robot++];
     seat.erase("draw");
     seat.erase("dealCards");
     if (tiles.size() == 14) {
       seat["draw"] = tiles.back();
-      tiles.pop_back();
       table["bid"] = seat["uid"];
       table["lastAction"] = {{"uid", seat["uid"]}, {"action", 1}, {"number", 1}, {"nextUids", {seat["uid"]}}};
     }
@@ -116,6 +118,25 @@ inline std::vector<int> shownMenuActions(const SeatActionMenuNode& menu) {
   if (menu.getRootNode()->getPositionX() >= 0) return actions;
   for (const auto& button : menu.getButtons()) actions.push_back(menu.getActionOfButton(*button));
   return actions;
+}
+
+// The seat table's last action becomes a discard of `tile` by `from`, lying in its discards, that
+// the `next` seats may answer.
+inline void discardTo(pf::Table& table, int from, int tile, const std::vector<int>& next) {
+  for (auto& seat : table["playerCards"]) {
+    if (seat["uid"] == from) seat["outList"] = pf::Table::array({{{"card", tile}, {"status", 0}}});
+  }
+  table["lastAction"] = {{"uid", from}, {"action", MjAction::kDiscard}, {"cards", {tile}},
+                         {"number", 7}, {"nextUids", next}};
+}
+
+// A tap in the middle of a node, through the touch dispatcher.
+inline void tapNode(const pf::Node& node) {
+  const pf::Size size = node.getContentSize();
+  const pf::Vec2 at = node.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
+  auto& touches = pf::Director::getInstance().getEventDispatcher();
+  touches.dispatchTouch(pf::TouchPhase::Began, 0, at);
+  touches.dispatchTouch(pf::TouchPhase::Ended, 0, at);
 }
 
 // Counts the bus events of the given names and keeps their payloads, in order.
