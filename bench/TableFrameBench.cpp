@@ -131,9 +131,16 @@ void BM_TableFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMillisecond);
 
+// The seat layer's immediate reload: overlay, compass, the four sides, the claim menu and the bar.
 void BM_TableImmediateReload(benchmark::State& state) {
   PlayingTable table;
-  for (auto _ : state) table.root->immediateReloadData(false);
+  auto& seat = *table.root->getSeatLayer();
+  for (auto _ : state) seat.immediateReloadData(false);
+  int melds = 0;
+  for (int direction : {mj::kBottomIndex, mj::kRightIndex, mj::kTopIndex, mj::kLeftIndex}) {
+    for (const auto& meld : seat.getPlayerCardsNode(direction)->getPairListNode()->getPairNodeArr()) melds += meld->getPairData() != nullptr;
+  }
+  state.counters["melds"] = melds;
 }
 BENCHMARK(BM_TableImmediateReload)->Unit(benchmark::kMicrosecond);
 
