@@ -7,6 +7,7 @@
 #include "app/ManagerRegistry.h"
 #include "app/configs/HandConfig.h"
 #include "app/models/seat/ai/AiFixture.h"
+#include "app/models/seat/ai/AiManager.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "app/configs/AlertIdConfig.h"
@@ -31,6 +32,8 @@ namespace {
 class GameSingleControllerTest : public fixture::SceneFixture {
  protected:
   void SetUp() override {
+    // The robot scheduler listens on the bus of the run that made it: each test starts its own.
+    AiManager::reset();
     SceneFixture::SetUp();
     testsupport::useSourceResources();
     aitest::AiTablesScope::begin();
@@ -49,6 +52,7 @@ class GameSingleControllerTest : public fixture::SceneFixture {
   void TearDown() override {
     aitest::AiTablesScope::end();
     SceneFixture::TearDown();
+    AiManager::reset();
   }
   static GameSingleManager& single() { return *gMgr().getGameSingleManager(); }
   static GameSingleController& screen() {
@@ -179,7 +183,7 @@ TEST_F(GameSingleHandTest, TheOwnSeatDiscardsByDoubleTapAndClaimsAPungByTouch) {
       tap(*pass);
     }
   }
-  ASSERT_NE(pung, nullptr) << "no robot let go of a paired honour";
+  ASSERT_NE(pung, nullptr) << "no robot let go of a paired honour: status " << round()->getStatus() << " last " << round()->getLastActionData()->tostring();
   const auto discard = round()->getLastActionData();
   ASSERT_EQ(discard->getAction(), MjAction::kDiscard);
   EXPECT_NE(discard->getUid(), kSelfRobotId);
