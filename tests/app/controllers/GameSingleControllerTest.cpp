@@ -23,6 +23,8 @@
 #include "app/views/game/table/DaZhongSeatLayer.h"
 #include "app/views/game/table/GameRootLayerBase.h"
 #include "app/views/game/seat/bottom/BottomPlayerCardsNode.h"
+#include "app/views/game/settle/SeatEndAlertLayerBase.h"
+#include "app/views/game/settle/SettleLayer.h"
 #include "app/views/game/table/TableFixture.h"
 #include "support/Screenshot.h"
 
@@ -236,6 +238,45 @@ TEST_F(GameSingleHandTest, AClaimWhileOnAutoPlayCancelsAutoPlayFirst) {
   EXPECT_EQ(round()->getLastActionData()->getAction(), MjAction::kPeng);
   EXPECT_EQ(round()->getLastActionData()->getUid(), kSelfRobotId);
   EXPECT_FALSE(round()->getIsHostWithUid(kSelfRobotId));
+}
+
+// The last open dialog of a class, or none.
+template <class Dialog>
+std::shared_ptr<Dialog> openDialog(AlertRootLayer& alerts) {
+  for (const auto& alert : alerts.getAlertArr()) {
+    if (auto found = std::dynamic_pointer_cast<Dialog>(alert)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(GameSingleHandTest, AHandPlayedToItsEndShowsTheBannerThenTheSettlementAndContinueClearsTheTable) {
+  startRound();
+  // The robots play the own seat too, to the end of the hand.
+  gMgr().getSeatManager()->requestHost(kSelfRobotId);
+  auto& alerts = *screen().getAlertRootLayer();
+  std::shared_ptr<SeatEndAlertLayerBase> banner;
+  for (int i = 0; i < 20000 && !banner; ++i) {
+    step(0.05f);
+    banner = openDialog<SeatEndAlertLayerBase>(alerts);
+  }
+  ASSERT_NE(banner, nullptr) << "the hand never ended";
+  EXPECT_TRUE(root().getIsSettling());
+  EXPECT_FALSE(seat().getHostNode()->getIsShown());
+  EXPECT_EQ(openDialog<SettleLayer>(alerts), nullptr) << "the banner plays first";
+  std::shared_ptr<SettleLayer> settle;
+  for (int i = 0; i < 100 && !settle; ++i) {
+    step(0.05f);
+    settle = openDialog<SettleLayer>(alerts);
+  }
+  ASSERT_NE(settle, nullptr);
+  EXPECT_EQ(settle->getSettleData(), gMgr().getSeatManager()->getRoundEnd()->getLocalSettleData());
+  EXPECT_EQ(openDialog<SeatEndAlertLayerBase>(alerts), nullptr) << "the banner hides once the screen is up";
+  testsupport::screenshot("table_single_settle");
+  settle->continueOnClicked();
+  step(0.5f);
+  EXPECT_FALSE(root().getIsSettling());
+  EXPECT_EQ(openDialog<SettleLayer>(alerts), nullptr);
+  EXPECT_EQ(ownSide().getBottomHandCardsNode()->getDrawCardNode()->getCardData(), nullptr);
 }
 
 }  // namespace
