@@ -279,6 +279,7 @@ void SeatCenterNode::spinStep() {
 }
 
 void SeatCenterNode::lightAlone(std::optional<int> direction) {
+  turnUid_.reset();
   for (auto& [d, mark] : marks_) {
     if (!mark.turn) continue;
     mark.turn->stopAllActions();
@@ -338,7 +339,9 @@ void SeatCenterNode::showTurnActionAnimate(std::optional<int> uid) {
   }
 }
 
+// Forgets the remembered turn as well: the next turn of that seat must pulse again.
 void SeatCenterNode::hideTurnNodes() {
+  turnUid_.reset();
   for (auto& [d, mark] : marks_) {
     if (!mark.turn) continue;
     mark.turn->stopAllActions();
@@ -362,7 +365,6 @@ void SeatCenterNode::clear() {
   remainNode_->setVisible(false);
   hideBankerNodes();
   hideTurnNodes();
-  turnUid_.reset();
 }
 
 void SeatCenterNode::onExitTransitionStart() {
