@@ -264,6 +264,17 @@ TEST_F(SeatCenterNodeTest, TheSpinnerStopsOnTheBankerAndTheDealtTilesCountDown) 
   }
 }
 
+TEST_F(SeatCenterNodeTest, ADealWithoutASeatedBankerStillEndsAfterTheLeastSteps) {
+  pf::setRandom(std::make_shared<aitest::FixedRandom>(0));
+  auto node = compass();
+  node->resetSeatData(fourSeats(999, SeatTables::gameStart(), now()), true);
+  ASSERT_TRUE(node->getIsSpinning());
+  run(node->getLeastSteps() * SeatCenterNode::kSpinInterval + 0.5);
+  EXPECT_FALSE(node->getIsSpinning());
+  EXPECT_EQ(node->getSpinStep(), node->getLeastSteps());
+  EXPECT_EQ(target_->dealsFinished, 1);
+}
+
 TEST_F(SeatCenterNodeTest, WhileSpinningAReloadIsKeptButNotShown) {
   pf::setRandom(std::make_shared<aitest::FixedRandom>(3));
   auto node = compass();
