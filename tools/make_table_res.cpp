@@ -607,7 +607,7 @@ Image glowBar(int w, int h, Px colour) {
       const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
       const double d = dx * dx + dy * dy;
       if (d >= 1) continue;
-      img.setPixel(x, y, Px{colour.r, colour.g, colour.b, std::uint8_t(colour.a * (1 - d))});
+      img.setPixel(x, y, Px{colour.r, colour.g, colour.b, std::uint8_t(colour.a * std::sqrt(1 - d))});
     }
   return img;
 }
@@ -624,11 +624,11 @@ void writeCompassDigits() {
 void writeCompassMarks() {
   const Px plate{24, 70, 66, 230}, plateRim{90, 160, 140, 255}, lit{236, 176, 40, 255}, litRim{255, 236, 160, 255};
   auto bankerPlate = [&](bool across, bool banker) {
-    const int w = across ? 96 : 24, h = across ? 24 : 84;
+    const int w = across ? 96 : 18, h = across ? 20 : 80;
     Image img(w, h);
     fillRound(img, 0, 0, w, h, 8, banker ? litRim : plateRim);
     fillRound(img, 2, 2, w - 4, h - 4, 7, banker ? lit : plate);
-    if (banker) drawText(img, "庄", 18, Px{120, 30, 10, 255}, w / 2, h / 2);
+    if (banker) drawText(img, "庄", 16, Px{120, 30, 10, 255}, w / 2, h / 2);
     return img;
   };
   std::vector<std::pair<std::string, Image>> frames;
@@ -638,10 +638,10 @@ void writeCompassMarks() {
     frames.emplace_back("table_zhuang_" + std::to_string(2 * seat + 2) + ".png", bankerPlate(across[seat], false));
   }
   const Px glow{120, 255, 170, 230};
-  frames.emplace_back("table_middle_grow_xia.png", glowBar(110, 18, glow));
-  frames.emplace_back("table_middle_grow_shang.png", glowBar(110, 18, glow));
-  frames.emplace_back("table_middle_grow_you.png", glowBar(18, 90, glow));
-  frames.emplace_back("table_middle_grow_zuo.png", glowBar(18, 90, glow));
+  frames.emplace_back("table_middle_grow_xia.png", glowBar(100, 12, glow));
+  frames.emplace_back("table_middle_grow_shang.png", glowBar(100, 12, glow));
+  frames.emplace_back("table_middle_grow_you.png", glowBar(12, 80, glow));
+  frames.emplace_back("table_middle_grow_zuo.png", glowBar(12, 80, glow));
   writeAtlas(gRes / "texture/table_public.plist", frames);
 
   // The counter's icon: a small stack of tile backs.
@@ -669,7 +669,7 @@ void writeTingPanel() {
   icon("听", Px{40, 120, 90, 255}).savePng((gRes / "image/icon/icon_table_qsmj_02.png").string());
   Image bg(60, 60);
   fillRound(bg, 0, 0, 60, 60, 12, Px{250, 214, 120, 255});
-  fillRound(bg, 2, 2, 56, 56, 11, Px{20, 40, 40, 225});
+  fillRound(bg, 2, 2, 56, 56, 11, Px{20, 40, 40, 255});
   writeAtlas(gRes / "texture/alert.plist", {{"alert_public_f_05.png", bg}});
 }
 

@@ -1,5 +1,6 @@
 #include "app/views/game/table/SeatCenterNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/AppInit.h"
@@ -260,7 +261,11 @@ void SeatCenterNode::startDeal(std::optional<int> bankerDirection) {
   stopDeal();
   spinStep_ = pf::random().next(0, n - 1);
   leastSteps_ = rounds * n;
-  endDirection_ = bankerDirection;
+  // A banker who has no seat in the list could never be reached: the spinner then stops once it
+  // has taken its least steps, instead of running for ever with no deal.
+  const auto list = getDirectionList();
+  const bool seated = bankerDirection && std::find(list.begin(), list.end(), *bankerDirection) != list.end();
+  endDirection_ = seated ? bankerDirection : std::nullopt;
   hideBankerNodes();
   spinning_ = true;
   remainCount_ = -1;
@@ -275,10 +280,11 @@ void SeatCenterNode::spinStep() {
   const int n = static_cast<int>(getDirectionList().size());
   const auto direction = getDirectionWithIndex(spinStep_ % n + 1);
   lightAlone(direction);
-  if (spinStep_ >= leastSteps_ && direction == endDirection_) finishDeal();
+  if (spinStep_ >= leastSteps_ && (!endDirection_ || direction == endDirection_)) finishDeal();
 }
 
 void SeatCenterNode::lightAlone(std::optional<int> direction) {
+  turnUid_.reset();
   for (auto& [d, mark] : marks_) {
     if (!mark.turn) continue;
     mark.turn->stopAllActions();
@@ -338,7 +344,9 @@ void SeatCenterNode::showTurnActionAnimate(std::optional<int> uid) {
   }
 }
 
+// Forgets the remembered turn as well: the next turn of that seat must pulse again.
 void SeatCenterNode::hideTurnNodes() {
+  turnUid_.reset();
   for (auto& [d, mark] : marks_) {
     if (!mark.turn) continue;
     mark.turn->stopAllActions();
@@ -362,7 +370,6 @@ void SeatCenterNode::clear() {
   remainNode_->setVisible(false);
   hideBankerNodes();
   hideTurnNodes();
-  turnUid_.reset();
 }
 
 void SeatCenterNode::onExitTransitionStart() {
