@@ -108,8 +108,9 @@ VKButtonPtr SeatActionMenuNode::addActionItem(int action) {
       HandEffect::Params params;
       params.dir = HandEffect::Dir::Left;
       params.tutorialType = HandEffect::Type::GuangQuan;
-      params.pos = pf::Vec2(kHandInset, kTouchSide - kHandBelowTop);
       doubleHand_ = HandEffect::create(params);
+      // The hand points from there; its ring falls on the button's middle.
+      doubleHand_->setPosition(kHandInset, kTouchSide - kHandBelowTop);
       button->addChild(doubleHand_, 2);
     }
   }
