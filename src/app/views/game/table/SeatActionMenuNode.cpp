@@ -10,8 +10,8 @@
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/KitAtlas.h"
-#include "app/utils/LocalDataKeys.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/TutorialIds.h"
 #include "app/utils/VKData.h"
 #include "app/views/public/HandEffect.h"
 #include "platform/engine/ActionInstant.h"
@@ -30,20 +30,6 @@ bool isKong(int action) {
 }
 
 std::string frame(const char* name) { return std::string("#") + name; }
-
-// The tutorial table of the local data, made on first write.
-pf::Table& tutorialIds() {
-  pf::Table& data = VKData();
-  if (!data.is_object()) data = pf::Table::object();
-  if (!data.contains(kTutorialIds) || !data[kTutorialIds].is_object()) data[kTutorialIds] = pf::Table::object();
-  return data[kTutorialIds];
-}
-
-bool doubleTutorialDone() {
-  const pf::Table& data = VKData();
-  if (!data.is_object() || !data.contains(kTutorialIds) || !data[kTutorialIds].is_object()) return false;
-  return data[kTutorialIds].value(SeatActionMenuNode::kDoubleTutorialFlag, false);
-}
 
 }  // namespace
 
@@ -104,12 +90,13 @@ VKButtonPtr SeatActionMenuNode::addActionItem(int action) {
   button->addChild(icon, 1);
   if (action == MjAction::kDouble) {
     sendMsg(EVENT_SHOW_TUTORIAL_TIPS, pf::Table{{"id", kDoubleTipId}});
-    if (!doubleTutorialDone()) {
+    if (!tutorialIds().value(kDoubleTutorialFlag, false)) {
       HandEffect::Params params;
       params.dir = HandEffect::Dir::Left;
       params.tutorialType = HandEffect::Type::GuangQuan;
-      params.pos = pf::Vec2(kHandInset, kTouchSide - kHandBelowTop);
       doubleHand_ = HandEffect::create(params);
+      // The hand points from there; its ring falls on the button's middle.
+      doubleHand_->setPosition(kHandInset, kTouchSide - kHandBelowTop);
       button->addChild(doubleHand_, 2);
     }
   }
@@ -163,7 +150,7 @@ void SeatActionMenuNode::actionOnClicked(VKButton& button) {
   if (action == MjAction::kDouble && doubleHand_ && doubleHand_->getParent() == &button) {
     doubleHand_->removeFromParent();
     doubleHand_.reset();
-    tutorialIds()[kDoubleTutorialFlag] = true;
+    writableTutorialIds()[kDoubleTutorialFlag] = true;
     saveVKDataLater();
   }
   if (auto target = target_.as<SeatActionMenuCallback>()) target->actionMenuNodeDidSelectedAction(*this, action);

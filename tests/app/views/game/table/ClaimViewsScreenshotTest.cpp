@@ -32,12 +32,13 @@ class ClaimViewsScreenshot : public testsupport::SeatViewFixture {
 TEST_F(ClaimViewsScreenshot, ClaimMenuWithAWordPlayingAtASeat) {
   auto menu = SeatActionMenuNode::create(2);
   scene_->addChild(menu);
-  menu->show({kChow, kPeng, kAnGang, kDrawWin, kPass});
+  // Every button the round model can offer, in its order.
+  menu->show({kChow, kPeng, kAnGang, kTing, kDouble, kDrawWin, kPass});
   auto words = SeatActionAnimateNode::create();
   words->setPosition(569, 420);
   scene_->addChild(words);
   words->playAnimWithCCS("node_table_peng_fonts");
-  step(0.4f);
+  step(0.5f);  // the row of seven has arrived; the word still holds
   const pf::Image shot = testsupport::screenshot("claim_menu");
   ASSERT_EQ(shot.width(), 1138);
   // A yellow claim face under the pong icon's edge, the grey pass face at the end of the row.
@@ -46,11 +47,11 @@ TEST_F(ClaimViewsScreenshot, ClaimMenuWithAWordPlayingAtASeat) {
   EXPECT_GT(pong.r, 200);
   EXPECT_GT(pong.g, 150);
   EXPECT_LT(pong.b, 120);
-  const auto pass = at(shot, centreOf(*buttons[4]) + pf::Vec2(0, -45));
+  const auto pass = at(shot, centreOf(*buttons[6]) + pf::Vec2(0, -45));
   EXPECT_NEAR(pass.r, pass.g, 12);
   EXPECT_NEAR(pass.g, pass.b, 12);
   // The whole row is on screen: the last round face ends inside the right edge.
-  const auto& face = *buttons[4]->getNormalBackground();
+  const auto& face = *buttons[6]->getNormalBackground();
   EXPECT_LE(face.convertToWorldSpace(pf::Vec2(face.getContentSize().width, 0)).x, 1138.5f);
 }
 
