@@ -8,6 +8,7 @@
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/uikit/KitAtlas.h"
 #include "app/utils/GameSpeaker.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
@@ -31,6 +32,9 @@ constexpr int kTitleHolderZ = 1, kTitleNodeZ = 4;
 constexpr int kSettleHolderZ = 1, kSettleNodeZ = 1;
 constexpr int kTingFlagZ = 3;
 constexpr int kBurstZ = -1;
+
+// The ready flags' pictures; the table screen keeps the atlas while it shows.
+constexpr const char* kTingFlagAtlas = "texture/table_tingpai.plist";
 
 // Ready-flag fly-in: five turns, a pause, then the flight to its place.
 constexpr float kTingSpinTime = 0.5f, kTingSpinDegrees = 1800, kTingPause = 0.05f, kTingFlightTime = 0.1f;
@@ -353,6 +357,7 @@ void SeatManagerPlayerLayer::playTingFlagNodeAnimate(int uid) {
 }
 
 void SeatManagerPlayerLayer::initTingFlagNode() {
+  KitAtlas::addPlist(kTingFlagAtlas);
   tingFlagNodeDirMap_.clear();
   tingFlagNodeUidMap_.clear();
   for (int direction : getDirectionList()) getTingFlagNode(direction);
