@@ -308,13 +308,15 @@ void SeatManagerPlayerLayer::showTingAction(const SeatDataPtr&, const ActionPtr&
     flag->second->setVisible(false);
   }
   isShowingTingWord_ = true;
-  // The word node is the overlay's own child, so the overlay outlives the word's end.
-  playWord(uid, kTingWord, nullptr, [this, uid] {
-    isShowingTingWord_ = false;
-    if (const auto flag = tingFlagNodeUidMap_.find(uid); flag != tingFlagNodeUidMap_.end()) {
+  std::weak_ptr<pf::Node> weak = shared_from_this();
+  playWord(uid, kTingWord, nullptr, [weak, uid] {
+    const auto self = std::static_pointer_cast<SeatManagerPlayerLayer>(weak.lock());
+    if (!self) return;
+    self->isShowingTingWord_ = false;
+    if (const auto flag = self->tingFlagNodeUidMap_.find(uid); flag != self->tingFlagNodeUidMap_.end()) {
       flag->second->setVisible(true);
     }
-    playTingFlagNodeAnimate(uid);
+    self->playTingFlagNodeAnimate(uid);
   });
 }
 

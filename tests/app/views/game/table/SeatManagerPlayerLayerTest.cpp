@@ -114,7 +114,7 @@ TEST_F(SeatManagerPlayerLayerTest, EverySeatedPlayerIsBoundToTheElementsOfItsDir
     EXPECT_EQ(overlay_->getTitleAnimateNodeUidMap().at(uid), overlay_->getTitleAnimateNode(direction));
   }
   // Seats that change hands: the new player addresses the old seat's elements at once.
-  const auto right = playerAt(kRightIndex), left = playerAt(kLeftIndex);
+  const auto right = playerAt(kRightIndex);
   const int rightUid = right->getUid();
   right->setUid(rightUid + 5000);
   reload(false);
