@@ -12,6 +12,8 @@
 #include "app/utils/GameSpeaker.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
+#include "app/views/game/table/SeatActionAnimateNode.h"
+#include "app/views/game/table/SeatAnGangAnim.h"
 #include "app/views/game/table/SeatMingGangAnim.h"
 #include "app/views/game/table/SeatTitleAnimateNode.h"
 #include "platform/base/Random.h"
@@ -291,7 +293,7 @@ void SeatManagerPlayerLayer::showMingGangAction(const SeatDataPtr& seatData, con
 }
 
 void SeatManagerPlayerLayer::showAnGangAction(const SeatDataPtr& seatData, const ActionPtr&, int uid) {
-  playWord(uid, kAnGangWord, newAnGangBurst());
+  playWord(uid, kAnGangWord, [] { return SeatAnGangAnim::create(); });
   sendSideEvent(seatData, kShangPaiEvent, uid);
 }
 
@@ -428,19 +430,30 @@ SeatManagerPlayerLayer::ActionNodePtr SeatManagerPlayerLayer::getActionAnimateNo
   if (auto found = actionAnimateNodeDirMap_.find(direction); found != actionAnimateNodeDirMap_.end()) {
     return found->second;
   }
-  (void)newActionAnimateNode(pf::Table{{"direction", direction}});
-  return nullptr;
+  auto node = newActionAnimateNode(pf::Table{{"direction", direction}});
+  if (!node) return nullptr;
+  const NodePlace place = getActionAnimateNodeCenter(direction);
+  node->setScale(place.scale);
+  node->setPosition(place.center);
+  actionAnimateHolder_->addChild(node, kActionNodeZ);
+  actionAnimateNodeDirMap_[direction] = node;
+  return node;
 }
 
 void SeatManagerPlayerLayer::playWord(int uid, const std::string& word, const BurstFactory& burst,
                                       std::function<void()> done) {
-  (void)uid;
-  (void)word;
-  (void)burst;
-  (void)done;
+  const auto found = actionAnimateNodeUidMap_.find(uid);
+  if (found == actionAnimateNodeUidMap_.end() || !found->second) return;
+  const ActionNodePtr& node = found->second;
+  if (burst) {
+    if (auto behind = burst()) {
+      const pf::Size size = node->getContentSize();
+      behind->setPosition(size.width / 2, size.height / 2);
+      node->addChild(behind, kBurstZ);
+    }
+  }
+  node->playAnimWithCCS(word, std::move(done));
 }
-
-SeatManagerPlayerLayer::BurstFactory SeatManagerPlayerLayer::newAnGangBurst() { return nullptr; }
 
 // ---- title nodes ----
 
@@ -579,7 +592,7 @@ pf::NodePtr SeatManagerPlayerLayer::newTingFlagNode(const pf::Table& params) {
 }
 
 SeatManagerPlayerLayer::ActionNodePtr SeatManagerPlayerLayer::newActionAnimateNode(const pf::Table& /*params*/) {
-  return nullptr;
+  return SeatActionAnimateNode::create();
 }
 
 SeatManagerPlayerLayer::TitleNodePtr SeatManagerPlayerLayer::newTitleAnimateNode(const pf::Table& /*params*/) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
@@ -12,6 +15,10 @@
 #include "app/utils/GameSpeaker.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/views/game/seat/SeatAnimBase.h"
+#include "app/views/game/table/SeatActionAnimateNode.h"
+#include "app/views/game/table/SeatAnGangAnim.h"
+#include "app/views/game/table/SeatMingGangAnim.h"
 #include "app/views/game/table/SeatTitleAnimateNode.h"
 #include "app/views/game/table/TableFixture.h"
 #include "platform/base/Random.h"
@@ -95,6 +102,29 @@ class SeatManagerPlayerLayerTest : public TableFixture {
   }
   // The flag of a direction: the flag the uid at that direction is bound to.
   pf::NodePtr flagAt(int direction) const { return overlay_->getTingFlagNodeUidMap().at(uidAt(direction)); }
+  // The words playing on a side's word node, by the name of the word's picture.
+  std::vector<std::string> wordsAt(int direction) {
+    std::vector<std::string> words;
+    for (const auto& child : overlay_->getActionAnimateNode(direction)->getChildren()) {
+      const auto effect = std::dynamic_pointer_cast<SeatAnimBase>(child);
+      if (!effect || child->getLocalZOrder() < 0) continue;
+      const auto word = std::dynamic_pointer_cast<pf::Sprite>(effect->getResourceNode()->getChildByName("word"));
+      if (!word) continue;
+      const std::string& key = word->getTexture()->key();
+      words.push_back(std::filesystem::path(key).stem().string());
+    }
+    return words;
+  }
+  // The burst behind a side's word: "minggang", "angang" or nothing.
+  std::string burstAt(int direction) {
+    for (const auto& child : overlay_->getActionAnimateNode(direction)->getChildren()) {
+      if (child->getLocalZOrder() != -1) continue;
+      if (std::dynamic_pointer_cast<SeatMingGangAnim>(child)) return "minggang";
+      if (std::dynamic_pointer_cast<SeatAnGangAnim>(child)) return "angang";
+      return "other";
+    }
+    return "";
+  }
   void setTing(int direction, bool ting) { seat()->getPlayerCardsDataWithDirection(direction)->setTing(ting); }
 
   pf::NodePtr bottom_, middle_, top_;
@@ -203,42 +233,98 @@ TEST_F(SeatManagerPlayerLayerTest, AFlyInSpinsTheFlagFromItsStartAndSettlesItBac
   EXPECT_FLOAT_EQ(flag->getScale(), 0.5f);
 }
 
-TEST_F(SeatManagerPlayerLayerTest, ActionsSendTheirBurstEventsToTheRightSide) {
+TEST_F(SeatManagerPlayerLayerTest, ATingHoldsItsFlagBackUntilTheWordHasPlayedThenFliesItIn) {
+  const int right = uidAt(kRightIndex);
+  const auto flag = flagAt(kRightIndex);
+  setTing(kRightIndex, true);
+  overlay_->showAction(seat(), action({{"uid", right}, {"action", A::kTing}, {"cards", {9}}}));
+  EXPECT_EQ(wordsAt(kRightIndex), std::vector<std::string>{"node_table_ting_fonts"});
+  EXPECT_TRUE(overlay_->getIsShowingTingWord());
+  // The reload that follows the action finds the seat ready, but the word is still playing.
+  reload(false);
+  EXPECT_FALSE(flag->isVisible());
+  frame(0.7f);
+  reload(false);
+  EXPECT_FALSE(flag->isVisible());
+  EXPECT_EQ(flag->getParent(), bottom_.get());
+  frame(0.06f);  // the word's 45 frames have played
+  EXPECT_FALSE(overlay_->getIsShowingTingWord());
+  EXPECT_EQ(flag->getParent(), overlay_.get()) << "flying in";
+  EXPECT_TRUE(flag->isVisible());
+  for (int i = 0; i < 7; ++i) frame(0.1f);
+  EXPECT_EQ(flag->getParent(), bottom_.get());
+  EXPECT_TRUE(flag->isVisible());
+  EXPECT_FLOAT_EQ(flag->getPositionY(), 320 + 60);
+}
+
+TEST_F(SeatManagerPlayerLayerTest, ActionsShowTheirWordBurstAndTileEventAtTheirSeats) {
   const int right = uidAt(kRightIndex), top = uidAt(kTopIndex), left = uidAt(kLeftIndex);
   struct Case {
     pf::Table record;
+    std::vector<std::string> words;  // by direction: bottom, right, top, left
+    std::string burst;               // behind the word
     std::vector<SideEvent> events;
+  };
+  const std::string none;
+  const auto at = [](int direction, const char* word) {
+    std::vector<std::string> words(4);
+    words[direction] = word;
+    return words;
   };
   const std::vector<Case> cases = {
       {{{"uid", right}, {"action", A::kPeng}, {"cards", {5, 5, 5}}, {"fromUid", top}},
-       {{"show_shangpai_anim", kRightIndex, std::nullopt}}},
+       at(kRightIndex, "node_table_peng_fonts"), none, {{"show_shangpai_anim", kRightIndex, std::nullopt}}},
       {{{"uid", left}, {"action", A::kChow}, {"cards", {1, 2, 3}}, {"fromUid", top}},
-       {{"show_shangpai_anim", kLeftIndex, std::nullopt}}},
+       at(kLeftIndex, "node_table_chi_fonts"), none, {{"show_shangpai_anim", kLeftIndex, std::nullopt}}},
+      // An added kong names the pung it grew from.
       {{{"uid", top}, {"action", A::kMingGang}, {"cards", {7, 7, 7, 7}}},
-       {{"show_shangpai_anim", kTopIndex, 7}}},
+       at(kTopIndex, "node_table_gang_fonts"), "minggang", {{"show_shangpai_anim", kTopIndex, 7}}},
       {{{"uid", top}, {"action", A::kChowGang}, {"cards", {8, 8, 8, 8}}, {"fromUid", left}},
-       {{"show_shangpai_anim", kTopIndex, std::nullopt}}},
+       at(kTopIndex, "node_table_gang_fonts"), "minggang", {{"show_shangpai_anim", kTopIndex, std::nullopt}}},
       {{{"uid", right}, {"action", A::kAnGang}, {"cards", {9, 9, 9, 9}}},
-       {{"show_shangpai_anim", kRightIndex, std::nullopt}}},
+       at(kRightIndex, "node_table_angang_fonts"), "angang", {{"show_shangpai_anim", kRightIndex, std::nullopt}}},
       {{{"uid", right}, {"action", A::kDrawWin}, {"cards", {9}}, {"hu", {{"uid", right}, {"action", A::kDrawWin}}}},
-       {{"show_hupai_anim", kRightIndex, std::nullopt}}},
-      {{{"uid", left}, {"action", A::kQiangGangWin}, {"cards", {9}}, {"fromUid", top}, {"hu", {{"uid", left}, {"action", A::kQiangGangWin}}}},
-       {{"show_hupai_anim", kLeftIndex, std::nullopt}}},
-      {{{"uid", left}, {"action", A::kDiscardGangWin}, {"cards", {9}}, {"fromUid", top}, {"hu", {{"uid", left}, {"action", A::kDiscardGangWin}}}},
-       {{"show_fangpao_anim", kTopIndex, std::nullopt}}},
-      // A win on a kong's replacement draw bursts no tile.
-      {{{"uid", top}, {"action", A::kGangDrawWin}, {"cards", {9}}, {"hu", {{"uid", top}, {"action", A::kGangDrawWin}}}}, {}},
-      {{{"uid", top}, {"action", A::kTing}, {"cards", {9}}}, {}},
-      {{{"uid", top}, {"action", A::kDouble}}, {}},
-      {{{"uid", top}, {"action", A::kDiscard}, {"cards", {9}}}, {}},
-      {{{"uid", top}, {"action", A::kDraw}, {"cards", {9}}}, {}},
-      {{{"uid", top}, {"action", A::kPass}}, {}},
+       at(kRightIndex, "node_table_zimo_fonts"), none, {{"show_hupai_anim", kRightIndex, std::nullopt}}},
+      {{{"uid", left}, {"action", A::kQiangGangWin}, {"cards", {9}}, {"fromUid", top},
+        {"hu", {{"uid", left}, {"action", A::kQiangGangWin}}}},
+       at(kLeftIndex, "node_table_hu_fonts"), none, {{"show_hupai_anim", kLeftIndex, std::nullopt}}},
+      {{{"uid", left}, {"action", A::kDiscardGangWin}, {"cards", {9}}, {"fromUid", top},
+        {"hu", {{"uid", left}, {"action", A::kDiscardGangWin}}}},
+       at(kLeftIndex, "node_table_hu_fonts"), none, {{"show_fangpao_anim", kTopIndex, std::nullopt}}},
+      // A win on a kong's replacement draw reads as self-drawn and bursts no tile.
+      {{{"uid", top}, {"action", A::kGangDrawWin}, {"cards", {9}}, {"hu", {{"uid", top}, {"action", A::kGangDrawWin}}}},
+       at(kTopIndex, "node_table_zimo_fonts"), none, {}},
+      {{{"uid", top}, {"action", A::kDouble}}, at(kTopIndex, "node_table_jiabei_fonts"), none, {}},
+      {{{"uid", top}, {"action", A::kDiscard}, {"cards", {9}}}, std::vector<std::string>(4), none, {}},
+      {{{"uid", top}, {"action", A::kDraw}, {"cards", {9}}}, std::vector<std::string>(4), none, {}},
+      {{{"uid", top}, {"action", A::kPass}}, std::vector<std::string>(4), none, {}},
   };
   for (const auto& c : cases) {
     events_.clear();
     overlay_->showAction(seat(), action(c.record));
+    frame(0.1f);
     EXPECT_EQ(events_, c.events) << c.record.dump();
+    for (int direction : overlay_->getDirectionList()) {
+      const auto words = wordsAt(direction);
+      EXPECT_EQ(words, c.words[direction].empty() ? std::vector<std::string>{} : std::vector<std::string>{c.words[direction]})
+          << c.record.dump() << " at " << direction;
+      const std::string expected = c.words[direction].empty() ? none : c.burst;
+      EXPECT_EQ(burstAt(direction), expected) << c.record.dump() << " at " << direction;
+    }
+    frame(1);
+    for (int direction : overlay_->getDirectionList()) {
+      EXPECT_TRUE(wordsAt(direction).empty()) << "played words and bursts remove themselves";
+      EXPECT_EQ(burstAt(direction), none);
+    }
   }
+}
+
+TEST_F(SeatManagerPlayerLayerTest, AnUnboundSeatShowsNoWordButItsTileStillBursts) {
+  const int stranger = uidAt(kTopIndex) + 7000;
+  overlay_->showAction(seat(), action({{"uid", stranger}, {"action", A::kPeng}, {"cards", {5, 5, 5}}}));
+  for (int direction : overlay_->getDirectionList()) EXPECT_TRUE(wordsAt(direction).empty());
+  EXPECT_EQ(events_, (std::vector<SideEvent>{{"show_shangpai_anim", kBottomIndex, std::nullopt}}))
+      << "a uid without a seat names the own side";
 }
 
 TEST_F(SeatManagerPlayerLayerTest, ADiscardWonByTwoPlayersBurstsTheDiscardersSideTwiceAndBothSpeak) {
@@ -249,6 +335,11 @@ TEST_F(SeatManagerPlayerLayerTest, ADiscardWonByTwoPlayersBurstsTheDiscardersSid
                            {"huList", {{{"uid", right}}, {{"uid", left}}}}});
   overlay_->showAction(seat(), win);
   overlay_->speakAction(seat(), win);
+  for (int direction : {kRightIndex, kLeftIndex}) {
+    EXPECT_EQ(wordsAt(direction), std::vector<std::string>{"node_table_hu_fonts"}) << direction;
+  }
+  EXPECT_TRUE(wordsAt(kTopIndex).empty());
+  EXPECT_TRUE(wordsAt(kBottomIndex).empty());
   EXPECT_EQ(events_, (std::vector<SideEvent>{{"show_fangpao_anim", kTopIndex, std::nullopt},
                                              {"show_fangpao_anim", kTopIndex, std::nullopt}}));
   ASSERT_EQ(played_.size(), 2u);
