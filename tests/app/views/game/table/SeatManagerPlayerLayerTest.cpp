@@ -23,6 +23,7 @@
 #include "app/views/game/table/TableFixture.h"
 #include "platform/base/Random.h"
 #include "platform/render/Sprite.h"
+#include "support/Screenshot.h"
 
 namespace mj::tabletest {
 namespace {
@@ -512,6 +513,43 @@ TEST_F(SeatManagerPlayerLayerTest, TheSettleDelayWaitsForEveryQueuedAnimationAnd
   for (const Case& c : {Case{std::nullopt, 0}, Case{0, 1.4f}, Case{2, 4.2f}}) {
     queuing->queued = c.queued;
     EXPECT_FLOAT_EQ(queuing->getSettleDelayTime(), c.seconds);
+  }
+}
+
+
+TEST_F(SeatManagerPlayerLayerTest, WordsAndReadyFlagsStandOverTheTable) {
+  const int bottom = uidAt(kBottomIndex), right = uidAt(kRightIndex), top = uidAt(kTopIndex), left = uidAt(kLeftIndex);
+  for (int direction : overlay_->getDirectionList()) setTing(direction, true);
+  reload(false);
+  overlay_->showAction(seat(), action({{"uid", right}, {"action", A::kPeng}, {"cards", {5, 5, 5}}, {"fromUid", top}}));
+  overlay_->showAction(seat(), action({{"action", A::kChowWin}, {"cards", {9}}, {"fromUid", left},
+                                       {"huList", {{{"uid", top}}}}}));
+  overlay_->showAction(seat(), action({{"uid", left}, {"action", A::kAnGang}, {"cards", {9, 9, 9, 9}}}));
+  overlay_->showAction(seat(), action({{"uid", bottom}, {"action", A::kDouble}}));
+  frame(0.25f);  // the words have grown to their size
+  const pf::Image shot = testsupport::screenshot("seat_overlay_words_and_flags");
+  ASSERT_EQ(shot.width(), 1138);
+  ASSERT_EQ(shot.height(), 640);
+  auto at = [&](float x, float y) { return shot.pixel(static_cast<int>(x), 640 - static_cast<int>(y)); };
+  // Every ready flag shows its gold: the badges across the table above their word, the side
+  // pennants on their emblems (5 points towards the pole, mirrored on the left).
+  for (const auto& [x, y] : std::vector<std::pair<float, float>>{{569, 298 + 26}, {569, 445 + 22}, {649, 380}, {489, 380}}) {
+    const auto gold = at(x, y);
+    EXPECT_GT(gold.r, 200) << x << "," << y;
+    EXPECT_GT(gold.g, 150) << x << "," << y;
+    EXPECT_LT(gold.b, 120) << x << "," << y;
+  }
+  // Each word covers the felt around its seat's word place.
+  const auto felt = at(300, 450);
+  for (int direction : overlay_->getDirectionList()) {
+    const auto place = overlay_->getActionAnimateNodeCenter(direction).center;
+    int covered = 0;
+    for (int dy = -30; dy < 30; ++dy)
+      for (int dx = -30; dx < 30; ++dx) {
+        const auto p = at(place.x + dx, place.y + dy);
+        covered += std::abs(p.r - felt.r) + std::abs(p.g - felt.g) + std::abs(p.b - felt.b) > 90;
+      }
+    EXPECT_GT(covered, 600) << direction;
   }
 }
 
