@@ -311,7 +311,7 @@ void SeatManagerPlayerLayer::showTingAction(const SeatDataPtr&, const ActionPtr&
   }
   isShowingTingWord_ = true;
   std::weak_ptr<pf::Node> weak = shared_from_this();
-  playWord(uid, kTingWord, nullptr, [weak, uid] {
+  auto finish = [weak, uid] {
     const auto self = std::static_pointer_cast<SeatManagerPlayerLayer>(weak.lock());
     if (!self) return;
     self->isShowingTingWord_ = false;
@@ -319,7 +319,11 @@ void SeatManagerPlayerLayer::showTingAction(const SeatDataPtr&, const ActionPtr&
       flag->second->setVisible(true);
     }
     self->playTingFlagNodeAnimate(uid);
-  });
+  };
+  const std::size_t before = node->second->getChildrenCount();
+  playWord(uid, kTingWord, nullptr, finish);
+  // A word that could not play never ends; the flag must not wait for it, or no flag would show again.
+  if (node->second->getChildrenCount() == before) finish();
 }
 
 void SeatManagerPlayerLayer::showDoubleAction(const SeatDataPtr&, const ActionPtr&, int uid) {
@@ -344,15 +348,16 @@ void SeatManagerPlayerLayer::playTingFlagNodeAnimate(int uid) {
   flag->setPosition(row.start);
   flag->setRotation(0);
   std::weak_ptr<pf::Node> weakFlag = flag;
-  pf::Node* seatBottom = bottomLayer_ ? bottomLayer_.get() : this;
+  std::weak_ptr<pf::Node> weakBottom = bottomLayer_ ? bottomLayer_ : shared_from_this();
   flag->runAction(pf::Sequence::create({
       pf::Show::create(),
       pf::RotateBy::create(kTingSpinTime, kTingSpinDegrees),
       pf::DelayTime::create(kTingPause),
       pf::Spawn::create({pf::MoveTo::create(kTingFlightTime, row.place), pf::ScaleTo::create(kTingFlightTime, row.scale)}),
-      pf::CallFunc::create([weakFlag, seatBottom] {
+      pf::CallFunc::create([weakFlag, weakBottom] {
         const auto landed = weakFlag.lock();
-        if (!landed) return;
+        const auto seatBottom = weakBottom.lock();
+        if (!landed || !seatBottom) return;
         landed->setRotation(0);
         landed->removeFromParent(false);
         seatBottom->addChild(landed, kTingFlagZ);

@@ -258,6 +258,20 @@ TEST_F(SeatManagerPlayerLayerTest, ATingHoldsItsFlagBackUntilTheWordHasPlayedThe
   EXPECT_FLOAT_EQ(flag->getPositionY(), 320 + 60);
 }
 
+TEST_F(SeatManagerPlayerLayerTest, ATingWhoseWordCannotPlayFliesTheFlagInAtOnce) {
+  auto& files = pf::FileUtils::getInstance();
+  const auto paths = files.getSearchPaths();
+  files.setSearchPaths({});
+  setTing(kTopIndex, true);
+  overlay_->showAction(seat(), action({{"uid", uidAt(kTopIndex)}, {"action", A::kTing}, {"cards", {9}}}));
+  files.setSearchPaths(paths);
+  EXPECT_FALSE(overlay_->getIsShowingTingWord()) << "the other flags keep following the round";
+  EXPECT_EQ(flagAt(kTopIndex)->getParent(), overlay_.get());
+  setTing(kLeftIndex, true);
+  reload(false);
+  EXPECT_TRUE(flagAt(kLeftIndex)->isVisible());
+}
+
 TEST_F(SeatManagerPlayerLayerTest, ActionsShowTheirWordBurstAndTileEventAtTheirSeats) {
   const int right = uidAt(kRightIndex), top = uidAt(kTopIndex), left = uidAt(kLeftIndex);
   struct Case {
