@@ -550,6 +550,25 @@ void writeMarks() {
   writeAtlas(gRes / "texture/majiang_bg.plist", {{"table_tingpai_tishi.png", ting}, {"table_jb_hupiao.png", hu}});
 }
 
+// The ready flags at the table centre: a round "听" badge for the seats across, a pennant for the
+// seats at the sides (drawn with its pole on the left; the left seat shows it mirrored).
+void writeTingFlags() {
+  const Px gold{250, 200, 40, 255}, rim{150, 40, 10, 255}, pole{110, 70, 30, 255}, cloth{220, 50, 40, 255};
+  Image big(120, 120);
+  fillEllipse(big, 60, 60, 60, 60, rim);
+  fillEllipse(big, 60, 60, 53, 53, gold);
+  drawText(big, "听", 76, rim, 60, 60);
+  Image pennant(120, 120);
+  fillRound(pennant, 10, 4, 12, 112, 5, pole);
+  for (int y = 10; y < 80; ++y) {
+    // The cloth narrows to a point away from the pole.
+    const int reach = 22 + (y < 45 ? (y - 10) * 90 / 35 : (80 - y) * 90 / 35);
+    for (int x = 22; x < std::min(reach, 118); ++x) pennant.setPixel(x, y, cloth);
+  }
+  fillEllipse(pennant, 50, 45, 17, 17, gold);
+  writeAtlas(gRes / "texture/table_tingpai.plist", {{"table_tingpai_big.png", big}, {"table_tingpai_2.png", pennant}});
+}
+
 void writeBacks() {
   for (const BackSkin& skin : kBackSkins) {
     const std::string suffix = *skin.word ? std::string("_") + skin.word : "";
@@ -812,5 +831,6 @@ int main(int argc, char** argv) {
   writeBacks();
   writeFaces();
   writeMarks();
+  writeTingFlags();
   return 0;
 }

@@ -34,7 +34,7 @@ class AudioManager {
   void resumeBackgroundMusic();
 
   std::optional<EffectHandle> playEffect(const std::string& name, bool loop = false);
-  // Hears the name of every effect asked for, whether or not it sounds (for tests and tools).
+  // Hears the name of every effect asked for while effects are on, found or not (for tests and tools).
   void setEffectListener(std::function<void(const std::string& name)> listener) { effectListener_ = std::move(listener); }
   void stopEffect(std::optional<EffectHandle> handle);
   void stopAllEffect();

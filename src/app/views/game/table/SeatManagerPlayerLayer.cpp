@@ -8,9 +8,12 @@
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/uikit/KitAtlas.h"
 #include "app/utils/GameSpeaker.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
+#include "app/views/game/table/SeatActionAnimateNode.h"
+#include "app/views/game/table/SeatAnGangAnim.h"
 #include "app/views/game/table/SeatMingGangAnim.h"
 #include "app/views/game/table/SeatTitleAnimateNode.h"
 #include "platform/base/Random.h"
@@ -31,6 +34,9 @@ constexpr int kTitleHolderZ = 1, kTitleNodeZ = 4;
 constexpr int kSettleHolderZ = 1, kSettleNodeZ = 1;
 constexpr int kTingFlagZ = 3;
 constexpr int kBurstZ = -1;
+
+// The ready flags' pictures; the table screen keeps the atlas while it shows.
+constexpr const char* kTingFlagAtlas = "texture/table_tingpai.plist";
 
 // Ready-flag fly-in: five turns, a pause, then the flight to its place.
 constexpr float kTingSpinTime = 0.5f, kTingSpinDegrees = 1800, kTingPause = 0.05f, kTingFlightTime = 0.1f;
@@ -287,7 +293,7 @@ void SeatManagerPlayerLayer::showMingGangAction(const SeatDataPtr& seatData, con
 }
 
 void SeatManagerPlayerLayer::showAnGangAction(const SeatDataPtr& seatData, const ActionPtr&, int uid) {
-  playWord(uid, kAnGangWord, newAnGangBurst());
+  playWord(uid, kAnGangWord, [] { return SeatAnGangAnim::create(); });
   sendSideEvent(seatData, kShangPaiEvent, uid);
 }
 
@@ -304,14 +310,20 @@ void SeatManagerPlayerLayer::showTingAction(const SeatDataPtr&, const ActionPtr&
     flag->second->setVisible(false);
   }
   isShowingTingWord_ = true;
-  // The word node is the overlay's own child, so the overlay outlives the word's end.
-  playWord(uid, kTingWord, nullptr, [this, uid] {
-    isShowingTingWord_ = false;
-    if (const auto flag = tingFlagNodeUidMap_.find(uid); flag != tingFlagNodeUidMap_.end()) {
+  std::weak_ptr<pf::Node> weak = shared_from_this();
+  auto finish = [weak, uid] {
+    const auto self = std::static_pointer_cast<SeatManagerPlayerLayer>(weak.lock());
+    if (!self) return;
+    self->isShowingTingWord_ = false;
+    if (const auto flag = self->tingFlagNodeUidMap_.find(uid); flag != self->tingFlagNodeUidMap_.end()) {
       flag->second->setVisible(true);
     }
-    playTingFlagNodeAnimate(uid);
-  });
+    self->playTingFlagNodeAnimate(uid);
+  };
+  const std::size_t before = node->second->getChildrenCount();
+  playWord(uid, kTingWord, nullptr, finish);
+  // A word that could not play never ends; the flag must not wait for it, or no flag would show again.
+  if (node->second->getChildrenCount() == before) finish();
 }
 
 void SeatManagerPlayerLayer::showDoubleAction(const SeatDataPtr&, const ActionPtr&, int uid) {
@@ -336,15 +348,16 @@ void SeatManagerPlayerLayer::playTingFlagNodeAnimate(int uid) {
   flag->setPosition(row.start);
   flag->setRotation(0);
   std::weak_ptr<pf::Node> weakFlag = flag;
-  pf::Node* seatBottom = bottomLayer_ ? bottomLayer_.get() : this;
+  std::weak_ptr<pf::Node> weakBottom = bottomLayer_ ? bottomLayer_ : shared_from_this();
   flag->runAction(pf::Sequence::create({
       pf::Show::create(),
       pf::RotateBy::create(kTingSpinTime, kTingSpinDegrees),
       pf::DelayTime::create(kTingPause),
       pf::Spawn::create({pf::MoveTo::create(kTingFlightTime, row.place), pf::ScaleTo::create(kTingFlightTime, row.scale)}),
-      pf::CallFunc::create([weakFlag, seatBottom] {
+      pf::CallFunc::create([weakFlag, weakBottom] {
         const auto landed = weakFlag.lock();
-        if (!landed) return;
+        const auto seatBottom = weakBottom.lock();
+        if (!landed || !seatBottom) return;
         landed->setRotation(0);
         landed->removeFromParent(false);
         seatBottom->addChild(landed, kTingFlagZ);
@@ -353,6 +366,7 @@ void SeatManagerPlayerLayer::playTingFlagNodeAnimate(int uid) {
 }
 
 void SeatManagerPlayerLayer::initTingFlagNode() {
+  KitAtlas::addPlist(kTingFlagAtlas);
   tingFlagNodeDirMap_.clear();
   tingFlagNodeUidMap_.clear();
   for (int direction : getDirectionList()) getTingFlagNode(direction);
@@ -421,19 +435,30 @@ SeatManagerPlayerLayer::ActionNodePtr SeatManagerPlayerLayer::getActionAnimateNo
   if (auto found = actionAnimateNodeDirMap_.find(direction); found != actionAnimateNodeDirMap_.end()) {
     return found->second;
   }
-  (void)newActionAnimateNode(pf::Table{{"direction", direction}});
-  return nullptr;
+  auto node = newActionAnimateNode(pf::Table{{"direction", direction}});
+  if (!node) return nullptr;
+  const NodePlace place = getActionAnimateNodeCenter(direction);
+  node->setScale(place.scale);
+  node->setPosition(place.center);
+  actionAnimateHolder_->addChild(node, kActionNodeZ);
+  actionAnimateNodeDirMap_[direction] = node;
+  return node;
 }
 
 void SeatManagerPlayerLayer::playWord(int uid, const std::string& word, const BurstFactory& burst,
                                       std::function<void()> done) {
-  (void)uid;
-  (void)word;
-  (void)burst;
-  (void)done;
+  const auto found = actionAnimateNodeUidMap_.find(uid);
+  if (found == actionAnimateNodeUidMap_.end() || !found->second) return;
+  const ActionNodePtr& node = found->second;
+  if (burst) {
+    if (auto behind = burst()) {
+      const pf::Size size = node->getContentSize();
+      behind->setPosition(size.width / 2, size.height / 2);
+      node->addChild(behind, kBurstZ);
+    }
+  }
+  node->playAnimWithCCS(word, std::move(done));
 }
-
-SeatManagerPlayerLayer::BurstFactory SeatManagerPlayerLayer::newAnGangBurst() { return nullptr; }
 
 // ---- title nodes ----
 
@@ -572,7 +597,7 @@ pf::NodePtr SeatManagerPlayerLayer::newTingFlagNode(const pf::Table& params) {
 }
 
 SeatManagerPlayerLayer::ActionNodePtr SeatManagerPlayerLayer::newActionAnimateNode(const pf::Table& /*params*/) {
-  return nullptr;
+  return SeatActionAnimateNode::create();
 }
 
 SeatManagerPlayerLayer::TitleNodePtr SeatManagerPlayerLayer::newTitleAnimateNode(const pf::Table& /*params*/) {

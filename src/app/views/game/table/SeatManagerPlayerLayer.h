@@ -197,7 +197,6 @@ class SeatManagerPlayerLayer : public LayerBase {
   // The word (and the burst behind it) at the word node bound to the uid; nothing when none is.
   void playWord(int uid, const std::string& word, const BurstFactory& burst = nullptr,
                 std::function<void()> done = nullptr);
-  static BurstFactory newAnGangBurst();
   void sendSideEvent(const SeatDataPtr& seatData, const std::string& name, int uid,
                      pf::Table extra = pf::Table::object());
   // Each win record once, as (winner, kind); the action's own uid and kind for any other action.
