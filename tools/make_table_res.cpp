@@ -1,6 +1,9 @@
 // Writes the table's generated resources into res/: the hand-skin frame tables (hand, card and
 // adornment tables of every skin, mode and side) and the plain-shape atlases they and the tile views
-// name (hand and adornment pictures, the nine card-back skins, the tile faces and the two marks).
+// name (hand and adornment pictures, the nine card-back skins, the tile faces and the two marks),
+// the centre compass's digits, banker plates and turn glows and the winning-tiles panel's art,
+// the claim buttons' atlas with the meld panel's and auto-play bar's pictures, and the action-word
+// layouts with their outlined words.
 // The output is committed; run it again after changing a rule below:
 //   cmake --build --preset default --target mjtableres && build/default/mjtableres <source dir>
 //
@@ -547,6 +550,25 @@ void writeMarks() {
   writeAtlas(gRes / "texture/majiang_bg.plist", {{"table_tingpai_tishi.png", ting}, {"table_jb_hupiao.png", hu}});
 }
 
+// The ready flags at the table centre: a round "听" badge for the seats across, a pennant for the
+// seats at the sides (drawn with its pole on the left; the left seat shows it mirrored).
+void writeTingFlags() {
+  const Px gold{250, 200, 40, 255}, rim{150, 40, 10, 255}, pole{110, 70, 30, 255}, cloth{220, 50, 40, 255};
+  Image big(120, 120);
+  fillEllipse(big, 60, 60, 60, 60, rim);
+  fillEllipse(big, 60, 60, 53, 53, gold);
+  drawText(big, "听", 76, rim, 60, 60);
+  Image pennant(120, 120);
+  fillRound(pennant, 10, 4, 12, 112, 5, pole);
+  for (int y = 10; y < 80; ++y) {
+    // The cloth narrows to a point away from the pole.
+    const int reach = 22 + (y < 45 ? (y - 10) * 90 / 35 : (80 - y) * 90 / 35);
+    for (int x = 22; x < std::min(reach, 118); ++x) pennant.setPixel(x, y, cloth);
+  }
+  fillEllipse(pennant, 50, 45, 17, 17, gold);
+  writeAtlas(gRes / "texture/table_tingpai.plist", {{"table_tingpai_big.png", big}, {"table_tingpai_2.png", pennant}});
+}
+
 void writeBacks() {
   for (const BackSkin& skin : kBackSkins) {
     const std::string suffix = *skin.word ? std::string("_") + skin.word : "";
@@ -581,6 +603,216 @@ void writeEquip() {
       }
 }
 
+// ---------------------------------------------------------------- the compass and the winning-tiles panel
+
+// Text with a dark outline, centred in a picture of its own size plus a margin.
+Image outlinedWord(const std::string& text, int size, Px colour, int outline = 2, Px outlineColour = Px{20, 30, 40, 255}) {
+  pf::TextStyle style;
+  style.fontSize = size;
+  style.color = colour;
+  style.outlineSize = outline;
+  style.outlineColor = outlineColour;
+  const auto r = pf::TextLayout::render(text, style);
+  Image img(r.width + 2, r.height + 2);
+  img.blendFrom(r.image, 1, 1);
+  return img;
+}
+
+// A soft bar that is brightest along its middle line, for the turn glow towards a seat.
+Image glowBar(int w, int h, Px colour) {
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
+      const double d = dx * dx + dy * dy;
+      if (d >= 1) continue;
+      img.setPixel(x, y, Px{colour.r, colour.g, colour.b, std::uint8_t(colour.a * std::sqrt(1 - d))});
+    }
+  return img;
+}
+
+// The seconds and counter digits, white so that the compass tints them blue or red.
+void writeCompassDigits() {
+  std::vector<std::pair<std::string, Image>> frames;
+  for (int d = 0; d <= 9; ++d) frames.emplace_back("table_num_" + std::to_string(d) + ".png", outlinedWord(std::to_string(d), 34, Px{255, 255, 255, 255}));
+  writeAtlas(gRes / "texture/table_num_font.plist", frames);
+}
+
+// The banker plates (even numbers, always shown) and the lit banker marks with 庄 (odd numbers) of
+// the four seats, numbered bottom 1/2, left 3/4, right 5/6, top 7/8; and the turn glows.
+void writeCompassMarks() {
+  const Px plate{24, 70, 66, 230}, plateRim{90, 160, 140, 255}, lit{236, 176, 40, 255}, litRim{255, 236, 160, 255};
+  auto bankerPlate = [&](bool across, bool banker) {
+    const int w = across ? 96 : 18, h = across ? 20 : 80;
+    Image img(w, h);
+    fillRound(img, 0, 0, w, h, 8, banker ? litRim : plateRim);
+    fillRound(img, 2, 2, w - 4, h - 4, 7, banker ? lit : plate);
+    if (banker) drawText(img, "庄", 16, Px{120, 30, 10, 255}, w / 2, h / 2);
+    return img;
+  };
+  std::vector<std::pair<std::string, Image>> frames;
+  const bool across[4] = {true, false, false, true};  // bottom, left, right, top
+  for (int seat = 0; seat < 4; ++seat) {
+    frames.emplace_back("table_zhuang_" + std::to_string(2 * seat + 1) + ".png", bankerPlate(across[seat], true));
+    frames.emplace_back("table_zhuang_" + std::to_string(2 * seat + 2) + ".png", bankerPlate(across[seat], false));
+  }
+  const Px glow{120, 255, 170, 230};
+  frames.emplace_back("table_middle_grow_xia.png", glowBar(100, 12, glow));
+  frames.emplace_back("table_middle_grow_shang.png", glowBar(100, 12, glow));
+  frames.emplace_back("table_middle_grow_you.png", glowBar(12, 80, glow));
+  frames.emplace_back("table_middle_grow_zuo.png", glowBar(12, 80, glow));
+  writeAtlas(gRes / "texture/table_public.plist", frames);
+
+  // The counter's icon: a small stack of tile backs.
+  Image wall(40, 46);
+  for (int i = 2; i >= 0; --i) {
+    fillRound(wall, 4 + 4 * i, 12 - 5 * i + 10, 26, 24, 4, Px{30, 90, 60, 255});
+    fillRound(wall, 5 + 4 * i, 13 - 5 * i + 10, 24, 16, 3, Px{246, 240, 222, 255});
+  }
+  fs::create_directories(gRes / "image/table");
+  wall.savePng((gRes / "image/table/table_middle_sheng.png").string());
+}
+
+// The winning-tiles panel: its header word, the two icons and the panel background.
+void writeTingPanel() {
+  writeAtlas(gRes / "texture/table_hu_fonts.plist", {{"table_hu_fonts_1.png", outlinedWord("胡", 100, Px{255, 214, 80, 255}, 5)}});
+  auto icon = [](const char* word, Px colour) {
+    Image img(44, 44);
+    fillEllipse(img, 22, 22, 22, 22, Px{255, 236, 160, 255});
+    fillEllipse(img, 22, 22, 19, 19, colour);
+    drawText(img, word, 22, Px{255, 255, 255, 255}, 22, 22);
+    return img;
+  };
+  fs::create_directories(gRes / "image/icon");
+  icon("番", Px{200, 60, 40, 255}).savePng((gRes / "image/icon/icon_table_qsmj_01.png").string());
+  icon("听", Px{40, 120, 90, 255}).savePng((gRes / "image/icon/icon_table_qsmj_02.png").string());
+  Image bg(60, 60);
+  fillRound(bg, 0, 0, 60, 60, 12, Px{250, 214, 120, 255});
+  fillRound(bg, 2, 2, 56, 56, 11, Px{20, 40, 40, 255});
+  writeAtlas(gRes / "texture/alert.plist", {{"alert_public_f_05.png", bg}});
+}
+
+// ---------------------------------------------------------------- claims and action words
+
+// A round button face: a dark rim, the colour, a lighter cap on its upper half.
+Image roundFace(int side, Px colour) {
+  Image img(side, side);
+  const double c = side / 2.0;
+  auto shade = [](Px p, double f) {
+    return Px{std::uint8_t(std::min(255.0, p.r * f)), std::uint8_t(std::min(255.0, p.g * f)),
+              std::uint8_t(std::min(255.0, p.b * f)), 255};
+  };
+  fillEllipse(img, c, c, c, c, shade(colour, 0.55));
+  fillEllipse(img, c, c, c - 5, c - 5, colour);
+  fillEllipse(img, c, c * 0.8, c * 0.7, c * 0.45, shade(colour, 1.18));
+  return img;
+}
+
+// A frame round a meld cell: a glowing border of the colour, empty inside.
+Image cellFrame(int w, int h, Px colour) {
+  Image img(w, h);
+  fillRound(img, 0, 0, w, h, 14, colour);
+  fillRound(img, 4, 4, w - 8, h - 8, 11, Px{0, 0, 0, 0});
+  return img;
+}
+
+void writeClaimArt() {
+  const Px ink{70, 30, 0, 255}, white{255, 255, 255, 255};
+  const int side = 110;  // inside the 140-point touch area, so the row's last face ends on the edge
+  std::vector<std::pair<std::string, Image>> frames = {
+      {"table_action_btn_yellow.png", roundFace(side, Px{246, 190, 40, 255})},
+      {"table_action_btn_red.png", roundFace(side, Px{214, 52, 40, 255})},
+      {"table_action_btn_gray.png", roundFace(side, Px{140, 140, 140, 255})},
+  };
+  const std::pair<const char*, const char*> icons[] = {{"chi", "吃"},   {"peng", "碰"},   {"gang", "杠"}, {"ting", "听"},
+                                                       {"jiabei", "加倍"}, {"hu", "胡"}, {"qi", "过"}, {"fanhui", "返回"}};
+  for (const auto& [name, word] : icons) {
+    const int size = std::string(word).size() > 3 ? 32 : 56;
+    frames.emplace_back(std::string("table_action_btn_") + name + ".png", outlinedWord(word, size, white, 4, ink));
+  }
+  frames.emplace_back("table_action_mjgrow_chi.png", cellFrame(185, 100, Px{255, 220, 90, 255}));
+  frames.emplace_back("table_action_mjgrow_gang.png", cellFrame(185, 100, Px{255, 140, 60, 255}));
+  Image buttonBed(380, 78);
+  fillRound(buttonBed, 0, 0, 380, 78, 30, Px{20, 40, 30, 200});
+  frames.emplace_back("table_deposit_btn_bg.png", buttonBed);
+  writeAtlas(gRes / "texture/table_action.plist", frames);
+
+  Image cell(185, 100);
+  fillRound(cell, 0, 0, 185, 100, 14, Px{250, 244, 224, 255});
+  fs::create_directories(gRes / "image/table");
+  cell.savePng((gRes / "image/table/table_action_mjbg.png").string());
+  Image bar(64, 64, Px{10, 30, 20, 190});
+  bar.fillRect(0, 0, 64, 3, Px{250, 210, 90, 255});
+  bar.savePng((gRes / "image/table/table_deposit_bg.png").string());
+}
+
+// The words that play at a seat: name, text, fill.
+struct ActionWord {
+  const char* name;
+  const char* text;
+  Px fill;
+};
+const ActionWord kActionWords[] = {
+    {"chi", "吃", {120, 230, 120, 255}},       {"peng", "碰", {110, 200, 255, 255}},
+    {"gang", "杠", {255, 200, 60, 255}},       {"angang", "暗杠", {255, 200, 60, 255}},
+    {"ting", "听", {255, 160, 220, 255}},      {"tianting", "天听", {255, 160, 220, 255}},
+    {"jiabei", "加倍", {255, 120, 60, 255}},   {"hu", "胡", {255, 80, 60, 255}},
+    {"zimo", "自摸", {255, 80, 60, 255}},      {"dianpao", "点炮", {200, 200, 200, 255}},
+    {"repao", "热炮", {255, 80, 60, 255}},     {"dianrepao", "点热炮", {200, 200, 200, 255}},
+    {"qianggh", "抢杠胡", {255, 80, 60, 255}}, {"chongfengji", "冲锋鸡", {255, 230, 90, 255}},
+};
+
+// A layout of one picture that pops in large, settles, holds and fades: 45 frames at 60 a second.
+Table wordLayout(const std::string& image) {
+  auto track = [](const char* property, Table frames) {
+    return Table{{"node", "word"}, {"property", property}, {"frames", std::move(frames)}};
+  };
+  auto key = [](int frame, Table value) { return Table{{"frame", frame}, {"value", std::move(value)}}; };
+  Table tracks = Table::array();
+  tracks.push_back(track("scale", Table::array({key(0, 2.2), key(8, 0.9), key(12, 1.0), key(36, 1.0), key(45, 1.15)})));
+  tracks.push_back(track("opacity", Table::array({key(0, 0), key(6, 255), key(34, 255), key(45, 0)})));
+  Table word = {{"kind", "Sprite"}, {"name", "word"}, {"image", image}, {"anchor", Table::array({0.5, 0.5})}};
+  return Table{{"root", {{"kind", "Node"}, {"name", "root"}, {"children", Table::array({word})}}},
+               {"timeline",
+                {{"frameRate", 60},
+                 {"duration", 45},
+                 {"animations", Table::array({Table{{"name", "play"}, {"from", 0}, {"to", 45}}})},
+                 {"tracks", tracks}}}};
+}
+
+void writeLayout(const fs::path& file, const Table& layout) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << layout.dump(1) << "\n";
+}
+
+void writeActionWords() {
+  fs::create_directories(gRes / "image/table/fonts");
+  for (const ActionWord& w : kActionWords) {
+    const std::string name = std::string("node_table_") + w.name + "_fonts";
+    const std::string image = "image/table/fonts/" + name + ".png";
+    outlinedWord(w.text, 96, w.fill, 7, Px{60, 20, 10, 255}).savePng((gRes / image).string());
+    writeLayout(gRes / "ccs/app/anims" / (name + ".json"), wordLayout(image));
+  }
+}
+
+// The burst behind the concealed-kong word: a golden ring that grows and fades, 40 frames.
+void writeAnGangBurst() {
+  Image ring(220, 220);
+  fillEllipse(ring, 110, 110, 110, 110, Px{255, 210, 80, 200});
+  fillEllipse(ring, 110, 110, 90, 90, Px{255, 240, 180, 90});
+  fillEllipse(ring, 110, 110, 70, 70, Px{0, 0, 0, 0});
+  const std::string image = "image/table/fonts/node_table_angang_burst.png";
+  ring.savePng((gRes / image).string());
+  Table layout = wordLayout(image);
+  Table& timeline = layout["timeline"];
+  timeline["duration"] = 40;
+  timeline["animations"][0]["to"] = 40;
+  timeline["tracks"] = Table::array(
+      {Table{{"node", "word"}, {"property", "scale"}, {"frames", Table::array({Table{{"frame", 0}, {"value", 0.3}}, Table{{"frame", 40}, {"value", 1.6}}})}},
+       Table{{"node", "word"}, {"property", "opacity"}, {"frames", Table::array({Table{{"frame", 0}, {"value", 255}}, Table{{"frame", 40}, {"value", 0}}})}}});
+  writeLayout(gRes / "ccs/app/anims/node_table_angang.json", layout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -589,9 +821,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   gRes = fs::path(argv[1]) / "res";
+  writeClaimArt();
+  writeActionWords();
+  writeAnGangBurst();
   writeEquip();
+  writeCompassDigits();
+  writeCompassMarks();
+  writeTingPanel();
   writeBacks();
   writeFaces();
   writeMarks();
+  writeTingFlags();
   return 0;
 }

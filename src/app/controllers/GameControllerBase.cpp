@@ -40,6 +40,8 @@ void GameControllerBase::initEventListener() {
   ControllerBase::initEventListener();
   using Handler = void (GameControllerBase::*)(const BusPayload&);
   const std::pair<const char*, Handler> hooks[] = {
+      {EVENT_PUBLISH_HOST, &GameControllerBase::handleOnHost},
+      {EVENT_PUBLISH_NOHOST, &GameControllerBase::handleOnNoHost},
       {EVENT_PUBLISH_START, &GameControllerBase::handleOnStart},
       {EVENT_PUBLISH_LAST_ACTION, &GameControllerBase::handleOnLastAction},
       {EVENT_RESPONSE_LEAVE, &GameControllerBase::handleLeave},
@@ -75,6 +77,23 @@ void GameControllerBase::handleOnLastAction(const BusPayload&) {
     if (auto root = getTableRootLayer()) root->handleOnLastAction();
     reloadData();
   }, kLastActionDelay);
+}
+
+// The seat of a host push; none without one.
+static std::optional<int> pushedUid(const BusPayload& msg) {
+  const auto found = msg.data.is_object() ? msg.data.find("uid") : msg.data.end();
+  if (!msg.data.is_object() || found == msg.data.end() || !found->is_number_integer()) return std::nullopt;
+  return found->get<int>();
+}
+
+void GameControllerBase::handleOnHost(const BusPayload& msg) {
+  const auto uid = pushedUid(msg);
+  if (auto root = getTableRootLayer(); root && uid) root->handleOnHost(*uid);
+}
+
+void GameControllerBase::handleOnNoHost(const BusPayload& msg) {
+  const auto uid = pushedUid(msg);
+  if (auto root = getTableRootLayer(); root && uid) root->handleOnNoHost(*uid);
 }
 
 void GameControllerBase::handleLeave(const BusPayload& msg) {

@@ -38,6 +38,8 @@ class GameControllerBase : public ControllerBase {
   void handleReload(const BusPayload& msg);
   virtual void handleOnStart(const BusPayload& msg);
   virtual void handleOnLastAction(const BusPayload& msg);
+  virtual void handleOnHost(const BusPayload& msg);
+  virtual void handleOnNoHost(const BusPayload& msg);
   virtual void handleLeave(const BusPayload& msg);
   virtual void handleOnLeave(const BusPayload& msg);
   virtual void handleAction(const BusPayload& msg);

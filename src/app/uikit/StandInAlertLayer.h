@@ -60,8 +60,10 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   void close(pf::Node* sender = nullptr) override;
   void frameNodeDidClickedClose(NodeBase& frame) override;
 
- private:
+ protected:
   void initLayout();
+
+ private:
   std::string infoText() const;
 
   std::string className_;

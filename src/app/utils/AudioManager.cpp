@@ -90,6 +90,7 @@ void AudioManager::resumeBackgroundMusic() {
 
 std::optional<AudioManager::EffectHandle> AudioManager::playEffect(const std::string& name, bool loop) {
   if (!isSoundOn()) return std::nullopt;
+  if (effectListener_) effectListener_(name);
   const std::string path = resolve(name);
   if (path.empty()) return std::nullopt;
   const EffectHandle handle = engine().playEffect(path, loop);

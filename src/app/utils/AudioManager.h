@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,8 @@ class AudioManager {
   void resumeBackgroundMusic();
 
   std::optional<EffectHandle> playEffect(const std::string& name, bool loop = false);
+  // Hears the name of every effect asked for while effects are on, found or not (for tests and tools).
+  void setEffectListener(std::function<void(const std::string& name)> listener) { effectListener_ = std::move(listener); }
   void stopEffect(std::optional<EffectHandle> handle);
   void stopAllEffect();
   // Plays a recorded voice clip once at full volume, whatever the effects switch.
@@ -46,6 +49,7 @@ class AudioManager {
 
   std::optional<std::string> musicName_;
   bool isPlayMusic_ = false;
+  std::function<void(const std::string& name)> effectListener_;
 };
 
 // gAudioMgr.

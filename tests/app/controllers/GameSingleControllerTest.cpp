@@ -7,6 +7,7 @@
 #include "app/ManagerRegistry.h"
 #include "app/configs/HandConfig.h"
 #include "app/models/seat/ai/AiFixture.h"
+#include "app/models/seat/ai/AiManager.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "app/configs/AlertIdConfig.h"
@@ -21,6 +22,10 @@
 #include "app/utils/MsgManager.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
 #include "app/views/game/table/GameRootLayerBase.h"
+#include "app/views/game/seat/bottom/BottomPlayerCardsNode.h"
+#include "app/views/game/settle/SeatEndAlertLayerBase.h"
+#include "app/views/game/settle/SettleLayer.h"
+#include "app/views/game/table/TableFixture.h"
 #include "support/Screenshot.h"
 
 namespace mj {
@@ -29,6 +34,8 @@ namespace {
 class GameSingleControllerTest : public fixture::SceneFixture {
  protected:
   void SetUp() override {
+    // The robot scheduler listens on the bus of the run that made it: each test starts its own.
+    AiManager::reset();
     SceneFixture::SetUp();
     testsupport::useSourceResources();
     aitest::AiTablesScope::begin();
@@ -47,6 +54,7 @@ class GameSingleControllerTest : public fixture::SceneFixture {
   void TearDown() override {
     aitest::AiTablesScope::end();
     SceneFixture::TearDown();
+    AiManager::reset();
   }
   static GameSingleManager& single() { return *gMgr().getGameSingleManager(); }
   static GameSingleController& screen() {
@@ -56,8 +64,14 @@ class GameSingleControllerTest : public fixture::SceneFixture {
   // A round started as the room's start button starts it, dealt and drawn.
   static void startRound() {
     ASSERT_TRUE(single().startGame());
+    finishDeal();
+  }
+  // Frames until the compass has spun and the sides have dealt.
+  static void finishDeal() {
     settle();
+    for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
     ASSERT_FALSE(root().getIsDealing());
+    step(0.1f);  // the redraw after the deal's end
   }
 };
 
@@ -91,6 +105,178 @@ TEST_F(GameSingleControllerTest, ALastActionFollowedAtOnceByTheEndShowsAfterTheE
   settle();
   // The end's own reload draws the final state once; the action's reload is dropped.
   EXPECT_EQ(root().getImmediateReloadCount(), before + 1);
+}
+
+// A hand played by touch on the real seat driver with the robots: the fixture deal gives the own
+// seat (the banker) pairs of every wind and dragon, and each robot lone honours, so a robot soon
+// lets go of a tile the own seat holds two of.
+class GameSingleHandTest : public GameSingleControllerTest {
+ protected:
+  static GameSeatLayerBase& seat() { return *root().getSeatLayer(); }
+  static BottomPlayerCardsNode& ownSide() {
+    return dynamic_cast<BottomPlayerCardsNode&>(*seat().getPlayerCardsNode(kBottomIndex));
+  }
+  static void tap(const pf::Node& node) { tabletest::tapNode(node); }
+  // The own drawn tile, tapped twice: lifted, then let go.
+  static void doubleTapDrawnTile() {
+    const auto& drawn = ownSide().getBottomHandCardsNode()->getDrawCardNode();
+    ASSERT_NE(drawn, nullptr);
+    tap(*drawn);
+    step(0.05f);
+    tap(*drawn);
+  }
+  static VKButtonPtr menuButton(int action) {
+    auto& menu = *seat().getActionMenuNode();
+    const auto actions = tabletest::shownMenuActions(menu);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      if (actions[i] == action) return menu.getButtons()[i];
+    }
+    return nullptr;
+  }
+  static std::shared_ptr<SeatData> round() { return single().getSeatData(); }
+  static bool ownMayDiscard() {
+    const auto hand = round()->getPlayerCardsDataWithUid(kSelfRobotId);
+    return hand && hand->getEnableDiscard() && hand->getDrawCardData() && !seat().getIsOutCardAnimating() &&
+           !ownSide().getIsDiscarding();
+  }
+};
+
+TEST_F(GameSingleHandTest, TheOwnSeatDiscardsByDoubleTapAndClaimsAPungByTouch) {
+  using namespace test;
+  aitest::AiTablesScope::fixRandom(0);
+  ASSERT_TRUE(single().startGame());
+  tabletest::useFixtureDeal({kDong, kDong, kNan, kNan, kXi, kXi, kBei, kBei, kZhong, kZhong, kFa, kFa, W(9), kBai},
+                            {{kDong, kNan, kXi, kBei, W(1), W(2), W(3), T(1), T(2), T(3), S(1), S(2), S(3)},
+                             {kZhong, kFa, kDong, kNan, W(4), W(5), W(6), T(4), T(5), T(6), S(4), S(5), S(6)},
+                             {kXi, kBei, kZhong, kFa, W(7), W(8), T(7), T(8), T(9), S(7), S(8), S(9), W(1)}});
+  step(0.02f);
+  // The spinner first, then the sides deal.
+  EXPECT_TRUE(seat().getCenterNode()->getIsSpinning());
+  bool dealt = false;
+  for (int i = 0; i < 200 && root().getIsDealing(); ++i) {
+    step(0.05f);
+    dealt = dealt || ownSide().getBottomHandCardsNode()->getIsPlayingDeal();
+  }
+  ASSERT_FALSE(root().getIsDealing());
+  EXPECT_TRUE(dealt);
+  step(0.1f);  // the redraw after the deal's end
+
+  tabletest::BusLog log({EVENT_PUBLISH_LAST_ACTION});
+  const int number = round()->getLastActionData()->getNumber();
+  ASSERT_TRUE(ownMayDiscard());
+  doubleTapDrawnTile();
+  for (int i = 0; i < 40 && round()->getLastActionData()->getNumber() == number; ++i) step(0.05f);
+  const auto thrown = round()->getLastActionData();
+  EXPECT_EQ(thrown->getAction(), MjAction::kDiscard);
+  EXPECT_EQ(thrown->getUid(), kSelfRobotId);
+  EXPECT_EQ(thrown->getNumber(), number + 1);
+  EXPECT_EQ(thrown->getFirstCard()->getId(), kBai);
+
+  // Play on until a robot lets go of a tile the own seat holds two of.
+  VKButtonPtr pung;
+  for (int i = 0; i < 2400 && !pung; ++i) {
+    step(0.05f);
+    pung = menuButton(MjAction::kPeng);
+    if (pung) break;
+    if (ownMayDiscard()) {
+      doubleTapDrawnTile();
+    } else if (auto pass = menuButton(MjAction::kPass)) {
+      step(0.5f);
+      tap(*pass);
+    }
+  }
+  ASSERT_NE(pung, nullptr) << "no robot let go of a paired honour: status " << round()->getStatus() << " last " << round()->getLastActionData()->tostring();
+  const auto discard = round()->getLastActionData();
+  ASSERT_EQ(discard->getAction(), MjAction::kDiscard);
+  EXPECT_NE(discard->getUid(), kSelfRobotId);
+  EXPECT_NE(menuButton(MjAction::kPass), nullptr);
+  step(0.5f);  // the row has slid in
+  testsupport::screenshot("table_single_claim_menu");
+  const int published = log.count(EVENT_PUBLISH_LAST_ACTION);
+  tap(*pung);
+  for (int i = 0; i < 100 && log.count(EVENT_PUBLISH_LAST_ACTION) == published; ++i) step(0.05f);
+  ASSERT_GT(log.count(EVENT_PUBLISH_LAST_ACTION), published);
+  const auto claimed = round()->getLastActionData();
+  EXPECT_EQ(claimed->getAction(), MjAction::kPeng);
+  EXPECT_EQ(claimed->getUid(), kSelfRobotId);
+  for (int i = 0; i < 10; ++i) step(0.05f);  // the reload of the applied pung
+  PairDataPtr shownMeld;
+  for (const auto& meld : ownSide().getPairListNode()->getPairNodeArr()) {
+    if (meld->getPairData()) shownMeld = meld->getPairData();
+  }
+  ASSERT_NE(shownMeld, nullptr) << "the pung is on the own meld row";
+  const CardDataArr& meldTiles = shownMeld->getAllCardData();
+  EXPECT_EQ(meldTiles.size(), 3u);
+  for (const auto& tile : meldTiles) EXPECT_EQ(tile->getId(), discard->getFirstCard()->getId());
+  EXPECT_EQ(round()->getCurrentActionDirection(), kBottomIndex);
+  EXPECT_TRUE(seat().getCenterNode()->getTimeLeft().has_value());
+  EXPECT_EQ(seat().getCenterNode()->getTurnUid(), kSelfRobotId);
+}
+
+TEST_F(GameSingleHandTest, AClaimWhileOnAutoPlayCancelsAutoPlayFirst) {
+  using namespace test;
+  ASSERT_TRUE(single().startGame());
+  // The seat before the own one has let go of an East; the own seat holds two.
+  tabletest::useFixtureDeal(
+      {kDong, kDong, W(3), W(4), W(6), S(1), S(1), T(5), T(6), kNan, kXi, kBei, kFa},
+      {{W(1), W(2), W(3), T(1), T(2), T(3), S(1), S(2), S(3), S(7), S(8), S(9), kBai},
+       {W(4), W(5), W(6), T(4), T(5), T(6), S(4), S(5), S(6), T(7), T(8), T(9), kBai},
+       {W(7), W(8), W(9), T(7), T(8), T(9), S(4), S(5), S(6), W(1), W(2), W(3), kBai}},
+      [](pf::Table& table) {
+        const int from = single().getSeatData()->getUidWithDirection(kLeftIndex).value_or(0);
+        tabletest::discardTo(table, from, kDong, {kSelfRobotId});
+      });
+  finishDeal();
+  gMgr().getSeatManager()->requestHost(kSelfRobotId);
+  ASSERT_TRUE(round()->getIsHostWithUid(kSelfRobotId));
+  tabletest::BusLog log({EVENT_PUBLISH_NOHOST, EVENT_PUBLISH_LAST_ACTION});
+  seat().actionMenuNodeDidSelectedAction(*seat().getActionMenuNode(), MjAction::kPeng);
+  for (int i = 0; i < 100 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) step(0.05f);
+  ASSERT_EQ(log.events.size(), 2u);
+  EXPECT_EQ(log.events[0].first, EVENT_PUBLISH_NOHOST);
+  EXPECT_EQ(log.events[1].first, EVENT_PUBLISH_LAST_ACTION);
+  EXPECT_EQ(round()->getLastActionData()->getAction(), MjAction::kPeng);
+  EXPECT_EQ(round()->getLastActionData()->getUid(), kSelfRobotId);
+  EXPECT_FALSE(round()->getIsHostWithUid(kSelfRobotId));
+}
+
+// The last open dialog of a class, or none.
+template <class Dialog>
+std::shared_ptr<Dialog> openDialog(AlertRootLayer& alerts) {
+  for (const auto& alert : alerts.getAlertArr()) {
+    if (auto found = std::dynamic_pointer_cast<Dialog>(alert)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(GameSingleHandTest, AHandPlayedToItsEndShowsTheBannerThenTheSettlementAndContinueClearsTheTable) {
+  startRound();
+  // The robots play the own seat too, to the end of the hand.
+  gMgr().getSeatManager()->requestHost(kSelfRobotId);
+  auto& alerts = *screen().getAlertRootLayer();
+  std::shared_ptr<SeatEndAlertLayerBase> banner;
+  for (int i = 0; i < 20000 && !banner; ++i) {
+    step(0.05f);
+    banner = openDialog<SeatEndAlertLayerBase>(alerts);
+  }
+  ASSERT_NE(banner, nullptr) << "the hand never ended";
+  EXPECT_TRUE(root().getIsSettling());
+  EXPECT_FALSE(seat().getHostNode()->getIsShown());
+  EXPECT_EQ(openDialog<SettleLayer>(alerts), nullptr) << "the banner plays first";
+  std::shared_ptr<SettleLayer> settle;
+  for (int i = 0; i < 100 && !settle; ++i) {
+    step(0.05f);
+    settle = openDialog<SettleLayer>(alerts);
+  }
+  ASSERT_NE(settle, nullptr);
+  EXPECT_EQ(settle->getSettleData(), gMgr().getSeatManager()->getRoundEnd()->getLocalSettleData());
+  EXPECT_EQ(openDialog<SeatEndAlertLayerBase>(alerts), nullptr) << "the banner hides once the screen is up";
+  testsupport::screenshot("table_single_settle");
+  settle->continueOnClicked();
+  step(0.5f);
+  EXPECT_FALSE(root().getIsSettling());
+  EXPECT_EQ(openDialog<SettleLayer>(alerts), nullptr);
+  EXPECT_EQ(ownSide().getBottomHandCardsNode()->getDrawCardNode()->getCardData(), nullptr);
 }
 
 }  // namespace

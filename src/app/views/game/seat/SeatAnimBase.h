@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,9 @@ namespace mj {
 class SeatAnimBase : public NodeBase {
  public:
   explicit SeatAnimBase(std::string resourceFilename);
+  // An effect of any layout file whose `done` runs just before it removes itself; none when the
+  // file is missing or bad.
+  static std::shared_ptr<SeatAnimBase> createWithFile(std::string resourceFilename, std::function<void()> done = {});
 
   // Plays the timeline from the frame; without a timeline nothing plays and the effect stays.
   void playTimelineOfFrame(int frame, bool loop);
@@ -25,6 +29,7 @@ class SeatAnimBase : public NodeBase {
  private:
   std::string resourceFilename_;
   pf::NodePtr resourceNode_;
+  std::function<void()> done_;
 };
 
 }  // namespace mj

@@ -7,6 +7,7 @@
 #include "app/extensions/NodeHelpers.h"
 #include "app/models/base/GameManagerBase.h"
 #include "app/models/seat/SeatData.h"
+#include "app/uikit/KitAtlas.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
 #include "app/views/game/table/GameTableZorder.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr int kSeatLayerZ = 1;
 constexpr int kEdgeBarZ = 400;
 constexpr const char* kEdgeBarImage = "image/scene_bg/scene_bg_tablebx.jpg";
+// The table's atlases, loaded once the root layer is built, in this order.
+constexpr const char* kTableAtlases[] = {
+    "res/texture/bdage.plist",          "res/texture/profile.plist",          "res/texture/table_public.plist",
+    "res/texture/table_head.plist",     "res/texture/table_btn.plist",        "res/texture/table_action.plist",
+    "res/texture/table_wifi.plist",     "res/texture/table_num_yellow_font.plist", "res/texture/renwu_num_font.plist",
+    "res/texture/table_num_font.plist", "res/texture/table_word_num.plist",   "res/texture/home.plist"};
 // The felt colour of the plain table cloth.
 constexpr pf::Color4B kFeltColor{22, 96, 64, 255};
 
@@ -31,6 +38,7 @@ GameRootLayerBase::GameRootLayerBase(std::shared_ptr<GameManagerBase> gameManage
   setContentSize(pf::Size(displayTable.width, displayTable.height));
   setScale(std::min(visible.width / displayTable.width, visible.height / displayTable.height));
   setPosition((visible.width - displayTable.width) / 2, (visible.height - displayTable.height) / 2);
+  for (const char* atlas : kTableAtlases) KitAtlas::addPlist(atlas);
 }
 
 void GameRootLayerBase::initLayout() {
@@ -124,7 +132,15 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
 }
 
 void GameRootLayerBase::handleOnLastAction() {
-  // The action's word, voice and timer come with the play flow; the reload follows from the controller.
+  if (seatLayer_) seatLayer_->handleOnLastAction();
+}
+
+void GameRootLayerBase::handleOnHost(int uid) {
+  if (seatLayer_) seatLayer_->handleOnHost(uid);
+}
+
+void GameRootLayerBase::handleOnNoHost(int uid) {
+  if (seatLayer_) seatLayer_->handleOnNoHost(uid);
 }
 
 void GameRootLayerBase::handleSeatEnd() {
@@ -134,6 +150,7 @@ void GameRootLayerBase::handleSeatEnd() {
   NodeHelpers::performWithDelay(*settlingTimer_, [this] { isSettling_ = false; }, kGuardSeconds);
   sendMsg(EVENT_STOP_AICHAT_MODE);
   sendMsg(EVENT_STOP_GAMEAI);
+  if (seatLayer_) seatLayer_->handleSeatEnd();
 }
 
 void GameRootLayerBase::seatLayerDidFinishedDealAction(GameSeatLayerBase& /*seatLayer*/) {

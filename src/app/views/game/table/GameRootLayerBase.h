@@ -34,6 +34,8 @@ class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback {
   void reloadData();
   void immediateReloadData(bool needDeal);
   void handleOnLastAction();
+  void handleOnHost(int uid);
+  void handleOnNoHost(int uid);
   void handleSeatEnd();
   void seatLayerDidFinishedDealAction(GameSeatLayerBase& seatLayer) override;
   void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) override;

@@ -4,15 +4,30 @@
 #include <optional>
 #include <string>
 
+#include "app/models/seat/SeatActionData.h"
+#include "app/models/seat/SeatLocalSettleData.h"
+#include "app/models/seat/SeatWaitWinData.h"
 #include "app/uikit/LayerBase.h"
 #include "app/views/game/seat/PlayerCardsNodeBase.h"
+#include "app/views/game/seat/bottom/BottomPlayerCardsNode.h"
+#include "app/views/game/settle/SeatEndAlertLayerBase.h"
+#include "app/views/game/settle/SettleLayer.h"
+#include "app/views/game/table/SeatActionMenuNode.h"
+#include "app/views/game/table/SeatCenterNode.h"
+#include "app/views/game/table/SeatHostNode.h"
 
 namespace mj {
 
+class AlertLayerBase;
+class AlertRootLayer;
+class ControllerBase;
 class GameManagerBase;
 class GameSeatLayerBase;
 class SeatData;
 class GameRoomData;
+class SeatManagerPlayerLayer;
+class SeatPairGroupNode;
+class SeatTingGroupNode;
 
 // What the seat layer tells its target (the table root layer).
 struct SeatLayerCallback : public virtual ViewTarget {
@@ -20,14 +35,36 @@ struct SeatLayerCallback : public virtual ViewTarget {
   virtual void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) { (void)seatLayer; }
 };
 
-// The playing surface of one table: the four sides' tiles. It re-reads the round model through the
-// table's mode manager at every reload; reloads coalesce to one per 1/30 s, a deal reload runs at
-// once, and while a discard is being thrown every immediate reload is dropped and the end of the
-// throw reloads once. Its three sub-layers live on the root layer so that they interleave with the
-// table overlay. Each rule variant derives its own layer and answers its game type.
-class GameSeatLayerBase : public LayerBase, public PlayerCardsNodeCallback {
+// The playing surface of one table: the four sides' tiles, the centre compass with the turn timer,
+// the claim menu, the meld choice and winning-tiles panels, the auto-play bar and the per-seat
+// overlay. It re-reads the round model through the table's mode manager at every reload; reloads
+// coalesce to one per 1/30 s, a deal reload runs at once, and while a discard is being thrown every
+// immediate reload is dropped and the end of the throw reloads once. Its three sub-layers live on
+// the root layer so that they interleave with the table overlay.
+//
+// It also plays the hand: each applied action shows its word, voice, throw and timer; claim taps
+// become requests to the seat driver; the deal runs from the compass's spinner through the sides'
+// deal to the first turn and the robots' start; the end of the hand lays the hands open and shows
+// the result banner and the settlement screen. Each rule variant derives its own layer and answers
+// its game type.
+class GameSeatLayerBase : public LayerBase,
+                          public PlayerCardsNodeCallback,
+                          public BottomPlayerCardsNodeCallback,
+                          public BottomHandCardsNodeCallback,
+                          public SeatCenterNodeCallback,
+                          public SeatActionMenuCallback,
+                          public SeatHostNodeCallback,
+                          public SeatEndAlertLayerCallback,
+                          public SettleLayerCallback {
  public:
   static constexpr float kReloadDelay = 1.0f / 30;
+  static constexpr float kTickOverDelay = 0.2f;     // own timeout to the tick-over announcement
+  static constexpr float kNohostDelay = 0.5f;       // cancel auto-play while holding a drawn tile
+  static constexpr float kDealFinishedGuard = 2;    // later deal-finished reports are ignored
+  static constexpr float kSettleShowDelay = 1.8f;   // banner shown to working out its play delay
+  static constexpr float kLeastPlayDelay = 0.2f;
+  static constexpr float kCenterAboveMiddle = 60;
+  static constexpr int kTingItemId = 3301;          // shows the winning points while ready
 
   // `rootLayer` carries the sub-layers; `gameManager` is the table's mode manager.
   GameSeatLayerBase(pf::Node& rootLayer, std::shared_ptr<GameManagerBase> gameManager,
@@ -52,9 +89,21 @@ class GameSeatLayerBase : public LayerBase, public PlayerCardsNodeCallback {
   std::shared_ptr<SeatData> getSeatData() const;
   bool getIsPause() const;
   int getSelfUid() const;
+  bool getIsSingle() const;
+  std::optional<int> getModeType() const;
+  int getPlayerCount() const;
   bool getIsExited() const { return exited_; }
   bool getIsOutCardAnimating() const { return outCardAnimating_; }
+  bool getIsDealFinishedGuard() const { return dealFinishedGuard_; }
   int getImmediateReloadCount() const { return immediateReloads_; }
+  const SeatActionDataPtr& getLastOutActionData() const { return lastOutActionData_; }
+
+  const std::shared_ptr<SeatCenterNode>& getCenterNode() const { return centerNode_; }
+  const std::shared_ptr<SeatActionMenuNode>& getActionMenuNode() const { return actionMenuNode_; }
+  const std::shared_ptr<SeatPairGroupNode>& getPairGroupNode() const { return pairGroupNode_; }
+  const std::shared_ptr<SeatTingGroupNode>& getTingGroupNode() const { return tingGroupNode_; }
+  const std::shared_ptr<SeatHostNode>& getHostNode() const { return hostNode_; }
+  const std::shared_ptr<SeatManagerPlayerLayer>& getManagerPlayerLayer() const { return managerPlayerLayer_; }
 
   // A reload request from the root layer; `isDealing` for the reload that starts a deal.
   void reloadData(bool isDealing);
@@ -70,16 +119,92 @@ class GameSeatLayerBase : public LayerBase, public PlayerCardsNodeCallback {
   void playerCardsNodeDidOutCardAnim(PlayerCardsNodeBase& area) override;
   void onExitTransitionStart() override;
 
+  // ---- play: applied actions and the turn timer ----
+  virtual void handleOnLastAction();
+  void startActionTick(int direction);
+  void stopActionTick();
+  void centerNodeDidActionTimeout(SeatCenterNode& compass) override;
+  void didSelfActionTimeout();
+
+  // ---- claims ----
+  void actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu, int action) override;
+  void hideActionMenu() override;
+  void hideGroupNode() override;
+
+  // ---- auto-play ----
+  virtual void handleOnHost(int uid);
+  virtual void handleOnNoHost(int uid);
+  void showHostNode();
+  void hideHostNode();
+  void hostNodeDidClickedCancel(SeatHostNode& hostNode) override;
+  void seatCancelHost();
+
+  // ---- deal ----
+  void centerNodeDidFinishedDeal() override;
+  void dealCardAnim(const std::shared_ptr<SeatData>& seatData);
+  void playerCardsNodeDidFinishedDealAction(PlayerCardsNodeBase& area) override;
+  void dealDidFinished();
+  // The void-suit picker, for the void-suit variants.
+  void showLackingLayer(const pf::Table& params);
+  void hideLackingLayer();
+  void lackPickerLayerDidSelected(AlertLayerBase& picker, int suit);
+
+  // ---- winning tiles ----
+  void handCardsNodeDidSelectedCard(BottomHandCardsNode& row, const CardNodePtr& view) override;
+  void handCardsNodeDidClickedTing(BottomHandCardsNode& row) override;
+  void showTingGroup(const std::vector<std::shared_ptr<SeatWaitWinData>>& tiles, bool showPoints, bool toggle,
+                     bool isSingle);
+  bool isVisibleTingGroup() const;
+
+  // ---- end of the hand ----
+  virtual void handleSeatEnd();
+  virtual void showSeatEndAnimate();
+  virtual void showSeatSettle();
+  void settleEndAnimateDidFinished(SeatEndAlertLayerBase& banner) override;
+  void settleLayerDidClickedShare(SettleLayer& screen) override;
+  void settleLayerDidClickedContinue(SettleLayer& screen) override;
+  void settleLayerDidClickedBack(SettleLayer& screen) override;
+
  protected:
   virtual void initLayout();
+  virtual void resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData, bool isDealing);
   virtual void resetSeatData(const std::shared_ptr<SeatData>& seatData, bool isDealing);
   void updateSeatPlayerCards(const std::shared_ptr<SeatData>& seatData);
-  // The end of the deal: sides filled from the model, the target told at once (no deal animation yet).
-  void finishDeal();
+
+  // The steps of an applied action, in the order handleOnLastAction runs them.
+  void resetActionTick(SeatData& seatData, SeatActionData& action);
+  void resetOutFlag(SeatData& seatData, const SeatActionDataPtr& action);
+  void resetGroupNode(SeatData& seatData, SeatActionData& action);
+  void resetRemainCardCount(SeatData& seatData, SeatActionData& action);
+  void resetHandOutCardAnimate(SeatData& seatData, SeatActionData& action);
+
+  // The children; a variant supplies its own.
+  virtual std::shared_ptr<SeatManagerPlayerLayer> newManagerPlayerLayer();
+  virtual std::shared_ptr<SeatTingGroupNode> newTingGroupNode();
+  virtual std::shared_ptr<SeatPairGroupNode> newPairGroupNode();
+  virtual std::shared_ptr<SeatActionMenuNode> newActionMenuNode();
+  virtual std::shared_ptr<SeatCenterNode> newCenterNode();
+  virtual std::shared_ptr<SeatHostNode> newHostNode();
+  virtual std::shared_ptr<SeatEndAlertLayerBase> newSettleEndAlertLayer(int winStatus);
+  virtual std::shared_ptr<AlertLayerBase> newSettleLayer(const SeatLocalSettleDataPtr& settleData);
 
  private:
   template <class Side, class Hand>
   std::shared_ptr<PlayerCardsNodeBase> makeSide(int zorder);
+  void initChildren();
+  // The auto-play bar as the round says: shown while the own seat is played for.
+  void updateHostNode(const std::shared_ptr<SeatData>& seatData);
+  BottomPlayerCardsNode* getOwnSide();
+  std::shared_ptr<SeatPlayerCardsData> getOwnHand() const;
+  // Sends a claim of the own seat built from the round; nothing when it cannot be built.
+  void sendClaim(int kind, const PairDataPtr& pair, int number);
+  // The panel's melds for a chow or kong claim: one goes out at once, more open the panel.
+  void chooseMeld(int kind, const std::optional<PairDataArr>& choices, int number);
+  void reopenActionMenu();
+  AlertRootLayer* getAlertRootLayer() const;
+  ControllerBase* getController() const;
+  bool getShowTingPoints() const;
+  ViewTargetPtr self();
 
   pf::Node& rootLayer_;
   std::shared_ptr<GameManagerBase> gameManager_;
@@ -90,7 +215,17 @@ class GameSeatLayerBase : public LayerBase, public PlayerCardsNodeCallback {
   bool exited_ = false;
   bool reloadPending_ = false;
   bool outCardAnimating_ = false;
+  bool dealFinishedGuard_ = false;
   int immediateReloads_ = 0;
+  SeatActionDataPtr lastOutActionData_;
+  std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> tingDict_;
+
+  std::shared_ptr<SeatCenterNode> centerNode_;
+  std::shared_ptr<SeatActionMenuNode> actionMenuNode_;
+  std::shared_ptr<SeatPairGroupNode> pairGroupNode_;
+  std::shared_ptr<SeatTingGroupNode> tingGroupNode_;
+  std::shared_ptr<SeatHostNode> hostNode_;
+  std::shared_ptr<SeatManagerPlayerLayer> managerPlayerLayer_;
 };
 
 }  // namespace mj

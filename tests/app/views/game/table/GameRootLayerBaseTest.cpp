@@ -32,12 +32,16 @@ TEST_F(GameRootLayerBaseTest, TheDealRunsAtOnceAndDropsReloadsUntilItEnds) {
   EXPECT_TRUE(root_->getIsDealing());
   EXPECT_EQ(root_->getImmediateReloadCount(), 1);
   ASSERT_NE(std::dynamic_pointer_cast<DaZhongSeatLayer>(root_->getSeatLayer()), nullptr);
-  root_->reloadData();
-  EXPECT_EQ(root_->getImmediateReloadCount(), 1) << "a reload during the deal is dropped";
-  frame(0.001f);
+  // The compass spins, then the sides deal; every reload meanwhile is dropped.
+  for (int i = 0; i < 200 && root_->getIsDealing(); ++i) {
+    root_->reloadData();
+    EXPECT_EQ(root_->getImmediateReloadCount(), 1) << "a reload during the deal is dropped";
+    frame(0.05f);
+  }
   EXPECT_FALSE(root_->getIsDealing());
   EXPECT_FALSE(single().getSeatData()->getNeedDeal());
   EXPECT_EQ(root_->getImmediateReloadCount(), 2) << "the end of the deal redraws once";
+  frame(0.1f);
   const auto bottom = root_->getSeatLayer()->getPlayerCardsNode(kBottomIndex);
   ASSERT_NE(bottom->getData(), nullptr);
   EXPECT_EQ(bottom->getData()->getUid(), single().getSelfUid());

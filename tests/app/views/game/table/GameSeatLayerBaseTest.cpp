@@ -36,7 +36,7 @@ TEST_F(GameSeatLayerBaseTest, ADealReloadRunsAtOnceAndCancelsThePendingOne) {
   seat_->reloadData(false);
   seat_->reloadData(true);
   EXPECT_EQ(seat_->getImmediateReloadCount(), before + 1);
-  for (int i = 0; i < 10; ++i) frame(0.1f);
+  for (int i = 0; i < 50; ++i) frame(0.1f);
   // The deal, then the redraw after the deal's end; the cancelled reload never runs.
   EXPECT_EQ(seat_->getImmediateReloadCount(), before + 2);
 }

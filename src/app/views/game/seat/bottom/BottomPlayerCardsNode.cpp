@@ -9,9 +9,9 @@
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatWillAction.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
-#include "app/utils/LocalDataKeys.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/TutorialIds.h"
 #include "app/utils/VKData.h"
 #include "app/views/game/seat/bottom/BottomOutCardsNode.h"
 #include "app/views/game/seat/bottom/BottomPairListNode.h"
@@ -25,20 +25,6 @@ constexpr float kDesignWidth = 1136;  // the container's scale base, not the des
 std::shared_ptr<SeatData> currentRound() {
   const auto seatManager = gMgr().getSeatManager();
   return seatManager ? seatManager->getSeatData() : nullptr;
-}
-
-const pf::Table& tutorialIds() {
-  static const pf::Table none = pf::Table::object();
-  const pf::Table& data = VKData();
-  const auto it = data.is_object() ? data.find(kTutorialIds) : data.end();
-  return it != data.end() && it->is_object() ? *it : none;
-}
-
-pf::Table& writableTutorialIds() {
-  pf::Table& data = VKData();
-  if (!data.is_object()) data = pf::Table::object();
-  if (!data.contains(kTutorialIds) || !data[kTutorialIds].is_object()) data[kTutorialIds] = pf::Table::object();
-  return data[kTutorialIds];
 }
 
 int outLackCardNum() { return tutorialIds().value(BottomPlayerCardsNode::kOutLackCardNum, 0); }

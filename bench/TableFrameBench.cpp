@@ -1,0 +1,147 @@
+// The table screen in the middle of a single-play hand: four hands, fourteen discards and two melds
+// a side, the compass counting down and the claim menu out for the own seat. One frame of it through
+// the software renderer at 1138 × 640, and one immediate reload of the table from the round model.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "app/ManagerRegistry.h"
+#include "app/configs/HandConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/mahjongLogic/MjAction.h"
+#include "app/models/user/UserManager.h"
+#include "app/network/ProtoConfig.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/VKData.h"
+#include "app/views/game/table/GameSingleRootLayer.h"
+#include "platform/base/PlatformLog.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Scene.h"
+#include "platform/files/FileUtils.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace {
+
+constexpr int kClaimed = 2;  // the two of characters: the own seat holds two, the left seat lets one go
+
+// Hands, melds and discards for the four seats from one set of 136 tiles: each seat two pungs (of
+// honours first), seven tiles in hand and fourteen discards; the own hand holds a pair of kClaimed.
+void dealMidHand(pf::Table& table) {
+  std::array<int, 35> left{};
+  for (int id = 1; id <= 34; ++id) left[id] = 4;
+  auto take = [&left](int id) {
+    --left[id];
+    return id;
+  };
+  auto any = [&left, &take]() {
+    for (int id = 34; id >= 1; --id)
+      if (left[id] > 0 && id != kClaimed) return take(id);
+    return 0;
+  };
+  int pungKind = 28;
+  const int own = mj::kSelfRobotId;
+  const auto ownLeft = mj::gMgr().getGameSingleManager()->getSeatData()->getUidWithDirection(mj::kLeftIndex);
+  for (auto& seat : table["playerCards"]) {
+    const int uid = seat["uid"];
+    pf::Table pairs = pf::Table::array();
+    for (int p = 0; p < 2; ++p, ++pungKind) {
+      const int kind = pungKind <= 34 ? pungKind : pungKind - 34;
+      pairs.push_back({{"action", mj::MjAction::kPeng}, {"cards", {take(kind), take(kind), take(kind)}}, {"uid", uid},
+                       {"fromUid", own == uid ? ownLeft.value_or(0) : own}});
+    }
+    seat["pairList"] = pairs;
+    std::vector<int> hand;
+    if (uid == own) hand = {take(kClaimed), take(kClaimed)};
+    while (hand.size() < 7) hand.push_back(any());
+    seat["handList"] = hand;
+    seat.erase("draw");
+    seat.erase("dealCards");
+    pf::Table outs = pf::Table::array();
+    for (int k = 0; k < 13; ++k) outs.push_back({{"card", any()}, {"status", 0}});
+    outs.push_back({{"card", uid == ownLeft ? take(kClaimed) : any()}, {"status", 0}});
+    seat["outList"] = outs;
+  }
+  table["lastAction"] = {{"uid", ownLeft.value_or(0)}, {"action", mj::MjAction::kDiscard}, {"cards", {kClaimed}},
+                         {"number", 60}, {"nextUids", {own}}};
+}
+
+struct PlayingTable {
+  std::filesystem::path userData = std::filesystem::temp_directory_path() / "mjbench_table_frame";
+  pf::ScenePtr scene;
+  std::shared_ptr<mj::GameSingleRootLayer> root;
+
+  PlayingTable() {
+    pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
+    std::filesystem::create_directories(userData);
+    pf::Director::reset();
+    mj::resetMsgManager();
+    mj::resetVKData();
+    mj::resetManagerRegistry();
+    auto& files = pf::FileUtils::getInstance();
+    files.setWritablePath(userData.string() + "/");
+    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
+      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+    }
+    for (mj::DataTableHolder* t : {&mj::HandConfig(), &mj::AdornConfig(), &mj::CardBackgroundConfig()}) t->reload();
+    mj::gMgr().getSeatManager()->initPublishListener();
+    scene = pf::Scene::create();
+    pf::Director::getInstance().runWithScene(scene);
+    pf::Director::getInstance().mainLoopStep(0);
+    mj::gMgr().getUserManager()->setBean(40000);
+    auto single = mj::gMgr().getGameSingleManager();
+    single->enterRoomWithId(102, 1023, false);
+    single->startGame();
+    pf::Table table = single->getSeatData()->toTable();
+    dealMidHand(table);
+    mj::sendMsg(mj::ON_SEAT_START, pf::Table{{"data", table}});
+    single->getSeatData()->setNeedDeal(false);
+    root = mj::LayerBase::create<mj::GameSingleRootLayer>(single);
+    root->initLayout();
+    scene->addChild(root);
+    root->immediateReloadData(false);
+    root->getSeatLayer()->startActionTick(mj::kBottomIndex);
+    // The claim menu slides in.
+    for (int i = 0; i < 20; ++i) pf::Director::getInstance().mainLoopStep(0.05f);
+  }
+  ~PlayingTable() {
+    root.reset();
+    scene.reset();
+    mj::resetManagerRegistry();
+    pf::Director::reset();
+    mj::resetMsgManager();
+    pf::setPlatformLogSink(nullptr);
+    std::filesystem::remove_all(userData);
+  }
+};
+
+void BM_TableFrame(benchmark::State& state) {
+  PlayingTable table;
+  auto renderer = pf::SdlRenderer::createOffscreen(1138, 640);
+  pf::SceneRenderer::drawFrame(*renderer, *table.scene);  // uploads and first text rendering
+  for (auto _ : state) pf::SceneRenderer::drawFrame(*renderer, *table.scene);
+  state.counters["draws"] = renderer->drawCalls();
+  state.counters["menuShown"] = table.root->getSeatLayer()->getActionMenuNode()->getButtons().size();
+}
+BENCHMARK(BM_TableFrame)->Unit(benchmark::kMillisecond);
+
+// The seat layer's immediate reload: overlay, compass, the four sides, the claim menu and the bar.
+void BM_TableImmediateReload(benchmark::State& state) {
+  PlayingTable table;
+  auto& seat = *table.root->getSeatLayer();
+  for (auto _ : state) seat.immediateReloadData(false);
+  int melds = 0;
+  for (int direction : {mj::kBottomIndex, mj::kRightIndex, mj::kTopIndex, mj::kLeftIndex}) {
+    for (const auto& meld : seat.getPlayerCardsNode(direction)->getPairListNode()->getPairNodeArr()) melds += meld->getPairData() != nullptr;
+  }
+  state.counters["melds"] = melds;
+}
+BENCHMARK(BM_TableImmediateReload)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "app/views/game/table/SeatActionAnimateNode.h"
+
+#include "app/utils/Log.h"
+#include "app/views/game/seat/SeatAnimBase.h"
+
+namespace mj {
+
+std::shared_ptr<SeatActionAnimateNode> SeatActionAnimateNode::create() {
+  auto node = NodeBase::create<SeatActionAnimateNode>();
+  node->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  return node;
+}
+
+void SeatActionAnimateNode::playAnimWithCCS(const std::string& name, std::function<void()> done) {
+  auto word = SeatAnimBase::createWithFile(kAnimFolder + name + ".csb", std::move(done));
+  if (!word) return;
+  word->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+  addChild(word);
+}
+
+void SeatActionAnimateNode::setVisible(bool visible) {
+  if (!visible) {
+    printInfo("SeatActionAnimateNode:setVisible(false) is ignored");
+    return;
+  }
+  NodeBase::setVisible(true);
+}
+
+}  // namespace mj
