@@ -99,7 +99,10 @@ TEST_F(SinglePlayFromRoomSceneTest, AHallCardThenARoomCardDealsAgainstThreeRobot
   ASSERT_TRUE(single->startGame());
   settle();
   auto& table = screen<GameSingleController>();
+  // The compass spins to the banker and the sides deal before play starts.
+  for (int i = 0; i < 200 && table.getTableRootLayer()->getIsDealing(); ++i) step(0.05f);
   ASSERT_FALSE(table.getTableRootLayer()->getIsDealing());
+  step(0.1f);  // the redraw after the deal's end
   auto round = single->getSeatData();
   ASSERT_TRUE(round);
   ASSERT_EQ(round->getPlayerDataArr().size(), 4u);
