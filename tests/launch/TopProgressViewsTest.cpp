@@ -5,6 +5,8 @@
 #include "launch/RegengFixture.h"
 #include "launch/configs/LaunchStrings.h"
 #include "launch/models/update/UpdateManager.h"
+#include "launch/scenes/RegengScene.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/utils/LaunchMsgManager.h"
 #include "launch/views/regeng/RegengDebugInfoLayer.h"
 #include "launch/views/regeng/RegengTopProgressMediator.h"
@@ -201,6 +203,22 @@ TEST_F(TopProgressViews, TheDeveloperInfoNamesTheHotUpdatesState) {
   const pf::Size size = layer->getLabel()->getContentSize();
   EXPECT_FLOAT_EQ(layer->getLabel()->getPosition().y + size.height / 2, 640) << "at the top of the screen";
   testsupport::screenshot("launch_regeng_debug_info");
+}
+
+TEST_F(TopProgressViews, TheHotUpdateSceneShowsTheDeveloperInfoOnlyWhenTheStoreAsksForIt) {
+  auto infoLayers = [](const pf::Node& scene) {
+    int found = 0;
+    for (const auto& child : scene.getChildren()) {
+      if (std::dynamic_pointer_cast<RegengDebugInfoLayer>(child)) {
+        EXPECT_EQ(child->getLocalZOrder(), RegengDebugInfoLayer::kZOrder);
+        ++found;
+      }
+    }
+    return found;
+  };
+  EXPECT_EQ(infoLayers(*RegengScene::create([] {})), 0);
+  gLaunchMgr().getUserDefaultManager().setValueForKey(kDebugIsShowRegengDebugInfo, true);
+  EXPECT_EQ(infoLayers(*RegengScene::create([] {})), kIsDebug ? 1 : 0);
 }
 
 }  // namespace
