@@ -178,6 +178,9 @@ void AppVersionRootLayer::addRegengAlert() {
   if (!node) return;
   hideRegengProgress();
   regengAlert_ = std::make_unique<launch::RegengAlertMediator>(node);
+  // The overlay's own shade stands behind the dialog; the layout's, meant for the launcher's scene,
+  // would darken the screen twice.
+  if (pf::NodePtr shade = regengAlert_->findViewByName("Panel_shade")) shade->setVisible(false);
   showBlock();
   followRegengAlert();
 }
