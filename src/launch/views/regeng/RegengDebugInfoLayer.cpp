@@ -22,7 +22,8 @@ const char* yesNo(bool value) { return value ? "true" : "false"; }
 std::shared_ptr<RegengDebugInfoLayer> RegengDebugInfoLayer::create() {
   auto layer = std::make_shared<RegengDebugInfoLayer>();
   layer->backing_ = pf::LayerColor::create(pf::Color4B{0, 0, 0, kBackingOpacity});
-  layer->label_ = pf::Label::createWithSystemFont("", "", kFontSize, pf::Size(kWidth, 0), pf::TextHAlignment::Left);
+  layer->label_ = pf::Label::createWithSystemFont("", "", kFontSize, pf::Size(), pf::TextHAlignment::Left);
+  layer->label_->setWidth(kWidth);  // lines wrap at the width; the text is as wide as its widest line
   layer->label_->setTextColor(pf::Color4B{255, 255, 255, 255});
   layer->addChild(layer->backing_);
   layer->addChild(layer->label_);
