@@ -1,13 +1,21 @@
 #include "app/GameAppSide.h"
 
 #include "app/GameApp.h"
-#include "app/controllers/ControllerBase.h"
+#include "app/controllers/GameControllerBase.h"
+#include "app/models/base/GameManagerBase.h"
 
 namespace mj {
 
 bool GameAppSide::hasController() const {
   GameApp* application = app();
   return application && application->getController();
+}
+
+bool GameAppSide::isRoundInPlay() const {
+  GameApp* application = app();
+  auto table = application ? std::dynamic_pointer_cast<GameControllerBase>(application->getController()) : nullptr;
+  std::shared_ptr<GameManagerBase> game = table ? table->getGameManager() : nullptr;
+  return game && game->getIsPlaying();
 }
 
 void GameAppSide::showToast(const std::string& text) {

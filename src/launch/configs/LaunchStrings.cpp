@@ -38,7 +38,10 @@ std::string LaunchStrings::format(const std::string& name, const std::string& fi
 }
 
 std::string LaunchStrings::format(const std::string& name, const std::vector<std::string>& args) {
-  std::string text = get(name);
+  return fill(get(name), args);
+}
+
+std::string LaunchStrings::fill(std::string text, const std::vector<std::string>& args) {
   std::size_t from = 0;
   for (const std::string& arg : args) {
     const auto at = text.find("%s", from);

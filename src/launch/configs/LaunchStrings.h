@@ -14,6 +14,8 @@ class LaunchStrings {
   // The text of the name with each "%s" filled in turn.
   static std::string format(const std::string& name, const std::string& first, const std::string& second);
   static std::string format(const std::string& name, const std::vector<std::string>& args);
+  // The text with each "%s" filled in turn.
+  static std::string fill(std::string text, const std::vector<std::string>& args);
   static void reset();
 };
 

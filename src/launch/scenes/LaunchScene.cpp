@@ -1,8 +1,11 @@
 #include "launch/scenes/LaunchScene.h"
 
+#include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/utils/LaunchLog.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/utils/LaunchUtils.h"
+#include "launch/views/regeng/RegengDebugInfoLayer.h"
 #include "platform/engine/Director.h"
 
 namespace mj::launch {
@@ -31,6 +34,13 @@ void LaunchScene::addSkipButton(std::function<void()> onSkip) {
       if (type == pf::TouchEventType::Began && onSkip) onSkip();
     });
     addChild(skip_, 1000);
+  }
+}
+
+void LaunchScene::addRegengDebugInfo() {
+  if constexpr (kIsDebug) {
+    const pf::Table on = gLaunchMgr().getUserDefaultManager().getValueForKey(kDebugIsShowRegengDebugInfo, false);
+    if (on.is_boolean() && on.get<bool>()) addChild(RegengDebugInfoLayer::create(), RegengDebugInfoLayer::kZOrder);
   }
 }
 

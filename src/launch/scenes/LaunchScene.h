@@ -8,7 +8,8 @@
 namespace mj::launch {
 
 // What the launcher's scenes share: their layout, sized to the whole screen, and in developer builds
-// the "跳过" button in the top right corner that ends the scene on touch down.
+// the "跳过" button in the top right corner that ends the scene on touch down, and the hot update's
+// developer info when it is asked for.
 class LaunchScene : public pf::Scene {
  public:
   static constexpr float kSkipFontSize = 32;
@@ -20,6 +21,8 @@ class LaunchScene : public pf::Scene {
  protected:
   void loadLayout(const std::string& name);
   void addSkipButton(std::function<void()> onSkip);
+  // The hot update's developer info, in developer builds when the launcher store asks for it.
+  void addRegengDebugInfo();
 
  private:
   pf::NodePtr layout_;

@@ -29,6 +29,7 @@ void LogoScene::init() {
     }
   }
   addSkipButton([this] { finish(); });
+  addRegengDebugInfo();
 }
 
 void LogoScene::playJingle() {

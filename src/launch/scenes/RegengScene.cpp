@@ -32,6 +32,7 @@ void RegengScene::init() {
   }
   showStatus(gLaunchMgr().getRegengManager().getStatus());
   addSkipButton([this] { end(); });
+  addRegengDebugInfo();
 }
 
 void RegengScene::onEnterTransitionDidFinish() {

@@ -30,6 +30,7 @@ void TransitionScene::init() {
     }
   }
   addSkipButton([this] { end(true); });
+  addRegengDebugInfo();
 }
 
 void TransitionScene::onEnterTransitionDidFinish() {

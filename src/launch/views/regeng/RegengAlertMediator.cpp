@@ -87,13 +87,14 @@ void RegengAlertMediator::setStatus(int status) {
     text->setString(LaunchStrings::format("StrRegengInfo" + std::to_string(status), mb, ""));
   }
   refreshNoWifiWarning();
-  if (!small_) return setVisible(true);
-  setVisible(false);
-  if ((status == RegengStatus::FAIL || status == RegengStatus::PAUSE) && !forced) {
+  setVisible(!hidesItself(small_, forced, status));
+  if (small_ && !forced && (status == RegengStatus::FAIL || status == RegengStatus::PAUSE)) {
     sendLaunchMsg("e_regeng_alert_cancel");
-  } else if (status == RegengStatus::FAIL || status == RegengStatus::PAUSE) {
-    setVisible(true);
   }
+}
+
+bool RegengAlertMediator::hidesItself(bool small, bool forced, int status) {
+  return small && !(forced && (status == RegengStatus::FAIL || status == RegengStatus::PAUSE));
 }
 
 void RegengAlertMediator::showButtons(const std::string& green, const std::string& yellow) {

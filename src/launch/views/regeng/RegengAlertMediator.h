@@ -28,6 +28,8 @@ class RegengAlertMediator : public Mediator {
   void onButton(const std::string& name);
 
   std::optional<int> getShownStatus() const { return shown_; }
+  // A small update's dialog stays hidden, but for a forced update that failed or paused.
+  static bool hidesItself(bool small, bool forced, int status);
   bool isCountingDown() const { return countdown_.has_value(); }
 
  private:

@@ -1,11 +1,14 @@
 #include "launch/views/regeng/RegengProgressMediator.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "launch/LaunchMgr.h"
+#include "launch/configs/LaunchConfig.h"
 #include "launch/configs/LaunchStrings.h"
 #include "launch/models/regeng/RegengLaunchManager.h"
 #include "launch/utils/LaunchMsgManager.h"
+#include "launch/views/public/ProgressBarLook.h"
 #include "launch/views/regeng/RegengStatusEvents.h"
 #include "platform/ui/Text.h"
 
@@ -18,9 +21,34 @@ std::string oneDecimal(double value) {
   return text;
 }
 
+bool bobs(int status) {
+  return status == RegengStatus::FLIST_DOWNLOADING || status == RegengStatus::DOWNLOADING ||
+         status == RegengStatus::BACK_DOWNLOADING;
+}
+
 }  // namespace
 
-RegengProgressMediator::RegengProgressMediator(const pf::NodePtr& component) : Mediator(component) {
+const ProgressImages& RegengProgressMediator::imagesFor(int status) {
+  static const ProgressImages green{"load_green_top.png", "load_green_top2.png", "load_green_bg.png",
+                                    "load_green_grow.png", ""};
+  static const ProgressImages red{"load_red_top.png", "load_red_top_2.png", "load_red_bg.png", "load_red_grow.png", ""};
+  static const ProgressImages table[] = {
+      green,
+      {green.bar, green.topBar, green.background, green.glow, "load_icon_down_jt.png"},
+      {green.bar, green.topBar, green.background, green.glow, "load_icon_finish.png"},
+      {green.bar, green.topBar, green.background, green.glow, "load_icon_down_jt.png"},
+      {green.bar, green.topBar, green.background, green.glow, "load_icon_finish.png"},
+      {red.bar, red.topBar, red.background, red.glow, "load_icon_error.png"},
+      {red.bar, red.topBar, red.background, red.glow, "load_icon_stop.png"},
+      {green.bar, green.topBar, green.background, green.glow, "load_icon_down_jt.png"},
+      green,
+  };
+  return status >= 0 && status < static_cast<int>(std::size(table)) ? table[status] : table[0];
+}
+
+RegengProgressMediator::RegengProgressMediator(const pf::NodePtr& component) : RegengProgressMediator(component, false) {}
+
+RegengProgressMediator::RegengProgressMediator(const pf::NodePtr& component, bool top) : Mediator(component), top_(top) {
   RegengLaunchManager& regeng = gLaunchMgr().getRegengManager();
   totalMb_ = regeng.getTotalDownloadSize() / 1024 / 1024;
   if (pf::NodePtr bar = findViewByName("LoadingBar_progress")) {
@@ -50,7 +78,12 @@ void RegengProgressMediator::setStatus(int status) {
     text->setString(LaunchStrings::format("StrRegengProgressFormat",
                                           {oneDecimal(percent_), oneDecimal(totalMb_ * percent_ / 100), oneDecimal(totalMb_)}));
   }
+  if (shown_ == status) return;
+  const std::optional<int> before = shown_;
   shown_ = status;
+  ProgressBarLook::showImages(*this, imagesFor(status), top_);
+  ProgressBarLook::setBobbing(*this, bobs(status));
+  statusChanged(before, status);
 }
 
 }  // namespace mj::launch

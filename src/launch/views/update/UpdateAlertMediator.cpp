@@ -11,6 +11,8 @@
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "launch/utils/LaunchMsgManager.h"
 #include "launch/utils/LaunchUtils.h"
+#include "launch/views/update/UpdateDownloadEvents.h"
+#include "launch/views/update/UpdateProgressMediator.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Button.h"
@@ -19,9 +21,6 @@
 
 namespace mj::launch {
 namespace {
-
-constexpr const char* kDownloadEvents[] = {"e_did_download_start", "e_did_download_update_progress",
-                                           "e_did_download_pause", "e_did_download_finished", "e_did_download_fail"};
 
 UpdateManager& update() { return gLaunchMgr().getUpdateManager(); }
 
@@ -55,6 +54,7 @@ std::string UpdateAlertMediator::bannerPath(const std::string& url) {
 
 UpdateAlertMediator::UpdateAlertMediator(const pf::NodePtr& component, std::string titleTable)
     : Mediator(component), titleTable_(std::move(titleTable)) {
+  if (pf::NodePtr bar = findViewByName("node_alert_progress_bar")) progress_ = std::make_unique<UpdateProgressMediator>(bar);
   if (pf::NodePtr info = findViewByName("Panel_info")) infoY_ = info->getPosition().y;
   for (const char* name : {"Button_green", "Button_yellow"}) {
     pf::NodePtr button = findViewByName(name);

@@ -7,6 +7,8 @@
 
 namespace mj::launch {
 
+class UpdateProgressMediator;
+
 // The whole-app update alert: two buttons titled by the forced flag and the download status (an
 // empty title hides its button), the status's text, the award, the banner and the no-Wi-Fi warning
 // (checked every frame). The banner is cached under the writable directory, named by its address's
@@ -21,6 +23,7 @@ class UpdateAlertMediator : public Mediator {
   void onCleanup() override;
   void onButton(const std::string& name);
   std::optional<int> getShownStatus() const { return shown_; }
+  UpdateProgressMediator* getProgress() const { return progress_.get(); }
 
   // The layout of the alert for the update's award and banner.
   static std::string layoutFor(bool award, bool banner);
@@ -37,6 +40,7 @@ class UpdateAlertMediator : public Mediator {
   std::string titleTable_;
   std::optional<int> shown_;
   float infoY_ = 0, greenX_ = 0, yellowX_ = 0;
+  std::unique_ptr<UpdateProgressMediator> progress_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
