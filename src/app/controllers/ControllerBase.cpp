@@ -19,7 +19,6 @@
 #include "app/controllers/components/RankmatchAlertProtocal.h"
 #include "app/controllers/components/SceneProtocal.h"
 #include "app/controllers/components/TitleCompleteProtocal.h"
-#include "app/controllers/components/UploadHeadProtocal.h"
 #include "app/extensions/DisplayHelpers.h"
 #include "app/launcher/AppToLaunch.h"
 #include "app/uikit/LayerBase.h"
@@ -353,7 +352,6 @@ void ControllerBase::initComponent(const pf::Table&) {
   addComponent(std::make_unique<ConnectProtocal>());
   addComponent(std::make_unique<RankmatchAlertProtocal>());
   addComponent(std::make_unique<PlayerInfoProtocal>());
-  addComponent(std::make_unique<UploadHeadProtocal>());
 }
 
 void ControllerBase::initSceneRootLayer(const pf::Table& params) {

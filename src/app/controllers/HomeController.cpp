@@ -11,6 +11,7 @@
 #include "app/controllers/components/NewbieSignAlertProtocal.h"
 #include "app/controllers/components/PackageAlertProtocal.h"
 #include "app/controllers/components/SpecialPackageAlertProtocal.h"
+#include "app/controllers/components/UploadHeadProtocal.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
 #include "app/configs/EventConfig.h"
@@ -83,6 +84,7 @@ void HomeController::initComponent(const pf::Table& params) {
   addComponent(std::make_unique<SpecialPackageAlertProtocal>());
   addComponent(std::make_unique<ChangePasswordAlertProtocal>());
   addComponent(std::make_unique<FeedbackAlertProtocal>());
+  addComponent(std::make_unique<UploadHeadProtocal>());
 }
 
 void HomeController::initSceneRootLayer(const pf::Table& params) {

@@ -5,8 +5,8 @@
 namespace mj {
 
 // The avatar editor opens one screen width to the right and moves the whole controller one screen
-// width to the left; when it hides, the screen moves back. The editor opens on any screen whose
-// controller the phone's image picker answers, so every controller has this component.
+// width to the left; when it hides, the screen moves back. Attached to the home controller; the
+// other controllers answer the same way themselves.
 class UploadHeadProtocal : public ControllerComponent {
  public:
   UploadHeadProtocal() : ControllerComponent("UploadHeadProtocal") {}

@@ -155,13 +155,19 @@ TEST_F(AccountAlertProtocalTest, FeedbackThatCannotBeSentKeepsTheDialog) {
   EXPECT_TRUE(isOpen(alert));
 }
 
+// The home screen answers through its avatar component, every other screen by itself.
 TEST_F(AccountAlertProtocalTest, TheScreenReturnsWhenTheAvatarEditorHides) {
-  auto* upload = controller().findComponent<UploadHeadProtocal>();
-  ASSERT_NE(upload, nullptr);
-  controller().setPosition({-1138, 0});
-  auto editor = dialog("UploadHeadLayer");
-  upload->uploadHeadLayerDidHide(*editor);
-  EXPECT_EQ(controller().getPosition(), pf::Vec2(0, 0));
+  for (const auto& [scene, hasComponent] : std::vector<std::pair<const char*, bool>>{{"HomeScene", true},
+                                                                                     {"StoreScene", false}}) {
+    SCOPED_TRACE(scene);
+    enter(scene);
+    settle();
+    EXPECT_EQ(controller().findComponent<UploadHeadProtocal>() != nullptr, hasComponent);
+    controller().setPosition({-1138, 0});
+    auto editor = dialog("UploadHeadLayer");
+    controller().uploadHeadLayerDidHide(*editor);
+    EXPECT_EQ(controller().getPosition(), pf::Vec2(0, 0));
+  }
 }
 
 }  // namespace
