@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/configs/AlertIdConfig.h"
 #include "app/configs/fromExcel/AlertConfig.h"
 #include "app/configs/fromExcel/ToastConfig.h"
 #include "app/controllers/ControllerBase.h"
@@ -7,6 +8,8 @@
 #include "app/controllers/components/AlertLayerProtocal.h"
 #include "app/controllers/components/EquipNodeProtocal.h"
 #include "app/controllers/components/EquipPickerProtocal.h"
+#include "app/controllers/components/ExchangeHuafeiProtocal.h"
+#include "app/controllers/components/ExchangeRealProtocal.h"
 #include "app/controllers/components/ItemDetailProtocal.h"
 #include "app/controllers/components/MergeFragmentProtocal.h"
 #include "app/controllers/components/SaleItemProtocal.h"
@@ -42,6 +45,13 @@ struct RecordingBag : BagManager {
   SendResult requestMergeFragment(std::int64_t, int fragmentId, long long count, int mergeId, long long mergeCount) override {
     sent.push_back("merge " + std::to_string(fragmentId) + " " + std::to_string(count) + " " + std::to_string(mergeId) +
                    " " + std::to_string(mergeCount));
+    return {true, ""};
+  }
+  void didLookItem(int itemId) override { sent.push_back("look " + std::to_string(itemId)); }
+  bool exchangeRefused = false;
+  SendResult requestExchangeHuafei(std::int64_t, const ItemDataPtr& row, const std::string& phone) override {
+    if (exchangeRefused) return {false, "网络异常"};
+    sent.push_back("huafei " + std::to_string(row->getId()) + " " + phone);
     return {true, ""};
   }
   SendResult requestSaleTimeItem(std::int64_t, int itemId, long long count, long long price) override {
@@ -121,6 +131,8 @@ TEST_F(BagItemProtocalTest, AWornSlotOpensItsDetailOnlyOnTheBagScreen) {
     EXPECT_EQ(rect["x"], std::string(opened) == "EquipPickerLayer" ? 90 : 100);
     EXPECT_EQ(rect["y"], 50);
   }
+  // Only the detail marks the worn item as seen.
+  EXPECT_EQ(bag_->sent, std::vector<std::string>{"look 501"});
 }
 
 // Two dialogs open still leave room for the picker; a third refuses it. An equipment node that is
@@ -216,6 +228,30 @@ TEST_F(BagItemProtocalTest, AGuestExchangesNothing) {
   detail.itemDetailDidClickedExchangeReal(*second);
   EXPECT_TRUE(openNames().empty());
   EXPECT_EQ(alerts().getAlertArr().size(), 2u);  // the two guest dialogs
+}
+
+// The entries are remembered for the next form; the phone credit is sent at once (a refusal opens
+// the failed dialog), the real goods only after their confirmation.
+TEST_F(BagItemProtocalTest, ExchangeFormsRememberTheirEntries) {
+  enter("BagScene");
+  settle();
+  gMgr().getUserDefaultManager();  // the persisted entries
+  gMgr().getItemManager()->setItemConfig(pf::Table::array({{{"id", 801}, {"name", "话费卡"}}}));
+  auto huafei = dialog("ExchangeHuafeiLayer", {{"item", item(801, 1)}});
+  component<ExchangeHuafeiProtocal>().exchangeHuafeiLayerClickedConfirm(*huafei, "13800001111");
+  bag_->exchangeRefused = true;
+  auto refused = dialog("ExchangeHuafeiLayer", {{"item", item(801, 1)}});
+  component<ExchangeHuafeiProtocal>().exchangeHuafeiLayerClickedConfirm(*refused, "13800002222");
+  auto real = dialog("ExchangeRealLayer", {{"item", item(801, 1)}});
+  component<ExchangeRealProtocal>().exchangeRealLayerClickedConfirm(*real, "13900003333", "张三", "某路1号");
+  step(0.2f);
+  EXPECT_EQ(bag_->sent, std::vector<std::string>{"huafei 801 13800001111"});
+  EXPECT_EQ(getValue(kExchangePhone), "13800002222");
+  EXPECT_EQ(getValue(kExchangeRealName), "张三");
+  EXPECT_EQ(getValue(kExchangeRealAddress), "某路1号");
+  EXPECT_TRUE(openNames().empty());
+  EXPECT_NE(alerts().getAlertLayerWithId(AlertId::kExchangeHuafeiFailed), nullptr);
+  EXPECT_NE(alerts().getAlertLayerWithId(AlertId::kExchangeRealConfirm), nullptr);
 }
 
 }  // namespace
