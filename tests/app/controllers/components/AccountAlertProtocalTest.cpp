@@ -155,14 +155,20 @@ TEST_F(AccountAlertProtocalTest, FeedbackThatCannotBeSentKeepsTheDialog) {
   EXPECT_TRUE(isOpen(alert));
 }
 
-// The home screen answers through its avatar component, every other screen by itself.
-TEST_F(AccountAlertProtocalTest, TheScreenReturnsWhenTheAvatarEditorHides) {
-  for (const auto& [scene, hasComponent] : std::vector<std::pair<const char*, bool>>{{"HomeScene", true},
-                                                                                     {"StoreScene", false}}) {
-    SCOPED_TRACE(scene);
-    enter(scene);
+// The home screen answers the avatar editor through its component, every other screen by itself;
+// feedback is answered on the home and authorization screens.
+TEST_F(AccountAlertProtocalTest, TheAccountComponentsSitOnTheirScreens) {
+  struct Case {
+    const char* scene;
+    bool upload, feedback;
+  };
+  for (const Case& c : {Case{"HomeScene", true, true}, Case{"StoreScene", false, false},
+                        Case{"AuthorizeScene", false, true}}) {
+    SCOPED_TRACE(c.scene);
+    enter(c.scene);
     settle();
-    EXPECT_EQ(controller().findComponent<UploadHeadProtocal>() != nullptr, hasComponent);
+    EXPECT_EQ(controller().findComponent<UploadHeadProtocal>() != nullptr, c.upload);
+    EXPECT_EQ(controller().findComponent<FeedbackAlertProtocal>() != nullptr, c.feedback);
     controller().setPosition({-1138, 0});
     auto editor = dialog("UploadHeadLayer");
     controller().uploadHeadLayerDidHide(*editor);
