@@ -76,15 +76,15 @@ std::shared_ptr<SceneRootLayer> HomeController::createSceneRootLayer(const pf::T
 
 void HomeController::initComponent(const pf::Table& params) {
   ControllerBase::initComponent(params);
+  addComponent(std::make_unique<FeedbackAlertProtocal>());
   addComponent(std::make_unique<AdAlertProtocal>());
-  addComponent(std::make_unique<LoginAlertProtocal>());
-  addComponent(std::make_unique<MessageAlertProtocal>());
-  addComponent(std::make_unique<NewbieSignAlertProtocal>());
   addComponent(std::make_unique<PackageAlertProtocal>());
   addComponent(std::make_unique<SpecialPackageAlertProtocal>());
+  addComponent(std::make_unique<MessageAlertProtocal>());
   addComponent(std::make_unique<ChangePasswordAlertProtocal>());
-  addComponent(std::make_unique<FeedbackAlertProtocal>());
+  addComponent(std::make_unique<LoginAlertProtocal>());
   addComponent(std::make_unique<UploadHeadProtocal>());
+  addComponent(std::make_unique<NewbieSignAlertProtocal>());
 }
 
 void HomeController::initSceneRootLayer(const pf::Table& params) {
