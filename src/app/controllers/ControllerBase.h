@@ -195,6 +195,9 @@ class ControllerBase : public NodeBase,
   // The diamond purchase confirmation (diamond purchase component).
   void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog);
   void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog);
+  // The avatar editor hid: the screen, moved aside while it showed, returns to (0, 0). The home
+  // screen's avatar component answers there; every other screen answers the same way itself.
+  void uploadHeadLayerDidHide(AlertLayerBase& editor);
   // Announces "didPaySuccussfulAndDone" with the goods.
   virtual void didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>& goods);
 

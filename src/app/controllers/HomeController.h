@@ -87,7 +87,8 @@ class HomeController : public ControllerBase, public HomeMenuTarget {
   void titleCompleteAlertDidClickedClose(AlertLayerBase& alert) override;
 
  protected:
-  // The base's components, then the advert, switch-account, inbox and newbie sign-in ones.
+  // The base's components, then the feedback, advert, package, inbox, password, switch-account,
+  // avatar and newbie sign-in ones.
   void initComponent(const pf::Table& params) override;
   void initSceneRootLayer(const pf::Table& params) override;
   void initEventListener() override;
