@@ -5,6 +5,7 @@
 #include "app/uikit/RewardAlertTarget.h"
 
 #include "app/configs/ColorConfig.h"
+#include "app/uikit/ButtonHelper.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/VKButton.h"
 #include "platform/engine/Director.h"
@@ -18,6 +19,8 @@ constexpr int kFrameDepth = 0;
 constexpr int kInfoDepth = 1;
 constexpr pf::Color4B kInfoColor{64, 24, 0, 255};
 constexpr std::size_t kMaxValueBytes = 48;
+constexpr float kButtonBottom = 24;
+constexpr int kButtonDepth = 2;
 
 // At most kMaxValueBytes of the text, cut before a character, with "…" when cut.
 std::string shortened(const std::string& text) {
@@ -123,6 +126,24 @@ void StandInAlertLayer::initLayout() {
   infoLabel_->setAnchorPoint(pf::Vec2(0, 1));
   infoLabel_->setPosition(kSideMargin, kHeight - kTopBand);
   root->addChild(infoLabel_, kInfoDepth);
+  addLeftButton(*root);
+}
+
+// An offer whose dialog row names a left button gets it, so that the player can take the offer
+// before the real dialog exists.
+void StandInAlertLayer::addLeftButton(pf::Node& root) {
+  const auto info = params_.is_object() ? params_.find("info") : params_.end();
+  if (info == params_.end() || !info->is_object()) return;
+  const auto title = info->find("leftBtnTitle");
+  const auto type = info->find("leftBtnType");
+  if (title == info->end() || !title->is_string() || title->get<std::string>().empty()) return;
+  if (type == info->end() || !type->is_number_integer()) return;
+  leftButton_ = ButtonHelper::createButtonWithType(type->get<int>(), title->get<std::string>());
+  if (!leftButton_) return;
+  leftButton_->setAnchorPoint(pf::Vec2(0.5f, 0));
+  leftButton_->setPosition(kWidth / 2, kButtonBottom);
+  leftButton_->setClickedListener([this](VKButton&, bool) { leftOnClicked(); });
+  root.addChild(leftButton_, kButtonDepth);
 }
 
 }  // namespace mj

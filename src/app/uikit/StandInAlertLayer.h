@@ -8,6 +8,7 @@
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/FrameCloseTarget.h"
+#include "app/uikit/VKButton.h"
 #include "platform/render/Label.h"
 
 namespace mj {
@@ -52,6 +53,8 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   const std::optional<pf::Vec2>& getStartShowPos() const { return startShowPos_; }
   const AlertFrameNodePtr& getFrameNode() const { return frameNode_; }
   const pf::LabelPtr& getInfoLabel() const { return infoLabel_; }
+  // The left button its dialog row names; none without one.
+  const VKButtonPtr& getLeftButton() const { return leftButton_; }
 
   // The refuse button of an offer: the target's left answer, else the dialog closes.
   virtual void leftOnClicked();
@@ -65,12 +68,14 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
 
  private:
   std::string infoText() const;
+  void addLeftButton(pf::Node& root);
 
   std::string className_;
   pf::Table params_;
   std::shared_ptr<const GoodsData> goods_;
   AlertFrameNodePtr frameNode_;
   pf::LabelPtr infoLabel_;
+  VKButtonPtr leftButton_;
   int resetCount_ = 0;
   std::optional<pf::Vec2> startShowPos_;
 };

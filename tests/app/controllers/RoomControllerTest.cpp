@@ -17,6 +17,7 @@
 #include "app/scenes/SceneFixture.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/VKData.h"
+#include "app/uikit/StandInAlertLayer.h"
 #include "app/views/room/RoomRootLayer.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
@@ -273,9 +274,12 @@ TEST_F(RoomControllerTest, TheNewbieGiftComesOnEverySingleEntryUntilItsLeftButto
   enterRooms(singleList());
   ASSERT_EQ(testsupport::openDialogIds(rooms()), (std::vector<int>{AlertId::kSingleNewPlayerGift})) << "closed, offered again";
   gMgr().getUserManager()->setBean(100);
-  auto gift = rooms().getAlertRootLayer()->getAlertArr().front();
-  VKButton button;
-  rooms().alertDidClickedLeft(*gift, button);
+  // The gift is taken with the dialog's own 领 取 button, as the player takes it.
+  auto gift = std::dynamic_pointer_cast<StandInAlertLayer>(rooms().getAlertRootLayer()->getAlertArr().front());
+  ASSERT_TRUE(gift);
+  ASSERT_TRUE(gift->getLeftButton());
+  EXPECT_EQ(gift->getLeftButton()->getTitleForState(kNormalButtonState), "领 取");
+  tap(*gift->getLeftButton());
   EXPECT_EQ(gMgr().getUserManager()->getBean(), 100 + 3000);
   enterRooms(singleList());
   EXPECT_TRUE(testsupport::openDialogIds(rooms()).empty());
