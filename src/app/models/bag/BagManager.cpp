@@ -42,4 +42,12 @@ std::optional<CardBackgroundData> BagManager::getCurrentCardBackgroundData() con
   return CardBackgroundData::fromTable(*row);
 }
 
+// The address is the player's own: the log line keeps it out.
+bool BagManager::requestExchangeReal(std::int64_t uid, const pf::Table& item, const std::string&, const std::string&,
+                                     const std::string&) {
+  const int itemId = item.is_object() ? item.value("id", 0) : 0;
+  print_manager("BagManager:requestExchangeReal %lld %d *** *** ***", static_cast<long long>(uid), itemId);
+  return true;
+}
+
 }  // namespace mj

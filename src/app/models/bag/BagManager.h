@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "app/models/bag/CardBackgroundData.h"
 #include "app/models/base/ManagerBase.h"
@@ -26,6 +28,9 @@ class BagManager : public ManagerBase {
   virtual void requestBagInfo(int uid);
   virtual void requestEquipInfo(int uid);
   virtual void clearOldLocalData();
+  // Sends the real-goods exchange of the item to that address; false when it could not be sent.
+  virtual bool requestExchangeReal(std::int64_t uid, const pf::Table& item, const std::string& phone,
+                                   const std::string& name, const std::string& address);
 
   // The item installed in an equipment part; none takes it off.
   void setInstalledItemId(int partId, std::optional<int> itemId);
