@@ -10,6 +10,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
 #include "app/controllers/ScreenContents.h"
+#include "app/models/arena/ArenaManager.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/friend/FriendManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
@@ -19,6 +20,8 @@
 #include "app/models/login/LoginManager.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/store/StoreManager.h"
+#include "app/models/user/UserData.h"
+#include "app/models/user/UserManager.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/VKData.h"
@@ -780,6 +783,55 @@ TEST_F(AlertDispatchTest, TheRealGoodsExchangeSendsTheStoredAddressOrOpensItsFai
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->getClassName(), "ExchangeRealLayer");
   EXPECT_EQ(form->getParams()["data"].value("id", 0), 1201);
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+struct RecordingArena : ArenaManager {
+  int enterTeams = 0, clearedTeams = 0;
+  void requestArenaEnterTeam() override { ++enterTeams; }
+  void clearTeamData() override {
+    ++clearedTeams;
+    ArenaManager::clearTeamData();
+  }
+};
+
+// Playing on after an arena game: a new team for the same room when the gold still reaches it.
+TEST_F(AlertDispatchTest, TheArenaGameOverPlaysOnOnlyWithARoomAndEnoughGold) {
+  auto arena = replace<RecordingArena, ArenaManager>(kArenaManagerPath);
+  struct Case {
+    const char* what;
+    std::optional<int> room;
+    std::optional<long long> gold;  // none: the profile is not loaded
+    bool stays;
+    int enterTeams;
+    bool autoInvite;
+    const char* opened;  // the dialog opened over it, if any
+  } cases[] = {
+      {"no room", std::nullopt, 9000, true, 0, false, nullptr},
+      {"too little gold", 1012, 1000, true, 0, false, "gold offer"},
+      {"enough gold", 1012, 9000, false, 1, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    arena->enterTeams = 0;
+    arena->setIsNeedAutoInviteLastGroupPlayer(false);
+    if (c.room) arena->setSelectedRoomId(*c.room);
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 77}, {"gold", *c.gold}}));
+    auto alert = text(AlertId::kArenaGameDidEnd);
+    ASSERT_NE(alert, nullptr);
+    press(*alert, Press::kRight);
+    EXPECT_EQ(isOpen(alert), c.stays);
+    EXPECT_EQ(arena->enterTeams, c.enterTeams);
+    EXPECT_EQ(arena->getIsNeedAutoInviteLastGroupPlayer(), c.autoInvite);
+    EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kArenaGoldNotEnough) != nullptr, c.opened != nullptr);
+    hideEverything(alerts());
+  }
+  EXPECT_EQ(testsupport::toastTexts(controller()), std::vector<std::string>{"无法创建队伍"});
 }
 
 }  // namespace
