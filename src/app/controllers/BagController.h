@@ -3,7 +3,8 @@
 
 namespace mj {
 
-// The controller of the bag, standing in until that screen is built.
+// The controller of the bag, standing in until that screen is built. It already answers the bag's
+// views and item dialogs through its components.
 class BagController : public StandInController {
  public:
   BagController() : StandInController("BagController", "背包") {}
@@ -11,6 +12,10 @@ class BagController : public StandInController {
     StandInController::ctor(params);
     setEnableAutoLogin(true);
   }
+
+ protected:
+  // The base's components, then the bag's eight.
+  void initComponent(const pf::Table& params) override;
 };
 
 }  // namespace mj

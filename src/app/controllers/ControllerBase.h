@@ -200,6 +200,9 @@ class ControllerBase : public NodeBase,
   // Set for 3 s after a chat message was sent from this screen.
   bool getDisableChat() const { return disableChat_; }
   void setDisableChat(bool disable) { disableChat_ = disable; }
+  // The avatar editor hid: the screen, moved aside while it showed, returns to (0, 0). The home
+  // screen's avatar component answers there; every other screen answers the same way itself.
+  void uploadHeadLayerDidHide(AlertLayerBase& editor);
   // Announces "didPaySuccussfulAndDone" with the goods.
   virtual void didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>& goods);
 

@@ -11,6 +11,7 @@
 #include "app/controllers/components/NewbieSignAlertProtocal.h"
 #include "app/controllers/components/RankmatchAlertProtocal.h"
 #include "app/controllers/components/TitleCompleteProtocal.h"
+#include "app/controllers/components/UploadHeadProtocal.h"
 #include "app/models/rankmatch/RankmatchManager.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/MsgManager.h"
@@ -87,6 +88,10 @@ void ControllerBase::shareToWeChat() {
   }
 }
 
+void ControllerBase::uploadHeadLayerDidHide(AlertLayerBase& editor) {
+  if (auto* upload = findComponent<UploadHeadProtocal>()) return upload->uploadHeadLayerDidHide(editor);
+  setPosition({0, 0});
+}
 void ControllerBase::titleCompleteAlertDidClickedConfirm(AlertLayerBase& alert) {
   if (auto* title = findComponent<TitleCompleteProtocal>()) title->titleCompleteAlertDidClickedConfirm(alert);
 }

@@ -4,6 +4,10 @@
 #include "app/configs/EventActionConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/controllers/StandInController.h"
+#include "app/controllers/components/EquipNodeProtocal.h"
+#include "app/controllers/components/EquipPickerProtocal.h"
+#include "app/controllers/components/ItemDetailProtocal.h"
+#include "app/controllers/components/PackageAlertProtocal.h"
 #include "app/extensions/NodeHelpers.h"
 #include "app/models/base/GameManagerBase.h"
 #include "app/models/seat/SeatData.h"
@@ -28,6 +32,14 @@ bool isOk(const BusPayload& msg) {
 
 std::shared_ptr<GameRootLayerBase> GameControllerBase::getTableRootLayer() const {
   return std::dynamic_pointer_cast<GameRootLayerBase>(getSceneRootLayer());
+}
+
+void GameControllerBase::initComponent(const pf::Table& params) {
+  ControllerBase::initComponent(params);
+  addComponent(std::make_unique<PackageAlertProtocal>());
+  addComponent(std::make_unique<EquipNodeProtocal>());
+  addComponent(std::make_unique<ItemDetailProtocal>());
+  addComponent(std::make_unique<EquipPickerProtocal>());
 }
 
 void GameControllerBase::initSceneRootLayer(const pf::Table& params) {

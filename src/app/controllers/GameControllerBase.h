@@ -32,6 +32,8 @@ class GameControllerBase : public ControllerBase {
  protected:
   GameControllerBase(std::string className, std::string standInTitle)
       : ControllerBase(std::move(className)), standInTitle_(std::move(standInTitle)) {}
+  // The base's components, then the package offers and the equipment panel's three.
+  void initComponent(const pf::Table& params) override;
   void initSceneRootLayer(const pf::Table& params) override;
   void initEventListener() override;
 

@@ -4,9 +4,14 @@
 #include <map>
 
 #include "app/controllers/components/AdAlertProtocal.h"
+#include "app/controllers/components/ChangePasswordAlertProtocal.h"
+#include "app/controllers/components/FeedbackAlertProtocal.h"
 #include "app/controllers/components/LoginAlertProtocal.h"
 #include "app/controllers/components/MessageAlertProtocal.h"
 #include "app/controllers/components/NewbieSignAlertProtocal.h"
+#include "app/controllers/components/PackageAlertProtocal.h"
+#include "app/controllers/components/SpecialPackageAlertProtocal.h"
+#include "app/controllers/components/UploadHeadProtocal.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
 #include "app/configs/EventConfig.h"
@@ -75,6 +80,11 @@ void HomeController::initComponent(const pf::Table& params) {
   addComponent(std::make_unique<LoginAlertProtocal>());
   addComponent(std::make_unique<MessageAlertProtocal>());
   addComponent(std::make_unique<NewbieSignAlertProtocal>());
+  addComponent(std::make_unique<PackageAlertProtocal>());
+  addComponent(std::make_unique<SpecialPackageAlertProtocal>());
+  addComponent(std::make_unique<ChangePasswordAlertProtocal>());
+  addComponent(std::make_unique<FeedbackAlertProtocal>());
+  addComponent(std::make_unique<UploadHeadProtocal>());
 }
 
 void HomeController::initSceneRootLayer(const pf::Table& params) {

@@ -1,6 +1,7 @@
 #include "app/scenes/AuthorizeScene.h"
 
 #include "app/GameApp.h"
+#include "app/controllers/components/FeedbackAlertProtocal.h"
 #include "app/ManagerRegistry.h"
 #include "app/extensions/CompatDisplay.h"
 #include "app/models/authorize/AuthorizeManager.h"
@@ -38,6 +39,8 @@ void AuthorizeScene::ctor(const pf::Table& params) {
   const ControllerBasePtr& controller = getController();
   controller->setNeedShowNetworkError(false);
   controller->setEnableAutoLogin(false);
+  // The customer-service button opens the feedback dialog, answered here as on the home screen.
+  controller->addComponent(std::make_unique<FeedbackAlertProtocal>());
   layout_ = pf::LayoutReader::createNode(kLayout);
   if (!layout_) return;
   layout_->setContentSize(pf::Director::getInstance().getVisibleSize());

@@ -77,7 +77,7 @@ TEST_F(ProtoCatalogue, EveryCatalogueMessageIsInTheSetOfItsChannel) {
         break;
     }
   }
-  EXPECT_EQ(mj::protoCatalogue().size(), 234u);  // 233 constants and the hall-count name
+  EXPECT_EQ(mj::protoCatalogue().size(), 235u);  // 234 constants and the hall-count name
   for (const auto& l : kLiterals) expectAnswered(l.http ? *proto->http_c2s : *proto->socket_c2s, l.name);
 }
 

@@ -230,22 +230,22 @@ Branch openExchangeForm(const char* form) {
 }
 
 std::string storedText(const char* key) {
-  const pf::Table value = VKData().is_object() ? VKData().value(key, pf::Table()) : pf::Table();
+  const pf::Table value = getValue(key, "");
   return value.is_string() ? value.get<std::string>() : std::string();
 }
 
 After sendRealExchange(AlertLayerBase& alert) {
   const pf::Table item = AlertLayerProtocal::fieldOf(alert, "itemConfig_");
+  const int id = item.is_object() ? item.value("id", 0) : 0;
+  ItemDataPtr row = gMgr().getItemManager()->getItemConfigDataWithId(id);
+  if (!row && item.is_object()) row = ItemData::create(item);
   const pf::Table uid = uidValue();
-  const bool sent = gMgr().getBagManager()->requestExchangeReal(uid.is_number() ? uid.get<std::int64_t>() : 0, item,
+  const bool sent = gMgr().getBagManager()->requestExchangeReal(uid.is_number() ? uid.get<std::int64_t>() : 0, row,
                                                                 storedText(kExchangeRealPhone),
                                                                 storedText(kExchangeRealName),
-                                                                storedText(kExchangeRealAddress));
+                                                                storedText(kExchangeRealAddress)).ok;
   if (!sent) {
-    const int id = item.is_object() ? item.value("id", 0) : 0;
-    ItemDataPtr config = gMgr().getItemManager()->getItemConfigDataWithId(id);
-    if (!config) config = ItemData::create(item);
-    if (auto stack = alerts()) stack->showExchangeRealFailed(config, "");
+    if (auto stack = alerts()) stack->showExchangeRealFailed(row, "");
   }
   return After::kHide;
 }

@@ -6,6 +6,8 @@
 
 #include "app/models/bag/CardBackgroundData.h"
 #include "app/models/base/ManagerBase.h"
+#include "app/models/item/ItemData.h"
+#include "app/network/SocketClient.h"
 #include "platform/base/Table.h"
 
 namespace mj {
@@ -28,9 +30,37 @@ class BagManager : public ManagerBase {
   virtual void requestBagInfo(int uid);
   virtual void requestEquipInfo(int uid);
   virtual void clearOldLocalData();
-  // Sends the real-goods exchange of the item to that address; false when it could not be sent.
-  virtual bool requestExchangeReal(std::int64_t uid, const pf::Table& item, const std::string& phone,
-                                   const std::string& name, const std::string& address);
+
+  // The merge rule of a fragment: that many fragments make mergeCount of the item mergeId.
+  struct MergeData {
+    long long count = 0;
+    int mergeId = 0;
+    long long mergeCount = 0;
+  };
+  // Whether the item may be worn now, and the level it needs.
+  struct InstallCheck {
+    bool enable = false;
+    int level = 0;
+  };
+  // The bag's requests, answered on the bus once the bag is built; until then each is only logged
+  // and counts as sent. No merge rule and no worn item are known yet, and nothing may be worn.
+  virtual void didLookItem(int itemId);
+  virtual SendResult requestInstallEquip(std::int64_t uid, std::optional<int> partId, const ItemDataPtr& item);
+  virtual SendResult requestUninstallEquip(std::int64_t uid, std::optional<int> partId, const ItemDataPtr& item);
+  virtual SendResult requestUseItem(std::int64_t uid, int itemId);
+  virtual SendResult requestMergeFragment(std::int64_t uid, int fragmentId, long long count, int mergeId,
+                                          long long mergeCount);
+  virtual SendResult requestSaleItem(std::int64_t uid, int itemId, long long count, long long price);
+  virtual SendResult requestSaleTimeItem(std::int64_t uid, int itemId, long long count, long long price);
+  virtual SendResult requestExchangeHuafei(std::int64_t uid, const ItemDataPtr& row, const std::string& phone);
+  // The real-goods exchange of the item, sent to that address.
+  virtual SendResult requestExchangeReal(std::int64_t uid, const ItemDataPtr& row, const std::string& phone,
+                                         const std::string& name, const std::string& address);
+  virtual std::optional<MergeData> getMergeDataWithId(int) { return std::nullopt; }
+  virtual ItemDataPtr getEquipWithPartId(int) { return nullptr; }
+  virtual InstallCheck isEnableInstall(const ItemData& item) { return {false, item.getLevel()}; }
+  // The slot an item of that type is worn in.
+  virtual std::optional<int> getEnableInstallPartIdWithType(int) { return std::nullopt; }
 
   // The item installed in an equipment part; none takes it off.
   void setInstalledItemId(int partId, std::optional<int> itemId);

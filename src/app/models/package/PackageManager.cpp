@@ -42,4 +42,18 @@ void PackageManager::requestCommonTrigger(int kind, int goodsId) {
 
 void PackageManager::setIsTodayDidShowSeatRecharge(bool) {}
 
+void PackageManager::requestFuDaiPackageOpen(int id) { print_manager("PackageManager:requestFuDaiPackageOpen %d", id); }
+void PackageManager::requestFuDaiPackageOpenAgain(int id) {
+  print_manager("PackageManager:requestFuDaiPackageOpenAgain %d", id);
+}
+void PackageManager::requestHongFuBaoXiangPackageOpen(int id) {
+  print_manager("PackageManager:requestHongFuBaoXiangPackageOpen %d", id);
+}
+void PackageManager::requestHongFuBaoXiangPackageOpenAgain(int id) {
+  print_manager("PackageManager:requestHongFuBaoXiangPackageOpenAgain %d", id);
+}
+void PackageManager::requestXingYunPackageAward(int goodsId) {
+  print_manager("PackageManager:requestXingYunPackageAward %d", goodsId);
+}
+
 }  // namespace mj

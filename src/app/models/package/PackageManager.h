@@ -43,6 +43,13 @@ class PackageManager : public ManagerBase {
   // The pending lucky-bag and turn-of-luck offers; none drops them.
   virtual void setFuDaiPackageAlertInfo(const pf::Table& info) { (void)info; }
   virtual void setZhuanYunPackageAlertInfo(const pf::Table& info) { (void)info; }
+  // The lucky bag, the treasure chest and the lucky wheel ask the server by offer level (the wheel
+  // by goods id); only logged until the packages are built.
+  virtual void requestFuDaiPackageOpen(int id);
+  virtual void requestFuDaiPackageOpenAgain(int id);
+  virtual void requestHongFuBaoXiangPackageOpen(int id);
+  virtual void requestHongFuBaoXiangPackageOpenAgain(int id);
+  virtual void requestXingYunPackageAward(int goodsId);
 
   // What the home screen's start-up dialogs ask of the packages. The returning-player information
   // ({isTrigge, ...}); none (null) while none is held.

@@ -64,7 +64,7 @@ class UserManager : public ManagerBase {
   // gameId and minGold default to the stored weak game's.
   SendResult requestSelfInfo(std::optional<int> gameId = std::nullopt, std::optional<long long> minGold = std::nullopt);
   SendResult requestUserInfo(std::int64_t uid);
-  SendResult requestSetPassword(std::int64_t uid, const std::optional<std::string>& newPassword,
+  virtual SendResult requestSetPassword(std::int64_t uid, const std::optional<std::string>& newPassword,
                                 const std::string& oldPassword);
   SendResult requestSetUserInfo(std::int64_t uid, const pf::Table& changes);
   SendResult requestUploadImage(std::int64_t uid, const std::optional<std::string>& bigPath,

@@ -751,23 +751,24 @@ TEST_F(AlertDispatchTest, AFailedDiamondPurchaseIsTriedAgainOnlyWithItsGoods) {
 struct RecordingBag : BagManager {
   bool sends = true;
   std::vector<std::string> exchanges;
-  bool requestExchangeReal(std::int64_t, const pf::Table& item, const std::string& phone, const std::string& name,
-                           const std::string& address) override {
-    exchanges.push_back(std::to_string(item.value("id", 0)) + " " + phone + " " + name + " " + address);
-    return sends;
+  SendResult requestExchangeReal(std::int64_t, const ItemDataPtr& row, const std::string& phone,
+                                 const std::string& name, const std::string& address) override {
+    exchanges.push_back(std::to_string(row ? row->getId() : -1) + " " + phone + " " + name + " " + address);
+    return {sends, sends ? "" : "refused"};
   }
 };
 
 TEST_F(AlertDispatchTest, TheRealGoodsExchangeSendsTheStoredAddressOrOpensItsFailure) {
   auto bag = replace<RecordingBag, BagManager>(kBagManagerPath);
-  VKData()[kExchangeRealPhone] = "13800000000";
-  VKData()[kExchangeRealName] = "王五";
-  VKData()[kExchangeRealAddress] = "北京";
+  setValue(kExchangeRealPhone, "13800000000");
+  setValue(kExchangeRealName, "王五");
+  setValue(kExchangeRealAddress, "北京");
   auto item = ItemData::create({{"id", 1201}, {"count", 1}});
   for (bool sends : {true, false}) {
     SCOPED_TRACE(sends ? "sent" : "not sent");
     bag->sends = sends;
-    auto confirm = alerts().showExchangeRealConfirm(item, "13800000000", "王五", "北京");
+    // The request carries the remembered entries, whatever the dialog shows.
+    auto confirm = alerts().showExchangeRealConfirm(item, "13900000000", "赵六", "上海");
     ASSERT_NE(confirm, nullptr);
     press(*confirm, Press::kRight);
     EXPECT_FALSE(isOpen(confirm));

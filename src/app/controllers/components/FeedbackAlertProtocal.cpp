@@ -1,0 +1,64 @@
+#include "app/controllers/components/FeedbackAlertProtocal.h"
+
+#include "app/ManagerRegistry.h"
+#include "app/configs/ToastIdConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/models/sensitive/SensitiveWordManager.h"
+#include "app/network/HttpClient.h"
+#include "app/network/ProtoConfig.h"
+#include "app/network/RequestBase.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/Log.h"
+#include "app/utils/NetworkManager.h"
+#include "app/utils/VKData.h"
+#include "app/views/ToastRootLayer.h"
+
+namespace mj {
+namespace {
+
+RequestPtr feedbackRequest(const std::string& text) {
+  AppMiddleManager& bridge = gAppMiddleMgr();
+  pf::Table fields = {{"uid", VKData().value(kUid, pf::Table())},
+                      {"content", text},
+                      {"device", bridge.device_getDeviceName()},
+                      {"sysVer", bridge.device_getDeviceInfo()},
+                      {"channel", bridge.device_getChannelId()},
+                      {"apn", bridge.app_getNetworkType()},
+                      {"operator", bridge.device_getOperator()},
+                      {"version", bridge.getVersion()}};
+  // The answer is of no interest to the player.
+  return std::make_shared<RequestBase>(std::move(fields), [](RequestBase&) {}, REQUEST_MSG_SUBMIT_FEEDBACK);
+}
+
+}  // namespace
+
+void FeedbackAlertProtocal::feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) {
+  print_app("FeedbackAlertProtocal:feedbackAlertDidClickedSend");
+  auto toasts = getController().getToastRootLayer();
+  auto toast = [&toasts](const std::string& line) {
+    if (toasts) toasts->addToast(line);
+  };
+  if (gMgr().getSensitiveWordManager()->checkWord(text)) return toast(kSensitiveWordText);
+  if (NetworkManager::getInstance().getNetStatus() == kNetworkStatusNotReachable) {
+    if (toasts) toasts->addToastByConfigId(ToastId::kNetwordNotAvailable);
+    return;
+  }
+  if (!gHttpClient().sendLoginServer(feedbackRequest(text))) return toast(kSendFailedText);
+  if (toasts) toasts->addToastByConfigId(ToastId::kFeedbackSuccess);
+  dialog.hide(true);
+}
+
+void FeedbackAlertProtocal::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {
+  print_app("FeedbackAlertProtocal:feedbackAlertDidClickedCallService");
+  const auto keepAlive = dialog.shared_from_this();
+  if (auto stack = getController().getAlertRootLayer()) stack->showCallService();
+  dialog.hide(true);
+}
+
+void FeedbackAlertProtocal::feedbackAlertDidClickedClose(AlertLayerBase& dialog) {
+  print_app("FeedbackAlertProtocal:feedbackAlertDidClickedClose");
+  dialog.hide(true);
+}
+
+}  // namespace mj
