@@ -793,13 +793,35 @@ namespace mj {
 namespace {
 
 struct RecordingArena : ArenaManager {
-  int enterTeams = 0, clearedTeams = 0;
+  int enterTeams = 0, clearedTeams = 0, leftTeams = 0;
+  std::optional<pf::Table> team;
+  std::optional<pf::Table> getArenaTeamData() const override { return team; }
   void requestArenaEnterTeam() override { ++enterTeams; }
+  void requestArenaLeaveTeam() override { ++leftTeams; }
   void clearTeamData() override {
     ++clearedTeams;
     ArenaManager::clearTeamData();
   }
 };
+
+// Leaving the team while it is matching only explains that it cannot be left now.
+TEST_F(AlertDispatchTest, LeavingAMatchingArenaTeamIsRefused) {
+  auto arena = replace<RecordingArena, ArenaManager>(kArenaManagerPath);
+  arena->team = pf::Table{{"status", kMatching}};
+  auto alert = text(AlertId::kArenaLeaveTeam);
+  ASSERT_NE(alert, nullptr);
+  press(*alert, Press::kRight);
+  EXPECT_FALSE(isOpen(alert));
+  EXPECT_NE(alerts().getAlertLayerWithId(AlertId::kArenaMatchingLeaveTeam), nullptr);
+  EXPECT_EQ(arena->leftTeams, 0);
+  hideEverything(alerts());
+
+  arena->team = pf::Table{{"status", kArenaing}};
+  press(*text(AlertId::kArenaLeaveTeam), Press::kRight);
+  settle();
+  EXPECT_EQ(arena->leftTeams, 1);
+  EXPECT_EQ(runningScene().getSceneName(), "ArenaHomeScene");
+}
 
 // Playing on after an arena game: a new team for the same room when the gold still reaches it.
 TEST_F(AlertDispatchTest, TheArenaGameOverPlaysOnOnlyWithARoomAndEnoughGold) {
