@@ -8,7 +8,9 @@
 #include "app/models/user/UserManager.h"
 #include "app/controllers/RoomEntry.h"
 #include "app/controllers/components/AchievementCompleteProtocal.h"
+#include "app/controllers/GameControllerBase.h"
 #include "app/controllers/components/ActionProtocal.h"
+#include "app/controllers/components/ChatAlertLayerProtocal.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
 #include "app/controllers/components/ConnectProtocal.h"
 #include "app/controllers/components/GoodsBuyAlertProtocal.h"
@@ -334,6 +336,11 @@ void ControllerBase::playerInfoAlertLayerClickedClose(PlayerInfoAlertLayerBase& 
   if (auto* player = findComponent<PlayerInfoProtocal>()) player->playerInfoAlertLayerClickedClose(card);
 }
 
+void ControllerBase::chatAlertLayerSendChatData(AlertLayerBase& alert, const pf::Table& chat) {
+  if (auto* chats = findComponent<ChatAlertLayerProtocal>()) chats->chatAlertLayerSendChatData(alert, chat);
+  else alert.hide(true);
+}
+
 void ControllerBase::addComponent(std::unique_ptr<ControllerComponent> component) {
   component->setController(*this);
   components_.push_back(std::move(component));
@@ -352,6 +359,8 @@ void ControllerBase::initComponent(const pf::Table&) {
   addComponent(std::make_unique<ConnectProtocal>());
   addComponent(std::make_unique<RankmatchAlertProtocal>());
   addComponent(std::make_unique<PlayerInfoProtocal>());
+  // Only the table screens chat.
+  if (dynamic_cast<GameControllerBase*>(this)) addComponent(std::make_unique<ChatAlertLayerProtocal>());
 }
 
 void ControllerBase::initSceneRootLayer(const pf::Table& params) {

@@ -195,6 +195,11 @@ class ControllerBase : public NodeBase,
   // The diamond purchase confirmation (diamond purchase component).
   void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog);
   void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog);
+  // The table chat; off the tables the chat dialog only closes.
+  void chatAlertLayerSendChatData(AlertLayerBase& alert, const pf::Table& chat);
+  // Set for 3 s after a chat message was sent from this screen.
+  bool getDisableChat() const { return disableChat_; }
+  void setDisableChat(bool disable) { disableChat_ = disable; }
   // The avatar editor hid: the screen, moved aside while it showed, returns to (0, 0). The home
   // screen's avatar component answers there; every other screen answers the same way itself.
   void uploadHeadLayerDidHide(AlertLayerBase& editor);
@@ -367,6 +372,7 @@ class ControllerBase : public NodeBase,
   bool needShowNetworkError_ = true;
   bool didShowWebView_ = false;
   bool minEnabled_ = true;
+  bool disableChat_ = false;
   bool enableBack_ = false;
   bool willEnterTable_ = false;
   std::weak_ptr<ControllerBase> willEnterController_;

@@ -29,14 +29,6 @@ pf::Table singleNewbieAward() {
   return pf::Table{{"items", rows.front().value("items", pf::Table::array())}};
 }
 
-long long beansOf(const pf::Table& award) {
-  long long beans = 0;
-  for (const auto& item : award["items"]) {
-    if (item.is_object() && item.value("id", 0) == ItemId::kBean) beans += item.value("count", 0LL);
-  }
-  return beans;
-}
-
 bool isForceOut() { return VKData().is_object() && flagOf(VKData(), kIsForceOut); }
 
 bool hasSingleReward() {
@@ -90,18 +82,6 @@ void RoomController::onEnterTransitionFinish() {
 
 void RoomController::showSingleNewPlayerGift() {
   if (auto alerts = getAlertRootLayer()) alerts->showSingleNewPlayerGift(singleNewbieAward());
-}
-
-void RoomController::alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) {
-  if (alert.getId() == AlertId::kSingleNewPlayerGift) {
-    pf::Table& data = VKData();
-    if (!data.is_object()) data = pf::Table::object();
-    if (!data[kTutorialIds].is_object()) data[kTutorialIds] = pf::Table::object();
-    data[kTutorialIds][kSingleRewardFlag] = true;
-    saveVKDataLater();
-    gMgr().getUserManager()->addBean(beansOf(singleNewbieAward()));
-  }
-  ControllerBase::alertDidClickedLeft(alert, button);
 }
 
 void RoomController::backOnClicked() {

@@ -37,7 +37,6 @@ class RoomController : public ControllerBase,
   // The profile bar's settings button opens the settings, as on the home screen.
   void profileDidClickedSetting(NodeBase& profileNode) override;
   // The single-play gift's left button takes the beans, once.
-  void alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) override;
 
   // The single-play list ignores every connection failure.
   void socketClosed(const BusPayload& payload) override;

@@ -29,6 +29,8 @@
 #include "app/models/user/UserManager.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/AlertViewRegistry.h"
+#include "app/views/private/PrivateInviteAlertLayer.h"
+#include "app/views/private/VerifyApplicationAlertLayer.h"
 #include "app/uikit/ToastNode.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/LocalDataKeys.h"
@@ -553,14 +555,16 @@ AlertLayerBasePtr AlertRootLayer::showPrivateInviteAlertLayer(const pf::Table& i
   if (sender != invitation.end() && sender->is_number()) {
     bool restarted = false;
     for (const AlertLayerBasePtr& alert : alertArr_) {
-      const auto open = std::dynamic_pointer_cast<StandInAlertLayer>(alert);
-      if (!open || open->getId() != AlertId::kPrivateInvite || open->getHostId() != sender->get<std::int64_t>()) continue;
+      const auto open = std::dynamic_pointer_cast<PrivateInviteAlertLayer>(alert);
+      if (!open || open->getHostId() != sender->get<std::int64_t>()) continue;
       open->resetTime();
       restarted = true;
     }
     if (restarted) return nullptr;
   }
-  return openView("PrivateInviteAlertLayer", {AlertId::kPrivateInvite, invitation, nullptr});
+  AlertLayerBasePtr invite = PrivateInviteAlertLayer::create(invitation);
+  pushAlertLayer(invite);
+  return invite;
 }
 
 AlertLayerBasePtr AlertRootLayer::showNewbieSignAlert() {
@@ -584,7 +588,9 @@ AlertLayerBasePtr AlertRootLayer::showActivityAlert(bool animate, bool automatic
 }
 
 AlertLayerBasePtr AlertRootLayer::showVerifyApplicationLayer(const pf::Table& params) {
-  return openView("VerifyApplicationAlertLayer", {AlertId::kVerifyApplication, params, nullptr});
+  AlertLayerBasePtr verify = VerifyApplicationAlertLayer::create(params);
+  pushAlertLayer(verify);
+  return verify;
 }
 AlertLayerBasePtr AlertRootLayer::showMoveToPrivateAlertLayer(const pf::Table& params) {
   return openView("MoveToPrivateAlertLayer", {AlertId::kMoveToPrivate, params, nullptr});

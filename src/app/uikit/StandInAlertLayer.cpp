@@ -43,11 +43,6 @@ StandInAlertLayer::StandInAlertLayer(std::string className, const AlertViewArgs&
   setId(args.id);
 }
 
-std::int64_t StandInAlertLayer::getHostId() const {
-  const auto it = params_.is_object() ? params_.find("fromuid") : params_.end();
-  return it != params_.end() && it->is_number() ? it->get<std::int64_t>() : 0;
-}
-
 std::string StandInAlertLayer::getReason() const {
   const auto it = params_.is_object() ? params_.find("reason") : params_.end();
   return it != params_.end() && it->is_string() ? it->get<std::string>() : std::string();

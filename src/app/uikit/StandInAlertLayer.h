@@ -43,11 +43,6 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   const std::shared_ptr<const GoodsData>& getGoodsData() const { return goods_; }
   // The parameters' reason, empty without one.
   std::string getReason() const;
-  // An invitation's sender (`fromuid`), 0 without one.
-  std::int64_t getHostId() const;
-  // Starts an invitation's count-down again; the stand-in only counts the restarts.
-  void resetTime() { ++resetCount_; }
-  int getResetCount() const { return resetCount_; }
   // Where a package dialog starts its entrance from.
   void setStartShowPos(const pf::Vec2& position) { startShowPos_ = position; }
   const std::optional<pf::Vec2>& getStartShowPos() const { return startShowPos_; }
@@ -76,7 +71,6 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   AlertFrameNodePtr frameNode_;
   pf::LabelPtr infoLabel_;
   VKButtonPtr leftButton_;
-  int resetCount_ = 0;
   std::optional<pf::Vec2> startShowPos_;
 };
 

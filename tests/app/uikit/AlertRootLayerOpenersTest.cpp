@@ -26,6 +26,7 @@
 #include "app/models/task/TaskManager.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/AlertViewRegistry.h"
+#include "app/views/private/PrivateInviteAlertLayer.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/VKData.h"
@@ -337,9 +338,9 @@ TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
 
   // A long value is shortened on a character boundary: the label's text stays valid UTF-8.
   const auto shown = std::static_pointer_cast<StandInAlertLayer>(
-      alerts().showVerifyApplicationLayer({{"note", "一二三四五六七八九十一二三四五六七八九十"}}));
+      alerts().showMoveToPrivateAlertLayer({{"note", "一二三四五六七八九十一二三四五六七八九十"}}));
   const std::string info = shown->getInfoLabel()->getString();
-  EXPECT_EQ(info.rfind("编号: " + std::to_string(AlertId::kVerifyApplication), 0), 0u) << info;
+  EXPECT_EQ(info.rfind("编号: " + std::to_string(AlertId::kMoveToPrivate), 0), 0u) << info;
   EXPECT_NE(info.find("note: \"一二三四五"), std::string::npos) << info;
   EXPECT_NE(info.find("…"), std::string::npos) << info;
   for (std::size_t i = 0; i < info.size();) {
@@ -643,19 +644,21 @@ TEST_F(OpenersTest, PrivateInvitationFromAnOpenHostRestartsItsCountDown) {
   enter("StoreScene");
   EXPECT_EQ(alerts().showPrivateInviteAlertLayer(nullptr), nullptr);
   const auto first =
-      std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showPrivateInviteAlertLayer({{"fromuid", 501}}));
+      std::dynamic_pointer_cast<PrivateInviteAlertLayer>(alerts().showPrivateInviteAlertLayer({{"fromuid", 501}}));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->getId(), AlertId::kPrivateInvite);
   EXPECT_EQ(first->getHostId(), 501);
+  for (int second = 0; second < 3; ++second) step(1);
+  EXPECT_EQ(first->getSecondsLeft(), 7);
 
   EXPECT_EQ(alerts().showPrivateInviteAlertLayer({{"fromuid", 501}}), nullptr);
-  EXPECT_EQ(first->getResetCount(), 1);
+  EXPECT_EQ(first->getSecondsLeft(), 10);
   EXPECT_EQ(alerts().getAlertArr().size(), 1u);
 
   EXPECT_NE(alerts().showPrivateInviteAlertLayer({{"fromuid", 502}}), nullptr) << "another host";
   EXPECT_NE(alerts().showPrivateInviteAlertLayer({{"roomId", 9}}), nullptr) << "no sender named";
   EXPECT_EQ(alerts().getAlertArr().size(), 3u);
-  EXPECT_EQ(first->getResetCount(), 1);
+  EXPECT_EQ(first->getSecondsLeft(), 10);
 }
 
 TEST_F(OpenersTest, PayResultsFillTheirRowFromTheOrder) {

@@ -9,6 +9,9 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
 #include "app/models/package/PackageManager.h"
+#include "app/models/store/StoreManager.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/VKData.h"
 #include "app/views/ToastRootLayer.h"
 
 namespace mj {
@@ -142,6 +145,15 @@ After dropSpecialPackage(AlertLayerBase& alert) {
   return After::kHide;
 }
 
+// The server refused a diamond purchase: the player tries it again.
+After buyWithDiamondsAgain(AlertLayerBase& alert) {
+  if (const auto goods = AlertLayerProtocal::goodsOf(alert)) {
+    const pf::Table uid = VKData().value(kUid, pf::Table());
+    gMgr().getStoreManager()->requestBuyGoods(uid.is_number() ? uid.get<std::int64_t>() : 0, goods->getId());
+  }
+  return After::kHide;
+}
+
 }  // namespace
 
 const AlertLayerProtocal::BranchTable& AlertLayerProtocal::payBranches() {
@@ -157,7 +169,7 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::payBranches() {
       {kOnlineDownRoom, {refuseDown, refuseDown, buyWith("常规-联机降场快充")}},
       {kSingleDownRoom, {cancelOffer, cancelOffer, buyWith("常规-单机降场快充")}},
       {kOnlineBroke, {refuseBroke, refuseBroke, buyWith("常规-联机破产快充")}},
-      {kSingleBroke, {cancelOffer, cancelOffer, buyWith("常规-单机破产快充")}},
+      {AlertId::kSingleBroke, {cancelOffer, cancelOffer, buyWith("常规-单机破产快充")}},
       {kXueZhanBroke, {refuseSurrender, refuseSurrender, buyWith("联机-认输")}},
       {kSingleXueZhanBroke, {nullptr, cancelKeepingTableOffer, buyWith("单机-认输")}},
       {kQuickChargeGold, {nullptr, nullptr, buyWith("快速购买-加金币")}},
@@ -180,6 +192,7 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::payBranches() {
        {nullptr, giveUpPackage(&PackageManager::didRefusedDownRoomPackage, kDownRoomPackage), nullptr}},
       {kBrokePackageCloseWarning, {nullptr, giveUpPackage(&PackageManager::didRefusedBrokePackage, kBrokePackage), nullptr}},
       {kTirggerPackageSecondConfirm, {nullptr, dropSpecialPackage, nullptr}},
+      {kBuyFailed, {nullptr, nullptr, buyWithDiamondsAgain}},
   };
   return table;
 }

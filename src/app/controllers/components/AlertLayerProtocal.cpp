@@ -8,17 +8,21 @@
 #include "app/configs/IdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/HomeController.h"
+#include "app/configs/ItemIdConfig.h"
 #include "app/models/authorize/AuthorizeManager.h"
+#include "app/models/bag/BagManager.h"
 #include "app/models/customized/CustomizedManager.h"
 #include "app/models/friend/FriendManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/hall/HallManager.h"
+#include "app/models/item/ItemManager.h"
 #include "app/models/message/MessageManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/st/STManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/MsgManager.h"
@@ -28,6 +32,7 @@
 #include "app/views/ToastRootLayer.h"
 #include "app/views/home/HomeMenuNode.h"
 #include "app/uikit/NormalAlertLayer.h"
+#include "app/uikit/AlertViewRegistry.h"
 #include "app/uikit/StandInAlertLayer.h"
 
 namespace mj {
@@ -191,6 +196,60 @@ After deleteMessage(AlertLayerBase& alert) {
   return After::kHide;
 }
 
+// ---- newbie gift and exchanges ----
+
+// The single-play welcome gift is taken once: the flag keeps it from being offered again, and its
+// beans are added at once.
+After takeSingleNewPlayerGift(AlertLayerBase& alert) {
+  pf::Table& data = VKData();
+  if (!data.is_object()) data = pf::Table::object();
+  if (!data[kTutorialIds].is_object()) data[kTutorialIds] = pf::Table::object();
+  data[kTutorialIds]["singlereward"] = true;
+  saveVKDataLater();
+  const pf::Table award = AlertLayerProtocal::fieldOf(alert, "awardData");
+  const pf::Table items = award.is_object() ? award.value("items", pf::Table::array()) : award;
+  if (items.is_array()) {
+    for (const pf::Table& item : items) {
+      if (item.is_object() && item.value("id", 0) == ItemId::kBean) gMgr().getUserManager()->addBean(item.value("count", 0LL));
+    }
+  }
+  if (hasController()) controllerNow().reloadProfile();
+  return After::kHide;
+}
+
+// The exchange forms open again for the same item, to edit the number or the address.
+Branch openExchangeForm(const char* form) {
+  return [form](AlertLayerBase& alert) {
+    if (auto stack = alerts()) {
+      auto view = AlertViewRegistry::createView(
+          form, {std::nullopt, pf::Table{{"data", AlertLayerProtocal::fieldOf(alert, "itemConfig_")}}, nullptr});
+      if (view) stack->pushAlertLayer(view);
+    }
+    return After::kHide;
+  };
+}
+
+std::string storedText(const char* key) {
+  const pf::Table value = getValue(key, "");
+  return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+After sendRealExchange(AlertLayerBase& alert) {
+  const pf::Table item = AlertLayerProtocal::fieldOf(alert, "itemConfig_");
+  const int id = item.is_object() ? item.value("id", 0) : 0;
+  ItemDataPtr row = gMgr().getItemManager()->getItemConfigDataWithId(id);
+  if (!row && item.is_object()) row = ItemData::create(item);
+  const pf::Table uid = uidValue();
+  const bool sent = gMgr().getBagManager()->requestExchangeReal(uid.is_number() ? uid.get<std::int64_t>() : 0, row,
+                                                                storedText(kExchangeRealPhone),
+                                                                storedText(kExchangeRealName),
+                                                                storedText(kExchangeRealAddress)).ok;
+  if (!sent) {
+    if (auto stack = alerts()) stack->showExchangeRealFailed(row, "");
+  }
+  return After::kHide;
+}
+
 // ---- migration ----
 
 Branch migrationClick(void (CustomizedManager::*log)(const std::string&), const char* button, bool download) {
@@ -305,6 +364,10 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::lobbyBranches() {
       {kRankmatchDidSignup, {nullptr, nullptr, signupRankmatch}},
       {kConfirmDeleteFriend, {nullptr, nullptr, deleteFriend}},
       {kDeleteMessage, {nullptr, nullptr, deleteMessage}},
+      {kSingleNewPlayerGift, {nullptr, takeSingleNewPlayerGift, nullptr}},
+      {kExchangeHuafeiFailed, {nullptr, nullptr, openExchangeForm("ExchangeHuafeiLayer")}},
+      {kExchangeRealConfirm, {nullptr, openExchangeForm("ExchangeRealLayer"), sendRealExchange}},
+      {kExchangeRealFailed, {nullptr, nullptr, openExchangeForm("ExchangeRealLayer")}},
       {kQianyiTipUpdate,
        {migrationClick(&CustomizedManager::stQianyiTipUpdateAlertClicked, "关闭", false), nullptr,
         migrationClick(&CustomizedManager::stQianyiTipUpdateAlertClicked, "前往", true)}},

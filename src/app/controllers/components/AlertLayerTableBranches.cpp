@@ -1,5 +1,6 @@
 // The dialogs of the tables and the rooms around them: leaving or resuming a game, moving up a
-// room and the arena table's leave notice.
+// room, invitations and applications between card friends, and the arena table's leave notice.
+#include "app/AppServices.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
@@ -8,32 +9,138 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/GameControllerBase.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
+#include "app/controllers/components/TableAlertTarget.h"
+#include "app/models/base/GameManagerBase.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/arena/ArenaManager.h"
+#include "app/models/gameArena/GameArenaManager.h"
+#include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/gamePrivate/CardFriendManager.h"
+#include "app/models/gamePrivate/PrivateManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/user/UserManager.h"
+#include "platform/engine/Director.h"
 #include "app/utils/LocalDataKeys.h"
+#include "app/utils/TodayManager.h"
 #include "app/utils/VKData.h"
+#include "app/views/LoadingRootLayer.h"
+#include "app/views/ToastRootLayer.h"
+#include "app/views/private/PrivateInviteAlertLayer.h"
+#include "app/views/private/VerifyApplicationAlertLayer.h"
 
 namespace mj {
 namespace {
 
 using After = AlertLayerProtocal::After;
+using Branch = AlertLayerProtocal::Branch;
+
+constexpr float kArenaRestoreDelay = 0.5f;
 
 ControllerBase* controllerNow() {
   GameApp* application = app();
   return application ? application->getController().get() : nullptr;
 }
 
-// Automatic play of the own seat ends; the table of an online or arena round opens again. A private
-// round is resumed by the private hall itself.
+int selfUid() {
+  const pf::Table uid = VKData().value(kUid, pf::Table());
+  return uid.is_number() ? uid.get<int>() : 0;
+}
+
+void toast(const std::string& text) {
+  if (auto* controller = controllerNow()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
+}
+
+// Automatic play of the own seat ends; the table of an online or arena round opens again with the
+// round handed to its mode. A private round is resumed by the private hall itself.
 After resumeGame(AlertLayerBase&) {
   auto seats = gMgr().getSeatManager();
-  const auto& round = seats->getSeatData();
+  const auto round = seats->getSeatData();
   if (!round) return After::kHide;
-  const pf::Table uid = VKData().value(kUid, pf::Table());
-  seats->requestNohost(uid.is_number() ? uid.get<int>() : 0);
+  seats->requestNohost(selfUid());
   const int mode = round->getModeType();
   if (mode == kGamePrivateMode) return After::kHide;
+  if (mode == kGameOnlineMode) gMgr().getGameOnlineManager()->setSeatData(round);
+  if (mode == kGameArenaMode) gMgr().getGameArenaManager()->setSeatData(round);
   if (auto* controller = controllerNow()) controller->enterTable(mode, false);
+  return After::kHide;
+}
+
+// A running online game comes first: the unfinished-game dialog opens over the one pressed, which
+// stays. True when it did.
+bool blockedByOnlineGame() {
+  const auto& round = gMgr().getSeatManager()->getSeatData();
+  if (!round || !gMgr().getLoginManager()->getIsLogin() || round->getModeType() != kGameOnlineMode) return false;
+  if (round->getStatus() != kSeatPlaying && round->getStatus() != kSeatLack) return false;
+  if (auto* controller = controllerNow()) {
+    if (auto alerts = controller->getAlertRootLayer()) alerts->addAlertLayerWithConfig(AlertId::kExistGame);
+  }
+  return true;
+}
+
+// ---- card friends and private rooms ----
+
+After refuseInvitation(AlertLayerBase&) {
+  gMgr().getPrivateManager()->setHostId(0);
+  return After::kHide;
+}
+
+After acceptInvitation(AlertLayerBase& alert) {
+  auto* invite = dynamic_cast<PrivateInviteAlertLayer*>(&alert);
+  if (!invite) return After::kHide;
+  invite->unHanle();
+  if (blockedByOnlineGame()) return After::kKeep;
+  auto rooms = gMgr().getPrivateManager();
+  if (rooms->requestDealInviteEnterRoom(true, invite->getHostId())) {
+    if (auto* controller = controllerNow()) {
+      if (auto loading = controller->getLoadingRootLayer()) {
+        LoadingParams entering;
+        entering.text = "正在进入...";
+        entering.needBlock = true;
+        entering.delayShowTime = 0.2f;
+        entering.delayTime = 1.5f;
+        loading->showLoading(entering);
+      }
+    }
+    rooms->initSeatData();
+    rooms->requestEnterRoom(invite->getHostId(), 0, invite->getEnterPosition());
+  }
+  return After::kHide;
+}
+
+After moveToPrivate(AlertLayerBase& alert) {
+  if (blockedByOnlineGame()) return After::kKeep;
+  pf::Table host = AlertLayerProtocal::fieldOf(alert, "uid");
+  if (!host.is_number()) host = AlertLayerProtocal::fieldOf(alert, "fromuid");
+  const std::int64_t hostId = host.is_number() ? host.get<std::int64_t>() : 0;
+  auto rooms = gMgr().getPrivateManager();
+  rooms->setHostId(hostId);
+  rooms->requestEnterRoom(hostId, 0, 0);
+  return After::kHide;
+}
+
+// A refusal with the tick box set turns the applicant away for the rest of the day.
+After refuseApplication(AlertLayerBase& alert) {
+  auto* verify = dynamic_cast<VerifyApplicationAlertLayer*>(&alert);
+  if (!verify || !verify->getApplyUid()) return After::kHide;
+  const std::int64_t applicant = *verify->getApplyUid();
+  if (verify->getConfirmButton() && verify->getConfirmButton()->getConfirm()) {
+    setTodayValue(std::to_string(applicant), true);
+  }
+  gMgr().getCardFriendManager()->requestDealApplyCardFriend(applicant, false, false);
+  return After::kHide;
+}
+
+// A full list does not hold the answer back; the server decides.
+After agreeApplication(AlertLayerBase& alert) {
+  auto* verify = dynamic_cast<VerifyApplicationAlertLayer*>(&alert);
+  if (!verify || !verify->getApplyUid()) return After::kHide;
+  auto friends = gMgr().getCardFriendManager();
+  if (friends->isMaxCarFriendCount()) toast("您的牌友已满");
+  const bool enterRoom = verify->getApplyType().value_or(0) != 0;
+  friends->requestDealApplyCardFriend(*verify->getApplyUid(), true, enterRoom);
   return After::kHide;
 }
 
@@ -57,6 +164,123 @@ After arenaHome(AlertLayerBase&) {
   return After::kHide;
 }
 
+// ---- table screen ----
+
+TableAlertTarget* tableScreen() {
+  auto* controller = controllerNow();
+  return controller ? dynamic_cast<TableAlertTarget*>(controller->getSceneRootLayer().get()) : nullptr;
+}
+
+Branch moveUp(const char* field, bool startNext) {
+  return [field, startNext](AlertLayerBase& alert) {
+    if (auto* table = tableScreen()) table->upRoom(AlertLayerProtocal::fieldOf(alert, field), startNext);
+    return After::kHide;
+  };
+}
+
+// The offer is kept for later, so the table can offer the move again without a second hint.
+After keepUpRoomOffer(AlertLayerBase& alert) {
+  auto* table = tableScreen();
+  auto* controller = dynamic_cast<GameControllerBase*>(controllerNow());
+  auto manager = controller ? controller->getGameManager() : nullptr;
+  if (!table || !manager) return After::kHide;
+  const pf::Table room = AlertLayerProtocal::fieldOf(alert, "upRoomData");
+  const int roomId = room.is_object() ? room.value("roomId", 0) : 0;
+  manager->setCanUpRoomData(gMgr().getRoomManager()->getRoomWithRoomId(roomId));
+  table->resetStartMenu();
+  return After::kHide;
+}
+
+After closeRelief(AlertLayerBase&) {
+  if (auto* table = tableScreen()) table->closeRelief();
+  return After::kHide;
+}
+
+// ---- arena ----
+
+void clearArenaTable() {
+  auto table = gMgr().getGameArenaManager();
+  table->clear();
+  table->clearOnlookInfo();
+}
+
+const RoomData* selectedArenaRoom() {
+  const auto id = gMgr().getArenaManager()->getSelectedRoomId();
+  return id ? gMgr().getRoomManager()->getRoomWithRoomId(*id) : nullptr;
+}
+
+After leaveArenaTeam(AlertLayerBase& alert) {
+  auto arena = gMgr().getArenaManager();
+  if (arena->getTeamStatus() == kMatching) {
+    if (auto* controller = controllerNow()) {
+      if (auto alerts = controller->getAlertRootLayer()) alerts->showArenaMatchingLeaveTeamAlert();
+    }
+    return After::kHide;
+  }
+  arena->requestArenaLeaveTeam();
+  return arenaHome(alert);
+}
+
+After leaveArenaSeat(AlertLayerBase& alert) {
+  gMgr().getArenaManager()->requestArenaLeaveTeam();
+  arenaHome(alert);
+  clearArenaTable();
+  return After::kHide;
+}
+
+// The team's game still runs: its table opens again and asks for the game 0.5 s later.
+After resumeArenaGame(AlertLayerBase&) {
+  const RoomData* room = selectedArenaRoom();
+  if (gMgr().getArenaManager()->getTeamStatus() != kArenaing || !room) {
+    toast("牌局已结束");
+    return After::kHide;
+  }
+  auto table = gMgr().getGameArenaManager();
+  table->setIsShowGroupInfo(false);
+  table->enterRoomWithData(room, false);
+  if (auto* controller = controllerNow()) {
+    controller->enterTable(room->getModeType(), false);
+    pf::Director::getInstance().getScheduler().scheduleOnce(
+        [] { gMgr().getSeatManager()->requestRestore(selfUid()); }, kArenaRestoreDelay);
+  }
+  return After::kHide;
+}
+
+After leaveEndedArenaGame(AlertLayerBase& alert) {
+  gMgr().getArenaManager()->clearTeamData();
+  clearArenaTable();
+  return arenaHome(alert);
+}
+
+// Playing on after an arena game: the same room again with a new team, when the gold still reaches.
+After playArenaAgain(AlertLayerBase& alert) {
+  const RoomData* room = selectedArenaRoom();
+  if (!room) {
+    toast("无法创建队伍");
+    return After::kKeep;
+  }
+  clearArenaTable();
+  auto arena = gMgr().getArenaManager();
+  if (!appServices().hasUserData()) {
+    arena->setIsNeedAutoInviteLastGroupPlayer(false);
+    arena->clearTeamData();
+    arenaHome(alert);
+    return After::kHide;
+  }
+  const long long gold = gMgr().getUserManager()->getGold().value_or(0);
+  if (gold < room->getMin()) {
+    if (auto* controller = controllerNow()) {
+      if (auto alerts = controller->getAlertRootLayer()) {
+        alerts->showArenaGoldNotEnoughAlert(room->getMin() - gold, "竞技场-结算后选择继续游戏时");
+      }
+    }
+    return After::kKeep;
+  }
+  arena->setIsNeedAutoInviteLastGroupPlayer(true);
+  arena->requestArenaEnterTeam();
+  return After::kHide;
+}
+
 }  // namespace
 
 const AlertLayerProtocal::BranchTable& AlertLayerProtocal::tableBranches() {
@@ -65,8 +289,18 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::tableBranches() {
       {kExistGame, {nullptr, nullptr, resumeGame}},
       {kForceExit, {nullptr, nullptr, leaveTable}},
       {kSingleForceExit, {nullptr, nullptr, leaveTable}},
-      {kForceUpRoom, {nullptr, leaveForHall, nullptr}},
+      {kForceUpRoom, {nullptr, leaveForHall, moveUp("roomData", false)}},
+      {kSeatUpRoomHint, {nullptr, keepUpRoomOffer, moveUp("upRoomData", true)}},
+      {kBeanRelief, {closeRelief, nullptr, nullptr}},
+      {kGoldRelief, {closeRelief, nullptr, nullptr}},
       {kArenaForceLeaveSeat, {nullptr, arenaHome, nullptr}},
+      {kArenaLeaveTeam, {nullptr, nullptr, leaveArenaTeam}},
+      {kArenaLeaveSeat, {nullptr, nullptr, leaveArenaSeat}},
+      {kArenaHasNoDoneGame, {nullptr, nullptr, resumeArenaGame}},
+      {kArenaGameDidEnd, {nullptr, leaveEndedArenaGame, playArenaAgain}},
+      {kPrivateInvite, {nullptr, refuseInvitation, acceptInvitation}},
+      {kMoveToPrivate, {nullptr, nullptr, moveToPrivate}},
+      {kVerifyApplication, {nullptr, refuseApplication, agreeApplication}},
   };
   return table;
 }

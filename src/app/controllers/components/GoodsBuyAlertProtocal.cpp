@@ -6,8 +6,10 @@
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/models/st/STManager.h"
+#include "app/models/store/StoreManager.h"
 #include "app/models/user/UserManager.h"
-#include "app/utils/Log.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/VKData.h"
 
 namespace mj {
 namespace {
@@ -33,8 +35,8 @@ void GoodsBuyAlertProtocal::goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialo
         recordButton(reason, *charge, "购买钻石");
       }
     } else {
-      // The store's diamond purchase is not part of this client yet.
-      print_manager("StoreManager:requestBuyGoods %d", goods->getId());
+      const pf::Table uid = VKData().value(kUid, pf::Table());
+      gMgr().getStoreManager()->requestBuyGoods(uid.is_number() ? uid.get<std::int64_t>() : 0, goods->getId());
       recordButton(reason, *goods, "购买道具");
     }
   }

@@ -33,6 +33,11 @@ void ArenaManager::setSelectedRoomId(int roomId) {
   selectedRoomId_ = roomId;
 }
 
+void ArenaManager::clearTeamData() {
+  print_manager("ArenaManager:clearTeamData");
+  arenaTeamId_.reset();
+}
+
 void ArenaManager::requestArenaEnterTeam() {
   print_manager("ArenaManager:requestArenaEnterTeam");
 }

@@ -27,6 +27,11 @@ class ArenaManager : public ManagerBase {
   virtual void requestArenaDealInviteTeam(const pf::Table& fromUid, const pf::Table& teamId, const pf::Table& roomId,
                                           bool accept);
   virtual void requestArenaLeaveTeam();
+  // Forgets the player's arena team.
+  virtual void clearTeamData();
+  // Whether entering a team again invites the last group's players by itself.
+  bool getIsNeedAutoInviteLastGroupPlayer() const { return isNeedAutoInviteLastGroupPlayer_; }
+  void setIsNeedAutoInviteLastGroupPlayer(bool invite) { isNeedAutoInviteLastGroupPlayer_ = invite; }
   // The invitations that arrived while no screen could show them: [{inviter, inviteEndTime}].
   virtual pf::Table getArenaInviteingList() const { return pf::Table::array(); }
 
@@ -44,6 +49,7 @@ class ArenaManager : public ManagerBase {
   std::optional<int> selectedRoomId_;
   pf::Table oldLevelData_;
   pf::Table levelData_;
+  bool isNeedAutoInviteLastGroupPlayer_ = false;
 };
 
 }  // namespace mj

@@ -84,4 +84,12 @@ SendResult BagManager::requestExchangeHuafei(std::int64_t uid, const ItemDataPtr
   return {true, ""};
 }
 
+// The address is the player's own: the log line keeps it out.
+SendResult BagManager::requestExchangeReal(std::int64_t uid, const ItemDataPtr& row, const std::string&,
+                                           const std::string&, const std::string&) {
+  print_manager("BagManager:requestExchangeReal %lld %d *** *** ***", static_cast<long long>(uid),
+                row ? row->getId() : -1);
+  return {true, ""};
+}
+
 }  // namespace mj

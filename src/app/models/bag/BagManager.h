@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "app/models/bag/CardBackgroundData.h"
 #include "app/models/base/ManagerBase.h"
@@ -57,6 +59,9 @@ class BagManager : public ManagerBase {
   virtual SendResult requestSaleItem(std::int64_t uid, int itemId, long long count, long long price);
   virtual SendResult requestSaleTimeItem(std::int64_t uid, int itemId, long long count, long long price);
   virtual SendResult requestExchangeHuafei(std::int64_t uid, const ItemDataPtr& row, const std::string& phone);
+  // The real-goods exchange of the item, sent to that address.
+  virtual SendResult requestExchangeReal(std::int64_t uid, const ItemDataPtr& row, const std::string& phone,
+                                         const std::string& name, const std::string& address);
   virtual std::optional<MergeData> getMergeDataWithId(int) { return std::nullopt; }
   virtual ItemDataPtr getEquipWithPartId(int) { return nullptr; }
   virtual InstallCheck isEnableInstall(const ItemData& item) { return {false, item.getLevel()}; }

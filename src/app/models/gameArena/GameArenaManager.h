@@ -15,6 +15,8 @@ class GameArenaManager : public GameManagerBase {
   // Whether the arena table opens with the team's group panel.
   bool getIsShowGroupInfo() const { return isShowGroupInfo_; }
   void setIsShowGroupInfo(bool show) { isShowGroupInfo_ = show; }
+  // Forgets the arena table's onlooking; nothing is watched while the arena game is not built.
+  virtual void clearOnlookInfo() {}
 
  private:
   bool isShowGroupInfo_ = true;

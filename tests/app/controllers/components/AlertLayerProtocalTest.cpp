@@ -3,12 +3,31 @@
 #include <map>
 
 #include "app/configs/AlertIdConfig.h"
+#include "app/configs/IdConfig.h"
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/configs/fromExcel/AlertConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
+#include "app/controllers/ScreenContents.h"
+#include "app/models/arena/ArenaManager.h"
+#include "app/models/bag/BagManager.h"
 #include "app/models/friend/FriendManager.h"
+#include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/gamePrivate/CardFriendManager.h"
+#include "app/models/gamePrivate/PrivateManager.h"
+#include "app/models/item/ItemData.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/store/StoreManager.h"
+#include "app/models/user/UserData.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/VKData.h"
+#include "app/views/LoadingRootLayer.h"
+#include "app/views/private/PrivateInviteAlertLayer.h"
+#include "app/views/private/VerifyApplicationAlertLayer.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/message/MessageManager.h"
 #include "app/models/package/PackageManager.h"
@@ -488,6 +507,354 @@ TEST_F(SurrenderOfferTest, TheSinglePlayOfferCancelsOnlyByItsRefusal) {
   step(1.5f);
   EXPECT_FALSE(isOpen(unanswered));
   EXPECT_EQ(cancels_, std::vector<int>{501});
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+// The private rooms and card friends record what the dialogs asked of them.
+struct RecordingRooms : PrivateManager {
+  std::vector<std::string> sent;
+  bool acceptGoesOut = true;
+  bool requestDealInviteEnterRoom(bool accept, std::int64_t host) override {
+    sent.push_back("invite " + std::to_string(accept) + " " + std::to_string(host));
+    return acceptGoesOut;
+  }
+  bool requestEnterRoom(std::int64_t host, int type, int position) override {
+    sent.push_back("enter " + std::to_string(host) + " " + std::to_string(type) + " " + std::to_string(position));
+    return true;
+  }
+};
+struct RecordingCardFriends : CardFriendManager {
+  bool full = false;
+  std::vector<std::string> answers;
+  bool isMaxCarFriendCount() const override { return full; }
+  void requestDealApplyCardFriend(std::int64_t applicant, bool friendAnswer, bool enterRoom) override {
+    answers.push_back(std::to_string(applicant) + " " + std::to_string(friendAnswer) + " " + std::to_string(enterRoom));
+  }
+};
+
+class PrivateDialogTest : public AlertDispatchTest {
+ protected:
+  void SetUp() override {
+    AlertDispatchTest::SetUp();
+    rooms_ = replace<RecordingRooms, PrivateManager>(kPrivateManagerPath);
+    friends_ = replace<RecordingCardFriends, CardFriendManager>(kCardFriendManagerPath);
+    gMgr().getTodayManager();  // the day's refusals
+    rooms_->setHostId(300);
+  }
+  void TearDown() override {
+    gMgr().getSeatManager()->setSeatData(nullptr);
+    gMgr().getLoginManager()->setIsLogin(false);
+    AlertDispatchTest::TearDown();
+  }
+  // A round of that hall (202 online, 401 private) in that state, with the player logged in.
+  static std::shared_ptr<SeatData> playRound(int hall, int status) {
+    gMgr().getLoginManager()->setIsLogin(true);
+    auto round = SeatData::create(pf::Table{{"room", {{"hall", hall}, {"room", 1}, {"gameType", 2}}}});
+    round->setStatus(status);
+    gMgr().getSeatManager()->setSeatData(round);
+    return round;
+  }
+  // The count-down ticks once a frame at most: time passes a second a frame.
+  static void seconds(int count) {
+    for (int i = 0; i < count; ++i) step(1);
+  }
+  PrivateInviteAlertLayerPtr invite() {
+    return std::dynamic_pointer_cast<PrivateInviteAlertLayer>(
+        alerts().showPrivateInviteAlertLayer({{"fromuid", 501}, {"fromname", "阿福"}, {"position", 2}}));
+  }
+  VerifyApplicationAlertLayerPtr application(int type) {
+    return std::dynamic_pointer_cast<VerifyApplicationAlertLayer>(alerts().showVerifyApplicationLayer(
+        {{"fromuid", 601}, {"type", type}, {"nickname", "小明"}, {"content", "一起打牌"}}));
+  }
+  std::shared_ptr<RecordingRooms> rooms_;
+  std::shared_ptr<RecordingCardFriends> friends_;
+};
+
+TEST_F(PrivateDialogTest, AnUnansweredInvitationRefusesItselfAfterTenSeconds) {
+  auto alert = invite();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->getLeftButton()->getTitleForState(kNormalButtonState), std::string("拒绝(10)"));
+  seconds(9);
+  EXPECT_TRUE(isOpen(alert));
+  EXPECT_EQ(alert->getLeftButton()->getTitleForState(kNormalButtonState), std::string("拒绝(1)"));
+  EXPECT_EQ(rooms_->getHostId(), 300);
+  seconds(1);
+  EXPECT_FALSE(isOpen(alert));
+  EXPECT_EQ(rooms_->getHostId(), 0);
+  EXPECT_TRUE(rooms_->sent.empty()) << "a refusal sends nothing";
+  seconds(11);
+  EXPECT_FALSE(alert->isCounting());
+}
+
+TEST_F(PrivateDialogTest, AcceptingDuringARunningOnlineGameOpensTheUnfinishedGameOverTheInvitation) {
+  struct Case {
+    const char* what;
+    int hall, status;
+    bool blocked;
+  } cases[] = {
+      {"online, playing", 202, kSeatPlaying, true},
+      {"online, choosing the void suit", 202, kSeatLack, true},
+      {"online, between hands", 202, 0, false},
+      {"private, playing", 401, kSeatPlaying, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rooms_->sent.clear();
+    playRound(c.hall, c.status);
+    auto alert = invite();
+    press(*alert, Press::kRight);
+    EXPECT_FALSE(alert->isCounting());
+    if (c.blocked) {
+      EXPECT_TRUE(isOpen(alert));
+      ASSERT_FALSE(alerts().getAlertArr().empty());
+      EXPECT_EQ(alerts().getAlertArr().back()->getId(), AlertId::kExistGame);
+      EXPECT_TRUE(rooms_->sent.empty());
+      seconds(12);
+      EXPECT_TRUE(isOpen(alert)) << "the count-down stopped";
+    } else {
+      EXPECT_FALSE(isOpen(alert));
+      EXPECT_EQ(rooms_->sent, (std::vector<std::string>{"invite 1 501", "enter 501 0 2"}));
+      ASSERT_NE(controller().getLoadingRootLayer()->getLoadingLayer(), nullptr);
+    }
+    hideEverything(alerts());
+    controller().getLoadingRootLayer()->hideLoading();
+  }
+}
+
+TEST_F(PrivateDialogTest, AnAcceptanceThatDidNotGoOutEntersNoRoom) {
+  rooms_->acceptGoesOut = false;
+  auto alert = invite();
+  press(*alert, Press::kRight);
+  EXPECT_FALSE(isOpen(alert));
+  EXPECT_EQ(rooms_->sent, std::vector<std::string>{"invite 1 501"});
+  EXPECT_EQ(controller().getLoadingRootLayer()->getLoadingLayer(), nullptr);
+}
+
+TEST_F(PrivateDialogTest, TheUnfinishedGameResumesOnlineTablesButNotPrivateOnes) {
+  // A private round is taken up again by the private hall: no table opens from here.
+  auto privateRound = playRound(401, kSeatPlaying);
+  press(*text(AlertId::kExistGame), Press::kRight);
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "StoreScene");
+  EXPECT_EQ(gMgr().getGameOnlineManager()->getSeatData(), nullptr);
+
+  auto onlineRound = playRound(202, kSeatPlaying);
+  press(*text(AlertId::kExistGame), Press::kRight);
+  EXPECT_EQ(gMgr().getGameOnlineManager()->getSeatData(), onlineRound);
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "GameOnlineScene");
+}
+
+TEST_F(PrivateDialogTest, TheMoveToTheRoomEntersTheAcceptingHostsRoomUnlessAGameRuns) {
+  auto blocked = feature(AlertId::kMoveToPrivate, {{"fromuid", 702}});
+  playRound(202, kSeatPlaying);
+  press(*blocked, Press::kRight);
+  EXPECT_TRUE(isOpen(blocked));
+  EXPECT_EQ(alerts().getAlertArr().back()->getId(), AlertId::kExistGame);
+  hideEverything(alerts());
+
+  gMgr().getSeatManager()->setSeatData(nullptr);
+  auto move = feature(AlertId::kMoveToPrivate, {{"fromuid", 702}});
+  press(*move, Press::kRight);
+  EXPECT_FALSE(isOpen(move));
+  EXPECT_EQ(rooms_->getHostId(), 702);
+  EXPECT_EQ(rooms_->sent, std::vector<std::string>{"enter 702 0 0"});
+}
+
+TEST_F(PrivateDialogTest, ApplicationsAreAnsweredAndATickedRefusalTurnsTheApplicantAwayForTheDay) {
+  struct Case {
+    const char* what;
+    int type;
+    Press button;
+    bool ticked, full;
+    std::string answer;
+    bool toastFull;
+  } cases[] = {
+      {"refused", 1, Press::kLeft, false, false, "601 0 0", false},
+      {"agreed, friend only", 0, Press::kRight, false, false, "601 1 0", false},
+      {"agreed with the room", 1, Press::kRight, true, false, "601 1 1", false},
+      {"agreed with a full list", 1, Press::kRight, false, true, "601 1 1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    friends_->answers.clear();
+    friends_->full = c.full;
+    auto alert = application(c.type);
+    ASSERT_NE(alert, nullptr);
+    if (c.ticked) alert->getConfirmToggle()->getClickedListener()(*alert->getConfirmToggle(), false);
+    press(*alert, c.button);
+    EXPECT_FALSE(isOpen(alert));
+    EXPECT_EQ(friends_->answers, std::vector<std::string>{c.answer});
+    const auto toasts = testsupport::toastTexts(controller());
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "您的牌友已满"), c.toastFull ? 1 : 0);
+    EXPECT_TRUE(getTodayValue("601").is_null()) << "only a ticked refusal remembers";
+    hideEverything(alerts());
+    step(2);
+  }
+
+  auto refused = application(1);
+  auto& toggle = *refused->getConfirmToggle();
+  toggle.getClickedListener()(toggle, false);
+  EXPECT_TRUE(refused->getConfirmButton()->getConfirm());
+  press(*refused, Press::kLeft);
+  EXPECT_EQ(getTodayValue("601"), true);
+  // A later application of the same player is not shown today.
+  sendMsg("onPublishApplyCardFriend", pf::Table{{"data", {{"fromuid", 601}, {"type", 1}}}});
+  EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kVerifyApplication), nullptr);
+}
+
+TEST_F(PrivateDialogTest, ScreenshotsOfTheInvitationCountingDownAndOfATickedApplication) {
+  auto alert = invite();
+  seconds(3);
+  EXPECT_EQ(alert->getLeftButton()->getTitleForState(kNormalButtonState), std::string("拒绝(7)"));
+  EXPECT_EQ(alert->getMessageLabel()->getString(), "玩家阿福邀请您进行PK场游戏");
+  testsupport::screenshot("private_invite");
+  hideEverything(alerts());
+
+  auto verify = application(1);
+  auto& toggle = *verify->getConfirmToggle();
+  toggle.getClickedListener()(toggle, false);
+  verify->updataeMessage("我们再来一局");
+  settle();
+  EXPECT_NE(verify->getMessageLabel()->getString().find("我们再来一局"), std::string::npos);
+  testsupport::screenshot("verify_application");
+}
+
+struct RecordingStore : StoreManager {
+  std::vector<std::pair<std::int64_t, int>> bought;
+  void requestBuyGoods(std::int64_t uid, int goodsId) override { bought.emplace_back(uid, goodsId); }
+};
+
+TEST_F(AlertDispatchTest, AFailedDiamondPurchaseIsTriedAgainOnlyWithItsGoods) {
+  auto store = replace<RecordingStore, StoreManager>(kStoreManagerPath);
+  VKData()[kUid] = 8801;
+  auto withGoods = alerts().showBuyFailedAlert(goodsPriced(55, 6));
+  ASSERT_NE(withGoods, nullptr);
+  press(*withGoods, Press::kLeft);
+  EXPECT_TRUE(store->bought.empty());
+  withGoods = alerts().showBuyFailedAlert(goodsPriced(55, 6));
+  press(*withGoods, Press::kRight);
+  EXPECT_FALSE(isOpen(withGoods));
+  auto without = alerts().showBuyFailedAlert(nullptr);
+  ASSERT_NE(without, nullptr);
+  press(*without, Press::kRight);
+  EXPECT_FALSE(isOpen(without));
+  EXPECT_EQ(store->bought, (std::vector<std::pair<std::int64_t, int>>{{8801, 55}}));
+  VKData().erase(kUid);
+}
+
+struct RecordingBag : BagManager {
+  bool sends = true;
+  std::vector<std::string> exchanges;
+  SendResult requestExchangeReal(std::int64_t, const ItemDataPtr& row, const std::string& phone,
+                                 const std::string& name, const std::string& address) override {
+    exchanges.push_back(std::to_string(row ? row->getId() : -1) + " " + phone + " " + name + " " + address);
+    return {sends, sends ? "" : "refused"};
+  }
+};
+
+TEST_F(AlertDispatchTest, TheRealGoodsExchangeSendsTheStoredAddressOrOpensItsFailure) {
+  auto bag = replace<RecordingBag, BagManager>(kBagManagerPath);
+  setValue(kExchangeRealPhone, "13800000000");
+  setValue(kExchangeRealName, "王五");
+  setValue(kExchangeRealAddress, "北京");
+  auto item = ItemData::create({{"id", 1201}, {"count", 1}});
+  for (bool sends : {true, false}) {
+    SCOPED_TRACE(sends ? "sent" : "not sent");
+    bag->sends = sends;
+    // The request carries the remembered entries, whatever the dialog shows.
+    auto confirm = alerts().showExchangeRealConfirm(item, "13900000000", "赵六", "上海");
+    ASSERT_NE(confirm, nullptr);
+    press(*confirm, Press::kRight);
+    EXPECT_FALSE(isOpen(confirm));
+    EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kExchangeRealFailed) != nullptr, !sends);
+    hideEverything(alerts());
+  }
+  EXPECT_EQ(bag->exchanges, (std::vector<std::string>(2, "1201 13800000000 王五 北京")));
+
+  // Its other button opens the form again for the same item.
+  auto confirm = alerts().showExchangeRealConfirm(item, "13800000000", "王五", "北京");
+  press(*confirm, Press::kLeft);
+  const auto* form = dynamic_cast<StandInAlertLayer*>(alerts().getAlertArr().back().get());
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->getClassName(), "ExchangeRealLayer");
+  EXPECT_EQ(form->getParams()["data"].value("id", 0), 1201);
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+struct RecordingArena : ArenaManager {
+  int enterTeams = 0, clearedTeams = 0, leftTeams = 0;
+  std::optional<pf::Table> team;
+  std::optional<pf::Table> getArenaTeamData() const override { return team; }
+  void requestArenaEnterTeam() override { ++enterTeams; }
+  void requestArenaLeaveTeam() override { ++leftTeams; }
+  void clearTeamData() override {
+    ++clearedTeams;
+    ArenaManager::clearTeamData();
+  }
+};
+
+// Leaving the team while it is matching only explains that it cannot be left now.
+TEST_F(AlertDispatchTest, LeavingAMatchingArenaTeamIsRefused) {
+  auto arena = replace<RecordingArena, ArenaManager>(kArenaManagerPath);
+  arena->team = pf::Table{{"status", kMatching}};
+  auto alert = text(AlertId::kArenaLeaveTeam);
+  ASSERT_NE(alert, nullptr);
+  press(*alert, Press::kRight);
+  EXPECT_FALSE(isOpen(alert));
+  EXPECT_NE(alerts().getAlertLayerWithId(AlertId::kArenaMatchingLeaveTeam), nullptr);
+  EXPECT_EQ(arena->leftTeams, 0);
+  hideEverything(alerts());
+
+  arena->team = pf::Table{{"status", kArenaing}};
+  press(*text(AlertId::kArenaLeaveTeam), Press::kRight);
+  settle();
+  EXPECT_EQ(arena->leftTeams, 1);
+  EXPECT_EQ(runningScene().getSceneName(), "ArenaHomeScene");
+}
+
+// Playing on after an arena game: a new team for the same room when the gold still reaches it.
+TEST_F(AlertDispatchTest, TheArenaGameOverPlaysOnOnlyWithARoomAndEnoughGold) {
+  auto arena = replace<RecordingArena, ArenaManager>(kArenaManagerPath);
+  struct Case {
+    const char* what;
+    std::optional<int> room;
+    std::optional<long long> gold;  // none: the profile is not loaded
+    bool stays;
+    int enterTeams;
+    bool autoInvite;
+    const char* opened;  // the dialog opened over it, if any
+  } cases[] = {
+      {"no room", std::nullopt, 9000, true, 0, false, nullptr},
+      {"too little gold", 1012, 1000, true, 0, false, "gold offer"},
+      {"enough gold", 1012, 9000, false, 1, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    arena->enterTeams = 0;
+    arena->setIsNeedAutoInviteLastGroupPlayer(false);
+    if (c.room) arena->setSelectedRoomId(*c.room);
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 77}, {"gold", *c.gold}}));
+    auto alert = text(AlertId::kArenaGameDidEnd);
+    ASSERT_NE(alert, nullptr);
+    press(*alert, Press::kRight);
+    EXPECT_EQ(isOpen(alert), c.stays);
+    EXPECT_EQ(arena->enterTeams, c.enterTeams);
+    EXPECT_EQ(arena->getIsNeedAutoInviteLastGroupPlayer(), c.autoInvite);
+    EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kArenaGoldNotEnough) != nullptr, c.opened != nullptr);
+    hideEverything(alerts());
+  }
+  EXPECT_EQ(testsupport::toastTexts(controller()), std::vector<std::string>{"无法创建队伍"});
 }
 
 }  // namespace
