@@ -4,6 +4,7 @@
 #include "app/utils/VKTime.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/engine/Director.h"
 
 namespace mj {
 
@@ -16,6 +17,20 @@ void AlertLayerBase::addBlockLayer(const std::optional<ConfigColor>& color) {
   blockLayer_->color(c.r, c.g, c.b, static_cast<std::uint8_t>(c.a));
   blockLayer_->setTarget(std::static_pointer_cast<AlertLayerBase>(shared_from_this()));
   addChild(blockLayer_, 0);
+}
+
+pf::NodePtr AlertLayerBase::addCentredRootNode(const std::optional<pf::Size>& size) {
+  auto root = pf::Node::create();
+  root->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  const pf::Size screen = pf::Director::getInstance().getWinSize();
+  root->setPosition(screen.width / 2, screen.height / 2);
+  if (size) {
+    root->setContentSize(*size);
+    setContentSize(*size);
+  }
+  addChild(root, 1);
+  setRootNode(root);
+  return root;
 }
 
 void AlertLayerBase::setCanBlockLayerLongClick(bool canLongClick) {

@@ -63,6 +63,9 @@ class AlertLayerBase : public LayerBase,
   // below everything else of the dialog. Needs the finished dialog (not from a constructor).
   void addBlockLayer(const std::optional<ConfigColor>& color = std::nullopt);
   void setCanBlockLayerLongClick(bool canLongClick);
+  // The dialog's root node, centred on the screen above the shade, set as its root; with a size,
+  // the root and the dialog take it.
+  pf::NodePtr addCentredRootNode(const std::optional<pf::Size>& size = std::nullopt);
 
   // Ignored while hiding.
   virtual void show(bool holdInput = false, float delay = 0);

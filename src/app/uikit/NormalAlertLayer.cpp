@@ -4,7 +4,6 @@
 
 #include "app/uikit/ButtonHelper.h"
 #include "platform/base/PlatformLog.h"
-#include "platform/engine/Director.h"
 
 namespace mj {
 namespace {
@@ -49,12 +48,7 @@ void NormalAlertLayer::initLayout(const pf::Table& row) {
   const float titleBand = title.empty() ? kNoTitleBand : kTitleBand;
   msgLabel_ = makeMessageLabel(row);
 
-  auto root = pf::Node::create();
-  root->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  const pf::Size screen = pf::Director::getInstance().getWinSize();
-  root->setPosition(screen.width / 2, screen.height / 2);
-  addChild(root, 1);
-  setRootNode(root);
+  auto root = addCentredRootNode();
 
   leftButton_ = makeButton(row, "leftBtnTitle", "leftBtnType", true);
   rightButton_ = makeButton(row, "rightBtnTitle", "rightBtnType", false);

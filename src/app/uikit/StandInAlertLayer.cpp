@@ -8,7 +8,6 @@
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/VKButton.h"
-#include "platform/engine/Director.h"
 
 namespace mj {
 namespace {
@@ -101,14 +100,7 @@ std::string StandInAlertLayer::infoText() const {
 
 void StandInAlertLayer::initLayout() {
   addBlockLayer(kAlertBgColor);
-  auto root = pf::Node::create();
-  root->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  const pf::Size screen = pf::Director::getInstance().getWinSize();
-  root->setPosition(screen.width / 2, screen.height / 2);
-  root->setContentSize(pf::Size(kWidth, kHeight));
-  setContentSize(pf::Size(kWidth, kHeight));
-  addChild(root, 1);
-  setRootNode(root);
+  auto root = addCentredRootNode(pf::Size(kWidth, kHeight));
 
   frameNode_ = AlertFrameNode::create(
       pf::Table{{"title", className_}, {"close", true}, {"frameSize", {{"width", kWidth}, {"height", kHeight}}}});

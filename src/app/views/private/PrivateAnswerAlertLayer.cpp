@@ -3,7 +3,6 @@
 #include "app/configs/ColorConfig.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/NormalAlertLayer.h"
-#include "platform/engine/Director.h"
 
 namespace mj {
 namespace {
@@ -27,14 +26,7 @@ PrivateAnswerAlertLayer::PrivateAnswerAlertLayer(const pf::Table& params) : Aler
 
 void PrivateAnswerAlertLayer::initLayout(const Texts& texts) {
   addBlockLayer(kAlertBgColor);
-  auto root = pf::Node::create();
-  root->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  const pf::Size screen = pf::Director::getInstance().getWinSize();
-  root->setPosition(screen.width / 2, screen.height / 2);
-  root->setContentSize(pf::Size(kWidth, kHeight));
-  setContentSize(pf::Size(kWidth, kHeight));
-  addChild(root, 1);
-  setRootNode(root);
+  auto root = addCentredRootNode(pf::Size(kWidth, kHeight));
 
   frameNode_ = AlertFrameNode::create(
       pf::Table{{"title", texts.title}, {"close", false}, {"frameSize", {{"width", kWidth}, {"height", kHeight}}}});
