@@ -14,6 +14,8 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/room/RoomManager.h"
+#include "app/uikit/NormalAlertLayer.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/user/UserManager.h"
@@ -134,6 +136,8 @@ class GameSingleHandTest : public GameSingleControllerTest {
     return nullptr;
   }
   static std::shared_ptr<SeatData> round() { return single().getSeatData(); }
+  // The start between hands, then the deal to its end.
+  static void startTable() { startRound(); }
   static bool ownMayDiscard() {
     const auto hand = round()->getPlayerCardsDataWithUid(kSelfRobotId);
     return hand && hand->getEnableDiscard() && hand->getDrawCardData() && !seat().getIsOutCardAnimating() &&
@@ -277,6 +281,74 @@ TEST_F(GameSingleHandTest, AHandPlayedToItsEndShowsTheBannerThenTheSettlementAnd
   EXPECT_FALSE(root().getIsSettling());
   EXPECT_EQ(openDialog<SettleLayer>(alerts), nullptr);
   EXPECT_EQ(ownSide().getBottomHandCardsNode()->getDrawCardNode()->getCardData(), nullptr);
+}
+
+// Two hands as a player plays them: the own seat answers only by touches, passes every claim, and
+// after the settlement the next start deals a new hand in the same room.
+TEST_F(GameSingleHandTest, AHandPlayedByTouchesSettlesToZeroAndTheNextStartDealsAgain) {
+  gMgr().getUserManager()->setBean(150000);  // well inside the room after either outcome
+  startTable();
+  auto& alerts = *screen().getAlertRootLayer();
+  std::shared_ptr<SettleLayer> settlement;
+  bool bannerSeen = false;
+  for (int i = 0; i < 40000 && !settlement; ++i) {
+    step(0.05f);
+    bannerSeen = bannerSeen || openDialog<SeatEndAlertLayerBase>(alerts);
+    settlement = openDialog<SettleLayer>(alerts);
+    if (settlement || root().getIsSettling()) continue;
+    if (auto pass = menuButton(MjAction::kPass)) {
+      step(0.5f);  // the row slides in
+      tap(*pass);
+    } else if (ownMayDiscard()) {
+      doubleTapDrawnTile();
+    }
+  }
+  ASSERT_NE(settlement, nullptr) << "the hand never reached its settlement";
+  EXPECT_TRUE(bannerSeen);
+  const auto& settled = settlement->getSettleData();
+  ASSERT_NE(settled, nullptr);
+  ASSERT_EQ(settled->getSettlePlayerDataArr().size(), 4u);
+  long long sum = 0;
+  for (const auto& player : settled->getSettlePlayerDataArr()) sum += player->getDeltaGold();
+  EXPECT_EQ(sum, 0) << "what one seat wins the others lose";
+
+  settlement->continueOnClicked();
+  step(GameRootLayerBase::kClearDelay + 0.1f);
+  EXPECT_EQ(single().getSeatData(), nullptr);
+  EXPECT_EQ(single().getGameRoom()->getRoomId(), 1023);
+  testsupport::screenshot("table_single_between_hands");
+  startTable();
+  ASSERT_NE(round(), nullptr);
+  EXPECT_EQ(round()->getPlayerDataArr().size(), 4u);
+  EXPECT_FALSE(round()->getNeedDeal());
+  EXPECT_EQ(seat().getPlayerCardsNode(kBottomIndex)->getData(), round()->getPlayerCardsDataWithUid(kSelfRobotId))
+      << "the second hand is dealt";
+}
+
+TEST_F(GameSingleControllerTest, GoldAtTheRoomMaximumForcesTheMoveUpAndAMaximumOfZeroNever) {
+  auto& alerts = *screen().getAlertRootLayer();
+  auto rooms = gMgr().getRoomManager();
+  // Room 1021 admits up to 30000 beans; 1023 from 30000 on.
+  gMgr().getUserManager()->setBean(30000);
+  ASSERT_EQ(single().enterRoomWithId(102, 1021, false), 1) << "too rich for the room";
+  root().retsetGame();
+  auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(alerts.getAlertLayerWithId(AlertId::kForceUpRoom));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getFields()["roomData"]["roomId"], 1023);
+  EXPECT_EQ(single().getGameRoom()->getRoomId(), 1021) << "the table waits for the player";
+  VKButton button;
+  screen().alertDidClickedRight(*dialog, button);
+  settle();
+  EXPECT_EQ(single().getGameRoom()->getRoomId(), 1023);
+  EXPECT_EQ(single().getSeatData(), nullptr) << "the forced move starts no round";
+  EXPECT_EQ(alerts.getAlertLayerWithId(AlertId::kForceUpRoom), nullptr);
+
+  rooms->getRoomWithRoomId(1023)->setMax(0);
+  gMgr().getUserManager()->setBean(1000000000);
+  root().retsetGame();
+  settle();
+  EXPECT_EQ(alerts.getAlertLayerWithId(AlertId::kForceUpRoom), nullptr);
+  rooms->reloadConfig();
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/GameControllerBase.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
+#include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/utils/LocalDataKeys.h"
+#include "app/uikit/NormalAlertLayer.h"
 #include "app/utils/VKData.h"
+#include "app/views/game/table/GameRootLayerBase.h"
 
 namespace mj {
 namespace {
@@ -52,6 +55,22 @@ After leaveTable(AlertLayerBase&) {
   return After::kHide;
 }
 
+// The forced up-room dialog's move: to the room it was opened with, without starting a round.
+After upRoomFromAlert(AlertLayerBase& alert) {
+  auto* controller = controllerNow();
+  auto* dialog = dynamic_cast<NormalAlertLayer*>(&alert);
+  auto root = controller ? std::dynamic_pointer_cast<GameRootLayerBase>(controller->getSceneRootLayer()) : nullptr;
+  if (!dialog || !root) return After::kHide;
+  const pf::Table& fields = dialog->getFields();
+  const pf::Table room = fields.is_object() ? fields.value("roomData", pf::Table()) : pf::Table();
+  const RoomData* target = nullptr;
+  if (room.is_object()) {
+    target = gMgr().getRoomManager()->getRoomWithHallIdAndRoomId(room.value("hallId", 0), room.value("roomId", 0));
+  }
+  root->upRoom(target, false);
+  return After::kHide;
+}
+
 After arenaHome(AlertLayerBase&) {
   if (auto* controller = controllerNow()) controller->doEventAction(EventActionId::kShowArenaHomeScene);
   return After::kHide;
@@ -65,7 +84,7 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::tableBranches() {
       {kExistGame, {nullptr, nullptr, resumeGame}},
       {kForceExit, {nullptr, nullptr, leaveTable}},
       {kSingleForceExit, {nullptr, nullptr, leaveTable}},
-      {kForceUpRoom, {nullptr, leaveForHall, nullptr}},
+      {kForceUpRoom, {nullptr, leaveForHall, upRoomFromAlert}},
       {kArenaForceLeaveSeat, {nullptr, arenaHome, nullptr}},
   };
   return table;

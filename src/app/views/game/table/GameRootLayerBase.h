@@ -8,6 +8,7 @@
 namespace mj {
 
 class GameManagerBase;
+class RoomData;
 
 // The scene root of every table screen: the table cloth, the seat layer of the round's game type
 // and the edge bars. It is the one entry through which the table controller redraws the table.
@@ -42,6 +43,30 @@ class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback {
 
   void onExitTransitionStart() override;
 
+  // ---- room and money flow: after each round, and when a seat runs out of money ----
+  // How long the after-round step waits before it clears the table, and the broke offers' wait
+  // after a move down.
+  static constexpr float kClearDelay = 0.5f;
+  static constexpr float kBrokeMoveWait = 1;
+  static constexpr float kSurrenderDelay = 2;
+  static constexpr int kRoomBannerZ = 999;
+
+  void handleOnChangeChargeStatus();
+  // The after-round step: drop the round, clear the table shortly after, then meet the player's
+  // money against the room (forced up, broke offers, down-room offer).
+  virtual void retsetGame();
+  // Mode offers; each answers true when an offer is on screen. The base offers nothing.
+  virtual bool showRelief() { return false; }
+  virtual bool showBrokeCharge(const RoomData& /*room*/) { return false; }
+  virtual bool showDownRoomCharge(const RoomData& /*room*/) { return false; }
+  bool showForceUpRoom(const RoomData* room);
+  // Moves to another room of the hall without a gold check; the gold problem is left to the offers.
+  void downRoom(const RoomData* room);
+  void upRoom(const RoomData* room, bool startAfter);
+  bool closeRelief();
+  void checkChargeStatus();
+  bool getChargeingShowRelief() const { return chargeingShowRelief_; }
+
  protected:
   // The seat layer of a game type; the base view for an unknown type.
   virtual std::shared_ptr<GameSeatLayerBase> newSeatLayer(std::optional<int> gameType);
@@ -50,6 +75,13 @@ class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback {
 
  private:
   void addEdgeBars();
+  // A pending turn-luck offer, shown in place of the other offers; false when none is pending.
+  bool showPendingZhuanYun();
+  void showBrokeOffers(const RoomData& lowest);
+  // The own seat's hand state while it is in the charge state, else none.
+  std::shared_ptr<SeatPlayerCardsData> getChargingCards() const;
+  void openSurrender();
+  void startNextRound();
 
   std::shared_ptr<GameManagerBase> gameManager_;
   std::shared_ptr<GameSeatLayerBase> seatLayer_;
@@ -59,6 +91,7 @@ class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback {
   bool isSettling_ = false;
   bool isDelayReload_ = false;
   int immediateReloads_ = 0;
+  bool chargeingShowRelief_ = false;
 };
 
 }  // namespace mj
