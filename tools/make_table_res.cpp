@@ -3,7 +3,7 @@
 // name (hand and adornment pictures, the nine card-back skins, the tile faces and the two marks),
 // the centre compass's digits, banker plates and turn glows and the winning-tiles panel's art,
 // the claim buttons' atlas with the meld panel's and auto-play bar's pictures, and the action-word
-// layouts with their outlined words.
+// layouts with their outlined words, and the result banners' atlases.
 // The output is committed; run it again after changing a rule below:
 //   cmake --build --preset default --target mjtableres && build/default/mjtableres <source dir>
 //
@@ -813,6 +813,55 @@ void writeAnGangBurst() {
   writeLayout(gRes / "ccs/app/anims/node_table_angang.json", layout);
 }
 
+
+// ---------------------------------------------------------------- result banners
+
+// The pictures of the win, tie and lose banners: outlined result words, a wing banner, a tile, the
+// glows, the sparks' streak; the front glow is an image file of its own (PNG data under the name
+// the table reads). And the ready mark's word.
+void writeResultArt() {
+  const Px gold{255, 214, 80, 255}, ink{110, 40, 0, 255}, grey{200, 205, 215, 255};
+  auto glow = [](int side, Px colour) { return glowBar(side, side, colour); };
+  auto banner = [](int w, int h, Px colour) {
+    Image img(w, h);
+    fillRound(img, 0, 0, w, h, h / 2, Px{colour.r, colour.g, colour.b, 120});
+    fillRound(img, 8, 8, w - 16, h - 16, h / 2 - 8, colour);
+    return img;
+  };
+  Image tile(60, 80);
+  fillRound(tile, 0, 0, 60, 80, 8, Px{30, 110, 70, 255});
+  fillRound(tile, 3, 3, 54, 64, 6, Px{250, 246, 230, 255});
+  drawText(tile, "中", 36, Px{200, 40, 30, 255}, 30, 35);
+  writeAtlas(gRes / "anims/win_anim.plist",
+             {{"jiesuan_sl_back_grow.png", glow(420, Px{255, 220, 120, 200})},
+              {"jiesuan_sl_chib.png", banner(620, 150, Px{200, 60, 30, 235})},
+              {"jiesuan_majiang.png", tile},
+              {"jiesuan_sl_fonts_sheng.png", outlinedWord("胜", 110, gold, 6, ink)},
+              {"jiesuan_sl_fonts_li.png", outlinedWord("利", 110, gold, 6, ink)}});
+  Image half = banner(300, 150, Px{40, 120, 160, 235});
+  writeAtlas(gRes / "anims/draw_anim.plist",
+             {{"jiesuan_pj_back_grow.png", glow(420, Px{150, 220, 255, 200})},
+              {"jiesuan_pj_top_grow.png", glow(260, Px{220, 245, 255, 160})},
+              {"jiesuan_pj_chib_left.png", half},
+              {"jiesuan_pj_chib_right.png", mirrored(half)},
+              {"jiesuan_pj_fonts_ping.png", outlinedWord("平", 110, Px{220, 245, 255, 255}, 6, Px{20, 60, 90, 255})},
+              {"jiesuan_pj_fonts_ju.png", outlinedWord("局", 110, Px{220, 245, 255, 255}, 6, Px{20, 60, 90, 255})}});
+  writeAtlas(gRes / "anims/lost_anim.plist",
+             {{"jiesuan_sb_grow.png", glow(400, Px{160, 170, 200, 180})},
+              {"jiesuan_sb_chib.png", banner(600, 150, Px{70, 75, 90, 235})},
+              {"jiesuan_sb_fonts.png", outlinedWord("失败", 110, grey, 6, Px{30, 30, 40, 255})}});
+  fs::create_directories(gRes / "image/fonts");
+  glow(260, Px{255, 230, 160, 150}).savePng((gRes / "image/fonts/fonts_grow.jpg").string());
+
+  // The sparks' streak, stretched by each burst.
+  fs::create_directories(gRes / "particle");
+  glowBar(10, 40, Px{255, 236, 150, 255}).savePng((gRes / "particle/gain_lizi.png").string());
+
+  // The ready mark beside a head.
+  writeAtlas(gRes / "texture/table_ready.plist",
+             {{"table_word_zhunbei.png", outlinedWord("准备", 30, Px{255, 230, 120, 255}, 3, Px{90, 40, 0, 255})}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -832,5 +881,6 @@ int main(int argc, char** argv) {
   writeFaces();
   writeMarks();
   writeTingFlags();
+  writeResultArt();
   return 0;
 }
