@@ -36,7 +36,7 @@ int PlayerSettleDetailNodeBase::gridCellCount(float height, float cellHeight, in
   return std::max(shown, patterns);
 }
 
-void PlayerSettleDetailNodeBase::initLayout(const PlayerSettleDetailParams& params) {
+void PlayerSettleDetailNodeBase::initLayout(const Params& params) {
   const float w = params.size.width, h = params.size.height;
   setContentSize(params.size);
   goldFontName_ = params.goldFontName;
@@ -84,7 +84,7 @@ void PlayerSettleDetailNodeBase::addCloseButton() {
                                                 pf::Size(kButtonTouchSide, kButtonTouchSide));
   button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button->setPosition(size.width - kButtonInset, size.height - kButtonInset);
-  button->onButtonClicked([this](VKButton& sender, bool) { cellOnClicked(sender); });
+  button->onButtonClicked([this](VKButton& sender, bool) { cellOnClicked(&sender); });
   actionNode_->addChild(button, kLayerAbove);
   closeButton_ = button;
 }
@@ -173,12 +173,12 @@ pf::NodePtr PlayerSettleDetailNodeBase::newSettleTotalNode(const SeatLocalSettle
   return node;
 }
 
-void PlayerSettleDetailNodeBase::closeOnClicked(pf::Node& sender) {
-  if (auto target = target_.as<PlayerSettleDetailDelegate>()) target->settleDetailOnClosed(sender);
+void PlayerSettleDetailNodeBase::closeOnClicked(pf::Node* sender) {
+  if (auto target = target_.as<PlayerSettleDetailNodeCallback>()) target->settleDetailOnClosed(sender);
 }
 
-void PlayerSettleDetailNodeBase::cellOnClicked(pf::Node& sender) {
-  if (auto target = target_.as<PlayerSettleDetailDelegate>()) target->cellOnClicked(*this, sender);
+void PlayerSettleDetailNodeBase::cellOnClicked(pf::Node* sender) {
+  if (auto target = target_.as<PlayerSettleDetailNodeCallback>()) target->cellOnClicked(*this, sender);
 }
 
 void PlayerSettleDetailNodeBase::show(std::function<void()> done) {

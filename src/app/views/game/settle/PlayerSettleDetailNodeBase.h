@@ -6,6 +6,7 @@
 #include "app/models/seat/SeatLocalSettlePlayerData.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/NodeBase.h"
+#include "app/uikit/VKButton.h"
 #include "platform/render/ClippingRectangleNode.h"
 
 namespace mj {
@@ -15,22 +16,12 @@ using PlayerSettleDetailNodeBasePtr = std::shared_ptr<PlayerSettleDetailNodeBase
 
 // What a detail tells its target: the close button was pressed (the card group treats it as a tap
 // on the detail's card), or the detail was closed.
-struct PlayerSettleDetailDelegate : public virtual ViewTarget {
-  virtual void cellOnClicked(PlayerSettleDetailNodeBase& detail, pf::Node& sender) {
+struct PlayerSettleDetailNodeCallback : public virtual ViewTarget {
+  virtual void cellOnClicked(PlayerSettleDetailNodeBase& detail, pf::Node* sender) {
     (void)detail;
     (void)sender;
   }
-  virtual void settleDetailOnClosed(pf::Node& sender) { (void)sender; }
-};
-
-// The construction parameters of a detail. Without a row the panel shows a placeholder hand.
-struct PlayerSettleDetailParams {
-  SeatLocalSettlePlayerDataPtr playerSettleData;
-  pf::Size size{750, 410};
-  // Start in place, visible, without the slide (the arena's player dialog).
-  bool isDontNeedShowAmin = false;
-  // The currency word of the variant's images: "jinb" gold, "jind" beans in single play.
-  std::string goldFontName = "jinb";
+  virtual void settleDetailOnClosed(pf::Node* sender) { (void)sender; }
 };
 
 // The panel beside a settlement card: the player's final hand and melds, a grid of the scoring
@@ -43,10 +34,20 @@ class PlayerSettleDetailNodeBase : public NodeBase, public GridViewDelegate {
   static constexpr float kSlideTime = 0.3f;
   static constexpr float kCardListScale = 0.6f;
 
+  // The construction parameters. Without a row the panel shows a placeholder hand.
+  struct Params {
+    SeatLocalSettlePlayerDataPtr playerSettleData;
+    pf::Size size{750, 410};
+    // The currency word of the variant's images: "jinb" gold, "jind" beans in single play.
+    std::string goldFontName = "jinb";
+    // Start in place, visible, without the slide (the arena's player dialog).
+    bool isDontNeedShowAmin = false;
+  };
+
   // Builds a detail of class T: construction, then the layout (the hooks are virtual, so the layout
   // cannot run inside the constructor).
   template <class T = PlayerSettleDetailNodeBase>
-  static std::shared_ptr<T> create(const PlayerSettleDetailParams& params) {
+  static std::shared_ptr<T> create(const Params& params) {
     auto detail = std::make_shared<T>();
     detail->initLayout(params);
     return detail;
@@ -64,14 +65,15 @@ class PlayerSettleDetailNodeBase : public NodeBase, public GridViewDelegate {
   const GridViewLayerPtr& getPointGrid() const { return pointGrid_; }
   const pf::Size& getCellSize() const { return cellSize_; }
   const pf::NodePtr& getCardListNode() const { return cardListNode_; }
-  const pf::NodePtr& getCloseButton() const { return closeButton_; }
+  const VKButtonPtr& getCloseButton() const { return closeButton_; }
   const pf::NodePtr& getTotalNode() const { return totalNode_; }
 
-  virtual void initLayout(const PlayerSettleDetailParams& params);
+  virtual void initLayout(const Params& params);
 
   pf::NodePtr gridCellAtIndex(GridViewLayer& grid, int index) override;
-  void closeOnClicked(pf::Node& sender);
-  void cellOnClicked(pf::Node& sender);
+  void closeOnClicked(pf::Node* sender);
+  // The close button's handler: the target treats it as a tap on the detail's card.
+  void cellOnClicked(pf::Node* sender);
 
   // Slides the content to the panel's centre, then calls done.
   void show(std::function<void()> done = nullptr);
@@ -103,7 +105,7 @@ class PlayerSettleDetailNodeBase : public NodeBase, public GridViewDelegate {
   GridViewLayerPtr pointGrid_;
   pf::Size cellSize_;
   pf::NodePtr cardListNode_;
-  pf::NodePtr closeButton_;
+  VKButtonPtr closeButton_;
   pf::NodePtr totalNode_;
 };
 
