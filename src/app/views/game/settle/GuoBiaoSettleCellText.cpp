@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatLocalSettlePlayerData.h"
+#include "platform/render/Label.h"
 
 namespace mj {
 namespace {
@@ -21,6 +22,16 @@ GuoBiaoSettleCellText nameOf(const SeatLocalSettlePlayerData& row) {
   }
   if (GuoBiaoSettleCellText::isWinnerAction(text.winActionName)) text.colour = GuoBiaoSettleCellText::kWinnerColor;
   return text;
+}
+
+pf::LabelPtr label(const std::string& text, float size, const pf::Color3B& colour) {
+  auto label = pf::Label::createWithSystemFont(text, "", size);
+  label->setTextColor(pf::Color4B{colour.r, colour.g, colour.b, 255});
+  return label;
+}
+
+pf::Size panelSize(const pf::NodePtr& panel, float width, float height) {
+  return panel ? panel->getContentSize() : pf::Size(width, height);
 }
 
 }  // namespace
@@ -42,6 +53,22 @@ GuoBiaoSettleCellText GuoBiaoSettleCellText::forErRen(const SeatLocalSettlePlaye
   const long long multiplier = row.getDoubleTimes() * std::max(1, row.getTaskTimes());
   text.pointLine = multiplier > 1 ? pointText("共  计  %lld番", points * multiplier) : pointText("合  计  %lld番", points);
   return text;
+}
+
+void GuoBiaoSettleCellText::addLabels(pf::Node& host, const pf::NodePtr& winActionPanel,
+                                      const pf::NodePtr& specialPanel, float defaultWidth) const {
+  const pf::Size actionSize = panelSize(winActionPanel, defaultWidth, kWinActionHeight);
+  auto name = label(winActionName, kNameSize, colour);
+  name->setName("winActionName");
+  name->setAnchorPoint(pf::Vec2(0.5f, 0));
+  name->setPosition(actionSize.width / 2, 0);
+  (winActionPanel ? *winActionPanel : host).addChild(name);
+  if (!pointLine) return;
+  const pf::Size specialSize = panelSize(specialPanel, defaultWidth, kSpecialHeight);
+  auto points = label(*pointLine, kPointSize, colour);
+  points->setName("pointLine");
+  points->setPosition(specialSize.width / 2, specialSize.height / 2);
+  (specialPanel ? *specialPanel : host).addChild(points);
 }
 
 }  // namespace mj

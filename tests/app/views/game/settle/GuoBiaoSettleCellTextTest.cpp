@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatLocalSettlePlayerData.h"
+#include "app/uikit/KitFixture.h"
 #include "app/views/game/settle/GuoBiaoSettleCellText.h"
+#include "platform/render/Label.h"
 
 namespace mj {
 namespace {
@@ -49,6 +51,39 @@ TEST(GuoBiaoSettleCellText, WinnersAreYellowWithTheirPointsLine) {
               (std::vector<int>{expected.r, expected.g, expected.b}));
     EXPECT_EQ(text.pointLine, c.line);
   }
+}
+
+class GuoBiaoSettleCellLabelsTest : public testsupport::KitFixture {};
+
+TEST_F(GuoBiaoSettleCellLabelsTest, NameSitsOnTheWinActionPanelAndPointsInTheSpecialPanel) {
+  GuoBiaoSeatLocalSettlePlayerData row;
+  row.setWinActionName("自摸");
+  row.setAllPoint(24);
+  auto host = pf::Node::create();
+  auto winAction = pf::Node::create();
+  winAction->setContentSize(pf::Size(200, 30));
+  auto special = pf::Node::create();
+  special->setContentSize(pf::Size(200, 80));
+  GuoBiaoSettleCellText::forDaZhong(row).addLabels(*host, winAction, special, 236);
+  auto name = std::dynamic_pointer_cast<pf::Label>(winAction->getChildByName("winActionName"));
+  auto points = std::dynamic_pointer_cast<pf::Label>(special->getChildByName("pointLine"));
+  ASSERT_TRUE(name && points);
+  EXPECT_EQ(name->getString(), "自摸");
+  EXPECT_EQ(name->getPosition(), pf::Vec2(100, 0));
+  EXPECT_EQ(name->getAnchorPoint(), pf::Vec2(0.5f, 0));
+  EXPECT_EQ(name->getTextColor(), (pf::Color4B{254, 247, 63, 255}));
+  EXPECT_EQ(points->getString(), "合  计  24番");
+  EXPECT_EQ(points->getPosition(), pf::Vec2(100, 40));
+
+  // Without panels the labels go on the host, placed as in panels of the default size; a loser
+  // has no points line.
+  GuoBiaoSeatLocalSettlePlayerData loser;
+  loser.setWinActionName("点炮");
+  auto bare = pf::Node::create();
+  GuoBiaoSettleCellText::forErRen(loser).addLabels(*bare, nullptr, nullptr, 238);
+  ASSERT_NE(bare->getChildByName("winActionName"), nullptr);
+  EXPECT_EQ(bare->getChildByName("winActionName")->getPosition(), pf::Vec2(119, 0));
+  EXPECT_EQ(bare->getChildByName("pointLine"), nullptr);
 }
 
 }  // namespace
