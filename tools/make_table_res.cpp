@@ -3,7 +3,7 @@
 // name (hand and adornment pictures, the nine card-back skins, the tile faces and the two marks),
 // the centre compass's digits, banker plates and turn glows and the winning-tiles panel's art,
 // the claim buttons' atlas with the meld panel's and auto-play bar's pictures, and the action-word
-// layouts with their outlined words.
+// layouts with their outlined words, and the settlement screen's art and number images.
 // The output is committed; run it again after changing a rule below:
 //   cmake --build --preset default --target mjtableres && build/default/mjtableres <source dir>
 //
@@ -813,6 +813,71 @@ void writeAnGangBurst() {
   writeLayout(gRes / "ccs/app/anims/node_table_angang.json", layout);
 }
 
+// ---------------------------------------------------------------- the settlement screen
+
+// The card face, the result bands and words, the head frame and glow, the hold hint, the streak
+// flag's word and the words of the detail's totals.
+void writeSettleArt() {
+  const Px gold{255, 214, 90, 255}, ink{60, 20, 10, 255};
+  std::vector<std::pair<std::string, Image>> frames;
+  Image card(270, 420);
+  fillRound(card, 0, 0, 270, 420, 18, Px{232, 196, 120, 255});
+  fillRound(card, 3, 3, 264, 414, 16, Px{28, 62, 66, 240});
+  frames.emplace_back("table_settle_cell_bg.png", card);
+  auto band = [](Px colour) {
+    Image img(250, 64);
+    fillRound(img, 0, 0, 250, 64, 14, Px{255, 240, 200, 255});
+    fillRound(img, 2, 2, 246, 60, 13, colour);
+    return img;
+  };
+  frames.emplace_back("table_settle_win_red.png", band(Px{196, 52, 40, 255}));
+  frames.emplace_back("table_settle_lost_blue.png", band(Px{44, 92, 170, 255}));
+  frames.emplace_back("table_settle_pj_green.png", band(Px{46, 140, 80, 255}));
+  frames.emplace_back("table_settle_win_fonts.png", outlinedWord("胜利", 40, gold, 3, ink));
+  frames.emplace_back("table_settle_lost_fonts.png", outlinedWord("失败", 40, Px{170, 210, 255, 255}, 3, Px{10, 30, 70, 255}));
+  frames.emplace_back("table_settle_pj_fonts.png", outlinedWord("平局", 40, Px{190, 255, 190, 255}, 3, Px{10, 50, 20, 255}));
+  Image head(134, 134);
+  fillRound(head, 0, 0, 134, 134, 16, Px{240, 200, 110, 255});
+  fillRound(head, 5, 5, 124, 124, 12, Px{0, 0, 0, 0});
+  frames.emplace_back("table_settle_head.png", head);
+  Image glow(138, 138);
+  fillRound(glow, 0, 0, 138, 138, 18, Px{255, 236, 120, 200});
+  fillRound(glow, 6, 6, 126, 126, 14, Px{0, 0, 0, 0});
+  frames.emplace_back("table_settle_head_grow.png", glow);
+  Image finger(120, 64);
+  fillRound(finger, 0, 0, 120, 64, 20, Px{10, 40, 40, 160});
+  fillEllipse(finger, 60, 22, 14, 14, Px{109, 255, 242, 220});
+  fillEllipse(finger, 60, 22, 8, 8, Px{10, 40, 40, 255});
+  frames.emplace_back("table_settle_dw_zw.png", finger);
+  frames.emplace_back("table_settle_shengli_text.png", outlinedWord("连胜", 24, gold, 2, ink));
+  const std::pair<const char*, const char*> words[] = {{"bjmhp", "本局没胡牌"}, {"hj", "合  计"}, {"gong", "共  计"},
+                                                       {"fan", "番"},        {"jb", "加倍"},     {"pjrw", "牌局任务"},
+                                                       {"ghl", "共胡了"},    {"zm", "自摸"},     {"dp", "点炮"}};
+  for (const auto& [name, word] : words)
+    frames.emplace_back(std::string("table_settle_fonts_") + name + ".png", outlinedWord(word, 30, gold, 2, ink));
+  Image box(275, 70);
+  fillRound(box, 0, 0, 275, 70, 16, Px{12, 34, 36, 220});
+  frames.emplace_back("table_settle_02.png", box);
+  writeAtlas(gRes / "texture/table_settle.plist", frames);
+}
+
+// The number images: each digit, the unit words, the signs and the times sign, in one colour per
+// atlas, named prefix + character as the number markup asks.
+void writeNumberAtlas(const std::string& atlas, const std::string& prefix, int size, Px fill, Px outline) {
+  std::vector<std::pair<std::string, Image>> frames;
+  for (int d = 0; d <= 9; ++d) frames.emplace_back(prefix + std::to_string(d) + ".png", outlinedWord(std::to_string(d), size, fill, 3, outline));
+  const std::pair<const char*, const char*> signs[] = {{"qian", "千"}, {"wan", "万"}, {"yi", "亿"}, {"jiahao", "+"}, {"jianhao", "-"}, {"X", "x"}};
+  for (const auto& [name, text] : signs) frames.emplace_back(prefix + name + ".png", outlinedWord(text, size, fill, 3, outline));
+  writeAtlas(gRes / ("texture/" + atlas + ".plist"), frames);
+}
+
+void writeSettleDigits() {
+  const Px yellow{255, 222, 70, 255}, brown{90, 40, 0, 255}, blue{120, 200, 255, 255}, navy{10, 30, 80, 255};
+  writeNumberAtlas("fonts_yellow", "fonts_yellow_", 30, yellow, brown);
+  writeNumberAtlas("fonts_blue", "fonts_blue_", 30, blue, navy);
+  writeNumberAtlas("jiesuan_num_yellow", "jiesuan_num_yellow_", 34, yellow, brown);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -832,5 +897,7 @@ int main(int argc, char** argv) {
   writeFaces();
   writeMarks();
   writeTingFlags();
+  writeSettleArt();
+  writeSettleDigits();
   return 0;
 }

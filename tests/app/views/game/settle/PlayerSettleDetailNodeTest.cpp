@@ -68,6 +68,7 @@ class PlayerSettleDetailNodeTest : public testsupport::SeatViewFixture {
     auto node = PlayerSettleDetailNodeBase::create<T>(params);
     node->setPosition(100, 100);
     scene_->addChild(node);
+    step(1.0f / 60);  // the grid lays its cells out on the next frame
     return node;
   }
 };
