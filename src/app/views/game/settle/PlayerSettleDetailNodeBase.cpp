@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/uikit/ButtonHelper.h"
+#include "app/uikit/KitAtlas.h"
 #include "app/uikit/VKButton.h"
 #include "app/views/game/seat/HandAndPairNode.h"
 #include "platform/engine/ActionInstant.h"
@@ -38,6 +39,9 @@ int PlayerSettleDetailNodeBase::gridCellCount(float height, float cellHeight, in
 
 void PlayerSettleDetailNodeBase::initLayout(const Params& params) {
   const float w = params.size.width, h = params.size.height;
+  // The arena's player dialog shows a detail without the settlement screen, so it loads its own art.
+  KitAtlas::addPlist("texture/table_settle.plist");
+  KitAtlas::addPlist("texture/table_settle_detail.plist");
   setContentSize(params.size);
   goldFontName_ = params.goldFontName;
   const SeatLocalSettlePlayerDataPtr& row = params.playerSettleData;
