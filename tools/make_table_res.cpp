@@ -928,6 +928,40 @@ void writeSettleDigits() {
   writeNumberAtlas("jiesuan_num_yellow", "jiesuan_num_yellow_", 34, yellow, brown);
 }
 
+// ---------------------------------------------------------------- the settlement detail
+
+// The detail panel's frame, the plates behind its pattern cells and totals, its close button and
+// the words its totals add; each picture at the size the panel shows it, so no stretching blurs it.
+void writeSettleDetailArt() {
+  const Px gold{255, 214, 90, 255}, ink{60, 20, 10, 255}, rim{232, 196, 120, 255};
+  std::vector<std::pair<std::string, Image>> frames;
+  Image frame(750, 410);
+  fillRound(frame, 0, 0, 750, 410, 20, rim);
+  fillRound(frame, 4, 4, 742, 402, 17, Px{24, 56, 60, 245});
+  frames.emplace_back("table_settle_frame_02.png", frame);
+  Image plate(656, 140);
+  fillRound(plate, 0, 0, 656, 140, 8, Px{10, 30, 32, 230});
+  frames.emplace_back("table_settle_04.png", plate);
+  Image close(50, 50);
+  fillEllipse(close, 25, 25, 24, 24, rim);
+  fillEllipse(close, 25, 25, 20, 20, Px{150, 50, 30, 255});
+  close.blendFrom(outlinedWord("×", 30, Px{255, 250, 230, 255}, 1, ink), 10, 4);
+  frames.emplace_back("btn_close.png", close);
+  frames.emplace_back("table_settle_fonts_ci.png", outlinedWord("次", 30, gold, 2, ink));
+  frames.emplace_back("fonts_yellow_chenghao.png", outlinedWord("×", 60, Px{255, 222, 70, 255}, 3, Px{90, 40, 0, 255}));
+  writeAtlas(gRes / "texture/table_settle_detail.plist", frames);
+
+  fs::create_directories(gRes / "image/alert");
+  Image band(722, 163);
+  fillRound(band, 0, 0, 722, 163, 14, Px{120, 84, 40, 255});
+  fillRound(band, 3, 3, 716, 157, 12, Px{40, 28, 16, 240});
+  band.savePng((gRes / "image/alert/alert_frame_03.png").string());
+  Image cell(244, 30);
+  fillRound(cell, 0, 0, 244, 30, 12, Px{200, 160, 100, 255});
+  fillRound(cell, 2, 2, 240, 26, 11, Px{246, 228, 190, 255});
+  cell.savePng((gRes / "image/alert/alert_public_l_02.png").string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -950,5 +984,6 @@ int main(int argc, char** argv) {
   writeResultArt();
   writeSettleArt();
   writeSettleDigits();
+  writeSettleDetailArt();
   return 0;
 }
