@@ -293,7 +293,11 @@ TEST_F(GameSingleHandTest, AHandPlayedByTouchesSettlesToZeroAndTheNextStartDeals
   bool bannerSeen = false;
   for (int i = 0; i < 40000 && !settlement; ++i) {
     step(0.05f);
-    bannerSeen = bannerSeen || openDialog<SeatEndAlertLayerBase>(alerts);
+    if (!bannerSeen && openDialog<SeatEndAlertLayerBase>(alerts)) {
+      bannerSeen = true;
+      step(2.0f + 1.0f);  // the national-standard wait, then most of the banner's play
+      testsupport::screenshot("table_single_result_banner");
+    }
     settlement = openDialog<SettleLayer>(alerts);
     if (settlement || root().getIsSettling()) continue;
     if (auto pass = menuButton(MjAction::kPass)) {
@@ -311,6 +315,12 @@ TEST_F(GameSingleHandTest, AHandPlayedByTouchesSettlesToZeroAndTheNextStartDeals
   long long sum = 0;
   for (const auto& player : settled->getSettlePlayerDataArr()) sum += player->getDeltaGold();
   EXPECT_EQ(sum, 0) << "what one seat wins the others lose";
+  ASSERT_EQ(settlement->getCellGroups().size(), 4u);
+  step(2.0f);  // the cards have flown in
+  settlement->settleCellOnClicked(*settlement->getCellGroups().front(), nullptr);
+  step(0.6f);
+  EXPECT_EQ(settlement->getClickedCell(), settlement->getCellGroups().front()) << "the tapped card opens its detail";
+  testsupport::screenshot("table_single_settle_detail");
 
   settlement->continueOnClicked();
   step(GameRootLayerBase::kClearDelay + 0.1f);
