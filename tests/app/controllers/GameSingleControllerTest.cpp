@@ -295,7 +295,7 @@ TEST_F(GameSingleHandTest, AHandPlayedByTouchesSettlesToZeroAndTheNextStartDeals
     step(0.05f);
     if (!bannerSeen && openDialog<SeatEndAlertLayerBase>(alerts)) {
       bannerSeen = true;
-      step(2.0f + 1.0f);  // the national-standard wait, then most of the banner's play
+      for (int f = 0; f < 56; ++f) step(0.05f);  // the national-standard wait of 2 s, then most of the play
       testsupport::screenshot("table_single_result_banner");
     }
     settlement = openDialog<SettleLayer>(alerts);
