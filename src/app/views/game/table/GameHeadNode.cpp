@@ -12,6 +12,8 @@
 #include "app/utils/NumberFunctions.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/engine/Animation.h"
+#include "platform/files/FileUtils.h"
 
 namespace mj {
 namespace {
@@ -26,6 +28,10 @@ constexpr float kGoldPlateBelow = 55;
 constexpr float kGoldIconScale = 0.5f;
 constexpr float kVipGlyphScale = 0.3f;
 constexpr float kVipTighter = 3;
+constexpr const char* kFlameAtlas = "res/anims/anims_xuezhan_flame.plist";
+constexpr const char* kFlameName = "anims_xuezhan_flame";
+constexpr int kFlameFrames = 13;
+constexpr float kFlameFrameTime = 0.08f;
 constexpr int kScrollTag = 31;
 constexpr int kBreatheTag = 32;
 
@@ -250,6 +256,26 @@ void GameHeadNode::clear() {
   getNetImage()->setVisible(false);
   NodeHelpers::setGray(*this, false);
   stopBreathe();
+  removeFireEffect();
+}
+
+void GameHeadNode::addFireEffect() {
+  if (fireSprite_ || !pf::FileUtils::getInstance().isFileExist(kFlameAtlas)) return;
+  KitAtlas::addPlist(kFlameAtlas);
+  const auto animation = DisplayHelpers::addAnimationCache(kFlameName, std::string(kFlameName) + "_%02d.png", 1,
+                                                           kFlameFrames, kFlameFrameTime, false);
+  if (!animation) return;
+  fireSprite_ = CompatDisplay::newSprite("#" + std::string(kFlameName) + "_01.png",
+                                         pf::Vec2(kCentre.x, kCentre.y + 10));
+  fireSprite_->setScale(1.1f);
+  fireSprite_->runAction(pf::RepeatForever::create(pf::Animate::create(animation)));
+  addChild(fireSprite_, -1);
+}
+
+void GameHeadNode::removeFireEffect() {
+  if (!fireSprite_) return;
+  fireSprite_->removeFromParent();
+  fireSprite_.reset();
 }
 
 }  // namespace mj

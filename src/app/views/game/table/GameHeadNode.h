@@ -43,6 +43,10 @@ class GameHeadNode : public HeadButtonNode {
   void stopBreathe();
   bool getIsBreathing() const { return isBreathing_; }
   virtual void clear();
+  // The looping flame behind the avatar; nothing when its atlas is missing. At most one.
+  void addFireEffect();
+  void removeFireEffect();
+  const pf::NodePtr& getFireSprite() const { return fireSprite_; }
 
   // Read back by tests and subclasses.
   const pf::LabelPtr& getNicknameLabel() const { return nicknameLabel_; }
@@ -63,7 +67,7 @@ class GameHeadNode : public HeadButtonNode {
  private:
   pf::NodePtr strip_, frame_;
   pf::LabelPtr nicknameLabel_, goldLabel_;
-  pf::NodePtr goldPlate_, goldIcon_, goldBackground_, turnMark_, vipBadge_;
+  pf::NodePtr goldPlate_, goldIcon_, goldBackground_, turnMark_, vipBadge_, fireSprite_;
   std::shared_ptr<SeatPlayerData> data_;
   std::optional<std::string> nickname_;
   std::optional<long long> gold_;

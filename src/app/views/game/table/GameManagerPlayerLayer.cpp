@@ -8,6 +8,7 @@
 #include "app/models/seat/SeatPlayerData.h"
 #include "app/utils/GameSpeaker.h"
 #include "app/utils/Log.h"
+#include "app/utils/MsgManager.h"
 
 namespace mj {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr int kRootNodeZ = 1;
 constexpr int kHeadZ = 1;
 constexpr int kReadyZ = 2;
+constexpr const char* kShowFireEvent = "show_head_fire_effect";
+constexpr const char* kHideFireEvent = "hide_head_fire_effect";
 
 std::map<int, std::shared_ptr<SeatPlayerData>> byDirection(const GameManagerPlayerLayer::PlayerList& players) {
   std::map<int, std::shared_ptr<SeatPlayerData>> indexed;
@@ -47,6 +50,33 @@ void GameManagerPlayerLayer::initLayout(const Params& /*params*/) {
   initHeadNode();
   initReadyNode();
   initSpeaker();
+}
+
+void GameManagerPlayerLayer::onEnterTransitionFinish() {
+  LayerBase::onEnterTransitionFinish();
+  regMsg(this, [this](const std::string&, const BusPayload& payload) { handleShowHeadFireEffect(payload.data); },
+         kShowFireEvent);
+  regMsg(this, [this](const std::string&, const BusPayload&) { handleHideHeadFireEffect(); }, kHideFireEvent);
+}
+
+void GameManagerPlayerLayer::onExitTransitionStart() {
+  unregAllMsg(this);
+  LayerBase::onExitTransitionStart();
+}
+
+void GameManagerPlayerLayer::handleShowHeadFireEffect(const pf::Table& event) {
+  const auto directions = event.find("directions");
+  if (directions == event.end() || !directions->is_array()) return;
+  for (const auto& direction : *directions) {
+    if (!direction.is_number_integer()) continue;
+    if (auto head = headNodeDirMap_.find(direction.get<int>()); head != headNodeDirMap_.end()) {
+      head->second->addFireEffect();
+    }
+  }
+}
+
+void GameManagerPlayerLayer::handleHideHeadFireEffect() {
+  for (const auto& [direction, head] : headNodeDirMap_) head->removeFireEffect();
 }
 
 // ---- reloads ----

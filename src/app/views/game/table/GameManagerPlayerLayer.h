@@ -78,6 +78,11 @@ class GameManagerPlayerLayer : public LayerBase {
   SpeakerPtr getSpeaker(int direction);
   void hideReadyNode();
   virtual void clear() {}
+  void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
+  // The heads of the listed directions add their flame; the hide event removes every flame.
+  void handleShowHeadFireEffect(const pf::Table& event);
+  void handleHideHeadFireEffect();
 
   const std::map<int, HeadPtr>& getHeadNodeUidMap() const { return headNodeUidMap_; }
   const std::map<int, ReadyPtr>& getReadyNodeUidMap() const { return readyNodeUidMap_; }

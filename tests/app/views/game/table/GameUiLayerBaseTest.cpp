@@ -141,6 +141,36 @@ TEST_F(GameUiLayerBaseTest, TheRoomGateStopsAStakeOutsideTheRoom) {
   EXPECT_NE(single().getSeatData(), nullptr);
 }
 
+TEST_F(GameUiLayerBaseTest, AChangeLeavesTheTableAtOnceAndAsksForTheNextOneASecondLater) {
+  gMgr().getUserManager()->setBean(200000);
+  dealHand();
+  overlay_->changeGame();
+  EXPECT_EQ(moves_->calls, std::vector<std::string>{"reload"});
+  EXPECT_EQ(gMgr().getUserManager()->getBean(), 200000 - 16 * 4000);  // leaving a running hand costs
+  EXPECT_EQ(single().getSeatData(), nullptr);  // the table shows empty until the change goes out
+  EXPECT_TRUE(overlay_->getStartMenuBusy());
+  EXPECT_FALSE(menu().isVisible());
+  frame(0.9f);
+  EXPECT_EQ(single().getSeatData(), nullptr);
+  frame(0.2f);
+  ASSERT_NE(single().getSeatData(), nullptr);
+  EXPECT_TRUE(overlay_->getStartMenuBusy());
+  EXPECT_TRUE(overlay_->getPlayerLayer()->getReadyNodeUidMap().at(kSelfRobotId)->getReadyImage()->isVisible());
+  // The next deal's redraw frees the menu.
+  overlay_->reloadData(true);
+  EXPECT_FALSE(overlay_->getStartMenuBusy());
+}
+
+TEST_F(GameUiLayerBaseTest, AChangeThatLeavesTooLittleHasLeftTheTableBeforeTheGateStops) {
+  dealHand();  // 40000 beans; leaving costs 64000
+  overlay_->changeGame();
+  EXPECT_EQ(moves_->calls, (std::vector<std::string>{"reload", "charge 1023", "down 0"}));
+  EXPECT_EQ(single().getSeatData(), nullptr);
+  frame(1.1f);
+  EXPECT_EQ(single().getSeatData(), nullptr);  // nothing was asked for
+  EXPECT_FALSE(overlay_->getStartMenuBusy());
+}
+
 TEST_F(GameUiLayerBaseTest, ALeavingScreenIgnoresRedraws) {
   overlay_->reloadData(false);
   const int count = overlay_->getImmediateReloadCount();
