@@ -136,8 +136,13 @@ class GameSingleHandTest : public GameSingleControllerTest {
     return nullptr;
   }
   static std::shared_ptr<SeatData> round() { return single().getSeatData(); }
-  // The start between hands, then the deal to its end.
-  static void startTable() { startRound(); }
+  // The start menu's start, tapped between hands, then the deal to its end.
+  static void startTable() {
+    const auto& menu = root().getUiLayer()->getStartMenu();
+    ASSERT_TRUE(menu && menu->isVisible() && menu->getBeginBtn()->isVisible()) << "start shows between hands";
+    tap(*menu->getBeginBtn());
+    finishDeal();
+  }
   static bool ownMayDiscard() {
     const auto hand = round()->getPlayerCardsDataWithUid(kSelfRobotId);
     return hand && hand->getEnableDiscard() && hand->getDrawCardData() && !seat().getIsOutCardAnimating() &&

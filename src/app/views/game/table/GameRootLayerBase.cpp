@@ -34,6 +34,7 @@ namespace mj {
 namespace {
 
 constexpr int kSeatLayerZ = 1;
+constexpr int kUiLayerZ = 3;
 constexpr int kEdgeBarZ = 400;
 constexpr const char* kEdgeBarImage = "image/scene_bg/scene_bg_tablebx.jpg";
 // The table's atlases, loaded once the root layer is built, in this order.
@@ -63,6 +64,9 @@ void GameRootLayerBase::initLayout() {
   addChild(cloth, 0);
   setBackgroundLayer(cloth);
   addEdgeBars();
+  uiLayer_ = newUiLayer();
+  addChild(uiLayer_, kUiLayerZ);
+  uiLayer_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   for (auto* timer : {&dealingTimer_, &settlingTimer_, &reloadTimer_}) {
     *timer = pf::Node::create();
     addChild(*timer);
@@ -90,6 +94,10 @@ void GameRootLayerBase::addEdgeBars() {
 pf::NodePtr GameRootLayerBase::newBackgroundLayer() {
   return pf::LayerColor::create(kFeltColor, static_cast<float>(displayTable.width),
                                 static_cast<float>(displayTable.height));
+}
+
+std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() {
+  return GameUiLayerBase::createFor<GameUiLayerBase>(*this, gameManager_);
 }
 
 std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional<int> gameType) {
@@ -144,6 +152,7 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
     seatLayer_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   }
   seatLayer_->reloadData(needDeal);
+  uiLayer_->reloadData(needDeal);
 }
 
 void GameRootLayerBase::handleOnLastAction() {
@@ -199,6 +208,7 @@ void GameRootLayerBase::retsetGame() {
   NodeHelpers::performWithDelay(*this, [this] {
     if (isExited_) return;
     if (seatLayer_) seatLayer_->clear();
+    uiLayer_->clear();
     reloadData();
   }, kClearDelay);
   const RoomData* room = gameManager_ ? gameManager_->getRoomData() : nullptr;
@@ -267,6 +277,7 @@ void GameRootLayerBase::upRoom(const RoomData* room, bool startAfter) {
   if (!room || !gameManager_) return;
   gameManager_->enterRoomWithData(room, false);
   reloadData();
+  if (startAfter && uiLayer_->getStartMenu()) uiLayer_->getStartMenu()->hideItem();
   auto banner = SeatUpRoomAnimateNode::create(roomIndex(*room));
   if (!banner) {
     if (startAfter) startNextRound();
@@ -289,9 +300,7 @@ void GameRootLayerBase::downRoom(const RoomData* room) {
   }
 }
 
-void GameRootLayerBase::startNextRound() {
-  if (gameManager_) gameManager_->startGame();
-}
+void GameRootLayerBase::startNextRound() { uiLayer_->startGame(); }
 
 std::shared_ptr<SeatPlayerCardsData> GameRootLayerBase::getChargingCards() const {
   const auto seat = getSeatData();

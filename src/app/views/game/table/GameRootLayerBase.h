@@ -4,6 +4,7 @@
 
 #include "app/views/SceneRootLayer.h"
 #include "app/views/game/table/GameSeatLayerBase.h"
+#include "app/views/game/table/GameUiLayerBase.h"
 
 namespace mj {
 
@@ -15,7 +16,7 @@ class RoomData;
 // Reloads coalesce to one per 1/60 s; while the deal runs (dealing guard) and while the end of
 // the round shows (settling guard) they are dropped, and each guard falls after 10 s at the latest.
 // A new deal clears the settling guard. The seat layer is replaced when the game type changes.
-class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback {
+class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback, public GameUiLayerCallback {
  public:
   static constexpr float kReloadDelay = 1.0f / 60;
   static constexpr float kGuardSeconds = 10;
@@ -26,6 +27,7 @@ class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback {
 
   const std::shared_ptr<GameManagerBase>& getGameManager() const { return gameManager_; }
   const std::shared_ptr<GameSeatLayerBase>& getSeatLayer() const { return seatLayer_; }
+  const std::shared_ptr<GameUiLayerBase>& getUiLayer() const { return uiLayer_; }
   std::shared_ptr<SeatData> getSeatData() const;
   bool getIsDealing() const { return isDealing_; }
   bool getIsSettling() const { return isSettling_; }
@@ -34,6 +36,7 @@ class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback {
 
   void reloadData();
   void immediateReloadData(bool needDeal);
+  void immediateReloadData() override { immediateReloadData(false); }
   void handleOnLastAction();
   void handleOnHost(int uid);
   void handleOnNoHost(int uid);
@@ -58,11 +61,12 @@ class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback {
   // Mode offers; each answers true when an offer is on screen. The base offers nothing.
   virtual bool showRelief() { return false; }
   virtual bool showBrokeCharge(const RoomData& /*room*/) { return false; }
-  virtual bool showDownRoomCharge(const RoomData& /*room*/) { return false; }
+  bool showDownRoomCharge(const RoomData& /*room*/) override { return false; }
   bool showForceUpRoom(const RoomData* room);
+  void showForceUpRoom(const RoomData& room) override { showForceUpRoom(&room); }
   // Moves to another room of the hall without a gold check; the gold problem is left to the offers.
-  void downRoom(const RoomData* room);
-  void upRoom(const RoomData* room, bool startAfter);
+  void downRoom(const RoomData* room) override;
+  void upRoom(const RoomData* room, bool startAfter) override;
   bool closeRelief();
   void checkChargeStatus();
   bool getChargeingShowRelief() const { return chargeingShowRelief_; }
@@ -71,6 +75,8 @@ class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback {
   // The seat layer of a game type; the base view for an unknown type.
   virtual std::shared_ptr<GameSeatLayerBase> newSeatLayer(std::optional<int> gameType);
   virtual pf::NodePtr newBackgroundLayer();
+  // The overlay of the mode: heads, ready marks and the start menu.
+  virtual std::shared_ptr<GameUiLayerBase> newUiLayer();
   virtual std::string getSettleCellName() const { return "SettleCell"; }
 
  private:
@@ -85,6 +91,7 @@ class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback {
 
   std::shared_ptr<GameManagerBase> gameManager_;
   std::shared_ptr<GameSeatLayerBase> seatLayer_;
+  std::shared_ptr<GameUiLayerBase> uiLayer_;
   pf::NodePtr dealingTimer_, settlingTimer_, reloadTimer_;
   bool isExited_ = false;
   bool isDealing_ = false;
