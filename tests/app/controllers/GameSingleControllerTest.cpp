@@ -26,6 +26,13 @@
 #include "app/views/game/table/GameRootLayerBase.h"
 #include "app/views/game/seat/bottom/BottomPlayerCardsNode.h"
 #include "app/views/game/settle/SeatEndAlertLayerBase.h"
+#include "app/views/game/settle/SeatEndLoseAlertLayer.h"
+#include "app/views/game/settle/SeatEndTieAlertLayer.h"
+#include "app/views/game/settle/SeatEndWinAlertLayer.h"
+#include "app/models/seat/SeatRoundEnd.h"
+#include "app/utils/AudioManager.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/views/game/settle/SettleLayer.h"
 #include "app/views/game/table/TableFixture.h"
 #include "support/Screenshot.h"
@@ -364,6 +371,65 @@ TEST_F(GameSingleControllerTest, GoldAtTheRoomMaximumForcesTheMoveUpAndAMaximumO
   settle();
   EXPECT_EQ(alerts.getAlertLayerWithId(AlertId::kForceUpRoom), nullptr);
   rooms->reloadConfig();
+
+
+// Plays a hand to its end on auto-play and hears the result banners' sounds from then on.
+class GameSingleBannerTest : public GameSingleHandTest {
+ protected:
+  void SetUp() override {
+    GameSingleHandTest::SetUp();
+    setValue(kSoundState, true);
+    gAudioMgr().setEffectListener([this](const std::string& name) {
+      if (name.rfind("sound/p_", 0) == 0) bannerSounds.push_back(name);
+    });
+  }
+  void TearDown() override {
+    gAudioMgr().setEffectListener(nullptr);
+    GameSingleHandTest::TearDown();
+  }
+  std::shared_ptr<SeatEndAlertLayerBase> playToBanner() {
+    startRound();
+    gMgr().getSeatManager()->requestHost(kSelfRobotId);
+    std::shared_ptr<SeatEndAlertLayerBase> banner;
+    for (int i = 0; i < 20000 && !banner; ++i) {
+      step(0.05f);
+      banner = openDialog<SeatEndAlertLayerBase>(*screen().getAlertRootLayer());
+    }
+    return banner;
+  }
+  std::vector<std::string> bannerSounds;
+};
+
+TEST_F(GameSingleBannerTest, TheBannerFitsTheOwnResultAndPlaysTwoSecondsAfterTheEnd) {
+  const auto banner = playToBanner();
+  ASSERT_NE(banner, nullptr) << "the hand never ended";
+  const auto settleData = gMgr().getSeatManager()->getRoundEnd()->getLocalSettleData();
+  ASSERT_NE(settleData, nullptr);
+  const int status = settleData->getWinStatusWithDirection(kBottomIndex);
+  const bool fits = status == kWinStatus    ? dynamic_cast<SeatEndWinAlertLayer*>(banner.get()) != nullptr
+                    : status == kLoseStatus ? dynamic_cast<SeatEndLoseAlertLayer*>(banner.get()) != nullptr
+                                            : dynamic_cast<SeatEndTieAlertLayer*>(banner.get()) != nullptr;
+  EXPECT_TRUE(fits) << "own status " << status;
+  float waited = 0;
+  while (bannerSounds.empty() && waited < 3) {
+    step(0.01f);
+    waited += 0.01f;
+  }
+  ASSERT_EQ(bannerSounds.size(), 1u);
+  // The banner was found up to one 0.05 s frame after the end of the hand.
+  EXPECT_GT(waited, 1.94f);
+  EXPECT_LT(waited, 2.02f);
+}
+
+TEST_F(GameSingleBannerTest, ClosingAllDialogsBeforePlayOpensTheSettlementAtOnceAndSilently) {
+  ASSERT_NE(playToBanner(), nullptr) << "the hand never ended";
+  auto& alerts = *screen().getAlertRootLayer();
+  alerts.popAllAlertLayer(false, false);
+  step(0.01f);
+  EXPECT_NE(openDialog<SettleLayer>(alerts), nullptr);
+  EXPECT_EQ(openDialog<SeatEndAlertLayerBase>(alerts), nullptr);
+  for (int i = 0; i < 80; ++i) step(0.05f);
+  EXPECT_TRUE(bannerSounds.empty());
 }
 
 }  // namespace

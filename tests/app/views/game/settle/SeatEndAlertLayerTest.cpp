@@ -16,7 +16,9 @@
 #include "app/views/game/settle/SeatEndWinAlertLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventListener.h"
+#include "platform/files/FileUtils.h"
 #include "support/Screenshot.h"
+#include "support/TempDir.h"
 
 namespace mj {
 namespace {
@@ -131,6 +133,24 @@ TEST_F(SeatEndAlertLayerTest, BackKeyAndTouchesLeaveTheBannerUpAndReachNothingBe
   EXPECT_TRUE(target->finishedAt.empty());
   EXPECT_EQ(alerts->getAlertArr().size(), 1u);
   EXPECT_EQ(below, 0);
+}
+
+TEST_F(SeatEndAlertLayerTest, AMissingAtlasEndsEachBannerAtOnceWithoutSound) {
+  testsupport::TempDir empty;
+  auto& files = pf::FileUtils::getInstance();
+  const auto searchPaths = files.getSearchPaths();
+  files.setSearchPaths({empty.str()});
+  for (const auto& make : std::vector<std::function<std::shared_ptr<SeatEndAlertLayerBase>()>>{
+           [] { return SeatEndAlertLayerBase::create<SeatEndWinAlertLayer>(); },
+           [] { return SeatEndAlertLayerBase::create<SeatEndTieAlertLayer>(); },
+           [] { return SeatEndAlertLayerBase::create<SeatEndLoseAlertLayer>(); }}) {
+    target = std::make_shared<BannerTarget>();
+    open(make());
+    EXPECT_EQ(target->finishedAt.size(), 1u);
+    alerts->popAllAlertLayer(true);
+  }
+  files.setSearchPaths(searchPaths);
+  EXPECT_TRUE(sounds.empty());
 }
 
 TEST_F(SeatEndAlertLayerTest, ClosingBeforePlayFinishesAtOnceWithoutSound) {
