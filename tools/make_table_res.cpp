@@ -844,10 +844,10 @@ void writeSettleArt() {
   fillRound(glow, 0, 0, 138, 138, 18, Px{255, 236, 120, 200});
   fillRound(glow, 6, 6, 126, 126, 14, Px{0, 0, 0, 0});
   frames.emplace_back("table_settle_head_grow.png", glow);
-  Image finger(120, 64);
-  fillRound(finger, 0, 0, 120, 64, 20, Px{10, 40, 40, 160});
-  fillEllipse(finger, 60, 22, 14, 14, Px{109, 255, 242, 220});
-  fillEllipse(finger, 60, 22, 8, 8, Px{10, 40, 40, 255});
+  // A fingertip pressing down, drawn under the hint's text.
+  Image finger(44, 28);
+  fillEllipse(finger, 22, 14, 22, 14, Px{109, 255, 242, 90});
+  fillEllipse(finger, 22, 14, 10, 8, Px{109, 255, 242, 230});
   frames.emplace_back("table_settle_dw_zw.png", finger);
   frames.emplace_back("table_settle_shengli_text.png", outlinedWord("连胜", 24, gold, 2, ink));
   const std::pair<const char*, const char*> words[] = {{"bjmhp", "本局没胡牌"}, {"hj", "合  计"}, {"gong", "共  计"},

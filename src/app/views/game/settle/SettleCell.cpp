@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "app/uikit/KitAtlas.h"
 #include "app/uikit/RichLabel.h"
 #include "app/views/game/settle/SettleCellHeadNode.h"
 #include "platform/engine/ActionInterval.h"
@@ -114,6 +115,7 @@ void SettleCell::showWinFlag(int wins) {
   if (wins <= 1) return;
   auto text = pf::LayoutReader::findChild(*shengLiFlagNode_, "shengliTextImg");
   if (!text) return;
+  KitAtlas::addPlist("texture/jiesuan_num_yellow.plist");
   // One image per digit, each earlier digit a tenth smaller than the one after it.
   const std::string digits = std::to_string(wins);
   std::string markup;
