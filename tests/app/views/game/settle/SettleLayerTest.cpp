@@ -154,14 +154,14 @@ TEST_F(SettleLayerTest, ATappedCardOpensItsDetailAndItsCloseButtonClosesItLikeAS
   auto detail = groups[1]->getDetailNode();
   ASSERT_NE(detail, nullptr);
   EXPECT_EQ(detail->getContentSize(), SettleCellGroup::kDetailSize);
-  EXPECT_TRUE(detail->getContentNode()->isVisible());
+  EXPECT_TRUE(detail->getActionNode()->isVisible());
   testsupport::screenshot("settle_four_cards_detail_open");
 
   tap(detail->getCloseButton()->convertToWorldSpace(pf::Vec2(31, 31)));
   EXPECT_EQ(screen->getClickedCell(), nullptr);
   step(0.35f);
   EXPECT_FALSE(screen->getIsMoveing());
-  EXPECT_FALSE(detail->getContentNode()->isVisible());
+  EXPECT_FALSE(detail->getActionNode()->isVisible());
   for (int i = 0; i < 4; ++i) EXPECT_EQ(groups[i]->getPosition(), screen->getCellRestPosition(i + 1));
 
   tap(centreOf(*groups[1]));
