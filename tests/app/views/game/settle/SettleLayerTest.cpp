@@ -185,5 +185,14 @@ TEST_F(SettleLayerTest, ContinueAndClosingGoToTheTarget) {
   EXPECT_TRUE(screen->getHiding()) << "without a target the screen hides itself";
 }
 
+TEST_F(SettleLayerTest, ClosingAGroupThatNeverOpenedCompletesAtOnce) {
+  auto group = SettleCellGroup::create({row(1, 1), 1, "SettleCell"});
+  bool done = false;
+  group->hideDetail([&done] { done = true; });
+  EXPECT_TRUE(done) << "so the screen's moving state never sticks";
+  EXPECT_EQ(group->getDetailNode(), nullptr);
+  EXPECT_EQ(group->getContentSize(), group->getSettleCell()->getContentSize());
+}
+
 }  // namespace
 }  // namespace mj
