@@ -140,7 +140,7 @@ bool GameUiLayerBase::passRoomBounds() {
   const long long gold = stake.value_or(0);
   auto root = target();
   if (room->getMax() > 0 && gold > room->getMax()) {
-    if (root) root->showForceUpRoom(*room);
+    if (root) root->showForceUpRoom(room);
     return false;
   }
   if (room->getMin() > 0 && gold < room->getMin()) {

@@ -19,7 +19,11 @@ class SeatData;
 // gate, a redraw now, and the head taps it passes on.
 struct GameUiLayerCallback : public virtual ViewTarget {
   virtual void immediateReloadData() {}
-  virtual void showForceUpRoom(const RoomData& room) { (void)room; }
+  // True when the forced up-room dialog opened.
+  virtual bool showForceUpRoom(const RoomData* room) {
+    (void)room;
+    return false;
+  }
   // True when a charge offer for staying in the room opened.
   virtual bool showDownRoomCharge(const RoomData& room) {
     (void)room;
@@ -27,9 +31,9 @@ struct GameUiLayerCallback : public virtual ViewTarget {
   }
   // Moves down to the room; nothing without one.
   virtual void downRoom(const RoomData* room) { (void)room; }
-  virtual void upRoom(const RoomData* room, bool start) {
+  virtual void upRoom(const RoomData* room, bool startAfter) {
     (void)room;
-    (void)start;
+    (void)startAfter;
   }
   virtual void headNodeDidClicked(GameHeadNode& head) { (void)head; }
 };

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/configs/IdConfig.h"
 #include "app/models/base/GameRoomData.h"
 #include "app/models/seat/SeatPlayerData.h"
 #include "app/views/game/table/GameHeadNode.h"
 #include "app/views/game/table/SeatPlayerInfoAlertLayer.h"
 #include "app/views/game/table/TableFixture.h"
+#include "support/TempDir.h"
 
 namespace mj::tabletest {
 namespace {
@@ -148,6 +151,47 @@ TEST_F(GameManagerPlayerLayerTest, ATapOnAHeadReachesTheTarget) {
   tapNode(*layer->getHeadNode(kTopIndex));
   ASSERT_EQ(target->tapped.size(), 1u);
   EXPECT_EQ(target->tapped[0], layer->getHeadNode(kTopIndex).get());
+}
+
+TEST_F(GameManagerPlayerLayerTest, FireEventsLightTheNamedHeadsOnceAndPutThemAllOut) {
+  auto layer = makeLayer(4);
+  const auto flames = [&] {
+    std::vector<int> lit;
+    for (int direction : layer->getDirectionList()) {
+      if (layer->getHeadNode(direction)->getFireSprite()) lit.push_back(direction);
+    }
+    return lit;
+  };
+  const pf::Table show{{"directions", {kRightIndex, kLeftIndex}}};
+  sendMsg("show_head_fire_effect", show);
+  EXPECT_EQ(flames(), std::vector<int>{}) << "no flame atlas, no flame";
+
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "res/anims");
+  std::ofstream plist(dir.path() / "res/anims/anims_xuezhan_flame.plist");
+  plist << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>";
+  for (int i = 1; i <= 13; ++i) {
+    plist << "<key>anims_xuezhan_flame_" << (i < 10 ? "0" : "") << i
+          << ".png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string><key>offset</key><string>{0,0}"
+             "</string><key>rotated</key><false/><key>sourceSize</key><string>{8,8}</string></dict>";
+  }
+  plist << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
+           "<string>anims_xuezhan_flame.png</string></dict></dict></plist>";
+  plist.close();
+  auto& files = pf::FileUtils::getInstance();
+  const auto searchPaths = files.getSearchPaths();
+  files.addSearchPath(dir.str(), true);
+
+  sendMsg("show_head_fire_effect", show);
+  sendMsg("show_head_fire_effect", show);
+  EXPECT_EQ(flames(), (std::vector<int>{kRightIndex, kLeftIndex}));
+  const auto& head = layer->getHeadNode(kRightIndex);
+  int flameSprites = 0;
+  for (const auto& child : head->getChildren()) flameSprites += child == head->getFireSprite() ? 1 : 0;
+  EXPECT_EQ(flameSprites, 1);
+  sendMsg("hide_head_fire_effect", pf::Table{{"directions", {kRightIndex}}});
+  EXPECT_EQ(flames(), std::vector<int>{});
+  files.setSearchPaths(searchPaths);
 }
 
 // ---- the head itself ----

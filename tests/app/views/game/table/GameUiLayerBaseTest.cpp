@@ -19,7 +19,10 @@ struct RoomMoves : GameUiLayerCallback {
   std::vector<std::string> calls;
   bool offerCharge = false;
   void immediateReloadData() override { calls.push_back("reload"); }
-  void showForceUpRoom(const RoomData& room) override { calls.push_back("forceUp " + std::to_string(room.getRoomId())); }
+  bool showForceUpRoom(const RoomData* room) override {
+    calls.push_back("forceUp " + std::to_string(room->getRoomId()));
+    return true;
+  }
   bool showDownRoomCharge(const RoomData& room) override {
     calls.push_back("charge " + std::to_string(room.getRoomId()));
     return offerCharge;
