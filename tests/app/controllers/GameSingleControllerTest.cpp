@@ -371,7 +371,7 @@ TEST_F(GameSingleControllerTest, GoldAtTheRoomMaximumForcesTheMoveUpAndAMaximumO
   settle();
   EXPECT_EQ(alerts.getAlertLayerWithId(AlertId::kForceUpRoom), nullptr);
   rooms->reloadConfig();
-
+}
 
 // Plays a hand to its end on auto-play and hears the result banners' sounds from then on.
 class GameSingleBannerTest : public GameSingleHandTest {

@@ -62,8 +62,7 @@ class GameRootLayerBase : public SceneRootLayer, public SeatLayerCallback, publi
   virtual bool showRelief() { return false; }
   virtual bool showBrokeCharge(const RoomData& /*room*/) { return false; }
   bool showDownRoomCharge(const RoomData& /*room*/) override { return false; }
-  bool showForceUpRoom(const RoomData* room);
-  void showForceUpRoom(const RoomData& room) override { showForceUpRoom(&room); }
+  bool showForceUpRoom(const RoomData* room) override;
   // Moves to another room of the hall without a gold check; the gold problem is left to the offers.
   void downRoom(const RoomData* room) override;
   void upRoom(const RoomData* room, bool startAfter) override;
