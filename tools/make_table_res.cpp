@@ -3,7 +3,8 @@
 // name (hand and adornment pictures, the nine card-back skins, the tile faces and the two marks),
 // the centre compass's digits, banker plates and turn glows and the winning-tiles panel's art,
 // the claim buttons' atlas with the meld panel's and auto-play bar's pictures, and the action-word
-// layouts with their outlined words.
+// layouts with their outlined words, the result banners' atlases, and the settlement screen's art and
+// number images.
 // The output is committed; run it again after changing a rule below:
 //   cmake --build --preset default --target mjtableres && build/default/mjtableres <source dir>
 //
@@ -813,6 +814,154 @@ void writeAnGangBurst() {
   writeLayout(gRes / "ccs/app/anims/node_table_angang.json", layout);
 }
 
+
+// ---------------------------------------------------------------- result banners
+
+// The pictures of the win, tie and lose banners: outlined result words, a wing banner, a tile, the
+// glows, the sparks' streak; the front glow is an image file of its own (PNG data under the name
+// the table reads). And the ready mark's word.
+void writeResultArt() {
+  const Px gold{255, 214, 80, 255}, ink{110, 40, 0, 255}, grey{200, 205, 215, 255};
+  auto glow = [](int side, Px colour) { return glowBar(side, side, colour); };
+  auto banner = [](int w, int h, Px colour) {
+    Image img(w, h);
+    fillRound(img, 0, 0, w, h, h / 2, Px{colour.r, colour.g, colour.b, 120});
+    fillRound(img, 8, 8, w - 16, h - 16, h / 2 - 8, colour);
+    return img;
+  };
+  Image tile(60, 80);
+  fillRound(tile, 0, 0, 60, 80, 8, Px{30, 110, 70, 255});
+  fillRound(tile, 3, 3, 54, 64, 6, Px{250, 246, 230, 255});
+  drawText(tile, "中", 36, Px{200, 40, 30, 255}, 30, 35);
+  writeAtlas(gRes / "anims/win_anim.plist",
+             {{"jiesuan_sl_back_grow.png", glow(420, Px{255, 220, 120, 200})},
+              {"jiesuan_sl_chib.png", banner(620, 150, Px{200, 60, 30, 235})},
+              {"jiesuan_majiang.png", tile},
+              {"jiesuan_sl_fonts_sheng.png", outlinedWord("胜", 110, gold, 6, ink)},
+              {"jiesuan_sl_fonts_li.png", outlinedWord("利", 110, gold, 6, ink)}});
+  Image half = banner(300, 150, Px{40, 120, 160, 235});
+  writeAtlas(gRes / "anims/draw_anim.plist",
+             {{"jiesuan_pj_back_grow.png", glow(420, Px{150, 220, 255, 200})},
+              {"jiesuan_pj_top_grow.png", glow(260, Px{220, 245, 255, 160})},
+              {"jiesuan_pj_chib_left.png", half},
+              {"jiesuan_pj_chib_right.png", mirrored(half)},
+              {"jiesuan_pj_fonts_ping.png", outlinedWord("平", 110, Px{220, 245, 255, 255}, 6, Px{20, 60, 90, 255})},
+              {"jiesuan_pj_fonts_ju.png", outlinedWord("局", 110, Px{220, 245, 255, 255}, 6, Px{20, 60, 90, 255})}});
+  writeAtlas(gRes / "anims/lost_anim.plist",
+             {{"jiesuan_sb_grow.png", glow(400, Px{160, 170, 200, 180})},
+              {"jiesuan_sb_chib.png", banner(600, 150, Px{70, 75, 90, 235})},
+              {"jiesuan_sb_fonts.png", outlinedWord("失败", 110, grey, 6, Px{30, 30, 40, 255})}});
+  fs::create_directories(gRes / "image/fonts");
+  glow(260, Px{255, 230, 160, 150}).savePng((gRes / "image/fonts/fonts_grow.jpg").string());
+
+  // The sparks' streak, stretched by each burst.
+  fs::create_directories(gRes / "particle");
+  glowBar(10, 40, Px{255, 236, 150, 255}).savePng((gRes / "particle/gain_lizi.png").string());
+
+  // The ready mark beside a head.
+  writeAtlas(gRes / "texture/table_ready.plist",
+             {{"table_word_zhunbei.png", outlinedWord("准备", 30, Px{255, 230, 120, 255}, 3, Px{90, 40, 0, 255})}});
+}
+
+// ---------------------------------------------------------------- the settlement screen
+
+// The card face, the result bands and words, the head frame and glow, the hold hint, the streak
+// flag's word and the words of the detail's totals.
+void writeSettleArt() {
+  const Px gold{255, 214, 90, 255}, ink{60, 20, 10, 255};
+  std::vector<std::pair<std::string, Image>> frames;
+  Image card(270, 420);
+  fillRound(card, 0, 0, 270, 420, 18, Px{232, 196, 120, 255});
+  fillRound(card, 3, 3, 264, 414, 16, Px{28, 62, 66, 240});
+  frames.emplace_back("table_settle_cell_bg.png", card);
+  auto band = [](Px colour) {
+    Image img(250, 64);
+    fillRound(img, 0, 0, 250, 64, 14, Px{255, 240, 200, 255});
+    fillRound(img, 2, 2, 246, 60, 13, colour);
+    return img;
+  };
+  frames.emplace_back("table_settle_win_red.png", band(Px{196, 52, 40, 255}));
+  frames.emplace_back("table_settle_lost_blue.png", band(Px{44, 92, 170, 255}));
+  frames.emplace_back("table_settle_pj_green.png", band(Px{46, 140, 80, 255}));
+  frames.emplace_back("table_settle_win_fonts.png", outlinedWord("胜利", 40, gold, 3, ink));
+  frames.emplace_back("table_settle_lost_fonts.png", outlinedWord("失败", 40, Px{170, 210, 255, 255}, 3, Px{10, 30, 70, 255}));
+  frames.emplace_back("table_settle_pj_fonts.png", outlinedWord("平局", 40, Px{190, 255, 190, 255}, 3, Px{10, 50, 20, 255}));
+  Image head(134, 134);
+  fillRound(head, 0, 0, 134, 134, 16, Px{240, 200, 110, 255});
+  fillRound(head, 5, 5, 124, 124, 12, Px{0, 0, 0, 0});
+  frames.emplace_back("table_settle_head.png", head);
+  Image glow(138, 138);
+  fillRound(glow, 0, 0, 138, 138, 18, Px{255, 236, 120, 200});
+  fillRound(glow, 6, 6, 126, 126, 14, Px{0, 0, 0, 0});
+  frames.emplace_back("table_settle_head_grow.png", glow);
+  // A fingertip pressing down, drawn under the hint's text.
+  Image finger(44, 28);
+  fillEllipse(finger, 22, 14, 22, 14, Px{109, 255, 242, 90});
+  fillEllipse(finger, 22, 14, 10, 8, Px{109, 255, 242, 230});
+  frames.emplace_back("table_settle_dw_zw.png", finger);
+  frames.emplace_back("table_settle_shengli_text.png", outlinedWord("连胜", 24, gold, 2, ink));
+  const std::pair<const char*, const char*> words[] = {{"bjmhp", "本局没胡牌"}, {"hj", "合  计"}, {"gong", "共  计"},
+                                                       {"fan", "番"},        {"jb", "加倍"},     {"pjrw", "牌局任务"},
+                                                       {"ghl", "共胡了"},    {"zm", "自摸"},     {"dp", "点炮"}};
+  for (const auto& [name, word] : words)
+    frames.emplace_back(std::string("table_settle_fonts_") + name + ".png", outlinedWord(word, 30, gold, 2, ink));
+  Image box(275, 70);
+  fillRound(box, 0, 0, 275, 70, 16, Px{12, 34, 36, 220});
+  frames.emplace_back("table_settle_02.png", box);
+  writeAtlas(gRes / "texture/table_settle.plist", frames);
+}
+
+// The number images: each digit, the unit words, the signs and the times sign, in one colour per
+// atlas, named prefix + character as the number markup asks.
+void writeNumberAtlas(const std::string& atlas, const std::string& prefix, int size, Px fill, Px outline) {
+  std::vector<std::pair<std::string, Image>> frames;
+  for (int d = 0; d <= 9; ++d) frames.emplace_back(prefix + std::to_string(d) + ".png", outlinedWord(std::to_string(d), size, fill, 3, outline));
+  const std::pair<const char*, const char*> signs[] = {{"qian", "千"}, {"wan", "万"}, {"yi", "亿"}, {"jiahao", "+"}, {"jianhao", "-"}, {"X", "x"}};
+  for (const auto& [name, text] : signs) frames.emplace_back(prefix + name + ".png", outlinedWord(text, size, fill, 3, outline));
+  writeAtlas(gRes / ("texture/" + atlas + ".plist"), frames);
+}
+
+void writeSettleDigits() {
+  const Px yellow{255, 222, 70, 255}, brown{90, 40, 0, 255}, blue{120, 200, 255, 255}, navy{10, 30, 80, 255};
+  writeNumberAtlas("fonts_yellow", "fonts_yellow_", 30, yellow, brown);
+  writeNumberAtlas("fonts_blue", "fonts_blue_", 30, blue, navy);
+  writeNumberAtlas("jiesuan_num_yellow", "jiesuan_num_yellow_", 34, yellow, brown);
+}
+
+// ---------------------------------------------------------------- the settlement detail
+
+// The detail panel's frame, the plates behind its pattern cells and totals, its close button and
+// the words its totals add; each picture at the size the panel shows it, so no stretching blurs it.
+void writeSettleDetailArt() {
+  const Px gold{255, 214, 90, 255}, ink{60, 20, 10, 255}, rim{232, 196, 120, 255};
+  std::vector<std::pair<std::string, Image>> frames;
+  Image frame(750, 410);
+  fillRound(frame, 0, 0, 750, 410, 20, rim);
+  fillRound(frame, 4, 4, 742, 402, 17, Px{24, 56, 60, 245});
+  frames.emplace_back("table_settle_frame_02.png", frame);
+  Image plate(656, 140);
+  fillRound(plate, 0, 0, 656, 140, 8, Px{10, 30, 32, 230});
+  frames.emplace_back("table_settle_04.png", plate);
+  Image close(50, 50);
+  fillEllipse(close, 25, 25, 24, 24, rim);
+  fillEllipse(close, 25, 25, 20, 20, Px{150, 50, 30, 255});
+  close.blendFrom(outlinedWord("×", 30, Px{255, 250, 230, 255}, 1, ink), 10, 4);
+  frames.emplace_back("btn_close.png", close);
+  frames.emplace_back("table_settle_fonts_ci.png", outlinedWord("次", 30, gold, 2, ink));
+  frames.emplace_back("fonts_yellow_chenghao.png", outlinedWord("×", 60, Px{255, 222, 70, 255}, 3, Px{90, 40, 0, 255}));
+  writeAtlas(gRes / "texture/table_settle_detail.plist", frames);
+
+  fs::create_directories(gRes / "image/alert");
+  Image band(722, 163);
+  fillRound(band, 0, 0, 722, 163, 14, Px{120, 84, 40, 255});
+  fillRound(band, 3, 3, 716, 157, 12, Px{40, 28, 16, 240});
+  band.savePng((gRes / "image/alert/alert_frame_03.png").string());
+  Image cell(244, 30);
+  fillRound(cell, 0, 0, 244, 30, 12, Px{200, 160, 100, 255});
+  fillRound(cell, 2, 2, 240, 26, 11, Px{246, 228, 190, 255});
+  cell.savePng((gRes / "image/alert/alert_public_l_02.png").string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -832,5 +981,9 @@ int main(int argc, char** argv) {
   writeFaces();
   writeMarks();
   writeTingFlags();
+  writeResultArt();
+  writeSettleArt();
+  writeSettleDigits();
+  writeSettleDetailArt();
   return 0;
 }

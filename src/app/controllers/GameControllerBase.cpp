@@ -64,6 +64,7 @@ void GameControllerBase::initEventListener() {
       {EVENT_RESPONSE_CHANGE, &GameControllerBase::handleReload},
       {EVENT_SEAT_ERROR, &GameControllerBase::handleReload},
       {EVENT_SEAT_END, &GameControllerBase::handleSeatEnd},
+      {EVENT_CHANGE_CHARGE_STATUS, &GameControllerBase::handleOnChangeChargeStatus},
   };
   for (const auto& [name, handler] : hooks) {
     regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
@@ -121,6 +122,10 @@ void GameControllerBase::handleAction(const BusPayload& msg) {
 
 void GameControllerBase::handleSeatEnd(const BusPayload&) {
   if (auto root = getTableRootLayer()) root->handleSeatEnd();
+}
+
+void GameControllerBase::handleOnChangeChargeStatus(const BusPayload&) {
+  if (auto root = getTableRootLayer()) root->handleOnChangeChargeStatus();
 }
 
 void GameControllerBase::backOnClicked() {

@@ -46,6 +46,7 @@ class GameControllerBase : public ControllerBase {
   virtual void handleOnLeave(const BusPayload& msg);
   virtual void handleAction(const BusPayload& msg);
   virtual void handleSeatEnd(const BusPayload& msg);
+  virtual void handleOnChangeChargeStatus(const BusPayload& msg);
 
  private:
   std::string standInTitle_;

@@ -14,6 +14,8 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/room/RoomManager.h"
+#include "app/uikit/NormalAlertLayer.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/user/UserManager.h"
@@ -24,6 +26,13 @@
 #include "app/views/game/table/GameRootLayerBase.h"
 #include "app/views/game/seat/bottom/BottomPlayerCardsNode.h"
 #include "app/views/game/settle/SeatEndAlertLayerBase.h"
+#include "app/views/game/settle/SeatEndLoseAlertLayer.h"
+#include "app/views/game/settle/SeatEndTieAlertLayer.h"
+#include "app/views/game/settle/SeatEndWinAlertLayer.h"
+#include "app/models/seat/SeatRoundEnd.h"
+#include "app/utils/AudioManager.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/views/game/settle/SettleLayer.h"
 #include "app/views/game/table/TableFixture.h"
 #include "support/Screenshot.h"
@@ -134,6 +143,13 @@ class GameSingleHandTest : public GameSingleControllerTest {
     return nullptr;
   }
   static std::shared_ptr<SeatData> round() { return single().getSeatData(); }
+  // The start menu's start, tapped between hands, then the deal to its end.
+  static void startTable() {
+    const auto& menu = root().getUiLayer()->getStartMenu();
+    ASSERT_TRUE(menu && menu->isVisible() && menu->getBeginBtn()->isVisible()) << "start shows between hands";
+    tap(*menu->getBeginBtn());
+    finishDeal();
+  }
   static bool ownMayDiscard() {
     const auto hand = round()->getPlayerCardsDataWithUid(kSelfRobotId);
     return hand && hand->getEnableDiscard() && hand->getDrawCardData() && !seat().getIsOutCardAnimating() &&
@@ -277,6 +293,143 @@ TEST_F(GameSingleHandTest, AHandPlayedToItsEndShowsTheBannerThenTheSettlementAnd
   EXPECT_FALSE(root().getIsSettling());
   EXPECT_EQ(openDialog<SettleLayer>(alerts), nullptr);
   EXPECT_EQ(ownSide().getBottomHandCardsNode()->getDrawCardNode()->getCardData(), nullptr);
+}
+
+// Two hands as a player plays them: the own seat answers only by touches, passes every claim, and
+// after the settlement the next start deals a new hand in the same room.
+TEST_F(GameSingleHandTest, AHandPlayedByTouchesSettlesToZeroAndTheNextStartDealsAgain) {
+  gMgr().getUserManager()->setBean(150000);  // well inside the room after either outcome
+  startTable();
+  auto& alerts = *screen().getAlertRootLayer();
+  std::shared_ptr<SettleLayer> settlement;
+  bool bannerSeen = false;
+  for (int i = 0; i < 40000 && !settlement; ++i) {
+    step(0.05f);
+    if (!bannerSeen && openDialog<SeatEndAlertLayerBase>(alerts)) {
+      bannerSeen = true;
+      for (int f = 0; f < 56; ++f) step(0.05f);  // the national-standard wait of 2 s, then most of the play
+      testsupport::screenshot("table_single_result_banner");
+    }
+    settlement = openDialog<SettleLayer>(alerts);
+    if (settlement || root().getIsSettling()) continue;
+    if (auto pass = menuButton(MjAction::kPass)) {
+      step(0.5f);  // the row slides in
+      tap(*pass);
+    } else if (ownMayDiscard()) {
+      doubleTapDrawnTile();
+    }
+  }
+  ASSERT_NE(settlement, nullptr) << "the hand never reached its settlement";
+  EXPECT_TRUE(bannerSeen);
+  const auto& settled = settlement->getSettleData();
+  ASSERT_NE(settled, nullptr);
+  ASSERT_EQ(settled->getSettlePlayerDataArr().size(), 4u);
+  long long sum = 0;
+  for (const auto& player : settled->getSettlePlayerDataArr()) sum += player->getDeltaGold();
+  EXPECT_EQ(sum, 0) << "what one seat wins the others lose";
+  ASSERT_EQ(settlement->getCellGroups().size(), 4u);
+  step(2.0f);  // the cards have flown in
+  settlement->settleCellOnClicked(*settlement->getCellGroups().front(), nullptr);
+  step(0.6f);
+  EXPECT_EQ(settlement->getClickedCell(), settlement->getCellGroups().front()) << "the tapped card opens its detail";
+  testsupport::screenshot("table_single_settle_detail");
+
+  settlement->continueOnClicked();
+  step(GameRootLayerBase::kClearDelay + 0.1f);
+  EXPECT_EQ(single().getSeatData(), nullptr);
+  EXPECT_EQ(single().getGameRoom()->getRoomId(), 1023);
+  testsupport::screenshot("table_single_between_hands");
+  startTable();
+  ASSERT_NE(round(), nullptr);
+  EXPECT_EQ(round()->getPlayerDataArr().size(), 4u);
+  EXPECT_FALSE(round()->getNeedDeal());
+  EXPECT_EQ(seat().getPlayerCardsNode(kBottomIndex)->getData(), round()->getPlayerCardsDataWithUid(kSelfRobotId))
+      << "the second hand is dealt";
+}
+
+TEST_F(GameSingleControllerTest, GoldAtTheRoomMaximumForcesTheMoveUpAndAMaximumOfZeroNever) {
+  auto& alerts = *screen().getAlertRootLayer();
+  auto rooms = gMgr().getRoomManager();
+  // Room 1021 admits up to 30000 beans; 1023 from 30000 on.
+  gMgr().getUserManager()->setBean(30000);
+  ASSERT_EQ(single().enterRoomWithId(102, 1021, false), 1) << "too rich for the room";
+  root().retsetGame();
+  auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(alerts.getAlertLayerWithId(AlertId::kForceUpRoom));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getFields()["roomData"]["roomId"], 1023);
+  EXPECT_EQ(single().getGameRoom()->getRoomId(), 1021) << "the table waits for the player";
+  VKButton button;
+  screen().alertDidClickedRight(*dialog, button);
+  settle();
+  EXPECT_EQ(single().getGameRoom()->getRoomId(), 1023);
+  EXPECT_EQ(single().getSeatData(), nullptr) << "the forced move starts no round";
+  EXPECT_EQ(alerts.getAlertLayerWithId(AlertId::kForceUpRoom), nullptr);
+
+  rooms->getRoomWithRoomId(1023)->setMax(0);
+  gMgr().getUserManager()->setBean(1000000000);
+  root().retsetGame();
+  settle();
+  EXPECT_EQ(alerts.getAlertLayerWithId(AlertId::kForceUpRoom), nullptr);
+  rooms->reloadConfig();
+}
+
+// Plays a hand to its end on auto-play and hears the result banners' sounds from then on.
+class GameSingleBannerTest : public GameSingleHandTest {
+ protected:
+  void SetUp() override {
+    GameSingleHandTest::SetUp();
+    setValue(kSoundState, true);
+    gAudioMgr().setEffectListener([this](const std::string& name) {
+      if (name.rfind("sound/p_", 0) == 0) bannerSounds.push_back(name);
+    });
+  }
+  void TearDown() override {
+    gAudioMgr().setEffectListener(nullptr);
+    GameSingleHandTest::TearDown();
+  }
+  std::shared_ptr<SeatEndAlertLayerBase> playToBanner() {
+    startRound();
+    gMgr().getSeatManager()->requestHost(kSelfRobotId);
+    std::shared_ptr<SeatEndAlertLayerBase> banner;
+    for (int i = 0; i < 20000 && !banner; ++i) {
+      step(0.05f);
+      banner = openDialog<SeatEndAlertLayerBase>(*screen().getAlertRootLayer());
+    }
+    return banner;
+  }
+  std::vector<std::string> bannerSounds;
+};
+
+TEST_F(GameSingleBannerTest, TheBannerFitsTheOwnResultAndPlaysTwoSecondsAfterTheEnd) {
+  const auto banner = playToBanner();
+  ASSERT_NE(banner, nullptr) << "the hand never ended";
+  const auto settleData = gMgr().getSeatManager()->getRoundEnd()->getLocalSettleData();
+  ASSERT_NE(settleData, nullptr);
+  const int status = settleData->getWinStatusWithDirection(kBottomIndex);
+  const bool fits = status == kWinStatus    ? dynamic_cast<SeatEndWinAlertLayer*>(banner.get()) != nullptr
+                    : status == kLoseStatus ? dynamic_cast<SeatEndLoseAlertLayer*>(banner.get()) != nullptr
+                                            : dynamic_cast<SeatEndTieAlertLayer*>(banner.get()) != nullptr;
+  EXPECT_TRUE(fits) << "own status " << status;
+  float waited = 0;
+  while (bannerSounds.empty() && waited < 3) {
+    step(0.01f);
+    waited += 0.01f;
+  }
+  ASSERT_EQ(bannerSounds.size(), 1u);
+  // The banner was found up to one 0.05 s frame after the end of the hand.
+  EXPECT_GT(waited, 1.94f);
+  EXPECT_LT(waited, 2.02f);
+}
+
+TEST_F(GameSingleBannerTest, ClosingAllDialogsBeforePlayOpensTheSettlementAtOnceAndSilently) {
+  ASSERT_NE(playToBanner(), nullptr) << "the hand never ended";
+  auto& alerts = *screen().getAlertRootLayer();
+  alerts.popAllAlertLayer(false, false);
+  step(0.01f);
+  EXPECT_NE(openDialog<SettleLayer>(alerts), nullptr);
+  EXPECT_EQ(openDialog<SeatEndAlertLayerBase>(alerts), nullptr);
+  for (int i = 0; i < 80; ++i) step(0.05f);
+  EXPECT_TRUE(bannerSounds.empty());
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ class TableAlertTarget {
   virtual void upRoom(const pf::Table& room, bool startNext) = 0;
   // The start menu comes back as before the up-room hint.
   virtual void resetStartMenu() = 0;
-  // A relief dialog closed: the table checks the player's bankrupt state again.
-  virtual void closeRelief() = 0;
+  // A relief dialog closed: the table checks the player's bankrupt state again; false when it
+  // could not (no profile yet).
+  virtual bool closeRelief() = 0;
 };
 
 }  // namespace mj

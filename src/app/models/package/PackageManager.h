@@ -43,6 +43,9 @@ class PackageManager : public ManagerBase {
   // The pending lucky-bag and turn-of-luck offers; none drops them.
   virtual void setFuDaiPackageAlertInfo(const pf::Table& info) { (void)info; }
   virtual void setZhuanYunPackageAlertInfo(const pf::Table& info) { (void)info; }
+  // The pending turn-of-luck offer; none (null) while none is held, which is always until the
+  // packages are built.
+  virtual pf::Table getZhuanYunPackageAlertInfo() const { return nullptr; }
   // The lucky bag, the treasure chest and the lucky wheel ask the server by offer level (the wheel
   // by goods id); only logged until the packages are built.
   virtual void requestFuDaiPackageOpen(int id);

@@ -1,7 +1,14 @@
 #include "app/views/game/settle/SeatEndAlertLayerBase.h"
 
-#include "platform/engine/Director.h"
-#include "platform/render/Label.h"
+#include "app/AppInit.h"
+#include "app/GameApp.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/extensions/NodeHelpers.h"
+#include "app/uikit/KitAtlas.h"
+#include "app/utils/AudioManager.h"
+#include "platform/engine/ActionInstant.h"
+#include "platform/engine/ActionInterval.h"
+#include "platform/files/FileUtils.h"
 
 namespace mj {
 
@@ -9,16 +16,6 @@ void SeatEndAlertLayerBase::initLayout() {
   addBlockLayer(ConfigColor{0, 0, 0, 0});
   setEnableOutside(false);
   setEnableBackKeyToClose(false);
-}
-
-void SeatEndAlertLayerBase::addWord(const std::string& text) {
-  auto label = pf::Label::createWithSystemFont(text, "", kWordSize);
-  label->setTextColor(pf::Color4B{255, 226, 120, 255});
-  label->enableOutline(pf::Color4B{96, 32, 0, 255}, 4);
-  const pf::Size screen = pf::Director::getInstance().getWinSize();
-  label->setPosition(screen.width / 2, screen.height / 2);
-  addChild(label, 1);
-  word_ = label;
 }
 
 void SeatEndAlertLayerBase::play() { finish(); }
@@ -32,5 +29,41 @@ void SeatEndAlertLayerBase::finish() {
 }
 
 void SeatEndAlertLayerBase::close(pf::Node* /*sender*/) { finish(); }
+
+pf::Vec2 SeatEndAlertLayerBase::centre() {
+  return {static_cast<float>(displayTable.cx), static_cast<float>(displayTable.cy)};
+}
+
+bool SeatEndAlertLayerBase::atlasesFound(std::initializer_list<const char*> plists) {
+  for (const char* plist : plists) {
+    if (!pf::FileUtils::getInstance().isFileExist(plist)) return false;
+  }
+  return true;
+}
+
+void SeatEndAlertLayerBase::loadAtlas(const std::string& plist) {
+  GameApp* application = app();
+  if (auto controller = application ? application->getController() : nullptr) return controller->addPlist(plist);
+  KitAtlas::addPlist(plist);  // no screen yet (tools, tests of the banner alone)
+}
+
+void SeatEndAlertLayerBase::playSound(const std::string& name) { gAudioMgr().playEffect(name + kAudioFileSuffix); }
+
+pf::SpritePtr SeatEndAlertLayerBase::addPiece(const Piece& piece) {
+  auto sprite = pf::Sprite::create(piece.image);
+  sprite->setPosition(piece.position);
+  sprite->setVisible(piece.visible);
+  sprite->setOpacity(piece.opacity);
+  sprite->setScaleX(piece.scaleX);
+  sprite->setScaleY(piece.scaleY);
+  if (piece.additive) sprite->setBlendMode(pf::BlendMode::Additive);
+  if (piece.turning) sprite->runAction(pf::RotateTo::create(kTurnTime, kTurnDegrees));
+  addChild(sprite, piece.z);
+  return sprite;
+}
+
+void SeatEndAlertLayerBase::finishAfterHold() {
+  NodeHelpers::performWithDelay(*this, [this] { finish(); }, kHoldTime);
+}
 
 }  // namespace mj

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "app/uikit/AlertLayerBase.h"
+#include "platform/render/Sprite.h"
 
 namespace mj {
 
@@ -19,7 +21,11 @@ struct SeatEndAlertLayerCallback : public virtual ViewTarget {
 // target (or, without one, removes the banner).
 class SeatEndAlertLayerBase : public AlertLayerBase {
  public:
-  static constexpr float kWordSize = 72;
+  // Glows turn towards 3600 degrees over 150 s, for as long as the banner lives.
+  static constexpr float kTurnTime = 150;
+  static constexpr float kTurnDegrees = 3600;
+  // How long the banner holds its last picture before it finishes.
+  static constexpr float kHoldTime = 1.2f;
 
   template <class Self>
   static std::shared_ptr<Self> create() {
@@ -33,15 +39,30 @@ class SeatEndAlertLayerBase : public AlertLayerBase {
   virtual void play();
   void finish();
   void close(pf::Node* sender = nullptr) override;
-  // The big word across the screen's centre.
-  const pf::NodePtr& getWordNode() const { return word_; }
 
  protected:
-  // The banner's word, shown in large outlined text until its animation is drawn.
-  void addWord(const std::string& text);
+  // One picture of a banner; opacity on the 0 to 255 scale.
+  struct Piece {
+    std::string image;
+    pf::Vec2 position;
+    int z = 0;
+    bool visible = true;
+    std::uint8_t opacity = 255;
+    float scaleX = 1, scaleY = 1;
+    bool additive = false;
+    bool turning = false;
+  };
 
- private:
-  pf::NodePtr word_;
+  static pf::Vec2 centre();
+  // True when every atlas is among the resources.
+  static bool atlasesFound(std::initializer_list<const char*> plists);
+  // Loads the atlas through the current screen, so that it is loaded once per screen.
+  static void loadAtlas(const std::string& plist);
+  // Plays the sound, its name completed by the platform's audio extension.
+  static void playSound(const std::string& name);
+  pf::SpritePtr addPiece(const Piece& piece);
+  // Runs finish after the hold, on the banner itself.
+  void finishAfterHold();
 };
 
 }  // namespace mj

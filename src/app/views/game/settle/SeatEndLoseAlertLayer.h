@@ -3,14 +3,19 @@
 
 namespace mj {
 
-// The result banner when the own seat paid. Until its animation is drawn it shows its word and
-// ends as soon as it is played.
+// The result banner when the own seat paid: the banner grows in, the word settles and a copy of it
+// swells and fades behind a turning glow.
 class SeatEndLoseAlertLayer : public SeatEndAlertLayerBase {
  public:
-  void initLayout() override {
-    SeatEndAlertLayerBase::initLayout();
-    addWord("失败");
-  }
+  static constexpr const char* kAtlas = "res/anims/lost_anim.plist";
+  static constexpr const char* kSound = "sound/p_lose.";
+
+  void play() override;
+
+ private:
+  void showText();
+
+  pf::SpritePtr glow_, banner_, text_, echo_;
 };
 
 }  // namespace mj

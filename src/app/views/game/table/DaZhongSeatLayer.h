@@ -1,5 +1,6 @@
 #pragma once
 #include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/views/game/settle/DaZhongSettleLayer.h"
 #include "app/views/game/table/GameSeatLayerBase.h"
 
 namespace mj {
@@ -9,6 +10,11 @@ class DaZhongSeatLayer : public GameSeatLayerBase {
  public:
   using GameSeatLayerBase::GameSeatLayerBase;
   std::optional<int> getGameType() const override { return kGuoBiaoDaZhongGame; }
+
+ protected:
+  std::shared_ptr<AlertLayerBase> newSettleLayer(const SeatLocalSettleDataPtr& settleData) override {
+    return SettleLayer::create<DaZhongSettleLayer>(pf::Table{{"settleCellName", getSettleCellName()}}, settleData);
+  }
 };
 
 }  // namespace mj

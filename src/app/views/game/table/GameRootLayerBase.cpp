@@ -3,14 +3,29 @@
 #include <algorithm>
 
 #include "app/AppInit.h"
+#include "app/ManagerRegistry.h"
+#include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/extensions/NodeHelpers.h"
 #include "app/models/base/GameManagerBase.h"
+#include "app/models/package/PackageManager.h"
+#include "app/models/room/RoomManager.h"
+#include "app/models/seat/ChargeStatusConfig.h"
 #include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatPlayerCardsData.h"
+#include "app/models/seat/SeatPlayerData.h"
+#include "app/models/st/STManager.h"
+#include "app/models/user/UserData.h"
+#include "app/models/user/UserManager.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/KitAtlas.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
 #include "app/views/game/table/GameTableZorder.h"
+#include "app/views/game/table/SeatDownRoomAnimteNode.h"
+#include "app/views/game/table/SeatUpRoomAnimateNode.h"
 #include "platform/engine/Director.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
@@ -19,6 +34,7 @@ namespace mj {
 namespace {
 
 constexpr int kSeatLayerZ = 1;
+constexpr int kUiLayerZ = 3;
 constexpr int kEdgeBarZ = 400;
 constexpr const char* kEdgeBarImage = "image/scene_bg/scene_bg_tablebx.jpg";
 // The table's atlases, loaded once the root layer is built, in this order.
@@ -48,6 +64,9 @@ void GameRootLayerBase::initLayout() {
   addChild(cloth, 0);
   setBackgroundLayer(cloth);
   addEdgeBars();
+  uiLayer_ = newUiLayer();
+  addChild(uiLayer_, kUiLayerZ);
+  uiLayer_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   for (auto* timer : {&dealingTimer_, &settlingTimer_, &reloadTimer_}) {
     *timer = pf::Node::create();
     addChild(*timer);
@@ -75,6 +94,10 @@ void GameRootLayerBase::addEdgeBars() {
 pf::NodePtr GameRootLayerBase::newBackgroundLayer() {
   return pf::LayerColor::create(kFeltColor, static_cast<float>(displayTable.width),
                                 static_cast<float>(displayTable.height));
+}
+
+std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() {
+  return GameUiLayerBase::createFor<GameUiLayerBase>(*this, gameManager_);
 }
 
 std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional<int> gameType) {
@@ -129,6 +152,7 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
     seatLayer_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   }
   seatLayer_->reloadData(needDeal);
+  uiLayer_->reloadData(needDeal);
 }
 
 void GameRootLayerBase::handleOnLastAction() {
@@ -159,12 +183,198 @@ void GameRootLayerBase::seatLayerDidFinishedDealAction(GameSeatLayerBase& /*seat
   immediateReloadData(false);
 }
 
-void GameRootLayerBase::seatLayerDidShowedSettle(GameSeatLayerBase& /*seatLayer*/) { isSettling_ = false; }
+void GameRootLayerBase::seatLayerDidShowedSettle(GameSeatLayerBase& /*seatLayer*/) {
+  isSettling_ = false;
+  if (gameManager_) gameManager_->setIsCloseSettledLayer(true);
+  retsetGame();
+}
 
 void GameRootLayerBase::onExitTransitionStart() {
   isExited_ = true;
   if (gameManager_) gameManager_->setCanUpRoomData(nullptr);
   SceneRootLayer::onExitTransitionStart();
+}
+
+namespace {
+
+// A room's place in its hall, which the room banners show.
+int roomIndex(const RoomData& room) { return room.getRoomId() - room.getHallId() * 10; }
+
+}  // namespace
+
+void GameRootLayerBase::retsetGame() {
+  isSettling_ = false;
+  if (gameManager_) gameManager_->initSeatData();
+  NodeHelpers::performWithDelay(*this, [this] {
+    if (isExited_) return;
+    if (seatLayer_) seatLayer_->clear();
+    uiLayer_->clear();
+    reloadData();
+  }, kClearDelay);
+  const RoomData* room = gameManager_ ? gameManager_->getRoomData() : nullptr;
+  if (!room) return;
+  const auto gold = gameManager_->getSelfGold();
+  auto rooms = gMgr().getRoomManager();
+  switch (room->statusWithGold(gold)) {
+    case 1:
+      gMgr().getSTManager()->stUpRoom(room->toTable());
+      showForceUpRoom(room);
+      return;
+    case -1:
+      if (!rooms->getRoomWithHallIdAndGold(room->getHallId(), gold)) {
+        gMgr().getSTManager()->stBroke(room->toTable());
+        RoomData* lowest = rooms->getMinRoomWithHallId(room->getHallId());
+        if (!lowest) return;
+        float wait = 0;
+        if (room->getRoomId() > lowest->getRoomId()) {
+          downRoom(lowest);
+          wait = kBrokeMoveWait;
+        }
+        const int lowestId = lowest->getRoomId();
+        const int hallId = lowest->getHallId();
+        // Looked up again when the wait ends: the catalogue may have been rebuilt meanwhile.
+        NodeHelpers::performWithDelay(*this, [this, hallId, lowestId] {
+          if (isExited_) return;
+          if (auto* target = gMgr().getRoomManager()->getRoomWithHallIdAndRoomId(hallId, lowestId)) showBrokeOffers(*target);
+        }, wait);
+        return;
+      }
+      if (showPendingZhuanYun()) return;
+      gMgr().getSTManager()->stDownRoom(room->toTable());
+      showDownRoomCharge(*room);
+      return;
+    default:
+      showPendingZhuanYun();
+  }
+}
+
+void GameRootLayerBase::showBrokeOffers(const RoomData& lowest) {
+  if (showPendingZhuanYun()) return;
+  if (!showRelief()) showBrokeCharge(lowest);
+}
+
+bool GameRootLayerBase::showPendingZhuanYun() {
+  const pf::Table offer = gMgr().getPackageManager()->getZhuanYunPackageAlertInfo();
+  if (offer.is_null()) return false;
+  if (auto alerts = getAlertRootLayer()) alerts->showZhuanYunPackageAlertLayer(offer, nullptr);
+  return true;
+}
+
+bool GameRootLayerBase::showForceUpRoom(const RoomData* room) {
+  if (!room) return false;
+  auto alerts = getAlertRootLayer();
+  auto dialog = alerts ? alerts->addAlertLayerWithConfig(AlertId::kForceUpRoom) : nullptr;
+  if (dialog) {
+    if (const RoomData* target = gMgr().getRoomManager()->getRoomWithHallIdAndGold(room->getHallId(), gameManager_->getSelfGold())) {
+      dialog->setField("roomData", target->toTable());
+    }
+  }
+  return true;
+}
+
+void GameRootLayerBase::upRoom(const RoomData* room, bool startAfter) {
+  if (gameManager_) gameManager_->setCanUpRoomData(nullptr);
+  if (!room || !gameManager_) return;
+  gameManager_->enterRoomWithData(room, false);
+  reloadData();
+  if (startAfter && uiLayer_->getStartMenu()) uiLayer_->getStartMenu()->hideItem();
+  auto banner = SeatUpRoomAnimateNode::create(roomIndex(*room));
+  if (!banner) {
+    if (startAfter) startNextRound();
+    return;
+  }
+  addChild(banner, kRoomBannerZ);
+  banner->play([this, startAfter] {
+    if (startAfter && !isExited_) startNextRound();
+  });
+}
+
+void GameRootLayerBase::downRoom(const RoomData* room) {
+  if (gameManager_) gameManager_->setCanUpRoomData(nullptr);
+  if (!room || !gameManager_) return;
+  gameManager_->enterRoomWithData(room, false);
+  reloadData();
+  if (auto banner = SeatDownRoomAnimteNode::create(roomIndex(*room))) {
+    addChild(banner, kRoomBannerZ);
+    banner->play();
+  }
+}
+
+void GameRootLayerBase::startNextRound() { uiLayer_->startGame(); }
+
+std::shared_ptr<SeatPlayerCardsData> GameRootLayerBase::getChargingCards() const {
+  const auto seat = getSeatData();
+  if (!seat) return nullptr;
+  const int uid = seat->getSelfUid();
+  auto cards = seat->getPlayerCardsDataWithUid(uid);
+  if (!seat->getPlayerDataWithUid(uid) || !cards || cards->getChargeStatus() != ChargeStatus::kCharge) return nullptr;
+  return cards;
+}
+
+void GameRootLayerBase::handleOnChangeChargeStatus() {
+  reloadData();
+  if (!getChargingCards()) return;
+  const auto seat = getSeatData();
+  const int uid = seat->getSelfUid();
+  if (seat->getIsHostWithUid(uid)) {
+    gMgr().getSeatManager()->requestConfirmLose(uid, true, std::nullopt);
+    return;
+  }
+  chargeingShowRelief_ = true;
+  if (showRelief()) return;
+  chargeingShowRelief_ = false;
+  auto alerts = getAlertRootLayer();
+  if (!gameManager_->getRoomData() || (alerts && alerts->getAlertLayerWithId(AlertId::kXueZhanBroke))) return;
+  if (seatLayer_) seatLayer_->stopActionTick();
+  NodeHelpers::performWithDelay(*this, [this] {
+    if (!isExited_) openSurrender();
+  }, kSurrenderDelay);
+}
+
+void GameRootLayerBase::openSurrender() {
+  auto alerts = getAlertRootLayer();
+  const RoomData* room = gameManager_ ? gameManager_->getRoomData() : nullptr;
+  if (!alerts || !room || alerts->getAlertLayerWithId(AlertId::kXueZhanBroke)) return;
+  alerts->showSurrenderAlert(room->toTable());
+}
+
+void GameRootLayerBase::upRoom(const pf::Table& room, bool startNext) {
+  if (!room.is_object()) return;
+  const auto id = [&room](const char* key) -> std::optional<int> {
+    const auto it = room.find(key);
+    return it != room.end() && it->is_number_integer() ? std::optional<int>(it->get<int>()) : std::nullopt;
+  };
+  auto rooms = gMgr().getRoomManager();
+  const RoomData* target = id("hallId") ? rooms->getRoomWithHallIdAndRoomId(id("hallId"), id("roomId"))
+                                        : rooms->getRoomWithRoomId(id("roomId"));
+  if (target) upRoom(target, startNext);
+}
+
+void GameRootLayerBase::resetStartMenu() {
+  if (uiLayer_) uiLayer_->resetStartMenu();
+}
+
+bool GameRootLayerBase::closeRelief() {
+  const auto profile = gMgr().getUserManager()->getUserData();
+  if (!profile) return false;
+  if (!getChargingCards()) return true;
+  const RoomData* room = gameManager_->getRoomData();
+  if (!room) return true;
+  if (chargeingShowRelief_) {
+    chargeingShowRelief_ = false;
+    openSurrender();
+  } else if (auto alerts = getAlertRootLayer()) {
+    alerts->showGoldNotenough(room->toTable(), room->getMin() - profile->getGold());
+  }
+  return true;
+}
+
+void GameRootLayerBase::checkChargeStatus() {
+  if (!getChargingCards()) return;
+  const auto seat = getSeatData();
+  const int uid = seat->getSelfUid();
+  const long long confirm = seat->getPlayerDataWithUid(uid)->getConfirmGold();
+  gMgr().getSeatManager()->requestConfirmLose(uid, confirm <= 0, confirm);
 }
 
 }  // namespace mj

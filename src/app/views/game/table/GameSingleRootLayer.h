@@ -1,5 +1,6 @@
 #pragma once
 #include "app/views/game/table/GameRootLayerBase.h"
+#include "app/views/game/table/GameSingleUiLayer.h"
 
 namespace mj {
 
@@ -7,6 +8,11 @@ namespace mj {
 class GameSingleRootLayer : public GameRootLayerBase {
  public:
   using GameRootLayerBase::GameRootLayerBase;
+
+ protected:
+  std::shared_ptr<GameUiLayerBase> newUiLayer() override {
+    return GameUiLayerBase::createFor<GameSingleUiLayer>(*this, getGameManager());
+  }
 };
 
 }  // namespace mj

@@ -470,7 +470,7 @@ void SeatManagerPlayerLayer::initTitleAnimateNode() {
   for (int direction : getDirectionList()) getTitleAnimateNode(direction);
 }
 
-SeatManagerPlayerLayer::HeadNodeRect SeatManagerPlayerLayer::getHeadNodeRect(int direction) const {
+SeatManagerPlayerLayer::HeadNodeRect SeatManagerPlayerLayer::getHeadNodeRect(int direction) {
   pf::Vec2 centre;
   float scale = 1;
   switch (direction) {

@@ -137,7 +137,8 @@ class SeatManagerPlayerLayer : public LayerBase {
   // The ready flag of the uid spins in from its start and settles at its place.
   void playTingFlagNodeAnimate(int uid);
   void showPlayerTitleAnimate(const PlayerList& players);
-  HeadNodeRect getHeadNodeRect(int direction) const;
+  // The same for every table overlay, so the heads and the seat marks line up.
+  static HeadNodeRect getHeadNodeRect(int direction);
 
   void initTingFlagNode();
   TingFlagPlace getTingFlagNodeCenter(int direction) const;

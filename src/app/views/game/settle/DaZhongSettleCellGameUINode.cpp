@@ -1,0 +1,13 @@
+#include "app/views/game/settle/DaZhongSettleCellGameUINode.h"
+
+#include "app/views/game/settle/GuoBiaoSettleCellText.h"
+
+namespace mj {
+
+void DaZhongSettleCellGameUINode::initLayout(const Params& params) {
+  if (!params.data) return;
+  GuoBiaoSettleCellText::forDaZhong(*params.data).addLabels(*this, params.winActionPanel, params.specialPanel,
+                                                      kDefaultPanelWidth);
+}
+
+}  // namespace mj

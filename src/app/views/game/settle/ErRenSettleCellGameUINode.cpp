@@ -1,0 +1,13 @@
+#include "app/views/game/settle/ErRenSettleCellGameUINode.h"
+
+#include "app/views/game/settle/GuoBiaoSettleCellText.h"
+
+namespace mj {
+
+void ErRenSettleCellGameUINode::initLayout(const Params& params) {
+  if (!params.data) return;
+  GuoBiaoSettleCellText::forErRen(*params.data).addLabels(*this, params.winActionPanel, params.specialPanel,
+                                                      kDefaultPanelWidth);
+}
+
+}  // namespace mj

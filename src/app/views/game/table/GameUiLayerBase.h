@@ -1,0 +1,140 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/uikit/LayerBase.h"
+#include "app/views/game/table/GameManagerPlayerLayer.h"
+#include "app/views/game/table/GameStartMenuNode.h"
+
+namespace mj {
+
+class GameManagerBase;
+class GameRoomData;
+class RoomData;
+class SceneRootLayer;
+class SeatData;
+
+// What the table overlay asks of its target (the table root layer): the room moves of the room
+// gate, a redraw now, and the head taps it passes on.
+struct GameUiLayerCallback : public virtual ViewTarget {
+  virtual void immediateReloadData() {}
+  // True when the forced up-room dialog opened.
+  virtual bool showForceUpRoom(const RoomData* room) {
+    (void)room;
+    return false;
+  }
+  // True when a charge offer for staying in the room opened.
+  virtual bool showDownRoomCharge(const RoomData& room) {
+    (void)room;
+    return false;
+  }
+  // Moves down to the room; nothing without one.
+  virtual void downRoom(const RoomData* room) { (void)room; }
+  virtual void upRoom(const RoomData* room, bool startAfter) {
+    (void)room;
+    (void)startAfter;
+  }
+  virtual void headNodeDidClicked(GameHeadNode& head) { (void)head; }
+};
+
+// The overlay of every table screen: the heads with their marks (through the per-seat layer) and
+// the start menu between rounds. Its three sub-layers live on the root layer so that they
+// interleave with the seat layer's. It owns the start and change-table flows and the room gate
+// that checks the player's stake against the room before either request goes out.
+//
+// Redraws coalesce: while a round runs at most one per 1/30 s; a deal redraw and a redraw without
+// a round model run at once. Once the screen starts to leave, every redraw returns at once.
+class GameUiLayerBase : public LayerBase,
+                        public GameStartMenuNodeCallback,
+                        public GameManagerPlayerLayerCallback {
+ public:
+  static constexpr float kReloadDelay = 1.0f / 30;
+  static constexpr float kChangeDelay = 1;
+  static constexpr float kBusySeconds = 10;
+  static constexpr float kLoadingShowDelay = 3;
+  static constexpr float kStartMenuAboveBottom = 156;
+  static constexpr int kStartMenuZ = 2;
+  static constexpr int kPlayerLayerZ = 100;
+  static constexpr const char* kLoadingText = "正在请求牌局数据...";
+  static constexpr const char* kNoRoomToast = "未知当前所在房间";
+  static constexpr const char* kStartFailedToast = "请求开始失败";
+
+  // Constructs the class it is called for and builds its children (initLayout).
+  template <class Self = GameUiLayerBase>
+  static std::shared_ptr<Self> createFor(SceneRootLayer& rootLayer, std::shared_ptr<GameManagerBase> gameManager) {
+    auto layer = LayerBase::create<Self>(rootLayer, std::move(gameManager));
+    layer->initLayout();
+    return layer;
+  }
+  GameUiLayerBase(SceneRootLayer& rootLayer, std::shared_ptr<GameManagerBase> gameManager);
+  ~GameUiLayerBase() override;
+
+  const std::shared_ptr<GameManagerBase>& getGameManager() const { return gameManager_; }
+  const pf::NodePtr& getBottomLayer() const { return bottomLayer_; }
+  const pf::NodePtr& getMiddleLayer() const { return middleLayer_; }
+  const pf::NodePtr& getTopLayer() const { return topLayer_; }
+  const std::shared_ptr<GameStartMenuNode>& getStartMenu() const { return startMenu_; }
+  const std::shared_ptr<GameManagerPlayerLayer>& getPlayerLayer() const { return playerLayer_; }
+  bool getIsExited() const { return isExited_; }
+  bool getIsDelayReload() const { return isDelayReload_; }
+  // The start menu's busy flag: a start or change request is under way.
+  bool getStartMenuBusy() const { return startMenuBusy_; }
+  int getImmediateReloadCount() const { return immediateReloads_; }
+
+  // Removes the three sub-layers from the root layer.
+  void clearLayer();
+  void onExitTransitionStart() override;
+
+  void reloadData(bool needDeal);
+  void immediateReloadData(bool needDeal);
+  virtual void resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData);
+  virtual void resetSeatData(const std::shared_ptr<SeatData>& seatData);
+  virtual void resetMoreMenu() {}
+  virtual void resetStartMenu();
+
+  void startMenuNodeDidClickedBegin(GameStartMenuNode& menu) override;
+  void startMenuNodeDidClickedChange(GameStartMenuNode& menu) override;
+  void startMenuNodeDidClickedUpRoom(GameStartMenuNode& menu, VKButton& button) override;
+  // The same flows without a menu tap (the guide's close, the root layer's room banner).
+  void startGame();
+  void changeGame();
+
+  GameManagerPlayerLayer::HeadPtr getHeadNode(int direction);
+  void showReady(int uid);
+  void headNodeDidClicked(GameHeadNode& head) override;
+  void clear();
+
+ protected:
+  // Builds the sub-layers, the start menu and the per-seat layer.
+  virtual void initLayout();
+  // Online overlays check the connection first; it reports a failure itself.
+  virtual bool checkNetword() { return true; }
+  // Relief before the room bounds; true when a relief dialog is open or opened.
+  virtual bool offerRelief() { return false; }
+
+  virtual std::shared_ptr<GameManagerPlayerLayer> newManagerPlayerLayer(const GameManagerPlayerLayer::Params& params);
+  // None means no start menu.
+  virtual std::shared_ptr<GameStartMenuNode> newStartMenuNode();
+
+ private:
+  // The gate's room steps: true when the stake fits the room and the flow may go on.
+  bool passRoomBounds();
+  // After a request went out: rebind, own ready mark, busy for a while.
+  void didRequest();
+  void toast(const std::string& text);
+  std::shared_ptr<GameUiLayerCallback> target() const;
+
+  SceneRootLayer& rootLayer_;
+  std::shared_ptr<GameManagerBase> gameManager_;
+  pf::NodePtr bottomLayer_, middleLayer_, topLayer_;
+  pf::NodePtr reloadTimer_;
+  std::shared_ptr<GameStartMenuNode> startMenu_;
+  std::shared_ptr<GameManagerPlayerLayer> playerLayer_;
+  bool isExited_ = false;
+  bool isDelayReload_ = false;
+  bool startMenuBusy_ = false;
+  int immediateReloads_ = 0;
+};
+
+}  // namespace mj
