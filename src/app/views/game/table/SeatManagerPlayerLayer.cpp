@@ -348,7 +348,8 @@ void SeatManagerPlayerLayer::playTingFlagNodeAnimate(int uid) {
   flag->setPosition(row.start);
   flag->setRotation(0);
   std::weak_ptr<pf::Node> weakFlag = flag;
-  std::weak_ptr<pf::Node> weakBottom = bottomLayer_ ? bottomLayer_ : shared_from_this();
+  const pf::NodePtr bottom = getBottomLayer();
+  std::weak_ptr<pf::Node> weakBottom = bottom ? bottom : shared_from_this();
   flag->runAction(pf::Sequence::create({
       pf::Show::create(),
       pf::RotateBy::create(kTingSpinTime, kTingSpinDegrees),
@@ -391,7 +392,8 @@ pf::NodePtr SeatManagerPlayerLayer::getTingFlagNode(int direction) {
   flag->setScale(row.scale);
   flag->setAnchorPoint({0.5f, 0.5f});
   flag->setPosition(row.place);
-  (bottomLayer_ ? bottomLayer_.get() : this)->addChild(flag, kTingFlagZ);
+  const pf::NodePtr bottom = getBottomLayer();
+  (bottom ? bottom.get() : this)->addChild(flag, kTingFlagZ);
   tingFlagNodeDirMap_[direction] = flag;
   tingFlagPlaces_[flag.get()] = row;
   return flag;

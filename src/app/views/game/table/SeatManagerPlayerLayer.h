@@ -80,9 +80,9 @@ class SeatManagerPlayerLayer : public LayerBase {
   bool getIsSingle() const { return isSingle_; }
   std::optional<int> getGameType() const { return gameType_; }
   void setGameType(std::optional<int> gameType) { gameType_ = gameType; }
-  const pf::NodePtr& getBottomLayer() const { return bottomLayer_; }
-  const pf::NodePtr& getMiddleLayer() const { return middleLayer_; }
-  const pf::NodePtr& getTopLayer() const { return topLayer_; }
+  pf::NodePtr getBottomLayer() const { return bottomLayer_.lock(); }
+  pf::NodePtr getMiddleLayer() const { return middleLayer_.lock(); }
+  pf::NodePtr getTopLayer() const { return topLayer_.lock(); }
   bool getIsDealing() const { return isDealing_; }
   // Nothing when unchanged; a deal starting hides every ready flag. Variants hide their marks too.
   virtual void setIsDealing(bool isDealing);
@@ -207,7 +207,8 @@ class SeatManagerPlayerLayer : public LayerBase {
   int playerCount_ = 4;
   bool isSingle_ = false;
   std::optional<int> gameType_;
-  pf::NodePtr bottomLayer_, middleLayer_, topLayer_;
+  // The seat layers this overlay lives in: held weakly, they hold the overlay.
+  std::weak_ptr<pf::Node> bottomLayer_, middleLayer_, topLayer_;
   pf::NodePtr rootNode_;
   pf::NodePtr actionAnimateHolder_, titleAnimateHolder_, realTimeSettleHolder_;
   bool isDealing_ = false;
