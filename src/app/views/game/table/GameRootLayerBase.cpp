@@ -141,13 +141,16 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
   reloadTimer_->stopAllActions();
   ++immediateReloads_;
   const auto gameType = gameManager_ ? gameManager_->getGameType() : std::nullopt;
-  if (seatLayer_ && seatLayer_->getGameType() != gameType) {
+  // Compared with the type the layer was made for: a variant without a layer of its own is served
+  // by the base layer, which names no type, and must not be rebuilt at every reload.
+  if (seatLayer_ && seatLayerGameType_ != gameType) {
     seatLayer_->clearLayer();
     seatLayer_->removeFromParent();
     seatLayer_.reset();
   }
   if (!seatLayer_) {
     seatLayer_ = newSeatLayer(gameType);
+    seatLayerGameType_ = gameType;
     addChild(seatLayer_, kSeatLayerZ);
     seatLayer_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   }

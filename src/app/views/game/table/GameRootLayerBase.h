@@ -97,6 +97,7 @@ class GameRootLayerBase : public SceneRootLayer,
 
   std::shared_ptr<GameManagerBase> gameManager_;
   std::shared_ptr<GameSeatLayerBase> seatLayer_;
+  std::optional<int> seatLayerGameType_;  // the round's game type the seat layer was made for
   std::shared_ptr<GameUiLayerBase> uiLayer_;
   pf::NodePtr dealingTimer_, settlingTimer_, reloadTimer_;
   bool isExited_ = false;

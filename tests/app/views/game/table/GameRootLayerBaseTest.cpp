@@ -97,6 +97,12 @@ TEST_F(GameRootLayerBaseTest, AGameTypeChangeReplacesTheSeatLayerAndItsSubLayers
   EXPECT_NE(root_->getSeatLayer(), first);
   EXPECT_EQ(firstBottom->getParent(), nullptr);
   EXPECT_EQ(root_->getSeatLayer()->getGameType(), std::nullopt) << "an unbuilt variant falls back to the base";
+  // The fallback serves that game type from then on: later reloads keep it, so its banner and
+  // dialogs keep their target to the end of the hand.
+  const auto fallback = root_->getSeatLayer();
+  root_->immediateReloadData(false);
+  root_->immediateReloadData(true);
+  EXPECT_EQ(root_->getSeatLayer(), fallback);
 }
 
 TEST_F(GameRootLayerBaseTest, AfterLeavingTheScreenEveryReloadIsIgnored) {
