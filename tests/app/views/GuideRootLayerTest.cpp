@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/ManagerRegistry.h"
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/controllers/HomeController.h"
@@ -198,7 +200,7 @@ TEST_F(GuideRootLayerTest, ProgressChecksLoginLineSwitchAndPresenter) {
 TEST_F(GuideRootLayerTest, SavingLineOnesLastStepFinishesTheMainLine) {
   auto guide = gMgr().getGuideManager();
   guide->saveGuideStepState(1, 1, true);
-  EXPECT_TRUE(guide->isDoneGuideStep(1));
+  EXPECT_EQ(guide->isDoneGuideStep(1), std::optional<bool>(true));
   EXPECT_FALSE(guide->isMainlineGuideFinish());
   guide->saveGuideStepState(2, 2, true);
   EXPECT_FALSE(guide->isMainlineGuideFinish()) << "only line 1 finishes the main line";
