@@ -33,7 +33,8 @@ class GameManagerPlayerLayer : public LayerBase {
     int playerCount = 4;
     bool isSingle = false;
     bool isShowHeadVip = true;
-    pf::NodePtr bottomLayer, middleLayer, topLayer;
+    // The overlay's layers this layer lives in: held weakly, they hold this layer.
+    std::weak_ptr<pf::Node> bottomLayer, middleLayer, topLayer;
   };
   using HeadPtr = std::shared_ptr<GameHeadNode>;
   using SpeakerPtr = std::shared_ptr<GameSpeaker>;
