@@ -62,10 +62,12 @@ void HandCardsNodeBase::initStateInfo() {
   for (SlotRecord& record : records_) record.state = showFallState_;
 }
 
+CardNodePtr HandCardsNodeBase::newCardNode(int state) const { return CardNode::create(nullptr, pf::Table{{"state", state}}); }
+
 std::vector<CardNodePtr> HandCardsNodeBase::addCardNodeArrWithConfig(const SlotRecords& records) {
   std::vector<CardNodePtr> views;
   for (const SlotRecord& record : records) {
-    auto view = CardNode::create(nullptr, pf::Table{{"state", record.state}});
+    CardNodePtr view = newCardNode(record.state);
     view->setAnchorPoint(pf::Vec2(record.anchorX, record.anchorY));
     view->setPosition(record.x, record.y);
     view->setScale(record.scale.value_or(1));

@@ -114,6 +114,8 @@ class HandCardsNodeBase : public NodeBase {
   virtual void initZorderInfo() {}
   virtual void initStateInfo();
   virtual std::vector<CardNodePtr> addCardNodeArrWithConfig(const SlotRecords& records);
+  // The tile view of every slot; a variant may draw its own kind of tile.
+  virtual CardNodePtr newCardNode(int state) const;
 
   SlotRecords records_;
   int showStandState_, hideStandState_, showFallState_, hideFallState_;

@@ -62,10 +62,12 @@ void OutCardsNodeBase::makeRecords(int count) {
 
 void OutCardsNodeBase::initConfig() { makeRecords(kDefaultSlotCount); }
 
+CardNodePtr OutCardsNodeBase::newCardNode(int state) const { return CardNode::create(nullptr, pf::Table{{"state", state}}); }
+
 std::vector<CardNodePtr> OutCardsNodeBase::addCardNodeArrWithConfig(const std::vector<SlotRecord>& records) {
   std::vector<CardNodePtr> views;
   for (const SlotRecord& record : records) {
-    auto view = CardNode::create(nullptr, pf::Table{{"state", record.state}});
+    CardNodePtr view = newCardNode(record.state);
     view->setAnchorPoint(pf::Vec2(0.5f, 0));
     view->setPosition(record.x, record.y);
     view->setScale(record.scale);

@@ -80,6 +80,8 @@ class OutCardsNodeBase : public NodeBase {
   // Makes `count` empty records, then lets the side fill them.
   void makeRecords(int count);
   virtual std::vector<CardNodePtr> addCardNodeArrWithConfig(const std::vector<SlotRecord>& records);
+  // The tile view of every slot; a variant may draw its own kind of tile.
+  virtual CardNodePtr newCardNode(int state) const;
   // Sets every record's outIndex and winIndex for d discards and w won tiles; the base fills
   // discards from the first slot and won tiles from the last backwards.
   virtual void getResetInfoList(int d, int w, std::optional<int> breakpoint);

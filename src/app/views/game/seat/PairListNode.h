@@ -52,6 +52,8 @@ class PairListNode : public NodeBase {
   virtual void initScaleInfo() {}
   virtual void initZorderInfo() {}
   void initLayout();
+  // A variant names its own meld class before the row is built.
+  void setPairNodeClass(PairNodeClass pairNodeClass) { pairNodeClass_ = std::move(pairNodeClass); }
 
   std::array<PairNode::SlotRecord, kPairCount> infoList_{};
 

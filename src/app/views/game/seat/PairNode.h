@@ -47,7 +47,7 @@ class PairNode : public NodeBase {
   void setPairData(const PairDataPtr& pair);
   virtual void setCardDataArr(const CardDataArr* tiles);
   int getStateWithIndex(int index) const;
-  void setCardBackground(const std::optional<CardBackgroundData>& record);
+  virtual void setCardBackground(const std::optional<CardBackgroundData>& record);
   const SlotRecords& getInfoList() const { return infoList_; }
 
  protected:

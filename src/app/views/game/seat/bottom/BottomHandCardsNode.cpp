@@ -184,11 +184,15 @@ CardNodePtr BottomHandCardsNode::getEnableTouchCardNodeWithWorldPoint(const pf::
   return nullptr;
 }
 
-CardNodePtr BottomHandCardsNode::lookupAt(const pf::Vec2& point) {
+CardNodePtr BottomHandCardsNode::lookupAt(const pf::Vec2& point, bool maskBlocks) {
   const pf::Vec2 local = convertToNodeSpace(point);
   const pf::Size& size = getContentSize();
   if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return nullptr;
-  return getEnableTouchCardNodeWithWorldPoint(pf::Vec2(point.x, getTouchY()));
+  const pf::Vec2 onLine(point.x, getTouchY());
+  if (maskBlocks) return getEnableTouchCardNodeWithWorldPoint(onLine);
+  for (const auto& view : getCardNodeArr())
+    if (view->getCardData() && view->isTouchWithWorldPoint(onLine)) return view;
+  return nullptr;
 }
 
 bool BottomHandCardsNode::onTouchBegan(const pf::Vec2& point) {
@@ -205,13 +209,13 @@ bool BottomHandCardsNode::onTouchBegan(const pf::Vec2& point) {
 
 void BottomHandCardsNode::onTouchMove(const pf::Vec2& point) {
   if (tingGroupMode_) return setSelectedCardNode(nullptr);
-  const CardNodePtr view = lookupAt(point);
+  const CardNodePtr view = lookupAt(point, maskBlocksDrag());
   if (view != selected_) setSelectedCardNode(view);
 }
 
 void BottomHandCardsNode::onTouchEnded(const pf::Vec2& point) {
   if (tingGroupMode_) return setSelectedCardNode(nullptr);
-  const CardNodePtr view = lookupAt(point);
+  const CardNodePtr view = lookupAt(point, maskBlocksDrag());
   if (view != selected_) setSelectedCardNode(view);
   cardOnClicked(view);
 }

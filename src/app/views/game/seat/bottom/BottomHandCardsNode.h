@@ -41,7 +41,7 @@ class BottomHandCardsNode : public HandCardsNodeBase {
   void setSelfInSeat(bool flag) override;
   void setIsPause(bool flag) override;
   void resetData(const ResetParams& params) override;
-  void resetData(const OwnResetParams& params);
+  virtual void resetData(const OwnResetParams& params);
   void setHandCardDataArr(const CardDataArr& tiles) override;
   void setTingState(const SeatPlayerCardsData::TingDict& tingDict);
   void showTingTips();
@@ -78,11 +78,13 @@ class BottomHandCardsNode : public HandCardsNodeBase {
   void initPosInfo() override;
   void initScaleInfo() override;
   void initZorderInfo() override;
+  // Whether a drag stops at a masked tile (the lift leaves the row there) or carries on over it.
+  virtual bool maskBlocksDrag() const { return true; }
 
  private:
   void setDrawStates(bool seatedAndRunning);
   // The tile under a world point, with its y moved onto the touch line; none outside the row.
-  CardNodePtr lookupAt(const pf::Vec2& point);
+  CardNodePtr lookupAt(const pf::Vec2& point, bool maskBlocks = true);
   float getTouchY();
   void closeGap();
 
