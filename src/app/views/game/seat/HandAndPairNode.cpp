@@ -6,8 +6,10 @@
 namespace mj {
 
 HandAndPairNode::HandAndPairNode()
-    : handCardsNode_(HandCardsNodeBase::create<BottomHandCardsNode>()),
-      pairListNode_(PairListNode::create<BottomPairListNode>()) {
+    : HandAndPairNode(HandCardsNodeBase::create<BottomHandCardsNode>(), PairListNode::create<BottomPairListNode>()) {}
+
+HandAndPairNode::HandAndPairNode(std::shared_ptr<BottomHandCardsNode> hand, std::shared_ptr<BottomPairListNode> melds)
+    : handCardsNode_(std::move(hand)), pairListNode_(std::move(melds)) {
   handCardsNode_->setSelfInSeat(true);
   for (const pf::NodePtr& child : {pf::NodePtr(handCardsNode_), pf::NodePtr(pairListNode_)}) {
     child->setAnchorPoint(pf::Vec2(0, 0));

@@ -20,6 +20,10 @@ class HandAndPairNode : public NodeBase {
   const std::shared_ptr<BottomHandCardsNode>& getHandCardsNode() const { return handCardsNode_; }
   const std::shared_ptr<BottomPairListNode>& getPairListNode() const { return pairListNode_; }
 
+ protected:
+  // A variant's picture with its own rows.
+  HandAndPairNode(std::shared_ptr<BottomHandCardsNode> hand, std::shared_ptr<BottomPairListNode> melds);
+
  private:
   std::shared_ptr<BottomHandCardsNode> handCardsNode_;
   std::shared_ptr<BottomPairListNode> pairListNode_;
