@@ -31,9 +31,11 @@ class TableGuideTest : public fixture::SceneFixture {
     aitest::AiTablesScope::begin();
     auto& files = pf::FileUtils::getInstance();
     for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    for (DataTableHolder* t : {&HandConfig(), &GameTypeGuideConfig()}) t->reload();
+    HandConfig().reload();
+    guides().reloadConfig();  // the guide rows as the resources hold them
+    guides().getGameTypeGuideData() = pf::Table::object();  // every guide still due
     gMgr().getSeatManager()->initPublishListener();
-    gMgr().getUserManager()->setBean(40000);
+    gMgr().getUserManager()->setBean(10000);  // fits 1051
   }
   void TearDown() override {
     aitest::AiTablesScope::end();
@@ -47,6 +49,7 @@ class TableGuideTest : public fixture::SceneFixture {
 
 TEST_F(TableGuideTest, TheEntryAsksTheGuideModelOncePerGameType) {
   ASSERT_TRUE(room(1051) && room(1011));
+  enter("StoreScene");
   RoomEntry entry(*runningScene().getController());
   EXPECT_FALSE(entry.needGameTypeGuideByRoomData(room(1011))) << "two-player rules have no guide";
   EXPECT_TRUE(entry.needGameTypeGuideByRoomData(room(1051)));

@@ -118,7 +118,13 @@ void RulesContentLayer::buildStrip() {
 }
 
 RuleContentTabCellPtr RulesContentLayer::getCell(int position) const {
-  return strip_ ? std::dynamic_pointer_cast<RuleContentTabCell>(strip_->getCell(position)) : nullptr;
+  // The strip keeps its cells in drawing order, which a raised cell changes: look for the position.
+  if (!strip_) return nullptr;
+  for (const pf::NodePtr& node : strip_->getContainer()->getChildren()) {
+    auto cell = std::dynamic_pointer_cast<RuleContentTabCell>(node);
+    if (cell && cell->getIndex() == position) return cell;
+  }
+  return nullptr;
 }
 
 pf::NodePtr RulesContentLayer::gridCellAtIndex(GridViewLayer& grid, int index) {
@@ -133,10 +139,7 @@ pf::NodePtr RulesContentLayer::gridCellAtIndex(GridViewLayer& grid, int index) {
     if (auto layer = self.lock()) layer->cellOnClicked(static_cast<RuleContentTabCell&>(button));
   });
   // A rebuilt strip shows the chosen tab as soon as its cell exists.
-  if (index == selectedPosition_) {
-    cell->setSelected(true);
-    cell->setLocalZOrder(kChosenZ);
-  }
+  cell->setSelected(index == selectedPosition_);
   return cell;
 }
 

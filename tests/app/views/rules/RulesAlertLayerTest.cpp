@@ -106,9 +106,9 @@ TEST_F(RulesAlertLayerTest, ALowRowScrollsTheMenuIntoView) {
     SCOPED_TRACE(c.gameType);
     auto dialog = open(pf::Table{{"markTabId", c.gameType}});
     auto grid = dialog->getTabMenuNode()->getGrid();
-    const pf::Vec2 before = grid->getContentOffset();
     frames(30);
-    EXPECT_EQ(grid->getContentOffset() != before, c.scrolls);
+    // Six rows of 96 in a menu 464 high: the top shows at -112, the sixth row's place is -16.
+    EXPECT_FLOAT_EQ(grid->getContentOffset().y, c.scrolls ? 464 - 5 * 96 : 464 - 6 * 96);
     // The chosen row lies inside the visible height.
     auto cell = dialog->getTabMenuNode()->getSelectedTabCell();
     ASSERT_TRUE(cell);

@@ -25,9 +25,18 @@
 #include "app/uikit/AlertViewRegistry.h"
 #include "app/uikit/KitAtlas.h"
 #include "app/views/game/table/GameTableZorder.h"
+#include "platform/engine/AnimationCache.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
+namespace {
+
+// The faces' animations stay cached while the table lives.
+void removeFaceAnimations() {
+  for (const pf::Table& row : FaceConfig().get().rows()) pf::AnimationCache::getInstance().removeAnimation(row.value("anim", ""));
+}
+
+}  // namespace
 
 GameUiLayerBase::GameUiLayerBase(SceneRootLayer& rootLayer, std::shared_ptr<GameManagerBase> gameManager)
     : rootLayer_(rootLayer), gameManager_(std::move(gameManager)) {}
@@ -74,6 +83,7 @@ void GameUiLayerBase::onExitTransitionStart() {
   isExited_ = true;
   reloadTimer_->stopAllActions();
   unregAllMsg(this);
+  removeFaceAnimations();
   LayerBase::onExitTransitionStart();
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -84,7 +85,7 @@ class ChatAlertLayerTest : public fixture::SceneFixture {
   static void advance(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) step(1.0f / 60);
   }
-  std::size_t toasts() { return table().getToastRootLayer()->getChildrenCount(); }
+  std::size_t toasts() { return table().getToastRootLayer()->getStackNode()->getChildrenCount(); }
   std::shared_ptr<RecordingSingle> single_;
 };
 
