@@ -18,8 +18,8 @@
 namespace {
 
 // One iteration opens a fresh page of a 200-line section and runs frames until every line is laid
-// out. Counters: the worst frame (target below 4 ms) and the most labels made in one frame, which
-// must never pass 5.
+// out. Counters: the worst frame (target: within one 60 Hz frame, 16.7 ms) and the most labels made
+// in one frame, which must never pass 5.
 void BM_RulePage200Lines(benchmark::State& state) {
   pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
   mj::loadMsgManager();
