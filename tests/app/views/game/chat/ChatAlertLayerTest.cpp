@@ -21,6 +21,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/scenes/SceneFixture.h"
 #include "app/uikit/AlertRootLayer.h"
+#include "app/uikit/StandInAlertLayer.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/VKData.h"
 #include "app/views/ToastRootLayer.h"
@@ -180,6 +181,21 @@ TEST_F(ChatAlertLayerTest, MessagesShowAtTheSendersHeadUnlessChatIsOff) {
   VKData()[kChatState] = false;
   overlay().showChatWithData(uid, pf::Table{{"type", 0}, {"content", "关了"}});
   EXPECT_FALSE(bubble->isVisible());
+}
+
+TEST_F(ChatAlertLayerTest, TheOverlayOpensChatForTheOwnUidAndRulesOnTheTablesGameType) {
+  overlay().showChatAlertLayer();
+  overlay().showRulesAlertLayer();
+  const auto& open = table().getAlertRootLayer()->getAlertArr();
+  ASSERT_EQ(open.size(), 2u);
+  auto chat = std::dynamic_pointer_cast<StandInAlertLayer>(open[0]);
+  auto rules = std::dynamic_pointer_cast<StandInAlertLayer>(open[1]);
+  ASSERT_TRUE(chat && rules);
+  EXPECT_EQ(chat->getClassName(), "ChatAlertLayer");
+  EXPECT_EQ(chat->getParams()["uid"], 8801);
+  EXPECT_EQ(rules->getClassName(), "RulesAlertLayer");
+  // A 大众模式 table: three content tabs, so the rules open on the first.
+  EXPECT_EQ(rules->getParams(), (pf::Table{{"markTabId", 2}, {"subId", 1}}));
 }
 
 TEST_F(ChatAlertLayerTest, Screenshots) {
