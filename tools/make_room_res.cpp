@@ -444,7 +444,9 @@ void writeGuidePictures() {
   const char* topics[] = {"贵阳捉鸡 · 鸡牌", "贵阳捉鸡 · 冲锋鸡", "贵阳捉鸡 · 责任鸡", "贵阳捉鸡 · 翻鸡",
                           "四川麻将 · 定缺", "四川麻将 · 刮风下雨", "血流成河", "疯狂血战", "血战到底"};
   for (int page = 1; page <= 9; ++page) {
-    Image sheet = plate(940, 520, kCream, {170, 110, 60, 255});
+    // A JPEG has no transparency: the rounded page lies on the table's felt green.
+    Image sheet(940, 520, {26, 92, 60, 255});
+    sheet.blendFrom(plate(940, 520, kCream, {170, 110, 60, 255}), 0, 0);
     fillRound(sheet, 40, 300, 860, 160, 20, {236, 214, 176, 255});
     drawText(sheet, topics[page - 1], 48, {113, 56, 21, 255}, 470, 380);
     char number[8];
