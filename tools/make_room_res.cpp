@@ -411,6 +411,52 @@ void writeSearchPictures() {
 
 }  // namespace
 
+// The table chat atlas: two frames per face (a round face whose mouth and eyes change between
+// the frames, its name's first letters under it), and the speech bubble's box.
+void writeChatAtlas() {
+  const char* faces[] = {"weixiao", "daxiao", "shangxin", "fengnu", "jianxiao", "liuhan", "jingya",
+                         "aizou", "xinhua", "kelian", "cool", "qiu", "zhemo", "lianhong"};
+  const Px skin[] = {{255, 214, 90, 255}, {255, 196, 70, 255}};
+  Frames frames;
+  int index = 0;
+  for (const char* face : faces) {
+    for (int frame = 1; frame <= 2; ++frame) {
+      Image img(100, 100, kClear);
+      fillEllipse(img, 50, 52, 44, 44, {170, 110, 40, 255});
+      fillEllipse(img, 50, 52, 41, 41, skin[frame - 1]);
+      const int eye = frame == 1 ? 6 : 3;
+      fillEllipse(img, 35, 40, 5, eye, kInk);
+      fillEllipse(img, 65, 40, 5, eye, kInk);
+      const int mouth = 4 + ((index * 3 + frame * 5) % 9);
+      fillEllipse(img, 50, 70, 14, mouth, {180, 50, 40, 255});
+      frames.emplace_back("face_" + std::string(face) + (frame == 1 ? "_01.png" : "_02.png"), img);
+    }
+    ++index;
+  }
+  frames.emplace_back("table_pace_box.png", plate(64, 48, kWhite, {150, 150, 150, 255}));
+  artsheet::writeAtlas(gRes / "texture" / "chat.plist", frames);
+}
+
+// The variant guide's numbered pages (also the rules dialog's special-rules pictures): a parchment
+// page with its number and the variant it explains, 940 x 520 so that three fit the rules page at
+// 0.7.
+void writeGuidePictures() {
+  const char* topics[] = {"贵阳捉鸡 · 鸡牌", "贵阳捉鸡 · 冲锋鸡", "贵阳捉鸡 · 责任鸡", "贵阳捉鸡 · 翻鸡",
+                          "四川麻将 · 定缺", "四川麻将 · 刮风下雨", "血流成河", "疯狂血战", "血战到底"};
+  for (int page = 1; page <= 9; ++page) {
+    // A JPEG has no transparency: the rounded page lies on the table's felt green.
+    Image sheet(940, 520, {26, 92, 60, 255});
+    sheet.blendFrom(plate(940, 520, kCream, {170, 110, 60, 255}), 0, 0);
+    fillRound(sheet, 40, 300, 860, 160, 20, {236, 214, 176, 255});
+    drawText(sheet, topics[page - 1], 48, {113, 56, 21, 255}, 470, 380);
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", page);
+    fillEllipse(sheet, 470, 170, 90, 90, {200, 120, 50, 255});
+    drawText(sheet, number, 80, kWhite, 470, 170);
+    sheet.saveJpeg((gRes / "image" / "scene_bg" / ("scene_bg_xssm_" + std::string(number) + ".jpg")).string());
+  }
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: mjroomres <source dir>\n");
@@ -424,5 +470,7 @@ int main(int argc, char** argv) {
   writeSearchPictures();
   writePlayerCountDigits();
   writeHomePictures();
+  writeGuidePictures();
+  writeChatAtlas();
   return 0;
 }

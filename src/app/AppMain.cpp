@@ -7,6 +7,8 @@
 #include "app/configs/CustomConfig.h"
 #include "app/scenes/SceneCatalogue.h"
 #include "app/utils/DebugSwitches.h"
+#include "app/views/game/chat/ChatAlertLayer.h"
+#include "app/views/rules/RulesAlertLayer.h"
 
 namespace mj {
 
@@ -14,6 +16,8 @@ std::shared_ptr<GameApp> AppMain::start() {
   if (!kIsRelease) std::puts("AppMain:start");
   AppInit::run();
   registerScenes();
+  RulesAlertLayer::registerView();
+  ChatAlertLayer::registerView();
   CustomConfig::load();
   if (!kIsRelease) {
     std::puts("app.init");

@@ -46,6 +46,15 @@ void GameControllerBase::initSceneRootLayer(const pf::Table& params) {
   ControllerBase::initSceneRootLayer(params);
   // A mode whose table is not built yet shows its name in place of the table.
   if (!getTableRootLayer() && !standInTitle_.empty()) StandInController::addTitle(*getSceneRootLayer(), standInTitle_);
+  showGuideWhenDue(params);
+}
+
+void GameControllerBase::showGuideWhenDue(const pf::Table& params) {
+  const bool needGuide = params.is_object() && params.value("needGuide", false);
+  const auto root = getTableRootLayer();
+  const auto manager = getGameManager();
+  const RoomData* room = manager ? manager->getRoomData() : nullptr;
+  if (needGuide && root && root->getUiLayer() && room) root->getUiLayer()->showGuideLayer(room->getGameType());
 }
 
 void GameControllerBase::initEventListener() {
@@ -70,6 +79,16 @@ void GameControllerBase::initEventListener() {
     regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
            name);
   }
+  for (const char* name : {EVENT_PUBLISH_CHAT, EVENT_ROBOT_CHAT}) {
+    regMsg(this, [this](const std::string&, const BusPayload& msg) { handleChat(msg); }, name);
+  }
+}
+
+void GameControllerBase::handleChat(const BusPayload& msg) {
+  const pf::Table uid = msg.data.is_object() ? msg.data.value("uid", pf::Table()) : pf::Table();
+  const auto root = getTableRootLayer();
+  if (!uid.is_number_integer() || !root || !root->getUiLayer()) return;
+  root->getUiLayer()->showChatWithData(uid.get<int>(), msg.data.value("chatData", pf::Table()));
 }
 
 void GameControllerBase::reloadData() {
@@ -129,6 +148,8 @@ void GameControllerBase::handleOnChangeChargeStatus(const BusPayload&) {
 }
 
 void GameControllerBase::backOnClicked() {
+  // The guide pages end only through their own button.
+  if (auto root = getTableRootLayer(); root && root->getUiLayer() && root->getUiLayer()->getIsGuideShowing()) return;
   const auto manager = getGameManager();
   const auto seat = manager ? manager->getSeatData() : nullptr;
   const bool single = manager && manager->getIsSingle();

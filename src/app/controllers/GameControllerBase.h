@@ -36,6 +36,10 @@ class GameControllerBase : public ControllerBase {
   void initComponent(const pf::Table& params) override;
   void initSceneRootLayer(const pf::Table& params) override;
   void initEventListener() override;
+  // A table entered with a due guide shows the guide pages of its game type over the table.
+  void showGuideWhenDue(const pf::Table& params);
+  // Chat pushed back, delivered locally or said by a robot shows at its sender's head.
+  void handleChat(const BusPayload& msg);
 
   void handleReload(const BusPayload& msg);
   virtual void handleOnStart(const BusPayload& msg);

@@ -67,11 +67,8 @@ bool RoomEntry::canPlayOnline() {
 }
 
 bool RoomEntry::needGameTypeGuideByRoomData(const RoomData* room) {
-  // The tables show no first-time guide pages yet: the guide model still notes the game type as met
-  // (its guide stays owed), but the entry goes on as without a guide, so matching and the single
-  // game still start.
-  if (room) gMgr().getGuideManager()->didNeedGuide(*room);
-  return false;
+  // A due guide opens the table first; its end starts the round.
+  return room && gMgr().getGuideManager()->didNeedGuide(*room);
 }
 
 bool RoomEntry::needGameTypeGuideByHallData(const HallData* hall) {

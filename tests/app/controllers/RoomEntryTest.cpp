@@ -8,6 +8,7 @@
 #include "app/controllers/ScreenContents.h"
 #include "app/network/ProtoConfig.h"
 #include "app/models/arena/ArenaManager.h"
+#include "app/models/guide/GuideManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/gameSingle/GameSingleManager.h"
@@ -126,10 +127,19 @@ TEST_F(RoomEntryTest, AFinishedRoundOrALoggedOutPlayerIsNoUnfinishedGame) {
 
 TEST_F(RoomEntryTest, QuickStartPicksTheHighestFittingRoomAndGoesThroughTheSearchScreen) {
   logIn(40000);  // fits 2032 and 2033
+  gMgr().getGuideManager()->setGameTypeGuideDone(3);  // its first-time guide is behind the player
   controller().quickEnterRoom(hall(kXueLiuChengHeHall));
   EXPECT_EQ(gMgr().getSeatManager()->getRoomData().value("roomId", 0), 2033);
   EXPECT_TRUE(controller().getWillEnterTable());
   EXPECT_EQ(sceneAfterSwitch(), "SearchScene");
+}
+
+TEST_F(RoomEntryTest, ADueGuideTakesQuickStartStraightToTheTable) {
+  logIn(40000);
+  gMgr().getGuideManager()->getGameTypeGuideData() = pf::Table::object();
+  controller().quickEnterRoom(hall(kXueLiuChengHeHall));
+  EXPECT_EQ(gMgr().getSeatManager()->getRoomData().value("roomId", 0), 2033);
+  EXPECT_EQ(sceneAfterSwitch(), "GameOnlineScene");
 }
 
 TEST_F(RoomEntryTest, QuickStartInAHallThatCostsTooMuchSeatsThePlayerInItsFirstRoomAtTheTable) {

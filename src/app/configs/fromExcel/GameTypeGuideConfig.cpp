@@ -8,8 +8,8 @@ DataTableHolder& GameTypeGuideConfig() {
                                                                    {{"id", T::Integer},
                                                                     {"modeArr", T::List},
                                                                     {"msg", T::Text},
-                                                                    {"privateStart", T::Integer},
-                                                                    {"privateLength", T::Integer},
+                                                                    {"privateStart", T::Integer, false},
+                                                                    {"privateLength", T::Integer, false},
                                                                     {"publicStart", T::Integer, false},
                                                                     {"publicLength", T::Integer, false}}});
   return table;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "app/models/base/DataBase.h"
 #include "platform/base/Table.h"
@@ -18,6 +19,11 @@ class ChatData : public DataBase {
   const DataSchema& getSchema() const override { return schema(); }
   // None when the value is not a table.
   static std::shared_ptr<ChatData> create(const pf::Table& table) { return DataBase::create<ChatData>(table); }
+  // Chat from the network is data: a record only when its fields are a type of 0 or 1, a whole
+  // tag id and a text or 0 content (absent fields take 0); anything else gives none.
+  static std::shared_ptr<ChatData> decode(const pf::Table& table);
+  // The same from the JSON text a chat travels as.
+  static std::shared_ptr<ChatData> decodeText(const std::string& text);
 
   int getType() const { return type_; }
   void setType(int type) { type_ = type; }

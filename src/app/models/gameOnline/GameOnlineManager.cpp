@@ -8,6 +8,7 @@
 #include "app/ManagerRegistry.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/GameModeConfig.h"
+#include "app/models/chat/ChatData.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/ChargeStatusConfig.h"
@@ -385,12 +386,11 @@ void GameOnlineManager::onPublishSettle(const pf::Table& data) {
 }
 
 void GameOnlineManager::onPublishChat(const pf::Table& data) {
-  pf::Table chat;
-  if (data.is_object() && data.contains("content") && data["content"].is_string()) {
-    chat = pf::Table::parse(data["content"].get<std::string>(), nullptr, false);
-    if (chat.is_discarded()) chat = pf::Table();
-  }
-  sendMsg(EVENT_PUBLISH_CHAT, pf::Table{{"uid", uidPayload(data)["uid"]}, {"chatData", chat}});
+  // A push whose chat does not decode to a chat record is dropped.
+  std::shared_ptr<ChatData> chat;
+  if (data.is_object() && data.contains("content") && data["content"].is_string()) chat = ChatData::decodeText(data["content"].get<std::string>());
+  if (!chat) return;
+  sendMsg(EVENT_PUBLISH_CHAT, pf::Table{{"uid", uidPayload(data)["uid"]}, {"chatData", chat->totable()}});
 }
 
 // ---- weak games ----

@@ -202,7 +202,7 @@ bool GuideManager::didNeedGuide(const RoomData& room) {
     saveGameState();
     return true;
   }
-  return flags[key].is_number() && flags[key].get<int>() == 0;
+  return !(flags[key].is_number() && flags[key].get<int>() == 1);
 }
 
 void GuideManager::setGameTypeGuideDone(int gameType) {

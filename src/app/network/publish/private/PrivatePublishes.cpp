@@ -10,8 +10,7 @@ std::any PublishPrivateChat::responseData2Model(const pf::Table& data) {
   PrivateChatPush push{data, nullptr};
   const auto content = data.find("content");
   if (content != data.end() && content->is_string()) {
-    auto decoded = pf::readJson(content->get<std::string>());
-    if (decoded && decoded.value().is_object()) push.content = ChatData::create(decoded.value());
+    push.content = ChatData::decodeText(content->get<std::string>());
   }
   push.record.erase("content");
   return push;

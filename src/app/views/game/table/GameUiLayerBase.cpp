@@ -4,18 +4,39 @@
 #include "app/ManagerRegistry.h"
 #include "app/configs/IdConfig.h"
 #include "app/extensions/NodeHelpers.h"
+#include "app/configs/PlistResConfig.h"
+#include "app/configs/fromExcel/FaceConfig.h"
 #include "app/models/base/GameManagerBase.h"
+#include "app/models/chat/ChatData.h"
+#include "app/models/gameRules/RuleManager.h"
+#include "app/models/guide/GuideManager.h"
 #include "app/models/room/RoomData.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatPlayerCardsData.h"
+#include "app/utils/GameSpeaker.h"
+#include "app/utils/LocalDataKeys.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/VKData.h"
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/SceneRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/uikit/AlertViewRegistry.h"
+#include "app/uikit/KitAtlas.h"
 #include "app/views/game/table/GameTableZorder.h"
+#include "platform/engine/AnimationCache.h"
+#include "platform/engine/Director.h"
 
 namespace mj {
+namespace {
+
+// The faces' animations stay cached while the table lives.
+void removeFaceAnimations() {
+  for (const pf::Table& row : FaceConfig().get().rows()) pf::AnimationCache::getInstance().removeAnimation(row.value("anim", ""));
+}
+
+}  // namespace
 
 GameUiLayerBase::GameUiLayerBase(SceneRootLayer& rootLayer, std::shared_ptr<GameManagerBase> gameManager)
     : rootLayer_(rootLayer), gameManager_(std::move(gameManager)) {}
@@ -62,6 +83,7 @@ void GameUiLayerBase::onExitTransitionStart() {
   isExited_ = true;
   reloadTimer_->stopAllActions();
   unregAllMsg(this);
+  removeFaceAnimations();
   LayerBase::onExitTransitionStart();
 }
 
@@ -221,6 +243,86 @@ void GameUiLayerBase::headNodeDidClicked(GameHeadNode& head) {
 }
 
 void GameUiLayerBase::clear() { playerLayer_->clear(); }
+
+// ---- table help: guide pages and rules ----
+
+void GameUiLayerBase::showGuideLayer(int gameType) {
+  const std::optional<pf::Table> row = gMgr().getGuideManager()->getGameTypeGuideConfigById(gameType);
+  if (!row) return;
+  if (guideLayer_) guideLayer_->removeFromParent();
+  guideLayer_ = GameTypeGuideLayer::create(*row);
+  guideLayer_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+  topLayer_->addChild(guideLayer_, kGuideZ);
+}
+
+void GameUiLayerBase::guideFinishedOnClicked(int gameType) {
+  gMgr().getGuideManager()->setGameTypeGuideDone(gameType);
+  startGame();
+}
+
+void GameUiLayerBase::showRulesAlertLayer() {
+  const RoomData* room = gameManager_ ? gameManager_->getRoomData() : nullptr;
+  const int gameType = room ? room->getGameType() : 1;
+  const bool hasSpecialRules = gMgr().getRuleManager()->getRuleContentTabDataArrById(gameType).size() == 4;
+  if (auto alerts = rootLayer_.getAlertRootLayer()) alerts->showRulesAlertLayer({{"markTabId", gameType}, {"subId", hasSpecialRules ? 3 : 1}});
+}
+
+// ---- table chat ----
+
+void GameUiLayerBase::showChatAlertLayer() {
+  const pf::Table uid = VKData().value(kUid, pf::Table(0));
+  auto alerts = rootLayer_.getAlertRootLayer();
+  if (!alerts) return;
+  if (auto dialog = AlertViewRegistry::createView("ChatAlertLayer", {std::nullopt, {{"uid", uid}}, nullptr})) alerts->pushAlertLayer(dialog);
+}
+
+std::shared_ptr<ChatCommonNode> GameUiLayerBase::getChatNode(int uid) const {
+  const auto found = chatNodes_.find(uid);
+  return found == chatNodes_.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<ChatFaceAnimateNode> GameUiLayerBase::getFaceNode(int uid) const {
+  const auto found = faceNodes_.find(uid);
+  return found == faceNodes_.end() ? nullptr : found->second;
+}
+
+void GameUiLayerBase::showChatWithData(int uid, const pf::Table& chatData) {
+  const pf::Table chatOn = VKData().value(kChatState, pf::Table(true));
+  if (chatOn.is_boolean() && !chatOn.get<bool>()) return;
+  const std::shared_ptr<ChatData> chat = ChatData::decode(chatData);
+  if (!chat || !playerLayer_) return;
+  const auto& heads = playerLayer_->getHeadNodeUidMap();
+  const auto head = heads.find(uid);
+  if (head == heads.end() || !head->second) return;
+  const pf::Size headSize = head->second->getContentSize();
+  const pf::Vec2 centre = head->second->convertToWorldSpace(pf::Vec2(headSize.width / 2, headSize.height / 2));
+  const bool leftHalf = centre.x < pf::Director::getInstance().getVisibleSize().width / 2;
+  KitAtlas::addPlist(PlistResConfig::CHAT_PLIST);
+  if (chat->getType() == ChatData::kFace) {
+    const pf::Table* row = FaceConfig().get().find(chat->getTagId());
+    if (!row) return;
+    auto& face = faceNodes_[uid];
+    if (!face) {
+      face = ChatFaceAnimateNode::create();
+      topLayer_->addChild(face, kChatZ);
+    }
+    face->setPosition(centre);
+    face->playAnim(row->value("anim", ""), row->value("first", 1), row->value("last", 2));
+    return;
+  }
+  auto& bubble = chatNodes_[uid];
+  if (!bubble) {
+    bubble = ChatCommonNode::create(pf::Rect(30, 20, 1, 1), leftHalf ? 90 : 270);
+    topLayer_->addChild(bubble, kChatZ);
+  }
+  bubble->setAnchorPoint(pf::Vec2(leftHalf ? 0 : 1, 0.5f));
+  bubble->setPosition(centre.x + (leftHalf ? kChatBesideHead : -kChatBesideHead), centre.y);
+  bubble->playAnim(chat->getContent().is_string() ? chat->getContent().get<std::string>() : "");
+  const auto& speakers = playerLayer_->getSpeakerUidMap();
+  if (const auto speaker = speakers.find(uid); speaker != speakers.end() && speaker->second && chat->getTagId() > 0) {
+    speaker->second->speakCommon(chat->getTagId());
+  }
+}
 
 // ---- hooks and helpers ----
 

@@ -1,9 +1,13 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/uikit/LayerBase.h"
+#include "app/views/game/chat/ChatCommonNode.h"
+#include "app/views/game/chat/ChatFaceAnimateNode.h"
+#include "app/views/game/guide/GameTypeGuideLayer.h"
 #include "app/views/game/table/GameManagerPlayerLayer.h"
 #include "app/views/game/table/GameStartMenuNode.h"
 
@@ -47,7 +51,8 @@ struct GameUiLayerCallback : public virtual ViewTarget {
 // a round model run at once. Once the screen starts to leave, every redraw returns at once.
 class GameUiLayerBase : public LayerBase,
                         public GameStartMenuNodeCallback,
-                        public GameManagerPlayerLayerCallback {
+                        public GameManagerPlayerLayerCallback,
+                        public GameTypeGuideTarget {
  public:
   static constexpr float kReloadDelay = 1.0f / 30;
   static constexpr float kChangeDelay = 1;
@@ -105,6 +110,26 @@ class GameUiLayerBase : public LayerBase,
   void headNodeDidClicked(GameHeadNode& head) override;
   void clear();
 
+  // Table help: the first-time guide of the game type over the table (nothing without a guide
+  // row); its end marks the guide done and starts the round. The rules dialog opens on the
+  // table's game type, on its special rules when it has them.
+  static constexpr int kGuideZ = 5;
+  void showGuideLayer(int gameType);
+  const std::shared_ptr<GameTypeGuideLayer>& getGuideLayer() const { return guideLayer_; }
+  bool getIsGuideShowing() const { return guideLayer_ && guideLayer_->getParent(); }
+  void guideFinishedOnClicked(int gameType) override;
+  void showRulesAlertLayer();
+
+  // Table chat: the chat dialog for the player's own uid, and a message shown at its sender's
+  // head (text in a bubble with the phrase's voice, a face as its animation). Nothing shows while
+  // table chat is switched off, for a record that does not decode, or for a uid not at the table.
+  static constexpr int kChatZ = 4;
+  static constexpr float kChatBesideHead = 56;
+  void showChatAlertLayer();
+  void showChatWithData(int uid, const pf::Table& chatData);
+  std::shared_ptr<ChatCommonNode> getChatNode(int uid) const;
+  std::shared_ptr<ChatFaceAnimateNode> getFaceNode(int uid) const;
+
  protected:
   // Builds the sub-layers, the start menu and the per-seat layer.
   virtual void initLayout();
@@ -135,6 +160,9 @@ class GameUiLayerBase : public LayerBase,
   bool isDelayReload_ = false;
   bool startMenuBusy_ = false;
   int immediateReloads_ = 0;
+  std::shared_ptr<GameTypeGuideLayer> guideLayer_;
+  std::map<int, std::shared_ptr<ChatCommonNode>> chatNodes_;
+  std::map<int, std::shared_ptr<ChatFaceAnimateNode>> faceNodes_;
 };
 
 }  // namespace mj
