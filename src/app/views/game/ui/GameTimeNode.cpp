@@ -71,7 +71,8 @@ void GameTimeNode::onExitTransitionStart() {
 void GameTimeNode::tick() {
   const int kind = NetworkManager::getInstance().getNetStatus();
   setNetStatus(kind);
-  setIsGoodNet(gSocketClient().getNetDelayStatus());
+  // No client yet means no heartbeat check yet.
+  setIsGoodNet(SocketClient::hasInstance() ? gSocketClient().getNetDelayStatus() : std::nullopt);
   // The device's own clock and time zone, not the server's.
   const std::time_t now = std::time(nullptr);
   std::tm local{};
