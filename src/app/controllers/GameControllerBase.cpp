@@ -15,6 +15,7 @@
 #include "app/uikit/AlertRootLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/LoadingRootLayer.h"
+#include "app/views/game/TableTipLayer.h"
 #include "app/views/game/table/GameRootLayerBase.h"
 
 namespace mj {
@@ -74,6 +75,7 @@ void GameControllerBase::initEventListener() {
       {EVENT_SEAT_ERROR, &GameControllerBase::handleReload},
       {EVENT_SEAT_END, &GameControllerBase::handleSeatEnd},
       {EVENT_CHANGE_CHARGE_STATUS, &GameControllerBase::handleOnChangeChargeStatus},
+      {EVENT_SHOW_TUTORIAL_TIPS, &GameControllerBase::handleShowTip},
   };
   for (const auto& [name, handler] : hooks) {
     regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
@@ -89,6 +91,42 @@ void GameControllerBase::handleChat(const BusPayload& msg) {
   const auto root = getTableRootLayer();
   if (!uid.is_number_integer() || !root || !root->getUiLayer()) return;
   root->getUiLayer()->showChatWithData(uid.get<int>(), msg.data.value("chatData", pf::Table()));
+}
+
+// ---- table tips ----
+
+void GameControllerBase::ctor(const pf::Table& params) {
+  ControllerBase::ctor(params);
+  initTableTipLayer(params);
+}
+
+void GameControllerBase::initTableTipLayer(const pf::Table& params) {
+  tableTipLayer_ = TableTipLayer::create(params.is_object() ? params : pf::Table::object());
+  addChild(tableTipLayer_, kTableTipZ);
+}
+
+void GameControllerBase::handleShowTip(const BusPayload& msg) {
+  const auto manager = getGameManager();
+  const auto seat = manager ? manager->getSeatData() : nullptr;
+  if (!msg.data.is_object() || !seat || !seat->getIsPlayingWithUid(manager->getSelfUid())) return;
+  const auto id = msg.data.find("id");
+  if (id != msg.data.end() && id->is_number_integer()) return showTriggerTip(id->get<int>());
+  const auto type = msg.data.find("typeId");
+  if (type == msg.data.end() || !type->is_number_integer()) return;
+  if (type->get<int>() == GameManagerBase::kCommonTipType) showCommonTip();
+  else if (type->get<int>() == GameManagerBase::kLimitTimeTipType) showLimitTimeTip();
+}
+
+void GameControllerBase::showCommonTip() {
+  if (tableTipLayer_) tableTipLayer_->addToast(getGameManager()->getCommonTip());
+}
+
+void GameControllerBase::showLimitTimeTip() {
+  if (tableTipLayer_) tableTipLayer_->addToast(getGameManager()->getLimitTimeTip(tableTipLayer_->getShowingTipInfo()));
+}
+
+void GameControllerBase::showTriggerTip(int id) {
+  if (tableTipLayer_) tableTipLayer_->addToast(getGameManager()->getTriggerTip(id));
 }
 
 void GameControllerBase::reloadData() {

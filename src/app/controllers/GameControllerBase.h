@@ -8,6 +8,7 @@ namespace mj {
 
 class GameManagerBase;
 class GameRootLayerBase;
+class TableTipLayer;
 
 // The controller of every table screen and the base of the mode controllers. It turns the seat
 // driver's events into calls on the table root layer or into a reload of the whole table, and runs
@@ -28,6 +29,15 @@ class GameControllerBase : public ControllerBase {
 
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
+
+  // ---- table tips ----
+  static constexpr int kTableTipZ = 95;
+  void ctor(const pf::Table& params) override;
+  const std::shared_ptr<TableTipLayer>& getTableTipLayer() const { return tableTipLayer_; }
+  void setTableTipLayer(std::shared_ptr<TableTipLayer> layer) { tableTipLayer_ = std::move(layer); }
+  void showCommonTip();
+  void showLimitTimeTip();
+  void showTriggerTip(int id);
 
  protected:
   GameControllerBase(std::string className, std::string standInTitle)
@@ -51,9 +61,13 @@ class GameControllerBase : public ControllerBase {
   virtual void handleAction(const BusPayload& msg);
   virtual void handleSeatEnd(const BusPayload& msg);
   virtual void handleOnChangeChargeStatus(const BusPayload& msg);
+  virtual void initTableTipLayer(const pf::Table& params);
+  // A tip asked by the table views: by `id` a trigger tip, else by `typeId` (1 common, 2 limited).
+  void handleShowTip(const BusPayload& msg);
 
  private:
   std::string standInTitle_;
+  std::shared_ptr<TableTipLayer> tableTipLayer_;
 };
 
 }  // namespace mj

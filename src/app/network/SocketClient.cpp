@@ -33,6 +33,8 @@ SocketClient& SocketClient::getInstance() {
 
 void SocketClient::reset() { instance().reset(); }
 
+bool SocketClient::hasInstance() { return instance() != nullptr; }
+
 SocketClient& gSocketClient() { return SocketClient::getInstance(); }
 
 SocketClient::SocketClient() : host_(getProto().socket_s2c) {

@@ -34,6 +34,8 @@ class SocketClient {
 
   static SocketClient& getInstance();
   static void reset();
+  // Whether the client has been made (views that only read its state need not make it).
+  static bool hasInstance();
 
   ~SocketClient();
   SocketClient(const SocketClient&) = delete;

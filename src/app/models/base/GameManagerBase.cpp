@@ -8,6 +8,7 @@
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/fromExcel/GameParamsConfig.h"
+#include "app/configs/fromExcel/TableTipConfig.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
@@ -184,8 +185,10 @@ void GameManagerBase::initSeatData() {
 void GameManagerBase::initConfig() { loadTips(); }
 
 void GameManagerBase::loadTips() {
-  // The tip table ships with the table screens; until a table is set, no tip qualifies.
-  if (!tipRows_) tipRows_ = pf::Table::array();
+  // The shipped tip table, unless one was set.
+  if (tipRows_) return;
+  tipRows_ = pf::Table::array();
+  for (const auto& row : TableTipConfig().get().rows()) tipRows_->push_back(row);
 }
 
 void GameManagerBase::setTableTipConfig(pf::Table rows) {

@@ -127,5 +127,29 @@ TEST_F(GameManagerBaseTest, ALimitedTimeTipShowsOnceAndALessImportantOneYieldsTo
   EXPECT_EQ(VKData()["gameTypeLimitTimeTipDayTimes"]["2"]["lastId"], 7);
 }
 
+TEST_F(GameManagerBaseTest, TheShippedTriggerTipsAnswerOnlyInTheirHalls) {
+  auto online = gMgr().getGameOnlineManager();
+  const auto roundInHall = [&](int hall, int gameType) {
+    pf::Table table = seatTable({kOwnUid, 1000002, 1000003, 1000004}, {}, kOwnUid, gameStart());
+    table["room"] = {{"hall", hall}, {"room", hall * 10 + 1}, {"base", 2000}, {"gameType", gameType}};
+    online->setSeatData(SeatData::create(table));
+  };
+  struct Case {
+    int hall, gameType, tipId;
+    bool found;
+  };
+  // Common and limited-times rows are no trigger tips.
+  const Case cases[] = {{205, 5, 503, true},  {205, 5, 507, true}, {201, 1, 502, true}, {205, 5, 502, false},
+                        {203, 3, 501, true},  {202, 2, 501, false}, {205, 5, 6, false}, {205, 5, 307, false}};
+  for (const Case& c : cases) {
+    roundInHall(c.hall, c.gameType);
+    EXPECT_EQ(online->getTriggerTip(c.tipId).has_value(), c.found) << "hall " << c.hall << " tip " << c.tipId;
+  }
+  roundInHall(205, 5);
+  const auto& limited = online->getTableTipConfigByType(GameManagerBase::kLimitTimeTipType);
+  ASSERT_EQ(limited.size(), 6u) << "304 to 309 are the Guiyang reminders";
+  EXPECT_EQ(limited[3].value("content", ""), "豆：贵阳捉鸡中\"杠\"称之为\"豆\"，\"豆\"作为胡牌的通行证");
+}
+
 }  // namespace
 }  // namespace mj::test

@@ -22,8 +22,12 @@
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/KitAtlas.h"
 #include "app/utils/MsgManager.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/views/ToastRootLayer.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
+#include "app/views/game/GameBackgroundLayer.h"
 #include "app/views/game/table/GameTableZorder.h"
+#include "app/views/game/ui/GameSettingLayer.h"
 #include "app/views/game/table/SeatDownRoomAnimteNode.h"
 #include "app/views/game/table/SeatUpRoomAnimateNode.h"
 #include "platform/engine/Director.h"
@@ -43,8 +47,6 @@ constexpr const char* kTableAtlases[] = {
     "res/texture/table_head.plist",     "res/texture/table_btn.plist",        "res/texture/table_action.plist",
     "res/texture/table_wifi.plist",     "res/texture/table_num_yellow_font.plist", "res/texture/renwu_num_font.plist",
     "res/texture/table_num_font.plist", "res/texture/table_word_num.plist",   "res/texture/home.plist"};
-// The felt colour of the plain table cloth.
-constexpr pf::Color4B kFeltColor{22, 96, 64, 255};
 
 }  // namespace
 
@@ -91,10 +93,7 @@ void GameRootLayerBase::addEdgeBars() {
   }
 }
 
-pf::NodePtr GameRootLayerBase::newBackgroundLayer() {
-  return pf::LayerColor::create(kFeltColor, static_cast<float>(displayTable.width),
-                                static_cast<float>(displayTable.height));
-}
+pf::NodePtr GameRootLayerBase::newBackgroundLayer() { return GameBackgroundLayer::create(); }
 
 std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() {
   return GameUiLayerBase::createFor<GameUiLayerBase>(*this, gameManager_);
@@ -156,6 +155,9 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
   }
   seatLayer_->reloadData(needDeal);
   uiLayer_->reloadData(needDeal);
+  if (auto cloth = std::dynamic_pointer_cast<GameBackgroundLayer>(getBackgroundLayer())) {
+    cloth->resetGameRoomData(gameManager_ ? gameManager_->getGameRoomData() : nullptr);
+  }
 }
 
 void GameRootLayerBase::handleOnLastAction() {
@@ -304,6 +306,31 @@ void GameRootLayerBase::downRoom(const RoomData* room) {
 }
 
 void GameRootLayerBase::startNextRound() { uiLayer_->startGame(); }
+
+// ---- the more menu's entries ----
+
+void GameRootLayerBase::moreMenuDidClickedExit() {
+  if (auto controller = std::dynamic_pointer_cast<ControllerBase>(getController())) controller->backOnClicked();
+}
+
+void GameRootLayerBase::moreMenuDidClickedHost(GameUiLayerBase& /*overlay*/) {
+  const auto seat = getSeatData();
+  const int uid = gameManager_ ? gameManager_->getSelfUid() : 0;
+  if (!seat || !seat->getIsPlayingWithUid(uid)) {
+    if (auto toasts = getToastRootLayer()) toasts->addToast(kHostOnlyInPlayToast);
+    return;
+  }
+  gMgr().getSeatManager()->requestHost(uid);
+}
+
+void GameRootLayerBase::moreMenuDidClickedSetting(GameUiLayerBase& /*overlay*/) {
+  auto alerts = getAlertRootLayer();
+  if (!alerts) return;
+  auto dialog = newSettingLayer();
+  alerts->pushAlertLayer(dialog);
+}
+
+std::shared_ptr<GameSettingLayer> GameRootLayerBase::newSettingLayer() { return GameSettingLayer::create(); }
 
 std::shared_ptr<SeatPlayerCardsData> GameRootLayerBase::getChargingCards() const {
   const auto seat = getSeatData();

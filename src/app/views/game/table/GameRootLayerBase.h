@@ -10,6 +10,7 @@
 namespace mj {
 
 class GameManagerBase;
+class GameSettingLayer;
 class RoomData;
 
 // The scene root of every table screen: the table cloth, the seat layer of the round's game type
@@ -77,6 +78,12 @@ class GameRootLayerBase : public SceneRootLayer,
   void checkChargeStatus();
   bool getChargeingShowRelief() const { return chargeingShowRelief_; }
 
+  // ---- the more menu's entries ----
+  static constexpr const char* kHostOnlyInPlayToast = "只能在打牌中使用托管";
+  void moreMenuDidClickedExit() override;
+  void moreMenuDidClickedHost(GameUiLayerBase& overlay) override;
+  void moreMenuDidClickedSetting(GameUiLayerBase& overlay) override;
+
  protected:
   // The seat layer of a game type; the base view for an unknown type.
   virtual std::shared_ptr<GameSeatLayerBase> newSeatLayer(std::optional<int> gameType);
@@ -84,6 +91,7 @@ class GameRootLayerBase : public SceneRootLayer,
   // The overlay of the mode: heads, ready marks and the start menu.
   virtual std::shared_ptr<GameUiLayerBase> newUiLayer();
   virtual std::string getSettleCellName() const { return "SettleCell"; }
+  virtual std::shared_ptr<GameSettingLayer> newSettingLayer();
 
  private:
   void addEdgeBars();

@@ -71,6 +71,23 @@ void GameUiLayerBase::initLayout() {
   playerLayer_ = newManagerPlayerLayer(params);
   playerLayer_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   bottomLayer_->addChild(playerLayer_, kPlayerLayerZ);
+  addTableChrome();
+}
+
+void GameUiLayerBase::addTableChrome() {
+  moreMenu_ = newMoreMenu();
+  if (moreMenu_) {
+    moreMenu_->setPosition(static_cast<float>(displayTable.right) - kMoreMenuFromRight,
+                           static_cast<float>(displayTable.top) - kMoreMenuBelowTop);
+    moreMenu_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+    topLayer_->addChild(moreMenu_, 1);
+  }
+  timeNode_ = newTimeNode();
+  if (timeNode_) {
+    timeNode_->setAnchorPoint(pf::Vec2(1, 1));
+    timeNode_->setPosition(static_cast<float>(displayTable.right), static_cast<float>(displayTable.top));
+    topLayer_->addChild(timeNode_, 1);
+  }
 }
 
 void GameUiLayerBase::clearLayer() {
@@ -149,6 +166,31 @@ void GameUiLayerBase::resetStartMenu() {
   } else {
     startMenu_->showOnlyStartItem(offer);
   }
+}
+
+void GameUiLayerBase::resetMoreMenu() {
+  if (!moreMenu_) return;
+  const auto seat = gameManager_ ? gameManager_->getSeatData() : nullptr;
+  bool enabled = false;
+  if (seat && !seat->getIsSingle()) {
+    const int status = seat->getStatus();
+    const auto own = seat->getPlayerCardsDataWithUid(seat->getSelfUid());
+    enabled = (status == kSeatPlaying || status == kSeatLack) && own && seat->getIsPlayingWithUid(own->getUid()) &&
+              !own->getHost();
+  }
+  moreMenu_->enabledTuoguan(enabled);
+}
+
+void GameUiLayerBase::moreMenuDidClickedExit(GameMoreMenu& /*menu*/) {
+  if (auto root = target()) root->moreMenuDidClickedExit();
+}
+
+void GameUiLayerBase::moreMenuDidClickedHost(GameMoreMenu& /*menu*/) {
+  if (auto root = target()) root->moreMenuDidClickedHost(*this);
+}
+
+void GameUiLayerBase::moreMenuDidClickedSetting(GameMoreMenu& /*menu*/) {
+  if (auto root = target()) root->moreMenuDidClickedSetting(*this);
 }
 
 // ---- start and change table ----
@@ -332,6 +374,10 @@ std::shared_ptr<GameManagerPlayerLayer> GameUiLayerBase::newManagerPlayerLayer(
 }
 
 std::shared_ptr<GameStartMenuNode> GameUiLayerBase::newStartMenuNode() { return GameStartMenuNode::create(); }
+
+std::shared_ptr<GameMoreMenu> GameUiLayerBase::newMoreMenu() { return GameMoreMenu::create(); }
+
+std::shared_ptr<GameTimeNode> GameUiLayerBase::newTimeNode() { return GameTimeNode::create(); }
 
 void GameUiLayerBase::toast(const std::string& text) {
   if (auto toasts = rootLayer_.getToastRootLayer()) toasts->addToast(text);

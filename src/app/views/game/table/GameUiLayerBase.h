@@ -10,6 +10,8 @@
 #include "app/views/game/guide/GameTypeGuideLayer.h"
 #include "app/views/game/table/GameManagerPlayerLayer.h"
 #include "app/views/game/table/GameStartMenuNode.h"
+#include "app/views/game/ui/GameMoreMenu.h"
+#include "app/views/game/ui/GameTimeNode.h"
 
 namespace mj {
 
@@ -21,6 +23,8 @@ class SeatData;
 
 // What the table overlay asks of its target (the table root layer): the room moves of the room
 // gate, a redraw now, and the head taps it passes on.
+class GameUiLayerBase;
+
 struct GameUiLayerCallback : public virtual ViewTarget {
   virtual void immediateReloadData() {}
   // True when the forced up-room dialog opened.
@@ -40,6 +44,10 @@ struct GameUiLayerCallback : public virtual ViewTarget {
     (void)startAfter;
   }
   virtual void headNodeDidClicked(GameHeadNode& head) { (void)head; }
+  // The more menu's three entries.
+  virtual void moreMenuDidClickedExit() {}
+  virtual void moreMenuDidClickedHost(GameUiLayerBase& overlay) { (void)overlay; }
+  virtual void moreMenuDidClickedSetting(GameUiLayerBase& overlay) { (void)overlay; }
 };
 
 // The overlay of every table screen: the heads with their marks (through the per-seat layer) and
@@ -52,7 +60,8 @@ struct GameUiLayerCallback : public virtual ViewTarget {
 class GameUiLayerBase : public LayerBase,
                         public GameStartMenuNodeCallback,
                         public GameManagerPlayerLayerCallback,
-                        public GameTypeGuideTarget {
+                        public GameTypeGuideTarget,
+                        public GameMoreMenuTarget {
  public:
   static constexpr float kReloadDelay = 1.0f / 30;
   static constexpr float kChangeDelay = 1;
@@ -61,6 +70,8 @@ class GameUiLayerBase : public LayerBase,
   static constexpr float kStartMenuAboveBottom = 156;
   static constexpr int kStartMenuZ = 2;
   static constexpr int kPlayerLayerZ = 100;
+  static constexpr float kMoreMenuFromRight = 38;
+  static constexpr float kMoreMenuBelowTop = 85;
   static constexpr const char* kLoadingText = "正在请求牌局数据...";
   static constexpr const char* kNoRoomToast = "未知当前所在房间";
   static constexpr const char* kStartFailedToast = "请求开始失败";
@@ -81,6 +92,8 @@ class GameUiLayerBase : public LayerBase,
   const pf::NodePtr& getTopLayer() const { return topLayer_; }
   const std::shared_ptr<GameStartMenuNode>& getStartMenu() const { return startMenu_; }
   const std::shared_ptr<GameManagerPlayerLayer>& getPlayerLayer() const { return playerLayer_; }
+  const std::shared_ptr<GameMoreMenu>& getMoreMenu() const { return moreMenu_; }
+  const std::shared_ptr<GameTimeNode>& getTimeNode() const { return timeNode_; }
   bool getIsExited() const { return isExited_; }
   bool getIsDelayReload() const { return isDelayReload_; }
   // The start menu's busy flag: a start or change request is under way.
@@ -95,7 +108,9 @@ class GameUiLayerBase : public LayerBase,
   void immediateReloadData(bool needDeal);
   virtual void resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData);
   virtual void resetSeatData(const std::shared_ptr<SeatData>& seatData);
-  virtual void resetMoreMenu() {}
+  // The auto-play entry is enabled only while the own seat plays a round outside single play and
+  // is not on auto-play yet.
+  virtual void resetMoreMenu();
   virtual void resetStartMenu();
 
   void startMenuNodeDidClickedBegin(GameStartMenuNode& menu) override;
@@ -129,6 +144,9 @@ class GameUiLayerBase : public LayerBase,
   void showChatWithData(int uid, const pf::Table& chatData);
   std::shared_ptr<ChatCommonNode> getChatNode(int uid) const;
   std::shared_ptr<ChatFaceAnimateNode> getFaceNode(int uid) const;
+  void moreMenuDidClickedExit(GameMoreMenu& menu) override;
+  void moreMenuDidClickedHost(GameMoreMenu& menu) override;
+  void moreMenuDidClickedSetting(GameMoreMenu& menu) override;
 
  protected:
   // Builds the sub-layers, the start menu and the per-seat layer.
@@ -141,8 +159,12 @@ class GameUiLayerBase : public LayerBase,
   virtual std::shared_ptr<GameManagerPlayerLayer> newManagerPlayerLayer(const GameManagerPlayerLayer::Params& params);
   // None means no start menu.
   virtual std::shared_ptr<GameStartMenuNode> newStartMenuNode();
+  virtual std::shared_ptr<GameMoreMenu> newMoreMenu();
+  virtual std::shared_ptr<GameTimeNode> newTimeNode();
 
  private:
+  // The more menu and the clock on the top sub-layer.
+  void addTableChrome();
   // The gate's room steps: true when the stake fits the room and the flow may go on.
   bool passRoomBounds();
   // After a request went out: rebind, own ready mark, busy for a while.
@@ -156,6 +178,8 @@ class GameUiLayerBase : public LayerBase,
   pf::NodePtr reloadTimer_;
   std::shared_ptr<GameStartMenuNode> startMenu_;
   std::shared_ptr<GameManagerPlayerLayer> playerLayer_;
+  std::shared_ptr<GameMoreMenu> moreMenu_;
+  std::shared_ptr<GameTimeNode> timeNode_;
   bool isExited_ = false;
   bool isDelayReload_ = false;
   bool startMenuBusy_ = false;

@@ -1,16 +1,21 @@
 #pragma once
 #include <memory>
+#include <string>
 
-#include "platform/engine/Node.h"
+#include "app/views/game/table/SeatRoomBannerBase.h"
 
 namespace mj {
 
-// Stand-in: the banner of a move to a lower room, showing the room's place in its hall. Its
-// animation atlases are not in the game yet, so it cannot be created and the move goes on without it.
-class SeatDownRoomAnimteNode : public pf::Node {
+// The banner of a move to a lower room: "keep it up" over the new room level's word, with a
+// lightning effect and the level-down sound.
+class SeatDownRoomAnimteNode : public SeatRoomBannerBase {
  public:
-  static std::shared_ptr<SeatDownRoomAnimteNode> create(int /*downId*/) { return nullptr; }
-  void play() {}
+  // Nothing when one of its atlases is not among the resources; `downId` is the room level (room
+  // id less ten times the hall id).
+  static std::shared_ptr<SeatDownRoomAnimteNode> create(int downId);
+  // The word frame of a level; the lowest level stands for any level outside the table.
+  static std::string levelWord(int downId);
+  static Look look(int downId);
 };
 
 }  // namespace mj

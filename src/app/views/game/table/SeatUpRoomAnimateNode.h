@@ -1,20 +1,21 @@
 #pragma once
-#include <functional>
 #include <memory>
+#include <string>
 
-#include "platform/engine/Node.h"
+#include "app/views/game/table/SeatRoomBannerBase.h"
 
 namespace mj {
 
-// Stand-in: the banner of a move to a higher room, showing the room's place in its hall. Its
-// animation atlases are not in the game yet, so it cannot be created and the move goes on without it.
-class SeatUpRoomAnimateNode : public pf::Node {
+// The banner of a move to a higher room: "congratulations" over the new room level's word, with a
+// fire effect and the level-up sound.
+class SeatUpRoomAnimateNode : public SeatRoomBannerBase {
  public:
-  static std::shared_ptr<SeatUpRoomAnimateNode> create(int /*upId*/) { return nullptr; }
-  // Plays the banner and calls back once it has finished.
-  void play(std::function<void()> finished) {
-    if (finished) finished();
-  }
+  // Nothing when one of its atlases is not among the resources; `upId` is the room level (room id
+  // less ten times the hall id).
+  static std::shared_ptr<SeatUpRoomAnimateNode> create(int upId);
+  // The word frame of a level; the top level stands for any level outside the table.
+  static std::string levelWord(int upId);
+  static Look look(int upId);
 };
 
 }  // namespace mj

@@ -9,6 +9,7 @@
 #include "app/models/seat/ChargeStatusConfig.h"
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/network/ProtoConfig.h"
+#include "app/views/game/table/SeatUpRoomAnimateNode.h"
 #include "app/views/game/table/TableFixture.h"
 
 namespace mj::tabletest {
@@ -116,9 +117,11 @@ TEST_F(GameRootLayerRoomFlowTest, AMoveForgetsTheUpRoomOfferAndStartsARoundOnlyW
   EXPECT_EQ(roomNow(), 1022);
   EXPECT_EQ(single().getSeatData(), nullptr);
 
-  // Without a banner to wait for, the round starts at once.
+  // The round starts once the up banner has played.
   offering_->upRoom(higher, true);
   EXPECT_EQ(roomNow(), 1023);
+  EXPECT_EQ(single().getSeatData(), nullptr) << "the banner plays first";
+  frame(SeatUpRoomAnimateNode::kEndTime + 0.05f);
   ASSERT_NE(single().getSeatData(), nullptr);
   EXPECT_TRUE(single().getSeatData()->getNeedDeal());
 

@@ -1,0 +1,95 @@
+// The table controller's hints and the more menu's entries on a running single-play table.
+#include <gtest/gtest.h>
+
+#include "app/ManagerRegistry.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/HandConfig.h"
+#include "app/controllers/GameSingleController.h"
+#include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/ai/AiFixture.h"
+#include "app/models/seat/ai/AiManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/scenes/SceneFixture.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/utils/MsgManager.h"
+#include "app/views/ToastRootLayer.h"
+#include "app/views/game/TableTipLayer.h"
+#include "app/views/game/table/GameRootLayerBase.h"
+#include "app/views/game/ui/GameSettingLayer.h"
+#include "platform/files/FileUtils.h"
+#include "support/ResourcePaths.h"
+
+namespace mj {
+namespace {
+
+class GameControllerTipsTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    AiManager::reset();
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    aitest::AiTablesScope::begin();
+    auto& files = pf::FileUtils::getInstance();
+    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
+      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+    }
+    for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
+    gMgr().getSeatManager()->initPublishListener();
+  }
+  void TearDown() override {
+    aitest::AiTablesScope::end();
+    SceneFixture::TearDown();
+    AiManager::reset();
+  }
+  void enterTable(int hallId, int roomId, long long beans) {
+    gMgr().getUserManager()->setBean(beans);
+    ASSERT_EQ(single().enterRoomWithId(hallId, roomId, false), 0);
+    enter("GameSingleScene");
+    settle();
+  }
+  static GameSingleManager& single() { return *gMgr().getGameSingleManager(); }
+  static GameSingleController& screen() {
+    return dynamic_cast<GameSingleController&>(*runningScene().getController());
+  }
+  static TableTipLayer& tips() { return *screen().getTableTipLayer(); }
+  static int shownTipId() {
+    const auto shown = tips().getShowingTipInfo();
+    return shown ? shown->value("id", 0) : 0;
+  }
+};
+
+TEST_F(GameControllerTipsTest, TriggerTipsShowOnlyForTheHallWhileTheOwnSeatPlays) {
+  enterTable(105, 1051, 20000);
+  ASSERT_EQ(screen().getTableTipLayer()->getParent(), &screen());
+  EXPECT_EQ(screen().getTableTipLayer()->getLocalZOrder(), GameControllerBase::kTableTipZ);
+  sendMsg(EVENT_SHOW_TUTORIAL_TIPS, pf::Table{{"id", 503}});
+  EXPECT_EQ(shownTipId(), 0) << "no round: ignored";
+
+  ASSERT_TRUE(single().startGame());
+  settle();
+  sendMsg(EVENT_SHOW_TUTORIAL_TIPS, pf::Table{{"id", 502}});
+  EXPECT_EQ(shownTipId(), 0) << "502 belongs to the two-player halls";
+  sendMsg(EVENT_SHOW_TUTORIAL_TIPS, pf::Table{{"id", 503}});
+  EXPECT_EQ(shownTipId(), 503);
+  EXPECT_EQ(tips().getTipNode()->getTextLabel()->getString(), "需要有豆或者胡平胡以上的牌型，才能捉炮，否则只能自摸");
+  sendMsg(EVENT_SHOW_TUTORIAL_TIPS, pf::Table{{"typeId", 1}});
+  step(1);
+  EXPECT_EQ(shownTipId(), 503) << "no common tip is valid in single play";
+}
+
+TEST_F(GameControllerTipsTest, TheSettingsEntryOpensTheDialogAndAutoPlayBetweenRoundsOnlyToasts) {
+  enterTable(102, 1023, 40000);
+  auto& root = *screen().getTableRootLayer();
+  root.moreMenuDidClickedSetting(*root.getUiLayer());
+  const auto& alerts = screen().getAlertRootLayer()->getAlertArr();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_NE(std::dynamic_pointer_cast<GameSettingLayer>(alerts.front()), nullptr);
+  const auto& toasts = screen().getToastRootLayer()->getStackNode()->getChildren();
+  const std::size_t before = toasts.size();
+  root.moreMenuDidClickedHost(*root.getUiLayer());
+  EXPECT_EQ(toasts.size(), before + 1) << "no round: only the toast";
+}
+
+}  // namespace
+}  // namespace mj
