@@ -173,7 +173,7 @@ void HomeController::homeMenuPackageOnClicked(pf::Node&, VKButton& tapped) {
   const bool hasRedPoints = redPoints.is_object() && !redPoints.empty();
   const std::int64_t end = button ? button->getEndTimestamp().value_or(0) : 0;
   if (STManager* st = gVKSTMgr()) {
-    st->stLEHomeMenuClicked("触发礼包", hasRedPoints, std::to_string(end - VKTime::GetCurrentTime()));
+    st->stLEHomeMenuClicked("触发礼包", hasRedPoints, end - VKTime::GetCurrentTime());
   }
   const pf::Table entries = packages->getStorageInfo();
   if (GameApp* application = app()) application->checkIsSameDay();

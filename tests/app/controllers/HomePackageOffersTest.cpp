@@ -6,6 +6,7 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/PackageIdConfig.h"
+#include "app/configs/VKEventKeyConfig.h"
 #include "app/controllers/HomeController.h"
 #include "app/controllers/ScreenContents.h"
 #include "app/models/customized/CustomizedManager.h"
@@ -256,6 +257,11 @@ TEST_F(HomePackageOffersTest, ThePackageButtonHidesOpensTheOnlyPackOrOpensTheBoa
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->getBoardNode()->getIcons().size(), 2u);
   EXPECT_FALSE(packageButton().getIsShowBoardLayer()) << "the open look";
+  ASSERT_FALSE(statistics_->getAllEvent().empty());
+  EXPECT_EQ(statistics_->getAllEvent().back().id, kLEHomeMenuClicked);
+  const std::string& label = statistics_->getAllEvent().back().label;
+  // The menu, whether red points are held, the statistics' login flag and the countdown's seconds left.
+  EXPECT_EQ(label.substr(label.find(';') + 1), "触发礼包;true;false;600");
   EXPECT_FALSE(packageButton().getRedPoint()->isVisible());
   EXPECT_TRUE(dialogs().empty());
   settle();
