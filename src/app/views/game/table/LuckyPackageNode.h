@@ -8,6 +8,7 @@
 namespace mj {
 
 class LuckyPackageNode;
+class PackageManager;
 
 struct LuckyPackageNodeTarget : public virtual ViewTarget {
   virtual void luckyPackageNodeDidClicked(LuckyPackageNode& node) = 0;
@@ -36,6 +37,11 @@ class LuckyPackageNode : public NodeBase {
   // The glow stops where it is (it stays as visible as it was).
   void stopGrowAnim();
   bool getIsGlowing() const { return glowing_; }
+  // Shows the package while wheel turns are left or purchases are still allowed today (glowing
+  // while turns are left), hides it otherwise or without an offer; missing figures count as 0.
+  void reloadState(PackageManager& packages);
+  void showLuckyPackage(bool glow);
+  void hideLuckyPackage();
 
   const VKButtonPtr& getButton() const { return button_; }
   const pf::SpritePtr& getGlow() const { return glow_; }

@@ -14,6 +14,7 @@
 namespace mj {
 
 class TreasureChestNode;
+class TreasureManager;
 
 struct TreasureChestNodeTarget : public virtual ViewTarget {
   // The open chest was tapped while connected; the target sends the claim.
@@ -51,6 +52,8 @@ class TreasureChestNode : public NodeBase {
 
   void setNetworkCheck(NetworkCheck check) { networkCheck_ = std::move(check); }
 
+  // Opens the chest once the progress reaches the maximum, else keeps the hint of the games left.
+  void reloadProgress(const TreasureManager& treasure);
   // Opens the chest (open look, glows, shaking); ignored while it is open.
   void setTaskDone();
   // The hint for `maximum` − `progress` games left.
