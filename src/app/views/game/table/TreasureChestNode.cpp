@@ -69,7 +69,7 @@ TreasureChestNode::TreasureChestNode() {
   addChild(tipBubble_, 4);
 
   // The image table names the closed chest of a new table.
-  setButtonLook(std::string("#") + ImageResConfig::BOX_NORMAL_PNG);
+  setButtonLook(ImageResConfig::BOX_NORMAL_PNG);
 }
 
 void TreasureChestNode::setButtonLook(const std::string& normalImage) {
