@@ -234,9 +234,9 @@ TEST_F(OnlineSettleCellTest, FourRowsCountTogetherOnTheSettlementScreen) {
   auto screen = SettleLayer::create(pf::Table{{"settleCellName", OnlineSettleCell::kClassName}},
                                     std::make_shared<SeatLocalSettleData>(-1, pf::Table::object(), 1, rows));
   scene_->addChild(screen);
-  step(2.0f);
+  step(1.5f);
   testsupport::screenshot("online_settle_four_rows_counting");
-  step(2.0f);
+  step(2.5f);
   const pf::Image shot = testsupport::screenshot("online_settle_four_rows_counted");
   EXPECT_EQ(shot.width(), 1138);
   std::size_t cells = 0;
