@@ -118,6 +118,21 @@ class PackageManager : public ManagerBase {
   void didShowFiveDaysPackage() { fiveDaysShownToday_ = true; }
   void didChangeDay() override { fiveDaysShownToday_ = false; }
 
+  // The lucky-wheel package at the online table: its offer (none while switched off, which it is
+  // until the packages are built), the wheel turns left, the daily purchase limit and today's
+  // purchases; each figure is none before the server's first answer. Tests set them.
+  virtual pf::Table getXingYunPackageAlertInfo() { return xingYun_.offer; }
+  std::optional<int> getXingYunPackageAwardTimes() const { return xingYun_.awardTimes; }
+  std::optional<int> getXingYunPackageBuyDayLimit() const { return xingYun_.buyDayLimit; }
+  std::optional<int> getXingYunPackageTodayBuyTimes() const { return xingYun_.todayBuyTimes; }
+  struct XingYunPackageState {
+    pf::Table offer;
+    std::optional<int> awardTimes;
+    std::optional<int> buyDayLimit;
+    std::optional<int> todayBuyTimes;
+  };
+  void setXingYunPackageState(XingYunPackageState state) { xingYun_ = std::move(state); }
+
  private:
   bool startTick(int kind);
   static pf::Table rowWithGid(const pf::Table& row, int gid);
@@ -134,6 +149,7 @@ class PackageManager : public ManagerBase {
   std::optional<StorageGuide> storageGuide_;
   bool refusedBrokeRecharge_ = false;
   bool fiveDaysShownToday_ = false;
+  XingYunPackageState xingYun_;
 };
 
 }  // namespace mj
