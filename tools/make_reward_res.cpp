@@ -16,6 +16,7 @@ namespace {
 using artsheet::drawText;
 using artsheet::fillEllipse;
 using artsheet::fillRound;
+using artsheet::writeAtlas;
 using artsheet::fs::path;
 using artsheet::Image;
 using artsheet::Px;

@@ -111,8 +111,9 @@ void SettleCountCell::showClearFlag() {
 }
 
 void SettleCountCell::playWinsAnim() {
+  // Only a row whose streak flag the base showed plays it; a row without a win keeps it hidden.
   const auto& flag = getShengLiFlagNode();
-  if (flag) {
+  if (flag && flag->isVisible()) {
     const auto children = flag->getChildren();
     for (std::size_t i = 0; i < children.size(); ++i) {
       const pf::NodePtr& child = children[i];

@@ -259,12 +259,14 @@ void GameRankmatchInfoNode::tickRemainTime() {
 }
 
 void GameRankmatchInfoNode::stopShowRemainTime() {
-  if (topLabel_->isVisible()) return;
+  // A countdown that has not ticked yet stops too, so it never covers the lines laid out next.
+  if (!counting_) return;
   stopActionByTag(kCountdownTag);
   counting_ = false;
+  const bool covered = !topLabel_->isVisible();
   topLabel_->setVisible(true);
   countdownLabel_->setVisible(false);
-  resetData(data_);
+  if (covered) resetData(data_);
 }
 
 void GameRankmatchInfoNode::startBreath() {

@@ -69,7 +69,7 @@ TreasureChestNode::TreasureChestNode() {
   addChild(tipBubble_, 4);
 
   // The image table names the closed chest of a new table.
-  setButtonLook(std::string("#") + ImageResConfig::BOX_NORMAL_PNG);
+  setButtonLook(ImageResConfig::BOX_NORMAL_PNG);
 }
 
 void TreasureChestNode::setButtonLook(const std::string& normalImage) {
@@ -79,8 +79,9 @@ void TreasureChestNode::setButtonLook(const std::string& normalImage) {
   button_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button_->setClickedListener([this](VKButton&, bool) { onOpenBoxClicked(); });
   addChild(button_, 2);
-  const pf::Size size = button_->getContentSize();
-  tipBubble_->setPosition(size.width / 2 + kTipPadding, 0);
+  // The bubble opens beside the chest, not over it.
+  tipBubble_->setAnchorPoint(pf::Vec2(0, 0.5f));
+  tipBubble_->setPosition(button_->getContentSize().width / 2, 0);
 }
 
 void TreasureChestNode::reloadProgress(const TreasureManager& treasure) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "app/views/game/settle/SettleFixture.h"
 #include "platform/base/Random.h"
 #include "platform/render/Label.h"
+#include "app/views/game/settle/SettleLayer.h"
+#include "support/Screenshot.h"
 
 namespace mj {
 namespace {
@@ -39,13 +42,14 @@ class OnlineSettleCellTest : public testsupport::SettleFixture {
     pf::setRandom(nullptr);
     SettleFixture::TearDown();
   }
-  static std::shared_ptr<OnlineSettleCell> cell(pf::Table fields) {
+  std::shared_ptr<OnlineSettleCell> cell(pf::Table fields) {
     fields["uid"] = 7;
     if (!fields.contains("winStatus")) {
       const long long delta = fields.value("deltaGold", 0LL);
       fields["winStatus"] = delta > 0 ? 1 : delta < 0 ? -1 : 0;
     }
     auto made = SettleCell::createWithName(OnlineSettleCell::kClassName, SeatLocalSettlePlayerData::create(fields), 1);
+    scene_->addChild(made);
     return std::dynamic_pointer_cast<OnlineSettleCell>(made);
   }
   // The image names of a count's markup, prefix and ".png" cut off.
@@ -107,7 +111,9 @@ TEST_F(OnlineSettleCellTest, CountEndsOnTheChangeInItsOwnColourNeverPastIt) {
       const auto names = images(text, c.prefix);
       ASSERT_FALSE(names.empty()) << text;
       EXPECT_EQ(names.front(), c.change < 0 ? "jianhao" : "jiahao");
-      if (std::llabs(c.change) < 100000) EXPECT_LE(digitsValue(names), std::llabs(c.change)) << text;
+      if (std::llabs(c.change) < 100000) {
+        EXPECT_LE(digitsValue(names), std::llabs(c.change)) << text;
+      }
     }
     step(1);
     EXPECT_EQ(*row->getGoldLabel()->getString(), texts.back()) << "the count has stopped";
@@ -118,14 +124,14 @@ TEST_F(OnlineSettleCellTest, GoldBonusShowsOnlyOnAWinWithABonus) {
   struct Case {
     long long deltaGold, addGold;
     bool line;
-  } cases[] = {{5000, 0, false}, {-5000, 300, false}, {0, 300, false}, {5000, 12000000, true}};
+  } cases[] = {{5000, 0, false}, {-5000, 300, false}, {0, 300, false}, {5000, 120000000, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deltaGold);
     auto row = cell({{"deltaGold", c.deltaGold}, {"addGold", c.addGold}});
     ASSERT_EQ(row->getGoldAddLabel() != nullptr, c.line);
     if (!c.line) continue;
     auto label = std::dynamic_pointer_cast<RichLabel>(row->getGoldAddLabel());
-    EXPECT_EQ(*label->getString(), "金币加成+1千万");
+    EXPECT_EQ(*label->getString(), "金币加成+1亿2千万");
     EXPECT_EQ(label->getParent(), row->getSettleResultBg().get());
   }
 }
@@ -171,6 +177,37 @@ TEST_F(OnlineSettleCellTest, ClearedOutFlagSlidesInOnceTheLossIsCounted) {
   }
 }
 
+TEST_F(OnlineSettleCellTest, StreakFlagBurstsInOnlyOnARowThatHasIt) {
+  pf::setRandom(std::make_shared<FixedJitter>(0));
+  struct Case {
+    int wins;
+    long long change;
+    bool flag;
+  } cases[] = {{0, -500, false}, {1, 500, true}, {12, 500, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wins);
+    auto row = cell({{"deltaGold", c.change}, {"currentWins", c.wins}});
+    const auto& flag = row->getShengLiFlagNode();
+    ASSERT_NE(flag, nullptr);
+    std::vector<float> scales;
+    for (const auto& child : flag->getChildren()) scales.push_back(child->getScale());
+    row->playGoldAnim();
+    step(0.6f);
+    ASSERT_FALSE(row->getIsCounting());
+    if (c.flag) {
+      ASSERT_FALSE(flag->getChildren().empty());
+      EXPECT_GT(flag->getChildren().front()->getScale(), scales.front() * 1.5f) << "the burst is under way";
+    }
+    step(1.0f);
+    EXPECT_EQ(flag->isVisible(), c.flag);
+    for (std::size_t i = 0; i < scales.size(); ++i) {
+      EXPECT_FLOAT_EQ(flag->getChildren()[i]->getScale(), scales[i]);
+      EXPECT_EQ(flag->getChildren()[i]->getOpacity(), 255);
+    }
+    row->removeFromParent();
+  }
+}
+
 TEST_F(OnlineSettleCellTest, TitleIconComesFromTheTitleList) {
   gMgr().getTitleManager()->setTitleIconUrls(std::map<int, std::string>{{12, "http://icons/t12.png"}});
   auto worn = cell({{"deltaGold", 1}, {"newtitle", 12}});
@@ -181,6 +218,41 @@ TEST_F(OnlineSettleCellTest, TitleIconComesFromTheTitleList) {
   auto none = cell({{"deltaGold", 1}});
   EXPECT_EQ(std::dynamic_pointer_cast<NetImage>(none->getTitleIcon())->getUrl(), std::optional<std::string>(""))
       << "an absent title counts as 0, which the list lacks";
+}
+
+TEST_F(OnlineSettleCellTest, FourRowsCountTogetherOnTheSettlementScreen) {
+  pf::setRandom(std::make_shared<FixedJitter>(0));
+  SeatLocalSettleData::RowArr rows;
+  const pf::Table fields[] = {
+      {{"uid", -1}, {"nickname", "自己"}, {"winStatus", 1}, {"currentWins", 3}, {"deltaGold", 2500000},
+       {"addGold", 12000}, {"deltaExp", 120000000}, {"addExp", 30}},
+      {{"uid", -2}, {"nickname", "玩家2"}, {"winStatus", -1}, {"deltaGold", -800000}, {"deltaExp", 20}, {"beClear", true}},
+      {{"uid", -3}, {"nickname", "玩家3"}, {"winStatus", -1}, {"deltaGold", -1200000}, {"deltaExp", 20}},
+      {{"uid", -4}, {"nickname", "玩家4"}, {"winStatus", 0}, {"deltaGold", 0}, {"deltaExp", 10}},
+  };
+  for (const auto& f : fields) rows.push_back(SeatLocalSettlePlayerData::create(f));
+  auto screen = SettleLayer::create(pf::Table{{"settleCellName", OnlineSettleCell::kClassName}},
+                                    std::make_shared<SeatLocalSettleData>(-1, pf::Table::object(), 1, rows));
+  scene_->addChild(screen);
+  step(2.0f);
+  testsupport::screenshot("online_settle_four_rows_counting");
+  step(2.0f);
+  const pf::Image shot = testsupport::screenshot("online_settle_four_rows_counted");
+  EXPECT_EQ(shot.width(), 1138);
+  std::size_t cells = 0;
+  std::function<void(const pf::Node&)> visit = [&](const pf::Node& node) {
+    for (const auto& child : node.getChildren()) {
+      if (auto row = std::dynamic_pointer_cast<OnlineSettleCell>(child)) {
+        ++cells;
+        EXPECT_FALSE(row->getIsCounting());
+        EXPECT_EQ(images(*row->getGoldLabel()->getString(), row->getData()->getDeltaGold() < 0 ? "#fonts_blue_" : "#fonts_yellow_").front(),
+                  row->getData()->getDeltaGold() < 0 ? "jianhao" : "jiahao");
+      }
+      visit(*child);
+    }
+  };
+  visit(*screen);
+  EXPECT_EQ(cells, 4u);
 }
 
 }  // namespace
