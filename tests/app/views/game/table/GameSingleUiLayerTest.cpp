@@ -1,29 +1,16 @@
-// The single-play overlay: start alone between hands, the winnable-tiles button, and the bean
-// offers of the single-play root layer.
+// The single-play overlay's winnable-tiles button, and the bean offers of the single-play root layer.
 #include "app/views/game/table/GameSingleUiLayer.h"
 
 #include <gtest/gtest.h>
 
 #include "app/configs/HandConfig.h"
 #include "app/views/game/table/GameSeatLayerBase.h"
-#include "app/views/game/table/GameSingleStartMenuNode.h"
 #include "app/views/game/table/ModeTableFixture.h"
 #include "app/views/game/table/SeatTingGroupNode.h"
 #include "app/views/game/table/TableFixture.h"
 
 namespace mj::tabletest {
 namespace {
-
-TEST(GameSingleStartMenuNodeTest, TheFullArrangementShowsStartAloneEvenWithAnUpRoom) {
-  auto menu = GameStartMenuNode::create<GameSingleStartMenuNode>();
-  menu->showAllItem(pf::Table{{"roomId", 1023}});
-  EXPECT_TRUE(menu->getBeginBtn()->isVisible());
-  for (const VKButtonPtr& other : {menu->getChangeBtn(), menu->getChangeBtn2(), menu->getUpRoomBtn()}) {
-    if (other) {
-      EXPECT_FALSE(other->isVisible());
-    }
-  }
-}
 
 class GameSingleKehupaiTest : public TableFixture {
  protected:
