@@ -201,6 +201,8 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // The bankruptcy and five-days packages on their rows; none without the row or its goods, and the
   // five-days one none once its goods were bought.
   AlertLayerBasePtr showBrokePackageAlert(std::int64_t endTimestamp, bool automatic);
+  // The down-room package whose row names the goods as its plain counterpart; none without such a row.
+  AlertLayerBasePtr showDownRoomPackageAlertWithGoodsData(const GoodsData& goods, bool automatic);
   AlertLayerBasePtr showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic);
   // The bean packages on offer; none without any.
   AlertLayerBasePtr showBeanPackageAlert();

@@ -731,6 +731,11 @@ AlertLayerBasePtr AlertRootLayer::showBrokePackageAlert(std::int64_t endTimestam
                             gMgr().getPackageManager()->getBrokePackageAlertConfig(), PackageIdConfig::kPoChan,
                             "联机破产礼包", endTimestamp, automatic, false);
 }
+AlertLayerBasePtr AlertRootLayer::showDownRoomPackageAlertWithGoodsData(const GoodsData& goods, bool automatic) {
+  const pf::Table row = gMgr().getPackageManager()->getDownRoomPackageAlertConfig(goods.getId());
+  return openGeneralPackage("GeneralPackageAlertLayer", AlertId::kDownRoomPackage, row, intOf(row, "kind", 0),
+                            "联机降场礼包", 0, automatic, false);
+}
 AlertLayerBasePtr AlertRootLayer::showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic) {
   return openGeneralPackage("FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage,
                             gMgr().getPackageManager()->getFiveDaysPackageAlertConfig(), PackageIdConfig::kWuTianLiBao,

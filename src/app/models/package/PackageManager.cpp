@@ -115,7 +115,7 @@ void PackageManager::requestCommonTrigger(int kind, int goodsId) {
   print_manager("PackageManager:requestCommonTrigger %d %d", kind, goodsId);
 }
 
-void PackageManager::setIsTodayDidShowSeatRecharge(bool) {}
+void PackageManager::setIsTodayDidShowSeatRecharge(bool shown) { seatRechargeShownToday_ = shown; }
 
 void PackageManager::requestFuDaiPackageOpen(int id) { print_manager("PackageManager:requestFuDaiPackageOpen %d", id); }
 void PackageManager::requestFuDaiPackageOpenAgain(int id) {

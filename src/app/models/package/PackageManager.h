@@ -38,7 +38,7 @@ class PackageManager : public ManagerBase {
   // How often the goods of that id were bought.
   virtual int getPayCount(int) { return 0; }
   // The player refused an offer; the trigger rules read these. Nothing is kept yet.
-  virtual void didRefusedNormalDownRoomCharge(const std::shared_ptr<const GoodsData>&) {}
+  virtual void didRefusedNormalDownRoomCharge(const std::shared_ptr<const GoodsData>&) { ++refusedDownRoomCharges_; }
   virtual void didRefusedBrokeRecharge(const std::shared_ptr<const GoodsData>&) {}
   virtual void didRefusedDownRoomPackage() {}
   virtual void didRefusedBrokePackage() {}
@@ -116,7 +116,31 @@ class PackageManager : public ManagerBase {
   // Whether the five-days package is due; it is switched off until the packages are built.
   virtual bool isNeedShowFiveDaysPackage() { return false; }
   void didShowFiveDaysPackage() { fiveDaysShownToday_ = true; }
-  void didChangeDay() override { fiveDaysShownToday_ = false; }
+  void didChangeDay() override {
+    fiveDaysShownToday_ = false;
+    seatRechargeShownToday_ = false;
+  }
+
+  // ---- table offers: the bankruptcy and down-room packages and their plain quick charges ----
+  // Whether each package is due; neither is until the packages are built (tests set them).
+  virtual bool isNeedShowBrokePackage() { return brokePackageDue_; }
+  virtual bool isNeedShowDownRoomPackage() { return downRoomPackageDue_; }
+  void setIsNeedShowBrokePackage(bool due) { brokePackageDue_ = due; }
+  void setIsNeedShowDownRoomPackage(bool due) { downRoomPackageDue_ = due; }
+  // A shown bankruptcy package restarts the count of plain broke charges shown since.
+  void didShowBrokePackage() { normalBrokeCharges_ = 0; }
+  void didShowNormalBrokeCharge() { ++normalBrokeCharges_; }
+  int getNormalBrokeChargeCount() const { return normalBrokeCharges_; }
+  // A shown down-room package restarts the count of plain down-room charges refused since.
+  void didShowDownRoomPackage() { refusedDownRoomCharges_ = 0; }
+  int getRefusedDownRoomChargeCount() const { return refusedDownRoomCharges_; }
+  bool getIsTodayDidShowSeatRecharge() const { return seatRechargeShownToday_; }
+  // The down-room package row ({gid, ...}) whose plain counterpart is that goods; none (null) while
+  // the packages are not built.
+  virtual pf::Table getDownRoomPackageAlertConfig(int normalGoodsId) {
+    (void)normalGoodsId;
+    return nullptr;
+  }
 
   // The lucky-wheel package at the online table: its offer (none while switched off, which it is
   // until the packages are built), the wheel turns left, the daily purchase limit and today's
@@ -145,6 +169,11 @@ class PackageManager : public ManagerBase {
   pf::Table packageConditions_;
   pf::Table kuangHuanAlertInfo_;
   pf::Table xianLiangAlertInfo_;
+  bool brokePackageDue_ = false;
+  bool downRoomPackageDue_ = false;
+  int normalBrokeCharges_ = 0;
+  int refusedDownRoomCharges_ = 0;
+  bool seatRechargeShownToday_ = false;
   pf::Table huiGuiInfo_;
   std::optional<StorageGuide> storageGuide_;
   bool refusedBrokeRecharge_ = false;

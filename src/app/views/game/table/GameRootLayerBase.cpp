@@ -20,6 +20,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/NormalAlertLayer.h"
+#include "app/views/ToastRootLayer.h"
 #include "app/uikit/KitAtlas.h"
 #include "app/utils/MsgManager.h"
 #include "app/controllers/ControllerBase.h"
@@ -249,7 +250,7 @@ void GameRootLayerBase::retsetGame() {
       showDownRoomCharge(*room);
       return;
     default:
-      showPendingZhuanYun();
+      if (!showPendingZhuanYun()) offerUpRoom(*room, gold.value_or(0));
   }
 }
 
@@ -397,6 +398,16 @@ bool GameRootLayerBase::closeRelief() {
     alerts->showGoldNotenough(room->toTable(), room->getMin() - profile->getGold());
   }
   return true;
+}
+
+bool GameRootLayerBase::showQuickRecharge(int alertId, const std::shared_ptr<const GoodsData>& goods,
+                                          const std::string& reason) {
+  auto alerts = getAlertRootLayer();
+  return goods && alerts && alerts->showQuickRechargeAlertWithConfigId(alertId, goods, reason);
+}
+
+void GameRootLayerBase::toast(const std::string& text) {
+  if (auto toasts = getToastRootLayer()) toasts->addToast(text);
 }
 
 void GameRootLayerBase::checkChargeStatus() {
