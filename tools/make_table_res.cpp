@@ -1063,6 +1063,44 @@ void writeTaskArt() {
   writeAtlas(gRes / "texture/table_word_num.plist", words);
 }
 
+
+// ---------------------------------------------------------------- Sichuan marks and effects
+
+// The top-up, give-up and win-end words, the amount backgrounds, the check words, and the pictures
+// of the wind, rain, ripple and blood-battle effects.
+void writeSiChuanArt() {
+  const Px ink{60, 20, 10, 255};
+  std::vector<std::pair<std::string, Image>> frames;
+  frames.emplace_back("table_word_czz.png", outlinedWord("充值中", 36, Px{255, 230, 120, 255}, 2, ink));
+  frames.emplace_back("table_word_renshu.png", outlinedWord("认输", 40, Px{200, 200, 200, 255}, 2, ink));
+  frames.emplace_back("table_word_hupai.png", outlinedWord("胡牌", 40, Px{255, 210, 60, 255}, 2, ink));
+  frames.emplace_back("table_word_chz.png", outlinedWord("查花猪", 56, Px{255, 200, 60, 255}, 3, ink));
+  frames.emplace_back("table_word_cdj.png", outlinedWord("查大叫", 56, Px{255, 200, 60, 255}, 3, ink));
+  for (const auto& [name, fill] : {std::pair{"table_fonts_num_bg.png", Px{150, 60, 20, 200}},
+                                   std::pair{"table_fonts_num_bg_2.png", Px{20, 60, 90, 200}}}) {
+    Image bg(161, 41);
+    fillRound(bg, 0, 0, 161, 41, 18, fill);
+    frames.emplace_back(name, bg);
+  }
+  writeAtlas(gRes / "texture/table_sichuan.plist", frames);
+
+  fs::create_directories(gRes / "image/table/anims");
+  Image wind(420, 200);
+  for (int i = 0; i < 5; ++i) fillRound(wind, 20 + i * 12, 30 + i * 30, 380 - i * 24, 14, 7, Px{210, 240, 255, 170});
+  wind.blendFrom(outlinedWord("刮风", 64, Px{230, 250, 255, 255}, 3, Px{30, 80, 120, 255}), 130, 50);
+  wind.savePng((gRes / "image/table/anims/xuezhan_gfeng.png").string());
+  Image rain(762, 340);
+  for (int i = 0; i < 60; ++i) fillRound(rain, (i * 131) % 750, (i * 71) % 300, 3, 36, 1, Px{180, 220, 255, 150});
+  rain.blendFrom(outlinedWord("下雨", 64, Px{220, 240, 255, 255}, 3, Px{30, 60, 120, 255}), 316, 130);
+  rain.savePng((gRes / "image/table/anims/xuezhan_xiayu.png").string());
+  Image ripple(80, 40);
+  fillEllipse(ripple, 40, 20, 39, 19, Px{200, 230, 255, 180});
+  fillEllipse(ripple, 40, 20, 33, 14, Px{0, 0, 0, 0});
+  ripple.savePng((gRes / "image/table/anims/xuezhan_shuiwen.png").string());
+  outlinedWord("血战到底", 80, Px{255, 80, 60, 255}, 4, Px{60, 0, 0, 255})
+      .savePng((gRes / "image/table/anims/xuezhan_xzdd.png").string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1088,5 +1126,6 @@ int main(int argc, char** argv) {
   writeSettleDetailArt();
   writeLackGlow();
   writeTaskArt();
+  writeSiChuanArt();
   return 0;
 }

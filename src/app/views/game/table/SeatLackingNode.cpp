@@ -13,10 +13,12 @@ constexpr float kDotX[] = {128, 145, 162};
 
 std::shared_ptr<SeatLackingNode> SeatLackingNode::create() { return NodeBase::create<SeatLackingNode>(); }
 
-SeatLackingNode::SeatLackingNode() {
+SeatLackingNode::SeatLackingNode() : SeatLackingNode("#table_word_dingquz.png") {}
+
+SeatLackingNode::SeatLackingNode(const std::string& wordFrame) {
   KitAtlas::addPlist("res/texture/table_action.plist");
   setContentSize(pf::Size(kWidth, 0));
-  auto word = pf::Sprite::create("#table_word_dingquz.png");
+  auto word = pf::Sprite::create(wordFrame);
   word->setAnchorPoint(pf::Vec2(0, 0.5f));
   wordNodeList_.push_back(word);
   for (float x : kDotX) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/uikit/NodeBase.h"
@@ -17,6 +18,8 @@ class SeatLackingNode : public NodeBase {
 
   static std::shared_ptr<SeatLackingNode> create();
   SeatLackingNode();
+  // The same mark with another word image, for marks that run like this one.
+  explicit SeatLackingNode(const std::string& wordFrame);
 
   void show();
   void hide();
