@@ -6,7 +6,7 @@
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/KitAtlas.h"
-#include "app/views/SceneRootLayer.h"
+#include "app/views/RootLayerHost.h"
 #include "app/views/ToastRootLayer.h"
 #include "app/views/game/table/SeatLackArt.h"
 #include "platform/engine/ActionInstant.h"
@@ -142,9 +142,10 @@ void SeatLackPickerLayer::tickTime() {
   unschedule(tickTimer_);
   auto target = std::dynamic_pointer_cast<SeatLackPickerCallback>(getTarget());
   if (!target) return;
+  // The dialog lives in its screen's dialog layer; the screen's host carries the toasts.
   for (pf::Node* n = this; n; n = n->getParent()) {
-    if (auto* scene = dynamic_cast<SceneRootLayer*>(n)) {
-      if (auto toasts = scene->getToastRootLayer()) toasts->addToast(kTimeoutToast);
+    if (auto* host = dynamic_cast<RootLayerHost*>(n)) {
+      if (auto toasts = host->getToastRootLayer()) toasts->addToast(kTimeoutToast);
       break;
     }
   }
