@@ -84,6 +84,7 @@ void SeatLackPickerLayer::initLayout() {
 
   for (std::size_t i = 0; i < std::size(kSuits); ++i) {
     auto button = newCardTypeButton(kSuits[i], bestLack_);
+    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     button->setPosition(kButtonX[i], kButtonY);
     root->addChild(button, 2);
     buttons_.push_back(button);
