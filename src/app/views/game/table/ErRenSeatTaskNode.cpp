@@ -161,7 +161,7 @@ pf::NodePtr ErRenSeatTaskNode::newTipNode(const pf::Table& demo, const std::stri
   frame->setAnchorPoint(pf::Vec2(0, 0));
   tip->addChild(frame);
   auto text = pf::Label::createWithSystemFont(help, "", 18);
-  text->setDimensions(590, 0);
+  text->setWidth(590);
   text->setAnchorPoint(pf::Vec2(0, 0));
   tip->addChild(text);
   pf::NodePtr example;
@@ -175,7 +175,8 @@ pf::NodePtr ErRenSeatTaskNode::newTipNode(const pf::Table& demo, const std::stri
     tip->addChild(hand, 10);
     example = hand;
   }
-  const bool tall = text->getContentSize().height > kOneLineHeight;
+  // A help of more than one line (taller than the 21 points of one line) needs the taller tip.
+  const bool tall = text->getLineCount() > 1;
   const float height = tall ? kTallTipHeight : kTipHeight;
   const float shift = tall ? kTallShift : 0;
   tip->setContentSize(pf::Size(kTipWidth, height));

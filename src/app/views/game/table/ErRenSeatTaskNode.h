@@ -27,7 +27,6 @@ class ErRenSeatTaskNode : public NodeBase {
   static constexpr float kTipWidth = 630;
   static constexpr float kTipHeight = 118;
   static constexpr float kTallTipHeight = 136;  // a help of more than one line
-  static constexpr float kOneLineHeight = 21;
 
   static std::shared_ptr<ErRenSeatTaskNode> create();
   ErRenSeatTaskNode();

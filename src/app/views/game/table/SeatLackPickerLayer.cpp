@@ -6,7 +6,7 @@
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/KitAtlas.h"
-#include "app/views/SceneRootLayer.h"
+#include "app/views/RootLayerHost.h"
 #include "app/views/ToastRootLayer.h"
 #include "app/views/game/table/SeatLackArt.h"
 #include "platform/engine/ActionInstant.h"
@@ -84,6 +84,7 @@ void SeatLackPickerLayer::initLayout() {
 
   for (std::size_t i = 0; i < std::size(kSuits); ++i) {
     auto button = newCardTypeButton(kSuits[i], bestLack_);
+    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     button->setPosition(kButtonX[i], kButtonY);
     root->addChild(button, 2);
     buttons_.push_back(button);
@@ -142,9 +143,10 @@ void SeatLackPickerLayer::tickTime() {
   unschedule(tickTimer_);
   auto target = std::dynamic_pointer_cast<SeatLackPickerCallback>(getTarget());
   if (!target) return;
+  // The dialog lives in its screen's dialog layer; the screen's host carries the toasts.
   for (pf::Node* n = this; n; n = n->getParent()) {
-    if (auto* scene = dynamic_cast<SceneRootLayer*>(n)) {
-      if (auto toasts = scene->getToastRootLayer()) toasts->addToast(kTimeoutToast);
+    if (auto* host = dynamic_cast<RootLayerHost*>(n)) {
+      if (auto toasts = host->getToastRootLayer()) toasts->addToast(kTimeoutToast);
       break;
     }
   }

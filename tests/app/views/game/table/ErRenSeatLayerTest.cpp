@@ -31,19 +31,23 @@ class ErRenSeatLayerTest : public TableFixture {
     }
     return nullptr;
   }
-  // The running round restarted with a task and these per-seat doublings and done flags.
-  void restartWith(const pf::Table& task, const std::map<int, std::pair<int, bool>>& byDirection) {
+  // The running round restarted with a task, dealt, and reloaded once after its deal.
+  void restartWithTask(const pf::Table& task) {
     pf::Table table = single().getSeatData()->toTable();
     table["task"] = task;
-    for (auto& seat : table["playerCards"]) {
-      const auto uid = seat["uid"].get<int>();
-      const int direction = single().getSeatData()->getPlayerCardsDataWithUid(uid)->getDirection();
-      const auto found = byDirection.find(direction);
-      seat["double"] = found == byDirection.end() ? 0 : found->second.first;
-      seat["doneTask"] = found != byDirection.end() && found->second.second;
-    }
     sendMsg(ON_SEAT_START, pf::Table{{"data", table}});
+    finishDeal();
+    reloadWith({});
+  }
+  // Each seat's doublings and done flag as given (none: 0 and not done), then a reload.
+  void reloadWith(const std::map<int, std::pair<int, bool>>& byDirection) {
+    for (const auto& hand : single().getSeatData()->getPlayerCardsDataArr()) {
+      const auto found = byDirection.find(hand->getDirection());
+      hand->setDouble(found == byDirection.end() ? 0 : found->second.first);
+      hand->setDoneTask(found != byDirection.end() && found->second.second);
+    }
     root_->immediateReloadData(false);
+    frame(0.05f);  // the seat layer's reloads coalesce over 1/30 s
   }
   std::shared_ptr<ErRenSeatLayer> layer_;
   std::shared_ptr<ERSeatManagerPlayerLayer> overlay_;
@@ -66,8 +70,7 @@ TEST_F(ErRenSeatLayerTest, ADoublingMarkShowsFromOneDoubling) {
     int bottom, top;
   };
   for (const Case c : {Case{1, 0}, Case{0, 3}, Case{2, 1}, Case{0, 0}}) {
-    restartWith(pf::Table{{"id", 6}, {"value", 2}, {"double", 2}},
-                {{kBottomIndex, {c.bottom, false}}, {kTopIndex, {c.top, false}}});
+    reloadWith({{kBottomIndex, {c.bottom, false}}, {kTopIndex, {c.top, false}}});
     for (const auto& [direction, count] : {std::pair{kBottomIndex, c.bottom}, std::pair{kTopIndex, c.top}}) {
       const auto& mark = overlay_->getDoubleNodeMap().at(direction);
       EXPECT_EQ(mark->isVisible(), count >= 1) << direction << " with " << count;
@@ -99,10 +102,10 @@ TEST_F(ErRenSeatLayerTest, TheFlagsFollowTheSeatsThatMetTheTask) {
   struct Case {
     bool own, opponent;
   };
+  restartWithTask(pf::Table{{"id", 1}, {"value", 5}, {"double", 2}});
   for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
     layer_->getTaskNode()->clear();
-    restartWith(pf::Table{{"id", 1}, {"value", 5}, {"double", 2}},
-                {{kBottomIndex, {0, c.own}}, {kTopIndex, {0, c.opponent}}});
+    reloadWith({{kBottomIndex, {0, c.own}}, {kTopIndex, {0, c.opponent}}});
     EXPECT_TRUE(layer_->getTaskNode()->isVisible());
     EXPECT_EQ(layer_->getTaskNode()->getBDoneFlag()->isVisible(), c.own);
     EXPECT_EQ(layer_->getTaskNode()->getADoneFlag()->isVisible(), c.opponent);
@@ -110,7 +113,8 @@ TEST_F(ErRenSeatLayerTest, TheFlagsFollowTheSeatsThatMetTheTask) {
 }
 
 TEST_F(ErRenSeatLayerTest, ScreenshotOfTheTableWithTaskAndDoublings) {
-  restartWith(pf::Table{{"id", 3}, {"value", 23}, {"double", 2}}, {{kBottomIndex, {1, true}}, {kTopIndex, {2, false}}});
+  restartWithTask(pf::Table{{"id", 3}, {"value", 23}, {"double", 2}});
+  reloadWith({{kBottomIndex, {1, true}}, {kTopIndex, {2, false}}});
   frame(0.1f);
   const pf::Image shot = testsupport::screenshot("erren_table_task_double");
   ASSERT_EQ(shot.width(), 1138);

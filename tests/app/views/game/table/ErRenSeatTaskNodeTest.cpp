@@ -98,7 +98,7 @@ TEST_F(ErRenSeatTaskNodeTest, ALongerHelpMakesTheTipTaller) {
     std::size_t characters;
     float height;
   };
-  for (const Case c : {Case{false, 25, 118}, Case{true, 60, 136}}) {
+  for (const Case c : {Case{false, 25, 118}, Case{true, 40, 136}}) {
     const PointRow* row = patternWithHelp(c.longer, c.characters);
     ASSERT_TRUE(row);
     panel_->resetData(task(5, row->id, 2));

@@ -94,13 +94,24 @@ TEST_F(SeatLackPickerLayerTest, TheDealEndOpensThePickerWithItsButtonsAndSuggest
   // A second open finds the picker there and does nothing.
   root().getSeatLayer()->showLackingLayer(pf::Table{{"bestLack", 1}});
   EXPECT_EQ(picker(), open);
-  testsupport::screenshot("sichuan_table_lack_picker");
+  step(1.3f);  // the suggested suit's glow is in its loop
+  const pf::Image shot = testsupport::screenshot("sichuan_table_lack_picker");
+  // The buttons hang below the frame: their centres are 65 below its lower edge.
+  const auto& middle = *buttons[1];
+  const pf::Vec2 centre = middle.convertToWorldSpace(
+      pf::Vec2(middle.getContentSize().width / 2, middle.getContentSize().height / 2));
+  const auto& root = *open->getRootNode();
+  EXPECT_NEAR(centre.y, root.convertToWorldSpace(pf::Vec2(0, 0)).y + SeatLackPickerLayer::kButtonY, 0.5f);
+  EXPECT_NEAR(centre.x, root.convertToWorldSpace(pf::Vec2(186, 0)).x, 0.5f);
+  // The table shows undimmed beside the dialog: the cloth keeps its green.
+  const auto cloth = shot.pixel(300, 320);
+  EXPECT_GT(cloth.g, cloth.r + 30);
 }
 
 TEST_F(SeatLackPickerLayerTest, BackKeyAndOutsideTapsKeepItOpenAndTheTableVisible) {
   const auto open = picker();
   ASSERT_TRUE(open);
-  EXPECT_EQ(open->getBlockLayer()->getOpacity(), 0) << "the table stays undimmed";
+  EXPECT_EQ(open->getBlockLayer()->getColorLayer()->getOpacity(), 0) << "the table stays undimmed";
   EXPECT_FALSE(open->backKeyOnClicked());
   tap(pf::Vec2(40, 600));
   step(0.5f);
