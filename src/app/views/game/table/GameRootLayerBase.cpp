@@ -24,9 +24,9 @@
 #include "app/uikit/KitAtlas.h"
 #include "app/utils/MsgManager.h"
 #include "app/controllers/ControllerBase.h"
-#include "app/views/ToastRootLayer.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
 #include "app/views/game/GameBackgroundLayer.h"
+#include "app/views/game/table/ErRenSeatLayer.h"
 #include "app/views/game/table/GameTableZorder.h"
 #include "app/views/game/ui/GameSettingLayer.h"
 #include "app/views/game/table/SeatDownRoomAnimteNode.h"
@@ -103,6 +103,9 @@ std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() {
 std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional<int> gameType) {
   if (gameType == kGuoBiaoDaZhongGame) {
     return GameSeatLayerBase::createFor<DaZhongSeatLayer>(*this, gameManager_, getSettleCellName());
+  }
+  if (gameType == kGuoBiaoErRenGame) {
+    return GameSeatLayerBase::createFor<ErRenSeatLayer>(*this, gameManager_, getSettleCellName());
   }
   return GameSeatLayerBase::createFor<GameSeatLayerBase>(*this, gameManager_, getSettleCellName());
 }
