@@ -1,6 +1,6 @@
 // Writes the table chrome's generated resources into res/: the felt table cloth, the hint frame,
 // the more menu's toggle, background and icons, the settings switch, the clock badge and network icons, and the room
-// banners' strip, words and effect frames with the title glow.
+// banners' strip, words and effect frames with the title glow, and the tall buttons at the table's edges.
 // The output is committed; run it again after changing a picture below:
 //   cmake --build --preset default --target mjchromeres && build/default/mjchromeres <source dir>
 #include <algorithm>
@@ -251,6 +251,28 @@ void writeRoomBanners() {
 
 }  // namespace
 
+// ---------------------------------------------------------------- the table's edge buttons
+
+// A tall tab at the table's edge with its two-character caption standing one over the other.
+Image edgeButton(const std::string& caption, Px fill) {
+  Image img = panel(40, 116, 12, fill, Px{250, 225, 150, 255});
+  drawText(img, caption.substr(0, 3), 24, Px{255, 250, 230, 255}, 20, 38);
+  drawText(img, caption.substr(3), 24, Px{255, 250, 230, 255}, 20, 78);
+  return img;
+}
+
+void writeTableButtons() {
+  const Px teal{30, 110, 120, 235};
+  const Px brown{150, 90, 40, 235};
+  writeAtlas(gRes / "texture/table_btn.plist", {{"table_btn_biaoqi.png", edgeButton("聊天", teal)},
+                                                 {"table_btn_jiesuan.png", edgeButton("结算", brown)},
+                                                 {"table_btn_kehupai.png", edgeButton("胡牌", teal)},
+                                                 {"table_btn_room.png", edgeButton("房间", brown)},
+                                                 {"table_btn_shouhui.png", edgeButton("收回", brown)},
+                                                 {"table_btn_zhuangbei.png", edgeButton("装备", teal)},
+                                                 {"table_btn_zk.png", edgeButton("战况", brown)}});
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: mjchromeres <source dir>\n");
@@ -263,5 +285,6 @@ int main(int argc, char** argv) {
   writeSettingSwitch();
   writeClockBadge();
   writeRoomBanners();
+  writeTableButtons();
   return 0;
 }

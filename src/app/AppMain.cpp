@@ -8,6 +8,7 @@
 #include "app/scenes/SceneCatalogue.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/views/game/chat/ChatAlertLayer.h"
+#include "app/views/game/table/RealTimeSettleLayer.h"
 #include "app/views/rules/RulesAlertLayer.h"
 
 namespace mj {
@@ -18,6 +19,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   registerScenes();
   RulesAlertLayer::registerView();
   ChatAlertLayer::registerView();
+  RealTimeSettleLayer::registerView();
   CustomConfig::load();
   if (!kIsRelease) {
     std::puts("app.init");

@@ -65,8 +65,8 @@ void GameOnlineUiLayer::initLayout() {
 void GameOnlineUiLayer::addEquipButton() {
   equipBtn_ = ButtonHelper::createButtonWithType(kZhuanBeiBtn, "");
   if (!equipBtn_) return;
-  const pf::Size size = equipBtn_->getContentSize();
-  equipBtn_->setPosition(static_cast<float>(displayTable.right) - kEquipFromRight - size.width / 2,
+  equipBtn_->setAnchorPoint(pf::Vec2(1, 0.5f));
+  equipBtn_->setPosition(static_cast<float>(displayTable.right) - kEquipFromRight,
                          static_cast<float>(displayTable.cy) + kEquipAboveCentre);
   equipBtn_->setClickedListener([this](VKButton& button, bool) {
     if (auto root = std::dynamic_pointer_cast<GameUiLayerCallback>(getTarget())) root->zhuangbeiOnClicked(button);
@@ -311,6 +311,14 @@ void GameOnlineUiLayer::reloadRankmatchInfo() {
   rankmatchInfoNode_->setVisible(show);
   treasureChestNode_->setVisible(!show);
   if (show) rankmatchInfoNode_->resetData(gMgr().getRankmatchManager()->getSeatUIData());
+  // The rules button stands right of the rank panel while it shows; otherwise it keeps its place.
+  const auto& question = getQuestionButton();
+  if (!question) return;
+  if (show && !questionMoved_) {
+    question->setPositionX(question->getPositionX() + kQuestionBesideRankPanel);
+    questionMoved_ = true;
+  }
+  question->setVisible(true);
 }
 
 void GameOnlineUiLayer::reloadRankmatchUnlessRise() {

@@ -23,6 +23,7 @@ class GameOnlineUiLayer : public GameUiLayerBase, public LuckyPackageNodeTarget,
   static constexpr float kEquipAboveCentre = 60;
   static constexpr float kCornerLeft = 110;
   static constexpr float kCornerBelowTop = 120;
+  static constexpr float kQuestionBesideRankPanel = 64;
   static constexpr float kLuckyLeft = 70;
   static constexpr float kLuckyAboveBottom = 200;
   static constexpr int kElementZ = 2;
@@ -96,6 +97,7 @@ class GameOnlineUiLayer : public GameUiLayerBase, public LuckyPackageNodeTarget,
   TreasureChestNodePtr treasureChestNode_;
   GameRankmatchInfoNodePtr rankmatchInfoNode_;
   bool showTreasure_ = false;
+  bool questionMoved_ = false;
 };
 
 }  // namespace mj

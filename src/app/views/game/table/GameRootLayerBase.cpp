@@ -334,6 +334,24 @@ void GameRootLayerBase::moreMenuDidClickedSetting(GameUiLayerBase& /*overlay*/) 
   alerts->pushAlertLayer(dialog);
 }
 
+// ---- the chat, rules and running-settlement buttons ----
+
+void GameRootLayerBase::biaoqingOnClicked(VKButton& /*button*/) { uiLayer_->showChatAlertLayer(); }
+
+void GameRootLayerBase::questionOnClicked() {
+  uiLayer_->showRulesAlertLayer();
+  const RoomData* room = gameManager_ ? gameManager_->getRoomData() : nullptr;
+  gMgr().getSTManager()->stLEGameRuleClicked(room ? room->getRoomId() : 0);
+}
+
+void GameRootLayerBase::jiesuanOnClicked() {
+  if (!getSeatData()) {
+    toast(kNoRoundSettleToast);
+    return;
+  }
+  if (auto alerts = getAlertRootLayer()) alerts->showRealTimeSettle(gameManager_ ? gameManager_->getModeType().value_or(0) : 0);
+}
+
 std::shared_ptr<GameSettingLayer> GameRootLayerBase::newSettingLayer() { return GameSettingLayer::create(); }
 
 std::shared_ptr<SeatPlayerCardsData> GameRootLayerBase::getChargingCards() const {

@@ -81,9 +81,13 @@ class GameRootLayerBase : public SceneRootLayer,
 
   // ---- the more menu's entries ----
   static constexpr const char* kHostOnlyInPlayToast = "只能在打牌中使用托管";
+  static constexpr const char* kNoRoundSettleToast = "牌局还未开始，暂无结算";
   void moreMenuDidClickedExit() override;
   void moreMenuDidClickedHost(GameUiLayerBase& overlay) override;
   void moreMenuDidClickedSetting(GameUiLayerBase& overlay) override;
+  void biaoqingOnClicked(VKButton& button) override;
+  void questionOnClicked() override;
+  void jiesuanOnClicked() override;
 
  protected:
   // The seat layer of a game type; the base view for an unknown type.

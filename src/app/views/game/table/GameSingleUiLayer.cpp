@@ -11,6 +11,7 @@ namespace mj {
 
 void GameSingleUiLayer::initLayout() {
   GameUiLayerBase::initLayout();
+  if (getQuestionButton()) getQuestionButton()->setVisible(true);
   kehupaiBtn_ = addKehupaiButton();
   const pf::Table packages = gMgr().getPackageManager()->getBeanPackageDataArr();
   if (packages.is_array() && !packages.empty()) {

@@ -15,6 +15,7 @@
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatPlayerCardsData.h"
+#include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/utils/GameSpeaker.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/uikit/ButtonHelper.h"
@@ -30,6 +31,7 @@
 #include "app/views/game/table/GameTableZorder.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/engine/Director.h"
+#include "platform/render/Sprite.h"
 
 namespace mj {
 namespace {
@@ -75,6 +77,7 @@ void GameUiLayerBase::initLayout() {
   playerLayer_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   bottomLayer_->addChild(playerLayer_, kPlayerLayerZ);
   addTableChrome();
+  addTableButtons();
 }
 
 void GameUiLayerBase::addTableChrome() {
@@ -91,6 +94,45 @@ void GameUiLayerBase::addTableChrome() {
     timeNode_->setPosition(static_cast<float>(displayTable.right), static_cast<float>(displayTable.top));
     topLayer_->addChild(timeNode_, 1);
   }
+}
+
+void GameUiLayerBase::addTableButtons() {
+  const auto right = static_cast<float>(displayTable.right);
+  const auto top = static_cast<float>(displayTable.top);
+  chatButton_ = ButtonHelper::createButtonWithType(kBiaoQianBtn, "");
+  if (chatButton_) {
+    chatButton_->setAnchorPoint(pf::Vec2(1, 0.5f));
+    chatButton_->setPosition(right, top - kChatBelowTop);
+    chatButton_->setClickedListener([this](VKButton& button, bool) {
+      if (auto root = target()) root->biaoqingOnClicked(button);
+    });
+    topLayer_->addChild(chatButton_, 1);
+  }
+  questionButton_ = newQuestionMark();
+  if (questionButton_) {
+    questionButton_->setAnchorPoint(pf::Vec2(0.5f, 1));
+    questionButton_->setPosition(static_cast<float>(displayTable.left) + kQuestionFromLeft, top);
+    questionButton_->setClickedListener([this](VKButton&, bool) {
+      if (auto root = target()) root->questionOnClicked();
+    });
+    questionButton_->setVisible(false);
+    topLayer_->addChild(questionButton_, 1);
+  }
+  const RoomData* room = gameManager_ ? gameManager_->getRoomData() : nullptr;
+  const int gameType = room ? room->getGameType() : 0;
+  if (gameType != kSiChuanXueLiuGame && gameType != kSiChuanFengKuangGame && gameType != kSiChuanXueZhanGame) return;
+  jiesuanButton_ = ButtonHelper::createButtonWithType(kJieShuanBtn, "");
+  if (!jiesuanButton_) return;
+  jiesuanButton_->setAnchorPoint(pf::Vec2(0, 0.5f));
+  jiesuanButton_->setPosition(static_cast<float>(displayTable.left), top - kJiesuanBelowTop);
+  jiesuanButton_->setClickedListener([this](VKButton&, bool) {
+    if (auto root = target()) root->jiesuanOnClicked();
+  });
+  topLayer_->addChild(jiesuanButton_, 1);
+}
+
+VKButtonPtr GameUiLayerBase::newQuestionMark() {
+  return ButtonHelper::createScaleButton(pf::Sprite::create("#home_btn_wh2.png"), kQuestionPressScale);
 }
 
 void GameUiLayerBase::clearLayer() {
@@ -396,9 +438,8 @@ bool GameUiLayerBase::offerRelief() {
 VKButtonPtr GameUiLayerBase::addKehupaiButton() {
   auto button = ButtonHelper::createButtonWithType(kKeHuPaiBtn, "");
   if (!button) return nullptr;
-  const pf::Size size = button->getContentSize();
-  button->setPosition(static_cast<float>(displayTable.left) + size.width / 2,
-                      static_cast<float>(displayTable.top) - kKehupaiBelowTop);
+  button->setAnchorPoint(pf::Vec2(0, 0.5f));
+  button->setPosition(static_cast<float>(displayTable.left), static_cast<float>(displayTable.top) - kKehupaiBelowTop);
   button->setVisible(false);
   button->setClickedListener([this](VKButton&, bool) { kehupaiOnClicked(); });
   topLayer_->addChild(button, kKehupaiZ);

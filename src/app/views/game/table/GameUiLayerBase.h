@@ -55,6 +55,10 @@ struct GameUiLayerCallback : public virtual ViewTarget {
   virtual bool showRelief() { return false; }
   // The overlay's equipment button was tapped.
   virtual void zhuangbeiOnClicked(VKButton& button) { (void)button; }
+  // The chat, rules and running-settlement buttons.
+  virtual void biaoqingOnClicked(VKButton& button) { (void)button; }
+  virtual void questionOnClicked() {}
+  virtual void jiesuanOnClicked() {}
 };
 
 // The overlay of every table screen: the heads with their marks (through the per-seat layer) and
@@ -79,6 +83,10 @@ class GameUiLayerBase : public LayerBase,
   static constexpr int kPlayerLayerZ = 100;
   static constexpr float kMoreMenuFromRight = 38;
   static constexpr float kMoreMenuBelowTop = 85;
+  static constexpr float kChatBelowTop = 340;
+  static constexpr float kQuestionFromLeft = 120;
+  static constexpr float kJiesuanBelowTop = 192;
+  static constexpr float kQuestionPressScale = 1.06f;
   static constexpr float kKehupaiBelowTop = 340;
   static constexpr int kKehupaiZ = 2;
   static constexpr const char* kLoadingText = "正在请求牌局数据...";
@@ -103,6 +111,10 @@ class GameUiLayerBase : public LayerBase,
   const std::shared_ptr<GameManagerPlayerLayer>& getPlayerLayer() const { return playerLayer_; }
   const std::shared_ptr<GameMoreMenu>& getMoreMenu() const { return moreMenu_; }
   const std::shared_ptr<GameTimeNode>& getTimeNode() const { return timeNode_; }
+  const VKButtonPtr& getChatButton() const { return chatButton_; }
+  const VKButtonPtr& getQuestionButton() const { return questionButton_; }
+  // Only the Sichuan variants have the running-settlement button.
+  const VKButtonPtr& getJiesuanButton() const { return jiesuanButton_; }
   bool getIsExited() const { return isExited_; }
   bool getIsDelayReload() const { return isDelayReload_; }
   // The start menu's busy flag: a start or change request is under way.
@@ -182,10 +194,14 @@ class GameUiLayerBase : public LayerBase,
   virtual std::shared_ptr<GameStartMenuNode> newStartMenuNode();
   virtual std::shared_ptr<GameMoreMenu> newMoreMenu();
   virtual std::shared_ptr<GameTimeNode> newTimeNode();
+  // The rules button: the question mark that grows while pressed.
+  virtual VKButtonPtr newQuestionMark();
 
  private:
   // The more menu and the clock on the top sub-layer.
   void addTableChrome();
+  // The chat, rules and running-settlement buttons on the top sub-layer.
+  void addTableButtons();
   // The gate's room steps: true when the stake fits the room and the flow may go on.
   bool passRoomBounds();
   // After a request went out: rebind, own ready mark, busy for a while.
@@ -201,6 +217,7 @@ class GameUiLayerBase : public LayerBase,
   std::shared_ptr<GameManagerPlayerLayer> playerLayer_;
   std::shared_ptr<GameMoreMenu> moreMenu_;
   std::shared_ptr<GameTimeNode> timeNode_;
+  VKButtonPtr chatButton_, questionButton_, jiesuanButton_;
   bool isExited_ = false;
   bool isDelayReload_ = false;
   bool startMenuBusy_ = false;

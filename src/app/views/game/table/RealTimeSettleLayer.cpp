@@ -9,6 +9,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/mjSiChuan/SiChuanSeatData.h"
+#include "app/uikit/AlertViewRegistry.h"
 #include "app/uikit/KitAtlas.h"
 #include "app/utils/MsgManager.h"
 #include "platform/render/Sprite.h"
@@ -52,6 +53,10 @@ std::shared_ptr<RealTimeSettleLayer> RealTimeSettleLayer::create(const pf::Table
   auto layer = std::make_shared<RealTimeSettleLayer>(params);
   layer->initLayout();
   return layer;
+}
+
+void RealTimeSettleLayer::registerView() {
+  AlertViewRegistry::registerView("RealTimeSettleLayer", [](const AlertViewArgs& args) -> AlertLayerBasePtr { return create(args.params); });
 }
 
 RealTimeSettleLayer::RealTimeSettleLayer(const pf::Table& params) : AlertLayerBase(params) {

@@ -34,6 +34,8 @@ class RealTimeSettleLayer : public AlertLayerBase, public FrameCloseTarget, publ
 
   // Parameters: modeType, the table's game mode.
   static std::shared_ptr<RealTimeSettleLayer> create(const pf::Table& params);
+  // Makes the list openable by name from the dialog root.
+  static void registerView();
   explicit RealTimeSettleLayer(const pf::Table& params);
   ~RealTimeSettleLayer() override;
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/HandConfig.h"
@@ -90,7 +93,13 @@ TEST_F(SeatLackPickerLayerTest, TheDealEndOpensThePickerWithItsButtonsAndSuggest
     EXPECT_EQ(buttons[i]->getTag(), static_cast<int>(i) + 1) << "characters, bamboo, dots";
   }
   const auto hand = single().getSeatData()->getPlayerCardsDataWithUid(root().getSeatLayer()->getSelfUid());
-  EXPECT_EQ(open->getBestLack(), hand->getBestLackCardType());
+  // The suggestion is a suit with the fewest tiles in hand (ties are broken at random).
+  std::map<int, int> tally{{1, 0}, {2, 0}, {3, 0}};
+  for (const auto& card : hand->getHandCardDataArr().value_or(CardDataArr{})) ++tally[(card->getId() - 1) / 9 + 1];
+  const int fewest = std::min({tally[1], tally[2], tally[3]});
+  ASSERT_TRUE(open->getBestLack().has_value());
+  ASSERT_TRUE(tally.count(*open->getBestLack()));
+  EXPECT_EQ(tally[*open->getBestLack()], fewest);
   // A second open finds the picker there and does nothing.
   root().getSeatLayer()->showLackingLayer(pf::Table{{"bestLack", 1}});
   EXPECT_EQ(picker(), open);
