@@ -49,8 +49,10 @@ TEST_F(GameModeControllersTest, EnteringWithGoldThatFitsOffersNothing) {
 
 TEST_F(GameModeControllersTest, ARefusedOfferBetweenRoundsMovesDownToTheHighestRoomThatFits) {
   enterOnline(2014, 10000);
+  ASSERT_FALSE(showsDownRoomBanner());
   screen().didCancelPay(refused(), false);
   EXPECT_EQ(roomNow(), 2012);
+  EXPECT_TRUE(showsDownRoomBanner());
 }
 
 TEST_F(GameModeControllersTest, ARefusedBloodBattleOfferMidRoundChangesNoRoom) {

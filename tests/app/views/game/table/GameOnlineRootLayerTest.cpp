@@ -35,6 +35,7 @@ TEST_F(GameOnlineRootLayerTest, BrokeInTheLowestRoomOffersAtOnceAndHigherUpAfter
     sitAt(c.room, 500);
     afterRound();
     EXPECT_EQ(roomNow(), 2011);
+    EXPECT_EQ(showsDownRoomBanner(), c.moved);
     if (c.moved) {
       EXPECT_TRUE(dialogs().empty()) << "the offer waits for the banner";
       step(GameRootLayerBase::kBrokeMoveWait);

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "app/scenes/SceneFixture.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/views/game/table/GameRootLayerBase.h"
+#include "app/views/game/table/SeatDownRoomAnimteNode.h"
 #include "app/controllers/ScreenContents.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
@@ -136,6 +138,13 @@ class ModeTableFixture : public fixture::SceneFixture {
     return room ? room->getRoomId() : -1;
   }
   static std::vector<int> dialogs() { return testsupport::openDialogIds(screen()); }
+  // True while the room-downgrade banner plays over the table.
+  static bool showsDownRoomBanner() {
+    const auto& children = root().getChildren();
+    return std::any_of(children.begin(), children.end(), [](const pf::NodePtr& child) {
+      return std::dynamic_pointer_cast<SeatDownRoomAnimteNode>(child) != nullptr;
+    });
+  }
   static std::vector<std::string> toasts() { return testsupport::toastTexts(screen()); }
   static void closeDialogs() {
     for (const auto& alert : screen().getAlertRootLayer()->getAlertArr()) alert->hide(false);
