@@ -25,6 +25,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/views/ToastRootLayer.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
+#include "app/views/game/table/GuiYangZhuoJiSeatLayer.h"
 #include "app/views/game/GameBackgroundLayer.h"
 #include "app/views/game/table/GameTableZorder.h"
 #include "app/views/game/ui/GameSettingLayer.h"
@@ -102,6 +103,9 @@ std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() {
 std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional<int> gameType) {
   if (gameType == kGuoBiaoDaZhongGame) {
     return GameSeatLayerBase::createFor<DaZhongSeatLayer>(*this, gameManager_, getSettleCellName());
+  }
+  if (gameType == kGuiYangZhuoJiGame) {
+    return GameSeatLayerBase::createFor<GuiYangZhuoJiSeatLayer>(*this, gameManager_, getSettleCellName());
   }
   return GameSeatLayerBase::createFor<GameSeatLayerBase>(*this, gameManager_, getSettleCellName());
 }
