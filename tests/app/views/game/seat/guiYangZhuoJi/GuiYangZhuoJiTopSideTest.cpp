@@ -209,6 +209,15 @@ TEST_F(GuiYangZhuoJiTopSideTest, TheSideHoldsGuiyangRowsInThePlainTopPlaces) {
   EXPECT_GT(seat->getHandCardsNode()->getLocalZOrder(), seat->getPairListNode()->getLocalZOrder());
   EXPECT_EQ(seat->getOutCardsNode()->getPosition(), pf::Vec2(static_cast<float>(displayTable.cx), 463));
   EXPECT_FLOAT_EQ(seat->getPairListNode()->getAnimRotation(), 180);
+  const pf::Size area = seat->getOutCardsNode()->getContentSize();
+  EXPECT_NEAR(area.width, 237.65, 0.01);
+  EXPECT_NEAR(area.height, 109.23, 0.01);
+  // The thrown-tile hand is the top seat's, made once inside the discard view.
+  const auto thrower = seat->getOutCardsNode()->getHandNodeCardAnim();
+  ASSERT_NE(dynamic_cast<TopHandNode*>(thrower.get()), nullptr);
+  EXPECT_EQ(seat->getOutCardsNode()->getHandNodeCardAnim(), thrower);
+  EXPECT_EQ(thrower->getParent(), seat->getOutCardsNode().get());
+  EXPECT_EQ(thrower->getLocalZOrder(), 999);
 }
 
 // The opposite seat in play: a kong claimed from the left (its arrow), a pung of bamboo ones and
