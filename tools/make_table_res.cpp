@@ -717,6 +717,35 @@ Image cellFrame(int w, int h, Px colour) {
   return img;
 }
 
+// The void-suit art of the claim atlas: the picker's green face, the suits' big symbols (picker
+// buttons, flight) and small marks, the mark's two flash rings and the word 定缺中 with its dot.
+std::vector<std::pair<std::string, Image>> lackFrames() {
+  const Px ink{60, 25, 0, 255}, white{255, 255, 255, 255};
+  std::vector<std::pair<std::string, Image>> frames;
+  frames.emplace_back("table_action_btn_green.png", roundFace(110, Px{60, 170, 80, 255}));
+  const std::pair<const char*, const char*> suits[] = {{"wan", "万"}, {"tiao", "条"}, {"tong", "筒"}};
+  for (const auto& [name, word] : suits) {
+    frames.emplace_back(std::string("table_action_btn_") + name + ".png", outlinedWord(word, 64, white, 4, ink));
+    Image mark(44, 44);
+    fillEllipse(mark, 22, 22, 21, 21, Px{250, 214, 120, 255});
+    fillEllipse(mark, 22, 22, 18, 18, Px{150, 40, 30, 255});
+    mark.blendFrom(outlinedWord(word, 26, white, 1, ink), 7, 5);
+    frames.emplace_back(std::string("table_action_s_") + name + ".png", mark);
+  }
+  for (int ring = 1; ring <= 2; ++ring) {
+    const int side = 60 + ring * 20;
+    Image flash(side, side);
+    fillEllipse(flash, side / 2.0, side / 2.0, side / 2.0, side / 2.0, Px{255, 240, 160, 200});
+    fillEllipse(flash, side / 2.0, side / 2.0, side / 2.0 - 6, side / 2.0 - 6, Px{0, 0, 0, 0});
+    frames.emplace_back("table_action_btn_dingque_grow_" + std::to_string(ring) + ".png", flash);
+  }
+  frames.emplace_back("table_word_dingquz.png", outlinedWord("定缺中", 36, Px{255, 230, 120, 255}, 2, ink));
+  Image dot(12, 12);
+  fillEllipse(dot, 6, 6, 5, 5, Px{255, 230, 120, 255});
+  frames.emplace_back("table_word_dian.png", dot);
+  return frames;
+}
+
 void writeClaimArt() {
   const Px ink{70, 30, 0, 255}, white{255, 255, 255, 255};
   const int side = 110;  // inside the 140-point touch area, so the row's last face ends on the edge
@@ -736,6 +765,7 @@ void writeClaimArt() {
   Image buttonBed(380, 78);
   fillRound(buttonBed, 0, 0, 380, 78, 30, Px{20, 40, 30, 200});
   frames.emplace_back("table_deposit_btn_bg.png", buttonBed);
+  for (auto& frame : lackFrames()) frames.push_back(std::move(frame));
   writeAtlas(gRes / "texture/table_action.plist", frames);
 
   Image cell(185, 100);
@@ -962,6 +992,115 @@ void writeSettleDetailArt() {
   cell.savePng((gRes / "image/alert/alert_public_l_02.png").string());
 }
 
+// ---------------------------------------------------------------- two-player task and void-suit glow
+
+// The picker's glow: a ring that grows over frames 1 to 10 and shimmers over 11 to 17, and the
+// soft disc that pulses above it.
+void writeLackGlow() {
+  std::vector<std::pair<std::string, Image>> frames;
+  for (int i = 1; i <= 17; ++i) {
+    const double grow = i <= 10 ? i / 10.0 : 1.0 - 0.04 * ((i - 11) % 3);
+    Image glow(150, 150);
+    const double r = 70 * grow;
+    fillEllipse(glow, 75, 75, r, r, Px{255, 220, 90, 150});
+    fillEllipse(glow, 75, 75, std::max(0.0, r - 10), std::max(0.0, r - 10), Px{0, 0, 0, 0});
+    char name[64];
+    std::snprintf(name, sizeof name, "anims_table_action_grow_%02d.png", i);
+    frames.emplace_back(name, glow);
+  }
+  Image disc(140, 140);
+  fillEllipse(disc, 70, 70, 66, 66, Px{255, 250, 200, 160});
+  frames.emplace_back("anims_table_action_grow2.png", disc);
+  fs::create_directories(gRes / "anims");
+  writeAtlas(gRes / "anims/anims_table_action_grow.plist", frames);
+}
+
+// The hand-task panel: its board and title, the chow/peng/kong/win icons, the done flag, the help
+// button and the tip's frame; the multiple's digits; the doubling mark's words and digits.
+void writeTaskArt() {
+  const Px teal{90, 220, 213, 255}, ink{10, 40, 40, 255}, gold{255, 214, 90, 255}, white{255, 255, 255, 255};
+  fs::create_directories(gRes / "image/table");
+  fs::create_directories(gRes / "image/renwu");
+  Image board(250, 230);
+  fillRound(board, 0, 0, 250, 230, 18, Px{232, 196, 120, 255});
+  fillRound(board, 4, 4, 242, 222, 15, Px{16, 44, 50, 235});
+  board.savePng((gRes / "image/table/table_renwulan.png").string());
+  outlinedWord("牌局任务", 28, gold, 3, ink).savePng((gRes / "image/table/table_task_paijurenwu.png").string());
+  const std::pair<const char*, const char*> icons[] = {{"chi", "吃"}, {"peng", "碰"}, {"gang", "杠"}, {"hu", "胡"}};
+  for (const auto& [name, word] : icons) {
+    Image icon(56, 56);
+    fillEllipse(icon, 28, 28, 27, 27, gold);
+    fillEllipse(icon, 28, 28, 23, 23, Px{150, 50, 30, 255});
+    icon.blendFrom(outlinedWord(word, 32, white, 1, ink), 10, 6);
+    icon.savePng((gRes / (std::string("image/renwu/renwu_") + name + ".png")).string());
+  }
+  std::vector<std::pair<std::string, Image>> frames;
+  Image reach(56, 56);
+  fillEllipse(reach, 28, 28, 27, 27, Px{60, 170, 80, 255});
+  reach.blendFrom(outlinedWord("达成", 20, white, 1, ink), 7, 14);
+  frames.emplace_back("table_renwulan_reach.png", reach);
+  Image help(44, 44);
+  fillEllipse(help, 22, 22, 21, 21, teal);
+  help.blendFrom(outlinedWord("?", 30, white, 2, ink), 12, 2);
+  frames.emplace_back("table_renwulan_wenhao.png", help);
+  Image tip(62, 22);
+  fillRound(tip, 0, 0, 62, 22, 8, Px{232, 196, 120, 255});
+  fillRound(tip, 2, 2, 58, 18, 7, Px{20, 30, 34, 240});
+  frames.emplace_back("table_wenhao_frame.png", tip);
+  writeAtlas(gRes / "texture/table_task.plist", frames);
+  writeNumberAtlas("renwu_num_font", "renwu_num_", 30, gold, ink);
+
+  std::vector<std::pair<std::string, Image>> words;
+  for (const auto& [prefix, fill] : {std::pair{"table_word_num_y_", gold}, std::pair{"table_word_num_b_", teal}}) {
+    for (int d = 0; d <= 9; ++d) {
+      words.emplace_back(prefix + std::to_string(d) + ".png", outlinedWord(std::to_string(d), 26, fill, 2, ink));
+    }
+    words.emplace_back(std::string(prefix) + "jiahao.png", outlinedWord("+", 26, fill, 2, ink));
+    words.emplace_back(std::string(prefix) + "jianhao.png", outlinedWord("-", 26, fill, 2, ink));
+  }
+  words.emplace_back("table_word_jiabei.png", outlinedWord("加倍", 24, gold, 2, ink));
+  words.emplace_back("table_word_ci.png", outlinedWord("次", 24, gold, 2, ink));
+  writeAtlas(gRes / "texture/table_word_num.plist", words);
+}
+
+
+// ---------------------------------------------------------------- Sichuan marks and effects
+
+// The top-up, give-up and win-end words, the amount backgrounds, the check words, and the pictures
+// of the wind, rain, ripple and blood-battle effects.
+void writeSiChuanArt() {
+  const Px ink{60, 20, 10, 255};
+  std::vector<std::pair<std::string, Image>> frames;
+  frames.emplace_back("table_word_czz.png", outlinedWord("充值中", 36, Px{255, 230, 120, 255}, 2, ink));
+  frames.emplace_back("table_word_renshu.png", outlinedWord("认输", 40, Px{200, 200, 200, 255}, 2, ink));
+  frames.emplace_back("table_word_hupai.png", outlinedWord("胡牌", 40, Px{255, 210, 60, 255}, 2, ink));
+  frames.emplace_back("table_word_chz.png", outlinedWord("查花猪", 56, Px{255, 200, 60, 255}, 3, ink));
+  frames.emplace_back("table_word_cdj.png", outlinedWord("查大叫", 56, Px{255, 200, 60, 255}, 3, ink));
+  for (const auto& [name, fill] : {std::pair{"table_fonts_num_bg.png", Px{150, 60, 20, 200}},
+                                   std::pair{"table_fonts_num_bg_2.png", Px{20, 60, 90, 200}}}) {
+    Image bg(161, 41);
+    fillRound(bg, 0, 0, 161, 41, 18, fill);
+    frames.emplace_back(name, bg);
+  }
+  writeAtlas(gRes / "texture/table_sichuan.plist", frames);
+
+  fs::create_directories(gRes / "image/table/anims");
+  Image wind(420, 200);
+  for (int i = 0; i < 5; ++i) fillRound(wind, 20 + i * 12, 30 + i * 30, 380 - i * 24, 14, 7, Px{210, 240, 255, 170});
+  wind.blendFrom(outlinedWord("刮风", 64, Px{230, 250, 255, 255}, 3, Px{30, 80, 120, 255}), 130, 50);
+  wind.savePng((gRes / "image/table/anims/xuezhan_gfeng.png").string());
+  Image rain(762, 340);
+  for (int i = 0; i < 60; ++i) fillRound(rain, (i * 131) % 750, (i * 71) % 300, 3, 36, 1, Px{180, 220, 255, 150});
+  rain.blendFrom(outlinedWord("下雨", 64, Px{220, 240, 255, 255}, 3, Px{30, 60, 120, 255}), 316, 130);
+  rain.savePng((gRes / "image/table/anims/xuezhan_xiayu.png").string());
+  Image ripple(80, 40);
+  fillEllipse(ripple, 40, 20, 39, 19, Px{200, 230, 255, 180});
+  fillEllipse(ripple, 40, 20, 33, 14, Px{0, 0, 0, 0});
+  ripple.savePng((gRes / "image/table/anims/xuezhan_shuiwen.png").string());
+  outlinedWord("血战到底", 80, Px{255, 80, 60, 255}, 4, Px{60, 0, 0, 255})
+      .savePng((gRes / "image/table/anims/xuezhan_xzdd.png").string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -985,5 +1124,8 @@ int main(int argc, char** argv) {
   writeSettleArt();
   writeSettleDigits();
   writeSettleDetailArt();
+  writeLackGlow();
+  writeTaskArt();
+  writeSiChuanArt();
   return 0;
 }

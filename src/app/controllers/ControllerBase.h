@@ -158,6 +158,8 @@ class ControllerBase : public NodeBase,
   // Pay results (from the payment component).
   AlertLayerBasePtr showPayFailed(const OrderDataPtr& order);
   AlertLayerBasePtr showPaySuccessful(const OrderDataPtr& order);
+  // The order an order update carries; none without one.
+  static OrderDataPtr getOrderOf(const BusPayload& msg);
   // The payment flow (payment component): picks the pay type, asks for confirmation by its rules
   // and pays; absent pay type means the recommended one.
   void payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool direct,

@@ -553,4 +553,6 @@ void ControllerBase::handleBinFenPackagePayed(const BusPayload& msg) {
 void ControllerBase::handleRedSignAward(const BusPayload&) {}
 void ControllerBase::handleUserSystemInfo(const BusPayload&) {}
 
+OrderDataPtr ControllerBase::getOrderOf(const BusPayload& msg) { return orderOf(msg); }
+
 }  // namespace mj

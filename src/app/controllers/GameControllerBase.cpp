@@ -10,9 +10,13 @@
 #include "app/controllers/components/PackageAlertProtocal.h"
 #include "app/extensions/NodeHelpers.h"
 #include "app/models/base/GameManagerBase.h"
+#include "app/models/pay/OrderData.h"
+#include "app/models/pay/OrderStatus.h"
+#include "app/models/room/RoomData.h"
 #include "app/models/seat/SeatData.h"
 #include "app/network/NetCode.h"
 #include "app/uikit/AlertRootLayer.h"
+#include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/game/TableTipLayer.h"
@@ -72,7 +76,7 @@ void GameControllerBase::initEventListener() {
       {EVENT_RESPONSE_RESTORE, &GameControllerBase::handleReload},
       {EVENT_RESPONSE_ACTION, &GameControllerBase::handleAction},
       {EVENT_RESPONSE_CHANGE, &GameControllerBase::handleReload},
-      {EVENT_SEAT_ERROR, &GameControllerBase::handleReload},
+      {EVENT_SEAT_ERROR, &GameControllerBase::handleSeatError},
       {EVENT_SEAT_END, &GameControllerBase::handleSeatEnd},
       {EVENT_CHANGE_CHARGE_STATUS, &GameControllerBase::handleOnChangeChargeStatus},
       {EVENT_SHOW_TUTORIAL_TIPS, &GameControllerBase::handleShowTip},
@@ -206,13 +210,73 @@ void GameControllerBase::exitScene() {
 
 void GameControllerBase::onEnterTransitionFinish() {
   ControllerBase::onEnterTransitionFinish();
-  if (auto manager = getGameManager()) manager->didEnterScene();
+  auto manager = getGameManager();
+  if (manager) manager->didEnterScene();
+  if (!manager || !manager->getIsWeakGame()) checkGoldEnough();
   reloadData();
 }
 
 void GameControllerBase::onExitTransitionStart() {
   if (auto manager = getGameManager(); manager && !getWillEnterTable()) manager->didExitScene();
   ControllerBase::onExitTransitionStart();
+}
+
+void GameControllerBase::handleSeatError(const BusPayload&) { reloadData(); }
+
+void GameControllerBase::handleDidUpdateOrderResult(const BusPayload& msg) {
+  ControllerBase::handleDidUpdateOrderResult(msg);
+  const OrderDataPtr order = getOrderOf(msg);
+  if (!order || order->getStatus() != OrderStatus::kPaySucceeded) return;
+  if (auto root = getTableRootLayer()) root->checkChargeStatus();
+}
+
+// ---- the player's money against the room ----
+
+bool GameControllerBase::getIsPlayingRound() const {
+  const auto manager = getGameManager();
+  const auto seat = manager ? manager->getSeatData() : nullptr;
+  return seat && seat->getIsPlayingWithUid(manager->getSelfUid());
+}
+
+bool GameControllerBase::offerModeRelief() {
+  if (!checkRelief()) return false;
+  auto alerts = getAlertRootLayer();
+  if (!alerts || !alerts->getAlertLayerWithId(getReliefAlertId())) showModeRelief();
+  return true;
+}
+
+void GameControllerBase::checkGoldEnough() {
+  const auto manager = getGameManager();
+  if (!manager || getIsPlayingRound()) return;
+  const RoomData* room = manager->getRoomData();
+  if (!room || room->statusWithGold(manager->getSelfGold().value_or(0)) != -1) return;
+  offerModeRelief();
+}
+
+void GameControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool midRound) {
+  ControllerBase::didCancelPay(goods, midRound);
+  const bool playing = getIsPlayingRound();
+  if (playing) {
+    if (auto root = getTableRootLayer()) root->checkChargeStatus();
+  }
+  if (midRound || playing) return;
+  const auto manager = getGameManager();
+  const RoomData* room = manager ? manager->getRoomData() : nullptr;
+  if (!room) {
+    print_app("GameControllerBase:didCancelPay no room");
+    return;
+  }
+  if (room->statusWithGold(manager->getSelfGold().value_or(0)) != -1) return;
+  const int before = room->getRoomId();
+  const auto entered = manager->quickEnterRoomWithHallId(room->getHallId(), true);
+  if (entered == -1) {
+    if (!offerModeRelief()) exitScene();
+    return;
+  }
+  const RoomData* now = manager->getRoomData();
+  if (entered == 0 && now && now->getRoomId() != before) {
+    if (auto root = getTableRootLayer()) root->downRoom(now);
+  }
 }
 
 }  // namespace mj

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/controllers/ControllerBase.h"
@@ -38,6 +39,12 @@ class GameControllerBase : public ControllerBase {
   void showCommonTip();
   void showLimitTimeTip();
   void showTriggerTip(int id);
+  // ---- the player's money against the room ----
+  // On entering: below the room's minimum, the mode's relief opens when it is due and not open.
+  virtual void checkGoldEnough();
+  // A refused payment offer between rounds re-checks the room: a lower room that fits is entered
+  // with its banner; with none, relief when due, else the player leaves the table.
+  void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool midRound = false) override;
 
  protected:
   GameControllerBase(std::string className, std::string standInTitle)
@@ -64,6 +71,18 @@ class GameControllerBase : public ControllerBase {
   virtual void initTableTipLayer(const pf::Table& params);
   // A tip asked by the table views: by `id` a trigger tip, else by `typeId` (1 common, 2 limited).
   void handleShowTip(const BusPayload& msg);
+  // The table is redrawn from the model.
+  virtual void handleSeatError(const BusPayload& msg);
+  // A paid order lets a seat that had to top up go on.
+  void handleDidUpdateOrderResult(const BusPayload& msg) override;
+
+  // The mode's relief: whether some is left today, its dialog's id, and opening it. None in the base.
+  virtual bool checkRelief() { return false; }
+  virtual std::optional<int> getReliefAlertId() const { return std::nullopt; }
+  virtual void showModeRelief() {}
+  // Opens the mode's relief unless its dialog is open; false when none is left today.
+  bool offerModeRelief();
+  bool getIsPlayingRound() const;
 
  private:
   std::string standInTitle_;

@@ -1,13 +1,20 @@
 #include "app/controllers/GameSingleController.h"
 
 #include "app/ManagerRegistry.h"
+#include "app/configs/AlertIdConfig.h"
 #include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/relief/ReliefManager.h"
+#include "app/network/NetCode.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/utils/MsgManager.h"
+#include "app/views/ToastRootLayer.h"
 #include "app/views/game/table/GameSingleRootLayer.h"
 
 namespace mj {
 
 void GameSingleController::ctor(const pf::Table& params) {
   GameControllerBase::ctor(params);
+  setEnableAutoLogin(false);
   setNeedShowNetworkError(false);
 }
 
@@ -17,6 +24,31 @@ std::shared_ptr<SceneRootLayer> GameSingleController::createSceneRootLayer(const
   auto root = LayerBase::create<GameSingleRootLayer>(getGameManager());
   root->initLayout();
   return root;
+}
+
+void GameSingleController::initEventListener() {
+  GameControllerBase::initEventListener();
+  regMsg(this, [this](const std::string&, const BusPayload& msg) { handleResponseBeanRelief(msg); },
+         "onSingleBeanRelief");
+}
+
+void GameSingleController::handleResponseBeanRelief(const BusPayload& msg) {
+  const auto found = msg.data.is_object() ? msg.data.find("code") : msg.data.end();
+  const bool ok = msg.data.is_object() && found != msg.data.end() && found->is_number() && found->get<int>() == NetCode::OK;
+  if (!ok) {
+    addToast(kBeanReliefFailedToast, ToastRootLayer::kDefaultDuration);
+    return;
+  }
+  reloadProfile();
+  if (auto root = getTableRootLayer()) root->checkChargeStatus();
+}
+
+bool GameSingleController::checkRelief() { return gMgr().getReliefManager()->checkSingleRelief(); }
+
+std::optional<int> GameSingleController::getReliefAlertId() const { return AlertId::kBeanRelief; }
+
+void GameSingleController::showModeRelief() {
+  if (auto alerts = getAlertRootLayer()) alerts->showSingleRelief();
 }
 
 }  // namespace mj

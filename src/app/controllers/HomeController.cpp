@@ -23,6 +23,7 @@
 #include "app/models/hall/HallManager.h"
 #include "app/models/hongbao/HongBaoManager.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/package/PackageManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserData.h"
 #include "app/models/user/UserManager.h"
@@ -132,6 +133,7 @@ void HomeController::initEventListener() {
     if (menu && gMgr().getHongBaoManager()->isEnable()) menu->updateBottomNode();
   }, EVENT_ON_USER_SYSTEM_INFO);
   if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
+  registerPackageEvents();
 }
 
 void HomeController::onEnterTransitionFinish() {
@@ -145,6 +147,8 @@ void HomeController::onEnterTransitionFinish() {
     if (auto alerts = getAlertRootLayer()) alerts->showNetworkError("其它界面:" + std::to_string(*failedCode_));
   }
   if (gMgr().getLoginManager()->getIsLogining() && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
+  reloadPackageBtn();
+  if (!gMgr().getPackageManager()->getPackageConditions().is_null()) handleGetPackageConditions(BusPayload());
 }
 
 void HomeController::setQuickStartHall() {

@@ -4,15 +4,23 @@
 
 #include "app/controllers/ControllerBase.h"
 #include "app/views/home/HomeMenuNode.h"
+#include "app/views/home/HomePackageBoardLayer.h"
+#include "app/views/home/HomePackageBoardNode.h"
+#include "app/views/home/HomePackageNode.h"
 #include "app/views/home/HomeRootLayer.h"
 
 namespace mj {
 
 // The home screen (the lobby): its root layer carries the home menu, whose taps arrive here. From
 // here the player reaches the halls, the quick start, single play and the feature screens. The
-// start-up dialog chain, the package offers and the feature dialogs' components are hooks that
-// their features fill.
-class HomeController : public ControllerBase, public HomeMenuTarget {
+// start-up dialog chain and the feature dialogs' components are hooks that their features fill.
+// While the player idles here (or has one of a few dialogs on top) the gift-package offers count
+// down; the storage box of triggered offers is shown by the package button and its board.
+class HomeController : public ControllerBase,
+                       public HomeMenuTarget,
+                       public HomePackageNodeTarget,
+                       public HomePackageBoardLayerTarget,
+                       public HomePackageBoardTarget {
  public:
   static constexpr double kToastSeconds = 3;
   static constexpr float kHallClickGuard = 0.15f;
@@ -21,6 +29,7 @@ class HomeController : public ControllerBase, public HomeMenuTarget {
   HomeController() : ControllerBase("HomeController") {}
   void ctor(const pf::Table& params) override;
   void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
   void backOnClicked() override;
 
   std::optional<int> getFailedCode() const { return failedCode_; }
@@ -81,6 +90,26 @@ class HomeController : public ControllerBase, public HomeMenuTarget {
   static bool getDidShowCustomizedToast() { return didShowCustomizedToast_; }
   static void resetDidShowCustomizedToast() { didShowCustomizedToast_ = false; }
 
+  // Gift-package offers. A fired offer opens its dialog: the carnival and limited ones on the
+  // server's trigger answer ({code, data: {endTimestamp}}), the chest and lucky bag on the client's
+  // own event ({alertInfo, goodsData}).
+  void handleKuangHuanPackageTrigger(const BusPayload& event);
+  void handleXianLiangPackageTrigger(const BusPayload& event);
+  void handleHongFuBaoXiangPackageTrigger(const BusPayload& event);
+  void handleFuDaiPackageTrigger(const BusPayload& event);
+  // The offers count down only while nothing but the friend, inbox, task, title or VIP dialog is on
+  // top, and never under the tutorial's guide layer.
+  void handleUiDidPushAlert(const BusPayload& event);
+  void handleUiCloseAllAlert(const BusPayload& event);
+  void handleGetPackageConditions(const BusPayload& event);
+  void handleCommonGetInfo(const BusPayload& event);
+  // The storage box: the package button, its board and the button's countdown.
+  void homeMenuPackageOnClicked(pf::Node& menu, VKButton& button) override;
+  void homePackageBoardOnClickd(HomePackageBoardNode& board, HomePackageIconNode& icon) override;
+  void homePackageBoardLayerDidClosed(HomePackageBoardLayer& board) override;
+  void homePackageCountDownFinish(HomePackageNode& button) override;
+  void reloadPackageBtn();
+
   // The reward dialogs' close hooks rerun the chain and the tutorial check.
   void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;
   void updateLevelAlertDidClickedClose(AlertLayerBase& alert) override;
@@ -108,6 +137,15 @@ class HomeController : public ControllerBase, public HomeMenuTarget {
   void showStartAlertUnlessProfileOpen();
   // The pending activity tab reopens the centre; true when it did.
   bool reopenActivityTab();
+  bool isGuideShown() const;
+  void startPackageTimers();
+  void stopPackageTimers();
+  void registerPackageEvents();
+  // The storage-box record the views take: {info, totalRedPoint, redPointData}.
+  static pf::Table storageRecord();
+  // A carnival or limited offer whose trigger answer came: the row remembered and its goods.
+  void openTriggeredOffer(const BusPayload& event, const pf::Table& row, bool limited);
+  void openClientOffer(const BusPayload& event, bool chest);
   inline static bool didShowCustomizedToast_ = false;
 
   std::optional<int> failedCode_;

@@ -179,6 +179,10 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // the package event of its label.
   // A package offer entering from the given position.
   AlertLayerBasePtr showPackageAlert(const pf::Table& packageData, const pf::Vec2& startPos);
+  // The dialog of a storage-box pack ({pid, gids, endTimestamp}) by its kind: carnival and limited
+  // with the row of its first goods, five days and bankruptcy with their rows; the other kinds'
+  // dialogs are not built and open nothing, nor does a pack whose row or goods are unknown.
+  AlertLayerBasePtr showPackageAlertById(const pf::Table& entry, bool automatic);
   AlertLayerBasePtr showSpecialPackageAlert(const pf::Table& specialPackageData, const pf::Vec2& startPos);
   // The returning-player package ({chargeInfo, today, awardList}); its trigger event tells whether
   // today's award (the `today`-th entry, counted from 1) was taken.
@@ -197,6 +201,8 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // The bankruptcy and five-days packages on their rows; none without the row or its goods, and the
   // five-days one none once its goods were bought.
   AlertLayerBasePtr showBrokePackageAlert(std::int64_t endTimestamp, bool automatic);
+  // The down-room package whose row names the goods as its plain counterpart; none without such a row.
+  AlertLayerBasePtr showDownRoomPackageAlertWithGoodsData(const GoodsData& goods, bool automatic);
   AlertLayerBasePtr showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic);
   // The bean packages on offer; none without any.
   AlertLayerBasePtr showBeanPackageAlert();

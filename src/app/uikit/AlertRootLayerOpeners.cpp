@@ -731,10 +731,49 @@ AlertLayerBasePtr AlertRootLayer::showBrokePackageAlert(std::int64_t endTimestam
                             gMgr().getPackageManager()->getBrokePackageAlertConfig(), PackageIdConfig::kPoChan,
                             "联机破产礼包", endTimestamp, automatic, false);
 }
+AlertLayerBasePtr AlertRootLayer::showDownRoomPackageAlertWithGoodsData(const GoodsData& goods, bool automatic) {
+  const pf::Table row = gMgr().getPackageManager()->getDownRoomPackageAlertConfig(goods.getId());
+  return openGeneralPackage("GeneralPackageAlertLayer", AlertId::kDownRoomPackage, row, intOf(row, "kind", 0),
+                            "联机降场礼包", 0, automatic, false);
+}
 AlertLayerBasePtr AlertRootLayer::showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic) {
   return openGeneralPackage("FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage,
                             gMgr().getPackageManager()->getFiveDaysPackageAlertConfig(), PackageIdConfig::kWuTianLiBao,
                             "五天惊喜大礼包", endTimestamp, automatic, true);
+}
+
+AlertLayerBasePtr AlertRootLayer::showPackageAlertById(const pf::Table& entry, bool automatic) {
+  if (!entry.is_object()) return nullptr;
+  const int kind = intOf(entry, "pid", 0);
+  const pf::Table endField = entry.value("endTimestamp", pf::Table());
+  const std::int64_t end = endField.is_number() ? endField.get<std::int64_t>() : 0;
+  auto packages = gMgr().getPackageManager();
+  switch (kind) {
+    case PackageIdConfig::kKuangHuan:
+    case PackageIdConfig::kXianLiang: {
+      const pf::Table gids = entry.value("gids", pf::Table::array());
+      if (!gids.is_array() || gids.empty()) return nullptr;
+      const int gid = intOf(gids.front(), "gid", 0);
+      const bool limited = kind == PackageIdConfig::kXianLiang;
+      const pf::Table row = limited ? packages->getXianLiangPackageAlertInfoByGid(gid)
+                                    : packages->getKuangHuanPackageAlertInfoByGid(gid);
+      const std::shared_ptr<GoodsData> goods = gMgr().getGoodsManager()->getGoodsWithId(gid);
+      if (row.is_null() || !goods) return nullptr;
+      goods->setPackageId(kind);
+      const pf::Table record{{"alertInfo", row}, {"endTimestamp", end}};
+      return limited ? showXianLiangPackageAlertLayer(record, goods, automatic)
+                     : showKuangHuanPackageAlertLayer(record, goods, automatic);
+    }
+    case PackageIdConfig::kWuTianLiBao: {
+      AlertLayerBasePtr dialog = showFiveDaysPackageAlert(end, automatic);
+      if (dialog) packages->didShowFiveDaysPackage();
+      return dialog;
+    }
+    case PackageIdConfig::kPoChan:
+      return showBrokePackageAlert(end, automatic);
+    default:
+      return nullptr;
+  }
 }
 
 AlertLayerBasePtr AlertRootLayer::showBeanPackageAlert() {

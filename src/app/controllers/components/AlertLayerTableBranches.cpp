@@ -1,5 +1,6 @@
 // The dialogs of the tables and the rooms around them: leaving or resuming a game, moving up a
-// room, invitations and applications between card friends, and the arena table's leave notice.
+// room, invitations and applications between card friends, the private room's settings and
+// leaving, and the arena table's leave notice.
 #include "app/AppServices.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
@@ -9,6 +10,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/GameControllerBase.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
+#include "app/controllers/components/PrivateTableTarget.h"
 #include "app/controllers/components/TableAlertTarget.h"
 #include "app/models/base/GameManagerBase.h"
 #include "app/configs/IdConfig.h"
@@ -29,6 +31,7 @@
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/ToastRootLayer.h"
 #include "app/views/private/PrivateInviteAlertLayer.h"
+#include "app/views/private/PrivateSettingAlertLayer.h"
 #include "app/views/private/VerifyApplicationAlertLayer.h"
 
 namespace mj {
@@ -92,6 +95,8 @@ After acceptInvitation(AlertLayerBase& alert) {
   if (!invite) return After::kHide;
   invite->unHanle();
   if (blockedByOnlineGame()) return After::kKeep;
+  // The private table forgets the room it shows before the player moves to the host's room.
+  if (auto* table = dynamic_cast<PrivateTableTarget*>(controllerNow())) table->resetPrivateData();
   auto rooms = gMgr().getPrivateManager();
   if (rooms->requestDealInviteEnterRoom(true, invite->getHostId())) {
     if (auto* controller = controllerNow()) {
@@ -142,6 +147,53 @@ After agreeApplication(AlertLayerBase& alert) {
   const bool enterRoom = verify->getApplyType().value_or(0) != 0;
   friends->requestDealApplyCardFriend(*verify->getApplyUid(), true, enterRoom);
   return After::kHide;
+}
+
+std::shared_ptr<PrivateSettingAlertLayer> openRoomSettings() {
+  auto* controller = controllerNow();
+  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  return alerts ? std::dynamic_pointer_cast<PrivateSettingAlertLayer>(alerts->getAlertLayerWithId(AlertId::kPrivateSetting))
+                : nullptr;
+}
+
+// Closes every dialog, the asking one with the settings dialog.
+After closeAllDialogs() {
+  auto* controller = controllerNow();
+  if (auto alerts = controller ? controller->getAlertRootLayer() : nullptr) alerts->popAllAlertLayer();
+  return After::kKeep;
+}
+
+After dropRoomSettings(AlertLayerBase&) {
+  if (auto settings = openRoomSettings()) settings->setEnabledSave(false);
+  return closeAllDialogs();
+}
+
+std::optional<int> permission(const pf::Table& settings, const char* key) {
+  const pf::Table value = settings.is_object() ? settings.value(key, pf::Table()) : pf::Table();
+  return value.is_number() ? std::optional<int>(value.get<int>()) : std::nullopt;
+}
+
+// A changed permission is the room's, sent for its host; auto-pay alone is the player's own.
+After saveRoomSettings(AlertLayerBase&) {
+  if (auto settings = openRoomSettings()) {
+    const pf::Table& values = settings->getNewData();
+    const auto applyFriendAuth = permission(values, "applyFriendAuth");
+    const auto enterRoomAuth = permission(values, "enterRoomAuth");
+    auto rooms = gMgr().getPrivateManager();
+    const std::int64_t uid = applyFriendAuth || enterRoomAuth ? rooms->getHostId() : selfUid();
+    const pf::Table autopay = values.is_object() ? values.value("autopay", pf::Table()) : pf::Table();
+    const bool pays = autopay.is_boolean() ? autopay.get<bool>() : autopay.is_number() && autopay.get<int>() != 0;
+    rooms->requestPrivateSettingRoom(uid, applyFriendAuth, enterRoomAuth, pays);
+    settings->setEnabledSave(false);
+  }
+  return closeAllDialogs();
+}
+
+// Leaving a private room whose game runs: the warning stays when the exit could not be sent.
+After leavePrivateRoom(AlertLayerBase&) {
+  auto* table = dynamic_cast<PrivateTableTarget*>(controllerNow());
+  if (!table) return After::kHide;
+  return table->doRequestExitRoom() ? After::kHide : After::kKeep;
 }
 
 After leaveForHall(AlertLayerBase&) {
@@ -301,6 +353,8 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::tableBranches() {
       {kPrivateInvite, {nullptr, refuseInvitation, acceptInvitation}},
       {kMoveToPrivate, {nullptr, nullptr, moveToPrivate}},
       {kVerifyApplication, {nullptr, refuseApplication, agreeApplication}},
+      {kPrivateSaveGame, {nullptr, dropRoomSettings, saveRoomSettings}},
+      {kPrivatePauseGameWarning, {nullptr, nullptr, leavePrivateRoom}},
   };
   return table;
 }

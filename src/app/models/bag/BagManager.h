@@ -64,6 +64,8 @@ class BagManager : public ManagerBase {
                                          const std::string& name, const std::string& address);
   virtual std::optional<MergeData> getMergeDataWithId(int) { return std::nullopt; }
   virtual ItemDataPtr getEquipWithPartId(int) { return nullptr; }
+  // The worn item of that item id; none while the worn equipment is not kept.
+  virtual ItemDataPtr getEquipWithItemId(int) { return nullptr; }
   virtual InstallCheck isEnableInstall(const ItemData& item) { return {false, item.getLevel()}; }
   // The slot an item of that type is worn in.
   virtual std::optional<int> getEnableInstallPartIdWithType(int) { return std::nullopt; }

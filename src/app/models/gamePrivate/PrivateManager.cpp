@@ -14,6 +14,11 @@ bool PrivateManager::requestEnterRoom(std::int64_t hostId, int type, int positio
   return true;
 }
 
+bool PrivateManager::requestExitRoom() {
+  print_manager("PrivateManager:requestExitRoom");
+  return true;
+}
+
 bool PrivateManager::requestPrivateSettingRoom(std::int64_t uid, std::optional<int> applyFriendAuth,
                                                std::optional<int> enterRoomAuth, bool autopay) {
   print_manager("PrivateManager:requestPrivateSettingRoom %lld %d %d %d", static_cast<long long>(uid),

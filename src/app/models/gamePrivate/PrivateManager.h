@@ -18,6 +18,8 @@ class PrivateManager : public GameManagerBase {
   // Answers the invitation of the host into his room.
   virtual bool requestDealInviteEnterRoom(bool accept, std::int64_t hostId);
   virtual bool requestEnterRoom(std::int64_t hostId, int type, int position);
+  // Leaves the room entered.
+  virtual bool requestExitRoom();
   // The room's permissions (absent when not set) and the player's auto-buy of hearts.
   virtual bool requestPrivateSettingRoom(std::int64_t uid, std::optional<int> applyFriendAuth,
                                          std::optional<int> enterRoomAuth, bool autopay);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "app/models/base/ManagerBase.h"
 #include "app/network/SocketClient.h"
@@ -24,6 +25,25 @@ class RankmatchManager : public ManagerBase {
     (void)id, (void)modelId, (void)roundId;
     return {true, ""};
   }
+
+  // What the online table's rank-match panel shows ({matchName, rank, value, valueFormat,
+  // signupHallIds, startTimestamp, status, ...}); none (null) until the match information has
+  // arrived, which it does not before the ranked match is built. Tests set it.
+  virtual pf::Table getSeatUIData() { return seatUIData_; }
+  void setSeatUIData(pf::Table data) { seatUIData_ = std::move(data); }
+  // The last change of the player's profile: a rise in places or score, and by how much.
+  bool isUp() const { return upRank_ > 0 || upValue_ > 0; }
+  int getUpRank() const { return upRank_; }
+  int getUpValue() const { return upValue_; }
+  void setProfileChange(int upRank, int upValue) {
+    upRank_ = upRank;
+    upValue_ = upValue;
+  }
+
+ private:
+  pf::Table seatUIData_;
+  int upRank_ = 0;
+  int upValue_ = 0;
 };
 
 }  // namespace mj

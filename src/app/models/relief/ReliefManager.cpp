@@ -12,9 +12,16 @@ void ReliefManager::clearLocalData() {
   print_manager("ReliefManager:clearLocalData");
 }
 
-bool ReliefManager::checkNetRelief() {
-  const auto relief = getNetReliefData();
+namespace {
+
+bool hasAwardLeft(const std::shared_ptr<ReliefData>& relief) {
   return relief && relief->getMaxAwardTimes() > 0 && relief->getDidAwardTimes() < relief->getMaxAwardTimes();
 }
+
+}  // namespace
+
+bool ReliefManager::checkNetRelief() { return hasAwardLeft(getNetReliefData()); }
+
+bool ReliefManager::checkSingleRelief() { return hasAwardLeft(getSingleReliefData()); }
 
 }  // namespace mj

@@ -1,5 +1,9 @@
 #pragma once
+#include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "app/models/base/ManagerBase.h"
 #include "platform/base/Table.h"
@@ -21,10 +25,15 @@ class TitleManager : public ManagerBase {
   void setTitleAchievementIds(std::set<int> ids) { titleAchievements_ = std::move(ids); }
   // Recounts the unread titles; only logged until the titles are built.
   virtual void updateIsHasUnread();
+  // The icon address of the title; "" for an id not in the title list, none while there is no list
+  // (there is none until the titles are built; tests set one as {id: url}).
+  std::optional<std::string> getTitleIconUrlById(int id) const;
+  void setTitleIconUrls(std::optional<std::map<int, std::string>> urls) { titleIconUrls_ = std::move(urls); }
 
  private:
   pf::Table newTitles_ = pf::Table::array();
   std::set<int> titleAchievements_;
+  std::optional<std::map<int, std::string>> titleIconUrls_;
 };
 
 }  // namespace mj

@@ -3,6 +3,7 @@
 #include "app/ManagerRegistry.h"
 #include "app/models/customized/CustomizedManager.h"
 #include "app/models/customized/CustomizedSignData.h"
+#include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/KitAtlas.h"
 #include "app/uikit/MarqueeBox.h"
@@ -120,6 +121,7 @@ void HomeRootLayer::homePackageBoardLayerDidClosed(HomePackageBoardLayer& board)
 }
 
 void HomeRootLayer::homePackageBoardOnClickd(HomePackageBoardNode& board, HomePackageIconNode& icon) {
+  if (auto alerts = getAlertRootLayer()) alerts->showPackageAlertById(icon.getData(), false);
   if (auto* target = dynamic_cast<HomePackageBoardTarget*>(getController().get())) target->homePackageBoardOnClickd(board, icon);
 }
 

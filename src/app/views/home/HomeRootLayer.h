@@ -61,8 +61,8 @@ class HomeRootLayer : public SceneRootLayer, public HomePackageBoardLayerTarget,
   // The gift-pack button's normal look (true) or its look while the board is open (false).
   void showPackageUI(bool normal, const pf::Table& data = nullptr);
 
-  // The board's taps go on to the controller when it handles them. Opening the tapped pack's own
-  // dialog comes with the gift-package dialogs.
+  // A pack tapped on the board opens its own dialog; the board's taps then go on to the
+  // controller when it handles them.
   void homePackageBoardLayerDidClosed(HomePackageBoardLayer& board) override;
   void homePackageBoardOnClickd(HomePackageBoardNode& board, HomePackageIconNode& icon) override;
 

@@ -3,19 +3,33 @@
 #include "app/configs/ColorConfig.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/NormalAlertLayer.h"
+#include "app/utils/HeadImageFunctions.h"
+#include "app/utils/ImageUrlFunctions.h"
 
 namespace mj {
 namespace {
 
 constexpr float kSideMargin = 40;
+constexpr float kHeadX = kSideMargin + CardFriendHeadNode::kSize / 2;
+constexpr float kHeadY = 215;
 constexpr float kNameY = 250;
-constexpr float kMessageTop = 222;
+constexpr float kMessageTop = 230;
 constexpr float kButtonY = 28;
 constexpr float kButtonOffset = 130;
 constexpr float kFontSize = 22;
 constexpr int kRefuseButtonType = 1;
 constexpr int kAcceptButtonType = 2;
 constexpr pf::Color4B kTextColor{64, 24, 0, 255};
+
+std::string textOf(const pf::Table& data, const char* key) {
+  const auto it = data.is_object() ? data.find(key) : data.end();
+  return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int intOf(const pf::Table& data, const char* key) {
+  const auto it = data.is_object() ? data.find(key) : data.end();
+  return it != data.end() && it->is_number() ? it->get<int>() : 0;
+}
 
 }  // namespace
 
@@ -24,7 +38,7 @@ PrivateAnswerAlertLayer::PrivateAnswerAlertLayer(const pf::Table& params) : Aler
   setEnableOutside(false);
 }
 
-void PrivateAnswerAlertLayer::initLayout(const Texts& texts) {
+void PrivateAnswerAlertLayer::initLayout(const Texts& texts, const pf::Table& sender) {
   addBlockLayer(kAlertBgColor);
   auto root = addCentredRootNode(pf::Size(kWidth, kHeight));
 
@@ -35,20 +49,38 @@ void PrivateAnswerAlertLayer::initLayout(const Texts& texts) {
 
   nameLabel_ = pf::Label::createWithSystemFont(texts.nickname, "", kFontSize);
   nameLabel_->setTextColor(kTextColor);
-  nameLabel_->setPosition(kWidth / 2, kNameY);
+  nameLabel_->setAnchorPoint(pf::Vec2(0, 0.5f));
+  nameLabel_->setPosition(kTextLeft, kNameY);
   root->addChild(nameLabel_, 1);
 
-  const pf::Size area(kWidth - 2 * kSideMargin, kMessageTop - kButtonY - 80);
+  static_assert(kTextLeft > kSideMargin + CardFriendHeadNode::kSize, "the texts start right of the head");
+  const pf::Size area(kWidth - kTextLeft - kSideMargin, kMessageTop - kButtonY - 80);
   messageLabel_ = pf::Label::createWithSystemFont(texts.message, "", kFontSize, area);
   messageLabel_->setTextColor(kTextColor);
   messageLabel_->setAnchorPoint(pf::Vec2(0, 1));
-  messageLabel_->setPosition(kSideMargin, kMessageTop);
+  messageLabel_->setPosition(kTextLeft, kMessageTop);
+  addHead(sender);
   root->addChild(messageLabel_, 1);
 
   leftButton_ = makeButton(kRefuseButtonType, texts.left, true);
   rightButton_ = makeButton(kAcceptButtonType, texts.right, false);
   if (leftButton_) leftButton_->setPosition(kWidth / 2 - kButtonOffset, kButtonY);
   if (rightButton_) rightButton_->setPosition(kWidth / 2 + kButtonOffset, kButtonY);
+}
+
+void PrivateAnswerAlertLayer::addHead(const pf::Table& sender) {
+  headNode_ = CardFriendHeadNode::create();
+  headNode_->setUid(sender.is_object() && sender.value("fromuid", pf::Table()).is_number()
+                        ? sender["fromuid"].get<std::int64_t>()
+                        : 0);
+  headNode_->setEnabled(false);
+  headNode_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  headNode_->setPosition(kHeadX, kHeadY);
+  headNode_->showImageView(true);
+  const std::string icon = textOf(sender, "icon");
+  headNode_->setIconUrl(icon.empty() ? std::nullopt : std::optional<std::string>(NetHeadImageUrl(icon)),
+                        getDefaultHeadImage(intOf(sender, "sex")));
+  getRootNode()->addChild(headNode_, 1);
 }
 
 VKButtonPtr PrivateAnswerAlertLayer::makeButton(int type, const std::string& title, bool left) {

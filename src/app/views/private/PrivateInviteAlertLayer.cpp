@@ -29,7 +29,8 @@ PrivateInviteAlertLayerPtr PrivateInviteAlertLayer::create(const pf::Table& invi
   auto layer = LayerBase::create<PrivateInviteAlertLayer>(invitation);
   const std::string name = textOf(invitation, "fromname");
   layer->initLayout({kTitle, name, filled(kMessage, name), filled(kRefuseTitle, std::to_string(kWaitSeconds)),
-                     kAcceptTitle});
+                     kAcceptTitle},
+                    invitation);
   layer->timer_ = layer->schedule([raw = layer.get()](float) { raw->tick(); }, 1);
   layer->show(true);
   return layer;

@@ -6,7 +6,6 @@
 namespace mj {
 namespace {
 
-constexpr float kTickX = 100;
 constexpr float kTickY = 150;
 constexpr float kTickGap = 10;
 constexpr float kTickFontSize = 20;
@@ -31,7 +30,9 @@ std::string shownMessage(const std::string& content) { return std::string(Verify
 VerifyApplicationAlertLayerPtr VerifyApplicationAlertLayer::create(const pf::Table& application) {
   auto layer = LayerBase::create<VerifyApplicationAlertLayer>(application);
   layer->initLayout({kTitle, textOf(application, "nickname"), shownMessage(textOf(application, "content")),
-                     kRefuseTitle, kAgreeTitle});
+                     kRefuseTitle, kAgreeTitle},
+                    application);
+  layer->getHeadNode()->setVipLv(numberOf<int>(application, "vipLevel"));
   layer->addTickBox();
   layer->show(true);
   return layer;
@@ -48,13 +49,14 @@ void VerifyApplicationAlertLayer::addTickBox() {
   confirmButton_ = ConfirmButtonSprite::create();
   confirmToggle_ = ButtonHelper::createScaleButton(confirmButton_, 1, confirmButton_->getContentSize());
   confirmToggle_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  confirmToggle_->setPosition(kTickX, kTickY);
+  const float tickX = kTextLeft + confirmButton_->getContentSize().width / 2;
+  confirmToggle_->setPosition(tickX, kTickY);
   confirmToggle_->setClickedListener([this](VKButton&, bool) { confirmButton_->setConfirm(!confirmButton_->getConfirm()); });
   body()->addChild(confirmToggle_, 2);
   auto text = pf::Label::createWithSystemFont(kTickText, "", kTickFontSize);
   text->setTextColor(kTickTextColor);
   text->setAnchorPoint(pf::Vec2(0, 0.5f));
-  text->setPosition(kTickX + confirmButton_->getContentSize().width / 2 + kTickGap, kTickY);
+  text->setPosition(tickX + confirmButton_->getContentSize().width / 2 + kTickGap, kTickY);
   body()->addChild(text, 2);
 }
 

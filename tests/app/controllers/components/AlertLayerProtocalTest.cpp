@@ -8,6 +8,7 @@
 #include "app/configs/VKEventKeyConfig.h"
 #include "app/configs/fromExcel/AlertConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/PrivateTableController.h"
 #include "app/controllers/components/AlertLayerProtocal.h"
 #include "app/controllers/ScreenContents.h"
 #include "app/models/arena/ArenaManager.h"
@@ -27,6 +28,7 @@
 #include "app/utils/VKData.h"
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/private/PrivateInviteAlertLayer.h"
+#include "app/views/private/PrivateSettingAlertLayer.h"
 #include "app/views/private/VerifyApplicationAlertLayer.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/message/MessageManager.h"
@@ -38,6 +40,8 @@
 #include "app/uikit/AlertViewRegistry.h"
 #include "app/uikit/StandInAlertLayer.h"
 #include "app/utils/AppMiddleManager.h"
+#include "app/utils/HeadImageFunctions.h"
+#include "app/utils/ImageUrlFunctions.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/NetworkManager.h"
 #include "app/utils/UserDefaultManager.h"
@@ -527,6 +531,17 @@ struct RecordingRooms : PrivateManager {
     sent.push_back("enter " + std::to_string(host) + " " + std::to_string(type) + " " + std::to_string(position));
     return true;
   }
+  bool exitGoesOut = true;
+  bool requestExitRoom() override {
+    sent.push_back("exit");
+    return exitGoesOut;
+  }
+  bool requestPrivateSettingRoom(std::int64_t uid, std::optional<int> applyFriend, std::optional<int> enterRoom,
+                                 bool autopay) override {
+    sent.push_back("setting " + std::to_string(uid) + " " + std::to_string(applyFriend.value_or(-1)) + " " +
+                   std::to_string(enterRoom.value_or(-1)) + " " + std::to_string(autopay));
+    return true;
+  }
 };
 struct RecordingCardFriends : CardFriendManager {
   bool full = false;
@@ -723,6 +738,132 @@ TEST_F(PrivateDialogTest, ScreenshotsOfTheInvitationCountingDownAndOfATickedAppl
   settle();
   EXPECT_NE(verify->getMessageLabel()->getString().find("我们再来一局"), std::string::npos);
   testsupport::screenshot("verify_application");
+}
+
+TEST_F(PrivateDialogTest, TheSendersHeadShowsHisPictureOrTheDefaultOfHisSex) {
+  struct Case {
+    const char* what;
+    pf::Table sender;
+    std::optional<std::string> url;
+    std::string defaultImage;
+    bool vip;
+  } cases[] = {
+      {"a man with a picture", {{"fromuid", 601}, {"icon", "h601.jpg"}, {"sex", kMale}, {"vipLevel", 3}},
+       NetHeadImageUrl("h601.jpg"), getDefaultHeadImage(kMale), true},
+      {"a woman without one", {{"fromuid", 602}, {"sex", 2}, {"vipLevel", 0}}, std::nullopt, getDefaultHeadImage(2),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pf::Table invitation = c.sender;
+    invitation["fromname"] = "阿福";
+    pf::Table application = c.sender;
+    application["nickname"] = "小明";
+    const std::shared_ptr<PrivateAnswerAlertLayer> dialogs[] = {
+        std::dynamic_pointer_cast<PrivateAnswerAlertLayer>(alerts().showPrivateInviteAlertLayer(invitation)),
+        std::dynamic_pointer_cast<PrivateAnswerAlertLayer>(alerts().showVerifyApplicationLayer(application))};
+    for (const auto& dialog : dialogs) {
+      ASSERT_NE(dialog, nullptr);
+      const auto& head = dialog->getHeadNode();
+      ASSERT_NE(head, nullptr);
+      EXPECT_EQ(head->getUid(), c.sender["fromuid"].get<std::int64_t>());
+      EXPECT_EQ(head->getNetImage()->getUrl(), c.url);
+      EXPECT_EQ(head->getNetImage()->getDefaultSpriteName(), c.defaultImage);
+      EXPECT_FALSE(head->getEnabled()) << "a tap on the head does nothing";
+    }
+    EXPECT_FALSE(dialogs[0]->getHeadNode()->getVipBadge()->isVisible()) << "the invitation shows no VIP badge";
+    EXPECT_EQ(dialogs[1]->getHeadNode()->getVipBadge()->isVisible(), c.vip);
+    hideEverything(alerts());
+  }
+}
+
+TEST_F(PrivateDialogTest, SavingTheRoomSettingsSendsThemForTheHostOrThePlayerAndClosesEveryDialog) {
+  struct Case {
+    const char* what;
+    pf::Table settings;  // null: no settings dialog open
+    Press button;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"a permission changed", {{"enterRoomAuth", 1}, {"autopay", true}}, Press::kRight, {"setting 300 -1 1 1"}},
+      {"both permissions", {{"enterRoomAuth", 0}, {"applyFriendAuth", 2}, {"autopay", false}}, Press::kRight,
+       {"setting 300 2 0 0"}},
+      {"only the auto-pay", {{"autopay", true}}, Press::kRight, {"setting 8801 -1 -1 1"}},
+      {"not saved", {{"enterRoomAuth", 1}}, Press::kLeft, {}},
+      {"no settings dialog", nullptr, Press::kRight, {}},
+  };
+  VKData()[kUid] = 8801;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rooms_->sent.clear();
+    PrivateSettingAlertLayerPtr settings;
+    if (!c.settings.is_null()) {
+      settings = PrivateSettingAlertLayer::create({{"isHost", true}, {"settingData", c.settings}});
+      alerts().pushAlertLayer(settings);
+    }
+    auto ask = text(AlertId::kPrivateSaveGame);
+    ASSERT_NE(ask, nullptr);
+    feature(AlertId::kNotice);  // any other dialog closes as well
+    press(*ask, c.button);
+    EXPECT_EQ(rooms_->sent, c.sent);
+    if (settings) {
+      EXPECT_FALSE(settings->getEnabledSave());
+    }
+    EXPECT_TRUE(alerts().getAlertArr().empty());
+    step(0.2f);
+  }
+  VKData().erase(kUid);
+}
+
+// The private table of a connected player; the pause warning leaves it for the private hall.
+class PrivateTableDialogTest : public PrivateDialogTest {
+ protected:
+  void SetUp() override {
+    PrivateDialogTest::SetUp();
+    services_->login = true;
+    enter("PrivateTableScene");
+    settle();
+  }
+  PrivateTableController& table() { return dynamic_cast<PrivateTableController&>(controller()); }
+};
+
+TEST_F(PrivateTableDialogTest, ThePauseWarningLeavesForThePrivateHallOnlyWhenTheExitGoesOut) {
+  struct Case {
+    const char* what;
+    bool connected, exitGoesOut;
+    std::vector<std::string> sent;
+    bool leaves, warningStays;
+  } cases[] = {
+      // Offline the connection check's network-error dialog takes the screen.
+      {"offline", false, true, {}, false, false},
+      {"the exit could not be sent", true, false, {"exit"}, false, true},
+      {"the exit went out", true, true, {"exit"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rooms_->sent.clear();
+    rooms_->exitGoesOut = c.exitGoesOut;
+    services_->login = c.connected;
+    if (!c.connected) NetworkManager::getInstance().setNetStatus(kNetworkStatusNotReachable);
+    auto warning = text(AlertId::kPrivatePauseGameWarning);
+    ASSERT_NE(warning, nullptr);
+    press(*warning, Press::kRight);
+    settle();
+    EXPECT_EQ(rooms_->sent, c.sent);
+    EXPECT_EQ(runningScene().getSceneName(), c.leaves ? "PrivateHallScene" : "PrivateTableScene");
+    EXPECT_EQ(isOpen(warning), c.warningStays);
+    if (!c.leaves) {
+      hideEverything(alerts());
+      controller().getLoadingRootLayer()->hideLoading();
+    }
+    NetworkManager::getInstance().setNetStatus(kNetworkStatusReachableViaWiFi);
+  }
+}
+
+TEST_F(PrivateTableDialogTest, AcceptingAnInvitationAtThePrivateTableForgetsItsRoomState) {
+  table().setRoomStatus(4);
+  press(*invite(), Press::kRight);
+  EXPECT_EQ(table().getRoomStatus(), std::nullopt);
+  EXPECT_EQ(rooms_->sent, (std::vector<std::string>{"invite 1 501", "enter 501 0 2"}));
 }
 
 struct RecordingStore : StoreManager {

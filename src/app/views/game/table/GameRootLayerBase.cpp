@@ -20,13 +20,14 @@
 #include "app/models/user/UserManager.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/NormalAlertLayer.h"
+#include "app/views/ToastRootLayer.h"
 #include "app/uikit/KitAtlas.h"
 #include "app/utils/MsgManager.h"
 #include "app/controllers/ControllerBase.h"
-#include "app/views/ToastRootLayer.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
 #include "app/views/game/table/GuiYangZhuoJiSeatLayer.h"
 #include "app/views/game/GameBackgroundLayer.h"
+#include "app/views/game/table/ErRenSeatLayer.h"
 #include "app/views/game/table/GameTableZorder.h"
 #include "app/views/game/ui/GameSettingLayer.h"
 #include "app/views/game/table/SeatDownRoomAnimteNode.h"
@@ -103,6 +104,9 @@ std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() {
 std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional<int> gameType) {
   if (gameType == kGuoBiaoDaZhongGame) {
     return GameSeatLayerBase::createFor<DaZhongSeatLayer>(*this, gameManager_, getSettleCellName());
+  }
+  if (gameType == kGuoBiaoErRenGame) {
+    return GameSeatLayerBase::createFor<ErRenSeatLayer>(*this, gameManager_, getSettleCellName());
   }
   if (gameType == kGuiYangZhuoJiGame) {
     return GameSeatLayerBase::createFor<GuiYangZhuoJiSeatLayer>(*this, gameManager_, getSettleCellName());
@@ -253,7 +257,7 @@ void GameRootLayerBase::retsetGame() {
       showDownRoomCharge(*room);
       return;
     default:
-      showPendingZhuanYun();
+      if (!showPendingZhuanYun()) offerUpRoom(*room, gold.value_or(0));
   }
 }
 
@@ -401,6 +405,16 @@ bool GameRootLayerBase::closeRelief() {
     alerts->showGoldNotenough(room->toTable(), room->getMin() - profile->getGold());
   }
   return true;
+}
+
+bool GameRootLayerBase::showQuickRecharge(int alertId, const std::shared_ptr<const GoodsData>& goods,
+                                          const std::string& reason) {
+  auto alerts = getAlertRootLayer();
+  return goods && alerts && alerts->showQuickRechargeAlertWithConfigId(alertId, goods, reason);
+}
+
+void GameRootLayerBase::toast(const std::string& text) {
+  if (auto toasts = getToastRootLayer()) toasts->addToast(text);
 }
 
 void GameRootLayerBase::checkChargeStatus() {

@@ -11,6 +11,7 @@ namespace mj {
 
 class GameManagerBase;
 class GameSettingLayer;
+class GoodsData;
 class RoomData;
 
 // The scene root of every table screen: the table cloth, the seat layer of the round's game type
@@ -64,7 +65,7 @@ class GameRootLayerBase : public SceneRootLayer,
   // money against the room (forced up, broke offers, down-room offer).
   virtual void retsetGame();
   // Mode offers; each answers true when an offer is on screen. The base offers nothing.
-  virtual bool showRelief() { return false; }
+  bool showRelief() override { return false; }
   virtual bool showBrokeCharge(const RoomData& /*room*/) { return false; }
   bool showDownRoomCharge(const RoomData& /*room*/) override { return false; }
   bool showForceUpRoom(const RoomData* room) override;
@@ -92,6 +93,16 @@ class GameRootLayerBase : public SceneRootLayer,
   virtual std::shared_ptr<GameUiLayerBase> newUiLayer();
   virtual std::string getSettleCellName() const { return "SettleCell"; }
   virtual std::shared_ptr<GameSettingLayer> newSettingLayer();
+  // After a round whose money fits the room and with no turn-luck offer pending: where a mode points
+  // the player to a higher room. The base points nowhere.
+  // Opens the quick-recharge dialog of that id for the goods; false without goods or when it did
+  // not open.
+  bool showQuickRecharge(int alertId, const std::shared_ptr<const GoodsData>& goods, const std::string& reason);
+  void toast(const std::string& text);
+  virtual void offerUpRoom(const RoomData& room, long long gold) {
+    (void)room;
+    (void)gold;
+  }
 
  private:
   void addEdgeBars();

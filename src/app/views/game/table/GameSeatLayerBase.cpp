@@ -20,7 +20,6 @@
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/AlertRootLayer.h"
-#include "app/uikit/AlertViewRegistry.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
@@ -558,8 +557,7 @@ void GameSeatLayerBase::showLackingLayer(const pf::Table& params) {
   auto* alerts = getAlertRootLayer();
   if (!alerts || alerts->getAlertLayerWithId(AlertId::kLacking)) return;
   alerts->popAllAlertLayer(false, true);
-  auto picker = AlertViewRegistry::createView("SeatLackPickerLayer", AlertViewArgs{AlertId::kLacking, params, nullptr});
-  if (!picker) return;
+  auto picker = SeatLackPickerLayer::create(params);
   alerts->pushAlertLayer(picker);
   picker->setTarget(self());
 }
@@ -568,10 +566,12 @@ void GameSeatLayerBase::hideLackingLayer() {
   if (auto* alerts = getAlertRootLayer()) alerts->removeAlertLayerWithId(AlertId::kLacking);
 }
 
-void GameSeatLayerBase::lackPickerLayerDidSelected(AlertLayerBase& picker, int suit) {
-  managerPlayerLayer_->speak(getSelfUid(), std::string("dingque"));
-  gMgr().getSeatManager()->requestLack(getSelfUid(), suit);
-  picker.hide(true);
+void GameSeatLayerBase::lackPickerLayerDidSelected(AlertLayerBase& picker, std::optional<int> suit) {
+  if (suit) {
+    managerPlayerLayer_->speak(getSelfUid(), std::string("dingque"));
+    gMgr().getSeatManager()->requestLack(getSelfUid(), *suit);
+  }
+  picker.hide(false);
 }
 
 // ---- winning tiles ----

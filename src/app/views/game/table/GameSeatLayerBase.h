@@ -15,6 +15,7 @@
 #include "app/views/game/table/SeatActionMenuNode.h"
 #include "app/views/game/table/SeatCenterNode.h"
 #include "app/views/game/table/SeatHostNode.h"
+#include "app/views/game/table/SeatLackPickerLayer.h"
 
 namespace mj {
 
@@ -55,7 +56,8 @@ class GameSeatLayerBase : public LayerBase,
                           public SeatActionMenuCallback,
                           public SeatHostNodeCallback,
                           public SeatEndAlertLayerCallback,
-                          public SettleLayerCallback {
+                          public SettleLayerCallback,
+                          public SeatLackPickerCallback {
  public:
   static constexpr float kReloadDelay = 1.0f / 30;
   static constexpr float kTickOverDelay = 0.2f;     // own timeout to the tick-over announcement
@@ -147,7 +149,8 @@ class GameSeatLayerBase : public LayerBase,
   // The void-suit picker, for the void-suit variants.
   void showLackingLayer(const pf::Table& params);
   void hideLackingLayer();
-  void lackPickerLayerDidSelected(AlertLayerBase& picker, int suit);
+  // A picker without a suit (timed out with no suggestion) is hidden and nothing is sent.
+  void lackPickerLayerDidSelected(AlertLayerBase& picker, std::optional<int> suit) override;
 
   // ---- winning tiles ----
   void handCardsNodeDidSelectedCard(BottomHandCardsNode& row, const CardNodePtr& view) override;

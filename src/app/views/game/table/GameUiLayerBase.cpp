@@ -2,6 +2,7 @@
 
 #include "app/AppInit.h"
 #include "app/ManagerRegistry.h"
+#include "app/configs/ButtonIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/extensions/NodeHelpers.h"
 #include "app/configs/PlistResConfig.h"
@@ -16,6 +17,7 @@
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/utils/GameSpeaker.h"
 #include "app/utils/LocalDataKeys.h"
+#include "app/uikit/ButtonHelper.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/VKData.h"
 #include "app/views/LoadingRootLayer.h"
@@ -24,6 +26,7 @@
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/AlertViewRegistry.h"
 #include "app/uikit/KitAtlas.h"
+#include "app/views/game/table/GameRootLayerBase.h"
 #include "app/views/game/table/GameTableZorder.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/engine/Director.h"
@@ -381,6 +384,44 @@ std::shared_ptr<GameTimeNode> GameUiLayerBase::newTimeNode() { return GameTimeNo
 
 void GameUiLayerBase::toast(const std::string& text) {
   if (auto toasts = rootLayer_.getToastRootLayer()) toasts->addToast(text);
+}
+
+bool GameUiLayerBase::offerRelief() {
+  auto root = target();
+  return root && root->showRelief();
+}
+
+// ---- the winnable-tiles button ----
+
+VKButtonPtr GameUiLayerBase::addKehupaiButton() {
+  auto button = ButtonHelper::createButtonWithType(kKeHuPaiBtn, "");
+  if (!button) return nullptr;
+  const pf::Size size = button->getContentSize();
+  button->setPosition(static_cast<float>(displayTable.left) + size.width / 2,
+                      static_cast<float>(displayTable.top) - kKehupaiBelowTop);
+  button->setVisible(false);
+  button->setClickedListener([this](VKButton&, bool) { kehupaiOnClicked(); });
+  topLayer_->addChild(button, kKehupaiZ);
+  return button;
+}
+
+std::vector<std::shared_ptr<SeatWaitWinData>> GameUiLayerBase::getOwnWaitWinArr() const {
+  const auto seat = gameManager_ ? gameManager_->getSeatData() : nullptr;
+  if (!seat) return {};
+  const int uid = seat->getSelfUid();
+  if (!seat->getIsXiaJiaoWithUid(uid)) return {};
+  return seat->getPlayerCardsWaitWinArrWithUid(uid).value_or(std::vector<std::shared_ptr<SeatWaitWinData>>{});
+}
+
+void GameUiLayerBase::reloadKehupaiButton(VKButton& button, bool needDeal) const {
+  button.setVisible(!needDeal && !getOwnWaitWinArr().empty());
+}
+
+void GameUiLayerBase::showOwnTingGroup(bool showPoints, bool isSingle) {
+  const auto waits = getOwnWaitWinArr();
+  auto* root = dynamic_cast<GameRootLayerBase*>(&rootLayer_);
+  if (waits.empty() || !root || !root->getSeatLayer()) return;
+  root->getSeatLayer()->showTingGroup(waits, showPoints, false, isSingle);
 }
 
 std::shared_ptr<GameUiLayerCallback> GameUiLayerBase::target() const {

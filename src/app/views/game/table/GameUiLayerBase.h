@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/uikit/LayerBase.h"
 #include "app/views/game/chat/ChatCommonNode.h"
 #include "app/views/game/chat/ChatFaceAnimateNode.h"
 #include "app/views/game/guide/GameTypeGuideLayer.h"
+#include "app/uikit/VKButton.h"
 #include "app/views/game/table/GameManagerPlayerLayer.h"
 #include "app/views/game/table/GameStartMenuNode.h"
 #include "app/views/game/ui/GameMoreMenu.h"
@@ -20,6 +22,7 @@ class GameRoomData;
 class RoomData;
 class SceneRootLayer;
 class SeatData;
+class SeatWaitWinData;
 
 // What the table overlay asks of its target (the table root layer): the room moves of the room
 // gate, a redraw now, and the head taps it passes on.
@@ -48,6 +51,10 @@ struct GameUiLayerCallback : public virtual ViewTarget {
   virtual void moreMenuDidClickedExit() {}
   virtual void moreMenuDidClickedHost(GameUiLayerBase& overlay) { (void)overlay; }
   virtual void moreMenuDidClickedSetting(GameUiLayerBase& overlay) { (void)overlay; }
+  // True when a relief dialog is open or opened.
+  virtual bool showRelief() { return false; }
+  // The overlay's equipment button was tapped.
+  virtual void zhuangbeiOnClicked(VKButton& button) { (void)button; }
 };
 
 // The overlay of every table screen: the heads with their marks (through the per-seat layer) and
@@ -72,6 +79,8 @@ class GameUiLayerBase : public LayerBase,
   static constexpr int kPlayerLayerZ = 100;
   static constexpr float kMoreMenuFromRight = 38;
   static constexpr float kMoreMenuBelowTop = 85;
+  static constexpr float kKehupaiBelowTop = 340;
+  static constexpr int kKehupaiZ = 2;
   static constexpr const char* kLoadingText = "正在请求牌局数据...";
   static constexpr const char* kNoRoomToast = "未知当前所在房间";
   static constexpr const char* kStartFailedToast = "请求开始失败";
@@ -104,7 +113,7 @@ class GameUiLayerBase : public LayerBase,
   void clearLayer();
   void onExitTransitionStart() override;
 
-  void reloadData(bool needDeal);
+  virtual void reloadData(bool needDeal);
   void immediateReloadData(bool needDeal);
   virtual void resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData);
   virtual void resetSeatData(const std::shared_ptr<SeatData>& seatData);
@@ -151,10 +160,22 @@ class GameUiLayerBase : public LayerBase,
  protected:
   // Builds the sub-layers, the start menu and the per-seat layer.
   virtual void initLayout();
+  SceneRootLayer& getRootLayer() const { return rootLayer_; }
   // Online overlays check the connection first; it reports a failure itself.
   virtual bool checkNetword() { return true; }
-  // Relief before the room bounds; true when a relief dialog is open or opened.
-  virtual bool offerRelief() { return false; }
+  // Relief before the room bounds (the target's relief); true when a relief dialog is open or opened.
+  virtual bool offerRelief();
+
+  // ---- the winnable-tiles button of the online and single-play overlays ----
+  // The button on the table's left edge of the top layer; its tap runs kehupaiOnClicked.
+  VKButtonPtr addKehupaiButton();
+  virtual void kehupaiOnClicked() {}
+  // The own seat's waiting list while its hand is ready to win; empty otherwise.
+  std::vector<std::shared_ptr<SeatWaitWinData>> getOwnWaitWinArr() const;
+  // Shown only outside the deal, with a round whose own hand has winning tiles.
+  void reloadKehupaiButton(VKButton& button, bool needDeal) const;
+  // The seat layer's winnable-tile panel with the own waiting list, shown again on every call.
+  void showOwnTingGroup(bool showPoints, bool isSingle);
 
   virtual std::shared_ptr<GameManagerPlayerLayer> newManagerPlayerLayer(const GameManagerPlayerLayer::Params& params);
   // None means no start menu.

@@ -90,8 +90,8 @@ TEST_F(GameRootLayerBaseTest, AGameTypeChangeReplacesTheSeatLayerAndItsSubLayers
   const auto firstBottom = first->getBottomLayer();
   ASSERT_EQ(firstBottom->getParent(), root_.get());
   single().didExitScene();
-  gMgr().getUserManager()->setBean(100000);
-  ASSERT_EQ(single().enterRoomWithId(101, 1012, false), 0);  // a room of another game type
+  gMgr().getUserManager()->setBean(20000);
+  ASSERT_EQ(single().enterRoomWithId(103, 1031, false), 0);  // a room of another game type
   ASSERT_NE(single().getGameType(), first->getGameType());
   root_->immediateReloadData(false);
   EXPECT_NE(root_->getSeatLayer(), first);

@@ -70,7 +70,8 @@ TEST_F(GameStartMenuNodeTest, ArrangementsPlaceTheirButtonsAndHideTheRest) {
       {"start only", false, [](GameStartMenuNode& n) { n.showOnlyStartItem(std::nullopt); }, {{"begin", 0}}},
       {"start only with a room", false, [&](GameStartMenuNode& n) { n.showOnlyStartItem(room); }, {{"upRoom", -150}, {"begin", 150}}},
       {"single, all", true, [](GameStartMenuNode& n) { n.showAllItem(std::nullopt); }, {{"begin", 0}}},
-      {"single, all with a room", true, [&](GameStartMenuNode& n) { n.showAllItem(room); }, {{"upRoom", -150}, {"begin", 150}}},
+      // Single play has no other table to change to, and its full arrangement offers no room either.
+      {"single, all with a room", true, [&](GameStartMenuNode& n) { n.showAllItem(room); }, {{"begin", 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
