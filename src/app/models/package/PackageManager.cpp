@@ -28,8 +28,9 @@ void PackageManager::requestCommonGetInfo() {
   print_manager("PackageManager:requestCommonGetInfo");
 }
 
-void PackageManager::setStorageInfo(const pf::Table&) {
+void PackageManager::setStorageInfo(const pf::Table& offers) {
   print_manager("PackageManager:setStorageInfo");
+  storageInfo_ = offers.is_array() ? offers : pf::Table::array();
 }
 
 void PackageManager::clearLocalData() {

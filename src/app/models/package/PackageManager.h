@@ -11,8 +11,8 @@
 namespace mj {
 
 // Gift packages. Not built yet: the login's requests for the package offers are only logged, and
-// the stored offers and local data it would clear are none; no package row is offered and nothing
-// has been bought.
+// the storage box holds what it is given, there is no local data to clear; no package row is
+// offered and nothing has been bought.
 class PackageManager : public ManagerBase {
  public:
   virtual void requestHuiGuiInfo();
@@ -68,11 +68,13 @@ class PackageManager : public ManagerBase {
   void setStorageGuide(std::optional<StorageGuide> guide) { storageGuide_ = std::move(guide); }
   // The trigger-package rows ({id, title, ...}); none are configured yet.
   virtual pf::Table getTriggerPackageConfig() { return pf::Table::array(); }
-  virtual int getTotalRedPoint() { return 0; }
-  // The storage box ({pid, gids, endTimestamp, iconUrl, isForever, needKeep} per pack) and the
-  // red-point flags by pack id ({pid: [goods, award]}); the box stays empty until the packages
-  // are built.
-  virtual pf::Table getStorageInfo() { return pf::Table::array(); }
+  // The storage box's red-point count; kept as given until the packages are built.
+  virtual int getTotalRedPoint() { return totalRedPoint_; }
+  void setTotalRedPoint(int count) { totalRedPoint_ = count; }
+  // The storage box ({pid, gids, endTimestamp, iconUrl, isForever, needKeep} per pack), as last
+  // given to `setStorageInfo`, and the red-point flags by pack id ({pid: [goods, award]}), none
+  // until the packages are built.
+  virtual pf::Table getStorageInfo() { return storageInfo_; }
   virtual pf::Table getStorageRedPointData() { return pf::Table::object(); }
   // Drops that pack from the storage-guide queue.
   virtual void removeStorageGuideId(int pid) { (void)pid; }
@@ -89,6 +91,8 @@ class PackageManager : public ManagerBase {
 
  private:
   pf::Table huiGuiInfo_;
+  pf::Table storageInfo_ = pf::Table::array();
+  int totalRedPoint_ = 0;
   std::optional<StorageGuide> storageGuide_;
   bool refusedBrokeRecharge_ = false;
   bool fiveDaysShownToday_ = false;
