@@ -5,6 +5,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/views/home/HomeMenuNode.h"
 #include "app/views/home/HomeRootLayer.h"
+#include "app/views/message/MessageAlertLayer.h"
 
 namespace mj {
 
@@ -12,7 +13,7 @@ namespace mj {
 // here the player reaches the halls, the quick start, single play and the feature screens. The
 // start-up dialog chain, the package offers and the feature dialogs' components are hooks that
 // their features fill.
-class HomeController : public ControllerBase, public HomeMenuTarget {
+class HomeController : public ControllerBase, public HomeMenuTarget, public MessageAlertTarget {
  public:
   static constexpr double kToastSeconds = 3;
   static constexpr float kHallClickGuard = 0.15f;
@@ -50,6 +51,11 @@ class HomeController : public ControllerBase, public HomeMenuTarget {
   void homeMenuDidClickedXLCHHall(HomeMenuNode& menu) override;
   void homeMenuDidClickedFKXZHall(HomeMenuNode& menu) override;
   void homeMenuDidClickedGYZJHall(HomeMenuNode& menu) override;
+  // The inbox: opened from the menu's message button, its claims go to the server and its deletions
+  // ask first.
+  void homeMenuDidClickedNews(HomeMenuNode& menu, VKButton& button) override;
+  void messageAlertDidClickedAward(MessageAlertLayer& alert, MessageCell& cell) override;
+  void messageAlertDidClickedDelete(MessageAlertLayer& alert, MessageCell& cell) override;
   void homeMenuDidClickedXZDDHall(HomeMenuNode& menu) override;
   void homeMenuDidClickedAloneMode(HomeMenuNode& menu) override;
   void homeMenuDidClickedQuickStart(HomeMenuNode& menu, VKButton& button) override;

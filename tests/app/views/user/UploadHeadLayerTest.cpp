@@ -4,7 +4,10 @@
 
 #include <filesystem>
 
+#include "app/configs/AlertIdConfig.h"
 #include "app/scenes/SceneFixture.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
@@ -172,7 +175,7 @@ TEST_F(UploadHeadLayerTest, AFailedUploadLetsThePlayerSaveAndSendAgain) {
   layer->confirmOnClicked();
   EXPECT_FALSE(button.getEnabled());
   EXPECT_EQ(button.getTitleForState(kDisabledButtonState), UploadHeadLayer::kUploadingTitle);
-  layer->handleUploadAnswer(0);
+  sendMsg("responseUploadImage", pf::Table{{"code", 0}});  // no answer from the server
   EXPECT_TRUE(button.getEnabled());
   EXPECT_EQ(button.getTitleForState(kNormalButtonState), UploadHeadLayer::kRetryTitle);
   EXPECT_NE(layer->getParent(), nullptr) << "the editor stays with its framing";
@@ -183,6 +186,29 @@ TEST_F(UploadHeadLayerTest, AFailedUploadLetsThePlayerSaveAndSendAgain) {
   EXPECT_TRUE(std::filesystem::exists(dir_.str() + UploadHeadLayer::kSmallFile));
   EXPECT_TRUE(std::filesystem::exists(dir_.str() + UploadHeadLayer::kBigFile));
   EXPECT_FALSE(button.getEnabled());
+}
+
+// The controller's side of the editor: it is told when the editor has hidden.
+class HideRecorder : public UploadHeadLayerTarget {
+ public:
+  void uploadHeadLayerDidHide(UploadHeadLayer&) override { ++hidden; }
+  int hidden = 0;
+};
+
+TEST_F(UploadHeadLayerTest, AnAcceptedUploadClosesTheEditorAndTheAvatarDialog) {
+  auto alerts = runningScene().getController()->getAlertRootLayer();
+  auto choice = LayerBase::create<AlertLayerBase>();
+  choice->setId(AlertId::kCameraChoiceAlertLayer);
+  alerts->pushAlertLayer(choice);
+  auto layer = open(picture(900, 600));
+  auto recorder = std::make_shared<HideRecorder>();
+  layer->setTarget(recorder);
+  layer->confirmOnClicked();
+  sendMsg("responseUploadImage", pf::Table{{"code", 200}});
+  EXPECT_EQ(recorder->hidden, 1);
+  settle();
+  EXPECT_EQ(layer->getParent(), nullptr);
+  EXPECT_EQ(alerts->getAlertLayerWithId(AlertId::kCameraChoiceAlertLayer), nullptr);
 }
 
 }  // namespace
