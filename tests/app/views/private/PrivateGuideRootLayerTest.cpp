@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/ManagerRegistry.h"
+#include "app/configs/VKEventKeyConfig.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/scenes/SceneFixture.h"
 #include "app/utils/LocalDataKeys.h"
@@ -27,6 +28,15 @@ class PrivateGuideRootLayerTest : public fixture::SceneFixture {
     gMgr().getUserDefaultManager();
     enter("StoreScene");
     settle();
+    statistics_->startSendEventScheduler();  // events stay queued where the test reads them
+  }
+  // The steps recorded under the event, in order (the last field of each label).
+  std::vector<std::string> stages(int id) const {
+    std::vector<std::string> found;
+    for (const auto& event : statistics_->getAllEvent()) {
+      if (event.id == id) found.push_back(event.label.substr(event.label.rfind(';') + 1));
+    }
+    return found;
   }
 
   void buildHall(bool withInvite) {
@@ -80,9 +90,13 @@ TEST_F(PrivateGuideRootLayerTest, TheStepsFollowTheShareWaysAndTheLastButtonEnds
   struct Case {
     bool withInvite;
     std::vector<int> steps;
+    std::vector<std::string> begun, ended;  // statistics stages; the hall records stage 1 itself
   };
-  for (const Case& c : {Case{true, {1, 2, 3, 4}}, Case{false, {1, 2, 4}}}) {
+  const Case cases[] = {{true, {1, 2, 3, 4}, {"2", "3", "4", "5"}, {"1", "2", "3", "4", "5"}},
+                        {false, {1, 2, 4}, {"2", "3", "5"}, {"1", "2", "3", "5"}}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.withInvite ? "with a share way" : "without a share way");
+    statistics_->clearAllEvent();
     buildHall(c.withInvite);
     finished_ = 0;
     root_->guideStartOnClicked();
@@ -100,6 +114,8 @@ TEST_F(PrivateGuideRootLayerTest, TheStepsFollowTheShareWaysAndTheLastButtonEnds
     EXPECT_EQ(titles.front(), "下一步");
     EXPECT_TRUE(gMgr().getGuideManager()->isPrivateGuideDone());
     EXPECT_EQ(finished_, 1);
+    EXPECT_EQ(stages(kLESinglePrivateGuideBegin), c.begun);
+    EXPECT_EQ(stages(kLESinglePrivateGuideEnd), c.ended);
     root_->removeFromParent();
     hall_->removeFromParent();
     setValue(kIsPrivateGuideFinish, false);
