@@ -14,6 +14,9 @@
 #include "app/controllers/components/UploadHeadProtocal.h"
 #include "app/GameApp.h"
 #include "app/ManagerRegistry.h"
+#include "app/models/message/MessageManager.h"
+#include "app/utils/LocalDataKeys.h"
+#include "app/utils/VKData.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/models/customized/CustomizedManager.h"
@@ -273,6 +276,30 @@ void HomeController::homeMenuDidClickedArena(HomeMenuNode&) {
   if (!checkNetword()) return;
   if (!isExistGame()) enter("ArenaHomeScene");
   recordMenu("雀神竞技场");
+}
+
+void HomeController::homeMenuDidClickedNews(HomeMenuNode& menu, VKButton&) {
+  auto messages = gMgr().getMessageManager();
+  const char* goods = messages->getHasReal() ? "有奖品" : messages->getHasHuafei() ? "有话费" : "";
+  const auto& point = menu.getMessageRedPoint();
+  recordMenu("消息", point && point->isVisible(), goods);
+  auto alerts = getAlertRootLayer();
+  if (!checkNetword() || !alerts) return;
+  auto inbox = MessageAlertLayer::create();
+  inbox->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+  alerts->pushAlertLayer(inbox);
+  inbox->show();
+}
+
+void HomeController::messageAlertDidClickedAward(MessageAlertLayer&, MessageCell& cell) {
+  const pf::Table& uid = VKData().value(kUid, pf::Table());
+  if (!cell.getMessageData()) return;
+  gMgr().getMessageManager()->requestMessageAward(uid.is_number_integer() ? uid.get<std::int64_t>() : 0,
+                                                  cell.getMessageData()->getId());
+}
+
+void HomeController::messageAlertDidClickedDelete(MessageAlertLayer&, MessageCell& cell) {
+  ControllerBase::messageAlertDidClickedDelete(cell.getMessageData());
 }
 
 void HomeController::profileDidClickedSetting(NodeBase&) {

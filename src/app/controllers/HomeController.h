@@ -8,6 +8,7 @@
 #include "app/views/home/HomePackageBoardNode.h"
 #include "app/views/home/HomePackageNode.h"
 #include "app/views/home/HomeRootLayer.h"
+#include "app/views/message/MessageAlertLayer.h"
 
 namespace mj {
 
@@ -20,7 +21,8 @@ class HomeController : public ControllerBase,
                        public HomeMenuTarget,
                        public HomePackageNodeTarget,
                        public HomePackageBoardLayerTarget,
-                       public HomePackageBoardTarget {
+                       public HomePackageBoardTarget,
+                       public MessageAlertTarget {
  public:
   static constexpr double kToastSeconds = 3;
   static constexpr float kHallClickGuard = 0.15f;
@@ -59,6 +61,11 @@ class HomeController : public ControllerBase,
   void homeMenuDidClickedXLCHHall(HomeMenuNode& menu) override;
   void homeMenuDidClickedFKXZHall(HomeMenuNode& menu) override;
   void homeMenuDidClickedGYZJHall(HomeMenuNode& menu) override;
+  // The inbox: opened from the menu's message button, its claims go to the server and its deletions
+  // ask first.
+  void homeMenuDidClickedNews(HomeMenuNode& menu, VKButton& button) override;
+  void messageAlertDidClickedAward(MessageAlertLayer& alert, MessageCell& cell) override;
+  void messageAlertDidClickedDelete(MessageAlertLayer& alert, MessageCell& cell) override;
   void homeMenuDidClickedXZDDHall(HomeMenuNode& menu) override;
   void homeMenuDidClickedAloneMode(HomeMenuNode& menu) override;
   void homeMenuDidClickedQuickStart(HomeMenuNode& menu, VKButton& button) override;

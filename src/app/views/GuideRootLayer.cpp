@@ -111,12 +111,13 @@ bool GuideRootLayer::executePackageGuide(const PackageGuideParams& params) {
   auto self = std::dynamic_pointer_cast<ViewTarget>(shared_from_this());
   auto layer = LayerBase::create<PackageGuideLayer>(params);
   layer->setTarget(self);
-  addChild(layer, kGuideLayerZ);
-  guideLayer_ = layer;
   auto bubble = std::make_shared<PackageGuideNode>(params);
   bubble->setTarget(self);
   bubble->setPosition(screen().width * 0.22f, screen().height * 0.39f);
   layer->addChild(bubble, 1);
+  // Known as the guide layer before it enters, so that an empty storage box can take it away.
+  guideLayer_ = layer;
+  addChild(layer, kGuideLayerZ);
   return true;
 }
 

@@ -72,6 +72,7 @@ class GuideRootLayer : public LayerBase, public PackageGuideTarget {
   using Presenter = bool (GuideRootLayer::*)(int stepId, const GuideStepParams& params);
   // The step presenters this layer has; a subclass adds its own.
   virtual Presenter presenterFor(int stepId) const;
+  void setExecuteingGuideId(int stepId) { executeingGuideId_ = stepId; }
 
   bool executeGuideStep_1(int stepId, const GuideStepParams& params);
   bool executeGuideStep_2(int stepId, const GuideStepParams& params);

@@ -162,6 +162,11 @@ void Node::setLocalZOrder(int z) {
   if (parent_) parent_->childrenDirty_ = true;
 }
 
+void Node::setOrderOfArrival(std::uint64_t order) {
+  orderOfArrival_ = order;
+  if (parent_) parent_->childrenDirty_ = true;
+}
+
 // --- geometry ---
 
 void Node::setPosition(const Vec2& position) {

@@ -59,6 +59,10 @@ class Node : public std::enable_shared_from_this<Node> {
 
   void setLocalZOrder(int z);
   int getLocalZOrder() const { return localZOrder_; }
+  // The place among siblings of the same z-order (later arrivals draw above); a node given back
+  // to the parent it was taken from takes its old place again with the old value.
+  std::uint64_t getOrderOfArrival() const { return orderOfArrival_; }
+  void setOrderOfArrival(std::uint64_t order);
   void setTag(int tag) { tag_ = tag; }
   int getTag() const { return tag_; }
   void setName(const std::string& name) { name_ = name; }

@@ -6,6 +6,7 @@
 
 #include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/models/message/MessageManager.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/VKEventKeyConfig.h"
@@ -294,6 +295,30 @@ TEST_F(HomeControllerTest, DialogsIndicatorAndToastsStackOnHome) {
   EXPECT_TRUE(openDialogs().empty());
   EXPECT_EQ(closedAll, 1);
   unregAllMsg(this);
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(HomeControllerTest, TheMessageButtonOpensTheInboxWhoseDeleteAsksFirst) {
+  logIn();
+  enterHome();
+  gMgr().getMessageManager()->setSysDataArr(
+      {MessageData::create({{"id", 5}, {"timestamp", 1709740800}, {"content", R"({"title":"通知","message":"欢迎"})"}})});
+  auto button = VKButton::createWithNode(pf::Size(10, 10), pf::Node::create());
+  home().homeMenuDidClickedNews(menu(), *button);
+  settle();
+  auto inbox = std::dynamic_pointer_cast<MessageAlertLayer>(
+      home().getAlertRootLayer()->getAlertLayerWithId(AlertId::kMessageAlertLayer));
+  ASSERT_NE(inbox, nullptr);
+  auto cells = inbox->getTableView()->getCellsInUse();
+  ASSERT_EQ(cells.size(), 1u);
+  inbox->messageCellDidClickedDelete(dynamic_cast<MessageCell&>(*cells[0]));
+  EXPECT_NE(home().getAlertRootLayer()->getAlertLayerWithId(AlertId::kDeleteMessage), nullptr);
+  EXPECT_EQ(gMgr().getMessageManager()->getSysDataArr().size(), 1u) << "nothing is deleted before the answer";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/models/customized/CustomizedManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/package/PackageManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/UserData.h"
 #include "app/models/user/UserManager.h"
@@ -221,6 +222,7 @@ TEST_F(GuideRootLayerTest, ThePackageGuideNeedsALoginAndReplacesTheGuideLayer) {
   EXPECT_FALSE(root.checkPackageStorage(params));
   EXPECT_EQ(root.getGuideLayer(), kept) << "logged out, the layer stays";
   logIn();
+  gMgr().getPackageManager()->setStorageInfo(pf::Table::array({{{"pid", 9}, {"endTimestamp", 4102444800}}}));
   EXPECT_TRUE(root.checkPackageStorage(params));
   auto* layer = dynamic_cast<PackageGuideLayer*>(root.getGuideLayer().get());
   ASSERT_NE(layer, nullptr);

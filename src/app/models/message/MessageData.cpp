@@ -1,5 +1,7 @@
 #include "app/models/message/MessageData.h"
 
+#include <algorithm>
+
 #include "platform/base/Json.h"
 
 namespace mj {
@@ -13,6 +15,7 @@ const ModelBase::Schema& MessageData::schema() {
       {"icon", "string", pf::Table()},
       {"items", "table", pf::Table()},
       {"vipItems", "table", pf::Table()},
+      {"done", "boolean", false},
   };
   return fields;
 }
@@ -32,6 +35,44 @@ std::shared_ptr<MessageData> MessageData::create(const pf::Table& entry) {
   auto record = ModelBase::create<MessageData>(filled);
   record->award_ = AwardData::create(filled);
   return record;
+}
+
+void MessageData::setTextMeasure(float fullHeight, std::optional<std::string> summary) {
+  textHeight_ = fullHeight;
+  summary_ = std::move(summary);
+}
+
+std::string MessageData::cutSummary(const std::string& text, std::size_t count) {
+  std::string cut;
+  std::size_t shown = 0;
+  int openDivs = 0;
+  std::size_t at = 0;
+  while (at < text.size() && shown < count) {
+    if (text[at] == '<') {
+      // A tag is copied whole and counts for nothing; an unclosed one ends the summary.
+      const std::size_t end = text.find('>', at);
+      if (end == std::string::npos) break;
+      const std::string tag = text.substr(at, end - at + 1);
+      if (tag.rfind("</", 0) == 0) {
+        openDivs = std::max(0, openDivs - 1);
+      } else if (tag.size() < 2 || tag[tag.size() - 2] != '/') {
+        ++openDivs;
+      }
+      cut += tag;
+      at = end + 1;
+      continue;
+    }
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    cut += text.substr(at, length);
+    at += length;
+    ++shown;
+  }
+  for (; openDivs > 0; --openDivs) cut += "</div>";
+  return cut;
 }
 
 }  // namespace mj

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/models/base/ModelBase.h"
@@ -29,9 +30,24 @@ class MessageData : public ModelBase {
   const pf::Table& getVipItems() const { return getField("vipItems"); }
   // The award of the message's items, none without items.
   const AwardDataPtr& getAwardData() const { return award_; }
+  // The award has been claimed.
+  bool getIsDone() const { return getField("done").is_boolean() && getField("done").get<bool>(); }
+  void setDone(bool done) { setField("done", done); }
+  bool hasUnclaimedAward() const { return award_ && !getIsDone(); }
+
+  // The text's height in the inbox's rich label and its short form (none when the whole text
+  // fits), measured once by the first row that shows the message.
+  const std::optional<float>& getTextHeight() const { return textHeight_; }
+  const std::optional<std::string>& getSummary() const { return summary_; }
+  void setTextMeasure(float fullHeight, std::optional<std::string> summary);
+  // The first `count` characters of a marked-up text: tags count for nothing and are never cut,
+  // and the tags left open are closed.
+  static std::string cutSummary(const std::string& text, std::size_t count);
 
  private:
   AwardDataPtr award_;
+  std::optional<float> textHeight_;
+  std::optional<std::string> summary_;
 };
 
 using MessageDataPtr = std::shared_ptr<MessageData>;

@@ -1,10 +1,10 @@
 #include "app/views/guide/PackageGuideNode.h"
 
-#include <cstdio>
-
 #include "app/extensions/DisplayHelpers.h"
+#include "app/extensions/CompatDisplay.h"
+#include "app/utils/TimeFunctions.h"
 #include "app/utils/VKTime.h"
-#include "platform/render/LayerColor.h"
+#include "app/views/guide/GuideNode.h"
 
 namespace mj {
 
@@ -12,14 +12,6 @@ namespace {
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
-}
-
-std::string remaining(std::int64_t seconds) {
-  if (seconds < 0) seconds = 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-  return text;
 }
 
 std::string textOf(const pf::Table& texts, const std::string& id) {
@@ -32,19 +24,33 @@ std::string textOf(const pf::Table& texts, const std::string& id) {
 }  // namespace
 
 PackageGuideNode::PackageGuideNode(PackageGuideParams params) : params_(std::move(params)) {
-  auto frame = pf::LayerColor::create(pf::Color4B(250, 240, 215, 255), kWidth, kHeight);
-  frame->setPosition(-kWidth / 2, -kHeight / 2);
+  auto frame = CompatDisplay::newScale9Sprite(GuideNode::kBackground, pf::Vec2(), pf::Size(kWidth, kHeight),
+                                              pf::Rect(221, 110, 1, 1));
+  frame->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   addChild(frame);
+  auto lady = CompatDisplay::newSprite(GuideNode::kLady);
+  lady->setAnchorPoint(pf::Vec2());
+  lady->setPosition(-kWidth / 2 - 30, -kHeight / 2 + 10);
+  addChild(lady, 1);
   LabelParams text;
-  text.size = 24;
-  text.color = pf::Color4B(90, 50, 20, 255);
+  text.size = 22;
+  text.color = pf::Color4B(0xc7, 0x61, 0x02, 255);
   textLabel_ = DisplayHelpers::newVKLable(text);
-  textLabel_->setDimensions(kWidth - 60, 0);
-  addChild(textLabel_, 1);
+  textLabel_->setDimensions(kWidth - 200, 0);
+  textLabel_->setPosition(80, 0);
+  addChild(textLabel_, 2);
+  refresh();
+}
+
+void PackageGuideNode::onEnterTransitionFinish() {
+  NodeBase::onEnterTransitionFinish();
   bool isDefault = false;
   guideText(&isDefault);
+  if (!isDefault) return;
+  // Only the default text counts down; an ended offer takes the guide away at once.
+  schedule([this](float) { refresh(); }, 1);
+  auto keep = shared_from_this();
   refresh();
-  if (isDefault) schedule([this](float) { refresh(); }, 1);
 }
 
 std::string PackageGuideNode::guideText(bool* isDefault) const {
@@ -61,7 +67,7 @@ void PackageGuideNode::refresh() {
   const std::int64_t left = end - VKTime::GetCurrentTime();
   std::string text = guideText();
   replaceAll(text, "#packageName#", params_.packageConfig.value("title", std::string()));
-  replaceAll(text, "#endTimestamp#", remaining(left));
+  replaceAll(text, "#endTimestamp#", getRemainTime(end));
   textLabel_->setString(text);
   bool isDefault = false;
   guideText(&isDefault);
