@@ -25,6 +25,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
+#include "app/views/game/table/GuiYangZhuoJiSeatLayer.h"
 #include "app/views/game/GameBackgroundLayer.h"
 #include "app/views/game/table/ErRenSeatLayer.h"
 #include "app/views/game/table/GameTableZorder.h"
@@ -106,6 +107,9 @@ std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional
   }
   if (gameType == kGuoBiaoErRenGame) {
     return GameSeatLayerBase::createFor<ErRenSeatLayer>(*this, gameManager_, getSettleCellName());
+  }
+  if (gameType == kGuiYangZhuoJiGame) {
+    return GameSeatLayerBase::createFor<GuiYangZhuoJiSeatLayer>(*this, gameManager_, getSettleCellName());
   }
   return GameSeatLayerBase::createFor<GameSeatLayerBase>(*this, gameManager_, getSettleCellName());
 }

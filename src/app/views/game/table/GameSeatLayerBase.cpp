@@ -212,30 +212,38 @@ static void placeHand(pf::Node& hand, int direction) {
   hand.setPosition(centre.x - (0.5f - anchor.x) * size.width, centre.y - (0.5f - anchor.y) * size.height);
 }
 
-template <class Side, class Hand>
-std::shared_ptr<PlayerCardsNodeBase> GameSeatLayerBase::makeSide(int zorder) {
-  auto side = PlayerCardsNodeBase::create<Side>();
+std::shared_ptr<PlayerCardsNodeBase> GameSeatLayerBase::addSide(std::shared_ptr<PlayerCardsNodeBase> side,
+                                                              std::shared_ptr<HandNodeBase> hand) {
   side->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
-  auto hand = HandNodeBase::create<Hand>(HandNodeBase::Options{.id = 1});
   placeHand(*hand, side->getDirection());
   side->setHandNode(hand);
+  int zorder = kLeftSideZ;
+  switch (side->getDirection()) {
+    case kBottomIndex: zorder = kBottomSideZ; break;
+    case kRightIndex: zorder = kRightSideZ; break;
+    case kTopIndex: zorder = kTopSideZ; break;
+    default: break;
+  }
   bottomLayer_->addChild(side, zorder);
   bottomLayer_->addChild(hand, kHandZ);
   return side;
 }
 
+std::shared_ptr<PlayerCardsNodeBase> GameSeatLayerBase::newPlayerCardsNode(int direction) {
+  switch (direction) {
+    case kBottomIndex: return makeSide<BottomPlayerCardsNode, BottomHandNode>();
+    case kRightIndex: return makeSide<RightPlayerCardsNode, RightHandNode>();
+    case kTopIndex: return makeSide<TopPlayerCardsNode, TopHandNode>();
+    case kLeftIndex: return makeSide<LeftPlayerCardsNode, LeftHandNode>();
+    default: return nullptr;
+  }
+}
+
 std::shared_ptr<PlayerCardsNodeBase> GameSeatLayerBase::getPlayerCardsNode(std::optional<int> direction) {
   if (!direction) return nullptr;
   if (auto found = sides_.find(*direction); found != sides_.end()) return found->second;
-  std::shared_ptr<PlayerCardsNodeBase> side;
-  switch (*direction) {
-    case kBottomIndex: side = makeSide<BottomPlayerCardsNode, BottomHandNode>(kBottomSideZ); break;
-    case kRightIndex: side = makeSide<RightPlayerCardsNode, RightHandNode>(kRightSideZ); break;
-    case kTopIndex: side = makeSide<TopPlayerCardsNode, TopHandNode>(kTopSideZ); break;
-    case kLeftIndex: side = makeSide<LeftPlayerCardsNode, LeftHandNode>(kLeftSideZ); break;
-    default: return nullptr;
-  }
-  sides_[*direction] = side;
+  auto side = newPlayerCardsNode(*direction);
+  if (side) sides_[*direction] = side;
   return side;
 }
 

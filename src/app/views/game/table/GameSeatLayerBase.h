@@ -190,10 +190,17 @@ class GameSeatLayerBase : public LayerBase,
   virtual std::shared_ptr<SeatHostNode> newHostNode();
   virtual std::shared_ptr<SeatEndAlertLayerBase> newSettleEndAlertLayer(int winStatus);
   virtual std::shared_ptr<AlertLayerBase> newSettleLayer(const SeatLocalSettleDataPtr& settleData);
+  // The side view of a direction, made on its first request; a variant's layer makes its own
+  // side classes with makeSide. None for a direction without a side.
+  virtual std::shared_ptr<PlayerCardsNodeBase> newPlayerCardsNode(int direction);
+  // A new side with its animated hand, both on the bottom layer, the side at its direction's depth.
+  template <class Side, class Hand>
+  std::shared_ptr<PlayerCardsNodeBase> makeSide() {
+    return addSide(PlayerCardsNodeBase::create<Side>(), HandNodeBase::create<Hand>(HandNodeBase::Options{.id = 1}));
+  }
 
  private:
-  template <class Side, class Hand>
-  std::shared_ptr<PlayerCardsNodeBase> makeSide(int zorder);
+  std::shared_ptr<PlayerCardsNodeBase> addSide(std::shared_ptr<PlayerCardsNodeBase> side, std::shared_ptr<HandNodeBase> hand);
   void initChildren();
   // The auto-play bar as the round says: shown while the own seat is played for.
   void updateHostNode(const std::shared_ptr<SeatData>& seatData);

@@ -21,6 +21,7 @@
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiLeftPlayerCardsNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiRightOutCardsNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiRightPlayerCardsNode.h"
+#include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiTopPlayerCardsNode.h"
 
 namespace mj {
 namespace {
@@ -162,7 +163,8 @@ TEST_F(GuiYangZhuoJiSeatTest, EverySideTintsOnesOfBamboosInDiscardsAndMeldsDurin
   const std::vector<std::pair<std::shared_ptr<PlayerCardsNodeBase>, int>> seats = {
       {makeSeat<GuiYangZhuoJiBottomPlayerCardsNode>(), kBottomIndex},
       {makeSeat<GuiYangZhuoJiLeftPlayerCardsNode>(), kLeftIndex},
-      {makeSeat<GuiYangZhuoJiRightPlayerCardsNode>(), kRightIndex}};
+      {makeSeat<GuiYangZhuoJiRightPlayerCardsNode>(), kRightIndex},
+      {makeSeat<GuiYangZhuoJiTopPlayerCardsNode>(), kTopIndex}};
   for (const auto& [seat, direction] : seats) {
     const auto data = dataAt(direction);
     data->setOutDataArr(SeatPlayerCardsData::OutDataArr{std::make_shared<SeatOutData>(10, 0), std::make_shared<SeatOutData>(3, 0)});
