@@ -1,0 +1,165 @@
+// The chicken catch at a Guiyang single-play table run as the client runs it: the scene, its
+// controller, the real seat driver on the virtual clock.
+#include "app/views/game/table/GuiYangZhuoJiSeatLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "app/ManagerRegistry.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/HandConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/controllers/GameSingleController.h"
+#include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/ai/AiFixture.h"
+#include "app/models/seat/ai/AiManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/scenes/SceneFixture.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/utils/MsgManager.h"
+#include "app/views/game/settle/SeatEndAlertLayerBase.h"
+#include "app/views/game/table/GameRootLayerBase.h"
+#include "app/views/game/table/ZhuoJiAlertLayer.h"
+#include "platform/files/FileUtils.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+TEST(ZhuoJiAlertLayerTest, TheChickenIsTheNextTileOfTheFlippedOnesSuit) {
+  struct Case {
+    int flipped, chicken, number;
+    const char* word;  // of the flipped tile
+  };
+  for (const Case& c : {Case{9, 1, 9, "wan"}, Case{18, 10, 9, "tiao"}, Case{27, 19, 9, "tong"}, Case{1, 2, 1, "wan"},
+                        Case{10, 11, 1, "tiao"}, Case{23, 24, 5, "tong"}}) {
+    EXPECT_EQ(ZhuoJiAlertLayer::chickenOf(c.flipped), c.chicken) << c.flipped;
+    const auto [number, word] = ZhuoJiAlertLayer::getNumAndIcon(c.flipped);
+    EXPECT_EQ(number, c.number) << c.flipped;
+    EXPECT_EQ(word, c.word) << c.flipped;
+  }
+  EXPECT_EQ(ZhuoJiAlertLayer::faceFrame(ZhuoJiAlertLayer::kFaceFrame, 5, "tiao"), "#majiang_1_5tiao.png");
+}
+
+class GuiYangZhuoJiSeatLayerTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    AiManager::reset();
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    aitest::AiTablesScope::begin();
+    auto& files = pf::FileUtils::getInstance();
+    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
+      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+    }
+    for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
+    gMgr().getSeatManager()->initPublishListener();
+    gMgr().getUserManager()->setBean(20000);
+    ASSERT_EQ(single().enterRoomWithId(105, 1051, false), 0);  // a Guiyang room
+    enter("GameSingleScene");
+    settle();
+    ASSERT_TRUE(single().startGame());
+    settle();
+    for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
+    ASSERT_FALSE(root().getIsDealing());
+    step(0.01f);
+  }
+  void TearDown() override {
+    aitest::AiTablesScope::end();
+    SceneFixture::TearDown();
+    AiManager::reset();
+  }
+  static GameSingleManager& single() { return *gMgr().getGameSingleManager(); }
+  static GameSingleController& screen() {
+    return dynamic_cast<GameSingleController&>(*runningScene().getController());
+  }
+  static GameRootLayerBase& root() { return *screen().getTableRootLayer(); }
+  static AlertRootLayer& alerts() { return *screen().getAlertRootLayer(); }
+  static GuiYangZhuoJiSeatLayer& layer() { return dynamic_cast<GuiYangZhuoJiSeatLayer&>(*root().getSeatLayer()); }
+  template <class Dialog>
+  static std::shared_ptr<Dialog> openDialog() {
+    for (const auto& alert : alerts().getAlertArr()) {
+      if (auto found = std::dynamic_pointer_cast<Dialog>(alert); found && !found->getHiding()) return found;
+    }
+    return nullptr;
+  }
+  // The chicken event as the round sends it: a flipped 9 of characters, two chickens at the own
+  // seat and one at the right.
+  static void catchChicken() {
+    sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", 9}, {"zhuoJiArr", {{"0", 2}, {"1", 1}}}}));
+  }
+};
+
+TEST_F(GuiYangZhuoJiSeatLayerTest, TheDialogRunsItsSequenceAndTheEndScreensWaitForIt) {
+  catchChicken();
+  const auto dialog = openDialog<ZhuoJiAlertLayer>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(layer().getIsShowZhuoJi());
+  EXPECT_EQ(dialog->getBlockLayer(), nullptr) << "empty for the first 2 s";
+  EXPECT_TRUE(alerts().backKeyOnClicked());
+  step(0.2f);
+  EXPECT_EQ(openDialog<ZhuoJiAlertLayer>(), dialog) << "the back key does not close it";
+
+  // The end event meanwhile opens nothing.
+  root().handleSeatEnd();
+  step(0.1f);
+  EXPECT_EQ(openDialog<SeatEndAlertLayerBase>(), nullptr);
+
+  step(ZhuoJiAlertLayer::kShowAnimDelay - 0.3f + 0.01f);
+  ASSERT_NE(dialog->getBlockLayer(), nullptr);
+  ASSERT_NE(dialog->getAnimNode(), nullptr);
+  EXPECT_NE(dialog->getAnimNode()->getChildByName("Sprite_2"), nullptr);
+  ASSERT_NE(dialog->getMjNode(), nullptr);
+  EXPECT_FALSE(dialog->getMjNode()->isVisible());
+  EXPECT_EQ(dialog->getMjNode()->getChildrenCount(), 6u) << "a glow and a tile for each of three chickens";
+
+  step(ZhuoJiAlertLayer::kShowCardsDelay);
+  EXPECT_TRUE(dialog->getMjNode()->isVisible());
+  const pf::Image shot = testsupport::screenshot("guiyang_chicken_dialog");
+  EXPECT_GT(shot.width(), 0);
+
+  step(ZhuoJiAlertLayer::kFinishDelay - ZhuoJiAlertLayer::kShowCardsDelay);
+  EXPECT_TRUE(dialog->getIsFinished());
+  EXPECT_EQ(openDialog<ZhuoJiAlertLayer>(), nullptr);
+  EXPECT_FALSE(layer().getIsShowZhuoJi());
+  EXPECT_NE(openDialog<SeatEndAlertLayerBase>(), nullptr) << "the result banner follows the catch";
+}
+
+TEST_F(GuiYangZhuoJiSeatLayerTest, TheTilesOfEachSideFollowItsRow) {
+  struct Case {
+    int side, count;
+  };
+  for (const Case& c : {Case{kBottomIndex, 1}, Case{kBottomIndex, 4}, Case{kRightIndex, 3}, Case{kTopIndex, 2},
+                        Case{kLeftIndex, 4}}) {
+    auto dialog = ZhuoJiAlertLayer::create(pf::Table{{"zhuoJiCard", 18}});
+    dialog->showZhuoJiAnim(18, {{c.side, c.count}, {(c.side + 1) % 4, 0}});
+    const auto& row = ZhuoJiAlertLayer::pointMap().at(c.side);
+    const auto& children = dialog->getMjNode()->getChildren();
+    ASSERT_EQ(children.size(), 2u * c.count) << "a side with 0 shows nothing";
+    for (int i = 0; i < c.count; ++i) {
+      const pf::Vec2 at = children[2 * i]->getPosition();
+      EXPECT_FLOAT_EQ(at.x, row.x[c.count] + i * row.disx) << c.side << " " << i;
+      EXPECT_FLOAT_EQ(at.y, row.y[c.count] + i * row.disy) << c.side << " " << i;
+    }
+  }
+}
+
+TEST_F(GuiYangZhuoJiSeatLayerTest, AnotherFlowClosingTheDialogEarlyStillLeadsToTheEndScreens) {
+  catchChicken();
+  root().handleSeatEnd();
+  step(0.1f);
+  alerts().popAllAlertLayer(true, false);
+  EXPECT_FALSE(layer().getIsShowZhuoJi());
+  step(0.05f);
+  const auto banner = openDialog<SeatEndAlertLayerBase>();
+  EXPECT_NE(banner, nullptr);
+  // Nothing is opened twice when the closed dialog's timer would have run.
+  step(7);
+  int banners = 0;
+  for (const auto& alert : alerts().getAlertArr()) banners += std::dynamic_pointer_cast<SeatEndAlertLayerBase>(alert) != nullptr;
+  EXPECT_LE(banners, 1);
+}
+
+}  // namespace
+}  // namespace mj
