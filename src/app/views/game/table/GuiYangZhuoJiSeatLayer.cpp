@@ -7,6 +7,7 @@
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/utils/Log.h"
+#include "app/views/game/table/GYZJSeatManagerPlayerLayer.h"
 #include "app/views/game/seat/PairListNode.h"
 #include "app/views/game/seat/PairNode.h"
 #include "app/views/game/seat/bottom/BottomHandNode.h"
@@ -33,6 +34,12 @@ std::shared_ptr<PlayerCardsNodeBase> GuiYangZhuoJiSeatLayer::newPlayerCardsNode(
     case kLeftIndex: return makeSide<GuiYangZhuoJiLeftPlayerCardsNode, LeftHandNode>();
     default: return nullptr;
   }
+}
+
+std::shared_ptr<SeatManagerPlayerLayer> GuiYangZhuoJiSeatLayer::newManagerPlayerLayer() {
+  return SeatManagerPlayerLayer::createFor<GYZJSeatManagerPlayerLayer>(
+      {.playerCount = getPlayerCount(), .isSingle = getIsSingle(), .bottomLayer = getBottomLayer(),
+       .middleLayer = getMiddleLayer(), .topLayer = getTopLayer()});
 }
 
 void GuiYangZhuoJiSeatLayer::popDialogsButLuckyPackage() {

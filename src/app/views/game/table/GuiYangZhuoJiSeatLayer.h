@@ -37,6 +37,7 @@ class GuiYangZhuoJiSeatLayer : public GameSeatLayerBase, public ZhuoJiAlertLayer
  protected:
   std::shared_ptr<PlayerCardsNodeBase> newPlayerCardsNode(int direction) override;
   float getSettleShowDelay() const override { return kGuiYangSettleShowDelay; }
+  std::shared_ptr<SeatManagerPlayerLayer> newManagerPlayerLayer() override;
 
  private:
   void popDialogsButLuckyPackage();

@@ -18,6 +18,7 @@
 #include "app/uikit/AlertRootLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/game/settle/SeatEndAlertLayerBase.h"
+#include "app/views/game/table/GYZJSeatManagerPlayerLayer.h"
 #include "app/views/game/table/GameRootLayerBase.h"
 #include "app/views/game/table/ZhuoJiAlertLayer.h"
 #include "platform/files/FileUtils.h"
@@ -124,6 +125,17 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TheDialogRunsItsSequenceAndTheEndScreensWaitF
   EXPECT_EQ(openDialog<ZhuoJiAlertLayer>(), nullptr);
   EXPECT_FALSE(layer().getIsShowZhuoJi());
   EXPECT_NE(openDialog<SeatEndAlertLayerBase>(), nullptr) << "the result banner follows the catch";
+}
+
+TEST_F(GuiYangZhuoJiSeatLayerTest, TheOverlayHasABeanNodeAndAnEndWordAtEverySeat) {
+  const auto overlay = std::dynamic_pointer_cast<GYZJSeatManagerPlayerLayer>(layer().getManagerPlayerLayer());
+  ASSERT_NE(overlay, nullptr);
+  for (int direction : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
+    ASSERT_NE(overlay->getDouNode(direction), nullptr) << direction;
+    EXPECT_EQ(overlay->getDouNode(direction)->getShowDouNum(), 0) << "no kong yet";
+    ASSERT_NE(overlay->getJiaoPaiFlagNode(direction), nullptr) << direction;
+    EXPECT_EQ(overlay->getJiaoPaiFlagNode(direction)->getSprite(), nullptr) << "no end word during play";
+  }
 }
 
 TEST_F(GuiYangZhuoJiSeatLayerTest, TheTilesOfEachSideFollowItsRow) {
