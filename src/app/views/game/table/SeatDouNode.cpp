@@ -28,7 +28,7 @@ void SeatDouNode::setDou(const PairDataArr& gangPairArr) {
   showDouArr_ = {};
   for (const auto& pair : gangPairArr) {
     const int action = pair ? pair->getAction() : 0;
-    ++showDouArr_[action == kMingGang ? 2 : action == kAnGang ? 1 : 3];
+    ++showDouArr_[action == MjAction::kMingGang ? 2 : action == MjAction::kAnGang ? 1 : 3];
   }
   showDouNum_ = 0;
   for (int kind = 1; kind <= 3; ++kind) showDouNum_ += showDouArr_[kind] > 0;

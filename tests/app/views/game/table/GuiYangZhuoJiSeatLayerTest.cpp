@@ -20,7 +20,12 @@
 #include "app/views/game/settle/SeatEndAlertLayerBase.h"
 #include "app/views/game/table/GYZJSeatManagerPlayerLayer.h"
 #include "app/views/game/table/GameRootLayerBase.h"
+#include "app/views/game/table/TableFixture.h"
 #include "app/views/game/table/ZhuoJiAlertLayer.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GYZJCardStatus.h"
+#include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiCardNode.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
@@ -149,8 +154,13 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TheTilesOfEachSideFollowItsRow) {
     const auto& row = ZhuoJiAlertLayer::pointMap().at(c.side);
     const auto& children = dialog->getMjNode()->getChildren();
     ASSERT_EQ(children.size(), 2u * c.count) << "a side with 0 shows nothing";
+    std::vector<pf::Vec2> glows;  // the glows lie below their tiles, in the order they were laid
+    for (const auto& child : children) {
+      if (child->getLocalZOrder() == 1) glows.push_back(child->getPosition());
+    }
+    ASSERT_EQ(glows.size(), static_cast<std::size_t>(c.count));
     for (int i = 0; i < c.count; ++i) {
-      const pf::Vec2 at = children[2 * i]->getPosition();
+      const pf::Vec2 at = glows[i];
       EXPECT_FLOAT_EQ(at.x, row.x[c.count] + i * row.disx) << c.side << " " << i;
       EXPECT_FLOAT_EQ(at.y, row.y[c.count] + i * row.disy) << c.side << " " << i;
     }
@@ -171,6 +181,43 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, AnotherFlowClosingTheDialogEarlyStillLeadsToT
   int banners = 0;
   for (const auto& alert : alerts().getAlertArr()) banners += std::dynamic_pointer_cast<SeatEndAlertLayerBase>(alert) != nullptr;
   EXPECT_LE(banners, 1);
+}
+
+TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtTheEnd) {
+  sendMsg(EVENT_STOP_GAMEAI);
+  tabletest::useFixtureDeal({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 15},
+                            {{19, 19, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24, 25},
+                             {16, 16, 17, 17, 18, 18, 26, 26, 27, 27, 14, 14, 25},
+                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14}});
+  root().reloadData();
+  step(0.001f);
+  for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
+  ASSERT_FALSE(root().getIsDealing());
+  sendMsg(EVENT_STOP_GAMEAI);
+  step(0.1f);
+  layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
+  const auto round = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(single().getSeatData());
+  ASSERT_NE(round, nullptr);
+  for (int i = 0; i < 40 && round->getZhuoJiCardId() == 0; ++i) step(0.05f);
+  const int chicken = round->getZhuoJiCardId();
+  ASSERT_GT(chicken, 0) << "a win with tiles left turns up a chicken ";
+  ASSERT_NE(openDialog<ZhuoJiAlertLayer>(), nullptr);
+  EXPECT_EQ(openDialog<SeatEndAlertLayerBase>(), nullptr);
+  for (int i = 0; i < 62; ++i) step(0.1f);
+  EXPECT_EQ(openDialog<ZhuoJiAlertLayer>(), nullptr);
+  EXPECT_NE(openDialog<SeatEndAlertLayerBase>(), nullptr);
+
+  const auto own = std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(
+      round->getPlayerCardsDataWithDirection(kBottomIndex));
+  ASSERT_NE(own, nullptr);
+  ASSERT_TRUE(own->getIsJiaoZui() && own->getIsCalculateJi()) << "the winner waited and its chickens count";
+  for (const auto& view : layer().getPlayerCardsNode(kBottomIndex)->getHandCardsNode()->getCardNodeArr()) {
+    auto* tile = dynamic_cast<GuiYangZhuoJiCardNode*>(view.get());
+    if (!tile || !tile->getCardData()) continue;
+    const int id = tile->getCardData()->getId();
+    EXPECT_EQ(tile->getGameCardStatus(), GuiYangZhuoJiCardNode::handEndStatus(id, chicken)) << id;
+  }
+  testsupport::screenshot("guiyang_hand_end");
 }
 
 }  // namespace
