@@ -78,6 +78,7 @@ void GameControllerBase::initEventListener() {
       {EVENT_RESPONSE_CHANGE, &GameControllerBase::handleReload},
       {EVENT_SEAT_ERROR, &GameControllerBase::handleSeatError},
       {EVENT_SEAT_END, &GameControllerBase::handleSeatEnd},
+      {EVENT_ZHUO_JI, &GameControllerBase::handleZhuoJi},
       {EVENT_CHANGE_CHARGE_STATUS, &GameControllerBase::handleOnChangeChargeStatus},
       {EVENT_SHOW_TUTORIAL_TIPS, &GameControllerBase::handleShowTip},
   };
@@ -179,6 +180,10 @@ void GameControllerBase::handleOnLeave(const BusPayload&) { reloadData(); }
 void GameControllerBase::handleAction(const BusPayload& msg) {
   // A refused action redraws the table from the model.
   if (!isOk(msg)) reloadData();
+}
+
+void GameControllerBase::handleZhuoJi(const BusPayload& msg) {
+  if (auto root = getTableRootLayer()) root->handleZhuoJi(msg.data);
 }
 
 void GameControllerBase::handleSeatEnd(const BusPayload&) {

@@ -67,6 +67,7 @@ class GameControllerBase : public ControllerBase {
   virtual void handleOnLeave(const BusPayload& msg);
   virtual void handleAction(const BusPayload& msg);
   virtual void handleSeatEnd(const BusPayload& msg);
+  void handleZhuoJi(const BusPayload& msg);
   virtual void handleOnChangeChargeStatus(const BusPayload& msg);
   virtual void initTableTipLayer(const pf::Table& params);
   // A tip asked by the table views: by `id` a trigger tip, else by `typeId` (1 common, 2 limited).

@@ -190,6 +190,10 @@ void GameRootLayerBase::handleSeatEnd() {
   if (seatLayer_) seatLayer_->handleSeatEnd();
 }
 
+void GameRootLayerBase::handleZhuoJi(const pf::Table& payload) {
+  if (seatLayer_) seatLayer_->handleZhuoJi(payload);
+}
+
 void GameRootLayerBase::seatLayerDidFinishedDealAction(GameSeatLayerBase& /*seatLayer*/) {
   isDealing_ = false;
   if (auto seat = getSeatData()) seat->setNeedDeal(false);

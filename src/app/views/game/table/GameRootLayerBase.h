@@ -47,6 +47,8 @@ class GameRootLayerBase : public SceneRootLayer,
   void handleOnHost(int uid);
   void handleOnNoHost(int uid);
   void handleSeatEnd();
+  // The chicken catch after a win, passed on to the seat layer.
+  void handleZhuoJi(const pf::Table& payload);
   void seatLayerDidFinishedDealAction(GameSeatLayerBase& seatLayer) override;
   void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) override;
 

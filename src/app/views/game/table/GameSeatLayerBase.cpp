@@ -651,7 +651,7 @@ void GameSeatLayerBase::showSeatEndAnimate() {
     NodeHelpers::performWithDelay(*shown, [weakBanner] {
       if (auto playing = weakBanner.lock()) playing->play();
     }, delay);
-  }, kSettleShowDelay);
+  }, getSettleShowDelay());
 }
 
 std::shared_ptr<SeatEndAlertLayerBase> GameSeatLayerBase::newSettleEndAlertLayer(int winStatus) {

@@ -161,6 +161,8 @@ class GameSeatLayerBase : public LayerBase,
 
   // ---- end of the hand ----
   virtual void handleSeatEnd();
+  // The chicken catch of the catch-the-chicken table; other tables have none.
+  virtual void handleZhuoJi(const pf::Table& payload) { (void)payload; }
   virtual void showSeatEndAnimate();
   virtual void showSeatSettle();
   void settleEndAnimateDidFinished(SeatEndAlertLayerBase& banner) override;
@@ -190,6 +192,9 @@ class GameSeatLayerBase : public LayerBase,
   virtual std::shared_ptr<SeatHostNode> newHostNode();
   virtual std::shared_ptr<SeatEndAlertLayerBase> newSettleEndAlertLayer(int winStatus);
   virtual std::shared_ptr<AlertLayerBase> newSettleLayer(const SeatLocalSettleDataPtr& settleData);
+  // From the result banner's push to working out its play delay.
+  virtual float getSettleShowDelay() const { return kSettleShowDelay; }
+  AlertRootLayer* getAlertRootLayer() const;
   // The side view of a direction, made on its first request; a variant's layer makes its own
   // side classes with makeSide. None for a direction without a side.
   virtual std::shared_ptr<PlayerCardsNodeBase> newPlayerCardsNode(int direction);
@@ -211,7 +216,6 @@ class GameSeatLayerBase : public LayerBase,
   // The panel's melds for a chow or kong claim: one goes out at once, more open the panel.
   void chooseMeld(int kind, const std::optional<PairDataArr>& choices, int number);
   void reopenActionMenu();
-  AlertRootLayer* getAlertRootLayer() const;
   ControllerBase* getController() const;
   bool getShowTingPoints() const;
   ViewTargetPtr self();

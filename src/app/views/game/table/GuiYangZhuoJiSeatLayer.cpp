@@ -1,8 +1,18 @@
 #include "app/views/game/table/GuiYangZhuoJiSeatLayer.h"
 
+#include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/extensions/NodeHelpers.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/utils/Log.h"
+#include "app/views/game/table/GYZJSeatManagerPlayerLayer.h"
+#include "app/views/game/seat/PairListNode.h"
+#include "app/views/game/seat/PairNode.h"
 #include "app/views/game/seat/bottom/BottomHandNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiBottomPlayerCardsNode.h"
+#include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiCardNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiLeftPlayerCardsNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiRightPlayerCardsNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiTopPlayerCardsNode.h"
@@ -12,6 +22,10 @@
 
 namespace mj {
 
+namespace {
+constexpr const char* kNoSeatDataLine = "GuiYangZhuoJiSeatLayer: no round at the end of the hand";
+}
+
 std::shared_ptr<PlayerCardsNodeBase> GuiYangZhuoJiSeatLayer::newPlayerCardsNode(int direction) {
   switch (direction) {
     case kBottomIndex: return makeSide<GuiYangZhuoJiBottomPlayerCardsNode, BottomHandNode>();
@@ -19,6 +33,91 @@ std::shared_ptr<PlayerCardsNodeBase> GuiYangZhuoJiSeatLayer::newPlayerCardsNode(
     case kTopIndex: return makeSide<GuiYangZhuoJiTopPlayerCardsNode, TopHandNode>();
     case kLeftIndex: return makeSide<GuiYangZhuoJiLeftPlayerCardsNode, LeftHandNode>();
     default: return nullptr;
+  }
+}
+
+std::shared_ptr<SeatManagerPlayerLayer> GuiYangZhuoJiSeatLayer::newManagerPlayerLayer() {
+  return SeatManagerPlayerLayer::createFor<GYZJSeatManagerPlayerLayer>(
+      {.playerCount = getPlayerCount(), .isSingle = getIsSingle(), .bottomLayer = getBottomLayer(),
+       .middleLayer = getMiddleLayer(), .topLayer = getTopLayer()});
+}
+
+void GuiYangZhuoJiSeatLayer::popDialogsButLuckyPackage() {
+  auto* alerts = getAlertRootLayer();
+  if (alerts && !alerts->getAlertLayerWithId(AlertId::kLuckyPackage)) alerts->popAllAlertLayer(false, false);
+}
+
+void GuiYangZhuoJiSeatLayer::handleZhuoJi(const pf::Table& payload) {
+  isShowZhuoJi_ = true;
+  isSeatEndWaiting_ = false;
+  popDialogsButLuckyPackage();
+  auto dialog = ZhuoJiAlertLayer::create(payload);
+  if (auto* alerts = getAlertRootLayer()) alerts->pushAlertLayer(dialog);
+  // After the push, which makes the controller the target.
+  dialog->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+}
+
+void GuiYangZhuoJiSeatLayer::ZhuoJiAnimateDidFinished(ZhuoJiAlertLayer& dialog) {
+  dialog.close();
+  showSeatEnd();
+  isShowZhuoJi_ = false;
+  isSeatEndWaiting_ = false;
+}
+
+void GuiYangZhuoJiSeatLayer::zhuoJiAlertLayerDidCloseEarly(ZhuoJiAlertLayer& /*dialog*/) {
+  isShowZhuoJi_ = false;
+  if (!isSeatEndWaiting_) return;
+  isSeatEndWaiting_ = false;
+  // Told from inside the closing flow (often a pop of all dialogs): the end follows on its own turn.
+  NodeHelpers::performWithDelay(*this, [this] { showSeatEnd(); }, 0);
+}
+
+void GuiYangZhuoJiSeatLayer::handleSeatEnd() {
+  hideHostNode();
+  hideGroupNode();
+  hideActionMenu();
+  stopActionTick();
+  if (!getSeatData()) return printInfo(kNoSeatDataLine);
+  if (isShowZhuoJi_) {
+    isSeatEndWaiting_ = true;
+    return;
+  }
+  showSeatEnd();
+}
+
+void GuiYangZhuoJiSeatLayer::showSeatEnd() {
+  popDialogsButLuckyPackage();
+  const auto seatData = getSeatData();
+  if (!seatData) return printInfo(kNoSeatDataLine);
+  for (const auto& hand : seatData->getPlayerCardsDataArr()) {
+    if (auto side = hand ? getPlayerCardsNode(hand->getDirection()) : nullptr) side->setHandCardFallState();
+  }
+  showSeatEndAnimate();
+}
+
+void GuiYangZhuoJiSeatLayer::showSeatEndAnimate() {
+  const auto seatData = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(getSeatData());
+  if (!seatData) return;
+  setEndCardStatus(*seatData);
+  GameSeatLayerBase::showSeatEndAnimate();
+}
+
+void GuiYangZhuoJiSeatLayer::setEndCardStatus(const GuiYangZhuoJiSeatData& seatData) {
+  const int chicken = seatData.getZhuoJiCardId();
+  for (const auto& hand : seatData.getGuiYangPlayerCardsDataArr()) {
+    if (!hand) continue;
+    const auto side = getPlayerCardsNode(hand->getDirection());
+    if (!side) continue;
+    const bool waiting = hand->getIsJiaoZui();
+    const bool counts = hand->getIsCalculateJi();
+    if (waiting && counts && side->getHandCardsNode()) {
+      GuiYangZhuoJiCardNode::markHandTiles(side->getHandCardsNode()->getCardNodeArr(), chicken);
+    }
+    const int mark = !waiting ? -1 : counts ? 1 : 0;
+    if (const auto& melds = side->getPairListNode()) {
+      for (const auto& meld : melds->getPairNodeArr()) GuiYangZhuoJiCardNode::markTiles(meld->getCardNodeArr(), mark, chicken);
+    }
+    if (const auto& outs = side->getOutCardsNode()) GuiYangZhuoJiCardNode::markTiles(outs->getCardNodeArr(), mark, chicken);
   }
 }
 

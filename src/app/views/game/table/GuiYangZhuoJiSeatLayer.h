@@ -1,19 +1,49 @@
 #pragma once
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/views/game/table/GameSeatLayerBase.h"
+#include "app/views/game/table/ZhuoJiAlertLayer.h"
 
 namespace mj {
 
-// Stand-in for the Guiyang seat layer: so far it only draws the four sides with the Guiyang tile
-// views; the chicken catch, the end-of-round chicken marks and the Guiyang settlement screen come
-// with the full layer, which replaces this one in place.
-class GuiYangZhuoJiSeatLayer : public GameSeatLayerBase {
+class GuiYangZhuoJiSeatData;
+
+// The seat layer of the Guiyang catch-the-chicken table: the four sides drawn with the Guiyang
+// tile views, the chicken catch between the winning action and the end screens, and the chicken
+// marks on every seat's hand, melds and discards once the hand is over.
+//
+// While the chicken dialog is open (`isShowZhuoJi_`) the end event opens nothing; the dialog's
+// finish does. Should another flow close the dialog early, the end screens still follow: at once
+// when the end event has already come, otherwise from that event.
+class GuiYangZhuoJiSeatLayer : public GameSeatLayerBase, public ZhuoJiAlertLayerTarget {
  public:
+  static constexpr float kGuiYangSettleShowDelay = 0.8f;
+
   using GameSeatLayerBase::GameSeatLayerBase;
   std::optional<int> getGameType() const override { return kGuiYangZhuoJiGame; }
 
+  void handleZhuoJi(const pf::Table& payload) override;
+  void ZhuoJiAnimateDidFinished(ZhuoJiAlertLayer& dialog) override;
+  void zhuoJiAlertLayerDidCloseEarly(ZhuoJiAlertLayer& dialog) override;
+  // The end event; deferred while the chicken dialog is open, and it closes no dialog itself.
+  void handleSeatEnd() override;
+  // Clears the dialogs, lays every hand down and starts the end animation.
+  void showSeatEnd();
+  void showSeatEndAnimate() override;
+  // Marks the caught chicken and the ones of bamboos on every side made so far.
+  void setEndCardStatus(const GuiYangZhuoJiSeatData& seatData);
+
+  bool getIsShowZhuoJi() const { return isShowZhuoJi_; }
+
  protected:
   std::shared_ptr<PlayerCardsNodeBase> newPlayerCardsNode(int direction) override;
+  float getSettleShowDelay() const override { return kGuiYangSettleShowDelay; }
+  std::shared_ptr<SeatManagerPlayerLayer> newManagerPlayerLayer() override;
+
+ private:
+  void popDialogsButLuckyPackage();
+
+  bool isShowZhuoJi_ = false;
+  bool isSeatEndWaiting_ = false;  // the end event came while the dialog was open
 };
 
 }  // namespace mj

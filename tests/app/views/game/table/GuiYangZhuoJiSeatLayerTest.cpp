@@ -1,0 +1,224 @@
+// The chicken catch at a Guiyang single-play table run as the client runs it: the scene, its
+// controller, the real seat driver on the virtual clock.
+#include "app/views/game/table/GuiYangZhuoJiSeatLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "app/ManagerRegistry.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/HandConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/controllers/GameSingleController.h"
+#include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/ai/AiFixture.h"
+#include "app/models/seat/ai/AiManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/scenes/SceneFixture.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/utils/MsgManager.h"
+#include "app/views/game/settle/SeatEndAlertLayerBase.h"
+#include "app/views/game/table/GYZJSeatManagerPlayerLayer.h"
+#include "app/views/game/table/GameRootLayerBase.h"
+#include "app/views/game/table/TableFixture.h"
+#include "app/views/game/table/ZhuoJiAlertLayer.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GYZJCardStatus.h"
+#include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiCardNode.h"
+#include "platform/files/FileUtils.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+TEST(ZhuoJiAlertLayerTest, TheChickenIsTheNextTileOfTheFlippedOnesSuit) {
+  struct Case {
+    int flipped, chicken, number;
+    const char* word;  // of the flipped tile
+  };
+  for (const Case& c : {Case{9, 1, 9, "wan"}, Case{18, 10, 9, "tiao"}, Case{27, 19, 9, "tong"}, Case{1, 2, 1, "wan"},
+                        Case{10, 11, 1, "tiao"}, Case{23, 24, 5, "tong"}}) {
+    EXPECT_EQ(ZhuoJiAlertLayer::chickenOf(c.flipped), c.chicken) << c.flipped;
+    const auto [number, word] = ZhuoJiAlertLayer::getNumAndIcon(c.flipped);
+    EXPECT_EQ(number, c.number) << c.flipped;
+    EXPECT_EQ(word, c.word) << c.flipped;
+  }
+  EXPECT_EQ(ZhuoJiAlertLayer::faceFrame(ZhuoJiAlertLayer::kFaceFrame, 5, "tiao"), "#majiang_1_5tiao.png");
+}
+
+class GuiYangZhuoJiSeatLayerTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    AiManager::reset();
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    aitest::AiTablesScope::begin();
+    auto& files = pf::FileUtils::getInstance();
+    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
+      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+    }
+    for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
+    gMgr().getSeatManager()->initPublishListener();
+    gMgr().getUserManager()->setBean(20000);
+    ASSERT_EQ(single().enterRoomWithId(105, 1051, false), 0);  // a Guiyang room
+    enter("GameSingleScene");
+    settle();
+    ASSERT_TRUE(single().startGame());
+    settle();
+    for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
+    ASSERT_FALSE(root().getIsDealing());
+    step(0.01f);
+  }
+  void TearDown() override {
+    aitest::AiTablesScope::end();
+    SceneFixture::TearDown();
+    AiManager::reset();
+  }
+  static GameSingleManager& single() { return *gMgr().getGameSingleManager(); }
+  static GameSingleController& screen() {
+    return dynamic_cast<GameSingleController&>(*runningScene().getController());
+  }
+  static GameRootLayerBase& root() { return *screen().getTableRootLayer(); }
+  static AlertRootLayer& alerts() { return *screen().getAlertRootLayer(); }
+  static GuiYangZhuoJiSeatLayer& layer() { return dynamic_cast<GuiYangZhuoJiSeatLayer&>(*root().getSeatLayer()); }
+  template <class Dialog>
+  static std::shared_ptr<Dialog> openDialog() {
+    for (const auto& alert : alerts().getAlertArr()) {
+      if (auto found = std::dynamic_pointer_cast<Dialog>(alert); found && !found->getHiding()) return found;
+    }
+    return nullptr;
+  }
+  // The chicken event as the round sends it: a flipped 9 of characters, two chickens at the own
+  // seat and one at the right.
+  static void catchChicken() {
+    sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", 9}, {"zhuoJiArr", {{"0", 2}, {"1", 1}}}}));
+  }
+};
+
+TEST_F(GuiYangZhuoJiSeatLayerTest, TheDialogRunsItsSequenceAndTheEndScreensWaitForIt) {
+  catchChicken();
+  const auto dialog = openDialog<ZhuoJiAlertLayer>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(layer().getIsShowZhuoJi());
+  EXPECT_EQ(dialog->getBlockLayer(), nullptr) << "empty for the first 2 s";
+  EXPECT_TRUE(alerts().backKeyOnClicked());
+  step(0.2f);
+  EXPECT_EQ(openDialog<ZhuoJiAlertLayer>(), dialog) << "the back key does not close it";
+
+  // The end event meanwhile opens nothing.
+  root().handleSeatEnd();
+  step(0.1f);
+  EXPECT_EQ(openDialog<SeatEndAlertLayerBase>(), nullptr);
+
+  step(ZhuoJiAlertLayer::kShowAnimDelay - 0.3f + 0.01f);
+  ASSERT_NE(dialog->getBlockLayer(), nullptr);
+  ASSERT_NE(dialog->getAnimNode(), nullptr);
+  EXPECT_NE(dialog->getAnimNode()->getChildByName("Sprite_2"), nullptr);
+  ASSERT_NE(dialog->getMjNode(), nullptr);
+  EXPECT_FALSE(dialog->getMjNode()->isVisible());
+  EXPECT_EQ(dialog->getMjNode()->getChildrenCount(), 6u) << "a glow and a tile for each of three chickens";
+
+  step(ZhuoJiAlertLayer::kShowCardsDelay);
+  EXPECT_TRUE(dialog->getMjNode()->isVisible());
+  const pf::Image shot = testsupport::screenshot("guiyang_chicken_dialog");
+  EXPECT_GT(shot.width(), 0);
+
+  step(ZhuoJiAlertLayer::kFinishDelay - ZhuoJiAlertLayer::kShowCardsDelay);
+  EXPECT_TRUE(dialog->getIsFinished());
+  EXPECT_EQ(openDialog<ZhuoJiAlertLayer>(), nullptr);
+  EXPECT_FALSE(layer().getIsShowZhuoJi());
+  EXPECT_NE(openDialog<SeatEndAlertLayerBase>(), nullptr) << "the result banner follows the catch";
+}
+
+TEST_F(GuiYangZhuoJiSeatLayerTest, TheOverlayHasABeanNodeAndAnEndWordAtEverySeat) {
+  const auto overlay = std::dynamic_pointer_cast<GYZJSeatManagerPlayerLayer>(layer().getManagerPlayerLayer());
+  ASSERT_NE(overlay, nullptr);
+  for (int direction : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
+    ASSERT_NE(overlay->getDouNode(direction), nullptr) << direction;
+    EXPECT_EQ(overlay->getDouNode(direction)->getShowDouNum(), 0) << "no kong yet";
+    ASSERT_NE(overlay->getJiaoPaiFlagNode(direction), nullptr) << direction;
+    EXPECT_EQ(overlay->getJiaoPaiFlagNode(direction)->getSprite(), nullptr) << "no end word during play";
+  }
+}
+
+TEST_F(GuiYangZhuoJiSeatLayerTest, TheTilesOfEachSideFollowItsRow) {
+  struct Case {
+    int side, count;
+  };
+  for (const Case& c : {Case{kBottomIndex, 1}, Case{kBottomIndex, 4}, Case{kRightIndex, 3}, Case{kTopIndex, 2},
+                        Case{kLeftIndex, 4}}) {
+    auto dialog = ZhuoJiAlertLayer::create(pf::Table{{"zhuoJiCard", 18}});
+    dialog->showZhuoJiAnim(18, {{c.side, c.count}, {(c.side + 1) % 4, 0}});
+    const auto& row = ZhuoJiAlertLayer::pointMap().at(c.side);
+    const auto& children = dialog->getMjNode()->getChildren();
+    ASSERT_EQ(children.size(), 2u * c.count) << "a side with 0 shows nothing";
+    std::vector<pf::Vec2> glows;  // the glows lie below their tiles, in the order they were laid
+    for (const auto& child : children) {
+      if (child->getLocalZOrder() == 1) glows.push_back(child->getPosition());
+    }
+    ASSERT_EQ(glows.size(), static_cast<std::size_t>(c.count));
+    for (int i = 0; i < c.count; ++i) {
+      const pf::Vec2 at = glows[i];
+      EXPECT_FLOAT_EQ(at.x, row.x[c.count] + i * row.disx) << c.side << " " << i;
+      EXPECT_FLOAT_EQ(at.y, row.y[c.count] + i * row.disy) << c.side << " " << i;
+    }
+  }
+}
+
+TEST_F(GuiYangZhuoJiSeatLayerTest, AnotherFlowClosingTheDialogEarlyStillLeadsToTheEndScreens) {
+  catchChicken();
+  root().handleSeatEnd();
+  step(0.1f);
+  alerts().popAllAlertLayer(true, false);
+  EXPECT_FALSE(layer().getIsShowZhuoJi());
+  step(0.05f);
+  const auto banner = openDialog<SeatEndAlertLayerBase>();
+  EXPECT_NE(banner, nullptr);
+  // Nothing is opened twice when the closed dialog's timer would have run.
+  step(7);
+  int banners = 0;
+  for (const auto& alert : alerts().getAlertArr()) banners += std::dynamic_pointer_cast<SeatEndAlertLayerBase>(alert) != nullptr;
+  EXPECT_LE(banners, 1);
+}
+
+TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtTheEnd) {
+  sendMsg(EVENT_STOP_GAMEAI);
+  tabletest::useFixtureDeal({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 15},
+                            {{19, 19, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24, 25},
+                             {16, 16, 17, 17, 18, 18, 26, 26, 27, 27, 14, 14, 25},
+                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14}});
+  root().reloadData();
+  step(0.001f);
+  for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
+  ASSERT_FALSE(root().getIsDealing());
+  sendMsg(EVENT_STOP_GAMEAI);
+  step(0.1f);
+  layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
+  const auto round = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(single().getSeatData());
+  ASSERT_NE(round, nullptr);
+  for (int i = 0; i < 40 && round->getZhuoJiCardId() == 0; ++i) step(0.05f);
+  const int chicken = round->getZhuoJiCardId();
+  ASSERT_GT(chicken, 0) << "a win with tiles left turns up a chicken ";
+  ASSERT_NE(openDialog<ZhuoJiAlertLayer>(), nullptr);
+  EXPECT_EQ(openDialog<SeatEndAlertLayerBase>(), nullptr);
+  for (int i = 0; i < 62; ++i) step(0.1f);
+  EXPECT_EQ(openDialog<ZhuoJiAlertLayer>(), nullptr);
+  EXPECT_NE(openDialog<SeatEndAlertLayerBase>(), nullptr);
+
+  const auto own = std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(
+      round->getPlayerCardsDataWithDirection(kBottomIndex));
+  ASSERT_NE(own, nullptr);
+  ASSERT_TRUE(own->getIsJiaoZui() && own->getIsCalculateJi()) << "the winner waited and its chickens count";
+  for (const auto& view : layer().getPlayerCardsNode(kBottomIndex)->getHandCardsNode()->getCardNodeArr()) {
+    auto* tile = dynamic_cast<GuiYangZhuoJiCardNode*>(view.get());
+    if (!tile || !tile->getCardData()) continue;
+    const int id = tile->getCardData()->getId();
+    EXPECT_EQ(tile->getGameCardStatus(), GuiYangZhuoJiCardNode::handEndStatus(id, chicken)) << id;
+  }
+  testsupport::screenshot("guiyang_hand_end");
+}
+
+}  // namespace
+}  // namespace mj
