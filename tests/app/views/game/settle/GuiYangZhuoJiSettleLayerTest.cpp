@@ -36,6 +36,7 @@ GuiYangZhuoJiSeatLocalSettlePlayerDataPtr seatRow(int uid, const std::vector<Sho
   row->setPairDataArr(PairDataArr{});
   row->setAllPoint(allPoint);
   row->setDeltaGold(allPoint * 10);
+  row->setWinStatus(allPoint > 0 ? 1 : -1);
   GuiYangZhuoJiSeatLocalSettlePlayerData::RowArr lines;
   for (const Show& s : shows) {
     auto line = std::make_shared<GuiYangZhuoJiLocalSettlePlayerShowData>();

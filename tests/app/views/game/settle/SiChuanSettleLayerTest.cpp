@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kSeat = 5, kOther = 7;
 
-// One running-settlement record seen from seat 5: it receives (kWinStatus) or pays.
+// One running-settlement record seen from seat 5: it receives (kWinStatus) or pays; a record with a
+// multiple is a win.
 pf::Table line(int action, int status, long long gold, int multiple = 0) {
   pf::Table seat = {{"uid", kSeat}, {"status", status}, {"deltaGold", gold}};
   pf::Table other = {{"uid", kOther}, {"status", -status}, {"deltaGold", -gold}};
@@ -31,6 +32,7 @@ pf::Table line(int action, int status, long long gold, int multiple = 0) {
   if (multiple > 0) {
     table["allPoint"] = multiple;
     table["points"] = {1012};
+    table["isWinAction"] = true;
   }
   return table;
 }
