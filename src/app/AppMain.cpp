@@ -9,8 +9,20 @@
 #include "app/utils/DebugSwitches.h"
 #include "app/views/game/chat/ChatAlertLayer.h"
 #include "app/views/rules/RulesAlertLayer.h"
+#include "app/views/setting/SettingAlertLayer.h"
+#include "app/views/system/FeedbackAlertLayer.h"
+#include "app/views/system/NoticeAlertLayer.h"
+#include "app/views/system/ServiceProtocolAlertLayer.h"
 
 namespace mj {
+
+// The lobby's system dialogs: notice, feedback, terms and settings.
+void AppMain::registerSystemDialogs() {
+  NoticeAlertLayer::registerView();
+  FeedbackAlertLayer::registerView();
+  ServiceProtocolAlertLayer::registerView();
+  SettingAlertLayer::registerView();
+}
 
 std::shared_ptr<GameApp> AppMain::start() {
   if (!kIsRelease) std::puts("AppMain:start");
@@ -18,6 +30,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   registerScenes();
   RulesAlertLayer::registerView();
   ChatAlertLayer::registerView();
+  registerSystemDialogs();
   CustomConfig::load();
   if (!kIsRelease) {
     std::puts("app.init");
