@@ -48,7 +48,7 @@ void FeedbackAlertProtocal::feedbackAlertDidClickedSend(AlertLayerBase& dialog, 
   std::weak_ptr<ToastRootLayer> toastLayer = toasts;
   auto answered = [waiting, toastLayer](RequestBase& request) {
     auto open = waiting.lock();
-    if (!open || open->getHiding()) return;
+    if (!open || open->getHiding() || !open->getParent()) return;
     const bool taken = request.getCode() == 200;
     if (auto toasts = toastLayer.lock()) {
       if (taken) toasts->addToastByConfigId(ToastId::kFeedbackSuccess);

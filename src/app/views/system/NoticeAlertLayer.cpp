@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/configs/AlertIdConfig.h"
 #include "app/configs/ButtonIdConfig.h"
 #include "app/configs/EventActionConfig.h"
 #include "app/controllers/ControllerBase.h"
@@ -57,6 +58,7 @@ float numberOf(const pf::Table& entry, const char* key, float fallback) {
 }  // namespace
 
 NoticeAlertLayer::NoticeAlertLayer(const pf::Table& params) : AlertLayerBase(params) {
+  setId(AlertId::kNotice);
   setEnableBackKeyToClose(false);
   notice_ = NoticeData::create(params);
   if (!notice_) return;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/configs/AlertIdConfig.h"
 #include "app/extensions/CompatDisplay.h"
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/AlertViewRegistry.h"
+#include "platform/files/FileUtils.h"
 
 namespace mj {
 namespace {
@@ -23,6 +25,7 @@ std::string trimmed(const std::string& text) {
 }  // namespace
 
 ServiceProtocolAlertLayer::ServiceProtocolAlertLayer(const pf::Table& params) : AlertLayerBase(params) {
+  setId(AlertId::kServiceProtocol);
   setEnableOutside(true);
 }
 
@@ -53,7 +56,7 @@ void ServiceProtocolAlertLayer::initLayout() {
   column_ = pf::Node::create();
   scrollView_->addChild(column_);
 
-  rest_ = CompatDisplay::readFile(kFileName).value_or("");
+  rest_ = pf::FileUtils::getInstance().readFile(kFileName).value_or("");
   addLines(kLinesPerFrame);
   scrollView_->jumpToTop();
   // From the second frame on, five more lines each frame.

@@ -66,6 +66,7 @@ class AccountAlertProtocalTest : public fixture::SceneFixture {
     controller().getAlertRootLayer()->pushAlertLayer(alert);
     return alert;
   }
+  void clearToasts() { controller().getToastRootLayer()->getStackNode()->removeAllChildren(); }
   bool isOpen(const AlertLayerBasePtr& alert) {
     const auto& open = controller().getAlertRootLayer()->getAlertArr();
     return std::find(open.begin(), open.end(), alert) != open.end();
@@ -148,6 +149,14 @@ TEST_F(AccountAlertProtocalTest, FeedbackIsSentOnlyCleanAndOnline) {
   EXPECT_EQ(sent[0]["uid"], 1001);
   EXPECT_EQ(sent[0]["content"], "牌太难摸");
   EXPECT_EQ(sent[0]["version"], gAppMiddleMgr().getVersion());
+  // A late answer for a dialog that is gone tells nothing.
+  clearToasts();
+  server_->answerHttp(server_->receivedNamed("msg_submit_feedback").back(), {{"code", 200}});
+  for (int i = 0; i < 50; ++i) {
+    server_->poll(1);
+    step(0.01f);
+  }
+  EXPECT_TRUE(testsupport::toastTexts(controller()).empty());
 }
 
 // Only an answer of 200 thanks the player and closes; any other answer, or none, keeps the dialog
@@ -174,9 +183,9 @@ TEST_F(AccountAlertProtocalTest, FeedbackClosesOnlyWhenTheServerTookIt) {
     }
     ASSERT_EQ(server_->receivedNamed("msg_submit_feedback").size(), heard + 1);
     EXPECT_TRUE(isOpen(alert)) << "waits for the answer";
-    const std::size_t toastsBefore = testsupport::toastTexts(controller()).size();
+    clearToasts();
     server_->answerHttp(server_->receivedNamed("msg_submit_feedback").back(), {{"code", c.code}}, c.httpStatus);
-    for (int i = 0; i < 200 && testsupport::toastTexts(controller()).size() == toastsBefore; ++i) {
+    for (int i = 0; i < 200 && testsupport::toastTexts(controller()).empty(); ++i) {
       server_->poll(1);
       step(0.01f);
     }

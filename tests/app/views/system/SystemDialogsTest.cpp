@@ -165,7 +165,7 @@ TEST_F(SystemDialogsTest, TheTermsComeFiveLinesAFrame) {
   text += "没有换行的最后一行";
   std::filesystem::create_directories(dir.path() / "res/txt");
   std::ofstream(dir.path() / "res/txt/SeviceProtocal.txt") << text;
-  pf::FileUtils::getInstance().addSearchPath(dir.path().string(), true);
+  pf::FileUtils::getInstance().addSearchPath(dir.str(), true);
   alerts().showServiceProtocolAlertLayer();
   auto dialog = std::dynamic_pointer_cast<ServiceProtocolAlertLayer>(alerts().getAlertArr().back());
   ASSERT_NE(dialog, nullptr);
