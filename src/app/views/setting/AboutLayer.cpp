@@ -45,6 +45,7 @@ void AboutLayer::initLayout() {
   auto addButton = [&](const char* title, void (AboutLayerTarget::*callback)()) {
     VKButtonPtr button = ButtonHelper::createButtonWithType(kA2GreenButton, title);
     if (!button) return button;
+    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     button->setPosition(buttonX, buttonY);
     buttonY -= kButtonGap;
     std::weak_ptr<AboutLayer> self = std::static_pointer_cast<AboutLayer>(shared_from_this());

@@ -42,6 +42,7 @@ void ProblemsLayer::initLayout() {
   float top = columnHeight;
   auto addText = [&](const std::string& text) {
     auto label = pf::Label::createWithSystemFont(text, "", kFontSize, pf::Size(width, 0), pf::TextHAlignment::Left);
+    label->setWidth(width);
     label->setTextColor(kTextColor);
     label->setAnchorPoint(pf::Vec2(0, 1));
     label->setPosition(0, top);

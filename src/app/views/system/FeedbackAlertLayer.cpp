@@ -55,11 +55,13 @@ void FeedbackAlertLayer::initLayout() {
   service_ = ButtonHelper::createButtonWithType(kA2GreenButton, "客服热线");
   submit_ = ButtonHelper::createButtonWithType(kA2YellowButton, "提  交");
   if (service_) {
+    service_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     service_->setPosition(kWidth / 4 + 20, kButtonY);
     service_->setClickedListener([this](VKButton&, bool) { callServiceOnClicked(); });
     root->addChild(service_, 2);
   }
   if (submit_) {
+    submit_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     submit_->setPosition(kWidth * 3 / 4 - 20, kButtonY);
     submit_->setClickedListener([this](VKButton&, bool) { submitOnClicked(); });
     root->addChild(submit_, 2);

@@ -100,6 +100,7 @@ void NoticeAlertLayer::initLayout() {
   if (!title.empty()) {
     button_ = ButtonHelper::createButtonWithType(kA2YellowButton, hasAction() ? title : kDefaultButtonTitle);
     if (button_) {
+      button_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
       button_->setPosition(kWidth / 2, kButtonY);
       button_->setClickedListener([this](VKButton&, bool) { gotoOnClicked(); });
       root->addChild(button_, 2);
@@ -134,6 +135,7 @@ pf::NodePtr NoticeAlertLayer::newEntry(const pf::Table& entry) const {
     const std::string text = entry["text"].is_string() ? entry["text"].get<std::string>() : "";
     auto label = pf::Label::createWithSystemFont(text, "", numberOf(entry, "size", kDefaultTextSize),
                                                  pf::Size(kTextWidth, 0), alignOf(entry));
+    label->setWidth(kTextWidth);
     label->setTextColor(colorOf(entry));
     return label;
   }

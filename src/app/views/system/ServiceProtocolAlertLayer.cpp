@@ -86,6 +86,7 @@ void ServiceProtocolAlertLayer::addLines(int count) {
 void ServiceProtocolAlertLayer::addLine(const std::string& line) {
   const float width = scrollView_->getContentSize().width;
   auto label = pf::Label::createWithSystemFont(line, "", kFontSize, pf::Size(width, 0), pf::TextHAlignment::Left);
+  label->setWidth(width);
   label->setTextColor(kTextColor);
   label->setAnchorPoint(pf::Vec2(0, 0));
   const float height = label->getContentSize().height > 0 ? label->getContentSize().height : kEmptyLineHeight;
