@@ -1142,6 +1142,34 @@ void writeChickenTileArt() {
   writeAtlas(gRes / "anims/anims_chicken_zj.plist", frames);
 }
 
+// ---------------------------------------------------------------- lobby settings and text dialogs
+
+// The settings pages' panel, the feedback box's frame, the About page's logo and the settings
+// window's title word.
+void writeSystemDialogArt() {
+  fs::create_directories(gRes / "image/alert");
+  Image panel(120, 120);
+  fillRound(panel, 0, 0, 120, 120, 16, Px{214, 170, 110, 255});
+  fillRound(panel, 3, 3, 114, 114, 14, Px{250, 236, 204, 255});
+  panel.savePng((gRes / "image/alert/alert_frame_04.png").string());
+  Image box(80, 80);
+  fillRound(box, 0, 0, 80, 80, 10, Px{180, 130, 80, 255});
+  fillRound(box, 2, 2, 76, 76, 9, Px{255, 252, 244, 255});
+  box.savePng((gRes / "image/alert/alert_frame_10.png").string());
+
+  fs::create_directories(gRes / "image/setting");
+  const Px ink{90, 36, 8, 255};
+  Image logo(240, 130);
+  fillRound(logo, 0, 0, 240, 130, 24, Px{200, 60, 40, 255});
+  fillRound(logo, 5, 5, 230, 120, 20, Px{236, 96, 56, 255});
+  Image word = outlinedWord("雀悦麻将", 44, Px{255, 232, 120, 255}, 3, ink);
+  logo.blendFrom(word, (240 - word.width()) / 2, (130 - word.height()) / 2);
+  logo.savePng((gRes / "image/setting/setting_logo.png").string());
+
+  fs::create_directories(gRes / "image/subpage");
+  outlinedWord("设  置", 40, Px{255, 236, 150, 255}, 3, ink).savePng((gRes / "image/subpage/subpage_fonts_shezhi.png").string());
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: mjtableres <source dir>\n");
@@ -1168,5 +1196,6 @@ int main(int argc, char** argv) {
   writeSiChuanArt();
   writeVariantSettleWords();
   writeChickenTileArt();
+  writeSystemDialogArt();
   return 0;
 }

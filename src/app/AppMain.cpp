@@ -10,8 +10,20 @@
 #include "app/views/game/chat/ChatAlertLayer.h"
 #include "app/views/game/table/RealTimeSettleLayer.h"
 #include "app/views/rules/RulesAlertLayer.h"
+#include "app/views/setting/SettingAlertLayer.h"
+#include "app/views/system/FeedbackAlertLayer.h"
+#include "app/views/system/NoticeAlertLayer.h"
+#include "app/views/system/ServiceProtocolAlertLayer.h"
 
 namespace mj {
+
+// The lobby's system dialogs: notice, feedback, terms and settings.
+void AppMain::registerSystemDialogs() {
+  NoticeAlertLayer::registerView();
+  FeedbackAlertLayer::registerView();
+  ServiceProtocolAlertLayer::registerView();
+  SettingAlertLayer::registerView();
+}
 
 std::shared_ptr<GameApp> AppMain::start() {
   if (!kIsRelease) std::puts("AppMain:start");
@@ -20,6 +32,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   RulesAlertLayer::registerView();
   ChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();
+  registerSystemDialogs();
   CustomConfig::load();
   if (!kIsRelease) {
     std::puts("app.init");

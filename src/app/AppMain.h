@@ -11,6 +11,7 @@ class GameApp;
 class AppMain {
  public:
   static std::shared_ptr<GameApp> start();
+  static void registerSystemDialogs();
 };
 
 }  // namespace mj

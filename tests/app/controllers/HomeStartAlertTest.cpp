@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AppMain.h"
 #include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/VKEventKeyConfig.h"
@@ -20,6 +21,9 @@
 #include "app/models/user/UserData.h"
 #include "app/models/user/UserManager.h"
 #include "app/scenes/SceneFixture.h"
+#include "app/uikit/AlertRootLayer.h"
+#include "app/uikit/AlertViewRegistry.h"
+#include "app/views/system/NoticeAlertLayer.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaultManager.h"
@@ -128,6 +132,53 @@ TEST_F(HomeStartAlertTest, TheNoticeShowsOncePerRunAndAgainOnANewDay) {
   gMgr().getNoticeManager()->didChangeDay();
   EXPECT_EQ(home().showStartAlert(), true);
   EXPECT_TRUE(isOpen(AlertId::kNotice));
+}
+
+// The notice's button leaves the start-up chain only for an event action; any other button, and
+// the close button, close the notice and the chain goes on to the relief offer.
+TEST_F(HomeStartAlertTest, TheNoticeButtonRunsOnlyEventActions) {
+  struct Case {
+    const char* name;
+    pf::Table actionInfo;
+    bool viaCloseButton;
+    const char* title;
+    const char* scene;
+    bool chainGoesOn;
+  };
+  const std::vector<Case> cases = {
+      {"bag action", R"({"id": 10, "params": {}})", false, "去背包", "BagScene", false},
+      {"no event action", R"({"id": 9999})", false, NoticeAlertLayer::kDefaultButtonTitle, "HomeScene", true},
+      {"no action info", pf::Table(), false, NoticeAlertLayer::kDefaultButtonTitle, "HomeScene", true},
+      {"close button", R"({"id": 10})", true, "去背包", "HomeScene", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    AppMain::registerSystemDialogs();
+    setGold(10);
+    dataArrived();
+    reliefLeft();
+    gMgr().getAdManager()->setIsDidShowAd(true);
+    pf::Table notice = {{"id", 3}, {"content", R"([{"text": "维护通知"}])"}, {"btnTitle", "去背包"}};
+    if (!c.actionInfo.is_null()) notice["actionInfo"] = c.actionInfo;
+    gMgr().getNoticeManager()->updateNoticeInfo(notice);
+    enterHome();
+    ASSERT_EQ(dialogs(), (std::vector<int>{AlertId::kNotice}));
+    auto dialog = std::dynamic_pointer_cast<NoticeAlertLayer>(home().getAlertRootLayer()->getAlertArr().back());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getButton(), nullptr);
+    EXPECT_EQ(dialog->getButton()->getTitleForState(kNormalButtonState).value_or(""), c.title);
+    EXPECT_FALSE(dialog->backKeyOnClicked()) << "the back key does nothing";
+    if (c.viaCloseButton) dialog->frameNodeDidClickedClose(*dialog);
+    else dialog->gotoOnClicked();
+    settle();
+    EXPECT_EQ(runningScene().getSceneName(), c.scene);
+    if (std::string(c.scene) == "HomeScene") {
+      EXPECT_EQ(isOpen(AlertId::kGoldRelief), c.chainGoesOn);
+    }
+    AlertViewRegistry::reset();
+  }
 }
 
 TEST_F(HomeStartAlertTest, ReliefIsDecidedOnceARunByTheGoldOfTheFirstLook) {

@@ -17,7 +17,7 @@
 namespace mj {
 namespace {
 
-RequestPtr feedbackRequest(const std::string& text) {
+RequestPtr feedbackRequest(const std::string& text, RequestBase::Callback answered) {
   AppMiddleManager& bridge = gAppMiddleMgr();
   pf::Table fields = {{"uid", VKData().value(kUid, pf::Table())},
                       {"content", text},
@@ -27,8 +27,7 @@ RequestPtr feedbackRequest(const std::string& text) {
                       {"apn", bridge.app_getNetworkType()},
                       {"operator", bridge.device_getOperator()},
                       {"version", bridge.getVersion()}};
-  // The answer is of no interest to the player.
-  return std::make_shared<RequestBase>(std::move(fields), [](RequestBase&) {}, REQUEST_MSG_SUBMIT_FEEDBACK);
+  return std::make_shared<RequestBase>(std::move(fields), std::move(answered), REQUEST_MSG_SUBMIT_FEEDBACK);
 }
 
 }  // namespace
@@ -44,9 +43,20 @@ void FeedbackAlertProtocal::feedbackAlertDidClickedSend(AlertLayerBase& dialog, 
     if (toasts) toasts->addToastByConfigId(ToastId::kNetwordNotAvailable);
     return;
   }
-  if (!gHttpClient().sendLoginServer(feedbackRequest(text))) return toast(kSendFailedText);
-  if (toasts) toasts->addToastByConfigId(ToastId::kFeedbackSuccess);
-  dialog.hide(true);
+  // Success is told only once the server has taken the message; the dialog waits with the text.
+  std::weak_ptr<AlertLayerBase> waiting = std::static_pointer_cast<AlertLayerBase>(dialog.shared_from_this());
+  std::weak_ptr<ToastRootLayer> toastLayer = toasts;
+  auto answered = [waiting, toastLayer](RequestBase& request) {
+    auto open = waiting.lock();
+    if (!open || open->getHiding() || !open->getParent()) return;
+    const bool taken = request.getCode() == 200;
+    if (auto toasts = toastLayer.lock()) {
+      if (taken) toasts->addToastByConfigId(ToastId::kFeedbackSuccess);
+      else toasts->addToast(kSendFailedText);
+    }
+    if (taken) open->hide(true);
+  };
+  if (!gHttpClient().sendLoginServer(feedbackRequest(text, std::move(answered)))) return toast(kSendFailedText);
 }
 
 void FeedbackAlertProtocal::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {

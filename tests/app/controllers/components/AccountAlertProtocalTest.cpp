@@ -66,6 +66,7 @@ class AccountAlertProtocalTest : public fixture::SceneFixture {
     controller().getAlertRootLayer()->pushAlertLayer(alert);
     return alert;
   }
+  void clearToasts() { controller().getToastRootLayer()->getStackNode()->removeAllChildren(); }
   bool isOpen(const AlertLayerBasePtr& alert) {
     const auto& open = controller().getAlertRootLayer()->getAlertArr();
     return std::find(open.begin(), open.end(), alert) != open.end();
@@ -110,31 +111,36 @@ TEST_F(AccountAlertProtocalTest, AFirstPasswordReplacesTheStoredOne) {
   EXPECT_FALSE(isOpen(set));
 }
 
-// The sensitive-word check comes before the network check; only a sent message closes the dialog,
-// before any answer.
+// The sensitive-word check comes before the network check; a message that leaves waits open for
+// the server's answer.
 TEST_F(AccountAlertProtocalTest, FeedbackIsSentOnlyCleanAndOnline) {
   startLoginServer();
   server_->setMode("msg_submit_feedback", testsupport::LoopbackGameServer::Mode::Hold);
   struct Case {
     const char* text;
     int net;
-    const char* toast;
-    bool closes;
+    const char* toast;  // nullptr: none yet
   };
   const std::vector<Case> cases = {
-      {"你们说坏话", kNetworkStatusNotReachable, FeedbackAlertProtocal::kSensitiveWordText, false},
-      {"牌太难摸", kNetworkStatusNotReachable, "网络不可用，请检查网络后重试", false},
-      {"牌太难摸", kNetworkStatusReachableViaWWAN, "反馈已提交，感谢您的支持", true},
+      {"你们说坏话", kNetworkStatusNotReachable, FeedbackAlertProtocal::kSensitiveWordText},
+      {"牌太难摸", kNetworkStatusNotReachable, "网络不可用，请检查网络后重试"},
+      {"牌太难摸", kNetworkStatusReachableViaWWAN, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + std::to_string(c.net));
     NetworkManager::getInstance().setNetStatus(c.net);
+    const std::size_t toastsBefore = testsupport::toastTexts(controller()).size();
     auto alert = dialog("FeedbackAlertLayer");
     feedback_.feedbackAlertDidClickedSend(*alert, c.text);
     step(0.2f);
-    ASSERT_FALSE(testsupport::toastTexts(controller()).empty());
-    EXPECT_EQ(testsupport::toastTexts(controller()).back(), c.toast);
-    EXPECT_EQ(isOpen(alert), !c.closes);
+    const auto toasts = testsupport::toastTexts(controller());
+    if (c.toast) {
+      ASSERT_FALSE(toasts.empty());
+      EXPECT_EQ(toasts.back(), c.toast);
+    } else {
+      EXPECT_EQ(toasts.size(), toastsBefore) << "no thanks before the answer";
+    }
+    EXPECT_TRUE(isOpen(alert));
     controller().getAlertRootLayer()->popAllAlertLayer(true);
     step(0.2f);
   }
@@ -143,6 +149,53 @@ TEST_F(AccountAlertProtocalTest, FeedbackIsSentOnlyCleanAndOnline) {
   EXPECT_EQ(sent[0]["uid"], 1001);
   EXPECT_EQ(sent[0]["content"], "牌太难摸");
   EXPECT_EQ(sent[0]["version"], gAppMiddleMgr().getVersion());
+  // A late answer for a dialog that is gone tells nothing.
+  clearToasts();
+  server_->answerHttp(server_->receivedNamed("msg_submit_feedback").back(), {{"code", 200}});
+  for (int i = 0; i < 50; ++i) {
+    server_->poll(1);
+    step(0.01f);
+  }
+  EXPECT_TRUE(testsupport::toastTexts(controller()).empty());
+}
+
+// Only an answer of 200 thanks the player and closes; any other answer, or none, keeps the dialog
+// open for another try.
+TEST_F(AccountAlertProtocalTest, FeedbackClosesOnlyWhenTheServerTookIt) {
+  startLoginServer();
+  NetworkManager::getInstance().setNetStatus(kNetworkStatusReachableViaWWAN);
+  struct Case {
+    int code;
+    int httpStatus;
+    const char* toast;
+    bool closes;
+  };
+  for (const Case& c : {Case{200, 200, "反馈已提交，感谢您的支持", true}, Case{500, 200, FeedbackAlertProtocal::kSendFailedText, false},
+                        Case{200, 502, FeedbackAlertProtocal::kSendFailedText, false}}) {
+    SCOPED_TRACE(std::to_string(c.code) + "/" + std::to_string(c.httpStatus));
+    server_->setMode("msg_submit_feedback", testsupport::LoopbackGameServer::Mode::Hold);
+    const std::size_t heard = server_->receivedNamed("msg_submit_feedback").size();
+    auto alert = dialog("FeedbackAlertLayer");
+    feedback_.feedbackAlertDidClickedSend(*alert, "牌太难摸");
+    for (int i = 0; i < 200 && server_->receivedNamed("msg_submit_feedback").size() == heard; ++i) {
+      server_->poll(1);
+      step(0.01f);
+    }
+    ASSERT_EQ(server_->receivedNamed("msg_submit_feedback").size(), heard + 1);
+    EXPECT_TRUE(isOpen(alert)) << "waits for the answer";
+    clearToasts();
+    server_->answerHttp(server_->receivedNamed("msg_submit_feedback").back(), {{"code", c.code}}, c.httpStatus);
+    for (int i = 0; i < 200 && testsupport::toastTexts(controller()).empty(); ++i) {
+      server_->poll(1);
+      step(0.01f);
+    }
+    step(0.2f);
+    ASSERT_FALSE(testsupport::toastTexts(controller()).empty());
+    EXPECT_EQ(testsupport::toastTexts(controller()).back(), c.toast);
+    EXPECT_EQ(isOpen(alert), !c.closes);
+    controller().getAlertRootLayer()->popAllAlertLayer(true);
+    step(0.2f);
+  }
 }
 
 TEST_F(AccountAlertProtocalTest, FeedbackThatCannotBeSentKeepsTheDialog) {
