@@ -554,6 +554,11 @@ void GameSeatLayerBase::showLackingLayer(const pf::Table& params) {
   picker->setTarget(self());
 }
 
+bool GameSeatLayerBase::getIsShowLackingLayer() const {
+  auto* alerts = getAlertRootLayer();
+  return alerts && alerts->getAlertLayerWithId(AlertId::kLacking);
+}
+
 void GameSeatLayerBase::hideLackingLayer() {
   if (auto* alerts = getAlertRootLayer()) alerts->removeAlertLayerWithId(AlertId::kLacking);
 }

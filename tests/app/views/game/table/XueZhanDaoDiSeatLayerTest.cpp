@@ -159,6 +159,7 @@ TEST_F(XueZhanDaoDiSeatLayerTest, AVoidSuitPushDuringPlayRestartsTheTurnTimer) {
   sendMsg(EVENT_STOP_GAMEAI);
   lackAll();
   seat()->setStatus(kSeatPlaying);
+  step(0.5f);  // reloads still pending run first
   auto& compass = *seatLayer().getCenterNode();
   compass.stopTick();
   const auto stopped = compass.getTimeLeft();
