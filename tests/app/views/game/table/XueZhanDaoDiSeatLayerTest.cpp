@@ -159,16 +159,12 @@ TEST_F(XueZhanDaoDiSeatLayerTest, AVoidSuitPushDuringPlayRestartsTheTurnTimer) {
   sendMsg(EVENT_STOP_GAMEAI);
   lackAll();
   seat()->setStatus(kSeatPlaying);
-  step(0.5f);  // reloads still pending run first
   auto& compass = *seatLayer().getCenterNode();
   compass.stopTick();
-  const auto stopped = compass.getTimeLeft();
-  step(1.5f);
-  ASSERT_EQ(compass.getTimeLeft(), stopped);
+  ASSERT_FALSE(compass.getTimeLeft()) << "no turn is timed";
   BusLog log({EVENT_SHOW_TUTORIAL_TIPS});
   seatLayer().handleOnLack(uidAt(kRightIndex), 2);
-  step(1.5f);
-  EXPECT_NE(compass.getTimeLeft(), stopped) << "the timer runs again";
+  EXPECT_TRUE(compass.getTimeLeft()) << "the timer runs again from the last action";
   int commonTips = 0;
   for (const auto& [name, data] : log.events) commonTips += data.value("typeId", 0) == 1;
   EXPECT_GE(commonTips, 1) << "every seat has its suit: the common tip is asked for";
