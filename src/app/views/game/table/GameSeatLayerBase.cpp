@@ -562,6 +562,11 @@ void GameSeatLayerBase::showLackingLayer(const pf::Table& params) {
   picker->setTarget(self());
 }
 
+bool GameSeatLayerBase::getIsShowLackingLayer() const {
+  auto* alerts = getAlertRootLayer();
+  return alerts && alerts->getAlertLayerWithId(AlertId::kLacking);
+}
+
 void GameSeatLayerBase::hideLackingLayer() {
   if (auto* alerts = getAlertRootLayer()) alerts->removeAlertLayerWithId(AlertId::kLacking);
 }
@@ -569,6 +574,8 @@ void GameSeatLayerBase::hideLackingLayer() {
 void GameSeatLayerBase::lackPickerLayerDidSelected(AlertLayerBase& picker, std::optional<int> suit) {
   if (suit) {
     managerPlayerLayer_->speak(getSelfUid(), std::string("dingque"));
+    // The own pick shows at once, before the server confirms it.
+    managerPlayerLayer_->showLack(kBottomIndex, *suit);
     gMgr().getSeatManager()->requestLack(getSelfUid(), *suit);
   }
   picker.hide(false);

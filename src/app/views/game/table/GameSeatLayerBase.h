@@ -149,6 +149,7 @@ class GameSeatLayerBase : public LayerBase,
   // The void-suit picker, for the void-suit variants.
   void showLackingLayer(const pf::Table& params);
   void hideLackingLayer();
+  bool getIsShowLackingLayer() const;
   // A picker without a suit (timed out with no suggestion) is hidden and nothing is sent.
   void lackPickerLayerDidSelected(AlertLayerBase& picker, std::optional<int> suit) override;
 
