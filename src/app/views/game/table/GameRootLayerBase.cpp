@@ -27,6 +27,7 @@
 #include "app/views/game/table/DaZhongSeatLayer.h"
 #include "app/views/game/GameBackgroundLayer.h"
 #include "app/views/game/table/ErRenSeatLayer.h"
+#include "app/views/game/table/FengKuangXueZhanSeatLayer.h"
 #include "app/views/game/table/GameTableZorder.h"
 #include "app/views/game/ui/GameSettingLayer.h"
 #include "app/views/game/table/SeatDownRoomAnimteNode.h"
@@ -107,6 +108,9 @@ std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional
   if (gameType == kGuoBiaoErRenGame) {
     return GameSeatLayerBase::createFor<ErRenSeatLayer>(*this, gameManager_, getSettleCellName());
   }
+  if (gameType == kSiChuanFengKuangGame) {
+    return GameSeatLayerBase::createFor<FengKuangXueZhanSeatLayer>(*this, gameManager_, getSettleCellName());
+  }
   return GameSeatLayerBase::createFor<GameSeatLayerBase>(*this, gameManager_, getSettleCellName());
 }
 
@@ -170,6 +174,17 @@ void GameRootLayerBase::handleOnLastAction() {
 
 void GameRootLayerBase::handleOnHost(int uid) {
   if (seatLayer_) seatLayer_->handleOnHost(uid);
+}
+
+void GameRootLayerBase::handleRealTimeSettle(const std::shared_ptr<SiChuanRealTimeSettleData>& record) {
+  if (seatLayer_ && record) seatLayer_->handleRealTimeSettle(record);
+}
+
+void GameRootLayerBase::handleOnLack(int uid, int suit) {
+  const auto seat = getSeatData();
+  if (!seatLayer_ || !seat) return;
+  const bool own = gameManager_ && uid == gameManager_->getSelfUid();
+  if (own || seat->getStatus() == kSeatPlaying) seatLayer_->handleOnLack(uid, suit);
 }
 
 void GameRootLayerBase::handleOnNoHost(int uid) {
