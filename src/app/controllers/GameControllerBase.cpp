@@ -14,7 +14,6 @@
 #include "app/models/pay/OrderStatus.h"
 #include "app/models/room/RoomData.h"
 #include "app/models/seat/SeatData.h"
-#include "app/models/seat/mjSiChuan/SiChuanRealTimeSettleData.h"
 #include "app/network/NetCode.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/utils/Log.h"
@@ -81,8 +80,6 @@ void GameControllerBase::initEventListener() {
       {EVENT_SEAT_END, &GameControllerBase::handleSeatEnd},
       {EVENT_CHANGE_CHARGE_STATUS, &GameControllerBase::handleOnChangeChargeStatus},
       {EVENT_SHOW_TUTORIAL_TIPS, &GameControllerBase::handleShowTip},
-      {EVENT_ON_REAL_TIME_SETTLE, &GameControllerBase::handleOnRealTimeSettle},
-      {EVENT_PUBLISH_LACK, &GameControllerBase::handleOnLack},
   };
   for (const auto& [name, handler] : hooks) {
     regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
@@ -166,18 +163,6 @@ static std::optional<int> pushedUid(const BusPayload& msg) {
 void GameControllerBase::handleOnHost(const BusPayload& msg) {
   const auto uid = pushedUid(msg);
   if (auto root = getTableRootLayer(); root && uid) root->handleOnHost(*uid);
-}
-
-void GameControllerBase::handleOnRealTimeSettle(const BusPayload& msg) {
-  const auto* record = msg.getObject<SiChuanRealTimeSettleDataPtr>();
-  if (auto root = getTableRootLayer(); root && record) root->handleRealTimeSettle(*record);
-}
-
-void GameControllerBase::handleOnLack(const BusPayload& msg) {
-  const auto uid = pushedUid(msg);
-  const auto lack = msg.data.is_object() ? msg.data.find("lack") : msg.data.end();
-  if (!uid || !msg.data.is_object() || lack == msg.data.end() || !lack->is_number_integer()) return;
-  if (auto root = getTableRootLayer()) root->handleOnLack(*uid, lack->get<int>());
 }
 
 void GameControllerBase::handleOnNoHost(const BusPayload& msg) {

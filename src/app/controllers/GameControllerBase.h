@@ -63,9 +63,6 @@ class GameControllerBase : public ControllerBase {
   virtual void handleOnLastAction(const BusPayload& msg);
   virtual void handleOnHost(const BusPayload& msg);
   virtual void handleOnNoHost(const BusPayload& msg);
-  // The void-suit variants' pushes, passed on to the table root.
-  void handleOnRealTimeSettle(const BusPayload& msg);
-  void handleOnLack(const BusPayload& msg);
   virtual void handleLeave(const BusPayload& msg);
   virtual void handleOnLeave(const BusPayload& msg);
   virtual void handleAction(const BusPayload& msg);

@@ -66,7 +66,7 @@ void PlayerSettleDetailNodeBase::initLayout(const Params& params) {
   addCloseButton();
   addCardList(row);
 
-  if (getPointRowCount() > 0) {
+  if (!pointDataArr_.empty()) {
     const float gridWidth = background->getContentSize().width - kGridSideMargin;
     auto grid = newPointView(pointDataArr_, gridWidth, getCellHeight() * kGridShownRows);
     grid->setAnchorPoint(pf::Vec2(0.5f, 0));
@@ -108,7 +108,7 @@ void PlayerSettleDetailNodeBase::addCardList(const SeatLocalSettlePlayerDataPtr&
   cardListNode_->setAnchorPoint(pf::Vec2(0.5f, 0));
   // A hand without its winning tile is one tile short; shifting it keeps it centred.
   const float shift = tiles.size() % 3 == 1 ? kWithoutWinningTileShift : 0;
-  const float y = getPointRowCount() == 0 ? h / 2 + kHandNoGridLift : h - kHandTopGap;
+  const float y = pointDataArr_.empty() ? h / 2 + kHandNoGridLift : h - kHandTopGap;
   cardListNode_->setPosition(w / 2 + shift, y);
   actionNode_->addChild(cardListNode_, kLayerAbove);
 }

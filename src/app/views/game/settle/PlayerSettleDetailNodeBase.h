@@ -94,10 +94,6 @@ class PlayerSettleDetailNodeBase : public NodeBase, public GridViewDelegate {
   // height shows, raised to the number of patterns.
   static int gridCellCount(float height, float cellHeight, int columns, int patterns);
 
- protected:
-  // The number of grid rows to show; a variant listing other rows than patterns counts its own.
-  virtual int getPointRowCount() const { return static_cast<int>(pointDataArr_.size()); }
-
  private:
   void addCardList(const SeatLocalSettlePlayerDataPtr& row);
   void addCloseButton();

@@ -176,17 +176,6 @@ void GameRootLayerBase::handleOnHost(int uid) {
   if (seatLayer_) seatLayer_->handleOnHost(uid);
 }
 
-void GameRootLayerBase::handleRealTimeSettle(const std::shared_ptr<SiChuanRealTimeSettleData>& record) {
-  if (seatLayer_ && record) seatLayer_->handleRealTimeSettle(record);
-}
-
-void GameRootLayerBase::handleOnLack(int uid, int suit) {
-  const auto seat = getSeatData();
-  if (!seatLayer_ || !seat) return;
-  const bool own = gameManager_ && uid == gameManager_->getSelfUid();
-  if (own || seat->getStatus() == kSeatPlaying) seatLayer_->handleOnLack(uid, suit);
-}
-
 void GameRootLayerBase::handleOnNoHost(int uid) {
   if (seatLayer_) seatLayer_->handleOnNoHost(uid);
 }

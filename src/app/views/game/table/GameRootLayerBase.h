@@ -45,10 +45,6 @@ class GameRootLayerBase : public SceneRootLayer,
   void immediateReloadData() override { immediateReloadData(false); }
   void handleOnLastAction();
   void handleOnHost(int uid);
-  // A running-settlement record of the round, for the seat layer to batch.
-  void handleRealTimeSettle(const std::shared_ptr<SiChuanRealTimeSettleData>& record);
-  // A void suit applied to the round: passed on for the own seat, or for any seat once play has begun.
-  void handleOnLack(int uid, int suit);
   void handleOnNoHost(int uid);
   void handleSeatEnd();
   void seatLayerDidFinishedDealAction(GameSeatLayerBase& seatLayer) override;

@@ -29,7 +29,6 @@ class GameRoomData;
 class SeatManagerPlayerLayer;
 class SeatPairGroupNode;
 class SeatTingGroupNode;
-class SiChuanRealTimeSettleData;
 
 // What the seat layer tells its target (the table root layer).
 struct SeatLayerCallback : public virtual ViewTarget {
@@ -128,13 +127,6 @@ class GameSeatLayerBase : public LayerBase,
   void stopActionTick();
   void centerNodeDidActionTimeout(SeatCenterNode& compass) override;
   void didSelfActionTimeout();
-
-  // ---- the void-suit variants: running settlement and declared void suits; nothing here ----
-  virtual void handleRealTimeSettle(const std::shared_ptr<SiChuanRealTimeSettleData>& record) { (void)record; }
-  virtual void handleOnLack(int uid, int suit) {
-    (void)uid;
-    (void)suit;
-  }
 
   // ---- claims ----
   void actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu, int action) override;
