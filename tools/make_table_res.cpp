@@ -1103,6 +1103,49 @@ void writeSiChuanArt() {
 
 }  // namespace
 
+// ---------------------------------------------------------------- Sichuan and Guiyang settlement words
+
+// The words the Sichuan-family and Guiyang totals spell in pictures: won (gold) and lost (blue)
+// with their currency units, the check words of the running settlements, and the darker strip of
+// a line the seat paid.
+void writeVariantSettleWords() {
+  const Px gold{255, 214, 90, 255}, ink{60, 20, 10, 255}, blue{150, 205, 255, 255}, navy{10, 30, 80, 255};
+  std::vector<std::pair<std::string, Image>> frames;
+  const std::pair<const char*, const char*> won[] = {{"yin", "赢"}, {"jinb", "金币"}, {"jind", "金豆"}};
+  for (const auto& [name, word] : won)
+    frames.emplace_back(std::string("table_settle_fonts_") + name + ".png", outlinedWord(word, 30, gold, 2, ink));
+  const std::pair<const char*, const char*> lost[] = {{"gong2", "共"}, {"shu", "输"}, {"jinb2", "金币"}, {"jind2", "金豆"}};
+  for (const auto& [name, word] : lost)
+    frames.emplace_back(std::string("table_settle_fonts_") + name + ".png", outlinedWord(word, 30, blue, 2, navy));
+  const std::pair<const char*, const char*> checks[] = {{"chz", "查花猪"}, {"cdj", "查大叫"}, {"hjzy", "呼叫转移"}};
+  for (const auto& [name, word] : checks)
+    frames.emplace_back(std::string("table_settle_fonts_") + name + ".png", outlinedWord(word, 30, gold, 2, ink));
+  writeAtlas(gRes / "texture/table_settle_words.plist", frames);
+  Image strip(244, 30);
+  fillRound(strip, 0, 0, 244, 30, 12, Px{90, 110, 118, 255});
+  fillRound(strip, 2, 2, 240, 26, 11, Px{168, 186, 192, 255});
+  strip.savePng((gRes / "image/alert/alert_public_l_03.png").string());
+}
+
+// The Guiyang settlement's turned chicken tile: a glow behind it, the large tile frame and the
+// tile faces "majiang_1_<rank><suit>.png" the frame shows.
+void writeChickenTileArt() {
+  std::vector<std::pair<std::string, Image>> frames;
+  Image glow(170, 170);
+  for (int ring = 0; ring < 8; ++ring) {
+    const double r = 85 - ring * 6;
+    fillEllipse(glow, 85, 85, r, r, Px{255, 236, 120, static_cast<unsigned char>(20 + ring * 14)});
+  }
+  frames.emplace_back("anims_chicken_zj_grow1.png", glow);
+  Image frame(36, 46);
+  fillRound(frame, 0, 0, 36, 46, 6, Px{46, 120, 84, 255});
+  fillRound(frame, 2, 1, 32, 40, 5, Px{250, 246, 232, 255});
+  frames.emplace_back("table_settle_mj.png", frame);
+  const FaceSet& f = kFaceSets[1];
+  for (int id = 1; id <= 27; ++id) frames.emplace_back("majiang_1_" + faceWord(id) + ".png", pf::TileFace::create(id, f.w, f.h));
+  writeAtlas(gRes / "anims/anims_chicken_zj.plist", frames);
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: mjtableres <source dir>\n");
@@ -1127,5 +1170,7 @@ int main(int argc, char** argv) {
   writeLackGlow();
   writeTaskArt();
   writeSiChuanArt();
+  writeVariantSettleWords();
+  writeChickenTileArt();
   return 0;
 }

@@ -43,15 +43,10 @@ void FengKuangXueZhanPlayerSettleDetailNode::initLayout(const Params& params) {
   PlayerSettleDetailNodeBase::initLayout(params);
 }
 
-pf::NodePtr FengKuangXueZhanPlayerSettleDetailNode::newPointView(const PointDataArr& points, float width,
+pf::NodePtr FengKuangXueZhanPlayerSettleDetailNode::newPointView(const PointDataArr& /*points*/, float width,
                                                                  float height) {
-  auto view = PlayerSettleDetailNodeBase::newPointView(points, width, height);
   // As many cells as payments: no empty cells fill the view.
-  if (auto grid = std::dynamic_pointer_cast<GridViewLayer>(view)) {
-    grid->setCellNumber(static_cast<int>(rows_.size()));
-    grid->reloadView(std::nullopt, false);
-  }
-  return view;
+  return newGrid(static_cast<int>(rows_.size()), width, height);
 }
 
 pf::NodePtr FengKuangXueZhanPlayerSettleDetailNode::gridCellAtIndex(GridViewLayer& /*grid*/, int index) {

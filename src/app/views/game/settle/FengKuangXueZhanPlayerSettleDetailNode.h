@@ -23,6 +23,7 @@ class FengKuangXueZhanPlayerSettleDetailNode : public PlayerSettleDetailNodeBase
   int getCellColumn() const override { return 1; }
   float getCellHeight() const override { return 34; }
   pf::Color3B getPointLabelColor() const override { return {64, 37, 19}; }
+  int getPointLineCount() const override { return static_cast<int>(rows_.size()); }
   using PlayerSettleDetailNodeBase::newPointCell;
   pf::NodePtr newPointCell(const SiChuanRealTimeSettlePlayerDataPtr& row, float width, float height);
   pf::NodePtr newSettleTotalNode(const SeatLocalSettlePlayerDataPtr& row, const pf::Size& size) override;
@@ -34,9 +35,6 @@ class FengKuangXueZhanPlayerSettleDetailNode : public PlayerSettleDetailNodeBase
 
   // How many tiles a row of the won-tile list holds for that many tiles.
   static int winCardsPerRow(int count);
-
- protected:
-  int getPointRowCount() const override { return static_cast<int>(rows_.size()); }
 
  private:
   Rows rows_;

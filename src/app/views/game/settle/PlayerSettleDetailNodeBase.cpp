@@ -66,7 +66,7 @@ void PlayerSettleDetailNodeBase::initLayout(const Params& params) {
   addCloseButton();
   addCardList(row);
 
-  if (!pointDataArr_.empty()) {
+  if (getPointLineCount() > 0) {
     const float gridWidth = background->getContentSize().width - kGridSideMargin;
     auto grid = newPointView(pointDataArr_, gridWidth, getCellHeight() * kGridShownRows);
     grid->setAnchorPoint(pf::Vec2(0.5f, 0));
@@ -108,7 +108,7 @@ void PlayerSettleDetailNodeBase::addCardList(const SeatLocalSettlePlayerDataPtr&
   cardListNode_->setAnchorPoint(pf::Vec2(0.5f, 0));
   // A hand without its winning tile is one tile short; shifting it keeps it centred.
   const float shift = tiles.size() % 3 == 1 ? kWithoutWinningTileShift : 0;
-  const float y = pointDataArr_.empty() ? h / 2 + kHandNoGridLift : h - kHandTopGap;
+  const float y = getPointLineCount() == 0 ? h / 2 + kHandNoGridLift : h - kHandTopGap;
   cardListNode_->setPosition(w / 2 + shift, y);
   actionNode_->addChild(cardListNode_, kLayerAbove);
 }
@@ -139,12 +139,17 @@ pf::NodePtr PlayerSettleDetailNodeBase::newCardListNode(const CardDataArr& tiles
 }
 
 pf::NodePtr PlayerSettleDetailNodeBase::newPointView(const PointDataArr& points, float width, float height) {
+  return newGrid(gridCellCount(height, getCellHeight(), getCellColumn(), static_cast<int>(points.size())), width,
+                 height);
+}
+
+GridViewLayerPtr PlayerSettleDetailNodeBase::newGrid(int cells, float width, float height) {
   const int columns = getCellColumn();
   cellSize_ = pf::Size(columns == 1 ? width : kCellWidth, getCellHeight());
   auto grid = std::make_shared<GridViewLayer>();
   grid->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   grid->setColumn(columns);
-  grid->setCellNumber(gridCellCount(height, cellSize_.height, columns, static_cast<int>(points.size())));
+  grid->setCellNumber(cells);
   grid->setCellSize(cellSize_);
   grid->setCellPaddingSize(pf::Size((width - cellSize_.width * columns) / 2, 0));
   grid->setIsFillTopDown(true);

@@ -80,6 +80,8 @@ class PlayerSettleDetailNodeBase : public NodeBase, public GridViewDelegate {
   // Slides the content out of the clipping area, then hides it, then calls done.
   void hide(std::function<void()> done = nullptr);
 
+  // The number of lines the grid lists; a variant with lines of its own kind counts those.
+  virtual int getPointLineCount() const { return static_cast<int>(pointDataArr_.size()); }
   virtual int getCellColumn() const { return 2; }
   virtual float getCellHeight() const { return 41; }
   virtual pf::Color3B getPointLabelColor() const { return {255, 255, 255}; }
@@ -93,6 +95,10 @@ class PlayerSettleDetailNodeBase : public NodeBase, public GridViewDelegate {
   // The number of cells a grid of that height holds for that many patterns: one row more than the
   // height shows, raised to the number of patterns.
   static int gridCellCount(float height, float cellHeight, int columns, int patterns);
+
+ protected:
+  // A grid of that many cells of the variant's columns and height, this detail as its delegate.
+  GridViewLayerPtr newGrid(int cells, float width, float height);
 
  private:
   void addCardList(const SeatLocalSettlePlayerDataPtr& row);

@@ -32,6 +32,8 @@
 #include "app/views/game/ui/GameSettingLayer.h"
 #include "app/views/game/table/SeatDownRoomAnimteNode.h"
 #include "app/views/game/table/SeatUpRoomAnimateNode.h"
+#include "app/views/game/table/XueLiuChengHeSeatLayer.h"
+#include "app/views/game/table/XueZhanDaoDiSeatLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
@@ -107,6 +109,12 @@ std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional
   }
   if (gameType == kGuoBiaoErRenGame) {
     return GameSeatLayerBase::createFor<ErRenSeatLayer>(*this, gameManager_, getSettleCellName());
+  }
+  if (gameType == kSiChuanXueLiuGame) {
+    return GameSeatLayerBase::createFor<XueLiuChengHeSeatLayer>(*this, gameManager_, getSettleCellName());
+  }
+  if (gameType == kSiChuanXueZhanGame) {
+    return GameSeatLayerBase::createFor<XueZhanDaoDiSeatLayer>(*this, gameManager_, getSettleCellName());
   }
   if (gameType == kSiChuanFengKuangGame) {
     return GameSeatLayerBase::createFor<FengKuangXueZhanSeatLayer>(*this, gameManager_, getSettleCellName());

@@ -561,6 +561,8 @@ void GameSeatLayerBase::hideLackingLayer() {
 void GameSeatLayerBase::lackPickerLayerDidSelected(AlertLayerBase& picker, std::optional<int> suit) {
   if (suit) {
     managerPlayerLayer_->speak(getSelfUid(), std::string("dingque"));
+    // The own pick shows at once, before the server confirms it.
+    managerPlayerLayer_->showLack(kBottomIndex, *suit);
     gMgr().getSeatManager()->requestLack(getSelfUid(), *suit);
   }
   picker.hide(false);

@@ -169,6 +169,11 @@ class SeatManagerPlayerLayer : public LayerBase {
   void resetSpeaker(const std::map<int, std::shared_ptr<SeatPlayerData>>& playersByDirection);
 
   virtual void clear() {}
+  // A direction's void suit, shown by the overlays of the void-suit variants; nothing in the base.
+  virtual void showLack(int direction, std::optional<int> suit) {
+    (void)direction;
+    (void)suit;
+  }
 
   // A sprite of params "frameName"; none without parameters or frame name.
   virtual pf::NodePtr newTingFlagNode(const pf::Table& params);
@@ -193,13 +198,15 @@ class SeatManagerPlayerLayer : public LayerBase {
   std::map<int, pf::NodePtr> realTimeSettleAnimateNodeDirMap_;
   std::map<int, pf::NodePtr> realTimeSettleAnimateNodeUidMap_;
 
- private:
   using BurstFactory = std::function<pf::NodePtr()>;
   // The word (and the burst behind it) at the word node bound to the uid; nothing when none is.
   void playWord(int uid, const std::string& word, const BurstFactory& burst = nullptr,
                 std::function<void()> done = nullptr);
+  // The bus event to the side view of the uid's direction (bottom when the uid has no seat).
   void sendSideEvent(const SeatDataPtr& seatData, const std::string& name, int uid,
                      pf::Table extra = pf::Table::object());
+
+ private:
   // Each win record once, as (winner, kind); the action's own uid and kind for any other action.
   void showOneAction(const SeatDataPtr& seatData, const ActionPtr& actionData, int kind, int uid, int fromUid);
   std::optional<std::string> getActionClip(const SeatDataPtr& seatData, int kind, int uid) const;

@@ -2,12 +2,25 @@
 
 #include <map>
 
+#include "app/AppInit.h"
 #include "app/configs/IdConfig.h"
 #include "app/models/base/GameRoomData.h"
+#include "app/models/seat/ChargeStatusConfig.h"
+#include "app/models/seat/SeatActionData.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/SeatPlayerData.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/uikit/KitAtlas.h"
+#include "app/utils/Log.h"
+#include "app/views/game/table/SeatChargeStatusNode.h"
+#include "app/views/game/table/SeatGiveUpFlagNode.h"
+#include "app/views/game/table/SeatLackNode.h"
+#include "app/views/game/table/SeatLackingNode.h"
 #include "app/views/game/table/SeatRealTimeSettleAnimateNode.h"
+#include "app/views/game/table/SeatWinEndFlagNode.h"
+#include "app/views/game/table/SiChuanGuaFengAnim.h"
+#include "app/views/game/table/SiChuanXiaYuAnim.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
@@ -18,6 +31,40 @@ namespace mj {
 namespace {
 
 constexpr int kWordZ = 20;
+// The marks stack below the running-settlement numbers.
+constexpr int kLackHolderZ = 1, kStatusHolderZ = 1, kFlyHolderZ = 1;
+
+constexpr const char* kZimoWord = "node_table_zimo_fonts";
+constexpr const char* kHuWord = "node_table_hu_fonts";
+constexpr const char* kGangWord = "node_table_gang_fonts";
+constexpr const char* kAnGangWord = "node_table_angang_fonts";
+constexpr const char* kHuPaiEvent = "show_hupai_anim";
+constexpr const char* kShangPaiEvent = "show_shangpai_anim";
+
+const float cx = static_cast<float>(displayTable.cx);
+const float left = static_cast<float>(displayTable.left), right = static_cast<float>(displayTable.right);
+const float bottom = static_cast<float>(displayTable.bottom), top = static_cast<float>(displayTable.top);
+
+template <class T>
+std::map<int, std::shared_ptr<T>> asUidMap(const std::map<int, std::shared_ptr<T>>& byDirection,
+                                           const SeatManagerPlayerLayer::PlayerList& players) {
+  return SeatManagerPlayerLayer::bindUid(byDirection, players);
+}
+
+// A node made once per direction at its spot under the holder.
+template <class T, class Factory>
+std::shared_ptr<T> placeOnce(std::map<int, std::shared_ptr<T>>& byDirection, int direction, const pf::NodePtr& holder,
+                             const SiChuanSeatManagerPlayerLayer::Place& spot, Factory make) {
+  if (auto found = byDirection.find(direction); found != byDirection.end()) return found->second;
+  auto node = make(pf::Table{{"direction", direction}});
+  if (!node) return nullptr;
+  node->setPosition(spot.x, spot.y);
+  node->setScale(spot.scale);
+  if (holder) holder->addChild(node);
+  byDirection[direction] = node;
+  return node;
+}
+
 
 // The kongs and wins of a batch as one entry: per uid the status of its first row and the sum of
 // its rows' amounts; the action of the last of them.
@@ -45,7 +92,29 @@ SiChuanSeatManagerPlayerLayer::Entry plainEntry(const SiChuanRealTimeSettleDataP
 void SiChuanSeatManagerPlayerLayer::initLayout(const Params& params) {
   SeatManagerPlayerLayer::initLayout(params);
   KitAtlas::addPlist("res/texture/table_sichuan.plist");
+  initLackNode();
+  initLackingNode();
+  initChargeStatusNode();
+  initGiveUpFlagNode();
+  initCenterActionAnimateNode();
+  initLackFlyAnimateNode();
+  // Made last at the same depth, the numbers rise above every other mark of the overlay.
   initRealTimeSettleAnimateNode();
+  for (const auto& [direction, node] : realTimeSettleAnimateNodeDirMap_) {
+    const Place spot = getSeatStatusCenter(direction);
+    node->setPosition(spot.x, spot.y);
+    node->setScale(spot.scale);
+  }
+}
+
+void SiChuanSeatManagerPlayerLayer::setIsDealing(bool isDealing) {
+  if (getIsDealing() == isDealing) return;
+  SeatManagerPlayerLayer::setIsDealing(isDealing);
+  if (!isDealing) return;
+  hideLackNode();
+  hideLackingNode();
+  hideChargeStatusNode();
+  hideGiveUpFlagNode();
 }
 
 void SiChuanSeatManagerPlayerLayer::resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData,
@@ -54,6 +123,11 @@ void SiChuanSeatManagerPlayerLayer::resetGameRoomData(const std::shared_ptr<Game
   PlayerList players;
   if (const auto* list = gameRoomData ? gameRoomData->getPlayerList() : nullptr) players = *list;
   realTimeSettleAnimateNodeUidMap_ = bindUid(realTimeSettleAnimateNodeDirMap_, players);
+  lackNodeUidMap_ = asUidMap(lackNodeMap_, players);
+  lackingNodeUidMap_ = asUidMap(lackingNodeMap_, players);
+  chargeStatusNodeUidMap_ = asUidMap(chargeStatusNodeMap_, players);
+  giveUpFlagNodeUidMap_ = asUidMap(giveUpFlagNodeMap_, players);
+  lackFlyAnimateNodeUidMap_ = asUidMap(lackFlyAnimateNodeMap_, players);
   bottomUid_.reset();
   for (const auto& player : players) {
     if (player && player->getDirection() == kBottomIndex) bottomUid_ = player->getUid();
@@ -62,6 +136,299 @@ void SiChuanSeatManagerPlayerLayer::resetGameRoomData(const std::shared_ptr<Game
 
 pf::NodePtr SiChuanSeatManagerPlayerLayer::newRealTimeSettleAnimateNode(const pf::Table& /*params*/) {
   return SeatRealTimeSettleAnimateNode::create();
+}
+
+std::shared_ptr<SeatLackNode> SiChuanSeatManagerPlayerLayer::newLackNode(const pf::Table&) {
+  return SeatLackNode::create();
+}
+std::shared_ptr<SeatLackingNode> SiChuanSeatManagerPlayerLayer::newLackingNode(const pf::Table&) {
+  return SeatLackingNode::create();
+}
+std::shared_ptr<SeatChargeStatusNode> SiChuanSeatManagerPlayerLayer::newChargeStatusNode(const pf::Table&) {
+  return SeatChargeStatusNode::create();
+}
+std::shared_ptr<SeatGiveUpFlagNode> SiChuanSeatManagerPlayerLayer::newGiveUpFlagNode(const pf::Table&) {
+  return SeatGiveUpFlagNode::create();
+}
+std::shared_ptr<SeatWinEndFlagNode> SiChuanSeatManagerPlayerLayer::newWinEndFlagNode(const pf::Table&) {
+  return SeatWinEndFlagNode::create();
+}
+std::shared_ptr<SeatLackFlyAnimateNode> SiChuanSeatManagerPlayerLayer::newLackFlyAnimateNode(const pf::Table& params) {
+  const int direction = params.value("direction", kBottomIndex);
+  return SeatLackFlyAnimateNode::create(getLackFlyAnimateNodeStartPos(direction), getLackFlyAnimateNodeEndPos(direction));
+}
+
+// ---- reloads ----
+
+std::shared_ptr<SeatPlayerCardsData> SiChuanSeatManagerPlayerLayer::findHand(const HandMap& hands, int direction) {
+  const auto found = hands.find(direction);
+  return found == hands.end() ? nullptr : found->second;
+}
+
+void SiChuanSeatManagerPlayerLayer::resetSeatData(const SeatDataPtr& seatData, bool isDealing) {
+  if (getIsDealing()) return;
+  SeatManagerPlayerLayer::resetSeatData(seatData, isDealing);
+  HandMap hands;
+  std::optional<int> status;
+  if (seatData) {
+    for (const auto& hand : seatData->getPlayerCardsDataArr()) {
+      if (hand) hands[hand->getDirection()] = hand;
+    }
+    status = seatData->getStatus();
+  }
+  resetLackNode(seatData, hands, status);
+  resetLackingNode(seatData, hands, status);
+  resetChargeStatusNode(seatData, hands, status);
+  resetGiveUpFlagNode(seatData, hands, status);
+}
+
+void SiChuanSeatManagerPlayerLayer::resetLackNode(const SeatDataPtr& seatData, const HandMap& hands,
+                                                  std::optional<int> status) {
+  for (const auto& [direction, mark] : lackNodeMap_) {
+    const auto hand = findHand(hands, direction);
+    std::optional<int> suit;
+    // Other seats' choices stay secret until play begins.
+    if (hand && (status != kSeatLack || hand->getUid() == seatData->getSelfUid())) suit = hand->getLack();
+    showLack(direction, suit);
+  }
+}
+
+void SiChuanSeatManagerPlayerLayer::showLack(int direction, std::optional<int> suit) {
+  const auto mark = getLackNode(direction);
+  if (!mark) return;
+  const bool shown = mark->getLack().value_or(0) > 0;
+  if (!shown && suit.value_or(0) > 0) {
+    const auto fly = getLackFlyAnimateNode(direction);
+    if (!fly) return mark->setLack(suit);
+    // A flight already under way lands with its own suit; this request is dropped by the node.
+    std::weak_ptr<SeatLackNode> weak = mark;
+    fly->playAnim(*suit, [weak, suit](SeatLackFlyAnimateNode&) {
+      if (auto landed = weak.lock()) landed->setLack(suit);
+    });
+    return;
+  }
+  mark->setLack(suit);
+}
+
+void SiChuanSeatManagerPlayerLayer::resetLackingNode(const SeatDataPtr& seatData, const HandMap& hands,
+                                                     std::optional<int> status) {
+  const int selfUid = seatData ? seatData->getSelfUid() : kSelfRobotId;
+  for (const auto& [direction, words] : lackingNodeMap_) {
+    const auto hand = findHand(hands, direction);
+    // The own seat chooses in the picker instead.
+    const bool own = hand && (hand->getUid() == selfUid || hand->getUid() == kSelfRobotId);
+    if (!getIsPause() && status == kSeatLack && hand && !own) words->show();
+    else words->hide();
+  }
+}
+
+void SiChuanSeatManagerPlayerLayer::resetChargeStatusNode(const SeatDataPtr&, const HandMap& hands,
+                                                          std::optional<int> status) {
+  for (const auto& [direction, words] : chargeStatusNodeMap_) {
+    const auto hand = findHand(hands, direction);
+    if (status == kSeatPlaying && hand && hand->getChargeStatus() == ChargeStatus::kCharge) words->show();
+    else words->hide();
+  }
+}
+
+void SiChuanSeatManagerPlayerLayer::resetGiveUpFlagNode(const SeatDataPtr&, const HandMap& hands,
+                                                        std::optional<int>) {
+  for (const auto& [direction, flag] : giveUpFlagNodeMap_) {
+    const auto hand = findHand(hands, direction);
+    flag->setVisible(hand && hand->getChargeStatus() == ChargeStatus::kGiveUp);
+  }
+}
+
+void SiChuanSeatManagerPlayerLayer::hideLackNode() {
+  for (const auto& [direction, mark] : lackNodeMap_) mark->setLack(std::nullopt);
+}
+void SiChuanSeatManagerPlayerLayer::hideLackingNode() {
+  for (const auto& [direction, words] : lackingNodeMap_) words->hide();
+}
+void SiChuanSeatManagerPlayerLayer::hideChargeStatusNode() {
+  for (const auto& [direction, words] : chargeStatusNodeMap_) words->hide();
+}
+void SiChuanSeatManagerPlayerLayer::hideGiveUpFlagNode() {
+  for (const auto& [direction, flag] : giveUpFlagNodeMap_) flag->setVisible(false);
+}
+
+// ---- layout ----
+
+void SiChuanSeatManagerPlayerLayer::initLackNode() {
+  lackNodeMap_.clear();
+  lackNodeUidMap_.clear();
+  lackHolder_ = pf::Node::create();
+  addChild(lackHolder_, kLackHolderZ);
+  for (int direction : getDirectionList()) getLackNode(direction);
+}
+
+void SiChuanSeatManagerPlayerLayer::initLackingNode() {
+  lackingNodeMap_.clear();
+  lackingNodeUidMap_.clear();
+  if (!statusHolder_) {
+    statusHolder_ = pf::Node::create();
+    addChild(statusHolder_, kStatusHolderZ);
+  }
+  for (int direction : getDirectionList()) getLackingNode(direction);
+}
+
+void SiChuanSeatManagerPlayerLayer::initChargeStatusNode() {
+  chargeStatusNodeMap_.clear();
+  chargeStatusNodeUidMap_.clear();
+  for (int direction : getDirectionList()) getChargeStatusNode(direction);
+}
+
+void SiChuanSeatManagerPlayerLayer::initGiveUpFlagNode() {
+  giveUpFlagNodeMap_.clear();
+  giveUpFlagNodeUidMap_.clear();
+  for (int direction : getDirectionList()) getGiveUpFlagNode(direction);
+}
+
+void SiChuanSeatManagerPlayerLayer::initLackFlyAnimateNode() {
+  lackFlyAnimateNodeMap_.clear();
+  lackFlyAnimateNodeUidMap_.clear();
+  flyHolder_ = pf::Node::create();
+  addChild(flyHolder_, kFlyHolderZ);
+  for (int direction : getDirectionList()) getLackFlyAnimateNode(direction);
+}
+
+void SiChuanSeatManagerPlayerLayer::initCenterActionAnimateNode() {
+  if (centerActionAnimateNode_) return;
+  centerActionAnimateNode_ = pf::Node::create();
+  const pf::Size size = pf::Director::getInstance().getWinSize();
+  centerActionAnimateNode_->setPosition(size.width / 2, size.height / 2);
+  addChild(centerActionAnimateNode_, kCenterEffectZ);
+}
+
+pf::NodePtr SiChuanSeatManagerPlayerLayer::getCenterActionAnimateNode() {
+  if (!centerActionAnimateNode_) initCenterActionAnimateNode();
+  return centerActionAnimateNode_;
+}
+
+std::shared_ptr<SeatLackNode> SiChuanSeatManagerPlayerLayer::getLackNode(int direction) {
+  if (!lackHolder_) initLackNode();
+  return placeOnce(lackNodeMap_, direction, lackHolder_, getLackNodeCenter(direction),
+                   [this](const pf::Table& params) { return newLackNode(params); });
+}
+
+std::shared_ptr<SeatLackingNode> SiChuanSeatManagerPlayerLayer::getLackingNode(int direction) {
+  return placeOnce(lackingNodeMap_, direction, statusHolder_, getLackingNodeCenter(direction),
+                   [this](const pf::Table& params) { return newLackingNode(params); });
+}
+
+std::shared_ptr<SeatChargeStatusNode> SiChuanSeatManagerPlayerLayer::getChargeStatusNode(int direction) {
+  return placeOnce(chargeStatusNodeMap_, direction, statusHolder_, getChargeStatusNodeCenter(direction),
+                   [this](const pf::Table& params) { return newChargeStatusNode(params); });
+}
+
+std::shared_ptr<SeatGiveUpFlagNode> SiChuanSeatManagerPlayerLayer::getGiveUpFlagNode(int direction) {
+  return placeOnce(giveUpFlagNodeMap_, direction, statusHolder_, getGiveUpFlagNodeCenter(direction),
+                   [this](const pf::Table& params) {
+                     auto flag = newGiveUpFlagNode(params);
+                     if (flag) flag->setVisible(false);
+                     return flag;
+                   });
+}
+
+std::shared_ptr<SeatLackFlyAnimateNode> SiChuanSeatManagerPlayerLayer::getLackFlyAnimateNode(int direction) {
+  if (auto found = lackFlyAnimateNodeMap_.find(direction); found != lackFlyAnimateNodeMap_.end()) {
+    return found->second;
+  }
+  auto node = newLackFlyAnimateNode(pf::Table{{"direction", direction}});
+  if (!node) return nullptr;
+  if (flyHolder_) flyHolder_->addChild(node);
+  lackFlyAnimateNodeMap_[direction] = node;
+  return node;
+}
+
+SiChuanSeatManagerPlayerLayer::Place SiChuanSeatManagerPlayerLayer::getSeatStatusCenter(int direction) {
+  switch (direction) {
+    case kBottomIndex: return {cx, bottom + 242, 1};
+    case kRightIndex: return {right - 202, bottom + 376, 1};
+    case kTopIndex: return {cx, top - 112, 1};
+    default: return {left + 202, bottom + 376, 1};
+  }
+}
+
+SiChuanSeatManagerPlayerLayer::Place SiChuanSeatManagerPlayerLayer::getLackNodeCenter(int direction) {
+  static std::map<int, Place> placed;
+  if (auto found = placed.find(direction); found != placed.end()) return found->second;
+  const HeadNodeRect head = getHeadNodeRect(direction);
+  // The head box's top-left corner, nudged in by ten head-scaled points each way.
+  return placed[direction] = {head.x + 10 * head.scale, head.y + head.height - 10 * head.scale, head.scale};
+}
+
+SiChuanSeatManagerPlayerLayer::Place SiChuanSeatManagerPlayerLayer::getLackFlyAnimateNodeStartPos(int direction) {
+  Place start = getSeatStatusCenter(direction);
+  switch (direction) {
+    case kBottomIndex: start.scale = 1.4f; break;
+    case kTopIndex: start.scale = 1.2f; break;
+    default: start.scale = 1.3f; break;
+  }
+  return start;
+}
+
+SiChuanSeatManagerPlayerLayer::Place SiChuanSeatManagerPlayerLayer::getLackFlyAnimateNodeEndPos(int direction) {
+  Place end = getLackNodeCenter(direction);
+  end.scale = 0.35f * getHeadNodeRect(direction).scale;
+  return end;
+}
+
+// ---- effects ----
+
+void SiChuanSeatManagerPlayerLayer::addCenterEffect(const pf::NodePtr& effect) {
+  if (!effect) return;
+  getCenterActionAnimateNode()->addChild(effect);
+}
+
+void SiChuanSeatManagerPlayerLayer::playGuaFengAnim() { addCenterEffect(SiChuanGuaFengAnim::create()); }
+
+void SiChuanSeatManagerPlayerLayer::playXiaYuAnim() { addCenterEffect(SiChuanXiaYuAnim::create()); }
+
+void SiChuanSeatManagerPlayerLayer::showSiChuanWin(const SeatDataPtr& seatData, const char* word, int uid) {
+  playWord(uid, word);
+  // Every win flashes the winner's won tile; the discarder's discard does not flash here.
+  sendSideEvent(seatData, kHuPaiEvent, uid, pf::Table{{"isSiChuanGame", true}});
+}
+
+void SiChuanSeatManagerPlayerLayer::showDrawWinAction(const SeatDataPtr& seatData, const ActionPtr&, int uid) {
+  showSiChuanWin(seatData, kZimoWord, uid);
+}
+
+void SiChuanSeatManagerPlayerLayer::showQiangGangWinAction(const SeatDataPtr& seatData, const ActionPtr&, int uid,
+                                                           int) {
+  showSiChuanWin(seatData, kHuWord, uid);
+}
+
+void SiChuanSeatManagerPlayerLayer::showDiscardGangWinAction(const SeatDataPtr& seatData, const ActionPtr&, int uid,
+                                                             int) {
+  showSiChuanWin(seatData, kHuWord, uid);
+}
+
+void SiChuanSeatManagerPlayerLayer::showChowWinAction(const SeatDataPtr& seatData, const ActionPtr&, int uid, int) {
+  showSiChuanWin(seatData, kHuWord, uid);
+}
+
+void SiChuanSeatManagerPlayerLayer::showChowGangAction(const SeatDataPtr& seatData, const ActionPtr&, int uid, int) {
+  playWord(uid, kGangWord);
+  playGuaFengAnim();
+  sendSideEvent(seatData, kShangPaiEvent, uid);
+}
+
+void SiChuanSeatManagerPlayerLayer::showMingGangAction(const SeatDataPtr& seatData, const ActionPtr& actionData,
+                                                       int uid) {
+  playWord(uid, kGangWord);
+  playGuaFengAnim();
+  pf::Table extra = pf::Table::object();
+  // The listener flashes the meld holding this tile (the pung the kong was added to).
+  if (const auto tile = actionData ? actionData->getFirstCard() : nullptr) extra["card"] = tile->getId();
+  sendSideEvent(seatData, kShangPaiEvent, uid, std::move(extra));
+}
+
+void SiChuanSeatManagerPlayerLayer::showAnGangAction(const SeatDataPtr& seatData, const ActionPtr&, int uid) {
+  playWord(uid, kAnGangWord);
+  playXiaYuAnim();
+  sendSideEvent(seatData, kShangPaiEvent, uid);
 }
 
 std::optional<std::size_t> SiChuanSeatManagerPlayerLayer::getWaitPlayAnimateCount() const {

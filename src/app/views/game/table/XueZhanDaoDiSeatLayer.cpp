@@ -1,0 +1,26 @@
+#include "app/views/game/table/XueZhanDaoDiSeatLayer.h"
+
+#include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/views/game/table/XZDDSeatManagerPlayerLayer.h"
+#include "app/views/game/table/XueZhanDaoDiTingGroupNode.h"
+
+namespace mj {
+
+std::optional<int> XueZhanDaoDiSeatLayer::getGameType() const { return kSiChuanXueZhanGame; }
+
+std::shared_ptr<SeatManagerPlayerLayer> XueZhanDaoDiSeatLayer::newManagerPlayerLayer() {
+  return makeOverlay<XZDDSeatManagerPlayerLayer>();
+}
+
+std::shared_ptr<SeatTingGroupNode> XueZhanDaoDiSeatLayer::newTingGroupNode() {
+  return SeatTingGroupNode::create<XueZhanDaoDiTingGroupNode>();
+}
+
+void XueZhanDaoDiSeatLayer::handleSeatEnd() {
+  XueLiuChengHeSeatLayer::handleSeatEnd();
+  if (auto overlay = std::dynamic_pointer_cast<XZDDSeatManagerPlayerLayer>(getManagerPlayerLayer())) {
+    overlay->hideHeadFileEffect();
+  }
+}
+
+}  // namespace mj
