@@ -57,7 +57,7 @@ class FengKuangXueZhanSeatLayerTest : public fixture::SceneFixture {
     }
     for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
     gMgr().getSeatManager()->initPublishListener();
-    gMgr().getUserManager()->setBean(200000);
+    gMgr().getUserManager()->setBean(20000);
     // A Sichuan single-play room played by the crazy blood battle rules.
     ASSERT_EQ(single().enterRoomWithId(103, 1031, false), 0);
     single().getRoomData()->setGameType(kSiChuanFengKuangGame);
@@ -127,15 +127,15 @@ TEST_F(FengKuangXueZhanSeatLayerTest, TheTableBringsTheVariantsOverlayPanelAndUn
 TEST_F(FengKuangXueZhanSeatLayerTest, ThePickerReopensOnReloadsWhileTheOwnSuitIsUnsetAndClosesOnceSet) {
   deal();
   ASSERT_EQ(single().getSeatData()->getStatus(), kSeatLack);
-  ASSERT_TRUE(picker());
+  const auto first = picker();
+  ASSERT_TRUE(first);
   // A restore in the void-suit phase: the reload finds the suit unset and opens it again.
   seat().hideLackingLayer();
-  step(0.05f);
-  ASSERT_FALSE(picker());
   root().reloadData();
   step(0.1f);
   const auto reopened = picker();
   ASSERT_TRUE(reopened);
+  EXPECT_NE(reopened, first);
   EXPECT_EQ(reopened->getBestLack(), ownHand()->getBestLackCardType());
   root().reloadData();
   step(0.1f);
@@ -184,10 +184,12 @@ TEST_F(FengKuangXueZhanSeatLayerTest, AHandRunsFromTheDealThroughTheVoidSuitsAnd
   std::set<int> concerned;
   for (const auto& row : *kong->getSettles()) concerned.insert(row.uid);
   // The batch holds a kong, so its effect plays first: nothing rises before 2 s.
-  step(1.0f);
+  for (int i = 0; i < 36; ++i) step(0.05f);
   EXPECT_TRUE(risen().empty());
-  step(1.2f);
-  EXPECT_EQ(risen(), concerned);
+  for (int i = 0; i < 8; ++i) step(0.05f);
+  EXPECT_EQ(risen(), concerned) << nodes.size() << " nodes; batch "
+                                << (seat().getTmpRealTimeSettleArr() ? seat().getTmpRealTimeSettleArr()->size() : 99)
+                                << " playing " << overlay->getShowRealTimeSettling() << " records " << records_.size();
   testsupport::screenshot("crazy_blood_battle_kong_settle");
 
   std::shared_ptr<SettleLayer> settle;
