@@ -1146,6 +1146,17 @@ void writeChickenTileArt() {
   writeAtlas(gRes / "anims/anims_chicken_zj.plist", frames);
 }
 
+// ---------------------------------------------------------------- crazy blood battle payment list
+
+// The plate of a payment the seat made, cooler than the plate of one it received.
+void writeCrazyBloodBattleArt() {
+  fs::create_directories(gRes / "image/alert");
+  Image paid(244, 30);
+  fillRound(paid, 0, 0, 244, 30, 12, Px{120, 140, 150, 255});
+  fillRound(paid, 2, 2, 240, 26, 11, Px{200, 214, 222, 255});
+  paid.savePng((gRes / "image/alert/alert_public_l_03.png").string());
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: mjtableres <source dir>\n");
@@ -1172,5 +1183,6 @@ int main(int argc, char** argv) {
   writeSiChuanArt();
   writeVariantSettleWords();
   writeChickenTileArt();
+  writeCrazyBloodBattleArt();
   return 0;
 }
