@@ -1106,8 +1106,7 @@ void writeSiChuanArt() {
 // ---------------------------------------------------------------- Sichuan and Guiyang settlement words
 
 // The words the Sichuan-family and Guiyang totals spell in pictures: won (gold) and lost (blue)
-// with their currency units, the check words of the running settlements, and the darker strip of
-// a line the seat paid.
+// with their currency units, and the darker strip of a line the seat paid.
 void writeVariantSettleWords() {
   const Px gold{255, 214, 90, 255}, ink{60, 20, 10, 255}, blue{150, 205, 255, 255}, navy{10, 30, 80, 255};
   std::vector<std::pair<std::string, Image>> frames;
@@ -1117,9 +1116,6 @@ void writeVariantSettleWords() {
   const std::pair<const char*, const char*> lost[] = {{"gong2", "共"}, {"shu", "输"}, {"jinb2", "金币"}, {"jind2", "金豆"}};
   for (const auto& [name, word] : lost)
     frames.emplace_back(std::string("table_settle_fonts_") + name + ".png", outlinedWord(word, 30, blue, 2, navy));
-  const std::pair<const char*, const char*> checks[] = {{"chz", "查花猪"}, {"cdj", "查大叫"}, {"hjzy", "呼叫转移"}};
-  for (const auto& [name, word] : checks)
-    frames.emplace_back(std::string("table_settle_fonts_") + name + ".png", outlinedWord(word, 30, gold, 2, ink));
   writeAtlas(gRes / "texture/table_settle_words.plist", frames);
   Image strip(244, 30);
   fillRound(strip, 0, 0, 244, 30, 12, Px{90, 110, 118, 255});
@@ -1144,17 +1140,6 @@ void writeChickenTileArt() {
   const FaceSet& f = kFaceSets[1];
   for (int id = 1; id <= 27; ++id) frames.emplace_back("majiang_1_" + faceWord(id) + ".png", pf::TileFace::create(id, f.w, f.h));
   writeAtlas(gRes / "anims/anims_chicken_zj.plist", frames);
-}
-
-// ---------------------------------------------------------------- crazy blood battle payment list
-
-// The plate of a payment the seat made, cooler than the plate of one it received.
-void writeCrazyBloodBattleArt() {
-  fs::create_directories(gRes / "image/alert");
-  Image paid(244, 30);
-  fillRound(paid, 0, 0, 244, 30, 12, Px{120, 140, 150, 255});
-  fillRound(paid, 2, 2, 240, 26, 11, Px{200, 214, 222, 255});
-  paid.savePng((gRes / "image/alert/alert_public_l_03.png").string());
 }
 
 int main(int argc, char** argv) {
@@ -1183,6 +1168,5 @@ int main(int argc, char** argv) {
   writeSiChuanArt();
   writeVariantSettleWords();
   writeChickenTileArt();
-  writeCrazyBloodBattleArt();
   return 0;
 }

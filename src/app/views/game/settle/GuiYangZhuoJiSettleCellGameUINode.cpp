@@ -30,6 +30,10 @@ constexpr int kFirstBean = 2022, kLastBean = 2024;
 const std::array<const char*, 3> kBeanGained{"闷    豆 +%lld番", "转弯豆  +%lld番", "点    豆 +%lld番"};
 const std::array<const char*, 3> kBeanPaid{"被闷豆  -%lld番", "被转弯豆 -%lld番", "被点豆  -%lld番"};
 
+int patternId(const GuiYangZhuoJiLocalSettlePlayerShowDataPtr& line) {
+  return line && line->getPointData() ? line->getPointData()->getId() : 0;
+}
+
 bool isWinningPattern(int id) { return (id >= 2001 && id <= 2012) || id >= 2100; }
 
 pf::LabelPtr label(const std::string& text, float size, const pf::Color3B& colour) {
@@ -49,9 +53,7 @@ std::string format(const char* pattern, long long value) {
 GuiYangZhuoJiSettleCellGameUINode::Summary GuiYangZhuoJiSettleCellGameUINode::summarize(
     GuiYangZhuoJiSeatLocalSettlePlayerData& row) {
   auto lines = row.getSettleRowArr();
-  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
-    return a->getPointData()->getId() < b->getPointData()->getId();
-  });
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return patternId(a) < patternId(b); });
   row.setSettleRowArr(lines);
 
   Summary summary;
@@ -59,7 +61,8 @@ GuiYangZhuoJiSettleCellGameUINode::Summary GuiYangZhuoJiSettleCellGameUINode::su
   std::array<const char*, kChickenGroups.size()> chickenLabels{};
   std::array<long long, 3> gained{}, paid{};
   for (const auto& line : lines) {
-    const int id = line->getPointData()->getId();
+    const int id = patternId(line);
+    if (id == 0) continue;  // a line without its pattern record
     if (isWinningPattern(id)) {
       if (!line->getStatus()) continue;
       summary.winner = true;

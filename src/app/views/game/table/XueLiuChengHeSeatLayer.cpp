@@ -6,6 +6,7 @@
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/utils/MsgManager.h"
+#include "app/views/game/settle/XueLiuChengHeSettleLayer.h"
 #include "app/views/game/table/XLCHSeatManagerPlayerLayer.h"
 #include "app/views/game/table/XueLiuChengHeTingGroupNode.h"
 
@@ -52,6 +53,10 @@ std::shared_ptr<SeatManagerPlayerLayer> XueLiuChengHeSeatLayer::newManagerPlayer
 
 std::shared_ptr<SeatTingGroupNode> XueLiuChengHeSeatLayer::newTingGroupNode() {
   return SeatTingGroupNode::create<XueLiuChengHeTingGroupNode>();
+}
+
+std::shared_ptr<AlertLayerBase> XueLiuChengHeSeatLayer::newSettleLayer(const SeatLocalSettleDataPtr& settleData) {
+  return SettleLayer::create<XueLiuChengHeSettleLayer>(pf::Table{{"settleCellName", getSettleCellName()}}, settleData);
 }
 
 void XueLiuChengHeSeatLayer::resetSeatData(const std::shared_ptr<SeatData>& seatData, bool isDealing) {

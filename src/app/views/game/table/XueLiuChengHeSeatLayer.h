@@ -38,6 +38,7 @@ class XueLiuChengHeSeatLayer : public GameSeatLayerBase {
   void resetSeatData(const std::shared_ptr<SeatData>& seatData, bool isDealing) override;
   std::shared_ptr<SeatManagerPlayerLayer> newManagerPlayerLayer() override;
   std::shared_ptr<SeatTingGroupNode> newTingGroupNode() override;
+  std::shared_ptr<AlertLayerBase> newSettleLayer(const SeatLocalSettleDataPtr& settleData) override;
   // The overlay of this table made with the common parameters.
   template <class Overlay>
   std::shared_ptr<SeatManagerPlayerLayer> makeOverlay();

@@ -1,6 +1,7 @@
 #include "app/views/game/table/XueZhanDaoDiSeatLayer.h"
 
 #include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "app/views/game/settle/XueZhanDaoDiSettleLayer.h"
 #include "app/views/game/table/XZDDSeatManagerPlayerLayer.h"
 #include "app/views/game/table/XueZhanDaoDiTingGroupNode.h"
 
@@ -14,6 +15,10 @@ std::shared_ptr<SeatManagerPlayerLayer> XueZhanDaoDiSeatLayer::newManagerPlayerL
 
 std::shared_ptr<SeatTingGroupNode> XueZhanDaoDiSeatLayer::newTingGroupNode() {
   return SeatTingGroupNode::create<XueZhanDaoDiTingGroupNode>();
+}
+
+std::shared_ptr<AlertLayerBase> XueZhanDaoDiSeatLayer::newSettleLayer(const SeatLocalSettleDataPtr& settleData) {
+  return SettleLayer::create<XueZhanDaoDiSettleLayer>(pf::Table{{"settleCellName", getSettleCellName()}}, settleData);
 }
 
 void XueZhanDaoDiSeatLayer::handleSeatEnd() {

@@ -16,6 +16,7 @@ class XueZhanDaoDiSeatLayer : public XueLiuChengHeSeatLayer {
  protected:
   std::shared_ptr<SeatManagerPlayerLayer> newManagerPlayerLayer() override;
   std::shared_ptr<SeatTingGroupNode> newTingGroupNode() override;
+  std::shared_ptr<AlertLayerBase> newSettleLayer(const SeatLocalSettleDataPtr& settleData) override;
 };
 
 }  // namespace mj

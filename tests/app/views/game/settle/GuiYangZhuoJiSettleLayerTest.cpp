@@ -36,6 +36,7 @@ GuiYangZhuoJiSeatLocalSettlePlayerDataPtr seatRow(int uid, const std::vector<Sho
   row->setPairDataArr(PairDataArr{});
   row->setAllPoint(allPoint);
   row->setDeltaGold(allPoint * 10);
+  row->setWinStatus(allPoint > 0 ? 1 : -1);
   GuiYangZhuoJiSeatLocalSettlePlayerData::RowArr lines;
   for (const Show& s : shows) {
     auto line = std::make_shared<GuiYangZhuoJiLocalSettlePlayerShowData>();
@@ -72,7 +73,7 @@ std::shared_ptr<GuiYangZhuoJiSettleCellGameUINode> cardPart(const SeatLocalSettl
   return SettleCellGameUINode::create<GuiYangZhuoJiSettleCellGameUINode>({row, panel(236, 76), panel(236, 30)});
 }
 
-class GuiYangZhuoJiSettleTest : public testsupport::SettleFixture {
+class GuiYangZhuoJiSettleScreenTest : public testsupport::SettleFixture {
  protected:
   void SetUp() override {
     SettleFixture::SetUp();
@@ -112,7 +113,7 @@ TEST(GuiYangZhuoJiSettleLayer, TileFacesNameRankAndSuit) {
   for (const auto& [id, name] : cases) EXPECT_EQ(GuiYangZhuoJiSettleLayer::tileFaceName(id), name) << id;
 }
 
-TEST_F(GuiYangZhuoJiSettleTest, ChickenSumsMergeByGroupAndAtMostSixShow) {
+TEST_F(GuiYangZhuoJiSettleScreenTest, ChickenSumsMergeByGroupAndAtMostSixShow) {
   // 冲锋鸡 +3 and 冲金鸡 +6 are one line under the higher id's label; 幺鸡 +2 against 金鸡 −2 is none.
   auto chickens = cardPart(seatRow(1, {{2017, true, 6}, {2013, true, 3}, {2014, true, 2}, {2016, false, 2}}));
   EXPECT_EQ(texts(chickens->getLineLabels()), std::vector<std::string>{"冲金鸡 +9番"});
@@ -133,7 +134,7 @@ TEST_F(GuiYangZhuoJiSettleTest, ChickenSumsMergeByGroupAndAtMostSixShow) {
   EXPECT_FLOAT_EQ(seven->getLineLabels()[4]->getPositionY(), 76 - 18 - 2 * 25);
 }
 
-TEST_F(GuiYangZhuoJiSettleTest, StatusNamesTheWinnersPatternsOrTheReadyHand) {
+TEST_F(GuiYangZhuoJiSettleScreenTest, StatusNamesTheWinnersPatternsOrTheReadyHand) {
   startRound();
   auto winner = cardPart(seatRow(2, {{2013, true, 1}, {2200, true, 4}}));
   EXPECT_EQ(winner->getStatusLabel()->getString(), "自摸平胡");
@@ -153,7 +154,7 @@ TEST_F(GuiYangZhuoJiSettleTest, StatusNamesTheWinnersPatternsOrTheReadyHand) {
   EXPECT_EQ(cardPart(seatRow(1, {}))->getStatusLabel()->getString(), "") << "no round, no ready-hand word";
 }
 
-TEST_F(GuiYangZhuoJiSettleTest, DetailListsEveryLineByIdWithCountSignAndSide) {
+TEST_F(GuiYangZhuoJiSettleScreenTest, DetailListsEveryLineByIdWithCountSignAndSide) {
   auto row = seatRow(1, {{2028, false, 2}, {2013, true, 3, 2}, {2002, true, 4}, {2022, false, 1}}, 4);
   cardPart(row);  // sorts the row's lines
   auto detail = PlayerSettleDetailNodeBase::create<GuiYangZhuoJiPlayerSettleDetailNode>({row});
@@ -175,7 +176,7 @@ TEST_F(GuiYangZhuoJiSettleTest, DetailListsEveryLineByIdWithCountSignAndSide) {
   EXPECT_EQ(text(4, "fromName"), "三家");
 }
 
-TEST_F(GuiYangZhuoJiSettleTest, TotalIsOneLineUnlessTheSumWasMultiplied) {
+TEST_F(GuiYangZhuoJiSettleScreenTest, TotalIsOneLineUnlessTheSumWasMultiplied) {
   auto single = PlayerSettleDetailNodeBase::create<GuiYangZhuoJiPlayerSettleDetailNode>({seatRow(1, {{2002, true, 4}}, 4)});
   EXPECT_NE(single->getTotalNode()->getChildByName("allPointNode"), nullptr);
   EXPECT_EQ(single->getTotalNode()->getChildByName("sumTimesNode"), nullptr);
@@ -196,7 +197,7 @@ TEST_F(GuiYangZhuoJiSettleTest, TotalIsOneLineUnlessTheSumWasMultiplied) {
   EXPECT_NE(empty->getTotalNode()->getChildByName("noWinDataNode"), nullptr);
 }
 
-TEST_F(GuiYangZhuoJiSettleTest, TheTurnedChickenTileShowsAfterTheCards) {
+TEST_F(GuiYangZhuoJiSettleScreenTest, TheTurnedChickenTileShowsAfterTheCards) {
   EXPECT_EQ(open(pf::Table::object(), {seatRow(1, {})})->getGameUINode(), nullptr);
   EXPECT_EQ(open({{"zhuoJiId", 0}}, {seatRow(1, {})})->getGameUINode(), nullptr);
 

@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kSeat = 5, kOther = 7;
 
-// One running-settlement record seen from seat 5: it receives (kWinStatus) or pays.
+// One running-settlement record seen from seat 5: it receives (kWinStatus) or pays; a record with a
+// multiple is a win.
 pf::Table line(int action, int status, long long gold, int multiple = 0) {
   pf::Table seat = {{"uid", kSeat}, {"status", status}, {"deltaGold", gold}};
   pf::Table other = {{"uid", kOther}, {"status", -status}, {"deltaGold", -gold}};
@@ -31,6 +32,7 @@ pf::Table line(int action, int status, long long gold, int multiple = 0) {
   if (multiple > 0) {
     table["allPoint"] = multiple;
     table["points"] = {1012};
+    table["isWinAction"] = true;
   }
   return table;
 }
@@ -71,7 +73,7 @@ std::shared_ptr<Part> cardPart(const SeatLocalSettlePlayerDataPtr& row) {
   return SettleCellGameUINode::create<Part>({row, panel(236, 76), panel(236, 30)});
 }
 
-class SiChuanSettleTest : public testsupport::SettleFixture {
+class SiChuanSettleScreenTest : public testsupport::SettleFixture {
  protected:
   void SetUp() override {
     SettleFixture::SetUp();
@@ -105,7 +107,7 @@ TEST(SettleCellLineLayout, RowsStartLowerAndSpreadWiderWithFewerLines) {
   }
 }
 
-TEST_F(SiChuanSettleTest, BloodFlowingCardsCountWinsKongsAndWhatTheSeatSuffered) {
+TEST_F(SiChuanSettleScreenTest, BloodFlowingCardsCountWinsKongsAndWhatTheSeatSuffered) {
   // Three wins and a rain share the first row.
   auto winner = cardPart<XueLiuChenHeSettleCellGameUINode>(
       seatRow({line(MjAction::kChowWin, kWinStatus, 800, 4), line(MjAction::kAnGang, kWinStatus, 200)},
@@ -132,7 +134,7 @@ TEST_F(SiChuanSettleTest, BloodFlowingCardsCountWinsKongsAndWhatTheSeatSuffered)
   EXPECT_EQ(quiet->getStatusLabel()->getString(), "大叫");
 }
 
-TEST_F(SiChuanSettleTest, BloodBattleCardsNameTheWinAndItsMultiple) {
+TEST_F(SiChuanSettleScreenTest, BloodBattleCardsNameTheWinAndItsMultiple) {
   auto winner = cardPart<XueZhanDaoDiSettleCellGameUINode>(
       seatRow({line(MjAction::kAnGang, kWinStatus, 200), line(MjAction::kChowWin, kWinStatus, 800, 4)}, {14}, 1000,
               "叫牌"));
@@ -147,7 +149,7 @@ TEST_F(SiChuanSettleTest, BloodBattleCardsNameTheWinAndItsMultiple) {
   EXPECT_EQ(colourOf(payer->getStatusLabel()), XueLiuChenHeSettleCellGameUINode::kLossColor);
 }
 
-TEST_F(SiChuanSettleTest, DetailListsTheNewestLineFirstWithItsMultipleGoldAndOtherSide) {
+TEST_F(SiChuanSettleScreenTest, DetailListsTheNewestLineFirstWithItsMultipleGoldAndOtherSide) {
   auto row = seatRow({line(MjAction::kChowWin, kWinStatus, 800, 4), line(MjAction::kAnGang, kLoseStatus, -200)},
                      {14}, 600);
   auto detail = PlayerSettleDetailNodeBase::create<XueLiuChengHePlayerSettleDetailNode>({row});
@@ -173,7 +175,7 @@ TEST_F(SiChuanSettleTest, DetailListsTheNewestLineFirstWithItsMultipleGoldAndOth
   EXPECT_NE(empty->getTotalNode()->getChildByName("noWinDataNode"), nullptr);
 }
 
-TEST_F(SiChuanSettleTest, WonTilesLieInRowsOfAtMostEight) {
+TEST_F(SiChuanSettleScreenTest, WonTilesLieInRowsOfAtMostEight) {
   struct Case {
     int tiles;
     std::vector<int> rows;
@@ -191,7 +193,7 @@ TEST_F(SiChuanSettleTest, WonTilesLieInRowsOfAtMostEight) {
   }
 }
 
-TEST_F(SiChuanSettleTest, TotalsShowWinsBesideTheTilesOrTheRoundsGold) {
+TEST_F(SiChuanSettleScreenTest, TotalsShowWinsBesideTheTilesOrTheRoundsGold) {
   auto flowing = PlayerSettleDetailNodeBase::create<XueLiuChengHePlayerSettleDetailNode>(
       {seatRow({line(MjAction::kChowWin, kWinStatus, 800, 4)}, {14, 15})});
   auto count = std::dynamic_pointer_cast<RichLabel>(flowing->getTotalNode()->getChildByName("winCountNode"));
@@ -221,7 +223,7 @@ TEST_F(SiChuanSettleTest, TotalsShowWinsBesideTheTilesOrTheRoundsGold) {
   }
 }
 
-TEST_F(SiChuanSettleTest, ATapOnABloodFlowingCardOpensItsDetailAndASecondClosesIt) {
+TEST_F(SiChuanSettleScreenTest, ATapOnABloodFlowingCardOpensItsDetailAndASecondClosesIt) {
   SeatLocalSettleData::RowArr rows = {
       seatRow({line(MjAction::kChowWin, kWinStatus, 800, 4), line(MjAction::kAnGang, kWinStatus, 600),
                line(MjAction::kDrawWin, kWinStatus, 2400, 8)},

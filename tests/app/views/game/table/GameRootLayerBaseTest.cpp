@@ -7,6 +7,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
+#include "app/views/game/table/GameSingleRootLayer.h"
 #include "app/views/game/table/TableFixture.h"
 
 namespace mj::tabletest {
@@ -96,13 +97,31 @@ TEST_F(GameRootLayerBaseTest, AGameTypeChangeReplacesTheSeatLayerAndItsSubLayers
   root_->immediateReloadData(false);
   EXPECT_NE(root_->getSeatLayer(), first);
   EXPECT_EQ(firstBottom->getParent(), nullptr);
-  EXPECT_EQ(root_->getSeatLayer()->getGameType(), std::nullopt) << "an unbuilt variant falls back to the base";
-  // The fallback serves that game type from then on: later reloads keep it, so its banner and
+  EXPECT_EQ(root_->getSeatLayer()->getGameType(), single().getGameType()) << "the room's variant gets its own layer";
+  // The new layer serves that game type from then on: later reloads keep it, so its banner and
   // dialogs keep their target to the end of the hand.
-  const auto fallback = root_->getSeatLayer();
+  const auto replaced = root_->getSeatLayer();
   root_->immediateReloadData(false);
   root_->immediateReloadData(true);
-  EXPECT_EQ(root_->getSeatLayer(), fallback);
+  EXPECT_EQ(root_->getSeatLayer(), replaced);
+}
+
+// Exposes the factory, to ask it for game types no room offers.
+class SeatLayerFactoryProbe : public GameSingleRootLayer {
+ public:
+  using GameSingleRootLayer::GameSingleRootLayer;
+  using GameRootLayerBase::newSeatLayer;
+};
+
+TEST_F(GameRootLayerBaseTest, AGameTypeWithoutALayerOfItsOwnGetsTheBase) {
+  auto probe = LayerBase::create<SeatLayerFactoryProbe>(gMgr().getGameSingleManager());
+  probe->initLayout();
+  for (const std::optional<int> type : {std::optional<int>(), std::optional<int>(99)}) {
+    const auto layer = probe->newSeatLayer(type);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getGameType(), std::nullopt);
+    layer->clearLayer();
+  }
 }
 
 TEST_F(GameRootLayerBaseTest, AfterLeavingTheScreenEveryReloadIsIgnored) {
