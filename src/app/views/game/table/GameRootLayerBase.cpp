@@ -28,6 +28,7 @@
 #include "app/views/game/table/GuiYangZhuoJiSeatLayer.h"
 #include "app/views/game/GameBackgroundLayer.h"
 #include "app/views/game/table/ErRenSeatLayer.h"
+#include "app/views/game/table/FengKuangXueZhanSeatLayer.h"
 #include "app/views/game/table/GameTableZorder.h"
 #include "app/views/game/ui/GameSettingLayer.h"
 #include "app/views/game/table/SeatDownRoomAnimteNode.h"
@@ -118,6 +119,9 @@ std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional
   }
   if (gameType == kSiChuanXueZhanGame) {
     return GameSeatLayerBase::createFor<XueZhanDaoDiSeatLayer>(*this, gameManager_, getSettleCellName());
+  }
+  if (gameType == kSiChuanFengKuangGame) {
+    return GameSeatLayerBase::createFor<FengKuangXueZhanSeatLayer>(*this, gameManager_, getSettleCellName());
   }
   return GameSeatLayerBase::createFor<GameSeatLayerBase>(*this, gameManager_, getSettleCellName());
 }
