@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "app/configs/CustomConfig.h"
 #include "app/scenes/SceneCatalogue.h"
+#include "app/uikit/AlertViewRegistry.h"
 #include "app/utils/DebugSwitches.h"
 #include "app/views/game/chat/ChatAlertLayer.h"
 #include "app/views/game/table/RealTimeSettleLayer.h"
@@ -14,11 +15,15 @@
 #include "app/views/system/FeedbackAlertLayer.h"
 #include "app/views/system/NoticeAlertLayer.h"
 #include "app/views/system/ServiceProtocolAlertLayer.h"
+#include "app/views/user/UploadHeadLayer.h"
 
 namespace mj {
 
-// The lobby's system dialogs: notice, feedback, terms and settings.
+// The lobby's system dialogs: notice, feedback, terms, settings and the avatar editor.
 void AppMain::registerSystemDialogs() {
+  AlertViewRegistry::registerView("UploadHeadLayer", [](const AlertViewArgs& args) -> AlertLayerBasePtr {
+    return LayerBase::create<UploadHeadLayer>(args.params);
+  });
   NoticeAlertLayer::registerView();
   FeedbackAlertLayer::registerView();
   ServiceProtocolAlertLayer::registerView();

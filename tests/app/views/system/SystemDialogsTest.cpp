@@ -14,6 +14,7 @@
 #include "app/views/system/FeedbackAlertLayer.h"
 #include "app/views/system/NoticeAlertLayer.h"
 #include "app/views/system/ServiceProtocolAlertLayer.h"
+#include "app/views/user/UploadHeadLayer.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
@@ -188,6 +189,13 @@ TEST_F(SystemDialogsTest, TheTermsComeFiveLinesAFrame) {
   EXPECT_GT(labels[0]->getPositionY(), labels[1]->getPositionY());
   EXPECT_FLOAT_EQ(labels[1]->getPositionY() - labels[2]->getPositionY(), ServiceProtocolAlertLayer::kEmptyLineHeight);
   EXPECT_TRUE(dialog->backKeyOnClicked());
+}
+
+// The avatar editor opens as itself on the picture it is given, slid in from the right.
+TEST_F(SystemDialogsTest, TheAvatarEditorOpensOnItsPicture) {
+  auto editor = std::dynamic_pointer_cast<UploadHeadLayer>(alerts().showUploadHead("", 1));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->getFilePath(), UploadHeadLayer::kDefaultPicture) << "no picture: the default one";
 }
 
 }  // namespace
