@@ -204,6 +204,8 @@ class GameSeatLayerBase : public LayerBase,
   std::shared_ptr<PlayerCardsNodeBase> makeSide() {
     return addSide(PlayerCardsNodeBase::create<Side>(), HandNodeBase::create<Hand>(HandNodeBase::Options{.id = 1}));
   }
+  // A tile with a ting mark has been selected since the last table action.
+  bool hasTingDict() const { return tingDict_.has_value(); }
 
  private:
   std::shared_ptr<PlayerCardsNodeBase> addSide(std::shared_ptr<PlayerCardsNodeBase> side, std::shared_ptr<HandNodeBase> hand);

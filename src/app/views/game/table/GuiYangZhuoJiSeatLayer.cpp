@@ -1,12 +1,18 @@
 #include "app/views/game/table/GuiYangZhuoJiSeatLayer.h"
 
 #include "app/configs/AlertIdConfig.h"
+#include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/extensions/NodeHelpers.h"
+#include "app/models/seat/SeatActionData.h"
+#include "app/models/seat/mahjongLogic/MjAction.h"
+#include "app/models/seat/mahjongLogic/MjCardId.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/utils/Log.h"
+#include "app/utils/MsgManager.h"
+#include "app/views/game/settle/GuiYangZhuoJiSettleLayer.h"
 #include "app/views/game/table/GYZJSeatManagerPlayerLayer.h"
 #include "app/views/game/seat/PairListNode.h"
 #include "app/views/game/seat/PairNode.h"
@@ -24,6 +30,10 @@ namespace mj {
 
 namespace {
 constexpr const char* kNoSeatDataLine = "GuiYangZhuoJiSeatLayer: no round at the end of the hand";
+constexpr const char* kNoRoundOnTapLine = "GuiYangZhuoJiSeatLayer: no round for the tapped tile";
+// Table tips: a plain hand wins only by self-draw; an unready seat pays for its discarded one of bamboos.
+constexpr int kCatchDiscardTip = 503;
+constexpr int kYaoJiDiscardTip = 504;
 }
 
 std::shared_ptr<PlayerCardsNodeBase> GuiYangZhuoJiSeatLayer::newPlayerCardsNode(int direction) {
@@ -119,6 +129,37 @@ void GuiYangZhuoJiSeatLayer::setEndCardStatus(const GuiYangZhuoJiSeatData& seatD
     }
     if (const auto& outs = side->getOutCardsNode()) GuiYangZhuoJiCardNode::markTiles(outs->getCardNodeArr(), mark, chicken);
   }
+}
+
+std::shared_ptr<AlertLayerBase> GuiYangZhuoJiSeatLayer::newSettleLayer(const SeatLocalSettleDataPtr& settleData) {
+  const auto seatData = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(getSeatData());
+  const int chicken = seatData ? seatData->getZhuoJiCardId() : 0;
+  return SettleLayer::create<GuiYangZhuoJiSettleLayer>(
+      pf::Table{{"settleCellName", getSettleCellName()}, {"zhuoJiId", chicken}}, settleData);
+}
+
+std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData> GuiYangZhuoJiSeatLayer::ownPlayingCards() const {
+  const auto seatData = getSeatData();
+  const int self = getSelfUid();
+  if (!seatData || seatData->getIsHostWithUid(self) || seatData->getTingWithUid(self)) return nullptr;
+  return std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(seatData->getPlayerCardsDataWithUid(self));
+}
+
+void GuiYangZhuoJiSeatLayer::handleOnLastAction() {
+  const auto seatData = getSeatData();
+  const SeatActionDataPtr action = seatData ? seatData->getLastActionData() : nullptr;
+  GameSeatLayerBase::handleOnLastAction();
+  if (!action || action->getAction() != MjAction::kDiscard || action->getUid() == getSelfUid()) return;
+  const auto own = ownPlayingCards();
+  const auto card = action->getFirstCard();
+  if (own && card && own->getCanWinAllChow(card)) sendMsg(EVENT_SHOW_TUTORIAL_TIPS, pf::Table{{"id", kCatchDiscardTip}});
+}
+
+void GuiYangZhuoJiSeatLayer::handCardsNodeDidClickedCard(BottomHandCardsNode& /*row*/, const CardNodePtr& view) {
+  if (!getSeatData()) return printInfo(kNoRoundOnTapLine);
+  const auto card = view ? view->getCardData() : nullptr;
+  if (!card || card->getId() != SUO_1 || hasTingDict() || !ownPlayingCards()) return;
+  sendMsg(EVENT_SHOW_TUTORIAL_TIPS, pf::Table{{"id", kYaoJiDiscardTip}});
 }
 
 }  // namespace mj

@@ -6,6 +6,7 @@
 namespace mj {
 
 class GuiYangZhuoJiSeatData;
+class GuiYangZhuoJiSeatPlayerCardsData;
 
 // The seat layer of the Guiyang catch-the-chicken table: the four sides drawn with the Guiyang
 // tile views, the chicken catch between the winning action and the end screens, and the chicken
@@ -32,15 +33,24 @@ class GuiYangZhuoJiSeatLayer : public GameSeatLayerBase, public ZhuoJiAlertLayer
   // Marks the caught chicken and the ones of bamboos on every side made so far.
   void setEndCardStatus(const GuiYangZhuoJiSeatData& seatData);
 
+  // The base's steps, and the tip that a plain hand cannot win on another seat's discard.
+  void handleOnLastAction() override;
+  // Tapping a one of bamboos tells what it costs to discard it without waiting.
+  void handCardsNodeDidClickedCard(BottomHandCardsNode& row, const CardNodePtr& view) override;
+
   bool getIsShowZhuoJi() const { return isShowZhuoJi_; }
 
  protected:
   std::shared_ptr<PlayerCardsNodeBase> newPlayerCardsNode(int direction) override;
   float getSettleShowDelay() const override { return kGuiYangSettleShowDelay; }
   std::shared_ptr<SeatManagerPlayerLayer> newManagerPlayerLayer() override;
+  // The Guiyang settlement screen, handed the round's chicken tile (`zhuoJiId`, 0 when none).
+  std::shared_ptr<AlertLayerBase> newSettleLayer(const SeatLocalSettleDataPtr& settleData) override;
 
  private:
   void popDialogsButLuckyPackage();
+  // The own seat's cards while it plays for itself: seated, not on auto-play and not ting.
+  std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData> ownPlayingCards() const;
 
   bool isShowZhuoJi_ = false;
   bool isSeatEndWaiting_ = false;  // the end event came while the dialog was open

@@ -17,6 +17,7 @@
 #include "app/scenes/SceneFixture.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/utils/MsgManager.h"
+#include "app/views/game/settle/GuiYangZhuoJiSettleLayer.h"
 #include "app/views/game/settle/SeatEndAlertLayerBase.h"
 #include "app/views/game/table/GYZJSeatManagerPlayerLayer.h"
 #include "app/views/game/table/GameRootLayerBase.h"
@@ -25,6 +26,8 @@
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GYZJCardStatus.h"
+#include "app/views/game/seat/CardNode.h"
+#include "app/views/game/seat/bottom/BottomHandCardsNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiCardNode.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
@@ -183,6 +186,34 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, AnotherFlowClosingTheDialogEarlyStillLeadsToT
   EXPECT_LE(banners, 1);
 }
 
+TEST_F(GuiYangZhuoJiSeatLayerTest, TappingAOneOfBamboosTipsWhatItCostsUnlessOnAutoPlayOrTing) {
+  sendMsg(EVENT_STOP_GAMEAI);
+  std::vector<int> tips;
+  regMsg(this, [&tips](const std::string&, const BusPayload& msg) { tips.push_back(msg.data.value("id", 0)); },
+         EVENT_SHOW_TUTORIAL_TIPS);
+  const auto round = single().getSeatData();
+  const auto own = round->getPlayerCardsDataWithDirection(kBottomIndex);
+  auto row = std::dynamic_pointer_cast<BottomHandCardsNode>(layer().getPlayerCardsNode(kBottomIndex)->getHandCardsNode());
+  ASSERT_NE(row, nullptr);
+  auto tile = [](int id) { return CardNodePtr(CardNode::create(CardData::create(id))); };
+  struct Case {
+    int id;
+    bool host, ting;
+    bool tipped;
+  };
+  for (const Case& c : {Case{10, false, false, true}, Case{11, false, false, false}, Case{1, false, false, false},
+                        Case{10, true, false, false}, Case{10, false, true, false}}) {
+    own->setHost(c.host);
+    own->setTing(c.ting);
+    tips.clear();
+    layer().handCardsNodeDidClickedCard(*row, tile(c.id));
+    EXPECT_EQ(tips, c.tipped ? std::vector<int>{504} : std::vector<int>{}) << c.id << c.host << c.ting;
+  }
+  own->setHost(false);
+  own->setTing(false);
+  unregAllMsg(this);
+}
+
 TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtTheEnd) {
   sendMsg(EVENT_STOP_GAMEAI);
   tabletest::useFixtureDeal({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 15},
@@ -218,6 +249,18 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtThe
     EXPECT_EQ(tile->getGameCardStatus(), GuiYangZhuoJiCardNode::handEndStatus(id, chicken)) << id;
   }
   testsupport::screenshot("guiyang_hand_end");
+
+  // The result banner leads to the Guiyang settlement screen, which shows the caught chicken.
+  std::shared_ptr<GuiYangZhuoJiSettleLayer> screenOpened;
+  for (int i = 0; i < 150 && !screenOpened; ++i) {
+    step(0.1f);
+    screenOpened = openDialog<GuiYangZhuoJiSettleLayer>();
+  }
+  ASSERT_NE(screenOpened, nullptr);
+  ASSERT_NE(screenOpened->getGameUINode(), nullptr) << "the chicken tile is handed to the screen";
+  auto face = std::dynamic_pointer_cast<pf::Sprite>(screenOpened->getGameUINode()->getChildByName("zhuoJiFace"));
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(face->getSpriteFrame());
 }
 
 }  // namespace
