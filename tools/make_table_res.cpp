@@ -992,6 +992,33 @@ void writeSettleDetailArt() {
   cell.savePng((gRes / "image/alert/alert_public_l_02.png").string());
 }
 
+// The blood-battle head flame: tongues of fire around a head, flickering over 13 frames; the
+// frame is larger than a head so the fire shows around the avatar it sits behind.
+void writeXueZhanFlame() {
+  std::vector<std::pair<std::string, Image>> frames;
+  const Px red{220, 50, 20, 200}, orange{255, 140, 30, 220}, yellow{255, 225, 90, 230};
+  for (int i = 1; i <= 13; ++i) {
+    Image flame(130, 150);
+    const double phase = 2 * 3.14159265358979 * (i - 1) / 13.0;
+    fillEllipse(flame, 65, 82, 60, 62, red);
+    for (int t = 0; t < 7; ++t) {
+      // Each tongue rises and falls on its own beat around the top half of the ring.
+      const double x = 12 + t * 17.7;
+      const double lift = 18 + 14 * std::sin(phase + t * 1.7);
+      const double centre = 63 - std::abs(t - 3) * 5 - lift / 2;
+      fillEllipse(flame, x, centre, 11, 16 + lift / 2, orange);
+      fillEllipse(flame, x, centre + 8, 6, 8 + lift / 4, yellow);
+    }
+    fillEllipse(flame, 65, 84, 54, 56, orange);
+    fillEllipse(flame, 65, 86, 48, 50, yellow);
+    char name[64];
+    std::snprintf(name, sizeof name, "anims_xuezhan_flame_%02d.png", i);
+    frames.emplace_back(name, flame);
+  }
+  fs::create_directories(gRes / "anims");
+  writeAtlas(gRes / "anims/anims_xuezhan_flame.plist", frames);
+}
+
 // ---------------------------------------------------------------- two-player task and void-suit glow
 
 // The picker's glow: a ring that grows over frames 1 to 10 and shimmers over 11 to 17, and the
@@ -1192,6 +1219,7 @@ int main(int argc, char** argv) {
   writeSettleDigits();
   writeSettleDetailArt();
   writeLackGlow();
+  writeXueZhanFlame();
   writeTaskArt();
   writeSiChuanArt();
   writeVariantSettleWords();

@@ -262,7 +262,7 @@ void GameHeadNode::clear() {
 void GameHeadNode::addFireEffect() {
   if (fireSprite_ || !pf::FileUtils::getInstance().isFileExist(kFlameAtlas)) return;
   KitAtlas::addPlist(kFlameAtlas);
-  const auto animation = DisplayHelpers::addAnimationCache(kFlameName, std::string(kFlameName) + "_%02d.png", 1,
+  const auto animation = DisplayHelpers::addAnimationCache(kFlameName, "_%02d", 1,
                                                            kFlameFrames, kFlameFrameTime, false);
   if (!animation) return;
   fireSprite_ = CompatDisplay::newSprite("#" + std::string(kFlameName) + "_01.png",

@@ -51,13 +51,14 @@ std::map<int, std::shared_ptr<T>> asUidMap(const std::map<int, std::shared_ptr<T
   return SeatManagerPlayerLayer::bindUid(byDirection, players);
 }
 
-// A node made once per direction at its spot under the holder.
+// A node made once per direction at its spot under the holder; the spot names the node's centre.
 template <class T, class Factory>
 std::shared_ptr<T> placeOnce(std::map<int, std::shared_ptr<T>>& byDirection, int direction, const pf::NodePtr& holder,
                              const SiChuanSeatManagerPlayerLayer::Place& spot, Factory make) {
   if (auto found = byDirection.find(direction); found != byDirection.end()) return found->second;
   auto node = make(pf::Table{{"direction", direction}});
   if (!node) return nullptr;
+  node->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   node->setPosition(spot.x, spot.y);
   node->setScale(spot.scale);
   if (holder) holder->addChild(node);

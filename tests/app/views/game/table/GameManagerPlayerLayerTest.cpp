@@ -163,7 +163,14 @@ TEST_F(GameManagerPlayerLayerTest, FireEventsLightTheNamedHeadsOnceAndPutThemAll
     return lit;
   };
   const pf::Table show{{"directions", {kRightIndex, kLeftIndex}}};
-  sendMsg("show_head_fire_effect", show);
+  auto& files = pf::FileUtils::getInstance();
+  const auto searchPaths = files.getSearchPaths();
+  {
+    testsupport::TempDir bare;  // the shipped atlas out of reach
+    files.setSearchPaths({bare.path().string()});
+    sendMsg("show_head_fire_effect", show);
+    files.setSearchPaths(searchPaths);
+  }
   EXPECT_EQ(flames(), std::vector<int>{}) << "no flame atlas, no flame";
 
   testsupport::TempDir dir;
@@ -178,8 +185,6 @@ TEST_F(GameManagerPlayerLayerTest, FireEventsLightTheNamedHeadsOnceAndPutThemAll
   plist << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
            "<string>anims_xuezhan_flame.png</string></dict></dict></plist>";
   plist.close();
-  auto& files = pf::FileUtils::getInstance();
-  const auto searchPaths = files.getSearchPaths();
   files.addSearchPath(dir.str(), true);
 
   sendMsg("show_head_fire_effect", show);

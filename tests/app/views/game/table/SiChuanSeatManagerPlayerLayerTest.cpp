@@ -59,6 +59,32 @@ TEST_F(SiChuanSeatManagerPlayerLayerTest, ATwoPlayerOverlayHasOnlyTheBottomAndTo
   EXPECT_EQ(keys(two->getLackNodeMap()), both) << "a reset touches only the table's own places";
 }
 
+TEST_F(SiChuanSeatManagerPlayerLayerTest, EveryVoidSuitMarkSitsOnItsHead) {
+  struct Table {
+    int seats;
+    std::vector<int> directions;
+  };
+  const Table tables[] = {{2, {kBottomIndex, kTopIndex}},
+                          {4, {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}}};
+  for (const auto& table : tables) {
+    auto bottom = pf::Node::create(), middle = pf::Node::create(), top = pf::Node::create();
+    auto layer = SeatManagerPlayerLayer::createFor<SiChuanSeatManagerPlayerLayer>(
+        {table.seats, true, bottom, middle, top});
+    for (int direction : table.directions) {
+      const auto head = SeatManagerPlayerLayer::getHeadNodeRect(direction);
+      const pf::Vec2 low = layer->convertToWorldSpace(pf::Vec2(head.x, head.y));
+      const pf::Vec2 high = layer->convertToWorldSpace(pf::Vec2(head.x + head.width, head.y + head.height));
+      const auto mark = layer->getLackNode(direction);
+      const pf::Size size = mark->getContentSize();
+      const pf::Vec2 centre = mark->convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
+      SCOPED_TRACE(testing::Message() << table.seats << " seats, direction " << direction << ", mark at "
+                                      << centre.x << "," << centre.y);
+      EXPECT_TRUE(centre.x >= low.x && centre.x <= high.x && centre.y >= low.y && centre.y <= high.y)
+          << "head box " << low.x << "," << low.y << " to " << high.x << "," << high.y;
+    }
+  }
+}
+
 TEST_F(SiChuanSeatManagerPlayerLayerTest, OthersChoicesStayHiddenUntilPlayThenAllFlyIn) {
   ASSERT_EQ(seat()->getStatus(), kSeatLack);
   seat()->lack(uidAt(kRightIndex), 2);  // from the server during the choice

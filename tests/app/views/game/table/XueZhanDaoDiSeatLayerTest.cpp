@@ -12,8 +12,11 @@
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/SeatWaitWinData.h"
 #include "app/models/seat/mahjongLogic/MjAction.h"
+#include "app/models/seat/mjSiChuan/XueZhanDaoDiSeatData.h"
 #include "app/views/game/settle/SeatEndAlertLayerBase.h"
 #include "app/views/game/settle/SettleLayer.h"
+#include "app/views/game/table/GameHeadNode.h"
+#include "app/views/game/table/GameManagerPlayerLayer.h"
 #include "app/views/game/table/SeatCenterNode.h"
 #include "app/views/game/table/SeatLackNode.h"
 #include "app/views/game/table/SeatRealTimeSettleAnimateNode.h"
@@ -46,6 +49,14 @@ class XueZhanDaoDiSeatLayerTest : public SiChuanTableFixture {
       if (name != "show_head_fire_effect") continue;
       out.clear();
       for (const auto& direction : data["directions"]) out.insert(direction.get<int>());
+    }
+    return out;
+  }
+  // The directions whose heads carry a flame, from the shipped flame atlas.
+  static std::set<int> flaming() {
+    std::set<int> out;
+    for (int direction : overlay().getDirectionList()) {
+      if (root().getUiLayer()->getPlayerLayer()->getHeadNode(direction)->getFireSprite()) out.insert(direction);
     }
     return out;
   }
@@ -98,6 +109,36 @@ TEST_F(XueZhanDaoDiSeatLayerTest, ReloadsReopenThePickerUntilTheOwnChoiceAndAPau
   reload();
   step(0.5f);
   EXPECT_FALSE(picker()) << "the first reload after the choice closes it";
+}
+
+TEST_F(XueZhanDaoDiSeatLayerTest, AWatcherNeverGetsThePicker) {
+  sendMsg(EVENT_STOP_GAMEAI);
+  seatLayer().hideLackingLayer();
+  step(0.5f);
+  ASSERT_FALSE(picker());
+  // A watcher's round is a seat table whose players do not hold the own uid.
+  const int self = seatLayer().getSelfUid();
+  pf::Table table = seat()->toTable();
+  for (const char* key : {"players", "playerCards"}) {
+    pf::Table kept = pf::Table::array();
+    for (const auto& entry : table[key]) {
+      if (entry["uid"] != self) kept.push_back(entry);
+    }
+    table[key] = kept;
+  }
+  const auto watched = SeatData::create<XueZhanDaoDiSeatData>(table);
+  ASSERT_TRUE(watched);
+  ASSERT_EQ(watched->getStatus(), kSeatLack);
+  ASSERT_EQ(watched->getPlayerCardsDataArr().size(), 3u);
+  ASSERT_FALSE(watched->getPlayerCardsDataWithUid(self));
+  const auto played = seat();
+  single().setSeatData(watched);
+  for (int reloads = 0; reloads < 2; ++reloads) {
+    reload();
+    step(0.5f);
+    EXPECT_FALSE(picker()) << "reload " << reloads;
+  }
+  single().setSeatData(played);
 }
 
 TEST_F(XueZhanDaoDiSeatLayerTest, TheSecondWinnerBurnsTheTwoRemainingHeadsUnlessASeatIsToppingUp) {
@@ -199,6 +240,8 @@ TEST_F(XueZhanDaoDiSeatLayerTest, ARoundPlaysFromTheVoidSuitChoiceThroughRunning
       step(2.5f);  // the win-end word fades in
       testsupport::screenshot("xuezhan_table_win_end_burning_heads");
       shot = true;
+      EXPECT_EQ(burning(log).size(), 2u);
+      EXPECT_EQ(flaming(), burning(log)) << "the named heads burn";
     }
     banner = openDialog<SeatEndAlertLayerBase>();
   }
@@ -207,6 +250,8 @@ TEST_F(XueZhanDaoDiSeatLayerTest, ARoundPlaysFromTheVoidSuitChoiceThroughRunning
   EXPECT_TRUE(rose) << "a running settlement rose beside a seat";
   EXPECT_TRUE(sawWinEnd);
   EXPECT_EQ(log.count("hide_head_fire_effect"), 1) << "the round's end puts the fire out";
+  EXPECT_TRUE(shot);
+  EXPECT_EQ(flaming(), std::set<int>{}) << "no head burns after the round";
   std::shared_ptr<SettleLayer> settle;
   for (int i = 0; i < 400 && !settle; ++i) {
     step(0.05f);
