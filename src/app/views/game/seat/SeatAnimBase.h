@@ -20,6 +20,7 @@ class SeatAnimBase : public NodeBase {
   // Plays the timeline from the frame; without a timeline nothing plays and the effect stays.
   void playTimelineOfFrame(int frame, bool loop);
   const pf::NodePtr& getResourceNode() const { return resourceNode_; }
+  const std::string& getResourceFilename() const { return resourceFilename_; }
 
  protected:
   // Loads the layout and plays it once from frame 0; false when the layout file is missing or bad

@@ -11,11 +11,12 @@ std::shared_ptr<SeatActionAnimateNode> SeatActionAnimateNode::create() {
   return node;
 }
 
-void SeatActionAnimateNode::playAnimWithCCS(const std::string& name, std::function<void()> done) {
+bool SeatActionAnimateNode::playAnimWithCCS(const std::string& name, std::function<void()> done) {
   auto word = SeatAnimBase::createWithFile(kAnimFolder + name + ".csb", std::move(done));
-  if (!word) return;
+  if (!word) return false;
   word->setPosition(getContentSize().width / 2, getContentSize().height / 2);
   addChild(word);
+  return true;
 }
 
 void SeatActionAnimateNode::setVisible(bool visible) {

@@ -17,9 +17,9 @@ class SeatActionAnimateNode : public NodeBase {
   static std::shared_ptr<SeatActionAnimateNode> create();
 
   // Plays "res/ccs/app/anims/<name>.csb" centred on the node; `done` runs when its timeline has run
-  // (frames / 60 s), just before the word is removed. A missing layout plays nothing and never
-  // calls `done`.
-  void playAnimWithCCS(const std::string& name, std::function<void()> done = {});
+  // (frames / 60 s), just before the word is removed. A missing layout plays nothing, never calls
+  // `done` and gives false.
+  bool playAnimWithCCS(const std::string& name, std::function<void()> done = {});
 
   // Hiding is refused (logged): the node must stay visible for the next word.
   void setVisible(bool visible) override;

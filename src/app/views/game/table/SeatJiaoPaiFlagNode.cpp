@@ -1,9 +1,15 @@
 #include "app/views/game/table/SeatJiaoPaiFlagNode.h"
 
+#include "app/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 
 namespace mj {
+
+SeatJiaoPaiFlagNode::SeatJiaoPaiFlagNode() {
+  KitAtlas::addPlist("res/texture/table_sichuan.plist");  // the won word
+  KitAtlas::addPlist("res/texture/table_guiyang.plist");  // the waiting and not-waiting words
+}
 
 const char* SeatJiaoPaiFlagNode::frameOf(bool isJiaoZui, bool isWin) {
   if (isJiaoZui && isWin) return "#table_word_hupai.png";

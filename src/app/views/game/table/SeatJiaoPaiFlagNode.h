@@ -13,6 +13,7 @@ class SeatJiaoPaiFlagNode : public NodeBase {
   static constexpr float kFadeDelay = 2;
   static constexpr float kFadeTime = 0.2f;
 
+  SeatJiaoPaiFlagNode();
   static std::shared_ptr<SeatJiaoPaiFlagNode> create() { return NodeBase::create<SeatJiaoPaiFlagNode>(); }
   static const char* frameOf(bool isJiaoZui, bool isWin);
 

@@ -304,6 +304,10 @@ void SeatManagerPlayerLayer::showPengAction(const SeatDataPtr& seatData, const A
 }
 
 void SeatManagerPlayerLayer::showTingAction(const SeatDataPtr&, const ActionPtr&, int uid) {
+  playTingWord(uid, kTingWord);
+}
+
+void SeatManagerPlayerLayer::playTingWord(int uid, const std::string& word, std::function<void()> after) {
   const auto node = actionAnimateNodeUidMap_.find(uid);
   if (node == actionAnimateNodeUidMap_.end() || !node->second) return;
   if (const auto flag = tingFlagNodeUidMap_.find(uid); flag != tingFlagNodeUidMap_.end()) {
@@ -311,7 +315,7 @@ void SeatManagerPlayerLayer::showTingAction(const SeatDataPtr&, const ActionPtr&
   }
   isShowingTingWord_ = true;
   std::weak_ptr<pf::Node> weak = shared_from_this();
-  auto finish = [weak, uid] {
+  auto finish = [weak, uid, after = std::move(after)] {
     const auto self = std::static_pointer_cast<SeatManagerPlayerLayer>(weak.lock());
     if (!self) return;
     self->isShowingTingWord_ = false;
@@ -319,11 +323,10 @@ void SeatManagerPlayerLayer::showTingAction(const SeatDataPtr&, const ActionPtr&
       flag->second->setVisible(true);
     }
     self->playTingFlagNodeAnimate(uid);
+    if (after) after();
   };
-  const std::size_t before = node->second->getChildrenCount();
-  playWord(uid, kTingWord, nullptr, finish);
   // A word that could not play never ends; the flag must not wait for it, or no flag would show again.
-  if (node->second->getChildrenCount() == before) finish();
+  if (!playWord(uid, word, nullptr, finish)) finish();
 }
 
 void SeatManagerPlayerLayer::showDoubleAction(const SeatDataPtr&, const ActionPtr&, int uid) {
@@ -447,10 +450,10 @@ SeatManagerPlayerLayer::ActionNodePtr SeatManagerPlayerLayer::getActionAnimateNo
   return node;
 }
 
-void SeatManagerPlayerLayer::playWord(int uid, const std::string& word, const BurstFactory& burst,
+bool SeatManagerPlayerLayer::playWord(int uid, const std::string& word, const BurstFactory& burst,
                                       std::function<void()> done) {
   const auto found = actionAnimateNodeUidMap_.find(uid);
-  if (found == actionAnimateNodeUidMap_.end() || !found->second) return;
+  if (found == actionAnimateNodeUidMap_.end() || !found->second) return false;
   const ActionNodePtr& node = found->second;
   if (burst) {
     if (auto behind = burst()) {
@@ -459,7 +462,7 @@ void SeatManagerPlayerLayer::playWord(int uid, const std::string& word, const Bu
       node->addChild(behind, kBurstZ);
     }
   }
-  node->playAnimWithCCS(word, std::move(done));
+  return node->playAnimWithCCS(word, std::move(done));
 }
 
 // ---- title nodes ----

@@ -199,9 +199,13 @@ class SeatManagerPlayerLayer : public LayerBase {
   std::map<int, pf::NodePtr> realTimeSettleAnimateNodeUidMap_;
 
   using BurstFactory = std::function<pf::NodePtr()>;
-  // The word (and the burst behind it) at the word node bound to the uid; nothing when none is.
-  void playWord(int uid, const std::string& word, const BurstFactory& burst = nullptr,
+  // The word (and the burst behind it) at the word node bound to the uid; nothing (false) when none
+  // is or the word's layout is missing.
+  bool playWord(int uid, const std::string& word, const BurstFactory& burst = nullptr,
                 std::function<void()> done = nullptr);
+  // The ting word at the uid's seat with its ready flag hidden meanwhile; when the word has run (or
+  // could not play) the flag shows and flies in, then `after` runs.
+  void playTingWord(int uid, const std::string& word, std::function<void()> after = nullptr);
   // The bus event to the side view of the uid's direction (bottom when the uid has no seat).
   void sendSideEvent(const SeatDataPtr& seatData, const std::string& name, int uid,
                      pf::Table extra = pf::Table::object());

@@ -26,6 +26,7 @@
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GYZJCardStatus.h"
+#include "app/models/seat/mahjongLogic/MjPairType.h"
 #include "app/views/game/seat/CardNode.h"
 #include "app/views/game/seat/bottom/BottomHandCardsNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiCardNode.h"
@@ -261,6 +262,90 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtThe
   auto face = std::dynamic_pointer_cast<pf::Sprite>(screenOpened->getGameUINode()->getChildByName("zhuoJiFace"));
   ASSERT_NE(face, nullptr);
   EXPECT_TRUE(face->getSpriteFrame());
+}
+
+TEST_F(GuiYangZhuoJiSeatLayerTest, AHandEndShowsTheChickenTintsKongArrowsBeanRowsAndEndWords) {
+  namespace P = MjPairType;
+  sendMsg(EVENT_STOP_GAMEAI);
+  // The own seat holds a kong claimed from the left and a concealed kong and wins on its draw;
+  // the right seat holds a kong claimed from the top seat.
+  tabletest::useFixtureDeal({1, 2, 3, 10, 11, 12, 15, 15},
+                            {{19, 19, 20, 20, 23, 23, 24, 24, 25, 25},
+                             {16, 16, 17, 17, 18, 18, 26, 26, 27, 27, 14, 14, 9},
+                             {1, 2, 3, 5, 5, 6, 7, 8, 9, 11, 12, 13, 14}},
+                            [](pf::Table& table) {
+                              const auto seats = single().getSeatData();
+                              auto uidOf = [&](int direction) { return seats->getUidWithDirection(direction).value_or(0); };
+                              auto kong = [&](int action, int tile, int direction, int from) {
+                                return pf::Table{{"action", action}, {"cards", {tile, tile, tile, tile}},
+                                                 {"uid", uidOf(direction)}, {"fromUid", from < 0 ? 0 : uidOf(from)}};
+                              };
+                              for (auto& seat : table["playerCards"]) {
+                                pf::Table melds = pf::Table::array();
+                                const int uid = seat["uid"].get<int>();
+                                if (uid == uidOf(kBottomIndex)) {
+                                  melds.push_back(kong(P::kChowGang, 4, kBottomIndex, kLeftIndex));
+                                  melds.push_back(kong(P::kAnGang, 21, kBottomIndex, -1));
+                                  seat["outList"] = {{{"card", 10}, {"status", 0}}, {{"card", 27}, {"status", 0}}};
+                                  // Its turn, with the last 15 as the drawn tile.
+                                  seat["draw"] = 15;
+                                  table["bid"] = uid;
+                                  table["lastAction"] = {{"uid", uid}, {"action", 1}, {"number", 1}, {"nextUids", {uid}}};
+                                } else if (uid == uidOf(kRightIndex)) {
+                                  melds.push_back(kong(P::kChowGang, 22, kRightIndex, kTopIndex));
+                                  seat["outList"] = {{{"card", 13}, {"status", 0}}, {{"card", 10}, {"status", 0}}};
+                                } else {
+                                  continue;
+                                }
+                                seat["pairList"] = melds;
+                                seat["gangPairArr"] = melds;
+                              }
+                            });
+  root().reloadData();
+  step(0.001f);
+  for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
+  ASSERT_FALSE(root().getIsDealing());
+  sendMsg(EVENT_STOP_GAMEAI);
+  step(0.1f);
+  const auto overlay = std::dynamic_pointer_cast<GYZJSeatManagerPlayerLayer>(layer().getManagerPlayerLayer());
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->getDouNode(kBottomIndex)->getShowDouNum(), 2) << "a concealed and a claimed kong";
+  EXPECT_EQ(overlay->getDouNode(kRightIndex)->getShowDouArr(3), 1);
+
+  ASSERT_NE(layer().getActionMenuNode(), nullptr);
+  layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
+  const auto round = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(single().getSeatData());
+  ASSERT_NE(round, nullptr);
+  for (int i = 0; i < 40 && round->getZhuoJiCardId() == 0; ++i) step(0.05f);
+  ASSERT_GT(round->getZhuoJiCardId(), 0);
+  for (int i = 0; i < 62; ++i) step(0.1f);
+  ASSERT_EQ(openDialog<ZhuoJiAlertLayer>(), nullptr);
+  step(2.3f);  // the end words fade in
+
+  // The fourth tile of each claimed kong points at its discarder (left, top); the concealed kong
+  // has none.
+  struct Arrow {
+    int direction;
+    float rotation;
+  };
+  for (const Arrow a : {Arrow{kBottomIndex, -90}, Arrow{kRightIndex, 0}}) {
+    const auto& melds = layer().getPlayerCardsNode(a.direction)->getPairListNode()->getPairNodeArr();
+    ASSERT_FALSE(melds.empty()) << a.direction;
+    int arrows = 0;
+    for (const auto& meld : melds) {
+      for (const auto& view : meld->getCardNodeArr()) {
+        const auto* tile = dynamic_cast<GuiYangZhuoJiCardNode*>(view.get());
+        if (!tile || !tile->getJianTou() || !tile->getJianTou()->isVisible()) continue;
+        ++arrows;
+        EXPECT_EQ(tile->getJianTou()->getRotation(), a.rotation) << a.direction;
+      }
+    }
+    EXPECT_EQ(arrows, 1) << a.direction;
+  }
+  ASSERT_NE(overlay->getJiaoPaiFlagNode(kBottomIndex)->getSprite(), nullptr);
+  EXPECT_EQ(overlay->getJiaoPaiFlagNode(kBottomIndex)->getSprite()->getOpacity(), 255) << "the winner's word";
+  EXPECT_TRUE(overlay->getDouNode(kBottomIndex)->isVisible());
+  testsupport::screenshot("guiyang_hand_end_kongs");
 }
 
 }  // namespace

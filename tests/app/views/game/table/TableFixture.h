@@ -55,7 +55,8 @@ inline void useFixtureDeal(const std::vector<int>& own, const std::vector<std::v
 }
 
 // A single-play table on a running scene: the real seat driver and mode manager, the table art on
-// the search paths, and a root layer of the single-play table over the room 1023 (four seats).
+// the search paths, and a root layer of the single-play table over the room 1023 (four seats)
+// unless the test names another.
 class TableFixture : public aitest::AiRoundTest {
  protected:
   void SetUp() override {
@@ -72,7 +73,7 @@ class TableFixture : public aitest::AiRoundTest {
     pf::Director::getInstance().runWithScene(scene_);
     frame(0);
     gMgr().getUserManager()->setBean(40000);
-    ASSERT_EQ(single().enterRoomWithId(102, 1023, false), 0);
+    ASSERT_EQ(single().enterRoomWithId(hallId_, roomId_, false), 0);
     root_ = LayerBase::create<GameSingleRootLayer>(gMgr().getGameSingleManager());
     root_->initLayout();
     scene_->addChild(root_);
@@ -108,6 +109,8 @@ class TableFixture : public aitest::AiRoundTest {
   // The seat that plays just before the own one: the one on its left.
   static int uidBeforeOwn() { return single().getSeatData()->getUidWithDirection(kLeftIndex).value_or(0); }
 
+  // The single-play room the table opens; a variant's test sets its own before SetUp.
+  int hallId_ = 102, roomId_ = 1023;
   pf::ScenePtr scene_;
   std::shared_ptr<GameSingleRootLayer> root_;
 };
