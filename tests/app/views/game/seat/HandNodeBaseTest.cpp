@@ -14,11 +14,13 @@
 #include "app/utils/Log.h"
 #include "app/utils/UserDefaultManager.h"
 #include "platform/audio/AudioEngine.h"
+#include "app/views/game/WavSoundScope.h"
 #include "app/views/game/seat/SeatViewFixture.h"
 #include "app/views/game/seat/bottom/BottomHandNode.h"
 #include "app/views/game/seat/left/LeftHandNode.h"
 #include "app/views/game/seat/top/TopHandNode.h"
 #include "platform/engine/Director.h"
+#include "support/SilentWav.h"
 #include "support/TempDir.h"
 
 namespace mj {
@@ -106,33 +108,12 @@ TEST_F(HandNodeTest, AThrowSoundsLandsAndEndsOnItsFrames) {
   }
 }
 
-// A short mono 8-bit WAV of silence.
-void writeWav(const std::filesystem::path& path) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream o(path, std::ios::binary);
-  auto le = [&](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) o.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  const int samples = 8000;
-  o << "RIFF";
-  le(36 + samples, 4);
-  o << "WAVEfmt ";
-  for (auto [v, n] : {std::pair{16, 4}, {1, 2}, {1, 2}, {8000, 4}, {8000, 4}, {1, 2}, {8, 2}}) le(v, n);
-  o << "data";
-  le(samples, 4);
-  for (int i = 0; i < samples; ++i) o.put(static_cast<char>(128));
-}
-
 TEST_F(HandNodeTest, TheFallingFrameSoundsTheDiscard) {
   testsupport::TempDir data;
   pf::FileUtils::getInstance().setWritablePath(data.str());
   pf::FileUtils::getInstance().addSearchPath(data.str(), true);
-  writeWav(data.path() / "sound/dapai.wav");
-  const std::string suffix = kAudioFileSuffix;
-  kAudioFileSuffix = "wav";
-  pf::AudioEngine::reset();
-  AudioManager::reset();
-  setValue(kSoundState, true);
+  testsupport::writeSilentWav(data.path() / "sound/dapai.wav", 8000);  // a second
+  const testsupport::WavSoundScope sounds;
   auto& engine = pf::AudioEngine::getInstance();
   ASSERT_TRUE(engine.isAvailable());
 
@@ -142,10 +123,6 @@ TEST_F(HandNodeTest, TheFallingFrameSoundsTheDiscard) {
   EXPECT_FALSE(engine.isEffectPlaying(1));
   step(0.04f);
   EXPECT_TRUE(engine.isEffectPlaying(1)) << "\"sound/dapai.\" with frame 4";
-  engine.stopAllEffects();
-  kAudioFileSuffix = suffix;
-  pf::AudioEngine::reset();
-  AudioManager::reset();
 }
 
 TEST_F(HandNodeTest, PlayingAgainDuringAThrowRestartsOnTheSameTimer) {

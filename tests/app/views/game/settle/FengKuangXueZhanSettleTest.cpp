@@ -14,11 +14,14 @@
 #include "app/views/game/seat/SeatViewFixture.h"
 #include "app/views/game/settle/FengKuangXueZhanPlayerSettleDetailNode.h"
 #include "app/views/game/settle/FengKuangXueZhanSettleCellGameUINode.h"
+#include "app/views/game/settle/SettleFixture.h"
 #include "platform/render/Label.h"
 #include "support/Screenshot.h"
 
 namespace mj {
 namespace {
+
+using testsupport::panel;
 
 constexpr int kOwn = 1, kOther = 2;
 const pf::Color4B kYellow{254, 247, 63, 255};
@@ -70,12 +73,6 @@ pf::NodePtr findNamed(const pf::NodePtr& node, const std::string& name) {
 std::string labelText(const pf::NodePtr& cell, const std::string& name) {
   auto label = std::dynamic_pointer_cast<pf::Label>(findNamed(cell, name));
   return label ? label->getString() : "<none>";
-}
-
-pf::NodePtr panel(float width, float height) {
-  auto node = pf::Node::create();
-  node->setContentSize(pf::Size(width, height));
-  return node;
 }
 
 class FengKuangXueZhanSettleTest : public testsupport::SeatViewFixture {

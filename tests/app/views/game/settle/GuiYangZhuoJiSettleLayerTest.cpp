@@ -19,6 +19,10 @@
 namespace mj {
 namespace {
 
+using testsupport::texts;
+using testsupport::colourOf;
+using testsupport::panel;
+
 const pf::Color3B kYellow{254, 247, 63}, kLightBlue{173, 212, 230};
 
 struct Show {
@@ -50,23 +54,6 @@ GuiYangZhuoJiSeatLocalSettlePlayerDataPtr seatRow(int uid, const std::vector<Sho
   }
   row->setSettleRowArr(lines);
   return row;
-}
-
-std::vector<std::string> texts(const std::vector<pf::LabelPtr>& labels) {
-  std::vector<std::string> out;
-  for (const auto& label : labels) out.push_back(label->getString());
-  return out;
-}
-
-pf::Color3B colourOf(const pf::LabelPtr& label) {
-  const pf::Color4B c = label->getTextColor();
-  return {c.r, c.g, c.b};
-}
-
-pf::NodePtr panel(float width, float height) {
-  auto node = pf::Node::create();
-  node->setContentSize(pf::Size(width, height));
-  return node;
 }
 
 std::shared_ptr<GuiYangZhuoJiSettleCellGameUINode> cardPart(const SeatLocalSettlePlayerDataPtr& row) {

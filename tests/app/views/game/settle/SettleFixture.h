@@ -8,8 +8,29 @@
 #include "app/models/seat/SeatLocalSettleData.h"
 #include "app/views/game/seat/SeatViewFixture.h"
 #include "app/views/game/settle/SettleCell.h"
+#include "platform/render/Label.h"
 
 namespace testsupport {
+
+// The strings of the labels, in order.
+inline std::vector<std::string> texts(const std::vector<pf::LabelPtr>& labels) {
+  std::vector<std::string> out;
+  for (const auto& label : labels) out.push_back(label->getString());
+  return out;
+}
+
+// The label's text colour without its alpha.
+inline pf::Color3B colourOf(const pf::LabelPtr& label) {
+  const pf::Color4B c = label->getTextColor();
+  return {c.r, c.g, c.b};
+}
+
+// An empty node of that size, for a cell part to lay itself out in.
+inline pf::NodePtr panel(float width, float height) {
+  auto node = pf::Node::create();
+  node->setContentSize(pf::Size(width, height));
+  return node;
+}
 
 // The table's resources with the settlement atlases, and rows made from a few fields.
 class SettleFixture : public SeatViewFixture {

@@ -21,6 +21,10 @@
 namespace mj {
 namespace {
 
+using testsupport::texts;
+using testsupport::colourOf;
+using testsupport::panel;
+
 constexpr int kSeat = 5, kOther = 7;
 
 // One running-settlement record seen from seat 5: it receives (kWinStatus) or pays; a record with a
@@ -49,23 +53,6 @@ SiChuanSeatLocalSettlePlayerDataPtr seatRow(const std::vector<pf::Table>& record
                                                             {"settleInfo", info},
                                                             {"fromNameArr", {{"7", "下家"}}},
                                                             {"playerRealTimeSettle", recordArr}});
-}
-
-std::vector<std::string> texts(const std::vector<pf::LabelPtr>& labels) {
-  std::vector<std::string> out;
-  for (const auto& label : labels) out.push_back(label->getString());
-  return out;
-}
-
-pf::Color3B colourOf(const pf::LabelPtr& label) {
-  const pf::Color4B c = label->getTextColor();
-  return {c.r, c.g, c.b};
-}
-
-pf::NodePtr panel(float width, float height) {
-  auto node = pf::Node::create();
-  node->setContentSize(pf::Size(width, height));
-  return node;
 }
 
 template <class Part>

@@ -7,59 +7,36 @@
 #include <set>
 
 #include "app/ManagerRegistry.h"
-#include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
-#include "app/configs/HandConfig.h"
 #include "app/configs/IdConfig.h"
-#include "app/controllers/GameSingleController.h"
-#include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/room/RoomData.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/SeatWaitWinData.h"
-#include "app/models/seat/ai/AiFixture.h"
-#include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/models/seat/mjSiChuan/SiChuanRealTimeSettleData.h"
-#include "app/models/user/UserManager.h"
-#include "app/scenes/SceneFixture.h"
-#include "app/uikit/AlertRootLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/game/settle/FengKuangXueZhanSettleCellGroup.h"
 #include "app/views/game/settle/FengKuangXueZhanSettleLayer.h"
 #include "app/views/game/table/FKXZSeatManagerPlayerLayer.h"
 #include "app/views/game/table/FengKuangXueZhanTingGroupNode.h"
-#include "app/views/game/table/GameRootLayerBase.h"
-#include "app/views/game/table/SeatLackPickerLayer.h"
 #include "app/views/game/table/SeatRealTimeSettleAnimateNode.h"
+#include "app/views/game/table/TableSceneFixture.h"
 #include "platform/base/Random.h"
-#include "platform/engine/Director.h"
-#include "platform/files/FileUtils.h"
 #include "platform/render/Label.h"
-#include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 
 namespace mj {
 namespace {
 
-class FengKuangXueZhanSeatLayerTest : public fixture::SceneFixture {
+class FengKuangXueZhanSeatLayerTest : public tabletest::TableSceneFixture {
  protected:
   void SetUp() override {
-    AiManager::reset();
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
-    aitest::AiTablesScope::begin();
+    TableSceneFixture::SetUp();
     pf::setRandom(std::make_shared<pf::Random>(20261229));
-    auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    }
-    for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
-    gMgr().getSeatManager()->initPublishListener();
-    gMgr().getUserManager()->setBean(20000);
     // A Sichuan single-play room played by the crazy blood battle rules.
-    ASSERT_EQ(single().enterRoomWithId(103, 1031, false), 0);
+    ASSERT_NO_FATAL_FAILURE(joinSingleRoom(103, 1031));
     single().getRoomData()->setGameType(kSiChuanFengKuangGame);
     enter("GameSingleScene");
     settle();
@@ -72,27 +49,10 @@ class FengKuangXueZhanSeatLayerTest : public fixture::SceneFixture {
   }
   void TearDown() override {
     unregAllMsg(this);
-    aitest::AiTablesScope::end();
-    SceneFixture::TearDown();
-    AiManager::reset();
+    TableSceneFixture::TearDown();
   }
-  void deal() {
-    ASSERT_TRUE(single().startGame());
-    settle();
-    for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
-    ASSERT_FALSE(root().getIsDealing());
-    step(0.01f);
-  }
-  static GameSingleManager& single() { return *gMgr().getGameSingleManager(); }
-  static GameSingleController& screen() {
-    return dynamic_cast<GameSingleController&>(*runningScene().getController());
-  }
-  static GameRootLayerBase& root() { return *screen().getTableRootLayer(); }
+  static void deal() { dealRound(0.01f); }
   static FengKuangXueZhanSeatLayer& seat() { return dynamic_cast<FengKuangXueZhanSeatLayer&>(*root().getSeatLayer()); }
-  static AlertRootLayer& alerts() { return *screen().getAlertRootLayer(); }
-  static std::shared_ptr<SeatLackPickerLayer> picker() {
-    return std::dynamic_pointer_cast<SeatLackPickerLayer>(alerts().getAlertLayerWithId(AlertId::kLacking));
-  }
   static std::shared_ptr<SeatPlayerCardsData> ownHand() {
     return single().getSeatData()->getPlayerCardsDataWithUid(seat().getSelfUid());
   }

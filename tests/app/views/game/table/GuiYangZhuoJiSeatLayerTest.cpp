@@ -4,24 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ManagerRegistry.h"
 #include "app/configs/EventConfig.h"
-#include "app/configs/HandConfig.h"
 #include "app/configs/IdConfig.h"
-#include "app/controllers/GameSingleController.h"
-#include "app/models/gameSingle/GameSingleManager.h"
-#include "app/models/seat/SeatManager.h"
-#include "app/models/seat/ai/AiFixture.h"
-#include "app/models/seat/ai/AiManager.h"
-#include "app/models/user/UserManager.h"
-#include "app/scenes/SceneFixture.h"
-#include "app/uikit/AlertRootLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/game/settle/GuiYangZhuoJiSettleLayer.h"
 #include "app/views/game/settle/SeatEndAlertLayerBase.h"
 #include "app/views/game/table/GYZJSeatManagerPlayerLayer.h"
-#include "app/views/game/table/GameRootLayerBase.h"
 #include "app/views/game/table/TableFixture.h"
+#include "app/views/game/table/TableSceneFixture.h"
 #include "app/views/game/table/ZhuoJiAlertLayer.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
@@ -30,8 +20,6 @@
 #include "app/views/game/seat/CardNode.h"
 #include "app/views/game/seat/bottom/BottomHandCardsNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiCardNode.h"
-#include "platform/files/FileUtils.h"
-#include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 
 namespace mj {
@@ -52,40 +40,12 @@ TEST(ZhuoJiAlertLayerTest, TheChickenIsTheNextTileOfTheFlippedOnesSuit) {
   EXPECT_EQ(ZhuoJiAlertLayer::faceFrame(ZhuoJiAlertLayer::kFaceFrame, 5, "tiao"), "#majiang_1_5tiao.png");
 }
 
-class GuiYangZhuoJiSeatLayerTest : public fixture::SceneFixture {
+class GuiYangZhuoJiSeatLayerTest : public tabletest::TableSceneFixture {
  protected:
   void SetUp() override {
-    AiManager::reset();
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
-    aitest::AiTablesScope::begin();
-    auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    }
-    for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
-    gMgr().getSeatManager()->initPublishListener();
-    gMgr().getUserManager()->setBean(20000);
-    ASSERT_EQ(single().enterRoomWithId(105, 1051, false), 0);  // a Guiyang room
-    enter("GameSingleScene");
-    settle();
-    ASSERT_TRUE(single().startGame());
-    settle();
-    for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
-    ASSERT_FALSE(root().getIsDealing());
-    step(0.01f);
+    TableSceneFixture::SetUp();
+    openDealtTable(105, 1051, 0.01f);  // a Guiyang room
   }
-  void TearDown() override {
-    aitest::AiTablesScope::end();
-    SceneFixture::TearDown();
-    AiManager::reset();
-  }
-  static GameSingleManager& single() { return *gMgr().getGameSingleManager(); }
-  static GameSingleController& screen() {
-    return dynamic_cast<GameSingleController&>(*runningScene().getController());
-  }
-  static GameRootLayerBase& root() { return *screen().getTableRootLayer(); }
-  static AlertRootLayer& alerts() { return *screen().getAlertRootLayer(); }
   static GuiYangZhuoJiSeatLayer& layer() { return dynamic_cast<GuiYangZhuoJiSeatLayer&>(*root().getSeatLayer()); }
   template <class Dialog>
   static std::shared_ptr<Dialog> openDialog() {

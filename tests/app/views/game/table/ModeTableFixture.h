@@ -9,26 +9,17 @@
 
 #include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
-#include "app/configs/HandConfig.h"
 #include "app/configs/fromExcel/AlertConfig.h"
-#include "app/controllers/GameControllerBase.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
-#include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/room/RoomManager.h"
-#include "app/models/seat/SeatManager.h"
-#include "app/models/seat/ai/AiFixture.h"
-#include "app/models/seat/ai/AiManager.h"
 #include "app/models/user/UserManager.h"
-#include "app/scenes/SceneFixture.h"
 #include "app/uikit/AlertRootLayer.h"
-#include "app/views/game/table/GameRootLayerBase.h"
 #include "app/views/game/table/SeatDownRoomAnimteNode.h"
+#include "app/views/game/table/TableSceneFixture.h"
 #include "app/controllers/ScreenContents.h"
-#include "platform/files/FileUtils.h"
-#include "support/ResourcePaths.h"
 
 namespace mj::tabletest {
 
@@ -66,26 +57,13 @@ struct OfferPackages : PackageManager {
 // A running client on an online or single-play table scene with the real controller, the table
 // art and dialog rows, and charges and package offers the test controls. Online hall 201: room
 // 2011 admits 1000..50000 gold, 2012 5000..120000, 2013 15000..300000, 2014 30000..600000.
-class ModeTableFixture : public fixture::SceneFixture {
+class ModeTableFixture : public TableSceneFixture {
  protected:
   void SetUp() override {
-    AiManager::reset();
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
-    aitest::AiTablesScope::begin();
-    auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    }
-    for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig(), &AlertConfig()}) t->reload();
-    gMgr().getSeatManager()->initPublishListener();
+    TableSceneFixture::SetUp();
+    AlertConfig().reload();
     goods_ = replace<ChargeGoods, GoodsManager>(kGoodsManagerPath);
     packages_ = replace<OfferPackages, PackageManager>(kPackageManagerPath);
-  }
-  void TearDown() override {
-    aitest::AiTablesScope::end();
-    SceneFixture::TearDown();
-    AiManager::reset();
   }
   template <class Fake, class As>
   std::shared_ptr<Fake> replace(const char* path) {
@@ -128,11 +106,6 @@ class ModeTableFixture : public fixture::SceneFixture {
   }
 
   static GameOnlineManager& online() { return *gMgr().getGameOnlineManager(); }
-  static GameSingleManager& single() { return *gMgr().getGameSingleManager(); }
-  static GameControllerBase& screen() {
-    return dynamic_cast<GameControllerBase&>(*runningScene().getController());
-  }
-  static GameRootLayerBase& root() { return *screen().getTableRootLayer(); }
   static int roomNow() {
     const RoomData* room = screen().getGameManager()->getRoomData();
     return room ? room->getRoomId() : -1;

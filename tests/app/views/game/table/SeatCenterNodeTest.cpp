@@ -9,6 +9,7 @@
 #include "app/models/seat/ai/AiFixture.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/views/game/WavSoundScope.h"
 #include "app/views/game/table/CompassFixture.h"
 #include "app/views/game/table/SeatCenterNode.h"
 #include "platform/audio/AudioEngine.h"
@@ -61,11 +62,7 @@ class SeatCenterNodeTest : public CompassFixture {
 
 TEST_F(SeatCenterNodeTest, TheTurnCountsDownFromTheLastActionAndTimesOutOnceAtZero) {
   testsupport::writeSilentWav(dir_.path() / "sound/clock.wav");
-  const std::string suffix = kAudioFileSuffix;
-  kAudioFileSuffix = "wav";
-  pf::AudioEngine::reset();
-  AudioManager::reset();
-  setValue(kSoundState, true);
+  const testsupport::WavSoundScope sounds;
   auto& engine = pf::AudioEngine::getInstance();
   ASSERT_TRUE(engine.isAvailable());
 
@@ -97,11 +94,6 @@ TEST_F(SeatCenterNodeTest, TheTurnCountsDownFromTheLastActionAndTimesOutOnceAtZe
   run(3);
   EXPECT_EQ(target_->timeouts, 1) << "reported once per start";
   EXPECT_EQ(node->getShownSeconds(), 0);
-
-  engine.stopAllEffects();
-  kAudioFileSuffix = suffix;
-  pf::AudioEngine::reset();
-  AudioManager::reset();
 }
 
 TEST_F(SeatCenterNodeTest, ARestartWithNoTimeLeftShowsZeroAndReportsNothing) {

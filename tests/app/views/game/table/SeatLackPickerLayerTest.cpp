@@ -7,66 +7,22 @@
 #include <algorithm>
 #include <map>
 
-#include "app/ManagerRegistry.h"
-#include "app/configs/AlertIdConfig.h"
-#include "app/configs/HandConfig.h"
 #include "app/configs/IdConfig.h"
-#include "app/controllers/GameSingleController.h"
-#include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/seat/SeatData.h"
-#include "app/models/seat/SeatManager.h"
-#include "app/models/seat/ai/AiFixture.h"
-#include "app/models/seat/ai/AiManager.h"
-#include "app/models/user/UserManager.h"
-#include "app/scenes/SceneFixture.h"
-#include "app/uikit/AlertRootLayer.h"
-#include "app/views/game/table/GameRootLayerBase.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/game/table/TableSceneFixture.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
-#include "platform/files/FileUtils.h"
-#include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 
 namespace mj {
 namespace {
 
-class SeatLackPickerLayerTest : public fixture::SceneFixture {
+class SeatLackPickerLayerTest : public tabletest::TableSceneFixture {
  protected:
   void SetUp() override {
-    AiManager::reset();
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
-    aitest::AiTablesScope::begin();
-    auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    }
-    for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
-    gMgr().getSeatManager()->initPublishListener();
-    gMgr().getUserManager()->setBean(20000);
-    ASSERT_EQ(single().enterRoomWithId(103, 1031, false), 0);  // a Sichuan room
-    enter("GameSingleScene");
-    settle();
-    ASSERT_TRUE(single().startGame());
-    settle();
-    for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
-    ASSERT_FALSE(root().getIsDealing());
-    step(0.01f);
-  }
-  void TearDown() override {
-    aitest::AiTablesScope::end();
-    SceneFixture::TearDown();
-    AiManager::reset();
-  }
-  static GameSingleManager& single() { return *gMgr().getGameSingleManager(); }
-  static GameSingleController& screen() {
-    return dynamic_cast<GameSingleController&>(*runningScene().getController());
-  }
-  static GameRootLayerBase& root() { return *screen().getTableRootLayer(); }
-  static AlertRootLayer& alerts() { return *screen().getAlertRootLayer(); }
-  static std::shared_ptr<SeatLackPickerLayer> picker() {
-    return std::dynamic_pointer_cast<SeatLackPickerLayer>(alerts().getAlertLayerWithId(AlertId::kLacking));
+    TableSceneFixture::SetUp();
+    openDealtTable(103, 1031, 0.01f);  // a Sichuan room
   }
   static std::optional<int> ownLack() {
     return single().getSeatData()->getPlayerCardsDataWithUid(root().getSeatLayer()->getSelfUid())->getLack();

@@ -14,6 +14,7 @@
 #include "app/utils/VKData.h"
 #include "app/views/game/seat/SeatViewFixture.h"
 #include "app/views/game/seat/bottom/BottomHandNode.h"
+#include "app/views/game/seat/guiYangZhuoJi/FourSeatRound.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiBottomHandCardsNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiBottomOutCardsNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiBottomPlayerCardsNode.h"
@@ -125,19 +126,7 @@ class GuiYangZhuoJiSeatTest : public GuiYangZhuoJiSideViewsTest {
     GuiYangZhuoJiSideViewsTest::TearDown();
   }
   void startRound() {
-    const std::vector<int> uids = {kSelfRobotId, -1001, -1002, -1003};
-    pf::Table players = pf::Table::array(), cards = pf::Table::array();
-    for (std::size_t i = 0; i < uids.size(); ++i) {
-      players.push_back({{"uid", uids[i]}, {"isRobot", i != 0}, {"online", true}});
-      cards.push_back({{"uid", uids[i]}, {"ready", true}, {"handList", i == 0 ? kOwnHand : kOtherHand}});
-    }
-    gMgr().getSeatManager()->onPublishStart({{"bid", uids[0]},
-                                             {"status", kSeatPlaying},
-                                             {"gameId", 99},
-                                             {"room", {{"hall", 102}, {"room", 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
-                                             {"players", players},
-                                             {"playerCards", cards},
-                                             {"lastAction", {{"action", MjAction::kGameStart}, {"number", 1}}}});
+    seattest::startFourSeatRound(kGuoBiaoDaZhongGame, kOwnHand, kOtherHand);
     ASSERT_TRUE(round());
   }
   static std::shared_ptr<SeatData> round() { return gMgr().getSeatManager()->getSeatData(); }

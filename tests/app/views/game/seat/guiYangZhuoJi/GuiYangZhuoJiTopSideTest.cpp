@@ -7,11 +7,11 @@
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatOutData.h"
-#include "app/models/seat/mahjongLogic/MjAction.h"
 #include "app/models/seat/mahjongLogic/MjCardId.h"
 #include "app/models/seat/mahjongLogic/MjGameType.h"
 #include "app/network/ProtoConfig.h"
 #include "app/views/game/seat/SeatViewFixture.h"
+#include "app/views/game/seat/guiYangZhuoJi/FourSeatRound.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiTopHandCardsNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiTopOutCardsNode.h"
 #include "app/views/game/seat/guiYangZhuoJi/GuiYangZhuoJiTopPairListNode.h"
@@ -38,19 +38,7 @@ class GuiYangZhuoJiTopSideTest : public testsupport::SeatViewFixture {
  protected:
   void SetUp() override {
     SeatViewFixture::SetUp();
-    const std::vector<int> uids = {kSelfRobotId, -1001, -1002, -1003};
-    pf::Table players = pf::Table::array(), cards = pf::Table::array();
-    for (int uid : uids) {
-      players.push_back({{"uid", uid}, {"isRobot", uid != kSelfRobotId}, {"online", true}});
-      cards.push_back({{"uid", uid}, {"ready", true}, {"handList", std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14}}});
-    }
-    gMgr().getSeatManager()->onPublishStart({{"bid", uids[0]},
-                                             {"status", kSeatPlaying},
-                                             {"gameId", 99},
-                                             {"room", {{"hall", 102}, {"room", 1}, {"base", 1}, {"gameType", kGuiYangZhuoJiGame}}},
-                                             {"players", players},
-                                             {"playerCards", cards},
-                                             {"lastAction", {{"action", MjAction::kGameStart}, {"number", 1}}}});
+    seattest::startFourSeatRound(kGuiYangZhuoJiGame);
     ASSERT_TRUE(round());
   }
   static std::shared_ptr<SeatData> round() { return gMgr().getSeatManager()->getSeatData(); }
