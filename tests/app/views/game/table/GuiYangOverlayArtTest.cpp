@@ -28,7 +28,7 @@ constexpr float kHeight = 640;  // the screenshot's rows count from the top
 
 struct LayoutCase {
   const char* name;
-  const char* child;  // the child the overlay reads or changes; "" for none
+  const char* child;  // the child the overlay reads or changes, or the main picture
   int frames;         // timeline length at 60 frames a second
   bool holdsAtEnd;    // the child stays fully shown at its own scale once the timeline has run
 };
@@ -39,7 +39,8 @@ const std::vector<LayoutCase> kLayouts = {
     {"node_table_jb_cfj", "Image_1", 20, true},
 };
 
-std::string csbOf(const LayoutCase& c) { return std::string("res/ccs/app/anims/") + c.name + ".csb"; }
+std::string csbOf(const std::string& name) { return "res/ccs/app/anims/" + name + ".csb"; }
+std::string csbOf(const LayoutCase& c) { return csbOf(std::string(c.name)); }
 
 // Every atlas frame a layout file names: "#name" images of its nodes and the values of frame tracks.
 std::vector<std::string> framesNamedIn(const pf::Table& layout) {
@@ -136,7 +137,7 @@ TEST_F(GuiYangOverlayArtTest, EachLayoutLoadsWithItsChildLengthAndAtlasFrames) {
 // The overlay anchors the flag's holder at a seat corner with Image_1's size, and draws the bean
 // rows from the centre bean's frame at a fifth of its size.
 TEST_F(GuiYangOverlayArtTest, TheFlagFillsItsCornerAndTheBeanIsDrawnLarge) {
-  pf::LayoutFile flag = pf::LayoutReader::load(csbOf(kLayouts[4]));
+  pf::LayoutFile flag = pf::LayoutReader::load(csbOf("node_table_jb_cfj"));
   ASSERT_TRUE(flag);
   const auto image = pf::LayoutReader::findChild(*flag.root, "Image_1");
   ASSERT_TRUE(image);
@@ -145,7 +146,7 @@ TEST_F(GuiYangOverlayArtTest, TheFlagFillsItsCornerAndTheBeanIsDrawnLarge) {
   EXPECT_NEAR(image->getContentSize().width, 70, 6);
   EXPECT_NEAR(image->getContentSize().height, 34, 4);
 
-  pf::LayoutFile bean = pf::LayoutReader::load(csbOf(kLayouts[0]));
+  pf::LayoutFile bean = pf::LayoutReader::load(csbOf("node_table_mendou"));
   ASSERT_TRUE(bean);
   const auto dou = pf::LayoutReader::findChild(*bean.root, "douSP");
   ASSERT_TRUE(dou);
