@@ -41,6 +41,20 @@ inline void drawText(Image& img, const std::string& text, int size, Px color, in
   img.blendFrom(r.image, cx - r.width / 2, cy - r.height / 2);
 }
 
+// Text with a dark outline, centred in a picture of its own size plus a margin.
+inline Image outlinedWord(const std::string& text, int size, Px colour, int outline = 2,
+                          Px outlineColour = Px{20, 30, 40, 255}) {
+  pf::TextStyle style;
+  style.fontSize = size;
+  style.color = colour;
+  style.outlineSize = outline;
+  style.outlineColor = outlineColour;
+  const auto r = pf::TextLayout::render(text, style);
+  Image img(r.width + 2, r.height + 2);
+  img.blendFrom(r.image, 1, 1);
+  return img;
+}
+
 // Packs named pictures in rows no wider than kSheetWidth into one texture and writes the atlas beside it.
 inline constexpr int kSheetWidth = 2048;
 

@@ -30,19 +30,6 @@ std::string twoDigits(int i) {
   return buf;
 }
 
-// Text with an outline, in a picture of its own size plus a margin.
-Image outlinedWord(const std::string& text, int size, Px colour, int outline, Px outlineColour) {
-  pf::TextStyle style;
-  style.fontSize = size;
-  style.color = colour;
-  style.outlineSize = outline;
-  style.outlineColor = outlineColour;
-  const auto r = pf::TextLayout::render(text, style);
-  Image img(r.width + 2, r.height + 2);
-  img.blendFrom(r.image, 1, 1);
-  return img;
-}
-
 // A rounded panel with a lighter rim.
 Image panel(int w, int h, int r, Px fill, Px rim) {
   Image img(w, h);

@@ -40,6 +40,7 @@ namespace {
 using artsheet::drawText;
 using artsheet::fillEllipse;
 using artsheet::fillRound;
+using artsheet::outlinedWord;
 using artsheet::writeAtlas;
 
 fs::path gRes;
@@ -605,19 +606,6 @@ void writeEquip() {
 }
 
 // ---------------------------------------------------------------- the compass and the winning-tiles panel
-
-// Text with a dark outline, centred in a picture of its own size plus a margin.
-Image outlinedWord(const std::string& text, int size, Px colour, int outline = 2, Px outlineColour = Px{20, 30, 40, 255}) {
-  pf::TextStyle style;
-  style.fontSize = size;
-  style.color = colour;
-  style.outlineSize = outline;
-  style.outlineColor = outlineColour;
-  const auto r = pf::TextLayout::render(text, style);
-  Image img(r.width + 2, r.height + 2);
-  img.blendFrom(r.image, 1, 1);
-  return img;
-}
 
 // A soft bar that is brightest along its middle line, for the turn glow towards a seat.
 Image glowBar(int w, int h, Px colour) {
