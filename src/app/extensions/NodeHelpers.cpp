@@ -75,6 +75,10 @@ void NodeHelpers::fadeChildrenToOpacity(pf::Node& node, float duration, std::uin
   forSubtree(node, [&](pf::Node& n) { n.runAction(pf::FadeTo::create(duration, opacity)); });
 }
 
+void NodeHelpers::setCascadeOpacityDeep(pf::Node& node) {
+  forSubtree(node, [](pf::Node& n) { n.setCascadeOpacityEnabled(true); });
+}
+
 bool NodeHelpers::containsLocationPoint(const pf::Node& node, const pf::Vec2& p) {
   const pf::Size& s = node.getContentSize();
   return p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;

@@ -33,6 +33,9 @@ class NodeHelpers {
   static void tintChildrenToColor(pf::Node& node, float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b);
   static void setChildrenOpacity(pf::Node& node, std::uint8_t opacity);
   static void fadeChildrenToOpacity(pf::Node& node, float duration, std::uint8_t opacity);
+  // Lets the node's opacity reach every node below it, however deep, so fading the node fades
+  // all it shows.
+  static void setCascadeOpacityDeep(pf::Node& node);
 
   // Inside the rectangle from (0, 0) to the content size, edges included.
   static bool containsLocationPoint(const pf::Node& node, const pf::Vec2& point);

@@ -167,6 +167,8 @@ void SettleLayer::hideSettleLayer() {
   if (flyIning_ || moveing_ || bottomMoving_) return;
   isLayerShow_ = false;
   for (const auto& node : fadingNodes()) {
+    // Cards and buttons are nodes of nodes: the fade must reach their pictures and words too.
+    NodeHelpers::setCascadeOpacityDeep(*node);
     node->stopAllActions();
     node->runAction(pf::Sequence::create({pf::DelayTime::create(0.2f), pf::FadeOut::create(0.5f)}));
   }

@@ -126,6 +126,20 @@ TEST_F(SettleLayerTest, HoldsAndTapsDoNothingUntilTheScreenHasSettled) {
   step(0.7f);
   EXPECT_EQ(second->getOpacity(), 0) << "faded away to show the table";
   EXPECT_EQ(screen->getBlockLayer()->getOpacity(), 0);
+  // What the cards and the bar draw fades with them, down to their deepest pictures and words.
+  const auto shows = [](const pf::Node& root) {
+    std::vector<const pf::Node*> stack{&root};
+    int drawn = 0;
+    while (!stack.empty()) {
+      const pf::Node* node = stack.back();
+      stack.pop_back();
+      if (node->getChildren().empty() && node->isVisible() && node->getDisplayedOpacity() > 0) ++drawn;
+      for (const auto& child : node->getChildren()) stack.push_back(child.get());
+    }
+    return drawn;
+  };
+  EXPECT_EQ(shows(*second), 0);
+  EXPECT_EQ(shows(*screen->getBottomNode()), 0);
   screen->settleCellOnClicked(*second, nullptr);
   screen->continueOnClicked();
   EXPECT_EQ(screen->getClickedCell(), nullptr) << "taps on a faded screen do nothing";
