@@ -3,52 +3,28 @@
 
 #include "app/ManagerRegistry.h"
 #include "app/configs/EventConfig.h"
-#include "app/configs/HandConfig.h"
 #include "app/controllers/GameSingleController.h"
 #include "app/models/gameSingle/GameSingleManager.h"
-#include "app/models/seat/SeatManager.h"
-#include "app/models/seat/ai/AiFixture.h"
-#include "app/models/seat/ai/AiManager.h"
 #include "app/models/user/UserManager.h"
-#include "app/scenes/SceneFixture.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/ToastRootLayer.h"
 #include "app/views/game/TableTipLayer.h"
 #include "app/views/game/table/GameRootLayerBase.h"
+#include "app/views/game/table/TableSceneFixture.h"
 #include "app/views/game/ui/GameSettingLayer.h"
-#include "platform/files/FileUtils.h"
-#include "support/ResourcePaths.h"
 
 namespace mj {
 namespace {
 
-class GameControllerTipsTest : public fixture::SceneFixture {
+class GameControllerTipsTest : public tabletest::TableSceneFixture {
  protected:
-  void SetUp() override {
-    AiManager::reset();
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
-    aitest::AiTablesScope::begin();
-    auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    }
-    for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
-    gMgr().getSeatManager()->initPublishListener();
-  }
-  void TearDown() override {
-    aitest::AiTablesScope::end();
-    SceneFixture::TearDown();
-    AiManager::reset();
-  }
   void enterTable(int hallId, int roomId, long long beans) {
     gMgr().getUserManager()->setBean(beans);
     ASSERT_EQ(single().enterRoomWithId(hallId, roomId, false), 0);
     enter("GameSingleScene");
     settle();
   }
-  static GameSingleManager& single() { return *gMgr().getGameSingleManager(); }
   static GameSingleController& screen() {
     return dynamic_cast<GameSingleController&>(*runningScene().getController());
   }

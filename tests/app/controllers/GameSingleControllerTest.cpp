@@ -5,11 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/ManagerRegistry.h"
-#include "app/configs/HandConfig.h"
-#include "app/models/seat/ai/AiFixture.h"
-#include "app/models/seat/ai/AiManager.h"
-#include "platform/files/FileUtils.h"
-#include "support/ResourcePaths.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
@@ -18,8 +13,8 @@
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/seat/ai/AiFixture.h"
 #include "app/models/user/UserManager.h"
-#include "app/scenes/SceneFixture.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
@@ -35,46 +30,27 @@
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/game/settle/SettleLayer.h"
 #include "app/views/game/table/TableFixture.h"
+#include "app/views/game/table/TableSceneFixture.h"
 #include "support/Screenshot.h"
 
 namespace mj {
 namespace {
 
-class GameSingleControllerTest : public fixture::SceneFixture {
+class GameSingleControllerTest : public tabletest::TableSceneFixture {
  protected:
   void SetUp() override {
-    // The robot scheduler listens on the bus of the run that made it: each test starts its own.
-    AiManager::reset();
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
-    aitest::AiTablesScope::begin();
-    auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    }
-    for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
-    gMgr().getSeatManager()->initPublishListener();
+    TableSceneFixture::SetUp();
     gMgr().getUserManager()->setBean(40000);
     ASSERT_EQ(single().enterRoomWithId(102, 1023, false), 0);
     enter("GameSingleScene");
     settle();
     ASSERT_EQ(screen().getClassName(), "GameSingleController");
   }
-  void TearDown() override {
-    aitest::AiTablesScope::end();
-    SceneFixture::TearDown();
-    AiManager::reset();
-  }
-  static GameSingleManager& single() { return *gMgr().getGameSingleManager(); }
   static GameSingleController& screen() {
     return dynamic_cast<GameSingleController&>(*runningScene().getController());
   }
-  static GameRootLayerBase& root() { return *screen().getTableRootLayer(); }
   // A round started as the room's start button starts it, dealt and drawn.
-  static void startRound() {
-    ASSERT_TRUE(single().startGame());
-    finishDeal();
-  }
+  static void startRound() { dealRound(0.1f); }
   // Frames until the compass has spun and the sides have dealt.
   static void finishDeal() {
     settle();

@@ -6,41 +6,28 @@
 
 #include "app/ManagerRegistry.h"
 #include "app/configs/AlertIdConfig.h"
-#include "app/configs/HandConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/controllers/GameSingleController.h"
 #include "app/controllers/RoomController.h"
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/hall/HallManager.h"
 #include "app/models/seat/SeatData.h"
-#include "app/models/seat/SeatManager.h"
-#include "app/models/seat/ai/AiFixture.h"
 #include "app/models/user/UserManager.h"
-#include "app/scenes/SceneFixture.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/VKData.h"
 #include "app/views/game/table/DaZhongSeatLayer.h"
 #include "app/views/game/table/GameRootLayerBase.h"
+#include "app/views/game/table/TableSceneFixture.h"
 #include "app/views/room/RoomRootLayer.h"
-#include "platform/files/FileUtils.h"
-#include "support/ResourcePaths.h"
 
 namespace mj {
 namespace {
 
-class SinglePlayFromRoomSceneTest : public fixture::SceneFixture {
+class SinglePlayFromRoomSceneTest : public tabletest::TableSceneFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
-    aitest::AiTablesScope::begin();
-    auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    }
-    for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
-    gMgr().getSeatManager()->initPublishListener();
+    TableSceneFixture::SetUp();
     RoomRootLayer::resetRemembered();
     if (!VKData().is_object()) VKData() = pf::Table::object();
     VKData()[kTutorialIds] = {{"singlereward", true}};  // the newbie gift was taken
@@ -48,8 +35,7 @@ class SinglePlayFromRoomSceneTest : public fixture::SceneFixture {
   }
   void TearDown() override {
     RoomRootLayer::resetRemembered();
-    aitest::AiTablesScope::end();
-    SceneFixture::TearDown();
+    TableSceneFixture::TearDown();
   }
   static void tap(const pf::Node& node) {
     const pf::Size size = node.getContentSize();
@@ -95,14 +81,10 @@ TEST_F(SinglePlayFromRoomSceneTest, AHallCardThenARoomCardDealsAgainstThreeRobot
   ASSERT_TRUE(single->getGameRoom());
   EXPECT_EQ(single->getGameRoom()->getRoomId(), 1021);
 
-  // The table's start, as its start button gives it.
-  ASSERT_TRUE(single->startGame());
-  settle();
+  // The table's start, as its start button gives it: the compass spins to the banker and the sides
+  // deal before play starts.
+  ASSERT_NO_FATAL_FAILURE(dealRound(0.1f));
   auto& table = screen<GameSingleController>();
-  // The compass spins to the banker and the sides deal before play starts.
-  for (int i = 0; i < 200 && table.getTableRootLayer()->getIsDealing(); ++i) step(0.05f);
-  ASSERT_FALSE(table.getTableRootLayer()->getIsDealing());
-  step(0.1f);  // the redraw after the deal's end
   auto round = single->getSeatData();
   ASSERT_TRUE(round);
   ASSERT_EQ(round->getPlayerDataArr().size(), 4u);

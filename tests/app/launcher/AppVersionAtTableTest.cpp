@@ -4,17 +4,14 @@
 
 #include "app/GameAppSide.h"
 #include "app/ManagerRegistry.h"
-#include "app/configs/HandConfig.h"
 #include "app/controllers/GameSingleController.h"
 #include "app/launcher/AppToLaunch.h"
 #include "app/launcher/LaunchToApp.h"
 #include "app/launcher/AppVersionRootLayer.h"
 #include "app/models/gameSingle/GameSingleManager.h"
-#include "app/models/seat/SeatManager.h"
-#include "app/models/seat/ai/AiFixture.h"
 #include "app/models/user/UserManager.h"
-#include "app/scenes/SceneFixture.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/game/table/TableSceneFixture.h"
 #include "boot/VersionConfig.h"
 #include "launch/LaunchMain.h"
 #include "launch/LaunchMgr.h"
@@ -23,23 +20,15 @@
 #include "launch/models/regeng/RegengLaunchManager.h"
 #include "launch/utils/LaunchMsgManager.h"
 #include "launch/views/regeng/RegengTopProgressMediator.h"
-#include "platform/files/FileUtils.h"
-#include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 
 namespace mj {
 namespace {
 
-class AppVersionAtTable : public fixture::SceneFixture {
+class AppVersionAtTable : public tabletest::TableSceneFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
-    aitest::AiTablesScope::begin();
-    auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    }
+    TableSceneFixture::SetUp();
     launch::LaunchMain::resetAll();
     savedResVersion = kResVersion;
     kResVersion = 123;
@@ -52,21 +41,18 @@ class AppVersionAtTable : public fixture::SceneFixture {
     regeng.hideRegeng();
     announce(launch::RegengStatus::BACK_DOWNLOADING, "e_regeng_status_back_downloading");
 
-    for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
-    gMgr().getSeatManager()->initPublishListener();
     gMgr().getUserManager()->setBean(40000);
     ASSERT_EQ(gMgr().getGameSingleManager()->enterRoomWithId(102, 1023, false), 0);
     enter("GameSingleScene");
     settle();
   }
   void TearDown() override {
-    aitest::AiTablesScope::end();
     bindAppSide(nullptr);
     bindLaunchSide(nullptr);
     AppVersionRootLayer::setNeedAutoShowRegengAlert(false);
     launch::LaunchMain::resetAll();
     kResVersion = savedResVersion;
-    SceneFixture::TearDown();
+    TableSceneFixture::TearDown();
   }
   // The hot update reaches the status as its engine sets it, and its views hear of it.
   static void announce(int status, const char* event) {

@@ -2,21 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "app/ManagerRegistry.h"
-#include "app/configs/HandConfig.h"
 #include "app/configs/fromExcel/ToastConfig.h"
 #include "app/controllers/ScreenContents.h"
 #include "app/controllers/components/ChatAlertLayerProtocal.h"
 #include "app/models/gameSingle/GameSingleManager.h"
-#include "app/models/seat/SeatManager.h"
-#include "app/models/seat/ai/AiFixture.h"
 #include "app/models/user/UserManager.h"
-#include "app/scenes/SceneFixture.h"
 #include "app/uikit/AlertRootLayer.h"
 #include "app/uikit/StandInAlertLayer.h"
 #include "app/utils/LocalDataKeys.h"
 #include "app/utils/VKData.h"
-#include "platform/files/FileUtils.h"
-#include "support/ResourcePaths.h"
+#include "app/views/game/table/TableSceneFixture.h"
 
 namespace mj {
 namespace {
@@ -29,21 +24,14 @@ struct RecordingSingle : GameSingleManager {
   }
 };
 
-class TableChatTest : public fixture::SceneFixture {
+class TableChatTest : public tabletest::TableSceneFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
-    aitest::AiTablesScope::begin();
-    auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    }
-    for (DataTableHolder* t : {&HandConfig(), &ToastConfig()}) t->reload();
+    TableSceneFixture::SetUp();
+    ToastConfig().reload();
     gMgr().clearManager(kGameSingleManagerPath);
     gMgr().registerFactory<RecordingSingle, GameSingleManager>(kGameSingleManagerPath);
     single_ = std::static_pointer_cast<RecordingSingle>(gMgr().getGameSingleManager());
-    gMgr().getSeatManager()->initPublishListener();
     gMgr().getUserManager()->setBean(40000);
     VKData()[kUid] = 8801;
     ASSERT_EQ(single_->enterRoomWithId(102, 1023, false), 0);
@@ -53,8 +41,7 @@ class TableChatTest : public fixture::SceneFixture {
   void TearDown() override {
     VKData().erase(kUid);
     VKData()[kChatState] = true;
-    aitest::AiTablesScope::end();
-    SceneFixture::TearDown();
+    TableSceneFixture::TearDown();
   }
   ControllerBase& table() { return *runningScene().getController(); }
   StandInAlertLayerPtr chatDialog() {

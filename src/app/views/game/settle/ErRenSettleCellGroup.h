@@ -1,26 +1,16 @@
 #pragma once
 #include "app/views/game/settle/ErRenPlayerSettleDetailNode.h"
 #include "app/views/game/settle/ErRenSettleCellGameUINode.h"
-#include "app/views/game/settle/SettleCellGroup.h"
+#include "app/views/game/settle/VariantSettleCellGroup.h"
 
 namespace mj {
 
 // A two-player national-standard card: how the hand ended and the points over the card, and the
 // national-standard detail beside it.
-class ErRenSettleCellGroup : public SettleCellGroup {
+class ErRenSettleCellGroup
+    : public VariantSettleCellGroup<ErRenSettleCellGameUINode, ErRenPlayerSettleDetailNode> {
  public:
-  using SettleCellGroup::SettleCellGroup;
-
- protected:
-  std::shared_ptr<SettleCellGameUINode> newGameUINode(const SeatLocalSettlePlayerDataPtr& row,
-                                                      const pf::NodePtr& specialPanel,
-                                                      const pf::NodePtr& winActionPanel) override {
-    return SettleCellGameUINode::create<ErRenSettleCellGameUINode>({row, specialPanel, winActionPanel});
-  }
-  std::shared_ptr<PlayerSettleDetailNodeBase> newPlayerSettleDetailNode(
-      const PlayerSettleDetailNodeBase::Params& params) override {
-    return PlayerSettleDetailNodeBase::create<ErRenPlayerSettleDetailNode>(params);
-  }
+  using VariantSettleCellGroup::VariantSettleCellGroup;
 };
 
 }  // namespace mj

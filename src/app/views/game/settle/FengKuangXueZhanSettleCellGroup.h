@@ -1,26 +1,16 @@
 #pragma once
 #include "app/views/game/settle/FengKuangXueZhanPlayerSettleDetailNode.h"
 #include "app/views/game/settle/FengKuangXueZhanSettleCellGameUINode.h"
-#include "app/views/game/settle/SettleCellGroup.h"
+#include "app/views/game/settle/VariantSettleCellGroup.h"
 
 namespace mj {
 
 // A crazy blood battle card: the seat's end status and its win and kong counts over the card, and
 // the list of its running-settlement payments beside it.
-class FengKuangXueZhanSettleCellGroup : public SettleCellGroup {
+class FengKuangXueZhanSettleCellGroup
+    : public VariantSettleCellGroup<FengKuangXueZhanSettleCellGameUINode, FengKuangXueZhanPlayerSettleDetailNode> {
  public:
-  using SettleCellGroup::SettleCellGroup;
-
- protected:
-  std::shared_ptr<SettleCellGameUINode> newGameUINode(const SeatLocalSettlePlayerDataPtr& row,
-                                                      const pf::NodePtr& specialPanel,
-                                                      const pf::NodePtr& winActionPanel) override {
-    return SettleCellGameUINode::create<FengKuangXueZhanSettleCellGameUINode>({row, specialPanel, winActionPanel});
-  }
-  std::shared_ptr<PlayerSettleDetailNodeBase> newPlayerSettleDetailNode(
-      const PlayerSettleDetailNodeBase::Params& params) override {
-    return PlayerSettleDetailNodeBase::create<FengKuangXueZhanPlayerSettleDetailNode>(params);
-  }
+  using VariantSettleCellGroup::VariantSettleCellGroup;
 };
 
 }  // namespace mj

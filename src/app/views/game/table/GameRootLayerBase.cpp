@@ -74,10 +74,11 @@ void GameRootLayerBase::initLayout() {
   uiLayer_ = newUiLayer();
   addChild(uiLayer_, kUiLayerZ);
   uiLayer_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
-  for (auto* timer : {&dealingTimer_, &settlingTimer_, &reloadTimer_}) {
+  for (auto* timer : {&dealingTimer_, &settlingTimer_}) {
     *timer = pf::Node::create();
     addChild(*timer);
   }
+  addChild(delayedReload_.getTimer());
 }
 
 void GameRootLayerBase::addEdgeBars() {
@@ -146,18 +147,12 @@ void GameRootLayerBase::reloadData() {
     immediateReloadData(false);
     return;
   }
-  if (isDelayReload_) return;
-  isDelayReload_ = true;
-  NodeHelpers::performWithDelay(*reloadTimer_, [this] {
-    isDelayReload_ = false;
-    immediateReloadData(false);
-  }, kReloadDelay);
+  delayedReload_.schedule();
 }
 
 void GameRootLayerBase::immediateReloadData(bool needDeal) {
   if (isExited_) return;
-  isDelayReload_ = false;
-  reloadTimer_->stopAllActions();
+  delayedReload_.cancel();
   ++immediateReloads_;
   const auto gameType = gameManager_ ? gameManager_->getGameType() : std::nullopt;
   // Compared with the type the layer was made for: a variant without a layer of its own is served

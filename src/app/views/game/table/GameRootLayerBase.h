@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/controllers/components/TableAlertTarget.h"
+#include "app/uikit/DelayedReload.h"
 #include "app/views/SceneRootLayer.h"
 #include "app/views/game/table/GameSeatLayerBase.h"
 #include "app/views/game/table/GameUiLayerBase.h"
@@ -124,11 +125,11 @@ class GameRootLayerBase : public SceneRootLayer,
   std::shared_ptr<GameSeatLayerBase> seatLayer_;
   std::optional<int> seatLayerGameType_;  // the round's game type the seat layer was made for
   std::shared_ptr<GameUiLayerBase> uiLayer_;
-  pf::NodePtr dealingTimer_, settlingTimer_, reloadTimer_;
+  pf::NodePtr dealingTimer_, settlingTimer_;
+  DelayedReload delayedReload_{kReloadDelay, [this] { immediateReloadData(false); }};
   bool isExited_ = false;
   bool isDealing_ = false;
   bool isSettling_ = false;
-  bool isDelayReload_ = false;
   int immediateReloads_ = 0;
   bool chargeingShowRelief_ = false;
 };

@@ -64,8 +64,7 @@ void GameSeatLayerBase::initLayout() {
   rootLayer_.addChild(bottomLayer_, kGameSeatZorderBottom);
   rootLayer_.addChild(middleLayer_, kGameSeatZorderMiddle);
   rootLayer_.addChild(topLayer_, kGameSeatZorderTop);
-  reloadTimer_ = pf::Node::create();
-  addChild(reloadTimer_);
+  addChild(delayedReload_.getTimer());
   initChildren();
 }
 
@@ -127,18 +126,12 @@ void GameSeatLayerBase::reloadData(bool isDealing) {
     immediateReloadData(isDealing);
     return;
   }
-  if (reloadPending_) return;
-  reloadPending_ = true;
-  NodeHelpers::performWithDelay(*reloadTimer_, [this] {
-    reloadPending_ = false;
-    immediateReloadData(false);
-  }, kReloadDelay);
+  delayedReload_.schedule();
 }
 
 void GameSeatLayerBase::immediateReloadData(bool isDealing) {
   if (exited_ || outCardAnimating_) return;
-  reloadPending_ = false;
-  reloadTimer_->stopAllActions();
+  delayedReload_.cancel();
   ++immediateReloads_;
   managerPlayerLayer_->setIsDealing(isDealing);
   const auto seatData = getSeatData();
@@ -282,7 +275,7 @@ void GameSeatLayerBase::clearLayer() {
 
 void GameSeatLayerBase::onExitTransitionStart() {
   exited_ = true;
-  reloadTimer_->stopAllActions();
+  delayedReload_.cancel();
   LayerBase::onExitTransitionStart();
 }
 

@@ -7,6 +7,7 @@
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/SeatLocalSettleData.h"
 #include "app/models/seat/SeatWaitWinData.h"
+#include "app/uikit/DelayedReload.h"
 #include "app/uikit/LayerBase.h"
 #include "app/views/game/seat/PlayerCardsNodeBase.h"
 #include "app/views/game/seat/bottom/BottomPlayerCardsNode.h"
@@ -227,10 +228,9 @@ class GameSeatLayerBase : public LayerBase,
   std::shared_ptr<GameManagerBase> gameManager_;
   std::string settleCellName_;
   pf::NodePtr bottomLayer_, middleLayer_, topLayer_;
-  pf::NodePtr reloadTimer_;
+  DelayedReload delayedReload_{kReloadDelay, [this] { immediateReloadData(false); }};
   std::map<int, std::shared_ptr<PlayerCardsNodeBase>> sides_;
   bool exited_ = false;
-  bool reloadPending_ = false;
   bool outCardAnimating_ = false;
   bool dealFinishedGuard_ = false;
   int immediateReloads_ = 0;

@@ -55,8 +55,7 @@ void GameUiLayerBase::initLayout() {
     *layers[i] = pf::Node::create();
     rootLayer_.addChild(*layers[i], zorders[i]);
   }
-  reloadTimer_ = pf::Node::create();
-  addChild(reloadTimer_);
+  addChild(delayedReload_.getTimer());
 
   startMenu_ = newStartMenuNode();
   if (startMenu_) {
@@ -143,7 +142,7 @@ void GameUiLayerBase::clearLayer() {
 
 void GameUiLayerBase::onExitTransitionStart() {
   isExited_ = true;
-  reloadTimer_->stopAllActions();
+  delayedReload_.cancel();
   unregAllMsg(this);
   removeFaceAnimations();
   LayerBase::onExitTransitionStart();
@@ -157,18 +156,12 @@ void GameUiLayerBase::reloadData(bool needDeal) {
     immediateReloadData(needDeal);
     return;
   }
-  if (isDelayReload_) return;
-  isDelayReload_ = true;
-  NodeHelpers::performWithDelay(*reloadTimer_, [this] {
-    isDelayReload_ = false;
-    immediateReloadData(false);
-  }, kReloadDelay);
+  delayedReload_.schedule();
 }
 
 void GameUiLayerBase::immediateReloadData(bool needDeal) {
   if (isExited_) return;
-  isDelayReload_ = false;
-  reloadTimer_->stopAllActions();
+  delayedReload_.cancel();
   ++immediateReloads_;
   if (needDeal && startMenu_) startMenuBusy_ = false;
   playerLayer_->setIsDealing(needDeal);

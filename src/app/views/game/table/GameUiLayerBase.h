@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/uikit/DelayedReload.h"
 #include "app/uikit/LayerBase.h"
 #include "app/views/game/chat/ChatCommonNode.h"
 #include "app/views/game/chat/ChatFaceAnimateNode.h"
@@ -116,7 +117,7 @@ class GameUiLayerBase : public LayerBase,
   // Only the Sichuan variants have the running-settlement button.
   const VKButtonPtr& getJiesuanButton() const { return jiesuanButton_; }
   bool getIsExited() const { return isExited_; }
-  bool getIsDelayReload() const { return isDelayReload_; }
+  bool getIsDelayReload() const { return delayedReload_.isPending(); }
   // The start menu's busy flag: a start or change request is under way.
   bool getStartMenuBusy() const { return startMenuBusy_; }
   int getImmediateReloadCount() const { return immediateReloads_; }
@@ -212,14 +213,13 @@ class GameUiLayerBase : public LayerBase,
   SceneRootLayer& rootLayer_;
   std::shared_ptr<GameManagerBase> gameManager_;
   pf::NodePtr bottomLayer_, middleLayer_, topLayer_;
-  pf::NodePtr reloadTimer_;
+  DelayedReload delayedReload_{kReloadDelay, [this] { immediateReloadData(false); }};
   std::shared_ptr<GameStartMenuNode> startMenu_;
   std::shared_ptr<GameManagerPlayerLayer> playerLayer_;
   std::shared_ptr<GameMoreMenu> moreMenu_;
   std::shared_ptr<GameTimeNode> timeNode_;
   VKButtonPtr chatButton_, questionButton_, jiesuanButton_;
   bool isExited_ = false;
-  bool isDelayReload_ = false;
   bool startMenuBusy_ = false;
   int immediateReloads_ = 0;
   std::shared_ptr<GameTypeGuideLayer> guideLayer_;

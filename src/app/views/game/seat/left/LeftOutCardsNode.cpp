@@ -8,18 +8,8 @@
 #include "app/views/game/seat/left/LeftHandNode.h"
 
 namespace mj {
-namespace {
 
-constexpr int kColumnDepth[] = {40, 30, 20, 10};
-constexpr float kAreaY = 268;
-
-}  // namespace
-
-LeftOutCardsNode::LeftOutCardsNode() { setDirection(kLeftIndex); }
-
-void LeftOutCardsNode::initState() {
-  for (auto& record : infoList_) record.state = MjConfig::kLeftOutFallShowState;
-}
+LeftOutCardsNode::LeftOutCardsNode() : SideOutCardsNode(kLeftIndex, MjConfig::kLeftOutFallShowState) {}
 
 void LeftOutCardsNode::initPosInfo() {
   // Place 7 (the column's bottom) is full size; each place above stands on the one below it.

@@ -1,23 +1,15 @@
 #pragma once
-#include "app/views/game/seat/OutCardsNodeBase.h"
+#include "app/views/game/seat/SideOutCardsNode.h"
 
 namespace mj {
 
-// The left discard area: 28 slots in four columns of seven beside the left hand, the columns
-// leaning toward the table as they rise. Made with OutCardsNodeBase::create<LeftOutCardsNode>().
-class LeftOutCardsNode : public OutCardsNodeBase {
+// The left discard area, beside the left hand. Made with OutCardsNodeBase::create<LeftOutCardsNode>().
+class LeftOutCardsNode : public SideOutCardsNode {
  public:
-  static constexpr int kColumnLength = 7;
-  static constexpr float kPlaceRatio = 36.0f / 37;
-  static constexpr float kPlaceHeight = 30;
-  static constexpr float kColumnPitch = 54;
-  static constexpr float kNearColumn = 140;
-
   LeftOutCardsNode();
   std::shared_ptr<HandNodeBase> getHandNodeCardAnim() override;
 
  protected:
-  void initState() override;
   void initPosInfo() override;
 };
 

@@ -8,18 +8,8 @@
 #include "app/views/game/seat/right/RightHandNode.h"
 
 namespace mj {
-namespace {
 
-constexpr int kColumnDepth[] = {40, 30, 20, 10};
-constexpr float kAreaY = 268;
-
-}  // namespace
-
-RightOutCardsNode::RightOutCardsNode() { setDirection(kRightIndex); }
-
-void RightOutCardsNode::initState() {
-  for (auto& record : infoList_) record.state = MjConfig::kRightOutFallShowState;
-}
+RightOutCardsNode::RightOutCardsNode() : SideOutCardsNode(kRightIndex, MjConfig::kRightOutFallShowState) {}
 
 void RightOutCardsNode::initPosInfo() {
   // Place 1 (the column's bottom) is full size; each place above stands on the one below it.
