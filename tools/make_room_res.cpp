@@ -125,13 +125,8 @@ const Style kStyles[] = {{"home_btn_gz_qgreen.png", "home_btn_f_ermj.png", "äºŒä
 
 // Text with a dark outline, centred on (cx, cy).
 void drawOutlined(Image& img, const std::string& text, int size, Px ink, Px edge, int cx, int cy, int outline = 2) {
-  pf::TextStyle style;
-  style.fontSize = size;
-  style.color = ink;
-  style.outlineSize = outline;
-  style.outlineColor = edge;
-  const auto r = pf::TextLayout::render(text, style);
-  img.blendFrom(r.image, cx - r.width / 2, cy - r.height / 2);
+  const Image word = artsheet::outlinedWord(text, size, ink, outline, edge);
+  img.blendFrom(word, cx - word.width() / 2, cy - word.height() / 2);
 }
 
 Image outlinedWord(const std::string& text, int size, Px ink, Px edge, int w, int h) {

@@ -59,6 +59,15 @@ class GuiYangZhuoJiSeatLayerTest : public tabletest::TableSceneFixture {
   static void catchChicken() {
     sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", 9}, {"zhuoJiArr", {{"0", 2}, {"1", 1}}}}));
   }
+  // The fixture deal just sent (see useFixtureDeal) shown and dealt, with the robots held still.
+  static void dealFixtureHands() {
+    root().reloadData();
+    step(0.001f);
+    for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
+    ASSERT_FALSE(root().getIsDealing());
+    sendMsg(EVENT_STOP_GAMEAI);
+    step(0.1f);
+  }
 };
 
 TEST_F(GuiYangZhuoJiSeatLayerTest, TheDialogRunsItsSequenceAndTheEndScreensWaitForIt) {
@@ -181,12 +190,7 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtThe
                             {{19, 19, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24, 25},
                              {16, 16, 17, 17, 18, 18, 26, 26, 27, 27, 14, 14, 25},
                              {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14}});
-  root().reloadData();
-  step(0.001f);
-  for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
-  ASSERT_FALSE(root().getIsDealing());
-  sendMsg(EVENT_STOP_GAMEAI);
-  step(0.1f);
+  ASSERT_NO_FATAL_FAILURE(dealFixtureHands());
   layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
   const auto round = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(single().getSeatData());
   ASSERT_NE(round, nullptr);
@@ -261,12 +265,7 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, AHandEndShowsTheChickenTintsKongArrowsBeanRow
                                 seat["gangPairArr"] = melds;
                               }
                             });
-  root().reloadData();
-  step(0.001f);
-  for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
-  ASSERT_FALSE(root().getIsDealing());
-  sendMsg(EVENT_STOP_GAMEAI);
-  step(0.1f);
+  ASSERT_NO_FATAL_FAILURE(dealFixtureHands());
   const auto overlay = std::dynamic_pointer_cast<GYZJSeatManagerPlayerLayer>(layer().getManagerPlayerLayer());
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(overlay->getDouNode(kBottomIndex)->getShowDouNum(), 2) << "a concealed and a claimed kong";
