@@ -146,6 +146,15 @@ void SettleLayer::showSettleBtn() {
   NodeHelpers::performWithDelay(*this, [this] { bottomMoving_ = false; }, 0.4f);
 }
 
+namespace {
+// The dim is drawn by the block layer's colour layer: fading the block layer itself shows nothing.
+pf::NodePtr shadeOf(const BlockLayerPtr& block) {
+  if (!block) return nullptr;
+  if (const auto& colour = block->getColorLayer()) return colour;
+  return block;
+}
+}  // namespace
+
 bool SettleLayer::canHold() const { return !getShowing() && !getHiding() && getEnableOutside(); }
 
 std::vector<pf::NodePtr> SettleLayer::fadingNodes() const {
@@ -172,7 +181,7 @@ void SettleLayer::hideSettleLayer() {
     node->stopAllActions();
     node->runAction(pf::Sequence::create({pf::DelayTime::create(0.2f), pf::FadeOut::create(0.5f)}));
   }
-  if (const auto& shade = getBlockLayer()) {
+  if (const auto shade = shadeOf(getBlockLayer())) {
     shade->stopAllActions();
     shade->runAction(pf::Sequence::create({pf::FadeTo::create(0.2f, 150), pf::FadeTo::create(0.3f, 0)}));
   }
@@ -185,7 +194,7 @@ void SettleLayer::showSettleLayer() {
     node->stopAllActions();
     node->runAction(pf::Sequence::create({pf::DelayTime::create(0.1f), pf::FadeIn::create(0.1f)}));
   }
-  if (const auto& shade = getBlockLayer()) {
+  if (const auto shade = shadeOf(getBlockLayer())) {
     shade->stopAllActions();
     shade->runAction(pf::FadeTo::create(0.2f, kBlockLayerOpacity));
   }

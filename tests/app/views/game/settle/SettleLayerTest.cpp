@@ -125,7 +125,7 @@ TEST_F(SettleLayerTest, HoldsAndTapsDoNothingUntilTheScreenHasSettled) {
   EXPECT_FALSE(screen->getIsLayerShow());
   step(0.7f);
   EXPECT_EQ(second->getOpacity(), 0) << "faded away to show the table";
-  EXPECT_EQ(screen->getBlockLayer()->getOpacity(), 0);
+  EXPECT_EQ(screen->getBlockLayer()->getColorLayer()->getOpacity(), 0);
   // What the cards and the bar draw fades with them, down to their deepest pictures and words.
   const auto shows = [](const pf::Node& root) {
     std::vector<const pf::Node*> stack{&root};
@@ -148,7 +148,7 @@ TEST_F(SettleLayerTest, HoldsAndTapsDoNothingUntilTheScreenHasSettled) {
   EXPECT_TRUE(screen->getIsLayerShow());
   step(0.25f);
   EXPECT_EQ(second->getOpacity(), 255);
-  EXPECT_EQ(screen->getBlockLayer()->getOpacity(), AlertLayerBase::kBlockLayerOpacity);
+  EXPECT_EQ(screen->getBlockLayer()->getColorLayer()->getOpacity(), AlertLayerBase::kBlockLayerOpacity);
 }
 
 TEST_F(SettleLayerTest, ATappedCardOpensItsDetailAndItsCloseButtonClosesItLikeASecondTap) {
