@@ -11,13 +11,17 @@
 #include "app/views/game/table/TableSceneFixture.h"
 #include "app/views/game/table/XZDDSeatManagerPlayerLayer.h"
 #include "app/views/game/table/XueZhanDaoDiSeatLayer.h"
+#include "platform/base/Random.h"
 
 namespace mj::tabletest {
 
 class SiChuanTableFixture : public TableSceneFixture {
  protected:
+  static constexpr unsigned kRoundSeed = 20261229;
   void SetUp() override {
     TableSceneFixture::SetUp();
+    // A fixed deal and fixed robot choices: the whole-round cases need a round with two winners.
+    pf::setRandom(std::make_shared<pf::Random>(kRoundSeed));
     openDealtTable(106, 1061, 0.1f);  // a blood-battle room; the last frame is the redraw after the deal's end
   }
   static XueZhanDaoDiSeatLayer& seatLayer() { return dynamic_cast<XueZhanDaoDiSeatLayer&>(*root().getSeatLayer()); }
