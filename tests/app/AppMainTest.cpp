@@ -66,6 +66,7 @@
 #include "support/LoopbackGameServer.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
+#include "support/WholeAppReset.h"
 
 namespace mj {
 namespace {
@@ -102,38 +103,7 @@ class AppMainTest : public ::testing::Test {
   static void passLogo() {
     for (int frame = 0; frame < 160; ++frame) FrameLoop::step(1.0f / 60);
   }
-  void resetAll() {
-    launch::LaunchMain::resetAll();
-    resetApp();
-    resetManagerRegistry();
-    resetMsgManager();
-    Log::reset();
-    ErrorTrace::reset();
-    SceneRegistry::reset();
-    setAppServices(nullptr);
-    setNetServices(nullptr);
-    bindSTContext(nullptr);
-    bindAppSide(nullptr);
-    bindLaunchSide(nullptr);
-    AudioManager::reset();
-    SocketClient::reset();
-    HttpClient::reset();
-    resetBuildConfig();
-    pf::TextureCache::reset();
-    NetworkManager::reset();
-    resetVKData();
-    setAppMiddleMgr(nullptr);
-    AiManager::reset();
-    CustomConfig::reset();
-    SocketTCP::resetTimings();
-    resetProto();
-    StateFileConfig::reset();
-    VKTime::reset();
-    pf::Director::reset();
-    pf::FileUtils::reset();
-    kResVersion = kBuiltInResVersion;
-    gUIScale = 1;
-  }
+  void resetAll() { testsupport::resetWholeApp(); }
   std::string logText() const {
     for (const auto& entry : fs::directory_iterator(dir_.path() / "w")) {
       if (entry.path().filename().string().rfind("app_", 0) != 0) continue;
