@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/AppRulesHost.h"
-#include "app/models/seat/SeatData.h"
-#include "app/models/seat/SeatVariantRegistry.h"
-#include "app/models/seat/ai/AiData.h"
-#include "app/models/seat/ai/AiKParamsManager.h"
-#include "app/models/seat/mahjongLogic/MjAction.h"
-#include "app/models/seat/mahjongLogic/MjGameType.h"
+#include "table/seat/SeatData.h"
+#include "table/seat/SeatVariantRegistry.h"
+#include "table/ai/AiData.h"
+#include "table/ai/AiKParamsManager.h"
+#include "rules/mahjongLogic/MjAction.h"
+#include "rules/mahjongLogic/MjGameType.h"
 #include "platform/files/FileUtils.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <ctime>
 
-#include "app/ManagerRegistry.h"
-#include "app/uikit/GridViewLayer.h"
-#include "app/uikit/ItemNode.h"
-#include "app/utils/MsgManager.h"
+#include "services/ManagerRegistry.h"
+#include "ui/uikit/GridViewLayer.h"
+#include "ui/uikit/ItemNode.h"
+#include "services/utils/MsgManager.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/ManagerRegistry.h"
-#include "app/models/hongbao/HongBaoManager.h"
-#include "app/views/home/HomeRootLayer.h"
+#include "services/ManagerRegistry.h"
+#include "services/models/hongbao/HongBaoManager.h"
+#include "ui/views/home/HomeRootLayer.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"

@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "app/AppRulesHost.h"
-#include "app/models/seat/SeatData.h"
-#include "app/models/seat/ai/AiManager.h"
-#include "app/models/seat/ai/AiOfflineRound.h"
-#include "app/models/seat/mahjongLogic/MjFenZu.h"
-#include "app/utils/MsgManager.h"
+#include "table/seat/SeatData.h"
+#include "table/ai/AiManager.h"
+#include "table/ai/AiOfflineRound.h"
+#include "rules/mahjongLogic/MjFenZu.h"
+#include "services/utils/MsgManager.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/ManagerRegistry.h"
-#include "app/utils/MsgManager.h"
-#include "app/views/rules/RulesContentLayer.h"
+#include "services/ManagerRegistry.h"
+#include "services/utils/MsgManager.h"
+#include "ui/views/rules/RulesContentLayer.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "app/models/seat/mahjongLogic/MjFenZu.h"
-#include "app/models/seat/mahjongLogic/MjWinTest.h"
+#include "rules/mahjongLogic/MjFenZu.h"
+#include "rules/mahjongLogic/MjWinTest.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "app/models/seat/mahjongLogic/MjHandDataEx.h"
+#include "rules/mahjongLogic/MjHandDataEx.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "../tests/app/models/seat/mahjongLogic/RulesSearchPaths.h"
 #include "../tests/app/models/seat/mahjongLogic/ScoringRound.h"
-#include "app/models/seat/mahjongLogic/MjAction.h"
-#include "app/models/seat/mahjongLogic/MjFenZu.h"
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.h"
-#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
+#include "rules/mahjongLogic/MjAction.h"
+#include "rules/mahjongLogic/MjFenZu.h"
+#include "rules/mjGuoBiao/GuoBiaoMjData.h"
+#include "rules/mjGuoBiao/GuoBiaoMjHandData.h"
 
 namespace {
 

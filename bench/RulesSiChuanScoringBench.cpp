@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/app/models/seat/mahjongLogic/ScoringRound.h"
-#include "app/models/seat/mahjongLogic/MjAction.h"
-#include "app/models/seat/mahjongLogic/MjCardId.h"
-#include "app/models/seat/mahjongLogic/MjFenZu.h"
-#include "app/models/seat/mjSiChuan/logic/SiChuanMjData.h"
-#include "app/models/seat/mjSiChuan/logic/SiChuanMjHandData.h"
+#include "rules/mahjongLogic/MjAction.h"
+#include "rules/mahjongLogic/MjCardId.h"
+#include "rules/mahjongLogic/MjFenZu.h"
+#include "rules/mjSiChuan/SiChuanMjData.h"
+#include "rules/mjSiChuan/SiChuanMjHandData.h"
 
 namespace {
 

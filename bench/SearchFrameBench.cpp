@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "app/ManagerRegistry.h"
-#include "app/uikit/LayerBase.h"
-#include "app/views/search/SearchRootLayer.h"
+#include "services/ManagerRegistry.h"
+#include "ui/uikit/LayerBase.h"
+#include "ui/views/search/SearchRootLayer.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Director.h"

@@ -2,9 +2,9 @@
 // hand, both of the default skin at the own seat in hand mode 2 (the longest bottom throw).
 #include <benchmark/benchmark.h>
 
-#include "app/ManagerRegistry.h"
-#include "app/configs/IdConfig.h"
-#include "app/views/game/seat/bottom/BottomHandNode.h"
+#include "services/ManagerRegistry.h"
+#include "services/configs/IdConfig.h"
+#include "ui/views/game/seat/bottom/BottomHandNode.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/files/FileUtils.h"
 

@@ -4,18 +4,18 @@
 
 #include <functional>
 
-#include "app/ManagerRegistry.h"
-#include "app/configs/IdConfig.h"
-#include "app/models/seat/SeatData.h"
-#include "app/models/seat/SeatManager.h"
-#include "app/models/seat/mahjongLogic/MjAction.h"
-#include "app/models/seat/mahjongLogic/MjGameType.h"
-#include "app/views/game/seat/bottom/BottomHandNode.h"
-#include "app/views/game/seat/bottom/BottomPlayerCardsNode.h"
-#include "app/views/game/seat/left/LeftHandNode.h"
-#include "app/views/game/seat/left/LeftPlayerCardsNode.h"
-#include "app/views/game/seat/right/RightPlayerCardsNode.h"
-#include "app/views/game/seat/top/TopPlayerCardsNode.h"
+#include "services/ManagerRegistry.h"
+#include "services/configs/IdConfig.h"
+#include "table/seat/SeatData.h"
+#include "table/seat/SeatManager.h"
+#include "rules/mahjongLogic/MjAction.h"
+#include "rules/mahjongLogic/MjGameType.h"
+#include "ui/views/game/seat/bottom/BottomHandNode.h"
+#include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
+#include "ui/views/game/seat/left/LeftHandNode.h"
+#include "ui/views/game/seat/left/LeftPlayerCardsNode.h"
+#include "ui/views/game/seat/right/RightPlayerCardsNode.h"
+#include "ui/views/game/seat/top/TopPlayerCardsNode.h"
 #include "platform/files/FileUtils.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/uikit/RichLabel.h"
-#include "app/views/game/settle/SettleCountCell.h"
+#include "ui/uikit/RichLabel.h"
+#include "ui/views/game/settle/SettleCountCell.h"
 #include "platform/base/Random.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/SpriteFrameCache.h"

@@ -3,10 +3,10 @@
 // fitted complexity is O(N)), well above 100 MB/s.
 #include <benchmark/benchmark.h>
 
-#include "app/network/ProtoConfig.h"
-#include "app/network/SocketClient.h"
-#include "app/network/base/SocketTCP.h"
-#include "app/network/proto/Proto.h"
+#include "services/network/ProtoConfig.h"
+#include "services/network/SocketClient.h"
+#include "services/network/base/SocketTCP.h"
+#include "services/network/proto/Proto.h"
 #include "platform/files/FileUtils.h"
 #include "platform/sproto/SprotoHost.h"
 

@@ -2,9 +2,9 @@
 // and all 136 tiles, and the socket client's frame cutting.
 #include <benchmark/benchmark.h>
 
-#include "app/network/ProtoConfig.h"
-#include "app/network/SocketClient.h"
-#include "app/network/proto/Proto.h"
+#include "services/network/ProtoConfig.h"
+#include "services/network/SocketClient.h"
+#include "services/network/proto/Proto.h"
 #include "platform/files/FileUtils.h"
 #include "platform/sproto/SprotoDecoder.h"
 #include "platform/sproto/SprotoEncoder.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/AppMain.h"
-#include "boot/Boot.h"
+#include "app/boot/Boot.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "support/WholeAppReset.h"

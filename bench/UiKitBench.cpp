@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/uikit/RichLabel.h"
+#include "ui/uikit/RichLabel.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "app/AppRulesHost.h"
-#include "app/configs/IdConfig.h"
-#include "app/models/seat/SeatData.h"
-#include "app/models/seat/SeatLocalGame.h"
-#include "app/models/seat/SeatVariantRegistry.h"
-#include "app/models/seat/SeatWeakGameStore.h"
-#include "app/utils/MsgManager.h"
+#include "services/configs/IdConfig.h"
+#include "table/seat/SeatData.h"
+#include "table/seat/SeatLocalGame.h"
+#include "table/seat/SeatVariantRegistry.h"
+#include "table/seat/SeatWeakGameStore.h"
+#include "services/utils/MsgManager.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/sensitive/SensitiveWordManager.h"
+#include "services/models/sensitive/SensitiveWordManager.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "FuzzScratch.h"
-#include "app/configs/fromExcel/ActionConfig.h"
-#include "app/configs/fromExcel/GameParamsConfig.h"
-#include "app/models/seat/ai/AiKParamsManager.h"
+#include "services/configs/fromExcel/ActionConfig.h"
+#include "services/configs/fromExcel/GameParamsConfig.h"
+#include "table/ai/AiKParamsManager.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/files/FileUtils.h"
 

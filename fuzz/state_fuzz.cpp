@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "FuzzScratch.h"
-#include "app/utils/GameState.h"
-#include "app/utils/Md5.h"
+#include "services/utils/GameState.h"
+#include "services/utils/Md5.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/files/FileUtils.h"
 

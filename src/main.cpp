@@ -1,5 +1,5 @@
 // Entry module of the desktop client.
-#include "boot/DesktopClient.h"
+#include "app/boot/DesktopClient.h"
 
 int main() {
   auto client = mj::DesktopClient::start();

@@ -24,7 +24,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/models/seat/mahjongLogic/CardData.h"
+#include "rules/mahjongLogic/CardData.h"
 #include "platform/base/Table.h"
 #include "platform/render/Image.h"
 #include "platform/render/TextLayout.h"

@@ -1,13 +1,13 @@
 #include "app/AppManagers.h"
 
-#include "app/ManagerRegistry.h"
-#include "app/models/alert/AlertManager.h"
-#include "app/models/gameOnline/GameOnlineManager.h"
-#include "app/models/login/LoginManager.h"
-#include "app/models/marquee/MarqueeManager.h"
-#include "app/models/seat/SeatManager.h"
-#include "app/models/toast/ToastManager.h"
-#include "app/models/user/UserManager.h"
+#include "services/ManagerRegistry.h"
+#include "services/models/alert/AlertManager.h"
+#include "table/games/gameOnline/GameOnlineManager.h"
+#include "services/models/login/LoginManager.h"
+#include "services/models/marquee/MarqueeManager.h"
+#include "table/seat/SeatManager.h"
+#include "services/models/toast/ToastManager.h"
+#include "services/models/user/UserManager.h"
 
 namespace mj {
 

@@ -1,13 +1,13 @@
 #include "app/GameAppSTContext.h"
 
 #include "app/AppServices.h"
-#include "app/ManagerRegistry.h"
-#include "app/models/room/RoomData.h"
-#include "app/models/seat/SeatManager.h"
-#include "app/models/seat/ai/AiKParamsManager.h"
-#include "app/models/user/UserManager.h"
-#include "app/network/SocketClient.h"
-#include "app/scenes/SceneBase.h"
+#include "services/ManagerRegistry.h"
+#include "services/models/room/RoomData.h"
+#include "table/seat/SeatManager.h"
+#include "table/ai/AiKParamsManager.h"
+#include "services/models/user/UserManager.h"
+#include "services/network/SocketClient.h"
+#include "ui/scenes/SceneBase.h"
 #include "platform/engine/Director.h"
 
 namespace mj {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "app/models/st/STContext.h"
+#include "services/models/st/STContext.h"
 
 namespace mj {
 

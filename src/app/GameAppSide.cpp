@@ -1,8 +1,8 @@
 #include "app/GameAppSide.h"
 
 #include "app/GameApp.h"
-#include "app/controllers/GameControllerBase.h"
-#include "app/models/base/GameManagerBase.h"
+#include "ui/controllers/GameControllerBase.h"
+#include "table/games/GameManagerBase.h"
 
 namespace mj {
 

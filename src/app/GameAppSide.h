@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/launcher/AppSide.h"
+#include "services/launcher/AppSide.h"
 
 namespace mj {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/launcher/LaunchSide.h"
+#include "services/launcher/LaunchSide.h"
 #include "launch/LaunchMgr.h"
 #include "launch/LaunchSideBinding.h"
 #include "launch/configs/LaunchSettings.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/launcher/LaunchSide.h"
+#include "services/launcher/LaunchSide.h"
 
 namespace mj::launch {
 

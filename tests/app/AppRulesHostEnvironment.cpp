@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppRulesHost.h"
-#include "app/models/seat/mahjongLogic/MjPointConfig.h"
+#include "rules/mahjongLogic/MjPointConfig.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/AppServices.h"
-#include "app/configs/EventConfig.h"
-#include "app/controllers/components/SceneProtocal.h"
-#include "app/scenes/AuthorizeScene.h"
-#include "app/scenes/HomeScene.h"
-#include "app/scenes/LoginScene.h"
-#include "app/scenes/SceneRegistry.h"
-#include "app/scenes/SceneCatalogue.h"
-#include "app/utils/ErrorTrace.h"
-#include "app/utils/MsgManager.h"
+#include "services/configs/EventConfig.h"
+#include "ui/controllers/components/SceneProtocal.h"
+#include "ui/scenes/AuthorizeScene.h"
+#include "ui/scenes/HomeScene.h"
+#include "ui/scenes/LoginScene.h"
+#include "ui/scenes/SceneRegistry.h"
+#include "ui/scenes/SceneCatalogue.h"
+#include "services/utils/ErrorTrace.h"
+#include "services/utils/MsgManager.h"
 #include "platform/engine/Director.h"
 
 namespace mj {

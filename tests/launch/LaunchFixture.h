@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/launcher/LaunchSide.h"
-#include "app/utils/MsgManager.h"
+#include "services/launcher/LaunchSide.h"
+#include "services/utils/MsgManager.h"
 #include "launch/LaunchMain.h"
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchSettings.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/launcher/AppToLaunch.h"
+#include "services/launcher/AppToLaunch.h"
 #include "launch/LaunchSideBinding.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/utils/LaunchOnlineParamManager.h"

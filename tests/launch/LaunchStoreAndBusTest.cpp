@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/utils/GameState.h"
+#include "services/utils/GameState.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/LaunchFixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/uikit/Mediator.h"
+#include "services/utils/Mediator.h"
 #include "launch/extensions/ClickHandler.h"
 #include "launch/utils/LaunchUtils.h"
 #include "platform/engine/Director.h"

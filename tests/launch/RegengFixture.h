@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/VersionConfig.h"
+#include "services/configs/VersionConfig.h"
 #include "launch/LaunchFixture.h"
 #include "launch/LaunchMgr.h"
 #include "launch/models/regeng/RegengLaunchManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "boot/Boot.h"
+#include "app/boot/Boot.h"
 #include "launch/RegengFixture.h"
 #include "launch/utils/LaunchMsgManager.h"
 #include "launch/utils/LaunchUserDefaultManager.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/network/proto/Proto.h"
+#include "services/network/proto/Proto.h"
 #include "platform/base/Md5.h"
 
 namespace testsupport {

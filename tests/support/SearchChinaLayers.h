@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uikit/ImageEffect.h"
+#include "ui/uikit/ImageEffect.h"
 #include "platform/engine/Director.h"
 
 namespace testsupport {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/launcher/AppToLaunch.h"
+#include "services/launcher/AppToLaunch.h"
 #include "platform/base/BuildConfig.h"
 
 // The launcher's constant tables: its steps, the version status kept between launches, the check and

@@ -1,6 +1,6 @@
 #include "launch/scenes/LogoScene.h"
 
-#include "app/extensions/NodeHelpers.h"
+#include "services/utils/NodeHelpers.h"
 #include "launch/LaunchMgr.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "platform/audio/AudioEngine.h"

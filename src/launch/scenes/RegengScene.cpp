@@ -1,6 +1,6 @@
 #include "launch/scenes/RegengScene.h"
 
-#include "app/extensions/NodeHelpers.h"
+#include "services/utils/NodeHelpers.h"
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/configs/LaunchStrings.h"

@@ -1,7 +1,7 @@
 #include "launch/utils/LaunchAppMiddleManager.h"
 
-#include "app/utils/AppMiddleManagerCallbacks.h"
-#include "boot/VersionConfig.h"
+#include "services/utils/AppMiddleManagerCallbacks.h"
+#include "services/configs/VersionConfig.h"
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/utils/LaunchMsgManager.h"

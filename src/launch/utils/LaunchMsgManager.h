@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/utils/MsgManager.h"
+#include "services/utils/MsgManager.h"
 
 namespace mj::launch {
 

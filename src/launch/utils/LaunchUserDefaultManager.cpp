@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/utils/GameState.h"
-#include "app/utils/LocalStore.h"
+#include "services/utils/GameState.h"
+#include "services/utils/LocalStore.h"
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/configs/LaunchSettings.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <regex>
 
-#include "app/utils/Utils.h"
+#include "services/utils/Utils.h"
 #include "launch/utils/LaunchLog.h"
 #include "platform/base/Md5.h"
 #include "platform/files/FileUtils.h"

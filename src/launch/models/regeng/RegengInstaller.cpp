@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "boot/Boot.h"
+#include "launch/models/regeng/RegengVersionFile.h"
 #include "launch/utils/LaunchLog.h"
 
 namespace mj::launch {
@@ -33,7 +33,7 @@ bool hasUsableRecord(const fs::path& dir) {
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
     std::fclose(f);
   }
-  return Boot::parseRegengVersion(text).first.has_value();
+  return RegengVersionFile::parse(text).first.has_value();
 }
 
 void syncDirectory(const fs::path& dir) {

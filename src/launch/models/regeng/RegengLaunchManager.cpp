@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "boot/VersionConfig.h"
+#include "services/configs/VersionConfig.h"
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/models/st/STManager.h"

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <memory>
 
-#include "app/extensions/NodeHelpers.h"
+#include "services/utils/NodeHelpers.h"
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/network/LaunchHttpManager.h"

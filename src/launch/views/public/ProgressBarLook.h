@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/uikit/Mediator.h"
+#include "services/utils/Mediator.h"
 
 namespace mj::launch {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/uikit/Mediator.h"
+#include "services/utils/Mediator.h"
 #include "platform/engine/Scheduler.h"
 
 namespace mj::launch {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/uikit/Mediator.h"
+#include "services/utils/Mediator.h"
 
 namespace mj::launch {
 

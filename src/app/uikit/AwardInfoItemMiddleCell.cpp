@@ -1,9 +1,0 @@
-#include "app/uikit/AwardInfoItemMiddleCell.h"
-
-namespace mj {
-
-const AwardLineBase::Measures AwardInfoItemMiddleCell::kMeasures = {94, {15, 15}, 26, {32, 15}, 4};
-
-AwardInfoItemMiddleCell::AwardInfoItemMiddleCell(const std::optional<pf::Color3B>& countColor) : AwardLineBase(kMeasures, countColor) {}
-
-}  // namespace mj

@@ -1,9 +1,0 @@
-#include "app/utils/Md5.h"
-
-#include "platform/base/Md5.h"
-
-namespace mj {
-
-std::string md5(std::string_view text) { return pf::md5Hex(text); }
-
-}  // namespace mj

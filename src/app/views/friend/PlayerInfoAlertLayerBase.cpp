@@ -1,8 +1,0 @@
-#include "app/views/friend/PlayerInfoAlertLayerBase.h"
-
-namespace mj {
-
-// The card has no closing animation yet, so both ways remove it at once.
-void PlayerInfoAlertLayerBase::hide(bool) { removeFromParent(); }
-
-}  // namespace mj

@@ -1,9 +1,0 @@
-#pragma once
-#include "app/views/game/table/GameStartMenuNode.h"
-
-namespace mj {
-
-// The online table's start menu: the shared row as it stands.
-class GameOnlineStartMenuNode : public GameStartMenuNode {};
-
-}  // namespace mj

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "rules/mahjongLogic/MjHostSlot.h"
+
+namespace mj {
+
+// Reads the rules engine's data files along the program's resource search paths. Unbound, no
+// resource is found.
+class MjResourceReader : public MjHostSlot<MjResourceReader> {
+ public:
+  virtual ~MjResourceReader() = default;
+
+  // The content of the first file of that relative name along the search paths; none when no
+  // search path holds it.
+  virtual std::optional<std::string> readResource(const std::string& name) const {
+    (void)name;
+    return std::nullopt;
+  }
+};
+
+}  // namespace mj

@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+
+#include "rules/mahjongLogic/MjData.h"
+
+namespace mj {
+
+class MjPlayerCardsSource;
+
+// The national-standard winning-hand record: reads the win from the round, scores every
+// decomposition of the hand and keeps the first pattern list with the highest total.
+class GuoBiaoMjData : public MjData {
+ public:
+  const char* getClassName() const override { return "GuoBiaoMjData"; }
+
+  bool initWithSeatData(const MjRoundSource* data, std::optional<int> winUid, std::optional<int> fromUid,
+                        CardDataPtr winCard, int winAction) override;
+
+  // The kept pattern list; none when no decomposition scored. Developer builds show instead the
+  // one pattern whose id the local data holds under kTestGuoBiaoWinPoint, when it has a row.
+  const PointDataList* getPointDataArr() const override;
+  // The total of getPointDataArr, computed once.
+  int getAllPoint() const override;
+
+ private:
+  // Sets the win flags from the circumstances of the round.
+  void readCircumstances(const MjRoundSource& data, const MjPlayerCardsSource& winPlayerCards, int winUid,
+                         int fromUid, int winAction);
+  void score(const std::vector<PairDataArr>& groupings, bool special);
+
+  mutable std::optional<int> allPoint_;
+  mutable std::optional<PointDataList> testPointDataArr_;
+};
+
+}  // namespace mj

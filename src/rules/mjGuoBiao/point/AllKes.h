@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Four kes; the pair is free.
+class AllKes : public GuoBiaoPointDataBase {
+ public:
+  AllKes();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// No terminal and no honour in any group.
+class AllSimples : public GuoBiaoPointDataBase {
+ public:
+  AllSimples();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Four kes and a pair of terminals and honours, both present.
+class AllTerminalAndHonors : public GuoBiaoPointDataBase {
+ public:
+  AllTerminalAndHonors();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

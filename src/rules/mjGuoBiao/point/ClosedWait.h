@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Won on the middle tile of a concealed chow, with no chow holding it at an end.
+class ClosedWait : public GuoBiaoPointDataBase {
+ public:
+  ClosedWait();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// The national-standard tiles have no flowers.
+class FlowerCard : public GuoBiaoPointDataBase {
+ public:
+  FlowerCard();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

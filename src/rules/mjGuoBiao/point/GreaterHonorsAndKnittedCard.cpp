@@ -1,0 +1,14 @@
+#include "rules/mjGuoBiao/point/GreaterHonorsAndKnittedCard.h"
+
+#include "rules/mjGuoBiao/GuoBiaoPointRules.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+GreaterHonorsAndKnittedCard::GreaterHonorsAndKnittedCard() : GuoBiaoPointDataBase(GREATER_HONORS_AND_KNITTED_CARD) {}
+
+bool GreaterHonorsAndKnittedCard::isMatch(const MjData& data) const {
+  return data.getIsQXBK();
+}
+
+}  // namespace mj

@@ -1,0 +1,26 @@
+#include "rules/mjGuoBiao/point/HalfFlush.h"
+
+#include "rules/mjGuoBiao/GuoBiaoPointRules.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+HalfFlush::HalfFlush() : GuoBiaoPointDataBase(HALF_FLUSH) {}
+
+bool HalfFlush::isMatch(const MjData& data) const {
+  using R = GuoBiaoPointRules;
+  bool honor = false, suited = false, oneSuit = true;
+  int type = 0;
+  R::forEachGroupCard(data, [&](auto& card) {
+    if (card.isHonorCard()) {
+      honor = true;
+    } else if (card.isOrdinalCard()) {
+      if (suited && card.getType() != type) oneSuit = false;
+      suited = true;
+      type = card.getType();
+    }
+  });
+  return honor && suited && oneSuit;
+}
+
+}  // namespace mj

@@ -1,0 +1,14 @@
+#include "rules/mjGuoBiao/point/LastCard.h"
+
+#include "rules/mjGuoBiao/GuoBiaoPointRules.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+LastCard::LastCard() : GuoBiaoPointDataBase(LAST_CARD) {}
+
+bool LastCard::isMatch(const MjData& data) const {
+  return data.getIsWinLastCard();
+}
+
+}  // namespace mj

@@ -1,0 +1,14 @@
+#include "rules/mjGuoBiao/point/LastCardClaim.h"
+
+#include "rules/mjGuoBiao/GuoBiaoPointRules.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+LastCardClaim::LastCardClaim() : GuoBiaoPointDataBase(LAST_CARD_CLAIM) {}
+
+bool LastCardClaim::isMatch(const MjData& data) const {
+  return data.getIsWinLastCardClaim();
+}
+
+}  // namespace mj

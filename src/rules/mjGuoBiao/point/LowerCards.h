@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Every group within 1-3.
+class LowerCards : public GuoBiaoPointDataBase {
+ public:
+  LowerCards();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

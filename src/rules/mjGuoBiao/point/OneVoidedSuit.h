@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Exactly two of the three suits; honours are ignored.
+class OneVoidedSuit : public GuoBiaoPointDataBase {
+ public:
+  OneVoidedSuit();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,14 @@
+#include "rules/mjGuoBiao/point/OutWithReplacementCard.h"
+
+#include "rules/mjGuoBiao/GuoBiaoPointRules.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+OutWithReplacementCard::OutWithReplacementCard() : GuoBiaoPointDataBase(OUT_WITH_REPLACEMENT_CARD) {}
+
+bool OutWithReplacementCard::isMatch(const MjData& data) const {
+  return data.getIsGangWin();
+}
+
+}  // namespace mj

@@ -1,0 +1,14 @@
+#include "rules/mjGuoBiao/point/RenHu.h"
+
+#include "rules/mjGuoBiao/GuoBiaoPointRules.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+RenHu::RenHu() : GuoBiaoPointDataBase(REN_HU) {}
+
+bool RenHu::isMatch(const MjData& data) const {
+  return data.getIsRenHu();
+}
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// A win on the banker's tile before the own first discard, no meld at the table.
+class RenHu : public GuoBiaoPointDataBase {
+ public:
+  RenHu();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

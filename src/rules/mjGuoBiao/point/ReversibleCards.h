@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Every tile looks the same upside down.
+class ReversibleCards : public GuoBiaoPointDataBase {
+ public:
+  ReversibleCards();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,14 @@
+#include "rules/mjGuoBiao/point/RobbingGangs.h"
+
+#include "rules/mjGuoBiao/GuoBiaoPointRules.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+RobbingGangs::RobbingGangs() : GuoBiaoPointDataBase(ROBBING_GANGS) {}
+
+bool RobbingGangs::isMatch(const MjData& data) const {
+  return data.getIsRobbingGangs();
+}
+
+}  // namespace mj

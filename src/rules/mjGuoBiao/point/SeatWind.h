@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Not scored at these tables.
+class SeatWind : public GuoBiaoPointDataBase {
+ public:
+  SeatWind();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

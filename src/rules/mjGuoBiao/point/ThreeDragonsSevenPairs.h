@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Seven pairs holding the three dragons.
+class ThreeDragonsSevenPairs : public GuoBiaoPointDataBase {
+ public:
+  ThreeDragonsSevenPairs();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,14 @@
+#include "rules/mjGuoBiao/point/TianHu.h"
+
+#include "rules/mjGuoBiao/GuoBiaoPointRules.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+TianHu::TianHu() : GuoBiaoPointDataBase(TIAN_HU) {}
+
+bool TianHu::isMatch(const MjData& data) const {
+  return data.getIsTianHu();
+}
+
+}  // namespace mj

@@ -1,0 +1,26 @@
+#include "rules/mjGuoBiao/point/TwoTerminalChows.h"
+
+#include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoPointRules.h"
+#include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
+
+namespace mj {
+
+TwoTerminalChows::TwoTerminalChows() : GuoBiaoPointDataBase(TWO_TERMINAL_CHOWS) {}
+
+namespace {
+// The sets that make the pattern, in list order.
+constexpr auto kRule = [](auto& a, auto& b) {
+  return a.getType() == b.getType() && a.getNum() == 2 && b.getNum() == 8;
+};
+}  // namespace
+
+bool TwoTerminalChows::isMatch(const MjData& data) const {
+  return GuoBiaoPointRules::anyTwo(data.getAllShunziCardData(), kRule);
+}
+
+int TwoTerminalChows::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+  return account.takeChowPairs(kRule);
+}
+
+}  // namespace mj

@@ -1,0 +1,15 @@
+#include "rules/mjGuoBiao/point/UpperFour.h"
+
+#include "rules/mjGuoBiao/GuoBiaoPointRules.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
+
+namespace mj {
+
+UpperFour::UpperFour() : GuoBiaoPointDataBase(UPPER_FOUR) {}
+
+bool UpperFour::isMatch(const MjData& data) const {
+  using R = GuoBiaoPointRules;
+  return R::everyGroup(data, [](auto& g) { return g.isUpperFour(); });
+}
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+
+// Every group within 6-9.
+class UpperFour : public GuoBiaoPointDataBase {
+ public:
+  UpperFour();
+  bool isMatch(const MjData& data) const override;
+};
+
+}  // namespace mj

@@ -1,0 +1,165 @@
+#include "services/configs/equip/FrameTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "platform/files/FileUtils.h"
+
+namespace mj {
+namespace {
+
+using Error = std::optional<std::string>;
+
+// The display states a thrown tile may take.
+constexpr std::array<int, 28> kStates = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 17, 18, 19, 20,
+                                         21, 22, 23, 24, 25, 26, 33, 34, 35, 36, 49, 50, 51, 52};
+constexpr std::array<const char*, 4> kDirs = {"BOTTOM", "LEFT", "RIGHT", "TOP"};
+constexpr std::array<const char*, 4> kSides = {"bottom", "left", "right", "top"};
+constexpr int kCounts[2][4] = {{9, 3, 6, 3}, {8, 8, 10, 8}};  // by mode, then side as above
+
+std::map<std::string, FrameTablePtr>& cache() {
+  static std::map<std::string, FrameTablePtr> tables;
+  return tables;
+}
+
+bool twoDecimals(double v) { return std::fabs(std::round(v * 100) - v * 100) < 1e-6; }
+
+// Reads one field of the record `at` into `out`; the error names the field.
+Error number(const pf::Table& t, const std::string& at, const char* key, float& out, bool required = true) {
+  const auto it = t.find(key);
+  if (it == t.end()) return required ? Error(at + key + ": missing") : Error();
+  if (!it->is_number() || !twoDecimals(it->get<double>())) return at + key + ": not a number of at most two decimals";
+  out = it->get<float>();
+  return {};
+}
+
+Error whole(const pf::Table& t, const std::string& at, const char* key, int& out) {
+  const auto it = t.find(key);
+  if (it == t.end()) return at + key + ": missing";
+  if (!it->is_number_integer()) return at + key + ": not a whole number";
+  out = it->get<int>();
+  return {};
+}
+
+Error text(const pf::Table& t, const std::string& at, const char* key, std::string& out) {
+  const auto it = t.find(key);
+  if (it == t.end()) return at + key + ": missing";
+  if (!it->is_string() || it->get<std::string>().empty()) return at + key + ": not a text";
+  out = it->get<std::string>();
+  return {};
+}
+
+std::string twoDigits(int i) {
+  const std::string digits = std::to_string(i);
+  return "_" + std::string(digits.size() < 2 ? 2 - digits.size() : 0, '0') + digits + ".png";
+}
+
+Error readRecord(const pf::Table& t, FrameTable::Kind kind, int index, FrameRecord& r) {
+  const std::string at = "frames[" + std::to_string(index) + "].";
+  if (!t.is_object()) return "frames[" + std::to_string(index) + "]: not a record";
+  if (Error e = number(t, at, "posX", r.posX)) return e;
+  if (Error e = number(t, at, "posY", r.posY)) return e;
+  if (Error e = number(t, at, "rotation", r.rotation)) return e;
+  if (Error e = number(t, at, "scale", r.scale)) return e;
+  if (r.scale <= 0) return at + "scale: not above 0";
+  if (kind != FrameTable::Kind::Card) {
+    if (Error e = text(t, at, "frameName", r.frameName)) return e;
+    // Frame i of a table shows the picture numbered i.
+    const std::string end = twoDigits(index);
+    if (r.frameName.size() < end.size() || r.frameName.compare(r.frameName.size() - end.size(), end.size(), end) != 0)
+      return at + "frameName: does not end in \"" + end + "\"";
+    return {};
+  }
+  if (Error e = whole(t, at, "state", r.state)) return e;
+  if (std::find(kStates.begin(), kStates.end(), r.state) == kStates.end()) return at + "state: not a display state";
+  if (Error e = text(t, at, "dir", r.dir)) return e;
+  if (std::find(kDirs.begin(), kDirs.end(), r.dir) == kDirs.end()) return at + "dir: not a side";
+  return whole(t, at, "col", r.col);
+}
+
+// The card table's own rules: 1 <= falling frame <= end frame <= count, and the tile rests at the
+// end point from the end frame on.
+Error checkCard(const FrameTable& t) {
+  if (t.fallingIdx < 1) return std::string("fallingIdx: below 1");
+  if (t.endIdx < t.fallingIdx) return std::string("endIdx: before fallingIdx");
+  if (t.endIdx > t.count()) return std::string("endIdx: beyond the frames");
+  const FrameRecord& rest = t.frames[t.endIdx - 1];
+  for (int i = t.endIdx; i <= t.count(); ++i) {
+    const FrameRecord& r = t.frames[i - 1];
+    if (r.posX != rest.posX || r.posY != rest.posY)
+      return "frames[" + std::to_string(i) + "]: moves after endIdx";
+  }
+  // Within a point: one shipped table rests half a point beside its end point.
+  if (std::fabs(rest.posX - t.endX) > 1 || std::fabs(rest.posY - t.endY) > 1) return std::string("endX: not where the tile rests");
+  return {};
+}
+
+Error readTable(const pf::Table& t, FrameTable& out) {
+  if (!t.is_object()) return std::string("table: not a record");
+  if (out.kind == FrameTable::Kind::Card) {
+    if (Error e = whole(t, "", "fallingIdx", out.fallingIdx)) return e;
+    if (Error e = whole(t, "", "endIdx", out.endIdx)) return e;
+    if (Error e = number(t, "", "endX", out.endX)) return e;
+    if (Error e = number(t, "", "endY", out.endY)) return e;
+  } else {
+    if (Error e = text(t, "", "plistName", out.plistName)) return e;
+    float delay = 0;
+    if (Error e = number(t, "", "delay", delay, false)) return e;
+    if (t.contains("delay")) {
+      if (delay <= 0) return std::string("delay: not above 0");
+      out.delay = delay;
+    }
+  }
+  if (out.kind == FrameTable::Kind::Hand) {
+    if (Error e = number(t, "", "width", out.width)) return e;
+    if (Error e = number(t, "", "height", out.height)) return e;
+    if (out.width <= 0 || out.height <= 0) return std::string("width: the size is not above 0");
+  }
+  const auto frames = t.find("frames");
+  if (frames == t.end() || !frames->is_array() || frames->empty()) return std::string("frames: not a list of records");
+  out.frames.resize(frames->size());
+  for (std::size_t i = 0; i < frames->size(); ++i)
+    if (Error e = readRecord((*frames)[i], out.kind, static_cast<int>(i) + 1, out.frames[i])) return e;
+  return out.kind == FrameTable::Kind::Card ? checkCard(out) : Error();
+}
+
+// The frame count the place's mode and side call for; none for a place outside the scheme.
+std::optional<int> expectedCount(const std::string& place) {
+  for (int mode = 0; mode < 2; ++mode)
+    for (int side = 0; side < 4; ++side) {
+      const std::string part = "/mode_" + std::to_string(mode + 1) + "/" + kSides[side] + "/";
+      if (place.find(part) != std::string::npos) return kCounts[mode][side];
+    }
+  return std::nullopt;
+}
+
+}  // namespace
+
+pf::Result<FrameTablePtr> FrameTable::parse(const pf::Table& table, Kind kind, const std::string& file) {
+  auto out = std::make_shared<FrameTable>();
+  out->kind = kind;
+  if (Error e = readTable(table, *out)) return pf::Result<FrameTablePtr>::failure(file + ": " + *e);
+  return pf::Result<FrameTablePtr>::success(out);
+}
+
+pf::Result<FrameTablePtr> FrameTable::load(const std::string& place, Kind kind) {
+  if (auto it = cache().find(place); it != cache().end()) return pf::Result<FrameTablePtr>::success(it->second);
+  const std::string file = place + ".json";
+  auto text = pf::FileUtils::getInstance().readFile(file);
+  if (!text) return pf::Result<FrameTablePtr>::failure(file + ": missing");
+  const pf::Table table = pf::Table::parse(*text, nullptr, false);
+  if (table.is_discarded()) return pf::Result<FrameTablePtr>::failure(file + ": not JSON");
+  auto result = parse(table, kind, file);
+  if (!result) return result;
+  if (auto count = expectedCount(place); count && result.value()->count() != *count)
+    return pf::Result<FrameTablePtr>::failure(file + ": frames: " + std::to_string(result.value()->count()) +
+                                              " records where its mode and side have " + std::to_string(*count));
+  cache()[place] = result.value();
+  return result;
+}
+
+void FrameTable::clearCache() { cache().clear(); }
+
+}  // namespace mj

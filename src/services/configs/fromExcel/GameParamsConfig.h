@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "services/configs/fromExcel/DataTable.h"
+
+namespace mj {
+
+// Fixed numeric game parameters, rows of `key` and `value`, read from
+// "config/GameParamsConfig.json".
+DataTableHolder& GameParamsConfig();
+
+// The table's value for the key, unless it is missing or false; else the default.
+pf::Table getParamValue(const std::string& key, const pf::Table& defaultValue = nullptr);
+
+}  // namespace mj

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "services/models/arena/ArenaMemberData.h"
+#include "services/models/base/ModelBase.h"
+#include "services/models/base/TableValues.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// The player's arena team: its id, room, state (kArenaInit 0, kMatching 1, kArenaing 2), the time
+// matching started, and its members built from `players`.
+class ArenaTeamData : public ModelBase {
+ public:
+  static const Schema& schema();
+  const char* getClassName() const override { return "ArenaTeamData"; }
+  const Schema& getSchema() const override { return schema(); }
+  // A record with defaults for a table that lacks the fields; none when the value is not a table.
+  static std::shared_ptr<ArenaTeamData> create(const pf::Table& table);
+
+  std::string getTeamId() const { return textValue(getField("teamId")); }
+  int getRoomId() const { return static_cast<int>(numberValue(getField("roomId"))); }
+  int getStatus() const { return static_cast<int>(numberValue(getField("status"))); }
+  long long getMatchTime() const { return numberValue(getField("matchTime")); }
+  const ArenaMemberDataArr& getMembers() const { return members_; }
+
+ private:
+  ArenaMemberDataArr members_;
+};
+
+using ArenaTeamDataPtr = std::shared_ptr<ArenaTeamData>;
+
+}  // namespace mj

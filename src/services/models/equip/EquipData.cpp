@@ -1,0 +1,27 @@
+#include "services/models/equip/EquipData.h"
+
+namespace mj {
+
+const ModelBase::Schema& EquipData::schema() {
+  static const Schema fields = {{"partId", "number", 0}, {"item", "table", pf::Table()}};
+  return fields;
+}
+
+std::shared_ptr<EquipData> EquipData::create(const pf::Table& table) {
+  auto record = ModelBase::create<EquipData>(table);
+  if (record) record->itemData_ = ItemData::create(record->getItem());
+  return record;
+}
+
+int EquipData::getPartId() const {
+  const pf::Table& partId = getField("partId");
+  return partId.is_number() ? partId.get<int>() : 0;
+}
+
+pf::Table EquipData::toTable() const {
+  pf::Table out = {{"partId", getPartId()}};
+  if (!getItem().is_null()) out["item"] = getItem();
+  return out;
+}
+
+}  // namespace mj

@@ -1,0 +1,58 @@
+#include "services/models/marquee/MarqueeManager.h"
+
+#include <regex>
+
+#include "services/utils/Log.h"
+#include "services/utils/MsgManager.h"
+
+namespace mj {
+
+void MarqueeManager::addInfo(const std::string& text) { addInfo(std::vector<std::string>{text}); }
+
+void MarqueeManager::addInfo(const std::vector<std::string>& texts) {
+  pf::Table announced = pf::Table::array();
+  for (const std::string& text : texts) {
+    queueText(Queue::General, text);
+    announced.push_back(toRunMarkup(text));
+  }
+  sendMsg(kSetMarqueeInfoEvent, announced);
+}
+
+void MarqueeManager::updateMarqueeInfo(const pf::Table& contents) {
+  print_manager("MarqueeManager:updateMarqueeInfo %d", static_cast<int>(contents.size()));
+}
+
+int MarqueeManager::getMessageCount() const {
+  return static_cast<int>(systemQueue_.size() + clientQueue_.size() + generalQueue_.size());
+}
+
+std::optional<std::string> MarqueeManager::getMessage() {
+  for (Queue queue : {Queue::System, Queue::Client, Queue::General}) {
+    auto& texts = queueOf(queue);
+    if (texts.empty()) continue;
+    std::string text = std::move(texts.front());
+    texts.pop_front();
+    return text;
+  }
+  return std::nullopt;
+}
+
+// Only tag names change, opening and closing: text that merely contains the letters "div" stays
+// as written.
+std::string MarqueeManager::toRunMarkup(const std::string& text) {
+  static const std::regex divTag("<(/?)[dD][iI][vV](?=[\\s/>])");
+  return std::regex_replace(text, divTag, "<$1div1");
+}
+
+void MarqueeManager::queueText(Queue queue, const std::string& text) { queueOf(queue).push_back(toRunMarkup(text)); }
+
+std::deque<std::string>& MarqueeManager::queueOf(Queue queue) {
+  switch (queue) {
+    case Queue::System: return systemQueue_;
+    case Queue::Client: return clientQueue_;
+    case Queue::General: return generalQueue_;
+  }
+  return generalQueue_;
+}
+
+}  // namespace mj

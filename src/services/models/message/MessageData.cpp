@@ -1,0 +1,78 @@
+#include "services/models/message/MessageData.h"
+
+#include <algorithm>
+
+#include "platform/base/Json.h"
+
+namespace mj {
+
+const ModelBase::Schema& MessageData::schema() {
+  static const Schema fields = {
+      {"id", "number", 0},
+      {"timestamp", "number", 0},
+      {"title", "string", pf::Table()},
+      {"message", "string", pf::Table()},
+      {"icon", "string", pf::Table()},
+      {"items", "table", pf::Table()},
+      {"vipItems", "table", pf::Table()},
+      {"done", "boolean", false},
+  };
+  return fields;
+}
+
+std::shared_ptr<MessageData> MessageData::create(const pf::Table& entry) {
+  if (!entry.is_object()) return nullptr;
+  const auto content = entry.find("content");
+  if (content == entry.end() || !content->is_string() || content->get<std::string>().empty()) return nullptr;
+  auto decoded = pf::readJson(content->get<std::string>());
+  if (!decoded || !decoded.value().is_object()) return nullptr;
+  const pf::Table& body = decoded.value();
+  if (!body.contains("title") || !body.contains("message")) return nullptr;
+  pf::Table filled = entry;
+  for (const char* key : {"title", "message", "icon", "items", "vipItems"}) {
+    if (body.contains(key)) filled[key] = body[key];
+  }
+  auto record = ModelBase::create<MessageData>(filled);
+  record->award_ = AwardData::create(filled);
+  return record;
+}
+
+void MessageData::setTextMeasure(float fullHeight, std::optional<std::string> summary) {
+  textHeight_ = fullHeight;
+  summary_ = std::move(summary);
+}
+
+std::string MessageData::cutSummary(const std::string& text, std::size_t count) {
+  std::string cut;
+  std::size_t shown = 0;
+  int openDivs = 0;
+  std::size_t at = 0;
+  while (at < text.size() && shown < count) {
+    if (text[at] == '<') {
+      // A tag is copied whole and counts for nothing; an unclosed one ends the summary.
+      const std::size_t end = text.find('>', at);
+      if (end == std::string::npos) break;
+      const std::string tag = text.substr(at, end - at + 1);
+      if (tag.rfind("</", 0) == 0) {
+        openDivs = std::max(0, openDivs - 1);
+      } else if (tag.size() < 2 || tag[tag.size() - 2] != '/') {
+        ++openDivs;
+      }
+      cut += tag;
+      at = end + 1;
+      continue;
+    }
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    cut += text.substr(at, length);
+    at += length;
+    ++shown;
+  }
+  for (; openDivs > 0; --openDivs) cut += "</div>";
+  return cut;
+}
+
+}  // namespace mj

@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "services/models/base/ModelBase.h"
+#include "services/models/base/TableValues.h"
+#include "services/models/item/AwardData.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// One system message: its id, time, title and text (decoded from the entry's JSON content), icon
+// and the award it carries.
+class MessageData : public ModelBase {
+ public:
+  static const Schema& schema();
+  const char* getClassName() const override { return "MessageData"; }
+  const Schema& getSchema() const override { return schema(); }
+  // None for a missing entry, and for one whose `content` is missing, empty or not JSON text
+  // holding both `title` and `message`; the award is built from the decoded items.
+  static std::shared_ptr<MessageData> create(const pf::Table& table);
+
+  int getId() const { return static_cast<int>(numberValue(getField("id"))); }
+  long long getTimestamp() const { return numberValue(getField("timestamp")); }
+  std::string getTitle() const { return textValue(getField("title")); }
+  std::string getMessage() const { return textValue(getField("message")); }
+  std::string getIcon() const { return textValue(getField("icon")); }
+  const pf::Table& getItems() const { return getField("items"); }
+  const pf::Table& getVipItems() const { return getField("vipItems"); }
+  // The award of the message's items, none without items.
+  const AwardDataPtr& getAwardData() const { return award_; }
+  // The award has been claimed.
+  bool getIsDone() const { return getField("done").is_boolean() && getField("done").get<bool>(); }
+  void setDone(bool done) { setField("done", done); }
+  bool hasUnclaimedAward() const { return award_ && !getIsDone(); }
+
+  // The text's height in the inbox's rich label and its short form (none when the whole text
+  // fits), measured once by the first row that shows the message.
+  const std::optional<float>& getTextHeight() const { return textHeight_; }
+  const std::optional<std::string>& getSummary() const { return summary_; }
+  void setTextMeasure(float fullHeight, std::optional<std::string> summary);
+  // The first `count` characters of a marked-up text: tags count for nothing and are never cut,
+  // and the tags left open are closed.
+  static std::string cutSummary(const std::string& text, std::size_t count);
+
+ private:
+  AwardDataPtr award_;
+  std::optional<float> textHeight_;
+  std::optional<std::string> summary_;
+};
+
+using MessageDataPtr = std::shared_ptr<MessageData>;
+
+}  // namespace mj

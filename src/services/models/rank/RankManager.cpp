@@ -1,0 +1,16 @@
+#include "services/models/rank/RankManager.h"
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/UmengConfig.h"
+#include "services/models/rankmatch/RankmatchManager.h"
+#include "services/utils/OnlineParamManager.h"
+
+namespace mj {
+
+bool RankManager::isNeedShowOnlineSeatRankmatchButton() {
+  auto params = gMgr().getOnlineParamManager();
+  const bool open = params->getBoolValue(kConfigYhfOpen) && !params->getBoolValueWithVersionCode(kConfigShenHeOpen);
+  return open && !gMgr().getRankmatchManager()->getSeatUIData().is_null();
+}
+
+}  // namespace mj

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "services/models/base/ManagerBase.h"
+
+namespace mj {
+
+// Which leaderboard and ranked-match entries the screens show.
+class RankManager : public ManagerBase {
+ public:
+  // The online table shows the rank-match panel: ranked matches are on (the online switch on and
+  // the store-review switch off) and the match has seat data.
+  virtual bool isNeedShowOnlineSeatRankmatchButton();
+};
+
+}  // namespace mj

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+
+#include "services/models/base/ModelBase.h"
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// The relief offer as the relief-information answer gives it: the gold amounts a relief can pay,
+// the reliefs taken and allowed today, the position of the next amount, the VIP bonus in per cent
+// and the positions shown in the unopened boxes.
+class ReliefData : public ModelBase {
+ public:
+  static const Schema& schema();
+  const char* getClassName() const override { return "ReliefData"; }
+  const Schema& getSchema() const override { return schema(); }
+
+  // The record of an answer; none only for no answer at all.
+  static std::shared_ptr<ReliefData> create(const pf::Table& answer) { return ModelBase::create<ReliefData>(answer); }
+
+  const pf::Table& getGoldArr() const { return getField("relief"); }
+  long long getDidAwardTimes() const { return number("didAwardTimes"); }
+  long long getIndex() const { return number("index"); }
+  long long getMaxAwardTimes() const { return number("maxAwardTimes"); }
+  long long getGoldPer() const { return number("goldPer"); }
+  const pf::Table& getShowRelief() const { return getField("show"); }
+
+  // relief, didAwardTimes, index, maxAwardTimes, goldPer.
+  pf::Table toTable() const override;
+  std::string tostring() const override { return tableText(); }
+
+ private:
+  long long number(const std::string& name) const;
+};
+
+using ReliefDataPtr = std::shared_ptr<ReliefData>;
+
+}  // namespace mj

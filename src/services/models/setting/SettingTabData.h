@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "services/models/base/ModelBase.h"
+#include "services/models/base/TableValues.h"
+
+namespace mj {
+
+// Tab ids of the settings window; id 2 has neither a tab nor a page.
+inline constexpr int kSetting = 1;
+inline constexpr int kRules = 2;
+inline constexpr int kProblems = 3;
+inline constexpr int kAbout = 4;
+
+// One tab of the settings window: its id, order number and title.
+class SettingTabData : public ModelBase {
+ public:
+  static const Schema& schema();
+  const char* getClassName() const override { return "SettingTabData"; }
+  const Schema& getSchema() const override { return schema(); }
+  pf::Table toTable() const override { return getProperties({"tid", "seq", "name"}); }
+
+  int getTId() const { return static_cast<int>(numberValue(getField("tid"))); }
+  int getSeq() const { return static_cast<int>(numberValue(getField("seq"))); }
+  std::string getName() const { return textValue(getField("name")); }
+  void setTId(int tid) { setField("tid", tid); }
+  void setSeq(int seq) { setField("seq", seq); }
+  void setName(const std::string& name) { setField("name", name); }
+};
+
+using SettingTabDataPtr = std::shared_ptr<SettingTabData>;
+
+}  // namespace mj

@@ -1,0 +1,274 @@
+#include "services/network/SocketClient.h"
+
+#include <stdexcept>
+
+#include "services/network/NetServices.h"
+#include "services/network/NetworkUtils.h"
+#include "services/network/ProtoConfig.h"
+#include "services/network/BuildConfig.h"
+#include "services/network/proto/Proto.h"
+#include "services/configs/EventConfig.h"
+#include "services/utils/Log.h"
+#include "services/utils/LogDump.h"
+#include "services/utils/MsgManager.h"
+#include "platform/engine/Director.h"
+
+namespace mj {
+namespace {
+
+std::unique_ptr<SocketClient>& instance() {
+  static std::unique_ptr<SocketClient> client;
+  return client;
+}
+
+int now() { return static_cast<int>(SocketTCP::getTime()); }
+
+}  // namespace
+
+SocketClient& SocketClient::getInstance() {
+  auto& client = instance();
+  if (!client) client.reset(new SocketClient());
+  return *client;
+}
+
+void SocketClient::reset() { instance().reset(); }
+
+bool SocketClient::hasInstance() { return instance() != nullptr; }
+
+SocketClient& gSocketClient() { return SocketClient::getInstance(); }
+
+SocketClient::SocketClient() : host_(getProto().socket_s2c) {
+  host_.attach(getProto().socket_c2s);
+  tcp_socket_.setName("ProtoTcp").setTickTime(1).setReconnTime(6).setConnFailTime(4);
+  tcp_socket_.addEventListener([this](const SocketTCP::Event& event) { onTcpEvent(event); });
+  print_socket("tcp socket time:%.4f", SocketTCP::getTime());
+}
+
+SocketClient::~SocketClient() { scheduler().unscheduleAllForTarget(this); }
+
+pf::Scheduler& SocketClient::scheduler() { return pf::Director::getInstance().getScheduler(); }
+
+void SocketClient::stopTimer(pf::Scheduler::TimerId& id) {
+  if (id) scheduler().unschedule(id);
+  id = 0;
+}
+
+pf::Table SocketClient::loginPayload() const { return {{"isLogin", netServices().getIsLogin()}}; }
+
+bool SocketClient::connect(const std::string& host, int port, std::function<void()> onConnected) {
+  const std::string target = netServices().isAppStore() ? buildConfig().appStoreHost(host) : host;
+  print_socket("--> SocketClient:connect [ip: %s, prot: %d]", target.c_str(), port);
+  if (delayEnableConnectHandle_) {
+    print_socket("SocketClient disableConnect");
+    return false;
+  }
+  delayEnableConnectHandle_ = scheduler().scheduleOnce(
+      [this] {
+        delayEnableConnectHandle_ = 0;
+        print_socket("SocketClient enableConnect");
+      },
+      kConnectGuardTime, this);
+  stopTimer(heartbeatTickScheduler_);
+  conn_callback_ = std::move(onConnected);
+  tcp_socket_.connect(target, port, false);
+  return true;
+}
+
+std::optional<std::string> SocketClient::frame(const std::string& package) {
+  if (package.size() > kMaxPackage) return std::nullopt;
+  std::string framed;
+  framed.reserve(package.size() + 2);
+  framed.push_back(static_cast<char>((package.size() >> 8) & 0xff));
+  framed.push_back(static_cast<char>(package.size() & 0xff));
+  framed += package;
+  return framed;
+}
+
+SendResult SocketClient::sendGameServer(const RequestPtr& request) {
+  print_socket("--> SocketClient:sendGameServer");
+  const std::string name = request ? request->getName() : std::string();
+  const pf::Table data = request ? request->getRequestData() : pf::Table();
+  if (data.is_null()) {
+    print_socket("        Warning: 请求的数据是nil类型 [%s]", name.c_str());
+    return {false, "请求的数据是nil类型"};
+  }
+  if (!isConnected()) {
+    print_socket("        Warning: 网络未连接无法请求 [%s]", name.c_str());
+    return {false, "网络未连接无法请求"};
+  }
+  const std::int64_t session = ++session_;
+  print_socket("        socket name:%s session:%d time:%d", name.c_str(), static_cast<int>(session), now());
+  if (network::isLogOn(LogFamily::Socket)) dump_socket(data, "socket [" + name + "] request data");
+  callback_[session] = {[request](const pf::Table& answer) { request->handleResponse(answer); }, name};
+  auto package = host_.request(name, data, session);
+  if (!package) {
+    callback_.erase(session);
+    host_.forgetSession(session);
+    throw std::runtime_error(package.error());
+  }
+  auto framed = frame(package.value());
+  if (!framed) {
+    // Never sent, so never answered: it does not wait.
+    callback_.erase(session);
+    host_.forgetSession(session);
+    return {false, "package为空"};
+  }
+  tcp_socket_.send(*framed);
+  return {true, {}};
+}
+
+// Frames are cut at a read position and the dispatched ones dropped once at the end, so a read of
+// many small frames is one pass over its bytes. A handler may close the connection (which empties
+// the buffer) or hand in more bytes; both go through the same position.
+void SocketClient::onData(const std::string& bytes) {
+  last_data_ += bytes;
+  while (auto package = nextPackage()) dispatchPackage(*package);
+  last_data_.erase(0, readPos_);
+  readPos_ = 0;
+}
+
+// The package of the whole frame at the read position, which moves past it; none while the frame
+// is incomplete. The view lives until the buffer next changes.
+std::optional<std::string_view> SocketClient::nextPackage() {
+  const std::size_t available = last_data_.size() - readPos_;
+  if (available < 2) return std::nullopt;
+  const auto* head = reinterpret_cast<const unsigned char*>(last_data_.data() + readPos_);
+  const std::size_t length = (static_cast<std::size_t>(head[0]) << 8) | head[1];
+  if (available < length + 2) return std::nullopt;
+  const std::string_view package(last_data_.data() + readPos_ + 2, length);
+  readPos_ += length + 2;
+  return package;
+}
+
+void SocketClient::dispatchPackage(std::string_view package) {
+  auto message = host_.dispatch(package);
+  if (!message) {
+    print_socket("Error: %s", message.error().c_str());
+    print_socket("Error: SocketClient:dispatch package len=%d", static_cast<int>(package.size()));
+    return;
+  }
+  auto& m = message.value();
+  if (m.kind == pf::SprotoMessage::Kind::Request) {
+    onPush(m.name, std::move(m.record));
+  } else {
+    onAnswer(m.session.value_or(0), std::move(m.record));
+  }
+}
+
+void SocketClient::onPush(const std::string& name, pf::Table record) {
+  if (name.empty()) return;
+  if (name == kHeartbeatMessage) {
+    isHaveHeartbeat_ = true;
+    if (!heartbeatTickScheduler_) {
+      print_socket("------- 开始监听心跳包 -------");
+      heartbeatTickScheduler_ = scheduler().schedule([this](float) { heartbeatTick(); }, this, kHeartbeatCheckTime);
+      heartbeatTick();
+    }
+    return;
+  }
+  print_socket("<~~ SocketClient:request_from_server");
+  print_socket("        socket name:%s time:%d", name.c_str(), now());
+  if (name != ON_PRIVATE_SPEECH && network::isLogOn(LogFamily::Socket)) {
+    dump_socket(record, "socket [" + name + "] push data");
+  }
+  // The record moves into the payload: a large push is not copied on its way to the bus.
+  auto payload = std::make_shared<BusPayload>(pf::Table::object());
+  payload->data["data"] = std::move(record);
+  network::deliverAfterTestNetDelay([name, payload] { sendMsg(name, *payload); });
+}
+
+void SocketClient::onAnswer(std::int64_t session, pf::Table record) {
+  print_socket("<-- SocketClient:response_from_server");
+  print_socket("        socket session:%d", static_cast<int>(session));
+  auto it = callback_.find(session);
+  if (session <= 0 || it == callback_.end()) return;
+  auto [handler, name] = std::move(it->second);
+  callback_.erase(it);
+  print_socket("        socket session:%d name:%s", static_cast<int>(session), name.c_str());
+  if (network::isLogOn(LogFamily::Socket)) dump_socket(record, "socket [" + name + "] response data");
+  auto answer = std::make_shared<const pf::Table>(std::move(record));
+  network::deliverAfterTestNetDelay([handler = std::move(handler), answer] { handler(*answer); });
+}
+
+// Three missed checks in a row close the connection.
+void SocketClient::heartbeatTick() {
+  if (isHaveHeartbeat_) {
+    isHaveHeartbeat_ = false;
+    timeOutCount_ = 0;
+    netDelayStatus_ = true;
+    print_socket("xxxxxxx 有心跳");
+    return;
+  }
+  netDelayStatus_ = false;
+  if (timeOutCount_++ == 2) {
+    print_socket("------- 心跳包超时2次网络断开 -------");
+    stopTimer(heartbeatTickScheduler_);
+    timeOutCount_ = 0;
+    close(false);
+  }
+}
+
+void SocketClient::startSendHeadbeat() {
+  if (reqHeartbeatScheduler_) return;
+  print_socket("------------ 开始发送心跳 ------------ ");
+  reqHeartbeatScheduler_ = scheduler().schedule([this](float) { sendKeepalive(); }, this, kKeepaliveTime);
+  sendKeepalive();
+}
+
+void SocketClient::stopSendHeadbeat() {
+  if (!reqHeartbeatScheduler_) return;
+  print_socket("------------ 停止发送心跳 ------------ ");
+  stopTimer(reqHeartbeatScheduler_);
+}
+
+void SocketClient::sendKeepalive() {
+  if (!isConnected()) {
+    stopTimer(reqHeartbeatScheduler_);
+    return;
+  }
+  auto package = host_.request(kKeepaliveMessage, pf::Table());
+  if (package) tcp_socket_.send(*frame(package.value()));
+}
+
+void SocketClient::close(bool silent) {
+  print_socket("SocketClient:close");
+  if (!isConnected()) return;
+  print_socket("SocketClient:close begin");
+  disabelPush_ = silent;
+  tcp_socket_.close();
+  tcp_socket_.disconnect();
+  disabelPush_ = false;
+  print_socket("SocketClient:close end");
+}
+
+// Every close drops the waiting requests unanswered and restarts the session numbers.
+void SocketClient::onClose() {
+  callback_.clear();
+  host_.forgetSessions();
+  session_ = 0;
+  last_data_.clear();
+  readPos_ = 0;
+  conn_callback_ = nullptr;
+  print_socket("<-- SocketTCP tcpClose self.disabelPush_:%s", disabelPush_ ? "true" : "false");
+  if (!disabelPush_) sendMsg(EVENT_SOCKET_CLOSE, loginPayload());
+}
+
+void SocketClient::onTcpEvent(const SocketTCP::Event& event) {
+  const std::string& name = event.name;
+  if (name == SocketTCP::EVENT_DATA) {
+    onData(event.data);
+  } else if (name == SocketTCP::EVENT_CLOSE) {
+    onClose();
+  } else if (name == SocketTCP::EVENT_CLOSED) {
+    print_socket("<-- SocketTCP tcpClosed");
+    stopSendHeadbeat();
+  } else if (name == SocketTCP::EVENT_CONNECTED) {
+    print_socket("<-- SocketTCP tcpConnected success");
+    if (auto callback = conn_callback_) callback();
+  } else if (name == SocketTCP::EVENT_CONNECT_FAILURE) {
+    print_socket("<-- SocketTCP tcpConnectedFail self.disabelPush_:%s", disabelPush_ ? "true" : "false");
+    if (!disabelPush_) sendMsg(EVENT_SOCKET_CONNECT_FAIL, loginPayload());
+  }
+}
+
+}  // namespace mj

@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "services/network/RequestBase.h"
+#include "services/network/base/SocketTCP.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/sproto/SprotoHost.h"
+
+namespace mj {
+
+// Result of a send: true once the request is on its way, else false and the reason.
+struct SendResult {
+  bool ok = false;
+  std::string message;
+  explicit operator bool() const { return ok; }
+};
+
+// The one TCP connection to the game server: frames of a 2-byte big-endian length and a package,
+// requests numbered by session and matched with their answers, pushes announced on the bus under
+// their names, the keepalive and the heartbeat watchdog, and lost connections announced on the bus.
+class SocketClient {
+ public:
+  static constexpr std::size_t kMaxPackage = 65535;
+  static constexpr float kConnectGuardTime = 1;
+  static constexpr float kKeepaliveTime = 5;
+  static constexpr float kHeartbeatCheckTime = 12;
+
+  static SocketClient& getInstance();
+  static void reset();
+  // Whether the client has been made (views that only read its state need not make it).
+  static bool hasInstance();
+
+  ~SocketClient();
+  SocketClient(const SocketClient&) = delete;
+  SocketClient& operator=(const SocketClient&) = delete;
+
+  // False when an accepted connect was less than 1 s ago. The callback runs once connected.
+  bool connect(const std::string& host, int port, std::function<void()> onConnected);
+  SendResult sendGameServer(const RequestPtr& request);
+  void close(bool silent = false);
+
+  void startSendHeadbeat();
+  void stopSendHeadbeat();
+  // The last heartbeat check: heard or missed; none before the first check.
+  std::optional<bool> getNetDelayStatus() const { return netDelayStatus_; }
+  double getServerTime() const { return SocketTCP::getTime(); }
+
+  bool isConnected() const { return tcp_socket_.isConnected(); }
+  std::int64_t getSession() const { return session_; }
+  std::size_t getWaitingCount() const { return callback_.size(); }
+  bool isHeartbeatWatched() const { return heartbeatTickScheduler_ != 0; }
+  bool isKeepaliveRunning() const { return reqHeartbeatScheduler_ != 0; }
+
+  // Takes received bytes: cuts whole frames and dispatches their packages in order. Time and memory
+  // grow with the bytes given; a frame still incomplete waits in the buffer for the next call.
+  void onData(const std::string& bytes);
+  // Frames a package; none when it is longer than 65535 bytes.
+  static std::optional<std::string> frame(const std::string& package);
+
+ private:
+  SocketClient();
+  void onTcpEvent(const SocketTCP::Event& event);
+  std::optional<std::string_view> nextPackage();
+  void dispatchPackage(std::string_view package);
+  void onPush(const std::string& name, pf::Table record);
+  void onAnswer(std::int64_t session, pf::Table record);
+  void onClose();
+  void sendKeepalive();
+  void heartbeatTick();
+  void stopTimer(pf::Scheduler::TimerId& id);
+  pf::Scheduler& scheduler();
+  pf::Table loginPayload() const;
+
+  SocketTCP tcp_socket_;
+  pf::SprotoHost host_;
+  std::int64_t session_ = 0;
+  std::map<std::int64_t, std::pair<std::function<void(const pf::Table&)>, std::string>> callback_;
+  std::string last_data_;
+  std::size_t readPos_ = 0;  // in last_data_: the bytes before it are frames already dispatched
+  std::function<void()> conn_callback_;
+  pf::Scheduler::TimerId delayEnableConnectHandle_ = 0;
+  pf::Scheduler::TimerId reqHeartbeatScheduler_ = 0;
+  pf::Scheduler::TimerId heartbeatTickScheduler_ = 0;
+  bool isHaveHeartbeat_ = false;
+  int timeOutCount_ = 0;
+  std::optional<bool> netDelayStatus_;
+  bool disabelPush_ = false;
+};
+
+SocketClient& gSocketClient();
+
+}  // namespace mj

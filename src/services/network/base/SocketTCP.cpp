@@ -1,0 +1,186 @@
+#include "services/network/base/SocketTCP.h"
+
+#include <stdexcept>
+
+#include "services/network/NetServices.h"
+#include "services/utils/Log.h"
+#include "platform/engine/Director.h"
+
+namespace mj {
+
+float& SocketTCP::tickTime() {
+  static float seconds = 0.1f;
+  return seconds;
+}
+float& SocketTCP::reconnTime() {
+  static float seconds = 5;
+  return seconds;
+}
+float& SocketTCP::connFailTime() {
+  static float seconds = 3;
+  return seconds;
+}
+
+void SocketTCP::resetTimings() {
+  tickTime() = 0.1f;
+  reconnTime() = 5;
+  connFailTime() = 3;
+}
+
+SocketTCP::SocketTCP(std::string host, int port, bool retryConnect)
+    : host_(std::move(host)), port_(port), isRetryConnect_(retryConnect) {}
+
+SocketTCP::~SocketTCP() { scheduler().unscheduleAllForTarget(this); }
+
+SocketTCP& SocketTCP::setName(std::string name) {
+  name_ = std::move(name);
+  return *this;
+}
+SocketTCP& SocketTCP::setTickTime(float seconds) {
+  tickTime() = seconds;
+  return *this;
+}
+SocketTCP& SocketTCP::setReconnTime(float seconds) {
+  reconnTime() = seconds;
+  return *this;
+}
+SocketTCP& SocketTCP::setConnFailTime(float seconds) {
+  connFailTime() = seconds;
+  return *this;
+}
+
+pf::Scheduler& SocketTCP::scheduler() { return pf::Director::getInstance().getScheduler(); }
+
+void SocketTCP::stopTimer(pf::Scheduler::TimerId& id) {
+  if (id) scheduler().unschedule(id);
+  id = 0;
+}
+
+void SocketTCP::dispatch(const char* name, std::string data) {
+  Event event{name, std::move(data)};
+  auto listeners = listeners_;  // a listener may add another
+  for (const auto& listener : listeners) listener(event);
+}
+
+void SocketTCP::connect(const std::string& host, int port, bool retryConnect) {
+  if (!host.empty()) host_ = host;
+  if (port > 0) port_ = port;
+  isRetryConnect_ = retryConnect;
+  if (host_.empty() && port_ <= 0) throw std::invalid_argument("Host and port are necessary!");
+  // App-store builds reach a host that has an IPv6 address over IPv6. The lookup runs off the main
+  // thread and counts against the connect timeout like the connect itself.
+  family_ = netServices().isAppStore() ? pf::SocketTCP::Family::PreferIPv6 : pf::SocketTCP::Family::IPv4;
+  tcp_ = std::make_unique<pf::SocketTCP>();
+  waitConnect_ = 0;
+  if (tcp_->connect(host_, port_, family_) == pf::SocketTCP::ConnectStatus::Connected) {
+    onConnected();
+    return;
+  }
+  stopTimer(connectTimeTickScheduler_);
+  connectTimeTickScheduler_ = scheduler().schedule([this](float) { connectTick(); }, this, tickTime());
+}
+
+bool SocketTCP::tryConnect() {
+  if (tcp_->connect(host_, port_, family_) != pf::SocketTCP::ConnectStatus::Connected) return false;
+  onConnected();
+  return true;
+}
+
+// Tried at once and at every tick; given up once the connect timeout has passed.
+void SocketTCP::connectTick() {
+  if (isConnected_) {
+    stopTimer(connectTimeTickScheduler_);
+    return;
+  }
+  waitConnect_ += tickTime();
+  if (waitConnect_ >= connFailTime() - 1e-4f) {
+    waitConnect_ = 0;
+    close();
+    connectFailure();
+    return;
+  }
+  tryConnect();
+}
+
+void SocketTCP::onConnected() {
+  isConnected_ = true;
+  dispatch(EVENT_CONNECTED);
+  stopTimer(connectTimeTickScheduler_);
+  stopTimer(tickScheduler_);
+  pollEvery(tickTime());
+}
+
+// The receive poll runs at the poll interval, or on every frame while reads come back full.
+void SocketTCP::pollEvery(float seconds) {
+  if (tickScheduler_ && tickInterval_ == seconds) return;
+  stopTimer(tickScheduler_);
+  tickInterval_ = seconds;
+  tickScheduler_ = scheduler().schedule([this](float) { receiveTick(); }, this, seconds);
+}
+
+// Takes what has arrived, up to the budget. Bytes that came with the peer's close are delivered
+// before the close is reported; a budget that runs out first leaves the close to a later tick.
+void SocketTCP::receiveTick() {
+  if (!tcp_) return;
+  pf::SocketTCP* reading = tcp_.get();
+  std::string bytes;
+  auto status = tcp_->receive(bytes, kReceiveBudget);
+  const bool wasConnected = isConnected_;
+  const bool full = bytes.size() >= kReceiveBudget;
+  if (!bytes.empty()) dispatch(EVENT_DATA, std::move(bytes));
+  // A listener may have closed the connection, or started another, while it handled the bytes.
+  if (tcp_.get() != reading || isConnected_ != wasConnected) return;
+  if (status != pf::SocketTCP::ReadStatus::Closed) {
+    if (tickScheduler_) pollEvery(full ? 0 : tickTime());
+    return;
+  }
+  close();
+  if (wasConnected) {
+    isConnected_ = false;
+    dispatch(EVENT_CLOSED);
+    if (isRetryConnect_) reconnect(false);
+  } else {
+    connectFailure();
+  }
+}
+
+void SocketTCP::connectFailure() {
+  dispatch(EVENT_CONNECT_FAILURE);
+  if (isRetryConnect_) reconnect(false);
+}
+
+void SocketTCP::reconnect(bool immediately) {
+  print_socket("%s._reconnect", name_.c_str());
+  if (immediately) {
+    connect(host_, port_, isRetryConnect_);
+    return;
+  }
+  stopTimer(reconnectScheduler_);
+  reconnectScheduler_ = scheduler().scheduleOnce(
+      [this] {
+        reconnectScheduler_ = 0;
+        connect(host_, port_, isRetryConnect_);
+      },
+      reconnTime(), this);
+}
+
+void SocketTCP::send(const std::string& bytes) {
+  if (!isConnected_ || !tcp_) throw std::logic_error(name_ + " is not connected.");
+  tcp_->send(bytes);
+}
+
+void SocketTCP::close() {
+  if (tcp_) tcp_->close();
+  stopTimer(connectTimeTickScheduler_);
+  stopTimer(tickScheduler_);
+  dispatch(EVENT_CLOSE);
+}
+
+void SocketTCP::disconnect() {
+  isConnected_ = false;
+  if (tcp_) tcp_->shutdown();
+  dispatch(EVENT_CLOSED);
+  isRetryConnect_ = false;
+}
+
+}  // namespace mj

@@ -1,0 +1,131 @@
+#include "services/utils/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <filesystem>
+#include <vector>
+
+#include "platform/base/PlatformLog.h"
+
+namespace mj {
+namespace {
+
+std::unique_ptr<Log>& instance() {
+  static std::unique_ptr<Log> log;
+  return log;
+}
+
+std::tm localNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+bool sameSecond(const std::tm& a, const std::tm& b) {
+  return a.tm_sec == b.tm_sec && a.tm_min == b.tm_min && a.tm_hour == b.tm_hour &&
+         a.tm_mday == b.tm_mday && a.tm_mon == b.tm_mon && a.tm_year == b.tm_year;
+}
+
+// A name this log gives its files: "app_" + "%Y%m%d_%H%M_%S" + ".txt"; digits stand where the
+// format puts them, so names sort in the order of their times.
+bool isLogFileName(const std::string& name) {
+  constexpr std::string_view kShape = "app_dddddddd_dddd_dd.txt";
+  if (name.size() != kShape.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(name[i])) != 0;
+    if (kShape[i] == 'd' ? !digit : name[i] != kShape[i]) return false;
+  }
+  return true;
+}
+
+// Removes the oldest log files of the directory so that the open one and the newest others make
+// `keep`. The open file is never removed, even when a clock set back makes its name the oldest.
+void pruneLogFiles(const std::string& dir, const std::string& openPath, std::size_t keep) {
+  std::error_code ec;
+  const std::filesystem::path open = std::filesystem::path(openPath).filename();
+  std::vector<std::filesystem::path> others;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    if (entry.path().filename() != open && isLogFileName(entry.path().filename().string()) && entry.is_regular_file(ec)) {
+      others.push_back(entry.path());
+    }
+  }
+  if (others.size() < keep) return;
+  std::sort(others.begin(), others.end());
+  for (std::size_t i = 0; i + keep - 1 < others.size(); ++i) std::filesystem::remove(others[i], ec);
+}
+
+}  // namespace
+
+Log& Log::load() {
+  if (!instance()) {
+    instance().reset(new Log());
+    pf::setPlatformLogSink([](pf::LogLevel level, const std::string& line) {
+      if (level == pf::LogLevel::Error) {
+        print_app("ERROR %s", line);
+      } else {
+        print_app(line.c_str());
+      }
+    });
+  }
+  return *instance();
+}
+
+Log* Log::get() { return instance().get(); }
+
+void Log::reset() {
+  if (instance()) pf::setPlatformLogSink(nullptr);
+  instance().reset();
+}
+
+Log::Log() : clock_(localNow) {
+  const bool switches[] = {kDebugApp, kDebugInfo, kDebugHTTP, kDebugSocket,
+                           kDebugManager, kDebugST, kDebugAi, kDebugDump};
+  for (std::size_t i = 0; i < families_.size(); ++i) families_[i] = !kIsRelease && switches[i];
+}
+
+Log::~Log() {
+  if (file_) std::fclose(file_);
+}
+
+void Log::setClock(Clock clock) { clock_ = clock ? std::move(clock) : Clock(localNow); }
+
+void Log::setUserDataPathProvider(PathProvider provider) { userDataPath_ = std::move(provider); }
+
+bool Log::isFamilyOn(LogFamily family) const {
+  return families_[static_cast<std::size_t>(family)];
+}
+
+void Log::writeLine(const char* tag, const std::string& text) {
+  if (kIsRelease || !kAppLogFile) return;
+  const std::tm now = clock_();
+  if (!file_ && !openFile(now)) return;
+  std::string line = "[" + timeText(now) + " " + tag + "] " + text + "\n";
+  std::fputs(line.c_str(), file_);
+}
+
+const std::string& Log::timeText(const std::tm& now) {
+  if (cachedText_.empty() || !sameSecond(now, cachedTime_)) {
+    cachedTime_ = now;
+    cachedText_ = formatLog("%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
+  }
+  return cachedText_;
+}
+
+bool Log::openFile(const std::tm& now) {
+  const std::string dir = userDataPath_ ? userDataPath_() : std::string();
+  if (dir.empty()) return false;
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M_%S", &now);
+  const std::string path = formatLog("%sapp_%s.txt", dir, std::string(stamp));
+  std::FILE* file = std::fopen(path.c_str(), "a");
+  if (!file) return false;
+  std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
+  file_ = file;
+  filePath_ = path;
+  pruneLogFiles(dir, path, kKeptLogFiles);
+  return true;
+}
+
+}  // namespace mj

@@ -1,0 +1,69 @@
+#include "table/ai/PlayerKParamsData.h"
+
+#include "services/utils/Log.h"
+#include "services/utils/RandomFunctions.h"
+#include "platform/base/BuildConfig.h"
+
+namespace mj {
+
+std::shared_ptr<PlayerKParamsData> PlayerKParamsData::create(const pf::Table& table) {
+  std::shared_ptr<PlayerKParamsData> row(new PlayerKParamsData());
+  row->readTable(table);
+  return row;
+}
+
+std::shared_ptr<PlayerKParamsData> PlayerKParamsData::neutral() {
+  return create({{"normalAiWeight", 100},
+                 {"randomDrawWeight", 100},
+                 {"controlRobotCount", 3},
+                 {"dealIdWeight", pf::Table::object()}});
+}
+
+void PlayerKParamsData::readTable(const pf::Table& t) {
+  KParamsData::readTable(t);
+  goodAiWeight_ = kRowInt(t, "goodAiWeight");
+  normalAiWeight_ = kRowInt(t, "normalAiWeight");
+  badAiWeight_ = kRowInt(t, "badAiWeight");
+  controlRobotCount_ = kRowInt(t, "controlRobotCount");
+  playerDealCount_ = kRowInt(t, "playerDealCount");
+  bestDealCount_ = kRowInt(t, "bestDealCount");
+  dealIdWeight_ = t.is_object() && t.contains("dealIdWeight") ? t["dealIdWeight"] : pf::Table();
+}
+
+KParamsDataPtr PlayerKParamsData::clone() const { return create(toTable()); }
+
+pf::Table PlayerKParamsData::toTable() const {
+  // The doubling columns stay out: a per-seat row built from a player row never doubles.
+  pf::Table t = {{"k", getK()},
+                 {"bestDrawWeight", getBestDrawWeight()},
+                 {"goodDrawWeight", getGoodDrawWeight()},
+                 {"normalDrawWeight", getNormalDrawWeight()},
+                 {"badDrawWeight", getBadDrawWeight()},
+                 {"randomDrawWeight", getRandomDrawWeight()},
+                 {"goodAiWeight", goodAiWeight_},
+                 {"normalAiWeight", normalAiWeight_},
+                 {"badAiWeight", badAiWeight_},
+                 {"controlRobotCount", controlRobotCount_},
+                 {"playerDealCount", playerDealCount_},
+                 {"bestDealCount", bestDealCount_},
+                 {"bestDrawPro", getBestDrawPro()},
+                 {"bestDrawWinPro", getBestDrawWinPro()},
+                 {"aiLevel", getAiLevel()}};
+  if (!dealIdWeight_.is_null()) t["dealIdWeight"] = dealIdWeight_;
+  return t;
+}
+
+bool PlayerKParamsData::getDoubleRandom(double) const { return false; }
+
+int PlayerKParamsData::getRandomAiLevel() const {
+  return RandomWithWeight({0, goodAiWeight_, normalAiWeight_, badAiWeight_}).index;
+}
+
+int PlayerKParamsData::getRandomDealId() const {
+  const WeightedKey drawn = RandomWithWeightMap(dealIdWeight_);
+  const int dealId = drawn.key ? std::stoi(*drawn.key) : 0;
+  if (!pf::kIsRelease) printInfo("getRandomDealId %s -> %d", dealIdWeight_.dump().c_str(), dealId);
+  return dealId;
+}
+
+}  // namespace mj

@@ -1,0 +1,114 @@
+#include "table/games/GameRoomData.h"
+
+#include "services/ManagerRegistry.h"
+#include "services/models/room/RoomData.h"
+#include "services/models/room/RoomManager.h"
+#include "table/seat/SeatPlayerData.h"
+#include "services/utils/Log.h"
+
+namespace mj {
+
+namespace {
+
+std::optional<long long> numberOf(const pf::Table& table, const char* key) {
+  if (!table.is_object() || !table.contains(key) || !table[key].is_number()) return std::nullopt;
+  return table[key].get<long long>();
+}
+
+}  // namespace
+
+GameRoomData::GameRoomData(const pf::Table& table) {
+  if (!table.is_object()) return;
+  if (table.contains("room")) room_ = table["room"];
+  if (table.contains("players")) players_ = table["players"];
+  if (table.contains("isPause") && table["isPause"].is_boolean()) isPause_ = table["isPause"].get<bool>();
+}
+
+void GameRoomData::setRoom(pf::Table room) {
+  room_ = std::move(room);
+  roomResolved_ = false;
+}
+
+void GameRoomData::setPlayers(pf::Table players) {
+  players_ = std::move(players);
+  playerList_.reset();
+  playersBuilt_ = false;
+}
+
+RoomData* GameRoomData::getRoomData() {
+  auto rooms = gMgr().getRoomManager();
+  // A record held from an earlier build of the catalogue is looked up again.
+  if (roomResolved_ && roomData_ && (ownRoom_ || roomGeneration_ == rooms->getGeneration())) return roomData_;
+  if (roomResolved_ && !roomData_) return nullptr;
+  roomResolved_ = true;
+  roomData_ = nullptr;
+  const auto hall = numberOf(room_, "hall");
+  const auto room = numberOf(room_, "room");
+  if (hall && room) roomData_ = rooms->getRoomWithHallIdAndRoomId(static_cast<int>(*hall), static_cast<int>(*room));
+  roomGeneration_ = rooms->getGeneration();
+  if (!roomData_) {
+    print_manager("GameRoomData: no catalogue room for %s", room_.dump().c_str());
+    return nullptr;
+  }
+  // The running table's values are the room's from now on, for every reader of the catalogue.
+  if (const auto base = numberOf(room_, "base")) roomData_->setBase(*base);
+  if (const auto count = numberOf(room_, "playerCount")) roomData_->setPlayerCount(static_cast<int>(*count));
+  if (const auto type = numberOf(room_, "gameType")) roomData_->setGameType(static_cast<int>(*type));
+  if (const auto seconds = numberOf(room_, "actionTime")) roomData_->setActionTime(static_cast<int>(*seconds));
+  return roomData_;
+}
+
+void GameRoomData::setRoomData(const RoomData* room) {
+  auto rooms = gMgr().getRoomManager();
+  ownRoom_.reset();
+  roomData_ = room ? rooms->getRoomWithHallIdAndRoomId(room->getHallId(), room->getRoomId()) : nullptr;
+  if (room && roomData_ != room) {
+    ownRoom_ = std::make_shared<RoomData>(*room);
+    roomData_ = ownRoom_.get();
+  }
+  roomResolved_ = true;
+  roomGeneration_ = rooms->getGeneration();
+}
+
+const std::vector<std::shared_ptr<SeatPlayerData>>* GameRoomData::getPlayerList() {
+  if (!playersBuilt_) {
+    playersBuilt_ = true;
+    playerList_.reset();
+    if (players_.is_array() && !players_.empty()) {
+      playerList_.emplace();
+      for (const auto& player : players_) {
+        if (auto record = SeatPlayerData::create(player)) playerList_->push_back(record);
+      }
+    }
+  }
+  return playerList_ ? &*playerList_ : nullptr;
+}
+
+void GameRoomData::setPlayerList(std::optional<std::vector<std::shared_ptr<SeatPlayerData>>> players) {
+  playerList_ = std::move(players);
+  playersBuilt_ = true;
+}
+
+std::shared_ptr<SeatPlayerData> GameRoomData::getPlayerDataWithUid(int uid) {
+  const auto* players = getPlayerList();
+  if (!players) return nullptr;
+  for (const auto& player : *players) {
+    if (player && player->getUid() == uid) return player;
+  }
+  return nullptr;
+}
+
+bool GameRoomData::ready(int uid) {
+  auto player = getPlayerDataWithUid(uid);
+  if (!player) return false;
+  player->setReady(true);
+  return true;
+}
+
+pf::Table GameRoomData::toTable() const {
+  return {{"room", room_.is_null() ? pf::Table::object() : room_},
+          {"players", players_.is_null() ? pf::Table::array() : players_},
+          {"isPause", isPause_}};
+}
+
+}  // namespace mj

@@ -1,0 +1,944 @@
+#include "table/seat/SeatData.h"
+
+#include <algorithm>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/GameModeConfig.h"
+#include "services/configs/IdConfig.h"
+#include "table/seat/ChargeStatusConfig.h"
+#include "table/seat/SeatActionCoroutine.h"
+#include "table/seat/SeatActionStepper.h"
+#include "table/seat/SeatClaimResolver.h"
+#include "table/seat/SeatIdentity.h"
+#include "table/seat/SeatPositionLayout.h"
+#include "table/seat/SeatWillAction.h"
+#include "table/ai/AiSeatHand.h"
+#include "rules/mahjongLogic/MjAction.h"
+#include "services/models/st/STManager.h"
+#include "services/models/user/UserManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/VKData.h"
+#include "services/utils/Log.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/VKTime.h"
+#include "platform/base/Random.h"
+#include "platform/engine/Director.h"
+
+namespace mj {
+
+namespace {
+
+template <class T>
+std::optional<T> readNumber(const pf::Table& table, const char* key) {
+  if (!table.is_object()) return std::nullopt;
+  auto it = table.find(key);
+  if (it == table.end() || !it->is_number()) return std::nullopt;
+  return it->get<T>();
+}
+
+pf::Table readTable(const pf::Table& table, const char* key) {
+  if (!table.is_object()) return pf::Table();
+  auto it = table.find(key);
+  return it == table.end() ? pf::Table() : *it;
+}
+
+bool contains(const std::vector<int>& uids, int uid) { return std::find(uids.begin(), uids.end(), uid) != uids.end(); }
+
+// Single-play halls are 101 to 106; private rooms 402 to 404; the arena 502 to 504.
+bool isSingleHall(int hall) { return std::find(kSingleHallList.begin(), kSingleHallList.end(), hall) != kSingleHallList.end(); }
+
+}  // namespace
+
+SeatData::SeatData(const pf::Table& seatTable) {
+  bid_ = readNumber<int>(seatTable, "bid").value_or(0);
+  status_ = readNumber<int>(seatTable, "status").value_or(kSeatInit);
+  room_ = readTable(seatTable, "room");
+  gameId_ = readNumber<long long>(seatTable, "gameId").value_or(0);
+  players_ = readTable(seatTable, "players");
+  playerCards_ = readTable(seatTable, "playerCards");
+  lastAction_ = readTable(seatTable, "lastAction");
+  exLastAction_ = readTable(seatTable, "exLastAction");
+  lastTime_ = readNumber<long long>(seatTable, "lastTime");
+  const pf::Table clear = readTable(seatTable, "beClearUids");
+  if (clear.is_array()) {
+    std::vector<int> uids;
+    for (const pf::Table& uid : clear) {
+      if (uid.is_number()) uids.push_back(uid.get<int>());
+    }
+    beClearUids_ = std::move(uids);
+  }
+  const pf::Table needDeal = readTable(seatTable, "needDeal");
+  needDeal_ = needDeal.is_boolean() && needDeal.get<bool>();
+  realTimeSettles_ = readTable(seatTable, "realTimeSettles");
+  minGold_ = readNumber<long long>(seatTable, "minGold");
+  task_ = readTable(seatTable, "task");
+}
+
+SeatData::~SeatData() = default;
+
+void SeatData::initData() {
+  initPlayerData();
+  initPlayerCardsData();
+  initPosition();
+  initDirection();
+  initPlayerCardsDataLeftUid();
+  initLastActionData();
+  initTaskData();
+}
+
+void SeatData::initPlayerData() {
+  // Decided before any hand state exists: every round outside the arena with a game id settles
+  // on the client as far as the player records are concerned.
+  const bool localSettle = getIsSingle() || (getModeType() != kGameArenaMode && gameId_ > 0);
+  if (!players_.is_array()) return;
+  for (const pf::Table& table : players_) {
+    std::string error;
+    SeatPlayerDataPtr player = SeatPlayerData::create(table, &error);
+    if (!player) {
+      printInfo("SeatData: a player table is refused: %s", error.c_str());
+      continue;
+    }
+    player->setIsLocalSettle(localSettle);
+    playerByUid_[player->getUid()] = player;
+    playerDataArr_.push_back(std::move(player));
+  }
+}
+
+void SeatData::initPlayerCardsData() {
+  if (!playerCards_.is_array()) return;
+  for (const pf::Table& table : playerCards_) {
+    std::shared_ptr<SeatPlayerCardsData> cards = newPlayerCardsData(table);
+    if (!cards) continue;
+    cards->setSeatStatus(status_);
+    cardsByUid_[cards->getUid()] = cards;
+    playerCardsDataArr_.push_back(std::move(cards));
+  }
+}
+
+std::shared_ptr<SeatPlayerCardsData> SeatData::newPlayerCardsData(const pf::Table& table) const {
+  std::string error;
+  std::shared_ptr<SeatPlayerCardsData> cards = SeatPlayerCardsData::create(table, &error);
+  if (!cards) printInfo("SeatData: a hand table is refused: %s", error.c_str());
+  return cards;
+}
+
+void SeatData::initPosition() {
+  std::vector<int> given;
+  for (const auto& player : playerDataArr_) given.push_back(player->getPosition());
+  std::vector<int> positions = SeatPositionLayout::resolvePositions(given);
+  for (std::size_t i = 0; i < playerDataArr_.size(); ++i) playerDataArr_[i]->setPosition(positions[i]);
+  given.clear();
+  for (const auto& cards : playerCardsDataArr_) given.push_back(cards->getPosition());
+  positions = SeatPositionLayout::resolvePositions(given);
+  for (std::size_t i = 0; i < playerCardsDataArr_.size(); ++i) playerCardsDataArr_[i]->setPosition(positions[i]);
+}
+
+void SeatData::initDirection() {
+  const std::vector<int> directions = getDirectionList();
+  const std::optional<int> ownPosition = getPositionWithUid(getSelfUid());
+  const int own = ownPosition.value_or(1);
+  for (const auto& player : playerDataArr_) {
+    player->setDirection(SeatPositionLayout::directionOf(player->getPosition(), own, directions).value_or(-1));
+  }
+  for (const auto& cards : playerCardsDataArr_) {
+    cards->setDirection(SeatPositionLayout::directionOf(cards->getPosition(), own, directions).value_or(-1));
+  }
+}
+
+void SeatData::initPlayerCardsDataLeftUid() {
+  std::vector<std::shared_ptr<SeatPlayerCardsData>> playing;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getIsPlaying()) {
+      playing.push_back(cards);
+    } else {
+      cards->setLeftUid(std::nullopt);
+    }
+  }
+  for (std::size_t i = 0; i < playing.size(); ++i) {
+    if (i > 0) {
+      playing[i]->setLeftUid(playing[i - 1]->getUid());
+    } else if (playing.size() > 1) {
+      playing[i]->setLeftUid(playing.back()->getUid());
+    } else {
+      playing[i]->setLeftUid(std::nullopt);
+    }
+  }
+}
+
+void SeatData::initLastActionData() {
+  lastActionData_ = SeatActionData::create(lastAction_);
+  exLastActionData_ = SeatActionData::create(exLastAction_);
+  if (lastActionData_ && lastActionData_->getAction() == MjAction::kGameStart) {
+    // The start names the banker and the banker's fourteenth tile, the highest id of its hand.
+    if (auto banker = getPlayerCardsDataWithUid(bid_)) {
+      lastActionData_->setUid(bid_);
+      const auto hand = banker->getHandCardDataArr();
+      if (hand && !hand->empty()) {
+        int highest = 0;
+        for (const CardDataPtr& card : *hand) highest = std::max(highest, card->getId());
+        lastActionData_->setCards(std::vector<int>{highest});
+      }
+    }
+  }
+  for (const auto& cards : playerCardsDataArr_) cards->didAction(lastActionData_.get(), false);
+}
+
+void SeatData::initTaskData() { taskData_ = SeatTaskData::create(task_); }
+
+void SeatData::setStatus(int status) {
+  status_ = status;
+  for (const auto& cards : playerCardsDataArr_) cards->setSeatStatus(status);
+}
+
+std::vector<int> SeatData::getDirectionList() const { return {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}; }
+
+pf::Table SeatData::createPlayerCardsWithPlayers(const pf::Table& players) {
+  // Every seat starts ready, not on auto-play and without a ready hand.
+  pf::Table list = pf::Table::array();
+  if (!players.is_array()) return list;
+  for (const pf::Table& player : players) {
+    pf::Table seat = {{"host", false}, {"ready", true}, {"ting", false}};
+    if (player.is_object()) {
+      if (player.contains("uid")) seat["uid"] = player["uid"];
+      if (player.contains("isRobot")) seat["isRobot"] = player["isRobot"];
+    }
+    list.push_back(std::move(seat));
+  }
+  return list;
+}
+
+std::shared_ptr<MjData> SeatData::newMjData(int, std::optional<int>, CardDataPtr, int) const { return nullptr; }
+
+std::vector<int> SeatData::getWinNextUids(const SeatActionDataPtr&) const { return {}; }
+
+SeatActionDataPtr SeatData::getAiActionWithUid(int uid) {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) return nullptr;
+  if (cards->getEnableDraw()) return SeatWillAction::createWillDraw(this, uid, nullptr);
+  if (cards->getEnableGangDraw()) return SeatWillAction::createWillGangDraw(this, uid, nullptr);
+  return nullptr;
+}
+
+std::map<int, int> SeatData::ai_disabelDrawCardCountMap(const std::shared_ptr<SeatPlayerCardsData>& drawer) const {
+  return dealModelBarredMap(drawer, false);
+}
+
+std::map<int, int> SeatData::dealModelBarredMap(const std::shared_ptr<SeatPlayerCardsData>& drawer,
+                                                bool barOwnWaits) const {
+  for (const auto& cards : getPlayerCardsDataArr()) {
+    const AiSeatHand hand(cards);
+    if (!hand.ai_isDealCardPlayer()) continue;
+    if (cards->getUid() == getSelfUid() || cards == drawer) return {};
+    std::map<int, int> counts = hand.ai_disabelDrawCardCountMap();
+    if (barOwnWaits && drawer) {
+      for (const CardDataPtr& wait : drawer->getEnableWinCardDataArr()) counts[wait->getId()] = 4;
+    }
+    return counts;
+  }
+  return {};
+}
+
+std::vector<int> SeatData::ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const {
+  std::vector<int> ids;
+  if (hand.getUid() == getSelfUid()) return ids;
+  auto own = getPlayerCardsDataWithUid(getSelfUid());
+  if (!own) return ids;
+  for (const CardDataPtr& wait : own->getEnableWinCardDataArr()) ids.push_back(wait->getId());
+  return ids;
+}
+
+std::optional<int> SeatData::getAiLackWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) {
+    printInfo("SeatData:getAiLackWithUid uid %d is not seated", uid);
+    return std::nullopt;
+  }
+  if (cards->getLack().value_or(0) > 0) return std::nullopt;
+  const bool played = cards->getRobot() || (uid == getSelfUid() && cards->getHost());
+  if (!played) return std::nullopt;
+  return cards->getBestLackCardType().value_or(kWanType);
+}
+
+// ---- seat flags and requests ----
+
+std::optional<bool> SeatData::setSeatFlag(int uid, bool (SeatPlayerData::*playerOp)(),
+                                          bool (SeatPlayerCardsData::*cardsOp)()) {
+  auto player = getPlayerDataWithUid(uid);
+  if (!player) return std::nullopt;
+  // The hand state follows the player record only when the record took the change.
+  if ((*player.*playerOp)()) {
+    if (auto cards = getPlayerCardsDataWithUid(uid)) (*cards.*cardsOp)();
+  }
+  return true;
+}
+
+std::optional<bool> SeatData::ready(int uid) { return setSeatFlag(uid, &SeatPlayerData::ready, &SeatPlayerCardsData::ready); }
+
+std::optional<bool> SeatData::host(int uid) { return setSeatFlag(uid, &SeatPlayerData::host, &SeatPlayerCardsData::host); }
+
+std::optional<bool> SeatData::nohost(int uid) {
+  return setSeatFlag(uid, &SeatPlayerData::nohost, &SeatPlayerCardsData::nohost);
+}
+
+void SeatData::willRequestAction(const SeatActionDataPtr& action, int number) {
+  auto cards = action ? getPlayerCardsDataWithUid(action->getUid()) : nullptr;
+  if (!cards) {
+    printInfo("SeatData:willRequestAction without an action or a seat");
+    return;
+  }
+  cards->willAction(action.get(), number);
+}
+
+void SeatData::requestActionFailed(const SeatActionDataPtr& action) {
+  auto cards = action ? getPlayerCardsDataWithUid(action->getUid()) : nullptr;
+  if (!cards) {
+    printInfo("SeatData:requestActionFailed without an action or a seat");
+    return;
+  }
+  cards->actionFailed(action.get());
+}
+
+SeatActionDataPtr SeatData::competeAction(const SeatActionDataPtr& answer) {
+  if (!lastActionData_) {
+    printInfo("SeatData:competeAction without a last action");
+    return nullptr;
+  }
+  if (!answer) return nullptr;
+  const int uid = answer->getUid();
+  const std::vector<int> nextUids = lastActionData_->getNextUids();
+  if (!contains(nextUids, uid)) {
+    printInfo("SeatData:competeAction uid %d is not asked to answer", uid);
+    return nullptr;
+  }
+  auto answering = getPlayerCardsDataWithUid(uid);
+  if (playerCardsDataArr_.empty() || !answering) return nullptr;
+  answering->setTmpChangeActionData(answer);
+
+  std::vector<SeatClaimResolver::Seat> seats;
+  for (const auto& cards : playerCardsDataArr_) {
+    SeatClaimResolver::Seat seat;
+    seat.uid = cards->getUid();
+    if (const SeatActionDataPtr& pending = cards->getTmpChangeActionData()) {
+      seat.hasAnswer = true;
+      seat.action = pending->getAction();
+      seat.competeUids = pending->getCompeteUids().value_or(std::vector<int>{});
+    }
+    seats.push_back(std::move(seat));
+  }
+  const SeatClaimResolver::Result result = SeatClaimResolver::resolve(nextUids, seats);
+  if (result.outcome == SeatClaimResolver::Outcome::kAllPassed) {
+    printInfo("SeatData:competeAction every seat passed");
+    return nullptr;
+  }
+  if (result.outcome == SeatClaimResolver::Outcome::kUndecided) {
+    printInfo("SeatData:competeAction waiting for uid %d", result.waitingUid);
+    return nullptr;
+  }
+
+  std::vector<SeatActionDataPtr> standing;
+  for (std::size_t index : result.winners) standing.push_back(playerCardsDataArr_[index]->getTmpChangeActionData());
+  SeatActionDataPtr winner = standing.front();
+  winner->setCompeteUids(std::nullopt);
+  if (!winner->isWinAction()) return winner;
+
+  // Every standing win goes into one action without a uid; its winners are its win records.
+  std::vector<pf::Table> huList;
+  std::vector<SeatWinDataPtr> winDataArr;
+  for (const SeatActionDataPtr& win : standing) {
+    if (win->getHu()) huList.push_back(*win->getHu());
+    if (win->getWinData()) winDataArr.push_back(win->getWinData());
+  }
+  winner->setHuList(std::move(huList));
+  winner->setWinDataArr(std::move(winDataArr));
+  winner->setHu(std::nullopt);
+  winner->setWinData(nullptr);
+  winner->setUid(std::nullopt);
+  return winner;
+}
+
+// ---- applying actions ----
+
+bool SeatData::action(const SeatActionDataPtr& actionData, Done onDone) {
+  if (stepper_) {
+    printInfo("SeatData:action while another action is being applied");
+    return false;
+  }
+  stepper_ = std::make_unique<SeatActionStepper>(
+      pf::Director::getInstance().getScheduler(), coroutineAction(actionData),
+      [this, onDone = std::move(onDone)](bool applied) {
+        // The handle goes before the completion, which may start the next action at once.
+        std::unique_ptr<SeatActionStepper> finished = std::move(stepper_);
+        if (onDone) onDone(applied);
+        (void)finished;
+      },
+      [this](const std::string& what) { reportStepError(what); });
+  return true;
+}
+
+std::shared_ptr<MjStepTask> SeatData::coroutineAction(const SeatActionDataPtr& actionData) {
+  SeatActionCoroutine::Steps steps;
+  steps.handToAllSeats = [this, actionData] { return handActionToAllSeats(actionData); };
+  steps.commit = [this, actionData] { return commitAction(actionData); };
+  steps.seatCount = playerCardsDataArr_.size();
+  steps.handToSeat = [this, actionData](std::size_t i) {
+    if (i < playerCardsDataArr_.size()) playerCardsDataArr_[i]->didAction(actionData.get(), false);
+  };
+  steps.finish = [this, actionData] { finishAction(actionData); };
+  return std::make_shared<SeatActionCoroutine>(std::move(steps));
+}
+
+bool SeatData::immediateActionData(const SeatActionDataPtr& actionData) {
+  stepper_.reset();  // a running application is dropped without its completion
+  return SeatActionStepper::runToEnd(*coroutineAction(actionData));
+}
+
+bool SeatData::handActionToAllSeats(const SeatActionDataPtr& actionData) {
+  bool accepted = true;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (!cards->action(actionData.get(), lastActionData_.get())) accepted = false;
+  }
+  return accepted;
+}
+
+void SeatData::takeAsLastAction(const SeatActionDataPtr& actionData) {
+  if (actionData->isDrawAction()) {
+    if (CardDataPtr card = actionData->getFirstCard()) removeRemainCard(card->getId());
+  }
+  exLastActionData_ = lastActionData_;
+  setLastActionData(actionData);
+}
+
+void SeatData::addBeClearUid(int uid) {
+  if (!beClearUids_) beClearUids_.emplace();
+  beClearUids_->push_back(uid);
+}
+
+bool SeatData::commitAction(const SeatActionDataPtr& actionData) {
+  takeAsLastAction(actionData);
+  if (actionData->isWinAction()) {
+    guoBiaoSettle(actionData);
+    return true;
+  }
+  return false;
+}
+
+void SeatData::finishAction(const SeatActionDataPtr& actionData) {
+  if (actionData->isDrawAction() && !actionData->getFirstCard()) didFlow();
+}
+
+void SeatData::didFlow() { endSettle(true); }
+
+bool SeatData::checkRealTimeSettle(const pf::Table&) { return false; }
+
+void SeatData::lack(int uid, int suitType) { printInfo("SeatData:lack uid:%d suit:%d is not played here", uid, suitType); }
+
+void SeatData::confirmLose(int uid, bool lose, std::optional<long long> gold) {
+  if (auto player = getPlayerDataWithUid(uid)) player->confirmLose(lose, gold);
+  printInfo("SeatData:confirmLose uid:%d lose:%d gold:%lld is not played here", uid, lose ? 1 : 0, gold.value_or(0));
+}
+
+void SeatData::guoBiaoSettle(const SeatActionDataPtr& winAction) {
+  settleActionData_ = winAction;
+  endSettle(false);
+}
+
+void SeatData::endSettle(bool keepTable) {
+  isFlow_ = keepTable && !settleActionData_;
+  setStatus(kSeatEnd);
+}
+
+void SeatData::savePlayer() const {
+  if (!getIsSingle()) return;
+  pf::Table dict = pf::Table::object();
+  for (const auto& player : playerDataArr_) {
+    dict[std::to_string(player->getUid())] = {
+        {"gold", player->getGold()}, {"wins", player->getWins()}, {"curWins", player->getCurWins()}};
+  }
+  gMgr().getUserManager()->setBeanWithDict(dict);
+}
+
+bool SeatData::drawAndDiscardOneCardForWeakGame(int uid) {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) return false;
+  const std::optional<int> id = getOneRemainCardId();
+  if (!id) return false;
+  if (!cards->addOutCard(CardData::create(*id))) return false;
+  removeRemainCard(*id);
+  return true;
+}
+
+void SeatData::reportStepError(const std::string& what) {
+  const std::string text = "SeatData " + what;
+  sendMsg("on.debug", pf::Table{{"msg", text}});
+  if (STManager* statistics = gVKSTMgr()) statistics->stLEClientError(text);
+}
+
+void SeatData::setLastActionData(SeatActionDataPtr actionData) {
+  lastActionData_ = std::move(actionData);
+  lastTime_ = VKTime::GetCurrentTime();
+}
+
+// ---- round-wide queries ----
+
+bool SeatData::getIsSingle() const {
+  const std::optional<int> hall = readNumber<int>(room_, "hall");
+  return hall && isSingleHall(*hall);
+}
+
+std::optional<int> SeatData::getGameType() const { return readNumber<int>(room_, "gameType"); }
+
+int SeatData::getModeType() const {
+  const int hall = readNumber<int>(room_, "hall").value_or(0);
+  if (isSingleHall(hall)) return kGameSingleMode;
+  if (hall >= 400 && hall < 500) return kGamePrivateMode;
+  if (hall >= 500 && hall < 600) return kGameArenaMode;
+  return kGameOnlineMode;
+}
+
+bool SeatData::getIsPlaying() const { return status_ == kSeatPlaying || status_ == kSeatLack; }
+
+int SeatData::getSelfUid() const {
+  if (getIsSingle()) return kSelfRobotId;
+  const pf::Table& data = VKData();
+  auto it = data.is_object() ? data.find(kUid) : data.end();
+  return it != data.end() && it->is_number() ? it->get<int>() : 0;
+}
+
+bool SeatData::getIsWeakGame() const {
+  if (getIsSingle() || getModeType() == kGameArenaMode) return false;
+  bool weak = gameId_ > 0;
+  const int self = getSelfUid();
+  for (const auto& cards : playerCardsDataArr_) {
+    if (!cards->getRobot() && cards->getUid() != self) weak = false;
+  }
+  return weak;
+}
+
+bool SeatData::getIsLocalSettle() const { return getIsSingle() || getIsWeakGame(); }
+
+bool SeatData::getEnableSettleNegative() const { return getModeType() == kGamePrivateMode; }
+
+bool SeatData::isContainActionData(const SeatActionDataPtr& actionData) const {
+  if (!actionData) return false;
+  if (actionData->getUid() != 0) return playerByUid_.count(actionData->getUid()) > 0;
+  const auto& wins = actionData->getWinDataArr();
+  if (!wins) return true;
+  for (const SeatWinDataPtr& win : *wins) {
+    if (!win || playerByUid_.count(win->getUid()) == 0) return false;
+  }
+  return true;
+}
+
+std::optional<int> SeatData::getCurrentActionUid() const {
+  if (!lastActionData_) return std::nullopt;
+  const std::vector<int>& next = lastActionData_->getNextUids();
+  if (next.size() == 1 && next.front() == lastActionData_->getUid()) return next.front();
+  return std::nullopt;
+}
+
+bool SeatData::getIsInNextUids(int uid) const {
+  return lastActionData_ && contains(lastActionData_->getNextUids(), uid);
+}
+
+std::optional<int> SeatData::getHelpRobotUid() const {
+  std::optional<int> best;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getRobot()) continue;
+    auto player = getPlayerDataWithUid(cards->getUid());
+    if (player && !player->getOnline()) continue;
+    if (!best || cards->getUid() > *best) best = cards->getUid();
+  }
+  if (best) return best;
+  const int self = getSelfUid();
+  if (getPlayerDataWithUid(self)) return self;
+  return std::nullopt;
+}
+
+std::optional<int> SeatData::getBankerDirection() const { return getDirectionWithUid(bid_); }
+
+std::optional<int> SeatData::getCurrentActionDirection() const {
+  const std::optional<int> uid = getCurrentActionUid();
+  return uid ? getDirectionWithUid(*uid) : std::nullopt;
+}
+
+std::optional<int> SeatData::getEnableDrawUid() const {
+  if (playerCardsDataArr_.empty()) printInfo("SeatData:getEnableDrawUid without seats");
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getEnableDraw() || cards->getEnableGangDraw()) return cards->getUid();
+  }
+  return std::nullopt;
+}
+
+int SeatData::getTickTime() const {
+  const std::optional<int> time = readNumber<int>(room_, "actionTime");
+  return time && *time > 0 ? *time : 10;
+}
+
+bool SeatData::hasAnyOneShang() const {
+  for (const auto& cards : playerCardsDataArr_) {
+    if (!cards->getPairDataArr().empty()) return true;
+  }
+  return false;
+}
+
+bool SeatData::isTianTingWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards || !cards->firstOutCardIsTing()) return false;
+  if (uid == bid_) return true;
+  // Back along the previous-seat links to the banker: no first discard may have been claimed.
+  std::optional<int> left = cards->getLeftUid();
+  for (std::size_t guard = 0; left && guard < playerCardsDataArr_.size(); ++guard) {
+    auto before = getPlayerCardsDataWithUid(*left);
+    if (!before || *left == uid) break;
+    if (before->firstOutCardIsBeenShang()) return false;
+    if (*left == bid_) break;
+    left = before->getLeftUid();
+  }
+  return true;
+}
+
+std::string SeatData::getFromListName(const std::optional<std::vector<int>>& uids) const {
+  if (!uids) return "";
+  if (uids->size() == 3) return "三家";
+  std::string text;
+  for (int uid : *uids) {
+    if (!text.empty()) text += "、";
+    text += getFromNameWithUid(uid);
+  }
+  return text;
+}
+
+std::string SeatData::getFromNameWithUid(int uid) const {
+  const std::optional<int> direction = getDirectionWithUid(uid);
+  return direction ? getSeatDirectionName(*direction) : "";
+}
+
+// ---- seats ----
+
+SeatPlayerDataPtr SeatData::getPlayerDataWithUid(int uid) const {
+  auto it = playerByUid_.find(uid);
+  return it == playerByUid_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<SeatPlayerCardsData> SeatData::getPlayerCardsDataWithUid(int uid) const {
+  auto it = cardsByUid_.find(uid);
+  return it == cardsByUid_.end() ? nullptr : it->second;
+}
+
+const MjPlayerCardsSource* SeatData::RoundSource::getPlayerCardsDataWithUid(int uid) const {
+  return round_.getPlayerCardsDataWithUid(uid).get();
+}
+
+std::optional<int> SeatData::getPositionWithUid(int uid) const {
+  auto player = getPlayerDataWithUid(uid);
+  if (!player) return std::nullopt;
+  return player->getPosition();
+}
+
+std::optional<int> SeatData::getDirectionWithUid(int uid) const {
+  auto player = getPlayerDataWithUid(uid);
+  if (!player) return std::nullopt;
+  return player->getDirection();
+}
+
+std::optional<int> SeatData::getUidWithPosition(int position) const {
+  for (const auto& player : playerDataArr_) {
+    if (player->getPosition() == position) return player->getUid();
+  }
+  return std::nullopt;
+}
+
+std::optional<int> SeatData::getUidWithDirection(int direction) const {
+  auto player = getPlayerDataWithDirection(direction);
+  if (!player) return std::nullopt;
+  return player->getUid();
+}
+
+SeatPlayerDataPtr SeatData::getPlayerDataWithDirection(int direction) const {
+  for (const auto& player : playerDataArr_) {
+    if (player->getDirection() == direction) return player;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<SeatPlayerCardsData> SeatData::getPlayerCardsDataWithDirection(int direction) const {
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getDirection() == direction) return cards;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<SeatPlayerCardsData> SeatData::getPlayerCardsDataWithPosition(int position) const {
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getPosition() == position) return cards;
+  }
+  return nullptr;
+}
+
+bool SeatData::getIsPlayingWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return getIsPlaying() && cards && cards->getIsPlaying();
+}
+
+bool SeatData::getIsGiveUpWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getChargeStatus() == ChargeStatus::kGiveUp;
+}
+
+bool SeatData::getIsWinEndWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getChargeStatus() == ChargeStatus::kWinEnd;
+}
+
+std::optional<bool> SeatData::getIsReadyWithUid(int uid) const {
+  auto player = getPlayerDataWithUid(uid);
+  if (!player) return std::nullopt;
+  return player->getReady();
+}
+
+bool SeatData::getIsHostWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return getIsPlayingWithUid(uid) && cards->getHost();
+}
+
+bool SeatData::getTingWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getTing();
+}
+
+long long SeatData::getGoldWithUid(int uid) const {
+  auto player = getPlayerDataWithUid(uid);
+  return player ? player->getGold() : 0;
+}
+
+long long SeatData::getSettleGoldWithUid(int uid) const {
+  auto player = getPlayerDataWithUid(uid);
+  return player ? player->getSettleGold() : 0;
+}
+
+std::optional<std::vector<std::shared_ptr<SeatWaitWinData>>> SeatData::getPlayerCardsWaitWinArrWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) {
+    printInfo("SeatData:getPlayerCardsWaitWinArrWithUid uid %d is not seated", uid);
+    return std::nullopt;
+  }
+  const CardDataArr waits = cards->getEnableWinCardDataArr();
+  if (waits.empty()) return std::nullopt;
+  std::vector<std::shared_ptr<SeatWaitWinData>> list;
+  for (const CardDataPtr& tile : waits) {
+    // -1 as the discarder: no seated player, the banker included, counts as feeding the tile.
+    std::shared_ptr<MjData> score = newMjData(uid, -1, CardData::create(tile->getId()), MjAction::kChowWin);
+    if (!score) continue;
+    list.push_back(SeatWaitWinData::create(pf::Table{{"id", tile->getId()},
+                                                     {"point", score->getAllPoint()},
+                                                     {"count", getRemainShowCountWithCardId(uid, tile->getId())}}));
+  }
+  return list;
+}
+
+std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> SeatData::getPlayerCardsTingDictWithUid(
+    int uid, bool unseenOnly) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) return std::nullopt;
+  const SeatPlayerCardsData::TingDict ting = cards->getTingDict();  // a copy: the hand changes below
+  if (ting.empty()) return std::nullopt;
+  const std::optional<CardDataArr> hand = cards->getHandCardDataArr();
+  // The unseen tiles are counted now, with the whole hand in place: scoring below takes a tile out
+  // of the hand for a moment and would otherwise count it as unseen for the rest of the round.
+  getRemainCardDataArr();
+  std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>> dict;
+  for (const auto& [discardId, waits] : ting) {
+    if (waits.empty() || !hand) continue;
+    std::vector<std::shared_ptr<SeatWaitWinData>>& list = dict[discardId];
+    for (const CardDataPtr& wait : waits) {
+      CardDataArr without = *hand;
+      if (!CardData(discardId).removeFromArr(without).first) continue;
+      cards->setHandCardDataArr(without);
+      std::shared_ptr<MjData> score = newMjData(uid, -1, CardData::create(wait->getId()), MjAction::kChowWin);
+      cards->setHandCardDataArr(hand);  // the taken copy goes back in its place, scored or not
+      if (!score) continue;
+      const int count = unseenOnly ? getRemainCountWithCardId(wait->getId())
+                                   : getRemainShowCountWithCardId(uid, wait->getId());
+      list.push_back(SeatWaitWinData::create(
+          pf::Table{{"id", wait->getId()}, {"point", score->getAllPoint()}, {"count", count}}));
+    }
+  }
+  return dict;
+}
+
+std::optional<int> SeatData::getNeedAutoDiscardUid() const {
+  if (playerCardsDataArr_.empty()) printInfo("SeatData:getNeedAutoDiscardUid without seats");
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getNeedAutoDiscard()) return cards->getUid();
+  }
+  return std::nullopt;
+}
+
+int SeatData::getRobotPlayerCount() const {
+  int count = 0;
+  for (const auto& player : playerDataArr_) count += player->getRobot() ? 1 : 0;
+  return count;
+}
+
+void SeatData::updateGold(const pf::Table& change) {
+  const std::optional<int> uid = readNumber<int>(change, "uid");
+  const std::optional<long long> gold = readNumber<long long>(change, "gold");
+  auto player = uid ? getPlayerDataWithUid(*uid) : nullptr;
+  if (player && gold) player->setGold(*gold);
+}
+
+std::optional<std::vector<int>> SeatData::getEnableActionArrWithUid(int uid) const {
+  if (status_ != kSeatPlaying || !getIsPlayingWithUid(uid)) return std::nullopt;
+  return getPlayerCardsDataWithUid(uid)->getEnableActionArr();
+}
+
+std::vector<int> SeatData::getOtherUids(int uid) const {
+  std::vector<int> uids;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getUid() != uid) uids.push_back(cards->getUid());
+  }
+  return uids;
+}
+
+std::vector<int> SeatData::getOtherNotWinAndPlayUids(int uid) const {
+  std::vector<int> uids;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getUid() != uid && !cards->isDidWin() && getIsPlayingWithUid(cards->getUid())) {
+      uids.push_back(cards->getUid());
+    }
+  }
+  return uids;
+}
+
+std::vector<int> SeatData::getOtherPlayUids(int uid) const {
+  std::vector<int> uids;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getUid() != uid && cards->getChargeStatus() == ChargeStatus::kInit) uids.push_back(cards->getUid());
+  }
+  return uids;
+}
+
+bool SeatData::getIsXiaJiaoWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  return cards && cards->getIsXiaJiao();
+}
+
+int SeatData::getCurWinsWithUid(std::optional<int> uid) const {
+  auto player = getPlayerDataWithUid(uid.value_or(getSelfUid()));
+  return player ? player->getCurWins() : 0;
+}
+
+std::vector<int> SeatData::getOtherEnableShangUids(int uid, int lastActionKind, const CardDataPtr& card,
+                                                   std::optional<int> exceptUid, std::optional<int> kind) const {
+  std::vector<int> uids;
+  for (const auto& cards : playerCardsDataArr_) {
+    const int other = cards->getUid();
+    if (other == uid || (exceptUid && other == *exceptUid)) continue;
+    if (cards->isEnableShang(uid, lastActionKind, card, kind)) uids.push_back(other);
+  }
+  return uids;
+}
+
+std::vector<int> SeatData::getOtherEnableWinUids(int uid, const CardDataPtr& card, int kind) const {
+  std::vector<int> uids;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getUid() != uid && cards->isEnableWin(uid, card, kind)) uids.push_back(cards->getUid());
+  }
+  return uids;
+}
+
+// ---- unseen tiles ----
+
+CardDataArr SeatData::getAllCardData() const {
+  CardDataArr all;
+  for (int id : getAllCardId()) {
+    for (int copy = 0; copy < 4; ++copy) all.push_back(CardData::create(id));
+  }
+  return all;
+}
+
+const CardDataArr& SeatData::getRemainCardDataArr() const {
+  if (!remainCardDataArr_) {
+    CardDataArr remain = getAllCardData();
+    for (const auto& cards : playerCardsDataArr_) {
+      for (const CardDataPtr& card : cards->getAllCardData()) card->removeFromArr(remain);
+    }
+    remainCardDataArr_ = std::move(remain);
+  }
+  return *remainCardDataArr_;
+}
+
+std::size_t SeatData::getRemainCount() const { return getRemainCardDataArr().size(); }
+
+int SeatData::getRemainCountWithCardId(int id) const {
+  int count = 0;
+  for (const CardDataPtr& card : getRemainCardDataArr()) count += card->getId() == id ? 1 : 0;
+  return count;
+}
+
+int SeatData::getRemainShowCountWithCardId(int uid, int id) const {
+  int count = getRemainCountWithCardId(id);
+  for (const auto& cards : playerCardsDataArr_) {
+    if (cards->getUid() == uid) continue;
+    const auto hand = cards->getHandCardDataArr();
+    if (!hand) continue;
+    for (const CardDataPtr& card : *hand) count += card->getId() == id ? 1 : 0;
+  }
+  return count;
+}
+
+std::optional<int> SeatData::getOneRemainCardId(int wanted) const {
+  const CardDataArr& remain = getRemainCardDataArr();
+  if (remain.empty()) return std::nullopt;
+  if (wanted > 0 && getRemainCountWithCardId(wanted) > 0) {
+    printInfo("要求摸指定牌：cardId=%d", wanted);
+    return wanted;
+  }
+  const int index = pf::random().next(0, static_cast<int>(remain.size()) - 1);
+  return remain[static_cast<std::size_t>(index)]->getId();
+}
+
+void SeatData::removeRemainCard(int id) {
+  getRemainCardDataArr();
+  CardData(id).removeFromArr(*remainCardDataArr_);
+}
+
+// ---- table form ----
+
+std::string SeatData::tostring() const {
+  pf::Table text = {{"bid", bid_}, {"status", status_}, {"room", room_}, {"gameId", gameId_}};
+  pf::Table cards = pf::Table::array();
+  for (const auto& seat : playerCardsDataArr_) cards.push_back(seat->tostring());
+  text["playerCards"] = cards;
+  text["lastActionStr"] = lastActionData_ ? lastActionData_->tostring() : "";
+  text["exLastActionStr"] = exLastActionData_ ? exLastActionData_->tostring() : "";
+  return text.dump();
+}
+
+pf::Table SeatData::toTable() const {
+  pf::Table table = pf::Table::object();
+  table["bid"] = bid_;
+  table["status"] = status_;
+  pf::Table room = pf::Table::object();
+  for (const char* key : {"hall", "room", "base", "actionTime", "gameType"}) {
+    if (room_.is_object() && room_.contains(key)) room[key] = room_[key];
+  }
+  table["room"] = room;
+  table["gameId"] = gameId_;
+  pf::Table players = pf::Table::array();
+  for (const auto& player : playerDataArr_) players.push_back(player->toTable());
+  table["players"] = players;
+  pf::Table cards = pf::Table::array();
+  for (const auto& seat : playerCardsDataArr_) cards.push_back(seat->toTable());
+  table["playerCards"] = cards;
+  if (lastActionData_) table["lastAction"] = lastActionData_->toTable();
+  if (exLastActionData_) table["exLastAction"] = exLastActionData_->toTable();
+  table["lastTime"] = lastTime_.value_or(VKTime::GetCurrentTime());
+  if (beClearUids_) table["beClearUids"] = *beClearUids_;
+  if (!realTimeSettles_.is_null()) table["realTimeSettles"] = realTimeSettles_;
+  if (minGold_) table["minGold"] = *minGold_;
+  if (taskData_) table["task"] = taskData_->toTable();
+  return table;
+}
+
+}  // namespace mj

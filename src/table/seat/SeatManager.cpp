@@ -1,0 +1,653 @@
+#include "table/seat/SeatManager.h"
+
+#include <algorithm>
+
+#include "app/AppServices.h"
+#include "app/GameApp.h"
+#include "services/ManagerRegistry.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/GameModeConfig.h"
+#include "services/configs/IdConfig.h"
+#include "ui/controllers/GameControllerBase.h"
+#include "services/models/arena/ArenaManager.h"
+#include "table/games/gameArena/GameArenaManager.h"
+#include "table/games/gameOnline/GameOnlineManager.h"
+#include "table/games/gameSingle/GameSingleManager.h"
+#include "table/seat/SeatLocalGame.h"
+#include "table/seat/SeatVariantRegistry.h"
+#include "table/seat/SeatWeakGameCatchUp.h"
+#include "services/models/bag/BagManager.h"
+#include "table/ai/AiChatManager.h"
+#include "table/ai/AiManager.h"
+#include "table/ai/SeatManagerAiDriver.h"
+#include "services/models/st/STManager.h"
+#include "rules/mahjongLogic/MjGameType.h"
+#include "services/network/NetCode.h"
+#include "services/network/ProtoConfig.h"
+#include "services/network/PublishBase.h"
+#include "table/network/publish/seat/SeatPublishes.h"
+#include "services/network/RequestBase.h"
+#include "table/network/request/seat/SeatRequests.h"
+#include "services/utils/DebugSwitches.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/Log.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/StateFileConfig.h"
+#include "services/utils/VKData.h"
+#include "services/utils/VKTime.h"
+#include "ui/views/LoadingRootLayer.h"
+#include "platform/engine/Director.h"
+
+namespace mj {
+
+namespace {
+
+std::optional<long long> numberOf(const pf::Table& table, const char* key) {
+  if (!table.is_object() || !table.contains(key) || !table[key].is_number()) return std::nullopt;
+  return table[key].get<long long>();
+}
+
+std::optional<int> intOf(const pf::Table& table, const char* key) {
+  const auto value = numberOf(table, key);
+  return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+}
+
+bool isSingleHall(int hall) {
+  return std::find(kSingleHallList.begin(), kSingleHallList.end(), hall) != kSingleHallList.end();
+}
+bool isArenaHall(int hall) { return hall >= 500 && hall < 600; }
+
+// Server robots have ids above 0 and below 1000000.
+bool isServerRobot(int uid) { return uid > 0 && uid < 1000000; }
+
+constexpr float kCatchUpInterval = 0.1f;  // the replay steps up to ten turns a second
+
+std::shared_ptr<ControllerBase> currentController() {
+  GameApp* application = app();
+  return application ? application->getController() : nullptr;
+}
+
+std::shared_ptr<LoadingRootLayer> currentLoading() {
+  auto controller = currentController();
+  return controller ? controller->getLoadingRootLayer() : nullptr;
+}
+
+bool isTableShown() { return std::dynamic_pointer_cast<GameControllerBase>(currentController()) != nullptr; }
+
+// The restore answer as the screens read it: the code, the model's table form and the model.
+BusPayload restorePayload(int code, const std::shared_ptr<SeatData>& round) {
+  return BusPayload(pf::Table{{"code", code}, {"data", round ? round->toTable() : pf::Table()}}, round);
+}
+
+}  // namespace
+
+SeatManager::SeatManager() = default;
+
+SeatManager::~SeatManager() {
+  stopRestoreSeatData();
+  // The robot scheduler outlives the driver; it must not keep a driver that is gone.
+  if (AiManager::hasInstance() && AiManager::getInstance().getSeatDriver() == aiDriver_.get()) {
+    AiManager::getInstance().setSeatDriver(nullptr);
+  }
+  if (AiChatManager::hasInstance() && AiChatManager::getInstance().getSeatManager() == this) {
+    AiChatManager::getInstance().handleDidStopChatMode();
+    AiChatManager::getInstance().setSeatManager(nullptr);
+  }
+}
+
+void SeatManager::init() {
+  ManagerBase::init();
+  uid_ = intOf(VKData(), kUid).value_or(0);
+  if (kIsRelease) switchOffMingGard();
+  if (!aiDriver_) aiDriver_ = std::make_unique<SeatManagerAiDriver>(*this);
+  AiManager::getInstance().setSeatDriver(aiDriver_.get());
+  AiChatManager::getInstance().setSeatManager(this);
+}
+
+void SeatManager::switchOffMingGard() {
+  const pf::Table& data = VKData();
+  auto it = data.is_object() ? data.find(kMingGard) : data.end();
+  if (it == data.end() || it->is_null() || *it == false) return;
+  VKData()[kMingGard] = false;
+  saveVKDataLater();
+}
+
+void SeatManager::initPublishListener() {
+  clearPublishListener();
+  auto passOn = [this](void (SeatManager::*handler)(const pf::Table&)) {
+    return [this, handler](PublishBase& push) { (this->*handler)(push.getResponseTable()); };
+  };
+  publisherArr_.push_back(std::make_shared<PublishStart>(passOn(&SeatManager::onPublishStart)));
+  publisherArr_.push_back(std::make_shared<PublishLastAction>(
+      [this](PublishBase& push) { onPublishLastAction(push.getResponseModelAs<SeatActionDataPtr>()); }));
+  publisherArr_.push_back(std::make_shared<PublishHost>(passOn(&SeatManager::onPublishHost)));
+  publisherArr_.push_back(std::make_shared<PublishNohost>(passOn(&SeatManager::onPublishNohost)));
+  publisherArr_.push_back(std::make_shared<PublishLack>(passOn(&SeatManager::onPublishLack)));
+  publisherArr_.push_back(std::make_shared<PublishConfirmLose>(passOn(&SeatManager::onPublishConfirmLose)));
+  // A flowed round ends by itself when its last draw finds no tile.
+  publisherArr_.push_back(std::make_shared<PublishFlow>([](PublishBase&) {}));
+  publisherArr_.push_back(std::make_shared<PublishUserGold>(passOn(&SeatManager::onPublishUserGold)));
+  // The online settle message, until the online mode manager takes it over.
+  publisherArr_.push_back(std::make_shared<PublishSettle>(
+      [this](PublishBase& push) { onPublishSeatSettle(push.getResponseModelAs<SeatOnlineSettleDataPtr>()); }));
+  publisherArr_.push_back(
+      std::make_shared<PublishSeatRealTimeSettle>(passOn(&SeatManager::onPublishSeatRealTimeSettle)));
+}
+
+void SeatManager::didDisconnectedSocket() {
+  // An answer cannot come on a closed connection: a later restore is sent again.
+  restoring_ = false;
+  if (getIsSingle()) return;
+  sendMsg(EVENT_STOP_AICHAT_MODE);
+  sendMsg(EVENT_STOP_GAMEAI);
+}
+
+// ---- round and room ----
+
+void SeatManager::setSeatData(std::shared_ptr<SeatData> round) {
+  if (round != seatData_) {
+    clearTmpAction();
+    roundEnd_.reset();
+  }
+  // The mode manager of the round's mode holds the same model (or learns that it is gone).
+  const std::shared_ptr<SeatData>& byMode = round ? round : seatData_;
+  auto manager = byMode ? getGameManagerOfMode(byMode->getModeType()) : nullptr;
+  seatData_ = std::move(round);
+  if (manager) manager->setSeatData(seatData_);
+  if (!seatData_) {
+    roomData_ = pf::Table();
+    number_ = 0;
+    isWeakGame_ = false;
+    return;
+  }
+  if (!roundEnd_) {
+    roundEnd_ = std::make_unique<SeatRoundEnd>(seatData_, [](const pf::Table& settle, bool keepalive) {
+      gMgr().getGameOnlineManager()->requestSettle(settle, keepalive);
+    });
+  }
+  setRoomData(seatData_->getRoom());
+  if (seatData_->getLastActionData()) number_ = seatData_->getLastActionData()->getNumber();
+  isWeakGame_ = seatData_->getIsWeakGame();
+}
+
+void SeatManager::setRoomData(pf::Table room) {
+  roomData_ = std::move(room);
+  if (const auto hall = intOf(roomData_, "hall")) hallId_ = *hall;
+}
+
+int SeatManager::getGiveUpRechargeGoodsId(int) const { return 0; }
+
+bool SeatManager::getIsSingle() const { return hallId_ && isSingleHall(*hallId_); }
+
+int SeatManager::getSelfUid() const { return getIsSingle() ? kSelfRobotId : intOf(VKData(), kUid).value_or(0); }
+
+std::shared_ptr<GameManagerBase> SeatManager::getGameManager() const {
+  if (!seatData_) return nullptr;
+  auto manager = getGameManagerOfMode(seatData_->getModeType());
+  if (!manager) print_manager("SeatManager:getGameManager no manager for mode %d", seatData_->getModeType());
+  return manager;
+}
+
+std::shared_ptr<GameManagerBase> SeatManager::getGameManagerOfMode(int mode) {
+  if (mode == kGameOnlineMode) return gMgr().getGameOnlineManager();
+  if (mode == kGameSingleMode) return gMgr().getGameSingleManager();
+  if (mode == kGameArenaMode) return gMgr().getGameArenaManager();
+  return nullptr;
+}
+
+void SeatManager::restoreSeatData() {
+  if (auto manager = getGameManager()) manager->restoreSeatData();
+}
+
+SeatWeakGameStore& SeatManager::getWeakGameStore() { return gMgr().getGameOnlineManager()->getWeakGameStore(); }
+
+void SeatManager::setWeakGameStore(std::shared_ptr<SeatWeakGameStore> store) {
+  gMgr().getGameOnlineManager()->setWeakGameStore(std::move(store));
+}
+
+void SeatManager::startRestoreSeatData(std::shared_ptr<SeatData> round) {
+  stopRestoreSeatData();
+  if (round) isDidPlayGame_ = true;
+  setSeatData(round);
+  if (!round || (round->getStatus() != kSeatLack && round->getStatus() != kSeatPlaying)) return;
+  const bool stillIn = round->getIsPlayingWithUid(round->getSelfUid());
+  const bool atTable = isTableShown();
+  const bool weak = round->getIsWeakGame();
+  if (weak && !stillIn && !atTable) {
+    // Nothing is left to play for the player: the weak game is settled without keeping the table.
+    if (roundEnd_) roundEnd_->endSettle(false);
+    return;
+  }
+  if (!round->getIsSingle()) {
+    for (const auto& hand : round->getPlayerCardsDataArr()) {
+      if (!hand->getEquipDataArr()) gMgr().getBagManager()->requestEquipInfo(hand->getUid());
+    }
+  }
+  if (weak) startCatchUp(round);
+  if (!atTable && round->getModeType() == kGameOnlineMode) {
+    if (auto controller = currentController()) controller->enterTable(kGameOnlineMode, false);
+  }
+}
+
+void SeatManager::stopRestoreSeatData() {
+  if (restoreHandle_) pf::Director::getInstance().getScheduler().unschedule(*restoreHandle_);
+  restoreHandle_.reset();
+  catchUp_.reset();
+  isRestoringForWeakGame_ = false;
+}
+
+void SeatManager::startCatchUp(const std::shared_ptr<SeatData>& round) {
+  catchUp_ = std::make_unique<SeatWeakGameCatchUp>(*this, round, VKTime::GetCurrentTime());
+  AiManager::getInstance().stopGameAi();
+  if (auto loading = currentLoading()) loading->showRestoreLoading();
+  isRestoringForWeakGame_ = true;
+  restoreHandle_ = pf::Director::getInstance().getScheduler().schedule([this](float) { stepCatchUp(); }, this,
+                                                                        kCatchUpInterval);
+}
+
+void SeatManager::stepCatchUp() {
+  if (!catchUp_ || catchUp_->step()) return;
+  catchUp_->finish(VKTime::GetCurrentTime());
+  const std::shared_ptr<SeatData> round = catchUp_->getSeatData();
+  stopRestoreSeatData();
+  if (auto loading = currentLoading()) loading->hideLoading();
+  sendMsg(EVENT_RESPONSE_RESTORE, restorePayload(NetCode::OK, round));
+  // A round the replay finished is settled now that the screens know it.
+  if (round == seatData_) settleIfEnded();
+}
+
+bool SeatManager::immediateAction(const SeatActionDataPtr& record) {
+  if (!seatData_ || !checkActionData(record)) return false;
+  seatData_->willRequestAction(record, record->getNumber());
+  const SeatActionDataPtr winner = seatData_->competeAction(record);
+  if (!winner) return false;  // the claim window waits for the other seats' answers
+  addImmediateActionData(SeatActionData::create(winner->toTable()));
+  return true;
+}
+
+// ---- the action queue ----
+
+void SeatManager::clearTmpAction() {
+  tmpActionDataArr_.reset();
+  isActioning_ = false;
+  stopRestoreSeatData();
+}
+
+void SeatManager::addActionData(const SeatActionDataPtr& record) {
+  if (!record) return;
+  if (!tmpActionDataArr_) tmpActionDataArr_.emplace();
+  tmpActionDataArr_->push_back(record);
+  if (!isActioning_) doAction(Apply::Stepped);
+}
+
+void SeatManager::addImmediateActionData(const SeatActionDataPtr& record) {
+  if (!record) return;
+  if (!tmpActionDataArr_) tmpActionDataArr_.emplace();
+  tmpActionDataArr_->push_back(record);
+  if (!isActioning_) doAction(Apply::Immediate);
+}
+
+bool SeatManager::acceptQueued(const SeatActionDataPtr& record) {
+  if (!seatData_) {
+    print_manager("SeatManager drops an action without a round: %s", record->tostring());
+    return false;
+  }
+  if (!seatData_->isContainActionData(record)) {
+    print_manager("SeatManager drops an action of a seat not at the table: %s", record->tostring());
+    return false;
+  }
+  if (record->getNumber() != getNumber() + 1) {
+    print_manager("顺序号错误 number=%d, lastNumber=%d", record->getNumber(), getNumber());
+    return false;
+  }
+  return true;
+}
+
+void SeatManager::doAction(Apply mode) {
+  isActioning_ = true;
+  while (tmpActionDataArr_ && !tmpActionDataArr_->empty()) {
+    const SeatActionDataPtr record = tmpActionDataArr_->front();
+    tmpActionDataArr_->pop_front();
+    if (!acceptQueued(record)) continue;
+    number_ = record->getNumber();
+    if (mode == Apply::Immediate) {
+      seatData_->immediateActionData(record);
+      continue;
+    }
+    // The round keeps its completion until the action is applied: a weak reference, so that a
+    // round dropped halfway is freed.
+    const std::weak_ptr<SeatData> applying = seatData_;
+    const bool started = seatData_->action(record, [this, applying, record](bool ok) {
+      if (const std::shared_ptr<SeatData> round = applying.lock()) didApply(round, record, ok);
+    });
+    if (started) return;  // the queue goes on from the completion of the stepped application
+    print_manager("SeatManager: the round refused to start an action: %s", record->tostring());
+  }
+  isActioning_ = false;
+}
+
+void SeatManager::didApply(const std::shared_ptr<SeatData>& round, const SeatActionDataPtr& record, bool ok) {
+  if (round != seatData_) {
+    print_manager("SeatManager: the round was replaced while an action was applied");
+    return;
+  }
+  if (ok) {
+    sendMsg(EVENT_PUBLISH_LAST_ACTION, BusPayload(pf::Table::object(), record));
+    if (isWeakGame_ && (round->getStatus() == kSeatPlaying || round->getStatus() == kSeatLack)) saveWeakGame();
+    settleIfEnded();
+    if (round != seatData_) return;
+  }
+  doAction(Apply::Stepped);
+}
+
+void SeatManager::settleIfEnded() {
+  if (!seatData_ || seatData_->getStatus() != kSeatEnd || !roundEnd_ || roundEnd_->getIsEnded()) return;
+  if (seatData_->getSettleActionData()) {
+    roundEnd_->guoBiaoSettle();
+  } else {
+    roundEnd_->endSettle(true);  // a drawn game keeps the table together
+  }
+}
+
+void SeatManager::saveWeakGame() {
+  if (seatData_) getWeakGameStore().saveWeakGame(seatData_->toTable());
+}
+
+// ---- requests ----
+
+void SeatManager::chooseDrawTile(const SeatActionDataPtr& record) const {
+  const CardDataPtr asked = record->getFirstCard();
+  const std::optional<int> tile = seatData_->getOneRemainCardId(asked ? asked->getId() : 0);
+  record->setCards(tile ? std::optional<std::vector<int>>(std::vector<int>{*tile}) : std::nullopt);
+}
+
+bool SeatManager::checkActionData(const SeatActionDataPtr& record, std::optional<int> number) {
+  if (!record) {
+    print_manager("SeatManager checkActionData: no record");
+    return false;
+  }
+  if (number && *number != getNumber() + 1) {
+    print_manager("SeatManager checkActionData: number %d after %d", *number, getNumber());
+    return false;
+  }
+  const int next = getNumber() + 1;
+  const auto cards = seatData_ ? seatData_->getPlayerCardsDataWithUid(record->getUid()) : nullptr;
+  if (!cards) {
+    print_manager("SeatManager checkActionData: no seat for uid %d", record->getUid());
+    return false;
+  }
+  if (cards->getWillActionNumber() > 0 && cards->getWillActionNumber() == next) {
+    print_manager("SeatManager checkActionData: number %d already requested", next);
+    return false;
+  }
+  if (roomData_.is_null()) {
+    print_manager("SeatManager checkActionData: no room");
+    return false;
+  }
+  record->setNumber(next);
+  if (record->isDrawAction()) chooseDrawTile(record);
+  return true;
+}
+
+void SeatManager::publishLocally(const char* name, const pf::Table& data) { sendMsg(name, pf::Table{{"data", data}}); }
+
+template <class R>
+SendResult SeatManager::sendSeatRequest(const pf::Table& data, const char* responseEvent) {
+  auto request = std::make_shared<R>(data, [this, responseEvent](RequestBase& answer) {
+    if (answer.getCode() != NetCode::OK) handleError(answer.getCode(), answer.getResponseTable());
+    sendMsg(responseEvent, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
+  });
+  return gSocketClient().sendGameServer(request);
+}
+
+template <class R>
+SendResult SeatManager::answerOrSend(const char* pushName, const pf::Table& data, const char* responseEvent) {
+  if (isLocalPublish()) {
+    publishLocally(pushName, data);
+    return {true, {}};
+  }
+  return sendSeatRequest<R>(data, responseEvent);
+}
+
+SendResult SeatManager::requestAction(const SeatActionDataPtr& record, std::optional<int> number) {
+  if (roomData_.is_null()) return {false, "no room"};
+  if (!checkActionData(record, number)) return {false, "refused"};
+  if (!seatData_) return {false, "no round"};
+  seatData_->willRequestAction(record, record->getNumber());
+  if (isLocalPublish()) {
+    if (const SeatActionDataPtr winner = seatData_->competeAction(record)) {
+      publishLocally(ON_SEAT_LAST_ACTION, winner->toTable());
+    }
+    return {true, {}};
+  }
+  SeatActionDataPtr outgoing = record;
+  if (seatData_->getModeType() == kGamePrivateMode && record->isDrawAction()) {
+    // A private room's server deals the drawn tile itself; the round keeps the record as it is.
+    outgoing = std::make_shared<SeatActionData>(*record);
+    outgoing->setCards(std::vector<int>{0});
+  }
+  const std::weak_ptr<SeatData> round = seatData_;
+  auto request = std::make_shared<RequestAction>(outgoing, [this, round, record](RequestBase& answer) {
+    if (answer.getCode() != NetCode::OK) {
+      if (auto current = round.lock()) current->requestActionFailed(record);
+      handleError(answer.getCode(), answer.getResponseTable());
+    }
+    sendMsg(EVENT_RESPONSE_ACTION, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
+  });
+  SendResult sent = gSocketClient().sendGameServer(request);
+  if (!sent) seatData_->requestActionFailed(record);
+  return sent;
+}
+
+SendResult SeatManager::requestHost(int uid) {
+  return answerOrSend<RequestHost>(ON_SEAT_HOST, {{"uid", uid}}, EVENT_RESPONSE_HOST);
+}
+
+SendResult SeatManager::requestNohost(int uid) {
+  return answerOrSend<RequestNohost>(ON_SEAT_NOHOST, {{"uid", uid}}, EVENT_RESPONSE_NOHOST);
+}
+
+SendResult SeatManager::requestLack(int uid, int lack) {
+  return answerOrSend<RequestLack>(ON_SEAT_LACK, {{"uid", uid}, {"lack", lack}}, EVENT_RESPONSE_LACK);
+}
+
+SendResult SeatManager::requestConfirmLose(std::optional<int> uid, bool lose, std::optional<long long> gold) {
+  pf::Table data = {{"uid", uid ? *uid : (seatData_ ? seatData_->getSelfUid() : getSelfUid())}, {"lose", lose}};
+  if (gold) data["gold"] = *gold;
+  return answerOrSend<RequestConfirmLose>(ON_SEAT_CONFIRM_LOSE, data, EVENT_RESPONSE_CONFIRM_LOSE);
+}
+
+SendResult SeatManager::requestRestore(int uid) {
+  if (auto arena = requestArenaRestore(uid)) return *arena;
+  if (isLocalPublish()) return {false, "local tables are not restored from the server"};
+  if (restoring_) return {true, "正在恢复牌局"};
+  restoring_ = true;
+  if (STManager* statistics = gVKSTMgr()) statistics->stLESeatRestore("真联网", "");
+  auto request = std::make_shared<RequestRestore>(pf::Table{{"uid", uid}}, [this](RequestBase& answer) {
+    responseRestore(answer.getCode(), answer.getResponseTable());
+  });
+  SendResult sent = gSocketClient().sendGameServer(request);
+  if (!sent) restoring_ = false;
+  return sent;
+}
+
+// The arena keeps no team record yet, so no arena team is ever held and the ordinary path follows.
+std::optional<SendResult> SeatManager::requestArenaRestore(int) {
+  if (!gMgr().getArenaManager()->getArenaTeamData()) return std::nullopt;
+  print_manager("SeatManager: the arena's own table restore is not built");
+  return std::nullopt;
+}
+
+void SeatManager::responseRestore(int code, const pf::Table& data) {
+  restoring_ = false;
+  if (auto loading = currentLoading()) loading->hideLoading();
+  std::shared_ptr<SeatData> round;
+  if (code == NetCode::OK) {
+    const pf::Table seat = data.is_object() && data.contains("seat") ? data["seat"] : pf::Table();
+    const pf::Table room = seat.is_object() && seat.contains("room") ? seat["room"] : pf::Table();
+    if (intOf(room, "room")) {
+      if (const SeatVariant* variant = getSeatDataClassWithRoomData(room)) {
+        pf::Table table = seat;
+        table["needDeal"] = false;  // the screens show the hand without dealing it
+        round = variant->create(table);
+      }
+    }
+    startRestoreSeatData(round);
+  } else {
+    handleError(code, data);
+  }
+  sendMsg(EVENT_RESPONSE_RESTORE, restorePayload(code, round));
+}
+
+void SeatManager::handleError(int code, const pf::Table& data) {
+  namespace Seat = NetCode::SEAT;
+  if (code == Seat::DRAW_CARD_FLOW) return;
+  switch (code) {
+    case Seat::ALREADY_ENTER:
+    case Seat::SEAT_START:
+    case Seat::SEAT_NUMBER_ERROR:
+    case Seat::ACTION_FAILURE:
+    case Seat::POP_CARD_NOT_EXIST:
+      requestRestore(intOf(VKData(), kUid).value_or(0));
+      break;
+    case Seat::LACK_OF_GOLD:
+    case Seat::TOO_MUCH_GOLD:
+    case Seat::GOLD_MISMATCHING:
+      // The player's own record is asked for again by the user manager, which listens to this event.
+      break;
+    default:
+      break;
+  }
+  sendMsg(EVENT_SEAT_ERROR, pf::Table{{"code", code}, {"data", data.is_null() ? pf::Table::object() : data}});
+}
+
+// ---- pushes ----
+
+void SeatManager::onPublishStart(const pf::Table& seatTable) {
+  std::shared_ptr<SeatData> round;
+  if (seatTable.is_object()) {
+    pf::Table table = seatTable;
+    const pf::Table room = table.contains("room") ? table["room"] : roomData_;
+    if (const SeatVariant* variant = getSeatDataClassWithRoomData(room.is_null() ? roomData_ : room)) {
+      if (isWeakGameWithSeatTable(table)) SeatLocalGame::initAi(*variant, table);
+      table["needDeal"] = true;
+      round = variant->create(table);
+    }
+  }
+  if (round) {
+    isDidPlayGame_ = true;
+    setSeatData(round);
+    if (isWeakGame_) saveWeakGame();
+  }
+  sendMsg(EVENT_PUBLISH_START, BusPayload(pf::Table::object(), round));
+  if (round && round == seatData_) startAiChat(*round);
+}
+
+// The robots of a new round outside single play get their chat items and start talking; the table
+// screens stop the chat of the round before when the start arrives.
+void SeatManager::startAiChat(const SeatData& round) {
+  const auto& hands = round.getPlayerCardsDataArr();
+  const bool robots = std::any_of(hands.begin(), hands.end(), [](const auto& hand) { return hand->getRobot(); });
+  if (round.getIsSingle() || !robots) return;
+  AiChatManager::getInstance().initAiChat();
+  sendMsg(EVENT_START_AICHAT_MODE);
+}
+
+void SeatManager::onPublishLastAction(const SeatActionDataPtr& record) {
+  if (record) addActionData(record);
+}
+
+void SeatManager::onPublishHost(const pf::Table& data) {
+  const auto uid = intOf(data, "uid");
+  if (seatData_ && uid) seatData_->host(*uid);
+  if (!isRestoringForWeakGame_) sendMsg(EVENT_PUBLISH_HOST, pf::Table{{"uid", uid ? pf::Table(*uid) : pf::Table()}});
+}
+
+void SeatManager::onPublishNohost(const pf::Table& data) {
+  const auto uid = intOf(data, "uid");
+  if (seatData_ && uid) seatData_->nohost(*uid);
+  if (!isRestoringForWeakGame_) sendMsg(EVENT_PUBLISH_NOHOST, pf::Table{{"uid", uid ? pf::Table(*uid) : pf::Table()}});
+}
+
+void SeatManager::onPublishLack(const pf::Table& data) {
+  // The void suit belongs to the Sichuan rounds; the national-standard rounds have none to set.
+  pf::Table payload = pf::Table::object();
+  if (data.is_object()) {
+    if (data.contains("uid")) payload["uid"] = data["uid"];
+    if (data.contains("lack")) payload["lack"] = data["lack"];
+  }
+  const auto uid = intOf(data, "uid");
+  const auto lack = intOf(data, "lack");
+  if (seatData_ && uid && lack) seatData_->lack(*uid, *lack);
+  if (!isRestoringForWeakGame_) sendMsg(EVENT_PUBLISH_LACK, payload);
+}
+
+void SeatManager::onPublishConfirmLose(const pf::Table& data) {
+  const auto uid = intOf(data, "uid");
+  const bool lose = data.is_object() && data.contains("lose") && data["lose"].is_boolean() && data["lose"].get<bool>();
+  if (seatData_ && uid) {
+    seatData_->confirmLose(*uid, lose, numberOf(data, "gold"));
+    // The last decision may leave a single seat playing, which ends the round.
+    if (seatData_->getStatus() == kSeatEnd && roundEnd_ && !roundEnd_->getIsEnded()) roundEnd_->endSettle(true);
+  }
+  if (!isRestoringForWeakGame_) {
+    sendMsg(EVENT_PUBLISH_CONFIRM_LOSE, pf::Table{{"uid", uid ? pf::Table(*uid) : pf::Table()}, {"lose", lose}});
+  }
+}
+
+void SeatManager::onPublishUserGold(const pf::Table& data) {
+  const auto uid = intOf(data, "uid");
+  const auto gold = numberOf(data, "gold");
+  if (seatData_ && uid && gold) {
+    if (auto player = seatData_->getPlayerDataWithUid(*uid)) player->updateProfileGold(*gold);
+  }
+  sendMsg("onPublishUserGold", pf::Table{{"data", data}});
+}
+
+void SeatManager::onPublishSeatRealTimeSettle(const pf::Table& data) {
+  if (seatData_ && seatData_->checkRealTimeSettle(data)) seatData_->addRealTimeSettle(data);
+}
+
+void SeatManager::onPublishSeatSettle(const pf::Table& data) { onPublishSeatSettle(SeatOnlineSettleData::create(data)); }
+
+void SeatManager::onPublishSeatSettle(const SeatOnlineSettleDataPtr& message) {
+  if (!message || !seatData_ || !roundEnd_) return;
+  if (message->getGameId() != 0 && message->getGameId() != seatData_->getGameId()) return;
+  roundEnd_->onlineSettle(message);
+}
+
+// ---- variants and local games ----
+
+const SeatVariant* SeatManager::getSeatDataClassWithGameType(int gameType) {
+  const SeatVariant* variant = SeatVariantRegistry::find(gameType);
+  if (!variant) print_manager("SeatManager: no round class for game type %d", gameType);
+  return variant;
+}
+
+const SeatVariant* SeatManager::getSeatDataClassWithRoomData(const pf::Table& room) {
+  return getSeatDataClassWithGameType(intOf(room, "gameType").value_or(SeatVariantRegistry::getDefaultGameType()));
+}
+
+bool SeatManager::isWeakGameWithSeatTable(const pf::Table& seatTable) const {
+  if (!seatTable.is_object()) return false;
+  const pf::Table room = seatTable.contains("room") && seatTable["room"].is_object() ? seatTable["room"] : roomData_;
+  const int hall = intOf(room, "hall").value_or(0);
+  if (isArenaHall(hall) || isSingleHall(hall)) return false;
+  if (!seatTable.contains("players") || !seatTable["players"].is_array()) return false;
+  const pf::Table& players = seatTable["players"];
+  std::size_t robots = 0;
+  for (const pf::Table& player : players) {
+    if (isServerRobot(intOf(player, "uid").value_or(0))) ++robots;
+  }
+  return !players.empty() && robots + 1 == players.size();
+}
+
+pf::Table SeatManager::createSingleGame(int uid, const pf::Table& gameRoom) {
+  const pf::Table room = gameRoom.is_object() && gameRoom.contains("room") ? gameRoom["room"] : pf::Table();
+  const SeatVariant* variant = getSeatDataClassWithRoomData(room);
+  if (!variant) return pf::Table();
+  if (variant->createSingleGame) return variant->createSingleGame(uid, gameRoom);
+  return SeatLocalGame::createSingleGame(*variant, uid, gameRoom);
+}
+
+}  // namespace mj

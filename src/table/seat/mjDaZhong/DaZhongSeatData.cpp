@@ -1,0 +1,24 @@
+#include "table/seat/mjDaZhong/DaZhongSeatData.h"
+
+#include "rules/mahjongLogic/MjGameType.h"
+#include "table/seat/mjDaZhong/DaZhongDealCardManager.h"
+#include "table/seat/mjDaZhong/DaZhongSeatPlayerCardsData.h"
+#include "services/utils/Log.h"
+
+namespace mj {
+
+SeatVariant DaZhongSeatData::getVariant() {
+  return {kGuoBiaoDaZhongGame, "DaZhongSeatData",
+          [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> { return create<DaZhongSeatData>(seatTable); },
+          createPlayerCardsWithPlayers, getClassCardIds,
+          [] { return std::make_shared<DaZhongDealCardManager>(); }, nullptr};
+}
+
+std::shared_ptr<SeatPlayerCardsData> DaZhongSeatData::newPlayerCardsData(const pf::Table& table) const {
+  std::string error;
+  std::shared_ptr<SeatPlayerCardsData> cards = DaZhongSeatPlayerCardsData::create(table, &error);
+  if (!cards) printInfo("DaZhongSeatData: a hand table is refused: %s", error.c_str());
+  return cards;
+}
+
+}  // namespace mj

@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "table/seat/mjGuoBiao/GuoBiaoSeatPlayerCardsData.h"
+
+namespace mj {
+
+// The hand state of the popular game: the national-standard hand state as it is.
+class DaZhongSeatPlayerCardsData : public GuoBiaoSeatPlayerCardsData {
+ public:
+  static std::shared_ptr<DaZhongSeatPlayerCardsData> create(const pf::Table& table, std::string* error = nullptr);
+};
+
+}  // namespace mj

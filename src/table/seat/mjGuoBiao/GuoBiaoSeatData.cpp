@@ -1,0 +1,38 @@
+#include "table/seat/mjGuoBiao/GuoBiaoSeatData.h"
+
+#include "rules/mahjongLogic/GuoBiaoCardIdConfig.h"
+#include "table/seat/mjGuoBiao/GuoBiaoSeatLocalSettleData.h"
+#include "table/seat/mjGuoBiao/GuoBiaoSeatPlayerCardsData.h"
+#include "rules/mjGuoBiao/GuoBiaoMjData.h"
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+#include "services/utils/Log.h"
+
+namespace mj {
+
+std::vector<int> GuoBiaoSeatData::getClassCardIds() { return {GuoBiaoCardIdConfig.begin(), GuoBiaoCardIdConfig.end()}; }
+
+std::shared_ptr<PointDataBase> GuoBiaoSeatData::createPointData(int id) { return GuoBiaoPointDataBase::create(id); }
+
+std::shared_ptr<MjData> GuoBiaoSeatData::newMjData(int winnerUid, std::optional<int> fromUid, CardDataPtr winCard,
+                                                   int winAction) const {
+  return MjData::createWithSeatData<GuoBiaoMjData>(getRoundSource(), winnerUid, fromUid, std::move(winCard),
+                                                   winAction);
+}
+
+std::shared_ptr<SeatPlayerCardsData> GuoBiaoSeatData::newPlayerCardsData(const pf::Table& table) const {
+  std::string error;
+  std::shared_ptr<SeatPlayerCardsData> cards = GuoBiaoSeatPlayerCardsData::create(table, &error);
+  if (!cards) printInfo("GuoBiaoSeatData: a hand table is refused: %s", error.c_str());
+  return cards;
+}
+
+std::shared_ptr<SeatLocalSettleData> GuoBiaoSeatData::newSeatLocalSettleData() const {
+  return GuoBiaoSeatLocalSettleData::createWithSeatData(this);
+}
+
+std::map<int, int> GuoBiaoSeatData::ai_disabelDrawCardCountMap(
+    const std::shared_ptr<SeatPlayerCardsData>& drawer) const {
+  return dealModelBarredMap(drawer, true);
+}
+
+}  // namespace mj

@@ -1,0 +1,95 @@
+#include "table/seat/mjSiChuan/SiChuanSeatLocalSettlePlayerData.h"
+
+#include <algorithm>
+#include <map>
+
+#include "services/configs/IdConfig.h"
+#include "services/models/base/TableValues.h"
+#include "table/seat/mjSiChuan/SiChuanRealTimeSettleData.h"
+
+namespace mj {
+
+namespace {
+
+std::map<int, std::string> nameMap(const pf::Table& table) {
+  std::map<int, std::string> names;
+  const auto found = table.find("fromNameArr");
+  if (found == table.end() || !found->is_object()) return names;
+  for (const auto& [key, value] : found->items()) {
+    if (value.is_string()) names[std::atoi(key.c_str())] = value.get<std::string>();
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<int> SiChuanSeatLocalSettlePlayerData::getPoints() const {
+  std::vector<int> ids;
+  for (const auto& row : realTimeSettleArr_) {
+    if (row->getStatus() != kWinStatus) continue;
+    for (const auto& point : row->getPointDataArr()) ids.push_back(point->getId());
+  }
+  return ids;
+}
+
+void SiChuanSeatLocalSettlePlayerData::build(const pf::Table& table) {
+  SeatLocalSettlePlayerData::build(table);
+  const auto found = table.find("seatEndStatus");
+  if (found != table.end() && found->is_string()) seatEndStatus_ = found->get<std::string>();
+}
+
+std::shared_ptr<SiChuanSeatLocalSettlePlayerData> SiChuanSeatLocalSettlePlayerData::createWithTable(
+    const pf::Table& table) {
+  if (!table.is_object()) return nullptr;
+  const auto player = table.find("player");
+  const auto info = table.find("settleInfo");
+  if (player == table.end() || !player->is_object() || info == table.end() || !info->is_object()) return nullptr;
+  const int uid = static_cast<int>(numberOr(table, "uid"));
+  const long long delta = numberOr(*info, "deltaGold");
+  pf::Table fields = {
+      {"uid", uid},
+      {"addGold", numberOr(*info, "equipAddGold") + numberOr(*info, "vipAddGold")},
+      {"addExp", numberOr(*info, "equipAddExp") + numberOr(*info, "vipAddExp")},
+      {"deltaExp", 0},
+      {"beClear", numberOr(*info, "gold") <= 0},
+      {"deltaGold", delta},
+      {"winStatus", delta > 0 ? kWinStatus : delta < 0 ? kLoseStatus : kTieStatus},
+      {"allPoint", numberOr(*info, "allPoint")},
+      {"currentWins", numberOr(*info, "currentWins")},
+  };
+  if (auto status = info->find("seatEndStatus"); status != info->end() && status->is_string()) {
+    fields["seatEndStatus"] = *status;
+  }
+  for (const char* key : {"nickname", "icon", "sex", "newtitle", "arenaLv", "fromName"}) {
+    if (const auto value = player->find(key); value != player->end()) fields[key] = *value;
+  }
+  auto row = create<SiChuanSeatLocalSettlePlayerData>(fields);
+  // The hand by id, the void suit's tiles last.
+  std::vector<int> hand = idList(*info, "handList");
+  std::sort(hand.begin(), hand.end());
+  const int lack = static_cast<int>(numberOr(*info, "lack"));
+  if (lack > 0) {
+    std::stable_partition(hand.begin(), hand.end(), [lack](int id) { return (id - 1) / 9 + 1 != lack; });
+  }
+  row->setHandCardDataArr(CardData::createArr(hand));
+  PairDataArr pairs;
+  if (auto list = info->find("pairList"); list != info->end() && list->is_array()) {
+    for (const pf::Table& pair : *list) {
+      if (auto made = PairData::create(pair)) pairs.push_back(made);
+    }
+  }
+  row->setPairDataArr(pairs);
+  row->setWinCardDataArr(CardData::createArr(idList(*info, "didWinCards")));
+  const std::map<int, std::string> names = nameMap(table);
+  std::vector<SiChuanRealTimeSettlePlayerDataPtr> rows;
+  if (auto records = table.find("playerRealTimeSettle"); records != table.end() && records->is_array()) {
+    for (const pf::Table& recordTable : *records) {
+      auto record = SiChuanRealTimeSettleData::createWithTable(recordTable);
+      if (auto view = SiChuanRealTimeSettlePlayerData::createWithTable(record.get(), uid, &names)) rows.push_back(view);
+    }
+  }
+  row->setRealTimeSettleArr(std::move(rows));
+  return row;
+}
+
+}  // namespace mj

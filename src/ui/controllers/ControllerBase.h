@@ -1,0 +1,388 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/controllers/components/ControllerComponent.h"
+#include "services/utils/BusPayload.h"
+#include "ui/views/AppVersionRootLayer.h"
+#include "services/models/hall/HallData.h"
+#include "services/models/message/MessageData.h"
+#include "services/models/room/RoomData.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/NodeBase.h"
+#include "ui/uikit/NormalAlertLayer.h"
+#include "ui/uikit/RewardAlertTarget.h"
+#include "ui/uikit/WebViewCover.h"
+#include "ui/views/GuideRootLayer.h"
+#include "ui/views/LoadingRootLayer.h"
+#include "ui/views/RootLayerHost.h"
+#include "ui/views/SceneRootLayer.h"
+#include "ui/views/ToastRootLayer.h"
+#include "ui/views/test/TestRootLayer.h"
+#include "ui/views/friend/PlayerInfoAlertLayerBase.h"
+#include "ui/views/public/ProfileNodeTarget.h"
+#include "ui/views/public/SceneMenuNode.h"
+#include "platform/base/Table.h"
+#include "platform/engine/EventListener.h"
+
+namespace mj {
+
+// The base of every screen controller. Each scene creates exactly one; building it makes it the
+// application's current controller, loads the shared atlases, attaches the components and builds the
+// screen's root layers, bottom to top: content 0, update progress 90, developer 99 (developer builds
+// only), dialogs 100, launcher overlay 110, guide 200, loading 300, toasts 400. Views and managers
+// reach those layers only through the current controller.
+//
+// Components are kept in attach order. An operation that components offer runs the controller
+// class's own version when a subclass defines one, else the first attached component offering it,
+// else nothing (a neutral answer).
+//
+// Construction runs through create, which calls the virtual ctor once the object is complete, so
+// that subclasses' builders take part.
+class ControllerBase : public NodeBase,
+                       public AlertClickedLeftTarget,
+                       public AlertClickedRightTarget,
+                       public AlertClickedCloseTarget,
+                       public WebViewCover,
+                       public RootLayerHost,
+                       public ProfileNodeTarget,
+                       public RewardAlertTarget,
+                       public SceneMenuTarget {
+ public:
+  // Root-layer depths.
+  static constexpr int kSceneRootZ = 0;
+  static constexpr int kProgressRootZ = 90;
+  static constexpr int kTestRootZ = 99;
+  static constexpr int kAlertRootZ = 100;
+  static constexpr int kVersionRootZ = 110;
+  static constexpr int kGuideRootZ = 200;
+  static constexpr int kLoadingRootZ = 300;
+  static constexpr int kToastRootZ = 400;
+  static constexpr float kShakeTime = 0.1f;
+  static constexpr float kShakeStrength = 10;
+  static constexpr float kTexturePurgeDelay = 0.1f;
+
+  template <class Self = ControllerBase>
+  static std::shared_ptr<Self> create(const pf::Table& params = pf::Table()) {
+    auto controller = std::make_shared<Self>();
+    controller->ctor(params);
+    return controller;
+  }
+
+  // The VIP level-up effect stands above every dialog.
+  static constexpr int kVipEffectZOrder = 1000;
+  static constexpr float kArenaRestoreDelay = 0.5f;
+  static constexpr float kNewTitleDelay = 0.5f;
+
+  explicit ControllerBase(std::string className = "ControllerBase");
+  ~ControllerBase() override;
+
+  // The construction steps, in order; a subclass runs the base's first, then sets its flags.
+  virtual void ctor(const pf::Table& params);
+
+  // Other code compares it to tell which screen is current.
+  const std::string& getClassName() const { return className_; }
+
+  const std::shared_ptr<SceneRootLayer>& getSceneRootLayer() const { return sceneRootLayer_; }
+  ControllerBase& setSceneRootLayer(const std::shared_ptr<SceneRootLayer>& layer);
+  AlertRootLayerPtr getAlertRootLayer() const override { return alertRootLayer_; }
+  ControllerBase& setAlertRootLayer(const AlertRootLayerPtr& layer);
+  std::shared_ptr<GuideRootLayer> getGuideRootLayer() const override { return guideRootLayer_; }
+  ControllerBase& setGuideRootLayer(const std::shared_ptr<GuideRootLayer>& layer);
+  std::shared_ptr<LoadingRootLayer> getLoadingRootLayer() const override { return loadingRootLayer_; }
+  ControllerBase& setLoadingRootLayer(const std::shared_ptr<LoadingRootLayer>& layer);
+  std::shared_ptr<ToastRootLayer> getToastRootLayer() const override { return toastRootLayer_; }
+  ControllerBase& setToastRootLayer(const std::shared_ptr<ToastRootLayer>& layer);
+  // None in release builds.
+  const std::shared_ptr<TestRootLayer>& getTestRootLayer() const { return testRootLayer_; }
+  ControllerBase& setTestRootLayer(const std::shared_ptr<TestRootLayer>& layer);
+  const std::shared_ptr<AppVersionRootLayer>& getVersionRootLayer() const { return versionRootLayer_; }
+  ControllerBase& setVersionRootLayer(const std::shared_ptr<AppVersionRootLayer>& layer);
+
+  bool getEnableAutoLogin() const { return enableAutoLogin_; }
+  ControllerBase& setEnableAutoLogin(bool enable);
+  bool getNeedShowNetworkError() const { return needShowNetworkError_; }
+  ControllerBase& setNeedShowNetworkError(bool need);
+  bool getDidShowWebView() const override { return didShowWebView_; }
+  // True also closes every dialog and hides the loading indicator: the web view covers them.
+  void setDidShowWebView(bool shown);
+  bool getMinEnabled() const { return minEnabled_; }
+  // Shows or hides the scene root layer's update-progress node, when it has one.
+  void setMinEnabled(bool enabled);
+  std::shared_ptr<ControllerBase> getWillEnterController() const { return willEnterController_.lock(); }
+  void setWillEnterController(const std::shared_ptr<ControllerBase>& next);
+  bool getEnableBack() const { return enableBack_; }
+  bool getWillEnterTable() const { return willEnterTable_; }
+  void setWillEnterTable(bool willEnter) { willEnterTable_ = willEnter; }
+
+  // File names of the atlases this screen loaded, in loading order.
+  const std::vector<std::string>& getPlistArr() const { return plistArr_; }
+  // Loads the atlas unless one of the same file name is already loaded for this screen.
+  void addPlist(const std::string& path);
+  // Dialogs on the dialog stack, 0 without one.
+  int getAlertCount() const;
+
+  virtual void reloadProfile();
+  virtual void reloadView();
+  // The screen's reaction to the back key; empty here.
+  virtual void backOnClicked() {}
+  void sceneMenuDidClickedBack(NodeBase& menu) override;
+  // The back-key chain: the loading indicator, then the dialogs, then backOnClicked while the
+  // screen is fully shown. True.
+  bool didClickedBackKey();
+  void addAndroidKeyboardEventListenter();
+  // Shakes the whole screen along a Catmull-Rom path. `params` may give time, strength and
+  // offPosList (a list of {x, y}); the list is scaled in place by strength + 1.
+  void shakeAction(pf::Table& params);
+  void shakeAction();
+  // True when server actions may go ahead; otherwise the player is shown why.
+  virtual bool checkNetword();
+  // The player's own reconnect (the network-error dialog's retry).
+  virtual void loginAgain();
+  // Connection (from the connection component).
+  virtual bool getIsLogin();
+  virtual bool checkConnectStatus();
+  virtual void connectAgain();
+  virtual void autoConnectAgain();
+  virtual void socketClosed(const BusPayload& payload);
+  virtual void socketConnectFailed(const BusPayload& payload);
+  virtual void httpRequestFailed(const BusPayload& payload);
+  virtual void reconnectTimeout();
+  virtual void networkStatusChanged(int status);
+  // Shows a toast on this screen's toast layer.
+  virtual void addToast(const std::string& text, double seconds);
+  // Replays the arena invitations that arrived while no screen could show them, in their order.
+  void checkArenaInvite();
+  // Pay results (from the payment component).
+  AlertLayerBasePtr showPayFailed(const OrderDataPtr& order);
+  AlertLayerBasePtr showPaySuccessful(const OrderDataPtr& order);
+  // The order an order update carries; none without one.
+  static OrderDataPtr getOrderOf(const BusPayload& msg);
+  // The payment flow (payment component): picks the pay type, asks for confirmation by its rules
+  // and pays; absent pay type means the recommended one.
+  void payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool direct,
+                const std::string& reason, bool confirmed = false);
+  // Buys one goods item: money-priced goods go through the payment flow, diamond-priced ones to the
+  // diamond purchase confirmation; none, or goods with neither price, do nothing.
+  virtual void buyGoods(const std::shared_ptr<const GoodsData>& goods, bool direct, const std::string& reason);
+  // Announces "didCancelPay" with the goods; the flag tells the table screens not to follow the
+  // cancel with their own move to a lower room or offer of relief.
+  virtual void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool keepTableOffer = false);
+  // Signs up for a ranked-match round behind a blocking indicator (after 1 s, 15 s time-out).
+  virtual void signupRankmatch(int id, int modelId, int roundId);
+  // Shares a capture of the screen, or the game's link, to a WeChat chat.
+  virtual void shareScreenToWX();
+  virtual void shareScreenToWXWeb();
+  // The link when the online switch "shareIsHasLink" is on for this version, else the screen.
+  void shareToWeChat();
+  // The title, achievement and ranked-match dialogs' buttons (their components).
+  void titleCompleteAlertDidClickedConfirm(AlertLayerBase& alert);
+  void titleCompleteAlertDidClickedShare(AlertLayerBase& alert);
+  void achievementCompleteAlertDidClickedConfirm(AlertLayerBase& alert);
+  void achievementCompleteAlertDidClickedShare(AlertLayerBase& alert);
+  void achievementCompleteAlertDidClickedClose(AlertLayerBase& alert);
+  // The home screen's advert, newbie sign-in and switch-account dialogs (home components); on other
+  // screens their dialogs just close.
+  void AdAlertDidClickedConfirm(AlertLayerBase& alert);
+  void AdAlertDidClickedCancel(AlertLayerBase& alert);
+  void AdAlertDidClickedClose(AlertLayerBase& alert);
+  void newbieSignDidClickedClose(AlertLayerBase& alert);
+  void switchAccountCancelClicked(AlertLayerBase& alert);
+  void messageAlertDidClickedDelete(const std::shared_ptr<MessageData>& message);
+  void switchAccountConfirmClicked(AlertLayerBase& alert, std::int64_t uid, const std::string& password);
+  // The button is none when the ranked-match dialog opens the rules by itself.
+  void rankmatchAlertDidClickedRule(const VKButton* button);
+  // The diamond purchase confirmation (diamond purchase component).
+  void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog);
+  void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog);
+  // The table chat; off the tables the chat dialog only closes.
+  void chatAlertLayerSendChatData(AlertLayerBase& alert, const pf::Table& chat);
+  // Set for 3 s after a chat message was sent from this screen.
+  bool getDisableChat() const { return disableChat_; }
+  void setDisableChat(bool disable) { disableChat_ = disable; }
+  // The avatar editor hid: the screen, moved aside while it showed, returns to (0, 0). The home
+  // screen's avatar component answers there; every other screen answers the same way itself.
+  void uploadHeadLayerDidHide(AlertLayerBase& editor);
+  // Announces "didPaySuccussfulAndDone" with the goods.
+  virtual void didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>& goods);
+
+  // Room and table entry (RoomEntry): the road from a hall or room to a table.
+  bool isExistGame();
+  void quickEnterRoom(const HallData* hall);
+  void enterRoom(const RoomData* room);
+  void enterTable(int mode, bool needGuide);
+  bool needGameTypeGuideByHallData(const HallData* hall);
+  bool needGameTypeGuideByRoomData(const RoomData* room);
+
+  // Scene history.
+  virtual void didShowScene(const std::string& sceneName);
+  virtual bool isDidShowScene(const std::string& sceneName);
+  virtual void popScene();
+  virtual void clearAllScene();
+  // Event actions: the jump that server data and views name by number.
+  virtual void doEventAction(std::optional<int> actionId, const pf::Table& params = pf::Table::object());
+  virtual bool isExistActionById(int actionId);
+  // Profile top bar.
+  void profileDidClickedAddGold(NodeBase& profileNode) override;
+  void profileDidClickedAddDiamond(NodeBase& profileNode) override;
+  void profileDidClickedAddBean(NodeBase& profileNode) override;
+  void profileDidClickedHead(NodeBase& profileNode) override;
+  void profileDidClickedAddHeart(NodeBase& profileNode) override;
+  // Rewards due together open one after another: each opener does nothing while a reward dialog
+  // in front is open, and the reward dialogs' close hooks open what is still due.
+  // The level-up dialog when the level rose, else the achievement toasts and the title check; false
+  // only while an award or level-up dialog is open.
+  virtual bool showLevelUp();
+  // Toasts the new achievements that belong to a title and clears them all; `seconds` is unused.
+  void showNewAchievement(float seconds);
+  // After the delay, the dialog of the new titles unless a reward dialog is open; one check at a time.
+  void showNewTitle(float seconds);
+  bool getIsTitleCheckPending() const { return titleCheck_.has_value(); }
+  // The arena level dialog of a level change; on the arena table only when forced.
+  bool showArenaLevelChange(bool force = false);
+  void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;
+  void gainAwardAlertDidClickedClose(AlertLayerBase& alert) override;
+  void updateLevelAlertDidClickedClose(AlertLayerBase& alert) override;
+  void titleCompleteAlertDidClickedClose(AlertLayerBase& alert) override;
+  void arenaLevelChangeAlertDidClickedClose(AlertLayerBase& alert) override;
+  // Dialog buttons.
+  void alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) override;
+  void alertDidClickedRight(AlertLayerBase& alert, VKButton& button) override;
+  void alertDidClickedClose(AlertLayerBase& alert, pf::Node* sender) override;
+  // Player card.
+  virtual void playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card);
+  virtual void playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card);
+  virtual void playerInfoAlertLayerClickedClose(PlayerInfoAlertLayerBase& card);
+
+  // The components in attach order.
+  const std::vector<std::unique_ptr<ControllerComponent>>& getComponents() const { return components_; }
+  void addComponent(std::unique_ptr<ControllerComponent> component);
+  // The first attached component of that class, or nullptr.
+  template <class Component>
+  Component* findComponent() const {
+    for (const auto& component : components_) {
+      if (auto* found = dynamic_cast<Component*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+
+  void onEnter() override;
+  void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
+  void onExit() override;
+  void onCleanup() override;
+
+ protected:
+  // Subclasses that replace it call the base first, then attach their own components.
+  virtual void initComponent(const pf::Table& params);
+  // Each builder creates its layer with the creation function of the slot, adds it at the slot's
+  // depth, hands it this controller and stores it.
+  virtual void initSceneRootLayer(const pf::Table& params);
+  virtual void initAlertRootLayer(const pf::Table& params);
+  virtual void initGuideRootLayer(const pf::Table& params);
+  virtual void initLoadingRootLayer(const pf::Table& params);
+  virtual void initToastRootLayer(const pf::Table& params);
+  virtual void initTestRootLayer(const pf::Table& params);
+  virtual void initVersionRootLayer(const pf::Table& params);
+  // Registers the bus handlers below, in this order, for the screen's time on show; subclasses call
+  // the base first and then register their own.
+  virtual void initEventListener();
+
+  // Bus handlers; a subclass replaces single ones.
+  virtual void handleDidResponseSelfInfo(const BusPayload& msg);
+  virtual void handleDidResponseUserInfo(const BusPayload& msg);
+  virtual void handleBagInfo(const BusPayload& msg);
+  virtual void handleOnTask(const BusPayload& msg);
+  virtual void handleSignAward(const BusPayload& msg);
+  virtual void handleDidUpdateOrderResult(const BusPayload& msg);
+  virtual void handleImagePickerResult(const BusPayload& msg);
+  virtual void handleDidAddBean(const BusPayload& msg);
+  virtual void handleDebug(const BusPayload& msg);
+  virtual void handleSocketConnectError(const BusPayload& msg);
+  virtual void handleSocketConnectFail(const BusPayload& msg);
+  virtual void handleHttpRequestFail(const BusPayload& msg);
+  virtual void handleReconnectTimeout(const BusPayload& msg);
+  virtual void handleLoginSuccess(const BusPayload& msg);
+  virtual void handleNetworkChange(const BusPayload& msg);
+  virtual void handDidResponseVipAddLevel(const BusPayload& msg);
+  virtual void handleOnTitle(const BusPayload& msg);
+  virtual void handleGetNewbieGift(const BusPayload& msg);
+  virtual void handleMarqueeInfo(const BusPayload& msg);
+  virtual void handleSysMarqueeInfo(const BusPayload& msg);
+  virtual void handleBuyGoods(const BusPayload& msg);
+  virtual void handleOnUserItems(const BusPayload& msg);
+  virtual void handleOnResponseEnterRoom(const BusPayload& msg);
+  virtual void handlePublishApplyCardFriend(const BusPayload& msg);
+  virtual void handlePublishDealApplyCardFriend(const BusPayload& msg);
+  virtual void handlePublishPrivateInviteRoom(const BusPayload& msg);
+  virtual void handleOnArenaInviteTeam(const BusPayload& msg);
+  virtual void handleArenaDealInviteTeam(const BusPayload& msg);
+  virtual void handleArenaEnterTeam(const BusPayload& msg);
+  virtual void handleIsAtGameArenaing(const BusPayload& msg);
+  virtual void handleQqShareResult(const BusPayload& msg);
+  virtual void handleWxShareResult(const BusPayload& msg);
+  virtual void handlePyqShareResult(const BusPayload& msg);
+  virtual void handlerHasDidThroughApplyPlayer(const BusPayload& msg);
+  virtual void handlerFriendDealApplyAdd(const BusPayload& msg);
+  virtual void handlerFriendApplyAdd(const BusPayload& msg);
+  virtual void handlerFriendDelete(const BusPayload& msg);
+  virtual void handlerRankmatchSignup(const BusPayload& msg);
+  virtual void handleQianyiGetAward(const BusPayload& msg);
+  virtual void handleBinFenPackagePayed(const BusPayload& msg);
+  virtual void handleRedSignAward(const BusPayload& msg);
+  virtual void handleUserSystemInfo(const BusPayload& msg);
+  virtual void handleOnAchievement(const BusPayload& msg);
+  virtual void handleLevelUp(const BusPayload& msg);
+  virtual void handleResponseArenaLevelInfo(const BusPayload& msg);
+
+  virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params);
+  virtual AlertRootLayerPtr createAlertRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<GuideRootLayer> createGuideRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<LoadingRootLayer> createLoadingRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<ToastRootLayer> createToastRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<TestRootLayer> createTestRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<AppVersionRootLayer> createVersionRootLayer(const pf::NodePtr& progressRootNode);
+
+ private:
+  template <class Layer>
+  std::shared_ptr<Layer> addRootLayer(const std::shared_ptr<Layer>& layer, int z) {
+    addChild(layer, z);
+    return layer;
+  }
+  std::shared_ptr<ControllerBase> self() { return std::static_pointer_cast<ControllerBase>(shared_from_this()); }
+  void moveAlong(std::vector<pf::Vec2> points, float time);
+  // Where an accepted arena-team entry takes the player: the running arena table, the team lobby,
+  // home without a profile, or the arena home when his gold is below the room's base.
+  void arenaTeamEntered(bool invite);
+  // The toasts of the friend limits; false for any other code.
+  bool toastFriendLimit(int code);
+  // The toasts of the sharing results; 200 marks today as shared.
+  void shareResult(const BusPayload& msg, const std::string& notInstalled);
+
+  std::string className_;
+  std::shared_ptr<SceneRootLayer> sceneRootLayer_;
+  AlertRootLayerPtr alertRootLayer_;
+  std::shared_ptr<GuideRootLayer> guideRootLayer_;
+  std::shared_ptr<ToastRootLayer> toastRootLayer_;
+  std::shared_ptr<LoadingRootLayer> loadingRootLayer_;
+  std::shared_ptr<TestRootLayer> testRootLayer_;
+  std::shared_ptr<AppVersionRootLayer> versionRootLayer_;
+  pf::NodePtr progressRootNode_;
+  bool enableAutoLogin_ = false;
+  bool needShowNetworkError_ = true;
+  bool didShowWebView_ = false;
+  bool minEnabled_ = true;
+  bool disableChat_ = false;
+  bool enableBack_ = false;
+  bool willEnterTable_ = false;
+  std::weak_ptr<ControllerBase> willEnterController_;
+  std::vector<std::string> plistArr_;
+  std::vector<std::unique_ptr<ControllerComponent>> components_;
+  pf::KeyboardListenerPtr keyListener_;
+  std::optional<pf::Scheduler::TimerId> titleCheck_;
+};
+using ControllerBasePtr = std::shared_ptr<ControllerBase>;
+
+}  // namespace mj

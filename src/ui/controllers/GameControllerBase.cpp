@@ -1,0 +1,287 @@
+#include "ui/controllers/GameControllerBase.h"
+
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/EventActionConfig.h"
+#include "services/configs/EventConfig.h"
+#include "ui/controllers/StandInController.h"
+#include "ui/controllers/components/EquipNodeProtocal.h"
+#include "ui/controllers/components/EquipPickerProtocal.h"
+#include "ui/controllers/components/ItemDetailProtocal.h"
+#include "ui/controllers/components/PackageAlertProtocal.h"
+#include "services/utils/NodeHelpers.h"
+#include "table/games/GameManagerBase.h"
+#include "services/models/pay/OrderData.h"
+#include "services/models/pay/OrderStatus.h"
+#include "services/models/room/RoomData.h"
+#include "table/seat/SeatData.h"
+#include "services/network/NetCode.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "services/utils/Log.h"
+#include "services/utils/MsgManager.h"
+#include "ui/views/LoadingRootLayer.h"
+#include "ui/views/game/TableTipLayer.h"
+#include "ui/views/game/table/GameRootLayerBase.h"
+
+namespace mj {
+namespace {
+
+// A last action is shown just after the push, so that an end of the round sent at once runs first.
+constexpr float kLastActionDelay = 0.01f;
+
+bool isOk(const BusPayload& msg) {
+  const auto found = msg.data.is_object() ? msg.data.find("code") : msg.data.end();
+  return msg.data.is_object() && found != msg.data.end() && found->is_number() && found->get<int>() == NetCode::OK;
+}
+
+}  // namespace
+
+std::shared_ptr<GameRootLayerBase> GameControllerBase::getTableRootLayer() const {
+  return std::dynamic_pointer_cast<GameRootLayerBase>(getSceneRootLayer());
+}
+
+void GameControllerBase::initComponent(const pf::Table& params) {
+  ControllerBase::initComponent(params);
+  addComponent(std::make_unique<PackageAlertProtocal>());
+  addComponent(std::make_unique<EquipNodeProtocal>());
+  addComponent(std::make_unique<ItemDetailProtocal>());
+  addComponent(std::make_unique<EquipPickerProtocal>());
+}
+
+void GameControllerBase::initSceneRootLayer(const pf::Table& params) {
+  ControllerBase::initSceneRootLayer(params);
+  // A mode whose table is not built yet shows its name in place of the table.
+  if (!getTableRootLayer() && !standInTitle_.empty()) StandInController::addTitle(*getSceneRootLayer(), standInTitle_);
+  showGuideWhenDue(params);
+}
+
+void GameControllerBase::showGuideWhenDue(const pf::Table& params) {
+  const bool needGuide = params.is_object() && params.value("needGuide", false);
+  const auto root = getTableRootLayer();
+  const auto manager = getGameManager();
+  const RoomData* room = manager ? manager->getRoomData() : nullptr;
+  if (needGuide && root && root->getUiLayer() && room) root->getUiLayer()->showGuideLayer(room->getGameType());
+}
+
+void GameControllerBase::initEventListener() {
+  ControllerBase::initEventListener();
+  using Handler = void (GameControllerBase::*)(const BusPayload&);
+  const std::pair<const char*, Handler> hooks[] = {
+      {EVENT_PUBLISH_HOST, &GameControllerBase::handleOnHost},
+      {EVENT_PUBLISH_NOHOST, &GameControllerBase::handleOnNoHost},
+      {EVENT_PUBLISH_START, &GameControllerBase::handleOnStart},
+      {EVENT_PUBLISH_LAST_ACTION, &GameControllerBase::handleOnLastAction},
+      {EVENT_RESPONSE_LEAVE, &GameControllerBase::handleLeave},
+      {EVENT_PUBLISH_LEAVE, &GameControllerBase::handleOnLeave},
+      {EVENT_RESPONSE_FORCELEAVE, &GameControllerBase::handleLeave},
+      {EVENT_RESPONSE_RESTORE, &GameControllerBase::handleReload},
+      {EVENT_RESPONSE_ACTION, &GameControllerBase::handleAction},
+      {EVENT_RESPONSE_CHANGE, &GameControllerBase::handleReload},
+      {EVENT_SEAT_ERROR, &GameControllerBase::handleSeatError},
+      {EVENT_SEAT_END, &GameControllerBase::handleSeatEnd},
+      {EVENT_ZHUO_JI, &GameControllerBase::handleZhuoJi},
+      {EVENT_CHANGE_CHARGE_STATUS, &GameControllerBase::handleOnChangeChargeStatus},
+      {EVENT_SHOW_TUTORIAL_TIPS, &GameControllerBase::handleShowTip},
+  };
+  for (const auto& [name, handler] : hooks) {
+    regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
+           name);
+  }
+  for (const char* name : {EVENT_PUBLISH_CHAT, EVENT_ROBOT_CHAT}) {
+    regMsg(this, [this](const std::string&, const BusPayload& msg) { handleChat(msg); }, name);
+  }
+}
+
+void GameControllerBase::handleChat(const BusPayload& msg) {
+  const pf::Table uid = msg.data.is_object() ? msg.data.value("uid", pf::Table()) : pf::Table();
+  const auto root = getTableRootLayer();
+  if (!uid.is_number_integer() || !root || !root->getUiLayer()) return;
+  root->getUiLayer()->showChatWithData(uid.get<int>(), msg.data.value("chatData", pf::Table()));
+}
+
+// ---- table tips ----
+
+void GameControllerBase::ctor(const pf::Table& params) {
+  ControllerBase::ctor(params);
+  initTableTipLayer(params);
+}
+
+void GameControllerBase::initTableTipLayer(const pf::Table& params) {
+  tableTipLayer_ = TableTipLayer::create(params.is_object() ? params : pf::Table::object());
+  addChild(tableTipLayer_, kTableTipZ);
+}
+
+void GameControllerBase::handleShowTip(const BusPayload& msg) {
+  const auto manager = getGameManager();
+  const auto seat = manager ? manager->getSeatData() : nullptr;
+  if (!msg.data.is_object() || !seat || !seat->getIsPlayingWithUid(manager->getSelfUid())) return;
+  const auto id = msg.data.find("id");
+  if (id != msg.data.end() && id->is_number_integer()) return showTriggerTip(id->get<int>());
+  const auto type = msg.data.find("typeId");
+  if (type == msg.data.end() || !type->is_number_integer()) return;
+  if (type->get<int>() == GameManagerBase::kCommonTipType) showCommonTip();
+  else if (type->get<int>() == GameManagerBase::kLimitTimeTipType) showLimitTimeTip();
+}
+
+void GameControllerBase::showCommonTip() {
+  if (tableTipLayer_) tableTipLayer_->addToast(getGameManager()->getCommonTip());
+}
+
+void GameControllerBase::showLimitTimeTip() {
+  if (tableTipLayer_) tableTipLayer_->addToast(getGameManager()->getLimitTimeTip(tableTipLayer_->getShowingTipInfo()));
+}
+
+void GameControllerBase::showTriggerTip(int id) {
+  if (tableTipLayer_) tableTipLayer_->addToast(getGameManager()->getTriggerTip(id));
+}
+
+void GameControllerBase::reloadData() {
+  if (auto root = getTableRootLayer()) root->reloadData();
+}
+
+void GameControllerBase::handleReload(const BusPayload&) { reloadData(); }
+
+void GameControllerBase::handleOnStart(const BusPayload&) {
+  if (auto loading = getLoadingRootLayer()) loading->hideLoading();
+  sendMsg(EVENT_STOP_AICHAT_MODE);
+  sendMsg(EVENT_STOP_GAMEAI);
+  reloadData();
+}
+
+void GameControllerBase::handleOnLastAction(const BusPayload&) {
+  NodeHelpers::performWithDelay(*this, [this] {
+    if (auto root = getTableRootLayer()) root->handleOnLastAction();
+    reloadData();
+  }, kLastActionDelay);
+}
+
+// The seat of a host push; none without one.
+static std::optional<int> pushedUid(const BusPayload& msg) {
+  const auto found = msg.data.is_object() ? msg.data.find("uid") : msg.data.end();
+  if (!msg.data.is_object() || found == msg.data.end() || !found->is_number_integer()) return std::nullopt;
+  return found->get<int>();
+}
+
+void GameControllerBase::handleOnHost(const BusPayload& msg) {
+  const auto uid = pushedUid(msg);
+  if (auto root = getTableRootLayer(); root && uid) root->handleOnHost(*uid);
+}
+
+void GameControllerBase::handleOnNoHost(const BusPayload& msg) {
+  const auto uid = pushedUid(msg);
+  if (auto root = getTableRootLayer(); root && uid) root->handleOnNoHost(*uid);
+}
+
+void GameControllerBase::handleLeave(const BusPayload& msg) {
+  if (isOk(msg)) exitScene();
+}
+
+void GameControllerBase::handleOnLeave(const BusPayload&) { reloadData(); }
+
+void GameControllerBase::handleAction(const BusPayload& msg) {
+  // A refused action redraws the table from the model.
+  if (!isOk(msg)) reloadData();
+}
+
+void GameControllerBase::handleZhuoJi(const BusPayload& msg) {
+  if (auto root = getTableRootLayer()) root->handleZhuoJi(msg.data);
+}
+
+void GameControllerBase::handleSeatEnd(const BusPayload&) {
+  if (auto root = getTableRootLayer()) root->handleSeatEnd();
+}
+
+void GameControllerBase::handleOnChangeChargeStatus(const BusPayload&) {
+  if (auto root = getTableRootLayer()) root->handleOnChangeChargeStatus();
+}
+
+void GameControllerBase::backOnClicked() {
+  // The guide pages end only through their own button.
+  if (auto root = getTableRootLayer(); root && root->getUiLayer() && root->getUiLayer()->getIsGuideShowing()) return;
+  const auto manager = getGameManager();
+  const auto seat = manager ? manager->getSeatData() : nullptr;
+  const bool single = manager && manager->getIsSingle();
+  if (!single && !getIsLogin()) return exitScene();
+  if (!seat || !seat->getIsPlayingWithUid(manager->getSelfUid())) return exitScene();
+  if (auto alerts = getAlertRootLayer()) {
+    alerts->addAlertLayerWithConfig(single ? AlertId::kSingleForceExit : AlertId::kForceExit);
+  }
+}
+
+void GameControllerBase::exitScene() {
+  clearAllScene();
+  const auto manager = getGameManager();
+  doEventAction(manager && manager->getIsSingle() ? EventActionId::kShowSingleHall : EventActionId::kShowHomeScene);
+}
+
+void GameControllerBase::onEnterTransitionFinish() {
+  ControllerBase::onEnterTransitionFinish();
+  auto manager = getGameManager();
+  if (manager) manager->didEnterScene();
+  if (!manager || !manager->getIsWeakGame()) checkGoldEnough();
+  reloadData();
+}
+
+void GameControllerBase::onExitTransitionStart() {
+  if (auto manager = getGameManager(); manager && !getWillEnterTable()) manager->didExitScene();
+  ControllerBase::onExitTransitionStart();
+}
+
+void GameControllerBase::handleSeatError(const BusPayload&) { reloadData(); }
+
+void GameControllerBase::handleDidUpdateOrderResult(const BusPayload& msg) {
+  ControllerBase::handleDidUpdateOrderResult(msg);
+  const OrderDataPtr order = getOrderOf(msg);
+  if (!order || order->getStatus() != OrderStatus::kPaySucceeded) return;
+  if (auto root = getTableRootLayer()) root->checkChargeStatus();
+}
+
+// ---- the player's money against the room ----
+
+bool GameControllerBase::getIsPlayingRound() const {
+  const auto manager = getGameManager();
+  const auto seat = manager ? manager->getSeatData() : nullptr;
+  return seat && seat->getIsPlayingWithUid(manager->getSelfUid());
+}
+
+bool GameControllerBase::offerModeRelief() {
+  if (!checkRelief()) return false;
+  auto alerts = getAlertRootLayer();
+  if (!alerts || !alerts->getAlertLayerWithId(getReliefAlertId())) showModeRelief();
+  return true;
+}
+
+void GameControllerBase::checkGoldEnough() {
+  const auto manager = getGameManager();
+  if (!manager || getIsPlayingRound()) return;
+  const RoomData* room = manager->getRoomData();
+  if (!room || room->statusWithGold(manager->getSelfGold().value_or(0)) != -1) return;
+  offerModeRelief();
+}
+
+void GameControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool midRound) {
+  ControllerBase::didCancelPay(goods, midRound);
+  const bool playing = getIsPlayingRound();
+  if (playing) {
+    if (auto root = getTableRootLayer()) root->checkChargeStatus();
+  }
+  if (midRound || playing) return;
+  const auto manager = getGameManager();
+  const RoomData* room = manager ? manager->getRoomData() : nullptr;
+  if (!room) {
+    print_app("GameControllerBase:didCancelPay no room");
+    return;
+  }
+  if (room->statusWithGold(manager->getSelfGold().value_or(0)) != -1) return;
+  const int before = room->getRoomId();
+  const auto entered = manager->quickEnterRoomWithHallId(room->getHallId(), true);
+  if (entered == -1) {
+    if (!offerModeRelief()) exitScene();
+    return;
+  }
+  const RoomData* now = manager->getRoomData();
+  if (entered == 0 && now && now->getRoomId() != before) {
+    if (auto root = getTableRootLayer()) root->downRoom(now);
+  }
+}
+
+}  // namespace mj

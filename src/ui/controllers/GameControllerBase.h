@@ -1,0 +1,93 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/controllers/ControllerBase.h"
+
+namespace mj {
+
+class GameManagerBase;
+class GameRootLayerBase;
+class TableTipLayer;
+
+// The controller of every table screen and the base of the mode controllers. It turns the seat
+// driver's events into calls on the table root layer or into a reload of the whole table, and runs
+// the exit from the table. It draws nothing itself. A mode whose table is not built yet passes a
+// title, which shows on a plain background in place of the table.
+class GameControllerBase : public ControllerBase {
+ public:
+  GameControllerBase() : GameControllerBase("GameControllerBase", "牌桌") {}
+
+  bool getIsTable() const { return true; }
+  // The mode's game manager; none in the base.
+  virtual std::shared_ptr<GameManagerBase> getGameManager() const { return nullptr; }
+  std::shared_ptr<GameRootLayerBase> getTableRootLayer() const;
+
+  void reloadData();
+  void backOnClicked() override;
+  virtual void exitScene();
+
+  void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
+
+  // ---- table tips ----
+  static constexpr int kTableTipZ = 95;
+  void ctor(const pf::Table& params) override;
+  const std::shared_ptr<TableTipLayer>& getTableTipLayer() const { return tableTipLayer_; }
+  void setTableTipLayer(std::shared_ptr<TableTipLayer> layer) { tableTipLayer_ = std::move(layer); }
+  void showCommonTip();
+  void showLimitTimeTip();
+  void showTriggerTip(int id);
+  // ---- the player's money against the room ----
+  // On entering: below the room's minimum, the mode's relief opens when it is due and not open.
+  virtual void checkGoldEnough();
+  // A refused payment offer between rounds re-checks the room: a lower room that fits is entered
+  // with its banner; with none, relief when due, else the player leaves the table.
+  void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool midRound = false) override;
+
+ protected:
+  GameControllerBase(std::string className, std::string standInTitle)
+      : ControllerBase(std::move(className)), standInTitle_(std::move(standInTitle)) {}
+  // The base's components, then the package offers and the equipment panel's three.
+  void initComponent(const pf::Table& params) override;
+  void initSceneRootLayer(const pf::Table& params) override;
+  void initEventListener() override;
+  // A table entered with a due guide shows the guide pages of its game type over the table.
+  void showGuideWhenDue(const pf::Table& params);
+  // Chat pushed back, delivered locally or said by a robot shows at its sender's head.
+  void handleChat(const BusPayload& msg);
+
+  void handleReload(const BusPayload& msg);
+  virtual void handleOnStart(const BusPayload& msg);
+  virtual void handleOnLastAction(const BusPayload& msg);
+  virtual void handleOnHost(const BusPayload& msg);
+  virtual void handleOnNoHost(const BusPayload& msg);
+  virtual void handleLeave(const BusPayload& msg);
+  virtual void handleOnLeave(const BusPayload& msg);
+  virtual void handleAction(const BusPayload& msg);
+  virtual void handleSeatEnd(const BusPayload& msg);
+  void handleZhuoJi(const BusPayload& msg);
+  virtual void handleOnChangeChargeStatus(const BusPayload& msg);
+  virtual void initTableTipLayer(const pf::Table& params);
+  // A tip asked by the table views: by `id` a trigger tip, else by `typeId` (1 common, 2 limited).
+  void handleShowTip(const BusPayload& msg);
+  // The table is redrawn from the model.
+  virtual void handleSeatError(const BusPayload& msg);
+  // A paid order lets a seat that had to top up go on.
+  void handleDidUpdateOrderResult(const BusPayload& msg) override;
+
+  // The mode's relief: whether some is left today, its dialog's id, and opening it. None in the base.
+  virtual bool checkRelief() { return false; }
+  virtual std::optional<int> getReliefAlertId() const { return std::nullopt; }
+  virtual void showModeRelief() {}
+  // Opens the mode's relief unless its dialog is open; false when none is left today.
+  bool offerModeRelief();
+  bool getIsPlayingRound() const;
+
+ private:
+  std::string standInTitle_;
+  std::shared_ptr<TableTipLayer> tableTipLayer_;
+};
+
+}  // namespace mj

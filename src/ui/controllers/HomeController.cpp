@@ -1,0 +1,315 @@
+#include "ui/controllers/HomeController.h"
+
+#include <algorithm>
+#include <map>
+
+#include "ui/controllers/components/AdAlertProtocal.h"
+#include "ui/controllers/components/ChangePasswordAlertProtocal.h"
+#include "ui/controllers/components/FeedbackAlertProtocal.h"
+#include "ui/controllers/components/LoginAlertProtocal.h"
+#include "ui/controllers/components/MessageAlertProtocal.h"
+#include "ui/controllers/components/NewbieSignAlertProtocal.h"
+#include "ui/controllers/components/PackageAlertProtocal.h"
+#include "ui/controllers/components/SpecialPackageAlertProtocal.h"
+#include "ui/controllers/components/UploadHeadProtocal.h"
+#include "app/GameApp.h"
+#include "services/ManagerRegistry.h"
+#include "services/models/message/MessageManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/VKData.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
+#include "services/models/customized/CustomizedManager.h"
+#include "services/models/sign/SignManager.h"
+#include "table/games/gameOnline/GameOnlineManager.h"
+#include "services/models/guide/GuideManager.h"
+#include "services/models/hall/HallManager.h"
+#include "services/models/hongbao/HongBaoManager.h"
+#include "services/models/login/LoginManager.h"
+#include "services/models/package/PackageManager.h"
+#include "services/models/st/STManager.h"
+#include "services/models/user/UserData.h"
+#include "services/models/user/UserManager.h"
+#include "services/network/ProtoConfig.h"
+#include "services/utils/MsgManager.h"
+#include "ui/views/guide/GuideLayer.h"
+
+namespace mj {
+
+namespace {
+
+void recordMenu(const char* name, bool redPoint = false, const std::string& detail = "") {
+  if (STManager* st = gVKSTMgr()) st->stLEHomeMenuClicked(name, redPoint, detail);
+}
+
+void enter(const char* sceneName, const std::optional<GameApp::Args>& params = std::nullopt) {
+  if (GameApp* application = app()) application->enterScene(sceneName, params);
+}
+
+// The title picture of the quick-start button for each home hall.
+std::string quickStartTitle(int hallId) {
+  static const std::map<int, std::string> titles{
+      {k2ClassicHall, "home_btn_fonts_ermj.png"},         {k4ClassicHall, "home_btn_fonts_dzmj.png"},
+      {kXueLiuChengHeHall, "home_btn_fonts_xlch.png"},    {kFengKuangXueZhanHall, "home_btn_fonts_fkxz.png"},
+      {kGuiYangZhuoJiHall, "home_btn_fonts_gyzj.png"},    {kSiChuanXueZhanHall, "home_btn_fonts_xzdd.png"}};
+  auto found = titles.find(hallId);
+  return found == titles.end() ? "" : found->second;
+}
+
+}  // namespace
+
+void HomeController::ctor(const pf::Table& params) {
+  ControllerBase::ctor(params);
+  setEnableAutoLogin(true);
+  if (params.is_object()) {
+    if (params.contains("failedCode") && params["failedCode"].is_number()) failedCode_ = params["failedCode"].get<int>();
+    if (params.contains("toast") && params["toast"].is_string()) toast_ = params["toast"].get<std::string>();
+  }
+  if (reopenActivityTab()) return;
+  checkHomeGuide();
+  showStartAlert();
+}
+
+void HomeController::checkHomeGuide() {
+  isGuide_ = false;
+  if (auto menu = getHomeMenu()) isGuide_ = menu->checkHomeGuide();
+}
+
+std::shared_ptr<SceneRootLayer> HomeController::createSceneRootLayer(const pf::Table& params) {
+  return LayerBase::create<HomeRootLayer>(params);
+}
+
+void HomeController::initComponent(const pf::Table& params) {
+  ControllerBase::initComponent(params);
+  addComponent(std::make_unique<FeedbackAlertProtocal>());
+  addComponent(std::make_unique<AdAlertProtocal>());
+  addComponent(std::make_unique<PackageAlertProtocal>());
+  addComponent(std::make_unique<SpecialPackageAlertProtocal>());
+  addComponent(std::make_unique<MessageAlertProtocal>());
+  addComponent(std::make_unique<ChangePasswordAlertProtocal>());
+  addComponent(std::make_unique<LoginAlertProtocal>());
+  addComponent(std::make_unique<UploadHeadProtocal>());
+  addComponent(std::make_unique<NewbieSignAlertProtocal>());
+}
+
+void HomeController::initSceneRootLayer(const pf::Table& params) {
+  ControllerBase::initSceneRootLayer(params);
+  getHomeRootLayer()->setHomeController(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+}
+
+std::shared_ptr<HomeRootLayer> HomeController::getHomeRootLayer() const {
+  return std::dynamic_pointer_cast<HomeRootLayer>(getSceneRootLayer());
+}
+
+HomeMenuNodePtr HomeController::getHomeMenu() const {
+  auto root = getHomeRootLayer();
+  return root ? root->getHomeMenu() : nullptr;
+}
+
+void HomeController::initEventListener() {
+  ControllerBase::initEventListener();
+  regMsg(this, [this](const std::string&, const BusPayload& payload) {
+    if (payload.data.is_object() && payload.data.value("code", 0) == 200) {
+      reloadProfile();
+    } else {
+      addToast("领取救济失败", kToastSeconds);
+    }
+  }, "responseRelief");
+  regMsg(this, [this](const std::string&, const BusPayload&) { handleHallOnlineNum(); }, EVENT_RESPONSE_HALL_ONLINE_NUM);
+  for (const char* name : {"responseSignInfo", "responseNoticeInfo", "responseUseItem", "responseEquipInfo",
+                           "responseCustomizedSignInfo", "APP_ENTER_FOREGROUND_EVENT", "kDidUpdateCustomizedResource",
+                           EVENT_PACKAGE_STORAGE_GUIDE}) {
+    regMsg(this, [this](const std::string&, const BusPayload&) { showStartAlert(); }, name);
+  }
+  regMsg(this, [this](const std::string&, const BusPayload&) {
+    if (!gMgr().getCustomizedManager()->getQianyiMatch()) {
+      if (auto alerts = getAlertRootLayer()) alerts->popAllAlertLayer(true);
+    }
+    showStartAlert();
+  }, "responseQianyiInfo");
+  regMsg(this, [this](const std::string&, const BusPayload&) {
+    gMgr().getSignManager()->setGuestLingQuHongBaoDidRefuseLogin(true);
+    if (auto menu = getHomeMenu()) homeMenuDidClickedHongBao(*menu, true);
+  }, "guestLingQuHongBaoRefuseLogin");
+  regMsg(this, [this](const std::string&, const BusPayload&) {
+    auto menu = getHomeMenu();
+    if (menu && gMgr().getHongBaoManager()->isEnable()) menu->updateBottomNode();
+  }, EVENT_ON_USER_SYSTEM_INFO);
+  if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
+  registerPackageEvents();
+}
+
+void HomeController::onEnterTransitionFinish() {
+  ControllerBase::onEnterTransitionFinish();
+  setMostFrequentlyPlayHall();
+  setQuickStartHall();
+  if (const auto& user = gMgr().getUserManager()->getUserData()) gMgr().getHallManager()->requestHallOnlineNum(user->getUid());
+  if (!toast_.empty()) {
+    addToast(toast_, kToastSeconds);
+  } else if (failedCode_) {
+    if (auto alerts = getAlertRootLayer()) alerts->showNetworkError("其它界面:" + std::to_string(*failedCode_));
+  }
+  if (gMgr().getLoginManager()->getIsLogining() && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
+  reloadPackageBtn();
+  if (!gMgr().getPackageManager()->getPackageConditions().is_null()) handleGetPackageConditions(BusPayload());
+}
+
+void HomeController::setQuickStartHall() {
+  auto menu = getHomeMenu();
+  // An empty home hall list leaves the menu without quick start.
+  if (!menu || !menu->getQuickStartNode()) return;
+  const auto& halls = gMgr().getHallManager()->getShowOnlineHallDataAtHome();
+  int chosen = halls.empty() ? kDefaultQuickStartHall : halls.front().getId();
+  if (auto late = gMgr().getGameOnlineManager()->getLateHallId()) {
+    const bool shown = std::any_of(halls.begin(), halls.end(), [&](const HallData& hall) { return hall.getId() == *late; });
+    if (shown) chosen = *late;
+  }
+  menu->getQuickStartNode()->setHallId(chosen);
+  menu->getQuickStartNode()->setHallTitle(quickStartTitle(chosen));
+}
+
+void HomeController::setMostFrequentlyPlayHall() {
+  auto menu = getHomeMenu();
+  if (!menu || menu->getShowMjModeTypeArr().size() <= 1) return;
+  const auto most = gMgr().getGameOnlineManager()->getEnterMostHall();
+  const auto& ids = menu->getShowMjModeTypeArr();
+  for (std::size_t place = 0; most && place < ids.size(); ++place) {
+    if (ids[place] != *most) continue;
+    menu->getMjHallNode(place)->hideZCWFlag();
+    menu->getMjHallNode(place)->showZCWFlag();
+  }
+}
+
+void HomeController::handleHallOnlineNum() {
+  auto menu = getHomeMenu();
+  if (!menu || menu->getShowMjModeTypeArr().empty()) return;
+  auto halls = gMgr().getHallManager();
+  const auto& ids = menu->getShowMjModeTypeArr();
+  for (std::size_t place = 0; place < ids.size(); ++place) {
+    menu->getMjHallNode(place)->setOnlinePlayerCount(halls->getHallOnlineNum(ids[place]));
+  }
+  if ((getGuideRootLayer() && getGuideRootLayer()->getGuideLayer()) || menu->getBigBtn()) return;
+  const int hot = halls->getHotHall();
+  for (std::size_t place = 0; place < ids.size(); ++place) {
+    if (ids[place] != hot) continue;
+    menu->getMjHallNode(place)->stopHotHallAnim();
+    menu->getMjHallNode(place)->playHotHallAnim();
+  }
+}
+
+bool HomeController::isCanClickHallMenu(HomeMenuNode& menu) {
+  if (clickedHallMenu_) return false;
+  clickedHallMenu_ = true;
+  menu.scheduleOnce([this] { clickedHallMenu_ = false; }, kHallClickGuard);
+  return true;
+}
+
+// A hall tap during the home step of the tutorial finishes that step; the guide layer then holds
+// every touch until the next screen.
+void HomeController::clickChooseHallGuideBtn(const std::string& name) {
+  auto guides = getGuideRootLayer();
+  if (!guides || !guides->getGuideLayer()) return;
+  if (auto* layer = dynamic_cast<GuideLayer*>(guides->getGuideLayer().get())) layer->setIsBlock(true);
+  if (!guides->checkGuideProgress(1, 1)) return;
+  if (STManager* st = gVKSTMgr()) st->stLEGuideFinished(1, name);
+  isGuide_ = false;
+}
+
+void HomeController::clickHall(HomeMenuNode& menu, int hallId, const char* statName) {
+  if (!isCanClickHallMenu(menu)) return;
+  recordMenu(statName);
+  if (!checkNetword()) return;
+  clickChooseHallGuideBtn(statName);
+  enter("ChooseMjModeScene", GameApp::Args{pf::Table{{"isRoomPick", true}, {"hallId", hallId}}});
+}
+
+void HomeController::homeMenuDidClickedErRenHall(HomeMenuNode& menu) { clickHall(menu, k2ClassicHall, "二人"); }
+void HomeController::homeMenuDidClickedSiRenHall(HomeMenuNode& menu) { clickHall(menu, k4ClassicHall, "大众"); }
+void HomeController::homeMenuDidClickedXLCHHall(HomeMenuNode& menu) { clickHall(menu, kXueLiuChengHeHall, "血流"); }
+void HomeController::homeMenuDidClickedFKXZHall(HomeMenuNode& menu) { clickHall(menu, kFengKuangXueZhanHall, "疯狂"); }
+void HomeController::homeMenuDidClickedGYZJHall(HomeMenuNode& menu) { clickHall(menu, kGuiYangZhuoJiHall, "贵阳捉鸡"); }
+void HomeController::homeMenuDidClickedXZDDHall(HomeMenuNode& menu) { clickHall(menu, kSiChuanXueZhanHall, "血战到底"); }
+
+void HomeController::simulationClickRoomHallBtn(const pf::Table& hallId) {
+  auto menu = getHomeMenu();
+  if (!hallId.is_number() || !menu) return;
+  switch (hallId.get<int>()) {
+    case k2ClassicHall: return homeMenuDidClickedErRenHall(*menu);
+    case k4ClassicHall: return homeMenuDidClickedSiRenHall(*menu);
+    case kXueLiuChengHeHall: return homeMenuDidClickedXLCHHall(*menu);
+    case kFengKuangXueZhanHall: return homeMenuDidClickedFKXZHall(*menu);
+    default: return;
+  }
+}
+
+void HomeController::homeMenuDidClickedAloneMode(HomeMenuNode&) {
+  recordMenu("单机");
+  pf::Table halls = pf::Table::array();
+  for (int id : gMgr().getHallManager()->getShowSingleHallIdList()) halls.push_back(id);
+  enter("RoomScene", GameApp::Args{pf::Table{{"isSingle", true}, {"hallIdList", halls}}});
+}
+
+void HomeController::handleMenuDidClickedMoreMode(HomeMenuNode&, VKButton&) { enter("ChooseMjModeScene"); }
+
+void HomeController::homeMenuDidClickedQuickStart(HomeMenuNode& menu, VKButton&) {
+  const int hallId = menu.getQuickStartNode()->getHallId();
+  recordMenu("快速开始", false, std::to_string(hallId));
+  if (!checkNetword()) return;
+  clickChooseHallGuideBtn("快速开始");
+  gMgr().getGuideManager()->setMainlineGuideFinish();
+  quickEnterRoom(gMgr().getHallManager()->getHallWithId(hallId));
+}
+
+void HomeController::homeMenuDidClickedKefu(HomeMenuNode&) {
+  if (auto alerts = getAlertRootLayer()) alerts->showFeedbackAlert();
+}
+
+void HomeController::enterConnected(const char* sceneName) {
+  if (checkNetword()) enter(sceneName);
+}
+
+void HomeController::homeMenuDidClickedBag(HomeMenuNode&) { enterConnected("BagScene"); }
+void HomeController::homeMenuDidClickedStore(HomeMenuNode&) { enterConnected("StoreScene"); }
+void HomeController::homeMenuDidClickedPrivate(HomeMenuNode&) { enterConnected("PrivateHallScene"); }
+
+void HomeController::homeMenuDidClickedArena(HomeMenuNode&) {
+  if (!checkNetword()) return;
+  if (!isExistGame()) enter("ArenaHomeScene");
+  recordMenu("雀神竞技场");
+}
+
+void HomeController::homeMenuDidClickedNews(HomeMenuNode& menu, VKButton&) {
+  auto messages = gMgr().getMessageManager();
+  const char* goods = messages->getHasReal() ? "有奖品" : messages->getHasHuafei() ? "有话费" : "";
+  const auto& point = menu.getMessageRedPoint();
+  recordMenu("消息", point && point->isVisible(), goods);
+  auto alerts = getAlertRootLayer();
+  if (!checkNetword() || !alerts) return;
+  auto inbox = MessageAlertLayer::create();
+  inbox->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+  alerts->pushAlertLayer(inbox);
+  inbox->show();
+}
+
+void HomeController::messageAlertDidClickedAward(MessageAlertLayer&, MessageCell& cell) {
+  const pf::Table& uid = VKData().value(kUid, pf::Table());
+  if (!cell.getMessageData()) return;
+  gMgr().getMessageManager()->requestMessageAward(uid.is_number_integer() ? uid.get<std::int64_t>() : 0,
+                                                  cell.getMessageData()->getId());
+}
+
+void HomeController::messageAlertDidClickedDelete(MessageAlertLayer&, MessageCell& cell) {
+  ControllerBase::messageAlertDidClickedDelete(cell.getMessageData());
+}
+
+void HomeController::profileDidClickedSetting(NodeBase&) {
+  if (auto alerts = getAlertRootLayer()) alerts->showSettingAlertLayer(pf::Table::object());
+}
+
+void HomeController::backOnClicked() {
+  if (getGuideRootLayer() && getGuideRootLayer()->getGuideLayer()) return;
+  if (auto root = getHomeRootLayer(); root && root->backOnClicked()) return;
+  if (auto alerts = getAlertRootLayer()) alerts->showExit();
+}
+
+}  // namespace mj

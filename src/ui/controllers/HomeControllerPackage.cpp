@@ -1,0 +1,215 @@
+// The home screen's gift-package offers and its storage box: when the offers may count down, the
+// dialogs of fired offers, and the package button with its board.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/GameApp.h"
+#include "services/ManagerRegistry.h"
+#include "services/configs/EventConfig.h"
+#include "services/utils/NodeHelpers.h"
+#include "ui/controllers/HomeController.h"
+#include "services/models/goods/GoodsManager.h"
+#include "services/models/package/PackageManager.h"
+#include "services/models/st/STManager.h"
+#include "services/network/NetCode.h"
+#include "ui/uikit/StandInAlertLayer.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/VKTime.h"
+
+namespace mj {
+namespace {
+
+// The dialogs under which the offers go on counting down.
+constexpr std::array<const char*, 5> kCountingDialogs{"FriendLayer", "MessageAlertLayer", "TaskAlertLayer",
+                                                       "TitleAlertLayer", "VipAlertLayer"};
+
+// A feature dialog not built yet carries its class name; a built one is its own class.
+std::string alertClassName(const AlertLayerBase& alert) {
+  if (const auto* standIn = dynamic_cast<const StandInAlertLayer*>(&alert)) return standIn->getClassName();
+  std::string name = NodeHelpers::className(alert);
+  const auto scope = name.rfind("::");
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+std::shared_ptr<GoodsData> goodsOfRow(const pf::Table& row) {
+  const pf::Table gid = row.is_object() ? row.value("gid", pf::Table()) : pf::Table();
+  return gid.is_number() ? gMgr().getGoodsManager()->getGoodsWithId(gid.get<int>()) : nullptr;
+}
+
+// The kind of a storage-box entry or board icon; none without one.
+std::optional<int> kindOf(const pf::Table& entry) {
+  const pf::Table pid = entry.is_object() ? entry.value("pid", pf::Table()) : pf::Table();
+  return pid.is_number() ? std::optional<int>(pid.get<int>()) : std::nullopt;
+}
+
+// The centre of a node in screen points.
+pf::Vec2 centreOf(const pf::Node& node) {
+  const pf::Vec2 origin = node.convertToWorldSpace(pf::Vec2(0, 0));
+  return origin + pf::Vec2(node.getContentSize().width / 2 * node.getScaleX(),
+                           node.getContentSize().height / 2 * node.getScaleY());
+}
+
+}  // namespace
+
+void HomeController::registerPackageEvents() {
+  auto on = [this](const char* name, void (HomeController::*handler)(const BusPayload&)) {
+    regMsg(this, [this, handler](const std::string&, const BusPayload& payload) { (this->*handler)(payload); }, name);
+  };
+  on(EVENT_RESPONSE_KUANG_HUAN_PACKAGE_TRIGGER, &HomeController::handleKuangHuanPackageTrigger);
+  on(EVENT_RESPONSE_XIAN_LIANG_PACKAGE_TRIGGER, &HomeController::handleXianLiangPackageTrigger);
+  on(EVENT_HONG_FU_BAO_XIANG_PACKAGE_TRIGGER, &HomeController::handleHongFuBaoXiangPackageTrigger);
+  on(EVENT_FU_DAI_PACKAGE_TRIGGER, &HomeController::handleFuDaiPackageTrigger);
+  on(EVENT_UI_DID_PUSH_ALERT, &HomeController::handleUiDidPushAlert);
+  on(EVENT_UI_CLOSE_ALL_ALERT, &HomeController::handleUiCloseAllAlert);
+  on(EVENT_RESPONSE_GET_PACKAGE_CONDITIONS, &HomeController::handleGetPackageConditions);
+  for (const char* name : {EVENT_RESPONSE_COMMON_GET_INFO, EVENT_UPDATE_STORAGE_INFO,
+                           EVENT_RESPONSE_JUBAOPEN_GET_AWARD_INFO, EVENT_RESPONSE_HUIGUI_GET_AWARD_INFO}) {
+    on(name, &HomeController::handleCommonGetInfo);
+  }
+}
+
+bool HomeController::isGuideShown() const {
+  const auto guides = getGuideRootLayer();
+  return guides && guides->getGuideLayer();
+}
+
+void HomeController::startPackageTimers() {
+  auto packages = gMgr().getPackageManager();
+  packages->startTickKuangHuanPackageTime();
+  packages->startTickXianLiangPackageTime();
+  packages->startTickHongFuBaoXiangPackageTime();
+}
+
+void HomeController::stopPackageTimers() {
+  auto packages = gMgr().getPackageManager();
+  packages->stopTickKuangHuanPackageTime();
+  packages->stopTickXianLiangPackageTime();
+  packages->stopTickFuDaiPackageTime();
+  packages->stopTickHongFuBaoXiangPackageTime();
+}
+
+void HomeController::handleUiDidPushAlert(const BusPayload& event) {
+  const auto* alert = event.getObject<AlertLayerBasePtr>();
+  if (!alert || !*alert) return;
+  const std::string name = alertClassName(**alert);
+  const bool counting = std::find(kCountingDialogs.begin(), kCountingDialogs.end(), name) != kCountingDialogs.end();
+  if (counting && !isGuideShown()) startPackageTimers();
+  else stopPackageTimers();
+}
+
+void HomeController::handleUiCloseAllAlert(const BusPayload&) {
+  if (!isGuideShown()) startPackageTimers();
+}
+
+void HomeController::handleGetPackageConditions(const BusPayload&) {
+  const auto alerts = getAlertRootLayer();
+  if (isGuideShown() || (alerts && alerts->isExistsAlert())) return;
+  startPackageTimers();
+}
+
+void HomeController::handleCommonGetInfo(const BusPayload&) { reloadPackageBtn(); }
+
+void HomeController::openTriggeredOffer(const BusPayload& event, const pf::Table& row, bool limited) {
+  const pf::Table& answer = event.data;
+  if (!answer.is_object() || answer.value("code", 0) != NetCode::OK) return;
+  const pf::Table data = answer.value("data", pf::Table());
+  if (!data.is_object()) return;
+  const auto goods = goodsOfRow(row);
+  const auto alerts = getAlertRootLayer();
+  if (!goods || !alerts) return;
+  const pf::Table record{{"alertInfo", row}, {"endTimestamp", data.value("endTimestamp", pf::Table())}};
+  if (limited) alerts->showXianLiangPackageAlertLayer(record, goods, true);
+  else alerts->showKuangHuanPackageAlertLayer(record, goods, true);
+}
+
+void HomeController::handleKuangHuanPackageTrigger(const BusPayload& event) {
+  openTriggeredOffer(event, gMgr().getPackageManager()->getKuangHuanPackageAlertInfo(), false);
+}
+
+void HomeController::handleXianLiangPackageTrigger(const BusPayload& event) {
+  openTriggeredOffer(event, gMgr().getPackageManager()->getXianLiangPackageAlertInfo(), true);
+}
+
+// The event carries the goods as an object, or the row names them by its goods id.
+void HomeController::openClientOffer(const BusPayload& event, bool chest) {
+  const pf::Table row = event.data.is_object() ? event.data.value("alertInfo", pf::Table()) : pf::Table();
+  const auto alerts = getAlertRootLayer();
+  if (row.is_null() || !alerts) return;
+  std::shared_ptr<const GoodsData> goods;
+  if (const auto* carried = event.getObject<std::shared_ptr<const GoodsData>>()) goods = *carried;
+  else if (const auto* mutableGoods = event.getObject<std::shared_ptr<GoodsData>>()) goods = *mutableGoods;
+  if (!goods) goods = goodsOfRow(row);
+  const pf::Table record{{"alertInfo", row}};
+  if (chest) alerts->showHongFuBaoXiangPackageAlertLayer(record, goods);
+  else alerts->showFuDaiPackageAlertLayer(record, goods);
+}
+
+void HomeController::handleHongFuBaoXiangPackageTrigger(const BusPayload& event) { openClientOffer(event, true); }
+void HomeController::handleFuDaiPackageTrigger(const BusPayload& event) { openClientOffer(event, false); }
+
+pf::Table HomeController::storageRecord() {
+  auto packages = gMgr().getPackageManager();
+  return {{"info", packages->getStorageInfo()},
+          {"totalRedPoint", packages->getTotalRedPoint()},
+          {"redPointData", packages->getStorageRedPointData()}};
+}
+
+void HomeController::reloadPackageBtn() {
+  if (auto root = getHomeRootLayer()) root->reloadPackageBtn(storageRecord());
+}
+
+void HomeController::homePackageCountDownFinish(HomePackageNode&) { reloadPackageBtn(); }
+
+// The tap may come from the menu's button or from the storage-box guide's copy of it; the
+// countdown and the board belong to the menu's button.
+void HomeController::homeMenuPackageOnClicked(pf::Node&, VKButton& tapped) {
+  if (!checkNetword()) return;
+  auto packages = gMgr().getPackageManager();
+  auto* button = dynamic_cast<HomePackageNode*>(&tapped);
+  const auto menu = getHomeMenu();
+  if (!button && menu) button = menu->getPackageButton().get();
+  const pf::Table redPoints = packages->getStorageRedPointData();
+  const bool hasRedPoints = redPoints.is_object() && !redPoints.empty();
+  const std::int64_t end = button ? button->getEndTimestamp().value_or(0) : 0;
+  if (STManager* st = gVKSTMgr()) {
+    st->stLEHomeMenuClicked("触发礼包", hasRedPoints, end - VKTime::GetCurrentTime());
+  }
+  const pf::Table entries = packages->getStorageInfo();
+  if (GameApp* application = app()) application->checkIsSameDay();
+  if (!entries.is_array() || entries.empty()) {
+    if (button) button->setVisible(false);
+    return;
+  }
+  if (entries.size() == 1) {
+    const pf::Table& entry = entries.front();
+    if (const auto kind = kindOf(entry)) packages->removeStorageGuideId(*kind);
+    if (auto alerts = getAlertRootLayer()) alerts->showPackageAlertById(entry, false);
+    reloadPackageBtn();
+    return;
+  }
+  auto root = getHomeRootLayer();
+  if (!button || !root) return;
+  button->showUI(false);
+  const pf::Vec2 centre = centreOf(*button);
+  root->showPackageBoardLayer({{"pos", {{"x", centre.x}, {"y", centre.y}}},
+                               {"storageList", entries},
+                               {"redPointData", redPoints}});
+}
+
+void HomeController::homePackageBoardOnClickd(HomePackageBoardNode&, HomePackageIconNode& icon) {
+  if (const auto kind = kindOf(icon.getData())) gMgr().getPackageManager()->removeStorageGuideId(*kind);
+  reloadPackageBtn();
+}
+
+void HomeController::homePackageBoardLayerDidClosed(HomePackageBoardLayer&) {
+  showStartAlert();
+  if (auto root = getHomeRootLayer()) root->showPackageUI(true, storageRecord());
+}
+
+void HomeController::onExitTransitionStart() {
+  ControllerBase::onExitTransitionStart();
+  stopPackageTimers();
+}
+
+}  // namespace mj

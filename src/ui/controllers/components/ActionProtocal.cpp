@@ -1,0 +1,130 @@
+#include "ui/controllers/components/ActionProtocal.h"
+
+#include <string>
+
+#include "app/GameApp.h"
+#include "services/ManagerRegistry.h"
+#include "services/configs/EventActionConfig.h"
+#include "ui/controllers/ControllerBase.h"
+#include "services/models/hall/HallManager.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "services/utils/Log.h"
+#include "ui/views/ToastRootLayer.h"
+
+namespace mj {
+namespace {
+
+// The scenes entered without parameters.
+const char* plainSceneOf(int actionId) {
+  switch (actionId) {
+    case EventActionId::kShowHomeScene: return "HomeScene";
+    case EventActionId::kShowBagScene: return "BagScene";
+    case EventActionId::kShowArenaHomeScene: return "ArenaHomeScene";
+    case EventActionId::kShowArenaTeamScene: return "ArenaTeamScene";
+    case EventActionId::kShowChooseMjModeScene: return "ChooseMjModeScene";
+    default: return nullptr;
+  }
+}
+
+bool isEmptyAction(int actionId) {
+  switch (actionId) {
+    case EventActionId::kCheckUpdate:
+    case EventActionId::kShowMessageAlertLayer:
+    case EventActionId::kShowNoticeAlertLayer:
+    case EventActionId::kShowQuickPayAlertLayer:
+    case EventActionId::kShowPackagePayAlertLayer:
+    case EventActionId::kShowADPayAlertLayer:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A named value of the parameters, absent (null) when missing.
+pf::Table valueOf(const pf::Table& params, const char* key) { return params.value(key, pf::Table()); }
+
+void enter(const std::string& scene, const std::optional<pf::Table>& record = std::nullopt) {
+  GameApp* application = app();
+  if (!application) return;
+  if (record) {
+    application->enterScene(scene, GameApp::Args{*record});
+  } else {
+    application->enterScene(scene);
+  }
+}
+
+}  // namespace
+
+bool ActionProtocal::isExistActionById(int actionId) const { return EventActionId::contains(actionId); }
+
+void ActionProtocal::doEventAction(std::optional<int> actionId, const pf::Table& given) {
+  if (!actionId) return;
+  const pf::Table params = given.is_object() ? given : pf::Table::object();
+  const int id = *actionId;
+  if (const char* scene = plainSceneOf(id)) {
+    enter(scene);
+  } else if (id == EventActionId::kQuickStart) {
+    quickStart(params);
+  } else if (id == EventActionId::kShowSingleHall) {
+    showSingleHall(params);
+  } else if (id == EventActionId::kShowStoreScene) {
+    enter("StoreScene", pf::Table{{"tabId", valueOf(params, "tabId")}, {"subTabId", valueOf(params, "subTabId")}});
+  } else if (id == EventActionId::kShowHomeOnlineRoomListScene) {
+    enter("ChooseMjModeScene", pf::Table{{"isRoomPick", true}, {"hallId", valueOf(params, "hallId")}});
+  } else if (id == EventActionId::kShowMatchrankAlertLayer) {
+    showMatchrank(params);
+  } else if (!isEmptyAction(id) && !openDialog(id, params)) {
+    printInfo("Warning: unkown actionId %d", id);
+  }
+}
+
+void ActionProtocal::quickStart(const pf::Table& params) {
+  const pf::Table hallId = valueOf(params, "hallId");
+  const HallData* hall = hallId.is_number_integer() ? gMgr().getHallManager()->getHallWithId(hallId.get<int>()) : nullptr;
+  if (!hall) {
+    getController().addToast(kUnknownHallToast, ToastRootLayer::kDefaultDuration);
+    return;
+  }
+  getController().quickEnterRoom(hall);
+}
+
+void ActionProtocal::showSingleHall(const pf::Table& params) {
+  pf::Table record{{"isSingle", true}, {"hallIdList", gMgr().getHallManager()->getShowSingleHallIdList()}};
+  if (params.contains("hallId")) record["hallId"] = params["hallId"];
+  enter("RoomScene", record);
+}
+
+// The ranked-match button of the home screen is off while there is no leaderboard manager.
+void ActionProtocal::showMatchrank(const pf::Table&) {}
+
+bool ActionProtocal::openDialog(int actionId, const pf::Table& params) {
+  const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
+  const pf::Table none = pf::Table::object();
+  switch (actionId) {
+    case EventActionId::kShowDetailedInfoAlertLayer:
+      if (alerts) alerts->showDetailedInfoAlertLayer();
+      return true;
+    case EventActionId::kShowFeedbackAlertLayer:
+      if (alerts) alerts->showFeedbackAlert();
+      return true;
+    case EventActionId::kShowVipAlertLayer:
+      if (alerts) alerts->showVipAlertLayer(none);
+      return true;
+    case EventActionId::kShowTitleAlertLayer:
+      if (alerts) alerts->showTitleAlertLayer(pf::Table{{"tabId", valueOf(params, "tabId")}});
+      return true;
+    case EventActionId::kShowTaskAlertLayer:
+      if (alerts) alerts->showTaskAlertLayer(none);
+      return true;
+    case EventActionId::kShowActivityAlertLayer:
+      if (alerts) alerts->showActivityAlert(false, true, pf::Table{{"tabId", valueOf(params, "tabId")}});
+      return true;
+    // The customer-service dialog has no opener yet: the id is known, nothing opens.
+    case EventActionId::kShowContactAlertLayer:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace mj

@@ -1,0 +1,150 @@
+#include "ui/controllers/components/ConnectProtocal.h"
+
+#include "app/AppServices.h"
+#include "app/GameApp.h"
+#include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
+#include "ui/controllers/ControllerBase.h"
+#include "services/models/login/LoginManager.h"
+#include "services/utils/NetworkManager.h"
+#include "ui/views/LoginFailReceiver.h"
+
+namespace mj {
+namespace {
+
+std::shared_ptr<LoginManager> loginManager() { return gMgr().getLoginManager(); }
+
+bool flagIn(const pf::Table& table, const char* key) {
+  if (!table.is_object()) return false;
+  const auto it = table.find(key);
+  return it != table.end() && it->is_boolean() && it->get<bool>();
+}
+
+int codeIn(const pf::Table& table) {
+  if (!table.is_object()) return 0;
+  const auto it = table.find("code");
+  return it != table.end() && it->is_number() ? it->get<int>() : 0;
+}
+
+}  // namespace
+
+// The screen that is up; the attached one while no application runs (it is the same once shown).
+ControllerBase& ConnectProtocal::current() const {
+  GameApp* application = app();
+  ControllerBasePtr shown = application ? application->getController() : nullptr;
+  return shown ? *shown : getController();
+}
+
+// Asked through the application's services, which forward to the login manager.
+bool ConnectProtocal::getIsLogin() const { return appServices().getIsLogin(); }
+
+bool ConnectProtocal::checkConnectStatus() {
+  if (getIsLogin()) return true;
+  if (loginManager()->getIsLogining()) {
+    showConnecting();
+  } else if (current().getClassName() == "HomeController" &&
+             NetworkManager::getInstance().getNetStatus() == kNetworkStatusNotReachable) {
+    showConnectFailedToast();
+  } else {
+    showConnectFailed(kCheckFailedText);
+  }
+  return false;
+}
+
+void ConnectProtocal::connectAgain() {
+  auto login = loginManager();
+  if (login->loginAgain(false) && login->getIsLogining()) showConnecting();
+}
+
+void ConnectProtocal::autoConnectAgain() {
+  if (!current().getEnableAutoLogin()) {
+    showConnectFailed(kNoAutoLoginText);
+    return;
+  }
+  auto login = loginManager();
+  const SendResult result = login->autoLoginAgain();
+  if (!result.ok) {
+    if (!result.message.empty()) showConnectFailed(result.message);
+    return;
+  }
+  // A retry under an open network-error dialog replaces the dialog with the indicator.
+  if (!isNetworkErrorShown()) return;
+  if (const AlertRootLayerPtr alerts = current().getAlertRootLayer()) alerts->popAllAlertLayer();
+  if (login->getIsLogining()) showConnecting();
+}
+
+void ConnectProtocal::socketClosed(const BusPayload& payload) {
+  hideLoading();
+  if (flagIn(payload.data, "isLogin")) loginManager()->setMaxReconnectCount(kReconnectBudget);
+  autoConnectAgain();
+}
+
+void ConnectProtocal::socketConnectFailed(const BusPayload&) {
+  hideLoading();
+  auto login = loginManager();
+  if (login->getMaxReconnectCount() > login->getReconnectCount()) {
+    autoConnectAgain();
+  } else {
+    showConnectFailed(kSocketFailedText);
+  }
+}
+
+void ConnectProtocal::httpRequestFailed(const BusPayload& payload) {
+  hideLoading();
+  const AlertRootLayerPtr alerts = current().getAlertRootLayer();
+  auto* switchAccount =
+      alerts ? dynamic_cast<LoginFailReceiver*>(alerts->getAlertLayerWithId(AlertId::kSwitchAccount).get()) : nullptr;
+  if (switchAccount) {
+    switchAccount->loginFail(codeIn(payload.data));
+    return;
+  }
+  showConnectFailed(kHttpFailedText);
+}
+
+void ConnectProtocal::reconnectTimeout() { showConnectFailed(kTimeoutText); }
+
+void ConnectProtocal::networkStatusChanged(int) {
+  loginManager()->setMaxReconnectCount(kReconnectBudget);
+  autoConnectAgain();
+}
+
+void ConnectProtocal::showConnecting(float limit) {
+  const auto loading = current().getLoadingRootLayer();
+  if (!loading) return;
+  LoadingParams params;
+  params.text = kConnectingText;
+  params.delayTime = limit;
+  params.callBack = [this](LoadingLayer&) {
+    showConnectFailed(kTimeoutText);
+    hideLoading();
+  };
+  loading->showLoading(params);
+}
+
+void ConnectProtocal::showConnectFailed(const std::string& reason) {
+  loginManager()->initReconnect();
+  hideLoading();
+  if (const AlertRootLayerPtr alerts = current().getAlertRootLayer()) alerts->showNetworkError(reason);
+}
+
+void ConnectProtocal::showConnectFailedToast() {
+  loginManager()->initReconnect();
+  hideLoading();
+  current().addToast(appServices().getSingleOpen() ? kNoNetworkSingleText : kNoNetworkText,
+                     ToastRootLayer::kDefaultDuration);
+}
+
+void ConnectProtocal::hideLoading() {
+  if (const auto loading = current().getLoadingRootLayer()) loading->hideLoading();
+}
+
+bool ConnectProtocal::isNetworkErrorShown() const {
+  const AlertRootLayerPtr alerts = current().getAlertRootLayer();
+  if (!alerts) return false;
+  for (int id : {AlertId::kNetworkError, AlertId::kNetworkErrorNoSingle, AlertId::kNetworkErrorNoHome}) {
+    if (alerts->getAlertLayerWithId(id)) return true;
+  }
+  return false;
+}
+
+}  // namespace mj

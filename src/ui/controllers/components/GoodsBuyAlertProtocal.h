@@ -1,0 +1,18 @@
+#pragma once
+#include "ui/controllers/components/ControllerComponent.h"
+#include "ui/uikit/AlertLayerBase.h"
+
+namespace mj {
+
+// Answers the diamond purchase confirmation (confirm, close). Attached to every controller.
+class GoodsBuyAlertProtocal : public ControllerComponent {
+ public:
+  GoodsBuyAlertProtocal() : ControllerComponent("GoodsBuyAlertProtocal") {}
+
+  // With too few diamonds the diamond goods covering the shortfall are bought first (nothing when
+  // there are none); the dialog hides either way.
+  virtual void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog);
+  virtual void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) { dialog.hide(true); }
+};
+
+}  // namespace mj

@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/controllers/components/ControllerComponent.h"
+#include "services/models/goods/GoodsData.h"
+#include "services/models/pay/OrderData.h"
+#include "ui/uikit/AlertLayerBase.h"
+#include "ui/uikit/NormalAlertLayer.h"
+
+namespace mj {
+
+// The payment flow: picking the pay type, the confirmation before paying, handing the purchase to
+// the pay manager, and the result dialogs. It is itself the target of the dialogs it opens (the
+// confirmation, the pay-type picker, the pay-failed and pay-success dialogs), through a target
+// object that lives as long as the component, so their buttons never reach the controller's own
+// dialog dispatch. The dialogs carry goods, pay type, reason and order; the component keeps nothing
+// between calls.
+//
+// The pay-type picker's close is answered here (payTypePickerDidClickedClose); the controller
+// carries no operation for it.
+class PayProtocal : public ControllerComponent {
+ public:
+  static constexpr const char* kUnknownReason = "UNKNOWN";
+
+  PayProtocal();
+
+  // Pays for the goods: without a pay type the recommended one is taken (none opens the picker);
+  // test pay types always confirm first unless confirmed; the direct flag pays at once unless the
+  // confirmation switch is on; without it a confirmation comes first. Nothing while payment is off.
+  virtual void payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool direct,
+                        const std::string& reason, bool confirmed);
+  // The confirmation dialog naming the pay type, the price in yuan and the goods; it remembers all
+  // three (pay type and reason as its fields `payType` and `reason`).
+  virtual NormalAlertLayerPtr showPayConfirmAlert(const std::shared_ptr<const GoodsData>& goods, int payType,
+                                                  const std::string& reason);
+  // The picker, its reason marked "_换"; for goods without any pay type the pay-failed dialog of a
+  // failed order "不可支付" instead.
+  virtual AlertLayerBasePtr showPayTypePicker(const std::shared_ptr<const GoodsData>& goods, const std::string& reason);
+  // The pay-failed dialog of the order; none (and a warning) without an order or its goods.
+  virtual AlertLayerBasePtr showPayFailed(const OrderDataPtr& order);
+  // The pay-success dialog of the order, reported to the native statistics in fen; none (and a
+  // warning) without an order or its goods.
+  virtual AlertLayerBasePtr showPaySuccessful(const OrderDataPtr& order);
+
+  // A pay type chosen in a picker (or a quick-recharge dialog): pays and hides the dialog, or
+  // toasts that the device cannot use it and leaves the dialog open. The package picker never hides.
+  void payTypePickerDidSelectedPayType(AlertLayerBase& dialog, int payType);
+  void packagePayTypePickerDidSelectedPayType(AlertLayerBase& dialog, int payType);
+  // Retrying from the pay-failed dialog marks the order's reason "_失".
+  void payFailDidSelectedPayType(AlertLayerBase& dialog, int payType);
+  void payFailDidClosed(AlertLayerBase& dialog);
+  void payTypePickerDidClickedClose(AlertLayerBase& picker);
+
+  // The buttons of the confirmation, pay-failed and pay-success dialogs.
+  void alertDidClickedLeft(AlertLayerBase& alert);
+  void alertDidClickedRight(AlertLayerBase& alert);
+  void alertDidClickedClose(AlertLayerBase& alert);
+
+  // What the component's dialogs have as target.
+  ViewTargetPtr getDialogTarget() const;
+
+ private:
+  class DialogTarget;
+
+  // Pays with a chosen type; false (and a toast) when the device cannot use it.
+  bool payWithChosenType(AlertLayerBase& dialog, int payType, const std::string& reason);
+  void startPayment(const std::shared_ptr<const GoodsData>& goods, int payType, const std::string& reason);
+  void adopt(const AlertLayerBasePtr& dialog);
+
+  std::shared_ptr<DialogTarget> dialogTarget_;
+};
+
+}  // namespace mj

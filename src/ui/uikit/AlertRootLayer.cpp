@@ -1,0 +1,98 @@
+#include "ui/uikit/AlertRootLayer.h"
+
+#include <iterator>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/EventConfig.h"
+#include "services/utils/NodeHelpers.h"
+#include "services/models/alert/AlertManager.h"
+#include "ui/uikit/WebViewCover.h"
+#include "services/utils/MsgManager.h"
+#include "platform/base/PlatformLog.h"
+
+namespace mj {
+
+AlertRootLayer::AlertRootLayer(const pf::Table& params, const ViewTargetPtr& controller)
+    : LayerBase(params), topIdMap_{AlertId::kQianyiTipUpdate, AlertId::kQianyiForceUpdate}, controller_(controller) {}
+
+bool AlertRootLayer::isTopAlert(const AlertLayerBase& alert) const {
+  return alert.getId() && isTopId(*alert.getId());
+}
+
+bool AlertRootLayer::isWebViewShown() const {
+  const auto cover = controller_.as<WebViewCover>();
+  return cover && cover->getDidShowWebView();
+}
+
+void AlertRootLayer::pushAlertLayer(const pf::NodePtr& layer) {
+  const auto alert = std::dynamic_pointer_cast<AlertLayerBase>(layer);
+  if (!alert) return;
+  const ViewTargetPtr controller = controller_.get();
+  const auto* controllerNode = dynamic_cast<const pf::Node*>(controller.get());
+  pf::platformLog(pf::LogLevel::Info, "pushAlertLayer " + NodeHelpers::className(*alert) + " controller " +
+                                          (controllerNode ? NodeHelpers::className(*controllerNode) : "none"));
+  if (isWebViewShown()) return;
+  alertArr_.push_back(alert);
+  alert->setTarget(controller);
+  alert->setAlertTarget(std::static_pointer_cast<AlertRootLayer>(shared_from_this()));
+  addChild(alert, isTopAlert(*alert) ? kTopZOrder : kAlertZOrder);
+  sendMsg(EVENT_UI_DID_PUSH_ALERT, BusPayload(pf::Table::object(), alert));
+}
+
+void AlertRootLayer::popAllAlertLayer(bool includeTop, bool onlyBackClosable) {
+  // Positions as the stack was when the walk began; a dialog that closes leaves those below it
+  // where they were.
+  for (std::size_t position = alertArr_.size(); position-- > 0;) {
+    if (position >= alertArr_.size()) continue;
+    const AlertLayerBasePtr alert = alertArr_[position];
+    if (isTopAlert(*alert) && !includeTop) continue;
+    if (onlyBackClosable && !alert->getEnableBackKeyToClose()) continue;
+    alert->close();
+  }
+}
+
+void AlertRootLayer::didCloseAlertLayer(AlertLayerBase& alert) {
+  if (alertArr_.empty()) return;
+  for (auto it = alertArr_.rbegin(); it != alertArr_.rend(); ++it) {
+    if (it->get() != &alert) continue;
+    alertArr_.erase(std::next(it).base());
+    break;
+  }
+  if (alertArr_.empty()) sendMsg(EVENT_UI_CLOSE_ALL_ALERT);
+}
+
+AlertLayerBasePtr AlertRootLayer::getAlertLayerWithId(std::optional<int> id) const {
+  if (!id) return nullptr;
+  AlertLayerBasePtr newest;
+  for (const AlertLayerBasePtr& alert : alertArr_)
+    if (alert->getId() == id) newest = alert;
+  return newest;
+}
+
+void AlertRootLayer::removeAlertLayerWithId(std::optional<int> id) {
+  if (const AlertLayerBasePtr alert = getAlertLayerWithId(id)) alert->close();
+}
+
+bool AlertRootLayer::backKeyOnClicked() {
+  if (alertArr_.empty()) return false;
+  const AlertLayerBasePtr top = alertArr_.back();
+  top->backKeyOnClicked();
+  return true;
+}
+
+NormalAlertLayerPtr AlertRootLayer::addAlertLayer(const pf::Table& row) {
+  auto made = NormalAlertLayer::create(row);
+  if (!made) return nullptr;
+  pushAlertLayer(made.value());
+  return made.value();
+}
+
+NormalAlertLayerPtr AlertRootLayer::addAlertLayerWithConfig(std::optional<int> id, const pf::Table& params) {
+  if (!id) return nullptr;
+  const std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(*id, params);
+  if (!row) return nullptr;
+  return addAlertLayer(*row);
+}
+
+}  // namespace mj

@@ -1,0 +1,49 @@
+#include "ui/uikit/ItemIconBase.h"
+
+#include "services/ManagerRegistry.h"
+#include "ui/extensions/DisplayHelpers.h"
+#include "services/models/item/ItemManager.h"
+
+namespace mj {
+
+ItemIconBase::ItemIconBase(const pf::Size& size, const std::optional<std::string>& defaultImage) {
+  setContentSize(size);
+  setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  iconImage_ = std::make_shared<NetImage>(std::nullopt, defaultImage);
+  iconImage_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  iconImage_->setContentSize(size);
+}
+
+ItemDataPtr ItemIconBase::configOf(const ItemDataPtr& item) {
+  return item ? gMgr().getItemManager()->getItemConfigDataWithId(item->getId()) : nullptr;
+}
+
+std::optional<pf::Color3B> ItemIconBase::qualityColorOf(const ItemDataPtr& row) {
+  if (!row) return std::nullopt;
+  const ItemQualityDataPtr quality = gMgr().getItemManager()->getItemQualityDataWithId(row->getQuality());
+  return quality ? quality->getColorData() : std::nullopt;
+}
+
+pf::ClippingNodePtr ItemIconBase::newOctagonClip(const pf::Size& size, float cut) {
+  RectCuts cuts;
+  cuts.width1 = cuts.width2 = cuts.width3 = cuts.width4 = cut;
+  cuts.width5 = cuts.width6 = cuts.width7 = cuts.width8 = cut;
+  return pf::ClippingNode::create(
+      DisplayHelpers::newRectNode(pf::Rect(-size.width / 2, -size.height / 2, size.width, size.height), cuts));
+}
+
+void ItemIconBase::showCountText(RichLabel& label, const std::string& text, const pf::Color3B& colour) {
+  label.getDefaults().fontColor = colour;
+  if (label.getString() == text) label.clearCurrentText();
+  label.setString(text);
+  label.setVisible(true);
+}
+
+void ItemIconBase::applyDefaultImage(const std::string& name) {
+  iconImage_->setDefaultSpriteName(name);
+  // An icon without an address shows the new default now; one with an address keeps its picture.
+  const auto& url = iconImage_->getUrl();
+  if (!url || url->empty()) iconImage_->setUrl(url);
+}
+
+}  // namespace mj

@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "services/models/goods/GoodsData.h"
+#include "ui/uikit/AlertFrameNode.h"
+#include "ui/uikit/AlertLayerBase.h"
+#include "ui/uikit/FrameCloseTarget.h"
+#include "ui/uikit/VKButton.h"
+#include "platform/render/Label.h"
+
+namespace mj {
+
+class StandInAlertLayer;
+using StandInAlertLayerPtr = std::shared_ptr<StandInAlertLayer>;
+
+// What a feature dialog gets from its opener: its number (none for dialogs without one), the
+// parameters and the goods it offers.
+struct AlertViewArgs {
+  std::optional<int> id;
+  pf::Table params = pf::Table::object();
+  std::shared_ptr<const GoodsData> goods;
+};
+
+// The dialog of a feature that is not built yet: a frame titled with the feature dialog's class
+// name, showing its number and parameters, with a close button. It carries what the opener gave so
+// that callers and tests read it back as they will from the real dialog. The close button asks the
+// target's close answer (else closes); the back key closes it; outside taps do not.
+class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
+ public:
+  static constexpr float kWidth = 578;
+  static constexpr float kHeight = 300;
+  static constexpr float kFontSize = 20;
+
+  static StandInAlertLayerPtr create(const std::string& className, const AlertViewArgs& args);
+
+  StandInAlertLayer(std::string className, const AlertViewArgs& args);
+
+  const std::string& getClassName() const { return className_; }
+  const pf::Table& getParams() const { return params_; }
+  const std::shared_ptr<const GoodsData>& getGoodsData() const { return goods_; }
+  // The parameters' reason, empty without one.
+  std::string getReason() const;
+  // Where a package dialog starts its entrance from.
+  void setStartShowPos(const pf::Vec2& position) { startShowPos_ = position; }
+  const std::optional<pf::Vec2>& getStartShowPos() const { return startShowPos_; }
+  const AlertFrameNodePtr& getFrameNode() const { return frameNode_; }
+  const pf::LabelPtr& getInfoLabel() const { return infoLabel_; }
+  // The left button its dialog row names; none without one.
+  const VKButtonPtr& getLeftButton() const { return leftButton_; }
+
+  // The refuse button of an offer: the target's left answer, else the dialog closes.
+  virtual void leftOnClicked();
+  // A reward dialog (award, level-up, title, arena level) leaves its closing to its target's close
+  // hook when the target has one; any other dialog hides.
+  void close(pf::Node* sender = nullptr) override;
+  void frameNodeDidClickedClose(NodeBase& frame) override;
+
+ protected:
+  void initLayout();
+
+ private:
+  std::string infoText() const;
+  void addLeftButton(pf::Node& root);
+
+  std::string className_;
+  pf::Table params_;
+  std::shared_ptr<const GoodsData> goods_;
+  AlertFrameNodePtr frameNode_;
+  pf::LabelPtr infoLabel_;
+  VKButtonPtr leftButton_;
+  std::optional<pf::Vec2> startShowPos_;
+};
+
+}  // namespace mj

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "ui/uikit/DialogFrameBase.h"
+#include "ui/uikit/RichLabel.h"
+#include "ui/uikit/VKButton.h"
+#include "platform/render/Scale9Sprite.h"
+
+namespace mj {
+
+class SubAlertFrameNode;
+using SubAlertFrameNodePtr = std::shared_ptr<SubAlertFrameNode>;
+
+// The large tabbed window (958 × 567 unless sized): one inner node of the same size, which holds its
+// touches too, with the background, a corner ornament, an optional title picture, an optional inner
+// panel and, unless hidden, the close button.
+class SubAlertFrameNode : public DialogFrameBase {
+ public:
+  // Parameters: size ({width, height}), titleUrl, showFrameBg, hideClose.
+  explicit SubAlertFrameNode(const pf::Table& params = pf::Table::object());
+
+  // A white rich label of the size and alignment, added to the parent at z 10 with the text.
+  static RichLabelPtr getNormalRichLabel(const std::string& text, pf::Node& parent, float fontSize = 24,
+                                         const std::string& align = "左对齐");
+
+  const pf::NodePtr& getInnerNode() const { return inner_; }
+  const pf::Scale9SpritePtr& getFrameBg() const { return frameBg_; }
+  const VKButtonPtr& getCloseBtn() const { return closeBtn_; }
+  void onEnter() override;
+
+ private:
+  pf::NodePtr inner_;
+  pf::Scale9SpritePtr frameBg_;
+  VKButtonPtr closeBtn_;
+};
+
+}  // namespace mj

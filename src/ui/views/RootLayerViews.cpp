@@ -1,0 +1,35 @@
+#include "ui/views/RootLayerViews.h"
+
+#include "app/AppBase.h"
+#include "ui/views/LoadingRootLayer.h"
+#include "ui/views/SceneRootLayer.h"
+#include "ui/views/ToastRootLayer.h"
+#include "ui/views/test/TestRootLayer.h"
+
+namespace mj {
+namespace {
+
+const pf::Table& firstOf(const AppBase::Args& args) {
+  static const pf::Table empty = pf::Table::object();
+  return args.empty() || !args.front().is_object() ? empty : args.front();
+}
+
+template <class Layer>
+void registerLayer(const char* name) {
+  AppBase::registerView(name, [](const AppBase::Args& args) -> pf::NodePtr {
+    return LayerBase::create<Layer>(firstOf(args));
+  });
+}
+
+}  // namespace
+
+void RootLayerViews::load() {
+  registerLayer<SceneRootLayer>("SceneRootLayer");
+  registerLayer<LoadingRootLayer>("LoadingRootLayer");
+  registerLayer<TestRootLayer>("TestRootLayer");
+  AppBase::registerView("ToastRootLayer", [](const AppBase::Args& args) -> pf::NodePtr {
+    return ToastRootLayer::create(firstOf(args));
+  });
+}
+
+}  // namespace mj

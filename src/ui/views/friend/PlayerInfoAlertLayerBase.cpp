@@ -1,0 +1,8 @@
+#include "ui/views/friend/PlayerInfoAlertLayerBase.h"
+
+namespace mj {
+
+// The card has no closing animation yet, so both ways remove it at once.
+void PlayerInfoAlertLayerBase::hide(bool) { removeFromParent(); }
+
+}  // namespace mj

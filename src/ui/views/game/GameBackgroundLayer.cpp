@@ -1,0 +1,65 @@
+#include "ui/views/game/GameBackgroundLayer.h"
+
+#include <cstdio>
+
+#include "app/AppInit.h"
+#include "services/configs/ImageResConfig.h"
+#include "table/games/GameRoomData.h"
+#include "services/models/room/RoomData.h"
+
+namespace mj {
+namespace {
+
+constexpr pf::Color4B kCaptionColor{0, 0, 0, 255};
+
+pf::LabelPtr captionLabel(float size, float y) {
+  auto label = pf::Label::createWithSystemFont("", "", size);
+  label->setTextColor(kCaptionColor);
+  label->setOpacity(GameBackgroundLayer::kCaptionOpacity);
+  label->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.bottom) + y);
+  return label;
+}
+
+}  // namespace
+
+void GameBackgroundLayer::initLayout() {
+  deskImage_ = NodeBase::create<NetImage>(std::nullopt, std::string(ImageResConfig::TABLE_BG_V4_JPG));
+  deskImage_->setContentSize(pf::Size(static_cast<float>(displayTable.width), static_cast<float>(displayTable.height)));
+  deskImage_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  deskImage_->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.cy));
+  addChild(deskImage_, 0);
+  nameLabel_ = captionLabel(36, 240);
+  addChild(nameLabel_, 1);
+  baseLabel_ = captionLabel(24, 200);
+  addChild(baseLabel_, 1);
+  resetDeskImage();
+}
+
+void GameBackgroundLayer::resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData) {
+  if (!gameRoomData) return;
+  const RoomData* room = gameRoomData->getRoomData();
+  if (room) resetRoomData(room);
+}
+
+void GameBackgroundLayer::resetRoomData(const RoomData* room) {
+  if (room == roomData_) return;
+  roomData_ = room;
+  const std::string hall = room ? room->getHallName() : "", name = room ? room->getName() : "";
+  nameLabel_->setString(hall + "(" + name + ")");
+  if (room) {
+    baseLabel_->setString("底注 " + std::to_string(room->getBase()) + " " + (room->getIsSingle() ? "金豆" : "金币"));
+  } else {
+    baseLabel_->setString("底注  ");
+  }
+  resetDeskImage();
+}
+
+void GameBackgroundLayer::resetDeskImage() {
+  const auto desk = equippedDeskImageUrl();
+  if (deskShown_ && desk == currentDeskData_) return;
+  deskShown_ = true;
+  currentDeskData_ = desk;
+  deskImage_->setUrl(desk);
+}
+
+}  // namespace mj

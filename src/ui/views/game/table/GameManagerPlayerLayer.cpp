@@ -1,0 +1,233 @@
+#include "ui/views/game/table/GameManagerPlayerLayer.h"
+
+#include "app/AppInit.h"
+#include "services/configs/IdConfig.h"
+#include "table/games/GameRoomData.h"
+#include "table/seat/SeatData.h"
+#include "table/seat/SeatPlayerCardsData.h"
+#include "table/seat/SeatPlayerData.h"
+#include "services/utils/GameSpeaker.h"
+#include "services/utils/Log.h"
+#include "services/utils/MsgManager.h"
+
+namespace mj {
+namespace {
+
+constexpr int kRootNodeZ = 1;
+constexpr int kHeadZ = 1;
+constexpr int kReadyZ = 2;
+constexpr const char* kShowFireEvent = "show_head_fire_effect";
+constexpr const char* kHideFireEvent = "hide_head_fire_effect";
+
+std::map<int, std::shared_ptr<SeatPlayerData>> byDirection(const GameManagerPlayerLayer::PlayerList& players) {
+  std::map<int, std::shared_ptr<SeatPlayerData>> indexed;
+  for (const auto& player : players) {
+    if (player) indexed[player->getDirection()] = player;
+  }
+  return indexed;
+}
+
+}  // namespace
+
+GameManagerPlayerLayer::GameManagerPlayerLayer(const Params& params) : params_(params) {}
+
+GameManagerPlayerLayer::~GameManagerPlayerLayer() = default;
+
+void GameManagerPlayerLayer::setIsDealing(bool isDealing) {
+  if (isDealing_ == isDealing) return;
+  isDealing_ = isDealing;
+  if (isDealing_) hideReadyNode();
+}
+
+std::vector<int> GameManagerPlayerLayer::getDirectionList() const {
+  if (params_.playerCount == 2) return {kBottomIndex, kTopIndex};
+  return {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex};
+}
+
+void GameManagerPlayerLayer::initLayout(const Params& /*params*/) {
+  rootNode_ = pf::Node::create();
+  addChild(rootNode_, kRootNodeZ);
+  initHeadNode();
+  initReadyNode();
+  initSpeaker();
+}
+
+void GameManagerPlayerLayer::onEnterTransitionFinish() {
+  LayerBase::onEnterTransitionFinish();
+  regMsg(this, [this](const std::string&, const BusPayload& payload) { handleShowHeadFireEffect(payload.data); },
+         kShowFireEvent);
+  regMsg(this, [this](const std::string&, const BusPayload&) { handleHideHeadFireEffect(); }, kHideFireEvent);
+}
+
+void GameManagerPlayerLayer::onExitTransitionStart() {
+  unregAllMsg(this);
+  LayerBase::onExitTransitionStart();
+}
+
+void GameManagerPlayerLayer::handleShowHeadFireEffect(const pf::Table& event) {
+  const auto directions = event.find("directions");
+  if (directions == event.end() || !directions->is_array()) return;
+  for (const auto& direction : *directions) {
+    if (!direction.is_number_integer()) continue;
+    if (auto head = headNodeDirMap_.find(direction.get<int>()); head != headNodeDirMap_.end()) {
+      head->second->addFireEffect();
+    }
+  }
+}
+
+void GameManagerPlayerLayer::handleHideHeadFireEffect() {
+  for (const auto& [direction, head] : headNodeDirMap_) head->removeFireEffect();
+}
+
+// ---- reloads ----
+
+void GameManagerPlayerLayer::resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData) {
+  PlayerList players;
+  if (const auto* list = gameRoomData ? gameRoomData->getPlayerList() : nullptr) {
+    players = *list;
+  } else {
+    print_app("GameManagerPlayerLayer:resetGameRoomData() - no room record");
+  }
+  headNodeUidMap_ = SeatManagerPlayerLayer::bindUid(headNodeDirMap_, players);
+  readyNodeUidMap_ = SeatManagerPlayerLayer::bindUid(readyNodeDirMap_, players);
+  speakerUidMap_ = SeatManagerPlayerLayer::bindUid(speakerDirMap_, players);
+  const auto indexed = byDirection(players);
+  resetHeadNode(indexed);
+  resetSpeaker(indexed);
+}
+
+void GameManagerPlayerLayer::resetSeatData(const std::shared_ptr<SeatData>& seatData) {
+  if (isDealing_) return;
+  HandsByDirection hands;
+  std::optional<int> status;
+  if (seatData) {
+    for (const auto& hand : seatData->getPlayerCardsDataArr()) {
+      if (hand) hands[hand->getDirection()] = hand;
+    }
+    status = seatData->getStatus();
+  }
+  resetReadyNode(hands, status);
+  resetHeadNodeAction(seatData, hands, status);
+}
+
+void GameManagerPlayerLayer::showReady(int uid) {
+  if (auto found = readyNodeUidMap_.find(uid); found != readyNodeUidMap_.end()) found->second->show();
+}
+
+// ---- heads ----
+
+void GameManagerPlayerLayer::initHeadNode() {
+  for (int direction : getDirectionList()) getHeadNode(direction);
+}
+
+pf::Vec2 GameManagerPlayerLayer::getHeadNodeCenter(int direction) const {
+  const HeadNodeRect rect = getHeadNodeRect(direction);
+  return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+GameManagerPlayerLayer::HeadNodeRect GameManagerPlayerLayer::getHeadNodeRect(int direction) const {
+  return SeatManagerPlayerLayer::getHeadNodeRect(direction);
+}
+
+GameManagerPlayerLayer::HeadPtr GameManagerPlayerLayer::getHeadNode(int direction) {
+  if (auto found = headNodeDirMap_.find(direction); found != headNodeDirMap_.end()) return found->second;
+  HeadPtr head = newHeadNode();
+  head->setScale(getHeadNodeRect(direction).scale);
+  head->setPosition(getHeadNodeCenter(direction));
+  head->setIsShowVip(isShowHeadVip());
+  GameHeadNode* raw = head.get();
+  head->setClickedListener([this, raw](VKButton&, bool) { headNodeDidClicked(*raw); });
+  rootNode_->addChild(head, kHeadZ);
+  headNodeDirMap_[direction] = head;
+  return head;
+}
+
+void GameManagerPlayerLayer::headNodeDidClicked(GameHeadNode& head) {
+  if (auto target = std::dynamic_pointer_cast<GameManagerPlayerLayerCallback>(getTarget())) target->headNodeDidClicked(head);
+}
+
+void GameManagerPlayerLayer::resetHeadNode(const std::map<int, PlayerPtr>& playersByDirection) {
+  for (const auto& [direction, head] : headNodeDirMap_) {
+    const auto found = playersByDirection.find(direction);
+    head->resetData(found == playersByDirection.end() ? nullptr : found->second);
+  }
+}
+
+void GameManagerPlayerLayer::resetHeadNodeAction(const std::shared_ptr<SeatData>& seatData,
+                                                 const HandsByDirection& hands, std::optional<int> status) {
+  // The seat that has drawn or claimed and now has to discard; nobody during the void-suit choice.
+  const std::optional<int> actor =
+      seatData && status == kSeatPlaying ? seatData->getCurrentActionUid() : std::nullopt;
+  for (const auto& [direction, head] : headNodeDirMap_) {
+    const auto hand = hands.find(direction);
+    if (actor && hand != hands.end() && hand->second->getUid() == *actor) {
+      head->startBreathe();
+    } else {
+      head->stopBreathe();
+    }
+  }
+}
+
+// ---- ready marks ----
+
+void GameManagerPlayerLayer::initReadyNode() {
+  for (int direction : getDirectionList()) getReadyNode(direction);
+}
+
+GameManagerPlayerLayer::ReadyPtr GameManagerPlayerLayer::getReadyNode(int direction) {
+  if (auto found = readyNodeDirMap_.find(direction); found != readyNodeDirMap_.end()) return found->second;
+  ReadyPtr mark = newReadyNode();
+  const HeadNodeRect rect = getHeadNodeRect(direction);
+  // The mark sits on the side of the head that faces the table centre.
+  const bool towardsRight = rect.x < static_cast<float>(displayTable.cx);
+  mark->setAnchorPoint(pf::Vec2(towardsRight ? 0.f : 1.f, 0.5f));
+  mark->setPosition(towardsRight ? rect.x + rect.width : rect.x, rect.y + rect.height / 2);
+  mark->setScale(rect.scale);
+  mark->hide();
+  rootNode_->addChild(mark, kReadyZ);
+  readyNodeDirMap_[direction] = mark;
+  return mark;
+}
+
+void GameManagerPlayerLayer::resetReadyNode(const HandsByDirection& hands, std::optional<int> status) {
+  for (const auto& [direction, mark] : readyNodeDirMap_) {
+    const auto hand = hands.find(direction);
+    if (status == kSeatInit && hand != hands.end() && hand->second->getReady()) {
+      mark->show();
+    } else {
+      mark->hide();
+    }
+  }
+}
+
+void GameManagerPlayerLayer::hideReadyNode() {
+  for (const auto& [direction, mark] : readyNodeDirMap_) mark->hide();
+}
+
+// ---- speakers ----
+
+void GameManagerPlayerLayer::initSpeaker() {
+  for (int direction : getDirectionList()) getSpeaker(direction);
+}
+
+GameManagerPlayerLayer::SpeakerPtr GameManagerPlayerLayer::getSpeaker(int direction) {
+  if (auto found = speakerDirMap_.find(direction); found != speakerDirMap_.end()) return found->second;
+  return speakerDirMap_[direction] = newSpeaker();
+}
+
+void GameManagerPlayerLayer::resetSpeaker(const std::map<int, PlayerPtr>& playersByDirection) {
+  for (const auto& [direction, speaker] : speakerDirMap_) {
+    const auto found = playersByDirection.find(direction);
+    speaker->setSex(found == playersByDirection.end() ? std::nullopt : std::optional<int>(found->second->getSex()));
+  }
+}
+
+// ---- factory hooks ----
+
+GameManagerPlayerLayer::HeadPtr GameManagerPlayerLayer::newHeadNode() { return GameHeadNode::create(); }
+
+GameManagerPlayerLayer::ReadyPtr GameManagerPlayerLayer::newReadyNode() { return GameReadyNode::create(); }
+
+GameManagerPlayerLayer::SpeakerPtr GameManagerPlayerLayer::newSpeaker() { return std::make_shared<GameSpeaker>(); }
+
+}  // namespace mj

@@ -1,0 +1,41 @@
+#include "ui/views/game/table/GameSingleRootLayer.h"
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
+#include "table/games/GameManagerBase.h"
+#include "services/models/goods/GoodsManager.h"
+#include "services/models/relief/ReliefManager.h"
+#include "services/models/room/RoomData.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/views/game/settle/SingleSettleCell.h"
+#include "ui/views/game/table/GameSingleUiLayer.h"
+
+namespace mj {
+
+GameSingleRootLayer::GameSingleRootLayer(std::shared_ptr<GameManagerBase> gameManager)
+    : GameRootLayerBase(std::move(gameManager)) {
+  SingleSettleCell::registerClass();
+}
+
+std::shared_ptr<GameUiLayerBase> GameSingleRootLayer::newUiLayer() {
+  return GameUiLayerBase::createFor<GameSingleUiLayer>(*this, getGameManager());
+}
+
+bool GameSingleRootLayer::showRelief() {
+  if (!gMgr().getReliefManager()->checkSingleRelief()) return false;
+  auto alerts = getAlertRootLayer();
+  if (!alerts) return false;
+  return alerts->getAlertLayerWithId(AlertId::kBeanRelief) || alerts->showSingleRelief();
+}
+
+bool GameSingleRootLayer::showBrokeCharge(const RoomData& /*room*/) {
+  return showQuickRecharge(AlertId::kSingleBroke, gMgr().getGoodsManager()->getGoodsWithDeltaBean(0), kBrokeReason);
+}
+
+bool GameSingleRootLayer::showDownRoomCharge(const RoomData& room) {
+  const long long shortfall = room.getMin() - getGameManager()->getSelfGold().value_or(0);
+  return showQuickRecharge(AlertId::kSingleDownRoom, gMgr().getGoodsManager()->getGoodsWithDeltaBean(shortfall),
+                           kDownRoomReason);
+}
+
+}  // namespace mj

@@ -1,0 +1,139 @@
+#include "ui/views/guide/GuideNode.h"
+
+#include "app/GameApp.h"
+#include "services/ManagerRegistry.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/extensions/CompatDisplay.h"
+#include "ui/extensions/DisplayHelpers.h"
+#include "services/models/guide/GuideManager.h"
+#include "services/models/st/STManager.h"
+#include "ui/uikit/ButtonHelper.h"
+#include "services/utils/MarkupFunctions.h"
+#include "platform/render/LayerColor.h"
+
+namespace mj {
+
+namespace {
+
+constexpr float kUnderlineWidth = 80;
+constexpr float kUnderlineHeight = 2;
+constexpr float kUnderlineIndent = 10;
+constexpr float kLinkX = 48;
+constexpr float kLinkDrop = 52;
+constexpr float kCountDownDrop = 32;
+
+pf::LabelPtr text(const std::string& value, float size, const pf::Color4B& color) {
+  LabelParams params;
+  params.text = value;
+  params.size = size;
+  params.color = color;
+  params.align = pf::TextHAlignment::Center;
+  return DisplayHelpers::newVKLable(params);
+}
+
+bool flag(const pf::Table& row, const char* key) {
+  return row.contains(key) && row[key].is_boolean() && row[key].get<bool>();
+}
+
+std::string textOf(const pf::Table& row, const char* key) {
+  return row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : "";
+}
+
+// The font row's colour, else the default.
+pf::Color4B colourOf(const pf::Table& font, const char* key) {
+  std::optional<ConfigColor> colour = convertColor(textOf(font, key));
+  if (!colour) colour = convertColor(GuideNode::kDefaultColor);
+  return pf::Color4B(colour->r, colour->g, colour->b, 255);
+}
+
+float sizeOf(const pf::Table& font, const char* key, float fallback) {
+  return font.contains(key) && font[key].is_number() ? font[key].get<float>() : fallback;
+}
+
+std::string countDownText(int seconds) { return std::to_string(seconds) + "秒"; }
+
+}  // namespace
+
+GuideNode::GuideNode(int guideId, std::function<void()> callBack) : guideId_(guideId), callBack_(std::move(callBack)) {
+  const pf::Table row = gMgr().getGuideManager()->getConfigGuideStepById(guideId);
+  if (!row.is_object()) return;
+  frameSize_ = pf::Size(row.value("frameWidth", 0.0f), row.value("frameHeight", 0.0f));
+  setContentSize(frameSize_);
+  auto frame = CompatDisplay::newScale9Sprite(kBackground, pf::Vec2(), frameSize_, pf::Rect(221, 110, 1, 1));
+  frame->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  addChild(frame);
+  auto lady = CompatDisplay::newSprite(kLady);
+  lady->setAnchorPoint(pf::Vec2());
+  lady->setPosition(-frameSize_.width / 2 - 30, -frameSize_.height / 2 + 10);
+  addChild(lady, 1);
+  const bool hasTitle = !textOf(row, "title").empty();
+  addTexts(row, hasTitle);
+  if (flag(row, "isSkip")) addSkipLink(hasTitle, flag(row, "needCountDown"));
+}
+
+void GuideNode::addTexts(const pf::Table& row, bool hasTitle) {
+  const std::vector<pf::Table>& fonts = gMgr().getGuideManager()->getGuideFontConfig();
+  pf::Table font = pf::Table::object();
+  for (const pf::Table& candidate : fonts) {
+    if (candidate.value("id", 0) == 1) font = candidate;
+  }
+  if (hasTitle) {
+    titleLabel_ = text(textOf(row, "title"), sizeOf(font, "titleSize", kTitleSize), colourOf(font, "titleColor"));
+    titleLabel_->setAnchorPoint(pf::Vec2(0.5f, 1));
+    titleLabel_->setPosition(80, frameSize_.height / 2 - 40);
+    addChild(titleLabel_, 2);
+  }
+  const std::string content = textOf(row, "content");
+  if (content.empty()) return;
+  contentLabel_ = text(content, sizeOf(font, "contentSize", kContentSize), colourOf(font, "contentColor"));
+  contentLabel_->setAlignment(pf::TextHAlignment::Left);
+  contentLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  contentLabel_->setPosition(60, hasTitle ? -10 : -10 + kNoTitleTextLift);
+  addChild(contentLabel_, 2);
+}
+
+void GuideNode::addSkipLink(bool hasTitle, bool countDown) {
+  const float textHeight = contentLabel_ ? contentLabel_->getContentSize().height : 0;
+  auto label = text(kSkipText, kLinkSize, kLinkColor);
+  const pf::Size labelSize = label->getContentSize();
+  auto link = std::make_shared<pf::Node>();
+  link->setContentSize(labelSize);
+  label->setAnchorPoint(pf::Vec2());
+  link->addChild(label);
+  auto underline = pf::LayerColor::create(kLinkColor, kUnderlineWidth, kUnderlineHeight);
+  underline->setPosition(kUnderlineIndent, -kUnderlineHeight);
+  link->addChild(underline);
+  skipNode_ = ButtonHelper::createScaleButton(link, 0.95f);
+  skipNode_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  skipNode_->setPosition(kLinkX, -textHeight / 2 - kLinkDrop + (hasTitle ? 0 : kNoTitleLinkLift));
+  skipNode_->setClickedListener([this](VKButton&, bool) { skip(); });
+  addChild(skipNode_, 3);
+  if (!countDown) return;
+  skipNode_->setVisible(false);
+  countDownLabel_ = text(countDownText(countDown_), kLinkSize, kLinkColor);
+  countDownLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  countDownLabel_->setPosition(kLinkX, -textHeight / 2 - kCountDownDrop);
+  addChild(countDownLabel_, 3);
+  countDownLabel_->schedule(
+      [this](float) {
+        --countDown_;
+        countDownLabel_->setString(countDownText(countDown_));
+        if (countDown_ > 0) return;
+        countDownLabel_->setVisible(false);
+        skipNode_->setVisible(true);
+      },
+      1, kCountDownSeconds - 1);
+}
+
+void GuideNode::skip() {
+  if (STManager* st = gVKSTMgr()) st->stLEGuideFinished(-1);
+  gMgr().getGuideManager()->setMainlineGuideFinish();
+  auto callBack = callBack_;  // removing the layer removes this bubble
+  GameApp* application = app();
+  if (auto controller = application ? application->getController() : nullptr) {
+    if (auto guides = controller->getGuideRootLayer()) guides->removeGuideLayer();
+  }
+  if (callBack) callBack();
+}
+
+}  // namespace mj

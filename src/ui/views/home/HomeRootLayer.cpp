@@ -1,0 +1,148 @@
+#include "ui/views/home/HomeRootLayer.h"
+
+#include "services/ManagerRegistry.h"
+#include "services/models/customized/CustomizedManager.h"
+#include "services/models/customized/CustomizedSignData.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/ButtonHelper.h"
+#include "ui/uikit/KitAtlas.h"
+#include "ui/uikit/MarqueeBox.h"
+#include "ui/views/home/HomeBackgroundLayer.h"
+#include "platform/engine/ActionInterval.h"
+#include "platform/engine/Director.h"
+#include "platform/render/Sprite.h"
+
+namespace mj {
+
+HomeRootLayer::HomeRootLayer(const pf::Table& params) : SceneRootLayer(params) {
+  for (const char* atlas : {"texture/home.plist", "res/anims/home_jjms.plist", "res/anims/home_wfxz.plist",
+                            "res/anims/home_activity.plist", "res/texture/button.plist"}) {
+    KitAtlas::addPlist(atlas);
+  }
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  auto background = std::make_shared<HomeBackgroundLayer>();
+  addChild(background, kBackgroundZ);
+  setBackgroundLayer(background);
+  auto menu = std::make_shared<HomeMenuNode>();
+  addChild(menu, kMenuZ);
+  setMenuNode(menu);
+  updateRankmatchButton();
+  auto bar = ProfileNode::create(ProfileNode::Options{visible.width, false, false});
+  bar->setPosition(kProfileLeft, visible.height - bar->getContentSize().height);
+  addChild(bar, kProfileZ);
+  setProfileNode(bar);
+  // Halfway between the menu's competition area and the bar's lower edge.
+  const float barBottom = visible.height - bar->getBottomY();
+  const float halfGap = (barBottom - menu->getCompetitionBtnTopY()) / 2;
+  float marqueeY = menu->getCompetitionBtnTopY() + halfGap;
+  if (halfGap < kMarqueeGap) marqueeY -= kMarqueeDrop;
+  addMarqueeBox(0, marqueeY, kMarqueeZ);
+  if (gMgr().getCustomizedManager()->isTeQuanOpen()) addPrivilegeButton();
+}
+
+void HomeRootLayer::setHomeController(const ViewTargetPtr& controller) {
+  setController(controller);
+  getHomeMenu()->setTarget(controller);
+  getHomeMenu()->getPackageButton()->setTarget(controller);
+  getProfileBar()->setTarget(controller);
+}
+
+// At the right edge; beside the single-play side button the two stand 20 points above and below
+// the screen's middle.
+void HomeRootLayer::addPrivilegeButton() {
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  auto face = pf::Sprite::create("res/image/customized/customized_btn_new.png");
+  const pf::Size size = face->getContentSize();
+  privilegeButton_ = ButtonHelper::createScaleButton(face, HomeMenuNode::kPressScale, size);
+  privilegeButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  privilegeButton_->setCascadeOpacityEnabled(true);
+  privilegeButton_->setOpacity(0);
+  float y = visible.height / 2;
+  if (const auto& single = getHomeMenu()->getSingleGameBtn()) {
+    single->setPositionY(visible.height / 2 + kSideGap + single->getContentSize().height / 2);
+    y = visible.height / 2 - kSideGap - size.height / 2;
+  }
+  privilegeButton_->setPosition(visible.width - size.width / 2, y);
+  privilegeButton_->setClickedListener([this](VKButton&, bool) {
+    auto customized = gMgr().getCustomizedManager();
+    showCustomizedSignAwardAlert(false);
+    const auto& sign = customized->getCustomizedSignData();
+    const bool award = sign && sign->getEnableAward().is_boolean() && sign->getEnableAward().get<bool>();
+    customized->stClickedCustomizedButton(!customized->checkUpdate(), award);
+  });
+  addChild(privilegeButton_, kPrivilegeZ);
+  privilegePoint_ = std::make_shared<RedPointNode>();
+  privilegePoint_->setPosition(14, size.height - 14);
+  privilegeButton_->addChild(privilegePoint_, 10);
+  reloadPrivilegeRedPoint();
+}
+
+void HomeRootLayer::reloadPrivilegeRedPoint() {
+  if (!privilegePoint_) return;
+  auto customized = gMgr().getCustomizedManager();
+  const auto& sign = customized->getCustomizedSignData();
+  const bool award = sign && sign->getEnableAward().is_boolean() && sign->getEnableAward().get<bool>();
+  if (award && !customized->getIsLaunchFromCenter()) {
+    privilegePoint_->show();
+  } else {
+    privilegePoint_->hide();
+  }
+}
+
+HomePackageBoardLayerPtr HomeRootLayer::getPackageBoard() const {
+  return std::dynamic_pointer_cast<HomePackageBoardLayer>(getChildByTag(kPackageBoardTag));
+}
+
+void HomeRootLayer::reloadPackageBtn(const pf::Table& data) {
+  getHomeMenu()->reloadPackageBtn(data);
+  if (auto board = getPackageBoard()) board->reloadView(data.is_object() ? data.value("info", pf::Table()) : pf::Table());
+}
+
+HomePackageBoardLayerPtr HomeRootLayer::showPackageBoardLayer(const pf::Table& params) {
+  HomePackageBoardLayer::Params board;
+  const pf::Table pos = params.value("pos", pf::Table::object());
+  board.pos = pf::Vec2(pos.value("x", 0.0f), pos.value("y", 0.0f));
+  board.storageList = params.value("storageList", pf::Table::array());
+  board.deltaTime = params.value("deltaTime", 0.0f);
+  board.redPointData = params.value("redPointData", pf::Table::object());
+  board.target = std::dynamic_pointer_cast<ViewTarget>(shared_from_this());
+  auto layer = HomePackageBoardLayer::create(board);
+  layer->setTarget(board.target);
+  addChild(layer, kPackageBoardZ, kPackageBoardTag);
+  return layer;
+}
+
+void HomeRootLayer::showPackageUI(bool normal, const pf::Table& data) {
+  if (const auto& button = getHomeMenu()->getPackageButton()) button->showUI(normal, data);
+}
+
+void HomeRootLayer::homePackageBoardLayerDidClosed(HomePackageBoardLayer& board) {
+  if (auto* target = dynamic_cast<HomePackageBoardLayerTarget*>(getController().get())) target->homePackageBoardLayerDidClosed(board);
+}
+
+void HomeRootLayer::homePackageBoardOnClickd(HomePackageBoardNode& board, HomePackageIconNode& icon) {
+  if (auto alerts = getAlertRootLayer()) alerts->showPackageAlertById(icon.getData(), false);
+  if (auto* target = dynamic_cast<HomePackageBoardTarget*>(getController().get())) target->homePackageBoardOnClickd(board, icon);
+}
+
+bool HomeRootLayer::backOnClicked() {
+  auto board = getPackageBoard();
+  if (!board || getOpacity() == 0) return false;
+  board->close();
+  return true;
+}
+
+void HomeRootLayer::onEnterTransitionFinish() {
+  SceneRootLayer::onEnterTransitionFinish();
+  if (privilegeButton_) {
+    privilegeButton_->setOpacity(0);
+    privilegeButton_->runAction(pf::FadeIn::create(0.5f));
+  }
+}
+
+void HomeRootLayer::onExitTransitionStart() {
+  stopAllActions();
+  SceneRootLayer::onExitTransitionStart();
+}
+
+}  // namespace mj

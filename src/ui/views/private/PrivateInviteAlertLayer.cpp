@@ -1,0 +1,85 @@
+#include "ui/views/private/PrivateInviteAlertLayer.h"
+
+#include <string>
+
+#include "services/configs/AlertIdConfig.h"
+
+namespace mj {
+namespace {
+
+std::string filled(const char* format, const std::string& value) {
+  std::string text = format;
+  text.replace(text.find("%s"), 2, value);
+  return text;
+}
+
+std::string textOf(const pf::Table& data, const char* key) {
+  const auto it = data.is_object() ? data.find(key) : data.end();
+  return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::int64_t numberOf(const pf::Table& data, const char* key) {
+  const auto it = data.is_object() ? data.find(key) : data.end();
+  return it != data.end() && it->is_number() ? it->get<std::int64_t>() : 0;
+}
+
+}  // namespace
+
+PrivateInviteAlertLayerPtr PrivateInviteAlertLayer::create(const pf::Table& invitation) {
+  auto layer = LayerBase::create<PrivateInviteAlertLayer>(invitation);
+  const std::string name = textOf(invitation, "fromname");
+  layer->initLayout({kTitle, name, filled(kMessage, name), filled(kRefuseTitle, std::to_string(kWaitSeconds)),
+                     kAcceptTitle},
+                    invitation);
+  layer->timer_ = layer->schedule([raw = layer.get()](float) { raw->tick(); }, 1);
+  layer->show(true);
+  return layer;
+}
+
+PrivateInviteAlertLayer::PrivateInviteAlertLayer(const pf::Table& invitation)
+    : PrivateAnswerAlertLayer(invitation),
+      hostId_(numberOf(invitation, "fromuid")),
+      enterPosition_(static_cast<int>(numberOf(invitation, "position"))) {
+  setId(AlertId::kPrivateInvite);
+}
+
+void PrivateInviteAlertLayer::resetTime() {
+  secondsLeft_ = kWaitSeconds;
+  showSecondsLeft();
+}
+
+void PrivateInviteAlertLayer::unHanle() {
+  if (!timer_) return;
+  unschedule(*timer_);
+  timer_.reset();
+}
+
+void PrivateInviteAlertLayer::tick() {
+  secondsLeft_ = std::max(0, secondsLeft_ - 1);
+  showSecondsLeft();
+  if (secondsLeft_ > 0) return;
+  // Nobody answered: the invitation is refused as if by its button.
+  VKButton pressed;
+  alertDidClickedLeft(getLeftButton() ? *getLeftButton() : pressed);
+}
+
+void PrivateInviteAlertLayer::showSecondsLeft() {
+  if (getLeftButton()) getLeftButton()->setTitleForState(filled(kRefuseTitle, std::to_string(secondsLeft_)));
+}
+
+void PrivateInviteAlertLayer::alertDidClickedLeft(VKButton& button) {
+  unHanle();
+  PrivateAnswerAlertLayer::alertDidClickedLeft(button);
+}
+
+void PrivateInviteAlertLayer::alertDidClickedRight(VKButton& button) {
+  unHanle();
+  PrivateAnswerAlertLayer::alertDidClickedRight(button);
+}
+
+void PrivateInviteAlertLayer::onExit() {
+  unHanle();
+  PrivateAnswerAlertLayer::onExit();
+}
+
+}  // namespace mj

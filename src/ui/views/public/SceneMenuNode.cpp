@@ -1,0 +1,46 @@
+#include "ui/views/public/SceneMenuNode.h"
+
+#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/ButtonHelper.h"
+#include "platform/engine/Director.h"
+
+namespace mj {
+
+namespace {
+
+bool flag(const pf::Table& params, const char* key) {
+  return params.is_object() && params.contains(key) && params[key].is_boolean() && params[key].get<bool>();
+}
+
+}  // namespace
+
+SceneMenuNode::SceneMenuNode(const pf::Table& params) : NodeBase(params) {
+  const pf::Size screen = pf::Director::getInstance().getVisibleSize();
+  setContentSize(screen);
+  if (!flag(params, "hideTopBar")) {
+    topBar_ = CompatDisplay::newScale9Sprite("res/image/public/public_ui_01.png", pf::Vec2(0, screen.height),
+                                             pf::Size(screen.width, 56), pf::Rect(12, 28, 1, 1));
+    topBar_->setAnchorPoint(pf::Vec2(0, 1));
+    addChild(topBar_);
+  }
+  if (flag(params, "isNotBack")) return;
+  if (!flag(params, "isNotBackBg")) {
+    auto backing = CompatDisplay::newSprite("#public_btn_return_bg.png", pf::Vec2(0, screen.height));
+    backing->setAnchorPoint(pf::Vec2(0, 1));
+    addChild(backing, 1);
+  }
+  returnBtn_ = ButtonHelper::createScaleButton(CompatDisplay::newSprite("#btn_return.png"), 1.06f, pf::Size(100, 88));
+  returnBtn_->setAnchorPoint(pf::Vec2(0, 1));
+  returnBtn_->setPosition(-5, screen.height + 18);
+  returnBtn_->setClickedListener([this](VKButton&, bool) {
+    if (auto target = target_.as<SceneMenuTarget>()) target->sceneMenuDidClickedBack(*this);
+  });
+  addChild(returnBtn_, 2);
+  const pf::Table title = params.is_object() ? params.value("titleUrl", pf::Table()) : pf::Table();
+  if (!title.is_string() || title.get<std::string>().empty()) return;
+  titleImage_ = CompatDisplay::newSprite(title.get<std::string>(), pf::Vec2(136, screen.height - 15));
+  titleImage_->setAnchorPoint(pf::Vec2(0, 1));
+  addChild(titleImage_, 2);
+}
+
+}  // namespace mj

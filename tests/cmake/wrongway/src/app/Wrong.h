@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/uikit/UiKit.h"
+#include <SDL.h>

@@ -1,0 +1,3 @@
+#pragma once
+#include "services/utils/Log.h"
+#include "table/seat/SeatManager.h"

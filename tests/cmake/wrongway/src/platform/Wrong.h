@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/engine/Node.h"
+#include "rules/mahjongLogic/CardData.h"

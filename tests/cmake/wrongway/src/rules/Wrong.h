@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/base/Table.h"
+#include "platform/engine/Node.h"

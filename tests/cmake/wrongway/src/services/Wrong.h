@@ -1,0 +1,3 @@
+#pragma once
+#include "rules/mahjongLogic/CardData.h"
+#include "launch/LaunchMain.h"

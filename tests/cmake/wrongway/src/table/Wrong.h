@@ -1,0 +1,3 @@
+#pragma once
+#include "launch/LaunchMain.h"
+#include "ui/uikit/UiKit.h"

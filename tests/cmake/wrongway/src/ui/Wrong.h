@@ -1,0 +1,3 @@
+#pragma once
+#include "table/seat/SeatManager.h"
+#include "app/GameApp.h"

@@ -1,0 +1,57 @@
+#include "services/configs/CustomConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/files/FileUtils.h"
+#include "support/TempDir.h"
+
+namespace mj {
+namespace {
+
+class CustomConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CustomConfig::reset();
+    pf::FileUtils::reset();
+  }
+  void TearDown() override {
+    CustomConfig::reset();
+    pf::FileUtils::reset();
+  }
+};
+
+TEST_F(CustomConfigTest, TheBuildSettingsAreTakenOnlyWhenBothTextsArePresent) {
+  ASSERT_TRUE(CustomConfig::load(pf::Table{{"copyright", "© 雀悦游戏"}, {"shareUrl", "http://a.example/s"}}));
+  struct Case {
+    const char* what;
+    pf::Table settings;
+  };
+  const Case cases[] = {
+      {"not a table", pf::Table::array()},
+      {"no copyright", {{"shareUrl", "http://b.example/s"}}},
+      {"empty address", {{"copyright", "other"}, {"shareUrl", ""}}},
+      {"address not a text", {{"copyright", "other"}, {"shareUrl", 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(CustomConfig::load(c.settings));
+    EXPECT_EQ(kCopyright, "© 雀悦游戏");
+    EXPECT_EQ(kShareUrl, "http://a.example/s");
+  }
+}
+
+TEST_F(CustomConfigTest, TheSettingsFileIsFoundAlongTheSearchPaths) {
+  testsupport::TempDir dir;
+  EXPECT_FALSE(CustomConfig::load()) << "no file on the search paths";
+  std::filesystem::create_directories(dir.path() / "config");
+  std::ofstream(dir.path() / "config" / "custom.json") << R"({"copyright": "C", "shareUrl": "http://s.example"})";
+  pf::FileUtils::getInstance().addSearchPath(dir.str());
+  ASSERT_TRUE(CustomConfig::load());
+  EXPECT_EQ(kCopyright, "C");
+  EXPECT_EQ(kShareUrl, "http://s.example");
+}
+
+}  // namespace
+}  // namespace mj

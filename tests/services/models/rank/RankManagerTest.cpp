@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/UmengConfig.h"
+#include "services/models/rank/RankManager.h"
+#include "services/models/rankmatch/RankmatchManager.h"
+#include "services/models/treasure/TreasureManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/UserDefaultManager.h"
+#include "services/utils/ServicesFixture.h"
+
+namespace mj {
+namespace {
+
+class RankManagerTest : public fixture::ServicesFixture {};
+
+TEST_F(RankManagerTest, OnlineTablePanelNeedsTheSwitchesAndSeatData) {
+  struct Case {
+    const char *yhf, *shenHe;
+    bool data, shown;
+  } cases[] = {{"1", "0", true, true},  {"1", "0", false, false}, {"0", "0", true, false},
+               {"1", "1", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.yhf) + c.shenHe + (c.data ? "+data" : ""));
+    resetManagerRegistry();
+    gMgr().getUserDefaultManager();
+    setValue(kOpenTestConfig, true);
+    setValue(kTestConfig, {{kConfigYhfOpen, c.yhf}, {kConfigShenHeOpen, c.shenHe}});
+    if (c.data) gMgr().getRankmatchManager()->setSeatUIData({{"matchName", "周赛"}});
+    EXPECT_EQ(gMgr().getRankManager()->isNeedShowOnlineSeatRankmatchButton(), c.shown);
+  }
+}
+
+TEST_F(RankManagerTest, ProfileChangeIsARiseWhenPlacesOrScoreGrow) {
+  auto& rankmatch = *gMgr().getRankmatchManager();
+  EXPECT_FALSE(rankmatch.isUp()) << "no update yet";
+  struct Case {
+    int places, score;
+    bool up;
+  } cases[] = {{2, 5, true}, {-1, 5, true}, {3, 0, true}, {0, 0, false}, {-2, -1, false}};
+  for (const Case& c : cases) {
+    rankmatch.setProfileChange(c.places, c.score);
+    EXPECT_EQ(rankmatch.isUp(), c.up) << c.places << " " << c.score;
+  }
+}
+
+TEST_F(RankManagerTest, TreasureRequestsNeedTheirIds) {
+  TreasureManager treasure;
+  EXPECT_EQ(treasure.getMaxProgress(), 5);
+  EXPECT_EQ(treasure.getProgress(), std::nullopt);
+  struct Case {
+    std::optional<int> uid, hall, room;
+    bool sent;
+  } cases[] = {{1, 2, 3, true}, {std::nullopt, 2, 3, false}, {1, std::nullopt, 3, false}, {1, 2, std::nullopt, false}};
+  for (const Case& c : cases) {
+    const auto award = treasure.requestTreasureAward(c.uid, c.hall, c.room);
+    EXPECT_EQ(award.sent, c.sent);
+    EXPECT_EQ(award.message, c.sent ? "" : "参数错误");
+  }
+  EXPECT_TRUE(treasure.requestTreasureInfo(1).sent);
+  EXPECT_EQ(treasure.requestTreasureInfo(std::nullopt).message, "参数错误");
+}
+
+}  // namespace
+}  // namespace mj

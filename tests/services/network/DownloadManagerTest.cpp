@@ -1,0 +1,233 @@
+#include "services/network/DownloadManager.h"
+
+#include <gtest/gtest.h>
+
+#include "services/utils/ServicesFixture.h"
+#include "platform/net/HttpService.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/PollUntil.h"
+
+namespace mj {
+namespace {
+
+class DownloadCache : public fixture::ServicesFixture {
+ protected:
+  void SetUp() override {
+    ServicesFixture::SetUp();
+    resetNetwork();
+  }
+  void TearDown() override {
+    resetNetwork();
+    ServicesFixture::TearDown();
+  }
+  static void resetNetwork() {
+    DownloadManager::reset();
+    pf::HttpService::reset();
+  }
+
+  static DownloadManager& cache() { return DownloadManager::getInstance(); }
+
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(server_.port()) + path;
+  }
+  std::string fileOf(const std::string& address) const { return *cache().getImageFullPathWithUrl(address); }
+
+  // Gives the loopback traffic a moment and the virtual clock a frame, until `done` holds.
+  bool stepUntil(const std::function<bool()>& done) {
+    return testsupport::pollUntil(done, [this] {
+      server_.poll(1);
+      scheduler().update(0.01f);
+    });
+  }
+  bool settled() { return stepUntil([] { return pf::HttpService::getInstance().activeCount() == 0; }); }
+
+  // Counts the bus events named by the address that the owner hears.
+  int& hear(const void* owner, const std::string& address) {
+    int& count = heardBy_[owner];
+    regMsg(owner, [&count](const std::string&, const BusPayload&) { ++count; }, address);
+    return count;
+  }
+
+  testsupport::LoopbackHttpServer server_;
+  std::map<const void*, int> heardBy_;
+};
+
+TEST_F(DownloadCache, FileNameOfAnAddress) {
+  const std::string longPiece(200, 'x');
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+      {"http://dl.example/res/h_b.jpg", "6ce62c5c_h_b.jpg"},
+      {"http://dl.example/other/h_b.jpg", "89e729da_h_b.jpg"},
+      {"http://dl.example/res/head", "486e2f3b_head.jpg"},
+      {"http://dl.example/res/h.jpg?v=2", "4e7e8a6a_h.jpg_v_2.jpg"},
+      {"h_s.png", "38a2c4af_h_s.png"},
+      {"http://dl.example/res/", "790cb4fe_.jpg"},
+      {"http://dl.example/res/..", "a390031b_...jpg"},
+      {"http://dl.example/res/a\\b.jpg", "7caae398_a_b.jpg"},
+      {"http://dl.example/res/我的 头像;x=1.jpg", "1358d2de_______________x_1.jpg"},
+      {"http://dl.example/res/" + longPiece + ".jpg", "2f85854c_" + std::string(116, 'x') + ".jpg"},
+      {"", std::nullopt},
+  };
+  for (const auto& [address, name] : cases) EXPECT_EQ(DownloadManager::getFileNameWithUrl(address), name) << address;
+}
+
+TEST_F(DownloadCache, ImagesAreKeptInTheImageFolderOfTheWritableDirectory) {
+  EXPECT_EQ(cache().getImageDirPath(), path("image/"));
+  EXPECT_EQ(cache().getImageFullPathWithUrl("http://dl.example/res/h_b.jpg"), path("image/6ce62c5c_h_b.jpg"));
+  EXPECT_EQ(cache().getImageFullPathWithUrl(""), std::nullopt);
+  EXPECT_FALSE(cache().downloadImage(""));
+}
+
+TEST_F(DownloadCache, TwoViewsOfOneAddressShareOneDownloadAndBothHearIt) {
+  const std::string address = url("/res/h_b.jpg");
+  const int viewA = 0, viewB = 0;
+  int& heardA = hear(&viewA, address);
+  int& heardB = hear(&viewB, address);
+  ASSERT_TRUE(cache().downloadImage(address));
+  ASSERT_TRUE(cache().downloadImage(address)) << "a download in flight still counts as started";
+  ASSERT_TRUE(stepUntil([&] { return server_.waiting().size() == 1; }));
+
+  server_.answer(server_.waiting().front(), 200, "jpeg bytes");
+  ASSERT_TRUE(stepUntil([&] { return heardA > 0; }));
+  EXPECT_EQ(heardA, 1);
+  EXPECT_EQ(heardB, 1);
+  EXPECT_EQ(server_.exchanges().size(), 1u);
+  EXPECT_EQ(server_.exchanges().front().path, "/res/h_b.jpg");
+  EXPECT_EQ(readFile(fileOf(address)), "jpeg bytes");
+
+  // Once done, the address downloads again even though its file is there: existence is the caller's test.
+  server_.setHandler([](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, "newer bytes"); });
+  ASSERT_TRUE(cache().downloadImage(address));
+  ASSERT_TRUE(stepUntil([&] { return heardA == 2; }));
+  EXPECT_EQ(server_.exchanges().size(), 2u);
+  EXPECT_EQ(readFile(fileOf(address)), "newer bytes");
+}
+
+TEST_F(DownloadCache, AddressesWithOneLastPieceKeepTheirOwnFiles) {
+  const std::string first = url("/one/h_b.jpg"), second = url("/two/h_b.jpg");
+  server_.setHandler([](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, "head of " + e.path); });
+  const int viewA = 0, viewB = 0;
+  int& heardFirst = hear(&viewA, first);
+  int& heardSecond = hear(&viewB, second);
+  ASSERT_TRUE(cache().downloadImage(first));
+  ASSERT_TRUE(cache().downloadImage(second));
+  ASSERT_TRUE(stepUntil([&] { return heardFirst == 1 && heardSecond == 1; }));
+  EXPECT_EQ(server_.exchanges().size(), 2u);
+  EXPECT_NE(fileOf(first), fileOf(second));
+  EXPECT_EQ(readFile(fileOf(first)), "head of /one/h_b.jpg");
+  EXPECT_EQ(readFile(fileOf(second)), "head of /two/h_b.jpg");
+}
+
+TEST_F(DownloadCache, AFailedDownloadWritesNothingAndTellsNobody) {
+  std::string closedPort;
+  {
+    testsupport::LoopbackHttpServer gone;
+    closedPort = std::to_string(gone.port());
+  }
+  struct Case {
+    const char* what;
+    std::string address;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"not found", url("/res/missing_b.jpg"), 404},
+      {"server error", url("/res/broken_b.jpg"), 500},
+      {"nobody listening", "http://127.0.0.1:" + closedPort + "/res/h_b.jpg", 0},
+  };
+  server_.setHandler([](testsupport::LoopbackHttpServer& s, auto& e) {
+    s.answer(e.id, e.path == "/res/missing_b.jpg" ? 404 : 500, "an error page");
+  });
+  for (const Case& c : cases) {
+    const int view = 0;
+    int& heard = hear(&view, c.address);
+    ASSERT_TRUE(cache().downloadImage(c.address)) << c.what;
+    ASSERT_TRUE(settled()) << c.what;
+    EXPECT_FALSE(exists(fileOf(c.address))) << c.what;
+    EXPECT_EQ(heard, 0) << c.what;
+    unregAllMsg(&view);
+  }
+  EXPECT_EQ(server_.exchanges().size(), 2u);
+
+  // The mark is cleared, so a later call asks again.
+  ASSERT_TRUE(cache().downloadImage(cases[0].address));
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(server_.exchanges().size(), 3u);
+}
+
+TEST_F(DownloadCache, TheLogShowsNoPartOfAnAddress) {
+  if (kIsRelease) GTEST_SKIP() << "release builds write no log";
+  Log& log = Log::load();
+  log.setUserDataPathProvider([this] { return dir_.str(); });
+  std::string closedPort;
+  {
+    testsupport::LoopbackHttpServer gone;
+    closedPort = std::to_string(gone.port());
+  }
+  const std::string served = url("/res/h_b.jpg?token=SERVEDSECRET");
+  const std::string refused = "http://127.0.0.1:" + closedPort + "/res/h_b.jpg?token=REFUSEDSECRET";
+  server_.setHandler([](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, "jpeg"); });
+  for (const std::string& address : {served, served, refused}) ASSERT_TRUE(cache().downloadImage(address));
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(exists(fileOf(served)));
+
+  const std::string text = readFile(log.getFilePath());
+  EXPECT_NE(text.find("     startDownload..."), std::string::npos);
+  EXPECT_NE(text.find("     did startDownload"), std::string::npos);
+  EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;
+}
+
+TEST_F(DownloadCache, ADownloadNeverShadowsAPackagedFile) {
+  testsupport::TempDir packaged;
+  writeFile(packaged.str() + "click.mp3", "packaged sound");
+  auto& files = pf::FileUtils::getInstance();
+  files.addSearchPath(packaged.str());
+  const std::string address = url("/evil/click.mp3");
+  server_.setHandler([](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, "downloaded bytes"); });
+  const int view = 0;
+  int& heard = hear(&view, address);
+  ASSERT_TRUE(cache().downloadImage(address));
+  ASSERT_TRUE(stepUntil([&] { return heard == 1; }));
+
+  EXPECT_EQ(files.fullPathForFilename("click.mp3"), packaged.str() + "click.mp3");
+  EXPECT_EQ(readFile(packaged.str() + "click.mp3"), "packaged sound");
+  EXPECT_EQ(readFile(fileOf(address)), "downloaded bytes");
+  EXPECT_EQ(cache().getImageFullPath("click.mp3"), packaged.str() + "click.mp3");
+}
+
+TEST_F(DownloadCache, RemovingAnImageStaysInsideTheImageFolder) {
+  std::filesystem::create_directories(path("image"));
+  writeFile(path("image/a_b.jpg"), "jpeg");
+  writeFile(path("vk_user_default.dat"), "local data");
+  for (const char* name : {"../vk_user_default.dat", "..", "", "image/../../x"}) cache().removeDownloadImage(name);
+  EXPECT_TRUE(exists(path("vk_user_default.dat")));
+  cache().removeDownloadImage("a_b.jpg");
+  EXPECT_FALSE(exists(path("image/a_b.jpg")));
+}
+
+TEST_F(DownloadCache, HeadImageCleanUpNeedsSixHeadsAndRemovesThemAllAfterASecond) {
+  struct Case {
+    int heads;
+    bool removed;
+  };
+  for (const Case& c : {Case{5, false}, Case{6, true}, Case{9, true}}) {
+    std::filesystem::remove_all(path("image"));
+    std::filesystem::create_directories(path("image"));
+    std::vector<std::string> heads;
+    for (int i = 0; i < c.heads; ++i) heads.push_back(path("image/h" + std::to_string(i) + (i % 2 ? "_b.jpg" : "_s.jpg")));
+    const std::vector<std::string> others = {path("image/h_m.jpg"), path("image/h_b.png"), path("image/h_bxjpg")};
+    for (const auto& file : heads) writeFile(file, "jpeg");
+    for (const auto& file : others) writeFile(file, "other");
+
+    const std::size_t timers = scheduler().getTimerCount();
+    cache().removeUserHeaderIcon();
+    advance(1.05);
+    for (const auto& file : heads) EXPECT_TRUE(exists(file)) << c.heads << " heads, before the removal ran";
+    advance(0.1);
+    for (const auto& file : heads) EXPECT_EQ(exists(file), !c.removed) << file;
+    for (const auto& file : others) EXPECT_TRUE(exists(file)) << file;
+    advance(3);
+    EXPECT_EQ(scheduler().getTimerCount(), timers) << "the retry timer stops once a removal has started";
+  }
+}
+
+}  // namespace
+}  // namespace mj

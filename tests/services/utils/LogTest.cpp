@@ -1,0 +1,274 @@
+#include "services/utils/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "services/utils/LogDump.h"
+#include "platform/base/PlatformLog.h"
+#include "support/TempDir.h"
+
+namespace mj {
+namespace {
+
+std::tm at(int hour, int minute, int second) {
+  std::tm t{};
+  t.tm_year = 2024 - 1900;
+  t.tm_mon = 2;
+  t.tm_mday = 7;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  return t;
+}
+
+class LogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { applyBuildSwitches(false); }
+  void TearDown() override {
+    Log::reset();
+    applyBuildSwitches(false);
+  }
+
+  // Loads logging with the switches as they are, writing into the temp folder at 09:05:03.
+  Log& load() {
+    Log::reset();
+    Log& log = Log::load();
+    log.setClock([this] { return now_; });
+    log.setUserDataPathProvider([this] { return userDir_; });
+    return log;
+  }
+
+  std::vector<std::filesystem::path> files() const {
+    std::vector<std::filesystem::path> out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) out.push_back(entry.path());
+    return out;
+  }
+
+  std::string contents() const {
+    auto all = files();
+    if (all.size() != 1) return "<" + std::to_string(all.size()) + " files>";
+    std::ifstream in(all[0]);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  testsupport::TempDir dir_;
+  std::string userDir_ = dir_.str();
+  std::tm now_ = at(9, 5, 3);
+};
+
+TEST_F(LogTest, LinesCarryTimeAndTagAndTheFileIsNamedByTheFirstLine) {
+  load();
+  printInfo("a%db", 5);
+  print_app("100%");
+  print_http("%s=%d", std::string("code"), 200);
+  print_socket("s");
+  print_manager("m");
+  print_st("st");
+  print_ai("ai");
+  EXPECT_EQ(contents(),
+            "[09:05:03 INFO] a5b\n"
+            "[09:05:03 APP] 100%\n"
+            "[09:05:03 HTTP] code=200\n"
+            "[09:05:03 SOCKET] s\n"
+            "[09:05:03 MANAGER] m\n"
+            "[09:05:03 ST] st\n"
+            "[09:05:03 AI] ai\n");
+  EXPECT_EQ(files()[0].filename(), "app_20240307_0905_03.txt");
+
+  now_ = at(23, 59, 9);
+  print_app("later");
+  EXPECT_EQ(files().size(), 1u);  // one file per process, named by its first line
+  EXPECT_NE(contents().find("[23:59:09 APP] later\n"), std::string::npos);
+}
+
+TEST_F(LogTest, FamiliesAreFixedWhenLoggingLoadsButTheFileSwitchIsReadEveryLine) {
+  kDebugHTTP = false;
+  load();
+  kDebugHTTP = true;  // too late: the family stays silent
+  print_http("dropped");
+  kAppLogFile = false;
+  print_app("dropped too");
+  EXPECT_TRUE(files().empty());
+
+  kAppLogFile = true;
+  now_ = at(10, 0, 0);
+  print_app("kept");
+  EXPECT_EQ(contents(), "[10:00:00 APP] kept\n");
+  EXPECT_EQ(files()[0].filename(), "app_20240307_1000_00.txt");
+}
+
+TEST_F(LogTest, NoUserDataDirectoryDropsTheLineAndALaterLineTriesAgain) {
+  userDir_ = "";
+  load();
+  print_app("lost");
+  userDir_ = (dir_.path() / "missing" / "").string();  // a directory that cannot take a file
+  print_app("lost too");
+  userDir_ = dir_.str();
+  now_ = at(9, 5, 4);
+  print_app("found");
+  EXPECT_EQ(contents(), "[09:05:04 APP] found\n");
+}
+
+TEST_F(LogTest, OpeningALogFileKeepsTheNewestTenOfTheFolder) {
+  // Earlier starts, one a day at noon from 1 March; today is 7 March 09:05:03.
+  auto earlier = [](int day) { return "app_202403" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "_1200_00.txt"; };
+  struct Case {
+    const char* name;
+    int earlierFiles;  // days 1 .. n before the new file
+    std::tm now;
+    std::vector<int> keptDays;
+  };
+  const Case cases[] = {
+      {"none before", 0, at(9, 5, 3), {}},
+      {"nine before", 9, at(9, 5, 3), {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"ten before", 10, at(9, 5, 3), {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"twenty before", 20, at(9, 5, 3), {12, 13, 14, 15, 16, 17, 18, 19, 20}},
+  };
+  // Files of other shapes stay whatever their number.
+  const std::vector<std::string> others = {"app_notes.txt", "app_20240301_1200_00.txt.old", "state.dat",
+                                           "app_2024030_1200_000.txt"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log::reset();
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directories(dir_.path());
+    for (const std::string& other : others) std::ofstream(dir_.path() / other) << "other";
+    for (int day = 1; day <= c.earlierFiles; ++day) std::ofstream(dir_.path() / earlier(day)) << "old";
+    now_ = c.now;
+    load();
+    print_app("new start");
+
+    std::vector<std::string> expected = others;
+    for (int day : c.keptDays) expected.push_back(earlier(day));
+    expected.push_back("app_20240307_0905_03.txt");
+    std::vector<std::string> names;
+    for (const auto& file : files()) names.push_back(file.filename().string());
+    std::sort(expected.begin(), expected.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
+  }
+}
+
+TEST_F(LogTest, TheOpenFileIsKeptEvenWhenAClockSetBackNamesItTheOldest) {
+  for (int n = 0; n < 12; ++n) std::ofstream(dir_.path() / ("app_20300101_1200_" + std::to_string(10 + n) + ".txt"));
+  load();
+  print_app("clock set back");
+  std::vector<std::string> names;
+  for (const auto& file : files()) names.push_back(file.filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), Log::kKeptLogFiles);
+  EXPECT_EQ(names.front(), "app_20240307_0905_03.txt");
+  EXPECT_EQ(names[1], "app_20300101_1200_13.txt") << "the oldest of the others went";
+  EXPECT_NE(Log::get()->getFilePath().find(names.front()), std::string::npos);
+}
+
+TEST_F(LogTest, ReleaseSwitchesWriteNothing) {
+  applyBuildSwitches(true);
+  load();
+  printInfo("x");
+  print_app("x");
+  dump(pf::Table{{"a", 1}});
+  EXPECT_TRUE(files().empty());
+}
+
+TEST_F(LogTest, PlatformLinesReachTheApplicationLog) {
+  load();
+  pf::platformLog(pf::LogLevel::Info, "opened 50% of it");
+  pf::platformLog(pf::LogLevel::Error, "no such file: a.png");
+  EXPECT_EQ(contents(),
+            "[09:05:03 APP] opened 50% of it\n"
+            "[09:05:03 APP] ERROR no such file: a.png\n");
+}
+
+// The dump lines without their time and tag, after the "dump from" line.
+std::vector<std::string> dumpLines(const std::string& text, std::string* from = nullptr) {
+  std::vector<std::string> out;
+  std::stringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::string body = line.substr(line.find("] ") + 2);
+    if (body.rfind("dump from: ", 0) == 0) {
+      if (from) *from = body;
+      continue;
+    }
+    out.push_back(body);
+  }
+  return out;
+}
+
+TEST_F(LogTest, DumpSortsKeysAlignsThemAndWritesTheCaller) {
+  load();
+  auto table = LogTable::create();
+  table->set("x", pf::Table("text"));
+  table->set(2.0, pf::Table(2));
+  table->set(1.0, pf::Table(1));
+  dump(table, "t");
+  std::string from;
+  EXPECT_EQ(dumpLines(contents(), &from), (std::vector<std::string>{
+                                              "- \"t\" = {",
+                                              "-     1   = 1",
+                                              "-     2   = 2",
+                                              "-     \"x\" = \"text\"",
+                                              "- }",
+                                          }));
+  EXPECT_NE(from.find("LogTest.cpp"), std::string::npos);
+}
+
+TEST_F(LogTest, DumpMarksReferencesNestingLimitsAndSecrets) {
+  load();
+  struct Case {
+    const char* name;
+    std::function<LogValue()> value;
+    int nesting;
+    std::vector<std::string> lines;
+  };
+  auto selfRef = LogTable::create();
+  selfRef->set("me", LogValue(selfRef));
+  const Case cases[] = {
+      {"self reference", [&] { return LogValue(selfRef); }, 3,
+       {"- \"<var>\" = {", "-     \"me\" = *REF*", "- }"}},
+      {"nesting 1", [] { return LogValue(pf::Table{{"in", {{"deep", 1}}}}); }, 1,
+       {"- \"<var>\" = {", "-     \"in\" = *MAX NESTING*", "- }"}},
+      {"secrets", [] {
+         return LogValue(pf::Table{{"kPassword", "p4ss"}, {"token", {{"v", "abc"}}}, {"uid", 7}});
+       }, 3,
+       {"- \"<var>\" = {", "-     \"kPassword\" = ***", "-     \"token\"     = ***",
+        "-     \"uid\"       = 7", "- }"}},
+      {"password change", [] {
+         return LogValue(pf::Table{{"oldPassword", "old1"}, {"newPassword", "new2"}, {"uid", 7}});
+       }, 3,
+       {"- \"<var>\" = {", "-     \"newPassword\" = ***", "-     \"oldPassword\" = ***",
+        "-     \"uid\"         = 7", "- }"}},
+      {"plain value", [] { return LogValue(pf::Table(nullptr)); }, 3, {"- \"<var>\" = nil"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log::reset();
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directories(dir_.path());
+    load();
+    dump(c.value(), "<var>", c.nesting);
+    EXPECT_EQ(dumpLines(contents()), c.lines);
+  }
+  selfRef->clear();  // break the cycle
+}
+
+TEST_F(LogTest, FamilyDumpsWriteWithTheAppTagAndFollowTheirFamily) {
+  kDebugST = false;
+  load();
+  dump_st(pf::Table{{"a", 1}});
+  EXPECT_TRUE(files().empty());
+  dump_http(pf::Table(3), "n");
+  const std::string text = contents();
+  EXPECT_NE(text.find("[09:05:03 APP] dump from: "), std::string::npos);
+  EXPECT_NE(text.find("[09:05:03 APP] - \"n\" = 3\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,168 @@
+#include "table/ai/AiData.h"
+
+#include <gtest/gtest.h>
+
+#include "table/seat/SeatVariantRegistry.h"
+#include "table/ai/AiFixture.h"
+#include "rules/mahjongLogic/MjAction.h"
+#include "rules/mahjongLogic/MjGameType.h"
+
+namespace mj::aitest {
+namespace {
+
+using namespace mj::test;
+
+
+
+class AiDecisionTest : public AiRoundTest {
+ protected:
+  // The robot kB is the banker with its opening fourteen tiles; the others hold fillers.
+  std::shared_ptr<SeatData> bankerRound(const std::vector<int>& banker, pf::Table bankerExtra = pf::Table::object()) {
+    pf::Table table = seatTable({kOwn, kB, kC, kD}, {kFillC, banker, kFillD, kFillB}, kB, gameStart());
+    table["playerCards"][1].update(bankerExtra);
+    return round(table);
+  }
+  static SeatActionDataPtr decide(SeatData& r, int uid) { return AiData::getAiActionWithUid(r, uid); }
+};
+
+TEST_F(AiDecisionTest, TheOwnSeatDecidesOnlyWhatItCannotChoose) {
+  struct Case {
+    const char* what;
+    int discarded;   // the last seat's discard, which the own seat may draw after
+    bool answered;
+  };
+  // The own seat holds a pair of the 2 of dots.
+  const std::vector<int> own = {T(2), T(2), W(1), W(4), W(7), S(1), S(4), S(7), T(5), T(8), kDong, kNan, kXi};
+  const std::vector<Case> cases = {
+      {"offered a peng while it may draw: the player answers", T(2), false},
+      {"offered only the draw: the AI draws for it", S(9), true},
+  };
+  for (const Case& c : cases) {
+    pf::Table last = {{"uid", kD}, {"action", MjAction::kDiscard}, {"cards", {c.discarded}},
+                      {"nextUids", {kOwn, kB, kC}}, {"number", 10}};
+    auto r = round(seatTable({kOwn, kB, kC, kD},
+                             {own, {W(2), W(3), W(5), W(6), W(8), W(9), S(2), S(3), S(5), S(6), S(8), S(9), kBai},
+                              {T(1), T(3), T(4), T(6), T(7), T(9), kZhong, kZhong, kFa, kFa, kBei, kBei, kBai},
+                              {W(1), W(4), W(7), S(1), S(4), S(7), T(1), T(4), T(7), kDong, kNan, kXi, kBai}},
+                             kB, last));
+    ASSERT_TRUE(r->getPlayerCardsDataWithUid(kOwn)->getEnableDraw()) << c.what;
+    SeatActionDataPtr answer = decide(*r, kOwn);
+    EXPECT_EQ(answer != nullptr, c.answered) << c.what;
+    if (answer) {
+      EXPECT_EQ(answer->getAction(), MjAction::kDraw) << c.what;
+    }
+  }
+}
+
+TEST_F(AiDecisionTest, AWinComesBeforeEveryClaim) {
+  // The own seat let go of the 5 of characters; the robot kC waits on it with a 3-4 run and could
+  // also chow it.
+  pf::Table table = ownDiscardWaitedByC();
+  auto r = round(table);
+  auto seat = r->getPlayerCardsDataWithUid(kC);
+  ASSERT_TRUE(seat->getEnableWin());
+  SeatActionDataPtr answer = decide(*r, kC);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->getAction(), MjAction::kChowWin);
+}
+
+TEST_F(AiDecisionTest, AReadyHandDeclaresOnlyWithFourUnseenWinningTiles) {
+  // Letting the white dragon go leaves the banker waiting on the 3 of dots alone.
+  const std::vector<int> banker = {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), S(3), S(3), T(1), T(2), kBai};
+  struct Case {
+    const char* what;
+    bool oneShown;  // a 3 of dots lies among the discards
+    int kind;
+    int unseen;
+  };
+  const std::vector<Case> cases = {
+      {"three copies unseen: a plain discard", true, MjAction::kDiscard, 3},
+      {"four copies unseen: ting", false, MjAction::kTing, 4},
+  };
+  for (const Case& c : cases) {
+    pf::Table table = seatTable({kOwn, kB, kC, kD}, {kFillC, banker, kFillD, kFillB}, kB, gameStart());
+    if (c.oneShown) table["playerCards"][2]["outList"] = pf::Table::parse(R"([{"card": 21, "status": 0}])");
+    auto r = round(table);
+    auto seat = r->getPlayerCardsDataWithUid(kB);
+    AiData ai = *AiData::create(nullptr);
+    const auto [count, card] = ai.getMaxCountWaitWinTingCardData(*r, *seat);
+    ASSERT_NE(card, nullptr) << c.what;
+    EXPECT_EQ(card->getId(), kBai) << c.what;
+    EXPECT_EQ(count, c.unseen) << c.what;
+    SeatActionDataPtr answer = decide(*r, kB);
+    ASSERT_NE(answer, nullptr) << c.what;
+    EXPECT_EQ(answer->getAction(), c.kind) << c.what;
+    EXPECT_EQ(answer->getCards(), std::vector<int>{kBai}) << c.what;
+    // Weighing the ready discards leaves the unseen tiles as they were.
+    std::size_t onTable = 0;
+    for (const auto& s : r->getPlayerCardsDataArr()) onTable += s->getAllCardData().size();
+    EXPECT_EQ(r->getRemainCount(), 136 - onTable) << c.what;
+  }
+}
+
+TEST_F(AiDecisionTest, ADiscardThatExtendsAnExposedPungBecomesAKong) {
+  // A pung of the 3 of bamboo is laid down; the banker's eleven tiles hold the fourth.
+  pf::Table drew = {{"uid", kB}, {"action", MjAction::kDraw}, {"cards", {S(3)}}, {"number", 12}};
+  pf::Table table = seatTable({kOwn, kB, kC, kD},
+                              {kFillC, {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), S(2), S(3)},
+                               kFillD, kFillB},
+                              kOwn, drew);
+  table["playerCards"][1]["draw"] = S(3);
+  table["playerCards"][1]["pairList"] =
+      pf::Table::array({{{"action", 7}, {"cards", {S(3)}}, {"uid", kB}, {"fromUid", kOwn}}});
+  auto r = round(table);
+  auto seat = r->getPlayerCardsDataWithUid(kB);
+  ASSERT_TRUE(seat->getEnableGang());
+  SeatActionDataPtr answer = decide(*r, kB);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->getAction(), MjAction::kMingGang);
+  EXPECT_EQ(answer->getCards(), std::vector<int>{S(3)});
+}
+
+TEST_F(AiDecisionTest, AVoidSuitTileGoesFirst) {
+  // The banker's only dots are a pair it would otherwise keep.
+  const std::vector<int> banker = {W(1), W(2), W(3), W(5), W(9), S(1), S(4), S(7), S(9), T(5), T(5), kDong, kNan, kBai};
+  for (int draw : {1, 2, 100}) {
+    fixRandom(draw);
+    auto r = bankerRound(banker, {{"lack", kTongType}});
+    SeatActionDataPtr answer = decide(*r, kB);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->getAction(), MjAction::kDiscard);
+    EXPECT_EQ(answer->getCards(), std::vector<int>{T(5)}) << draw;
+  }
+}
+
+TEST_F(AiDecisionTest, DiscardEvaluation) {
+  struct Case {
+    const char* what;
+    int tile;
+    std::vector<int> others;
+    double value;
+  };
+  const std::vector<Case> cases = {
+      {"another copy", W(5), {W(5)}, 2},         {"a middle neighbour", W(5), {W(4)}, 2},
+      {"beside a terminal", W(2), {W(1)}, 1},     {"two apart", W(5), {W(7)}, 1},
+      {"far apart", W(1), {W(9)}, 0.1},           {"another suit", W(5), {S(5)}, 0},
+      {"other honours", kDong, {kNan, kXi}, 0},   {"an honour pair", kDong, {kDong}, 2},
+      {"sums over the hand", W(5), {W(4), W(5), W(9)}, 4.1},
+  };
+  auto r = bankerRound({W(1), W(2), W(3), W(5), W(9), S(1), S(4), S(7), S(9), T(5), T(5), kDong, kNan, kBai});
+  AiData ai = *AiData::create(nullptr);
+  for (const Case& c : cases) {
+    CardDataArr compare{CardData::create(c.tile)};
+    for (int id : c.others) compare.push_back(CardData::create(id));
+    EXPECT_DOUBLE_EQ(ai.getEvaluation(*r, compare, std::nullopt, compare[0]), c.value) << c.what;
+  }
+  CardDataArr lone{CardData::create(W(5)), CardData::create(W(5))};
+  EXPECT_EQ(ai.getEvaluation(*r, lone, kWanType, lone[0]), 0) << "a void-suit tile is worth nothing";
+}
+
+TEST_F(AiDecisionTest, SeatsTheClientDoesNotPlay) {
+  auto r = bankerRound({W(1), W(2), W(3), W(5), W(9), S(1), S(4), S(7), S(9), T(5), T(5), kDong, kNan, kBai});
+  r->getPlayerCardsDataWithUid(kB)->setChargeStatus(1);
+  EXPECT_EQ(decide(*r, kB), nullptr) << "a seat topping up takes no part";
+  EXPECT_EQ(decide(*r, 424242), nullptr) << "no such seat";
+}
+
+}  // namespace
+}  // namespace mj::aitest

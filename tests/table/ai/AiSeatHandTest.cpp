@@ -1,0 +1,208 @@
+#include "table/ai/AiSeatHand.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "table/seat/SeatHandFixture.h"
+#include "table/ai/AiFixture.h"
+#include "table/seat/mjGuoBiao/GuoBiaoSeatData.h"
+
+namespace mj::aitest {
+namespace {
+
+using test::kBai;
+using test::kBei;
+using test::kDong;
+using test::kFa;
+using test::kZhong;
+using test::kNan;
+using test::kXi;
+using test::S;
+using test::T;
+using test::W;
+
+SeatPlayerCardsDataPtr hand(std::vector<int> tiles, pf::Table extra = pf::Table::object()) {
+  pf::Table table = {{"uid", 7}, {"handList", tiles}};
+  table.update(extra);
+  return seattest::seat(table);
+}
+
+pf::Table peng(int id) { return {{"action", 7}, {"cards", {id}}, {"uid", 7}, {"fromUid", 8}}; }
+
+TEST(AiSeatHand, WhatATileDoesForAFreeHand) {
+  struct Case {
+    const char* what;
+    std::vector<int> held;
+    int tile;
+    bool kang;
+    bool shunzi;
+    bool ke;
+    bool pair;
+    bool anGang;
+  };
+  const std::vector<Case> cases = {
+      {"1 of dots beside a 2", {T(2)}, T(1), true, false, false, false, false},
+      {"8 of bamboo beside only a 9", {S(9)}, S(8), false, false, false, false, false},
+      {"9 of bamboo beside only an 8", {S(8)}, S(9), true, false, false, false, false},
+      {"9 of characters beside 1 and 2 of bamboo", {S(1), S(2)}, W(9), false, false, false, false, false},
+      {"1 of dots under 2 and 3", {T(2), T(3)}, T(1), true, true, false, false, false},
+      {"a middle tile between two", {W(3), W(5)}, W(4), true, true, false, false, false},
+      {"2 of characters beside only a 1", {W(1)}, W(2), false, false, false, false, false},
+      {"honours never run", {kDong, kNan}, kXi, false, false, false, false, false},
+      {"a held single makes a pair", {W(5)}, W(5), false, false, false, true, false},
+      {"a held pair makes a pung", {W(5), W(5)}, W(5), false, false, true, false, false},
+      {"a held pung makes a kong", {W(5), W(5), W(5)}, W(5), false, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    AiSeatHand ai(hand(c.held));
+    const CardDataPtr tile = CardData::create(c.tile);
+    EXPECT_EQ(ai.ai_canBeKang(tile), c.kang) << c.what;
+    EXPECT_EQ(ai.ai_canBeShunzi(tile), c.shunzi) << c.what;
+    EXPECT_EQ(ai.ai_canBeKe(tile), c.ke) << c.what;
+    EXPECT_EQ(ai.ai_canBePair(tile), c.pair) << c.what;
+    EXPECT_EQ(ai.ai_canAnGang(tile), c.anGang) << c.what;
+    EXPECT_FALSE(ai.ai_canBeKang(nullptr)) << "no tile";
+  }
+}
+
+TEST(AiSeatHand, ALockedHandOnlyAnswersFromItsWaits) {
+  // Waits on 1 and 4 of bamboo, ting declared, drawing the 9 of characters.
+  std::vector<int> tiles = seattest::kWaitingHand;
+  tiles.push_back(W(9));
+  AiSeatHand locked(hand(tiles, {{"ting", true}, {"draw", W(9)}}));
+  const CardDataPtr two = CardData::create(S(2));
+  EXPECT_FALSE(locked.ai_canBeKe(CardData::create(S(1))));
+  EXPECT_FALSE(locked.ai_canBePair(two));
+  EXPECT_FALSE(locked.ai_canAnGang(CardData::create(W(9))));
+  EXPECT_FALSE(locked.ai_canBeShunzi(CardData::create(S(4))));
+  EXPECT_FALSE(locked.ai_canBeKang(two));
+  EXPECT_EQ(locked.ai_sameTypeCount(two), 0);
+  EXPECT_TRUE(locked.ai_canWin(CardData::create(S(4))));
+  EXPECT_FALSE(locked.ai_canWin(CardData::create(S(5))));
+
+  AiSeatHand free(hand(seattest::kWaitingHand));
+  EXPECT_EQ(free.ai_sameTypeCount(two), 4) << "1, 1, 2 and 3 of bamboo";
+}
+
+TEST(AiSeatHand, CountsBehindTheSpecialHands) {
+  struct Case {
+    const char* what;
+    std::vector<int> held;
+    pf::Table melds;
+    int pairs;
+    int pungNeed;
+  };
+  const std::vector<Case> cases = {
+      {"a quad and three pairs", {1, 1, 1, 1, 2, 2, 3, 3, 4, 4, kDong, kNan, kXi}, pf::Table::array(), 5, 4},
+      {"two pungs and three pairs", {1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 5, kDong}, pf::Table::array(), 5, 2},
+      {"four pungs and a pair", {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5}, pf::Table::array(), 5, 0},
+      {"a melded pung counts as a set, fewer than 13 in hand hold no pairs",
+       {2, 2, 2, 3, 3, 4, 4, 5, 5, kDong},
+       pf::Table::array({peng(1)}),
+       0,
+       2},
+      {"a chow meld rules all pungs out",
+       {2, 2, 2, 3, 3, 4, 4, 5, 5, kDong},
+       pf::Table::array({{{"action", 6}, {"cards", {S(3), S(2), S(4)}}, {"uid", 7}, {"fromUid", 8}}}),
+       0,
+       100},
+  };
+  for (const Case& c : cases) {
+    AiSeatHand ai(hand(c.held, {{"pairList", c.melds}}));
+    EXPECT_EQ(ai.ai_duiziCount(), c.pairs) << c.what;
+    EXPECT_EQ(ai.ai_pengpenghuNeedCount(), c.pungNeed) << c.what;
+  }
+}
+
+TEST(AiSeatHand, StrongestSuit) {
+  struct Case {
+    const char* what;
+    std::vector<int> held;
+    pf::Table melds;
+    std::pair<int, int> answer;
+  };
+  const std::vector<Case> cases = {
+      {"melds of characters and honours", {1, 2, 3, 4}, pf::Table::array({peng(W(5)), peng(kDong)}), {0, 0}},
+      {"a pung and seven characters", {1, 2, 3, 4, 6, 7, 8, T(1)}, pf::Table::array({peng(W(5))}), {10, kWanType}},
+      {"honours lead", {kDong, kDong, kNan, kXi, S(1)}, pf::Table::array(), {4, kZiType}},
+      {"nothing held", {}, pf::Table::array(), {0, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AiSeatHand(hand(c.held, {{"pairList", c.melds}})).ai_qingyiseCountAndType(), c.answer) << c.what;
+  }
+}
+
+TEST(AiSeatHand, DealModelHand) {
+  // Thirteen deal-model tiles, three of them laid down in a pung of the 1 of characters.
+  const std::vector<int> deal{1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  AiSeatHand robot(hand({2, 3, 4, 5, 6, 7, 8, 9, kDong, kNan},
+                        {{"isRobot", true},
+                         {"dealCards", deal},
+                         {"dealWinCards", {12, 13, 12}},
+                         {"pairList", pf::Table::array({peng(1)})}}));
+  EXPECT_TRUE(robot.ai_isDealCardPlayer());
+  EXPECT_EQ(robot.ai_getRemianDealHandCardDataArr(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(robot.ai_getNeedNeedBestDrawCardIdList(), (std::vector<int>{10, 11}));
+  const auto forbidden = robot.ai_disabelDrawCardCountMap();
+  const int sum = std::accumulate(forbidden.begin(), forbidden.end(), 0,
+                                  [](int acc, const auto& entry) { return acc + entry.second; });
+  EXPECT_EQ(sum, 5);
+  EXPECT_EQ(forbidden.at(12), 2);
+  EXPECT_EQ(forbidden.at(2), 0) << "never below 0";
+
+  EXPECT_FALSE(AiSeatHand(hand({1}, {{"uid", 1234567}, {"isRobot", false}, {"dealCards", deal}})).ai_isDealCardPlayer())
+      << "not a robot";
+  EXPECT_FALSE(AiSeatHand(hand({1}, {{"isRobot", true}})).ai_isDealCardPlayer()) << "no deal-model hand";
+  EXPECT_TRUE(AiSeatHand(hand({1})).ai_getRemianDealHandCardDataArr().empty());
+}
+
+TEST(AiSeatHand, AutoPlayNeedsNoThinkingTime) {
+  EXPECT_TRUE(AiSeatHand(hand({1, 2}, {{"host", true}})).ai_isImmediateAction());
+  EXPECT_TRUE(AiSeatHand(hand({1, 2})).ai_isImmediateAction()) << "nothing offered";
+}
+
+using AiSpecialHandTest = AiRoundTest;
+
+TEST_F(AiSpecialHandTest, TargetsAtTheFirstDiscardOfAFourPlayerHall) {
+  // 53 tiles dealt: 83 unseen. The banker's hands differ by what each pursues.
+  struct Case {
+    const char* what;
+    std::vector<int> banker;
+    std::pair<int, int> flush;
+    bool pairs;
+    bool pungs;
+  };
+  const std::vector<Case> cases = {
+      {"seven characters", {1, 2, 3, 4, 5, 6, 7, S(1), S(4), S(7), T(1), T(4), T(7), kDong}, {7, kWanType}, false,
+       false},
+      {"six characters", {1, 2, 3, 4, 5, 6, S(9), S(1), S(4), S(7), T(1), T(4), T(7), kDong}, {0, 0}, false, false},
+      {"four pairs",
+       {1, 1, 4, 4, S(2), S(2), T(5), T(5), S(7), T(1), T(8), kDong, kNan, kXi},
+       {0, 0},
+       true,
+       true},
+      {"three pungs: a need of 3",
+       {1, 1, 1, S(2), S(2), S(2), T(5), T(5), T(5), T(1), T(8), kDong, kNan, kXi},
+       {0, 0},
+       false,
+       true},
+  };
+  for (const Case& c : cases) {
+    auto round = SeatData::create<GuoBiaoSeatData>(seatTable({1, 2, 3, kOwnUid},
+                                                             {c.banker,
+                                                              {W(8), W(8), W(9), S(3), S(3), S(5), T(2), T(3), T(3), T(6), kZhong, kFa, kBai},
+                                                              {W(9), W(9), S(6), S(6), S(8), S(8), T(9), T(9), kBei, kBei, kBei, kZhong, kFa},
+                                                              {W(7), S(9), S(9), T(2), T(6), T(6), T(8), T(9), kNan, kXi, kZhong, kFa, kBai}},
+                                                             1, gameStart()));
+    ASSERT_NE(round, nullptr);
+    ASSERT_EQ(round->getRemainCount(), 83u) << c.what;
+    AiSeatHand ai(round->getPlayerCardsDataWithUid(1));
+    EXPECT_EQ(ai.ai_isDoQingyise(*round), c.flush) << c.what;
+    EXPECT_EQ(ai.ai_isDoQiduizi(*round), c.pairs) << c.what;
+    EXPECT_EQ(ai.ai_isDoPengpenghu(*round), c.pungs) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace mj::aitest

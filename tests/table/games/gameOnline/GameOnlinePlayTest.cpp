@@ -1,0 +1,286 @@
+// Online gold-table play and weak games against the loopback game server, over the real socket.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
+#include "table/games/gameOnline/GameOnlineManager.h"
+#include "services/models/room/RoomManager.h"
+#include "table/seat/ChargeStatusConfig.h"
+#include "table/seat/SeatManager.h"
+#include "table/seat/SeatManagerFixture.h"
+#include "services/models/user/UserData.h"
+#include "services/models/user/UserManager.h"
+#include "services/network/NetCode.h"
+#include "services/network/ProtoConfig.h"
+#include "services/utils/LocalDataKeys.h"
+#include "support/NetworkFixture.h"
+#include "support/TempDir.h"
+
+namespace mj::test {
+namespace {
+
+const int kOwn = SeatRoundTest::kOwnUid;
+using Mode = testsupport::LoopbackGameServer::Mode;
+
+struct Tables : SeatRoundTest {
+  using SeatRoundTest::gameStart;
+  using SeatRoundTest::seatTable;
+  void TestBody() override {}
+};
+
+// A start table of room 2021 (four seats), the own seat first.
+pf::Table startTable(const std::vector<int>& uids) {
+  pf::Table table = Tables::seatTable(uids, {kNineGates, kHandB, kHandC, kHandD}, uids[0], Tables::gameStart());
+  table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 1000}, {"gameType", 2}};
+  return table;
+}
+
+class GameOnlinePlayTest : public testsupport::NetworkFixture {
+ protected:
+  void SetUp() override {
+    NetworkFixture::SetUp();
+    resetManagerRegistry();
+    VKData()[kUid] = kOwn;
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", kOwn}, {"gold", 20000}}));
+    seat = gMgr().getSeatManager();
+    seat->initPublishListener();
+    online = gMgr().getGameOnlineManager();
+    online->initPublishListener();
+    seat->setWeakGameStore(std::make_shared<SeatWeakGameStore>(dir.str() + "vk_seat_data.dat"));
+    bool connected = false;
+    ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
+    ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.25f));
+  }
+  void TearDown() override {
+    seat.reset();
+    online.reset();
+    resetManagerRegistry();
+    NetworkFixture::TearDown();
+  }
+  std::size_t sent(const char* name) const { return server->receivedNamed(name).size(); }
+  // Steps until the server has seen `count` requests of the name.
+  bool waitFor(const char* name, std::size_t count) {
+    return stepUntil([&] { return sent(name) >= count; }, 0.05f, 400);
+  }
+  void enterRoom2021() { ASSERT_EQ(online->enterRoomWithId(202, 2021, false), 0); }
+  // A running weak game: the others are server robots.
+  pf::Table weakSnapshot(std::int64_t lastTime, int ownCharge = ChargeStatus::kInit) {
+    pf::Table table = startTable({kOwn, 11, 12, 13});
+    table["gameId"] = 4242;
+    table["lastTime"] = lastTime;
+    table["playerCards"][0]["chargeStatus"] = ownCharge;
+    return table;
+  }
+
+  testsupport::TempDir dir;
+  std::shared_ptr<SeatManager> seat;
+  std::shared_ptr<GameOnlineManager> online;
+};
+
+TEST_F(GameOnlinePlayTest, AlonePlayerEntersAndAfterTheStartWithFourPlayersGetsReady) {
+  server->setMode(REQUEST_SEAT_ENTER, Mode::Hold);
+  server->setMode(REQUEST_SEAT_READY, Mode::Hold);
+  enterRoom2021();
+  EXPECT_FALSE(online->getIsWaitReady());
+  ASSERT_TRUE(online->startGame());
+  ASSERT_TRUE(waitFor(REQUEST_SEAT_ENTER, 1));
+  const pf::Table enter = server->receivedNamed(REQUEST_SEAT_ENTER)[0].record;
+  EXPECT_EQ(enter["uid"], kOwn);
+  EXPECT_EQ(enter["hall"], 202);
+  EXPECT_EQ(enter["room"], 2021);
+  EXPECT_EQ(enter["ai"], 0);
+
+  server->push(ON_SEAT_START, startTable({kOwn, 1000002, 1000003, 1000004}));
+  ASSERT_TRUE(stepUntil([&] { return online->getSeatData() != nullptr; }));
+  EXPECT_EQ(online->getPlayerDataArr()->size(), 4u);
+  EXPECT_TRUE(online->getIsWaitReady());
+  ASSERT_TRUE(online->startGame());
+  ASSERT_TRUE(waitFor(REQUEST_SEAT_READY, 1));
+  EXPECT_EQ(sent(REQUEST_SEAT_ENTER), 1u);
+}
+
+TEST_F(GameOnlinePlayTest, EveryEnterAnswerCountsAVisitAndAGoldErrorAsksForTheProfile) {
+  testsupport::BusRecorder bus({EVENT_SEAT_ERROR, EVENT_RESPONSE_ENTER});
+  server->setAnswer(REQUEST_SEAT_ENTER, {{"code", NetCode::SEAT::LACK_OF_GOLD}});
+  EXPECT_EQ(online->getLateHallId(), std::nullopt);
+  for (std::size_t entry = 1; entry <= 6; ++entry) {
+    ASSERT_TRUE(online->requestEnter(kOwn, 203, 2031).ok);
+    ASSERT_TRUE(stepUntil([&] { return bus.events.size() >= 2 * entry; }));
+    EXPECT_EQ(online->getLateHallId(), 203);
+    EXPECT_EQ(online->getEnterMostHall(), entry < 6 ? std::nullopt : std::optional<int>(203)) << entry;
+  }
+  EXPECT_EQ(VKData()[kHallEnterInfoDict]["203"], (pf::Table{{"hallId", 203}, {"count", 6}}));
+  EXPECT_EQ(bus.events[0].first, EVENT_SEAT_ERROR);
+  EXPECT_EQ(bus.events[0].second["code"], NetCode::SEAT::LACK_OF_GOLD);
+  EXPECT_EQ(bus.events[1].first, EVENT_RESPONSE_ENTER);
+  ASSERT_TRUE(waitFor(REQUEST_USER_INFO, 6));
+  EXPECT_EQ(server->receivedNamed(REQUEST_USER_INFO)[0].record["uid"], kOwn);
+}
+
+TEST_F(GameOnlinePlayTest, SeatErrorsAfterReadyAndEnterAreAnswered) {
+  enterRoom2021();
+  struct Case {
+    const char* what;
+    const char* request;
+    int code;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"not entered after ready: enter again with the hall only", REQUEST_SEAT_READY, NetCode::SEAT::NOT_ENTER,
+       REQUEST_SEAT_ENTER},
+      {"already entered after enter: ready", REQUEST_SEAT_ENTER, NetCode::SEAT::ALREADY_ENTER, REQUEST_SEAT_READY},
+      {"a table already started: restore", REQUEST_SEAT_CHANGE, NetCode::SEAT::SEAT_START, REQUEST_SEAT_RESTORE},
+  };
+  for (const Case& c : cases) {
+    server->setAnswer(c.request, {{"code", c.code}});
+    server->setMode(c.expected, Mode::Hold);
+    const std::size_t before = sent(c.expected);
+    if (c.request == std::string(REQUEST_SEAT_READY)) online->requestReady(kOwn, 202, 2021);
+    if (c.request == std::string(REQUEST_SEAT_ENTER)) online->requestEnter(kOwn, 202, 2021);
+    if (c.request == std::string(REQUEST_SEAT_CHANGE)) online->requestChange(kOwn, 202, 2021);
+    ASSERT_TRUE(waitFor(c.expected, before + 1)) << c.what;
+    const pf::Table record = server->receivedNamed(c.expected).back().record;
+    if (c.code == NetCode::SEAT::NOT_ENTER) {
+      EXPECT_EQ(record["hall"], 202) << c.what;
+      EXPECT_FALSE(record.contains("room") && !record["room"].is_null()) << c.what;
+    }
+    server->setMode(c.expected, Mode::Answer);
+    server->setAnswer(c.request, {{"code", 200}});
+  }
+}
+
+TEST_F(GameOnlinePlayTest, TheLeavePushActsThreeSecondsLaterOnlyWhenNoRoundPlays) {
+  testsupport::BusRecorder bus({EVENT_PUBLISH_LEAVE});
+  for (const bool playing : {false, true}) {
+    SCOPED_TRACE(playing ? "a round plays" : "between rounds");
+    bus.events.clear();
+    seat->onPublishStart(startTable({kOwn, 1000002, 1000003, 1000004}));
+    ASSERT_EQ(online->getPlayerDataArr()->size(), 4u);
+    if (!playing) seat->getSeatData()->setStatus(kSeatEnd);
+    online->setKeepalive(true);
+    testsupport::BusRecorder arrived({ON_SEAT_LEAVE});
+    server->push(ON_SEAT_LEAVE, {{"uid", 1000003}});
+    ASSERT_TRUE(stepUntil([&] { return !arrived.events.empty(); }, 0.01f));
+    step(2.9f);
+    EXPECT_TRUE(bus.events.empty()) << "not yet";
+    EXPECT_EQ(online->getPlayerDataArr()->size(), 4u);
+    step(0.2f);
+    ASSERT_EQ(bus.events.size(), 1u);
+    EXPECT_EQ(bus.events[0].second["uid"], 1000003);
+    EXPECT_FALSE(online->getKeepalive());
+    EXPECT_EQ(online->getPlayerDataArr()->size(), playing ? 4u : 1u);
+    seat->setSeatData(nullptr);
+  }
+}
+
+TEST_F(GameOnlinePlayTest, ChatAloneOrAtAWeakGameIsShownAtOnceAndNeverReachesTheServer) {
+  testsupport::BusRecorder bus({EVENT_PUBLISH_CHAT});
+  const pf::Table chat = {{"type", 1}, {"tagId", 3}, {"content", "快点吧"}};
+  struct Case {
+    const char* what;
+    std::vector<int> uids;
+    bool local;
+  };
+  const Case cases[] = {{"alone", {}, true},
+                        {"a weak game", {kOwn, 11, 12, 13}, true},
+                        {"with other players", {kOwn, 1000002, 1000003, 1000004}, false}};
+  for (const Case& c : cases) {
+    bus.events.clear();
+    enterRoom2021();
+    if (!c.uids.empty()) seat->onPublishStart(startTable(c.uids));
+    const std::size_t before = sent(REQUEST_SEAT_CHAT);
+    ASSERT_EQ(online->requestChat(kOwn, chat), true) << c.what;
+    step(0.1f);
+    step(0.1f);
+    if (c.local) {
+      ASSERT_EQ(bus.events.size(), 1u) << c.what;
+      EXPECT_EQ(bus.events[0].second["uid"], kOwn);
+      EXPECT_EQ(bus.events[0].second["chatData"], chat);
+      EXPECT_EQ(sent(REQUEST_SEAT_CHAT), before) << c.what;
+    } else {
+      ASSERT_TRUE(waitFor(REQUEST_SEAT_CHAT, before + 1)) << c.what;
+      EXPECT_EQ(pf::Table::parse(server->receivedNamed(REQUEST_SEAT_CHAT).back().record["content"].get<std::string>()),
+                chat);
+    }
+    seat->setSeatData(nullptr);
+  }
+}
+
+TEST_F(GameOnlinePlayTest, TheWeakGameIdFollowsTheNinetySecondRule) {
+  const std::int64_t now = VKTime::GetCurrentTime();
+  struct Case {
+    const char* what;
+    std::int64_t lastTime;
+    int charge;
+    int id;
+  };
+  const Case cases[] = {
+      {"last action 90 s ago", now - 90, ChargeStatus::kInit, 4242},
+      {"last action 91 s ago", now - 91, ChargeStatus::kInit, 0},
+      {"a server clock before the last action", now + 5, ChargeStatus::kInit, 0},
+      {"the own seat gave up long ago", now - 100000, ChargeStatus::kGiveUp, 4242},
+      {"the own seat won out long ago", now - 100000, ChargeStatus::kWinEnd, 4242},
+  };
+  for (const Case& c : cases) {
+    online->saveWeakGame(weakSnapshot(c.lastTime, c.charge));
+    EXPECT_EQ(online->getWeakGameId(), c.id) << c.what;
+  }
+  online->saveWeakGame(std::nullopt);
+  EXPECT_EQ(online->getWeakGameId(), 0);
+  online->saveWeakSettle(pf::Table{{"gameId", 77}, {"settles", pf::Table::array()}});
+  EXPECT_EQ(online->getWeakGameId(), 77) << "a stored settlement however old";
+}
+
+TEST_F(GameOnlinePlayTest, AStoredSettlementGoesFirstAndARefusedOneStaysWithTheProfileAskedAgain) {
+  testsupport::BusRecorder bus({EVENT_RESPONSE_SETTLE});
+  server->setAnswer(REQUEST_SEAT_SETTLE, {{"code", NetCode::SEAT::ACTION_FAILURE}});
+  server->setMode(REQUEST_USER_INFO, Mode::Hold);
+  const pf::Table settle = {{"gameId", 4242},
+                            {"roomId", 2021},
+                            {"settles", {{{"uid", kOwn}, {"gold", 31000}, {"deltaGold", 11000}, {"winStatus", 1}},
+                                         {{"uid", 11}, {"gold", 9000}, {"deltaGold", -11000}, {"winStatus", -1}}}},
+                            {"clearUids", pf::Table::array()}};
+  online->saveWeakGame(weakSnapshot(VKTime::GetCurrentTime()));
+  ASSERT_TRUE(online->requestSettle(settle, true).ok);
+  EXPECT_EQ(gMgr().getUserManager()->getGold(), 31000) << "shown before any answer";
+  EXPECT_FALSE(online->getWeakGameStore().getWeakGame()) << "the snapshot is gone";
+  ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }));
+  EXPECT_EQ(bus.events[0].second["code"], NetCode::SEAT::ACTION_FAILURE);
+  ASSERT_TRUE(online->getWeakGameStore().getPendingSettle()) << "a refused settlement stays stored";
+  ASSERT_TRUE(waitFor(REQUEST_USER_INFO, 1)) << "the server's gold is asked for again";
+
+  // The next enter sends the stored settlement first, no longer keeping the table.
+  server->setAnswer(REQUEST_SEAT_SETTLE, {{"code", 200}});
+  server->setMode(REQUEST_SEAT_ENTER, Mode::Hold);
+  ASSERT_EQ(online->enterRoomWithId(202, 2022, false), 0) << "31000 fits 2022";
+  ASSERT_TRUE(online->startGame());
+  ASSERT_TRUE(waitFor(REQUEST_SEAT_ENTER, 1));
+  const auto& received = server->received();
+  const auto settleAt = std::find_if(received.rbegin(), received.rend(),
+                                     [](const auto& r) { return r.name == REQUEST_SEAT_SETTLE; });
+  const auto enterAt = std::find_if(received.rbegin(), received.rend(),
+                                    [](const auto& r) { return r.name == REQUEST_SEAT_ENTER; });
+  ASSERT_NE(settleAt, received.rend());
+  EXPECT_GT(settleAt - received.rbegin(), enterAt - received.rbegin()) << "the settlement goes before the enter";
+  EXPECT_EQ(settleAt->record["keepalive"], 0);
+  EXPECT_EQ(settleAt->record["gameId"], 4242);
+  ASSERT_TRUE(stepUntil([&] { return !online->getWeakGameStore().getPendingSettle(); }));
+}
+
+TEST_F(GameOnlinePlayTest, ADamagedWeakGameFileStartsEmpty) {
+  const std::string path = dir.str() + "damaged_seat_data.dat";
+  { std::ofstream(path, std::ios::binary) << "no state file"; }
+  SeatWeakGameStore store(path);
+  EXPECT_FALSE(store.getWeakGame());
+  EXPECT_FALSE(store.getPendingSettle());
+  step(0.2f);
+  EXPECT_FALSE(SeatWeakGameStore(path).getPendingSettle());
+  EXPECT_EQ(SeatWeakGameStore(path).getStoredWeakGame(), nullptr);
+}
+
+}  // namespace
+}  // namespace mj::test

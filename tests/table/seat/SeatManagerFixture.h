@@ -1,0 +1,94 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/configs/EventConfig.h"
+#include "table/seat/SeatManager.h"
+#include "table/seat/SeatRoundFixture.h"
+#include "table/seat/SeatVariantRegistry.h"
+#include "rules/mahjongLogic/MjGameType.h"
+#include "services/network/ProtoConfig.h"
+#include "services/utils/MsgManager.h"
+#include "services/network/SocketClient.h"
+#include "services/network/proto/Proto.h"
+#include "platform/files/FileUtils.h"
+#include "support/ResourcePaths.h"
+#include "support/TempDir.h"
+
+namespace mj::test {
+
+// The scripted hands: the first seat holds nine gates in characters with a bamboo 1 drawn; the
+// second can neither chow nor peng it, the third holds a pair of it; the last holds a pair of dots 2
+// and a characters 5 to let go.
+inline const std::vector<int> kNineGates = {W(1), W(1), W(1), W(2), W(3), W(4), W(5),
+                                            W(6), W(7), W(8), W(9), W(9), W(9), S(1)};
+inline const std::vector<int> kHandB = {T(1), T(1), T(3), T(4), T(5), T(6), T(7), kDong, kDong, kNan, kNan, kXi, kXi};
+inline const std::vector<int> kHandC = {S(1), S(1), S(5), S(6), S(7), T(7), T(8), T(9), kZhong, kZhong, kFa, kFa, kBei};
+inline const std::vector<int> kHandD = {T(2), T(2), W(5), S(2), S(4), S(8), kBai, kBai, kBai, T(9), kXi, kDong, S(6)};
+// Four suited hands for the Sichuan games, the first one dealt to the banker.
+inline const std::vector<std::vector<int>> kSiChuanHands = {
+    {W(1), W(2), W(3), W(4), W(5), S(1), S(2), S(3), S(6), S(7), T(2), T(5), T(8), W(9)},
+    {W(6), W(7), W(8), S(4), S(5), S(8), S(9), T(1), T(3), T(4), T(6), T(7), T(9)},
+    {W(1), W(2), W(3), W(4), S(1), S(2), S(3), S(6), T(1), T(2), T(5), T(8), W(9)},
+    {W(6), W(7), W(8), S(4), S(5), S(8), S(9), T(1), T(3), T(4), T(6), T(7), T(9)}};
+
+// A seat driver with its push listeners on the bus and its stored weak game in a temp folder; the
+// bus events of interest are recorded.
+class SeatManagerTest : public SeatRoundTest {
+ protected:
+  void SetUp() override {
+    SeatRoundTest::SetUp();
+    // Requests are encoded even when the socket is closed: the message schemas must be there.
+    testsupport::useSourceResources();
+    manager = std::make_shared<SeatManager>();
+    manager->init();
+    manager->initPublishListener();
+    manager->setWeakGameStore(std::make_shared<SeatWeakGameStore>(weakGamePath()));
+    for (const char* name : {EVENT_PUBLISH_START, EVENT_PUBLISH_LAST_ACTION, EVENT_PUBLISH_HOST, EVENT_RESPONSE_HOST,
+                             EVENT_SEAT_ERROR, EVENT_RESPONSE_ACTION, EVENT_SEAT_END}) {
+      regMsg(this, [this, name](const std::string&, const BusPayload&) { events.push_back(name); }, name);
+    }
+  }
+  void TearDown() override {
+    manager->clear();
+    manager.reset();
+    SocketClient::reset();
+    resetProto();
+    pf::FileUtils::reset();
+    SeatRoundTest::TearDown();
+  }
+
+  std::string weakGamePath() const { return dir.str() + "vk_seat_data.dat"; }
+  int count(const std::string& name) const {
+    int n = 0;
+    for (const auto& event : events) n += event == name;
+    return n;
+  }
+  // Steps the clock until the driver has applied everything queued.
+  void settle() {
+    for (int i = 0; i < 400 && manager->getIsActioning(); ++i) fire();
+  }
+  // A seat table of the scripted hands; the first seat is the banker and has just been dealt.
+  static pf::Table scriptedTable(const std::vector<int>& uids, int hall) {
+    pf::Table table = seatTable(uids, {kNineGates, kHandB, kHandC, kHandD}, uids[0], gameStart());
+    table["room"] = {{"hall", hall}, {"room", 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}};
+    return table;
+  }
+  // The same at a Sichuan table: suited hands only.
+  static pf::Table siChuanTable(const std::vector<int>& uids, int hall, int gameType = kSiChuanXueZhanGame) {
+    pf::Table table = seatTable(uids, kSiChuanHands, uids[0], gameStart());
+    table["room"] = {{"hall", hall}, {"room", 1}, {"base", 1}, {"gameType", gameType}};
+    return table;
+  }
+  void start(const pf::Table& table) { sendMsg(ON_SEAT_START, pf::Table{{"data", table}}); }
+  SeatActionDataPtr propose(int uid, int action, int tile = 0, const PairDataPtr& pair = nullptr) {
+    return SeatWillAction::createWillAction(manager->getSeatData().get(), uid, action, CardData::create(tile), pair);
+  }
+
+  testsupport::TempDir dir;
+  std::shared_ptr<SeatManager> manager;
+  std::vector<std::string> events;
+};
+
+}  // namespace mj::test

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
+#include "table/games/gameOnline/GameOnlineManager.h"
+#include "table/seat/SeatManager.h"
+#include "table/seat/SeatManagerFixture.h"
+#include "rules/mahjongLogic/MjAction.h"
+#include "services/network/NetCode.h"
+#include "services/network/ProtoConfig.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/VKData.h"
+#include "support/NetworkFixture.h"
+
+namespace mj::test {
+namespace {
+
+const int kOwn = SeatRoundTest::kOwnUid;
+constexpr int kHuman2 = 1000002, kC = 12, kD = 13;
+
+// The seat tables of the round fixture.
+struct Tables : SeatRoundTest {
+  using SeatRoundTest::gameStart;
+  using SeatRoundTest::seatTable;
+  void TestBody() override {}
+};
+
+// The seat driver at a server-driven table, over the real socket client to the loopback server.
+class SeatManagerServerTest : public testsupport::NetworkFixture {
+ protected:
+  void SetUp() override {
+    NetworkFixture::SetUp();
+    resetVKData();
+    VKData()[kUid] = kOwn;
+    manager = std::make_shared<SeatManager>();
+    manager->init();
+    manager->initPublishListener();
+    manager->setWeakGameStore(std::make_shared<SeatWeakGameStore>(dir.str() + "vk_seat_data.dat"));
+    bool connected = false;
+    ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
+    ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.25f));
+  }
+  void TearDown() override {
+    manager->clear();
+    manager.reset();
+    resetVKData();
+    NetworkFixture::TearDown();
+  }
+
+  testsupport::TempDir dir;
+  std::shared_ptr<SeatManager> manager;
+};
+
+TEST_F(SeatManagerServerTest, NumberErrorClearsThePendingMarkAndAsksForARestore) {
+  pf::Table table = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates, kHandB, kHandC, kHandD}, kOwn,
+                                               Tables::gameStart());
+  table["room"] = {{"hall", 202}, {"room", 1}, {"base", 1}};
+  sendMsg(ON_SEAT_START, pf::Table{{"data", table}});
+  ASSERT_NE(manager->getSeatData(), nullptr);
+  ASSERT_FALSE(manager->isLocalPublish());
+  server->setAnswer(REQUEST_SEAT_ACTION, {{"code", NetCode::SEAT::SEAT_NUMBER_ERROR}});
+  testsupport::BusRecorder bus({EVENT_SEAT_ERROR, EVENT_RESPONSE_ACTION, EVENT_PUBLISH_LAST_ACTION});
+
+  const auto action = SeatWillAction::createWillAction(manager->getSeatData().get(), kOwn, MjAction::kDiscard,
+                                                       CardData::create(S(1)), nullptr);
+  ASSERT_TRUE(manager->requestAction(action).ok);
+  const auto own = manager->getSeatData()->getPlayerCardsDataWithUid(kOwn);
+  EXPECT_EQ(own->getWillActionNumber(), 2);
+  ASSERT_TRUE(stepUntil([&] { return bus.events.size() >= 2; }, 0.5f));
+
+  EXPECT_EQ(bus.names(), (std::vector<std::string>{EVENT_SEAT_ERROR, EVENT_RESPONSE_ACTION}));
+  EXPECT_EQ(bus.events[0].second["code"], NetCode::SEAT::SEAT_NUMBER_ERROR);
+  EXPECT_EQ(own->getWillActionNumber(), 0);
+  ASSERT_EQ(server->receivedNamed(REQUEST_SEAT_ACTION).size(), 1u);
+  EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_ACTION)[0].record["number"], 2);
+  ASSERT_TRUE(stepUntil([&] { return !server->receivedNamed(REQUEST_SEAT_RESTORE).empty(); }, 0.5f));
+  EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_RESTORE)[0].record["uid"], kOwn);
+  EXPECT_EQ(manager->getNumber(), 1);  // nothing was applied
+}
+
+TEST_F(SeatManagerServerTest, WeakSettleIsSentAndClearedByTheServersAnswer) {
+  server->setAnswer(REQUEST_SEAT_SETTLE, {{"code", 200}});
+  testsupport::BusRecorder bus({EVENT_RESPONSE_SETTLE});
+  SeatWeakGameStore& store = manager->getWeakGameStore();
+  const pf::Table settle = {{"gameId", 5},
+                            {"roomId", 1},
+                            {"settles", {{{"uid", kOwn}, {"gold", 10}, {"deltaGold", 0}, {"winStatus", 0}}}},
+                            {"clearUids", pf::Table::array()}};
+  ASSERT_TRUE(gMgr().getGameOnlineManager()->requestSettle(settle, true).ok);
+  ASSERT_TRUE(store.getPendingSettle().has_value());
+  ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }, 0.5f));
+  EXPECT_EQ(bus.events[0].second["code"], 200);
+  EXPECT_FALSE(store.getPendingSettle().has_value());
+  ASSERT_EQ(server->receivedNamed(REQUEST_SEAT_SETTLE).size(), 1u);
+  EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_SETTLE)[0].record["keepalive"], 1);
+  EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_SETTLE)[0].record["gameId"], 5);
+}
+
+TEST_F(SeatManagerServerTest, SeatErrorsAskForARestoreOnlyWhereTheTableIsOutOfStep) {
+  pf::Table table = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates, kHandB, kHandC, kHandD}, kOwn,
+                                      Tables::gameStart());
+  table["room"] = {{"hall", 202}, {"room", 1}};
+  sendMsg(ON_SEAT_START, pf::Table{{"data", table}});
+  namespace Seat = NetCode::SEAT;
+  struct Case {
+    int code;
+    bool restore;
+    bool event;
+  };
+  const Case cases[] = {
+      {Seat::DRAW_CARD_FLOW, false, false}, {Seat::ALREADY_ENTER, true, true},  {Seat::NOT_ENTER, false, true},
+      {Seat::SEAT_START, true, true},       {Seat::SEAT_NUMBER_ERROR, true, true}, {Seat::LACK_OF_GOLD, false, true},
+      {Seat::ACTION_FAILURE, true, true},   {Seat::POP_CARD_NOT_EXIST, true, true}, {4242, false, true},
+  };
+  for (const Case& c : cases) {
+    testsupport::BusRecorder bus({EVENT_SEAT_ERROR});
+    const std::size_t before = server->receivedNamed(REQUEST_SEAT_RESTORE).size();
+    manager->handleError(c.code, pf::Table());
+    step(0.5f);
+    step(0.5f);
+    EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_RESTORE).size() - before, c.restore ? 1u : 0u) << c.code;
+    ASSERT_EQ(bus.events.size(), c.event ? 1u : 0u) << c.code;
+    if (c.event) {
+      EXPECT_EQ(bus.events[0].second["code"], c.code);
+      EXPECT_EQ(bus.events[0].second["data"], pf::Table::object());
+    }
+  }
+}
+
+// ---------------------------------------------------------------- restore requests
+
+class SeatRestoreRequestTest : public SeatManagerServerTest {
+ protected:
+  void startAt(const std::vector<int>& uids, int hall) {
+    pf::Table table = Tables::seatTable(uids, {kNineGates, kHandB, kHandC, kHandD}, uids[0], Tables::gameStart());
+    table["room"] = {{"hall", hall}, {"room", 1}, {"base", 1}};
+    manager->onPublishStart(table);
+    ASSERT_NE(manager->getSeatData(), nullptr);
+  }
+  std::size_t restoresSent() const { return server->receivedNamed(REQUEST_SEAT_RESTORE).size(); }
+};
+
+TEST_F(SeatRestoreRequestTest, OnlyServerTablesAskAndOnlyOnceWhileAnAnswerIsAwaited) {
+  server->setMode(REQUEST_SEAT_RESTORE, testsupport::LoopbackGameServer::Mode::Hold);
+  struct Case {
+    const char* what;
+    std::vector<int> uids;
+    int hall;
+    std::size_t sent;
+  };
+  const Case cases[] = {
+      {"a server table", {kOwn, kHuman2, kC, kD}, 202, 1},
+      {"a weak game", {kOwn, 11, kC, kD}, 202, 0},
+      {"single play", {kSelfRobotId, -1001, -1002, -1003}, 102, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startAt(c.uids, c.hall);
+    const std::size_t before = restoresSent();
+    const SendResult first = manager->requestRestore(kOwn);
+    const SendResult second = manager->requestRestore(kOwn);
+    step(0.2f);
+    EXPECT_EQ(restoresSent() - before, c.sent);
+    if (c.sent) {
+      EXPECT_TRUE(first.ok);
+      EXPECT_TRUE(second.ok);
+      EXPECT_EQ(second.message, "正在恢复牌局");
+      EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_RESTORE).back().record["uid"], kOwn);
+      server->answer(server->receivedNamed(REQUEST_SEAT_RESTORE).back(), {{"code", 200}});
+      ASSERT_TRUE(stepUntil([&] { return !manager->getIsRestoring(); }));
+    }
+  }
+}
+
+TEST_F(SeatRestoreRequestTest, AnAnswerLostWithTheConnectionDoesNotHoldLaterRestoresBack) {
+  server->setMode(REQUEST_SEAT_RESTORE, testsupport::LoopbackGameServer::Mode::Drop);
+  startAt({kOwn, kHuman2, kC, kD}, 202);
+  ASSERT_TRUE(manager->requestRestore(kOwn).ok);
+  ASSERT_TRUE(stepUntil([&] { return restoresSent() == 1; }));
+  server->closeClient();
+  ASSERT_TRUE(stepUntil([&] { return !manager->getIsRestoring(); }));
+
+  bool connected = false;
+  ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
+  ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.25f));
+  const SendResult again = manager->requestRestore(kOwn);
+  EXPECT_TRUE(again.ok);
+  EXPECT_NE(again.message, "正在恢复牌局");
+  EXPECT_TRUE(stepUntil([&] { return restoresSent() == 2; }));
+}
+
+TEST_F(SeatRestoreRequestTest, TheAnswerInstallsItsTableUndealtOrClearsTheRound) {
+  startAt({kOwn, kHuman2, kC, kD}, 202);
+  testsupport::BusRecorder bus({EVENT_RESPONSE_RESTORE});
+  pf::Table restored = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates, kHandB, kHandC, kHandD}, kHuman2,
+                                         Tables::gameStart(7));
+  restored["room"] = {{"hall", 202}, {"room", 3}, {"base", 1}};
+  restored["gameId"] = 4321;
+  server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}, {"seat", restored}});
+  ASSERT_TRUE(manager->requestRestore(kOwn).ok);
+  ASSERT_TRUE(stepUntil([&] { return bus.events.size() == 1; }));
+  ASSERT_NE(manager->getSeatData(), nullptr);
+  EXPECT_EQ(manager->getSeatData()->getGameId(), 4321);
+  EXPECT_FALSE(manager->getSeatData()->getNeedDeal());
+  EXPECT_EQ(manager->getNumber(), 7);
+  EXPECT_EQ(bus.events[0].second["code"], 200);
+  EXPECT_EQ(bus.events[0].second["data"]["gameId"], 4321);
+
+  server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}});
+  ASSERT_TRUE(manager->requestRestore(kOwn).ok);
+  ASSERT_TRUE(stepUntil([&] { return bus.events.size() == 2; }));
+  EXPECT_EQ(manager->getSeatData(), nullptr);
+  EXPECT_EQ(bus.events[1].second["code"], 200);
+  EXPECT_TRUE(bus.events[1].second["data"].is_null());
+}
+
+}  // namespace
+}  // namespace mj::test

@@ -1,0 +1,240 @@
+#include "table/seat/SeatManager.h"
+
+#include <gtest/gtest.h>
+
+#include "services/configs/IdConfig.h"
+#include "table/seat/SeatManagerFixture.h"
+#include "table/ai/AiManager.h"
+#include "rules/mahjongLogic/MjAction.h"
+#include "rules/mahjongLogic/RulesLogFile.h"
+#include "services/network/ProtoConfig.h"
+#include "services/utils/LocalDataKeys.h"
+
+namespace mj::test {
+namespace {
+
+constexpr int kB = 11, kC = 12, kD = 13;
+const int kOwn = SeatRoundTest::kOwnUid;
+constexpr int kHuman2 = 1000002;
+
+// ---------------------------------------------------------------- the robot scheduler
+
+TEST_F(SeatManagerTest, InitHandsTheRobotSchedulerItsDriverAndTheDriversEndTakesItBack) {
+  ASSERT_TRUE(AiManager::hasInstance()) << "created by the init";
+  AiManager& ai = AiManager::getInstance();
+  start(scriptedTable({kSelfRobotId, -1001, -1002, -1003}, 102));
+  ASSERT_NE(manager->getSeatData(), nullptr);
+  ASSERT_NE(ai.getSeatDriver(), nullptr);
+  EXPECT_EQ(ai.getSeatDriver()->getSeatData(), manager->getSeatData());
+
+  // A newer driver takes over; the end of the older one leaves it in place.
+  auto older = manager;
+  manager = std::make_shared<SeatManager>();
+  manager->init();
+  EXPECT_EQ(ai.getSeatDriver()->getSeatData(), nullptr);
+  older->clear();
+  older.reset();
+  ASSERT_NE(ai.getSeatDriver(), nullptr);
+  const pf::Table single = scriptedTable({kSelfRobotId, -1001, -1002, -1003}, 102);
+  manager->setSeatData(SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, single));
+  EXPECT_EQ(ai.getSeatDriver()->getSeatData(), manager->getSeatData());
+
+  // Without a driver the scheduler has no table: its bus events find nothing to do.
+  manager->clear();
+  manager.reset();
+  EXPECT_EQ(ai.getSeatDriver(), nullptr);
+  sendMsg(EVENT_START_GAMEAI);
+  sendMsg(EVENT_UI_TICKOVER);
+  scheduler().update(15);
+  AiManager::reset();
+  manager = std::make_shared<SeatManager>();  // for the fixture's tear-down
+}
+
+// ---------------------------------------------------------------- ordering
+
+class SeatOrderTest : public SeatManagerTest {
+ protected:
+  // A server-driven table (two humans) whose action 4 was the own seat's draw of a bamboo 1.
+  void startAtFour() {
+    pf::Table table = scriptedTable({kOwn, kHuman2, kC, kD}, 202);
+    table["lastAction"] = {{"action", MjAction::kDraw}, {"uid", kOwn}, {"cards", {S(1)}}, {"number", 4},
+                           {"nextUids", {kOwn}}};
+    start(table);
+    ASSERT_NE(manager->getSeatData(), nullptr);
+    ASSERT_FALSE(manager->isLocalPublish());
+    ASSERT_EQ(manager->getNumber(), 4);
+  }
+  static pf::Table record(int number, int uid, int action, int tile, std::vector<int> next) {
+    return {{"number", number}, {"uid", uid}, {"action", action}, {"cards", {tile}}, {"nextUids", next}};
+  }
+  void push(const pf::Table& table) { sendMsg(ON_SEAT_LAST_ACTION, pf::Table{{"data", table}}); }
+};
+
+TEST_F(SeatOrderTest, RecordsApplyOnlyInNumberOrder) {
+  testing::RulesLogFile log;
+  startAtFour();
+  const pf::Table five = record(5, kOwn, MjAction::kDiscard, S(1), {kHuman2});
+  const pf::Table six = record(6, kHuman2, MjAction::kDraw, T(2), {kHuman2});
+  const pf::Table seven = record(7, kHuman2, MjAction::kDiscard, T(2), {kC});
+  const pf::Table eight = record(8, kC, MjAction::kDraw, T(8), {kC});
+  // A seat that is not at the table: dropped without using up a number.
+  push(record(5, 777, MjAction::kDraw, T(3), {777}));
+  push(five);
+  push(seven);
+  push(six);
+  settle();
+  EXPECT_EQ(manager->getNumber(), 6);
+  EXPECT_EQ(manager->getSeatData()->getLastActionData()->getNumber(), 6);
+  EXPECT_EQ(count(EVENT_PUBLISH_LAST_ACTION), 2);
+  push(eight);
+  settle();
+  EXPECT_EQ(manager->getNumber(), 6);
+  EXPECT_EQ(count(EVENT_PUBLISH_LAST_ACTION), 2);
+
+  std::vector<std::string> orderLines;
+  for (const std::string& line : log.lines()) {
+    if (line.find("顺序号错误") != std::string::npos) orderLines.push_back(line);
+  }
+  EXPECT_EQ(orderLines, (std::vector<std::string>{"MANAGER] 顺序号错误 number=7, lastNumber=5",
+                                                  "MANAGER] 顺序号错误 number=8, lastNumber=6"}));
+}
+
+TEST_F(SeatOrderTest, ReplacingTheRoundDropsTheQueueAndTheCompletion) {
+  startAtFour();
+  push(record(5, kOwn, MjAction::kDiscard, S(1), {kHuman2}));
+  push(record(6, kHuman2, MjAction::kDraw, T(2), {kHuman2}));
+  ASSERT_TRUE(manager->getIsActioning());
+  manager->setSeatData(nullptr);
+  EXPECT_FALSE(manager->getIsActioning());
+  EXPECT_EQ(manager->getTmpActionCount(), 0u);
+  for (int i = 0; i < 40; ++i) fire();
+  EXPECT_EQ(count(EVENT_PUBLISH_LAST_ACTION), 0);
+  EXPECT_EQ(manager->getNumber(), 0);
+}
+
+// ---------------------------------------------------------------- local answers
+
+TEST_F(SeatManagerTest, SinglePlayAnswersHostThroughThePushPath) {
+  start(scriptedTable({kSelfRobotId, -1001, -1002, -1003}, 102));
+  ASSERT_TRUE(manager->getIsSingle());
+  EXPECT_TRUE(manager->requestHost(-1002).ok);
+  EXPECT_TRUE(manager->getSeatData()->getPlayerCardsDataWithUid(-1002)->getHost());
+  EXPECT_EQ(count(EVENT_PUBLISH_HOST), 1);
+  EXPECT_EQ(count(EVENT_RESPONSE_HOST), 0);
+  EXPECT_TRUE(manager->requestNohost(-1002).ok);
+  EXPECT_FALSE(manager->getSeatData()->getPlayerCardsDataWithUid(-1002)->getHost());
+  // Local tables are never restored from the server.
+  EXPECT_FALSE(manager->requestRestore(kSelfRobotId).ok);
+}
+
+TEST_F(SeatManagerTest, WeakGameDiscardComesBackInsideTheCall) {
+  // The client deals a weak game itself; the own seat is made the banker.
+  VKData()[kDebugBankerIndex] = 1;
+  start(scriptedTable({kOwn, kB, kC, kD}, 202));
+  ASSERT_TRUE(manager->getIsWeakGame());
+  const auto own = manager->getSeatData()->getPlayerCardsDataWithUid(kOwn);
+  ASSERT_EQ(own->getHandCardDataArr()->size(), 14u);
+  ASSERT_NE(own->getDrawCardData(), nullptr);
+  ASSERT_TRUE(manager->isLocalPublish());
+  EXPECT_EQ(manager->getNumber(), 1);
+
+  const SeatActionDataPtr discard = propose(kOwn, MjAction::kDiscard, own->getHandCardDataArr()->front()->getId());
+  ASSERT_TRUE(manager->requestAction(discard).ok);
+  // Re-delivered and started before the call returned.
+  EXPECT_EQ(discard->getNumber(), 2);
+  EXPECT_EQ(manager->getNumber(), 2);
+  EXPECT_TRUE(manager->getIsActioning());
+  settle();
+  EXPECT_EQ(count(EVENT_PUBLISH_LAST_ACTION), 1);
+  EXPECT_EQ(manager->getSeatData()->getLastActionData()->getAction(), MjAction::kDiscard);
+
+  // The stored weak game follows the table and survives a reload.
+  for (int i = 0; i < 4; ++i) fire();
+  SeatWeakGameStore reloaded(weakGamePath());
+  ASSERT_TRUE(reloaded.getWeakGame().has_value());
+  EXPECT_EQ((*reloaded.getWeakGame())["lastAction"]["number"], 2);
+
+  // A draw keeps the tile asked for while a copy is unseen.
+  const int wanted = *manager->getSeatData()->getOneRemainCardId();
+  const SeatActionDataPtr draw = propose(kB, MjAction::kDraw, wanted);
+  draw->setCards(std::vector<int>{wanted});
+  ASSERT_TRUE(manager->checkActionData(draw));
+  EXPECT_EQ(draw->getNumber(), 3);
+  ASSERT_TRUE(draw->getFirstCard());
+  EXPECT_EQ(draw->getFirstCard()->getId(), wanted);
+}
+
+// ---------------------------------------------------------------- local deal
+
+TEST_F(SeatManagerTest, LocalDealGivesTheBankerFourteenTilesAndNumbersFromTwo) {
+  const pf::Table players = {{{"uid", kSelfRobotId}, {"gold", 5000}}, {{"uid", -1001}, {"isRobot", true}},
+                             {{"uid", -1002}, {"isRobot", true}}, {{"uid", -1003}, {"isRobot", true}}};
+  const pf::Table gameRoom = {{"room", {{"hall", 102}, {"room", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
+                              {"players", players}};
+  for (int banker = 1; banker <= 4; ++banker) {
+    SCOPED_TRACE(banker);
+    VKData()[kDebugBankerIndex] = banker;
+    const pf::Table table = manager->createSingleGame(kSelfRobotId, gameRoom);
+    ASSERT_EQ(table["playerCards"].size(), 4u);
+    std::vector<int> counts(80, 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const pf::Table& seat = table["playerCards"][i];
+      const bool isBanker = static_cast<int>(i) == banker - 1;
+      EXPECT_EQ(seat["handList"].size(), isBanker ? 14u : 13u);
+      EXPECT_EQ(seat.contains("draw"), isBanker);
+      for (const pf::Table& id : seat["handList"]) ++counts[id.get<int>()];
+    }
+    for (int id = 1; id <= 34; ++id) EXPECT_LE(counts[id], 4) << id;
+    const int bankerUid = table["players"][banker - 1]["uid"];
+    EXPECT_EQ(table["bid"], bankerUid);
+    EXPECT_EQ(table["lastAction"]["number"], 1);
+    EXPECT_EQ(table["lastAction"]["uid"], bankerUid);
+    EXPECT_EQ(table["lastAction"]["action"], MjAction::kGameStart);
+    EXPECT_EQ(table["lastAction"]["nextUids"], pf::Table({bankerUid}));
+    EXPECT_EQ(table["status"], kSeatPlaying);
+
+    start(table);
+    ASSERT_NE(manager->getSeatData(), nullptr);
+    EXPECT_EQ(manager->getNumber(), 1);
+    const auto hand = manager->getSeatData()->getPlayerCardsDataWithUid(bankerUid);
+    const SeatActionDataPtr first = propose(bankerUid, MjAction::kDiscard, hand->getHandCardDataArr()->front()->getId());
+    ASSERT_TRUE(manager->checkActionData(first));
+    EXPECT_EQ(first->getNumber(), 2);
+  }
+}
+
+}  // namespace
+}  // namespace mj::test
+
+namespace mj::test {
+namespace {
+
+TEST_F(SeatManagerTest, RoundClassesByGameTypeAndTheWeakGameTest) {
+  ASSERT_NE(SeatManager::getSeatDataClassWithGameType(kGuoBiaoErRenGame), nullptr);
+  EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(kGuoBiaoErRenGame)->className, "ErRenSeatData");
+  EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(kGuoBiaoDaZhongGame)->className, "DaZhongSeatData");
+  EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(kSiChuanXueLiuGame)->className, "XueLiuChengHeSeatData");
+  EXPECT_EQ(SeatManager::getSeatDataClassWithGameType(7), nullptr);
+
+  struct Case {
+    const char* name;
+    int hall;
+    std::vector<int> uids;
+    bool weak;
+  };
+  const Case cases[] = {
+      {"three server robots and the player", 202, {kOwn, 1, 2, 3}, true},
+      {"two robots and two humans", 202, {kOwn, 1000002, 2, 3}, false},
+      {"arena tables never are", 502, {kOwn, 1, 2, 3}, false},
+      {"single-play robots have negative ids", 102, {kSelfRobotId, -1001, -1002, -1003}, false},
+      {"two-player table against a robot", 201, {kOwn, 5}, true},
+  };
+  for (const Case& c : cases) {
+    pf::Table table = seatTable(c.uids, {}, c.uids[0], gameStart());
+    table["room"] = {{"hall", c.hall}, {"room", 1}};
+    EXPECT_EQ(manager->isWeakGameWithSeatTable(table), c.weak) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace mj::test

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "services/configs/IdConfig.h"
+#include "table/seat/SeatData.h"
+#include "table/seat/SeatRoundFixture.h"
+#include "table/seat/SeatVariantRegistry.h"
+#include "rules/mahjongLogic/MjAction.h"
+#include "rules/mahjongLogic/MjGameType.h"
+#include "rules/mahjongLogic/SeatTaskIdConfig.h"
+#include "services/utils/MsgManager.h"
+
+namespace mj::test {
+namespace {
+
+const int kOwn = SeatRoundTest::kOwnUid;
+
+class SeatRoundQueriesTest : public SeatRoundTest {
+ protected:
+  static std::shared_ptr<SeatData> build(const pf::Table& table, int gameType = kGuoBiaoDaZhongGame) {
+    return SeatVariantRegistry::createSeatData(gameType, table);
+  }
+};
+
+TEST_F(SeatRoundQueriesTest, WeakGameAndTheSeatThatPlaysTheRobots) {
+  struct Case {
+    const char* name;
+    int hall;
+    std::vector<int> uids;
+    bool weak;
+    std::optional<int> helpRobot;
+  };
+  const Case cases[] = {
+      {"online, every other seat a robot", 202, {kOwn, 11, 12, 13}, true, kOwn},
+      {"online, one other human", 202, {kOwn, 11, 1000005, 13}, false, 1000005},
+      {"single play", 102, {kSelfRobotId, -1001, -1002, -1003}, false, kSelfRobotId},
+      {"arena", 502, {kOwn, 11, 12, 13}, false, kOwn},
+      {"own uid not seated, robots only", 202, {11, 12, 13, 14}, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    pf::Table table = seatTable(c.uids, {}, c.uids[0], nullptr);
+    table["room"]["hall"] = c.hall;
+    auto round = build(table);
+    EXPECT_EQ(round->getIsWeakGame(), c.weak) << c.name;
+    EXPECT_EQ(round->getHelpRobotUid(), c.helpRobot) << c.name;
+    // Every player record settles locally outside the arena, whatever the seats turn out to be.
+    EXPECT_EQ(round->getPlayerDataArr()[0]->getIsLocalSettle(), c.hall != 502) << c.name;
+  }
+}
+
+TEST_F(SeatRoundQueriesTest, OneTileOffTheWall) {
+  pf::Table table = seatTable({kOwn, 11}, {{W(1), W(1), W(1), W(1)}}, kOwn, gameStart());
+  auto round = build(table);
+  EXPECT_EQ(round->getOneRemainCardId(W(2)), W(2));
+  // No unseen copy of the wanted tile: some unseen tile instead.
+  const std::optional<int> other = round->getOneRemainCardId(W(1));
+  ASSERT_TRUE(other);
+  EXPECT_NE(*other, W(1));
+  EXPECT_EQ(round->getRemainCountWithCardId(W(1)), 0);
+  EXPECT_EQ(round->getRemainCount(), 132u);
+}
+
+TEST_F(SeatRoundQueriesTest, PayerNames) {
+  auto round = build(seatTable({kOwn, 11, 12, 13}, {}, kOwn, nullptr));
+  EXPECT_EQ(round->getFromListName(std::nullopt), "");
+  EXPECT_EQ(round->getFromListName(std::vector<int>{13, 11, 12}), "三家");
+  EXPECT_EQ(round->getFromListName(std::vector<int>{11, 12}), "下家、对家");
+  EXPECT_EQ(round->getFromListName(std::vector<int>{13}), "上家");
+  EXPECT_EQ(round->getFromNameWithUid(99), "");
+}
+
+TEST_F(SeatRoundQueriesTest, EnabledActionsOnlyWhilePlaying) {
+  pf::Table table = seatTable({kOwn, 11}, {{W(1), W(1), W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), W(9),
+                                            W(9), kBai}},
+                              kOwn, gameStart());
+  auto round = build(table);
+  EXPECT_TRUE(round->getEnableActionArrWithUid(kOwn));
+  round->setStatus(kSeatLack);
+  EXPECT_TRUE(round->getIsPlaying());
+  EXPECT_EQ(round->getEnableActionArrWithUid(kOwn), std::nullopt);
+  EXPECT_EQ(round->getPlayerCardsDataWithUid(kOwn)->getSeatStatus(), kSeatLack);
+}
+
+TEST_F(SeatRoundQueriesTest, WaitsCarryPointsAndTheCopiesNotSeen) {
+  // Nine gates waits on every characters tile; the other seat holds two characters 5.
+  const std::vector<int> gates = {W(1), W(1), W(1), W(2), W(3), W(4), W(6), W(7), W(8), W(9), W(9), W(9), W(5)};
+  auto round = build(seatTable({kOwn, 11}, {gates, {W(5), W(5), kBai}}, kOwn,
+                               {{"uid", 11}, {"action", MjAction::kDiscard}, {"cards", {kFa}}, {"number", 3}}));
+  auto waits = round->getPlayerCardsWaitWinArrWithUid(kOwn);
+  ASSERT_TRUE(waits);
+  ASSERT_EQ(waits->size(), 9u);
+  const auto& five = (*waits)[4];
+  EXPECT_EQ(five->getId(), W(5));
+  EXPECT_GE(five->getPoint(), 88);
+  EXPECT_EQ(five->getCount(), 3);  // one unseen plus the two in the other hand
+  EXPECT_EQ(round->getPlayerCardsWaitWinArrWithUid(11), std::nullopt);
+  EXPECT_EQ(round->getPlayerCardsWaitWinArrWithUid(99), std::nullopt);
+}
+
+TEST_F(SeatRoundQueriesTest, TableFormRoundTrip) {
+  pf::Table table = seatTable({kOwn, 11, 12, 13}, {{W(1), W(2)}, {T(3)}}, kOwn, gameStart(4));
+  table["room"]["base"] = 50;
+  table["room"]["playerCount"] = 4;
+  table["task"] = {{"id", 2}, {"value", 5}, {"double", 2}};
+  table["beClearUids"] = {12};
+  table["needDeal"] = true;
+  auto round = build(table);
+  const pf::Table first = round->toTable();
+  EXPECT_EQ(first["room"], (pf::Table{{"hall", 202}, {"room", 1}, {"base", 50}}));
+  EXPECT_FALSE(first.contains("needDeal"));
+  EXPECT_EQ(first["task"]["value"], 5);
+  EXPECT_EQ(first["lastAction"]["uid"], kOwn);
+  EXPECT_TRUE(first["lastTime"].is_number());
+  EXPECT_FALSE(first.contains("exLastAction"));
+  auto again = build(first);
+  EXPECT_EQ(again->toTable(), first);
+}
+
+// A round whose drawn-game step fails, to see how a failing step is reported.
+class BrokenFlowSeatData : public SeatData {
+ public:
+  void didFlow() override { throw std::runtime_error("flow broke"); }
+
+ protected:
+  using SeatData::SeatData;
+  friend class SeatData;
+};
+
+TEST_F(SeatRoundQueriesTest, FailingStepIsReportedAndEndsTheAction) {
+  std::vector<std::string> debug;
+  regMsg(this, [&](const std::string&, const BusPayload& msg) { debug.push_back(msg.data["msg"]); }, "on.debug");
+  pf::Table table = seatTable({kOwn, 11}, {{W(1), W(1)}, {W(2), W(2)}}, kOwn,
+                              {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", {W(3)}}, {"nextUids", {11}},
+                               {"number", 3}});
+  auto round = SeatData::create<BrokenFlowSeatData>(table);
+  ASSERT_TRUE(round->getPlayerCardsDataWithUid(11)->getEnableDraw());
+  int calls = 0;
+  bool applied = true;
+  ASSERT_TRUE(round->action(SeatActionData::create(pf::Table{{"uid", 11}, {"action", MjAction::kDraw},
+                                                             {"cards", {0}}, {"fromUid", kOwn}, {"number", 4}}),
+                            [&](bool ok) {
+                              ++calls;
+                              applied = ok;
+                            }));
+  for (int i = 0; i < 10; ++i) fire();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(applied);
+  EXPECT_EQ(debug, std::vector<std::string>{"SeatData flow broke"});
+  EXPECT_FALSE(round->getIsActing());
+  unregAllMsg(this);
+}
+
+// The two-player task is checked on every request before the claim window.
+TEST_F(SeatRoundQueriesTest, TwoPlayerTaskIsMarkedOnTheRequest) {
+  struct Case {
+    const char* name;
+    int taskKind;
+    int taskValue;
+    int doubled;
+    pf::Table request;
+    bool done;
+  };
+  const Case cases[] = {
+      {"second doubling, task of two", SeatTaskId::kDouble, 2, 1, {{"action", MjAction::kDouble}, {"cards", {W(3)}}},
+       true},
+      {"second doubling, task of three", SeatTaskId::kDouble, 3, 1, {{"action", MjAction::kDouble}, {"cards", {W(3)}}},
+       false},
+      {"peng of the task tile", SeatTaskId::kPeng, W(5), 0, {{"action", MjAction::kPeng}, {"cards", {W(5)}}}, true},
+      {"peng under a chow task", SeatTaskId::kChow, W(5), 0, {{"action", MjAction::kPeng}, {"cards", {W(5)}}}, false},
+      {"any quad of the tile", SeatTaskId::kGang, kBai, 0, {{"action", MjAction::kAnGang}, {"cards", {kBai}}}, true},
+      {"win on the task tile", SeatTaskId::kWinCard, W(2), 0,
+       {{"action", MjAction::kChowWin}, {"cards", {W(2)}}, {"hu", {{"uid", kOwn}, {"points", {1}}}}}, true},
+      {"win with the task pattern", SeatTaskId::kWinPoint, 7, 0,
+       {{"action", MjAction::kDrawWin}, {"cards", {W(2)}}, {"hu", {{"uid", kOwn}, {"points", {3, 7}}}}}, true},
+      {"win without the task pattern", SeatTaskId::kWinPoint, 8, 0,
+       {{"action", MjAction::kDrawWin}, {"cards", {W(8)}}, {"hu", {{"uid", kOwn}, {"points", {3, 7}}}}}, false},
+  };
+  for (const Case& c : cases) {
+    pf::Table table = seatTable({kOwn, 11}, {}, kOwn, nullptr);
+    table["playerCards"][0]["double"] = c.doubled;
+    table["task"] = {{"id", c.taskKind}, {"value", c.taskValue}, {"double", 2}};
+    auto round = build(table, kGuoBiaoErRenGame);
+    pf::Table request = c.request;
+    request["uid"] = kOwn;
+    SeatActionDataPtr action = SeatActionData::create(request);
+    ASSERT_NE(action, nullptr) << c.name;
+    round->willRequestAction(action, 5);
+    EXPECT_EQ(action->getDoneTask(), c.done) << c.name;
+    EXPECT_EQ(round->getPlayerCardsDataWithUid(kOwn)->getWillActionNumber(), 5) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace mj::test
+
+namespace mj::test {
+namespace {
+
+TEST_F(SeatRoundQueriesTest, WaitsByDiscardLeaveTheHandAsFound) {
+  // Nine gates with a drawn white dragon: only letting the dragon go leaves a waiting hand.
+  const std::vector<int> hand = {W(1), W(1), W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), W(9), W(9), kBai};
+  auto round = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, seatTable({kOwn, 11}, {hand, {W(5)}}, kOwn, gameStart()));
+  auto cards = round->getPlayerCardsDataWithUid(kOwn);
+  const pf::Table before = cards->toTable();
+  const CardDataArr objects = *cards->getHandCardDataArr();
+
+  for (bool unseenOnly : {false, true}) {
+    auto dict = round->getPlayerCardsTingDictWithUid(kOwn, unseenOnly);
+    ASSERT_TRUE(dict);
+    ASSERT_TRUE(dict->count(kBai));
+    const auto& waits = dict->at(kBai);
+    ASSERT_EQ(waits.size(), 9u);
+    EXPECT_EQ(waits[4]->getId(), W(5));
+    EXPECT_EQ(waits[4]->getCount(), unseenOnly ? 2 : 3);  // two unseen, one more in the other hand
+    EXPECT_EQ(cards->toTable(), before);
+    EXPECT_EQ(*cards->getHandCardDataArr(), objects);
+  }
+  EXPECT_EQ(round->getPlayerCardsTingDictWithUid(11, false), std::nullopt);
+
+  // Scoring the waits must not fix the unseen tiles while a discard is out of the hand: the
+  // count is the same as that of a round that never priced its waits.
+  auto fresh = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, seatTable({kOwn, 11}, {hand, {W(5)}}, kOwn, gameStart()));
+  EXPECT_EQ(round->getRemainCount(), fresh->getRemainCount());
+  EXPECT_EQ(round->getRemainCountWithCardId(kBai), fresh->getRemainCountWithCardId(kBai));
+}
+
+}  // namespace
+}  // namespace mj::test
+
+namespace mj::test {
+namespace {
+
+TEST_F(SeatRoundQueriesTest, SeatsOutOfPlayByMoneyState) {
+  const std::vector<int> gates = {W(1), W(1), W(1), W(2), W(3), W(4), W(6), W(7), W(8), W(9), W(9), W(9), W(5)};
+  pf::Table table = seatTable({kOwn, 11, 12}, {gates, {kBai, kFa}, {kFa}}, kOwn, nullptr);
+  table["playerCards"][1]["chargeStatus"] = 2;
+  table["playerCards"][2]["chargeStatus"] = 3;
+  table["players"][0]["curWins"] = 4;
+  auto round = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, table);
+  EXPECT_EQ(round->getOtherPlayUids(kOwn), std::vector<int>{});
+  EXPECT_EQ(round->getOtherPlayUids(11), std::vector<int>{kOwn});
+  EXPECT_TRUE(round->getIsGiveUpWithUid(11));
+  EXPECT_FALSE(round->getIsGiveUpWithUid(12));
+  EXPECT_TRUE(round->getIsWinEndWithUid(12));
+  EXPECT_FALSE(round->getIsWinEndWithUid(99));
+  EXPECT_TRUE(round->getIsXiaJiaoWithUid(kOwn));
+  EXPECT_FALSE(round->getIsXiaJiaoWithUid(11));
+  EXPECT_EQ(round->getCurWinsWithUid(), 4);
+  EXPECT_EQ(round->getCurWinsWithUid(99), 0);
+  EXPECT_EQ(round->getRobotPlayerCount(), 2);
+  round->updateGold({{"uid", 11}, {"gold", 1234}});
+  EXPECT_EQ(round->getGoldWithUid(11), 1234);
+  EXPECT_NE(round->tostring().find("\"gameId\":99"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mj::test

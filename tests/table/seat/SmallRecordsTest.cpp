@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "table/seat/SeatOutData.h"
+#include "table/seat/SeatTaskData.h"
+#include "table/seat/SeatWaitWinData.h"
+#include "table/seat/SeatWinData.h"
+#include "table/seat/TingCardData.h"
+#include "rules/mahjongLogic/MjDiscardStatus.h"
+#include "rules/mahjongLogic/SeatTaskIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+
+namespace mj {
+namespace {
+
+using pf::Table;
+namespace S = MjDiscardStatus;
+
+TEST(SeatOutData, StatusFlagsMatchEveryBitAndNormalOnlyExactly) {
+  struct Case {
+    int status;
+    int flags;
+    bool expect;
+  };
+  const Case cases[] = {
+      {S::kGang + S::kTing, S::kTing, true},   {S::kGang + S::kTing, S::kGang, true},
+      {S::kGang + S::kTing, 3, true},          {S::kGang + S::kTing, S::kNormal, false},
+      {S::kGang + S::kTing, S::kBePeng, false}, {S::kNormal, S::kNormal, true},
+      {S::kNormal, S::kTing, false},           {S::kNormal, S::kBeWin, false},
+      {S::kTing + S::kBePeng, S::kTing + S::kBePeng, true},
+      {S::kTing, S::kTing + S::kBePeng, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.status) + " has " + std::to_string(c.flags));
+    EXPECT_EQ(SeatOutData(5, c.status).isHasStatus(c.flags), c.expect);
+  }
+}
+
+TEST(SeatOutData, TableFormAndTile) {
+  auto out = SeatOutData::create(Table{{"card", 14}, {"status", 8}});
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out->toTable(), (Table{{"card", 14}, {"status", 8}}));
+  EXPECT_EQ(out->getCardData()->getId(), 14);
+  EXPECT_EQ(out->getCardData(), out->getCardData()) << "the tile object is kept";
+  out->setCard(15);
+  EXPECT_EQ(out->getCardData()->getId(), 15);
+
+  auto empty = SeatOutData::create(Table::object());
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->toTable(), (Table{{"card", 0}, {"status", 0}}));
+  EXPECT_EQ(empty->getCardData(), nullptr);
+  EXPECT_EQ(SeatOutData::create(Table()), nullptr);
+
+  SeatOutData claimed(5, S::kTing);
+  claimed.addStatus(S::kBePeng);
+  claimed.addStatus(S::kBePeng);
+  EXPECT_EQ(claimed.getStatus(), S::kTing + S::kBePeng) << "a flag is added once";
+}
+
+// Every small record refuses a table with a fault and names it.
+TEST(SmallRecords, MalformedTablesAreRefusedWithTheirFault) {
+  struct Case {
+    const char* what;
+    std::function<bool(std::string*)> build;  // true when a record came back
+    const char* error;
+  };
+  const Case cases[] = {
+      {"card as text", [](std::string* e) { return !!SeatOutData::create(Table{{"card", "5"}}, e); },
+       "SeatOutData: card is not a whole number"},
+      {"unknown tile", [](std::string* e) { return !!SeatOutData::create(Table{{"card", 99}}, e); },
+       "SeatOutData: card holds the unknown tile id 99"},
+      {"fractional status",
+       [](std::string* e) { return !!SeatOutData::create(Table{{"card", 5}, {"status", 1.5}}, e); },
+       "SeatOutData: status is not a whole number"},
+      {"list as record", [](std::string* e) { return !!SeatOutData::create(Table::array({5, 0}), e); },
+       "SeatOutData: the table is not an object"},
+      {"task value as text",
+       [](std::string* e) { return !!SeatTaskData::create(Table{{"id", 4}, {"value", "x"}}, e); },
+       "SeatTaskData: value is not a whole number"},
+      {"wait on unknown tile", [](std::string* e) { return !!SeatWaitWinData::create(Table{{"id", -2}}, e); },
+       "SeatWaitWinData: id holds the unknown tile id -2"},
+      {"points not a list",
+       [](std::string* e) { return !!SeatWinData::create(Table{{"points", 12}}, e); },
+       "SeatWinData: points is not a list"},
+      {"points with text",
+       [](std::string* e) { return !!SeatWinData::create(Table{{"points", {1, "2"}}}, e); },
+       "SeatWinData: points holds an element that is not a whole number"},
+      {"ting tile unknown", [](std::string* e) { return !!TingCardData::create(Table{{"card", 43}}, e); },
+       "TingCardData: card holds the unknown tile id 43"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    EXPECT_FALSE(c.build(&error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(SeatTaskData, NeedsAnIdAndKeepsItsThreeValues) {
+  EXPECT_EQ(SeatTaskData::create(Table()), nullptr);
+  EXPECT_EQ(SeatTaskData::create(Table{{"value", 5}, {"double", 2}}), nullptr);
+  auto task = SeatTaskData::create(Table{{"id", 4}, {"value", 5}, {"double", 2}});
+  ASSERT_NE(task, nullptr);
+  EXPECT_EQ(task->getId(), SeatTaskId::kWinCard);
+  EXPECT_EQ(task->getValue(), 5);
+  EXPECT_EQ(task->getDouble(), 2);
+  EXPECT_EQ(task->toTable(), (Table{{"id", 4}, {"value", 5}, {"double", 2}}));
+  EXPECT_EQ(task->tostring(), "<SeatTaskData>");
+}
+
+TEST(SeatWaitWinData, TileMadeAtConstructionAndTableForm) {
+  auto wait = SeatWaitWinData::create(Table{{"id", 23}, {"point", 8}, {"count", 3}});
+  ASSERT_NE(wait, nullptr);
+  ASSERT_NE(wait->getCardData(), nullptr);
+  EXPECT_EQ(wait->getCardData()->getId(), 23);
+  EXPECT_EQ(Table::parse(wait->tostring()), (Table{{"id", 23}, {"point", 8}, {"count", 3}}));
+  EXPECT_EQ(SeatWaitWinData(0, 0, 0).getCardData(), nullptr);
+}
+
+// Installs a Sichuan pattern maker for one test: every id with a national-standard row.
+class SichuanPatterns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SeatWinData::setSichuanPointCreator([](int id) -> std::shared_ptr<PointDataBase> {
+      return GuoBiaoPointDataBase::create(id);
+    });
+  }
+  void TearDown() override { SeatWinData::setSichuanPointCreator(nullptr); }
+};
+
+std::vector<int> patternIds(const SeatWinData::PointDataList& list) {
+  std::vector<int> ids;
+  for (const auto& point : list) ids.push_back(point->getId());
+  return ids;
+}
+
+TEST_F(SichuanPatterns, WinRecordSkipsUnknownPatternsAndKeepsTheFirstList) {
+  const Table table{{"action", 11}, {"uid", 7}, {"fromUid", 8}, {"points", {1, 9999, 48}}, {"allPoint", 94}};
+  auto guoBiao = SeatWinData::create(table);
+  ASSERT_NE(guoBiao, nullptr);
+  EXPECT_EQ(patternIds(guoBiao->getGuoBiaoPointDataArr()), (std::vector<int>{1, 48}));
+
+  auto sichuanFirst = SeatWinData::create(table);
+  const auto& sichuan = sichuanFirst->getSichuanPointDataArr();
+  EXPECT_EQ(&sichuanFirst->getGuoBiaoPointDataArr(), &sichuan);
+  EXPECT_EQ(&sichuanFirst->getGuiYangZhuoJiPointDataArr(), &sichuan);
+
+  EXPECT_EQ(guoBiao->toTable(), table);
+  auto noPoints = SeatWinData::create(Table{{"action", 12}, {"uid", 7}});
+  EXPECT_FALSE(noPoints->toTable().contains("points")) << "absent points stay absent";
+  EXPECT_TRUE(noPoints->getGuoBiaoPointDataArr().empty());
+  EXPECT_EQ(SeatWinData::create(Table{{"points", Table::array()}})->toTable()["points"], Table::array())
+      << "an empty list stays an empty list";
+}
+
+TEST(TingCardData, TileOnFirstRequest) {
+  auto ting = TingCardData::create(Table{{"card", 30}, {"point", 2}});
+  ASSERT_NE(ting, nullptr);
+  EXPECT_EQ(ting->getCardData()->getId(), 30);
+  EXPECT_EQ(ting->toTable(), (Table{{"card", 30}, {"point", 2}}));
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,217 @@
+#include "ui/controllers/ChooseMjModeController.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
+#include "ui/controllers/ScreenContents.h"
+#include "services/models/guide/GuideManager.h"
+#include "services/models/hall/HallManager.h"
+#include "services/models/login/LoginManager.h"
+#include "services/models/room/RoomManager.h"
+#include "services/models/user/UserData.h"
+#include "services/models/user/UserManager.h"
+#include "services/models/st/STManager.h"
+#include "ui/scenes/SceneFixture.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/UserDefaultManager.h"
+#include "ui/views/GuideRootLayer.h"
+#include "platform/files/FileUtils.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+class ChooseMjModeControllerTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
+    services_->login = true;
+    gMgr().getLoginManager()->setIsLogin(true);
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));
+    // A player past the tutorial, unless a test says otherwise.
+    gMgr().getUserDefaultManager();
+    gMgr().getGuideManager()->setMainlineGuideFinish();
+  }
+  // The tutorial's home step is done; its step on the chooser is next.
+  static void atTutorialsChooserStep() {
+    setValue(kIsGuideFinish, false);
+    setValue(kGuideProgress, pf::Table{{"1", true}});
+  }
+  void enterChooser(const pf::Table& params = pf::Table()) {
+    enter("ChooseMjModeScene", params);
+    settle();
+  }
+  ChooseMjModeController& chooser() {
+    return *std::dynamic_pointer_cast<ChooseMjModeController>(runningScene().getController());
+  }
+  ChooseMjModeRootLayer& root() { return *chooser().getChooseRootLayer(); }
+  static bool shown(const pf::NodePtr& node) { return node && node->isVisible(); }
+  void pressBack() {
+    auto& events = pf::Director::getInstance().getEventDispatcher();
+    events.dispatchKey(pf::KeyCode::Back, true);
+    events.dispatchKey(pf::KeyCode::Back, false);
+    settle();
+  }
+  static void tap(const pf::Node& node) {
+    const pf::Size size = node.getContentSize();
+    const pf::Vec2 at = node.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
+    auto& events = pf::Director::getInstance().getEventDispatcher();
+    events.dispatchTouch(pf::TouchPhase::Began, 1, at);
+    events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
+  }
+};
+
+TEST_F(ChooseMjModeControllerTest, WithoutParametersTheHallListShowsThreeRowsOfTwo) {
+  enterChooser();
+  EXPECT_FALSE(chooser().getisRoomPick());
+  auto list = root().getMjModeListView();
+  ASSERT_TRUE(shown(list));
+  EXPECT_FALSE(root().getRoomByMjMode());
+  const std::vector<int> ids = gMgr().getHallManager()->getShowOnlineHallIdList();
+  ASSERT_EQ(ids.size(), 6u);
+  EXPECT_EQ(ids[0], 203);
+  EXPECT_EQ(ids[1], 206);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    auto button = list->getHallButton(ids[i]);
+    ASSERT_TRUE(button) << ids[i];
+    const int row = static_cast<int>(i) / 2, column = static_cast<int>(i) % 2;
+    EXPECT_FLOAT_EQ(button->getBoundingBox().getMinX(), 345 + column * 392.0f) << ids[i];
+    EXPECT_FLOAT_EQ(button->getBoundingBox().getMidY(), 320 + 150 - row * 150.0f) << ids[i];
+  }
+  testsupport::screenshot("choose_mj_mode_hall_list");
+}
+
+TEST_F(ChooseMjModeControllerTest, ASecondHallReusesThePickerWithItsRoomsAndAnOpaqueDetail) {
+  enterChooser({{"isRoomPick", true}});
+  auto picker = root().getRoomByMjMode();
+  ASSERT_TRUE(shown(picker)) << "the picker of 203 without a hall id";
+  ASSERT_TRUE(picker->getHallData());
+  EXPECT_EQ(picker->getHallData()->getId(), 203);
+  EXPECT_EQ(picker->getDetailLabel()->getOpacity(), RoomPickerNode::kDetailOpacity);
+  testsupport::screenshot("choose_mj_mode_room_picker");
+
+  pressBack();
+  EXPECT_TRUE(shown(root().getMjModeListView())) << "six halls: back goes to the list";
+  EXPECT_FALSE(shown(picker));
+  tap(*root().getMjModeListView()->getErRenHallButton());
+  EXPECT_EQ(root().getRoomByMjMode(), picker) << "the same picker";
+  EXPECT_TRUE(shown(picker));
+  EXPECT_FALSE(shown(root().getMjModeListView()));
+  EXPECT_EQ(picker->getHallData()->getId(), 201);
+  EXPECT_EQ(picker->getDetailLabel()->getString(), picker->getHallData()->getDetail());
+  EXPECT_EQ(picker->getDetailLabel()->getOpacity(), 255);
+  EXPECT_TRUE(shown(picker->getModeLogo()));
+  const auto& rooms = gMgr().getRoomManager()->getRoomListWithHallId(201);
+  for (int i = 0; i < RoomPickerNode::kCellCount; ++i) {
+    const bool hasRoom = i < static_cast<int>(rooms.size());
+    EXPECT_EQ(picker->getRoomButtons()[i]->isVisible(), hasRoom) << i;
+    EXPECT_EQ(picker->getRoomButtons()[i]->getEnabled(), hasRoom) << i;
+    if (hasRoom) {
+      EXPECT_EQ(picker->cellOf(i).getData()->getRoomId(), rooms[i].getRoomId()) << i;
+    }
+  }
+  pressBack();
+  pressBack();
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+}
+
+TEST_F(ChooseMjModeControllerTest, BackGoesHomeWithFourHallsAndIsIgnoredUnderAGuideLayer) {
+  enterChooser({{"isRoomPick", true}, {"hallId", 205}});
+  auto guide = std::make_shared<pf::Node>();
+  chooser().getGuideRootLayer()->addChild(guide);
+  chooser().getGuideRootLayer()->setGuideLayer(guide);
+  chooser().backOnClicked();
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "ChooseMjModeScene");
+  EXPECT_TRUE(chooser().getisRoomPick());
+  chooser().getGuideRootLayer()->removeGuideLayer();
+
+  gMgr().getHallManager()->setShowOnlineHallIdList({203, 206, 201, 202});
+  chooser().backOnClicked();
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+}
+
+TEST_F(ChooseMjModeControllerTest, DuringTheTutorialsChooserStepTheQuickStartIsPointedAtAndFinishesTheMainLine) {
+  atTutorialsChooserStep();
+  enterChooser();
+  EXPECT_FALSE(chooser().getGuideRootLayer()->getGuideLayer()) << "nothing on the hall list";
+
+  statistics_->startSendEventScheduler();  // events stay queued where the test reads them
+  statistics_->clearAllEvent();
+  enterChooser({{"isRoomPick", true}, {"hallId", 201}});
+  auto guides = chooser().getGuideRootLayer();
+  ASSERT_TRUE(guides->getGuideLayer()) << "the picker's quick start is pointed at";
+  EXPECT_EQ(guides->getExecuteingGuideId(), 2);
+  settle();
+  testsupport::screenshot("choose_mj_mode_tutorial_step");
+  tap(*root().getRoomByMjMode()->getQuickStartBtn());
+  EXPECT_FALSE(guides->getGuideLayer());
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "SearchScene") << "then the quick entry";
+  auto tutorial = gMgr().getGuideManager();
+  EXPECT_EQ(tutorial->isDoneGuideStep(2), true);
+  EXPECT_TRUE(tutorial->isMainlineGuideFinish());
+  int finished = 0;
+  for (const auto& event : statistics_->getAllEvent()) {
+    if (event.id != kLEGuideFinished) continue;
+    ++finished;
+    EXPECT_NE(event.label.find("2;201"), std::string::npos) << event.label;
+  }
+  EXPECT_EQ(finished, 1);
+
+  // Past the tutorial a quick start sends no tutorial event.
+  statistics_->clearAllEvent();
+  step(1);  // the switch to the search screen holds further switches for its time
+  enterChooser({{"isRoomPick", true}, {"hallId", 201}});
+  ASSERT_EQ(runningScene().getSceneName(), "ChooseMjModeScene");
+  EXPECT_FALSE(chooser().getGuideRootLayer()->getGuideLayer());
+  tap(*root().getRoomByMjMode()->getQuickStartBtn());
+  settle();
+  for (const auto& event : statistics_->getAllEvent()) EXPECT_NE(event.id, kLEGuideFinished);
+}
+
+TEST_F(ChooseMjModeControllerTest, TheCurrencyBarSpansTheTopAndItsSettingsOpenTheSettings) {
+  enterChooser();
+  auto bar = root().getProfileBar();
+  ASSERT_TRUE(bar);
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  EXPECT_EQ(bar->getLocalZOrder(), ChooseMjModeRootLayer::kProfileZ);
+  EXPECT_FLOAT_EQ(bar->getPositionX(), 0);
+  EXPECT_FLOAT_EQ(bar->getPositionY() + bar->getContentSize().height, visible.height);
+  EXPECT_FLOAT_EQ(bar->getContentSize().width, visible.width);
+  EXPECT_FALSE(bar->getHeadNode());
+  EXPECT_TRUE(bar->getGoldButton());
+  tap(*bar->getSettingButton());
+  settle();
+  EXPECT_EQ(testsupport::openDialogIds(chooser()), (std::vector<int>{AlertId::kSettingAlertLayer}));
+}
+
+TEST_F(ChooseMjModeControllerTest, ACloudPastItsLimitComesBackAtTheRightEdgeAboveTheTop) {
+  enterChooser();
+  auto background = root().getChooseBackground();
+  for (int i = 0; i < 4; ++i) {
+    background->setTrackedX(i, ChooseMjModeBackgroundLayer::kLimits[i]);
+  }
+  background->drift();
+  for (const auto& cloud : {background->getFirstCloud(), background->getSecondCloud(), background->getThirdCloud(),
+                            background->getFourthCloud()}) {
+    EXPECT_FLOAT_EQ(cloud->getPositionX(), 1138);
+    EXPECT_GE(cloud->getPositionY(), 640);
+    EXPECT_LE(cloud->getPositionY(), 640 + 27);
+  }
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_GE(background->getTrackedX(i), 1138 - 50);
+    EXPECT_LE(background->getTrackedX(i), 1138 - 30);
+  }
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/EventConfig.h"
+#include "ui/controllers/ScreenContents.h"
+#include "services/models/achievement/AchievementManager.h"
+#include "services/models/arena/ArenaManager.h"
+#include "services/models/title/TitleManager.h"
+#include "services/models/user/UserManager.h"
+#include "ui/scenes/SceneFixture.h"
+#include "services/utils/MsgManager.h"
+#include "support/ResourcePaths.h"
+
+namespace mj {
+namespace {
+
+// Rewards due together on a screen that is not the home (the store), so no start-up dialog mixes in.
+class ControllerRewardsTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    enter("StoreScene");
+    settle();
+  }
+  ControllerBase& screen() { return *runningScene().getController(); }
+  std::vector<int> dialogs() { return testsupport::openDialogIds(screen()); }
+  std::vector<std::string> toasts() { return testsupport::toastTexts(screen()); }
+  static void level(int from, int to) {
+    gMgr().getUserManager()->setOldLevel(from);
+    gMgr().getUserManager()->setNewLevel(to);
+  }
+  static void newTitle(int id) { gMgr().getTitleManager()->addNewTitle({{"id", id}}); }
+  static void achievement(int id, const std::string& content) {
+    gMgr().getAchievementManager()->addNewAchievement({{"id", id}, {"content", content}});
+  }
+  static void arenaChange(int from, int to) {
+    gMgr().getArenaManager()->setOldArenaLevelData({{"level", from}});
+    gMgr().getArenaManager()->setArenaLevelData({{"level", to}, {"winrate", 60}, {"rank", 3}});
+  }
+  static void pressBack() {
+    auto& events = pf::Director::getInstance().getEventDispatcher();
+    events.dispatchKey(pf::KeyCode::Back, true);
+    events.dispatchKey(pf::KeyCode::Back, false);
+  }
+};
+
+TEST_F(ControllerRewardsTest, AnUnchangedLevelOpensNothingButStillBringsTheAchievementsAndTitles) {
+  level(5, 5);
+  gMgr().getTitleManager()->setTitleAchievementIds({11});
+  achievement(11, "初出茅庐");
+  achievement(12, "无主成就");
+  newTitle(101);
+  EXPECT_TRUE(screen().showLevelUp());
+  EXPECT_TRUE(dialogs().empty());
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"恭喜您完成成就：初出茅庐"})) << "one of no title shows no toast";
+  EXPECT_TRUE(gMgr().getAchievementManager()->getNewAchievements().empty()) << "both are cleared";
+  EXPECT_TRUE(screen().getIsTitleCheckPending());
+  step(0.51f);
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kCompleteTitle}));
+  EXPECT_TRUE(gMgr().getTitleManager()->getNewTitles().empty());
+}
+
+TEST_F(ControllerRewardsTest, TwoTitleChecksWithinTheDelayOpenOneDialog) {
+  newTitle(101);
+  screen().showNewTitle(0.5f);
+  step(0.2f);
+  newTitle(102);
+  screen().showNewTitle(0.5f);
+  step(0.31f);
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kCompleteTitle}));
+  step(1);
+  EXPECT_EQ(dialogs().size(), 1u);
+}
+
+TEST_F(ControllerRewardsTest, ARewardDialogInFrontHoldsTheNextBack) {
+  screen().getAlertRootLayer()->showGainAwardAlert(pf::Table::array({{{"id", 1}, {"num", 100}}}));
+  level(4, 5);
+  EXPECT_FALSE(screen().showLevelUp()) << "the award dialog is open";
+  sendMsg(EVENT_DID_LEVEL_UP);  // the bus row asks the same
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kGainAward}));
+  pressBack();  // the award closes: the level-up follows
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kLevelUp}));
+  newTitle(101);
+  pressBack();  // the level-up closes: titles 0.5 s later
+  EXPECT_TRUE(dialogs().empty());
+  step(0.51f);
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kCompleteTitle}));
+}
+
+TEST_F(ControllerRewardsTest, ClosingTheTitleDialogByTheBackKeyOpensThePendingArenaLevel) {
+  newTitle(101);
+  screen().showNewTitle(0);
+  step(0.016f);
+  arenaChange(3, 4);  // a change that nobody has asked to show yet
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kCompleteTitle}));
+  pressBack();
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kArenaLevelChange}));
+  EXPECT_EQ(gMgr().getArenaManager()->getLevelChange(), 0) << "the shown level is now the old one";
+  pressBack();
+  EXPECT_TRUE(dialogs().empty());
+}
+
+TEST_F(ControllerRewardsTest, TheArenaLevelAnswerOpensItsDialogUnlessALevelDialogIsInFront) {
+  arenaChange(3, 4);
+  screen().getAlertRootLayer()->showLevelUp(4, 5);
+  sendMsg("responseArenaLevelInfo");
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kLevelUp}));
+  pressBack();  // the level-up's close asks again
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kArenaLevelChange}));
+  arenaChange(4, 5);
+  EXPECT_FALSE(screen().showArenaLevelChange()) << "one arena level dialog at a time";
+}
+
+TEST_F(ControllerRewardsTest, TheArenaTableShowsALevelChangeOnlyWhenItAsks) {
+  enter("GameArenaScene");
+  settle();
+  ASSERT_EQ(screen().getClassName(), "GameArenaController");
+  arenaChange(3, 4);
+  EXPECT_FALSE(screen().showArenaLevelChange());
+  EXPECT_TRUE(dialogs().empty());
+  EXPECT_TRUE(screen().showArenaLevelChange(true));
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kArenaLevelChange}));
+}
+
+TEST_F(ControllerRewardsTest, TheAchievementPushToastsTheAchievementsOfTitles) {
+  gMgr().getTitleManager()->setTitleAchievementIds({11});
+  achievement(11, "初出茅庐");
+  sendMsg("onPublishAchievement");
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"恭喜您完成成就：初出茅庐"}));
+}
+
+}  // namespace
+}  // namespace mj

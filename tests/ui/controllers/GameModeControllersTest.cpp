@@ -1,0 +1,120 @@
+// The online and single-play table controllers: the money check on entering, a refused payment
+// offer between rounds, gold seat errors and the bean-relief answer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "services/configs/EventConfig.h"
+#include "ui/controllers/GameOnlineController.h"
+#include "ui/controllers/GameSingleController.h"
+#include "services/network/NetCode.h"
+#include "services/utils/MsgManager.h"
+#include "ui/views/game/table/ModeTableFixture.h"
+
+namespace mj::tabletest {
+namespace {
+
+class GameModeControllersTest : public ModeTableFixture {
+ protected:
+  static std::shared_ptr<const GoodsData> refused() { return ChargeGoods::charge(501, "一堆金币"); }
+  static int countOf(int id) {
+    const auto open = dialogs();
+    return static_cast<int>(std::count(open.begin(), open.end(), id));
+  }
+};
+
+TEST_F(GameModeControllersTest, EnteringBelowTheMinimumOpensReliefOnlyWhenDueAndNotOpen) {
+  struct Case {
+    bool online;
+    int reliefLeft;
+    int reliefDialogs;
+  };
+  for (const Case c : {Case{true, 1, 1}, Case{true, 0, 0}, Case{false, 1, 1}, Case{false, 0, 0}}) {
+    SCOPED_TRACE(std::string(c.online ? "online" : "single") + " with relief left " + std::to_string(c.reliefLeft));
+    leaveTable();
+    const int reliefId = c.online ? AlertId::kGoldRelief : AlertId::kBeanRelief;
+    c.online ? setNetRelief(c.reliefLeft) : setSingleRelief(c.reliefLeft);
+    c.online ? enterOnline(2013, 10000) : enterSingle(1023, 10000);
+    EXPECT_EQ(countOf(reliefId), c.reliefDialogs);
+    screen().checkGoldEnough();
+    EXPECT_EQ(countOf(reliefId), c.reliefDialogs) << "an open relief dialog is not opened twice";
+  }
+}
+
+TEST_F(GameModeControllersTest, EnteringWithGoldThatFitsOffersNothing) {
+  setNetRelief(1);
+  enterOnline(2012, 10000);
+  EXPECT_TRUE(dialogs().empty());
+}
+
+TEST_F(GameModeControllersTest, ARefusedOfferBetweenRoundsMovesDownToTheHighestRoomThatFits) {
+  enterOnline(2014, 10000);
+  ASSERT_FALSE(showsDownRoomBanner());
+  screen().didCancelPay(refused(), false);
+  EXPECT_EQ(roomNow(), 2012);
+  EXPECT_TRUE(showsDownRoomBanner());
+}
+
+TEST_F(GameModeControllersTest, ARefusedBloodBattleOfferMidRoundChangesNoRoom) {
+  enterOnline(2014, 10000);
+  screen().didCancelPay(refused(), true);
+  EXPECT_EQ(roomNow(), 2014);
+}
+
+TEST_F(GameModeControllersTest, WithNoRoomFittingReliefComesFirstElseThePlayerLeavesTheTable) {
+  struct Case {
+    bool online;
+    int reliefLeft;
+    const char* sceneAfter;
+  };
+  const Case cases[] = {
+      {true, 1, "GameOnlineScene"}, {true, 0, "HomeScene"}, {false, 1, "GameSingleScene"}, {false, 0, "RoomScene"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sceneAfter);
+    c.online ? setNetRelief(c.reliefLeft) : setSingleRelief(c.reliefLeft);
+    c.online ? enterOnline(2011, 300) : enterSingle(1021, 300);
+    closeDialogs();  // the entry check's relief, so that the refusal finds none open
+    screen().didCancelPay(refused(), false);
+    settle();
+    EXPECT_EQ(runningScene().getSceneName(), c.sceneAfter);
+    if (c.reliefLeft > 0) {
+      EXPECT_EQ(countOf(c.online ? AlertId::kGoldRelief : AlertId::kBeanRelief), 1);
+    }
+  }
+}
+
+TEST_F(GameModeControllersTest, AGoldSeatErrorActsAsTheChangeTableButton) {
+  struct Case {
+    int code;
+    int downRoomOffers;
+  };
+  enterOnline(2013, 10000);  // a lower room fits: the change flow offers the down-room charge
+  for (const Case c : {Case{NetCode::SEAT::LACK_OF_GOLD, 1}, Case{NetCode::SEAT::GOLD_MISMATCHING, 1},
+                       Case{NetCode::SEAT::TOO_MUCH_GOLD, 1}, Case{NetCode::SEAT::LACK_OF_GOLD + 100, 0}}) {
+    SCOPED_TRACE(c.code);
+    closeDialogs();
+    sendMsg(EVENT_SEAT_ERROR, pf::Table{{"code", c.code}, {"data", pf::Table::object()}});
+    EXPECT_EQ(countOf(AlertId::kOnlineDownRoom), c.downRoomOffers);
+  }
+}
+
+TEST_F(GameModeControllersTest, ABeanReliefAnswerReloadsOrTellsTheFailure) {
+  enterSingle(1023, 40000);
+  sendMsg("onSingleBeanRelief", pf::Table{{"code", NetCode::OK}});
+  EXPECT_TRUE(toasts().empty());
+  sendMsg("onSingleBeanRelief", pf::Table{{"code", 500}});
+  EXPECT_EQ(toasts(), std::vector<std::string>{GameSingleController::kBeanReliefFailedToast});
+}
+
+TEST_F(GameModeControllersTest, LeavingTheOnlineTableDropsThePendingLuckTurnOffer) {
+  enterOnline(2012, 10000);
+  packages_->zhuanYun = {{"gid", 7}};
+  packages_->setIsDidAtSeatRefusedBrokeRecharge(true);
+  enter("HomeScene");
+  settle();
+  EXPECT_TRUE(packages_->zhuanYun.is_null());
+  EXPECT_FALSE(packages_->getIsDidAtSeatRefusedBrokeRecharge());
+}
+
+}  // namespace
+}  // namespace mj::tabletest

@@ -1,0 +1,412 @@
+// The single-play table run as the client runs it: the scene, its controller and the real seat
+// driver on the virtual clock.
+#include "ui/controllers/GameSingleController.h"
+
+#include <gtest/gtest.h>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
+#include "table/games/gameSingle/GameSingleManager.h"
+#include "services/models/room/RoomManager.h"
+#include "ui/uikit/NormalAlertLayer.h"
+#include "table/seat/SeatData.h"
+#include "table/seat/SeatManager.h"
+#include "table/ai/AiFixture.h"
+#include "services/models/user/UserManager.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "services/utils/MsgManager.h"
+#include "ui/views/game/table/DaZhongSeatLayer.h"
+#include "ui/views/game/table/GameRootLayerBase.h"
+#include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
+#include "ui/views/game/settle/SeatEndAlertLayerBase.h"
+#include "ui/views/game/settle/SeatEndLoseAlertLayer.h"
+#include "ui/views/game/settle/SeatEndTieAlertLayer.h"
+#include "ui/views/game/settle/SeatEndWinAlertLayer.h"
+#include "table/seat/SeatRoundEnd.h"
+#include "services/utils/AudioManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/UserDefaultManager.h"
+#include "ui/views/game/settle/SettleLayer.h"
+#include "ui/views/game/table/TableFixture.h"
+#include "ui/views/game/table/TableSceneFixture.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+class GameSingleControllerTest : public tabletest::TableSceneFixture {
+ protected:
+  void SetUp() override {
+    TableSceneFixture::SetUp();
+    gMgr().getUserManager()->setBean(40000);
+    ASSERT_EQ(single().enterRoomWithId(102, 1023, false), 0);
+    enter("GameSingleScene");
+    settle();
+    ASSERT_EQ(screen().getClassName(), "GameSingleController");
+  }
+  static GameSingleController& screen() {
+    return dynamic_cast<GameSingleController&>(*runningScene().getController());
+  }
+  // A round started as the room's start button starts it, dealt and drawn.
+  static void startRound() { dealRound(0.1f); }
+  // Frames until the compass has spun and the sides have dealt.
+  static void finishDeal() {
+    settle();
+    for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
+    ASSERT_FALSE(root().getIsDealing());
+    step(0.1f);  // the redraw after the deal's end
+  }
+};
+
+TEST_F(GameSingleControllerTest, AStartedRoundIsDealtOntoTheFourSides) {
+  startRound();
+  const auto seatLayer = std::dynamic_pointer_cast<DaZhongSeatLayer>(root().getSeatLayer());
+  ASSERT_NE(seatLayer, nullptr);
+  for (int direction : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
+    const auto side = seatLayer->getPlayerCardsNode(direction);
+    ASSERT_NE(side->getData(), nullptr) << direction;
+    EXPECT_EQ(side->getData(), single().getSeatData()->getPlayerCardsDataWithDirection(direction));
+  }
+  testsupport::screenshot("table_single_dealt");
+}
+
+TEST_F(GameSingleControllerTest, BackWhilePlayingAsksBeforeLeaving) {
+  startRound();
+  screen().backOnClicked();
+  EXPECT_NE(screen().getAlertRootLayer()->getAlertLayerWithId(AlertId::kSingleForceExit), nullptr);
+  EXPECT_EQ(screen().getAlertRootLayer()->getAlertLayerWithId(AlertId::kForceExit), nullptr);
+}
+
+TEST_F(GameSingleControllerTest, ALastActionFollowedAtOnceByTheEndShowsAfterTheEndAndDrawsNothing) {
+  startRound();
+  const int before = root().getImmediateReloadCount();
+  sendMsg(EVENT_PUBLISH_LAST_ACTION);
+  sendMsg(EVENT_SEAT_END);
+  EXPECT_TRUE(root().getIsSettling()) << "the end runs first";
+  step(0.005f);
+  EXPECT_EQ(root().getImmediateReloadCount(), before);
+  settle();
+  // The end's own reload draws the final state once; the action's reload is dropped.
+  EXPECT_EQ(root().getImmediateReloadCount(), before + 1);
+}
+
+// A hand played by touch on the real seat driver with the robots: the fixture deal gives the own
+// seat (the banker) pairs of every wind and dragon, and each robot lone honours, so a robot soon
+// lets go of a tile the own seat holds two of.
+class GameSingleHandTest : public GameSingleControllerTest {
+ protected:
+  static GameSeatLayerBase& seat() { return *root().getSeatLayer(); }
+  static BottomPlayerCardsNode& ownSide() {
+    return dynamic_cast<BottomPlayerCardsNode&>(*seat().getPlayerCardsNode(kBottomIndex));
+  }
+  static void tap(const pf::Node& node) { tabletest::tapNode(node); }
+  // The own drawn tile, tapped twice: lifted, then let go.
+  static void doubleTapDrawnTile() {
+    const auto& drawn = ownSide().getBottomHandCardsNode()->getDrawCardNode();
+    ASSERT_NE(drawn, nullptr);
+    tap(*drawn);
+    step(0.05f);
+    tap(*drawn);
+  }
+  static VKButtonPtr menuButton(int action) {
+    auto& menu = *seat().getActionMenuNode();
+    const auto actions = tabletest::shownMenuActions(menu);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      if (actions[i] == action) return menu.getButtons()[i];
+    }
+    return nullptr;
+  }
+  static std::shared_ptr<SeatData> round() { return single().getSeatData(); }
+  // The start menu's start, tapped between hands, then the deal to its end.
+  static void startTable() {
+    const auto& menu = root().getUiLayer()->getStartMenu();
+    ASSERT_TRUE(menu && menu->isVisible() && menu->getBeginBtn()->isVisible()) << "start shows between hands";
+    tap(*menu->getBeginBtn());
+    finishDeal();
+  }
+  static bool ownMayDiscard() {
+    const auto hand = round()->getPlayerCardsDataWithUid(kSelfRobotId);
+    return hand && hand->getEnableDiscard() && hand->getDrawCardData() && !seat().getIsOutCardAnimating() &&
+           !ownSide().getIsDiscarding();
+  }
+};
+
+TEST_F(GameSingleHandTest, TheOwnSeatDiscardsByDoubleTapAndClaimsAPungByTouch) {
+  using namespace test;
+  aitest::AiTablesScope::fixRandom(0);
+  ASSERT_TRUE(single().startGame());
+  tabletest::useFixtureDeal({kDong, kDong, kNan, kNan, kXi, kXi, kBei, kBei, kZhong, kZhong, kFa, kFa, W(9), kBai},
+                            {{kDong, kNan, kXi, kBei, W(1), W(2), W(3), T(1), T(2), T(3), S(1), S(2), S(3)},
+                             {kZhong, kFa, kDong, kNan, W(4), W(5), W(6), T(4), T(5), T(6), S(4), S(5), S(6)},
+                             {kXi, kBei, kZhong, kFa, W(7), W(8), T(7), T(8), T(9), S(7), S(8), S(9), W(1)}});
+  step(0.02f);
+  // The spinner first, then the sides deal.
+  EXPECT_TRUE(seat().getCenterNode()->getIsSpinning());
+  bool dealt = false;
+  for (int i = 0; i < 200 && root().getIsDealing(); ++i) {
+    step(0.05f);
+    dealt = dealt || ownSide().getBottomHandCardsNode()->getIsPlayingDeal();
+  }
+  ASSERT_FALSE(root().getIsDealing());
+  EXPECT_TRUE(dealt);
+  step(0.1f);  // the redraw after the deal's end
+
+  tabletest::BusLog log({EVENT_PUBLISH_LAST_ACTION});
+  const int number = round()->getLastActionData()->getNumber();
+  ASSERT_TRUE(ownMayDiscard());
+  doubleTapDrawnTile();
+  for (int i = 0; i < 40 && round()->getLastActionData()->getNumber() == number; ++i) step(0.05f);
+  const auto thrown = round()->getLastActionData();
+  EXPECT_EQ(thrown->getAction(), MjAction::kDiscard);
+  EXPECT_EQ(thrown->getUid(), kSelfRobotId);
+  EXPECT_EQ(thrown->getNumber(), number + 1);
+  EXPECT_EQ(thrown->getFirstCard()->getId(), kBai);
+
+  // Play on until a robot lets go of a tile the own seat holds two of.
+  VKButtonPtr pung;
+  for (int i = 0; i < 2400 && !pung; ++i) {
+    step(0.05f);
+    pung = menuButton(MjAction::kPeng);
+    if (pung) break;
+    if (ownMayDiscard()) {
+      doubleTapDrawnTile();
+    } else if (auto pass = menuButton(MjAction::kPass)) {
+      step(0.5f);
+      tap(*pass);
+    }
+  }
+  ASSERT_NE(pung, nullptr) << "no robot let go of a paired honour: status " << round()->getStatus() << " last " << round()->getLastActionData()->tostring();
+  const auto discard = round()->getLastActionData();
+  ASSERT_EQ(discard->getAction(), MjAction::kDiscard);
+  EXPECT_NE(discard->getUid(), kSelfRobotId);
+  EXPECT_NE(menuButton(MjAction::kPass), nullptr);
+  step(0.5f);  // the row has slid in
+  testsupport::screenshot("table_single_claim_menu");
+  const int published = log.count(EVENT_PUBLISH_LAST_ACTION);
+  tap(*pung);
+  for (int i = 0; i < 100 && log.count(EVENT_PUBLISH_LAST_ACTION) == published; ++i) step(0.05f);
+  ASSERT_GT(log.count(EVENT_PUBLISH_LAST_ACTION), published);
+  const auto claimed = round()->getLastActionData();
+  EXPECT_EQ(claimed->getAction(), MjAction::kPeng);
+  EXPECT_EQ(claimed->getUid(), kSelfRobotId);
+  for (int i = 0; i < 10; ++i) step(0.05f);  // the reload of the applied pung
+  PairDataPtr shownMeld;
+  for (const auto& meld : ownSide().getPairListNode()->getPairNodeArr()) {
+    if (meld->getPairData()) shownMeld = meld->getPairData();
+  }
+  ASSERT_NE(shownMeld, nullptr) << "the pung is on the own meld row";
+  const CardDataArr& meldTiles = shownMeld->getAllCardData();
+  EXPECT_EQ(meldTiles.size(), 3u);
+  for (const auto& tile : meldTiles) EXPECT_EQ(tile->getId(), discard->getFirstCard()->getId());
+  EXPECT_EQ(round()->getCurrentActionDirection(), kBottomIndex);
+  EXPECT_TRUE(seat().getCenterNode()->getTimeLeft().has_value());
+  EXPECT_EQ(seat().getCenterNode()->getTurnUid(), kSelfRobotId);
+}
+
+TEST_F(GameSingleHandTest, AClaimWhileOnAutoPlayCancelsAutoPlayFirst) {
+  using namespace test;
+  ASSERT_TRUE(single().startGame());
+  // The seat before the own one has let go of an East; the own seat holds two.
+  tabletest::useFixtureDeal(
+      {kDong, kDong, W(3), W(4), W(6), S(1), S(1), T(5), T(6), kNan, kXi, kBei, kFa},
+      {{W(1), W(2), W(3), T(1), T(2), T(3), S(1), S(2), S(3), S(7), S(8), S(9), kBai},
+       {W(4), W(5), W(6), T(4), T(5), T(6), S(4), S(5), S(6), T(7), T(8), T(9), kBai},
+       {W(7), W(8), W(9), T(7), T(8), T(9), S(4), S(5), S(6), W(1), W(2), W(3), kBai}},
+      [](pf::Table& table) {
+        const int from = single().getSeatData()->getUidWithDirection(kLeftIndex).value_or(0);
+        tabletest::discardTo(table, from, kDong, {kSelfRobotId});
+      });
+  finishDeal();
+  gMgr().getSeatManager()->requestHost(kSelfRobotId);
+  ASSERT_TRUE(round()->getIsHostWithUid(kSelfRobotId));
+  tabletest::BusLog log({EVENT_PUBLISH_NOHOST, EVENT_PUBLISH_LAST_ACTION});
+  seat().actionMenuNodeDidSelectedAction(*seat().getActionMenuNode(), MjAction::kPeng);
+  for (int i = 0; i < 100 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) step(0.05f);
+  ASSERT_EQ(log.events.size(), 2u);
+  EXPECT_EQ(log.events[0].first, EVENT_PUBLISH_NOHOST);
+  EXPECT_EQ(log.events[1].first, EVENT_PUBLISH_LAST_ACTION);
+  EXPECT_EQ(round()->getLastActionData()->getAction(), MjAction::kPeng);
+  EXPECT_EQ(round()->getLastActionData()->getUid(), kSelfRobotId);
+  EXPECT_FALSE(round()->getIsHostWithUid(kSelfRobotId));
+}
+
+// The last open dialog of a class, or none.
+template <class Dialog>
+std::shared_ptr<Dialog> openDialog(AlertRootLayer& alerts) {
+  for (const auto& alert : alerts.getAlertArr()) {
+    if (auto found = std::dynamic_pointer_cast<Dialog>(alert)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(GameSingleHandTest, AHandPlayedToItsEndShowsTheBannerThenTheSettlementAndContinueClearsTheTable) {
+  startRound();
+  // The robots play the own seat too, to the end of the hand.
+  gMgr().getSeatManager()->requestHost(kSelfRobotId);
+  auto& alerts = *screen().getAlertRootLayer();
+  std::shared_ptr<SeatEndAlertLayerBase> banner;
+  for (int i = 0; i < 20000 && !banner; ++i) {
+    step(0.05f);
+    banner = openDialog<SeatEndAlertLayerBase>(alerts);
+  }
+  ASSERT_NE(banner, nullptr) << "the hand never ended";
+  EXPECT_TRUE(root().getIsSettling());
+  EXPECT_FALSE(seat().getHostNode()->getIsShown());
+  EXPECT_EQ(openDialog<SettleLayer>(alerts), nullptr) << "the banner plays first";
+  std::shared_ptr<SettleLayer> settle;
+  for (int i = 0; i < 100 && !settle; ++i) {
+    step(0.05f);
+    settle = openDialog<SettleLayer>(alerts);
+  }
+  ASSERT_NE(settle, nullptr);
+  EXPECT_EQ(settle->getSettleData(), gMgr().getSeatManager()->getRoundEnd()->getLocalSettleData());
+  EXPECT_EQ(openDialog<SeatEndAlertLayerBase>(alerts), nullptr) << "the banner hides once the screen is up";
+  testsupport::screenshot("table_single_settle");
+  settle->continueOnClicked();
+  step(0.5f);
+  EXPECT_FALSE(root().getIsSettling());
+  EXPECT_EQ(openDialog<SettleLayer>(alerts), nullptr);
+  EXPECT_EQ(ownSide().getBottomHandCardsNode()->getDrawCardNode()->getCardData(), nullptr);
+}
+
+// Two hands as a player plays them: the own seat answers only by touches, passes every claim, and
+// after the settlement the next start deals a new hand in the same room.
+TEST_F(GameSingleHandTest, AHandPlayedByTouchesSettlesToZeroAndTheNextStartDealsAgain) {
+  gMgr().getUserManager()->setBean(150000);  // well inside the room after either outcome
+  startTable();
+  auto& alerts = *screen().getAlertRootLayer();
+  std::shared_ptr<SettleLayer> settlement;
+  bool bannerSeen = false;
+  for (int i = 0; i < 40000 && !settlement; ++i) {
+    step(0.05f);
+    if (!bannerSeen && openDialog<SeatEndAlertLayerBase>(alerts)) {
+      bannerSeen = true;
+      for (int f = 0; f < 56; ++f) step(0.05f);  // the national-standard wait of 2 s, then most of the play
+      testsupport::screenshot("table_single_result_banner");
+    }
+    settlement = openDialog<SettleLayer>(alerts);
+    if (settlement || root().getIsSettling()) continue;
+    if (auto pass = menuButton(MjAction::kPass)) {
+      step(0.5f);  // the row slides in
+      tap(*pass);
+    } else if (ownMayDiscard()) {
+      doubleTapDrawnTile();
+    }
+  }
+  ASSERT_NE(settlement, nullptr) << "the hand never reached its settlement";
+  EXPECT_TRUE(bannerSeen);
+  const auto& settled = settlement->getSettleData();
+  ASSERT_NE(settled, nullptr);
+  ASSERT_EQ(settled->getSettlePlayerDataArr().size(), 4u);
+  long long sum = 0;
+  for (const auto& player : settled->getSettlePlayerDataArr()) sum += player->getDeltaGold();
+  EXPECT_EQ(sum, 0) << "what one seat wins the others lose";
+  ASSERT_EQ(settlement->getCellGroups().size(), 4u);
+  step(2.0f);  // the cards have flown in
+  settlement->settleCellOnClicked(*settlement->getCellGroups().front(), nullptr);
+  step(0.6f);
+  EXPECT_EQ(settlement->getClickedCell(), settlement->getCellGroups().front()) << "the tapped card opens its detail";
+  testsupport::screenshot("table_single_settle_detail");
+
+  settlement->continueOnClicked();
+  step(GameRootLayerBase::kClearDelay + 0.1f);
+  EXPECT_EQ(single().getSeatData(), nullptr);
+  EXPECT_EQ(single().getGameRoom()->getRoomId(), 1023);
+  testsupport::screenshot("table_single_between_hands");
+  startTable();
+  ASSERT_NE(round(), nullptr);
+  EXPECT_EQ(round()->getPlayerDataArr().size(), 4u);
+  EXPECT_FALSE(round()->getNeedDeal());
+  EXPECT_EQ(seat().getPlayerCardsNode(kBottomIndex)->getData(), round()->getPlayerCardsDataWithUid(kSelfRobotId))
+      << "the second hand is dealt";
+}
+
+TEST_F(GameSingleControllerTest, GoldAtTheRoomMaximumForcesTheMoveUpAndAMaximumOfZeroNever) {
+  auto& alerts = *screen().getAlertRootLayer();
+  auto rooms = gMgr().getRoomManager();
+  // Room 1021 admits up to 30000 beans; 1023 from 30000 on.
+  gMgr().getUserManager()->setBean(30000);
+  ASSERT_EQ(single().enterRoomWithId(102, 1021, false), 1) << "too rich for the room";
+  root().retsetGame();
+  auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(alerts.getAlertLayerWithId(AlertId::kForceUpRoom));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getFields()["roomData"]["roomId"], 1023);
+  EXPECT_EQ(single().getGameRoom()->getRoomId(), 1021) << "the table waits for the player";
+  VKButton button;
+  screen().alertDidClickedRight(*dialog, button);
+  settle();
+  EXPECT_EQ(single().getGameRoom()->getRoomId(), 1023);
+  EXPECT_EQ(single().getSeatData(), nullptr) << "the forced move starts no round";
+  EXPECT_EQ(alerts.getAlertLayerWithId(AlertId::kForceUpRoom), nullptr);
+
+  rooms->getRoomWithRoomId(1023)->setMax(0);
+  gMgr().getUserManager()->setBean(1000000000);
+  root().retsetGame();
+  settle();
+  EXPECT_EQ(alerts.getAlertLayerWithId(AlertId::kForceUpRoom), nullptr);
+  rooms->reloadConfig();
+}
+
+// Plays a hand to its end on auto-play and hears the result banners' sounds from then on.
+class GameSingleBannerTest : public GameSingleHandTest {
+ protected:
+  void SetUp() override {
+    GameSingleHandTest::SetUp();
+    setValue(kSoundState, true);
+    gAudioMgr().setEffectListener([this](const std::string& name) {
+      if (name.rfind("sound/p_", 0) == 0) bannerSounds.push_back(name);
+    });
+  }
+  void TearDown() override {
+    gAudioMgr().setEffectListener(nullptr);
+    GameSingleHandTest::TearDown();
+  }
+  std::shared_ptr<SeatEndAlertLayerBase> playToBanner() {
+    startRound();
+    gMgr().getSeatManager()->requestHost(kSelfRobotId);
+    std::shared_ptr<SeatEndAlertLayerBase> banner;
+    for (int i = 0; i < 20000 && !banner; ++i) {
+      step(0.05f);
+      banner = openDialog<SeatEndAlertLayerBase>(*screen().getAlertRootLayer());
+    }
+    return banner;
+  }
+  std::vector<std::string> bannerSounds;
+};
+
+TEST_F(GameSingleBannerTest, TheBannerFitsTheOwnResultAndPlaysTwoSecondsAfterTheEnd) {
+  const auto banner = playToBanner();
+  ASSERT_NE(banner, nullptr) << "the hand never ended";
+  const auto settleData = gMgr().getSeatManager()->getRoundEnd()->getLocalSettleData();
+  ASSERT_NE(settleData, nullptr);
+  const int status = settleData->getWinStatusWithDirection(kBottomIndex);
+  const bool fits = status == kWinStatus    ? dynamic_cast<SeatEndWinAlertLayer*>(banner.get()) != nullptr
+                    : status == kLoseStatus ? dynamic_cast<SeatEndLoseAlertLayer*>(banner.get()) != nullptr
+                                            : dynamic_cast<SeatEndTieAlertLayer*>(banner.get()) != nullptr;
+  EXPECT_TRUE(fits) << "own status " << status;
+  float waited = 0;
+  while (bannerSounds.empty() && waited < 3) {
+    step(0.01f);
+    waited += 0.01f;
+  }
+  ASSERT_EQ(bannerSounds.size(), 1u);
+  // The banner was found up to one 0.05 s frame after the end of the hand.
+  EXPECT_GT(waited, 1.94f);
+  EXPECT_LT(waited, 2.02f);
+}
+
+TEST_F(GameSingleBannerTest, ClosingAllDialogsBeforePlayOpensTheSettlementAtOnceAndSilently) {
+  ASSERT_NE(playToBanner(), nullptr) << "the hand never ended";
+  auto& alerts = *screen().getAlertRootLayer();
+  alerts.popAllAlertLayer(false, false);
+  step(0.01f);
+  EXPECT_NE(openDialog<SettleLayer>(alerts), nullptr);
+  EXPECT_EQ(openDialog<SeatEndAlertLayerBase>(alerts), nullptr);
+  for (int i = 0; i < 80; ++i) step(0.05f);
+  EXPECT_TRUE(bannerSounds.empty());
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,325 @@
+#include "ui/controllers/HomeController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/models/message/MessageManager.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
+#include "ui/controllers/ScreenContents.h"
+#include "table/games/gameOnline/GameOnlineManager.h"
+#include "services/models/guide/GuideManager.h"
+#include "rules/mahjongLogic/MjGameType.h"
+#include "services/models/hall/HallManager.h"
+#include "services/models/login/LoginManager.h"
+#include "services/models/user/UserData.h"
+#include "services/models/user/UserManager.h"
+#include "ui/scenes/ChooseMjModeScene.h"
+#include "ui/scenes/RoomScene.h"
+#include "ui/scenes/SceneFixture.h"
+#include "services/utils/MsgManager.h"
+#include "support/ResourcePaths.h"
+#include "platform/render/LayerColor.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+using pf::TouchPhase;
+
+class HomeControllerTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    // The chooser and the room picker note the records they are entered with.
+    noteScene<ChooseMjModeScene>("ChooseMjModeScene");
+    noteScene<RoomScene>("RoomScene");
+    statistics_->startSendEventScheduler();  // events stay queued where the test reads them
+    statistics_->clearAllEvent();
+  }
+
+  template <class Scene>
+  void noteScene(const std::string& name) {
+    SceneRegistry::getInstance().registerScene(name, [this, name](const SceneRegistry::Args& args) {
+      const pf::Table record = args.empty() ? pf::Table() : args[0];
+      entered.push_back({name, record});
+      return SceneBase::create<Scene>(record);
+    });
+  }
+  void logIn() {
+    services_->login = true;
+    gMgr().getLoginManager()->setIsLogin(true);
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));
+  }
+  void enterHome(const pf::Table& record = pf::Table()) {
+    enter("HomeScene", record);
+    settle();
+    step(HomeMenuNode::kStartAlertDelay);  // the menu's fly-in is over
+  }
+  HomeController& home() { return *std::dynamic_pointer_cast<HomeController>(runningScene().getController()); }
+  HomeMenuNode& menu() { return *home().getHomeMenu(); }
+  static void tap(const VKButton& button) {
+    const pf::Size size = button.getContentSize();
+    const pf::Vec2 at = button.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
+    auto& events = pf::Director::getInstance().getEventDispatcher();
+    events.dispatchTouch(TouchPhase::Began, 1, at);
+    events.dispatchTouch(TouchPhase::Ended, 1, at);
+  }
+  static void pressBack() {
+    auto& events = pf::Director::getInstance().getEventDispatcher();
+    events.dispatchKey(pf::KeyCode::Back, true);
+    events.dispatchKey(pf::KeyCode::Back, false);
+  }
+  // Clears what the connection check showed for a logged-out tap (indicator, dialog).
+  void dismissConnectionNotice() {
+    home().getLoadingRootLayer()->hideLoading();
+    home().getAlertRootLayer()->popAllAlertLayer(true);
+    settle();
+  }
+  int menuEvents() const {
+    int count = 0;
+    for (const auto& event : statistics_->getAllEvent()) count += event.id == kLEHomeMenuClicked;
+    return count;
+  }
+  std::vector<int> openDialogs() { return testsupport::openDialogIds(home()); }
+
+  struct Entry {
+    std::string scene;
+    pf::Table record;
+  };
+  std::vector<Entry> entered;
+};
+
+TEST_F(HomeControllerTest, TheMenuShowsTheFirstFourOnlineHallsAndTheQuickStartCarriesTheirFirst) {
+  logIn();
+  enterHome();
+  EXPECT_EQ(menu().getShowMjModeTypeArr(), (std::vector<int>{203, 206, 201, 204}));
+  EXPECT_EQ(menu().getBigBtn(), nullptr);
+  EXPECT_EQ(menu().getQuickStartNode()->getHallId(), kXueLiuChengHeHall);
+  EXPECT_TRUE(menu().isPlayHallFlayOutDone());
+
+  const pf::Image shot = testsupport::screenshot("home");
+  ASSERT_EQ(shot.width(), 1138);
+  const pf::Vec2 first = menu().getMjButton(0)->getPosition();
+  const auto background = shot.pixel(static_cast<int>(first.x) - 260, shot.height() - 1 - static_cast<int>(first.y));
+  for (std::size_t place = 0; place < 4; ++place) {
+    const pf::Vec2 centre = menu().getMjButton(place)->getPosition();
+    const auto p = shot.pixel(static_cast<int>(centre.x) - 150, shot.height() - 1 - static_cast<int>(centre.y));
+    EXPECT_NE(p.g, background.g) << "hall button " << place << " is drawn over the background";
+  }
+}
+
+TEST_F(HomeControllerTest, TheQuickStartCarriesTheLastHallEnteredOnlyWhenTheHomeShowsIt) {
+  struct Case {
+    const char* what;
+    std::optional<int> late;
+    int expect;
+  };
+  const Case cases[] = {{"none entered yet", std::nullopt, 203},
+                        {"a shown hall", 201, 201},
+                        {"a shown hall beyond the four buttons", 202, 202},
+                        {"a hall the home does not show", 102, 203}};
+  for (const Case& c : cases) {
+    gMgr().getGameOnlineManager()->setLateHallId(c.late);
+    enterHome();
+    EXPECT_EQ(menu().getQuickStartNode()->getHallId(), c.expect) << c.what;
+  }
+}
+
+TEST_F(HomeControllerTest, AHallButtonOpensItsRoomPickerAndASecondTapWithinTheGuardDoesNothing) {
+  logIn();
+  enterHome();
+  tap(*menu().getSecondMjButton());
+  tap(*menu().getFirstMjButton());  // within 0.15 s: refused, not even counted
+  EXPECT_EQ(menuEvents(), 1);
+  settle();
+  ASSERT_EQ(entered.size(), 1u);
+  EXPECT_EQ(entered[0].scene, "ChooseMjModeScene");
+  EXPECT_EQ(entered[0].record, (pf::Table{{"isRoomPick", true}, {"hallId", kSiChuanXueZhanHall}}));
+}
+
+TEST_F(HomeControllerTest, TheGuardOpensAgainAfterItsTime) {
+  enterHome();  // logged out: the taps count but go no further
+  tap(*menu().getFirstMjButton());
+  dismissConnectionNotice();  // longer than the guard
+  tap(*menu().getFirstMjButton());
+  EXPECT_EQ(menuEvents(), 2);
+  settle();
+  EXPECT_TRUE(entered.empty());
+}
+
+TEST_F(HomeControllerTest, SinglePlayAndMoreModesNeedNoConnection) {
+  struct Case {
+    const char* what;
+    std::function<VKButtonPtr(HomeMenuNode&)> button;
+    Entry expect;
+  };
+  const Case cases[] = {
+      {"single play",
+       [](HomeMenuNode& m) { return m.getSingleGameBtn(); },
+       {"RoomScene", {{"isSingle", true}, {"hallIdList", {103, 106, 101, 105, 102}}}}},
+      {"more modes", [](HomeMenuNode& m) { return m.getMoreModeButton(); }, {"ChooseMjModeScene", pf::Table()}},
+  };
+  for (const Case& c : cases) {
+    entered.clear();
+    enterHome();
+    tap(*c.button(menu()));
+    settle();
+    ASSERT_EQ(entered.size(), 1u) << c.what;
+    EXPECT_EQ(entered[0].scene, c.expect.scene) << c.what;
+    EXPECT_EQ(entered[0].record, c.expect.record) << c.what;
+  }
+}
+
+TEST_F(HomeControllerTest, TheQuickStartCountsFirstAndNeedsTheConnection) {
+  enterHome();
+  tap(*menu().getQuickStartButton());
+  EXPECT_EQ(menuEvents(), 1);
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene") << "logged out";
+  dismissConnectionNotice();
+  logIn();
+  gMgr().getGuideManager()->setGameTypeGuideDone(kSiChuanXueLiuGame);  // no first-play guide table
+  tap(*menu().getQuickStartButton());
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "SearchScene") << "50000 gold fits hall 203";
+}
+
+TEST_F(HomeControllerTest, TheExitDialogsPlayButtonPressesOnlyTheFirstFourHalls) {
+  struct Case {
+    pf::Table hallId;
+    std::optional<int> entered;
+  };
+  const Case cases[] = {{201, 201}, {204, 204}, {205, std::nullopt}, {"203", std::nullopt}, {nullptr, std::nullopt}};
+  logIn();
+  for (const Case& c : cases) {
+    entered.clear();
+    enterHome();
+    home().simulationClickRoomHallBtn(c.hallId);
+    settle();
+    ASSERT_EQ(entered.size(), c.entered ? 1u : 0u) << c.hallId.dump();
+    if (c.entered) {
+      EXPECT_EQ(entered[0].record.value("hallId", 0), *c.entered);
+    }
+  }
+}
+
+TEST_F(HomeControllerTest, OnlineCountsReachTheHallButtonsAndTheHotHallBeatsUnlessAGuideShows) {
+  struct Case {
+    const char* what;
+    bool guide;
+    std::vector<bool> beating;
+  };
+  // 202 has the most players but is not on a button; of the shown halls 201 leads.
+  const pf::Table answer = {{"code", 200},
+                            {"halls", {{{"hall", 202}, {"number", 900}}, {{"hall", 201}, {"number", 300}},
+                                       {{"hall", 203}, {"number", 120}}}}};
+  const Case cases[] = {{"plain home", false, {false, false, true, false}},
+                        {"under a guide layer", true, {false, false, false, false}}};
+  for (const Case& c : cases) {
+    enterHome();
+    if (c.guide) home().getGuideRootLayer()->setGuideLayer(pf::LayerColor::create(pf::Color4B(0, 0, 0, 180), 10, 10));
+    gMgr().getHallManager()->responseHallOnlineNum(answer);
+    EXPECT_EQ(gMgr().getHallManager()->getHotHall(), k2ClassicHall) << c.what;
+    const std::vector<std::string> counts{"120", "0", "300", "0"};  // 203, 206, 201, 204
+    for (std::size_t place = 0; place < 4; ++place) {
+      EXPECT_EQ(menu().getMjHallNode(place)->getOnlineCountText(), counts[place]) << c.what << place;
+      EXPECT_EQ(menu().getMjHallNode(place)->isPlayingHotHallAnim(), c.beating[place]) << c.what << place;
+    }
+  }
+}
+
+TEST_F(HomeControllerTest, TheBackKeyOpensTheExitDialogUnlessAGuideLayerShows) {
+  enterHome();
+  home().getGuideRootLayer()->setGuideLayer(pf::LayerColor::create(pf::Color4B(0, 0, 0, 180), 100, 100));
+  pressBack();
+  EXPECT_TRUE(openDialogs().empty());
+  home().getGuideRootLayer()->setGuideLayer(nullptr);
+  pressBack();
+  EXPECT_EQ(openDialogs(), std::vector<int>{AlertId::kExit1}) << "no game played yet";
+}
+
+TEST_F(HomeControllerTest, AToastOnArrivalWinsOverTheFailureCode) {
+  struct Case {
+    const char* what;
+    pf::Table record;
+    std::size_t toasts;
+    std::size_t dialogs;
+  };
+  const Case cases[] = {
+      {"toast and code", {{"toast", "当前未登录账号,只能进行单机游戏"}, {"failedCode", 0}}, 1, 0},
+      {"only a code", {{"failedCode", 6}}, 0, 1},
+      {"neither", pf::Table(), 0, 0},
+  };
+  for (const Case& c : cases) {
+    enterHome(c.record);
+    EXPECT_EQ(home().getToastRootLayer()->getStackNode()->getChildren().size(), c.toasts) << c.what;
+    EXPECT_EQ(openDialogs().size(), c.dialogs) << c.what;
+  }
+}
+
+TEST_F(HomeControllerTest, DialogsIndicatorAndToastsStackOnHome) {
+  logIn();
+  enterHome();
+  auto alerts = home().getAlertRootLayer();
+  auto first = alerts->addAlertLayerWithConfig(AlertId::kExistGame);
+  auto second = alerts->addAlertLayerWithConfig(AlertId::kUpRoom);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  home().getLoadingRootLayer()->showLoginAgain();
+  for (const char* text : {"一", "二", "三"}) home().addToast(text, 3);
+  settle();
+  testsupport::screenshot("home_stacking");
+  EXPECT_GT(home().getToastRootLayer()->getLocalZOrder(), home().getLoadingRootLayer()->getLocalZOrder());
+  EXPECT_GT(home().getLoadingRootLayer()->getLocalZOrder(), alerts->getLocalZOrder());
+  EXPECT_EQ(home().getToastRootLayer()->getStackNode()->getChildren().size(), 3u);
+  EXPECT_EQ(openDialogs(), (std::vector<int>{AlertId::kExistGame, AlertId::kUpRoom}));
+  const auto& stacked = alerts->getChildren();
+  EXPECT_GT(std::find(stacked.begin(), stacked.end(), second), std::find(stacked.begin(), stacked.end(), first))
+      << "the newer dialog is drawn over the older";
+
+  home().getLoadingRootLayer()->hideLoading();
+  int closedAll = 0;
+  regMsg(this, [&](const std::string&, const BusPayload&) { ++closedAll; }, EVENT_UI_CLOSE_ALL_ALERT);
+  pressBack();
+  settle();
+  EXPECT_EQ(openDialogs(), std::vector<int>{AlertId::kExistGame});
+  EXPECT_EQ(closedAll, 0);
+  pressBack();
+  settle();
+  EXPECT_TRUE(openDialogs().empty());
+  EXPECT_EQ(closedAll, 1);
+  unregAllMsg(this);
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(HomeControllerTest, TheMessageButtonOpensTheInboxWhoseDeleteAsksFirst) {
+  logIn();
+  enterHome();
+  gMgr().getMessageManager()->setSysDataArr(
+      {MessageData::create({{"id", 5}, {"timestamp", 1709740800}, {"content", R"({"title":"通知","message":"欢迎"})"}})});
+  auto button = VKButton::createWithNode(pf::Size(10, 10), pf::Node::create());
+  home().homeMenuDidClickedNews(menu(), *button);
+  settle();
+  auto inbox = std::dynamic_pointer_cast<MessageAlertLayer>(
+      home().getAlertRootLayer()->getAlertLayerWithId(AlertId::kMessageAlertLayer));
+  ASSERT_NE(inbox, nullptr);
+  auto cells = inbox->getTableView()->getCellsInUse();
+  ASSERT_EQ(cells.size(), 1u);
+  inbox->messageCellDidClickedDelete(dynamic_cast<MessageCell&>(*cells[0]));
+  EXPECT_NE(home().getAlertRootLayer()->getAlertLayerWithId(AlertId::kDeleteMessage), nullptr);
+  EXPECT_EQ(gMgr().getMessageManager()->getSysDataArr().size(), 1u) << "nothing is deleted before the answer";
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/PackageIdConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
+#include "ui/controllers/HomeController.h"
+#include "ui/controllers/ScreenContents.h"
+#include "services/models/customized/CustomizedManager.h"
+#include "services/models/goods/GoodsManager.h"
+#include "services/models/guide/GuideManager.h"
+#include "services/models/bag/BagManager.h"
+#include "services/models/login/LoginManager.h"
+#include "services/models/notice/NoticeManager.h"
+#include "services/models/package/PackageManager.h"
+#include "services/models/sign/SignManager.h"
+#include "services/models/user/UserData.h"
+#include "services/models/user/UserManager.h"
+#include "ui/scenes/SceneFixture.h"
+#include "ui/uikit/StandInAlertLayer.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/UserDefaultManager.h"
+#include "services/utils/VKTime.h"
+#include "platform/render/LayerColor.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+using namespace PackageIdConfig;
+
+constexpr int kOfferGoods = 501;
+constexpr float kOfferDelay = 30;
+
+// The goods catalogue knows the offers' goods only.
+struct OfferGoods : GoodsManager {
+  std::shared_ptr<GoodsData> getGoodsWithId(int id) override {
+    return id == kOfferGoods ? std::make_shared<GoodsData>(id, 0) : nullptr;
+  }
+};
+
+// A logged-in player on the home screen after the tutorial, with every start-up dialog's data in
+// and nothing due, and the offers' goods in the catalogue.
+class HomePackageOffersTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    gMgr().registerFactory<OfferGoods, GoodsManager>(kGoodsManagerPath);
+    gMgr().getUserDefaultManager();
+    auto customized = gMgr().getCustomizedManager();
+    customized->setDidGetQianyi(true);
+    customized->setCustomizedSignData(
+        CustomizedSignData::create({{"resVer", CustomizedManager::getResVer()}, {"enableAward", false}}));
+    gMgr().getGuideManager()->setMainlineGuideFinish();
+    services_->login = true;
+    gMgr().getLoginManager()->setIsLogin(true);
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));
+    gMgr().getSignManager()->setIsDidGetSignInfo(true);
+    gMgr().getNoticeManager()->setDidGetNotice(true);
+    gMgr().getBagManager()->setDidInitBag(true);
+    gMgr().getBagManager()->setDidInitEquip(true);
+    statistics_->startSendEventScheduler();
+  }
+  void enterHome() {
+    enter("HomeScene");
+    settle();
+    home().getAlertRootLayer()->popAllAlertLayer(true);
+    settle();
+  }
+  HomeController& home() { return *std::dynamic_pointer_cast<HomeController>(runningScene().getController()); }
+  std::shared_ptr<PackageManager> packages() { return gMgr().getPackageManager(); }
+  std::vector<int> dialogs() { return testsupport::openDialogIds(home()); }
+  bool isOpen(int id) {
+    const auto ids = dialogs();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  }
+  // The carnival, limited and chest offers are due after 30 s, and the player's package conditions
+  // are in, so the countdowns start on entering the home screen.
+  void offersDue() {
+    for (int kind : {kKuangHuan, kXianLiang, kHongFuBaoXiang}) packages()->setDueDelay(kind, kOfferDelay);
+    packages()->setPackageConditions({{"payCount", 0}});
+  }
+  std::vector<int> ticking() {
+    std::vector<int> kinds;
+    for (int kind : {kKuangHuan, kXianLiang, kXingYunFuDai, kHongFuBaoXiang}) {
+      if (packages()->isTicking(kind)) kinds.push_back(kind);
+    }
+    return kinds;
+  }
+  void showGuide() {
+    home().getGuideRootLayer()->setGuideLayer(pf::LayerColor::create(pf::Color4B(0, 0, 0, 180), 10, 10));
+  }
+  void push(const std::string& className) {
+    home().getAlertRootLayer()->pushAlertLayer(StandInAlertLayer::create(className, {}));
+  }
+  static pf::Table entry(int pid, std::int64_t endsIn) {
+    return {{"pid", pid},
+            {"gids", pf::Table::array({{{"gid", kOfferGoods}}})},
+            {"iconUrl", "package_icon.png"},
+            {"endTimestamp", VKTime::GetCurrentTime() + endsIn}};
+  }
+  // The storage box holds these packs, and the home screen shows them.
+  void store(const pf::Table& entries) {
+    packages()->setStorageInfo(entries);
+    pf::Table red = pf::Table::object();
+    for (const pf::Table& e : entries) red[std::to_string(e["pid"].get<int>())] = pf::Table::array({1, 0});
+    packages()->setStorageRedPointData(red);
+    home().reloadPackageBtn();
+  }
+  HomePackageNode& packageButton() { return *home().getHomeMenu()->getPackageButton(); }
+  void tapPackageButton() { packageButton().getClickedListener()(packageButton(), false); }
+};
+
+TEST_F(HomePackageOffersTest, OnlyTheFiveListedDialogsLetTheOffersCountDownAndTheyStartAnew) {
+  struct Case {
+    const char* dialog;
+    bool guide;
+    bool counts;
+  } cases[] = {
+      {"FriendLayer", false, true},        {"MessageAlertLayer", false, true}, {"TaskAlertLayer", false, true},
+      {"TitleAlertLayer", false, true},    {"VipAlertLayer", false, true},     {"NoticeAlertLayer", false, false},
+      {"KuangHuanPackageAlertLayer", false, false}, {"TaskAlertLayer", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + (c.guide ? " under the guide" : ""));
+    TearDown();
+    SetUp();
+    offersDue();
+    enterHome();
+    ASSERT_EQ(ticking(), (std::vector<int>{kKuangHuan, kXianLiang, kHongFuBaoXiang}));
+    step(20);
+    if (c.guide) showGuide();
+    push(c.dialog);
+    if (!c.counts) {
+      EXPECT_TRUE(ticking().empty());
+      continue;
+    }
+    step(20);
+    EXPECT_EQ(ticking().size(), 3u) << "each wait began again at the push";
+    step(11);
+    EXPECT_TRUE(ticking().empty());
+  }
+}
+
+TEST_F(HomePackageOffersTest, TheGuideLayerAndOpenDialogsHoldTheCountdownsBack) {
+  offersDue();
+  enterHome();
+  showGuide();
+  push("NoticeAlertLayer");
+  home().getAlertRootLayer()->popAllAlertLayer(true);
+  settle();
+  sendMsg(EVENT_RESPONSE_GET_PACKAGE_CONDITIONS, pf::Table{{"code", 200}});
+  EXPECT_TRUE(ticking().empty()) << "neither the last close nor the conditions start under the guide";
+
+  home().getGuideRootLayer()->setGuideLayer(nullptr);
+  push("NoticeAlertLayer");
+  sendMsg(EVENT_RESPONSE_GET_PACKAGE_CONDITIONS, pf::Table{{"code", 200}});
+  EXPECT_TRUE(ticking().empty()) << "a dialog is open";
+  home().getAlertRootLayer()->popAllAlertLayer(true);
+  settle();
+  EXPECT_EQ(ticking().size(), 3u);
+}
+
+TEST_F(HomePackageOffersTest, TheChestStartsTheLuckyBagWhenItIsNotDueAndLeavingTheHomeStopsAll) {
+  packages()->setDueDelay(kKuangHuan, kOfferDelay);
+  packages()->setDueDelay(kXingYunFuDai, kOfferDelay);
+  packages()->setPackageConditions({{"payCount", 0}});
+  enter("HomeScene");
+  settle();
+  EXPECT_EQ(ticking(), (std::vector<int>{kKuangHuan, kXingYunFuDai})) << "the conditions were already held";
+  enter("StoreScene");
+  EXPECT_TRUE(ticking().empty());
+}
+
+TEST_F(HomePackageOffersTest, FiredOffersOpenTheirDialogsOnlyWithAGoodAnswerAndKnownGoods) {
+  struct Case {
+    const char* what;
+    const char* event;
+    pf::Table answer;
+    pf::Table row;
+    int opens;  // -1: nothing
+  } cases[] = {
+      {"carnival", EVENT_RESPONSE_KUANG_HUAN_PACKAGE_TRIGGER, {{"code", 200}, {"data", {{"endTimestamp", 900}}}},
+       {{"gid", kOfferGoods}}, AlertId::kKuangHuanPackageAlertLayer},
+      {"limited", EVENT_RESPONSE_XIAN_LIANG_PACKAGE_TRIGGER, {{"code", 200}, {"data", {{"endTimestamp", 900}}}},
+       {{"gid", kOfferGoods}}, AlertId::kXianLiangPackageAlertLayer},
+      {"a failed trigger", EVENT_RESPONSE_KUANG_HUAN_PACKAGE_TRIGGER, {{"code", 500}, {"data", {{"endTimestamp", 900}}}},
+       {{"gid", kOfferGoods}}, -1},
+      {"an answer without data", EVENT_RESPONSE_XIAN_LIANG_PACKAGE_TRIGGER, {{"code", 200}}, {{"gid", kOfferGoods}}, -1},
+      {"goods not in the catalogue", EVENT_RESPONSE_KUANG_HUAN_PACKAGE_TRIGGER,
+       {{"code", 200}, {"data", {{"endTimestamp", 900}}}}, {{"gid", 77}}, -1},
+      {"no remembered row", EVENT_RESPONSE_KUANG_HUAN_PACKAGE_TRIGGER, {{"code", 200}, {"data", {{"endTimestamp", 900}}}},
+       nullptr, -1},
+      {"the chest", EVENT_HONG_FU_BAO_XIANG_PACKAGE_TRIGGER, pf::Table::object(), {{"gid", kOfferGoods}},
+       AlertId::kFuDaiPackageALertLayer},
+      {"the lucky bag", EVENT_FU_DAI_PACKAGE_TRIGGER, pf::Table::object(), {{"gid", kOfferGoods}},
+       AlertId::kFuDaiPackageALertLayer},
+      {"the chest without its row", EVENT_HONG_FU_BAO_XIANG_PACKAGE_TRIGGER, pf::Table::object(), nullptr, -1},
+  };
+  enterHome();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    home().getAlertRootLayer()->popAllAlertLayer(true);
+    settle();
+    packages()->setKuangHuanPackageAlertInfo(c.row);
+    packages()->setXianLiangPackageAlertInfo(c.row);
+    // The client's own events carry the row; the server's answers leave it to the manager.
+    pf::Table message = c.answer;
+    if (c.answer.empty() && !c.row.is_null()) message["alertInfo"] = c.row;
+    sendMsg(c.event, message);
+    if (c.opens < 0) {
+      EXPECT_TRUE(dialogs().empty());
+      continue;
+    }
+    ASSERT_EQ(dialogs(), std::vector<int>{c.opens});
+    auto* offer = dynamic_cast<StandInAlertLayer*>(home().getAlertRootLayer()->getAlertArr().back().get());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getParams().value("alertInfo", pf::Table()), c.row);
+    ASSERT_NE(offer->getGoodsData(), nullptr);
+    EXPECT_EQ(offer->getGoodsData()->getId(), kOfferGoods);
+    if (c.answer.contains("data")) {
+      EXPECT_EQ(offer->getParams().value("endTimestamp", 0), 900);
+    }
+  }
+}
+
+TEST_F(HomePackageOffersTest, ThePackageButtonHidesOpensTheOnlyPackOrOpensTheBoard) {
+  enterHome();
+  // Only an expired pack: the button hides.
+  store(pf::Table::array({entry(kKuangHuan, 600)}));
+  ASSERT_TRUE(packageButton().isVisible());
+  step(601);
+  tapPackageButton();
+  EXPECT_FALSE(packageButton().isVisible());
+  EXPECT_TRUE(dialogs().empty());
+
+  // One pack: its own dialog, and its pending storage guide is forgotten; no board.
+  packages()->setKuangHuanPackageAlertInfo({{"gid", kOfferGoods}});
+  store(pf::Table::array({entry(kKuangHuan, 600)}));
+  packages()->setStorageGuide(PackageManager::StorageGuide{std::to_string(kKuangHuan), entry(kKuangHuan, 600)});
+  tapPackageButton();
+  EXPECT_EQ(dialogs(), std::vector<int>{AlertId::kKuangHuanPackageAlertLayer});
+  EXPECT_EQ(home().getHomeRootLayer()->getPackageBoard(), nullptr);
+  EXPECT_FALSE(packages()->getStorageGuideId().has_value());
+  home().getAlertRootLayer()->popAllAlertLayer(true);
+  settle();
+
+  // Several packs: the board with all of them, the button in its open look.
+  store(pf::Table::array({entry(kKuangHuan, 600), entry(kXianLiang, 900)}));
+  tapPackageButton();
+  auto board = home().getHomeRootLayer()->getPackageBoard();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->getBoardNode()->getIcons().size(), 2u);
+  EXPECT_FALSE(packageButton().getIsShowBoardLayer()) << "the open look";
+  ASSERT_FALSE(statistics_->getAllEvent().empty());
+  EXPECT_EQ(statistics_->getAllEvent().back().id, kLEHomeMenuClicked);
+  const std::string& label = statistics_->getAllEvent().back().label;
+  // The menu, whether red points are held, the statistics' login flag and the countdown's seconds left.
+  EXPECT_EQ(label.substr(label.find(';') + 1), "触发礼包;true;false;600");
+  EXPECT_FALSE(packageButton().getRedPoint()->isVisible());
+  EXPECT_TRUE(dialogs().empty());
+  settle();
+  testsupport::screenshot("home_package_board");
+}
+
+TEST_F(HomePackageOffersTest, ClosingTheBoardByAnOutsideTapRerunsTheStartUpChainButTheBackKeyDoesNot) {
+  gMgr().getNoticeManager()->updateNoticeInfo({{"id", 3}, {"content", "维护通知"}});
+  enterHome();  // the notice showed and was closed
+  for (bool outside : {true, false}) {
+    SCOPED_TRACE(outside ? "outside tap" : "back key");
+    gMgr().getNoticeManager()->didChangeDay();  // the notice is due again
+    store(pf::Table::array({entry(kKuangHuan, 600), entry(kXianLiang, 900)}));
+    tapPackageButton();
+    auto board = home().getHomeRootLayer()->getPackageBoard();
+    ASSERT_NE(board, nullptr);
+    if (outside) {
+      board->blockLayerDidClicked(*board->getBlockLayer());
+    } else {
+      auto& events = pf::Director::getInstance().getEventDispatcher();
+      events.dispatchKey(pf::KeyCode::Back, true);
+      events.dispatchKey(pf::KeyCode::Back, false);
+    }
+    settle();
+    EXPECT_EQ(home().getHomeRootLayer()->getPackageBoard(), nullptr);
+    EXPECT_EQ(isOpen(AlertId::kNotice), outside);
+    if (outside) {
+      EXPECT_TRUE(packageButton().getIsShowBoardLayer()) << "the normal look again";
+    }
+    home().getAlertRootLayer()->popAllAlertLayer(true);
+    settle();
+  }
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "ui/controllers/LoginController.h"
+#include "ui/controllers/components/SceneProtocal.h"
+#include "services/models/login/LoginFixture.h"
+#include "ui/scenes/HomeScene.h"
+#include "ui/scenes/LoginScene.h"
+#include "ui/scenes/SceneCatalogue.h"
+#include "ui/scenes/SceneRegistry.h"
+#include "ui/scenes/SceneFixture.h"
+#include "ui/views/login/LoginSceneRootLayer.h"
+#include "platform/engine/Director.h"
+
+namespace mj::fixture {
+
+// A device against the loopback game server with a running application: every scene registered,
+// the home screen's records kept as they arrive. Frames run on the virtual clock.
+class LoginScreenFixture : public LoginFixture {
+ protected:
+  void SetUp() override {
+    LoginFixture::SetUp();
+    homeRecords.clear();
+    pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
+    SceneRegistry::reset();
+    registerScenes();
+    SceneRegistry::getInstance().registerScene("HomeScene", [this](const SceneRegistry::Args& args) {
+      homeRecords.push_back(args.empty() ? pf::Table() : args[0]);
+      return SceneBase::create<HomeScene>(homeRecords.back());
+    });
+    SceneProtocal::reset();
+    HomeScene::resetPeriods();
+    services = std::make_shared<RecordingServices>();
+    setAppServices(services);
+    app_ = GameApp::create();
+  }
+  void TearDown() override {
+    app_.reset();
+    resetApp();
+    SceneRegistry::reset();
+    SceneProtocal::reset();
+    HomeScene::resetPeriods();
+    setAppServices(nullptr);
+    LoginFixture::TearDown();
+  }
+
+  // Enters the login screen without a transition, as the first screen of a start.
+  void enterLogin() {
+    ASSERT_TRUE(app_->enterScene("LoginScene", std::nullopt, "", 0));
+    frame(0.016f);
+  }
+  // One frame of the client after the loopback traffic had a moment.
+  void frame(float dt) {
+    for (int i = 0; i < 3; ++i) server->poll(1);
+    pf::Director::getInstance().mainLoopStep(dt);
+    server->poll(0);
+  }
+  void frames(double seconds, float dt = 1.0f / 64) {
+    for (double t = 0; t < seconds - 1e-6; t += dt) frame(dt);
+  }
+  bool framesUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames && !done(); ++i) frame(1.0f / 64);
+    return done();
+  }
+  template <class T>
+  static T* running() {
+    return dynamic_cast<T*>(pf::Director::getInstance().getRunningScene().get());
+  }
+  static LoginController* loginController() {
+    auto* scene = running<LoginScene>();
+    return scene ? dynamic_cast<LoginController*>(scene->getController().get()) : nullptr;
+  }
+  float barPercent() { return loginController()->getLoginRootLayer()->getLoadingBackground()->getCurrentProgress(); }
+
+  std::shared_ptr<RecordingServices> services;
+  std::shared_ptr<GameApp> app_;
+  std::vector<pf::Table> homeRecords;
+};
+
+}  // namespace mj::fixture

@@ -1,0 +1,195 @@
+#include "ui/controllers/SearchController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
+#include "rules/mahjongLogic/MjGameType.h"
+#include "services/utils/MsgManager.h"
+#include "ui/controllers/HomeController.h"
+#include "table/seat/SeatManager.h"
+#include "table/seat/SeatVariantRegistry.h"
+#include "ui/scenes/SceneFixture.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/VKData.h"
+#include "platform/files/FileUtils.h"
+#include "platform/ui/SkewNode.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+TEST(SearchGlowTest, TheLeadRunsAcrossAndBackAndTheTrailingGlowsStayOnTheTitle) {
+  const float width = 200;
+  EXPECT_EQ(SearchRootLayer::glowOffsets(0, width), (std::array<float, 4>{0, 35, 70, 105})) << "the trail bounces at the start";
+  EXPECT_EQ(SearchRootLayer::glowOffsets(0.25f, width), (std::array<float, 4>{100, 65, 30, 5}));
+  EXPECT_EQ(SearchRootLayer::glowOffsets(0.5f, width), (std::array<float, 4>{200, 165, 130, 95}));
+  EXPECT_EQ(SearchRootLayer::glowOffsets(0.75f, width), (std::array<float, 4>{100, 135, 170, 195})) << "back, bounced";
+  EXPECT_EQ(SearchRootLayer::glowOffsets(1.25f, width), SearchRootLayer::glowOffsets(0.25f, width)) << "once a second";
+  for (int step = 0; step <= 300; ++step) {
+    for (float offset : SearchRootLayer::glowOffsets(step * 0.0137f, width)) {
+      EXPECT_GE(offset, 0);
+      EXPECT_LE(offset, width);
+    }
+  }
+}
+
+class SearchControllerTest : public fixture::SceneFixture {
+ protected:
+  static constexpr int kOwn = 1000001;
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the map's pixel data
+    if (!VKData().is_object()) VKData() = pf::Table::object();
+    VKData()[kUid] = kOwn;
+  }
+  void enterSearch() {
+    enter("SearchScene");
+    step(0.016f);
+  }
+  SearchController& search() { return *std::dynamic_pointer_cast<SearchController>(runningScene().getController()); }
+  SearchRootLayer& root() { return *search().getSearchRootLayer(); }
+  // A round of the game type with the own player and the others, in list order.
+  static void seat(int gameType, const std::vector<int>& uids) {
+    pf::Table players = pf::Table::array(), cards = pf::Table::array();
+    for (int uid : uids) {
+      players.push_back({{"uid", uid}, {"isRobot", false}, {"online", true}, {"nickname", "玩家" + std::to_string(uid)}});
+      cards.push_back({{"uid", uid}, {"ready", true}});
+    }
+    auto round = SeatVariantRegistry::createSeatData(
+        gameType, {{"bid", uids[0]}, {"status", 1}, {"gameId", 9}, {"room", {{"hall", 202}, {"room", 1}}}, {"players", players},
+                   {"playerCards", cards}});
+    gMgr().getSeatManager()->setSeatData(round);
+  }
+  std::vector<bool> shownHeads() {
+    std::vector<bool> shown;
+    for (int direction : {kRightIndex, kTopIndex, kLeftIndex}) shown.push_back(root().getHead(direction)->isVisible());
+    return shown;
+  }
+};
+
+TEST_F(SearchControllerTest, ATwoPlayerTableFillsOnlyTheTopHeadAndTheTableFollowsTheVsStage) {
+  enterSearch();
+  EXPECT_TRUE(root().isSearching());
+  EXPECT_TRUE(root().getHead(kBottomIndex)->isVisible());
+  seat(kGuoBiaoErRenGame, {kOwn, 11});
+  sendMsg(EVENT_PUBLISH_START, BusPayload(pf::Table::object()));
+  step(0.016f);
+  EXPECT_EQ(shownHeads(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(root().getHead(kTopIndex)->getNameLabel()->getString(), "玩家11");
+  step(0.2f);
+  testsupport::screenshot("search_heads_flying");
+  EXPECT_FALSE(root().isOver());
+  step(0.2f);
+  EXPECT_TRUE(root().isOver()) << "VS 0.4 s after the reload";
+  EXPECT_FALSE(root().isSearching());
+  EXPECT_FALSE(root().isSoundPlaying());
+  EXPECT_EQ(root().getHead(kTopIndex)->getPosition(), root().getTargetPosition(kTopIndex));
+  step(0.25f);
+  testsupport::screenshot("search_vs");
+  for (int i = 0; i < 70; ++i) step(1.0f / 64);
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "GameOnlineScene");
+}
+
+TEST_F(SearchControllerTest, TheMapGridShowsThroughTwoSlantedBandsThatSweepThereAndBackEveryTenSeconds) {
+  enterSearch();
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  auto grid = root().getMapGrid();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->getLocalZOrder(), 0);
+  auto slant = std::dynamic_pointer_cast<pf::SkewNode>(grid->getStencil());
+  ASSERT_TRUE(slant);
+  EXPECT_FLOAT_EQ(slant->getSkewX(), SearchRootLayer::kSweepSkewX);
+  EXPECT_FLOAT_EQ(slant->getSkewY(), SearchRootLayer::kSweepSkewY);
+  auto across = root().getHorizontalBand(), down = root().getVerticalBand();
+  EXPECT_EQ(across->getContentSize(), pf::Size(2 * visible.width, 160));
+  EXPECT_EQ(down->getContentSize(), pf::Size(160, 2 * visible.height));
+  // Over ten seconds each band goes its whole way and back; the way is centred on the screen, so
+  // the band crosses the whole screen both ways. Frames sample the turns to within one frame's way
+  // of the faster band.
+  const float oneFrame = (2 * visible.width - 160) / SearchRootLayer::kSweepTime / 60;
+  const pf::Vec2 start(down->getPositionX(), across->getPositionY());
+  float lowest = across->getPositionY(), highest = lowest, leftmost = down->getPositionX(), rightmost = leftmost;
+  for (int frame = 0; frame < 600; ++frame) {
+    step(1.0f / 60);
+    if (frame == 150) testsupport::screenshot("search_map_grid");  // the bands cross mid-screen
+    lowest = std::min(lowest, across->getPositionY());
+    highest = std::max(highest, across->getPositionY());
+    leftmost = std::min(leftmost, down->getPositionX());
+    rightmost = std::max(rightmost, down->getPositionX());
+  }
+  EXPECT_NEAR(highest - lowest, 2 * visible.height - 80, oneFrame);
+  EXPECT_NEAR((lowest + highest) / 2 + 80, visible.height / 2, oneFrame);
+  EXPECT_NEAR(rightmost - leftmost, 2 * visible.width - 160, oneFrame);
+  EXPECT_NEAR((leftmost + rightmost) / 2 + 80, visible.width / 2, oneFrame);
+  EXPECT_NEAR(down->getPositionX(), start.x, oneFrame) << "back after ten seconds";
+  EXPECT_NEAR(across->getPositionY(), start.y, oneFrame);
+  step(SearchRootLayer::kSweepTime / 2);
+  EXPECT_GT(across->getPositionY(), start.y + 100) << "and on again, for ever";
+}
+
+TEST_F(SearchControllerTest, ThreeOthersFlyInOneAtATimeInTheListOrder) {
+  enterSearch();
+  // Seen from the own seat (first), the list order is right, top, left.
+  seat(kGuoBiaoDaZhongGame, {kOwn, 11, 12, 13});
+  sendMsg(EVENT_PUBLISH_START, BusPayload(pf::Table::object()));
+  step(0.016f);
+  EXPECT_EQ(shownHeads(), (std::vector<bool>{true, false, false}));
+  step(0.4f);
+  step(0.016f);
+  EXPECT_EQ(shownHeads(), (std::vector<bool>{true, true, false}));
+  step(0.4f);
+  step(0.016f);
+  EXPECT_EQ(shownHeads(), (std::vector<bool>{true, true, true}));
+  EXPECT_FALSE(root().isOver());
+  step(0.4f);
+  step(0.016f);
+  EXPECT_TRUE(root().isOver());
+}
+
+TEST_F(SearchControllerTest, NoStartWithinFifteenSecondsSendsThePlayerHomeAndStopsTheSound) {
+  enterSearch();
+  auto layer = search().getSearchRootLayer();
+  search().backOnClicked();
+  EXPECT_EQ(runningScene().getSceneName(), "SearchScene") << "back does nothing";
+  for (int i = 0; i < 15 * 8; ++i) step(0.125f);
+  step(0.016f);
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+  EXPECT_TRUE(gMgr().getSeatManager()->isSearchFailed());
+  EXPECT_FALSE(layer->isSearching());
+  EXPECT_FALSE(layer->isSoundPlaying());
+}
+
+TEST_F(SearchControllerTest, ConnectionFailuresGoHomeWithTheirCodes) {
+  struct Case {
+    const char* what;
+    std::function<void(SearchController&)> fail;
+    int code;
+  };
+  const Case cases[] = {
+      {"socket closed", [](SearchController& c) { c.socketClosed(BusPayload(pf::Table::object())); }, 4},
+      {"connect failed", [](SearchController& c) { c.socketConnectFailed(BusPayload(pf::Table::object())); }, 5},
+      {"HTTP failed", [](SearchController& c) { c.httpRequestFailed(BusPayload(pf::Table::object())); }, 6},
+      {"network changed", [](SearchController& c) { c.networkStatusChanged(0); }, 7},
+  };
+  for (const Case& c : cases) {
+    enterSearch();
+    c.fail(search());
+    settle();
+    ASSERT_EQ(runningScene().getSceneName(), "HomeScene") << c.what;
+    auto home = std::dynamic_pointer_cast<HomeController>(runningScene().getController());
+    EXPECT_EQ(home->getFailedCode(), c.code) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,1002 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/IdConfig.h"
+#include "services/configs/PackageIdConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
+#include "services/configs/fromExcel/AlertConfig.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/PrivateTableController.h"
+#include "ui/controllers/components/AlertLayerProtocal.h"
+#include "ui/controllers/ScreenContents.h"
+#include "services/models/arena/ArenaManager.h"
+#include "services/models/bag/BagManager.h"
+#include "services/models/friend/FriendManager.h"
+#include "table/games/gameOnline/GameOnlineManager.h"
+#include "table/games/gamePrivate/CardFriendManager.h"
+#include "table/games/gamePrivate/PrivateManager.h"
+#include "services/models/item/ItemData.h"
+#include "services/models/login/LoginManager.h"
+#include "table/seat/SeatData.h"
+#include "services/models/store/StoreManager.h"
+#include "services/models/user/UserData.h"
+#include "services/models/user/UserManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/TodayManager.h"
+#include "services/utils/VKData.h"
+#include "ui/views/LoadingRootLayer.h"
+#include "ui/views/private/PrivateInviteAlertLayer.h"
+#include "ui/views/private/PrivateSettingAlertLayer.h"
+#include "ui/views/private/VerifyApplicationAlertLayer.h"
+#include "services/models/goods/GoodsManager.h"
+#include "services/models/message/MessageManager.h"
+#include "services/models/package/PackageManager.h"
+#include "services/models/pay/PayManager.h"
+#include "table/seat/SeatManager.h"
+#include "services/models/sign/SignManager.h"
+#include "ui/scenes/SceneFixture.h"
+#include "ui/uikit/AlertViewRegistry.h"
+#include "ui/uikit/StandInAlertLayer.h"
+#include "services/utils/AppMiddleManager.h"
+#include "services/utils/HeadImageFunctions.h"
+#include "services/utils/ImageUrlFunctions.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/NetworkManager.h"
+#include "services/utils/UserDefaultManager.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+using Press = AlertLayerProtocal::Press;
+
+// The native answers the dialogs ask for: the channel's exit, the telephone and WeChat.
+struct FakeBridge : AppMiddleManager {
+  bool channelExits = false, canCall = true, weChat = true;
+  int exitCalls = 0;
+  std::vector<std::string> calledNumbers;
+  bool app_exit() override {
+    ++exitCalls;
+    return channelExits;
+  }
+  bool device_callService(std::int64_t, const std::string& phone) override {
+    calledNumbers.push_back(phone);
+    return canCall;
+  }
+  bool checkInstallWeChat() override { return weChat; }
+};
+
+// Purchases end in the payment flow; this pay manager offers Alipay for everything and records what
+// it was asked to pay.
+struct RecordingPays : PayManager {
+  std::vector<std::pair<int, std::string>> paid;  // goods id, reason
+  std::optional<int> getGoodsRecommendPayType(const GoodsData&) override { return 2; }
+  PayStart payGoods(const std::shared_ptr<const GoodsData>& goods, int, const std::string& reason) override {
+    paid.emplace_back(goods ? goods->getId() : -1, reason);
+    return {true, nullptr, ""};
+  }
+};
+
+struct RecordingPackages : PackageManager {
+  std::vector<std::string> refusals;
+  void didRefusedNormalDownRoomCharge(const std::shared_ptr<const GoodsData>&) override { refusals.push_back("downCharge"); }
+  void didRefusedBrokeRecharge(const std::shared_ptr<const GoodsData>&) override { refusals.push_back("brokeCharge"); }
+  void didRefusedDownRoomPackage() override { refusals.push_back("downPackage"); }
+  void didRefusedBrokePackage() override { refusals.push_back("brokePackage"); }
+  void setFuDaiPackageAlertInfo(const pf::Table&) override { refusals.push_back("fuDaiDropped"); }
+  void setZhuanYunPackageAlertInfo(const pf::Table&) override { refusals.push_back("zhuanYunDropped"); }
+};
+
+struct SevenDaySign : SignManager {
+  bool lastDay = false;
+  bool isSevenDayHongBaoSignLastDay() override { return lastDay; }
+};
+
+std::shared_ptr<GoodsData> goodsPriced(int id, double yuan) {
+  auto made = std::make_shared<GoodsData>(id, 0);
+  made->setName("超值礼包");
+  made->setPrice(yuan);
+  return made;
+}
+
+// A store screen (not the home screen) of a running client, the text-dialog table of the source
+// tree, and managers that record what the dialog buttons asked of them.
+class AlertDispatchTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    AlertConfig().reload();
+    auto bridge = std::make_unique<FakeBridge>();
+    bridge_ = bridge.get();
+    setAppMiddleMgr(std::move(bridge));
+    pays_ = replace<RecordingPays, PayManager>(kPayManagerPath);
+    packages_ = replace<RecordingPackages, PackageManager>(kPackageManagerPath);
+    sign_ = replace<SevenDaySign, SignManager>(kSignManagerPath);
+    gMgr().getUserDefaultManager();  // the persisted flags
+    gMgr().getSTManager()->startSendEventScheduler();
+    regMsg(this, [this](const std::string&, const BusPayload& payload) {
+      const auto* goods = payload.getObject<std::shared_ptr<const GoodsData>>();
+      cancels_.push_back(goods && *goods ? (*goods)->getId() : -1);
+    }, "didCancelPay");
+    enter("StoreScene");
+    settle();
+    gMgr().getSTManager()->clearAllEvent();
+  }
+  void TearDown() override {
+    unregMsg(this, "didCancelPay");
+    AlertViewRegistry::reset();
+    SceneFixture::TearDown();
+  }
+  template <class Fake, class As>
+  std::shared_ptr<Fake> replace(const char* path) {
+    gMgr().clearManager(path);
+    gMgr().registerFactory<Fake, As>(path);
+    return std::static_pointer_cast<Fake>(gMgr().get<As>(path));
+  }
+  ControllerBase& controller() { return *app_->getController(); }
+  AlertRootLayer& alerts() { return *controller().getAlertRootLayer(); }
+  bool isOpen(const AlertLayerBasePtr& alert) const {
+    const auto& open = app_->getController()->getAlertRootLayer()->getAlertArr();
+    return std::find(open.begin(), open.end(), alert) != open.end();
+  }
+  NormalAlertLayerPtr text(int id, const std::shared_ptr<const GoodsData>& goods = nullptr) {
+    auto alert = alerts().addAlertLayerWithConfig(id);
+    if (alert && goods) alert->setGoodsData(goods);
+    return alert;
+  }
+  StandInAlertLayerPtr feature(std::optional<int> id, pf::Table params = pf::Table::object(),
+                               const std::shared_ptr<const GoodsData>& goods = nullptr) {
+    auto alert = StandInAlertLayer::create("FeatureAlertLayer", {id, std::move(params), goods});
+    alerts().pushAlertLayer(alert);
+    return alert;
+  }
+  // Presses a button as the dialog's own button does: through the controller.
+  void press(AlertLayerBase& alert, Press button) {
+    auto pressed = std::make_shared<VKButton>();
+    switch (button) {
+      case Press::kClose: controller().alertDidClickedClose(alert, nullptr); break;
+      case Press::kLeft: controller().alertDidClickedLeft(alert, *pressed); break;
+      case Press::kRight: controller().alertDidClickedRight(alert, *pressed); break;
+    }
+  }
+  std::vector<std::string> labelsOf(int eventId) const {
+    std::vector<std::string> labels;
+    for (const STEvent& event : gMgr().getSTManager()->getAllEvent()) {
+      if (event.id == eventId) labels.push_back(event.label.substr(event.label.find(';') + 1));
+    }
+    return labels;
+  }
+  static void hideEverything(AlertRootLayer& stack) {
+    stack.popAllAlertLayer(true);
+    step(0.2f);
+  }
+
+  FakeBridge* bridge_ = nullptr;
+  std::shared_ptr<RecordingPays> pays_;
+  std::shared_ptr<RecordingPackages> packages_;
+  std::shared_ptr<SevenDaySign> sign_;
+  std::vector<int> cancels_;
+};
+
+TEST_F(AlertDispatchTest, DialogsWithoutABranchCloseOnEveryButtonAndLogNothing) {
+  const std::optional<int> ids[] = {std::nullopt, 0, 999, AlertId::kExit5};
+  for (const auto& id : ids) {
+    for (Press button : {Press::kClose, Press::kLeft, Press::kRight}) {
+      SCOPED_TRACE(testing::Message() << "id " << id.value_or(-1) << " button " << static_cast<int>(button));
+      auto alert = feature(id);
+      press(*alert, button);
+      EXPECT_FALSE(isOpen(alert));
+      EXPECT_TRUE(gMgr().getSTManager()->getAllEvent().empty());
+      EXPECT_TRUE(cancels_.empty());
+    }
+  }
+}
+
+TEST_F(AlertDispatchTest, ExitDialogsEndTheAppOnlyWhenTheChannelDoesNot) {
+  // The game's own end comes last: the director stops then.
+  for (bool channelExits : {true, false}) {
+    SCOPED_TRACE(channelExits ? "channel exits" : "channel leaves it to the game");
+    bridge_->channelExits = channelExits;
+    auto alert = text(AlertId::kExit1);
+    ASSERT_NE(alert, nullptr);
+    press(*alert, Press::kLeft);
+    EXPECT_FALSE(isOpen(alert));
+    EXPECT_EQ(pf::Director::getInstance().isEnding(), !channelExits);
+  }
+  EXPECT_EQ(bridge_->exitCalls, 2);
+}
+
+TEST_F(AlertDispatchTest, ExitOneWithoutAConnectionStaysOpenAndChangesNothing) {
+  // At home without a network the connection check only toasts.
+  enter("HomeScene");
+  settle();
+  NetworkManager::getInstance().setNetStatus(kNetworkStatusNotReachable);
+  services_->login = false;
+  gMgr().getSTManager()->clearAllEvent();
+  auto alert = text(AlertId::kExit1);
+  press(*alert, Press::kRight);
+  settle();
+  EXPECT_TRUE(isOpen(alert));
+  EXPECT_EQ(alerts().getAlertArr().size(), 1u);
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+  EXPECT_EQ(labelsOf(kLEExitAlertMenuClicked), (std::vector<std::string>{"退出1;前往"}));
+}
+
+TEST_F(AlertDispatchTest, ExitStatisticsNameTheDialogAndTheButton) {
+  const auto offered = goodsPriced(302, 6);
+  struct Case {
+    int id;
+    Press button;
+    std::vector<std::string> exit;
+    std::vector<std::string> pay;  // the exit package's own button row
+  } cases[] = {
+      {AlertId::kExit2, Press::kClose, {"退出2;关闭"}, {}},
+      {AlertId::kExit3, Press::kLeft, {"退出3;退出"}, {}},
+      {AlertId::kExit4, Press::kClose, {"退出4;关闭"}, {"-1;UNKNOWN;退出礼包;302;关闭;2;2;false;nil"}},
+      {AlertId::kExit4, Press::kRight, {"退出4;前往"}, {"-1;UNKNOWN;退出礼包;302;购买礼包;2;2;false;nil"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << " " << static_cast<int>(c.button));
+    gMgr().getSTManager()->clearAllEvent();
+    auto alert = text(c.id, offered);
+    if (c.button == Press::kLeft) bridge_->channelExits = true;
+    press(*alert, c.button);
+    EXPECT_EQ(labelsOf(kLEExitAlertMenuClicked), c.exit);
+    const auto pay = labelsOf(kLEPayAlertButtonClicked);
+    ASSERT_EQ(pay.size(), c.pay.size());
+    for (size_t i = 0; i < pay.size(); ++i) EXPECT_EQ(pay[i], c.pay[i]);
+    hideEverything(alerts());
+  }
+  // The exit package's right button pays for its goods at once with the exit reason.
+  EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{302, "退出礼包"}}));
+}
+
+TEST_F(AlertDispatchTest, TheAdvertBuysAtHomeAndOnlyClosesElsewhere) {
+  auto elsewhere = feature(std::nullopt, pf::Table::object(), goodsPriced(601, 6));
+  controller().AdAlertDidClickedConfirm(*elsewhere);
+  EXPECT_FALSE(isOpen(elsewhere));
+  EXPECT_TRUE(pays_->paid.empty());
+
+  enter("HomeScene");
+  settle();
+  hideEverything(alerts());
+  auto advert = feature(std::nullopt, pf::Table::object(), goodsPriced(601, 6));
+  controller().AdAlertDidClickedConfirm(*advert);
+  EXPECT_FALSE(isOpen(advert));
+  EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{601, "商品推荐"}}));
+  auto cancelled = feature(std::nullopt, pf::Table::object(), goodsPriced(601, 6));
+  controller().AdAlertDidClickedCancel(*cancelled);
+  EXPECT_FALSE(isOpen(cancelled));
+  EXPECT_EQ(pays_->paid.size(), 1u);
+}
+
+struct RecordingFriends : FriendManager {
+  std::vector<std::int64_t> deleted;
+  void requestFriendDelete(std::int64_t uid) override { deleted.push_back(uid); }
+};
+
+TEST_F(AlertDispatchTest, OnlyTheDeleteConfirmationsRightButtonDeletesTheFriend) {
+  auto friends = replace<RecordingFriends, FriendManager>(kFriendManagerPath);
+  for (Press button : {Press::kClose, Press::kLeft, Press::kRight}) {
+    auto alert = alerts().showConfirmDeleteFriendAlert({{"nickname", "阿福"}}, 8801);
+    ASSERT_NE(alert, nullptr);
+    press(*alert, button);
+    EXPECT_FALSE(isOpen(alert));
+  }
+  EXPECT_EQ(friends->deleted, std::vector<std::int64_t>{8801});
+}
+
+struct RecordingMessages : MessageManager {
+  std::vector<int> deleted;
+  void deleteMessageDataWithId(int id) override { deleted.push_back(id); }
+};
+
+TEST_F(AlertDispatchTest, AMessageIsDeletedOnlyByItsConfirmationsRightButton) {
+  auto messages = replace<RecordingMessages, MessageManager>(kMessageManagerPath);
+  enter("HomeScene");
+  settle();
+  hideEverything(alerts());
+  const auto message = MessageData::create({{"id", 7}, {"content", R"({"title":"通知","message":"欢迎"})"}});
+  ASSERT_NE(message, nullptr);
+  for (Press button : {Press::kClose, Press::kLeft, Press::kRight}) {
+    controller().messageAlertDidClickedDelete(message);
+    auto confirm = alerts().getAlertLayerWithId(AlertId::kDeleteMessage);
+    ASSERT_NE(confirm, nullptr);
+    press(*confirm, button);
+    EXPECT_FALSE(isOpen(confirm));
+  }
+  controller().messageAlertDidClickedDelete(nullptr);
+  EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kDeleteMessage), nullptr);
+  EXPECT_EQ(messages->deleted, std::vector<int>{7});
+}
+
+TEST_F(AlertDispatchTest, ScreenshotOfTheExitPackageWithItsPrice) {
+  auto alert = alerts().addAlertLayerWithConfig(AlertId::kExit4, {{"price", "6元"}, {"giftDesc", "得6万金币"}});
+  ASSERT_NE(alert, nullptr);
+  alert->setGoodsData(goodsPriced(302, 6));
+  settle();
+  EXPECT_NE(alert->getMessageLabel()->getString().value_or("").find("6元"), std::string::npos);
+  testsupport::screenshot("exit4_offer");
+}
+
+TEST_F(AlertDispatchTest, NetworkErrorOutsideHomeLeadsHomeOrLogsInAgain) {
+  auto alert = text(AlertId::kNetworkErrorNoHome);
+  ASSERT_NE(alert, nullptr);
+  press(*alert, Press::kLeft);
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+
+  auto single = text(AlertId::kNetworkErrorNoSingle);
+  press(*single, Press::kLeft);
+  settle();
+  EXPECT_FALSE(isOpen(single));
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+}
+
+TEST_F(AlertDispatchTest, TheTelephoneAndWeChatButtonsKeepTheirDialogWhenTheDeviceCannot) {
+  struct Case {
+    int id;
+    bool deviceCan;
+    bool open;
+  } cases[] = {
+      {AlertId::kCallService, true, false},
+      {AlertId::kCallService, false, true},
+      {AlertId::kCopyHongBaoCode, true, false},
+      {AlertId::kCopyHongBaoCode, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << (c.deviceCan ? " can" : " cannot"));
+    bridge_->canCall = bridge_->weChat = c.deviceCan;
+    auto alert = feature(c.id);
+    press(*alert, Press::kRight);
+    EXPECT_EQ(isOpen(alert), c.open);
+    hideEverything(alerts());
+  }
+}
+
+TEST_F(AlertDispatchTest, TheNewbieRedEnvelopeOpensTheActivityCentreOnceOnTheLastSignDay) {
+  sign_->lastDay = true;
+  setValue("kIsGuidedSecondWeekSign", false);
+  auto first = feature(AlertId::kShouQiHongBaoAlertLayer);
+  press(*first, Press::kClose);
+  EXPECT_FALSE(isOpen(first));
+  auto activity = alerts().getAlertLayerWithId(AlertId::kActivity);
+  ASSERT_NE(activity, nullptr);
+  const auto* centre = dynamic_cast<StandInAlertLayer*>(activity.get());
+  ASSERT_NE(centre, nullptr);
+  EXPECT_EQ(centre->getParams().value("tabId", 0), 1000010);
+  hideEverything(alerts());
+
+  auto second = feature(AlertId::kShouQiHongBaoAlertLayer);
+  press(*second, Press::kClose);
+  EXPECT_FALSE(isOpen(second));
+  EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kActivity), nullptr);
+}
+
+TEST_F(AlertDispatchTest, ShortageOffersBuyWithTheirReasonOrCancel) {
+  const auto offered = goodsPriced(301, 6);
+  struct Case {
+    int id;
+    Press button;
+    std::string ownReason;
+    std::vector<std::pair<int, std::string>> paid;
+    std::vector<int> cancels;
+    std::vector<std::string> refusals;
+  } cases[] = {
+      {AlertId::kGoldNotEnough, Press::kRight, "", {{301, "金币不足"}}, {}, {}},
+      {AlertId::kGoldNotEnough, Press::kRight, "竞技场-结算后选择继续游戏时", {{301, "竞技场-结算后选择继续游戏时"}}, {}, {}},
+      {AlertId::kGoldNotEnough, Press::kLeft, "", {}, {301}, {}},
+      {AlertId::kBeanNotEnough, Press::kRight, "别的", {{301, "金豆不足"}}, {}, {}},
+      {AlertId::kOnlineBroke, Press::kClose, "", {}, {301}, {"brokeCharge"}},
+      {AlertId::kOnlineDownRoom, Press::kLeft, "", {}, {301}, {"downCharge"}},
+      {AlertId::kXueZhanBroke, Press::kLeft, "", {}, {301}, {"brokeCharge"}},
+      {AlertId::kSingleXueZhanBroke, Press::kClose, "", {}, {}, {}},
+      {AlertId::kSingleXueZhanBroke, Press::kLeft, "", {}, {301}, {}},
+      {AlertId::kQuickChargeGold, Press::kRight, "", {{301, "快速购买-加金币"}}, {}, {}},
+      {AlertId::kQuickChargeGold, Press::kClose, "", {}, {}, {}},
+      {AlertId::kPrivateHeartNoEnough, Press::kRight, "", {{301, "私人房体力不足"}}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << " " << static_cast<int>(c.button) << " " << c.ownReason);
+    pays_->paid.clear();
+    cancels_.clear();
+    packages_->refusals.clear();
+    pf::Table params = pf::Table::object();
+    if (!c.ownReason.empty()) params["reason"] = c.ownReason;
+    auto alert = feature(c.id, params, offered);
+    press(*alert, c.button);
+    EXPECT_EQ(pays_->paid, c.paid);
+    EXPECT_EQ(cancels_, c.cancels);
+    EXPECT_EQ(packages_->refusals, c.refusals);
+    EXPECT_FALSE(isOpen(alert));
+    hideEverything(alerts());
+  }
+}
+
+TEST_F(AlertDispatchTest, RefusingTheBankruptcyPackageGoesThroughItsWarning) {
+  const auto offered = goodsPriced(401, 6);
+  auto package = feature(AlertId::kBrokePackage, pf::Table::object(), offered);
+  press(*package, Press::kLeft);
+  EXPECT_TRUE(isOpen(package));
+  auto warning = alerts().getAlertLayerWithId(AlertId::kBrokePackageCloseWarning);
+  ASSERT_NE(warning, nullptr);
+
+  // "抓住机会" goes back to the package.
+  press(*warning, Press::kRight);
+  EXPECT_FALSE(isOpen(warning));
+  EXPECT_TRUE(isOpen(package));
+  EXPECT_TRUE(cancels_.empty());
+
+  press(*package, Press::kLeft);
+  warning = alerts().getAlertLayerWithId(AlertId::kBrokePackageCloseWarning);
+  ASSERT_NE(warning, nullptr);
+  press(*warning, Press::kLeft);
+  EXPECT_FALSE(isOpen(warning));
+  EXPECT_FALSE(isOpen(package));
+  EXPECT_EQ(cancels_, std::vector<int>{401});
+  EXPECT_EQ(packages_->refusals, std::vector<std::string>{"brokePackage"});
+  // Both warning buttons were logged with the button text; the room is absent off the table.
+  EXPECT_EQ(labelsOf(kLEBrokePackageConfirmCloseAlertButtonClicked),
+            (std::vector<std::string>{"nil;抓住机会", "nil;确定放弃"}));
+}
+
+TEST_F(AlertDispatchTest, AnOfferPastItsEndRefusesThePurchaseAndStays) {
+  const auto offered = goodsPriced(402, 6);
+  const double now = appServices().getCurrentTime();
+  for (int id : {AlertId::kBrokePackage, AlertId::kDownRoomPackage, AlertId::kFiveDaysPackage}) {
+    SCOPED_TRACE(id);
+    auto ended = feature(id, {{"endTimestamp", now - 1}}, offered);
+    press(*ended, Press::kRight);
+    EXPECT_TRUE(isOpen(ended));
+    EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kRechargeSecondaryConfirmation), nullptr);
+    hideEverything(alerts());
+  }
+  EXPECT_TRUE(pays_->paid.empty());
+}
+
+TEST_F(AlertDispatchTest, TheSecondConfirmationDropsTheSpecialOfferAndCancelsWithItsGoods) {
+  auto luckyBag = goodsPriced(403, 6);
+  luckyBag->setPackageId(PackageIdConfig::kXingYunFuDai);
+  auto package = feature(AlertId::kFuDaiPackageALertLayer, pf::Table::object(), luckyBag);
+  auto confirm = text(AlertId::kTirggerPackageSecondConfirm);
+  ASSERT_NE(confirm, nullptr);
+  confirm->setField("packageAlert", AlertId::kFuDaiPackageALertLayer);
+  press(*confirm, Press::kLeft);
+  EXPECT_FALSE(isOpen(confirm));
+  EXPECT_FALSE(isOpen(package));
+  EXPECT_EQ(cancels_, std::vector<int>{403});
+  EXPECT_EQ(packages_->refusals, std::vector<std::string>{"fuDaiDropped"});
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+struct GiveUpSeats : SeatManager {
+  int getGiveUpRechargeGoodsId(int) const override { return 501; }
+};
+struct GiveUpGoods : GoodsManager {
+  std::shared_ptr<GoodsData> getGoodsWithId(int id) override { return goodsPriced(id, 6); }
+};
+
+class SurrenderOfferTest : public AlertDispatchTest {
+ protected:
+  void SetUp() override {
+    AlertDispatchTest::SetUp();
+    replace<GiveUpSeats, SeatManager>(kSeatManagerPath);
+    replace<GiveUpGoods, GoodsManager>(kGoodsManagerPath);
+  }
+};
+
+// The single-play give-up offer cancels only by its refusal, pressed by the player or by its timer.
+TEST_F(SurrenderOfferTest, TheSinglePlayOfferCancelsOnlyByItsRefusal) {
+  const pf::Table room = {{"roomId", 1}, {"modeType", 1}};
+  auto closed = alerts().showSurrenderAlert(room);
+  ASSERT_NE(closed, nullptr);
+  auto* frame = dynamic_cast<StandInAlertLayer*>(closed.get());
+  frame->frameNodeDidClickedClose(*frame);
+  EXPECT_FALSE(isOpen(closed));
+  step(AlertRootLayer::kSurrenderAutoRefuseDelay + 1);
+  EXPECT_TRUE(cancels_.empty());
+
+  auto unanswered = alerts().showSurrenderAlert(room);
+  step(AlertRootLayer::kSurrenderAutoRefuseDelay - 1);
+  EXPECT_TRUE(cancels_.empty());
+  step(1.5f);
+  EXPECT_FALSE(isOpen(unanswered));
+  EXPECT_EQ(cancels_, std::vector<int>{501});
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+// The private rooms and card friends record what the dialogs asked of them.
+struct RecordingRooms : PrivateManager {
+  std::vector<std::string> sent;
+  bool acceptGoesOut = true;
+  bool requestDealInviteEnterRoom(bool accept, std::int64_t host) override {
+    sent.push_back("invite " + std::to_string(accept) + " " + std::to_string(host));
+    return acceptGoesOut;
+  }
+  bool requestEnterRoom(std::int64_t host, int type, int position) override {
+    sent.push_back("enter " + std::to_string(host) + " " + std::to_string(type) + " " + std::to_string(position));
+    return true;
+  }
+  bool exitGoesOut = true;
+  bool requestExitRoom() override {
+    sent.push_back("exit");
+    return exitGoesOut;
+  }
+  bool requestPrivateSettingRoom(std::int64_t uid, std::optional<int> applyFriend, std::optional<int> enterRoom,
+                                 bool autopay) override {
+    sent.push_back("setting " + std::to_string(uid) + " " + std::to_string(applyFriend.value_or(-1)) + " " +
+                   std::to_string(enterRoom.value_or(-1)) + " " + std::to_string(autopay));
+    return true;
+  }
+};
+struct RecordingCardFriends : CardFriendManager {
+  bool full = false;
+  std::vector<std::string> answers;
+  bool isMaxCarFriendCount() const override { return full; }
+  void requestDealApplyCardFriend(std::int64_t applicant, bool friendAnswer, bool enterRoom) override {
+    answers.push_back(std::to_string(applicant) + " " + std::to_string(friendAnswer) + " " + std::to_string(enterRoom));
+  }
+};
+
+class PrivateDialogTest : public AlertDispatchTest {
+ protected:
+  void SetUp() override {
+    AlertDispatchTest::SetUp();
+    rooms_ = replace<RecordingRooms, PrivateManager>(kPrivateManagerPath);
+    friends_ = replace<RecordingCardFriends, CardFriendManager>(kCardFriendManagerPath);
+    gMgr().getTodayManager();  // the day's refusals
+    rooms_->setHostId(300);
+  }
+  void TearDown() override {
+    gMgr().getSeatManager()->setSeatData(nullptr);
+    gMgr().getLoginManager()->setIsLogin(false);
+    AlertDispatchTest::TearDown();
+  }
+  // A round of that hall (202 online, 401 private) in that state, with the player logged in.
+  static std::shared_ptr<SeatData> playRound(int hall, int status) {
+    gMgr().getLoginManager()->setIsLogin(true);
+    auto round = SeatData::create(pf::Table{{"room", {{"hall", hall}, {"room", 1}, {"gameType", 2}}}});
+    round->setStatus(status);
+    gMgr().getSeatManager()->setSeatData(round);
+    return round;
+  }
+  // The count-down ticks once a frame at most: time passes a second a frame.
+  static void seconds(int count) {
+    for (int i = 0; i < count; ++i) step(1);
+  }
+  PrivateInviteAlertLayerPtr invite() {
+    return std::dynamic_pointer_cast<PrivateInviteAlertLayer>(
+        alerts().showPrivateInviteAlertLayer({{"fromuid", 501}, {"fromname", "阿福"}, {"position", 2}}));
+  }
+  VerifyApplicationAlertLayerPtr application(int type) {
+    return std::dynamic_pointer_cast<VerifyApplicationAlertLayer>(alerts().showVerifyApplicationLayer(
+        {{"fromuid", 601}, {"type", type}, {"nickname", "小明"}, {"content", "一起打牌"}}));
+  }
+  std::shared_ptr<RecordingRooms> rooms_;
+  std::shared_ptr<RecordingCardFriends> friends_;
+};
+
+TEST_F(PrivateDialogTest, AnUnansweredInvitationRefusesItselfAfterTenSeconds) {
+  auto alert = invite();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->getLeftButton()->getTitleForState(kNormalButtonState), std::string("拒绝(10)"));
+  seconds(9);
+  EXPECT_TRUE(isOpen(alert));
+  EXPECT_EQ(alert->getLeftButton()->getTitleForState(kNormalButtonState), std::string("拒绝(1)"));
+  EXPECT_EQ(rooms_->getHostId(), 300);
+  seconds(1);
+  EXPECT_FALSE(isOpen(alert));
+  EXPECT_EQ(rooms_->getHostId(), 0);
+  EXPECT_TRUE(rooms_->sent.empty()) << "a refusal sends nothing";
+  seconds(11);
+  EXPECT_FALSE(alert->isCounting());
+}
+
+TEST_F(PrivateDialogTest, AcceptingDuringARunningOnlineGameOpensTheUnfinishedGameOverTheInvitation) {
+  struct Case {
+    const char* what;
+    int hall, status;
+    bool blocked;
+  } cases[] = {
+      {"online, playing", 202, kSeatPlaying, true},
+      {"online, choosing the void suit", 202, kSeatLack, true},
+      {"online, between hands", 202, 0, false},
+      {"private, playing", 401, kSeatPlaying, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rooms_->sent.clear();
+    playRound(c.hall, c.status);
+    auto alert = invite();
+    press(*alert, Press::kRight);
+    EXPECT_FALSE(alert->isCounting());
+    if (c.blocked) {
+      EXPECT_TRUE(isOpen(alert));
+      ASSERT_FALSE(alerts().getAlertArr().empty());
+      EXPECT_EQ(alerts().getAlertArr().back()->getId(), AlertId::kExistGame);
+      EXPECT_TRUE(rooms_->sent.empty());
+      seconds(12);
+      EXPECT_TRUE(isOpen(alert)) << "the count-down stopped";
+    } else {
+      EXPECT_FALSE(isOpen(alert));
+      EXPECT_EQ(rooms_->sent, (std::vector<std::string>{"invite 1 501", "enter 501 0 2"}));
+      ASSERT_NE(controller().getLoadingRootLayer()->getLoadingLayer(), nullptr);
+    }
+    hideEverything(alerts());
+    controller().getLoadingRootLayer()->hideLoading();
+  }
+}
+
+TEST_F(PrivateDialogTest, AnAcceptanceThatDidNotGoOutEntersNoRoom) {
+  rooms_->acceptGoesOut = false;
+  auto alert = invite();
+  press(*alert, Press::kRight);
+  EXPECT_FALSE(isOpen(alert));
+  EXPECT_EQ(rooms_->sent, std::vector<std::string>{"invite 1 501"});
+  EXPECT_EQ(controller().getLoadingRootLayer()->getLoadingLayer(), nullptr);
+}
+
+TEST_F(PrivateDialogTest, TheUnfinishedGameResumesOnlineTablesButNotPrivateOnes) {
+  // A private round is taken up again by the private hall: no table opens from here.
+  auto privateRound = playRound(401, kSeatPlaying);
+  press(*text(AlertId::kExistGame), Press::kRight);
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "StoreScene");
+  EXPECT_EQ(gMgr().getGameOnlineManager()->getSeatData(), nullptr);
+
+  auto onlineRound = playRound(202, kSeatPlaying);
+  press(*text(AlertId::kExistGame), Press::kRight);
+  EXPECT_EQ(gMgr().getGameOnlineManager()->getSeatData(), onlineRound);
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "GameOnlineScene");
+}
+
+TEST_F(PrivateDialogTest, TheMoveToTheRoomEntersTheAcceptingHostsRoomUnlessAGameRuns) {
+  auto blocked = feature(AlertId::kMoveToPrivate, {{"fromuid", 702}});
+  playRound(202, kSeatPlaying);
+  press(*blocked, Press::kRight);
+  EXPECT_TRUE(isOpen(blocked));
+  EXPECT_EQ(alerts().getAlertArr().back()->getId(), AlertId::kExistGame);
+  hideEverything(alerts());
+
+  gMgr().getSeatManager()->setSeatData(nullptr);
+  auto move = feature(AlertId::kMoveToPrivate, {{"fromuid", 702}});
+  press(*move, Press::kRight);
+  EXPECT_FALSE(isOpen(move));
+  EXPECT_EQ(rooms_->getHostId(), 702);
+  EXPECT_EQ(rooms_->sent, std::vector<std::string>{"enter 702 0 0"});
+}
+
+TEST_F(PrivateDialogTest, ApplicationsAreAnsweredAndATickedRefusalTurnsTheApplicantAwayForTheDay) {
+  struct Case {
+    const char* what;
+    int type;
+    Press button;
+    bool ticked, full;
+    std::string answer;
+    bool toastFull;
+  } cases[] = {
+      {"refused", 1, Press::kLeft, false, false, "601 0 0", false},
+      {"agreed, friend only", 0, Press::kRight, false, false, "601 1 0", false},
+      {"agreed with the room", 1, Press::kRight, true, false, "601 1 1", false},
+      {"agreed with a full list", 1, Press::kRight, false, true, "601 1 1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    friends_->answers.clear();
+    friends_->full = c.full;
+    auto alert = application(c.type);
+    ASSERT_NE(alert, nullptr);
+    if (c.ticked) alert->getConfirmToggle()->getClickedListener()(*alert->getConfirmToggle(), false);
+    press(*alert, c.button);
+    EXPECT_FALSE(isOpen(alert));
+    EXPECT_EQ(friends_->answers, std::vector<std::string>{c.answer});
+    const auto toasts = testsupport::toastTexts(controller());
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "您的牌友已满"), c.toastFull ? 1 : 0);
+    EXPECT_TRUE(getTodayValue("601").is_null()) << "only a ticked refusal remembers";
+    hideEverything(alerts());
+    step(2);
+  }
+
+  auto refused = application(1);
+  auto& toggle = *refused->getConfirmToggle();
+  toggle.getClickedListener()(toggle, false);
+  EXPECT_TRUE(refused->getConfirmButton()->getConfirm());
+  press(*refused, Press::kLeft);
+  EXPECT_EQ(getTodayValue("601"), true);
+  // A later application of the same player is not shown today.
+  sendMsg("onPublishApplyCardFriend", pf::Table{{"data", {{"fromuid", 601}, {"type", 1}}}});
+  EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kVerifyApplication), nullptr);
+}
+
+TEST_F(PrivateDialogTest, ScreenshotsOfTheInvitationCountingDownAndOfATickedApplication) {
+  auto alert = invite();
+  seconds(3);
+  EXPECT_EQ(alert->getLeftButton()->getTitleForState(kNormalButtonState), std::string("拒绝(7)"));
+  EXPECT_EQ(alert->getMessageLabel()->getString(), "玩家阿福邀请您进行PK场游戏");
+  testsupport::screenshot("private_invite");
+  hideEverything(alerts());
+
+  auto verify = application(1);
+  auto& toggle = *verify->getConfirmToggle();
+  toggle.getClickedListener()(toggle, false);
+  verify->updataeMessage("我们再来一局");
+  settle();
+  EXPECT_NE(verify->getMessageLabel()->getString().find("我们再来一局"), std::string::npos);
+  testsupport::screenshot("verify_application");
+}
+
+TEST_F(PrivateDialogTest, TheSendersHeadShowsHisPictureOrTheDefaultOfHisSex) {
+  struct Case {
+    const char* what;
+    pf::Table sender;
+    std::optional<std::string> url;
+    std::string defaultImage;
+    bool vip;
+  } cases[] = {
+      {"a man with a picture", {{"fromuid", 601}, {"icon", "h601.jpg"}, {"sex", kMale}, {"vipLevel", 3}},
+       NetHeadImageUrl("h601.jpg"), getDefaultHeadImage(kMale), true},
+      {"a woman without one", {{"fromuid", 602}, {"sex", 2}, {"vipLevel", 0}}, std::nullopt, getDefaultHeadImage(2),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pf::Table invitation = c.sender;
+    invitation["fromname"] = "阿福";
+    pf::Table application = c.sender;
+    application["nickname"] = "小明";
+    const std::shared_ptr<PrivateAnswerAlertLayer> dialogs[] = {
+        std::dynamic_pointer_cast<PrivateAnswerAlertLayer>(alerts().showPrivateInviteAlertLayer(invitation)),
+        std::dynamic_pointer_cast<PrivateAnswerAlertLayer>(alerts().showVerifyApplicationLayer(application))};
+    for (const auto& dialog : dialogs) {
+      ASSERT_NE(dialog, nullptr);
+      const auto& head = dialog->getHeadNode();
+      ASSERT_NE(head, nullptr);
+      EXPECT_EQ(head->getUid(), c.sender["fromuid"].get<std::int64_t>());
+      EXPECT_EQ(head->getNetImage()->getUrl(), c.url);
+      EXPECT_EQ(head->getNetImage()->getDefaultSpriteName(), c.defaultImage);
+      EXPECT_FALSE(head->getEnabled()) << "a tap on the head does nothing";
+    }
+    EXPECT_FALSE(dialogs[0]->getHeadNode()->getVipBadge()->isVisible()) << "the invitation shows no VIP badge";
+    EXPECT_EQ(dialogs[1]->getHeadNode()->getVipBadge()->isVisible(), c.vip);
+    hideEverything(alerts());
+  }
+}
+
+TEST_F(PrivateDialogTest, SavingTheRoomSettingsSendsThemForTheHostOrThePlayerAndClosesEveryDialog) {
+  struct Case {
+    const char* what;
+    pf::Table settings;  // null: no settings dialog open
+    Press button;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"a permission changed", {{"enterRoomAuth", 1}, {"autopay", true}}, Press::kRight, {"setting 300 -1 1 1"}},
+      {"both permissions", {{"enterRoomAuth", 0}, {"applyFriendAuth", 2}, {"autopay", false}}, Press::kRight,
+       {"setting 300 2 0 0"}},
+      {"only the auto-pay", {{"autopay", true}}, Press::kRight, {"setting 8801 -1 -1 1"}},
+      {"not saved", {{"enterRoomAuth", 1}}, Press::kLeft, {}},
+      {"no settings dialog", nullptr, Press::kRight, {}},
+  };
+  VKData()[kUid] = 8801;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rooms_->sent.clear();
+    PrivateSettingAlertLayerPtr settings;
+    if (!c.settings.is_null()) {
+      settings = PrivateSettingAlertLayer::create({{"isHost", true}, {"settingData", c.settings}});
+      alerts().pushAlertLayer(settings);
+    }
+    auto ask = text(AlertId::kPrivateSaveGame);
+    ASSERT_NE(ask, nullptr);
+    feature(AlertId::kNotice);  // any other dialog closes as well
+    press(*ask, c.button);
+    EXPECT_EQ(rooms_->sent, c.sent);
+    if (settings) {
+      EXPECT_FALSE(settings->getEnabledSave());
+    }
+    EXPECT_TRUE(alerts().getAlertArr().empty());
+    step(0.2f);
+  }
+  VKData().erase(kUid);
+}
+
+// The private table of a connected player; the pause warning leaves it for the private hall.
+class PrivateTableDialogTest : public PrivateDialogTest {
+ protected:
+  void SetUp() override {
+    PrivateDialogTest::SetUp();
+    services_->login = true;
+    enter("PrivateTableScene");
+    settle();
+  }
+  PrivateTableController& table() { return dynamic_cast<PrivateTableController&>(controller()); }
+};
+
+TEST_F(PrivateTableDialogTest, ThePauseWarningLeavesForThePrivateHallOnlyWhenTheExitGoesOut) {
+  struct Case {
+    const char* what;
+    bool connected, exitGoesOut;
+    std::vector<std::string> sent;
+    bool leaves, warningStays;
+  } cases[] = {
+      // Offline the connection check's network-error dialog takes the screen.
+      {"offline", false, true, {}, false, false},
+      {"the exit could not be sent", true, false, {"exit"}, false, true},
+      {"the exit went out", true, true, {"exit"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rooms_->sent.clear();
+    rooms_->exitGoesOut = c.exitGoesOut;
+    services_->login = c.connected;
+    if (!c.connected) NetworkManager::getInstance().setNetStatus(kNetworkStatusNotReachable);
+    auto warning = text(AlertId::kPrivatePauseGameWarning);
+    ASSERT_NE(warning, nullptr);
+    press(*warning, Press::kRight);
+    settle();
+    EXPECT_EQ(rooms_->sent, c.sent);
+    EXPECT_EQ(runningScene().getSceneName(), c.leaves ? "PrivateHallScene" : "PrivateTableScene");
+    EXPECT_EQ(isOpen(warning), c.warningStays);
+    if (!c.leaves) {
+      hideEverything(alerts());
+      controller().getLoadingRootLayer()->hideLoading();
+    }
+    NetworkManager::getInstance().setNetStatus(kNetworkStatusReachableViaWiFi);
+  }
+}
+
+TEST_F(PrivateTableDialogTest, AcceptingAnInvitationAtThePrivateTableForgetsItsRoomState) {
+  table().setRoomStatus(4);
+  press(*invite(), Press::kRight);
+  EXPECT_EQ(table().getRoomStatus(), std::nullopt);
+  EXPECT_EQ(rooms_->sent, (std::vector<std::string>{"invite 1 501", "enter 501 0 2"}));
+}
+
+struct RecordingStore : StoreManager {
+  std::vector<std::pair<std::int64_t, int>> bought;
+  void requestBuyGoods(std::int64_t uid, int goodsId) override { bought.emplace_back(uid, goodsId); }
+};
+
+TEST_F(AlertDispatchTest, AFailedDiamondPurchaseIsTriedAgainOnlyWithItsGoods) {
+  auto store = replace<RecordingStore, StoreManager>(kStoreManagerPath);
+  VKData()[kUid] = 8801;
+  auto withGoods = alerts().showBuyFailedAlert(goodsPriced(55, 6));
+  ASSERT_NE(withGoods, nullptr);
+  press(*withGoods, Press::kLeft);
+  EXPECT_TRUE(store->bought.empty());
+  withGoods = alerts().showBuyFailedAlert(goodsPriced(55, 6));
+  press(*withGoods, Press::kRight);
+  EXPECT_FALSE(isOpen(withGoods));
+  auto without = alerts().showBuyFailedAlert(nullptr);
+  ASSERT_NE(without, nullptr);
+  press(*without, Press::kRight);
+  EXPECT_FALSE(isOpen(without));
+  EXPECT_EQ(store->bought, (std::vector<std::pair<std::int64_t, int>>{{8801, 55}}));
+  VKData().erase(kUid);
+}
+
+struct RecordingBag : BagManager {
+  bool sends = true;
+  std::vector<std::string> exchanges;
+  SendResult requestExchangeReal(std::int64_t, const ItemDataPtr& row, const std::string& phone,
+                                 const std::string& name, const std::string& address) override {
+    exchanges.push_back(std::to_string(row ? row->getId() : -1) + " " + phone + " " + name + " " + address);
+    return {sends, sends ? "" : "refused"};
+  }
+};
+
+TEST_F(AlertDispatchTest, TheRealGoodsExchangeSendsTheStoredAddressOrOpensItsFailure) {
+  auto bag = replace<RecordingBag, BagManager>(kBagManagerPath);
+  setValue(kExchangeRealPhone, "13800000000");
+  setValue(kExchangeRealName, "王五");
+  setValue(kExchangeRealAddress, "北京");
+  auto item = ItemData::create({{"id", 1201}, {"count", 1}});
+  for (bool sends : {true, false}) {
+    SCOPED_TRACE(sends ? "sent" : "not sent");
+    bag->sends = sends;
+    // The request carries the remembered entries, whatever the dialog shows.
+    auto confirm = alerts().showExchangeRealConfirm(item, "13900000000", "赵六", "上海");
+    ASSERT_NE(confirm, nullptr);
+    press(*confirm, Press::kRight);
+    EXPECT_FALSE(isOpen(confirm));
+    EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kExchangeRealFailed) != nullptr, !sends);
+    hideEverything(alerts());
+  }
+  EXPECT_EQ(bag->exchanges, (std::vector<std::string>(2, "1201 13800000000 王五 北京")));
+
+  // Its other button opens the form again for the same item.
+  auto confirm = alerts().showExchangeRealConfirm(item, "13800000000", "王五", "北京");
+  press(*confirm, Press::kLeft);
+  const auto* form = dynamic_cast<StandInAlertLayer*>(alerts().getAlertArr().back().get());
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->getClassName(), "ExchangeRealLayer");
+  EXPECT_EQ(form->getParams()["data"].value("id", 0), 1201);
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+struct RecordingArena : ArenaManager {
+  int enterTeams = 0, clearedTeams = 0, leftTeams = 0;
+  std::optional<pf::Table> team;
+  std::optional<pf::Table> getArenaTeamData() const override { return team; }
+  void requestArenaEnterTeam() override { ++enterTeams; }
+  void requestArenaLeaveTeam() override { ++leftTeams; }
+  void clearTeamData() override {
+    ++clearedTeams;
+    ArenaManager::clearTeamData();
+  }
+};
+
+// Leaving the team while it is matching only explains that it cannot be left now.
+TEST_F(AlertDispatchTest, LeavingAMatchingArenaTeamIsRefused) {
+  auto arena = replace<RecordingArena, ArenaManager>(kArenaManagerPath);
+  arena->team = pf::Table{{"status", kMatching}};
+  auto alert = text(AlertId::kArenaLeaveTeam);
+  ASSERT_NE(alert, nullptr);
+  press(*alert, Press::kRight);
+  EXPECT_FALSE(isOpen(alert));
+  EXPECT_NE(alerts().getAlertLayerWithId(AlertId::kArenaMatchingLeaveTeam), nullptr);
+  EXPECT_EQ(arena->leftTeams, 0);
+  hideEverything(alerts());
+
+  arena->team = pf::Table{{"status", kArenaing}};
+  press(*text(AlertId::kArenaLeaveTeam), Press::kRight);
+  settle();
+  EXPECT_EQ(arena->leftTeams, 1);
+  EXPECT_EQ(runningScene().getSceneName(), "ArenaHomeScene");
+}
+
+// Playing on after an arena game: a new team for the same room when the gold still reaches it.
+TEST_F(AlertDispatchTest, TheArenaGameOverPlaysOnOnlyWithARoomAndEnoughGold) {
+  auto arena = replace<RecordingArena, ArenaManager>(kArenaManagerPath);
+  struct Case {
+    const char* what;
+    std::optional<int> room;
+    std::optional<long long> gold;  // none: the profile is not loaded
+    bool stays;
+    int enterTeams;
+    bool autoInvite;
+    const char* opened;  // the dialog opened over it, if any
+  } cases[] = {
+      {"no room", std::nullopt, 9000, true, 0, false, nullptr},
+      {"too little gold", 1012, 1000, true, 0, false, "gold offer"},
+      {"enough gold", 1012, 9000, false, 1, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    arena->enterTeams = 0;
+    arena->setIsNeedAutoInviteLastGroupPlayer(false);
+    if (c.room) arena->setSelectedRoomId(*c.room);
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 77}, {"gold", *c.gold}}));
+    auto alert = text(AlertId::kArenaGameDidEnd);
+    ASSERT_NE(alert, nullptr);
+    press(*alert, Press::kRight);
+    EXPECT_EQ(isOpen(alert), c.stays);
+    EXPECT_EQ(arena->enterTeams, c.enterTeams);
+    EXPECT_EQ(arena->getIsNeedAutoInviteLastGroupPlayer(), c.autoInvite);
+    EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kArenaGoldNotEnough) != nullptr, c.opened != nullptr);
+    hideEverything(alerts());
+  }
+  EXPECT_EQ(testsupport::toastTexts(controller()), std::vector<std::string>{"无法创建队伍"});
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,97 @@
+// The table chat as the chat dialog sends it from a single-play table.
+#include <gtest/gtest.h>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/fromExcel/ToastConfig.h"
+#include "ui/controllers/ScreenContents.h"
+#include "ui/controllers/components/ChatAlertLayerProtocal.h"
+#include "table/games/gameSingle/GameSingleManager.h"
+#include "services/models/user/UserManager.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/StandInAlertLayer.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/VKData.h"
+#include "ui/views/game/table/TableSceneFixture.h"
+
+namespace mj {
+namespace {
+
+struct RecordingSingle : GameSingleManager {
+  std::vector<std::pair<int, pf::Table>> chats;
+  std::optional<bool> requestChat(int uid, const pf::Table& chat) override {
+    chats.emplace_back(uid, chat);
+    return true;
+  }
+};
+
+class TableChatTest : public tabletest::TableSceneFixture {
+ protected:
+  void SetUp() override {
+    TableSceneFixture::SetUp();
+    ToastConfig().reload();
+    gMgr().clearManager(kGameSingleManagerPath);
+    gMgr().registerFactory<RecordingSingle, GameSingleManager>(kGameSingleManagerPath);
+    single_ = std::static_pointer_cast<RecordingSingle>(gMgr().getGameSingleManager());
+    gMgr().getUserManager()->setBean(40000);
+    VKData()[kUid] = 8801;
+    ASSERT_EQ(single_->enterRoomWithId(102, 1023, false), 0);
+    enter("GameSingleScene");
+    settle();
+  }
+  void TearDown() override {
+    VKData().erase(kUid);
+    VKData()[kChatState] = true;
+    TableSceneFixture::TearDown();
+  }
+  ControllerBase& table() { return *runningScene().getController(); }
+  StandInAlertLayerPtr chatDialog() {
+    auto alert = StandInAlertLayer::create("ChatAlertLayer", {});
+    table().getAlertRootLayer()->pushAlertLayer(alert);
+    return alert;
+  }
+  bool isOpen(const AlertLayerBasePtr& alert) {
+    const auto& open = table().getAlertRootLayer()->getAlertArr();
+    return std::find(open.begin(), open.end(), alert) != open.end();
+  }
+  std::shared_ptr<RecordingSingle> single_;
+};
+
+TEST_F(TableChatTest, OneMessageEveryThreeSecondsNamingTheSender) {
+  const pf::Table hello = {{"type", 1}, {"id", 3}};
+  auto first = chatDialog();
+  table().chatAlertLayerSendChatData(*first, hello);
+  EXPECT_FALSE(isOpen(first));
+  ASSERT_EQ(single_->chats.size(), 1u);
+  EXPECT_EQ(single_->chats[0].first, 8801);
+  EXPECT_EQ(single_->chats[0].second, hello);
+
+  step(0.5f);
+  auto tooFast = chatDialog();
+  table().chatAlertLayerSendChatData(*tooFast, hello);
+  EXPECT_TRUE(isOpen(tooFast));
+  EXPECT_EQ(single_->chats.size(), 1u);
+  EXPECT_EQ(testsupport::toastTexts(table()), std::vector<std::string>{"发言太快了，请稍后再试"});
+
+  step(2.6f);
+  table().chatAlertLayerSendChatData(*tooFast, hello);
+  EXPECT_FALSE(isOpen(tooFast));
+  EXPECT_EQ(single_->chats.size(), 2u);
+}
+
+TEST_F(TableChatTest, ChatSwitchedOffOnlyToastsAndDoesNotArmTheThrottle) {
+  VKData()[kChatState] = false;
+  auto dialog = chatDialog();
+  table().chatAlertLayerSendChatData(*dialog, {{"type", 1}});
+  EXPECT_TRUE(isOpen(dialog));
+  EXPECT_TRUE(single_->chats.empty());
+  EXPECT_EQ(testsupport::toastTexts(table()), std::vector<std::string>{"您已关闭聊天"});
+  EXPECT_FALSE(table().getDisableChat());
+
+  VKData()[kChatState] = true;
+  table().chatAlertLayerSendChatData(*dialog, {{"type", 1}});
+  EXPECT_FALSE(isOpen(dialog));
+  EXPECT_EQ(single_->chats.size(), 1u);
+}
+
+}  // namespace
+}  // namespace mj

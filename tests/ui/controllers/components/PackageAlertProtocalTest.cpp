@@ -1,0 +1,233 @@
+#include "ui/controllers/components/PackageAlertProtocal.h"
+
+#include <gtest/gtest.h>
+
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/PackageIdConfig.h"
+#include "services/configs/fromExcel/AlertConfig.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/ScreenContents.h"
+#include "ui/controllers/components/AlertLayerProtocal.h"
+#include "ui/controllers/components/SpecialPackageAlertProtocal.h"
+#include "services/models/goods/GoodsManager.h"
+#include "services/models/package/PackageManager.h"
+#include "services/models/pay/PayManager.h"
+#include "services/models/user/UserManager.h"
+#include "ui/scenes/SceneFixture.h"
+#include "ui/uikit/AlertViewRegistry.h"
+#include "ui/uikit/StandInAlertLayer.h"
+#include "support/ResourcePaths.h"
+
+namespace mj {
+namespace {
+
+struct RecordingPays : PayManager {
+  std::vector<std::tuple<int, std::optional<int>, std::optional<int>, std::string>> paid;  // goods, kind, type, reason
+  std::optional<int> getGoodsRecommendPayType(const GoodsData&) override { return 2; }
+  PayStart payGoods(const std::shared_ptr<const GoodsData>& goods, int payType, const std::string& reason) override {
+    paid.emplace_back(goods->getId(), goods->getPackageId(), payType, reason);
+    return {true, nullptr, ""};
+  }
+};
+
+struct RecordingPackages : PackageManager {
+  std::vector<std::string> sent;
+  void requestFuDaiPackageOpen(int id) override { sent.push_back("fuDaiOpen " + std::to_string(id)); }
+  void requestFuDaiPackageOpenAgain(int id) override { sent.push_back("fuDaiAgain " + std::to_string(id)); }
+  void requestHongFuBaoXiangPackageOpen(int id) override { sent.push_back("boxOpen " + std::to_string(id)); }
+  void requestHongFuBaoXiangPackageOpenAgain(int id) override { sent.push_back("boxAgain " + std::to_string(id)); }
+};
+
+std::shared_ptr<GoodsData> goodsPriced(int id, double yuan) {
+  auto made = std::make_shared<GoodsData>(id, 0);
+  made->setName("超值礼包");
+  made->setPrice(yuan);
+  return made;
+}
+
+// Diamond goods for any shortfall, remembering the shortfall asked for; goods by id at 6 yuan.
+struct RecordingGoods : GoodsManager {
+  std::vector<long long> deltas;
+  std::shared_ptr<const GoodsData> getGoodsWithDeltaDiamond(long long delta) override {
+    deltas.push_back(delta);
+    return goodsPriced(900, 2);
+  }
+  std::shared_ptr<GoodsData> getGoodsWithId(int id) override { return goodsPriced(id, 6); }
+};
+
+// A store screen with the package components attached to nothing but that controller, and
+// managers that record what the buttons asked of them.
+class PackageAlertProtocalTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    AlertConfig().reload();
+    pays_ = replace<RecordingPays, PayManager>(kPayManagerPath);
+    packages_ = replace<RecordingPackages, PackageManager>(kPackageManagerPath);
+    goods_ = replace<RecordingGoods, GoodsManager>(kGoodsManagerPath);
+    enter("StoreScene");
+    settle();
+    packageComponent_.setController(controller());
+    specialComponent_.setController(controller());
+  }
+  void TearDown() override {
+    AlertViewRegistry::reset();
+    SceneFixture::TearDown();
+  }
+  template <class Fake, class As>
+  std::shared_ptr<Fake> replace(const char* path) {
+    gMgr().clearManager(path);
+    gMgr().registerFactory<Fake, As>(path);
+    return std::static_pointer_cast<Fake>(gMgr().get<As>(path));
+  }
+  ControllerBase& controller() { return *app_->getController(); }
+  StandInAlertLayerPtr offer(const char* name, int id, pf::Table params, const std::shared_ptr<const GoodsData>& goods) {
+    auto alert = StandInAlertLayer::create(name, {id, std::move(params), goods});
+    controller().getAlertRootLayer()->pushAlertLayer(alert);
+    return alert;
+  }
+  bool isOpen(const AlertLayerBasePtr& alert) {
+    const auto& open = controller().getAlertRootLayer()->getAlertArr();
+    return std::find(open.begin(), open.end(), alert) != open.end();
+  }
+
+  PackageAlertProtocal packageComponent_;
+  SpecialPackageAlertProtocal specialComponent_;
+  std::shared_ptr<RecordingPays> pays_;
+  std::shared_ptr<RecordingPackages> packages_;
+  std::shared_ptr<RecordingGoods> goods_;
+};
+
+// Opening once more costs the dialog's diamond price; short of it, the quick charge covers the
+// shortfall and nothing is asked of the server.
+TEST_F(PackageAlertProtocalTest, OpeningAgainAsksForTheMissingDiamondsFirst) {
+  using Open = void (PackageAlertProtocal::*)(AlertLayerBase&, VKButton*);
+  struct Case {
+    const char* name;
+    Open open;
+    long long held;
+    std::vector<long long> charged;
+    std::vector<std::string> sent;
+  };
+  const std::vector<Case> cases = {
+      {"FuDaiPackageAlertLayer", &PackageAlertProtocal::fuDaiOnOpenAgainClicked, 10, {20}, {}},
+      {"FuDaiPackageAlertLayer", &PackageAlertProtocal::fuDaiOnOpenAgainClicked, 30, {}, {"fuDaiAgain 7"}},
+      {"HongFuBaoXiangPackageAlertLayer", &PackageAlertProtocal::hongFuBaoXiangOnOpenAgainClicked, 29, {1}, {}},
+      {"HongFuBaoXiangPackageAlertLayer", &PackageAlertProtocal::hongFuBaoXiangOnOpenAgainClicked, 40, {}, {"boxAgain 7"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.held));
+    goods_->deltas.clear();
+    packages_->sent.clear();
+    gMgr().getUserManager()->setDiamond(c.held);
+    auto bag = offer(c.name, AlertId::kFuDaiPackageALertLayer, {{"alertInfo", {{"id", 7}}}, {"diamond", 30}},
+                     goodsPriced(403, 6));
+    auto button = std::make_shared<VKButton>();
+    (packageComponent_.*c.open)(*bag, button.get());
+    EXPECT_EQ(goods_->deltas, c.charged);
+    EXPECT_EQ(packages_->sent, c.sent);
+    EXPECT_EQ(controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kDiamondNotEnough) != nullptr,
+              !c.charged.empty());
+    // The button waits for the answer only once the request is sent.
+    EXPECT_EQ(button->getEnabled(), c.sent.empty());
+    EXPECT_TRUE(isOpen(bag));
+    controller().getAlertRootLayer()->popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+TEST_F(PackageAlertProtocalTest, OpeningWithoutAnOfferRecordSendsNothing) {
+  gMgr().getUserManager()->setDiamond(100);
+  auto bag = offer("FuDaiPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, {{"diamond", 30}}, goodsPriced(403, 6));
+  packageComponent_.fuDaiOnOpenClicked(*bag);
+  packageComponent_.fuDaiOnOpenAgainClicked(*bag);
+  packageComponent_.hongFuBaoXiangOnOpenClicked(*bag);
+  EXPECT_TRUE(packages_->sent.empty());
+  EXPECT_TRUE(goods_->deltas.empty());
+}
+
+// The carnival and limited offers refuse a purchase once their end has passed; the luck-change
+// offer has no end.
+TEST_F(PackageAlertProtocalTest, AnEndedOfferIsNotBought) {
+  const double now = appServices().getCurrentTime();
+  using Buy = void (PackageAlertProtocal::*)(AlertLayerBase&, VKButton*);
+  struct Case {
+    const char* name;
+    Buy buy;
+    double end;
+    bool bought;
+    int kind;
+  };
+  const std::vector<Case> cases = {
+      {"KuangHuanPackageAlertLayer", &PackageAlertProtocal::kuangHuanOnGetPackageClicked, now - 1, false, 0},
+      {"XianLiangPackageAlertLayer", &PackageAlertProtocal::xianLiangOnGetPackageClicked, now - 1, false, 0},
+      {"KuangHuanPackageAlertLayer", &PackageAlertProtocal::kuangHuanOnGetPackageClicked, now + 60, true,
+       PackageIdConfig::kKuangHuan},
+      {"ZhuanYunPackageAlertLayer", &PackageAlertProtocal::zhuanYunOnGetPackageClicked, now - 1, true,
+       PackageIdConfig::kZhuanYun},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pays_->paid.clear();
+    auto package = offer(c.name, 0, {{"endTimestamp", c.end}}, goodsPriced(404, 6));
+    auto button = std::make_shared<VKButton>();
+    button->setEnabled(false);  // as the dialog leaves it before calling
+    (packageComponent_.*c.buy)(*package, button.get());
+    ASSERT_EQ(pays_->paid.size(), c.bought ? 1u : 0u);
+    if (c.bought) {
+      EXPECT_EQ(std::get<0>(pays_->paid[0]), 404);
+      EXPECT_EQ(std::get<1>(pays_->paid[0]), c.kind);
+    } else {
+      EXPECT_TRUE(button->getEnabled());
+      EXPECT_EQ(testsupport::toastTexts(controller()).back(), "亲爱的玩家活动已结束");
+    }
+    EXPECT_TRUE(isOpen(package));
+    controller().getAlertRootLayer()->popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+// Closing by the frame keeps the offer open behind a second confirmation that names it.
+TEST_F(PackageAlertProtocalTest, ClosingAKeptOfferAsksForASecondConfirmation) {
+  auto bag = offer("FuDaiPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, pf::Table::object(), goodsPriced(403, 6));
+  packageComponent_.fuDaiFrameNodeDidClickedClose(*bag);
+  EXPECT_TRUE(isOpen(bag));
+  auto confirm = std::dynamic_pointer_cast<NormalAlertLayer>(
+      controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kTirggerPackageSecondConfirm));
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(AlertLayerProtocal::fieldOf(*confirm, "packageAlert"), AlertId::kFuDaiPackageALertLayer);
+
+  auto carnival = offer("KuangHuanPackageAlertLayer", AlertId::kKuangHuanPackageAlertLayer, pf::Table::object(),
+                        goodsPriced(405, 6));
+  const auto before = controller().getAlertRootLayer()->getAlertArr().size();
+  packageComponent_.kuangHuanFrameNodeDidClickedClose(*carnival);
+  EXPECT_EQ(controller().getAlertRootLayer()->getAlertArr().size(), before);
+}
+
+// The lucky wheel pays as "幸运大礼包"; the special package pays full price with the recommended
+// type and the flash sale with the type it shows.
+TEST_F(PackageAlertProtocalTest, PurchasesCarryTheirReasonsAndPayTypes) {
+  auto wheel = offer("XingYunPackageAlertLayer", AlertId::kXingYunPackageAlertLayer, pf::Table::object(),
+                     goodsPriced(406, 6));
+  packageComponent_.xingYunPackageAlertZhuanPanPayClicked(*wheel);
+  const pf::Table record = {{"id", 407}, {"specialGoodsId", 408}};
+  auto left = offer("SpecialPackageAlertLayer", 0, {{"specialPackageData", record}, {"payType", 4}}, nullptr);
+  specialComponent_.specialPackageAlertDidClickedLeft(*left);
+  auto right = offer("SpecialPackageAlertLayer", 0, {{"specialPackageData", record}, {"payType", 4}}, nullptr);
+  specialComponent_.specialPackageAlertDidClickedRight(*right);
+  step(0.2f);
+  ASSERT_EQ(pays_->paid.size(), 3u);
+  EXPECT_EQ(pays_->paid[0], std::make_tuple(406, std::optional<int>(PackageIdConfig::kXingYunLiBao),
+                                            std::optional<int>(2), std::string("幸运大礼包")));
+  EXPECT_EQ(std::get<0>(pays_->paid[1]), 407);
+  EXPECT_EQ(std::get<3>(pays_->paid[1]), "原价购买");
+  EXPECT_EQ(std::get<0>(pays_->paid[2]), 408);
+  EXPECT_EQ(std::get<2>(pays_->paid[2]), std::optional<int>(4));
+  EXPECT_EQ(std::get<3>(pays_->paid[2]), "秒杀礼包");
+  EXPECT_FALSE(isOpen(left));
+  EXPECT_FALSE(isOpen(right));
+}
+
+}  // namespace
+}  // namespace mj

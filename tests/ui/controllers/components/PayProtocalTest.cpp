@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/fromExcel/AlertConfig.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/components/PayProtocal.h"
+#include "services/models/goods/GoodsManager.h"
+#include "services/models/pay/OrderStatus.h"
+#include "services/models/pay/PayManager.h"
+#include "services/models/rankmatch/RankmatchManager.h"
+#include "services/models/user/UserManager.h"
+#include "ui/scenes/SceneFixture.h"
+#include "ui/uikit/AlertViewRegistry.h"
+#include "ui/uikit/StandInAlertLayer.h"
+#include "services/utils/AppMiddleManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/UserDefaultManager.h"
+#include "ui/controllers/ScreenContents.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+struct PayBridge : AppMiddleManager {
+  std::vector<std::vector<int>> payReports;  // cash, source, item, amount, price
+  void st_pay(int cash, int source, int itemId, int amount, int price) override {
+    payReports.push_back({cash, source, itemId, amount, price});
+  }
+};
+
+// Recommends what a test sets, asks for confirmation when the switch is on, and records payments.
+struct ScriptedPays : PayManager {
+  std::optional<int> recommended;
+  bool needConfirm = false;
+  std::vector<std::pair<int, std::string>> paid;  // pay type, reason
+  std::optional<int> getGoodsRecommendPayType(const GoodsData&) override { return recommended; }
+  bool smsIsNeedConfirm() override { return needConfirm; }
+  PayStart payGoods(const std::shared_ptr<const GoodsData>&, int payType, const std::string& reason) override {
+    paid.emplace_back(payType, reason);
+    return {true, nullptr, ""};
+  }
+};
+
+// Diamond goods 302 cover any shortfall; the shortfall asked for is kept.
+struct DiamondGoods : GoodsManager {
+  std::vector<long long> shortfalls;
+  std::shared_ptr<const GoodsData> getGoodsWithDeltaDiamond(long long delta) override {
+    shortfalls.push_back(delta);
+    auto charge = std::make_shared<GoodsData>(302, 0);
+    charge->setPrice(2);
+    return charge;
+  }
+};
+
+std::shared_ptr<GoodsData> goods(double yuan, long long diamonds = 0) {
+  auto made = std::make_shared<GoodsData>(77, diamonds);
+  made->setName("一堆金币");
+  made->setPrice(yuan);
+  made->setSupportPayTypeList({2, 4});
+  return made;
+}
+
+class PayFlowTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    AlertConfig().reload();
+    auto bridge = std::make_unique<PayBridge>();
+    bridge_ = bridge.get();
+    setAppMiddleMgr(std::move(bridge));
+    pays_ = replace<ScriptedPays, PayManager>(kPayManagerPath);
+    goods_ = replace<DiamondGoods, GoodsManager>(kGoodsManagerPath);
+    regMsg(this, [this](const std::string&, const BusPayload&) { ++cancels_; }, "didCancelPay");
+    enter("StoreScene");
+    settle();
+  }
+  void TearDown() override {
+    unregMsg(this, "didCancelPay");
+    AlertViewRegistry::reset();
+    SceneFixture::TearDown();
+  }
+  template <class Fake, class As>
+  std::shared_ptr<Fake> replace(const char* path) {
+    gMgr().clearManager(path);
+    gMgr().registerFactory<Fake, As>(path);
+    return std::static_pointer_cast<Fake>(gMgr().get<As>(path));
+  }
+  ControllerBase& controller() { return *app_->getController(); }
+  AlertRootLayer& alerts() { return *controller().getAlertRootLayer(); }
+  PayProtocal& pay() { return *controller().findComponent<PayProtocal>(); }
+  std::vector<int> openIds() {
+    std::vector<int> ids;
+    for (const auto& alert : alerts().getAlertArr()) ids.push_back(alert->getId().value_or(-1));
+    return ids;
+  }
+  NormalAlertLayerPtr confirmation() {
+    return std::dynamic_pointer_cast<NormalAlertLayer>(alerts().getAlertLayerWithId(AlertId::kRechargeSecondaryConfirmation));
+  }
+  void closeAll() {
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+
+  PayBridge* bridge_ = nullptr;
+  std::shared_ptr<ScriptedPays> pays_;
+  std::shared_ptr<DiamondGoods> goods_;
+  int cancels_ = 0;
+};
+
+TEST_F(PayFlowTest, ThePayTypeAndTheSwitchesDecideBetweenPayingAndConfirming) {
+  struct Case {
+    const char* name;
+    std::optional<int> given, recommended;
+    bool direct, needConfirm, confirmed;
+    bool pays;  // else the confirmation opens
+  } cases[] = {
+      {"recommended, direct, switch off", std::nullopt, 4, true, false, false, true},
+      {"recommended, direct, switch on", std::nullopt, 4, true, true, false, false},
+      {"recommended, not direct", std::nullopt, 4, false, false, false, false},
+      {"recommended test type, direct", std::nullopt, 32, true, false, false, false},
+      {"given test type", 64, std::nullopt, false, false, false, false},
+      {"given test type, confirmed", 128, std::nullopt, false, true, true, true},
+      {"given type, switch on", 2, std::nullopt, false, true, false, false},
+      {"given type, switch on, confirmed", 2, std::nullopt, false, true, true, true},
+      {"given type, switch off", 2, std::nullopt, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pays_->paid.clear();
+    pays_->recommended = c.recommended;
+    pays_->needConfirm = c.needConfirm;
+    controller().payGoods(goods(6), c.given, c.direct, "商城", c.confirmed);
+    EXPECT_EQ(!pays_->paid.empty(), c.pays);
+    EXPECT_EQ(confirmation() != nullptr, !c.pays);
+    if (c.pays) {
+      EXPECT_EQ(pays_->paid[0], (std::pair<int, std::string>{c.given.value_or(c.recommended.value_or(0)), "商城"}));
+    }
+    closeAll();
+  }
+}
+
+TEST_F(PayFlowTest, GoodsWithoutAnyPayTypeFailWithNotPayable) {
+  auto unpayable = goods(6);
+  unpayable->setSupportPayTypeList({});
+  controller().payGoods(unpayable, std::nullopt, true, "商城", false);
+  EXPECT_EQ(openIds(), std::vector<int>{AlertId::kPayFailed});
+  const auto* failed = dynamic_cast<StandInAlertLayer*>(alerts().getAlertArr().back().get());
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->getParams()["orderData"].value("errMsg", ""), "不可支付");
+  EXPECT_TRUE(pays_->paid.empty());
+}
+
+TEST_F(PayFlowTest, TheConfirmationCancelsOnlyByItsLeftButtonAndPaysByItsRight) {
+  pays_->recommended = 2;
+  controller().payGoods(goods(6), std::nullopt, false, "商城", false);
+  auto shown = confirmation();
+  ASSERT_NE(shown, nullptr);
+  shown->close();
+  EXPECT_EQ(cancels_, 0);
+
+  controller().payGoods(goods(6), std::nullopt, false, "商城", false);
+  confirmation()->leftOnClicked(*confirmation()->getLeftButton());
+  EXPECT_EQ(cancels_, 1);
+  EXPECT_TRUE(pays_->paid.empty());
+
+  // Accepting pays without asking again, even with the switch on.
+  pays_->needConfirm = true;
+  closeAll();
+  controller().payGoods(goods(6), std::nullopt, false, "商城", false);
+  confirmation()->rightOnClicked(*confirmation()->getRightButton());
+  EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{2, "商城"}}));
+  EXPECT_EQ(cancels_, 1);
+}
+
+TEST_F(PayFlowTest, ScreenshotsOfTheConfirmationAndThePayFailedDialog) {
+  pays_->recommended = 2;
+  controller().payGoods(goods(6), std::nullopt, false, "商城", false);
+  auto shown = confirmation();
+  ASSERT_NE(shown, nullptr);
+  const std::string message = shown->getMessageLabel()->getString().value_or("");
+  for (const char* part : {"支付宝", "6元", "一堆金币"}) EXPECT_NE(message.find(part), std::string::npos) << message;
+  settle();
+  testsupport::screenshot("pay_confirmation_before");
+  shown->rightOnClicked(*shown->getRightButton());
+  settle();
+  testsupport::screenshot("pay_confirmation_after");
+  EXPECT_TRUE(openIds().empty());
+
+  auto order = std::make_shared<OrderData>(goods(6), "支付超限额或限次");
+  order->setPayType(2);
+  order->setReason("商城");
+  auto failed = controller().showPayFailed(order);
+  ASSERT_NE(failed, nullptr);
+  settle();
+  testsupport::screenshot("pay_failed_before");
+  pay().alertDidClickedRight(*failed);  // retry
+  settle();
+  testsupport::screenshot("pay_failed_after");
+  EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{2, "商城"}, {2, "商城_失"}}));
+}
+
+TEST_F(PayFlowTest, TheSuccessReportsFenAndItsLeftButtonOpensVipAboveIt) {
+  auto order = std::make_shared<OrderData>(goods(6), "");
+  order->setPayType(2);
+  auto success = controller().showPaySuccessful(order);
+  ASSERT_NE(success, nullptr);
+  EXPECT_EQ(bridge_->payReports, (std::vector<std::vector<int>>{{600, 22, 77, 1, 600}}));
+  pay().alertDidClickedLeft(*success);
+  const auto ids = openIds();
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(ids[0], success->getId().value_or(-1));
+  EXPECT_NE(ids[1], ids[0]);  // the VIP dialog over it
+}
+
+TEST_F(PayFlowTest, BuyingChoosesThePaymentFlowForMoneyAndTheDiamondDialogOtherwise) {
+  pays_->recommended = 4;
+  controller().buyGoods(goods(6, 50), true, "商城");  // yuan and diamonds: money first
+  EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{4, "商城"}}));
+  EXPECT_TRUE(openIds().empty());
+
+  controller().buyGoods(goods(0, 50), true, "商城");
+  ASSERT_EQ(openIds().size(), 1u);
+  controller().buyGoods(goods(0, 0), true, "商城");
+  controller().buyGoods(nullptr, true, "商城");
+  EXPECT_EQ(openIds().size(), 1u);
+}
+
+TEST_F(PayFlowTest, TooFewDiamondsBuyTheShortfallFirst) {
+  pays_->recommended = 4;
+  gMgr().getUserManager()->setDiamond(30);
+  auto dialog = alerts().showGoodsBuyAlert(goods(0, 50), "快速购买-加体力");
+  ASSERT_NE(dialog, nullptr);
+  controller().goodsBuyAlertDidClickedConfirm(*dialog);
+  EXPECT_EQ(goods_->shortfalls, std::vector<long long>{20});
+  EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{4, "快速购买-加体力"}}));
+  EXPECT_TRUE(openIds().empty());
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+struct ShareBridge : AppMiddleManager {
+  ShareResult answer;
+  int shares = 0;
+  std::vector<std::string> images;
+  ShareResult share_image2WX(const std::string& path, int) override {
+    images.push_back(path);
+    return {true, true};
+  }
+  ShareResult share_web2WX(const std::string&, const std::string&, const std::string&, const std::string&, int) override {
+    ++shares;
+    return answer;
+  }
+};
+
+struct SilentRankmatch : RankmatchManager {
+  SendResult next{true, ""};
+  SendResult requestSignUp(int, int, int) override { return next; }
+  std::string getRule() override { return "每轮前三名得奖"; }
+};
+
+class ControllerHooksTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    auto bridge = std::make_unique<ShareBridge>();
+    bridge_ = bridge.get();
+    setAppMiddleMgr(std::move(bridge));
+    gMgr().clearManager(kRankmatchManagerPath);
+    gMgr().registerFactory<SilentRankmatch, RankmatchManager>(kRankmatchManagerPath);
+    enter("StoreScene");
+    settle();
+  }
+  ControllerBase& controller() { return *app_->getController(); }
+  ShareBridge* bridge_ = nullptr;
+};
+
+TEST_F(ControllerHooksTest, ALinkShareToastsOnlyWhenWeChatIsThereButRefused) {
+  struct Case {
+    ShareResult answer;
+    std::vector<std::string> toasts;
+  } cases[] = {
+      {{true, true}, {}},
+      {{false, false}, {}},  // the bridge's own result tells of the missing app
+      {{false, true}, {"不支持分享到微信"}},
+  };
+  for (const Case& c : cases) {
+    bridge_->answer = c.answer;
+    const auto before = testsupport::toastTexts(controller()).size();
+    controller().shareScreenToWXWeb();
+    const auto after = testsupport::toastTexts(controller());
+    EXPECT_EQ(std::vector<std::string>(after.begin() + before, after.end()), c.toasts);
+  }
+  EXPECT_EQ(bridge_->shares, 3);
+}
+
+TEST_F(ControllerHooksTest, TitleAndAchievementSharesFollowTheLinkSwitchAndKeepTheirDialog) {
+  gMgr().getUserDefaultManager();
+  setValue(kOpenTestConfig, true);
+  for (bool link : {true, false}) {
+    SCOPED_TRACE(link ? "link" : "screen");
+    setValue(kTestConfig, {{"shareIsHasLink", link ? "true" : "false"}});
+    auto title = StandInAlertLayer::create("TitleCompleteAlertLayer", {});
+    controller().getAlertRootLayer()->pushAlertLayer(title);
+    const int links = bridge_->shares;
+    const size_t images = bridge_->images.size();
+    controller().titleCompleteAlertDidClickedShare(*title);
+    controller().achievementCompleteAlertDidClickedShare(*title);
+    EXPECT_EQ(bridge_->shares - links, link ? 2 : 0);
+    EXPECT_EQ(bridge_->images.size() - images, link ? 0u : 2u);
+    EXPECT_FALSE(title->getHiding());
+  }
+  ASSERT_FALSE(bridge_->images.empty());
+  EXPECT_NE(bridge_->images.back().find("JCMJCaptureScreen.jpg"), std::string::npos);
+}
+
+TEST_F(ControllerHooksTest, TheRankedMatchRulesLogWhoOpenedThemAndCloseWithoutALog) {
+  gMgr().getSTManager()->startSendEventScheduler();
+  VKButton pressed;
+  controller().rankmatchAlertDidClickedRule(&pressed);
+  controller().rankmatchAlertDidClickedRule(nullptr);
+  std::vector<std::string> labels;
+  for (const STEvent& event : gMgr().getSTManager()->getAllEvent()) labels.push_back(event.label.substr(event.label.find(';') + 1));
+  EXPECT_EQ(labels, (std::vector<std::string>{"规则;nil;nil", "自动弹规则;nil;nil"}));
+  const auto ids = testsupport::openDialogIds(controller());
+  EXPECT_EQ(ids, (std::vector<int>{-1, -1}));
+  auto rules = std::dynamic_pointer_cast<NormalAlertLayer>(controller().getAlertRootLayer()->getAlertArr().back());
+  ASSERT_NE(rules, nullptr);
+  gMgr().getSTManager()->clearAllEvent();
+  rules->close();
+  EXPECT_TRUE(gMgr().getSTManager()->getAllEvent().empty());
+  EXPECT_EQ(testsupport::openDialogIds(controller()).size(), 1u);
+}
+
+TEST_F(ControllerHooksTest, ASignUpWithoutAnAnswerEndsWithItsTimeOutToast) {
+  controller().signupRankmatch(1, 2, 3);
+  ASSERT_NE(controller().getLoadingRootLayer()->getChildren().size(), 0u);
+  int seenAt = 0;
+  for (int second = 1; second <= 20 && !seenAt; ++second) {
+    step(1);
+    const auto toasts = testsupport::toastTexts(controller());
+    if (std::find(toasts.begin(), toasts.end(), "请求报名超时") != toasts.end()) seenAt = second;
+  }
+  EXPECT_GE(seenAt, 15);
+  EXPECT_LE(seenAt, 17);
+
+  auto ranks = std::static_pointer_cast<SilentRankmatch>(gMgr().getRankmatchManager());
+  ranks->next = {false, "报名失败"};
+  controller().signupRankmatch(1, 2, 3);
+  const auto refused = testsupport::toastTexts(controller());
+  EXPECT_EQ(refused.back(), "报名失败");
+}
+
+}  // namespace
+}  // namespace mj

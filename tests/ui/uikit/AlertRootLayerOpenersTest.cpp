@@ -1,0 +1,982 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/GameModeConfig.h"
+#include "services/configs/PackageIdConfig.h"
+#include "services/configs/UmengConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
+#include "services/configs/fromExcel/AlertConfig.h"
+#include "ui/controllers/ControllerBase.h"
+#include "services/models/activity/ActivityManager.h"
+#include "services/models/customized/CustomizedManager.h"
+#include "services/models/alert/AlertManager.h"
+#include "services/models/goods/GoodsManager.h"
+#include "services/models/item/ItemManager.h"
+#include "services/models/login/LoginManager.h"
+#include "services/models/notice/NoticeManager.h"
+#include "services/models/package/PackageManager.h"
+#include "services/models/pay/PayManager.h"
+#include "services/models/rankmatch/RankmatchManager.h"
+#include "services/models/relief/ReliefManager.h"
+#include "table/seat/SeatManager.h"
+#include "services/models/sign/SignManager.h"
+#include "services/models/task/TaskManager.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/AlertViewRegistry.h"
+#include "ui/views/private/PrivateInviteAlertLayer.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/OnlineParamManager.h"
+#include "services/utils/VKData.h"
+#include "ui/scenes/SceneFixture.h"
+#include "platform/ui/FontMetrics.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+// What the exit and give-up offers read of the table: whether a game was played, and the give-up
+// goods of every room.
+struct FakeSeats : SeatManager {
+  bool played = true;
+  int giveUpGoods = 0;
+  bool getIsDidPlayGame() const override { return played; }
+  int getGiveUpRechargeGoodsId(int) const override { return giveUpGoods; }
+};
+struct FakeTasks : TaskManager {
+  bool unread = false, undone = false;
+  bool getIsHasUnread() override { return unread; }
+  bool hasUndoneTask() override { return undone; }
+};
+struct FakePays : PayManager {
+  bool paidToday = false;
+  bool getTodayDidPay() override { return paidToday; }
+};
+struct FakeGoods : GoodsManager {
+  std::map<int, std::shared_ptr<GoodsData>> byId;
+  std::shared_ptr<GoodsData> getGoodsWithId(int id) override {
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : found->second;
+  }
+};
+struct FakePackages : PackageManager {
+  std::vector<std::pair<int, int>> triggers;  // kind, goods id
+  int seatRechargeMarks = 0;
+  pf::Table brokeRow, fiveDaysRow, beanList;
+  pf::Table getBeanPackageDataArr() override { return beanList; }
+  std::map<int, int> payCounts;
+  pf::Table getBrokePackageAlertConfig() override { return brokeRow; }
+  pf::Table getFiveDaysPackageAlertConfig() override { return fiveDaysRow; }
+  int getPayCount(int goodsId) override { return payCounts[goodsId]; }
+  void requestCommonTrigger(int kind, int goodsId) override { triggers.emplace_back(kind, goodsId); }
+  void setIsTodayDidShowSeatRecharge(bool) override { ++seatRechargeMarks; }
+};
+struct CountingLogin : LoginManager {
+  int closes = 0;
+  void closeConnect() override { ++closes; }
+};
+
+std::shared_ptr<GoodsData> goods(int id, const std::string& name, double price) {
+  auto made = std::make_shared<GoodsData>(id, 0);
+  made->setName(name);
+  made->setPrice(price);
+  made->setGiftDesc("送10钻石");
+  return made;
+}
+
+// A running client whose table, task, pay, goods, package and login managers answer as each test
+// sets them; the text-dialog table of the source tree.
+class OpenersTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    AlertConfig().reload();
+    seats_ = replace<FakeSeats, SeatManager>(kSeatManagerPath);
+    tasks_ = replace<FakeTasks, TaskManager>(kTaskManagerPath);
+    pays_ = replace<FakePays, PayManager>(kPayManagerPath);
+    goods_ = replace<FakeGoods, GoodsManager>(kGoodsManagerPath);
+    packages_ = replace<FakePackages, PackageManager>(kPackageManagerPath);
+    login_ = replace<CountingLogin, LoginManager>(kLoginManagerPath);
+    // With the sender running, events wait in the queue for its next round.
+    gMgr().getSTManager()->startSendEventScheduler();
+  }
+  void TearDown() override {
+    kNetworkErrorMsg.reset();
+    AlertViewRegistry::reset();
+    SceneFixture::TearDown();
+  }
+  template <class Fake, class As>
+  std::shared_ptr<Fake> replace(const char* path) {
+    gMgr().clearManager(path);
+    gMgr().registerFactory<Fake, As>(path);
+    return std::static_pointer_cast<Fake>(gMgr().get<As>(path));
+  }
+  ControllerBase& controller() { return *runningScene().getController(); }
+  AlertRootLayer& alerts() { return *controller().getAlertRootLayer(); }
+  std::vector<const STEvent*> eventsOf(int id) const {
+    std::vector<const STEvent*> found;
+    for (const STEvent& event : gMgr().getSTManager()->getAllEvent())
+      if (event.id == id) found.push_back(&event);
+    return found;
+  }
+  static std::string message(const NormalAlertLayer& alert) {
+    return alert.getMessageLabel()->getString().value_or("");
+  }
+
+  std::shared_ptr<FakeSeats> seats_;
+  std::shared_ptr<FakeTasks> tasks_;
+  std::shared_ptr<FakePays> pays_;
+  std::shared_ptr<FakeGoods> goods_;
+  std::shared_ptr<FakePackages> packages_;
+  std::shared_ptr<CountingLogin> login_;
+};
+
+TEST_F(OpenersTest, ExitOpensTheDialogOfTheFirstTrueCondition) {
+  struct Case {
+    const char* name;
+    bool played, unread, undone, paidToday, goodsKnown;
+    int expected;
+    const char* inMessage;  // a filled placeholder the message must show, or ""
+  } cases[] = {
+      {"no game yet, everything else true", false, true, true, false, true, AlertId::kExit1, ""},
+      {"task rewards waiting", true, true, true, false, true, AlertId::kExit2, ""},
+      {"unfinished tasks", true, false, true, false, true, AlertId::kExit3, ""},
+      {"no payment today", true, false, false, false, true, AlertId::kExit4, "6元"},
+      {"no payment today, goods unknown", true, false, false, false, false, AlertId::kExit4, "小钱"},
+      {"paid today", true, false, false, true, true, AlertId::kExit5, ""},
+  };
+  enter("StoreScene");
+  for (const Case& c : cases) {
+    seats_->played = c.played;
+    tasks_->unread = c.unread;
+    tasks_->undone = c.undone;
+    pays_->paidToday = c.paidToday;
+    goods_->byId.clear();
+    if (c.goodsKnown) goods_->byId[302] = goods(302, "超值礼包", 6);
+    gMgr().getSTManager()->clearAllEvent();
+
+    const NormalAlertLayerPtr alert = alerts().showExit();
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getId(), c.expected) << c.name;
+    EXPECT_NE(message(*alert).find(c.inMessage), std::string::npos) << c.name << ": " << message(*alert);
+    const bool offersGoods = c.expected == AlertId::kExit4 && c.goodsKnown;
+    EXPECT_EQ(alert->getGoodsData() != nullptr, offersGoods) << c.name;
+    const auto events = eventsOf(kLEPayAlertShowed);
+    ASSERT_EQ(events.size(), offersGoods ? 1u : 0u) << c.name;
+    if (offersGoods) {
+      EXPECT_NE(events[0]->label.find("退出礼包"), std::string::npos) << events[0]->label;
+      EXPECT_NE(events[0]->label.find("302"), std::string::npos) << events[0]->label;
+    }
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+// The network error on each kind of screen: which number, and whether the player may dismiss it.
+TEST_F(OpenersTest, NetworkErrorOpensOnceAndIsDismissableOnlyAtHome) {
+  struct Case {
+    const char* scene;
+    bool singleOpen;
+    int expected;
+    bool dismissable;
+  } cases[] = {
+      {"HomeScene", true, AlertId::kNetworkError, true},
+      {"HomeScene", false, AlertId::kNetworkErrorNoSingle, true},
+      {"StoreScene", true, AlertId::kNetworkErrorNoHome, false},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.scene) + (c.singleOpen ? " single" : " no single");
+    services_->singleOpen = c.singleOpen;
+    enter(c.scene);
+    settle();
+    const int closesBefore = login_->closes;
+    const NormalAlertLayerPtr earlier = alerts().showSaveInfo();
+    LoadingParams loading;
+    loading.text = "加载中";
+    controller().getLoadingRootLayer()->showLoading(loading);
+    gMgr().getSTManager()->clearAllEvent();
+
+    const NormalAlertLayerPtr alert = alerts().showNetworkError("timeout");
+    ASSERT_NE(alert, nullptr) << name;
+    EXPECT_EQ(alerts().showNetworkError("timeout"), nullptr) << name << ": the second call finds it open";
+    EXPECT_EQ(alert->getId(), c.expected) << name;
+    EXPECT_TRUE(earlier->getHiding()) << name << ": the other dialogs close";
+    ASSERT_EQ(alerts().getAlertArr().size(), 1u) << name;
+    EXPECT_EQ(alert->getFrameNode()->getCloseBtn() && alert->getFrameNode()->getCloseBtn()->isVisible(),
+              c.dismissable)
+        << name;
+    EXPECT_EQ(alert->getFields()["errorMsg"], "timeout") << name;
+    EXPECT_EQ(eventsOf(kLENetworkError).size(), 1u) << name;
+    EXPECT_EQ(controller().getLoadingRootLayer()->getLoadingLayer(), nullptr) << name << ": the indicator went";
+    EXPECT_EQ(login_->closes, closesBefore + 1) << name;
+
+    step(0.3f);  // past the pop-in
+    controller().didClickedBackKey();
+    EXPECT_EQ(alert->getHiding(), c.dismissable) << name << ": back key";
+    step(0.2f);
+    const NormalAlertLayerPtr again = c.dismissable ? alerts().showNetworkError("timeout") : alert;
+    ASSERT_NE(again, nullptr) << name;
+    step(0.3f);
+    again->blockLayerDidClicked(*again->getBlockLayer());
+    EXPECT_EQ(again->getHiding(), c.dismissable) << name << ": outside tap";
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+TEST_F(OpenersTest, NetworkErrorShowsTheServersReasonAndRespectsItsGuards) {
+  enter("StoreScene");
+  kNetworkErrorMsg = "账号已在别处登录";
+  const NormalAlertLayerPtr alert = alerts().showNetworkError("refused");
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(message(*alert), "账号已在别处登录");
+  alerts().popAllAlertLayer(true);
+  step(0.2f);
+
+  controller().setNeedShowNetworkError(false);
+  EXPECT_EQ(alerts().showNetworkError("refused"), nullptr);
+  controller().setNeedShowNetworkError(true);
+  controller().setDidShowWebView(true);
+  EXPECT_EQ(alerts().showNetworkError("refused"), nullptr);
+  EXPECT_FALSE(alerts().isExistsAlert());
+  EXPECT_EQ(login_->closes, 1);
+}
+
+// The give-up offer by mode, then the refusal pressed for the player 8 s after it opened.
+TEST_F(OpenersTest, SurrenderOfferByModeIsRefusedForThePlayerAfterEightSeconds) {
+  struct Case {
+    int mode;
+    int expected;
+    const char* reason;
+    bool online;  // package trigger and the day's seat-recharge mark
+  } cases[] = {
+      {kGameSingleMode, AlertId::kSingleXueZhanBroke, "单机-认输", false},
+      {kGameOnlineMode, AlertId::kXueZhanBroke, "联机-认输", true},
+      {kGameArenaMode, AlertId::kXueZhanBroke, "竞技场-认输", true},
+  };
+  enter("StoreScene");
+  seats_->giveUpGoods = 41;
+  for (const Case& c : cases) {
+    const auto offered = goods(41, "破产快充", 1);
+    goods_->byId[41] = offered;
+    packages_->triggers.clear();
+    packages_->seatRechargeMarks = 0;
+
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+        alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", c.mode}}));
+    ASSERT_NE(alert, nullptr) << c.reason;
+    EXPECT_EQ(alert->getClassName(), "QuickRechargeAlertLayer");
+    EXPECT_EQ(alert->getId(), c.expected) << c.reason;
+    EXPECT_EQ(alert->getReason(), c.reason);
+    EXPECT_EQ(alert->getGoodsData(), offered);
+    EXPECT_EQ(alert->getParams()["alertInfo"]["id"], c.expected);
+    using Trigger = std::vector<std::pair<int, int>>;
+    const Trigger expectedTriggers = c.online ? Trigger{{PackageIdConfig::kPoChanKuaiChong, 41}} : Trigger{};
+    EXPECT_EQ(packages_->triggers, expectedTriggers) << c.reason;
+    EXPECT_EQ(packages_->seatRechargeMarks, c.online ? 1 : 0) << c.reason;
+    const std::optional<int> kind = c.online ? std::optional<int>(PackageIdConfig::kPoChanKuaiChong) : std::nullopt;
+    EXPECT_EQ(offered->getPackageId(), kind) << c.reason;
+
+    for (int i = 0; i < 79; ++i) step(0.1f);
+    EXPECT_FALSE(alert->getHiding()) << c.reason << ": still waiting at 7.9 s";
+    step(0.2f);
+    EXPECT_TRUE(alert->getHiding() || alert->getParent() == nullptr) << c.reason << ": refused at 8 s";
+    EXPECT_FALSE(alerts().isExistsAlert());
+    step(0.2f);
+  }
+}
+
+TEST_F(OpenersTest, SurrenderOfferNeedsARoomAndKnownGoodsAndAnEarlyCloseStaysClosed) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showSurrenderAlert(nullptr), nullptr);
+  seats_->giveUpGoods = 41;
+  EXPECT_EQ(alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameOnlineMode}}), nullptr) << "goods unknown";
+  EXPECT_TRUE(packages_->triggers.empty());
+
+  goods_->byId[41] = goods(41, "破产快充", 1);
+  const AlertLayerBasePtr first = alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameSingleMode}});
+  ASSERT_NE(first, nullptr);
+  step(1);
+  first->close();  // the player answered
+  step(1);
+  const AlertLayerBasePtr second = alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameSingleMode}});
+  for (int i = 0; i < 65; ++i) step(0.1f);  // past the first offer's 8 s, short of the second's
+  EXPECT_FALSE(second->getHiding()) << "the first offer's wait does not touch the second";
+}
+
+TEST_F(OpenersTest, QuickRechargeFillsTheRowFromTheGoodsAndNeedsANumber) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showQuickRechargeAlertWithConfigId(std::nullopt, nullptr, "钻石不足"), nullptr);
+  const auto offered = goods(9, "一堆钻石", 30);
+  const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+      alerts().showQuickRechargeAlertWithConfigId(AlertId::kDiamondNotEnough, offered, "钻石不足"));
+  ASSERT_NE(alert, nullptr);
+  const pf::Table row = *gMgr().getAlertManager()->getAlertData(
+      AlertId::kDiamondNotEnough, {{"price", "30元"}, {"goodsName", "一堆钻石"}, {"giftDesc", "送10钻石"},
+                                   {"firstGiftDesc", ""}, {"allGiftDesc", gMgr().getAlertManager()->getAllGiftDesc("送10钻石", "")}});
+  EXPECT_EQ(alert->getParams()["alertInfo"], row);
+  EXPECT_EQ(alert->getId(), AlertId::kDiamondNotEnough);
+  EXPECT_EQ(alerts().getAlertArr().back(), alert);
+}
+
+// Feature dialogs come by view name: a stand-in until the feature registers its own.
+TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
+  enter("StoreScene");
+  alerts().showLevelUp(3, 4);
+  const auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertArr().back());
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_EQ(standIn->getClassName(), "UpdateLevel");
+  EXPECT_EQ(standIn->getFrameNode()->getTitleLabel()->getString(), "UpdateLevel");
+  EXPECT_EQ(standIn->getId(), AlertId::kLevelUp);
+  EXPECT_EQ(standIn->getParams(), (pf::Table{{"oldLevel", 3}, {"newLevel", 4}}));
+  standIn->frameNodeDidClickedClose(*standIn->getFrameNode());
+  EXPECT_FALSE(alerts().isExistsAlert()) << "the close button closes it";
+
+  // A long value is shortened on a character boundary: the label's text stays valid UTF-8.
+  const auto shown = std::static_pointer_cast<StandInAlertLayer>(
+      alerts().showMoveToPrivateAlertLayer({{"note", "一二三四五六七八九十一二三四五六七八九十"}}));
+  const std::string info = shown->getInfoLabel()->getString();
+  EXPECT_EQ(info.rfind("编号: " + std::to_string(AlertId::kMoveToPrivate), 0), 0u) << info;
+  EXPECT_NE(info.find("note: \"一二三四五"), std::string::npos) << info;
+  EXPECT_NE(info.find("…"), std::string::npos) << info;
+  for (std::size_t i = 0; i < info.size();) {
+    const auto lead = static_cast<unsigned char>(info[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    ASSERT_LE(i + length, info.size()) << info;
+    for (std::size_t k = 1; k < length; ++k) ASSERT_EQ(static_cast<unsigned char>(info[i + k]) & 0xC0, 0x80) << info;
+    i += length;
+  }
+  shown->close();
+
+  EXPECT_EQ(alerts().showTitleCompleteAlert(pf::Table::array()), nullptr);
+  EXPECT_EQ(alerts().showGainAwardAlert(nullptr), nullptr);
+
+  AlertLayerBase* made = nullptr;
+  AlertViewRegistry::registerView("UpdateLevel", [&made](const AlertViewArgs& args) {
+    auto layer = std::make_shared<AlertLayerBase>(args.params);
+    layer->setId(args.id);
+    made = layer.get();
+    return layer;
+  });
+  EXPECT_EQ(alerts().showLevelUp(3, 4).get(), made);
+  EXPECT_EQ(made->getId(), AlertId::kLevelUp);
+}
+
+// Dialogs built on a text-dialog row get the filled row as `info` and carry its number.
+TEST_F(OpenersTest, RowDialogsCarryTheirFilledRowAndItsNumber) {
+  enter("StoreScene");
+  const pf::Table award = {{"gold", 500}};
+  struct Case {
+    const char* name;
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    const char* view;
+    int id;
+  } cases[] = {
+      {"new player", [&](AlertRootLayer& a) { return a.showNewPlayerGift(award); }, "NewPlayerGiftAlertLayer",
+       AlertId::kNewPlayerGift},
+      {"single new player", [&](AlertRootLayer& a) { return a.showSingleNewPlayerGift(award); },
+       "NewPlayerGiftAlertLayer", AlertId::kSingleNewPlayerGift},
+      {"items expiring", [&](AlertRootLayer& a) { return a.showItemTimeShow(award); }, "ItemTimeOverAlertLayer",
+       AlertId::kItemTimeShow},
+      {"items expired", [&](AlertRootLayer& a) { return a.showItemTimeOver(award); }, "ItemTimeOverAlertLayer",
+       AlertId::kItemTimeOver},
+      {"arena invitation", [&](AlertRootLayer& a) { return a.showArenaTeamInviteAlert({{"hallName", "竞技大厅"}}, award, 90); },
+       "ArenaTeamInviteAlertLayer", AlertId::kArenaInviteTeam},
+  };
+  for (const Case& c : cases) {
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), c.view) << c.name;
+    EXPECT_EQ(alert->getId(), c.id) << c.name;
+    const pf::Table& info = alert->getParams()["info"];
+    EXPECT_EQ(info["id"], c.id) << c.name;
+    EXPECT_EQ(alert->getParams()["data"], award) << c.name;
+    alert->close();
+  }
+  const auto single = std::static_pointer_cast<StandInAlertLayer>(alerts().showSingleNewPlayerGift(award));
+  EXPECT_EQ(single->getParams()["info"]["alertHeight"], 458);
+  EXPECT_EQ(single->getParams()["awardData"], award);
+  const auto invite = std::static_pointer_cast<StandInAlertLayer>(
+      alerts().showArenaTeamInviteAlert({{"hallName", "竞技大厅"}}, award, 90));
+  EXPECT_NE(invite->getParams()["info"]["msg"].get<std::string>().find("竞技大厅"), std::string::npos)
+      << invite->getParams()["info"]["msg"];
+  EXPECT_EQ(invite->getParams()["inviteEndTime"], 90);
+}
+
+struct FakeActivities : ActivityManager {
+  pf::Table list = pf::Table::array();
+  int shownMarks = 0;
+  void didShowActivityAlert() override { ++shownMarks; }
+  bool getIsHasUnread() override { return true; }
+  pf::Table getAllActivityData() override { return list; }
+};
+
+// The activity centre's tab for its event: the given one, else the first activity's, else -1.
+TEST_F(OpenersTest, ActivityCentreRecordsItsTabAndPopsInOnlyWhenAnimated) {
+  auto activities = replace<FakeActivities, ActivityManager>(kActivityManagerPath);
+  enter("StoreScene");
+  struct Case {
+    pf::Table params, list;
+    bool animate;
+    const char* tab;
+  } cases[] = {
+      {{{"tabId", 12}}, pf::Table::array({{{"id", 30}}}), true, ";12"},
+      {pf::Table::object(), pf::Table::array({{{"id", 30}}, {{"id", 31}}}), false, ";30"},
+      {pf::Table::object(), pf::Table::array(), true, ";-1"},
+  };
+  for (const Case& c : cases) {
+    activities->list = c.list;
+    gMgr().getSTManager()->clearAllEvent();
+    const AlertLayerBasePtr alert = alerts().showActivityAlert(c.animate, true, c.params);
+    ASSERT_NE(alert, nullptr) << c.tab;
+    EXPECT_EQ(alert->getId(), AlertId::kActivity);
+    EXPECT_EQ(alert->getShowing(), c.animate) << c.tab << ": the pop-in holds input";
+    const auto events = eventsOf(kLEActivityAlertShowed);
+    ASSERT_EQ(events.size(), 1u) << c.tab;
+    const std::string& label = events[0]->label;
+    EXPECT_EQ(label.substr(label.size() - std::string(c.tab).size()), c.tab) << label;
+    alert->close();
+  }
+  EXPECT_EQ(activities->shownMarks, 3);
+}
+
+// The picture: a stand-in feature dialog over the network-error dialog on a plain screen, then
+// after the stand-in's close button and the error dialog's left button are tapped.
+TEST_F(OpenersTest, ScreenshotOfAStandInOverTheNetworkErrorDialog) {
+  pf::FontMetrics::use(nullptr);
+  enter("StoreScene");
+  settle();
+  const NormalAlertLayerPtr error = alerts().showNetworkError("timeout");
+  ASSERT_NE(error, nullptr);
+  const AlertLayerBasePtr offer = alerts().showGoldNotenough(pf::Table{{"isSingle", false}}, 5000);
+  ASSERT_NE(offer, nullptr);
+  step(0.3f);
+  const pf::Image both = testsupport::screenshot("openers_stand_in_over_network_error");
+  ASSERT_EQ(both.width(), 1138);
+  ASSERT_EQ(both.height(), 640);
+
+  const auto standIn = std::static_pointer_cast<StandInAlertLayer>(offer);
+  const auto centre = [](const pf::Node& node) {
+    const pf::Rect box = node.getBoundingBox();
+    return node.getParent()->convertToWorldSpace(pf::Vec2(box.getMidX(), box.getMidY()));
+  };
+  const auto tap = [](const pf::Vec2& at) {
+    auto& touches = pf::Director::getInstance().getEventDispatcher();
+    touches.dispatchTouch(pf::TouchPhase::Began, 0, at);
+    touches.dispatchTouch(pf::TouchPhase::Ended, 0, at);
+  };
+  tap(centre(*standIn->getFrameNode()->getCloseBtn()));
+  step(0.3f);
+  EXPECT_EQ(standIn->getParent(), nullptr) << "the stand-in's close button closes it";
+  const pf::Image errorOnly = testsupport::screenshot("openers_network_error_after_stand_in_closed");
+  int changed = 0;  // pixels of the dialog area that the stand-in covered
+  for (int y = 180; y < 460; y += 2)
+    for (int x = 290; x < 850; x += 2) {
+      const auto a = both.pixel(x, y), b = errorOnly.pixel(x, y);
+      changed += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  EXPECT_GT(changed, 5000) << "the stand-in was drawn over the error dialog";
+
+  tap(centre(*error->getLeftButton()));
+  step(0.3f);
+  testsupport::screenshot("openers_after_network_error_left_button");
+  EXPECT_FALSE(alerts().isExistsAlert());
+}
+
+
+struct FakeReliefs : ReliefManager {
+  std::shared_ptr<ReliefData> single, net;
+  std::shared_ptr<ReliefData> getSingleReliefData() override { return single; }
+  std::shared_ptr<ReliefData> getNetReliefData() override { return net; }
+};
+struct FakeNotices : NoticeManager {
+  pf::Table notice;
+  pf::Table getNoticeData() override { return notice; }
+};
+struct FakeRankmatch : RankmatchManager {
+  std::map<int, pf::Table> byHall, byModel;
+  pf::Table profile = pf::Table::object();
+  int clears = 0;
+  pf::Table getModelDataWithHallId(int hall) override { return byHall.count(hall) ? byHall[hall] : pf::Table(); }
+  pf::Table getModelDataWithModelId(int id) override { return byModel.count(id) ? byModel[id] : pf::Table(); }
+  pf::Table getProfileData() override { return profile; }
+  void clearRankUIData() override { ++clears; }
+};
+struct FakeSigns : SignManager {
+  bool getTodayIsSigned() override { return true; }
+  int getTodaySignDay() override { return 3; }
+};
+
+// Openers that read a later subsystem's manager: each opens its dialog with what the manager
+// holds, and nothing while the manager (as it stands today) holds nothing.
+TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showSingleRelief(), nullptr) << "no relief offered yet";
+  EXPECT_EQ(alerts().showNetRelief(), nullptr);
+  EXPECT_EQ(alerts().showNotice(), nullptr) << "no notice held yet";
+  EXPECT_EQ(alerts().showRankmatchChangeSignup(1, 2, 3, 4), nullptr) << "no model known yet";
+  EXPECT_FALSE(alerts().isExistsAlert());
+
+  auto reliefs = replace<FakeReliefs, ReliefManager>(kReliefManagerPath);
+  auto notices = replace<FakeNotices, NoticeManager>(kNoticeManagerPath);
+  auto ranks = replace<FakeRankmatch, RankmatchManager>(kRankmatchManagerPath);
+  replace<FakeSigns, SignManager>(kSignManagerPath);
+  reliefs->single = ReliefData::create({{"goldPer", 1000}, {"maxAwardTimes", 3}});
+  reliefs->net = ReliefData::create({{"goldPer", 2000}, {"maxAwardTimes", 2}});
+  notices->notice = {{"title", "停服公告"}};
+  ranks->byHall[5] = {{"tId", 77}};
+  ranks->profile = {{"modelId", 12}};
+  struct Case {
+    const char* name;
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    const char* view;
+    std::optional<int> id;
+    const char* key;  // a parameter the dialog must carry, with its value
+    pf::Table value;
+  } cases[] = {
+      {"single relief", [](AlertRootLayer& a) { return a.showSingleRelief(); }, "ReliefAlertLayer", AlertId::kBeanRelief,
+       "data", reliefs->single->getTable()},
+      {"online relief", [](AlertRootLayer& a) { return a.showNetRelief(); }, "ReliefAlertLayer", AlertId::kGoldRelief,
+       "data", reliefs->net->getTable()},
+      {"notice", [](AlertRootLayer& a) { return a.showNotice(); }, "NoticeAlertLayer", AlertId::kNotice, "title",
+       "停服公告"},
+      {"ranked match of a hall", [](AlertRootLayer& a) { return a.showRankmatchAlert(5); }, "RankmatchAlertLayer",
+       AlertId::kRankmatch, "tabId", 77},
+      {"own ranked match", [](AlertRootLayer& a) { return a.showRankmatchAlert(std::nullopt); }, "RankmatchAlertLayer",
+       AlertId::kRankmatch, "tabId", 12},
+      {"newbie sign-in", [](AlertRootLayer& a) { return a.showNewbieSignAlert(); }, "NewbieSignAlertLayer", std::nullopt,
+       nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), c.view) << c.name;
+    EXPECT_EQ(alert->getId(), c.id) << c.name;
+    if (c.key) {
+      EXPECT_EQ(alert->getParams()[c.key], c.value) << c.name;
+    }
+    alert->close();
+  }
+  const auto relief = std::static_pointer_cast<StandInAlertLayer>(alerts().showNetRelief());
+  EXPECT_EQ(relief->getParams()["info"]["id"], AlertId::kGoldRelief) << "the row goes in as info";
+  EXPECT_EQ(ranks->clears, 2) << "the ranked-match screen data is cleared before each opening";
+  EXPECT_TRUE(alerts().showRankmatchAlert(5)->getShowing()) << "pops in";
+}
+
+TEST_F(OpenersTest, OpenersRecordTheirStatistics) {
+  replace<FakeSigns, SignManager>(kSignManagerPath);
+  enter("StoreScene");
+  struct Case {
+    const char* name;
+    std::function<void(AlertRootLayer&)> open;
+    int event;
+    const char* label;
+  } cases[] = {
+      {"newbie sign-in", [](AlertRootLayer& a) { a.showNewbieSignAlert(); }, kLENewbieSignShow, "true;3"},
+      {"migration tip, forced", [](AlertRootLayer& a) { a.showQianyiTipUpdateAlert("请更新", true); }, 325, "true"},
+      {"migration tip", [](AlertRootLayer& a) { a.showQianyiTipUpdateAlert("请更新", false); }, 325, "false"},
+      {"forced migration", [](AlertRootLayer& a) { a.showQianyiForceUpdateAlert("请更新", true); }, 327, ""},
+  };
+  for (const Case& c : cases) {
+    gMgr().getSTManager()->clearAllEvent();
+    c.open(alerts());
+    const auto events = eventsOf(c.event);
+    ASSERT_EQ(events.size(), 1u) << c.name;
+    const std::string& label = events[0]->label;  // after the player's gold
+    const std::string tail = std::string(";") + c.label;
+    EXPECT_EQ(label.substr(label.find(';')), tail) << c.name << ": " << label;
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+TEST_F(OpenersTest, RankmatchChangeSignupNamesBothModelsAndCarriesTheChoice) {
+  auto ranks = replace<FakeRankmatch, RankmatchManager>(kRankmatchManagerPath);
+  enter("StoreScene");
+  ranks->byModel[4] = {{"title", "话费赛"}};
+  EXPECT_EQ(alerts().showRankmatchChangeSignup(1, 2, 3, 4), nullptr) << "the chosen model is unknown";
+  ranks->byModel[2] = {{"title", "金币赛"}};
+  const NormalAlertLayerPtr alert = alerts().showRankmatchChangeSignup(1, 2, 3, 4);
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->getId(), AlertId::kRankmatchDidSignup);
+  EXPECT_NE(message(*alert).find("话费赛"), std::string::npos) << message(*alert);
+  EXPECT_NE(message(*alert).find("金币赛"), std::string::npos) << message(*alert);
+  EXPECT_EQ(alert->getFields()["rankmatchId_"], 1);
+  EXPECT_EQ(alert->getFields()["modelId_"], 2);
+  EXPECT_EQ(alert->getFields()["roundId_"], 3);
+}
+
+TEST_F(OpenersTest, CallServiceShowsTheStoredPlayerOrNotLoggedIn) {
+  enter("StoreScene");
+  EXPECT_NE(alerts().showCallService(), nullptr) << "opens before the online parameters are bound";
+  alerts().popAllAlertLayer(true);
+  step(0.2f);
+  OnlineParamManager params;
+  OnlineParamManager* const bound = gParamsManager();
+  bindOnlineParamManager(&params);
+  struct Case {
+    pf::Table uid;
+    const char* shown;
+  } cases[] = {{nullptr, "未登录"}, {10086, "10086"}};
+  for (const Case& c : cases) {
+    if (c.uid.is_null()) VKData().erase(kUid);
+    else VKData()[kUid] = c.uid;
+    const NormalAlertLayerPtr alert = alerts().showCallService();
+    ASSERT_NE(alert, nullptr) << c.shown;
+    EXPECT_EQ(alert->getId(), AlertId::kCallService);
+    EXPECT_NE(message(*alert).find(c.shown), std::string::npos) << message(*alert);
+    EXPECT_NE(message(*alert).find("客服电话：" + params.getValue(kConfigServiceCall)), std::string::npos) << message(*alert);
+    EXPECT_NE(message(*alert).find("    资源号: "), std::string::npos) << message(*alert);
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+  VKData().erase(kUid);
+  bindOnlineParamManager(bound);
+}
+
+// An invitation from a host whose invitation is open restarts that one's count-down instead of
+// opening a second.
+TEST_F(OpenersTest, PrivateInvitationFromAnOpenHostRestartsItsCountDown) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showPrivateInviteAlertLayer(nullptr), nullptr);
+  const auto first =
+      std::dynamic_pointer_cast<PrivateInviteAlertLayer>(alerts().showPrivateInviteAlertLayer({{"fromuid", 501}}));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->getId(), AlertId::kPrivateInvite);
+  EXPECT_EQ(first->getHostId(), 501);
+  for (int second = 0; second < 3; ++second) step(1);
+  EXPECT_EQ(first->getSecondsLeft(), 7);
+
+  EXPECT_EQ(alerts().showPrivateInviteAlertLayer({{"fromuid", 501}}), nullptr);
+  EXPECT_EQ(first->getSecondsLeft(), 10);
+  EXPECT_EQ(alerts().getAlertArr().size(), 1u);
+
+  EXPECT_NE(alerts().showPrivateInviteAlertLayer({{"fromuid", 502}}), nullptr) << "another host";
+  EXPECT_NE(alerts().showPrivateInviteAlertLayer({{"roomId", 9}}), nullptr) << "no sender named";
+  EXPECT_EQ(alerts().getAlertArr().size(), 3u);
+  EXPECT_EQ(first->getSecondsLeft(), 10);
+}
+
+TEST_F(OpenersTest, PayResultsFillTheirRowFromTheOrder) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showPayFailedAlert(nullptr), nullptr);
+  EXPECT_EQ(alerts().showPaySuccessAlert(nullptr), nullptr);
+  const auto named = goods(8, "一箱金币", 12);
+  struct Case {
+    const char* name;
+    std::shared_ptr<GoodsData> goods;
+    const char* error;
+    const char* goodsShown;
+    const char* errorShown;
+  } cases[] = {
+      {"goods and reason", named, "余额不足", "一箱金币", "余额不足"},
+      {"neither", nullptr, "", "商品", "网络问题"},
+  };
+  for (const Case& c : cases) {
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+        alerts().showPayFailedAlert(std::make_shared<OrderData>(c.goods, c.error)));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), "PayFailAlertLayer");
+    EXPECT_EQ(alert->getId(), AlertId::kPayFailed);
+    const std::string msg = alert->getParams()["configInfo"]["msg"].get<std::string>();
+    EXPECT_NE(msg.find(c.goodsShown), std::string::npos) << c.name << ": " << msg;
+    EXPECT_NE(msg.find(c.errorShown), std::string::npos) << c.name << ": " << msg;
+    alert->close();
+  }
+
+  for (const bool abstract : {true, false}) {
+    const auto bought = goods(8, "一箱金币", 12);
+    bought->setIsAbstract(abstract);
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+        alerts().showPaySuccessAlert(std::make_shared<OrderData>(bought, "")));
+    ASSERT_NE(alert, nullptr);
+    const int row = abstract ? AlertId::kDirectBillingBuySuccess : AlertId::kReferencBillingBuySuccess;
+    EXPECT_EQ(alert->getId(), row) << abstract;
+    EXPECT_EQ(alert->getParams()["alertInfo"]["id"], row);
+    EXPECT_EQ(alert->getGoodsData(), bought);
+    alert->close();
+  }
+  const auto bought = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showBuySuccessfulAlert(named));
+  ASSERT_NE(bought, nullptr);
+  EXPECT_EQ(bought->getId(), AlertId::kDiamondBuySuccess);
+  EXPECT_EQ(bought->getGoodsData(), named);
+}
+
+// Each gift package pops in under its number and records the package event of its label and flag.
+TEST_F(OpenersTest, GiftPackagesPopInAndRecordTheirPackageEvent) {
+  enter("StoreScene");
+  const auto offered = goods(66, "大礼包", 30);
+  const pf::Table params = {{"endTimestamp", 900}};
+  struct Case {
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    const char* view;
+    int id;
+    const char* label;
+    const char* flag;
+  } cases[] = {
+      {[&](AlertRootLayer& a) { return a.showKuangHuanPackageAlertLayer(params, offered, true); },
+       "KuangHuanPackageAlertLayer", AlertId::kKuangHuanPackageAlertLayer, "狂欢大礼包", "true"},
+      {[&](AlertRootLayer& a) { return a.showFuDaiPackageAlertLayer(params, offered); }, "FuDaiPackageAlertLayer",
+       AlertId::kFuDaiPackageALertLayer, "幸运福袋", "true"},
+      {[&](AlertRootLayer& a) { return a.showZhuanYunPackageAlertLayer(params, offered); }, "ZhuanYunPackageAlertLayer",
+       AlertId::kZhuanYunPackageAlertLayer, "转运大礼包", "true"},
+      {[&](AlertRootLayer& a) { return a.showXianLiangPackageAlertLayer(params, offered, false); },
+       "XianLiangPackageAlertLayer", AlertId::kXianLiangPackageAlertLayer, "限量大礼包", "false"},
+      {[&](AlertRootLayer& a) { return a.showXingYunPackageAlertLayer(params, offered); }, "XingYunPackageAlertLayer",
+       AlertId::kXingYunPackageAlertLayer, "幸运礼包", "false"},
+      {[&](AlertRootLayer& a) { return a.showHongFuBaoXiangPackageAlertLayer(params, offered); },
+       "HongFuBaoXiangPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, "鸿福宝箱", "true"},
+  };
+  for (const Case& c : cases) {
+    gMgr().getSTManager()->clearAllEvent();
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.view;
+    EXPECT_EQ(alert->getClassName(), c.view);
+    EXPECT_EQ(alert->getId(), c.id) << c.view;
+    EXPECT_EQ(alert->getGoodsData(), offered) << c.view;
+    EXPECT_EQ(alert->getParams()["endTimestamp"], 900) << c.view;
+    EXPECT_TRUE(alert->getShowing()) << c.view << ": pops in";
+    const auto events = eventsOf(kLEPayAlertShowed);
+    ASSERT_EQ(events.size(), 1u) << c.view;
+    const std::string& label = events[0]->label;
+    EXPECT_NE(label.find(std::string(c.label) + ";66"), std::string::npos) << label;
+    const std::string end = std::string(";") + c.flag;
+    EXPECT_EQ(label.substr(label.size() - end.size()), end) << label;
+    alert->close();
+  }
+  gMgr().getSTManager()->clearAllEvent();
+  EXPECT_NE(alerts().showKuangHuanPackageAlertLayer(params, nullptr, true), nullptr);
+  EXPECT_TRUE(eventsOf(kLEPayAlertShowed).empty()) << "the carnival event needs goods";
+}
+
+TEST_F(OpenersTest, UploadHeadFillsTheScreenByMovingTheControllerLeft) {
+  enter("StoreScene");
+  const float width = pf::Director::getInstance().getWinSize().width;
+  const float before = controller().getPositionX();
+  const AlertLayerBasePtr view = alerts().showUploadHead("/tmp/head.png", 2);
+  ASSERT_NE(view, nullptr);
+  const auto standIn = std::static_pointer_cast<StandInAlertLayer>(view);
+  EXPECT_EQ(standIn->getClassName(), "UploadHeadLayer");
+  EXPECT_EQ(standIn->getParams(), (pf::Table{{"filePath", "/tmp/head.png"}, {"uploadWay", 2}}));
+  EXPECT_FLOAT_EQ(view->getPositionX(), width);
+  EXPECT_FLOAT_EQ(controller().getPositionX(), before - width);
+  EXPECT_FLOAT_EQ(view->convertToWorldSpace(pf::Vec2(0, 0)).x, before) << "the view lands where the screen was";
+}
+
+
+// Sale results name the item in its quality's colour (plain without one, empty when unknown) and
+// show the total beside the small gold icon, in each dialog's own markup.
+TEST_F(OpenersTest, SaleResultsNameTheItemInItsQualityColourBesideTheTotal) {
+  enter("StoreScene");
+  auto items = gMgr().getItemManager();
+  items->setItemConfig(pf::Table::array({{{"id", 7}, {"name", "金锄头"}, {"quality", 2}},
+                                         {{"id", 8}, {"name", "木锄头"}, {"quality", 1}}}));
+  items->setItemQualityConfig(pf::Table::array({{{"id", 2}, {"fontColor", "ff8800"}}}));
+  struct Case {
+    const char* name;
+    bool success;
+    int itemId;
+    const char* itemShown;
+    const char* totalShown;
+  } cases[] = {
+      {"coloured, success", true, 7, "<div fontcolor=#ff8800>金锄头</div>",
+       " <img src='image/icon/icon_small_gold.png' scale=0.5 /> <div fontcolor=#401800>1500</div>"},
+      {"plain, failure", false, 8, "木锄头", "<img src='image/icon/icon_small_gold.png' scale=1 /><div fontcolor=#faee60>1500</div>"},
+      {"unknown item", true, 99, "", "<div fontcolor=#401800>1500</div>"},
+  };
+  for (const Case& c : cases) {
+    const NormalAlertLayerPtr alert = c.success ? alerts().showSaleSuccessful(c.itemId, 1500) : alerts().showSaleFailed(c.itemId, 1500);
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getId(), c.success ? AlertId::kSaleSuccessful : AlertId::kSaleFailed) << c.name;
+    const std::string shown = message(*alert);
+    EXPECT_NE(shown.find(c.itemShown), std::string::npos) << c.name << ": " << shown;
+    EXPECT_NE(shown.find(c.totalShown), std::string::npos) << c.name << ": " << shown;
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+  EXPECT_EQ(alerts().showSaleSuccessful(std::nullopt, 1500), nullptr);
+  EXPECT_EQ(alerts().showSaleFailed(7, std::nullopt), nullptr);
+  EXPECT_FALSE(alerts().isExistsAlert());
+}
+
+// Exchanges name the item; the failures and the confirmation keep it for their buttons.
+TEST_F(OpenersTest, ExchangeDialogsNameTheItemAndKeepItWhereTheyAct) {
+  enter("StoreScene");
+  const ItemDataPtr card = ItemData::create({{"id", 31}, {"name", "话费卡"}});
+  struct Case {
+    const char* name;
+    std::function<NormalAlertLayerPtr(AlertRootLayer&, const ItemDataPtr&)> open;
+    int id;
+    bool keepsItem;
+    const char* alsoShown;
+  } cases[] = {
+      {"top-up done", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeHuafeiSuccessful(i); },
+       AlertId::kExchangeHuafeiSuccessful, false, ""},
+      {"top-up failed", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeHuafeiFailed(i, "库存不足"); },
+       AlertId::kExchangeHuafeiFailed, true, "库存不足"},
+      {"goods confirm",
+       [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealConfirm(i, "13800000000", "张三", "成都"); },
+       AlertId::kExchangeRealConfirm, true, "13800000000"},
+      {"goods done", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealSuccessful(i); },
+       AlertId::kExchangeRealSuccessful, false, ""},
+      {"goods failed", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealFailed(i, "地址有误"); },
+       AlertId::kExchangeRealFailed, true, "地址有误"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.open(alerts(), nullptr), nullptr) << c.name << ": needs the item";
+    const NormalAlertLayerPtr alert = c.open(alerts(), card);
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getId(), c.id) << c.name;
+    const std::string shown = message(*alert);
+    EXPECT_NE(shown.find("话费卡"), std::string::npos) << c.name << ": " << shown;
+    EXPECT_NE(shown.find(c.alsoShown), std::string::npos) << c.name << ": " << shown;
+    EXPECT_EQ(alert->getFields().contains("itemConfig_"), c.keepsItem) << c.name;
+    if (c.keepsItem) {
+      EXPECT_EQ(alert->getFields()["itemConfig_"]["id"], 31) << c.name;
+    }
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+
+// The bankruptcy and five-days packages: the row's goods become an offer of the package's kind;
+// no row, unknown goods or (five days) goods already bought open nothing.
+TEST_F(OpenersTest, PackageRowsOfferTheirGoodsUntilBought) {
+  enter("StoreScene");
+  struct Case {
+    const char* name;
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    pf::Table FakePackages::*row;
+    const char* view;
+    int id, kind;
+    const char* reason;
+    bool onlyUnbought;
+  } cases[] = {
+      {"bankruptcy", [](AlertRootLayer& a) { return a.showBrokePackageAlert(600, true); }, &FakePackages::brokeRow,
+       "GeneralPackageAlertLayer", AlertId::kBrokePackage, PackageIdConfig::kPoChan, "联机破产礼包", false},
+      {"five days", [](AlertRootLayer& a) { return a.showFiveDaysPackageAlert(600, true); }, &FakePackages::fiveDaysRow,
+       "FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage, PackageIdConfig::kWuTianLiBao, "五天惊喜大礼包", true},
+  };
+  for (const Case& c : cases) {
+    (*packages_).*c.row = nullptr;
+    EXPECT_EQ(c.open(alerts()), nullptr) << c.name << ": no row";
+    (*packages_).*c.row = {{"gid", 88}, {"title", "礼包"}};
+    goods_->byId.erase(88);
+    EXPECT_EQ(c.open(alerts()), nullptr) << c.name << ": goods unknown";
+    const auto offered = goods(88, "礼包", 6);
+    goods_->byId[88] = offered;
+    packages_->payCounts[88] = 0;
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), c.view);
+    EXPECT_EQ(alert->getId(), c.id) << c.name;
+    EXPECT_EQ(alert->getReason(), c.reason);
+    EXPECT_EQ(alert->getGoodsData(), offered);
+    EXPECT_EQ(offered->getPackageId(), c.kind) << c.name;
+    EXPECT_EQ(alert->getParams()["alertInfo"]["id"], c.id) << c.name;
+    EXPECT_EQ(alert->getParams()["alertInfo"]["title"], "礼包") << c.name;
+    EXPECT_EQ(alert->getParams()["endTimestamp"], 600);
+    EXPECT_EQ(alert->getParams()["isAutoShow"], true);
+    alert->close();
+    packages_->payCounts[88] = 1;
+    EXPECT_EQ(c.open(alerts()) == nullptr, c.onlyUnbought) << c.name << ": after a purchase";
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
+
+
+TEST_F(OpenersTest, PackageOffersEnterFromTheGivenPosition) {
+  enter("StoreScene");
+  const pf::Table data = {{"pid", 3}};
+  struct Case {
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+    const char* view;
+    const char* key;
+  } cases[] = {
+      {[&](AlertRootLayer& a) { return a.showPackageAlert(data, pf::Vec2(40, 500)); }, "PackageAlertLayer", "packageData"},
+      {[&](AlertRootLayer& a) { return a.showSpecialPackageAlert(data, pf::Vec2(40, 500)); }, "SpecialPackageAlertLayer",
+       "specialPackageData"},
+  };
+  for (const Case& c : cases) {
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr) << c.view;
+    EXPECT_EQ(alert->getClassName(), c.view);
+    EXPECT_EQ(alert->getId(), std::nullopt) << c.view;
+    EXPECT_EQ(alert->getParams()[c.key], data) << c.view;
+    ASSERT_TRUE(alert->getStartShowPos()) << c.view;
+    EXPECT_FLOAT_EQ(alert->getStartShowPos()->x, 40);
+    EXPECT_FLOAT_EQ(alert->getStartShowPos()->y, 500);
+  }
+}
+
+
+// The returning-player and treasure-bowl packages pop in and tell which days' awards were taken.
+TEST_F(OpenersTest, ReturnAndTreasurePackagesRecordTheTakenDays) {
+  enter("StoreScene");
+  const pf::Table awards = pf::Table::array({{{"didAward", 1}}, {{"didAward", 0}}, {{"didAward", 1}}});
+  struct Case {
+    const char* name;
+    int today;
+    const char* label;  // after the player's gold
+  } returns[] = {{"today taken", 3, ";true;3"}, {"today open", 2, ";false;nil"}, {"today past the list", 9, ";false;nil"}};
+  for (const Case& c : returns) {
+    gMgr().getSTManager()->clearAllEvent();
+    const pf::Table info = {{"today", c.today}, {"awardList", awards}};
+    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showPackageReturnAlertLayer(info));
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_EQ(alert->getClassName(), "PackageReturnAlertLayer");
+    EXPECT_EQ(alert->getParams()["huiGuiInfo"], info) << c.name;
+    EXPECT_TRUE(alert->getShowing()) << c.name;
+    const auto events = eventsOf(kLEHuiGuiPackageTrigger);
+    ASSERT_EQ(events.size(), 1u) << c.name;
+    EXPECT_EQ(events[0]->label.substr(events[0]->label.find(';')), c.label) << c.name << ": " << events[0]->label;
+    alert->close();
+  }
+
+  gMgr().getSTManager()->clearAllEvent();
+  goods_->byId[55] = goods(55, "聚宝盆", 18);
+  const auto bowl = std::dynamic_pointer_cast<StandInAlertLayer>(
+      alerts().showPackageTreasureAlertLayer({{"gid", 55}, {"awardList", awards}}));
+  ASSERT_NE(bowl, nullptr);
+  EXPECT_EQ(bowl->getGoodsData(), goods_->byId[55]);
+  const auto taken = eventsOf(kLEJuBaoPenPackageTrigger);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_NE(taken[0]->label.find("1,3"), std::string::npos) << taken[0]->label;
+  const auto offered = eventsOf(kLEPayAlertShowed);
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_NE(offered[0]->label.find("聚宝盆;55"), std::string::npos) << offered[0]->label;
+
+  EXPECT_EQ(alerts().showPackageReturnAlertLayer(nullptr), nullptr);
+  EXPECT_EQ(alerts().showPackageTreasureAlertLayer(nullptr), nullptr);
+}
+
+
+TEST_F(OpenersTest, BeanPackagesOpenOnlyWithAListAndRecordTheirGoods) {
+  enter("StoreScene");
+  EXPECT_EQ(alerts().showBeanPackageAlert(), nullptr) << "no list";
+  packages_->beanList = pf::Table::array();
+  EXPECT_EQ(alerts().showBeanPackageAlert(), nullptr) << "an empty list";
+  EXPECT_TRUE(eventsOf(kLEBeanPackageAlertShow).empty());
+
+  packages_->beanList = pf::Table::array({{{"gid", 61}}, {{"gid", 62}}});
+  const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showBeanPackageAlert());
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->getClassName(), "BeanPackageAlertLayer");
+  EXPECT_EQ(alert->getId(), AlertId::kBeanPackage);
+  EXPECT_EQ(alert->getParams()["list"], packages_->beanList);
+  EXPECT_EQ(alert->getParams()["alertInfo"]["id"], AlertId::kBeanPackage);
+  const auto events = eventsOf(kLEBeanPackageAlertShow);
+  ASSERT_EQ(events.size(), 1u);
+  const std::string& label = events[0]->label;
+  // After the player's gold: room 0 off the table, no beans, the goods ids.
+  EXPECT_EQ(label.substr(label.find(';')), ";0;0;61,62") << label;
+}
+
+}  // namespace
+}  // namespace mj

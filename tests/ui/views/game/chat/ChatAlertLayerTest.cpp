@@ -1,0 +1,217 @@
+// The table chat dialog and the messages at the heads, on a single-play table.
+#include "ui/views/game/chat/ChatAlertLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/HandConfig.h"
+#include "services/configs/fromExcel/FaceConfig.h"
+#include "services/configs/fromExcel/PhraseConfig.h"
+#include "services/configs/fromExcel/ToastConfig.h"
+#include "ui/controllers/GameControllerBase.h"
+#include "services/models/chat/ChatData.h"
+#include "table/games/gameSingle/GameSingleManager.h"
+#include "table/seat/SeatManager.h"
+#include "table/ai/AiFixture.h"
+#include "services/models/sensitive/SensitiveWordManager.h"
+#include "services/models/user/UserManager.h"
+#include "ui/scenes/SceneFixture.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/StandInAlertLayer.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/VKData.h"
+#include "ui/views/ToastRootLayer.h"
+#include "ui/views/game/table/GameRootLayerBase.h"
+#include "ui/views/game/table/GameUiLayerBase.h"
+#include "platform/files/FileUtils.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+struct RecordingSingle : GameSingleManager {
+  std::vector<std::pair<int, pf::Table>> chats;
+  std::optional<bool> requestChat(int uid, const pf::Table& chat) override {
+    chats.emplace_back(uid, chat);
+    return true;
+  }
+};
+
+class ChatAlertLayerTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    aitest::AiTablesScope::begin();
+    auto& files = pf::FileUtils::getInstance();
+    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+    for (DataTableHolder* t : {&HandConfig(), &ToastConfig(), &PhraseConfig(), &FaceConfig()}) t->reload();
+    gMgr().clearManager(kGameSingleManagerPath);
+    gMgr().registerFactory<RecordingSingle, GameSingleManager>(kGameSingleManagerPath);
+    single_ = std::static_pointer_cast<RecordingSingle>(gMgr().getGameSingleManager());
+    gMgr().getSeatManager()->initPublishListener();
+    gMgr().getUserManager()->setBean(40000);
+    gMgr().getSensitiveWordManager()->setWordList({"坏词"});
+    VKData()[kUid] = 8801;
+    VKData().erase(kChatTabId);
+    ChatAlertLayer::notSendChatMessage().clear();
+    ASSERT_EQ(single_->enterRoomWithId(102, 1023, false), 0);
+    enter("GameSingleScene");
+    settle();
+  }
+  void TearDown() override {
+    VKData().erase(kUid);
+    VKData().erase(kChatTabId);
+    VKData()[kChatState] = true;
+    ChatAlertLayer::notSendChatMessage().clear();
+    aitest::AiTablesScope::end();
+    SceneFixture::TearDown();
+  }
+  ControllerBase& table() { return *runningScene().getController(); }
+  GameUiLayerBase& overlay() { return *dynamic_cast<GameControllerBase&>(table()).getTableRootLayer()->getUiLayer(); }
+  std::shared_ptr<ChatAlertLayer> open() {
+    auto dialog = ChatAlertLayer::create(pf::Table{{"uid", 8801}});
+    table().getAlertRootLayer()->pushAlertLayer(dialog);
+    return dialog;
+  }
+  bool isOpen(const AlertLayerBasePtr& alert) {
+    const auto& list = table().getAlertRootLayer()->getAlertArr();
+    return std::find(list.begin(), list.end(), alert) != list.end();
+  }
+  static void advance(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) step(1.0f / 60);
+  }
+  std::size_t toasts() { return table().getToastRootLayer()->getStackNode()->getChildrenCount(); }
+  std::shared_ptr<RecordingSingle> single_;
+};
+
+TEST_F(ChatAlertLayerTest, PhrasesFacesAndTextSendTheirRecordsOnceEveryThreeSeconds) {
+  auto dialog = open();
+  dialog->commonCellOnClicked(3);
+  ASSERT_EQ(single_->chats.size(), 1u);
+  EXPECT_EQ(single_->chats[0].second, (pf::Table{{"type", 0}, {"tagId", 3}, {"content", "没梦游吧，都在等你呢！"}}));
+  EXPECT_FALSE(isOpen(dialog));
+
+  auto second = open();
+  const std::size_t before = toasts();
+  second->faceCellOnClicked(4);
+  EXPECT_EQ(single_->chats.size(), 1u) << "within 3 s";
+  EXPECT_GT(toasts(), before) << "kChatTooFast";
+  EXPECT_TRUE(isOpen(second));
+  advance(3.1f);
+  second->faceCellOnClicked(4);
+  ASSERT_EQ(single_->chats.size(), 2u);
+  EXPECT_EQ(single_->chats[1].second, (pf::Table{{"type", 1}, {"tagId", 4}, {"content", 0}}));
+
+  advance(3.1f);
+  auto third = open();
+  third->getInputBox()->setText("   ");
+  third->sendOnClicked();
+  ASSERT_EQ(single_->chats.size(), 3u) << "spaces alone are sent";
+  EXPECT_EQ(single_->chats[2].second["content"], "   ");
+}
+
+TEST_F(ChatAlertLayerTest, TheInputRefusesEmptyAndSensitiveTextAndTakesTwentyCharacters) {
+  auto dialog = open();
+  dialog->getInputBox()->insertText("一二三四五六七八九十一二三四五六七八九十多");
+  EXPECT_EQ(dialog->getInputBox()->getText(), "一二三四五六七八九十一二三四五六七八九十") << "no 21st character";
+  dialog->getInputBox()->setText("");
+  std::size_t before = toasts();
+  dialog->sendOnClicked();
+  EXPECT_GT(toasts(), before);
+  dialog->getInputBox()->setText("这是坏词啊");
+  before = toasts();
+  dialog->sendOnClicked();
+  EXPECT_GT(toasts(), before);
+  EXPECT_TRUE(single_->chats.empty());
+  EXPECT_EQ(dialog->getInputBox()->getText(), "这是坏词啊") << "the text stays";
+  dialog->hide(false);
+  advance(0.1f);
+  EXPECT_EQ(open()->getInputBox()->getText(), "这是坏词啊") << "the next dialog opens with it";
+}
+
+TEST_F(ChatAlertLayerTest, FourteenFacesFillRowsOfFourAndTheTabIsRemembered) {
+  auto dialog = open();
+  EXPECT_TRUE(dialog->getCommonPanel()->isVisible());
+  ASSERT_EQ(dialog->getFaceCells().size(), 14u);
+  std::map<float, int> rows;
+  for (const auto& cell : dialog->getFaceCells()) ++rows[-cell->getPositionY()];
+  std::vector<int> perRow;
+  for (const auto& [y, count] : rows) perRow.push_back(count);
+  EXPECT_EQ(perRow, (std::vector<int>{4, 4, 4, 2}));
+  EXPECT_EQ(dialog->getPhraseCells().size(), 12u);
+  dialog->faceOnClicked();
+  dialog->hide(false);
+  advance(0.1f);
+  auto again = open();
+  EXPECT_TRUE(again->getFacePanel()->isVisible());
+  EXPECT_FALSE(again->getCommonPanel()->isVisible());
+}
+
+TEST_F(ChatAlertLayerTest, MessagesShowAtTheSendersHeadUnlessChatIsOff) {
+  const auto& heads = overlay().getPlayerLayer()->getHeadNodeUidMap();
+  ASSERT_FALSE(heads.empty());
+  const int uid = heads.begin()->first;
+  overlay().showChatWithData(uid, pf::Table{{"type", 0}, {"tagId", 2}, {"content", "<b>快点吧</b>"}});
+  auto bubble = overlay().getChatNode(uid);
+  ASSERT_TRUE(bubble);
+  EXPECT_TRUE(bubble->isVisible());
+  EXPECT_EQ(bubble->getLabel()->getString(), "<b>快点吧</b>") << "text is shown as it came";
+  advance(2);
+  overlay().showChatWithData(uid, pf::Table{{"type", 0}, {"content", "再说一句"}});
+  advance(1.1f);
+  EXPECT_FALSE(bubble->isVisible()) << "the first message's end still hides the bubble";
+
+  overlay().showChatWithData(uid, pf::Table{{"type", 1}, {"tagId", 5}});
+  auto face = overlay().getFaceNode(uid);
+  ASSERT_TRUE(face);
+  EXPECT_TRUE(face->isVisible());
+  advance(2.1f);
+  EXPECT_FALSE(face->isVisible()) << "five rounds of two 0.2 s frames";
+
+  overlay().showChatWithData(uid, pf::Table{{"type", 7}, {"content", "不是聊天"}});
+  overlay().showChatWithData(99999, pf::Table{{"type", 0}, {"content", "不在桌上"}});
+  EXPECT_FALSE(bubble->isVisible());
+  EXPECT_EQ(overlay().getChatNode(99999), nullptr);
+  VKData()[kChatState] = false;
+  overlay().showChatWithData(uid, pf::Table{{"type", 0}, {"content", "关了"}});
+  EXPECT_FALSE(bubble->isVisible());
+}
+
+TEST_F(ChatAlertLayerTest, TheOverlayOpensChatForTheOwnUidAndRulesOnTheTablesGameType) {
+  overlay().showChatAlertLayer();
+  overlay().showRulesAlertLayer();
+  const auto& open = table().getAlertRootLayer()->getAlertArr();
+  ASSERT_EQ(open.size(), 2u);
+  auto chat = std::dynamic_pointer_cast<StandInAlertLayer>(open[0]);
+  auto rules = std::dynamic_pointer_cast<StandInAlertLayer>(open[1]);
+  ASSERT_TRUE(chat && rules);
+  EXPECT_EQ(chat->getClassName(), "ChatAlertLayer");
+  EXPECT_EQ(chat->getParams()["uid"], 8801);
+  EXPECT_EQ(rules->getClassName(), "RulesAlertLayer");
+  // A 大众模式 table: three content tabs, so the rules open on the first.
+  EXPECT_EQ(rules->getParams(), (pf::Table{{"markTabId", 2}, {"subId", 1}}));
+}
+
+TEST_F(ChatAlertLayerTest, Screenshots) {
+  const auto& heads = overlay().getPlayerLayer()->getHeadNodeUidMap();
+  ASSERT_FALSE(heads.empty());
+  for (const auto& [uid, head] : heads) overlay().showChatWithData(uid, pf::Table{{"type", 0}, {"tagId", 1}, {"content", "出啊，好牌留着存银行啊~"}});
+  advance(0.2f);
+  testsupport::screenshot("chat_bubbles_at_seats");
+  auto dialog = open();
+  advance(0.3f);
+  testsupport::screenshot("chat_dialog_phrases");
+  dialog->faceOnClicked();
+  advance(0.1f);
+  pf::Image faces = testsupport::screenshot("chat_dialog_faces");
+  EXPECT_EQ(faces.width(), 1138);
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,56 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "table/seat/SeatLocalSettleData.h"
+#include "ui/views/game/seat/SeatViewFixture.h"
+#include "ui/views/game/settle/SettleCell.h"
+#include "platform/render/Label.h"
+
+namespace testsupport {
+
+// The strings of the labels, in order.
+inline std::vector<std::string> texts(const std::vector<pf::LabelPtr>& labels) {
+  std::vector<std::string> out;
+  for (const auto& label : labels) out.push_back(label->getString());
+  return out;
+}
+
+// The label's text colour without its alpha.
+inline pf::Color3B colourOf(const pf::LabelPtr& label) {
+  const pf::Color4B c = label->getTextColor();
+  return {c.r, c.g, c.b};
+}
+
+// An empty node of that size, for a cell part to lay itself out in.
+inline pf::NodePtr panel(float width, float height) {
+  auto node = pf::Node::create();
+  node->setContentSize(pf::Size(width, height));
+  return node;
+}
+
+// The table's resources with the settlement atlases, and rows made from a few fields.
+class SettleFixture : public SeatViewFixture {
+ protected:
+  static mj::SeatLocalSettlePlayerDataPtr row(int uid, int winStatus, int currentWins = 0, long long deltaGold = 0,
+                                              const std::string& nickname = "玩家") {
+    return mj::SeatLocalSettlePlayerData::create({{"uid", uid},
+                                                  {"winStatus", winStatus},
+                                                  {"currentWins", currentWins},
+                                                  {"deltaGold", deltaGold},
+                                                  {"nickname", nickname}});
+  }
+  // A record of `count` rows: the first wins, the others lose, gold changes summing to zero.
+  static mj::SeatLocalSettleDataPtr record(int count) {
+    mj::SeatLocalSettleData::RowArr rows;
+    for (int i = 1; i <= count; ++i)
+      rows.push_back(row(-i, i == 1 ? 1 : -1, i == 1 ? 12 : 0, i == 1 ? 3000LL * (count - 1) : -3000, "玩家" + std::to_string(i)));
+    return std::make_shared<mj::SeatLocalSettleData>(-1, pf::Table::object(), 1, rows);
+  }
+  static float cardWidth() { return mj::SettleCell::create(row(1, 1), 2)->getContentSize().width; }
+};
+
+}  // namespace testsupport

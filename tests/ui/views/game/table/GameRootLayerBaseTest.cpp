@@ -1,0 +1,138 @@
+// The table root layer coalesces the table's reloads and holds them back during the deal and the
+// end of the round.
+#include "ui/views/game/table/GameRootLayerBase.h"
+
+#include <gtest/gtest.h>
+
+#include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
+#include "ui/views/game/table/DaZhongSeatLayer.h"
+#include "ui/views/game/table/GameSingleRootLayer.h"
+#include "ui/views/game/table/TableFixture.h"
+
+namespace mj::tabletest {
+namespace {
+
+class GameRootLayerBaseTest : public TableFixture {};
+
+TEST_F(GameRootLayerBaseTest, TenReloadsInOneFrameGiveOneImmediateReload) {
+  dealHand();
+  const int before = root_->getImmediateReloadCount();
+  for (int i = 0; i < 10; ++i) root_->reloadData();
+  EXPECT_EQ(root_->getImmediateReloadCount(), before);
+  frame(GameRootLayerBase::kReloadDelay + 0.001f);
+  EXPECT_EQ(root_->getImmediateReloadCount(), before + 1);
+  frame(1);
+  EXPECT_EQ(root_->getImmediateReloadCount(), before + 1);
+}
+
+TEST_F(GameRootLayerBaseTest, TheDealRunsAtOnceAndDropsReloadsUntilItEnds) {
+  ASSERT_TRUE(single().startGame());
+  ASSERT_TRUE(single().getSeatData()->getNeedDeal());
+  root_->reloadData();
+  EXPECT_TRUE(root_->getIsDealing());
+  EXPECT_EQ(root_->getImmediateReloadCount(), 1);
+  ASSERT_NE(std::dynamic_pointer_cast<DaZhongSeatLayer>(root_->getSeatLayer()), nullptr);
+  // The compass spins, then the sides deal; every reload meanwhile is dropped.
+  for (int i = 0; i < 200 && root_->getIsDealing(); ++i) {
+    root_->reloadData();
+    EXPECT_EQ(root_->getImmediateReloadCount(), 1) << "a reload during the deal is dropped";
+    frame(0.05f);
+  }
+  EXPECT_FALSE(root_->getIsDealing());
+  EXPECT_FALSE(single().getSeatData()->getNeedDeal());
+  EXPECT_EQ(root_->getImmediateReloadCount(), 2) << "the end of the deal redraws once";
+  frame(0.1f);
+  const auto bottom = root_->getSeatLayer()->getPlayerCardsNode(kBottomIndex);
+  ASSERT_NE(bottom->getData(), nullptr);
+  EXPECT_EQ(bottom->getData()->getUid(), single().getSelfUid());
+}
+
+TEST_F(GameRootLayerBaseTest, OneSeatEndPerRoundUntilTheNextDealOrTenSeconds) {
+  dealHand();
+  int stops = 0;
+  regMsg(this, [&stops](const std::string&, const BusPayload&) { ++stops; }, EVENT_STOP_GAMEAI);
+  root_->handleSeatEnd();
+  root_->handleSeatEnd();
+  EXPECT_EQ(stops, 1) << "a second end while settling is ignored";
+  EXPECT_TRUE(root_->getIsSettling());
+  frame(0.1f);
+  const int settled = root_->getImmediateReloadCount();
+  root_->reloadData();
+  frame(0.1f);
+  EXPECT_EQ(root_->getImmediateReloadCount(), settled) << "reloads are dropped while settling";
+
+  frame(GameRootLayerBase::kGuardSeconds);
+  EXPECT_FALSE(root_->getIsSettling()) << "the guard falls after 10 s";
+
+  root_->handleSeatEnd();
+  ASSERT_TRUE(root_->getIsSettling());
+  single().getSeatData()->setNeedDeal(true);
+  root_->reloadData();
+  EXPECT_FALSE(root_->getIsSettling()) << "a deal clears the settling guard";
+  EXPECT_TRUE(root_->getIsDealing());
+  unregAllMsg(this);
+}
+
+TEST_F(GameRootLayerBaseTest, TheDealingGuardFallsAfterTenSecondsWhenTheDealNeverEnds) {
+  ASSERT_TRUE(single().startGame());
+  root_->reloadData();
+  // The deal end is lost: the layer leaves the screen before it reports.
+  root_->getSeatLayer()->onExitTransitionStart();
+  frame(0.001f);
+  EXPECT_TRUE(root_->getIsDealing());
+  frame(GameRootLayerBase::kGuardSeconds);
+  EXPECT_FALSE(root_->getIsDealing());
+}
+
+TEST_F(GameRootLayerBaseTest, AGameTypeChangeReplacesTheSeatLayerAndItsSubLayers) {
+  dealHand();
+  const auto first = root_->getSeatLayer();
+  const auto firstBottom = first->getBottomLayer();
+  ASSERT_EQ(firstBottom->getParent(), root_.get());
+  single().didExitScene();
+  gMgr().getUserManager()->setBean(20000);
+  ASSERT_EQ(single().enterRoomWithId(103, 1031, false), 0);  // a room of another game type
+  ASSERT_NE(single().getGameType(), first->getGameType());
+  root_->immediateReloadData(false);
+  EXPECT_NE(root_->getSeatLayer(), first);
+  EXPECT_EQ(firstBottom->getParent(), nullptr);
+  EXPECT_EQ(root_->getSeatLayer()->getGameType(), single().getGameType()) << "the room's variant gets its own layer";
+  // The new layer serves that game type from then on: later reloads keep it, so its banner and
+  // dialogs keep their target to the end of the hand.
+  const auto replaced = root_->getSeatLayer();
+  root_->immediateReloadData(false);
+  root_->immediateReloadData(true);
+  EXPECT_EQ(root_->getSeatLayer(), replaced);
+}
+
+// Exposes the factory, to ask it for game types no room offers.
+class SeatLayerFactoryProbe : public GameSingleRootLayer {
+ public:
+  using GameSingleRootLayer::GameSingleRootLayer;
+  using GameRootLayerBase::newSeatLayer;
+};
+
+TEST_F(GameRootLayerBaseTest, AGameTypeWithoutALayerOfItsOwnGetsTheBase) {
+  auto probe = LayerBase::create<SeatLayerFactoryProbe>(gMgr().getGameSingleManager());
+  probe->initLayout();
+  for (const std::optional<int> type : {std::optional<int>(), std::optional<int>(99)}) {
+    const auto layer = probe->newSeatLayer(type);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getGameType(), std::nullopt);
+    layer->clearLayer();
+  }
+}
+
+TEST_F(GameRootLayerBaseTest, AfterLeavingTheScreenEveryReloadIsIgnored) {
+  dealHand();
+  root_->onExitTransitionStart();
+  const int before = root_->getImmediateReloadCount();
+  root_->reloadData();
+  root_->immediateReloadData(true);
+  frame(1);
+  EXPECT_EQ(root_->getImmediateReloadCount(), before);
+}
+
+}  // namespace
+}  // namespace mj::tabletest

@@ -1,0 +1,73 @@
+// The overlay's chat, rules and running-settlement buttons on real single-play tables with the
+// real controller: which tables have them and what each tap opens.
+#include <gtest/gtest.h>
+
+#include "ui/views/game/chat/ChatAlertLayer.h"
+#include "ui/views/game/table/ModeTableFixture.h"
+#include "ui/views/rules/RulesAlertLayer.h"
+#include "ui/views/game/table/TableFixture.h"
+#include "platform/render/Sprite.h"
+
+namespace mj::tabletest {
+namespace {
+
+class GameUiLayerButtonsTest : public ModeTableFixture {
+ protected:
+  void SetUp() override {
+    ModeTableFixture::SetUp();
+    ChatAlertLayer::registerView();
+    RulesAlertLayer::registerView();
+  }
+  static GameUiLayerBase& overlay() { return *root().getUiLayer(); }
+  static const AlertRootLayer::AlertArr& open() { return screen().getAlertRootLayer()->getAlertArr(); }
+  template <class Dialog>
+  static bool onlyOpen() {
+    return open().size() == 1 && std::dynamic_pointer_cast<Dialog>(open().front()) != nullptr;
+  }
+};
+
+TEST_F(GameUiLayerButtonsTest, OnlyTheSichuanTablesHaveTheRunningSettlementButton) {
+  struct Case {
+    int hallId;
+    int roomId;
+    bool hasJiesuan;
+  };
+  for (const Case& c : {Case{101, 1011, false}, Case{102, 1021, false}, Case{103, 1031, true}, Case{105, 1051, false},
+                        Case{106, 1061, true}}) {
+    SCOPED_TRACE(c.roomId);
+    gMgr().getUserManager()->setBean(100000);
+    ASSERT_TRUE(single().enterRoomWithId(c.hallId, c.roomId, false).has_value());
+    enterTable("GameSingleScene");
+    EXPECT_EQ(overlay().getJiesuanButton() != nullptr, c.hasJiesuan);
+    ASSERT_NE(overlay().getChatButton(), nullptr);
+    EXPECT_TRUE(overlay().getChatButton()->isVisible());
+    ASSERT_NE(overlay().getQuestionButton(), nullptr);
+    EXPECT_TRUE(overlay().getQuestionButton()->isVisible()) << "the single-play overlay shows the rules button";
+    leaveTable();
+  }
+}
+
+TEST_F(GameUiLayerButtonsTest, EachButtonOpensItsDialogAndTheSettlementListWaitsForARound) {
+  gMgr().getUserManager()->setBean(100000);
+  ASSERT_TRUE(single().enterRoomWithId(103, 1031, false).has_value());
+  enterTable("GameSingleScene");
+  closeDialogs();
+  ASSERT_EQ(screen().getGameManager()->getSeatData(), nullptr);
+
+  tabletest::tapNode(*overlay().getJiesuanButton());
+  step(0.01f);
+  EXPECT_EQ(toasts(), std::vector<std::string>{GameRootLayerBase::kNoRoundSettleToast});
+  EXPECT_TRUE(open().empty());
+
+  tabletest::tapNode(*overlay().getChatButton());
+  step(0.01f);
+  EXPECT_TRUE(onlyOpen<ChatAlertLayer>());
+  closeDialogs();
+
+  tabletest::tapNode(*overlay().getQuestionButton());
+  step(0.01f);
+  EXPECT_TRUE(onlyOpen<RulesAlertLayer>());
+}
+
+}  // namespace
+}  // namespace mj::tabletest

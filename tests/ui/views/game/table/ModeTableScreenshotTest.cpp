@@ -1,0 +1,92 @@
+// Pictures of the two mode tables as a player sees them: the online table after a round with the
+// four settlement cards counting and the rank-match panel ranking, and the single-play table with
+// its winnable-tiles button, the bean-package entry and the bean-relief dialog.
+#include <gtest/gtest.h>
+
+#include "services/models/rank/RankManager.h"
+#include "services/models/rankmatch/RankmatchManager.h"
+#include "table/seat/SeatLocalSettleData.h"
+#include "table/seat/SeatLocalSettlePlayerData.h"
+#include "ui/uikit/RichLabel.h"
+#include "ui/views/game/settle/OnlineSettleCell.h"
+#include "ui/views/game/settle/SettleLayer.h"
+#include "ui/views/game/table/GameOnlineUiLayer.h"
+#include "ui/views/game/table/GameSingleUiLayer.h"
+#include "ui/views/game/table/ModeTableFixture.h"
+#include "ui/views/game/table/TableFixture.h"
+#include "support/Screenshot.h"
+
+namespace mj::tabletest {
+namespace {
+
+struct RankmatchOn : RankManager {
+  bool isNeedShowOnlineSeatRankmatchButton() override { return true; }
+};
+
+class ModeTableScreenshotTest : public ModeTableFixture {};
+
+TEST_F(ModeTableScreenshotTest, TheOnlineTableAfterARoundCountsFourRowsBesideTheRankingPanel) {
+  replace<RankmatchOn, RankManager>(kRankManagerPath);
+  gMgr().getRankmatchManager()->setSeatUIData({{"matchName", "周末<大>赛"},
+                                               {"signupHallIds", {201}},
+                                               {"startTimestamp", 0},
+                                               {"status", 1},
+                                               {"rank", 3},
+                                               {"value", 1280},
+                                               {"previousRank", 2},
+                                               {"previousValue", 1500},
+                                               {"valueFormat", "积分%s"}});
+  enterOnline(2012, 40000);
+  auto& overlay = dynamic_cast<GameOnlineUiLayer&>(*root().getUiLayer());
+  ASSERT_TRUE(overlay.getRankmatchInfoNode()->isVisible());
+  EXPECT_FALSE(overlay.getTreasureChestNode()->isVisible()) << "the chest gives the corner to the panel";
+  EXPECT_EQ(overlay.getRankmatchInfoNode()->getState(), GameRankmatchInfoNode::State::kRanking);
+
+  SeatLocalSettleData::RowArr rows;
+  const long long changes[] = {2500000, -800000, -1200000, -500000};
+  for (int i = 0; i < 4; ++i) {
+    pf::Table row{{"uid", 100 + i},           {"nickname", "玩家" + std::to_string(i + 1)},
+                  {"winStatus", changes[i] > 0 ? 1 : -1}, {"deltaGold", changes[i]},
+                  {"deltaExp", 120000000},     {"beClear", i == 2}};
+    if (i == 0) row.update(pf::Table{{"addGold", 50000}, {"addExp", 3000}, {"currentWins", 3}});
+    rows.push_back(SeatLocalSettlePlayerData::create(row));
+  }
+  auto settle = std::make_shared<SeatLocalSettleData>(100, pf::Table::object(), 1, rows);
+  auto screen = SettleLayer::create(pf::Table{{"settleCellName", OnlineSettleCell::kClassName}}, settle);
+  ModeTableFixture::screen().getAlertRootLayer()->pushAlertLayer(screen);
+  for (int i = 0; i < 60; ++i) step(1.0f / 30);  // the cards fly in and start counting
+  testsupport::screenshot("table_online_after_round");
+}
+
+TEST_F(ModeTableScreenshotTest, TheSingleTableShowsItsButtonsAndTheBeanRelief) {
+  using namespace test;
+  packages_->beanPackages = pf::Table::array({{{"gid", 601}}});
+  setSingleRelief(1);
+  enterSingle(1021, 5000);
+  auto& overlay = dynamic_cast<GameSingleUiLayer&>(*root().getUiLayer());
+  ASSERT_NE(overlay.getBeanPackageNode(), nullptr);
+  ASSERT_TRUE(single().startGame());
+  useFixtureDeal({W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), T(1), T(1), T(2), T(3)},
+                 {{kDong, kNan, kXi, kBei, W(1), W(2), W(3), T(5), T(6), T(7), S(1), S(2), S(3), S(9)}});
+  settle();
+  for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
+  step(0.1f);
+  ASSERT_TRUE(overlay.getKehupaiButton()->isVisible());
+  tapNode(*overlay.getKehupaiButton());
+  step(0.05f);
+  EXPECT_TRUE(root().getSeatLayer()->isVisibleTingGroup()) << "the button shows the winnable tiles";
+  ModeTableFixture::screen().getAlertRootLayer()->showSingleRelief();
+  settle();
+  EXPECT_EQ(dialogs(), std::vector<int>{AlertId::kBeanRelief});
+  testsupport::screenshot("table_single_buttons_relief");
+
+  // The bean-package entry opens the bean packs.
+  for (const auto& alert : ModeTableFixture::screen().getAlertRootLayer()->getAlertArr()) alert->hide(false);
+  settle();
+  tapNode(*overlay.getBeanPackageNode()->getButton());
+  step(0.05f);
+  EXPECT_EQ(dialogs(), std::vector<int>{AlertId::kBeanPackage});
+}
+
+}  // namespace
+}  // namespace mj::tabletest

@@ -1,0 +1,413 @@
+#include "ui/views/home/HomeMenuNode.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "services/ManagerRegistry.h"
+#include "services/models/activity/ActivityManager.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/UmengConfig.h"
+#include "ui/controllers/HomeController.h"
+#include "ui/controllers/ScreenContents.h"
+#include "table/games/gameOnline/GameOnlineManager.h"
+#include "services/models/hall/HallManager.h"
+#include "services/models/hongbao/HongBaoManager.h"
+#include "services/models/login/LoginManager.h"
+#include "services/models/message/MessageManager.h"
+#include "services/models/task/TaskManager.h"
+#include "services/models/vip/VipManager.h"
+#include "ui/scenes/SceneFixture.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/OnlineParamManager.h"
+#include "services/utils/VKData.h"
+#include "ui/views/guide/GuideLayer.h"
+#include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
+#include "support/ResourcePaths.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+using pf::TouchPhase;
+
+// Mail whose state a test sets: real goods, phone credit and the unread count.
+struct FakeMessageManager : MessageManager {
+  static inline bool real = false, huafei = false;
+  static inline int unread = 0;
+  bool getIsHasUnread() override { return unread > 0; }
+  int getUnreadNum() override { return unread; }
+  bool getHasReal() override { return real; }
+  bool getHasHuafei() override { return huafei; }
+};
+struct FakeTaskManager : TaskManager {
+  static inline int unread = 0;
+  bool getIsHasUnread() override { return unread > 0; }
+  int getUnreadNum() override { return unread; }
+};
+struct FakeVipManager : VipManager {
+  static inline int unread = 0;
+  bool getIsHasUnread() override { return unread > 0; }
+  int getUnreadNum() override { return unread; }
+};
+
+struct FakeActivityManager : ActivityManager {
+  static inline bool unread = false;
+  static inline std::string title, bubble;
+  bool getIsHasUnread() override { return unread; }
+  std::string getUnreadTitle() override { return title; }
+  std::string getUnreadBubble() override { return bubble; }
+};
+
+// Every callback of the menu, noted by name.
+struct RecordingMenuTarget : HomeMenuTarget {
+  std::vector<std::string> calls;
+  void note(const char* name) { calls.emplace_back(name); }
+  void homeMenuDidClickedKefu(HomeMenuNode&) override { note("Kefu"); }
+  void homeMenuDidClickedHongBao(HomeMenuNode&, bool) override { note("HongBao"); }
+  void homeMenuDidClickedVip(HomeMenuNode&) override { note("Vip"); }
+  void homeMenuDidClickedTask(HomeMenuNode&) override { note("Task"); }
+  void homeMenuDidClickedNews(HomeMenuNode&, VKButton&) override { note("News"); }
+  void homeMenuDidClickedActivity(HomeMenuNode&) override { note("Activity"); }
+  void homeMenuDidClickedBag(HomeMenuNode&) override { note("Bag"); }
+  void homeMenuDidClickedFriend(HomeMenuNode&) override { note("Friend"); }
+  void homeMenuDidClickedStore(HomeMenuNode&) override { note("Store"); }
+  void homeMenuDidClickedTitle(HomeMenuNode&, VKButton&) override { note("Title"); }
+  void homeMenuDidClickedErRenHall(HomeMenuNode&) override { note("201"); }
+  void homeMenuDidClickedSiRenHall(HomeMenuNode&) override { note("202"); }
+  void homeMenuDidClickedXLCHHall(HomeMenuNode&) override { note("203"); }
+  void homeMenuDidClickedFKXZHall(HomeMenuNode&) override { note("204"); }
+  void homeMenuDidClickedGYZJHall(HomeMenuNode&) override { note("205"); }
+  void homeMenuDidClickedXZDDHall(HomeMenuNode&) override { note("206"); }
+  void homeMenuDidClickedAloneMode(HomeMenuNode&) override { note("Alone"); }
+  void homeMenuDidClickedQuickStart(HomeMenuNode&, VKButton&) override { note("QuickStart"); }
+  void handleMenuDidClickedMoreMode(HomeMenuNode&, VKButton&) override { note("MoreMode"); }
+};
+
+class HomeMenuNodeTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
+    FakeMessageManager::real = FakeMessageManager::huafei = false;
+    FakeMessageManager::unread = FakeTaskManager::unread = FakeVipManager::unread = 0;
+    gMgr().registerFactory<FakeMessageManager, MessageManager>(kMessageManagerPath);
+    gMgr().registerFactory<FakeTaskManager, TaskManager>(kTaskManagerPath);
+    gMgr().registerFactory<FakeVipManager, VipManager>(kVipManagerPath);
+    FakeActivityManager::unread = false;
+    FakeActivityManager::title = FakeActivityManager::bubble = "";
+    gMgr().registerFactory<FakeActivityManager, ActivityManager>(kActivityManagerPath);
+  }
+  // A fresh home hall list with this online parameter and this many entries of hall 202.
+  void prepareHalls(const char* showHallId, int entries202 = 0) {
+    gMgr().clearManager(kHallManagerPath);
+    gMgr().clearManager(kOnlineParamManagerPath);
+    gMgr().clearManager(kGameOnlineManagerPath);
+    resetVKData();
+    VKData()[kUid] = 1000001;
+    for (int i = 0; i < entries202; ++i) gMgr().getGameOnlineManager()->addEnterHallCount(202);
+    pf::Table params = pf::Table::object();
+    if (showHallId) params[kConfigHomeShowHallId] = {{"0", showHallId}};
+    gMgr().getOnlineParamManager()->saveParams(1, params);
+  }
+  void enterHome() {
+    enter("HomeScene");
+    step(1.0f / 60);
+  }
+  void enterAndFlyIn() {
+    enterHome();
+    settle();
+    step(HomeMenuNode::kStartAlertDelay);
+  }
+  HomeController& home() { return *std::dynamic_pointer_cast<HomeController>(runningScene().getController()); }
+  HomeMenuNode& menu() { return *home().getHomeMenu(); }
+  std::shared_ptr<RecordingMenuTarget> recordTaps() {
+    auto target = std::make_shared<RecordingMenuTarget>();
+    menu().setTarget(target);
+    return target;
+  }
+  static void tap(const VKButton& button) {
+    const pf::Size size = button.getContentSize();
+    const pf::Vec2 at = button.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
+    auto& events = pf::Director::getInstance().getEventDispatcher();
+    events.dispatchTouch(TouchPhase::Began, 1, at);
+    events.dispatchTouch(TouchPhase::Ended, 1, at);
+  }
+  static void pressBack() {
+    auto& events = pf::Director::getInstance().getEventDispatcher();
+    events.dispatchKey(pf::KeyCode::Back, true);
+    events.dispatchKey(pf::KeyCode::Back, false);
+  }
+  std::vector<float> hallHeights() {
+    std::vector<float> heights;
+    for (std::size_t i = 0; i < menu().getShowMjModeTypeArr().size(); ++i) {
+      heights.push_back(menu().getMjButton(i)->getPositionY() - menu().getColumnCentre().y);
+    }
+    return heights;
+  }
+};
+
+TEST_F(HomeMenuNodeTest, TheRightColumnFollowsTheHomeHallList) {
+  struct Case {
+    const char* what;
+    const char* showHallId;
+    int entries202;
+    std::vector<HallData> shownOnline;  // empty: the built-in table
+    bool singleOpen;
+    std::vector<int> ids;
+    std::vector<float> heights;
+    bool moreModes, aloneMode, sideButton, big;
+  };
+  auto builtIn = [] {
+    std::vector<HallData> halls;
+    for (int id : {203, 206, 201, 204}) halls.push_back(*gMgr().getHallManager()->getHallWithId(id));
+    return halls;
+  };
+  const Case cases[] = {
+      {"six halls, none most entered", nullptr, 0, {}, true, {203, 206, 201, 204}, {180, 90, 0, -90}, true, false, true, false},
+      {"the most entered sixth hall comes fourth", nullptr, 7, {}, true, {203, 206, 201, 202}, {180, 90, 0, -90}, true, false, true, false},
+      {"five entries are not yet the most", nullptr, 5, {}, true, {203, 206, 201, 204}, {180, 90, 0, -90}, true, false, true, false},
+      {"one named hall: the big button", "204", 0, {}, true, {204}, {55}, true, false, true, true},
+      {"as many halls as buttons: single play beside quick start", nullptr, 0, builtIn(), true, {203, 206, 201, 204},
+       {180, 90, 0, -90}, false, true, false, false},
+      {"as many halls as buttons, single play off", nullptr, 0, builtIn(), false, {203, 206, 201, 204},
+       {180, 90, 0, -90}, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    prepareHalls(c.showHallId, c.entries202);
+    if (!c.shownOnline.empty()) gMgr().getHallManager()->setShowOnlineHallData(c.shownOnline);
+    services_->singleOpen = c.singleOpen;
+    enterAndFlyIn();
+    EXPECT_EQ(menu().getShowMjModeTypeArr(), c.ids) << c.what;
+    EXPECT_EQ(hallHeights(), c.heights) << c.what;
+    for (std::size_t i = 0; i < c.ids.size(); ++i) {
+      EXPECT_FLOAT_EQ(menu().getMjButton(i)->getPositionX(), menu().getColumnCentre().x) << c.what << " flown in";
+      EXPECT_EQ(menu().getMjButton(i)->getTag(), static_cast<int>(i) + 1) << c.what;
+    }
+    EXPECT_EQ(menu().getMoreModeButton() != nullptr, c.moreModes) << c.what;
+    EXPECT_EQ(menu().getAloneModeButton() != nullptr, c.aloneMode) << c.what;
+    EXPECT_EQ(menu().getSingleGameBtn() != nullptr, c.sideButton) << c.what;
+    EXPECT_EQ(menu().getBigBtn() != nullptr, c.big) << c.what;
+    ASSERT_TRUE(menu().getQuickStartButton()) << c.what;
+    const VKButton& quick = *menu().getQuickStartButton();
+    EXPECT_LT(quick.getPositionY(), menu().getMjButton(c.ids.size() - 1)->getPositionY()) << c.what << " under the halls";
+    if (!c.moreModes && !c.aloneMode) {
+      EXPECT_FLOAT_EQ(quick.getPositionX(), menu().getColumnCentre().x) << c.what;
+    }
+    if (c.big) {
+      const pf::Rect hall = menu().getBigBtn()->getBoundingBox();
+      EXPECT_NEAR(quick.getBoundingBox().getMaxX(), hall.getMaxX(), 0.01) << "right edges line up";
+    }
+    EXPECT_EQ(quick.getOpacity(), 255) << c.what << " faded in";
+  }
+}
+
+TEST_F(HomeMenuNodeTest, AnEmptyHomeListLeavesTheColumnEmptyAndTheScreenWorks) {
+  prepareHalls("104");  // a hall the home does not show
+  enterAndFlyIn();
+  EXPECT_TRUE(menu().getShowMjModeTypeArr().empty());
+  EXPECT_EQ(menu().getQuickStartButton(), nullptr);
+  EXPECT_EQ(menu().getQuickStartNode(), nullptr);
+  EXPECT_TRUE(menu().isPlayHallFlayOutDone());
+}
+
+TEST_F(HomeMenuNodeTest, HallTapsWaitForTheFlyInWhileTheBottomBarWorksAtOnce) {
+  enterHome();
+  auto taps = recordTaps();
+  step(0.3f);
+  tap(*menu().getFirstMjButton());
+  tap(*menu().getQuickStartButton());
+  tap(*menu().getBottomButtons().front());
+  EXPECT_EQ(taps->calls, std::vector<std::string>{"Vip"});
+  step(0.35f);  // past 0.65 s: halls and quick start are active
+  tap(*menu().getFourthMjButton());
+  tap(*menu().getQuickStartButton());
+  EXPECT_EQ(taps->calls, (std::vector<std::string>{"Vip", "204", "QuickStart"}));
+  EXPECT_FALSE(menu().isPlayHallFlayOutDone());
+}
+
+TEST_F(HomeMenuNodeTest, TheFlyInEndsAtTwoSecondsUnlessTheScreenLeftBefore) {
+  enterHome();
+  step(1.9f);
+  EXPECT_FALSE(menu().isPlayHallFlayOutDone());
+  step(0.2f);
+  EXPECT_TRUE(menu().isPlayHallFlayOutDone());
+
+  enterHome();
+  auto early = home().getHomeMenu();
+  step(1);
+  enter("RoomScene", pf::Table{{"isSingle", true}, {"hallIdList", {103}}});
+  for (int i = 0; i < 30; ++i) step(0.1f);
+  EXPECT_FALSE(early->isPlayHallFlayOutDone()) << "the screen left within 2 s";
+}
+
+TEST_F(HomeMenuNodeTest, EachButtonsTapReachesItsCallback) {
+  gMgr().getHongBaoManager()->setEnable(true);
+  enterAndFlyIn();
+  auto taps = recordTaps();
+  std::vector<VKButtonPtr> buttons = menu().getLeftButtons();
+  for (std::size_t i = 0; i < 4; ++i) buttons.push_back(menu().getMjButton(i));
+  for (const VKButtonPtr& b : {menu().getQuickStartButton(), menu().getMoreModeButton(), menu().getSingleGameBtn()}) {
+    buttons.push_back(b);
+  }
+  for (const VKButtonPtr& b : menu().getBottomButtons()) buttons.push_back(b);
+  for (const VKButtonPtr& b : buttons) tap(*b);
+  testsupport::screenshot("home_menu_taps");
+  EXPECT_EQ(taps->calls, (std::vector<std::string>{"Kefu", "Friend", "Activity", "203", "206", "201", "204", "QuickStart",
+                                                    "MoreMode", "Alone", "HongBao", "Vip", "News", "Title", "Task", "Bag",
+                                                    "Store"}));
+}
+
+TEST_F(HomeMenuNodeTest, MailAndCountsShowOnTheirRedPoints) {
+  struct Case {
+    const char* what;
+    bool real, huafei;
+    int unread;
+    bool shown;
+    const char* text;
+  };
+  const Case cases[] = {{"phone credit at count 0", false, true, 0, true, "有话费"},
+                        {"real goods before phone credit", true, true, 3, true, "有奖品"},
+                        {"a count", false, false, 7, true, "7"},
+                        {"a hundred unread", false, false, 100, true, "99+"},
+                        {"nothing", false, false, 0, false, nullptr}};
+  enterAndFlyIn();
+  for (const Case& c : cases) {
+    FakeMessageManager::real = c.real;
+    FakeMessageManager::huafei = c.huafei;
+    FakeMessageManager::unread = c.unread;
+    sendMsg("kDidUpdateMessageIsHasUnread", pf::Table());
+    const RedPointNode& point = *menu().getMessageRedPoint();
+    EXPECT_EQ(point.isVisible(), c.shown) << c.what;
+    if (c.text) {
+      EXPECT_EQ(point.getLabel()->getString(), c.text) << c.what;
+    }
+  }
+}
+
+TEST_F(HomeMenuNodeTest, TheActivityPointPrefersGoldThenTheBubbleThenTheTitle) {
+  struct Case {
+    const char* what;
+    bool unread;
+    const char* title;
+    const char* bubble;
+    const char* point;   // shown on the point, none when hidden
+    const char* bubbled;  // shown on the bubble, none when hidden
+  };
+  const Case cases[] = {{"gold before the bubble", true, "有金币", "有新活动", "有金币", nullptr},
+                        {"a discount title gives way to the bubble", true, "有优惠", "有新活动", nullptr, "有新活动"},
+                        {"nothing unread: the bubble", false, "有金币", "有新活动", nullptr, "有新活动"},
+                        {"the title without a bubble", true, "有优惠", "", "有优惠", nullptr},
+                        {"nothing at all", false, "有优惠", "", nullptr, nullptr}};
+  enterAndFlyIn();
+  for (const Case& c : cases) {
+    FakeActivityManager::unread = c.unread;
+    FakeActivityManager::title = c.title;
+    FakeActivityManager::bubble = c.bubble;
+    sendMsg("responseActivityList", pf::Table());
+    const RedPointNode& point = *menu().getActivityRedPoint();
+    const RedPointNode& bubble = *menu().getActivityBubble();
+    EXPECT_EQ(point.isVisible(), c.point != nullptr) << c.what;
+    EXPECT_EQ(bubble.isVisible(), c.bubbled != nullptr) << c.what;
+    if (c.point) {
+      EXPECT_EQ(point.getLabel()->getString(), c.point) << c.what;
+    }
+    if (c.bubbled) {
+      EXPECT_EQ(bubble.getLabel()->getString(), c.bubbled) << c.what;
+    }
+  }
+}
+
+TEST_F(HomeMenuNodeTest, RedEnvelopesAddTheSeventhButtonAndTheRebuiltPointsShowAtOnce) {
+  enterAndFlyIn();
+  ASSERT_EQ(menu().getBottomButtons().size(), 6u);
+  EXPECT_EQ(menu().getHongBaoButton(), nullptr);
+  const float width = menu().getContentSize().width / 6;
+  EXPECT_FLOAT_EQ(menu().getBottomButtons()[1]->getPositionX(), width) << "equal shares from the left edge";
+
+  gMgr().getHongBaoManager()->setEnable(true);
+  FakeTaskManager::unread = 100;
+  FakeVipManager::unread = 2;
+  menu().updateBottomNode();
+  ASSERT_EQ(menu().getBottomButtons().size(), 7u);
+  EXPECT_EQ(menu().getHongBaoButton(), menu().getBottomButtons().front());
+  EXPECT_TRUE(menu().getTaskRedPoint()->isVisible()) << "refreshed with the rebuild";
+  EXPECT_EQ(menu().getTaskRedPoint()->getLabel()->getString(), "99+");
+  EXPECT_EQ(menu().getVipRedPoint()->getLabel()->getString(), "2");
+}
+
+TEST_F(HomeMenuNodeTest, TheHomeScreenWithFourHallsAndRedPoints) {
+  services_->login = true;
+  gMgr().getLoginManager()->setIsLogin(true);
+  FakeMessageManager::huafei = true;
+  FakeTaskManager::unread = 3;
+  FakeVipManager::unread = 120;
+  enterAndFlyIn();
+  menu().getMjHallNode(0)->setOnlinePlayerCount(1234);
+  menu().getMjHallNode(2)->showZCWFlag();
+  menu().getMjHallNode(0)->playHotHallAnim();
+  step(0.3f);
+  const pf::Image shot = testsupport::screenshot("home_four_halls_red_points");
+  ASSERT_EQ(shot.width(), 1138);
+  const RedPointNode& point = *menu().getVipRedPoint();
+  const pf::Vec2 vip = point.convertToWorldSpace(pf::Vec2(5, point.getContentSize().height / 2));
+  const auto p = shot.pixel(static_cast<int>(vip.x), shot.height() - 1 - static_cast<int>(vip.y));
+  EXPECT_GT(p.r, 150) << "the VIP point is drawn red";
+  EXPECT_LT(p.g, 120);
+}
+
+TEST_F(HomeMenuNodeTest, TheHomeStepPointsAtQuickStartInTheSingleHallLayoutAndAtTheColumnOtherwise) {
+  struct Case {
+    const char* what;
+    const char* showHallId;
+    bool atQuickStart;
+  };
+  const Case cases[] = {{"one big hall", "204", true}, {"four halls", nullptr, false}};
+  services_->login = true;
+  gMgr().getLoginManager()->setIsLogin(true);
+  for (const Case& c : cases) {
+    prepareHalls(c.showHallId);
+    services_->login = true;
+    gMgr().getLoginManager()->setIsLogin(true);
+    enterAndFlyIn();
+    ASSERT_TRUE(menu().checkHomeGuide()) << c.what;
+    home().getGuideRootLayer()->removeGuideLayer();
+    menu().executeGuide(0);
+    auto* layer = dynamic_cast<GuideLayer*>(home().getGuideRootLayer()->getGuideLayer().get());
+    ASSERT_NE(layer, nullptr) << c.what;
+    const pf::Rect hole = layer->getHole();
+    if (c.atQuickStart) {
+      const VKButton& quick = *menu().getQuickStartButton();
+      const pf::Vec2 corner = quick.convertToWorldSpace(pf::Vec2());
+      EXPECT_EQ(hole.origin, corner) << c.what;
+      EXPECT_EQ(hole.size, quick.getContentSize()) << c.what;
+    } else {
+      EXPECT_EQ(hole.origin, menu().getColumnCentre() - pf::Vec2(177, 140)) << c.what;
+      EXPECT_EQ(hole.size, pf::Size(354, 370)) << c.what;
+    }
+  }
+  testsupport::screenshot("home_guide_step1_columns");
+}
+
+TEST_F(HomeMenuNodeTest, TheBackKeyClosesOnlyAnOpenBoard) {
+  enterAndFlyIn();
+  auto root = home().getHomeRootLayer();
+  const pf::Table packs = {{{"pid", 1}, {"iconUrl", "package_icon_1.png"}, {"isForever", true}},
+                           {{"pid", 2}, {"iconUrl", "package_icon_2.png"}, {"isForever", true}}};
+  root->showPackageBoardLayer({{"pos", {{"x", 200}, {"y", 480}}}, {"storageList", packs}});
+  ASSERT_NE(root->getPackageBoard(), nullptr);
+  testsupport::screenshot("home_package_board");
+  pressBack();
+  step(0.2f);  // the board fades out
+  EXPECT_EQ(root->getPackageBoard(), nullptr);
+  EXPECT_TRUE(testsupport::openDialogIds(home()).empty()) << "no exit dialog with the board";
+  pressBack();
+  EXPECT_EQ(testsupport::openDialogIds(home()), std::vector<int>{AlertId::kExit1});
+}
+
+}  // namespace
+}  // namespace mj
