@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "ui/uikit/ToastNode.h"
 #include "ui/uikit/UiKit.h"
 #include "ui/controllers/ControllerBase.h"

@@ -1,6 +1,6 @@
 #include "ui/scenes/SceneBase.h"
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "app/AppServices.h"
 #include "app/GameApp.h"
 #include "services/models/st/STManager.h"

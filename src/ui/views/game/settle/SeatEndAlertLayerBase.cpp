@@ -1,6 +1,7 @@
 #include "ui/views/game/settle/SeatEndAlertLayerBase.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
+#include "services/configs/PlatformConfig.h"
 #include "app/GameApp.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/utils/NodeHelpers.h"
