@@ -5,6 +5,7 @@
 #include "app/GameAppSTContext.h"
 #include "app/GameAppSide.h"
 #include "services/ManagerRegistry.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/models/base/DataBase.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/st/STManager.h"

@@ -58,9 +58,12 @@ GameApp::~GameApp() {
   pf::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
 }
 
-GameApp* app() { return instance().get(); }
+GameApp* gameApp() { return instance().get(); }
 
-void resetApp() { instance().reset(); }
+void resetApp() {
+  AppContext::bind(nullptr);
+  instance().reset();
+}
 
 void GameApp::onCreate() {
   if (kFrameworkDebugLevel > 1) dump(configs_, "AppBase configs");
@@ -71,6 +74,7 @@ void GameApp::onCreate() {
   foregroundListener_ = events.addCustomEventListener(
       pf::Director::kEventComeToForeground, [this](const pf::EventCustom&) { onEnterForeground(); });
   instance() = shared_from_this();
+  AppContext::bind(this);
 }
 
 void GameApp::run(const std::string&) {

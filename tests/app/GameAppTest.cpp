@@ -95,6 +95,18 @@ class GameAppTest : public ::testing::Test {
   std::vector<std::string> events_;
 };
 
+// The UI's context must never outlive the application it was bound to.
+TEST_F(GameAppTest, TheUiReachesTheLatestApplicationUntilTheReset) {
+  EXPECT_EQ(gameApp(), app_.get());
+  EXPECT_EQ(app(), static_cast<AppContext*>(app_.get()));
+  auto next = GameApp::create();
+  EXPECT_EQ(gameApp(), next.get());
+  EXPECT_EQ(app(), static_cast<AppContext*>(next.get()));
+  resetApp();
+  EXPECT_EQ(gameApp(), nullptr);
+  EXPECT_EQ(app(), nullptr);
+}
+
 TEST_F(GameAppTest, ASecondSwitchWaitsForTheSwitchTime) {
   EXPECT_TRUE(app_->enterScene("HomeScene"));
   EXPECT_FALSE(app_->enterScene("LoginScene"));  // same frame

@@ -20,7 +20,7 @@ PayResultHandler& payResultHandler() {
 }
 
 void showToast(const std::string& text, double seconds) {
-  if (GameApp* application = app()) {
+  if (GameApp* application = gameApp()) {
     if (auto controller = application->getController()) controller->addToast(text, seconds);
   }
 }

@@ -160,7 +160,7 @@ void AiChatManager::changeChatFactor(std::optional<int> seconds, std::optional<i
   tickTime_ = seconds.value_or(kDefaultTickTime);
   randPro_ = percent.value_or(kDefaultRandPro);
   const std::string text = formatLog("聊天AI系数修改后为时间：%d 概率：%d", *tickTime_, *randPro_);
-  if (GameApp* application = app()) {
+  if (GameApp* application = gameApp()) {
     if (auto controller = application->getController()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
   }
   stopTick();

@@ -44,7 +44,7 @@ bool isSwitchOn(const char* key) {
 }
 
 void showToast(const std::string& text, float seconds) {
-  GameApp* application = app();
+  GameApp* application = gameApp();
   if (auto controller = application ? application->getController() : nullptr) controller->addToast(text, seconds);
 }
 

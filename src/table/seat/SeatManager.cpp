@@ -63,7 +63,7 @@ bool isServerRobot(int uid) { return uid > 0 && uid < 1000000; }
 constexpr float kCatchUpInterval = 0.1f;  // the replay steps up to ten turns a second
 
 std::shared_ptr<ControllerBase> currentController() {
-  GameApp* application = app();
+  GameApp* application = gameApp();
   return application ? application->getController() : nullptr;
 }
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/GameModeConfig.h"

@@ -183,7 +183,7 @@ bool AuthorizeManager::showLogin() {
   if (!isOpenDebug()) return gAppMiddleMgr().app_showLogin();
   if (!getNeedAuthorize()) return false;
   scheduler().scheduleOnce([] {
-    if (GameApp* application = app()) {
+    if (GameApp* application = gameApp()) {
       application->enterScene("AuthorizeScene", AppBase::Args{pf::Table{{"mode", 0}}}, "", 0);
     }
   }, 0, this);

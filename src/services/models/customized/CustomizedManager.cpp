@@ -353,7 +353,7 @@ void CustomizedManager::gotoDownloadPage() {
   if (isDidInstallQianyiPackage() || qianyiDidAward_) {
     std::string text = kPausedVersionToast;
     text.replace(text.find("%s"), 2, getQianyiName().value_or(kOtherGameName));
-    if (GameApp* application = app()) {
+    if (GameApp* application = gameApp()) {
       if (auto controller = application->getController()) controller->addToast(text, kDownloadToastSeconds);
     }
     return;

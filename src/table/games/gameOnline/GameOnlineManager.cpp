@@ -427,7 +427,7 @@ int GameOnlineManager::getWeakGameId() {
     }
   }
   std::int64_t last = numberOf(*seat, "lastTime").value_or(gameId);
-  if (GameApp* application = app()) {
+  if (GameApp* application = gameApp()) {
     const auto background = static_cast<std::int64_t>(application->getLoginEnterBgTime());
     if (background > gameId) last = background;
   }
@@ -502,7 +502,7 @@ void GameOnlineManager::restoreSeatData() {
     requestSettle(*settle, false);
     return;
   }
-  if (GameApp* application = app()) {
+  if (GameApp* application = gameApp()) {
     if (auto controller = application->getController()) {
       if (auto loading = controller->getLoadingRootLayer()) loading->showRestoreLoading();
     }

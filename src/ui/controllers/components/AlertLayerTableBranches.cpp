@@ -2,7 +2,7 @@
 // room, invitations and applications between card friends, the private room's settings and
 // leaving, and the arena table's leave notice.
 #include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventActionConfig.h"
@@ -43,7 +43,7 @@ using Branch = AlertLayerProtocal::Branch;
 constexpr float kArenaRestoreDelay = 0.5f;
 
 ControllerBase* controllerNow() {
-  GameApp* application = app();
+  AppContext* application = app();
   return application ? application->getController().get() : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/views/game/settle/GuiYangZhuoJiSettleLayer.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
@@ -16,7 +16,7 @@ const pf::Vec2 kTileCentre{68, 68};
 const pf::Vec2 kWordCorner{104, 40};
 
 void loadAtlas(const std::string& plist) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (auto controller = application ? application->getController() : nullptr) return controller->addPlist(plist);
   KitAtlas::addPlist(plist);  // no screen (tests of the settlement alone)
 }

@@ -1,6 +1,6 @@
 #include "ui/views/game/table/ErRenSeatLayer.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatPlayerCardsData.h"

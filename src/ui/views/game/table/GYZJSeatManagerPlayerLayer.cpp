@@ -1,6 +1,6 @@
 #include "ui/views/game/table/GYZJSeatManagerPlayerLayer.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatActionData.h"

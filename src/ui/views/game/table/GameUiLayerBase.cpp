@@ -1,6 +1,6 @@
 #include "ui/views/game/table/GameUiLayerBase.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/IdConfig.h"

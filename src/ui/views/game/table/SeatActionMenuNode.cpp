@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/utils/NodeHelpers.h"

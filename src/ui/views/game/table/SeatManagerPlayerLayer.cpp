@@ -1,6 +1,6 @@
 #include "ui/views/game/table/SeatManagerPlayerLayer.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/games/GameRoomData.h"
 #include "table/seat/SeatActionData.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/games/GameRoomData.h"
 #include "table/seat/ChargeStatusConfig.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/ColorConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/NodeHelpers.h"

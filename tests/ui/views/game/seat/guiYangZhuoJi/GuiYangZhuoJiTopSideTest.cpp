@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/MjConfig.h"
