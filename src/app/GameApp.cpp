@@ -52,6 +52,8 @@ std::shared_ptr<GameApp> GameApp::create(const pf::Table& configs) {
 }
 
 GameApp::~GameApp() {
+  // The UI must never reach an application object that is gone.
+  if (app() == this) AppContext::bind(nullptr);
   auto& events = pf::Director::getInstance().getEventDispatcher();
   if (backgroundListener_) events.removeEventListener(backgroundListener_);
   if (foregroundListener_) events.removeEventListener(foregroundListener_);
