@@ -10,7 +10,7 @@
 #include "ui/uikit/ToastNode.h"
 #include "ui/uikit/UiKit.h"
 #include "ui/controllers/ControllerBase.h"
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "app/GameApp.h"
 #include "services/ManagerRegistry.h"
 #include "services/launcher/AppSide.h"

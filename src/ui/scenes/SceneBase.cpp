@@ -1,7 +1,7 @@
 #include "ui/scenes/SceneBase.h"
 
 #include "app/AppInit.h"
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "app/GameApp.h"
 #include "services/models/st/STManager.h"
 #include "services/utils/MsgManager.h"
