@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "ui/controllers/ControllerBase.h"

@@ -8,10 +8,13 @@
 
 #include "app/AppInit.h"
 #include "services/configs/PlatformConfig.h"
+#include "app/GameAppScreenHost.h"
+#include "app/GameAppServices.h"
+#include "app/GameAppTableScreenHost.h"
 #include "ui/uikit/ToastNode.h"
 #include "ui/uikit/UiKit.h"
 #include "ui/controllers/ControllerBase.h"
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "app/GameApp.h"
 #include "services/ManagerRegistry.h"
 #include "services/launcher/AppSide.h"
@@ -23,6 +26,7 @@
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatManager.h"
 #include "table/seat/SeatManagerFixture.h"
+#include "table/TableEngineHostBinding.h"
 #include "table/ai/AiManager.h"
 #include "rules/mahjongLogic/MjGameType.h"
 #include "services/models/st/STContext.h"
@@ -66,6 +70,7 @@
 #include "platform/render/TextureCache.h"
 #include "support/LoopbackGameServer.h"
 #include "support/Screenshot.h"
+#include "support/ScopedHostBinding.h"
 #include "support/TempDir.h"
 #include "support/WholeAppReset.h"
 
@@ -503,6 +508,18 @@ TEST_F(AppMainTest, ASecondDesktopClientEndsAtOnceWhileTheFirstHoldsTheWritableF
     client->run();
   }
   EXPECT_TRUE(pf::FileLock::acquire(lockPath)) << "the lock ends with the client";
+}
+
+TEST_F(AppMainTest, TheInitialisationBindsWhatTheLowerLayersAskOfTheLayersAbove) {
+  testsupport::ScopedHostBinding<ScreenHost> screens(nullptr);
+  testsupport::ScopedHostBinding<TableScreenHost> tableScreens(nullptr);
+  testsupport::ScopedHostBinding<TableEngineHost> tableEngine(nullptr);
+  ASSERT_EQ(AppServices::getBound(), nullptr);
+  ASSERT_TRUE(start());
+  EXPECT_NE(std::dynamic_pointer_cast<GameAppServices>(AppServices::getBound()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<GameAppScreenHost>(ScreenHost::getBound()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<GameAppTableScreenHost>(TableScreenHost::getBound()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<TableEngineHostBinding>(TableEngineHost::getBound()), nullptr);
 }
 
 }  // namespace

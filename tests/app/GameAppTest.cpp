@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "services/configs/EventConfig.h"
 #include "ui/controllers/components/SceneProtocal.h"
 #include "ui/scenes/AuthorizeScene.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/user/UserManager.h"

@@ -1,6 +1,6 @@
 #include "ui/controllers/LoginController.h"
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/utils/NodeHelpers.h"

@@ -1,7 +1,7 @@
 #include "ui/scenes/SceneBase.h"
 
+#include "services/AppServices.h"
 #include "services/configs/PlatformConfig.h"
-#include "app/AppServices.h"
 #include "ui/AppContext.h"
 #include "services/models/st/STManager.h"
 #include "services/utils/MsgManager.h"

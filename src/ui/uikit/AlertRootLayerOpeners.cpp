@@ -1,7 +1,7 @@
 // The named openers of AlertRootLayer: the common dialogs of every screen.
 #include <algorithm>
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"

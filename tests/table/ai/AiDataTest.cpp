@@ -6,6 +6,9 @@
 #include "table/ai/AiFixture.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjGameType.h"
+#include "services/utils/LocalDataKeys.h"
+#include "support/RecordingScreenHost.h"
+#include "support/ScopedHostBinding.h"
 
 namespace mj::aitest {
 namespace {
@@ -162,6 +165,27 @@ TEST_F(AiDecisionTest, SeatsTheClientDoesNotPlay) {
   r->getPlayerCardsDataWithUid(kB)->setChargeStatus(1);
   EXPECT_EQ(decide(*r, kB), nullptr) << "a seat topping up takes no part";
   EXPECT_EQ(decide(*r, 424242), nullptr) << "no such seat";
+}
+
+// The developer switches show each decision on the screens: the discard for the toast layer's own
+// time, the draw with its band for four seconds.
+TEST_F(AiDecisionTest, TheDeveloperSwitchesShowEachDiscardAndDrawOnTheScreens) {
+  auto screens = std::make_shared<testsupport::RecordingScreenHost>();
+  testsupport::ScopedHostBinding<ScreenHost> bound(screens);
+  auto r = bankerRound({W(1), W(2), W(3), W(5), W(9), S(1), S(4), S(7), S(9), T(5), T(5), kDong, kNan, kBai});
+  const auto hand = r->getPlayerCardsDataWithUid(kB);
+  const AiDataPtr plain = AiData::create(nullptr);
+  plain->getDiscardCardData(*r, *hand);
+  plain->getDrawCardData(*r, *hand);
+  EXPECT_TRUE(screens->toasts.empty()) << "the switches are off";
+
+  VKData()[kShowDiscardLevelToast] = true;
+  VKData()[kShowDrawLevelToast] = true;
+  plain->getDiscardCardData(*r, *hand);
+  plain->getDrawCardData(*r, *hand);
+  const std::string seat = hand->getFromName();
+  EXPECT_EQ(screens->toasts, (std::vector<testsupport::RecordingScreenHost::Toast>{
+                                 {seat + " 普通 出牌", std::nullopt}, {seat + " 普通 摸[随机牌]", 4.0}}));
 }
 
 }  // namespace

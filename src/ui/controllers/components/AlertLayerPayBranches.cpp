@@ -1,7 +1,7 @@
 // The dialogs that offer something to buy: shortage and bankruptcy offers, quick purchases, the
 // store's confirmation, the private-room offers, the failed diamond purchase and the triggered gift
 // packages with their close warnings.
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"

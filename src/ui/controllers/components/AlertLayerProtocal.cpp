@@ -1,6 +1,6 @@
 #include "ui/controllers/components/AlertLayerProtocal.h"
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"

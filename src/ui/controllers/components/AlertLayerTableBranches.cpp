@@ -1,7 +1,7 @@
 // The dialogs of the tables and the rooms around them: leaving or resuming a game, moving up a
 // room, invitations and applications between card friends, the private room's settings and
 // leaving, and the arena table's leave notice.
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"

@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-namespace mj {
+namespace pf {
 
-// The binding of one host interface of the rules engine: the program binds its implementation at
-// start-up; while none is bound, the interface's own defaults answer. Derive as
-// `class X : public MjHostSlot<X>`; X must be constructible with no arguments.
+// The binding of one host interface that a lower layer owns: the composition root binds its
+// implementation at start-up; while none is bound, the interface's own defaults answer. Derive as
+// `class X : public HostSlot<X>`; X must be constructible with no arguments.
 template <class Interface>
-class MjHostSlot {
+class HostSlot {
  public:
   static Interface& get() {
     static Interface defaults;
@@ -16,6 +16,8 @@ class MjHostSlot {
   }
   // Binds the implementation; null goes back to the defaults.
   static void bind(std::shared_ptr<Interface> host) { bound() = std::move(host); }
+  // The implementation bound now; null while the defaults answer.
+  static std::shared_ptr<Interface> getBound() { return bound(); }
 
  private:
   static std::shared_ptr<Interface>& bound() {
@@ -24,4 +26,4 @@ class MjHostSlot {
   }
 };
 
-}  // namespace mj
+}  // namespace pf

@@ -1,5 +1,9 @@
+#include "app/GameAppScreenHost.h"
+
 #include <gtest/gtest.h>
 
+#include "services/ManagerRegistry.h"
+#include "services/models/authorize/AuthorizeManager.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/ScreenContents.h"
 #include "table/seat/SeatData.h"
@@ -8,8 +12,10 @@
 #include "table/ai/AiKParamsManager.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjGameType.h"
+#include "ui/scenes/AuthorizeScene.h"
 #include "ui/scenes/SceneFixture.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/UserDefaultManager.h"
 #include "services/utils/VKData.h"
 #include "support/ResourcePaths.h"
 
@@ -71,6 +77,34 @@ TEST_F(AiDeveloperToastTest, DiscardsAndDrawsShowTheSeatTheLevelAndTheBandWhileS
   good->getDrawCardData(*r, *hand);
   AiData::create(nullptr)->getDrawCardData(*r, *hand);
   EXPECT_EQ(toasts(), (std::vector<std::string>{seat + " 较好 出牌", seat + " 较好 摸[极好牌]", seat + " 普通 摸[随机牌]"}));
+}
+
+// The screens the lower layers reach through the application object, bound as after start-up.
+class GameAppScreenHostTest : public fixture::SceneFixture {};
+
+TEST_F(GameAppScreenHostTest, ToastsGoToTheCurrentControllerForTheirTimeOrTheToastLayersOwn) {
+  struct Controller : ControllerBase {
+    std::vector<std::pair<std::string, double>> toasts;
+    void addToast(const std::string& text, double seconds) override { toasts.emplace_back(text, seconds); }
+  };
+  auto controller = ControllerBase::create<Controller>();
+  ASSERT_EQ(app_->getController(), controller);
+  ScreenHost::get().addToast("聊天", std::nullopt);
+  ScreenHost::get().addToast("摸牌", 4);
+  EXPECT_EQ(controller->toasts, (std::vector<std::pair<std::string, double>>{{"聊天", 1.0}, {"摸牌", 4.0}}));
+}
+
+TEST_F(GameAppScreenHostTest, TheSimulatedChannelLoginOpensTheAuthorizationScreenAtOnce) {
+  testsupport::useSourceResources();  // the authorization screen talks to the server
+  enter("HomeScene");
+  gMgr().getUserDefaultManager();  // the simulated channel is read from the local settings
+  VKData()[kDebugAuthTypeList] = "3";  // the desktop simulates a channel that must log in
+  ASSERT_TRUE(gMgr().getAuthorizeManager()->showLogin());
+  step(0.016f);
+  step(0.016f);
+  const auto* scene = running<AuthorizeScene>();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->getMode(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/extensions/NodeExtras.h"
+#include "services/utils/NodeExtras.h"
 
 #include <cstddef>
 

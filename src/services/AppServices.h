@@ -3,16 +3,19 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/HostSlot.h"
 #include "platform/base/Table.h"
 
 namespace mj {
 
 // What the application object asks of managers and services that other subsystems own. The server
-// clock, reachability, the native bridge, the migration record, the table (seat driver), the robots
-// (robot scheduler), the channel authorization, the login and the profile forward to the real parts;
-// the background music goes to the audio manager; the other answers (payment, atlases, opening an
-// address) are stand-ins until their subsystems exist, and then forward to them too.
-class AppServices {
+// clock, reachability, the native bridge, the migration record, the channel authorization, the
+// login and the profile forward to the real parts; the background music goes to the audio manager.
+// The table (seat driver), the robots (robot scheduler) and the atlases live above this layer: the
+// composition root binds the answers that reach them, and unbound they answer as if there were no
+// round, no robots and no atlas to unload. Payment and opening an address are stand-ins until
+// their subsystems exist, and then forward to them too.
+class AppServices : public pf::HostSlot<AppServices> {
  public:
   virtual ~AppServices() = default;
 
@@ -30,11 +33,11 @@ class AppServices {
   virtual double getCurrentTime();
   virtual bool checkIsSameDay();
   // The table (SeatManager) and the robots (AiManager). The seat status is none without a round.
-  virtual bool getIsSingle();
-  virtual std::optional<int> getSeatStatus();
-  virtual void restoreSeatData();
-  virtual void stopGameAi();
-  virtual void startGameAi();
+  virtual bool getIsSingle() { return false; }
+  virtual std::optional<int> getSeatStatus() { return std::nullopt; }
+  virtual void restoreSeatData() {}
+  virtual void stopGameAi() {}
+  virtual void startGameAi() {}
   // Payment (PayManager).
   virtual bool getIsPay() { return false; }
   virtual void payEnterBackground() {}
@@ -42,7 +45,7 @@ class AppServices {
   // Background music (gAudioMgr) and unloading atlases (display helpers).
   virtual void stopBackgroundMusic();
   virtual void playBackgroundMusic(const std::string& name);
-  virtual void removePVRSpriteFrames(const std::string& plist);
+  virtual void removePVRSpriteFrames(const std::string& /*plist*/) {}
   // Native bridge (gAppMiddleMgr).
   virtual int getPlatform();
   virtual std::string getAudioFileSuffix();
@@ -55,7 +58,8 @@ class AppServices {
   virtual std::optional<pf::Table> loadMigrationRecord();
 };
 
-AppServices& appServices();
-void setAppServices(std::shared_ptr<AppServices> services);  // none: back to the stand-in
+inline AppServices& appServices() { return AppServices::get(); }
+// None: back to the stand-in.
+inline void setAppServices(std::shared_ptr<AppServices> services) { AppServices::bind(std::move(services)); }
 
 }  // namespace mj

@@ -1,11 +1,8 @@
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 
 #include "services/ManagerRegistry.h"
-#include "ui/extensions/DisplayHelpers.h"
 #include "services/models/authorize/AuthorizeManager.h"
 #include "services/models/login/LoginManager.h"
-#include "table/seat/SeatManager.h"
-#include "table/ai/AiManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/AudioManager.h"
@@ -17,12 +14,6 @@
 #include "platform/files/FileUtils.h"
 
 namespace mj {
-namespace {
-std::shared_ptr<AppServices>& instance() {
-  static std::shared_ptr<AppServices> services;
-  return services;
-}
-}  // namespace
 
 bool AppServices::getNetStatus() {
   return NetworkManager::getInstance().getNetStatus() != kNetworkStatusNotReachable;
@@ -47,23 +38,9 @@ double AppServices::getCurrentTime() { return static_cast<double>(VKTime::GetCur
 
 bool AppServices::checkIsSameDay() { return VKTime::CheckIsSameDay(); }
 
-bool AppServices::getIsSingle() { return gMgr().getSeatManager()->getIsSingle(); }
-
-std::optional<int> AppServices::getSeatStatus() {
-  const auto& round = gMgr().getSeatManager()->getSeatData();
-  return round ? std::optional<int>(round->getStatus()) : std::nullopt;
-}
-
-void AppServices::restoreSeatData() { gMgr().getSeatManager()->restoreSeatData(); }
-
-void AppServices::stopGameAi() { AiManager::getInstance().stopGameAi(); }
-
-void AppServices::startGameAi() { AiManager::getInstance().startGameAi(); }
-
 void AppServices::stopBackgroundMusic() { gAudioMgr().stopBackgroundMusic(); }
 
 void AppServices::playBackgroundMusic(const std::string& name) { gAudioMgr().playBackgroundMusic(name); }
-void AppServices::removePVRSpriteFrames(const std::string& plist) { DisplayHelpers::removePVRSpriteFrames(plist); }
 
 int AppServices::getPlatform() { return gAppMiddleMgr().getPlatform(); }
 
@@ -88,12 +65,5 @@ std::optional<pf::Table> AppServices::loadMigrationRecord() {
   auto record = state->load();
   return record ? *record : pf::Table::object();
 }
-
-AppServices& appServices() {
-  if (!instance()) instance() = std::make_shared<AppServices>();
-  return *instance();
-}
-
-void setAppServices(std::shared_ptr<AppServices> services) { instance() = std::move(services); }
 
 }  // namespace mj
