@@ -7,13 +7,13 @@
 namespace mj {
 
 void GameAppScreenHost::addToast(const std::string& text, std::optional<double> seconds) {
-  GameApp* application = app();
+  GameApp* application = gameApp();
   auto controller = application ? application->getController() : nullptr;
   if (controller) controller->addToast(text, seconds.value_or(ToastRootLayer::kDefaultDuration));
 }
 
 void GameAppScreenHost::enterScene(const std::string& name, const pf::Table& params) {
-  if (GameApp* application = app()) application->enterScene(name, GameApp::Args{params}, "", 0);
+  if (GameApp* application = gameApp()) application->enterScene(name, GameApp::Args{params}, "", 0);
 }
 
 }  // namespace mj

@@ -8,7 +8,7 @@ namespace mj {
 namespace {
 
 std::shared_ptr<ControllerBase> currentController() {
-  GameApp* application = app();
+  GameApp* application = gameApp();
   return application ? application->getController() : nullptr;
 }
 
@@ -38,7 +38,7 @@ void GameAppTableScreenHost::enterTable(int mode, bool needGuide) {
 }
 
 std::optional<double> GameAppTableScreenHost::getLoginEnterBgTime() {
-  GameApp* application = app();
+  GameApp* application = gameApp();
   return application ? std::optional<double>(application->getLoginEnterBgTime()) : std::nullopt;
 }
 
