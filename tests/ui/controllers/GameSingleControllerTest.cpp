@@ -17,7 +17,7 @@
 #include "services/models/user/UserManager.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/MsgManager.h"
-#include "ui/views/game/table/DaZhongSeatLayer.h"
+#include "ui/views/game/mjGuoBiao/DaZhongSeatLayer.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
 #include "ui/views/game/settle/SeatEndAlertLayerBase.h"

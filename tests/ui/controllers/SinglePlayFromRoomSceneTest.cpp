@@ -16,7 +16,7 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "ui/views/game/table/DaZhongSeatLayer.h"
+#include "ui/views/game/mjGuoBiao/DaZhongSeatLayer.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/table/TableSceneFixture.h"
 #include "ui/views/room/RoomRootLayer.h"
