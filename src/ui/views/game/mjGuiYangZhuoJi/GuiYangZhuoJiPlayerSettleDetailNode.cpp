@@ -10,7 +10,6 @@ namespace mj {
 namespace {
 
 const pf::Color3B kPaidTextColour{54, 68, 74};
-constexpr float kSumRightMargin = 20, kHejiLeft = 25;
 
 pf::LabelPtr cellLabel(const std::string& text, const pf::Color3B& colour, float anchorX, float x, float y) {
   auto label = pf::Label::createWithSystemFont(text, "", GuiYangZhuoJiPlayerSettleDetailNode::kLabelSize);
@@ -96,35 +95,13 @@ pf::NodePtr GuiYangZhuoJiPlayerSettleDetailNode::newAllPointNode(long long point
 
 pf::NodePtr GuiYangZhuoJiPlayerSettleDetailNode::newSettleTotalNode(const SeatLocalSettlePlayerDataPtr& row,
                                                                      const pf::Size& size) {
-  auto area = pf::Node::create();
-  area->setContentSize(size);
-  const float cy = size.height / 2;
-  if (lines_.empty() || !row) {
-    auto noWin = newNoWinDataNode();
-    noWin->setPosition(size.width / 2, cy);
-    area->addChild(noWin);
-    return area;
-  }
-  const long long point = row->getAllPoint(), sum = row->getSumTimes();
-  if (point == sum) {
-    auto total = newAllPointNode(point);
-    total->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-    total->setPosition(size.width / 2, cy);
-    area->addChild(total);
-    return area;
-  }
-  auto sumNode = newSumTimesNode(sum);
-  sumNode->setAnchorPoint(pf::Vec2(1, 0.5f));
-  sumNode->setPosition(size.width - kSumRightMargin, cy);
-  const float sumWidth = sumNode->getContentSize().width;
-  if (sumWidth > size.width / 2) sumNode->setScale(size.width / 2 / sumWidth);
-  area->addChild(sumNode);
+  if (lines_.empty() || !row) return newNoWinTotalArea(size);
+  return newWinTotalArea(*row, size);
+}
+
+pf::NodePtr GuiYangZhuoJiPlayerSettleDetailNode::newRowHejiNode(const SeatLocalSettlePlayerData& row) {
   // The doubling and task multiples are in the sum; the box shows the points alone.
-  auto heji = newHejiNode(point, 0, 1, 1, kHejiWidth, kHejiHeight);
-  heji->setAnchorPoint(pf::Vec2(0, 0.5f));
-  heji->setPosition(kHejiLeft, cy);
-  area->addChild(heji);
-  return area;
+  return newHejiNode(row.getAllPoint(), 0, 1, 1, kHejiWidth, kHejiHeight);
 }
 
 }  // namespace mj

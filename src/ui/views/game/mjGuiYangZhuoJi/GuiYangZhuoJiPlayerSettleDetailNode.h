@@ -22,7 +22,10 @@ class GuiYangZhuoJiPlayerSettleDetailNode : public DaZhongPlayerSettleDetailNode
 
   pf::NodePtr newPointCell(const GuiYangZhuoJiLocalSettlePlayerShowData& line, float width, float height);
   // The total line; blue digits with a minus for a negative total.
-  pf::NodePtr newAllPointNode(long long point);
+  pf::NodePtr newAllPointNode(long long point) override;
+
+ protected:
+  pf::NodePtr newRowHejiNode(const SeatLocalSettlePlayerData& row) override;
 
  private:
   GuiYangZhuoJiSeatLocalSettlePlayerData::RowArr lines_;

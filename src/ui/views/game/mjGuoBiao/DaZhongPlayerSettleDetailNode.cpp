@@ -86,16 +86,24 @@ pf::NodePtr DaZhongPlayerSettleDetailNode::newPointCell(const std::shared_ptr<Po
 
 pf::NodePtr DaZhongPlayerSettleDetailNode::newSettleTotalNode(const SeatLocalSettlePlayerDataPtr& row,
                                                                const pf::Size& size) {
+  if (!row || !row->getPointDataArr() || row->getPointDataArr()->empty()) return newNoWinTotalArea(size);
+  return newWinTotalArea(*row, size);
+}
+
+pf::NodePtr DaZhongPlayerSettleDetailNode::newNoWinTotalArea(const pf::Size& size) {
+  auto area = pf::Node::create();
+  area->setContentSize(size);
+  auto noWin = newNoWinDataNode();
+  noWin->setPosition(size.width / 2, size.height / 2);
+  area->addChild(noWin);
+  return area;
+}
+
+pf::NodePtr DaZhongPlayerSettleDetailNode::newWinTotalArea(const SeatLocalSettlePlayerData& row, const pf::Size& size) {
   auto area = pf::Node::create();
   area->setContentSize(size);
   const float cx = size.width / 2, cy = size.height / 2;
-  if (!row || !row->getPointDataArr() || row->getPointDataArr()->empty()) {
-    auto noWin = newNoWinDataNode();
-    noWin->setPosition(cx, cy);
-    area->addChild(noWin);
-    return area;
-  }
-  const long long point = row->getAllPoint(), sum = row->getSumTimes();
+  const long long point = row.getAllPoint(), sum = row.getSumTimes();
   if (point == sum) {
     auto total = newAllPointNode(point);
     total->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
@@ -109,12 +117,16 @@ pf::NodePtr DaZhongPlayerSettleDetailNode::newSettleTotalNode(const SeatLocalSet
   const float sumWidth = sumNode->getContentSize().width;
   if (sumWidth > size.width / 2) sumNode->setScale(size.width / 2 / sumWidth);
   area->addChild(sumNode);
-  auto heji = newHejiNode(point, row->getDoubleCount(), row->getDoubleTimes(), row->getTaskTimes(), kHejiWidth,
-                          kHejiHeight);
+  auto heji = newRowHejiNode(row);
   heji->setAnchorPoint(pf::Vec2(0, 0.5f));
   heji->setPosition(kHejiLeft, cy);
   area->addChild(heji);
   return area;
+}
+
+pf::NodePtr DaZhongPlayerSettleDetailNode::newRowHejiNode(const SeatLocalSettlePlayerData& row) {
+  return newHejiNode(row.getAllPoint(), row.getDoubleCount(), row.getDoubleTimes(), row.getTaskTimes(), kHejiWidth,
+                     kHejiHeight);
 }
 
 pf::NodePtr DaZhongPlayerSettleDetailNode::newNoWinDataNode() {

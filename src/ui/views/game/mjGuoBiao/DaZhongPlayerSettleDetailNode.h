@@ -20,7 +20,8 @@ class DaZhongPlayerSettleDetailNode : public PlayerSettleDetailNodeBase {
   pf::NodePtr newSettleTotalNode(const SeatLocalSettlePlayerDataPtr& row, const pf::Size& size) override;
 
   pf::NodePtr newNoWinDataNode();
-  pf::NodePtr newAllPointNode(long long point);
+  // The single total line; a variant may write its digits its own way.
+  virtual pf::NodePtr newAllPointNode(long long point);
   pf::NodePtr newSumTimesNode(long long sum);
   pf::NodePtr newHejiNode(long long point, int doubleCount, long long doubleTimes, int taskTimes, float width,
                           float height);
@@ -32,6 +33,15 @@ class DaZhongPlayerSettleDetailNode : public PlayerSettleDetailNodeBase {
 
   // Markup of a number in the yellow digit images at that scale; loads their atlas first.
   static std::string yellowDigits(long long number, double scale);
+
+ protected:
+  // The no-win image in the middle of the total area.
+  pf::NodePtr newNoWinTotalArea(const pf::Size& size);
+  // The totals of a row that won: the single total when nothing multiplied the points, else the
+  // large sum beside the row's points box.
+  pf::NodePtr newWinTotalArea(const SeatLocalSettlePlayerData& row, const pf::Size& size);
+  // The points box beside the sum: the points with their doubling and task lines.
+  virtual pf::NodePtr newRowHejiNode(const SeatLocalSettlePlayerData& row);
 };
 
 }  // namespace mj
