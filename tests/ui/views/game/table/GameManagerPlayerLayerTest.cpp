@@ -148,7 +148,7 @@ TEST_F(GameManagerPlayerLayerTest, ATapOnAHeadReachesTheTarget) {
   startWithHands({11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15}, {});
   redraw(*layer);
   frame(0);
-  tapNode(*layer->getHeadNode(kTopIndex));
+  tap(*layer->getHeadNode(kTopIndex));
   ASSERT_EQ(target->tapped.size(), 1u);
   EXPECT_EQ(target->tapped[0], layer->getHeadNode(kTopIndex).get());
 }
