@@ -2,8 +2,8 @@
 // of every wait of a ready fourteen-tile hand (what the table shows beside each ready discard).
 #include <benchmark/benchmark.h>
 
-#include "../tests/app/models/seat/mahjongLogic/RulesSearchPaths.h"
-#include "../tests/app/models/seat/mahjongLogic/ScoringRound.h"
+#include "../tests/rules/mahjongLogic/RulesSearchPaths.h"
+#include "../tests/rules/mahjongLogic/ScoringRound.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjFenZu.h"
 #include "rules/mjGuoBiao/GuoBiaoMjData.h"

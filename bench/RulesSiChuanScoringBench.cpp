@@ -2,7 +2,7 @@
 // beside each waiting tile), each priced as a discard win.
 #include <benchmark/benchmark.h>
 
-#include "../tests/app/models/seat/mahjongLogic/ScoringRound.h"
+#include "../tests/rules/mahjongLogic/ScoringRound.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjCardId.h"
 #include "rules/mahjongLogic/MjFenZu.h"

@@ -44,7 +44,7 @@
   X(ICON_SMALL_JINDOU_PNG, "image/icon/icon_small_jindou.png") \
   X(ICON_YHF_HOME_BTN_PNG, "image/icon/icon_yhf_home_btn.png") \
   X(ICON_YHF_SUBPAGE_FONTS_PNG, "image/icon/icon_yhf_subpage_fonts.png") \
-  X(LOADING_JINCHANMJ_PNG, "image/loading/loading_jinchanmj.png") \
+  X(LOADING_QUEYUEMJ_PNG, "image/loading/loading_queyuemj.png") \
   X(NETWORK_NOT_PNG, "image/network/network_not.png") \
   X(NETWORK_SHOUJI_PNG, "image/network/network_shouji.png") \
   X(NETWORK_WIFI_PNG, "image/network/network_wifi.png") \

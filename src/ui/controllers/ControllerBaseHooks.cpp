@@ -22,7 +22,7 @@
 namespace mj {
 namespace {
 
-constexpr const char* kCaptureFileName = "JCMJCaptureScreen.jpg";
+constexpr const char* kCaptureFileName = "QYMJCaptureScreen.jpg";
 constexpr int kShareToChat = 1;
 constexpr float kSignupShowDelay = 1;
 constexpr float kSignupTimeout = 15;

@@ -309,7 +309,7 @@ TEST_F(ControllerHooksTest, TitleAndAchievementSharesFollowTheLinkSwitchAndKeepT
     EXPECT_FALSE(title->getHiding());
   }
   ASSERT_FALSE(bridge_->images.empty());
-  EXPECT_NE(bridge_->images.back().find("JCMJCaptureScreen.jpg"), std::string::npos);
+  EXPECT_NE(bridge_->images.back().find("QYMJCaptureScreen.jpg"), std::string::npos);
 }
 
 TEST_F(ControllerHooksTest, TheRankedMatchRulesLogWhoOpenedThemAndCloseWithoutALog) {
