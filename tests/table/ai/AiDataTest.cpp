@@ -102,14 +102,14 @@ TEST_F(AiDecisionTest, AReadyHandDeclaresOnlyWithFourUnseenWinningTiles) {
 
 TEST_F(AiDecisionTest, ADiscardThatExtendsAnExposedPungBecomesAKong) {
   // A pung of the 3 of bamboo is laid down; the banker's eleven tiles hold the fourth.
-  pf::Table drew = {{"uid", kB}, {"action", MjAction::kDraw}, {"cards", {tileId("3s")}}, {"number", 12}};
+  pf::Table drew = {{"uid", kB}, {"action", MjAction::kDraw}, {"cards", ids("3s")}, {"number", 12}};
   pf::Table table = seatTable({kOwn, kB, kC, kD},
                               {kFillC, ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s"),
                                kFillD, kFillB},
                               kOwn, drew);
   table["playerCards"][1]["draw"] = tileId("3s");
   table["playerCards"][1]["pairList"] =
-      pf::Table::array({{{"action", 7}, {"cards", {tileId("3s")}}, {"uid", kB}, {"fromUid", kOwn}}});
+      pf::Table::array({{{"action", 7}, {"cards", ids("3s")}, {"uid", kB}, {"fromUid", kOwn}}});
   auto r = round(table);
   auto seat = r->getPlayerCardsDataWithUid(kB);
   ASSERT_TRUE(seat->getEnableGang());
@@ -140,10 +140,10 @@ TEST_F(AiDecisionTest, DiscardEvaluation) {
     double value;
   };
   const std::vector<Case> cases = {
-      {"another copy", tileId("5w"), {tileId("5w")}, 2},         {"a middle neighbour", tileId("5w"), {tileId("4w")}, 2},
-      {"beside a terminal", tileId("2w"), {tileId("1w")}, 1},     {"two apart", tileId("5w"), {tileId("7w")}, 1},
-      {"far apart", tileId("1w"), {tileId("9w")}, 0.1},           {"another suit", tileId("5w"), {tileId("5s")}, 0},
-      {"other honours", tileId("E"), ids("S W"), 0},   {"an honour pair", tileId("E"), {tileId("E")}, 2},
+      {"another copy", tileId("5w"), ids("5w"), 2},        {"a middle neighbour", tileId("5w"), ids("4w"), 2},
+      {"beside a terminal", tileId("2w"), ids("1w"), 1},   {"two apart", tileId("5w"), ids("7w"), 1},
+      {"far apart", tileId("1w"), ids("9w"), 0.1},         {"another suit", tileId("5w"), ids("5s"), 0},
+      {"other honours", tileId("E"), ids("S W"), 0},       {"an honour pair", tileId("E"), ids("E"), 2},
       {"sums over the hand", tileId("5w"), ids("4w 5w 9w"), 4.1},
   };
   auto r = bankerRound(ids("1w 2w 3w 5w 9w 1s 4s 7s 9s 5t 5t E S B"));

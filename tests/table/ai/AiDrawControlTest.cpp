@@ -35,7 +35,7 @@ class AiDrawControlTest : public AiRoundTest {
  protected:
   // The own seat is to draw after the last robot's discard.
   std::shared_ptr<SeatData> drawRound(pf::Table robotExtra = pf::Table::object()) {
-    pf::Table last = {{"uid", kD}, {"action", MjAction::kDiscard}, {"cards", {tileId("N")}},
+    pf::Table last = {{"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("N")},
                       {"nextUids", {kOwn, kB, kC}}, {"number", 10}};
     pf::Table table = seatTable({kOwn, kB, kC, kD}, {kOwnWaiting, kLooseB, kLooseC, kLooseD}, kB, last);
     table["playerCards"][1].update(robotExtra);
@@ -168,7 +168,7 @@ TEST_F(AiDrawControlTest, ACompleteModelDrawsItsWaitOnlyWhileACopyIsInTheWall) {
        false},
   };
   for (const Case& c : cases) {
-    pf::Table last = {{"uid", kD}, {"action", MjAction::kDiscard}, {"cards", {tileId("N")}},
+    pf::Table last = {{"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("N")},
                       {"nextUids", {kOwn, kB, kC}}, {"number", 10}};
     pf::Table table = seatTable({kOwn, kB, kC, kD}, {c.own, ready, kLooseB, kLooseD}, kB, last);
     table["playerCards"][1]["dealCards"] = ready;

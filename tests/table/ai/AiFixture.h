@@ -92,7 +92,7 @@ class AiRoundTest : public test::SeatRoundTest {
   // could also chow it).
   static pf::Table ownDiscardWaitedByC() {
     using namespace test;
-    pf::Table last = {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", {tileId("5w")}},
+    pf::Table last = {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", ids("5w")},
                       {"nextUids", {kB, kC, kD}}, {"number", 10}};
     pf::Table table = seatTable({kD, kOwn, kC, kB},
                                 {ids("1t 1t 5t 6t 7t E E W W N N 9s 9s"),

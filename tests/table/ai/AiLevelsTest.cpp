@@ -7,9 +7,12 @@
 #include "table/ai/BestAiData.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjGameType.h"
+#include "support/HandNotation.h"
 
 namespace mj::aitest {
 namespace {
+
+using testsupport::ids;
 
 using namespace mj::test;
 
@@ -44,7 +47,7 @@ TEST_F(AiLevelsTest, TheBestRobotWinsOnlyOnItsOwnDraw) {
   EXPECT_EQ(normal->getAction(), MjAction::kChowWin);
 
   // The same waiting hand after drawing the 5 itself.
-  pf::Table drew = {{"uid", kC}, {"action", MjAction::kDraw}, {"cards", {tileId("5w")}}, {"number", 11}};
+  pf::Table drew = {{"uid", kC}, {"action", MjAction::kDraw}, {"cards", ids("5w")}, {"number", 11}};
   std::vector<int> withDraw = kWaitsRunC;
   withDraw.push_back(tileId("5w"));
   pf::Table own = seatTable({kD, kOwn, kC, kB},
@@ -197,7 +200,7 @@ TEST_F(AiPursuitTest, TheStrongLevelsKeepTheirSpecialHandWhenTheyDiscard) {
 }
 
 TEST(BestAiData, RemoveCardDataTakesCopiesFromTheEnd) {
-  CardDataArr list = CardData::createArr({1, 2, 1, 3, 1});
+  CardDataArr list = testsupport::tiles("1w 2w 1w 3w 1w");
   const CardDataPtr first = list[0];
   EXPECT_TRUE(BestAiData::removeCardData(list, 1, 2));
   ASSERT_EQ(list.size(), 3u);

@@ -86,16 +86,16 @@ TEST(AiSeatHand, CountsBehindTheSpecialHands) {
     int pungNeed;
   };
   const std::vector<Case> cases = {
-      {"a quad and three pairs", {1, 1, 1, 1, 2, 2, 3, 3, 4, 4, tileId("E"), tileId("S"), tileId("W")}, pf::Table::array(), 5, 4},
-      {"two pungs and three pairs", {1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 5, tileId("E")}, pf::Table::array(), 5, 2},
-      {"four pungs and a pair", {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5}, pf::Table::array(), 5, 0},
+      {"a quad and three pairs", ids("1w 1w 1w 1w 2w 2w 3w 3w 4w 4w E S W"), pf::Table::array(), 5, 4},
+      {"two pungs and three pairs", ids("1w 1w 1w 2w 2w 2w 3w 3w 4w 4w 5w 5w E"), pf::Table::array(), 5, 2},
+      {"four pungs and a pair", ids("1w 1w 1w 2w 2w 2w 3w 3w 3w 4w 4w 4w 5w 5w"), pf::Table::array(), 5, 0},
       {"a melded pung counts as a set, fewer than 13 in hand hold no pairs",
-       {2, 2, 2, 3, 3, 4, 4, 5, 5, tileId("E")},
+       ids("2w 2w 2w 3w 3w 4w 4w 5w 5w E"),
        pf::Table::array({peng(1)}),
        0,
        2},
       {"a chow meld rules all pungs out",
-       {2, 2, 2, 3, 3, 4, 4, 5, 5, tileId("E")},
+       ids("2w 2w 2w 3w 3w 4w 4w 5w 5w E"),
        pf::Table::array({{{"action", 6}, {"cards", ids("3s 2s 4s")}, {"uid", 7}, {"fromUid", 8}}}),
        0,
        100},
@@ -115,8 +115,10 @@ TEST(AiSeatHand, StrongestSuit) {
     std::pair<int, int> answer;
   };
   const std::vector<Case> cases = {
-      {"melds of characters and honours", {1, 2, 3, 4}, pf::Table::array({peng(tileId("5w")), peng(tileId("E"))}), {0, 0}},
-      {"a pung and seven characters", {1, 2, 3, 4, 6, 7, 8, tileId("1t")}, pf::Table::array({peng(tileId("5w"))}), {10, kWanType}},
+      {"melds of characters and honours", ids("1w 2w 3w 4w"), pf::Table::array({peng(tileId("5w")), peng(tileId("E"))}),
+       {0, 0}},
+      {"a pung and seven characters", ids("1w 2w 3w 4w 6w 7w 8w 1t"), pf::Table::array({peng(tileId("5w"))}),
+       {10, kWanType}},
       {"honours lead", ids("E E S W 1s"), pf::Table::array(), {4, kZiType}},
       {"nothing held", {}, pf::Table::array(), {0, 0}},
   };
@@ -127,14 +129,14 @@ TEST(AiSeatHand, StrongestSuit) {
 
 TEST(AiSeatHand, DealModelHand) {
   // Thirteen deal-model tiles, three of them laid down in a pung of the 1 of characters.
-  const std::vector<int> deal{1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-  AiSeatHand robot(hand({2, 3, 4, 5, 6, 7, 8, 9, tileId("E"), tileId("S")},
+  const std::vector<int> deal = ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 1s 2s");
+  AiSeatHand robot(hand(ids("2w 3w 4w 5w 6w 7w 8w 9w E S"),
                         {{"isRobot", true},
                          {"dealCards", deal},
                          {"dealWinCards", {12, 13, 12}},
                          {"pairList", pf::Table::array({peng(1)})}}));
   EXPECT_TRUE(robot.ai_isDealCardPlayer());
-  EXPECT_EQ(robot.ai_getRemianDealHandCardDataArr(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(robot.ai_getRemianDealHandCardDataArr(), ids("2w 3w 4w 5w 6w 7w 8w 9w 1s 2s"));
   EXPECT_EQ(robot.ai_getNeedNeedBestDrawCardIdList(), (std::vector<int>{10, 11}));
   const auto forbidden = robot.ai_disabelDrawCardCountMap();
   const int sum = std::accumulate(forbidden.begin(), forbidden.end(), 0,
@@ -143,15 +145,16 @@ TEST(AiSeatHand, DealModelHand) {
   EXPECT_EQ(forbidden.at(12), 2);
   EXPECT_EQ(forbidden.at(2), 0) << "never below 0";
 
-  EXPECT_FALSE(AiSeatHand(hand({1}, {{"uid", 1234567}, {"isRobot", false}, {"dealCards", deal}})).ai_isDealCardPlayer())
+  EXPECT_FALSE(
+      AiSeatHand(hand(ids("1w"), {{"uid", 1234567}, {"isRobot", false}, {"dealCards", deal}})).ai_isDealCardPlayer())
       << "not a robot";
-  EXPECT_FALSE(AiSeatHand(hand({1}, {{"isRobot", true}})).ai_isDealCardPlayer()) << "no deal-model hand";
-  EXPECT_TRUE(AiSeatHand(hand({1})).ai_getRemianDealHandCardDataArr().empty());
+  EXPECT_FALSE(AiSeatHand(hand(ids("1w"), {{"isRobot", true}})).ai_isDealCardPlayer()) << "no deal-model hand";
+  EXPECT_TRUE(AiSeatHand(hand(ids("1w"))).ai_getRemianDealHandCardDataArr().empty());
 }
 
 TEST(AiSeatHand, AutoPlayNeedsNoThinkingTime) {
-  EXPECT_TRUE(AiSeatHand(hand({1, 2}, {{"host", true}})).ai_isImmediateAction());
-  EXPECT_TRUE(AiSeatHand(hand({1, 2})).ai_isImmediateAction()) << "nothing offered";
+  EXPECT_TRUE(AiSeatHand(hand(ids("1w 2w"), {{"host", true}})).ai_isImmediateAction());
+  EXPECT_TRUE(AiSeatHand(hand(ids("1w 2w"))).ai_isImmediateAction()) << "nothing offered";
 }
 
 using AiSpecialHandTest = AiRoundTest;
@@ -166,16 +169,16 @@ TEST_F(AiSpecialHandTest, TargetsAtTheFirstDiscardOfAFourPlayerHall) {
     bool pungs;
   };
   const std::vector<Case> cases = {
-      {"seven characters", {1, 2, 3, 4, 5, 6, 7, tileId("1s"), tileId("4s"), tileId("7s"), tileId("1t"), tileId("4t"), tileId("7t"), tileId("E")}, {7, kWanType}, false,
+      {"seven characters", ids("1w 2w 3w 4w 5w 6w 7w 1s 4s 7s 1t 4t 7t E"), {7, kWanType}, false,
        false},
-      {"six characters", {1, 2, 3, 4, 5, 6, tileId("9s"), tileId("1s"), tileId("4s"), tileId("7s"), tileId("1t"), tileId("4t"), tileId("7t"), tileId("E")}, {0, 0}, false, false},
+      {"six characters", ids("1w 2w 3w 4w 5w 6w 9s 1s 4s 7s 1t 4t 7t E"), {0, 0}, false, false},
       {"four pairs",
-       {1, 1, 4, 4, tileId("2s"), tileId("2s"), tileId("5t"), tileId("5t"), tileId("7s"), tileId("1t"), tileId("8t"), tileId("E"), tileId("S"), tileId("W")},
+       ids("1w 1w 4w 4w 2s 2s 5t 5t 7s 1t 8t E S W"),
        {0, 0},
        true,
        true},
       {"three pungs: a need of 3",
-       {1, 1, 1, tileId("2s"), tileId("2s"), tileId("2s"), tileId("5t"), tileId("5t"), tileId("5t"), tileId("1t"), tileId("8t"), tileId("E"), tileId("S"), tileId("W")},
+       ids("1w 1w 1w 2s 2s 2s 5t 5t 5t 1t 8t E S W"),
        {0, 0},
        false,
        true},

@@ -110,9 +110,10 @@ TEST_F(SeatDataTest, DrawWaitsForARivalThatCanPeng) {
     EXPECT_EQ(table.round().getPlayerCardsDataWithUid(kB)->getTmpChangeActionData(), draw);
 
     SeatActionDataPtr answer =
-        c.rivalPengs ? table.propose(kC, MjAction::kPeng, 0,
-                                     table.round().getPlayerCardsDataWithUid(kC)->getPeng(CardData::create(tileId("1s"))))
-                     : table.propose(kC, MjAction::kPass);
+        c.rivalPengs
+            ? table.propose(kC, MjAction::kPeng, 0,
+                            table.round().getPlayerCardsDataWithUid(kC)->getPeng(CardData::create(tileId("1s"))))
+            : table.propose(kC, MjAction::kPass);
     ASSERT_NE(answer, nullptr) << c.name;
     ASSERT_TRUE(table.request(answer)) << c.name;
     EXPECT_EQ(table.round().getLastActionData()->getUid(), c.winnerUid) << c.name;
@@ -134,7 +135,7 @@ class TwoWinnersTest : public SeatDataTest {
     const std::vector<int> waitsRun = ids("3w 4w 1s 2s 3s 4s 5s 6s 1t 2t 3t Z Z");
     const std::vector<int> waitsPair = ids("5w 5t 6t 7t 7t 8t 9t 7s 8s 9s B B B");
     pf::Table table = seatTable({kOwn, kB, kC, kD}, {own, next, waitsRun, waitsPair}, kOwn,
-                                {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", {tileId("5w")}},
+                                {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", ids("5w")},
                                  {"nextUids", {kB, kC, kD}}, {"number", 10}});
     table["playerCards"][0]["outList"] = pf::Table::parse(R"([{"card": 5, "status": 0}])");
     script_ = std::make_unique<ScriptedTable>(scriptedRound(table));
@@ -248,7 +249,7 @@ TEST_F(SeatDataTest, RefusedActionLeavesTheRoundAsItWas) {
   const SeatActionDataPtr start = round->getLastActionData();
   // The next seat cannot discard a tile it does not hold.
   SeatActionDataPtr wrong = SeatActionData::create(
-      pf::Table{{"uid", kB}, {"action", MjAction::kDiscard}, {"cards", {tileId("B")}}, {"number", 2}});
+      pf::Table{{"uid", kB}, {"action", MjAction::kDiscard}, {"cards", ids("B")}, {"number", 2}});
   bool applied = true;
   int calls = 0;
   ASSERT_TRUE(round->action(wrong, [&](bool ok) {
@@ -291,14 +292,14 @@ TEST_F(SeatDataTest, GenericRequestsBecomeConcreteActions) {
   const std::vector<int> waitsOnNine = ids("1w 1w 1w 2w 3w 4w 6w 7w 8w 9w 5t 5t 5t");
   const Case cases[] = {
       {"a concealed quad on the own turn", quad, nullptr,
-       {{"uid", kOwn}, {"action", MjAction::kDraw}, {"cards", {tileId("N")}}, {"number", 4}}, kOwn, MjAction::kGang,
+       {{"uid", kOwn}, {"action", MjAction::kDraw}, {"cards", ids("N")}, {"number", 4}}, kOwn, MjAction::kGang,
        MjAction::kAnGang},
       {"a win after the own kong's replacement draw", afterKong,
        pf::Table::parse(R"([{"action": 10, "cards": [28], "uid": 1000001, "fromUid": 0}])"),
-       {{"uid", kOwn}, {"action", MjAction::kGangDraw}, {"cards", {tileId("9w")}}, {"number", 4}}, kOwn, MjAction::kWin,
+       {{"uid", kOwn}, {"action", MjAction::kGangDraw}, {"cards", ids("9w")}, {"number", 4}}, kOwn, MjAction::kWin,
        MjAction::kDrawWin},
       {"a win on another seat's added kong", waitsOnNine, nullptr,
-       {{"uid", kB}, {"action", MjAction::kMingGang}, {"cards", {tileId("9w")}}, {"nextUids", {kB, kOwn}}, {"number", 4}},
+       {{"uid", kB}, {"action", MjAction::kMingGang}, {"cards", ids("9w")}, {"nextUids", {kB, kOwn}}, {"number", 4}},
        kOwn, MjAction::kWin, MjAction::kQiangGangWin},
   };
   for (const Case& c : cases) {

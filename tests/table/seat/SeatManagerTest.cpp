@@ -57,7 +57,7 @@ class SeatOrderTest : public SeatManagerTest {
   // A server-driven table (two humans) whose action 4 was the own seat's draw of a bamboo 1.
   void startAtFour() {
     pf::Table table = scriptedTable({kOwn, kHuman2, kC, kD}, 202);
-    table["lastAction"] = {{"action", MjAction::kDraw}, {"uid", kOwn}, {"cards", {tileId("1s")}}, {"number", 4},
+    table["lastAction"] = {{"action", MjAction::kDraw}, {"uid", kOwn}, {"cards", ids("1s")}, {"number", 4},
                            {"nextUids", {kOwn}}};
     start(table);
     ASSERT_NE(manager->getSeatData(), nullptr);

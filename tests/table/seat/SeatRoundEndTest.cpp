@@ -23,7 +23,7 @@ class SeatRoundEndTest : public SeatManagerTest {
     return {{"number", number},
             {"action", MjAction::kChowWin},
             {"fromUid", kD},
-            {"cards", {tileId("5w")}},
+            {"cards", ids("5w")},
             {"huList", {{{"uid", kOwn}, {"allPoint", 88}, {"points", {1}}}}}};
   }
 };
@@ -31,7 +31,7 @@ class SeatRoundEndTest : public SeatManagerTest {
 TEST_F(SeatRoundEndTest, SettleMessageBeforeTheFinalActionSettlesOnce) {
   // A server-driven table: the last seat has let go of a characters 5 that completes nine gates.
   pf::Table table = seatTable({kOwn, kHuman2, kC, kD}, {kNineGates13, kHandB, kHandC, kHandD}, kOwn,
-                              {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", {tileId("5w")}},
+                              {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("5w")},
                                {"nextUids", {kOwn}}});
   table["room"] = {{"hall", 202}, {"room", 1}, {"base", 10}};
   start(table);
@@ -93,7 +93,7 @@ TEST_F(SeatRoundEndTest, DrawnWeakGameKeepsTheTableEvenOutsideTheRoomsBounds) {
 TEST_F(SeatRoundEndTest, WeakWinClearsOnlyPlayersTheOwnSeatEmptied) {
   // The own seat wins nine gates on the last seat's discard; that seat held too little.
   pf::Table table = seatTable({kOwn, kB, kC, kD}, {kNineGates13, kHandB, kHandC, kHandD}, kOwn,
-                              {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", {tileId("5w")}},
+                              {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("5w")},
                                {"nextUids", {kOwn}}});
   table["room"] = {{"hall", 202}, {"room", 1}, {"base", 10}, {"min", 100}};
   for (std::size_t i = 0; i < 4; ++i) table["players"][i]["gold"] = i == 3 ? 300 : 5000;

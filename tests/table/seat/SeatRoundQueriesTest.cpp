@@ -85,7 +85,7 @@ TEST_F(SeatRoundQueriesTest, WaitsCarryPointsAndTheCopiesNotSeen) {
   // Nine gates waits on every characters tile; the other seat holds two characters 5.
   const std::vector<int> gates = ids("1w 1w 1w 2w 3w 4w 6w 7w 8w 9w 9w 9w 5w");
   auto round = build(seatTable({kOwn, 11}, {gates, ids("5w 5w B")}, kOwn,
-                               {{"uid", 11}, {"action", MjAction::kDiscard}, {"cards", {tileId("F")}}, {"number", 3}}));
+                               {{"uid", 11}, {"action", MjAction::kDiscard}, {"cards", ids("F")}, {"number", 3}}));
   auto waits = round->getPlayerCardsWaitWinArrWithUid(kOwn);
   ASSERT_TRUE(waits);
   ASSERT_EQ(waits->size(), 9u);
@@ -130,7 +130,7 @@ TEST_F(SeatRoundQueriesTest, FailingStepIsReportedAndEndsTheAction) {
   std::vector<std::string> debug;
   regMsg(this, [&](const std::string&, const BusPayload& msg) { debug.push_back(msg.data["msg"]); }, "on.debug");
   pf::Table table = seatTable({kOwn, 11}, {ids("1w 1w"), ids("2w 2w")}, kOwn,
-                              {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", {tileId("3w")}}, {"nextUids", {11}},
+                              {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", ids("3w")}, {"nextUids", {11}},
                                {"number", 3}});
   auto round = SeatData::create<BrokenFlowSeatData>(table);
   ASSERT_TRUE(round->getPlayerCardsDataWithUid(11)->getEnableDraw());
@@ -161,19 +161,22 @@ TEST_F(SeatRoundQueriesTest, TwoPlayerTaskIsMarkedOnTheRequest) {
     bool done;
   };
   const Case cases[] = {
-      {"second doubling, task of two", SeatTaskId::kDouble, 2, 1, {{"action", MjAction::kDouble}, {"cards", {tileId("3w")}}},
+      {"second doubling, task of two", SeatTaskId::kDouble, 2, 1, {{"action", MjAction::kDouble}, {"cards", ids("3w")}},
        true},
-      {"second doubling, task of three", SeatTaskId::kDouble, 3, 1, {{"action", MjAction::kDouble}, {"cards", {tileId("3w")}}},
-       false},
-      {"peng of the task tile", SeatTaskId::kPeng, tileId("5w"), 0, {{"action", MjAction::kPeng}, {"cards", {tileId("5w")}}}, true},
-      {"peng under a chow task", SeatTaskId::kChow, tileId("5w"), 0, {{"action", MjAction::kPeng}, {"cards", {tileId("5w")}}}, false},
-      {"any quad of the tile", SeatTaskId::kGang, tileId("B"), 0, {{"action", MjAction::kAnGang}, {"cards", {tileId("B")}}}, true},
+      {"second doubling, task of three", SeatTaskId::kDouble, 3, 1,
+       {{"action", MjAction::kDouble}, {"cards", ids("3w")}}, false},
+      {"peng of the task tile", SeatTaskId::kPeng, tileId("5w"), 0,
+       {{"action", MjAction::kPeng}, {"cards", ids("5w")}}, true},
+      {"peng under a chow task", SeatTaskId::kChow, tileId("5w"), 0,
+       {{"action", MjAction::kPeng}, {"cards", ids("5w")}}, false},
+      {"any quad of the tile", SeatTaskId::kGang, tileId("B"), 0,
+       {{"action", MjAction::kAnGang}, {"cards", ids("B")}}, true},
       {"win on the task tile", SeatTaskId::kWinCard, tileId("2w"), 0,
-       {{"action", MjAction::kChowWin}, {"cards", {tileId("2w")}}, {"hu", {{"uid", kOwn}, {"points", {1}}}}}, true},
+       {{"action", MjAction::kChowWin}, {"cards", ids("2w")}, {"hu", {{"uid", kOwn}, {"points", {1}}}}}, true},
       {"win with the task pattern", SeatTaskId::kWinPoint, 7, 0,
-       {{"action", MjAction::kDrawWin}, {"cards", {tileId("2w")}}, {"hu", {{"uid", kOwn}, {"points", {3, 7}}}}}, true},
+       {{"action", MjAction::kDrawWin}, {"cards", ids("2w")}, {"hu", {{"uid", kOwn}, {"points", {3, 7}}}}}, true},
       {"win without the task pattern", SeatTaskId::kWinPoint, 8, 0,
-       {{"action", MjAction::kDrawWin}, {"cards", {tileId("8w")}}, {"hu", {{"uid", kOwn}, {"points", {3, 7}}}}}, false},
+       {{"action", MjAction::kDrawWin}, {"cards", ids("8w")}, {"hu", {{"uid", kOwn}, {"points", {3, 7}}}}}, false},
   };
   for (const Case& c : cases) {
     pf::Table table = seatTable({kOwn, 11}, {}, kOwn, nullptr);
@@ -199,7 +202,8 @@ namespace {
 TEST_F(SeatRoundQueriesTest, WaitsByDiscardLeaveTheHandAsFound) {
   // Nine gates with a drawn white dragon: only letting the dragon go leaves a waiting hand.
   const std::vector<int> hand = ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w B");
-  auto round = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, seatTable({kOwn, 11}, {hand, {tileId("5w")}}, kOwn, gameStart()));
+  auto round = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame,
+                                                   seatTable({kOwn, 11}, {hand, ids("5w")}, kOwn, gameStart()));
   auto cards = round->getPlayerCardsDataWithUid(kOwn);
   const pf::Table before = cards->toTable();
   const CardDataArr objects = *cards->getHandCardDataArr();
@@ -219,7 +223,8 @@ TEST_F(SeatRoundQueriesTest, WaitsByDiscardLeaveTheHandAsFound) {
 
   // Scoring the waits must not fix the unseen tiles while a discard is out of the hand: the
   // count is the same as that of a round that never priced its waits.
-  auto fresh = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, seatTable({kOwn, 11}, {hand, {tileId("5w")}}, kOwn, gameStart()));
+  auto fresh = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame,
+                                                   seatTable({kOwn, 11}, {hand, ids("5w")}, kOwn, gameStart()));
   EXPECT_EQ(round->getRemainCount(), fresh->getRemainCount());
   EXPECT_EQ(round->getRemainCountWithCardId(tileId("B")), fresh->getRemainCountWithCardId(tileId("B")));
 }

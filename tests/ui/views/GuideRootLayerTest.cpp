@@ -150,7 +150,6 @@ TEST_F(GuideRootLayerTest, TouchesPassOnlyThroughTheHole) {
   auto under = pf::EventListenerTouchOneByOne::create();
   under->onTouchBegan = [&](const pf::Touch&) { return ++below, true; };
   pf::Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(under, 1);
-  auto& events = pf::Director::getInstance().getEventDispatcher();
   for (const pf::Vec2& at : {pf::Vec2(400, 250), pf::Vec2(100, 100)}) {
     testsupport::tapAt(at);
   }
@@ -221,7 +220,6 @@ TEST_F(GuideRootLayerTest, ThePackageGuideNeedsALoginAndReplacesTheGuideLayer) {
   EXPECT_EQ(root.getExecuteingGuideId(), 0) << "the gift-pack guide is no tutorial step";
   const pf::Node& button = *layer->getPackageButton();
   const pf::Vec2 at = button.convertToWorldSpace(pf::Vec2(50, 50));
-  auto& events = pf::Director::getInstance().getEventDispatcher();
   testsupport::tapAt(at);
   EXPECT_EQ(taps, 1);
   EXPECT_EQ(root.getGuideLayer(), nullptr);
@@ -246,7 +244,6 @@ TEST_F(GuideRootLayerTest, StepOneOverTheHome) {
   const pf::Rect hole = shown(root).getHole();
   const pf::Vec2 at(hole.origin.x + 40, home.getHomeMenu()->getMjButton(0)->getPositionY());
   ASSERT_TRUE(hole.containsPoint(at));
-  auto& events = pf::Director::getInstance().getEventDispatcher();
   testsupport::tapAt(at);
   int finished = 0;
   for (const auto& event : statistics_->getAllEvent()) finished += event.id == kLEGuideFinished;
@@ -327,7 +324,6 @@ TEST_F(GuideRootLayerTest, ACountdownRowShowsFiveSecondsThenTheLink) {
   // The link ends the mainline for good.
   const pf::Vec2 at = node.getSkipNode()->convertToWorldSpace(
       pf::Vec2(node.getSkipNode()->getContentSize().width / 2, node.getSkipNode()->getContentSize().height / 2));
-  auto& events = pf::Director::getInstance().getEventDispatcher();
   testsupport::tapAt(at);
   EXPECT_EQ(root.getGuideLayer(), nullptr);
   EXPECT_TRUE(gMgr().getGuideManager()->isMainlineGuideFinish());

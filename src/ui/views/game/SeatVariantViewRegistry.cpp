@@ -42,10 +42,9 @@ const SeatVariantView* SeatVariantViewRegistry::find(std::optional<int> gameType
   return it == table.end() ? nullptr : &it->second;
 }
 
-std::shared_ptr<GameSeatLayerBase> SeatVariantViewRegistry::createSeatLayer(std::optional<int> gameType,
-                                                                            pf::Node& rootLayer,
-                                                                            std::shared_ptr<GameManagerBase> gameManager,
-                                                                            std::string settleCellName) {
+std::shared_ptr<GameSeatLayerBase> SeatVariantViewRegistry::createSeatLayer(
+    std::optional<int> gameType, pf::Node& rootLayer, std::shared_ptr<GameManagerBase> gameManager,
+    std::string settleCellName) {
   const SeatVariantView* view = find(gameType);
   if (!view || !view->createSeatLayer) return nullptr;
   return view->createSeatLayer(rootLayer, std::move(gameManager), std::move(settleCellName));

@@ -49,7 +49,7 @@ TEST_F(GuiYangZhuoJiSeatDataTest, TheFirstBambooOneDiscardedIsTheChargingChicken
 }
 
 TEST_F(GuiYangZhuoJiSeatDataTest, ABambooOneDiscardedAfterAKongDrawStaysWithTheDiscarder) {
-  auto round = chickenRound({{"action", Act::kGangDraw}, {"uid", A}, {"cards", {tileId("4t")}}});
+  auto round = chickenRound({{"action", Act::kGangDraw}, {"uid", A}, {"cards", ids("4t")}});
   ASSERT_TRUE(apply(round, discard(A, tileId("1s"))));
   EXPECT_TRUE(round->getIsDiscardCFJ());
   EXPECT_TRUE(seat(round, A).getIsHasCFJ());
@@ -69,10 +69,10 @@ TEST_F(GuiYangZhuoJiSeatDataTest, AWinOnThePlainChargingChickenTakesItButNotOnTh
   for (const Case c : {Case{Act::kDiscard, true}, Case{Act::kTing, false}}) {
     SCOPED_TRACE(c.kind);
     auto round = chickenRound({{"action", Act::kGameStart}, {"uid", A}});
-    ASSERT_TRUE(apply(round, {{"uid", A}, {"action", c.kind}, {"cards", {tileId("1s")}}}));
+    ASSERT_TRUE(apply(round, {{"uid", A}, {"action", c.kind}, {"cards", ids("1s")}}));
     ASSERT_TRUE(seat(round, A).getIsHasCFJ());
     ASSERT_TRUE(apply(round, {{"action", Act::kChowWin},
-                              {"cards", {tileId("1s")}},
+                              {"cards", ids("1s")},
                               {"fromUid", A},
                               {"huList", pf::Table::array({{{"uid", C}, {"points", {2009}}, {"allPoint", 13}}})}}));
     EXPECT_EQ(seat(round, C).getIsHasCFJ(), c.winnerTakesIt);
@@ -158,7 +158,7 @@ TEST_F(GuiYangZhuoJiSeatDataTest, ADrawnOutRoundIsSettledLikeAWinAfterTheReadyCh
     pf::Table table = seatTable(
         {hand(ids("1w 1w 1w 4s 4s 4s 7t 7t 7t 5w 5w 5t 5t")),
          hand(ids("1w 3w 5w 4s 6s 8s 1t 3t 7t 7w 9w 5t 9t")), hand({}), hand({})},
-        A, {{"action", Act::kDiscard}, {"uid", D}, {"cards", {tileId("9t")}}});
+        A, {{"action", Act::kDiscard}, {"uid", D}, {"cards", ids("9t")}});
     table["room"]["hall"] = c.hall;
     table["gameId"] = 0;  // no weak game: the server settles the online table
     auto round = makeRound(table);
@@ -198,10 +198,10 @@ class GuiYangZhuoJiCatchTest : public GuiYangZhuoJiSeatDataTest {
     }
     pf::Table d = {{"handList", pf::Table::array()}, {"outList", outs}};
     return makeRound(seatTable({hand(a), hand(b), hand(c), d}, A,
-                               {{"action", Act::kDraw}, {"uid", A}, {"cards", {tileId("5t")}}, {"nextUids", {A}}}));
+                               {{"action", Act::kDraw}, {"uid", A}, {"cards", ids("5t")}, {"nextUids", {A}}}));
   }
   static pf::Table selfDrawnWin() {
-    return {{"uid", A}, {"action", Act::kDrawWin}, {"cards", {tileId("5t")}},
+    return {{"uid", A}, {"action", Act::kDrawWin}, {"cards", ids("5t")},
             {"hu", {{"uid", A}, {"points", {2005, 2002}}, {"allPoint", 3}}}};
   }
   void listen() {

@@ -27,7 +27,7 @@ class GuiYangZhuoJiSettleTest : public GuiYangRoundTest {
     return table;
   }
   static pf::Table selfDrawnWin() {
-    return {{"uid", A}, {"action", Act::kDrawWin}, {"cards", {tileId("5t")}},
+    return {{"uid", A}, {"action", Act::kDrawWin}, {"cards", ids("5t")},
             {"hu", {{"uid", A}, {"points", {2005, 2002}}, {"allPoint", 3}}}};
   }
   static std::vector<int> withChickens(int count) {
@@ -87,7 +87,7 @@ TEST_F(GuiYangZhuoJiSettleTest, AWinOnADiscardIsPaidByTheDiscarderAlone) {
   std::vector<int> winner(kWinner.begin(), kWinner.end() - 1);
   auto record = settle({seatWith(winner, true), seatWith(kOther, false), seatWith(kOther, false),
                         seatWith(kOther, false)},
-                       {{"action", Act::kChowWin}, {"cards", {tileId("5t")}}, {"fromUid", B},
+                       {{"action", Act::kChowWin}, {"cards", ids("5t")}, {"fromUid", B},
                         {"huList", pf::Table::array({{{"uid", A}, {"points", {2009}}, {"allPoint", 13}}})}});
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(rows(*record, A), Rows{"+2009 下家 x1 13"});

@@ -239,7 +239,7 @@ TEST_F(GuoBiaoSettleTest, RowFromAnArenaPlayersSettlement) {
   EXPECT_EQ(row->getFromName(), "下家");
   std::vector<int> hand;
   for (const auto& card : *row->getHandCardDataArr()) hand.push_back(card->getId());
-  EXPECT_EQ(hand, (std::vector<int>ids("1w 2w 3w 7w")));
+  EXPECT_EQ(hand, ids("1w 2w 3w 7w"));
   pf::Table tie = base;
   tie["settleInfo"]["deltaGold"] = 0;
   tie["settleInfo"]["gold"] = 5;

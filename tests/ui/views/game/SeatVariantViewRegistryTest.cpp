@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <typeindex>
 #include <typeinfo>
 
@@ -42,7 +43,8 @@ TEST_F(SeatVariantViewRegistryTest, EachGameTypeGetsItsFamilysSeatLayerAndMarks)
     EXPECT_EQ(view->hasRealTimeSettleButton, c.realTimeSettleButton);
     EXPECT_EQ(view->kongsSoundAsWindAndRain, c.windAndRainKongs);
     EXPECT_EQ(view->kongShowsTutorialTip, c.kongTip);
-    const auto layer = SeatVariantViewRegistry::createSeatLayer(c.gameType, *root_, root_->getGameManager(), "SettleCell");
+    const auto layer =
+        SeatVariantViewRegistry::createSeatLayer(c.gameType, *root_, root_->getGameManager(), "SettleCell");
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(std::type_index(typeid(*layer)), c.layer);
     EXPECT_EQ(layer->getGameType(), c.gameType);

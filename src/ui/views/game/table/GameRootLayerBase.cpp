@@ -101,7 +101,9 @@ std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() {
 }
 
 std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional<int> gameType) {
-  if (auto layer = SeatVariantViewRegistry::createSeatLayer(gameType, *this, gameManager_, getSettleCellName())) return layer;
+  if (auto layer = SeatVariantViewRegistry::createSeatLayer(gameType, *this, gameManager_, getSettleCellName())) {
+    return layer;
+  }
   return GameSeatLayerBase::createFor<GameSeatLayerBase>(*this, gameManager_, getSettleCellName());
 }
 

@@ -7,11 +7,14 @@
 #include "table/seat/SeatManager.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "platform/base/Table.h"
+#include "support/HandNotation.h"
 
 namespace mj::seattest {
 
+using testsupport::ids;
+
 // The 13 tiles a seat of the round holds unless the test deals it others.
-inline const std::vector<int> kRoundHand = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
+inline const std::vector<int> kRoundHand = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s");
 
 // Starts a single-play round of that game through the seat manager: four seats, the own one first
 // and the banker, then the robots on its right, top and left (-1001, -1002, -1003).

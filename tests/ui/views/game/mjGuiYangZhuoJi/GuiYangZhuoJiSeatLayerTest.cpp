@@ -21,9 +21,12 @@
 #include "ui/views/game/seat/bottom/BottomHandCardsNode.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiCardNode.h"
 #include "support/Screenshot.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
+
+using testsupport::ids;
 
 TEST(ZhuoJiAlertLayerTest, TheChickenIsTheNextTileOfTheFlippedOnesSuit) {
   struct Case {
@@ -186,10 +189,10 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TappingAOneOfBamboosTipsWhatItCostsUnlessOnAu
 
 TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtTheEnd) {
   sendMsg(EVENT_STOP_GAMEAI);
-  tabletest::useFixtureDeal({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 15},
-                            {{19, 19, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24, 25},
-                             {16, 16, 17, 17, 18, 18, 26, 26, 27, 27, 14, 14, 25},
-                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14}});
+  tabletest::useFixtureDeal(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 6s 6s"),
+                            {ids("1t 1t 2t 2t 3t 3t 4t 4t 5t 5t 6t 6t 7t"),
+                             ids("7s 7s 8s 8s 9s 9s 8t 8t 9t 9t 5s 5s 7t"),
+                             ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s")});
   ASSERT_NO_FATAL_FAILURE(dealFixtureHands());
   layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
   const auto round = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(single().getSeatData());
@@ -233,10 +236,10 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, AHandEndShowsTheChickenTintsKongArrowsBeanRow
   sendMsg(EVENT_STOP_GAMEAI);
   // The own seat holds a kong claimed from the left and a concealed kong and wins on its draw;
   // the right seat holds a kong claimed from the top seat.
-  tabletest::useFixtureDeal({1, 2, 3, 10, 11, 12, 15, 15},
-                            {{19, 19, 20, 20, 23, 23, 24, 24, 25, 25},
-                             {16, 16, 17, 17, 18, 18, 26, 26, 27, 27, 14, 14, 9},
-                             {1, 2, 3, 5, 5, 6, 7, 8, 9, 11, 12, 13, 14}},
+  tabletest::useFixtureDeal(ids("1w 2w 3w 1s 2s 3s 6s 6s"),
+                            {ids("1t 1t 2t 2t 5t 5t 6t 6t 7t 7t"),
+                             ids("7s 7s 8s 8s 9s 9s 8t 8t 9t 9t 5s 5s 9w"),
+                             ids("1w 2w 3w 5w 5w 6w 7w 8w 9w 2s 3s 4s 5s")},
                             [](pf::Table& table) {
                               const auto seats = single().getSeatData();
                               auto uidOf = [&](int direction) { return seats->getUidWithDirection(direction).value_or(0); };

@@ -15,9 +15,12 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "support/Screenshot.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
+
+using testsupport::ids;
 
 using testsupport::texts;
 using testsupport::colourOf;
@@ -36,7 +39,7 @@ GuiYangZhuoJiSeatLocalSettlePlayerDataPtr seatRow(int uid, const std::vector<Sho
   auto row = std::make_shared<GuiYangZhuoJiSeatLocalSettlePlayerData>();
   row->setUid(uid);
   row->setNickname("玩家" + std::to_string(uid));
-  row->setHandCardDataArr(CardData::createArr({1, 2, 3, 11, 12, 13, 21, 22, 23, 25, 25}));
+  row->setHandCardDataArr(testsupport::tiles("1w 2w 3w 2s 3s 4s 3t 4t 5t 7t 7t"));
   row->setPairDataArr(PairDataArr{});
   row->setAllPoint(allPoint);
   row->setDeltaGold(allPoint * 10);
@@ -75,7 +78,7 @@ class GuiYangZhuoJiSettleScreenTest : public testsupport::SettleFixture {
     pf::Table players = pf::Table::array(), cards = pf::Table::array();
     for (int uid = 1; uid <= 4; ++uid) {
       players.push_back({{"uid", uid}, {"isRobot", true}, {"online", true}, {"position", uid}, {"gold", 100000}});
-      cards.push_back({{"uid", uid}, {"position", uid}, {"handList", {1, 2, 3}}, {"isJiaoZui", uid == 1}});
+      cards.push_back({{"uid", uid}, {"position", uid}, {"handList", ids("1w 2w 3w")}, {"isJiaoZui", uid == 1}});
     }
     auto round = GuiYangZhuoJiSeatData::getVariant().create(
         {{"bid", 1}, {"status", 2}, {"gameId", 99},

@@ -23,9 +23,13 @@
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiRightOutCardsNode.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiRightPlayerCardsNode.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiTopPlayerCardsNode.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
+
+using testsupport::ids;
+using testsupport::tiles;
 
 constexpr pf::Color3B kYaoJi{255, 183, 183};
 
@@ -33,12 +37,6 @@ OutCardsNodeBase::OutDataArr discards(int count) {
   OutCardsNodeBase::OutDataArr outs;
   for (int i = 0; i < count; ++i) outs.push_back(std::make_shared<SeatOutData>(1 + i % 27, 0));
   return outs;
-}
-
-CardDataArr tiles(const std::vector<int>& ids) {
-  CardDataArr out;
-  for (int id : ids) out.push_back(CardData::create(id));
-  return out;
 }
 
 CardDataArr wonTiles(int count) {
@@ -143,8 +141,8 @@ class GuiYangZhuoJiSeatTest : public GuiYangZhuoJiSideViewsTest {
   static std::shared_ptr<SeatPlayerCardsData> dataAt(int direction) { return round()->getPlayerCardsDataWithDirection(direction); }
 
   // Bamboo one (SUO_1) is the last tile of the own hand: discarding it leaves a nine-gates wait.
-  const std::vector<int> kOwnHand = {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 10};
-  const std::vector<int> kOtherHand = {19, 19, 21, 22, 23, 24, 25, 28, 28, 29, 29, 30, 30};
+  const std::vector<int> kOwnHand = ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w 1s");
+  const std::vector<int> kOtherHand = ids("1t 1t 3t 4t 5t 6t 7t E E S S W W");
   std::vector<pf::Table> published;
 };
 
@@ -207,7 +205,7 @@ TEST_F(GuiYangZhuoJiSeatTest, AReloadWhileChoosingATingDiscardKeepsTheHandAndThe
 
   // Without a tile to discard the tips are hidden and the reset goes on, dropping the pending ting.
   seat->showTingTips();
-  data->setHandCardDataArr(tiles({1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9}));
+  data->setHandCardDataArr(tiles("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w"));
   seat->resetData(data);
   EXPECT_FALSE(row->getIsShowTingTips());
   EXPECT_FALSE(seat->getIsWillTing());
@@ -238,7 +236,7 @@ class GuiYangZhuoJiOwnHandTest : public testsupport::SeatViewFixture {
   }
   void fill(bool locked = false, SeatPlayerCardsData::TingDict ting = {}) {
     BottomHandCardsNode::OwnResetParams params;
-    params.handCardDataArr = tiles({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15});
+    params.handCardDataArr = tiles("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s 6s");
     params.onlyEnableDiscardDrawCard = locked;
     params.tingDict = std::move(ting);
     row->resetData(params);
@@ -275,7 +273,7 @@ TEST_F(GuiYangZhuoJiOwnHandTest, TapsDiscardAsAtThePlainTable) {
 
 TEST_F(GuiYangZhuoJiOwnHandTest, TheMaskIsTestedOnlyAtTouchDown) {
   VKData()[kClickDiscard] = true;
-  fill(false, {{5, tiles({3})}});
+  fill(false, {{5, tiles("3w")}});
   row->showTingTips();
   // Down on a masked tile: not claimed, nothing lifts.
   tap(slotPoint(2));

@@ -11,9 +11,12 @@
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiTopPlayerCardsNode.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiSeatLayer.h"
 #include "ui/views/game/table/TableFixture.h"
+#include "support/HandNotation.h"
 
 namespace mj::tabletest {
 namespace {
+
+using testsupport::ids;
 
 class GuiYangZhuoJiTableSidesTest : public TableFixture {
  protected:
@@ -58,10 +61,10 @@ TEST_F(GuiYangZhuoJiTableSidesTest, TheTopSeatIsDrawnWithTheGuiyangTopSide) {
 }
 
 TEST_F(GuiYangZhuoJiTableSidesTest, ABambooOneTheTopSeatDiscardedIsTintedOnTheTable) {
-  startWithHands({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15},
-                 {{19, 19, 21, 22, 23, 24, 25, 28, 28, 29, 29, 30, 30},
-                  {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15},
-                  {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
+  startWithHands(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s 6s"),
+                 {ids("1t 1t 3t 4t 5t 6t 7t E E S S W W"),
+                  ids("2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s 6s"),
+                  ids("1t 2t 3t 4t 5t 6t 7t 8t 9t E S W N")},
                  [](pf::Table& table) {
                    const int topUid = single().getSeatData()->getUidWithDirection(kTopIndex).value_or(0);
                    for (auto& seat : table["playerCards"])

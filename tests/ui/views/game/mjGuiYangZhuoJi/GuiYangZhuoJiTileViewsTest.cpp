@@ -16,9 +16,12 @@
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiLeftOutCardsNode.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiLeftPairListNode.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiRightPairListNode.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
+
+using testsupport::tiles;
 
 constexpr pf::Color3B kWhite{255, 255, 255}, kYaoJi{255, 183, 183}, kFanJi{146, 235, 238}, kJinJi{255, 252, 184};
 
@@ -26,12 +29,6 @@ OutCardsNodeBase::OutDataArr discards(const std::vector<int>& ids) {
   OutCardsNodeBase::OutDataArr outs;
   for (int id : ids) outs.push_back(std::make_shared<SeatOutData>(id, 0));
   return outs;
-}
-
-CardDataArr tiles(const std::vector<int>& ids) {
-  CardDataArr out;
-  for (int id : ids) out.push_back(CardData::create(id));
-  return out;
 }
 
 // The tint of a tile's back, or none without a back.
@@ -101,7 +98,7 @@ TEST_F(GuiYangZhuoJiTileViewsTest, HandEndMarksTintTheChickenAndTheOnesOfBamboos
   scene_->addChild(row);
   row->setSelfInSeat(true);
   BottomHandCardsNode::OwnResetParams params;
-  params.handCardDataArr = tiles({1, 10, 5, 6, 7, 8, 9, 11, 12, 13});
+  params.handCardDataArr = tiles("1w 1s 5w 6w 7w 8w 9w 2s 3s 4s");
   row->resetData(params);
   const auto& slots = row->getCardNodeArr();  // ten tiles fill slots 4 to 13
   for (int slot = 4; slot <= 13; ++slot) EXPECT_EQ(show(tint(slots[slot - 1])), show(kWhite)) << "untinted during play";

@@ -12,6 +12,7 @@
 #include "platform/render/Label.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "support/Screenshot.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
@@ -32,7 +33,7 @@ GuoBiaoSeatLocalSettlePlayerDataPtr seatRow(const Seat& seat, int index) {
   row->setTaskTimes(seat.taskTimes);
   row->setDeltaGold(seat.gold);
   row->setWinStatus(seat.points > 0 ? 1 : 0);
-  row->setHandCardDataArr(CardData::createArr({1, 1, 1, 2, 3, 4, 12, 13, 14, 22, 23, 24, 31, 31}));
+  row->setHandCardDataArr(testsupport::tiles("1w 1w 1w 2w 3w 4w 3s 4s 5s 4t 5t 6t N N"));
   row->setPairDataArr(PairDataArr{});
   if (seat.points > 0) {
     SeatLocalSettlePlayerData::PointDataArr patterns;

@@ -17,6 +17,7 @@
 #include "ui/views/game/settle/SettleFixture.h"
 #include "platform/render/Label.h"
 #include "support/Screenshot.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
@@ -50,7 +51,7 @@ std::shared_ptr<SiChuanSeatLocalSettlePlayerData> seatRow(std::vector<SiChuanRea
   std::vector<int> tiles;
   for (int i = 0; i < wonTiles; ++i) tiles.push_back(1 + i % 27);
   row->setWinCardDataArr(CardData::createArr(tiles));
-  row->setHandCardDataArr(CardData::createArr({1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 14}));
+  row->setHandCardDataArr(testsupport::tiles("1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w 5s"));
   return row;
 }
 

@@ -17,9 +17,12 @@
 #include "platform/render/Label.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "support/Screenshot.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
+
+using testsupport::ids;
 
 using testsupport::texts;
 using testsupport::colourOf;
@@ -43,7 +46,7 @@ pf::Table line(int action, int status, long long gold, int multiple = 0) {
 
 SiChuanSeatLocalSettlePlayerDataPtr seatRow(const std::vector<pf::Table>& records, std::vector<int> wonTiles,
                                             long long gold = 0, const std::string& status = "") {
-  pf::Table info = {{"deltaGold", gold}, {"gold", 5000}, {"handList", {1, 2, 3, 11, 12, 13, 21, 22, 23, 25, 25}},
+  pf::Table info = {{"deltaGold", gold}, {"gold", 5000}, {"handList", ids("1w 2w 3w 2s 3s 4s 3t 4t 5t 7t 7t")},
                     {"didWinCards", wonTiles}};
   if (!status.empty()) info["seatEndStatus"] = status;
   pf::Table recordArr = pf::Table::array();

@@ -136,7 +136,7 @@ TEST_F(GameSeatLayerFlowTest, TheReadyButtonSendsNothingAndTheNextDiscardGoesOut
   // the 5 of dots.
   startWithHands(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 1t 1t 1t 5s E"), kRobots,
                  [](pf::Table& table) {
-                   table["lastAction"] = {{"uid", kSelfRobotId}, {"action", MjAction::kDraw}, {"cards", {tileId("E")}},
+                   table["lastAction"] = {{"uid", kSelfRobotId}, {"action", MjAction::kDraw}, {"cards", ids("E")},
                                           {"number", 9}, {"nextUids", {kSelfRobotId}}};
                  });
   finishDeal();
