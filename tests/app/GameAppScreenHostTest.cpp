@@ -18,9 +18,12 @@
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/VKData.h"
 #include "support/ResourcePaths.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
+
+using testsupport::ids;
 
 constexpr int kOwn = 1000001, kRobot = 11;
 
@@ -42,10 +45,10 @@ class AiDeveloperToastTest : public fixture::SceneFixture {
   // The robot on the own seat's right has drawn and must discard.
   static std::shared_ptr<SeatData> round() {
     const std::vector<int> uids = {kOwn, kRobot, 12, 13};
-    const std::vector<std::vector<int>> hands = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 24, 25, 34, 34},
-                                                 {19, 19, 27, 14, 15, 16, 17, 28, 28, 29, 29, 30, 30, 31},
-                                                 {10, 10, 18, 18, 20, 21, 22, 32, 32, 33, 33, 31, 31},
-                                                 {23, 23, 11, 12, 13, 26, 26, 11, 12, 13, 28, 29, 30}};
+    const std::vector<std::vector<int>> hands = {ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 6t 7t B B"),
+                                                 ids("1t 1t 9t 5s 6s 7s 8s E E S S W W N"),
+                                                 ids("1s 1s 9s 9s 2t 3t 4t Z Z F F N N"),
+                                                 ids("5t 5t 2s 3s 4s 8t 8t 2s 3s 4s E S W")};
     pf::Table players = pf::Table::array(), cards = pf::Table::array();
     for (std::size_t i = 0; i < uids.size(); ++i) {
       players.push_back({{"uid", uids[i]}, {"isRobot", i > 0}, {"position", i + 1}});

@@ -7,6 +7,7 @@
 #include "services/configs/IdConfig.h"
 #include "services/models/achievement/AchievementManager.h"
 #include "services/models/authorize/AuthorizeManager.h"
+#include "services/models/base/TableValues.h"
 #include "table/seat/SeatOnlineSettlePlayerData.h"
 #include "services/utils/HeadImageFunctions.h"
 #include "services/utils/ImageUrlFunctions.h"
@@ -85,6 +86,40 @@ void SeatLocalSettlePlayerData::build(const pf::Table& table) {
   take(table, "direction", direction_);
   take(table, "arenaLv", arenaLv_);
   take(table, "zhuoJiCardId", zhuoJiCardId_);
+}
+
+std::optional<pf::Table> SeatLocalSettlePlayerData::fieldsOfSettleInfo(const pf::Table& table) {
+  if (!table.is_object()) return std::nullopt;
+  const auto player = table.find("player");
+  const auto info = table.find("settleInfo");
+  if (player == table.end() || !player->is_object() || info == table.end() || !info->is_object()) return std::nullopt;
+  const long long delta = numberOr(*info, "deltaGold");
+  pf::Table fields = {
+      {"uid", numberOr(table, "uid")},
+      {"addGold", numberOr(*info, "equipAddGold") + numberOr(*info, "vipAddGold")},
+      {"addExp", numberOr(*info, "equipAddExp") + numberOr(*info, "vipAddExp")},
+      {"deltaExp", 0},
+      {"beClear", numberOr(*info, "gold") <= 0},
+      {"deltaGold", delta},
+      {"winStatus", statusOfDelta(delta)},
+      {"allPoint", numberOr(*info, "allPoint")},
+      {"currentWins", numberOr(*info, "currentWins")},
+  };
+  for (const char* key : {"nickname", "icon", "sex", "newtitle", "arenaLv", "fromName"}) {
+    if (const auto value = player->find(key); value != player->end()) fields[key] = *value;
+  }
+  return fields;
+}
+
+void SeatLocalSettlePlayerData::setSettleInfoTiles(const pf::Table& info) {
+  PairDataArr pairs;
+  if (const auto list = info.find("pairList"); list != info.end() && list->is_array()) {
+    for (const pf::Table& pair : *list) {
+      if (auto made = PairData::create(pair)) pairs.push_back(std::move(made));
+    }
+  }
+  pairDataArr_ = std::move(pairs);
+  winCardDataArr_ = CardData::createArr(idList(info, "didWinCards"));
 }
 
 bool SeatLocalSettlePlayerData::isOwnOrSelfRobot() const { return uid_ == kSelfRobotId || isOwnUid(uid_); }

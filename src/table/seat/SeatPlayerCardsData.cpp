@@ -63,7 +63,7 @@ void SeatPlayerCardsData::readTable(SeatTableReader& reader) {
   draw_ = reader.tile("draw");
   handList_ = reader.tileList("handList");
   outList_ = readOutList(reader);
-  pairList_ = readPairList(reader);
+  pairList_ = readMeldList(reader, "pairList");
   if (auto answer = reader.object("tmpChangeAction")) {
     std::string error;
     tmpChangeAction_ = SeatActionData::create(*answer, &error);
@@ -109,8 +109,9 @@ std::optional<SeatPlayerCardsData::OutDataArr> SeatPlayerCardsData::readOutList(
   return outs;
 }
 
-std::optional<PairDataArr> SeatPlayerCardsData::readPairList(SeatTableReader& reader) {
-  std::optional<std::vector<pf::Table>> list = reader.objectList("pairList");
+std::optional<PairDataArr> SeatPlayerCardsData::readMeldList(SeatTableReader& reader, const std::string& key,
+                                                             bool meldKindsOnly) {
+  std::optional<std::vector<pf::Table>> list = reader.objectList(key);
   if (!list) return std::nullopt;
   PairDataArr pairs;
   for (const auto& entry : *list) {
@@ -119,10 +120,10 @@ std::optional<PairDataArr> SeatPlayerCardsData::readPairList(SeatTableReader& re
     std::optional<std::vector<int>> cards = meld.tileList("cards");
     const int uid = meld.integer("uid");
     const int fromUid = meld.integer("fromUid");
-    if (meld.ok() && !isMeldKind(kind)) meld.fail("action " + std::to_string(kind) + " is not a meld");
+    if (meldKindsOnly && meld.ok() && !isMeldKind(kind)) meld.fail("action " + std::to_string(kind) + " is not a meld");
     if (meld.ok() && (!cards || cards->empty())) meld.fail("cards are missing");
     if (!meld.ok()) {
-      reader.failNested("pairList", meld.getError());
+      reader.failNested(key, meld.getError());
       return std::nullopt;
     }
     pairs.push_back(std::make_shared<PairData>(kind, *cards, uid, fromUid));

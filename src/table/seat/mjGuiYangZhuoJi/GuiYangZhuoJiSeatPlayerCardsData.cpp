@@ -43,9 +43,10 @@ std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData> GuiYangZhuoJiSeatPlayerCardsDa
 }
 
 void GuiYangZhuoJiSeatPlayerCardsData::readGuiYangTable(SeatTableReader& reader) {
-  passGangArr_ = readMeldList(reader, "passGangArr").value_or(PairDataArr{});
-  passCardArr_ = readMeldList(reader, "passCardArr").value_or(PairDataArr{});
-  gangPairArr_ = readMeldList(reader, "gangPairArr").value_or(PairDataArr{});
+  // The passed and kong lists keep whatever action their entries carry.
+  passGangArr_ = readMeldList(reader, "passGangArr", false).value_or(PairDataArr{});
+  passCardArr_ = readMeldList(reader, "passCardArr", false).value_or(PairDataArr{});
+  gangPairArr_ = readMeldList(reader, "gangPairArr", false).value_or(PairDataArr{});
   isHasCFJ_ = reader.boolean("isHasCFJ");
   cfjFromUid_ = reader.integer("cfjFromUid");
   isJiaoZui_ = reader.boolean("isJiaoZui");
@@ -53,27 +54,6 @@ void GuiYangZhuoJiSeatPlayerCardsData::readGuiYangTable(SeatTableReader& reader)
   canTingMaxPoint_ = reader.integer("canTingMaxPoint");
   isPassHu_ = reader.boolean("isPassHu");
   isWin_ = reader.boolean("isWin");
-}
-
-std::optional<PairDataArr> GuiYangZhuoJiSeatPlayerCardsData::readMeldList(SeatTableReader& reader,
-                                                                          const std::string& key) {
-  std::optional<std::vector<pf::Table>> list = reader.objectList(key);
-  if (!list) return std::nullopt;
-  PairDataArr pairs;
-  for (const auto& entry : *list) {
-    SeatTableReader meld(entry, "PairData");
-    const int kind = meld.integer("action");
-    std::optional<std::vector<int>> cards = meld.tileList("cards");
-    const int uid = meld.integer("uid");
-    const int fromUid = meld.integer("fromUid");
-    if (meld.ok() && (!cards || cards->empty())) meld.fail("cards are missing");
-    if (!meld.ok()) {
-      reader.failNested(key, meld.getError());
-      return std::nullopt;
-    }
-    pairs.push_back(std::make_shared<PairData>(kind, *cards, uid, fromUid));
-  }
-  return pairs;
 }
 
 pf::Table GuiYangZhuoJiSeatPlayerCardsData::toTable() const {

@@ -73,7 +73,6 @@ class GuiYangZhuoJiSeatPlayerCardsData : public SeatPlayerCardsData {
  private:
   // Reads the Guiyang keys of the seat table; a refused meld list refuses the table.
   void readGuiYangTable(SeatTableReader& reader);
-  static std::optional<PairDataArr> readMeldList(SeatTableReader& reader, const std::string& key);
   bool waitsOn(const CardDataPtr& card);
   // Every kong the hand allows now (less one copy of `leaving`) becomes a passed kong.
   void passOpenGangs(int leaving);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "services/configs/IdConfig.h"
 #include "services/models/base/TableValues.h"
 #include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
 
@@ -33,43 +32,20 @@ void GuoBiaoSeatLocalSettlePlayerData::build(const pf::Table& table) {
 
 std::shared_ptr<GuoBiaoSeatLocalSettlePlayerData> GuoBiaoSeatLocalSettlePlayerData::createWithTable(
     const pf::Table& table) {
-  if (!table.is_object()) return nullptr;
-  const auto player = table.find("player");
-  const auto info = table.find("settleInfo");
-  if (player == table.end() || !player->is_object() || info == table.end() || !info->is_object()) return nullptr;
-  const long long delta = numberOr(*info, "deltaGold");
-  pf::Table fields = {
-      {"uid", numberOr(table, "uid")},
-      {"addGold", numberOr(*info, "equipAddGold") + numberOr(*info, "vipAddGold")},
-      {"addExp", numberOr(*info, "equipAddExp") + numberOr(*info, "vipAddExp")},
-      {"deltaExp", 0},
-      {"beClear", numberOr(*info, "gold") <= 0},
-      {"deltaGold", delta},
-      {"winStatus", delta > 0 ? kWinStatus : delta < 0 ? kLoseStatus : kTieStatus},
-      {"allPoint", numberOr(*info, "allPoint")},
-      {"currentWins", numberOr(*info, "currentWins")},
-      {"winActionName", textOr(*info, "winActionName")},
-  };
-  for (const char* key : {"nickname", "icon", "sex", "newtitle", "arenaLv", "fromName"}) {
-    if (const auto value = player->find(key); value != player->end()) fields[key] = *value;
-  }
-  auto row = create<GuoBiaoSeatLocalSettlePlayerData>(fields);
-
-  PairDataArr pairs;
-  if (info->contains("pairList") && (*info)["pairList"].is_array()) {
-    for (const pf::Table& pair : (*info)["pairList"]) {
-      if (auto made = PairData::create(pair)) pairs.push_back(std::move(made));
-    }
-  }
-  row->setPairDataArr(std::move(pairs));
-  const std::vector<int> won = idList(*info, "didWinCards");
-  row->setWinCardDataArr(CardData::createArr(won));
-  std::vector<int> hand = idList(*info, "handList");
+  std::optional<pf::Table> fields = fieldsOfSettleInfo(table);
+  if (!fields) return nullptr;
+  const pf::Table& info = table.at("settleInfo");
+  (*fields)["winActionName"] = textOr(info, "winActionName");
+  auto row = create<GuoBiaoSeatLocalSettlePlayerData>(*fields);
+  row->setSettleInfoTiles(info);
+  // The hand by id, the winning tile last.
+  const std::vector<int> won = idList(info, "didWinCards");
+  std::vector<int> hand = idList(info, "handList");
   std::sort(hand.begin(), hand.end());
   if (!won.empty()) hand.push_back(won.back());
   row->setHandCardDataArr(CardData::createArr(hand));
   PointDataArr points;
-  for (int id : idList(*info, "points")) {
+  for (int id : idList(info, "points")) {
     if (auto point = GuoBiaoPointDataBase::create(id)) points.push_back(std::move(point));
   }
   row->setPointDataArr(std::move(points));
