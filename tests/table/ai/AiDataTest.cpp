@@ -172,7 +172,7 @@ TEST_F(AiDecisionTest, SeatsTheClientDoesNotPlay) {
 TEST_F(AiDecisionTest, TheDeveloperSwitchesShowEachDiscardAndDrawOnTheScreens) {
   auto screens = std::make_shared<testsupport::RecordingScreenHost>();
   testsupport::ScopedHostBinding<ScreenHost> bound(screens);
-  auto r = bankerRound({W(1), W(2), W(3), W(5), W(9), S(1), S(4), S(7), S(9), T(5), T(5), kDong, kNan, kBai});
+  auto r = bankerRound(ids("1w 2w 3w 5w 9w 1s 4s 7s 9s 5t 5t E S B"));
   const auto hand = r->getPlayerCardsDataWithUid(kB);
   const AiDataPtr plain = AiData::create(nullptr);
   plain->getDiscardCardData(*r, *hand);
