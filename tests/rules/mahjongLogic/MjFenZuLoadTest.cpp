@@ -8,7 +8,7 @@
 #include "rules/mahjongLogic/MjFenZuLoad.h"
 #include "rules/mahjongLogic/MjFenZuTable.h"
 #include "rules/mahjongLogic/MjLogicLoader.h"
-#include "rules/mahjongLogic/MjStepRunner.h"
+#include "rules/mahjongLogic/MjStepScheduler.h"
 #include "rules/mahjongLogic/RulesFrames.h"
 #include "rules/mahjongLogic/RulesHostValues.h"
 #include "rules/mahjongLogic/RulesLogLines.h"
@@ -100,17 +100,22 @@ TEST_F(MjFenZuLoadTest, BrokenTextsFailWithoutInstalling) {
 TEST_F(MjFenZuLoadTest, RunnerStopsItsTimerBeforeReportingOnce) {
   std::vector<std::string> events;
   auto load = std::make_shared<MjFenZuLoad>(FenzuConfig);
-  MjStepRunner runner(load, [&events](MjStepTask::Result r) {
-    events.push_back(r == MjStepTask::Result::kFinished ? "finished" : "other");
-  });
-  runner.setStopTimer([&events] { events.push_back("stop"); });
+  const std::size_t timersBefore = frames.getTimerCount();
+  std::unique_ptr<pf::StepRunner> runner =
+      MjStepScheduler::get().run(load, 0, [&](MjStepTask::Result r) {
+        events.push_back(frames.getTimerCount() == timersBefore ? "stop" : "timer still running");
+        events.push_back(r == MjStepTask::Result::kFinished ? "finished" : "other");
+      });
   ::testing::internal::CaptureStdout();
-  int fired = 1;
-  while (!runner.fire()) ++fired;
+  int fired = 0;
+  while (!runner->isEnded() && fired < 400) {
+    frames.update(kFrame);
+    ++fired;
+  }
   ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(fired, 144);
-  EXPECT_TRUE(runner.fire());
-  EXPECT_EQ(runner.getSteps(), 144);
+  EXPECT_TRUE(runner->fire());
+  EXPECT_EQ(runner->getSteps(), 144);
   EXPECT_EQ(events, (std::vector<std::string>{"stop", "finished"}));
 }
 
