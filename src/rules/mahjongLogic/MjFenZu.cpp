@@ -107,8 +107,9 @@ std::uint32_t keyOfNumbers(const std::vector<int>& numbers) {
 }  // namespace
 
 void MjFenZu::init() {
-  getTable();
-  auto load = std::make_shared<MjFenZuLoad>(FenzuConfig);
+  getTable();  // built now, so that lookups work from the first frame
+  // The load keeps start-up's pace and report over the table just built, without building it again.
+  auto load = std::make_shared<MjFenZuLoad>(FenzuConfig, MjFenZuLoad::Mode::kReuseInstalled);
   async(load, 0, [load](MjStepTask::Result result) {
     MjRulesLog::writeInfo({"inited fenzu"});
     // The table put in place at start-up stays; the failure itself must not pass unnoticed.

@@ -119,6 +119,48 @@ TEST_F(MjFenZuLoadTest, RunnerStopsItsTimerBeforeReportingOnce) {
   EXPECT_EQ(events, (std::vector<std::string>{"stop", "finished"}));
 }
 
+// A load over an installed table walks the text at the same pace but never reads a line into a
+// table: even a broken text passes, and nothing is installed.
+TEST_F(MjFenZuLoadTest, AReusingLoadKeepsThePaceAndBuildsNothing) {
+  struct Case {
+    const char* name;
+    std::string text;
+    MjFenZuLoad::Mode mode;
+    int steps;
+    MjStepTask::Result result;
+    bool installs;
+  };
+  const Case cases[] = {
+      {"building the shipped text", std::string(FenzuConfig), MjFenZuLoad::Mode::kBuild, 144,
+       MjStepTask::Result::kFinished, true},
+      {"reusing over the shipped text", std::string(FenzuConfig),
+       MjFenZuLoad::Mode::kReuseInstalled, 144, MjStepTask::Result::kFinished, false},
+      {"reusing over a broken text", "11\n1132\n1x\n", MjFenZuLoad::Mode::kReuseInstalled,
+       MjFenZuLoad::kWaitSteps + 2, MjStepTask::Result::kFinished, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MjFenZu::reset();
+    MjFenZuLoad load(c.text, c.mode);
+    MjStepTask::Result result;
+    EXPECT_EQ(stepsToEnd(load, result), c.steps);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(load.getError(), "");
+    EXPECT_EQ(MjFenZu::hasTable(), c.installs);
+  }
+}
+
+// Start-up puts the table in place at once; its frame-sliced load then reuses that table.
+TEST_F(MjFenZuLoadTest, InitBuildsTheTableOnce) {
+  testing::RulesLogLines log;
+  ::testing::internal::CaptureStdout();
+  MjFenZu::init();
+  const MjFenZuTable* built = &MjFenZu::getTable();
+  EXPECT_EQ(framesUntilLogged(log, "INFO] inited fenzu", 400), 144);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(&MjFenZu::getTable(), built) << "the load built and installed a second table";
+}
+
 TEST_F(MjFenZuLoadTest, InitPutsTheTableInPlaceAtOnceAndLoadsOverFrames) {
   testing::RulesLogLines log;
   const std::size_t timersBefore = frames.getTimerCount();
