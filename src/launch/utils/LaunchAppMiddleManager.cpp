@@ -65,7 +65,8 @@ std::string LaunchAppMiddleManager::update_getDownloadedPath(const std::string&,
 void LaunchAppMiddleManager::runSimulation(int from, bool pauseAtLimit) {
   stopSimulation();
   auto progress = std::make_shared<int>(from);
-  simulation_ = scheduler().schedule(
+  simulation_ = pf::Timer::schedule(
+      scheduler(),
       [this, progress, pauseAtLimit](float) {
         *progress += kSimulatedStep;
         if (pauseAtLimit && *progress >= kSimulatedPauseAt) {
@@ -83,8 +84,7 @@ void LaunchAppMiddleManager::runSimulation(int from, bool pauseAtLimit) {
 }
 
 void LaunchAppMiddleManager::stopSimulation() {
-  if (simulation_) scheduler().unschedule(*simulation_);
-  simulation_.reset();
+  simulation_.cancel();
 }
 
 int LaunchAppMiddleManager::getResVersion() const { return kResVersion; }

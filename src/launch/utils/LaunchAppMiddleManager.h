@@ -5,6 +5,7 @@
 
 #include "launch/LaunchManagerBase.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj::launch {
 
@@ -63,7 +64,7 @@ class LaunchAppMiddleManager : public LaunchManagerBase {
   void stopSimulation();
   void runSimulation(int from, bool pauseAtLimit);
 
-  std::optional<pf::Scheduler::TimerId> simulation_;
+  pf::Timer simulation_;
 };
 
 }  // namespace mj::launch

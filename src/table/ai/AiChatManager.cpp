@@ -78,7 +78,6 @@ AiChatManager::AiChatManager() {
 
 AiChatManager::~AiChatManager() {
   if (getMsgManager()) unregAllMsg(this);
-  if (tickHandle_) scheduler().unschedule(*tickHandle_);
 }
 
 void AiChatManager::clear() {
@@ -145,14 +144,11 @@ void AiChatManager::handleDidStopChatMode() {
 // One tick at once, then one every period.
 void AiChatManager::startTick() {
   const float period = static_cast<float>(tickTime_.value_or(kDefaultTickTime));
-  tickHandle_ = scheduler().schedule([this](float) { tickChat(); }, this, period);
+  tickHandle_ = pf::Timer::schedule(scheduler(), [this](float) { tickChat(); }, this, period);
   tickChat();
 }
 
-void AiChatManager::stopTick() {
-  if (tickHandle_) scheduler().unschedule(*tickHandle_);
-  tickHandle_.reset();
-}
+void AiChatManager::stopTick() { tickHandle_.cancel(); }
 
 void AiChatManager::changeChatFactor(std::optional<int> seconds, std::optional<int> percent) {
   tickTime_ = seconds.value_or(kDefaultTickTime);

@@ -34,6 +34,7 @@
 #include "services/utils/VKTime.h"
 #include "table/TableScreenHost.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/EngineStepScheduler.h"
 
 namespace mj {
 
@@ -215,23 +216,22 @@ void SeatManager::startRestoreSeatData(std::shared_ptr<SeatData> round) {
 }
 
 void SeatManager::stopRestoreSeatData() {
-  if (restoreHandle_) pf::Director::getInstance().getScheduler().unschedule(*restoreHandle_);
   restoreHandle_.reset();
   catchUp_.reset();
   isRestoringForWeakGame_ = false;
 }
 
 void SeatManager::startCatchUp(const std::shared_ptr<SeatData>& round) {
-  catchUp_ = std::make_unique<SeatWeakGameCatchUp>(*this, round, VKTime::GetCurrentTime());
+  catchUp_ = std::make_shared<SeatWeakGameCatchUp>(*this, round, VKTime::GetCurrentTime());
   AiManager::getInstance().stopGameAi();
   TableScreenHost::get().showRestoreLoading();
   isRestoringForWeakGame_ = true;
-  restoreHandle_ = pf::Director::getInstance().getScheduler().schedule([this](float) { stepCatchUp(); }, this,
-                                                                        kCatchUpInterval);
+  restoreHandle_ = std::make_unique<pf::StepRunner>(catchUp_, [this](pf::StepRunner::Result) { endCatchUp(); });
+  pf::EngineStepScheduler frames(pf::Director::getInstance().getScheduler());
+  restoreHandle_->start(&frames, kCatchUpInterval, this);
 }
 
-void SeatManager::stepCatchUp() {
-  if (!catchUp_ || catchUp_->step()) return;
+void SeatManager::endCatchUp() {
   catchUp_->finish(VKTime::GetCurrentTime());
   const std::shared_ptr<SeatData> round = catchUp_->getSeatData();
   stopRestoreSeatData();

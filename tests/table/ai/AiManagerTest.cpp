@@ -256,7 +256,7 @@ TEST_F(AiSchedulerTest, StartThenStopCancelsEverything) {
     }
     run(c0.before);
     ai().stopGameAi();
-    EXPECT_FALSE(ai().getTimeHandle().has_value()) << c0.what;
+    EXPECT_FALSE(ai().hasTimeHandle()) << c0.what;
     run(20);
     EXPECT_TRUE(driver->requests.empty()) << c0.what;
     EXPECT_FALSE(ai().getEnableGameAi()) << c0.what;

@@ -72,17 +72,12 @@ LoginManager::~LoginManager() { scheduler().unscheduleAllForTarget(this); }
 
 pf::Scheduler& LoginManager::scheduler() { return pf::Director::getInstance().getScheduler(); }
 
-void LoginManager::cancel(std::optional<pf::Scheduler::TimerId>& handle) {
-  if (handle) scheduler().unschedule(*handle);
-  handle.reset();
-}
-
 void LoginManager::init() {
   ManagerBase::init();
   isLogin_ = isLogining_ = isLoginHTTP_ = connectEntrying_ = false;
   maxReconnectCount_ = reconnectCount_ = 0;
-  cancel(timeoutHandle_);
-  cancel(delayConnectHandle_);
+  timeoutHandle_.cancel();
+  delayConnectHandle_.cancel();
   lastLoginTime_.reset();
 }
 
@@ -296,7 +291,7 @@ bool LoginManager::connectGateServer_(const std::string& ip, int port) {
   gSocketClient().close(true);
   isLogin_ = false;
   isLogining_ = true;
-  cancel(delayConnectHandle_);
+  delayConnectHandle_.cancel();
   connectGate(ip, port);
   return true;
 }
@@ -305,9 +300,9 @@ bool LoginManager::connectGateServer_(const std::string& ip, int port) {
 void LoginManager::connectGate(const std::string& ip, int port) {
   print_manager("LoginManager:connectGateServer_ %s:%d", ip, port);
   if (gSocketClient().connect(ip, port, [this] { onGateConnected(); })) return;
-  delayConnectHandle_ = scheduler().scheduleOnce(
+  delayConnectHandle_ = pf::Timer::scheduleOnce(
+      scheduler(),
       [this, ip, port] {
-        delayConnectHandle_.reset();
         if (!gSocketClient().connect(ip, port, [this] { onGateConnected(); })) {
           print_manager("LoginManager:connectGateServer_ refused again");
         }
@@ -316,7 +311,7 @@ void LoginManager::connectGate(const std::string& ip, int port) {
 }
 
 void LoginManager::onGateConnected() {
-  cancel(delayConnectHandle_);
+  delayConnectHandle_.cancel();
   requestConnectEntry();
   initReconnect();
 }
@@ -363,10 +358,10 @@ SendResult LoginManager::autoLoginAgain() {
   }
   if (loginAgain(false)) {
     ++reconnectCount_;
-    if (!timeoutHandle_) {
-      timeoutHandle_ = scheduler().scheduleOnce(
+    if (!timeoutHandle_.isActive()) {
+      timeoutHandle_ = pf::Timer::scheduleOnce(
+          scheduler(),
           [this] {
-            timeoutHandle_.reset();
             initReconnect();
             sendMsg(EVENT_RECONNECT_TIMEOUT);
           },
@@ -379,7 +374,7 @@ SendResult LoginManager::autoLoginAgain() {
 void LoginManager::initReconnect() {
   reconnectCount_ = 0;
   maxReconnectCount_ = 0;
-  cancel(timeoutHandle_);
+  timeoutHandle_.cancel();
 }
 
 void LoginManager::closeConnect() {

@@ -256,13 +256,8 @@ void UserManager::requestLoginData(std::int64_t uid) {
   packages->requestXianLiangPackageInfo();
   packages->requestXingYunPackageInfo();
   packages->requestGetPackageConditions();
-  if (commonInfoHandle_) scheduler().unschedule(*commonInfoHandle_);
-  commonInfoHandle_ = scheduler().scheduleOnce(
-      [this] {
-        commonInfoHandle_.reset();
-        gMgr().getPackageManager()->requestCommonGetInfo();
-      },
-      kCommonPackageDelay, this);
+  commonInfoHandle_ = pf::Timer::scheduleOnce(
+      scheduler(), [] { gMgr().getPackageManager()->requestCommonGetInfo(); }, kCommonPackageDelay, this);
   auto bag = managers.getBagManager();
   bag->requestItemConfig(id);
   bag->requestBagInfo(id);

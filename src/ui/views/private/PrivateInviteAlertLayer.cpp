@@ -31,7 +31,7 @@ PrivateInviteAlertLayerPtr PrivateInviteAlertLayer::create(const pf::Table& invi
   layer->initLayout({kTitle, name, filled(kMessage, name), filled(kRefuseTitle, std::to_string(kWaitSeconds)),
                      kAcceptTitle},
                     invitation);
-  layer->timer_ = layer->schedule([raw = layer.get()](float) { raw->tick(); }, 1);
+  layer->timer_ = layer->scheduleTimer([raw = layer.get()](float) { raw->tick(); }, 1);
   layer->show(true);
   return layer;
 }
@@ -48,11 +48,7 @@ void PrivateInviteAlertLayer::resetTime() {
   showSecondsLeft();
 }
 
-void PrivateInviteAlertLayer::unHanle() {
-  if (!timer_) return;
-  unschedule(*timer_);
-  timer_.reset();
-}
+void PrivateInviteAlertLayer::unHanle() { timer_.cancel(); }
 
 void PrivateInviteAlertLayer::tick() {
   secondsLeft_ = std::max(0, secondsLeft_ - 1);

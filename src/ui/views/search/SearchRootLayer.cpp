@@ -225,7 +225,7 @@ void SearchRootLayer::searchBegin() {
     glows_.push_back(glow);
   }
   elapsed_ = 0;
-  sweepTimer_ = schedule([this](float dt) { tickAnim(dt); }, kTickInterval);
+  sweepTimer_ = scheduleTimer([this](float dt) { tickAnim(dt); }, kTickInterval);
 }
 
 void SearchRootLayer::tickAnim(float dt) {
@@ -273,8 +273,7 @@ void SearchRootLayer::showPlayer() {
 void SearchRootLayer::stopSearch() {
   if (sound_) gAudioMgr().stopEffect(sound_);
   sound_.reset();
-  if (sweepTimer_) unschedule(*sweepTimer_);
-  sweepTimer_.reset();
+  sweepTimer_.cancel();
 }
 
 void SearchRootLayer::searchOver() {
