@@ -124,7 +124,7 @@ BuildConfig& buildConfig() {
   if (!config) {
     config = std::make_unique<BuildConfig>();
     auto text = pf::FileUtils::getInstance().readFile(BuildConfig::kSettingsFile);
-    auto settings = text ? pf::parseJson(*text, nullptr, BuildConfig::kSettingsFile) : std::nullopt;
+    auto settings = text ? pf::parseJson(*text, BuildConfig::kSettingsFile) : std::nullopt;
     if (!settings || !config->load(*settings, kUseTestServer)) {
       pf::platformLog(pf::LogLevel::Error, std::string("server settings unusable: ") + BuildConfig::kSettingsFile);
     }
