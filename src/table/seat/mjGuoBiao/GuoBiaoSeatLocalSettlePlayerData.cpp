@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "services/configs/IdConfig.h"
-#include "services/models/base/TableValues.h"
 #include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -37,18 +37,22 @@ std::shared_ptr<GuoBiaoSeatLocalSettlePlayerData> GuoBiaoSeatLocalSettlePlayerDa
   const auto player = table.find("player");
   const auto info = table.find("settleInfo");
   if (player == table.end() || !player->is_object() || info == table.end() || !info->is_object()) return nullptr;
-  const long long delta = numberOr(*info, "deltaGold");
+  const long long delta = pf::TableReader::fieldOr(*info, "deltaGold", 0LL);
   pf::Table fields = {
-      {"uid", numberOr(table, "uid")},
-      {"addGold", numberOr(*info, "equipAddGold") + numberOr(*info, "vipAddGold")},
-      {"addExp", numberOr(*info, "equipAddExp") + numberOr(*info, "vipAddExp")},
+      {"uid", pf::TableReader::fieldOr(table, "uid", 0LL)},
+      {"addGold",
+       pf::TableReader::fieldOr(*info, "equipAddGold", 0LL) + pf::TableReader::fieldOr(*info, "vipAddGold", 0LL)},
+      {"addExp",
+       pf::TableReader::fieldOr(*info, "equipAddExp", 0LL) + pf::TableReader::fieldOr(*info, "vipAddExp", 0LL)},
       {"deltaExp", 0},
-      {"beClear", numberOr(*info, "gold") <= 0},
+      {"beClear", pf::TableReader::fieldOr(*info, "gold", 0LL) <= 0},
       {"deltaGold", delta},
-      {"winStatus", delta > 0 ? kWinStatus : delta < 0 ? kLoseStatus : kTieStatus},
-      {"allPoint", numberOr(*info, "allPoint")},
-      {"currentWins", numberOr(*info, "currentWins")},
-      {"winActionName", textOr(*info, "winActionName")},
+      {"winStatus", delta > 0   ? kWinStatus
+                    : delta < 0 ? kLoseStatus
+                                : kTieStatus},
+      {"allPoint", pf::TableReader::fieldOr(*info, "allPoint", 0LL)},
+      {"currentWins", pf::TableReader::fieldOr(*info, "currentWins", 0LL)},
+      {"winActionName", pf::TableReader::fieldOr(*info, "winActionName", "")},
   };
   for (const char* key : {"nickname", "icon", "sex", "newtitle", "arenaLv", "fromName"}) {
     if (const auto value = player->find(key); value != player->end()) fields[key] = *value;
@@ -62,14 +66,14 @@ std::shared_ptr<GuoBiaoSeatLocalSettlePlayerData> GuoBiaoSeatLocalSettlePlayerDa
     }
   }
   row->setPairDataArr(std::move(pairs));
-  const std::vector<int> won = idList(*info, "didWinCards");
+  const std::vector<int> won = pf::TableReader::numberList(*info, "didWinCards").value_or(std::vector<int>());
   row->setWinCardDataArr(CardData::createArr(won));
-  std::vector<int> hand = idList(*info, "handList");
+  std::vector<int> hand = pf::TableReader::numberList(*info, "handList").value_or(std::vector<int>());
   std::sort(hand.begin(), hand.end());
   if (!won.empty()) hand.push_back(won.back());
   row->setHandCardDataArr(CardData::createArr(hand));
   PointDataArr points;
-  for (int id : idList(*info, "points")) {
+  for (int id : pf::TableReader::numberList(*info, "points").value_or(std::vector<int>())) {
     if (auto point = GuoBiaoPointDataBase::create(id)) points.push_back(std::move(point));
   }
   row->setPointDataArr(std::move(points));

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "services/configs/IdConfig.h"
-#include "services/models/base/TableValues.h"
 #include "table/seat/mjSiChuan/SiChuanRealTimeSettleData.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -44,18 +44,22 @@ std::shared_ptr<SiChuanSeatLocalSettlePlayerData> SiChuanSeatLocalSettlePlayerDa
   const auto player = table.find("player");
   const auto info = table.find("settleInfo");
   if (player == table.end() || !player->is_object() || info == table.end() || !info->is_object()) return nullptr;
-  const int uid = static_cast<int>(numberOr(table, "uid"));
-  const long long delta = numberOr(*info, "deltaGold");
+  const int uid = static_cast<int>(pf::TableReader::fieldOr(table, "uid", 0LL));
+  const long long delta = pf::TableReader::fieldOr(*info, "deltaGold", 0LL);
   pf::Table fields = {
       {"uid", uid},
-      {"addGold", numberOr(*info, "equipAddGold") + numberOr(*info, "vipAddGold")},
-      {"addExp", numberOr(*info, "equipAddExp") + numberOr(*info, "vipAddExp")},
+      {"addGold",
+       pf::TableReader::fieldOr(*info, "equipAddGold", 0LL) + pf::TableReader::fieldOr(*info, "vipAddGold", 0LL)},
+      {"addExp",
+       pf::TableReader::fieldOr(*info, "equipAddExp", 0LL) + pf::TableReader::fieldOr(*info, "vipAddExp", 0LL)},
       {"deltaExp", 0},
-      {"beClear", numberOr(*info, "gold") <= 0},
+      {"beClear", pf::TableReader::fieldOr(*info, "gold", 0LL) <= 0},
       {"deltaGold", delta},
-      {"winStatus", delta > 0 ? kWinStatus : delta < 0 ? kLoseStatus : kTieStatus},
-      {"allPoint", numberOr(*info, "allPoint")},
-      {"currentWins", numberOr(*info, "currentWins")},
+      {"winStatus", delta > 0   ? kWinStatus
+                    : delta < 0 ? kLoseStatus
+                                : kTieStatus},
+      {"allPoint", pf::TableReader::fieldOr(*info, "allPoint", 0LL)},
+      {"currentWins", pf::TableReader::fieldOr(*info, "currentWins", 0LL)},
   };
   if (auto status = info->find("seatEndStatus"); status != info->end() && status->is_string()) {
     fields["seatEndStatus"] = *status;
@@ -65,9 +69,9 @@ std::shared_ptr<SiChuanSeatLocalSettlePlayerData> SiChuanSeatLocalSettlePlayerDa
   }
   auto row = create<SiChuanSeatLocalSettlePlayerData>(fields);
   // The hand by id, the void suit's tiles last.
-  std::vector<int> hand = idList(*info, "handList");
+  std::vector<int> hand = pf::TableReader::numberList(*info, "handList").value_or(std::vector<int>());
   std::sort(hand.begin(), hand.end());
-  const int lack = static_cast<int>(numberOr(*info, "lack"));
+  const int lack = static_cast<int>(pf::TableReader::fieldOr(*info, "lack", 0LL));
   if (lack > 0) {
     std::stable_partition(hand.begin(), hand.end(), [lack](int id) { return (id - 1) / 9 + 1 != lack; });
   }
@@ -79,7 +83,8 @@ std::shared_ptr<SiChuanSeatLocalSettlePlayerData> SiChuanSeatLocalSettlePlayerDa
     }
   }
   row->setPairDataArr(pairs);
-  row->setWinCardDataArr(CardData::createArr(idList(*info, "didWinCards")));
+  row->setWinCardDataArr(
+      CardData::createArr(pf::TableReader::numberList(*info, "didWinCards").value_or(std::vector<int>())));
   const std::map<int, std::string> names = nameMap(table);
   std::vector<SiChuanRealTimeSettlePlayerDataPtr> rows;
   if (auto records = table.find("playerRealTimeSettle"); records != table.end() && records->is_array()) {
