@@ -1,7 +1,6 @@
 #include "table/seat/SeatLocalSettlePlayerData.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
@@ -10,6 +9,7 @@
 #include "table/seat/SeatOnlineSettlePlayerData.h"
 #include "services/utils/HeadImageFunctions.h"
 #include "services/utils/ImageUrlFunctions.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -20,15 +20,6 @@ int statusOfDelta(long long delta) {
   if (delta < 0) return kLoseStatus;
   return kTieStatus;
 }
-
-template <class T>
-struct OptionalValue {
-  using type = T;
-};
-template <class T>
-struct OptionalValue<std::optional<T>> {
-  using type = T;
-};
 
 template <class T>
 pf::Table optionalTable(const std::optional<T>& value) {
@@ -44,47 +35,34 @@ pf::Table listTable(const std::optional<List>& list) {
   return out;
 }
 
-template <class T>
-void take(const pf::Table& table, const char* key, T& field) {
-  const auto found = table.find(key);
-  if (found == table.end()) return;
-  if constexpr (std::is_same_v<T, std::string>) {
-    if (found->is_string()) field = found->get<std::string>();
-  } else if constexpr (std::is_same_v<T, bool>) {
-    if (found->is_boolean()) field = found->get<bool>();
-  } else {
-    if (found->is_number()) field = found->template get<typename OptionalValue<T>::type>();
-  }
-}
-
 const char* const kNoTitle = "雀坛新丁";
 
 }  // namespace
 
 void SeatLocalSettlePlayerData::build(const pf::Table& table) {
   if (!table.is_object()) return;
-  take(table, "uid", uid_);
-  take(table, "winStatus", winStatus_);
-  take(table, "nickname", nickname_);
-  take(table, "icon", icon_);
+  uid_ = pf::TableReader::fieldOr(table, "uid", uid_);
+  winStatus_ = pf::TableReader::fieldOr(table, "winStatus", winStatus_);
+  nickname_ = pf::TableReader::fieldOr(table, "nickname", nickname_);
+  icon_ = pf::TableReader::fieldOr(table, "icon", icon_);
   icon_ = applyIconReviewSwitches(uid_, std::move(icon_));
-  take(table, "sex", sex_);
-  take(table, "titleId", titleId_);
-  take(table, "newtitle", newtitle_);
-  take(table, "deltaGold", deltaGold_);
-  take(table, "addGold", addGold_);
-  take(table, "deltaExp", deltaExp_);
-  take(table, "addExp", addExp_);
-  take(table, "deltaHeart", deltaHeart_);
-  take(table, "currentWins", currentWins_);
-  take(table, "beClear", beClear_);
-  take(table, "allPoint", allPoint_);
-  take(table, "doubleCount", doubleCount_);
-  take(table, "taskTimes", taskTimes_);
-  take(table, "fromName", fromName_);
-  take(table, "direction", direction_);
-  take(table, "arenaLv", arenaLv_);
-  take(table, "zhuoJiCardId", zhuoJiCardId_);
+  sex_ = pf::TableReader::fieldOr(table, "sex", sex_);
+  if (auto value = pf::TableReader::fieldAs<int>(table, "titleId")) titleId_ = value;
+  if (auto value = pf::TableReader::fieldAs<int>(table, "newtitle")) newtitle_ = value;
+  deltaGold_ = pf::TableReader::fieldOr(table, "deltaGold", deltaGold_);
+  if (auto value = pf::TableReader::fieldAs<long long>(table, "addGold")) addGold_ = value;
+  if (auto value = pf::TableReader::fieldAs<long long>(table, "deltaExp")) deltaExp_ = value;
+  if (auto value = pf::TableReader::fieldAs<long long>(table, "addExp")) addExp_ = value;
+  if (auto value = pf::TableReader::fieldAs<long long>(table, "deltaHeart")) deltaHeart_ = value;
+  currentWins_ = pf::TableReader::fieldOr(table, "currentWins", currentWins_);
+  beClear_ = pf::TableReader::fieldOr(table, "beClear", beClear_);
+  allPoint_ = pf::TableReader::fieldOr(table, "allPoint", allPoint_);
+  doubleCount_ = pf::TableReader::fieldOr(table, "doubleCount", doubleCount_);
+  taskTimes_ = pf::TableReader::fieldOr(table, "taskTimes", taskTimes_);
+  fromName_ = pf::TableReader::fieldOr(table, "fromName", fromName_);
+  direction_ = pf::TableReader::fieldOr(table, "direction", direction_);
+  arenaLv_ = pf::TableReader::fieldOr(table, "arenaLv", arenaLv_);
+  zhuoJiCardId_ = pf::TableReader::fieldOr(table, "zhuoJiCardId", zhuoJiCardId_);
 }
 
 bool SeatLocalSettlePlayerData::isOwnOrSelfRobot() const { return uid_ == kSelfRobotId || isOwnUid(uid_); }

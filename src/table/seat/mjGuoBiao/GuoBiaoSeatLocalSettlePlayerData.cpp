@@ -10,12 +10,6 @@ namespace mj {
 
 namespace {
 
-std::string textOr(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return {};
-  const auto found = table.find(key);
-  return found != table.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 std::vector<int> GuoBiaoSeatLocalSettlePlayerData::getPoints() const {
@@ -28,7 +22,7 @@ std::vector<int> GuoBiaoSeatLocalSettlePlayerData::getPoints() const {
 
 void GuoBiaoSeatLocalSettlePlayerData::build(const pf::Table& table) {
   SeatLocalSettlePlayerData::build(table);
-  winActionName_ = textOr(table, "winActionName");
+  winActionName_ = pf::TableReader::fieldOr(table, "winActionName", "");
 }
 
 std::shared_ptr<GuoBiaoSeatLocalSettlePlayerData> GuoBiaoSeatLocalSettlePlayerData::createWithTable(
