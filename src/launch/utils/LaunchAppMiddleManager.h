@@ -59,9 +59,6 @@ class LaunchAppMiddleManager : public LaunchManagerBase {
   // other keys are ignored.
   static void Event_callBack(const std::string& text);
 
-  static std::string operatorName(int code);
-  static std::string apnTypeName(int code);
-
  private:
   void stopSimulation();
   void runSimulation(int from, bool pauseAtLimit);

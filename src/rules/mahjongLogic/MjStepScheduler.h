@@ -3,13 +3,13 @@
 #include <functional>
 #include <optional>
 
-#include "rules/mahjongLogic/MjHostSlot.h"
+#include "platform/base/HostSlot.h"
 
 namespace mj {
 
 // The frame timers that drive the rules engine's step tasks (the host's scheduler). Unbound there
 // are no frames: nothing is scheduled, and a step task runs to its end at once.
-class MjStepScheduler : public MjHostSlot<MjStepScheduler> {
+class MjStepScheduler : public pf::HostSlot<MjStepScheduler> {
  public:
   using TimerId = std::uint64_t;
 

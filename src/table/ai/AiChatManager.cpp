@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
-#include "app/GameApp.h"
+#include "services/ScreenHost.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/fromExcel/FaceConfig.h"
 #include "services/configs/fromExcel/PhraseConfig.h"
 #include "services/configs/fromExcel/RobotChatConfig.h"
-#include "ui/controllers/ControllerBase.h"
 #include "services/models/chat/ChatData.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/network/NetServices.h"
 #include "services/utils/LogFormat.h"
-#include "ui/views/ToastRootLayer.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/RandomFunctions.h"
@@ -157,9 +155,7 @@ void AiChatManager::changeChatFactor(std::optional<int> seconds, std::optional<i
   tickTime_ = seconds.value_or(kDefaultTickTime);
   randPro_ = percent.value_or(kDefaultRandPro);
   const std::string text = formatLog("聊天AI系数修改后为时间：%d 概率：%d", *tickTime_, *randPro_);
-  if (GameApp* application = app()) {
-    if (auto controller = application->getController()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
-  }
+  ScreenHost::get().addToast(text, std::nullopt);
   stopTick();
   startTick();
 }

@@ -15,13 +15,11 @@
 #include "table/ai/AiSeatHand.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjCardId.h"
-#include "app/GameApp.h"
-#include "ui/controllers/ControllerBase.h"
+#include "services/ScreenHost.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"
 #include "services/utils/LogFormat.h"
 #include "services/utils/VKData.h"
-#include "ui/views/ToastRootLayer.h"
 #include "platform/base/Random.h"
 #include "platform/base/TableReader.h"
 
@@ -42,11 +40,6 @@ bool isSwitchOn(const char* key) {
   if (!data.is_object() || !data.contains(key)) return false;
   const pf::Table& value = data[key];
   return value.is_boolean() ? value.get<bool>() : value.is_number() && value.get<double>() != 0;
-}
-
-void showToast(const std::string& text, float seconds) {
-  GameApp* application = app();
-  if (auto controller = application ? application->getController() : nullptr) controller->addToast(text, seconds);
 }
 
 // The bamboo one, the chicken tile of the Guiyang rules.
@@ -432,12 +425,14 @@ CardDataPtr AiData::getDrawCardData(SeatData& round, SeatPlayerCardsData& hand) 
 
 void AiData::showDiscardToast(const SeatPlayerCardsData& hand) const {
   if (isSwitchOn(kShowDiscardLevelToast)) {
-    showToast(formatLog("%s %s 出牌", hand.getFromName(), name_), ToastRootLayer::kDefaultDuration);
+    ScreenHost::get().addToast(formatLog("%s %s 出牌", hand.getFromName(), name_), std::nullopt);
   }
 }
 
 void AiData::showDrawToast(const SeatPlayerCardsData& hand, const std::string& label) const {
-  if (isSwitchOn(kShowDrawLevelToast)) showToast(formatLog("%s %s 摸[%s]", hand.getFromName(), name_, label), kDrawToastTime);
+  if (isSwitchOn(kShowDrawLevelToast)) {
+    ScreenHost::get().addToast(formatLog("%s %s 摸[%s]", hand.getFromName(), name_, label), kDrawToastTime);
+  }
 }
 
 std::vector<AiData::RankedCard> AiData::getRemainCardEvaluation(SeatData& round, SeatPlayerCardsData& hand) const {

@@ -6,6 +6,7 @@
 #include "services/configs/IdConfig.h"
 #include "services/models/achievement/AchievementManager.h"
 #include "services/models/authorize/AuthorizeManager.h"
+#include "platform/base/TableReader.h"
 #include "table/seat/SeatOnlineSettlePlayerData.h"
 #include "services/utils/HeadImageFunctions.h"
 #include "services/utils/ImageUrlFunctions.h"
@@ -63,6 +64,40 @@ void SeatLocalSettlePlayerData::build(const pf::Table& table) {
   direction_ = pf::TableReader::fieldOr(table, "direction", direction_);
   arenaLv_ = pf::TableReader::fieldOr(table, "arenaLv", arenaLv_);
   zhuoJiCardId_ = pf::TableReader::fieldOr(table, "zhuoJiCardId", zhuoJiCardId_);
+}
+
+std::optional<pf::Table> SeatLocalSettlePlayerData::fieldsOfSettleInfo(const pf::Table& table) {
+  if (!table.is_object()) return std::nullopt;
+  const auto player = table.find("player");
+  const auto info = table.find("settleInfo");
+  if (player == table.end() || !player->is_object() || info == table.end() || !info->is_object()) return std::nullopt;
+  const long long delta = pf::TableReader::fieldOr(*info, "deltaGold", 0LL);
+  pf::Table fields = {
+      {"uid", pf::TableReader::fieldOr(table, "uid", 0LL)},
+      {"addGold", pf::TableReader::fieldOr(*info, "equipAddGold", 0LL) + pf::TableReader::fieldOr(*info, "vipAddGold", 0LL)},
+      {"addExp", pf::TableReader::fieldOr(*info, "equipAddExp", 0LL) + pf::TableReader::fieldOr(*info, "vipAddExp", 0LL)},
+      {"deltaExp", 0},
+      {"beClear", pf::TableReader::fieldOr(*info, "gold", 0LL) <= 0},
+      {"deltaGold", delta},
+      {"winStatus", statusOfDelta(delta)},
+      {"allPoint", pf::TableReader::fieldOr(*info, "allPoint", 0LL)},
+      {"currentWins", pf::TableReader::fieldOr(*info, "currentWins", 0LL)},
+  };
+  for (const char* key : {"nickname", "icon", "sex", "newtitle", "arenaLv", "fromName"}) {
+    if (const auto value = player->find(key); value != player->end()) fields[key] = *value;
+  }
+  return fields;
+}
+
+void SeatLocalSettlePlayerData::setSettleInfoTiles(const pf::Table& info) {
+  PairDataArr pairs;
+  if (const auto list = info.find("pairList"); list != info.end() && list->is_array()) {
+    for (const pf::Table& pair : *list) {
+      if (auto made = PairData::create(pair)) pairs.push_back(std::move(made));
+    }
+  }
+  pairDataArr_ = std::move(pairs);
+  winCardDataArr_ = CardData::createArr(pf::TableReader::numberList(info, "didWinCards").value_or(std::vector<int>()));
 }
 
 bool SeatLocalSettlePlayerData::isOwnOrSelfRobot() const { return uid_ == kSelfRobotId || isOwnUid(uid_); }

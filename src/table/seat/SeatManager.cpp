@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/IdConfig.h"
-#include "ui/controllers/GameControllerBase.h"
 #include "services/models/arena/ArenaManager.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
@@ -35,7 +32,7 @@
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
-#include "ui/views/LoadingRootLayer.h"
+#include "table/TableScreenHost.h"
 #include "platform/engine/Director.h"
 #include "platform/base/TableReader.h"
 
@@ -52,18 +49,6 @@ bool isArenaHall(int hall) { return hall >= 500 && hall < 600; }
 bool isServerRobot(int uid) { return uid > 0 && uid < 1000000; }
 
 constexpr float kCatchUpInterval = 0.1f;  // the replay steps up to ten turns a second
-
-std::shared_ptr<ControllerBase> currentController() {
-  GameApp* application = app();
-  return application ? application->getController() : nullptr;
-}
-
-std::shared_ptr<LoadingRootLayer> currentLoading() {
-  auto controller = currentController();
-  return controller ? controller->getLoadingRootLayer() : nullptr;
-}
-
-bool isTableShown() { return std::dynamic_pointer_cast<GameControllerBase>(currentController()) != nullptr; }
 
 // The restore answer as the screens read it: the code, the model's table form and the model.
 BusPayload restorePayload(int code, const std::shared_ptr<SeatData>& round) {
@@ -204,7 +189,7 @@ void SeatManager::startRestoreSeatData(std::shared_ptr<SeatData> round) {
   setSeatData(round);
   if (!round || (round->getStatus() != kSeatLack && round->getStatus() != kSeatPlaying)) return;
   const bool stillIn = round->getIsPlayingWithUid(round->getSelfUid());
-  const bool atTable = isTableShown();
+  const bool atTable = TableScreenHost::get().isTableShown();
   const bool weak = round->getIsWeakGame();
   if (weak && !stillIn && !atTable) {
     // Nothing is left to play for the player: the weak game is settled without keeping the table.
@@ -218,7 +203,7 @@ void SeatManager::startRestoreSeatData(std::shared_ptr<SeatData> round) {
   }
   if (weak) startCatchUp(round);
   if (!atTable && round->getModeType() == kGameOnlineMode) {
-    if (auto controller = currentController()) controller->enterTable(kGameOnlineMode, false);
+    TableScreenHost::get().enterTable(kGameOnlineMode, false);
   }
 }
 
@@ -232,7 +217,7 @@ void SeatManager::stopRestoreSeatData() {
 void SeatManager::startCatchUp(const std::shared_ptr<SeatData>& round) {
   catchUp_ = std::make_unique<SeatWeakGameCatchUp>(*this, round, VKTime::GetCurrentTime());
   AiManager::getInstance().stopGameAi();
-  if (auto loading = currentLoading()) loading->showRestoreLoading();
+  TableScreenHost::get().showRestoreLoading();
   isRestoringForWeakGame_ = true;
   restoreHandle_ = pf::Director::getInstance().getScheduler().schedule([this](float) { stepCatchUp(); }, this,
                                                                         kCatchUpInterval);
@@ -243,7 +228,7 @@ void SeatManager::stepCatchUp() {
   catchUp_->finish(VKTime::GetCurrentTime());
   const std::shared_ptr<SeatData> round = catchUp_->getSeatData();
   stopRestoreSeatData();
-  if (auto loading = currentLoading()) loading->hideLoading();
+  TableScreenHost::get().hideLoading();
   sendMsg(EVENT_RESPONSE_RESTORE, restorePayload(NetCode::OK, round));
   // A round the replay finished is settled now that the screens know it.
   if (round == seatData_) settleIfEnded();
@@ -473,7 +458,7 @@ std::optional<SendResult> SeatManager::requestArenaRestore(int) {
 
 void SeatManager::responseRestore(int code, const pf::Table& data) {
   restoring_ = false;
-  if (auto loading = currentLoading()) loading->hideLoading();
+  TableScreenHost::get().hideLoading();
   std::shared_ptr<SeatData> round;
   if (code == NetCode::OK) {
     const pf::Table seat = data.is_object() && data.contains("seat") ? data["seat"] : pf::Table();

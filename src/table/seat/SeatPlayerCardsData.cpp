@@ -65,7 +65,7 @@ void SeatPlayerCardsData::readTable(pf::TableReader& reader) {
   draw_ = TileField::read(reader, "draw");
   handList_ = TileField::readList(reader, "handList");
   outList_ = readOutList(reader);
-  pairList_ = readPairList(reader);
+  pairList_ = readMeldList(reader, "pairList");
   if (auto answer = reader.object("tmpChangeAction")) {
     const auto checked = SeatActionData::read(*answer);
     tmpChangeAction_ = checked.valueOr(nullptr);
@@ -111,8 +111,9 @@ std::optional<SeatPlayerCardsData::OutDataArr> SeatPlayerCardsData::readOutList(
   return outs;
 }
 
-std::optional<PairDataArr> SeatPlayerCardsData::readPairList(pf::TableReader& reader) {
-  std::optional<std::vector<pf::Table>> list = reader.objectList("pairList");
+std::optional<PairDataArr> SeatPlayerCardsData::readMeldList(pf::TableReader& reader, const std::string& key,
+                                                             bool meldKindsOnly) {
+  std::optional<std::vector<pf::Table>> list = reader.objectList(key);
   if (!list) return std::nullopt;
   PairDataArr pairs;
   for (const auto& entry : *list) {
@@ -121,10 +122,10 @@ std::optional<PairDataArr> SeatPlayerCardsData::readPairList(pf::TableReader& re
     std::optional<std::vector<int>> cards = TileField::readList(meld, "cards");
     const int uid = meld.integer("uid");
     const int fromUid = meld.integer("fromUid");
-    if (meld.ok() && !isMeldKind(kind)) meld.fail("action " + std::to_string(kind) + " is not a meld");
+    if (meldKindsOnly && meld.ok() && !isMeldKind(kind)) meld.fail("action " + std::to_string(kind) + " is not a meld");
     if (meld.ok() && (!cards || cards->empty())) meld.fail("cards are missing");
     if (!meld.ok()) {
-      reader.failNested("pairList", meld.error());
+      reader.failNested(key, meld.error());
       return std::nullopt;
     }
     pairs.push_back(std::make_shared<PairData>(kind, *cards, uid, fromUid));

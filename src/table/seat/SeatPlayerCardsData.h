@@ -219,6 +219,10 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
  protected:
   // The log line of an operation, with the seat's uid.
   void logOperation(const char* name) const;
+  // Reads the list of melds under the key, each {action, cards, uid, fromUid}; with meldKindsOnly
+  // an action that is no meld kind refuses the list.
+  static std::optional<PairDataArr> readMeldList(pf::TableReader& reader, const std::string& key,
+                                                 bool meldKindsOnly = true);
 
  private:
   // Takes a tile out of the hand onto the discards; shared by discard and ting.
@@ -229,8 +233,6 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   void offerTing();
   // Chow, peng and gang offers on another seat's discard.
   void offerClaims(const CardDataPtr& card, int discarderUid);
-  // Reads a list of melds, each {action, cards, uid, fromUid}.
-  std::optional<PairDataArr> readPairList(pf::TableReader& reader);
   std::optional<OutDataArr> readOutList(pf::TableReader& reader);
 
   // Declared fields.

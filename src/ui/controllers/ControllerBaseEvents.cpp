@@ -1,7 +1,7 @@
 // The controller's bus handlers: what every screen shows of the results that arrive while it is up.
 #include <utility>
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
@@ -54,18 +54,18 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 
 // Some toasts go to the screen that is up, whichever controller heard the event.
 void toastOnCurrent(const std::string& text) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (ControllerBasePtr shown = application ? application->getController() : nullptr) {
     shown->addToast(text, ToastRootLayer::kDefaultDuration);
   }
 }
 
 void enter(const std::string& sceneName) {
-  if (GameApp* application = app()) application->enterScene(sceneName);
+  if (AppContext* application = app()) application->enterScene(sceneName);
 }
 
 ControllerBasePtr currentController() {
-  GameApp* application = app();
+  AppContext* application = app();
   return application ? application->getController() : nullptr;
 }
 

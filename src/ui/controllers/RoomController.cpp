@@ -1,6 +1,6 @@
 #include "ui/controllers/RoomController.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ItemIdConfig.h"
@@ -83,7 +83,7 @@ void RoomController::showSingleNewPlayerGift() {
 
 void RoomController::backOnClicked() {
   if (getIsSingle()) {
-    if (GameApp* application = app()) application->enterScene("HomeScene");
+    if (AppContext* application = app()) application->enterScene("HomeScene");
     return;
   }
   popScene();

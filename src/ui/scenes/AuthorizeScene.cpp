@@ -1,6 +1,6 @@
 #include "ui/scenes/AuthorizeScene.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "ui/controllers/components/FeedbackAlertProtocal.h"
 #include "services/ManagerRegistry.h"
 #include "ui/extensions/CompatDisplay.h"
@@ -117,7 +117,7 @@ void AuthorizeScene::showAuthorizing() {
 
 void AuthorizeScene::enterLogin(float delay) {
   const auto go = [] {
-    if (GameApp* application = app()) application->enterScene("LoginScene", std::nullopt, "", 0);
+    if (AppContext* application = app()) application->enterScene("LoginScene", std::nullopt, "", 0);
   };
   if (delay <= 0) {
     go();

@@ -1,8 +1,8 @@
 // The named openers of AlertRootLayer: the common dialogs of every screen.
 #include <algorithm>
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/GameModeConfig.h"

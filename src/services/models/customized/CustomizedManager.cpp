@@ -1,22 +1,21 @@
 #include "services/models/customized/CustomizedManager.h"
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
+#include "services/ScreenHost.h"
 #include "services/configs/UmengConfig.h"
 #include "services/configs/fromExcel/CustomizedSignAwardConfig.h"
-#include "ui/controllers/ControllerBase.h"
 #include "services/models/authorize/AuthorizeManager.h"
 #include "services/models/item/AwardData.h"
 #include "services/models/st/STManager.h"
 #include "services/network/NetCode.h"
 #include "services/network/RequestBase.h"
-#include "ui/uikit/RichLabel.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/GameState.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/LocalStore.h"
 #include "services/utils/Log.h"
+#include "services/utils/MarkupFunctions.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/StateFileConfig.h"
@@ -51,6 +50,13 @@ std::int64_t storedUid() { return pf::TableReader::fieldOr(VKData(), kUid, std::
 bool switchOn(const char* key) {
   OnlineParamManager* params = gParamsManager();
   return params && params->getBoolValueWithVersionCode(key);
+}
+
+// The configured colour as the labels take it.
+std::optional<pf::Color3B> colorOf(const std::string& text) {
+  const std::optional<ConfigColor> colour = convertColor(text);
+  if (!colour) return std::nullopt;
+  return pf::Color3B(colour->r, colour->g, colour->b);
 }
 
 // A value as the statistics write it.
@@ -102,7 +108,7 @@ std::string CustomizedManager::getResVer() {
 
 std::optional<pf::Color3B> CustomizedManager::getColor() {
   static const std::optional<pf::Color3B> color =
-      RichLabel::convertColor(pf::TableReader::fieldAs<std::string>(getConfig(), "colorStr").value_or(""));
+      colorOf(pf::TableReader::fieldAs<std::string>(getConfig(), "colorStr").value_or(""));
   return color;
 }
 
@@ -347,9 +353,7 @@ void CustomizedManager::gotoDownloadPage() {
   if (isDidInstallQianyiPackage() || qianyiDidAward_) {
     std::string text = kPausedVersionToast;
     text.replace(text.find("%s"), 2, getQianyiName().value_or(kOtherGameName));
-    if (GameApp* application = app()) {
-      if (auto controller = application->getController()) controller->addToast(text, kDownloadToastSeconds);
-    }
+    ScreenHost::get().addToast(text, kDownloadToastSeconds);
     return;
   }
   const auto url = getQianyiUrl();

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "services/ManagerRegistry.h"
+#include "services/TableEngineHost.h"
 #include "services/configs/EventConfig.h"
-#include "ui/extensions/EngineCompat.h"
 #include "services/launcher/AppToLaunch.h"
 #include "services/models/activity/ActivityManager.h"
 #include "services/models/arena/ArenaManager.h"
@@ -13,7 +13,6 @@
 #include "services/models/message/MessageManager.h"
 #include "services/models/package/PackageManager.h"
 #include "services/models/relief/ReliefManager.h"
-#include "table/ai/AiKParamsManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/models/vip/VipManager.h"
 #include "services/network/BuildConfig.h"
@@ -23,6 +22,7 @@
 #include "services/network/RequestBase.h"
 #include "services/network/request/user/UserRequests.h"
 #include "services/utils/AppMiddleManager.h"
+#include "services/utils/DeviceFunctions.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/LocalStore.h"
 #include "services/utils/Log.h"
@@ -77,9 +77,9 @@ void LoginManager::init() {
 std::optional<std::string> LoginManager::getUUID_() const {
   std::string id = gAppMiddleMgr().device_getUUID();
   if (kEmptyDeviceIds.count(id)) {
-    id = "qymj010005_" + EngineCompat::getOpenUDID();
+    id = "qymj010005_" + getOpenUDID();
   } else if (kSharedDeviceIds.count(id)) {
-    id = "qymj20151130_" + EngineCompat::getOpenUDID();
+    id = "qymj20151130_" + getOpenUDID();
   }
   if (!kIsRelease) {
     const std::string test = pf::TableReader::fieldOr(VKData(), kTestUuid, "");
@@ -264,7 +264,7 @@ void LoginManager::finishHttpLogin() {
   connectGateServer_(pf::TableReader::fieldOr(VKData(), kIp, ""),
                      static_cast<int>(pf::TableReader::fieldOr(VKData(), kPort, std::int64_t{0})));
   gAppMiddleMgr().app_setUid(storedUid());
-  AiKParamsManager::getInstance().didLogin();
+  TableEngineHost::get().didLogin();
 }
 
 void LoginManager::clearUserCache() {

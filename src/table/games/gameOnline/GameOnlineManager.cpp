@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/models/chat/ChatData.h"
-#include "ui/controllers/ControllerBase.h"
 #include "services/models/room/RoomManager.h"
+#include "table/TableScreenHost.h"
 #include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
@@ -31,7 +30,6 @@
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
-#include "ui/views/LoadingRootLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/base/TableReader.h"
 
@@ -421,8 +419,8 @@ int GameOnlineManager::getWeakGameId() {
     }
   }
   std::int64_t last = pf::TableReader::fieldAs<long long>(*seat, "lastTime").value_or(gameId);
-  if (GameApp* application = app()) {
-    const auto background = static_cast<std::int64_t>(application->getLoginEnterBgTime());
+  if (const auto backgroundTime = TableScreenHost::get().getLoginEnterBgTime()) {
+    const auto background = static_cast<std::int64_t>(*backgroundTime);
     if (background > gameId) last = background;
   }
   (*seat)["lastTime"] = last;
@@ -477,7 +475,7 @@ void GameOnlineManager::responseSettle(RequestBase& answer) {
 }
 
 void GameOnlineManager::restoreSeatData() {
-  if (kRestoreLoading) return;
+  if (TableScreenHost::get().isRestoreLoading()) return;
   SeatWeakGameStore& store = getWeakGameStore();
   auto seat = gMgr().getSeatManager();
   if (const auto snapshot = store.getWeakGame()) {
@@ -497,11 +495,7 @@ void GameOnlineManager::restoreSeatData() {
     requestSettle(*settle, false);
     return;
   }
-  if (GameApp* application = app()) {
-    if (auto controller = application->getController()) {
-      if (auto loading = controller->getLoadingRootLayer()) loading->showRestoreLoading();
-    }
-  }
+  TableScreenHost::get().showRestoreLoading();
   seat->requestRestore(ownUid());
 }
 

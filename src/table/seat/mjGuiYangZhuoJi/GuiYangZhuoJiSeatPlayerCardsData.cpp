@@ -46,9 +46,10 @@ pf::Result<std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData>> GuiYangZhuoJiSeatP
 }
 
 void GuiYangZhuoJiSeatPlayerCardsData::readGuiYangTable(pf::TableReader& reader) {
-  passGangArr_ = readMeldList(reader, "passGangArr").value_or(PairDataArr{});
-  passCardArr_ = readMeldList(reader, "passCardArr").value_or(PairDataArr{});
-  gangPairArr_ = readMeldList(reader, "gangPairArr").value_or(PairDataArr{});
+  // The passed and kong lists keep whatever action their entries carry.
+  passGangArr_ = readMeldList(reader, "passGangArr", false).value_or(PairDataArr{});
+  passCardArr_ = readMeldList(reader, "passCardArr", false).value_or(PairDataArr{});
+  gangPairArr_ = readMeldList(reader, "gangPairArr", false).value_or(PairDataArr{});
   isHasCFJ_ = reader.boolean("isHasCFJ");
   cfjFromUid_ = reader.integer("cfjFromUid");
   isJiaoZui_ = reader.boolean("isJiaoZui");
@@ -56,27 +57,6 @@ void GuiYangZhuoJiSeatPlayerCardsData::readGuiYangTable(pf::TableReader& reader)
   canTingMaxPoint_ = reader.integer("canTingMaxPoint");
   isPassHu_ = reader.boolean("isPassHu");
   isWin_ = reader.boolean("isWin");
-}
-
-std::optional<PairDataArr> GuiYangZhuoJiSeatPlayerCardsData::readMeldList(pf::TableReader& reader,
-                                                                          const std::string& key) {
-  std::optional<std::vector<pf::Table>> list = reader.objectList(key);
-  if (!list) return std::nullopt;
-  PairDataArr pairs;
-  for (const auto& entry : *list) {
-    pf::TableReader meld(entry, "PairData");
-    const int kind = meld.integer("action");
-    std::optional<std::vector<int>> cards = TileField::readList(meld, "cards");
-    const int uid = meld.integer("uid");
-    const int fromUid = meld.integer("fromUid");
-    if (meld.ok() && (!cards || cards->empty())) meld.fail("cards are missing");
-    if (!meld.ok()) {
-      reader.failNested(key, meld.error());
-      return std::nullopt;
-    }
-    pairs.push_back(std::make_shared<PairData>(kind, *cards, uid, fromUid));
-  }
-  return pairs;
 }
 
 pf::Table GuiYangZhuoJiSeatPlayerCardsData::toTable() const {

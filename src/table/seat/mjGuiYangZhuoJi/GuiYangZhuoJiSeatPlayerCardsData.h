@@ -74,7 +74,6 @@ class GuiYangZhuoJiSeatPlayerCardsData : public SeatPlayerCardsData {
  private:
   // Reads the Guiyang keys of the seat table; a refused meld list refuses the table.
   void readGuiYangTable(pf::TableReader& reader);
-  static std::optional<PairDataArr> readMeldList(pf::TableReader& reader, const std::string& key);
   bool waitsOn(const CardDataPtr& card);
   // Every kong the hand allows now (less one copy of `leaving`) becomes a passed kong.
   void passOpenGangs(int leaving);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventActionConfig.h"
 #include "ui/controllers/ControllerBase.h"
@@ -42,10 +42,10 @@ bool isEmptyAction(int actionId) {
 }
 
 void enter(const std::string& scene, const std::optional<pf::Table>& record = std::nullopt) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (!application) return;
   if (record) {
-    application->enterScene(scene, GameApp::Args{*record});
+    application->enterScene(scene, AppContext::Args{*record});
   } else {
     application->enterScene(scene);
   }

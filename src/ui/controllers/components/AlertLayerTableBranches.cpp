@@ -1,8 +1,8 @@
 // The dialogs of the tables and the rooms around them: leaving or resuming a game, moving up a
 // room, invitations and applications between card friends, the private room's settings and
 // leaving, and the arena table's leave notice.
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventActionConfig.h"
@@ -44,7 +44,7 @@ using Branch = AlertLayerProtocal::Branch;
 constexpr float kArenaRestoreDelay = 0.5f;
 
 ControllerBase* controllerNow() {
-  GameApp* application = app();
+  AppContext* application = app();
   return application ? application->getController().get() : nullptr;
 }
 

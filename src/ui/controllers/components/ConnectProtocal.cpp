@@ -1,7 +1,7 @@
 #include "ui/controllers/components/ConnectProtocal.h"
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "ui/controllers/ControllerBase.h"
@@ -25,7 +25,7 @@ int codeIn(const pf::Table& table) {
 
 // The screen that is up; the attached one while no application runs (it is the same once shown).
 ControllerBase& ConnectProtocal::current() const {
-  GameApp* application = app();
+  AppContext* application = app();
   ControllerBasePtr shown = application ? application->getController() : nullptr;
   return shown ? *shown : getController();
 }

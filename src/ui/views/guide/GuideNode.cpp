@@ -1,6 +1,6 @@
 #include "ui/views/guide/GuideNode.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/extensions/CompatDisplay.h"
@@ -122,7 +122,7 @@ void GuideNode::skip() {
   if (STManager* st = gVKSTMgr()) st->stLEGuideFinished(-1);
   gMgr().getGuideManager()->setMainlineGuideFinish();
   auto callBack = callBack_;  // removing the layer removes this bubble
-  GameApp* application = app();
+  AppContext* application = app();
   if (auto controller = application ? application->getController() : nullptr) {
     if (auto guides = controller->getGuideRootLayer()) guides->removeGuideLayer();
   }

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/fromExcel/GameRuleFormatConfig.h"
 #include "ui/controllers/ControllerBase.h"
@@ -72,7 +72,7 @@ RulesContentLayer::LineFormat formatOf(const pf::Table& row) {
 
 void toastInDeveloperBuilds(const std::string& text) {
   if (kIsRelease) return;
-  GameApp* application = app();
+  AppContext* application = app();
   if (auto controller = application ? application->getController() : nullptr) controller->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 

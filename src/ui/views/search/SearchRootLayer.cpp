@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppInit.h"
-#include "app/GameApp.h"
+#include "services/configs/PlatformConfig.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/ImageResConfig.h"
@@ -302,7 +302,7 @@ void SearchRootLayer::searchOver() {
                                      pf::MoveBy::create(0.05f, V(8, -8)), pf::MoveBy::create(0.01f, V(-8, 8))});
   auto glowThenTable = pf::Sequence::create({pf::ScaleTo::create(0.1f, 1), pf::DelayTime::create(kTableDelay),
                                              pf::CallFunc::create([] {
-                                               if (GameApp* application = app()) {
+                                               if (AppContext* application = app()) {
                                                  application->enterScene("GameOnlineScene", std::nullopt, "", 0);
                                                }
                                              })});

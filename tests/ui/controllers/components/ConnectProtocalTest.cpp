@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "app/GameApp.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/MjConfig.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/MsgManager.h"
 #include "ui/views/game/seat/SeatFangPaoAnim.h"

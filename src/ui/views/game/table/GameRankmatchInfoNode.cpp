@@ -1,11 +1,11 @@
 #include "ui/views/game/table/GameRankmatchInfoNode.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "ui/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
+#include "services/utils/TimeFunctions.h"
 #include "services/utils/VKTime.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -118,35 +118,7 @@ GameRankmatchInfoNode::GameRankmatchInfoNode() {
 }
 
 std::string GameRankmatchInfoNode::remainTimeText(std::int64_t remain) {
-  const std::int64_t r = std::max<std::int64_t>(remain, 0);
-  std::int64_t s = r % 60;
-  std::int64_t m = r / 60 % 60;
-  std::int64_t h = r / 3600 % 24;
-  std::int64_t d = r / 86400;
-  // A round figure reads better one unit down: a day as 23时60分 rather than 1天0时.
-  if (d > 0 && h == 0) {
-    --d;
-    h = 24;
-  }
-  if (d == 0 && h > 0 && m == 0) {
-    --h;
-    m = 60;
-  }
-  if (d == 0 && h == 0 && m > 1 && s == 0) {
-    --m;
-    s = 60;
-  }
-  char text[64];
-  if (d > 0) {
-    std::snprintf(text, sizeof text, "%s%lld天%lld时", "剩余", static_cast<long long>(d), static_cast<long long>(h));
-  } else if (h > 0) {
-    std::snprintf(text, sizeof text, "%s%lld时%lld分", "剩余", static_cast<long long>(h), static_cast<long long>(m));
-  } else if (m > 0) {
-    std::snprintf(text, sizeof text, "%s%lld分%lld秒", "剩余", static_cast<long long>(m), static_cast<long long>(s));
-  } else {
-    std::snprintf(text, sizeof text, "%s%lld秒", "剩余", static_cast<long long>(s));
-  }
-  return text;
+  return std::string("剩余") + getRemainTime(remain, 0);
 }
 
 std::string GameRankmatchInfoNode::formatValue(const std::string& format, std::int64_t value) {

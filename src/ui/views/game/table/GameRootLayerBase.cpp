@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
@@ -24,17 +24,12 @@
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/MsgManager.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/views/game/table/DaZhongSeatLayer.h"
-#include "ui/views/game/table/GuiYangZhuoJiSeatLayer.h"
 #include "ui/views/game/GameBackgroundLayer.h"
-#include "ui/views/game/table/ErRenSeatLayer.h"
-#include "ui/views/game/table/FengKuangXueZhanSeatLayer.h"
+#include "ui/views/game/SeatVariantViewRegistry.h"
 #include "ui/views/game/table/GameTableZorder.h"
 #include "ui/views/game/ui/GameSettingLayer.h"
 #include "ui/views/game/table/SeatDownRoomAnimteNode.h"
 #include "ui/views/game/table/SeatUpRoomAnimateNode.h"
-#include "ui/views/game/table/XueLiuChengHeSeatLayer.h"
-#include "ui/views/game/table/XueZhanDaoDiSeatLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
@@ -107,23 +102,8 @@ std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() {
 }
 
 std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional<int> gameType) {
-  if (gameType == kGuoBiaoDaZhongGame) {
-    return GameSeatLayerBase::createFor<DaZhongSeatLayer>(*this, gameManager_, getSettleCellName());
-  }
-  if (gameType == kGuoBiaoErRenGame) {
-    return GameSeatLayerBase::createFor<ErRenSeatLayer>(*this, gameManager_, getSettleCellName());
-  }
-  if (gameType == kGuiYangZhuoJiGame) {
-    return GameSeatLayerBase::createFor<GuiYangZhuoJiSeatLayer>(*this, gameManager_, getSettleCellName());
-  }
-  if (gameType == kSiChuanXueLiuGame) {
-    return GameSeatLayerBase::createFor<XueLiuChengHeSeatLayer>(*this, gameManager_, getSettleCellName());
-  }
-  if (gameType == kSiChuanXueZhanGame) {
-    return GameSeatLayerBase::createFor<XueZhanDaoDiSeatLayer>(*this, gameManager_, getSettleCellName());
-  }
-  if (gameType == kSiChuanFengKuangGame) {
-    return GameSeatLayerBase::createFor<FengKuangXueZhanSeatLayer>(*this, gameManager_, getSettleCellName());
+  if (auto layer = SeatVariantViewRegistry::createSeatLayer(gameType, *this, gameManager_, getSettleCellName())) {
+    return layer;
   }
   return GameSeatLayerBase::createFor<GameSeatLayerBase>(*this, gameManager_, getSettleCellName());
 }
