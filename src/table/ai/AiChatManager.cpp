@@ -17,6 +17,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/RandomFunctions.h"
 #include "platform/base/Random.h"
+#include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
@@ -38,10 +39,6 @@ std::unique_ptr<AiChatManager>& instance() {
 }
 
 pf::Scheduler& scheduler() { return pf::Director::getInstance().getScheduler(); }
-
-int intIn(const pf::Table& row, const char* key) {
-  return row.is_object() && row.contains(key) && row[key].is_number() ? row[key].get<int>() : 0;
-}
 
 pf::Table rowsOf(DataTableHolder& table) {
   pf::Table rows = pf::Table::array();
@@ -176,7 +173,8 @@ std::vector<AiChatManager::ChatItem> AiChatManager::drawChatItems() const {
   std::vector<pf::Table> rows = RobotChatConfig().get().rows();
   std::vector<ChatItem> items;
   auto take = [&items](const pf::Table& row) {
-    items.push_back({intIn(row, "id"), row.contains("chatTypeArr") ? row["chatTypeArr"] : pf::Table::array()});
+    items.push_back({pf::TableReader::fieldOr(row, "id", 0),
+                     row.contains("chatTypeArr") ? row["chatTypeArr"] : pf::Table::array()});
   };
   if (count >= static_cast<int>(rows.size())) {
     for (const pf::Table& row : rows) take(row);
@@ -185,7 +183,7 @@ std::vector<AiChatManager::ChatItem> AiChatManager::drawChatItems() const {
   // Drawn one after another without putting back, each by the weights of the rows still left.
   while (static_cast<int>(items.size()) < count && !rows.empty()) {
     std::vector<long long> weights;
-    for (const pf::Table& row : rows) weights.push_back(intIn(row, "rand"));
+    for (const pf::Table& row : rows) weights.push_back(pf::TableReader::fieldOr(row, "rand", 0));
     const auto picked = static_cast<std::size_t>(RandomWithWeight(weights).index - 1);
     take(rows[picked]);
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(picked));
@@ -229,17 +227,17 @@ void AiChatManager::talk(int uid, const std::vector<ChatItem>& items) {
   const ChatItem& item = items[static_cast<std::size_t>(pf::random().next(0, static_cast<int>(items.size()) - 1))];
   if (!item.chatTypeArr.is_array() || item.chatTypeArr.empty()) return;
   std::vector<long long> weights;
-  for (const pf::Table& entry : item.chatTypeArr) weights.push_back(intIn(entry, "rand"));
+  for (const pf::Table& entry : item.chatTypeArr) weights.push_back(pf::TableReader::fieldOr(entry, "rand", 0));
   const pf::Table& entry = item.chatTypeArr[static_cast<std::size_t>(RandomWithWeight(weights).index - 1)];
-  const int type = intIn(entry, "typeid");
+  const int type = pf::TableReader::fieldOr(entry, "typeid", 0);
   const bool face = type == ChatData::kFace;
-  const pf::Table* row = rowAt(face ? getFaceDataArr() : getPhraseDataArr(), intIn(entry, "id"));
+  const pf::Table* row = rowAt(face ? getFaceDataArr() : getPhraseDataArr(), pf::TableReader::fieldOr(entry, "id", 0));
   if (!row) return;
   ChatData chat;
   chat.setType(type);
   chat.setContent(face ? (*row)["anim"] : (*row)["msg"]);
   // A face carries its own id, as a player's face does, so the table shows it the same way.
-  chat.setTagId(intIn(*row, "id"));
+  chat.setTagId(pf::TableReader::fieldOr(*row, "id", 0));
   sendMsg(EVENT_ROBOT_CHAT, pf::Table{{"uid", uid}, {"chatData", chat.totable()}});
 }
 

@@ -21,6 +21,7 @@
 #include "services/utils/LogFormat.h"
 #include "services/utils/VKData.h"
 #include "platform/base/Random.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -71,9 +72,9 @@ KParamsDataPtr AiData::getSeatKParams(SeatPlayerCardsData& hand) {
   const char* key = hand.getIsXiaJiao() ? "afterTing" : "beforeTing";
   if (!params->contains(key) || !(*params)[key].is_object()) return nullptr;
   pf::Table row = (*params)[key];
-  row["aiLevel"] = kRowInt(*params, "level");
-  row["bestDrawPro"] = kRowInt(*params, "bestDrawPro");
-  row["bestDrawWinPro"] = kRowInt(*params, "bestDrawWinPro");
+  row["aiLevel"] = pf::TableReader::fieldOr(*params, "level", 0);
+  row["bestDrawPro"] = pf::TableReader::fieldOr(*params, "bestDrawPro", 0);
+  row["bestDrawWinPro"] = pf::TableReader::fieldOr(*params, "bestDrawWinPro", 0);
   return KParamsData::create(row);
 }
 
@@ -205,11 +206,11 @@ SeatActionDataPtr AiData::getDoubleAction(SeatData& round, SeatPlayerCardsData& 
   if (!points) return nullptr;
   const pf::Table& room = round.getRoom();
   if (room.is_object() && !room.empty()) {
-    const double base = kRowInt(room, "base") > 0 ? kRowInt(room, "base") : 1;
+    const double base = pf::TableReader::fieldOr(room, "base", 0) > 0 ? pf::TableReader::fieldOr(room, "base", 0) : 1;
     const double stake = *points * base;
     for (const SeatPlayerDataPtr& player : round.getPlayerDataArr()) {
       if (player->getUid() == uid) continue;
-      if (static_cast<double>(player->getGold()) - stake < kRowInt(room, "min")) return win;
+      if (static_cast<double>(player->getGold()) - stake < pf::TableReader::fieldOr(room, "min", 0)) return win;
       break;
     }
   }

@@ -28,6 +28,7 @@
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "platform/base/Random.h"
+#include "platform/base/TableReader.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
 #include "platform/render/TextureCache.h"
@@ -51,10 +52,6 @@ pf::Table presetList() {
   pf::Table list = pf::Table::array();
   for (const pf::Vec2& point : chosen) list.push_back({{"x", point.x}, {"y", point.y}});
   return list;
-}
-
-bool isNumber(const pf::Table& point, const char* key) {
-  return point.is_object() && point.contains(key) && point[key].is_number();
 }
 
 }  // namespace
@@ -186,7 +183,7 @@ void ControllerBase::shakeAction(pf::Table& params) {
   pf::Table& list = params["offPosList"];
   std::vector<pf::Vec2> points;
   for (pf::Table& point : list) {
-    if (!isNumber(point, "x") || !isNumber(point, "y")) {
+    if (!pf::TableReader::field(point, "x").is_number() || !pf::TableReader::field(point, "y").is_number()) {
       printInfo("......error: offPos.x or offPos.y is nill!......");
       return;
     }

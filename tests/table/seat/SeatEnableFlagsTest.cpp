@@ -2,9 +2,9 @@
 
 #include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatHandFixture.h"
-#include "table/seat/SeatTableReader.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjPairType.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -182,11 +182,10 @@ TEST(SeatEnableFlags, DoublingWithinTheCap) {
   };
   for (const Case& c : {Case{0, 0, false}, Case{-1, 5, true}, Case{3, 0, true}, Case{3, 2, true}, Case{3, 3, false}}) {
     SCOPED_TRACE(std::to_string(c.maxDouble) + "/" + std::to_string(c.taken));
-    std::string error;
-    auto s = SeatTableReader::build<DoublingSeat>(
-        Table{{"uid", 2}, {"handList", kWaitingHand}, {"maxDouble", c.maxDouble}, {"double", c.taken}},
-        "DoublingSeat", &error);
-    ASSERT_NE(s, nullptr) << error;
+    const auto checked = pf::TableReader::build<DoublingSeat>(
+        Table{{"uid", 2}, {"handList", kWaitingHand}, {"maxDouble", c.maxDouble}, {"double", c.taken}}, "DoublingSeat");
+    auto s = checked.valueOr(nullptr);
+    ASSERT_NE(s, nullptr) << checked.error();
     s->setSeatStatus(kSeatPlaying);
     auto draw = act(Table{{"uid", 2}, {"action", A::kDraw}, {"cards", {13}}});
     ASSERT_TRUE(applyToAll({s}, *draw, nullptr));

@@ -15,17 +15,17 @@ namespace mj::seattest {
 using testsupport::ids;
 
 inline SeatPlayerCardsDataPtr seat(const pf::Table& table) {
-  std::string error;
-  auto record = SeatPlayerCardsData::create(table, &error);
-  EXPECT_NE(record, nullptr) << error;
+  const auto checked = SeatPlayerCardsData::read(table);
+  auto record = checked.valueOr(nullptr);
+  EXPECT_NE(record, nullptr) << checked.error();
   if (record) record->setSeatStatus(kSeatPlaying);
   return record;
 }
 
 inline SeatActionDataPtr act(const pf::Table& table) {
-  std::string error;
-  auto record = SeatActionData::create(table, &error);
-  EXPECT_NE(record, nullptr) << error;
+  const auto checked = SeatActionData::read(table);
+  auto record = checked.valueOr(nullptr);
+  EXPECT_NE(record, nullptr) << checked.error();
   return record;
 }
 

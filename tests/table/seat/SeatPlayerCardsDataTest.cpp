@@ -205,9 +205,9 @@ TEST(SeatHandTable, MalformedTablesAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table.dump());
-    std::string error;
-    EXPECT_EQ(SeatPlayerCardsData::create(c.table, &error), nullptr);
-    EXPECT_EQ(error, c.error);
+    const auto checked = SeatPlayerCardsData::read(c.table);
+    EXPECT_EQ(checked.valueOr(nullptr), nullptr);
+    EXPECT_EQ(checked.error(), c.error);
   }
   EXPECT_EQ(SeatPlayerCardsData::create(Table()), nullptr);
 }

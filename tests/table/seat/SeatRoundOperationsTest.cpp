@@ -12,7 +12,7 @@
 #include "table/robot/RobotManager.h"
 #include "table/seat/SeatLocalGame.h"
 #include "table/seat/SeatRoundFixture.h"
-#include "table/seat/SeatTableReader.h"
+#include "platform/base/TableReader.h"
 
 namespace mj::test {
 namespace {
@@ -39,7 +39,7 @@ class PreferringHand : public SeatPlayerCardsData {
 class PreferringSeatData : public SeatData {
  public:
   std::shared_ptr<SeatPlayerCardsData> newPlayerCardsData(const Table& table) const override {
-    return SeatTableReader::build<PreferringHand>(table, "PreferringHand", nullptr);
+    return pf::TableReader::build<PreferringHand>(table, "PreferringHand").valueOr(nullptr);
   }
 
  protected:

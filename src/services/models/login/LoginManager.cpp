@@ -32,32 +32,20 @@
 #include "services/utils/VKTime.h"
 #include "services/configs/VersionConfig.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
-pf::Table localValue(const char* key) { return VKData().value(key, pf::Table()); }
-
-std::optional<std::int64_t> numberIn(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return std::nullopt;
-  const auto it = table.find(key);
-  return it != table.end() && it->is_number() ? std::optional<std::int64_t>(it->get<std::int64_t>()) : std::nullopt;
-}
-
-std::string textIn(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return {};
-  const auto it = table.find(key);
-  return it != table.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 void rememberErrorMsg(const pf::Table& answer) {
-  kNetworkErrorMsg =
-      answer.contains("errorMsg") ? std::optional<std::string>(textIn(answer, "errorMsg")) : std::nullopt;
+  kNetworkErrorMsg = answer.contains("errorMsg")
+                         ? std::optional<std::string>(pf::TableReader::fieldOr(answer, "errorMsg", ""))
+                         : std::nullopt;
 }
 
 // The stored account's uid; none for a missing uid or 0 (the initial local data).
 std::optional<std::int64_t> storedUid() {
-  const std::int64_t uid = LocalStore::numberAt(VKData(), kUid);
+  const std::int64_t uid = pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0});
   return uid != 0 ? std::optional<std::int64_t>(uid) : std::nullopt;
 }
 
@@ -89,7 +77,7 @@ std::optional<std::string> LoginManager::getUUID_() const {
     id = "qymj20151130_" + getOpenUDID();
   }
   if (!kIsRelease) {
-    const std::string test = textIn(VKData(), kTestUuid);
+    const std::string test = pf::TableReader::fieldOr(VKData(), kTestUuid, "");
     if (!test.empty()) id = test;
   }
   // A channel that must log in first withholds the device id until its login succeeded.
@@ -101,7 +89,7 @@ std::optional<std::string> LoginManager::getUUID_() const {
 bool LoginManager::isRegistered_() const {
   if (!storedUid()) return false;
   const std::optional<std::string> uuid = getUUID_();
-  return !uuid || *uuid == textIn(VKData(), kUuid);
+  return !uuid || *uuid == pf::TableReader::fieldOr(VKData(), kUuid, "");
 }
 
 pf::Table LoginManager::deviceFields() const {
@@ -122,7 +110,7 @@ pf::Table LoginManager::deviceFields() const {
 }
 
 SendResult LoginManager::quickLoginRegister() {
-  if (isRegistered_()) return requestLogin(*storedUid(), textIn(VKData(), kPassword), true);
+  if (isRegistered_()) return requestLogin(*storedUid(), pf::TableReader::fieldOr(VKData(), kPassword, ""), true);
   return requestRegister();
 }
 
@@ -162,7 +150,7 @@ void LoginManager::responseRegiser(RequestBase& request) {
   const int code = request.getCode();
   print_manager("LoginManager:responseRegiser code:%d", code);
   const bool accepted = code == NetCode::OK || code == NetCode::USR::ALREADY_REGISTER;
-  if (!accepted || textIn(answer, "ip").empty()) {
+  if (!accepted || pf::TableReader::fieldOr(answer, "ip", "").empty()) {
     rememberErrorMsg(answer);
     isLogining_ = isLogin_ = isLoginHTTP_ = false;
     onHttpFailed(code, true);
@@ -180,13 +168,14 @@ void LoginManager::onRegisterSucceeded(const pf::Table& answer, int code, const 
   data[kPassword] = answer.value("password", pf::Table());
   LocalStore::put(data, kUuid, uuid ? pf::Table(*uuid) : pf::Table());
   storeGate(answer);
-  data[std::string(kIsNeedNewbiePackage) + std::to_string(LocalStore::numberAt(data, kUid))] = true;
+  data[std::string(kIsNeedNewbiePackage) + std::to_string(pf::TableReader::fieldOr(data, kUid, std::int64_t{0}))] =
+      true;
   data.erase(kTitleId);
   setTodayValue("isReturnPayOrderResult", false);
   if (code == NetCode::OK) clearUserCache();
   finishHttpLogin();
   data[kIsForceOut] = false;
-  lastLoginTime_ = numberIn(answer, "sysTime");
+  lastLoginTime_ = pf::TableReader::fieldAs<std::int64_t>(answer, "sysTime");
   data[kOriginalPwd] = code != NetCode::OK;
   sendMsg("didResponseRegiser", pf::Table{{"code", code}, {"data", answer}});
 }
@@ -199,7 +188,7 @@ void LoginManager::responseLogin(RequestBase& request) {
   const std::string password = context["password"].get<std::string>();
   const bool enableRegistered = context["enableRegistered"].get<bool>();
   print_manager("LoginManager:responseLogin code:%d", code);
-  if (code == NetCode::OK && !textIn(answer, "ip").empty()) {
+  if (code == NetCode::OK && !pf::TableReader::fieldOr(answer, "ip", "").empty()) {
     onLoginSucceeded(answer, uid, password);
     return;
   }
@@ -236,7 +225,7 @@ void LoginManager::onLoginSucceeded(const pf::Table& answer, std::int64_t uid, c
   gMgr().getPackageManager()->setStorageInfo(pf::Table::array());
   finishHttpLogin();
   data[kIsForceOut] = false;
-  lastLoginTime_ = numberIn(answer, "sysTime");
+  lastLoginTime_ = pf::TableReader::fieldAs<std::int64_t>(answer, "sysTime");
   sendMsg("didResponseLogin", pf::Table{{"code", NetCode::OK}, {"data", answer}});
 }
 
@@ -250,24 +239,25 @@ void LoginManager::onHttpFailed(int code, bool needDisconnect) {
 
 void LoginManager::storeGate(const pf::Table& answer) {
   pf::Table& data = VKData();
-  const auto registerTime = numberIn(answer, "registerTime");
+  const auto registerTime = pf::TableReader::fieldAs<std::int64_t>(answer, "registerTime");
   if (registerTime && *registerTime > 0) data[kAkRegisterTime] = *registerTime;
   data[kIp] = answer.value("ip", pf::Table());
   data[kPort] = answer.value("port", pf::Table());
   data[kToken] = answer.value("token", pf::Table());
   data[kIsGuest] = answer.value("isGuest", pf::Table());
   BuildConfig& config = buildConfig();
-  config.GameHttpIp = textIn(answer, "ip");
-  config.GameHttpPort = static_cast<int>(numberIn(answer, "http").value_or(0));
-  AppToLaunch::setValueForKey(kLuanchUid, localValue(kUid));
-  AppToLaunch::setValueForKey(kLuanchUuid, localValue(kUuid));
+  config.GameHttpIp = pf::TableReader::fieldOr(answer, "ip", "");
+  config.GameHttpPort = static_cast<int>(pf::TableReader::fieldAs<std::int64_t>(answer, "http").value_or(0));
+  AppToLaunch::setValueForKey(kLuanchUid, pf::TableReader::field(VKData(), kUid));
+  AppToLaunch::setValueForKey(kLuanchUuid, pf::TableReader::field(VKData(), kUuid));
 }
 
 void LoginManager::finishHttpLogin() {
   saveVKDataLater();
   isLoginHTTP_ = true;
   gMgr().getUserManager()->setOldLevel(std::nullopt);
-  connectGateServer_(textIn(VKData(), kIp), static_cast<int>(LocalStore::numberAt(VKData(), kPort)));
+  connectGateServer_(pf::TableReader::fieldOr(VKData(), kIp, ""),
+                     static_cast<int>(pf::TableReader::fieldOr(VKData(), kPort, std::int64_t{0})));
   gAppMiddleMgr().app_setUid(storedUid());
   TableEngineHost::get().didLogin();
 }
@@ -317,7 +307,8 @@ void LoginManager::onGateConnected() {
 }
 
 SendResult LoginManager::requestConnectEntry() {
-  pf::Table fields = {{"uid", LocalStore::numberAt(VKData(), kUid)}, {"token", textIn(VKData(), kToken)}};
+  pf::Table fields = {{"uid", pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0})},
+                      {"token", pf::TableReader::fieldOr(VKData(), kToken, "")}};
   auto request = std::make_shared<RequestConnectEntry>(std::move(fields),
                                                        [this](RequestBase& done) { responseConnectEntry(done); });
   isLogining_ = connectEntrying_ = true;
@@ -344,7 +335,8 @@ void LoginManager::responseConnectEntry(RequestBase& request) {
 bool LoginManager::loginAgain(bool force) {
   if (!force && isLogining_) return false;
   if (isLoginHTTP_) {
-    return connectGateServer_(textIn(VKData(), kIp), static_cast<int>(LocalStore::numberAt(VKData(), kPort)));
+    return connectGateServer_(pf::TableReader::fieldOr(VKData(), kIp, ""),
+                              static_cast<int>(pf::TableReader::fieldOr(VKData(), kPort, std::int64_t{0})));
   }
   return quickLoginRegister().ok;
 }
@@ -392,7 +384,9 @@ void LoginManager::didDisconnectedSocket() {
 
 void LoginManager::didDisconnectedHttp() { isLoginHTTP_ = isLogining_ = isLogin_ = false; }
 
-std::optional<std::int64_t> LoginManager::getRegisterTime() const { return numberIn(VKData(), kAkRegisterTime); }
+std::optional<std::int64_t> LoginManager::getRegisterTime() const {
+  return pf::TableReader::fieldAs<std::int64_t>(VKData(), kAkRegisterTime);
+}
 
 int LoginManager::getDaysOfRegisterAfter() const {
   const auto registered = getRegisterTime();

@@ -44,6 +44,7 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -51,7 +52,7 @@ namespace {
 // A share reward time is "yyyy-mm-dd hh:mm"; any other value counts as none.
 constexpr std::size_t kShareTimeLength = 16;
 
-std::int64_t storedUid() { return LocalStore::numberAt(VKData(), kUid); }
+std::int64_t storedUid() { return pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0}); }
 
 // Stores the value under the key when it differs; true when it did.
 bool storeChanged(const char* key, const pf::Table& value) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "table/seat/ChargeStatusConfig.h"
-#include "table/seat/SeatTableReader.h"
+#include "table/seat/TileField.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjDiscardStatus.h"
 #include "rules/mahjongLogic/MjPairType.h"
@@ -30,19 +30,22 @@ pf::Table meldList(const PairDataArr& pairs) {
 
 }  // namespace
 
-std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData> GuiYangZhuoJiSeatPlayerCardsData::create(const pf::Table& table,
-                                                                                            std::string* error) {
-  static const char* kName = "GuiYangZhuoJiSeatPlayerCardsData";
-  auto cards = SeatTableReader::build<GuiYangZhuoJiSeatPlayerCardsData>(table, kName, error);
-  if (!cards) return nullptr;
-  SeatTableReader reader(table, kName);
-  cards->readGuiYangTable(reader);
-  if (reader.ok()) return cards;
-  if (error) *error = reader.getError();
-  return nullptr;
+std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData> GuiYangZhuoJiSeatPlayerCardsData::create(const pf::Table& table) {
+  return read(table).valueOr(nullptr);
 }
 
-void GuiYangZhuoJiSeatPlayerCardsData::readGuiYangTable(SeatTableReader& reader) {
+pf::Result<std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData>> GuiYangZhuoJiSeatPlayerCardsData::read(
+    const pf::Table& table) {
+  static const char* kName = "GuiYangZhuoJiSeatPlayerCardsData";
+  auto cards = pf::TableReader::build<GuiYangZhuoJiSeatPlayerCardsData>(table, kName);
+  if (!cards || !cards.value()) return cards;
+  pf::TableReader reader(table, kName);
+  cards.value()->readGuiYangTable(reader);
+  if (reader.ok()) return cards;
+  return pf::Result<std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData>>::failure(reader.error());
+}
+
+void GuiYangZhuoJiSeatPlayerCardsData::readGuiYangTable(pf::TableReader& reader) {
   // The passed and kong lists keep whatever action their entries carry.
   passGangArr_ = readMeldList(reader, "passGangArr", false).value_or(PairDataArr{});
   passCardArr_ = readMeldList(reader, "passCardArr", false).value_or(PairDataArr{});

@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
-#include "services/models/base/TableValues.h"
+#include "platform/base/TableReader.h"
 #include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
 
 namespace mj {
-
-namespace {
-
-std::string textOr(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return {};
-  const auto found = table.find(key);
-  return found != table.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}  // namespace
 
 std::vector<int> GuoBiaoSeatLocalSettlePlayerData::getPoints() const {
   std::vector<int> ids;
@@ -27,7 +17,7 @@ std::vector<int> GuoBiaoSeatLocalSettlePlayerData::getPoints() const {
 
 void GuoBiaoSeatLocalSettlePlayerData::build(const pf::Table& table) {
   SeatLocalSettlePlayerData::build(table);
-  winActionName_ = textOr(table, "winActionName");
+  winActionName_ = pf::TableReader::fieldOr(table, "winActionName", "");
 }
 
 std::shared_ptr<GuoBiaoSeatLocalSettlePlayerData> GuoBiaoSeatLocalSettlePlayerData::createWithTable(
@@ -35,17 +25,17 @@ std::shared_ptr<GuoBiaoSeatLocalSettlePlayerData> GuoBiaoSeatLocalSettlePlayerDa
   std::optional<pf::Table> fields = fieldsOfSettleInfo(table);
   if (!fields) return nullptr;
   const pf::Table& info = table.at("settleInfo");
-  (*fields)["winActionName"] = textOr(info, "winActionName");
+  (*fields)["winActionName"] = pf::TableReader::fieldOr(info, "winActionName", "");
   auto row = create<GuoBiaoSeatLocalSettlePlayerData>(*fields);
   row->setSettleInfoTiles(info);
   // The hand by id, the winning tile last.
-  const std::vector<int> won = idList(info, "didWinCards");
-  std::vector<int> hand = idList(info, "handList");
+  const std::vector<int> won = pf::TableReader::numberList(info, "didWinCards").value_or(std::vector<int>());
+  std::vector<int> hand = pf::TableReader::numberList(info, "handList").value_or(std::vector<int>());
   std::sort(hand.begin(), hand.end());
   if (!won.empty()) hand.push_back(won.back());
   row->setHandCardDataArr(CardData::createArr(hand));
   PointDataArr points;
-  for (int id : idList(info, "points")) {
+  for (int id : pf::TableReader::numberList(info, "points").value_or(std::vector<int>())) {
     if (auto point = GuoBiaoPointDataBase::create(id)) points.push_back(std::move(point));
   }
   row->setPointDataArr(std::move(points));

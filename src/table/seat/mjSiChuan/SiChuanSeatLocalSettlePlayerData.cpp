@@ -4,7 +4,7 @@
 #include <map>
 
 #include "services/configs/IdConfig.h"
-#include "services/models/base/TableValues.h"
+#include "platform/base/TableReader.h"
 #include "table/seat/mjSiChuan/SiChuanRealTimeSettleData.h"
 
 namespace mj {
@@ -49,14 +49,14 @@ std::shared_ptr<SiChuanSeatLocalSettlePlayerData> SiChuanSeatLocalSettlePlayerDa
   auto row = create<SiChuanSeatLocalSettlePlayerData>(*fields);
   row->setSettleInfoTiles(info);
   // The hand by id, the void suit's tiles last.
-  std::vector<int> hand = idList(info, "handList");
+  std::vector<int> hand = pf::TableReader::numberList(info, "handList").value_or(std::vector<int>());
   std::sort(hand.begin(), hand.end());
-  const int lack = static_cast<int>(numberOr(info, "lack"));
+  const int lack = static_cast<int>(pf::TableReader::fieldOr(info, "lack", 0LL));
   if (lack > 0) {
     std::stable_partition(hand.begin(), hand.end(), [lack](int id) { return (id - 1) / 9 + 1 != lack; });
   }
   row->setHandCardDataArr(CardData::createArr(hand));
-  const int uid = static_cast<int>(numberOr(table, "uid"));
+  const int uid = static_cast<int>(pf::TableReader::fieldOr(table, "uid", 0LL));
   const std::map<int, std::string> names = nameMap(table);
   std::vector<SiChuanRealTimeSettlePlayerDataPtr> rows;
   if (auto records = table.find("playerRealTimeSettle"); records != table.end() && records->is_array()) {

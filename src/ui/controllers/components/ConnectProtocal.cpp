@@ -8,17 +8,12 @@
 #include "services/models/login/LoginManager.h"
 #include "services/utils/NetworkManager.h"
 #include "ui/views/LoginFailReceiver.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
 std::shared_ptr<LoginManager> loginManager() { return gMgr().getLoginManager(); }
-
-bool flagIn(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return false;
-  const auto it = table.find(key);
-  return it != table.end() && it->is_boolean() && it->get<bool>();
-}
 
 int codeIn(const pf::Table& table) {
   if (!table.is_object()) return 0;
@@ -75,7 +70,7 @@ void ConnectProtocal::autoConnectAgain() {
 
 void ConnectProtocal::socketClosed(const BusPayload& payload) {
   hideLoading();
-  if (flagIn(payload.data, "isLogin")) loginManager()->setMaxReconnectCount(kReconnectBudget);
+  if (pf::TableReader::fieldOr(payload.data, "isLogin", false)) loginManager()->setMaxReconnectCount(kReconnectBudget);
   autoConnectAgain();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "services/configs/AlertIdConfig.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -13,21 +14,11 @@ std::string filled(const char* format, const std::string& value) {
   return text;
 }
 
-std::string textOf(const pf::Table& data, const char* key) {
-  const auto it = data.is_object() ? data.find(key) : data.end();
-  return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::int64_t numberOf(const pf::Table& data, const char* key) {
-  const auto it = data.is_object() ? data.find(key) : data.end();
-  return it != data.end() && it->is_number() ? it->get<std::int64_t>() : 0;
-}
-
 }  // namespace
 
 PrivateInviteAlertLayerPtr PrivateInviteAlertLayer::create(const pf::Table& invitation) {
   auto layer = LayerBase::create<PrivateInviteAlertLayer>(invitation);
-  const std::string name = textOf(invitation, "fromname");
+  const std::string name = pf::TableReader::fieldOr(invitation, "fromname", "");
   layer->initLayout({kTitle, name, filled(kMessage, name), filled(kRefuseTitle, std::to_string(kWaitSeconds)),
                      kAcceptTitle},
                     invitation);
@@ -38,8 +29,8 @@ PrivateInviteAlertLayerPtr PrivateInviteAlertLayer::create(const pf::Table& invi
 
 PrivateInviteAlertLayer::PrivateInviteAlertLayer(const pf::Table& invitation)
     : PrivateAnswerAlertLayer(invitation),
-      hostId_(numberOf(invitation, "fromuid")),
-      enterPosition_(static_cast<int>(numberOf(invitation, "position"))) {
+      hostId_(pf::TableReader::fieldOr(invitation, "fromuid", std::int64_t{0})),
+      enterPosition_(static_cast<int>(pf::TableReader::fieldOr(invitation, "position", std::int64_t{0}))) {
   setId(AlertId::kPrivateInvite);
 }
 

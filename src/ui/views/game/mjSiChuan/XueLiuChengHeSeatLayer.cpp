@@ -9,17 +9,11 @@
 #include "ui/views/game/mjSiChuan/XueLiuChengHeSettleLayer.h"
 #include "ui/views/game/mjSiChuan/XLCHSeatManagerPlayerLayer.h"
 #include "ui/views/game/mjSiChuan/XueLiuChengHeTingGroupNode.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
 namespace {
-
-std::optional<int> intOf(const pf::Table& data, const char* key) {
-  if (!data.is_object()) return std::nullopt;
-  const auto found = data.find(key);
-  if (found == data.end() || !found->is_number_integer()) return std::nullopt;
-  return found->get<int>();
-}
 
 }  // namespace
 
@@ -85,8 +79,8 @@ const std::optional<RealTimeSettleBatcher::Batch>& XueLiuChengHeSeatLayer::getTm
 }
 
 void XueLiuChengHeSeatLayer::handlePublishLack(const BusPayload& event) {
-  const auto uid = intOf(event.data, "uid");
-  const auto lack = intOf(event.data, "lack");
+  const auto uid = pf::TableReader::wholeField(event.data, "uid");
+  const auto lack = pf::TableReader::wholeField(event.data, "lack");
   const auto seatData = getSeatData();
   if (!uid || !lack || !seatData) return;
   // Other seats' choices during the void-suit phase stay secret: they change nothing on screen.

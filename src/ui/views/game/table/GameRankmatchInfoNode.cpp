@@ -10,6 +10,7 @@
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/render/Scale9Sprite.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -39,16 +40,6 @@ constexpr float kBackShown = 3.4f;
 constexpr float kHitFrameTime = 7.0f / 48;
 
 std::string highlight(const std::string& text) { return "<div fontcolor=#fffc00>" + text + "</div>"; }
-
-std::int64_t intOr(const pf::Table& data, const char* key, std::int64_t fallback = 0) {
-  return data.contains(key) && data[key].is_number() ? data[key].get<std::int64_t>() : fallback;
-}
-
-std::string textOr(const pf::Table& data, const char* key) {
-  return data.contains(key) && data[key].is_string() ? data[key].get<std::string>() : std::string();
-}
-
-bool hasText(const pf::Table& data, const char* key) { return data.contains(key) && data[key].is_string(); }
 
 std::shared_ptr<RichLabel> newLine(float y) {
   auto label = RichLabel::create(pf::Table{{"fontSize", GameRankmatchInfoNode::kFontSize}});
@@ -165,14 +156,19 @@ void GameRankmatchInfoNode::resetData(const pf::Table& data) {
   }
   stopShowRemainTime();
   state_ = State::kRanking;
-  showRank(intOr(data_, "rank"), intOr(data_, "value"), intOr(data_, "previousRank"), intOr(data_, "previousValue"),
-           textOr(data_, "valueFormat"));
+  showRank(pf::TableReader::fieldOr(data_, "rank", std::int64_t{0}),
+           pf::TableReader::fieldOr(data_, "value", std::int64_t{0}),
+           pf::TableReader::fieldOr(data_, "previousRank", std::int64_t{0}),
+           pf::TableReader::fieldOr(data_, "previousValue", std::int64_t{0}),
+           pf::TableReader::fieldOr(data_, "valueFormat", ""));
 }
 
 void GameRankmatchInfoNode::showInvitation() {
-  setLines("打牌" + highlight(RichLabel::escape(textOr(data_, "matchName"))), "点击" + highlight("报名"));
+  setLines("打牌" + highlight(RichLabel::escape(pf::TableReader::fieldOr(data_, "matchName", ""))),
+           "点击" + highlight("报名"));
   startBreath();
-  if (hasText(data_, "tableBehindTop") && hasText(data_, "tableBehindBottom")) {
+  if (pf::TableReader::fieldAs<std::string>(data_, "tableBehindTop").has_value() &&
+      pf::TableReader::fieldAs<std::string>(data_, "tableBehindBottom").has_value()) {
     backTopLabel_->setString(data_["tableBehindTop"].get<std::string>());
     backBottomLabel_->setString(data_["tableBehindBottom"].get<std::string>());
     startFlip();

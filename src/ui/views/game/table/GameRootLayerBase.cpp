@@ -33,6 +33,7 @@
 #include "platform/engine/Director.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -387,13 +388,11 @@ void GameRootLayerBase::openSurrender() {
 
 void GameRootLayerBase::upRoom(const pf::Table& room, bool startNext) {
   if (!room.is_object()) return;
-  const auto id = [&room](const char* key) -> std::optional<int> {
-    const auto it = room.find(key);
-    return it != room.end() && it->is_number_integer() ? std::optional<int>(it->get<int>()) : std::nullopt;
-  };
+  const std::optional<int> hallId = pf::TableReader::wholeField(room, "hallId");
+  const std::optional<int> roomId = pf::TableReader::wholeField(room, "roomId");
   auto rooms = gMgr().getRoomManager();
-  const RoomData* target = id("hallId") ? rooms->getRoomWithHallIdAndRoomId(id("hallId"), id("roomId"))
-                                        : rooms->getRoomWithRoomId(id("roomId"));
+  const RoomData* target =
+      hallId ? rooms->getRoomWithHallIdAndRoomId(hallId, roomId) : rooms->getRoomWithRoomId(roomId);
   if (target) upRoom(target, startNext);
 }
 

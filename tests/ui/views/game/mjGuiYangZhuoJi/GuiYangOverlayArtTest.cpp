@@ -71,7 +71,7 @@ class GuiYangOverlayArtTest : public testsupport::SeatViewFixture {
   }
   // The layout at `frame` of its timeline, its root at `at`.
   pf::NodePtr placeAt(const LayoutCase& c, int frame, pf::Vec2 at, float scale = 1) {
-    pf::LayoutFile file = pf::LayoutReader::load(csbOf(c));
+    pf::LayoutFile file = pf::LayoutReader::load(csbOf(c)).valueOr({});
     if (!file) return nullptr;
     file.root->setPosition(at);
     file.root->setScale(scale);
@@ -110,9 +110,9 @@ TEST_F(GuiYangOverlayArtTest, EachLayoutLoadsWithItsChildLengthAndAtlasFrames) {
   auto& frames = pf::SpriteFrameCache::getInstance();
   for (const LayoutCase& c : kLayouts) {
     SCOPED_TRACE(c.name);
-    std::string error;
-    pf::LayoutFile file = pf::LayoutReader::load(csbOf(c), &error);
-    ASSERT_TRUE(file) << error;
+    const auto read = pf::LayoutReader::load(csbOf(c));
+    pf::LayoutFile file = read.valueOr({});
+    ASSERT_TRUE(file) << read.error();
     ASSERT_TRUE(file.timeline);
     EXPECT_EQ(file.timeline->getDuration(), c.frames);
     EXPECT_FLOAT_EQ(file.timeline->getFrameRate(), 60);
@@ -137,7 +137,7 @@ TEST_F(GuiYangOverlayArtTest, EachLayoutLoadsWithItsChildLengthAndAtlasFrames) {
 // The overlay anchors the flag's holder at a seat corner with Image_1's size, and draws the bean
 // rows from the centre bean's frame at a fifth of its size.
 TEST_F(GuiYangOverlayArtTest, TheFlagFillsItsCornerAndTheBeanIsDrawnLarge) {
-  pf::LayoutFile flag = pf::LayoutReader::load(csbOf("node_table_jb_cfj"));
+  pf::LayoutFile flag = pf::LayoutReader::load(csbOf("node_table_jb_cfj")).valueOr({});
   ASSERT_TRUE(flag);
   const auto image = pf::LayoutReader::findChild(*flag.root, "Image_1");
   ASSERT_TRUE(image);
@@ -146,7 +146,7 @@ TEST_F(GuiYangOverlayArtTest, TheFlagFillsItsCornerAndTheBeanIsDrawnLarge) {
   EXPECT_NEAR(image->getContentSize().width, 70, 6);
   EXPECT_NEAR(image->getContentSize().height, 34, 4);
 
-  pf::LayoutFile bean = pf::LayoutReader::load(csbOf("node_table_mendou"));
+  pf::LayoutFile bean = pf::LayoutReader::load(csbOf("node_table_mendou")).valueOr({});
   ASSERT_TRUE(bean);
   const auto dou = pf::LayoutReader::findChild(*bean.root, "douSP");
   ASSERT_TRUE(dou);
