@@ -138,5 +138,12 @@ TEST(GuoBiaoPublishedRules, CombinationsCountOnceEachAndRepeat) {
   });
 }
 
+TEST(GuoBiaoPublishedRules, LittleThreeDragonsKeepAWindKe) {
+  expectWins({
+      {"little three dragons beside a wind pung", "Z Z Z F F F B 2w 3w 4w", "pE", "B", false,
+       {LITTLE_THREE_DRAGONS, HALF_FLUSH, TWO_ANKES, KE_OF_TERMINALS_OR_HONORS, SINGLE_WAIT}, 74},
+  });
+}
+
 }  // namespace
 }  // namespace mj
