@@ -138,6 +138,15 @@ TEST(GuoBiaoPublishedRules, CombinationsCountOnceEachAndRepeat) {
   });
 }
 
+TEST(GuoBiaoPublishedRules, AKnittedStraightHoldsThreeSuits) {
+  expectWins({
+      {"a knitted straight beside a pung and a wind pair is no half flush", "1w 4w 7w 3s 6s 9s 2t 5t 8t W", "p5w",
+       "W", false, {KNITTED_STRAIGHT, SINGLE_WAIT}, 13},
+      {"the same with the triplet concealed", "1w 4w 7w 3s 6s 9s 2t 5t 8t 5w 5w 5w W", "", "W", false,
+       {KNITTED_STRAIGHT, CONCEALED_HAND, SINGLE_WAIT}, 15},
+  });
+}
+
 TEST(GuoBiaoPublishedRules, LittleThreeDragonsKeepAWindKe) {
   expectWins({
       {"little three dragons beside a wind pung", "Z Z Z F F F B 2w 3w 4w", "pE", "B", false,
