@@ -112,6 +112,8 @@ TEST(MjPointConfig, TheGivenRows) {
       {ALL_GREEN, "绿一色", 88, false, {84}},
       {NINE_GATE, "九莲宝灯", 88, true, {32, 84, 85, 65, 71, 82}},
       {FOUR_GANGS, "四杠子", 88, true, {23, 62, 66, 83, 76, 88, 57}},
+      // A wind ke beside the little three dragons keeps its ke of terminals or honours.
+      {LITTLE_THREE_DRAGONS, "小三元", 64, true, {68, 63}},
       {SEVEN_PAIRS, "七对", 24, true, {65, 71, 88}},
       {CHICKEN_HAND, "无番和", 8, true, {}},
       {CARD_HOG, "四归一", 2, true, {}},

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "rules/mahjongLogic/PointIdConfig.h"
 #include "rules/mahjongLogic/ScoringFixture.h"
 
@@ -46,6 +50,40 @@ TEST(GuoBiaoMjCalculate, ExcludedPatternsAreNotTested) {
   // A full flush of bamboo seven pairs: 32 strikes 85 and 84; seven pairs strikes 65, 71 and 88.
   auto ids = scoredIds(*record("j1s j3s j4s j5s j6s j8s j9s", "9s"));
   EXPECT_EQ(ids, (std::vector<int>{SEVEN_PAIRS, FULL_FLUSH}));
+}
+
+// The chow combinations (ids 78 to 81) a decomposition scores, repeats included, in id order.
+std::vector<int> chowCombinations(const char* groups) {
+  std::vector<int> ids = scoredIds(*record(groups));
+  std::erase_if(ids, [](int id) { return id < PURE_DOUBLE_CHOW || id > TWO_TERMINAL_CHOWS; });
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+TEST(GuoBiaoMjCalculate, FourChowsMakeThreeCombinations) {
+  struct Case {
+    const char* what;
+    const char* groups;
+    std::vector<int> expect;
+  };
+  const Case cases[] = {
+      {"1-2-3 and 7-8-9 in two suits", "s2s s8s s8t s2t j5s",
+       {MIXED_DOUBLE_CHOW, MIXED_DOUBLE_CHOW, TWO_TERMINAL_CHOWS}},
+      {"1-2-3 and 4-5-6 of dots and of characters", "s2t s5t s2w s5w jE",
+       {MIXED_DOUBLE_CHOW, MIXED_DOUBLE_CHOW, SHORT_STRAIGHT}},
+      {"two pairs of equal chows 1-2-3 and 4-5-6", "s2t s2t s5t s5t jE",
+       {PURE_DOUBLE_CHOW, PURE_DOUBLE_CHOW, SHORT_STRAIGHT}},
+      {"two pairs of equal chows in two suits", "s2t s2t s2w s2w jE",
+       {PURE_DOUBLE_CHOW, PURE_DOUBLE_CHOW, MIXED_DOUBLE_CHOW}},
+      {"two pairs of equal chows 1-2-3 and 7-8-9", "c2w c2w c8w c8w j5t",
+       {PURE_DOUBLE_CHOW, PURE_DOUBLE_CHOW, TWO_TERMINAL_CHOWS}},
+      {"three chows joined by two combinations take no third", "s2t s2t s8t s5w jE",
+       {PURE_DOUBLE_CHOW, TWO_TERMINAL_CHOWS}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " [" + c.groups + "]");
+    EXPECT_EQ(chowCombinations(c.groups), c.expect);
+  }
 }
 
 }  // namespace

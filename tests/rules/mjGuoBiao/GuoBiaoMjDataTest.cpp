@@ -88,8 +88,8 @@ TEST(GuoBiaoMjData, EqualTotalsKeepTheEarlierReading) {
     std::vector<int> kept;
   };
   const Case cases[] = {
-      {"seven pairs against a standard reading", "4w 4w 5w 5w 5w 5w 6w 6w 4t 4t 5t 6t 6t", "5t",
-       {SEVEN_PAIRS, MIDDLE_CARDS, ONE_VOIDED_SUIT, CARD_HOG}},
+      {"seven pairs against a standard reading", "4w 4w 5w 5w 6w 6w 5s 5s 4t 4t 5t 5t 6t", "6t",
+       {SEVEN_PAIRS, MIDDLE_CARDS}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -77,7 +77,8 @@ TEST(GuoBiaoPublishedRules, WholeWins) {
       {"four equal chows exclude the card hogs", "1s 1s 6s 6s 6s 7s 7s 7s 8s 8s", "c7s", "8s", false,
        {QUADRUPLE_CHOW, FULL_FLUSH, ALL_CHOWS}, 74},
       {"two pairs of equal chows", "5t", "c2w c2w c8w c8w", "5t", false,
-       {MELDED_HAND, ALL_CHOWS, PURE_DOUBLE_CHOW, PURE_DOUBLE_CHOW, ONE_VOIDED_SUIT, JIANG258}, 12},
+       {MELDED_HAND, ALL_CHOWS, PURE_DOUBLE_CHOW, PURE_DOUBLE_CHOW, TWO_TERMINAL_CHOWS, ONE_VOIDED_SUIT, JIANG258},
+       13},
       {"a mixed straight and one more chow pattern", "1w 2w 3w 4t 5t 6t 7s 8s 9s 1s 2s 3s 9w", "", "9w", false,
        {MIXED_STRAIGHT, CONCEALED_HAND, ALL_CHOWS, MIXED_DOUBLE_CHOW, SINGLE_WAIT}, 14},
       {"seven pairs of the five kinds", "1w 1w 5s 5s 9t 9t E E Z Z 3w 3w 4w", "", "4w", false,
@@ -127,14 +128,36 @@ TEST(GuoBiaoPublishedRules, AClaimedTileExposesTheTripletItCompletes) {
 
 TEST(GuoBiaoPublishedRules, CombinationsCountOnceEachAndRepeat) {
   expectWins({
-      {"two pairs of equal chows: no terminal chows beside them", "5t", "c2w c2w c8w c8w", "5t", false,
-       {MELDED_HAND, ALL_CHOWS, PURE_DOUBLE_CHOW, PURE_DOUBLE_CHOW, ONE_VOIDED_SUIT, JIANG258}, 12},
+      {"two pairs of equal chows and terminal chows joining them", "5t", "c2w c2w c8w c8w", "5t", false,
+       {MELDED_HAND, ALL_CHOWS, PURE_DOUBLE_CHOW, PURE_DOUBLE_CHOW, TWO_TERMINAL_CHOWS, ONE_VOIDED_SUIT, JIANG258},
+       13},
       {"a pure straight and one more chow with its 1-2-3", "1w 2w 3w 4w 5w 6w 7w 8w 9w 1s 2s 3s 5t", "", "5t", false,
        {PURE_STRAIGHT, CONCEALED_HAND, ALL_CHOWS, MIXED_DOUBLE_CHOW, SINGLE_WAIT, JIANG258}, 23},
       {"equal chows and a third in another suit: one mixed pair", "1w 2w 3w 1w 2w 3w 1s 2s 3s 4t 5t 6t 9t", "", "9t",
        false, {CONCEALED_HAND, ALL_CHOWS, PURE_DOUBLE_CHOW, MIXED_DOUBLE_CHOW, SINGLE_WAIT}, 7},
+      {"two pairs of equal chows joined by a mixed pair outscore seven pairs", "4w 4w 5w 5w 5w 5w 6w 6w 4t 4t 5t 6t 6t",
+       "", "5t", false,
+       {MIDDLE_CARDS, ALL_FIVES, CONCEALED_HAND, ALL_CHOWS, PURE_DOUBLE_CHOW, PURE_DOUBLE_CHOW, MIXED_DOUBLE_CHOW,
+        ONE_VOIDED_SUIT, CLOSED_WAIT, JIANG258, CARD_HOG},
+       52},
       {"two double kes", "2w 2w 2w 2t 2t 2t 5w 5w 5w 5t 5t 5t 8s", "", "8s", false,
        {FOUR_ANKES, DOUBLE_KE, DOUBLE_KE, ALL_SIMPLES, SINGLE_WAIT, JIANG258}, 72},
+  });
+}
+
+TEST(GuoBiaoPublishedRules, AKnittedStraightHoldsThreeSuits) {
+  expectWins({
+      {"a knitted straight beside a pung and a wind pair is no half flush", "1w 4w 7w 3s 6s 9s 2t 5t 8t W", "p5w",
+       "W", false, {KNITTED_STRAIGHT, SINGLE_WAIT}, 13},
+      {"the same with the triplet concealed", "1w 4w 7w 3s 6s 9s 2t 5t 8t 5w 5w 5w W", "", "W", false,
+       {KNITTED_STRAIGHT, CONCEALED_HAND, SINGLE_WAIT}, 15},
+  });
+}
+
+TEST(GuoBiaoPublishedRules, LittleThreeDragonsKeepAWindKe) {
+  expectWins({
+      {"little three dragons beside a wind pung", "Z Z Z F F F B 2w 3w 4w", "pE", "B", false,
+       {LITTLE_THREE_DRAGONS, HALF_FLUSH, TWO_ANKES, KE_OF_TERMINALS_OR_HONORS, SINGLE_WAIT}, 74},
   });
 }
 

@@ -20,7 +20,8 @@ bool HalfFlush::isMatch(const MjData& data) const {
       type = card.getType();
     }
   });
-  return honor && suited && oneSuit;
+  // A knitted straight holds all three suits.
+  return !data.getKnittedStraight() && honor && suited && oneSuit;
 }
 
 }  // namespace mj
