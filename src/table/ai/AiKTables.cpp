@@ -5,6 +5,7 @@
 
 #include "services/configs/fromExcel/DataTable.h"
 #include "services/utils/Log.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -134,7 +135,7 @@ std::vector<int> AiKTables::getCardLevelWeights(const std::string& name) {
   std::vector<int> weights(4, 0);
   for (const pf::Table& row : loadRows(name, cardLevelSchema())) {
     const int id = row["id"].get<int>();
-    if (id >= 1 && id <= 4) weights[static_cast<std::size_t>(id - 1)] = kRowInt(row, "weight");
+    if (id >= 1 && id <= 4) weights[static_cast<std::size_t>(id - 1)] = pf::TableReader::fieldOr(row, "weight", 0);
   }
   return weights;
 }
@@ -216,7 +217,7 @@ const std::vector<int>& AiKTables::getCardLevelWeightList(bool isReady) {
     }
     int running = 0;
     for (const pf::Table& row : loadRows(name, cardLevelSchema())) {
-      running += kRowInt(row, "weight");
+      running += pf::TableReader::fieldOr(row, "weight", 0);
       cache->push_back(running);
     }
   }

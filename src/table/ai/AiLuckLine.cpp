@@ -15,6 +15,7 @@
 #include "services/utils/TextFunctions.h"
 #include "services/utils/VKTime.h"
 #include "platform/base/Json.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -36,11 +37,6 @@ pf::Table weights(std::initializer_list<std::pair<int, int>> entries) {
   pf::Table map = pf::Table::object();
   for (const auto& [id, weight] : entries) map[std::to_string(id)] = weight;
   return map;
-}
-
-double memberNumber(const pf::Table& table, const char* key, double fallback) {
-  if (!table.is_object() || !table.contains(key)) return fallback;
-  return Store::numberOf(table[key]).value_or(fallback);
 }
 
 // Older ids of halls whose stored triples still count; 0 for none.
@@ -99,9 +95,9 @@ void AiLuckLine::updateKWithDelta(std::optional<double> delta) {
 void AiLuckLine::updateK(int, double oldGold, double deltaGold, double base, int hallId) {
   if (oldGold <= 0) return;
   const pf::Table triple = getHallConfig(hallId);
-  const double a = memberNumber(triple, "a", 1);
-  const double b = memberNumber(triple, "b", 1);
-  const double c = memberNumber(triple, "c", 1);
+  const double a = Store::numberOf(pf::TableReader::field(triple, "a")).value_or(1);
+  const double b = Store::numberOf(pf::TableReader::field(triple, "b")).value_or(1);
+  const double c = Store::numberOf(pf::TableReader::field(triple, "c")).value_or(1);
   if (deltaGold > 0 && M::kMaxOldGold > 0 && oldGold > M::kMaxOldGold) oldGold = M::kMaxOldGold;
   if (base <= 0) base = 1;
   const double term = deltaGold > 0 ? getWinZ() : deltaGold < 0 ? getLoseY() : 0;
@@ -198,7 +194,7 @@ pf::Table AiLuckLine::getHallConfig(int hallId) {
     const pf::Table& entry = M::kHallMap[id];
     pf::Table triple = pf::Table::object();
     for (const char* m : {"a", "b", "c"}) {
-      triple[m] = entry.contains(m) ? memberNumber(entry[m], "default", 1) : 1.0;
+      triple[m] = entry.contains(m) ? Store::numberOf(pf::TableReader::field(entry[m], "default")).value_or(1) : 1.0;
     }
     return triple;
   }
@@ -216,10 +212,11 @@ void AiLuckLine::updateHallMapWithDelta(const pf::Table& deltas) {
     pf::Table triple = getHallConfig(hallId);
     const pf::Table entry = M::kHallMap.is_object() && M::kHallMap.contains(id) ? M::kHallMap[id] : pf::Table::object();
     for (const char* m : {"a", "b", "c"}) {
-      double value = memberNumber(triple, m, 1) + memberNumber(delta, m, 0);
+      double value = Store::numberOf(pf::TableReader::field(triple, m)).value_or(1) +
+                     Store::numberOf(pf::TableReader::field(delta, m)).value_or(0);
       if (entry.contains(m)) {
-        value = std::max(value, memberNumber(entry[m], "min", value));
-        value = std::min(value, memberNumber(entry[m], "max", value));
+        value = std::max(value, Store::numberOf(pf::TableReader::field(entry[m], "min")).value_or(value));
+        value = std::min(value, Store::numberOf(pf::TableReader::field(entry[m], "max")).value_or(value));
       }
       triple[m] = value;
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/user/UserManager.h"
 #include "ui/controllers/RoomEntry.h"
@@ -28,6 +28,7 @@
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "platform/base/Random.h"
+#include "platform/base/TableReader.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
 #include "platform/render/TextureCache.h"
@@ -53,10 +54,6 @@ pf::Table presetList() {
   return list;
 }
 
-bool isNumber(const pf::Table& point, const char* key) {
-  return point.is_object() && point.contains(key) && point[key].is_number();
-}
-
 }  // namespace
 
 ControllerBase::ControllerBase(std::string className) : className_(std::move(className)) {}
@@ -69,7 +66,7 @@ ControllerBase::~ControllerBase() {
 void ControllerBase::ctor(const pf::Table& given) {
   const pf::Table params = given.is_object() ? given : pf::Table::object();
   for (const char* plist : {"texture/public.plist", "texture/alert.plist", "texture/button.plist"}) addPlist(plist);
-  if (GameApp* application = app()) {
+  if (AppContext* application = app()) {
     application->setController(self());
   }
   setMinEnabled(true);
@@ -186,7 +183,7 @@ void ControllerBase::shakeAction(pf::Table& params) {
   pf::Table& list = params["offPosList"];
   std::vector<pf::Vec2> points;
   for (pf::Table& point : list) {
-    if (!isNumber(point, "x") || !isNumber(point, "y")) {
+    if (!pf::TableReader::field(point, "x").is_number() || !pf::TableReader::field(point, "y").is_number()) {
       printInfo("......error: offPos.x or offPos.y is nill!......");
       return;
     }
@@ -446,7 +443,7 @@ void ControllerBase::onCleanup() {
   pf::Director::getInstance().getScheduler().scheduleOnce(
       [] { pf::TextureCache::getInstance().removeUnusedTextures(); }, kTexturePurgeDelay);
   auto next = willEnterController_.lock();
-  GameApp* application = app();
+  AppContext* application = app();
   if (!next || !application) return;
   if (auto self = std::dynamic_pointer_cast<ControllerBase>(weak_from_this().lock())) {
     application->removeOldSpriteFrames(self, next);

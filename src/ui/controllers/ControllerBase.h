@@ -239,7 +239,7 @@ class ControllerBase : public NodeBase,
   void showNewAchievement(float seconds);
   // After the delay, the dialog of the new titles unless a reward dialog is open; one check at a time.
   void showNewTitle(float seconds);
-  bool getIsTitleCheckPending() const { return titleCheck_.has_value(); }
+  bool getIsTitleCheckPending() const { return titleCheck_.isActive(); }
   // The arena level dialog of a level change; on the arena table only when forced.
   bool showArenaLevelChange(bool force = false);
   void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;
@@ -381,7 +381,7 @@ class ControllerBase : public NodeBase,
   std::vector<std::string> plistArr_;
   std::vector<std::unique_ptr<ControllerComponent>> components_;
   pf::KeyboardListenerPtr keyListener_;
-  std::optional<pf::Scheduler::TimerId> titleCheck_;
+  pf::Timer titleCheck_;
 };
 using ControllerBasePtr = std::shared_ptr<ControllerBase>;
 

@@ -1,7 +1,7 @@
 // The controller's bus handlers: what every screen shows of the results that arrive while it is up.
 #include <utility>
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
@@ -28,37 +28,21 @@
 #include "services/utils/TodayManager.h"
 #include "ui/views/ApplicationVerifier.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
-const pf::Table& field(const pf::Table& table, const char* key) {
-  static const pf::Table none;
-  if (!table.is_object()) return none;
-  const auto it = table.find(key);
-  return it != table.end() ? *it : none;
-}
-
 // An absent or non-numeric code reads as no code, which no row treats as a success.
 std::optional<int> codeOf(const BusPayload& msg) {
-  const pf::Table& code = field(msg.data, "code");
+  const pf::Table& code = pf::TableReader::field(msg.data, "code");
   return code.is_number() ? std::optional<int>(code.get<int>()) : std::nullopt;
 }
 
 bool isCode(const BusPayload& msg, int code) { return codeOf(msg) == code; }
 
-bool flagOf(const pf::Table& table, const char* key) {
-  const pf::Table& flag = field(table, key);
-  return flag.is_boolean() && flag.get<bool>();
-}
-
-std::string textOf(const pf::Table& table, const char* key) {
-  const pf::Table& text = field(table, key);
-  return text.is_string() ? text.get<std::string>() : std::string();
-}
-
 bool hasData(const BusPayload& msg) {
-  const pf::Table& data = field(msg.data, "data");
+  const pf::Table& data = pf::TableReader::field(msg.data, "data");
   return !data.is_null() && !(data.is_object() && data.empty());
 }
 
@@ -70,30 +54,30 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 
 // Some toasts go to the screen that is up, whichever controller heard the event.
 void toastOnCurrent(const std::string& text) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (ControllerBasePtr shown = application ? application->getController() : nullptr) {
     shown->addToast(text, ToastRootLayer::kDefaultDuration);
   }
 }
 
 void enter(const std::string& sceneName) {
-  if (GameApp* application = app()) application->enterScene(sceneName);
+  if (AppContext* application = app()) application->enterScene(sceneName);
 }
 
 ControllerBasePtr currentController() {
-  GameApp* application = app();
+  AppContext* application = app();
   return application ? application->getController() : nullptr;
 }
 
 // The order an order update carries: the object itself, or its record in `data`.
 OrderDataPtr orderOf(const BusPayload& msg) {
   if (const auto* order = msg.getObject<OrderDataPtr>()) return *order;
-  const pf::Table& data = field(msg.data, "data");
+  const pf::Table& data = pf::TableReader::field(msg.data, "data");
   if (!data.is_object() || data.empty()) return nullptr;
-  const pf::Table& goodsId = field(data, "goodsId");
+  const pf::Table& goodsId = pf::TableReader::field(data, "goodsId");
   auto goods = goodsId.is_number_integer() ? gMgr().getGoodsManager()->getGoodsWithId(goodsId.get<int>()) : nullptr;
-  auto order = std::make_shared<OrderData>(std::move(goods), textOf(data, "errMsg"));
-  const pf::Table& status = field(data, "status");
+  auto order = std::make_shared<OrderData>(std::move(goods), pf::TableReader::fieldOr(data, "errMsg", ""));
+  const pf::Table& status = pf::TableReader::field(data, "status");
   if (status.is_number_integer()) order->setStatus(status.get<int>());
   return order;
 }
@@ -168,7 +152,7 @@ void ControllerBase::initEventListener() {
 void ControllerBase::handleDidResponseSelfInfo(const BusPayload&) { reloadProfile(); }
 
 void ControllerBase::handleDidResponseUserInfo(const BusPayload& msg) {
-  if (flagOf(msg.data, "isSelfInfo")) reloadProfile();
+  if (pf::TableReader::fieldOr(msg.data, "isSelfInfo", false)) reloadProfile();
 }
 
 void ControllerBase::handleBagInfo(const BusPayload&) { reloadProfile(); }
@@ -180,7 +164,7 @@ void ControllerBase::handleOnTask(const BusPayload& msg) {
 }
 
 void ControllerBase::handleSignAward(const BusPayload& msg) {
-  if (hasData(msg) && alertRootLayer_) alertRootLayer_->showGainAwardAlert(field(msg.data, "data"));
+  if (hasData(msg) && alertRootLayer_) alertRootLayer_->showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
 }
 
 void ControllerBase::handleDidUpdateOrderResult(const BusPayload& msg) {
@@ -216,13 +200,13 @@ void ControllerBase::handleDidUpdateOrderResult(const BusPayload& msg) {
 }
 
 void ControllerBase::handleImagePickerResult(const BusPayload& msg) {
-  const std::string path = textOf(msg.data, "filePath");
+  const std::string path = pf::TableReader::fieldOr(msg.data, "filePath", "");
   if (!path.empty()) {
-    const pf::Table& info = field(msg.data, "info");
+    const pf::Table& info = pf::TableReader::field(msg.data, "info");
     if (alertRootLayer_) alertRootLayer_->showUploadHead(path, info.is_number_integer() ? info.get<int>() : 0);
     return;
   }
-  const std::string error = textOf(msg.data, "errorMsg");
+  const std::string error = pf::TableReader::fieldOr(msg.data, "errorMsg", "");
   addToast(error.empty() ? "取消选择" : error, ToastRootLayer::kDefaultDuration);
 }
 
@@ -230,7 +214,7 @@ void ControllerBase::handleDidAddBean(const BusPayload&) { reloadProfile(); }
 
 // Angle brackets would read as markup in the dialog's rich text.
 void ControllerBase::handleDebug(const BusPayload& msg) {
-  std::string text = textOf(msg.data, "msg");
+  std::string text = pf::TableReader::fieldOr(msg.data, "msg", "");
   if (text.empty() || !alertRootLayer_) return;
   text = "verion:" + gAppMiddleMgr().getVersion() + "\n" + text;
   replaceAll(text, "<", "《");
@@ -259,13 +243,13 @@ void ControllerBase::handleLoginSuccess(const BusPayload& msg) {
 }
 
 void ControllerBase::handleNetworkChange(const BusPayload& msg) {
-  const pf::Table& status = field(msg.data, "status");
+  const pf::Table& status = pf::TableReader::field(msg.data, "status");
   networkStatusChanged(status.is_number() ? status.get<int>() : 0);
 }
 
 // The effect goes on whichever screen is up a second later.
 void ControllerBase::handDidResponseVipAddLevel(const BusPayload& msg) {
-  const pf::Table addLevel = field(msg.data, "addlevel");
+  const pf::Table addLevel = pf::TableReader::field(msg.data, "addlevel");
   pf::Director::getInstance().getScheduler().scheduleOnce([addLevel] {
     ControllerBasePtr shown = currentController();
     if (!shown || !shown->getAlertRootLayer()) return;
@@ -280,7 +264,7 @@ void ControllerBase::handleOnTitle(const BusPayload& msg) {
   showNewTitle(kNewTitleDelay);
   const auto& user = gMgr().getUserManager()->getUserData();
   if (!user || user->getNewtitle() != 0) return;
-  const pf::Table& titles = field(field(msg.data, "data"), "title");
+  const pf::Table& titles = pf::TableReader::field(pf::TableReader::field(msg.data, "data"), "title");
   const int id = titles.is_array() && !titles.empty() && titles[0].is_number_integer() ? titles[0].get<int>() : 101;
   VKData()[kTitleId] = id;
   saveVKDataLater();
@@ -293,7 +277,7 @@ void ControllerBase::handleOnTitle(const BusPayload& msg) {
 
 void ControllerBase::handleGetNewbieGift(const BusPayload& msg) {
   if (isCode(msg, NetCode::OK)) {
-    if (hasData(msg) && alertRootLayer_) alertRootLayer_->showGainAwardAlert(field(msg.data, "data"));
+    if (hasData(msg) && alertRootLayer_) alertRootLayer_->showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
   } else if (isCode(msg, NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD)) {
     addToast("您已经领取过该天的奖励了", ToastRootLayer::kDefaultDuration);
   } else if (isCode(msg, NetCode::ACTIVITY::NEWBIE_GIFT_OUT_DATE)) {
@@ -312,7 +296,7 @@ void ControllerBase::handleSysMarqueeInfo(const BusPayload&) {
 }
 
 void ControllerBase::handleBuyGoods(const BusPayload& msg) {
-  const pf::Table& goodsId = field(msg.data, "goodsId");
+  const pf::Table& goodsId = pf::TableReader::field(msg.data, "goodsId");
   auto goods = goodsId.is_number_integer() ? gMgr().getGoodsManager()->getGoodsWithId(goodsId.get<int>()) : nullptr;
   if (!alertRootLayer_) return;
   if (isCode(msg, NetCode::OK)) {
@@ -337,8 +321,8 @@ void ControllerBase::handleOnResponseEnterRoom(const BusPayload& msg) {
 // An applicant the player turned away for today, or whose dialog is already open, opens nothing.
 void ControllerBase::handlePublishApplyCardFriend(const BusPayload& msg) {
   if (!alertRootLayer_) return;
-  const pf::Table& data = field(msg.data, "data");
-  const pf::Table& applicant = field(data, "fromuid");
+  const pf::Table& data = pf::TableReader::field(msg.data, "data");
+  const pf::Table& applicant = pf::TableReader::field(data, "fromuid");
   bool show = true;
   if (applicant.is_number_integer()) {
     const std::int64_t uid = applicant.get<std::int64_t>();
@@ -348,7 +332,8 @@ void ControllerBase::handlePublishApplyCardFriend(const BusPayload& msg) {
       auto* verifier = dynamic_cast<ApplicationVerifier*>(alert.get());
       if (alert->getId() != AlertId::kVerifyApplication || !verifier || verifier->getApplyUid() != uid) continue;
       show = false;
-      if (field(data, "content").is_string()) verifier->updataeMessage(textOf(data, "content"));
+      if (pf::TableReader::field(data, "content").is_string())
+        verifier->updataeMessage(pf::TableReader::fieldOr(data, "content", ""));
     }
   }
   if (show) alertRootLayer_->showVerifyApplicationLayer(data);
@@ -356,30 +341,31 @@ void ControllerBase::handlePublishApplyCardFriend(const BusPayload& msg) {
 
 void ControllerBase::handlePublishDealApplyCardFriend(const BusPayload& msg) {
   if (!hasData(msg)) return;
-  const pf::Table& data = field(msg.data, "data");
-  const pf::Table& accepted = field(data, "applyFriend");
+  const pf::Table& data = pf::TableReader::field(msg.data, "data");
+  const pf::Table& accepted = pf::TableReader::field(data, "applyFriend");
   if (accepted.is_boolean() && !accepted.get<bool>()) {
     std::string text = "%s拒绝了您的进房申请";
-    text.replace(text.find("%s"), 2, textOf(data, "fromname"));
+    text.replace(text.find("%s"), 2, pf::TableReader::fieldOr(data, "fromname", ""));
     addToast(text, ToastRootLayer::kDefaultDuration);
-  } else if (flagOf(data, "enterRoom") && alertRootLayer_) {
+  } else if (pf::TableReader::fieldOr(data, "enterRoom", false) && alertRootLayer_) {
     alertRootLayer_->showMoveToPrivateAlertLayer(data);
   }
 }
 
 void ControllerBase::handlePublishPrivateInviteRoom(const BusPayload& msg) {
-  if (alertRootLayer_) alertRootLayer_->showPrivateInviteAlertLayer(field(msg.data, "data"));
+  if (alertRootLayer_) alertRootLayer_->showPrivateInviteAlertLayer(pf::TableReader::field(msg.data, "data"));
 }
 
 // An invitation the player cannot take now, or for a room the client does not know, is refused
 // without asking him.
 void ControllerBase::handleOnArenaInviteTeam(const BusPayload& msg) {
-  const pf::Table& inviter = field(msg.data, "data");
+  const pf::Table& inviter = pf::TableReader::field(msg.data, "data");
   if (!inviter.is_object() || inviter.empty()) return;
   auto arena = gMgr().getArenaManager();
   auto refuse = [&] {
-    arena->requestArenaDealInviteTeam(field(inviter, "fromuid"), field(inviter, "teamId"), field(inviter, "roomId"),
-                                      false);
+    arena->requestArenaDealInviteTeam(pf::TableReader::field(inviter, "fromuid"),
+                                      pf::TableReader::field(inviter, "teamId"),
+                                      pf::TableReader::field(inviter, "roomId"), false);
   };
   ControllerBasePtr shown = currentController();
   if (arena->getTeamStatus() != kArenaInit || (shown && shown->getClassName() == "SearchController") ||
@@ -387,14 +373,14 @@ void ControllerBase::handleOnArenaInviteTeam(const BusPayload& msg) {
     refuse();
     return;
   }
-  const pf::Table& roomId = field(inviter, "roomId");
+  const pf::Table& roomId = pf::TableReader::field(inviter, "roomId");
   const RoomData* room =
       roomId.is_number_integer() ? gMgr().getRoomManager()->getRoomWithRoomId(roomId.get<int>()) : nullptr;
   if (!room) {
     refuse();
     return;
   }
-  const pf::Table& endTime = field(msg.data, "inviteEndTime");
+  const pf::Table& endTime = pf::TableReader::field(msg.data, "inviteEndTime");
   if (shown && shown->getAlertRootLayer()) {
     shown->getAlertRootLayer()->showArenaTeamInviteAlert({{"hallName", room->getHallName()}}, inviter,
                                                          endTime.is_number() ? endTime.get<std::int64_t>() : 0);
@@ -407,13 +393,13 @@ void ControllerBase::checkArenaInvite() {
   const pf::Table pending = gMgr().getArenaManager()->getArenaInviteingList();
   if (!pending.is_array()) return;
   for (const pf::Table& entry : pending) {
-    handleOnArenaInviteTeam(BusPayload(pf::Table{{"data", field(entry, "inviter")},
-                                                 {"inviteEndTime", field(entry, "inviteEndTime")}}));
+    handleOnArenaInviteTeam(BusPayload(pf::Table{{"data", pf::TableReader::field(entry, "inviter")},
+                                                 {"inviteEndTime", pf::TableReader::field(entry, "inviteEndTime")}}));
   }
 }
 
 void ControllerBase::handleArenaDealInviteTeam(const BusPayload& msg) {
-  const bool accepted = flagOf(field(msg.data, "data"), "result");
+  const bool accepted = pf::TableReader::fieldOr(pf::TableReader::field(msg.data, "data"), "result", false);
   if (isCode(msg, NetCode::OK)) {
     if (!accepted) addToast("已拒绝组队邀请", ToastRootLayer::kDefaultDuration);
   } else if (accepted) {
@@ -426,7 +412,7 @@ void ControllerBase::handleArenaEnterTeam(const BusPayload& msg) {
   if (loadingRootLayer_) loadingRootLayer_->hideLoading();
   const std::optional<int> code = codeOf(msg);
   if (code == NetCode::OK) {
-    arenaTeamEntered(flagOf(msg.data, "invite"));
+    arenaTeamEntered(pf::TableReader::fieldOr(msg.data, "invite", false));
   } else if (code == NetCode::ARENA::FULL_PLAYER) {
     addToast("这个队伍已经满人了", ToastRootLayer::kDefaultDuration);
   } else if (code == NetCode::ARENA::TEAM_NOT_EXISTS) {
@@ -534,7 +520,7 @@ void ControllerBase::handleQianyiGetAward(const BusPayload& msg) {
   if (isCode(msg, NetCode::OK)) {
     if (!hasData(msg)) return;
     reloadProfile();
-    if (alertRootLayer_) alertRootLayer_->showGainAwardAlert(field(msg.data, "data"));
+    if (alertRootLayer_) alertRootLayer_->showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
   } else if (!isCode(msg, NetCode::USR::HAS_GET_OPPO_MOVE_AWARD) && alertRootLayer_) {
     alertRootLayer_->showQianyiGetAwardFailedAlert();
   }
@@ -543,7 +529,7 @@ void ControllerBase::handleQianyiGetAward(const BusPayload& msg) {
 void ControllerBase::handleBinFenPackagePayed(const BusPayload& msg) {
   if (isCode(msg, NetCode::OK)) {
     reloadProfile();
-    const pf::Table& awards = field(msg.data, "awardData");
+    const pf::Table& awards = pf::TableReader::field(msg.data, "awardData");
     if (!awards.is_null() && alertRootLayer_) alertRootLayer_->showGainAwardAlert(awards);
   } else {
     addToast("购买缤纷礼包失败", ToastRootLayer::kDefaultDuration);

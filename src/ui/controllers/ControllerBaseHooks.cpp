@@ -1,6 +1,6 @@
 // The small operations that views and dialogs call on the current controller: buying, the ranked
 // match sign-up, sharing to WeChat and the payment notices.
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/CustomConfig.h"
 #include "ui/controllers/ControllerBase.h"
@@ -49,7 +49,7 @@ void ControllerBase::signupRankmatch(int id, int modelId, int roundId) {
   params.delayShowTime = kSignupShowDelay;
   params.delayTime = kSignupTimeout;
   params.callBack = [](LoadingLayer& loading) {
-    GameApp* application = app();
+    AppContext* application = app();
     if (auto controller = application ? application->getController() : nullptr) {
       controller->addToast("请求报名超时", ToastRootLayer::kDefaultDuration);
     }

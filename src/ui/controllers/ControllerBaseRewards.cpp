@@ -55,10 +55,9 @@ void ControllerBase::showNewAchievement(float) {
 }
 
 void ControllerBase::showNewTitle(float seconds) {
-  if (titleCheck_) return;
-  titleCheck_ = scheduleOnce(
+  if (titleCheck_.isActive()) return;
+  titleCheck_ = scheduleOnceTimer(
       [this] {
-        titleCheck_.reset();
         auto titles = gMgr().getTitleManager();
         if (anyOpen(alertRootLayer_, {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve})) return;
         if (titles->getNewTitles().empty()) return;

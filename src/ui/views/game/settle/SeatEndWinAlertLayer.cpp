@@ -2,7 +2,7 @@
 
 #include "services/configs/ImageResConfig.h"
 #include "ui/controllers/ControllerBase.h"
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "ui/uikit/SparkEffect.h"
 #include "services/utils/MsgManager.h"
 #include "platform/base/Random.h"
@@ -22,7 +22,7 @@ pf::FiniteTimeActionPtr settle(float time, float scale) {
 }
 
 void shakeScreen() {
-  GameApp* application = app();
+  AppContext* application = app();
   auto controller = application ? application->getController() : nullptr;
   if (!controller) return;
   auto point = [](double x, double y) { return pf::Table{{"x", x}, {"y", y}}; };
