@@ -19,6 +19,15 @@ SeatActionApplier::~SeatActionApplier() = default;
 
 // ---- requests and claims ----
 
+void SeatActionApplier::willRequestAction(const SeatActionDataPtr& action, int number) {
+  auto cards = action ? round_.getPlayerCardsDataWithUid(action->getUid()) : nullptr;
+  if (!cards) {
+    printInfo("SeatData:willRequestAction without an action or a seat");
+    return;
+  }
+  cards->willAction(action.get(), number);
+}
+
 void SeatActionApplier::requestActionFailed(const SeatActionDataPtr& action) {
   auto cards = action ? round_.getPlayerCardsDataWithUid(action->getUid()) : nullptr;
   if (!cards) {

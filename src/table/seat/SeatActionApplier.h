@@ -23,6 +23,8 @@ class SeatActionApplier {
   SeatActionApplier(const SeatActionApplier&) = delete;
   SeatActionApplier& operator=(const SeatActionApplier&) = delete;
 
+  // Hands the numbered request to its seat; the failed request back to its seat.
+  void willRequestAction(const SeatActionDataPtr& action, int number);
   void requestActionFailed(const SeatActionDataPtr& action);
   // The action that wins the claim window opened by the last action, or none while undecided.
   SeatActionDataPtr competeAction(const SeatActionDataPtr& answer);

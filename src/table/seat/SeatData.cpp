@@ -244,15 +244,6 @@ std::optional<bool> SeatData::nohost(int uid) {
   return setSeatFlag(uid, &SeatPlayerData::nohost, &SeatPlayerCardsData::nohost);
 }
 
-void SeatData::willRequestAction(const SeatActionDataPtr& action, int number) {
-  auto cards = action ? getPlayerCardsDataWithUid(action->getUid()) : nullptr;
-  if (!cards) {
-    printInfo("SeatData:willRequestAction without an action or a seat");
-    return;
-  }
-  cards->willAction(action.get(), number);
-}
-
 // ---- applying actions ----
 
 std::shared_ptr<MjStepTask> SeatData::coroutineAction(const SeatActionDataPtr& actionData) {
@@ -550,32 +541,6 @@ void SeatData::updateGold(const pf::Table& change) {
 std::optional<std::vector<int>> SeatData::getEnableActionArrWithUid(int uid) const {
   if (status_ != kSeatPlaying || !getIsPlayingWithUid(uid)) return std::nullopt;
   return getPlayerCardsDataWithUid(uid)->getEnableActionArr();
-}
-
-std::vector<int> SeatData::getOtherUids(int uid) const {
-  std::vector<int> uids;
-  for (const auto& cards : playerCardsDataArr_) {
-    if (cards->getUid() != uid) uids.push_back(cards->getUid());
-  }
-  return uids;
-}
-
-std::vector<int> SeatData::getOtherNotWinAndPlayUids(int uid) const {
-  std::vector<int> uids;
-  for (const auto& cards : playerCardsDataArr_) {
-    if (cards->getUid() != uid && !cards->isDidWin() && getIsPlayingWithUid(cards->getUid())) {
-      uids.push_back(cards->getUid());
-    }
-  }
-  return uids;
-}
-
-std::vector<int> SeatData::getOtherPlayUids(int uid) const {
-  std::vector<int> uids;
-  for (const auto& cards : playerCardsDataArr_) {
-    if (cards->getUid() != uid && cards->getChargeStatus() == ChargeStatus::kInit) uids.push_back(cards->getUid());
-  }
-  return uids;
 }
 
 bool SeatData::getIsXiaJiaoWithUid(int uid) const {

@@ -76,7 +76,9 @@ class SeatData {
   // The log form: the round's key fields, each hand's text and the action texts.
   std::string tostring() const;
   virtual void initLastActionData();
-  virtual void willRequestAction(const SeatActionDataPtr& action, int number);
+  virtual void willRequestAction(const SeatActionDataPtr& action, int number) {
+    applier_.willRequestAction(action, number);
+  }
   virtual std::shared_ptr<MjStepTask> coroutineAction(const SeatActionDataPtr& action);
   virtual bool immediateActionData(const SeatActionDataPtr& action);
   virtual void didFlow();
@@ -196,9 +198,9 @@ class SeatData {
   // The server's gold change of one player: {uid, gold}.
   void updateGold(const pf::Table& change);
   std::optional<std::vector<int>> getEnableActionArrWithUid(int uid) const;
-  std::vector<int> getOtherUids(int uid) const;
-  std::vector<int> getOtherNotWinAndPlayUids(int uid) const;
-  std::vector<int> getOtherPlayUids(int uid) const;
+  std::vector<int> getOtherUids(int uid) const { return waitQueries_.getOtherUids(uid); }
+  std::vector<int> getOtherNotWinAndPlayUids(int uid) const { return waitQueries_.getOtherNotWinAndPlayUids(uid); }
+  std::vector<int> getOtherPlayUids(int uid) const { return waitQueries_.getOtherPlayUids(uid); }
   bool getIsXiaJiaoWithUid(int uid) const;
   // The current win streak of the seat, the own seat's when no uid is given.
   int getCurWinsWithUid(std::optional<int> uid = std::nullopt) const;

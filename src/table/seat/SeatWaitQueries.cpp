@@ -1,5 +1,6 @@
 #include "table/seat/SeatWaitQueries.h"
 
+#include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatData.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/utils/Log.h"
@@ -56,6 +57,32 @@ SeatWaitQueries::getPlayerCardsTingDictWithUid(int uid, bool unseenOnly) const {
     }
   }
   return dict;
+}
+
+std::vector<int> SeatWaitQueries::getOtherUids(int uid) const {
+  std::vector<int> uids;
+  for (const auto& cards : round_.getPlayerCardsDataArr()) {
+    if (cards->getUid() != uid) uids.push_back(cards->getUid());
+  }
+  return uids;
+}
+
+std::vector<int> SeatWaitQueries::getOtherNotWinAndPlayUids(int uid) const {
+  std::vector<int> uids;
+  for (const auto& cards : round_.getPlayerCardsDataArr()) {
+    if (cards->getUid() != uid && !cards->isDidWin() && round_.getIsPlayingWithUid(cards->getUid())) {
+      uids.push_back(cards->getUid());
+    }
+  }
+  return uids;
+}
+
+std::vector<int> SeatWaitQueries::getOtherPlayUids(int uid) const {
+  std::vector<int> uids;
+  for (const auto& cards : round_.getPlayerCardsDataArr()) {
+    if (cards->getUid() != uid && cards->getChargeStatus() == ChargeStatus::kInit) uids.push_back(cards->getUid());
+  }
+  return uids;
 }
 
 std::vector<int> SeatWaitQueries::getOtherEnableShangUids(int uid, int lastActionKind, const CardDataPtr& card,

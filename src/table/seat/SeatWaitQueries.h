@@ -12,8 +12,9 @@ namespace mj {
 class SeatData;
 
 // What the seats wait on and who may take a tile: a seat's waits scored by the round's family and
-// counted against the wall (as the hand stands, and for each discard), the seats that may claim or
-// win on a tile, and whether a seat's ting came with its first discard.
+// counted against the wall (as the hand stands, and for each discard), the other seats still in
+// play and those that may claim or win on a tile, and whether a seat's ting came with its first
+// discard.
 class SeatWaitQueries {
  public:
   explicit SeatWaitQueries(const SeatData& round) : round_(round) {}
@@ -27,6 +28,10 @@ class SeatWaitQueries {
   std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> getPlayerCardsTingDictWithUid(
       int uid, bool unseenOnly) const;
 
+  // The other seats; those still playing that have not won; those that have not given up.
+  std::vector<int> getOtherUids(int uid) const;
+  std::vector<int> getOtherNotWinAndPlayUids(int uid) const;
+  std::vector<int> getOtherPlayUids(int uid) const;
   // The other seats that may answer the tile of `uid` (see SeatPlayerCardsData::isEnableShang),
   // exceptUid left out.
   std::vector<int> getOtherEnableShangUids(int uid, int lastActionKind, const CardDataPtr& card,
