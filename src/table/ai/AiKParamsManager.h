@@ -6,26 +6,26 @@
 #include <vector>
 
 #include "services/models/room/RoomData.h"
+#include "table/ai/AiKTables.h"
+#include "table/ai/AiLuckLine.h"
+#include "table/ai/AiLuckStore.h"
+#include "table/ai/AiRoundParams.h"
 #include "table/ai/KParamsData.h"
 #include "table/ai/PlayerKParamsData.h"
 #include "table/ai/SpecialPointAiData.h"
-#include "platform/base/Random.h"
 
 namespace mj {
 
-// The luck line and the robot AI's tables. The luck line is one number K per device, kept for the
-// player and moved after every settled game, every payment and once a day: negative K gives the
-// player better draws and weaker robots. Around it live the terms that move it (Z after a gain, Y
-// after a loss, the factors X and X2, a triple a, b, c per hall), the player's history, qk for
-// long-time non-payers and the deal-id weights of the next rounds. From K and the hall's tables
-// (K rows by table name and K, card-level weights, special-hand thresholds by unseen tiles, read
-// from "ai/<name>.json" on first use and kept) it builds each locally run round's AI parameters.
+// The luck line and the robot AI's tables, and from both each locally run round's AI parameters.
+// Its parts do the work and are reached through it: the luck line (one number K per device and
+// what moves it), the store it keeps its values in, the tables (read from "ai/<name>.json" on
+// first use and kept) and the round parameters. It holds the persisted keys and the bounds.
 // One instance for the run (getInstance; its first construction runs the daily initialisation);
 // tests reset it.
 class AiKParamsManager {
  public:
-  using RowDict = std::map<int, pf::Table>;
-  using SpecialDict = std::map<int, SpecialPointAiDataPtr>;
+  using RowDict = AiKTables::RowDict;
+  using SpecialDict = AiKTables::SpecialDict;
 
   // Persisted keys (VKData); they survive changes of account.
   static constexpr const char* kAkRegisterTime = "ak_registerTime";
@@ -85,202 +85,201 @@ class AiKParamsManager {
   // wrong kind, leaving the bounds as they were.
   static bool resetConfig(const pf::Table& bounds);
 
-  // The rows of a K table keyed by k; empty for a missing table.
-  const RowDict& getKTable(const std::string& name);
-  // The row of that K (K rounded half up) as a robot row, or the neutral robot row.
-  KParamsDataPtr getRobotRow(const std::string& name, double k);
-  // The row of that K as a player row, or the neutral player row.
-  std::shared_ptr<PlayerKParamsData> getPlayerRow(const std::string& name, double k);
-  // The four card-level weights (ids 1 to 4) of a card-level table; 0 for a missing id.
-  std::vector<int> getCardLevelWeights(const std::string& name);
+  // ---- the tables (AiKTables) ----
+  const RowDict& getKTable(const std::string& name) { return tables_.getKTable(name); }
+  KParamsDataPtr getRobotRow(const std::string& name, double k) { return tables_.getRobotRow(name, k); }
+  std::shared_ptr<PlayerKParamsData> getPlayerRow(const std::string& name, double k) {
+    return tables_.getPlayerRow(name, k);
+  }
+  std::vector<int> getCardLevelWeights(const std::string& name) { return tables_.getCardLevelWeights(name); }
 
-  const SpecialDict& getPphDict();
-  const SpecialDict& getQdzDict();
-  const SpecialDict& getQysDict();
-  // The threshold of exactly that count in the hall's column; none without a row.
-  std::optional<int> getPphCount(int count, int hallId);
-  std::optional<int> getQdzCount(int count, int hallId);
-  std::optional<int> getQysCount(int count, int hallId, bool isZi);
+  const SpecialDict& getPphDict() { return tables_.getPphDict(); }
+  const SpecialDict& getQdzDict() { return tables_.getQdzDict(); }
+  const SpecialDict& getQysDict() { return tables_.getQysDict(); }
+  std::optional<int> getPphCount(int count, int hallId) { return tables_.getPphCount(count, hallId); }
+  std::optional<int> getQdzCount(int count, int hallId) { return tables_.getQdzCount(count, hallId); }
+  std::optional<int> getQysCount(int count, int hallId, bool isZi) { return tables_.getQysCount(count, hallId, isZi); }
 
-  // K rounded half up to the row key.
-  static int roundK(double k);
+  static int roundK(double k) { return AiKTables::roundK(k); }
 
-  // ---- events of the luck line ----
-  // The daily initialisation (once a day) and the robot weights (always).
-  void initGame();
-  // A settled round: win status (1, 0, -1), gold before it, its gold change and its room.
-  void didSettle(int winStatus, double oldGold, double deltaGold, const RoomData& room);
-  void didCharge(std::optional<int> goodsId, std::optional<double> amount);
-  void didLogin();
-  void didSign();
-  void didBroken();
-  void didDownRoom();
-  void didUpRoom();
+  // ---- the luck line (AiLuckLine): events ----
+  void initGame() { luckLine_.initGame(); }
+  void didSettle(int winStatus, double oldGold, double deltaGold, const RoomData& room) {
+    luckLine_.didSettle(winStatus, oldGold, deltaGold, room);
+  }
+  void didCharge(std::optional<int> goodsId, std::optional<double> amount) { luckLine_.didCharge(goodsId, amount); }
+  void didLogin() { luckLine_.didLogin(); }
+  void didSign() { luckLine_.didSign(); }
+  void didBroken() { luckLine_.didBroken(); }
+  void didDownRoom() { luckLine_.didDownRoom(); }
+  void didUpRoom() { luckLine_.didUpRoom(); }
 
   // ---- K ----
-  double getK();
-  void setK(double k);
-  void updateKWithDelta(std::optional<double> delta);
-  void updateK(int winStatus, double oldGold, double deltaGold, double base, int hallId);
-  std::optional<double> getSK();
-  void setSK(std::optional<double> k);
-  double getTodayMinK();
-  void setTodayMinK(std::optional<double> k);
-  double getTodayMaxK();
-  void setTodayMaxK(std::optional<double> k);
-  void updateKWithCharge();
+  double getK() { return luckLine_.getK(); }
+  void setK(double k) { luckLine_.setK(k); }
+  void updateKWithDelta(std::optional<double> delta) { luckLine_.updateKWithDelta(delta); }
+  void updateK(int winStatus, double oldGold, double deltaGold, double base, int hallId) {
+    luckLine_.updateK(winStatus, oldGold, deltaGold, base, hallId);
+  }
+  std::optional<double> getSK() { return luckLine_.getSK(); }
+  void setSK(std::optional<double> k) { luckLine_.setSK(k); }
+  double getTodayMinK() { return luckLine_.getTodayMinK(); }
+  void setTodayMinK(std::optional<double> k) { luckLine_.setTodayMinK(k); }
+  double getTodayMaxK() { return luckLine_.getTodayMaxK(); }
+  void setTodayMaxK(std::optional<double> k) { luckLine_.setTodayMaxK(k); }
+  void updateKWithCharge() { luckLine_.updateKWithCharge(); }
 
   // ---- Y, Z, X, X2: each update adds a change and bounds the sum (default: the value's bounds) ----
-  double getWinZ();
-  void setWinZ(double z);
+  double getWinZ() { return luckLine_.getWinZ(); }
+  void setWinZ(double z) { luckLine_.setWinZ(z); }
   void updateWinZWithDelta(double delta, std::optional<double> low = std::nullopt,
-                           std::optional<double> high = std::nullopt);
-  double getLoseY();
-  void setLoseY(double y);
+                           std::optional<double> high = std::nullopt) {
+    luckLine_.updateWinZWithDelta(delta, low, high);
+  }
+  double getLoseY() { return luckLine_.getLoseY(); }
+  void setLoseY(double y) { luckLine_.setLoseY(y); }
   void updateLoseYWithDelta(double delta, std::optional<double> low = std::nullopt,
-                            std::optional<double> high = std::nullopt);
-  double getAdjustX();
-  void setAdjustX(double x);
+                            std::optional<double> high = std::nullopt) {
+    luckLine_.updateLoseYWithDelta(delta, low, high);
+  }
+  double getAdjustX() { return luckLine_.getAdjustX(); }
+  void setAdjustX(double x) { luckLine_.setAdjustX(x); }
   void updateAdjustXWithDelta(double delta, std::optional<double> low = std::nullopt,
-                              std::optional<double> high = std::nullopt);
-  double getAdjustX2();
-  void setAdjustX2(double x2);
+                              std::optional<double> high = std::nullopt) {
+    luckLine_.updateAdjustXWithDelta(delta, low, high);
+  }
+  double getAdjustX2() { return luckLine_.getAdjustX2(); }
+  void setAdjustX2(double x2) { luckLine_.setAdjustX2(x2); }
   void updateAdjustX2WithDelta(double delta, std::optional<double> low = std::nullopt,
-                               std::optional<double> high = std::nullopt);
+                               std::optional<double> high = std::nullopt) {
+    luckLine_.updateAdjustX2WithDelta(delta, low, high);
+  }
 
   // ---- the hall triple {a, b, c} ----
-  pf::Table getHallConfig(int hallId);
-  void setHallConfig(int hallId, const pf::Table& triple);
-  // Hall id -> deltas {a, b, c}, each sum bounded by the hall's min and max.
-  void updateHallMapWithDelta(const pf::Table& deltas);
+  pf::Table getHallConfig(int hallId) { return luckLine_.getHallConfig(hallId); }
+  void setHallConfig(int hallId, const pf::Table& triple) { luckLine_.setHallConfig(hallId, triple); }
+  void updateHallMapWithDelta(const pf::Table& deltas) { luckLine_.updateHallMapWithDelta(deltas); }
 
   // ---- qk and days without payment ----
-  double getQk();
-  void setQk(double qk);
-  void updateQkWithDelta(std::optional<double> delta);
-  int getNoChargeDay();
-  void setNoChargeDay(int days);
+  double getQk() { return luckLine_.getQk(); }
+  void setQk(double qk) { luckLine_.setQk(qk); }
+  void updateQkWithDelta(std::optional<double> delta) { luckLine_.updateQkWithDelta(delta); }
+  int getNoChargeDay() { return luckLine_.getNoChargeDay(); }
+  void setNoChargeDay(int days) { luckLine_.setNoChargeDay(days); }
 
   // ---- deal-id weights: deal id (decimal text) -> weight ----
-  std::optional<pf::Table> getPlayerDealIdWeight();
-  void setPlayerDealIdWeight(const std::optional<pf::Table>& weights);
-  std::optional<pf::Table> getRobotDealIdWeight();
-  void setRobotDealIdWeight(const std::optional<pf::Table>& weights);
-  pf::Table getQkDealIdWeight();
-  void setQkDealIdWeight(const std::optional<pf::Table>& weights);
-  void updateRobotDealIdWeight();
+  std::optional<pf::Table> getPlayerDealIdWeight() { return luckLine_.getPlayerDealIdWeight(); }
+  void setPlayerDealIdWeight(const std::optional<pf::Table>& weights) { luckLine_.setPlayerDealIdWeight(weights); }
+  std::optional<pf::Table> getRobotDealIdWeight() { return luckLine_.getRobotDealIdWeight(); }
+  void setRobotDealIdWeight(const std::optional<pf::Table>& weights) { luckLine_.setRobotDealIdWeight(weights); }
+  pf::Table getQkDealIdWeight() { return luckLine_.getQkDealIdWeight(); }
+  void setQkDealIdWeight(const std::optional<pf::Table>& weights) { luckLine_.setQkDealIdWeight(weights); }
+  void updateRobotDealIdWeight() { luckLine_.updateRobotDealIdWeight(); }
 
   // ---- history ----
-  std::optional<std::int64_t> getRegisterTime();
-  void setRegisterTime(std::int64_t time);
-  int getRegisterDay();
-  std::optional<std::int64_t> getLastLoginTime();
-  void updateLoginTime(std::int64_t time);
-  std::optional<std::int64_t> getFirstChargeTime();
-  std::optional<std::int64_t> getLastChargeTime();
-  void updateChargeTime(std::int64_t time);
-  bool isDidCharge();
-  bool isDidTodayCharge();
-  int getGameCount();
-  void addGameCount();
-  std::optional<std::int64_t> getLastGameTime();
-  void setLastGameTime(std::int64_t time);
+  std::optional<std::int64_t> getRegisterTime() { return luckLine_.getRegisterTime(); }
+  void setRegisterTime(std::int64_t time) { luckLine_.setRegisterTime(time); }
+  int getRegisterDay() { return luckLine_.getRegisterDay(); }
+  std::optional<std::int64_t> getLastLoginTime() { return luckLine_.getLastLoginTime(); }
+  void updateLoginTime(std::int64_t time) { luckLine_.updateLoginTime(time); }
+  std::optional<std::int64_t> getFirstChargeTime() { return luckLine_.getFirstChargeTime(); }
+  std::optional<std::int64_t> getLastChargeTime() { return luckLine_.getLastChargeTime(); }
+  void updateChargeTime(std::int64_t time) { luckLine_.updateChargeTime(time); }
+  bool isDidCharge() { return luckLine_.isDidCharge(); }
+  bool isDidTodayCharge() { return luckLine_.isDidTodayCharge(); }
+  int getGameCount() { return luckLine_.getGameCount(); }
+  void addGameCount() { luckLine_.addGameCount(); }
+  std::optional<std::int64_t> getLastGameTime() { return luckLine_.getLastGameTime(); }
+  void setLastGameTime(std::int64_t time) { luckLine_.setLastGameTime(time); }
 
   // ---- today's counters ----
-  bool getTodayDidInitAi();
-  int getTodayGameCount();
-  void addTodayGameCount();
-  double getTodayWinGold();
-  void setTodayWinGold(double gold);
-  void addTodayWinGold(double gold);
-  int getTodayWins();
-  void updateTodayWins(int winStatus, double deltaGold);
-  void addRealTodayWinGold(double gold);
-  void updateRealTodayWins(int winStatus, double deltaGold);
-  void updateRealTodayLoses(int winStatus, double deltaGold);
-  double getTodayRealChargeRmb();
-  void addTodayRealChargeRmb(std::optional<double> amount);
-  int getTodayRealChargeTimes();
-  void addTodayRealChargeTimes();
+  bool getTodayDidInitAi() { return luckLine_.getTodayDidInitAi(); }
+  int getTodayGameCount() { return luckLine_.getTodayGameCount(); }
+  void addTodayGameCount() { luckLine_.addTodayGameCount(); }
+  double getTodayWinGold() { return luckLine_.getTodayWinGold(); }
+  void setTodayWinGold(double gold) { luckLine_.setTodayWinGold(gold); }
+  void addTodayWinGold(double gold) { luckLine_.addTodayWinGold(gold); }
+  int getTodayWins() { return luckLine_.getTodayWins(); }
+  void updateTodayWins(int winStatus, double deltaGold) { luckLine_.updateTodayWins(winStatus, deltaGold); }
+  void addRealTodayWinGold(double gold) { luckLine_.addRealTodayWinGold(gold); }
+  void updateRealTodayWins(int winStatus, double deltaGold) { luckLine_.updateRealTodayWins(winStatus, deltaGold); }
+  void updateRealTodayLoses(int winStatus, double deltaGold) { luckLine_.updateRealTodayLoses(winStatus, deltaGold); }
+  double getTodayRealChargeRmb() { return luckLine_.getTodayRealChargeRmb(); }
+  void addTodayRealChargeRmb(std::optional<double> amount) { luckLine_.addTodayRealChargeRmb(amount); }
+  int getTodayRealChargeTimes() { return luckLine_.getTodayRealChargeTimes(); }
+  void addTodayRealChargeTimes() { luckLine_.addTodayRealChargeTimes(); }
 
-  // ---- store access ----
-  pf::Table getVKDataValue(const std::string& key, const pf::Table& defaultValue = nullptr);
-  // The stored value as a number (a number or decimal text), else the default.
-  std::optional<double> getVKDataNumberValue(const std::string& key, std::optional<double> defaultValue = std::nullopt);
-  // Stores and schedules a save only when the value differs; null removes the key.
-  void saveVKData(const std::string& key, const pf::Table& value);
-  pf::Table getTodayValue(const std::string& key, const pf::Table& defaultValue = nullptr);
-  std::optional<double> getToayNumberValue(const std::string& key, std::optional<double> defaultValue = std::nullopt);
-  void setTodayValueForKey(const std::string& key, const pf::Table& value);
+  // ---- store access (AiLuckStore) ----
+  pf::Table getVKDataValue(const std::string& key, const pf::Table& defaultValue = nullptr) {
+    return AiLuckStore::getVKDataValue(key, defaultValue);
+  }
+  std::optional<double> getVKDataNumberValue(const std::string& key,
+                                             std::optional<double> defaultValue = std::nullopt) {
+    return AiLuckStore::getVKDataNumberValue(key, defaultValue);
+  }
+  void saveVKData(const std::string& key, const pf::Table& value) { AiLuckStore::saveVKData(key, value); }
+  pf::Table getTodayValue(const std::string& key, const pf::Table& defaultValue = nullptr) {
+    return AiLuckStore::getTodayValue(key, defaultValue);
+  }
+  std::optional<double> getToayNumberValue(const std::string& key,
+                                           std::optional<double> defaultValue = std::nullopt) {
+    return AiLuckStore::getToayNumberValue(key, defaultValue);
+  }
+  void setTodayValueForKey(const std::string& key, const pf::Table& value) {
+    AiLuckStore::setTodayValueForKey(key, value);
+  }
 
-  bool getHasBestRobot() const { return hasBestRobot_; }
-  void setHasBestRobot(bool flag) { hasBestRobot_ = flag; }
-  // The A/B group, 1 or 2, decided at the first call of the run.
-  int getAB();
+  bool getHasBestRobot() const { return luckLine_.getHasBestRobot(); }
+  void setHasBestRobot(bool flag) { luckLine_.setHasBestRobot(flag); }
+  int getAB() { return luckLine_.getAB(); }
 
-  // ---- the round's AI parameters ----
-  // {aiParamsList, robotDealId, robotDealCount, robotDrawPro, robotDrawWinPro, playerDealId,
-  // playerDealCount}: entry 1 of the list for the own seat, the others for the robots in order.
-  pf::Table newAiParams(long long gameId, int hallId, int playerCount);
-  // The draws of one set-up from the player row, on a generator seeded with the seed when it is
-  // above 0 (the shared generator is left alone): {aiLevelList, robotDealId, ...}.
-  pf::Table getRandomAiParams(const PlayerKParamsData& playerRow, int playerCount, long long seed);
-  // A deal id from the overrides, the qk chance, the robot and the player weights; 0 for none.
-  int getRandomControlDealId();
-  std::optional<int> getHallId() const { return hallId_; }
-  void setHallId(int hallId);
-  void initAllConfig();
-  const std::map<int, pf::Table>& getHallAiDict();
-  const pf::Table* getHallAiDataWithHallId(int hallId);
-  // Cumulative card-level weights of the current hall, level 1 first.
-  const std::vector<int>& getCardLevelWeightList(bool isReady);
-  int getCardLevelWeightWithLevel(int level, bool isReady);
-  int getCardLevelWeightSum(bool isReady);
-  // The band of an ordered tile list for a draw level 1-4.
-  std::vector<int> getCardListWithLevel(const std::vector<int>& idList, int level, bool isReady = false);
-  const RowDict& getPlayerKParamsDict(bool isReady);
-  const RowDict& getRobotKParamsDict(bool isReady);
-  std::shared_ptr<PlayerKParamsData> getPlayerKParamsWithK(int k, bool isReady);
-  KParamsDataPtr getRobotKParamsWithK(int k, bool isReady);
-  std::shared_ptr<PlayerKParamsData> getNormalPlayerKParams(bool isReady);
-  KParamsDataPtr getNormalRobotKParams(bool isReady);
-  const pf::Table& getLastAiParams() const { return lastAiParams_; }
-  void setLastAiParams(pf::Table params) { lastAiParams_ = std::move(params); }
+  // ---- the round's AI parameters (AiRoundParams) ----
+  pf::Table newAiParams(long long gameId, int hallId, int playerCount) {
+    return roundParams_.newAiParams(gameId, hallId, playerCount);
+  }
+  pf::Table getRandomAiParams(const PlayerKParamsData& playerRow, int playerCount, long long seed) {
+    return roundParams_.getRandomAiParams(playerRow, playerCount, seed);
+  }
+  int getRandomControlDealId() { return roundParams_.getRandomControlDealId(); }
+
+  // ---- the current hall's tables (AiKTables) ----
+  std::optional<int> getHallId() const { return tables_.getHallId(); }
+  void setHallId(int hallId) { tables_.setHallId(hallId); }
+  void initAllConfig() { tables_.initAllConfig(); }
+  const std::map<int, pf::Table>& getHallAiDict() { return tables_.getHallAiDict(); }
+  const pf::Table* getHallAiDataWithHallId(int hallId) { return tables_.getHallAiDataWithHallId(hallId); }
+  const std::vector<int>& getCardLevelWeightList(bool isReady) { return tables_.getCardLevelWeightList(isReady); }
+  int getCardLevelWeightWithLevel(int level, bool isReady) {
+    return tables_.getCardLevelWeightWithLevel(level, isReady);
+  }
+  int getCardLevelWeightSum(bool isReady) { return tables_.getCardLevelWeightSum(isReady); }
+  std::vector<int> getCardListWithLevel(const std::vector<int>& idList, int level, bool isReady = false) {
+    return tables_.getCardListWithLevel(idList, level, isReady);
+  }
+  const RowDict& getPlayerKParamsDict(bool isReady) { return tables_.getPlayerKParamsDict(isReady); }
+  const RowDict& getRobotKParamsDict(bool isReady) { return tables_.getRobotKParamsDict(isReady); }
+  std::shared_ptr<PlayerKParamsData> getPlayerKParamsWithK(int k, bool isReady) {
+    return tables_.getPlayerKParamsWithK(k, isReady);
+  }
+  KParamsDataPtr getRobotKParamsWithK(int k, bool isReady) { return tables_.getRobotKParamsWithK(k, isReady); }
+  std::shared_ptr<PlayerKParamsData> getNormalPlayerKParams(bool isReady) {
+    return tables_.getNormalPlayerKParams(isReady);
+  }
+  KParamsDataPtr getNormalRobotKParams(bool isReady) { return tables_.getNormalRobotKParams(isReady); }
+  const pf::Table& getLastAiParams() const { return roundParams_.getLastAiParams(); }
+  void setLastAiParams(pf::Table params) { roundParams_.setLastAiParams(std::move(params)); }
 
  private:
   AiKParamsManager() = default;
-  // The qk factor for players who never paid, in A/B group 2.
-  static constexpr double kGroup2NoChargeQ = 12;
 
   static void ensureConfig();
   // Whether the bounds are in force, and whether the process ran its first initialisation.
   static inline bool configured_ = false;
   static inline bool didFirstInit_ = false;
-  int controlDealId(pf::Random& random);
-  double boundedByToday(double k);
-  void updateBounded(const char* key, double value, double delta, double low, double high);
-  std::optional<pf::Table> weightMap(const char* key);
-  void setWeightMap(const char* key, const std::optional<pf::Table>& weights);
-  int todayInt(const char* key);
-  void logValue(const char* name, const pf::Table& value);
-  const std::string& tableName(std::size_t which);
 
-  bool hasBestRobot_ = false;
-  std::optional<int> abGroup_;
-  std::optional<int> hallId_;
-  // The six table names of the hall: card levels, card levels ready, player K, player K ready,
-  // robot K, robot K ready.
-  std::vector<std::string> hallTableNames_ = std::vector<std::string>(6);
-  std::optional<std::vector<int>> cardLevelWeights_[2];
-  std::optional<std::map<int, pf::Table>> hallAiDict_;
-  pf::Table lastAiParams_ = pf::Table::object();
-  const SpecialDict& specialDict(const std::string& name, std::optional<SpecialDict>& cache);
-  std::optional<int> specialCount(const SpecialDict& dict, int count, int hallId, bool isZi);
-
-  std::map<std::string, RowDict> kTables_;
-  std::optional<SpecialDict> pph_;
-  std::optional<SpecialDict> qdz_;
-  std::optional<SpecialDict> qys_;
+  AiLuckLine luckLine_;
+  AiKTables tables_;
+  AiRoundParams roundParams_{luckLine_, tables_};
 };
 
 }  // namespace mj

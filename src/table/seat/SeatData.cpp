@@ -6,24 +6,16 @@
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/ChargeStatusConfig.h"
-#include "table/seat/SeatActionCoroutine.h"
-#include "table/seat/SeatActionStepper.h"
-#include "table/seat/SeatClaimResolver.h"
 #include "table/seat/SeatIdentity.h"
 #include "table/seat/SeatPositionLayout.h"
 #include "table/seat/SeatWillAction.h"
-#include "table/ai/AiSeatHand.h"
 #include "rules/mahjongLogic/MjAction.h"
-#include "services/models/st/STManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "services/utils/Log.h"
-#include "services/utils/MsgManager.h"
 #include "services/utils/VKTime.h"
-#include "platform/base/Random.h"
 #include "platform/base/TableReader.h"
-#include "platform/engine/Director.h"
 
 namespace mj {
 
@@ -210,21 +202,6 @@ std::map<int, int> SeatData::ai_disabelDrawCardCountMap(const std::shared_ptr<Se
   return dealModelBarredMap(drawer, false);
 }
 
-std::map<int, int> SeatData::dealModelBarredMap(const std::shared_ptr<SeatPlayerCardsData>& drawer,
-                                                bool barOwnWaits) const {
-  for (const auto& cards : getPlayerCardsDataArr()) {
-    const AiSeatHand hand(cards);
-    if (!hand.ai_isDealCardPlayer()) continue;
-    if (cards->getUid() == getSelfUid() || cards == drawer) return {};
-    std::map<int, int> counts = hand.ai_disabelDrawCardCountMap();
-    if (barOwnWaits && drawer) {
-      for (const CardDataPtr& wait : drawer->getEnableWinCardDataArr()) counts[wait->getId()] = 4;
-    }
-    return counts;
-  }
-  return {};
-}
-
 std::vector<int> SeatData::ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const {
   std::vector<int> ids;
   if (hand.getUid() == getSelfUid()) return ids;
@@ -267,150 +244,19 @@ std::optional<bool> SeatData::nohost(int uid) {
   return setSeatFlag(uid, &SeatPlayerData::nohost, &SeatPlayerCardsData::nohost);
 }
 
-void SeatData::willRequestAction(const SeatActionDataPtr& action, int number) {
-  auto cards = action ? getPlayerCardsDataWithUid(action->getUid()) : nullptr;
-  if (!cards) {
-    printInfo("SeatData:willRequestAction without an action or a seat");
-    return;
-  }
-  cards->willAction(action.get(), number);
-}
-
-void SeatData::requestActionFailed(const SeatActionDataPtr& action) {
-  auto cards = action ? getPlayerCardsDataWithUid(action->getUid()) : nullptr;
-  if (!cards) {
-    printInfo("SeatData:requestActionFailed without an action or a seat");
-    return;
-  }
-  cards->actionFailed(action.get());
-}
-
-SeatActionDataPtr SeatData::competeAction(const SeatActionDataPtr& answer) {
-  if (!lastActionData_) {
-    printInfo("SeatData:competeAction without a last action");
-    return nullptr;
-  }
-  if (!answer) return nullptr;
-  const int uid = answer->getUid();
-  const std::vector<int> nextUids = lastActionData_->getNextUids();
-  if (!contains(nextUids, uid)) {
-    printInfo("SeatData:competeAction uid %d is not asked to answer", uid);
-    return nullptr;
-  }
-  auto answering = getPlayerCardsDataWithUid(uid);
-  if (playerCardsDataArr_.empty() || !answering) return nullptr;
-  answering->setTmpChangeActionData(answer);
-
-  std::vector<SeatClaimResolver::Seat> seats;
-  for (const auto& cards : playerCardsDataArr_) {
-    SeatClaimResolver::Seat seat;
-    seat.uid = cards->getUid();
-    if (const SeatActionDataPtr& pending = cards->getTmpChangeActionData()) {
-      seat.hasAnswer = true;
-      seat.action = pending->getAction();
-      seat.competeUids = pending->getCompeteUids().value_or(std::vector<int>{});
-    }
-    seats.push_back(std::move(seat));
-  }
-  const SeatClaimResolver::Result result = SeatClaimResolver::resolve(nextUids, seats);
-  if (result.outcome == SeatClaimResolver::Outcome::kAllPassed) {
-    printInfo("SeatData:competeAction every seat passed");
-    return nullptr;
-  }
-  if (result.outcome == SeatClaimResolver::Outcome::kUndecided) {
-    printInfo("SeatData:competeAction waiting for uid %d", result.waitingUid);
-    return nullptr;
-  }
-
-  std::vector<SeatActionDataPtr> standing;
-  for (std::size_t index : result.winners) standing.push_back(playerCardsDataArr_[index]->getTmpChangeActionData());
-  SeatActionDataPtr winner = standing.front();
-  winner->setCompeteUids(std::nullopt);
-  if (!winner->isWinAction()) return winner;
-
-  // Every standing win goes into one action without a uid; its winners are its win records.
-  std::vector<pf::Table> huList;
-  std::vector<SeatWinDataPtr> winDataArr;
-  for (const SeatActionDataPtr& win : standing) {
-    if (win->getHu()) huList.push_back(*win->getHu());
-    if (win->getWinData()) winDataArr.push_back(win->getWinData());
-  }
-  winner->setHuList(std::move(huList));
-  winner->setWinDataArr(std::move(winDataArr));
-  winner->setHu(std::nullopt);
-  winner->setWinData(nullptr);
-  winner->setUid(std::nullopt);
-  return winner;
-}
-
 // ---- applying actions ----
 
-bool SeatData::action(const SeatActionDataPtr& actionData, Done onDone) {
-  if (stepper_) {
-    printInfo("SeatData:action while another action is being applied");
-    return false;
-  }
-  stepper_ = std::make_unique<SeatActionStepper>(
-      pf::Director::getInstance().getScheduler(), coroutineAction(actionData),
-      [this, onDone = std::move(onDone)](bool applied) {
-        // The handle goes before the completion, which may start the next action at once.
-        std::unique_ptr<SeatActionStepper> finished = std::move(stepper_);
-        if (onDone) onDone(applied);
-        (void)finished;
-      },
-      [this](const std::string& what) { reportStepError(what); });
-  return true;
-}
-
 std::shared_ptr<MjStepTask> SeatData::coroutineAction(const SeatActionDataPtr& actionData) {
-  SeatActionCoroutine::Steps steps;
-  steps.handToAllSeats = [this, actionData] { return handActionToAllSeats(actionData); };
-  steps.commit = [this, actionData] { return commitAction(actionData); };
-  steps.seatCount = playerCardsDataArr_.size();
-  steps.handToSeat = [this, actionData](std::size_t i) {
-    if (i < playerCardsDataArr_.size()) playerCardsDataArr_[i]->didAction(actionData.get(), false);
-  };
-  steps.finish = [this, actionData] { finishAction(actionData); };
-  return std::make_shared<SeatActionCoroutine>(std::move(steps));
+  return applier_.coroutineAction(actionData);
 }
 
 bool SeatData::immediateActionData(const SeatActionDataPtr& actionData) {
-  stepper_.reset();  // a running application is dropped without its completion
-  return SeatActionStepper::runToEnd(*coroutineAction(actionData));
-}
-
-bool SeatData::handActionToAllSeats(const SeatActionDataPtr& actionData) {
-  bool accepted = true;
-  for (const auto& cards : playerCardsDataArr_) {
-    if (!cards->action(actionData.get(), lastActionData_.get())) accepted = false;
-  }
-  return accepted;
-}
-
-void SeatData::takeAsLastAction(const SeatActionDataPtr& actionData) {
-  if (actionData->isDrawAction()) {
-    if (CardDataPtr card = actionData->getFirstCard()) removeRemainCard(card->getId());
-  }
-  exLastActionData_ = lastActionData_;
-  setLastActionData(actionData);
+  return applier_.immediateActionData(actionData);
 }
 
 void SeatData::addBeClearUid(int uid) {
   if (!beClearUids_) beClearUids_.emplace();
   beClearUids_->push_back(uid);
-}
-
-bool SeatData::commitAction(const SeatActionDataPtr& actionData) {
-  takeAsLastAction(actionData);
-  if (actionData->isWinAction()) {
-    guoBiaoSettle(actionData);
-    return true;
-  }
-  return false;
-}
-
-void SeatData::finishAction(const SeatActionDataPtr& actionData) {
-  if (actionData->isDrawAction() && !actionData->getFirstCard()) didFlow();
 }
 
 void SeatData::didFlow() { endSettle(true); }
@@ -442,22 +288,6 @@ void SeatData::savePlayer() const {
         {"gold", player->getGold()}, {"wins", player->getWins()}, {"curWins", player->getCurWins()}};
   }
   gMgr().getUserManager()->setBeanWithDict(dict);
-}
-
-bool SeatData::drawAndDiscardOneCardForWeakGame(int uid) {
-  auto cards = getPlayerCardsDataWithUid(uid);
-  if (!cards) return false;
-  const std::optional<int> id = getOneRemainCardId();
-  if (!id) return false;
-  if (!cards->addOutCard(CardData::create(*id))) return false;
-  removeRemainCard(*id);
-  return true;
-}
-
-void SeatData::reportStepError(const std::string& what) {
-  const std::string text = "SeatData " + what;
-  sendMsg("on.debug", pf::Table{{"msg", text}});
-  if (STManager* statistics = gVKSTMgr()) statistics->stLEClientError(text);
 }
 
 void SeatData::setLastActionData(SeatActionDataPtr actionData) {
@@ -566,22 +396,6 @@ bool SeatData::hasAnyOneShang() const {
     if (!cards->getPairDataArr().empty()) return true;
   }
   return false;
-}
-
-bool SeatData::isTianTingWithUid(int uid) const {
-  auto cards = getPlayerCardsDataWithUid(uid);
-  if (!cards || !cards->firstOutCardIsTing()) return false;
-  if (uid == bid_) return true;
-  // Back along the previous-seat links to the banker: no first discard may have been claimed.
-  std::optional<int> left = cards->getLeftUid();
-  for (std::size_t guard = 0; left && guard < playerCardsDataArr_.size(); ++guard) {
-    auto before = getPlayerCardsDataWithUid(*left);
-    if (!before || *left == uid) break;
-    if (before->firstOutCardIsBeenShang()) return false;
-    if (*left == bid_) break;
-    left = before->getLeftUid();
-  }
-  return true;
 }
 
 std::string SeatData::getFromListName(const std::optional<std::vector<int>>& uids) const {
@@ -703,56 +517,6 @@ long long SeatData::getSettleGoldWithUid(int uid) const {
   return player ? player->getSettleGold() : 0;
 }
 
-std::optional<std::vector<std::shared_ptr<SeatWaitWinData>>> SeatData::getPlayerCardsWaitWinArrWithUid(int uid) const {
-  auto cards = getPlayerCardsDataWithUid(uid);
-  if (!cards) {
-    printInfo("SeatData:getPlayerCardsWaitWinArrWithUid uid %d is not seated", uid);
-    return std::nullopt;
-  }
-  const CardDataArr waits = cards->getEnableWinCardDataArr();
-  if (waits.empty()) return std::nullopt;
-  std::vector<std::shared_ptr<SeatWaitWinData>> list;
-  for (const CardDataPtr& tile : waits) {
-    // -1 as the discarder: no seated player, the banker included, counts as feeding the tile.
-    std::shared_ptr<MjData> score = newMjData(uid, -1, CardData::create(tile->getId()), MjAction::kChowWin);
-    if (!score) continue;
-    list.push_back(SeatWaitWinData::create(pf::Table{{"id", tile->getId()},
-                                                     {"point", score->getAllPoint()},
-                                                     {"count", getRemainShowCountWithCardId(uid, tile->getId())}}));
-  }
-  return list;
-}
-
-std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> SeatData::getPlayerCardsTingDictWithUid(
-    int uid, bool unseenOnly) const {
-  auto cards = getPlayerCardsDataWithUid(uid);
-  if (!cards) return std::nullopt;
-  const SeatPlayerCardsData::TingDict ting = cards->getTingDict();  // a copy: the hand changes below
-  if (ting.empty()) return std::nullopt;
-  const std::optional<CardDataArr> hand = cards->getHandCardDataArr();
-  // The unseen tiles are counted now, with the whole hand in place: scoring below takes a tile out
-  // of the hand for a moment and would otherwise count it as unseen for the rest of the round.
-  getRemainCardDataArr();
-  std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>> dict;
-  for (const auto& [discardId, waits] : ting) {
-    if (waits.empty() || !hand) continue;
-    std::vector<std::shared_ptr<SeatWaitWinData>>& list = dict[discardId];
-    for (const CardDataPtr& wait : waits) {
-      CardDataArr without = *hand;
-      if (!CardData(discardId).removeFromArr(without).first) continue;
-      cards->setHandCardDataArr(without);
-      std::shared_ptr<MjData> score = newMjData(uid, -1, CardData::create(wait->getId()), MjAction::kChowWin);
-      cards->setHandCardDataArr(hand);  // the taken copy goes back in its place, scored or not
-      if (!score) continue;
-      const int count = unseenOnly ? getRemainCountWithCardId(wait->getId())
-                                   : getRemainShowCountWithCardId(uid, wait->getId());
-      list.push_back(SeatWaitWinData::create(
-          pf::Table{{"id", wait->getId()}, {"point", score->getAllPoint()}, {"count", count}}));
-    }
-  }
-  return dict;
-}
-
 std::optional<int> SeatData::getNeedAutoDiscardUid() const {
   if (playerCardsDataArr_.empty()) printInfo("SeatData:getNeedAutoDiscardUid without seats");
   for (const auto& cards : playerCardsDataArr_) {
@@ -779,32 +543,6 @@ std::optional<std::vector<int>> SeatData::getEnableActionArrWithUid(int uid) con
   return getPlayerCardsDataWithUid(uid)->getEnableActionArr();
 }
 
-std::vector<int> SeatData::getOtherUids(int uid) const {
-  std::vector<int> uids;
-  for (const auto& cards : playerCardsDataArr_) {
-    if (cards->getUid() != uid) uids.push_back(cards->getUid());
-  }
-  return uids;
-}
-
-std::vector<int> SeatData::getOtherNotWinAndPlayUids(int uid) const {
-  std::vector<int> uids;
-  for (const auto& cards : playerCardsDataArr_) {
-    if (cards->getUid() != uid && !cards->isDidWin() && getIsPlayingWithUid(cards->getUid())) {
-      uids.push_back(cards->getUid());
-    }
-  }
-  return uids;
-}
-
-std::vector<int> SeatData::getOtherPlayUids(int uid) const {
-  std::vector<int> uids;
-  for (const auto& cards : playerCardsDataArr_) {
-    if (cards->getUid() != uid && cards->getChargeStatus() == ChargeStatus::kInit) uids.push_back(cards->getUid());
-  }
-  return uids;
-}
-
 bool SeatData::getIsXiaJiaoWithUid(int uid) const {
   auto cards = getPlayerCardsDataWithUid(uid);
   return cards && cards->getIsXiaJiao();
@@ -813,81 +551,6 @@ bool SeatData::getIsXiaJiaoWithUid(int uid) const {
 int SeatData::getCurWinsWithUid(std::optional<int> uid) const {
   auto player = getPlayerDataWithUid(uid.value_or(getSelfUid()));
   return player ? player->getCurWins() : 0;
-}
-
-std::vector<int> SeatData::getOtherEnableShangUids(int uid, int lastActionKind, const CardDataPtr& card,
-                                                   std::optional<int> exceptUid, std::optional<int> kind) const {
-  std::vector<int> uids;
-  for (const auto& cards : playerCardsDataArr_) {
-    const int other = cards->getUid();
-    if (other == uid || (exceptUid && other == *exceptUid)) continue;
-    if (cards->isEnableShang(uid, lastActionKind, card, kind)) uids.push_back(other);
-  }
-  return uids;
-}
-
-std::vector<int> SeatData::getOtherEnableWinUids(int uid, const CardDataPtr& card, int kind) const {
-  std::vector<int> uids;
-  for (const auto& cards : playerCardsDataArr_) {
-    if (cards->getUid() != uid && cards->isEnableWin(uid, card, kind)) uids.push_back(cards->getUid());
-  }
-  return uids;
-}
-
-// ---- unseen tiles ----
-
-CardDataArr SeatData::getAllCardData() const {
-  CardDataArr all;
-  for (int id : getAllCardId()) {
-    for (int copy = 0; copy < 4; ++copy) all.push_back(CardData::create(id));
-  }
-  return all;
-}
-
-const CardDataArr& SeatData::getRemainCardDataArr() const {
-  if (!remainCardDataArr_) {
-    CardDataArr remain = getAllCardData();
-    for (const auto& cards : playerCardsDataArr_) {
-      for (const CardDataPtr& card : cards->getAllCardData()) card->removeFromArr(remain);
-    }
-    remainCardDataArr_ = std::move(remain);
-  }
-  return *remainCardDataArr_;
-}
-
-std::size_t SeatData::getRemainCount() const { return getRemainCardDataArr().size(); }
-
-int SeatData::getRemainCountWithCardId(int id) const {
-  int count = 0;
-  for (const CardDataPtr& card : getRemainCardDataArr()) count += card->getId() == id ? 1 : 0;
-  return count;
-}
-
-int SeatData::getRemainShowCountWithCardId(int uid, int id) const {
-  int count = getRemainCountWithCardId(id);
-  for (const auto& cards : playerCardsDataArr_) {
-    if (cards->getUid() == uid) continue;
-    const auto hand = cards->getHandCardDataArr();
-    if (!hand) continue;
-    for (const CardDataPtr& card : *hand) count += card->getId() == id ? 1 : 0;
-  }
-  return count;
-}
-
-std::optional<int> SeatData::getOneRemainCardId(int wanted) const {
-  const CardDataArr& remain = getRemainCardDataArr();
-  if (remain.empty()) return std::nullopt;
-  if (wanted > 0 && getRemainCountWithCardId(wanted) > 0) {
-    printInfo("要求摸指定牌：cardId=%d", wanted);
-    return wanted;
-  }
-  const int index = pf::random().next(0, static_cast<int>(remain.size()) - 1);
-  return remain[static_cast<std::size_t>(index)]->getId();
-}
-
-void SeatData::removeRemainCard(int id) {
-  getRemainCardDataArr();
-  CardData(id).removeFromArr(*remainCardDataArr_);
 }
 
 // ---- table form ----

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "table/seat/SeatActionApplier.h"
 #include "table/seat/SeatActionData.h"
 #include "table/seat/SeatPlayerCardsData.h"
 #include "table/seat/SeatPlayerData.h"
 #include "table/seat/SeatTaskData.h"
+#include "table/seat/SeatWaitQueries.h"
 #include "table/seat/SeatWaitWinData.h"
+#include "table/seat/SeatWall.h"
 #include "rules/mahjongLogic/MjData.h"
 #include "rules/mahjongLogic/MjRoundSource.h"
 #include "rules/mahjongLogic/MjStepTask.h"
@@ -18,15 +21,15 @@
 
 namespace mj {
 
-class SeatActionStepper;
 class SeatLocalSettleData;
 
 // The model of one round at one table, built from its seat table: the banker, the status, the
-// room, the seated players, one hand state per seat, the last two applied actions, the task and
-// the unseen tiles. It resolves claim windows of locally run tables and applies each numbered
-// action to every seat, one seat per 0.05 s scheduler step. It knows no rule family: each family
-// derives from it and answers the factory hooks (tiles, hand states, scoring, settlement); the
-// base answers none or empty there.
+// room, the seated players, one hand state per seat, the last two applied actions and the task.
+// Its parts do the rest and are reached through it: the applier resolves claim windows of locally
+// run tables and applies each numbered action to every seat, one seat per 0.05 s scheduler step;
+// the wall holds the unseen tiles and bars tiles from controlled draws; the wait queries score a
+// seat's waits. It knows no rule family: each family derives from it and answers the factory
+// hooks (tiles, hand states, scoring, settlement); the base answers none or empty there.
 class SeatData {
  public:
   using Done = std::function<void(bool applied)>;
@@ -73,7 +76,9 @@ class SeatData {
   // The log form: the round's key fields, each hand's text and the action texts.
   std::string tostring() const;
   virtual void initLastActionData();
-  virtual void willRequestAction(const SeatActionDataPtr& action, int number);
+  virtual void willRequestAction(const SeatActionDataPtr& action, int number) {
+    applier_.willRequestAction(action, number);
+  }
   virtual std::shared_ptr<MjStepTask> coroutineAction(const SeatActionDataPtr& action);
   virtual bool immediateActionData(const SeatActionDataPtr& action);
   virtual void didFlow();
@@ -117,12 +122,12 @@ class SeatData {
   std::optional<bool> nohost(int uid);
 
   // Requests and claims.
-  void requestActionFailed(const SeatActionDataPtr& action);
+  void requestActionFailed(const SeatActionDataPtr& action) { applier_.requestActionFailed(action); }
   // The action that wins the claim window opened by the last action, or none while undecided.
-  SeatActionDataPtr competeAction(const SeatActionDataPtr& answer);
+  SeatActionDataPtr competeAction(const SeatActionDataPtr& answer) { return applier_.competeAction(answer); }
   // Starts applying the action in steps; false while another application runs.
-  bool action(const SeatActionDataPtr& action, Done onDone);
-  bool getIsActing() const { return stepper_ != nullptr; }
+  bool action(const SeatActionDataPtr& action, Done onDone) { return applier_.action(action, std::move(onDone)); }
+  bool getIsActing() const { return applier_.getIsActing(); }
 
   // End of round (the settlement flow builds on these).
   virtual void guoBiaoSettle(const SeatActionDataPtr& winAction);
@@ -131,7 +136,7 @@ class SeatData {
   void savePlayer() const;
   // Puts one unseen tile, picked at random, straight onto the seat's discards; false when no tile is
   // unseen or the uid is not seated.
-  bool drawAndDiscardOneCardForWeakGame(int uid);
+  bool drawAndDiscardOneCardForWeakGame(int uid) { return wall_.drawAndDiscardOneCardForWeakGame(uid); }
   const SeatActionDataPtr& getSettleActionData() const { return settleActionData_; }
   bool getIsFlow() const { return isFlow_; }
 
@@ -154,7 +159,7 @@ class SeatData {
   std::optional<int> getEnableDrawUid() const;
   int getTickTime() const;
   bool hasAnyOneShang() const;
-  bool isTianTingWithUid(int uid) const;
+  bool isTianTingWithUid(int uid) const { return waitQueries_.isTianTingWithUid(uid); }
   std::string getFromListName(const std::optional<std::vector<int>>& uids) const;
   std::string getFromNameWithUid(int uid) const;
 
@@ -179,25 +184,33 @@ class SeatData {
   long long getGoldWithUid(int uid) const;
   long long getSettleGoldWithUid(int uid) const;
   // The seat's waits with their points and the copies it cannot see; none without waits.
-  std::optional<std::vector<std::shared_ptr<SeatWaitWinData>>> getPlayerCardsWaitWinArrWithUid(int uid) const;
+  std::optional<std::vector<std::shared_ptr<SeatWaitWinData>>> getPlayerCardsWaitWinArrWithUid(int uid) const {
+    return waitQueries_.getPlayerCardsWaitWinArrWithUid(uid);
+  }
   // For each discard that leaves the seat waiting, its waits as above; the counts are the unseen
   // copies only when unseenOnly. The hand is left as it was found. None without such discards.
   std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> getPlayerCardsTingDictWithUid(
-      int uid, bool unseenOnly) const;
+      int uid, bool unseenOnly) const {
+    return waitQueries_.getPlayerCardsTingDictWithUid(uid, unseenOnly);
+  }
   std::optional<int> getNeedAutoDiscardUid() const;
   int getRobotPlayerCount() const;
   // The server's gold change of one player: {uid, gold}.
   void updateGold(const pf::Table& change);
   std::optional<std::vector<int>> getEnableActionArrWithUid(int uid) const;
-  std::vector<int> getOtherUids(int uid) const;
-  std::vector<int> getOtherNotWinAndPlayUids(int uid) const;
-  std::vector<int> getOtherPlayUids(int uid) const;
+  std::vector<int> getOtherUids(int uid) const { return waitQueries_.getOtherUids(uid); }
+  std::vector<int> getOtherNotWinAndPlayUids(int uid) const { return waitQueries_.getOtherNotWinAndPlayUids(uid); }
+  std::vector<int> getOtherPlayUids(int uid) const { return waitQueries_.getOtherPlayUids(uid); }
   bool getIsXiaJiaoWithUid(int uid) const;
   // The current win streak of the seat, the own seat's when no uid is given.
   int getCurWinsWithUid(std::optional<int> uid = std::nullopt) const;
   std::vector<int> getOtherEnableShangUids(int uid, int lastActionKind, const CardDataPtr& card,
-                                           std::optional<int> exceptUid, std::optional<int> kind) const;
-  std::vector<int> getOtherEnableWinUids(int uid, const CardDataPtr& card, int kind) const;
+                                           std::optional<int> exceptUid, std::optional<int> kind) const {
+    return waitQueries_.getOtherEnableShangUids(uid, lastActionKind, card, exceptUid, kind);
+  }
+  std::vector<int> getOtherEnableWinUids(int uid, const CardDataPtr& card, int kind) const {
+    return waitQueries_.getOtherEnableWinUids(uid, card, kind);
+  }
 
   // Actions.
   const SeatActionDataPtr& getLastActionData() const { return lastActionData_; }
@@ -208,15 +221,15 @@ class SeatData {
   // What the scoring reads of the round.
   const MjRoundSource* getRoundSource() const { return &roundSource_; }
 
-  // Unseen tiles.
-  CardDataArr getAllCardData() const;
-  const CardDataArr& getRemainCardDataArr() const;
-  std::size_t getRemainCount() const;
-  int getRemainCountWithCardId(int id) const;
-  int getRemainShowCountWithCardId(int uid, int id) const;
+  // Unseen tiles (the wall).
+  CardDataArr getAllCardData() const { return wall_.getAllCardData(); }
+  const CardDataArr& getRemainCardDataArr() const { return wall_.getRemainCardDataArr(); }
+  std::size_t getRemainCount() const { return wall_.getRemainCount(); }
+  int getRemainCountWithCardId(int id) const { return wall_.getRemainCountWithCardId(id); }
+  int getRemainShowCountWithCardId(int uid, int id) const { return wall_.getRemainShowCountWithCardId(uid, id); }
   // The tile of the next draw: the wanted id while a copy is unseen, else a random unseen one;
   // none when the wall is exhausted. Nothing is removed here.
-  std::optional<int> getOneRemainCardId(int wanted = 0) const;
+  std::optional<int> getOneRemainCardId(int wanted = 0) const { return wall_.getOneRemainCardId(wanted); }
 
  protected:
   explicit SeatData(const pf::Table& seatTable);
@@ -234,18 +247,23 @@ class SeatData {
   void addBeClearUid(int uid);
   // The barred map above; with barOwnWaits the drawer also gets no copy of its own winning tiles
   // while a model seat is barred against.
-  std::map<int, int> dealModelBarredMap(const std::shared_ptr<SeatPlayerCardsData>& drawer, bool barOwnWaits) const;
+  std::map<int, int> dealModelBarredMap(const std::shared_ptr<SeatPlayerCardsData>& drawer, bool barOwnWaits) const {
+    return wall_.dealModelBarredMap(drawer, barOwnWaits);
+  }
   void setMinGold(long long gold) { minGold_ = gold; }
 
-  // The steps of the base application.
-  bool handActionToAllSeats(const SeatActionDataPtr& action);
+  // The steps of the base application, for the families' own step bodies.
+  bool handActionToAllSeats(const SeatActionDataPtr& action) { return applier_.handActionToAllSeats(action); }
   // The applied action becomes the last one; a drawn tile leaves the unseen tiles.
-  void takeAsLastAction(const SeatActionDataPtr& action);
-  bool commitAction(const SeatActionDataPtr& action);
-  void finishAction(const SeatActionDataPtr& action);
-  void reportStepError(const std::string& what);
+  void takeAsLastAction(const SeatActionDataPtr& action) { applier_.takeAsLastAction(action); }
+  bool commitAction(const SeatActionDataPtr& action) { return applier_.commitAction(action); }
+  void finishAction(const SeatActionDataPtr& action) { applier_.finishAction(action); }
+  void reportStepError(const std::string& what) { applier_.reportStepError(what); }
 
  private:
+  // The applier shifts the last actions and takes drawn tiles off the wall.
+  friend class SeatActionApplier;
+
   // The round as the scoring reads it.
   class RoundSource : public MjRoundSource {
    public:
@@ -260,8 +278,6 @@ class SeatData {
    private:
     const SeatData& round_;
   };
-
-  void removeRemainCard(int id);
 
   int bid_ = 0;
   int status_ = 0;
@@ -285,12 +301,14 @@ class SeatData {
   SeatActionDataPtr lastActionData_;
   SeatActionDataPtr exLastActionData_;
   SeatTaskDataPtr taskData_;
-  mutable std::optional<CardDataArr> remainCardDataArr_;
-
-  RoundSource roundSource_{*this};
-  std::unique_ptr<SeatActionStepper> stepper_;
   SeatActionDataPtr settleActionData_;
   bool isFlow_ = false;
+
+  RoundSource roundSource_{*this};
+  SeatWall wall_{*this};
+  SeatWaitQueries waitQueries_{*this};
+  // Last: a running application is stopped before the rest of the round goes.
+  SeatActionApplier applier_{*this};
 };
 
 }  // namespace mj

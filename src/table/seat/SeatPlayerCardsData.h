@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "table/seat/SeatActionData.h"
+#include "table/seat/SeatClaimOffers.h"
 #include "table/seat/SeatEquipList.h"
+#include "table/seat/SeatHand.h"
 #include "table/seat/SeatOutData.h"
 #include "rules/mahjongLogic/CardData.h"
 #include "rules/mahjongLogic/MjCardId.h"
@@ -21,14 +23,15 @@ namespace mj {
 class SeatPlayerCardsData;
 using SeatPlayerCardsDataPtr = std::shared_ptr<SeatPlayerCardsData>;
 
-// One seat's state in one round: the concealed hand with the tile just drawn, the discards with
-// their flags, the melds, ting, auto-play, void suit, money state and doubling, the deal-model
-// tiles of a robot seat, and what the seat may do at this moment. Each rule family subclasses it.
+// One seat's state in one round: ting, auto-play, void suit, money state and doubling, the
+// deal-model tiles of a robot seat, and its two parts, reached through it: the hand (the tiles
+// held, drawn, discarded, melded and won on) and the claim offers (what the seat may do at this
+// moment). Each rule family subclasses it and narrows the overridable operations.
 class SeatPlayerCardsData : public MjPlayerCardsSource {
  public:
-  using TingDict = std::map<int, CardDataArr>;
-  using CardCountDict = std::array<int, kMaxCardId + 1>;
-  using OutDataArr = std::vector<SeatOutDataPtr>;
+  using TingDict = SeatHand::TingDict;
+  using CardCountDict = SeatHand::CardCountDict;
+  using OutDataArr = SeatHand::OutDataArr;
 
   // None for an absent table; none for a malformed one (wrong types, lists
   // that are not lists, unknown tile ids); a refused table builds nothing.
@@ -38,6 +41,8 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
 
   SeatPlayerCardsData() = default;
   ~SeatPlayerCardsData() override = default;
+  SeatPlayerCardsData(const SeatPlayerCardsData&) = delete;
+  SeatPlayerCardsData& operator=(const SeatPlayerCardsData&) = delete;
 
   // Reads the declared fields, then builds the derived objects (initData) and applies the
   // opening rule.
@@ -75,13 +80,13 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   virtual bool isNeedConfirmLose() const { return false; }
 
   // ---- the rules engine's view of the seat ----
-  std::optional<CardDataArr> getHandCardDataArr() const override { return handCardDataArr_; }
+  std::optional<CardDataArr> getHandCardDataArr() const override { return hand_.peekHandCardDataArr(); }
   // The hand as held, for the hot hand tests of the robots that must not copy it.
-  const std::optional<CardDataArr>& peekHandCardDataArr() const { return handCardDataArr_; }
-  CardDataPtr getDrawCardData() const override { return drawCardData_; }
-  PairDataArr getPairDataArr() const override { return pairDataArr_.value_or(PairDataArr{}); }
-  std::size_t getOutDataCount() const override { return outDataArr_ ? outDataArr_->size() : 0; }
-  std::size_t getDidWinCardDataCount() const override;
+  const std::optional<CardDataArr>& peekHandCardDataArr() const { return hand_.peekHandCardDataArr(); }
+  CardDataPtr getDrawCardData() const override { return hand_.getDrawCardData(); }
+  PairDataArr getPairDataArr() const override { return hand_.peekPairDataArr().value_or(PairDataArr{}); }
+  std::size_t getOutDataCount() const override { return hand_.getOutDataCount(); }
+  std::size_t getDidWinCardDataCount() const override { return hand_.getDidWinCardDataCount(); }
   bool getTing() const override { return ting_; }
 
   // ---- declared fields ----
@@ -120,20 +125,20 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   void setIsBeWin(bool beWin) { isBeWin_ = beWin; }
 
   // ---- derived objects and runtime values ----
-  void setDrawCardData(CardDataPtr card) { drawCardData_ = std::move(card); }
+  void setDrawCardData(CardDataPtr card) { hand_.setDrawCardData(std::move(card)); }
   // A new hand drops every cache built from the old one.
-  void setHandCardDataArr(std::optional<CardDataArr> hand);
-  const std::optional<OutDataArr>& getOutDataArr() const { return outDataArr_; }
-  void setOutDataArr(std::optional<OutDataArr> outs);
-  void setPairDataArr(std::optional<PairDataArr> pairs) { pairDataArr_ = std::move(pairs); }
+  void setHandCardDataArr(std::optional<CardDataArr> hand) { hand_.setHandCardDataArr(std::move(hand)); }
+  const std::optional<OutDataArr>& getOutDataArr() const { return hand_.getOutDataArr(); }
+  void setOutDataArr(std::optional<OutDataArr> outs) { hand_.setOutDataArr(std::move(outs)); }
+  void setPairDataArr(std::optional<PairDataArr> pairs) { hand_.setPairDataArr(std::move(pairs)); }
   const std::optional<CardDataArr>& getDealCardDataArr() const { return dealCardDataArr_; }
   void setDealCardDataArr(std::optional<CardDataArr> arr) { dealCardDataArr_ = std::move(arr); }
   const std::optional<CardDataArr>& getDealWinCardDataArr() const { return dealWinCardDataArr_; }
   void setDealWinCardDataArr(std::optional<CardDataArr> arr) { dealWinCardDataArr_ = std::move(arr); }
   const SeatActionDataPtr& getTmpChangeActionData() const { return tmpChangeActionData_; }
   void setTmpChangeActionData(SeatActionDataPtr answer) { tmpChangeActionData_ = std::move(answer); }
-  const std::optional<CardDataArr>& getDidWinCardDataArr() const { return didWinCardDataArr_; }
-  void setDidWinCardDataArr(std::optional<CardDataArr> arr) { didWinCardDataArr_ = std::move(arr); }
+  const std::optional<CardDataArr>& getDidWinCardDataArr() const { return hand_.getDidWinCardDataArr(); }
+  void setDidWinCardDataArr(std::optional<CardDataArr> arr) { hand_.setDidWinCardDataArr(std::move(arr)); }
   int getSeatStatus() const { return seatStatus_; }
   void setSeatStatus(int status) { seatStatus_ = status; }
   std::optional<int> getLeftUid() const { return leftUid_; }
@@ -143,22 +148,22 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   int getWillActionNumber() const { return willActionNumber_; }
 
   // ---- hand, discard and meld primitives ----
-  bool removeHandCard(const CardDataPtr& card);
-  bool addHandCard(const CardDataPtr& card);
-  bool addOutCard(const CardDataPtr& card);
-  bool addPair(const PairDataPtr& pair);
-  const CardCountDict& getCardCountDict() const;
-  int getCardCountWithId(int id) const;
+  bool removeHandCard(const CardDataPtr& card) { return hand_.removeHandCard(card); }
+  bool addHandCard(const CardDataPtr& card) { return hand_.addHandCard(card); }
+  bool addOutCard(const CardDataPtr& card) { return hand_.addOutCard(card); }
+  bool addPair(const PairDataPtr& pair) { return hand_.addPair(pair); }
+  const CardCountDict& getCardCountDict() const { return hand_.getCardCountDict(); }
+  int getCardCountWithId(int id) const { return hand_.getCardCountWithId(id); }
   bool isHasHandCardWithId(int id) const { return getCardCountWithId(id) > 0; }
-  void addCardCount(int id, int amount = 1);
-  void removeCardCount(int id, int amount = 1);
+  void addCardCount(int id, int amount = 1) { hand_.addCardCount(id, amount); }
+  void removeCardCount(int id, int amount = 1) { hand_.removeCardCount(id, amount); }
 
   // ---- queries ----
-  const OutDataArr& getShowOutDataArr();
-  int getDiscardBreakpoint();
-  SeatOutDataPtr getLastOutCardData() const;
-  CardDataArr getAllShowCardData() const;
-  CardDataArr getAllCardData() const;
+  const OutDataArr& getShowOutDataArr() { return hand_.getShowOutDataArr(); }
+  int getDiscardBreakpoint() { return hand_.getDiscardBreakpoint(); }
+  SeatOutDataPtr getLastOutCardData() const { return hand_.getLastOutCardData(); }
+  CardDataArr getAllShowCardData() const { return hand_.getAllShowCardData(); }
+  CardDataArr getAllCardData() const { return hand_.getAllCardData(); }
   std::string getFromName() const;
   // The own seat's equipment from the bag; the others' as the seat driver stored it.
   EquipDataArrPtr getEquipDataArr() { return SeatEquipList::resolve(uid_, equipDataArr_); }
@@ -167,36 +172,38 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   std::string tostring() const;
 
   // ---- enable flags and claim tests ----
-  bool getEnableDiscard() const { return enableDiscard_; }
-  bool getEnableDraw() const { return enableDraw_; }
-  bool getEnableGangDraw() const { return enableGangDraw_; }
-  bool getEnableChow() const { return enableChow_; }
-  bool getEnablePeng() const { return enablePeng_; }
-  bool getEnableGang() const { return enableGang_; }
-  bool getEnableTing() const { return enableTing_; }
-  bool getEnableDouble() const { return enableDouble_; }
-  bool getEnableWin() const { return enableWin_; }
+  bool getEnableDiscard() const { return offers_.getEnableDiscard(); }
+  bool getEnableDraw() const { return offers_.getEnableDraw(); }
+  bool getEnableGangDraw() const { return offers_.getEnableGangDraw(); }
+  bool getEnableChow() const { return offers_.getEnableChow(); }
+  bool getEnablePeng() const { return offers_.getEnablePeng(); }
+  bool getEnableGang() const { return offers_.getEnableGang(); }
+  bool getEnableTing() const { return offers_.getEnableTing(); }
+  bool getEnableDouble() const { return offers_.getEnableDouble(); }
+  bool getEnableWin() const { return offers_.getEnableWin(); }
   // A seat that declared ting, or won without the right to change its hand, discards only its
   // drawn tile; it (and a seat on auto-play) does not control its hand.
   bool getOnlyEnableDiscardDrawCard() const;
   bool getEnableControlHandCard() const;
-  bool getEnableClickDiscard() const;
-  bool getNeedAutoDiscard() const;
-  bool getNeedSendPass() const;
-  std::optional<PairDataArr> getMingGangArr();
-  std::optional<PairDataArr> getGangArr(const CardDataPtr& card);
-  const TingDict& getTingDict();
-  CardDataArr getEnableTingCardDataArr();
-  const CardDataArr& getEnableWinCardDataArr();
+  bool getEnableClickDiscard() const { return offers_.getEnableClickDiscard(); }
+  bool getNeedAutoDiscard() const { return offers_.getNeedAutoDiscard(); }
+  bool getNeedSendPass() const { return offers_.getNeedSendPass(); }
+  std::optional<PairDataArr> getMingGangArr() { return offers_.getMingGangArr(); }
+  std::optional<PairDataArr> getGangArr(const CardDataPtr& card) { return offers_.getGangArr(card); }
+  const TingDict& getTingDict() { return hand_.getTingDict(); }
+  CardDataArr getEnableTingCardDataArr() { return hand_.getEnableTingCardDataArr(); }
+  const CardDataArr& getEnableWinCardDataArr() { return hand_.getEnableWinCardDataArr(); }
   bool getIsXiaJiao() { return !getEnableWinCardDataArr().empty(); }
-  bool getIsWaitWinForDiscard(const CardDataPtr& card);
+  bool getIsWaitWinForDiscard(const CardDataPtr& card) { return hand_.getIsWaitWinForDiscard(card); }
   // Whether this seat may answer a tile: `kind` is the claim already made in the window, none
   // for a plain discard.
-  bool isEnableShang(int uid, int lastActionKind, const CardDataPtr& card, std::optional<int> kind);
+  bool isEnableShang(int uid, int lastActionKind, const CardDataPtr& card, std::optional<int> kind) {
+    return offers_.isEnableShang(uid, lastActionKind, card, kind);
+  }
   bool isInNextUids(const std::vector<int>& uids) const;
   bool isLeftUid(std::optional<int> uid) const;
-  bool firstOutCardIsTing() const;
-  bool firstOutCardIsBeenShang() const;
+  bool firstOutCardIsTing() const { return hand_.firstOutCardIsTing(); }
+  bool firstOutCardIsBeenShang() const { return hand_.firstOutCardIsBeenShang(); }
   // Recomputes the flags after the round has applied the action to every seat.
   void didAction(SeatActionData* action, bool clearOnly);
 
@@ -219,6 +226,9 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
  protected:
   // The log line of an operation, with the seat's uid.
   void logOperation(const char* name) const;
+  // The tiles, for the families' own moves.
+  SeatHand& hand() { return hand_; }
+  const SeatHand& hand() const { return hand_; }
   // Reads the list of melds under the key, each {action, cards, uid, fromUid}; with meldKindsOnly
   // an action that is no meld kind refuses the list.
   static std::optional<PairDataArr> readMeldList(pf::TableReader& reader, const std::string& key,
@@ -227,12 +237,6 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
  private:
   // Takes a tile out of the hand onto the discards; shared by discard and ting.
   bool discardCard(const CardDataPtr& card, bool declareTing, const char* failLine);
-  void clearEnableFlags();
-  bool anyOfferSet() const;
-  void offerWin();
-  void offerTing();
-  // Chow, peng and gang offers on another seat's discard.
-  void offerClaims(const CardDataPtr& card, int discarderUid);
   std::optional<OutDataArr> readOutList(pf::TableReader& reader);
 
   // Declared fields.
@@ -262,16 +266,10 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   std::optional<PairDataArr> pairList_;
   SeatActionDataPtr tmpChangeAction_;
 
- protected:
   // Derived objects.
-  CardDataPtr drawCardData_;
-  std::optional<CardDataArr> handCardDataArr_;
-  std::optional<OutDataArr> outDataArr_;
-  std::optional<PairDataArr> pairDataArr_;
   std::optional<CardDataArr> dealCardDataArr_;
   std::optional<CardDataArr> dealWinCardDataArr_;
   SeatActionDataPtr tmpChangeActionData_;
-  std::optional<CardDataArr> didWinCardDataArr_;
 
   // Runtime values.
   int seatStatus_ = 0;
@@ -280,23 +278,8 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   int willActionNumber_ = 0;
   EquipDataArrPtr equipDataArr_;
 
-  bool enableDiscard_ = false;
-  bool enableDraw_ = false;
-  bool enableGangDraw_ = false;
-  bool enableChow_ = false;
-  bool enablePeng_ = false;
-  bool enableGang_ = false;
-  bool enableTing_ = false;
-  bool enableDouble_ = false;
-  bool enableWin_ = false;
-
-  // Caches.
-  mutable std::optional<CardCountDict> cardCountDict_;
-  std::optional<TingDict> tingDict_;
-  std::optional<CardDataArr> enableWinCardDataArr_;
-  std::optional<OutDataArr> showOutDataArr_;
-  std::optional<int> discardBreakpoint_;
-  std::optional<int> tmpDiscardBreakpoint_;
+  SeatHand hand_{*this};
+  SeatClaimOffers offers_{*this, hand_};
 };
 
 }  // namespace mj

@@ -194,6 +194,85 @@ TEST(SeatEnableFlags, DoublingWithinTheCap) {
   }
 }
 
+// A family that refuses one claim test: the offers must ask the family's tests, not the base ones.
+class RefusingSeat : public SeatPlayerCardsData {
+ public:
+  enum class Refused { kNothing, kChow, kPeng, kGangOnDiscard, kConcealedGang, kWin, kRobbing };
+  static inline Refused refused = Refused::kNothing;
+
+  std::optional<PairDataArr> getChowArr(const CardDataPtr& card) const override {
+    return refused == Refused::kChow ? std::nullopt : SeatPlayerCardsData::getChowArr(card);
+  }
+  PairDataPtr getPeng(const CardDataPtr& card) const override {
+    return refused == Refused::kPeng ? nullptr : SeatPlayerCardsData::getPeng(card);
+  }
+  PairDataPtr getChowGang(const CardDataPtr& card) const override {
+    return refused == Refused::kGangOnDiscard ? nullptr : SeatPlayerCardsData::getChowGang(card);
+  }
+  std::optional<PairDataArr> getAnGangArr() const override {
+    return refused == Refused::kConcealedGang ? PairDataArr{} : SeatPlayerCardsData::getAnGangArr();
+  }
+  bool getCanWin(const CardDataPtr& card, int action) override {
+    return refused != Refused::kWin && SeatPlayerCardsData::getCanWin(card, action);
+  }
+  bool getCanQiangGangWin(const CardDataPtr& card) override {
+    return refused != Refused::kRobbing && SeatPlayerCardsData::getCanQiangGangWin(card);
+  }
+};
+
+TEST(SeatEnableFlags, OffersFollowTheFamilysClaimTests) {
+  using R = RefusingSeat::Refused;
+  struct Case {
+    const char* what;
+    R refused;
+    Table seat;
+    Table action;
+    bool (SeatPlayerCardsData::*offer)() const;
+    bool mayAnswer;  // the seat may answer the tile (a plain discard only)
+  };
+  const Table left = {{"uid", 1}, {"action", A::kDiscard}, {"cards", {5}}, {"nextUids", {2}}};
+  const Table across = {{"uid", 3}, {"action", A::kDiscard}, {"cards", {5}}, {"nextUids", {2}}};
+  const Table fourNines = {{"uid", 2}, {"handList", {9, 9, 9, 9, 30, 31, 32, 33, 33, 34}}};
+  const Table drawn = {{"uid", 2}, {"action", A::kDraw}, {"cards", {13}}, {"nextUids", {2}}};
+  const Table robbed = {{"uid", 3}, {"action", A::kMingGang}, {"cards", {13}}, {"nextUids", {2}}};
+  const Table waitsOnFive = {{"uid", 2}, {"handList", {1, 2, 3, 4, 6, 7, 8, 9, 10, 10, 11, 12, 13}}};
+  const Case cases[] = {
+      {"chow", R::kChow, {{"uid", 2}, {"handList", {3, 4, 30, 31}}}, left, &SeatPlayerCardsData::getEnableChow, true},
+      {"peng", R::kPeng, {{"uid", 2}, {"handList", {5, 5, 30, 31}}}, across, &SeatPlayerCardsData::getEnablePeng,
+       false},
+      {"gang on a discard", R::kGangOnDiscard, {{"uid", 2}, {"handList", {5, 5, 5, 31}}}, across,
+       &SeatPlayerCardsData::getEnableGang, true},
+      {"concealed gang", R::kConcealedGang, fourNines, drawn, &SeatPlayerCardsData::getEnableGang, false},
+      {"win on a discard", R::kWin, waitsOnFive, across, &SeatPlayerCardsData::getEnableWin, false},
+      {"win on the own draw", R::kWin, {{"uid", 2}, {"handList", kWaitingHand}}, drawn,
+       &SeatPlayerCardsData::getEnableWin, false},
+      {"robbing a kong", R::kRobbing, {{"uid", 2}, {"handList", kWaitingHand}}, robbed,
+       &SeatPlayerCardsData::getEnableWin, false},
+  };
+  for (const Case& c : cases) {
+    for (const R refused : {R::kNothing, c.refused}) {
+      SCOPED_TRACE(std::string(c.what) + (refused == R::kNothing ? ", allowed" : ", refused"));
+      RefusingSeat::refused = refused;
+      const auto checked = pf::TableReader::build<RefusingSeat>(c.seat, "RefusingSeat");
+      auto s = checked.valueOr(nullptr);
+      ASSERT_NE(s, nullptr) << checked.error();
+      s->setSeatStatus(kSeatPlaying);
+      s->setLeftUid(1);
+      auto action = act(c.action);
+      if (action->getAction() == A::kDraw) {
+        ASSERT_TRUE(s->action(action.get(), nullptr));
+      }
+      s->didAction(action.get(), false);
+      EXPECT_EQ((*s.*c.offer)(), refused == R::kNothing);
+      if (action->getAction() == A::kDiscard) {
+        const bool answers = s->isEnableShang(action->getUid(), A::kDiscard, action->getFirstCard(), std::nullopt);
+        EXPECT_EQ(answers, refused == R::kNothing || c.mayAnswer);
+      }
+    }
+  }
+  RefusingSeat::refused = R::kNothing;
+}
+
 TEST(SeatEnableFlags, OpeningTurnAndWinsThatPlayOn) {
   std::vector<int> fourteen = kWaitingHand;
   fourteen.push_back(13);

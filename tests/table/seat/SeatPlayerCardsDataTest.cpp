@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatHandFixture.h"
+#include "platform/base/TableReader.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjDiscardStatus.h"
 #include "rules/mahjongLogic/MjPairType.h"
@@ -121,6 +124,57 @@ TEST(SeatHandQueries, TilesOnTheTableCountEachClaimedTileOnce) {
             ids("W N 4w 6w 2t 2t 3t 3t 3t 4t 4t 4t 5t 5t 5t 5t 9w"));
   EXPECT_EQ(s->getAllCardData().size(), 19u);
   EXPECT_EQ(s->getShowOutDataArr().size(), 1u) << "a claimed discard is not shown";
+}
+
+// A family that reads seven pairs and shows its hand highest tile first: the hand's waits, its
+// ting table and the tile it holds as drawn after a meld are the family's.
+class SevenPairsHandData : public MjHandDataEx {
+ public:
+  void initConfig() override { setEnableServerPair(true); }
+  MjHandDataExPtr newHandData(const CardDataArr& cards) const override { return create<SevenPairsHandData>(cards); }
+};
+
+class SevenPairsSeat : public SeatPlayerCardsData {
+ public:
+  MjHandDataExPtr newHandData(const CardDataArr& cards) const override {
+    return MjHandDataEx::create<SevenPairsHandData>(cards);
+  }
+  CardDataArr getUIHandCardDataArr() const override {
+    CardDataArr shown = SeatPlayerCardsData::getUIHandCardDataArr();
+    std::reverse(shown.begin(), shown.end());
+    return shown;
+  }
+};
+
+TEST(SeatHandQueries, WaitsTingTableAndTheTileAfterAMeldFollowTheFamily) {
+  struct Case {
+    bool family;
+    std::vector<int> waits;
+    std::vector<int> tingDiscards;
+    int heldAfterPeng;
+  };
+  for (const Case& c : {Case{false, {}, {}, 9}, Case{true, {20}, {20, 25}, 2}}) {
+    SCOPED_TRACE(c.family ? "the family" : "the base");
+    auto checked = [](const auto& result) {
+      SeatPlayerCardsDataPtr built = result.valueOr(nullptr);
+      EXPECT_NE(built, nullptr) << result.error();
+      return built;
+    };
+    auto build = [&](const Table& table) {
+      return c.family ? checked(pf::TableReader::build<SevenPairsSeat>(table, "SevenPairsSeat"))
+                      : checked(SeatPlayerCardsData::read(table));
+    };
+    auto waiting = build(Table{{"uid", 7}, {"handList", {1, 1, 3, 3, 5, 5, 7, 7, 11, 11, 13, 13, 20}}});
+    EXPECT_EQ(ids(waiting->getEnableWinCardDataArr()), c.waits);
+    auto ready = build(Table{{"uid", 7}, {"handList", {1, 1, 3, 3, 5, 5, 7, 7, 11, 11, 13, 13, 20, 25}}});
+    std::vector<int> discards;
+    for (const auto& [discard, waits] : ready->getTingDict()) discards.push_back(discard);
+    EXPECT_EQ(discards, c.tingDiscards);
+    auto melding = build(Table{{"uid", 7}, {"handList", {2, 5, 5, 9}}});
+    ASSERT_TRUE(melding->shang(PairData::createPeng(5)));
+    ASSERT_NE(melding->getDrawCardData(), nullptr);
+    EXPECT_EQ(melding->getDrawCardData()->getId(), c.heldAfterPeng);
+  }
 }
 
 TEST(SeatHandQueries, DiscardBreakpoint) {

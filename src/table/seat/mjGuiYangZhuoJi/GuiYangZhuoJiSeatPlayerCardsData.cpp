@@ -130,7 +130,8 @@ bool GuiYangZhuoJiSeatPlayerCardsData::getCanQiangGangWin(const CardDataPtr& car
 
 bool GuiYangZhuoJiSeatPlayerCardsData::getCanWin(const CardDataPtr& card, int action) {
   if (!waitsOn(card)) return false;
-  if (!card || (drawCardData_ && card == drawCardData_)) return true;  // a self-draw
+  const CardDataPtr& drawn = hand().getDrawCardData();
+  if (!card || (drawn && card == drawn)) return true;  // a self-draw
   // A kong made is the pass to win on any discard with any hand.
   if (!passCardArr_.empty() || getTing() || getOutDataCount() == 0) return !isPassHu_;
   const int status = card->getDiscardStatus();
@@ -148,7 +149,7 @@ bool GuiYangZhuoJiSeatPlayerCardsData::isEnableWin(int, const CardDataPtr& card,
 }
 
 bool GuiYangZhuoJiSeatPlayerCardsData::getCanWinAllChow(const CardDataPtr& card) {
-  const CardDataPtr tile = card ? card : drawCardData_;
+  const CardDataPtr tile = card ? card : hand().getDrawCardData();
   if (!waitsOn(tile) || getTing() || getOutDataCount() == 0) return false;
   return !GuiYangZhuoJiMjData().getIsBigPoint(tile, getWaitingHand(), getPairDataArr());
 }
@@ -160,7 +161,8 @@ int GuiYangZhuoJiSeatPlayerCardsData::getWinCardPoint(const CardDataPtr& card) c
 
 CardDataArr GuiYangZhuoJiSeatPlayerCardsData::getWaitingHand() const {
   CardDataArr hand = getHandCardDataArr().value_or(CardDataArr{});
-  if (hand.size() % 3 == 2 && drawCardData_) drawCardData_->removeFromArr(hand);
+  const CardDataPtr& drawn = this->hand().getDrawCardData();
+  if (hand.size() % 3 == 2 && drawn) drawn->removeFromArr(hand);
   return hand;
 }
 

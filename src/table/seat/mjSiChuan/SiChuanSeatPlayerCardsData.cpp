@@ -29,8 +29,8 @@ pf::Result<std::shared_ptr<SiChuanSeatPlayerCardsData>> SiChuanSeatPlayerCardsDa
 
 void SiChuanSeatPlayerCardsData::initData() {
   SeatPlayerCardsData::initData();
-  didWinCardDataArr_.reset();
-  if (const auto& won = getDidWinCards(); won && !won->empty()) didWinCardDataArr_ = CardData::createArr(*won);
+  setDidWinCardDataArr(std::nullopt);
+  if (const auto& won = getDidWinCards(); won && !won->empty()) setDidWinCardDataArr(CardData::createArr(*won));
 }
 
 bool SiChuanSeatPlayerCardsData::getIsPlaying() const {
@@ -48,13 +48,14 @@ bool SiChuanSeatPlayerCardsData::isLackTile(const CardDataPtr& card) const {
 }
 
 CardDataArr SiChuanSeatPlayerCardsData::getUIHandCardDataArr() const {
-  CardDataArr hand = handCardDataArr_.value_or(CardDataArr{});
+  CardDataArr hand = peekHandCardDataArr().value_or(CardDataArr{});
   if (getLack().value_or(0) > 0) {
     std::stable_partition(hand.begin(), hand.end(), [this](const CardDataPtr& card) { return !isLackTile(card); });
   }
-  if (drawCardData_ && !isStart_) {
+  const CardDataPtr& drawn = this->hand().getDrawCardData();
+  if (drawn && !getIsStart()) {
     auto it = std::find_if(hand.begin(), hand.end(),
-                           [&](const CardDataPtr& card) { return card->getId() == drawCardData_->getId(); });
+                           [&](const CardDataPtr& card) { return card->getId() == drawn->getId(); });
     if (it != hand.end()) std::rotate(it, it + 1, hand.end());
   }
   return hand;
@@ -86,10 +87,7 @@ std::optional<PairDataArr> SiChuanSeatPlayerCardsData::getAnGangArr() const {
   return gangs;
 }
 
-void SiChuanSeatPlayerCardsData::addDidWinCardData(const CardDataPtr& card) {
-  if (!didWinCardDataArr_) didWinCardDataArr_.emplace();
-  didWinCardDataArr_->push_back(card);
-}
+void SiChuanSeatPlayerCardsData::addDidWinCardData(const CardDataPtr& card) { hand().addDidWinCardData(card); }
 
 bool SiChuanSeatPlayerCardsData::win(const CardDataPtr& card, int action, const SeatActionData* previous) {
   const bool result = SeatPlayerCardsData::win(card, action, previous);
@@ -99,19 +97,18 @@ bool SiChuanSeatPlayerCardsData::win(const CardDataPtr& card, int action, const 
   if (action == MjAction::kDrawWin || action == MjAction::kGangDrawWin) {
     // The self-drawn tile leaves the hand and is shown apart.
     removeHandCard(card);
-    drawCardData_ = nullptr;
+    setDrawCardData(nullptr);
     std::vector<int> drawn = getDrawWinCards().value_or(std::vector<int>{});
     drawn.push_back(card->getId());
     setDrawWinCards(std::move(drawn));
-    enableWinCardDataArr_.reset();
-    tingDict_.reset();
+    hand().clearWaits();
   }
   return result;
 }
 
 bool SiChuanSeatPlayerCardsData::beWin(const CardDataPtr& card, const SeatActionData* previous) {
   const bool marked = SeatPlayerCardsData::beWin(card, previous);
-  if (marked && showOutDataArr_ && !showOutDataArr_->empty()) showOutDataArr_->pop_back();
+  if (marked) hand().popShowOutData();
   return marked;
 }
 
@@ -121,7 +118,8 @@ MjHandDataExPtr SiChuanSeatPlayerCardsData::newHandData(const CardDataArr& cards
 
 std::optional<int> SiChuanSeatPlayerCardsData::getBestLackCardType() const {
   const std::optional<CardDataArr>& deal = getDealCardDataArr();
-  const CardDataArr counted = getRobot() && deal && !deal->empty() ? *deal : handCardDataArr_.value_or(CardDataArr{});
+  const CardDataArr counted =
+      getRobot() && deal && !deal->empty() ? *deal : peekHandCardDataArr().value_or(CardDataArr{});
   if (counted.empty()) return std::nullopt;
   std::array<int, 4> tally{};
   for (const CardDataPtr& card : counted) {
@@ -140,7 +138,7 @@ std::optional<int> SiChuanSeatPlayerCardsData::getBestLackCardType() const {
 std::optional<CardDataArr> SiChuanSeatPlayerCardsData::getLackCardData() const {
   if (getLack().value_or(0) <= 0) return std::nullopt;
   CardDataArr tiles;
-  for (const CardDataPtr& card : handCardDataArr_.value_or(CardDataArr{})) {
+  for (const CardDataPtr& card : peekHandCardDataArr().value_or(CardDataArr{})) {
     if (isLackTile(card)) tiles.push_back(card);
   }
   return tiles;
@@ -165,7 +163,7 @@ bool SiChuanSeatPlayerCardsData::chaDaJiao() {
 bool SiChuanSeatPlayerCardsData::ai_isLack(const CardDataPtr& card) const { return isLackTile(card); }
 
 int SiChuanSeatPlayerCardsData::ai_duiziCount() const {
-  const CardDataArr hand = handCardDataArr_.value_or(CardDataArr{});
+  const CardDataArr hand = peekHandCardDataArr().value_or(CardDataArr{});
   if (hand.size() < 13) return 0;
   std::map<int, int> counts;
   for (const CardDataPtr& card : hand) {
@@ -182,7 +180,7 @@ int SiChuanSeatPlayerCardsData::ai_pengpenghuNeedCount() const {
     if (pair->getAction() == MjPairType::kChow) return 100;
   }
   std::map<int, int> counts;
-  for (const CardDataPtr& card : handCardDataArr_.value_or(CardDataArr{})) {
+  for (const CardDataPtr& card : peekHandCardDataArr().value_or(CardDataArr{})) {
     if (!isLackTile(card)) ++counts[card->getId()];
   }
   int sets = static_cast<int>(melds.size());
