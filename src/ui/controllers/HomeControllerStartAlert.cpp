@@ -3,6 +3,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/PackageIdConfig.h"
 #include "ui/controllers/HomeController.h"
+#include "ui/controllers/components/RewardComponent.h"
 #include "services/models/activity/ActivityManager.h"
 #include "services/models/ad/AdManager.h"
 #include "services/models/bag/BagManager.h"
@@ -299,7 +300,8 @@ void HomeController::handleBagInfo(const BusPayload& msg) {
 
 void HomeController::gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) {
   alert.hide(true);
-  if (!showLevelUp()) showStartAlert();
+  auto* rewards = findComponent<RewardComponent>();
+  if (!rewards || !rewards->showLevelUp()) showStartAlert();
 }
 
 void HomeController::updateLevelAlertDidClickedClose(AlertLayerBase& alert) {

@@ -8,6 +8,8 @@
 #include "services/configs/IdConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/HomeController.h"
+#include "ui/controllers/components/PayProtocal.h"
+#include "ui/controllers/components/RankmatchAlertProtocal.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/models/authorize/AuthorizeManager.h"
 #include "services/models/bag/BagManager.h"
@@ -102,7 +104,9 @@ After openTasks(AlertLayerBase&) {
 }
 
 After buyExitPackage(AlertLayerBase& alert) {
-  if (hasController()) controllerNow().buyGoods(AlertLayerProtocal::goodsOf(alert), true, "退出礼包");
+  if (auto* pay = hasController() ? controllerNow().findComponent<PayProtocal>() : nullptr) {
+    pay->buyGoods(AlertLayerProtocal::goodsOf(alert), true, "退出礼包");
+  }
   return After::kHide;
 }
 
@@ -177,7 +181,9 @@ After signupRankmatch(AlertLayerBase& alert) {
   const pf::Table model = AlertLayerProtocal::fieldOf(alert, "modelId_");
   const pf::Table round = AlertLayerProtocal::fieldOf(alert, "roundId_");
   if (hasController() && id.is_number() && model.is_number() && round.is_number()) {
-    controllerNow().signupRankmatch(id.get<int>(), model.get<int>(), round.get<int>());
+    if (auto* rankmatch = controllerNow().findComponent<RankmatchAlertProtocal>()) {
+      rankmatch->signupRankmatch(id.get<int>(), model.get<int>(), round.get<int>());
+    }
   }
   return After::kHide;
 }

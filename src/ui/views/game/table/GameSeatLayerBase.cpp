@@ -10,6 +10,7 @@
 #include "services/configs/IdConfig.h"
 #include "services/configs/UmengConfig.h"
 #include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/components/ShareComponent.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/launcher/AppToLaunch.h"
 #include "table/games/GameManagerBase.h"
@@ -682,10 +683,11 @@ std::shared_ptr<AlertLayerBase> GameSeatLayerBase::newSettleLayer(const SeatLoca
 
 void GameSeatLayerBase::settleLayerDidClickedShare(SettleLayer& /*screen*/) {
   auto* controller = getController();
-  if (!controller) return;
+  auto* share = controller ? controller->findComponent<ShareComponent>() : nullptr;
+  if (!share) return;
   auto* params = gParamsManager();
-  if (params && params->getBoolValueWithVersionCode(kConfigShareIsHasLink)) controller->shareScreenToWXWeb();
-  else controller->shareScreenToWX();
+  if (params && params->getBoolValueWithVersionCode(kConfigShareIsHasLink)) share->shareScreenToWXWeb();
+  else share->shareScreenToWX();
 }
 
 void GameSeatLayerBase::settleLayerDidClickedContinue(SettleLayer& screen) {
