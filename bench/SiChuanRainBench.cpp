@@ -3,7 +3,7 @@
 // the software renderer. A new rain starts every 45 frames, so two always play together.
 #include <benchmark/benchmark.h>
 
-#include "ui/views/game/table/SiChuanXiaYuAnim.h"
+#include "ui/views/game/mjSiChuan/SiChuanXiaYuAnim.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"

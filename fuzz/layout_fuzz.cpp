@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzing::FuzzScratch& scratch = fuzzing::FuzzScratch::get();
   scratch.write("res/ccs/fuzz.json", std::string_view(reinterpret_cast<const char*>(data), size));
-  pf::LayoutFile layout = pf::LayoutReader::load("res/ccs/fuzz.csb");
+  pf::LayoutFile layout = pf::LayoutReader::load("res/ccs/fuzz.csb").valueOr({});
   if (layout && layout.timeline) {
     // Every frame of the timeline applied to the tree once.
     layout.timeline->startWithTarget(layout.root.get());

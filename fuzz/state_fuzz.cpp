@@ -9,6 +9,7 @@
 #include "FuzzScratch.h"
 #include "services/utils/GameState.h"
 #include "services/utils/Md5.h"
+#include "platform/base/Json.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/files/FileUtils.h"
 
@@ -23,7 +24,7 @@ std::optional<std::string> passThrough(const mj::GameState::Event& event) { retu
 std::string signedFile(std::string_view text) {
   // The text as a JSON string value; bytes that are not UTF-8 become replacement characters.
   const std::string quoted = pf::Table(std::string(text)).dump(-1, ' ', false, pf::Table::error_handler_t::replace);
-  const std::string s = pf::Table::parse(quoted).get<std::string>();
+  const std::string s = pf::readJson(quoted).value().get<std::string>();
   const pf::Table envelope = {{"h", mj::md5(s + kSecret)}, {"s", s}};
   return kSign + envelope.dump(-1, ' ', false, pf::Table::error_handler_t::replace);
 }

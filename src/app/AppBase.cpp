@@ -1,16 +1,6 @@
 #include "app/AppBase.h"
 
-#include <stdexcept>
-
 namespace mj {
-namespace {
-
-std::map<std::string, AppBase::ViewFactory>& views() {
-  static std::map<std::string, AppBase::ViewFactory> factories;
-  return factories;
-}
-
-}  // namespace
 
 AppBase::AppBase(const pf::Table& configs)
     : configs_{{"defaultSceneName", "MainScene"},
@@ -28,13 +18,7 @@ void AppBase::run(const std::string& sceneName) {
 }
 
 std::shared_ptr<pf::Node> AppBase::createView(const std::string& name, const Args& args) const {
-  auto found = views().find(name);
-  if (found == views().end()) throw std::runtime_error("view not found: " + name);
-  return found->second(args);
-}
-
-void AppBase::registerView(const std::string& name, ViewFactory factory) {
-  views().insert_or_assign(name, std::move(factory));
+  return ViewRegistry::createView(name, args);
 }
 
 }  // namespace mj

@@ -3,8 +3,12 @@
 #include "app/AppManagers.h"
 #include "app/AppRulesHost.h"
 #include "app/GameAppSTContext.h"
+#include "app/GameAppScreenHost.h"
+#include "app/GameAppServices.h"
 #include "app/GameAppSide.h"
+#include "app/GameAppTableScreenHost.h"
 #include "services/ManagerRegistry.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/models/base/DataBase.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/st/STManager.h"
@@ -41,9 +45,20 @@ void AppInit::step(const char* name, const std::function<void()>& action) {
 
 void AppInit::run() {
   steps().clear();
-  step("gMgr", [] { registerManagerFactories(gMgr()); });
+  step("gMgr", [] {
+    registerManagerFactories(gMgr());
+    // The application's questions to the table, the robots and the atlases are answered above the
+    // services.
+    setAppServices(std::make_shared<GameAppServices>());
+  });
   step("gUIScale", [] { gUIScale = ScreenFit::uiScale(pf::Director::getInstance()); });
-  step("AppToLaunch", [] { bindAppSide(std::make_shared<GameAppSide>()); });
+  step("AppToLaunch", [] {
+    bindAppSide(std::make_shared<GameAppSide>());
+    // Like the launcher, the feature models, the robots and the seat driver reach the screens
+    // through the application object.
+    ScreenHost::bind(std::make_shared<GameAppScreenHost>());
+    TableScreenHost::bind(std::make_shared<GameAppTableScreenHost>());
+  });
   loadUtilities();
   step("network", loadNetwork);
   step("uikit", UiKit::load);

@@ -5,18 +5,6 @@
 
 namespace mj {
 
-// The design rectangle in points.
-struct DisplayTable {
-  double left, bottom, width, height, right, top, cx, cy;
-};
-inline constexpr DisplayTable displayTable{0, 0, 1138, 640, 1138, 640, 569, 320};
-
-// The engine's name of the running platform: the desktop build.
-inline constexpr const char* kPlatformName = "linux";
-
-// The platform's sound file suffix, from the native bridge.
-inline std::string kAudioFileSuffix = "mp3";
-
 // The application initialisation: binds the registry, the UI scale, the launcher hand-over, the
 // utilities (bridge, logging, bus, local data, per-day values, online parameters, audio,
 // reachability), the network layer, the UI kit's names, the statistics manager and the image search

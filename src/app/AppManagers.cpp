@@ -5,6 +5,7 @@
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/marquee/MarqueeManager.h"
+#include "table/TableEngineHostBinding.h"
 #include "table/seat/SeatManager.h"
 #include "services/models/toast/ToastManager.h"
 #include "services/models/user/UserManager.h"
@@ -19,6 +20,8 @@ void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<LoginManager>(kLoginManagerPath);
   registry.registerFactory<UserManager>(kUserManagerPath);
   registry.registerFactory<MarqueeManager>(kMarqueeManagerPath);
+  // The feature models reach the table engine and the robots through their host.
+  TableEngineHost::bind(std::make_shared<TableEngineHostBinding>());
 }
 
 }  // namespace mj

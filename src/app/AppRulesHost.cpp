@@ -12,6 +12,7 @@
 #include "services/utils/VKData.h"
 #include "platform/base/BuildConfig.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/EngineStepScheduler.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj {
@@ -35,14 +36,11 @@ class AppRulesLog : public MjRulesLog {
 // The engine scheduler of the moment (the director may be replaced between rounds of tests).
 class AppStepScheduler : public MjStepScheduler {
  public:
-  std::optional<TimerId> schedule(std::function<void()> tick, const void* target,
-                                  float interval) override {
-    return scheduler().schedule([tick = std::move(tick)](float) { tick(); }, target, interval);
+  std::unique_ptr<Ticker> startTicker(std::function<void()> tick, const void* target,
+                                      float interval) override {
+    pf::EngineStepScheduler frames(pf::Director::getInstance().getScheduler());
+    return frames.startTicker(std::move(tick), target, interval);
   }
-  void unschedule(TimerId timer) override { scheduler().unschedule(timer); }
-
- private:
-  static pf::Scheduler& scheduler() { return pf::Director::getInstance().getScheduler(); }
 };
 
 class AppHostValues : public MjHostValues {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "ui/controllers/ControllerBase.h"
@@ -52,15 +52,20 @@ std::shared_ptr<GameApp> GameApp::create(const pf::Table& configs) {
 }
 
 GameApp::~GameApp() {
+  // The UI must never reach an application object that is gone.
+  if (app() == this) AppContext::bind(nullptr);
   auto& events = pf::Director::getInstance().getEventDispatcher();
   if (backgroundListener_) events.removeEventListener(backgroundListener_);
   if (foregroundListener_) events.removeEventListener(foregroundListener_);
   pf::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
 }
 
-GameApp* app() { return instance().get(); }
+GameApp* gameApp() { return instance().get(); }
 
-void resetApp() { instance().reset(); }
+void resetApp() {
+  AppContext::bind(nullptr);
+  instance().reset();
+}
 
 void GameApp::onCreate() {
   if (kFrameworkDebugLevel > 1) dump(configs_, "AppBase configs");
@@ -71,6 +76,7 @@ void GameApp::onCreate() {
   foregroundListener_ = events.addCustomEventListener(
       pf::Director::kEventComeToForeground, [this](const pf::EventCustom&) { onEnterForeground(); });
   instance() = shared_from_this();
+  AppContext::bind(this);
 }
 
 void GameApp::run(const std::string&) {

@@ -5,17 +5,21 @@
 
 #include "app/AppBase.h"
 #include "platform/engine/EventListener.h"
+#include "ui/AppContext.h"
 
 namespace mj {
 
 class ControllerBase;
 
-// The application object, reached through app(): it chooses the first scene, switches scenes with
-// a lock against a second switch during a transition, knows the current controller, and pauses and
-// restores the table, the robots and the arena clock around the background.
-class GameApp : public AppBase, public std::enable_shared_from_this<GameApp> {
+// The application object, reached through gameApp() (the UI reaches it as its AppContext through
+// app()): it chooses the first scene, switches scenes with a lock against a second switch during a
+// transition, knows the current controller, and pauses and restores the table, the robots and the
+// arena clock around the background.
+class GameApp : public AppBase, public AppContext, public std::enable_shared_from_this<GameApp> {
  public:
-  // Builds the one application object (runs onCreate) and binds app() to it.
+  using Args = AppContext::Args;
+
+  // Builds the one application object (runs onCreate) and binds gameApp() and app() to it.
   static std::shared_ptr<GameApp> create(const pf::Table& configs = pf::Table::object());
   ~GameApp() override;
 
@@ -27,13 +31,13 @@ class GameApp : public AppBase, public std::enable_shared_from_this<GameApp> {
   void onEnterBackground();
   void onEnterForeground();
   void popScene();
-  std::shared_ptr<ControllerBase> getController() const;
-  void setController(const std::shared_ptr<ControllerBase>& controller);
+  std::shared_ptr<ControllerBase> getController() const override;
+  void setController(const std::shared_ptr<ControllerBase>& controller) override;
   void removeOldSpriteFrames(const std::shared_ptr<ControllerBase>& oldController,
-                             const std::shared_ptr<ControllerBase>& newController);
+                             const std::shared_ptr<ControllerBase>& newController) override;
   void checkQianyi();
-  void exit();
-  void checkIsSameDay();
+  void exit() override;
+  void checkIsSameDay() override;
   const std::string& getOSPlatformType();
 
   double getOutTime() const { return outTime_; }
@@ -58,8 +62,8 @@ class GameApp : public AppBase, public std::enable_shared_from_this<GameApp> {
   pf::CustomListenerPtr foregroundListener_;
 };
 
-// The global application object; none before create and after resetApp.
-GameApp* app();
+// The global application object; none before create and after resetApp, which also unbinds app().
+GameApp* gameApp();
 void resetApp();
 
 }  // namespace mj

@@ -1,6 +1,6 @@
 #include "app/GameAppSTContext.h"
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/room/RoomData.h"
 #include "table/seat/SeatManager.h"

@@ -7,10 +7,14 @@
 #include <sstream>
 
 #include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
+#include "app/GameAppScreenHost.h"
+#include "app/GameAppServices.h"
+#include "app/GameAppTableScreenHost.h"
 #include "ui/uikit/ToastNode.h"
 #include "ui/uikit/UiKit.h"
 #include "ui/controllers/ControllerBase.h"
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "app/GameApp.h"
 #include "services/ManagerRegistry.h"
 #include "services/launcher/AppSide.h"
@@ -22,6 +26,7 @@
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatManager.h"
 #include "table/seat/SeatManagerFixture.h"
+#include "table/TableEngineHostBinding.h"
 #include "table/ai/AiManager.h"
 #include "rules/mahjongLogic/MjGameType.h"
 #include "services/models/st/STContext.h"
@@ -65,6 +70,7 @@
 #include "platform/render/TextureCache.h"
 #include "support/LoopbackGameServer.h"
 #include "support/Screenshot.h"
+#include "support/ScopedHostBinding.h"
 #include "support/TempDir.h"
 #include "support/WholeAppReset.h"
 
@@ -125,7 +131,7 @@ TEST_F(AppMainTest, TheProgramStartsInOrderAndShowsItsFirstScene) {
   auto& director = pf::Director::getInstance();
   director.mainLoopStep(0.016f);
 
-  ASSERT_NE(app(), nullptr);
+  ASSERT_NE(gameApp(), nullptr);
   EXPECT_NE(dynamic_cast<LoginScene*>(director.getRunningScene().get()), nullptr);
   EXPECT_EQ(director.getResolutionPolicy(), pf::ResolutionPolicy::FixedHeight);
   EXPECT_NEAR(gUIScale, 1280.0 / 1138.0, 1e-6);
@@ -207,7 +213,7 @@ TEST_F(AppMainTest, TheLauncherReachesTheControllerOfTheRunningScene) {
   AppToLaunch::autoShowUpdateAlert();
   EXPECT_EQ(launcher->messages, (std::vector<std::string>{"e_app_auto_show_alert", "e_app_auto_show_alert"}));
   LaunchToApp::showToast("下载完成");
-  const auto& toasts = app()->getController()->getToastRootLayer()->getStackNode()->getChildren();
+  const auto& toasts = gameApp()->getController()->getToastRootLayer()->getStackNode()->getChildren();
   ASSERT_EQ(toasts.size(), 1u);
   auto* toast = dynamic_cast<ToastNode*>(toasts[0].get());
   ASSERT_NE(toast, nullptr);
@@ -220,7 +226,7 @@ TEST_F(AppMainTest, TheSceneMusicGoesThroughTheAudioManager) {
   director.mainLoopStep(0.016f);
   // The login screen plays nothing; a lobby screen plays the hall music.
   EXPECT_EQ(gAudioMgr().getMusicName(), "");
-  ASSERT_TRUE(app()->enterScene("HomeScene", std::nullopt, "", 0));
+  ASSERT_TRUE(gameApp()->enterScene("HomeScene", std::nullopt, "", 0));
   director.mainLoopStep(0.016f);
   // Developer builds start with the music switched off: the scene's track is only noted.
   EXPECT_EQ(gAudioMgr().getMusicName(), "back_music/hall.mp3");
@@ -285,7 +291,7 @@ TEST_F(AppMainTest, TheDesktopClientDrawsTheFirstSceneInItsWindowUntilTheAppEnds
   passLogo();
   EXPECT_NE(dynamic_cast<LoginScene*>(director.getRunningScene().get()), nullptr);
   EXPECT_GE(client->window().renderer().drawCalls(), 2) << "background and title";
-  app()->exit();
+  gameApp()->exit();
   client->run();  // returns at once: the app has ended
 }
 
@@ -332,7 +338,7 @@ TEST_F(AppMainTest, TheMigrationRecordIsReadFromItsStateFile) {
   ASSERT_TRUE(GameState::create(StateFileConfig::kDataXXTEAKey(), path, StateFileConfig::kDataSecretKey())
                   ->save(record));
   EXPECT_EQ(appServices().loadMigrationRecord(), record);
-  app()->checkQianyi();  // the desktop reports no installed package: the app stays
+  gameApp()->checkQianyi();  // the desktop reports no installed package: the app stays
   EXPECT_FALSE(pf::Director::getInstance().isEnding());
 
   std::ofstream(path, std::ios::trunc) << "not a state file";
@@ -498,10 +504,22 @@ TEST_F(AppMainTest, ASecondDesktopClientEndsAtOnceWhileTheFirstHoldsTheWritableF
     EXPECT_NE(logText().find("DesktopClient: not starting: " + lockPath + " is held by another running copy"),
               std::string::npos)
         << logText();
-    app()->exit();
+    gameApp()->exit();
     client->run();
   }
   EXPECT_TRUE(pf::FileLock::acquire(lockPath)) << "the lock ends with the client";
+}
+
+TEST_F(AppMainTest, TheInitialisationBindsWhatTheLowerLayersAskOfTheLayersAbove) {
+  testsupport::ScopedHostBinding<ScreenHost> screens(nullptr);
+  testsupport::ScopedHostBinding<TableScreenHost> tableScreens(nullptr);
+  testsupport::ScopedHostBinding<TableEngineHost> tableEngine(nullptr);
+  ASSERT_EQ(AppServices::getBound(), nullptr);
+  ASSERT_TRUE(start());
+  EXPECT_NE(std::dynamic_pointer_cast<GameAppServices>(AppServices::getBound()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<GameAppScreenHost>(ScreenHost::getBound()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<GameAppTableScreenHost>(TableScreenHost::getBound()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<TableEngineHostBinding>(TableEngineHost::getBound()), nullptr);
 }
 
 }  // namespace

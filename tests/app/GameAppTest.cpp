@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "services/configs/EventConfig.h"
 #include "ui/controllers/components/SceneProtocal.h"
 #include "ui/scenes/AuthorizeScene.h"
@@ -94,6 +94,18 @@ class GameAppTest : public ::testing::Test {
   std::shared_ptr<GameApp> app_;
   std::vector<std::string> events_;
 };
+
+// The UI's context must never outlive the application it was bound to.
+TEST_F(GameAppTest, TheUiReachesTheLatestApplicationUntilTheReset) {
+  EXPECT_EQ(gameApp(), app_.get());
+  EXPECT_EQ(app(), static_cast<AppContext*>(app_.get()));
+  auto next = GameApp::create();
+  EXPECT_EQ(gameApp(), next.get());
+  EXPECT_EQ(app(), static_cast<AppContext*>(next.get()));
+  resetApp();
+  EXPECT_EQ(gameApp(), nullptr);
+  EXPECT_EQ(app(), nullptr);
+}
 
 TEST_F(GameAppTest, ASecondSwitchWaitsForTheSwitchTime) {
   EXPECT_TRUE(app_->enterScene("HomeScene"));

@@ -3,6 +3,7 @@
 #include "launch/configs/LaunchConfig.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
+#include "services/utils/AppMiddleManager.h"
 #include "launch/LaunchFixture.h"
 
 namespace mj::launch::test {
@@ -48,8 +49,8 @@ TEST(LaunchBridgeNames, CarrierAndAttachmentCodesHaveTheirNames) {
   const Case cases[] = {{1, "移动", "WiFi"}, {2, "联通", "G"},   {3, "电信", "2/3G"},
                         {4, "未知", "4G"},   {-1, "未知", "无网络"}, {0, "未知", "未知"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(LaunchAppMiddleManager::operatorName(c.code), c.carrier) << c.code;
-    EXPECT_EQ(LaunchAppMiddleManager::apnTypeName(c.code), c.attachment) << c.code;
+    EXPECT_EQ(AppMiddleManager::operatorName(c.code), c.carrier) << c.code;
+    EXPECT_EQ(AppMiddleManager::apnTypeName(c.code), c.attachment) << c.code;
   }
 }
 

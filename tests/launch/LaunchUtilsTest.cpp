@@ -6,6 +6,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "launch/LaunchFixture.h"
+#include "support/Tap.h"
 
 namespace mj::launch::test {
 namespace {
@@ -108,10 +109,7 @@ class LaunchClick : public LaunchFixture {
   void touch(pf::TouchPhase phase) {
     pf::Director::getInstance().getEventDispatcher().dispatchTouch(phase, 1, pf::Vec2(110, 110));
   }
-  void tap() {
-    touch(pf::TouchPhase::Began);
-    touch(pf::TouchPhase::Ended);
-  }
+  static void tap() { testsupport::tapAt(pf::Vec2(110, 110)); }
 };
 
 TEST_F(LaunchClick, ASecondTapWithinTheLockAfterAReleaseIsIgnored) {

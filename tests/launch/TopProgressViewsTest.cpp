@@ -18,6 +18,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
 
 namespace mj::launch::test {
 namespace {
@@ -99,8 +100,7 @@ TEST_F(TopProgressViews, AHotUpdateBarAsksForItsDialogOnlyAtALaterEnd) {
   EXPECT_FALSE(bar.findViewByName("Sprite_download_bottom")->isVisible());
   EXPECT_FLOAT_EQ(bar.findViewByName("Sprite_status")->getPosition().y, 29);
 
-  pf::Director::getInstance().getEventDispatcher().dispatchTouch(pf::TouchPhase::Began, 1, pf::Vec2(569, 632));
-  pf::Director::getInstance().getEventDispatcher().dispatchTouch(pf::TouchPhase::Ended, 1, pf::Vec2(569, 632));
+  testsupport::tapAt(pf::Vec2(569, 632));
   run(0.2f);
   EXPECT_EQ(sent.back(), "e_regeng_top_bar_clicked");
 }

@@ -2,7 +2,7 @@
 // Puts every global of the running client back to its first state: the launcher, the application
 // object, the registry, the bus, logging, the services and their bindings, the network layer, the
 // caches and the engine. A start-up test or benchmark calls it before and after each start.
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "app/GameApp.h"
 #include "services/ManagerRegistry.h"
 #include "services/launcher/AppSide.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/base/Json.h"
+#include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj::launch {
@@ -13,34 +14,25 @@ std::unique_ptr<LaunchSettings>& instance() {
   return settings;
 }
 
-std::string text(const pf::Table& t, const char* key) {
-  auto it = t.find(key);
-  return it != t.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-int port(const pf::Table& t, const char* key) {
-  auto it = t.find(key);
-  if (it == t.end() || !it->is_number_integer()) return 0;
-  const int value = it->get<int>();
-  return value > 0 && value <= 65535 ? value : 0;
-}
+// A port number, or 0 for none.
+int port(int value) { return value > 0 && value <= 65535 ? value : 0; }
 
 }  // namespace
 
 void LaunchSettings::load(const pf::Table& settings) {
   if (!settings.is_object()) return;
-  versionServiceHost = text(settings, "versionServiceHost");
-  versionServicePort = port(settings, "versionServicePort");
-  kLaunchHttpEventIp = text(settings, "eventHttpIp");
-  kLaunchHttpEventPort = port(settings, "eventHttpPort");
-  kLaunchHttpEventPath = text(settings, "eventHttpPath");
-  kLaunchHttpVersionIp = text(settings, "versionHttpIp");
-  kLaunchHttpVersionPort = port(settings, "versionHttpPort");
-  kLaunchHttpVersionPath = text(settings, "versionHttpPath");
-  kGameMd5Salt = text(settings, "gameMd5Salt");
-  kLaunchUserDefaultFileName = text(settings, "userDefaultFileName");
-  kLaunchDataXXTEAKey = text(settings, "dataXXTEAKey");
-  kLaunchDataSecretKey = text(settings, "dataSecretKey");
+  versionServiceHost = pf::TableReader::fieldOr(settings, "versionServiceHost", "");
+  versionServicePort = port(pf::TableReader::wholeOr(settings, "versionServicePort", 0));
+  kLaunchHttpEventIp = pf::TableReader::fieldOr(settings, "eventHttpIp", "");
+  kLaunchHttpEventPort = port(pf::TableReader::wholeOr(settings, "eventHttpPort", 0));
+  kLaunchHttpEventPath = pf::TableReader::fieldOr(settings, "eventHttpPath", "");
+  kLaunchHttpVersionIp = pf::TableReader::fieldOr(settings, "versionHttpIp", "");
+  kLaunchHttpVersionPort = port(pf::TableReader::wholeOr(settings, "versionHttpPort", 0));
+  kLaunchHttpVersionPath = pf::TableReader::fieldOr(settings, "versionHttpPath", "");
+  kGameMd5Salt = pf::TableReader::fieldOr(settings, "gameMd5Salt", "");
+  kLaunchUserDefaultFileName = pf::TableReader::fieldOr(settings, "userDefaultFileName", "");
+  kLaunchDataXXTEAKey = pf::TableReader::fieldOr(settings, "dataXXTEAKey", "");
+  kLaunchDataSecretKey = pf::TableReader::fieldOr(settings, "dataSecretKey", "");
 }
 
 LaunchSettings& launchSettings() {
@@ -49,7 +41,7 @@ LaunchSettings& launchSettings() {
     settings = std::make_unique<LaunchSettings>();
     auto& files = pf::FileUtils::getInstance();
     if (auto content = files.readFile(LaunchSettings::kSettingsFile)) {
-      settings->load(pf::Table::parse(*content, nullptr, false));
+      settings->load(pf::readJson(*content).valueOr(nullptr));
     }
   }
   return *settings;

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "platform/base/Table.h"
+#include "platform/base/Json.h"
+#include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj::launch {
@@ -18,7 +19,7 @@ const pf::Table& strings() {
   if (!loaded) {
     loaded = pf::Table::object();
     if (auto content = pf::FileUtils::getInstance().readFile(LaunchStrings::kStringsFile)) {
-      pf::Table parsed = pf::Table::parse(*content, nullptr, false);
+      pf::Table parsed = pf::readJson(*content).valueOr(nullptr);
       if (parsed.is_object()) loaded = std::move(parsed);
     }
   }
@@ -27,11 +28,7 @@ const pf::Table& strings() {
 
 }  // namespace
 
-std::string LaunchStrings::get(const std::string& name) {
-  const pf::Table& all = strings();
-  auto it = all.find(name);
-  return it != all.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+std::string LaunchStrings::get(const std::string& name) { return pf::TableReader::fieldOr(strings(), name, ""); }
 
 std::string LaunchStrings::format(const std::string& name, const std::string& first, const std::string& second) {
   return format(name, std::vector<std::string>{first, second});

@@ -1,5 +1,6 @@
 #include "launch/utils/LaunchAppMiddleManager.h"
 
+#include "services/utils/AppMiddleManager.h"
 #include "services/utils/AppMiddleManagerCallbacks.h"
 #include "services/configs/VersionConfig.h"
 #include "launch/LaunchMgr.h"
@@ -64,7 +65,8 @@ std::string LaunchAppMiddleManager::update_getDownloadedPath(const std::string&,
 void LaunchAppMiddleManager::runSimulation(int from, bool pauseAtLimit) {
   stopSimulation();
   auto progress = std::make_shared<int>(from);
-  simulation_ = scheduler().schedule(
+  simulation_ = pf::Timer::schedule(
+      scheduler(),
       [this, progress, pauseAtLimit](float) {
         *progress += kSimulatedStep;
         if (pauseAtLimit && *progress >= kSimulatedPauseAt) {
@@ -82,36 +84,15 @@ void LaunchAppMiddleManager::runSimulation(int from, bool pauseAtLimit) {
 }
 
 void LaunchAppMiddleManager::stopSimulation() {
-  if (simulation_) scheduler().unschedule(*simulation_);
-  simulation_.reset();
+  simulation_.cancel();
 }
 
 int LaunchAppMiddleManager::getResVersion() const { return kResVersion; }
 
 std::string LaunchAppMiddleManager::getVersion() { return device_getVersion() + "." + std::to_string(getResVersion()); }
 
-std::string LaunchAppMiddleManager::operatorName(int code) {
-  switch (code) {
-    case 1: return "移动";
-    case 2: return "联通";
-    case 3: return "电信";
-    default: return "未知";
-  }
-}
-
-std::string LaunchAppMiddleManager::apnTypeName(int code) {
-  switch (code) {
-    case 1: return "WiFi";
-    case 2: return "G";
-    case 3: return "2/3G";
-    case 4: return "4G";
-    case -1: return "无网络";
-    default: return "未知";
-  }
-}
-
-std::string LaunchAppMiddleManager::getOperatorName() { return operatorName(device_getOperator()); }
-std::string LaunchAppMiddleManager::getApnTypeName() { return apnTypeName(device_getApnType()); }
+std::string LaunchAppMiddleManager::getOperatorName() { return AppMiddleManager::operatorName(device_getOperator()); }
+std::string LaunchAppMiddleManager::getApnTypeName() { return AppMiddleManager::apnTypeName(device_getApnType()); }
 
 void LaunchAppMiddleManager::handleEvent(const std::string& eventKey, const std::string& text) {
   if (eventKey == "Event_callBack") Event_callBack(text);

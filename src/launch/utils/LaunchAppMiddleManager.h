@@ -5,6 +5,7 @@
 
 #include "launch/LaunchManagerBase.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj::launch {
 
@@ -59,14 +60,11 @@ class LaunchAppMiddleManager : public LaunchManagerBase {
   // other keys are ignored.
   static void Event_callBack(const std::string& text);
 
-  static std::string operatorName(int code);
-  static std::string apnTypeName(int code);
-
  private:
   void stopSimulation();
   void runSimulation(int from, bool pauseAtLimit);
 
-  std::optional<pf::Scheduler::TimerId> simulation_;
+  pf::Timer simulation_;
 };
 
 }  // namespace mj::launch

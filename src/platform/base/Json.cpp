@@ -68,10 +68,9 @@ Result<Table> readJson(std::string_view text) {
   return Result<Table>::success(std::move(root));
 }
 
-std::optional<Table> parseJson(std::string_view text, std::string* error, std::string_view source) {
+std::optional<Table> parseJson(std::string_view text, std::string_view source) {
   Result<Table> read = readJson(text);
   if (read) return std::move(read).value();
-  if (error) *error = read.error();
   platformLog(LogLevel::Error, "parseJson: " + std::string(source) + ": " + read.error());
   return std::nullopt;
 }

@@ -18,10 +18,9 @@ inline constexpr int kJsonMaxDepth = 256;
 // kJsonMaxDepth is refused while it is read, before a tree of that depth exists.
 Result<Table> readJson(std::string_view text);
 
-// readJson that logs a refusal in one line naming `source` (a file name or the caller's purpose)
-// and stores the reason in *error when given.
-std::optional<Table> parseJson(std::string_view text, std::string* error = nullptr,
-                               std::string_view source = "json");
+// readJson that logs a refusal in one line naming `source` (a file name or the caller's purpose),
+// with the reason; none for refused text.
+std::optional<Table> parseJson(std::string_view text, std::string_view source = "json");
 
 // Writes a table as JSON text; indent < 0 gives the compact one-line form. Invalid UTF-8 in texts
 // is replaced rather than thrown.

@@ -26,6 +26,9 @@ class Result {
   T& value() & { return *value_; }
   T&& value() && { return std::move(*value_); }
   const std::string& error() const { return error_; }
+  // The value, or the fallback after a failure (whose reason is dropped).
+  T valueOr(T fallback) const& { return ok() ? *value_ : std::move(fallback); }
+  T valueOr(T fallback) && { return ok() ? std::move(*value_) : std::move(fallback); }
 
  private:
   Result() = default;

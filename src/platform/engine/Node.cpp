@@ -336,22 +336,28 @@ Scheduler::TimerId Node::scheduleOnce(std::function<void()> callback, float dela
   return scheduler().schedule(std::move(once), this, delay, 0, 0, !running_);
 }
 
+Timer Node::scheduleTimer(std::function<void(float)> callback, float interval, unsigned repeat, float delay) {
+  return Timer::schedule(scheduler(), std::move(callback), this, interval, repeat, delay, !running_);
+}
+
+Timer Node::scheduleOnceTimer(std::function<void()> callback, float delay) {
+  auto once = [cb = std::move(callback)](float) { cb(); };
+  return Timer::schedule(scheduler(), std::move(once), this, delay, 0, 0, !running_);
+}
+
 void Node::unschedule(Scheduler::TimerId id) { scheduler().unschedule(id); }
 
 void Node::unscheduleAllCallbacks() {
   scheduler().unscheduleAllForTarget(this);
-  updateTimer_ = 0;
+  updateTimer_.cancel();
 }
 
 void Node::scheduleUpdate() {
-  if (updateTimer_ && scheduler().isScheduled(updateTimer_)) return;
-  updateTimer_ = schedule([this](float dt) { update(dt); }, 0);
+  if (updateTimer_.isActive()) return;
+  updateTimer_ = scheduleTimer([this](float dt) { update(dt); }, 0);
 }
 
-void Node::unscheduleUpdate() {
-  scheduler().unschedule(updateTimer_);
-  updateTimer_ = 0;
-}
+void Node::unscheduleUpdate() { updateTimer_.cancel(); }
 
 // --- drawing ---
 

@@ -8,6 +8,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace pf {
 
@@ -136,6 +137,10 @@ class Node : public std::enable_shared_from_this<Node> {
   Scheduler::TimerId schedule(std::function<void(float)> callback, float interval,
                               unsigned repeat = Scheduler::kRepeatForever, float delay = 0);
   Scheduler::TimerId scheduleOnce(std::function<void()> callback, float delay);
+  // The same timers held by an owning handle.
+  [[nodiscard]] Timer scheduleTimer(std::function<void(float)> callback, float interval,
+                                    unsigned repeat = Scheduler::kRepeatForever, float delay = 0);
+  [[nodiscard]] Timer scheduleOnceTimer(std::function<void()> callback, float delay);
   void unschedule(Scheduler::TimerId id);
   void unscheduleAllCallbacks();
   // Calls update(dt) every frame.
@@ -194,7 +199,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   bool running_ = false;
   bool transitionFinished_ = false;
-  Scheduler::TimerId updateTimer_ = 0;
+  Timer updateTimer_;
   std::function<void(NodeEvent)> eventCallback_;
   std::any userData_;
 };

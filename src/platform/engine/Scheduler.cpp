@@ -93,7 +93,6 @@ void Scheduler::reset() {
   unscheduleAll();
   time_ = 0;
   paused_ = false;
-  nextId_ = 1;
 }
 
 void Scheduler::update(float dt) {

@@ -65,7 +65,8 @@ class Scheduler {
   // Exceptions from callbacks go here; without a handler they propagate out of update().
   void setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
 
-  // Drops every timer and target state and sets the clock back to 0.
+  // Drops every timer and target state and sets the clock back to 0. Ids keep rising (they are
+  // never reused), so an id from before the reset never names a later timer.
   void reset();
   std::size_t getTimerCount() const { return byId_.size(); }
 

@@ -6,16 +6,12 @@
 #include "platform/base/Json.h"
 #include "platform/base/Md5.h"
 #include "platform/base/PlatformLog.h"
+#include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 #include "platform/net/HttpRequest.h"
 
 namespace pf {
 namespace {
-
-std::string textOf(const Table& table, const char* key) {
-  const auto found = table.find(key);
-  return found != table.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 std::string withSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -45,13 +41,16 @@ bool AssetUpdater::isHttpUrl(const std::string& url) {
 
 std::optional<AssetUpdater::Manifest> AssetUpdater::parseManifest(const Table& table) {
   if (!table.is_object()) return std::nullopt;
-  Manifest manifest{textOf(table, "version"), textOf(table, "packageUrl"), textOf(table, "remoteManifestUrl"), {}};
+  Manifest manifest{TableReader::fieldOr(table, "version", ""),
+                    TableReader::fieldOr(table, "packageUrl", ""),
+                    TableReader::fieldOr(table, "remoteManifestUrl", ""),
+                    {}};
   if (!isHttpUrl(manifest.packageUrl) || !isHttpUrl(manifest.remoteManifestUrl)) return std::nullopt;
   const auto assets = table.find("assets");
   if (assets == table.end() || !assets->is_object()) return std::nullopt;
   for (auto it = assets->begin(); it != assets->end(); ++it) {
     if (!isSafeAssetPath(it.key()) || !it.value().is_object()) return std::nullopt;
-    std::string md5 = textOf(it.value(), "md5");
+    std::string md5 = TableReader::fieldOr(it.value(), "md5", "");
     for (char& c : md5) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     manifest.assets[it.key()] = md5;
   }
@@ -64,7 +63,7 @@ bool AssetUpdater::loadLocalManifest() {
   const std::string stored = storagePath_ + kStoredManifestName;
   for (const std::string& path : {stored, localManifestPath_}) {
     if (!files.isFileExist(path)) continue;
-    if (auto table = parseJson(files.getStringFromFile(path), nullptr, path)) {
+    if (auto table = parseJson(files.getStringFromFile(path), path)) {
       local_ = parseManifest(*table);
       if (local_) return true;
     }
@@ -90,7 +89,7 @@ void AssetUpdater::onRemoteManifest(long status, const std::string& body) {
     finish(Event::ErrorDownloadManifest, {}, "status " + std::to_string(status));
     return;
   }
-  auto table = parseJson(body, nullptr, "remote manifest");
+  auto table = parseJson(body, "remote manifest");
   remote_ = table ? parseManifest(*table) : std::nullopt;
   if (!remote_) {
     finish(Event::ErrorParseManifest);

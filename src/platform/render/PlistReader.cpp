@@ -207,12 +207,11 @@ class Parser {
 
 }  // namespace
 
-std::optional<Table> PlistReader::parse(const std::string& xml, std::string* error) {
+Result<Table> PlistReader::parse(const std::string& xml) {
   try {
-    return Parser(xml).document();
+    return Result<Table>::success(Parser(xml).document());
   } catch (const ParseError& e) {
-    if (error) *error = e.what();
-    return std::nullopt;
+    return Result<Table>::failure(e.what());
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <optional>
 #include <string>
 
+#include "platform/base/Result.h"
 #include "platform/base/Table.h"
 
 namespace pf {
@@ -11,8 +11,8 @@ namespace pf {
 // true/false -> boolean.
 class PlistReader {
  public:
-  // Nothing, with the reason in *error, when the text is not a well-formed property list.
-  static std::optional<Table> parse(const std::string& xml, std::string* error = nullptr);
+  // The table, or the reason the text is not a well-formed property list.
+  static Result<Table> parse(const std::string& xml);
 };
 
 }  // namespace pf

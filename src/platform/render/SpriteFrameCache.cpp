@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/base/PlatformLog.h"
+#include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/PlaceholderImage.h"
 #include "platform/render/PlistReader.h"
@@ -35,16 +36,6 @@ std::vector<float> numbersIn(const Table& value) {
   return out;
 }
 
-float numberAt(const Table& dict, const char* key) {
-  const auto it = dict.find(key);
-  return it != dict.end() && it->is_number() ? it->get<float>() : 0.0f;
-}
-
-bool flag(const Table& dict, const char* key) {
-  const auto it = dict.find(key);
-  return it != dict.end() && it->is_boolean() && it->get<bool>();
-}
-
 std::string folderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -54,9 +45,12 @@ std::string folderOf(const std::string& path) {
 SpriteFramePtr frameFrom(const Table& f, int format, const TexturePtr& texture) {
   if (format == 0) {
     return SpriteFrame::create(texture,
-                               Rect(numberAt(f, "x"), numberAt(f, "y"), numberAt(f, "width"), numberAt(f, "height")),
-                               false, Vec2(numberAt(f, "offsetX"), numberAt(f, "offsetY")),
-                               Size(std::abs(numberAt(f, "originalWidth")), std::abs(numberAt(f, "originalHeight"))));
+                               Rect(TableReader::fieldOr(f, "x", 0.0f), TableReader::fieldOr(f, "y", 0.0f),
+                                    TableReader::fieldOr(f, "width", 0.0f), TableReader::fieldOr(f, "height", 0.0f)),
+                               false,
+                               Vec2(TableReader::fieldOr(f, "offsetX", 0.0f), TableReader::fieldOr(f, "offsetY", 0.0f)),
+                               Size(std::abs(TableReader::fieldOr(f, "originalWidth", 0.0f)),
+                                    std::abs(TableReader::fieldOr(f, "originalHeight", 0.0f))));
   }
   const bool v3 = format == 3;
   const auto rect = numbersIn(f.value(v3 ? "textureRect" : "frame", Table()));
@@ -64,7 +58,7 @@ SpriteFramePtr frameFrom(const Table& f, int format, const TexturePtr& texture) 
   const auto source = numbersIn(f.value(v3 ? "spriteSourceSize" : "sourceSize", Table()));
   if (rect.size() < 4) return nullptr;
   return SpriteFrame::create(texture, Rect(rect[0], rect[1], rect[2], rect[3]),
-                             flag(f, v3 ? "textureRotated" : "rotated"),
+                             TableReader::fieldOr(f, v3 ? "textureRotated" : "rotated", false),
                              offset.size() >= 2 ? Vec2(offset[0], offset[1]) : Vec2(),
                              source.size() >= 2 ? Size(source[0], source[1]) : Size());
 }
@@ -84,13 +78,13 @@ std::optional<Table> SpriteFrameCache::readPlist(const std::string& plist, std::
     platformLog(LogLevel::Error, "atlas not found: " + plist);
     return std::nullopt;
   }
-  std::string error;
-  auto dict = PlistReader::parse(FileUtils::getInstance().getStringFromFile(fullPath), &error);
-  if (!dict || !dict->is_object() || !dict->contains("frames") || !(*dict)["frames"].is_object()) {
+  Result<Table> dict = PlistReader::parse(FileUtils::getInstance().getStringFromFile(fullPath));
+  if (!dict || !TableReader::field(dict.value(), "frames").is_object()) {
+    const std::string error = dict ? "" : dict.error();
     platformLog(LogLevel::Error, "atlas not readable: " + plist + (error.empty() ? "" : " (" + error + ")"));
     return std::nullopt;
   }
-  return dict;
+  return std::move(dict).value();
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {

@@ -108,9 +108,8 @@ void TextureCache::processAsyncLoads() {
 // Polls every frame while background loads are outstanding. The timer reaches the cache through the
 // singleton, so a reset cache leaves nothing dangling behind.
 void TextureCache::ensureTicking() {
-  Scheduler& scheduler = Director::getInstance().getScheduler();
-  if (scheduler.isScheduled(tick_)) return;
-  tick_ = scheduler.schedule(
+  if (tick_.isActive()) return;
+  tick_ = Timer::schedule(Director::getInstance().getScheduler(),
       [](float) {
         if (!instance()) return;
         instance()->processAsyncLoads();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 #include "platform/render/Texture.h"
 
 namespace pf {
@@ -58,7 +58,7 @@ class TextureCache {
   std::map<std::string, TexturePtr> textures_;
   std::vector<Pending> pending_;
   std::vector<std::pair<TexturePtr, LoadedCallback>> ready_;
-  Scheduler::TimerId tick_ = 0;
+  Timer tick_;
 };
 
 }  // namespace pf

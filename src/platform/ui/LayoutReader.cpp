@@ -10,6 +10,7 @@
 
 #include "platform/base/Json.h"
 #include "platform/base/PlatformLog.h"
+#include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Sprite.h"
@@ -80,18 +81,15 @@ bool isNumberArray(const Table& v, std::size_t n) {
   return true;
 }
 
-bool isInt(const Table& v) {
-  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
-  return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-         v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+bool isByte(const Table& v) {
+  const std::optional<int> n = TableReader::asWhole(v);
+  return n && *n >= 0 && *n <= 255;
 }
-
-bool isByte(const Table& v) { return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= 255; }
 
 std::string typeCheck(const Table& v, Type type) {
   switch (type) {
     case Type::String: return v.is_string() ? "" : "must be text";
-    case Type::Int: return isInt(v) ? "" : "must be a whole number";
+    case Type::Int: return TableReader::asWhole(v) ? "" : "must be a whole number";
     case Type::Number: return v.is_number() ? "" : "must be a number";
     case Type::Bool: return v.is_boolean() ? "" : "must be true or false";
     case Type::Vec2: return isNumberArray(v, 2) ? "" : "must be two numbers";
@@ -115,8 +113,7 @@ std::string typeCheck(const Table& v, Type type) {
 }
 
 std::string nameOr(const Table& node, std::string fallback) {
-  if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) return fallback;
-  const std::string& name = node["name"].get_ref<const std::string&>();
+  std::string name = TableReader::fieldOr(node, "name", "");
   return name.empty() ? fallback : name;
 }
 
@@ -176,9 +173,9 @@ void checkNode(const Table& node, const std::string& file, const NodePath& path)
 }
 
 int integerOf(const Table& v, const char* key, const std::string& file, const std::string& path) {
-  if (!v.contains(key) || !isInt(v[key]) || v[key].get<long long>() < 0)
-    fail(file, path, std::string("\"") + key + "\" must be a whole number, 0 or more");
-  return v[key].get<int>();
+  const std::optional<int> n = TableReader::wholeField(v, key);
+  if (!n || *n < 0) fail(file, path, std::string("\"") + key + "\" must be a whole number, 0 or more");
+  return *n;
 }
 
 void checkTimeline(const Table& t, const std::string& file) {
@@ -242,17 +239,14 @@ Color3B color(const Table& v) {
   return Color3B((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
 }
 
-std::string text(const Table& node, const char* key) {
-  return node.contains(key) ? node[key].get<std::string>() : std::string();
-}
-
 // "image" names a file (or "#frame"); "frame" names an atlas frame.
 std::string imageOf(const Table& node) {
-  return node.contains("frame") ? "#" + text(node, "frame") : text(node, "image");
+  return node.contains("frame") ? "#" + TableReader::fieldOr(node, "frame", "")
+                                : TableReader::fieldOr(node, "image", "");
 }
 
 ScrollDirection directionOf(const Table& node, const std::string& file, const NodePath& path) {
-  const std::string d = text(node, "direction");
+  const std::string d = TableReader::fieldOr(node, "direction", "");
   if (d.empty() || d == "vertical") return ScrollDirection::Vertical;
   if (d == "horizontal") return ScrollDirection::Horizontal;
   if (d == "both") return ScrollDirection::Both;
@@ -305,17 +299,19 @@ class Builder {
       return image;
     }
     if (kind == "Text") {
-      auto t = Text::create(text(node, "text"), text(node, "fontName"), node.value("fontSize", 24.0f));
+      auto t = Text::create(TableReader::fieldOr(node, "text", ""), TableReader::fieldOr(node, "fontName", ""),
+                            node.value("fontSize", 24.0f));
       if (node.contains("textColor")) t->setTextColor(Color4B(color(node["textColor"]), 255));
       return t;
     }
     if (kind == "Button") {
-      auto b = Button::create(text(node, "normal"), text(node, "pressed"), text(node, "disabled"));
+      auto b = Button::create(TableReader::fieldOr(node, "normal", ""), TableReader::fieldOr(node, "pressed", ""),
+                              TableReader::fieldOr(node, "disabled", ""));
       if (node.contains("scale9")) b->setScale9Enabled(node["scale9"].get<bool>());
-      if (node.contains("fontName")) b->setTitleFontName(text(node, "fontName"));
+      if (node.contains("fontName")) b->setTitleFontName(TableReader::fieldOr(node, "fontName", ""));
       if (node.contains("fontSize")) b->setTitleFontSize(node["fontSize"].get<float>());
       if (node.contains("textColor")) b->setTitleColor(color(node["textColor"]));
-      b->setTitleText(text(node, "title"));
+      b->setTitleText(TableReader::fieldOr(node, "title", ""));
       return b;
     }
     if (kind == "Panel") {
@@ -335,33 +331,34 @@ class Builder {
       return view;
     }
     if (kind == "CheckBox") {
-      auto box = CheckBox::create(text(node, "background"), text(node, "cross"));
+      auto box =
+          CheckBox::create(TableReader::fieldOr(node, "background", ""), TableReader::fieldOr(node, "cross", ""));
       box->setSelected(node.value("selected", false));
       return box;
     }
     if (kind == "LoadingBar") {
-      auto bar = LoadingBar::create(text(node, "image"), node.value("percent", 100.0f));
-      const std::string d = text(node, "direction");
+      auto bar = LoadingBar::create(TableReader::fieldOr(node, "image", ""), node.value("percent", 100.0f));
+      const std::string d = TableReader::fieldOr(node, "direction", "");
       if (!d.empty() && d != "left" && d != "right") fail(file_, path.str(), "\"direction\" must be left or right");
       bar->setDirection(d == "right" ? LoadingBarDirection::Right : LoadingBarDirection::Left);
       return bar;
     }
     if (kind == "Slider") {
-      auto slider = Slider::create(text(node, "bar"), text(node, "progress"), text(node, "ball"));
+      auto slider = Slider::create(TableReader::fieldOr(node, "bar", ""), TableReader::fieldOr(node, "progress", ""),
+                                   TableReader::fieldOr(node, "ball", ""));
       slider->setPercent(node.value("percent", 0.0f));
       return slider;
     }
     // ProjectNode: another layout file placed here.
     if (depth_ >= kMaxNesting) fail(file_, path.str(), "project nodes nested too deep (a file that includes itself?)");
-    const std::string nested = text(node, "file");
-    std::string error;
-    LayoutFile inner = LayoutReader::load(nested, &error);
-    if (!inner) fail(file_, path.str(), "project file " + nested + " failed: " + error);
-    return inner.root;
+    const std::string nested = TableReader::fieldOr(node, "file", "");
+    const Result<LayoutFile> inner = LayoutReader::load(nested);
+    if (!inner) fail(file_, path.str(), "project file " + nested + " failed: " + inner.error());
+    return inner.value().root;
   }
 
   void applyCommon(Node& n, const Table& node) {
-    if (node.contains("name")) n.setName(text(node, "name"));
+    if (node.contains("name")) n.setName(TableReader::fieldOr(node, "name", ""));
     if (node.contains("tag")) n.setTag(node["tag"].get<int>());
     if (node.contains("zOrder")) n.setLocalZOrder(node["zOrder"].get<int>());
     if (node.contains("size")) {
@@ -405,22 +402,17 @@ class Builder {
   int depth_;
 };
 
-const Table& listOf(const Table& t, const char* key) {
-  static const Table none = Table::array();
-  return t.contains(key) ? t[key] : none;
-}
-
 ActionTimelinePtr makeTimeline(const Table& t) {
   auto timeline = ActionTimeline::create();
   timeline->setFrameRate(t.value("frameRate", 60.0f));
   int last = 0;
-  for (const auto& a : listOf(t, "animations"))
+  for (const auto& a : TableReader::field(t, "animations"))
     timeline->addAnimationInfo({a["name"].get<std::string>(), a["from"].get<int>(), a["to"].get<int>()});
-  for (const auto& e : listOf(t, "events")) {
+  for (const auto& e : TableReader::field(t, "events")) {
     timeline->addFrameEvent(e["frame"].get<int>(), e["name"].get<std::string>());
     last = std::max(last, e["frame"].get<int>());
   }
-  for (const auto& tr : listOf(t, "tracks")) {
+  for (const auto& tr : TableReader::field(t, "tracks")) {
     ActionTimeline::Track track;
     track.node = tr["node"].get<std::string>();
     ActionTimeline::propertyFromName(tr["property"].get<std::string>(), &track.property);
@@ -452,7 +444,7 @@ std::map<std::string, const Node*> firstByName(const Node& root) {
 
 // Each name or path is looked up once: plain names in one walk of the tree, paths one by one.
 void checkTrackNodes(const Table& timeline, const Node& root, const std::string& file) {
-  const Table& tracks = listOf(timeline, "tracks");
+  const Table& tracks = TableReader::field(timeline, "tracks");
   std::optional<std::map<std::string, const Node*>> names;
   std::map<std::string, bool> known;
   for (std::size_t i = 0; i < tracks.size(); ++i) {
@@ -482,7 +474,7 @@ std::string LayoutReader::jsonPathFor(const std::string& csbPath) {
 
 // Every failure, a refused file or one the building itself meets (memory, a value out of reach),
 // ends here as the reader's error naming the file.
-LayoutFile LayoutReader::build(const Table& layout, const std::string& file, std::string* error) {
+Result<LayoutFile> LayoutReader::build(const Table& layout, const std::string& file) {
   const TreeCount count;
   LayoutFile result;
   std::string message;
@@ -504,34 +496,32 @@ LayoutFile LayoutReader::build(const Table& layout, const std::string& file, std
   } catch (const std::exception& e) {
     message = file + ": could not be built: " + e.what();
   }
-  if (message.empty()) return result;
+  if (message.empty()) return Result<LayoutFile>::success(std::move(result));
   platformLog(LogLevel::Error, "layout file rejected: " + message);
-  if (error) *error = message;
-  return {};
+  return Result<LayoutFile>::failure(message);
 }
 
-LayoutFile LayoutReader::load(const std::string& csbPath, std::string* error) {
+Result<LayoutFile> LayoutReader::load(const std::string& csbPath) {
   const std::string file = jsonPathFor(csbPath);
   auto bytes = FileUtils::getInstance().readFile(file);
   auto failWith = [&](const std::string& message) {
     platformLog(LogLevel::Error, "layout file rejected: " + message);
-    if (error) *error = message;
-    return LayoutFile{};
+    return Result<LayoutFile>::failure(message);
   };
   if (!bytes) return failWith(file + ": not found");
   Result<Table> read = readJson(*bytes);
   if (!read) return failWith(file + ": not valid JSON: " + read.error());
   const Table& layout = read.value();
   ++nesting;
-  LayoutFile result = build(layout, file, error);
+  Result<LayoutFile> result = build(layout, file);
   --nesting;
   return result;
 }
 
-NodePtr LayoutReader::createNode(const std::string& csbPath) { return load(csbPath).root; }
+NodePtr LayoutReader::createNode(const std::string& csbPath) { return load(csbPath).valueOr({}).root; }
 
 ActionTimelinePtr LayoutReader::createTimeline(const std::string& csbPath) {
-  LayoutFile f = load(csbPath);
+  LayoutFile f = load(csbPath).valueOr({});
   return f.timeline ? f.timeline : (f.root ? ActionTimeline::create() : nullptr);
 }
 

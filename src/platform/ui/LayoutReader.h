@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/base/Result.h"
 #include "platform/base/Table.h"
 #include "platform/ui/LayoutFile.h"
 
@@ -24,13 +25,13 @@ class Sprite;
 class LayoutReader {
  public:
   static std::string jsonPathFor(const std::string& csbPath);
-  // The file's tree and timeline; empty (and a log line with the reason) on failure.
-  static LayoutFile load(const std::string& csbPath, std::string* error = nullptr);
+  // The file's tree and timeline, or the reason it was refused (also logged in one line).
+  static Result<LayoutFile> load(const std::string& csbPath);
   static NodePtr createNode(const std::string& csbPath);
   // A fresh timeline of the file, to run on a tree of the same file.
   static ActionTimelinePtr createTimeline(const std::string& csbPath);
   // Builds from a table already read; `file` names it in errors.
-  static LayoutFile build(const Table& layout, const std::string& file, std::string* error = nullptr);
+  static Result<LayoutFile> build(const Table& layout, const std::string& file);
 
   // A name at any depth (breadth first) or a path of names "a/b/c"; nullptr when none.
   static NodePtr findChild(const Node& root, const std::string& nameOrPath);

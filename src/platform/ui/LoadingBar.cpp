@@ -57,7 +57,7 @@ void LoadingBar::setPercentAnimated(float percent, float seconds) {
     return;
   }
   auto elapsed = std::make_shared<double>(0);
-  timer_ = schedule(
+  timer_ = scheduleTimer(
       [this, from, to, seconds, elapsed](float dt) {
         *elapsed += dt;
         const float t = progressOf(*elapsed, seconds);
@@ -67,10 +67,6 @@ void LoadingBar::setPercentAnimated(float percent, float seconds) {
       0);
 }
 
-void LoadingBar::stopAnimation() {
-  if (timer_ == 0) return;
-  unschedule(timer_);
-  timer_ = 0;
-}
+void LoadingBar::stopAnimation() { timer_.cancel(); }
 
 }  // namespace pf

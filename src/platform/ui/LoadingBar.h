@@ -25,7 +25,7 @@ class LoadingBar : public Widget {
   float getPercent() const { return percent_; }
   // Fills (or empties) to the percent over the time on the scheduler clock.
   void setPercentAnimated(float percent, float seconds);
-  bool isAnimating() const { return timer_ != 0; }
+  bool isAnimating() const { return timer_.isActive(); }
   void setContentSize(const Size& size) override;
   // The part of the bar shown, in its own coordinates.
   Rect getShownRect() const { return clip_->getClippingRegion(); }
@@ -38,7 +38,7 @@ class LoadingBar : public Widget {
   ImageViewPtr image_;
   LoadingBarDirection direction_ = LoadingBarDirection::Left;
   float percent_ = 0;
-  Scheduler::TimerId timer_ = 0;
+  Timer timer_;
 };
 
 }  // namespace pf

@@ -5,6 +5,7 @@
 
 #include "platform/base/PlatformLog.h"
 #include "platform/base/Random.h"
+#include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/PlistReader.h"
 
@@ -15,13 +16,11 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr int kGlOne = 1;  // blend factor values the particle files use
 
-float field(const Table& t, const char* key, float fallback) {
-  return t.contains(key) && t[key].is_number() ? t[key].get<float>() : fallback;
-}
-
 ParticleSystem::Rgba colour(const Table& t, const std::string& prefix, const ParticleSystem::Rgba& fallback) {
-  return {field(t, (prefix + "Red").c_str(), fallback.r), field(t, (prefix + "Green").c_str(), fallback.g),
-          field(t, (prefix + "Blue").c_str(), fallback.b), field(t, (prefix + "Alpha").c_str(), fallback.a)};
+  return {TableReader::fieldOr<float>(t, prefix + "Red", fallback.r),
+          TableReader::fieldOr<float>(t, prefix + "Green", fallback.g),
+          TableReader::fieldOr<float>(t, prefix + "Blue", fallback.b),
+          TableReader::fieldOr<float>(t, prefix + "Alpha", fallback.a)};
 }
 
 // base ± variance, evenly.
@@ -35,54 +34,56 @@ float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 ParticleSystem::Config ParticleSystem::configFromFields(const Table& t) {
   Config c;
-  c.mode = field(t, "emitterType", 0) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
-  c.maxParticles = std::max(0, static_cast<int>(field(t, "maxParticles", static_cast<float>(c.maxParticles))));
-  c.duration = field(t, "duration", c.duration);
-  c.life = std::max(0.0f, field(t, "particleLifespan", c.life));
-  c.lifeVar = field(t, "particleLifespanVariance", 0);
-  c.emissionRate = field(t, "emissionRate", 0);
-  c.angle = field(t, "angle", c.angle);
-  c.angleVar = field(t, "angleVariance", 0);
-  c.speed = field(t, "speed", c.speed);
-  c.speedVar = field(t, "speedVariance", 0);
-  c.gravity = Vec2(field(t, "gravityx", 0), field(t, "gravityy", 0));
-  c.radialAccel = field(t, "radialAcceleration", 0);
-  c.radialAccelVar = field(t, "radialAccelVariance", 0);
-  c.tangentialAccel = field(t, "tangentialAcceleration", 0);
-  c.tangentialAccelVar = field(t, "tangentialAccelVariance", 0);
-  c.sourceVar = Vec2(field(t, "sourcePositionVariancex", 0), field(t, "sourcePositionVariancey", 0));
+  c.mode = TableReader::fieldOr<float>(t, "emitterType", 0) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
+  c.maxParticles =
+      std::max(0, static_cast<int>(TableReader::fieldOr<float>(t, "maxParticles", static_cast<float>(c.maxParticles))));
+  c.duration = TableReader::fieldOr<float>(t, "duration", c.duration);
+  c.life = std::max(0.0f, TableReader::fieldOr<float>(t, "particleLifespan", c.life));
+  c.lifeVar = TableReader::fieldOr<float>(t, "particleLifespanVariance", 0);
+  c.emissionRate = TableReader::fieldOr<float>(t, "emissionRate", 0);
+  c.angle = TableReader::fieldOr<float>(t, "angle", c.angle);
+  c.angleVar = TableReader::fieldOr<float>(t, "angleVariance", 0);
+  c.speed = TableReader::fieldOr<float>(t, "speed", c.speed);
+  c.speedVar = TableReader::fieldOr<float>(t, "speedVariance", 0);
+  c.gravity = Vec2(TableReader::fieldOr<float>(t, "gravityx", 0), TableReader::fieldOr<float>(t, "gravityy", 0));
+  c.radialAccel = TableReader::fieldOr<float>(t, "radialAcceleration", 0);
+  c.radialAccelVar = TableReader::fieldOr<float>(t, "radialAccelVariance", 0);
+  c.tangentialAccel = TableReader::fieldOr<float>(t, "tangentialAcceleration", 0);
+  c.tangentialAccelVar = TableReader::fieldOr<float>(t, "tangentialAccelVariance", 0);
+  c.sourceVar = Vec2(TableReader::fieldOr<float>(t, "sourcePositionVariancex", 0),
+                     TableReader::fieldOr<float>(t, "sourcePositionVariancey", 0));
   c.startColor = colour(t, "startColor", c.startColor);
   c.startColorVar = colour(t, "startColorVariance", c.startColorVar);
   c.endColor = colour(t, "finishColor", c.endColor);
   c.endColorVar = colour(t, "finishColorVariance", c.endColorVar);
-  c.startSize = field(t, "startParticleSize", c.startSize);
-  c.startSizeVar = field(t, "startParticleSizeVariance", 0);
-  c.endSize = field(t, "finishParticleSize", c.endSize);
-  c.endSizeVar = field(t, "finishParticleSizeVariance", 0);
-  c.startSpin = field(t, "rotationStart", 0);
-  c.startSpinVar = field(t, "rotationStartVariance", 0);
-  c.endSpin = field(t, "rotationEnd", 0);
-  c.endSpinVar = field(t, "rotationEndVariance", 0);
-  c.maxRadius = field(t, "maxRadius", 0);
-  c.maxRadiusVar = field(t, "maxRadiusVariance", 0);
-  c.minRadius = field(t, "minRadius", 0);
-  c.rotatePerSecond = field(t, "rotatePerSecond", 0);
-  c.rotatePerSecondVar = field(t, "rotatePerSecondVariance", 0);
+  c.startSize = TableReader::fieldOr<float>(t, "startParticleSize", c.startSize);
+  c.startSizeVar = TableReader::fieldOr<float>(t, "startParticleSizeVariance", 0);
+  c.endSize = TableReader::fieldOr<float>(t, "finishParticleSize", c.endSize);
+  c.endSizeVar = TableReader::fieldOr<float>(t, "finishParticleSizeVariance", 0);
+  c.startSpin = TableReader::fieldOr<float>(t, "rotationStart", 0);
+  c.startSpinVar = TableReader::fieldOr<float>(t, "rotationStartVariance", 0);
+  c.endSpin = TableReader::fieldOr<float>(t, "rotationEnd", 0);
+  c.endSpinVar = TableReader::fieldOr<float>(t, "rotationEndVariance", 0);
+  c.maxRadius = TableReader::fieldOr<float>(t, "maxRadius", 0);
+  c.maxRadiusVar = TableReader::fieldOr<float>(t, "maxRadiusVariance", 0);
+  c.minRadius = TableReader::fieldOr<float>(t, "minRadius", 0);
+  c.rotatePerSecond = TableReader::fieldOr<float>(t, "rotatePerSecond", 0);
+  c.rotatePerSecondVar = TableReader::fieldOr<float>(t, "rotatePerSecondVariance", 0);
   c.texture = t.contains("textureFileName") && t["textureFileName"].is_string() ? t["textureFileName"].get<std::string>() : "";
-  c.additive = field(t, "blendFuncDestination", 771) == kGlOne;
+  c.additive = TableReader::fieldOr<float>(t, "blendFuncDestination", 771) == kGlOne;
   return c;
 }
 
 ParticleSystemPtr ParticleSystem::create(const std::string& plistFile) {
   auto text = FileUtils::getInstance().readFile(plistFile);
-  std::string error = "not found";
-  std::optional<Table> fields = text ? PlistReader::parse(*text, &error) : std::nullopt;
-  if (!fields || !fields->is_object()) {
+  const Result<Table> fields = text ? PlistReader::parse(*text) : Result<Table>::failure("not found");
+  if (!fields || !fields.value().is_object()) {
+    const std::string error = fields ? "not found" : fields.error();
     platformLog(LogLevel::Error, "particle file not loaded: " + plistFile + " (" + error + ")");
     return nullptr;
   }
   const std::size_t slash = plistFile.rfind('/');
-  return createWithFields(*fields, slash == std::string::npos ? "" : plistFile.substr(0, slash + 1));
+  return createWithFields(fields.value(), slash == std::string::npos ? "" : plistFile.substr(0, slash + 1));
 }
 
 ParticleSystemPtr ParticleSystem::createWithFields(const Table& fields, const std::string& folder) {

@@ -115,14 +115,10 @@ void ScrollView::scrollToPosition(const Vec2& position, float seconds, bool atte
   autoDuration_ = seconds;
   autoElapsed_ = 0;
   autoAttenuated_ = attenuated;
-  autoTimer_ = schedule([this](float dt) { tickAutoScroll(dt); }, 0);
+  autoTimer_ = scheduleTimer([this](float dt) { tickAutoScroll(dt); }, 0);
 }
 
-void ScrollView::stopAutoScroll() {
-  if (autoTimer_ == 0) return;
-  unschedule(autoTimer_);
-  autoTimer_ = 0;
-}
+void ScrollView::stopAutoScroll() { autoTimer_.cancel(); }
 
 void ScrollView::tickAutoScroll(float dt) {
   autoElapsed_ += dt;

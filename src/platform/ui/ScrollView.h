@@ -48,7 +48,7 @@ class ScrollView : public Layout {
   void setScrollBarEnabled(bool enabled) { scrollBar_ = enabled; }
   bool isScrollBarEnabled() const { return scrollBar_; }
   bool isDragging() const { return dragging_; }
-  bool isAutoScrolling() const { return autoTimer_ != 0; }
+  bool isAutoScrolling() const { return autoTimer_.isActive(); }
 
   // Percent 0 is the top (or left) end, 100 the bottom (or right) end.
   void jumpToTop();
@@ -110,7 +110,7 @@ class ScrollView : public Layout {
   Vec2 pressAt_;
   Vec2 lastDrag_;
   Vec2 unresisted_;  // where the drag would put the container without edge resistance
-  Scheduler::TimerId autoTimer_ = 0;
+  Timer autoTimer_;
   Vec2 autoFrom_, autoTo_;
   float autoDuration_ = 0;
   double autoElapsed_ = 0;

@@ -11,7 +11,6 @@
 #include "rules/mahjongLogic/MjFenZuTable.h"
 #include "rules/mahjongLogic/MjHostValues.h"
 #include "rules/mahjongLogic/MjRulesLog.h"
-#include "rules/mahjongLogic/MjStepRunner.h"
 #include "rules/mahjongLogic/MjStepScheduler.h"
 
 namespace mj {
@@ -24,7 +23,7 @@ constexpr int kMaxSameTiles = Patch::kMaxSameTiles;
 
 struct State {
   std::unique_ptr<MjFenZuTable> table;
-  std::vector<MjStepScheduler::TimerId> timers;  // of the step tasks still running
+  std::vector<std::unique_ptr<pf::StepRunner>> runners;  // of the step tasks; ended ones go lazily
 };
 
 State& state() {
@@ -108,8 +107,9 @@ std::uint32_t keyOfNumbers(const std::vector<int>& numbers) {
 }  // namespace
 
 void MjFenZu::init() {
-  getTable();
-  auto load = std::make_shared<MjFenZuLoad>(FenzuConfig);
+  getTable();  // built now, so that lookups work from the first frame
+  // The load keeps start-up's pace and report over the table just built, without building it again.
+  auto load = std::make_shared<MjFenZuLoad>(FenzuConfig, MjFenZuLoad::Mode::kReuseInstalled);
   async(load, 0, [load](MjStepTask::Result result) {
     MjRulesLog::writeInfo({"inited fenzu"});
     // The table put in place at start-up stays; the failure itself must not pass unnoticed.
@@ -121,8 +121,6 @@ void MjFenZu::init() {
 }
 
 void MjFenZu::reset() {
-  MjStepScheduler& scheduler = MjStepScheduler::get();
-  for (MjStepScheduler::TimerId timer : state().timers) scheduler.unschedule(timer);
   gTable = nullptr;
   state() = State{};
 }
@@ -302,20 +300,11 @@ void MjFenZu::initAysn() {
 
 void MjFenZu::async(std::shared_ptr<MjStepTask> task, float interval,
                     std::function<void(MjStepTask::Result)> done) {
-  auto runner = std::make_shared<MjStepRunner>(std::move(task), std::move(done));
-  const std::optional<MjStepScheduler::TimerId> timer =
-      MjStepScheduler::get().schedule([runner] { runner->fire(); }, runner.get(), interval);
-  if (!timer) {
-    // No frames to spread the work over: the task runs to its end now.
-    while (!runner->fire()) {
-    }
-    return;
-  }
-  state().timers.push_back(*timer);
-  runner->setStopTimer([id = *timer] {
-    MjStepScheduler::get().unschedule(id);
-    std::erase(state().timers, id);
-  });
+  std::vector<std::unique_ptr<pf::StepRunner>>& runners = state().runners;
+  std::erase_if(runners, [](const auto& runner) { return runner->isEnded(); });
+  std::unique_ptr<pf::StepRunner> runner =
+      MjStepScheduler::get().run(std::move(task), interval, std::move(done));
+  if (!runner->isEnded()) runners.push_back(std::move(runner));
 }
 
 void MjFenZu::installTable(std::unique_ptr<MjFenZuTable> table) {

@@ -7,7 +7,7 @@
 
 namespace mj {
 
-MjFenZuLoad::MjFenZuLoad(std::string_view text) : source_(text) {}
+MjFenZuLoad::MjFenZuLoad(std::string_view text, Mode mode) : source_(text), mode_(mode) {}
 
 MjFenZuLoad::~MjFenZuLoad() = default;
 
@@ -17,7 +17,8 @@ bool MjFenZuLoad::addNextLine() {
   const std::string_view line = text_.substr(position_, end - position_);
   position_ = end + 1;
   ++lineNumber_;
-  if (line.empty()) return true;  // the text ends with a line break
+  // Nothing to add after the final line break, nor when the installed table is reused.
+  if (line.empty() || !table_) return true;
   const std::string refused = table_->addLine(line);
   if (!refused.empty()) error_ = "line " + std::to_string(lineNumber_) + ": " + refused;
   return refused.empty();
@@ -29,13 +30,14 @@ MjStepTask::Result MjFenZuLoad::step() {
   if (steps_ <= kWaitSteps) return Result::kYield;
   if (steps_ == kWaitSteps + 1) {
     text_ = source_;
-    table_ = std::make_unique<MjFenZuTable>();
+    if (mode_ == Mode::kBuild) table_ = std::make_unique<MjFenZuTable>();
     return Result::kYield;
   }
   for (std::size_t lines = 0; position_ <= text_.size();) {
     if (!addNextLine()) return Result::kFailed;
     if (++lines == kLinesPerStep) return Result::kYield;
   }
+  if (mode_ == Mode::kReuseInstalled) return Result::kFinished;
   error_ = table_->checkComplete();
   if (!error_.empty()) return Result::kFailed;
   MjFenZu::installTable(std::move(table_));

@@ -18,7 +18,11 @@ class MjFenZuLoad : public MjStepTask {
   static constexpr int kWaitSteps = 120;
   static constexpr std::size_t kLinesPerStep = 100;
 
-  explicit MjFenZuLoad(std::string_view text);
+  // kReuseInstalled: the table of this text is installed already; the load keeps the same steps
+  // over the text but builds nothing and installs nothing.
+  enum class Mode { kBuild, kReuseInstalled };
+
+  explicit MjFenZuLoad(std::string_view text, Mode mode = Mode::kBuild);
   ~MjFenZuLoad() override;
 
   Result step() override;
@@ -33,6 +37,7 @@ class MjFenZuLoad : public MjStepTask {
   bool addNextLine();
 
   std::string_view source_;
+  Mode mode_;
   std::string_view text_;
   std::size_t position_ = 0;
   int lineNumber_ = 0;

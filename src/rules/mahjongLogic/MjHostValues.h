@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "rules/mahjongLogic/MjHostSlot.h"
+#include "platform/base/HostSlot.h"
 
 namespace mj {
 
 // The few values of the device and of the local data that the rules engine reads. Unbound: no
 // user-data folder (files go to the working folder) and no developer values.
-class MjHostValues : public MjHostSlot<MjHostValues> {
+class MjHostValues : public pf::HostSlot<MjHostValues> {
  public:
   virtual ~MjHostValues() = default;
 

@@ -2,13 +2,13 @@
 #include <optional>
 #include <string>
 
-#include "rules/mahjongLogic/MjHostSlot.h"
+#include "platform/base/HostSlot.h"
 
 namespace mj {
 
 // Reads the rules engine's data files along the program's resource search paths. Unbound, no
 // resource is found.
-class MjResourceReader : public MjHostSlot<MjResourceReader> {
+class MjResourceReader : public pf::HostSlot<MjResourceReader> {
  public:
   virtual ~MjResourceReader() = default;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/mahjongLogic/MjHostSlot.h"
+#include "platform/base/HostSlot.h"
 #include "platform/base/SourceLocation.h"
 #include "platform/base/Table.h"
 
@@ -11,7 +11,7 @@ namespace mj {
 
 // Where the rules engine writes its lines and reports its faults. Unbound, nothing is written and
 // a fault goes to the standard error stream, so that it never passes unnoticed.
-class MjRulesLog : public MjHostSlot<MjRulesLog> {
+class MjRulesLog : public pf::HostSlot<MjRulesLog> {
  public:
   virtual ~MjRulesLog() = default;
 

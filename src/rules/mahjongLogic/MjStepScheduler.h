@@ -1,28 +1,32 @@
 #pragma once
-#include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 
-#include "rules/mahjongLogic/MjHostSlot.h"
+#include "platform/base/StepRunner.h"
+#include "platform/base/StepScheduler.h"
+#include "platform/base/HostSlot.h"
+#include "rules/mahjongLogic/MjStepTask.h"
 
 namespace mj {
 
-// The frame timers that drive the rules engine's step tasks (the host's scheduler). Unbound there
-// are no frames: nothing is scheduled, and a step task runs to its end at once.
-class MjStepScheduler : public MjHostSlot<MjStepScheduler> {
+// The frames that drive the rules engine's step tasks (the host's scheduler). Unbound there are
+// no frames: nothing is scheduled, and a step task runs to its end at once.
+class MjStepScheduler : public pf::StepScheduler, public pf::HostSlot<MjStepScheduler> {
  public:
-  using TimerId = std::uint64_t;
-
-  virtual ~MjStepScheduler() = default;
-
-  // Calls the tick every `interval` seconds (0: every frame) until unscheduled; `target` groups
-  // timers for pausing. None when there are no frames.
-  virtual std::optional<TimerId> schedule(std::function<void()> tick, const void* target,
-                                          float interval) {
+  std::unique_ptr<Ticker> startTicker(std::function<void()> tick, const void* target,
+                                      float interval) override {
     (void)tick, (void)target, (void)interval;
-    return std::nullopt;
+    return nullptr;
   }
-  virtual void unschedule(TimerId timer) { (void)timer; }
+
+  // A runner of the task on these frames, started with the interval (0: every frame); without
+  // frames it has run the task to its end, completion included, before it is returned.
+  std::unique_ptr<pf::StepRunner> run(std::shared_ptr<MjStepTask> task, float interval,
+                                      pf::StepRunner::Done done) {
+    auto runner = std::make_unique<pf::StepRunner>(std::move(task), std::move(done));
+    runner->start(this, interval, runner.get());
+    return runner;
+  }
 };
 
 }  // namespace mj

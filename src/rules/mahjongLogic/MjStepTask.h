@@ -1,15 +1,10 @@
 #pragma once
 
+#include "platform/base/StepTask.h"
+
 namespace mj {
 
-// Long work cut into slices: a frame timer runs one slice per step until the work has ended.
-class MjStepTask {
- public:
-  enum class Result { kYield, kFinished, kFailed };
-
-  virtual ~MjStepTask() = default;
-  // Runs one slice of the work.
-  virtual Result step() = 0;
-};
+// Long work of the rules engine cut into slices: the platform's step task.
+using MjStepTask = pf::StepTask;
 
 }  // namespace mj

@@ -5,6 +5,7 @@
 
 #include "rules/mahjongLogic/MjCardId.h"
 #include "rules/mahjongLogic/MjPairType.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -87,12 +88,6 @@ std::optional<SetShape> setShape(int action) {
   }
 }
 
-int intField(const pf::Table& table, const char* key) {
-  auto it = table.find(key);
-  if (it == table.end() || !it->is_number()) return 0;
-  return it->get<int>();
-}
-
 }  // namespace
 
 PairDataPtr PairData::createChow(int middleId, int claimedId) {
@@ -143,9 +138,9 @@ PairDataPtr PairData::create(const pf::Table& table) {
   std::optional<std::string> name;
   auto nameIt = table.find("name");
   if (nameIt != table.end() && nameIt->is_string()) name = nameIt->get<std::string>();
-  return std::make_shared<PairData>(intField(table, "action"), std::move(cards),
-                                    intField(table, "uid"), intField(table, "fromUid"),
-                                    std::move(name));
+  return std::make_shared<PairData>(pf::TableReader::fieldOr(table, "action", 0), std::move(cards),
+                                    pf::TableReader::fieldOr(table, "uid", 0),
+                                    pf::TableReader::fieldOr(table, "fromUid", 0), std::move(name));
 }
 
 PairData::PairData(int action, std::vector<int> cards, int uid, int fromUid,

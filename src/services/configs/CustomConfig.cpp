@@ -4,18 +4,10 @@
 
 #include "services/utils/Log.h"
 #include "platform/base/Json.h"
+#include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj {
-namespace {
-
-std::optional<std::string> textOf(const pf::Table& settings, const char* key) {
-  auto it = settings.find(key);
-  if (it == settings.end() || !it->is_string() || it->get<std::string>().empty()) return std::nullopt;
-  return it->get<std::string>();
-}
-
-}  // namespace
 
 bool CustomConfig::load() {
   const auto text = pf::FileUtils::getInstance().readFile(kSettingsFile);
@@ -27,11 +19,11 @@ bool CustomConfig::load() {
 
 bool CustomConfig::load(const pf::Table& settings) {
   if (!settings.is_object()) return false;
-  const auto copyright = textOf(settings, "copyright");
-  const auto shareUrl = textOf(settings, "shareUrl");
-  if (!copyright || !shareUrl) return false;
-  kCopyright = *copyright;
-  kShareUrl = *shareUrl;
+  const std::string copyright = pf::TableReader::fieldOr(settings, "copyright", "");
+  const std::string shareUrl = pf::TableReader::fieldOr(settings, "shareUrl", "");
+  if (copyright.empty() || shareUrl.empty()) return false;
+  kCopyright = copyright;
+  kShareUrl = shareUrl;
   return true;
 }
 

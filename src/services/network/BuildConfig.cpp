@@ -6,6 +6,7 @@
 #include "services/network/NetServices.h"
 #include "platform/base/Json.h"
 #include "platform/base/PlatformLog.h"
+#include "platform/base/TableReader.h"
 #include "platform/base/TableSchema.h"
 #include "platform/files/FileUtils.h"
 
@@ -15,16 +16,6 @@ namespace {
 std::unique_ptr<BuildConfig>& instance() {
   static std::unique_ptr<BuildConfig> config;
   return config;
-}
-
-std::string text(const pf::Table& t, const char* key) {
-  auto it = t.find(key);
-  return it != t.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-int number(const pf::Table& t, const char* key, int fallback) {
-  auto it = t.find(key);
-  return it != t.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
 // The fields of the settings file that are read, by type; ports are TCP ports.
@@ -61,16 +52,16 @@ bool BuildConfig::load(const pf::Table& settings, bool useTestServer) {
     return false;
   }
   BuildConfig next = *this;
-  next.LoginHttpIp1 = text(settings, "loginHttpIp1");
-  next.LoginHttpIp2 = text(settings, "loginHttpIp2");
-  next.LoginHttpPort = number(settings, "loginHttpPort", 8001);
-  next.ResourceHttpIp = text(settings, "resourceHttpIp");
-  next.ResourceHttpPort = number(settings, "resourceHttpPort", 8003);
-  next.DownloadBaseUrl = text(settings, "downloadBaseUrl");
-  next.TestServerHost = text(settings, "testServerHost");
-  next.OnlineParamHost = text(settings, "onlineParamHost");
-  next.OnlineParamPort = number(settings, "onlineParamPort", 8080);
-  next.SignSalt = text(settings, "signSalt");
+  next.LoginHttpIp1 = pf::TableReader::fieldOr(settings, "loginHttpIp1", "");
+  next.LoginHttpIp2 = pf::TableReader::fieldOr(settings, "loginHttpIp2", "");
+  next.LoginHttpPort = pf::TableReader::wholeOr(settings, "loginHttpPort", 8001);
+  next.ResourceHttpIp = pf::TableReader::fieldOr(settings, "resourceHttpIp", "");
+  next.ResourceHttpPort = pf::TableReader::wholeOr(settings, "resourceHttpPort", 8003);
+  next.DownloadBaseUrl = pf::TableReader::fieldOr(settings, "downloadBaseUrl", "");
+  next.TestServerHost = pf::TableReader::fieldOr(settings, "testServerHost", "");
+  next.OnlineParamHost = pf::TableReader::fieldOr(settings, "onlineParamHost", "");
+  next.OnlineParamPort = pf::TableReader::wholeOr(settings, "onlineParamPort", 8080);
+  next.SignSalt = pf::TableReader::fieldOr(settings, "signSalt", "");
   const int hostsGiven = !next.LoginHttpIp1.empty() + !next.LoginHttpIp2.empty() + !next.ResourceHttpIp.empty();
   if ((hostsGiven != 0 && hostsGiven != 3) || !isSalt(next.SignSalt)) return false;
   next.AppStoreHosts.clear();
@@ -80,10 +71,10 @@ bool BuildConfig::load(const pf::Table& settings, bool useTestServer) {
       if (name.is_string()) next.AppStoreHosts[address] = name.get<std::string>();
     }
   }
-  const std::string defaultDownload = text(settings, "defaultDownloadHost");
+  const std::string defaultDownload = pf::TableReader::fieldOr(settings, "defaultDownloadHost", "");
   next.IconBaseUrl = "http://" + (defaultDownload.empty() ? next.DownloadBaseUrl : defaultDownload) + "/qymj/res/";
-  next.PayBaseUrl = "http://" + text(settings, "payHost") + ":" + std::to_string(number(settings, "payPort", 8008)) +
-                    "/user/order?";
+  next.PayBaseUrl = "http://" + pf::TableReader::fieldOr(settings, "payHost", "") + ":" +
+                    std::to_string(pf::TableReader::wholeOr(settings, "payPort", 8008)) + "/user/order?";
   if (useTestServer && !next.TestServerHost.empty()) {
     next.LoginHttpIp1 = next.LoginHttpIp2 = next.ResourceHttpIp = next.DownloadBaseUrl = next.TestServerHost;
   }
@@ -124,7 +115,7 @@ BuildConfig& buildConfig() {
   if (!config) {
     config = std::make_unique<BuildConfig>();
     auto text = pf::FileUtils::getInstance().readFile(BuildConfig::kSettingsFile);
-    auto settings = text ? pf::parseJson(*text, nullptr, BuildConfig::kSettingsFile) : std::nullopt;
+    auto settings = text ? pf::parseJson(*text, BuildConfig::kSettingsFile) : std::nullopt;
     if (!settings || !config->load(*settings, kUseTestServer)) {
       pf::platformLog(pf::LogLevel::Error, std::string("server settings unusable: ") + BuildConfig::kSettingsFile);
     }

@@ -160,15 +160,14 @@ std::vector<std::string> DownloadManager::headImagePaths(std::size_t limit) cons
 
 void DownloadManager::removeUserHeaderIcon() {
   if (headImagePaths(kHeadImagesToClean).size() < kHeadImagesToClean) return;
-  if (cleanTimer_) scheduler().unschedule(*cleanTimer_);
-  cleanTimer_ = scheduler().schedule([this](float) { tryStartHeadImageRemoval(); }, this, kCleanRetryInterval);
+  cleanTimer_ =
+      pf::Timer::schedule(scheduler(), [this](float) { tryStartHeadImageRemoval(); }, this, kCleanRetryInterval);
 }
 
 void DownloadManager::tryStartHeadImageRemoval() {
   if (removingHeadImages_) return;
   removingHeadImages_ = true;
-  scheduler().unschedule(*cleanTimer_);
-  cleanTimer_.reset();
+  cleanTimer_.cancel();
   scheduler().scheduleOnce([this] { removeHeadImages(); }, kCleanDelay, this);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace pf {
 class HttpRequest;
@@ -65,7 +66,7 @@ class DownloadManager {
   void removeHeadImages();
 
   std::map<std::string, bool> downloadFileDict_;  // file names in flight
-  std::optional<pf::Scheduler::TimerId> cleanTimer_;
+  pf::Timer cleanTimer_;
   bool removingHeadImages_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // completions after reset are dropped
 };

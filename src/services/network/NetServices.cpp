@@ -1,6 +1,6 @@
 #include "services/network/NetServices.h"
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"

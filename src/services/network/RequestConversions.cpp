@@ -13,10 +13,9 @@ std::any answerAward(const pf::Table& answer) {
 std::any answerUserRecord(const pf::Table& answer) { return std::make_shared<UserData>(answer); }
 
 std::any answerField(const pf::Table& answer, const char* field) {
-  if (!answer.is_object()) return {};
-  const auto found = answer.find(field);
-  if (found == answer.end() || found->is_null()) return {};
-  return *found;
+  const pf::Table& value = pf::TableReader::field(answer, field);
+  if (value.is_null()) return {};
+  return value;
 }
 
 }  // namespace mj

@@ -9,6 +9,7 @@
 #include "services/models/base/DataBase.h"
 #include "services/models/base/ModelBase.h"
 #include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 // The ways a request class turns an answer record into the response model its callback reads.
 // Every one accepts a record that lacks its fields, so failure answers are converted too.
@@ -43,12 +44,12 @@ std::any answerAward(const pf::Table& answer);
 // as it is (nothing for a missing field); an empty list gives nothing.
 template <class R>
 std::any answerList(const pf::Table& answer, const char* field) {
-  const auto found = answer.is_object() ? answer.find(field) : answer.end();
-  if (!answer.is_object() || found == answer.end() || found->is_null()) return {};
-  if (!found->is_array()) return *found;
-  if (found->empty()) return {};
+  const pf::Table& list = pf::TableReader::field(answer, field);
+  if (list.is_null()) return {};
+  if (!list.is_array()) return list;
+  if (list.empty()) return {};
   std::vector<std::shared_ptr<R>> records;
-  for (const pf::Table& entry : *found) {
+  for (const pf::Table& entry : list) {
     if (auto record = detail::createRecord<R>(entry)) records.push_back(std::move(record));
   }
   return records;

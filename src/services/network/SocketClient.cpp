@@ -48,27 +48,18 @@ SocketClient::~SocketClient() { scheduler().unscheduleAllForTarget(this); }
 
 pf::Scheduler& SocketClient::scheduler() { return pf::Director::getInstance().getScheduler(); }
 
-void SocketClient::stopTimer(pf::Scheduler::TimerId& id) {
-  if (id) scheduler().unschedule(id);
-  id = 0;
-}
-
 pf::Table SocketClient::loginPayload() const { return {{"isLogin", netServices().getIsLogin()}}; }
 
 bool SocketClient::connect(const std::string& host, int port, std::function<void()> onConnected) {
   const std::string target = netServices().isAppStore() ? buildConfig().appStoreHost(host) : host;
   print_socket("--> SocketClient:connect [ip: %s, prot: %d]", target.c_str(), port);
-  if (delayEnableConnectHandle_) {
+  if (delayEnableConnectHandle_.isActive()) {
     print_socket("SocketClient disableConnect");
     return false;
   }
-  delayEnableConnectHandle_ = scheduler().scheduleOnce(
-      [this] {
-        delayEnableConnectHandle_ = 0;
-        print_socket("SocketClient enableConnect");
-      },
-      kConnectGuardTime, this);
-  stopTimer(heartbeatTickScheduler_);
+  delayEnableConnectHandle_ = pf::Timer::scheduleOnce(
+      scheduler(), [] { print_socket("SocketClient enableConnect"); }, kConnectGuardTime, this);
+  heartbeatTickScheduler_.cancel();
   conn_callback_ = std::move(onConnected);
   tcp_socket_.connect(target, port, false);
   return true;
@@ -159,9 +150,10 @@ void SocketClient::onPush(const std::string& name, pf::Table record) {
   if (name.empty()) return;
   if (name == kHeartbeatMessage) {
     isHaveHeartbeat_ = true;
-    if (!heartbeatTickScheduler_) {
+    if (!heartbeatTickScheduler_.isActive()) {
       print_socket("------- 开始监听心跳包 -------");
-      heartbeatTickScheduler_ = scheduler().schedule([this](float) { heartbeatTick(); }, this, kHeartbeatCheckTime);
+      heartbeatTickScheduler_ =
+          pf::Timer::schedule(scheduler(), [this](float) { heartbeatTick(); }, this, kHeartbeatCheckTime);
       heartbeatTick();
     }
     return;
@@ -202,28 +194,28 @@ void SocketClient::heartbeatTick() {
   netDelayStatus_ = false;
   if (timeOutCount_++ == 2) {
     print_socket("------- 心跳包超时2次网络断开 -------");
-    stopTimer(heartbeatTickScheduler_);
+    heartbeatTickScheduler_.cancel();
     timeOutCount_ = 0;
     close(false);
   }
 }
 
 void SocketClient::startSendHeadbeat() {
-  if (reqHeartbeatScheduler_) return;
+  if (reqHeartbeatScheduler_.isActive()) return;
   print_socket("------------ 开始发送心跳 ------------ ");
-  reqHeartbeatScheduler_ = scheduler().schedule([this](float) { sendKeepalive(); }, this, kKeepaliveTime);
+  reqHeartbeatScheduler_ = pf::Timer::schedule(scheduler(), [this](float) { sendKeepalive(); }, this, kKeepaliveTime);
   sendKeepalive();
 }
 
 void SocketClient::stopSendHeadbeat() {
-  if (!reqHeartbeatScheduler_) return;
+  if (!reqHeartbeatScheduler_.isActive()) return;
   print_socket("------------ 停止发送心跳 ------------ ");
-  stopTimer(reqHeartbeatScheduler_);
+  reqHeartbeatScheduler_.cancel();
 }
 
 void SocketClient::sendKeepalive() {
   if (!isConnected()) {
-    stopTimer(reqHeartbeatScheduler_);
+    reqHeartbeatScheduler_.cancel();
     return;
   }
   auto package = host_.request(kKeepaliveMessage, pf::Table());

@@ -11,6 +11,7 @@
 #include "services/network/RequestBase.h"
 #include "services/network/base/SocketTCP.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 #include "platform/sproto/SprotoHost.h"
 
 namespace mj {
@@ -55,8 +56,8 @@ class SocketClient {
   bool isConnected() const { return tcp_socket_.isConnected(); }
   std::int64_t getSession() const { return session_; }
   std::size_t getWaitingCount() const { return callback_.size(); }
-  bool isHeartbeatWatched() const { return heartbeatTickScheduler_ != 0; }
-  bool isKeepaliveRunning() const { return reqHeartbeatScheduler_ != 0; }
+  bool isHeartbeatWatched() const { return heartbeatTickScheduler_.isActive(); }
+  bool isKeepaliveRunning() const { return reqHeartbeatScheduler_.isActive(); }
 
   // Takes received bytes: cuts whole frames and dispatches their packages in order. Time and memory
   // grow with the bytes given; a frame still incomplete waits in the buffer for the next call.
@@ -74,7 +75,6 @@ class SocketClient {
   void onClose();
   void sendKeepalive();
   void heartbeatTick();
-  void stopTimer(pf::Scheduler::TimerId& id);
   pf::Scheduler& scheduler();
   pf::Table loginPayload() const;
 
@@ -85,9 +85,9 @@ class SocketClient {
   std::string last_data_;
   std::size_t readPos_ = 0;  // in last_data_: the bytes before it are frames already dispatched
   std::function<void()> conn_callback_;
-  pf::Scheduler::TimerId delayEnableConnectHandle_ = 0;
-  pf::Scheduler::TimerId reqHeartbeatScheduler_ = 0;
-  pf::Scheduler::TimerId heartbeatTickScheduler_ = 0;
+  pf::Timer delayEnableConnectHandle_;
+  pf::Timer reqHeartbeatScheduler_;
+  pf::Timer heartbeatTickScheduler_;
   bool isHaveHeartbeat_ = false;
   int timeOutCount_ = 0;
   std::optional<bool> netDelayStatus_;

@@ -60,8 +60,8 @@ std::string AppMiddleManager::getVersion() {
   return device_getVersion() + "." + std::to_string(getResVersion());
 }
 
-std::string AppMiddleManager::getOperatorName() {
-  switch (device_getOperator()) {
+std::string AppMiddleManager::operatorName(int code) {
+  switch (code) {
     case 1: return "移动";
     case 2: return "联通";
     case 3: return "电信";
@@ -69,8 +69,8 @@ std::string AppMiddleManager::getOperatorName() {
   }
 }
 
-std::string AppMiddleManager::getApnTypeName() {
-  switch (device_getApnType()) {
+std::string AppMiddleManager::apnTypeName(int code) {
+  switch (code) {
     case 1: return "WiFi";
     case 2: return "G";
     case 3: return "2/3G";
@@ -79,6 +79,10 @@ std::string AppMiddleManager::getApnTypeName() {
     default: return "未知";
   }
 }
+
+std::string AppMiddleManager::getOperatorName() { return operatorName(device_getOperator()); }
+
+std::string AppMiddleManager::getApnTypeName() { return apnTypeName(device_getApnType()); }
 
 void AppMiddleManager::handleEvent(const std::string& eventKey, const std::string& resultStr) {
   print_app("AppMiddleManager:handleEvent");

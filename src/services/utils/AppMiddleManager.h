@@ -44,6 +44,9 @@ class AppMiddleManager {
   std::string getVersion();
   std::string getOperatorName();
   std::string getApnTypeName();
+  // The names of the carrier and attachment codes of the native layer, shared with the launcher.
+  static std::string operatorName(int code);
+  static std::string apnTypeName(int code);
   void handleEvent(const std::string& eventKey, const std::string& resultStr);
 
   virtual bool checkInstallAlipay();

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "app/GameApp.h"
-#include "ui/controllers/ControllerBase.h"
+#include "services/ScreenHost.h"
 #include "services/launcher/LaunchSide.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
@@ -17,12 +16,6 @@ namespace {
 PayResultHandler& payResultHandler() {
   static PayResultHandler handler;
   return handler;
-}
-
-void showToast(const std::string& text, double seconds) {
-  if (GameApp* application = app()) {
-    if (auto controller = application->getController()) controller->addToast(text, seconds);
-  }
 }
 
 // Integral numbers stay integers in payloads, so a code compares equal to 200.
@@ -198,7 +191,7 @@ void Pay_callBack(const std::string& text) {
   pf::Director::getInstance().getScheduler().scheduleOnce(
       [result, text] {
         if (payResultHandler()) payResultHandler()(result);
-        if (kToastPayError) showToast(text, 5);
+        if (kToastPayError) ScreenHost::get().addToast(text, 5);
       },
       kPayCallbackDelay);
 }

@@ -1,6 +1,6 @@
 #include "services/utils/GameSpeaker.h"
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/configs/IdConfig.h"
 #include "rules/mahjongLogic/MjCardId.h"
 #include "rules/mahjongLogic/MjGameType.h"

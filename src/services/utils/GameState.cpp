@@ -20,7 +20,7 @@ constexpr const char* kDefaultSign = "vk_sign";
 
 bool isMapOrList(const pf::Table& value) { return value.is_object() || value.is_array(); }
 
-std::optional<pf::Table> parseJson(std::string_view text) { return pf::parseJson(text, nullptr, "GameState"); }
+std::optional<pf::Table> parseJson(std::string_view text) { return pf::parseJson(text, "GameState"); }
 
 bool renameFile(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;

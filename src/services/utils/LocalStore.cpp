@@ -34,11 +34,6 @@ bool LocalStore::isUnchanged(const pf::Table& data, const std::string& key,
   return it == data.end() ? value.is_null() : *it == value;
 }
 
-std::int64_t LocalStore::numberAt(const pf::Table& data, const std::string& key) {
-  const auto it = data.find(key);
-  return it != data.end() && it->is_number() ? it->get<std::int64_t>() : 0;
-}
-
 void LocalStore::put(pf::Table& data, const std::string& key, const pf::Table& value) {
   if (value.is_null()) {
     data.erase(key);

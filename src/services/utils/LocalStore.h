@@ -25,8 +25,6 @@ class LocalStore {
                      bool& isFirstRun);
   // A value that is not a map or list and equals the stored one (absent counts as null).
   static bool isUnchanged(const pf::Table& data, const std::string& key, const pf::Table& value);
-  // The number stored under the key, 0 when there is none.
-  static std::int64_t numberAt(const pf::Table& data, const std::string& key);
   // Stores the value; null removes the key.
   static void put(pf::Table& data, const std::string& key, const pf::Table& value);
 };

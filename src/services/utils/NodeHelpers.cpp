@@ -7,7 +7,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "ui/extensions/NodeExtras.h"
+#include "services/utils/NodeExtras.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"

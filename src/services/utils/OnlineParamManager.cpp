@@ -231,7 +231,7 @@ bool OnlineParamManager::requestOnlineConfig(std::int64_t time) {
           return;
         }
         print_app(("在线参数response:" + done->getResponseData()).c_str());
-        responseOnlineConfig(pf::parseJson(done->getResponseData(), nullptr, "online parameters answer"));
+        responseOnlineConfig(pf::parseJson(done->getResponseData(), "online parameters answer"));
       });
   request->setRequestHeader("Content-type", "Content-Type=application/x-www-form-urlencoded");
   request->setTimeout(15);

@@ -94,7 +94,7 @@ void StateFileConfig::loadSettings(const std::string& fullPath) {
     }
     return;
   }
-  const pf::Table file = pf::parseJson(text.value(), nullptr, fullPath).value_or(pf::Table());
+  const pf::Table file = pf::parseJson(text.value(), fullPath).value_or(pf::Table());
   if (!file.is_object()) {
     print_app("StateFileConfig - unreadable settings file \"%s\"", fullPath);
     return;

@@ -8,6 +8,7 @@
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -37,7 +38,7 @@ void TodayManager::initGameState() {
 }
 
 bool TodayManager::isToday() const {
-  return VKTime::IsToday(data_ ? LocalStore::numberAt(*data_, kTodayLastTime) : 0);
+  return VKTime::IsToday(data_ ? pf::TableReader::fieldOr(*data_, kTodayLastTime, std::int64_t{0}) : 0);
 }
 
 pf::Table TodayManager::getValueForKey(const std::string& key,
@@ -60,7 +61,7 @@ void TodayManager::setValueForKey(const std::string& key, const pf::Table& value
 
 void TodayManager::testClear() {
   if (!data_) return;
-  (*data_)[kTodayLastTime] = LocalStore::numberAt(*data_, kTodayLastTime) - VKTime::kSecondsPerDay;
+  (*data_)[kTodayLastTime] = pf::TableReader::fieldOr(*data_, kTodayLastTime, std::int64_t{0}) - VKTime::kSecondsPerDay;
   if (state_) state_->delaySave(data_, kStateFileSaveDelay);
 }
 

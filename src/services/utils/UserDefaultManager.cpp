@@ -11,23 +11,9 @@
 #include "services/utils/LocalStore.h"
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/VKData.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
-namespace {
-
-// A stored server address of the expected type replaces the build's.
-template <class T>
-void takeStored(const pf::Table& data, const char* key, T& target) {
-  const auto it = data.find(key);
-  if (it == data.end()) return;
-  if constexpr (std::is_same_v<T, std::string>) {
-    if (it->is_string()) target = it->template get<std::string>();
-  } else {
-    if (it->is_number()) target = it->template get<T>();
-  }
-}
-
-}  // namespace
 
 UserDefaultManager* gUserDefaultMgr() {
   return gMgr().hasManager(kUserDefaultManagerPath) ? gMgr().getUserDefaultManager().get() : nullptr;
@@ -59,12 +45,13 @@ void UserDefaultManager::initGameState() {
 }
 
 void UserDefaultManager::applyStoredSettings(pf::Table& data) const {
+  // A stored server address of the expected type replaces the build's.
   BuildConfig& addresses = buildConfig();
-  takeStored(data, kLoginHttpIp, addresses.LoginHttpIp);
-  takeStored(data, kLoginHttpPort, addresses.LoginHttpPort);
-  takeStored(data, kResHttpIp, addresses.ResourceHttpIp);
-  takeStored(data, kResHttpPort, addresses.ResourceHttpPort);
-  takeStored(data, kDownloadBaseUrl, addresses.DownloadBaseUrl);
+  addresses.LoginHttpIp = pf::TableReader::fieldOr(data, kLoginHttpIp, addresses.LoginHttpIp);
+  addresses.LoginHttpPort = pf::TableReader::fieldOr(data, kLoginHttpPort, addresses.LoginHttpPort);
+  addresses.ResourceHttpIp = pf::TableReader::fieldOr(data, kResHttpIp, addresses.ResourceHttpIp);
+  addresses.ResourceHttpPort = pf::TableReader::fieldOr(data, kResHttpPort, addresses.ResourceHttpPort);
+  addresses.DownloadBaseUrl = pf::TableReader::fieldOr(data, kDownloadBaseUrl, addresses.DownloadBaseUrl);
   addresses.rebuildHeadBaseUrl();
   data[kLoginHttpIp] = addresses.LoginHttpIp;
 

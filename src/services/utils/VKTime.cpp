@@ -8,6 +8,7 @@
 #include "services/utils/LocalStore.h"
 #include "services/utils/Log.h"
 #include "services/utils/VKData.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -29,7 +30,7 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-std::int64_t storedNumber(const char* key) { return LocalStore::numberAt(VKData(), key); }
+std::int64_t storedNumber(const char* key) { return pf::TableReader::fieldOr(VKData(), key, std::int64_t{0}); }
 
 }  // namespace
 

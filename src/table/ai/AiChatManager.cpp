@@ -2,23 +2,22 @@
 
 #include <algorithm>
 
-#include "app/GameApp.h"
+#include "services/ScreenHost.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/fromExcel/FaceConfig.h"
 #include "services/configs/fromExcel/PhraseConfig.h"
 #include "services/configs/fromExcel/RobotChatConfig.h"
-#include "ui/controllers/ControllerBase.h"
 #include "services/models/chat/ChatData.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/network/NetServices.h"
 #include "services/utils/LogFormat.h"
-#include "ui/views/ToastRootLayer.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/RandomFunctions.h"
 #include "platform/base/Random.h"
+#include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
@@ -40,10 +39,6 @@ std::unique_ptr<AiChatManager>& instance() {
 }
 
 pf::Scheduler& scheduler() { return pf::Director::getInstance().getScheduler(); }
-
-int intIn(const pf::Table& row, const char* key) {
-  return row.is_object() && row.contains(key) && row[key].is_number() ? row[key].get<int>() : 0;
-}
 
 pf::Table rowsOf(DataTableHolder& table) {
   pf::Table rows = pf::Table::array();
@@ -80,7 +75,6 @@ AiChatManager::AiChatManager() {
 
 AiChatManager::~AiChatManager() {
   if (getMsgManager()) unregAllMsg(this);
-  if (tickHandle_) scheduler().unschedule(*tickHandle_);
 }
 
 void AiChatManager::clear() {
@@ -147,22 +141,17 @@ void AiChatManager::handleDidStopChatMode() {
 // One tick at once, then one every period.
 void AiChatManager::startTick() {
   const float period = static_cast<float>(tickTime_.value_or(kDefaultTickTime));
-  tickHandle_ = scheduler().schedule([this](float) { tickChat(); }, this, period);
+  tickHandle_ = pf::Timer::schedule(scheduler(), [this](float) { tickChat(); }, this, period);
   tickChat();
 }
 
-void AiChatManager::stopTick() {
-  if (tickHandle_) scheduler().unschedule(*tickHandle_);
-  tickHandle_.reset();
-}
+void AiChatManager::stopTick() { tickHandle_.cancel(); }
 
 void AiChatManager::changeChatFactor(std::optional<int> seconds, std::optional<int> percent) {
   tickTime_ = seconds.value_or(kDefaultTickTime);
   randPro_ = percent.value_or(kDefaultRandPro);
   const std::string text = formatLog("聊天AI系数修改后为时间：%d 概率：%d", *tickTime_, *randPro_);
-  if (GameApp* application = app()) {
-    if (auto controller = application->getController()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
-  }
+  ScreenHost::get().addToast(text, std::nullopt);
   stopTick();
   startTick();
 }
@@ -184,7 +173,8 @@ std::vector<AiChatManager::ChatItem> AiChatManager::drawChatItems() const {
   std::vector<pf::Table> rows = RobotChatConfig().get().rows();
   std::vector<ChatItem> items;
   auto take = [&items](const pf::Table& row) {
-    items.push_back({intIn(row, "id"), row.contains("chatTypeArr") ? row["chatTypeArr"] : pf::Table::array()});
+    items.push_back({pf::TableReader::fieldOr(row, "id", 0),
+                     row.contains("chatTypeArr") ? row["chatTypeArr"] : pf::Table::array()});
   };
   if (count >= static_cast<int>(rows.size())) {
     for (const pf::Table& row : rows) take(row);
@@ -193,7 +183,7 @@ std::vector<AiChatManager::ChatItem> AiChatManager::drawChatItems() const {
   // Drawn one after another without putting back, each by the weights of the rows still left.
   while (static_cast<int>(items.size()) < count && !rows.empty()) {
     std::vector<long long> weights;
-    for (const pf::Table& row : rows) weights.push_back(intIn(row, "rand"));
+    for (const pf::Table& row : rows) weights.push_back(pf::TableReader::fieldOr(row, "rand", 0));
     const auto picked = static_cast<std::size_t>(RandomWithWeight(weights).index - 1);
     take(rows[picked]);
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(picked));
@@ -237,17 +227,17 @@ void AiChatManager::talk(int uid, const std::vector<ChatItem>& items) {
   const ChatItem& item = items[static_cast<std::size_t>(pf::random().next(0, static_cast<int>(items.size()) - 1))];
   if (!item.chatTypeArr.is_array() || item.chatTypeArr.empty()) return;
   std::vector<long long> weights;
-  for (const pf::Table& entry : item.chatTypeArr) weights.push_back(intIn(entry, "rand"));
+  for (const pf::Table& entry : item.chatTypeArr) weights.push_back(pf::TableReader::fieldOr(entry, "rand", 0));
   const pf::Table& entry = item.chatTypeArr[static_cast<std::size_t>(RandomWithWeight(weights).index - 1)];
-  const int type = intIn(entry, "typeid");
+  const int type = pf::TableReader::fieldOr(entry, "typeid", 0);
   const bool face = type == ChatData::kFace;
-  const pf::Table* row = rowAt(face ? getFaceDataArr() : getPhraseDataArr(), intIn(entry, "id"));
+  const pf::Table* row = rowAt(face ? getFaceDataArr() : getPhraseDataArr(), pf::TableReader::fieldOr(entry, "id", 0));
   if (!row) return;
   ChatData chat;
   chat.setType(type);
   chat.setContent(face ? (*row)["anim"] : (*row)["msg"]);
   // A face carries its own id, as a player's face does, so the table shows it the same way.
-  chat.setTagId(intIn(*row, "id"));
+  chat.setTagId(pf::TableReader::fieldOr(*row, "id", 0));
   sendMsg(EVENT_ROBOT_CHAT, pf::Table{{"uid", uid}, {"chatData", chat.totable()}});
 }
 

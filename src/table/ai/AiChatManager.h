@@ -7,6 +7,7 @@
 #include "services/models/base/ManagerBase.h"
 #include "platform/base/Table.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj {
 
@@ -47,7 +48,7 @@ class AiChatManager : public ManagerBase {
   const pf::Table& getFaceDataArr();
   void setFaceDataArr(pf::Table rows) { faceDataArr_ = std::move(rows); }
   const std::vector<RobotChat>& getRobotChatData() const { return robotChatData_; }
-  bool getIsChatMode() const { return tickHandle_.has_value(); }
+  bool getIsChatMode() const { return tickHandle_.isActive(); }
   std::optional<int> getTickTime() const { return tickTime_; }
   std::optional<int> getRandPro() const { return randPro_; }
 
@@ -101,7 +102,7 @@ class AiChatManager : public ManagerBase {
   pf::Table phraseDataArr_;
   pf::Table faceDataArr_;
   std::vector<RobotChat> robotChatData_;
-  std::optional<pf::Scheduler::TimerId> tickHandle_;
+  pf::Timer tickHandle_;
   std::optional<int> tickTime_;
   std::optional<int> randPro_;
   std::optional<int> actionUid_;

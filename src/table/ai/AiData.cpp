@@ -15,14 +15,13 @@
 #include "table/ai/AiSeatHand.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjCardId.h"
-#include "app/GameApp.h"
-#include "ui/controllers/ControllerBase.h"
+#include "services/ScreenHost.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"
 #include "services/utils/LogFormat.h"
 #include "services/utils/VKData.h"
-#include "ui/views/ToastRootLayer.h"
 #include "platform/base/Random.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -41,11 +40,6 @@ bool isSwitchOn(const char* key) {
   if (!data.is_object() || !data.contains(key)) return false;
   const pf::Table& value = data[key];
   return value.is_boolean() ? value.get<bool>() : value.is_number() && value.get<double>() != 0;
-}
-
-void showToast(const std::string& text, float seconds) {
-  GameApp* application = app();
-  if (auto controller = application ? application->getController() : nullptr) controller->addToast(text, seconds);
 }
 
 // The bamboo one, the chicken tile of the Guiyang rules.
@@ -78,9 +72,9 @@ KParamsDataPtr AiData::getSeatKParams(SeatPlayerCardsData& hand) {
   const char* key = hand.getIsXiaJiao() ? "afterTing" : "beforeTing";
   if (!params->contains(key) || !(*params)[key].is_object()) return nullptr;
   pf::Table row = (*params)[key];
-  row["aiLevel"] = kRowInt(*params, "level");
-  row["bestDrawPro"] = kRowInt(*params, "bestDrawPro");
-  row["bestDrawWinPro"] = kRowInt(*params, "bestDrawWinPro");
+  row["aiLevel"] = pf::TableReader::fieldOr(*params, "level", 0);
+  row["bestDrawPro"] = pf::TableReader::fieldOr(*params, "bestDrawPro", 0);
+  row["bestDrawWinPro"] = pf::TableReader::fieldOr(*params, "bestDrawWinPro", 0);
   return KParamsData::create(row);
 }
 
@@ -212,11 +206,11 @@ SeatActionDataPtr AiData::getDoubleAction(SeatData& round, SeatPlayerCardsData& 
   if (!points) return nullptr;
   const pf::Table& room = round.getRoom();
   if (room.is_object() && !room.empty()) {
-    const double base = kRowInt(room, "base") > 0 ? kRowInt(room, "base") : 1;
+    const double base = pf::TableReader::fieldOr(room, "base", 0) > 0 ? pf::TableReader::fieldOr(room, "base", 0) : 1;
     const double stake = *points * base;
     for (const SeatPlayerDataPtr& player : round.getPlayerDataArr()) {
       if (player->getUid() == uid) continue;
-      if (static_cast<double>(player->getGold()) - stake < kRowInt(room, "min")) return win;
+      if (static_cast<double>(player->getGold()) - stake < pf::TableReader::fieldOr(room, "min", 0)) return win;
       break;
     }
   }
@@ -431,12 +425,14 @@ CardDataPtr AiData::getDrawCardData(SeatData& round, SeatPlayerCardsData& hand) 
 
 void AiData::showDiscardToast(const SeatPlayerCardsData& hand) const {
   if (isSwitchOn(kShowDiscardLevelToast)) {
-    showToast(formatLog("%s %s 出牌", hand.getFromName(), name_), ToastRootLayer::kDefaultDuration);
+    ScreenHost::get().addToast(formatLog("%s %s 出牌", hand.getFromName(), name_), std::nullopt);
   }
 }
 
 void AiData::showDrawToast(const SeatPlayerCardsData& hand, const std::string& label) const {
-  if (isSwitchOn(kShowDrawLevelToast)) showToast(formatLog("%s %s 摸[%s]", hand.getFromName(), name_, label), kDrawToastTime);
+  if (isSwitchOn(kShowDrawLevelToast)) {
+    ScreenHost::get().addToast(formatLog("%s %s 摸[%s]", hand.getFromName(), name_, label), kDrawToastTime);
+  }
 }
 
 std::vector<AiData::RankedCard> AiData::getRemainCardEvaluation(SeatData& round, SeatPlayerCardsData& hand) const {

@@ -16,6 +16,7 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "platform/base/Json.h"
+#include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj {
@@ -154,7 +155,7 @@ std::vector<int> AiKParamsManager::getCardLevelWeights(const std::string& name) 
   std::vector<int> weights(4, 0);
   for (const pf::Table& row : loadRows(name, cardLevelSchema())) {
     const int id = row["id"].get<int>();
-    if (id >= 1 && id <= 4) weights[static_cast<std::size_t>(id - 1)] = kRowInt(row, "weight");
+    if (id >= 1 && id <= 4) weights[static_cast<std::size_t>(id - 1)] = pf::TableReader::fieldOr(row, "weight", 0);
   }
   return weights;
 }
@@ -297,7 +298,7 @@ const std::vector<int>& AiKParamsManager::getCardLevelWeightList(bool isReady) {
     }
     int running = 0;
     for (const pf::Table& row : loadRows(name, cardLevelSchema())) {
-      running += kRowInt(row, "weight");
+      running += pf::TableReader::fieldOr(row, "weight", 0);
       cache->push_back(running);
     }
   }

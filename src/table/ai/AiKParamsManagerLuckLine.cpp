@@ -18,6 +18,7 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "platform/base/Json.h"
+#include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj {
@@ -49,11 +50,6 @@ pf::Table weights(std::initializer_list<std::pair<int, int>> entries) {
   pf::Table map = pf::Table::object();
   for (const auto& [id, weight] : entries) map[std::to_string(id)] = weight;
   return map;
-}
-
-double memberNumber(const pf::Table& table, const char* key, double fallback) {
-  if (!table.is_object() || !table.contains(key)) return fallback;
-  return numberOf(table[key]).value_or(fallback);
 }
 
 // The bounds' scalar fields with the constants they fill.
@@ -231,9 +227,9 @@ void AiKParamsManager::updateKWithDelta(std::optional<double> delta) {
 void AiKParamsManager::updateK(int, double oldGold, double deltaGold, double base, int hallId) {
   if (oldGold <= 0) return;
   const pf::Table triple = getHallConfig(hallId);
-  const double a = memberNumber(triple, "a", 1);
-  const double b = memberNumber(triple, "b", 1);
-  const double c = memberNumber(triple, "c", 1);
+  const double a = numberOf(pf::TableReader::field(triple, "a")).value_or(1);
+  const double b = numberOf(pf::TableReader::field(triple, "b")).value_or(1);
+  const double c = numberOf(pf::TableReader::field(triple, "c")).value_or(1);
   if (deltaGold > 0 && kMaxOldGold > 0 && oldGold > kMaxOldGold) oldGold = kMaxOldGold;
   if (base <= 0) base = 1;
   const double term = deltaGold > 0 ? getWinZ() : deltaGold < 0 ? getLoseY() : 0;
@@ -322,7 +318,7 @@ pf::Table AiKParamsManager::getHallConfig(int hallId) {
     const pf::Table& entry = kHallMap[id];
     pf::Table triple = pf::Table::object();
     for (const char* m : {"a", "b", "c"}) {
-      triple[m] = entry.contains(m) ? memberNumber(entry[m], "default", 1) : 1.0;
+      triple[m] = entry.contains(m) ? numberOf(pf::TableReader::field(entry[m], "default")).value_or(1) : 1.0;
     }
     return triple;
   }
@@ -340,10 +336,11 @@ void AiKParamsManager::updateHallMapWithDelta(const pf::Table& deltas) {
     pf::Table triple = getHallConfig(hallId);
     const pf::Table entry = kHallMap.is_object() && kHallMap.contains(id) ? kHallMap[id] : pf::Table::object();
     for (const char* m : {"a", "b", "c"}) {
-      double value = memberNumber(triple, m, 1) + memberNumber(delta, m, 0);
+      double value = numberOf(pf::TableReader::field(triple, m)).value_or(1) +
+                     numberOf(pf::TableReader::field(delta, m)).value_or(0);
       if (entry.contains(m)) {
-        value = std::max(value, memberNumber(entry[m], "min", value));
-        value = std::min(value, memberNumber(entry[m], "max", value));
+        value = std::max(value, numberOf(pf::TableReader::field(entry[m], "min")).value_or(value));
+        value = std::min(value, numberOf(pf::TableReader::field(entry[m], "max")).value_or(value));
       }
       triple[m] = value;
     }

@@ -74,19 +74,8 @@ pf::Scheduler& AiManager::scheduler() const { return pf::Director::getInstance()
 
 std::shared_ptr<SeatData> AiManager::seatData() const { return driver_ ? driver_->getSeatData() : nullptr; }
 
-void AiManager::cancel(std::optional<TimerId>& handle) {
-  if (handle) scheduler().unschedule(*handle);
-  handle.reset();
-}
-
 void AiManager::scheduleLook() {
-  cancel(delayActionHandle_);
-  delayActionHandle_ = scheduler().scheduleOnce(
-      [this] {
-        delayActionHandle_.reset();
-        delayAction();
-      },
-      kLookDelay, this);
+  delayActionHandle_ = pf::Timer::scheduleOnce(scheduler(), [this] { delayAction(); }, kLookDelay, this);
 }
 
 void AiManager::cancelWillActions() {
@@ -113,16 +102,16 @@ void AiManager::startGameAi(const BusPayload&) {
     print_ai("Warning: AiManager:startGameAi not didLogin");
     return;
   }
-  cancel(resetHandle_);
+  resetHandle_.cancel();
   if (!enableGameAi_) {
     enableGameAi_ = true;
     didAction();
     return;
   }
   // Already on: switch on again a second later, so a burst of starts settles into one.
-  resetHandle_ = scheduler().scheduleOnce(
+  resetHandle_ = pf::Timer::scheduleOnce(
+      scheduler(),
       [this] {
-        resetHandle_.reset();
         enableGameAi_ = true;
         didAction();
       },
@@ -133,9 +122,9 @@ void AiManager::stopGameAi(const BusPayload&) {
   print_ai("AiManager:stopGameAi");
   enableGameAi_ = false;
   endStep();
-  cancel(timeHandle_);
-  cancel(delayActionHandle_);
-  cancel(resetHandle_);
+  timeHandle_.cancel();
+  delayActionHandle_.cancel();
+  resetHandle_.cancel();
 }
 
 // ---- events ----
@@ -143,15 +132,10 @@ void AiManager::stopGameAi(const BusPayload&) {
 void AiManager::didAction(const BusPayload&) {
   print_ai("AiManager:didAction");
   if (!enableGameAi_) return;
-  cancel(timeHandle_);
+  timeHandle_.cancel();
   auto round = seatData();
   const float tick = static_cast<float>(round ? round->getTickTime() : 10) + kWatchdogExtra;
-  timeHandle_ = scheduler().scheduleOnce(
-      [this] {
-        timeHandle_.reset();
-        didTickOver();
-      },
-      tick, this);
+  timeHandle_ = pf::Timer::scheduleOnce(scheduler(), [this] { didTickOver(); }, tick, this);
   scheduleLook();
 }
 
@@ -207,12 +191,12 @@ void AiManager::delayAction() {
       return;
     }
     step_ = Step{};
-    handle_ = scheduler().schedule([this](float) { action(); }, this, kSliceInterval);
+    handle_ = pf::Timer::schedule(scheduler(), [this](float) { action(); }, this, kSliceInterval);
   }
 }
 
 void AiManager::endStep() {
-  cancel(handle_);
+  handle_.cancel();
   step_.reset();
 }
 

@@ -6,6 +6,7 @@
 #include "table/ai/AiSeatDriver.h"
 #include "services/utils/BusPayload.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj {
 
@@ -34,8 +35,8 @@ class AiManager {
   void setWillConfirmLoseMap(std::map<int, bool> map) { willConfirmLoseMap_ = std::move(map); }
   const std::map<int, TimerId>& getWillActionMap() const { return willActionMap_; }
   void setWillActionMap(std::map<int, TimerId> map) { willActionMap_ = std::move(map); }
-  std::optional<TimerId> getTimeHandle() const { return timeHandle_; }
-  void setTimeHandle(std::optional<TimerId> handle) { timeHandle_ = handle; }
+  // Whether the watchdog of the current turn runs.
+  bool hasTimeHandle() const { return timeHandle_.isActive(); }
   bool getEnableGameAi() const { return enableGameAi_; }
 
   bool isEnableAction();
@@ -62,7 +63,6 @@ class AiManager {
   bool actionSlice();
   void endStep();
   void scheduleAnswers();
-  void cancel(std::optional<TimerId>& handle);
   void cancelWillActions();
   // A look at the table in 0.01 s, replacing a pending one.
   void scheduleLook();
@@ -85,10 +85,10 @@ class AiManager {
   std::map<int, bool> willLackMap_;
   std::map<int, bool> willConfirmLoseMap_;
   std::map<int, TimerId> willActionMap_;
-  std::optional<TimerId> timeHandle_;
-  std::optional<TimerId> delayActionHandle_;
-  std::optional<TimerId> handle_;
-  std::optional<TimerId> resetHandle_;
+  pf::Timer timeHandle_;
+  pf::Timer delayActionHandle_;
+  pf::Timer handle_;
+  pf::Timer resetHandle_;
   std::optional<Step> step_;
 };
 

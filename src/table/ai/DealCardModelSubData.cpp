@@ -1,4 +1,5 @@
 #include "table/ai/DealCardModelSubData.h"
+#include "platform/base/TableReader.h"
 
 #include <algorithm>
 #include <set>
@@ -12,10 +13,6 @@ constexpr int kRun = 2;
 constexpr int kLastSuitId = 27;
 
 int faceOf(int id) { return (id - 1) % 9 + 1; }
-
-int intIn(const pf::Table& row, const char* key) {
-  return row.contains(key) && row[key].is_number() ? row[key].get<int>() : 0;
-}
 
 std::vector<int> intListIn(const pf::Table& value) {
   std::vector<int> list;
@@ -35,12 +32,12 @@ bool contains(const std::vector<int>& list, int value) {
 DealCardModelSubDataPtr DealCardModelSubData::create(const pf::Table& row) {
   auto data = std::make_shared<DealCardModelSubData>();
   if (!row.is_object()) return data;
-  data->id_ = intIn(row, "id");
+  data->id_ = pf::TableReader::fieldOr(row, "id", 0);
   if (row.contains("cardTypes")) data->cardTypes_ = intListIn(row["cardTypes"]);
-  data->pairType_ = intIn(row, "pairType");
+  data->pairType_ = pf::TableReader::fieldOr(row, "pairType", 0);
   if (row.contains("numbers") && row["numbers"].is_array()) data->numbers_ = intListIn(row["numbers"]);
-  data->count_ = intIn(row, "count");
-  data->repeatTimes_ = intIn(row, "repeatTimes");
+  data->count_ = pf::TableReader::fieldOr(row, "count", 0);
+  data->repeatTimes_ = pf::TableReader::fieldOr(row, "repeatTimes", 0);
   return data;
 }
 

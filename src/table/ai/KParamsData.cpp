@@ -3,15 +3,9 @@
 #include "services/utils/RandomFunctions.h"
 #include "services/utils/VKData.h"
 #include "platform/base/BuildConfig.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
-
-int kRowInt(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return 0;
-  auto it = table.find(key);
-  if (it == table.end() || !it->is_number()) return 0;
-  return static_cast<int>(it->get<double>());
-}
 
 namespace {
 
@@ -37,19 +31,19 @@ KParamsDataPtr KParamsData::neutral() {
 }
 
 void KParamsData::readTable(const pf::Table& t) {
-  k_ = kRowInt(t, "k");
-  aiLevel_ = kRowInt(t, "aiLevel");
-  bestDrawPro_ = kRowInt(t, "bestDrawPro");
-  bestDrawWinPro_ = kRowInt(t, "bestDrawWinPro");
-  bestDrawWeight_ = kRowInt(t, "bestDrawWeight");
-  goodDrawWeight_ = kRowInt(t, "goodDrawWeight");
-  normalDrawWeight_ = kRowInt(t, "normalDrawWeight");
-  badDrawWeight_ = kRowInt(t, "badDrawWeight");
-  randomDrawWeight_ = kRowInt(t, "randomDrawWeight");
-  notBeChowWin_ = kRowInt(t, "notBeChowWin");
-  doublePro_ = kRowInt(t, "doublePro");
-  minPointWin_ = kRowInt(t, "minPointWin");
-  maxPointDouble_ = kRowInt(t, "maxPointDouble");
+  k_ = pf::TableReader::fieldOr(t, "k", 0);
+  aiLevel_ = pf::TableReader::fieldOr(t, "aiLevel", 0);
+  bestDrawPro_ = pf::TableReader::fieldOr(t, "bestDrawPro", 0);
+  bestDrawWinPro_ = pf::TableReader::fieldOr(t, "bestDrawWinPro", 0);
+  bestDrawWeight_ = pf::TableReader::fieldOr(t, "bestDrawWeight", 0);
+  goodDrawWeight_ = pf::TableReader::fieldOr(t, "goodDrawWeight", 0);
+  normalDrawWeight_ = pf::TableReader::fieldOr(t, "normalDrawWeight", 0);
+  badDrawWeight_ = pf::TableReader::fieldOr(t, "badDrawWeight", 0);
+  randomDrawWeight_ = pf::TableReader::fieldOr(t, "randomDrawWeight", 0);
+  notBeChowWin_ = pf::TableReader::fieldOr(t, "notBeChowWin", 0);
+  doublePro_ = pf::TableReader::fieldOr(t, "doublePro", 0);
+  minPointWin_ = pf::TableReader::fieldOr(t, "minPointWin", 0);
+  maxPointDouble_ = pf::TableReader::fieldOr(t, "maxPointDouble", 0);
 }
 
 int KParamsData::getBestDrawPro() const { return developerOverride("dealCardDrawPro", bestDrawPro_); }

@@ -74,7 +74,4 @@ class KParamsData {
   int maxPointDouble_ = 0;
 };
 
-// Reads a whole number field of a row; absent or not a number gives 0.
-int kRowInt(const pf::Table& table, const char* key);
-
 }  // namespace mj

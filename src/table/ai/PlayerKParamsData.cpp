@@ -3,6 +3,7 @@
 #include "services/utils/Log.h"
 #include "services/utils/RandomFunctions.h"
 #include "platform/base/BuildConfig.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -21,12 +22,12 @@ std::shared_ptr<PlayerKParamsData> PlayerKParamsData::neutral() {
 
 void PlayerKParamsData::readTable(const pf::Table& t) {
   KParamsData::readTable(t);
-  goodAiWeight_ = kRowInt(t, "goodAiWeight");
-  normalAiWeight_ = kRowInt(t, "normalAiWeight");
-  badAiWeight_ = kRowInt(t, "badAiWeight");
-  controlRobotCount_ = kRowInt(t, "controlRobotCount");
-  playerDealCount_ = kRowInt(t, "playerDealCount");
-  bestDealCount_ = kRowInt(t, "bestDealCount");
+  goodAiWeight_ = pf::TableReader::fieldOr(t, "goodAiWeight", 0);
+  normalAiWeight_ = pf::TableReader::fieldOr(t, "normalAiWeight", 0);
+  badAiWeight_ = pf::TableReader::fieldOr(t, "badAiWeight", 0);
+  controlRobotCount_ = pf::TableReader::fieldOr(t, "controlRobotCount", 0);
+  playerDealCount_ = pf::TableReader::fieldOr(t, "playerDealCount", 0);
+  bestDealCount_ = pf::TableReader::fieldOr(t, "bestDealCount", 0);
   dealIdWeight_ = t.is_object() && t.contains("dealIdWeight") ? t["dealIdWeight"] : pf::Table();
 }
 

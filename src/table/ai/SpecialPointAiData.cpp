@@ -2,17 +2,18 @@
 
 #include "services/configs/IdConfig.h"
 #include "table/ai/KParamsData.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
 std::shared_ptr<SpecialPointAiData> SpecialPointAiData::create(const pf::Table& row) {
   if (!row.is_object()) return nullptr;
   auto data = std::make_shared<SpecialPointAiData>();
-  data->count_ = kRowInt(row, "count");
-  data->two_ = kRowInt(row, "two");
-  data->four_ = kRowInt(row, "four");
-  data->sichuan_ = kRowInt(row, "sichuan");
-  data->ziyise_ = kRowInt(row, "ziyise");
+  data->count_ = pf::TableReader::fieldOr(row, "count", 0);
+  data->two_ = pf::TableReader::fieldOr(row, "two", 0);
+  data->four_ = pf::TableReader::fieldOr(row, "four", 0);
+  data->sichuan_ = pf::TableReader::fieldOr(row, "sichuan", 0);
+  data->ziyise_ = pf::TableReader::fieldOr(row, "ziyise", 0);
   return data;
 }
 

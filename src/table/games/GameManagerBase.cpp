@@ -17,6 +17,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -24,11 +25,6 @@ namespace {
 
 constexpr const char* kCommonTipShownKey = "seatCommonTipDidShowedDayTimes";
 constexpr const char* kLimitTimeTipKey = "gameTypeLimitTimeTipDayTimes";
-
-long long numberOf(const pf::Table& table, const char* key, long long fallback = 0) {
-  if (!table.is_object() || !table.contains(key) || !table[key].is_number()) return fallback;
-  return table[key].get<long long>();
-}
 
 long long paramOf(const char* key) {
   const pf::Table value = getParamValue(key, 3);
@@ -61,7 +57,7 @@ bool GameManagerBase::getIsPlaying() const { return seatData_ && seatData_->getI
 
 int GameManagerBase::getSelfUid() const {
   if (getIsSingle()) return kSelfRobotId;
-  return static_cast<int>(numberOf(VKData(), kUid));
+  return static_cast<int>(pf::TableReader::fieldOr(VKData(), kUid, 0LL));
 }
 
 std::optional<long long> GameManagerBase::getSelfGold() const {
@@ -209,7 +205,7 @@ const std::vector<pf::Table>& GameManagerBase::getTableTipConfigByType(int typeI
       const auto halls = row.find("hallIdArr");
       const bool forHall = halls == row.end() || !halls->is_array() ||
                            (hall && std::find(halls->begin(), halls->end(), pf::Table(*hall)) != halls->end());
-      const long long type = numberOf(row, "typeId");
+      const long long type = pf::TableReader::fieldOr(row, "typeId", 0LL);
       if (forMode && forHall && type >= kCommonTipType && type <= kTriggerTipType) tipLists_[type - 1].push_back(row);
     }
     tipHallId_ = hall;
@@ -221,7 +217,7 @@ const std::vector<pf::Table>& GameManagerBase::getTableTipConfigByType(int typeI
 
 std::optional<pf::Table> GameManagerBase::getCommonTip() {
   const long long limit = paramOf("seatCommonTipDayTimes");
-  const long long shown = numberOf(VKData(), kCommonTipShownKey);
+  const long long shown = pf::TableReader::fieldOr(VKData(), kCommonTipShownKey, 0LL);
   const auto& list = getTableTipConfigByType(kCommonTipType);
   if (shown > limit || list.size() <= 1) return std::nullopt;
   std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);
@@ -246,40 +242,42 @@ std::optional<pf::Table> GameManagerBase::getLimitTimeTip(const std::optional<pf
   }
   pf::Table fresh = freshLimitRecord();
   pf::Table* record = stored ? stored : &fresh;
-  if (VKTime::getDeltaDay(now, numberOf(*record, "lastPlayTime")) > R) {
+  if (VKTime::getDeltaDay(now, pf::TableReader::fieldOr(*record, "lastPlayTime", 0LL)) > R) {
     *record = freshLimitRecord();
   }
   const long long gameId = seatData_->getGameId();
-  if (gameId != numberOf(*record, "gameId")) (*record)["lastPlayTime"] = now;
-  if (numberOf(*record, "day") > D) return std::nullopt;
-  if (!VKTime::IsToday(numberOf(*record, "time"))) {
-    (*record)["day"] = numberOf(*record, "day") + 1;
+  if (gameId != pf::TableReader::fieldOr(*record, "gameId", 0LL)) (*record)["lastPlayTime"] = now;
+  if (pf::TableReader::fieldOr(*record, "day", 0LL) > D) return std::nullopt;
+  if (!VKTime::IsToday(pf::TableReader::fieldOr(*record, "time", 0LL))) {
+    (*record)["day"] = pf::TableReader::fieldOr(*record, "day", 0LL) + 1;
     (*record)["dayTimes"] = 0;
     (*record)["time"] = now;
   }
   const auto& list = getTableTipConfigByType(kLimitTimeTipType);
-  if (numberOf(*record, "dayTimes") > DT) return std::nullopt;
-  if (gameId != numberOf(*record, "gameId")) {
-    (*record)["dayTimes"] = numberOf(*record, "dayTimes") + 1;
+  if (pf::TableReader::fieldOr(*record, "dayTimes", 0LL) > DT) return std::nullopt;
+  if (gameId != pf::TableReader::fieldOr(*record, "gameId", 0LL)) {
+    (*record)["dayTimes"] = pf::TableReader::fieldOr(*record, "dayTimes", 0LL) + 1;
     (*record)["times"] = 0;
     (*record)["gameId"] = gameId;
   } else if (static_cast<long long>(list.size()) < T && !list.empty() &&
-             numberOf(list.back(), "id") == numberOf(*record, "lastId")) {
+             pf::TableReader::fieldOr(list.back(), "id", 0LL) == pf::TableReader::fieldOr(*record, "lastId", 0LL)) {
     return std::nullopt;
   }
-  if (numberOf(*record, "times") > T) return std::nullopt;
-  (*record)["times"] = numberOf(*record, "times") + 1;
+  if (pf::TableReader::fieldOr(*record, "times", 0LL) > T) return std::nullopt;
+  (*record)["times"] = pf::TableReader::fieldOr(*record, "times", 0LL) + 1;
   std::optional<pf::Table> tip;
   for (const auto& row : list) {
-    if (numberOf(row, "id") > numberOf(*record, "lastId")) {
+    if (pf::TableReader::fieldOr(row, "id", 0LL) > pf::TableReader::fieldOr(*record, "lastId", 0LL)) {
       tip = row;
       break;
     }
   }
   if (!tip && list.size() > 1) tip = list.front();
   if (tip) {
-    if (showing && numberOf(*showing, "proiority") <= numberOf(*tip, "proiority")) return std::nullopt;
-    (*record)["lastId"] = numberOf(*tip, "id");
+    if (showing &&
+        pf::TableReader::fieldOr(*showing, "proiority", 0LL) <= pf::TableReader::fieldOr(*tip, "proiority", 0LL))
+      return std::nullopt;
+    (*record)["lastId"] = pf::TableReader::fieldOr(*tip, "id", 0LL);
     const pf::Table kept = *record;
     if (!data[kLimitTimeTipKey].is_object()) data[kLimitTimeTipKey] = pf::Table::object();
     data[kLimitTimeTipKey][type] = kept;
@@ -290,7 +288,7 @@ std::optional<pf::Table> GameManagerBase::getLimitTimeTip(const std::optional<pf
 
 std::optional<pf::Table> GameManagerBase::getTriggerTip(int id) {
   for (const auto& row : getTableTipConfigByType(kTriggerTipType)) {
-    if (numberOf(row, "id") == id) return row;
+    if (pf::TableReader::fieldOr(row, "id", 0LL) == id) return row;
   }
   return std::nullopt;
 }

@@ -5,15 +5,11 @@
 #include "services/models/room/RoomManager.h"
 #include "table/seat/SeatPlayerData.h"
 #include "services/utils/Log.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
 namespace {
-
-std::optional<long long> numberOf(const pf::Table& table, const char* key) {
-  if (!table.is_object() || !table.contains(key) || !table[key].is_number()) return std::nullopt;
-  return table[key].get<long long>();
-}
 
 }  // namespace
 
@@ -42,8 +38,8 @@ RoomData* GameRoomData::getRoomData() {
   if (roomResolved_ && !roomData_) return nullptr;
   roomResolved_ = true;
   roomData_ = nullptr;
-  const auto hall = numberOf(room_, "hall");
-  const auto room = numberOf(room_, "room");
+  const auto hall = pf::TableReader::fieldAs<long long>(room_, "hall");
+  const auto room = pf::TableReader::fieldAs<long long>(room_, "room");
   if (hall && room) roomData_ = rooms->getRoomWithHallIdAndRoomId(static_cast<int>(*hall), static_cast<int>(*room));
   roomGeneration_ = rooms->getGeneration();
   if (!roomData_) {
@@ -51,10 +47,13 @@ RoomData* GameRoomData::getRoomData() {
     return nullptr;
   }
   // The running table's values are the room's from now on, for every reader of the catalogue.
-  if (const auto base = numberOf(room_, "base")) roomData_->setBase(*base);
-  if (const auto count = numberOf(room_, "playerCount")) roomData_->setPlayerCount(static_cast<int>(*count));
-  if (const auto type = numberOf(room_, "gameType")) roomData_->setGameType(static_cast<int>(*type));
-  if (const auto seconds = numberOf(room_, "actionTime")) roomData_->setActionTime(static_cast<int>(*seconds));
+  if (const auto base = pf::TableReader::fieldAs<long long>(room_, "base")) roomData_->setBase(*base);
+  if (const auto count = pf::TableReader::fieldAs<long long>(room_, "playerCount"))
+    roomData_->setPlayerCount(static_cast<int>(*count));
+  if (const auto type = pf::TableReader::fieldAs<long long>(room_, "gameType"))
+    roomData_->setGameType(static_cast<int>(*type));
+  if (const auto seconds = pf::TableReader::fieldAs<long long>(room_, "actionTime"))
+    roomData_->setActionTime(static_cast<int>(*seconds));
   return roomData_;
 }
 

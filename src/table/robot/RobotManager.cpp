@@ -15,6 +15,7 @@
 #include "services/utils/LocalStore.h"
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/VKData.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -23,11 +24,6 @@ namespace {
 bool isSingleUid(int uid) { return uid <= kSelfRobotId; }
 
 pf::Table newContents() { return {{"KParamsArr", pf::Table::array()}, {"playerArr", pf::Table::object()}}; }
-
-long long numberOf(const pf::Table& values, const char* key) {
-  const auto it = values.find(key);
-  return it != values.end() && it->is_number() ? it->get<long long>() : 0;
-}
 
 std::optional<int> uidOf(const std::string& text) {
   int uid = 0;
@@ -154,9 +150,11 @@ std::optional<pf::Table> RobotManager::getRobotData(std::optional<int> uid) {
 
 bool RobotManager::setRobotData(int uid, const pf::Table& values) {
   if (!isSingleUid(uid) || !values.is_object()) return false;
-  const long long gold = numberOf(values, "gold");
-  players()[std::to_string(uid)] = {
-      {"uid", uid}, {"gold", gold}, {"wins", numberOf(values, "wins")}, {"curWins", numberOf(values, "curWins")}};
+  const long long gold = pf::TableReader::fieldOr(values, "gold", 0LL);
+  players()[std::to_string(uid)] = {{"uid", uid},
+                                    {"gold", gold},
+                                    {"wins", pf::TableReader::fieldOr(values, "wins", 0LL)},
+                                    {"curWins", pf::TableReader::fieldOr(values, "curWins", 0LL)}};
   if (uid == kSelfRobotId && values.contains("gold")) setCachedBean(gold);
   return true;
 }
@@ -187,7 +185,7 @@ long long RobotManager::getBean() {
   if (!bean_) {
     const pf::Table& records = players();
     const auto own = records.find(std::to_string(kSelfRobotId));
-    bean_ = own != records.end() ? numberOf(*own, "gold") : 0;
+    bean_ = own != records.end() ? pf::TableReader::fieldOr(*own, "gold", 0LL) : 0;
   }
   return *bean_;
 }
@@ -204,7 +202,7 @@ void RobotManager::addBean(long long amount, int uid) {
   if (amount == 0) return;
   std::optional<pf::Table> record = getRobotData(uid);
   if (!record) return;
-  (*record)["gold"] = std::max<long long>(0, numberOf(*record, "gold") + amount);
+  (*record)["gold"] = std::max<long long>(0, pf::TableReader::fieldOr(*record, "gold", 0LL) + amount);
   saveRobotData(uid, *record);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "table/seat/SeatTableReader.h"
+#include "table/seat/TileField.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/utils/DebugSwitches.h"
 
@@ -24,8 +24,10 @@ std::string listText(const std::optional<std::vector<int>>& list) {
 
 }  // namespace
 
-SeatActionDataPtr SeatActionData::create(const pf::Table& table, std::string* error) {
-  return SeatTableReader::build<SeatActionData>(table, "SeatActionData", error);
+SeatActionDataPtr SeatActionData::create(const pf::Table& table) { return read(table).valueOr(nullptr); }
+
+pf::Result<SeatActionDataPtr> SeatActionData::read(const pf::Table& table) {
+  return pf::TableReader::build<SeatActionData>(table, "SeatActionData");
 }
 
 SeatActionDataPtr SeatActionData::createWithPair(const PairDataPtr& pair, int uid,
@@ -40,10 +42,10 @@ SeatActionDataPtr SeatActionData::createWithPair(const PairDataPtr& pair, int ui
   return record;
 }
 
-void SeatActionData::readTable(SeatTableReader& reader) {
+void SeatActionData::readTable(pf::TableReader& reader) {
   uid_ = reader.integer("uid");
   action_ = reader.integer("action");
-  cards_ = reader.tileList("cards", true);
+  cards_ = TileField::readList(reader, "cards", true);
   fromUid_ = reader.integer("fromUid");
   nextUids_ = reader.intList("nextUids");
   competeUids_ = reader.intList("competeUids");
@@ -52,12 +54,14 @@ void SeatActionData::readTable(SeatTableReader& reader) {
   number_ = reader.integer("number");
   doneTask_ = reader.boolean("doneTask");
   isWaitWin_ = reader.optBoolean("isWaitWin");
-  std::string error;
-  if (hu_ && !SeatWinData::create(*hu_, &error)) reader.failNested("hu", error);
+  if (hu_) {
+    if (const auto win = SeatWinData::read(*hu_); !win.valueOr(nullptr)) reader.failNested("hu", win.error());
+  }
   if (huList_) {
     for (const auto& entry : *huList_) {
-      if (SeatWinData::create(entry, &error)) continue;
-      reader.failNested("huList", error);
+      const auto win = SeatWinData::read(entry);
+      if (win.valueOr(nullptr)) continue;
+      reader.failNested("huList", win.error());
       break;
     }
   }

@@ -8,11 +8,10 @@
 #include "rules/mahjongLogic/CardData.h"
 #include "rules/mahjongLogic/MjActionSource.h"
 #include "rules/mahjongLogic/PairData.h"
-#include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
-class SeatTableReader;
 class SeatActionData;
 using SeatActionDataPtr = std::shared_ptr<SeatActionData>;
 
@@ -21,15 +20,17 @@ using SeatActionDataPtr = std::shared_ptr<SeatActionData>;
 // when the client answers its own requests, and is kept as the round's last actions.
 class SeatActionData : public MjActionSource {
  public:
-  // None for an absent table; none with the error text for a malformed one (wrong types,
+  // None for an absent table; none for a malformed one (wrong types,
   // unknown tile ids, win records that are not tables).
-  static SeatActionDataPtr create(const pf::Table& table, std::string* error = nullptr);
+  static SeatActionDataPtr create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<SeatActionDataPtr> read(const pf::Table& table);
   // The action of making a meld: its kind and tiles, the acting uid, the seat taken from (none
   // for an own-turn meld) and the acting seat as the next one. None without a meld.
   static SeatActionDataPtr createWithPair(const PairDataPtr& pair, int uid,
                                           std::optional<int> fromPlayerUid);
 
-  void readTable(SeatTableReader& reader);
+  void readTable(pf::TableReader& reader);
   // Keys uid, action, cards, fromUid, nextUids, competeUids, number, hu, huList, doneTask,
   // isWaitWin; a field without a value is left out.
   pf::Table toTable() const;

@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "rules/mahjongLogic/MjStepTask.h"
+#include "platform/base/StepRunner.h"
 #include "platform/engine/Scheduler.h"
+#include "rules/mahjongLogic/MjStepTask.h"
 
 namespace mj {
 
@@ -18,30 +19,19 @@ class SeatActionStepper {
   using ErrorReport = std::function<void(const std::string& what)>;
 
   SeatActionStepper(pf::Scheduler& scheduler, std::shared_ptr<MjStepTask> body, Done done, ErrorReport onError);
-  ~SeatActionStepper();
   SeatActionStepper(const SeatActionStepper&) = delete;
   SeatActionStepper& operator=(const SeatActionStepper&) = delete;
 
   // Runs every remaining step at once, without the timer; whether the body finished.
   static bool runToEnd(MjStepTask& body);
 
-  bool isRunning() const;
-  void stop();
+  bool isRunning() const { return runner_.isRunning(); }
+  void stop() { runner_.stop(); }
   // How many times the timer has fired so far.
-  int getSteps() const;
+  int getSteps() const { return runner_.getSteps(); }
 
  private:
-  void fire();
-
-  // Ends the run: stops the timer and calls the completion once.
-  void end(bool applied);
-
-  pf::Scheduler& scheduler_;
-  std::shared_ptr<MjStepTask> body_;
-  Done done_;
-  ErrorReport onError_;
-  pf::Scheduler::TimerId timer_ = 0;
-  int steps_ = 0;
+  pf::StepRunner runner_;
 };
 
 }  // namespace mj

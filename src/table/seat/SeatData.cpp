@@ -22,25 +22,12 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKTime.h"
 #include "platform/base/Random.h"
+#include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
 
 namespace {
-
-template <class T>
-std::optional<T> readNumber(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return std::nullopt;
-  auto it = table.find(key);
-  if (it == table.end() || !it->is_number()) return std::nullopt;
-  return it->get<T>();
-}
-
-pf::Table readTable(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return pf::Table();
-  auto it = table.find(key);
-  return it == table.end() ? pf::Table() : *it;
-}
 
 bool contains(const std::vector<int>& uids, int uid) { return std::find(uids.begin(), uids.end(), uid) != uids.end(); }
 
@@ -50,16 +37,16 @@ bool isSingleHall(int hall) { return std::find(kSingleHallList.begin(), kSingleH
 }  // namespace
 
 SeatData::SeatData(const pf::Table& seatTable) {
-  bid_ = readNumber<int>(seatTable, "bid").value_or(0);
-  status_ = readNumber<int>(seatTable, "status").value_or(kSeatInit);
-  room_ = readTable(seatTable, "room");
-  gameId_ = readNumber<long long>(seatTable, "gameId").value_or(0);
-  players_ = readTable(seatTable, "players");
-  playerCards_ = readTable(seatTable, "playerCards");
-  lastAction_ = readTable(seatTable, "lastAction");
-  exLastAction_ = readTable(seatTable, "exLastAction");
-  lastTime_ = readNumber<long long>(seatTable, "lastTime");
-  const pf::Table clear = readTable(seatTable, "beClearUids");
+  bid_ = pf::TableReader::fieldAs<int>(seatTable, "bid").value_or(0);
+  status_ = pf::TableReader::fieldAs<int>(seatTable, "status").value_or(kSeatInit);
+  room_ = pf::TableReader::field(seatTable, "room");
+  gameId_ = pf::TableReader::fieldAs<long long>(seatTable, "gameId").value_or(0);
+  players_ = pf::TableReader::field(seatTable, "players");
+  playerCards_ = pf::TableReader::field(seatTable, "playerCards");
+  lastAction_ = pf::TableReader::field(seatTable, "lastAction");
+  exLastAction_ = pf::TableReader::field(seatTable, "exLastAction");
+  lastTime_ = pf::TableReader::fieldAs<long long>(seatTable, "lastTime");
+  const pf::Table clear = pf::TableReader::field(seatTable, "beClearUids");
   if (clear.is_array()) {
     std::vector<int> uids;
     for (const pf::Table& uid : clear) {
@@ -67,11 +54,11 @@ SeatData::SeatData(const pf::Table& seatTable) {
     }
     beClearUids_ = std::move(uids);
   }
-  const pf::Table needDeal = readTable(seatTable, "needDeal");
+  const pf::Table needDeal = pf::TableReader::field(seatTable, "needDeal");
   needDeal_ = needDeal.is_boolean() && needDeal.get<bool>();
-  realTimeSettles_ = readTable(seatTable, "realTimeSettles");
-  minGold_ = readNumber<long long>(seatTable, "minGold");
-  task_ = readTable(seatTable, "task");
+  realTimeSettles_ = pf::TableReader::field(seatTable, "realTimeSettles");
+  minGold_ = pf::TableReader::fieldAs<long long>(seatTable, "minGold");
+  task_ = pf::TableReader::field(seatTable, "task");
 }
 
 SeatData::~SeatData() = default;
@@ -92,10 +79,10 @@ void SeatData::initPlayerData() {
   const bool localSettle = getIsSingle() || (getModeType() != kGameArenaMode && gameId_ > 0);
   if (!players_.is_array()) return;
   for (const pf::Table& table : players_) {
-    std::string error;
-    SeatPlayerDataPtr player = SeatPlayerData::create(table, &error);
+    const auto checked = SeatPlayerData::read(table);
+    SeatPlayerDataPtr player = checked.valueOr(nullptr);
     if (!player) {
-      printInfo("SeatData: a player table is refused: %s", error.c_str());
+      printInfo("SeatData: a player table is refused: %s", checked.error().c_str());
       continue;
     }
     player->setIsLocalSettle(localSettle);
@@ -116,9 +103,9 @@ void SeatData::initPlayerCardsData() {
 }
 
 std::shared_ptr<SeatPlayerCardsData> SeatData::newPlayerCardsData(const pf::Table& table) const {
-  std::string error;
-  std::shared_ptr<SeatPlayerCardsData> cards = SeatPlayerCardsData::create(table, &error);
-  if (!cards) printInfo("SeatData: a hand table is refused: %s", error.c_str());
+  const auto checked = SeatPlayerCardsData::read(table);
+  std::shared_ptr<SeatPlayerCardsData> cards = checked.valueOr(nullptr);
+  if (!cards) printInfo("SeatData: a hand table is refused: %s", checked.error().c_str());
   return cards;
 }
 
@@ -481,14 +468,14 @@ void SeatData::setLastActionData(SeatActionDataPtr actionData) {
 // ---- round-wide queries ----
 
 bool SeatData::getIsSingle() const {
-  const std::optional<int> hall = readNumber<int>(room_, "hall");
+  const std::optional<int> hall = pf::TableReader::fieldAs<int>(room_, "hall");
   return hall && isSingleHall(*hall);
 }
 
-std::optional<int> SeatData::getGameType() const { return readNumber<int>(room_, "gameType"); }
+std::optional<int> SeatData::getGameType() const { return pf::TableReader::fieldAs<int>(room_, "gameType"); }
 
 int SeatData::getModeType() const {
-  const int hall = readNumber<int>(room_, "hall").value_or(0);
+  const int hall = pf::TableReader::fieldAs<int>(room_, "hall").value_or(0);
   if (isSingleHall(hall)) return kGameSingleMode;
   if (hall >= 400 && hall < 500) return kGamePrivateMode;
   if (hall >= 500 && hall < 600) return kGameArenaMode;
@@ -570,7 +557,7 @@ std::optional<int> SeatData::getEnableDrawUid() const {
 }
 
 int SeatData::getTickTime() const {
-  const std::optional<int> time = readNumber<int>(room_, "actionTime");
+  const std::optional<int> time = pf::TableReader::fieldAs<int>(room_, "actionTime");
   return time && *time > 0 ? *time : 10;
 }
 
@@ -781,8 +768,8 @@ int SeatData::getRobotPlayerCount() const {
 }
 
 void SeatData::updateGold(const pf::Table& change) {
-  const std::optional<int> uid = readNumber<int>(change, "uid");
-  const std::optional<long long> gold = readNumber<long long>(change, "gold");
+  const std::optional<int> uid = pf::TableReader::fieldAs<int>(change, "uid");
+  const std::optional<long long> gold = pf::TableReader::fieldAs<long long>(change, "gold");
   auto player = uid ? getPlayerDataWithUid(*uid) : nullptr;
   if (player && gold) player->setGold(*gold);
 }

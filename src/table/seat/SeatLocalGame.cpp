@@ -14,6 +14,7 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "platform/base/Random.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -30,13 +31,9 @@ int bankerIndex(int seats) {
   return pf::random().next(1, seats);
 }
 
-int intOf(const pf::Table& table, const char* key, int fallback = 0) {
-  return table.is_object() && table.contains(key) && table[key].is_number() ? table[key].get<int>() : fallback;
-}
-
 int hallOf(const pf::Table& seatTable) {
   const pf::Table room = seatTable.contains("room") ? seatTable["room"] : pf::Table();
-  return intOf(room, "hall", intOf(room, "hallId"));
+  return pf::TableReader::fieldOr(room, "hall", pf::TableReader::fieldOr(room, "hallId", 0));
 }
 
 // Developer builds may fix the model tile count of every pre-arranged hand.
@@ -72,10 +69,10 @@ pf::Table SeatLocalGame::createPlayersWithGameRoomData(const pf::Table& gameRoom
   pf::Table players = pf::Table::array();
   if (!gameRoom.is_object() || !gameRoom.contains("players") || !gameRoom["players"].is_array()) return players;
   for (const pf::Table& table : gameRoom["players"]) {
-    std::string error;
-    SeatPlayerDataPtr player = SeatPlayerData::create(table, &error);
+    const auto checked = SeatPlayerData::read(table);
+    SeatPlayerDataPtr player = checked.valueOr(nullptr);
     if (!player) {
-      printInfo("SeatLocalGame: a player of the game room is refused: %s", error.c_str());
+      printInfo("SeatLocalGame: a player of the game room is refused: %s", checked.error().c_str());
       continue;
     }
     players.push_back(player->toTable());
@@ -101,7 +98,7 @@ void SeatLocalGame::initAi(const SeatVariant& variant, pf::Table& seatTable) {
   const pf::Table& list = params["aiParamsList"];
   std::size_t nextRobot = 1;
   for (pf::Table& seat : seats) {
-    if (isOwnUid(intOf(seat, "uid"))) {
+    if (isOwnUid(pf::TableReader::fieldOr(seat, "uid", 0))) {
       seat["aiParams"] = list[0];
     } else if (nextRobot < list.size()) {
       seat["aiParams"] = list[nextRobot++];
@@ -122,18 +119,18 @@ void SeatLocalGame::dealCards(const SeatVariant& variant, pf::Table& seatTable, 
   std::optional<int> dealSeat;
   std::optional<int> dealCount;
   std::optional<int> dealId;
-  const int robotDealId = intOf(aiParams, "robotDealId");
-  const int playerDealId = intOf(aiParams, "playerDealId");
+  const int robotDealId = pf::TableReader::fieldOr(aiParams, "robotDealId", 0);
+  const int playerDealId = pf::TableReader::fieldOr(aiParams, "playerDealId", 0);
   for (int i = 0; i < count; ++i) {
     const pf::Table entry = seats[i].contains("aiParams") ? seats[i]["aiParams"] : pf::Table();
-    const bool own = isOwnUid(intOf(seats[i], "uid"));
-    if (robotDealId > 0 && !own && intOf(entry, "level") == 1) {
+    const bool own = isOwnUid(pf::TableReader::fieldOr(seats[i], "uid", 0));
+    if (robotDealId > 0 && !own && pf::TableReader::fieldOr(entry, "level", 0) == 1) {
       dealSeat = i + 1;
-      dealCount = intOf(aiParams, "robotDealCount");
+      dealCount = pf::TableReader::fieldOr(aiParams, "robotDealCount", 0);
       dealId = robotDealId;
     } else if (playerDealId > 0 && own) {
       dealSeat = i + 1;
-      dealCount = intOf(aiParams, "playerDealCount");
+      dealCount = pf::TableReader::fieldOr(aiParams, "playerDealCount", 0);
       dealId = playerDealId;
     }
   }

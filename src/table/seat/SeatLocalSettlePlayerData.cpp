@@ -1,15 +1,16 @@
 #include "table/seat/SeatLocalSettlePlayerData.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/models/achievement/AchievementManager.h"
 #include "services/models/authorize/AuthorizeManager.h"
+#include "platform/base/TableReader.h"
 #include "table/seat/SeatOnlineSettlePlayerData.h"
 #include "services/utils/HeadImageFunctions.h"
 #include "services/utils/ImageUrlFunctions.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -20,15 +21,6 @@ int statusOfDelta(long long delta) {
   if (delta < 0) return kLoseStatus;
   return kTieStatus;
 }
-
-template <class T>
-struct OptionalValue {
-  using type = T;
-};
-template <class T>
-struct OptionalValue<std::optional<T>> {
-  using type = T;
-};
 
 template <class T>
 pf::Table optionalTable(const std::optional<T>& value) {
@@ -44,47 +36,68 @@ pf::Table listTable(const std::optional<List>& list) {
   return out;
 }
 
-template <class T>
-void take(const pf::Table& table, const char* key, T& field) {
-  const auto found = table.find(key);
-  if (found == table.end()) return;
-  if constexpr (std::is_same_v<T, std::string>) {
-    if (found->is_string()) field = found->get<std::string>();
-  } else if constexpr (std::is_same_v<T, bool>) {
-    if (found->is_boolean()) field = found->get<bool>();
-  } else {
-    if (found->is_number()) field = found->template get<typename OptionalValue<T>::type>();
-  }
-}
-
 const char* const kNoTitle = "雀坛新丁";
 
 }  // namespace
 
 void SeatLocalSettlePlayerData::build(const pf::Table& table) {
   if (!table.is_object()) return;
-  take(table, "uid", uid_);
-  take(table, "winStatus", winStatus_);
-  take(table, "nickname", nickname_);
-  take(table, "icon", icon_);
+  uid_ = pf::TableReader::fieldOr(table, "uid", uid_);
+  winStatus_ = pf::TableReader::fieldOr(table, "winStatus", winStatus_);
+  nickname_ = pf::TableReader::fieldOr(table, "nickname", nickname_);
+  icon_ = pf::TableReader::fieldOr(table, "icon", icon_);
   icon_ = applyIconReviewSwitches(uid_, std::move(icon_));
-  take(table, "sex", sex_);
-  take(table, "titleId", titleId_);
-  take(table, "newtitle", newtitle_);
-  take(table, "deltaGold", deltaGold_);
-  take(table, "addGold", addGold_);
-  take(table, "deltaExp", deltaExp_);
-  take(table, "addExp", addExp_);
-  take(table, "deltaHeart", deltaHeart_);
-  take(table, "currentWins", currentWins_);
-  take(table, "beClear", beClear_);
-  take(table, "allPoint", allPoint_);
-  take(table, "doubleCount", doubleCount_);
-  take(table, "taskTimes", taskTimes_);
-  take(table, "fromName", fromName_);
-  take(table, "direction", direction_);
-  take(table, "arenaLv", arenaLv_);
-  take(table, "zhuoJiCardId", zhuoJiCardId_);
+  sex_ = pf::TableReader::fieldOr(table, "sex", sex_);
+  if (auto value = pf::TableReader::fieldAs<int>(table, "titleId")) titleId_ = value;
+  if (auto value = pf::TableReader::fieldAs<int>(table, "newtitle")) newtitle_ = value;
+  deltaGold_ = pf::TableReader::fieldOr(table, "deltaGold", deltaGold_);
+  if (auto value = pf::TableReader::fieldAs<long long>(table, "addGold")) addGold_ = value;
+  if (auto value = pf::TableReader::fieldAs<long long>(table, "deltaExp")) deltaExp_ = value;
+  if (auto value = pf::TableReader::fieldAs<long long>(table, "addExp")) addExp_ = value;
+  if (auto value = pf::TableReader::fieldAs<long long>(table, "deltaHeart")) deltaHeart_ = value;
+  currentWins_ = pf::TableReader::fieldOr(table, "currentWins", currentWins_);
+  beClear_ = pf::TableReader::fieldOr(table, "beClear", beClear_);
+  allPoint_ = pf::TableReader::fieldOr(table, "allPoint", allPoint_);
+  doubleCount_ = pf::TableReader::fieldOr(table, "doubleCount", doubleCount_);
+  taskTimes_ = pf::TableReader::fieldOr(table, "taskTimes", taskTimes_);
+  fromName_ = pf::TableReader::fieldOr(table, "fromName", fromName_);
+  direction_ = pf::TableReader::fieldOr(table, "direction", direction_);
+  arenaLv_ = pf::TableReader::fieldOr(table, "arenaLv", arenaLv_);
+  zhuoJiCardId_ = pf::TableReader::fieldOr(table, "zhuoJiCardId", zhuoJiCardId_);
+}
+
+std::optional<pf::Table> SeatLocalSettlePlayerData::fieldsOfSettleInfo(const pf::Table& table) {
+  if (!table.is_object()) return std::nullopt;
+  const auto player = table.find("player");
+  const auto info = table.find("settleInfo");
+  if (player == table.end() || !player->is_object() || info == table.end() || !info->is_object()) return std::nullopt;
+  const long long delta = pf::TableReader::fieldOr(*info, "deltaGold", 0LL);
+  pf::Table fields = {
+      {"uid", pf::TableReader::fieldOr(table, "uid", 0LL)},
+      {"addGold", pf::TableReader::fieldOr(*info, "equipAddGold", 0LL) + pf::TableReader::fieldOr(*info, "vipAddGold", 0LL)},
+      {"addExp", pf::TableReader::fieldOr(*info, "equipAddExp", 0LL) + pf::TableReader::fieldOr(*info, "vipAddExp", 0LL)},
+      {"deltaExp", 0},
+      {"beClear", pf::TableReader::fieldOr(*info, "gold", 0LL) <= 0},
+      {"deltaGold", delta},
+      {"winStatus", statusOfDelta(delta)},
+      {"allPoint", pf::TableReader::fieldOr(*info, "allPoint", 0LL)},
+      {"currentWins", pf::TableReader::fieldOr(*info, "currentWins", 0LL)},
+  };
+  for (const char* key : {"nickname", "icon", "sex", "newtitle", "arenaLv", "fromName"}) {
+    if (const auto value = player->find(key); value != player->end()) fields[key] = *value;
+  }
+  return fields;
+}
+
+void SeatLocalSettlePlayerData::setSettleInfoTiles(const pf::Table& info) {
+  PairDataArr pairs;
+  if (const auto list = info.find("pairList"); list != info.end() && list->is_array()) {
+    for (const pf::Table& pair : *list) {
+      if (auto made = PairData::create(pair)) pairs.push_back(std::move(made));
+    }
+  }
+  pairDataArr_ = std::move(pairs);
+  winCardDataArr_ = CardData::createArr(pf::TableReader::numberList(info, "didWinCards").value_or(std::vector<int>()));
 }
 
 bool SeatLocalSettlePlayerData::isOwnOrSelfRobot() const { return uid_ == kSelfRobotId || isOwnUid(uid_); }

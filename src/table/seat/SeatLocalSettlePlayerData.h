@@ -131,6 +131,12 @@ class SeatLocalSettlePlayerData {
   // Takes the fields present in the table; in developer builds the own row's icon may be replaced
   // to show a head review state.
   virtual void build(const pf::Table& table);
+  // The fields of a row from a player's settlement {uid, player, settleInfo}, as `build` takes them:
+  // money, experience, points and wins from settleInfo, the name, head and title from player. None
+  // without player or settleInfo.
+  static std::optional<pf::Table> fieldsOfSettleInfo(const pf::Table& table);
+  // The melds and the won tiles of a settleInfo; the variant orders the hand itself.
+  void setSettleInfoTiles(const pf::Table& info);
 
  private:
   void mergeGold(const SeatOnlineSettlePlayerData& row);

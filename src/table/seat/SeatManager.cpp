@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/IdConfig.h"
-#include "ui/controllers/GameControllerBase.h"
 #include "services/models/arena/ArenaManager.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
@@ -35,22 +32,14 @@
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
-#include "ui/views/LoadingRootLayer.h"
+#include "table/TableScreenHost.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
+#include "platform/engine/EngineStepScheduler.h"
 
 namespace mj {
 
 namespace {
-
-std::optional<long long> numberOf(const pf::Table& table, const char* key) {
-  if (!table.is_object() || !table.contains(key) || !table[key].is_number()) return std::nullopt;
-  return table[key].get<long long>();
-}
-
-std::optional<int> intOf(const pf::Table& table, const char* key) {
-  const auto value = numberOf(table, key);
-  return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
-}
 
 bool isSingleHall(int hall) {
   return std::find(kSingleHallList.begin(), kSingleHallList.end(), hall) != kSingleHallList.end();
@@ -61,18 +50,6 @@ bool isArenaHall(int hall) { return hall >= 500 && hall < 600; }
 bool isServerRobot(int uid) { return uid > 0 && uid < 1000000; }
 
 constexpr float kCatchUpInterval = 0.1f;  // the replay steps up to ten turns a second
-
-std::shared_ptr<ControllerBase> currentController() {
-  GameApp* application = app();
-  return application ? application->getController() : nullptr;
-}
-
-std::shared_ptr<LoadingRootLayer> currentLoading() {
-  auto controller = currentController();
-  return controller ? controller->getLoadingRootLayer() : nullptr;
-}
-
-bool isTableShown() { return std::dynamic_pointer_cast<GameControllerBase>(currentController()) != nullptr; }
 
 // The restore answer as the screens read it: the code, the model's table form and the model.
 BusPayload restorePayload(int code, const std::shared_ptr<SeatData>& round) {
@@ -97,7 +74,7 @@ SeatManager::~SeatManager() {
 
 void SeatManager::init() {
   ManagerBase::init();
-  uid_ = intOf(VKData(), kUid).value_or(0);
+  uid_ = pf::TableReader::fieldAs<int>(VKData(), kUid).value_or(0);
   if (kIsRelease) switchOffMingGard();
   if (!aiDriver_) aiDriver_ = std::make_unique<SeatManagerAiDriver>(*this);
   AiManager::getInstance().setSeatDriver(aiDriver_.get());
@@ -172,14 +149,16 @@ void SeatManager::setSeatData(std::shared_ptr<SeatData> round) {
 
 void SeatManager::setRoomData(pf::Table room) {
   roomData_ = std::move(room);
-  if (const auto hall = intOf(roomData_, "hall")) hallId_ = *hall;
+  if (const auto hall = pf::TableReader::fieldAs<int>(roomData_, "hall")) hallId_ = *hall;
 }
 
 int SeatManager::getGiveUpRechargeGoodsId(int) const { return 0; }
 
 bool SeatManager::getIsSingle() const { return hallId_ && isSingleHall(*hallId_); }
 
-int SeatManager::getSelfUid() const { return getIsSingle() ? kSelfRobotId : intOf(VKData(), kUid).value_or(0); }
+int SeatManager::getSelfUid() const {
+  return getIsSingle() ? kSelfRobotId : pf::TableReader::fieldAs<int>(VKData(), kUid).value_or(0);
+}
 
 std::shared_ptr<GameManagerBase> SeatManager::getGameManager() const {
   if (!seatData_) return nullptr;
@@ -211,7 +190,7 @@ void SeatManager::startRestoreSeatData(std::shared_ptr<SeatData> round) {
   setSeatData(round);
   if (!round || (round->getStatus() != kSeatLack && round->getStatus() != kSeatPlaying)) return;
   const bool stillIn = round->getIsPlayingWithUid(round->getSelfUid());
-  const bool atTable = isTableShown();
+  const bool atTable = TableScreenHost::get().isTableShown();
   const bool weak = round->getIsWeakGame();
   if (weak && !stillIn && !atTable) {
     // Nothing is left to play for the player: the weak game is settled without keeping the table.
@@ -225,32 +204,31 @@ void SeatManager::startRestoreSeatData(std::shared_ptr<SeatData> round) {
   }
   if (weak) startCatchUp(round);
   if (!atTable && round->getModeType() == kGameOnlineMode) {
-    if (auto controller = currentController()) controller->enterTable(kGameOnlineMode, false);
+    TableScreenHost::get().enterTable(kGameOnlineMode, false);
   }
 }
 
 void SeatManager::stopRestoreSeatData() {
-  if (restoreHandle_) pf::Director::getInstance().getScheduler().unschedule(*restoreHandle_);
   restoreHandle_.reset();
   catchUp_.reset();
   isRestoringForWeakGame_ = false;
 }
 
 void SeatManager::startCatchUp(const std::shared_ptr<SeatData>& round) {
-  catchUp_ = std::make_unique<SeatWeakGameCatchUp>(*this, round, VKTime::GetCurrentTime());
+  catchUp_ = std::make_shared<SeatWeakGameCatchUp>(*this, round, VKTime::GetCurrentTime());
   AiManager::getInstance().stopGameAi();
-  if (auto loading = currentLoading()) loading->showRestoreLoading();
+  TableScreenHost::get().showRestoreLoading();
   isRestoringForWeakGame_ = true;
-  restoreHandle_ = pf::Director::getInstance().getScheduler().schedule([this](float) { stepCatchUp(); }, this,
-                                                                        kCatchUpInterval);
+  restoreHandle_ = std::make_unique<pf::StepRunner>(catchUp_, [this](pf::StepRunner::Result) { endCatchUp(); });
+  pf::EngineStepScheduler frames(pf::Director::getInstance().getScheduler());
+  restoreHandle_->start(&frames, kCatchUpInterval, this);
 }
 
-void SeatManager::stepCatchUp() {
-  if (!catchUp_ || catchUp_->step()) return;
+void SeatManager::endCatchUp() {
   catchUp_->finish(VKTime::GetCurrentTime());
   const std::shared_ptr<SeatData> round = catchUp_->getSeatData();
   stopRestoreSeatData();
-  if (auto loading = currentLoading()) loading->hideLoading();
+  TableScreenHost::get().hideLoading();
   sendMsg(EVENT_RESPONSE_RESTORE, restorePayload(NetCode::OK, round));
   // A round the replay finished is settled now that the screens know it.
   if (round == seatData_) settleIfEnded();
@@ -480,12 +458,12 @@ std::optional<SendResult> SeatManager::requestArenaRestore(int) {
 
 void SeatManager::responseRestore(int code, const pf::Table& data) {
   restoring_ = false;
-  if (auto loading = currentLoading()) loading->hideLoading();
+  TableScreenHost::get().hideLoading();
   std::shared_ptr<SeatData> round;
   if (code == NetCode::OK) {
     const pf::Table seat = data.is_object() && data.contains("seat") ? data["seat"] : pf::Table();
     const pf::Table room = seat.is_object() && seat.contains("room") ? seat["room"] : pf::Table();
-    if (intOf(room, "room")) {
+    if (pf::TableReader::fieldAs<int>(room, "room")) {
       if (const SeatVariant* variant = getSeatDataClassWithRoomData(room)) {
         pf::Table table = seat;
         table["needDeal"] = false;  // the screens show the hand without dealing it
@@ -507,9 +485,7 @@ void SeatManager::handleError(int code, const pf::Table& data) {
     case Seat::SEAT_START:
     case Seat::SEAT_NUMBER_ERROR:
     case Seat::ACTION_FAILURE:
-    case Seat::POP_CARD_NOT_EXIST:
-      requestRestore(intOf(VKData(), kUid).value_or(0));
-      break;
+    case Seat::POP_CARD_NOT_EXIST: requestRestore(pf::TableReader::fieldAs<int>(VKData(), kUid).value_or(0)); break;
     case Seat::LACK_OF_GOLD:
     case Seat::TOO_MUCH_GOLD:
     case Seat::GOLD_MISMATCHING:
@@ -558,13 +534,13 @@ void SeatManager::onPublishLastAction(const SeatActionDataPtr& record) {
 }
 
 void SeatManager::onPublishHost(const pf::Table& data) {
-  const auto uid = intOf(data, "uid");
+  const auto uid = pf::TableReader::fieldAs<int>(data, "uid");
   if (seatData_ && uid) seatData_->host(*uid);
   if (!isRestoringForWeakGame_) sendMsg(EVENT_PUBLISH_HOST, pf::Table{{"uid", uid ? pf::Table(*uid) : pf::Table()}});
 }
 
 void SeatManager::onPublishNohost(const pf::Table& data) {
-  const auto uid = intOf(data, "uid");
+  const auto uid = pf::TableReader::fieldAs<int>(data, "uid");
   if (seatData_ && uid) seatData_->nohost(*uid);
   if (!isRestoringForWeakGame_) sendMsg(EVENT_PUBLISH_NOHOST, pf::Table{{"uid", uid ? pf::Table(*uid) : pf::Table()}});
 }
@@ -576,17 +552,17 @@ void SeatManager::onPublishLack(const pf::Table& data) {
     if (data.contains("uid")) payload["uid"] = data["uid"];
     if (data.contains("lack")) payload["lack"] = data["lack"];
   }
-  const auto uid = intOf(data, "uid");
-  const auto lack = intOf(data, "lack");
+  const auto uid = pf::TableReader::fieldAs<int>(data, "uid");
+  const auto lack = pf::TableReader::fieldAs<int>(data, "lack");
   if (seatData_ && uid && lack) seatData_->lack(*uid, *lack);
   if (!isRestoringForWeakGame_) sendMsg(EVENT_PUBLISH_LACK, payload);
 }
 
 void SeatManager::onPublishConfirmLose(const pf::Table& data) {
-  const auto uid = intOf(data, "uid");
+  const auto uid = pf::TableReader::fieldAs<int>(data, "uid");
   const bool lose = data.is_object() && data.contains("lose") && data["lose"].is_boolean() && data["lose"].get<bool>();
   if (seatData_ && uid) {
-    seatData_->confirmLose(*uid, lose, numberOf(data, "gold"));
+    seatData_->confirmLose(*uid, lose, pf::TableReader::fieldAs<long long>(data, "gold"));
     // The last decision may leave a single seat playing, which ends the round.
     if (seatData_->getStatus() == kSeatEnd && roundEnd_ && !roundEnd_->getIsEnded()) roundEnd_->endSettle(true);
   }
@@ -596,8 +572,8 @@ void SeatManager::onPublishConfirmLose(const pf::Table& data) {
 }
 
 void SeatManager::onPublishUserGold(const pf::Table& data) {
-  const auto uid = intOf(data, "uid");
-  const auto gold = numberOf(data, "gold");
+  const auto uid = pf::TableReader::fieldAs<int>(data, "uid");
+  const auto gold = pf::TableReader::fieldAs<long long>(data, "gold");
   if (seatData_ && uid && gold) {
     if (auto player = seatData_->getPlayerDataWithUid(*uid)) player->updateProfileGold(*gold);
   }
@@ -625,19 +601,20 @@ const SeatVariant* SeatManager::getSeatDataClassWithGameType(int gameType) {
 }
 
 const SeatVariant* SeatManager::getSeatDataClassWithRoomData(const pf::Table& room) {
-  return getSeatDataClassWithGameType(intOf(room, "gameType").value_or(SeatVariantRegistry::getDefaultGameType()));
+  return getSeatDataClassWithGameType(
+      pf::TableReader::fieldAs<int>(room, "gameType").value_or(SeatVariantRegistry::getDefaultGameType()));
 }
 
 bool SeatManager::isWeakGameWithSeatTable(const pf::Table& seatTable) const {
   if (!seatTable.is_object()) return false;
   const pf::Table room = seatTable.contains("room") && seatTable["room"].is_object() ? seatTable["room"] : roomData_;
-  const int hall = intOf(room, "hall").value_or(0);
+  const int hall = pf::TableReader::fieldAs<int>(room, "hall").value_or(0);
   if (isArenaHall(hall) || isSingleHall(hall)) return false;
   if (!seatTable.contains("players") || !seatTable["players"].is_array()) return false;
   const pf::Table& players = seatTable["players"];
   std::size_t robots = 0;
   for (const pf::Table& player : players) {
-    if (isServerRobot(intOf(player, "uid").value_or(0))) ++robots;
+    if (isServerRobot(pf::TableReader::fieldAs<int>(player, "uid").value_or(0))) ++robots;
   }
   return !players.empty() && robots + 1 == players.size();
 }

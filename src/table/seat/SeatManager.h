@@ -11,6 +11,7 @@
 #include "table/seat/SeatVariant.h"
 #include "table/seat/SeatWeakGameStore.h"
 #include "services/network/SocketClient.h"
+#include "platform/base/StepRunner.h"
 #include "platform/base/Table.h"
 #include "platform/engine/Scheduler.h"
 
@@ -148,7 +149,8 @@ class SeatManager : public ManagerBase {
   std::optional<SendResult> requestArenaRestore(int uid);
   void startCatchUp(const std::shared_ptr<SeatData>& round);
   void startAiChat(const SeatData& round);
-  void stepCatchUp();
+  // The replay is done: the round goes back to the screens.
+  void endCatchUp();
   void saveWeakGame();
   // Sends the fields on the bus under a push name, as the socket client does for a server push.
   static void publishLocally(const char* name, const pf::Table& data);
@@ -175,8 +177,8 @@ class SeatManager : public ManagerBase {
   std::optional<int> tickTime_;
   std::unique_ptr<SeatManagerAiDriver> aiDriver_;
   bool restoring_ = false;
-  std::optional<pf::Scheduler::TimerId> restoreHandle_;
-  std::unique_ptr<SeatWeakGameCatchUp> catchUp_;
+  std::unique_ptr<pf::StepRunner> restoreHandle_;  // runs the catch-up
+  std::shared_ptr<SeatWeakGameCatchUp> catchUp_;
 };
 
 }  // namespace mj

@@ -1,26 +1,20 @@
 #include "table/seat/SeatOnlineSettlePlayerData.h"
 
 #include "services/configs/ItemIdConfig.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
 namespace {
-
-template <class T>
-T numberOr(const pf::Table& table, const char* key, T fallback) {
-  if (!table.is_object()) return fallback;
-  const auto found = table.find(key);
-  return found != table.end() && found->is_number() ? found->get<T>() : fallback;
-}
 
 }  // namespace
 
 std::shared_ptr<SeatOnlineSettlePlayerData> SeatOnlineSettlePlayerData::create(const pf::Table& table) {
   if (!table.is_object()) return nullptr;
   auto row = std::make_shared<SeatOnlineSettlePlayerData>();
-  row->uid_ = numberOr<int>(table, "uid", 0);
-  row->gold_ = numberOr<long long>(table, "gold", 0);
-  row->deltaGold_ = numberOr<long long>(table, "deltaGold", 0);
+  row->uid_ = pf::TableReader::fieldOr<int>(table, "uid", 0);
+  row->gold_ = pf::TableReader::fieldOr<long long>(table, "gold", 0);
+  row->deltaGold_ = pf::TableReader::fieldOr<long long>(table, "deltaGold", 0);
   const auto items = table.find("items");
   if (items != table.end() && items->is_array() && !items->empty()) {
     row->items_ = *items;
@@ -30,9 +24,9 @@ std::shared_ptr<SeatOnlineSettlePlayerData> SeatOnlineSettlePlayerData::create(c
     }
     row->itemDataArr_ = std::move(records);
   }
-  row->equipAddGold_ = numberOr<long long>(table, "equipAddGold", 0);
-  row->equipAddExp_ = numberOr<long long>(table, "equipAddExp", 0);
-  row->vipAddExp_ = numberOr<long long>(table, "vipAddExp", 0);
+  row->equipAddGold_ = pf::TableReader::fieldOr<long long>(table, "equipAddGold", 0);
+  row->equipAddExp_ = pf::TableReader::fieldOr<long long>(table, "equipAddExp", 0);
+  row->vipAddExp_ = pf::TableReader::fieldOr<long long>(table, "vipAddExp", 0);
   return row;
 }
 

@@ -1,16 +1,18 @@
 #include "table/seat/SeatOutData.h"
 
-#include "table/seat/SeatTableReader.h"
+#include "table/seat/TileField.h"
 #include "rules/mahjongLogic/MjDiscardStatus.h"
 
 namespace mj {
 
-std::shared_ptr<SeatOutData> SeatOutData::create(const pf::Table& table, std::string* error) {
-  return SeatTableReader::build<SeatOutData>(table, "SeatOutData", error);
+std::shared_ptr<SeatOutData> SeatOutData::create(const pf::Table& table) { return read(table).valueOr(nullptr); }
+
+pf::Result<std::shared_ptr<SeatOutData>> SeatOutData::read(const pf::Table& table) {
+  return pf::TableReader::build<SeatOutData>(table, "SeatOutData");
 }
 
-void SeatOutData::readTable(SeatTableReader& reader) {
-  card_ = reader.tile("card");
+void SeatOutData::readTable(pf::TableReader& reader) {
+  card_ = TileField::read(reader, "card");
   status_ = reader.integer("status");
 }
 

@@ -3,23 +3,23 @@
 #include <string>
 
 #include "rules/mahjongLogic/CardData.h"
-#include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
-
-class SeatTableReader;
 
 // One discard of a seat with its MjDiscardStatus flags. Flags are fixed when the tile is
 // discarded and only grow when another seat claims or wins on it. Table form {card, status}.
 class SeatOutData {
  public:
-  // None for an absent table; none with the error text for a malformed one.
-  static std::shared_ptr<SeatOutData> create(const pf::Table& table, std::string* error = nullptr);
+  // None for an absent table; none for a malformed one.
+  static std::shared_ptr<SeatOutData> create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<std::shared_ptr<SeatOutData>> read(const pf::Table& table);
 
   SeatOutData() = default;
   SeatOutData(int card, int status) : card_(card), status_(status) {}
 
-  void readTable(SeatTableReader& reader);
+  void readTable(pf::TableReader& reader);
   pf::Table toTable() const;
 
   int getCard() const { return card_; }

@@ -5,7 +5,7 @@
 #include "services/configs/IdConfig.h"
 #include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatIdentity.h"
-#include "table/seat/SeatTableReader.h"
+#include "table/seat/TileField.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjDiscardStatus.h"
 #include "rules/mahjongLogic/MjPairType.h"
@@ -49,34 +49,36 @@ std::optional<CardDataArr> tilesOf(const std::optional<std::vector<int>>& ids) {
 
 }  // namespace
 
-SeatPlayerCardsDataPtr SeatPlayerCardsData::create(const pf::Table& table, std::string* error) {
-  return SeatTableReader::build<SeatPlayerCardsData>(table, "SeatPlayerCardsData", error);
+SeatPlayerCardsDataPtr SeatPlayerCardsData::create(const pf::Table& table) { return read(table).valueOr(nullptr); }
+
+pf::Result<SeatPlayerCardsDataPtr> SeatPlayerCardsData::read(const pf::Table& table) {
+  return pf::TableReader::build<SeatPlayerCardsData>(table, "SeatPlayerCardsData");
 }
 
 // ---------------------------------------------------------------- building
 
-void SeatPlayerCardsData::readTable(SeatTableReader& reader) {
+void SeatPlayerCardsData::readTable(pf::TableReader& reader) {
   uid_ = reader.integer("uid");
   host_ = reader.boolean("host");
   ready_ = reader.boolean("ready");
   ting_ = reader.boolean("ting");
-  draw_ = reader.tile("draw");
-  handList_ = reader.tileList("handList");
+  draw_ = TileField::read(reader, "draw");
+  handList_ = TileField::readList(reader, "handList");
   outList_ = readOutList(reader);
-  pairList_ = readPairList(reader);
+  pairList_ = readMeldList(reader, "pairList");
   if (auto answer = reader.object("tmpChangeAction")) {
-    std::string error;
-    tmpChangeAction_ = SeatActionData::create(*answer, &error);
-    if (!tmpChangeAction_) reader.failNested("tmpChangeAction", error);
+    const auto checked = SeatActionData::read(*answer);
+    tmpChangeAction_ = checked.valueOr(nullptr);
+    if (!tmpChangeAction_) reader.failNested("tmpChangeAction", checked.error());
   }
   isRobot_ = reader.boolean("isRobot");
-  dealCards_ = reader.tileList("dealCards");
-  dealWinCards_ = reader.tileList("dealWinCards");
-  drawWinCards_ = reader.tileList("drawWinCards");
+  dealCards_ = TileField::readList(reader, "dealCards");
+  dealWinCards_ = TileField::readList(reader, "dealWinCards");
+  drawWinCards_ = TileField::readList(reader, "drawWinCards");
   direction_ = reader.integer("direction");
   position_ = reader.integer("position");
   lack_ = reader.optInteger("lack");
-  didWinCards_ = reader.tileList("didWinCards");
+  didWinCards_ = TileField::readList(reader, "didWinCards");
   chargeStatus_ = reader.integer("chargeStatus");
   double_ = reader.integer("double");
   maxDouble_ = reader.integer("maxDouble");
@@ -93,15 +95,15 @@ void SeatPlayerCardsData::readTable(SeatTableReader& reader) {
   }
 }
 
-std::optional<SeatPlayerCardsData::OutDataArr> SeatPlayerCardsData::readOutList(SeatTableReader& reader) {
+std::optional<SeatPlayerCardsData::OutDataArr> SeatPlayerCardsData::readOutList(pf::TableReader& reader) {
   std::optional<std::vector<pf::Table>> list = reader.objectList("outList");
   if (!list) return std::nullopt;
   OutDataArr outs;
   for (const auto& entry : *list) {
-    std::string error;
-    auto out = SeatOutData::create(entry, &error);
+    const auto checked = SeatOutData::read(entry);
+    auto out = checked.valueOr(nullptr);
     if (!out) {
-      reader.failNested("outList", error);
+      reader.failNested("outList", checked.error());
       return std::nullopt;
     }
     outs.push_back(std::move(out));
@@ -109,20 +111,21 @@ std::optional<SeatPlayerCardsData::OutDataArr> SeatPlayerCardsData::readOutList(
   return outs;
 }
 
-std::optional<PairDataArr> SeatPlayerCardsData::readPairList(SeatTableReader& reader) {
-  std::optional<std::vector<pf::Table>> list = reader.objectList("pairList");
+std::optional<PairDataArr> SeatPlayerCardsData::readMeldList(pf::TableReader& reader, const std::string& key,
+                                                             bool meldKindsOnly) {
+  std::optional<std::vector<pf::Table>> list = reader.objectList(key);
   if (!list) return std::nullopt;
   PairDataArr pairs;
   for (const auto& entry : *list) {
-    SeatTableReader meld(entry, "PairData");
+    pf::TableReader meld(entry, "PairData");
     const int kind = meld.integer("action");
-    std::optional<std::vector<int>> cards = meld.tileList("cards");
+    std::optional<std::vector<int>> cards = TileField::readList(meld, "cards");
     const int uid = meld.integer("uid");
     const int fromUid = meld.integer("fromUid");
-    if (meld.ok() && !isMeldKind(kind)) meld.fail("action " + std::to_string(kind) + " is not a meld");
+    if (meldKindsOnly && meld.ok() && !isMeldKind(kind)) meld.fail("action " + std::to_string(kind) + " is not a meld");
     if (meld.ok() && (!cards || cards->empty())) meld.fail("cards are missing");
     if (!meld.ok()) {
-      reader.failNested("pairList", meld.getError());
+      reader.failNested(key, meld.error());
       return std::nullopt;
     }
     pairs.push_back(std::make_shared<PairData>(kind, *cards, uid, fromUid));

@@ -14,11 +14,10 @@
 #include "rules/mahjongLogic/MjHandDataEx.h"
 #include "rules/mahjongLogic/MjPlayerCardsSource.h"
 #include "rules/mahjongLogic/PairData.h"
-#include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
-class SeatTableReader;
 class SeatPlayerCardsData;
 using SeatPlayerCardsDataPtr = std::shared_ptr<SeatPlayerCardsData>;
 
@@ -31,16 +30,18 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   using CardCountDict = std::array<int, kMaxCardId + 1>;
   using OutDataArr = std::vector<SeatOutDataPtr>;
 
-  // None for an absent table; none with the error text for a malformed one (wrong types, lists
+  // None for an absent table; none for a malformed one (wrong types, lists
   // that are not lists, unknown tile ids); a refused table builds nothing.
-  static SeatPlayerCardsDataPtr create(const pf::Table& table, std::string* error = nullptr);
+  static SeatPlayerCardsDataPtr create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<SeatPlayerCardsDataPtr> read(const pf::Table& table);
 
   SeatPlayerCardsData() = default;
   ~SeatPlayerCardsData() override = default;
 
   // Reads the declared fields, then builds the derived objects (initData) and applies the
   // opening rule.
-  void readTable(SeatTableReader& reader);
+  void readTable(pf::TableReader& reader);
 
   // ---- overridable by rule families ----
   virtual void initData();
@@ -218,6 +219,10 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
  protected:
   // The log line of an operation, with the seat's uid.
   void logOperation(const char* name) const;
+  // Reads the list of melds under the key, each {action, cards, uid, fromUid}; with meldKindsOnly
+  // an action that is no meld kind refuses the list.
+  static std::optional<PairDataArr> readMeldList(pf::TableReader& reader, const std::string& key,
+                                                 bool meldKindsOnly = true);
 
  private:
   // Takes a tile out of the hand onto the discards; shared by discard and ting.
@@ -228,9 +233,7 @@ class SeatPlayerCardsData : public MjPlayerCardsSource {
   void offerTing();
   // Chow, peng and gang offers on another seat's discard.
   void offerClaims(const CardDataPtr& card, int discarderUid);
-  // Reads a list of melds, each {action, cards, uid, fromUid}.
-  std::optional<PairDataArr> readPairList(SeatTableReader& reader);
-  std::optional<OutDataArr> readOutList(SeatTableReader& reader);
+  std::optional<OutDataArr> readOutList(pf::TableReader& reader);
 
   // Declared fields.
   int uid_ = 0;

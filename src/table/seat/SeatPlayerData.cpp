@@ -4,7 +4,7 @@
 
 #include "table/seat/RealTimeSettleSource.h"
 #include "table/seat/SeatIdentity.h"
-#include "table/seat/SeatTableReader.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -15,7 +15,7 @@ SeatPlayerData::SingleGamePlayerTableReader& singleGameReader() {
 }
 
 // Refuses an entry whose keys have the wrong type, as every seat table record does.
-void checkTypes(SeatTableReader& reader) {
+void checkTypes(pf::TableReader& reader) {
   for (const char* key : {"uid", "sex", "title", "wins", "curWins", "straight", "vipLevel", "direction", "position"}) {
     reader.optInteger(key);
   }
@@ -33,15 +33,15 @@ SeatPlayerData::SeatPlayerData(const pf::Table& table) : UserData(Deferred{}) {
   if (!getRobot() && getUid() != kSelfRobotId) setRobot(hasUid && isRobotUid(getUid()));
 }
 
-std::shared_ptr<SeatPlayerData> SeatPlayerData::create(const pf::Table& table, std::string* error) {
-  if (table.is_null()) return nullptr;
-  SeatTableReader reader(table, "SeatPlayerData");
+std::shared_ptr<SeatPlayerData> SeatPlayerData::create(const pf::Table& table) { return read(table).valueOr(nullptr); }
+
+pf::Result<std::shared_ptr<SeatPlayerData>> SeatPlayerData::read(const pf::Table& table) {
+  using Read = pf::Result<std::shared_ptr<SeatPlayerData>>;
+  if (table.is_null()) return Read::success(nullptr);
+  pf::TableReader reader(table, "SeatPlayerData");
   checkTypes(reader);
-  if (!reader.ok()) {
-    if (error) *error = reader.getError();
-    return nullptr;
-  }
-  return std::make_shared<SeatPlayerData>(table);
+  if (!reader.ok()) return Read::failure(reader.error());
+  return Read::success(std::make_shared<SeatPlayerData>(table));
 }
 
 const ModelBase::Schema& SeatPlayerData::schema() {

@@ -6,6 +6,7 @@
 
 #include "table/seat/SeatEquipList.h"
 #include "services/models/user/UserData.h"
+#include "platform/base/Result.h"
 #include "platform/base/Table.h"
 
 namespace mj {
@@ -23,9 +24,11 @@ class SeatPlayerData : public UserData {
   // Built from a seat table entry; create checks the entry first.
   explicit SeatPlayerData(const pf::Table& table);
 
-  // None for an absent table; none with the error text for a malformed one (a key of the wrong
+  // None for an absent table; none for a malformed one (a key of the wrong
   // type).
-  static std::shared_ptr<SeatPlayerData> create(const pf::Table& table, std::string* error = nullptr);
+  static std::shared_ptr<SeatPlayerData> create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<std::shared_ptr<SeatPlayerData>> read(const pf::Table& table);
 
   static const Schema& schema();
   const char* getClassName() const override { return "SeatPlayerData"; }

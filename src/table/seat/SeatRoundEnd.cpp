@@ -7,15 +7,11 @@
 #include "services/models/st/STManager.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
 namespace {
-
-std::optional<long long> roomNumber(const pf::Table& room, const char* key) {
-  if (!room.is_object() || !room.contains(key) || !room[key].is_number()) return std::nullopt;
-  return room[key].get<long long>();
-}
 
 // The round as the statistics read it: room, own uid, seats and settle rows by direction.
 pf::Table statisticsView(const SeatData& round, const SeatLocalSettleData& record) {
@@ -34,8 +30,8 @@ pf::Table statisticsView(const SeatData& round, const SeatLocalSettleData& recor
   return {{"gameId", round.getGameId()},
           {"selfUid", round.getSelfUid()},
           {"room",
-           {{"roomId", roomNumber(room, "room").value_or(0)},
-            {"hallId", roomNumber(room, "hall").value_or(0)},
+           {{"roomId", pf::TableReader::fieldAs<long long>(room, "room").value_or(0)},
+            {"hallId", pf::TableReader::fieldAs<long long>(room, "hall").value_or(0)},
             {"modeType", mode},
             {"isSingle", mode == kGameSingleMode}}},
           {"seats", seats},
@@ -86,8 +82,8 @@ void SeatRoundEnd::endSettle(std::optional<bool> keepalive) {
 
 bool SeatRoundEnd::checkKeepalive() const {
   const pf::Table& room = round_->getRoom();
-  const long long min = roomNumber(room, "min").value_or(0);
-  const long long max = roomNumber(room, "max").value_or(0);
+  const long long min = pf::TableReader::fieldAs<long long>(room, "min").value_or(0);
+  const long long max = pf::TableReader::fieldAs<long long>(room, "max").value_or(0);
   for (const auto& player : round_->getPlayerDataArr()) {
     if (player->getGold() < min) return false;
     if (max > 0 && player->getGold() > max) return false;
@@ -129,7 +125,7 @@ std::optional<pf::Table> SeatRoundEnd::getWeakSettle() {
   }
   pf::Table clearUids = beClearUids_ ? pf::Table(*beClearUids_) : pf::Table::array();
   weakSettle_ = pf::Table{{"gameId", round_->getGameId()},
-                          {"roomId", roomNumber(round_->getRoom(), "room").value_or(0)},
+                          {"roomId", pf::TableReader::fieldAs<long long>(round_->getRoom(), "room").value_or(0)},
                           {"settles", settles},
                           {"clearUids", clearUids}};
   // Built once, so the statistics and the luck line hear of the round once.

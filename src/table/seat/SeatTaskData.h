@@ -2,21 +2,21 @@
 #include <memory>
 #include <string>
 
-#include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
-
-class SeatTableReader;
 
 // The round's in-game task: a kind of SeatTaskId, its target (a tile id, a pattern id or a
 // number of doublings) and the factor on the winnings of a seat that did it.
 // Table form {id, value, double}.
 class SeatTaskData {
  public:
-  // None for an absent table or one without `id`; none with the error text for a malformed one.
-  static std::shared_ptr<SeatTaskData> create(const pf::Table& table, std::string* error = nullptr);
+  // None for an absent table or one without `id`; none for a malformed one.
+  static std::shared_ptr<SeatTaskData> create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<std::shared_ptr<SeatTaskData>> read(const pf::Table& table);
 
-  void readTable(SeatTableReader& reader);
+  void readTable(pf::TableReader& reader);
   pf::Table toTable() const;
   std::string tostring() const { return "<SeatTaskData>"; }
 

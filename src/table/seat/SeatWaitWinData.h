@@ -3,22 +3,22 @@
 #include <string>
 
 #include "rules/mahjongLogic/CardData.h"
-#include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
-
-class SeatTableReader;
 
 // One tile a seat waits on, as the ting hints show it: the points a win on it would score and
 // the copies of it the seat cannot see. Table form {id, point, count}.
 class SeatWaitWinData {
  public:
-  static std::shared_ptr<SeatWaitWinData> create(const pf::Table& table, std::string* error = nullptr);
+  static std::shared_ptr<SeatWaitWinData> create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<std::shared_ptr<SeatWaitWinData>> read(const pf::Table& table);
 
   SeatWaitWinData() = default;
   SeatWaitWinData(int id, int point, int count);
 
-  void readTable(SeatTableReader& reader);
+  void readTable(pf::TableReader& reader);
   pf::Table toTable() const;
   std::string tostring() const { return toTable().dump(); }
 

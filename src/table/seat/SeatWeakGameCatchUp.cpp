@@ -37,19 +37,19 @@ bool SeatWeakGameCatchUp::ownMustChoose() const {
   return hand && round_->getIsInNextUids(own_) && !AiSeatHand(hand).ai_isImmediateAction();
 }
 
-bool SeatWeakGameCatchUp::step() {
-  if (driver_.getIsActioning()) return true;
+MjStepTask::Result SeatWeakGameCatchUp::step() {
+  if (driver_.getIsActioning()) return Result::kYield;
   const bool playing = round_->getStatus() == kSeatPlaying;
   const long long tick = round_->getTickTime();
   if (playing && ownMustChoose()) {
-    if (budget_ <= tick) return false;
+    if (budget_ <= tick) return Result::kFinished;
     budget_ -= tick;
     ownHost_ = true;
     driver_.requestHost(own_);
   } else if (playing && budget_ > 0) {
     budget_ -= 1;
   } else {
-    return false;
+    return Result::kFinished;
   }
   AiManager& robots = AiManager::getInstance();
   if (round_->getIsAllConfirmLose()) {
@@ -57,7 +57,7 @@ bool SeatWeakGameCatchUp::step() {
   } else {
     robots.immediateConfirmLose();
   }
-  return true;
+  return Result::kYield;
 }
 
 void SeatWeakGameCatchUp::finish(long long now) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "rules/mahjongLogic/MjStepTask.h"
+
 namespace mj {
 
 class SeatData;
@@ -10,7 +12,7 @@ class SeatManager;
 // the turns that would have been taken, one per firing, until the time that passed is spent or the
 // round is over. An own turn with a real choice costs the whole action time and puts the own seat
 // on auto-play, as a timeout would; every other step costs one second.
-class SeatWeakGameCatchUp {
+class SeatWeakGameCatchUp : public MjStepTask {
  public:
   // Seconds the void-suit phase would still have taken when it had to be finished first.
   static constexpr long long kLackAllowance = 5;
@@ -21,8 +23,8 @@ class SeatWeakGameCatchUp {
   const std::shared_ptr<SeatData>& getSeatData() const { return round_; }
   long long getBudget() const { return budget_; }
 
-  // One firing; false once the replay is done.
-  bool step();
+  // One firing; finished once the replay is done.
+  Result step() override;
   // Hands the own seat back (unless the replay put it on auto-play) and lets the current turn's
   // countdown start as far back as the budget left over.
   void finish(long long now);

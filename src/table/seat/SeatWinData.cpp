@@ -1,6 +1,5 @@
 #include "table/seat/SeatWinData.h"
 
-#include "table/seat/SeatTableReader.h"
 #include "table/seat/SeatVariantRegistry.h"
 
 namespace mj {
@@ -23,11 +22,13 @@ SeatWinData::PointCreator& guiYangCreator() {
 
 }  // namespace
 
-std::shared_ptr<SeatWinData> SeatWinData::create(const pf::Table& table, std::string* error) {
-  return SeatTableReader::build<SeatWinData>(table, "SeatWinData", error);
+std::shared_ptr<SeatWinData> SeatWinData::create(const pf::Table& table) { return read(table).valueOr(nullptr); }
+
+pf::Result<std::shared_ptr<SeatWinData>> SeatWinData::read(const pf::Table& table) {
+  return pf::TableReader::build<SeatWinData>(table, "SeatWinData");
 }
 
-void SeatWinData::readTable(SeatTableReader& reader) {
+void SeatWinData::readTable(pf::TableReader& reader) {
   action_ = reader.integer("action");
   uid_ = reader.integer("uid");
   fromUid_ = reader.integer("fromUid");

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "rules/mahjongLogic/PointDataBase.h"
-#include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
-
-class SeatTableReader;
 
 // One win inside an action record: the kind, the winner, the payer (0 for a self-drawn win), the
 // matched pattern ids and the total points. Table form {action, uid, fromUid, points, allPoint}.
@@ -20,9 +18,11 @@ class SeatWinData {
   // Makes the pattern record of an id, or none when the family has no such pattern.
   using PointCreator = std::function<std::shared_ptr<PointDataBase>(int)>;
 
-  static std::shared_ptr<SeatWinData> create(const pf::Table& table, std::string* error = nullptr);
+  static std::shared_ptr<SeatWinData> create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<std::shared_ptr<SeatWinData>> read(const pf::Table& table);
 
-  void readTable(SeatTableReader& reader);
+  void readTable(pf::TableReader& reader);
   pf::Table toTable() const;
   std::string tostring() const { return toTable().dump(); }
 

@@ -1,15 +1,17 @@
 #include "table/seat/TingCardData.h"
 
-#include "table/seat/SeatTableReader.h"
+#include "table/seat/TileField.h"
 
 namespace mj {
 
-std::shared_ptr<TingCardData> TingCardData::create(const pf::Table& table, std::string* error) {
-  return SeatTableReader::build<TingCardData>(table, "TingCardData", error);
+std::shared_ptr<TingCardData> TingCardData::create(const pf::Table& table) { return read(table).valueOr(nullptr); }
+
+pf::Result<std::shared_ptr<TingCardData>> TingCardData::read(const pf::Table& table) {
+  return pf::TableReader::build<TingCardData>(table, "TingCardData");
 }
 
-void TingCardData::readTable(SeatTableReader& reader) {
-  card_ = reader.tile("card");
+void TingCardData::readTable(pf::TableReader& reader) {
+  card_ = TileField::read(reader, "card");
   point_ = reader.integer("point");
 }
 

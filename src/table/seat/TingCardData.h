@@ -3,18 +3,18 @@
 #include <string>
 
 #include "rules/mahjongLogic/CardData.h"
-#include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
-
-class SeatTableReader;
 
 // A tile with points. Table form {card, point}.
 class TingCardData {
  public:
-  static std::shared_ptr<TingCardData> create(const pf::Table& table, std::string* error = nullptr);
+  static std::shared_ptr<TingCardData> create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<std::shared_ptr<TingCardData>> read(const pf::Table& table);
 
-  void readTable(SeatTableReader& reader);
+  void readTable(pf::TableReader& reader);
   pf::Table toTable() const { return pf::Table{{"card", card_}, {"point", point_}}; }
 
   int getCard() const { return card_; }

@@ -1,6 +1,6 @@
 #include "ui/controllers/ChooseMjModeController.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/PlistResConfig.h"
@@ -49,7 +49,7 @@ void ChooseMjModeController::backOnClicked() {
   if (auto guide = getGuideRootLayer(); guide && guide->getGuideLayer()) return;
   const auto shown = gMgr().getHallManager()->getShowOnlineHallIdList().size();
   if (!isRoomPick_ || shown <= static_cast<std::size_t>(kMaxHallsWithoutList)) {
-    if (GameApp* application = app()) application->enterScene("HomeScene");
+    if (AppContext* application = app()) application->enterScene("HomeScene");
     return;
   }
   setisRoomPick(false);

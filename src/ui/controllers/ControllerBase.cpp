@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/user/UserManager.h"
 #include "ui/controllers/RoomEntry.h"
@@ -45,7 +45,7 @@ ControllerBase::~ControllerBase() {
 void ControllerBase::ctor(const pf::Table& given) {
   const pf::Table params = given.is_object() ? given : pf::Table::object();
   for (const char* plist : {"texture/public.plist", "texture/alert.plist", "texture/button.plist"}) addPlist(plist);
-  if (GameApp* application = app()) {
+  if (AppContext* application = app()) {
     application->setController(self());
   }
   setMinEnabled(true);
@@ -377,7 +377,7 @@ void ControllerBase::onCleanup() {
   pf::Director::getInstance().getScheduler().scheduleOnce(
       [] { pf::TextureCache::getInstance().removeUnusedTextures(); }, kTexturePurgeDelay);
   auto next = willEnterController_.lock();
-  GameApp* application = app();
+  AppContext* application = app();
   if (!next || !application) return;
   if (auto self = std::dynamic_pointer_cast<ControllerBase>(weak_from_this().lock())) {
     application->removeOldSpriteFrames(self, next);

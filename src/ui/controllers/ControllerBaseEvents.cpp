@@ -1,7 +1,7 @@
 // The controller's bus handlers: what every screen shows of the results that arrive while it is up.
 #include <utility>
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/launcher/AppToLaunch.h"
@@ -9,11 +9,10 @@
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/MsgManager.h"
-#include "ui/controllers/BusFields.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/StandInAlertLayer.h"
-#include "ui/uikit/TableFields.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -25,7 +24,7 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 ControllerBasePtr currentController() {
-  GameApp* application = app();
+  AppContext* application = app();
   return application ? application->getController() : nullptr;
 }
 
@@ -67,25 +66,25 @@ void ControllerBase::initEventListener() {
 void ControllerBase::handleDidResponseSelfInfo(const BusPayload&) { reloadProfile(); }
 
 void ControllerBase::handleDidResponseUserInfo(const BusPayload& msg) {
-  if (TableFields::flagOf(msg.data, "isSelfInfo")) reloadProfile();
+  if (pf::TableReader::fieldOr(msg.data, "isSelfInfo", false)) reloadProfile();
 }
 
 void ControllerBase::handleBagInfo(const BusPayload&) { reloadProfile(); }
 
 // The task table is not loaded yet, so every task reads as one without a row.
 void ControllerBase::handleOnTask(const BusPayload& msg) {
-  if (!BusFields::hasData(msg)) return;
+  if (!pf::TableReader::isFilled(msg.data, "data")) return;
   addToast(std::string("恭喜！达成") + "任务", ToastRootLayer::kDefaultDuration);
 }
 
 void ControllerBase::handleImagePickerResult(const BusPayload& msg) {
-  const std::string path = TableFields::textOf(msg.data, "filePath");
+  const std::string path = pf::TableReader::fieldOr(msg.data, "filePath", "");
   if (!path.empty()) {
-    const pf::Table& info = TableFields::field(msg.data, "info");
+    const pf::Table& info = pf::TableReader::field(msg.data, "info");
     if (alertRootLayer_) alertRootLayer_->showUploadHead(path, info.is_number_integer() ? info.get<int>() : 0);
     return;
   }
-  const std::string error = TableFields::textOf(msg.data, "errorMsg");
+  const std::string error = pf::TableReader::fieldOr(msg.data, "errorMsg", "");
   addToast(error.empty() ? "取消选择" : error, ToastRootLayer::kDefaultDuration);
 }
 
@@ -93,7 +92,7 @@ void ControllerBase::handleDidAddBean(const BusPayload&) { reloadProfile(); }
 
 // Angle brackets would read as markup in the dialog's rich text.
 void ControllerBase::handleDebug(const BusPayload& msg) {
-  std::string text = TableFields::textOf(msg.data, "msg");
+  std::string text = pf::TableReader::fieldOr(msg.data, "msg", "");
   if (text.empty() || !alertRootLayer_) return;
   text = "verion:" + gAppMiddleMgr().getVersion() + "\n" + text;
   replaceAll(text, "<", "《");
@@ -109,7 +108,7 @@ void ControllerBase::handleReconnectTimeout(const BusPayload&) { reconnectTimeou
 // Only the home form of the network-error dialog closes; the two others stay.
 void ControllerBase::handleLoginSuccess(const BusPayload& msg) {
   if (loadingRootLayer_) loadingRootLayer_->hideLoading();
-  if (BusFields::isCode(msg, NetCode::OK)) {
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
     if (alertRootLayer_ && alertRootLayer_->getAlertLayerWithId(AlertId::kNetworkError)) {
       alertRootLayer_->removeAlertLayerWithId(AlertId::kNetworkError);
     }
@@ -117,18 +116,18 @@ void ControllerBase::handleLoginSuccess(const BusPayload& msg) {
     return;
   }
   // An answer without a code names none.
-  const std::optional<int> code = BusFields::codeOf(msg);
+  const std::optional<int> code = pf::TableReader::fieldAs<int>(msg.data, "code");
   if (alertRootLayer_) alertRootLayer_->showNetworkError("socket授权错误:" + (code ? std::to_string(*code) : ""));
 }
 
 void ControllerBase::handleNetworkChange(const BusPayload& msg) {
-  const pf::Table& status = TableFields::field(msg.data, "status");
+  const pf::Table& status = pf::TableReader::field(msg.data, "status");
   networkStatusChanged(status.is_number() ? status.get<int>() : 0);
 }
 
 // The effect goes on whichever screen is up a second later.
 void ControllerBase::handDidResponseVipAddLevel(const BusPayload& msg) {
-  const pf::Table addLevel = TableFields::field(msg.data, "addlevel");
+  const pf::Table addLevel = pf::TableReader::field(msg.data, "addlevel");
   pf::Director::getInstance().getScheduler().scheduleOnce([addLevel] {
     ControllerBasePtr shown = currentController();
     if (!shown || !shown->getAlertRootLayer()) return;

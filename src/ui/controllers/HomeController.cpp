@@ -15,7 +15,7 @@
 #include "ui/controllers/components/RewardComponent.h"
 #include "ui/controllers/components/SpecialPackageAlertProtocal.h"
 #include "ui/controllers/components/UploadHeadProtocal.h"
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/message/MessageManager.h"
 #include "services/utils/LocalDataKeys.h"
@@ -46,8 +46,8 @@ void recordMenu(const char* name, bool redPoint = false, const std::string& deta
   if (STManager* st = gVKSTMgr()) st->stLEHomeMenuClicked(name, redPoint, detail);
 }
 
-void enter(const char* sceneName, const std::optional<GameApp::Args>& params = std::nullopt) {
-  if (GameApp* application = app()) application->enterScene(sceneName, params);
+void enter(const char* sceneName, const std::optional<AppContext::Args>& params = std::nullopt) {
+  if (AppContext* application = app()) application->enterScene(sceneName, params);
 }
 
 // The title picture of the quick-start button for each home hall.
@@ -231,7 +231,7 @@ void HomeController::clickHall(HomeMenuNode& menu, int hallId, const char* statN
   recordMenu(statName);
   if (!checkNetword()) return;
   clickChooseHallGuideBtn(statName);
-  enter("ChooseMjModeScene", GameApp::Args{pf::Table{{"isRoomPick", true}, {"hallId", hallId}}});
+  enter("ChooseMjModeScene", AppContext::Args{pf::Table{{"isRoomPick", true}, {"hallId", hallId}}});
 }
 
 void HomeController::homeMenuDidClickedErRenHall(HomeMenuNode& menu) { clickHall(menu, k2ClassicHall, "二人"); }
@@ -257,7 +257,7 @@ void HomeController::homeMenuDidClickedAloneMode(HomeMenuNode&) {
   recordMenu("单机");
   pf::Table halls = pf::Table::array();
   for (int id : gMgr().getHallManager()->getShowSingleHallIdList()) halls.push_back(id);
-  enter("RoomScene", GameApp::Args{pf::Table{{"isSingle", true}, {"hallIdList", halls}}});
+  enter("RoomScene", AppContext::Args{pf::Table{{"isSingle", true}, {"hallIdList", halls}}});
 }
 
 void HomeController::handleMenuDidClickedMoreMode(HomeMenuNode&, VKButton&) { enter("ChooseMjModeScene"); }

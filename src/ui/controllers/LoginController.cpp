@@ -1,7 +1,7 @@
 #include "ui/controllers/LoginController.h"
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/models/arena/ArenaManager.h"
@@ -122,8 +122,8 @@ void LoginController::didLoginSuccessful() {
 
 void LoginController::enterHomeAfterFailure(int code) {
   const std::string toast = appServices().getSingleOpen() ? kSingleOnlyToast : kNotLoggedInToast;
-  if (GameApp* application = app()) {
-    application->enterScene("HomeScene", GameApp::Args{pf::Table{{"failedCode", code}, {"toast", toast}}});
+  if (AppContext* application = app()) {
+    application->enterScene("HomeScene", AppContext::Args{pf::Table{{"failedCode", code}, {"toast", toast}}});
   }
 }
 
@@ -135,12 +135,12 @@ void LoginController::enterAfterSuccess() {
     arena.requestArenaEnterTeam();
     return;
   }
-  if (GameApp* application = app()) application->enterScene("HomeScene");
+  if (AppContext* application = app()) application->enterScene("HomeScene");
 }
 
 void LoginController::handleArenaEnterTeam(const BusPayload& payload) {
   if (isOk(payload)) return;
-  if (GameApp* application = app()) application->enterScene("HomeScene");
+  if (AppContext* application = app()) application->enterScene("HomeScene");
 }
 
 }  // namespace mj

@@ -1,6 +1,6 @@
 #include "ui/controllers/PrivateTableController.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "table/games/gamePrivate/PrivateManager.h"
 
@@ -12,7 +12,7 @@ bool PrivateTableController::doRequestExitRoom() {
   if (!rooms->requestExitRoom()) return false;
   rooms->initSeatData();
   clearAllScene();
-  if (GameApp* application = app()) application->enterScene("PrivateHallScene");
+  if (AppContext* application = app()) application->enterScene("PrivateHallScene");
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/controllers/RoomController.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ItemIdConfig.h"
@@ -12,15 +12,11 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
 namespace {
-
-bool flagOf(const pf::Table& data, const char* key) {
-  auto found = data.find(key);
-  return found != data.end() && found->is_boolean() && found->get<bool>();
-}
 
 // The single-play welcome award: the first row of its table ({items}).
 pf::Table singleNewbieAward() {
@@ -29,13 +25,14 @@ pf::Table singleNewbieAward() {
   return pf::Table{{"items", rows.front().value("items", pf::Table::array())}};
 }
 
-bool isForceOut() { return VKData().is_object() && flagOf(VKData(), kIsForceOut); }
+bool isForceOut() { return VKData().is_object() && pf::TableReader::fieldOr(VKData(), kIsForceOut, false); }
 
 bool hasSingleReward() {
   const pf::Table& data = VKData();
   if (!data.is_object()) return false;
   auto tutorial = data.find(kTutorialIds);
-  return tutorial != data.end() && tutorial->is_object() && flagOf(*tutorial, RoomController::kSingleRewardFlag);
+  return tutorial != data.end() && tutorial->is_object() &&
+         pf::TableReader::fieldOr(*tutorial, RoomController::kSingleRewardFlag, false);
 }
 
 }  // namespace
@@ -86,7 +83,7 @@ void RoomController::showSingleNewPlayerGift() {
 
 void RoomController::backOnClicked() {
   if (getIsSingle()) {
-    if (GameApp* application = app()) application->enterScene("HomeScene");
+    if (AppContext* application = app()) application->enterScene("HomeScene");
     return;
   }
   popScene();

@@ -1,6 +1,6 @@
 #include "ui/controllers/RoomEntry.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/GameModeConfig.h"
@@ -26,7 +26,7 @@ constexpr double kToastSeconds = 2;
 
 // The controller the player acts on now: the checks run on the current screen.
 ControllerBase& current(ControllerBase& fallback) {
-  GameApp* application = app();
+  AppContext* application = app();
   auto controller = application ? application->getController() : nullptr;
   return controller ? *controller : fallback;
 }
@@ -88,7 +88,7 @@ void RoomEntry::quickEnterRoom(const HallData* hall) {
   if (hall->getModeType() == kGameOnlineMode) {
     if (inRange && !guide) {
       controller_.setWillEnterTable(true);
-      if (GameApp* application = app()) application->enterScene("SearchScene", std::nullopt, std::nullopt, kSearchSwitchTime);
+      if (AppContext* application = app()) application->enterScene("SearchScene", std::nullopt, std::nullopt, kSearchSwitchTime);
       return;
     }
     return enterTable(kGameOnlineMode, guide);
@@ -128,12 +128,12 @@ void RoomEntry::enterRoom(const RoomData* room) {
 
 void RoomEntry::enterTable(int mode, bool needGuide) {
   controller_.setWillEnterTable(true);
-  GameApp* application = app();
+  AppContext* application = app();
   if (!application) return;
   if (mode == kGameSingleMode) {
-    application->enterScene("GameSingleScene", GameApp::Args{pf::Table{{"needGuide", needGuide}}}, std::nullopt, kTableFadeTime);
+    application->enterScene("GameSingleScene", AppContext::Args{pf::Table{{"needGuide", needGuide}}}, std::nullopt, kTableFadeTime);
   } else if (mode == kGameOnlineMode) {
-    application->enterScene("GameOnlineScene", GameApp::Args{pf::Table{{"needGuide", needGuide}}}, std::nullopt, kTableFadeTime);
+    application->enterScene("GameOnlineScene", AppContext::Args{pf::Table{{"needGuide", needGuide}}}, std::nullopt, kTableFadeTime);
   } else if (mode == kGameArenaMode) {
     application->enterScene("GameArenaScene", std::nullopt, std::nullopt, kTableFadeTime);
   }

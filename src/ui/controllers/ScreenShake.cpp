@@ -2,6 +2,7 @@
 
 #include "services/utils/Log.h"
 #include "platform/base/Random.h"
+#include "platform/base/TableReader.h"
 #include "platform/engine/ActionInterval.h"
 
 namespace mj {
@@ -25,10 +26,6 @@ pf::Table presetList() {
   return list;
 }
 
-bool isNumber(const pf::Table& point, const char* key) {
-  return point.is_object() && point.contains(key) && point[key].is_number();
-}
-
 }  // namespace
 
 void ScreenShake::shakeAction() {
@@ -44,7 +41,7 @@ void ScreenShake::shakeAction(pf::Table& params) {
   pf::Table& list = params["offPosList"];
   std::vector<pf::Vec2> points;
   for (pf::Table& point : list) {
-    if (!isNumber(point, "x") || !isNumber(point, "y")) {
+    if (!pf::TableReader::field(point, "x").is_number() || !pf::TableReader::field(point, "y").is_number()) {
       printInfo("......error: offPos.x or offPos.y is nill!......");
       return;
     }

@@ -1,6 +1,6 @@
 #include "ui/controllers/SearchController.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventActionConfig.h"
 #include "services/configs/EventConfig.h"
@@ -39,7 +39,7 @@ void SearchController::initEventListener() {
     const bool empty = !answer.is_object() || !answer.contains("msg") || answer["msg"].is_null() ||
                        !answer.contains("data") || answer["data"].is_null();
     if (empty) {
-      if (GameApp* application = app()) application->enterScene("HomeScene");
+      if (AppContext* application = app()) application->enterScene("HomeScene");
       return;
     }
     reloadView();
@@ -47,7 +47,7 @@ void SearchController::initEventListener() {
 }
 
 void SearchController::goHomeWith(int failedCode) {
-  if (GameApp* application = app()) application->enterScene("HomeScene", GameApp::Args{pf::Table{{"failedCode", failedCode}}});
+  if (AppContext* application = app()) application->enterScene("HomeScene", AppContext::Args{pf::Table{{"failedCode", failedCode}}});
 }
 
 void SearchController::socketClosed(const BusPayload&) { goHomeWith(kFailedSocketClosed); }

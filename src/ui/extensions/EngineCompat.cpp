@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "ui/extensions/NodeExtras.h"
+#include "services/utils/DeviceFunctions.h"
+#include "services/utils/NodeExtras.h"
 #include "platform/base/Xxtea.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -75,7 +76,7 @@ pf::DrawNode& EngineCompat::drawDot(pf::DrawNode& node, const pf::Vec2& centre, 
   return node;
 }
 
-std::string EngineCompat::getOpenUDID() { return std::string("39test_") + "111111111"; }
+std::string EngineCompat::getOpenUDID() { return mj::getOpenUDID(); }
 
 std::optional<std::string> EngineCompat::encryptXXTEA(const std::string& text, const std::string& key) {
   return pf::xxteaEncrypt(text, key);

@@ -1,6 +1,6 @@
 #include "ui/scenes/AuthorizeScene.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "ui/controllers/components/FeedbackAlertProtocal.h"
 #include "services/ManagerRegistry.h"
 #include "ui/extensions/CompatDisplay.h"
@@ -10,6 +10,7 @@
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -17,16 +18,6 @@ namespace {
 
 void record(const std::string& text) {
   if (STManager* st = gVKSTMgr()) st->stLEAuthorizeBegan(text);
-}
-
-std::string textOf(const pf::Table& data, const char* key) {
-  const pf::Table value = data.is_object() ? data.value(key, pf::Table()) : pf::Table();
-  return value.is_string() ? value.get<std::string>() : "";
-}
-
-int intOf(const pf::Table& data, const char* key, int fallback) {
-  const pf::Table value = data.is_object() ? data.value(key, pf::Table()) : pf::Table();
-  return value.is_number() ? value.get<int>() : fallback;
 }
 
 }  // namespace
@@ -126,7 +117,7 @@ void AuthorizeScene::showAuthorizing() {
 
 void AuthorizeScene::enterLogin(float delay) {
   const auto go = [] {
-    if (GameApp* application = app()) application->enterScene("LoginScene", std::nullopt, "", 0);
+    if (AppContext* application = app()) application->enterScene("LoginScene", std::nullopt, "", 0);
   };
   if (delay <= 0) {
     go();
@@ -137,7 +128,8 @@ void AuthorizeScene::enterLogin(float delay) {
 
 void AuthorizeScene::handleAuthorizeFinished(const BusPayload& msg) {
   if (STManager* st = gVKSTMgr()) {
-    st->stLEAuthorizeFinished(textOf(msg.data, "msg") + "_" + std::to_string(intOf(msg.data, "authorizeType", 0)));
+    st->stLEAuthorizeFinished(pf::TableReader::fieldOr(msg.data, "msg", "") + "_" +
+                              std::to_string(pf::TableReader::fieldOr(msg.data, "authorizeType", 0)));
   }
   dispatchResult(msg);
 }
@@ -145,13 +137,14 @@ void AuthorizeScene::handleAuthorizeFinished(const BusPayload& msg) {
 void AuthorizeScene::handleAuthorizeSwitchAccountFinished(const BusPayload& msg) { dispatchResult(msg); }
 
 void AuthorizeScene::handleAuthorizeExit(const BusPayload& msg) {
-  authorizeFailed(intOf(msg.data, "code", 0), textOf(msg.data, "msg"), intOf(msg.data, "authorizeType", 0));
+  authorizeFailed(pf::TableReader::fieldOr(msg.data, "code", 0), pf::TableReader::fieldOr(msg.data, "msg", ""),
+                  pf::TableReader::fieldOr(msg.data, "authorizeType", 0));
 }
 
 void AuthorizeScene::dispatchResult(const BusPayload& msg) {
-  const int code = intOf(msg.data, "code", 0);
-  const std::string text = textOf(msg.data, "msg");
-  const int type = intOf(msg.data, "authorizeType", 0);
+  const int code = pf::TableReader::fieldOr(msg.data, "code", 0);
+  const std::string text = pf::TableReader::fieldOr(msg.data, "msg", "");
+  const int type = pf::TableReader::fieldOr(msg.data, "authorizeType", 0);
   if (code == kAuthorizeSuccess) return authorizeSucceeded(code, text, type);
   if (code == kAuthorizeCancel) return authorizeCancelled(code, text, type);
   authorizeFailed(code, text, type);

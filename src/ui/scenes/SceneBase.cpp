@@ -1,8 +1,8 @@
 #include "ui/scenes/SceneBase.h"
 
-#include "app/AppInit.h"
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "services/configs/PlatformConfig.h"
+#include "ui/AppContext.h"
 #include "services/models/st/STManager.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKTime.h"
@@ -14,7 +14,7 @@ SceneBase::SceneBase(std::string sceneName) : sceneName_(std::move(sceneName)) {
 SceneBase::~SceneBase() { unregAllMsg(this); }
 
 void SceneBase::ctor(const pf::Table& params) {
-  if (GameApp* application = app()) application->checkIsSameDay();
+  if (AppContext* application = app()) application->checkIsSameDay();
   musicName_ = musicPath("hall");
   initController(params);
   initRootLayer(params);
@@ -89,7 +89,7 @@ void SceneBase::handleAuthorizeSwitchAccountFinished(const BusPayload& msg) { le
 // Logged in: the login screen, at once. Anything else (cancelled, failed): the home screen,
 // playing without an account.
 void SceneBase::leaveAfterAuthorize(const BusPayload& msg) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (!application) return;
   const pf::Table& data = msg.data;
   const auto code = data.is_object() ? data.find("code") : data.end();
@@ -98,13 +98,13 @@ void SceneBase::leaveAfterAuthorize(const BusPayload& msg) {
     return;
   }
   const char* toast = appServices().getSingleOpen() ? "当前未登录账号,只能进行单机游戏" : "当前未登录账号";
-  application->enterScene("HomeScene", GameApp::Args{pf::Table{{"toast", toast}}});
+  application->enterScene("HomeScene", AppContext::Args{pf::Table{{"toast", toast}}});
 }
 
 void SceneBase::handleAuthorizeExit(const BusPayload&) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (!application) return;
-  application->enterScene("AuthorizeScene", GameApp::Args{pf::Table{{"mode", 0}}}, "", 0);
+  application->enterScene("AuthorizeScene", AppContext::Args{pf::Table{{"mode", 0}}}, "", 0);
 }
 
 }  // namespace mj

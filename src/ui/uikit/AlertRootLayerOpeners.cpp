@@ -1,8 +1,8 @@
 // The named openers of AlertRootLayer: the common dialogs of every screen.
 #include <algorithm>
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/GameModeConfig.h"
@@ -40,22 +40,13 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
 constexpr int kExitGoodsId = 302;
 constexpr const char* kHomeControllerName = "HomeController";
-
-int intOf(const pf::Table& table, const char* key, int fallback) {
-  const auto it = table.is_object() ? table.find(key) : table.end();
-  return it != table.end() && it->is_number() ? it->get<int>() : fallback;
-}
-
-bool flagOf(const pf::Table& table, const char* key) {
-  const auto it = table.is_object() ? table.find(key) : table.end();
-  return it != table.end() && it->is_boolean() && it->get<bool>();
-}
 
 pf::Table optionalOf(std::optional<int> value) { return value ? pf::Table(*value) : pf::Table(); }
 
@@ -90,11 +81,6 @@ std::string onlineParam(const std::string& key) {
 
 std::string authorizeName() { return onlineParam(kConfigAuthorizeName); }
 
-std::string textOf(const pf::Table& table, const char* key) {
-  const auto it = table.is_object() ? table.find(key) : table.end();
-  return it != table.end() && it->is_string() ? it->get<std::string>() : "";
-}
-
 // The item's catalogue name, in its quality's font colour when the quality has one.
 std::string saleItemName(int itemId) {
   auto items = gMgr().getItemManager();
@@ -116,7 +102,7 @@ std::string saleTotalText(bool success, long long total) {
 // Whether the award-list entry at that 1-based position was taken.
 bool awardTaken(const pf::Table& awardList, int position) {
   if (!awardList.is_array() || position < 1 || position > static_cast<int>(awardList.size())) return false;
-  return intOf(awardList[position - 1], "didAward", 0) == 1;
+  return pf::TableReader::fieldOr(awardList[position - 1], "didAward", 0) == 1;
 }
 
 // The stored player id as text, "未登录" before any login.
@@ -248,7 +234,8 @@ NormalAlertLayerPtr AlertRootLayer::showRankmatchChangeSignup(int matchId, int m
   const pf::Table chosenModel = rankmatch->getModelDataWithModelId(modelId);
   if (signedModel.is_null() || chosenModel.is_null()) return nullptr;
   NormalAlertLayerPtr alert = addAlertLayerWithConfig(
-      AlertId::kRankmatchDidSignup, {{"didSignupTitle", textOf(signedModel, "title")}, {"title", textOf(chosenModel, "title")}});
+      AlertId::kRankmatchDidSignup, {{"didSignupTitle", pf::TableReader::fieldOr(signedModel, "title", "")},
+                                     {"title", pf::TableReader::fieldOr(chosenModel, "title", "")}});
   if (!alert) return nullptr;
   alert->setField("rankmatchId_", matchId);
   alert->setField("modelId_", modelId);
@@ -395,13 +382,14 @@ AlertLayerBasePtr AlertRootLayer::showQuickRechargeAlertWithConfigId(std::option
   std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(*alertId, rechargePlaceholders(goods.get()));
   if (!row) return nullptr;
   // The dialog takes its number from the row.
-  const std::optional<int> id = row->contains("id") ? std::optional<int>(intOf(*row, "id", *alertId)) : alertId;
+  const std::optional<int> id =
+      row->contains("id") ? std::optional<int>(pf::TableReader::fieldOr(*row, "id", *alertId)) : alertId;
   return openView("QuickRechargeAlertLayer", {id, {{"alertInfo", *row}, {"reason", reason}}, goods});
 }
 
 AlertLayerBasePtr AlertRootLayer::showGoldNotenough(const pf::Table& roomData, long long missing) {
   auto goodsManager = gMgr().getGoodsManager();
-  if (flagOf(roomData, "isSingle")) {
+  if (pf::TableReader::fieldOr(roomData, "isSingle", false)) {
     return showQuickRechargeAlertWithConfigId(AlertId::kBeanNotEnough, goodsManager->getGoodsWithDeltaBean(missing),
                                               "金豆不足");
   }
@@ -422,11 +410,12 @@ AlertLayerBasePtr AlertRootLayer::showArenaGoldNotEnoughAlert(long long missing,
 
 AlertLayerBasePtr AlertRootLayer::showSurrenderAlert(const pf::Table& roomData) {
   if (!roomData.is_object()) return nullptr;
-  const int mode = intOf(roomData, "modeType", kGameSingleMode);
+  const int mode = pf::TableReader::fieldOr(roomData, "modeType", kGameSingleMode);
   const bool single = mode != kGameOnlineMode && mode != kGameArenaMode;
   const int id = single ? AlertId::kSingleXueZhanBroke : AlertId::kXueZhanBroke;
   const char* reason = mode == kGameOnlineMode ? "联机-认输" : mode == kGameArenaMode ? "竞技场-认输" : "单机-认输";
-  const int goodsId = gMgr().getSeatManager()->getGiveUpRechargeGoodsId(intOf(roomData, "roomId", 0));
+  const int goodsId =
+      gMgr().getSeatManager()->getGiveUpRechargeGoodsId(pf::TableReader::fieldOr(roomData, "roomId", 0));
   const std::shared_ptr<GoodsData> goods = gMgr().getGoodsManager()->getGoodsWithId(goodsId);
   if (!goods) return nullptr;
   if (!single) {
@@ -469,7 +458,7 @@ AlertLayerBasePtr AlertRootLayer::openPurchaseResult(const std::string& name, in
   std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(rowId, placeholders);
   if (!row) return nullptr;
   params["alertInfo"] = *row;
-  return openView(name, {intOf(*row, "id", rowId), std::move(params), goods});
+  return openView(name, {pf::TableReader::fieldOr(*row, "id", rowId), std::move(params), goods});
 }
 
 AlertLayerBasePtr AlertRootLayer::showBuySuccessfulAlert(const std::shared_ptr<const GoodsData>& goods) {
@@ -484,8 +473,9 @@ AlertLayerBasePtr AlertRootLayer::showPayFailedAlert(const OrderDataPtr& order) 
   std::optional<pf::Table> row =
       gMgr().getAlertManager()->getAlertData(AlertId::kPayFailed, {{"goodsName", goodsName}, {"errorMsg", errorMsg}});
   if (!row) return nullptr;
-  return openView("PayFailAlertLayer",
-                  {intOf(*row, "id", AlertId::kPayFailed), {{"orderData", order->toTable()}, {"configInfo", *row}}, goods});
+  return openView("PayFailAlertLayer", {pf::TableReader::fieldOr(*row, "id", AlertId::kPayFailed),
+                                        {{"orderData", order->toTable()}, {"configInfo", *row}},
+                                        goods});
 }
 
 AlertLayerBasePtr AlertRootLayer::showPaySuccessAlert(const OrderDataPtr& order) {
@@ -526,8 +516,8 @@ AlertLayerBasePtr AlertRootLayer::showRankAlert(int tabId) {
 AlertLayerBasePtr AlertRootLayer::showRankmatchAlert(std::optional<int> hallId) {
   auto rankmatch = gMgr().getRankmatchManager();
   rankmatch->clearRankUIData();
-  const int tabId = hallId ? intOf(rankmatch->getModelDataWithHallId(*hallId), "tId", -1)
-                           : intOf(rankmatch->getProfileData(), "modelId", -1);
+  const int tabId = hallId ? pf::TableReader::fieldOr(rankmatch->getModelDataWithHallId(*hallId), "tId", -1)
+                           : pf::TableReader::fieldOr(rankmatch->getProfileData(), "modelId", -1);
   return openView("RankmatchAlertLayer", {AlertId::kRankmatch, {{"tabId", tabId}}, nullptr}, true);
 }
 
@@ -577,10 +567,10 @@ AlertLayerBasePtr AlertRootLayer::showActivityAlert(bool animate, bool automatic
   auto activities = gMgr().getActivityManager();
   activities->didShowActivityAlert();
   const bool unread = activities->getIsHasUnread();
-  int tab = intOf(params, "tabId", -1);
+  int tab = pf::TableReader::fieldOr(params, "tabId", -1);
   if (tab == -1) {
     const pf::Table all = activities->getAllActivityData();
-    if (all.is_array() && !all.empty()) tab = intOf(all[0], "id", -1);
+    if (all.is_array() && !all.empty()) tab = pf::TableReader::fieldOr(all[0], "id", -1);
   }
   gMgr().getSTManager()->stLEActivityAlertShowed(automatic, unread, tab);
   return openView("ActivityAlertLayer", {AlertId::kActivity, params, nullptr},
@@ -601,7 +591,7 @@ AlertLayerBasePtr AlertRootLayer::openRowView(const std::string& name, int rowId
   if (!row) return nullptr;
   if (rowChanges.is_object()) row->update(rowChanges);
   params["info"] = *row;
-  return openView(name, {intOf(*row, "id", rowId), std::move(params), nullptr});
+  return openView(name, {pf::TableReader::fieldOr(*row, "id", rowId), std::move(params), nullptr});
 }
 
 AlertLayerBasePtr AlertRootLayer::showNewPlayerGift(const pf::Table& award) {
@@ -651,7 +641,7 @@ AlertLayerBasePtr AlertRootLayer::showPackageReturnAlertLayer(const pf::Table& h
   pf::Table params = huiGuiInfo;
   params["huiGuiInfo"] = huiGuiInfo;
   AlertLayerBasePtr view = openView("PackageReturnAlertLayer", {std::nullopt, std::move(params), nullptr}, true);
-  const int today = intOf(huiGuiInfo, "today", 0);
+  const int today = pf::TableReader::fieldOr(huiGuiInfo, "today", 0);
   const pf::Table awardList = huiGuiInfo.contains("awardList") ? huiGuiInfo["awardList"] : pf::Table();
   if (awardTaken(awardList, today)) {
     gMgr().getSTManager()->stLEHuiGuiPackageTrigger(true, today);
@@ -663,7 +653,8 @@ AlertLayerBasePtr AlertRootLayer::showPackageReturnAlertLayer(const pf::Table& h
 
 AlertLayerBasePtr AlertRootLayer::showPackageTreasureAlertLayer(const pf::Table& treasureInfo) {
   if (!treasureInfo.is_object()) return nullptr;
-  const std::shared_ptr<GoodsData> goods = gMgr().getGoodsManager()->getGoodsWithId(intOf(treasureInfo, "gid", 0));
+  const std::shared_ptr<GoodsData> goods =
+      gMgr().getGoodsManager()->getGoodsWithId(pf::TableReader::fieldOr(treasureInfo, "gid", 0));
   AlertLayerBasePtr view = openView("PackageTreasureAlertLayer", {std::nullopt, treasureInfo, goods}, true);
   recordPayAlert("聚宝盆", goods.get(), false);
   const pf::Table awardList = treasureInfo.contains("awardList") ? treasureInfo["awardList"] : pf::Table();
@@ -715,7 +706,7 @@ AlertLayerBasePtr AlertRootLayer::openGeneralPackage(const std::string& name, in
                                                      const std::string& reason, std::int64_t endTimestamp, bool automatic,
                                                      bool onlyUnbought) {
   if (!row.is_object()) return nullptr;
-  const int goodsId = intOf(row, "gid", 0);
+  const int goodsId = pf::TableReader::fieldOr(row, "gid", 0);
   const std::shared_ptr<GoodsData> goods = gMgr().getGoodsManager()->getGoodsWithId(goodsId);
   if (!goods) return nullptr;
   if (onlyUnbought && gMgr().getPackageManager()->getPayCount(goodsId) > 0) return nullptr;
@@ -733,8 +724,8 @@ AlertLayerBasePtr AlertRootLayer::showBrokePackageAlert(std::int64_t endTimestam
 }
 AlertLayerBasePtr AlertRootLayer::showDownRoomPackageAlertWithGoodsData(const GoodsData& goods, bool automatic) {
   const pf::Table row = gMgr().getPackageManager()->getDownRoomPackageAlertConfig(goods.getId());
-  return openGeneralPackage("GeneralPackageAlertLayer", AlertId::kDownRoomPackage, row, intOf(row, "kind", 0),
-                            "联机降场礼包", 0, automatic, false);
+  return openGeneralPackage("GeneralPackageAlertLayer", AlertId::kDownRoomPackage, row,
+                            pf::TableReader::fieldOr(row, "kind", 0), "联机降场礼包", 0, automatic, false);
 }
 AlertLayerBasePtr AlertRootLayer::showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic) {
   return openGeneralPackage("FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage,
@@ -744,7 +735,7 @@ AlertLayerBasePtr AlertRootLayer::showFiveDaysPackageAlert(std::int64_t endTimes
 
 AlertLayerBasePtr AlertRootLayer::showPackageAlertById(const pf::Table& entry, bool automatic) {
   if (!entry.is_object()) return nullptr;
-  const int kind = intOf(entry, "pid", 0);
+  const int kind = pf::TableReader::fieldOr(entry, "pid", 0);
   const pf::Table endField = entry.value("endTimestamp", pf::Table());
   const std::int64_t end = endField.is_number() ? endField.get<std::int64_t>() : 0;
   auto packages = gMgr().getPackageManager();
@@ -753,7 +744,7 @@ AlertLayerBasePtr AlertRootLayer::showPackageAlertById(const pf::Table& entry, b
     case PackageIdConfig::kXianLiang: {
       const pf::Table gids = entry.value("gids", pf::Table::array());
       if (!gids.is_array() || gids.empty()) return nullptr;
-      const int gid = intOf(gids.front(), "gid", 0);
+      const int gid = pf::TableReader::fieldOr(gids.front(), "gid", 0);
       const bool limited = kind == PackageIdConfig::kXianLiang;
       const pf::Table row = limited ? packages->getXianLiangPackageAlertInfoByGid(gid)
                                     : packages->getKuangHuanPackageAlertInfoByGid(gid);
@@ -782,10 +773,10 @@ AlertLayerBasePtr AlertRootLayer::showBeanPackageAlert() {
   if (!list.is_array() || list.empty()) return nullptr;
   std::string goodsIds;
   for (const pf::Table& entry : list) {
-    goodsIds += (goodsIds.empty() ? "" : ",") + std::to_string(intOf(entry, "gid", 0));
+    goodsIds += (goodsIds.empty() ? "" : ",") + std::to_string(pf::TableReader::fieldOr(entry, "gid", 0));
   }
   // Outside a table the room id is 0.
-  const int roomId = intOf(gMgr().getSeatManager()->getRoomData(), "roomId", 0);
+  const int roomId = pf::TableReader::fieldOr(gMgr().getSeatManager()->getRoomData(), "roomId", 0);
   gMgr().getSTManager()->stLEBeanPackageAlertShow(roomId, gMgr().getUserManager()->getBean(), goodsIds);
   pf::Table row = packages->getBeanPackageAlertConfig();
   if (!row.is_object()) row = pf::Table::object();

@@ -16,13 +16,13 @@ AutoNode::AutoNode(const std::shared_ptr<VKButton>& button, float seconds) : tim
 
 void AutoNode::onEnterTransitionFinish() {
   NodeBase::onEnterTransitionFinish();
-  if (timer_) return;
-  timer_ = pf::Director::getInstance().getScheduler().schedule([this](float dt) { tick(dt); }, this, 0);
+  if (timer_.isActive()) return;
+  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
+  timer_ = pf::Timer::schedule(scheduler, [this](float dt) { tick(dt); }, this, 0);
 }
 
 void AutoNode::onExitTransitionStart() {
-  if (timer_) pf::Director::getInstance().getScheduler().unschedule(*timer_);
-  timer_.reset();
+  timer_.cancel();
 }
 
 void AutoNode::tick(float dt) {

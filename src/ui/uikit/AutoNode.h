@@ -4,6 +4,7 @@
 
 #include "ui/uikit/NodeBase.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj {
 
@@ -29,7 +30,7 @@ class AutoNode : public NodeBase {
 
   std::string name_;
   float time_ = 0;
-  std::optional<pf::Scheduler::TimerId> timer_;
+  pf::Timer timer_;
 };
 
 }  // namespace mj

@@ -7,6 +7,7 @@
 #include "ui/uikit/RichLabel.h"
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/Sprite.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -26,21 +27,16 @@ struct StateLook {
 };
 
 StateLook readLook(const pf::Table& row, const std::string& prefix, const StateLook* normal) {
-  auto text = [&](const char* column, const std::string& fallback) {
-    const auto it = row.find(prefix + column);
-    return it != row.end() && it->is_string() ? it->get<std::string>() : fallback;
-  };
   StateLook look;
-  look.image = text("Image", "");
-  const std::string tint = text("ImageColor", "");
-  const std::string fontColor = text("FontColor", "");
+  look.image = pf::TableReader::fieldOr(row, prefix + "Image", "");
+  const std::string tint = pf::TableReader::fieldOr(row, prefix + "ImageColor", "");
+  const std::string fontColor = pf::TableReader::fieldOr(row, prefix + "FontColor", "");
   look.tint = RichLabel::convertColor(tint.empty() ? (normal ? "" : kDefaultColour) : tint)
                   .value_or(normal ? normal->tint : pf::Color3B());
   look.fontColor = RichLabel::convertColor(fontColor.empty() ? (normal ? "" : kDefaultColour) : fontColor)
                        .value_or(normal ? normal->fontColor : pf::Color3B());
-  const auto size = row.find(prefix + "FontSize");
-  look.fontSize = size != row.end() && size->is_number() ? size->get<float>() : (normal ? normal->fontSize : kDefaultFontSize);
-  const std::string shadow = text("Shadow", "");
+  look.fontSize = pf::TableReader::fieldOr(row, prefix + "FontSize", normal ? normal->fontSize : kDefaultFontSize);
+  const std::string shadow = pf::TableReader::fieldOr(row, prefix + "Shadow", "");
   look.shadow = !shadow.empty() ? std::optional<std::string>(shadow) : (normal ? normal->shadow : std::nullopt);
   return look;
 }
@@ -51,11 +47,6 @@ pf::NodePtr background(const StateLook& look, const pf::Size& size) {
   sprite->setPreferredSize(size);
   sprite->setColor(look.tint);
   return sprite;
-}
-
-float number(const pf::Table& row, const char* column, float fallback) {
-  const auto it = row.find(column);
-  return it != row.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
 pf::NodePtr spriteOrNone(const std::optional<std::string>& name) {
@@ -83,8 +74,10 @@ VKButtonPtr ButtonHelper::createButtonWithConfig(const pf::Table& row, const But
   label->getDefaults().shadow = normal.shadow;
   label->setString(title.normal);
 
-  const float w = width.value_or(std::max(label->getSize().width + 2 * number(row, "minPaddingX", 0), number(row, "minWidth", 0)));
-  const pf::Size size(w, number(row, "height", 0));
+  const float w =
+      width.value_or(std::max(label->getSize().width + 2 * pf::TableReader::fieldOr<float>(row, "minPaddingX", 0),
+                              pf::TableReader::fieldOr<float>(row, "minWidth", 0)));
+  const pf::Size size(w, pf::TableReader::fieldOr<float>(row, "height", 0));
   auto button = VKButton::createWithNode(size, background(looks[0], size), background(looks[1], size),
                                          background(looks[2], size), background(looks[3], size), label, swallowTouches);
   const auto onScale = row.find("onScale");

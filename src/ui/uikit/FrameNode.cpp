@@ -2,6 +2,7 @@
 
 #include "services/configs/ImageResConfig.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -14,15 +15,10 @@ constexpr const char* kTitledBackground = "#public_frame_bg6.png";
 constexpr const char* kCornerImage = "#public_frame_bg6.png";
 constexpr const char* kTitleBarImage = "#public_frame_top_bg1.png";
 
-std::string text(const pf::Table& params, const char* key) {
-  const auto it = params.is_object() ? params.find(key) : params.end();
-  return it != params.end() && it->is_string() ? it->get<std::string>() : "";
-}
-
-pf::Size size(const pf::Table& params, const char* key) {
-  const auto it = params.is_object() ? params.find(key) : params.end();
-  if (it == params.end() || !it->is_object()) return pf::Size();
-  return pf::Size(it->value("width", 0.0f), it->value("height", 0.0f));
+// A size {width, height}; a missing side is 0.
+pf::Size sizeOf(const pf::Table& size) {
+  return pf::Size(pf::TableReader::fieldOr<float>(size, "width", 0),
+                  pf::TableReader::fieldOr<float>(size, "height", 0));
 }
 
 std::string atlasFrame(const std::string& name) { return name.starts_with("#") ? name : "#" + name; }
@@ -37,8 +33,8 @@ pf::Scale9SpritePtr stretched(const std::string& image, pf::Node& parent, int z)
 }  // namespace
 
 FrameNode::FrameNode(const pf::Table& params) : DialogFrameBase(params) {
-  const std::string title = text(params, "title");
-  const std::string bgImage = text(params, "bgImage");
+  const std::string title = pf::TableReader::fieldOr(params, "title", "");
+  const std::string bgImage = pf::TableReader::fieldOr(params, "bgImage", "");
   // The background picture and the bottom corners follow the title given at construction only.
   bg_ = stretched(!bgImage.empty() ? atlasFrame(bgImage)
                   : !title.empty() ? kTitledBackground
@@ -54,7 +50,7 @@ FrameNode::FrameNode(const pf::Table& params) : DialogFrameBase(params) {
     addChild(rightBottomBg_, 1);
   }
   frame_ = stretched(ImageResConfig::PUBLIC_FRAME_BIAN1_PNG, *this, 2);
-  containerSize_ = size(params, "containerSize");
+  containerSize_ = sizeOf(pf::TableReader::field(params, "containerSize"));
   if (!title.empty()) setTitle(title);
   if (params.is_object() && params.value("showCloseNode", false)) setShowCloseNode(true);
   updateLayout();

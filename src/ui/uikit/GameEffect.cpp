@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/PlatformLog.h"
+#include "platform/base/TableReader.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/render/ClippingNode.h"
@@ -18,16 +19,9 @@ constexpr const char* kRingImage = "image/home/home_btn_yuan.png";
 constexpr const char* kFlameImage = "image/home/home_btn_siren_fire.png";
 constexpr const char* kFlashParticles = "particle/buttonEffect.plist";
 
-float numberOr(const pf::Table& table, const char* key, float fallback) {
-  if (!table.is_object()) return fallback;
-  auto it = table.find(key);
-  return it != table.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-pf::Vec2 pointOr(const pf::Table& table, const char* key) {
-  if (!table.is_object() || !table.contains(key)) return {};
-  const pf::Table& point = table[key];
-  return {numberOr(point, "x", 0), numberOr(point, "y", 0)};
+// A point {x, y}; a missing coordinate is 0.
+pf::Vec2 pointOf(const pf::Table& point) {
+  return {pf::TableReader::fieldOr<float>(point, "x", 0), pf::TableReader::fieldOr<float>(point, "y", 0)};
 }
 
 std::uint8_t toOpacity(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f)); }
@@ -86,13 +80,13 @@ GameEffect::ActionParams GameEffect::ActionParams::fromTable(const pf::Table& ta
   ActionParams p;
   if (table.is_object() && table.contains("fileName") && table["fileName"].is_string())
     p.fileName = table["fileName"].get<std::string>();
-  p.actionTime = numberOr(table, "actionTime", p.actionTime);
-  p.startPos = pointOr(table, "startPos");
-  p.endPos = pointOr(table, "endPos");
-  p.startScale = numberOr(table, "startScale", p.startScale);
-  p.endScale = numberOr(table, "endScale", p.endScale);
-  p.startOpacity = numberOr(table, "startOpacity", p.startOpacity);
-  p.endOpacity = numberOr(table, "endOpacity", p.endOpacity);
+  p.actionTime = pf::TableReader::fieldOr<float>(table, "actionTime", p.actionTime);
+  p.startPos = pointOf(pf::TableReader::field(table, "startPos"));
+  p.endPos = pointOf(pf::TableReader::field(table, "endPos"));
+  p.startScale = pf::TableReader::fieldOr<float>(table, "startScale", p.startScale);
+  p.endScale = pf::TableReader::fieldOr<float>(table, "endScale", p.endScale);
+  p.startOpacity = pf::TableReader::fieldOr<float>(table, "startOpacity", p.startOpacity);
+  p.endOpacity = pf::TableReader::fieldOr<float>(table, "endOpacity", p.endOpacity);
   p.isForever = table.is_object() && table.value("isForever", pf::Table()) == pf::Table(true);
   return p;
 }
@@ -222,8 +216,10 @@ pf::ActionPtr GameEffect::getMoveToScaleToFadeToActionWithNode(const ActionParam
 }
 
 pf::NodePtr GameEffect::getButtonScaleEffect(const pf::Table& params) {
-  const float w = numberOr(params, "effectWidth", 100), h = numberOr(params, "effectHeight", 100);
-  const float t = numberOr(params, "actionTime", 10), o = numberOr(params, "actionOpacity", 50);
+  const float w = pf::TableReader::fieldOr<float>(params, "effectWidth", 100),
+              h = pf::TableReader::fieldOr<float>(params, "effectHeight", 100);
+  const float t = pf::TableReader::fieldOr<float>(params, "actionTime", 10),
+              o = pf::TableReader::fieldOr<float>(params, "actionOpacity", 50);
   auto node = pf::Node::create();
   node->setContentSize(pf::Size(w, h));
 
@@ -243,8 +239,10 @@ pf::NodePtr GameEffect::getButtonScaleEffect(const pf::Table& params) {
 }
 
 pf::NodePtr GameEffect::getButtonMoveEffect(const pf::Table& params) {
-  const float w = numberOr(params, "effectWidth", 100), h = numberOr(params, "effectHeight", 100);
-  const float t = numberOr(params, "actionTime", 10), o = numberOr(params, "actionOpacity", 50);
+  const float w = pf::TableReader::fieldOr<float>(params, "effectWidth", 100),
+              h = pf::TableReader::fieldOr<float>(params, "effectHeight", 100);
+  const float t = pf::TableReader::fieldOr<float>(params, "actionTime", 10),
+              o = pf::TableReader::fieldOr<float>(params, "actionOpacity", 50);
   auto node = pf::Node::create();
   node->setContentSize(pf::Size(w, h));
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "ui/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/AudioManager.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/base/Json.h"
 #include "platform/base/Random.h"
+#include "platform/base/TableReader.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/files/FileUtils.h"
@@ -14,20 +16,18 @@ namespace {
 pf::Table readJson(const std::string& fileName) {
   const std::string text = pf::FileUtils::getInstance().getStringFromFile(fileName);
   if (text.empty()) return nullptr;
-  pf::Table parsed = pf::Table::parse(text, nullptr, false);
-  return parsed.is_discarded() ? pf::Table(nullptr) : parsed;
+  return pf::readJson(text).valueOr(nullptr);
 }
-
-int whole(const pf::Table& value) { return value.is_number() ? value.get<int>() : 0; }
 
 std::vector<ImageEffect::Line> linesOf(const pf::Table& lineList) {
   std::vector<ImageEffect::Line> lines;
   if (!lineList.is_array()) return lines;
   for (const auto& row : lineList) {
     if (!row.is_object()) continue;
-    ImageEffect::Line line{whole(row.value("line", pf::Table())), {}};
+    ImageEffect::Line line{pf::TableReader::fieldOr(row, "line", 0), {}};
     for (const auto& run : row.value("pixelList", pf::Table::array()))
-      if (run.is_array() && run.size() >= 2) line.runs.emplace_back(whole(run[0]), whole(run[1]));
+      if (run.is_array() && run.size() >= 2)
+        line.runs.emplace_back(pf::TableReader::valueOr(run[0], 0), pf::TableReader::valueOr(run[1], 0));
     lines.push_back(std::move(line));
   }
   return lines;
@@ -118,7 +118,7 @@ const ImageEffect::WeightList* ImageEffect::getWeightList() {
   // The draw includes 0, so the first group has one chance more than its weight.
   int r = pf::random().next(0, rectList_.value("weightCount", 100));
   for (std::size_t i = 0; i < groups.size(); ++i) {
-    const int weight = groups[i].is_object() ? whole(groups[i].value("weight", pf::Table())) : 0;
+    const int weight = pf::TableReader::fieldOr(groups[i], "weight", 0);
     if (r <= weight) {
       auto found = weightLists_.find(i);
       if (found == weightLists_.end()) found = weightLists_.emplace(i, getFillOneLineWeightList(groups[i])).first;
@@ -135,9 +135,9 @@ ImageEffect::WeightList ImageEffect::getFillOneLineWeightList(const pf::Table& g
   for (const Line& row : pixelMap_->lines) {
     for (const auto& rect : rects) {
       if (!rect.is_object()) continue;
-      const int x = whole(rect.value("x", pf::Table())), y = whole(rect.value("y", pf::Table()));
-      const int right = x + whole(rect.value("width", pf::Table()));
-      const int top = y + whole(rect.value("height", pf::Table()));
+      const int x = pf::TableReader::fieldOr(rect, "x", 0), y = pf::TableReader::fieldOr(rect, "y", 0);
+      const int right = x + pf::TableReader::fieldOr(rect, "width", 0);
+      const int top = y + pf::TableReader::fieldOr(rect, "height", 0);
       if (row.line < y || row.line > top) continue;
       Line clipped{row.line, {}};
       for (const auto& [first, last] : row.runs) {

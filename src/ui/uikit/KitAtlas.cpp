@@ -1,6 +1,6 @@
 #include "ui/uikit/KitAtlas.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/extensions/DisplayHelpers.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -9,7 +9,7 @@ namespace mj {
 
 void KitAtlas::addPlist(const std::string& path) {
   // The running screen's controller keeps the atlas, so it is unloaded when the screen is left.
-  if (GameApp* game = app()) {
+  if (AppContext* game = app()) {
     if (auto controller = game->getController()) {
       controller->addPlist(path);
       return;

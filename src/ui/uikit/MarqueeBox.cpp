@@ -47,19 +47,16 @@ MarqueeBox::MarqueeBox(const pf::Table& params) : NodeBase(params) {
   window_->addChild(contentNode_);
 }
 
-MarqueeBox::~MarqueeBox() {
-  if (handleScroll_) scheduler().unschedule(*handleScroll_);
-}
+MarqueeBox::~MarqueeBox() = default;
 
 void MarqueeBox::showMessage() {
-  if (gAppMiddleMgr().app_isAppStore() || handleScroll_) return;
+  if (gAppMiddleMgr().app_isAppStore() || handleScroll_.isActive()) return;
   bg_->setVisible(true);
-  handleScroll_ = scheduler().schedule([this](float) { tick(); }, this, 0);
+  handleScroll_ = pf::Timer::schedule(scheduler(), [this](float) { tick(); }, this, 0);
 }
 
 void MarqueeBox::stopScroll() {
-  if (handleScroll_) scheduler().unschedule(*handleScroll_);
-  handleScroll_.reset();
+  handleScroll_.cancel();
   isScrolling_ = false;
   bg_->setVisible(false);
 }

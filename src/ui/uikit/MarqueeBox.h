@@ -3,6 +3,7 @@
 
 #include "ui/uikit/NodeBase.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 #include "platform/render/ClippingRectangleNode.h"
 #include "platform/render/Scale9Sprite.h"
 
@@ -52,7 +53,7 @@ class MarqueeBox : public NodeBase {
   float speed_ = 1;
   pf::Size size_;
   float scrollWidth_ = 0;
-  std::optional<pf::Scheduler::TimerId> handleScroll_;
+  pf::Timer handleScroll_;
   bool isScrolling_ = false;
   pf::ClippingRectangleNodePtr window_;
   pf::NodePtr contentNode_;

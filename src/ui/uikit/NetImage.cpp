@@ -7,16 +7,12 @@
 #include "services/utils/MsgManager.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/TextureCache.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
 bool fileExists(const std::string& path) { return pf::FileUtils::getInstance().isFileExist(path); }
-
-std::optional<std::string> optionalText(const pf::Table& params, const char* key) {
-  if (!params.is_object() || !params.contains(key) || !params[key].is_string()) return std::nullopt;
-  return params[key].get<std::string>();
-}
 
 }  // namespace
 
@@ -26,7 +22,8 @@ NetImage::NetImage(const std::optional<std::string>& url, const std::optional<st
 }
 
 std::shared_ptr<NetImage> NetImage::fromTable(const pf::Table& params) {
-  return create<NetImage>(optionalText(params, "url"), optionalText(params, "defaultSpriteName"));
+  return create<NetImage>(pf::TableReader::fieldAs<std::string>(params, "url"),
+                          pf::TableReader::fieldAs<std::string>(params, "defaultSpriteName"));
 }
 
 NetImage::~NetImage() { unregAllMsg(this); }

@@ -4,6 +4,7 @@
 
 #include "ui/uikit/ButtonHelper.h"
 #include "platform/base/PlatformLog.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -17,21 +18,13 @@ constexpr int kTextAreaDepth = 3;
 constexpr int kButtonDepth = 10;
 constexpr int kLabelDepth = 11;
 
-std::string text(const pf::Table& row, const char* column) {
-  const auto it = row.find(column);
-  return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool flag(const pf::Table& row, const char* column) {
-  const auto it = row.find(column);
-  return it != row.end() && it->is_boolean() && it->get<bool>();
-}
-
 }  // namespace
 
 NormalAlertLayer::NormalAlertLayer(const pf::Table& row) : AlertLayerBase(row) {}
 
-bool NormalAlertLayer::hasMessage(const pf::Table& row) { return row.is_object() && !text(row, "msg").empty(); }
+bool NormalAlertLayer::hasMessage(const pf::Table& row) {
+  return row.is_object() && !pf::TableReader::fieldOr(row, "msg", "").empty();
+}
 
 void NormalAlertLayer::logRefusal() { pf::platformLog(pf::LogLevel::Error, kInvalidMessage); }
 
@@ -40,11 +33,11 @@ void NormalAlertLayer::initLayout(const pf::Table& row) {
   target_ = TargetRef();
   const auto id = row.find("id");
   setId(id != row.end() && id->is_number_integer() ? std::optional<int>(id->get<int>()) : std::nullopt);
-  setEnableBackKeyToClose(flag(row, "enableBack"));
-  setEnableOutside(flag(row, "enableOutside"));
+  setEnableBackKeyToClose(pf::TableReader::fieldOr(row, "enableBack", false));
+  setEnableOutside(pf::TableReader::fieldOr(row, "enableOutside", false));
   addBlockLayer(kAlertBgColor);
 
-  const std::string title = text(row, "title");
+  const std::string title = pf::TableReader::fieldOr(row, "title", "");
   const float titleBand = title.empty() ? kNoTitleBand : kTitleBand;
   msgLabel_ = makeMessageLabel(row);
 
@@ -62,8 +55,9 @@ void NormalAlertLayer::initLayout(const pf::Table& row) {
   setContentSize(pf::Size(kWidth, height));
   root->setContentSize(pf::Size(kWidth, height));
 
-  frameNode_ = AlertFrameNode::create(pf::Table{
-      {"title", title}, {"close", flag(row, "needCloseBtn")}, {"frameSize", {{"width", kWidth}, {"height", height}}}});
+  frameNode_ = AlertFrameNode::create(pf::Table{{"title", title},
+                                                {"close", pf::TableReader::fieldOr(row, "needCloseBtn", false)},
+                                                {"frameSize", {{"width", kWidth}, {"height", height}}}});
   frameNode_->setTarget(std::static_pointer_cast<NormalAlertLayer>(shared_from_this()));
   root->addChild(frameNode_, kFrameDepth);
 
@@ -71,7 +65,7 @@ void NormalAlertLayer::initLayout(const pf::Table& row) {
 }
 
 RichLabelPtr NormalAlertLayer::makeMessageLabel(const pf::Table& row) const {
-  const std::string alignment = text(row, "alignment");
+  const std::string alignment = pf::TableReader::fieldOr(row, "alignment", "");
   auto label = RichLabel::create(pf::Table{{"fontSize", kMessageFontSize},
                                            {"lineSpace", kMessageLineSpace},
                                            {"maxWidth", kTextWidth},
@@ -79,17 +73,17 @@ RichLabelPtr NormalAlertLayer::makeMessageLabel(const pf::Table& row) const {
   label->getDefaults().fontColor = kMessageColor;
   label->setDefaultLabelType(RichLabel::DEFAULT_TYPE_DIV);
   label->setAnchorPoint(pf::Vec2(0, 0));
-  label->setString(text(row, "msg"));
+  label->setString(pf::TableReader::fieldOr(row, "msg", ""));
   return label;
 }
 
 VKButtonPtr NormalAlertLayer::makeButton(const pf::Table& row, const char* titleColumn, const char* typeColumn,
                                          bool left) {
-  const std::string title = text(row, titleColumn);
+  const std::string title = pf::TableReader::fieldOr(row, titleColumn, "");
   if (title.empty()) return nullptr;
-  const auto type = row.find(typeColumn);
-  if (type == row.end() || !type->is_number_integer()) return nullptr;
-  VKButtonPtr button = ButtonHelper::createButtonWithType(type->get<int>(), title);
+  const std::optional<int> type = pf::TableReader::wholeField(row, typeColumn);
+  if (!type) return nullptr;
+  VKButtonPtr button = ButtonHelper::createButtonWithType(*type, title);
   if (!button) return nullptr;
   button->setAnchorPoint(pf::Vec2(0.5f, 0));
   button->setClickedListener([this, left](VKButton& clicked, bool) {

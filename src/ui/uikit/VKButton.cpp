@@ -1,6 +1,6 @@
 #include "ui/uikit/VKButton.h"
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/RichLabel.h"
 #include "services/utils/AudioManager.h"

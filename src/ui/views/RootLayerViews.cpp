@@ -1,6 +1,6 @@
 #include "ui/views/RootLayerViews.h"
 
-#include "app/AppBase.h"
+#include "ui/uikit/ViewRegistry.h"
 #include "ui/views/LoadingRootLayer.h"
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/ToastRootLayer.h"
@@ -9,14 +9,14 @@
 namespace mj {
 namespace {
 
-const pf::Table& firstOf(const AppBase::Args& args) {
+const pf::Table& firstOf(const ViewRegistry::Args& args) {
   static const pf::Table empty = pf::Table::object();
   return args.empty() || !args.front().is_object() ? empty : args.front();
 }
 
 template <class Layer>
 void registerLayer(const char* name) {
-  AppBase::registerView(name, [](const AppBase::Args& args) -> pf::NodePtr {
+  ViewRegistry::registerView(name, [](const ViewRegistry::Args& args) -> pf::NodePtr {
     return LayerBase::create<Layer>(firstOf(args));
   });
 }
@@ -27,7 +27,7 @@ void RootLayerViews::load() {
   registerLayer<SceneRootLayer>("SceneRootLayer");
   registerLayer<LoadingRootLayer>("LoadingRootLayer");
   registerLayer<TestRootLayer>("TestRootLayer");
-  AppBase::registerView("ToastRootLayer", [](const AppBase::Args& args) -> pf::NodePtr {
+  ViewRegistry::registerView("ToastRootLayer", [](const ViewRegistry::Args& args) -> pf::NodePtr {
     return ToastRootLayer::create(firstOf(args));
   });
 }

@@ -21,11 +21,12 @@ TEST(Json, MalformedTextFailsWithAReasonAndOneLogLine) {
   const std::string bad[] = {"", "{", "{\"a\":}", "[1,2", "nul", "{\"a\":1} trailing", tooDeep};
   for (const std::string& text : bad) {
     LogCapture log;
-    std::string error;
-    EXPECT_FALSE(pf::parseJson(text, &error, "test.json")) << text.substr(0, 20);
+    EXPECT_FALSE(pf::parseJson(text, "test.json")) << text.substr(0, 20);
+    const std::string error = pf::readJson(text).error();
     EXPECT_FALSE(error.empty());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("test.json"), std::string::npos);
+    EXPECT_NE(log.lines[0].find(error), std::string::npos);
   }
 }
 

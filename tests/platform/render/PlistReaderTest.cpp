@@ -24,9 +24,9 @@ TEST(PlistReaderTest, ReadsEveryValueKind) {
     <key>text</key><string>&#20013;&#x53D1; &lt;x&gt;</string>
   </dict>
 </plist>)";
-  std::string error;
-  auto t = PlistReader::parse(xml, &error);
-  ASSERT_TRUE(t) << error;
+  const auto read = PlistReader::parse(xml);
+  ASSERT_TRUE(read) << read.error();
+  const Table* t = &read.value();
   EXPECT_EQ((*t)["frames"]["a&b.png"]["frame"], "{{1,2},{3,4}}");
   EXPECT_EQ((*t)["frames"]["a&b.png"]["rotated"], true);
   EXPECT_EQ((*t)["frames"]["a&b.png"]["trimmed"], false);
@@ -47,9 +47,9 @@ TEST(PlistReaderTest, MalformedTextGivesAReasonNotACrash) {
       "<plist><dict>",
   };
   for (const char* xml : cases) {
-    std::string error;
-    EXPECT_FALSE(PlistReader::parse(xml, &error)) << xml;
-    EXPECT_FALSE(error.empty()) << xml;
+    const auto read = PlistReader::parse(xml);
+    EXPECT_FALSE(read) << xml;
+    EXPECT_FALSE(read.error().empty()) << xml;
   }
 }
 

@@ -47,7 +47,7 @@ class LayoutReaderTest : public testsupport::UiFixture {
 };
 
 TEST_F(LayoutReaderTest, LoadsByTheCsbNameAndFindsChildrenByNameAtAnyDepth) {
-  LayoutFile f = LayoutReader::load("res/ccs/app/settle/node_settle_cell.csb");
+  LayoutFile f = LayoutReader::load("res/ccs/app/settle/node_settle_cell.csb").valueOr({});
   ASSERT_TRUE(f);
   EXPECT_EQ(f.file, "res/ccs/app/settle/node_settle_cell.json");
   auto button = f.childAs<Button>("btn_ok");
@@ -66,7 +66,7 @@ TEST_F(LayoutReaderTest, LoadsByTheCsbNameAndFindsChildrenByNameAtAnyDepth) {
 }
 
 TEST_F(LayoutReaderTest, MissingChildIsAClearFailureNotACrash) {
-  LayoutFile f = LayoutReader::load("res/ccs/app/settle/node_settle_cell.csb");
+  LayoutFile f = LayoutReader::load("res/ccs/app/settle/node_settle_cell.csb").valueOr({});
   ASSERT_TRUE(f);
   testsupport::LogCapture log;
   EXPECT_EQ(f.child("btn_close"), nullptr);
@@ -77,7 +77,7 @@ TEST_F(LayoutReaderTest, MissingChildIsAClearFailureNotACrash) {
 }
 
 TEST_F(LayoutReaderTest, TimelinePlaysFramesZeroToThirtyEndingAtHalfASecondWithItsFrameEvent) {
-  LayoutFile f = LayoutReader::load("res/ccs/app/settle/node_settle_cell.csb");
+  LayoutFile f = LayoutReader::load("res/ccs/app/settle/node_settle_cell.csb").valueOr({});
   ASSERT_TRUE(f && f.timeline);
   scene_->addChild(f.root);
   f.root->runAction(f.timeline);
@@ -116,7 +116,7 @@ TEST_F(LayoutReaderTest, TimelinePlaysFramesZeroToThirtyEndingAtHalfASecondWithI
 }
 
 TEST_F(LayoutReaderTest, LoopingTimelineEndsEveryRoundAndAPartRangeStopsAtItsEnd) {
-  LayoutFile f = LayoutReader::load("res/ccs/app/settle/node_settle_cell.csb");
+  LayoutFile f = LayoutReader::load("res/ccs/app/settle/node_settle_cell.csb").valueOr({});
   scene_->addChild(f.root);
   f.root->runAction(f.timeline);
   int ends = 0, hits = 0;
@@ -170,15 +170,16 @@ TEST_F(LayoutReaderTest, SchemaCheckNamesTheFileAndTheNodePath) {
     SCOPED_TRACE(c.name);
     writeFile("res/ccs/bad.json", c.json);
     testsupport::LogCapture log;
-    std::string error;
-    LayoutFile f = LayoutReader::load("res/ccs/bad.csb", &error);
+    const auto read = LayoutReader::load("res/ccs/bad.csb");
+    const std::string& error = read.error();
+    LayoutFile f = read.valueOr({});
     EXPECT_FALSE(f);
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
     EXPECT_FALSE(log.lines.empty());
   }
-  std::string error;
-  EXPECT_FALSE(LayoutReader::load("res/ccs/none.csb", &error));
-  EXPECT_EQ(error, "res/ccs/none.json: not found");
+  const auto none = LayoutReader::load("res/ccs/none.csb");
+  EXPECT_FALSE(none.valueOr({}));
+  EXPECT_EQ(none.error(), "res/ccs/none.json: not found");
 }
 
 // A chain of `levels` nodes, the innermost named "leaf"; built by moves, so a deep chain costs no copies.
@@ -234,7 +235,11 @@ TEST_F(LayoutReaderTest, HostileFilesBuildWithinBoundsOrAreRefusedWithTheReaders
     testsupport::LogCapture log;
     std::string error;
     LayoutFile f;
-    EXPECT_NO_THROW(f = LayoutReader::build(c.layout, "res/ccs/hostile.json", &error));
+    EXPECT_NO_THROW({
+      const auto built = LayoutReader::build(c.layout, "res/ccs/hostile.json");
+      error = built.error();
+      f = built.valueOr({});
+    });
     if (c.error.empty()) {
       EXPECT_TRUE(f) << error;
       EXPECT_TRUE(error.empty());
@@ -246,10 +251,11 @@ TEST_F(LayoutReaderTest, HostileFilesBuildWithinBoundsOrAreRefusedWithTheReaders
     ASSERT_FALSE(log.lines.empty());
     EXPECT_EQ(log.lines.back(), "layout file rejected: " + error);
   }
-  LayoutFile deepest = LayoutReader::build(nested(64), "res/ccs/hostile.json");
+  LayoutFile deepest = LayoutReader::build(nested(64), "res/ccs/hostile.json").valueOr({});
   EXPECT_NE(deepest.child("leaf"), nullptr) << "the node at the limit is built";
   LayoutFile text = LayoutReader::build(single({{"kind", "Text"}, {"name", "t"}, {"text", std::string(100000, 'a')}}),
-                                        "res/ccs/hostile.json");
+                                        "res/ccs/hostile.json")
+                        .valueOr({});
   auto label = std::dynamic_pointer_cast<Text>(text.root);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->getString().size(), 100000u);
@@ -262,7 +268,7 @@ TEST_F(LayoutReaderTest, ProjectNodesAndListsBuildFromTheirFiles) {
       {"kind": "ProjectNode", "name": "cell1", "file": "res/ccs/app/settle/node_settle_cell.csb", "position": [5, 5]},
       {"kind": "Panel", "name": "cell2", "size": [200, 50]}
     ]}})");
-  LayoutFile f = LayoutReader::load("res/ccs/list.csb");
+  LayoutFile f = LayoutReader::load("res/ccs/list.csb").valueOr({});
   ASSERT_TRUE(f);
   auto list = std::dynamic_pointer_cast<ListView>(f.root);
   ASSERT_NE(list, nullptr);

@@ -8,6 +8,7 @@
 #include "platform/render/RenderFixture.h"
 #include "platform/ui/FixedAdvanceFont.h"
 #include "platform/ui/FontMetrics.h"
+#include "support/Tap.h"
 
 namespace testsupport {
 
@@ -33,10 +34,7 @@ class UiFixture : public RenderFixture {
     const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
     for (int i = 0; i < frames; ++i) pf::Director::getInstance().mainLoopStep(seconds > 0 ? 1.0f / 60 : 0);
   }
-  static void tap(const pf::Vec2& at, int finger = 0) {
-    touches().dispatchTouch(pf::TouchPhase::Began, finger, at);
-    touches().dispatchTouch(pf::TouchPhase::Ended, finger, at);
-  }
+  static void tap(const pf::Vec2& at, int finger = 0) { tapAt(at, finger); }
   // A drag in even moves of at most 5 points.
   static void drag(const pf::Vec2& from, const pf::Vec2& to, int finger = 0) {
     touches().dispatchTouch(pf::TouchPhase::Began, finger, from);

@@ -49,7 +49,7 @@ using WidgetScreenshotTest = testsupport::UiFixture;
 
 TEST_F(WidgetScreenshotTest, ScrollViewAndPageViewInsideALayoutFile) {
   writeFile("res/ccs/lobby.json", lobbyLayout());
-  LayoutFile f = LayoutReader::load("res/ccs/lobby.csb");
+  LayoutFile f = LayoutReader::load("res/ccs/lobby.csb").valueOr({});
   ASSERT_TRUE(f);
   scene_->addChild(f.root);
   auto scroll = f.childAs<ScrollView>("scroll");

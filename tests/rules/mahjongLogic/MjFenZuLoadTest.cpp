@@ -8,7 +8,7 @@
 #include "rules/mahjongLogic/MjFenZuLoad.h"
 #include "rules/mahjongLogic/MjFenZuTable.h"
 #include "rules/mahjongLogic/MjLogicLoader.h"
-#include "rules/mahjongLogic/MjStepRunner.h"
+#include "rules/mahjongLogic/MjStepScheduler.h"
 #include "rules/mahjongLogic/RulesFrames.h"
 #include "rules/mahjongLogic/RulesHostValues.h"
 #include "rules/mahjongLogic/RulesLogLines.h"
@@ -100,18 +100,65 @@ TEST_F(MjFenZuLoadTest, BrokenTextsFailWithoutInstalling) {
 TEST_F(MjFenZuLoadTest, RunnerStopsItsTimerBeforeReportingOnce) {
   std::vector<std::string> events;
   auto load = std::make_shared<MjFenZuLoad>(FenzuConfig);
-  MjStepRunner runner(load, [&events](MjStepTask::Result r) {
-    events.push_back(r == MjStepTask::Result::kFinished ? "finished" : "other");
-  });
-  runner.setStopTimer([&events] { events.push_back("stop"); });
+  const std::size_t timersBefore = frames.getTimerCount();
+  std::unique_ptr<pf::StepRunner> runner =
+      MjStepScheduler::get().run(load, 0, [&](MjStepTask::Result r) {
+        events.push_back(frames.getTimerCount() == timersBefore ? "stop" : "timer still running");
+        events.push_back(r == MjStepTask::Result::kFinished ? "finished" : "other");
+      });
   ::testing::internal::CaptureStdout();
-  int fired = 1;
-  while (!runner.fire()) ++fired;
+  int fired = 0;
+  while (!runner->isEnded() && fired < 400) {
+    frames.update(kFrame);
+    ++fired;
+  }
   ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(fired, 144);
-  EXPECT_TRUE(runner.fire());
-  EXPECT_EQ(runner.getSteps(), 144);
+  EXPECT_TRUE(runner->fire());
+  EXPECT_EQ(runner->getSteps(), 144);
   EXPECT_EQ(events, (std::vector<std::string>{"stop", "finished"}));
+}
+
+// A load over an installed table walks the text at the same pace but never reads a line into a
+// table: even a broken text passes, and nothing is installed.
+TEST_F(MjFenZuLoadTest, AReusingLoadKeepsThePaceAndBuildsNothing) {
+  struct Case {
+    const char* name;
+    std::string text;
+    MjFenZuLoad::Mode mode;
+    int steps;
+    MjStepTask::Result result;
+    bool installs;
+  };
+  const Case cases[] = {
+      {"building the shipped text", std::string(FenzuConfig), MjFenZuLoad::Mode::kBuild, 144,
+       MjStepTask::Result::kFinished, true},
+      {"reusing over the shipped text", std::string(FenzuConfig),
+       MjFenZuLoad::Mode::kReuseInstalled, 144, MjStepTask::Result::kFinished, false},
+      {"reusing over a broken text", "11\n1132\n1x\n", MjFenZuLoad::Mode::kReuseInstalled,
+       MjFenZuLoad::kWaitSteps + 2, MjStepTask::Result::kFinished, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MjFenZu::reset();
+    MjFenZuLoad load(c.text, c.mode);
+    MjStepTask::Result result;
+    EXPECT_EQ(stepsToEnd(load, result), c.steps);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(load.getError(), "");
+    EXPECT_EQ(MjFenZu::hasTable(), c.installs);
+  }
+}
+
+// Start-up puts the table in place at once; its frame-sliced load then reuses that table.
+TEST_F(MjFenZuLoadTest, InitBuildsTheTableOnce) {
+  testing::RulesLogLines log;
+  ::testing::internal::CaptureStdout();
+  MjFenZu::init();
+  const MjFenZuTable* built = &MjFenZu::getTable();
+  EXPECT_EQ(framesUntilLogged(log, "INFO] inited fenzu", 400), 144);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(&MjFenZu::getTable(), built) << "the load built and installed a second table";
 }
 
 TEST_F(MjFenZuLoadTest, InitPutsTheTableInPlaceAtOnceAndLoadsOverFrames) {

@@ -1,11 +1,6 @@
 #pragma once
-// Hands, groups and rounds for the scoring tests and benchmarks, built from short texts.
-//
-// Tiles: "5w" characters, "5s" bamboo, "5t" dots, "E" "S" "W" "N" winds, "Z" "F" "B" the red,
-// green and white dragons. Groups: a kind letter and a tile: "j" pair, "k" concealed triplet,
-// "s" concealed run (by its middle tile), "c" claimed chow (middle tile), "p" pung, "g" kong on a
-// discard, "m" added kong, "a" concealed kong; so "s2w kE j5t pS" is a run 1-2-3 of characters,
-// a concealed triplet of east, a pair of 5 dots and a pung of south. Bad texts throw.
+// Hands, groups and rounds for the scoring tests and benchmarks, built from short texts in the
+// tests' hand notation (see support/HandNotation.h).
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -25,62 +20,17 @@
 #include "rules/mahjongLogic/MjPlayerCardsSource.h"
 #include "rules/mahjongLogic/MjRoundSource.h"
 #include "rules/mahjongLogic/PairData.h"
+#include "support/HandNotation.h"
 
 namespace mj::scoringtest {
 
-inline int tileId(std::string_view text) {
-  static const std::map<std::string_view, int> honours{{"E", ZI_DONG}, {"S", ZI_NAN},   {"W", ZI_XI}, {"N", ZI_BEI},
-                                                       {"Z", ZI_ZHONG}, {"F", ZI_FA}, {"B", ZI_BAI}};
-  if (auto it = honours.find(text); it != honours.end()) return it->second;
-  if (text.size() != 2 || text[0] < '1' || text[0] > '9' || std::string_view("wst").find(text[1]) == std::string_view::npos) {
-    throw std::invalid_argument("bad tile " + std::string(text));
-  }
-  int num = text[0] - '0';
-  int type = text[1] == 'w' ? kWanType : text[1] == 's' ? kSuoType : kTongType;
-  return 9 * (type - 1) + num;
-}
-
-inline std::vector<std::string> words(std::string_view text) {
-  std::istringstream in{std::string(text)};
-  std::vector<std::string> out;
-  for (std::string word; in >> word;) out.push_back(word);
-  return out;
-}
-
-inline CardDataArr tiles(std::string_view text) {
-  CardDataArr out;
-  for (const auto& word : words(text)) out.push_back(CardData::create(tileId(word)));
-  return out;
-}
-
-inline CardDataPtr tile(std::string_view text) { return text.empty() ? nullptr : CardData::create(tileId(text)); }
-
-struct Groups {
-  PairDataArr hand;   // the decomposition's groups
-  PairDataArr melds;  // the seat's melds
-};
-
-inline Groups groups(std::string_view text) {
-  Groups out;
-  for (const auto& word : words(text)) {
-    int id = tileId(std::string_view(word).substr(1));
-    switch (word[0]) {
-      case 'j': out.hand.push_back(PairData::createJiang(id)); break;
-      case 'k': out.hand.push_back(PairData::createAnKe(id)); break;
-      case 's': out.hand.push_back(PairData::createShunzi(id)); break;
-      case 'c': out.melds.push_back(PairData::createChow(id, id)); break;
-      case 'p': out.melds.push_back(PairData::createPeng(id)); break;
-      case 'g': out.melds.push_back(PairData::createChowGang(id)); break;
-      case 'm': out.melds.push_back(PairData::createMingGang(id)); break;
-      case 'a': out.melds.push_back(PairData::createAnGang(id)); break;
-      default: throw std::invalid_argument("bad group " + word);
-    }
-    if (!(word[0] == 'j' || word[0] == 'k' || word[0] == 's' ? out.hand.back() : out.melds.back())) {
-      throw std::invalid_argument("group not made: " + word);
-    }
-  }
-  return out;
-}
+using testsupport::groups;
+using testsupport::Groups;
+using testsupport::ids;
+using testsupport::tile;
+using testsupport::tileId;
+using testsupport::tiles;
+using testsupport::words;
 
 // A record of one decomposition, put together as the developer testers do.
 template <class Record = MjData>

@@ -6,7 +6,7 @@
 
 #include <deque>
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/configs/IdConfig.h"
 #include "rules/mahjongLogic/MjCardId.h"
 #include "rules/mahjongLogic/MjGameType.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "app/GameApp.h"
 #include "services/configs/EventConfig.h"
 #include "rules/mahjongLogic/RulesLogFile.h"

@@ -9,6 +9,7 @@
 #include "platform/render/Label.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
+#include "support/Tap.h"
 
 namespace mj {
 namespace {
@@ -145,8 +146,7 @@ TEST_F(NodeHelpersTest, BlockedNodeSwallowsTouchesInsideWhileReallyVisible) {
     panel->setVisible(c.panelVisible);
     parent->setVisible(c.parentVisible);
     const int before = belowHeard;
-    pf::Director::getInstance().getEventDispatcher().dispatchTouch(TouchPhase::Began, 1, c.at);
-    pf::Director::getInstance().getEventDispatcher().dispatchTouch(TouchPhase::Ended, 1, c.at);
+    testsupport::tapAt(c.at);
     EXPECT_EQ(belowHeard > before, c.reachesBelow) << c.what;
   }
   panel->setVisible(true);

@@ -10,6 +10,8 @@
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/network/NetServices.h"
 #include "platform/base/Random.h"
+#include "support/RecordingScreenHost.h"
+#include "support/ScopedHostBinding.h"
 
 namespace mj::test {
 namespace {
@@ -233,6 +235,17 @@ TEST_F(AiChatManagerTest, ATickWithoutARoundOrALoginEndsChatMode) {
   manager->setSeatData(nullptr);
   chat().tickChat();
   EXPECT_FALSE(chat().getIsChatMode());
+}
+
+TEST_F(AiChatManagerTest, ANewChatFactorIsShownOnTheScreensForTheToastLayersOwnTime) {
+  auto screens = std::make_shared<testsupport::RecordingScreenHost>();
+  testsupport::ScopedHostBinding<ScreenHost> bound(screens);
+  startTalking();
+  chat().changeChatFactor(8, 30);
+  chat().changeChatFactor(std::nullopt, std::nullopt);
+  EXPECT_EQ(screens->toasts, (std::vector<testsupport::RecordingScreenHost::Toast>{
+                                 {"聊天AI系数修改后为时间：8 概率：30", std::nullopt},
+                                 {"聊天AI系数修改后为时间：5 概率：5", std::nullopt}}));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "table/ai/AiFixture.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjGameType.h"
+#include "services/utils/LocalDataKeys.h"
+#include "support/RecordingScreenHost.h"
+#include "support/ScopedHostBinding.h"
 
 namespace mj::aitest {
 namespace {
@@ -32,18 +35,18 @@ TEST_F(AiDecisionTest, TheOwnSeatDecidesOnlyWhatItCannotChoose) {
     bool answered;
   };
   // The own seat holds a pair of the 2 of dots.
-  const std::vector<int> own = {T(2), T(2), W(1), W(4), W(7), S(1), S(4), S(7), T(5), T(8), kDong, kNan, kXi};
+  const std::vector<int> own = ids("2t 2t 1w 4w 7w 1s 4s 7s 5t 8t E S W");
   const std::vector<Case> cases = {
-      {"offered a peng while it may draw: the player answers", T(2), false},
-      {"offered only the draw: the AI draws for it", S(9), true},
+      {"offered a peng while it may draw: the player answers", tileId("2t"), false},
+      {"offered only the draw: the AI draws for it", tileId("9s"), true},
   };
   for (const Case& c : cases) {
     pf::Table last = {{"uid", kD}, {"action", MjAction::kDiscard}, {"cards", {c.discarded}},
                       {"nextUids", {kOwn, kB, kC}}, {"number", 10}};
     auto r = round(seatTable({kOwn, kB, kC, kD},
-                             {own, {W(2), W(3), W(5), W(6), W(8), W(9), S(2), S(3), S(5), S(6), S(8), S(9), kBai},
-                              {T(1), T(3), T(4), T(6), T(7), T(9), kZhong, kZhong, kFa, kFa, kBei, kBei, kBai},
-                              {W(1), W(4), W(7), S(1), S(4), S(7), T(1), T(4), T(7), kDong, kNan, kXi, kBai}},
+                             {own, ids("2w 3w 5w 6w 8w 9w 2s 3s 5s 6s 8s 9s B"),
+                              ids("1t 3t 4t 6t 7t 9t Z Z F F N N B"),
+                              ids("1w 4w 7w 1s 4s 7s 1t 4t 7t E S W B")},
                              kB, last));
     ASSERT_TRUE(r->getPlayerCardsDataWithUid(kOwn)->getEnableDraw()) << c.what;
     SeatActionDataPtr answer = decide(*r, kOwn);
@@ -68,7 +71,7 @@ TEST_F(AiDecisionTest, AWinComesBeforeEveryClaim) {
 
 TEST_F(AiDecisionTest, AReadyHandDeclaresOnlyWithFourUnseenWinningTiles) {
   // Letting the white dragon go leaves the banker waiting on the 3 of dots alone.
-  const std::vector<int> banker = {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), S(3), S(3), T(1), T(2), kBai};
+  const std::vector<int> banker = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 3s 3s 1t 2t B");
   struct Case {
     const char* what;
     bool oneShown;  // a 3 of dots lies among the discards
@@ -87,12 +90,12 @@ TEST_F(AiDecisionTest, AReadyHandDeclaresOnlyWithFourUnseenWinningTiles) {
     AiData ai = *AiData::create(nullptr);
     const auto [count, card] = ai.getMaxCountWaitWinTingCardData(*r, *seat);
     ASSERT_NE(card, nullptr) << c.what;
-    EXPECT_EQ(card->getId(), kBai) << c.what;
+    EXPECT_EQ(card->getId(), tileId("B")) << c.what;
     EXPECT_EQ(count, c.unseen) << c.what;
     SeatActionDataPtr answer = decide(*r, kB);
     ASSERT_NE(answer, nullptr) << c.what;
     EXPECT_EQ(answer->getAction(), c.kind) << c.what;
-    EXPECT_EQ(answer->getCards(), std::vector<int>{kBai}) << c.what;
+    EXPECT_EQ(answer->getCards(), std::vector<int>{tileId("B")}) << c.what;
     // Weighing the ready discards leaves the unseen tiles as they were.
     std::size_t onTable = 0;
     for (const auto& s : r->getPlayerCardsDataArr()) onTable += s->getAllCardData().size();
@@ -102,33 +105,33 @@ TEST_F(AiDecisionTest, AReadyHandDeclaresOnlyWithFourUnseenWinningTiles) {
 
 TEST_F(AiDecisionTest, ADiscardThatExtendsAnExposedPungBecomesAKong) {
   // A pung of the 3 of bamboo is laid down; the banker's eleven tiles hold the fourth.
-  pf::Table drew = {{"uid", kB}, {"action", MjAction::kDraw}, {"cards", {S(3)}}, {"number", 12}};
+  pf::Table drew = {{"uid", kB}, {"action", MjAction::kDraw}, {"cards", ids("3s")}, {"number", 12}};
   pf::Table table = seatTable({kOwn, kB, kC, kD},
-                              {kFillC, {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), S(2), S(3)},
+                              {kFillC, ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s"),
                                kFillD, kFillB},
                               kOwn, drew);
-  table["playerCards"][1]["draw"] = S(3);
+  table["playerCards"][1]["draw"] = tileId("3s");
   table["playerCards"][1]["pairList"] =
-      pf::Table::array({{{"action", 7}, {"cards", {S(3)}}, {"uid", kB}, {"fromUid", kOwn}}});
+      pf::Table::array({{{"action", 7}, {"cards", ids("3s")}, {"uid", kB}, {"fromUid", kOwn}}});
   auto r = round(table);
   auto seat = r->getPlayerCardsDataWithUid(kB);
   ASSERT_TRUE(seat->getEnableGang());
   SeatActionDataPtr answer = decide(*r, kB);
   ASSERT_NE(answer, nullptr);
   EXPECT_EQ(answer->getAction(), MjAction::kMingGang);
-  EXPECT_EQ(answer->getCards(), std::vector<int>{S(3)});
+  EXPECT_EQ(answer->getCards(), std::vector<int>{tileId("3s")});
 }
 
 TEST_F(AiDecisionTest, AVoidSuitTileGoesFirst) {
   // The banker's only dots are a pair it would otherwise keep.
-  const std::vector<int> banker = {W(1), W(2), W(3), W(5), W(9), S(1), S(4), S(7), S(9), T(5), T(5), kDong, kNan, kBai};
+  const std::vector<int> banker = ids("1w 2w 3w 5w 9w 1s 4s 7s 9s 5t 5t E S B");
   for (int draw : {1, 2, 100}) {
     fixRandom(draw);
     auto r = bankerRound(banker, {{"lack", kTongType}});
     SeatActionDataPtr answer = decide(*r, kB);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->getAction(), MjAction::kDiscard);
-    EXPECT_EQ(answer->getCards(), std::vector<int>{T(5)}) << draw;
+    EXPECT_EQ(answer->getCards(), std::vector<int>{tileId("5t")}) << draw;
   }
 }
 
@@ -140,28 +143,49 @@ TEST_F(AiDecisionTest, DiscardEvaluation) {
     double value;
   };
   const std::vector<Case> cases = {
-      {"another copy", W(5), {W(5)}, 2},         {"a middle neighbour", W(5), {W(4)}, 2},
-      {"beside a terminal", W(2), {W(1)}, 1},     {"two apart", W(5), {W(7)}, 1},
-      {"far apart", W(1), {W(9)}, 0.1},           {"another suit", W(5), {S(5)}, 0},
-      {"other honours", kDong, {kNan, kXi}, 0},   {"an honour pair", kDong, {kDong}, 2},
-      {"sums over the hand", W(5), {W(4), W(5), W(9)}, 4.1},
+      {"another copy", tileId("5w"), ids("5w"), 2},        {"a middle neighbour", tileId("5w"), ids("4w"), 2},
+      {"beside a terminal", tileId("2w"), ids("1w"), 1},   {"two apart", tileId("5w"), ids("7w"), 1},
+      {"far apart", tileId("1w"), ids("9w"), 0.1},         {"another suit", tileId("5w"), ids("5s"), 0},
+      {"other honours", tileId("E"), ids("S W"), 0},       {"an honour pair", tileId("E"), ids("E"), 2},
+      {"sums over the hand", tileId("5w"), ids("4w 5w 9w"), 4.1},
   };
-  auto r = bankerRound({W(1), W(2), W(3), W(5), W(9), S(1), S(4), S(7), S(9), T(5), T(5), kDong, kNan, kBai});
+  auto r = bankerRound(ids("1w 2w 3w 5w 9w 1s 4s 7s 9s 5t 5t E S B"));
   AiData ai = *AiData::create(nullptr);
   for (const Case& c : cases) {
     CardDataArr compare{CardData::create(c.tile)};
     for (int id : c.others) compare.push_back(CardData::create(id));
     EXPECT_DOUBLE_EQ(ai.getEvaluation(*r, compare, std::nullopt, compare[0]), c.value) << c.what;
   }
-  CardDataArr lone{CardData::create(W(5)), CardData::create(W(5))};
+  CardDataArr lone{CardData::create(tileId("5w")), CardData::create(tileId("5w"))};
   EXPECT_EQ(ai.getEvaluation(*r, lone, kWanType, lone[0]), 0) << "a void-suit tile is worth nothing";
 }
 
 TEST_F(AiDecisionTest, SeatsTheClientDoesNotPlay) {
-  auto r = bankerRound({W(1), W(2), W(3), W(5), W(9), S(1), S(4), S(7), S(9), T(5), T(5), kDong, kNan, kBai});
+  auto r = bankerRound(ids("1w 2w 3w 5w 9w 1s 4s 7s 9s 5t 5t E S B"));
   r->getPlayerCardsDataWithUid(kB)->setChargeStatus(1);
   EXPECT_EQ(decide(*r, kB), nullptr) << "a seat topping up takes no part";
   EXPECT_EQ(decide(*r, 424242), nullptr) << "no such seat";
+}
+
+// The developer switches show each decision on the screens: the discard for the toast layer's own
+// time, the draw with its band for four seconds.
+TEST_F(AiDecisionTest, TheDeveloperSwitchesShowEachDiscardAndDrawOnTheScreens) {
+  auto screens = std::make_shared<testsupport::RecordingScreenHost>();
+  testsupport::ScopedHostBinding<ScreenHost> bound(screens);
+  auto r = bankerRound(ids("1w 2w 3w 5w 9w 1s 4s 7s 9s 5t 5t E S B"));
+  const auto hand = r->getPlayerCardsDataWithUid(kB);
+  const AiDataPtr plain = AiData::create(nullptr);
+  plain->getDiscardCardData(*r, *hand);
+  plain->getDrawCardData(*r, *hand);
+  EXPECT_TRUE(screens->toasts.empty()) << "the switches are off";
+
+  VKData()[kShowDiscardLevelToast] = true;
+  VKData()[kShowDrawLevelToast] = true;
+  plain->getDiscardCardData(*r, *hand);
+  plain->getDrawCardData(*r, *hand);
+  const std::string seat = hand->getFromName();
+  EXPECT_EQ(screens->toasts, (std::vector<testsupport::RecordingScreenHost::Toast>{
+                                 {seat + " 普通 出牌", std::nullopt}, {seat + " 普通 摸[随机牌]", 4.0}}));
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ constexpr int kB = 11, kC = 12, kD = 13;  // robots
 const int kOwn = SeatRoundTest::kOwnUid;
 
 // The own seat waits on the 3 and 6 of dots; the others hold loose tiles.
-const std::vector<int> kOwnWaiting = {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), T(4), T(5), kBai, kBai};
-const std::vector<int> kLooseB = {T(1), T(1), T(9), S(4), S(5), S(6), S(7), kDong, kDong, kNan, kNan, kXi, kXi};
-const std::vector<int> kLooseC = {S(1), S(1), S(9), S(9), T(7), T(8), T(9), kZhong, kZhong, kFa, kFa, kBei, kBei};
-const std::vector<int> kLooseD = {T(2), T(2), S(2), S(3), S(8), S(8), kBai, kFa, kZhong, kXi, kDong, kNan, kBei};
+const std::vector<int> kOwnWaiting = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 4t 5t B B");
+const std::vector<int> kLooseB = ids("1t 1t 9t 4s 5s 6s 7s E E S S W W");
+const std::vector<int> kLooseC = ids("1s 1s 9s 9s 7t 8t 9t Z Z F F N N");
+const std::vector<int> kLooseD = ids("2t 2t 2s 3s 8s 8s B F Z W E S N");
 
 KParamsDataPtr rowWithLevel(int level) {
   const char* keys[] = {"bestDrawWeight", "goodDrawWeight", "normalDrawWeight", "badDrawWeight", "randomDrawWeight"};
@@ -35,7 +35,7 @@ class AiDrawControlTest : public AiRoundTest {
  protected:
   // The own seat is to draw after the last robot's discard.
   std::shared_ptr<SeatData> drawRound(pf::Table robotExtra = pf::Table::object()) {
-    pf::Table last = {{"uid", kD}, {"action", MjAction::kDiscard}, {"cards", {kBei}},
+    pf::Table last = {{"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("N")},
                       {"nextUids", {kOwn, kB, kC}}, {"number", 10}};
     pf::Table table = seatTable({kOwn, kB, kC, kD}, {kOwnWaiting, kLooseB, kLooseC, kLooseD}, kB, last);
     table["playerCards"][1].update(robotExtra);
@@ -72,8 +72,8 @@ TEST_F(AiDrawControlTest, EachLevelDrawsFromItsBandOfTheRankedTiles) {
   AiDataPtr best = AiData::create(rowWithLevel(1));
   const auto value = best->getCardListEvaluation(*r, *own);
   for (const auto& [id, ev] : value) {
-    if (id != T(3) && id != T(6)) {
-      EXPECT_LT(ev, value.at(T(3))) << id;
+    if (id != tileId("3t") && id != tileId("6t")) {
+      EXPECT_LT(ev, value.at(tileId("3t"))) << id;
     }
   }
 }
@@ -84,8 +84,8 @@ TEST_F(AiDrawControlTest, AVoidSuitTileRanksLowestForItsDrawer) {
   auto own = r->getPlayerCardsDataWithUid(kOwn);
   ASSERT_TRUE(own->lack(kWanType));
   AiDataPtr ai = AiData::create(rowWithLevel(1));
-  EXPECT_DOUBLE_EQ(ai->getCardEvaluationForSelf(*r, *own, CardData::create(W(5))), -2);
-  EXPECT_GT(ai->getCardEvaluationForSelf(*r, *own, CardData::create(T(3))), 0);
+  EXPECT_DOUBLE_EQ(ai->getCardEvaluationForSelf(*r, *own, CardData::create(tileId("5w"))), -2);
+  EXPECT_GT(ai->getCardEvaluationForSelf(*r, *own, CardData::create(tileId("3t"))), 0);
 }
 
 TEST_F(AiDrawControlTest, SeatsWithoutARowDrawUniformly) {
@@ -100,28 +100,28 @@ TEST_F(AiDrawControlTest, SeatsWithoutARowDrawUniformly) {
 
 TEST_F(AiDrawControlTest, AModelRobotBarsItsTilesAndTheDrawersWaits) {
   // The robot kB holds a model it still lacks the 8 of bamboo of, and a reserved 9 of characters.
-  const std::vector<int> model = {T(1), T(1), T(9), S(4), S(5), S(6), S(7), S(8), kDong, kDong, kNan, kNan, kXi};
-  auto r = drawRound({{"dealCards", model}, {"dealWinCards", {W(9)}}});
+  const std::vector<int> model = ids("1t 1t 9t 4s 5s 6s 7s 8s E E S S W");
+  auto r = drawRound({{"dealCards", model}, {"dealWinCards", {tileId("9w")}}});
   auto own = r->getPlayerCardsDataWithUid(kOwn);
   auto robot = r->getPlayerCardsDataWithUid(kB);
   AiDataPtr ai = AiData::create(rowWithLevel(5));
   const std::map<int, int> barred = ai->getDisableDrawCardCountMap(*r, *own);
-  EXPECT_EQ(barred.at(S(8)), 1);
-  EXPECT_EQ(barred.at(W(9)), 1);
-  EXPECT_EQ(barred.at(T(3)), 4);
-  EXPECT_EQ(barred.at(T(6)), 4);
+  EXPECT_EQ(barred.at(tileId("8s")), 1);
+  EXPECT_EQ(barred.at(tileId("9w")), 1);
+  EXPECT_EQ(barred.at(tileId("3t")), 4);
+  EXPECT_EQ(barred.at(tileId("6t")), 4);
   const std::vector<int> drawable = ai->getEnableDrawCardIdList(*r, *own);
   auto count = [&](int id) { return std::count(drawable.begin(), drawable.end(), id); };
-  EXPECT_EQ(count(T(3)), 0);
-  EXPECT_EQ(count(T(6)), 0);
-  EXPECT_EQ(count(S(8)), r->getRemainCountWithCardId(S(8)) - 1);
-  EXPECT_EQ(count(W(9)), r->getRemainCountWithCardId(W(9)) - 1);
+  EXPECT_EQ(count(tileId("3t")), 0);
+  EXPECT_EQ(count(tileId("6t")), 0);
+  EXPECT_EQ(count(tileId("8s")), r->getRemainCountWithCardId(tileId("8s")) - 1);
+  EXPECT_EQ(count(tileId("9w")), r->getRemainCountWithCardId(tileId("9w")) - 1);
   for (int level = 1; level <= 5; ++level) {
     AiDataPtr drawer = AiData::create(rowWithLevel(level));
     for (int i = 0; i < 30; ++i) {
       const int id = drawer->getDrawCardData(*r, *own)->getId();
-      EXPECT_NE(id, T(3)) << level;
-      EXPECT_NE(id, T(6)) << level;
+      EXPECT_NE(id, tileId("3t")) << level;
+      EXPECT_NE(id, tileId("6t")) << level;
     }
   }
   // The model robot itself is never barred.
@@ -143,11 +143,11 @@ TEST_F(AiDrawControlTest, ThePreArrangedRobotDrawsItsModelByItsChances) {
   };
   // The model differs from the robot's hand by the 8 of bamboo in place of the 7.
   std::vector<int> model = kLooseB;
-  model[6] = S(8);
+  model[6] = tileId("8s");
   auto r = drawRound({{"dealCards", model}});
   auto robot = r->getPlayerCardsDataWithUid(kB);
   for (int i = 0; i < 20; ++i) {
-    EXPECT_EQ(BestAiData(row(100, 0)).getDrawCardData(*r, *robot)->getId(), S(8)) << "a missing model tile";
+    EXPECT_EQ(BestAiData(row(100, 0)).getDrawCardData(*r, *robot)->getId(), tileId("8s")) << "a missing model tile";
   }
   std::map<int, int> seen;
   for (int i = 0; i < 200; ++i) ++seen[BestAiData(row(0, 0)).getDrawCardData(*r, *robot)->getId()];
@@ -156,7 +156,7 @@ TEST_F(AiDrawControlTest, ThePreArrangedRobotDrawsItsModelByItsChances) {
 
 TEST_F(AiDrawControlTest, ACompleteModelDrawsItsWaitOnlyWhileACopyIsInTheWall) {
   // The robot holds its whole model and waits on the 3 of dots alone.
-  const std::vector<int> ready = {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), S(3), S(3), T(1), T(2)};
+  const std::vector<int> ready = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 3s 3s 1t 2t");
   struct Case {
     const char* what;
     std::vector<int> own;
@@ -164,11 +164,11 @@ TEST_F(AiDrawControlTest, ACompleteModelDrawsItsWaitOnlyWhileACopyIsInTheWall) {
   };
   const std::vector<Case> cases = {
       {"copies in the wall", kLooseC, true},
-      {"every copy in another hand", {T(3), T(3), T(3), T(3), S(1), S(9), S(9), kZhong, kZhong, kFa, kFa, kBei, kBei},
+      {"every copy in another hand", ids("3t 3t 3t 3t 1s 9s 9s Z Z F F N N"),
        false},
   };
   for (const Case& c : cases) {
-    pf::Table last = {{"uid", kD}, {"action", MjAction::kDiscard}, {"cards", {kBei}},
+    pf::Table last = {{"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("N")},
                       {"nextUids", {kOwn, kB, kC}}, {"number", 10}};
     pf::Table table = seatTable({kOwn, kB, kC, kD}, {c.own, ready, kLooseB, kLooseD}, kB, last);
     table["playerCards"][1]["dealCards"] = ready;
@@ -180,7 +180,7 @@ TEST_F(AiDrawControlTest, ACompleteModelDrawsItsWaitOnlyWhileACopyIsInTheWall) {
       CardDataPtr drawn = best.getDrawCardData(*r, *robot);
       ASSERT_NE(drawn, nullptr) << c.what;
       if (c.inWall) {
-        EXPECT_EQ(drawn->getId(), T(3)) << c.what;
+        EXPECT_EQ(drawn->getId(), tileId("3t")) << c.what;
       } else {
         EXPECT_GT(r->getRemainCountWithCardId(drawn->getId()), 0) << c.what;
       }

@@ -76,15 +76,9 @@ class AiRoundTest : public test::SeatRoundTest {
   static constexpr int kB = 11, kC = 12, kD = 13;  // robots
   static constexpr int kOwn = kOwnUid;
   // Fillers that connect with nothing in the hands of the scenarios.
-  static inline const std::vector<int> kFillB = {test::T(1), test::T(1), test::T(3), test::T(4), test::T(5),
-                                                 test::T(6), test::T(7), test::kDong, test::kDong, test::kNan,
-                                                 test::kNan, test::kXi, test::kXi};
-  static inline const std::vector<int> kFillC = {test::S(1), test::S(1), test::S(5), test::S(6), test::S(7),
-                                                 test::T(7), test::T(8), test::T(9), test::kZhong, test::kZhong,
-                                                 test::kFa, test::kFa, test::kBei};
-  static inline const std::vector<int> kFillD = {test::T(2), test::T(2), test::W(5), test::S(2), test::S(4),
-                                                 test::S(8), test::kBai, test::kBai, test::kBai, test::T(9),
-                                                 test::kXi, test::kDong, test::S(6)};
+  static inline const std::vector<int> kFillB = test::ids("1t 1t 3t 4t 5t 6t 7t E E S S W W");
+  static inline const std::vector<int> kFillC = test::ids("1s 1s 5s 6s 7s 7t 8t 9t Z Z F F N");
+  static inline const std::vector<int> kFillD = test::ids("2t 2t 5w 2s 4s 8s B B B 9t W E 6s");
 
   std::shared_ptr<SeatData> round(pf::Table table, int gameType = kGuoBiaoDaZhongGame) {
     auto made = SeatVariantRegistry::createSeatData(gameType, table);
@@ -93,20 +87,18 @@ class AiRoundTest : public test::SeatRoundTest {
   }
 
   // The robot kC's hand, waiting on the 5 of characters with a 3-4 run.
-  static inline const std::vector<int> kWaitsRunC = {test::W(3), test::W(4), test::S(1), test::S(2), test::S(3),
-                                                     test::S(4), test::S(5), test::S(6), test::T(1), test::T(2),
-                                                     test::T(3), test::kZhong, test::kZhong};
+  static inline const std::vector<int> kWaitsRunC = test::ids("3w 4w 1s 2s 3s 4s 5s 6s 1t 2t 3t Z Z");
   // The own seat has let go of the 5 of characters, on which the robot kC waits with a 3-4 run (and
   // could also chow it).
   static pf::Table ownDiscardWaitedByC() {
     using namespace test;
-    pf::Table last = {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", {W(5)}},
+    pf::Table last = {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", ids("5w")},
                       {"nextUids", {kB, kC, kD}}, {"number", 10}};
     pf::Table table = seatTable({kD, kOwn, kC, kB},
-                                {{T(1), T(1), T(5), T(6), T(7), kDong, kDong, kXi, kXi, kBei, kBei, S(9), S(9)},
-                                 {W(1), W(2), W(3), S(2), S(3), S(4), T(2), T(3), T(4), kNan, kNan, kNan, kFa},
+                                {ids("1t 1t 5t 6t 7t E E W W N N 9s 9s"),
+                                 ids("1w 2w 3w 2s 3s 4s 2t 3t 4t S S S F"),
                                  kWaitsRunC,
-                                 {W(6), W(7), T(5), T(6), T(7), T(7), T(8), T(9), S(7), S(8), S(9), kBai, kBai}},
+                                 ids("6w 7w 5t 6t 7t 7t 8t 9t 7s 8s 9s B B")},
                                 kOwn, last);
     table["playerCards"][1]["outList"] = pf::Table::parse(R"([{"card": 5, "status": 0}])");
     return table;

@@ -7,9 +7,12 @@
 #include "table/ai/BestAiData.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjGameType.h"
+#include "support/HandNotation.h"
 
 namespace mj::aitest {
 namespace {
+
+using testsupport::ids;
 
 using namespace mj::test;
 
@@ -44,16 +47,16 @@ TEST_F(AiLevelsTest, TheBestRobotWinsOnlyOnItsOwnDraw) {
   EXPECT_EQ(normal->getAction(), MjAction::kChowWin);
 
   // The same waiting hand after drawing the 5 itself.
-  pf::Table drew = {{"uid", kC}, {"action", MjAction::kDraw}, {"cards", {W(5)}}, {"number", 11}};
+  pf::Table drew = {{"uid", kC}, {"action", MjAction::kDraw}, {"cards", ids("5w")}, {"number", 11}};
   std::vector<int> withDraw = kWaitsRunC;
-  withDraw.push_back(W(5));
+  withDraw.push_back(tileId("5w"));
   pf::Table own = seatTable({kD, kOwn, kC, kB},
-                            {{T(1), T(1), T(5), T(6), T(7), kDong, kDong, kXi, kXi, kBei, kBei, S(9), S(9)},
-                             {W(1), W(2), W(3), S(2), S(3), S(4), T(2), T(3), T(4), kNan, kNan, kNan, kFa},
+                            {ids("1t 1t 5t 6t 7t E E W W N N 9s 9s"),
+                             ids("1w 2w 3w 2s 3s 4s 2t 3t 4t S S S F"),
                              withDraw,
-                             {W(6), W(7), T(5), T(6), T(7), T(7), T(8), T(9), S(7), S(8), S(9), kBai, kBai}},
+                             ids("6w 7w 5t 6t 7t 7t 8t 9t 7s 8s 9s B B")},
                             kOwn, drew);
-  own["playerCards"][2]["draw"] = W(5);
+  own["playerCards"][2]["draw"] = tileId("5w");
   auto selfDraw = round(own);
   ASSERT_TRUE(selfDraw->getPlayerCardsDataWithUid(kC)->getEnableWin());
   BestAiData best1(levelRow(1));
@@ -64,7 +67,7 @@ TEST_F(AiLevelsTest, TheBestRobotWinsOnlyOnItsOwnDraw) {
 TEST_F(AiLevelsTest, TheWeakRobotDeclaresTingOnAnyReadyDiscard) {
   // Letting the white dragon go leaves the banker waiting on the 3 of dots, one copy shown: the
   // base play only discards with three unseen copies, the weak robot declares at once.
-  const std::vector<int> banker = {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), S(3), S(3), T(1), T(2), kBai};
+  const std::vector<int> banker = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 3s 3s 1t 2t B");
   pf::Table table = seatTable({kOwn, kB, kC, kD}, {kFillC, banker, kFillD, kFillB}, kB, gameStart());
   table["playerCards"][2]["outList"] = pf::Table::parse(R"([{"card": 21, "status": 0}])");
   auto r = round(table);
@@ -87,10 +90,10 @@ TEST_F(AiLevelsTest, DiscardEvaluationByLevel) {
     double base, weak;
   };
   const std::vector<Case> cases = {
-      {"beside a terminal", W(2), {W(1)}, 1, 2},
-      {"two apart", W(5), {W(7)}, 1, 0},
-      {"far apart", W(1), {W(9)}, 0.1, 0},
-      {"another copy", W(5), {W(5)}, 2, 2},
+      {"beside a terminal", tileId("2w"), {tileId("1w")}, 1, 2},
+      {"two apart", tileId("5w"), {tileId("7w")}, 1, 0},
+      {"far apart", tileId("1w"), {tileId("9w")}, 0.1, 0},
+      {"another copy", tileId("5w"), {tileId("5w")}, 2, 2},
   };
   pf::Table table = seatTable({kOwn, kB, kC, kD}, {kFillC, kFillB, kFillD, kFillB}, kB, gameStart());
   auto r = round(table);
@@ -107,7 +110,7 @@ TEST_F(AiLevelsTest, DiscardEvaluationByLevel) {
 TEST_F(AiLevelsTest, TheMiddleRobotRatesTheChickenLikeAnyTile) {
   auto r = round(seatTable({kOwn, kB, kC, kD}, {kFillC, kFillB, kFillD, kFillB}, kB, gameStart()), kGuiYangZhuoJiGame);
   ASSERT_TRUE(r->getIsGuiYangZhuoJiGame());
-  CardDataArr compare{CardData::create(S(1)), CardData::create(S(2))};
+  CardDataArr compare{CardData::create(tileId("1s")), CardData::create(tileId("2s"))};
   struct Case {
     int level;
     double value;
@@ -119,8 +122,8 @@ TEST_F(AiLevelsTest, TheMiddleRobotRatesTheChickenLikeAnyTile) {
 }
 
 // The robot kC's hands that pursue a special hand: six pairs short of seven, and a characters flush.
-const std::vector<int> kSevenPairsC = {W(1), W(1), W(4), W(4), S(2), S(2), S(7), S(7), T(3), T(3), kDong, kNan, kBei};
-const std::vector<int> kFlushC = {W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), W(9), W(9), S(5), kBai};
+const std::vector<int> kSevenPairsC = ids("1w 1w 4w 4w 2s 2s 7s 7s 3t 3t E S N");
+const std::vector<int> kFlushC = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w 5s B");
 
 class AiPursuitTest : public AiLevelsTest {
  protected:
@@ -146,8 +149,8 @@ TEST_F(AiPursuitTest, TheStrongLevelsRateDrawsByTheSpecialHandTheyPursue) {
     double pursuing, plain;  // levels 1 and 2; levels 3 and 4
   };
   const std::vector<Case> cases = {
-      {"seven pairs: a single held pairs up", kSevenPairsC, true, 0, kNan, 8, 2},
-      {"a characters flush: a bamboo single is a stray", kFlushC, false, kWanType, S(5), 0, 2},
+      {"seven pairs: a single held pairs up", kSevenPairsC, true, 0, tileId("S"), 8, 2},
+      {"a characters flush: a bamboo single is a stray", kFlushC, false, kWanType, tileId("5s"), 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -173,11 +176,11 @@ TEST_F(AiPursuitTest, TheStrongLevelsKeepTheirSpecialHandWhenTheyDiscard) {
     double pursuing, plain;
   };
   const std::vector<Case> cases = {
-      {"seven pairs: a neighbour barely counts", kSevenPairsC, true, 0, {W(4), W(5)}, 0.2, 2},
-      {"seven pairs: a copy counts in full", kSevenPairsC, true, 0, {W(4), W(4)}, 2, 2},
-      {"a flush: a tile of another suit counts a tenth", kFlushC, false, kWanType, {S(5), S(6)}, 0.2, 2},
-      {"a flush: its own suit in full", kFlushC, false, kWanType, {W(5), W(6)}, 2, 2},
-      {"a flush: another honour counts a little", kFlushC, false, kWanType, {kBai, kZhong}, 0.01, 0},
+      {"seven pairs: a neighbour barely counts", kSevenPairsC, true, 0, ids("4w 5w"), 0.2, 2},
+      {"seven pairs: a copy counts in full", kSevenPairsC, true, 0, ids("4w 4w"), 2, 2},
+      {"a flush: a tile of another suit counts a tenth", kFlushC, false, kWanType, ids("5s 6s"), 0.2, 2},
+      {"a flush: its own suit in full", kFlushC, false, kWanType, ids("5w 6w"), 2, 2},
+      {"a flush: another honour counts a little", kFlushC, false, kWanType, ids("B Z"), 0.01, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -197,7 +200,7 @@ TEST_F(AiPursuitTest, TheStrongLevelsKeepTheirSpecialHandWhenTheyDiscard) {
 }
 
 TEST(BestAiData, RemoveCardDataTakesCopiesFromTheEnd) {
-  CardDataArr list = CardData::createArr({1, 2, 1, 3, 1});
+  CardDataArr list = testsupport::tiles("1w 2w 1w 3w 1w");
   const CardDataPtr first = list[0];
   EXPECT_TRUE(BestAiData::removeCardData(list, 1, 2));
   ASSERT_EQ(list.size(), 3u);

@@ -82,13 +82,13 @@ class AiSchedulerTest : public AiRoundTest {
     b = single ? -1001 : 11;
     c = single ? -1002 : 12;
     d = single ? -1003 : 13;
-    const std::vector<int> ownHand = {W(1), W(4), W(7), S(1), S(4), S(7), T(5), T(8), kDong, kNan, kXi, kXi, kZhong};
-    const std::vector<int> bHand = {W(2), W(3), W(5), W(6), W(8), W(9), S(2), S(3), S(5), S(6), S(8), S(9), kBai};
-    const std::vector<int> cHand = {T(1), T(3), T(4), T(6), T(7), T(9), kZhong, kZhong, kFa, kFa, kBei, kBei, kBai};
-    const std::vector<int> dHand = {T(2), T(2), W(1), W(4), W(7), S(1), S(4), S(7), T(1), T(4), T(7), kDong, kBai};
+    const std::vector<int> ownHand = ids("1w 4w 7w 1s 4s 7s 5t 8t E S W W Z");
+    const std::vector<int> bHand = ids("2w 3w 5w 6w 8w 9w 2s 3s 5s 6s 8s 9s B");
+    const std::vector<int> cHand = ids("1t 3t 4t 6t 7t 9t Z Z F F N N B");
+    const std::vector<int> dHand = ids("2t 2t 1w 4w 7w 1s 4s 7s 1t 4t 7t E B");
     const bool peng = scene == Scene::kPengWindow;
     const int discarder = peng ? own : d;
-    const int tile = peng ? T(2) : kXi;
+    const int tile = peng ? tileId("2t") : tileId("W");
     pf::Table last = {{"uid", discarder}, {"action", MjAction::kDiscard}, {"cards", {tile}}, {"number", 10},
                       {"nextUids", peng ? std::vector<int>{b, d} : std::vector<int>{own}}};
     pf::Table table = seatTable({own, b, c, d}, {ownHand, bHand, cHand, dHand}, b, last);
@@ -256,7 +256,7 @@ TEST_F(AiSchedulerTest, StartThenStopCancelsEverything) {
     }
     run(c0.before);
     ai().stopGameAi();
-    EXPECT_FALSE(ai().getTimeHandle().has_value()) << c0.what;
+    EXPECT_FALSE(ai().hasTimeHandle()) << c0.what;
     run(20);
     EXPECT_TRUE(driver->requests.empty()) << c0.what;
     EXPECT_FALSE(ai().getEnableGameAi()) << c0.what;

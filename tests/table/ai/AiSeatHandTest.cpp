@@ -11,16 +11,8 @@
 namespace mj::aitest {
 namespace {
 
-using test::kBai;
-using test::kBei;
-using test::kDong;
-using test::kFa;
-using test::kZhong;
-using test::kNan;
-using test::kXi;
-using test::S;
-using test::T;
-using test::W;
+using test::ids;
+using test::tileId;
 
 SeatPlayerCardsDataPtr hand(std::vector<int> tiles, pf::Table extra = pf::Table::object()) {
   pf::Table table = {{"uid", 7}, {"handList", tiles}};
@@ -42,17 +34,17 @@ TEST(AiSeatHand, WhatATileDoesForAFreeHand) {
     bool anGang;
   };
   const std::vector<Case> cases = {
-      {"1 of dots beside a 2", {T(2)}, T(1), true, false, false, false, false},
-      {"8 of bamboo beside only a 9", {S(9)}, S(8), false, false, false, false, false},
-      {"9 of bamboo beside only an 8", {S(8)}, S(9), true, false, false, false, false},
-      {"9 of characters beside 1 and 2 of bamboo", {S(1), S(2)}, W(9), false, false, false, false, false},
-      {"1 of dots under 2 and 3", {T(2), T(3)}, T(1), true, true, false, false, false},
-      {"a middle tile between two", {W(3), W(5)}, W(4), true, true, false, false, false},
-      {"2 of characters beside only a 1", {W(1)}, W(2), false, false, false, false, false},
-      {"honours never run", {kDong, kNan}, kXi, false, false, false, false, false},
-      {"a held single makes a pair", {W(5)}, W(5), false, false, false, true, false},
-      {"a held pair makes a pung", {W(5), W(5)}, W(5), false, false, true, false, false},
-      {"a held pung makes a kong", {W(5), W(5), W(5)}, W(5), false, false, false, false, true},
+      {"1 of dots beside a 2", {tileId("2t")}, tileId("1t"), true, false, false, false, false},
+      {"8 of bamboo beside only a 9", {tileId("9s")}, tileId("8s"), false, false, false, false, false},
+      {"9 of bamboo beside only an 8", {tileId("8s")}, tileId("9s"), true, false, false, false, false},
+      {"9 of characters beside 1 and 2 of bamboo", ids("1s 2s"), tileId("9w"), false, false, false, false, false},
+      {"1 of dots under 2 and 3", ids("2t 3t"), tileId("1t"), true, true, false, false, false},
+      {"a middle tile between two", ids("3w 5w"), tileId("4w"), true, true, false, false, false},
+      {"2 of characters beside only a 1", {tileId("1w")}, tileId("2w"), false, false, false, false, false},
+      {"honours never run", ids("E S"), tileId("W"), false, false, false, false, false},
+      {"a held single makes a pair", {tileId("5w")}, tileId("5w"), false, false, false, true, false},
+      {"a held pair makes a pung", ids("5w 5w"), tileId("5w"), false, false, true, false, false},
+      {"a held pung makes a kong", ids("5w 5w 5w"), tileId("5w"), false, false, false, false, true},
   };
   for (const Case& c : cases) {
     AiSeatHand ai(hand(c.held));
@@ -69,17 +61,17 @@ TEST(AiSeatHand, WhatATileDoesForAFreeHand) {
 TEST(AiSeatHand, ALockedHandOnlyAnswersFromItsWaits) {
   // Waits on 1 and 4 of bamboo, ting declared, drawing the 9 of characters.
   std::vector<int> tiles = seattest::kWaitingHand;
-  tiles.push_back(W(9));
-  AiSeatHand locked(hand(tiles, {{"ting", true}, {"draw", W(9)}}));
-  const CardDataPtr two = CardData::create(S(2));
-  EXPECT_FALSE(locked.ai_canBeKe(CardData::create(S(1))));
+  tiles.push_back(tileId("9w"));
+  AiSeatHand locked(hand(tiles, {{"ting", true}, {"draw", tileId("9w")}}));
+  const CardDataPtr two = CardData::create(tileId("2s"));
+  EXPECT_FALSE(locked.ai_canBeKe(CardData::create(tileId("1s"))));
   EXPECT_FALSE(locked.ai_canBePair(two));
-  EXPECT_FALSE(locked.ai_canAnGang(CardData::create(W(9))));
-  EXPECT_FALSE(locked.ai_canBeShunzi(CardData::create(S(4))));
+  EXPECT_FALSE(locked.ai_canAnGang(CardData::create(tileId("9w"))));
+  EXPECT_FALSE(locked.ai_canBeShunzi(CardData::create(tileId("4s"))));
   EXPECT_FALSE(locked.ai_canBeKang(two));
   EXPECT_EQ(locked.ai_sameTypeCount(two), 0);
-  EXPECT_TRUE(locked.ai_canWin(CardData::create(S(4))));
-  EXPECT_FALSE(locked.ai_canWin(CardData::create(S(5))));
+  EXPECT_TRUE(locked.ai_canWin(CardData::create(tileId("4s"))));
+  EXPECT_FALSE(locked.ai_canWin(CardData::create(tileId("5s"))));
 
   AiSeatHand free(hand(seattest::kWaitingHand));
   EXPECT_EQ(free.ai_sameTypeCount(two), 4) << "1, 1, 2 and 3 of bamboo";
@@ -94,17 +86,17 @@ TEST(AiSeatHand, CountsBehindTheSpecialHands) {
     int pungNeed;
   };
   const std::vector<Case> cases = {
-      {"a quad and three pairs", {1, 1, 1, 1, 2, 2, 3, 3, 4, 4, kDong, kNan, kXi}, pf::Table::array(), 5, 4},
-      {"two pungs and three pairs", {1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 5, kDong}, pf::Table::array(), 5, 2},
-      {"four pungs and a pair", {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5}, pf::Table::array(), 5, 0},
+      {"a quad and three pairs", ids("1w 1w 1w 1w 2w 2w 3w 3w 4w 4w E S W"), pf::Table::array(), 5, 4},
+      {"two pungs and three pairs", ids("1w 1w 1w 2w 2w 2w 3w 3w 4w 4w 5w 5w E"), pf::Table::array(), 5, 2},
+      {"four pungs and a pair", ids("1w 1w 1w 2w 2w 2w 3w 3w 3w 4w 4w 4w 5w 5w"), pf::Table::array(), 5, 0},
       {"a melded pung counts as a set, fewer than 13 in hand hold no pairs",
-       {2, 2, 2, 3, 3, 4, 4, 5, 5, kDong},
+       ids("2w 2w 2w 3w 3w 4w 4w 5w 5w E"),
        pf::Table::array({peng(1)}),
        0,
        2},
       {"a chow meld rules all pungs out",
-       {2, 2, 2, 3, 3, 4, 4, 5, 5, kDong},
-       pf::Table::array({{{"action", 6}, {"cards", {S(3), S(2), S(4)}}, {"uid", 7}, {"fromUid", 8}}}),
+       ids("2w 2w 2w 3w 3w 4w 4w 5w 5w E"),
+       pf::Table::array({{{"action", 6}, {"cards", ids("3s 2s 4s")}, {"uid", 7}, {"fromUid", 8}}}),
        0,
        100},
   };
@@ -123,9 +115,11 @@ TEST(AiSeatHand, StrongestSuit) {
     std::pair<int, int> answer;
   };
   const std::vector<Case> cases = {
-      {"melds of characters and honours", {1, 2, 3, 4}, pf::Table::array({peng(W(5)), peng(kDong)}), {0, 0}},
-      {"a pung and seven characters", {1, 2, 3, 4, 6, 7, 8, T(1)}, pf::Table::array({peng(W(5))}), {10, kWanType}},
-      {"honours lead", {kDong, kDong, kNan, kXi, S(1)}, pf::Table::array(), {4, kZiType}},
+      {"melds of characters and honours", ids("1w 2w 3w 4w"), pf::Table::array({peng(tileId("5w")), peng(tileId("E"))}),
+       {0, 0}},
+      {"a pung and seven characters", ids("1w 2w 3w 4w 6w 7w 8w 1t"), pf::Table::array({peng(tileId("5w"))}),
+       {10, kWanType}},
+      {"honours lead", ids("E E S W 1s"), pf::Table::array(), {4, kZiType}},
       {"nothing held", {}, pf::Table::array(), {0, 0}},
   };
   for (const Case& c : cases) {
@@ -135,14 +129,14 @@ TEST(AiSeatHand, StrongestSuit) {
 
 TEST(AiSeatHand, DealModelHand) {
   // Thirteen deal-model tiles, three of them laid down in a pung of the 1 of characters.
-  const std::vector<int> deal{1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-  AiSeatHand robot(hand({2, 3, 4, 5, 6, 7, 8, 9, kDong, kNan},
+  const std::vector<int> deal = ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 1s 2s");
+  AiSeatHand robot(hand(ids("2w 3w 4w 5w 6w 7w 8w 9w E S"),
                         {{"isRobot", true},
                          {"dealCards", deal},
                          {"dealWinCards", {12, 13, 12}},
                          {"pairList", pf::Table::array({peng(1)})}}));
   EXPECT_TRUE(robot.ai_isDealCardPlayer());
-  EXPECT_EQ(robot.ai_getRemianDealHandCardDataArr(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(robot.ai_getRemianDealHandCardDataArr(), ids("2w 3w 4w 5w 6w 7w 8w 9w 1s 2s"));
   EXPECT_EQ(robot.ai_getNeedNeedBestDrawCardIdList(), (std::vector<int>{10, 11}));
   const auto forbidden = robot.ai_disabelDrawCardCountMap();
   const int sum = std::accumulate(forbidden.begin(), forbidden.end(), 0,
@@ -151,15 +145,16 @@ TEST(AiSeatHand, DealModelHand) {
   EXPECT_EQ(forbidden.at(12), 2);
   EXPECT_EQ(forbidden.at(2), 0) << "never below 0";
 
-  EXPECT_FALSE(AiSeatHand(hand({1}, {{"uid", 1234567}, {"isRobot", false}, {"dealCards", deal}})).ai_isDealCardPlayer())
+  EXPECT_FALSE(
+      AiSeatHand(hand(ids("1w"), {{"uid", 1234567}, {"isRobot", false}, {"dealCards", deal}})).ai_isDealCardPlayer())
       << "not a robot";
-  EXPECT_FALSE(AiSeatHand(hand({1}, {{"isRobot", true}})).ai_isDealCardPlayer()) << "no deal-model hand";
-  EXPECT_TRUE(AiSeatHand(hand({1})).ai_getRemianDealHandCardDataArr().empty());
+  EXPECT_FALSE(AiSeatHand(hand(ids("1w"), {{"isRobot", true}})).ai_isDealCardPlayer()) << "no deal-model hand";
+  EXPECT_TRUE(AiSeatHand(hand(ids("1w"))).ai_getRemianDealHandCardDataArr().empty());
 }
 
 TEST(AiSeatHand, AutoPlayNeedsNoThinkingTime) {
-  EXPECT_TRUE(AiSeatHand(hand({1, 2}, {{"host", true}})).ai_isImmediateAction());
-  EXPECT_TRUE(AiSeatHand(hand({1, 2})).ai_isImmediateAction()) << "nothing offered";
+  EXPECT_TRUE(AiSeatHand(hand(ids("1w 2w"), {{"host", true}})).ai_isImmediateAction());
+  EXPECT_TRUE(AiSeatHand(hand(ids("1w 2w"))).ai_isImmediateAction()) << "nothing offered";
 }
 
 using AiSpecialHandTest = AiRoundTest;
@@ -174,16 +169,16 @@ TEST_F(AiSpecialHandTest, TargetsAtTheFirstDiscardOfAFourPlayerHall) {
     bool pungs;
   };
   const std::vector<Case> cases = {
-      {"seven characters", {1, 2, 3, 4, 5, 6, 7, S(1), S(4), S(7), T(1), T(4), T(7), kDong}, {7, kWanType}, false,
+      {"seven characters", ids("1w 2w 3w 4w 5w 6w 7w 1s 4s 7s 1t 4t 7t E"), {7, kWanType}, false,
        false},
-      {"six characters", {1, 2, 3, 4, 5, 6, S(9), S(1), S(4), S(7), T(1), T(4), T(7), kDong}, {0, 0}, false, false},
+      {"six characters", ids("1w 2w 3w 4w 5w 6w 9s 1s 4s 7s 1t 4t 7t E"), {0, 0}, false, false},
       {"four pairs",
-       {1, 1, 4, 4, S(2), S(2), T(5), T(5), S(7), T(1), T(8), kDong, kNan, kXi},
+       ids("1w 1w 4w 4w 2s 2s 5t 5t 7s 1t 8t E S W"),
        {0, 0},
        true,
        true},
       {"three pungs: a need of 3",
-       {1, 1, 1, S(2), S(2), S(2), T(5), T(5), T(5), T(1), T(8), kDong, kNan, kXi},
+       ids("1w 1w 1w 2s 2s 2s 5t 5t 5t 1t 8t E S W"),
        {0, 0},
        false,
        true},
@@ -191,9 +186,9 @@ TEST_F(AiSpecialHandTest, TargetsAtTheFirstDiscardOfAFourPlayerHall) {
   for (const Case& c : cases) {
     auto round = SeatData::create<GuoBiaoSeatData>(seatTable({1, 2, 3, kOwnUid},
                                                              {c.banker,
-                                                              {W(8), W(8), W(9), S(3), S(3), S(5), T(2), T(3), T(3), T(6), kZhong, kFa, kBai},
-                                                              {W(9), W(9), S(6), S(6), S(8), S(8), T(9), T(9), kBei, kBei, kBei, kZhong, kFa},
-                                                              {W(7), S(9), S(9), T(2), T(6), T(6), T(8), T(9), kNan, kXi, kZhong, kFa, kBai}},
+                                                              ids("8w 8w 9w 3s 3s 5s 2t 3t 3t 6t Z F B"),
+                                                              ids("9w 9w 6s 6s 8s 8s 9t 9t N N N Z F"),
+                                                              ids("7w 9s 9s 2t 6t 6t 8t 9t S W Z F B")},
                                                              1, gameStart()));
     ASSERT_NE(round, nullptr);
     ASSERT_EQ(round->getRemainCount(), 83u) << c.what;

@@ -11,9 +11,9 @@ using pf::Table;
 namespace A = MjAction;
 
 SeatActionDataPtr action(const Table& table) {
-  std::string error;
-  auto record = SeatActionData::create(table, &error);
-  EXPECT_NE(record, nullptr) << error;
+  const auto checked = SeatActionData::read(table);
+  auto record = checked.valueOr(nullptr);
+  EXPECT_NE(record, nullptr) << checked.error();
   return record;
 }
 
@@ -188,9 +188,9 @@ TEST(SeatActionData, MalformedTablesAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string error;
-    EXPECT_EQ(SeatActionData::create(c.table, &error), nullptr);
-    EXPECT_EQ(error, c.error);
+    const auto checked = SeatActionData::read(c.table);
+    EXPECT_EQ(checked.valueOr(nullptr), nullptr);
+    EXPECT_EQ(checked.error(), c.error);
   }
   EXPECT_EQ(SeatActionData::create(Table()), nullptr);
 }

@@ -45,9 +45,9 @@ TEST(SeatApplyAction, DiscardStatusFollowsThePreviousAction) {
 }
 
 TEST(SeatApplyAction, PengTakesTheDiscardersTile) {
-  auto discarder = seat(Table{{"uid", 1}, {"handList", {5, 9, 30, 31}}});
-  auto claimer = seat(Table{{"uid", 2}, {"handList", {5, 5, 12, 13, 14, 20, 21}}});
-  auto bystander = seat(Table{{"uid", 3}, {"handList", {27, 28}}, {"outList", {{{"card", 30}}}}});
+  auto discarder = seat(Table{{"uid", 1}, {"handList", ids("5w 9w W N")}});
+  auto claimer = seat(Table{{"uid", 2}, {"handList", ids("5w 5w 3s 4s 5s 2t 3t")}});
+  auto bystander = seat(Table{{"uid", 3}, {"handList", ids("9t E")}, {"outList", {{{"card", 30}}}}});
   const std::vector<SeatPlayerCardsDataPtr> seats{discarder, claimer, bystander};
   EXPECT_TRUE(discarder->getShowOutDataArr().empty());
 
@@ -124,7 +124,7 @@ TEST(SeatApplyAction, WinsMarkOnlyTheDiscardersTile) {
 
 TEST(SeatApplyAction, AddedGangReplacesItsPengAndLeavesNoDrawnTile) {
   auto s = seat(Table{{"uid", 1},
-                      {"handList", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                      {"handList", ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 1s")},
                       {"pairList", {{{"action", 7}, {"cards", {20}}, {"uid", 1}, {"fromUid", 2}},
                                     {{"action", 6}, {"cards", {23, 22, 24}}, {"uid", 1}, {"fromUid", 2}}}}});
   auto draw = act(Table{{"uid", 1}, {"action", A::kDraw}, {"cards", {20}}});
@@ -132,7 +132,7 @@ TEST(SeatApplyAction, AddedGangReplacesItsPengAndLeavesNoDrawnTile) {
   EXPECT_TRUE(s->getEnableGang());
   auto gang = act(Table{{"uid", 1}, {"action", A::kMingGang}, {"cards", {20}}});
   ASSERT_TRUE(applyToAll({s}, *gang, draw.get()));
-  EXPECT_EQ(handIds(*s), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(handIds(*s), ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 1s"));
   ASSERT_EQ(s->getPairDataArr().size(), 2u);
   EXPECT_EQ(s->getPairDataArr()[0]->getAction(), MjPairType::kMingGang);
   EXPECT_EQ(s->getPairDataArr()[1]->getAction(), MjPairType::kChow);
@@ -166,7 +166,7 @@ TEST(SeatApplyAction, DiscardsKeepOrReplaceTheWaits) {
 
 TEST(SeatApplyAction, RefusedAndIgnoredActions) {
   // A discard of a tile the hand does not hold fails and changes nothing.
-  auto s = seat(Table{{"uid", 1}, {"handList", {1, 2, 3}}, {"draw", 3}});
+  auto s = seat(Table{{"uid", 1}, {"handList", ids("1w 2w 3w")}, {"draw", 3}});
   auto bad = act(Table{{"uid", 1}, {"action", A::kDiscard}, {"cards", {9}}});
   EXPECT_FALSE(s->action(bad.get(), nullptr));
   EXPECT_EQ(handIds(*s), (std::vector<int>{1, 2, 3}));
@@ -174,7 +174,7 @@ TEST(SeatApplyAction, RefusedAndIgnoredActions) {
   EXPECT_FALSE(s->action(nullptr, nullptr));
 
   // A seat that gave up accepts everything and changes nothing.
-  auto out = seat(Table{{"uid", 1}, {"handList", {1, 2, 3}}, {"chargeStatus", ChargeStatus::kGiveUp}});
+  auto out = seat(Table{{"uid", 1}, {"handList", ids("1w 2w 3w")}, {"chargeStatus", ChargeStatus::kGiveUp}});
   EXPECT_TRUE(out->action(bad.get(), nullptr));
   auto draw = act(Table{{"uid", 1}, {"action", A::kDraw}, {"cards", {5}}});
   EXPECT_TRUE(out->action(draw.get(), nullptr));
@@ -187,7 +187,7 @@ TEST(SeatApplyAction, RefusedAndIgnoredActions) {
 }
 
 TEST(SeatApplyAction, PassDoublingTaskAndSeatEvents) {
-  auto s = seat(Table{{"uid", 2}, {"handList", {5, 5, 30, 31}}});
+  auto s = seat(Table{{"uid", 2}, {"handList", ids("5w 5w W N")}});
   s->setLeftUid(1);
   auto discard = act(Table{{"uid", 1}, {"action", A::kDiscard}, {"cards", {5}}, {"nextUids", {2}}});
   s->didAction(discard.get(), false);

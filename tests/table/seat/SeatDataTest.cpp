@@ -17,10 +17,10 @@ const int kOwn = SeatRoundTest::kOwnUid;
 // The scripted table: the own seat is the banker with nine gates in characters and a bamboo 1
 // drawn; the next seat can neither chow nor peng it, the one after holds a pair of it; the last
 // seat holds a pair of dots 2 and a characters 5 to let go.
-const std::vector<int> kHandA = {W(1), W(1), W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), W(9), W(9), S(1)};
-const std::vector<int> kHandB = {T(1), T(1), T(3), T(4), T(5), T(6), T(7), kDong, kDong, kNan, kNan, kXi, kXi};
-const std::vector<int> kHandC = {S(1), S(1), S(5), S(6), S(7), T(7), T(8), T(9), kZhong, kZhong, kFa, kFa, kBei};
-const std::vector<int> kHandD = {T(2), T(2), W(5), S(2), S(4), S(8), kBai, kBai, kBai, T(9), kXi, kDong, S(6)};
+const std::vector<int> kHandA = ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w 1s");
+const std::vector<int> kHandB = ids("1t 1t 3t 4t 5t 6t 7t E E S S W W");
+const std::vector<int> kHandC = ids("1s 1s 5s 6s 7s 7t 8t 9t Z Z F F N");
+const std::vector<int> kHandD = ids("2t 2t 5w 2s 4s 8s B B B 9t W E 6s");
 
 class SeatDataTest : public SeatRoundTest {
  protected:
@@ -77,7 +77,7 @@ TEST_F(SeatDataTest, StartNamesTheBankerAndItsHighestTile) {
   auto round = scriptedRound();
   ASSERT_NE(round->getLastActionData(), nullptr);
   EXPECT_EQ(round->getLastActionData()->getUid(), kOwn);
-  EXPECT_EQ(round->getLastActionData()->getCards(), std::vector<int>{S(1)});
+  EXPECT_EQ(round->getLastActionData()->getCards(), std::vector<int>{tileId("1s")});
   EXPECT_EQ(round->getCurrentActionUid(), kOwn);
   EXPECT_TRUE(round->getPlayerCardsDataWithUid(kOwn)->getEnableDiscard());
   EXPECT_EQ(round->getRemainCount(), 136u - 53u);
@@ -100,7 +100,7 @@ TEST_F(SeatDataTest, DrawWaitsForARivalThatCanPeng) {
   };
   for (const Case& c : cases) {
     ScriptedTable table(scriptedRound());
-    ASSERT_TRUE(table.request(table.propose(kOwn, MjAction::kDiscard, S(1))));
+    ASSERT_TRUE(table.request(table.propose(kOwn, MjAction::kDiscard, tileId("1s"))));
     EXPECT_EQ(table.round().getLastActionData()->getNextUids(), (std::vector<int>{kB, kC})) << c.name;
 
     SeatActionDataPtr draw = table.proposeDraw(kB, 0);
@@ -110,9 +110,10 @@ TEST_F(SeatDataTest, DrawWaitsForARivalThatCanPeng) {
     EXPECT_EQ(table.round().getPlayerCardsDataWithUid(kB)->getTmpChangeActionData(), draw);
 
     SeatActionDataPtr answer =
-        c.rivalPengs ? table.propose(kC, MjAction::kPeng, 0,
-                                     table.round().getPlayerCardsDataWithUid(kC)->getPeng(CardData::create(S(1))))
-                     : table.propose(kC, MjAction::kPass);
+        c.rivalPengs
+            ? table.propose(kC, MjAction::kPeng, 0,
+                            table.round().getPlayerCardsDataWithUid(kC)->getPeng(CardData::create(tileId("1s"))))
+            : table.propose(kC, MjAction::kPass);
     ASSERT_NE(answer, nullptr) << c.name;
     ASSERT_TRUE(table.request(answer)) << c.name;
     EXPECT_EQ(table.round().getLastActionData()->getUid(), c.winnerUid) << c.name;
@@ -129,13 +130,12 @@ class TwoWinnersTest : public SeatDataTest {
  protected:
   void SetUp() override {
     SeatDataTest::SetUp();
-    const std::vector<int> own = {W(1), W(2), W(3), S(2), S(3), S(4), T(2), T(3), T(4), kNan, kNan, kNan, kFa};
-    const std::vector<int> next = {T(1), T(1), T(5), T(6), T(7), kDong, kDong, kXi, kXi, kBei, kBei, S(9), S(9)};
-    const std::vector<int> waitsRun = {W(3), W(4), S(1), S(2), S(3), S(4), S(5), S(6), T(1), T(2), T(3), kZhong,
-                                       kZhong};
-    const std::vector<int> waitsPair = {W(5), T(5), T(6), T(7), T(7), T(8), T(9), S(7), S(8), S(9), kBai, kBai, kBai};
+    const std::vector<int> own = ids("1w 2w 3w 2s 3s 4s 2t 3t 4t S S S F");
+    const std::vector<int> next = ids("1t 1t 5t 6t 7t E E W W N N 9s 9s");
+    const std::vector<int> waitsRun = ids("3w 4w 1s 2s 3s 4s 5s 6s 1t 2t 3t Z Z");
+    const std::vector<int> waitsPair = ids("5w 5t 6t 7t 7t 8t 9t 7s 8s 9s B B B");
     pf::Table table = seatTable({kOwn, kB, kC, kD}, {own, next, waitsRun, waitsPair}, kOwn,
-                                {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", {W(5)}},
+                                {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", ids("5w")},
                                  {"nextUids", {kB, kC, kD}}, {"number", 10}});
     table["playerCards"][0]["outList"] = pf::Table::parse(R"([{"card": 5, "status": 0}])");
     script_ = std::make_unique<ScriptedTable>(scriptedRound(table));
@@ -219,7 +219,7 @@ TEST_F(TwoWinnersTest, EveryonePassesAndNothingIsChosen) {
 
 TEST_F(SeatDataTest, PacingOfAnAppliedAction) {
   auto round = scriptedRound();
-  SeatActionDataPtr discard = SeatWillAction::createWillDiscard(round.get(), kOwn, CardData::create(S(1)));
+  SeatActionDataPtr discard = SeatWillAction::createWillDiscard(round.get(), kOwn, CardData::create(tileId("1s")));
   ASSERT_NE(discard, nullptr);
   discard->setNumber(2);
   int doneAt = 0;
@@ -249,7 +249,7 @@ TEST_F(SeatDataTest, RefusedActionLeavesTheRoundAsItWas) {
   const SeatActionDataPtr start = round->getLastActionData();
   // The next seat cannot discard a tile it does not hold.
   SeatActionDataPtr wrong = SeatActionData::create(
-      pf::Table{{"uid", kB}, {"action", MjAction::kDiscard}, {"cards", {kBai}}, {"number", 2}});
+      pf::Table{{"uid", kB}, {"action", MjAction::kDiscard}, {"cards", ids("B")}, {"number", 2}});
   bool applied = true;
   int calls = 0;
   ASSERT_TRUE(round->action(wrong, [&](bool ok) {
@@ -264,7 +264,7 @@ TEST_F(SeatDataTest, RefusedActionLeavesTheRoundAsItWas) {
 
 TEST_F(SeatDataTest, ImmediateApplicationDropsARunningOne) {
   auto round = scriptedRound();
-  SeatActionDataPtr discard = SeatWillAction::createWillDiscard(round.get(), kOwn, CardData::create(S(1)));
+  SeatActionDataPtr discard = SeatWillAction::createWillDiscard(round.get(), kOwn, CardData::create(tileId("1s")));
   int calls = 0;
   ASSERT_TRUE(round->action(discard, [&](bool) { ++calls; }));
   fire();
@@ -287,23 +287,23 @@ TEST_F(SeatDataTest, GenericRequestsBecomeConcreteActions) {
     int request;
     int expected;
   };
-  const std::vector<int> quad = {W(1), W(1), W(1), W(1), W(2), W(3), W(4), S(5), S(6), S(7), T(8), T(8), kBei, kBei};
-  const std::vector<int> afterKong = {W(1), W(1), W(1), W(2), W(3), W(4), W(6), W(7), W(8), W(9), W(9)};
-  const std::vector<int> waitsOnNine = {W(1), W(1), W(1), W(2), W(3), W(4), W(6), W(7), W(8), W(9), T(5), T(5), T(5)};
+  const std::vector<int> quad = ids("1w 1w 1w 1w 2w 3w 4w 5s 6s 7s 8t 8t N N");
+  const std::vector<int> afterKong = ids("1w 1w 1w 2w 3w 4w 6w 7w 8w 9w 9w");
+  const std::vector<int> waitsOnNine = ids("1w 1w 1w 2w 3w 4w 6w 7w 8w 9w 5t 5t 5t");
   const Case cases[] = {
       {"a concealed quad on the own turn", quad, nullptr,
-       {{"uid", kOwn}, {"action", MjAction::kDraw}, {"cards", {kBei}}, {"number", 4}}, kOwn, MjAction::kGang,
+       {{"uid", kOwn}, {"action", MjAction::kDraw}, {"cards", ids("N")}, {"number", 4}}, kOwn, MjAction::kGang,
        MjAction::kAnGang},
       {"a win after the own kong's replacement draw", afterKong,
        pf::Table::parse(R"([{"action": 10, "cards": [28], "uid": 1000001, "fromUid": 0}])"),
-       {{"uid", kOwn}, {"action", MjAction::kGangDraw}, {"cards", {W(9)}}, {"number", 4}}, kOwn, MjAction::kWin,
+       {{"uid", kOwn}, {"action", MjAction::kGangDraw}, {"cards", ids("9w")}, {"number", 4}}, kOwn, MjAction::kWin,
        MjAction::kDrawWin},
       {"a win on another seat's added kong", waitsOnNine, nullptr,
-       {{"uid", kB}, {"action", MjAction::kMingGang}, {"cards", {W(9)}}, {"nextUids", {kB, kOwn}}, {"number", 4}},
+       {{"uid", kB}, {"action", MjAction::kMingGang}, {"cards", ids("9w")}, {"nextUids", {kB, kOwn}}, {"number", 4}},
        kOwn, MjAction::kWin, MjAction::kQiangGangWin},
   };
   for (const Case& c : cases) {
-    pf::Table table = seatTable({kOwn, kB}, {c.hand, {kDong, kDong}}, kOwn, c.lastAction);
+    pf::Table table = seatTable({kOwn, kB}, {c.hand, ids("E E")}, kOwn, c.lastAction);
     if (!c.pairList.is_null()) table["playerCards"][0]["pairList"] = c.pairList;
     if (c.lastAction["action"] == MjAction::kDraw || c.lastAction["action"] == MjAction::kGangDraw) {
       table["playerCards"][0]["draw"] = c.lastAction["cards"][0];
@@ -337,7 +337,7 @@ TEST_F(SeatDataTest, GenericRequestsBecomeConcreteActions) {
 
 TEST_F(SeatDataTest, PassByKindOfOffer) {
   ScriptedTable table(scriptedRound());
-  ASSERT_TRUE(table.request(table.propose(kOwn, MjAction::kDiscard, S(1))));
+  ASSERT_TRUE(table.request(table.propose(kOwn, MjAction::kDiscard, tileId("1s"))));
   // Offered a peng while another seat is next: an explicit pass, and the offer is gone.
   SeatActionDataPtr pass = table.propose(kC, MjAction::kPass);
   ASSERT_NE(pass, nullptr);
@@ -358,22 +358,22 @@ TEST_F(SeatDataTest, ScriptedRoundFromTheDealToAWin) {
   SeatData& round = table.round();
 
   // The banker lets go of its bamboo 1; the next seat draws once the peng seat has passed.
-  ASSERT_TRUE(table.request(table.propose(kOwn, MjAction::kDiscard, S(1))));
-  EXPECT_FALSE(table.request(table.proposeDraw(kB, T(2))));
+  ASSERT_TRUE(table.request(table.propose(kOwn, MjAction::kDiscard, tileId("1s"))));
+  EXPECT_FALSE(table.request(table.proposeDraw(kB, tileId("2t"))));
   ASSERT_TRUE(table.request(table.propose(kC, MjAction::kPass)));
-  EXPECT_EQ(round.getLastActionData()->getCards(), std::vector<int>{T(2)});
+  EXPECT_EQ(round.getLastActionData()->getCards(), std::vector<int>{tileId("2t")});
 
   // It lets the drawn dots 2 go; the seat after asks to draw, the last seat pengs and wins the window.
-  ASSERT_TRUE(table.request(table.propose(kB, MjAction::kDiscard, T(2))));
+  ASSERT_TRUE(table.request(table.propose(kB, MjAction::kDiscard, tileId("2t"))));
   EXPECT_EQ(round.getLastActionData()->getNextUids(), (std::vector<int>{kC, kD}));
   EXPECT_FALSE(table.request(table.proposeDraw(kC, 0)));
-  PairDataPtr peng = round.getPlayerCardsDataWithUid(kD)->getPeng(CardData::create(T(2)));
+  PairDataPtr peng = round.getPlayerCardsDataWithUid(kD)->getPeng(CardData::create(tileId("2t")));
   ASSERT_TRUE(table.request(table.propose(kD, MjAction::kPeng, 0, peng)));
   EXPECT_EQ(round.getLastActionData()->getUid(), kD);
   EXPECT_EQ(round.getPlayerCardsDataWithUid(kD)->getPairDataArr().size(), 1u);
 
   // Its characters 5 completes the banker's nine gates.
-  ASSERT_TRUE(table.request(table.propose(kD, MjAction::kDiscard, W(5))));
+  ASSERT_TRUE(table.request(table.propose(kD, MjAction::kDiscard, tileId("5w"))));
   EXPECT_EQ(round.getLastActionData()->getNextUids(), std::vector<int>{kOwn});
   ASSERT_EQ(round.getEnableActionArrWithUid(kOwn).value_or(std::vector<int>{}).back(), MjAction::kPass);
   ASSERT_TRUE(table.request(table.propose(kOwn, MjAction::kWin)));
@@ -398,7 +398,7 @@ TEST_F(SeatDataTest, ScriptedRoundFromTheDealToADrawnGame) {
   for (const auto* hand : {&kHandA, &kHandB, &kHandC, &kHandD}) {
     for (int id : *hand) --counts[static_cast<std::size_t>(id)];
   }
-  --counts[static_cast<std::size_t>(S(9))];
+  --counts[static_cast<std::size_t>(tileId("9s"))];
   pf::Table table = seatTable({kOwn, kB, kC, kD}, {kHandA, kHandB, kHandC, kHandD}, kOwn, gameStart());
   std::size_t seat = 0;
   for (int id = 1; id <= 34; ++id) {
@@ -410,13 +410,13 @@ TEST_F(SeatDataTest, ScriptedRoundFromTheDealToADrawnGame) {
   SeatData& round = script.round();
   ASSERT_EQ(round.getRemainCount(), 1u);
 
-  ASSERT_TRUE(script.request(script.propose(kOwn, MjAction::kDiscard, S(1))));
+  ASSERT_TRUE(script.request(script.propose(kOwn, MjAction::kDiscard, tileId("1s"))));
   EXPECT_FALSE(script.request(script.proposeDraw(kB, 0)));
   ASSERT_TRUE(script.request(script.propose(kC, MjAction::kPass)));
-  EXPECT_EQ(round.getLastActionData()->getCards(), std::vector<int>{S(9)});
-  EXPECT_EQ(round.getOneRemainCardId(S(9)), std::nullopt);
+  EXPECT_EQ(round.getLastActionData()->getCards(), std::vector<int>{tileId("9s")});
+  EXPECT_EQ(round.getOneRemainCardId(tileId("9s")), std::nullopt);
 
-  ASSERT_TRUE(script.request(script.propose(kB, MjAction::kDiscard, S(9))));
+  ASSERT_TRUE(script.request(script.propose(kB, MjAction::kDiscard, tileId("9s"))));
   // The wall is exhausted: the next seat's draw carries no tile and ends the round at the sixth firing.
   SeatActionDataPtr empty = script.proposeDraw(kC, 0);
   ASSERT_NE(empty, nullptr);

@@ -2,9 +2,9 @@
 
 #include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatHandFixture.h"
-#include "table/seat/SeatTableReader.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjPairType.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -64,13 +64,13 @@ TEST(SeatClaimTests, ChowsOnATileStayInsideOneSuit) {
     EXPECT_EQ(tiles, c.chows);
     EXPECT_EQ(middles, expectMiddles);
   }
-  auto onAutoPlay = seat(Table{{"uid", 2}, {"host", true}, {"handList", {3, 4, 6, 7}}});
+  auto onAutoPlay = seat(Table{{"uid", 2}, {"host", true}, {"handList", ids("3w 4w 6w 7w")}});
   EXPECT_FALSE(onAutoPlay->getChowArr(CardData::create(5)).has_value());
   EXPECT_FALSE(onAutoPlay->getPeng(CardData::create(3)));
 }
 
 TEST(SeatClaimTests, PengGangAndWaits) {
-  auto s = seat(Table{{"uid", 2}, {"handList", {5, 5, 5, 9, 9, 9, 9, 20, 30}},
+  auto s = seat(Table{{"uid", 2}, {"handList", ids("5w 5w 5w 9w 9w 9w 9w 2t W")},
                       {"pairList", {{{"action", 7}, {"cards", {14}}}}}});
   EXPECT_TRUE(s->getPeng(CardData::create(5)));
   EXPECT_FALSE(s->getPeng(CardData::create(20)));
@@ -105,20 +105,20 @@ TEST(SeatEnableFlags, PlainDiscardOffersTheNextSeat) {
     bool mayAnswer;
   };
   const Case cases[] = {
-      {"the next seat with a chow", 1, {{"uid", 2}, {"handList", {3, 4, 30, 31}}},
+      {"the next seat with a chow", 1, {{"uid", 2}, {"handList", ids("3w 4w W N")}},
        {false, true, false, true, false, false, false, false, false}, {A::kChow, A::kPass}, true},
-      {"the next seat with nothing to claim", 1, {{"uid", 2}, {"handList", {30, 31}}},
+      {"the next seat with nothing to claim", 1, {{"uid", 2}, {"handList", ids("W N")}},
        {false, true, false, false, false, false, false, false, false}, {}, true},
-      {"another seat with the same chow", 3, {{"uid", 2}, {"handList", {3, 4, 30, 31}}},
+      {"another seat with the same chow", 3, {{"uid", 2}, {"handList", ids("3w 4w W N")}},
        {false, false, false, false, false, false, false, false, false}, {}, false},
-      {"another seat with a peng and a gang", 3, {{"uid", 2}, {"handList", {5, 5, 5, 31}}},
+      {"another seat with a peng and a gang", 3, {{"uid", 2}, {"handList", ids("5w 5w 5w N")}},
        {false, false, false, false, true, true, false, false, false}, {A::kPeng, A::kAnGang, A::kPass}, true},
-      {"another seat waiting on the tile", 3, {{"uid", 2}, {"handList", {1, 2, 3, 4, 6, 7, 8, 9, 10, 10, 11, 12, 13}}},
+      {"another seat waiting on the tile", 3, {{"uid", 2}, {"handList", ids("1w 2w 3w 4w 6w 7w 8w 9w 1s 1s 2s 3s 4s")}},
        {false, false, false, false, false, false, false, false, true}, {A::kDrawWin, A::kPass}, true},
       {"the next seat on auto-play waiting on the tile", 1,
-       {{"uid", 2}, {"host", true}, {"handList", {3, 4, 5, 5, 9, 9, 9, 20, 20, 20, 28, 28, 28}}},
+       {{"uid", 2}, {"host", true}, {"handList", ids("3w 4w 5w 5w 9w 9w 9w 2t 2t 2t E E E")}},
        {false, true, false, false, false, false, false, false, true}, {}, true},
-      {"a seat that gave up", 1, {{"uid", 2}, {"chargeStatus", 2}, {"handList", {3, 4}}},
+      {"a seat that gave up", 1, {{"uid", 2}, {"chargeStatus", 2}, {"handList", ids("3w 4w")}},
        {false, false, false, false, false, false, false, false, false}, {}, true},
   };
   for (const Case& c : cases) {
@@ -132,7 +132,7 @@ TEST(SeatEnableFlags, PlainDiscardOffersTheNextSeat) {
 }
 
 TEST(SeatEnableFlags, RequestInFlightHidesTheButtons) {
-  auto s = seatAfter(1, Table{{"uid", 2}, {"handList", {3, 4, 5, 5, 30, 31, 33}}});
+  auto s = seatAfter(1, Table{{"uid", 2}, {"handList", ids("3w 4w 5w 5w W N F")}});
   auto discard = act(Table{{"uid", 1}, {"action", A::kDiscard}, {"cards", {5}}, {"nextUids", {2}}});
   s->didAction(discard.get(), false);
   EXPECT_EQ(s->getEnableActionArr(), (std::vector<int>{A::kChow, A::kPeng, A::kPass}));
@@ -159,7 +159,7 @@ TEST(SeatEnableFlags, DrawsByASeatThatDeclaredTing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drawn);
-    auto s = seat(Table{{"uid", 2}, {"ting", true}, {"handList", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    auto s = seat(Table{{"uid", 2}, {"ting", true}, {"handList", ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 1s")},
                         {"pairList", {{{"action", 7}, {"cards", {20}}}}}});
     auto draw = act(Table{{"uid", 2}, {"action", A::kDraw}, {"cards", {c.drawn}}});
     ASSERT_TRUE(applyToAll({s}, *draw, nullptr));
@@ -182,11 +182,10 @@ TEST(SeatEnableFlags, DoublingWithinTheCap) {
   };
   for (const Case& c : {Case{0, 0, false}, Case{-1, 5, true}, Case{3, 0, true}, Case{3, 2, true}, Case{3, 3, false}}) {
     SCOPED_TRACE(std::to_string(c.maxDouble) + "/" + std::to_string(c.taken));
-    std::string error;
-    auto s = SeatTableReader::build<DoublingSeat>(
-        Table{{"uid", 2}, {"handList", kWaitingHand}, {"maxDouble", c.maxDouble}, {"double", c.taken}},
-        "DoublingSeat", &error);
-    ASSERT_NE(s, nullptr) << error;
+    const auto checked = pf::TableReader::build<DoublingSeat>(
+        Table{{"uid", 2}, {"handList", kWaitingHand}, {"maxDouble", c.maxDouble}, {"double", c.taken}}, "DoublingSeat");
+    auto s = checked.valueOr(nullptr);
+    ASSERT_NE(s, nullptr) << checked.error();
     s->setSeatStatus(kSeatPlaying);
     auto draw = act(Table{{"uid", 2}, {"action", A::kDraw}, {"cards", {13}}});
     ASSERT_TRUE(applyToAll({s}, *draw, nullptr));
@@ -206,8 +205,8 @@ TEST(SeatEnableFlags, OpeningTurnAndWinsThatPlayOn) {
   EXPECT_EQ(banker->getEnableActionArr(), (std::vector<int>{A::kTing, A::kDrawWin, A::kPass}));
 
   auto won = act(Table{{"uid", 7}, {"action", A::kDrawWin}, {"nextUids", {3, 4}}, {"hu", {{"uid", 7}}}});
-  auto first = seat(Table{{"uid", 3}, {"handList", {1, 2}}});
-  auto second = seat(Table{{"uid", 4}, {"handList", {1, 2}}});
+  auto first = seat(Table{{"uid", 3}, {"handList", ids("1w 2w")}});
+  auto second = seat(Table{{"uid", 4}, {"handList", ids("1w 2w")}});
   first->didAction(won.get(), false);
   second->didAction(won.get(), false);
   expectFlags(*first, {false, true, false, false, false, false, false, false, false});
@@ -231,7 +230,7 @@ TEST(SeatEnableFlags, AddedGangsOnOwnTurnAndRobbingThem) {
   for (const Case& c : {Case{"in control, any peng", false, 5, true}, Case{"on auto-play, the drawn tile", true, 20, true},
                         Case{"on auto-play, another tile", true, 5, false}}) {
     SCOPED_TRACE(c.what);
-    auto s = seat(Table{{"uid", 2}, {"host", c.host}, {"handList", {1, 2, 3, 14, 14, 20, 22}},
+    auto s = seat(Table{{"uid", 2}, {"host", c.host}, {"handList", ids("1w 2w 3w 5s 5s 2t 4t")},
                         {"pairList", {{{"action", 7}, {"cards", {20}}}, {{"action", 7}, {"cards", {22}}}}}});
     auto draw = act(Table{{"uid", 2}, {"action", A::kDraw}, {"cards", {c.drawn}}});
     ASSERT_TRUE(applyToAll({s}, *draw, nullptr));
@@ -260,7 +259,7 @@ TEST(SeatEnableFlags, WhoMayAnswerAClaim) {
       {"draw claim, peng held", A::kDraw, {5, 5}, true},
       {"chow claim, nothing", A::kChow, {30, 31}, false},
       {"peng claim, peng held only", A::kPeng, {5, 5}, false},
-      {"peng claim, winning tile", A::kPeng, {1, 2, 3, 4, 6, 7, 8, 9, 10, 10, 11, 12, 13}, true},
+      {"peng claim, winning tile", A::kPeng, ids("1w 2w 3w 4w 6w 7w 8w 9w 1s 1s 2s 3s 4s"), true},
       {"a pass", A::kPass, {5, 5, 5}, false},
   };
   for (const Case& c : cases) {

@@ -8,21 +8,24 @@
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatActionData.h"
 #include "table/seat/SeatPlayerCardsData.h"
+#include "support/HandNotation.h"
 
 namespace mj::seattest {
 
+using testsupport::ids;
+
 inline SeatPlayerCardsDataPtr seat(const pf::Table& table) {
-  std::string error;
-  auto record = SeatPlayerCardsData::create(table, &error);
-  EXPECT_NE(record, nullptr) << error;
+  const auto checked = SeatPlayerCardsData::read(table);
+  auto record = checked.valueOr(nullptr);
+  EXPECT_NE(record, nullptr) << checked.error();
   if (record) record->setSeatStatus(kSeatPlaying);
   return record;
 }
 
 inline SeatActionDataPtr act(const pf::Table& table) {
-  std::string error;
-  auto record = SeatActionData::create(table, &error);
-  EXPECT_NE(record, nullptr) << error;
+  const auto checked = SeatActionData::read(table);
+  auto record = checked.valueOr(nullptr);
+  EXPECT_NE(record, nullptr) << checked.error();
   return record;
 }
 
@@ -49,6 +52,6 @@ inline bool applyToAll(const std::vector<SeatPlayerCardsDataPtr>& seats, SeatAct
 }
 
 // Nine characters, 1-1 and 2-3 of bamboo: waits on 1 and 4 of bamboo (10 and 13).
-inline const std::vector<int> kWaitingHand{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 11, 12};
+inline const std::vector<int> kWaitingHand = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 1s 1s 2s 3s");
 
 }  // namespace mj::seattest

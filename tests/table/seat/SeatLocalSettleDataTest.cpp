@@ -454,8 +454,8 @@ TEST_F(ArenaReport, TheRoundGivesTheOwnGoldTheWinnersAndTheClearedSeats) {
   const auto seats = gMgr().getSeatManager();
   seats->initPublishListener();
   // Knitted tiles with four winds wait on the dragons; the other hand waits on nothing.
-  const std::vector<int> knitted = {W(1), W(4), W(7), T(2), T(5), T(8), S(3), S(6), S(9), kDong, kNan, kXi, kBei};
-  const std::vector<int> loose = {W(1), W(2), W(5), W(9), T(1), T(3), T(7), S(2), S(5), S(8), kDong, kNan, kZhong};
+  const std::vector<int> knitted = ids("1w 4w 7w 2t 5t 8t 3s 6s 9s E S W N");
+  const std::vector<int> loose = ids("1w 2w 5w 9w 1t 3t 7t 2s 5s 8s E S Z");
   const auto startRound = [&](const std::vector<int>& ownHand) {
     pf::Table table = Round::seatTable({kMe, kPayer, kOther, kLast}, {ownHand, loose, loose, loose}, kPayer,
                                        Round::gameStart());
@@ -485,7 +485,7 @@ TEST_F(ArenaReport, TheRoundGivesTheOwnGoldTheWinnersAndTheClearedSeats) {
     SeatLocalSettleData::RowArr rows;
     for (int uid : {kMe, kPayer, kOther, kLast}) {
       auto row = SeatLocalSettlePlayerData::create<GuoBiaoSeatLocalSettlePlayerData>({{"uid", uid}});
-      std::vector<int> hand(uid == kMe ? c.ownTiles : 13, W(1));
+      std::vector<int> hand(uid == kMe ? c.ownTiles : 13, tileId("1w"));
       row->setHandCardDataArr(CardData::createArr(hand));
       if (uid == kMe) row->setPointDataArr(SeatLocalSettlePlayerData::PointDataArr{GuoBiaoPointDataBase::create(1)});
       rows.push_back(row);

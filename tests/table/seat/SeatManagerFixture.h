@@ -21,17 +21,16 @@ namespace mj::test {
 // The scripted hands: the first seat holds nine gates in characters with a bamboo 1 drawn; the
 // second can neither chow nor peng it, the third holds a pair of it; the last holds a pair of dots 2
 // and a characters 5 to let go.
-inline const std::vector<int> kNineGates = {W(1), W(1), W(1), W(2), W(3), W(4), W(5),
-                                            W(6), W(7), W(8), W(9), W(9), W(9), S(1)};
-inline const std::vector<int> kHandB = {T(1), T(1), T(3), T(4), T(5), T(6), T(7), kDong, kDong, kNan, kNan, kXi, kXi};
-inline const std::vector<int> kHandC = {S(1), S(1), S(5), S(6), S(7), T(7), T(8), T(9), kZhong, kZhong, kFa, kFa, kBei};
-inline const std::vector<int> kHandD = {T(2), T(2), W(5), S(2), S(4), S(8), kBai, kBai, kBai, T(9), kXi, kDong, S(6)};
+inline const std::vector<int> kNineGates = ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w 1s");
+inline const std::vector<int> kHandB = ids("1t 1t 3t 4t 5t 6t 7t E E S S W W");
+inline const std::vector<int> kHandC = ids("1s 1s 5s 6s 7s 7t 8t 9t Z Z F F N");
+inline const std::vector<int> kHandD = ids("2t 2t 5w 2s 4s 8s B B B 9t W E 6s");
 // Four suited hands for the Sichuan games, the first one dealt to the banker.
 inline const std::vector<std::vector<int>> kSiChuanHands = {
-    {W(1), W(2), W(3), W(4), W(5), S(1), S(2), S(3), S(6), S(7), T(2), T(5), T(8), W(9)},
-    {W(6), W(7), W(8), S(4), S(5), S(8), S(9), T(1), T(3), T(4), T(6), T(7), T(9)},
-    {W(1), W(2), W(3), W(4), S(1), S(2), S(3), S(6), T(1), T(2), T(5), T(8), W(9)},
-    {W(6), W(7), W(8), S(4), S(5), S(8), S(9), T(1), T(3), T(4), T(6), T(7), T(9)}};
+    ids("1w 2w 3w 4w 5w 1s 2s 3s 6s 7s 2t 5t 8t 9w"),
+    ids("6w 7w 8w 4s 5s 8s 9s 1t 3t 4t 6t 7t 9t"),
+    ids("1w 2w 3w 4w 1s 2s 3s 6s 1t 2t 5t 8t 9w"),
+    ids("6w 7w 8w 4s 5s 8s 9s 1t 3t 4t 6t 7t 9t")};
 
 // A seat driver with its push listeners on the bus and its stored weak game in a temp folder; the
 // bus events of interest are recorded.

@@ -63,7 +63,7 @@ TEST_F(SeatManagerServerTest, NumberErrorClearsThePendingMarkAndAsksForARestore)
   testsupport::BusRecorder bus({EVENT_SEAT_ERROR, EVENT_RESPONSE_ACTION, EVENT_PUBLISH_LAST_ACTION});
 
   const auto action = SeatWillAction::createWillAction(manager->getSeatData().get(), kOwn, MjAction::kDiscard,
-                                                       CardData::create(S(1)), nullptr);
+                                                       CardData::create(tileId("1s")), nullptr);
   ASSERT_TRUE(manager->requestAction(action).ok);
   const auto own = manager->getSeatData()->getPlayerCardsDataWithUid(kOwn);
   EXPECT_EQ(own->getWillActionNumber(), 2);

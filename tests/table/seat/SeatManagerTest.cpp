@@ -57,7 +57,7 @@ class SeatOrderTest : public SeatManagerTest {
   // A server-driven table (two humans) whose action 4 was the own seat's draw of a bamboo 1.
   void startAtFour() {
     pf::Table table = scriptedTable({kOwn, kHuman2, kC, kD}, 202);
-    table["lastAction"] = {{"action", MjAction::kDraw}, {"uid", kOwn}, {"cards", {S(1)}}, {"number", 4},
+    table["lastAction"] = {{"action", MjAction::kDraw}, {"uid", kOwn}, {"cards", ids("1s")}, {"number", 4},
                            {"nextUids", {kOwn}}};
     start(table);
     ASSERT_NE(manager->getSeatData(), nullptr);
@@ -73,12 +73,12 @@ class SeatOrderTest : public SeatManagerTest {
 TEST_F(SeatOrderTest, RecordsApplyOnlyInNumberOrder) {
   testing::RulesLogFile log;
   startAtFour();
-  const pf::Table five = record(5, kOwn, MjAction::kDiscard, S(1), {kHuman2});
-  const pf::Table six = record(6, kHuman2, MjAction::kDraw, T(2), {kHuman2});
-  const pf::Table seven = record(7, kHuman2, MjAction::kDiscard, T(2), {kC});
-  const pf::Table eight = record(8, kC, MjAction::kDraw, T(8), {kC});
+  const pf::Table five = record(5, kOwn, MjAction::kDiscard, tileId("1s"), {kHuman2});
+  const pf::Table six = record(6, kHuman2, MjAction::kDraw, tileId("2t"), {kHuman2});
+  const pf::Table seven = record(7, kHuman2, MjAction::kDiscard, tileId("2t"), {kC});
+  const pf::Table eight = record(8, kC, MjAction::kDraw, tileId("8t"), {kC});
   // A seat that is not at the table: dropped without using up a number.
-  push(record(5, 777, MjAction::kDraw, T(3), {777}));
+  push(record(5, 777, MjAction::kDraw, tileId("3t"), {777}));
   push(five);
   push(seven);
   push(six);
@@ -101,8 +101,8 @@ TEST_F(SeatOrderTest, RecordsApplyOnlyInNumberOrder) {
 
 TEST_F(SeatOrderTest, ReplacingTheRoundDropsTheQueueAndTheCompletion) {
   startAtFour();
-  push(record(5, kOwn, MjAction::kDiscard, S(1), {kHuman2}));
-  push(record(6, kHuman2, MjAction::kDraw, T(2), {kHuman2}));
+  push(record(5, kOwn, MjAction::kDiscard, tileId("1s"), {kHuman2}));
+  push(record(6, kHuman2, MjAction::kDraw, tileId("2t"), {kHuman2}));
   ASSERT_TRUE(manager->getIsActioning());
   manager->setSeatData(nullptr);
   EXPECT_FALSE(manager->getIsActioning());

@@ -29,7 +29,7 @@ TEST(SeatHandBuild, WithoutAHandNothingIsShownOrDrawn) {
 }
 
 TEST(SeatHandBuild, OpeningRuleAndDisplayOrder) {
-  const std::vector<int> fourteen{1, 2, 3, 5, 5, 9, 11, 12, 13, 20, 20, 28, 28, 31};
+  const std::vector<int> fourteen = ids("1w 2w 3w 5w 5w 9w 2s 3s 4s 2t 2t E E N");
   struct Case {
     const char* what;
     Table extra;
@@ -39,17 +39,17 @@ TEST(SeatHandBuild, OpeningRuleAndDisplayOrder) {
   };
   const Case cases[] = {
       {"14 tiles, no drawn tile: the highest", {}, 31, false,
-       {1, 2, 3, 5, 5, 9, 11, 12, 13, 20, 20, 28, 28, 31}},
+       ids("1w 2w 3w 5w 5w 9w 2s 3s 4s 2t 2t E E N")},
       {"14 tiles that may discard freely: the highest again", {{"draw", 5}}, 31, false,
-       {1, 2, 3, 5, 5, 9, 11, 12, 13, 20, 20, 28, 28, 31}},
+       ids("1w 2w 3w 5w 5w 9w 2s 3s 4s 2t 2t E E N")},
       {"ting keeps the drawn tile; only the first 5 moves", {{"draw", 5}, {"ting", true}}, 5, false,
-       {1, 2, 3, 5, 9, 11, 12, 13, 20, 20, 28, 28, 31, 5}},
+       ids("1w 2w 3w 5w 9w 2s 3s 4s 2t 2t E E N 5w")},
       {"the banker's opening turn keeps id order", {{"draw", 5}, {"ting", true}}, 5, true,
-       {1, 2, 3, 5, 5, 9, 11, 12, 13, 20, 20, 28, 28, 31}},
+       ids("1w 2w 3w 5w 5w 9w 2s 3s 4s 2t 2t E E N")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Table table{{"uid", 7}, {"handList", {31, 5, 1, 28, 2, 20, 3, 5, 9, 28, 11, 20, 12, 13}}};
+    Table table{{"uid", 7}, {"handList", ids("N 5w 1w E 2w 2t 3w 5w 9w E 2s 2t 3s 4s")}};
     if (c.extra.is_object()) table.update(c.extra);
     auto s = seat(table);
     EXPECT_EQ(handIds(*s), fourteen) << "the hand is kept in id order";
@@ -58,7 +58,7 @@ TEST(SeatHandBuild, OpeningRuleAndDisplayOrder) {
     s->setIsStart(c.start);
     EXPECT_EQ(ids(s->getUIHandCardDataArr()), c.shown);
   }
-  auto thirteen = seat(Table{{"uid", 7}, {"handList", {1, 2, 3, 5, 5, 9, 11, 12, 13, 20, 20, 28, 28}}});
+  auto thirteen = seat(Table{{"uid", 7}, {"handList", ids("1w 2w 3w 5w 5w 9w 2s 3s 4s 2t 2t E E")}});
   EXPECT_EQ(thirteen->getDrawCardData(), nullptr);
 }
 
@@ -82,7 +82,7 @@ TEST(SeatHandBuild, RobotRuleAndDirectionNames) {
 
 TEST(SeatHandPrimitives, AddedGangReplacesItsPengInPlace) {
   auto s = seat(Table{{"uid", 7},
-                      {"handList", {5, 9, 9, 14, 15, 16, 20}},
+                      {"handList", ids("5w 9w 9w 5s 6s 7s 2t")},
                       {"pairList",
                        {{{"action", 6}, {"cards", {2, 1, 3}}, {"uid", 7}, {"fromUid", 8}},
                         {{"action", 7}, {"cards", {5}}, {"uid", 7}, {"fromUid", 9}},
@@ -110,7 +110,7 @@ TEST(SeatHandPrimitives, AddedGangReplacesItsPengInPlace) {
 
 TEST(SeatHandQueries, TilesOnTheTableCountEachClaimedTileOnce) {
   auto s = seat(Table{{"uid", 7},
-                      {"handList", {1, 2}},
+                      {"handList", ids("1w 2w")},
                       {"outList", {{{"card", 30}, {"status", 0}}, {{"card", 31}, {"status", S::kBePeng}}}},
                       {"pairList",
                        {{{"action", 6}, {"cards", {5, 4, 6}}}, {{"action", 7}, {"cards", {20}}},
@@ -118,7 +118,7 @@ TEST(SeatHandQueries, TilesOnTheTableCountEachClaimedTileOnce) {
                         {{"action", 10}, {"cards", {23}}}}},
                       {"drawWinCards", {9}}});
   EXPECT_EQ(ids(s->getAllShowCardData()),
-            (std::vector<int>{30, 31, 4, 6, 20, 20, 21, 21, 21, 22, 22, 22, 23, 23, 23, 23, 9}));
+            ids("W N 4w 6w 2t 2t 3t 3t 3t 4t 4t 4t 5t 5t 5t 5t 9w"));
   EXPECT_EQ(s->getAllCardData().size(), 19u);
   EXPECT_EQ(s->getShowOutDataArr().size(), 1u) << "a claimed discard is not shown";
 }
@@ -143,7 +143,7 @@ TEST(SeatHandQueries, DiscardBreakpoint) {
   EXPECT_EQ(s->getDiscardBreakpoint(), 21);
   s->addOutCard(CardData::create(1));
   EXPECT_EQ(s->getDiscardBreakpoint(), 21);
-  s->setDidWinCardDataArr(CardData::createArr({5, 5, 5, 5, 5, 5}));
+  s->setDidWinCardDataArr(testsupport::tiles("5w 5w 5w 5w 5w 5w"));
   EXPECT_EQ(s->getDiscardBreakpoint(), 21) << "frozen";
 }
 
@@ -153,7 +153,7 @@ TEST(SeatHandTable, RoundTripThroughTheTableForm) {
                     {"ready", true},
                     {"ting", true},
                     {"draw", 12},
-                    {"handList", {1, 2, 3, 9, 9, 10, 11, 12, 12, 12, 33}},
+                    {"handList", ids("1w 2w 3w 9w 9w 1s 2s 3s 3s 3s F")},
                     {"outList", {{{"card", 30}, {"status", 1}}, {{"card", 33}, {"status", S::kTing + S::kBePeng}}}},
                     {"pairList", {{{"action", 7}, {"cards", {25}}, {"uid", 1234567}, {"fromUid", 8}}}},
                     {"tmpChangeAction", {{"uid", 1234567}, {"action", 15}, {"number", 9}, {"fromUid", 0}, {"doneTask", false}}},
@@ -173,7 +173,7 @@ TEST(SeatHandTable, RoundTripThroughTheTableForm) {
   EXPECT_FALSE(again->getIsBeWin());
 
   // A 14-tile hand that may discard freely comes back with its highest tile as the drawn one.
-  auto open = seat(Table{{"uid", 7}, {"draw", 5}, {"handList", {1, 2, 3, 5, 5, 9, 11, 12, 13, 20, 20, 28, 28, 31}}});
+  auto open = seat(Table{{"uid", 7}, {"draw", 5}, {"handList", ids("1w 2w 3w 5w 5w 9w 2s 3s 4s 2t 2t E E N")}});
   EXPECT_EQ(seat(open->toTable())->getDrawCardData()->getId(), 31);
   // Absent lists stay absent; the won tiles of the base class are read and not written.
   const Table bare = seat(Table{{"uid", 7}, {"didWinCards", {5}}, {"isBeWin", true}})->toTable();
@@ -205,9 +205,9 @@ TEST(SeatHandTable, MalformedTablesAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table.dump());
-    std::string error;
-    EXPECT_EQ(SeatPlayerCardsData::create(c.table, &error), nullptr);
-    EXPECT_EQ(error, c.error);
+    const auto checked = SeatPlayerCardsData::read(c.table);
+    EXPECT_EQ(checked.valueOr(nullptr), nullptr);
+    EXPECT_EQ(checked.error(), c.error);
   }
   EXPECT_EQ(SeatPlayerCardsData::create(Table()), nullptr);
 }

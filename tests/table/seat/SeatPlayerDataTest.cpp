@@ -11,9 +11,9 @@ namespace {
 using pf::Table;
 
 SeatPlayerDataPtr player(const Table& table) {
-  std::string error;
-  auto record = SeatPlayerData::create(table, &error);
-  EXPECT_NE(record, nullptr) << error;
+  const auto checked = SeatPlayerData::read(table);
+  auto record = checked.valueOr(nullptr);
+  EXPECT_NE(record, nullptr) << checked.error();
   return record;
 }
 
@@ -215,9 +215,9 @@ TEST(SeatPlayerData, MalformedEntriesAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table.dump());
-    std::string error;
-    EXPECT_EQ(SeatPlayerData::create(c.table, &error), nullptr);
-    EXPECT_EQ(error, c.error);
+    const auto checked = SeatPlayerData::read(c.table);
+    EXPECT_EQ(checked.valueOr(nullptr), nullptr);
+    EXPECT_EQ(checked.error(), c.error);
   }
 }
 

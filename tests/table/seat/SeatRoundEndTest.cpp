@@ -14,7 +14,7 @@ constexpr int kB = 11, kC = 12, kD = 13;
 const int kOwn = SeatRoundTest::kOwnUid;
 constexpr int kHuman2 = 1000002;
 
-const std::vector<int> kNineGates13 = {W(1), W(1), W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), W(9), W(9)};
+const std::vector<int> kNineGates13 = ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w");
 
 class SeatRoundEndTest : public SeatManagerTest {
  protected:
@@ -23,7 +23,7 @@ class SeatRoundEndTest : public SeatManagerTest {
     return {{"number", number},
             {"action", MjAction::kChowWin},
             {"fromUid", kD},
-            {"cards", {W(5)}},
+            {"cards", ids("5w")},
             {"huList", {{{"uid", kOwn}, {"allPoint", 88}, {"points", {1}}}}}};
   }
 };
@@ -31,7 +31,7 @@ class SeatRoundEndTest : public SeatManagerTest {
 TEST_F(SeatRoundEndTest, SettleMessageBeforeTheFinalActionSettlesOnce) {
   // A server-driven table: the last seat has let go of a characters 5 that completes nine gates.
   pf::Table table = seatTable({kOwn, kHuman2, kC, kD}, {kNineGates13, kHandB, kHandC, kHandD}, kOwn,
-                              {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", {W(5)}},
+                              {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("5w")},
                                {"nextUids", {kOwn}}});
   table["room"] = {{"hall", 202}, {"room", 1}, {"base", 10}};
   start(table);
@@ -93,7 +93,7 @@ TEST_F(SeatRoundEndTest, DrawnWeakGameKeepsTheTableEvenOutsideTheRoomsBounds) {
 TEST_F(SeatRoundEndTest, WeakWinClearsOnlyPlayersTheOwnSeatEmptied) {
   // The own seat wins nine gates on the last seat's discard; that seat held too little.
   pf::Table table = seatTable({kOwn, kB, kC, kD}, {kNineGates13, kHandB, kHandC, kHandD}, kOwn,
-                              {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", {W(5)}},
+                              {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("5w")},
                                {"nextUids", {kOwn}}});
   table["room"] = {{"hall", 202}, {"room", 1}, {"base", 10}, {"min", 100}};
   for (std::size_t i = 0; i < 4; ++i) table["players"][i]["gold"] = i == 3 ? 300 : 5000;

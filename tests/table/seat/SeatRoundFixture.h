@@ -14,15 +14,14 @@
 #include "services/utils/VKData.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "support/HandNotation.h"
 #include "support/TempDir.h"
 
 namespace mj::test {
 
-// Tile ids by suit and number, and the honours.
-constexpr int W(int n) { return n; }
-constexpr int S(int n) { return 9 + n; }
-constexpr int T(int n) { return 18 + n; }
-constexpr int kDong = 28, kNan = 29, kXi = 30, kBei = 31, kZhong = 32, kFa = 33, kBai = 34;
+// Tiles and hands in the tests' notation ("3w", "1w 2w 3w E E").
+using testsupport::ids;
+using testsupport::tileId;
 
 // A round on the virtual clock of the engine scheduler, with the own player id set; every test
 // starts from a fresh scheduler, bus, local data and manager registry, and what a round stores

@@ -12,7 +12,7 @@
 #include "table/robot/RobotManager.h"
 #include "table/seat/SeatLocalGame.h"
 #include "table/seat/SeatRoundFixture.h"
-#include "table/seat/SeatTableReader.h"
+#include "platform/base/TableReader.h"
 
 namespace mj::test {
 namespace {
@@ -22,7 +22,7 @@ using pf::Table;
 // A family of its own with a single tile kind, so that the unseen tiles are easy to exhaust.
 class OneKindSeatData : public SeatData {
  public:
-  std::vector<int> getAllCardId() const override { return {W(1)}; }
+  std::vector<int> getAllCardId() const override { return {tileId("1w")}; }
 
  protected:
   using SeatData::SeatData;
@@ -39,7 +39,7 @@ class PreferringHand : public SeatPlayerCardsData {
 class PreferringSeatData : public SeatData {
  public:
   std::shared_ptr<SeatPlayerCardsData> newPlayerCardsData(const Table& table) const override {
-    return SeatTableReader::build<PreferringHand>(table, "PreferringHand", nullptr);
+    return pf::TableReader::build<PreferringHand>(table, "PreferringHand").valueOr(nullptr);
   }
 
  protected:
@@ -92,7 +92,7 @@ TEST_F(SeatRoundOperationsTest, AVoidSuitIsChosenOnlyForSeatsTheClientPlays) {
   };
   for (const Case& c : cases) {
     PreferringHand::preferred = c.preferred;
-    Table table = seatTable({kOwnUid, 11, 12}, {{W(1)}, {W(2)}, {W(3)}}, kOwnUid, gameStart());
+    Table table = seatTable({kOwnUid, 11, 12}, {{tileId("1w")}, {tileId("2w")}, {tileId("3w")}}, kOwnUid, gameStart());
     table["playerCards"][2]["lack"] = 2;
     auto round = SeatData::create<PreferringSeatData>(table);
     if (c.ownOnAutoPlay) round->host(kOwnUid);
@@ -108,9 +108,9 @@ TEST_F(SeatRoundOperationsTest, DrawAndDiscardTakesAnUnseenTileUntilNoneIsLeft) 
     std::vector<bool> expect;  // one entry per call
   };
   const Case cases[] = {
-      {"one copy unseen: one discard, then none", {{W(1), W(1)}, {W(1)}}, 11, {true, false}},
-      {"every copy seen: nothing to take", {{W(1), W(1)}, {W(1), W(1)}}, 11, {false}},
-      {"an unseated uid takes nothing", {{W(1)}, {W(1)}}, 99, {false, false}},
+      {"one copy unseen: one discard, then none", {ids("1w 1w"), {tileId("1w")}}, 11, {true, false}},
+      {"every copy seen: nothing to take", {ids("1w 1w"), ids("1w 1w")}, 11, {false}},
+      {"an unseated uid takes nothing", {{tileId("1w")}, {tileId("1w")}}, 99, {false, false}},
   };
   for (const Case& c : cases) {
     auto round = SeatData::create<OneKindSeatData>(seatTable({kOwnUid, 11}, c.hands, kOwnUid, gameStart()));
@@ -123,7 +123,7 @@ TEST_F(SeatRoundOperationsTest, DrawAndDiscardTakesAnUnseenTileUntilNoneIsLeft) 
       if (done) {
         --remain;
         ++discards;
-        EXPECT_EQ(seat->getLastOutCardData()->getCard(), W(1)) << c.what;
+        EXPECT_EQ(seat->getLastOutCardData()->getCard(), tileId("1w")) << c.what;
       }
       EXPECT_EQ(round->getRemainCount(), remain) << c.what;
       if (seat) {

@@ -50,14 +50,14 @@ TEST_F(SeatRoundQueriesTest, WeakGameAndTheSeatThatPlaysTheRobots) {
 }
 
 TEST_F(SeatRoundQueriesTest, OneTileOffTheWall) {
-  pf::Table table = seatTable({kOwn, 11}, {{W(1), W(1), W(1), W(1)}}, kOwn, gameStart());
+  pf::Table table = seatTable({kOwn, 11}, {ids("1w 1w 1w 1w")}, kOwn, gameStart());
   auto round = build(table);
-  EXPECT_EQ(round->getOneRemainCardId(W(2)), W(2));
+  EXPECT_EQ(round->getOneRemainCardId(tileId("2w")), tileId("2w"));
   // No unseen copy of the wanted tile: some unseen tile instead.
-  const std::optional<int> other = round->getOneRemainCardId(W(1));
+  const std::optional<int> other = round->getOneRemainCardId(tileId("1w"));
   ASSERT_TRUE(other);
-  EXPECT_NE(*other, W(1));
-  EXPECT_EQ(round->getRemainCountWithCardId(W(1)), 0);
+  EXPECT_NE(*other, tileId("1w"));
+  EXPECT_EQ(round->getRemainCountWithCardId(tileId("1w")), 0);
   EXPECT_EQ(round->getRemainCount(), 132u);
 }
 
@@ -71,8 +71,7 @@ TEST_F(SeatRoundQueriesTest, PayerNames) {
 }
 
 TEST_F(SeatRoundQueriesTest, EnabledActionsOnlyWhilePlaying) {
-  pf::Table table = seatTable({kOwn, 11}, {{W(1), W(1), W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), W(9),
-                                            W(9), kBai}},
+  pf::Table table = seatTable({kOwn, 11}, {ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w B")},
                               kOwn, gameStart());
   auto round = build(table);
   EXPECT_TRUE(round->getEnableActionArrWithUid(kOwn));
@@ -84,14 +83,14 @@ TEST_F(SeatRoundQueriesTest, EnabledActionsOnlyWhilePlaying) {
 
 TEST_F(SeatRoundQueriesTest, WaitsCarryPointsAndTheCopiesNotSeen) {
   // Nine gates waits on every characters tile; the other seat holds two characters 5.
-  const std::vector<int> gates = {W(1), W(1), W(1), W(2), W(3), W(4), W(6), W(7), W(8), W(9), W(9), W(9), W(5)};
-  auto round = build(seatTable({kOwn, 11}, {gates, {W(5), W(5), kBai}}, kOwn,
-                               {{"uid", 11}, {"action", MjAction::kDiscard}, {"cards", {kFa}}, {"number", 3}}));
+  const std::vector<int> gates = ids("1w 1w 1w 2w 3w 4w 6w 7w 8w 9w 9w 9w 5w");
+  auto round = build(seatTable({kOwn, 11}, {gates, ids("5w 5w B")}, kOwn,
+                               {{"uid", 11}, {"action", MjAction::kDiscard}, {"cards", ids("F")}, {"number", 3}}));
   auto waits = round->getPlayerCardsWaitWinArrWithUid(kOwn);
   ASSERT_TRUE(waits);
   ASSERT_EQ(waits->size(), 9u);
   const auto& five = (*waits)[4];
-  EXPECT_EQ(five->getId(), W(5));
+  EXPECT_EQ(five->getId(), tileId("5w"));
   EXPECT_GE(five->getPoint(), 88);
   EXPECT_EQ(five->getCount(), 3);  // one unseen plus the two in the other hand
   EXPECT_EQ(round->getPlayerCardsWaitWinArrWithUid(11), std::nullopt);
@@ -99,7 +98,7 @@ TEST_F(SeatRoundQueriesTest, WaitsCarryPointsAndTheCopiesNotSeen) {
 }
 
 TEST_F(SeatRoundQueriesTest, TableFormRoundTrip) {
-  pf::Table table = seatTable({kOwn, 11, 12, 13}, {{W(1), W(2)}, {T(3)}}, kOwn, gameStart(4));
+  pf::Table table = seatTable({kOwn, 11, 12, 13}, {ids("1w 2w"), {tileId("3t")}}, kOwn, gameStart(4));
   table["room"]["base"] = 50;
   table["room"]["playerCount"] = 4;
   table["task"] = {{"id", 2}, {"value", 5}, {"double", 2}};
@@ -130,8 +129,8 @@ class BrokenFlowSeatData : public SeatData {
 TEST_F(SeatRoundQueriesTest, FailingStepIsReportedAndEndsTheAction) {
   std::vector<std::string> debug;
   regMsg(this, [&](const std::string&, const BusPayload& msg) { debug.push_back(msg.data["msg"]); }, "on.debug");
-  pf::Table table = seatTable({kOwn, 11}, {{W(1), W(1)}, {W(2), W(2)}}, kOwn,
-                              {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", {W(3)}}, {"nextUids", {11}},
+  pf::Table table = seatTable({kOwn, 11}, {ids("1w 1w"), ids("2w 2w")}, kOwn,
+                              {{"uid", kOwn}, {"action", MjAction::kDiscard}, {"cards", ids("3w")}, {"nextUids", {11}},
                                {"number", 3}});
   auto round = SeatData::create<BrokenFlowSeatData>(table);
   ASSERT_TRUE(round->getPlayerCardsDataWithUid(11)->getEnableDraw());
@@ -162,19 +161,22 @@ TEST_F(SeatRoundQueriesTest, TwoPlayerTaskIsMarkedOnTheRequest) {
     bool done;
   };
   const Case cases[] = {
-      {"second doubling, task of two", SeatTaskId::kDouble, 2, 1, {{"action", MjAction::kDouble}, {"cards", {W(3)}}},
+      {"second doubling, task of two", SeatTaskId::kDouble, 2, 1, {{"action", MjAction::kDouble}, {"cards", ids("3w")}},
        true},
-      {"second doubling, task of three", SeatTaskId::kDouble, 3, 1, {{"action", MjAction::kDouble}, {"cards", {W(3)}}},
-       false},
-      {"peng of the task tile", SeatTaskId::kPeng, W(5), 0, {{"action", MjAction::kPeng}, {"cards", {W(5)}}}, true},
-      {"peng under a chow task", SeatTaskId::kChow, W(5), 0, {{"action", MjAction::kPeng}, {"cards", {W(5)}}}, false},
-      {"any quad of the tile", SeatTaskId::kGang, kBai, 0, {{"action", MjAction::kAnGang}, {"cards", {kBai}}}, true},
-      {"win on the task tile", SeatTaskId::kWinCard, W(2), 0,
-       {{"action", MjAction::kChowWin}, {"cards", {W(2)}}, {"hu", {{"uid", kOwn}, {"points", {1}}}}}, true},
+      {"second doubling, task of three", SeatTaskId::kDouble, 3, 1,
+       {{"action", MjAction::kDouble}, {"cards", ids("3w")}}, false},
+      {"peng of the task tile", SeatTaskId::kPeng, tileId("5w"), 0,
+       {{"action", MjAction::kPeng}, {"cards", ids("5w")}}, true},
+      {"peng under a chow task", SeatTaskId::kChow, tileId("5w"), 0,
+       {{"action", MjAction::kPeng}, {"cards", ids("5w")}}, false},
+      {"any quad of the tile", SeatTaskId::kGang, tileId("B"), 0,
+       {{"action", MjAction::kAnGang}, {"cards", ids("B")}}, true},
+      {"win on the task tile", SeatTaskId::kWinCard, tileId("2w"), 0,
+       {{"action", MjAction::kChowWin}, {"cards", ids("2w")}, {"hu", {{"uid", kOwn}, {"points", {1}}}}}, true},
       {"win with the task pattern", SeatTaskId::kWinPoint, 7, 0,
-       {{"action", MjAction::kDrawWin}, {"cards", {W(2)}}, {"hu", {{"uid", kOwn}, {"points", {3, 7}}}}}, true},
+       {{"action", MjAction::kDrawWin}, {"cards", ids("2w")}, {"hu", {{"uid", kOwn}, {"points", {3, 7}}}}}, true},
       {"win without the task pattern", SeatTaskId::kWinPoint, 8, 0,
-       {{"action", MjAction::kDrawWin}, {"cards", {W(8)}}, {"hu", {{"uid", kOwn}, {"points", {3, 7}}}}}, false},
+       {{"action", MjAction::kDrawWin}, {"cards", ids("8w")}, {"hu", {{"uid", kOwn}, {"points", {3, 7}}}}}, false},
   };
   for (const Case& c : cases) {
     pf::Table table = seatTable({kOwn, 11}, {}, kOwn, nullptr);
@@ -199,8 +201,9 @@ namespace {
 
 TEST_F(SeatRoundQueriesTest, WaitsByDiscardLeaveTheHandAsFound) {
   // Nine gates with a drawn white dragon: only letting the dragon go leaves a waiting hand.
-  const std::vector<int> hand = {W(1), W(1), W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), W(9), W(9), kBai};
-  auto round = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, seatTable({kOwn, 11}, {hand, {W(5)}}, kOwn, gameStart()));
+  const std::vector<int> hand = ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w B");
+  auto round = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame,
+                                                   seatTable({kOwn, 11}, {hand, ids("5w")}, kOwn, gameStart()));
   auto cards = round->getPlayerCardsDataWithUid(kOwn);
   const pf::Table before = cards->toTable();
   const CardDataArr objects = *cards->getHandCardDataArr();
@@ -208,10 +211,10 @@ TEST_F(SeatRoundQueriesTest, WaitsByDiscardLeaveTheHandAsFound) {
   for (bool unseenOnly : {false, true}) {
     auto dict = round->getPlayerCardsTingDictWithUid(kOwn, unseenOnly);
     ASSERT_TRUE(dict);
-    ASSERT_TRUE(dict->count(kBai));
-    const auto& waits = dict->at(kBai);
+    ASSERT_TRUE(dict->count(tileId("B")));
+    const auto& waits = dict->at(tileId("B"));
     ASSERT_EQ(waits.size(), 9u);
-    EXPECT_EQ(waits[4]->getId(), W(5));
+    EXPECT_EQ(waits[4]->getId(), tileId("5w"));
     EXPECT_EQ(waits[4]->getCount(), unseenOnly ? 2 : 3);  // two unseen, one more in the other hand
     EXPECT_EQ(cards->toTable(), before);
     EXPECT_EQ(*cards->getHandCardDataArr(), objects);
@@ -220,9 +223,10 @@ TEST_F(SeatRoundQueriesTest, WaitsByDiscardLeaveTheHandAsFound) {
 
   // Scoring the waits must not fix the unseen tiles while a discard is out of the hand: the
   // count is the same as that of a round that never priced its waits.
-  auto fresh = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, seatTable({kOwn, 11}, {hand, {W(5)}}, kOwn, gameStart()));
+  auto fresh = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame,
+                                                   seatTable({kOwn, 11}, {hand, ids("5w")}, kOwn, gameStart()));
   EXPECT_EQ(round->getRemainCount(), fresh->getRemainCount());
-  EXPECT_EQ(round->getRemainCountWithCardId(kBai), fresh->getRemainCountWithCardId(kBai));
+  EXPECT_EQ(round->getRemainCountWithCardId(tileId("B")), fresh->getRemainCountWithCardId(tileId("B")));
 }
 
 }  // namespace
@@ -232,8 +236,8 @@ namespace mj::test {
 namespace {
 
 TEST_F(SeatRoundQueriesTest, SeatsOutOfPlayByMoneyState) {
-  const std::vector<int> gates = {W(1), W(1), W(1), W(2), W(3), W(4), W(6), W(7), W(8), W(9), W(9), W(9), W(5)};
-  pf::Table table = seatTable({kOwn, 11, 12}, {gates, {kBai, kFa}, {kFa}}, kOwn, nullptr);
+  const std::vector<int> gates = ids("1w 1w 1w 2w 3w 4w 6w 7w 8w 9w 9w 9w 5w");
+  pf::Table table = seatTable({kOwn, 11, 12}, {gates, ids("B F"), {tileId("F")}}, kOwn, nullptr);
   table["playerCards"][1]["chargeStatus"] = 2;
   table["playerCards"][2]["chargeStatus"] = 3;
   table["players"][0]["curWins"] = 4;

@@ -34,21 +34,21 @@ TEST_F(SinglePlayScenarioTest, FromTheDealToASettlementWhoseGoldSumsToZero) {
   ASSERT_EQ(manager->getNumber(), 1);
 
   // The banker lets go of its bamboo 1; the next seat's draw waits until the seat with the pair passes.
-  ASSERT_TRUE(play(propose(kOwn, MjAction::kDiscard, S(1))));
-  EXPECT_FALSE(play(propose(kB, MjAction::kDraw, T(2))));
+  ASSERT_TRUE(play(propose(kOwn, MjAction::kDiscard, tileId("1s"))));
+  EXPECT_FALSE(play(propose(kB, MjAction::kDraw, tileId("2t"))));
   ASSERT_TRUE(play(propose(kC, MjAction::kPass)));
   EXPECT_EQ(round().getLastActionData()->getAction(), MjAction::kDraw);
   EXPECT_EQ(round().getLastActionData()->getUid(), kB);
   const int drawn = round().getLastActionData()->getFirstCard()->getId();
 
   // The wanted dots 2 was still unseen, so the draw gave it; the last seat pengs it when it goes.
-  ASSERT_EQ(drawn, T(2));
+  ASSERT_EQ(drawn, tileId("2t"));
   ASSERT_TRUE(play(propose(kB, MjAction::kDiscard, drawn)));
   EXPECT_FALSE(play(propose(kC, MjAction::kDraw, 0)));
-  PairDataPtr peng = round().getPlayerCardsDataWithUid(kD)->getPeng(CardData::create(T(2)));
+  PairDataPtr peng = round().getPlayerCardsDataWithUid(kD)->getPeng(CardData::create(tileId("2t")));
   ASSERT_TRUE(play(propose(kD, MjAction::kPeng, 0, peng)));
   // The last seat lets its characters 5 go and the own seat wins nine gates on it.
-  ASSERT_TRUE(play(propose(kD, MjAction::kDiscard, W(5))));
+  ASSERT_TRUE(play(propose(kD, MjAction::kDiscard, tileId("5w"))));
   ASSERT_TRUE(play(propose(kOwn, MjAction::kWin)));
 
   ASSERT_EQ(round().getStatus(), kSeatEnd);

@@ -56,42 +56,69 @@ TEST(SeatOutData, TableFormAndTile) {
   EXPECT_EQ(claimed.getStatus(), S::kTing + S::kBePeng) << "a flag is added once";
 }
 
+// Why a table was refused, or a note that a record came back.
+template <class T>
+std::string refusal(const pf::Result<std::shared_ptr<T>>& read) {
+  return read.valueOr(nullptr) ? "a record came back" : read.error();
+}
+
 // Every small record refuses a table with a fault and names it.
 TEST(SmallRecords, MalformedTablesAreRefusedWithTheirFault) {
   struct Case {
     const char* what;
-    std::function<bool(std::string*)> build;  // true when a record came back
+    std::function<std::string()> why;
     const char* error;
   };
   const Case cases[] = {
-      {"card as text", [](std::string* e) { return !!SeatOutData::create(Table{{"card", "5"}}, e); },
+      {"card as text",
+       [] {
+         return refusal(SeatOutData::read(Table{{"card", "5"}}));
+       },
        "SeatOutData: card is not a whole number"},
-      {"unknown tile", [](std::string* e) { return !!SeatOutData::create(Table{{"card", 99}}, e); },
+      {"unknown tile",
+       [] {
+         return refusal(SeatOutData::read(Table{{"card", 99}}));
+       },
        "SeatOutData: card holds the unknown tile id 99"},
       {"fractional status",
-       [](std::string* e) { return !!SeatOutData::create(Table{{"card", 5}, {"status", 1.5}}, e); },
+       [] {
+         return refusal(SeatOutData::read(Table{{"card", 5}, {"status", 1.5}}));
+       },
        "SeatOutData: status is not a whole number"},
-      {"list as record", [](std::string* e) { return !!SeatOutData::create(Table::array({5, 0}), e); },
+      {"list as record",
+       [] {
+         return refusal(SeatOutData::read(Table::array({5, 0})));
+       },
        "SeatOutData: the table is not an object"},
       {"task value as text",
-       [](std::string* e) { return !!SeatTaskData::create(Table{{"id", 4}, {"value", "x"}}, e); },
+       [] {
+         return refusal(SeatTaskData::read(Table{{"id", 4}, {"value", "x"}}));
+       },
        "SeatTaskData: value is not a whole number"},
-      {"wait on unknown tile", [](std::string* e) { return !!SeatWaitWinData::create(Table{{"id", -2}}, e); },
+      {"wait on unknown tile",
+       [] {
+         return refusal(SeatWaitWinData::read(Table{{"id", -2}}));
+       },
        "SeatWaitWinData: id holds the unknown tile id -2"},
       {"points not a list",
-       [](std::string* e) { return !!SeatWinData::create(Table{{"points", 12}}, e); },
+       [] {
+         return refusal(SeatWinData::read(Table{{"points", 12}}));
+       },
        "SeatWinData: points is not a list"},
       {"points with text",
-       [](std::string* e) { return !!SeatWinData::create(Table{{"points", {1, "2"}}}, e); },
+       [] {
+         return refusal(SeatWinData::read(Table{{"points", {1, "2"}}}));
+       },
        "SeatWinData: points holds an element that is not a whole number"},
-      {"ting tile unknown", [](std::string* e) { return !!TingCardData::create(Table{{"card", 43}}, e); },
+      {"ting tile unknown",
+       [] {
+         return refusal(TingCardData::read(Table{{"card", 43}}));
+       },
        "TingCardData: card holds the unknown tile id 43"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string error;
-    EXPECT_FALSE(c.build(&error));
-    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(c.why(), c.error);
   }
 }
 

@@ -15,26 +15,26 @@
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
 #include "services/models/st/STManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
 #include "ui/views/GuideRootLayer.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
+#include "support/ScreenFixture.h"
 
 namespace mj {
 namespace {
 
-class ChooseMjModeControllerTest : public fixture::SceneFixture {
+using testsupport::tap;
+
+class ChooseMjModeControllerTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    ScreenFixture::SetUp();
     pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
-    services_->login = true;
-    gMgr().getLoginManager()->setIsLogin(true);
-    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));
+    logIn();
     // A player past the tutorial, unless a test says otherwise.
     gMgr().getUserDefaultManager();
     gMgr().getGuideManager()->setMainlineGuideFinish();
@@ -54,17 +54,8 @@ class ChooseMjModeControllerTest : public fixture::SceneFixture {
   ChooseMjModeRootLayer& root() { return *chooser().getChooseRootLayer(); }
   static bool shown(const pf::NodePtr& node) { return node && node->isVisible(); }
   void pressBack() {
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchKey(pf::KeyCode::Back, true);
-    events.dispatchKey(pf::KeyCode::Back, false);
+    ScreenFixture::pressBack();
     settle();
-  }
-  static void tap(const pf::Node& node) {
-    const pf::Size size = node.getContentSize();
-    const pf::Vec2 at = node.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchTouch(pf::TouchPhase::Began, 1, at);
-    events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
   }
 };
 

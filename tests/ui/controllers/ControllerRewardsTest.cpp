@@ -9,21 +9,19 @@
 #include "services/models/arena/ArenaManager.h"
 #include "services/models/title/TitleManager.h"
 #include "services/models/user/UserManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "services/utils/MsgManager.h"
 #include "support/ResourcePaths.h"
+#include "support/ScreenFixture.h"
 
 namespace mj {
 namespace {
 
 // Rewards due together on a screen that is not the home (the store), so no start-up dialog mixes in.
-class ControllerRewardsTest : public fixture::SceneFixture {
+class ControllerRewardsTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
-    enter("StoreScene");
-    settle();
+    ScreenFixture::SetUp();
+    enterStore();
   }
   ControllerBase& screen() { return *runningScene().getController(); }
   RewardComponent& rewards() { return *screen().findComponent<RewardComponent>(); }
@@ -40,11 +38,6 @@ class ControllerRewardsTest : public fixture::SceneFixture {
   static void arenaChange(int from, int to) {
     gMgr().getArenaManager()->setOldArenaLevelData({{"level", from}});
     gMgr().getArenaManager()->setArenaLevelData({{"level", to}, {"winrate", 60}, {"rank", 3}});
-  }
-  static void pressBack() {
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchKey(pf::KeyCode::Back, true);
-    events.dispatchKey(pf::KeyCode::Back, false);
   }
 };
 

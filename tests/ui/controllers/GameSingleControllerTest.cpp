@@ -17,7 +17,7 @@
 #include "services/models/user/UserManager.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/MsgManager.h"
-#include "ui/views/game/table/DaZhongSeatLayer.h"
+#include "ui/views/game/mjGuoBiao/DaZhongSeatLayer.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
 #include "ui/views/game/settle/SeatEndAlertLayerBase.h"
@@ -32,9 +32,12 @@
 #include "ui/views/game/table/TableFixture.h"
 #include "ui/views/game/table/TableSceneFixture.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
 
 namespace mj {
 namespace {
+
+using testsupport::tap;
 
 class GameSingleControllerTest : public tabletest::TableSceneFixture {
  protected:
@@ -101,7 +104,6 @@ class GameSingleHandTest : public GameSingleControllerTest {
   static BottomPlayerCardsNode& ownSide() {
     return dynamic_cast<BottomPlayerCardsNode&>(*seat().getPlayerCardsNode(kBottomIndex));
   }
-  static void tap(const pf::Node& node) { tabletest::tapNode(node); }
   // The own drawn tile, tapped twice: lifted, then let go.
   static void doubleTapDrawnTile() {
     const auto& drawn = ownSide().getBottomHandCardsNode()->getDrawCardNode();
@@ -137,10 +139,10 @@ TEST_F(GameSingleHandTest, TheOwnSeatDiscardsByDoubleTapAndClaimsAPungByTouch) {
   using namespace test;
   aitest::AiTablesScope::fixRandom(0);
   ASSERT_TRUE(single().startGame());
-  tabletest::useFixtureDeal({kDong, kDong, kNan, kNan, kXi, kXi, kBei, kBei, kZhong, kZhong, kFa, kFa, W(9), kBai},
-                            {{kDong, kNan, kXi, kBei, W(1), W(2), W(3), T(1), T(2), T(3), S(1), S(2), S(3)},
-                             {kZhong, kFa, kDong, kNan, W(4), W(5), W(6), T(4), T(5), T(6), S(4), S(5), S(6)},
-                             {kXi, kBei, kZhong, kFa, W(7), W(8), T(7), T(8), T(9), S(7), S(8), S(9), W(1)}});
+  tabletest::useFixtureDeal(ids("E E S S W W N N Z Z F F 9w B"),
+                            {ids("E S W N 1w 2w 3w 1t 2t 3t 1s 2s 3s"),
+                             ids("Z F E S 4w 5w 6w 4t 5t 6t 4s 5s 6s"),
+                             ids("W N Z F 7w 8w 7t 8t 9t 7s 8s 9s 1w")});
   step(0.02f);
   // The spinner first, then the sides deal.
   EXPECT_TRUE(seat().getCenterNode()->getIsSpinning());
@@ -162,7 +164,7 @@ TEST_F(GameSingleHandTest, TheOwnSeatDiscardsByDoubleTapAndClaimsAPungByTouch) {
   EXPECT_EQ(thrown->getAction(), MjAction::kDiscard);
   EXPECT_EQ(thrown->getUid(), kSelfRobotId);
   EXPECT_EQ(thrown->getNumber(), number + 1);
-  EXPECT_EQ(thrown->getFirstCard()->getId(), kBai);
+  EXPECT_EQ(thrown->getFirstCard()->getId(), tileId("B"));
 
   // Play on until a robot lets go of a tile the own seat holds two of.
   VKButtonPtr pung;
@@ -210,13 +212,13 @@ TEST_F(GameSingleHandTest, AClaimWhileOnAutoPlayCancelsAutoPlayFirst) {
   ASSERT_TRUE(single().startGame());
   // The seat before the own one has let go of an East; the own seat holds two.
   tabletest::useFixtureDeal(
-      {kDong, kDong, W(3), W(4), W(6), S(1), S(1), T(5), T(6), kNan, kXi, kBei, kFa},
-      {{W(1), W(2), W(3), T(1), T(2), T(3), S(1), S(2), S(3), S(7), S(8), S(9), kBai},
-       {W(4), W(5), W(6), T(4), T(5), T(6), S(4), S(5), S(6), T(7), T(8), T(9), kBai},
-       {W(7), W(8), W(9), T(7), T(8), T(9), S(4), S(5), S(6), W(1), W(2), W(3), kBai}},
+      ids("E E 3w 4w 6w 1s 1s 5t 6t S W N F"),
+      {ids("1w 2w 3w 1t 2t 3t 1s 2s 3s 7s 8s 9s B"),
+       ids("4w 5w 6w 4t 5t 6t 4s 5s 6s 7t 8t 9t B"),
+       ids("7w 8w 9w 7t 8t 9t 4s 5s 6s 1w 2w 3w B")},
       [](pf::Table& table) {
         const int from = single().getSeatData()->getUidWithDirection(kLeftIndex).value_or(0);
-        tabletest::discardTo(table, from, kDong, {kSelfRobotId});
+        tabletest::discardTo(table, from, tileId("E"), {kSelfRobotId});
       });
   finishDeal();
   gMgr().getSeatManager()->requestHost(kSelfRobotId);

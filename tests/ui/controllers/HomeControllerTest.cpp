@@ -20,22 +20,24 @@
 #include "services/models/user/UserManager.h"
 #include "ui/scenes/ChooseMjModeScene.h"
 #include "ui/scenes/RoomScene.h"
-#include "ui/scenes/SceneFixture.h"
 #include "services/utils/MsgManager.h"
 #include "support/ResourcePaths.h"
 #include "platform/render/LayerColor.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
+#include "support/HomeFixture.h"
 
 namespace mj {
 namespace {
 
+using testsupport::tap;
+
 using pf::TouchPhase;
 
-class HomeControllerTest : public fixture::SceneFixture {
+class HomeControllerTest : public testsupport::HomeFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    HomeFixture::SetUp();
     // The chooser and the room picker note the records they are entered with.
     noteScene<ChooseMjModeScene>("ChooseMjModeScene");
     noteScene<RoomScene>("RoomScene");
@@ -51,29 +53,10 @@ class HomeControllerTest : public fixture::SceneFixture {
       return SceneBase::create<Scene>(record);
     });
   }
-  void logIn() {
-    services_->login = true;
-    gMgr().getLoginManager()->setIsLogin(true);
-    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));
-  }
   void enterHome(const pf::Table& record = pf::Table()) {
     enter("HomeScene", record);
     settle();
     step(HomeMenuNode::kStartAlertDelay);  // the menu's fly-in is over
-  }
-  HomeController& home() { return *std::dynamic_pointer_cast<HomeController>(runningScene().getController()); }
-  HomeMenuNode& menu() { return *home().getHomeMenu(); }
-  static void tap(const VKButton& button) {
-    const pf::Size size = button.getContentSize();
-    const pf::Vec2 at = button.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchTouch(TouchPhase::Began, 1, at);
-    events.dispatchTouch(TouchPhase::Ended, 1, at);
-  }
-  static void pressBack() {
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchKey(pf::KeyCode::Back, true);
-    events.dispatchKey(pf::KeyCode::Back, false);
   }
   // Clears what the connection check showed for a logged-out tap (indicator, dialog).
   void dismissConnectionNotice() {

@@ -20,7 +20,6 @@
 #include "services/models/sign/SignManager.h"
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/UserDefaultManager.h"
@@ -28,6 +27,7 @@
 #include "platform/render/LayerColor.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/HomeFixture.h"
 
 namespace mj {
 namespace {
@@ -46,21 +46,13 @@ struct OfferGoods : GoodsManager {
 
 // A logged-in player on the home screen after the tutorial, with every start-up dialog's data in
 // and nothing due, and the offers' goods in the catalogue.
-class HomePackageOffersTest : public fixture::SceneFixture {
+class HomePackageOffersTest : public testsupport::HomeFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    HomeFixture::SetUp();
     gMgr().registerFactory<OfferGoods, GoodsManager>(kGoodsManagerPath);
-    gMgr().getUserDefaultManager();
-    auto customized = gMgr().getCustomizedManager();
-    customized->setDidGetQianyi(true);
-    customized->setCustomizedSignData(
-        CustomizedSignData::create({{"resVer", CustomizedManager::getResVer()}, {"enableAward", false}}));
-    gMgr().getGuideManager()->setMainlineGuideFinish();
-    services_->login = true;
-    gMgr().getLoginManager()->setIsLogin(true);
-    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));
+    passTutorial();
+    logIn();
     gMgr().getSignManager()->setIsDidGetSignInfo(true);
     gMgr().getNoticeManager()->setDidGetNotice(true);
     gMgr().getBagManager()->setDidInitBag(true);
@@ -73,7 +65,6 @@ class HomePackageOffersTest : public fixture::SceneFixture {
     home().getAlertRootLayer()->popAllAlertLayer(true);
     settle();
   }
-  HomeController& home() { return *std::dynamic_pointer_cast<HomeController>(runningScene().getController()); }
   std::shared_ptr<PackageManager> packages() { return gMgr().getPackageManager(); }
   std::vector<int> dialogs() { return testsupport::openDialogIds(home()); }
   bool isOpen(int id) {

@@ -20,7 +20,6 @@
 #include "services/models/sign/SignManager.h"
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/views/system/NoticeAlertLayer.h"
@@ -28,6 +27,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/UserDefaultManager.h"
 #include "support/ResourcePaths.h"
+#include "support/HomeFixture.h"
 
 namespace mj {
 namespace {
@@ -41,32 +41,20 @@ struct DueMigration : CustomizedManager {
 
 // The home screen of a logged-in player whose tutorial is over, so that the start-up chain runs
 // down to the dialogs; the managers' data arrive as the test gives them.
-class HomeStartAlertTest : public fixture::SceneFixture {
+class HomeStartAlertTest : public testsupport::HomeFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    HomeFixture::SetUp();
     gMgr().registerFactory<DueMigration, CustomizedManager>(kCustomizedManagerPath);
-    gMgr().getUserDefaultManager();
-    // The migration answer is in, and the privilege sign-in state offers no award today.
-    auto customized = gMgr().getCustomizedManager();
-    customized->setDidGetQianyi(true);
-    customized->setCustomizedSignData(
-        CustomizedSignData::create({{"resVer", CustomizedManager::getResVer()}, {"enableAward", false}}));
-    gMgr().getGuideManager()->setMainlineGuideFinish();
-    services_->login = true;
-    gMgr().getLoginManager()->setIsLogin(true);
+    passTutorial();
+    markLoggedIn();
     statistics_->startSendEventScheduler();
     statistics_->clearAllEvent();
-  }
-  void setGold(long long gold) {
-    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", gold}}));
   }
   void enterHome() {
     enter("HomeScene");
     settle();
   }
-  HomeController& home() { return *std::dynamic_pointer_cast<HomeController>(runningScene().getController()); }
   std::vector<int> dialogs() { return testsupport::openDialogIds(home()); }
   bool isOpen(int id) {
     const auto ids = dialogs();
@@ -99,7 +87,7 @@ class HomeStartAlertTest : public fixture::SceneFixture {
 };
 
 TEST_F(HomeStartAlertTest, WithADialogOpenOnlyADueMigrationDialogOpens) {
-  setGold(50000);
+  setProfile(50000);
   dataArrived();
   gMgr().getNoticeManager()->updateNoticeInfo({{"id", 3}, {"content", "维护通知"}});
   enterHome();
@@ -118,7 +106,7 @@ TEST_F(HomeStartAlertTest, WithADialogOpenOnlyADueMigrationDialogOpens) {
 }
 
 TEST_F(HomeStartAlertTest, TheNoticeShowsOncePerRunAndAgainOnANewDay) {
-  setGold(50000);
+  setProfile(50000);
   dataArrived();
   gMgr().getNoticeManager()->updateNoticeInfo({{"id", 3}, {"content", "维护通知"}});
   gMgr().getReliefManager()->setCheckedRelief(true);
@@ -156,7 +144,7 @@ TEST_F(HomeStartAlertTest, TheNoticeButtonRunsOnlyEventActions) {
     TearDown();
     SetUp();
     AppMain::registerSystemDialogs();
-    setGold(10);
+    setProfile(10);
     dataArrived();
     reliefLeft();
     gMgr().getAdManager()->setIsDidShowAd(true);
@@ -191,21 +179,21 @@ TEST_F(HomeStartAlertTest, ReliefIsDecidedOnceARunByTheGoldOfTheFirstLook) {
     SCOPED_TRACE(c.gold);
     TearDown();
     SetUp();
-    setGold(c.gold);
+    setProfile(c.gold);
     dataArrived();
     reliefLeft();
     gMgr().getAdManager()->setIsDidShowAd(true);
     enterHome();
     EXPECT_EQ(isOpen(AlertId::kGoldRelief), c.offered);
     closeAll();
-    setGold(10);  // lost gold later in the run
+    setProfile(10);  // lost gold later in the run
     home().showStartAlert();
     EXPECT_FALSE(isOpen(AlertId::kGoldRelief)) << "never again this run";
   }
 }
 
 TEST_F(HomeStartAlertTest, TheRecommendedOfferIsLookedForOnce) {
-  setGold(50000);
+  setProfile(50000);
   dataArrived();
   enterHome();
   EXPECT_TRUE(gMgr().getAdManager()->getIsDidShowAd());
@@ -225,7 +213,7 @@ TEST_F(HomeStartAlertTest, AGuestWhoRefusedTheEnvelopeLoginSkipsTheRedEnvelopeSt
     SCOPED_TRACE(c.guest);
     TearDown();
     SetUp();
-    setGold(50000);
+    setProfile(50000);
     setValue(kIsGuest, c.guest);
     gMgr().getSignManager()->setGuestLingQuHongBaoDidRefuseLogin(true);
     gMgr().getNoticeManager()->setDidGetNotice(true);  // the sign answer has not arrived
@@ -240,7 +228,7 @@ TEST_F(HomeStartAlertTest, AGuestWhoRefusedTheEnvelopeLoginSkipsTheRedEnvelopeSt
 }
 
 TEST_F(HomeStartAlertTest, AnOpenRedEnvelopeDayWithoutItsButtonLetsTheLaterDialogsOpen) {
-  setGold(50000);
+  setProfile(50000);
   dataArrived();
   gMgr().getSignManager()->setSevenDayHongBaoSign(true);
   gMgr().getNoticeManager()->updateNoticeInfo({{"id", 3}});
@@ -249,7 +237,7 @@ TEST_F(HomeStartAlertTest, AnOpenRedEnvelopeDayWithoutItsButtonLetsTheLaterDialo
 }
 
 TEST_F(HomeStartAlertTest, ExpiringItemsRemindOnceARunAndTheThreeDayOnesOnceADay) {
-  setGold(50000);
+  setProfile(50000);
   dataArrived();
   gMgr().getAdManager()->setIsDidShowAd(true);
   enterHome();
@@ -283,7 +271,7 @@ TEST_F(HomeStartAlertTest, ExpiringItemsRemindOnceARunAndTheThreeDayOnesOnceADay
 }
 
 TEST_F(HomeStartAlertTest, TheReturningPlayerPackageOpensOnItsTriggerOnly) {
-  setGold(50000);
+  setProfile(50000);
   dataArrived();
   gMgr().getPackageManager()->setHuiGuiInfo({{"isTrigge", 1}, {"today", 2}});
   enterHome();
@@ -295,7 +283,7 @@ TEST_F(HomeStartAlertTest, TheReturningPlayerPackageOpensOnItsTriggerOnly) {
 }
 
 TEST_F(HomeStartAlertTest, LoggedOutTheChainStopsAndForgetsThePendingActivityTab) {
-  setGold(50000);
+  setProfile(50000);
   enterHome();
   gMgr().getLoginManager()->setIsLogin(false);
   gMgr().getActivityManager()->setOpenActivityId(7);
@@ -304,7 +292,7 @@ TEST_F(HomeStartAlertTest, LoggedOutTheChainStopsAndForgetsThePendingActivityTab
 }
 
 TEST_F(HomeStartAlertTest, TheAnswersOfTheArrivalOpenTheDueDialogsOneAtATime) {
-  setGold(500);
+  setProfile(500);
   reliefLeft();
   enterHome();
   step(2.1f);  // the menu's fly-in ran the chain too

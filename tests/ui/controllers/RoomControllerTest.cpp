@@ -14,7 +14,6 @@
 #include "services/models/room/RoomManager.h"
 #include "table/seat/SeatManager.h"
 #include "services/models/user/UserManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "ui/uikit/StandInAlertLayer.h"
@@ -22,9 +21,14 @@
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
+#include "support/ScreenFixture.h"
 
 namespace mj {
 namespace {
+
+using testsupport::tap;
+using testsupport::tapAt;
 
 using pf::TouchPhase;
 
@@ -37,18 +41,17 @@ struct BeanPacksOnSale : PackageManager {
   }
 };
 
-class RoomControllerTest : public fixture::SceneFixture {
+class RoomControllerTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    ScreenFixture::SetUp();
     pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
     RoomRootLayer::resetRemembered();
     if (!VKData().is_object()) VKData() = pf::Table::object();
   }
   void TearDown() override {
     RoomRootLayer::resetRemembered();
-    SceneFixture::TearDown();
+    ScreenFixture::TearDown();
   }
 
   // The shown single halls, as home's single-play button passes them.
@@ -68,20 +71,6 @@ class RoomControllerTest : public fixture::SceneFixture {
   void dropDialogs() {
     rooms().getAlertRootLayer()->popAllAlertLayer(true);
     settle();
-  }
-  static void tapAt(const pf::Vec2& at) {
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchTouch(TouchPhase::Began, 1, at);
-    events.dispatchTouch(TouchPhase::Ended, 1, at);
-  }
-  static void tap(const pf::Node& node) {
-    const pf::Size size = node.getContentSize();
-    tapAt(node.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2)));
-  }
-  void pressBack() {
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchKey(pf::KeyCode::Back, true);
-    events.dispatchKey(pf::KeyCode::Back, false);
   }
   void openPicker(int hallId) {
     root().showSmallPickerLayer(gMgr().getHallManager()->getHallWithId(hallId));

@@ -16,13 +16,16 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "ui/views/game/table/DaZhongSeatLayer.h"
+#include "ui/views/game/mjGuoBiao/DaZhongSeatLayer.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/table/TableSceneFixture.h"
 #include "ui/views/room/RoomRootLayer.h"
+#include "support/Tap.h"
 
 namespace mj {
 namespace {
+
+using testsupport::tap;
 
 class SinglePlayFromRoomSceneTest : public tabletest::TableSceneFixture {
  protected:
@@ -36,13 +39,6 @@ class SinglePlayFromRoomSceneTest : public tabletest::TableSceneFixture {
   void TearDown() override {
     RoomRootLayer::resetRemembered();
     TableSceneFixture::TearDown();
-  }
-  static void tap(const pf::Node& node) {
-    const pf::Size size = node.getContentSize();
-    const pf::Vec2 at = node.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchTouch(pf::TouchPhase::Began, 1, at);
-    events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
   }
   template <class Controller>
   static Controller& screen() {

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "ui/extensions/NodeExtras.h"
+#include "services/utils/NodeExtras.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 

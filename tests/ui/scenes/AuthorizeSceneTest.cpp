@@ -16,9 +16,12 @@
 #include "services/utils/VKData.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
 
 namespace mj {
 namespace {
+
+using testsupport::tap;
 
 // A phone's native layer with a channel SDK: it offers the types the test sets, starts every
 // automatic authorization it is asked for and keeps the logins asked.
@@ -75,13 +78,6 @@ class AuthorizeSceneTest : public fixture::SceneFixture {
       if (event.id == kLEAuthorizeBegan) texts.push_back(event.label.substr(event.label.find(';') + 1));
     }
     return texts;
-  }
-  static void tap(const VKButton& button) {
-    const pf::Vec2 at = button.convertToWorldSpace(pf::Vec2(button.getContentSize().width / 2,
-                                                            button.getContentSize().height / 2));
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchTouch(pf::TouchPhase::Began, 1, at);
-    events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
   }
   static void result(int code, const std::string& text = "") {
     sendMsg("e_auth_finished", pf::Table{{"code", code}, {"msg", text}, {"authorizeType", 5}});

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "app/GameApp.h"
 #include "ui/controllers/components/SceneProtocal.h"
 #include "services/models/st/STManager.h"

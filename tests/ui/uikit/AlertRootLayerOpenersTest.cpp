@@ -30,10 +30,11 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/VKData.h"
-#include "ui/scenes/SceneFixture.h"
 #include "platform/ui/FontMetrics.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
+#include "support/ScreenFixture.h"
 
 namespace mj {
 namespace {
@@ -89,11 +90,10 @@ std::shared_ptr<GoodsData> goods(int id, const std::string& name, double price) 
 
 // A running client whose table, task, pay, goods, package and login managers answer as each test
 // sets them; the text-dialog table of the source tree.
-class OpenersTest : public fixture::SceneFixture {
+class OpenersTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    ScreenFixture::SetUp();
     AlertConfig().reload();
     seats_ = replace<FakeSeats, SeatManager>(kSeatManagerPath);
     tasks_ = replace<FakeTasks, TaskManager>(kTaskManagerPath);
@@ -107,13 +107,7 @@ class OpenersTest : public fixture::SceneFixture {
   void TearDown() override {
     kNetworkErrorMsg.reset();
     AlertViewRegistry::reset();
-    SceneFixture::TearDown();
-  }
-  template <class Fake, class As>
-  std::shared_ptr<Fake> replace(const char* path) {
-    gMgr().clearManager(path);
-    gMgr().registerFactory<Fake, As>(path);
-    return std::static_pointer_cast<Fake>(gMgr().get<As>(path));
+    ScreenFixture::TearDown();
   }
   ControllerBase& controller() { return *runningScene().getController(); }
   AlertRootLayer& alerts() { return *controller().getAlertRootLayer(); }
@@ -464,12 +458,7 @@ TEST_F(OpenersTest, ScreenshotOfAStandInOverTheNetworkErrorDialog) {
     const pf::Rect box = node.getBoundingBox();
     return node.getParent()->convertToWorldSpace(pf::Vec2(box.getMidX(), box.getMidY()));
   };
-  const auto tap = [](const pf::Vec2& at) {
-    auto& touches = pf::Director::getInstance().getEventDispatcher();
-    touches.dispatchTouch(pf::TouchPhase::Began, 0, at);
-    touches.dispatchTouch(pf::TouchPhase::Ended, 0, at);
-  };
-  tap(centre(*standIn->getFrameNode()->getCloseBtn()));
+  testsupport::tapAt(centre(*standIn->getFrameNode()->getCloseBtn()));
   step(0.3f);
   EXPECT_EQ(standIn->getParent(), nullptr) << "the stand-in's close button closes it";
   const pf::Image errorOnly = testsupport::screenshot("openers_network_error_after_stand_in_closed");
@@ -481,7 +470,7 @@ TEST_F(OpenersTest, ScreenshotOfAStandInOverTheNetworkErrorDialog) {
     }
   EXPECT_GT(changed, 5000) << "the stand-in was drawn over the error dialog";
 
-  tap(centre(*error->getLeftButton()));
+  testsupport::tapAt(centre(*error->getLeftButton()));
   step(0.3f);
   testsupport::screenshot("openers_after_network_error_left_button");
   EXPECT_FALSE(alerts().isExistsAlert());

@@ -15,35 +15,29 @@
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/UserDefaultManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "ui/views/guide/GuideLayer.h"
 #include "ui/views/guide/GuideNode.h"
 #include "ui/views/guide/PackageGuideLayer.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
+#include "support/ScreenFixture.h"
 
 namespace mj {
 namespace {
 
-class GuideRootLayerTest : public fixture::SceneFixture {
+class GuideRootLayerTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    ScreenFixture::SetUp();
     gMgr().getUserDefaultManager();
     statistics_->startSendEventScheduler();  // events stay queued where the test reads them
     statistics_->clearAllEvent();
   }
-  void logIn() {
-    services_->login = true;
-    gMgr().getLoginManager()->setIsLogin(true);
-    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", 50000}}));
-  }
   // A store screen (no start-up dialogs) whose guide root the test drives.
   GuideRootLayer& guides() {
     if (!running<SceneBase>() || runningScene().getSceneName() != "StoreScene") {
-      enter("StoreScene");
-      settle();
+      enterStore();
     }
     return *runningScene().getController()->getGuideRootLayer();
   }
@@ -156,15 +150,12 @@ TEST_F(GuideRootLayerTest, TouchesPassOnlyThroughTheHole) {
   auto under = pf::EventListenerTouchOneByOne::create();
   under->onTouchBegan = [&](const pf::Touch&) { return ++below, true; };
   pf::Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(under, 1);
-  auto& events = pf::Director::getInstance().getEventDispatcher();
   for (const pf::Vec2& at : {pf::Vec2(400, 250), pf::Vec2(100, 100)}) {
-    events.dispatchTouch(pf::TouchPhase::Began, 1, at);
-    events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
+    testsupport::tapAt(at);
   }
   EXPECT_EQ(below, 1) << "the hole lets its touch through, the shade holds the other";
   shown(root).setIsBlock(true);
-  events.dispatchTouch(pf::TouchPhase::Began, 1, pf::Vec2(400, 250));
-  events.dispatchTouch(pf::TouchPhase::Ended, 1, pf::Vec2(400, 250));
+  testsupport::tapAt(pf::Vec2(400, 250));
   EXPECT_EQ(below, 1) << "blocked, the hole holds it too";
   pf::Director::getInstance().getEventDispatcher().removeEventListener(under);
 }
@@ -229,9 +220,7 @@ TEST_F(GuideRootLayerTest, ThePackageGuideNeedsALoginAndReplacesTheGuideLayer) {
   EXPECT_EQ(root.getExecuteingGuideId(), 0) << "the gift-pack guide is no tutorial step";
   const pf::Node& button = *layer->getPackageButton();
   const pf::Vec2 at = button.convertToWorldSpace(pf::Vec2(50, 50));
-  auto& events = pf::Director::getInstance().getEventDispatcher();
-  events.dispatchTouch(pf::TouchPhase::Began, 1, at);
-  events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
+  testsupport::tapAt(at);
   EXPECT_EQ(taps, 1);
   EXPECT_EQ(root.getGuideLayer(), nullptr);
 }
@@ -255,9 +244,7 @@ TEST_F(GuideRootLayerTest, StepOneOverTheHome) {
   const pf::Rect hole = shown(root).getHole();
   const pf::Vec2 at(hole.origin.x + 40, home.getHomeMenu()->getMjButton(0)->getPositionY());
   ASSERT_TRUE(hole.containsPoint(at));
-  auto& events = pf::Director::getInstance().getEventDispatcher();
-  events.dispatchTouch(pf::TouchPhase::Began, 1, at);
-  events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
+  testsupport::tapAt(at);
   int finished = 0;
   for (const auto& event : statistics_->getAllEvent()) finished += event.id == kLEGuideFinished;
   EXPECT_EQ(finished, 1);
@@ -337,9 +324,7 @@ TEST_F(GuideRootLayerTest, ACountdownRowShowsFiveSecondsThenTheLink) {
   // The link ends the mainline for good.
   const pf::Vec2 at = node.getSkipNode()->convertToWorldSpace(
       pf::Vec2(node.getSkipNode()->getContentSize().width / 2, node.getSkipNode()->getContentSize().height / 2));
-  auto& events = pf::Director::getInstance().getEventDispatcher();
-  events.dispatchTouch(pf::TouchPhase::Began, 1, at);
-  events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
+  testsupport::tapAt(at);
   EXPECT_EQ(root.getGuideLayer(), nullptr);
   EXPECT_TRUE(gMgr().getGuideManager()->isMainlineGuideFinish());
 }

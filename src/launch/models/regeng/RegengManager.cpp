@@ -13,6 +13,7 @@
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/Zip.h"
+#include "platform/base/TableReader.h"
 
 namespace mj::launch {
 namespace {
@@ -25,11 +26,6 @@ constexpr const char* kJournalTail = "\n}\nreturn flist";
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
-}
-
-std::string textField(const pf::Table& entry, const char* key) {
-  const auto it = entry.find(key);
-  return it != entry.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
 std::optional<pf::Table> parseLogged(const std::string& text) {
@@ -88,7 +84,7 @@ std::vector<RegengManager::Entry> RegengManager::listEntries(const std::optional
   if (!files || !files->is_array()) return entries;
   for (const pf::Table& item : *files) {
     if (!item.is_object()) continue;
-    Entry entry{textField(item, "file"), textField(item, "md5"), 0};
+    Entry entry{pf::TableReader::fieldOr(item, "file", ""), pf::TableReader::fieldOr(item, "md5", ""), 0};
     if (!isSafePath(entry.file)) {
       print_launch("unsafe path dropped: " + entry.file);
       continue;

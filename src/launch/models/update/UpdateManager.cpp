@@ -11,16 +11,12 @@
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/utils/LaunchUtils.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj::launch {
 namespace {
 
 LaunchAppMiddleManager& bridge() { return gLaunchMgr().getAppMiddleManager(); }
-
-int intField(const pf::Table& params, const char* key) {
-  const auto it = params.find(key);
-  return it != params.end() && it->is_number() ? it->get<int>() : 0;
-}
 
 }  // namespace
 
@@ -42,7 +38,7 @@ void UpdateManager::initEventListener() {
   }, "e_middle_did_download_pause");
   // A download that ended with a failing result is a failure: it is never offered for install.
   regLaunchMsg(this, [this](const std::string&, const BusPayload& p) {
-    const bool ok = p.data.is_object() && intField(p.data, "result") == 1;
+    const bool ok = p.data.is_object() && pf::TableReader::fieldOr(p.data, "result", 0) == 1;
     if (ok) return changeDownloadStatus(DownloadStatus::FINISH, "e_did_download_finished", p.data);
     changeDownloadStatus(DownloadStatus::FAIL, "e_did_download_fail", p.data, "result");
   }, "e_middle_did_download_finished");
@@ -67,7 +63,7 @@ void UpdateManager::changeDownloadStatus(int status, const std::string& event, c
 // The progress never goes back: a lower value changes the status but is neither kept nor sent. A
 // report past 100 % counts as 100 %.
 void UpdateManager::onProgress(const pf::Table& msg) {
-  const int progress = std::min(msg.is_object() ? intField(msg, "progress") : 0, 100);
+  const int progress = std::min(msg.is_object() ? pf::TableReader::fieldOr(msg, "progress", 0) : 0, 100);
   if (downloadStatus_ != DownloadStatus::DOWNLOADING) {
     gLaunchMgr().getSTManager().stUpdateStatusChange(forced(), silent(), DownloadStatus::DOWNLOADING, std::nullopt);
   }
@@ -126,8 +122,8 @@ void UpdateManager::didGetData(int code, const pf::Table& params) {
   bool downloaded = false;
   if (code == 200 && params.is_object()) {
     const std::string ver = params.value("newAppVer", std::string()), url = params.value("newAppUrl", std::string());
-    forceValue = intField(params, "newAppForce");
-    silentValue = intField(params, "newAppSilence");
+    forceValue = pf::TableReader::fieldOr(params, "newAppForce", 0);
+    silentValue = pf::TableReader::fieldOr(params, "newAppSilence", 0);
     if (ver.empty() || url.empty()) {
       result = CheckUpdateResult::NO_UPDATE;
     } else {

@@ -34,12 +34,10 @@ SceneBackgroundMediator::SceneBackgroundMediator(const pf::NodePtr& component) :
     fillHeight_ = fill->getContentSize().height;
   }
   if (pf::NodePtr bar = findViewByName("Panel_progress")) bar->setVisible(false);
-  stepTimer_ = component->schedule([this](float dt) { step(dt); }, 0);
+  stepTimer_ = component->scheduleTimer([this](float dt) { step(dt); }, 0);
 }
 
-SceneBackgroundMediator::~SceneBackgroundMediator() {
-  if (pf::NodePtr component = getComponent(); component && stepTimer_) component->unschedule(*stepTimer_);
-}
+SceneBackgroundMediator::~SceneBackgroundMediator() = default;
 
 // Without the hand's atlas the hand stays a still picture.
 void SceneBackgroundMediator::playHand() {
@@ -90,7 +88,7 @@ void SceneBackgroundMediator::showLoadingBar(bool show) {
 }
 
 void SceneBackgroundMediator::onCleanup() {
-  stepTimer_.reset();
+  stepTimer_.cancel();
   Mediator::onCleanup();
 }
 

@@ -5,6 +5,7 @@
 
 #include "services/utils/Mediator.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj::launch {
 
@@ -46,7 +47,7 @@ class SceneBackgroundMediator : public Mediator {
   float fullWidth_ = 0;
   float fillHeight_ = 0;
   std::shared_ptr<TipsLabelNode> tips_;
-  std::optional<pf::Scheduler::TimerId> stepTimer_;
+  pf::Timer stepTimer_;
 };
 
 }  // namespace mj::launch

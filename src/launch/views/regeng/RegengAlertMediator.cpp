@@ -56,7 +56,7 @@ RegengAlertMediator::RegengAlertMediator(const pf::NodePtr& component) : Mediato
     }, name);
   }
   setStatus(regeng().getStatus());
-  if (pf::NodePtr node = getComponent()) frame_ = node->schedule([this](float) { refreshNoWifiWarning(); }, 0);
+  if (pf::NodePtr node = getComponent()) frame_ = node->scheduleTimer([this](float) { refreshNoWifiWarning(); }, 0);
 }
 
 RegengAlertMediator::~RegengAlertMediator() { unregAllLaunchMsg(this); }
@@ -123,7 +123,7 @@ void RegengAlertMediator::startCountdown() {
     text->setVisible(true);
     text->setString(LaunchStrings::format("StrRegengCountDownFormat", std::to_string(secondsLeft_), ""));
   }
-  if (pf::NodePtr node = getComponent()) countdown_ = node->schedule([this](float) { tickCountdown(); }, 1);
+  if (pf::NodePtr node = getComponent()) countdown_ = node->scheduleTimer([this](float) { tickCountdown(); }, 1);
 }
 
 void RegengAlertMediator::tickCountdown() {
@@ -134,10 +134,7 @@ void RegengAlertMediator::tickCountdown() {
 }
 
 void RegengAlertMediator::stopCountdown() {
-  if (countdown_) {
-    if (pf::NodePtr node = getComponent()) node->unschedule(*countdown_);
-    countdown_.reset();
-  }
+  countdown_.cancel();
   if (pf::NodePtr text = findViewByName("Text_countdown")) text->setVisible(false);
   if (auto green = std::dynamic_pointer_cast<pf::Button>(findViewByName("Button_green"))) {
     green->setColor(kWhite);

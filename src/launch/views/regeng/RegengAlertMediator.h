@@ -5,6 +5,7 @@
 
 #include "services/utils/Mediator.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj::launch {
 
@@ -30,7 +31,7 @@ class RegengAlertMediator : public Mediator {
   std::optional<int> getShownStatus() const { return shown_; }
   // A small update's dialog stays hidden, but for a forced update that failed or paused.
   static bool hidesItself(bool small, bool forced, int status);
-  bool isCountingDown() const { return countdown_.has_value(); }
+  bool isCountingDown() const { return countdown_.isActive(); }
 
  private:
   void showButtons(const std::string& green, const std::string& yellow);
@@ -46,7 +47,7 @@ class RegengAlertMediator : public Mediator {
   float infoY_ = 0, centredInfoY_ = 0;
   float greenX_ = 0, yellowX_ = 0;
   int secondsLeft_ = 0;
-  std::optional<pf::Scheduler::TimerId> countdown_, frame_;
+  pf::Timer countdown_, frame_;
   std::unique_ptr<RegengProgressMediator> progress_;
 };
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "services/models/base/ModelBase.h"
-#include "services/models/base/TableValues.h"
 #include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -19,11 +19,11 @@ class ActivityData : public ModelBase {
     return table.is_object() ? ModelBase::create<ActivityData>(table) : nullptr;
   }
 
-  int getId() const { return static_cast<int>(numberValue(getField("id"))); }
-  std::string getName() const { return textValue(getField("name")); }
-  std::string getIcon() const { return textValue(getField("icon")); }
-  long long getBeginTime() const { return numberValue(getField("beginTime")); }
-  long long getEndTime() const { return numberValue(getField("endTime")); }
+  int getId() const { return static_cast<int>(pf::TableReader::valueOr(getField("id"), 0LL)); }
+  std::string getName() const { return pf::TableReader::valueOr(getField("name"), ""); }
+  std::string getIcon() const { return pf::TableReader::valueOr(getField("icon"), ""); }
+  long long getBeginTime() const { return pf::TableReader::valueOr(getField("beginTime"), 0LL); }
+  long long getEndTime() const { return pf::TableReader::valueOr(getField("endTime"), 0LL); }
   bool getHasRedPoint() const { return getField("hasRedPoint") == true; }
 };
 

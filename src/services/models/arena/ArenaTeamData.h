@@ -4,8 +4,8 @@
 
 #include "services/models/arena/ArenaMemberData.h"
 #include "services/models/base/ModelBase.h"
-#include "services/models/base/TableValues.h"
 #include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -19,10 +19,10 @@ class ArenaTeamData : public ModelBase {
   // A record with defaults for a table that lacks the fields; none when the value is not a table.
   static std::shared_ptr<ArenaTeamData> create(const pf::Table& table);
 
-  std::string getTeamId() const { return textValue(getField("teamId")); }
-  int getRoomId() const { return static_cast<int>(numberValue(getField("roomId"))); }
-  int getStatus() const { return static_cast<int>(numberValue(getField("status"))); }
-  long long getMatchTime() const { return numberValue(getField("matchTime")); }
+  std::string getTeamId() const { return pf::TableReader::valueOr(getField("teamId"), ""); }
+  int getRoomId() const { return static_cast<int>(pf::TableReader::valueOr(getField("roomId"), 0LL)); }
+  int getStatus() const { return static_cast<int>(pf::TableReader::valueOr(getField("status"), 0LL)); }
+  long long getMatchTime() const { return pf::TableReader::valueOr(getField("matchTime"), 0LL); }
   const ArenaMemberDataArr& getMembers() const { return members_; }
 
  private:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameApp.h"
+#include "services/ScreenHost.h"
 #include "services/configs/UmengConfig.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/AppMiddleManagerCallbacks.h"
@@ -182,11 +182,7 @@ bool AuthorizeManager::authorizeDidEnterScene(int type) {
 bool AuthorizeManager::showLogin() {
   if (!isOpenDebug()) return gAppMiddleMgr().app_showLogin();
   if (!getNeedAuthorize()) return false;
-  scheduler().scheduleOnce([] {
-    if (GameApp* application = app()) {
-      application->enterScene("AuthorizeScene", AppBase::Args{pf::Table{{"mode", 0}}}, "", 0);
-    }
-  }, 0, this);
+  scheduler().scheduleOnce([] { ScreenHost::get().enterScene("AuthorizeScene", pf::Table{{"mode", 0}}); }, 0, this);
   return true;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -56,29 +56,9 @@ class DataSchema {
 
 template <class T>
 bool DataSchema::convert(const pf::Table& value, T& out) {
-  if constexpr (std::is_same_v<T, pf::Table>) {
-    out = value;
-    return true;
-  } else if constexpr (std::is_same_v<T, bool>) {
-    if (!value.is_boolean()) return false;
-    out = value.get<bool>();
-    return true;
-  } else if constexpr (std::is_arithmetic_v<T>) {
-    if (!value.is_number()) return false;
-    out = value.get<T>();
-    return true;
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!value.is_string()) return false;
-    out = value.get<std::string>();
-    return true;
-  } else {
-    try {
-      out = value.get<T>();
-      return true;
-    } catch (const pf::Table::exception&) {
-      return false;
-    }
-  }
+  std::optional<T> read = pf::TableReader::as<T>(value);
+  if (read) out = std::move(*read);
+  return read.has_value();
 }
 
 template <class R, class T>

@@ -1,22 +1,21 @@
 #include "services/models/customized/CustomizedManager.h"
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
+#include "services/ScreenHost.h"
 #include "services/configs/UmengConfig.h"
 #include "services/configs/fromExcel/CustomizedSignAwardConfig.h"
-#include "ui/controllers/ControllerBase.h"
 #include "services/models/authorize/AuthorizeManager.h"
 #include "services/models/item/AwardData.h"
 #include "services/models/st/STManager.h"
 #include "services/network/NetCode.h"
 #include "services/network/RequestBase.h"
-#include "ui/uikit/RichLabel.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/GameState.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/LocalStore.h"
 #include "services/utils/Log.h"
+#include "services/utils/MarkupFunctions.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/StateFileConfig.h"
@@ -24,6 +23,7 @@
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/net/AssetUpdater.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -45,11 +45,18 @@ constexpr int kQianyiTipUpdateAlertClickedEvent = 326;
 constexpr int kQianyiForceUpdateAlertShowEvent = 327;
 constexpr int kQianyiForceUpdateAlertClickedEvent = 328;
 
-std::int64_t storedUid() { return LocalStore::numberAt(VKData(), kUid); }
+std::int64_t storedUid() { return pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0}); }
 
 bool switchOn(const char* key) {
   OnlineParamManager* params = gParamsManager();
   return params && params->getBoolValueWithVersionCode(key);
+}
+
+// The configured colour as the labels take it.
+std::optional<pf::Color3B> colorOf(const std::string& text) {
+  const std::optional<ConfigColor> colour = convertColor(text);
+  if (!colour) return std::nullopt;
+  return pf::Color3B(colour->r, colour->g, colour->b);
 }
 
 // A value as the statistics write it.
@@ -61,15 +68,6 @@ std::string stText(const pf::Table& value) {
 }
 
 void addStEvent(int id, const std::string& label) { gMgr().getSTManager()->addEvent(id, label); }
-
-std::optional<std::string> textOf(const pf::Table& value) {
-  if (value.is_string()) return value.get<std::string>();
-  return std::nullopt;
-}
-
-pf::Table fieldOf(const pf::Table& table, const char* key) {
-  return table.is_object() && table.contains(key) ? table[key] : pf::Table();
-}
 
 }  // namespace
 
@@ -104,11 +102,13 @@ pf::Table CustomizedManager::getConfig() {
   return rows.empty() ? pf::Table::object() : rows.front();
 }
 
-std::string CustomizedManager::getResVer() { return textOf(fieldOf(getConfig(), "resVer")).value_or(""); }
+std::string CustomizedManager::getResVer() {
+  return pf::TableReader::fieldAs<std::string>(getConfig(), "resVer").value_or("");
+}
 
 std::optional<pf::Color3B> CustomizedManager::getColor() {
   static const std::optional<pf::Color3B> color =
-      RichLabel::convertColor(textOf(fieldOf(getConfig(), "colorStr")).value_or(""));
+      colorOf(pf::TableReader::fieldAs<std::string>(getConfig(), "colorStr").value_or(""));
   return color;
 }
 
@@ -124,7 +124,7 @@ SendResult CustomizedManager::requestCustomizedSignInfo(std::optional<int> uid) 
   if (!uid || *uid <= 0) return {false, "参数错误"};
   if (requestingCustomizedInfo_) return {false, "正在获取"};
   const pf::Table config = getConfig();
-  const auto name = textOf(fieldOf(config, "infoProtoName"));
+  const auto name = pf::TableReader::fieldAs<std::string>(config, "infoProtoName");
   if (!name) return {false, "参数错误"};
   requestingCustomizedInfo_ = true;
   auto request = std::make_shared<RequestBase>(
@@ -147,7 +147,7 @@ void CustomizedManager::onCustomizedSignInfo(const RequestBase& request) {
 
 SendResult CustomizedManager::requestCustomizedSignAward(std::optional<int> uid) {
   if (!uid || *uid <= 0) return {false, "参数错误"};
-  const auto name = textOf(fieldOf(getConfig(), "awardProtoName"));
+  const auto name = pf::TableReader::fieldAs<std::string>(getConfig(), "awardProtoName");
   if (!name) return {false, "参数错误"};
   auto request = std::make_shared<RequestBase>(pf::Table{{"uid", *uid}, {"resVer", getResVer()}},
                                                [this](RequestBase& answered) { onCustomizedSignAward(answered); }, *name);
@@ -228,20 +228,20 @@ void CustomizedManager::openQianyiFile() {
   if (!pf::FileUtils::getInstance().isFileExist(path)) return;
   std::optional<pf::Table> loaded = qianyiFile_->load();
   if (loaded && loaded->is_object()) *qianyiFileData_ = std::move(*loaded);
-  if (LocalStore::numberAt(*qianyiFileData_, "uid") != storedUid()) {
+  if (pf::TableReader::fieldOr(*qianyiFileData_, "uid", std::int64_t{0}) != storedUid()) {
     // Written for another account: that account's migration state is not this one's.
     *qianyiFileData_ = pf::Table::object();
     saveQianyiFile();
     return;
   }
-  const pf::Table info = fieldOf(*qianyiFileData_, "info");
+  const pf::Table info = pf::TableReader::field(*qianyiFileData_, "info");
   if (info.is_object()) restoreQianyi(info);
 }
 
 void CustomizedManager::restoreQianyi(const pf::Table& info) {
-  qianyiMatch_ = fieldOf(info, "match") == true;
-  qianyiDidAward_ = fieldOf(info, "didAward") == true;
-  qianyiInfoData_ = CustomizedQianyiInfoData::create(fieldOf(info, "award"));
+  qianyiMatch_ = pf::TableReader::field(info, "match") == true;
+  qianyiDidAward_ = pf::TableReader::field(info, "didAward") == true;
+  qianyiInfoData_ = CustomizedQianyiInfoData::create(pf::TableReader::field(info, "award"));
   didGetQianyi_ = true;
 }
 
@@ -302,11 +302,11 @@ void CustomizedManager::onQianyiGetAward(const RequestBase& request) {
 }
 
 std::optional<std::string> CustomizedManager::getQianyiUrl() const {
-  return qianyiInfoData_ ? textOf(qianyiInfoData_->getQianyiUrl()) : std::nullopt;
+  return qianyiInfoData_ ? pf::TableReader::as<std::string>(qianyiInfoData_->getQianyiUrl()) : std::nullopt;
 }
 
 std::optional<std::string> CustomizedManager::getQianyiPackage() const {
-  return qianyiInfoData_ ? textOf(qianyiInfoData_->getQianyiPackage()) : std::nullopt;
+  return qianyiInfoData_ ? pf::TableReader::as<std::string>(qianyiInfoData_->getQianyiPackage()) : std::nullopt;
 }
 
 std::optional<int> CustomizedManager::getQianyiChannel() const {
@@ -315,19 +315,19 @@ std::optional<int> CustomizedManager::getQianyiChannel() const {
 }
 
 std::optional<std::string> CustomizedManager::getQianyiName() const {
-  return qianyiInfoData_ ? textOf(qianyiInfoData_->getQianyiName()) : std::nullopt;
+  return qianyiInfoData_ ? pf::TableReader::as<std::string>(qianyiInfoData_->getQianyiName()) : std::nullopt;
 }
 
 std::optional<std::string> CustomizedManager::getQianyiTipUpdateMsg() const {
-  return qianyiInfoData_ ? textOf(qianyiInfoData_->getTipUpdateMsg()) : std::nullopt;
+  return qianyiInfoData_ ? pf::TableReader::as<std::string>(qianyiInfoData_->getTipUpdateMsg()) : std::nullopt;
 }
 
 std::optional<std::string> CustomizedManager::getQianyiForceUpdateMsg() const {
-  return qianyiInfoData_ ? textOf(qianyiInfoData_->getForceUpdateMsg()) : std::nullopt;
+  return qianyiInfoData_ ? pf::TableReader::as<std::string>(qianyiInfoData_->getForceUpdateMsg()) : std::nullopt;
 }
 
 std::optional<std::string> CustomizedManager::getQianyiGetAwardMsg() const {
-  return qianyiInfoData_ ? textOf(qianyiInfoData_->getQianyiGetAwardMsg()) : std::nullopt;
+  return qianyiInfoData_ ? pf::TableReader::as<std::string>(qianyiInfoData_->getQianyiGetAwardMsg()) : std::nullopt;
 }
 
 std::optional<bool> CustomizedManager::getQianyiIsForce() const {
@@ -353,9 +353,7 @@ void CustomizedManager::gotoDownloadPage() {
   if (isDidInstallQianyiPackage() || qianyiDidAward_) {
     std::string text = kPausedVersionToast;
     text.replace(text.find("%s"), 2, getQianyiName().value_or(kOtherGameName));
-    if (GameApp* application = app()) {
-      if (auto controller = application->getController()) controller->addToast(text, kDownloadToastSeconds);
-    }
+    ScreenHost::get().addToast(text, kDownloadToastSeconds);
     return;
   }
   const auto url = getQianyiUrl();

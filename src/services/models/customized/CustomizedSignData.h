@@ -3,9 +3,9 @@
 #include <string>
 
 #include "services/models/base/ModelBase.h"
-#include "services/models/base/TableValues.h"
 #include "services/models/item/ItemData.h"
 #include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -21,7 +21,7 @@ class CustomizedSignData : public ModelBase {
   static std::shared_ptr<CustomizedSignData> create(const pf::Table& table);
 
   // The empty text when the answer had none.
-  std::string getResVer() const { return textValue(getField("resVer")); }
+  std::string getResVer() const { return pf::TableReader::valueOr(getField("resVer"), ""); }
   // Null when the answer did not say.
   const pf::Table& getEnableAward() const { return getField("enableAward"); }
   void setEnableAward(bool enable) { setField("enableAward", enable); }

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "services/ManagerRegistry.h"
+#include "services/TableEngineHost.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/UmengConfig.h"
 #include "services/configs/fromExcel/HallConfig.h"
-#include "table/games/gameOnline/GameOnlineManager.h"
 #include "services/models/st/STManager.h"
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
@@ -102,7 +102,7 @@ int HallManager::homeParameter() const {
 const std::vector<HallData>& HallManager::getShowOnlineHallDataAtHome() {
   if (homeHalls_) return *homeHalls_;
   const int onlyHall = homeParameter();
-  const std::optional<int> most = gMgr().getGameOnlineManager()->getEnterMostHall();
+  const std::optional<int> most = TableEngineHost::get().getEnterMostHall();
   const auto& shown = getShowOnlineHallData();
   std::vector<HallData> halls;
   if (onlyHall > 0) {

@@ -1,12 +1,11 @@
 #include "services/models/item/AwardData.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
-const pf::Table* listOf(const pf::Table& answer, const char* key) {
-  const auto found = answer.find(key);
-  return found != answer.end() && found->is_array() && !found->empty() ? &*found : nullptr;
-}
+// The list when it is a list with at least one entry.
+const pf::Table* filled(const pf::Table& list) { return list.is_array() && !list.empty() ? &list : nullptr; }
 
 ItemDataArr itemsOf(const pf::Table* list, bool firstGift) {
   ItemDataArr items;
@@ -22,9 +21,9 @@ ItemDataArr itemsOf(const pf::Table* list, bool firstGift) {
 
 std::shared_ptr<AwardData> AwardData::create(const pf::Table& answer) {
   if (!answer.is_object()) return nullptr;
-  const pf::Table* items = listOf(answer, "items");
-  const pf::Table* vipItems = listOf(answer, "vipItems");
-  const pf::Table* firstItems = listOf(answer, "firstItems");
+  const pf::Table* items = filled(pf::TableReader::field(answer, "items"));
+  const pf::Table* vipItems = filled(pf::TableReader::field(answer, "vipItems"));
+  const pf::Table* firstItems = filled(pf::TableReader::field(answer, "firstItems"));
   if (!items && !vipItems && !firstItems) return nullptr;
   auto award = std::make_shared<AwardData>();
   award->items_ = itemsOf(items, false);

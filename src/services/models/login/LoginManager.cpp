@@ -3,8 +3,8 @@
 #include <set>
 
 #include "services/ManagerRegistry.h"
+#include "services/TableEngineHost.h"
 #include "services/configs/EventConfig.h"
-#include "ui/extensions/EngineCompat.h"
 #include "services/launcher/AppToLaunch.h"
 #include "services/models/activity/ActivityManager.h"
 #include "services/models/arena/ArenaManager.h"
@@ -13,7 +13,6 @@
 #include "services/models/message/MessageManager.h"
 #include "services/models/package/PackageManager.h"
 #include "services/models/relief/ReliefManager.h"
-#include "table/ai/AiKParamsManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/models/vip/VipManager.h"
 #include "services/network/BuildConfig.h"
@@ -23,6 +22,7 @@
 #include "services/network/RequestBase.h"
 #include "services/network/request/user/UserRequests.h"
 #include "services/utils/AppMiddleManager.h"
+#include "services/utils/DeviceFunctions.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/LocalStore.h"
 #include "services/utils/Log.h"
@@ -32,32 +32,20 @@
 #include "services/utils/VKTime.h"
 #include "services/configs/VersionConfig.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
-pf::Table localValue(const char* key) { return VKData().value(key, pf::Table()); }
-
-std::optional<std::int64_t> numberIn(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return std::nullopt;
-  const auto it = table.find(key);
-  return it != table.end() && it->is_number() ? std::optional<std::int64_t>(it->get<std::int64_t>()) : std::nullopt;
-}
-
-std::string textIn(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return {};
-  const auto it = table.find(key);
-  return it != table.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 void rememberErrorMsg(const pf::Table& answer) {
-  kNetworkErrorMsg =
-      answer.contains("errorMsg") ? std::optional<std::string>(textIn(answer, "errorMsg")) : std::nullopt;
+  kNetworkErrorMsg = answer.contains("errorMsg")
+                         ? std::optional<std::string>(pf::TableReader::fieldOr(answer, "errorMsg", ""))
+                         : std::nullopt;
 }
 
 // The stored account's uid; none for a missing uid or 0 (the initial local data).
 std::optional<std::int64_t> storedUid() {
-  const std::int64_t uid = LocalStore::numberAt(VKData(), kUid);
+  const std::int64_t uid = pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0});
   return uid != 0 ? std::optional<std::int64_t>(uid) : std::nullopt;
 }
 
@@ -72,29 +60,24 @@ LoginManager::~LoginManager() { scheduler().unscheduleAllForTarget(this); }
 
 pf::Scheduler& LoginManager::scheduler() { return pf::Director::getInstance().getScheduler(); }
 
-void LoginManager::cancel(std::optional<pf::Scheduler::TimerId>& handle) {
-  if (handle) scheduler().unschedule(*handle);
-  handle.reset();
-}
-
 void LoginManager::init() {
   ManagerBase::init();
   isLogin_ = isLogining_ = isLoginHTTP_ = connectEntrying_ = false;
   maxReconnectCount_ = reconnectCount_ = 0;
-  cancel(timeoutHandle_);
-  cancel(delayConnectHandle_);
+  timeoutHandle_.cancel();
+  delayConnectHandle_.cancel();
   lastLoginTime_.reset();
 }
 
 std::optional<std::string> LoginManager::getUUID_() const {
   std::string id = gAppMiddleMgr().device_getUUID();
   if (kEmptyDeviceIds.count(id)) {
-    id = "qymj010005_" + EngineCompat::getOpenUDID();
+    id = "qymj010005_" + getOpenUDID();
   } else if (kSharedDeviceIds.count(id)) {
-    id = "qymj20151130_" + EngineCompat::getOpenUDID();
+    id = "qymj20151130_" + getOpenUDID();
   }
   if (!kIsRelease) {
-    const std::string test = textIn(VKData(), kTestUuid);
+    const std::string test = pf::TableReader::fieldOr(VKData(), kTestUuid, "");
     if (!test.empty()) id = test;
   }
   // A channel that must log in first withholds the device id until its login succeeded.
@@ -106,7 +89,7 @@ std::optional<std::string> LoginManager::getUUID_() const {
 bool LoginManager::isRegistered_() const {
   if (!storedUid()) return false;
   const std::optional<std::string> uuid = getUUID_();
-  return !uuid || *uuid == textIn(VKData(), kUuid);
+  return !uuid || *uuid == pf::TableReader::fieldOr(VKData(), kUuid, "");
 }
 
 pf::Table LoginManager::deviceFields() const {
@@ -127,7 +110,7 @@ pf::Table LoginManager::deviceFields() const {
 }
 
 SendResult LoginManager::quickLoginRegister() {
-  if (isRegistered_()) return requestLogin(*storedUid(), textIn(VKData(), kPassword), true);
+  if (isRegistered_()) return requestLogin(*storedUid(), pf::TableReader::fieldOr(VKData(), kPassword, ""), true);
   return requestRegister();
 }
 
@@ -167,7 +150,7 @@ void LoginManager::responseRegiser(RequestBase& request) {
   const int code = request.getCode();
   print_manager("LoginManager:responseRegiser code:%d", code);
   const bool accepted = code == NetCode::OK || code == NetCode::USR::ALREADY_REGISTER;
-  if (!accepted || textIn(answer, "ip").empty()) {
+  if (!accepted || pf::TableReader::fieldOr(answer, "ip", "").empty()) {
     rememberErrorMsg(answer);
     isLogining_ = isLogin_ = isLoginHTTP_ = false;
     onHttpFailed(code, true);
@@ -185,13 +168,14 @@ void LoginManager::onRegisterSucceeded(const pf::Table& answer, int code, const 
   data[kPassword] = answer.value("password", pf::Table());
   LocalStore::put(data, kUuid, uuid ? pf::Table(*uuid) : pf::Table());
   storeGate(answer);
-  data[std::string(kIsNeedNewbiePackage) + std::to_string(LocalStore::numberAt(data, kUid))] = true;
+  data[std::string(kIsNeedNewbiePackage) + std::to_string(pf::TableReader::fieldOr(data, kUid, std::int64_t{0}))] =
+      true;
   data.erase(kTitleId);
   setTodayValue("isReturnPayOrderResult", false);
   if (code == NetCode::OK) clearUserCache();
   finishHttpLogin();
   data[kIsForceOut] = false;
-  lastLoginTime_ = numberIn(answer, "sysTime");
+  lastLoginTime_ = pf::TableReader::fieldAs<std::int64_t>(answer, "sysTime");
   data[kOriginalPwd] = code != NetCode::OK;
   sendMsg("didResponseRegiser", pf::Table{{"code", code}, {"data", answer}});
 }
@@ -204,7 +188,7 @@ void LoginManager::responseLogin(RequestBase& request) {
   const std::string password = context["password"].get<std::string>();
   const bool enableRegistered = context["enableRegistered"].get<bool>();
   print_manager("LoginManager:responseLogin code:%d", code);
-  if (code == NetCode::OK && !textIn(answer, "ip").empty()) {
+  if (code == NetCode::OK && !pf::TableReader::fieldOr(answer, "ip", "").empty()) {
     onLoginSucceeded(answer, uid, password);
     return;
   }
@@ -241,7 +225,7 @@ void LoginManager::onLoginSucceeded(const pf::Table& answer, std::int64_t uid, c
   gMgr().getPackageManager()->setStorageInfo(pf::Table::array());
   finishHttpLogin();
   data[kIsForceOut] = false;
-  lastLoginTime_ = numberIn(answer, "sysTime");
+  lastLoginTime_ = pf::TableReader::fieldAs<std::int64_t>(answer, "sysTime");
   sendMsg("didResponseLogin", pf::Table{{"code", NetCode::OK}, {"data", answer}});
 }
 
@@ -255,26 +239,27 @@ void LoginManager::onHttpFailed(int code, bool needDisconnect) {
 
 void LoginManager::storeGate(const pf::Table& answer) {
   pf::Table& data = VKData();
-  const auto registerTime = numberIn(answer, "registerTime");
+  const auto registerTime = pf::TableReader::fieldAs<std::int64_t>(answer, "registerTime");
   if (registerTime && *registerTime > 0) data[kAkRegisterTime] = *registerTime;
   data[kIp] = answer.value("ip", pf::Table());
   data[kPort] = answer.value("port", pf::Table());
   data[kToken] = answer.value("token", pf::Table());
   data[kIsGuest] = answer.value("isGuest", pf::Table());
   BuildConfig& config = buildConfig();
-  config.GameHttpIp = textIn(answer, "ip");
-  config.GameHttpPort = static_cast<int>(numberIn(answer, "http").value_or(0));
-  AppToLaunch::setValueForKey(kLuanchUid, localValue(kUid));
-  AppToLaunch::setValueForKey(kLuanchUuid, localValue(kUuid));
+  config.GameHttpIp = pf::TableReader::fieldOr(answer, "ip", "");
+  config.GameHttpPort = static_cast<int>(pf::TableReader::fieldAs<std::int64_t>(answer, "http").value_or(0));
+  AppToLaunch::setValueForKey(kLuanchUid, pf::TableReader::field(VKData(), kUid));
+  AppToLaunch::setValueForKey(kLuanchUuid, pf::TableReader::field(VKData(), kUuid));
 }
 
 void LoginManager::finishHttpLogin() {
   saveVKDataLater();
   isLoginHTTP_ = true;
   gMgr().getUserManager()->setOldLevel(std::nullopt);
-  connectGateServer_(textIn(VKData(), kIp), static_cast<int>(LocalStore::numberAt(VKData(), kPort)));
+  connectGateServer_(pf::TableReader::fieldOr(VKData(), kIp, ""),
+                     static_cast<int>(pf::TableReader::fieldOr(VKData(), kPort, std::int64_t{0})));
   gAppMiddleMgr().app_setUid(storedUid());
-  AiKParamsManager::getInstance().didLogin();
+  TableEngineHost::get().didLogin();
 }
 
 void LoginManager::clearUserCache() {
@@ -296,7 +281,7 @@ bool LoginManager::connectGateServer_(const std::string& ip, int port) {
   gSocketClient().close(true);
   isLogin_ = false;
   isLogining_ = true;
-  cancel(delayConnectHandle_);
+  delayConnectHandle_.cancel();
   connectGate(ip, port);
   return true;
 }
@@ -305,9 +290,9 @@ bool LoginManager::connectGateServer_(const std::string& ip, int port) {
 void LoginManager::connectGate(const std::string& ip, int port) {
   print_manager("LoginManager:connectGateServer_ %s:%d", ip, port);
   if (gSocketClient().connect(ip, port, [this] { onGateConnected(); })) return;
-  delayConnectHandle_ = scheduler().scheduleOnce(
+  delayConnectHandle_ = pf::Timer::scheduleOnce(
+      scheduler(),
       [this, ip, port] {
-        delayConnectHandle_.reset();
         if (!gSocketClient().connect(ip, port, [this] { onGateConnected(); })) {
           print_manager("LoginManager:connectGateServer_ refused again");
         }
@@ -316,13 +301,14 @@ void LoginManager::connectGate(const std::string& ip, int port) {
 }
 
 void LoginManager::onGateConnected() {
-  cancel(delayConnectHandle_);
+  delayConnectHandle_.cancel();
   requestConnectEntry();
   initReconnect();
 }
 
 SendResult LoginManager::requestConnectEntry() {
-  pf::Table fields = {{"uid", LocalStore::numberAt(VKData(), kUid)}, {"token", textIn(VKData(), kToken)}};
+  pf::Table fields = {{"uid", pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0})},
+                      {"token", pf::TableReader::fieldOr(VKData(), kToken, "")}};
   auto request = std::make_shared<RequestConnectEntry>(std::move(fields),
                                                        [this](RequestBase& done) { responseConnectEntry(done); });
   isLogining_ = connectEntrying_ = true;
@@ -349,7 +335,8 @@ void LoginManager::responseConnectEntry(RequestBase& request) {
 bool LoginManager::loginAgain(bool force) {
   if (!force && isLogining_) return false;
   if (isLoginHTTP_) {
-    return connectGateServer_(textIn(VKData(), kIp), static_cast<int>(LocalStore::numberAt(VKData(), kPort)));
+    return connectGateServer_(pf::TableReader::fieldOr(VKData(), kIp, ""),
+                              static_cast<int>(pf::TableReader::fieldOr(VKData(), kPort, std::int64_t{0})));
   }
   return quickLoginRegister().ok;
 }
@@ -363,10 +350,10 @@ SendResult LoginManager::autoLoginAgain() {
   }
   if (loginAgain(false)) {
     ++reconnectCount_;
-    if (!timeoutHandle_) {
-      timeoutHandle_ = scheduler().scheduleOnce(
+    if (!timeoutHandle_.isActive()) {
+      timeoutHandle_ = pf::Timer::scheduleOnce(
+          scheduler(),
           [this] {
-            timeoutHandle_.reset();
             initReconnect();
             sendMsg(EVENT_RECONNECT_TIMEOUT);
           },
@@ -379,7 +366,7 @@ SendResult LoginManager::autoLoginAgain() {
 void LoginManager::initReconnect() {
   reconnectCount_ = 0;
   maxReconnectCount_ = 0;
-  cancel(timeoutHandle_);
+  timeoutHandle_.cancel();
 }
 
 void LoginManager::closeConnect() {
@@ -397,7 +384,9 @@ void LoginManager::didDisconnectedSocket() {
 
 void LoginManager::didDisconnectedHttp() { isLoginHTTP_ = isLogining_ = isLogin_ = false; }
 
-std::optional<std::int64_t> LoginManager::getRegisterTime() const { return numberIn(VKData(), kAkRegisterTime); }
+std::optional<std::int64_t> LoginManager::getRegisterTime() const {
+  return pf::TableReader::fieldAs<std::int64_t>(VKData(), kAkRegisterTime);
+}
 
 int LoginManager::getDaysOfRegisterAfter() const {
   const auto registered = getRegisterTime();

@@ -7,6 +7,7 @@
 #include "services/network/SocketClient.h"
 #include "platform/base/Table.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj {
 
@@ -71,7 +72,7 @@ class LoginManager : public ManagerBase {
   void setMaxReconnectCount(int count) { maxReconnectCount_ = count; }
   int getReconnectCount() const { return reconnectCount_; }
   void setReconnectCount(int count) { reconnectCount_ = count; }
-  const std::optional<pf::Scheduler::TimerId>& getTimeoutHandle() const { return timeoutHandle_; }
+  bool hasTimeoutHandle() const { return timeoutHandle_.isActive(); }
   std::optional<std::int64_t> getLastLoginTime() const { return lastLoginTime_; }
   void setLastLoginTime(std::optional<std::int64_t> time) { lastLoginTime_ = time; }
 
@@ -98,7 +99,6 @@ class LoginManager : public ManagerBase {
   SendResult sendHttp(const std::shared_ptr<RequestBase>& request);
   void connectGate(const std::string& ip, int port);
   void onGateConnected();
-  void cancel(std::optional<pf::Scheduler::TimerId>& handle);
   static pf::Scheduler& scheduler();
 
   bool isLogin_ = false;
@@ -107,8 +107,8 @@ class LoginManager : public ManagerBase {
   bool connectEntrying_ = false;
   int maxReconnectCount_ = 0;
   int reconnectCount_ = 0;
-  std::optional<pf::Scheduler::TimerId> timeoutHandle_;
-  std::optional<pf::Scheduler::TimerId> delayConnectHandle_;
+  pf::Timer timeoutHandle_;
+  pf::Timer delayConnectHandle_;
   std::optional<std::int64_t> lastLoginTime_;
 };
 

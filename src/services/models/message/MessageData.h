@@ -4,9 +4,9 @@
 #include <string>
 
 #include "services/models/base/ModelBase.h"
-#include "services/models/base/TableValues.h"
 #include "services/models/item/AwardData.h"
 #include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -21,11 +21,11 @@ class MessageData : public ModelBase {
   // holding both `title` and `message`; the award is built from the decoded items.
   static std::shared_ptr<MessageData> create(const pf::Table& table);
 
-  int getId() const { return static_cast<int>(numberValue(getField("id"))); }
-  long long getTimestamp() const { return numberValue(getField("timestamp")); }
-  std::string getTitle() const { return textValue(getField("title")); }
-  std::string getMessage() const { return textValue(getField("message")); }
-  std::string getIcon() const { return textValue(getField("icon")); }
+  int getId() const { return static_cast<int>(pf::TableReader::valueOr(getField("id"), 0LL)); }
+  long long getTimestamp() const { return pf::TableReader::valueOr(getField("timestamp"), 0LL); }
+  std::string getTitle() const { return pf::TableReader::valueOr(getField("title"), ""); }
+  std::string getMessage() const { return pf::TableReader::valueOr(getField("message"), ""); }
+  std::string getIcon() const { return pf::TableReader::valueOr(getField("icon"), ""); }
   const pf::Table& getItems() const { return getField("items"); }
   const pf::Table& getVipItems() const { return getField("vipItems"); }
   // The award of the message's items, none without items.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "services/models/base/ModelBase.h"
-#include "services/models/base/TableValues.h"
 #include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -19,11 +19,11 @@ class NoticeData : public ModelBase {
     return table.is_object() ? ModelBase::create<NoticeData>(table) : nullptr;
   }
 
-  int getId() const { return static_cast<int>(numberValue(getField("id"))); }
-  int getModel() const { return static_cast<int>(numberValue(getField("model"))); }
-  std::string getContent() const { return textValue(getField("content")); }
-  std::string getBtnTitle() const { return textValue(getField("btnTitle")); }
-  std::string getActionInfo() const { return textValue(getField("actionInfo")); }
+  int getId() const { return static_cast<int>(pf::TableReader::valueOr(getField("id"), 0LL)); }
+  int getModel() const { return static_cast<int>(pf::TableReader::valueOr(getField("model"), 0LL)); }
+  std::string getContent() const { return pf::TableReader::valueOr(getField("content"), ""); }
+  std::string getBtnTitle() const { return pf::TableReader::valueOr(getField("btnTitle"), ""); }
+  std::string getActionInfo() const { return pf::TableReader::valueOr(getField("actionInfo"), ""); }
 };
 
 using NoticeDataPtr = std::shared_ptr<NoticeData>;

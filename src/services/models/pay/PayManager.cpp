@@ -1,7 +1,7 @@
 #include "services/models/pay/PayManager.h"
 
+#include "services/TableEngineHost.h"
 #include "services/models/pay/OrderStatus.h"
-#include "table/ai/AiKParamsManager.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/Log.h"
@@ -25,7 +25,7 @@ std::optional<int> PayManager::getGoodsRecommendPayType(const GoodsData&) { retu
 void PayManager::didPaySuccess(const OrderData& order, std::optional<double> orderPrice) {
   const auto& goods = order.getGoodsData();
   const double amount = orderPrice ? *orderPrice : goods ? goods->getPrice() : 0;
-  AiKParamsManager::getInstance().didCharge(goods ? std::optional<int>(goods->getId()) : std::nullopt, amount);
+  TableEngineHost::get().didCharge(goods ? std::optional<int>(goods->getId()) : std::nullopt, amount);
 }
 
 bool PayManager::enablePayType(int payType) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "services/models/base/ModelBase.h"
-#include "services/models/base/TableValues.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -21,9 +21,9 @@ class SettingTabData : public ModelBase {
   const Schema& getSchema() const override { return schema(); }
   pf::Table toTable() const override { return getProperties({"tid", "seq", "name"}); }
 
-  int getTId() const { return static_cast<int>(numberValue(getField("tid"))); }
-  int getSeq() const { return static_cast<int>(numberValue(getField("seq"))); }
-  std::string getName() const { return textValue(getField("name")); }
+  int getTId() const { return static_cast<int>(pf::TableReader::valueOr(getField("tid"), 0LL)); }
+  int getSeq() const { return static_cast<int>(pf::TableReader::valueOr(getField("seq"), 0LL)); }
+  std::string getName() const { return pf::TableReader::valueOr(getField("name"), ""); }
   void setTId(int tid) { setField("tid", tid); }
   void setSeq(int seq) { setField("seq", seq); }
   void setName(const std::string& name) { setField("name", name); }

@@ -12,16 +12,11 @@
 #include "services/models/st/STManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
 namespace {
-
-pf::Table member(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return nullptr;
-  auto it = table.find(key);
-  return it == table.end() ? pf::Table() : *it;
-}
 
 std::string scene() { return getSTContext().getSceneName(); }
 
@@ -282,8 +277,8 @@ void STManager::stLEPrivateMenuClicked(const pf::Table& menu) {
   const pf::Table game = getSTContext().getPrivateCurGameInfo();
   addEvent(kLEPrivateMenuClicked, STLabel()
                                       .add(getSTContext().getPrivateHostId())
-                                      .add(member(game, "gameId"))
-                                      .add(member(game, "roundId"))
+                                      .add(pf::TableReader::field(game, "gameId"))
+                                      .add(pf::TableReader::field(game, "roundId"))
                                       .add(menu)
                                       .str());
 }
@@ -350,8 +345,11 @@ void STManager::stLERankmatchClickedEnter(const pf::Table& roundId, const pf::Ta
 
 void STManager::stLERankmatchAlertClicked(const pf::Table& text) {
   const pf::Table profile = getSTContext().getRankmatchProfile();
-  addEvent(kLERankmatchAlertClicked,
-           STLabel().add(text).add(member(profile, "roundId")).add(member(profile, "rank")).str());
+  addEvent(kLERankmatchAlertClicked, STLabel()
+                                         .add(text)
+                                         .add(pf::TableReader::field(profile, "roundId"))
+                                         .add(pf::TableReader::field(profile, "rank"))
+                                         .str());
 }
 
 void STManager::stLEShowNoticeAlert() { addEvent(kLEShowNoticeAlert, ""); }

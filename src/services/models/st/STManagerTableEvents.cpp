@@ -11,19 +11,13 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/TextFunctions.h"
 #include "services/utils/VKData.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
 namespace {
 
 constexpr int kDirections[] = {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex};
-
-// A member of a plain table, null when the table or the member is missing.
-pf::Table member(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return nullptr;
-  auto it = table.find(key);
-  return it == table.end() ? pf::Table() : *it;
-}
 
 pf::Table orDefault(const pf::Table& value, const pf::Table& fallback) { return value.is_null() ? fallback : value; }
 
@@ -59,9 +53,9 @@ void addArenaPlayers(STLabel& label, const pf::Table& players) {
       label.add(nullptr);
       continue;
     }
-    const pf::Table robot = member(player, "isRobot");
+    const pf::Table robot = pf::TableReader::field(player, "isRobot");
     const pf::Table human = robot.is_boolean() ? pf::Table(!robot.get<bool>()) : pf::Table();
-    label.composed(STLabel::field(member(player, "uid")) + "$" + STLabel::field(human));
+    label.composed(STLabel::field(pf::TableReader::field(player, "uid")) + "$" + STLabel::field(human));
   }
 }
 
@@ -71,7 +65,8 @@ std::string envelopeList(const pf::Table& list) {
   if (!list.is_array()) return out;
   for (const auto& entry : list) {
     if (!out.empty()) out += ",";
-    out += STLabel::field(member(entry, "uid")) + "$" + STLabel::field(member(entry, "redEnvelopeGold"));
+    out += STLabel::field(pf::TableReader::field(entry, "uid")) + "$" +
+           STLabel::field(pf::TableReader::field(entry, "redEnvelopeGold"));
   }
   return out;
 }
@@ -79,7 +74,11 @@ std::string envelopeList(const pf::Table& list) {
 // Arena id, room id and room base of the table being watched.
 std::string onlookLabel() {
   const pf::Table info = getSTContext().getArenaGameInfo();
-  return STLabel().add(member(info, "arenaId")).add(member(info, "roomId")).add(member(info, "roomBase")).str();
+  return STLabel()
+      .add(pf::TableReader::field(info, "arenaId"))
+      .add(pf::TableReader::field(info, "roomId"))
+      .add(pf::TableReader::field(info, "roomBase"))
+      .str();
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ constexpr std::pair<const char*, const char*> kRoomCounterKeys[] = {
     {kSingleDownroomCurrentRoom, kDownroomCurrentRoom}, {kSingleBroke, kBroke},
     {kSingleBrokeCurrentRoom, kBrokeCurrentRoom}};
 
-bool isSingleRoom(const pf::Table& roomData) { return member(roomData, "isSingle") == true; }
+bool isSingleRoom(const pf::Table& roomData) { return pf::TableReader::field(roomData, "isSingle") == true; }
 
 std::int64_t counterValue(const std::string& key) {
   const pf::Table& value = VKData().value(key, pf::Table(0));
@@ -136,17 +135,17 @@ void STManager::stBroke(const pf::Table& roomData) {
 }
 
 void STManager::stSeatSettle(const pf::Table& settleRecord, const pf::Table& round) {
-  const pf::Table settles = member(settleRecord, "settles");
-  const pf::Table room = member(round, "room");
+  const pf::Table settles = pf::TableReader::field(settleRecord, "settles");
+  const pf::Table room = pf::TableReader::field(round, "room");
   if (!settles.is_array() || round.is_null() || !room.is_object()) return;
-  if (member(room, "modeType") == kGamePrivateMode) return;
+  if (pf::TableReader::field(room, "modeType") == kGamePrivateMode) return;
   // The last row of the own uid counts; without one the round counts as a draw of nothing.
   pf::Table own;
   for (const auto& row : settles) {
-    if (member(row, "uid") == member(round, "selfUid")) own = row;
+    if (pf::TableReader::field(row, "uid") == pf::TableReader::field(round, "selfUid")) own = row;
   }
   auto number = [&own](const char* key) {
-    const pf::Table value = member(own, key);
+    const pf::Table value = pf::TableReader::field(own, key);
     return value.is_number() ? value.get<std::int64_t>() : 0;
   };
   const std::int64_t gold = number("gold");
@@ -165,37 +164,40 @@ void STManager::stSeatSettle(const pf::Table& settleRecord, const pf::Table& rou
 // ---- tables and rooms ----
 
 std::string STManager::privateInfo(const pf::Table& round) const {
-  if (member(member(round, "room"), "modeType") != kGamePrivateMode) return "";
+  if (pf::TableReader::field(pf::TableReader::field(round, "room"), "modeType") != kGamePrivateMode) return "";
   return STLabel().row({privateRoomuid_, privateGameId_, privateRoundId_}).str();
 }
 
 void STManager::stLESeatStart(const pf::Table& round) {
   if (round.is_null()) return;
   STLabel label;
-  label.add(orDefault(member(round, "gameId"), 0)).add(orDefault(member(member(round, "room"), "roomId"), 0));
-  const pf::Table seats = member(round, "seats");
+  label.add(orDefault(pf::TableReader::field(round, "gameId"), 0))
+      .add(orDefault(pf::TableReader::field(pf::TableReader::field(round, "room"), "roomId"), 0));
+  const pf::Table seats = pf::TableReader::field(round, "seats");
   for (int direction : kDirections) {
     const pf::Table seat = entryAt(seats, direction);
     if (seat.is_null()) {
       label.add("");
       continue;
     }
-    const pf::Table robot = member(seat, "robot");
-    label.row({member(seat, "uid"), robot.is_boolean() ? pf::Table(!robot.get<bool>()) : pf::Table(true),
-               member(seat, "level"), member(seat, "dealId")});
+    const pf::Table robot = pf::TableReader::field(seat, "robot");
+    label.row({pf::TableReader::field(seat, "uid"),
+               robot.is_boolean() ? pf::Table(!robot.get<bool>()) : pf::Table(true),
+               pf::TableReader::field(seat, "level"), pf::TableReader::field(seat, "dealId")});
   }
   label.add(getSTContext().getK()).composed(privateInfo(round));
   addEvent(kLESeatStart, label.str());
-  startGameId_ = member(round, "gameId");
+  startGameId_ = pf::TableReader::field(round, "gameId");
 }
 
 void STManager::stLESeatLocalSettle(const pf::Table& round) {
-  const pf::Table settle = member(round, "localSettle");
+  const pf::Table settle = pf::TableReader::field(round, "localSettle");
   if (round.is_null() || settle.is_null()) return;
   STLabel label;
-  label.add(member(round, "gameId")).add(member(member(round, "room"), "roomId"));
-  const pf::Table rows = member(settle, "rows");
-  const pf::Table seats = member(round, "seats");
+  label.add(pf::TableReader::field(round, "gameId"))
+      .add(pf::TableReader::field(pf::TableReader::field(round, "room"), "roomId"));
+  const pf::Table rows = pf::TableReader::field(settle, "rows");
+  const pf::Table seats = pf::TableReader::field(round, "seats");
   for (int direction : kDirections) {
     const pf::Table row = entryAt(rows, direction);
     if (row.is_null()) {
@@ -204,10 +206,13 @@ void STManager::stLESeatLocalSettle(const pf::Table& round) {
     }
     const pf::Table seat = entryAt(seats, direction);
     // The pattern ids are joined by "$" inside the row.
-    label.composed(STLabel::rowText({member(row, "uid"), member(row, "winStatus"), member(row, "allPoint"),
-                                     member(row, "doubleCount"), member(row, "taskTimes"), member(seat, "isXiaJiao"),
-                                     member(row, "deltaGold"), member(row, "beClear")}) +
-                   "," + STLabel::joinedText(member(row, "points"), "$") + "," + STLabel::field(member(seat, "aiLevel")));
+    label.composed(
+        STLabel::rowText({pf::TableReader::field(row, "uid"), pf::TableReader::field(row, "winStatus"),
+                          pf::TableReader::field(row, "allPoint"), pf::TableReader::field(row, "doubleCount"),
+                          pf::TableReader::field(row, "taskTimes"), pf::TableReader::field(seat, "isXiaJiao"),
+                          pf::TableReader::field(row, "deltaGold"), pf::TableReader::field(row, "beClear")}) +
+        "," + STLabel::joinedText(pf::TableReader::field(row, "points"), "$") + "," +
+        STLabel::field(pf::TableReader::field(seat, "aiLevel")));
   }
   label.composed(privateInfo(round));
   addEvent(kLESeatLocalSettle, label.str());
@@ -216,21 +221,24 @@ void STManager::stLESeatLocalSettle(const pf::Table& round) {
 void STManager::stLESeatRealSettle(const pf::Table& round, const pf::Table& settlement) {
   if (round.is_null() || settlement.is_null()) return;
   STLabel label;
-  label.add(member(round, "gameId"))
-      .add(member(member(round, "room"), "roomId"))
-      .add(orDefault(member(settlement, "action"), 0))
-      .add(orDefault(member(settlement, "allPoint"), 0))
-      .joined(member(settlement, "points"), "$");
-  const pf::Table seats = member(round, "seats");
-  const pf::Table rows = member(settlement, "rows");
+  label.add(pf::TableReader::field(round, "gameId"))
+      .add(pf::TableReader::field(pf::TableReader::field(round, "room"), "roomId"))
+      .add(orDefault(pf::TableReader::field(settlement, "action"), 0))
+      .add(orDefault(pf::TableReader::field(settlement, "allPoint"), 0))
+      .joined(pf::TableReader::field(settlement, "points"), "$");
+  const pf::Table seats = pf::TableReader::field(round, "seats");
+  const pf::Table rows = pf::TableReader::field(settlement, "rows");
   for (int direction : kDirections) {
     const pf::Table seat = entryAt(seats, direction);
-    const pf::Table row = seat.is_null() ? pf::Table() : member(rows, valueText(member(seat, "uid")).c_str());
+    const pf::Table row = seat.is_null()
+                              ? pf::Table()
+                              : pf::TableReader::field(rows, valueText(pf::TableReader::field(seat, "uid")).c_str());
     if (row.is_null()) {
       label.add("");
       continue;
     }
-    label.row({member(seat, "uid"), member(row, "status"), member(row, "deltaGold"), member(seat, "gold")});
+    label.row({pf::TableReader::field(seat, "uid"), pf::TableReader::field(row, "status"),
+               pf::TableReader::field(row, "deltaGold"), pf::TableReader::field(seat, "gold")});
   }
   label.composed(privateInfo(round));
   addEvent(kLESeatRealSettle, label.str());
@@ -296,13 +304,16 @@ void STManager::stLEAiMode1(const pf::Table& parameter, const pf::Table& group) 
 std::string STManager::arenaInfo(bool withGameId) const {
   const pf::Table info = getSTContext().getArenaGameInfo();
   STLabel label;
-  label.add(member(info, "arenaId")).add(member(info, "roomId")).add(member(info, "roomBase")).add(member(info, "groupId"));
-  if (withGameId) label.add(member(info, "gameId"));
+  label.add(pf::TableReader::field(info, "arenaId"))
+      .add(pf::TableReader::field(info, "roomId"))
+      .add(pf::TableReader::field(info, "roomBase"))
+      .add(pf::TableReader::field(info, "groupId"));
+  if (withGameId) label.add(pf::TableReader::field(info, "gameId"));
   return label.str();
 }
 
 void STManager::stArenaTeamMessage(const pf::Table& roomId, const pf::Table&) {
-  const pf::Table room = orDefault(roomId, member(getSTContext().getArenaGameInfo(), "roomId"));
+  const pf::Table room = orDefault(roomId, pf::TableReader::field(getSTContext().getArenaGameInfo(), "roomId"));
   addEvent(kLEArenaTeamMessage, STLabel().add(getSTContext().getSceneName()).add(room).str());
 }
 
@@ -323,7 +334,8 @@ void STManager::stArenaMatchResult(const pf::Table& roomId, const pf::Table& tea
   STLabel label;
   label.add(roomId).add(teamSize).add(result).add(seconds);
   addKeyedRows(label, players, 3, [](const std::string& uid, const pf::Table& p) {
-    return std::vector<pf::Table>{uid, member(p, "isHuman"), member(p, "gold"), member(p, "arenaPoint")};
+    return std::vector<pf::Table>{uid, pf::TableReader::field(p, "isHuman"), pf::TableReader::field(p, "gold"),
+                                  pf::TableReader::field(p, "arenaPoint")};
   });
   addEvent(kLEArenaMatchResult, label.str());
 }
@@ -336,12 +348,14 @@ void STManager::stArenaSeatInfo(const pf::Table& teams, const pf::Table& tables)
   STLabel label;
   label.composed(arenaInfo(false));
   addKeyedRows(label, teams, 4, [](const std::string& groupId, const pf::Table& t) {
-    return std::vector<pf::Table>{groupId, member(t, "humans"), member(t, "gold"), member(t, "arenaPoint")};
+    return std::vector<pf::Table>{groupId, pf::TableReader::field(t, "humans"), pf::TableReader::field(t, "gold"),
+                                  pf::TableReader::field(t, "arenaPoint")};
   });
   addKeyedRows(label, tables, 3, [](const std::string& gameId, const pf::Table& t) {
-    const pf::Table golds = member(t, "golds");
-    return std::vector<pf::Table>{gameId, member(t, "humans"), entryAt(golds, 0), entryAt(golds, 1), entryAt(golds, 2),
-                                  entryAt(golds, 3)};
+    const pf::Table golds = pf::TableReader::field(t, "golds");
+    return std::vector<pf::Table>{
+        gameId,           pf::TableReader::field(t, "humans"), entryAt(golds, 0), entryAt(golds, 1), entryAt(golds, 2),
+        entryAt(golds, 3)};
   });
   addEvent(kLEArenaSeatInfo, label.str());
 }
@@ -355,14 +369,14 @@ void STManager::stArenaSeatRealTimeSettle(const pf::Table& players, const pf::Ta
   STLabel label;
   label.composed(arenaInfo(true));
   addArenaPlayers(label, players);
-  const pf::Table points = member(settlement, "points");
-  label.add(member(settlement, "action")).add(member(settlement, "uid"));
+  const pf::Table points = pf::TableReader::field(settlement, "points");
+  label.add(pf::TableReader::field(settlement, "action")).add(pf::TableReader::field(settlement, "uid"));
   if (points.is_array() && !points.empty()) {
     label.joined(points, ",");
   } else {
     label.add(nullptr);
   }
-  label.add(member(settlement, "allPoint")).add(deltaGold).add(gold);
+  label.add(pf::TableReader::field(settlement, "allPoint")).add(deltaGold).add(gold);
   addEvent(kLEArenaSeatRealTimeSettle, label.str());
 }
 
@@ -373,14 +387,14 @@ void STManager::stArenaSeatSettle(const pf::Table& players, const pf::Table& gam
   addArenaPlayers(label, players);
   label.add(gamesToday)
       .add(winsToday)
-      .add(member(summary, "seatSettleNum"))
-      .add(member(summary, "deltaGold"))
-      .add(member(summary, "gold"))
-      .add(member(summary, "myWinStatus"))
-      .joined(member(summary, "winUids"), ",");
+      .add(pf::TableReader::field(summary, "seatSettleNum"))
+      .add(pf::TableReader::field(summary, "deltaGold"))
+      .add(pf::TableReader::field(summary, "gold"))
+      .add(pf::TableReader::field(summary, "myWinStatus"))
+      .joined(pf::TableReader::field(summary, "winUids"), ",");
   // Each winner's non-empty point list, joined by ","; "$" after every list but the last.
   std::string winPoints;
-  const pf::Table lists = member(summary, "winerPoints");
+  const pf::Table lists = pf::TableReader::field(summary, "winerPoints");
   if (lists.is_array()) {
     for (std::size_t i = 0; i < lists.size(); ++i) {
       if (!lists[i].is_array() || lists[i].empty()) continue;
@@ -388,7 +402,7 @@ void STManager::stArenaSeatSettle(const pf::Table& players, const pf::Table& gam
       if (i + 1 < lists.size()) winPoints += "$";
     }
   }
-  label.composed(winPoints).joined(member(summary, "beClearUids"), ",").add(handState);
+  label.composed(winPoints).joined(pf::TableReader::field(summary, "beClearUids"), ",").add(handState);
   addEvent(kLEArenaSeatSettle, label.str());
 }
 
@@ -398,7 +412,8 @@ void STManager::stArenaSettle(const pf::Table& list, const pf::Table& groups) {
   if (list.is_array()) {
     for (const auto& entry : list) {
       // The arena table names an entry's group by its game.
-      const std::string id = STLabel::field(orDefault(member(entry, "groupId"), member(entry, "gameId")));
+      const std::string id =
+          STLabel::field(orDefault(pf::TableReader::field(entry, "groupId"), pf::TableReader::field(entry, "gameId")));
       if (seen.insert(id).second) groupIds.push_back(id);
     }
   }
@@ -407,8 +422,12 @@ void STManager::stArenaSettle(const pf::Table& list, const pf::Table& groups) {
   STLabel label;
   label.composed(arenaInfo(false)).composed(distinct).composed(envelopeList(list));
   addKeyedRows(label, groups, 4, [](const std::string& key, const pf::Table& g) {
-    return std::vector<pf::Table>{key, member(g, "humans"), member(g, "deltaGold"), member(g, "gold"),
-                                  member(g, "arenaPointGain"), member(g, "arenaPoint")};
+    return std::vector<pf::Table>{key,
+                                  pf::TableReader::field(g, "humans"),
+                                  pf::TableReader::field(g, "deltaGold"),
+                                  pf::TableReader::field(g, "gold"),
+                                  pf::TableReader::field(g, "arenaPointGain"),
+                                  pf::TableReader::field(g, "arenaPoint")};
   });
   addEvent(kLEArenaSettle, label.str());
 }
@@ -416,7 +435,7 @@ void STManager::stArenaSettle(const pf::Table& list, const pf::Table& groups) {
 void STManager::stArenaReceiveBonus(const pf::Table& list, const pf::Table& selfUid) {
   bool own = false;
   if (list.is_array()) {
-    for (const auto& entry : list) own = own || member(entry, "uid") == selfUid;
+    for (const auto& entry : list) own = own || pf::TableReader::field(entry, "uid") == selfUid;
   }
   addEvent(kLEArenaReceiveBonus, STLabel().composed(arenaInfo(false)).add(own).composed(envelopeList(list)).str());
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "services/models/base/ModelBase.h"
-#include "services/models/base/TableValues.h"
 #include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -19,8 +19,8 @@ class TaskData : public ModelBase {
     return table.is_object() ? ModelBase::create<TaskData>(table) : nullptr;
   }
 
-  int getId() const { return static_cast<int>(numberValue(getField("id"))); }
-  int getProgress() const { return static_cast<int>(numberValue(getField("progress"))); }
+  int getId() const { return static_cast<int>(pf::TableReader::valueOr(getField("id"), 0LL)); }
+  int getProgress() const { return static_cast<int>(pf::TableReader::valueOr(getField("progress"), 0LL)); }
   bool getIsDone() const { return getField("done") == true; }
 };
 

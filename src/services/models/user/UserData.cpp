@@ -9,6 +9,7 @@
 #include "services/utils/HeadImageFunctions.h"
 #include "services/utils/ImageUrlFunctions.h"
 #include "services/utils/OnlineParamManager.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -31,13 +32,6 @@ UserData::TitleNameReader& titleNameReader() {
 UserData::ArenaStyleReader& arenaStyleReader() {
   static UserData::ArenaStyleReader reader;
   return reader;
-}
-
-// A value of the table, null when absent.
-pf::Table valueOf(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return pf::Table();
-  const auto found = table.find(key);
-  return found == table.end() ? pf::Table() : *found;
 }
 
 }  // namespace
@@ -72,9 +66,8 @@ void UserData::construct(const pf::Table& table) {
   pf::Table given = table.is_object() ? table : pf::Table::object();
   // Older answers name the current streak `straight`.
   if (!given.contains("curWins") && given.contains("straight")) given["curWins"] = given["straight"];
-  if (const pf::Table uid = valueOf(given, "uid"); uid.is_number()) {
-    const pf::Table icon = valueOf(given, "icon");
-    const std::string current = icon.is_string() ? icon.get<std::string>() : std::string();
+  if (const pf::Table uid = pf::TableReader::field(given, "uid"); uid.is_number()) {
+    const std::string current = pf::TableReader::fieldOr(given, "icon", "");
     const std::string switched = applyIconReviewSwitches(uid.get<int>(), current);
     if (switched != current) given["icon"] = switched;
   }

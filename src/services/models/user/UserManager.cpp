@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "services/ManagerRegistry.h"
+#include "services/TableEngineHost.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/UmengConfig.h"
 #include "services/models/achievement/AchievementManager.h"
@@ -12,8 +13,6 @@
 #include "services/models/bag/BagManager.h"
 #include "services/models/customized/CustomizedManager.h"
 #include "services/models/friend/FriendManager.h"
-#include "table/games/gameArena/GameArenaManager.h"
-#include "table/games/gameOnline/GameOnlineManager.h"
 #include "services/models/hongbao/HongBaoManager.h"
 #include "services/models/marquee/MarqueeManager.h"
 #include "services/models/message/MessageManager.h"
@@ -23,9 +22,6 @@
 #include "services/models/rankarena/RankarenaManager.h"
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/models/relief/ReliefManager.h"
-#include "table/robot/RobotManager.h"
-#include "table/seat/SeatManager.h"
-#include "table/ai/AiKParamsManager.h"
 #include "services/models/sign/SignManager.h"
 #include "services/models/task/TaskManager.h"
 #include "services/models/user/UserData.h"
@@ -48,6 +44,7 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -55,7 +52,7 @@ namespace {
 // A share reward time is "yyyy-mm-dd hh:mm"; any other value counts as none.
 constexpr std::size_t kShareTimeLength = 16;
 
-std::int64_t storedUid() { return LocalStore::numberAt(VKData(), kUid); }
+std::int64_t storedUid() { return pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0}); }
 
 // Stores the value under the key when it differs; true when it did.
 bool storeChanged(const char* key, const pf::Table& value) {
@@ -106,7 +103,7 @@ void UserManager::initPublishListener() {
       [this](PublishBase& push) { onPublishUserSystemInfo(push.getResponseTable()); }, ON_USER_SYSTEM_INFO));
 }
 
-void UserManager::didChangeDay() { AiKParamsManager::getInstance().initGame(); }
+void UserManager::didChangeDay() { TableEngineHost::get().initGame(); }
 
 void UserManager::setUserData(std::shared_ptr<UserData> record) {
   userData_ = std::move(record);
@@ -136,38 +133,37 @@ void UserManager::setUserData(std::shared_ptr<UserData> record) {
 
 std::optional<std::int64_t> UserManager::getGold() const {
   if (!gold_) return std::nullopt;
-  return *gold_ + gMgr().getGameOnlineManager()->getSelfSettleGold();
+  return *gold_ + TableEngineHost::get().getSelfSettleGold();
 }
 
 void UserManager::setGold(std::int64_t gold) {
   if (userData_) userData_->setGold(gold);
   gold_ = gold;
-  gMgr().getGameOnlineManager()->updateProfileGold(gold);
-  gMgr().getGameArenaManager()->updateProfileGold(gold);
+  TableEngineHost::get().updateProfileGold(gold);
 }
 
 void UserManager::setDiamond(std::optional<std::int64_t> diamond) {
   if (diamond) diamond_ = diamond;
 }
 
-long long UserManager::getBean() { return gMgr().getRobotManager()->getBean(); }
+long long UserManager::getBean() { return TableEngineHost::get().getBean(); }
 
-void UserManager::setBean(long long bean) { gMgr().getRobotManager()->setBean(bean); }
+void UserManager::setBean(long long bean) { TableEngineHost::get().setBean(bean); }
 
-void UserManager::addBean(long long amount, int uid) { gMgr().getRobotManager()->addBean(amount, uid); }
+void UserManager::addBean(long long amount, int uid) { TableEngineHost::get().addBean(amount, uid); }
 
-void UserManager::setBeanWithDict(const pf::Table& dict) { gMgr().getRobotManager()->setBeanWithDict(dict); }
+void UserManager::setBeanWithDict(const pf::Table& dict) { TableEngineHost::get().setBeanWithDict(dict); }
 
 std::optional<pf::Table> UserManager::getSingleGamePlayerTable(int uid) {
-  return gMgr().getRobotManager()->getSingleGamePlayerTable(uid);
+  return TableEngineHost::get().getSingleGamePlayerTable(uid);
 }
 
 SendResult UserManager::requestSelfInfo(std::optional<int> gameId, std::optional<long long> minGold) {
-  auto online = gMgr().getGameOnlineManager();
+  TableEngineHost& table = TableEngineHost::get();
   pf::Table fields = {
       {"uid", storedUid()},
-      {"gameId", gameId ? *gameId : online->getWeakGameId()},
-      {"minGold", minGold ? *minGold : online->getMinGold()},
+      {"gameId", gameId ? *gameId : table.getWeakGameId()},
+      {"minGold", minGold ? *minGold : table.getMinGold()},
       {"versionCode", gAppMiddleMgr().device_getVersionCode()},
       {"sysLastTime", gMgr().getMessageManager()->getSysLastTime() + 1},
       {"usrLastTime", 0},
@@ -225,19 +221,18 @@ void UserManager::resumeTable(const UserData& record) {
   auto arena = gMgr().getArenaManager();
   const std::string teamId = record.getTeamId();
   arena->setArenaTeamId(teamId.empty() ? std::nullopt : std::optional<std::string>(teamId));
-  auto online = gMgr().getGameOnlineManager();
+  TableEngineHost& table = TableEngineHost::get();
   if (!teamId.empty() && record.getRoomId() > 0) {
     arena->setSelectedRoomId(static_cast<int>(record.getRoomId()));
     sendMsg("isAtGameArenaing");
   } else if (record.getGameId() > 0) {
-    online->restoreSeatData();
+    table.restoreSeatData();
   } else {
-    online->saveWeakGame(std::nullopt);
+    table.clearWeakGame();
     if (record.getRoomId() > 0) {
-      gMgr().getSeatManager()->requestRestore(static_cast<int>(storedUid()));
+      table.requestRestore(static_cast<int>(storedUid()));
     } else {
-      online->initSeatData();
-      online->clearPlayer();
+      table.clearTable();
       sendMsg(EVENT_RESPONSE_RESTORE, pf::Table{{"code", NetCode::OK}});
     }
   }
@@ -262,13 +257,8 @@ void UserManager::requestLoginData(std::int64_t uid) {
   packages->requestXianLiangPackageInfo();
   packages->requestXingYunPackageInfo();
   packages->requestGetPackageConditions();
-  if (commonInfoHandle_) scheduler().unschedule(*commonInfoHandle_);
-  commonInfoHandle_ = scheduler().scheduleOnce(
-      [this] {
-        commonInfoHandle_.reset();
-        gMgr().getPackageManager()->requestCommonGetInfo();
-      },
-      kCommonPackageDelay, this);
+  commonInfoHandle_ = pf::Timer::scheduleOnce(
+      scheduler(), [] { gMgr().getPackageManager()->requestCommonGetInfo(); }, kCommonPackageDelay, this);
   auto bag = managers.getBagManager();
   bag->requestItemConfig(id);
   bag->requestBagInfo(id);

@@ -9,6 +9,7 @@
 #include "services/network/SocketClient.h"
 #include "platform/base/Table.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj {
 
@@ -94,7 +95,7 @@ class UserManager : public ManagerBase {
   std::optional<int> vip_;
   std::optional<int> oldLevel_;
   std::optional<int> newLevel_;
-  std::optional<pf::Scheduler::TimerId> commonInfoHandle_;
+  pf::Timer commonInfoHandle_;
 };
 
 }  // namespace mj

@@ -51,11 +51,6 @@ SocketTCP& SocketTCP::setConnFailTime(float seconds) {
 
 pf::Scheduler& SocketTCP::scheduler() { return pf::Director::getInstance().getScheduler(); }
 
-void SocketTCP::stopTimer(pf::Scheduler::TimerId& id) {
-  if (id) scheduler().unschedule(id);
-  id = 0;
-}
-
 void SocketTCP::dispatch(const char* name, std::string data) {
   Event event{name, std::move(data)};
   auto listeners = listeners_;  // a listener may add another
@@ -76,8 +71,7 @@ void SocketTCP::connect(const std::string& host, int port, bool retryConnect) {
     onConnected();
     return;
   }
-  stopTimer(connectTimeTickScheduler_);
-  connectTimeTickScheduler_ = scheduler().schedule([this](float) { connectTick(); }, this, tickTime());
+  connectTimeTickScheduler_ = pf::Timer::schedule(scheduler(), [this](float) { connectTick(); }, this, tickTime());
 }
 
 bool SocketTCP::tryConnect() {
@@ -89,7 +83,7 @@ bool SocketTCP::tryConnect() {
 // Tried at once and at every tick; given up once the connect timeout has passed.
 void SocketTCP::connectTick() {
   if (isConnected_) {
-    stopTimer(connectTimeTickScheduler_);
+    connectTimeTickScheduler_.cancel();
     return;
   }
   waitConnect_ += tickTime();
@@ -105,17 +99,17 @@ void SocketTCP::connectTick() {
 void SocketTCP::onConnected() {
   isConnected_ = true;
   dispatch(EVENT_CONNECTED);
-  stopTimer(connectTimeTickScheduler_);
-  stopTimer(tickScheduler_);
+  connectTimeTickScheduler_.cancel();
+  tickScheduler_.cancel();
   pollEvery(tickTime());
 }
 
 // The receive poll runs at the poll interval, or on every frame while reads come back full.
 void SocketTCP::pollEvery(float seconds) {
-  if (tickScheduler_ && tickInterval_ == seconds) return;
-  stopTimer(tickScheduler_);
+  if (tickScheduler_.isActive() && tickInterval_ == seconds) return;
+  tickScheduler_.cancel();
   tickInterval_ = seconds;
-  tickScheduler_ = scheduler().schedule([this](float) { receiveTick(); }, this, seconds);
+  tickScheduler_ = pf::Timer::schedule(scheduler(), [this](float) { receiveTick(); }, this, seconds);
 }
 
 // Takes what has arrived, up to the budget. Bytes that came with the peer's close are delivered
@@ -131,7 +125,7 @@ void SocketTCP::receiveTick() {
   // A listener may have closed the connection, or started another, while it handled the bytes.
   if (tcp_.get() != reading || isConnected_ != wasConnected) return;
   if (status != pf::SocketTCP::ReadStatus::Closed) {
-    if (tickScheduler_) pollEvery(full ? 0 : tickTime());
+    if (tickScheduler_.isActive()) pollEvery(full ? 0 : tickTime());
     return;
   }
   close();
@@ -155,13 +149,8 @@ void SocketTCP::reconnect(bool immediately) {
     connect(host_, port_, isRetryConnect_);
     return;
   }
-  stopTimer(reconnectScheduler_);
-  reconnectScheduler_ = scheduler().scheduleOnce(
-      [this] {
-        reconnectScheduler_ = 0;
-        connect(host_, port_, isRetryConnect_);
-      },
-      reconnTime(), this);
+  reconnectScheduler_ = pf::Timer::scheduleOnce(
+      scheduler(), [this] { connect(host_, port_, isRetryConnect_); }, reconnTime(), this);
 }
 
 void SocketTCP::send(const std::string& bytes) {
@@ -171,8 +160,8 @@ void SocketTCP::send(const std::string& bytes) {
 
 void SocketTCP::close() {
   if (tcp_) tcp_->close();
-  stopTimer(connectTimeTickScheduler_);
-  stopTimer(tickScheduler_);
+  connectTimeTickScheduler_.cancel();
+  tickScheduler_.cancel();
   dispatch(EVENT_CLOSE);
 }
 

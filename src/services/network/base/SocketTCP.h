@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 #include "platform/net/SocketTCP.h"
 
 namespace mj {
@@ -70,7 +71,6 @@ class SocketTCP {
   void reconnect(bool immediately);
   void dispatch(const char* name, std::string data = {});
   pf::Scheduler& scheduler();
-  void stopTimer(pf::Scheduler::TimerId& id);
 
   std::string host_;
   int port_ = 0;
@@ -80,10 +80,10 @@ class SocketTCP {
   bool isConnected_ = false;
   bool isRetryConnect_ = false;
   float waitConnect_ = 0;
-  pf::Scheduler::TimerId connectTimeTickScheduler_ = 0;
-  pf::Scheduler::TimerId tickScheduler_ = 0;
+  pf::Timer connectTimeTickScheduler_;
+  pf::Timer tickScheduler_;
   float tickInterval_ = 0;  // of the running receive poll
-  pf::Scheduler::TimerId reconnectScheduler_ = 0;
+  pf::Timer reconnectScheduler_;
   std::vector<Listener> listeners_;
 };
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/models/chat/ChatData.h"
-#include "ui/controllers/ControllerBase.h"
 #include "services/models/room/RoomManager.h"
+#include "table/TableScreenHost.h"
 #include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
@@ -31,24 +30,15 @@
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
-#include "ui/views/LoadingRootLayer.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
 namespace {
 
-std::optional<long long> numberOf(const pf::Table& table, const char* key) {
-  if (!table.is_object() || !table.contains(key) || !table[key].is_number()) return std::nullopt;
-  return table[key].get<long long>();
-}
-
-bool flagOf(const pf::Table& table, const char* key) {
-  return table.is_object() && table.contains(key) && table[key].is_boolean() && table[key].get<bool>();
-}
-
 pf::Table uidPayload(const pf::Table& data) {
-  const auto uid = numberOf(data, "uid");
+  const auto uid = pf::TableReader::fieldAs<long long>(data, "uid");
   return {{"uid", uid ? pf::Table(*uid) : pf::Table()}};
 }
 
@@ -71,7 +61,9 @@ void GameOnlineManager::initPublishListener() {
   publisherArr_.push_back(std::make_shared<PublishChat>(passOn(&GameOnlineManager::onPublishChat)));
 }
 
-int GameOnlineManager::ownUid() const { return static_cast<int>(numberOf(VKData(), kUid).value_or(0)); }
+int GameOnlineManager::ownUid() const {
+  return static_cast<int>(pf::TableReader::fieldAs<long long>(VKData(), kUid).value_or(0));
+}
 
 // ---- mode hooks ----
 
@@ -155,7 +147,7 @@ void GameOnlineManager::initSeatData() {
 // ---- last hall and entry counts ----
 
 std::optional<int> GameOnlineManager::getLateHallId() const {
-  const auto hall = numberOf(VKData(), kLateHallId);
+  const auto hall = pf::TableReader::fieldAs<long long>(VKData(), kLateHallId);
   return hall ? std::optional<int>(static_cast<int>(*hall)) : std::nullopt;
 }
 
@@ -177,7 +169,7 @@ void GameOnlineManager::addEnterHallCount(int hallId) {
     data[kHallEnterInfoDict] = pf::Table::object();
   }
   pf::Table& visit = data[kHallEnterInfoDict][std::to_string(hallId)];
-  const long long count = numberOf(visit, "count").value_or(0) + 1;
+  const long long count = pf::TableReader::fieldAs<long long>(visit, "count").value_or(0) + 1;
   visit = {{"hallId", hallId}, {"count", count}};
   saveVKDataLater();
 }
@@ -190,10 +182,10 @@ std::optional<int> GameOnlineManager::getEnterMostHall() const {
   std::optional<int> most;
   long long mostCount = 0;
   for (const auto& [key, visit] : data[kHallEnterInfoDict].items()) {
-    const long long count = numberOf(visit, "count").value_or(0);
+    const long long count = pf::TableReader::fieldAs<long long>(visit, "count").value_or(0);
     if (count > mostCount) {
       mostCount = count;
-      most = static_cast<int>(numberOf(visit, "hallId").value_or(0));
+      most = static_cast<int>(pf::TableReader::fieldAs<long long>(visit, "hallId").value_or(0));
     }
   }
   return mostCount > kMostHallEntries ? most : std::nullopt;
@@ -262,7 +254,7 @@ std::optional<bool> GameOnlineManager::requestChat(int uid, const pf::Table& cha
 void GameOnlineManager::responseEnter(RequestBase& answer, const pf::Table& sent) {
   const int code = answer.getCode();
   // Every answer counts as a visit, refused or not.
-  if (const auto hall = numberOf(sent, "hall")) {
+  if (const auto hall = pf::TableReader::fieldAs<long long>(sent, "hall")) {
     setLateHallId(static_cast<int>(*hall));
     addEnterHallCount(static_cast<int>(*hall));
   }
@@ -311,14 +303,14 @@ void GameOnlineManager::handleError(int code, const pf::Table& data) {
   const RoomData* room = getRoomData();
   switch (code) {
     case Seat::ALREADY_ENTER:
-      if (flagOf(data, "isEnter")) {
+      if (pf::TableReader::fieldOr(data, "isEnter", false)) {
         if (room) requestReady(uid, room->getHallId(), room->getRoomId());
       } else {
         gMgr().getSeatManager()->requestRestore(uid);
       }
       break;
     case Seat::NOT_ENTER:
-      if (flagOf(data, "isReady")) {
+      if (pf::TableReader::fieldOr(data, "isReady", false)) {
         if (room) requestEnter(uid, room->getHallId(), std::nullopt);
       } else {
         initSeatData();
@@ -346,7 +338,7 @@ void GameOnlineManager::onPublishEnter(const pf::Table& data) {
 }
 
 void GameOnlineManager::onPublishReady(const pf::Table& data) {
-  const auto uid = numberOf(data, "uid");
+  const auto uid = pf::TableReader::fieldAs<long long>(data, "uid");
   if (!getGameRoomData()) {
     print_manager("GameOnlineManager:onPublishReady without a room record");
   } else if (uid) {
@@ -377,7 +369,7 @@ void GameOnlineManager::onPublishForceLeave(const pf::Table& data) {
 
 void GameOnlineManager::onPublishSettle(const pf::Table& data) {
   const auto& round = getSeatData();
-  const long long gameId = numberOf(data, "gameId").value_or(0);
+  const long long gameId = pf::TableReader::fieldAs<long long>(data, "gameId").value_or(0);
   // The seat driver's own listener hands a matching settlement to the round model.
   if (!round || (gameId != 0 && gameId != round->getGameId())) {
     print_manager("GameOnlineManager:onPublishSettle for game %lld ignored", gameId);
@@ -413,22 +405,22 @@ void GameOnlineManager::saveWeakSettle(const std::optional<pf::Table>& settle) {
 int GameOnlineManager::getWeakGameId() {
   SeatWeakGameStore& store = getWeakGameStore();
   if (const auto settle = store.getPendingSettle()) {
-    if (const auto id = numberOf(*settle, "gameId")) return static_cast<int>(*id);
+    if (const auto id = pf::TableReader::fieldAs<long long>(*settle, "gameId")) return static_cast<int>(*id);
   }
   pf::Table* seat = store.getStoredWeakGame();
   if (!seat) return 0;
-  const long long gameId = numberOf(*seat, "gameId").value_or(0);
+  const long long gameId = pf::TableReader::fieldAs<long long>(*seat, "gameId").value_or(0);
   const int self = ownUid();
   if ((*seat).contains("playerCards") && (*seat)["playerCards"].is_array()) {
     for (const auto& cards : (*seat)["playerCards"]) {
-      if (numberOf(cards, "uid") != self) continue;
-      const auto charge = numberOf(cards, "chargeStatus").value_or(0);
+      if (pf::TableReader::fieldAs<long long>(cards, "uid") != self) continue;
+      const auto charge = pf::TableReader::fieldAs<long long>(cards, "chargeStatus").value_or(0);
       if (charge == ChargeStatus::kGiveUp || charge == ChargeStatus::kWinEnd) return static_cast<int>(gameId);
     }
   }
-  std::int64_t last = numberOf(*seat, "lastTime").value_or(gameId);
-  if (GameApp* application = app()) {
-    const auto background = static_cast<std::int64_t>(application->getLoginEnterBgTime());
+  std::int64_t last = pf::TableReader::fieldAs<long long>(*seat, "lastTime").value_or(gameId);
+  if (const auto backgroundTime = TableScreenHost::get().getLoginEnterBgTime()) {
+    const auto background = static_cast<std::int64_t>(*backgroundTime);
     if (background > gameId) last = background;
   }
   (*seat)["lastTime"] = last;
@@ -441,8 +433,8 @@ long long GameOnlineManager::getMinGold() {
   const auto seat = getWeakGameStore().getWeakGame();
   if (!seat) return 0;
   // Older files kept it in the room.
-  if (const auto gold = numberOf(*seat, "minGold")) return *gold;
-  return seat->contains("room") ? numberOf((*seat)["room"], "minGold").value_or(0) : 0;
+  if (const auto gold = pf::TableReader::fieldAs<long long>(*seat, "minGold")) return *gold;
+  return seat->contains("room") ? pf::TableReader::fieldAs<long long>((*seat)["room"], "minGold").value_or(0) : 0;
 }
 
 SendResult GameOnlineManager::requestSettle(const pf::Table& settle, bool keepalive) {
@@ -454,8 +446,8 @@ SendResult GameOnlineManager::requestSettle(const pf::Table& settle, bool keepal
   if (body.contains("settles") && body["settles"].is_array()) {
     const int self = ownUid();
     for (const auto& row : body["settles"]) {
-      const auto gold = numberOf(row, "gold");
-      if (numberOf(row, "uid") == self && gold) gMgr().getUserManager()->setGold(*gold);
+      const auto gold = pf::TableReader::fieldAs<long long>(row, "gold");
+      if (pf::TableReader::fieldAs<long long>(row, "uid") == self && gold) gMgr().getUserManager()->setGold(*gold);
     }
   }
   auto request = std::make_shared<RequestSettle>(body, [this](RequestBase& answer) { responseSettle(answer); });
@@ -483,12 +475,13 @@ void GameOnlineManager::responseSettle(RequestBase& answer) {
 }
 
 void GameOnlineManager::restoreSeatData() {
-  if (kRestoreLoading) return;
+  if (TableScreenHost::get().isRestoreLoading()) return;
   SeatWeakGameStore& store = getWeakGameStore();
   auto seat = gMgr().getSeatManager();
   if (const auto snapshot = store.getWeakGame()) {
-    const long long gameId = numberOf(*snapshot, "gameId").value_or(0);
-    const auto room = snapshot->contains("room") ? numberOf((*snapshot)["room"], "room") : std::nullopt;
+    const long long gameId = pf::TableReader::fieldAs<long long>(*snapshot, "gameId").value_or(0);
+    const auto room =
+        snapshot->contains("room") ? pf::TableReader::fieldAs<long long>((*snapshot)["room"], "room") : std::nullopt;
     if (gameId <= 0 || !room) return;
     const SeatVariant* variant = SeatManager::getSeatDataClassWithRoomData((*snapshot)["room"]);
     if (!variant) return;
@@ -502,11 +495,7 @@ void GameOnlineManager::restoreSeatData() {
     requestSettle(*settle, false);
     return;
   }
-  if (GameApp* application = app()) {
-    if (auto controller = application->getController()) {
-      if (auto loading = controller->getLoadingRootLayer()) loading->showRestoreLoading();
-    }
-  }
+  TableScreenHost::get().showRestoreLoading();
   seat->requestRestore(ownUid());
 }
 

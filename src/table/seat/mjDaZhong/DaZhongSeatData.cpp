@@ -15,9 +15,9 @@ SeatVariant DaZhongSeatData::getVariant() {
 }
 
 std::shared_ptr<SeatPlayerCardsData> DaZhongSeatData::newPlayerCardsData(const pf::Table& table) const {
-  std::string error;
-  std::shared_ptr<SeatPlayerCardsData> cards = DaZhongSeatPlayerCardsData::create(table, &error);
-  if (!cards) printInfo("DaZhongSeatData: a hand table is refused: %s", error.c_str());
+  const auto checked = DaZhongSeatPlayerCardsData::read(table);
+  std::shared_ptr<SeatPlayerCardsData> cards = checked.valueOr(nullptr);
+  if (!cards) printInfo("DaZhongSeatData: a hand table is refused: %s", checked.error().c_str());
   return cards;
 }
 

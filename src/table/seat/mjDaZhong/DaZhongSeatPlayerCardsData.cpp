@@ -1,12 +1,13 @@
 #include "table/seat/mjDaZhong/DaZhongSeatPlayerCardsData.h"
 
-#include "table/seat/SeatTableReader.h"
-
 namespace mj {
 
-std::shared_ptr<DaZhongSeatPlayerCardsData> DaZhongSeatPlayerCardsData::create(const pf::Table& table,
-                                                                               std::string* error) {
-  return SeatTableReader::build<DaZhongSeatPlayerCardsData>(table, "DaZhongSeatPlayerCardsData", error);
+std::shared_ptr<DaZhongSeatPlayerCardsData> DaZhongSeatPlayerCardsData::create(const pf::Table& table) {
+  return read(table).valueOr(nullptr);
+}
+
+pf::Result<std::shared_ptr<DaZhongSeatPlayerCardsData>> DaZhongSeatPlayerCardsData::read(const pf::Table& table) {
+  return pf::TableReader::build<DaZhongSeatPlayerCardsData>(table, "DaZhongSeatPlayerCardsData");
 }
 
 }  // namespace mj

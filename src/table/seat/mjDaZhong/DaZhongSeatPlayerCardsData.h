@@ -9,7 +9,9 @@ namespace mj {
 // The hand state of the popular game: the national-standard hand state as it is.
 class DaZhongSeatPlayerCardsData : public GuoBiaoSeatPlayerCardsData {
  public:
-  static std::shared_ptr<DaZhongSeatPlayerCardsData> create(const pf::Table& table, std::string* error = nullptr);
+  static std::shared_ptr<DaZhongSeatPlayerCardsData> create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<std::shared_ptr<DaZhongSeatPlayerCardsData>> read(const pf::Table& table);
 };
 
 }  // namespace mj

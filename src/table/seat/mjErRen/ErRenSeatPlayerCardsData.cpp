@@ -1,12 +1,13 @@
 #include "table/seat/mjErRen/ErRenSeatPlayerCardsData.h"
 
-#include "table/seat/SeatTableReader.h"
-
 namespace mj {
 
-std::shared_ptr<ErRenSeatPlayerCardsData> ErRenSeatPlayerCardsData::create(const pf::Table& table,
-                                                                           std::string* error) {
-  return SeatTableReader::build<ErRenSeatPlayerCardsData>(table, "ErRenSeatPlayerCardsData", error);
+std::shared_ptr<ErRenSeatPlayerCardsData> ErRenSeatPlayerCardsData::create(const pf::Table& table) {
+  return read(table).valueOr(nullptr);
+}
+
+pf::Result<std::shared_ptr<ErRenSeatPlayerCardsData>> ErRenSeatPlayerCardsData::read(const pf::Table& table) {
+  return pf::TableReader::build<ErRenSeatPlayerCardsData>(table, "ErRenSeatPlayerCardsData");
 }
 
 }  // namespace mj

@@ -102,9 +102,9 @@ std::shared_ptr<MjData> GuiYangZhuoJiSeatData::newMjData(int winnerUid, std::opt
 }
 
 std::shared_ptr<SeatPlayerCardsData> GuiYangZhuoJiSeatData::newPlayerCardsData(const pf::Table& table) const {
-  std::string error;
-  std::shared_ptr<SeatPlayerCardsData> cards = GuiYangZhuoJiSeatPlayerCardsData::create(table, &error);
-  if (!cards) printInfo("GuiYangZhuoJiSeatData: a hand table is refused: %s", error.c_str());
+  const auto checked = GuiYangZhuoJiSeatPlayerCardsData::read(table);
+  std::shared_ptr<SeatPlayerCardsData> cards = checked.valueOr(nullptr);
+  if (!cards) printInfo("GuiYangZhuoJiSeatData: a hand table is refused: %s", checked.error().c_str());
   return cards;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "table/seat/ChargeStatusConfig.h"
-#include "table/seat/SeatTableReader.h"
+#include "table/seat/TileField.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjDiscardStatus.h"
 #include "rules/mahjongLogic/MjPairType.h"
@@ -30,22 +30,26 @@ pf::Table meldList(const PairDataArr& pairs) {
 
 }  // namespace
 
-std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData> GuiYangZhuoJiSeatPlayerCardsData::create(const pf::Table& table,
-                                                                                            std::string* error) {
-  static const char* kName = "GuiYangZhuoJiSeatPlayerCardsData";
-  auto cards = SeatTableReader::build<GuiYangZhuoJiSeatPlayerCardsData>(table, kName, error);
-  if (!cards) return nullptr;
-  SeatTableReader reader(table, kName);
-  cards->readGuiYangTable(reader);
-  if (reader.ok()) return cards;
-  if (error) *error = reader.getError();
-  return nullptr;
+std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData> GuiYangZhuoJiSeatPlayerCardsData::create(const pf::Table& table) {
+  return read(table).valueOr(nullptr);
 }
 
-void GuiYangZhuoJiSeatPlayerCardsData::readGuiYangTable(SeatTableReader& reader) {
-  passGangArr_ = readMeldList(reader, "passGangArr").value_or(PairDataArr{});
-  passCardArr_ = readMeldList(reader, "passCardArr").value_or(PairDataArr{});
-  gangPairArr_ = readMeldList(reader, "gangPairArr").value_or(PairDataArr{});
+pf::Result<std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData>> GuiYangZhuoJiSeatPlayerCardsData::read(
+    const pf::Table& table) {
+  static const char* kName = "GuiYangZhuoJiSeatPlayerCardsData";
+  auto cards = pf::TableReader::build<GuiYangZhuoJiSeatPlayerCardsData>(table, kName);
+  if (!cards || !cards.value()) return cards;
+  pf::TableReader reader(table, kName);
+  cards.value()->readGuiYangTable(reader);
+  if (reader.ok()) return cards;
+  return pf::Result<std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData>>::failure(reader.error());
+}
+
+void GuiYangZhuoJiSeatPlayerCardsData::readGuiYangTable(pf::TableReader& reader) {
+  // The passed and kong lists keep whatever action their entries carry.
+  passGangArr_ = readMeldList(reader, "passGangArr", false).value_or(PairDataArr{});
+  passCardArr_ = readMeldList(reader, "passCardArr", false).value_or(PairDataArr{});
+  gangPairArr_ = readMeldList(reader, "gangPairArr", false).value_or(PairDataArr{});
   isHasCFJ_ = reader.boolean("isHasCFJ");
   cfjFromUid_ = reader.integer("cfjFromUid");
   isJiaoZui_ = reader.boolean("isJiaoZui");
@@ -53,27 +57,6 @@ void GuiYangZhuoJiSeatPlayerCardsData::readGuiYangTable(SeatTableReader& reader)
   canTingMaxPoint_ = reader.integer("canTingMaxPoint");
   isPassHu_ = reader.boolean("isPassHu");
   isWin_ = reader.boolean("isWin");
-}
-
-std::optional<PairDataArr> GuiYangZhuoJiSeatPlayerCardsData::readMeldList(SeatTableReader& reader,
-                                                                          const std::string& key) {
-  std::optional<std::vector<pf::Table>> list = reader.objectList(key);
-  if (!list) return std::nullopt;
-  PairDataArr pairs;
-  for (const auto& entry : *list) {
-    SeatTableReader meld(entry, "PairData");
-    const int kind = meld.integer("action");
-    std::optional<std::vector<int>> cards = meld.tileList("cards");
-    const int uid = meld.integer("uid");
-    const int fromUid = meld.integer("fromUid");
-    if (meld.ok() && (!cards || cards->empty())) meld.fail("cards are missing");
-    if (!meld.ok()) {
-      reader.failNested(key, meld.getError());
-      return std::nullopt;
-    }
-    pairs.push_back(std::make_shared<PairData>(kind, *cards, uid, fromUid));
-  }
-  return pairs;
 }
 
 pf::Table GuiYangZhuoJiSeatPlayerCardsData::toTable() const {

@@ -15,8 +15,9 @@ class GuiYangZhuoJiSeatPlayerCardsData : public SeatPlayerCardsData {
  public:
   static constexpr int kChickenTile = 10;  // the bamboo-one
 
-  static std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData> create(const pf::Table& table,
-                                                                  std::string* error = nullptr);
+  static std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData> create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData>> read(const pf::Table& table);
 
   // The round this seat belongs to (set by the round; the charging chicken is the round's).
   void setSeatData(GuiYangZhuoJiSeatData* round) { seatData_ = round; }
@@ -72,8 +73,7 @@ class GuiYangZhuoJiSeatPlayerCardsData : public SeatPlayerCardsData {
 
  private:
   // Reads the Guiyang keys of the seat table; a refused meld list refuses the table.
-  void readGuiYangTable(SeatTableReader& reader);
-  static std::optional<PairDataArr> readMeldList(SeatTableReader& reader, const std::string& key);
+  void readGuiYangTable(pf::TableReader& reader);
   bool waitsOn(const CardDataPtr& card);
   // Every kong the hand allows now (less one copy of `leaving`) becomes a passed kong.
   void passOpenGangs(int leaving);

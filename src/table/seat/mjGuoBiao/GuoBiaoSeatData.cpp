@@ -20,9 +20,9 @@ std::shared_ptr<MjData> GuoBiaoSeatData::newMjData(int winnerUid, std::optional<
 }
 
 std::shared_ptr<SeatPlayerCardsData> GuoBiaoSeatData::newPlayerCardsData(const pf::Table& table) const {
-  std::string error;
-  std::shared_ptr<SeatPlayerCardsData> cards = GuoBiaoSeatPlayerCardsData::create(table, &error);
-  if (!cards) printInfo("GuoBiaoSeatData: a hand table is refused: %s", error.c_str());
+  const auto checked = GuoBiaoSeatPlayerCardsData::read(table);
+  std::shared_ptr<SeatPlayerCardsData> cards = checked.valueOr(nullptr);
+  if (!cards) printInfo("GuoBiaoSeatData: a hand table is refused: %s", checked.error().c_str());
   return cards;
 }
 

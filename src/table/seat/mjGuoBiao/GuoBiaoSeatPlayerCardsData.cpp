@@ -1,13 +1,15 @@
 #include "table/seat/mjGuoBiao/GuoBiaoSeatPlayerCardsData.h"
 
-#include "table/seat/SeatTableReader.h"
 #include "rules/mjGuoBiao/GuoBiaoMjHandData.h"
 
 namespace mj {
 
-std::shared_ptr<GuoBiaoSeatPlayerCardsData> GuoBiaoSeatPlayerCardsData::create(const pf::Table& table,
-                                                                               std::string* error) {
-  return SeatTableReader::build<GuoBiaoSeatPlayerCardsData>(table, "GuoBiaoSeatPlayerCardsData", error);
+std::shared_ptr<GuoBiaoSeatPlayerCardsData> GuoBiaoSeatPlayerCardsData::create(const pf::Table& table) {
+  return read(table).valueOr(nullptr);
+}
+
+pf::Result<std::shared_ptr<GuoBiaoSeatPlayerCardsData>> GuoBiaoSeatPlayerCardsData::read(const pf::Table& table) {
+  return pf::TableReader::build<GuoBiaoSeatPlayerCardsData>(table, "GuoBiaoSeatPlayerCardsData");
 }
 
 bool GuoBiaoSeatPlayerCardsData::beWin(const CardDataPtr& card, const SeatActionData* previous) {

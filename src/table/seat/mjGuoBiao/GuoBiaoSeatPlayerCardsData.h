@@ -11,7 +11,9 @@ namespace mj {
 // winning tile.
 class GuoBiaoSeatPlayerCardsData : public SeatPlayerCardsData {
  public:
-  static std::shared_ptr<GuoBiaoSeatPlayerCardsData> create(const pf::Table& table, std::string* error = nullptr);
+  static std::shared_ptr<GuoBiaoSeatPlayerCardsData> create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<std::shared_ptr<GuoBiaoSeatPlayerCardsData>> read(const pf::Table& table);
 
   bool beWin(const CardDataPtr& card, const SeatActionData* previous) override;
   MjHandDataExPtr newHandData(const CardDataArr& cards) const override;

@@ -9,6 +9,7 @@
 #include "rules/mahjongLogic/MjAction.h"
 #include "table/seat/mjSiChuan/SiChuanRealTimeSettlePlayerData.h"
 #include "services/utils/Log.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -16,29 +17,10 @@ namespace A = MjAction;
 
 namespace {
 
-template <class T>
-std::optional<T> numberAt(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return std::nullopt;
-  auto it = table.find(key);
-  if (it == table.end() || !it->is_number()) return std::nullopt;
-  return it->get<T>();
-}
-
-std::optional<std::vector<int>> intListAt(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return std::nullopt;
-  auto it = table.find(key);
-  if (it == table.end() || !it->is_array()) return std::nullopt;
-  std::vector<int> out;
-  for (const pf::Table& value : *it) {
-    if (value.is_number()) out.push_back(value.get<int>());
-  }
-  return out;
-}
-
 std::optional<long long> roomBase(const SeatData& round) {
   const pf::Table& room = round.getRoom();
   if (!room.is_object() || room.empty()) return std::nullopt;
-  return numberAt<long long>(room, "base").value_or(0);
+  return pf::TableReader::fieldAs<long long>(room, "base").value_or(0);
 }
 
 // One receiver's claim on a pot.
@@ -101,17 +83,20 @@ void SiChuanRealTimeSettleData::addToRow(int uid, int status, long long deltaGol
 SiChuanRealTimeSettleDataPtr SiChuanRealTimeSettleData::createWithTable(const pf::Table& table) {
   if (!table.is_object()) return nullptr;
   auto record = std::make_shared<SiChuanRealTimeSettleData>();
-  record->uid_ = numberAt<int>(table, "uid").value_or(0);
-  record->action_ = numberAt<int>(table, "action").value_or(0);
-  record->points_ = intListAt(table, "points");
-  record->allPoint_ = numberAt<int>(table, "allPoint").value_or(0);
-  if (auto clear = intListAt(table, "beClearUids")) record->beClearMap_.insert(clear->begin(), clear->end());
+  record->uid_ = pf::TableReader::fieldAs<int>(table, "uid").value_or(0);
+  record->action_ = pf::TableReader::fieldAs<int>(table, "action").value_or(0);
+  record->points_ = pf::TableReader::numberList(table, "points");
+  record->allPoint_ = pf::TableReader::fieldAs<int>(table, "allPoint").value_or(0);
+  if (auto clear = pf::TableReader::numberList(table, "beClearUids"))
+    record->beClearMap_.insert(clear->begin(), clear->end());
   if (auto it = table.find("settles"); it != table.end() && it->is_array()) {
     record->settles_.emplace();
     for (const pf::Table& row : *it) {
       if (!row.is_object()) continue;
-      record->settles_->push_back({numberAt<int>(row, "uid").value_or(0), numberAt<int>(row, "status").value_or(0),
-                                   numberAt<long long>(row, "deltaGold").value_or(0), numberAt<long long>(row, "gold")});
+      record->settles_->push_back({pf::TableReader::fieldAs<int>(row, "uid").value_or(0),
+                                   pf::TableReader::fieldAs<int>(row, "status").value_or(0),
+                                   pf::TableReader::fieldAs<long long>(row, "deltaGold").value_or(0),
+                                   pf::TableReader::fieldAs<long long>(row, "gold")});
     }
   }
   auto win = table.find("isWinAction");

@@ -92,9 +92,9 @@ class SiChuanSeatData : public SeatData {
 
 template <class Cards>
 std::shared_ptr<SeatPlayerCardsData> SiChuanSeatData::makeCards(const pf::Table& table) const {
-  std::string error;
-  std::shared_ptr<SeatPlayerCardsData> cards = Cards::create(table, &error);
-  if (!cards) printRefusedHand(error);
+  const auto checked = Cards::read(table);
+  std::shared_ptr<SeatPlayerCardsData> cards = checked.valueOr(nullptr);
+  if (!cards) printRefusedHand(checked.error());
   return cards;
 }
 

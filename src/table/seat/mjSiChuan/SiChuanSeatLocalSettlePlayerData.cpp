@@ -4,7 +4,7 @@
 #include <map>
 
 #include "services/configs/IdConfig.h"
-#include "services/models/base/TableValues.h"
+#include "platform/base/TableReader.h"
 #include "table/seat/mjSiChuan/SiChuanRealTimeSettleData.h"
 
 namespace mj {
@@ -40,46 +40,23 @@ void SiChuanSeatLocalSettlePlayerData::build(const pf::Table& table) {
 
 std::shared_ptr<SiChuanSeatLocalSettlePlayerData> SiChuanSeatLocalSettlePlayerData::createWithTable(
     const pf::Table& table) {
-  if (!table.is_object()) return nullptr;
-  const auto player = table.find("player");
-  const auto info = table.find("settleInfo");
-  if (player == table.end() || !player->is_object() || info == table.end() || !info->is_object()) return nullptr;
-  const int uid = static_cast<int>(numberOr(table, "uid"));
-  const long long delta = numberOr(*info, "deltaGold");
-  pf::Table fields = {
-      {"uid", uid},
-      {"addGold", numberOr(*info, "equipAddGold") + numberOr(*info, "vipAddGold")},
-      {"addExp", numberOr(*info, "equipAddExp") + numberOr(*info, "vipAddExp")},
-      {"deltaExp", 0},
-      {"beClear", numberOr(*info, "gold") <= 0},
-      {"deltaGold", delta},
-      {"winStatus", delta > 0 ? kWinStatus : delta < 0 ? kLoseStatus : kTieStatus},
-      {"allPoint", numberOr(*info, "allPoint")},
-      {"currentWins", numberOr(*info, "currentWins")},
-  };
-  if (auto status = info->find("seatEndStatus"); status != info->end() && status->is_string()) {
-    fields["seatEndStatus"] = *status;
+  std::optional<pf::Table> fields = fieldsOfSettleInfo(table);
+  if (!fields) return nullptr;
+  const pf::Table& info = table.at("settleInfo");
+  if (auto status = info.find("seatEndStatus"); status != info.end() && status->is_string()) {
+    (*fields)["seatEndStatus"] = *status;
   }
-  for (const char* key : {"nickname", "icon", "sex", "newtitle", "arenaLv", "fromName"}) {
-    if (const auto value = player->find(key); value != player->end()) fields[key] = *value;
-  }
-  auto row = create<SiChuanSeatLocalSettlePlayerData>(fields);
+  auto row = create<SiChuanSeatLocalSettlePlayerData>(*fields);
+  row->setSettleInfoTiles(info);
   // The hand by id, the void suit's tiles last.
-  std::vector<int> hand = idList(*info, "handList");
+  std::vector<int> hand = pf::TableReader::numberList(info, "handList").value_or(std::vector<int>());
   std::sort(hand.begin(), hand.end());
-  const int lack = static_cast<int>(numberOr(*info, "lack"));
+  const int lack = static_cast<int>(pf::TableReader::fieldOr(info, "lack", 0LL));
   if (lack > 0) {
     std::stable_partition(hand.begin(), hand.end(), [lack](int id) { return (id - 1) / 9 + 1 != lack; });
   }
   row->setHandCardDataArr(CardData::createArr(hand));
-  PairDataArr pairs;
-  if (auto list = info->find("pairList"); list != info->end() && list->is_array()) {
-    for (const pf::Table& pair : *list) {
-      if (auto made = PairData::create(pair)) pairs.push_back(made);
-    }
-  }
-  row->setPairDataArr(pairs);
-  row->setWinCardDataArr(CardData::createArr(idList(*info, "didWinCards")));
+  const int uid = static_cast<int>(pf::TableReader::fieldOr(table, "uid", 0LL));
   const std::map<int, std::string> names = nameMap(table);
   std::vector<SiChuanRealTimeSettlePlayerDataPtr> rows;
   if (auto records = table.find("playerRealTimeSettle"); records != table.end() && records->is_array()) {

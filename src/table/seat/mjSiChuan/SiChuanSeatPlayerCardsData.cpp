@@ -5,7 +5,6 @@
 #include <map>
 
 #include "table/seat/ChargeStatusConfig.h"
-#include "table/seat/SeatTableReader.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjDiscardStatus.h"
 #include "rules/mahjongLogic/MjPairType.h"
@@ -20,9 +19,12 @@ int suitOf(int id) { return (id - 1) / 9 + 1; }
 
 }  // namespace
 
-std::shared_ptr<SiChuanSeatPlayerCardsData> SiChuanSeatPlayerCardsData::create(const pf::Table& table,
-                                                                               std::string* error) {
-  return SeatTableReader::build<SiChuanSeatPlayerCardsData>(table, "SiChuanSeatPlayerCardsData", error);
+std::shared_ptr<SiChuanSeatPlayerCardsData> SiChuanSeatPlayerCardsData::create(const pf::Table& table) {
+  return read(table).valueOr(nullptr);
+}
+
+pf::Result<std::shared_ptr<SiChuanSeatPlayerCardsData>> SiChuanSeatPlayerCardsData::read(const pf::Table& table) {
+  return pf::TableReader::build<SiChuanSeatPlayerCardsData>(table, "SiChuanSeatPlayerCardsData");
 }
 
 void SiChuanSeatPlayerCardsData::initData() {

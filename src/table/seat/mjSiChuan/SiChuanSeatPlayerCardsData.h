@@ -13,7 +13,9 @@ namespace mj {
 // the flow checks at an exhausted wall.
 class SiChuanSeatPlayerCardsData : public SeatPlayerCardsData {
  public:
-  static std::shared_ptr<SiChuanSeatPlayerCardsData> create(const pf::Table& table, std::string* error = nullptr);
+  static std::shared_ptr<SiChuanSeatPlayerCardsData> create(const pf::Table& table);
+  // The record (none for an absent table), or why the table is refused.
+  static pf::Result<std::shared_ptr<SiChuanSeatPlayerCardsData>> read(const pf::Table& table);
 
   void initData() override;
   bool getIsPlaying() const override;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventActionConfig.h"
 #include "ui/controllers/ControllerBase.h"
@@ -10,6 +10,7 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/Log.h"
 #include "ui/views/ToastRootLayer.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -40,14 +41,11 @@ bool isEmptyAction(int actionId) {
   }
 }
 
-// A named value of the parameters, absent (null) when missing.
-pf::Table valueOf(const pf::Table& params, const char* key) { return params.value(key, pf::Table()); }
-
 void enter(const std::string& scene, const std::optional<pf::Table>& record = std::nullopt) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (!application) return;
   if (record) {
-    application->enterScene(scene, GameApp::Args{*record});
+    application->enterScene(scene, AppContext::Args{*record});
   } else {
     application->enterScene(scene);
   }
@@ -68,9 +66,10 @@ void ActionProtocal::doEventAction(std::optional<int> actionId, const pf::Table&
   } else if (id == EventActionId::kShowSingleHall) {
     showSingleHall(params);
   } else if (id == EventActionId::kShowStoreScene) {
-    enter("StoreScene", pf::Table{{"tabId", valueOf(params, "tabId")}, {"subTabId", valueOf(params, "subTabId")}});
+    enter("StoreScene", pf::Table{{"tabId", pf::TableReader::field(params, "tabId")},
+                                  {"subTabId", pf::TableReader::field(params, "subTabId")}});
   } else if (id == EventActionId::kShowHomeOnlineRoomListScene) {
-    enter("ChooseMjModeScene", pf::Table{{"isRoomPick", true}, {"hallId", valueOf(params, "hallId")}});
+    enter("ChooseMjModeScene", pf::Table{{"isRoomPick", true}, {"hallId", pf::TableReader::field(params, "hallId")}});
   } else if (id == EventActionId::kShowMatchrankAlertLayer) {
     showMatchrank(params);
   } else if (!isEmptyAction(id) && !openDialog(id, params)) {
@@ -79,7 +78,7 @@ void ActionProtocal::doEventAction(std::optional<int> actionId, const pf::Table&
 }
 
 void ActionProtocal::quickStart(const pf::Table& params) {
-  const pf::Table hallId = valueOf(params, "hallId");
+  const pf::Table hallId = pf::TableReader::field(params, "hallId");
   const HallData* hall = hallId.is_number_integer() ? gMgr().getHallManager()->getHallWithId(hallId.get<int>()) : nullptr;
   if (!hall) {
     getController().addToast(kUnknownHallToast, ToastRootLayer::kDefaultDuration);
@@ -111,13 +110,13 @@ bool ActionProtocal::openDialog(int actionId, const pf::Table& params) {
       if (alerts) alerts->showVipAlertLayer(none);
       return true;
     case EventActionId::kShowTitleAlertLayer:
-      if (alerts) alerts->showTitleAlertLayer(pf::Table{{"tabId", valueOf(params, "tabId")}});
+      if (alerts) alerts->showTitleAlertLayer(pf::Table{{"tabId", pf::TableReader::field(params, "tabId")}});
       return true;
     case EventActionId::kShowTaskAlertLayer:
       if (alerts) alerts->showTaskAlertLayer(none);
       return true;
     case EventActionId::kShowActivityAlertLayer:
-      if (alerts) alerts->showActivityAlert(false, true, pf::Table{{"tabId", valueOf(params, "tabId")}});
+      if (alerts) alerts->showActivityAlert(false, true, pf::Table{{"tabId", pf::TableReader::field(params, "tabId")}});
       return true;
     // The customer-service dialog has no opener yet: the id is known, nothing opens.
     case EventActionId::kShowContactAlertLayer:

@@ -1,8 +1,8 @@
 // The dialogs that offer something to buy: shortage and bankruptcy offers, quick purchases, the
 // store's confirmation, the private-room offers, the failed diamond purchase and the triggered gift
 // packages with their close warnings.
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/PackageIdConfig.h"
@@ -26,7 +26,7 @@ using namespace PackageIdConfig;
 constexpr const char* kOfferEndedText = "亲爱的玩家活动已结束";
 
 ControllerBase* controllerNow() {
-  GameApp* application = app();
+  AppContext* application = app();
   return application ? application->getController().get() : nullptr;
 }
 

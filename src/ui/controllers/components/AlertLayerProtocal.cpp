@@ -1,7 +1,7 @@
 #include "ui/controllers/components/AlertLayerProtocal.h"
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventActionConfig.h"
@@ -48,7 +48,7 @@ using Branch = AlertLayerProtocal::Branch;
 constexpr const char* kGuidedSecondWeekSignKey = "kIsGuidedSecondWeekSign";
 
 void toast(const std::string& text) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (auto controller = application ? application->getController() : nullptr) {
     controller->addToast(text, ToastRootLayer::kDefaultDuration);
   }
@@ -56,16 +56,16 @@ void toast(const std::string& text) {
 
 void enter(const std::string& scene, const std::optional<pf::Table>& record = std::nullopt,
            std::optional<double> time = std::nullopt) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (!application) return;
-  std::optional<GameApp::Args> args;
-  if (record) args = GameApp::Args{*record};
+  std::optional<AppContext::Args> args;
+  if (record) args = AppContext::Args{*record};
   application->enterScene(scene, args, time ? std::optional<std::string>("") : std::nullopt, time);
 }
 
 // The branches work on the application's current controller; they do nothing without one.
 bool hasController() {
-  GameApp* application = app();
+  AppContext* application = app();
   return application && application->getController();
 }
 ControllerBase& controllerNow() { return *app()->getController(); }
@@ -79,7 +79,7 @@ pf::Table uidValue() { return VKData().value(kUid, pf::Table()); }
 After exitLeft(AlertLayerBase& alert) {
   alert.hide(true);
   if (!gMgr().getAuthorizeManager()->exit()) {
-    if (GameApp* application = app()) application->exit();
+    if (AppContext* application = app()) application->exit();
   }
   return After::kKeep;
 }

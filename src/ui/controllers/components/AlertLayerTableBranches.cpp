@@ -1,8 +1,8 @@
 // The dialogs of the tables and the rooms around them: leaving or resuming a game, moving up a
 // room, invitations and applications between card friends, the private room's settings and
 // leaving, and the arena table's leave notice.
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventActionConfig.h"
@@ -33,6 +33,7 @@
 #include "ui/views/private/PrivateInviteAlertLayer.h"
 #include "ui/views/private/PrivateSettingAlertLayer.h"
 #include "ui/views/private/VerifyApplicationAlertLayer.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -43,7 +44,7 @@ using Branch = AlertLayerProtocal::Branch;
 constexpr float kArenaRestoreDelay = 0.5f;
 
 ControllerBase* controllerNow() {
-  GameApp* application = app();
+  AppContext* application = app();
   return application ? application->getController().get() : nullptr;
 }
 
@@ -168,17 +169,12 @@ After dropRoomSettings(AlertLayerBase&) {
   return closeAllDialogs();
 }
 
-std::optional<int> permission(const pf::Table& settings, const char* key) {
-  const pf::Table value = settings.is_object() ? settings.value(key, pf::Table()) : pf::Table();
-  return value.is_number() ? std::optional<int>(value.get<int>()) : std::nullopt;
-}
-
 // A changed permission is the room's, sent for its host; auto-pay alone is the player's own.
 After saveRoomSettings(AlertLayerBase&) {
   if (auto settings = openRoomSettings()) {
     const pf::Table& values = settings->getNewData();
-    const auto applyFriendAuth = permission(values, "applyFriendAuth");
-    const auto enterRoomAuth = permission(values, "enterRoomAuth");
+    const auto applyFriendAuth = pf::TableReader::fieldAs<int>(values, "applyFriendAuth");
+    const auto enterRoomAuth = pf::TableReader::fieldAs<int>(values, "enterRoomAuth");
     auto rooms = gMgr().getPrivateManager();
     const std::int64_t uid = applyFriendAuth || enterRoomAuth ? rooms->getHostId() : selfUid();
     const pf::Table autopay = values.is_object() ? values.value("autopay", pf::Table()) : pf::Table();

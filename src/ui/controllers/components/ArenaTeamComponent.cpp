@@ -1,6 +1,6 @@
 #include "ui/controllers/components/ArenaTeamComponent.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ToastIdConfig.h"
 #include "services/models/arena/ArenaManager.h"
@@ -12,21 +12,20 @@
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
-#include "ui/controllers/BusFields.h"
-#include "ui/uikit/TableFields.h"
 #include "ui/controllers/ControllerBase.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
 ControllerBasePtr currentController() {
-  GameApp* application = app();
+  AppContext* application = app();
   return application ? application->getController() : nullptr;
 }
 
 void enter(const std::string& sceneName) {
-  if (GameApp* application = app()) application->enterScene(sceneName);
+  if (AppContext* application = app()) application->enterScene(sceneName);
 }
 
 // A round on the table that the player is playing makes him unable to answer an invitation.
@@ -45,12 +44,13 @@ void ArenaTeamComponent::initEventListener() {
 }
 
 void ArenaTeamComponent::handleOnArenaInviteTeam(const BusPayload& msg) {
-  const pf::Table& inviter = TableFields::field(msg.data, "data");
+  const pf::Table& inviter = pf::TableReader::field(msg.data, "data");
   if (!inviter.is_object() || inviter.empty()) return;
   auto arena = gMgr().getArenaManager();
   auto refuse = [&] {
-    arena->requestArenaDealInviteTeam(TableFields::field(inviter, "fromuid"), TableFields::field(inviter, "teamId"),
-                                      TableFields::field(inviter, "roomId"), false);
+    arena->requestArenaDealInviteTeam(pf::TableReader::field(inviter, "fromuid"),
+                                      pf::TableReader::field(inviter, "teamId"),
+                                      pf::TableReader::field(inviter, "roomId"), false);
   };
   ControllerBasePtr shown = currentController();
   if (arena->getTeamStatus() != kArenaInit || (shown && shown->getClassName() == "SearchController") ||
@@ -58,14 +58,14 @@ void ArenaTeamComponent::handleOnArenaInviteTeam(const BusPayload& msg) {
     refuse();
     return;
   }
-  const pf::Table& roomId = TableFields::field(inviter, "roomId");
+  const pf::Table& roomId = pf::TableReader::field(inviter, "roomId");
   const RoomData* room =
       roomId.is_number_integer() ? gMgr().getRoomManager()->getRoomWithRoomId(roomId.get<int>()) : nullptr;
   if (!room) {
     refuse();
     return;
   }
-  const pf::Table& endTime = TableFields::field(msg.data, "inviteEndTime");
+  const pf::Table& endTime = pf::TableReader::field(msg.data, "inviteEndTime");
   if (shown && shown->getAlertRootLayer()) {
     shown->getAlertRootLayer()->showArenaTeamInviteAlert({{"hallName", room->getHallName()}}, inviter,
                                                          endTime.is_number() ? endTime.get<std::int64_t>() : 0);
@@ -78,28 +78,29 @@ void ArenaTeamComponent::checkArenaInvite() {
   const pf::Table pending = gMgr().getArenaManager()->getArenaInviteingList();
   if (!pending.is_array()) return;
   for (const pf::Table& entry : pending) {
-    handleOnArenaInviteTeam(BusPayload(pf::Table{{"data", TableFields::field(entry, "inviter")},
-                                                 {"inviteEndTime", TableFields::field(entry, "inviteEndTime")}}));
+    handleOnArenaInviteTeam(BusPayload(pf::Table{{"data", pf::TableReader::field(entry, "inviter")},
+                                                 {"inviteEndTime", pf::TableReader::field(entry, "inviteEndTime")}}));
   }
 }
 
 void ArenaTeamComponent::handleArenaDealInviteTeam(const BusPayload& msg) {
-  const bool accepted = TableFields::flagOf(TableFields::field(msg.data, "data"), "result");
-  if (BusFields::isCode(msg, NetCode::OK)) {
+  const bool accepted = pf::TableReader::fieldOr(pf::TableReader::field(msg.data, "data"), "result", false);
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
     if (!accepted) getController().addToast("已拒绝组队邀请", ToastRootLayer::kDefaultDuration);
   } else if (accepted) {
-    getController().addToast(
-        BusFields::isCode(msg, NetCode::SEAT::ALREADY_ENTER) ? "进入失败，队伍正在游戏中!" : "进入队伍失败",
-        ToastRootLayer::kDefaultDuration);
+    getController().addToast(pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::SEAT::ALREADY_ENTER
+                                 ? "进入失败，队伍正在游戏中!"
+                                 : "进入队伍失败",
+                             ToastRootLayer::kDefaultDuration);
   }
 }
 
 void ArenaTeamComponent::handleArenaEnterTeam(const BusPayload& msg) {
   ControllerBase& controller = getController();
   if (auto loading = controller.getLoadingRootLayer()) loading->hideLoading();
-  const std::optional<int> code = BusFields::codeOf(msg);
+  const std::optional<int> code = pf::TableReader::fieldAs<int>(msg.data, "code");
   if (code == NetCode::OK) {
-    arenaTeamEntered(TableFields::flagOf(msg.data, "invite"));
+    arenaTeamEntered(pf::TableReader::fieldOr(msg.data, "invite", false));
   } else if (code == NetCode::ARENA::FULL_PLAYER) {
     controller.addToast("这个队伍已经满人了", ToastRootLayer::kDefaultDuration);
   } else if (code == NetCode::ARENA::TEAM_NOT_EXISTS) {

@@ -1,24 +1,19 @@
 #include "ui/controllers/components/ConnectProtocal.h"
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/models/login/LoginManager.h"
 #include "services/utils/NetworkManager.h"
 #include "ui/views/LoginFailReceiver.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
 std::shared_ptr<LoginManager> loginManager() { return gMgr().getLoginManager(); }
-
-bool flagIn(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return false;
-  const auto it = table.find(key);
-  return it != table.end() && it->is_boolean() && it->get<bool>();
-}
 
 int codeIn(const pf::Table& table) {
   if (!table.is_object()) return 0;
@@ -30,7 +25,7 @@ int codeIn(const pf::Table& table) {
 
 // The screen that is up; the attached one while no application runs (it is the same once shown).
 ControllerBase& ConnectProtocal::current() const {
-  GameApp* application = app();
+  AppContext* application = app();
   ControllerBasePtr shown = application ? application->getController() : nullptr;
   return shown ? *shown : getController();
 }
@@ -75,7 +70,7 @@ void ConnectProtocal::autoConnectAgain() {
 
 void ConnectProtocal::socketClosed(const BusPayload& payload) {
   hideLoading();
-  if (flagIn(payload.data, "isLogin")) loginManager()->setMaxReconnectCount(kReconnectBudget);
+  if (pf::TableReader::fieldOr(payload.data, "isLogin", false)) loginManager()->setMaxReconnectCount(kReconnectBudget);
   autoConnectAgain();
 }
 

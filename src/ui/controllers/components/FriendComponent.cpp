@@ -2,29 +2,28 @@
 
 #include <utility>
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ToastIdConfig.h"
 #include "services/network/NetCode.h"
 #include "services/utils/TodayManager.h"
-#include "ui/controllers/BusFields.h"
-#include "ui/uikit/TableFields.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/ApplicationVerifier.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
 // Some toasts go to the screen that is up, whichever controller heard the event.
 void toastOnCurrent(const std::string& text) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (ControllerBasePtr shown = application ? application->getController() : nullptr) {
     shown->addToast(text, ToastRootLayer::kDefaultDuration);
   }
 }
 
 void enter(const std::string& sceneName) {
-  if (GameApp* application = app()) application->enterScene(sceneName);
+  if (AppContext* application = app()) application->enterScene(sceneName);
 }
 
 }  // namespace
@@ -41,11 +40,11 @@ void FriendComponent::initEventListener() {
 }
 
 void FriendComponent::handleOnResponseEnterRoom(const BusPayload& msg) {
-  if (BusFields::isCode(msg, NetCode::OK)) {
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
     enter("PrivateTableScene");
-  } else if (BusFields::isCode(msg, NetCode::PRIVATE::OWE_GOLD)) {
+  } else if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::PRIVATE::OWE_GOLD) {
     enter("PrivateHallScene");
-  } else if (BusFields::isCode(msg, NetCode::PRIVATE::NOT_CARD_FRIEND)) {
+  } else if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::PRIVATE::NOT_CARD_FRIEND) {
     getController().addToast("您先要和房主成为牌友，才能进入他的房间噢", ToastRootLayer::kDefaultDuration);
   }
 }
@@ -53,8 +52,8 @@ void FriendComponent::handleOnResponseEnterRoom(const BusPayload& msg) {
 void FriendComponent::handlePublishApplyCardFriend(const BusPayload& msg) {
   const auto alerts = getController().getAlertRootLayer();
   if (!alerts) return;
-  const pf::Table& data = TableFields::field(msg.data, "data");
-  const pf::Table& applicant = TableFields::field(data, "fromuid");
+  const pf::Table& data = pf::TableReader::field(msg.data, "data");
+  const pf::Table& applicant = pf::TableReader::field(data, "fromuid");
   bool show = true;
   if (applicant.is_number_integer()) {
     const std::int64_t uid = applicant.get<std::int64_t>();
@@ -64,8 +63,8 @@ void FriendComponent::handlePublishApplyCardFriend(const BusPayload& msg) {
       auto* verifier = dynamic_cast<ApplicationVerifier*>(alert.get());
       if (alert->getId() != AlertId::kVerifyApplication || !verifier || verifier->getApplyUid() != uid) continue;
       show = false;
-      if (TableFields::field(data, "content").is_string()) {
-        verifier->updataeMessage(TableFields::textOf(data, "content"));
+      if (pf::TableReader::field(data, "content").is_string()) {
+        verifier->updataeMessage(pf::TableReader::fieldOr(data, "content", ""));
       }
     }
   }
@@ -73,22 +72,22 @@ void FriendComponent::handlePublishApplyCardFriend(const BusPayload& msg) {
 }
 
 void FriendComponent::handlePublishDealApplyCardFriend(const BusPayload& msg) {
-  if (!BusFields::hasData(msg)) return;
-  const pf::Table& data = TableFields::field(msg.data, "data");
-  const pf::Table& accepted = TableFields::field(data, "applyFriend");
+  if (!pf::TableReader::isFilled(msg.data, "data")) return;
+  const pf::Table& data = pf::TableReader::field(msg.data, "data");
+  const pf::Table& accepted = pf::TableReader::field(data, "applyFriend");
   const auto alerts = getController().getAlertRootLayer();
   if (accepted.is_boolean() && !accepted.get<bool>()) {
     std::string text = "%s拒绝了您的进房申请";
-    text.replace(text.find("%s"), 2, TableFields::textOf(data, "fromname"));
+    text.replace(text.find("%s"), 2, pf::TableReader::fieldOr(data, "fromname", ""));
     getController().addToast(text, ToastRootLayer::kDefaultDuration);
-  } else if (TableFields::flagOf(data, "enterRoom") && alerts) {
+  } else if (pf::TableReader::fieldOr(data, "enterRoom", false) && alerts) {
     alerts->showMoveToPrivateAlertLayer(data);
   }
 }
 
 void FriendComponent::handlePublishPrivateInviteRoom(const BusPayload& msg) {
   if (const auto alerts = getController().getAlertRootLayer()) {
-    alerts->showPrivateInviteAlertLayer(TableFields::field(msg.data, "data"));
+    alerts->showPrivateInviteAlertLayer(pf::TableReader::field(msg.data, "data"));
   }
 }
 
@@ -109,13 +108,13 @@ bool FriendComponent::toastFriendLimit(int code) {
 }
 
 void FriendComponent::handlerFriendDealApplyAdd(const BusPayload& msg) {
-  const std::optional<int> code = BusFields::codeOf(msg);
+  const std::optional<int> code = pf::TableReader::fieldAs<int>(msg.data, "code");
   if (code == NetCode::OK) return;
   if (!code || !toastFriendLimit(*code)) toastOnCurrent("操作失败");
 }
 
 void FriendComponent::handlerFriendApplyAdd(const BusPayload& msg) {
-  const std::optional<int> code = BusFields::codeOf(msg);
+  const std::optional<int> code = pf::TableReader::fieldAs<int>(msg.data, "code");
   if (code == NetCode::OK) {
     toastOnCurrent("好友申请已发送，请耐心等待通过");
   } else if (code) {
@@ -124,7 +123,7 @@ void FriendComponent::handlerFriendApplyAdd(const BusPayload& msg) {
 }
 
 void FriendComponent::handlerFriendDelete(const BusPayload& msg) {
-  toastOnCurrent(BusFields::isCode(msg, NetCode::OK) ? "好友删除成功" : "好友删除失败");
+  toastOnCurrent(pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK ? "好友删除成功" : "好友删除失败");
 }
 
 }  // namespace mj

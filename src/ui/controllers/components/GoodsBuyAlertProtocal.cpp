@@ -12,8 +12,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "services/network/NetCode.h"
-#include "ui/controllers/BusFields.h"
-#include "ui/uikit/TableFields.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -52,11 +51,11 @@ void GoodsBuyAlertProtocal::initEventListener() {
 }
 
 void GoodsBuyAlertProtocal::handleBuyGoods(const BusPayload& msg) {
-  const pf::Table& goodsId = TableFields::field(msg.data, "goodsId");
+  const pf::Table& goodsId = pf::TableReader::field(msg.data, "goodsId");
   auto goods = goodsId.is_number_integer() ? gMgr().getGoodsManager()->getGoodsWithId(goodsId.get<int>()) : nullptr;
   const auto alerts = getController().getAlertRootLayer();
   if (!alerts) return;
-  if (BusFields::isCode(msg, NetCode::OK)) {
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
     alerts->showBuySuccessfulAlert(goods);
   } else {
     alerts->showBuyFailedAlert(goods);

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/utils/NodeHelpers.h"
@@ -173,7 +173,7 @@ void HomePackageComponent::homeMenuPackageOnClicked(pf::Node&, VKButton& tapped)
     st->stLEHomeMenuClicked("触发礼包", hasRedPoints, end - VKTime::GetCurrentTime());
   }
   const pf::Table entries = packages->getStorageInfo();
-  if (GameApp* application = app()) application->checkIsSameDay();
+  if (AppContext* application = app()) application->checkIsSameDay();
   if (!entries.is_array() || entries.empty()) {
     if (button) button->setVisible(false);
     return;

@@ -1,6 +1,6 @@
 #include "ui/controllers/components/ItemDialogSupport.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/AlertLayerProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -11,7 +11,7 @@
 namespace mj {
 
 ControllerBase* ItemDialogSupport::current() {
-  GameApp* application = app();
+  AppContext* application = app();
   return application ? application->getController().get() : nullptr;
 }
 

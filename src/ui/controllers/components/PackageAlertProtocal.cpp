@@ -1,6 +1,6 @@
 #include "ui/controllers/components/PackageAlertProtocal.h"
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/PackageIdConfig.h"

@@ -15,9 +15,9 @@
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/NodeHelpers.h"
-#include "ui/uikit/TableFields.h"
 #include "ui/controllers/components/PayCancelTarget.h"
 #include "ui/views/ToastRootLayer.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -134,12 +134,12 @@ void PayProtocal::didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>
 
 OrderDataPtr PayProtocal::getOrderOf(const BusPayload& msg) {
   if (const auto* order = msg.getObject<OrderDataPtr>()) return *order;
-  const pf::Table& data = TableFields::field(msg.data, "data");
+  const pf::Table& data = pf::TableReader::field(msg.data, "data");
   if (!data.is_object() || data.empty()) return nullptr;
-  const pf::Table& goodsId = TableFields::field(data, "goodsId");
+  const pf::Table& goodsId = pf::TableReader::field(data, "goodsId");
   auto goods = goodsId.is_number_integer() ? gMgr().getGoodsManager()->getGoodsWithId(goodsId.get<int>()) : nullptr;
-  auto order = std::make_shared<OrderData>(std::move(goods), TableFields::textOf(data, "errMsg"));
-  const pf::Table& status = TableFields::field(data, "status");
+  auto order = std::make_shared<OrderData>(std::move(goods), pf::TableReader::fieldOr(data, "errMsg", ""));
+  const pf::Table& status = pf::TableReader::field(data, "status");
   if (status.is_number_integer()) order->setStatus(status.get<int>());
   return order;
 }

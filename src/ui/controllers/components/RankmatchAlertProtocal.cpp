@@ -1,12 +1,12 @@
 #include "ui/controllers/components/RankmatchAlertProtocal.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/network/NetCode.h"
-#include "ui/controllers/BusFields.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/models/st/STManager.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -31,7 +31,7 @@ void RankmatchAlertProtocal::signupRankmatch(int id, int modelId, int roundId) {
   params.delayShowTime = kSignupShowDelay;
   params.delayTime = kSignupTimeout;
   params.callBack = [](LoadingLayer& loading) {
-    GameApp* application = app();
+    AppContext* application = app();
     if (auto current = application ? application->getController() : nullptr) {
       current->addToast("请求报名超时", ToastRootLayer::kDefaultDuration);
     }
@@ -52,8 +52,9 @@ void RankmatchAlertProtocal::initEventListener() {
 void RankmatchAlertProtocal::handlerRankmatchSignup(const BusPayload& msg) {
   ControllerBase& controller = getController();
   if (auto loading = controller.getLoadingRootLayer()) loading->hideLoading();
-  controller.addToast(BusFields::isCode(msg, NetCode::OK) ? "报名成功！" : "请求“报名”失败，请重试！",
-                      ToastRootLayer::kDefaultDuration);
+  controller.addToast(
+      pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK ? "报名成功！" : "请求“报名”失败，请重试！",
+      ToastRootLayer::kDefaultDuration);
 }
 
 }  // namespace mj

@@ -8,11 +8,10 @@
 #include "services/models/title/TitleManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/network/NetCode.h"
-#include "ui/controllers/BusFields.h"
-#include "ui/uikit/TableFields.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/views/ToastRootLayer.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -58,10 +57,9 @@ void RewardComponent::showNewAchievement(float) {
 }
 
 void RewardComponent::showNewTitle(float seconds) {
-  if (titleCheck_) return;
-  titleCheck_ = getController().scheduleOnce(
+  if (titleCheck_.isActive()) return;
+  titleCheck_ = getController().scheduleOnceTimer(
       [this] {
-        titleCheck_.reset();
         auto titles = gMgr().getTitleManager();
         const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
         if (anyOpen(alerts, {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve})) return;
@@ -142,17 +140,19 @@ void RewardComponent::handleResponseArenaLevelInfo(const BusPayload&) { showAren
 
 void RewardComponent::handleSignAward(const BusPayload& msg) {
   const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
-  if (BusFields::hasData(msg) && alerts) alerts->showGainAwardAlert(TableFields::field(msg.data, "data"));
+  if (pf::TableReader::isFilled(msg.data, "data") && alerts)
+    alerts->showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
 }
 
 void RewardComponent::handleGetNewbieGift(const BusPayload& msg) {
   ControllerBase& controller = getController();
-  if (BusFields::isCode(msg, NetCode::OK)) {
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
     const AlertRootLayerPtr alerts = controller.getAlertRootLayer();
-    if (BusFields::hasData(msg) && alerts) alerts->showGainAwardAlert(TableFields::field(msg.data, "data"));
-  } else if (BusFields::isCode(msg, NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD)) {
+    if (pf::TableReader::isFilled(msg.data, "data") && alerts)
+      alerts->showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
+  } else if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD) {
     controller.addToast("您已经领取过该天的奖励了", ToastRootLayer::kDefaultDuration);
-  } else if (BusFields::isCode(msg, NetCode::ACTIVITY::NEWBIE_GIFT_OUT_DATE)) {
+  } else if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::ACTIVITY::NEWBIE_GIFT_OUT_DATE) {
     controller.addToast("对不起，该天奖励已经过期了", ToastRootLayer::kDefaultDuration);
   } else {
     controller.addToast("网络错误", ToastRootLayer::kDefaultDuration);
@@ -162,20 +162,20 @@ void RewardComponent::handleGetNewbieGift(const BusPayload& msg) {
 void RewardComponent::handleQianyiGetAward(const BusPayload& msg) {
   ControllerBase& controller = getController();
   const AlertRootLayerPtr alerts = controller.getAlertRootLayer();
-  if (BusFields::isCode(msg, NetCode::OK)) {
-    if (!BusFields::hasData(msg)) return;
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
+    if (!pf::TableReader::isFilled(msg.data, "data")) return;
     controller.reloadProfile();
-    if (alerts) alerts->showGainAwardAlert(TableFields::field(msg.data, "data"));
-  } else if (!BusFields::isCode(msg, NetCode::USR::HAS_GET_OPPO_MOVE_AWARD) && alerts) {
+    if (alerts) alerts->showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
+  } else if (pf::TableReader::fieldAs<int>(msg.data, "code") != NetCode::USR::HAS_GET_OPPO_MOVE_AWARD && alerts) {
     alerts->showQianyiGetAwardFailedAlert();
   }
 }
 
 void RewardComponent::handleBinFenPackagePayed(const BusPayload& msg) {
   ControllerBase& controller = getController();
-  if (BusFields::isCode(msg, NetCode::OK)) {
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
     controller.reloadProfile();
-    const pf::Table& awards = TableFields::field(msg.data, "awardData");
+    const pf::Table& awards = pf::TableReader::field(msg.data, "awardData");
     const AlertRootLayerPtr alerts = controller.getAlertRootLayer();
     if (!awards.is_null() && alerts) alerts->showGainAwardAlert(awards);
   } else {

@@ -1,9 +1,7 @@
 #pragma once
-#include <optional>
-
 #include "ui/controllers/components/ControllerComponent.h"
 #include "services/utils/BusPayload.h"
-#include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj {
 
@@ -27,7 +25,7 @@ class RewardComponent : public ControllerComponent {
   void showNewAchievement(float seconds);
   // After the delay, the dialog of the new titles unless a reward dialog is open; one check at a time.
   void showNewTitle(float seconds);
-  bool getIsTitleCheckPending() const { return titleCheck_.has_value(); }
+  bool getIsTitleCheckPending() const { return titleCheck_.isActive(); }
   // The arena level dialog of a level change; on the arena table only when forced.
   bool showArenaLevelChange(bool force = false);
 
@@ -50,7 +48,7 @@ class RewardComponent : public ControllerComponent {
   void handleRedSignAward(const BusPayload& msg);
 
  private:
-  std::optional<pf::Scheduler::TimerId> titleCheck_;
+  pf::Timer titleCheck_;
 };
 
 }  // namespace mj

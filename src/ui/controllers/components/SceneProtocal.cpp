@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 
 namespace mj {
 namespace {
@@ -36,11 +36,11 @@ bool SceneProtocal::isDidShowScene(const std::string& sceneName) const {
 }
 
 void SceneProtocal::popScene() {
-  GameApp* application = app();
+  AppContext* application = app();
   if (!application) return;
   const auto& names = history();
   const std::string target = names.size() < 2 ? "HomeScene" : names[names.size() - 2];
-  application->enterScene(target, GameApp::Args{pf::Table{{"isPopScene", true}}});
+  application->enterScene(target, AppContext::Args{pf::Table{{"isPopScene", true}}});
 }
 
 void SceneProtocal::clearAllScene() { history().clear(); }

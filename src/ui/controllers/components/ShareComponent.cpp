@@ -8,11 +8,11 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/TodayManager.h"
-#include "ui/controllers/BusFields.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/ToastRootLayer.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -59,10 +59,10 @@ void ShareComponent::initEventListener() {
 }
 
 void ShareComponent::shareResult(const BusPayload& msg, const std::string& notInstalled) {
-  if (BusFields::isCode(msg, NetCode::OK)) {
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
     setTodayValue(kIsTodayDidShared, true);
   } else {
-    getController().addToast(BusFields::isCode(msg, 404) ? notInstalled : "分享失败！",
+    getController().addToast(pf::TableReader::fieldAs<int>(msg.data, "code") == 404 ? notInstalled : "分享失败！",
                              ToastRootLayer::kDefaultDuration);
   }
 }

@@ -5,10 +5,10 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "ui/uikit/TableFields.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/RewardComponent.h"
 #include "ui/controllers/components/ShareComponent.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -23,7 +23,7 @@ void TitleCompleteProtocal::handleOnTitle(const BusPayload& msg) {
   if (auto* rewards = controller.findComponent<RewardComponent>()) rewards->showNewTitle(kNewTitleDelay);
   const auto& user = gMgr().getUserManager()->getUserData();
   if (!user || user->getNewtitle() != 0) return;
-  const pf::Table& titles = TableFields::field(TableFields::field(msg.data, "data"), "title");
+  const pf::Table& titles = pf::TableReader::field(pf::TableReader::field(msg.data, "data"), "title");
   const int id = titles.is_array() && !titles.empty() && titles[0].is_number_integer() ? titles[0].get<int>() : 101;
   VKData()[kTitleId] = id;
   saveVKDataLater();

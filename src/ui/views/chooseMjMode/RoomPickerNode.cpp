@@ -7,6 +7,7 @@
 #include "ui/views/chooseMjMode/QuickStartNode.h"
 #include "platform/engine/Director.h"
 #include "platform/render/Scale9Sprite.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -20,18 +21,14 @@ constexpr float kHeaderGap = 6;
 constexpr float kDetailWidth = 400;
 constexpr float kQuickStartRight = 60;
 
-std::optional<std::string> frameOf(const pf::Table& params, const char* key) {
-  if (!params.is_object() || !params.contains(key) || !params[key].is_string()) return std::nullopt;
-  return params[key].get<std::string>();
-}
-
 }  // namespace
 
 RoomPickerNode::RoomPickerNode(const pf::Table& params) : NodeBase(params) {
   addList();
   addHeader();
   const int hallId = params.is_object() ? params.value("modeType", 0) : 0;
-  resetData(hallId, frameOf(params, "modeLogo"), frameOf(params, "modeFont"));
+  resetData(hallId, pf::TableReader::fieldAs<std::string>(params, "modeLogo"),
+            pf::TableReader::fieldAs<std::string>(params, "modeFont"));
   // A switch to another hall shows the detail fully opaque; the first one is a little lighter.
   detailLabel_->setOpacity(kDetailOpacity);
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/ImageResConfig.h"
 #include "table/games/GameRoomData.h"
 #include "services/models/room/RoomData.h"

@@ -1,6 +1,6 @@
 #include "ui/views/guide/GuideNode.h"
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/extensions/CompatDisplay.h"
@@ -10,6 +10,7 @@
 #include "ui/uikit/ButtonHelper.h"
 #include "services/utils/MarkupFunctions.h"
 #include "platform/render/LayerColor.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -31,23 +32,11 @@ pf::LabelPtr text(const std::string& value, float size, const pf::Color4B& color
   return DisplayHelpers::newVKLable(params);
 }
 
-bool flag(const pf::Table& row, const char* key) {
-  return row.contains(key) && row[key].is_boolean() && row[key].get<bool>();
-}
-
-std::string textOf(const pf::Table& row, const char* key) {
-  return row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : "";
-}
-
-// The font row's colour, else the default.
-pf::Color4B colourOf(const pf::Table& font, const char* key) {
-  std::optional<ConfigColor> colour = convertColor(textOf(font, key));
+// The colour a font row names, else the default.
+pf::Color4B colourOf(const std::string& named) {
+  std::optional<ConfigColor> colour = convertColor(named);
   if (!colour) colour = convertColor(GuideNode::kDefaultColor);
   return pf::Color4B(colour->r, colour->g, colour->b, 255);
-}
-
-float sizeOf(const pf::Table& font, const char* key, float fallback) {
-  return font.contains(key) && font[key].is_number() ? font[key].get<float>() : fallback;
 }
 
 std::string countDownText(int seconds) { return std::to_string(seconds) + "秒"; }
@@ -66,9 +55,10 @@ GuideNode::GuideNode(int guideId, std::function<void()> callBack) : guideId_(gui
   lady->setAnchorPoint(pf::Vec2());
   lady->setPosition(-frameSize_.width / 2 - 30, -frameSize_.height / 2 + 10);
   addChild(lady, 1);
-  const bool hasTitle = !textOf(row, "title").empty();
+  const bool hasTitle = !pf::TableReader::fieldOr(row, "title", "").empty();
   addTexts(row, hasTitle);
-  if (flag(row, "isSkip")) addSkipLink(hasTitle, flag(row, "needCountDown"));
+  if (pf::TableReader::fieldOr(row, "isSkip", false))
+    addSkipLink(hasTitle, pf::TableReader::fieldOr(row, "needCountDown", false));
 }
 
 void GuideNode::addTexts(const pf::Table& row, bool hasTitle) {
@@ -78,14 +68,17 @@ void GuideNode::addTexts(const pf::Table& row, bool hasTitle) {
     if (candidate.value("id", 0) == 1) font = candidate;
   }
   if (hasTitle) {
-    titleLabel_ = text(textOf(row, "title"), sizeOf(font, "titleSize", kTitleSize), colourOf(font, "titleColor"));
+    titleLabel_ =
+        text(pf::TableReader::fieldOr(row, "title", ""), pf::TableReader::fieldOr<float>(font, "titleSize", kTitleSize),
+             colourOf(pf::TableReader::fieldOr(font, "titleColor", "")));
     titleLabel_->setAnchorPoint(pf::Vec2(0.5f, 1));
     titleLabel_->setPosition(80, frameSize_.height / 2 - 40);
     addChild(titleLabel_, 2);
   }
-  const std::string content = textOf(row, "content");
+  const std::string content = pf::TableReader::fieldOr(row, "content", "");
   if (content.empty()) return;
-  contentLabel_ = text(content, sizeOf(font, "contentSize", kContentSize), colourOf(font, "contentColor"));
+  contentLabel_ = text(content, pf::TableReader::fieldOr<float>(font, "contentSize", kContentSize),
+                       colourOf(pf::TableReader::fieldOr(font, "contentColor", "")));
   contentLabel_->setAlignment(pf::TextHAlignment::Left);
   contentLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   contentLabel_->setPosition(60, hasTitle ? -10 : -10 + kNoTitleTextLift);
@@ -129,7 +122,7 @@ void GuideNode::skip() {
   if (STManager* st = gVKSTMgr()) st->stLEGuideFinished(-1);
   gMgr().getGuideManager()->setMainlineGuideFinish();
   auto callBack = callBack_;  // removing the layer removes this bubble
-  GameApp* application = app();
+  AppContext* application = app();
   if (auto controller = application ? application->getController() : nullptr) {
     if (auto guides = controller->getGuideRootLayer()) guides->removeGuideLayer();
   }

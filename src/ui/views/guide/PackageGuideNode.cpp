@@ -5,6 +5,7 @@
 #include "services/utils/TimeFunctions.h"
 #include "services/utils/VKTime.h"
 #include "ui/views/guide/GuideNode.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -14,11 +15,10 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
 }
 
-std::string textOf(const pf::Table& texts, const std::string& id) {
-  if (!texts.is_object() || !texts.contains(id)) return "";
-  const pf::Table& entry = texts[id];
+// A guide's text: the entry itself, or its "guideText".
+std::string guideTextOf(const pf::Table& entry) {
   if (entry.is_string()) return entry.get<std::string>();
-  return entry.is_object() ? entry.value("guideText", std::string()) : "";
+  return pf::TableReader::fieldOr(entry, "guideText", "");
 }
 
 }  // namespace
@@ -55,9 +55,11 @@ void PackageGuideNode::onEnterTransitionFinish() {
 
 std::string PackageGuideNode::guideText(bool* isDefault) const {
   const pf::Table& id = params_.packageConfig.contains("id") ? params_.packageConfig["id"] : pf::Table();
-  std::string text = id.is_null() ? "" : textOf(params_.guideConifg, id.is_string() ? id.get<std::string>() : id.dump());
+  std::string text = id.is_null() ? ""
+                                  : guideTextOf(pf::TableReader::field(
+                                        params_.guideConifg, id.is_string() ? id.get<std::string>() : id.dump()));
   const bool fallback = text.empty();
-  if (fallback) text = textOf(params_.guideConifg, "0");
+  if (fallback) text = guideTextOf(pf::TableReader::field(params_.guideConifg, "0"));
   if (isDefault) *isDefault = fallback;
   return text;
 }

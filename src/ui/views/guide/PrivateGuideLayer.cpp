@@ -10,6 +10,7 @@
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Widget.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -32,27 +33,23 @@ void setEnabledOf(pf::Node& node, bool enabled) {
   if (auto* widget = dynamic_cast<pf::Widget*>(&node)) widget->setEnabled(enabled);
 }
 
-template <class T>
-T paramOr(const pf::Table& params, const char* key, T fallback) {
-  return params.contains(key) && !params[key].is_null() ? params[key].get<T>() : fallback;
-}
-
 }  // namespace
 
 PrivateGuideLayer::PrivateGuideLayer(const pf::Table& params) : GuideLayer(GuideLayer::Params{}) {
-  guideId_ = paramOr(params, "guideId", 1);
-  tipDir_ = paramOr(params, "tipDir", std::string());
+  guideId_ = pf::TableReader::fieldOr<>(params, "guideId", 1);
+  tipDir_ = pf::TableReader::fieldOr<>(params, "tipDir", std::string());
   buildBubble(params);
 }
 
 void PrivateGuideLayer::buildBubble(const pf::Table& params) {
   const pf::Size screen = pf::Director::getInstance().getVisibleSize();
-  const float width = paramOr(params, "width", 548.0f);
-  const float height = paramOr(params, "height", 334.0f);
+  const float width = pf::TableReader::fieldOr<>(params, "width", 548.0f);
+  const float height = pf::TableReader::fieldOr<>(params, "height", 334.0f);
   guideAlert_ = std::make_shared<pf::Node>();
   guideAlert_->setContentSize(pf::Size(width, height));
   guideAlert_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  guideAlert_->setPosition(paramOr(params, "tipPosX", screen.width / 2), paramOr(params, "tipPosY", screen.height / 2));
+  guideAlert_->setPosition(pf::TableReader::fieldOr<>(params, "tipPosX", screen.width / 2),
+                           pf::TableReader::fieldOr<>(params, "tipPosY", screen.height / 2));
   addChild(guideAlert_, kBubbleZ);
   const pf::Vec2 centre(width / 2, height / 2);
   guideAlert_->addChild(CompatDisplay::newScale9Sprite(kBubbleImage, centre, pf::Size(width, height), pf::Rect(50, 167, 1, 1)));
@@ -64,8 +61,9 @@ void PrivateGuideLayer::buildBubble(const pf::Table& params) {
   content->setPosition(centre + pf::Vec2(-width / 3, 0));
   guideAlert_->addChild(content, 1);
 
-  button_ = ButtonHelper::createButtonWithType(paramOr(params, "btnColor", static_cast<int>(kNewYellowButton)),
-                                               paramOr(params, "btnText", std::string("下一步")));
+  button_ = ButtonHelper::createButtonWithType(
+      pf::TableReader::fieldOr<>(params, "btnColor", static_cast<int>(kNewYellowButton)),
+      pf::TableReader::fieldOr<>(params, "btnText", std::string("下一步")));
   button_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button_->setPosition(centre + pf::Vec2(0, -height / 4));
   button_->setClickedListener([this](VKButton& button, bool) {

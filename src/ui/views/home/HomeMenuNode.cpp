@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/AppServices.h"
-#include "app/GameApp.h"
+#include "services/AppServices.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
@@ -533,7 +533,7 @@ void HomeMenuNode::showRankmatchButton(const std::optional<std::string>& url) {
 // ---- tutorial ----
 
 bool HomeMenuNode::checkHomeGuide() {
-  GameApp* application = app();
+  AppContext* application = app();
   auto controller = application ? application->getController() : nullptr;
   auto guides = controller ? controller->getGuideRootLayer() : nullptr;
   if (!guides || !guides->checkGuideProgress(1, 1)) return false;
@@ -542,7 +542,7 @@ bool HomeMenuNode::checkHomeGuide() {
 }
 
 void HomeMenuNode::executeGuide(int) {
-  GameApp* application = app();
+  AppContext* application = app();
   auto controller = application ? application->getController() : nullptr;
   auto guides = controller ? controller->getGuideRootLayer() : nullptr;
   if (!guides) return;
@@ -600,7 +600,7 @@ void HomeMenuNode::playHallFlyOutAnim() {
   fadeInModeButton(quickStartButton_, kQuickStartFadeAt);
   runAction(pf::Sequence::create({pf::DelayTime::create(kStartAlertDelay), pf::CallFunc::create([this] {
                                     flyOutDone_ = true;
-                                    GameApp* application = app();
+                                    AppContext* application = app();
                                     auto controller = application ? application->getController() : nullptr;
                                     if (auto* chain = dynamic_cast<HomeMenuTarget*>(controller.get())) chain->showStartAlert();
                                   })}));

@@ -5,6 +5,7 @@
 #include "ui/uikit/NormalAlertLayer.h"
 #include "services/utils/HeadImageFunctions.h"
 #include "services/utils/ImageUrlFunctions.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -20,16 +21,6 @@ constexpr float kFontSize = 22;
 constexpr int kRefuseButtonType = 1;
 constexpr int kAcceptButtonType = 2;
 constexpr pf::Color4B kTextColor{64, 24, 0, 255};
-
-std::string textOf(const pf::Table& data, const char* key) {
-  const auto it = data.is_object() ? data.find(key) : data.end();
-  return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-int intOf(const pf::Table& data, const char* key) {
-  const auto it = data.is_object() ? data.find(key) : data.end();
-  return it != data.end() && it->is_number() ? it->get<int>() : 0;
-}
 
 }  // namespace
 
@@ -77,9 +68,9 @@ void PrivateAnswerAlertLayer::addHead(const pf::Table& sender) {
   headNode_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   headNode_->setPosition(kHeadX, kHeadY);
   headNode_->showImageView(true);
-  const std::string icon = textOf(sender, "icon");
+  const std::string icon = pf::TableReader::fieldOr(sender, "icon", "");
   headNode_->setIconUrl(icon.empty() ? std::nullopt : std::optional<std::string>(NetHeadImageUrl(icon)),
-                        getDefaultHeadImage(intOf(sender, "sex")));
+                        getDefaultHeadImage(pf::TableReader::fieldOr(sender, "sex", 0)));
   getRootNode()->addChild(headNode_, 1);
 }
 

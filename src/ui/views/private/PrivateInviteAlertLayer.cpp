@@ -3,6 +3,7 @@
 #include <string>
 
 #include "services/configs/AlertIdConfig.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -13,33 +14,23 @@ std::string filled(const char* format, const std::string& value) {
   return text;
 }
 
-std::string textOf(const pf::Table& data, const char* key) {
-  const auto it = data.is_object() ? data.find(key) : data.end();
-  return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::int64_t numberOf(const pf::Table& data, const char* key) {
-  const auto it = data.is_object() ? data.find(key) : data.end();
-  return it != data.end() && it->is_number() ? it->get<std::int64_t>() : 0;
-}
-
 }  // namespace
 
 PrivateInviteAlertLayerPtr PrivateInviteAlertLayer::create(const pf::Table& invitation) {
   auto layer = LayerBase::create<PrivateInviteAlertLayer>(invitation);
-  const std::string name = textOf(invitation, "fromname");
+  const std::string name = pf::TableReader::fieldOr(invitation, "fromname", "");
   layer->initLayout({kTitle, name, filled(kMessage, name), filled(kRefuseTitle, std::to_string(kWaitSeconds)),
                      kAcceptTitle},
                     invitation);
-  layer->timer_ = layer->schedule([raw = layer.get()](float) { raw->tick(); }, 1);
+  layer->timer_ = layer->scheduleTimer([raw = layer.get()](float) { raw->tick(); }, 1);
   layer->show(true);
   return layer;
 }
 
 PrivateInviteAlertLayer::PrivateInviteAlertLayer(const pf::Table& invitation)
     : PrivateAnswerAlertLayer(invitation),
-      hostId_(numberOf(invitation, "fromuid")),
-      enterPosition_(static_cast<int>(numberOf(invitation, "position"))) {
+      hostId_(pf::TableReader::fieldOr(invitation, "fromuid", std::int64_t{0})),
+      enterPosition_(static_cast<int>(pf::TableReader::fieldOr(invitation, "position", std::int64_t{0}))) {
   setId(AlertId::kPrivateInvite);
 }
 
@@ -48,11 +39,7 @@ void PrivateInviteAlertLayer::resetTime() {
   showSecondsLeft();
 }
 
-void PrivateInviteAlertLayer::unHanle() {
-  if (!timer_) return;
-  unschedule(*timer_);
-  timer_.reset();
-}
+void PrivateInviteAlertLayer::unHanle() { timer_.cancel(); }
 
 void PrivateInviteAlertLayer::tick() {
   secondsLeft_ = std::max(0, secondsLeft_ - 1);

@@ -5,6 +5,7 @@
 
 #include "ui/views/private/PrivateAnswerAlertLayer.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj {
 
@@ -30,7 +31,7 @@ class PrivateInviteAlertLayer : public PrivateAnswerAlertLayer {
   int getEnterPosition() const { return enterPosition_; }
   void setEnterPosition(int position) { enterPosition_ = position; }
   int getSecondsLeft() const { return secondsLeft_; }
-  bool isCounting() const { return timer_.has_value(); }
+  bool isCounting() const { return timer_.isActive(); }
 
   // The count-down starts again at 10 s.
   void resetTime();
@@ -48,7 +49,7 @@ class PrivateInviteAlertLayer : public PrivateAnswerAlertLayer {
   std::int64_t hostId_ = 0;
   int enterPosition_ = 0;
   int secondsLeft_ = kWaitSeconds;
-  std::optional<pf::Scheduler::TimerId> timer_;
+  pf::Timer timer_;
 };
 
 }  // namespace mj

@@ -2,6 +2,7 @@
 
 #include "services/configs/AlertIdConfig.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -11,28 +12,16 @@ constexpr float kTickGap = 10;
 constexpr float kTickFontSize = 20;
 constexpr pf::Color4B kTickTextColor{64, 24, 0, 255};
 
-std::string textOf(const pf::Table& data, const char* key) {
-  const auto it = data.is_object() ? data.find(key) : data.end();
-  return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-template <class T>
-std::optional<T> numberOf(const pf::Table& data, const char* key) {
-  const auto it = data.is_object() ? data.find(key) : data.end();
-  if (it == data.end() || !it->is_number()) return std::nullopt;
-  return it->get<T>();
-}
-
 std::string shownMessage(const std::string& content) { return std::string(VerifyApplicationAlertLayer::kCaption) + "：" + content; }
 
 }  // namespace
 
 VerifyApplicationAlertLayerPtr VerifyApplicationAlertLayer::create(const pf::Table& application) {
   auto layer = LayerBase::create<VerifyApplicationAlertLayer>(application);
-  layer->initLayout({kTitle, textOf(application, "nickname"), shownMessage(textOf(application, "content")),
-                     kRefuseTitle, kAgreeTitle},
+  layer->initLayout({kTitle, pf::TableReader::fieldOr(application, "nickname", ""),
+                     shownMessage(pf::TableReader::fieldOr(application, "content", "")), kRefuseTitle, kAgreeTitle},
                     application);
-  layer->getHeadNode()->setVipLv(numberOf<int>(application, "vipLevel"));
+  layer->getHeadNode()->setVipLv(pf::TableReader::fieldAs<int>(application, "vipLevel"));
   layer->addTickBox();
   layer->show(true);
   return layer;
@@ -40,8 +29,8 @@ VerifyApplicationAlertLayerPtr VerifyApplicationAlertLayer::create(const pf::Tab
 
 VerifyApplicationAlertLayer::VerifyApplicationAlertLayer(const pf::Table& application)
     : PrivateAnswerAlertLayer(application),
-      applyUid_(numberOf<std::int64_t>(application, "fromuid")),
-      applyType_(numberOf<int>(application, "type")) {
+      applyUid_(pf::TableReader::fieldAs<std::int64_t>(application, "fromuid")),
+      applyType_(pf::TableReader::fieldAs<int>(application, "type")) {
   setId(AlertId::kVerifyApplication);
 }
 

@@ -25,17 +25,16 @@ std::string HeartButtonNode::countdownText(long long seconds) {
 }
 
 void HeartButtonNode::start() {
-  if (tick_) return;
+  if (tick_.isActive()) return;
   countdownLabel_->setPosition(getContentSize().width / 2, -30);
   countdownLabel_->setVisible(true);
-  tick_ = schedule([this](float) { tick(); }, 1);
+  tick_ = scheduleTimer([this](float) { tick(); }, 1);
   tick();
 }
 
 void HeartButtonNode::stop() {
   countdownLabel_->setVisible(false);
-  if (tick_) unschedule(*tick_);
-  tick_.reset();
+  tick_.cancel();
 }
 
 void HeartButtonNode::tick() {
@@ -50,8 +49,7 @@ void HeartButtonNode::tick() {
 }
 
 void HeartButtonNode::onExit() {
-  if (tick_) unschedule(*tick_);
-  tick_.reset();
+  tick_.cancel();
   DiamondButtonNode::onExit();
 }
 

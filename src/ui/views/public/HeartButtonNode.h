@@ -5,6 +5,7 @@
 #include "ui/uikit/RichLabel.h"
 #include "ui/views/public/DiamondButtonNode.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj {
 
@@ -24,7 +25,7 @@ class HeartButtonNode : public DiamondButtonNode {
   // Runs the countdown; nothing while it runs already (a new remaining time counts from the next tick).
   void start();
   void stop();
-  bool isRunning() const { return tick_.has_value(); }
+  bool isRunning() const { return tick_.isActive(); }
   const RichLabelPtr& getCountdownLabel() const { return countdownLabel_; }
 
   // "%02d:%02d:%02d" of the seconds, in the countdown colour.
@@ -38,7 +39,7 @@ class HeartButtonNode : public DiamondButtonNode {
   long long remainTime_ = 0;
   std::function<void()> callback_;
   RichLabelPtr countdownLabel_;
-  std::optional<pf::Scheduler::TimerId> tick_;
+  pf::Timer tick_;
 };
 
 }  // namespace mj

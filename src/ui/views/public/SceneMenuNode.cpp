@@ -3,28 +3,25 @@
 #include "ui/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
 namespace {
-
-bool flag(const pf::Table& params, const char* key) {
-  return params.is_object() && params.contains(key) && params[key].is_boolean() && params[key].get<bool>();
-}
 
 }  // namespace
 
 SceneMenuNode::SceneMenuNode(const pf::Table& params) : NodeBase(params) {
   const pf::Size screen = pf::Director::getInstance().getVisibleSize();
   setContentSize(screen);
-  if (!flag(params, "hideTopBar")) {
+  if (!pf::TableReader::fieldOr(params, "hideTopBar", false)) {
     topBar_ = CompatDisplay::newScale9Sprite("res/image/public/public_ui_01.png", pf::Vec2(0, screen.height),
                                              pf::Size(screen.width, 56), pf::Rect(12, 28, 1, 1));
     topBar_->setAnchorPoint(pf::Vec2(0, 1));
     addChild(topBar_);
   }
-  if (flag(params, "isNotBack")) return;
-  if (!flag(params, "isNotBackBg")) {
+  if (pf::TableReader::fieldOr(params, "isNotBack", false)) return;
+  if (!pf::TableReader::fieldOr(params, "isNotBackBg", false)) {
     auto backing = CompatDisplay::newSprite("#public_btn_return_bg.png", pf::Vec2(0, screen.height));
     backing->setAnchorPoint(pf::Vec2(0, 1));
     addChild(backing, 1);

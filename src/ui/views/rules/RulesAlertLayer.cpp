@@ -5,6 +5,7 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -16,10 +17,6 @@ const pf::Size kMenuSize{252, 464};
 constexpr float kMenuLeft = 10;
 constexpr float kMenuTop = 480;
 constexpr int kMenuZ = 20;
-
-int intOf(const pf::Table& params, const char* key, int fallback) {
-  return params.is_object() && params.contains(key) && params[key].is_number_integer() ? params[key].get<int>() : fallback;
-}
 
 }  // namespace
 
@@ -63,8 +60,8 @@ void RulesAlertLayer::initLayout() {
   menu_->setPosition(kMenuLeft, kMenuTop - kMenuSize.height);
   root->addChild(menu_, kMenuZ);
 
-  selectedTabId_ = intOf(params_, "markTabId", rememberedTabId_);
-  firstPosition_ = intOf(params_, "subId", 1);
+  selectedTabId_ = pf::TableReader::wholeOr(params_, "markTabId", rememberedTabId_);
+  firstPosition_ = pf::TableReader::wholeOr(params_, "subId", 1);
   reloadView();
 }
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/fromExcel/GameRuleFormatConfig.h"
 #include "ui/controllers/ControllerBase.h"
@@ -17,6 +17,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -69,13 +70,9 @@ RulesContentLayer::LineFormat formatOf(const pf::Table& row) {
   return format;
 }
 
-int intOf(const pf::Table& row, const char* key, int fallback) {
-  return row.contains(key) && row[key].is_number_integer() ? row[key].get<int>() : fallback;
-}
-
 void toastInDeveloperBuilds(const std::string& text) {
   if (kIsRelease) return;
-  GameApp* application = app();
+  AppContext* application = app();
   if (auto controller = application ? application->getController() : nullptr) controller->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 
@@ -85,8 +82,8 @@ RulesContentLayer::RulesContentLayer(const pf::Table& params) : NodeBase(params)
   const pf::Table size = params.is_object() ? params.value("size", pf::Table()) : pf::Table();
   size_ = size.is_object() ? pf::Size(size.value("width", kWidth), size.value("height", kHeight)) : pf::Size(kWidth, kHeight);
   if (params.is_object()) {
-    curGameType_ = intOf(params, "markTabId", curGameType_);
-    selectedPosition_ = intOf(params, "subId", selectedPosition_);
+    curGameType_ = pf::TableReader::wholeOr(params, "markTabId", curGameType_);
+    selectedPosition_ = pf::TableReader::wholeOr(params, "subId", selectedPosition_);
   }
   setContentSize(size_);
   root_ = pf::Node::create();
@@ -321,8 +318,8 @@ std::pair<RulesContentLayer::LineFormat, std::string> RulesContentLayer::getStri
 std::vector<int> RulesContentLayer::parseGuideConfig(const pf::Table& config) {
   std::vector<std::pair<int, int>> ranges;
   for (const auto& [startKey, lengthKey] : {std::pair{"publicStart", "publicLength"}, std::pair{"privateStart", "privateLength"}}) {
-    const int start = intOf(config, startKey, -1);
-    if (start > -1) ranges.emplace_back(start, intOf(config, lengthKey, 0));
+    const int start = pf::TableReader::wholeOr(config, startKey, -1);
+    if (start > -1) ranges.emplace_back(start, pf::TableReader::wholeOr(config, lengthKey, 0));
   }
   std::stable_sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<int> pictures;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppInit.h"
-#include "app/GameApp.h"
+#include "services/configs/PlatformConfig.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/ImageResConfig.h"
@@ -225,7 +225,7 @@ void SearchRootLayer::searchBegin() {
     glows_.push_back(glow);
   }
   elapsed_ = 0;
-  sweepTimer_ = schedule([this](float dt) { tickAnim(dt); }, kTickInterval);
+  sweepTimer_ = scheduleTimer([this](float dt) { tickAnim(dt); }, kTickInterval);
 }
 
 void SearchRootLayer::tickAnim(float dt) {
@@ -273,8 +273,7 @@ void SearchRootLayer::showPlayer() {
 void SearchRootLayer::stopSearch() {
   if (sound_) gAudioMgr().stopEffect(sound_);
   sound_.reset();
-  if (sweepTimer_) unschedule(*sweepTimer_);
-  sweepTimer_.reset();
+  sweepTimer_.cancel();
 }
 
 void SearchRootLayer::searchOver() {
@@ -302,7 +301,7 @@ void SearchRootLayer::searchOver() {
                                      pf::MoveBy::create(0.05f, V(8, -8)), pf::MoveBy::create(0.01f, V(-8, 8))});
   auto glowThenTable = pf::Sequence::create({pf::ScaleTo::create(0.1f, 1), pf::DelayTime::create(kTableDelay),
                                              pf::CallFunc::create([] {
-                                               if (GameApp* application = app()) {
+                                               if (AppContext* application = app()) {
                                                  application->enterScene("GameOnlineScene", std::nullopt, "", 0);
                                                }
                                              })});

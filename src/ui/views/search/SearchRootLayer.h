@@ -10,6 +10,7 @@
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/search/SearchHead.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
@@ -51,7 +52,7 @@ class SearchRootLayer : public SceneRootLayer {
   const std::deque<int>& getQueue() const { return queue_; }
   const std::vector<pf::SpritePtr>& getGlows() const { return glows_; }
   const pf::SpritePtr& getTitle() const { return title_; }
-  bool isSearching() const { return sweepTimer_.has_value(); }
+  bool isSearching() const { return sweepTimer_.isActive(); }
   bool isSoundPlaying() const { return sound_.has_value(); }
   bool isOver() const { return over_; }
   const pf::SpritePtr& getVsStamp() const { return vsStamp_; }
@@ -84,7 +85,7 @@ class SearchRootLayer : public SceneRootLayer {
   std::map<int, SearchHeadPtr> heads_;
   std::deque<int> queue_;
   std::optional<AudioManager::EffectHandle> sound_;
-  std::optional<pf::Scheduler::TimerId> sweepTimer_;
+  pf::Timer sweepTimer_;
   float elapsed_ = 0;
   bool over_ = false;
   pf::SpritePtr title_;

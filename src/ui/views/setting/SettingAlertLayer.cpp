@@ -9,6 +9,7 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/VKTime.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -19,10 +20,6 @@ constexpr float kMenuLeft = 14;
 constexpr float kMenuTop = 480;
 constexpr int kPanelZ = 3;
 constexpr int kMenuZ = 20;
-
-int intOf(const pf::Table& params, const char* key, int fallback) {
-  return params.is_object() && params.contains(key) && params[key].is_number_integer() ? params[key].get<int>() : fallback;
-}
 
 }  // namespace
 
@@ -71,7 +68,7 @@ void SettingAlertLayer::initLayout() {
   menu_->setPosition(kMenuLeft, kMenuTop - SettingTabMenuNode::kHeight);
   root->addChild(menu_, kMenuZ);
 
-  selectedTabId_ = intOf(params_, "markTabId", markTabId_);
+  selectedTabId_ = pf::TableReader::wholeOr(params_, "markTabId", markTabId_);
   reloadView();
 }
 

@@ -1,6 +1,6 @@
 #include "ui/views/setting/SettingLayer.h"
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "services/utils/AudioManager.h"
 #include "services/utils/LocalDataKeys.h"

@@ -13,6 +13,7 @@
 #include "ui/uikit/NetImage.h"
 #include "services/utils/ImageUrlFunctions.h"
 #include "platform/base/Json.h"
+#include "platform/base/TableReader.h"
 #include "platform/render/Label.h"
 
 namespace mj {
@@ -49,10 +50,6 @@ pf::TextHAlignment alignOf(const pf::Table& entry) {
   if (align == "居中") return pf::TextHAlignment::Center;
   if (align == "右对齐") return pf::TextHAlignment::Right;
   return pf::TextHAlignment::Left;
-}
-
-float numberOf(const pf::Table& entry, const char* key, float fallback) {
-  return entry.contains(key) && entry[key].is_number() ? entry[key].get<float>() : fallback;
 }
 
 }  // namespace
@@ -133,8 +130,9 @@ pf::NodePtr NoticeAlertLayer::newEntry(const pf::Table& entry) const {
   if (!entry.is_object()) return nullptr;
   if (entry.contains("text")) {
     const std::string text = entry["text"].is_string() ? entry["text"].get<std::string>() : "";
-    auto label = pf::Label::createWithSystemFont(text, "", numberOf(entry, "size", kDefaultTextSize),
-                                                 pf::Size(kTextWidth, 0), alignOf(entry));
+    auto label =
+        pf::Label::createWithSystemFont(text, "", pf::TableReader::fieldOr<float>(entry, "size", kDefaultTextSize),
+                                        pf::Size(kTextWidth, 0), alignOf(entry));
     label->setWidth(kTextWidth);
     label->setTextColor(colorOf(entry));
     return label;
@@ -142,12 +140,13 @@ pf::NodePtr NoticeAlertLayer::newEntry(const pf::Table& entry) const {
   if (entry.contains("image")) {
     const auto name = entry["image"].is_string() ? std::optional<std::string>(entry["image"].get<std::string>()) : std::nullopt;
     auto image = std::make_shared<NetImage>(NetImageUrl(name), kLoadingImage);
-    image->setContentSize(pf::Size(numberOf(entry, "width", 0), numberOf(entry, "height", 0)));
+    image->setContentSize(pf::Size(pf::TableReader::fieldOr<float>(entry, "width", 0),
+                                   pf::TableReader::fieldOr<float>(entry, "height", 0)));
     return image;
   }
   if (entry.contains("space")) {
     auto gap = pf::Node::create();
-    gap->setContentSize(pf::Size(kTextWidth, numberOf(entry, "space", 0)));
+    gap->setContentSize(pf::Size(kTextWidth, pf::TableReader::fieldOr<float>(entry, "space", 0)));
     return gap;
   }
   return nullptr;

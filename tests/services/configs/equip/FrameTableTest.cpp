@@ -52,7 +52,7 @@ class FrameTableTest : public ::testing::Test {
     ASSERT_TRUE(text) << t.plistName;
     auto atlas = pf::PlistReader::parse(*text);
     ASSERT_TRUE(atlas) << t.plistName;
-    for (const auto& r : t.frames) EXPECT_TRUE((*atlas)["frames"].contains(r.frameName)) << r.frameName;
+    for (const auto& r : t.frames) EXPECT_TRUE(atlas.value()["frames"].contains(r.frameName)) << r.frameName;
   }
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/AppManagers.h"
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "app/GameApp.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/UmengConfig.h"

@@ -175,7 +175,7 @@ TEST_F(LoginSession, AutomaticReconnectsStopAtTheBudget) {
     EXPECT_EQ(controller.results.back().message, c.reason);
     EXPECT_EQ(login().getReconnectCount(), 0);
     EXPECT_EQ(login().getMaxReconnectCount(), 0);
-    EXPECT_FALSE(login().getTimeoutHandle().has_value());
+    EXPECT_FALSE(login().hasTimeoutHandle());
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "app/GameAppSTContext.h"
 #include "services/configs/EventConfig.h"
 #include "services/models/login/LoginFixture.h"

@@ -9,7 +9,9 @@
 #include "services/network/ProtoConfig.h"
 #include "services/utils/LocalDataKeys.h"
 #include "support/NetworkFixture.h"
+#include "support/ScopedHostBinding.h"
 #include "support/TempDir.h"
+#include "table/TableScreenHost.h"
 
 namespace mj::test {
 namespace {
@@ -28,6 +30,22 @@ pf::Table tableIn(int hall, const std::vector<int>& uids) {
   table["room"] = {{"hall", hall}, {"room", 1}, {"base", 1}};
   return table;
 }
+
+// What the seat driver and the online table asked of the screens, and what the screens answer.
+struct RecordingTableScreen : TableScreenHost {
+  std::vector<std::string> calls;
+  bool tableShown = false, restoreLoading = false;
+  std::optional<double> background;
+
+  void showRestoreLoading() override { calls.emplace_back("showRestoreLoading"); }
+  void hideLoading() override { calls.emplace_back("hideLoading"); }
+  bool isRestoreLoading() override { return restoreLoading; }
+  bool isTableShown() override { return tableShown; }
+  void enterTable(int mode, bool needGuide) override {
+    calls.push_back("enterTable " + std::to_string(mode) + (needGuide ? " with the guide" : ""));
+  }
+  std::optional<double> getLoginEnterBgTime() override { return background; }
+};
 
 // The seat driver of the registry hands a lost table to the mode manager of its round, which talks
 // to the loopback server over the real socket client.
@@ -135,6 +153,65 @@ TEST_F(GameOnlineManagerTest, DroppingTheOnlineTableLeavesASinglePlayRoundRunnin
     online->initSeatData();
     EXPECT_EQ(seat->getSeatData() != nullptr, single);
     seat->setSeatData(nullptr);
+  }
+}
+
+TEST_F(GameOnlineManagerTest, ARestoreShowsTheScreensLoadingAndTakesAWeakGameBackToTheTable) {
+  struct Case {
+    const char* what;
+    bool storedWeakGame, tableShown, restoreLoading;
+    std::vector<std::string> calls;
+    std::size_t restores;
+  };
+  const std::vector<Case> cases = {
+      {"nothing kept: the loading waits for the server's answer", false, false, false,
+       {"showRestoreLoading", "hideLoading"}, 1},
+      {"a restore loading already up: nothing more", false, false, true, {}, 0},
+      {"a weak game away from the table: replayed, then the table is entered", true, false, false,
+       {"showRestoreLoading", "enterTable 2", "hideLoading"}, 0},
+      {"a weak game at the table: replayed where it is", true, true, false, {"showRestoreLoading", "hideLoading"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto screens = std::make_shared<RecordingTableScreen>();
+    screens->tableShown = c.tableShown;
+    screens->restoreLoading = c.restoreLoading;
+    testsupport::ScopedHostBinding<TableScreenHost> bound(screens);
+    pf::Table weak = tableIn(202, {kOwn, 11, 12, 13});
+    weak["lastTime"] = VKTime::GetCurrentTime() - 2;  // two seconds out of sight to replay
+    seat->getWeakGameStore().saveWeakGame(c.storedWeakGame ? std::optional<pf::Table>(weak) : std::nullopt);
+    const std::size_t restores = sent(REQUEST_SEAT_RESTORE);
+    gMgr().getGameOnlineManager()->restoreSeatData();
+    for (int i = 0; i < 5; ++i) step(0.1f);
+    ASSERT_TRUE(stepUntil([&] { return screens->calls.size() >= c.calls.size(); }));
+    EXPECT_EQ(screens->calls, c.calls);
+    EXPECT_EQ(sent(REQUEST_SEAT_RESTORE) - restores, c.restores);
+    seat->setSeatData(nullptr);
+  }
+}
+
+TEST_F(GameOnlineManagerTest, AWeakGameStaysAliveFromTheLastBackgroundWhileLoggedIn) {
+  auto online = gMgr().getGameOnlineManager();
+  const std::int64_t now = VKTime::GetCurrentTime();
+  pf::Table weak = tableIn(202, {kOwn, 11, 12, 13});
+  weak["gameId"] = 31;
+  weak["lastTime"] = now - 2 * GameOnlineManager::kWeakGameAliveSeconds;
+  online->saveWeakGame(weak);
+  struct Case {
+    const char* what;
+    std::optional<double> background;
+    int gameId;
+  };
+  const Case cases[] = {
+      {"no application: the game's own last time", std::nullopt, 0},
+      {"a background long ago", static_cast<double>(now - 3 * GameOnlineManager::kWeakGameAliveSeconds), 0},
+      {"a background just now", static_cast<double>(now), 31},
+  };
+  for (const Case& c : cases) {
+    auto screens = std::make_shared<RecordingTableScreen>();
+    screens->background = c.background;
+    testsupport::ScopedHostBinding<TableScreenHost> bound(screens);
+    EXPECT_EQ(online->getWeakGameId(), c.gameId) << c.what;
   }
 }
 

@@ -20,10 +20,10 @@ class GuiYangZhuoJiSeatDataTest : public GuiYangRoundTest {
   // A holds a bamboo-one to discard, B a pair of them and three 1s of characters, after `last`.
   std::shared_ptr<GuiYangZhuoJiSeatData> chickenRound(pf::Table last) {
     return makeRound(seatTable(
-        {hand({S(1), W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), T(1), T(2), T(3), T(4)}),
-         hand({S(1), S(1), W(1), W(1), W(1), S(5), S(6), S(7), T(5), T(6), T(7), T(8), T(9)}),
-         hand({S(2), S(2), S(3), S(3), S(4), S(4), S(8), S(8), T(1), T(1), T(2), T(2), T(3)}),
-         hand({W(2), W(2), W(3), W(3), W(4), W(4), W(5), W(5), W(6), W(6), W(7), W(7), W(8)})},
+        {hand(ids("1s 1w 2w 3w 4w 5w 6w 7w 8w 9w 1t 2t 3t 4t")),
+         hand(ids("1s 1s 1w 1w 1w 5s 6s 7s 5t 6t 7t 8t 9t")),
+         hand(ids("2s 2s 3s 3s 4s 4s 8s 8s 1t 1t 2t 2t 3t")),
+         hand(ids("2w 2w 3w 3w 4w 4w 5w 5w 6w 6w 7w 7w 8w"))},
         A, std::move(last)));
   }
   static pf::Table discard(int uid, int tile) { return {{"uid", uid}, {"action", Act::kDiscard}, {"cards", {tile}}}; }
@@ -37,26 +37,26 @@ class GuiYangZhuoJiSeatDataTest : public GuiYangRoundTest {
 
 TEST_F(GuiYangZhuoJiSeatDataTest, TheFirstBambooOneDiscardedIsTheChargingChickenAndAPungTakesItOver) {
   auto round = chickenRound({{"action", Act::kGameStart}, {"uid", A}});
-  ASSERT_TRUE(apply(round, discard(A, S(1))));
+  ASSERT_TRUE(apply(round, discard(A, tileId("1s"))));
   EXPECT_TRUE(round->getIsDiscardCFJ());
   EXPECT_TRUE(seat(round, A).getIsHasCFJ());
   EXPECT_EQ(lastStatus(seat(round, A)), St::kChongFengJi);
 
-  ASSERT_TRUE(apply(round, meld(B, Act::kPeng, S(1), 3, A)));
+  ASSERT_TRUE(apply(round, meld(B, Act::kPeng, tileId("1s"), 3, A)));
   EXPECT_TRUE(seat(round, B).getIsHasCFJ());
   EXPECT_EQ(seat(round, B).getCFJFromUid(), A);
   EXPECT_FALSE(seat(round, A).getIsHasCFJ());
 }
 
 TEST_F(GuiYangZhuoJiSeatDataTest, ABambooOneDiscardedAfterAKongDrawStaysWithTheDiscarder) {
-  auto round = chickenRound({{"action", Act::kGangDraw}, {"uid", A}, {"cards", {T(4)}}});
-  ASSERT_TRUE(apply(round, discard(A, S(1))));
+  auto round = chickenRound({{"action", Act::kGangDraw}, {"uid", A}, {"cards", ids("4t")}});
+  ASSERT_TRUE(apply(round, discard(A, tileId("1s"))));
   EXPECT_TRUE(round->getIsDiscardCFJ());
   EXPECT_TRUE(seat(round, A).getIsHasCFJ());
   EXPECT_EQ(lastStatus(seat(round, A)), St::kGang + St::kChongFengJi);  // the record keeps its mark
   EXPECT_EQ(round->getLastActionData()->getFirstCard()->getDiscardStatus(), St::kGang);  // offered after a kong
 
-  ASSERT_TRUE(apply(round, meld(B, Act::kPeng, S(1), 3, A)));
+  ASSERT_TRUE(apply(round, meld(B, Act::kPeng, tileId("1s"), 3, A)));
   EXPECT_FALSE(seat(round, B).getIsHasCFJ());
   EXPECT_TRUE(seat(round, A).getIsHasCFJ());
 }
@@ -69,10 +69,10 @@ TEST_F(GuiYangZhuoJiSeatDataTest, AWinOnThePlainChargingChickenTakesItButNotOnTh
   for (const Case c : {Case{Act::kDiscard, true}, Case{Act::kTing, false}}) {
     SCOPED_TRACE(c.kind);
     auto round = chickenRound({{"action", Act::kGameStart}, {"uid", A}});
-    ASSERT_TRUE(apply(round, {{"uid", A}, {"action", c.kind}, {"cards", {S(1)}}}));
+    ASSERT_TRUE(apply(round, {{"uid", A}, {"action", c.kind}, {"cards", ids("1s")}}));
     ASSERT_TRUE(seat(round, A).getIsHasCFJ());
     ASSERT_TRUE(apply(round, {{"action", Act::kChowWin},
-                              {"cards", {S(1)}},
+                              {"cards", ids("1s")},
                               {"fromUid", A},
                               {"huList", pf::Table::array({{{"uid", C}, {"points", {2009}}, {"allPoint", 13}}})}}));
     EXPECT_EQ(seat(round, C).getIsHasCFJ(), c.winnerTakesIt);
@@ -84,15 +84,15 @@ TEST_F(GuiYangZhuoJiSeatDataTest, AWinOnThePlainChargingChickenTakesItButNotOnTh
 }
 
 TEST_F(GuiYangZhuoJiSeatDataTest, ARobbedKongNoLongerScoresAndItsChickensStopCounting) {
-  pf::Table robbed = hand({W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), T(1)});
-  const pf::Table kong = pf::Table::array({{{"action", Act::kMingGang}, {"cards", {T(5), T(5), T(5), T(5)}}, {"uid", B}}});
+  pf::Table robbed = hand(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 1t"));
+  const pf::Table kong = pf::Table::array({{{"action", Act::kMingGang}, {"cards", ids("5t 5t 5t 5t")}, {"uid", B}}});
   robbed["pairList"] = kong;
   robbed["gangPairArr"] = kong;
-  robbed["outList"] = pf::Table::array({{{"card", S(9)}, {"status", 0}}});
+  robbed["outList"] = pf::Table::array({{{"card", tileId("9s")}, {"status", 0}}});
   auto round = makeRound(seatTable(
-      {hand({W(1), W(2), W(3), S(4), S(5), S(6), T(7), T(8), T(9), W(4), W(5), W(6), T(5)}), robbed, hand({}),
+      {hand(ids("1w 2w 3w 4s 5s 6s 7t 8t 9t 4w 5w 6w 5t")), robbed, hand({}),
        hand({})},
-      A, {{"action", Act::kMingGang}, {"uid", B}, {"cards", {T(5), T(5), T(5), T(5)}}, {"nextUids", {A}}}));
+      A, {{"action", Act::kMingGang}, {"uid", B}, {"cards", ids("5t 5t 5t 5t")}, {"nextUids", {A}}}));
   // The robbing win is built as the seat driver builds it; the robbed seat's chickens stop there.
   seat(round, A).didAction(round->getLastActionData().get(), false);
   ASSERT_TRUE(seat(round, A).getEnableWin());
@@ -100,7 +100,7 @@ TEST_F(GuiYangZhuoJiSeatDataTest, ARobbedKongNoLongerScoresAndItsChickensStopCou
   ASSERT_NE(win, nullptr);
   EXPECT_EQ(win->getAction(), Act::kQiangGangWin);
   EXPECT_FALSE(seat(round, B).getIsCalculateJi());
-  VKData()["debugZhuoJiCard"] = T(4);  // the chicken is the robbed tile
+  VKData()["debugZhuoJiCard"] = tileId("4t");  // the chicken is the robbed tile
   pf::Table counts;
   regMsg(this, [&](const std::string&, const BusPayload& payload) { counts = payload.data["zhuoJiArr"]; },
          EVENT_ZHUO_JI);
@@ -112,10 +112,10 @@ TEST_F(GuiYangZhuoJiSeatDataTest, ARobbedKongNoLongerScoresAndItsChickensStopCou
 
 TEST_F(GuiYangZhuoJiSeatDataTest, AConcealedKongOfBambooOnesBeforeAnyDiscardHoldsTheChargingChicken) {
   auto round = makeRound(seatTable(
-      {hand({S(1), S(1), S(1), S(1), W(5), W(6), W(7), W(8), W(9), T(1), T(2), T(3), T(4), T(5)}),
-       hand({W(1), W(1), W(1), W(1), S(5), S(6), S(7), T(5), T(6), T(7), T(8), T(9), T(9)}), hand({}), hand({})},
+      {hand(ids("1s 1s 1s 1s 5w 6w 7w 8w 9w 1t 2t 3t 4t 5t")),
+       hand(ids("1w 1w 1w 1w 5s 6s 7s 5t 6t 7t 8t 9t 9t")), hand({}), hand({})},
       A, {{"action", Act::kGameStart}, {"uid", A}}));
-  ASSERT_TRUE(apply(round, meld(A, Act::kAnGang, S(1), 4, 0)));
+  ASSERT_TRUE(apply(round, meld(A, Act::kAnGang, tileId("1s"), 4, 0)));
   EXPECT_TRUE(round->getIsDiscardCFJ());
   EXPECT_TRUE(seat(round, A).getIsHasCFJ());
   EXPECT_EQ(seat(round, A).getCFJFromUid(), 0);
@@ -125,22 +125,22 @@ TEST_F(GuiYangZhuoJiSeatDataTest, AConcealedKongOfBambooOnesBeforeAnyDiscardHold
 
 TEST_F(GuiYangZhuoJiSeatDataTest, APungMadeWithTheFourthTileInHandUpgradesToAKongThatDoesNotScore) {
   auto round = chickenRound({{"action", Act::kGameStart}, {"uid", A}});
-  ASSERT_TRUE(apply(round, discard(A, W(1))));
-  ASSERT_TRUE(apply(round, meld(B, Act::kPeng, W(1), 3, A)));
-  EXPECT_TRUE(seat(round, B).isExistInPassGangArr(W(1)));
-  ASSERT_TRUE(apply(round, meld(B, Act::kMingGang, W(1), 4, 0)));
+  ASSERT_TRUE(apply(round, discard(A, tileId("1w"))));
+  ASSERT_TRUE(apply(round, meld(B, Act::kPeng, tileId("1w"), 3, A)));
+  EXPECT_TRUE(seat(round, B).isExistInPassGangArr(tileId("1w")));
+  ASSERT_TRUE(apply(round, meld(B, Act::kMingGang, tileId("1w"), 4, 0)));
   EXPECT_EQ(seat(round, B).getPassCardArr().size(), 1u);
   EXPECT_TRUE(seat(round, B).getGangPairArr().empty());
-  EXPECT_EQ(seat(round, B).getMingGang(CardData::create(W(1))), nullptr);  // the pung is gone
+  EXPECT_EQ(seat(round, B).getMingGang(CardData::create(tileId("1w"))), nullptr);  // the pung is gone
 }
 
 TEST_F(GuiYangZhuoJiSeatDataTest, ADrawerIsKeptFromTheReservedTilesOfARobotDealAndFromItsOwnWaits) {
-  pf::Table dealt = hand({W(1), W(3), W(4), W(5), S(5), S(6), S(7), T(5), T(6), T(7), T(8), T(9), T(9)});
-  dealt["dealCards"] = {W(1), W(1), W(2)};
-  dealt["dealWinCards"] = {T(9)};
-  const pf::Table waiting = hand({W(1), W(2), W(3), S(4), S(5), S(6), T(7), T(8), T(9), W(4), W(5), W(6), T(5)});
+  pf::Table dealt = hand(ids("1w 3w 4w 5w 5s 6s 7s 5t 6t 7t 8t 9t 9t"));
+  dealt["dealCards"] = ids("1w 1w 2w");
+  dealt["dealWinCards"] = {tileId("9t")};
+  const pf::Table waiting = hand(ids("1w 2w 3w 4s 5s 6s 7t 8t 9t 4w 5w 6w 5t"));
   auto round = makeRound(seatTable({hand({}), dealt, waiting, hand({})}, A, {{"action", Act::kGameStart}, {"uid", A}}));
-  const std::map<int, int> expected = {{W(1), 1}, {W(2), 1}, {T(9), 1}, {T(5), 4}};
+  const std::map<int, int> expected = {{tileId("1w"), 1}, {tileId("2w"), 1}, {tileId("9t"), 1}, {tileId("5t"), 4}};
   EXPECT_EQ(round->ai_disabelDrawCardCountMap(round->getPlayerCardsDataWithUid(C)), expected);
   EXPECT_TRUE(round->ai_disabelDrawCardCountMap(round->getPlayerCardsDataWithUid(B)).empty());
   auto plain = makeRound(seatTable({hand({}), hand({}), waiting, hand({})}, A, {{"action", Act::kGameStart}}));
@@ -156,9 +156,9 @@ TEST_F(GuiYangZhuoJiSeatDataTest, ADrawnOutRoundIsSettledLikeAWinAfterTheReadyCh
   for (const Case c : {Case{"single play", 105, true}, Case{"a server-run table", 205, false}}) {
     SCOPED_TRACE(c.what);
     pf::Table table = seatTable(
-        {hand({W(1), W(1), W(1), S(4), S(4), S(4), T(7), T(7), T(7), W(5), W(5), T(5), T(5)}),
-         hand({W(1), W(3), W(5), S(4), S(6), S(8), T(1), T(3), T(7), W(7), W(9), T(5), T(9)}), hand({}), hand({})},
-        A, {{"action", Act::kDiscard}, {"uid", D}, {"cards", {T(9)}}});
+        {hand(ids("1w 1w 1w 4s 4s 4s 7t 7t 7t 5w 5w 5t 5t")),
+         hand(ids("1w 3w 5w 4s 6s 8s 1t 3t 7t 7w 9w 5t 9t")), hand({}), hand({})},
+        A, {{"action", Act::kDiscard}, {"uid", D}, {"cards", ids("9t")}});
     table["room"]["hall"] = c.hall;
     table["gameId"] = 0;  // no weak game: the server settles the online table
     auto round = makeRound(table);
@@ -182,9 +182,9 @@ class GuiYangZhuoJiCatchTest : public GuiYangZhuoJiSeatDataTest {
   // A self-drawn plain win of A; B ready holding a 1 of characters, C holding one but not ready;
   // every other tile lies in D's discards except `unseen` of them.
   std::shared_ptr<GuiYangZhuoJiSeatData> winRound(std::size_t unseen) {
-    const std::vector<int> a = {W(1), W(2), W(3), S(4), S(5), S(6), T(7), T(8), T(9), W(4), W(5), W(6), T(5), T(5)};
-    const std::vector<int> b = {W(1), W(7), W(7), W(7), W(8), W(8), W(8), S(2), S(2), S(2), S(3), S(3), S(3)};
-    const std::vector<int> c = {W(1), W(3), W(5), S(4), S(6), S(8), T(1), T(3), T(7), S(7), S(9), T(2), T(9)};
+    const std::vector<int> a = ids("1w 2w 3w 4s 5s 6s 7t 8t 9t 4w 5w 6w 5t 5t");
+    const std::vector<int> b = ids("1w 7w 7w 7w 8w 8w 8w 2s 2s 2s 3s 3s 3s");
+    const std::vector<int> c = ids("1w 3w 5w 4s 6s 8s 1t 3t 7t 7s 9s 2t 9t");
     std::map<int, int> left;
     for (int id = 1; id <= 27; ++id) left[id] = 4;
     for (const auto* list : {&a, &b, &c}) {
@@ -198,10 +198,10 @@ class GuiYangZhuoJiCatchTest : public GuiYangZhuoJiSeatDataTest {
     }
     pf::Table d = {{"handList", pf::Table::array()}, {"outList", outs}};
     return makeRound(seatTable({hand(a), hand(b), hand(c), d}, A,
-                               {{"action", Act::kDraw}, {"uid", A}, {"cards", {T(5)}}, {"nextUids", {A}}}));
+                               {{"action", Act::kDraw}, {"uid", A}, {"cards", ids("5t")}, {"nextUids", {A}}}));
   }
   static pf::Table selfDrawnWin() {
-    return {{"uid", A}, {"action", Act::kDrawWin}, {"cards", {T(5)}},
+    return {{"uid", A}, {"action", Act::kDrawWin}, {"cards", ids("5t")},
             {"hu", {{"uid", A}, {"points", {2005, 2002}}, {"allPoint", 3}}}};
   }
   void listen() {
@@ -217,7 +217,7 @@ TEST_F(GuiYangZhuoJiCatchTest, AWinTurnsUpAChickenAndCountsItForTheReadySeatsOnl
   ASSERT_EQ(round->getRemainCount(), 10u);
   listen();
   ASSERT_TRUE(apply(round, selfDrawnWin()));
-  EXPECT_EQ(round->getZhuoJiCardId(), W(1));
+  EXPECT_EQ(round->getZhuoJiCardId(), tileId("1w"));
   ASSERT_EQ(events_.size(), 1u);
   EXPECT_EQ(events_[0]["zhuoJiCard"], 9);
   EXPECT_EQ(events_[0]["zhuoJiArr"], pf::Table::array({1, 1, 0, 0}));
@@ -227,7 +227,7 @@ TEST_F(GuiYangZhuoJiCatchTest, AWinTurnsUpAChickenAndCountsItForTheReadySeatsOnl
   // The table form keeps the chicken and the charging-chicken flag.
   round->setIsDiscardCFJ(true);
   auto rebuilt = makeRound(round->toTable());
-  EXPECT_EQ(rebuilt->getZhuoJiCardId(), W(1));
+  EXPECT_EQ(rebuilt->getZhuoJiCardId(), tileId("1w"));
   EXPECT_TRUE(rebuilt->getIsDiscardCFJ());
   EXPECT_EQ(rebuilt->toTable()["showLimitTipTimes"], 0);
 }

@@ -14,8 +14,8 @@ namespace {
 namespace Act = MjAction;
 namespace St = MjDiscardStatus;
 
-const std::vector<int> kWinner = {W(1), W(2), W(3), S(4), S(5), S(6), T(7), T(8), T(9), W(4), W(5), W(6), T(5), T(5)};
-const std::vector<int> kOther = {W(7), W(7), W(8), W(8), W(9), T(1), T(2), T(3), S(7), S(8), T(6), T(6), S(9)};
+const std::vector<int> kWinner = ids("1w 2w 3w 4s 5s 6s 7t 8t 9t 4w 5w 6w 5t 5t");
+const std::vector<int> kOther = ids("7w 7w 8w 8w 9w 1t 2t 3t 7s 8s 6t 6t 9s");
 
 class GuiYangZhuoJiSettleTest : public GuiYangRoundTest {
  protected:
@@ -27,7 +27,7 @@ class GuiYangZhuoJiSettleTest : public GuiYangRoundTest {
     return table;
   }
   static pf::Table selfDrawnWin() {
-    return {{"uid", A}, {"action", Act::kDrawWin}, {"cards", {T(5)}},
+    return {{"uid", A}, {"action", Act::kDrawWin}, {"cards", ids("5t")},
             {"hu", {{"uid", A}, {"points", {2005, 2002}}, {"allPoint", 3}}}};
   }
   static std::vector<int> withChickens(int count) {
@@ -87,7 +87,7 @@ TEST_F(GuiYangZhuoJiSettleTest, AWinOnADiscardIsPaidByTheDiscarderAlone) {
   std::vector<int> winner(kWinner.begin(), kWinner.end() - 1);
   auto record = settle({seatWith(winner, true), seatWith(kOther, false), seatWith(kOther, false),
                         seatWith(kOther, false)},
-                       {{"action", Act::kChowWin}, {"cards", {T(5)}}, {"fromUid", B},
+                       {{"action", Act::kChowWin}, {"cards", ids("5t")}, {"fromUid", B},
                         {"huList", pf::Table::array({{{"uid", A}, {"points", {2009}}, {"allPoint", 13}}})}});
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(rows(*record, A), Rows{"+2009 下家 x1 13"});
@@ -131,7 +131,7 @@ TEST_F(GuiYangZhuoJiSettleTest, TheGoldChickenReplacesTheBambooOneRows) {
 TEST_F(GuiYangZhuoJiSettleTest, ASeatNotReadyPaysForItsConcealedKongOfBambooOnes) {
   const pf::Table kong = pf::Table::array({{{"action", Act::kAnGang}, {"cards", {10, 10, 10, 10}}, {"uid", D}}});
   auto record = settle({seatWith(kWinner, true), seatWith(kOther, true), seatWith(kOther, false),
-                        seatWith({W(7), W(8), W(9), T(1), T(2), T(3), S(7), S(8), T(6), T(6)}, false,
+                        seatWith(ids("7w 8w 9w 1t 2t 3t 7s 8s 6t 6t"), false,
                                  {{"pairList", kong}, {"gangPairArr", kong}, {"isHasCFJ", true}})},
                        selfDrawnWin());
   ASSERT_NE(record, nullptr);

@@ -14,8 +14,8 @@ namespace Act = MjAction;
 namespace St = MjDiscardStatus;
 
 // A plain two-suit hand of runs waiting on the 5 of dots alone, and a hand of pungs waiting on it.
-const std::vector<int> kPlainWait = {W(1), W(2), W(3), S(4), S(5), S(6), T(7), T(8), T(9), W(4), W(5), W(6), T(5)};
-const std::vector<int> kPungWait = {W(1), W(1), W(1), S(4), S(4), S(4), T(7), T(7), T(7), W(5), W(5), W(5), T(5)};
+const std::vector<int> kPlainWait = ids("1w 2w 3w 4s 5s 6s 7t 8t 9t 4w 5w 6w 5t");
+const std::vector<int> kPungWait = ids("1w 1w 1w 4s 4s 4s 7t 7t 7t 5w 5w 5w 5t");
 
 struct Situation {
   bool discarded = true;
@@ -26,16 +26,16 @@ struct Situation {
 
 std::shared_ptr<GuiYangZhuoJiSeatPlayerCardsData> seatIn(const Situation& s, const std::vector<int>& hand) {
   pf::Table table = {{"uid", 7}, {"handList", hand}, {"ting", s.ting}, {"isPassHu", s.passHu}};
-  if (s.discarded) table["outList"] = pf::Table::array({{{"card", W(9)}, {"status", 0}}});
+  if (s.discarded) table["outList"] = pf::Table::array({{{"card", tileId("9w")}, {"status", 0}}});
   // A kong that does not score still counts as made.
-  if (s.kong) table["passCardArr"] = pf::Table::array({{{"action", 9}, {"cards", {S(9), S(9), S(9), S(9)}}}});
+  if (s.kong) table["passCardArr"] = pf::Table::array({{{"action", 9}, {"cards", ids("9s 9s 9s 9s")}}});
   auto cards = GuiYangZhuoJiSeatPlayerCardsData::create(table);
   EXPECT_NE(cards, nullptr);
   return cards;
 }
 
 CardDataPtr offered(int status) {
-  auto tile = CardData::create(T(5));
+  auto tile = CardData::create(tileId("5t"));
   tile->setDiscardStatus(status);
   return tile;
 }
@@ -75,11 +75,11 @@ TEST(GuiYangZhuoJiSeatPlayerCardsData, WinsOnAnotherSeatsTileOnlyAsTheKongRulesA
     auto cards = seatIn(s, kPlainWait);
     EXPECT_TRUE(cards->getCanQiangGangWin(offered(St::kNormal)));
     EXPECT_TRUE(cards->isEnableWin(9, offered(St::kNormal), Act::kMingGang));
-    EXPECT_FALSE(cards->getCanWin(CardData::create(T(6)), Act::kDiscard));
+    EXPECT_FALSE(cards->getCanWin(CardData::create(tileId("6t")), Act::kDiscard));
     std::vector<int> drawn = kPlainWait;
-    drawn.push_back(T(5));
+    drawn.push_back(tileId("5t"));
     auto drawer = seatIn(s, drawn);
-    drawer->setDrawCardData(CardData::create(T(5)));
+    drawer->setDrawCardData(CardData::create(tileId("5t")));
     EXPECT_TRUE(drawer->getCanWin(nullptr, Act::kDraw));
   }
   // The tutorial tip: waited on but only a plain win.
@@ -89,13 +89,13 @@ TEST(GuiYangZhuoJiSeatPlayerCardsData, WinsOnAnotherSeatsTileOnlyAsTheKongRulesA
 }
 
 TEST(GuiYangZhuoJiSeatPlayerCardsData, ReadyCheckNotesTheBestWaitingValueAndStopsChickensOfSeatsNotReady) {
-  auto ready = seatIn({}, {W(1), W(1), W(1), S(4), S(4), S(4), T(7), T(7), T(7), W(5), W(5), T(5), T(5)});
+  auto ready = seatIn({}, ids("1w 1w 1w 4s 4s 4s 7t 7t 7t 5w 5w 5t 5t"));
   EXPECT_TRUE(ready->chaJiaoZui(true));
   EXPECT_TRUE(ready->getIsJiaoZui());
   EXPECT_EQ(ready->getCanTingMaxPoint(), 8);  // either wait makes four pungs
   EXPECT_TRUE(ready->getIsCalculateJi());
 
-  auto notReady = seatIn({}, {W(1), W(3), W(5), S(4), S(6), S(8), T(1), T(3), T(7), W(7), W(9), T(5), T(9)});
+  auto notReady = seatIn({}, ids("1w 3w 5w 4s 6s 8s 1t 3t 7t 7w 9w 5t 9t"));
   notReady->setCanTingMaxPoint(5);
   EXPECT_FALSE(notReady->chaJiaoZui(true));
   EXPECT_FALSE(notReady->getIsCalculateJi());
@@ -105,9 +105,9 @@ TEST(GuiYangZhuoJiSeatPlayerCardsData, ReadyCheckNotesTheBestWaitingValueAndStop
 TEST(GuiYangZhuoJiSeatPlayerCardsData, KongOptionsCarryTheirMarksAndTingOnlyWithTheFirstDiscard) {
   auto cards = GuiYangZhuoJiSeatPlayerCardsData::create(
       {{"uid", 7},
-       {"handList", {W(2), W(2), W(2), W(2), W(3), W(3), W(3), W(3), T(1), T(2), T(3), T(4), T(5), T(6)}},
-       {"draw", T(6)},
-       {"passGangArr", pf::Table::array({{{"action", 10}, {"cards", {W(3), W(3), W(3), W(3)}}}})}});
+       {"handList", ids("2w 2w 2w 2w 3w 3w 3w 3w 1t 2t 3t 4t 5t 6t")},
+       {"draw", tileId("6t")},
+       {"passGangArr", pf::Table::array({{{"action", 10}, {"cards", ids("3w 3w 3w 3w")}}})}});
   ASSERT_NE(cards, nullptr);
   auto gangs = cards->getAnGangArr();
   ASSERT_TRUE(gangs);
@@ -116,11 +116,11 @@ TEST(GuiYangZhuoJiSeatPlayerCardsData, KongOptionsCarryTheirMarksAndTingOnlyWith
   EXPECT_EQ((*gangs)[1]->getGyzjFlag(), "#table_icon_zheng.png");
   EXPECT_TRUE(cards->getEnableRequestTing());
   EXPECT_FALSE(cards->getEnableRequestChow());
-  EXPECT_FALSE(cards->getChowArr(CardData::create(T(7))));
+  EXPECT_FALSE(cards->getChowArr(CardData::create(tileId("7t"))));
   // A table form keeps the kong lists and the chicken fields.
   auto again = GuiYangZhuoJiSeatPlayerCardsData::create(cards->toTable());
   ASSERT_NE(again, nullptr);
-  EXPECT_TRUE(again->isExistInPassGangArr(W(3)));
+  EXPECT_TRUE(again->isExistInPassGangArr(tileId("3w")));
   EXPECT_FALSE(cards->toTable().contains("double"));
   EXPECT_EQ(GuiYangZhuoJiSeatPlayerCardsData::create(
                 {{"uid", 7}, {"passCardArr", pf::Table::array({{{"action", 9}, {"cards", "x"}}})}}),

@@ -11,15 +11,14 @@
 namespace mj {
 namespace {
 
-using test::S;
-using test::T;
-using test::W;
+using test::ids;
+using test::tileId;
 
 constexpr int kA = -1000, kB = -1001, kC = -1002, kD = -1003;
 
 // A 13-tile waiting hand and a 14-tile complete one.
-const std::vector<int> kHand13 = {W(1), W(1), W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), W(9), W(9)};
-const std::vector<int> kHand14 = {W(1), W(1), W(1), W(2), W(3), W(4), W(5), W(5), W(6), W(7), W(8), W(9), W(9), W(9)};
+const std::vector<int> kHand13 = ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w");
+const std::vector<int> kHand14 = ids("1w 1w 1w 2w 3w 4w 5w 5w 6w 7w 8w 9w 9w 9w");
 
 struct Win {
   int action;
@@ -33,7 +32,7 @@ class GuoBiaoSettleTest : public test::SeatRoundTest {
   // A finished round of the given hall whose last action holds the wins; each seat with its gold.
   std::shared_ptr<SeatData> finishedRound(int hall, int base, const std::vector<int>& uids,
                                           const std::vector<long long>& golds, const std::vector<Win>& wins,
-                                          int tile = W(5), pf::Table task = pf::Table()) {
+                                          int tile = tileId("5w"), pf::Table task = pf::Table()) {
     std::vector<std::vector<int>> hands;
     for (int uid : uids) {
       bool selfDraw = false;
@@ -125,7 +124,7 @@ TEST_F(GuoBiaoSettleTest, LabelsPointsAndHandsOfTheRows) {
   EXPECT_EQ(other->getWinActionName(), "");
   // A win on a discard shows the won tile last: 3n+2 tiles.
   ASSERT_EQ(winner->getHandCardDataArr()->size(), 14u);
-  EXPECT_EQ(winner->getHandCardDataArr()->back()->getId(), W(5));
+  EXPECT_EQ(winner->getHandCardDataArr()->back()->getId(), tileId("5w"));
   EXPECT_EQ(payer->getHandCardDataArr()->size(), 13u);
   EXPECT_EQ(winner->getAllPoint(), 8);
   EXPECT_EQ(winner->getPoints(), std::vector<int>{1});
@@ -185,7 +184,7 @@ TEST_F(GuoBiaoSettleTest, DoublingsAndTasksMultiplyOnlyTheWinner) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto round = finishedRound(101, 1, {kA, kB}, {1000, 1000}, {{MjAction::kChowWin, kA, kB, 8}}, W(5), c.task);
+    auto round = finishedRound(101, 1, {kA, kB}, {1000, 1000}, {{MjAction::kChowWin, kA, kB, 8}}, tileId("5w"), c.task);
     ASSERT_NE(round, nullptr);
     round->getPlayerCardsDataWithUid(kA)->setDouble(c.winnerDouble);
     round->getPlayerCardsDataWithUid(kB)->setDouble(3);
@@ -229,8 +228,8 @@ TEST_F(GuoBiaoSettleTest, RowFromAnArenaPlayersSettlement) {
                             {"deltaGold", -500},
                             {"equipAddGold", 2},
                             {"vipAddGold", 3},
-                            {"handList", {W(3), W(1), W(2)}},
-                            {"didWinCards", {W(4), W(7)}},
+                            {"handList", ids("3w 1w 2w")},
+                            {"didWinCards", ids("4w 7w")},
                             {"points", {1}}}}};
   auto row = GuoBiaoSeatLocalSettlePlayerData::createWithTable(base);
   ASSERT_NE(row, nullptr);
@@ -240,7 +239,7 @@ TEST_F(GuoBiaoSettleTest, RowFromAnArenaPlayersSettlement) {
   EXPECT_EQ(row->getFromName(), "下家");
   std::vector<int> hand;
   for (const auto& card : *row->getHandCardDataArr()) hand.push_back(card->getId());
-  EXPECT_EQ(hand, (std::vector<int>{W(1), W(2), W(3), W(7)}));
+  EXPECT_EQ(hand, ids("1w 2w 3w 7w"));
   pf::Table tie = base;
   tie["settleInfo"]["deltaGold"] = 0;
   tie["settleInfo"]["gold"] = 5;
@@ -264,8 +263,8 @@ TEST_F(GuoBiaoSettleTest, ArenaRowRoundTripThroughItsTableForm) {
                              {"allPoint", 8},
                              {"currentWins", 2},
                              {"winActionName", "点炮"},
-                             {"handList", {W(3), W(1), W(2)}},
-                             {"didWinCards", {W(4), W(7)}},
+                             {"handList", ids("3w 1w 2w")},
+                             {"didWinCards", ids("4w 7w")},
                              {"points", {1}}}}};
   const auto row = GuoBiaoSeatLocalSettlePlayerData::createWithTable(arena);
   ASSERT_NE(row, nullptr);

@@ -16,10 +16,10 @@ namespace {
 namespace A = MjAction;
 
 // Ready on 14 (a pung of 11 and a lone 14), on nothing, and holding a dot.
-const std::vector<int> kReady = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 11, 14};
-const std::vector<int> kUnready = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 13, 17};
-const std::vector<int> kPig = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 11, 20};
-const std::vector<int> kBanker = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 11, 12, 16};
+const std::vector<int> kReady = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 2s 5s");
+const std::vector<int> kUnready = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 4s 8s");
+const std::vector<int> kPig = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 2s 2t");
+const std::vector<int> kBanker = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 2s 3s 7s");
 
 pf::Table discardBy(int uid, int tile, int number = 2) {
   return {{"action", A::kDiscard}, {"uid", uid}, {"cards", {tile}}, {"number", number}};
@@ -250,7 +250,7 @@ TEST_F(SiChuanSeatDataTest, TheVariantsDifferInWhatAWinnerMayStillDo) {
   } cases[] = {{kSiChuanXueLiuGame, false, false}, {kSiChuanFengKuangGame, true, true}, {kSiChuanXueZhanGame, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gameType);
-    const std::vector<int> shanpon = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 14, 14};
+    const std::vector<int> shanpon = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 5s 5s");
     std::vector<SiChuanSeat> seats = {{kSelf, 1000, kUnready, kTongType}, {kRight, 1000, shanpon, kTongType},
                                       {kTop, 1000, kReady, kTongType}, {kLeft, 1000, kReady, kTongType}};
     pf::Table last = discardBy(kSelf, 11);
@@ -266,7 +266,7 @@ TEST_F(SiChuanSeatDataTest, TheVariantsDifferInWhatAWinnerMayStillDo) {
     // Its own draw: a ready declaration only where the variant has one.
     auto drawn = round(c.gameType,
                        {{kSelf, 1000, kUnready, kTongType},
-                        {kRight, 1000, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 13, 17, 17}, kTongType},
+                        {kRight, 1000, ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 4s 8s 8s"), kTongType},
                         {kTop, 1000, kReady, kTongType},
                         {kLeft, 1000, kReady, kTongType}},
                        kSelf, {{"action", A::kDraw}, {"uid", kRight}, {"cards", {17}}, {"number", 4}, {"nextUids", {kRight}}});

@@ -4,16 +4,19 @@
 
 #include "services/configs/IdConfig.h"
 #include "rules/mahjongLogic/MjAction.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
+
+using testsupport::ids;
 
 TEST(SiChuanSeatLocalSettlePlayerData, AWatchedTablesRowShowsTheVoidSuitLastAndItsWinningRows) {
   const pf::Table table = {
       {"uid", 5},
       {"player", {{"nickname", "五"}, {"fromName", "对家"}}},
       {"settleInfo",
-       {{"deltaGold", -300}, {"gold", 0}, {"vipAddGold", 7}, {"handList", {12, 3, 11, 5}}, {"lack", 1},
+       {{"deltaGold", -300}, {"gold", 0}, {"vipAddGold", 7}, {"handList", ids("3s 3w 2s 5w")}, {"lack", 1},
         {"didWinCards", {14}}, {"seatEndStatus", "叫牌"}}},
       {"fromNameArr", {{"7", "上家"}}},
       {"playerRealTimeSettle",

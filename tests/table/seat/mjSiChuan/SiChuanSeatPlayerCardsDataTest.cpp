@@ -10,9 +10,12 @@
 #include "table/seat/mjSiChuan/XueZhanDaoDiSeatPlayerCardsData.h"
 #include "table/seat/mjSiChuan/SiChuanRoundFixture.h"
 #include "platform/base/Random.h"
+#include "support/HandNotation.h"
 
 namespace mj::test {
 namespace {
+
+using testsupport::ids;
 
 namespace A = MjAction;
 
@@ -28,12 +31,12 @@ std::vector<int> ids(const CardDataArr& cards) { return CardData::toIdList(cards
 using SiChuanSeatPlayerCardsDataTest = SiChuanRoundTest;
 
 TEST_F(SiChuanSeatPlayerCardsDataTest, TheVoidSuitIsShownLastAndTheDrawnTileAtTheEnd) {
-  EXPECT_EQ(ids(hand({1, 2, 5, 11, 12, 20}, kSuoType, 5)->getUIHandCardDataArr()), (std::vector<int>{1, 2, 20, 11, 12, 5}));
-  EXPECT_EQ(ids(hand({1, 2, 5, 11, 12, 20}, std::nullopt)->getUIHandCardDataArr()), (std::vector<int>{1, 2, 5, 11, 12, 20}));
+  EXPECT_EQ(ids(hand(ids("1w 2w 5w 2s 3s 2t"), kSuoType, 5)->getUIHandCardDataArr()), ids("1w 2w 2t 2s 3s 5w"));
+  EXPECT_EQ(ids(hand(ids("1w 2w 5w 2s 3s 2t"), std::nullopt)->getUIHandCardDataArr()), ids("1w 2w 5w 2s 3s 2t"));
 }
 
 TEST_F(SiChuanSeatPlayerCardsDataTest, TheVoidSuitIsNeverMelded) {
-  auto seat = hand({11, 11, 11, 11, 1, 1, 1, 2, 3, 4, 5, 6, 7}, kSuoType);
+  auto seat = hand(ids("2s 2s 2s 2s 1w 1w 1w 2w 3w 4w 5w 6w 7w"), kSuoType);
   EXPECT_EQ(seat->getPeng(CardData::create(11)), nullptr);
   EXPECT_EQ(seat->getChowGang(CardData::create(11)), nullptr);
   EXPECT_NE(seat->getPeng(CardData::create(1)), nullptr);
@@ -46,7 +49,7 @@ TEST_F(SiChuanSeatPlayerCardsDataTest, TheVoidSuitIsNeverMelded) {
 }
 
 TEST_F(SiChuanSeatPlayerCardsDataTest, ASelfDrawnWinLeavesTheTileShownApart) {
-  const std::vector<int> tiles = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 11, 14, 14};
+  const std::vector<int> tiles = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 2s 5s 5s");
   struct Case {
     const char* what;
     std::shared_ptr<SiChuanSeatPlayerCardsData> seat;
@@ -69,7 +72,7 @@ TEST_F(SiChuanSeatPlayerCardsDataTest, ASelfDrawnWinLeavesTheTileShownApart) {
   }
   // A win on a discard leaves the hand as it is.
   auto seat = XueLiuChengHeSeatPlayerCardsData::create(
-      {{"uid", kRight}, {"handList", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 11, 14}}, {"lack", kTongType}});
+      {{"uid", kRight}, {"handList", ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 2s 5s")}, {"lack", kTongType}});
   seat->win(CardData::create(14), A::kChowWin, nullptr);
   EXPECT_EQ(seat->getHandCardDataArr()->size(), 13u);
   EXPECT_FALSE(seat->getDrawWinCards().has_value());
@@ -78,7 +81,7 @@ TEST_F(SiChuanSeatPlayerCardsDataTest, ASelfDrawnWinLeavesTheTileShownApart) {
 
 TEST_F(SiChuanSeatPlayerCardsDataTest, TheSuggestedVoidSuitIsTheShortestSuitWithTiesHalfEach) {
   pf::setRandom(std::make_shared<pf::Random>(36));
-  auto seat = hand({1, 2, 3, 4, 5, 10, 11, 12, 13, 19, 20, 21, 22}, std::nullopt);
+  auto seat = hand(ids("1w 2w 3w 4w 5w 1s 2s 3s 4s 1t 2t 3t 4t"), std::nullopt);
   int bamboo = 0, dots = 0;
   for (int i = 0; i < 400; ++i) {
     const auto type = seat->getBestLackCardType();
@@ -90,7 +93,7 @@ TEST_F(SiChuanSeatPlayerCardsDataTest, TheSuggestedVoidSuitIsTheShortestSuitWith
   EXPECT_GT(bamboo, 150);
   EXPECT_GT(dots, 150);
   EXPECT_FALSE(hand({}, std::nullopt)->getBestLackCardType().has_value());
-  EXPECT_EQ(hand({1, 2, 10, 11, 19}, std::nullopt)->getBestLackCardType(), kTongType);
+  EXPECT_EQ(hand(ids("1w 2w 1s 2s 1t"), std::nullopt)->getBestLackCardType(), kTongType);
 }
 
 TEST_F(SiChuanSeatPlayerCardsDataTest, FlowChecksReadTheVoidSuitAndTheWaits) {
@@ -100,10 +103,10 @@ TEST_F(SiChuanSeatPlayerCardsDataTest, FlowChecksReadTheVoidSuitAndTheWaits) {
     int chargeStatus;
     bool pig, unready;
   } cases[] = {
-      {"still holds a void-suit tile", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 11, 20}, ChargeStatus::kInit, true, false},
-      {"ready", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 11, 14}, ChargeStatus::kInit, false, false},
-      {"not ready", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 13, 17}, ChargeStatus::kInit, false, true},
-      {"gave up", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 11, 20}, ChargeStatus::kGiveUp, false, false},
+      {"still holds a void-suit tile", ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 2s 2t"), ChargeStatus::kInit, true, false},
+      {"ready", ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 2s 5s"), ChargeStatus::kInit, false, false},
+      {"not ready", ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 4s 8s"), ChargeStatus::kInit, false, true},
+      {"gave up", ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 2s 2s 2t"), ChargeStatus::kGiveUp, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -117,13 +120,13 @@ TEST_F(SiChuanSeatPlayerCardsDataTest, FlowChecksReadTheVoidSuitAndTheWaits) {
 }
 
 TEST_F(SiChuanSeatPlayerCardsDataTest, RobotCountsLeaveTheVoidSuitOut) {
-  auto seat = hand({1, 1, 2, 2, 2, 3, 3, 3, 3, 19, 19, 20, 20}, kTongType);
+  auto seat = hand(ids("1w 1w 2w 2w 2w 3w 3w 3w 3w 1t 1t 2t 2t"), kTongType);
   EXPECT_EQ(seat->ai_duiziCount(), 4);
   EXPECT_EQ(seat->ai_pengpenghuNeedCount(), (4 - 2) * 2 - 1 + 1);
   EXPECT_TRUE(seat->ai_isLack(CardData::create(19)));
   EXPECT_FALSE(seat->ai_isLack(CardData::create(1)));
-  EXPECT_EQ(hand({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}, kTongType)->ai_duiziCount(), 0) << "12 tiles";
-  auto robot = hand({1, 2}, kTongType);
+  EXPECT_EQ(hand(ids("1w 1w 2w 2w 3w 3w 4w 4w 5w 5w 6w 6w"), kTongType)->ai_duiziCount(), 0) << "12 tiles";
+  auto robot = hand(ids("1w 2w"), kTongType);
   EXPECT_FALSE(robot->isNeedConfirmLose());
   robot->setChargeStatus(ChargeStatus::kCharge);
   EXPECT_TRUE(robot->isNeedConfirmLose());

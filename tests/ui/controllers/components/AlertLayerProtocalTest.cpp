@@ -36,7 +36,6 @@
 #include "services/models/pay/PayManager.h"
 #include "table/seat/SeatManager.h"
 #include "services/models/sign/SignManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/AppMiddleManager.h"
@@ -47,6 +46,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/ScreenFixture.h"
 
 namespace mj {
 namespace {
@@ -104,11 +104,10 @@ std::shared_ptr<GoodsData> goodsPriced(int id, double yuan) {
 
 // A store screen (not the home screen) of a running client, the text-dialog table of the source
 // tree, and managers that record what the dialog buttons asked of them.
-class AlertDispatchTest : public fixture::SceneFixture {
+class AlertDispatchTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    ScreenFixture::SetUp();
     AlertConfig().reload();
     auto bridge = std::make_unique<FakeBridge>();
     bridge_ = bridge.get();
@@ -122,20 +121,13 @@ class AlertDispatchTest : public fixture::SceneFixture {
       const auto* goods = payload.getObject<std::shared_ptr<const GoodsData>>();
       cancels_.push_back(goods && *goods ? (*goods)->getId() : -1);
     }, "didCancelPay");
-    enter("StoreScene");
-    settle();
+    enterStore();
     gMgr().getSTManager()->clearAllEvent();
   }
   void TearDown() override {
     unregMsg(this, "didCancelPay");
     AlertViewRegistry::reset();
-    SceneFixture::TearDown();
-  }
-  template <class Fake, class As>
-  std::shared_ptr<Fake> replace(const char* path) {
-    gMgr().clearManager(path);
-    gMgr().registerFactory<Fake, As>(path);
-    return std::static_pointer_cast<Fake>(gMgr().get<As>(path));
+    ScreenFixture::TearDown();
   }
   ControllerBase& controller() { return *app_->getController(); }
   AlertRootLayer& alerts() { return *controller().getAlertRootLayer(); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppServices.h"
+#include "services/AppServices.h"
 #include "app/GameApp.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
@@ -102,7 +102,7 @@ class ConnectProtocalTest : public fixture::LoginFixture {
   const LoadingLayerPtr& indicator() const { return screen->getLoadingRootLayer()->getLoadingLayer(); }
   bool budgetCleared() {
     return login().getMaxReconnectCount() == 0 && login().getReconnectCount() == 0 &&
-           !login().getTimeoutHandle().has_value();
+           !login().hasTimeoutHandle();
   }
 
   std::shared_ptr<SingleSwitch> services;

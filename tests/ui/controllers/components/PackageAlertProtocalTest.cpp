@@ -13,10 +13,10 @@
 #include "services/models/package/PackageManager.h"
 #include "services/models/pay/PayManager.h"
 #include "services/models/user/UserManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "support/ResourcePaths.h"
+#include "support/ScreenFixture.h"
 
 namespace mj {
 namespace {
@@ -57,29 +57,21 @@ struct RecordingGoods : GoodsManager {
 
 // A store screen with the package components attached to nothing but that controller, and
 // managers that record what the buttons asked of them.
-class PackageAlertProtocalTest : public fixture::SceneFixture {
+class PackageAlertProtocalTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    ScreenFixture::SetUp();
     AlertConfig().reload();
     pays_ = replace<RecordingPays, PayManager>(kPayManagerPath);
     packages_ = replace<RecordingPackages, PackageManager>(kPackageManagerPath);
     goods_ = replace<RecordingGoods, GoodsManager>(kGoodsManagerPath);
-    enter("StoreScene");
-    settle();
+    enterStore();
     packageComponent_.setController(controller());
     specialComponent_.setController(controller());
   }
   void TearDown() override {
     AlertViewRegistry::reset();
-    SceneFixture::TearDown();
-  }
-  template <class Fake, class As>
-  std::shared_ptr<Fake> replace(const char* path) {
-    gMgr().clearManager(path);
-    gMgr().registerFactory<Fake, As>(path);
-    return std::static_pointer_cast<Fake>(gMgr().get<As>(path));
+    ScreenFixture::TearDown();
   }
   ControllerBase& controller() { return *app_->getController(); }
   StandInAlertLayerPtr offer(const char* name, int id, pf::Table params, const std::shared_ptr<const GoodsData>& goods) {

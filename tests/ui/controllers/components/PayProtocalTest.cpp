@@ -14,7 +14,6 @@
 #include "services/models/pay/PayManager.h"
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/models/user/UserManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/AppMiddleManager.h"
@@ -24,6 +23,7 @@
 #include "ui/controllers/ScreenContents.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/ScreenFixture.h"
 
 namespace mj {
 namespace {
@@ -67,11 +67,10 @@ std::shared_ptr<GoodsData> goods(double yuan, long long diamonds = 0) {
   return made;
 }
 
-class PayFlowTest : public fixture::SceneFixture {
+class PayFlowTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    ScreenFixture::SetUp();
     AlertConfig().reload();
     auto bridge = std::make_unique<PayBridge>();
     bridge_ = bridge.get();
@@ -79,19 +78,12 @@ class PayFlowTest : public fixture::SceneFixture {
     pays_ = replace<ScriptedPays, PayManager>(kPayManagerPath);
     goods_ = replace<DiamondGoods, GoodsManager>(kGoodsManagerPath);
     regMsg(this, [this](const std::string&, const BusPayload&) { ++cancels_; }, "didCancelPay");
-    enter("StoreScene");
-    settle();
+    enterStore();
   }
   void TearDown() override {
     unregMsg(this, "didCancelPay");
     AlertViewRegistry::reset();
-    SceneFixture::TearDown();
-  }
-  template <class Fake, class As>
-  std::shared_ptr<Fake> replace(const char* path) {
-    gMgr().clearManager(path);
-    gMgr().registerFactory<Fake, As>(path);
-    return std::static_pointer_cast<Fake>(gMgr().get<As>(path));
+    ScreenFixture::TearDown();
   }
   ControllerBase& controller() { return *app_->getController(); }
   AlertRootLayer& alerts() { return *controller().getAlertRootLayer(); }

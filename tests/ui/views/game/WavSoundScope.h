@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/utils/AudioManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"

@@ -19,7 +19,6 @@
 #include "services/models/message/MessageManager.h"
 #include "services/models/task/TaskManager.h"
 #include "services/models/vip/VipManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/VKData.h"
@@ -28,9 +27,13 @@
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
+#include "support/HomeFixture.h"
 
 namespace mj {
 namespace {
+
+using testsupport::tap;
 
 using pf::TouchPhase;
 
@@ -87,11 +90,10 @@ struct RecordingMenuTarget : HomeMenuTarget {
   void handleMenuDidClickedMoreMode(HomeMenuNode&, VKButton&) override { note("MoreMode"); }
 };
 
-class HomeMenuNodeTest : public fixture::SceneFixture {
+class HomeMenuNodeTest : public testsupport::HomeFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    HomeFixture::SetUp();
     pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
     FakeMessageManager::real = FakeMessageManager::huafei = false;
     FakeMessageManager::unread = FakeTaskManager::unread = FakeVipManager::unread = 0;
@@ -123,24 +125,10 @@ class HomeMenuNodeTest : public fixture::SceneFixture {
     settle();
     step(HomeMenuNode::kStartAlertDelay);
   }
-  HomeController& home() { return *std::dynamic_pointer_cast<HomeController>(runningScene().getController()); }
-  HomeMenuNode& menu() { return *home().getHomeMenu(); }
   std::shared_ptr<RecordingMenuTarget> recordTaps() {
     auto target = std::make_shared<RecordingMenuTarget>();
     menu().setTarget(target);
     return target;
-  }
-  static void tap(const VKButton& button) {
-    const pf::Size size = button.getContentSize();
-    const pf::Vec2 at = button.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchTouch(TouchPhase::Began, 1, at);
-    events.dispatchTouch(TouchPhase::Ended, 1, at);
-  }
-  static void pressBack() {
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchKey(pf::KeyCode::Back, true);
-    events.dispatchKey(pf::KeyCode::Back, false);
   }
   std::vector<float> hallHeights() {
     std::vector<float> heights;

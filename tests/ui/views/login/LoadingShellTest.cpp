@@ -5,7 +5,6 @@
 #include "services/ManagerRegistry.h"
 #include "services/models/tip/TipManager.h"
 #include "ui/scenes/AuthorizeScene.h"
-#include "ui/scenes/SceneFixture.h"
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/Utils.h"
 #include "ui/views/login/LoadingBackgroundMediator.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "support/ResourcePaths.h"
+#include "support/ScreenFixture.h"
 
 namespace mj {
 namespace {
@@ -34,18 +34,16 @@ class ScriptedRandom : public pf::Random {
   std::deque<int> answers_;
 };
 
-class LoadingShellTest : public fixture::SceneFixture {
+class LoadingShellTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    ScreenFixture::SetUp();
     gMgr().getUserDefaultManager();
-    enter("StoreScene");
-    settle();
+    enterStore();
   }
   void TearDown() override {
     pf::setRandom(nullptr);
-    SceneFixture::TearDown();
+    ScreenFixture::TearDown();
   }
   // The login layout's background on the running screen.
   LoadingBackgroundMediator& background() {

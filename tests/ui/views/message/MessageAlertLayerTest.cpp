@@ -4,16 +4,19 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/models/message/MessageManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/UserDefaultManager.h"
 #include "platform/engine/Director.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
+#include "support/ScreenFixture.h"
 
 namespace mj {
 namespace {
+
+using testsupport::tapAt;
 
 using pf::Table;
 
@@ -38,14 +41,12 @@ TEST(MessageSummaryTest, CountsOnlyShownCharactersAndNeverCutsATag) {
 }
 
 // The inbox over a store screen's dialog root, with the messages the mail manager holds.
-class MessageAlertLayerTest : public fixture::SceneFixture {
+class MessageAlertLayerTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    ScreenFixture::SetUp();
     gMgr().getUserDefaultManager();
-    enter("StoreScene");
-    settle();
+    enterStore();
   }
   static MessageDataPtr message(int id, const std::string& text, bool award = false) {
     Table content{{"title", "系统消息" + std::to_string(id)}, {"message", text}};
@@ -71,12 +72,8 @@ class MessageAlertLayerTest : public fixture::SceneFixture {
     }
     return nullptr;
   }
-  static void tapRow(const MessageCell& row) {
-    const pf::Vec2 at = row.convertToWorldSpace(pf::Vec2(300, row.getContentSize().height / 2));
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchTouch(pf::TouchPhase::Began, 1, at);
-    events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
-  }
+  // A row takes its taps on its text.
+  static pf::Vec2 rowPoint(const MessageCell& row) { return pf::Vec2(300, row.getContentSize().height / 2); }
 };
 
 TEST_F(MessageAlertLayerTest, TheEmptyTipShowsUntilTheAnswerBringsMessages) {
@@ -96,7 +93,7 @@ TEST_F(MessageAlertLayerTest, AShortTextShowsWholeAndALongOneOpensOnATapAndStays
   MessageCell* shortRow = rowOf(*layer, 1);
   ASSERT_NE(shortRow, nullptr);
   EXPECT_EQ(shortRow->getTextLabel()->getString(), "今晚八点维护");
-  tapRow(*shortRow);
+  tapAt(*shortRow, rowPoint(*shortRow));
   EXPECT_FALSE(layer->isExpanded(1)) << "a text that fits takes no taps";
   EXPECT_FLOAT_EQ(layer->cellSizeForTable(*layer->getTableView(), 0).height, 146);
 
@@ -104,14 +101,14 @@ TEST_F(MessageAlertLayerTest, AShortTextShowsWholeAndALongOneOpensOnATapAndStays
   ASSERT_NE(longRow, nullptr);
   const std::string summary = MessageData::cutSummary(longText(), 30) + MessageCell::kMoreMarkup;
   EXPECT_EQ(longRow->getTextLabel()->getString(), summary);
-  tapRow(*longRow);
+  tapAt(*longRow, rowPoint(*longRow));
   ASSERT_TRUE(layer->isExpanded(2));
   longRow = rowOf(*layer, 2);
   EXPECT_EQ(longRow->getTextLabel()->getString(), longText());
   const float open = layer->cellSizeForTable(*layer->getTableView(), 1).height;
   EXPECT_FLOAT_EQ(open, *longRow->getMessageData()->getTextHeight() + 96);
   EXPECT_GT(open, 146);
-  tapRow(*longRow);
+  tapAt(*longRow, rowPoint(*longRow));
   sendMsg(MessageManager::kResponseSystemMessageList);
   EXPECT_EQ(rowOf(*layer, 2)->getTextLabel()->getString(), longText()) << "open until the dialog closes";
   testsupport::screenshot("inbox_message_open");

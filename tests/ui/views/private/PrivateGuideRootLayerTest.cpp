@@ -7,27 +7,28 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/models/guide/GuideManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
 #include "platform/render/LayerColor.h"
 #include "platform/engine/Director.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
+#include "support/ScreenFixture.h"
 
 namespace mj {
 namespace {
 
+using testsupport::tap;
+
 // A stand-in hall: the four guided elements as buttons counting their taps, between two plain
 // sibling nodes at the same z-order, on a hall root moved off the origin.
-class PrivateGuideRootLayerTest : public fixture::SceneFixture {
+class PrivateGuideRootLayerTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    ScreenFixture::SetUp();
     gMgr().getUserDefaultManager();
-    enter("StoreScene");
-    settle();
+    enterStore();
     statistics_->startSendEventScheduler();  // events stay queued where the test reads them
   }
   // The steps recorded under the event, in order (the last field of each label).
@@ -67,13 +68,6 @@ class PrivateGuideRootLayerTest : public fixture::SceneFixture {
   }
 
   PrivateGuideLayer& shown() { return dynamic_cast<PrivateGuideLayer&>(*root_->getGuideLayer()); }
-  static void tap(const pf::Node& node) {
-    const pf::Size size = node.getContentSize();
-    const pf::Vec2 at = node.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchTouch(pf::TouchPhase::Began, 1, at);
-    events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
-  }
   std::vector<std::string> hallOrder() const {
     std::vector<std::string> names;
     for (const auto& child : hall_->getChildren()) names.push_back(child->getName());

@@ -16,9 +16,12 @@
 #include "ui/views/public/PrivateProfileNode.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
 
 namespace mj {
 namespace {
+
+using testsupport::tap;
 
 // A target that notes the bar's callbacks by name.
 struct NotingTarget : ProfileNodeTarget {
@@ -50,15 +53,6 @@ class ProfileNodeTest : public fixture::SceneFixture {
   void enterStore() {
     enter("StoreScene");
     settle();
-  }
-  static void tapNode(const pf::Node& node, pf::Vec2 inside) {
-    const pf::Vec2 at = node.convertToWorldSpace(inside);
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchTouch(pf::TouchPhase::Began, 1, at);
-    events.dispatchTouch(pf::TouchPhase::Ended, 1, at);
-  }
-  static void tapCentre(const pf::Node& node) {
-    tapNode(node, pf::Vec2(node.getContentSize().width / 2, node.getContentSize().height / 2));
   }
   static std::shared_ptr<UserData> record(const pf::Table& fields) { return std::make_shared<UserData>(fields); }
 };
@@ -149,7 +143,7 @@ TEST_F(ProfileNodeTest, SingleModeShowsTheBeansAsTheirPlainNumber) {
   EXPECT_EQ(made->getBeanButton()->getText(), "123456789");
   auto target = std::make_shared<NotingTarget>();
   made->setTarget(target);
-  tapCentre(*made->getBeanButton()->getAddButton());
+  tap(*made->getBeanButton()->getAddButton());
   EXPECT_EQ(target->calls, (std::vector<std::string>{"bean"}));
 }
 
@@ -159,11 +153,11 @@ TEST_F(ProfileNodeTest, EachTouchCallsItsCallbackOnTheTarget) {
   auto target = std::make_shared<NotingTarget>();
   made->setTarget(target);
   made->getHeartButton()->setVisible(true);  // so that its add area takes touches
-  tapCentre(*made->getHeadNode());
-  tapCentre(*made->getSettingButton());
-  tapCentre(*made->getGoldButton()->getAddButton());
-  tapCentre(*made->getDiamondButton()->getAddButton());
-  tapCentre(*made->getHeartButton()->getAddButton());
+  tap(*made->getHeadNode());
+  tap(*made->getSettingButton());
+  tap(*made->getGoldButton()->getAddButton());
+  tap(*made->getDiamondButton()->getAddButton());
+  tap(*made->getHeartButton()->getAddButton());
   EXPECT_EQ(target->calls, (std::vector<std::string>{"head", "setting", "gold", "diamond", "heart"}));
 }
 
@@ -217,7 +211,7 @@ TEST_F(ProfileNodeTest, TheHomeShowsTheLocalGuestsWholeBar) {
   EXPECT_EQ(home.getDiamondButton()->getText(), "需登录获取");
   EXPECT_EQ(home.getTarget(), runningScene().getController());
   testsupport::screenshot("home_guest_top_bar");
-  tapCentre(*home.getSettingButton());
+  tap(*home.getSettingButton());
   EXPECT_EQ(testsupport::openDialogIds(*runningScene().getController()),
             (std::vector<int>{AlertId::kSettingAlertLayer}))
       << "the home answers the settings button";

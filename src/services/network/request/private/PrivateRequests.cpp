@@ -2,16 +2,13 @@
 
 #include "services/utils/Log.h"
 #include "platform/base/Json.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
-// The list under `key` when it is a list with at least one entry.
-const pf::Table* filledList(const pf::Table& table, const char* key) {
-  if (!table.is_object()) return nullptr;
-  const auto found = table.find(key);
-  return found != table.end() && found->is_array() && !found->empty() ? &*found : nullptr;
-}
+// The list when it is a list with at least one entry.
+const pf::Table* filled(const pf::Table& list) { return list.is_array() && !list.empty() ? &list : nullptr; }
 
 template <class R>
 std::vector<std::shared_ptr<R>> recordsOf(const pf::Table& list) {
@@ -26,7 +23,7 @@ std::vector<std::shared_ptr<R>> recordsOf(const pf::Table& list) {
 
 std::any RequestCardFriendList::responseData2Model(const pf::Table& answer) {
   CardFriendListAnswer result;
-  if (const pf::Table* list = filledList(answer, "cardFriendList")) {
+  if (const pf::Table* list = filled(pf::TableReader::field(answer, "cardFriendList"))) {
     result.cardFriendList = recordsOf<CardFriendData>(*list);
   }
   if (answer.is_object() && answer.contains("maxCardFriend")) result.maxCardFriend = answer["maxCardFriend"];
@@ -36,7 +33,7 @@ std::any RequestCardFriendList::responseData2Model(const pf::Table& answer) {
 std::any RequestEnterRoom::responseData2Model(const pf::Table& answer) {
   if (!answer.is_object() || !answer.contains("room") || answer["room"].is_null()) return {};
   PrivateEnterRoomAnswer result{answer, std::nullopt};
-  if (const pf::Table* players = filledList(answer["room"], "playerList")) {
+  if (const pf::Table* players = filled(pf::TableReader::field(answer["room"], "playerList"))) {
     result.playerList = recordsOf<PrivatePlayerData>(*players);
     result.answer["room"].erase("playerList");
   }

@@ -8,9 +8,9 @@
 namespace mj {
 
 std::any PublishLastAction::responseData2Model(const pf::Table& data) {
-  std::string error;
-  SeatActionDataPtr action = SeatActionData::create(data, &error);
-  if (!action && !data.is_null()) print_socket("PublishLastAction drops a malformed action: %s", error);
+  const auto checked = SeatActionData::read(data);
+  SeatActionDataPtr action = checked.valueOr(nullptr);
+  if (!action && !data.is_null()) print_socket("PublishLastAction drops a malformed action: %s", checked.error());
   return action;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/ToastIdConfig.h"
@@ -265,12 +265,12 @@ void ChatAlertLayer::hide(bool animated) {
 }
 
 void ChatAlertLayer::toast(const std::string& text) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (auto controller = application ? application->getController() : nullptr) controller->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 
 void ChatAlertLayer::toastById(int id) {
-  GameApp* application = app();
+  AppContext* application = app();
   auto controller = application ? application->getController() : nullptr;
   if (auto toasts = controller ? controller->getToastRootLayer() : nullptr) toasts->addToastByConfigId(id);
 }

@@ -10,21 +10,18 @@
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
 constexpr std::uint8_t kDimOpacity = 204;
 
-int intOf(const pf::Table& row, const char* key, int fallback) {
-  return row.is_object() && row.contains(key) && row[key].is_number_integer() ? row[key].get<int>() : fallback;
-}
-
 }  // namespace
 
 GameTypeGuideLayer::GameTypeGuideLayer(const pf::Table& row) : NodeBase(row) {
   pattern_ = row.is_object() ? row.value("msg", "") : "";
-  gameType_ = intOf(row, "id", 0);
+  gameType_ = pf::TableReader::wholeOr(row, "id", 0);
   ranges_ = rangesOf(row);
   for (const Range& range : ranges_) total_ += range.length;
 }
@@ -37,8 +34,12 @@ std::shared_ptr<GameTypeGuideLayer> GameTypeGuideLayer::create(const pf::Table& 
 
 std::vector<GameTypeGuideLayer::Range> GameTypeGuideLayer::rangesOf(const pf::Table& row) {
   std::vector<Range> ranges;
-  if (intOf(row, "publicStart", -1) > -1) ranges.push_back({intOf(row, "publicStart", -1), intOf(row, "publicLength", 0)});
-  if (intOf(row, "privateStart", -1) > -1) ranges.push_back({intOf(row, "privateStart", -1), intOf(row, "privateLength", 0)});
+  if (pf::TableReader::wholeOr(row, "publicStart", -1) > -1)
+    ranges.push_back(
+        {pf::TableReader::wholeOr(row, "publicStart", -1), pf::TableReader::wholeOr(row, "publicLength", 0)});
+  if (pf::TableReader::wholeOr(row, "privateStart", -1) > -1)
+    ranges.push_back(
+        {pf::TableReader::wholeOr(row, "privateStart", -1), pf::TableReader::wholeOr(row, "privateLength", 0)});
   std::stable_sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.start < b.start; });
   return ranges;
 }

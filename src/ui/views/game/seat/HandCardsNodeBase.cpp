@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/MjConfig.h"
@@ -15,6 +15,7 @@
 #include "ui/views/game/seat/SeatHuPaiAnim.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -26,23 +27,18 @@ constexpr float kDealEnd = 1.7f;        // then a further kDealSeatGap
 constexpr float kHuPaiAnimDelay = 0.5f;
 constexpr int kDealEndTag = 0x4d4a01;
 
-int stateOf(const pf::Table& params, const char* key, int fallback) {
-  const auto it = params.is_object() ? params.find(key) : params.end();
-  return it != params.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
 }  // namespace
 
 HandCardsNodeBase::HandCardsNodeBase(const pf::Table& params)
-    : showStandState_(stateOf(params, "showStandState", MjConfig::kBottomHandStandShowState)),
-      hideStandState_(stateOf(params, "hideStandState", MjConfig::kBottomHandStandShowState)),
-      showFallState_(stateOf(params, "showFallState", MjConfig::kBottomHandFallShowState)),
-      hideFallState_(stateOf(params, "hideFallState", MjConfig::kBottomHandFallHideState)),
-      drawShowStandState_(stateOf(params, "drawShowStandState", MjConfig::kBottomHandStandShowState)),
-      drawHideStandState_(stateOf(params, "drawHideStandState", MjConfig::kBottomHandStandShowState)),
-      drawShowFallState_(stateOf(params, "drawShowFallState", MjConfig::kBottomHandFallShowState)),
+    : showStandState_(pf::TableReader::wholeOr(params, "showStandState", MjConfig::kBottomHandStandShowState)),
+      hideStandState_(pf::TableReader::wholeOr(params, "hideStandState", MjConfig::kBottomHandStandShowState)),
+      showFallState_(pf::TableReader::wholeOr(params, "showFallState", MjConfig::kBottomHandFallShowState)),
+      hideFallState_(pf::TableReader::wholeOr(params, "hideFallState", MjConfig::kBottomHandFallHideState)),
+      drawShowStandState_(pf::TableReader::wholeOr(params, "drawShowStandState", MjConfig::kBottomHandStandShowState)),
+      drawHideStandState_(pf::TableReader::wholeOr(params, "drawHideStandState", MjConfig::kBottomHandStandShowState)),
+      drawShowFallState_(pf::TableReader::wholeOr(params, "drawShowFallState", MjConfig::kBottomHandFallShowState)),
       // The own row's drawn tile lies hidden standing up, not face down.
-      drawHideFallState_(stateOf(params, "drawHideFallState", MjConfig::kBottomHandStandShowState)) {}
+      drawHideFallState_(pf::TableReader::wholeOr(params, "drawHideFallState", MjConfig::kBottomHandStandShowState)) {}
 
 void HandCardsNodeBase::build() {
   initConfig();

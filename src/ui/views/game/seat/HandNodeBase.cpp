@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/models/equip/EquipManager.h"
@@ -52,11 +52,7 @@ void HandNodeBase::ctor(const Options& options) {
 
 HandNodeBase::~HandNodeBase() { cancelTimer(); }
 
-void HandNodeBase::cancelTimer() {
-  if (!timer_) return;
-  scheduler().unschedule(*timer_);
-  timer_.reset();
-}
+void HandNodeBase::cancelTimer() { timer_.cancel(); }
 
 void HandNodeBase::onExitTransitionStart() { cancelTimer(); }
 
@@ -283,12 +279,12 @@ void HandNodeBase::playAnim() {
   }
   setVisible(true);
   // A throw while one plays starts over on the running timer.
-  if (timer_) return;
+  if (timer_.isActive()) return;
   update(0);
   // A one-frame throw ended in that first tick.
   if (curIdx_ != firstIdx_)
     // Keyed apart from the node, so pausing or cleaning the node leaves the throw running.
-    timer_ = scheduler().schedule([this](float dt) { update(dt); }, &timer_, interval_);
+    timer_ = pf::Timer::schedule(scheduler(), [this](float dt) { update(dt); }, &timer_, interval_);
 }
 
 void HandNodeBase::update(float) {

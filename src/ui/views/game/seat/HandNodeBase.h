@@ -11,6 +11,7 @@
 #include "ui/uikit/NodeBase.h"
 #include "ui/views/game/seat/CardNode.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 #include "platform/render/Sprite.h"
 
 namespace mj {
@@ -83,7 +84,7 @@ class HandNodeBase : public NodeBase {
   FrameTablePtr getAdornTable(int mode, int adornId) const;
   float getInterval() const { return interval_; }
   int getCurrentFrame() const { return curIdx_; }
-  bool isPlaying() const { return timer_.has_value(); }
+  bool isPlaying() const { return timer_.isActive(); }
   const pf::NodePtr& getRootNode() const { return rootNode_; }
   const pf::NodePtr& getCardHolder() const { return cardHolder_; }
   const CardNodePtr& getOutCardNode() const { return cardNode_; }
@@ -118,7 +119,7 @@ class HandNodeBase : public NodeBase {
   float endScale_ = 1;
   int endState_ = 0;
   Callback fallingCallback_, endCallback_;
-  std::optional<pf::Scheduler::TimerId> timer_;
+  pf::Timer timer_;
   bool isHideHand_ = false, isHideCard_ = false;
   pf::NodePtr rootNode_, cardHolder_;
   pf::SpritePtr handSprite_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/MsgManager.h"
 #include "ui/views/game/seat/SeatFangPaoAnim.h"
@@ -12,6 +12,7 @@
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -22,19 +23,6 @@ constexpr int kEffectDepth = 100;
 constexpr float kFlagBob = 6;
 constexpr float kFlagStep = 0.3f;
 constexpr float kHuPaiAnimDelay = 0.3f;
-
-// A payload field of the wanted kind, else the fallback (a missing payload counts as empty).
-int intOf(const BusPayload& event, const char* key, int fallback) {
-  const pf::Table& data = event.data;
-  const auto it = data.is_object() ? data.find(key) : data.end();
-  return it != data.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
-bool flagOf(const BusPayload& event, const char* key) {
-  const pf::Table& data = event.data;
-  const auto it = data.is_object() ? data.find(key) : data.end();
-  return it != data.end() && it->is_boolean() && it->get<bool>();
-}
 
 }  // namespace
 
@@ -209,7 +197,7 @@ void OutCardsNodeBase::setCardBackground(const std::optional<CardBackgroundData>
 }
 
 void OutCardsNodeBase::handleShowFangPaoAnim(const BusPayload& event) {
-  if (intOf(event, "targetDir", -1) != direction_) return;
+  if (pf::TableReader::wholeOr(event.data, "targetDir", -1) != direction_) return;
   if (!lastOutCardNode_ || !lastOutCardNode_->getCardData()) return;
   auto anim = SeatFangPaoAnim::create();
   if (!anim) return;
@@ -219,7 +207,9 @@ void OutCardsNodeBase::handleShowFangPaoAnim(const BusPayload& event) {
 }
 
 void OutCardsNodeBase::handleShowHuPaiAnim(const BusPayload& event) {
-  if (!flagOf(event, "isSiChuanGame") || intOf(event, "targetDir", -1) != direction_) return;
+  if (!pf::TableReader::fieldOr(event.data, "isSiChuanGame", false) ||
+      pf::TableReader::wholeOr(event.data, "targetDir", -1) != direction_)
+    return;
   // The newest won tile is read after the delay, so a reset in between moves the effect with it.
   runAction(pf::Sequence::create({pf::DelayTime::create(kHuPaiAnimDelay), pf::CallFunc::create([this] {
                                     if (!lastWinCardNode_ || !lastWinCardNode_->getCardData()) return;

@@ -5,17 +5,13 @@
 #include "ui/views/game/seat/SeatShangPaiAnim.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
 constexpr float kShangPaiAnimDelay = 0.3f;
 constexpr int kEffectDepth = -100;  // behind the meld's tiles
-
-int intOf(const pf::Table& data, const char* key, int fallback) {
-  const auto it = data.is_object() ? data.find(key) : data.end();
-  return it != data.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
 
 }  // namespace
 
@@ -58,8 +54,8 @@ void PairListNode::setCardBackground(const std::optional<CardBackgroundData>& re
 }
 
 void PairListNode::handleShowShangPaiAnim(const BusPayload& event) {
-  if (intOf(event.data, "targetDir", -1) != direction_) return;
-  const int card = intOf(event.data, "card", -1);
+  if (pf::TableReader::wholeOr(event.data, "targetDir", -1) != direction_) return;
+  const int card = pf::TableReader::wholeOr(event.data, "card", -1);
   runAction(pf::Sequence::create(
       {pf::DelayTime::create(kShangPaiAnimDelay), pf::CallFunc::create([this, card] { playShangPaiAnim(card); })}));
 }

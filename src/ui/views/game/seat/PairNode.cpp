@@ -4,20 +4,16 @@
 #include "services/configs/MjConfig.h"
 #include "rules/mahjongLogic/MjPairType.h"
 #include "services/models/bag/BagManager.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
-int stateOf(const pf::Table& params, const char* key, int fallback) {
-  const auto it = params.is_object() ? params.find(key) : params.end();
-  return it != params.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
 }  // namespace
 
 PairNode::PairNode(const pf::Table& params)
-    : showState_(stateOf(params, "showState", MjConfig::kBottomHandFallShowState)),
-      hideState_(stateOf(params, "hideState", MjConfig::kBottomHandFallHideState)) {}
+    : showState_(pf::TableReader::wholeOr(params, "showState", MjConfig::kBottomHandFallShowState)),
+      hideState_(pf::TableReader::wholeOr(params, "hideState", MjConfig::kBottomHandFallHideState)) {}
 
 void PairNode::build() {
   initConfig();

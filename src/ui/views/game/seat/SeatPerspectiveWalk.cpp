@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 
 namespace mj {
 namespace {

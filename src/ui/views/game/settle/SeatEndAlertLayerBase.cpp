@@ -1,7 +1,8 @@
 #include "ui/views/game/settle/SeatEndAlertLayerBase.h"
 
-#include "app/AppInit.h"
-#include "app/GameApp.h"
+#include "services/configs/DisplayConfig.h"
+#include "services/configs/PlatformConfig.h"
+#include "ui/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/KitAtlas.h"
@@ -42,7 +43,7 @@ bool SeatEndAlertLayerBase::atlasesFound(std::initializer_list<const char*> plis
 }
 
 void SeatEndAlertLayerBase::loadAtlas(const std::string& plist) {
-  GameApp* application = app();
+  AppContext* application = app();
   if (auto controller = application ? application->getController() : nullptr) return controller->addPlist(plist);
   KitAtlas::addPlist(plist);  // no screen yet (tools, tests of the banner alone)
 }

@@ -1,6 +1,6 @@
 #include "ui/views/game/settle/SeatEndTieAlertLayer.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 

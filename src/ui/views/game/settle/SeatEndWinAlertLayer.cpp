@@ -3,7 +3,7 @@
 #include "services/configs/ImageResConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/ScreenShake.h"
-#include "app/GameApp.h"
+#include "ui/AppContext.h"
 #include "ui/uikit/SparkEffect.h"
 #include "services/utils/MsgManager.h"
 #include "platform/base/Random.h"
@@ -23,7 +23,7 @@ pf::FiniteTimeActionPtr settle(float time, float scale) {
 }
 
 void shakeScreen() {
-  GameApp* application = app();
+  AppContext* application = app();
   auto controller = application ? application->getController() : nullptr;
   if (!controller) return;
   auto point = [](double x, double y) { return pf::Table{{"x", x}, {"y", y}}; };

@@ -46,7 +46,7 @@ SettleCell::SkinStyle SettleCell::getNewSkinStyle(int status) {
 }
 
 void SettleCell::initNewLayout(int index) {
-  pf::LayoutFile layout = pf::LayoutReader::load(kLayout);
+  pf::LayoutFile layout = pf::LayoutReader::load(kLayout).valueOr({});
   if (!layout) return;
   layout_ = layout.root;
   addChild(layout_, 10);

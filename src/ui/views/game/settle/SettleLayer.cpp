@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/UmengConfig.h"
 #include "services/utils/NodeHelpers.h"

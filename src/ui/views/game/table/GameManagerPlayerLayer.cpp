@@ -1,6 +1,6 @@
 #include "ui/views/game/table/GameManagerPlayerLayer.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/games/GameRoomData.h"
 #include "table/seat/SeatData.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "ui/controllers/components/PayProtocal.h"

@@ -1,15 +1,16 @@
 #include "ui/views/game/table/GameRankmatchInfoNode.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "ui/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
+#include "services/utils/TimeFunctions.h"
 #include "services/utils/VKTime.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/render/Scale9Sprite.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -39,16 +40,6 @@ constexpr float kBackShown = 3.4f;
 constexpr float kHitFrameTime = 7.0f / 48;
 
 std::string highlight(const std::string& text) { return "<div fontcolor=#fffc00>" + text + "</div>"; }
-
-std::int64_t intOr(const pf::Table& data, const char* key, std::int64_t fallback = 0) {
-  return data.contains(key) && data[key].is_number() ? data[key].get<std::int64_t>() : fallback;
-}
-
-std::string textOr(const pf::Table& data, const char* key) {
-  return data.contains(key) && data[key].is_string() ? data[key].get<std::string>() : std::string();
-}
-
-bool hasText(const pf::Table& data, const char* key) { return data.contains(key) && data[key].is_string(); }
 
 std::shared_ptr<RichLabel> newLine(float y) {
   auto label = RichLabel::create(pf::Table{{"fontSize", GameRankmatchInfoNode::kFontSize}});
@@ -127,35 +118,7 @@ GameRankmatchInfoNode::GameRankmatchInfoNode() {
 }
 
 std::string GameRankmatchInfoNode::remainTimeText(std::int64_t remain) {
-  const std::int64_t r = std::max<std::int64_t>(remain, 0);
-  std::int64_t s = r % 60;
-  std::int64_t m = r / 60 % 60;
-  std::int64_t h = r / 3600 % 24;
-  std::int64_t d = r / 86400;
-  // A round figure reads better one unit down: a day as 23时60分 rather than 1天0时.
-  if (d > 0 && h == 0) {
-    --d;
-    h = 24;
-  }
-  if (d == 0 && h > 0 && m == 0) {
-    --h;
-    m = 60;
-  }
-  if (d == 0 && h == 0 && m > 1 && s == 0) {
-    --m;
-    s = 60;
-  }
-  char text[64];
-  if (d > 0) {
-    std::snprintf(text, sizeof text, "%s%lld天%lld时", "剩余", static_cast<long long>(d), static_cast<long long>(h));
-  } else if (h > 0) {
-    std::snprintf(text, sizeof text, "%s%lld时%lld分", "剩余", static_cast<long long>(h), static_cast<long long>(m));
-  } else if (m > 0) {
-    std::snprintf(text, sizeof text, "%s%lld分%lld秒", "剩余", static_cast<long long>(m), static_cast<long long>(s));
-  } else {
-    std::snprintf(text, sizeof text, "%s%lld秒", "剩余", static_cast<long long>(s));
-  }
-  return text;
+  return std::string("剩余") + getRemainTime(remain, 0);
 }
 
 std::string GameRankmatchInfoNode::formatValue(const std::string& format, std::int64_t value) {
@@ -193,14 +156,19 @@ void GameRankmatchInfoNode::resetData(const pf::Table& data) {
   }
   stopShowRemainTime();
   state_ = State::kRanking;
-  showRank(intOr(data_, "rank"), intOr(data_, "value"), intOr(data_, "previousRank"), intOr(data_, "previousValue"),
-           textOr(data_, "valueFormat"));
+  showRank(pf::TableReader::fieldOr(data_, "rank", std::int64_t{0}),
+           pf::TableReader::fieldOr(data_, "value", std::int64_t{0}),
+           pf::TableReader::fieldOr(data_, "previousRank", std::int64_t{0}),
+           pf::TableReader::fieldOr(data_, "previousValue", std::int64_t{0}),
+           pf::TableReader::fieldOr(data_, "valueFormat", ""));
 }
 
 void GameRankmatchInfoNode::showInvitation() {
-  setLines("打牌" + highlight(RichLabel::escape(textOr(data_, "matchName"))), "点击" + highlight("报名"));
+  setLines("打牌" + highlight(RichLabel::escape(pf::TableReader::fieldOr(data_, "matchName", ""))),
+           "点击" + highlight("报名"));
   startBreath();
-  if (hasText(data_, "tableBehindTop") && hasText(data_, "tableBehindBottom")) {
+  if (pf::TableReader::fieldAs<std::string>(data_, "tableBehindTop").has_value() &&
+      pf::TableReader::fieldAs<std::string>(data_, "tableBehindBottom").has_value()) {
     backTopLabel_->setString(data_["tableBehindTop"].get<std::string>());
     backBottomLabel_->setString(data_["tableBehindBottom"].get<std::string>());
     startFlip();

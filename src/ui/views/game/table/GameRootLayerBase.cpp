@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
@@ -24,20 +24,16 @@
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/MsgManager.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/views/game/table/DaZhongSeatLayer.h"
-#include "ui/views/game/table/GuiYangZhuoJiSeatLayer.h"
 #include "ui/views/game/GameBackgroundLayer.h"
-#include "ui/views/game/table/ErRenSeatLayer.h"
-#include "ui/views/game/table/FengKuangXueZhanSeatLayer.h"
+#include "ui/views/game/SeatVariantViewRegistry.h"
 #include "ui/views/game/table/GameTableZorder.h"
 #include "ui/views/game/ui/GameSettingLayer.h"
 #include "ui/views/game/table/SeatDownRoomAnimteNode.h"
 #include "ui/views/game/table/SeatUpRoomAnimateNode.h"
-#include "ui/views/game/table/XueLiuChengHeSeatLayer.h"
-#include "ui/views/game/table/XueZhanDaoDiSeatLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
@@ -106,23 +102,8 @@ std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() {
 }
 
 std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional<int> gameType) {
-  if (gameType == kGuoBiaoDaZhongGame) {
-    return GameSeatLayerBase::createFor<DaZhongSeatLayer>(*this, gameManager_, getSettleCellName());
-  }
-  if (gameType == kGuoBiaoErRenGame) {
-    return GameSeatLayerBase::createFor<ErRenSeatLayer>(*this, gameManager_, getSettleCellName());
-  }
-  if (gameType == kGuiYangZhuoJiGame) {
-    return GameSeatLayerBase::createFor<GuiYangZhuoJiSeatLayer>(*this, gameManager_, getSettleCellName());
-  }
-  if (gameType == kSiChuanXueLiuGame) {
-    return GameSeatLayerBase::createFor<XueLiuChengHeSeatLayer>(*this, gameManager_, getSettleCellName());
-  }
-  if (gameType == kSiChuanXueZhanGame) {
-    return GameSeatLayerBase::createFor<XueZhanDaoDiSeatLayer>(*this, gameManager_, getSettleCellName());
-  }
-  if (gameType == kSiChuanFengKuangGame) {
-    return GameSeatLayerBase::createFor<FengKuangXueZhanSeatLayer>(*this, gameManager_, getSettleCellName());
+  if (auto layer = SeatVariantViewRegistry::createSeatLayer(gameType, *this, gameManager_, getSettleCellName())) {
+    return layer;
   }
   return GameSeatLayerBase::createFor<GameSeatLayerBase>(*this, gameManager_, getSettleCellName());
 }
@@ -407,13 +388,11 @@ void GameRootLayerBase::openSurrender() {
 
 void GameRootLayerBase::upRoom(const pf::Table& room, bool startNext) {
   if (!room.is_object()) return;
-  const auto id = [&room](const char* key) -> std::optional<int> {
-    const auto it = room.find(key);
-    return it != room.end() && it->is_number_integer() ? std::optional<int>(it->get<int>()) : std::nullopt;
-  };
+  const std::optional<int> hallId = pf::TableReader::wholeField(room, "hallId");
+  const std::optional<int> roomId = pf::TableReader::wholeField(room, "roomId");
   auto rooms = gMgr().getRoomManager();
-  const RoomData* target = id("hallId") ? rooms->getRoomWithHallIdAndRoomId(id("hallId"), id("roomId"))
-                                        : rooms->getRoomWithRoomId(id("roomId"));
+  const RoomData* target =
+      hallId ? rooms->getRoomWithHallIdAndRoomId(hallId, roomId) : rooms->getRoomWithRoomId(roomId);
   if (target) upRoom(target, startNext);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"

@@ -1,6 +1,6 @@
 #include "ui/views/game/table/GameSingleUiLayer.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/package/PackageManager.h"
 #include "ui/uikit/AlertRootLayer.h"

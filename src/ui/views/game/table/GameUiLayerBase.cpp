@@ -1,6 +1,6 @@
 #include "ui/views/game/table/GameUiLayerBase.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/IdConfig.h"
@@ -15,7 +15,6 @@
 #include "services/models/room/RoomManager.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatPlayerCardsData.h"
-#include "rules/mahjongLogic/MjGameType.h"
 #include "services/utils/GameSpeaker.h"
 #include "services/utils/LocalDataKeys.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -29,6 +28,7 @@
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/table/GameTableZorder.h"
+#include "ui/views/game/SeatVariantViewRegistry.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/engine/Director.h"
 #include "platform/render/Sprite.h"
@@ -118,8 +118,8 @@ void GameUiLayerBase::addTableButtons() {
     topLayer_->addChild(questionButton_, 1);
   }
   const RoomData* room = gameManager_ ? gameManager_->getRoomData() : nullptr;
-  const int gameType = room ? room->getGameType() : 0;
-  if (gameType != kSiChuanXueLiuGame && gameType != kSiChuanFengKuangGame && gameType != kSiChuanXueZhanGame) return;
+  const SeatVariantView* variant = room ? SeatVariantViewRegistry::find(room->getGameType()) : nullptr;
+  if (!variant || !variant->hasRealTimeSettleButton) return;
   jiesuanButton_ = ButtonHelper::createButtonWithType(kJieShuanBtn, "");
   if (!jiesuanButton_) return;
   jiesuanButton_->setAnchorPoint(pf::Vec2(0, 0.5f));

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/utils/NodeHelpers.h"
 #include "rules/mahjongLogic/MjAction.h"
-#include "rules/mahjongLogic/MjGameType.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/TutorialIds.h"
 #include "services/utils/VKData.h"
 #include "ui/views/public/HandEffect.h"
+#include "ui/views/game/SeatVariantViewRegistry.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/render/Sprite.h"
@@ -126,7 +126,8 @@ void SeatActionMenuNode::show(const std::vector<int>& actions) {
     if (height == 0) height = button->getContentSize().height;
     x += button->getContentSize().width - kButtonOverlap;
   }
-  if (gameType_ == kGuiYangZhuoJiGame && std::any_of(actions.begin(), actions.end(), isKong))
+  const SeatVariantView* variant = SeatVariantViewRegistry::find(gameType_);
+  if (variant && variant->kongShowsTutorialTip && std::any_of(actions.begin(), actions.end(), isKong))
     sendMsg(EVENT_SHOW_TUTORIAL_TIPS, pf::Table{{"id", kKongTipId}});
   const float width = x + kRowEndSpace;
   rootNode_->setContentSize(pf::Size(width, height));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/ImageResConfig.h"
@@ -272,7 +272,7 @@ void SeatCenterNode::startDeal(std::optional<int> bankerDirection) {
   remainLabel_->setString("");
   remainNode_->setVisible(false);
   lightAlone(getDirectionWithIndex(spinStep_ + 1));
-  spinTimer_ = schedule([this](float) { spinStep(); }, kSpinInterval);
+  spinTimer_ = scheduleTimer([this](float) { spinStep(); }, kSpinInterval);
 }
 
 void SeatCenterNode::spinStep() {
@@ -293,10 +293,7 @@ void SeatCenterNode::lightAlone(std::optional<int> direction) {
   }
 }
 
-void SeatCenterNode::stopSpinTimer() {
-  if (spinTimer_) unschedule(*spinTimer_);
-  spinTimer_.reset();
-}
+void SeatCenterNode::stopSpinTimer() { spinTimer_.cancel(); }
 
 void SeatCenterNode::finishDeal() {
   spinning_ = false;
@@ -313,7 +310,7 @@ void SeatCenterNode::finishDeal() {
 
 void SeatCenterNode::stopDeal() {
   spinning_ = false;
-  if (spinTimer_) {
+  if (spinTimer_.isActive()) {
     stopSpinTimer();
     resetSeatData(seatData_, false);
   }

@@ -9,6 +9,7 @@
 #include "ui/uikit/RichLabel.h"
 #include "platform/base/Table.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Timer.h"
 
 namespace mj {
 
@@ -123,7 +124,7 @@ class SeatCenterNode : public NodeBase {
   int spinStep_ = 0;
   int leastSteps_ = 0;
   std::optional<int> endDirection_;
-  std::optional<pf::Scheduler::TimerId> spinTimer_;
+  pf::Timer spinTimer_;
   int tickTime_ = 0;
   std::int64_t lastTime_ = 0;
   std::optional<double> timeLeft_;

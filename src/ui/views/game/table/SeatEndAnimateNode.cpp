@@ -1,6 +1,7 @@
 #include "ui/views/game/table/SeatEndAnimateNode.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/utils/AudioManager.h"
 #include "platform/engine/ActionInstant.h"

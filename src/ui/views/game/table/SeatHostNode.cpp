@@ -1,6 +1,6 @@
 #include "ui/views/game/table/SeatHostNode.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/utils/NodeHelpers.h"

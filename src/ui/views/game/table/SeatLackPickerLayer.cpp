@@ -89,7 +89,7 @@ void SeatLackPickerLayer::initLayout() {
     root->addChild(button, 2);
     buttons_.push_back(button);
   }
-  tickTimer_ = schedule([this](float) { tickTime(); }, 1);
+  tickTimer_ = scheduleTimer([this](float) { tickTime(); }, 1);
 }
 
 VKButtonPtr SeatLackPickerLayer::newCardTypeButton(int suit, std::optional<int> bestLack) {
@@ -140,7 +140,7 @@ void SeatLackPickerLayer::tickTime() {
     tickLabel_->setString(tickText(*tick_));
     return;
   }
-  unschedule(tickTimer_);
+  tickTimer_.cancel();
   auto target = std::dynamic_pointer_cast<SeatLackPickerCallback>(getTarget());
   if (!target) return;
   // The dialog lives in its screen's dialog layer; the screen's host carries the toasts.

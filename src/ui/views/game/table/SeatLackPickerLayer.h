@@ -53,7 +53,7 @@ class SeatLackPickerLayer : public AlertLayerBase {
   std::optional<int> tick_;
   pf::LabelPtr tickLabel_;
   std::vector<VKButtonPtr> buttons_;
-  pf::Scheduler::TimerId tickTimer_{};
+  pf::Timer tickTimer_;
 };
 
 }  // namespace mj

@@ -1,13 +1,12 @@
 #include "ui/views/game/table/SeatManagerPlayerLayer.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/games/GameRoomData.h"
 #include "table/seat/SeatActionData.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatPlayerCardsData.h"
 #include "rules/mahjongLogic/MjAction.h"
-#include "rules/mahjongLogic/MjGameType.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/GameSpeaker.h"
 #include "services/utils/Log.h"
@@ -16,6 +15,7 @@
 #include "ui/views/game/table/SeatAnGangAnim.h"
 #include "ui/views/game/table/SeatMingGangAnim.h"
 #include "ui/views/game/table/SeatTitleAnimateNode.h"
+#include "ui/views/game/SeatVariantViewRegistry.h"
 #include "platform/base/Random.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -61,8 +61,9 @@ const float bottom = static_cast<float>(displayTable.bottom), top = static_cast<
 // One of two clips with equal odds.
 std::string eitherClip(const char* first, const char* second) { return pf::random().next(1, 2) == 1 ? first : second; }
 
-bool isSiChuanGame(std::optional<int> gameType) {
-  return gameType == kSiChuanXueLiuGame || gameType == kSiChuanFengKuangGame || gameType == kSiChuanXueZhanGame;
+bool kongsSoundAsWindAndRain(std::optional<int> gameType) {
+  const SeatVariantView* variant = SeatVariantViewRegistry::find(gameType);
+  return variant && variant->kongsSoundAsWindAndRain;
 }
 
 // The point of a node that its side's title placement names, as a fraction of its size.
@@ -185,8 +186,8 @@ std::optional<std::string> SeatManagerPlayerLayer::getActionClip(const SeatDataP
     }
     case A::kChow: return "chow";
     case A::kMingGang:
-    case A::kChowGang: return isSiChuanGame(gameType_) ? "wind2" : "kong";
-    case A::kAnGang: return isSiChuanGame(gameType_) ? "rain2" : "kong";
+    case A::kChowGang: return kongsSoundAsWindAndRain(gameType_) ? "wind2" : "kong";
+    case A::kAnGang: return kongsSoundAsWindAndRain(gameType_) ? "rain2" : "kong";
     case A::kPeng: return eitherClip("pong", "pong2");
     case A::kTing: return eitherClip("ting", "ting2");
     case A::kDouble: return "double";

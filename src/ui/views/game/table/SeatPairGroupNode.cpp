@@ -1,6 +1,6 @@
 #include "ui/views/game/table/SeatPairGroupNode.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"

@@ -1,6 +1,7 @@
 #include "ui/views/game/table/SeatRoomBannerBase.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
+#include "services/configs/PlatformConfig.h"
 #include "ui/extensions/DisplayHelpers.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/KitAtlas.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/MjConfig.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/KitAtlas.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/models/item/ItemManager.h"

@@ -1,6 +1,6 @@
 #include "ui/views/game/ui/GameSettingLayer.h"
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"

@@ -6,9 +6,12 @@
 #include "services/utils/VKData.h"
 #include "ui/views/game/seat/SeatViewFixture.h"
 #include "ui/views/game/seat/bottom/BottomHandCardsNode.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
+
+using testsupport::tiles;
 
 // Records what the row tells its target.
 struct RowTarget : BottomHandCardsNodeCallback {
@@ -19,12 +22,6 @@ struct RowTarget : BottomHandCardsNodeCallback {
   }
   void handCardsNodeDidClickedTing(BottomHandCardsNode&) override { ++tingClicks; }
 };
-
-CardDataArr tiles(const std::vector<int>& ids) {
-  CardDataArr out;
-  for (int id : ids) out.push_back(CardData::create(id));
-  return out;
-}
 
 class BottomHandCardsNodeTest : public testsupport::SeatViewFixture {
  protected:
@@ -43,7 +40,7 @@ class BottomHandCardsNodeTest : public testsupport::SeatViewFixture {
   }
   void fill(const std::vector<int>& ids, std::optional<int> lack = std::nullopt) {
     BottomHandCardsNode::OwnResetParams params;
-    params.handCardDataArr = tiles(ids);
+    params.handCardDataArr = CardData::createArr(ids);
     params.lack = lack;
     row->resetData(params);
   }
@@ -63,7 +60,7 @@ class BottomHandCardsNodeTest : public testsupport::SeatViewFixture {
   std::shared_ptr<BottomHandCardsNode> row;
 };
 
-const std::vector<int> kHand = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
+const std::vector<int> kHand = testsupport::ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s 6s");
 
 TEST_F(BottomHandCardsNodeTest, SlotsStepAlongTheRowWithTheDrawnTileSetApart) {
   const auto& records = row->getSlotRecords();
@@ -113,14 +110,14 @@ TEST_F(BottomHandCardsNodeTest, ASecondDiscardWithinASecondIsRefused) {
   EXPECT_EQ(target->discarded, (std::vector<int>{1, 2}));
   // Without a drawn tile no discard is due.
   step(1.1f);
-  fill({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14});
+  fill(testsupport::ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s"));
   tap(slotPoint(3));
   EXPECT_EQ(target->discarded.size(), 2u);
 }
 
 TEST_F(BottomHandCardsNodeTest, ALocalDiscardClosesTheGapWithTheDrawnTileInItsSortedPlace) {
   // Void suit dots (3): the drawn dot goes after every other suit.
-  const std::vector<int> hand = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 19, 20, 21, 22};
+  const std::vector<int> hand = testsupport::ids("1w 2w 3w 4w 5w 6w 1s 2s 3s 4s 1t 2t 3t 4t");
   fill(hand, kTongType);
   row->discardWithCardNode(row->getCardNodeArr()[13]);
   std::vector<int> drawnGone = hand;
@@ -131,7 +128,7 @@ TEST_F(BottomHandCardsNodeTest, ALocalDiscardClosesTheGapWithTheDrawnTileInItsSo
 
   // Void suit characters: the drawn character 2 lands among the characters at the right end,
   // after every bamboo and dot, although its id is the smallest.
-  fill({10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 1, 3, 5, 2}, kWanType);
+  fill(testsupport::ids("1s 2s 3s 4s 5s 1t 2t 3t 4t 5t 1w 3w 5w 2w"), kWanType);
   row->discardWithCardNode(row->getCardNodeArr()[1]);  // bamboo 2
   EXPECT_EQ(ids()[1], 0);
   step(0.1f);
@@ -141,15 +138,15 @@ TEST_F(BottomHandCardsNodeTest, ALocalDiscardClosesTheGapWithTheDrawnTileInItsSo
 }
 
 TEST_F(BottomHandCardsNodeTest, SlotsLeftToMeldsAreNeverFound) {
-  fill({1, 2, 3, 4, 5});
+  fill(testsupport::ids("1w 2w 3w 4w 5w"));
   for (int n = 1; n <= 9; ++n) EXPECT_FALSE(row->getEnableTouchCardNodeWithWorldPoint(slotPoint(n))) << n;
   for (int n = 10; n <= 14; ++n) EXPECT_TRUE(row->getEnableTouchCardNodeWithWorldPoint(slotPoint(n))) << n;
 }
 
 TEST_F(BottomHandCardsNodeTest, ChoosingAReadyDiscardSelectsOnlyMarkedTiles) {
   BottomHandCardsNode::OwnResetParams params;
-  params.handCardDataArr = tiles(kHand);
-  params.tingDict = {{5, tiles({3})}};
+  params.handCardDataArr = CardData::createArr(kHand);
+  params.tingDict = {{5, tiles("3w")}};
   row->resetData(params);
   row->showTingTips();
   tap(slotPoint(2));
@@ -163,7 +160,7 @@ TEST_F(BottomHandCardsNodeTest, ChoosingAReadyDiscardSelectsOnlyMarkedTiles) {
 
 TEST_F(BottomHandCardsNodeTest, ALockedRowAsksForTheWinningTilesInsteadOfLifting) {
   BottomHandCardsNode::OwnResetParams params;
-  params.handCardDataArr = tiles(kHand);
+  params.handCardDataArr = CardData::createArr(kHand);
   params.onlyEnableDiscardDrawCard = true;
   row->resetData(params);
   tap(slotPoint(3));

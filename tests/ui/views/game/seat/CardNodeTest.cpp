@@ -5,14 +5,15 @@
 #include "services/configs/EquipPartIdConfig.h"
 #include "services/configs/MjConfig.h"
 #include "services/utils/NodeHelpers.h"
+#include "support/HandNotation.h"
 #include "ui/views/game/seat/SeatViewFixture.h"
 #include "platform/render/SpriteFrameCache.h"
 
 namespace mj {
 namespace {
 
-constexpr int k5Tong = 23;  // dots are tiles 19-27
-constexpr int kDong = 28;
+const int k5Tong = testsupport::tileId("5t");
+const int kDong = testsupport::tileId("E");
 
 class CardNodeTest : public testsupport::SeatViewFixture {
  protected:

@@ -8,7 +8,6 @@
 
 #include "services/configs/IdConfig.h"
 #include "services/configs/MjConfig.h"
-#include "app/AppInit.h"
 #include "services/utils/AudioManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"

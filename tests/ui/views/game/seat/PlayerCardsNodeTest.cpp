@@ -16,12 +16,15 @@
 #include "ui/views/game/seat/SeatViewFixture.h"
 #include "ui/views/game/seat/bottom/BottomHandNode.h"
 #include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
 
-const std::vector<int> kOwnHand = {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 10};
-const std::vector<int> kOtherHand = {19, 19, 21, 22, 23, 24, 25, 28, 28, 29, 29, 30, 30};
+using testsupport::ids;
+
+const std::vector<int> kOwnHand = ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w 1s");
+const std::vector<int> kOtherHand = ids("1t 1t 3t 4t 5t 6t 7t E E S S W W");
 
 // A round of four seats with the own seat first (the banker, just dealt).
 pf::Table roundTable(int hall, const std::vector<int>& uids) {

@@ -6,9 +6,12 @@
 #include "ui/views/game/seat/bottom/BottomHandNode.h"
 #include "platform/render/LayerColor.h"
 #include "support/Screenshot.h"
+#include "support/HandNotation.h"
 
 namespace mj {
 namespace {
+
+using testsupport::ids;
 
 const int kStates[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 33, 34, 35, 36, 49, 50, 51, 52};
 
@@ -45,7 +48,7 @@ TEST_F(SeatViewsScreenshot, StatesOwnRowAndAThrowAreReadable) {
   scene_->addChild(own);
   own->setSelfInSeat(true);
   CardDataArr hand;
-  for (int id : {1, 2, 3, 11, 12, 13, 19, 20, 21, 28, 28, 32, 33, 34}) hand.push_back(CardData::create(id));
+  for (int id : ids("1w 2w 3w 2s 3s 4s 1t 2t 3t E E Z F B")) hand.push_back(CardData::create(id));
   own->resetData({.handCardDataArr = hand, .lack = 2});
 
   auto seat = HandNodeBase::create<BottomHandNode>({.id = 1, .adorns = {3101, 3201}, .isHideCard = true});

@@ -6,8 +6,8 @@
 
 #include "table/seat/mjGuoBiao/GuoBiaoSeatLocalSettlePlayerData.h"
 #include "ui/views/game/seat/SeatViewFixture.h"
-#include "ui/views/game/settle/DaZhongPlayerSettleDetailNode.h"
-#include "ui/views/game/settle/ErRenPlayerSettleDetailNode.h"
+#include "ui/views/game/mjGuoBiao/DaZhongPlayerSettleDetailNode.h"
+#include "ui/views/game/mjGuoBiao/ErRenPlayerSettleDetailNode.h"
 #include "ui/uikit/RichLabel.h"
 #include "platform/render/Label.h"
 #include "support/Screenshot.h"

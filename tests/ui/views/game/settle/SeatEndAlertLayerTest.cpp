@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/AudioManager.h"
 #include "services/utils/LocalDataKeys.h"

@@ -79,10 +79,12 @@ class CompassFixture : public testsupport::SeatViewFixture {
   }
   // The last action of a seat whose turn it now is (a draw), or a claim window opened by a discard.
   static pf::Table turnOf(int uid, int number = 5) {
-    return {{"uid", uid}, {"action", MjAction::kDraw}, {"cards", {test::W(1)}}, {"nextUids", {uid}}, {"number", number}};
+    return {{"uid", uid}, {"action", MjAction::kDraw}, {"cards", test::ids("1w")}, {"nextUids", {uid}},
+            {"number", number}};
   }
   static pf::Table claimWindow(int uid, std::vector<int> next) {
-    return {{"uid", uid}, {"action", MjAction::kDiscard}, {"cards", {test::W(1)}}, {"nextUids", next}, {"number", 6}};
+    return {{"uid", uid}, {"action", MjAction::kDiscard}, {"cards", test::ids("1w")}, {"nextUids", next},
+            {"number", 6}};
   }
   // The room model of the round: its players with their directions.
   static std::shared_ptr<GameRoomData> roomOf(const SeatData& seat) {

@@ -13,9 +13,12 @@
 #include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 #include "support/TempDir.h"
+#include "support/HandNotation.h"
 
 namespace mj::tabletest {
 namespace {
+
+using testsupport::ids;
 
 struct HeadTap : GameManagerPlayerLayerCallback {
   std::vector<GameHeadNode*> tapped;
@@ -56,7 +59,7 @@ class GameManagerPlayerLayerTest : public TableFixture {
 
 TEST_F(GameManagerPlayerLayerTest, HeadsBindToTheSeatedPlayersByDirection) {
   auto layer = makeLayer(4);
-  startWithHands({11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15}, {});
+  startWithHands(ids("2s 2s 2s 3s 3s 3s 4s 4s 4s 5s 5s 5s 6s 6s"), {});
   redraw(*layer);
   for (int direction : layer->getDirectionList()) {
     const auto& head = layer->getHeadNode(direction);
@@ -88,14 +91,14 @@ TEST_F(GameManagerPlayerLayerTest, TwoPlayerTablesMakeBottomAndTopAndOthersOnFir
 TEST_F(GameManagerPlayerLayerTest, TheSeatThatMustDiscardBreathesAndNobodyAfterTheDiscard) {
   auto layer = makeLayer(4);
   // The own seat has drawn and has to discard.
-  startWithHands({11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15}, {},
+  startWithHands(ids("2s 2s 2s 3s 3s 3s 4s 4s 4s 5s 5s 5s 6s 6s"), {},
                  [](pf::Table& t) { t["status"] = kSeatPlaying; });
   redraw(*layer);
   EXPECT_EQ(breathing(*layer), std::vector<int>{kBottomIndex});
   EXPECT_TRUE(layer->getHeadNode(kBottomIndex)->getTurnMark()->isVisible());
 
   // After the discard the next seats may answer: nobody breathes until one draws.
-  startWithHands({11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15}, {}, [](pf::Table& t) {
+  startWithHands(ids("2s 2s 2s 3s 3s 3s 4s 4s 4s 5s 5s 5s 6s"), {}, [](pf::Table& t) {
     t["status"] = kSeatPlaying;
     discardTo(t, kSelfRobotId, 15, {uidAt(kRightIndex), uidAt(kTopIndex)});
   });
@@ -104,7 +107,7 @@ TEST_F(GameManagerPlayerLayerTest, TheSeatThatMustDiscardBreathesAndNobodyAfterT
   EXPECT_FALSE(layer->getHeadNode(kBottomIndex)->getTurnMark()->isVisible());
 
   // During the void-suit choice nobody breathes, even with a single next seat.
-  startWithHands({11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15}, {},
+  startWithHands(ids("2s 2s 2s 3s 3s 3s 4s 4s 4s 5s 5s 5s 6s 6s"), {},
                  [](pf::Table& t) { t["status"] = kSeatLack; });
   redraw(*layer);
   EXPECT_EQ(breathing(*layer), std::vector<int>{});
@@ -118,7 +121,7 @@ TEST_F(GameManagerPlayerLayerTest, ReadyMarksShowOnlyBeforeTheRoundPlays) {
   };
   const Case cases[] = {{kSeatInit, {kBottomIndex, kTopIndex}}, {kSeatLack, {}}, {kSeatPlaying, {}}, {kSeatEnd, {}}};
   for (const Case& c : cases) {
-    startWithHands({11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15}, {}, [&](pf::Table& t) {
+    startWithHands(ids("2s 2s 2s 3s 3s 3s 4s 4s 4s 5s 5s 5s 6s"), {}, [&](pf::Table& t) {
       t["status"] = c.status;
       for (auto& seat : t["playerCards"]) seat["ready"] = seat["uid"] == kSelfRobotId || seat["uid"] == uidAt(kTopIndex);
     });
@@ -130,7 +133,7 @@ TEST_F(GameManagerPlayerLayerTest, ReadyMarksShowOnlyBeforeTheRoundPlays) {
   EXPECT_EQ(readyShown(*layer), std::vector<int>{kLeftIndex});
   layer->setIsDealing(true);
   EXPECT_EQ(readyShown(*layer), std::vector<int>{});
-  startWithHands({11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15}, {}, [](pf::Table& t) {
+  startWithHands(ids("2s 2s 2s 3s 3s 3s 4s 4s 4s 5s 5s 5s 6s"), {}, [](pf::Table& t) {
     t["status"] = kSeatInit;
     for (auto& seat : t["playerCards"]) seat["ready"] = true;
   });
@@ -145,10 +148,10 @@ TEST_F(GameManagerPlayerLayerTest, ATapOnAHeadReachesTheTarget) {
   auto layer = makeLayer(4);
   auto target = std::make_shared<HeadTap>();
   layer->setTarget(target);
-  startWithHands({11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15}, {});
+  startWithHands(ids("2s 2s 2s 3s 3s 3s 4s 4s 4s 5s 5s 5s 6s"), {});
   redraw(*layer);
   frame(0);
-  tapNode(*layer->getHeadNode(kTopIndex));
+  tap(*layer->getHeadNode(kTopIndex));
   ASSERT_EQ(target->tapped.size(), 1u);
   EXPECT_EQ(target->tapped[0], layer->getHeadNode(kTopIndex).get());
 }
@@ -256,7 +259,7 @@ TEST_F(GameHeadNodeTest, VipBadgeHidesAtLevelZeroAndWhereHeadsShowNone) {
   head->setVipLv(0);
   EXPECT_FALSE(head->getVipBadge()->isVisible());
 
-  startWithHands({11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15}, {});
+  startWithHands(ids("2s 2s 2s 3s 3s 3s 4s 4s 4s 5s 5s 5s 6s"), {});
   auto player = single().getSeatData()->getPlayerDataWithDirection(kTopIndex);
   player->setVipLevel(5);
   head->setIsShowVip(false);

@@ -6,7 +6,7 @@
 
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
-#include "ui/views/game/table/DaZhongSeatLayer.h"
+#include "ui/views/game/mjGuoBiao/DaZhongSeatLayer.h"
 #include "ui/views/game/table/GameSingleRootLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 
@@ -116,7 +116,8 @@ class SeatLayerFactoryProbe : public GameSingleRootLayer {
 TEST_F(GameRootLayerBaseTest, AGameTypeWithoutALayerOfItsOwnGetsTheBase) {
   auto probe = LayerBase::create<SeatLayerFactoryProbe>(gMgr().getGameSingleManager());
   probe->initLayout();
-  for (const std::optional<int> type : {std::optional<int>(), std::optional<int>(99)}) {
+  for (const std::optional<int> type :
+       {std::optional<int>(), std::optional<int>(0), std::optional<int>(7), std::optional<int>(99)}) {
     const auto layer = probe->newSeatLayer(type);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getGameType(), std::nullopt);

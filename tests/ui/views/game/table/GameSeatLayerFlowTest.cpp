@@ -17,9 +17,9 @@ using namespace test;
 
 // Robots' hands of the fixture deals: runs and a few lone honours, nothing that claims at once.
 const std::vector<std::vector<int>> kRobots = {
-    {W(1), W(2), W(3), T(1), T(2), T(3), S(1), S(2), S(3), S(7), S(8), S(9), kBai},
-    {W(4), W(5), W(6), T(4), T(5), T(6), S(4), S(5), S(6), T(7), T(8), T(9), kBai},
-    {W(7), W(8), W(9), T(7), T(8), T(9), S(4), S(5), S(6), W(1), W(2), W(3), kBai}};
+    ids("1w 2w 3w 1t 2t 3t 1s 2s 3s 7s 8s 9s B"),
+    ids("4w 5w 6w 4t 5t 6t 4s 5s 6s 7t 8t 9t B"),
+    ids("7w 8w 9w 7t 8t 9t 4s 5s 6s 1w 2w 3w B")};
 
 class GameSeatLayerFlowTest : public TableFixture {
  protected:
@@ -40,10 +40,10 @@ class GameSeatLayerFlowTest : public TableFixture {
   int lastAction() const { return single().getSeatData()->getLastActionData()->getAction(); }
 };
 
-const std::vector<int> kTwoEasts = {kDong, kDong, W(3), W(4), W(6), S(1), S(1), T(5), T(6), kNan, kXi, kBei, kFa};
+const std::vector<int> kTwoEasts = ids("E E 3w 4w 6w 1s 1s 5t 6t S W N F");
 
 TEST_F(GameSeatLayerFlowTest, APausedTableShowsNoClaimMenu) {
-  discardedToOwn(kTwoEasts, kDong);
+  discardedToOwn(kTwoEasts, tileId("E"));
   seat().immediateReloadData(false);
   ASSERT_EQ(menuActions(), (std::vector<int>{MjAction::kPeng, MjAction::kPass}));
   single().setIsPause(true);
@@ -72,7 +72,7 @@ TEST_F(GameSeatLayerFlowTest, FourDealFinishedReportsWithinTwoSecondsCountOnce) 
 }
 
 TEST_F(GameSeatLayerFlowTest, AnOwnTimeoutInSinglePlayShowsNoBarAndAsksNoAutoPlay) {
-  startWithHands({kDong, kDong, W(3), W(4), W(6), S(1), S(1), T(5), T(6), kNan, kXi, kBei, kFa, kZhong}, kRobots);
+  startWithHands(ids("E E 3w 4w 6w 1s 1s 5t 6t S W N F Z"), kRobots);
   finishDeal();
   sendMsg(EVENT_STOP_GAMEAI);
   BusLog log({EVENT_UI_TICKOVER, EVENT_START_GAMEAI});
@@ -91,7 +91,7 @@ TEST_F(GameSeatLayerFlowTest, CancellingAutoPlayWaitsHalfASecondOnlyWithADrawnTi
     bool delayed;
   };
   const Case cases[] = {
-      {"drawn tile", {kDong, kDong, W(3), W(4), W(6), S(1), S(1), T(5), T(6), kNan, kXi, kBei, kFa, kZhong}, true},
+      {"drawn tile", ids("E E 3w 4w 6w 1s 1s 5t 6t S W N F Z"), true},
       {"no drawn tile", kTwoEasts, false},
   };
   for (const Case& c : cases) {
@@ -113,7 +113,7 @@ TEST_F(GameSeatLayerFlowTest, CancellingAutoPlayWaitsHalfASecondOnlyWithADrawnTi
 }
 
 TEST_F(GameSeatLayerFlowTest, TwoChowsOpenTheMeldPanelAndBackReopensTheMenu) {
-  discardedToOwn(kTwoEasts, W(5));
+  discardedToOwn(kTwoEasts, tileId("5w"));
   seat().immediateReloadData(false);
   ASSERT_EQ(menuActions(), (std::vector<int>{MjAction::kChow, MjAction::kPass}));
   BusLog log({EVENT_PUBLISH_LAST_ACTION});
@@ -134,9 +134,9 @@ TEST_F(GameSeatLayerFlowTest, TwoChowsOpenTheMeldPanelAndBackReopensTheMenu) {
 TEST_F(GameSeatLayerFlowTest, TheReadyButtonSendsNothingAndTheNextDiscardGoesOutAsReady) {
   // Ready once the East goes: a run of characters, a pung of bamboos, a pair of dots, waiting on
   // the 5 of dots.
-  startWithHands({W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), T(1), T(1), T(1), S(5), kDong}, kRobots,
+  startWithHands(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 1t 1t 1t 5s E"), kRobots,
                  [](pf::Table& table) {
-                   table["lastAction"] = {{"uid", kSelfRobotId}, {"action", MjAction::kDraw}, {"cards", {kDong}},
+                   table["lastAction"] = {{"uid", kSelfRobotId}, {"action", MjAction::kDraw}, {"cards", ids("E")},
                                           {"number", 9}, {"nextUids", {kSelfRobotId}}};
                  });
   finishDeal();
@@ -156,14 +156,14 @@ TEST_F(GameSeatLayerFlowTest, TheReadyButtonSendsNothingAndTheNextDiscardGoesOut
   ASSERT_TRUE(row->getDrawCardNode()->isShowTingMark());
   // The first tap lifts the tile and shows what a ready discard of it would wait on.
   const auto drawn = row->getDrawCardNode();
-  tapNode(*drawn);
+  tap(*drawn);
   frame(0.3f);
   EXPECT_TRUE(seat().isVisibleTingGroup());
   testsupport::screenshot("table_winning_tiles");
-  tapNode(*drawn);
+  tap(*drawn);
   for (int i = 0; i < 40 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) frame(0.05f);
   EXPECT_EQ(lastAction(), MjAction::kTing);
-  EXPECT_EQ(single().getSeatData()->getLastActionData()->getFirstCard()->getId(), kDong);
+  EXPECT_EQ(single().getSeatData()->getLastActionData()->getFirstCard()->getId(), tileId("E"));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ class GameSingleKehupaiTest : public TableFixture {
 TEST_F(GameSingleKehupaiTest, TheButtonHidesDuringTheDealAndReturnsWithAReadyHand) {
   using namespace test;
   // The own hand waits on 1 and 4 of bamboo; the first robot deals as banker.
-  startWithHands({W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), T(1), T(1), T(2), T(3)},
-                 {{kDong, kNan, kXi, kBei, W(1), W(2), W(3), T(5), T(6), T(7), S(1), S(2), S(3), S(9)}});
+  startWithHands(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 1t 1t 2t 3t"),
+                 {ids("E S W N 1w 2w 3w 5t 6t 7t 1s 2s 3s 9s")});
   root_->reloadData();
   frame(0.001f);
   ASSERT_TRUE(root_->getIsDealing());

@@ -97,7 +97,7 @@ TEST_F(GameUiLayerBaseTest, RedrawsWhileARoundRunsCoalesceAndADealRedrawsAtOnce)
 
 TEST_F(GameUiLayerBaseTest, AStartDealsShowsTheOwnReadyMarkAndHoldsTheMenuForTenSeconds) {
   overlay_->reloadData(false);
-  tapNode(*menu().getBeginBtn());
+  tap(*menu().getBeginBtn());
   ASSERT_NE(single().getSeatData(), nullptr);
   EXPECT_TRUE(overlay_->getStartMenuBusy());
   EXPECT_FALSE(startShown());

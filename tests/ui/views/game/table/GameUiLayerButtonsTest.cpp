@@ -54,17 +54,17 @@ TEST_F(GameUiLayerButtonsTest, EachButtonOpensItsDialogAndTheSettlementListWaits
   closeDialogs();
   ASSERT_EQ(screen().getGameManager()->getSeatData(), nullptr);
 
-  tabletest::tapNode(*overlay().getJiesuanButton());
+  tabletest::tap(*overlay().getJiesuanButton());
   step(0.01f);
   EXPECT_EQ(toasts(), std::vector<std::string>{GameRootLayerBase::kNoRoundSettleToast});
   EXPECT_TRUE(open().empty());
 
-  tabletest::tapNode(*overlay().getChatButton());
+  tabletest::tap(*overlay().getChatButton());
   step(0.01f);
   EXPECT_TRUE(onlyOpen<ChatAlertLayer>());
   closeDialogs();
 
-  tabletest::tapNode(*overlay().getQuestionButton());
+  tabletest::tap(*overlay().getQuestionButton());
   step(0.01f);
   EXPECT_TRUE(onlyOpen<RulesAlertLayer>());
 }

@@ -65,12 +65,6 @@ class ModeTableFixture : public TableSceneFixture {
     goods_ = replace<ChargeGoods, GoodsManager>(kGoodsManagerPath);
     packages_ = replace<OfferPackages, PackageManager>(kPackageManagerPath);
   }
-  template <class Fake, class As>
-  std::shared_ptr<Fake> replace(const char* path) {
-    gMgr().clearManager(path);
-    gMgr().registerFactory<Fake, As>(path);
-    return std::static_pointer_cast<Fake>(gMgr().get<As>(path));
-  }
 
   // The online table of that room with that gold. On the table already, only the room and the
   // gold change (leaving a table forgets its room).

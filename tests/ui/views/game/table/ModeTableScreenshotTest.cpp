@@ -66,13 +66,13 @@ TEST_F(ModeTableScreenshotTest, TheSingleTableShowsItsButtonsAndTheBeanRelief) {
   auto& overlay = dynamic_cast<GameSingleUiLayer&>(*root().getUiLayer());
   ASSERT_NE(overlay.getBeanPackageNode(), nullptr);
   ASSERT_TRUE(single().startGame());
-  useFixtureDeal({W(1), W(2), W(3), W(4), W(5), W(6), W(7), W(8), W(9), T(1), T(1), T(2), T(3)},
-                 {{kDong, kNan, kXi, kBei, W(1), W(2), W(3), T(5), T(6), T(7), S(1), S(2), S(3), S(9)}});
+  useFixtureDeal(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 1t 1t 2t 3t"),
+                 {ids("E S W N 1w 2w 3w 5t 6t 7t 1s 2s 3s 9s")});
   settle();
   for (int i = 0; i < 200 && root().getIsDealing(); ++i) step(0.05f);
   step(0.1f);
   ASSERT_TRUE(overlay.getKehupaiButton()->isVisible());
-  tapNode(*overlay.getKehupaiButton());
+  tap(*overlay.getKehupaiButton());
   step(0.05f);
   EXPECT_TRUE(root().getSeatLayer()->isVisibleTingGroup()) << "the button shows the winnable tiles";
   ModeTableFixture::screen().getAlertRootLayer()->showSingleRelief();
@@ -83,7 +83,7 @@ TEST_F(ModeTableScreenshotTest, TheSingleTableShowsItsButtonsAndTheBeanRelief) {
   // The bean-package entry opens the bean packs.
   for (const auto& alert : ModeTableFixture::screen().getAlertRootLayer()->getAlertArr()) alert->hide(false);
   settle();
-  tapNode(*overlay.getBeanPackageNode()->getButton());
+  tap(*overlay.getBeanPackageNode()->getButton());
   step(0.05f);
   EXPECT_EQ(dialogs(), std::vector<int>{AlertId::kBeanPackage});
 }

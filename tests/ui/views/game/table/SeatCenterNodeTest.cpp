@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatManager.h"
 #include "table/ai/AiFixture.h"

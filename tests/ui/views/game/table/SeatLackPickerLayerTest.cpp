@@ -14,9 +14,12 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
 
 namespace mj {
 namespace {
+
+using testsupport::tapAt;
 
 class SeatLackPickerLayerTest : public tabletest::TableSceneFixture {
  protected:
@@ -26,11 +29,6 @@ class SeatLackPickerLayerTest : public tabletest::TableSceneFixture {
   }
   static std::optional<int> ownLack() {
     return single().getSeatData()->getPlayerCardsDataWithUid(root().getSeatLayer()->getSelfUid())->getLack();
-  }
-  static void tap(const pf::Vec2& at) {
-    auto& touches = pf::Director::getInstance().getEventDispatcher();
-    touches.dispatchTouch(pf::TouchPhase::Began, 0, at);
-    touches.dispatchTouch(pf::TouchPhase::Ended, 0, at);
   }
   static std::size_t toastCount() { return screen().getToastRootLayer()->getStackNode()->getChildrenCount(); }
 };
@@ -78,7 +76,7 @@ TEST_F(SeatLackPickerLayerTest, BackKeyAndOutsideTapsKeepItOpenAndTheTableVisibl
   ASSERT_TRUE(open);
   EXPECT_EQ(open->getBlockLayer()->getColorLayer()->getOpacity(), 0) << "the table stays undimmed";
   EXPECT_FALSE(open->backKeyOnClicked());
-  tap(pf::Vec2(40, 600));
+  tapAt(pf::Vec2(40, 600));
   step(0.5f);
   EXPECT_EQ(picker(), open);
   EXPECT_FALSE(open->getHiding());
@@ -106,7 +104,7 @@ TEST_F(SeatLackPickerLayerTest, ATapChoosesThatSuit) {
   const auto& button = open->getButtons()[2];
   const pf::Vec2 at = button->convertToWorldSpace(
       pf::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
-  tap(at);
+  tapAt(at);
   EXPECT_EQ(ownLack(), 3);
   EXPECT_TRUE(open->getHiding());
   step(0.05f);

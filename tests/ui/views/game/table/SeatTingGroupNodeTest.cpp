@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "table/seat/SeatWaitWinData.h"
 #include "ui/views/game/seat/CardNode.h"
 #include "ui/views/game/seat/SeatViewFixture.h"

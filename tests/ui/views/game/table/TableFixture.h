@@ -26,6 +26,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Scene.h"
+#include "support/Tap.h"
 
 namespace mj::tabletest {
 
@@ -133,14 +134,8 @@ inline void discardTo(pf::Table& table, int from, int tile, const std::vector<in
                          {"number", 7}, {"nextUids", next}};
 }
 
-// A tap in the middle of a node, through the touch dispatcher.
-inline void tapNode(const pf::Node& node) {
-  const pf::Size size = node.getContentSize();
-  const pf::Vec2 at = node.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2));
-  auto& touches = pf::Director::getInstance().getEventDispatcher();
-  touches.dispatchTouch(pf::TouchPhase::Began, 0, at);
-  touches.dispatchTouch(pf::TouchPhase::Ended, 0, at);
-}
+// A tap at the centre of a node.
+using testsupport::tap;
 
 // Counts the bus events of the given names and keeps their payloads, in order.
 struct BusLog {

@@ -13,23 +13,22 @@
 #include "table/ai/AiFixture.h"
 #include "table/ai/AiManager.h"
 #include "services/models/user/UserManager.h"
-#include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/table/SeatLackPickerLayer.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
+#include "support/ScreenFixture.h"
 
 namespace mj::tabletest {
 
 // A running client ready to open a table scene as the client runs it: the table art and data
 // tables from the source tree, the real seat driver, and the robots' tables on the virtual clock.
-class TableSceneFixture : public fixture::SceneFixture {
+class TableSceneFixture : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     AiManager::reset();
-    SceneFixture::SetUp();
-    testsupport::useSourceResources();
+    ScreenFixture::SetUp();
     aitest::AiTablesScope::begin();
     auto& files = pf::FileUtils::getInstance();
     for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
@@ -40,7 +39,7 @@ class TableSceneFixture : public fixture::SceneFixture {
   }
   void TearDown() override {
     aitest::AiTablesScope::end();
-    SceneFixture::TearDown();
+    ScreenFixture::TearDown();
     AiManager::reset();
   }
 

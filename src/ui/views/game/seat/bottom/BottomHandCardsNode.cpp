@@ -1,6 +1,6 @@
 #include "ui/views/game/seat/bottom/BottomHandCardsNode.h"
 
-#include "app/AppInit.h"
+#include "services/configs/PlatformConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/MjConfig.h"
 #include "services/utils/AudioManager.h"

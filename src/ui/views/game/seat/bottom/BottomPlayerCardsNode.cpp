@@ -1,6 +1,6 @@
 #include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"

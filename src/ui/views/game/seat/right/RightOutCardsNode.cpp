@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/MjConfig.h"
 #include "ui/views/game/seat/right/RightHandNode.h"

@@ -1,6 +1,6 @@
 #include "ui/views/game/seat/right/RightPlayerCardsNode.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "ui/views/game/seat/right/RightHandCardsNode.h"
 #include "ui/views/game/seat/right/RightOutCardsNode.h"

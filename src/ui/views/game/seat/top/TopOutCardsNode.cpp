@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/MjConfig.h"
 #include "ui/views/game/seat/bottom/BottomOutCardsNode.h"

@@ -1,6 +1,6 @@
 #include "ui/views/game/seat/top/TopPlayerCardsNode.h"
 
-#include "app/AppInit.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "ui/views/game/seat/top/TopHandCardsNode.h"
 #include "ui/views/game/seat/top/TopOutCardsNode.h"

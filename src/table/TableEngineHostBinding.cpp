@@ -1,0 +1,57 @@
+#include "table/TableEngineHostBinding.h"
+
+#include "services/ManagerRegistry.h"
+#include "table/ai/AiKParamsManager.h"
+#include "table/games/gameArena/GameArenaManager.h"
+#include "table/games/gameOnline/GameOnlineManager.h"
+#include "table/robot/RobotManager.h"
+#include "table/seat/SeatManager.h"
+
+namespace mj {
+
+std::int64_t TableEngineHostBinding::getSelfSettleGold() { return gMgr().getGameOnlineManager()->getSelfSettleGold(); }
+
+int TableEngineHostBinding::getWeakGameId() { return gMgr().getGameOnlineManager()->getWeakGameId(); }
+
+long long TableEngineHostBinding::getMinGold() { return gMgr().getGameOnlineManager()->getMinGold(); }
+
+void TableEngineHostBinding::restoreSeatData() { gMgr().getGameOnlineManager()->restoreSeatData(); }
+
+void TableEngineHostBinding::clearWeakGame() { gMgr().getGameOnlineManager()->saveWeakGame(std::nullopt); }
+
+void TableEngineHostBinding::clearTable() {
+  auto online = gMgr().getGameOnlineManager();
+  online->initSeatData();
+  online->clearPlayer();
+}
+
+std::optional<int> TableEngineHostBinding::getEnterMostHall() { return gMgr().getGameOnlineManager()->getEnterMostHall(); }
+
+void TableEngineHostBinding::updateProfileGold(std::int64_t gold) {
+  gMgr().getGameOnlineManager()->updateProfileGold(gold);
+  gMgr().getGameArenaManager()->updateProfileGold(gold);
+}
+
+void TableEngineHostBinding::requestRestore(int uid) { gMgr().getSeatManager()->requestRestore(uid); }
+
+long long TableEngineHostBinding::getBean() { return gMgr().getRobotManager()->getBean(); }
+
+void TableEngineHostBinding::setBean(long long bean) { gMgr().getRobotManager()->setBean(bean); }
+
+void TableEngineHostBinding::addBean(long long amount, int uid) { gMgr().getRobotManager()->addBean(amount, uid); }
+
+void TableEngineHostBinding::setBeanWithDict(const pf::Table& dict) { gMgr().getRobotManager()->setBeanWithDict(dict); }
+
+std::optional<pf::Table> TableEngineHostBinding::getSingleGamePlayerTable(int uid) {
+  return gMgr().getRobotManager()->getSingleGamePlayerTable(uid);
+}
+
+void TableEngineHostBinding::initGame() { AiKParamsManager::getInstance().initGame(); }
+
+void TableEngineHostBinding::didCharge(std::optional<int> goodsId, std::optional<double> amount) {
+  AiKParamsManager::getInstance().didCharge(goodsId, amount);
+}
+
+void TableEngineHostBinding::didLogin() { AiKParamsManager::getInstance().didLogin(); }
+
+}  // namespace mj

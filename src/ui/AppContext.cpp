@@ -1,0 +1,17 @@
+#include "ui/AppContext.h"
+
+namespace mj {
+namespace {
+
+AppContext*& bound() {
+  static AppContext* context = nullptr;
+  return context;
+}
+
+}  // namespace
+
+void AppContext::bind(AppContext* context) { bound() = context; }
+
+AppContext* app() { return bound(); }
+
+}  // namespace mj

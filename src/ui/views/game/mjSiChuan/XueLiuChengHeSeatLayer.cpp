@@ -1,0 +1,101 @@
+#include "ui/views/game/mjSiChuan/XueLiuChengHeSeatLayer.h"
+
+#include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
+#include "table/seat/SeatData.h"
+#include "table/seat/SeatPlayerCardsData.h"
+#include "rules/mahjongLogic/MjGameType.h"
+#include "services/utils/MsgManager.h"
+#include "ui/views/game/mjSiChuan/XueLiuChengHeSettleLayer.h"
+#include "ui/views/game/mjSiChuan/XLCHSeatManagerPlayerLayer.h"
+#include "ui/views/game/mjSiChuan/XueLiuChengHeTingGroupNode.h"
+#include "platform/base/TableReader.h"
+
+namespace mj {
+
+namespace {
+
+}  // namespace
+
+XueLiuChengHeSeatLayer::~XueLiuChengHeSeatLayer() { unregAllMsg(this); }
+
+std::optional<int> XueLiuChengHeSeatLayer::getGameType() const { return kSiChuanXueLiuGame; }
+
+void XueLiuChengHeSeatLayer::initLayout() {
+  GameSeatLayerBase::initLayout();
+  batcher_ = std::make_unique<RealTimeSettleBatcher>(*this, [this] { return getSiChuanManagerLayer(); });
+  regMsg(this,
+         [this](const std::string&, const BusPayload& event) {
+           if (const auto* record = event.getObject<SiChuanRealTimeSettleDataPtr>()) handleRealTimeSettle(*record);
+         },
+         EVENT_ON_REAL_TIME_SETTLE);
+  regMsg(this, [this](const std::string&, const BusPayload& event) { handlePublishLack(event); }, EVENT_PUBLISH_LACK);
+}
+
+void XueLiuChengHeSeatLayer::onExitTransitionStart() {
+  unregAllMsg(this);
+  GameSeatLayerBase::onExitTransitionStart();
+}
+
+std::shared_ptr<SiChuanSeatManagerPlayerLayer> XueLiuChengHeSeatLayer::getSiChuanManagerLayer() const {
+  return std::dynamic_pointer_cast<SiChuanSeatManagerPlayerLayer>(getManagerPlayerLayer());
+}
+
+std::shared_ptr<SeatManagerPlayerLayer> XueLiuChengHeSeatLayer::newManagerPlayerLayer() {
+  return makeOverlay<XLCHSeatManagerPlayerLayer>();
+}
+
+std::shared_ptr<SeatTingGroupNode> XueLiuChengHeSeatLayer::newTingGroupNode() {
+  return SeatTingGroupNode::create<XueLiuChengHeTingGroupNode>();
+}
+
+std::shared_ptr<AlertLayerBase> XueLiuChengHeSeatLayer::newSettleLayer(const SeatLocalSettleDataPtr& settleData) {
+  return SettleLayer::create<XueLiuChengHeSettleLayer>(pf::Table{{"settleCellName", getSettleCellName()}}, settleData);
+}
+
+void XueLiuChengHeSeatLayer::resetSeatData(const std::shared_ptr<SeatData>& seatData, bool isDealing) {
+  GameSeatLayerBase::resetSeatData(seatData, isDealing);
+  if (!seatData) return hideLackingLayer();
+  // After a deal the base opens the picker once the deal animation has ended.
+  if (isDealing) return;
+  if (getIsPause() || seatData->getStatus() != kSeatLack) return hideLackingLayer();
+  const auto own = seatData->getPlayerCardsDataWithUid(getSelfUid());
+  if (own && own->getLack().value_or(0) <= 0) {
+    // The suggestion breaks ties by chance: worked out only for a picker about to open.
+    if (getIsShowLackingLayer()) return;
+    showLackingLayer(pf::Table{{"bestLack", own->getBestLackCardType().value_or(0)}});
+  } else {
+    hideLackingLayer();
+  }
+}
+
+void XueLiuChengHeSeatLayer::handleRealTimeSettle(const SiChuanRealTimeSettleDataPtr& record) {
+  if (batcher_ && record) batcher_->handleRealTimeSettle(record);
+}
+
+const std::optional<RealTimeSettleBatcher::Batch>& XueLiuChengHeSeatLayer::getTmpRealTimeSettleArr() const {
+  static const std::optional<RealTimeSettleBatcher::Batch> none;
+  return batcher_ ? batcher_->getTmpRealTimeSettleArr() : none;
+}
+
+void XueLiuChengHeSeatLayer::handlePublishLack(const BusPayload& event) {
+  const auto uid = pf::TableReader::wholeField(event.data, "uid");
+  const auto lack = pf::TableReader::wholeField(event.data, "lack");
+  const auto seatData = getSeatData();
+  if (!uid || !lack || !seatData) return;
+  // Other seats' choices during the void-suit phase stay secret: they change nothing on screen.
+  if (*uid != getSelfUid() && seatData->getStatus() != kSeatPlaying) return;
+  reloadData(false);
+  handleOnLack(*uid, *lack);
+}
+
+void XueLiuChengHeSeatLayer::handleOnLack(int /*uid*/, int /*lack*/) {
+  const auto seatData = getSeatData();
+  if (!seatData) return;
+  if (seatData->getStatus() == kSeatPlaying && seatData->getLastActionData()) {
+    resetActionTick(*seatData, *seatData->getLastActionData());
+  }
+  if (seatData->getIsAllLack()) sendMsg(EVENT_SHOW_TUTORIAL_TIPS, BusPayload(pf::Table{{"typeId", 1}}));
+}
+
+}  // namespace mj

@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "services/utils/BusPayload.h"
+#include "ui/views/game/table/GameSeatLayerBase.h"
+#include "ui/views/game/mjSiChuan/RealTimeSettleBatcher.h"
+#include "ui/views/game/table/SeatManagerPlayerLayer.h"
+
+namespace mj {
+
+class SiChuanSeatManagerPlayerLayer;
+
+// The blood-flowing table's seat layer: the common table with the Sichuan overlay, the void-suit
+// picker kept open through the void-suit phase until the own choice, the running settlements
+// batched for the overlay, and the turn timer restarted when a void suit is set during play.
+// The blood-battle seat layer shares all of this and adds its own overlay and round end.
+class XueLiuChengHeSeatLayer : public GameSeatLayerBase {
+ public:
+  using GameSeatLayerBase::GameSeatLayerBase;
+  ~XueLiuChengHeSeatLayer() override;
+
+  std::optional<int> getGameType() const override;
+  // The common layout, then the listeners of running settlements and void-suit pushes.
+  void initLayout() override;
+  void onExitTransitionStart() override;
+
+  void handleRealTimeSettle(const SiChuanRealTimeSettleDataPtr& record);
+  static bool hasWinOrGang(const RealTimeSettleBatcher::Batch* records) {
+    return RealTimeSettleBatcher::hasWinOrGang(records);
+  }
+  const std::optional<RealTimeSettleBatcher::Batch>& getTmpRealTimeSettleArr() const;
+  void handleOnLack(int uid, int lack);
+
+  std::shared_ptr<SiChuanSeatManagerPlayerLayer> getSiChuanManagerLayer() const;
+
+ protected:
+  void resetSeatData(const std::shared_ptr<SeatData>& seatData, bool isDealing) override;
+  std::shared_ptr<SeatManagerPlayerLayer> newManagerPlayerLayer() override;
+  std::shared_ptr<SeatTingGroupNode> newTingGroupNode() override;
+  std::shared_ptr<AlertLayerBase> newSettleLayer(const SeatLocalSettleDataPtr& settleData) override;
+  // The overlay of this table made with the common parameters.
+  template <class Overlay>
+  std::shared_ptr<SeatManagerPlayerLayer> makeOverlay();
+
+ private:
+  // The void-suit push: the own seat's choice, or anyone's during play, reloads and goes on.
+  void handlePublishLack(const BusPayload& event);
+
+  std::unique_ptr<RealTimeSettleBatcher> batcher_;
+};
+
+template <class Overlay>
+std::shared_ptr<SeatManagerPlayerLayer> XueLiuChengHeSeatLayer::makeOverlay() {
+  auto overlay = SeatManagerPlayerLayer::createFor<Overlay>(
+      {.playerCount = getPlayerCount(), .isSingle = getIsSingle(), .bottomLayer = getBottomLayer(),
+       .middleLayer = getMiddleLayer(), .topLayer = getTopLayer()});
+  overlay->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+  return overlay;
+}
+
+}  // namespace mj
