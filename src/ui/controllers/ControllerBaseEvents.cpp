@@ -13,6 +13,7 @@
 #include "ui/uikit/StandInAlertLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/user/AccountAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -81,7 +82,8 @@ void ControllerBase::handleImagePickerResult(const BusPayload& msg) {
   const std::string path = pf::TableReader::fieldOr(msg.data, "filePath", "");
   if (!path.empty()) {
     const pf::Table& info = pf::TableReader::field(msg.data, "info");
-    if (alertRootLayer_) alertRootLayer_->showUploadHead(path, info.is_number_integer() ? info.get<int>() : 0);
+    if (alertRootLayer_)
+      AccountAlertOpeners(*alertRootLayer_).showUploadHead(path, info.is_number_integer() ? info.get<int>() : 0);
     return;
   }
   const std::string error = pf::TableReader::fieldOr(msg.data, "errorMsg", "");

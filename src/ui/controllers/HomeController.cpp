@@ -37,6 +37,7 @@
 #include "services/network/ProtoConfig.h"
 #include "services/utils/MsgManager.h"
 #include "ui/views/guide/GuideLayer.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 
@@ -272,7 +273,7 @@ void HomeController::homeMenuDidClickedQuickStart(HomeMenuNode& menu, VKButton&)
 }
 
 void HomeController::homeMenuDidClickedKefu(HomeMenuNode&) {
-  if (auto alerts = getAlertRootLayer()) alerts->showFeedbackAlert();
+  if (auto alerts = getAlertRootLayer()) SystemAlertOpeners(*alerts).showFeedbackAlert();
 }
 
 void HomeController::enterConnected(const char* sceneName) {
@@ -314,13 +315,13 @@ void HomeController::messageAlertDidClickedDelete(MessageAlertLayer&, MessageCel
 }
 
 void HomeController::profileDidClickedSetting(NodeBase&) {
-  if (auto alerts = getAlertRootLayer()) alerts->showSettingAlertLayer(pf::Table::object());
+  if (auto alerts = getAlertRootLayer()) SystemAlertOpeners(*alerts).showSettingAlertLayer(pf::Table::object());
 }
 
 void HomeController::backOnClicked() {
   if (getGuideRootLayer() && getGuideRootLayer()->getGuideLayer()) return;
   if (auto root = getHomeRootLayer(); root && root->backOnClicked()) return;
-  if (auto alerts = getAlertRootLayer()) alerts->showExit();
+  if (auto alerts = getAlertRootLayer()) SystemAlertOpeners(*alerts).showExit();
 }
 
 std::optional<bool> HomeController::showStartAlert() { return HomeStartAlerts(*this).showStartAlert(); }

@@ -18,6 +18,12 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
+#include "ui/views/hongbao/HongBaoAlertOpeners.h"
+#include "ui/views/bag/ItemAlertOpeners.h"
+#include "ui/views/system/MigrationAlertOpeners.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 
@@ -73,9 +79,14 @@ Result HomeStartAlerts::autoShowQianyi() {
     if (kind == 3 && !isLogin()) return false;
     const bool forced = migration->getQianyiIsForce().value_or(false);
     if (auto alerts = home_.getAlertRootLayer()) {
-      if (kind == 1) alerts->showQianyiTipUpdateAlert(migration->getQianyiTipUpdateMsg().value_or(""), forced);
-      if (kind == 2) alerts->showQianyiForceUpdateAlert(migration->getQianyiForceUpdateMsg().value_or(""), forced);
-      if (kind == 3) alerts->showQianyiGetAwardAlert(migration->getQianyiGetAwardMsg().value_or(""));
+      if (kind == 1)
+        MigrationAlertOpeners(*alerts).showQianyiTipUpdateAlert(migration->getQianyiTipUpdateMsg().value_or(""),
+                                                                forced);
+      if (kind == 2)
+        MigrationAlertOpeners(*alerts).showQianyiForceUpdateAlert(migration->getQianyiForceUpdateMsg().value_or(""),
+                                                                  forced);
+      if (kind == 3)
+        MigrationAlertOpeners(*alerts).showQianyiGetAwardAlert(migration->getQianyiGetAwardMsg().value_or(""));
     }
     migration->setDidShowQianyi(true);
     return true;
@@ -95,7 +106,7 @@ Result HomeStartAlerts::autoShowRedSign() {
   if (!button) return std::nullopt;
   const pf::Vec2 flyPos = button->convertToWorldSpace(pf::Vec2(50, 30));
   if (auto alerts = home_.getAlertRootLayer()) {
-    alerts->showShouQiHongBaoAnimAlertLayer(
+    HongBaoAlertOpeners(*alerts).showShouQiHongBaoAnimAlertLayer(
         {{"isDouble", sign->todayIsDoubleHongBaoSign()}, {"flyPos", {{"x", flyPos.x}, {"y", flyPos.y}}}});
   }
   return true;
@@ -120,7 +131,7 @@ Result HomeStartAlerts::autoShowHuiGui() {
   if (!info.is_object() || info.value("isTrigge", pf::Table()) != 1) return std::nullopt;
   info["isTrigge"] = 0;
   packages->setHuiGuiInfo(info);
-  if (auto alerts = home_.getAlertRootLayer()) alerts->showPackageReturnAlertLayer(info);
+  if (auto alerts = home_.getAlertRootLayer()) PackageAlertOpeners(*alerts).showPackageReturnAlertLayer(info);
   return true;
 }
 
@@ -130,7 +141,7 @@ Result HomeStartAlerts::autoShowNotice() {
   if (notices->getDidShowNotice()) return std::nullopt;
   notices->didShowNotice();
   auto alerts = home_.getAlertRootLayer();
-  if (!alerts || !alerts->showNotice()) return std::nullopt;
+  if (!alerts || !SystemAlertOpeners(*alerts).showNotice()) return std::nullopt;
   if (STManager* st = gVKSTMgr()) st->stLEShowNoticeAlert();
   return true;
 }
@@ -141,7 +152,7 @@ Result HomeStartAlerts::autoShowNewbieSign() {
   if (!sign->getIsDidGetSignInfo()) return false;
   if (sign->getSignType() != SignManager::kNewbieSignType || sign->getTodayIsSigned()) return std::nullopt;
   sign->setIsDidAutoShow(true);
-  if (auto alerts = home_.getAlertRootLayer()) alerts->showNewbieSignAlert();
+  if (auto alerts = home_.getAlertRootLayer()) SystemAlertOpeners(*alerts).showNewbieSignAlert();
   return true;
 }
 
@@ -150,14 +161,16 @@ bool HomeStartAlerts::reopenActivityTab() {
   const std::optional<int> tab = activities->getOpenActivityId();
   if (!tab) return false;
   activities->requestActivityList(ownUid());
-  if (auto alerts = home_.getAlertRootLayer()) alerts->showActivityAlert(false, true, {{"tabId", *tab}});
+  if (auto alerts = home_.getAlertRootLayer())
+    SystemAlertOpeners(*alerts).showActivityAlert(false, true, {{"tabId", *tab}});
   activities->setOpenActivityId(std::nullopt);
   return true;
 }
 
 Result HomeStartAlerts::autoShowActivity() {
   if (gMgr().getActivityManager()->isPopupActivityAlert()) {
-    if (auto alerts = home_.getAlertRootLayer()) alerts->showActivityAlert(true, true, pf::Table::object());
+    if (auto alerts = home_.getAlertRootLayer())
+      SystemAlertOpeners(*alerts).showActivityAlert(true, true, pf::Table::object());
     return true;
   }
   if (reopenActivityTab()) return true;
@@ -195,7 +208,7 @@ Result HomeStartAlerts::autoShowRelief() {
   // Relief is offered at most once a run, decided by the gold of this first look.
   relief->setCheckedRelief(true);
   if (users->getGold().value_or(record->getGold()) >= kReliefGoldBound || !relief->checkNetRelief()) return std::nullopt;
-  if (auto alerts = home_.getAlertRootLayer()) alerts->showNetRelief();
+  if (auto alerts = home_.getAlertRootLayer()) RewardAlertOpeners(*alerts).showNetRelief();
   return true;
 }
 
@@ -206,7 +219,7 @@ Result HomeStartAlerts::autoShowEquipRemainDay() {
   if (!report) return std::nullopt;
   auto alerts = home_.getAlertRootLayer();
   if (report->kind == 0) {
-    if (alerts) alerts->showItemTimeOver(report->items);
+    if (alerts) ItemAlertOpeners(*alerts).showItemTimeOver(report->items);
     return true;
   }
   bool remind = false;
@@ -219,7 +232,7 @@ Result HomeStartAlerts::autoShowEquipRemainDay() {
   }
   if (!remind) return std::nullopt;
   bag->setDidShowOverItemsAlert(true);
-  if (alerts) alerts->showItemTimeShow(report->items);
+  if (alerts) ItemAlertOpeners(*alerts).showItemTimeShow(report->items);
   return true;
 }
 
@@ -229,7 +242,7 @@ Result HomeStartAlerts::autoShowAd() {
   ads->setIsDidShowAd(true);
   const pf::Table offer = ads->getCurrentAdData();
   auto alerts = home_.getAlertRootLayer();
-  if (offer.is_null() || !alerts || !alerts->showAdAlert(offer)) return std::nullopt;
+  if (offer.is_null() || !alerts || !SystemAlertOpeners(*alerts).showAdAlert(offer)) return std::nullopt;
   ads->didShowAd();
   return true;
 }
@@ -239,7 +252,8 @@ Result HomeStartAlerts::autoShowRechargePackage() {
   if (!packages->checkRechargePackage()) return std::nullopt;
   packages->setIsDidAtSeatRefusedBrokeRecharge(false);
   gMgr().getActivityManager()->requestActivityList(ownUid());
-  if (auto alerts = home_.getAlertRootLayer()) alerts->showActivityAlert(true, true, {{"tabId", kFirstChargeTab}});
+  if (auto alerts = home_.getAlertRootLayer())
+    SystemAlertOpeners(*alerts).showActivityAlert(true, true, {{"tabId", kFirstChargeTab}});
   return true;
 }
 
@@ -247,7 +261,7 @@ Result HomeStartAlerts::autoShowFiveDaysPackage() {
   auto packages = gMgr().getPackageManager();
   auto alerts = home_.getAlertRootLayer();
   if (!packages->isNeedShowFiveDaysPackage() || !alerts) return std::nullopt;
-  AlertLayerBasePtr dialog = alerts->showFiveDaysPackageAlert(0, true);
+  AlertLayerBasePtr dialog = PackageAlertOpeners(*alerts).showFiveDaysPackageAlert(0, true);
   if (!dialog) return std::nullopt;
   packages->didShowFiveDaysPackage();
   if (auto* offer = dynamic_cast<StandInAlertLayer*>(dialog.get()); offer && offer->getGoodsData()) {

@@ -12,6 +12,7 @@
 #include "services/utils/MsgManager.h"
 #include "support/ResourcePaths.h"
 #include "support/ScreenFixture.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(ControllerRewardsTest, TwoTitleChecksWithinTheDelayOpenOneDialog) {
 }
 
 TEST_F(ControllerRewardsTest, ARewardDialogInFrontHoldsTheNextBack) {
-  screen().getAlertRootLayer()->showGainAwardAlert(pf::Table::array({{{"id", 1}, {"num", 100}}}));
+  RewardAlertOpeners(*screen().getAlertRootLayer()).showGainAwardAlert(pf::Table::array({{{"id", 1}, {"num", 100}}}));
   level(4, 5);
   EXPECT_FALSE(rewards().showLevelUp()) << "the award dialog is open";
   sendMsg(EVENT_DID_LEVEL_UP);  // the bus row asks the same
@@ -99,7 +100,7 @@ TEST_F(ControllerRewardsTest, ClosingTheTitleDialogByTheBackKeyOpensThePendingAr
 
 TEST_F(ControllerRewardsTest, TheArenaLevelAnswerOpensItsDialogUnlessALevelDialogIsInFront) {
   arenaChange(3, 4);
-  screen().getAlertRootLayer()->showLevelUp(4, 5);
+  RewardAlertOpeners(*screen().getAlertRootLayer()).showLevelUp(4, 5);
   sendMsg("responseArenaLevelInfo");
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kLevelUp}));
   pressBack();  // the level-up's close asks again

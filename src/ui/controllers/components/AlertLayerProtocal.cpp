@@ -36,6 +36,8 @@
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/bag/ItemAlertOpeners.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -99,7 +101,7 @@ After exitRight(AlertLayerBase&) {
 }
 
 After openTasks(AlertLayerBase&) {
-  if (auto stack = alerts()) stack->showTaskAlertLayer(pf::Table::object());
+  if (auto stack = alerts()) SystemAlertOpeners(*stack).showTaskAlertLayer(pf::Table::object());
   return After::kHide;
 }
 
@@ -251,7 +253,7 @@ After sendRealExchange(AlertLayerBase& alert) {
                                                                 storedText(kExchangeRealName),
                                                                 storedText(kExchangeRealAddress)).ok;
   if (!sent) {
-    if (auto stack = alerts()) stack->showExchangeRealFailed(row, "");
+    if (auto stack = alerts()) ItemAlertOpeners(*stack).showExchangeRealFailed(row, "");
   }
   return After::kHide;
 }
@@ -281,7 +283,8 @@ After newbieHongBaoClose(AlertLayerBase& alert) {
   const pf::Table guided = getValue(kGuidedSecondWeekSignKey, false);
   if (gMgr().getSignManager()->isSevenDayHongBaoSignLastDay() && !(guided.is_boolean() && guided.get<bool>())) {
     setValue(kGuidedSecondWeekSignKey, true);
-    if (auto stack = alerts()) stack->showActivityAlert(false, true, pf::Table{{"tabId", kSignRedId}});
+    if (auto stack = alerts())
+      SystemAlertOpeners(*stack).showActivityAlert(false, true, pf::Table{{"tabId", kSignRedId}});
     return After::kHide;
   }
   return AlertLayerProtocal::resumeStartChain(alert);

@@ -15,6 +15,7 @@
 #include "ui/controllers/ControllerBase.h"
 #include "platform/engine/Director.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/arena/ArenaAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -67,8 +68,9 @@ void ArenaTeamComponent::handleOnArenaInviteTeam(const BusPayload& msg) {
   }
   const pf::Table& endTime = pf::TableReader::field(msg.data, "inviteEndTime");
   if (shown && shown->getAlertRootLayer()) {
-    shown->getAlertRootLayer()->showArenaTeamInviteAlert({{"hallName", room->getHallName()}}, inviter,
-                                                         endTime.is_number() ? endTime.get<std::int64_t>() : 0);
+    ArenaAlertOpeners(*shown->getAlertRootLayer())
+        .showArenaTeamInviteAlert({{"hallName", room->getHallName()}}, inviter,
+                                  endTime.is_number() ? endTime.get<std::int64_t>() : 0);
   }
 }
 

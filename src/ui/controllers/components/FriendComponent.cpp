@@ -10,6 +10,7 @@
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/ApplicationVerifier.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/private/PrivateRoomAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -68,7 +69,7 @@ void FriendComponent::handlePublishApplyCardFriend(const BusPayload& msg) {
       }
     }
   }
-  if (show) alerts->showVerifyApplicationLayer(data);
+  if (show) PrivateRoomAlertOpeners(*alerts).showVerifyApplicationLayer(data);
 }
 
 void FriendComponent::handlePublishDealApplyCardFriend(const BusPayload& msg) {
@@ -81,13 +82,13 @@ void FriendComponent::handlePublishDealApplyCardFriend(const BusPayload& msg) {
     text.replace(text.find("%s"), 2, pf::TableReader::fieldOr(data, "fromname", ""));
     getController().addToast(text, ToastRootLayer::kDefaultDuration);
   } else if (pf::TableReader::fieldOr(data, "enterRoom", false) && alerts) {
-    alerts->showMoveToPrivateAlertLayer(data);
+    PrivateRoomAlertOpeners(*alerts).showMoveToPrivateAlertLayer(data);
   }
 }
 
 void FriendComponent::handlePublishPrivateInviteRoom(const BusPayload& msg) {
   if (const auto alerts = getController().getAlertRootLayer()) {
-    alerts->showPrivateInviteAlertLayer(pf::TableReader::field(msg.data, "data"));
+    PrivateRoomAlertOpeners(*alerts).showPrivateInviteAlertLayer(pf::TableReader::field(msg.data, "data"));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "services/utils/VKData.h"
 #include "services/network/NetCode.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -56,9 +57,9 @@ void GoodsBuyAlertProtocal::handleBuyGoods(const BusPayload& msg) {
   const auto alerts = getController().getAlertRootLayer();
   if (!alerts) return;
   if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
-    alerts->showBuySuccessfulAlert(goods);
+    PayAlertOpeners(*alerts).showBuySuccessfulAlert(goods);
   } else {
-    alerts->showBuyFailedAlert(goods);
+    PayAlertOpeners(*alerts).showBuyFailedAlert(goods);
   }
 }
 

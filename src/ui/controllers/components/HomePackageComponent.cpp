@@ -16,6 +16,7 @@
 #include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKTime.h"
+#include "ui/views/package/PackageAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -116,8 +117,10 @@ void HomePackageComponent::openTriggeredOffer(const BusPayload& event, const pf:
   const auto alerts = home_.getAlertRootLayer();
   if (!goods || !alerts) return;
   const pf::Table record{{"alertInfo", row}, {"endTimestamp", data.value("endTimestamp", pf::Table())}};
-  if (limited) alerts->showXianLiangPackageAlertLayer(record, goods, true);
-  else alerts->showKuangHuanPackageAlertLayer(record, goods, true);
+  if (limited)
+    PackageAlertOpeners(*alerts).showXianLiangPackageAlertLayer(record, goods, true);
+  else
+    PackageAlertOpeners(*alerts).showKuangHuanPackageAlertLayer(record, goods, true);
 }
 
 void HomePackageComponent::handleKuangHuanPackageTrigger(const BusPayload& event) {
@@ -138,8 +141,10 @@ void HomePackageComponent::openClientOffer(const BusPayload& event, bool chest) 
   else if (const auto* mutableGoods = event.getObject<std::shared_ptr<GoodsData>>()) goods = *mutableGoods;
   if (!goods) goods = goodsOfRow(row);
   const pf::Table record{{"alertInfo", row}};
-  if (chest) alerts->showHongFuBaoXiangPackageAlertLayer(record, goods);
-  else alerts->showFuDaiPackageAlertLayer(record, goods);
+  if (chest)
+    PackageAlertOpeners(*alerts).showHongFuBaoXiangPackageAlertLayer(record, goods);
+  else
+    PackageAlertOpeners(*alerts).showFuDaiPackageAlertLayer(record, goods);
 }
 
 void HomePackageComponent::handleHongFuBaoXiangPackageTrigger(const BusPayload& event) { openClientOffer(event, true); }
@@ -181,7 +186,7 @@ void HomePackageComponent::homeMenuPackageOnClicked(pf::Node&, VKButton& tapped)
   if (entries.size() == 1) {
     const pf::Table& entry = entries.front();
     if (const auto kind = kindOf(entry)) packages->removeStorageGuideId(*kind);
-    if (auto alerts = home_.getAlertRootLayer()) alerts->showPackageAlertById(entry, false);
+    if (auto alerts = home_.getAlertRootLayer()) PackageAlertOpeners(*alerts).showPackageAlertById(entry, false);
     reloadPackageBtn();
     return;
   }

@@ -14,6 +14,7 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/Log.h"
 #include "ui/views/ToastRootLayer.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -167,7 +168,8 @@ bool PackageAlertProtocal::affordOpenAgain(AlertLayerBase& dialog) {
   const long long needed = price.is_number() ? price.get<long long>() : 0;
   const long long held = gMgr().getUserManager()->getDiamond().value_or(0);
   if (held >= needed) return true;
-  if (auto stack = getController().getAlertRootLayer()) stack->showDiamondNotenoughAlert(needed - held);
+  if (auto stack = getController().getAlertRootLayer())
+    PayAlertOpeners(*stack).showDiamondNotenoughAlert(needed - held);
   return false;
 }
 

@@ -18,6 +18,8 @@
 #include "ui/controllers/components/PayCancelTarget.h"
 #include "ui/views/ToastRootLayer.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/pay/PayAlertOpeners.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -119,7 +121,7 @@ void PayProtocal::buyGoods(const std::shared_ptr<const GoodsData>& goods, bool d
   if (goods->getPrice() > 0) {
     payGoods(goods, std::nullopt, direct, reason, false);
   } else if (goods->getDiamond() > 0 && alerts) {
-    alerts->showGoodsBuyAlert(goods, reason);
+    PayAlertOpeners(*alerts).showGoodsBuyAlert(goods, reason);
   }
 }
 
@@ -257,7 +259,7 @@ AlertLayerBasePtr PayProtocal::showPayTypePicker(const std::shared_ptr<const Goo
 AlertLayerBasePtr PayProtocal::showPayFailed(const OrderDataPtr& order) {
   const auto& alerts = getController().getAlertRootLayer();
   if (!hasGoods(order, "showPayFailed") || !alerts) return nullptr;
-  auto dialog = alerts->showPayFailedAlert(order);
+  auto dialog = PayAlertOpeners(*alerts).showPayFailedAlert(order);
   adopt(dialog);
   return dialog;
 }
@@ -265,7 +267,7 @@ AlertLayerBasePtr PayProtocal::showPayFailed(const OrderDataPtr& order) {
 AlertLayerBasePtr PayProtocal::showPaySuccessful(const OrderDataPtr& order) {
   const auto& alerts = getController().getAlertRootLayer();
   if (!hasGoods(order, "showPaySuccessful") || !alerts) return nullptr;
-  auto dialog = alerts->showPaySuccessAlert(order);
+  auto dialog = PayAlertOpeners(*alerts).showPaySuccessAlert(order);
   adopt(dialog);
   const auto& goods = order->getGoodsData();
   const int fen = static_cast<int>(std::floor(goods->getPrice() * 100));
@@ -319,7 +321,8 @@ void PayProtocal::alertDidClickedLeft(AlertLayerBase& alert) {
     if (auto* st = gVKSTMgr()) st->stLEBuyAlertClosed(orderOf(alert).value("reason", pf::Table()), goods ? pf::Table(goods->getId()) : pf::Table(),
                                    "VIP特权");
     didPaySuccussfulAndDone(goods);
-    if (auto alerts = getController().getAlertRootLayer()) alerts->showVipAlertLayer(pf::Table::object());
+    if (auto alerts = getController().getAlertRootLayer())
+      SystemAlertOpeners(*alerts).showVipAlertLayer(pf::Table::object());
     return;  // the success stays under the VIP dialog
   }
   alert.hide(true);

@@ -12,6 +12,8 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/views/ToastRootLayer.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/system/MigrationAlertOpeners.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -32,8 +34,8 @@ bool RewardComponent::showLevelUp() {
   auto users = gMgr().getUserManager();
   const auto oldLevel = users->getOldLevel();
   const auto newLevel = users->getNewLevel();
-  const bool rose =
-      oldLevel && newLevel && *oldLevel < *newLevel && alerts && alerts->showLevelUp(*oldLevel, *newLevel);
+  const bool rose = oldLevel && newLevel && *oldLevel < *newLevel && alerts &&
+                    RewardAlertOpeners(*alerts).showLevelUp(*oldLevel, *newLevel);
   users->didShowLevelUp();
   if (!rose) {
     showNewAchievement(kRewardDelay);
@@ -64,7 +66,7 @@ void RewardComponent::showNewTitle(float seconds) {
         const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
         if (anyOpen(alerts, {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve})) return;
         if (titles->getNewTitles().empty()) return;
-        if (alerts) alerts->showTitleCompleteAlert(titles->getNewTitles());
+        if (alerts) RewardAlertOpeners(*alerts).showTitleCompleteAlert(titles->getNewTitles());
         titles->didShowNewTitle();
       },
       seconds);
@@ -141,7 +143,7 @@ void RewardComponent::handleResponseArenaLevelInfo(const BusPayload&) { showAren
 void RewardComponent::handleSignAward(const BusPayload& msg) {
   const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
   if (pf::TableReader::isFilled(msg.data, "data") && alerts)
-    alerts->showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
+    RewardAlertOpeners(*alerts).showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
 }
 
 void RewardComponent::handleGetNewbieGift(const BusPayload& msg) {
@@ -149,7 +151,7 @@ void RewardComponent::handleGetNewbieGift(const BusPayload& msg) {
   if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
     const AlertRootLayerPtr alerts = controller.getAlertRootLayer();
     if (pf::TableReader::isFilled(msg.data, "data") && alerts)
-      alerts->showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
+      RewardAlertOpeners(*alerts).showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
   } else if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD) {
     controller.addToast("您已经领取过该天的奖励了", ToastRootLayer::kDefaultDuration);
   } else if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::ACTIVITY::NEWBIE_GIFT_OUT_DATE) {
@@ -165,9 +167,9 @@ void RewardComponent::handleQianyiGetAward(const BusPayload& msg) {
   if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
     if (!pf::TableReader::isFilled(msg.data, "data")) return;
     controller.reloadProfile();
-    if (alerts) alerts->showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
+    if (alerts) RewardAlertOpeners(*alerts).showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
   } else if (pf::TableReader::fieldAs<int>(msg.data, "code") != NetCode::USR::HAS_GET_OPPO_MOVE_AWARD && alerts) {
-    alerts->showQianyiGetAwardFailedAlert();
+    MigrationAlertOpeners(*alerts).showQianyiGetAwardFailedAlert();
   }
 }
 
@@ -177,7 +179,7 @@ void RewardComponent::handleBinFenPackagePayed(const BusPayload& msg) {
     controller.reloadProfile();
     const pf::Table& awards = pf::TableReader::field(msg.data, "awardData");
     const AlertRootLayerPtr alerts = controller.getAlertRootLayer();
-    if (!awards.is_null() && alerts) alerts->showGainAwardAlert(awards);
+    if (!awards.is_null() && alerts) RewardAlertOpeners(*alerts).showGainAwardAlert(awards);
   } else {
     controller.addToast("购买缤纷礼包失败", ToastRootLayer::kDefaultDuration);
   }

@@ -24,6 +24,7 @@
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -228,7 +229,7 @@ TEST_F(PayFlowTest, BuyingChoosesThePaymentFlowForMoneyAndTheDiamondDialogOtherw
 TEST_F(PayFlowTest, TooFewDiamondsBuyTheShortfallFirst) {
   pays_->recommended = 4;
   gMgr().getUserManager()->setDiamond(30);
-  auto dialog = alerts().showGoodsBuyAlert(goods(0, 50), "快速购买-加体力");
+  auto dialog = PayAlertOpeners(alerts()).showGoodsBuyAlert(goods(0, 50), "快速购买-加体力");
   ASSERT_NE(dialog, nullptr);
   controller().findComponent<GoodsBuyAlertProtocal>()->goodsBuyAlertDidClickedConfirm(*dialog);
   EXPECT_EQ(goods_->shortfalls, std::vector<long long>{20});

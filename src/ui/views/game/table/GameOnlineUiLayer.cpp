@@ -38,6 +38,8 @@
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
 #include "platform/render/Sprite.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/rankmatch/RankmatchAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -198,7 +200,8 @@ void GameOnlineUiLayer::hideLuckyPackage() {
 void GameOnlineUiLayer::luckyPackageNodeDidClicked(LuckyPackageNode& /*node*/) {
   const pf::Table offer = gMgr().getPackageManager()->getXingYunPackageAlertInfo();
   if (offer.is_null()) return;
-  if (auto alerts = getRootLayer().getAlertRootLayer()) alerts->showXingYunPackageAlertLayer(offer, nullptr);
+  if (auto alerts = getRootLayer().getAlertRootLayer())
+    PackageAlertOpeners(*alerts).showXingYunPackageAlertLayer(offer, nullptr);
 }
 
 // ---- treasure chest ----
@@ -356,7 +359,7 @@ void GameOnlineUiLayer::rankmatchInfoOnClicked() {
   int tabId = model.is_object() ? model.value("tId", 0) : 0;
   if (!model.is_object()) tabId = profile.is_object() ? profile.value("modelId", 0) : 0;
   matches->clearRankUIData();
-  if (auto alerts = getRootLayer().getAlertRootLayer()) alerts->showRankAlert(tabId);
+  if (auto alerts = getRootLayer().getAlertRootLayer()) RankmatchAlertOpeners(*alerts).showRankAlert(tabId);
 }
 
 void GameOnlineUiLayer::handleSettleWinAnimShowing() {
