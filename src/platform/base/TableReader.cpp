@@ -166,6 +166,11 @@ std::optional<std::vector<int>> TableReader::numberList(const Table& table, std:
   return out;
 }
 
+bool TableReader::isFilled(const Table& table, std::string_view key) {
+  const Table& value = field(table, key);
+  return !value.is_null() && !(value.is_object() && value.empty());
+}
+
 std::optional<int> TableReader::asWhole(const Table& value) {
   if (!value.is_number_integer()) return std::nullopt;
   return as<int>(value);

@@ -96,6 +96,9 @@ class TableReader {
   static int wholeOr(const Table& table, std::string_view key, int fallback) {
     return wholeField(table, key).value_or(fallback);
   }
+  // The field holds something: neither null (or absent) nor an empty map. Answers with an empty
+  // `data` carry nothing to show.
+  static bool isFilled(const Table& table, std::string_view key);
 
  private:
   const Table* find(const std::string& key) const;

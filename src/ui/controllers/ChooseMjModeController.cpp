@@ -11,6 +11,7 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 
@@ -98,12 +99,13 @@ void ChooseMjModeController::finishGuideOnQuickStart(int hallId) {
 }
 
 void ChooseMjModeController::profileDidClickedSetting(NodeBase&) {
-  if (auto alerts = getAlertRootLayer()) alerts->showSettingAlertLayer(pf::Table::object());
+  if (auto alerts = getAlertRootLayer()) SystemAlertOpeners(*alerts).showSettingAlertLayer(pf::Table::object());
 }
 
 void ChooseMjModeController::questionOnClicked(int gameRuleTabId, VKButton& button) {
   (void)button;
-  if (auto alerts = getAlertRootLayer()) alerts->showRulesAlertLayer({{"subId", 1}, {"markTabId", gameRuleTabId}});
+  if (auto alerts = getAlertRootLayer())
+    SystemAlertOpeners(*alerts).showRulesAlertLayer({{"subId", 1}, {"markTabId", gameRuleTabId}});
 }
 
 }  // namespace mj

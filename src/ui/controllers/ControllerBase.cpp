@@ -10,16 +10,20 @@
 #include "ui/controllers/components/AchievementCompleteProtocal.h"
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/controllers/components/ActionProtocal.h"
+#include "ui/controllers/components/ArenaTeamComponent.h"
 #include "ui/controllers/components/ChatAlertLayerProtocal.h"
 #include "ui/controllers/components/AlertLayerProtocal.h"
 #include "ui/controllers/components/ConnectProtocal.h"
+#include "ui/controllers/components/FriendComponent.h"
 #include "ui/controllers/components/GoodsBuyAlertProtocal.h"
 #include "ui/controllers/components/GoodsPayAlertProtocal.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/controllers/components/PlayerInfoProtocal.h"
 #include "ui/controllers/components/ProfileNodeProtocal.h"
 #include "ui/controllers/components/RankmatchAlertProtocal.h"
+#include "ui/controllers/components/RewardComponent.h"
 #include "ui/controllers/components/SceneProtocal.h"
+#include "ui/controllers/components/ShareComponent.h"
 #include "ui/controllers/components/TitleCompleteProtocal.h"
 #include "ui/extensions/DisplayHelpers.h"
 #include "services/launcher/AppToLaunch.h"
@@ -27,35 +31,10 @@
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
-#include "platform/base/Random.h"
-#include "platform/base/TableReader.h"
-#include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
 #include "platform/render/TextureCache.h"
 
 namespace mj {
-namespace {
-
-// The preset shake paths, one chosen at random with equal chance.
-const std::vector<std::vector<pf::Vec2>>& shakePresets() {
-  static const std::vector<std::vector<pf::Vec2>> presets = {
-      {{0, 0}, {-1, 1}, {0, 1}, {0, 0}},
-      {{0, 0}, {1, 1}, {-1, 0}, {0, 0}},
-      {{0, 0}, {1, -1}, {-1, 1}, {0, 0}},
-  };
-  return presets;
-}
-
-pf::Table presetList() {
-  const auto& presets = shakePresets();
-  const auto& chosen = presets[pf::random().next(0, static_cast<int>(presets.size()) - 1)];
-  pf::Table list = pf::Table::array();
-  for (const pf::Vec2& point : chosen) list.push_back({{"x", point.x}, {"y", point.y}});
-  return list;
-}
-
-}  // namespace
-
 ControllerBase::ControllerBase(std::string className) : className_(std::move(className)) {}
 
 // A controller dropped without a cleanup must not leave its key listener behind.
@@ -170,37 +149,6 @@ void ControllerBase::addAndroidKeyboardEventListenter() {
   pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keyListener_, this);
 }
 
-void ControllerBase::shakeAction() {
-  pf::Table params = pf::Table::object();
-  shakeAction(params);
-}
-
-void ControllerBase::shakeAction(pf::Table& params) {
-  if (!params.is_object()) params = pf::Table::object();
-  const float time = params.value("time", kShakeTime);
-  const float strength = params.value("strength", kShakeStrength);
-  if (!params.contains("offPosList") || !params["offPosList"].is_array()) params["offPosList"] = presetList();
-  pf::Table& list = params["offPosList"];
-  std::vector<pf::Vec2> points;
-  for (pf::Table& point : list) {
-    if (!pf::TableReader::field(point, "x").is_number() || !pf::TableReader::field(point, "y").is_number()) {
-      printInfo("......error: offPos.x or offPos.y is nill!......");
-      return;
-    }
-    const float x = point["x"].get<float>(), y = point["y"].get<float>();
-    point["x"] = x + x * strength;
-    point["y"] = y + y * strength;
-    points.emplace_back(point["x"].get<float>(), point["y"].get<float>());
-  }
-  if (points.empty()) return;
-  moveAlong(std::move(points), time);
-}
-
-void ControllerBase::moveAlong(std::vector<pf::Vec2> points, float time) {
-  stopAllActions();
-  runAction(pf::CatmullRomTo::create(time, std::move(points)));
-}
-
 // A session without the profile yet asks for it, so the player's next try finds it loaded.
 bool ControllerBase::checkNetword() {
   if (!checkConnectStatus()) return false;
@@ -239,25 +187,6 @@ void ControllerBase::reconnectTimeout() {
 }
 void ControllerBase::networkStatusChanged(int status) {
   if (auto* connect = findComponent<ConnectProtocal>()) connect->networkStatusChanged(status);
-}
-
-AlertLayerBasePtr ControllerBase::showPayFailed(const OrderDataPtr& order) {
-  auto* pay = findComponent<PayProtocal>();
-  return pay ? pay->showPayFailed(order) : nullptr;
-}
-AlertLayerBasePtr ControllerBase::showPaySuccessful(const OrderDataPtr& order) {
-  auto* pay = findComponent<PayProtocal>();
-  return pay ? pay->showPaySuccessful(order) : nullptr;
-}
-void ControllerBase::payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool direct,
-                              const std::string& reason, bool confirmed) {
-  if (auto* pay = findComponent<PayProtocal>()) pay->payGoods(goods, payType, direct, reason, confirmed);
-}
-void ControllerBase::goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog) {
-  if (auto* buy = findComponent<GoodsBuyAlertProtocal>()) buy->goodsBuyAlertDidClickedConfirm(dialog);
-}
-void ControllerBase::goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) {
-  if (auto* buy = findComponent<GoodsBuyAlertProtocal>()) buy->goodsBuyAlertDidClickedClose(dialog);
 }
 
 bool ControllerBase::isExistGame() { return RoomEntry(*this).isExistGame(); }
@@ -356,6 +285,10 @@ void ControllerBase::initComponent(const pf::Table&) {
   addComponent(std::make_unique<ConnectProtocal>());
   addComponent(std::make_unique<RankmatchAlertProtocal>());
   addComponent(std::make_unique<PlayerInfoProtocal>());
+  addComponent(std::make_unique<ShareComponent>());
+  addComponent(std::make_unique<RewardComponent>());
+  addComponent(std::make_unique<ArenaTeamComponent>());
+  addComponent(std::make_unique<FriendComponent>());
   // Only the table screens chat.
   if (dynamic_cast<GameControllerBase*>(this)) addComponent(std::make_unique<ChatAlertLayerProtocal>());
 }
@@ -421,7 +354,7 @@ void ControllerBase::onEnterTransitionFinish() {
   NodeBase::onEnterTransitionFinish();
   addAndroidKeyboardEventListenter();
   initEventListener();
-  checkArenaInvite();
+  if (auto* arena = findComponent<ArenaTeamComponent>()) arena->checkArenaInvite();
   reloadProfile();
   enableBack_ = true;
   AppToLaunch::autoShowUpdateAlert();
@@ -429,6 +362,7 @@ void ControllerBase::onEnterTransitionFinish() {
 
 void ControllerBase::onExitTransitionStart() {
   unregAllMsg(this);
+  for (const auto& component : components_) component->removeEventListener();
   NodeBase::onExitTransitionStart();
   enableBack_ = false;
 }

@@ -37,7 +37,9 @@ namespace mj {
 //
 // Components are kept in attach order. An operation that components offer runs the controller
 // class's own version when a subclass defines one, else the first attached component offering it,
-// else nothing (a neutral answer).
+// else nothing (a neutral answer). The features of every screen (payment, sharing, the ranked-match
+// sign-up, rewards, titles, arena teams, friends) live in their components, which callers reach
+// through findComponent; each component registers its own bus handlers.
 //
 // Construction runs through create, which calls the virtual ctor once the object is complete, so
 // that subclasses' builders take part.
@@ -60,8 +62,6 @@ class ControllerBase : public NodeBase,
   static constexpr int kGuideRootZ = 200;
   static constexpr int kLoadingRootZ = 300;
   static constexpr int kToastRootZ = 400;
-  static constexpr float kShakeTime = 0.1f;
-  static constexpr float kShakeStrength = 10;
   static constexpr float kTexturePurgeDelay = 0.1f;
 
   template <class Self = ControllerBase>
@@ -73,8 +73,6 @@ class ControllerBase : public NodeBase,
 
   // The VIP level-up effect stands above every dialog.
   static constexpr int kVipEffectZOrder = 1000;
-  static constexpr float kArenaRestoreDelay = 0.5f;
-  static constexpr float kNewTitleDelay = 0.5f;
 
   explicit ControllerBase(std::string className = "ControllerBase");
   ~ControllerBase() override;
@@ -133,10 +131,6 @@ class ControllerBase : public NodeBase,
   // screen is fully shown. True.
   bool didClickedBackKey();
   void addAndroidKeyboardEventListenter();
-  // Shakes the whole screen along a Catmull-Rom path. `params` may give time, strength and
-  // offPosList (a list of {x, y}); the list is scaled in place by strength + 1.
-  void shakeAction(pf::Table& params);
-  void shakeAction();
   // True when server actions may go ahead; otherwise the player is shown why.
   virtual bool checkNetword();
   // The player's own reconnect (the network-error dialog's retry).
@@ -153,36 +147,6 @@ class ControllerBase : public NodeBase,
   virtual void networkStatusChanged(int status);
   // Shows a toast on this screen's toast layer.
   virtual void addToast(const std::string& text, double seconds);
-  // Replays the arena invitations that arrived while no screen could show them, in their order.
-  void checkArenaInvite();
-  // Pay results (from the payment component).
-  AlertLayerBasePtr showPayFailed(const OrderDataPtr& order);
-  AlertLayerBasePtr showPaySuccessful(const OrderDataPtr& order);
-  // The order an order update carries; none without one.
-  static OrderDataPtr getOrderOf(const BusPayload& msg);
-  // The payment flow (payment component): picks the pay type, asks for confirmation by its rules
-  // and pays; absent pay type means the recommended one.
-  void payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool direct,
-                const std::string& reason, bool confirmed = false);
-  // Buys one goods item: money-priced goods go through the payment flow, diamond-priced ones to the
-  // diamond purchase confirmation; none, or goods with neither price, do nothing.
-  virtual void buyGoods(const std::shared_ptr<const GoodsData>& goods, bool direct, const std::string& reason);
-  // Announces "didCancelPay" with the goods; the flag tells the table screens not to follow the
-  // cancel with their own move to a lower room or offer of relief.
-  virtual void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool keepTableOffer = false);
-  // Signs up for a ranked-match round behind a blocking indicator (after 1 s, 15 s time-out).
-  virtual void signupRankmatch(int id, int modelId, int roundId);
-  // Shares a capture of the screen, or the game's link, to a WeChat chat.
-  virtual void shareScreenToWX();
-  virtual void shareScreenToWXWeb();
-  // The link when the online switch "shareIsHasLink" is on for this version, else the screen.
-  void shareToWeChat();
-  // The title, achievement and ranked-match dialogs' buttons (their components).
-  void titleCompleteAlertDidClickedConfirm(AlertLayerBase& alert);
-  void titleCompleteAlertDidClickedShare(AlertLayerBase& alert);
-  void achievementCompleteAlertDidClickedConfirm(AlertLayerBase& alert);
-  void achievementCompleteAlertDidClickedShare(AlertLayerBase& alert);
-  void achievementCompleteAlertDidClickedClose(AlertLayerBase& alert);
   // The home screen's advert, newbie sign-in and switch-account dialogs (home components); on other
   // screens their dialogs just close.
   void AdAlertDidClickedConfirm(AlertLayerBase& alert);
@@ -192,11 +156,6 @@ class ControllerBase : public NodeBase,
   void switchAccountCancelClicked(AlertLayerBase& alert);
   void messageAlertDidClickedDelete(const std::shared_ptr<MessageData>& message);
   void switchAccountConfirmClicked(AlertLayerBase& alert, std::int64_t uid, const std::string& password);
-  // The button is none when the ranked-match dialog opens the rules by itself.
-  void rankmatchAlertDidClickedRule(const VKButton* button);
-  // The diamond purchase confirmation (diamond purchase component).
-  void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog);
-  void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog);
   // The table chat; off the tables the chat dialog only closes.
   void chatAlertLayerSendChatData(AlertLayerBase& alert, const pf::Table& chat);
   // Set for 3 s after a chat message was sent from this screen.
@@ -205,8 +164,6 @@ class ControllerBase : public NodeBase,
   // The avatar editor hid: the screen, moved aside while it showed, returns to (0, 0). The home
   // screen's avatar component answers there; every other screen answers the same way itself.
   void uploadHeadLayerDidHide(AlertLayerBase& editor);
-  // Announces "didPaySuccussfulAndDone" with the goods.
-  virtual void didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>& goods);
 
   // Room and table entry (RoomEntry): the road from a hall or room to a table.
   bool isExistGame();
@@ -230,18 +187,7 @@ class ControllerBase : public NodeBase,
   void profileDidClickedAddBean(NodeBase& profileNode) override;
   void profileDidClickedHead(NodeBase& profileNode) override;
   void profileDidClickedAddHeart(NodeBase& profileNode) override;
-  // Rewards due together open one after another: each opener does nothing while a reward dialog
-  // in front is open, and the reward dialogs' close hooks open what is still due.
-  // The level-up dialog when the level rose, else the achievement toasts and the title check; false
-  // only while an award or level-up dialog is open.
-  virtual bool showLevelUp();
-  // Toasts the new achievements that belong to a title and clears them all; `seconds` is unused.
-  void showNewAchievement(float seconds);
-  // After the delay, the dialog of the new titles unless a reward dialog is open; one check at a time.
-  void showNewTitle(float seconds);
-  bool getIsTitleCheckPending() const { return titleCheck_.isActive(); }
-  // The arena level dialog of a level change; on the arena table only when forced.
-  bool showArenaLevelChange(bool force = false);
+  // The reward dialogs' close hooks (the reward component's unless the screen answers them).
   void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;
   void gainAwardAlertDidClickedClose(AlertLayerBase& alert) override;
   void updateLevelAlertDidClickedClose(AlertLayerBase& alert) override;
@@ -286,8 +232,8 @@ class ControllerBase : public NodeBase,
   virtual void initToastRootLayer(const pf::Table& params);
   virtual void initTestRootLayer(const pf::Table& params);
   virtual void initVersionRootLayer(const pf::Table& params);
-  // Registers the bus handlers below, in this order, for the screen's time on show; subclasses call
-  // the base first and then register their own.
+  // Registers the bus handlers below, in this order, then each component's, for the screen's time on
+  // show; subclasses call the base first and then register their own.
   virtual void initEventListener();
 
   // Bus handlers; a subclass replaces single ones.
@@ -295,8 +241,6 @@ class ControllerBase : public NodeBase,
   virtual void handleDidResponseUserInfo(const BusPayload& msg);
   virtual void handleBagInfo(const BusPayload& msg);
   virtual void handleOnTask(const BusPayload& msg);
-  virtual void handleSignAward(const BusPayload& msg);
-  virtual void handleDidUpdateOrderResult(const BusPayload& msg);
   virtual void handleImagePickerResult(const BusPayload& msg);
   virtual void handleDidAddBean(const BusPayload& msg);
   virtual void handleDebug(const BusPayload& msg);
@@ -307,35 +251,10 @@ class ControllerBase : public NodeBase,
   virtual void handleLoginSuccess(const BusPayload& msg);
   virtual void handleNetworkChange(const BusPayload& msg);
   virtual void handDidResponseVipAddLevel(const BusPayload& msg);
-  virtual void handleOnTitle(const BusPayload& msg);
-  virtual void handleGetNewbieGift(const BusPayload& msg);
   virtual void handleMarqueeInfo(const BusPayload& msg);
   virtual void handleSysMarqueeInfo(const BusPayload& msg);
-  virtual void handleBuyGoods(const BusPayload& msg);
   virtual void handleOnUserItems(const BusPayload& msg);
-  virtual void handleOnResponseEnterRoom(const BusPayload& msg);
-  virtual void handlePublishApplyCardFriend(const BusPayload& msg);
-  virtual void handlePublishDealApplyCardFriend(const BusPayload& msg);
-  virtual void handlePublishPrivateInviteRoom(const BusPayload& msg);
-  virtual void handleOnArenaInviteTeam(const BusPayload& msg);
-  virtual void handleArenaDealInviteTeam(const BusPayload& msg);
-  virtual void handleArenaEnterTeam(const BusPayload& msg);
-  virtual void handleIsAtGameArenaing(const BusPayload& msg);
-  virtual void handleQqShareResult(const BusPayload& msg);
-  virtual void handleWxShareResult(const BusPayload& msg);
-  virtual void handlePyqShareResult(const BusPayload& msg);
-  virtual void handlerHasDidThroughApplyPlayer(const BusPayload& msg);
-  virtual void handlerFriendDealApplyAdd(const BusPayload& msg);
-  virtual void handlerFriendApplyAdd(const BusPayload& msg);
-  virtual void handlerFriendDelete(const BusPayload& msg);
-  virtual void handlerRankmatchSignup(const BusPayload& msg);
-  virtual void handleQianyiGetAward(const BusPayload& msg);
-  virtual void handleBinFenPackagePayed(const BusPayload& msg);
-  virtual void handleRedSignAward(const BusPayload& msg);
   virtual void handleUserSystemInfo(const BusPayload& msg);
-  virtual void handleOnAchievement(const BusPayload& msg);
-  virtual void handleLevelUp(const BusPayload& msg);
-  virtual void handleResponseArenaLevelInfo(const BusPayload& msg);
 
   virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params);
   virtual AlertRootLayerPtr createAlertRootLayer(const pf::Table& params);
@@ -352,14 +271,6 @@ class ControllerBase : public NodeBase,
     return layer;
   }
   std::shared_ptr<ControllerBase> self() { return std::static_pointer_cast<ControllerBase>(shared_from_this()); }
-  void moveAlong(std::vector<pf::Vec2> points, float time);
-  // Where an accepted arena-team entry takes the player: the running arena table, the team lobby,
-  // home without a profile, or the arena home when his gold is below the room's base.
-  void arenaTeamEntered(bool invite);
-  // The toasts of the friend limits; false for any other code.
-  bool toastFriendLimit(int code);
-  // The toasts of the sharing results; 200 marks today as shared.
-  void shareResult(const BusPayload& msg, const std::string& notInstalled);
 
   std::string className_;
   std::shared_ptr<SceneRootLayer> sceneRootLayer_;
@@ -381,7 +292,6 @@ class ControllerBase : public NodeBase,
   std::vector<std::string> plistArr_;
   std::vector<std::unique_ptr<ControllerComponent>> components_;
   pf::KeyboardListenerPtr keyListener_;
-  pf::Timer titleCheck_;
 };
 using ControllerBasePtr = std::shared_ptr<ControllerBase>;
 

@@ -8,6 +8,7 @@
 #include "ui/controllers/components/EquipPickerProtocal.h"
 #include "ui/controllers/components/ItemDetailProtocal.h"
 #include "ui/controllers/components/PackageAlertProtocal.h"
+#include "ui/controllers/components/PayProtocal.h"
 #include "services/utils/NodeHelpers.h"
 #include "table/games/GameManagerBase.h"
 #include "services/models/pay/OrderData.h"
@@ -81,6 +82,7 @@ void GameControllerBase::initEventListener() {
       {EVENT_ZHUO_JI, &GameControllerBase::handleZhuoJi},
       {EVENT_CHANGE_CHARGE_STATUS, &GameControllerBase::handleOnChangeChargeStatus},
       {EVENT_SHOW_TUTORIAL_TIPS, &GameControllerBase::handleShowTip},
+      {"kDidUpdateOrderResult", &GameControllerBase::handleDidUpdateOrderResult},
   };
   for (const auto& [name, handler] : hooks) {
     regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
@@ -229,8 +231,7 @@ void GameControllerBase::onExitTransitionStart() {
 void GameControllerBase::handleSeatError(const BusPayload&) { reloadData(); }
 
 void GameControllerBase::handleDidUpdateOrderResult(const BusPayload& msg) {
-  ControllerBase::handleDidUpdateOrderResult(msg);
-  const OrderDataPtr order = getOrderOf(msg);
+  const OrderDataPtr order = PayProtocal::getOrderOf(msg);
   if (!order || order->getStatus() != OrderStatus::kPaySucceeded) return;
   if (auto root = getTableRootLayer()) root->checkChargeStatus();
 }
@@ -258,8 +259,7 @@ void GameControllerBase::checkGoldEnough() {
   offerModeRelief();
 }
 
-void GameControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool midRound) {
-  ControllerBase::didCancelPay(goods, midRound);
+void GameControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>&, bool midRound) {
   const bool playing = getIsPlayingRound();
   if (playing) {
     if (auto root = getTableRootLayer()) root->checkChargeStatus();

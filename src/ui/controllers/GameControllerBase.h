@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/components/PayCancelTarget.h"
 
 namespace mj {
 
@@ -15,7 +16,7 @@ class TableTipLayer;
 // driver's events into calls on the table root layer or into a reload of the whole table, and runs
 // the exit from the table. It draws nothing itself. A mode whose table is not built yet passes a
 // title, which shows on a plain background in place of the table.
-class GameControllerBase : public ControllerBase {
+class GameControllerBase : public ControllerBase, public PayCancelTarget {
  public:
   GameControllerBase() : GameControllerBase("GameControllerBase", "牌桌") {}
 
@@ -43,7 +44,8 @@ class GameControllerBase : public ControllerBase {
   // On entering: below the room's minimum, the mode's relief opens when it is due and not open.
   virtual void checkGoldEnough();
   // A refused payment offer between rounds re-checks the room: a lower room that fits is entered
-  // with its banner; with none, relief when due, else the player leaves the table.
+  // with its banner; with none, relief when due, else the player leaves the table. The payment
+  // component calls it after announcing the refusal.
   void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool midRound = false) override;
 
  protected:
@@ -74,8 +76,8 @@ class GameControllerBase : public ControllerBase {
   void handleShowTip(const BusPayload& msg);
   // The table is redrawn from the model.
   virtual void handleSeatError(const BusPayload& msg);
-  // A paid order lets a seat that had to top up go on.
-  void handleDidUpdateOrderResult(const BusPayload& msg) override;
+  // A paid order lets a seat that had to top up go on; heard after the payment component's answer.
+  void handleDidUpdateOrderResult(const BusPayload& msg);
 
   // The mode's relief: whether some is left today, its dialog's id, and opening it. None in the base.
   virtual bool checkRelief() { return false; }

@@ -8,6 +8,7 @@
 #include "services/network/NetCode.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/game/table/GameOnlineRootLayer.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
 
 namespace mj {
 
@@ -48,7 +49,7 @@ bool GameOnlineController::checkRelief() { return gMgr().getReliefManager()->che
 std::optional<int> GameOnlineController::getReliefAlertId() const { return AlertId::kGoldRelief; }
 
 void GameOnlineController::showModeRelief() {
-  if (auto alerts = getAlertRootLayer()) alerts->showNetRelief();
+  if (auto alerts = getAlertRootLayer()) RewardAlertOpeners(*alerts).showNetRelief();
 }
 
 }  // namespace mj

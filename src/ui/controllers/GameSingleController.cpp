@@ -9,6 +9,7 @@
 #include "services/utils/MsgManager.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/game/table/GameSingleRootLayer.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
 
 namespace mj {
 
@@ -48,7 +49,7 @@ bool GameSingleController::checkRelief() { return gMgr().getReliefManager()->che
 std::optional<int> GameSingleController::getReliefAlertId() const { return AlertId::kBeanRelief; }
 
 void GameSingleController::showModeRelief() {
-  if (auto alerts = getAlertRootLayer()) alerts->showSingleRelief();
+  if (auto alerts = getAlertRootLayer()) RewardAlertOpeners(*alerts).showSingleRelief();
 }
 
 }  // namespace mj

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <map>
 
+#include "ui/controllers/HomeStartAlerts.h"
 #include "ui/controllers/components/AdAlertProtocal.h"
 #include "ui/controllers/components/ChangePasswordAlertProtocal.h"
 #include "ui/controllers/components/FeedbackAlertProtocal.h"
+#include "ui/controllers/components/HomePackageComponent.h"
 #include "ui/controllers/components/LoginAlertProtocal.h"
 #include "ui/controllers/components/MessageAlertProtocal.h"
 #include "ui/controllers/components/NewbieSignAlertProtocal.h"
 #include "ui/controllers/components/PackageAlertProtocal.h"
+#include "ui/controllers/components/RewardComponent.h"
 #include "ui/controllers/components/SpecialPackageAlertProtocal.h"
 #include "ui/controllers/components/UploadHeadProtocal.h"
 #include "ui/AppContext.h"
@@ -17,6 +20,7 @@
 #include "services/models/message/MessageManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
+#include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/models/customized/CustomizedManager.h"
@@ -33,6 +37,7 @@
 #include "services/network/ProtoConfig.h"
 #include "services/utils/MsgManager.h"
 #include "ui/views/guide/GuideLayer.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 
@@ -65,7 +70,7 @@ void HomeController::ctor(const pf::Table& params) {
     if (params.contains("failedCode") && params["failedCode"].is_number()) failedCode_ = params["failedCode"].get<int>();
     if (params.contains("toast") && params["toast"].is_string()) toast_ = params["toast"].get<std::string>();
   }
-  if (reopenActivityTab()) return;
+  if (HomeStartAlerts(*this).reopenActivityTab()) return;
   checkHomeGuide();
   showStartAlert();
 }
@@ -90,6 +95,7 @@ void HomeController::initComponent(const pf::Table& params) {
   addComponent(std::make_unique<LoginAlertProtocal>());
   addComponent(std::make_unique<UploadHeadProtocal>());
   addComponent(std::make_unique<NewbieSignAlertProtocal>());
+  addComponent(std::make_unique<HomePackageComponent>(*this));
 }
 
 void HomeController::initSceneRootLayer(const pf::Table& params) {
@@ -136,7 +142,6 @@ void HomeController::initEventListener() {
     if (menu && gMgr().getHongBaoManager()->isEnable()) menu->updateBottomNode();
   }, EVENT_ON_USER_SYSTEM_INFO);
   if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
-  registerPackageEvents();
 }
 
 void HomeController::onEnterTransitionFinish() {
@@ -150,8 +155,15 @@ void HomeController::onEnterTransitionFinish() {
     if (auto alerts = getAlertRootLayer()) alerts->showNetworkError("其它界面:" + std::to_string(*failedCode_));
   }
   if (gMgr().getLoginManager()->getIsLogining() && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
-  reloadPackageBtn();
-  if (!gMgr().getPackageManager()->getPackageConditions().is_null()) handleGetPackageConditions(BusPayload());
+  auto* packages = findComponent<HomePackageComponent>();
+  if (!packages) return;
+  packages->reloadPackageBtn();
+  if (!gMgr().getPackageManager()->getPackageConditions().is_null()) packages->handleGetPackageConditions(BusPayload());
+}
+
+void HomeController::onExitTransitionStart() {
+  ControllerBase::onExitTransitionStart();
+  if (auto* packages = findComponent<HomePackageComponent>()) packages->stopPackageTimers();
 }
 
 void HomeController::setQuickStartHall() {
@@ -261,7 +273,7 @@ void HomeController::homeMenuDidClickedQuickStart(HomeMenuNode& menu, VKButton&)
 }
 
 void HomeController::homeMenuDidClickedKefu(HomeMenuNode&) {
-  if (auto alerts = getAlertRootLayer()) alerts->showFeedbackAlert();
+  if (auto alerts = getAlertRootLayer()) SystemAlertOpeners(*alerts).showFeedbackAlert();
 }
 
 void HomeController::enterConnected(const char* sceneName) {
@@ -303,13 +315,70 @@ void HomeController::messageAlertDidClickedDelete(MessageAlertLayer&, MessageCel
 }
 
 void HomeController::profileDidClickedSetting(NodeBase&) {
-  if (auto alerts = getAlertRootLayer()) alerts->showSettingAlertLayer(pf::Table::object());
+  if (auto alerts = getAlertRootLayer()) SystemAlertOpeners(*alerts).showSettingAlertLayer(pf::Table::object());
 }
 
 void HomeController::backOnClicked() {
   if (getGuideRootLayer() && getGuideRootLayer()->getGuideLayer()) return;
   if (auto root = getHomeRootLayer(); root && root->backOnClicked()) return;
-  if (auto alerts = getAlertRootLayer()) alerts->showExit();
+  if (auto alerts = getAlertRootLayer()) SystemAlertOpeners(*alerts).showExit();
+}
+
+std::optional<bool> HomeController::showStartAlert() { return HomeStartAlerts(*this).showStartAlert(); }
+
+void HomeController::homeMenuPackageOnClicked(pf::Node& menu, VKButton& button) {
+  if (auto* packages = findComponent<HomePackageComponent>()) packages->homeMenuPackageOnClicked(menu, button);
+}
+void HomeController::homePackageBoardOnClickd(HomePackageBoardNode& board, HomePackageIconNode& icon) {
+  if (auto* packages = findComponent<HomePackageComponent>()) packages->homePackageBoardOnClickd(board, icon);
+}
+void HomeController::homePackageBoardLayerDidClosed(HomePackageBoardLayer& board) {
+  if (auto* packages = findComponent<HomePackageComponent>()) packages->homePackageBoardLayerDidClosed(board);
+}
+void HomeController::homePackageCountDownFinish(HomePackageNode& button) {
+  if (auto* packages = findComponent<HomePackageComponent>()) packages->homePackageCountDownFinish(button);
+}
+
+void HomeController::showStartAlertUnlessProfileOpen() {
+  auto alerts = getAlertRootLayer();
+  if (alerts && alerts->getAlertLayerWithId(AlertId::kDetailedInfoAlertLayer)) return;
+  showStartAlert();
+}
+
+void HomeController::handleDidResponseSelfInfo(const BusPayload& msg) {
+  ControllerBase::handleDidResponseSelfInfo(msg);
+  showStartAlertUnlessProfileOpen();
+}
+
+void HomeController::handleDidResponseUserInfo(const BusPayload& msg) {
+  ControllerBase::handleDidResponseUserInfo(msg);
+  const bool self = msg.data.is_object() && msg.data.value("isSelfInfo", pf::Table()) == true;
+  if (self) showStartAlertUnlessProfileOpen();
+}
+
+void HomeController::handleBagInfo(const BusPayload& msg) {
+  ControllerBase::handleBagInfo(msg);
+  showStartAlert();
+}
+
+void HomeController::gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) {
+  alert.hide(true);
+  auto* rewards = findComponent<RewardComponent>();
+  if (!rewards || !rewards->showLevelUp()) showStartAlert();
+}
+
+void HomeController::updateLevelAlertDidClickedClose(AlertLayerBase& alert) {
+  ControllerBase::updateLevelAlertDidClickedClose(alert);
+  auto alerts = getAlertRootLayer();
+  if (alerts && alerts->getAlertLayerWithId(AlertId::kCompleteTitle)) return;
+  checkHomeGuide();
+  showStartAlert();
+}
+
+void HomeController::titleCompleteAlertDidClickedClose(AlertLayerBase& alert) {
+  ControllerBase::titleCompleteAlertDidClickedClose(alert);
+  checkHomeGuide();
+  showStartAlert();
 }
 
 }  // namespace mj

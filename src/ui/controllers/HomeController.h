@@ -14,9 +14,9 @@ namespace mj {
 
 // The home screen (the lobby): its root layer carries the home menu, whose taps arrive here. From
 // here the player reaches the halls, the quick start, single play and the feature screens. The
-// start-up dialog chain and the feature dialogs' components are hooks that their features fill.
-// While the player idles here (or has one of a few dialogs on top) the gift-package offers count
-// down; the storage box of triggered offers is shown by the package button and its board.
+// start-up dialog chain (HomeStartAlerts) runs on arrival and whenever what it waits for comes; the
+// gift-package offers and the storage box belong to the package component, which the package
+// button and board reach through this controller.
 class HomeController : public ControllerBase,
                        public HomeMenuTarget,
                        public HomePackageNodeTarget,
@@ -37,6 +37,7 @@ class HomeController : public ControllerBase,
   std::optional<int> getFailedCode() const { return failedCode_; }
   const std::string& getToast() const { return toast_; }
   bool getIsGuide() const { return isGuide_; }
+  void setIsGuide(bool isGuide) { isGuide_ = isGuide; }
   std::shared_ptr<HomeRootLayer> getHomeRootLayer() const;
   HomeMenuNodePtr getHomeMenu() const;
 
@@ -72,50 +73,14 @@ class HomeController : public ControllerBase,
   void handleMenuDidClickedMoreMode(HomeMenuNode& menu, VKButton& button) override;
   // The top bar's settings button opens the settings.
   void profileDidClickedSetting(NodeBase& profileNode) override;
-  // The start-up dialog chain: the arrival dialogs in their fixed order, one at a time. Each step
-  // answers true (it opened its dialog: the chain stops), false (it waits for data or something it
-  // owns is on the screen: the chain stops) or no value (nothing to do: the next step runs). Each
-  // step keeps what it did in its feature's manager, so a rerun opens the next due dialog.
+  // The start-up dialog chain (HomeStartAlerts).
   std::optional<bool> showStartAlert() override;
-  std::optional<bool> autoShowQianyi();
-  std::optional<bool> autoShowRedSign();
-  std::optional<bool> autoShowGuide();
-  std::optional<bool> autoShowHuiGui();
-  std::optional<bool> autoShowNotice();
-  std::optional<bool> autoShowNewbieSign();
-  std::optional<bool> autoShowActivity();
-  std::optional<bool> autoShowStorageGuide();
-  std::optional<bool> autoShowRelief();
-  std::optional<bool> autoShowEquipRemainDay();
-  std::optional<bool> autoShowAd();
-  std::optional<bool> autoShowRechargePackage();
-  std::optional<bool> autoShowFiveDaysPackage();
-  std::optional<bool> autoShowCustomizedSign();
-  // True when the storage-box guide of a pending package started.
-  bool showStorageGuide();
-  // The privilege toast shows once for the whole run, whichever home screen is up.
-  static bool getDidShowCustomizedToast() { return didShowCustomizedToast_; }
-  static void resetDidShowCustomizedToast() { didShowCustomizedToast_ = false; }
 
-  // Gift-package offers. A fired offer opens its dialog: the carnival and limited ones on the
-  // server's trigger answer ({code, data: {endTimestamp}}), the chest and lucky bag on the client's
-  // own event ({alertInfo, goodsData}).
-  void handleKuangHuanPackageTrigger(const BusPayload& event);
-  void handleXianLiangPackageTrigger(const BusPayload& event);
-  void handleHongFuBaoXiangPackageTrigger(const BusPayload& event);
-  void handleFuDaiPackageTrigger(const BusPayload& event);
-  // The offers count down only while nothing but the friend, inbox, task, title or VIP dialog is on
-  // top, and never under the tutorial's guide layer.
-  void handleUiDidPushAlert(const BusPayload& event);
-  void handleUiCloseAllAlert(const BusPayload& event);
-  void handleGetPackageConditions(const BusPayload& event);
-  void handleCommonGetInfo(const BusPayload& event);
   // The storage box: the package button, its board and the button's countdown.
   void homeMenuPackageOnClicked(pf::Node& menu, VKButton& button) override;
   void homePackageBoardOnClickd(HomePackageBoardNode& board, HomePackageIconNode& icon) override;
   void homePackageBoardLayerDidClosed(HomePackageBoardLayer& board) override;
   void homePackageCountDownFinish(HomePackageNode& button) override;
-  void reloadPackageBtn();
 
   // The reward dialogs' close hooks rerun the chain and the tutorial check.
   void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;
@@ -124,7 +89,7 @@ class HomeController : public ControllerBase,
 
  protected:
   // The base's components, then the feedback, advert, package, inbox, password, switch-account,
-  // avatar and newbie sign-in ones.
+  // avatar and newbie sign-in ones, and the gift-package offers.
   void initComponent(const pf::Table& params) override;
   void initSceneRootLayer(const pf::Table& params) override;
   void initEventListener() override;
@@ -142,18 +107,6 @@ class HomeController : public ControllerBase,
   void checkHomeGuide();
   // The chain, unless the detailed-profile dialog is open (it reloads itself).
   void showStartAlertUnlessProfileOpen();
-  // The pending activity tab reopens the centre; true when it did.
-  bool reopenActivityTab();
-  bool isGuideShown() const;
-  void startPackageTimers();
-  void stopPackageTimers();
-  void registerPackageEvents();
-  // The storage-box record the views take: {info, totalRedPoint, redPointData}.
-  static pf::Table storageRecord();
-  // A carnival or limited offer whose trigger answer came: the row remembered and its goods.
-  void openTriggeredOffer(const BusPayload& event, const pf::Table& row, bool limited);
-  void openClientOffer(const BusPayload& event, bool chest);
-  inline static bool didShowCustomizedToast_ = false;
 
   std::optional<int> failedCode_;
   std::string toast_;

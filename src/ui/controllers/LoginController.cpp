@@ -56,6 +56,8 @@ void LoginController::initEventListener() {
   ControllerBase::initEventListener();
   regMsg(this, [this](const std::string&, const BusPayload& payload) { handleRegiser(payload); }, "didResponseRegiser");
   regMsg(this, [this](const std::string&, const BusPayload& payload) { handleLogin(payload); }, "didResponseLogin");
+  regMsg(this, [this](const std::string&, const BusPayload& payload) { handleArenaEnterTeam(payload); },
+         "responseArenaEnterTeam");
 }
 
 void LoginController::handleRegiser(const BusPayload& payload) {
@@ -137,7 +139,6 @@ void LoginController::enterAfterSuccess() {
 }
 
 void LoginController::handleArenaEnterTeam(const BusPayload& payload) {
-  ControllerBase::handleArenaEnterTeam(payload);
   if (isOk(payload)) return;
   if (AppContext* application = app()) application->enterScene("HomeScene");
 }

@@ -62,8 +62,9 @@ class LoginController : public ControllerBase {
   void handleSocketConnectFail(const BusPayload& payload) override;
   void handleHttpRequestFail(const BusPayload& payload) override;
   void handleNetworkChange(const BusPayload& payload) override;
-  // A refused re-entry into the arena team leaves the player nowhere to go but home.
-  void handleArenaEnterTeam(const BusPayload& payload) override;
+  // A refused re-entry into the arena team leaves the player nowhere to go but home; heard after
+  // the arena component's own answer.
+  void handleArenaEnterTeam(const BusPayload& payload);
 
  private:
   void handleRegiser(const BusPayload& payload);

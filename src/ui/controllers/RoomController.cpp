@@ -13,6 +13,8 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 
@@ -78,7 +80,7 @@ void RoomController::onEnterTransitionFinish() {
 }
 
 void RoomController::showSingleNewPlayerGift() {
-  if (auto alerts = getAlertRootLayer()) alerts->showSingleNewPlayerGift(singleNewbieAward());
+  if (auto alerts = getAlertRootLayer()) RewardAlertOpeners(*alerts).showSingleNewPlayerGift(singleNewbieAward());
 }
 
 void RoomController::backOnClicked() {
@@ -104,11 +106,12 @@ void RoomController::roomPickerDidClickedStart(RoomSmallPickerLayer& picker) {
 void RoomController::questionOnClicked(RoomSmallPickerLayer& picker) {
   const RoomData* lowest = gMgr().getRoomManager()->getMinRoomWithHallId(picker.getData().getId());
   if (!lowest) return;
-  if (auto alerts = getAlertRootLayer()) alerts->showRulesAlertLayer({{"subId", 1}, {"markTabId", lowest->getGameType()}});
+  if (auto alerts = getAlertRootLayer())
+    SystemAlertOpeners(*alerts).showRulesAlertLayer({{"subId", 1}, {"markTabId", lowest->getGameType()}});
 }
 
 void RoomController::profileDidClickedSetting(NodeBase&) {
-  if (auto alerts = getAlertRootLayer()) alerts->showSettingAlertLayer(pf::Table::object());
+  if (auto alerts = getAlertRootLayer()) SystemAlertOpeners(*alerts).showSettingAlertLayer(pf::Table::object());
 }
 
 void RoomController::socketClosed(const BusPayload& payload) {

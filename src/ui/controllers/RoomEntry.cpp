@@ -17,6 +17,8 @@
 #include "table/seat/SeatManager.h"
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
+#include "ui/views/arena/ArenaAlertOpeners.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 
 namespace mj {
 
@@ -41,7 +43,8 @@ bool RoomEntry::isExistGame() {
   if (arena->getArenaTeamId() && arena->getSelectedRoomId() && team) {
     if (team->value("status", 0) == kArenaing) {
       const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(*arena->getSelectedRoomId());
-      if (room && controller_.getAlertRootLayer()) controller_.getAlertRootLayer()->showArenaHasNoDoneGameAlert(room->toTable());
+      if (room && controller_.getAlertRootLayer())
+        ArenaAlertOpeners(*controller_.getAlertRootLayer()).showArenaHasNoDoneGameAlert(room->toTable());
       return true;
     }
     showToast("回到竞技场队伍中");
@@ -118,7 +121,8 @@ void RoomEntry::enterRoom(const RoomData* room) {
   const auto result = manager->enterRoomWithData(room, checkGold);
   const int mode = room->getModeType();
   if (result == -1 && checkGold) {
-    if (auto alerts = controller_.getAlertRootLayer()) alerts->showGoldNotenough(room->toTable(), room->getMin() - gold.value_or(0));
+    if (auto alerts = controller_.getAlertRootLayer())
+      PayAlertOpeners(*alerts).showGoldNotenough(room->toTable(), room->getMin() - gold.value_or(0));
   } else if (result == 1) {
     if (auto alerts = controller_.getAlertRootLayer()) alerts->addAlertLayerWithConfig(AlertId::kUpRoom);
   } else {

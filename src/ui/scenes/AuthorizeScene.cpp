@@ -11,6 +11,7 @@
 #include "platform/engine/Director.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 
@@ -103,7 +104,7 @@ void AuthorizeScene::btnOnClicked(VKButton& button) {
 
 void AuthorizeScene::kefuOnClicked() {
   record("点击_客服");
-  if (auto alerts = getController()->getAlertRootLayer()) alerts->showFeedbackAlert();
+  if (auto alerts = getController()->getAlertRootLayer()) SystemAlertOpeners(*alerts).showFeedbackAlert();
 }
 
 void AuthorizeScene::showAuthorizing() {

@@ -7,7 +7,13 @@
 #include "services/configs/EventConfig.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/models/alert/AlertManager.h"
+#include "ui/uikit/AlertViewRegistry.h"
+#include "platform/base/TableReader.h"
 #include "ui/uikit/WebViewCover.h"
+#include "ui/views/login/ConnectionAlertOpeners.h"
+#include "ui/views/private/PrivateRoomAlertOpeners.h"
+#include "ui/views/pay/PayAlertOpeners.h"
+#include "ui/views/user/AccountAlertOpeners.h"
 #include "services/utils/MsgManager.h"
 #include "platform/base/PlatformLog.h"
 
@@ -16,9 +22,7 @@ namespace mj {
 AlertRootLayer::AlertRootLayer(const pf::Table& params, const ViewTargetPtr& controller)
     : LayerBase(params), topIdMap_{AlertId::kQianyiTipUpdate, AlertId::kQianyiForceUpdate}, controller_(controller) {}
 
-bool AlertRootLayer::isTopAlert(const AlertLayerBase& alert) const {
-  return alert.getId() && isTopId(*alert.getId());
-}
+bool AlertRootLayer::isTopAlert(const AlertLayerBase& alert) const { return alert.getId() && isTopId(*alert.getId()); }
 
 bool AlertRootLayer::isWebViewShown() const {
   const auto cover = controller_.as<WebViewCover>();
@@ -93,6 +97,46 @@ NormalAlertLayerPtr AlertRootLayer::addAlertLayerWithConfig(std::optional<int> i
   const std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(*id, params);
   if (!row) return nullptr;
   return addAlertLayer(*row);
+}
+
+AlertLayerBasePtr AlertRootLayer::createView(const std::string& name, const AlertViewArgs& args) {
+  return AlertViewRegistry::createView(name, args);
+}
+
+AlertLayerBasePtr AlertRootLayer::openView(const std::string& name, const AlertViewArgs& args,
+                                           std::optional<bool> show) {
+  AlertLayerBasePtr view = createView(name, args);
+  if (!view) return nullptr;
+  pushAlertLayer(view);
+  if (show) view->show(*show);
+  return view;
+}
+
+AlertLayerBasePtr AlertRootLayer::openRowView(const std::string& name, int rowId, pf::Table params,
+                                              const pf::Table& placeholders, const pf::Table& rowChanges) {
+  std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(rowId, placeholders);
+  if (!row) return nullptr;
+  if (rowChanges.is_object()) row->update(rowChanges);
+  params["info"] = *row;
+  return openView(name, {pf::TableReader::fieldOr(*row, "id", rowId), std::move(params), nullptr});
+}
+
+AlertLayerBasePtr AlertRootLayer::showQuickRechargeAlertWithConfigId(std::optional<int> alertId,
+                                                                     const std::shared_ptr<const GoodsData>& goods,
+                                                                     const std::string& reason) {
+  return PayAlertOpeners(*this).showQuickRechargeAlertWithConfigId(alertId, goods, reason);
+}
+
+void AlertRootLayer::showDetailedInfoAlertLayer() {
+  AccountAlertOpeners(*this).showDetailedInfoAlertLayer(pf::Table::object());
+}
+
+NormalAlertLayerPtr AlertRootLayer::showConfirmDeleteFriendAlert(const pf::Table& params, std::int64_t uid) {
+  return PrivateRoomAlertOpeners(*this).showConfirmDeleteFriendAlert(params, uid);
+}
+
+NormalAlertLayerPtr AlertRootLayer::showNetworkError(const std::string& errorMsg) {
+  return ConnectionAlertOpeners(*this).showNetworkError(errorMsg);
 }
 
 }  // namespace mj

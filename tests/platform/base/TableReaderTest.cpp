@@ -155,6 +155,20 @@ TEST(TableReader, FieldAccessorsGiveTheValueOfItsKindOrTheFallback) {
       {"a whole number beyond an int", [&] { return Table(TableReader::wholeOr(row, "big", 1)); }, 1},
       {"an optional number", [&] { return shown(TableReader::fieldAs<int>(row, "n")); }, 7},
       {"an optional number absent", [&] { return shown(TableReader::fieldAs<int>(row, "gone")); }, nullptr},
+      {"a filled list", [&] { return Table(TableReader::isFilled(row, "list")); }, true},
+      {"a filled number", [&] { return Table(TableReader::isFilled(row, "n")); }, true},
+      {"an empty map is not filled",
+       [&] {
+         return Table(TableReader::isFilled({{"m", Table::object()}}, "m"));
+       },
+       false},
+      {"an empty list is filled",
+       [&] {
+         return Table(TableReader::isFilled({{"m", Table::array()}}, "m"));
+       },
+       true},
+      {"a null field is not filled", [&] { return Table(TableReader::isFilled(row, "none")); }, false},
+      {"an absent field is not filled", [&] { return Table(TableReader::isFilled(row, "gone")); }, false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.read(), c.answer) << c.what;
 }

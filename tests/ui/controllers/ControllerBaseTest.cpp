@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/GameAppSide.h"
+#include "ui/controllers/ScreenShake.h"
 #include "ui/controllers/components/SceneProtocal.h"
 #include "services/launcher/AppSide.h"
 #include "services/launcher/LaunchSide.h"
@@ -314,7 +315,7 @@ TEST_F(ControllerTest, TheShakeRunsAPresetPathScaledByElevenInATenthOfASecond) {
   for (int preset = 0; preset < 3; ++preset) {
     SCOPED_TRACE(preset);
     pf::setRandom(std::make_shared<FixedDraw>(preset));
-    controller.shakeAction();
+    ScreenShake(controller).shakeAction();
     // Four points, three equal stretches: the path meets each point on its third of the time.
     for (const pf::Vec2& point : presets[preset]) {
       step(0.1f / 3);
@@ -331,7 +332,7 @@ TEST_F(ControllerTest, TheShakeTakesTheCallersPathAndScalesItInPlace) {
   bool delayedCallRan = false;
   controller.runAction(pf::Sequence::create({pf::DelayTime::create(0.05f), pf::CallFunc::create([&] { delayedCallRan = true; })}));
   pf::Table params = {{"time", 0.2}, {"strength", 1}, {"offPosList", {{{"x", 0}, {"y", 0}}, {{"x", 5}, {"y", -2}}}}};
-  controller.shakeAction(params);
+  ScreenShake(controller).shakeAction(params);
   EXPECT_EQ(params["offPosList"], pf::Table({{{"x", 0}, {"y", 0}}, {{"x", 10}, {"y", -4}}}));
   step(0.1f);
   EXPECT_FALSE(delayedCallRan) << "the shake stops what ran on the controller";
@@ -349,13 +350,13 @@ TEST_F(ControllerTest, TheShakeTakesTheCallersPathAndScalesItInPlace) {
   for (const Case& c : stills) {
     SCOPED_TRACE(c.name);
     pf::Table still = {{"offPosList", c.list}};
-    controller.shakeAction(still);
+    ScreenShake(controller).shakeAction(still);
     step(0.2f);
     expectAt(controller, {10, -4});
   }
 }
 
-TEST_F(ControllerTest, TheTwelveComponentsAreAttachedInOrder) {
+TEST_F(ControllerTest, TheSixteenComponentsAreAttachedInOrder) {
   auto controller = ControllerBase::create();
   std::vector<std::string> names;
   for (const auto& component : controller->getComponents()) {
@@ -365,7 +366,8 @@ TEST_F(ControllerTest, TheTwelveComponentsAreAttachedInOrder) {
   const std::vector<std::string> expected = {
       "ActionProtocal",         "ProfileNodeProtocal",         "GoodsPayAlertProtocal", "GoodsBuyAlertProtocal",
       "AlertLayerProtocal",     "SceneProtocal",               "PayProtocal",           "AchievementCompleteProtocal",
-      "TitleCompleteProtocal",  "ConnectProtocal",             "RankmatchAlertProtocal", "PlayerInfoProtocal"};
+      "TitleCompleteProtocal",  "ConnectProtocal",             "RankmatchAlertProtocal", "PlayerInfoProtocal",
+      "ShareComponent",         "RewardComponent",             "ArenaTeamComponent",    "FriendComponent"};
   EXPECT_EQ(names, expected);
 }
 

@@ -4,6 +4,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
 #include "ui/controllers/ScreenContents.h"
+#include "ui/controllers/components/RewardComponent.h"
 #include "services/models/achievement/AchievementManager.h"
 #include "services/models/arena/ArenaManager.h"
 #include "services/models/title/TitleManager.h"
@@ -11,6 +12,7 @@
 #include "services/utils/MsgManager.h"
 #include "support/ResourcePaths.h"
 #include "support/ScreenFixture.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -23,6 +25,7 @@ class ControllerRewardsTest : public testsupport::ScreenFixture {
     enterStore();
   }
   ControllerBase& screen() { return *runningScene().getController(); }
+  RewardComponent& rewards() { return *screen().findComponent<RewardComponent>(); }
   std::vector<int> dialogs() { return testsupport::openDialogIds(screen()); }
   std::vector<std::string> toasts() { return testsupport::toastTexts(screen()); }
   static void level(int from, int to) {
@@ -45,11 +48,11 @@ TEST_F(ControllerRewardsTest, AnUnchangedLevelOpensNothingButStillBringsTheAchie
   achievement(11, "初出茅庐");
   achievement(12, "无主成就");
   newTitle(101);
-  EXPECT_TRUE(screen().showLevelUp());
+  EXPECT_TRUE(rewards().showLevelUp());
   EXPECT_TRUE(dialogs().empty());
   EXPECT_EQ(toasts(), (std::vector<std::string>{"恭喜您完成成就：初出茅庐"})) << "one of no title shows no toast";
   EXPECT_TRUE(gMgr().getAchievementManager()->getNewAchievements().empty()) << "both are cleared";
-  EXPECT_TRUE(screen().getIsTitleCheckPending());
+  EXPECT_TRUE(rewards().getIsTitleCheckPending());
   step(0.51f);
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kCompleteTitle}));
   EXPECT_TRUE(gMgr().getTitleManager()->getNewTitles().empty());
@@ -57,10 +60,10 @@ TEST_F(ControllerRewardsTest, AnUnchangedLevelOpensNothingButStillBringsTheAchie
 
 TEST_F(ControllerRewardsTest, TwoTitleChecksWithinTheDelayOpenOneDialog) {
   newTitle(101);
-  screen().showNewTitle(0.5f);
+  rewards().showNewTitle(0.5f);
   step(0.2f);
   newTitle(102);
-  screen().showNewTitle(0.5f);
+  rewards().showNewTitle(0.5f);
   step(0.31f);
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kCompleteTitle}));
   step(1);
@@ -68,9 +71,9 @@ TEST_F(ControllerRewardsTest, TwoTitleChecksWithinTheDelayOpenOneDialog) {
 }
 
 TEST_F(ControllerRewardsTest, ARewardDialogInFrontHoldsTheNextBack) {
-  screen().getAlertRootLayer()->showGainAwardAlert(pf::Table::array({{{"id", 1}, {"num", 100}}}));
+  RewardAlertOpeners(*screen().getAlertRootLayer()).showGainAwardAlert(pf::Table::array({{{"id", 1}, {"num", 100}}}));
   level(4, 5);
-  EXPECT_FALSE(screen().showLevelUp()) << "the award dialog is open";
+  EXPECT_FALSE(rewards().showLevelUp()) << "the award dialog is open";
   sendMsg(EVENT_DID_LEVEL_UP);  // the bus row asks the same
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kGainAward}));
   pressBack();  // the award closes: the level-up follows
@@ -84,7 +87,7 @@ TEST_F(ControllerRewardsTest, ARewardDialogInFrontHoldsTheNextBack) {
 
 TEST_F(ControllerRewardsTest, ClosingTheTitleDialogByTheBackKeyOpensThePendingArenaLevel) {
   newTitle(101);
-  screen().showNewTitle(0);
+  rewards().showNewTitle(0);
   step(0.016f);
   arenaChange(3, 4);  // a change that nobody has asked to show yet
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kCompleteTitle}));
@@ -97,13 +100,13 @@ TEST_F(ControllerRewardsTest, ClosingTheTitleDialogByTheBackKeyOpensThePendingAr
 
 TEST_F(ControllerRewardsTest, TheArenaLevelAnswerOpensItsDialogUnlessALevelDialogIsInFront) {
   arenaChange(3, 4);
-  screen().getAlertRootLayer()->showLevelUp(4, 5);
+  RewardAlertOpeners(*screen().getAlertRootLayer()).showLevelUp(4, 5);
   sendMsg("responseArenaLevelInfo");
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kLevelUp}));
   pressBack();  // the level-up's close asks again
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kArenaLevelChange}));
   arenaChange(4, 5);
-  EXPECT_FALSE(screen().showArenaLevelChange()) << "one arena level dialog at a time";
+  EXPECT_FALSE(rewards().showArenaLevelChange()) << "one arena level dialog at a time";
 }
 
 TEST_F(ControllerRewardsTest, TheArenaTableShowsALevelChangeOnlyWhenItAsks) {
@@ -111,9 +114,9 @@ TEST_F(ControllerRewardsTest, TheArenaTableShowsALevelChangeOnlyWhenItAsks) {
   settle();
   ASSERT_EQ(screen().getClassName(), "GameArenaController");
   arenaChange(3, 4);
-  EXPECT_FALSE(screen().showArenaLevelChange());
+  EXPECT_FALSE(rewards().showArenaLevelChange());
   EXPECT_TRUE(dialogs().empty());
-  EXPECT_TRUE(screen().showArenaLevelChange(true));
+  EXPECT_TRUE(rewards().showArenaLevelChange(true));
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kArenaLevelChange}));
 }
 

@@ -7,6 +7,7 @@
 #include "services/configs/EventConfig.h"
 #include "ui/controllers/GameOnlineController.h"
 #include "ui/controllers/GameSingleController.h"
+#include "ui/controllers/components/PayProtocal.h"
 #include "services/network/NetCode.h"
 #include "services/utils/MsgManager.h"
 #include "ui/views/game/table/ModeTableFixture.h"
@@ -50,14 +51,14 @@ TEST_F(GameModeControllersTest, EnteringWithGoldThatFitsOffersNothing) {
 TEST_F(GameModeControllersTest, ARefusedOfferBetweenRoundsMovesDownToTheHighestRoomThatFits) {
   enterOnline(2014, 10000);
   ASSERT_FALSE(showsDownRoomBanner());
-  screen().didCancelPay(refused(), false);
+  screen().findComponent<PayProtocal>()->didCancelPay(refused(), false);
   EXPECT_EQ(roomNow(), 2012);
   EXPECT_TRUE(showsDownRoomBanner());
 }
 
 TEST_F(GameModeControllersTest, ARefusedBloodBattleOfferMidRoundChangesNoRoom) {
   enterOnline(2014, 10000);
-  screen().didCancelPay(refused(), true);
+  screen().findComponent<PayProtocal>()->didCancelPay(refused(), true);
   EXPECT_EQ(roomNow(), 2014);
 }
 
@@ -74,7 +75,7 @@ TEST_F(GameModeControllersTest, WithNoRoomFittingReliefComesFirstElseThePlayerLe
     c.online ? setNetRelief(c.reliefLeft) : setSingleRelief(c.reliefLeft);
     c.online ? enterOnline(2011, 300) : enterSingle(1021, 300);
     closeDialogs();  // the entry check's relief, so that the refusal finds none open
-    screen().didCancelPay(refused(), false);
+    screen().findComponent<PayProtocal>()->didCancelPay(refused(), false);
     settle();
     EXPECT_EQ(runningScene().getSceneName(), c.sceneAfter);
     if (c.reliefLeft > 0) {

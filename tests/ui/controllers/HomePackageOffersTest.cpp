@@ -8,6 +8,7 @@
 #include "services/configs/PackageIdConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "ui/controllers/HomeController.h"
+#include "ui/controllers/components/HomePackageComponent.h"
 #include "ui/controllers/ScreenContents.h"
 #include "services/models/customized/CustomizedManager.h"
 #include "services/models/goods/GoodsManager.h"
@@ -101,7 +102,7 @@ class HomePackageOffersTest : public testsupport::HomeFixture {
     pf::Table red = pf::Table::object();
     for (const pf::Table& e : entries) red[std::to_string(e["pid"].get<int>())] = pf::Table::array({1, 0});
     packages()->setStorageRedPointData(red);
-    home().reloadPackageBtn();
+    home().findComponent<HomePackageComponent>()->reloadPackageBtn();
   }
   HomePackageNode& packageButton() { return *home().getHomeMenu()->getPackageButton(); }
   void tapPackageButton() { packageButton().getClickedListener()(packageButton(), false); }

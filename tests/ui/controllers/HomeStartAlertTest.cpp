@@ -28,6 +28,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "support/ResourcePaths.h"
 #include "support/HomeFixture.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(HomeStartAlertTest, WithADialogOpenOnlyADueMigrationDialogOpens) {
   gMgr().getNoticeManager()->updateNoticeInfo({{"id", 3}, {"content", "维护通知"}});
   enterHome();
   closeAll();
-  home().getAlertRootLayer()->showFeedbackAlert();
+  SystemAlertOpeners(*home().getAlertRootLayer()).showFeedbackAlert();
   EXPECT_EQ(home().showStartAlert(), false) << "a dialog is open";
   EXPECT_FALSE(isOpen(AlertId::kNotice));
   auto migration = std::dynamic_pointer_cast<DueMigration>(gMgr().getCustomizedManager());

@@ -35,6 +35,17 @@
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "support/ScreenFixture.h"
+#include "ui/views/user/AccountAlertOpeners.h"
+#include "ui/views/arena/ArenaAlertOpeners.h"
+#include "ui/views/bag/ItemAlertOpeners.h"
+#include "ui/views/system/MigrationAlertOpeners.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/pay/PayAlertOpeners.h"
+#include "ui/views/private/PrivateRoomAlertOpeners.h"
+#include "ui/views/rankmatch/RankmatchAlertOpeners.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
+#include "ui/views/system/SystemAlertOpeners.h"
+#include "ui/views/game/table/TableAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -153,7 +164,7 @@ TEST_F(OpenersTest, ExitOpensTheDialogOfTheFirstTrueCondition) {
     if (c.goodsKnown) goods_->byId[302] = goods(302, "超值礼包", 6);
     gMgr().getSTManager()->clearAllEvent();
 
-    const NormalAlertLayerPtr alert = alerts().showExit();
+    const NormalAlertLayerPtr alert = SystemAlertOpeners(alerts()).showExit();
     ASSERT_NE(alert, nullptr) << c.name;
     EXPECT_EQ(alert->getId(), c.expected) << c.name;
     EXPECT_NE(message(*alert).find(c.inMessage), std::string::npos) << c.name << ": " << message(*alert);
@@ -188,7 +199,7 @@ TEST_F(OpenersTest, NetworkErrorOpensOnceAndIsDismissableOnlyAtHome) {
     enter(c.scene);
     settle();
     const int closesBefore = login_->closes;
-    const NormalAlertLayerPtr earlier = alerts().showSaveInfo();
+    const NormalAlertLayerPtr earlier = SystemAlertOpeners(alerts()).showSaveInfo();
     LoadingParams loading;
     loading.text = "加载中";
     controller().getLoadingRootLayer()->showLoading(loading);
@@ -261,7 +272,7 @@ TEST_F(OpenersTest, SurrenderOfferByModeIsRefusedForThePlayerAfterEightSeconds) 
     packages_->seatRechargeMarks = 0;
 
     const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
-        alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", c.mode}}));
+        TableAlertOpeners(alerts()).showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", c.mode}}));
     ASSERT_NE(alert, nullptr) << c.reason;
     EXPECT_EQ(alert->getClassName(), "QuickRechargeAlertLayer");
     EXPECT_EQ(alert->getId(), c.expected) << c.reason;
@@ -286,18 +297,22 @@ TEST_F(OpenersTest, SurrenderOfferByModeIsRefusedForThePlayerAfterEightSeconds) 
 
 TEST_F(OpenersTest, SurrenderOfferNeedsARoomAndKnownGoodsAndAnEarlyCloseStaysClosed) {
   enter("StoreScene");
-  EXPECT_EQ(alerts().showSurrenderAlert(nullptr), nullptr);
+  EXPECT_EQ(TableAlertOpeners(alerts()).showSurrenderAlert(nullptr), nullptr);
   seats_->giveUpGoods = 41;
-  EXPECT_EQ(alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameOnlineMode}}), nullptr) << "goods unknown";
+  EXPECT_EQ(TableAlertOpeners(alerts()).showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameOnlineMode}}),
+            nullptr)
+      << "goods unknown";
   EXPECT_TRUE(packages_->triggers.empty());
 
   goods_->byId[41] = goods(41, "破产快充", 1);
-  const AlertLayerBasePtr first = alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameSingleMode}});
+  const AlertLayerBasePtr first =
+      TableAlertOpeners(alerts()).showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameSingleMode}});
   ASSERT_NE(first, nullptr);
   step(1);
   first->close();  // the player answered
   step(1);
-  const AlertLayerBasePtr second = alerts().showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameSingleMode}});
+  const AlertLayerBasePtr second =
+      TableAlertOpeners(alerts()).showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameSingleMode}});
   for (int i = 0; i < 65; ++i) step(0.1f);  // past the first offer's 8 s, short of the second's
   EXPECT_FALSE(second->getHiding()) << "the first offer's wait does not touch the second";
 }
@@ -320,7 +335,7 @@ TEST_F(OpenersTest, QuickRechargeFillsTheRowFromTheGoodsAndNeedsANumber) {
 // Feature dialogs come by view name: a stand-in until the feature registers its own.
 TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
   enter("StoreScene");
-  alerts().showLevelUp(3, 4);
+  RewardAlertOpeners(alerts()).showLevelUp(3, 4);
   const auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertArr().back());
   ASSERT_NE(standIn, nullptr);
   EXPECT_EQ(standIn->getClassName(), "UpdateLevel");
@@ -331,8 +346,9 @@ TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
   EXPECT_FALSE(alerts().isExistsAlert()) << "the close button closes it";
 
   // A long value is shortened on a character boundary: the label's text stays valid UTF-8.
-  const auto shown = std::static_pointer_cast<StandInAlertLayer>(
-      alerts().showMoveToPrivateAlertLayer({{"note", "一二三四五六七八九十一二三四五六七八九十"}}));
+  const auto shown =
+      std::static_pointer_cast<StandInAlertLayer>(PrivateRoomAlertOpeners(alerts()).showMoveToPrivateAlertLayer(
+          {{"note", "一二三四五六七八九十一二三四五六七八九十"}}));
   const std::string info = shown->getInfoLabel()->getString();
   EXPECT_EQ(info.rfind("编号: " + std::to_string(AlertId::kMoveToPrivate), 0), 0u) << info;
   EXPECT_NE(info.find("note: \"一二三四五"), std::string::npos) << info;
@@ -346,8 +362,8 @@ TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
   }
   shown->close();
 
-  EXPECT_EQ(alerts().showTitleCompleteAlert(pf::Table::array()), nullptr);
-  EXPECT_EQ(alerts().showGainAwardAlert(nullptr), nullptr);
+  EXPECT_EQ(RewardAlertOpeners(alerts()).showTitleCompleteAlert(pf::Table::array()), nullptr);
+  EXPECT_EQ(RewardAlertOpeners(alerts()).showGainAwardAlert(nullptr), nullptr);
 
   AlertLayerBase* made = nullptr;
   AlertViewRegistry::registerView("UpdateLevel", [&made](const AlertViewArgs& args) {
@@ -356,7 +372,7 @@ TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
     made = layer.get();
     return layer;
   });
-  EXPECT_EQ(alerts().showLevelUp(3, 4).get(), made);
+  EXPECT_EQ(RewardAlertOpeners(alerts()).showLevelUp(3, 4).get(), made);
   EXPECT_EQ(made->getId(), AlertId::kLevelUp);
 }
 
@@ -370,15 +386,18 @@ TEST_F(OpenersTest, RowDialogsCarryTheirFilledRowAndItsNumber) {
     const char* view;
     int id;
   } cases[] = {
-      {"new player", [&](AlertRootLayer& a) { return a.showNewPlayerGift(award); }, "NewPlayerGiftAlertLayer",
-       AlertId::kNewPlayerGift},
-      {"single new player", [&](AlertRootLayer& a) { return a.showSingleNewPlayerGift(award); },
+      {"new player", [&](AlertRootLayer& a) { return RewardAlertOpeners(a).showNewPlayerGift(award); },
+       "NewPlayerGiftAlertLayer", AlertId::kNewPlayerGift},
+      {"single new player", [&](AlertRootLayer& a) { return RewardAlertOpeners(a).showSingleNewPlayerGift(award); },
        "NewPlayerGiftAlertLayer", AlertId::kSingleNewPlayerGift},
-      {"items expiring", [&](AlertRootLayer& a) { return a.showItemTimeShow(award); }, "ItemTimeOverAlertLayer",
-       AlertId::kItemTimeShow},
-      {"items expired", [&](AlertRootLayer& a) { return a.showItemTimeOver(award); }, "ItemTimeOverAlertLayer",
-       AlertId::kItemTimeOver},
-      {"arena invitation", [&](AlertRootLayer& a) { return a.showArenaTeamInviteAlert({{"hallName", "竞技大厅"}}, award, 90); },
+      {"items expiring", [&](AlertRootLayer& a) { return ItemAlertOpeners(a).showItemTimeShow(award); },
+       "ItemTimeOverAlertLayer", AlertId::kItemTimeShow},
+      {"items expired", [&](AlertRootLayer& a) { return ItemAlertOpeners(a).showItemTimeOver(award); },
+       "ItemTimeOverAlertLayer", AlertId::kItemTimeOver},
+      {"arena invitation",
+       [&](AlertRootLayer& a) {
+         return ArenaAlertOpeners(a).showArenaTeamInviteAlert({{"hallName", "竞技大厅"}}, award, 90);
+       },
        "ArenaTeamInviteAlertLayer", AlertId::kArenaInviteTeam},
   };
   for (const Case& c : cases) {
@@ -391,11 +410,12 @@ TEST_F(OpenersTest, RowDialogsCarryTheirFilledRowAndItsNumber) {
     EXPECT_EQ(alert->getParams()["data"], award) << c.name;
     alert->close();
   }
-  const auto single = std::static_pointer_cast<StandInAlertLayer>(alerts().showSingleNewPlayerGift(award));
+  const auto single =
+      std::static_pointer_cast<StandInAlertLayer>(RewardAlertOpeners(alerts()).showSingleNewPlayerGift(award));
   EXPECT_EQ(single->getParams()["info"]["alertHeight"], 458);
   EXPECT_EQ(single->getParams()["awardData"], award);
   const auto invite = std::static_pointer_cast<StandInAlertLayer>(
-      alerts().showArenaTeamInviteAlert({{"hallName", "竞技大厅"}}, award, 90));
+      ArenaAlertOpeners(alerts()).showArenaTeamInviteAlert({{"hallName", "竞技大厅"}}, award, 90));
   EXPECT_NE(invite->getParams()["info"]["msg"].get<std::string>().find("竞技大厅"), std::string::npos)
       << invite->getParams()["info"]["msg"];
   EXPECT_EQ(invite->getParams()["inviteEndTime"], 90);
@@ -425,7 +445,7 @@ TEST_F(OpenersTest, ActivityCentreRecordsItsTabAndPopsInOnlyWhenAnimated) {
   for (const Case& c : cases) {
     activities->list = c.list;
     gMgr().getSTManager()->clearAllEvent();
-    const AlertLayerBasePtr alert = alerts().showActivityAlert(c.animate, true, c.params);
+    const AlertLayerBasePtr alert = SystemAlertOpeners(alerts()).showActivityAlert(c.animate, true, c.params);
     ASSERT_NE(alert, nullptr) << c.tab;
     EXPECT_EQ(alert->getId(), AlertId::kActivity);
     EXPECT_EQ(alert->getShowing(), c.animate) << c.tab << ": the pop-in holds input";
@@ -446,7 +466,7 @@ TEST_F(OpenersTest, ScreenshotOfAStandInOverTheNetworkErrorDialog) {
   settle();
   const NormalAlertLayerPtr error = alerts().showNetworkError("timeout");
   ASSERT_NE(error, nullptr);
-  const AlertLayerBasePtr offer = alerts().showGoldNotenough(pf::Table{{"isSingle", false}}, 5000);
+  const AlertLayerBasePtr offer = PayAlertOpeners(alerts()).showGoldNotenough(pf::Table{{"isSingle", false}}, 5000);
   ASSERT_NE(offer, nullptr);
   step(0.3f);
   const pf::Image both = testsupport::screenshot("openers_stand_in_over_network_error");
@@ -504,10 +524,10 @@ struct FakeSigns : SignManager {
 // holds, and nothing while the manager (as it stands today) holds nothing.
 TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout) {
   enter("StoreScene");
-  EXPECT_EQ(alerts().showSingleRelief(), nullptr) << "no relief offered yet";
-  EXPECT_EQ(alerts().showNetRelief(), nullptr);
-  EXPECT_EQ(alerts().showNotice(), nullptr) << "no notice held yet";
-  EXPECT_EQ(alerts().showRankmatchChangeSignup(1, 2, 3, 4), nullptr) << "no model known yet";
+  EXPECT_EQ(RewardAlertOpeners(alerts()).showSingleRelief(), nullptr) << "no relief offered yet";
+  EXPECT_EQ(RewardAlertOpeners(alerts()).showNetRelief(), nullptr);
+  EXPECT_EQ(SystemAlertOpeners(alerts()).showNotice(), nullptr) << "no notice held yet";
+  EXPECT_EQ(RankmatchAlertOpeners(alerts()).showRankmatchChangeSignup(1, 2, 3, 4), nullptr) << "no model known yet";
   EXPECT_FALSE(alerts().isExistsAlert());
 
   auto reliefs = replace<FakeReliefs, ReliefManager>(kReliefManagerPath);
@@ -527,18 +547,18 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
     const char* key;  // a parameter the dialog must carry, with its value
     pf::Table value;
   } cases[] = {
-      {"single relief", [](AlertRootLayer& a) { return a.showSingleRelief(); }, "ReliefAlertLayer", AlertId::kBeanRelief,
-       "data", reliefs->single->getTable()},
-      {"online relief", [](AlertRootLayer& a) { return a.showNetRelief(); }, "ReliefAlertLayer", AlertId::kGoldRelief,
-       "data", reliefs->net->getTable()},
-      {"notice", [](AlertRootLayer& a) { return a.showNotice(); }, "NoticeAlertLayer", AlertId::kNotice, "title",
-       "停服公告"},
-      {"ranked match of a hall", [](AlertRootLayer& a) { return a.showRankmatchAlert(5); }, "RankmatchAlertLayer",
-       AlertId::kRankmatch, "tabId", 77},
-      {"own ranked match", [](AlertRootLayer& a) { return a.showRankmatchAlert(std::nullopt); }, "RankmatchAlertLayer",
-       AlertId::kRankmatch, "tabId", 12},
-      {"newbie sign-in", [](AlertRootLayer& a) { return a.showNewbieSignAlert(); }, "NewbieSignAlertLayer", std::nullopt,
-       nullptr, nullptr},
+      {"single relief", [](AlertRootLayer& a) { return RewardAlertOpeners(a).showSingleRelief(); }, "ReliefAlertLayer",
+       AlertId::kBeanRelief, "data", reliefs->single->getTable()},
+      {"online relief", [](AlertRootLayer& a) { return RewardAlertOpeners(a).showNetRelief(); }, "ReliefAlertLayer",
+       AlertId::kGoldRelief, "data", reliefs->net->getTable()},
+      {"notice", [](AlertRootLayer& a) { return SystemAlertOpeners(a).showNotice(); }, "NoticeAlertLayer",
+       AlertId::kNotice, "title", "停服公告"},
+      {"ranked match of a hall", [](AlertRootLayer& a) { return RankmatchAlertOpeners(a).showRankmatchAlert(5); },
+       "RankmatchAlertLayer", AlertId::kRankmatch, "tabId", 77},
+      {"own ranked match", [](AlertRootLayer& a) { return RankmatchAlertOpeners(a).showRankmatchAlert(std::nullopt); },
+       "RankmatchAlertLayer", AlertId::kRankmatch, "tabId", 12},
+      {"newbie sign-in", [](AlertRootLayer& a) { return SystemAlertOpeners(a).showNewbieSignAlert(); },
+       "NewbieSignAlertLayer", std::nullopt, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
@@ -550,10 +570,10 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
     }
     alert->close();
   }
-  const auto relief = std::static_pointer_cast<StandInAlertLayer>(alerts().showNetRelief());
+  const auto relief = std::static_pointer_cast<StandInAlertLayer>(RewardAlertOpeners(alerts()).showNetRelief());
   EXPECT_EQ(relief->getParams()["info"]["id"], AlertId::kGoldRelief) << "the row goes in as info";
   EXPECT_EQ(ranks->clears, 2) << "the ranked-match screen data is cleared before each opening";
-  EXPECT_TRUE(alerts().showRankmatchAlert(5)->getShowing()) << "pops in";
+  EXPECT_TRUE(RankmatchAlertOpeners(alerts()).showRankmatchAlert(5)->getShowing()) << "pops in";
 }
 
 TEST_F(OpenersTest, OpenersRecordTheirStatistics) {
@@ -565,10 +585,14 @@ TEST_F(OpenersTest, OpenersRecordTheirStatistics) {
     int event;
     const char* label;
   } cases[] = {
-      {"newbie sign-in", [](AlertRootLayer& a) { a.showNewbieSignAlert(); }, kLENewbieSignShow, "true;3"},
-      {"migration tip, forced", [](AlertRootLayer& a) { a.showQianyiTipUpdateAlert("请更新", true); }, 325, "true"},
-      {"migration tip", [](AlertRootLayer& a) { a.showQianyiTipUpdateAlert("请更新", false); }, 325, "false"},
-      {"forced migration", [](AlertRootLayer& a) { a.showQianyiForceUpdateAlert("请更新", true); }, 327, ""},
+      {"newbie sign-in", [](AlertRootLayer& a) { SystemAlertOpeners(a).showNewbieSignAlert(); }, kLENewbieSignShow,
+       "true;3"},
+      {"migration tip, forced",
+       [](AlertRootLayer& a) { MigrationAlertOpeners(a).showQianyiTipUpdateAlert("请更新", true); }, 325, "true"},
+      {"migration tip", [](AlertRootLayer& a) { MigrationAlertOpeners(a).showQianyiTipUpdateAlert("请更新", false); },
+       325, "false"},
+      {"forced migration",
+       [](AlertRootLayer& a) { MigrationAlertOpeners(a).showQianyiForceUpdateAlert("请更新", true); }, 327, ""},
   };
   for (const Case& c : cases) {
     gMgr().getSTManager()->clearAllEvent();
@@ -587,9 +611,10 @@ TEST_F(OpenersTest, RankmatchChangeSignupNamesBothModelsAndCarriesTheChoice) {
   auto ranks = replace<FakeRankmatch, RankmatchManager>(kRankmatchManagerPath);
   enter("StoreScene");
   ranks->byModel[4] = {{"title", "话费赛"}};
-  EXPECT_EQ(alerts().showRankmatchChangeSignup(1, 2, 3, 4), nullptr) << "the chosen model is unknown";
+  EXPECT_EQ(RankmatchAlertOpeners(alerts()).showRankmatchChangeSignup(1, 2, 3, 4), nullptr)
+      << "the chosen model is unknown";
   ranks->byModel[2] = {{"title", "金币赛"}};
-  const NormalAlertLayerPtr alert = alerts().showRankmatchChangeSignup(1, 2, 3, 4);
+  const NormalAlertLayerPtr alert = RankmatchAlertOpeners(alerts()).showRankmatchChangeSignup(1, 2, 3, 4);
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->getId(), AlertId::kRankmatchDidSignup);
   EXPECT_NE(message(*alert).find("话费赛"), std::string::npos) << message(*alert);
@@ -601,7 +626,7 @@ TEST_F(OpenersTest, RankmatchChangeSignupNamesBothModelsAndCarriesTheChoice) {
 
 TEST_F(OpenersTest, CallServiceShowsTheStoredPlayerOrNotLoggedIn) {
   enter("StoreScene");
-  EXPECT_NE(alerts().showCallService(), nullptr) << "opens before the online parameters are bound";
+  EXPECT_NE(SystemAlertOpeners(alerts()).showCallService(), nullptr) << "opens before the online parameters are bound";
   alerts().popAllAlertLayer(true);
   step(0.2f);
   OnlineParamManager params;
@@ -614,7 +639,7 @@ TEST_F(OpenersTest, CallServiceShowsTheStoredPlayerOrNotLoggedIn) {
   for (const Case& c : cases) {
     if (c.uid.is_null()) VKData().erase(kUid);
     else VKData()[kUid] = c.uid;
-    const NormalAlertLayerPtr alert = alerts().showCallService();
+    const NormalAlertLayerPtr alert = SystemAlertOpeners(alerts()).showCallService();
     ASSERT_NE(alert, nullptr) << c.shown;
     EXPECT_EQ(alert->getId(), AlertId::kCallService);
     EXPECT_NE(message(*alert).find(c.shown), std::string::npos) << message(*alert);
@@ -631,29 +656,31 @@ TEST_F(OpenersTest, CallServiceShowsTheStoredPlayerOrNotLoggedIn) {
 // opening a second.
 TEST_F(OpenersTest, PrivateInvitationFromAnOpenHostRestartsItsCountDown) {
   enter("StoreScene");
-  EXPECT_EQ(alerts().showPrivateInviteAlertLayer(nullptr), nullptr);
-  const auto first =
-      std::dynamic_pointer_cast<PrivateInviteAlertLayer>(alerts().showPrivateInviteAlertLayer({{"fromuid", 501}}));
+  EXPECT_EQ(PrivateRoomAlertOpeners(alerts()).showPrivateInviteAlertLayer(nullptr), nullptr);
+  const auto first = std::dynamic_pointer_cast<PrivateInviteAlertLayer>(
+      PrivateRoomAlertOpeners(alerts()).showPrivateInviteAlertLayer({{"fromuid", 501}}));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->getId(), AlertId::kPrivateInvite);
   EXPECT_EQ(first->getHostId(), 501);
   for (int second = 0; second < 3; ++second) step(1);
   EXPECT_EQ(first->getSecondsLeft(), 7);
 
-  EXPECT_EQ(alerts().showPrivateInviteAlertLayer({{"fromuid", 501}}), nullptr);
+  EXPECT_EQ(PrivateRoomAlertOpeners(alerts()).showPrivateInviteAlertLayer({{"fromuid", 501}}), nullptr);
   EXPECT_EQ(first->getSecondsLeft(), 10);
   EXPECT_EQ(alerts().getAlertArr().size(), 1u);
 
-  EXPECT_NE(alerts().showPrivateInviteAlertLayer({{"fromuid", 502}}), nullptr) << "another host";
-  EXPECT_NE(alerts().showPrivateInviteAlertLayer({{"roomId", 9}}), nullptr) << "no sender named";
+  EXPECT_NE(PrivateRoomAlertOpeners(alerts()).showPrivateInviteAlertLayer({{"fromuid", 502}}), nullptr)
+      << "another host";
+  EXPECT_NE(PrivateRoomAlertOpeners(alerts()).showPrivateInviteAlertLayer({{"roomId", 9}}), nullptr)
+      << "no sender named";
   EXPECT_EQ(alerts().getAlertArr().size(), 3u);
   EXPECT_EQ(first->getSecondsLeft(), 10);
 }
 
 TEST_F(OpenersTest, PayResultsFillTheirRowFromTheOrder) {
   enter("StoreScene");
-  EXPECT_EQ(alerts().showPayFailedAlert(nullptr), nullptr);
-  EXPECT_EQ(alerts().showPaySuccessAlert(nullptr), nullptr);
+  EXPECT_EQ(PayAlertOpeners(alerts()).showPayFailedAlert(nullptr), nullptr);
+  EXPECT_EQ(PayAlertOpeners(alerts()).showPaySuccessAlert(nullptr), nullptr);
   const auto named = goods(8, "一箱金币", 12);
   struct Case {
     const char* name;
@@ -667,7 +694,7 @@ TEST_F(OpenersTest, PayResultsFillTheirRowFromTheOrder) {
   };
   for (const Case& c : cases) {
     const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
-        alerts().showPayFailedAlert(std::make_shared<OrderData>(c.goods, c.error)));
+        PayAlertOpeners(alerts()).showPayFailedAlert(std::make_shared<OrderData>(c.goods, c.error)));
     ASSERT_NE(alert, nullptr) << c.name;
     EXPECT_EQ(alert->getClassName(), "PayFailAlertLayer");
     EXPECT_EQ(alert->getId(), AlertId::kPayFailed);
@@ -681,7 +708,7 @@ TEST_F(OpenersTest, PayResultsFillTheirRowFromTheOrder) {
     const auto bought = goods(8, "一箱金币", 12);
     bought->setIsAbstract(abstract);
     const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
-        alerts().showPaySuccessAlert(std::make_shared<OrderData>(bought, "")));
+        PayAlertOpeners(alerts()).showPaySuccessAlert(std::make_shared<OrderData>(bought, "")));
     ASSERT_NE(alert, nullptr);
     const int row = abstract ? AlertId::kDirectBillingBuySuccess : AlertId::kReferencBillingBuySuccess;
     EXPECT_EQ(alert->getId(), row) << abstract;
@@ -689,7 +716,8 @@ TEST_F(OpenersTest, PayResultsFillTheirRowFromTheOrder) {
     EXPECT_EQ(alert->getGoodsData(), bought);
     alert->close();
   }
-  const auto bought = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showBuySuccessfulAlert(named));
+  const auto bought =
+      std::dynamic_pointer_cast<StandInAlertLayer>(PayAlertOpeners(alerts()).showBuySuccessfulAlert(named));
   ASSERT_NE(bought, nullptr);
   EXPECT_EQ(bought->getId(), AlertId::kDiamondBuySuccess);
   EXPECT_EQ(bought->getGoodsData(), named);
@@ -707,17 +735,17 @@ TEST_F(OpenersTest, GiftPackagesPopInAndRecordTheirPackageEvent) {
     const char* label;
     const char* flag;
   } cases[] = {
-      {[&](AlertRootLayer& a) { return a.showKuangHuanPackageAlertLayer(params, offered, true); },
+      {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showKuangHuanPackageAlertLayer(params, offered, true); },
        "KuangHuanPackageAlertLayer", AlertId::kKuangHuanPackageAlertLayer, "狂欢大礼包", "true"},
-      {[&](AlertRootLayer& a) { return a.showFuDaiPackageAlertLayer(params, offered); }, "FuDaiPackageAlertLayer",
-       AlertId::kFuDaiPackageALertLayer, "幸运福袋", "true"},
-      {[&](AlertRootLayer& a) { return a.showZhuanYunPackageAlertLayer(params, offered); }, "ZhuanYunPackageAlertLayer",
-       AlertId::kZhuanYunPackageAlertLayer, "转运大礼包", "true"},
-      {[&](AlertRootLayer& a) { return a.showXianLiangPackageAlertLayer(params, offered, false); },
+      {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showFuDaiPackageAlertLayer(params, offered); },
+       "FuDaiPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, "幸运福袋", "true"},
+      {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showZhuanYunPackageAlertLayer(params, offered); },
+       "ZhuanYunPackageAlertLayer", AlertId::kZhuanYunPackageAlertLayer, "转运大礼包", "true"},
+      {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showXianLiangPackageAlertLayer(params, offered, false); },
        "XianLiangPackageAlertLayer", AlertId::kXianLiangPackageAlertLayer, "限量大礼包", "false"},
-      {[&](AlertRootLayer& a) { return a.showXingYunPackageAlertLayer(params, offered); }, "XingYunPackageAlertLayer",
-       AlertId::kXingYunPackageAlertLayer, "幸运礼包", "false"},
-      {[&](AlertRootLayer& a) { return a.showHongFuBaoXiangPackageAlertLayer(params, offered); },
+      {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showXingYunPackageAlertLayer(params, offered); },
+       "XingYunPackageAlertLayer", AlertId::kXingYunPackageAlertLayer, "幸运礼包", "false"},
+      {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showHongFuBaoXiangPackageAlertLayer(params, offered); },
        "HongFuBaoXiangPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, "鸿福宝箱", "true"},
   };
   for (const Case& c : cases) {
@@ -738,7 +766,7 @@ TEST_F(OpenersTest, GiftPackagesPopInAndRecordTheirPackageEvent) {
     alert->close();
   }
   gMgr().getSTManager()->clearAllEvent();
-  EXPECT_NE(alerts().showKuangHuanPackageAlertLayer(params, nullptr, true), nullptr);
+  EXPECT_NE(PackageAlertOpeners(alerts()).showKuangHuanPackageAlertLayer(params, nullptr, true), nullptr);
   EXPECT_TRUE(eventsOf(kLEPayAlertShowed).empty()) << "the carnival event needs goods";
 }
 
@@ -746,7 +774,7 @@ TEST_F(OpenersTest, UploadHeadFillsTheScreenByMovingTheControllerLeft) {
   enter("StoreScene");
   const float width = pf::Director::getInstance().getWinSize().width;
   const float before = controller().getPositionX();
-  const AlertLayerBasePtr view = alerts().showUploadHead("/tmp/head.png", 2);
+  const AlertLayerBasePtr view = AccountAlertOpeners(alerts()).showUploadHead("/tmp/head.png", 2);
   ASSERT_NE(view, nullptr);
   const auto standIn = std::static_pointer_cast<StandInAlertLayer>(view);
   EXPECT_EQ(standIn->getClassName(), "UploadHeadLayer");
@@ -778,7 +806,8 @@ TEST_F(OpenersTest, SaleResultsNameTheItemInItsQualityColourBesideTheTotal) {
       {"unknown item", true, 99, "", "<div fontcolor=#401800>1500</div>"},
   };
   for (const Case& c : cases) {
-    const NormalAlertLayerPtr alert = c.success ? alerts().showSaleSuccessful(c.itemId, 1500) : alerts().showSaleFailed(c.itemId, 1500);
+    const NormalAlertLayerPtr alert = c.success ? ItemAlertOpeners(alerts()).showSaleSuccessful(c.itemId, 1500)
+                                                : ItemAlertOpeners(alerts()).showSaleFailed(c.itemId, 1500);
     ASSERT_NE(alert, nullptr) << c.name;
     EXPECT_EQ(alert->getId(), c.success ? AlertId::kSaleSuccessful : AlertId::kSaleFailed) << c.name;
     const std::string shown = message(*alert);
@@ -787,8 +816,8 @@ TEST_F(OpenersTest, SaleResultsNameTheItemInItsQualityColourBesideTheTotal) {
     alerts().popAllAlertLayer(true);
     step(0.2f);
   }
-  EXPECT_EQ(alerts().showSaleSuccessful(std::nullopt, 1500), nullptr);
-  EXPECT_EQ(alerts().showSaleFailed(7, std::nullopt), nullptr);
+  EXPECT_EQ(ItemAlertOpeners(alerts()).showSaleSuccessful(std::nullopt, 1500), nullptr);
+  EXPECT_EQ(ItemAlertOpeners(alerts()).showSaleFailed(7, std::nullopt), nullptr);
   EXPECT_FALSE(alerts().isExistsAlert());
 }
 
@@ -803,16 +832,26 @@ TEST_F(OpenersTest, ExchangeDialogsNameTheItemAndKeepItWhereTheyAct) {
     bool keepsItem;
     const char* alsoShown;
   } cases[] = {
-      {"top-up done", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeHuafeiSuccessful(i); },
+      {"top-up done",
+       [](AlertRootLayer& a, const ItemDataPtr& i) { return ItemAlertOpeners(a).showExchangeHuafeiSuccessful(i); },
        AlertId::kExchangeHuafeiSuccessful, false, ""},
-      {"top-up failed", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeHuafeiFailed(i, "库存不足"); },
+      {"top-up failed",
+       [](AlertRootLayer& a, const ItemDataPtr& i) {
+         return ItemAlertOpeners(a).showExchangeHuafeiFailed(i, "库存不足");
+       },
        AlertId::kExchangeHuafeiFailed, true, "库存不足"},
       {"goods confirm",
-       [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealConfirm(i, "13800000000", "张三", "成都"); },
+       [](AlertRootLayer& a, const ItemDataPtr& i) {
+         return ItemAlertOpeners(a).showExchangeRealConfirm(i, "13800000000", "张三", "成都");
+       },
        AlertId::kExchangeRealConfirm, true, "13800000000"},
-      {"goods done", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealSuccessful(i); },
+      {"goods done",
+       [](AlertRootLayer& a, const ItemDataPtr& i) { return ItemAlertOpeners(a).showExchangeRealSuccessful(i); },
        AlertId::kExchangeRealSuccessful, false, ""},
-      {"goods failed", [](AlertRootLayer& a, const ItemDataPtr& i) { return a.showExchangeRealFailed(i, "地址有误"); },
+      {"goods failed",
+       [](AlertRootLayer& a, const ItemDataPtr& i) {
+         return ItemAlertOpeners(a).showExchangeRealFailed(i, "地址有误");
+       },
        AlertId::kExchangeRealFailed, true, "地址有误"},
   };
   for (const Case& c : cases) {
@@ -846,10 +885,12 @@ TEST_F(OpenersTest, PackageRowsOfferTheirGoodsUntilBought) {
     const char* reason;
     bool onlyUnbought;
   } cases[] = {
-      {"bankruptcy", [](AlertRootLayer& a) { return a.showBrokePackageAlert(600, true); }, &FakePackages::brokeRow,
-       "GeneralPackageAlertLayer", AlertId::kBrokePackage, PackageIdConfig::kPoChan, "联机破产礼包", false},
-      {"five days", [](AlertRootLayer& a) { return a.showFiveDaysPackageAlert(600, true); }, &FakePackages::fiveDaysRow,
-       "FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage, PackageIdConfig::kWuTianLiBao, "五天惊喜大礼包", true},
+      {"bankruptcy", [](AlertRootLayer& a) { return PackageAlertOpeners(a).showBrokePackageAlert(600, true); },
+       &FakePackages::brokeRow, "GeneralPackageAlertLayer", AlertId::kBrokePackage, PackageIdConfig::kPoChan,
+       "联机破产礼包", false},
+      {"five days", [](AlertRootLayer& a) { return PackageAlertOpeners(a).showFiveDaysPackageAlert(600, true); },
+       &FakePackages::fiveDaysRow, "FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage,
+       PackageIdConfig::kWuTianLiBao, "五天惊喜大礼包", true},
   };
   for (const Case& c : cases) {
     (*packages_).*c.row = nullptr;
@@ -888,9 +929,10 @@ TEST_F(OpenersTest, PackageOffersEnterFromTheGivenPosition) {
     const char* view;
     const char* key;
   } cases[] = {
-      {[&](AlertRootLayer& a) { return a.showPackageAlert(data, pf::Vec2(40, 500)); }, "PackageAlertLayer", "packageData"},
-      {[&](AlertRootLayer& a) { return a.showSpecialPackageAlert(data, pf::Vec2(40, 500)); }, "SpecialPackageAlertLayer",
-       "specialPackageData"},
+      {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showPackageAlert(data, pf::Vec2(40, 500)); },
+       "PackageAlertLayer", "packageData"},
+      {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showSpecialPackageAlert(data, pf::Vec2(40, 500)); },
+       "SpecialPackageAlertLayer", "specialPackageData"},
   };
   for (const Case& c : cases) {
     const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
@@ -917,7 +959,8 @@ TEST_F(OpenersTest, ReturnAndTreasurePackagesRecordTheTakenDays) {
   for (const Case& c : returns) {
     gMgr().getSTManager()->clearAllEvent();
     const pf::Table info = {{"today", c.today}, {"awardList", awards}};
-    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showPackageReturnAlertLayer(info));
+    const auto alert =
+        std::dynamic_pointer_cast<StandInAlertLayer>(PackageAlertOpeners(alerts()).showPackageReturnAlertLayer(info));
     ASSERT_NE(alert, nullptr) << c.name;
     EXPECT_EQ(alert->getClassName(), "PackageReturnAlertLayer");
     EXPECT_EQ(alert->getParams()["huiGuiInfo"], info) << c.name;
@@ -931,7 +974,7 @@ TEST_F(OpenersTest, ReturnAndTreasurePackagesRecordTheTakenDays) {
   gMgr().getSTManager()->clearAllEvent();
   goods_->byId[55] = goods(55, "聚宝盆", 18);
   const auto bowl = std::dynamic_pointer_cast<StandInAlertLayer>(
-      alerts().showPackageTreasureAlertLayer({{"gid", 55}, {"awardList", awards}}));
+      PackageAlertOpeners(alerts()).showPackageTreasureAlertLayer({{"gid", 55}, {"awardList", awards}}));
   ASSERT_NE(bowl, nullptr);
   EXPECT_EQ(bowl->getGoodsData(), goods_->byId[55]);
   const auto taken = eventsOf(kLEJuBaoPenPackageTrigger);
@@ -941,20 +984,20 @@ TEST_F(OpenersTest, ReturnAndTreasurePackagesRecordTheTakenDays) {
   ASSERT_EQ(offered.size(), 1u);
   EXPECT_NE(offered[0]->label.find("聚宝盆;55"), std::string::npos) << offered[0]->label;
 
-  EXPECT_EQ(alerts().showPackageReturnAlertLayer(nullptr), nullptr);
-  EXPECT_EQ(alerts().showPackageTreasureAlertLayer(nullptr), nullptr);
+  EXPECT_EQ(PackageAlertOpeners(alerts()).showPackageReturnAlertLayer(nullptr), nullptr);
+  EXPECT_EQ(PackageAlertOpeners(alerts()).showPackageTreasureAlertLayer(nullptr), nullptr);
 }
 
 
 TEST_F(OpenersTest, BeanPackagesOpenOnlyWithAListAndRecordTheirGoods) {
   enter("StoreScene");
-  EXPECT_EQ(alerts().showBeanPackageAlert(), nullptr) << "no list";
+  EXPECT_EQ(PackageAlertOpeners(alerts()).showBeanPackageAlert(), nullptr) << "no list";
   packages_->beanList = pf::Table::array();
-  EXPECT_EQ(alerts().showBeanPackageAlert(), nullptr) << "an empty list";
+  EXPECT_EQ(PackageAlertOpeners(alerts()).showBeanPackageAlert(), nullptr) << "an empty list";
   EXPECT_TRUE(eventsOf(kLEBeanPackageAlertShow).empty());
 
   packages_->beanList = pf::Table::array({{{"gid", 61}}, {{"gid", 62}}});
-  const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showBeanPackageAlert());
+  const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(PackageAlertOpeners(alerts()).showBeanPackageAlert());
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->getClassName(), "BeanPackageAlertLayer");
   EXPECT_EQ(alert->getId(), AlertId::kBeanPackage);

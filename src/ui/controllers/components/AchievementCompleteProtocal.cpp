@@ -1,11 +1,12 @@
 #include "ui/controllers/components/AchievementCompleteProtocal.h"
 
 #include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/components/ShareComponent.h"
 
 namespace mj {
 
 void AchievementCompleteProtocal::achievementCompleteAlertDidClickedShare(AlertLayerBase&) {
-  getController().shareToWeChat();
+  if (auto* share = getController().findComponent<ShareComponent>()) share->shareToWeChat();
 }
 
 }  // namespace mj

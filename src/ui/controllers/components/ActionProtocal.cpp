@@ -11,6 +11,7 @@
 #include "services/utils/Log.h"
 #include "ui/views/ToastRootLayer.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -104,19 +105,22 @@ bool ActionProtocal::openDialog(int actionId, const pf::Table& params) {
       if (alerts) alerts->showDetailedInfoAlertLayer();
       return true;
     case EventActionId::kShowFeedbackAlertLayer:
-      if (alerts) alerts->showFeedbackAlert();
+      if (alerts) SystemAlertOpeners(*alerts).showFeedbackAlert();
       return true;
     case EventActionId::kShowVipAlertLayer:
-      if (alerts) alerts->showVipAlertLayer(none);
+      if (alerts) SystemAlertOpeners(*alerts).showVipAlertLayer(none);
       return true;
     case EventActionId::kShowTitleAlertLayer:
-      if (alerts) alerts->showTitleAlertLayer(pf::Table{{"tabId", pf::TableReader::field(params, "tabId")}});
+      if (alerts)
+        SystemAlertOpeners(*alerts).showTitleAlertLayer(pf::Table{{"tabId", pf::TableReader::field(params, "tabId")}});
       return true;
     case EventActionId::kShowTaskAlertLayer:
-      if (alerts) alerts->showTaskAlertLayer(none);
+      if (alerts) SystemAlertOpeners(*alerts).showTaskAlertLayer(none);
       return true;
     case EventActionId::kShowActivityAlertLayer:
-      if (alerts) alerts->showActivityAlert(false, true, pf::Table{{"tabId", pf::TableReader::field(params, "tabId")}});
+      if (alerts)
+        SystemAlertOpeners(*alerts).showActivityAlert(false, true,
+                                                      pf::Table{{"tabId", pf::TableReader::field(params, "tabId")}});
       return true;
     // The customer-service dialog has no opener yet: the id is known, nothing opens.
     case EventActionId::kShowContactAlertLayer:

@@ -8,6 +8,8 @@
 #include "services/configs/PackageIdConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/AlertLayerProtocal.h"
+#include "ui/controllers/components/GoodsBuyAlertProtocal.h"
+#include "ui/controllers/components/PayProtocal.h"
 #include "services/models/package/PackageManager.h"
 #include "services/models/store/StoreManager.h"
 #include "services/utils/LocalDataKeys.h"
@@ -28,14 +30,19 @@ ControllerBase* controllerNow() {
   return application ? application->getController().get() : nullptr;
 }
 
+PayProtocal* payNow() {
+  ControllerBase* controller = controllerNow();
+  return controller ? controller->findComponent<PayProtocal>() : nullptr;
+}
+
 std::shared_ptr<PackageManager> packages() { return gMgr().getPackageManager(); }
 
 void cancel(const std::shared_ptr<const GoodsData>& goods, bool keepTableOffer = false) {
-  if (auto* controller = controllerNow()) controller->didCancelPay(goods, keepTableOffer);
+  if (auto* pay = payNow()) pay->didCancelPay(goods, keepTableOffer);
 }
 
 void buy(const std::shared_ptr<const GoodsData>& goods, const std::string& reason) {
-  if (auto* controller = controllerNow()) controller->buyGoods(goods, true, reason);
+  if (auto* pay = payNow()) pay->buyGoods(goods, true, reason);
 }
 
 // The goods with the package kind they are bought as.
@@ -125,7 +132,10 @@ Branch giveUpPackage(void (PackageManager::*refuse)(), int packageId) {
 
 // Hearts are bought with diamonds: the diamond purchase first buys any missing diamonds.
 After buyHearts(AlertLayerBase& alert) {
-  if (auto* controller = controllerNow()) controller->goodsBuyAlertDidClickedConfirm(alert);
+  auto* controller = controllerNow();
+  if (auto* buy = controller ? controller->findComponent<GoodsBuyAlertProtocal>() : nullptr) {
+    buy->goodsBuyAlertDidClickedConfirm(alert);
+  }
   return After::kKeep;  // the purchase hid the dialog
 }
 

@@ -8,6 +8,8 @@
 #include "services/configs/IdConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/HomeController.h"
+#include "ui/controllers/components/PayProtocal.h"
+#include "ui/controllers/components/RankmatchAlertProtocal.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/models/authorize/AuthorizeManager.h"
 #include "services/models/bag/BagManager.h"
@@ -34,6 +36,8 @@
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/bag/ItemAlertOpeners.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -97,12 +101,14 @@ After exitRight(AlertLayerBase&) {
 }
 
 After openTasks(AlertLayerBase&) {
-  if (auto stack = alerts()) stack->showTaskAlertLayer(pf::Table::object());
+  if (auto stack = alerts()) SystemAlertOpeners(*stack).showTaskAlertLayer(pf::Table::object());
   return After::kHide;
 }
 
 After buyExitPackage(AlertLayerBase& alert) {
-  if (hasController()) controllerNow().buyGoods(AlertLayerProtocal::goodsOf(alert), true, "退出礼包");
+  if (auto* pay = hasController() ? controllerNow().findComponent<PayProtocal>() : nullptr) {
+    pay->buyGoods(AlertLayerProtocal::goodsOf(alert), true, "退出礼包");
+  }
   return After::kHide;
 }
 
@@ -177,7 +183,9 @@ After signupRankmatch(AlertLayerBase& alert) {
   const pf::Table model = AlertLayerProtocal::fieldOf(alert, "modelId_");
   const pf::Table round = AlertLayerProtocal::fieldOf(alert, "roundId_");
   if (hasController() && id.is_number() && model.is_number() && round.is_number()) {
-    controllerNow().signupRankmatch(id.get<int>(), model.get<int>(), round.get<int>());
+    if (auto* rankmatch = controllerNow().findComponent<RankmatchAlertProtocal>()) {
+      rankmatch->signupRankmatch(id.get<int>(), model.get<int>(), round.get<int>());
+    }
   }
   return After::kHide;
 }
@@ -245,7 +253,7 @@ After sendRealExchange(AlertLayerBase& alert) {
                                                                 storedText(kExchangeRealName),
                                                                 storedText(kExchangeRealAddress)).ok;
   if (!sent) {
-    if (auto stack = alerts()) stack->showExchangeRealFailed(row, "");
+    if (auto stack = alerts()) ItemAlertOpeners(*stack).showExchangeRealFailed(row, "");
   }
   return After::kHide;
 }
@@ -275,7 +283,8 @@ After newbieHongBaoClose(AlertLayerBase& alert) {
   const pf::Table guided = getValue(kGuidedSecondWeekSignKey, false);
   if (gMgr().getSignManager()->isSevenDayHongBaoSignLastDay() && !(guided.is_boolean() && guided.get<bool>())) {
     setValue(kGuidedSecondWeekSignKey, true);
-    if (auto stack = alerts()) stack->showActivityAlert(false, true, pf::Table{{"tabId", kSignRedId}});
+    if (auto stack = alerts())
+      SystemAlertOpeners(*stack).showActivityAlert(false, true, pf::Table{{"tabId", kSignRedId}});
     return After::kHide;
   }
   return AlertLayerProtocal::resumeStartChain(alert);

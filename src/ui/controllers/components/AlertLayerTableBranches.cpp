@@ -34,6 +34,8 @@
 #include "ui/views/private/PrivateSettingAlertLayer.h"
 #include "ui/views/private/VerifyApplicationAlertLayer.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/arena/ArenaAlertOpeners.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -261,7 +263,7 @@ After leaveArenaTeam(AlertLayerBase& alert) {
   auto arena = gMgr().getArenaManager();
   if (arena->getTeamStatus() == kMatching) {
     if (auto* controller = controllerNow()) {
-      if (auto alerts = controller->getAlertRootLayer()) alerts->showArenaMatchingLeaveTeamAlert();
+      if (auto alerts = controller->getAlertRootLayer()) ArenaAlertOpeners(*alerts).showArenaMatchingLeaveTeamAlert();
     }
     return After::kHide;
   }
@@ -319,7 +321,7 @@ After playArenaAgain(AlertLayerBase& alert) {
   if (gold < room->getMin()) {
     if (auto* controller = controllerNow()) {
       if (auto alerts = controller->getAlertRootLayer()) {
-        alerts->showArenaGoldNotEnoughAlert(room->getMin() - gold, "竞技场-结算后选择继续游戏时");
+        PayAlertOpeners(*alerts).showArenaGoldNotEnoughAlert(room->getMin() - gold, "竞技场-结算后选择继续游戏时");
       }
     }
     return After::kKeep;

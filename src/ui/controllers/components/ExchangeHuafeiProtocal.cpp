@@ -8,6 +8,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"
 #include "services/utils/UserDefaultManager.h"
+#include "ui/views/bag/ItemAlertOpeners.h"
 
 namespace mj {
 
@@ -20,7 +21,7 @@ void ExchangeHuafeiProtocal::exchangeHuafeiLayerClickedConfirm(AlertLayerBase& f
     const SendResult sent = gMgr().getBagManager()->requestExchangeHuafei(ItemDialogSupport::playerId(), row, phone);
     ControllerBase* controller = ItemDialogSupport::current();
     if (!sent && controller && controller->getAlertRootLayer()) {
-      controller->getAlertRootLayer()->showExchangeHuafeiFailed(row, sent.message);
+      ItemAlertOpeners(*controller->getAlertRootLayer()).showExchangeHuafeiFailed(row, sent.message);
     }
   }
   form.hide(true);

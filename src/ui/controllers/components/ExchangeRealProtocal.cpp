@@ -7,6 +7,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"
 #include "services/utils/UserDefaultManager.h"
+#include "ui/views/bag/ItemAlertOpeners.h"
 
 namespace mj {
 
@@ -22,7 +23,7 @@ void ExchangeRealProtocal::exchangeRealLayerClickedConfirm(AlertLayerBase& form,
   const ItemDataPtr row = item ? gMgr().getItemManager()->getItemConfigDataWithId(item->getId()) : nullptr;
   ControllerBase* controller = ItemDialogSupport::current();
   if (row && controller && controller->getAlertRootLayer()) {
-    controller->getAlertRootLayer()->showExchangeRealConfirm(row, phone, name, address);
+    ItemAlertOpeners(*controller->getAlertRootLayer()).showExchangeRealConfirm(row, phone, name, address);
   }
   form.hide(true);
 }

@@ -13,6 +13,7 @@
 #include "services/utils/NetworkManager.h"
 #include "services/utils/VKData.h"
 #include "ui/views/ToastRootLayer.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -62,7 +63,7 @@ void FeedbackAlertProtocal::feedbackAlertDidClickedSend(AlertLayerBase& dialog, 
 void FeedbackAlertProtocal::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {
   print_app("FeedbackAlertProtocal:feedbackAlertDidClickedCallService");
   const auto keepAlive = dialog.shared_from_this();
-  if (auto stack = getController().getAlertRootLayer()) stack->showCallService();
+  if (auto stack = getController().getAlertRootLayer()) SystemAlertOpeners(*stack).showCallService();
   dialog.hide(true);
 }
 

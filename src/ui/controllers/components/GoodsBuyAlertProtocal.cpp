@@ -3,6 +3,7 @@
 #include "services/ManagerRegistry.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/AlertLayerProtocal.h"
+#include "ui/controllers/components/PayProtocal.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/pay/PayManager.h"
 #include "services/models/st/STManager.h"
@@ -10,6 +11,9 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
+#include "services/network/NetCode.h"
+#include "platform/base/TableReader.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -31,7 +35,7 @@ void GoodsBuyAlertProtocal::goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialo
     const long long diamonds = gMgr().getUserManager()->getDiamond().value_or(0);
     if (diamonds < goods->getDiamond()) {
       if (auto charge = gMgr().getGoodsManager()->getGoodsWithDeltaDiamond(goods->getDiamond() - diamonds)) {
-        getController().buyGoods(charge, true, reason);
+        if (auto* pay = getController().findComponent<PayProtocal>()) pay->buyGoods(charge, true, reason);
         recordButton(reason, *charge, "购买钻石");
       }
     } else {
@@ -41,6 +45,22 @@ void GoodsBuyAlertProtocal::goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialo
     }
   }
   dialog.hide(true);
+}
+
+void GoodsBuyAlertProtocal::initEventListener() {
+  regHandler("responseBuyGoods", &GoodsBuyAlertProtocal::handleBuyGoods);
+}
+
+void GoodsBuyAlertProtocal::handleBuyGoods(const BusPayload& msg) {
+  const pf::Table& goodsId = pf::TableReader::field(msg.data, "goodsId");
+  auto goods = goodsId.is_number_integer() ? gMgr().getGoodsManager()->getGoodsWithId(goodsId.get<int>()) : nullptr;
+  const auto alerts = getController().getAlertRootLayer();
+  if (!alerts) return;
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
+    PayAlertOpeners(*alerts).showBuySuccessfulAlert(goods);
+  } else {
+    PayAlertOpeners(*alerts).showBuyFailedAlert(goods);
+  }
 }
 
 }  // namespace mj

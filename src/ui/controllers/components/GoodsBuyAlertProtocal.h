@@ -4,7 +4,8 @@
 
 namespace mj {
 
-// Answers the diamond purchase confirmation (confirm, close). Attached to every controller.
+// The diamond purchase: answers its confirmation (confirm, close) and shows how the purchase went.
+// Attached to every controller.
 class GoodsBuyAlertProtocal : public ControllerComponent {
  public:
   GoodsBuyAlertProtocal() : ControllerComponent("GoodsBuyAlertProtocal") {}
@@ -13,6 +14,10 @@ class GoodsBuyAlertProtocal : public ControllerComponent {
   // there are none); the dialog hides either way.
   virtual void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog);
   virtual void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) { dialog.hide(true); }
+
+  void initEventListener() override;
+  // The purchase's answer opens the success or failure dialog of its goods.
+  void handleBuyGoods(const BusPayload& msg);
 };
 
 }  // namespace mj

@@ -10,6 +10,8 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"
 #include "services/utils/UserDefaultManager.h"
+#include "ui/views/user/AccountAlertOpeners.h"
+#include "ui/views/bag/ItemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -27,7 +29,7 @@ AlertRootLayerPtr dialogs() {
 }
 
 void showLevelNotEnough(int level) {
-  if (auto stack = dialogs()) stack->showUseItemLevelNotEnough(level);
+  if (auto stack = dialogs()) ItemAlertOpeners(*stack).showUseItemLevelNotEnough(level);
 }
 
 // Runs the button's work with the detail's item, then closes the detail at once unless the work
@@ -101,7 +103,7 @@ void ItemDetailProtocal::itemDetailDidClickedExchangeHuafei(AlertLayerBase& deta
     if (!isGuest()) {
       ItemDialogSupport::push("ExchangeHuafeiLayer", item);
     } else if (auto stack = dialogs()) {
-      stack->showGuestDuiHuanHuaFeiAlert();
+      AccountAlertOpeners(*stack).showGuestDuiHuanHuaFeiAlert();
     }
     return true;
   });
@@ -114,7 +116,7 @@ void ItemDetailProtocal::itemDetailDidClickedExchangeReal(AlertLayerBase& detail
     } else if (auto stack = dialogs()) {
       // An item the catalogue does not list is named by its bag record.
       const ItemDataPtr row = rowOf(item);
-      stack->showGuestLingQuJiangPinAlert(row ? row->getName() : item.getName());
+      AccountAlertOpeners(*stack).showGuestLingQuJiangPinAlert(row ? row->getName() : item.getName());
     }
     return true;
   });

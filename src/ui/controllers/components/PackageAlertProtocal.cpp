@@ -6,6 +6,7 @@
 #include "services/configs/PackageIdConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/AlertLayerProtocal.h"
+#include "ui/controllers/components/PayProtocal.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/package/PackageManager.h"
 #include "services/models/pay/PayManager.h"
@@ -13,6 +14,7 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/Log.h"
 #include "ui/views/ToastRootLayer.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -42,7 +44,9 @@ void PackageAlertProtocal::packageAlertDidClickedCancel(AlertLayerBase& dialog, 
 
 void PackageAlertProtocal::packageAlertDidClickedConfirm(AlertLayerBase& dialog, VKButton*) {
   const auto keepAlive = dialog.shared_from_this();
-  getController().buyGoods(AlertLayerProtocal::goodsOf(dialog), true, "充值礼包");
+  if (auto* pay = getController().findComponent<PayProtocal>()) {
+    pay->buyGoods(AlertLayerProtocal::goodsOf(dialog), true, "充值礼包");
+  }
   dialog.hide(true);
 }
 
@@ -140,7 +144,7 @@ void PackageAlertProtocal::purchase(AlertLayerBase& dialog, int kind, const std:
   // The dialog's goods are shared with the offer; the purchase carries its own marked copy.
   auto marked = std::make_shared<GoodsData>(*goods);
   marked->setPackageId(kind);
-  getController().buyGoods(marked, true, reason);
+  if (auto* pay = getController().findComponent<PayProtocal>()) pay->buyGoods(marked, true, reason);
 }
 
 void PackageAlertProtocal::purchaseUntilEnd(AlertLayerBase& dialog, VKButton* button, int kind,
@@ -164,7 +168,8 @@ bool PackageAlertProtocal::affordOpenAgain(AlertLayerBase& dialog) {
   const long long needed = price.is_number() ? price.get<long long>() : 0;
   const long long held = gMgr().getUserManager()->getDiamond().value_or(0);
   if (held >= needed) return true;
-  if (auto stack = getController().getAlertRootLayer()) stack->showDiamondNotenoughAlert(needed - held);
+  if (auto stack = getController().getAlertRootLayer())
+    PayAlertOpeners(*stack).showDiamondNotenoughAlert(needed - held);
   return false;
 }
 

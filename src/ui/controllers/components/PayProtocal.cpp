@@ -13,7 +13,13 @@
 #include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/Log.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/NodeHelpers.h"
+#include "ui/controllers/components/PayCancelTarget.h"
 #include "ui/views/ToastRootLayer.h"
+#include "platform/base/TableReader.h"
+#include "ui/views/pay/PayAlertOpeners.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -109,6 +115,74 @@ void PayProtocal::adopt(const AlertLayerBasePtr& dialog) {
   if (dialog) dialog->setTarget(dialogTarget_);
 }
 
+void PayProtocal::buyGoods(const std::shared_ptr<const GoodsData>& goods, bool direct, const std::string& reason) {
+  if (!goods) return;
+  const auto alerts = getController().getAlertRootLayer();
+  if (goods->getPrice() > 0) {
+    payGoods(goods, std::nullopt, direct, reason, false);
+  } else if (goods->getDiamond() > 0 && alerts) {
+    PayAlertOpeners(*alerts).showGoodsBuyAlert(goods, reason);
+  }
+}
+
+void PayProtocal::didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool keepTableOffer) {
+  sendMsg("didCancelPay", BusPayload(pf::Table::object(), goods));
+  if (auto* screen = dynamic_cast<PayCancelTarget*>(&getController())) screen->didCancelPay(goods, keepTableOffer);
+}
+
+void PayProtocal::didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>& goods) {
+  sendMsg("didPaySuccussfulAndDone", BusPayload(pf::Table::object(), goods));
+}
+
+OrderDataPtr PayProtocal::getOrderOf(const BusPayload& msg) {
+  if (const auto* order = msg.getObject<OrderDataPtr>()) return *order;
+  const pf::Table& data = pf::TableReader::field(msg.data, "data");
+  if (!data.is_object() || data.empty()) return nullptr;
+  const pf::Table& goodsId = pf::TableReader::field(data, "goodsId");
+  auto goods = goodsId.is_number_integer() ? gMgr().getGoodsManager()->getGoodsWithId(goodsId.get<int>()) : nullptr;
+  auto order = std::make_shared<OrderData>(std::move(goods), pf::TableReader::fieldOr(data, "errMsg", ""));
+  const pf::Table& status = pf::TableReader::field(data, "status");
+  if (status.is_number_integer()) order->setStatus(status.get<int>());
+  return order;
+}
+
+void PayProtocal::initEventListener() {
+  regHandler("kDidUpdateOrderResult", &PayProtocal::handleDidUpdateOrderResult);
+}
+
+void PayProtocal::handleDidUpdateOrderResult(const BusPayload& msg) {
+  ControllerBase& controller = getController();
+  if (auto loading = controller.getLoadingRootLayer()) loading->hideLoading();
+  const OrderDataPtr order = getOrderOf(msg);
+  if (!order || !order->getStatus()) return;
+  switch (*order->getStatus()) {
+    case OrderStatus::kPaySucceeded:
+      showPaySuccessful(order);
+      controller.reloadProfile();
+      break;
+    case OrderStatus::kPayFailed:
+      showPayFailed(order);
+      break;
+    case OrderStatus::kSubmitOrderSucceeded:
+      controller.addToast("订单已提交成功，正在处理支付结果！", 1.5);
+      break;
+    case OrderStatus::kSubmitOrderFailed:
+      if (order->getErrorMsg().empty()) order->setErrorMsg("网络错误");
+      showPayFailed(order);
+      break;
+    case OrderStatus::kSubmitOrderUnkown:
+      // On the controller node, so a screen change cancels it; an answer within the second does too.
+      NodeHelpers::performWithDelay(controller, [&controller, order] {
+        if (order->getStatus() == OrderStatus::kSubmitOrderUnkown) {
+          controller.addToast("支付结果未知！如果已支付，但是道具未到账，请联系客服", 5);
+        }
+      }, 1);
+      break;
+    default:
+      break;
+  }
+}
+
 void PayProtocal::payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool direct,
                            const std::string& reason, bool confirmed) {
   auto pay = payManager();
@@ -185,7 +259,7 @@ AlertLayerBasePtr PayProtocal::showPayTypePicker(const std::shared_ptr<const Goo
 AlertLayerBasePtr PayProtocal::showPayFailed(const OrderDataPtr& order) {
   const auto& alerts = getController().getAlertRootLayer();
   if (!hasGoods(order, "showPayFailed") || !alerts) return nullptr;
-  auto dialog = alerts->showPayFailedAlert(order);
+  auto dialog = PayAlertOpeners(*alerts).showPayFailedAlert(order);
   adopt(dialog);
   return dialog;
 }
@@ -193,7 +267,7 @@ AlertLayerBasePtr PayProtocal::showPayFailed(const OrderDataPtr& order) {
 AlertLayerBasePtr PayProtocal::showPaySuccessful(const OrderDataPtr& order) {
   const auto& alerts = getController().getAlertRootLayer();
   if (!hasGoods(order, "showPaySuccessful") || !alerts) return nullptr;
-  auto dialog = alerts->showPaySuccessAlert(order);
+  auto dialog = PayAlertOpeners(*alerts).showPaySuccessAlert(order);
   adopt(dialog);
   const auto& goods = order->getGoodsData();
   const int fen = static_cast<int>(std::floor(goods->getPrice() * 100));
@@ -225,13 +299,13 @@ void PayProtocal::payFailDidSelectedPayType(AlertLayerBase& dialog, int payType)
 }
 
 void PayProtocal::payFailDidClosed(AlertLayerBase& dialog) {
-  getController().didCancelPay(goodsOf(dialog));
+  didCancelPay(goodsOf(dialog));
   dialog.hide(true);
 }
 
 void PayProtocal::payTypePickerDidClickedClose(AlertLayerBase& picker) {
   picker.hide(true);
-  getController().didCancelPay(goodsOf(picker));
+  didCancelPay(goodsOf(picker));
 }
 
 void PayProtocal::alertDidClickedLeft(AlertLayerBase& alert) {
@@ -242,12 +316,13 @@ void PayProtocal::alertDidClickedLeft(AlertLayerBase& alert) {
     if (auto* st = gVKSTMgr()) st->stLESecondaryConfirmClosed(gMgr().getUserManager()->getDiamond().value_or(0), reasonOf(alert),
                                            goods ? pf::Table(goods->getId()) : pf::Table(), "取消",
                                            optionalValue(payTypeOf(alert)));
-    getController().didCancelPay(goods);
+    didCancelPay(goods);
   } else if (isResultDialog(id) && id != AlertId::kPayFailed) {
     if (auto* st = gVKSTMgr()) st->stLEBuyAlertClosed(orderOf(alert).value("reason", pf::Table()), goods ? pf::Table(goods->getId()) : pf::Table(),
                                    "VIP特权");
-    getController().didPaySuccussfulAndDone(goods);
-    if (auto alerts = getController().getAlertRootLayer()) alerts->showVipAlertLayer(pf::Table::object());
+    didPaySuccussfulAndDone(goods);
+    if (auto alerts = getController().getAlertRootLayer())
+      SystemAlertOpeners(*alerts).showVipAlertLayer(pf::Table::object());
     return;  // the success stays under the VIP dialog
   }
   alert.hide(true);
@@ -289,7 +364,7 @@ void PayProtocal::alertDidClickedClose(AlertLayerBase& alert) {
     const auto goods = goodsOf(alert);
     if (auto* st = gVKSTMgr()) st->stLEBuyAlertClosed(orderOf(alert).value("reason", pf::Table()), goods ? pf::Table(goods->getId()) : pf::Table(),
                                    "关闭");
-    getController().didPaySuccussfulAndDone(goods);
+    didPaySuccussfulAndDone(goods);
   }
   alert.hide(true);
 }

@@ -5,6 +5,7 @@
 
 #include "ui/controllers/components/ControllerComponent.h"
 #include "services/models/goods/GoodsData.h"
+#include "services/utils/BusPayload.h"
 #include "services/models/pay/OrderData.h"
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/NormalAlertLayer.h"
@@ -19,12 +20,24 @@ namespace mj {
 // between calls.
 //
 // The pay-type picker's close is answered here (payTypePickerDidClickedClose); the controller
-// carries no operation for it.
+// carries no operation for it. The order updates that the pay manager announces end here too: the
+// loading indicator goes and the result shows.
 class PayProtocal : public ControllerComponent {
  public:
   static constexpr const char* kUnknownReason = "UNKNOWN";
 
   PayProtocal();
+
+  // Buys one goods item: money-priced goods go through the payment flow, diamond-priced ones to the
+  // diamond purchase confirmation; none, or goods with neither price, do nothing.
+  void buyGoods(const std::shared_ptr<const GoodsData>& goods, bool direct, const std::string& reason);
+  // Announces "didCancelPay" with the goods, then lets the screen add its own answer
+  // (PayCancelTarget).
+  void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool keepTableOffer = false);
+  // Announces "didPaySuccussfulAndDone" with the goods.
+  void didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>& goods);
+  // The order an order update carries: the object itself, or its record in `data`; none without one.
+  static OrderDataPtr getOrderOf(const BusPayload& msg);
 
   // Pays for the goods: without a pay type the recommended one is taken (none opens the picker);
   // test pay types always confirm first unless confirmed; the direct flag pays at once unless the
@@ -60,6 +73,11 @@ class PayProtocal : public ControllerComponent {
 
   // What the component's dialogs have as target.
   ViewTargetPtr getDialogTarget() const;
+
+  void initEventListener() override;
+  // Paid: the success dialog and a profile reload; failed: the failure dialog; submitted: a toast;
+  // unknown: a toast a second later unless an answer came meanwhile.
+  void handleDidUpdateOrderResult(const BusPayload& msg);
 
  private:
   class DialogTarget;

@@ -1,9 +1,12 @@
 #include "ui/controllers/components/RankmatchAlertProtocal.h"
 
+#include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
+#include "services/network/NetCode.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/models/st/STManager.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -18,6 +21,40 @@ void RankmatchAlertProtocal::rankmatchAlertDidClickedRule(const VKButton* button
                            {"enableOutside", true}});
   }
   if (auto* st = gVKSTMgr()) st->stLERankmatchAlertClicked(button ? "规则" : "自动弹规则");
+}
+
+void RankmatchAlertProtocal::signupRankmatch(int id, int modelId, int roundId) {
+  ControllerBase& controller = getController();
+  LoadingParams params;
+  params.text = "请求报名中...";
+  params.needBlock = true;
+  params.delayShowTime = kSignupShowDelay;
+  params.delayTime = kSignupTimeout;
+  params.callBack = [](LoadingLayer& loading) {
+    AppContext* application = app();
+    if (auto current = application ? application->getController() : nullptr) {
+      current->addToast("请求报名超时", ToastRootLayer::kDefaultDuration);
+    }
+    loading.hide(false);
+  };
+  const auto loading = controller.getLoadingRootLayer();
+  if (loading) loading->showLoading(params);
+  const SendResult sent = gMgr().getRankmatchManager()->requestSignUp(id, modelId, roundId);
+  if (sent.ok) return;
+  if (loading) loading->hideLoading();
+  controller.addToast(sent.message, ToastRootLayer::kDefaultDuration);
+}
+
+void RankmatchAlertProtocal::initEventListener() {
+  regHandler("e_response_rankmatch_sign_up", &RankmatchAlertProtocal::handlerRankmatchSignup);
+}
+
+void RankmatchAlertProtocal::handlerRankmatchSignup(const BusPayload& msg) {
+  ControllerBase& controller = getController();
+  if (auto loading = controller.getLoadingRootLayer()) loading->hideLoading();
+  controller.addToast(
+      pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK ? "报名成功！" : "请求“报名”失败，请重试！",
+      ToastRootLayer::kDefaultDuration);
 }
 
 }  // namespace mj

@@ -3,6 +3,7 @@
 #include "services/ManagerRegistry.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/AlertLayerProtocal.h"
+#include "ui/controllers/components/PayProtocal.h"
 #include "services/models/goods/GoodsManager.h"
 
 namespace mj {
@@ -23,7 +24,7 @@ void SpecialPackageAlertProtocal::pay(AlertLayerBase& dialog, const char* idKey,
   const pf::Table package = AlertLayerProtocal::fieldOf(dialog, "specialPackageData");
   if (package.is_object() && package.value(idKey, pf::Table()).is_number()) {
     if (auto goods = gMgr().getGoodsManager()->getGoodsWithId(package[idKey].get<int>())) {
-      getController().payGoods(goods, payType, true, reason, false);
+      if (auto* pay = getController().findComponent<PayProtocal>()) pay->payGoods(goods, payType, true, reason, false);
     }
   }
   dialog.hide(true);

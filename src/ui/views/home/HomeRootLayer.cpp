@@ -11,6 +11,7 @@
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
 #include "platform/render/Sprite.h"
+#include "ui/views/package/PackageAlertOpeners.h"
 
 namespace mj {
 
@@ -121,7 +122,7 @@ void HomeRootLayer::homePackageBoardLayerDidClosed(HomePackageBoardLayer& board)
 }
 
 void HomeRootLayer::homePackageBoardOnClickd(HomePackageBoardNode& board, HomePackageIconNode& icon) {
-  if (auto alerts = getAlertRootLayer()) alerts->showPackageAlertById(icon.getData(), false);
+  if (auto alerts = getAlertRootLayer()) PackageAlertOpeners(*alerts).showPackageAlertById(icon.getData(), false);
   if (auto* target = dynamic_cast<HomePackageBoardTarget*>(getController().get())) target->homePackageBoardOnClickd(board, icon);
 }
 

@@ -15,6 +15,7 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "platform/render/Label.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
 
 namespace mj {
 
@@ -151,7 +152,7 @@ void MessageAlertLayer::handleAwardAnswer(const BusPayload& msg) {
   reloadListView(true);
   const pf::Table award = msg.data.is_object() ? msg.data.value("award", pf::Table()) : pf::Table();
   if (award.is_null()) return;
-  if (auto* alerts = dynamic_cast<AlertRootLayer*>(getParent())) alerts->showGainAwardAlert(award);
+  if (auto* alerts = dynamic_cast<AlertRootLayer*>(getParent())) RewardAlertOpeners(*alerts).showGainAwardAlert(award);
 }
 
 void MessageAlertLayer::onEnterTransitionFinish() {

@@ -10,6 +10,7 @@
 #include "ui/views/ToastRootLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/render/LayerColor.h"
+#include "ui/views/package/PackageAlertOpeners.h"
 
 namespace mj {
 
@@ -140,7 +141,7 @@ void RoomRootLayer::hallMenuDidSelectedHall(RoomHallMenuNode& menu, RoomHallCell
 
 void RoomRootLayer::beanPackageNodeDidClicked(BeanPackageNode& node) {
   (void)node;
-  if (auto alerts = getAlertRootLayer()) alerts->showBeanPackageAlert();
+  if (auto alerts = getAlertRootLayer()) PackageAlertOpeners(*alerts).showBeanPackageAlert();
 }
 
 }  // namespace mj

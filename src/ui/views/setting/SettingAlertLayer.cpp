@@ -10,6 +10,7 @@
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/VKTime.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -106,7 +107,7 @@ void SettingAlertLayer::onAboutCheckUpdateClicked() { AppToLaunch::checkUpdate(f
 
 void SettingAlertLayer::onAboutServiceProtocolClicked() {
   if (auto controller = target_.as<ControllerBase>()) {
-    if (auto alerts = controller->getAlertRootLayer()) alerts->showServiceProtocolAlertLayer();
+    if (auto alerts = controller->getAlertRootLayer()) SystemAlertOpeners(*alerts).showServiceProtocolAlertLayer();
   }
 }
 

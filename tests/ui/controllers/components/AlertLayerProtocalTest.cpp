@@ -47,6 +47,10 @@
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
+#include "ui/views/bag/ItemAlertOpeners.h"
+#include "ui/views/pay/PayAlertOpeners.h"
+#include "ui/views/private/PrivateRoomAlertOpeners.h"
+#include "ui/views/game/table/TableAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -489,16 +493,16 @@ class SurrenderOfferTest : public AlertDispatchTest {
 // The single-play give-up offer cancels only by its refusal, pressed by the player or by its timer.
 TEST_F(SurrenderOfferTest, TheSinglePlayOfferCancelsOnlyByItsRefusal) {
   const pf::Table room = {{"roomId", 1}, {"modeType", 1}};
-  auto closed = alerts().showSurrenderAlert(room);
+  auto closed = TableAlertOpeners(alerts()).showSurrenderAlert(room);
   ASSERT_NE(closed, nullptr);
   auto* frame = dynamic_cast<StandInAlertLayer*>(closed.get());
   frame->frameNodeDidClickedClose(*frame);
   EXPECT_FALSE(isOpen(closed));
-  step(AlertRootLayer::kSurrenderAutoRefuseDelay + 1);
+  step(TableAlertOpeners::kSurrenderAutoRefuseDelay + 1);
   EXPECT_TRUE(cancels_.empty());
 
-  auto unanswered = alerts().showSurrenderAlert(room);
-  step(AlertRootLayer::kSurrenderAutoRefuseDelay - 1);
+  auto unanswered = TableAlertOpeners(alerts()).showSurrenderAlert(room);
+  step(TableAlertOpeners::kSurrenderAutoRefuseDelay - 1);
   EXPECT_TRUE(cancels_.empty());
   step(1.5f);
   EXPECT_FALSE(isOpen(unanswered));
@@ -572,11 +576,13 @@ class PrivateDialogTest : public AlertDispatchTest {
   }
   PrivateInviteAlertLayerPtr invite() {
     return std::dynamic_pointer_cast<PrivateInviteAlertLayer>(
-        alerts().showPrivateInviteAlertLayer({{"fromuid", 501}, {"fromname", "阿福"}, {"position", 2}}));
+        PrivateRoomAlertOpeners(alerts()).showPrivateInviteAlertLayer(
+            {{"fromuid", 501}, {"fromname", "阿福"}, {"position", 2}}));
   }
   VerifyApplicationAlertLayerPtr application(int type) {
-    return std::dynamic_pointer_cast<VerifyApplicationAlertLayer>(alerts().showVerifyApplicationLayer(
-        {{"fromuid", 601}, {"type", type}, {"nickname", "小明"}, {"content", "一起打牌"}}));
+    return std::dynamic_pointer_cast<VerifyApplicationAlertLayer>(
+        PrivateRoomAlertOpeners(alerts()).showVerifyApplicationLayer(
+            {{"fromuid", 601}, {"type", type}, {"nickname", "小明"}, {"content", "一起打牌"}}));
   }
   std::shared_ptr<RecordingRooms> rooms_;
   std::shared_ptr<RecordingCardFriends> friends_;
@@ -752,8 +758,10 @@ TEST_F(PrivateDialogTest, TheSendersHeadShowsHisPictureOrTheDefaultOfHisSex) {
     pf::Table application = c.sender;
     application["nickname"] = "小明";
     const std::shared_ptr<PrivateAnswerAlertLayer> dialogs[] = {
-        std::dynamic_pointer_cast<PrivateAnswerAlertLayer>(alerts().showPrivateInviteAlertLayer(invitation)),
-        std::dynamic_pointer_cast<PrivateAnswerAlertLayer>(alerts().showVerifyApplicationLayer(application))};
+        std::dynamic_pointer_cast<PrivateAnswerAlertLayer>(
+            PrivateRoomAlertOpeners(alerts()).showPrivateInviteAlertLayer(invitation)),
+        std::dynamic_pointer_cast<PrivateAnswerAlertLayer>(
+            PrivateRoomAlertOpeners(alerts()).showVerifyApplicationLayer(application))};
     for (const auto& dialog : dialogs) {
       ASSERT_NE(dialog, nullptr);
       const auto& head = dialog->getHeadNode();
@@ -866,14 +874,14 @@ struct RecordingStore : StoreManager {
 TEST_F(AlertDispatchTest, AFailedDiamondPurchaseIsTriedAgainOnlyWithItsGoods) {
   auto store = replace<RecordingStore, StoreManager>(kStoreManagerPath);
   VKData()[kUid] = 8801;
-  auto withGoods = alerts().showBuyFailedAlert(goodsPriced(55, 6));
+  auto withGoods = PayAlertOpeners(alerts()).showBuyFailedAlert(goodsPriced(55, 6));
   ASSERT_NE(withGoods, nullptr);
   press(*withGoods, Press::kLeft);
   EXPECT_TRUE(store->bought.empty());
-  withGoods = alerts().showBuyFailedAlert(goodsPriced(55, 6));
+  withGoods = PayAlertOpeners(alerts()).showBuyFailedAlert(goodsPriced(55, 6));
   press(*withGoods, Press::kRight);
   EXPECT_FALSE(isOpen(withGoods));
-  auto without = alerts().showBuyFailedAlert(nullptr);
+  auto without = PayAlertOpeners(alerts()).showBuyFailedAlert(nullptr);
   ASSERT_NE(without, nullptr);
   press(*without, Press::kRight);
   EXPECT_FALSE(isOpen(without));
@@ -901,7 +909,7 @@ TEST_F(AlertDispatchTest, TheRealGoodsExchangeSendsTheStoredAddressOrOpensItsFai
     SCOPED_TRACE(sends ? "sent" : "not sent");
     bag->sends = sends;
     // The request carries the remembered entries, whatever the dialog shows.
-    auto confirm = alerts().showExchangeRealConfirm(item, "13900000000", "赵六", "上海");
+    auto confirm = ItemAlertOpeners(alerts()).showExchangeRealConfirm(item, "13900000000", "赵六", "上海");
     ASSERT_NE(confirm, nullptr);
     press(*confirm, Press::kRight);
     EXPECT_FALSE(isOpen(confirm));
@@ -911,7 +919,7 @@ TEST_F(AlertDispatchTest, TheRealGoodsExchangeSendsTheStoredAddressOrOpensItsFai
   EXPECT_EQ(bag->exchanges, (std::vector<std::string>(2, "1201 13800000000 王五 北京")));
 
   // Its other button opens the form again for the same item.
-  auto confirm = alerts().showExchangeRealConfirm(item, "13800000000", "王五", "北京");
+  auto confirm = ItemAlertOpeners(alerts()).showExchangeRealConfirm(item, "13800000000", "王五", "北京");
   press(*confirm, Press::kLeft);
   const auto* form = dynamic_cast<StandInAlertLayer*>(alerts().getAlertArr().back().get());
   ASSERT_NE(form, nullptr);

@@ -3,7 +3,12 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/fromExcel/AlertConfig.h"
 #include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/components/AchievementCompleteProtocal.h"
+#include "ui/controllers/components/GoodsBuyAlertProtocal.h"
 #include "ui/controllers/components/PayProtocal.h"
+#include "ui/controllers/components/RankmatchAlertProtocal.h"
+#include "ui/controllers/components/ShareComponent.h"
+#include "ui/controllers/components/TitleCompleteProtocal.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/pay/OrderStatus.h"
 #include "services/models/pay/PayManager.h"
@@ -19,6 +24,7 @@
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -124,7 +130,7 @@ TEST_F(PayFlowTest, ThePayTypeAndTheSwitchesDecideBetweenPayingAndConfirming) {
     pays_->paid.clear();
     pays_->recommended = c.recommended;
     pays_->needConfirm = c.needConfirm;
-    controller().payGoods(goods(6), c.given, c.direct, "商城", c.confirmed);
+    pay().payGoods(goods(6), c.given, c.direct, "商城", c.confirmed);
     EXPECT_EQ(!pays_->paid.empty(), c.pays);
     EXPECT_EQ(confirmation() != nullptr, !c.pays);
     if (c.pays) {
@@ -137,7 +143,7 @@ TEST_F(PayFlowTest, ThePayTypeAndTheSwitchesDecideBetweenPayingAndConfirming) {
 TEST_F(PayFlowTest, GoodsWithoutAnyPayTypeFailWithNotPayable) {
   auto unpayable = goods(6);
   unpayable->setSupportPayTypeList({});
-  controller().payGoods(unpayable, std::nullopt, true, "商城", false);
+  pay().payGoods(unpayable, std::nullopt, true, "商城", false);
   EXPECT_EQ(openIds(), std::vector<int>{AlertId::kPayFailed});
   const auto* failed = dynamic_cast<StandInAlertLayer*>(alerts().getAlertArr().back().get());
   ASSERT_NE(failed, nullptr);
@@ -147,13 +153,13 @@ TEST_F(PayFlowTest, GoodsWithoutAnyPayTypeFailWithNotPayable) {
 
 TEST_F(PayFlowTest, TheConfirmationCancelsOnlyByItsLeftButtonAndPaysByItsRight) {
   pays_->recommended = 2;
-  controller().payGoods(goods(6), std::nullopt, false, "商城", false);
+  pay().payGoods(goods(6), std::nullopt, false, "商城", false);
   auto shown = confirmation();
   ASSERT_NE(shown, nullptr);
   shown->close();
   EXPECT_EQ(cancels_, 0);
 
-  controller().payGoods(goods(6), std::nullopt, false, "商城", false);
+  pay().payGoods(goods(6), std::nullopt, false, "商城", false);
   confirmation()->leftOnClicked(*confirmation()->getLeftButton());
   EXPECT_EQ(cancels_, 1);
   EXPECT_TRUE(pays_->paid.empty());
@@ -161,7 +167,7 @@ TEST_F(PayFlowTest, TheConfirmationCancelsOnlyByItsLeftButtonAndPaysByItsRight) 
   // Accepting pays without asking again, even with the switch on.
   pays_->needConfirm = true;
   closeAll();
-  controller().payGoods(goods(6), std::nullopt, false, "商城", false);
+  pay().payGoods(goods(6), std::nullopt, false, "商城", false);
   confirmation()->rightOnClicked(*confirmation()->getRightButton());
   EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{2, "商城"}}));
   EXPECT_EQ(cancels_, 1);
@@ -169,7 +175,7 @@ TEST_F(PayFlowTest, TheConfirmationCancelsOnlyByItsLeftButtonAndPaysByItsRight) 
 
 TEST_F(PayFlowTest, ScreenshotsOfTheConfirmationAndThePayFailedDialog) {
   pays_->recommended = 2;
-  controller().payGoods(goods(6), std::nullopt, false, "商城", false);
+  pay().payGoods(goods(6), std::nullopt, false, "商城", false);
   auto shown = confirmation();
   ASSERT_NE(shown, nullptr);
   const std::string message = shown->getMessageLabel()->getString().value_or("");
@@ -184,7 +190,7 @@ TEST_F(PayFlowTest, ScreenshotsOfTheConfirmationAndThePayFailedDialog) {
   auto order = std::make_shared<OrderData>(goods(6), "支付超限额或限次");
   order->setPayType(2);
   order->setReason("商城");
-  auto failed = controller().showPayFailed(order);
+  auto failed = pay().showPayFailed(order);
   ASSERT_NE(failed, nullptr);
   settle();
   testsupport::screenshot("pay_failed_before");
@@ -197,7 +203,7 @@ TEST_F(PayFlowTest, ScreenshotsOfTheConfirmationAndThePayFailedDialog) {
 TEST_F(PayFlowTest, TheSuccessReportsFenAndItsLeftButtonOpensVipAboveIt) {
   auto order = std::make_shared<OrderData>(goods(6), "");
   order->setPayType(2);
-  auto success = controller().showPaySuccessful(order);
+  auto success = pay().showPaySuccessful(order);
   ASSERT_NE(success, nullptr);
   EXPECT_EQ(bridge_->payReports, (std::vector<std::vector<int>>{{600, 22, 77, 1, 600}}));
   pay().alertDidClickedLeft(*success);
@@ -209,23 +215,23 @@ TEST_F(PayFlowTest, TheSuccessReportsFenAndItsLeftButtonOpensVipAboveIt) {
 
 TEST_F(PayFlowTest, BuyingChoosesThePaymentFlowForMoneyAndTheDiamondDialogOtherwise) {
   pays_->recommended = 4;
-  controller().buyGoods(goods(6, 50), true, "商城");  // yuan and diamonds: money first
+  pay().buyGoods(goods(6, 50), true, "商城");  // yuan and diamonds: money first
   EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{4, "商城"}}));
   EXPECT_TRUE(openIds().empty());
 
-  controller().buyGoods(goods(0, 50), true, "商城");
+  pay().buyGoods(goods(0, 50), true, "商城");
   ASSERT_EQ(openIds().size(), 1u);
-  controller().buyGoods(goods(0, 0), true, "商城");
-  controller().buyGoods(nullptr, true, "商城");
+  pay().buyGoods(goods(0, 0), true, "商城");
+  pay().buyGoods(nullptr, true, "商城");
   EXPECT_EQ(openIds().size(), 1u);
 }
 
 TEST_F(PayFlowTest, TooFewDiamondsBuyTheShortfallFirst) {
   pays_->recommended = 4;
   gMgr().getUserManager()->setDiamond(30);
-  auto dialog = alerts().showGoodsBuyAlert(goods(0, 50), "快速购买-加体力");
+  auto dialog = PayAlertOpeners(alerts()).showGoodsBuyAlert(goods(0, 50), "快速购买-加体力");
   ASSERT_NE(dialog, nullptr);
-  controller().goodsBuyAlertDidClickedConfirm(*dialog);
+  controller().findComponent<GoodsBuyAlertProtocal>()->goodsBuyAlertDidClickedConfirm(*dialog);
   EXPECT_EQ(goods_->shortfalls, std::vector<long long>{20});
   EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{4, "快速购买-加体力"}}));
   EXPECT_TRUE(openIds().empty());
@@ -270,6 +276,8 @@ class ControllerHooksTest : public fixture::SceneFixture {
     settle();
   }
   ControllerBase& controller() { return *app_->getController(); }
+  template <class Component>
+  Component& component() { return *controller().findComponent<Component>(); }
   ShareBridge* bridge_ = nullptr;
 };
 
@@ -285,7 +293,7 @@ TEST_F(ControllerHooksTest, ALinkShareToastsOnlyWhenWeChatIsThereButRefused) {
   for (const Case& c : cases) {
     bridge_->answer = c.answer;
     const auto before = testsupport::toastTexts(controller()).size();
-    controller().shareScreenToWXWeb();
+    component<ShareComponent>().shareScreenToWXWeb();
     const auto after = testsupport::toastTexts(controller());
     EXPECT_EQ(std::vector<std::string>(after.begin() + before, after.end()), c.toasts);
   }
@@ -302,8 +310,8 @@ TEST_F(ControllerHooksTest, TitleAndAchievementSharesFollowTheLinkSwitchAndKeepT
     controller().getAlertRootLayer()->pushAlertLayer(title);
     const int links = bridge_->shares;
     const size_t images = bridge_->images.size();
-    controller().titleCompleteAlertDidClickedShare(*title);
-    controller().achievementCompleteAlertDidClickedShare(*title);
+    component<TitleCompleteProtocal>().titleCompleteAlertDidClickedShare(*title);
+    component<AchievementCompleteProtocal>().achievementCompleteAlertDidClickedShare(*title);
     EXPECT_EQ(bridge_->shares - links, link ? 2 : 0);
     EXPECT_EQ(bridge_->images.size() - images, link ? 0u : 2u);
     EXPECT_FALSE(title->getHiding());
@@ -315,8 +323,8 @@ TEST_F(ControllerHooksTest, TitleAndAchievementSharesFollowTheLinkSwitchAndKeepT
 TEST_F(ControllerHooksTest, TheRankedMatchRulesLogWhoOpenedThemAndCloseWithoutALog) {
   gMgr().getSTManager()->startSendEventScheduler();
   VKButton pressed;
-  controller().rankmatchAlertDidClickedRule(&pressed);
-  controller().rankmatchAlertDidClickedRule(nullptr);
+  component<RankmatchAlertProtocal>().rankmatchAlertDidClickedRule(&pressed);
+  component<RankmatchAlertProtocal>().rankmatchAlertDidClickedRule(nullptr);
   std::vector<std::string> labels;
   for (const STEvent& event : gMgr().getSTManager()->getAllEvent()) labels.push_back(event.label.substr(event.label.find(';') + 1));
   EXPECT_EQ(labels, (std::vector<std::string>{"规则;nil;nil", "自动弹规则;nil;nil"}));
@@ -331,7 +339,7 @@ TEST_F(ControllerHooksTest, TheRankedMatchRulesLogWhoOpenedThemAndCloseWithoutAL
 }
 
 TEST_F(ControllerHooksTest, ASignUpWithoutAnAnswerEndsWithItsTimeOutToast) {
-  controller().signupRankmatch(1, 2, 3);
+  component<RankmatchAlertProtocal>().signupRankmatch(1, 2, 3);
   ASSERT_NE(controller().getLoadingRootLayer()->getChildren().size(), 0u);
   int seenAt = 0;
   for (int second = 1; second <= 20 && !seenAt; ++second) {
@@ -344,7 +352,7 @@ TEST_F(ControllerHooksTest, ASignUpWithoutAnAnswerEndsWithItsTimeOutToast) {
 
   auto ranks = std::static_pointer_cast<SilentRankmatch>(gMgr().getRankmatchManager());
   ranks->next = {false, "报名失败"};
-  controller().signupRankmatch(1, 2, 3);
+  component<RankmatchAlertProtocal>().signupRankmatch(1, 2, 3);
   const auto refused = testsupport::toastTexts(controller());
   EXPECT_EQ(refused.back(), "报名失败");
 }

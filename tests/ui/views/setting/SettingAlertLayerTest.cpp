@@ -22,6 +22,7 @@
 #include "ui/views/system/ServiceProtocolAlertLayer.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -62,7 +63,7 @@ class SettingAlertLayerTest : public fixture::SceneFixture {
   }
   AlertRootLayer& alerts() { return *app_->getController()->getAlertRootLayer(); }
   std::shared_ptr<SettingAlertLayer> open() {
-    alerts().showSettingAlertLayer(pf::Table::object());
+    SystemAlertOpeners(alerts()).showSettingAlertLayer(pf::Table::object());
     auto window = std::dynamic_pointer_cast<SettingAlertLayer>(alerts().getAlertArr().back());
     EXPECT_NE(window, nullptr);
     for (int i = 0; i < 5; ++i) step(1.0f / 60);  // the menu's cells, one a frame

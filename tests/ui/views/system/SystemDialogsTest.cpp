@@ -19,6 +19,8 @@
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
+#include "ui/views/user/AccountAlertOpeners.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -47,7 +49,7 @@ class SystemDialogsTest : public fixture::SceneFixture {
   }
   std::shared_ptr<NoticeAlertLayer> openNotice(const pf::Table& notice) {
     gMgr().getNoticeManager()->updateNoticeInfo(notice);
-    auto dialog = std::dynamic_pointer_cast<NoticeAlertLayer>(alerts().showNotice());
+    auto dialog = std::dynamic_pointer_cast<NoticeAlertLayer>(SystemAlertOpeners(alerts()).showNotice());
     EXPECT_NE(dialog, nullptr);
     return dialog;
   }
@@ -130,7 +132,7 @@ TEST_F(SystemDialogsTest, TheNoticeLooksAsDesigned) {
 // An empty text asks for one and sends nothing; the box takes 140 characters and no more.
 TEST_F(SystemDialogsTest, FeedbackNeedsAShortText) {
   controller().addComponent(std::make_unique<FeedbackAlertProtocal>());
-  auto dialog = std::dynamic_pointer_cast<FeedbackAlertLayer>(alerts().showFeedbackAlert());
+  auto dialog = std::dynamic_pointer_cast<FeedbackAlertLayer>(SystemAlertOpeners(alerts()).showFeedbackAlert());
   ASSERT_NE(dialog, nullptr);
   step(0.3f);
   dialog->submitOnClicked();
@@ -150,7 +152,7 @@ TEST_F(SystemDialogsTest, FeedbackNeedsAShortText) {
 }
 
 TEST_F(SystemDialogsTest, FeedbackLooksAsDesigned) {
-  auto dialog = std::dynamic_pointer_cast<FeedbackAlertLayer>(alerts().showFeedbackAlert());
+  auto dialog = std::dynamic_pointer_cast<FeedbackAlertLayer>(SystemAlertOpeners(alerts()).showFeedbackAlert());
   ASSERT_NE(dialog, nullptr);
   dialog->getEditBox()->setText("希望增加更多地方玩法，比如贵阳捉鸡。");
   step(0.3f);
@@ -167,7 +169,7 @@ TEST_F(SystemDialogsTest, TheTermsComeFiveLinesAFrame) {
   std::filesystem::create_directories(dir.path() / "res/txt");
   std::ofstream(dir.path() / "res/txt/SeviceProtocal.txt") << text;
   pf::FileUtils::getInstance().addSearchPath(dir.str(), true);
-  alerts().showServiceProtocolAlertLayer();
+  SystemAlertOpeners(alerts()).showServiceProtocolAlertLayer();
   auto dialog = std::dynamic_pointer_cast<ServiceProtocolAlertLayer>(alerts().getAlertArr().back());
   ASSERT_NE(dialog, nullptr);
   auto shown = [&] {
@@ -193,7 +195,7 @@ TEST_F(SystemDialogsTest, TheTermsComeFiveLinesAFrame) {
 
 // The avatar editor opens as itself on the picture it is given, slid in from the right.
 TEST_F(SystemDialogsTest, TheAvatarEditorOpensOnItsPicture) {
-  auto editor = std::dynamic_pointer_cast<UploadHeadLayer>(alerts().showUploadHead("", 1));
+  auto editor = std::dynamic_pointer_cast<UploadHeadLayer>(AccountAlertOpeners(alerts()).showUploadHead("", 1));
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->getFilePath(), UploadHeadLayer::kDefaultPicture) << "no picture: the default one";
 }

@@ -2,6 +2,7 @@
 
 #include "services/configs/ImageResConfig.h"
 #include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/ScreenShake.h"
 #include "ui/AppContext.h"
 #include "ui/uikit/SparkEffect.h"
 #include "services/utils/MsgManager.h"
@@ -29,7 +30,7 @@ void shakeScreen() {
   pf::Table params = {{"strength", 45},
                       {"time", 0.05},
                       {"offPosList", pf::Table::array({point(0.2, -0.2), point(-0.2, 0.2), point(0, 0)})}};
-  controller->shakeAction(params);
+  ScreenShake(*controller).shakeAction(params);
 }
 
 }  // namespace

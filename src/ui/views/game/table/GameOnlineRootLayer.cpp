@@ -13,6 +13,8 @@
 #include "ui/views/game/settle/OnlineSettleCell.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/game/table/GameOnlineUiLayer.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
 
 namespace mj {
 
@@ -39,7 +41,7 @@ bool GameOnlineRootLayer::showRelief() {
     toast(kReliefClaimingToast);
     return true;
   }
-  return alerts && alerts->showNetRelief();
+  return alerts && RewardAlertOpeners(*alerts).showNetRelief();
 }
 
 bool GameOnlineRootLayer::showBrokeCharge(const RoomData& /*room*/) {
@@ -47,7 +49,7 @@ bool GameOnlineRootLayer::showBrokeCharge(const RoomData& /*room*/) {
   auto alerts = getAlertRootLayer();
   if (!alerts) return false;
   if (packages->isNeedShowBrokePackage()) {
-    if (alerts->showBrokePackageAlert(0, true)) {
+    if (PackageAlertOpeners(*alerts).showBrokePackageAlert(0, true)) {
       packages->didShowBrokePackage();
       packages->setIsTodayDidShowSeatRecharge(true);
       const pf::Table row = packages->getBrokePackageAlertConfig();
@@ -73,7 +75,8 @@ bool GameOnlineRootLayer::showDownRoomCharge(const RoomData& room) {
   auto alerts = getAlertRootLayer();
   if (!goods || !alerts) return false;
   auto packages = gMgr().getPackageManager();
-  if (packages->isNeedShowDownRoomPackage() && alerts->showDownRoomPackageAlertWithGoodsData(*goods, true)) {
+  if (packages->isNeedShowDownRoomPackage() &&
+      PackageAlertOpeners(*alerts).showDownRoomPackageAlertWithGoodsData(*goods, true)) {
     packages->didShowDownRoomPackage();
     packages->setIsTodayDidShowSeatRecharge(true);
     return true;

@@ -7,7 +7,7 @@
 #include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/components/PayProtocal.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/NodeHelpers.h"
@@ -38,6 +38,8 @@
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
 #include "platform/render/Sprite.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/rankmatch/RankmatchAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -133,7 +135,7 @@ void GameOnlineUiLayer::registerListeners() {
   });
   on("responseTreasureAward", [this](const BusPayload& msg) { handleTreasureAward(msg); });
   on(EVENT_XING_YUN_PACKAGE_PAY_RESULT, [this](const BusPayload& msg) {
-    const OrderDataPtr order = ControllerBase::getOrderOf(msg);
+    const OrderDataPtr order = PayProtocal::getOrderOf(msg);
     if (order && order->getStatus() == OrderStatus::kPaySucceeded) reloadLuckyPacakgeState();
   });
   on(EVENT_RESPONSE_XING_YUN_PACKAGE_GET_AWARD, reloadLuckyOnOk);
@@ -198,7 +200,8 @@ void GameOnlineUiLayer::hideLuckyPackage() {
 void GameOnlineUiLayer::luckyPackageNodeDidClicked(LuckyPackageNode& /*node*/) {
   const pf::Table offer = gMgr().getPackageManager()->getXingYunPackageAlertInfo();
   if (offer.is_null()) return;
-  if (auto alerts = getRootLayer().getAlertRootLayer()) alerts->showXingYunPackageAlertLayer(offer, nullptr);
+  if (auto alerts = getRootLayer().getAlertRootLayer())
+    PackageAlertOpeners(*alerts).showXingYunPackageAlertLayer(offer, nullptr);
 }
 
 // ---- treasure chest ----
@@ -356,7 +359,7 @@ void GameOnlineUiLayer::rankmatchInfoOnClicked() {
   int tabId = model.is_object() ? model.value("tId", 0) : 0;
   if (!model.is_object()) tabId = profile.is_object() ? profile.value("modelId", 0) : 0;
   matches->clearRankUIData();
-  if (auto alerts = getRootLayer().getAlertRootLayer()) alerts->showRankAlert(tabId);
+  if (auto alerts = getRootLayer().getAlertRootLayer()) RankmatchAlertOpeners(*alerts).showRankAlert(tabId);
 }
 
 void GameOnlineUiLayer::handleSettleWinAnimShowing() {

@@ -34,6 +34,9 @@
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/pay/PayAlertOpeners.h"
+#include "ui/views/game/table/TableAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -261,7 +264,7 @@ void GameRootLayerBase::showBrokeOffers(const RoomData& lowest) {
 bool GameRootLayerBase::showPendingZhuanYun() {
   const pf::Table offer = gMgr().getPackageManager()->getZhuanYunPackageAlertInfo();
   if (offer.is_null()) return false;
-  if (auto alerts = getAlertRootLayer()) alerts->showZhuanYunPackageAlertLayer(offer, nullptr);
+  if (auto alerts = getAlertRootLayer()) PackageAlertOpeners(*alerts).showZhuanYunPackageAlertLayer(offer, nullptr);
   return true;
 }
 
@@ -345,7 +348,8 @@ void GameRootLayerBase::jiesuanOnClicked() {
     toast(kNoRoundSettleToast);
     return;
   }
-  if (auto alerts = getAlertRootLayer()) alerts->showRealTimeSettle(gameManager_ ? gameManager_->getModeType().value_or(0) : 0);
+  if (auto alerts = getAlertRootLayer())
+    TableAlertOpeners(*alerts).showRealTimeSettle(gameManager_ ? gameManager_->getModeType().value_or(0) : 0);
 }
 
 std::shared_ptr<GameSettingLayer> GameRootLayerBase::newSettingLayer() { return GameSettingLayer::create(); }
@@ -383,7 +387,7 @@ void GameRootLayerBase::openSurrender() {
   auto alerts = getAlertRootLayer();
   const RoomData* room = gameManager_ ? gameManager_->getRoomData() : nullptr;
   if (!alerts || !room || alerts->getAlertLayerWithId(AlertId::kXueZhanBroke)) return;
-  alerts->showSurrenderAlert(room->toTable());
+  TableAlertOpeners(*alerts).showSurrenderAlert(room->toTable());
 }
 
 void GameRootLayerBase::upRoom(const pf::Table& room, bool startNext) {
@@ -410,7 +414,7 @@ bool GameRootLayerBase::closeRelief() {
     chargeingShowRelief_ = false;
     openSurrender();
   } else if (auto alerts = getAlertRootLayer()) {
-    alerts->showGoldNotenough(room->toTable(), room->getMin() - profile->getGold());
+    PayAlertOpeners(*alerts).showGoldNotenough(room->toTable(), room->getMin() - profile->getGold());
   }
   return true;
 }

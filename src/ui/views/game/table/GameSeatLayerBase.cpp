@@ -10,6 +10,7 @@
 #include "services/configs/IdConfig.h"
 #include "services/configs/UmengConfig.h"
 #include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/components/ShareComponent.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/launcher/AppToLaunch.h"
 #include "table/games/GameManagerBase.h"
@@ -28,6 +29,7 @@
 #include "ui/views/game/settle/SeatEndLoseAlertLayer.h"
 #include "ui/views/game/settle/SeatEndTieAlertLayer.h"
 #include "ui/views/game/settle/SeatEndWinAlertLayer.h"
+#include "ui/views/game/table/SeatClaims.h"
 #include "ui/views/game/table/SeatManagerPlayerLayer.h"
 #include "ui/views/game/table/SeatPairGroupNode.h"
 #include "ui/views/game/table/SeatTingGroupNode.h"
@@ -298,7 +300,7 @@ void GameSeatLayerBase::handleOnLastAction() {
       sendMsg(EVENT_SHOW_TUTORIAL_TIPS, pf::Table{{"typeId", 2}});
     }
   }
-  tingDict_.reset();
+  winningTiles_.reset();
 }
 
 void GameSeatLayerBase::resetActionTick(SeatData& seatData, SeatActionData& action) {
@@ -384,63 +386,7 @@ BottomPlayerCardsNode* GameSeatLayerBase::getOwnSide() {
 }
 
 void GameSeatLayerBase::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu, int action) {
-  menu.hide();
-  const auto seatData = getSeatData();
-  const auto hand = getOwnHand();
-  const SeatActionDataPtr last = seatData ? seatData->getLastActionData() : nullptr;
-  if (!hand || !last) return;
-  const int self = getSelfUid();
-  if (seatData->getIsHostWithUid(self)) seatCancelHost();
-  auto* own = getOwnSide();
-  if (own) own->setSelectedCardNode(nullptr);
-  const CardDataPtr tile = last->getFirstCard();
-  const int number = last->getNumber() + 1;
-  switch (action) {
-    case MjAction::kChow: return chooseMeld(MjAction::kChow, hand->getChowArr(tile), number);
-    case MjAction::kAnGang: return chooseMeld(MjAction::kGang, hand->getGangArr(tile), number);
-    case MjAction::kDrawWin:
-      hideGroupNode();
-      return sendClaim(MjAction::kWin, nullptr, number);
-    case MjAction::kDouble: return sendClaim(MjAction::kDouble, nullptr, number);
-    case MjAction::kPeng: return sendClaim(MjAction::kPeng, hand->getPeng(tile), number);
-    case MjAction::kPass: {
-      const SeatActionDataPtr pass = SeatWillAction::createWillPass(seatData.get(), self);
-      if (pass) gMgr().getSeatManager()->requestAction(pass, number);
-      return;
-    }
-    case MjAction::kTing:
-      if (!own) return;
-      own->showTingTips();
-      pairGroupNode_->showGroup({}, nullptr, [this] {
-        if (auto* side = getOwnSide()) side->setHandCardsNormalState();
-        reopenActionMenu();
-      });
-      return;
-    default: return sendClaim(action, nullptr, number);
-  }
-}
-
-void GameSeatLayerBase::chooseMeld(int kind, const std::optional<PairDataArr>& choices, int number) {
-  if (!choices || choices->empty()) return;
-  if (choices->size() == 1) return sendClaim(kind, choices->front(), number);
-  pairGroupNode_->showGroup(
-      *choices, [this, kind, number](const PairDataPtr& pair) { sendClaim(kind, pair, number); },
-      [this] { reopenActionMenu(); });
-}
-
-void GameSeatLayerBase::reopenActionMenu() {
-  auto* own = getOwnSide();
-  const auto& hand = own ? own->getData() : nullptr;
-  if (!hand) return;
-  const auto actions = hand->getEnableActionArr();
-  if (!actions.empty()) actionMenuNode_->show(actions);
-}
-
-void GameSeatLayerBase::sendClaim(int kind, const PairDataPtr& pair, int number) {
-  const auto seatData = getSeatData();
-  if (!seatData) return;
-  const SeatActionDataPtr record = SeatWillAction::createWillAction(seatData.get(), getSelfUid(), kind, nullptr, pair);
-  if (record) gMgr().getSeatManager()->requestAction(record, number);
+  SeatClaims(*this).actionMenuNodeDidSelectedAction(menu, action);
 }
 
 void GameSeatLayerBase::hideActionMenu() {
@@ -498,48 +444,13 @@ void GameSeatLayerBase::centerNodeDidFinishedDeal() {
   if (auto seatData = getSeatData()) dealCardAnim(seatData);
 }
 
-void GameSeatLayerBase::dealCardAnim(const std::shared_ptr<SeatData>& seatData) {
-  for (const auto& hand : seatData->getPlayerCardsDataArr()) getPlayerCardsNode(hand->getDirection());
-  const int banker = seatData->getPositionWithUid(seatData->getBid()).value_or(0);
-  const int count = seatData->getPlayerCount();
-  const bool selfInSeat = seatData->getPlayerCardsDataWithUid(getSelfUid()) != nullptr;
-  const bool pause = getIsPause();
-  const auto showUid = gameManager_ ? gameManager_->getShowUid() : std::nullopt;
-  for (const auto& hand : seatData->getPlayerCardsDataArr()) {
-    const auto side = getPlayerCardsNode(hand->getDirection());
-    if (!side) continue;
-    side->setSelfInSeat(selfInSeat);
-    side->setIsPause(pause);
-    side->setShowUid(showUid);
-    int order = seatData->getPositionWithUid(hand->getUid()).value_or(0) - banker;
-    if (order < 0) order += count;
-    side->playDealAction(hand->getUIHandCardDataArr(), order);
-  }
+void GameSeatLayerBase::dealCardAnim(const std::shared_ptr<SeatData>& seatData) { deal_.dealCardAnim(seatData); }
+
+void GameSeatLayerBase::playerCardsNodeDidFinishedDealAction(PlayerCardsNodeBase& area) {
+  deal_.playerCardsNodeDidFinishedDealAction(area);
 }
 
-void GameSeatLayerBase::playerCardsNodeDidFinishedDealAction(PlayerCardsNodeBase& /*area*/) {
-  if (dealFinishedGuard_) return;
-  dealFinishedGuard_ = true;
-  NodeHelpers::performWithDelay(*this, [this] { dealFinishedGuard_ = false; }, kDealFinishedGuard);
-  dealDidFinished();
-}
-
-void GameSeatLayerBase::dealDidFinished() {
-  if (const auto seatData = getSeatData()) {
-    if (seatData->getStatus() == kSeatLack) {
-      const auto hand = getOwnHand();
-      if (hand) showLackingLayer(pf::Table{{"bestLack", hand->getBestLackCardType().value_or(0)}});
-    } else if (seatData->getStatus() == kSeatPlaying && seatData->getLastActionData()) {
-      resetActionTick(*seatData, *seatData->getLastActionData());
-    }
-    sendMsg(EVENT_START_GAMEAI);
-  } else {
-    printInfo("Warning: GameSeatLayerBase:dealDidFinished seatData == nil");
-  }
-  if (auto target = std::dynamic_pointer_cast<SeatLayerCallback>(getTarget())) {
-    target->seatLayerDidFinishedDealAction(*this);
-  }
-}
+void GameSeatLayerBase::dealDidFinished() { deal_.dealDidFinished(); }
 
 AlertRootLayer* GameSeatLayerBase::getAlertRootLayer() const {
   auto* root = dynamic_cast<SceneRootLayer*>(&rootLayer_);
@@ -576,42 +487,20 @@ void GameSeatLayerBase::lackPickerLayerDidSelected(AlertLayerBase& picker, std::
 
 // ---- winning tiles ----
 
-bool GameSeatLayerBase::getShowTingPoints() const {
-  // The points show off single play for a player wearing the item that shows them; no such item
-  // can be worn yet.
-  return false;
+void GameSeatLayerBase::handCardsNodeDidSelectedCard(BottomHandCardsNode& row, const CardNodePtr& view) {
+  winningTiles_.handCardsNodeDidSelectedCard(row, view);
 }
 
-void GameSeatLayerBase::handCardsNodeDidSelectedCard(BottomHandCardsNode& /*row*/, const CardNodePtr& view) {
-  const auto seatData = getSeatData();
-  if (!tingGroupNode_ || !seatData) {
-    printInfo("GameSeatLayerBase:handCardsNodeDidSelectedCard without a panel or a round");
-    return;
-  }
-  if (!view || !view->isShowTingMark() || !view->getCardData()) return tingGroupNode_->hideGroup();
-  if (!tingDict_) tingDict_ = seatData->getPlayerCardsTingDictWithUid(getSelfUid(), false);
-  if (!tingDict_) return tingGroupNode_->hideGroup();
-  const auto found = tingDict_->find(view->getCardData()->getId());
-  if (found == tingDict_->end()) return tingGroupNode_->hideGroup();
-  showTingGroup(found->second, getShowTingPoints(), false, seatData->getIsSingle());
-}
-
-void GameSeatLayerBase::handCardsNodeDidClickedTing(BottomHandCardsNode& /*row*/) {
-  const auto seatData = getSeatData();
-  if (!seatData) return;
-  if (isVisibleTingGroup()) return hideGroupNode();
-  const auto tiles = seatData->getPlayerCardsWaitWinArrWithUid(getSelfUid());
-  if (tiles && !tiles->empty()) showTingGroup(*tiles, getShowTingPoints(), false, seatData->getIsSingle());
+void GameSeatLayerBase::handCardsNodeDidClickedTing(BottomHandCardsNode& row) {
+  winningTiles_.handCardsNodeDidClickedTing(row);
 }
 
 void GameSeatLayerBase::showTingGroup(const std::vector<std::shared_ptr<SeatWaitWinData>>& tiles, bool showPoints,
                                       bool toggle, bool isSingle) {
-  if (!tingGroupNode_) return;
-  if (toggle && tingGroupNode_->isVisible()) return tingGroupNode_->hideGroup();
-  if (!tiles.empty()) tingGroupNode_->showGroup(tiles, showPoints, isSingle);
+  winningTiles_.showTingGroup(tiles, showPoints, toggle, isSingle);
 }
 
-bool GameSeatLayerBase::isVisibleTingGroup() const { return tingGroupNode_ && tingGroupNode_->isVisible(); }
+bool GameSeatLayerBase::isVisibleTingGroup() const { return winningTiles_.isVisibleTingGroup(); }
 
 // ---- end of the hand ----
 
@@ -682,10 +571,11 @@ std::shared_ptr<AlertLayerBase> GameSeatLayerBase::newSettleLayer(const SeatLoca
 
 void GameSeatLayerBase::settleLayerDidClickedShare(SettleLayer& /*screen*/) {
   auto* controller = getController();
-  if (!controller) return;
+  auto* share = controller ? controller->findComponent<ShareComponent>() : nullptr;
+  if (!share) return;
   auto* params = gParamsManager();
-  if (params && params->getBoolValueWithVersionCode(kConfigShareIsHasLink)) controller->shareScreenToWXWeb();
-  else controller->shareScreenToWX();
+  if (params && params->getBoolValueWithVersionCode(kConfigShareIsHasLink)) share->shareScreenToWXWeb();
+  else share->shareScreenToWX();
 }
 
 void GameSeatLayerBase::settleLayerDidClickedContinue(SettleLayer& screen) {

@@ -15,8 +15,10 @@
 #include "ui/views/game/settle/SettleLayer.h"
 #include "ui/views/game/table/SeatActionMenuNode.h"
 #include "ui/views/game/table/SeatCenterNode.h"
+#include "ui/views/game/table/SeatDeal.h"
 #include "ui/views/game/table/SeatHostNode.h"
 #include "ui/views/game/table/SeatLackPickerLayer.h"
+#include "ui/views/game/table/SeatWinningTiles.h"
 
 namespace mj {
 
@@ -45,7 +47,8 @@ struct SeatLayerCallback : public virtual ViewTarget {
 // the root layer so that they interleave with the table overlay.
 //
 // It also plays the hand: each applied action shows its word, voice, throw and timer; claim taps
-// become requests to the seat driver; the deal runs from the compass's spinner through the sides'
+// become requests to the seat driver (SeatClaims); the winning-tiles panel answers the own hand
+// (SeatWinningTiles); the deal runs from the compass's spinner through the sides'
 // deal to the first turn and the robots' start; the end of the hand lays the hands open and shows
 // the result banner and the settlement screen. Each rule variant derives its own layer and answers
 // its game type.
@@ -63,7 +66,6 @@ class GameSeatLayerBase : public LayerBase,
   static constexpr float kReloadDelay = 1.0f / 30;
   static constexpr float kTickOverDelay = 0.2f;     // own timeout to the tick-over announcement
   static constexpr float kNohostDelay = 0.5f;       // cancel auto-play while holding a drawn tile
-  static constexpr float kDealFinishedGuard = 2;    // later deal-finished reports are ignored
   static constexpr float kSettleShowDelay = 1.8f;   // banner shown to working out its play delay
   static constexpr float kLeastPlayDelay = 0.2f;
   static constexpr float kCenterAboveMiddle = 60;
@@ -97,7 +99,7 @@ class GameSeatLayerBase : public LayerBase,
   int getPlayerCount() const;
   bool getIsExited() const { return exited_; }
   bool getIsOutCardAnimating() const { return outCardAnimating_; }
-  bool getIsDealFinishedGuard() const { return dealFinishedGuard_; }
+  bool getIsDealFinishedGuard() const { return deal_.getIsDealFinishedGuard(); }
   int getImmediateReloadCount() const { return immediateReloads_; }
   const SeatActionDataPtr& getLastOutActionData() const { return lastOutActionData_; }
 
@@ -107,6 +109,9 @@ class GameSeatLayerBase : public LayerBase,
   const std::shared_ptr<SeatTingGroupNode>& getTingGroupNode() const { return tingGroupNode_; }
   const std::shared_ptr<SeatHostNode>& getHostNode() const { return hostNode_; }
   const std::shared_ptr<SeatManagerPlayerLayer>& getManagerPlayerLayer() const { return managerPlayerLayer_; }
+  // The own side's view (none before it is made) and the own hand in the round.
+  BottomPlayerCardsNode* getOwnSide();
+  std::shared_ptr<SeatPlayerCardsData> getOwnHand() const;
 
   // A reload request from the root layer; `isDealing` for the reload that starts a deal.
   void reloadData(bool isDealing);
@@ -206,22 +211,14 @@ class GameSeatLayerBase : public LayerBase,
     return addSide(PlayerCardsNodeBase::create<Side>(), HandNodeBase::create<Hand>(HandNodeBase::Options{.id = 1}));
   }
   // A tile with a ting mark has been selected since the last table action.
-  bool hasTingDict() const { return tingDict_.has_value(); }
+  bool hasTingDict() const { return winningTiles_.hasTingDict(); }
 
  private:
   std::shared_ptr<PlayerCardsNodeBase> addSide(std::shared_ptr<PlayerCardsNodeBase> side, std::shared_ptr<HandNodeBase> hand);
   void initChildren();
   // The auto-play bar as the round says: shown while the own seat is played for.
   void updateHostNode(const std::shared_ptr<SeatData>& seatData);
-  BottomPlayerCardsNode* getOwnSide();
-  std::shared_ptr<SeatPlayerCardsData> getOwnHand() const;
-  // Sends a claim of the own seat built from the round; nothing when it cannot be built.
-  void sendClaim(int kind, const PairDataPtr& pair, int number);
-  // The panel's melds for a chow or kong claim: one goes out at once, more open the panel.
-  void chooseMeld(int kind, const std::optional<PairDataArr>& choices, int number);
-  void reopenActionMenu();
   ControllerBase* getController() const;
-  bool getShowTingPoints() const;
   ViewTargetPtr self();
 
   pf::Node& rootLayer_;
@@ -232,10 +229,13 @@ class GameSeatLayerBase : public LayerBase,
   std::map<int, std::shared_ptr<PlayerCardsNodeBase>> sides_;
   bool exited_ = false;
   bool outCardAnimating_ = false;
-  bool dealFinishedGuard_ = false;
   int immediateReloads_ = 0;
   SeatActionDataPtr lastOutActionData_;
-  std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> tingDict_;
+  SeatWinningTiles winningTiles_{*this};
+  SeatDeal deal_{*this};
+
+  // The end of the deal starts the first turn's timer, a step of an applied action.
+  friend class SeatDeal;
 
   std::shared_ptr<SeatCenterNode> centerNode_;
   std::shared_ptr<SeatActionMenuNode> actionMenuNode_;

@@ -9,6 +9,7 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/game/settle/SingleSettleCell.h"
 #include "ui/views/game/table/GameSingleUiLayer.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
 
 namespace mj {
 
@@ -25,7 +26,7 @@ bool GameSingleRootLayer::showRelief() {
   if (!gMgr().getReliefManager()->checkSingleRelief()) return false;
   auto alerts = getAlertRootLayer();
   if (!alerts) return false;
-  return alerts->getAlertLayerWithId(AlertId::kBeanRelief) || alerts->showSingleRelief();
+  return alerts->getAlertLayerWithId(AlertId::kBeanRelief) || RewardAlertOpeners(*alerts).showSingleRelief();
 }
 
 bool GameSingleRootLayer::showBrokeCharge(const RoomData& /*room*/) {

@@ -6,6 +6,7 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/game/table/GameSingleStartMenuNode.h"
+#include "ui/views/package/PackageAlertOpeners.h"
 
 namespace mj {
 
@@ -38,7 +39,7 @@ void GameSingleUiLayer::reloadData(bool needDeal) {
 void GameSingleUiLayer::kehupaiOnClicked() { showOwnTingGroup(false, true); }
 
 void GameSingleUiLayer::beanPackageNodeDidClicked(BeanPackageNode& /*node*/) {
-  if (auto alerts = getRootLayer().getAlertRootLayer()) alerts->showBeanPackageAlert();
+  if (auto alerts = getRootLayer().getAlertRootLayer()) PackageAlertOpeners(*alerts).showBeanPackageAlert();
 }
 
 }  // namespace mj

@@ -32,6 +32,7 @@
 #include "platform/engine/AnimationCache.h"
 #include "platform/engine/Director.h"
 #include "platform/render/Sprite.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -344,7 +345,8 @@ void GameUiLayerBase::showRulesAlertLayer() {
   const RoomData* room = gameManager_ ? gameManager_->getRoomData() : nullptr;
   const int gameType = room ? room->getGameType() : 1;
   const bool hasSpecialRules = gMgr().getRuleManager()->getRuleContentTabDataArrById(gameType).size() == 4;
-  if (auto alerts = rootLayer_.getAlertRootLayer()) alerts->showRulesAlertLayer({{"markTabId", gameType}, {"subId", hasSpecialRules ? 3 : 1}});
+  if (auto alerts = rootLayer_.getAlertRootLayer())
+    SystemAlertOpeners(*alerts).showRulesAlertLayer({{"markTabId", gameType}, {"subId", hasSpecialRules ? 3 : 1}});
 }
 
 // ---- table chat ----

@@ -15,6 +15,7 @@
 #include "ui/views/game/table/ModeTableFixture.h"
 #include "ui/views/game/table/TableFixture.h"
 #include "support/Screenshot.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
 
 namespace mj::tabletest {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(ModeTableScreenshotTest, TheSingleTableShowsItsButtonsAndTheBeanRelief) {
   tap(*overlay.getKehupaiButton());
   step(0.05f);
   EXPECT_TRUE(root().getSeatLayer()->isVisibleTingGroup()) << "the button shows the winnable tiles";
-  ModeTableFixture::screen().getAlertRootLayer()->showSingleRelief();
+  RewardAlertOpeners(*ModeTableFixture::screen().getAlertRootLayer()).showSingleRelief();
   settle();
   EXPECT_EQ(dialogs(), std::vector<int>{AlertId::kBeanRelief});
   testsupport::screenshot("table_single_buttons_relief");

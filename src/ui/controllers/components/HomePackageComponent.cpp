@@ -1,5 +1,5 @@
-// The home screen's gift-package offers and its storage box: when the offers may count down, the
-// dialogs of fired offers, and the package button with its board.
+#include "ui/controllers/components/HomePackageComponent.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -16,6 +16,7 @@
 #include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKTime.h"
+#include "ui/views/package/PackageAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -52,36 +53,33 @@ pf::Vec2 centreOf(const pf::Node& node) {
 
 }  // namespace
 
-void HomeController::registerPackageEvents() {
-  auto on = [this](const char* name, void (HomeController::*handler)(const BusPayload&)) {
-    regMsg(this, [this, handler](const std::string&, const BusPayload& payload) { (this->*handler)(payload); }, name);
-  };
-  on(EVENT_RESPONSE_KUANG_HUAN_PACKAGE_TRIGGER, &HomeController::handleKuangHuanPackageTrigger);
-  on(EVENT_RESPONSE_XIAN_LIANG_PACKAGE_TRIGGER, &HomeController::handleXianLiangPackageTrigger);
-  on(EVENT_HONG_FU_BAO_XIANG_PACKAGE_TRIGGER, &HomeController::handleHongFuBaoXiangPackageTrigger);
-  on(EVENT_FU_DAI_PACKAGE_TRIGGER, &HomeController::handleFuDaiPackageTrigger);
-  on(EVENT_UI_DID_PUSH_ALERT, &HomeController::handleUiDidPushAlert);
-  on(EVENT_UI_CLOSE_ALL_ALERT, &HomeController::handleUiCloseAllAlert);
-  on(EVENT_RESPONSE_GET_PACKAGE_CONDITIONS, &HomeController::handleGetPackageConditions);
+void HomePackageComponent::initEventListener() {
+  regHandler(EVENT_RESPONSE_KUANG_HUAN_PACKAGE_TRIGGER, &HomePackageComponent::handleKuangHuanPackageTrigger);
+  regHandler(EVENT_RESPONSE_XIAN_LIANG_PACKAGE_TRIGGER, &HomePackageComponent::handleXianLiangPackageTrigger);
+  regHandler(EVENT_HONG_FU_BAO_XIANG_PACKAGE_TRIGGER, &HomePackageComponent::handleHongFuBaoXiangPackageTrigger);
+  regHandler(EVENT_FU_DAI_PACKAGE_TRIGGER, &HomePackageComponent::handleFuDaiPackageTrigger);
+  regHandler(EVENT_UI_DID_PUSH_ALERT, &HomePackageComponent::handleUiDidPushAlert);
+  regHandler(EVENT_UI_CLOSE_ALL_ALERT, &HomePackageComponent::handleUiCloseAllAlert);
+  regHandler(EVENT_RESPONSE_GET_PACKAGE_CONDITIONS, &HomePackageComponent::handleGetPackageConditions);
   for (const char* name : {EVENT_RESPONSE_COMMON_GET_INFO, EVENT_UPDATE_STORAGE_INFO,
                            EVENT_RESPONSE_JUBAOPEN_GET_AWARD_INFO, EVENT_RESPONSE_HUIGUI_GET_AWARD_INFO}) {
-    on(name, &HomeController::handleCommonGetInfo);
+    regHandler(name, &HomePackageComponent::handleCommonGetInfo);
   }
 }
 
-bool HomeController::isGuideShown() const {
-  const auto guides = getGuideRootLayer();
+bool HomePackageComponent::isGuideShown() const {
+  const auto guides = home_.getGuideRootLayer();
   return guides && guides->getGuideLayer();
 }
 
-void HomeController::startPackageTimers() {
+void HomePackageComponent::startPackageTimers() {
   auto packages = gMgr().getPackageManager();
   packages->startTickKuangHuanPackageTime();
   packages->startTickXianLiangPackageTime();
   packages->startTickHongFuBaoXiangPackageTime();
 }
 
-void HomeController::stopPackageTimers() {
+void HomePackageComponent::stopPackageTimers() {
   auto packages = gMgr().getPackageManager();
   packages->stopTickKuangHuanPackageTime();
   packages->stopTickXianLiangPackageTime();
@@ -89,7 +87,7 @@ void HomeController::stopPackageTimers() {
   packages->stopTickHongFuBaoXiangPackageTime();
 }
 
-void HomeController::handleUiDidPushAlert(const BusPayload& event) {
+void HomePackageComponent::handleUiDidPushAlert(const BusPayload& event) {
   const auto* alert = event.getObject<AlertLayerBasePtr>();
   if (!alert || !*alert) return;
   const std::string name = alertClassName(**alert);
@@ -98,76 +96,80 @@ void HomeController::handleUiDidPushAlert(const BusPayload& event) {
   else stopPackageTimers();
 }
 
-void HomeController::handleUiCloseAllAlert(const BusPayload&) {
+void HomePackageComponent::handleUiCloseAllAlert(const BusPayload&) {
   if (!isGuideShown()) startPackageTimers();
 }
 
-void HomeController::handleGetPackageConditions(const BusPayload&) {
-  const auto alerts = getAlertRootLayer();
+void HomePackageComponent::handleGetPackageConditions(const BusPayload&) {
+  const auto alerts = home_.getAlertRootLayer();
   if (isGuideShown() || (alerts && alerts->isExistsAlert())) return;
   startPackageTimers();
 }
 
-void HomeController::handleCommonGetInfo(const BusPayload&) { reloadPackageBtn(); }
+void HomePackageComponent::handleCommonGetInfo(const BusPayload&) { reloadPackageBtn(); }
 
-void HomeController::openTriggeredOffer(const BusPayload& event, const pf::Table& row, bool limited) {
+void HomePackageComponent::openTriggeredOffer(const BusPayload& event, const pf::Table& row, bool limited) {
   const pf::Table& answer = event.data;
   if (!answer.is_object() || answer.value("code", 0) != NetCode::OK) return;
   const pf::Table data = answer.value("data", pf::Table());
   if (!data.is_object()) return;
   const auto goods = goodsOfRow(row);
-  const auto alerts = getAlertRootLayer();
+  const auto alerts = home_.getAlertRootLayer();
   if (!goods || !alerts) return;
   const pf::Table record{{"alertInfo", row}, {"endTimestamp", data.value("endTimestamp", pf::Table())}};
-  if (limited) alerts->showXianLiangPackageAlertLayer(record, goods, true);
-  else alerts->showKuangHuanPackageAlertLayer(record, goods, true);
+  if (limited)
+    PackageAlertOpeners(*alerts).showXianLiangPackageAlertLayer(record, goods, true);
+  else
+    PackageAlertOpeners(*alerts).showKuangHuanPackageAlertLayer(record, goods, true);
 }
 
-void HomeController::handleKuangHuanPackageTrigger(const BusPayload& event) {
+void HomePackageComponent::handleKuangHuanPackageTrigger(const BusPayload& event) {
   openTriggeredOffer(event, gMgr().getPackageManager()->getKuangHuanPackageAlertInfo(), false);
 }
 
-void HomeController::handleXianLiangPackageTrigger(const BusPayload& event) {
+void HomePackageComponent::handleXianLiangPackageTrigger(const BusPayload& event) {
   openTriggeredOffer(event, gMgr().getPackageManager()->getXianLiangPackageAlertInfo(), true);
 }
 
 // The event carries the goods as an object, or the row names them by its goods id.
-void HomeController::openClientOffer(const BusPayload& event, bool chest) {
+void HomePackageComponent::openClientOffer(const BusPayload& event, bool chest) {
   const pf::Table row = event.data.is_object() ? event.data.value("alertInfo", pf::Table()) : pf::Table();
-  const auto alerts = getAlertRootLayer();
+  const auto alerts = home_.getAlertRootLayer();
   if (row.is_null() || !alerts) return;
   std::shared_ptr<const GoodsData> goods;
   if (const auto* carried = event.getObject<std::shared_ptr<const GoodsData>>()) goods = *carried;
   else if (const auto* mutableGoods = event.getObject<std::shared_ptr<GoodsData>>()) goods = *mutableGoods;
   if (!goods) goods = goodsOfRow(row);
   const pf::Table record{{"alertInfo", row}};
-  if (chest) alerts->showHongFuBaoXiangPackageAlertLayer(record, goods);
-  else alerts->showFuDaiPackageAlertLayer(record, goods);
+  if (chest)
+    PackageAlertOpeners(*alerts).showHongFuBaoXiangPackageAlertLayer(record, goods);
+  else
+    PackageAlertOpeners(*alerts).showFuDaiPackageAlertLayer(record, goods);
 }
 
-void HomeController::handleHongFuBaoXiangPackageTrigger(const BusPayload& event) { openClientOffer(event, true); }
-void HomeController::handleFuDaiPackageTrigger(const BusPayload& event) { openClientOffer(event, false); }
+void HomePackageComponent::handleHongFuBaoXiangPackageTrigger(const BusPayload& event) { openClientOffer(event, true); }
+void HomePackageComponent::handleFuDaiPackageTrigger(const BusPayload& event) { openClientOffer(event, false); }
 
-pf::Table HomeController::storageRecord() {
+pf::Table HomePackageComponent::storageRecord() {
   auto packages = gMgr().getPackageManager();
   return {{"info", packages->getStorageInfo()},
           {"totalRedPoint", packages->getTotalRedPoint()},
           {"redPointData", packages->getStorageRedPointData()}};
 }
 
-void HomeController::reloadPackageBtn() {
-  if (auto root = getHomeRootLayer()) root->reloadPackageBtn(storageRecord());
+void HomePackageComponent::reloadPackageBtn() {
+  if (auto root = home_.getHomeRootLayer()) root->reloadPackageBtn(storageRecord());
 }
 
-void HomeController::homePackageCountDownFinish(HomePackageNode&) { reloadPackageBtn(); }
+void HomePackageComponent::homePackageCountDownFinish(HomePackageNode&) { reloadPackageBtn(); }
 
 // The tap may come from the menu's button or from the storage-box guide's copy of it; the
 // countdown and the board belong to the menu's button.
-void HomeController::homeMenuPackageOnClicked(pf::Node&, VKButton& tapped) {
-  if (!checkNetword()) return;
+void HomePackageComponent::homeMenuPackageOnClicked(pf::Node&, VKButton& tapped) {
+  if (!home_.checkNetword()) return;
   auto packages = gMgr().getPackageManager();
   auto* button = dynamic_cast<HomePackageNode*>(&tapped);
-  const auto menu = getHomeMenu();
+  const auto menu = home_.getHomeMenu();
   if (!button && menu) button = menu->getPackageButton().get();
   const pf::Table redPoints = packages->getStorageRedPointData();
   const bool hasRedPoints = redPoints.is_object() && !redPoints.empty();
@@ -184,11 +186,11 @@ void HomeController::homeMenuPackageOnClicked(pf::Node&, VKButton& tapped) {
   if (entries.size() == 1) {
     const pf::Table& entry = entries.front();
     if (const auto kind = kindOf(entry)) packages->removeStorageGuideId(*kind);
-    if (auto alerts = getAlertRootLayer()) alerts->showPackageAlertById(entry, false);
+    if (auto alerts = home_.getAlertRootLayer()) PackageAlertOpeners(*alerts).showPackageAlertById(entry, false);
     reloadPackageBtn();
     return;
   }
-  auto root = getHomeRootLayer();
+  auto root = home_.getHomeRootLayer();
   if (!button || !root) return;
   button->showUI(false);
   const pf::Vec2 centre = centreOf(*button);
@@ -197,19 +199,14 @@ void HomeController::homeMenuPackageOnClicked(pf::Node&, VKButton& tapped) {
                                {"redPointData", redPoints}});
 }
 
-void HomeController::homePackageBoardOnClickd(HomePackageBoardNode&, HomePackageIconNode& icon) {
+void HomePackageComponent::homePackageBoardOnClickd(HomePackageBoardNode&, HomePackageIconNode& icon) {
   if (const auto kind = kindOf(icon.getData())) gMgr().getPackageManager()->removeStorageGuideId(*kind);
   reloadPackageBtn();
 }
 
-void HomeController::homePackageBoardLayerDidClosed(HomePackageBoardLayer&) {
-  showStartAlert();
-  if (auto root = getHomeRootLayer()) root->showPackageUI(true, storageRecord());
-}
-
-void HomeController::onExitTransitionStart() {
-  ControllerBase::onExitTransitionStart();
-  stopPackageTimers();
+void HomePackageComponent::homePackageBoardLayerDidClosed(HomePackageBoardLayer&) {
+  home_.showStartAlert();
+  if (auto root = home_.getHomeRootLayer()) root->showPackageUI(true, storageRecord());
 }
 
 }  // namespace mj

@@ -1,4 +1,5 @@
-// The home screen's start-up dialog chain and the close hooks that run it again.
+#include "ui/controllers/HomeStartAlerts.h"
+
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/PackageIdConfig.h"
@@ -17,6 +18,12 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
+#include "ui/views/hongbao/HongBaoAlertOpeners.h"
+#include "ui/views/bag/ItemAlertOpeners.h"
+#include "ui/views/system/MigrationAlertOpeners.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 
@@ -42,39 +49,44 @@ bool isGuest() {
 
 }  // namespace
 
-Result HomeController::showStartAlert() {
+Result HomeStartAlerts::showStartAlert() {
   if (Result result = autoShowQianyi()) return result;
   if (!isLogin()) {
     gMgr().getActivityManager()->setOpenActivityId(std::nullopt);
     return false;
   }
-  if (getAlertCount() > 0) return false;
-  using Step = Result (HomeController::*)();
+  if (home_.getAlertCount() > 0) return false;
+  using Step = Result (HomeStartAlerts::*)();
   static constexpr Step kSteps[] = {
-      &HomeController::autoShowRedSign,        &HomeController::autoShowGuide,
-      &HomeController::autoShowHuiGui,         &HomeController::autoShowNotice,
-      &HomeController::autoShowNewbieSign,     &HomeController::autoShowActivity,
-      &HomeController::autoShowStorageGuide,   &HomeController::autoShowRelief,
-      &HomeController::autoShowEquipRemainDay, &HomeController::autoShowAd,
-      &HomeController::autoShowRechargePackage, &HomeController::autoShowFiveDaysPackage,
-      &HomeController::autoShowCustomizedSign};
+      &HomeStartAlerts::autoShowRedSign,        &HomeStartAlerts::autoShowGuide,
+      &HomeStartAlerts::autoShowHuiGui,         &HomeStartAlerts::autoShowNotice,
+      &HomeStartAlerts::autoShowNewbieSign,     &HomeStartAlerts::autoShowActivity,
+      &HomeStartAlerts::autoShowStorageGuide,   &HomeStartAlerts::autoShowRelief,
+      &HomeStartAlerts::autoShowEquipRemainDay, &HomeStartAlerts::autoShowAd,
+      &HomeStartAlerts::autoShowRechargePackage, &HomeStartAlerts::autoShowFiveDaysPackage,
+      &HomeStartAlerts::autoShowCustomizedSign};
   for (Step step : kSteps) {
     if (Result result = (this->*step)()) return result;
   }
   return std::nullopt;
 }
 
-Result HomeController::autoShowQianyi() {
+Result HomeStartAlerts::autoShowQianyi() {
   auto migration = gMgr().getCustomizedManager();
   if (!migration->getDidGetQianyi()) return false;
   const auto [show, kind] = migration->getDidShowQianyi() ? std::pair<bool, int>{false, 0} : migration->getNeedShowAlert();
   if (show && kind >= 1 && kind <= 3) {
     if (kind == 3 && !isLogin()) return false;
     const bool forced = migration->getQianyiIsForce().value_or(false);
-    if (auto alerts = getAlertRootLayer()) {
-      if (kind == 1) alerts->showQianyiTipUpdateAlert(migration->getQianyiTipUpdateMsg().value_or(""), forced);
-      if (kind == 2) alerts->showQianyiForceUpdateAlert(migration->getQianyiForceUpdateMsg().value_or(""), forced);
-      if (kind == 3) alerts->showQianyiGetAwardAlert(migration->getQianyiGetAwardMsg().value_or(""));
+    if (auto alerts = home_.getAlertRootLayer()) {
+      if (kind == 1)
+        MigrationAlertOpeners(*alerts).showQianyiTipUpdateAlert(migration->getQianyiTipUpdateMsg().value_or(""),
+                                                                forced);
+      if (kind == 2)
+        MigrationAlertOpeners(*alerts).showQianyiForceUpdateAlert(migration->getQianyiForceUpdateMsg().value_or(""),
+                                                                  forced);
+      if (kind == 3)
+        MigrationAlertOpeners(*alerts).showQianyiGetAwardAlert(migration->getQianyiGetAwardMsg().value_or(""));
     }
     migration->setDidShowQianyi(true);
     return true;
@@ -83,29 +95,29 @@ Result HomeController::autoShowQianyi() {
   return std::nullopt;
 }
 
-Result HomeController::autoShowRedSign() {
+Result HomeStartAlerts::autoShowRedSign() {
   auto sign = gMgr().getSignManager();
   if (sign->getGuestLingQuHongBaoDidRefuseLogin() && isGuest()) return std::nullopt;
   if (!sign->getIsDidGetSignInfo()) return false;
   if (!sign->hasSevenDayHongBaoSign()) return std::nullopt;
-  auto menu = getHomeMenu();
+  auto menu = home_.getHomeMenu();
   VKButtonPtr button = menu ? menu->getHongBaoButton() : nullptr;
   // Without the menu's red-envelope button the envelope has nowhere to fly: the later dialogs go on.
   if (!button) return std::nullopt;
   const pf::Vec2 flyPos = button->convertToWorldSpace(pf::Vec2(50, 30));
-  if (auto alerts = getAlertRootLayer()) {
-    alerts->showShouQiHongBaoAnimAlertLayer(
+  if (auto alerts = home_.getAlertRootLayer()) {
+    HongBaoAlertOpeners(*alerts).showShouQiHongBaoAnimAlertLayer(
         {{"isDouble", sign->todayIsDoubleHongBaoSign()}, {"flyPos", {{"x", flyPos.x}, {"y", flyPos.y}}}});
   }
   return true;
 }
 
-Result HomeController::autoShowGuide() {
-  auto menu = getHomeMenu();
-  auto guides = getGuideRootLayer();
-  if (menu && isGuide_) {
+Result HomeStartAlerts::autoShowGuide() {
+  auto menu = home_.getHomeMenu();
+  auto guides = home_.getGuideRootLayer();
+  if (menu && home_.getIsGuide()) {
     if (guides && guides->getExecuteingGuideId() == 1 && !menu->isPlayHallFlayOutDone()) return false;
-    isGuide_ = false;
+    home_.setIsGuide(false);
     menu->executeGuide(0);
     return false;
   }
@@ -113,59 +125,61 @@ Result HomeController::autoShowGuide() {
   return std::nullopt;
 }
 
-Result HomeController::autoShowHuiGui() {
+Result HomeStartAlerts::autoShowHuiGui() {
   auto packages = gMgr().getPackageManager();
   pf::Table info = packages->getHuiGuiInfo();
   if (!info.is_object() || info.value("isTrigge", pf::Table()) != 1) return std::nullopt;
   info["isTrigge"] = 0;
   packages->setHuiGuiInfo(info);
-  if (auto alerts = getAlertRootLayer()) alerts->showPackageReturnAlertLayer(info);
+  if (auto alerts = home_.getAlertRootLayer()) PackageAlertOpeners(*alerts).showPackageReturnAlertLayer(info);
   return true;
 }
 
-Result HomeController::autoShowNotice() {
+Result HomeStartAlerts::autoShowNotice() {
   auto notices = gMgr().getNoticeManager();
   if (!notices->getDidGetNotice()) return false;
   if (notices->getDidShowNotice()) return std::nullopt;
   notices->didShowNotice();
-  auto alerts = getAlertRootLayer();
-  if (!alerts || !alerts->showNotice()) return std::nullopt;
+  auto alerts = home_.getAlertRootLayer();
+  if (!alerts || !SystemAlertOpeners(*alerts).showNotice()) return std::nullopt;
   if (STManager* st = gVKSTMgr()) st->stLEShowNoticeAlert();
   return true;
 }
 
-Result HomeController::autoShowNewbieSign() {
+Result HomeStartAlerts::autoShowNewbieSign() {
   auto sign = gMgr().getSignManager();
   if (sign->getIsDidAutoShow()) return std::nullopt;
   if (!sign->getIsDidGetSignInfo()) return false;
   if (sign->getSignType() != SignManager::kNewbieSignType || sign->getTodayIsSigned()) return std::nullopt;
   sign->setIsDidAutoShow(true);
-  if (auto alerts = getAlertRootLayer()) alerts->showNewbieSignAlert();
+  if (auto alerts = home_.getAlertRootLayer()) SystemAlertOpeners(*alerts).showNewbieSignAlert();
   return true;
 }
 
-bool HomeController::reopenActivityTab() {
+bool HomeStartAlerts::reopenActivityTab() {
   auto activities = gMgr().getActivityManager();
   const std::optional<int> tab = activities->getOpenActivityId();
   if (!tab) return false;
   activities->requestActivityList(ownUid());
-  if (auto alerts = getAlertRootLayer()) alerts->showActivityAlert(false, true, {{"tabId", *tab}});
+  if (auto alerts = home_.getAlertRootLayer())
+    SystemAlertOpeners(*alerts).showActivityAlert(false, true, {{"tabId", *tab}});
   activities->setOpenActivityId(std::nullopt);
   return true;
 }
 
-Result HomeController::autoShowActivity() {
+Result HomeStartAlerts::autoShowActivity() {
   if (gMgr().getActivityManager()->isPopupActivityAlert()) {
-    if (auto alerts = getAlertRootLayer()) alerts->showActivityAlert(true, true, pf::Table::object());
+    if (auto alerts = home_.getAlertRootLayer())
+      SystemAlertOpeners(*alerts).showActivityAlert(true, true, pf::Table::object());
     return true;
   }
   if (reopenActivityTab()) return true;
   return std::nullopt;
 }
 
-Result HomeController::autoShowStorageGuide() { return showStorageGuide() ? Result(true) : std::nullopt; }
+Result HomeStartAlerts::autoShowStorageGuide() { return showStorageGuide() ? Result(true) : std::nullopt; }
 
-bool HomeController::showStorageGuide() {
+bool HomeStartAlerts::showStorageGuide() {
   auto packages = gMgr().getPackageManager();
   const auto pending = packages->getStorageGuideId();
   if (!pending || pending->entry.is_null()) return false;
@@ -174,18 +188,18 @@ bool HomeController::showStorageGuide() {
     const pf::Table id = candidate.value("id", pf::Table());
     if ((id.is_string() ? id.get<std::string>() : id.dump()) == pending->kind) row = candidate;
   }
-  auto guides = getGuideRootLayer();
+  auto guides = home_.getGuideRootLayer();
   if (row.is_null() || !guides) return false;
   PackageGuideParams params;
   params.info = pending->entry;
   params.totalRedPoint = packages->getTotalRedPoint();
-  params.callback = [this](pf::Node& layer, VKButton& button) { homeMenuPackageOnClicked(layer, button); };
+  params.callback = [this](pf::Node& layer, VKButton& button) { home_.homeMenuPackageOnClicked(layer, button); };
   params.packageConfig = row;
   params.guideConifg = packages->getStorageGuideConifg();
   return guides->checkPackageStorage(params);
 }
 
-Result HomeController::autoShowRelief() {
+Result HomeStartAlerts::autoShowRelief() {
   auto users = gMgr().getUserManager();
   const auto& record = users->getUserData();
   if (!record) return false;
@@ -194,18 +208,18 @@ Result HomeController::autoShowRelief() {
   // Relief is offered at most once a run, decided by the gold of this first look.
   relief->setCheckedRelief(true);
   if (users->getGold().value_or(record->getGold()) >= kReliefGoldBound || !relief->checkNetRelief()) return std::nullopt;
-  if (auto alerts = getAlertRootLayer()) alerts->showNetRelief();
+  if (auto alerts = home_.getAlertRootLayer()) RewardAlertOpeners(*alerts).showNetRelief();
   return true;
 }
 
-Result HomeController::autoShowEquipRemainDay() {
+Result HomeStartAlerts::autoShowEquipRemainDay() {
   auto bag = gMgr().getBagManager();
   if (!bag->getDidInitEquip() || !bag->getDidInitBag()) return false;
   const auto report = bag->getOverShowItemsInfo();
   if (!report) return std::nullopt;
-  auto alerts = getAlertRootLayer();
+  auto alerts = home_.getAlertRootLayer();
   if (report->kind == 0) {
-    if (alerts) alerts->showItemTimeOver(report->items);
+    if (alerts) ItemAlertOpeners(*alerts).showItemTimeOver(report->items);
     return true;
   }
   bool remind = false;
@@ -218,35 +232,36 @@ Result HomeController::autoShowEquipRemainDay() {
   }
   if (!remind) return std::nullopt;
   bag->setDidShowOverItemsAlert(true);
-  if (alerts) alerts->showItemTimeShow(report->items);
+  if (alerts) ItemAlertOpeners(*alerts).showItemTimeShow(report->items);
   return true;
 }
 
-Result HomeController::autoShowAd() {
+Result HomeStartAlerts::autoShowAd() {
   auto ads = gMgr().getAdManager();
   if (ads->getIsDidShowAd()) return std::nullopt;
   ads->setIsDidShowAd(true);
   const pf::Table offer = ads->getCurrentAdData();
-  auto alerts = getAlertRootLayer();
-  if (offer.is_null() || !alerts || !alerts->showAdAlert(offer)) return std::nullopt;
+  auto alerts = home_.getAlertRootLayer();
+  if (offer.is_null() || !alerts || !SystemAlertOpeners(*alerts).showAdAlert(offer)) return std::nullopt;
   ads->didShowAd();
   return true;
 }
 
-Result HomeController::autoShowRechargePackage() {
+Result HomeStartAlerts::autoShowRechargePackage() {
   auto packages = gMgr().getPackageManager();
   if (!packages->checkRechargePackage()) return std::nullopt;
   packages->setIsDidAtSeatRefusedBrokeRecharge(false);
   gMgr().getActivityManager()->requestActivityList(ownUid());
-  if (auto alerts = getAlertRootLayer()) alerts->showActivityAlert(true, true, {{"tabId", kFirstChargeTab}});
+  if (auto alerts = home_.getAlertRootLayer())
+    SystemAlertOpeners(*alerts).showActivityAlert(true, true, {{"tabId", kFirstChargeTab}});
   return true;
 }
 
-Result HomeController::autoShowFiveDaysPackage() {
+Result HomeStartAlerts::autoShowFiveDaysPackage() {
   auto packages = gMgr().getPackageManager();
-  auto alerts = getAlertRootLayer();
+  auto alerts = home_.getAlertRootLayer();
   if (!packages->isNeedShowFiveDaysPackage() || !alerts) return std::nullopt;
-  AlertLayerBasePtr dialog = alerts->showFiveDaysPackageAlert(0, true);
+  AlertLayerBasePtr dialog = PackageAlertOpeners(*alerts).showFiveDaysPackageAlert(0, true);
   if (!dialog) return std::nullopt;
   packages->didShowFiveDaysPackage();
   if (auto* offer = dynamic_cast<StandInAlertLayer*>(dialog.get()); offer && offer->getGoodsData()) {
@@ -255,7 +270,7 @@ Result HomeController::autoShowFiveDaysPackage() {
   return true;
 }
 
-Result HomeController::autoShowCustomizedSign() {
+Result HomeStartAlerts::autoShowCustomizedSign() {
   auto customized = gMgr().getCustomizedManager();
   if (!customized->getNeedAutoShow()) return std::nullopt;
   const CustomizedSignDataPtr& data = customized->getCustomizedSignData();
@@ -263,57 +278,18 @@ Result HomeController::autoShowCustomizedSign() {
   if (customized->checkUpdate()) return false;
   if (data->getEnableAward() != true) return std::nullopt;
   if (customized->getIsLaunchFromCenter()) {
-    if (auto root = getHomeRootLayer()) root->showCustomizedSignAwardAlert(true);
+    if (auto root = home_.getHomeRootLayer()) root->showCustomizedSignAwardAlert(true);
     return true;
   }
   if (!didShowCustomizedToast_) {
     didShowCustomizedToast_ = true;
     const pf::Table config = CustomizedManager::getConfig();
     const pf::Table toast = config.is_object() ? config.value("toast1", pf::Table()) : pf::Table();
-    if (toast.is_string() && !toast.get<std::string>().empty()) addToast(toast.get<std::string>(), kCustomizedToastSeconds);
+    if (toast.is_string() && !toast.get<std::string>().empty()) {
+      home_.addToast(toast.get<std::string>(), kCustomizedToastSeconds);
+    }
   }
   return std::nullopt;
-}
-
-void HomeController::showStartAlertUnlessProfileOpen() {
-  auto alerts = getAlertRootLayer();
-  if (alerts && alerts->getAlertLayerWithId(AlertId::kDetailedInfoAlertLayer)) return;
-  showStartAlert();
-}
-
-void HomeController::handleDidResponseSelfInfo(const BusPayload& msg) {
-  ControllerBase::handleDidResponseSelfInfo(msg);
-  showStartAlertUnlessProfileOpen();
-}
-
-void HomeController::handleDidResponseUserInfo(const BusPayload& msg) {
-  ControllerBase::handleDidResponseUserInfo(msg);
-  const bool self = msg.data.is_object() && msg.data.value("isSelfInfo", pf::Table()) == true;
-  if (self) showStartAlertUnlessProfileOpen();
-}
-
-void HomeController::handleBagInfo(const BusPayload& msg) {
-  ControllerBase::handleBagInfo(msg);
-  showStartAlert();
-}
-
-void HomeController::gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) {
-  alert.hide(true);
-  if (!showLevelUp()) showStartAlert();
-}
-
-void HomeController::updateLevelAlertDidClickedClose(AlertLayerBase& alert) {
-  ControllerBase::updateLevelAlertDidClickedClose(alert);
-  auto alerts = getAlertRootLayer();
-  if (alerts && alerts->getAlertLayerWithId(AlertId::kCompleteTitle)) return;
-  checkHomeGuide();
-  showStartAlert();
-}
-
-void HomeController::titleCompleteAlertDidClickedClose(AlertLayerBase& alert) {
-  ControllerBase::titleCompleteAlertDidClickedClose(alert);
-  checkHomeGuide();
-  showStartAlert();
 }
 
 }  // namespace mj

@@ -1,0 +1,190 @@
+#include "ui/controllers/components/RewardComponent.h"
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/EventConfig.h"
+#include "services/models/achievement/AchievementManager.h"
+#include "services/models/arena/ArenaManager.h"
+#include "services/models/title/TitleManager.h"
+#include "services/models/user/UserManager.h"
+#include "services/network/NetCode.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/AlertViewRegistry.h"
+#include "ui/views/ToastRootLayer.h"
+#include "platform/base/TableReader.h"
+#include "ui/views/system/MigrationAlertOpeners.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
+
+namespace mj {
+namespace {
+
+bool anyOpen(const AlertRootLayerPtr& alerts, std::initializer_list<int> ids) {
+  if (!alerts) return false;
+  for (int id : ids) {
+    if (alerts->getAlertLayerWithId(id)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RewardComponent::showLevelUp() {
+  const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
+  if (anyOpen(alerts, {AlertId::kGainAward, AlertId::kLevelUp})) return false;
+  auto users = gMgr().getUserManager();
+  const auto oldLevel = users->getOldLevel();
+  const auto newLevel = users->getNewLevel();
+  const bool rose = oldLevel && newLevel && *oldLevel < *newLevel && alerts &&
+                    RewardAlertOpeners(*alerts).showLevelUp(*oldLevel, *newLevel);
+  users->didShowLevelUp();
+  if (!rose) {
+    showNewAchievement(kRewardDelay);
+    showNewTitle(kRewardDelay);
+  }
+  return true;
+}
+
+void RewardComponent::showNewAchievement(float) {
+  auto achievements = gMgr().getAchievementManager();
+  const pf::Table list = achievements->getNewAchievements();
+  if (!list.is_array() || list.empty()) return;
+  auto titles = gMgr().getTitleManager();
+  for (const pf::Table& achievement : list) {
+    const pf::Table id = achievement.value("id", pf::Table());
+    if (!id.is_number_integer() || !titles->isExistAchievementId(id.get<int>())) continue;
+    getController().addToast("恭喜您完成成就：" + achievement.value("content", std::string()),
+                             ToastRootLayer::kDefaultDuration);
+  }
+  achievements->didShowNewAchievement();
+}
+
+void RewardComponent::showNewTitle(float seconds) {
+  if (titleCheck_.isActive()) return;
+  titleCheck_ = getController().scheduleOnceTimer(
+      [this] {
+        auto titles = gMgr().getTitleManager();
+        const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
+        if (anyOpen(alerts, {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve})) return;
+        if (titles->getNewTitles().empty()) return;
+        if (alerts) RewardAlertOpeners(*alerts).showTitleCompleteAlert(titles->getNewTitles());
+        titles->didShowNewTitle();
+      },
+      seconds);
+}
+
+bool RewardComponent::showArenaLevelChange(bool force) {
+  if (getController().getClassName() == "GameArenaController" && !force) return false;
+  auto arena = gMgr().getArenaManager();
+  const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
+  if (arena->getLevelChange() == 0 || !alerts) return false;
+  if (anyOpen(alerts,
+              {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve, AlertId::kArenaLevelChange})) {
+    return false;
+  }
+  const pf::Table& level = arena->getArenaLevelData();
+  const pf::Table params{
+      {"oldLevelData", arena->getOldArenaLevelData()},
+      {"newLevelData", level},
+      {"winrateInfo", {{"winrate", level.value("winrate", pf::Table())}, {"rank", level.value("rank", pf::Table())}}}};
+  auto dialog =
+      AlertViewRegistry::createView("ArenaLevelChangeAlertLayer", {AlertId::kArenaLevelChange, params, nullptr});
+  alerts->pushAlertLayer(dialog);
+  arena->setOldArenaLevelData(level);
+  return true;
+}
+
+// Both buttons of the award dialog end the same way on every screen but the home.
+void RewardComponent::gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) {
+  alert.hide(true);
+  showLevelUp();
+  showArenaLevelChange();
+}
+
+void RewardComponent::gainAwardAlertDidClickedClose(AlertLayerBase& alert) {
+  alert.hide(true);
+  showLevelUp();
+  showArenaLevelChange();
+}
+
+void RewardComponent::updateLevelAlertDidClickedClose(AlertLayerBase& alert) {
+  alert.hide(true);
+  showNewAchievement(kRewardDelay);
+  showNewTitle(kRewardDelay);
+  showArenaLevelChange();
+}
+
+void RewardComponent::titleCompleteAlertDidClickedClose(AlertLayerBase& alert) {
+  alert.hide(true);
+  showArenaLevelChange();
+}
+
+void RewardComponent::arenaLevelChangeAlertDidClickedClose(AlertLayerBase& alert) { alert.hide(true); }
+
+void RewardComponent::initEventListener() {
+  regHandler("onPublishAchievement", &RewardComponent::handleOnAchievement);
+  regHandler("responseSignAward", &RewardComponent::handleSignAward);
+  regHandler(EVENT_DID_LEVEL_UP, &RewardComponent::handleLevelUp);
+  regHandler("responseGetNewbieGift", &RewardComponent::handleGetNewbieGift);
+  regHandler("responseArenaLevelInfo", &RewardComponent::handleResponseArenaLevelInfo);
+  regHandler("responseQianyiGetAward", &RewardComponent::handleQianyiGetAward);
+  regHandler("responseHongBaoRecycle", &RewardComponent::handleBinFenPackagePayed);
+  regHandler("responseRedSignAward", &RewardComponent::handleRedSignAward);
+}
+
+void RewardComponent::handleOnAchievement(const BusPayload&) {
+  gMgr().getTitleManager()->updateIsHasUnread();
+  showNewAchievement(kRewardDelay);
+}
+
+void RewardComponent::handleLevelUp(const BusPayload&) { showLevelUp(); }
+
+void RewardComponent::handleResponseArenaLevelInfo(const BusPayload&) { showArenaLevelChange(); }
+
+void RewardComponent::handleSignAward(const BusPayload& msg) {
+  const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
+  if (pf::TableReader::isFilled(msg.data, "data") && alerts)
+    RewardAlertOpeners(*alerts).showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
+}
+
+void RewardComponent::handleGetNewbieGift(const BusPayload& msg) {
+  ControllerBase& controller = getController();
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
+    const AlertRootLayerPtr alerts = controller.getAlertRootLayer();
+    if (pf::TableReader::isFilled(msg.data, "data") && alerts)
+      RewardAlertOpeners(*alerts).showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
+  } else if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD) {
+    controller.addToast("您已经领取过该天的奖励了", ToastRootLayer::kDefaultDuration);
+  } else if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::ACTIVITY::NEWBIE_GIFT_OUT_DATE) {
+    controller.addToast("对不起，该天奖励已经过期了", ToastRootLayer::kDefaultDuration);
+  } else {
+    controller.addToast("网络错误", ToastRootLayer::kDefaultDuration);
+  }
+}
+
+void RewardComponent::handleQianyiGetAward(const BusPayload& msg) {
+  ControllerBase& controller = getController();
+  const AlertRootLayerPtr alerts = controller.getAlertRootLayer();
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
+    if (!pf::TableReader::isFilled(msg.data, "data")) return;
+    controller.reloadProfile();
+    if (alerts) RewardAlertOpeners(*alerts).showGainAwardAlert(pf::TableReader::field(msg.data, "data"));
+  } else if (pf::TableReader::fieldAs<int>(msg.data, "code") != NetCode::USR::HAS_GET_OPPO_MOVE_AWARD && alerts) {
+    MigrationAlertOpeners(*alerts).showQianyiGetAwardFailedAlert();
+  }
+}
+
+void RewardComponent::handleBinFenPackagePayed(const BusPayload& msg) {
+  ControllerBase& controller = getController();
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
+    controller.reloadProfile();
+    const pf::Table& awards = pf::TableReader::field(msg.data, "awardData");
+    const AlertRootLayerPtr alerts = controller.getAlertRootLayer();
+    if (!awards.is_null() && alerts) RewardAlertOpeners(*alerts).showGainAwardAlert(awards);
+  } else {
+    controller.addToast("购买缤纷礼包失败", ToastRootLayer::kDefaultDuration);
+  }
+}
+
+void RewardComponent::handleRedSignAward(const BusPayload&) {}
+
+}  // namespace mj

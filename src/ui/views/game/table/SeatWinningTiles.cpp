@@ -1,0 +1,52 @@
+#include "ui/views/game/table/SeatWinningTiles.h"
+
+#include "services/utils/Log.h"
+#include "table/seat/SeatData.h"
+#include "ui/views/game/table/GameSeatLayerBase.h"
+#include "ui/views/game/table/SeatTingGroupNode.h"
+
+namespace mj {
+
+bool SeatWinningTiles::getShowTingPoints() const {
+  // The points show off single play for a player wearing the item that shows them; no such item
+  // can be worn yet.
+  return false;
+}
+
+void SeatWinningTiles::handCardsNodeDidSelectedCard(BottomHandCardsNode& /*row*/, const CardNodePtr& view) {
+  const auto seatData = seat_.getSeatData();
+  const auto& panel = seat_.getTingGroupNode();
+  if (!panel || !seatData) {
+    printInfo("GameSeatLayerBase:handCardsNodeDidSelectedCard without a panel or a round");
+    return;
+  }
+  if (!view || !view->isShowTingMark() || !view->getCardData()) return panel->hideGroup();
+  if (!tingDict_) tingDict_ = seatData->getPlayerCardsTingDictWithUid(seat_.getSelfUid(), false);
+  if (!tingDict_) return panel->hideGroup();
+  const auto found = tingDict_->find(view->getCardData()->getId());
+  if (found == tingDict_->end()) return panel->hideGroup();
+  showTingGroup(found->second, getShowTingPoints(), false, seatData->getIsSingle());
+}
+
+void SeatWinningTiles::handCardsNodeDidClickedTing(BottomHandCardsNode& /*row*/) {
+  const auto seatData = seat_.getSeatData();
+  if (!seatData) return;
+  if (isVisibleTingGroup()) return seat_.hideGroupNode();
+  const auto tiles = seatData->getPlayerCardsWaitWinArrWithUid(seat_.getSelfUid());
+  if (tiles && !tiles->empty()) showTingGroup(*tiles, getShowTingPoints(), false, seatData->getIsSingle());
+}
+
+void SeatWinningTiles::showTingGroup(const std::vector<std::shared_ptr<SeatWaitWinData>>& tiles, bool showPoints,
+                                     bool toggle, bool isSingle) {
+  const auto& panel = seat_.getTingGroupNode();
+  if (!panel) return;
+  if (toggle && panel->isVisible()) return panel->hideGroup();
+  if (!tiles.empty()) panel->showGroup(tiles, showPoints, isSingle);
+}
+
+bool SeatWinningTiles::isVisibleTingGroup() const {
+  const auto& panel = seat_.getTingGroupNode();
+  return panel && panel->isVisible();
+}
+
+}  // namespace mj

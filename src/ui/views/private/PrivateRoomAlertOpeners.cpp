@@ -1,0 +1,47 @@
+#include "ui/views/private/PrivateRoomAlertOpeners.h"
+
+#include "services/configs/AlertIdConfig.h"
+#include "ui/views/private/PrivateInviteAlertLayer.h"
+#include "ui/views/private/VerifyApplicationAlertLayer.h"
+
+namespace mj {
+
+NormalAlertLayerPtr PrivateRoomAlertOpeners::showConfirmDeleteFriendAlert(const pf::Table& params, std::int64_t uid) {
+  NormalAlertLayerPtr alert = alerts_.addAlertLayerWithConfig(AlertId::kConfirmDeleteFriend, params);
+  if (alert) alert->setField("uid", uid);
+  return alert;
+}
+
+AlertLayerBasePtr PrivateRoomAlertOpeners::showVerifyApplicationLayer(const pf::Table& params) {
+  AlertLayerBasePtr verify = VerifyApplicationAlertLayer::create(params);
+  alerts_.pushAlertLayer(verify);
+  return verify;
+}
+
+AlertLayerBasePtr PrivateRoomAlertOpeners::showPrivateInviteAlertLayer(const pf::Table& invitation) {
+  if (!invitation.is_object()) return nullptr;
+  const auto sender = invitation.find("fromuid");
+  if (sender != invitation.end() && sender->is_number()) {
+    bool restarted = false;
+    for (const AlertLayerBasePtr& alert : alerts_.getAlertArr()) {
+      const auto open = std::dynamic_pointer_cast<PrivateInviteAlertLayer>(alert);
+      if (!open || open->getHostId() != sender->get<std::int64_t>()) continue;
+      open->resetTime();
+      restarted = true;
+    }
+    if (restarted) return nullptr;
+  }
+  AlertLayerBasePtr invite = PrivateInviteAlertLayer::create(invitation);
+  alerts_.pushAlertLayer(invite);
+  return invite;
+}
+
+AlertLayerBasePtr PrivateRoomAlertOpeners::showMoveToPrivateAlertLayer(const pf::Table& params) {
+  return alerts_.openView("MoveToPrivateAlertLayer", {AlertId::kMoveToPrivate, params, nullptr});
+}
+
+NormalAlertLayerPtr PrivateRoomAlertOpeners::showWatchDisconnectAlertLayer() {
+  return alerts_.addAlertLayerWithConfig(AlertId::kPrivateOffineDisconnect);
+}
+
+}  // namespace mj
