@@ -110,6 +110,16 @@ TEST_F(AppRulesHostTest, ValuesComeFromTheBridgeAndTheLocalData) {
   resetVKData();
 }
 
+// The developer key editor writes the forced patterns under these texts.
+TEST_F(AppRulesHostTest, TheForcedPatternsAreReadUnderTheKeysTheEditorWrites) {
+  resetVKData();
+  VKData()["testGuoBiaoWinPoint"] = 12;
+  VKData()["testSiChuanWinPoint"] = 7;
+  EXPECT_EQ(MjHostValues::get().getTestWinPoint(), 12);
+  EXPECT_EQ(MjHostValues::get().getTestSiChuanWinPoint(), 7);
+  resetVKData();
+}
+
 // The scoring table is found along the search paths only, under its name or under "res/" of a
 // search folder; the source tree's copy is never read behind them.
 TEST_F(AppRulesHostTest, TheScoringTableIsFoundOnlyAlongTheSearchPaths) {

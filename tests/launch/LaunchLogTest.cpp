@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "launch/utils/LaunchLog.h"
 #include "support/TempDir.h"
@@ -48,6 +49,31 @@ TEST_F(LaunchLogFile, LinesGoToOneFileOfTheUserDataDirectoryWhileTheSwitchesAreO
   kDebugLaunch = false;  // as in release builds
   print_launch("third");
   EXPECT_EQ(read(files()[0]).find("third"), std::string::npos);
+}
+
+TEST_F(LaunchLogFile, ADumpListsSortedAlignedKeysUpToItsNestingAndHidesSecrets) {
+  kDebugLaunch = true;
+  kLaunchLogFile = false;
+  const pf::Table value{{"b", 1}, {"long", "x"}, {"kpwd", "secret"}, {"deep", {{"in", {{"more", 1}}}}}};
+  testing::internal::CaptureStdout();
+  dump_launch(value, "LocalData:", 2);
+  const std::string out = testing::internal::GetCapturedStdout();
+  std::vector<std::string> lines;
+  std::stringstream stream(out);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line.substr(line.find("] ") + 2));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].rfind("dump from: ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find("LaunchLogTest.cpp"), std::string::npos) << lines[0];
+  const std::vector<std::string> body(lines.begin() + 1, lines.end());
+  EXPECT_EQ(body, (std::vector<std::string>{"- \"LocalData:\" = {", "-     \"b\"    = 1", "-     \"deep\" = {",
+                                            "-         \"in\" = *MAX NESTING*", "-     }", "-     \"kpwd\" = ***",
+                                            "-     \"long\" = \"x\"", "- }"}))
+      << out;
+
+  testing::internal::CaptureStdout();
+  kDebugLaunch = false;
+  dump_launch(value);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "nothing while the launcher's log is off";
 }
 
 }  // namespace

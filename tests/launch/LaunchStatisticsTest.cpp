@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "services/launcher/AppToLaunch.h"
 #include "launch/LaunchSideBinding.h"
 #include "launch/configs/LaunchConfig.h"
@@ -8,6 +12,7 @@
 #include "launch/network/LaunchProto.h"
 #include "launch/network/LaunchRequestBase.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
+#include "launch/utils/LaunchLog.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/utils/LaunchUtils.h"
 #include "platform/sproto/SprotoHost.h"
@@ -82,6 +87,32 @@ TEST_F(LaunchStatistics, EachEventIsOneSignedPostOfOneLaunchClientEvent) {
   EXPECT_EQ(label[2], "uuid-1");
   EXPECT_EQ(label[3], "WiFi");
   EXPECT_EQ(label[4], "Simulator Mac|Mac 10|1136*640");
+}
+
+TEST_F(LaunchStatistics, TheLogShowsTheSignedAddressWithoutItsSignature) {
+  testsupport::TempDir logDir;
+  kDebugLaunch = kLaunchLogFile = true;
+  LaunchLog::setDirectory(logDir.str());
+  const auto logText = [&] {
+    std::stringstream text;
+    for (const auto& entry : std::filesystem::directory_iterator(logDir.path())) {
+      std::ifstream in(entry.path());
+      text << in.rdbuf();
+    }
+    return text.str();
+  };
+  ASSERT_TRUE(st().stClientActivate());
+  const auto sent = awaitMessages(1);
+  ASSERT_EQ(sent.size(), 1u);
+  const std::string signature = sent[0].query.at("sign");
+  server->answer(sent[0].id, 200, "");
+  const bool answered = stepUntil([&] { return logText().find("http status 200") != std::string::npos; });
+  const std::string logged = logText();
+  LaunchLog::reset();
+  kDebugLaunch = kLaunchLogFile = kIsDebug;
+  ASSERT_TRUE(answered) << logged;
+  EXPECT_EQ(logged.find(signature), std::string::npos) << logged;
+  EXPECT_NE(logged.find("/st?sign=***"), std::string::npos) << logged;
 }
 
 TEST_F(LaunchStatistics, SequenceNumbersFollowOnAndWrapAfterTheLargest) {

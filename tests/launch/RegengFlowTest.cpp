@@ -104,6 +104,19 @@ TEST_F(RegengFlow, AFileServedWithWrongBytesFailsThreeTimesStaysAtTheHeadAndIsFe
   EXPECT_EQ(read("regeng/res/hu/a.txt"), "a") << "journaled last time, installed now";
 }
 
+// A symbolic link in the staging directory (planted by another program) is never written through.
+TEST_F(RegengFlow, AStagedWriteDoesNotFollowASymbolicLink) {
+  testsupport::TempDir outside;
+  serve({{"res/hu/a.txt", "a"}});
+  std::filesystem::create_directories(dir.path() / "regeng_temp");
+  std::filesystem::create_directory_symlink(outside.path(), dir.path() / "regeng_temp" / "res");
+  answerAndStart();
+  ASSERT_TRUE(stepUntil([this] { return settled(); }));
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::FAIL);
+  EXPECT_FALSE(std::filesystem::exists(outside.path() / "hu" / "a.txt")) << "nothing written outside";
+  EXPECT_FALSE(exists("regeng/res/hu/a.txt"));
+}
+
 TEST_F(RegengFlow, AStagedFileChangedOnDiskIsFetchedAgainBeforeTheInstallation) {
   serve({{"res/hu/a.txt", "a"}, {"res/hu/b.txt", "b"}});
   write("regeng_temp/flist.zip", flistZip);
@@ -183,6 +196,11 @@ TEST_F(RegengFlow, AKillAtAnyStepOfTheInstallationLeavesTheOldOrTheNewVersionWho
     }
     EXPECT_FALSE(exists("regeng_new"));
     EXPECT_FALSE(exists("regeng_old"));
+    if (kResVersion == 124) {
+      EXPECT_FALSE(exists("regeng_temp")) << "the staging of the installed set goes";
+    } else {
+      EXPECT_EQ(read("regeng_temp/res/hu/b.txt"), "new b") << "staged files are kept for the next try";
+    }
 
     testsupport::useSourceResources();
     launch();

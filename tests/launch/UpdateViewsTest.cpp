@@ -85,6 +85,31 @@ TEST_F(UpdateViews, TheAlertLayoutFollowsTheAwardAndTheBannerAndTheBannerIsCache
   EXPECT_EQ(requestsTo("/img/banner.png").size(), fetched) << "the cached banner is not fetched again";
 }
 
+// Bad award entries are left out: the update alert opens with the good ones, the launcher goes on.
+TEST_F(UpdateViews, BadAwardEntriesAreLeftOutAndTheAlertStillOpens) {
+  struct Case {
+    const char* award;
+    const char* bigGold;  // the one award shown large; empty when two or none are shown
+  };
+  const Case cases[] = {
+      {R"([{"id":1,"count":"5000"},{"id":2,"count":20}])", "20"},
+      {R"(["gold",{"id":1,"count":300}])", "300"},
+      {R"([[1,2],{"id":"2","count":1},{"id":1,"count":7}])", "7"},
+      {R"([{"id":1,"count":"x"}])", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.award);
+    offer(0, "", c.award);
+    UpdateScene* scene = nullptr;
+    ASSERT_NO_THROW(scene = showScene());
+    ASSERT_NE(scene->getAlert(), nullptr);
+    auto big = std::dynamic_pointer_cast<pf::Text>(scene->getAlert()->findViewByName("BitmapFontLabel_goldBig"));
+    ASSERT_NE(big, nullptr);
+    if (*c.bigGold) EXPECT_EQ(big->getString(), c.bigGold);
+    EXPECT_EQ(button(scene, "Button_green")->getTitleText(), "立即更新");
+  }
+}
+
 TEST_F(UpdateViews, EveryTitleIsAnActionAndAForcedUpdateCannotBePutOff) {
   const std::set<std::string> actions{"", "退出游戏", "暂不更新", "暂不安装", "隐藏弹窗", "立即更新", "继续下载", "立即安装"};
   for (int forced = 0; forced <= 1; ++forced) {

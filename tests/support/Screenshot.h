@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/render/Image.h"
@@ -13,6 +14,15 @@ inline pf::Image screenshot(const std::string& name) {
   pf::Image image = pf::ScreenCapture::captureRunningScene();
   image.savePng((testOutputDir() / (name + ".png")).string());
   return image;
+}
+
+// The share of pixels (0 to 1) in which two pictures of one size differ; 1 when the sizes differ.
+inline double differingShare(const pf::Image& a, const pf::Image& b) {
+  if (a.width() != b.width() || a.height() != b.height() || a.width() == 0 || a.height() == 0) return 1;
+  std::size_t differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) differing += !(a.pixel(x, y) == b.pixel(x, y));
+  return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
 }
 
 }  // namespace testsupport

@@ -33,7 +33,8 @@ class WindowHost : public FrameLoop::Host {
 
 }  // namespace
 
-std::unique_ptr<DesktopClient> DesktopClient::start() {
+std::unique_ptr<DesktopClient> DesktopClient::start(const CommandLine::Options& options) {
+  if (!options.dataDir.empty()) pf::FileUtils::getInstance().setWritablePath(options.dataDir);
   // Two copies would overwrite each other's saved data: the second one ends before it opens a window.
   const std::string lockPath = pf::FileUtils::getInstance().getWritablePath() + kLockFileName;
   pf::FileLock::Result lock = pf::FileLock::acquire(lockPath);

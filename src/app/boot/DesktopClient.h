@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "app/boot/CommandLine.h"
 #include "platform/files/FileLock.h"
 #include "platform/render/DesktopWindow.h"
 
@@ -12,8 +13,9 @@ namespace mj {
 // folder while it lives, so that a second copy started meanwhile ends at once.
 class DesktopClient {
  public:
-  // None when another copy holds the writable folder, there is no display or the start failed.
-  static std::unique_ptr<DesktopClient> start();
+  // None when another copy holds the writable folder, there is no display or the start failed. A
+  // data folder given in the options becomes the writable folder.
+  static std::unique_ptr<DesktopClient> start(const CommandLine::Options& options = {});
   void run();
   pf::DesktopWindow& window() { return *window_; }
 

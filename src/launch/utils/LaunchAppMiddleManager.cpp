@@ -9,6 +9,7 @@
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/utils/LaunchUtils.h"
 #include "platform/engine/Director.h"
+#include "services/utils/InstallId.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj::launch {
@@ -43,8 +44,9 @@ std::string LaunchAppMiddleManager::device_getUserDataSavePath() {
   return pf::FileUtils::getInstance().getWritablePath();
 }
 
+// The same id as the app's: each install makes one.
 std::string LaunchAppMiddleManager::device_getUDID() {
-  return LaunchUtils::md5(pf::FileUtils::getInstance().fullPathForFilename("splash_default.jpg"));
+  return LaunchUtils::md5(InstallId::get());
 }
 
 bool LaunchAppMiddleManager::update_download(const std::string&, const std::string&) {

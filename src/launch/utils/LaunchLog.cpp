@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "services/utils/LogDump.h"
+
 namespace mj::launch {
 namespace {
 
@@ -68,5 +70,10 @@ void LaunchLog::reset() {
 }
 
 void print_launch(const std::string& text) { LaunchLog::print(text); }
+
+void dump_launch(const LogValue& value, const std::string& description, int nesting, pf::SourceLocation from) {
+  if (!kDebugLaunch) return;
+  for (const std::string& line : dumpLines(value, description, nesting, from)) LaunchLog::print(line);
+}
 
 }  // namespace mj::launch

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "launch/configs/LaunchConfig.h"
+#include "services/utils/LogValue.h"
+#include "platform/base/SourceLocation.h"
 
 namespace mj::launch {
 
@@ -22,5 +24,9 @@ inline bool kDebugLaunch = kIsDebug;
 inline bool kLaunchLogFile = kDebugLaunch;
 
 void print_launch(const std::string& text);
+// A readable dump of the value through print_launch, in the app's dump form ("dump from:", sorted and
+// aligned keys, "*REF*", "*MAX NESTING*", secrets as "***"); nothing while kDebugLaunch is off.
+void dump_launch(const LogValue& value, const std::string& description = "<var>", int nesting = 3,
+                 pf::SourceLocation from = pf::SourceLocation::current());
 
 }  // namespace mj::launch

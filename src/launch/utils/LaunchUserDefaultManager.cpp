@@ -45,7 +45,7 @@ void LaunchUserDefaultManager::init() {
     return;
   }
   *data_ = std::move(*loaded);
-  print_launch("LocalData: " + data_->dump());
+  dump_launch(*data_, "LocalData:");
 }
 
 pf::Table LaunchUserDefaultManager::getValueForKey(const std::string& key, const pf::Table& defaultValue) const {

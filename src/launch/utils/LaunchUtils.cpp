@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 
+#include "services/utils/LogSecrets.h"
 #include "services/utils/Utils.h"
 #include "launch/utils/LaunchLog.h"
 #include "platform/base/Md5.h"
@@ -89,7 +90,8 @@ std::shared_ptr<pf::HttpRequest> LaunchUtils::createHTTPRequest(
   auto request = pf::HttpRequest::create(
       method == "POST" ? pf::HttpRequest::Method::Post : pf::HttpRequest::Method::Get, url,
       [callback = std::move(callback)](const std::shared_ptr<pf::HttpRequest>& done) {
-        print_launch("http status " + std::to_string(done->getStatusCode()) + " " + done->getUrl());
+        // The address may carry a signature; the log never shows it.
+        print_launch("http status " + std::to_string(done->getStatusCode()) + " " + redactUrlSecrets(done->getUrl()));
         if (callback) callback(done);
       });
   for (const auto& [name, value] : headers) request->setRequestHeader(name, value);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -38,7 +39,16 @@ std::string executableFolder() {
   return withSlash(fs::current_path(ec).string());
 }
 
+// A variable that names an absolute folder, or nothing (relative values are ignored, as the desktop
+// conventions ask).
+std::string absoluteFolderVariable(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || value[0] != '/') return {};
+  return value;
+}
+
 std::string homeFolder() {
+  if (std::string home = absoluteFolderVariable("HOME"); !home.empty()) return home;
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* result = nullptr;
@@ -181,9 +191,12 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 
 std::string FileUtils::getWritablePath() {
   if (writablePath_.empty()) {
-    const std::string home = homeFolder();
-    const fs::path folder = home.empty() ? fs::temp_directory_path() / kAppFolder
-                                         : fs::path(home) / ".local" / "share" / kAppFolder;
+    // The desktop's data folder: XDG_DATA_HOME, else ~/.local/share, HOME before the password database.
+    const std::string dataHome = absoluteFolderVariable("XDG_DATA_HOME");
+    const std::string home = dataHome.empty() ? homeFolder() : std::string();
+    const fs::path folder = !dataHome.empty() ? fs::path(dataHome) / kAppFolder
+                            : home.empty()    ? fs::temp_directory_path() / kAppFolder
+                                              : fs::path(home) / ".local" / "share" / kAppFolder;
     setWritablePath(folder.string());
   }
   return writablePath_;

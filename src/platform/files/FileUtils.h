@@ -35,7 +35,9 @@ class FileUtils {
   void setNotifyMissingFile(bool notify) { notifyMissing_ = notify; }
   bool isNotifyMissingFile() const { return notifyMissing_; }
 
-  // The per-user folder for saved data, created with mode 0700; ends with "/".
+  // The per-user folder for saved data, created with mode 0700; ends with "/". Unless set, it is
+  // "mjclient" in $XDG_DATA_HOME, else in $HOME/.local/share (the password database's home when HOME
+  // is unset), else in the temporary folder.
   std::string getWritablePath();
   void setWritablePath(const std::string& path);
 

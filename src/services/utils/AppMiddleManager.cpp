@@ -11,6 +11,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/Utils.h"
 #include "services/configs/VersionConfig.h"
+#include "services/utils/InstallId.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj {
@@ -175,8 +176,10 @@ std::string AppMiddleManager::device_getUserDataSavePath() {
 
 std::string AppMiddleManager::device_getUUID() { return "mac_" + device_getUDID(); }
 
+// The desktop has no device id of its own: each install makes one (the package's splash picture,
+// which the phones use, is not in the desktop package).
 std::string AppMiddleManager::device_getUDID() {
-  return md5(pf::FileUtils::getInstance().fullPathForFilename("splash_default.jpg"));
+  return md5(InstallId::get());
 }
 
 bool AppMiddleManager::device_isSupportSmsPay() { return false; }

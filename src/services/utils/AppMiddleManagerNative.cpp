@@ -1,10 +1,10 @@
 #include "services/utils/AppMiddleManagerNative.h"
 
 #include <cmath>
-#include <random>
 #include <stdexcept>
 
 #include "services/utils/AppMiddleManagerOperations.h"
+#include "services/utils/InstallId.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/UserDefaultManager.h"
@@ -16,23 +16,6 @@ namespace mj {
 namespace {
 
 consteval const pf::NativeOperation& op(std::string_view name) { return appMiddleOperation(name); }
-
-bool isInstallId(const pf::Table& value) {
-  if (!value.is_string()) return false;
-  const std::string& text = value.get_ref<const std::string&>();
-  return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
-
-std::string newInstallId() {
-  std::random_device entropy;
-  static const char* hex = "0123456789abcdef";
-  std::string id;
-  for (int word = 0; word < 4; ++word) {
-    std::uint32_t bits = entropy();
-    for (int nibble = 0; nibble < 8; ++nibble, bits >>= 4) id.push_back(hex[bits & 0xf]);
-  }
-  return id;
-}
 
 std::string textOr(const pf::NativeResult& result, const std::string& fallback) {
   return result.ok && result.value.is_string() ? result.value.get<std::string>() : fallback;
@@ -65,8 +48,8 @@ pf::Table absentOr(const std::optional<std::string>& value) {
 
 std::string AppMiddleManagerNative::installId() {
   const pf::Table stored = getValue(kInstallId);
-  if (isInstallId(stored)) return stored.get<std::string>();
-  std::string id = newInstallId();
+  if (stored.is_string() && InstallId::isWellFormed(stored.get<std::string>())) return stored.get<std::string>();
+  std::string id = InstallId::make();
   setValue(kInstallId, id);
   return id;
 }

@@ -114,10 +114,16 @@ void writeDump(LogFamily family, const LogValue& value, const std::string& descr
                const pf::SourceLocation& from) {
   Log* log = Log::get();
   if (!log || !log->isFamilyOn(family)) return;
+  for (const auto& line : dumpLines(value, description, nesting, from)) log->writeLine("APP", line);
+}
+
+std::vector<std::string> dumpLines(const LogValue& value, const std::string& description, int nesting,
+                                   const pf::SourceLocation& from) {
   const std::string caller = std::string(from.file_name()) + ":" + std::to_string(from.line()) +
                              ": in " + from.function_name();
-  log->writeLine("APP", "dump from: " + trim(caller));
-  for (const auto& line : LogDump(nesting).build(value, description)) log->writeLine("APP", line);
+  std::vector<std::string> lines{"dump from: " + trim(caller)};
+  for (auto& line : LogDump(nesting).build(value, description)) lines.push_back(std::move(line));
+  return lines;
 }
 
 }  // namespace mj

@@ -25,7 +25,11 @@ class LogDump {
   std::vector<std::string> lines_;
 };
 
-// Writes "dump from: <caller>" and the dump lines as "APP" lines when the family writes.
+// The lines of a dump: "dump from: <caller>", then the value's lines.
+std::vector<std::string> dumpLines(const LogValue& value, const std::string& description, int nesting,
+                                   const pf::SourceLocation& from);
+
+// Writes the dump's lines as "APP" lines when the family writes.
 void writeDump(LogFamily family, const LogValue& value, const std::string& description, int nesting,
                const pf::SourceLocation& from);
 

@@ -30,4 +30,29 @@ pf::Table redactSecrets(const pf::Table& table) {
   return out;
 }
 
+std::string redactUrlSecrets(std::string_view url) {
+  const std::size_t query = url.find('?');
+  if (query == std::string_view::npos) return std::string(url);
+  const std::size_t fragment = url.find('#', query);
+  const std::size_t end = fragment == std::string_view::npos ? url.size() : fragment;
+  std::string out(url.substr(0, query + 1));
+  std::size_t from = query + 1;
+  while (from <= end) {
+    std::size_t next = url.find('&', from);
+    if (next == std::string_view::npos || next > end) next = end;
+    const std::string_view pair = url.substr(from, next - from);
+    const std::size_t equals = pair.find('=');
+    if (equals != std::string_view::npos && isSecretKey(pair.substr(0, equals))) {
+      out.append(pair.substr(0, equals + 1)).append(kRedactedText);
+    } else {
+      out.append(pair);
+    }
+    if (next == end) break;
+    out.push_back('&');
+    from = next + 1;
+  }
+  out.append(url.substr(end));
+  return out;
+}
+
 }  // namespace mj

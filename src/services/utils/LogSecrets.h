@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/base/Table.h"
@@ -10,6 +11,9 @@ bool isSecretKey(std::string_view key);
 
 // A copy of the table in which every value under a secret key reads "***", at any depth.
 pf::Table redactSecrets(const pf::Table& table);
+
+// The address with the value of every secret query parameter (a signature, a token) read as "***".
+std::string redactUrlSecrets(std::string_view url);
 
 inline constexpr const char* kRedactedText = "***";
 

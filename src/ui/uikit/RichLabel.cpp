@@ -7,6 +7,8 @@
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/Text.h"
 
 namespace mj {
@@ -228,7 +230,15 @@ std::optional<std::vector<std::string>> RichLabel::split(const std::string& text
 
 void RichLabel::print(const std::string& line) { std::printf("RichLabel# %s\n", line.c_str()); }
 
-pf::SpritePtr RichLabel::getSprite(const std::string& imageName) { return pf::Sprite::create(imageName); }
+// A picture that is missing is left out of the text, never drawn as the stand-in box.
+pf::SpritePtr RichLabel::getSprite(const std::string& imageName) {
+  if (!imageName.empty() && imageName[0] == '#') {
+    auto frame = pf::SpriteFrameCache::getInstance().getSpriteFrameByName(imageName.substr(1));
+    return frame && !frame->isPlaceholder() ? pf::Sprite::createWithSpriteFrame(frame) : nullptr;
+  }
+  auto texture = pf::TextureCache::getInstance().addImage(imageName);
+  return texture && !texture->isPlaceholder() ? pf::Sprite::createWithTexture(texture) : nullptr;
+}
 
 std::string RichLabel::escape(const std::string& text) {
   std::string out;
@@ -347,7 +357,7 @@ void RichLabel::buildImage(LabelRecord& record) {
   if (!src) return;
   auto sprite = getSprite(LabelParser::valueText(*src));
   if (!sprite) {
-    printf("<img> - create sprite failde");
+    std::printf("<img> - create sprite failde\n");
     return;
   }
   if (const LabelValue* scale = record.find("scale")) sprite->setScale(numberOr(scale, 1));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -125,6 +126,43 @@ TEST_F(FileUtilsTest, WritableFolderIsPrivateAndEndsWithASlash) {
   struct stat info {};
   ASSERT_EQ(stat(writable.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// Sets a variable (or unsets it for nullptr) for the scope.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(FileUtilsTest, TheDefaultWritableFolderFollowsTheDesktopDataFolderRules) {
+  const std::string data = dir.str() + "data", home = dir.str() + "home";
+  struct Case {
+    const char* dataHome;
+    const char* home;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {data.c_str(), home.c_str(), data + "/mjclient/"},
+      {nullptr, home.c_str(), home + "/.local/share/mjclient/"},
+      {"", home.c_str(), home + "/.local/share/mjclient/"},
+      {"relative/data", home.c_str(), home + "/.local/share/mjclient/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dataHome ? c.dataHome : "(unset)");
+    ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
+    ScopedVariable homeVariable("HOME", c.home);
+    pf::FileUtils::reset();
+    EXPECT_EQ(files().getWritablePath(), c.folder);
+    EXPECT_TRUE(fs::is_directory(c.folder));
+  }
 }
 
 TEST_F(FileUtilsTest, OnlyRegularFilesAreReadAndNoMoreThanTheBound) {

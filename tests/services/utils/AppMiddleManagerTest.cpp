@@ -13,6 +13,7 @@
 #include "services/utils/Utils.h"
 #include "services/configs/VersionConfig.h"
 #include "ServicesFixture.h"
+#include "services/utils/InstallId.h"
 
 namespace mj {
 namespace {
@@ -22,6 +23,28 @@ pf::Table shareTable(const ShareResult& r) {
 }
 
 class AppMiddleManagerTest : public fixture::ServicesFixture {};
+
+// Every install reports a device of its own, the same at every start.
+TEST_F(AppMiddleManagerTest, TheDesktopDeviceIdIsMadeOncePerWritableFolder) {
+  AppMiddleManager& bridge = gAppMiddleMgr();
+  const std::string first = bridge.device_getUDID();
+  EXPECT_EQ(first.size(), 32u);
+  EXPECT_EQ(bridge.device_getUDID(), first);
+  EXPECT_NE(first, md5("")) << "not the digest of an empty text";
+
+  testsupport::TempDir other;
+  pf::FileUtils::getInstance().setWritablePath(other.str());
+  const std::string second = bridge.device_getUDID();
+  EXPECT_NE(second, first) << "another install";
+  writeFile(other.str() + InstallId::kFileName, "damaged");
+  EXPECT_NE(bridge.device_getUDID(), second) << "a damaged id is made afresh";
+  const std::string third = bridge.device_getUDID();
+
+  pf::FileUtils::getInstance().setWritablePath(dir_.str());
+  EXPECT_EQ(bridge.device_getUDID(), first) << "kept in its folder";
+  pf::FileUtils::getInstance().setWritablePath(other.str());
+  EXPECT_EQ(bridge.device_getUDID(), third);
+}
 
 TEST_F(AppMiddleManagerTest, TheDesktopBridgeGivesItsDesktopAnswers) {
   gMgr().getUserDefaultManager();
@@ -82,8 +105,8 @@ TEST_F(AppMiddleManagerTest, TheDesktopBridgeGivesItsDesktopAnswers) {
       {"device_clearAllNotification", [](auto& b) { return b.device_clearAllNotification(); }, false},
       {"device_getUserDataSavePath", [](auto& b) { return b.device_getUserDataSavePath(); },
        dir_.str()},
-      {"device_getUDID", [](auto& b) { return b.device_getUDID(); }, md5(splash)},
-      {"device_getUUID", [](auto& b) { return b.device_getUUID(); }, "mac_" + md5(splash)},
+      {"device_getUDID", [](auto& b) { return b.device_getUDID(); }, md5(InstallId::get())},
+      {"device_getUUID", [](auto& b) { return b.device_getUUID(); }, "mac_" + md5(InstallId::get())},
       {"device_isSupportSmsPay", [](auto& b) { return b.device_isSupportSmsPay(); }, false},
       {"device_copyString", [](auto& b) { return b.device_copyString("x"); }, false},
       {"device_getPasteString", [](auto& b) { return b.device_getPasteString(); }, ""},

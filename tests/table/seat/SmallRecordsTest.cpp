@@ -40,7 +40,8 @@ TEST(SeatOutData, TableFormAndTile) {
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(out->toTable(), (Table{{"card", 14}, {"status", 8}}));
   EXPECT_EQ(out->getCardData()->getId(), 14);
-  EXPECT_EQ(out->getCardData(), out->getCardData()) << "the tile object is kept";
+  const CardDataPtr first = out->getCardData();
+  EXPECT_EQ(out->getCardData(), first) << "the tile object is kept";
   out->setCard(15);
   EXPECT_EQ(out->getCardData()->getId(), 15);
 

@@ -4,6 +4,8 @@
 
 #include "KitFixture.h"
 #include "platform/render/LayerColor.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/Text.h"
 #include "support/Screenshot.h"
 
@@ -12,6 +14,14 @@ namespace {
 
 class RichLabelTest : public testsupport::KitFixture {
  protected:
+  // The one atlas frame the markup below names, cut from a picture of the package.
+  void SetUp() override {
+    KitFixture::SetUp();
+    auto texture = pf::TextureCache::getInstance().addImage("anims/table_down.png");
+    ASSERT_FALSE(texture->isPlaceholder());
+    pf::SpriteFrameCache::getInstance().addSpriteFrame(pf::SpriteFrame::createWithTexture(texture),
+                                                       "public_icon_triangle.png");
+  }
   RichLabelPtr make(const pf::Table& params = pf::Table::object()) {
     auto label = RichLabel::create(params);
     scene_->addChild(label);
@@ -119,6 +129,18 @@ TEST_F(RichLabelTest, ParsesImagesNestedRunsAndMismatchedTags) {
     return false;
   });
   EXPECT_EQ(shown, "xx<div1>a</div>y") << "the text before the mismatch and the raw markup show again";
+}
+
+TEST_F(RichLabelTest, AMissingPictureIsLeftOutWithItsLogLine) {
+  for (const char* src : {"#no_such_frame.png", "image/no_such_picture.png"}) {
+    SCOPED_TRACE(src);
+    auto label = make();
+    testing::internal::CaptureStdout();
+    label->setString(std::string("a<img src='") + src + "'/>b");
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("<img> - create sprite failde"), std::string::npos);
+    ASSERT_EQ(label->getElementCount(), 2u) << "a and b only";
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(dynamic_cast<pf::Sprite*>(label->getElementWithIndex(i).get()), nullptr);
+  }
 }
 
 TEST_F(RichLabelTest, TheTypingAnimationStartsElementKAtKOverSpeed) {

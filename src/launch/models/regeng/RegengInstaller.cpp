@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "launch/models/regeng/RegengVersionFile.h"
 #include "launch/utils/LaunchLog.h"
@@ -14,6 +17,9 @@ namespace {
 
 constexpr const char* kRecordName = "RegengInfo.txt";
 constexpr const char* kFlistName = "flist.txt";
+// Written into the staging directory as the switch begins: the version record of the set its files
+// went into. Once that set is the installed one, the staging directory is a leftover.
+constexpr const char* kStagedForName = "staged_for.txt";
 
 // The directory as a path without its trailing "/", the form renames need.
 fs::path dirPath(const std::string& writable, const char* name) {
@@ -22,18 +28,23 @@ fs::path dirPath(const std::string& writable, const char* name) {
   return p;
 }
 
-bool hasUsableRecord(const fs::path& dir) {
+// The file's text; none when it is not a regular file.
+std::optional<std::string> readSmallFile(const fs::path& path) {
   std::error_code ec;
-  const fs::path record = dir / kRecordName;
-  if (!fs::is_regular_file(record, ec)) return false;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
   std::string text;
-  if (FILE* f = std::fopen(record.c_str(), "rb")) {
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
     char buffer[256];
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
     std::fclose(f);
   }
-  return RegengVersionFile::parse(text).first.has_value();
+  return text;
+}
+
+bool hasUsableRecord(const fs::path& dir) {
+  const auto text = readSmallFile(dir / kRecordName);
+  return text && RegengVersionFile::parse(*text).first.has_value();
 }
 
 void syncDirectory(const fs::path& dir) {
@@ -119,6 +130,10 @@ bool RegengInstaller::writeSynced(const std::string& name, const std::string& te
 bool RegengInstaller::moveOldAside() {
   std::error_code ec;
   const fs::path current = dirPath(plan_.writable, kRegengDir), old = dirPath(plan_.writable, kOldDir);
+  if (FILE* f = std::fopen((dirPath(plan_.writable, kTempDir) / kStagedForName).c_str(), "wb")) {
+    std::fwrite(plan_.versionText.data(), 1, plan_.versionText.size(), f);
+    std::fclose(f);
+  }
   fs::remove_all(old, ec);
   if (!fs::exists(current, ec)) return true;
   fs::rename(current, old, ec);
@@ -166,6 +181,11 @@ void RegengInstaller::finishInterruptedSwitch(const std::string& writable) {
       fs::remove_all(old, ec);
     }
   }
+  // A kill after the switch and before the staging went leaves it behind; staged files of a set that
+  // is not installed stay, so that the next update need not fetch them again.
+  const fs::path staging = dirPath(writable, kTempDir);
+  const auto stagedFor = readSmallFile(staging / kStagedForName);
+  if (stagedFor && stagedFor == readSmallFile(current / kRecordName)) fs::remove_all(staging, ec);
 }
 
 }  // namespace mj::launch

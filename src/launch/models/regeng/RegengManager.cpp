@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
@@ -146,6 +147,20 @@ bool RegengManager::appendToTemp(const std::string& path, const std::string& md5
 
 void RegengManager::deleteTempFile() { LaunchUtils::removeDirectory(getTempDirectory()); }
 
+std::optional<std::string> RegengManager::linkOnStagingPath(const std::string& path) const {
+  std::string staging = getTempDirectory();
+  if (!staging.empty() && staging.back() == '/') staging.pop_back();
+  std::filesystem::path walked = staging;
+  const std::string below = path.rfind(staging, 0) == 0 ? path.substr(staging.size()) : path;
+  std::error_code ec;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(walked, ec))) return walked.string();
+  for (const auto& piece : std::filesystem::path(below).relative_path()) {
+    walked /= piece;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(walked, ec))) return walked.string();
+  }
+  return std::nullopt;
+}
+
 bool RegengManager::createFolderByFile(const std::string& path) const {
   const auto dir = LaunchUtils::getPathFromFullpath(path);
   return dir && LaunchUtils::createDirectory(*dir);
@@ -263,6 +278,10 @@ void RegengManager::downloadFile(const std::string& url, const std::string& save
         if (alive.expired()) return;
         const std::string& body = request->getResponseData();
         if (request->getReadyState() == 4 && request->getStatusCode() == 200 && compareMd5(body, md5)) {
+          if (const auto link = linkOnStagingPath(savePath)) {
+            print_launch("热更文件不写入符号链接: " + *link);
+            return done(false, "symbolic link: " + *link);
+          }
           std::string error;
           const bool written = createFolderByFile(savePath) && LaunchUtils::writeFile(savePath, body, &error);
           return done(written, written ? "" : (error.empty() ? savePath : error));

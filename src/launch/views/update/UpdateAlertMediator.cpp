@@ -1,6 +1,8 @@
 #include "launch/views/update/UpdateAlertMediator.h"
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
@@ -13,6 +15,8 @@
 #include "launch/utils/LaunchUtils.h"
 #include "launch/views/update/UpdateDownloadEvents.h"
 #include "launch/views/update/UpdateProgressMediator.h"
+#include "launch/utils/LaunchLog.h"
+#include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Button.h"
@@ -113,25 +117,52 @@ void UpdateAlertMediator::showButtons(const std::string& green, const std::strin
   place("Button_yellow", yellow, yellowX_);
 }
 
+namespace {
+
+struct AwardEntry {
+  int id = 0;
+  long long count = 0;
+};
+
+// The award entries that can be shown: maps whose count (0 when missing) and id (0 when missing) are
+// whole numbers. Any other entry is left out with a log line; the update is offered all the same.
+std::vector<AwardEntry> awardEntries(const pf::Table& award) {
+  std::vector<AwardEntry> entries;
+  for (const pf::Table& entry : award) {
+    const pf::Table& count = pf::TableReader::field(entry, "count");
+    const pf::Table& id = pf::TableReader::field(entry, "id");
+    const auto countValue = count.is_null() ? std::optional<long long>(0) : pf::TableReader::as<long long>(count);
+    const auto idValue = id.is_null() ? std::optional<int>(0) : pf::TableReader::asWhole(id);
+    if (!entry.is_object() || !countValue || !idValue) {
+      print_launch("UpdateAlertMediator: award entry skipped: " + entry.dump());
+      continue;
+    }
+    entries.push_back({*idValue, *countValue});
+  }
+  return entries;
+}
+
+}  // namespace
+
 void UpdateAlertMediator::showAward() {
   const auto award = update().getNewAppAward();
   if (!award || !award->is_array()) return;
-  auto count = [](const pf::Table& entry) { return std::to_string(entry.value("count", 0)); };
-  if (award->size() == 2) {
+  const std::vector<AwardEntry> entries = awardEntries(*award);
+  if (entries.size() == 2) {
     for (const char* name : {"ImageView_goldBig", "BitmapFontLabel_goldBig"})
       if (pf::NodePtr n = findViewByName(name)) n->setVisible(false);
-    for (const pf::Table& entry : *award) {
-      setText(findViewByName(entry.value("id", 0) == 2 ? "BitmapFontLabel_diamondSmall" : "BitmapFontLabel_goldSmall"),
-              count(entry));
+    for (const AwardEntry& entry : entries) {
+      setText(findViewByName(entry.id == 2 ? "BitmapFontLabel_diamondSmall" : "BitmapFontLabel_goldSmall"),
+              std::to_string(entry.count));
     }
-  } else if (award->size() == 1) {
+  } else if (entries.size() == 1) {
     for (const char* name : {"ImageView_goldSmall", "BitmapFontLabel_goldSmall", "ImageView_diamondSmall",
                              "BitmapFontLabel_diamondSmall", "LineSprite"})
       if (pf::NodePtr n = findViewByName(name)) n->setVisible(false);
-    const pf::Table& entry = award->at(0);
-    setText(findViewByName("BitmapFontLabel_goldBig"), count(entry));
+    const AwardEntry& entry = entries.front();
+    setText(findViewByName("BitmapFontLabel_goldBig"), std::to_string(entry.count));
     if (pf::NodePtr big = findViewByName("ImageView_goldBig")) {
-      if (entry.value("id", 0) == 2) {
+      if (entry.id == 2) {
         if (auto sprite = std::dynamic_pointer_cast<pf::ImageView>(big)) sprite->loadTexture("launch/award_02.png");
       }
       big->setScale(1.2f);

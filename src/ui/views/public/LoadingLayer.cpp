@@ -20,7 +20,7 @@ void LoadingLayer::build(const LoadingParams& params) {
   addChild(group, 1);
   setRootNode(group);
   spinner_ = pf::Sprite::create(ImageResConfig::PUBLIC_LOAD_YUAN_PNG);
-  spinner_->runAction(pf::RepeatForever::create(pf::RotateBy::create(kTurnTime, 360)));
+  spinner_->runAction(pf::RepeatForever::create(pf::RotateBy::create(kTurnTime, kTurnAngle)));
   group->addChild(spinner_);
   hint_ = pf::Text::create("", "", kHintFontSize);
   hint_->setTextColor(pf::Color4B(144, 240, 251, 255));

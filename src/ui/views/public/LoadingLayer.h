@@ -25,11 +25,12 @@ struct LoadingParams {
   bool enableOutside = false;
 };
 
-// The loading indicator: a spinner that turns once a second with a hint 14 points under it, over an
+// The loading indicator: a spinner that turns twice a second with a hint 14 points under it, over an
 // optional dimming block, ending itself after an optional time-out.
 class LoadingLayer : public AlertLayerBase {
  public:
   static constexpr float kTurnTime = 1;
+  static constexpr float kTurnAngle = 720;  // in each kTurnTime
   static constexpr float kHintGap = 14;
   static constexpr float kHintFontSize = 26;
 

@@ -18,6 +18,7 @@ namespace {
 constexpr float kBoxWidth = 600;
 constexpr float kBoxHeight = 240;
 constexpr float kButtonY = 60;
+constexpr pf::Color4B kTextColor{64, 24, 0, 255};  // the dialogs' dark brown ink
 constexpr const char* kBoxFrame = "res/image/alert/alert_frame_10.png";
 
 }  // namespace
@@ -49,6 +50,7 @@ void FeedbackAlertLayer::initLayout() {
   editBox_->setInputMode(pf::EditBoxInputMode::Any);
   editBox_->setPlaceHolder(kPlaceHolder);
   editBox_->setFontSize(24);
+  editBox_->setFontColor(kTextColor);  // dark on the box's cream field
   editBox_->setPosition(boxAt);
   root->addChild(editBox_, 2);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/AppMain.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/UmengConfig.h"
@@ -215,12 +217,17 @@ TEST_F(SettingAlertLayerTest, TheQuestionsColumnHasAFixedHeight) {
 
 TEST_F(SettingAlertLayerTest, EachTabLooksAsDesigned) {
   auto window = open();
+  std::vector<pf::Image> shots;
   for (const auto& [tabId, name] : {std::pair{kSetting, "settings_tab_system"}, std::pair{kProblems, "settings_tab_questions"},
                                     std::pair{kAbout, "settings_tab_about"}}) {
     window->getTabMenu()->cellOnClicked(*cellOf(*window, tabId));
     settle();
-    testsupport::screenshot(name);
+    shots.push_back(testsupport::screenshot(name));
   }
+  // Each tab draws a page of its own in the window.
+  for (std::size_t i = 0; i < shots.size(); ++i)
+    for (std::size_t j = i + 1; j < shots.size(); ++j)
+      EXPECT_GT(testsupport::differingShare(shots[i], shots[j]), 0.02) << "tabs " << i << " and " << j;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 
 #include "app/AppMain.h"
@@ -124,9 +126,18 @@ TEST_F(SystemDialogsTest, TheNoticeShowsServerTextAsText) {
 TEST_F(SystemDialogsTest, TheNoticeLooksAsDesigned) {
   const std::string content =
       R"([{"text": "亲爱的玩家：", "size": 28}, {"space": 20}, {"text": "为了给您更好的游戏体验，我们将于今晚 23:00 至 24:00 停服维护，维护期间无法登录游戏，敬请谅解。", "color": "#FFB03010"}, {"space": 20}, {"text": "雀悦麻将运营团队", "align": "右对齐"}])";
+  const pf::Image before = testsupport::screenshot("notice_alert_before");
   openNotice({{"id", 1}, {"content", content}, {"btnTitle", "前往背包"}, {"actionInfo", R"({"id": 10})"}});
   for (int i = 0; i < 20; ++i) step(1.0f / 60);
-  testsupport::screenshot("notice_alert");
+  const pf::Image shown = testsupport::screenshot("notice_alert");
+  EXPECT_GT(testsupport::differingShare(shown, before), 0.1) << "the dialog covers a good part of the screen";
+  // The same dialog with other lines draws other text.
+  alerts().popAllAlertLayer(true);
+  for (int i = 0; i < 20; ++i) step(1.0f / 60);
+  openNotice({{"id", 1}, {"content", R"([{"text": "短"}])"}, {"btnTitle", "前往背包"}, {"actionInfo", R"({"id": 10})"}});
+  for (int i = 0; i < 20; ++i) step(1.0f / 60);
+  EXPECT_GT(testsupport::differingShare(testsupport::screenshot("notice_alert_short"), shown), 0.005)
+      << "the notice's lines are drawn";
 }
 
 // An empty text asks for one and sends nothing; the box takes 140 characters and no more.
@@ -156,7 +167,23 @@ TEST_F(SystemDialogsTest, FeedbackLooksAsDesigned) {
   ASSERT_NE(dialog, nullptr);
   dialog->getEditBox()->setText("希望增加更多地方玩法，比如贵阳捉鸡。");
   step(0.3f);
-  testsupport::screenshot("feedback_alert");
+  const pf::Image shot = testsupport::screenshot("feedback_alert");
+  // The typed text stands out dark on the box's light field.
+  const auto& box = dialog->getEditBox();
+  const pf::Vec2 origin = box->convertToWorldSpace(pf::Vec2());
+  const pf::Size size = box->getContentSize();
+  int dark = 0, light = 0;
+  for (int y = static_cast<int>(origin.y); y < static_cast<int>(origin.y + size.height); ++y) {
+    for (int x = static_cast<int>(origin.x); x < static_cast<int>(origin.x + size.width); ++x) {
+      if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) continue;
+      const auto p = shot.pixel(x, shot.height() - 1 - y);
+      const int brightest = std::max({p.r, p.g, p.b});
+      dark += brightest < 110;
+      light += std::min({p.r, p.g, p.b}) > 200;
+    }
+  }
+  EXPECT_GT(light, dark) << "the field is light";
+  EXPECT_GT(dark, 100) << "the text is drawn in a dark colour";
 }
 
 // Lines are text up to a line break: the tail without one is not shown. Five lines come with the

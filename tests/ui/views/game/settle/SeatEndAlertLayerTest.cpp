@@ -175,14 +175,20 @@ TEST_F(SeatEndAlertLayerTest, EachBannerAtItsHeight) {
       {"result_tie_banner", [] { return SeatEndAlertLayerBase::create<SeatEndTieAlertLayer>(); }},
       {"result_lose_banner", [] { return SeatEndAlertLayerBase::create<SeatEndLoseAlertLayer>(); }},
   };
+  const pf::Image empty = testsupport::screenshot("result_no_banner");
+  std::vector<pf::Image> shots;
   for (const auto& [name, make] : cases) {
     target = std::make_shared<BannerTarget>();
     open(make());
     runUntil([] { return false; }, 0.6f);
-    testsupport::screenshot(name);
+    shots.push_back(testsupport::screenshot(name));
+    EXPECT_GT(testsupport::differingShare(shots.back(), empty), 0.02) << name << " draws its banner";
     alerts->popAllAlertLayer(true);
     step(0.5f);
   }
+  for (std::size_t i = 0; i < shots.size(); ++i)
+    for (std::size_t j = i + 1; j < shots.size(); ++j)
+      EXPECT_GT(testsupport::differingShare(shots[i], shots[j]), 0.005) << "banners " << i << " and " << j << " differ";
 }
 
 }  // namespace
