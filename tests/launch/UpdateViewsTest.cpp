@@ -105,7 +105,9 @@ TEST_F(UpdateViews, BadAwardEntriesAreLeftOutAndTheAlertStillOpens) {
     ASSERT_NE(scene->getAlert(), nullptr);
     auto big = std::dynamic_pointer_cast<pf::Text>(scene->getAlert()->findViewByName("BitmapFontLabel_goldBig"));
     ASSERT_NE(big, nullptr);
-    if (*c.bigGold) EXPECT_EQ(big->getString(), c.bigGold);
+    if (*c.bigGold) {
+      EXPECT_EQ(big->getString(), c.bigGold);
+    }
     EXPECT_EQ(button(scene, "Button_green")->getTitleText(), "立即更新");
   }
 }

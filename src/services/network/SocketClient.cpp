@@ -224,8 +224,7 @@ void SocketClient::sendKeepalive() {
 
 void SocketClient::close(bool silent) {
   print_socket("SocketClient:close");
-  // A connect still in progress ends too, or it would complete later and log in behind the caller.
-  if (!isConnected() && !tcp_socket_.isConnecting()) return;
+  if (!isConnected()) return;
   print_socket("SocketClient:close begin");
   disabelPush_ = silent;
   tcp_socket_.close();

@@ -38,6 +38,15 @@
 #include "services/utils/MsgManager.h"
 #include "ui/views/guide/GuideLayer.h"
 #include "ui/views/system/SystemAlertOpeners.h"
+#include "ui/views/hongbao/HongBaoAlertOpeners.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/rankmatch/RankmatchAlertOpeners.h"
+#include "ui/views/home/HomeRootLayer.h"
+#include "ui/views/public/RedPointNode.h"
+#include "services/models/activity/ActivityManager.h"
+#include "services/models/rankmatch/RankmatchManager.h"
+#include "services/models/title/TitleManager.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -274,6 +283,86 @@ void HomeController::homeMenuDidClickedQuickStart(HomeMenuNode& menu, VKButton&)
 
 void HomeController::homeMenuDidClickedKefu(HomeMenuNode&) {
   if (auto alerts = getAlertRootLayer()) SystemAlertOpeners(*alerts).showFeedbackAlert();
+}
+
+namespace {
+
+bool isShown(const std::shared_ptr<RedPointNode>& point) { return point && point->isVisible(); }
+
+}  // namespace
+
+void HomeController::homeMenuDidClickedHongBao(HomeMenuNode&, bool isAuto) {
+  auto signs = gMgr().getSignManager();
+  recordMenu("红包", signs->hasSevenDayHongBaoSign() && !signs->getTodayIsSigned());
+  auto alerts = getAlertRootLayer();
+  if (!checkNetword() || !alerts) return;
+  if (!HongBaoAlertOpeners(*alerts).showXinShouHongBaoAlertLayer(pf::Table::object())) return;
+  if (STManager* st = gVKSTMgr()) st->stLEShowHongBaoAlert(isAuto);
+}
+
+void HomeController::homeMenuDidClickedVip(HomeMenuNode&) {
+  auto alerts = getAlertRootLayer();
+  if (checkNetword() && alerts) SystemAlertOpeners(*alerts).showVipAlertLayer(pf::Table::object());
+}
+
+void HomeController::homeMenuDidClickedTask(HomeMenuNode& menu) {
+  recordMenu("任务", isShown(menu.getTaskRedPoint()));
+  auto alerts = getAlertRootLayer();
+  if (checkNetword() && alerts) SystemAlertOpeners(*alerts).showTaskAlertLayer(pf::Table::object());
+}
+
+void HomeController::homeMenuDidClickedActivity(HomeMenuNode& menu) {
+  recordMenu("活动", isShown(menu.getActivityRedPoint()));
+  auto alerts = getAlertRootLayer();
+  if (!checkNetword() || !alerts) return;
+  auto activities = gMgr().getActivityManager();
+  // The activity centre already open takes no pending tab; a pending tab opens it by itself.
+  if (alerts->getAlertLayerWithId(AlertId::kActivity)) {
+    activities->setOpenActivityId(std::nullopt);
+    return;
+  }
+  if (activities->getOpenActivityId()) return;
+  if (const auto& user = gMgr().getUserManager()->getUserData()) activities->requestActivityList(user->getUid());
+  SystemAlertOpeners(*alerts).showActivityAlert(true, false, pf::Table::object());
+}
+
+void HomeController::homeMenuDidClickedFriend(HomeMenuNode& menu) {
+  if (!checkNetword()) return;
+  if (auto root = getHomeRootLayer()) root->showFriendLayer();
+  recordMenu("好友", isShown(menu.getFriendRedPoint()));
+}
+
+void HomeController::homeMenuDidClickedRankmatch(HomeMenuNode&) {
+  recordMenu("赢话费活动");
+  auto alerts = getAlertRootLayer();
+  if (!checkNetword() || !alerts || alerts->getAlertLayerWithId(AlertId::kRank)) return;
+  auto rankmatch = gMgr().getRankmatchManager();
+  rankmatch->clearRankUIData();
+  RankmatchAlertOpeners(*alerts).showRankAlert(pf::TableReader::fieldOr(rankmatch->getProfileData(), "modelId", 0));
+}
+
+void HomeController::homeMenuDidClickedTitle(HomeMenuNode&, VKButton&) {
+  auto alerts = getAlertRootLayer();
+  if (checkNetword() && alerts) {
+    SystemAlertOpeners(*alerts).showTitleAlertLayer({{"tabId", gMgr().getTitleManager()->getDefaultTid()}});
+  }
+}
+
+void HomeController::homeMenuDidClickedGift(HomeMenuNode&, VKButton& button) {
+  auto alerts = getAlertRootLayer();
+  if (!checkNetword() || !alerts) return;
+  auto packages = gMgr().getPackageManager();
+  const pf::Table offer = packages->getCurrentPackageData();
+  if (offer.is_null()) return;
+  const pf::Vec2 from = button.convertToWorldSpace(pf::Vec2(50, 50));
+  const pf::Table special =
+      packages->getIsShowOtherFc() ? packages->getSpecialPackageDataWithId(pf::TableReader::fieldOr(offer, "id", 0))
+                                   : pf::Table();
+  if (!special.is_null()) {
+    PackageAlertOpeners(*alerts).showSpecialPackageAlert(special, from);
+  } else {
+    PackageAlertOpeners(*alerts).showPackageAlert(offer, from);
+  }
 }
 
 void HomeController::enterConnected(const char* sceneName) {

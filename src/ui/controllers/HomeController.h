@@ -68,6 +68,15 @@ class HomeController : public ControllerBase,
   void messageAlertDidClickedAward(MessageAlertLayer& alert, MessageCell& cell) override;
   void messageAlertDidClickedDelete(MessageAlertLayer& alert, MessageCell& cell) override;
   void homeMenuDidClickedXZDDHall(HomeMenuNode& menu) override;
+  // The dialogs of the menu's feature buttons, each after the connection check.
+  void homeMenuDidClickedHongBao(HomeMenuNode& menu, bool isAuto) override;
+  void homeMenuDidClickedVip(HomeMenuNode& menu) override;
+  void homeMenuDidClickedTask(HomeMenuNode& menu) override;
+  void homeMenuDidClickedActivity(HomeMenuNode& menu) override;
+  void homeMenuDidClickedFriend(HomeMenuNode& menu) override;
+  void homeMenuDidClickedRankmatch(HomeMenuNode& menu) override;
+  void homeMenuDidClickedTitle(HomeMenuNode& menu, VKButton& button) override;
+  void homeMenuDidClickedGift(HomeMenuNode& menu, VKButton& button) override;
   void homeMenuDidClickedAloneMode(HomeMenuNode& menu) override;
   void homeMenuDidClickedQuickStart(HomeMenuNode& menu, VKButton& button) override;
   void handleMenuDidClickedMoreMode(HomeMenuNode& menu, VKButton& button) override;

@@ -17,17 +17,8 @@ constexpr float kTopBand = 70;
 constexpr int kFrameDepth = 0;
 constexpr int kInfoDepth = 1;
 constexpr pf::Color4B kInfoColor{64, 24, 0, 255};
-constexpr std::size_t kMaxValueBytes = 48;
 constexpr float kButtonBottom = 24;
 constexpr int kButtonDepth = 2;
-
-// At most kMaxValueBytes of the text, cut before a character, with "…" when cut.
-std::string shortened(const std::string& text) {
-  if (text.size() <= kMaxValueBytes) return text;
-  std::size_t end = kMaxValueBytes;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end) + "…";
-}
 
 }  // namespace
 
@@ -90,25 +81,17 @@ void StandInAlertLayer::frameNodeDidClickedClose(NodeBase&) {
   target->alertDidClickedClose(*this, nullptr);
 }
 
-std::string StandInAlertLayer::infoText() const {
-  std::string text = "编号: " + (getId() ? std::to_string(*getId()) : std::string("无"));
-  if (goods_) text += "    商品: " + std::to_string(goods_->getId());
-  if (!params_.is_object()) return text;
-  for (const auto& [key, value] : params_.items()) text += "\n" + key + ": " + shortened(value.dump());
-  return text;
-}
-
 void StandInAlertLayer::initLayout() {
   addBlockLayer(kAlertBgColor);
   auto root = addCentredRootNode(pf::Size(kWidth, kHeight));
 
   frameNode_ = AlertFrameNode::create(
-      pf::Table{{"title", className_}, {"close", true}, {"frameSize", {{"width", kWidth}, {"height", kHeight}}}});
+      pf::Table{{"title", kTitle}, {"close", true}, {"frameSize", {{"width", kWidth}, {"height", kHeight}}}});
   frameNode_->setTarget(std::static_pointer_cast<StandInAlertLayer>(shared_from_this()));
   root->addChild(frameNode_, kFrameDepth);
 
   const pf::Size textArea(kWidth - 2 * kSideMargin, kHeight - kTopBand - kSideMargin);
-  infoLabel_ = pf::Label::createWithSystemFont(infoText(), "", kFontSize, textArea);
+  infoLabel_ = pf::Label::createWithSystemFont(kMessage, "", kFontSize, textArea, pf::TextHAlignment::Center);
   infoLabel_->setTextColor(kInfoColor);
   infoLabel_->setAnchorPoint(pf::Vec2(0, 1));
   infoLabel_->setPosition(kSideMargin, kHeight - kTopBand);

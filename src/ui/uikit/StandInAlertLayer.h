@@ -24,15 +24,17 @@ struct AlertViewArgs {
   std::shared_ptr<const GoodsData> goods;
 };
 
-// The dialog of a feature that is not built yet: a frame titled with the feature dialog's class
-// name, showing its number and parameters, with a close button. It carries what the opener gave so
-// that callers and tests read it back as they will from the real dialog. The close button asks the
+// The dialog of a feature that is not built yet: a neutral frame ("敬请期待", the feature is coming)
+// with a close button; the player never sees internal names or data. It carries the class name and
+// what the opener gave so that callers and tests read them back as they will from the real dialog. The close button asks the
 // target's close answer (else closes); the back key closes it; outside taps do not.
 class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
  public:
   static constexpr float kWidth = 578;
   static constexpr float kHeight = 300;
-  static constexpr float kFontSize = 20;
+  static constexpr float kFontSize = 24;
+  static constexpr const char* kTitle = "敬请期待";
+  static constexpr const char* kMessage = "该功能即将开放，敬请期待！";
 
   static StandInAlertLayerPtr create(const std::string& className, const AlertViewArgs& args);
 
@@ -62,7 +64,6 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   void initLayout();
 
  private:
-  std::string infoText() const;
   void addLeftButton(pf::Node& root);
 
   std::string className_;

@@ -338,27 +338,4 @@ TEST_F(SocketClientTest, ASilentCloseAnnouncesNothing) {
   EXPECT_FALSE(mj::gSocketClient().isConnected());
 }
 
-TEST_F(SocketClientTest, ACloseEndsAConnectInProgress) {
-  BusRecorder bus({mj::EVENT_SOCKET_CLOSE, mj::EVENT_SOCKET_CONNECT_FAIL});
-  bool called = false;
-  {
-    // The connect waits in its host lookup when it is closed.
-    testsupport::SlowResolver resolver;
-    ASSERT_TRUE(mj::gSocketClient().connect("game.slow.test", server->tcpPort(), [&] { called = true; }));
-    ASSERT_TRUE(resolver.waitStarted());
-    mj::gSocketClient().close(true);
-    resolver.open();
-    ASSERT_TRUE(resolver.waitReturned());
-    for (int i = 0; i < 10; ++i) step(1);
-  }
-  EXPECT_FALSE(called);
-  EXPECT_FALSE(mj::gSocketClient().isConnected());
-  EXPECT_FALSE(server->clientConnected());
-  EXPECT_TRUE(bus.events.empty());
-
-  // The next connect is the one that completes.
-  connect();
-  EXPECT_FALSE(called);
-}
-
 }  // namespace

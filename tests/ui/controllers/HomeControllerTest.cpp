@@ -7,6 +7,8 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/models/message/MessageManager.h"
+#include "services/models/package/PackageManager.h"
+#include "ui/uikit/StandInAlertLayer.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
@@ -171,6 +173,61 @@ TEST_F(HomeControllerTest, TheQuickStartCountsFirstAndNeedsTheConnection) {
   tap(*menu().getQuickStartButton());
   settle();
   EXPECT_EQ(runningScene().getSceneName(), "SearchScene") << "50000 gold fits hall 203";
+}
+
+// A package catalogue of one offer, for the gift button.
+struct OfferingPackages : PackageManager {
+  pf::Table getCurrentPackageData() override { return {{"id", 9}}; }
+};
+
+// Each feature button of the menu opens its dialog (a stand-in of that name until the feature is
+// built) only when connected; the buttons that count in the statistics count as they are pressed.
+TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
+  replace<OfferingPackages, PackageManager>(kPackageManagerPath);
+  auto button = VKButton::createWithNode(pf::Size(10, 10), pf::Node::create());
+  struct Case {
+    const char* dialog;
+    std::function<void(HomeController&, HomeMenuNode&)> press;
+    int counted;  // statistics events of one press, logged out and logged in
+    int countedLoggedIn;
+  };
+  const Case cases[] = {
+      {"XinShouHongBaoAlertLayer", [](HomeController& h, HomeMenuNode& m) { h.homeMenuDidClickedHongBao(m, false); }, 1, 1},
+      {"VipAlertLayer", [](HomeController& h, HomeMenuNode& m) { h.homeMenuDidClickedVip(m); }, 0, 0},
+      {"TaskAlertLayer", [](HomeController& h, HomeMenuNode& m) { h.homeMenuDidClickedTask(m); }, 1, 1},
+      {"ActivityAlertLayer", [](HomeController& h, HomeMenuNode& m) { h.homeMenuDidClickedActivity(m); }, 1, 1},
+      {"FriendLayer", [](HomeController& h, HomeMenuNode& m) { h.homeMenuDidClickedFriend(m); }, 0, 1},
+      {"RankAlertLayer", [](HomeController& h, HomeMenuNode& m) { h.homeMenuDidClickedRankmatch(m); }, 1, 1},
+      {"TitleAlertLayer", [&](HomeController& h, HomeMenuNode& m) { h.homeMenuDidClickedTitle(m, *button); }, 0, 0},
+      {"PackageAlertLayer", [&](HomeController& h, HomeMenuNode& m) { h.homeMenuDidClickedGift(m, *button); }, 0, 0},
+  };
+  auto topName = [this]() -> std::string {
+    const auto& open = home().getAlertRootLayer()->getAlertArr();
+    if (open.empty()) return "";
+    auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(open.back());
+    return standIn ? standIn->getClassName() : "(another dialog)";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    services_->login = false;
+    mj::gMgr().getLoginManager()->setIsLogin(false);
+    enterHome();
+    statistics_->clearAllEvent();
+    c.press(home(), menu());
+    EXPECT_EQ(menuEvents(), c.counted);
+    settle();
+    EXPECT_NE(topName(), c.dialog) << "logged out: not opened";
+    dismissConnectionNotice();
+
+    logIn();
+    statistics_->clearAllEvent();
+    c.press(home(), menu());
+    EXPECT_EQ(menuEvents(), c.countedLoggedIn);
+    settle();
+    EXPECT_EQ(topName(), c.dialog);
+    home().getAlertRootLayer()->popAllAlertLayer(true);
+    settle();
+  }
 }
 
 TEST_F(HomeControllerTest, TheExitDialogsPlayButtonPressesOnlyTheFirstFourHalls) {

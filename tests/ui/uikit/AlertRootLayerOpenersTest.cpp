@@ -339,27 +339,18 @@ TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
   const auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertArr().back());
   ASSERT_NE(standIn, nullptr);
   EXPECT_EQ(standIn->getClassName(), "UpdateLevel");
-  EXPECT_EQ(standIn->getFrameNode()->getTitleLabel()->getString(), "UpdateLevel");
+  EXPECT_EQ(standIn->getFrameNode()->getTitleLabel()->getString(), "敬请期待") << "no internal name on screen";
   EXPECT_EQ(standIn->getId(), AlertId::kLevelUp);
   EXPECT_EQ(standIn->getParams(), (pf::Table{{"oldLevel", 3}, {"newLevel", 4}}));
   standIn->frameNodeDidClickedClose(*standIn->getFrameNode());
   EXPECT_FALSE(alerts().isExistsAlert()) << "the close button closes it";
 
-  // A long value is shortened on a character boundary: the label's text stays valid UTF-8.
-  const auto shown =
-      std::static_pointer_cast<StandInAlertLayer>(PrivateRoomAlertOpeners(alerts()).showMoveToPrivateAlertLayer(
-          {{"note", "一二三四五六七八九十一二三四五六七八九十"}}));
+  // The player sees a neutral notice, never the dialog's parameters.
+  const auto shown = std::static_pointer_cast<StandInAlertLayer>(
+      PrivateRoomAlertOpeners(alerts()).showMoveToPrivateAlertLayer({{"note", "一二三四五六七八九十一二三四五六七八九十"}}));
   const std::string info = shown->getInfoLabel()->getString();
-  EXPECT_EQ(info.rfind("编号: " + std::to_string(AlertId::kMoveToPrivate), 0), 0u) << info;
-  EXPECT_NE(info.find("note: \"一二三四五"), std::string::npos) << info;
-  EXPECT_NE(info.find("…"), std::string::npos) << info;
-  for (std::size_t i = 0; i < info.size();) {
-    const auto lead = static_cast<unsigned char>(info[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    ASSERT_LE(i + length, info.size()) << info;
-    for (std::size_t k = 1; k < length; ++k) ASSERT_EQ(static_cast<unsigned char>(info[i + k]) & 0xC0, 0x80) << info;
-    i += length;
-  }
+  EXPECT_EQ(info, "该功能即将开放，敬请期待！");
+  EXPECT_EQ(shown->getParams(), (pf::Table{{"note", "一二三四五六七八九十一二三四五六七八九十"}})) << "kept for the caller";
   shown->close();
 
   EXPECT_EQ(RewardAlertOpeners(alerts()).showTitleCompleteAlert(pf::Table::array()), nullptr);
@@ -632,18 +623,28 @@ TEST_F(OpenersTest, CallServiceShowsTheStoredPlayerOrNotLoggedIn) {
   OnlineParamManager params;
   OnlineParamManager* const bound = gParamsManager();
   bindOnlineParamManager(&params);
+  params.initGameState();
   struct Case {
     pf::Table uid;
     const char* shown;
-  } cases[] = {{nullptr, "未登录"}, {10086, "10086"}};
+    const char* phone;  // the configured number, none when nullptr
+  } cases[] = {{nullptr, "未登录", nullptr}, {10086, "10086", "400-000"}, {10086, "10086", nullptr}};
   for (const Case& c : cases) {
     if (c.uid.is_null()) VKData().erase(kUid);
     else VKData()[kUid] = c.uid;
+    pf::Table configured = pf::Table::object();
+    if (c.phone) configured[kConfigServiceCall] = {{"0", c.phone}};  // by channel
+    params.saveParams(1, configured);
     const NormalAlertLayerPtr alert = SystemAlertOpeners(alerts()).showCallService();
     ASSERT_NE(alert, nullptr) << c.shown;
     EXPECT_EQ(alert->getId(), AlertId::kCallService);
     EXPECT_NE(message(*alert).find(c.shown), std::string::npos) << message(*alert);
-    EXPECT_NE(message(*alert).find("客服电话：" + params.getValue(kConfigServiceCall)), std::string::npos) << message(*alert);
+    if (c.phone) {
+      EXPECT_NE(message(*alert).find(std::string("客服电话：") + c.phone), std::string::npos) << message(*alert);
+    } else {
+      EXPECT_EQ(message(*alert).find("客服电话"), std::string::npos) << "no number, no line: " << message(*alert);
+      EXPECT_EQ(message(*alert).find("null"), std::string::npos) << message(*alert);
+    }
     EXPECT_NE(message(*alert).find("    资源号: "), std::string::npos) << message(*alert);
     alerts().popAllAlertLayer(true);
     step(0.2f);

@@ -9,6 +9,8 @@
 #include "ui/uikit/ItemFixture.h"
 #include "ui/uikit/NewAwardInfoNode.h"
 #include "ui/uikit/SignItemNode.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/FixedAdvanceFont.h"
 
 namespace {
@@ -124,7 +126,19 @@ TEST_F(AwardInfoNodeTest, AColumnIsStackedAroundTheMiddleOfItsBox) {
   }
 }
 
-class SignItemNodeTest : public testsupport::ItemFixture {};
+// The white digit images the amounts are drawn in, as an atlas would give them.
+class SignItemNodeTest : public testsupport::ItemFixture {
+ protected:
+  void SetUp() override {
+    ItemFixture::SetUp();
+    auto texture = pf::TextureCache::getInstance().addImage("anims/table_down.png");
+    ASSERT_FALSE(texture->isPlaceholder());
+    for (int digit = 0; digit <= 9; ++digit) {
+      pf::SpriteFrameCache::getInstance().addSpriteFrame(pf::SpriteFrame::createWithTexture(texture),
+                                                         "white_num_s_" + std::to_string(digit) + ".png");
+    }
+  }
+};
 
 TEST_F(SignItemNodeTest, AmountsAreDrawnInWhiteDigitImages) {
   struct Case {

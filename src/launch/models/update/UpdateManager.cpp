@@ -134,6 +134,7 @@ void UpdateManager::didGetData(int code, const pf::Table& params) {
                                                                              : CheckUpdateResult::NO_UPDATE;
     }
     data_ = params;
+    award_.reset();  // the award read from the earlier answer
     checkStatus_ = *result;
     if (hasUpdate()) {
       downloaded = isDownloadFinish();

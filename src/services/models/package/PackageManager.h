@@ -25,6 +25,11 @@ class PackageManager : public ManagerBase {
   virtual void requestCommonGetInfo();
   virtual void setStorageInfo(const pf::Table& offers);
   virtual void clearLocalData();
+  // The package offer to show now, or none: none until the package catalogue is built.
+  virtual pf::Table getCurrentPackageData() { return nullptr; }
+  // Whether offers show in their special form, and the special package of an offer (none yet).
+  virtual bool getIsShowOtherFc() const { return false; }
+  virtual pf::Table getSpecialPackageDataWithId(int /*offerId*/) { return nullptr; }
   // Tells the server that an offer of that kind fired for the goods.
   virtual void requestCommonTrigger(int kind, int goodsId);
   // The day's mark that a table recharge offer was shown.

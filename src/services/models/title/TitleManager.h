@@ -23,6 +23,9 @@ class TitleManager : public ManagerBase {
   // Whether the achievement belongs to some title.
   bool isExistAchievementId(int achievementId) const { return titleAchievements_.count(achievementId) != 0; }
   void setTitleAchievementIds(std::set<int> ids) { titleAchievements_ = std::move(ids); }
+  // The title dialog's first tab: the id of the first title of the title table; 0 while there is
+  // none (until the titles are built).
+  virtual int getDefaultTid() const { return 0; }
   // Recounts the unread titles; only logged until the titles are built.
   virtual void updateIsHasUnread();
   // The icon address of the title; "" for an id not in the title list, none while there is no list

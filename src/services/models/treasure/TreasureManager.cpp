@@ -11,14 +11,14 @@ constexpr const char* kBadParameters = "参数错误";
 TreasureManager::RequestResult TreasureManager::requestTreasureInfo(std::optional<int> uid) {
   if (!uid) return {false, kBadParameters};
   print_manager("TreasureManager:requestTreasureInfo");
-  return {true, ""};
+  return {false, kNotSent};
 }
 
 TreasureManager::RequestResult TreasureManager::requestTreasureAward(std::optional<int> uid, std::optional<int> hall,
                                                                      std::optional<int> room) {
   if (!uid || !hall || !room) return {false, kBadParameters};
   print_manager("TreasureManager:requestTreasureAward");
-  return {true, ""};
+  return {false, kNotSent};
 }
 
 }  // namespace mj

@@ -55,8 +55,6 @@ class SocketTCP {
   void disconnect();
 
   bool isConnected() const { return isConnected_; }
-  // A connect has been started and has neither succeeded nor failed yet.
-  bool isConnecting() const { return !isConnected_ && connectTimeTickScheduler_.isActive(); }
   const std::string& getName() const { return name_; }
 
  private:

@@ -3,6 +3,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/models/customized/CustomizedManager.h"
 #include "services/models/customized/CustomizedSignData.h"
+#include "services/configs/AlertIdConfig.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
@@ -144,6 +145,12 @@ void HomeRootLayer::onEnterTransitionFinish() {
 void HomeRootLayer::onExitTransitionStart() {
   stopAllActions();
   SceneRootLayer::onExitTransitionStart();
+}
+
+void HomeRootLayer::showFriendLayer() {
+  auto alerts = getAlertRootLayer();
+  if (!alerts || alerts->getAlertLayerWithId(AlertId::kFriendLayer)) return;
+  alerts->openView("FriendLayer", {AlertId::kFriendLayer, pf::Table::object(), nullptr}, true);
 }
 
 }  // namespace mj

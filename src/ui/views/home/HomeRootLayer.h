@@ -46,8 +46,9 @@ class HomeRootLayer : public SceneRootLayer, public HomePackageBoardLayerTarget,
   // True when it took the key: an open, shown board closes; the controller then shows the exit
   // dialog when it gets false.
   virtual bool backOnClicked();
-  // The friends dialog comes with the friends feature; nothing opens yet.
-  virtual void showFriendLayer() {}
+  // The friends dialog, made by its view name (a stand-in until the friends feature registers it);
+  // nothing while it is open.
+  virtual void showFriendLayer();
   // The rank-match button shows only when the ranked-match season asks for it, which none does
   // until the ranked matches are built.
   virtual void updateRankmatchButton() {}

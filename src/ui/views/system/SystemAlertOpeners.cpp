@@ -1,10 +1,15 @@
 #include "ui/views/system/SystemAlertOpeners.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "platform/base/TableReader.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/UmengConfig.h"
 #include "services/models/activity/ActivityManager.h"
+#include "services/models/alert/AlertManager.h"
 #include "services/models/authorize/AuthorizeManager.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/notice/NoticeManager.h"
@@ -35,6 +40,19 @@ std::string storedUidText() {
   const pf::Table& data = VKData();
   const auto it = data.is_object() ? data.find(kUid) : data.end();
   return it != data.end() && it->is_number() ? std::to_string(it->get<long long>()) : "未登录";
+}
+
+// The text without the lines that hold the mark.
+std::string withoutLinesHolding(const std::string& text, const std::string& mark) {
+  std::string kept;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    const std::string line = text.substr(from, end - from);
+    if (line.find(mark) == std::string::npos) kept += (kept.empty() ? "" : "\n") + line;
+    from = end + 1;
+  }
+  return kept;
 }
 
 }  // namespace
@@ -72,12 +90,21 @@ NormalAlertLayerPtr SystemAlertOpeners::showExit() {
 NormalAlertLayerPtr SystemAlertOpeners::showCallService() {
   const std::string appVersion = gAppMiddleMgr().device_getVersion();
   const std::string resVersion = std::to_string(gAppMiddleMgr().getResVersion());
-  return alerts_.addAlertLayerWithConfig(AlertId::kCallService,
-                                         {{"uid", storedUidText()},
-                                          {"versionName", "版本号: " + appVersion + "    资源号: " + resVersion},
-                                          {"appVersion", appVersion},
-                                          {"resVersion", resVersion},
-                                          {"serviceCall", onlineParam(kConfigServiceCall)}});
+  const std::string phone = onlineParam(kConfigServiceCall);
+  // Without a configured number the line that would name it is left out.
+  const bool hasPhone = !phone.empty() && phone != OnlineParamManager::kNull;
+  static const std::string kNoPhoneMark = "\x01";
+  std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(
+      AlertId::kCallService, {{"uid", storedUidText()},
+                              {"versionName", "版本号: " + appVersion + "    资源号: " + resVersion},
+                              {"appVersion", appVersion},
+                              {"resVersion", resVersion},
+                              {"serviceCall", hasPhone ? phone : kNoPhoneMark}});
+  if (!row) return nullptr;
+  if (!hasPhone) {
+    (*row)["msg"] = withoutLinesHolding(pf::TableReader::fieldOr(*row, "msg", ""), kNoPhoneMark);
+  }
+  return alerts_.addAlertLayer(*row);
 }
 
 AlertLayerBasePtr SystemAlertOpeners::showNotice() {

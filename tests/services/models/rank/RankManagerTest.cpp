@@ -44,20 +44,25 @@ TEST_F(RankManagerTest, ProfileChangeIsARiseWhenPlacesOrScoreGrow) {
   }
 }
 
-TEST_F(RankManagerTest, TreasureRequestsNeedTheirIds) {
+TEST_F(RankManagerTest, TreasureRequestsNeedTheirIdsAndAreNotSent) {
   TreasureManager treasure;
   EXPECT_EQ(treasure.getMaxProgress(), 5);
   EXPECT_EQ(treasure.getProgress(), std::nullopt);
   struct Case {
     std::optional<int> uid, hall, room;
-    bool sent;
-  } cases[] = {{1, 2, 3, true}, {std::nullopt, 2, 3, false}, {1, std::nullopt, 3, false}, {1, 2, std::nullopt, false}};
+    const char* message;
+  } cases[] = {{1, 2, 3, TreasureManager::kNotSent},
+               {std::nullopt, 2, 3, "参数错误"},
+               {1, std::nullopt, 3, "参数错误"},
+               {1, 2, std::nullopt, "参数错误"}};
+  // Nothing goes to a server yet, so no request may claim it was sent.
   for (const Case& c : cases) {
     const auto award = treasure.requestTreasureAward(c.uid, c.hall, c.room);
-    EXPECT_EQ(award.sent, c.sent);
-    EXPECT_EQ(award.message, c.sent ? "" : "参数错误");
+    EXPECT_FALSE(award.sent);
+    EXPECT_EQ(award.message, c.message);
   }
-  EXPECT_TRUE(treasure.requestTreasureInfo(1).sent);
+  EXPECT_FALSE(treasure.requestTreasureInfo(1).sent);
+  EXPECT_EQ(treasure.requestTreasureInfo(1).message, TreasureManager::kNotSent);
   EXPECT_EQ(treasure.requestTreasureInfo(std::nullopt).message, "参数错误");
 }
 

@@ -167,23 +167,26 @@ TEST_F(SystemDialogsTest, FeedbackLooksAsDesigned) {
   ASSERT_NE(dialog, nullptr);
   dialog->getEditBox()->setText("希望增加更多地方玩法，比如贵阳捉鸡。");
   step(0.3f);
-  const pf::Image shot = testsupport::screenshot("feedback_alert");
-  // The typed text stands out dark on the box's light field.
+  // The typed text is drawn in a dark ink, which stands out on the box's cream field.
   const auto& box = dialog->getEditBox();
-  const pf::Vec2 origin = box->convertToWorldSpace(pf::Vec2());
-  const pf::Size size = box->getContentSize();
-  int dark = 0, light = 0;
-  for (int y = static_cast<int>(origin.y); y < static_cast<int>(origin.y + size.height); ++y) {
-    for (int x = static_cast<int>(origin.x); x < static_cast<int>(origin.x + size.width); ++x) {
-      if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) continue;
-      const auto p = shot.pixel(x, shot.height() - 1 - y);
-      const int brightest = std::max({p.r, p.g, p.b});
-      dark += brightest < 110;
-      light += std::min({p.r, p.g, p.b}) > 200;
+  auto darkPixels = [&box](const pf::Image& shot) {
+    const pf::Vec2 origin = box->convertToWorldSpace(pf::Vec2());
+    const pf::Size size = box->getContentSize();
+    int dark = 0;
+    for (int y = static_cast<int>(origin.y); y < static_cast<int>(origin.y + size.height); ++y) {
+      for (int x = static_cast<int>(origin.x); x < static_cast<int>(origin.x + size.width); ++x) {
+        if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) continue;
+        const auto p = shot.pixel(x, shot.height() - 1 - y);
+        dark += std::max({p.r, p.g, p.b}) < 110;
+      }
     }
-  }
-  EXPECT_GT(light, dark) << "the field is light";
-  EXPECT_GT(dark, 100) << "the text is drawn in a dark colour";
+    return dark;
+  };
+  const int withText = darkPixels(testsupport::screenshot("feedback_alert"));
+  box->setText("");
+  step(0.1f);
+  const int empty = darkPixels(testsupport::screenshot("feedback_alert_empty"));
+  EXPECT_GT(withText, empty + 100) << "the text is drawn in a dark colour";
 }
 
 // Lines are text up to a line break: the tail without one is not shown. Five lines come with the

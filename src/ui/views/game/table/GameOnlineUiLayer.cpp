@@ -224,7 +224,12 @@ void GameOnlineUiLayer::reloadTreasureProgress() {
 void GameOnlineUiLayer::treasureChestNodeDidClicked(VKButton& /*button*/) {
   const RoomData* room = getGameManager() ? getGameManager()->getRoomData() : nullptr;
   if (!room) return;
-  gMgr().getTreasureManager()->requestTreasureAward(getGameManager()->getSelfUid(), room->getHallId(), room->getRoomId());
+  const auto sent =
+      gMgr().getTreasureManager()->requestTreasureAward(getGameManager()->getSelfUid(), room->getHallId(), room->getRoomId());
+  if (sent.sent) return;
+  // No answer will come: the player hears why and may try again.
+  toastText(sent.message);
+  treasureChestNode_->rearmOpen();
 }
 
 void GameOnlineUiLayer::handleTreasureAward(const BusPayload& msg) {
