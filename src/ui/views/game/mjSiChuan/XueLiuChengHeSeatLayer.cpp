@@ -61,8 +61,8 @@ void XueLiuChengHeSeatLayer::resetSeatData(const std::shared_ptr<SeatData>& seat
   if (getIsPause() || seatData->getStatus() != kSeatLack) return hideLackingLayer();
   const auto own = seatData->getPlayerCardsDataWithUid(getSelfUid());
   if (own && own->getLack().value_or(0) <= 0) {
-    // The suggestion breaks ties by chance: worked out only for a picker about to open.
-    if (getIsShowLackingLayer()) return;
+    // Worked out on every reload, ties broken by chance; an open picker keeps the suggestion it
+    // opened with.
     showLackingLayer(pf::Table{{"bestLack", own->getBestLackCardType().value_or(0)}});
   } else {
     hideLackingLayer();

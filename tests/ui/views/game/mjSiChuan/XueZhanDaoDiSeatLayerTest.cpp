@@ -28,6 +28,7 @@
 #include "ui/views/game/mjSiChuan/XueLiuChengHeTingGroupNode.h"
 #include "ui/views/game/mjSiChuan/XueZhanDaoDiTingGroupNode.h"
 #include "platform/render/Label.h"
+#include "support/HandNotation.h"
 #include "support/Screenshot.h"
 
 namespace mj::tabletest {
@@ -209,6 +210,47 @@ TEST_F(XueZhanDaoDiSeatLayerTest, AVoidSuitPushDuringPlayRestartsTheTurnTimer) {
   int commonTips = 0;
   for (const auto& [name, data] : log.events) commonTips += data.value("typeId", 0) == 1;
   EXPECT_GE(commonTips, 1) << "every seat has its suit: the common tip is asked for";
+}
+
+namespace {
+
+// Counts the draws of the program-wide source.
+class CountingRandom : public pf::Random {
+ public:
+  using pf::Random::Random;
+  int next(int lo, int hi) override {
+    ++draws;
+    return pf::Random::next(lo, hi);
+  }
+  int draws = 0;
+};
+
+}  // namespace
+
+TEST_F(XueZhanDaoDiSeatLayerTest, EveryReloadWithThePickerOpenWorksOutTheBestSuitAgain) {
+  sendMsg(EVENT_STOP_GAMEAI);
+  ASSERT_TRUE(picker());
+  auto source = std::make_shared<CountingRandom>(kRoundSeed);
+  pf::setRandom(source);
+  const auto own = handAt(kBottomIndex);
+  // The best suit breaks a tie between bamboo and dots by chance, and has no tie to break for
+  // characters 6, bamboo 4, dots 3.
+  struct Case {
+    const char* hand;
+    int draws;
+  };
+  for (const Case& c : {Case{"1w 2w 3w 4w 5w 1s 2s 3s 4s 1t 2t 3t 4t", 1}, Case{"1w 2w 3w 4w 5w 6w 1s 2s 3s 4s 1t 2t 3t", 0}}) {
+    SCOPED_TRACE(c.hand);
+    const CardDataArr hand = CardData::createArr(testsupport::ids(c.hand));
+    own->setHandCardDataArr(hand);
+    own->setDealCardDataArr(hand);
+    own->setDrawCardData(nullptr);
+    source->draws = 0;
+    reload();
+    EXPECT_EQ(source->draws, c.draws);
+    EXPECT_TRUE(picker()) << "the picker stays open";
+  }
+  pf::setRandom(nullptr);
 }
 
 // A whole blood-battle round with robots, the own seat too, from the void-suit choice through the
