@@ -182,6 +182,11 @@ void GameRootLayerBase::handleZhuoJi(const pf::Table& payload) {
   if (seatLayer_) seatLayer_->handleZhuoJi(payload);
 }
 
+void GameRootLayerBase::handleOnLack(int uid, int lack) {
+  reloadData();
+  if (seatLayer_) seatLayer_->handleOnLack(uid, lack);
+}
+
 void GameRootLayerBase::seatLayerDidFinishedDealAction(GameSeatLayerBase& /*seatLayer*/) {
   isDealing_ = false;
   if (auto seat = getSeatData()) seat->setNeedDeal(false);

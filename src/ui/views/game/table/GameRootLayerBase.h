@@ -50,6 +50,8 @@ class GameRootLayerBase : public SceneRootLayer,
   void handleSeatEnd();
   // The chicken catch after a win, passed on to the seat layer.
   void handleZhuoJi(const pf::Table& payload);
+  // A void-suit choice: the table redraws, then the seat layer goes on with it.
+  void handleOnLack(int uid, int lack);
   void seatLayerDidFinishedDealAction(GameSeatLayerBase& seatLayer) override;
   void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) override;
 

@@ -212,6 +212,25 @@ TEST_F(XueZhanDaoDiSeatLayerTest, AVoidSuitPushDuringPlayRestartsTheTurnTimer) {
   EXPECT_GE(commonTips, 1) << "every seat has its suit: the common tip is asked for";
 }
 
+TEST_F(XueZhanDaoDiSeatLayerTest, AVoidSuitPushRedrawsTheTableForTheOwnSeatAndHidesOthersChoices) {
+  sendMsg(EVENT_STOP_GAMEAI);
+  step(0.5f);
+  ASSERT_EQ(seat()->getStatus(), kSeatLack);
+  struct Case {
+    const char* what;
+    int uid;
+    bool redraws;
+  };
+  for (const Case& c : {Case{"another seat's choice stays secret", uidAt(kRightIndex), false},
+                        Case{"the own choice", seatLayer().getSelfUid(), true}}) {
+    SCOPED_TRACE(c.what);
+    const int before = root().getImmediateReloadCount();
+    sendMsg(EVENT_PUBLISH_LACK, pf::Table{{"uid", c.uid}, {"lack", 2}});
+    step(0.1f);
+    EXPECT_EQ(root().getImmediateReloadCount() > before, c.redraws);
+  }
+}
+
 namespace {
 
 // Counts the draws of the program-wide source.
@@ -263,7 +282,8 @@ TEST_F(XueZhanDaoDiSeatLayerTest, ARoundPlaysFromTheVoidSuitChoiceThroughRunning
   EXPECT_TRUE(overlay().getLackFlyAnimateNode(kBottomIndex)->getIsPlaying()) << "the own pick flies at once";
   for (int i = 0; i < 400 && seat()->getStatus() == kSeatLack; ++i) step(0.05f);
   ASSERT_EQ(seat()->getStatus(), kSeatPlaying);
-  step(1);
+  // The table's redraw and then the marks' flight take frames of their own.
+  for (int i = 0; i < 20; ++i) step(0.05f);
   for (int direction : overlay().getDirectionList()) {
     EXPECT_GT(overlay().getLackNode(direction)->getLack().value_or(0), 0) << "every suit is in by its head";
   }
