@@ -29,6 +29,7 @@
 #include "ui/views/game/table/GameTableZorder.h"
 #include "ui/views/game/ui/GameSettingLayer.h"
 #include "ui/views/game/table/SeatDownRoomAnimteNode.h"
+#include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
 #include "ui/views/game/table/SeatUpRoomAnimateNode.h"
 #include "platform/engine/Director.h"
 #include "platform/render/LayerColor.h"
@@ -354,6 +355,33 @@ void GameRootLayerBase::jiesuanOnClicked() {
 }
 
 std::shared_ptr<GameSettingLayer> GameRootLayerBase::newSettingLayer() { return GameSettingLayer::create(); }
+
+// ---- the player card ----
+
+namespace {
+
+// The node's box on screen, so that a dialog can open beside it whatever the table's scale.
+pf::Rect worldRect(const pf::Node& node) {
+  const pf::Size size = node.getContentSize();
+  const pf::Vec2 lower = node.convertToWorldSpace(pf::Vec2(0, 0));
+  const pf::Vec2 upper = node.convertToWorldSpace(pf::Vec2(size.width, size.height));
+  return pf::Rect(lower.x, lower.y, upper.x - lower.x, upper.y - lower.y);
+}
+
+}  // namespace
+
+void GameRootLayerBase::headNodeDidClicked(GameHeadNode& head) {
+  if (!head.getData()) return;
+  auto alerts = getAlertRootLayer();
+  if (!alerts) return;
+  auto card = newPlayerInfoAlertLayer(head.getData());
+  card->setHeadCellRect(worldRect(head));
+  alerts->pushAlertLayer(card);
+}
+
+std::shared_ptr<SeatPlayerInfoAlertLayer> GameRootLayerBase::newPlayerInfoAlertLayer(std::shared_ptr<SeatPlayerData> player) {
+  return SeatPlayerInfoAlertLayer::create(std::move(player));
+}
 
 std::shared_ptr<SeatPlayerCardsData> GameRootLayerBase::getChargingCards() const {
   const auto seat = getSeatData();

@@ -12,6 +12,8 @@ namespace mj {
 
 class GameManagerBase;
 class GameSettingLayer;
+class SeatPlayerInfoAlertLayer;
+class SeatPlayerData;
 class GoodsData;
 class RoomData;
 
@@ -91,6 +93,8 @@ class GameRootLayerBase : public SceneRootLayer,
   void moreMenuDidClickedHost(GameUiLayerBase& overlay) override;
   void moreMenuDidClickedSetting(GameUiLayerBase& overlay) override;
   void biaoqingOnClicked(VKButton& button) override;
+  // The player card of the head's player, opened beside the head; nothing for an empty seat.
+  void headNodeDidClicked(GameHeadNode& head) override;
   void questionOnClicked() override;
   void jiesuanOnClicked() override;
 
@@ -102,6 +106,7 @@ class GameRootLayerBase : public SceneRootLayer,
   virtual std::shared_ptr<GameUiLayerBase> newUiLayer();
   virtual std::string getSettleCellName() const { return "SettleCell"; }
   virtual std::shared_ptr<GameSettingLayer> newSettingLayer();
+  virtual std::shared_ptr<SeatPlayerInfoAlertLayer> newPlayerInfoAlertLayer(std::shared_ptr<SeatPlayerData> player);
   // After a round whose money fits the room and with no turn-luck offer pending: where a mode points
   // the player to a higher room. The base points nowhere.
   // Opens the quick-recharge dialog of that id for the goods; false without goods or when it did
