@@ -19,6 +19,7 @@
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/uikit/KitAtlas.h"
@@ -356,7 +357,7 @@ void GameRootLayerBase::jiesuanOnClicked() {
 
 std::shared_ptr<GameSettingLayer> GameRootLayerBase::newSettingLayer() { return GameSettingLayer::create(); }
 
-// ---- the player card ----
+// ---- the player card and the equipment dialog ----
 
 namespace {
 
@@ -381,6 +382,14 @@ void GameRootLayerBase::headNodeDidClicked(GameHeadNode& head) {
 
 std::shared_ptr<SeatPlayerInfoAlertLayer> GameRootLayerBase::newPlayerInfoAlertLayer(std::shared_ptr<SeatPlayerData> player) {
   return SeatPlayerInfoAlertLayer::create(std::move(player));
+}
+
+void GameRootLayerBase::zhuangbeiOnClicked(VKButton& /*button*/) {
+  auto alerts = getAlertRootLayer();
+  if (!alerts) return;
+  if (auto dialog = AlertViewRegistry::createView("EquipInfoAlertLayer", {AlertId::kEquipInfo, pf::Table::object(), nullptr})) {
+    alerts->pushAlertLayer(dialog);
+  }
 }
 
 std::shared_ptr<SeatPlayerCardsData> GameRootLayerBase::getChargingCards() const {

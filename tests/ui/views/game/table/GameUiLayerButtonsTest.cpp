@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ui/views/game/chat/ChatAlertLayer.h"
+#include "ui/views/game/table/GameOnlineUiLayer.h"
 #include "ui/views/game/table/ModeTableFixture.h"
 #include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
 #include "table/seat/SeatPlayerData.h"
+#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 #include "platform/render/Sprite.h"
@@ -110,6 +112,19 @@ TEST_F(GameUiLayerButtonsTest, AHeadTapOpensThePlayersCardBesideTheHeadAndAnEmpt
   tabletest::tap(*head);
   step(0.01f);
   EXPECT_TRUE(open().empty()) << "an empty seat has no card";
+}
+
+TEST_F(GameUiLayerButtonsTest, TheOnlineEquipmentButtonOpensTheEquipmentDialog) {
+  enterOnline(2011, 5000);
+  closeDialogs();
+  auto& onlineOverlay = dynamic_cast<GameOnlineUiLayer&>(overlay());
+  ASSERT_NE(onlineOverlay.getEquipButton(), nullptr);
+  tabletest::tap(*onlineOverlay.getEquipButton());
+  step(0.01f);
+  ASSERT_TRUE(onlyOpen<StandInAlertLayer>());
+  const auto& dialog = dynamic_cast<StandInAlertLayer&>(*open().front());
+  EXPECT_EQ(dialog.getClassName(), "EquipInfoAlertLayer");
+  EXPECT_EQ(dialog.getId(), AlertId::kEquipInfo);
 }
 
 }  // namespace
