@@ -322,8 +322,10 @@ void SeatManager::settleIfEnded() {
   if (!seatData_ || seatData_->getStatus() != kSeatEnd || !roundEnd_ || roundEnd_->getIsEnded()) return;
   if (seatData_->getSettleActionData()) {
     roundEnd_->guoBiaoSettle();
-  } else {
+  } else if (seatData_->getIsFlow()) {
     roundEnd_->endSettle(true);  // a drawn game keeps the table together
+  } else {
+    roundEnd_->endSettle(std::nullopt);  // the players' gold decides whether the table stays
   }
 }
 
@@ -563,8 +565,9 @@ void SeatManager::onPublishConfirmLose(const pf::Table& data) {
   const bool lose = data.is_object() && data.contains("lose") && data["lose"].is_boolean() && data["lose"].get<bool>();
   if (seatData_ && uid) {
     seatData_->confirmLose(*uid, lose, pf::TableReader::fieldAs<long long>(data, "gold"));
-    // The last decision may leave a single seat playing, which ends the round.
-    if (seatData_->getStatus() == kSeatEnd && roundEnd_ && !roundEnd_->getIsEnded()) roundEnd_->endSettle(true);
+    // The last decision may leave a single seat playing, which ends the round; after give-ups
+    // the table does not stay together.
+    if (seatData_->getStatus() == kSeatEnd && roundEnd_ && !roundEnd_->getIsEnded()) roundEnd_->endSettle(false);
   }
   if (!isRestoringForWeakGame_) {
     sendMsg(EVENT_PUBLISH_CONFIRM_LOSE, pf::Table{{"uid", uid ? pf::Table(*uid) : pf::Table()}, {"lose", lose}});

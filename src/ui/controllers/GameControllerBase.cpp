@@ -3,6 +3,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventActionConfig.h"
 #include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
 #include "ui/controllers/StandInController.h"
 #include "ui/controllers/components/EquipNodeProtocal.h"
 #include "ui/controllers/components/EquipPickerProtocal.h"
@@ -19,6 +20,9 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/VKData.h"
+#include "platform/base/TableReader.h"
 #include "ui/views/LoadingRootLayer.h"
 #include "ui/views/game/TableTipLayer.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
@@ -81,6 +85,8 @@ void GameControllerBase::initEventListener() {
       {EVENT_SEAT_END, &GameControllerBase::handleSeatEnd},
       {EVENT_ZHUO_JI, &GameControllerBase::handleZhuoJi},
       {EVENT_CHANGE_CHARGE_STATUS, &GameControllerBase::handleOnChangeChargeStatus},
+      {"onPublishUserGold", &GameControllerBase::handleOnUserGold},
+      {EVENT_PUBLISH_LACK, &GameControllerBase::handleOnLack},
       {EVENT_SHOW_TUTORIAL_TIPS, &GameControllerBase::handleShowTip},
       {"kDidUpdateOrderResult", &GameControllerBase::handleDidUpdateOrderResult},
   };
@@ -194,6 +200,27 @@ void GameControllerBase::handleSeatEnd(const BusPayload&) {
 
 void GameControllerBase::handleOnChangeChargeStatus(const BusPayload&) {
   if (auto root = getTableRootLayer()) root->handleOnChangeChargeStatus();
+}
+
+void GameControllerBase::handleOnUserGold(const BusPayload& msg) {
+  const pf::Table data = msg.data.is_object() ? msg.data.value("data", pf::Table()) : pf::Table();
+  if (!data.is_object()) return;
+  const auto uid = pf::TableReader::fieldAs<long long>(data, "uid");
+  const auto self = pf::TableReader::fieldAs<long long>(VKData(), kUid);
+  // Gold that came in mid-round may let a seat that had to top up go on.
+  if (!uid || uid != self || pf::TableReader::fieldOr(data, "add", 0LL) <= 0 || !getIsPlayingRound()) return;
+  if (auto root = getTableRootLayer()) root->checkChargeStatus();
+}
+
+void GameControllerBase::handleOnLack(const BusPayload& msg) {
+  const auto manager = getGameManager();
+  const auto seat = manager ? manager->getSeatData() : nullptr;
+  const auto uid = pf::TableReader::wholeField(msg.data, "uid");
+  const auto lack = pf::TableReader::wholeField(msg.data, "lack");
+  if (!seat || !uid || !lack) return;
+  // Other seats' choices stay secret while the void suits are being chosen.
+  if (*uid != manager->getSelfUid() && seat->getStatus() != kSeatPlaying) return;
+  if (auto root = getTableRootLayer()) root->handleOnLack(*uid, *lack);
 }
 
 void GameControllerBase::backOnClicked() {

@@ -71,6 +71,9 @@ class GameControllerBase : public ControllerBase, public PayCancelTarget {
   virtual void handleSeatEnd(const BusPayload& msg);
   void handleZhuoJi(const BusPayload& msg);
   virtual void handleOnChangeChargeStatus(const BusPayload& msg);
+  // The own gold push with gold added mid-round settles the charge state again.
+  void handleOnUserGold(const BusPayload& msg);
+  void handleOnLack(const BusPayload& msg);
   virtual void initTableTipLayer(const pf::Table& params);
   // A tip asked by the table views: by `id` a trigger tip, else by `typeId` (1 common, 2 limited).
   void handleShowTip(const BusPayload& msg);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/configs/IdConfig.h"
+#include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatManagerFixture.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/utils/LocalDataKeys.h"
@@ -117,6 +118,61 @@ TEST_F(SeatRoundEndTest, WeakWinClearsOnlyPlayersTheOwnSeatEmptied) {
     }
   }
   EXPECT_EQ((*pending)["keepalive"], 0);  // the emptied seat is below the room's minimum
+}
+
+// A Sichuan weak game in play, every void suit chosen, installed as restored; each seat holds the
+// given gold and money state. The own seat waits on a bamboo 2 that the last seat has let go.
+class SiChuanWeakEndTest : public SeatRoundEndTest {
+ protected:
+  void install(const std::vector<long long>& gold, const std::vector<int>& chargeStatus) {
+    const std::vector<std::vector<int>> hands = {ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 1s 1s 1s 2s"), kSiChuanHands[1],
+                                                 kSiChuanHands[2], kSiChuanHands[3]};
+    pf::Table table = seatTable({kOwn, kB, kC, kD}, hands, kOwn,
+                                {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("2s")},
+                                 {"nextUids", {kOwn}}});
+    table["room"] = {{"hall", 202}, {"room", 1}, {"base", 1}, {"min", 100}, {"gameType", kSiChuanXueZhanGame}};
+    for (std::size_t i = 0; i < 4; ++i) {
+      table["players"][i]["gold"] = gold[i];
+      table["playerCards"][i]["lack"] = 3;
+      table["playerCards"][i]["chargeStatus"] = chargeStatus[i];
+    }
+    manager->setSeatData(SeatVariantRegistry::createSeatData(kSiChuanXueZhanGame, table));
+    ASSERT_TRUE(manager->getIsWeakGame());
+    ASSERT_EQ(manager->getSeatData()->getStatus(), kSeatPlaying);
+  }
+  std::optional<pf::Table> sentKeepalive() const {
+    const auto pending = manager->getWeakGameStore().getPendingSettle();
+    if (!pending) return std::nullopt;
+    return (*pending)["keepalive"];
+  }
+};
+
+TEST_F(SiChuanWeakEndTest, ThreeGiveUpsEndTheGameWithoutKeepingTheTable) {
+  ASSERT_NO_FATAL_FAILURE(install({5000, 5000, 5000, 5000}, {ChargeStatus::kInit, ChargeStatus::kCharge, ChargeStatus::kCharge, ChargeStatus::kCharge}));
+  for (int uid : {kB, kC, kD}) manager->onPublishConfirmLose({{"uid", uid}, {"lose", true}});
+  ASSERT_EQ(manager->getSeatData()->getStatus(), kSeatEnd);
+  EXPECT_EQ(sentKeepalive(), pf::Table(0)) << "every gold fits the room, yet the table breaks up";
+}
+
+TEST_F(SiChuanWeakEndTest, AWinThatLeavesOneSeatPlayingLetsTheGoldDecide) {
+  struct Case {
+    const char* what;
+    long long givenUpGold;
+    int keepalive;
+  };
+  for (const Case& c : {Case{"every gold within the room", 5000, 1}, Case{"a seat below the room's minimum", 50, 0}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(install({5000, c.givenUpGold, 5000, 5000}, {ChargeStatus::kInit, ChargeStatus::kGiveUp, ChargeStatus::kGiveUp, ChargeStatus::kInit}));
+    push({{"number", 5},
+          {"action", MjAction::kChowWin},
+          {"fromUid", kD},
+          {"cards", ids("2s")},
+          {"huList", {{{"uid", kOwn}, {"allPoint", 1}, {"points", {1}}}}}});
+    settle();
+    ASSERT_EQ(manager->getSeatData()->getStatus(), kSeatEnd);
+    EXPECT_EQ(sentKeepalive(), pf::Table(c.keepalive));
+    manager->getWeakGameStore().saveWeakSettle(std::nullopt);
+  }
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 #include "table/games/gameSingle/GameSingleManager.h"
 #include "services/models/room/RoomManager.h"
 #include "ui/uikit/NormalAlertLayer.h"
+#include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatData.h"
+#include "table/seat/SeatPlayerCardsData.h"
+#include "services/network/ProtoConfig.h"
+#include "services/utils/VKData.h"
 #include "table/seat/SeatManager.h"
 #include "table/ai/AiFixture.h"
 #include "services/models/user/UserManager.h"
@@ -73,6 +77,35 @@ TEST_F(GameSingleControllerTest, AStartedRoundIsDealtOntoTheFourSides) {
     EXPECT_EQ(side->getData(), single().getSeatData()->getPlayerCardsDataWithDirection(direction));
   }
   testsupport::screenshot("table_single_dealt");
+}
+
+// Gold pushed to the player mid-round lets the own seat that had to top up go on; only the own
+// player's push with gold added counts.
+TEST_F(GameSingleControllerTest, AnOwnGoldPushWithGoldAddedSettlesTheChargeState) {
+  startRound();
+  sendMsg(EVENT_STOP_GAMEAI);
+  VKData()[kUid] = kSelfRobotId;  // the signed-in player sits in the own seat
+  const auto own = single().getSeatData()->getPlayerCardsDataWithUid(kSelfRobotId);
+  struct Case {
+    const char* what;
+    int uid;
+    pf::Table add;
+    int confirms;
+  };
+  const Case cases[] = {{"own gold added", kSelfRobotId, 500, 1},
+                        {"own gold unchanged", kSelfRobotId, 0, 0},
+                        {"no amount", kSelfRobotId, pf::Table(), 0},
+                        {"another player's gold", kSelfRobotId + 1, 500, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    own->setChargeStatus(ChargeStatus::kCharge);
+    tabletest::BusLog log({ON_SEAT_CONFIRM_LOSE});
+    pf::Table data = {{"uid", c.uid}, {"gold", 3000}};
+    if (!c.add.is_null()) data["add"] = c.add;
+    sendMsg("onPublishUserGold", pf::Table{{"data", data}});
+    EXPECT_EQ(log.count(ON_SEAT_CONFIRM_LOSE), c.confirms);
+  }
+  VKData().erase(kUid);
 }
 
 TEST_F(GameSingleControllerTest, BackWhilePlayingAsksBeforeLeaving) {

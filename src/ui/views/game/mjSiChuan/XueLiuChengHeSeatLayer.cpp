@@ -9,7 +9,6 @@
 #include "ui/views/game/mjSiChuan/XueLiuChengHeSettleLayer.h"
 #include "ui/views/game/mjSiChuan/XLCHSeatManagerPlayerLayer.h"
 #include "ui/views/game/mjSiChuan/XueLiuChengHeTingGroupNode.h"
-#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -29,7 +28,6 @@ void XueLiuChengHeSeatLayer::initLayout() {
            if (const auto* record = event.getObject<SiChuanRealTimeSettleDataPtr>()) handleRealTimeSettle(*record);
          },
          EVENT_ON_REAL_TIME_SETTLE);
-  regMsg(this, [this](const std::string&, const BusPayload& event) { handlePublishLack(event); }, EVENT_PUBLISH_LACK);
 }
 
 void XueLiuChengHeSeatLayer::onExitTransitionStart() {
@@ -61,8 +59,8 @@ void XueLiuChengHeSeatLayer::resetSeatData(const std::shared_ptr<SeatData>& seat
   if (getIsPause() || seatData->getStatus() != kSeatLack) return hideLackingLayer();
   const auto own = seatData->getPlayerCardsDataWithUid(getSelfUid());
   if (own && own->getLack().value_or(0) <= 0) {
-    // The suggestion breaks ties by chance: worked out only for a picker about to open.
-    if (getIsShowLackingLayer()) return;
+    // Worked out on every reload, ties broken by chance; an open picker keeps the suggestion it
+    // opened with.
     showLackingLayer(pf::Table{{"bestLack", own->getBestLackCardType().value_or(0)}});
   } else {
     hideLackingLayer();
@@ -76,17 +74,6 @@ void XueLiuChengHeSeatLayer::handleRealTimeSettle(const SiChuanRealTimeSettleDat
 const std::optional<RealTimeSettleBatcher::Batch>& XueLiuChengHeSeatLayer::getTmpRealTimeSettleArr() const {
   static const std::optional<RealTimeSettleBatcher::Batch> none;
   return batcher_ ? batcher_->getTmpRealTimeSettleArr() : none;
-}
-
-void XueLiuChengHeSeatLayer::handlePublishLack(const BusPayload& event) {
-  const auto uid = pf::TableReader::wholeField(event.data, "uid");
-  const auto lack = pf::TableReader::wholeField(event.data, "lack");
-  const auto seatData = getSeatData();
-  if (!uid || !lack || !seatData) return;
-  // Other seats' choices during the void-suit phase stay secret: they change nothing on screen.
-  if (*uid != getSelfUid() && seatData->getStatus() != kSeatPlaying) return;
-  reloadData(false);
-  handleOnLack(*uid, *lack);
 }
 
 void XueLiuChengHeSeatLayer::handleOnLack(int /*uid*/, int /*lack*/) {

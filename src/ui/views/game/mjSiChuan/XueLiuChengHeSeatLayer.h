@@ -21,7 +21,7 @@ class XueLiuChengHeSeatLayer : public GameSeatLayerBase {
   ~XueLiuChengHeSeatLayer() override;
 
   std::optional<int> getGameType() const override;
-  // The common layout, then the listeners of running settlements and void-suit pushes.
+  // The common layout, then the listener of running settlements.
   void initLayout() override;
   void onExitTransitionStart() override;
 
@@ -30,7 +30,7 @@ class XueLiuChengHeSeatLayer : public GameSeatLayerBase {
     return RealTimeSettleBatcher::hasWinOrGang(records);
   }
   const std::optional<RealTimeSettleBatcher::Batch>& getTmpRealTimeSettleArr() const;
-  void handleOnLack(int uid, int lack);
+  void handleOnLack(int uid, int lack) override;
 
   std::shared_ptr<SiChuanSeatManagerPlayerLayer> getSiChuanManagerLayer() const;
 
@@ -44,9 +44,6 @@ class XueLiuChengHeSeatLayer : public GameSeatLayerBase {
   std::shared_ptr<SeatManagerPlayerLayer> makeOverlay();
 
  private:
-  // The void-suit push: the own seat's choice, or anyone's during play, reloads and goes on.
-  void handlePublishLack(const BusPayload& event);
-
   std::unique_ptr<RealTimeSettleBatcher> batcher_;
 };
 

@@ -19,6 +19,7 @@
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/uikit/KitAtlas.h"
@@ -29,6 +30,7 @@
 #include "ui/views/game/table/GameTableZorder.h"
 #include "ui/views/game/ui/GameSettingLayer.h"
 #include "ui/views/game/table/SeatDownRoomAnimteNode.h"
+#include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
 #include "ui/views/game/table/SeatUpRoomAnimateNode.h"
 #include "platform/engine/Director.h"
 #include "platform/render/LayerColor.h"
@@ -183,6 +185,11 @@ void GameRootLayerBase::handleSeatEnd() {
 
 void GameRootLayerBase::handleZhuoJi(const pf::Table& payload) {
   if (seatLayer_) seatLayer_->handleZhuoJi(payload);
+}
+
+void GameRootLayerBase::handleOnLack(int uid, int lack) {
+  reloadData();
+  if (seatLayer_) seatLayer_->handleOnLack(uid, lack);
 }
 
 void GameRootLayerBase::seatLayerDidFinishedDealAction(GameSeatLayerBase& /*seatLayer*/) {
@@ -353,6 +360,41 @@ void GameRootLayerBase::jiesuanOnClicked() {
 }
 
 std::shared_ptr<GameSettingLayer> GameRootLayerBase::newSettingLayer() { return GameSettingLayer::create(); }
+
+// ---- the player card and the equipment dialog ----
+
+namespace {
+
+// The node's box on screen, so that a dialog can open beside it whatever the table's scale.
+pf::Rect worldRect(const pf::Node& node) {
+  const pf::Size size = node.getContentSize();
+  const pf::Vec2 lower = node.convertToWorldSpace(pf::Vec2(0, 0));
+  const pf::Vec2 upper = node.convertToWorldSpace(pf::Vec2(size.width, size.height));
+  return pf::Rect(lower.x, lower.y, upper.x - lower.x, upper.y - lower.y);
+}
+
+}  // namespace
+
+void GameRootLayerBase::headNodeDidClicked(GameHeadNode& head) {
+  if (!head.getData()) return;
+  auto alerts = getAlertRootLayer();
+  if (!alerts) return;
+  auto card = newPlayerInfoAlertLayer(head.getData());
+  card->setHeadCellRect(worldRect(head));
+  alerts->pushAlertLayer(card);
+}
+
+std::shared_ptr<SeatPlayerInfoAlertLayer> GameRootLayerBase::newPlayerInfoAlertLayer(std::shared_ptr<SeatPlayerData> player) {
+  return SeatPlayerInfoAlertLayer::create(std::move(player));
+}
+
+void GameRootLayerBase::zhuangbeiOnClicked(VKButton& /*button*/) {
+  auto alerts = getAlertRootLayer();
+  if (!alerts) return;
+  if (auto dialog = AlertViewRegistry::createView("EquipInfoAlertLayer", {AlertId::kEquipInfo, pf::Table::object(), nullptr})) {
+    alerts->pushAlertLayer(dialog);
+  }
+}
 
 std::shared_ptr<SeatPlayerCardsData> GameRootLayerBase::getChargingCards() const {
   const auto seat = getSeatData();

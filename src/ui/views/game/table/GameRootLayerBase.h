@@ -12,6 +12,8 @@ namespace mj {
 
 class GameManagerBase;
 class GameSettingLayer;
+class SeatPlayerInfoAlertLayer;
+class SeatPlayerData;
 class GoodsData;
 class RoomData;
 
@@ -50,6 +52,8 @@ class GameRootLayerBase : public SceneRootLayer,
   void handleSeatEnd();
   // The chicken catch after a win, passed on to the seat layer.
   void handleZhuoJi(const pf::Table& payload);
+  // A void-suit choice: the table redraws, then the seat layer goes on with it.
+  void handleOnLack(int uid, int lack);
   void seatLayerDidFinishedDealAction(GameSeatLayerBase& seatLayer) override;
   void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) override;
 
@@ -89,6 +93,10 @@ class GameRootLayerBase : public SceneRootLayer,
   void moreMenuDidClickedHost(GameUiLayerBase& overlay) override;
   void moreMenuDidClickedSetting(GameUiLayerBase& overlay) override;
   void biaoqingOnClicked(VKButton& button) override;
+  // The player card of the head's player, opened beside the head; nothing for an empty seat.
+  void headNodeDidClicked(GameHeadNode& head) override;
+  // The equipment dialog, by its view name: a stand-in until the bag registers its own.
+  void zhuangbeiOnClicked(VKButton& button) override;
   void questionOnClicked() override;
   void jiesuanOnClicked() override;
 
@@ -100,6 +108,7 @@ class GameRootLayerBase : public SceneRootLayer,
   virtual std::shared_ptr<GameUiLayerBase> newUiLayer();
   virtual std::string getSettleCellName() const { return "SettleCell"; }
   virtual std::shared_ptr<GameSettingLayer> newSettingLayer();
+  virtual std::shared_ptr<SeatPlayerInfoAlertLayer> newPlayerInfoAlertLayer(std::shared_ptr<SeatPlayerData> player);
   // After a round whose money fits the room and with no turn-luck offer pending: where a mode points
   // the player to a higher room. The base points nowhere.
   // Opens the quick-recharge dialog of that id for the goods; false without goods or when it did

@@ -170,6 +170,11 @@ class GameSeatLayerBase : public LayerBase,
   virtual void handleSeatEnd();
   // The chicken catch of the catch-the-chicken table; other tables have none.
   virtual void handleZhuoJi(const pf::Table& payload) { (void)payload; }
+  // A void-suit choice the table has just asked to redraw for; only the Sichuan tables answer.
+  virtual void handleOnLack(int uid, int lack) {
+    (void)uid;
+    (void)lack;
+  }
   virtual void showSeatEndAnimate();
   virtual void showSeatSettle();
   void settleEndAnimateDidFinished(SeatEndAlertLayerBase& banner) override;

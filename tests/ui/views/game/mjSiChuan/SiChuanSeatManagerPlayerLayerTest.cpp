@@ -101,6 +101,8 @@ TEST_F(SiChuanSeatManagerPlayerLayerTest, OthersChoicesStayHiddenUntilPlayThenAl
   EXPECT_TRUE(choosingAt(kRightIndex)) << "the others still choose";
   step(0.8f);
   EXPECT_EQ(markAt(kBottomIndex), 3);
+  // Robot choices asked for before the robots stopped land within their longest delay.
+  step(3);
 
   lackAll();
   seat()->setStatus(kSeatPlaying);

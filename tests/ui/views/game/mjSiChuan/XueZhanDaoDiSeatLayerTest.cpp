@@ -28,6 +28,7 @@
 #include "ui/views/game/mjSiChuan/XueLiuChengHeTingGroupNode.h"
 #include "ui/views/game/mjSiChuan/XueZhanDaoDiTingGroupNode.h"
 #include "platform/render/Label.h"
+#include "support/HandNotation.h"
 #include "support/Screenshot.h"
 
 namespace mj::tabletest {
@@ -211,6 +212,66 @@ TEST_F(XueZhanDaoDiSeatLayerTest, AVoidSuitPushDuringPlayRestartsTheTurnTimer) {
   EXPECT_GE(commonTips, 1) << "every seat has its suit: the common tip is asked for";
 }
 
+TEST_F(XueZhanDaoDiSeatLayerTest, AVoidSuitPushRedrawsTheTableForTheOwnSeatAndHidesOthersChoices) {
+  sendMsg(EVENT_STOP_GAMEAI);
+  step(0.5f);
+  ASSERT_EQ(seat()->getStatus(), kSeatLack);
+  struct Case {
+    const char* what;
+    int uid;
+    bool redraws;
+  };
+  for (const Case& c : {Case{"another seat's choice stays secret", uidAt(kRightIndex), false},
+                        Case{"the own choice", seatLayer().getSelfUid(), true}}) {
+    SCOPED_TRACE(c.what);
+    const int before = root().getImmediateReloadCount();
+    sendMsg(EVENT_PUBLISH_LACK, pf::Table{{"uid", c.uid}, {"lack", 2}});
+    step(0.1f);
+    EXPECT_EQ(root().getImmediateReloadCount() > before, c.redraws);
+  }
+}
+
+namespace {
+
+// Counts the draws of the program-wide source.
+class CountingRandom : public pf::Random {
+ public:
+  using pf::Random::Random;
+  int next(int lo, int hi) override {
+    ++draws;
+    return pf::Random::next(lo, hi);
+  }
+  int draws = 0;
+};
+
+}  // namespace
+
+TEST_F(XueZhanDaoDiSeatLayerTest, EveryReloadWithThePickerOpenWorksOutTheBestSuitAgain) {
+  sendMsg(EVENT_STOP_GAMEAI);
+  ASSERT_TRUE(picker());
+  auto source = std::make_shared<CountingRandom>(kRoundSeed);
+  pf::setRandom(source);
+  const auto own = handAt(kBottomIndex);
+  // The best suit breaks a tie between bamboo and dots by chance, and has no tie to break for
+  // characters 6, bamboo 4, dots 3.
+  struct Case {
+    const char* hand;
+    int draws;
+  };
+  for (const Case& c : {Case{"1w 2w 3w 4w 5w 1s 2s 3s 4s 1t 2t 3t 4t", 1}, Case{"1w 2w 3w 4w 5w 6w 1s 2s 3s 4s 1t 2t 3t", 0}}) {
+    SCOPED_TRACE(c.hand);
+    const CardDataArr hand = CardData::createArr(testsupport::ids(c.hand));
+    own->setHandCardDataArr(hand);
+    own->setDealCardDataArr(hand);
+    own->setDrawCardData(nullptr);
+    source->draws = 0;
+    reload();
+    EXPECT_EQ(source->draws, c.draws);
+    EXPECT_TRUE(picker()) << "the picker stays open";
+  }
+  pf::setRandom(nullptr);
+}
+
 // A whole blood-battle round with robots, the own seat too, from the void-suit choice through the
 // queued running settlements to the settlement screen.
 TEST_F(XueZhanDaoDiSeatLayerTest, ARoundPlaysFromTheVoidSuitChoiceThroughRunningSettlementsToItsSettlement) {
@@ -221,7 +282,8 @@ TEST_F(XueZhanDaoDiSeatLayerTest, ARoundPlaysFromTheVoidSuitChoiceThroughRunning
   EXPECT_TRUE(overlay().getLackFlyAnimateNode(kBottomIndex)->getIsPlaying()) << "the own pick flies at once";
   for (int i = 0; i < 400 && seat()->getStatus() == kSeatLack; ++i) step(0.05f);
   ASSERT_EQ(seat()->getStatus(), kSeatPlaying);
-  step(1);
+  // The table's redraw and then the marks' flight take frames of their own.
+  for (int i = 0; i < 20; ++i) step(0.05f);
   for (int direction : overlay().getDirectionList()) {
     EXPECT_GT(overlay().getLackNode(direction)->getLack().value_or(0), 0) << "every suit is in by its head";
   }

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ui/views/game/chat/ChatAlertLayer.h"
+#include "ui/views/game/table/GameOnlineUiLayer.h"
 #include "ui/views/game/table/ModeTableFixture.h"
+#include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
+#include "table/seat/SeatPlayerData.h"
+#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 #include "platform/render/Sprite.h"
@@ -67,6 +71,60 @@ TEST_F(GameUiLayerButtonsTest, EachButtonOpensItsDialogAndTheSettlementListWaits
   tabletest::tap(*overlay().getQuestionButton());
   step(0.01f);
   EXPECT_TRUE(onlyOpen<RulesAlertLayer>());
+}
+
+// The node's box in screen coordinates.
+pf::Rect screenBox(const pf::Node& node) {
+  const pf::Size size = node.getContentSize();
+  const pf::Vec2 lower = node.convertToWorldSpace(pf::Vec2(0, 0));
+  const pf::Vec2 upper = node.convertToWorldSpace(pf::Vec2(size.width, size.height));
+  return pf::Rect(lower.x, lower.y, upper.x - lower.x, upper.y - lower.y);
+}
+
+TEST_F(GameUiLayerButtonsTest, AHeadTapOpensThePlayersCardBesideTheHeadAndAnEmptySeatNothing) {
+  ASSERT_NO_FATAL_FAILURE(openDealtTable(102, 1021, 0.01f));
+  closeDialogs();
+  auto& players = *overlay().getPlayerLayer();
+  int seated = 0;
+  for (int direction : players.getDirectionList()) {
+    SCOPED_TRACE(direction);
+    auto head = players.getHeadNode(direction);
+    ASSERT_NE(head->getData(), nullptr);
+    ++seated;
+    tabletest::tap(*head);
+    step(0.01f);
+    ASSERT_TRUE(onlyOpen<SeatPlayerInfoAlertLayer>());
+    const auto& card = dynamic_cast<SeatPlayerInfoAlertLayer&>(*open().front());
+    EXPECT_EQ(card.getUid(), head->getData()->getUid());
+    const pf::Rect headBox = screenBox(*head);
+    const pf::Rect cardBox = screenBox(*card.getCard());
+    const bool leftOf = std::abs(cardBox.origin.x + cardBox.size.width - headBox.origin.x) < 1;
+    const bool rightOf = std::abs(cardBox.origin.x - (headBox.origin.x + headBox.size.width)) < 1;
+    EXPECT_TRUE(leftOf || rightOf) << "the card touches the head's side";
+    EXPECT_LT(std::abs(cardBox.origin.y - headBox.origin.y), SeatPlayerInfoAlertLayer::kCardHeight)
+        << "the card lies at the head's height";
+    closeDialogs();
+  }
+  EXPECT_EQ(seated, 4);
+
+  auto head = players.getHeadNode(players.getDirectionList().back());
+  head->resetData(nullptr);
+  tabletest::tap(*head);
+  step(0.01f);
+  EXPECT_TRUE(open().empty()) << "an empty seat has no card";
+}
+
+TEST_F(GameUiLayerButtonsTest, TheOnlineEquipmentButtonOpensTheEquipmentDialog) {
+  enterOnline(2011, 5000);
+  closeDialogs();
+  auto& onlineOverlay = dynamic_cast<GameOnlineUiLayer&>(overlay());
+  ASSERT_NE(onlineOverlay.getEquipButton(), nullptr);
+  tabletest::tap(*onlineOverlay.getEquipButton());
+  step(0.01f);
+  ASSERT_TRUE(onlyOpen<StandInAlertLayer>());
+  const auto& dialog = dynamic_cast<StandInAlertLayer&>(*open().front());
+  EXPECT_EQ(dialog.getClassName(), "EquipInfoAlertLayer");
+  EXPECT_EQ(dialog.getId(), AlertId::kEquipInfo);
 }
 
 }  // namespace
