@@ -131,7 +131,7 @@ class SignItemNodeTest : public testsupport::ItemFixture {
  protected:
   void SetUp() override {
     ItemFixture::SetUp();
-    auto texture = pf::TextureCache::getInstance().addImage("anims/table_down.png");
+    auto texture = pf::TextureCache::getInstance().addImage("image/icon/icon_small_exp.png");
     ASSERT_FALSE(texture->isPlaceholder());
     for (int digit = 0; digit <= 9; ++digit) {
       pf::SpriteFrameCache::getInstance().addSpriteFrame(pf::SpriteFrame::createWithTexture(texture),

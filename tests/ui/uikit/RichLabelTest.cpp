@@ -14,10 +14,10 @@ namespace {
 
 class RichLabelTest : public testsupport::KitFixture {
  protected:
-  // The one atlas frame the markup below names, cut from a picture of the package.
+  // The one atlas frame the markup below names, a small picture of the package.
   void SetUp() override {
     KitFixture::SetUp();
-    auto texture = pf::TextureCache::getInstance().addImage("anims/table_down.png");
+    auto texture = pf::TextureCache::getInstance().addImage("image/icon/icon_small_exp.png");
     ASSERT_FALSE(texture->isPlaceholder());
     pf::SpriteFrameCache::getInstance().addSpriteFrame(pf::SpriteFrame::createWithTexture(texture),
                                                        "public_icon_triangle.png");
