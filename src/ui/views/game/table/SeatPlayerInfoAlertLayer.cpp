@@ -6,6 +6,8 @@
 #include "table/seat/SeatPlayerData.h"
 #include "services/utils/NumberFunctions.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/EventListener.h"
+#include "services/configs/ColorConfig.h"
 
 namespace mj {
 
@@ -28,7 +30,24 @@ SeatPlayerInfoAlertLayer::SeatPlayerInfoAlertLayer(std::shared_ptr<SeatPlayerDat
 }
 
 std::shared_ptr<SeatPlayerInfoAlertLayer> SeatPlayerInfoAlertLayer::create(std::shared_ptr<SeatPlayerData> player) {
-  return LayerBase::create<SeatPlayerInfoAlertLayer>(std::move(player));
+  auto layer = LayerBase::create<SeatPlayerInfoAlertLayer>(std::move(player));
+  layer->closeOnOutsideTouch();
+  return layer;
+}
+
+void SeatPlayerInfoAlertLayer::closeOnOutsideTouch() {
+  addBlockLayer(ConfigColor{255, 255, 255, 0});
+  setEnableOutside(true);
+  setEnableBackKeyToClose(true);
+  card_->setLocalZOrder(1);  // above the block layer, so it is asked first
+  auto listener = pf::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [card = card_.get()](const pf::Touch& touch) {
+    const pf::Vec2 at = card->convertToNodeSpace(touch.getLocation());
+    const pf::Size size = card->getContentSize();
+    return pf::Rect(0, 0, size.width, size.height).containsPoint(at);
+  };
+  pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, card_.get());
 }
 
 std::optional<std::int64_t> SeatPlayerInfoAlertLayer::getUid() const {

@@ -32,6 +32,9 @@ class SeatPlayerInfoAlertLayer : public PlayerInfoAlertLayerBase {
   const pf::NodePtr& getCard() const { return card_; }
 
  private:
+  // At a table a touch outside the card, or the back key, closes it; the card takes its own touches.
+  void closeOnOutsideTouch();
+
   std::shared_ptr<SeatPlayerData> player_;
   pf::NodePtr card_;
 };

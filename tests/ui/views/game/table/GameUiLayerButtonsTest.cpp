@@ -11,6 +11,7 @@
 #include "ui/views/rules/RulesAlertLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 #include "platform/render/Sprite.h"
+#include "support/Tap.h"
 
 namespace mj::tabletest {
 namespace {
@@ -106,6 +107,17 @@ TEST_F(GameUiLayerButtonsTest, AHeadTapOpensThePlayersCardBesideTheHeadAndAnEmpt
     closeDialogs();
   }
   EXPECT_EQ(seated, 4);
+
+  // A touch on the card leaves it open; one anywhere else closes it, as the back key does.
+  tabletest::tap(*players.getHeadNode(players.getDirectionList().front()));
+  step(0.01f);
+  ASSERT_TRUE(onlyOpen<SeatPlayerInfoAlertLayer>());
+  tabletest::tap(*dynamic_cast<SeatPlayerInfoAlertLayer&>(*open().front()).getCard());
+  step(0.3f);
+  EXPECT_TRUE(onlyOpen<SeatPlayerInfoAlertLayer>()) << "a touch on the card keeps it";
+  testsupport::tapAt(pf::Vec2(569, 320));
+  step(0.3f);
+  EXPECT_TRUE(open().empty()) << "a touch outside closes the card";
 
   auto head = players.getHeadNode(players.getDirectionList().back());
   head->resetData(nullptr);
