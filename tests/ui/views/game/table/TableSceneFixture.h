@@ -16,6 +16,7 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/table/SeatLackPickerLayer.h"
+#include "platform/base/Random.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/ScreenFixture.h"
@@ -26,6 +27,7 @@ namespace mj::tabletest {
 // tables from the source tree, the real seat driver, and the robots' tables on the virtual clock.
 class TableSceneFixture : public testsupport::ScreenFixture {
  protected:
+  static constexpr unsigned kDealSeed = 20261230;
   void SetUp() override {
     AiManager::reset();
     ScreenFixture::SetUp();
@@ -36,8 +38,12 @@ class TableSceneFixture : public testsupport::ScreenFixture {
     }
     for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
     gMgr().getSeatManager()->initPublishListener();
+    // A fixed deal and fixed robot choices: what a random round offers the own seat (a claim row
+    // over the right-hand head, a win) must not decide whether a test passes.
+    pf::setRandom(std::make_shared<pf::Random>(kDealSeed));
   }
   void TearDown() override {
+    pf::setRandom(nullptr);
     aitest::AiTablesScope::end();
     ScreenFixture::TearDown();
     AiManager::reset();
