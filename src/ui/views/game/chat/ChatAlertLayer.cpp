@@ -85,17 +85,18 @@ void ChatAlertLayer::initLayout() {
 
 VKButtonPtr ChatAlertLayer::createTabButton(const std::string& title, const pf::Size& size) {
   auto plate = [&](const pf::Color4B& color) { return CompatDisplay::newColorLayer(color); };
+  // Each look is its own node: a node can have one parent only.
   pf::NodePtr normal = plate(pf::Color4B(120, 70, 30, 255));
+  pf::NodePtr pressed = plate(pf::Color4B(250, 220, 150, 255));
   pf::NodePtr chosen = plate(pf::Color4B(250, 220, 150, 255));
-  normal->setContentSize(size);
-  chosen->setContentSize(size);
+  for (const pf::NodePtr& look : {normal, pressed, chosen}) look->setContentSize(size);
   LabelParams params;
   params.text = title;
   params.size = 26;
   params.color = pf::Color4B(255, 255, 255, 255);
   params.align = pf::TextHAlignment::Center;
   pf::LabelPtr label = CompatDisplay::newTTFLabel(params);
-  auto button = VKButton::createWithNode(size, normal, chosen, nullptr, chosen, label);
+  auto button = VKButton::createWithNode(size, normal, pressed, nullptr, chosen, label);
   button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   return button;
 }

@@ -30,6 +30,7 @@
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "platform/base/LogCapture.h"
 
 namespace mj {
 namespace {
@@ -136,7 +137,10 @@ TEST_F(ChatAlertLayerTest, TheInputRefusesEmptyAndSensitiveTextAndTakesTwentyCha
 }
 
 TEST_F(ChatAlertLayerTest, FourteenFacesFillRowsOfFourAndTheTabIsRemembered) {
+  testsupport::LogCapture log;
   auto dialog = open();
+  // Each tab's looks are nodes of their own.
+  for (const std::string& line : log.lines) EXPECT_EQ(line.find("already has a parent"), std::string::npos) << line;
   EXPECT_TRUE(dialog->getCommonPanel()->isVisible());
   ASSERT_EQ(dialog->getFaceCells().size(), 14u);
   std::map<float, int> rows;
