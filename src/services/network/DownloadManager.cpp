@@ -33,6 +33,18 @@ bool hasExtension(const std::string& piece) {
   return true;
 }
 
+// True for an http or https address whose host is given: a build without a download host makes
+// addresses like "http:///qymj/res/h.jpg", which must not be asked for.
+bool hasHost(const std::string& url) {
+  for (const char* scheme : {"http://", "https://"}) {
+    if (url.starts_with(scheme)) {
+      const std::size_t at = std::char_traits<char>::length(scheme);
+      return at < url.size() && url[at] != '/' && url[at] != ':';
+    }
+  }
+  return false;
+}
+
 bool isSafeChar(unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; }
 
 std::string safePiece(std::string piece) {
@@ -95,6 +107,10 @@ std::optional<std::string> DownloadManager::getFileNameWithUrl(const std::string
 bool DownloadManager::downloadImage(const std::string& url) {
   const auto fileName = getFileNameWithUrl(url);
   if (!fileName) return false;
+  if (!hasHost(url)) {
+    print_http("     not downloaded: the address names no host");
+    return false;
+  }
   if (downloadFileDict_.count(*fileName)) {
     print_http("     did startDownload");
     return true;

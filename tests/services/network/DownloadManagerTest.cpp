@@ -77,6 +77,19 @@ TEST_F(DownloadCache, ImagesAreKeptInTheImageFolderOfTheWritableDirectory) {
   EXPECT_FALSE(cache().downloadImage(""));
 }
 
+TEST_F(DownloadCache, AnAddressWithoutAHostIsNotAskedFor) {
+  // A build without a download host makes head addresses like the first.
+  for (const std::string address : {"http:///qymj/res/h_b.jpg", "https:///h_b.jpg", "http://:8080/h_b.jpg",
+                                    "http://", "h_b.jpg", "ftp://dl.example/h_b.jpg"}) {
+    EXPECT_FALSE(cache().downloadImage(address)) << address;
+  }
+  EXPECT_EQ(pf::HttpService::getInstance().activeCount(), 0u);
+  ASSERT_TRUE(cache().downloadImage(url("/res/h_b.jpg")));
+  ASSERT_TRUE(stepUntil([&] { return server_.waiting().size() == 1; }));
+  server_.answer(server_.waiting().front(), 200, "jpeg bytes");
+  EXPECT_TRUE(settled());
+}
+
 TEST_F(DownloadCache, TwoViewsOfOneAddressShareOneDownloadAndBothHearIt) {
   const std::string address = url("/res/h_b.jpg");
   const int viewA = 0, viewB = 0;
