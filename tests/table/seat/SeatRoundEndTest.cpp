@@ -175,5 +175,23 @@ TEST_F(SiChuanWeakEndTest, AWinThatLeavesOneSeatPlayingLetsTheGoldDecide) {
   }
 }
 
+TEST_F(SiChuanWeakEndTest, ADrawnGameLetsTheGoldDecide) {
+  struct Case {
+    const char* what;
+    long long lowGold;
+    int keepalive;
+  };
+  for (const Case& c : {Case{"every gold within the room", 5000, 1}, Case{"a seat below the room's minimum", 50, 0}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(install({5000, c.lowGold, 5000, 5000}, {ChargeStatus::kInit, ChargeStatus::kInit, ChargeStatus::kInit, ChargeStatus::kInit}));
+    // The wall is empty: the own seat's draw carries no tile.
+    push({{"number", 5}, {"uid", kOwn}, {"action", MjAction::kDraw}, {"cards", pf::Table::array()}});
+    settle();
+    ASSERT_EQ(manager->getSeatData()->getStatus(), kSeatEnd);
+    EXPECT_EQ(sentKeepalive(), pf::Table(c.keepalive));
+    manager->getWeakGameStore().saveWeakSettle(std::nullopt);
+  }
+}
+
 }  // namespace
 }  // namespace mj::test

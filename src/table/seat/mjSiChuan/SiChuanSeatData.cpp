@@ -360,7 +360,9 @@ void SiChuanSeatData::didFlow() {
     chaDaJiao();
     tuiShui();
   }
-  endSettle(true);
+  // Unlike other drawn games, the flow has moved gold: the players' gold decides whether the table
+  // stays together.
+  endSettle(false);
 }
 
 void SiChuanSeatData::applyLocal(const SiChuanRealTimeSettleDataPtr& record) {
