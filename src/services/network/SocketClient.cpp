@@ -60,6 +60,7 @@ bool SocketClient::connect(const std::string& host, int port, std::function<void
   delayEnableConnectHandle_ = pf::Timer::scheduleOnce(
       scheduler(), [] { print_socket("SocketClient enableConnect"); }, kConnectGuardTime, this);
   heartbeatTickScheduler_.cancel();
+  ++attempt_;
   conn_callback_ = std::move(onConnected);
   tcp_socket_.connect(target, port, false);
   return true;
@@ -224,7 +225,8 @@ void SocketClient::sendKeepalive() {
 
 void SocketClient::close(bool silent) {
   print_socket("SocketClient:close");
-  if (!isConnected()) return;
+  if (!isConnected() && !tcp_socket_.isConnecting()) return;
+  if (announcingEnd_ && *announcingEnd_ != attempt_) return;  // the one announced has ended already
   print_socket("SocketClient:close begin");
   disabelPush_ = silent;
   tcp_socket_.close();
@@ -241,8 +243,18 @@ void SocketClient::onClose() {
   last_data_.clear();
   readPos_ = 0;
   conn_callback_ = nullptr;
+  endedAttempt_ = attempt_;
   print_socket("<-- SocketTCP tcpClose self.disabelPush_:%s", disabelPush_ ? "true" : "false");
-  if (!disabelPush_) sendMsg(EVENT_SOCKET_CLOSE, loginPayload());
+  if (!disabelPush_) announceEnd(EVENT_SOCKET_CLOSE);
+}
+
+// Listeners hear the end of a connection and may start the next one at once; a close one of them
+// asks for meanwhile still means the connection that ended.
+void SocketClient::announceEnd(const char* event) {
+  const std::optional<std::uint64_t> outer = announcingEnd_;
+  announcingEnd_ = endedAttempt_;
+  sendMsg(event, loginPayload());
+  announcingEnd_ = outer;
 }
 
 void SocketClient::onTcpEvent(const SocketTCP::Event& event) {
@@ -259,7 +271,8 @@ void SocketClient::onTcpEvent(const SocketTCP::Event& event) {
     if (auto callback = conn_callback_) callback();
   } else if (name == SocketTCP::EVENT_CONNECT_FAILURE) {
     print_socket("<-- SocketTCP tcpConnectedFail self.disabelPush_:%s", disabelPush_ ? "true" : "false");
-    if (!disabelPush_) sendMsg(EVENT_SOCKET_CONNECT_FAIL, loginPayload());
+    // The wrapper closes a failed connect before it reports the failure.
+    if (!disabelPush_) announceEnd(EVENT_SOCKET_CONNECT_FAIL);
   }
 }
 

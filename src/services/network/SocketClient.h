@@ -45,6 +45,9 @@ class SocketClient {
   // False when an accepted connect was less than 1 s ago. The callback runs once connected.
   bool connect(const std::string& host, int port, std::function<void()> onConnected);
   SendResult sendGameServer(const RequestPtr& request);
+  // Ends the connection, connected or still connecting; a silent close announces nothing. A close
+  // asked while the end of a connection is being announced is meant for that one: it leaves a
+  // connect that a listener has started since.
   void close(bool silent = false);
 
   void startSendHeadbeat();
@@ -73,6 +76,7 @@ class SocketClient {
   void onPush(const std::string& name, pf::Table record);
   void onAnswer(std::int64_t session, pf::Table record);
   void onClose();
+  void announceEnd(const char* event);
   void sendKeepalive();
   void heartbeatTick();
   pf::Scheduler& scheduler();
@@ -92,6 +96,10 @@ class SocketClient {
   int timeOutCount_ = 0;
   std::optional<bool> netDelayStatus_;
   bool disabelPush_ = false;
+  // Connections are numbered by the accepted connects: the latest is the current one.
+  std::uint64_t attempt_ = 0;
+  std::uint64_t endedAttempt_ = 0;               // the connection that closed last
+  std::optional<std::uint64_t> announcingEnd_;  // the connection whose end the bus is hearing
 };
 
 SocketClient& gSocketClient();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "services/configs/EventConfig.h"
 #include "services/network/ProtoConfig.h"
@@ -326,6 +328,91 @@ TEST_F(SocketClientTest, TheConnectTimeoutCoversTheHostLookup) {
   EXPECT_FALSE(called);
   EXPECT_FALSE(mj::gSocketClient().isConnected());
   EXPECT_FALSE(server->clientConnected());
+}
+
+// A connect held up in its host-name lookup is still under way when the test closes it: it never
+// reports connected, announces only what a close of a connected socket would, and leaves nothing.
+TEST_F(SocketClientTest, ACloseEndsAConnectInProgress) {
+  struct Case {
+    bool silent;
+    std::vector<std::string> announced;
+  };
+  const Case cases[] = {{false, {mj::EVENT_SOCKET_CLOSE}}, {true, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.silent ? "silent" : "not silent");
+    TearDown();
+    SetUp();
+    testsupport::SlowResolver resolver;
+    BusRecorder bus({mj::EVENT_SOCKET_CLOSE, mj::EVENT_SOCKET_CONNECT_FAIL});
+    ASSERT_TRUE(mj::gSocketClient().connect("game.slow.test", server->tcpPort(), [&] { connected = true; }));
+    ASSERT_TRUE(resolver.waitStarted());
+    mj::gSocketClient().close(c.silent);
+    EXPECT_EQ(bus.names(), c.announced);
+
+    resolver.open();
+    ASSERT_TRUE(resolver.waitReturned());
+    for (int i = 0; i < 10; ++i) step(1);  // well past the connect timeout
+    EXPECT_FALSE(connected);
+    EXPECT_EQ(bus.names(), c.announced);  // no connect error either
+    EXPECT_FALSE(mj::gSocketClient().isConnected());
+    EXPECT_EQ(server->connectionCount(), 0u);
+  }
+}
+
+// As the login does it: a close, then a connect refused by the guard and tried again a little later.
+// Only the later connect reaches the server and logs in.
+TEST_F(SocketClientTest, AfterAConnectIsClosedInProgressOnlyTheNextOneLogsIn) {
+  testsupport::SlowResolver resolver;
+  std::vector<int> loggedIn;
+  auto logIn = [&](int attempt) {
+    return [this, &loggedIn, attempt] {
+      loggedIn.push_back(attempt);
+      mj::gSocketClient().sendGameServer(request(mj::REQUEST_CONNECT_ENTRY, {{"uid", 1001}, {"token", "tok"}}));
+    };
+  };
+  ASSERT_TRUE(mj::gSocketClient().connect("game.slow.test", server->tcpPort(), logIn(1)));
+  ASSERT_TRUE(resolver.waitStarted());
+  mj::gSocketClient().close(true);
+  EXPECT_FALSE(mj::gSocketClient().connect("127.0.0.1", server->tcpPort(), logIn(2)));
+  resolver.open();
+  ASSERT_TRUE(resolver.waitReturned());
+  for (int i = 0; i < 11; ++i) step(0.1f);
+  ASSERT_TRUE(mj::gSocketClient().connect("127.0.0.1", server->tcpPort(), logIn(2)));
+  ASSERT_TRUE(stepUntil([&] { return !server->receivedNamed(mj::REQUEST_CONNECT_ENTRY).empty(); }, 0.25f));
+  for (int i = 0; i < 5; ++i) step(1);
+  EXPECT_EQ(loggedIn, std::vector<int>{2});
+  EXPECT_EQ(server->receivedNamed(mj::REQUEST_CONNECT_ENTRY).size(), 1u);
+  EXPECT_EQ(server->connectionCount(), 1u);
+  EXPECT_TRUE(mj::gSocketClient().isConnected());
+}
+
+// A failed connect is announced twice, closed and then connect error. One listener may start the next
+// connect on the first; a close that another makes on the second is meant for the failed connect,
+// so the next one goes on and connects.
+TEST_F(SocketClientTest, ACloseWhileAFailureIsAnnouncedLeavesTheNextConnectGoing) {
+  LoopbackGameServer other;
+  server->stopListening();
+  BusRecorder bus({mj::EVENT_SOCKET_CLOSE, mj::EVENT_SOCKET_CONNECT_FAIL});
+  bool retried = false;
+  mj::regMsg(this, [&](const std::string&, const mj::BusPayload&) {
+    if (retried) return;
+    retried = true;
+    EXPECT_TRUE(mj::gSocketClient().connect("127.0.0.1", other.tcpPort(), [this] { connected = true; }));
+  }, mj::EVENT_SOCKET_CLOSE);
+  mj::regMsg(this, [](const std::string&, const mj::BusPayload&) { mj::gSocketClient().close(true); },
+             mj::EVENT_SOCKET_CONNECT_FAIL);
+  auto never = [] { ADD_FAILURE() << "nobody listens there"; };
+  ASSERT_TRUE(mj::gSocketClient().connect("127.0.0.1", server->tcpPort(), never));
+  while (now() < 4.0) step(0.25f);
+  ASSERT_TRUE(retried);
+  EXPECT_EQ(bus.names(), (std::vector<std::string>{mj::EVENT_SOCKET_CLOSE, mj::EVENT_SOCKET_CONNECT_FAIL}));
+  ASSERT_TRUE(stepUntil([&] {
+    other.poll(1);
+    return connected && other.clientConnected();
+  }, 0.25f, 40));
+  EXPECT_TRUE(mj::gSocketClient().isConnected());
+  EXPECT_EQ(bus.events.size(), 2u);
+  mj::getMsgManager()->unregAllMsg(this);
 }
 
 TEST_F(SocketClientTest, ASilentCloseAnnouncesNothing) {

@@ -67,6 +67,7 @@ void SocketTCP::connect(const std::string& host, int port, bool retryConnect) {
   family_ = netServices().isAppStore() ? pf::SocketTCP::Family::PreferIPv6 : pf::SocketTCP::Family::IPv4;
   tcp_ = std::make_unique<pf::SocketTCP>();
   waitConnect_ = 0;
+  isConnecting_ = true;
   if (tcp_->connect(host_, port_, family_) == pf::SocketTCP::ConnectStatus::Connected) {
     onConnected();
     return;
@@ -97,6 +98,7 @@ void SocketTCP::connectTick() {
 }
 
 void SocketTCP::onConnected() {
+  isConnecting_ = false;
   isConnected_ = true;
   dispatch(EVENT_CONNECTED);
   connectTimeTickScheduler_.cancel();
@@ -160,6 +162,7 @@ void SocketTCP::send(const std::string& bytes) {
 
 void SocketTCP::close() {
   if (tcp_) tcp_->close();
+  isConnecting_ = false;
   connectTimeTickScheduler_.cancel();
   tickScheduler_.cancel();
   dispatch(EVENT_CLOSE);

@@ -55,6 +55,8 @@ class SocketTCP {
   void disconnect();
 
   bool isConnected() const { return isConnected_; }
+  // From connect until it connects, fails or is closed.
+  bool isConnecting() const { return isConnecting_; }
   const std::string& getName() const { return name_; }
 
  private:
@@ -78,6 +80,7 @@ class SocketTCP {
   std::string name_ = "SocketTCP";
   std::unique_ptr<pf::SocketTCP> tcp_;
   bool isConnected_ = false;
+  bool isConnecting_ = false;
   bool isRetryConnect_ = false;
   float waitConnect_ = 0;
   pf::Timer connectTimeTickScheduler_;
