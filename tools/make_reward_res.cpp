@@ -1,7 +1,7 @@
 // Writes the generated art of the table's reward elements into res/: the treasure chest and its
 // glows, the lucky package's glow, the rank-match panel with its hit frames and crown, the rank
-// tip with its burst frames, the cleared-out stamp of the settle cards, the gold and experience
-// icons and the award count digits. The output is committed; run it again after a change:
+// tip with its burst frames, the cleared-out stamp of the settle cards, the gold, bean and
+// experience icons, the award count digits and the relief dialog's gift box and glow. The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjrewardres && build/default/mjrewardres <source dir>
 #include <cmath>
 #include <cstdio>
@@ -199,10 +199,34 @@ void writeIcons() {
   fillEllipse(gold, 22, 22, 17, 17, kGold);
   drawText(gold, "金", 20, kDarkGold, 22, 22);
   gold.savePng((gRes / "image/icon/icon_middle_gold.png").string());
+  Image bean(44, 44, kClear);
+  fillEllipse(bean, 22, 22, 16, 20, Px{120, 70, 10, 255});
+  fillEllipse(bean, 22, 22, 13, 17, Px{240, 190, 60, 255});
+  drawText(bean, "豆", 18, Px{120, 70, 10, 255}, 22, 22);
+  bean.savePng((gRes / "image/icon/icon_middle_jindou.png").string());
   Image exp(30, 24, kClear);
   fillRound(exp, 0, 0, 30, 24, 6, Px{20, 120, 140, 255});
   drawText(exp, "EXP", 11, Px{220, 255, 255, 255}, 15, 12);
   exp.savePng((gRes / "image/icon/icon_small_exp.png").string());
+}
+
+// The relief dialog's gift box (a red box tied with a gold ribbon) and the glow under a won amount.
+void writeRelief() {
+  const Px red{200, 40, 40, 255}, darkRed{130, 20, 24, 255};
+  Image gift(100, 100, kClear);
+  fillRound(gift, 10, 40, 80, 56, 8, darkRed);
+  fillRound(gift, 13, 43, 74, 50, 6, red);
+  fillRound(gift, 4, 26, 92, 20, 6, darkRed);
+  fillRound(gift, 7, 29, 86, 14, 5, red);
+  gift.fillRect(44, 26, 12, 70, kGold);
+  fillEllipse(gift, 36, 18, 13, 9, kGold);
+  fillEllipse(gift, 64, 18, 13, 9, kGold);
+  fillEllipse(gift, 36, 18, 6, 4, kDarkGold);
+  fillEllipse(gift, 64, 18, 6, 4, kDarkGold);
+  fillEllipse(gift, 50, 22, 7, 7, kDarkGold);
+  gift.savePng((gRes / "image/icon/jiuji_gift_01.png").string());
+  artsheet::fs::create_directories(gRes / "image/home");
+  rays(140, 12, Px{255, 236, 140, 230}).savePng((gRes / "image/home/home_icon_shop_grow.png").string());
 }
 
 // The award count's digits and signs.
@@ -231,5 +255,6 @@ int main(int argc, char** argv) {
   writeSettleStamp();
   writeIcons();
   writeAwardDigits();
+  writeRelief();
   return 0;
 }

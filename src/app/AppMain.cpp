@@ -10,6 +10,7 @@
 #include "services/utils/DebugSwitches.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
+#include "ui/views/reward/ReliefAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
 #include "ui/views/setting/SettingAlertLayer.h"
 #include "ui/views/system/FeedbackAlertLayer.h"
@@ -37,6 +38,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   RulesAlertLayer::registerView();
   ChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();
+  ReliefAlertLayer::registerView();
   registerSystemDialogs();
   CustomConfig::load();
   if (!kIsRelease) {

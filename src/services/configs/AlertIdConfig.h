@@ -119,6 +119,7 @@
   X(kGuestLingQuJiangPin, 120) \
   X(kNetworkErrorNoSingle, 121) \
   X(kNetworkErrorNoHome, 122) \
+  X(kSingleBrokeNotice, 123) \
   X(kNotice, 1000) \
   X(kDeleteMessage, 1001) \
   X(kGainAward, 1002) \

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "table/ai/AiKParamsManager.h"
 #include "platform/base/Random.h"
@@ -27,17 +28,22 @@ class FixedRandom : public pf::Random {
 };
 
 // The shipped AI tables on the search paths for one test, and the program-wide random source given
-// back afterwards.
+// back afterwards. The files start afresh each time; a screen test names its temp folder, so that
+// what the client saves stays there and never reaches the desktop's own data folder.
 struct AiTablesScope {
-  static void begin() {
-    pf::FileUtils::reset();
+  static void begin(const std::string& writableFolder = "") {
+    restartFiles(writableFolder);
     testsupport::useSourceResources();
     AiKParamsManager::reset();
   }
-  static void end() {
+  static void end(const std::string& writableFolder = "") {
     pf::setRandom(nullptr);
     AiKParamsManager::reset();
+    restartFiles(writableFolder);
+  }
+  static void restartFiles(const std::string& writableFolder) {
     pf::FileUtils::reset();
+    if (!writableFolder.empty()) pf::FileUtils::getInstance().setWritablePath(writableFolder);
   }
   static void fixRandom(int value) { pf::setRandom(std::make_shared<FixedRandom>(value)); }
 };

@@ -28,7 +28,7 @@ class TableGuideTest : public fixture::SceneFixture {
   void SetUp() override {
     SceneFixture::SetUp();
     testsupport::useSourceResources();
-    aitest::AiTablesScope::begin();
+    aitest::AiTablesScope::begin(dir_.str());
     auto& files = pf::FileUtils::getInstance();
     for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
     HandConfig().reload();
@@ -38,7 +38,7 @@ class TableGuideTest : public fixture::SceneFixture {
     gMgr().getUserManager()->setBean(10000);  // fits 1051
   }
   void TearDown() override {
-    aitest::AiTablesScope::end();
+    aitest::AiTablesScope::end(dir_.str());
     SceneFixture::TearDown();
   }
   GameControllerBase& table() { return dynamic_cast<GameControllerBase&>(*runningScene().getController()); }

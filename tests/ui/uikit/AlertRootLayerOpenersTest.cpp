@@ -515,13 +515,13 @@ struct FakeSigns : SignManager {
 // holds, and nothing while the manager (as it stands today) holds nothing.
 TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout) {
   enter("StoreScene");
-  EXPECT_EQ(RewardAlertOpeners(alerts()).showSingleRelief(), nullptr) << "no relief offered yet";
-  EXPECT_EQ(RewardAlertOpeners(alerts()).showNetRelief(), nullptr);
+  EXPECT_EQ(RewardAlertOpeners(alerts()).showNetRelief(), nullptr) << "no relief offered yet";
   EXPECT_EQ(SystemAlertOpeners(alerts()).showNotice(), nullptr) << "no notice held yet";
   EXPECT_EQ(RankmatchAlertOpeners(alerts()).showRankmatchChangeSignup(1, 2, 3, 4), nullptr) << "no model known yet";
   EXPECT_FALSE(alerts().isExistsAlert());
 
   auto reliefs = replace<FakeReliefs, ReliefManager>(kReliefManagerPath);
+  EXPECT_EQ(RewardAlertOpeners(alerts()).showSingleRelief(), nullptr) << "no single-play relief record";
   auto notices = replace<FakeNotices, NoticeManager>(kNoticeManagerPath);
   auto ranks = replace<FakeRankmatch, RankmatchManager>(kRankmatchManagerPath);
   replace<FakeSigns, SignManager>(kSignManagerPath);

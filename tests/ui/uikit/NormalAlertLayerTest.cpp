@@ -281,7 +281,7 @@ TEST_F(NormalAlertLayerTest, EveryShippedRowOpensADialog) {
     alert->removeFromParent();
     ++opened;
   }
-  EXPECT_EQ(opened, 113);
+  EXPECT_EQ(opened, 114);
 }
 
 TEST_F(NormalAlertLayerTest, APlayersNicknameInAMessageShowsAsText) {

@@ -2,13 +2,15 @@
 #include <memory>
 
 #include "services/models/base/ModelBase.h"
+#include "services/models/item/AwardData.h"
 #include "platform/base/Table.h"
 
 namespace mj {
 
 // The relief offer as the relief-information answer gives it: the gold amounts a relief can pay,
 // the reliefs taken and allowed today, the position of the next amount, the VIP bonus in per cent
-// and the positions shown in the unopened boxes.
+// and the positions shown in the unopened boxes. A single-play offer carries its bean amounts as an
+// award ({items}) instead of the gold list.
 class ReliefData : public ModelBase {
  public:
   static const Schema& schema();
@@ -24,9 +26,13 @@ class ReliefData : public ModelBase {
   long long getMaxAwardTimes() const { return number("maxAwardTimes"); }
   long long getGoldPer() const { return number("goldPer"); }
   const pf::Table& getShowRelief() const { return getField("show"); }
+  // The amounts as items: gold items of the gold list when there is one, else the stored award.
+  AwardDataPtr getAwardData() const;
 
   // relief, didAwardTimes, index, maxAwardTimes, goldPer.
   pf::Table toTable() const override;
+  // Every field, as create reads it back: what a relief dialog is opened with.
+  pf::Table toRecordTable() const;
   std::string tostring() const override { return tableText(); }
 
  private:

@@ -203,6 +203,16 @@ After leaveForHall(AlertLayerBase&) {
   return After::kHide;
 }
 
+// A broke player with nothing left to be offered leaves the table for the room picker of its hall.
+After pickSingleRoom(AlertLayerBase& alert) {
+  auto* controller = controllerNow();
+  if (!controller) return After::kHide;
+  controller->clearAllScene();
+  controller->doEventAction(EventActionId::kShowSingleHall,
+                            pf::Table{{"hallId", AlertLayerProtocal::fieldOf(alert, "hallId")}});
+  return After::kHide;
+}
+
 // The player confirmed leaving a round still in play: the table controller leaves the table.
 After leaveTable(AlertLayerBase&) {
   if (auto* table = dynamic_cast<GameControllerBase*>(controllerNow())) table->exitScene();
@@ -342,6 +352,7 @@ const AlertLayerProtocal::BranchTable& AlertLayerProtocal::tableBranches() {
       {kForceUpRoom, {nullptr, leaveForHall, moveUp("roomData", false)}},
       {kSeatUpRoomHint, {nullptr, keepUpRoomOffer, moveUp("upRoomData", true)}},
       {kBeanRelief, {closeRelief, nullptr, nullptr}},
+      {kSingleBrokeNotice, {nullptr, nullptr, pickSingleRoom}},
       {kGoldRelief, {closeRelief, nullptr, nullptr}},
       {kArenaForceLeaveSeat, {nullptr, arenaHome, nullptr}},
       {kArenaLeaveTeam, {nullptr, nullptr, leaveArenaTeam}},

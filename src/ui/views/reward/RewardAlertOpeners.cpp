@@ -32,7 +32,7 @@ AlertLayerBasePtr RewardAlertOpeners::showSingleNewPlayerGift(const pf::Table& a
 
 AlertLayerBasePtr RewardAlertOpeners::openRelief(int rowId, const std::shared_ptr<ReliefData>& relief) {
   if (!relief) return nullptr;
-  return alerts_.openRowView("ReliefAlertLayer", rowId, {{"data", relief->getTable()}});
+  return alerts_.openRowView("ReliefAlertLayer", rowId, {{"data", relief->toRecordTable()}});
 }
 
 AlertLayerBasePtr RewardAlertOpeners::showSingleRelief() {

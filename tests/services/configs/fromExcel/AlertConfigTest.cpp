@@ -92,7 +92,7 @@ class AlertConfigTest : public ::testing::Test {
   }
 };
 
-TEST_F(AlertConfigTest, TheIdTableHas166NamesWithRowsBelow1000) {
+TEST_F(AlertConfigTest, TheIdTableHas167NamesWithRowsBelow1000) {
   std::set<int> ids;
   std::set<std::string_view> names;
   int withRows = 0;
@@ -101,10 +101,10 @@ TEST_F(AlertConfigTest, TheIdTableHas166NamesWithRowsBelow1000) {
     names.insert(e.name);
     if (e.id < kFirstOwnScreenAlertId) ++withRows;
   }
-  EXPECT_EQ(AlertIdConfig.size(), 166u);
-  EXPECT_EQ(ids.size(), 166u);
-  EXPECT_EQ(names.size(), 166u);
-  EXPECT_EQ(withRows, 113);
+  EXPECT_EQ(AlertIdConfig.size(), 167u);
+  EXPECT_EQ(ids.size(), 167u);
+  EXPECT_EQ(names.size(), 167u);
+  EXPECT_EQ(withRows, 114);
   for (int unassigned : {57, 58, 59, 60, 61, 62, 63, 64, 66}) EXPECT_EQ(ids.count(unassigned), 0u) << unassigned;
   EXPECT_EQ(*ids.rbegin(), 1052);
   EXPECT_EQ(AlertId::kNetworkError, 6);
@@ -118,7 +118,7 @@ TEST_F(AlertConfigTest, TheIdTableHas166NamesWithRowsBelow1000) {
 TEST_F(AlertConfigTest, EveryDialogNumberBelow1000HasOneSoundRow) {
   const DataTable& table = AlertConfig().get();
   ASSERT_TRUE(AlertConfig().getLastError().empty()) << AlertConfig().getLastError();
-  EXPECT_EQ(table.rows().size(), 113u);
+  EXPECT_EQ(table.rows().size(), 114u);
   std::set<std::string> rowNames;
   for (const AlertIdEntry& e : AlertIdConfig) {
     const std::string name(e.name);
@@ -208,7 +208,7 @@ TEST_F(AlertConfigTest, AMalformedRowIsNamed) {
     std::ofstream(update.path() / "config" / "AlertConfig.json") << c.text;
     AlertConfig().reload();
     EXPECT_EQ(AlertConfig().getLastError(), c.error);
-    EXPECT_EQ(AlertConfig().get().rows().size(), 113u) << "the last good rows stay";
+    EXPECT_EQ(AlertConfig().get().rows().size(), 114u) << "the last good rows stay";
   }
 }
 

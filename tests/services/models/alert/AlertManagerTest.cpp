@@ -119,7 +119,7 @@ TEST_F(AlertManagerTest, TheGiftNoteTakesTheTemplateOfTheNotesPresent) {
 TEST_F(AlertManagerTest, TheRegistryServesOneManagerThatReadsTheShippedTable) {
   const auto alerts = gMgr().getAlertManager();
   EXPECT_EQ(gMgr().getAlertManager(), alerts);
-  EXPECT_EQ(alerts->getAlertDataDict().size(), 113u);
+  EXPECT_EQ(alerts->getAlertDataDict().size(), 114u);
   EXPECT_EQ(alerts->getAlertData(AlertId::kSaveProfile)->at("rightBtnTitle"), "保   存");
 }
 

@@ -264,8 +264,8 @@ void GameRootLayerBase::retsetGame() {
 }
 
 void GameRootLayerBase::showBrokeOffers(const RoomData& lowest) {
-  if (showPendingZhuanYun()) return;
-  if (!showRelief()) showBrokeCharge(lowest);
+  if (showPendingZhuanYun() || showRelief() || showBrokeCharge(lowest)) return;
+  showBrokeNotice(lowest);
 }
 
 bool GameRootLayerBase::showPendingZhuanYun() {

@@ -75,6 +75,7 @@ class GameRootLayerBase : public SceneRootLayer,
   bool showRelief() override { return false; }
   virtual bool showBrokeCharge(const RoomData& /*room*/) { return false; }
   bool showDownRoomCharge(const RoomData& /*room*/) override { return false; }
+  bool showBrokeNotice(const RoomData& /*room*/) override { return false; }
   bool showForceUpRoom(const RoomData* room) override;
   // Moves to another room of the hall without a gold check; the gold problem is left to the offers.
   void downRoom(const RoomData* room) override;

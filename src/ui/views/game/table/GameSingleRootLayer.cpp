@@ -7,6 +7,7 @@
 #include "services/models/relief/ReliefManager.h"
 #include "services/models/room/RoomData.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/game/settle/SingleSettleCell.h"
 #include "ui/views/game/table/GameSingleUiLayer.h"
 #include "ui/views/reward/RewardAlertOpeners.h"
@@ -37,6 +38,16 @@ bool GameSingleRootLayer::showDownRoomCharge(const RoomData& room) {
   const long long shortfall = room.getMin() - getGameManager()->getSelfGold().value_or(0);
   return showQuickRecharge(AlertId::kSingleDownRoom, gMgr().getGoodsManager()->getGoodsWithDeltaBean(shortfall),
                            kDownRoomReason);
+}
+
+bool GameSingleRootLayer::showBrokeNotice(const RoomData& room) {
+  auto alerts = getAlertRootLayer();
+  if (!alerts) return false;
+  if (alerts->getAlertLayerWithId(AlertId::kSingleBrokeNotice)) return true;
+  auto notice = alerts->addAlertLayerWithConfig(AlertId::kSingleBrokeNotice);
+  if (!notice) return false;
+  notice->setField("hallId", room.getHallId());
+  return true;
 }
 
 }  // namespace mj

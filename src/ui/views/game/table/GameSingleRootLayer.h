@@ -7,7 +7,8 @@
 namespace mj {
 
 // The root layer of the single-play table: the table base over the single-play mode manager, whose
-// money is the player's beans. It offers the bean relief and the bean quick recharges.
+// money is the player's beans. It offers the bean relief and the bean quick recharges, and tells a
+// player to whom neither can be offered to pick another room.
 class GameSingleRootLayer : public GameRootLayerBase {
  public:
   static constexpr const char* kBrokeReason = "常规-单机破产快充";
@@ -22,6 +23,9 @@ class GameSingleRootLayer : public GameRootLayerBase {
   bool showBrokeCharge(const RoomData& room) override;
   // The bean quick recharge for the shortfall of staying in the room.
   bool showDownRoomCharge(const RoomData& room) override;
+  // With no relief left and no recharge to offer: the notice that sends the player to the room
+  // picker of the room's hall.
+  bool showBrokeNotice(const RoomData& room) override;
 
  protected:
   std::shared_ptr<GameUiLayerBase> newUiLayer() override;

@@ -247,7 +247,10 @@ bool GameUiLayerBase::passRoomBounds() {
     return false;
   }
   if (room->getMin() > 0 && gold < room->getMin()) {
-    if (root && !root->showDownRoomCharge(*room)) root->downRoom(fitting);
+    if (!root || root->showDownRoomCharge(*room)) return false;
+    root->downRoom(fitting);  // nothing without a room that admits the stake
+    // With no room to move down to, the player is told how to go on rather than left waiting.
+    if (!fitting) root->showBrokeNotice(*room);
     return false;
   }
   return true;

@@ -43,6 +43,12 @@ struct GameUiLayerCallback : public virtual ViewTarget {
   }
   // Moves down to the room; nothing without one.
   virtual void downRoom(const RoomData* room) { (void)room; }
+  // Tells a player whom no room of the hall admits, and to whom nothing can be offered, how to go
+  // on; true when that notice is on screen.
+  virtual bool showBrokeNotice(const RoomData& room) {
+    (void)room;
+    return false;
+  }
   virtual void upRoom(const RoomData* room, bool startAfter) {
     (void)room;
     (void)startAfter;

@@ -48,7 +48,7 @@ class ChatAlertLayerTest : public fixture::SceneFixture {
   void SetUp() override {
     SceneFixture::SetUp();
     testsupport::useSourceResources();
-    aitest::AiTablesScope::begin();
+    aitest::AiTablesScope::begin(dir_.str());
     auto& files = pf::FileUtils::getInstance();
     for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
     for (DataTableHolder* t : {&HandConfig(), &ToastConfig(), &PhraseConfig(), &FaceConfig()}) t->reload();
@@ -70,7 +70,7 @@ class ChatAlertLayerTest : public fixture::SceneFixture {
     VKData().erase(kChatTabId);
     VKData()[kChatState] = true;
     ChatAlertLayer::notSendChatMessage().clear();
-    aitest::AiTablesScope::end();
+    aitest::AiTablesScope::end(dir_.str());
     SceneFixture::TearDown();
   }
   ControllerBase& table() { return *runningScene().getController(); }

@@ -94,9 +94,14 @@ class ModeTableFixture : public TableSceneFixture {
     gMgr().getReliefManager()->setNetReliefData(
         ReliefData::create({{"goldPer", 2000}, {"maxAwardTimes", 2}, {"didAwardTimes", 2 - left}}));
   }
+  // Takes today's single-play reliefs, as the player would, until `left` of them remain.
   static void setSingleRelief(int left) {
-    gMgr().getReliefManager()->setSingleReliefData(
-        ReliefData::create({{"goldPer", 1000}, {"maxAwardTimes", 3}, {"didAwardTimes", 3 - left}}));
+    auto reliefs = gMgr().getReliefManager();
+    for (int taken = 0; taken < ReliefManager::kSingleReliefsPerDay; ++taken) {
+      const auto today = reliefs->getSingleReliefData();
+      if (today->getMaxAwardTimes() - today->getDidAwardTimes() <= left) return;
+      reliefs->doGetSingleRelief();
+    }
   }
 
   static GameOnlineManager& online() { return *gMgr().getGameOnlineManager(); }

@@ -31,7 +31,7 @@ class TableSceneFixture : public testsupport::ScreenFixture {
   void SetUp() override {
     AiManager::reset();
     ScreenFixture::SetUp();
-    aitest::AiTablesScope::begin();
+    aitest::AiTablesScope::begin(dir_.str());
     auto& files = pf::FileUtils::getInstance();
     for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
       files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
@@ -44,7 +44,7 @@ class TableSceneFixture : public testsupport::ScreenFixture {
   }
   void TearDown() override {
     pf::setRandom(nullptr);
-    aitest::AiTablesScope::end();
+    aitest::AiTablesScope::end(dir_.str());
     ScreenFixture::TearDown();
     AiManager::reset();
   }
