@@ -10,6 +10,7 @@
 #include "platform/sproto/SprotoEncoder.h"
 #include "platform/sproto/SprotoHost.h"
 #include "platform/sproto/SprotoPack.h"
+#include "platform/sproto/SprotoRecord.h"
 
 namespace {
 
@@ -107,6 +108,28 @@ void BM_SeatStartRoundTrip(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SeatStartRoundTrip);
+
+// The same round trip decoding into a flat record that is kept from one message to the next, as
+// the host does: what reading a push costs before any table is built from it.
+void BM_SeatStartRoundTripToRecord(benchmark::State& state) {
+  const pf::SprotoType& type = seatTableType();
+  const pf::Table table = seatStart();
+  std::string bytes, packed, unpacked, error;
+  pf::SprotoRecord record;
+  std::size_t used = 0;
+  for (auto _ : state) {
+    bytes.clear();
+    packed.clear();
+    pf::SprotoEncoder::encodeInto(type, table, bytes, error);
+    pf::sprotoPackAppend(bytes, packed);
+    pf::sprotoUnpackInto(packed, unpacked, error);
+    bool ok = pf::SprotoDecoder::decodeInto(type, unpacked, record, used, error);
+    benchmark::DoNotOptimize(ok);
+    benchmark::DoNotOptimize(record.node(pf::SprotoRecord::kRoot));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SeatStartRoundTripToRecord);
 
 // For scale: copying and dropping the same record as a plain table, the floor under any decoding
 // into one.

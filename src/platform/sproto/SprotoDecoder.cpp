@@ -1,6 +1,5 @@
 #include "platform/sproto/SprotoDecoder.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -25,13 +24,6 @@ double readDouble(const std::uint8_t* p) {
   return d;
 }
 
-std::string mapKeyText(const Table& key) {
-  if (key.is_string()) return key.get<std::string>();
-  if (key.is_number_integer()) return std::to_string(key.get<std::int64_t>());
-  if (key.is_binary()) return std::string(key.get_binary().begin(), key.get_binary().end());
-  return key.dump();
-}
-
 }  // namespace
 
 SprotoResult<SprotoDecoder::Decoded> SprotoDecoder::decode(const SprotoType& type, std::string_view data) {
@@ -40,13 +32,29 @@ SprotoResult<SprotoDecoder::Decoded> SprotoDecoder::decode(const SprotoType& typ
 
 SprotoResult<SprotoDecoder::Decoded> SprotoDecoder::decode(const SprotoType& type, std::string_view data,
                                                            Limits limits) {
-  SprotoDecoder decoder(limits);
+  SprotoRecord record;
   Decoded result;
-  auto p = reinterpret_cast<const std::uint8_t*>(data.data());
-  if (!decoder.decodeStruct(type, p, data.size(), result.value, result.used, 0)) {
-    return SprotoResult<Decoded>::failure(decoder.error_);
-  }
+  std::string error;
+  if (!decodeInto(type, data, record, result.used, error, limits)) return SprotoResult<Decoded>::failure(error);
+  result.value = record.toTable();
   return SprotoResult<Decoded>::success(std::move(result));
+}
+
+bool SprotoDecoder::decodeInto(const SprotoType& type, std::string_view data, SprotoRecord& record,
+                               std::size_t& used, std::string& error) {
+  return decodeInto(type, data, record, used, error, Limits{});
+}
+
+bool SprotoDecoder::decodeInto(const SprotoType& type, std::string_view data, SprotoRecord& record,
+                               std::size_t& used, std::string& error, Limits limits) {
+  record.clear(data);
+  SprotoDecoder decoder(record, limits);
+  decoder.addNodes(1, nullptr);
+  auto p = reinterpret_cast<const std::uint8_t*>(data.data());
+  if (decoder.decodeStruct(type, p, data.size(), SprotoRecord::kRoot, used, 0)) return true;
+  error = std::move(decoder.error_);
+  record.clear({});
+  return false;
 }
 
 bool SprotoDecoder::fail(const std::string& what) {
@@ -59,7 +67,17 @@ bool SprotoDecoder::count(std::size_t n) {
   return elements_ <= limits_.maxElements || fail("too many values");
 }
 
-bool SprotoDecoder::decodeStruct(const SprotoType& type, const std::uint8_t* p, std::size_t size, Table& out,
+std::uint32_t SprotoDecoder::addNodes(std::size_t n, const SprotoField* field) {
+  const auto first = static_cast<std::uint32_t>(nodes_.size());
+  nodes_.resize(nodes_.size() + n);
+  for (std::size_t i = first; i < nodes_.size(); ++i) nodes_[i].field = field;
+  return first;
+}
+
+// The slots are read first and the present fields noted; their values are then decoded into nodes
+// side by side, so that a record's members can be walked in one run. A fault in the slots is
+// reported after the fields before it, in the order the bytes go.
+bool SprotoDecoder::decodeStruct(const SprotoType& type, const std::uint8_t* p, std::size_t size, std::uint32_t at,
                                  std::size_t& used, int depth) {
   if (depth >= limits_.maxDepth) return fail("records nested too deeply");
   if (!count(1)) return false;
@@ -68,21 +86,17 @@ bool SprotoDecoder::decodeStruct(const SprotoType& type, const std::uint8_t* p, 
   if (size - 2 < slots * 2) return fail("truncated field slots of '" + type.name + "'");
   const std::uint8_t* data = p + 2 + slots * 2;
   std::size_t left = size - 2 - slots * 2;
-  // Values are gathered first and added in key order, each at the end of the record.
-  struct Decoded {
-    const SprotoField* field = nullptr;
-    Table value;
-  };
   // Most records have few fields: those stay on the stack.
-  constexpr std::size_t kInline = 24;
-  Decoded inlineValues[kInline];
-  std::vector<Decoded> heapValues;
-  Decoded* values = inlineValues;
+  constexpr std::size_t kInline = 48;
+  Member inlineMembers[kInline];
+  std::vector<Member> heapMembers;
+  Member* members = inlineMembers;
   if (slots > kInline) {
-    heapValues.resize(slots);
-    values = heapValues.data();
+    heapMembers.resize(slots);
+    members = heapMembers.data();
   }
   std::size_t found = 0;
+  std::string slotFault;
   std::int64_t tag = -1;
   for (std::size_t i = 0; i < slots; ++i) {
     const std::uint32_t slot = readU16(p + 2 + i * 2);
@@ -91,89 +105,93 @@ bool SprotoDecoder::decodeStruct(const SprotoType& type, const std::uint8_t* p, 
       tag += slot / 2;
       continue;
     }
-    const std::int64_t inSlot = static_cast<std::int64_t>(slot / 2) - 1;
-    const std::uint8_t* entry = nullptr;
-    std::size_t entrySize = 0;
-    if (inSlot < 0) {
-      if (left < 4) return fail("truncated data of '" + type.name + "'");
-      entrySize = readU32(data);
-      if (left - 4 < entrySize) return fail("data of '" + type.name + "' runs past the end");
-      entry = data + 4;
-      data += 4 + entrySize;
-      left -= 4 + entrySize;
-    }
-    const SprotoField* field = type.findTag(tag);
-    if (!field) continue;  // a newer peer's field
-    Table value;
-    if (inSlot >= 0) {
-      if (field->isArray) return fail("field '" + field->name + "' has no data");
-      if (field->kind == SprotoKind::Integer) {
-        value = integerValue(*field, inSlot);
-      } else if (field->kind == SprotoKind::Boolean) {
-        value = inSlot != 0;
-      } else {
-        return fail("field '" + field->name + "' has no data");
+    Member member{nullptr, nullptr, 0, static_cast<std::int64_t>(slot / 2) - 1};
+    if (member.inSlot < 0) {
+      if (left < 4) {
+        slotFault = "truncated data of '" + type.name + "'";
+        break;
       }
-      if (!count(1)) return false;
-    } else if (!decodeEntry(*field, entry, entrySize, value, depth)) {
-      return false;
+      member.size = readU32(data);
+      if (left - 4 < member.size) {
+        slotFault = "data of '" + type.name + "' runs past the end";
+        break;
+      }
+      member.entry = data + 4;
+      data += 4 + member.size;
+      left -= 4 + member.size;
     }
-    values[found].field = field;
-    values[found++].value = std::move(value);
+    member.field = type.findTag(tag);
+    if (member.field) members[found++] = member;  // else a newer peer's field
   }
-  std::pair<int, std::size_t> inlineOrder[kInline];  // name rank, place in `values`
-  std::vector<std::pair<int, std::size_t>> heapOrder;
-  auto* order = inlineOrder;
-  if (found > kInline) {
-    heapOrder.resize(found);
-    order = heapOrder.data();
-  }
-  for (std::size_t i = 0; i < found; ++i) order[i] = {values[i].field->nameRank, i};
-  std::sort(order, order + found);
-  out = Table::object();
-  auto& object = out.get_ref<Table::object_t&>();
+  const std::uint32_t first = addNodes(found, nullptr);
+  nodes_[at].type = SprotoRecord::Type::Struct;
+  nodes_[at].span = {first, static_cast<std::uint32_t>(found)};
   for (std::size_t k = 0; k < found; ++k) {
-    Decoded& v = values[order[k].second];
-    object.emplace_hint(object.end(), v.field->name, std::move(v.value));
+    nodes_[first + k].field = members[k].field;
+    if (!decodeMember(members[k], first + static_cast<std::uint32_t>(k), depth)) return false;
   }
+  if (!slotFault.empty()) return fail(slotFault);
+  sortByName(first, static_cast<std::uint32_t>(found));
   used = size - left;
   return true;
 }
 
-Table SprotoDecoder::integerValue(const SprotoField& field, std::int64_t v) const {
-  if (field.decimalScale) return static_cast<double>(v) / static_cast<double>(field.decimalScale);
-  return v;
+// Members go in the order a table keeps its keys; records are short, so an insertion sort.
+void SprotoDecoder::sortByName(std::uint32_t first, std::uint32_t count) {
+  Node* begin = nodes_.data() + first;
+  for (std::uint32_t i = 1; i < count; ++i) {
+    const Node moving = begin[i];
+    std::uint32_t j = i;
+    for (; j > 0 && begin[j - 1].field->nameRank > moving.field->nameRank; --j) begin[j] = begin[j - 1];
+    begin[j] = moving;
+  }
 }
 
-Table SprotoDecoder::bytesValue(const SprotoField& field, const std::uint8_t* p, std::size_t size) const {
-  if (field.kind == SprotoKind::Binary) return Table::binary(std::vector<std::uint8_t>(p, p + size));
-  return std::string(reinterpret_cast<const char*>(p), size);
+bool SprotoDecoder::decodeMember(const Member& member, std::uint32_t at, int depth) {
+  const SprotoField& field = *member.field;
+  if (member.entry) return decodeEntry(field, member.entry, member.size, at, depth);
+  if (field.isArray) return fail("field '" + field.name + "' has no data");
+  Node& node = nodes_[at];
+  if (field.kind == SprotoKind::Integer) {
+    node.type = SprotoRecord::Type::Integer;
+    node.integer = member.inSlot;
+  } else if (field.kind == SprotoKind::Boolean) {
+    node.type = SprotoRecord::Type::Boolean;
+    node.integer = member.inSlot != 0;
+  } else {
+    return fail("field '" + field.name + "' has no data");
+  }
+  return count(1);
 }
 
-bool SprotoDecoder::decodeEntry(const SprotoField& field, const std::uint8_t* p, std::size_t size, Table& out,
+bool SprotoDecoder::decodeEntry(const SprotoField& field, const std::uint8_t* p, std::size_t size, std::uint32_t at,
                                 int depth) {
-  if (field.isArray) return decodeArray(field, p, size, out, depth);
+  if (field.isArray) return decodeArray(field, p, size, at, depth);
   if (!count(1)) return false;
+  Node& node = nodes_[at];
   switch (field.kind) {
     case SprotoKind::Integer:
+      node.type = SprotoRecord::Type::Integer;
       if (size == 4) {
-        out = integerValue(field, static_cast<std::int32_t>(readU32(p)));
+        node.integer = static_cast<std::int32_t>(readU32(p));
       } else if (size == 8) {
-        out = integerValue(field, static_cast<std::int64_t>(readU64(p)));
+        node.integer = static_cast<std::int64_t>(readU64(p));
       } else {
         return fail("integer '" + field.name + "' has a bad size");
       }
       return true;
     case SprotoKind::Double:
       if (size != 8) return fail("double '" + field.name + "' has a bad size");
-      out = readDouble(p);
+      node.type = SprotoRecord::Type::Double;
+      node.real = readDouble(p);
       return true;
     case SprotoKind::String:
     case SprotoKind::Binary:
-      out = bytesValue(field, p, size);
+      node.type = SprotoRecord::Type::Text;
+      node.span = {static_cast<std::uint32_t>(p - base_), static_cast<std::uint32_t>(size)};
       return true;
     case SprotoKind::Struct:
-      return decodeExactStruct(*field.type, p, size, out, depth + 1);
+      return decodeExactStruct(*field.type, p, size, at, depth + 1);
     case SprotoKind::Boolean:
       break;
   }
@@ -182,98 +200,115 @@ bool SprotoDecoder::decodeEntry(const SprotoField& field, const std::uint8_t* p,
 
 // A struct inside a data entry must fill the entry exactly.
 bool SprotoDecoder::decodeExactStruct(const SprotoType& type, const std::uint8_t* p, std::size_t size,
-                                      Table& out, int depth) {
+                                      std::uint32_t at, int depth) {
   std::size_t used = 0;
-  if (!decodeStruct(type, p, size, out, used, depth)) return false;
+  if (!decodeStruct(type, p, size, at, used, depth)) return false;
   return used == size || fail("record of '" + type.name + "' does not fill its data");
 }
 
-bool SprotoDecoder::decodeArray(const SprotoField& field, const std::uint8_t* p, std::size_t size, Table& out,
+bool SprotoDecoder::decodeArray(const SprotoField& field, const std::uint8_t* p, std::size_t size, std::uint32_t at,
                                 int depth) {
-  if (field.mapKey) {
-    out = Table::object();
-  } else {
-    out = Table::array();
-  }
+  nodes_[at].type = SprotoRecord::Type::Array;
+  nodes_[at].span = {static_cast<std::uint32_t>(nodes_.size()), 0};
   if (size == 0) return true;
   switch (field.kind) {
     case SprotoKind::Integer:
     case SprotoKind::Double:
-      return decodeIntegerArray(field, p, size, out);
+      return decodeIntegerArray(field, p, size, at);
     case SprotoKind::Boolean: {
       if (!count(size)) return false;
-      auto& items = out.get_ref<Table::array_t&>();
-      items.reserve(size);
-      for (std::size_t i = 0; i < size; ++i) items.emplace_back(p[i] != 0);
+      const std::uint32_t first = addNodes(size, &field);
+      for (std::size_t i = 0; i < size; ++i) {
+        nodes_[first + i].type = SprotoRecord::Type::Boolean;
+        nodes_[first + i].integer = p[i] != 0;
+      }
+      nodes_[at].span = {first, static_cast<std::uint32_t>(size)};
       return true;
     }
     case SprotoKind::String:
     case SprotoKind::Binary:
     case SprotoKind::Struct:
-      return decodeObjectArray(field, p, size, out, depth);
+      return decodeObjectArray(field, p, size, at, depth);
   }
   return false;
 }
 
 bool SprotoDecoder::decodeIntegerArray(const SprotoField& field, const std::uint8_t* p, std::size_t size,
-                                       Table& out) {
+                                       std::uint32_t at) {
   const std::size_t width = p[0];
   const bool isDouble = field.kind == SprotoKind::Double;
   if (isDouble ? width != 8 : (width != 4 && width != 8)) return fail("array '" + field.name + "' has a bad width");
   if ((size - 1) % width != 0) return fail("array '" + field.name + "' has a bad size");
   const std::size_t n = (size - 1) / width;
   if (!count(n)) return false;
-  auto& items = out.get_ref<Table::array_t&>();
-  items.reserve(n);
-  for (const std::uint8_t* q = p + 1; q < p + size; q += width) {
+  const std::uint32_t first = addNodes(n, &field);
+  Node* out = nodes_.data() + first;
+  const std::uint8_t* q = p + 1;
+  for (std::size_t i = 0; i < n; ++i, q += width) {
     if (isDouble) {
-      items.emplace_back(readDouble(q));
-    } else if (width == 4) {
-      items.push_back(integerValue(field, static_cast<std::int32_t>(readU32(q))));
+      out[i].type = SprotoRecord::Type::Double;
+      out[i].real = readDouble(q);
     } else {
-      items.push_back(integerValue(field, static_cast<std::int64_t>(readU64(q))));
+      out[i].type = SprotoRecord::Type::Integer;
+      out[i].integer = width == 4 ? static_cast<std::int32_t>(readU32(q)) : static_cast<std::int64_t>(readU64(q));
     }
   }
+  nodes_[at].span = {first, static_cast<std::uint32_t>(n)};
   return true;
 }
 
+// The elements are counted first so that their nodes lie side by side; as in a record, a fault in
+// their lengths is reported after the elements before it.
 bool SprotoDecoder::decodeObjectArray(const SprotoField& field, const std::uint8_t* p, std::size_t size,
-                                      Table& out, int depth) {
-  while (size > 0) {
-    if (size < 4) return fail("truncated element of '" + field.name + "'");
-    const std::size_t n = readU32(p);
-    if (size - 4 < n) return fail("element of '" + field.name + "' runs past the end");
-    Table element;
+                                      std::uint32_t at, int depth) {
+  std::size_t n = 0;
+  std::string lengthFault;
+  for (const std::uint8_t* q = p; q < p + size;) {
+    const std::size_t left = static_cast<std::size_t>(p + size - q);
+    if (left < 4) {
+      lengthFault = "truncated element of '" + field.name + "'";
+      break;
+    }
+    const std::size_t length = readU32(q);
+    if (left - 4 < length) {
+      lengthFault = "element of '" + field.name + "' runs past the end";
+      break;
+    }
+    q += 4 + length;
+    ++n;
+  }
+  // Every element is at least one value: too many are refused before their nodes are made.
+  if (elements_ + n > limits_.maxElements) return fail("too many values");
+  const std::uint32_t first = addNodes(n, &field);
+  nodes_[at].span = {first, static_cast<std::uint32_t>(n)};
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const std::size_t length = readU32(p);
     if (field.kind == SprotoKind::Struct) {
-      if (!decodeExactStruct(*field.type, p + 4, n, element, depth + 1)) return false;
+      if (!decodeExactStruct(*field.type, p + 4, length, first + i, depth + 1)) return false;
+      if (field.mapKey && !checkMapElement(field, first + i)) return false;
     } else {
       if (!count(1)) return false;
-      element = bytesValue(field, p + 4, n);
+      nodes_[first + i].type = SprotoRecord::Type::Text;
+      nodes_[first + i].span = {static_cast<std::uint32_t>(p + 4 - base_), static_cast<std::uint32_t>(length)};
     }
-    if (field.mapKey) {
-      if (!addToMap(field, out, std::move(element))) return false;
-    } else {
-      out.get_ref<Table::array_t&>().push_back(std::move(element));
-    }
-    p += 4 + n;
-    size -= 4 + n;
+    p += 4 + length;
   }
-  return true;
+  return lengthFault.empty() || fail(lengthFault);
 }
 
-// *T(key) maps each element under its key; *T() maps the first field to the second.
-bool SprotoDecoder::addToMap(const SprotoField& field, Table& map, Table&& element) {
-  auto key = element.find(field.mapKey->name);
-  if (key == element.end()) return fail("element of map '" + field.name + "' has no key");
-  std::string text = mapKeyText(*key);
-  auto& object = map.get_ref<Table::object_t&>();
-  if (field.isPairMap) {
-    auto value = element.find(field.type->fields[1].name);
-    if (value == element.end()) return fail("element of map '" + field.name + "' has no value");
-    object[text] = std::move(*value);
-  } else {
-    object[text] = std::move(element);
+// An element of *T(key) needs its key, one of *T() its value as well.
+bool SprotoDecoder::checkMapElement(const SprotoField& field, std::uint32_t element) {
+  const Node& record = nodes_[element];
+  const SprotoField* valueField = field.isPairMap ? &field.type->fields[1] : nullptr;
+  bool hasKey = false;
+  bool hasValue = false;
+  for (std::uint32_t m = 0; m < record.span.count; ++m) {
+    const SprotoField* member = nodes_[record.span.first + m].field;
+    hasKey = hasKey || member == field.mapKey;
+    hasValue = hasValue || member == valueField;
   }
+  if (!hasKey) return fail("element of map '" + field.name + "' has no key");
+  if (field.isPairMap && !hasValue) return fail("element of map '" + field.name + "' has no value");
   return true;
 }
 

@@ -25,6 +25,18 @@ void writeU16(std::string& s, std::size_t pos, unsigned v) {
   s[pos + 1] = static_cast<char>((v >> 8) & 0xff);
 }
 
+// Below 0, 0 or above 0 as `a` sorts before, with or after `b`, in table key order. Field names are
+// short and mostly differ in their first letters: a plain loop beats a library call here.
+int compareNames(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 }  // namespace
 
 SprotoResult<std::string> SprotoEncoder::encode(const SprotoType& type, const Table& value) {
@@ -71,18 +83,13 @@ void SprotoEncoder::endEntry(std::size_t lengthPos) {
   for (int i = 0; i < 4; ++i) out_[lengthPos + i] = static_cast<char>(len >> (8 * i));
 }
 
-// Header of field slots, then the data part. Space for every slot is reserved first and the data
-// moved down over the unused slots at the end.
+// Header of field slots, then the data part. The slots follow from the tags of the fields present,
+// so the header is sized before any value is written.
 bool SprotoEncoder::encodeStruct(const SprotoType& type, const Table& value, int depth) {
   if (depth >= kMaxDepth) {
     error_ = "record of '" + type.name + "' is nested too deeply";
     return false;
   }
-  const std::size_t base = out_.size();
-  const std::size_t headerSize = 2 + 2 * static_cast<std::size_t>(type.maxSlots);
-  out_.append(headerSize, '\0');
-  // The record's keys are looked up in the type, not every field of the type in the record: records
-  // carry few of the many fields a type may declare.
   struct Present {
     const SprotoField* field;
     const Table* value;
@@ -92,19 +99,33 @@ bool SprotoEncoder::encodeStruct(const SprotoType& type, const Table& value, int
   Present* present = stackPresent;
   std::size_t count = 0;
   if (value.is_object()) {
-    if (value.size() > 32) {
-      heapPresent.resize(value.size());
+    const auto& object = value.get_ref<const Table::object_t&>();
+    if (object.size() > 32) {
+      heapPresent.resize(object.size());
       present = heapPresent.data();
     }
-    for (auto it = value.begin(); it != value.end(); ++it) {
-      if (it->is_null()) continue;
-      auto field = type.byName.find(it.key());
-      if (field != type.byName.end()) present[count++] = {field->second, &*it};
+    // The record's keys and the type's names are both in table key order: one walk matches them.
+    const auto& names = type.inNameOrder;
+    std::size_t at = 0;
+    for (const auto& [key, item] : object) {
+      int order = -1;
+      while (at < names.size() && (order = compareNames(names[at]->name, key)) < 0) ++at;
+      if (at == names.size()) break;
+      if (order == 0 && !item.is_null()) present[count++] = {names[at], &item};
     }
     std::sort(present, present + count, [](const Present& a, const Present& b) { return a.field->tag < b.field->tag; });
   }
-  int index = 0;
+  std::size_t slots = count;
   int lastTag = -1;
+  for (std::size_t i = 0; i < count; ++i) {
+    slots += present[i].field->tag > lastTag + 1;
+    lastTag = present[i].field->tag;
+  }
+  const std::size_t base = out_.size();
+  out_.append(2 + 2 * slots, '\0');
+  writeU16(out_, base, static_cast<unsigned>(slots));
+  std::size_t index = 0;
+  lastTag = -1;
   for (std::size_t i = 0; i < count; ++i) {
     const SprotoField& field = *present[i].field;
     int slot = 0;
@@ -114,9 +135,6 @@ bool SprotoEncoder::encodeStruct(const SprotoType& type, const Table& value, int
     writeU16(out_, base + 2 + 2 * index++, static_cast<unsigned>(slot));
     lastTag = field.tag;
   }
-  writeU16(out_, base, static_cast<unsigned>(index));
-  const std::size_t used = 2 + 2 * static_cast<std::size_t>(index);
-  if (used < headerSize) out_.erase(base + used, headerSize - used);
   return true;
 }
 
@@ -177,8 +195,8 @@ bool SprotoEncoder::toInteger(const SprotoField& field, const Table& value, std:
     out = static_cast<std::int64_t>(scaled);
     return true;
   }
-  if (value.is_number_integer() && !value.is_number_unsigned()) {
-    out = value.get<std::int64_t>();
+  if (value.type() == Table::value_t::number_integer) {
+    out = *value.get_ptr<const Table::number_integer_t*>();
     return true;
   }
   if (value.is_number_unsigned()) {

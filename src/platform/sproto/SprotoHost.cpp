@@ -40,29 +40,29 @@ SprotoResult<std::string> SprotoHost::response(const SprotoProtocol& protocol, s
   return package(Table{{"session", session}}, protocol.response, args);
 }
 
+// A header field that reads back as an integer (not a fixed-point number).
+std::optional<std::int64_t> SprotoHost::headerInteger(std::string_view name) const {
+  const SprotoRecord::Node* member = headerRecord_.findMember(SprotoRecord::kRoot, name);
+  if (!member || member->type != SprotoRecord::Type::Integer || member->field->decimalScale) return std::nullopt;
+  return member->integer;
+}
+
 SprotoResult<SprotoMessage> SprotoHost::dispatch(std::string_view packed) {
   using Result = SprotoResult<SprotoMessage>;
   if (!header_) return Result::failure("no package header type");
   std::string error;
   if (!sprotoUnpackInto(packed, scratch_, error)) return Result::failure(error);
-  auto header = SprotoDecoder::decode(*header_, scratch_);
-  if (!header) return Result::failure(header.error());
-  const Table& fields = header.value().value;
-  const std::string_view body = std::string_view(scratch_).substr(header.value().used);
-  auto sessionOf = [&]() -> std::optional<std::int64_t> {
-    auto it = fields.find("session");
-    if (it == fields.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-  };
+  std::size_t used = 0;
+  if (!SprotoDecoder::decodeInto(*header_, scratch_, headerRecord_, used, error)) return Result::failure(error);
+  const std::string_view body = std::string_view(scratch_).substr(used);
 
   SprotoMessage message;
-  message.session = sessionOf();
+  message.session = headerInteger("session");
   const SprotoType* bodyType = nullptr;
-  auto type = fields.find("type");
-  if (type != fields.end() && type->is_number_integer()) {
+  if (auto type = headerInteger("type")) {
     message.kind = SprotoMessage::Kind::Request;
-    message.protocol = schema_->findProtocol(type->get<std::int64_t>());
-    if (!message.protocol) return Result::failure("unknown protocol tag " + std::to_string(type->get<std::int64_t>()));
+    message.protocol = schema_->findProtocol(*type);
+    if (!message.protocol) return Result::failure("unknown protocol tag " + std::to_string(*type));
     message.name = message.protocol->name;
     bodyType = message.protocol->request;
   } else {
@@ -74,9 +74,8 @@ SprotoResult<SprotoMessage> SprotoHost::dispatch(std::string_view packed) {
     sessions_.erase(it);
   }
   if (bodyType) {
-    auto record = SprotoDecoder::decode(*bodyType, body);
-    if (!record) return Result::failure(record.error());
-    message.record = std::move(record.value().value);
+    if (!SprotoDecoder::decodeInto(*bodyType, body, bodyRecord_, used, error)) return Result::failure(error);
+    message.record = bodyRecord_.toTable();
   }
   return Result::success(std::move(message));
 }

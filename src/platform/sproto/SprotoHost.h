@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/base/Table.h"
+#include "platform/sproto/SprotoRecord.h"
 #include "platform/sproto/SprotoSchema.h"
 
 namespace pf {
@@ -46,6 +47,7 @@ class SprotoHost {
 
  private:
   SprotoResult<std::string> package(const Table& header, const SprotoType* bodyType, const Table& body);
+  std::optional<std::int64_t> headerInteger(std::string_view name) const;
 
   std::shared_ptr<const SprotoSchema> schema_;
   std::shared_ptr<const SprotoSchema> outgoing_;
@@ -53,6 +55,9 @@ class SprotoHost {
   // session -> response type (nullptr when the protocol answers with no record)
   std::unordered_map<std::int64_t, const SprotoType*> sessions_;
   std::string scratch_;
+  // Kept from one package to the next, so that reading a header or a body allocates nothing.
+  SprotoRecord headerRecord_;
+  SprotoRecord bodyRecord_;
 };
 
 }  // namespace pf

@@ -1,6 +1,7 @@
 #include "platform/sproto/SprotoPack.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -15,6 +16,23 @@ constexpr auto kBitsSet = [] {
   for (int i = 0; i < 256; ++i) bits[i] = static_cast<std::uint8_t>((i & 1) + bits[i / 2]);
   return bits;
 }();
+
+// Bit b set when byte b of the group is non-zero.
+unsigned char nonZeroMask(const unsigned char* group) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t x;
+    std::memcpy(&x, group, 8);
+    // Fold every byte onto its low bit, then gather the eight low bits into one byte.
+    x |= x >> 4;
+    x |= x >> 2;
+    x |= x >> 1;
+    x &= 0x0101010101010101ull;
+    return static_cast<unsigned char>((x * 0x0102040810204080ull) >> 56);
+  }
+  unsigned char mask = 0;
+  for (int b = 0; b < 8; ++b) mask |= static_cast<unsigned char>((group[b] != 0) << b);
+  return mask;
+}
 
 }  // namespace
 
@@ -35,13 +53,8 @@ void sprotoPackAppend(std::string_view data, std::string& out) {
   for (std::size_t i = 0; i < data.size(); i += 8) {
     unsigned char group[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     std::memcpy(group, data.data() + i, data.size() - i < 8 ? data.size() - i : 8);
-    unsigned char mask = 0;
-    int nonZero = 0;
-    for (int b = 0; b < 8; ++b) {
-      const bool set = group[b] != 0;
-      mask |= static_cast<unsigned char>(set << b);
-      nonZero += set;
-    }
+    const unsigned char mask = nonZeroMask(group);
+    const int nonZero = kBitsSet[mask];
     // An open run takes any group that is at least six-eighths non-zero.
     if (runGroups > 0 && nonZero >= 6) {
       std::memcpy(w, group, 8);
@@ -76,46 +89,63 @@ SprotoResult<std::string> sprotoUnpack(std::string_view packed, std::size_t maxS
   return SprotoResult<std::string>::success(std::move(out));
 }
 
-bool sprotoUnpackInto(std::string_view packed, std::string& out, std::string& error, std::size_t maxSize) {
-  // Every byte read yields at most 8: the result fits a buffer of that size, zeroed so that only
-  // the non-zero bytes need writing.
-  const std::size_t bound = packed.size() * 8 < maxSize ? packed.size() * 8 : maxSize;
-  out.assign(bound, '\0');
-  auto* w = reinterpret_cast<unsigned char*>(out.data());
-  auto* const end = w + bound;
+namespace {
+
+// The size the packed bytes expand to, or false when a group runs past their end or the size
+// would pass `maxSize`; faults are found in the order the bytes go.
+bool unpackedSize(std::string_view packed, std::size_t maxSize, std::size_t& size, std::string& error) {
   auto p = reinterpret_cast<const std::uint8_t*>(packed.data());
-  std::size_t left = packed.size();
-  auto fail = [&](const char* why) {
-    error = why;
+  const auto* const end = p + packed.size();
+  size = 0;
+  while (p < end) {
+    const std::uint8_t mask = *p++;
+    if (mask == 0xff) {
+      if (p == end) return (error = "packed run has no length", false);
+      const std::size_t groupSize = (static_cast<std::size_t>(*p++) + 1) * 8;
+      if (static_cast<std::size_t>(end - p) < groupSize) return (error = "packed run runs past the end", false);
+      if (maxSize - size < groupSize) return (error = "unpacked data too large", false);
+      p += groupSize;
+      size += groupSize;
+      continue;
+    }
+    if (maxSize - size < 8) return (error = "unpacked data too large", false);
+    const std::size_t present = kBitsSet[mask];
+    if (static_cast<std::size_t>(end - p) < present) return (error = "packed group runs past the end", false);
+    p += present;
+    size += 8;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool sprotoUnpackInto(std::string_view packed, std::string& out, std::string& error, std::size_t maxSize) {
+  // Sized and checked first, so that the expansion writes every byte once and checks nothing.
+  std::size_t size = 0;
+  if (!unpackedSize(packed, maxSize, size, error)) {
     out.clear();
     return false;
-  };
-  while (left > 0) {
+  }
+  out.resize(size);
+  auto* w = reinterpret_cast<unsigned char*>(out.data());
+  auto p = reinterpret_cast<const std::uint8_t*>(packed.data());
+  const auto* const end = p + packed.size();
+  while (p < end) {
     const std::uint8_t mask = *p++;
-    --left;
     if (mask == 0xff) {
-      if (left < 1) return fail("packed run has no length");
-      const std::size_t groupSize = (static_cast<std::size_t>(*p) + 1) * 8;
-      ++p;
-      --left;
-      if (left < groupSize) return fail("packed run runs past the end");
-      if (static_cast<std::size_t>(end - w) < groupSize) return fail("unpacked data too large");
+      const std::size_t groupSize = (static_cast<std::size_t>(*p++) + 1) * 8;
       std::memcpy(w, p, groupSize);
       w += groupSize;
       p += groupSize;
-      left -= groupSize;
       continue;
     }
-    if (end - w < 8) return fail("unpacked data too large");
-    const int present = kBitsSet[mask];
-    if (left < static_cast<std::size_t>(present)) return fail("packed group runs past the end");
     for (int b = 0; b < 8; ++b) {
-      if (mask & (1u << b)) w[b] = *p++;
+      const bool set = (mask >> b) & 1;
+      w[b] = set ? *p : 0;
+      p += set;
     }
-    left -= static_cast<std::size_t>(present);
     w += 8;
   }
-  out.resize(static_cast<std::size_t>(w - reinterpret_cast<unsigned char*>(out.data())));
   return true;
 }
 

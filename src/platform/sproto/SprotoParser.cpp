@@ -44,6 +44,7 @@ void indexNames(SprotoType& type) {
   }
   std::sort(sorted.begin(), sorted.end(), [](const SprotoField* a, const SprotoField* b) { return a->name < b->name; });
   for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i]->nameRank = static_cast<int>(i);
+  type.inNameOrder.assign(sorted.begin(), sorted.end());
   constexpr int kMaxIndexedTag = 1024;
   if (!type.fields.empty() && type.fields.back().tag < kMaxIndexedTag) {
     type.byTag.assign(static_cast<std::size_t>(type.fields.back().tag) + 1, -1);

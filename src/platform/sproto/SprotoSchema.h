@@ -32,6 +32,7 @@ struct SprotoType {
   std::vector<SprotoField> fields;    // ascending tag order
   int maxSlots = 0;                   // field slots when every field is present
   std::unordered_map<std::string_view, const SprotoField*> byName;  // views of the fields' names
+  std::vector<const SprotoField*> inNameOrder;  // the fields in the order a table keeps its keys
   std::vector<std::int16_t> byTag;    // field index per tag (-1: none), when the tags are few
 
   const SprotoField* findTag(std::int64_t tag) const;

@@ -166,16 +166,29 @@ bool isHostNameReachable(const std::string& hostName) {
   return pf::NetworkStatus::isHostNameReachable(hostName);
 }
 
-void deliverAfterTestNetDelay(std::function<void()> deliver) {
+namespace {
+
+// The persisted hold-back in seconds; 0 when there is none.
+double testNetDelay() {
   if constexpr (!kIsRelease) {
-    pf::Table delay = netServices().getLocalValue("testNetDelay");
-    if (delay.is_number() && delay.get<double>() > 0) {
-      pf::Director::getInstance().getScheduler().scheduleOnce(std::move(deliver), delay.get<float>());
-      return;
-    }
+    const pf::Table delay = netServices().getLocalValue("testNetDelay");
+    if (delay.is_number() && delay.get<double>() > 0) return delay.get<double>();
+  }
+  return 0;
+}
+
+}  // namespace
+
+void deliverAfterTestNetDelay(std::function<void()> deliver) {
+  const double delay = testNetDelay();
+  if (delay > 0) {
+    pf::Director::getInstance().getScheduler().scheduleOnce(std::move(deliver), static_cast<float>(delay));
+    return;
   }
   deliver();
 }
+
+bool holdsBackForTestNetDelay() { return testNetDelay() > 0; }
 
 bool isLogOn(LogFamily family) {
   if constexpr (kIsRelease) return false;

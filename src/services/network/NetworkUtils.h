@@ -40,6 +40,8 @@ bool isHostNameReachable(const std::string& hostName);
 // Developer builds hold back every answer and push by the persisted value "testNetDelay" seconds
 // when it is above 0; otherwise `deliver` runs at once.
 void deliverAfterTestNetDelay(std::function<void()> deliver);
+// Whether deliverAfterTestNetDelay would hold back: when not, a caller may deliver in place.
+bool holdsBackForTestNetDelay();
 
 // Whether a log family writes; record dumps are built only then, as building one copies the record.
 bool isLogOn(LogFamily family);

@@ -165,9 +165,14 @@ void SocketClient::onPush(const std::string& name, pf::Table record) {
     dump_socket(record, "socket [" + name + "] push data");
   }
   // The record moves into the payload: a large push is not copied on its way to the bus.
-  auto payload = std::make_shared<BusPayload>(pf::Table::object());
-  payload->data["data"] = std::move(record);
-  network::deliverAfterTestNetDelay([name, payload] { sendMsg(name, *payload); });
+  BusPayload payload(pf::Table::object());
+  payload.data["data"] = std::move(record);
+  if (!network::holdsBackForTestNetDelay()) {
+    sendMsg(name, payload);
+    return;
+  }
+  auto held = std::make_shared<BusPayload>(std::move(payload));
+  network::deliverAfterTestNetDelay([name, held] { sendMsg(name, *held); });
 }
 
 void SocketClient::onAnswer(std::int64_t session, pf::Table record) {
