@@ -14,6 +14,7 @@
 #include "services/utils/VKData.h"
 #include "table/games/gamePrivate/CardFriendManager.h"
 #include "table/games/gamePrivate/PrivateManager.h"
+#include "table/seat/SeatData.h"
 #include "table/seat/SeatPlayerData.h"
 
 namespace mj::test {
@@ -199,6 +200,44 @@ TEST_F(PrivateManagerSeatsTest, InvitationCandidatesAreCardFriendsNotSeatedHere)
   invited = rooms->getInvitedList();
   ASSERT_TRUE(invited);
   EXPECT_TRUE(invited->empty());
+}
+
+TEST_F(PrivateManagerSeatsTest, CardFriendStatesMergeIntoTheRoomListAndTheRestFollow) {
+  seat({{kHost, 1}, {kOwn, 5}});
+  const auto merged = rooms->mergeCardFriendData(std::vector<CardFriendDataPtr>{
+      CardFriendData::create(pf::Table{{"uid", kHost}, {"online", true}, {"status", 1}}),
+      CardFriendData::create(pf::Table{{"uid", 1009}, {"online", true}, {"status", 0}})});
+  ASSERT_TRUE(merged);
+  ASSERT_EQ(merged->size(), 3u);
+  EXPECT_EQ((*merged)[1]->getUid(), kHost);
+  EXPECT_EQ((*merged)[1]->getStatus(), 1);
+  EXPECT_EQ((*merged)[2]->getUid(), 1009);
+  EXPECT_FALSE((*merged)[2]->getSelf());
+  EXPECT_EQ(rooms->getCountInRoom(), 2);  // the room itself is unchanged
+}
+
+TEST_F(PrivateManagerSeatsTest, TheSameRoundAgainChangesNothingEvenTheRoomRecord) {
+  auto round = SeatData::create(pf::Table{{"room", {{"hall", 402}, {"room", 4021}}}});
+  rooms->setSeatData(round);
+  EXPECT_EQ(rooms->getGameRoomData()->getRoom()["room"], 4021);
+  rooms->getGameRoomData()->setRoom({{"hall", 402}, {"room", 4022}});
+  rooms->setSeatData(round);
+  EXPECT_EQ(rooms->getGameRoomData()->getRoom()["room"], 4022);
+  // Dropping the round keeps the room record, whose players are the desk seats.
+  rooms->setSeatData(nullptr);
+  EXPECT_EQ(rooms->getSeatData(), nullptr);
+  EXPECT_NE(rooms->getGameRoomData(), nullptr);
+}
+
+TEST_F(PrivateManagerSeatsTest, ReadinessAndMutingFindOnlookersToo) {
+  seat({{kHost, 1}, {1005, 5}});
+  rooms->onPublishReady({{"uid", 1005}});
+  EXPECT_TRUE(rooms->getPlayerReady(1005));
+  EXPECT_FALSE(rooms->getPlayerReady(77));
+  rooms->setAllPlayersReady(false);
+  EXPECT_TRUE(rooms->getPlayerReady(1005));  // only the desk's readiness is reset
+  rooms->makePlayerSilence(1005, true);
+  EXPECT_TRUE(rooms->getWatchPlayerData(1005)->getSilence());
 }
 
 TEST(CardFriendOrderTest, OnlineFirstThenFreeWatchingPlayingThenUid) {

@@ -202,6 +202,22 @@ TEST_F(PrivateRoomEntryTest, TheServerRefusesHostRequestsFromOthersAndActsForThe
   EXPECT_EQ(service->positionOf(kHost, kFriend2), 2);
 }
 
+TEST_F(PrivateRoomEntryTest, TheAnswerToAnInvitationGoesToTheHostWhoInvited) {
+  testsupport::BusRecorder bus({"onPublishPrivateInviteRoom"});
+  server->push(ON_PRIVATE_INVITE_ENTER_ROOM, {{"fromuid", kHost}, {"fromname", "房主"}, {"position", 3}});
+  ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }));
+  EXPECT_EQ(rooms->getInviteHostId(), kHost);
+  EXPECT_EQ(rooms->getInvitePosition(), 3);
+  ASSERT_TRUE(rooms->requestDealInviteEnterRoom(true, 0).ok);
+  ASSERT_TRUE(waitFor(REQUEST_PRIVATE_DEAL_INVITE_ENTER_ROOM, 1));
+  EXPECT_EQ(server->receivedNamed(REQUEST_PRIVATE_DEAL_INVITE_ENTER_ROOM)[0].record,
+            (pf::Table{{"fromuid", kOwn}, {"touid", kHost}, {"confirm", true}}));
+  // Accepting is followed by entering at the offered place.
+  ASSERT_EQ(service->enter(kHost, kHost), 200);
+  enterRoom(kHost, *rooms->getInvitePosition());
+  EXPECT_EQ(service->positionOf(kHost, kOwn), 3);
+}
+
 TEST_F(PrivateRoomEntryTest, TheHostMovesAndMutesPlayersForTheWholeRoom) {
   ASSERT_EQ(service->enter(kFriend2, kOwn, 2), 200);
   ASSERT_EQ(service->enter(kWatcher, kOwn, 5), 200);
