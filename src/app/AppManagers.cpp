@@ -3,6 +3,9 @@
 #include "services/ManagerRegistry.h"
 #include "services/models/alert/AlertManager.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
+#include "table/games/gamePrivate/CardFriendManager.h"
+#include "table/games/gamePrivate/PrivateHallManager.h"
+#include "table/games/gamePrivate/PrivateManager.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/marquee/MarqueeManager.h"
 #include "table/TableEngineHostBinding.h"
@@ -15,6 +18,9 @@ namespace mj {
 void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<SeatManager>(kSeatManagerPath);
   registry.registerFactory<GameOnlineManager>(kGameOnlineManagerPath);
+  registry.registerFactory<PrivateManager>(kPrivateManagerPath);
+  registry.registerFactory<PrivateHallManager>(kPrivateHallManagerPath);
+  registry.registerFactory<CardFriendManager>(kCardFriendManagerPath);
   registry.registerFactory<AlertManager>(kAlertManagerPath);
   registry.registerFactory<ToastManager>(kToastManagerPath);
   registry.registerFactory<LoginManager>(kLoginManagerPath);

@@ -3,12 +3,16 @@
 #include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/room/RoomData.h"
+#include "table/games/gamePrivate/CardFriendManager.h"
+#include "table/games/gamePrivate/PrivateHallManager.h"
+#include "table/games/gamePrivate/PrivateManager.h"
 #include "table/seat/SeatManager.h"
 #include "table/ai/AiKParamsManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/network/SocketClient.h"
 #include "ui/scenes/SceneBase.h"
 #include "platform/engine/Director.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -39,6 +43,29 @@ std::optional<bool> GameAppSTContext::getNetDelayStatus() const { return gSocket
 pf::Table GameAppSTContext::getK() const { return AiKParamsManager::getInstance().getK(); }
 
 pf::Table GameAppSTContext::getTodayGameCount() const { return AiKParamsManager::getInstance().getTodayGameCount(); }
+
+// Asking creates none of the private managers: before they exist nothing is known.
+std::optional<std::int64_t> GameAppSTContext::getPrivateHallOwe() const {
+  if (!gMgr().hasManager(kPrivateHallManagerPath)) return std::nullopt;
+  return gMgr().getPrivateHallManager()->getOwe();
+}
+
+pf::Table GameAppSTContext::getPrivateHostId() const {
+  if (!gMgr().hasManager(kPrivateManagerPath)) return nullptr;
+  return gMgr().getPrivateManager()->getHostId();
+}
+
+pf::Table GameAppSTContext::getPrivateCurGameInfo() const {
+  if (!gMgr().hasManager(kPrivateManagerPath)) return nullptr;
+  const pf::Table& game = gMgr().getPrivateManager()->getCurGameInfo();
+  if (!game.is_object()) return nullptr;
+  return {{"gameId", pf::TableReader::field(game, "gameId")}, {"roundId", pf::TableReader::field(game, "roundId")}};
+}
+
+std::optional<std::int64_t> GameAppSTContext::getCardFriendCount() const {
+  if (!gMgr().hasManager(kCardFriendManagerPath)) return std::nullopt;
+  return gMgr().getCardFriendManager()->getCardFriendCount();
+}
 
 void GameAppSTContext::didSettle(int winStatus, std::int64_t goldBefore, std::int64_t deltaGold,
                                  const pf::Table& roomData) {

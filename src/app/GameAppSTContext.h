@@ -8,8 +8,8 @@ namespace mj {
 
 // What the statistics read of the running app, where the app knows it: the running scene, the
 // player's gold and diamonds, the login, the seat driver's room, the luck line and the socket's
-// heartbeat; settled rounds go on to the luck line. The arena, ranked matches and private rooms
-// stay absent until their managers exist.
+// heartbeat, the private room and the card friends; settled rounds go on to the luck line. The
+// arena and ranked matches stay absent until their managers exist.
 class GameAppSTContext : public STContext {
  public:
   std::optional<std::int64_t> getGold() const override;
@@ -21,6 +21,10 @@ class GameAppSTContext : public STContext {
   // The luck line's K and today's settled games.
   pf::Table getK() const override;
   pf::Table getTodayGameCount() const override;
+  std::optional<std::int64_t> getPrivateHallOwe() const override;
+  pf::Table getPrivateHostId() const override;
+  pf::Table getPrivateCurGameInfo() const override;
+  std::optional<std::int64_t> getCardFriendCount() const override;
   void didSettle(int winStatus, std::int64_t goldBefore, std::int64_t deltaGold, const pf::Table& roomData) override;
 };
 

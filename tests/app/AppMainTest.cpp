@@ -24,6 +24,9 @@
 #include "services/configs/CustomConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
+#include "table/games/gamePrivate/CardFriendManager.h"
+#include "table/games/gamePrivate/PrivateHallManager.h"
+#include "table/games/gamePrivate/PrivateManager.h"
 #include "table/seat/SeatManager.h"
 #include "table/seat/SeatManagerFixture.h"
 #include "table/TableEngineHostBinding.h"
@@ -457,6 +460,54 @@ TEST_F(AppMainTest, AnOnlineTableComesFromTheServerAndIsRestoredThroughTheSeatDr
   appServices().restoreSeatData();
   ASSERT_TRUE(stepUntil([&] { return !server.receivedNamed(REQUEST_SEAT_RESTORE).empty(); }));
   EXPECT_EQ(server.receivedNamed(REQUEST_SEAT_RESTORE)[0].record["uid"], kOwn);
+}
+
+TEST_F(AppMainTest, ThePrivateRoomModelsListenFromTheStartAndTakeThePrivateRounds) {
+  constexpr int kOwn = SeatTables::kOwnUid, kHost = 1000002;
+  ASSERT_TRUE(start());
+  testsupport::LoopbackGameServer server;
+  auto& director = pf::Director::getInstance();
+  VKData()[kUid] = kOwn;
+  auto stepUntil = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      for (int j = 0; j < 3; ++j) server.poll(1);
+      director.mainLoopStep(0.05f);
+      server.poll(0);
+    }
+    return done();
+  };
+  bool connected = false;
+  ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server.tcpPort(), [&] { connected = true; }));
+  ASSERT_TRUE(stepUntil([&] { return connected && server.clientConnected(); }));
+  // The three managers were made at start and their push listeners are on the bus.
+  ASSERT_TRUE(gMgr().hasManager(kPrivateManagerPath));
+  ASSERT_TRUE(gMgr().hasManager(kPrivateHallManagerPath));
+  ASSERT_TRUE(gMgr().hasManager(kCardFriendManagerPath));
+  auto rooms = gMgr().getPrivateManager();
+  server.push(ON_PRIVATE_PLAYER_NUMBER, {{"number", 3}});
+  server.push(ON_PRIVATE_INVITE_ENTER_ROOM, {{"fromuid", kHost}, {"fromname", "房主"}, {"position", 2}});
+  server.push(ON_PRIVATE_APPLY_CARD_FRIEND, {{"fromuid", kHost}, {"touid", kOwn}, {"type", 1}});
+  ASSERT_TRUE(stepUntil([&] {
+    return gMgr().getPrivateHallManager()->getPeopleNum() == 3 && rooms->getInviteHostId() == kHost &&
+           gMgr().getCardFriendManager()->getApplyData().is_object();
+  }));
+  EXPECT_EQ(rooms->getInvitePosition(), 2);
+
+  // A round of a private hall goes to the private-room manager; the statistics read the room.
+  rooms->setHostId(kHost);
+  rooms->enterRoomWithData();
+  pf::Table table = SeatTables::seatTable({kOwn, kHost, 12, 13},
+                                          {test::kNineGates, test::kHandB, test::kHandC, test::kHandD}, kOwn,
+                                          SeatTables::gameStart());
+  table["room"] = {{"hall", 402}, {"room", 4021}, {"base", 100}};
+  server.push(ON_SEAT_START, table);
+  ASSERT_TRUE(stepUntil([&] { return rooms->getSeatData() != nullptr; }));
+  EXPECT_EQ(rooms->getSeatData(), gMgr().getSeatManager()->getSeatData());
+  EXPECT_EQ(getSTContext().getPrivateHostId(), kHost);
+  EXPECT_EQ(getSTContext().getPrivateHallOwe(), 0);
+  EXPECT_EQ(getSTContext().getCardFriendCount(), std::nullopt);
+  rooms->setCurGameInfo({{"roundNum", 4}, {"roundId", 2}, {"gameId", 31}});
+  EXPECT_EQ(getSTContext().getPrivateCurGameInfo(), (pf::Table{{"gameId", 31}, {"roundId", 2}}));
 }
 
 TEST_F(AppMainTest, TheProductTextsOfTheBuildAreReadAtStart) {

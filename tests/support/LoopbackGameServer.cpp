@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "services/network/ProtoConfig.h"
 #include "services/network/proto/Proto.h"
+#include "platform/base/TableReader.h"
 #include "platform/base/Md5.h"
 
 namespace testsupport {
@@ -55,9 +57,44 @@ void LoopbackGameServer::onTcpRequest(int connection, const std::string& package
   r.name = message.value().name;
   r.session = message.value().session;
   r.record = message.value().record;
+  r.connection = connection;
+  // A real server checks the token; here the authentication names the connection's player.
+  if (r.name == mj::REQUEST_CONNECT_ENTRY) {
+    if (const auto uid = pf::TableReader::fieldAs<std::int64_t>(r.record, "uid")) connectionUids_[connection] = *uid;
+  }
+  r.uid = uidOf(connection);
   received_.push_back(r);
-  (void)connection;
-  if (r.session && modeOf(r.name) == Mode::Answer) answer(r, answerFor(r));
+  if (!r.session || modeOf(r.name) != Mode::Answer) return;
+  answering_ = true;
+  const pf::Table record = answerFor(r);
+  answering_ = false;
+  answer(r, record);
+  auto pushes = std::move(afterAnswer_);
+  afterAnswer_.clear();
+  for (const auto& [to, bytes] : pushes) tcp_.send(to, bytes);
+}
+
+std::optional<std::int64_t> LoopbackGameServer::uidOf(int connection) const {
+  auto it = connectionUids_.find(connection);
+  if (it == connectionUids_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<int> LoopbackGameServer::connectionOf(std::int64_t uid) {
+  for (auto it = connectionUids_.rbegin(); it != connectionUids_.rend(); ++it) {
+    auto* c = tcp_.connection(it->first);
+    if (it->second == uid && c && c->open) return it->first;
+  }
+  return std::nullopt;
+}
+
+void LoopbackGameServer::pushTo(int connection, const std::string& name, const pf::Table& record) {
+  std::string bytes = pushFrame(name, record);
+  if (answering_) {
+    afterAnswer_.emplace_back(connection, std::move(bytes));
+  } else {
+    tcp_.send(connection, bytes);
+  }
 }
 
 LoopbackGameServer::Mode LoopbackGameServer::modeOf(const std::string& name) const {
@@ -101,7 +138,9 @@ std::string LoopbackGameServer::pushFrame(const std::string& name, const pf::Tab
 }
 
 void LoopbackGameServer::answer(const Received& request, const pf::Table& record) {
-  sendRaw(answerFrame(request.name, request.session.value_or(0), record));
+  const std::string bytes = answerFrame(request.name, request.session.value_or(0), record);
+  auto* own = tcp_.connection(request.connection);
+  tcp_.send(own && own->open ? request.connection : tcp_.latest(), bytes);
 }
 
 void LoopbackGameServer::push(const std::string& name, const pf::Table& record) { sendRaw(pushFrame(name, record)); }

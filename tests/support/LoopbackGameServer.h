@@ -26,6 +26,9 @@ class LoopbackGameServer {
     std::string host;   // HTTP: the address posted to
     bool signOk = true; // HTTP: the sign query matched the package and the salt
     int exchange = 0;   // HTTP: the exchange to answer later
+    int connection = -1;  // TCP: the connection it came on
+    // TCP: the uid the connection authenticated with ("usr_auth_token"); none before.
+    std::optional<std::int64_t> uid;
   };
   // What to do with a request of a name: answer it (with a record made from it), hold it until the
   // test answers, or drop it.
@@ -49,7 +52,14 @@ class LoopbackGameServer {
   std::size_t connectionCount() const { return tcp_.connections().size(); }
   bool clientConnected();
 
-  // TCP, to the latest connection.
+  // The uid a connection authenticated with, and the open connection of a uid.
+  std::optional<std::int64_t> uidOf(int connection) const;
+  std::optional<int> connectionOf(std::int64_t uid);
+  // Pushes to one connection; while a request is being answered, the push goes right after the
+  // answer, as a server that changes its state first and tells the others afterwards.
+  void pushTo(int connection, const std::string& name, const pf::Table& record);
+
+  // TCP, to the connection the request came on (the latest one for a request made up by a test).
   void answer(const Received& request, const pf::Table& record);
   void push(const std::string& name, const pf::Table& record);
   void sendRaw(const std::string& bytes);
@@ -79,6 +89,9 @@ class LoopbackGameServer {
   std::map<std::string, Mode> modes_;
   std::map<std::string, int> httpStatus_;
   std::vector<Received> received_;
+  std::map<int, std::int64_t> connectionUids_;
+  bool answering_ = false;
+  std::vector<std::pair<int, std::string>> afterAnswer_;  // connection, framed push
 };
 
 }  // namespace testsupport

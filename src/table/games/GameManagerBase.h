@@ -113,6 +113,8 @@ class GameManagerBase : public ManagerBase {
   // The room as the seat driver keeps it: hall, room id, base, seats, variant and action time.
   static pf::Table seatRoomTable(const RoomData& room);
   void forgetSeatData() { seatData_.reset(); isWeakGame_ = false; }
+  // Holds the round model alone, for a mode that keeps a room record of its own.
+  void keepSeatData(std::shared_ptr<SeatData> seat) { seatData_ = std::move(seat); }
 
  private:
   void loadTips();

@@ -9,6 +9,7 @@
 #include "services/models/arena/ArenaManager.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
+#include "table/games/gamePrivate/PrivateManager.h"
 #include "table/games/gameSingle/GameSingleManager.h"
 #include "table/seat/SeatLocalGame.h"
 #include "table/seat/SeatVariantRegistry.h"
@@ -171,6 +172,7 @@ std::shared_ptr<GameManagerBase> SeatManager::getGameManagerOfMode(int mode) {
   if (mode == kGameOnlineMode) return gMgr().getGameOnlineManager();
   if (mode == kGameSingleMode) return gMgr().getGameSingleManager();
   if (mode == kGameArenaMode) return gMgr().getGameArenaManager();
+  if (mode == kGamePrivateMode) return gMgr().getPrivateManager();
   return nullptr;
 }
 
@@ -579,6 +581,10 @@ void SeatManager::onPublishUserGold(const pf::Table& data) {
   const auto gold = pf::TableReader::fieldAs<long long>(data, "gold");
   if (seatData_ && uid && gold) {
     if (auto player = seatData_->getPlayerDataWithUid(*uid)) player->updateProfileGold(*gold);
+  }
+  // The private room's players show gold less owed gold, whatever table is running.
+  if (uid && gold) {
+    gMgr().getPrivateManager()->setPlayerGoldChanged(*uid, *gold, pf::TableReader::fieldAs<long long>(data, "owe"));
   }
   sendMsg("onPublishUserGold", pf::Table{{"data", data}});
 }

@@ -109,10 +109,7 @@ void UserData::setIcon(const std::string& icon) {
   setIconUrl(std::nullopt);
 }
 
-void UserData::setIconUrl(std::nullopt_t) {
-  iconUrl_.reset();
-  smallIconUrl_.reset();
-}
+void UserData::setIconUrl(std::nullopt_t) { head_.resetIconUrls(); }
 
 void UserData::setTitleId(int id) {
   if (id != getTitleId()) titleStr_.reset();
@@ -147,7 +144,7 @@ std::string UserData::getArea() {
   return textField("city");
 }
 
-bool UserData::isSelf() const { return getUid() == kSelfRobotId || isOwnUid(getUid()); }
+bool UserData::isSelf() const { return HeadImage::isSelf(getUid()); }
 
 std::string UserData::getNickname() const {
   if (isSelf()) {
@@ -157,29 +154,13 @@ std::string UserData::getNickname() const {
   return textField("nickname");
 }
 
-std::string UserData::getIconUrl() const {
-  const bool self = isSelf();
-  if (self) {
-    if (!channelHeadUrl_) channelHeadUrl_ = gMgr().getAuthorizeManager()->getHeadUrl();
-    if (!channelHeadUrl_->empty()) return *channelHeadUrl_;
-  }
-  if (!iconUrl_) {
-    const std::string icon = getIcon();
-    iconUrl_ = NetHeadImageUrl(icon);
-    // The last own head whose image could be downloaded is the one that passed review.
-    if (self && !icon.empty() && icon != getOldIconName() && getDownloadedImagePath(*iconUrl_)) setOldIconName(icon);
-  }
-  return *iconUrl_;
+HeadImage::Owner UserData::headOwner() const {
+  return {getUid(), getIcon(), !getField("icon").is_null(), getSex()};
 }
 
-std::string UserData::getSmallIconUrl() const {
-  if (isSelf()) {
-    if (!channelHeadUrl_) channelHeadUrl_ = gMgr().getAuthorizeManager()->getHeadUrl();
-    if (!channelHeadUrl_->empty()) return *channelHeadUrl_;
-  }
-  if (!smallIconUrl_) smallIconUrl_ = NetHeadImageUrl(getIcon());
-  return *smallIconUrl_;
-}
+std::string UserData::getIconUrl() const { return head_.getIconUrl(headOwner()); }
+
+std::string UserData::getSmallIconUrl() const { return head_.getSmallIconUrl(headOwner()); }
 
 std::string UserData::getTitle() const {
   if (!titleStr_) {
@@ -229,39 +210,20 @@ std::string UserData::getSexFlag() const {
 
 bool UserData::iconIsImage() const { return mj::iconIsImage(getIcon()); }
 
-bool UserData::headChangeOpen() const {
-  OnlineParamManager* params = gParamsManager();
-  return params ? params->getBoolValueWithVersionCode(kConfigChangeHeadOpen) : true;
-}
-
-int UserData::getShenheStatus() const {
-  if (!headChangeOpen()) return kShenhePassed;
-  const std::string url = getIconUrl();
-  // A head that only the channel account gives has no icon name to review.
-  if (url.empty() || getField("icon").is_null()) return kShenhePassed;
-  return mj::getShenheStatus(url, getIcon());
-}
+int UserData::getShenheStatus() const { return head_.getShenheStatus(headOwner()); }
 
 std::string UserData::getProfileSceneDefaultIconImage() const {
   if (isSelf()) {
     const std::string url = getIconUrl();
     if (!url.empty()) {
-      if (!headChangeOpen()) return url;
+      if (!HeadImage::headChangeOpen()) return url;
       if (auto uploaded = getLocalIconPath()) return *uploaded;
     }
   }
   return getDefaultHeadImage(getSex());
 }
 
-std::string UserData::getDefaultIconImage() const {
-  if (isSelf()) {
-    const int status = getShenheStatus();
-    if (status == kShenheReviewing || status == kShenheRefused) {
-      if (auto old = getOldIconPath()) return *old;
-    }
-  }
-  return getDefaultHeadImage(getSex());
-}
+std::string UserData::getDefaultIconImage() const { return head_.getDefaultIconImage(headOwner()); }
 
 std::optional<std::string> UserData::getLocalIconPath() { return mj::getLocalIconPath(); }
 

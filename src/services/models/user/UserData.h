@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "services/models/user/HeadImage.h"
 #include "services/models/base/ModelBase.h"
 #include "services/models/equip/EquipData.h"
 #include "platform/base/Table.h"
@@ -177,13 +178,11 @@ class UserData : public ModelBase {
 
  private:
   std::optional<ArenaStyle> arenaStyle() const;
-  bool headChangeOpen() const;
+  HeadImage::Owner headOwner() const;
 
   std::optional<EquipDataList> equipDataArr_;
   mutable std::optional<std::string> channelNickname_;
-  mutable std::optional<std::string> channelHeadUrl_;
-  mutable std::optional<std::string> iconUrl_;
-  mutable std::optional<std::string> smallIconUrl_;
+  HeadImage head_;
   mutable std::optional<std::string> titleStr_;
   mutable std::optional<std::string> arenaTitleStr_;
   mutable std::optional<std::string> arenaTitleSmallIcon_;

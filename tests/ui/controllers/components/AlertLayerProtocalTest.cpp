@@ -519,32 +519,33 @@ namespace {
 struct RecordingRooms : PrivateManager {
   std::vector<std::string> sent;
   bool acceptGoesOut = true;
-  bool requestDealInviteEnterRoom(bool accept, std::int64_t host) override {
+  SendResult requestDealInviteEnterRoom(bool accept, std::int64_t host) override {
     sent.push_back("invite " + std::to_string(accept) + " " + std::to_string(host));
-    return acceptGoesOut;
+    return {acceptGoesOut, ""};
   }
-  bool requestEnterRoom(std::int64_t host, int type, int position) override {
+  SendResult requestEnterRoom(std::int64_t host, int type, int position) override {
     sent.push_back("enter " + std::to_string(host) + " " + std::to_string(type) + " " + std::to_string(position));
-    return true;
+    return {true, ""};
   }
   bool exitGoesOut = true;
-  bool requestExitRoom() override {
+  SendResult requestExitRoom() override {
     sent.push_back("exit");
-    return exitGoesOut;
+    return {exitGoesOut, ""};
   }
-  bool requestPrivateSettingRoom(std::int64_t uid, std::optional<int> applyFriend, std::optional<int> enterRoom,
-                                 bool autopay) override {
+  SendResult requestPrivateSettingRoom(std::int64_t uid, std::optional<int> applyFriend, std::optional<int> enterRoom,
+                                       std::optional<bool> autopay) override {
     sent.push_back("setting " + std::to_string(uid) + " " + std::to_string(applyFriend.value_or(-1)) + " " +
-                   std::to_string(enterRoom.value_or(-1)) + " " + std::to_string(autopay));
-    return true;
+                   std::to_string(enterRoom.value_or(-1)) + " " + std::to_string(autopay.value_or(false)));
+    return {true, ""};
   }
 };
 struct RecordingCardFriends : CardFriendManager {
   bool full = false;
   std::vector<std::string> answers;
   bool isMaxCarFriendCount() const override { return full; }
-  void requestDealApplyCardFriend(std::int64_t applicant, bool friendAnswer, bool enterRoom) override {
+  SendResult requestDealApplyCardFriend(std::int64_t applicant, bool friendAnswer, bool enterRoom) override {
     answers.push_back(std::to_string(applicant) + " " + std::to_string(friendAnswer) + " " + std::to_string(enterRoom));
+    return {true, ""};
   }
 };
 

@@ -1,0 +1,140 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/base/Table.h"
+#include "support/LoopbackGameServer.h"
+
+namespace testsupport {
+
+// The private-room side of the loopback game server, as a real server would keep it: rooms keyed
+// by their host's uid with room numbers, every player's own room, card friends, desk positions and
+// onlookers, the room's status through a series, hearts, owed gold, and the pushes to each member
+// that has a connection. The sender of a request is the player its connection authenticated as;
+// uids named in the request's fields (fromuid, uid, roomuid) never stand for him. Requests only a
+// host may make (moving players, muting, series settings, finishing the series) are refused with
+// kNotHost from anybody else.
+//
+// Scripted players have no connection: the test moves them (enter, leave, ready, confirm, answer a
+// hand view) and they act through the same rules as the connected player.
+class LoopbackPrivateRoomService {
+ public:
+  static constexpr int kNotLoggedIn = 401;
+  static constexpr int kNotHost = 403;
+  static constexpr int kHeartPlay = 1;
+  static constexpr int kHeartOnlook = 2;
+  static constexpr int kMaxCardFriend = 20;
+
+  explicit LoopbackPrivateRoomService(LoopbackGameServer& server);
+
+  // ---- players ----
+  void addPlayer(int uid, const std::string& nickname, long long gold, long long owe = 0, int heart = 10);
+  void makeFriends(int a, int b);
+  bool areFriends(int a, int b) const;
+  int roomNumberOf(int host);
+  // The room's state as the server keeps it; none when the host's room was never opened.
+  std::optional<int> statusOf(int host) const;
+  std::optional<int> positionOf(int host, int uid) const;
+  bool isSilenced(int host, int uid) const;
+  std::optional<long long> goldOf(int uid) const;
+
+  // ---- scripted players ----
+  int enter(int uid, int host, int position = 0);
+  int leave(int uid);
+  int ready(int uid);
+  int confirmSeries(int uid, bool confirm);
+  int setSeries(int host, int roundNum, int roomId, int payType = 0);
+  int applyHandCard(int onlooker, int seated);
+  int answerHandCard(int seated, int onlooker, bool confirm);
+  int movePlayer(int sender, int touid, int position);
+  int silence(int sender, int touid, bool silent);
+  // Ends the running game of the host's room with these rows ({uid, gold delta}).
+  void settle(int host, const std::map<int, long long>& deltas);
+
+ private:
+  struct Member {
+    int uid = 0;
+    int position = 0;  // 1-4 desk, 5 onlooker
+    bool atroom = true;
+    bool ready = false;
+    bool silence = false;
+  };
+  struct Room {
+    int host = 0;
+    int rid = 0;
+    int status = 0;  // kFirstTime until the host first enters
+    std::vector<Member> members;
+    pf::Table setting = pf::Table::object();
+    int roundId = 0;
+    int gameId = 0;
+    std::map<int, std::vector<int>> rejects;  // onlooker -> seated players who refused him
+    std::map<int, int> onlook;                // onlooker -> seated player he may see
+  };
+  struct Player {
+    int uid = 0;
+    std::string nickname;
+    long long gold = 0;
+    long long owe = 0;
+    int heart = 0;
+    int applyFriendAuth = 0;
+    int enterRoomAuth = 0;
+    bool autopay = true;
+  };
+  using Received = LoopbackGameServer::Received;
+  using Handler = pf::Table (LoopbackPrivateRoomService::*)(int sender, const pf::Table& request);
+
+  void on(const char* name, Handler handler);
+  Room& roomOf(int host);
+  Room* roomWith(int uid);
+  Member* memberOf(Room& room, int uid);
+  Player& player(int uid);
+  pf::Table playerTable(const Room& room, const Member& member);
+  pf::Table roomTable(Room& room);
+  void pushToRoom(const Room& room, const std::string& name, const pf::Table& record);
+  void pushToPlayer(int uid, const std::string& name, const pf::Table& record);
+  int freeDeskPosition(const Room& room) const;
+  bool allSeatedReady(const Room& room) const;
+  void startGame(Room& room);
+  void removeMember(Room& room, int uid);
+  static pf::Table code(int value) { return {{"code", value}}; }
+
+  pf::Table config(int sender, const pf::Table& request);
+  pf::Table selfInfo(int sender, const pf::Table& request);
+  pf::Table enterRoom(int sender, const pf::Table& request);
+  pf::Table exitRoom(int sender, const pf::Table& request);
+  pf::Table settingRoom(int sender, const pf::Table& request);
+  pf::Table settingGameInfo(int sender, const pf::Table& request);
+  pf::Table defaultSetting(int sender, const pf::Table& request);
+  pf::Table dealSetting(int sender, const pf::Table& request);
+  pf::Table inviteEnterRoom(int sender, const pf::Table& request);
+  pf::Table dealInviteEnterRoom(int sender, const pf::Table& request);
+  pf::Table setPlayerPosition(int sender, const pf::Table& request);
+  pf::Table applyHandCardRequest(int sender, const pf::Table& request);
+  pf::Table dealApplyHandCard(int sender, const pf::Table& request);
+  pf::Table applyCardFriend(int sender, const pf::Table& request);
+  pf::Table dealApplyCardFriend(int sender, const pf::Table& request);
+  pf::Table delCardFriend(int sender, const pf::Table& request);
+  pf::Table cardFriendList(int sender, const pf::Table& request);
+  pf::Table finishTurn(int sender, const pf::Table& request);
+  pf::Table makeSilence(int sender, const pf::Table& request);
+  pf::Table gameRecord(int sender, const pf::Table& request);
+  pf::Table recordDetail(int sender, const pf::Table& request);
+  pf::Table heartInfo(int sender, const pf::Table& request);
+  pf::Table chat(int sender, const pf::Table& request);
+  pf::Table payback(int sender, const pf::Table& request);
+  pf::Table readyRequest(int sender, const pf::Table& request);
+  pf::Table searchRoom(int sender, const pf::Table& request);
+
+  LoopbackGameServer& server_;
+  std::map<int, Player> players_;
+  std::map<int, Room> rooms_;  // by host uid
+  std::map<int, std::set<int>> friends_;
+  int nextRid_ = 800001;
+  int nextGameId_ = 9001;
+};
+
+}  // namespace testsupport

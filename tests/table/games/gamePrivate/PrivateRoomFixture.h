@@ -1,0 +1,103 @@
+#pragma once
+#include <memory>
+
+#include "services/ManagerRegistry.h"
+#include "services/network/ProtoConfig.h"
+#include "services/network/RequestBase.h"
+#include "services/network/SocketClient.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/VKData.h"
+#include "support/LoopbackPrivateRoomService.h"
+#include "support/NetworkFixture.h"
+#include "table/games/gamePrivate/CardFriendManager.h"
+#include "table/games/gamePrivate/PrivateHallManager.h"
+#include "table/games/gamePrivate/PrivateManager.h"
+#include "table/seat/SeatManager.h"
+
+namespace mj::test {
+
+// The private-room managers over the real socket, logged in as kOwn to the loopback game server
+// with its private-room service. kHost, kFriend2, kFriend3 and kWatcher are scripted card friends
+// of the player, each with 5000 gold.
+class PrivateRoomFixture : public testsupport::NetworkFixture {
+ public:
+  static constexpr int kOwn = 1000001;
+  static constexpr int kHost = 1000002;
+  static constexpr int kFriend2 = 1000003;
+  static constexpr int kFriend3 = 1000004;
+  static constexpr int kWatcher = 1000005;
+
+ protected:
+
+  void SetUp() override {
+    NetworkFixture::SetUp();
+    resetManagerRegistry();
+    VKData()[kUid] = kOwn;
+    service = std::make_unique<testsupport::LoopbackPrivateRoomService>(*server);
+    service->addPlayer(kOwn, "自己", 5000);
+    for (int uid : {kHost, kFriend2, kFriend3, kWatcher}) {
+      service->addPlayer(uid, "牌友" + std::to_string(uid % 10), 5000);
+      service->makeFriends(kOwn, uid);
+      service->makeFriends(kHost, uid);
+    }
+    rooms = gMgr().getPrivateManager();
+    friends = gMgr().getCardFriendManager();
+    hall = gMgr().getPrivateHallManager();
+    gMgr().getSeatManager()->initPublishListener();
+    rooms->initPublishListener();
+    friends->initPublishListener();
+    hall->initPublishListener();
+    bool connected = false;
+    ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
+    ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.25f));
+    logIn();
+  }
+  void TearDown() override {
+    rooms.reset();
+    friends.reset();
+    hall.reset();
+    resetManagerRegistry();
+    service.reset();
+    NetworkFixture::TearDown();
+  }
+  // The connection authenticates as kOwn, so the server knows who sends what comes on it.
+  void logIn() {
+    bool answered = false;
+    auto auth = std::make_shared<RequestBase>(pf::Table{{"uid", kOwn}, {"token", "t"}},
+                                              [&](RequestBase&) { answered = true; }, REQUEST_CONNECT_ENTRY);
+    ASSERT_TRUE(gSocketClient().sendGameServer(auth).ok);
+    ASSERT_TRUE(stepUntil([&] { return answered; }));
+  }
+  std::size_t sent(const char* name) const { return server->receivedNamed(name).size(); }
+  bool waitFor(const char* name, std::size_t count) {
+    return stepUntil([&] { return sent(name) >= count; }, 0.01f, 400);
+  }
+  // Lets every answer and push in flight arrive, without moving the clock on more than 0.06 s.
+  void settleTraffic() {
+    for (int i = 0; i < 6; ++i) step(0.01f);
+  }
+  // Enters the host's room and waits for the answer.
+  void enterRoom(int host, int position = 0) {
+    testsupport::BusRecorder answer({"onResponseEnterRoom"});
+    ASSERT_TRUE(rooms->requestEnterRoom(host, 0, position).ok);
+    ASSERT_TRUE(stepUntil([&] { return !answer.events.empty(); }));
+    ASSERT_EQ(answer.events[0].second["code"], 200);
+    rooms->enterRoomWithData();
+    settleTraffic();
+  }
+  // kHost's room with the three friends seated and the player watching.
+  void fullDeskWithOwnWatching() {
+    ASSERT_EQ(service->enter(kHost, kHost), 200);
+    ASSERT_EQ(service->enter(kFriend2, kHost, 2), 200);
+    ASSERT_EQ(service->enter(kFriend3, kHost, 3), 200);
+    ASSERT_EQ(service->enter(kWatcher, kHost, 4), 200);
+    enterRoom(kHost);
+  }
+
+  std::unique_ptr<testsupport::LoopbackPrivateRoomService> service;
+  std::shared_ptr<PrivateManager> rooms;
+  std::shared_ptr<CardFriendManager> friends;
+  std::shared_ptr<PrivateHallManager> hall;
+};
+
+}  // namespace mj::test
