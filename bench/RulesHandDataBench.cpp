@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/mahjongLogic/MjHandDataEx.h"
+#include "rules/mjGuoBiao/GuoBiaoMjHandData.h"
 
 namespace {
 
@@ -62,6 +63,46 @@ std::vector<mj::CardDataArr> readyHands(std::size_t count, unsigned seed) {
   }
   return hands;
 }
+
+// Winning 14-tile hands: four sets and a pair of random kinds, no kind over four tiles.
+std::vector<mj::CardDataArr> winningHands(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<mj::CardDataArr> hands;
+  while (hands.size() < count) {
+    const int pair = static_cast<int>(random() % 34) + 1;
+    std::vector<int> ids = {pair, pair};
+    for (int g = 0; g < 4; ++g) {
+      const int suit = static_cast<int>(random() % 3);
+      const int middle = suit * 9 + static_cast<int>(random() % 7) + 2;
+      if (random() % 3 == 0) {
+        ids.insert(ids.end(), {middle, middle, middle});
+      } else {
+        ids.insert(ids.end(), {middle - 1, middle, middle + 1});
+      }
+    }
+    std::array<int, 35> counts{};
+    bool ok = true;
+    for (int id : ids) ok = ok && ++counts[static_cast<std::size_t>(id)] <= 4;
+    std::shuffle(ids.begin(), ids.end(), random);
+    if (ok) hands.push_back(mj::CardData::createArr(ids));
+  }
+  return hands;
+}
+
+// What the robots and the table ask of a hand after a draw or on a discard: can it win.
+void BM_EnableWin_WinningHands(benchmark::State& state) {
+  mj::MjFenZu::getTable();
+  static const auto hands = winningHands(1024, 7);
+  std::size_t i = 0;
+  std::size_t winning = 0;
+  for (auto _ : state) {
+    auto record = mj::MjHandDataEx::create<mj::GuoBiaoMjHandData>(hands[i++ & (hands.size() - 1)]);
+    winning += record->getEnableWin();
+    benchmark::DoNotOptimize(record);
+  }
+  state.counters["winning"] = static_cast<double>(winning) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EnableWin_WinningHands)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void runTing(benchmark::State& state, const std::vector<mj::CardDataArr>& hands) {
   std::size_t i = 0;

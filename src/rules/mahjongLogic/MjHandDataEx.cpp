@@ -20,8 +20,6 @@ constexpr int kHonourCount = ZI_BAI - ZI_DONG + 1;
 
 bool isOrphan(int id) { return std::find(kOrphans.begin(), kOrphans.end(), id) != kOrphans.end(); }
 
-bool byId(const CardDataPtr& a, const CardDataPtr& b) { return a->getId() < b->getId(); }
-
 bool isSuited(int id) { return id >= WAN_1 && id <= TONG_9; }
 
 CardDataArr tilesOf(const std::vector<int>& ids) { return CardData::createArr(ids); }
@@ -51,15 +49,14 @@ bool residuesDiffer(const std::array<int, 4>& residues) {
 
 }  // namespace
 
+// A stable counting sort by id: the tiles are counted once and then copied straight into place.
 void MjHandDataEx::initWithCardDataArr(const CardDataArr& cards) {
-  cardDataArr_ = cards;
-  if (!std::is_sorted(cardDataArr_.begin(), cardDataArr_.end(), byId)) {
-    std::stable_sort(cardDataArr_.begin(), cardDataArr_.end(), byId);
-  }
-  for (const CardDataPtr& tile : cardDataArr_) {
+  std::optional<int> badId;
+  for (const CardDataPtr& tile : cards) {
     const int id = tile->getId();
     if (id < 1 || id > kMaxCardId) {
-      throw std::invalid_argument("MjHandDataEx: tile id " + std::to_string(id) + " is no tile");
+      if (!badId || id < *badId) badId = id;  // the first one in id order
+      continue;
     }
     const int count = ++countDict_[static_cast<std::size_t>(id)];
     if (count <= static_cast<int>(listLengths_.size()))
@@ -67,6 +64,16 @@ void MjHandDataEx::initWithCardDataArr(const CardDataArr& cards) {
     ++typeCountDict_[static_cast<std::size_t>(tile->getType())]
                     [static_cast<std::size_t>(tile->getNum())];
   }
+  if (badId) {
+    throw std::invalid_argument("MjHandDataEx: tile id " + std::to_string(*badId) + " is no tile");
+  }
+  std::array<std::size_t, kMaxCardId + 1> next{};
+  for (std::size_t id = 1, at = 0; id < next.size(); ++id) {
+    next[id] = at;
+    at += static_cast<std::size_t>(countDict_[id]);
+  }
+  cardDataArr_.resize(cards.size());
+  for (const CardDataPtr& tile : cards) cardDataArr_[next[static_cast<std::size_t>(tile->getId())]++] = tile;
 }
 
 // The count lists and the suit lists follow from the sorted tiles; they are laid out when first
@@ -315,12 +322,57 @@ bool MjHandDataEx::getEnableWinForNormalGroup() const {
 
 bool MjHandDataEx::getEnableWin() const {
   if (!enableWin_) {
-    enableWin_ = (enableServerPair_ && !getSevenPair().empty()) ||
-                 (enableThirteenOrphans_ && getIsThirteenOrphans()) ||
-                 (enableLesserHonorsAndKnitted_ && getHonorsAndKnittedCardMark() != 0) ||
-                 getEnableWinForNormalGroup() || (enableKnittedStraight_ && getEnableWinForKnittedStraight());
+    if (auto counted = winsByCounts()) {
+      enableWin_ = *counted;
+    } else {
+      enableWin_ = (enableServerPair_ && !getSevenPair().empty()) ||
+                   (enableThirteenOrphans_ && getIsThirteenOrphans()) ||
+                   (enableLesserHonorsAndKnitted_ && getHonorsAndKnittedCardMark() != 0) ||
+                   getEnableWinForNormalGroup() || (enableKnittedStraight_ && getEnableWinForKnittedStraight());
+    }
   }
   return *enableWin_;
+}
+
+// The same answer from the tile counts alone, for a hand of a winning size and of suit and honour
+// tiles only; none otherwise (the table search then answers, and logs a wrong size).
+std::optional<bool> MjHandDataEx::winsByCounts() const {
+  const std::size_t n = size();
+  if (n % 3 != 2 || n > 14) return std::nullopt;
+  MjWinTest::Counts counts{};
+  for (int id = 1; id <= kMaxCardId; ++id) {
+    const int count = countDict_[static_cast<std::size_t>(id)];
+    if (count == 0) continue;
+    if (id > ZI_BAI) return std::nullopt;
+    counts[static_cast<std::size_t>(id)] = count;
+  }
+  const int total = static_cast<int>(n);
+  return MjWinTest::isStandard(counts) || (enableServerPair_ && MjWinTest::isSevenPairs(counts, total)) ||
+         (enableThirteenOrphans_ && n == 14 && isThirteenOrphansByCounts()) ||
+         (enableLesserHonorsAndKnitted_ && n == 14 && listLength(1) == 14 && isKnittedByCounts()) ||
+         (enableKnittedStraight_ && MjWinTest::isKnittedStraight(counts, total));
+}
+
+// Thirteen different orphans and a second of one of them.
+bool MjHandDataEx::isThirteenOrphansByCounts() const {
+  if (listLength(1) != 13 || listLength(2) != 1) return false;
+  return std::all_of(kOrphans.begin(), kOrphans.end(),
+                     [this](int id) { return countDict_[static_cast<std::size_t>(id)] > 0; });
+}
+
+// Fourteen different tiles whose suits each keep to one knitted residue, all three suits held
+// with three different residues.
+bool MjHandDataEx::isKnittedByCounts() const {
+  std::array<int, 4> residues{};
+  for (int id = WAN_1; id <= TONG_9; ++id) {
+    if (countDict_[static_cast<std::size_t>(id)] == 0) continue;
+    const int num = (id - 1) % 9 + 1;
+    const int residue = num % 3 == 0 ? 3 : num % 3;
+    int& suit = residues[static_cast<std::size_t>((id - 1) / 9 + kWanType)];
+    if (suit != 0 && suit != residue) return false;
+    suit = residue;
+  }
+  return residues[kWanType] && residues[kSuoType] && residues[kTongType] && residuesDiffer(residues);
 }
 
 bool MjHandDataEx::getEnableWinForKnittedStraight() const {

@@ -116,6 +116,9 @@ class MjHandDataEx {
   // The id at the first position where list a and list b differ (or b has ended).
   int firstDifference(int a, int b) const;
   bool isWinningWith(int candidate) const;
+  std::optional<bool> winsByCounts() const;
+  bool isThirteenOrphansByCounts() const;
+  bool isKnittedByCounts() const;
 
   CardDataArr cardDataArr_;
   std::array<int, kMaxCardId + 1> countDict_{};

@@ -17,14 +17,16 @@ class MjWinTest {
   // The number of tiles (counted up to limit) that make the 3k + 1 counts win in any form, skipping
   // the ids of which held already has four.
   static int countWaits(Counts& counts, const Counts& held, int limit);
+  // Of 14 tiles, every kind held an even number of times.
+  static bool isSevenPairs(const Counts& counts, int total);
+  // A knitted straight held, and the rest of the 14 or 11 tiles standard.
+  static bool isKnittedStraight(const Counts& counts, int total);
 
  private:
   // Whether the nine counts of a suit (or seven of the honours) split into sets alone.
   static bool suitInSets(const int* counts, bool honours);
-  static bool isSevenPairs(const Counts& counts, int total);
   static bool isThirteenOrphans(const Counts& counts, int total);
   static bool isHonorsAndKnitted(const Counts& counts, int total);
-  static bool isKnittedStraight(const Counts& counts, int total);
 };
 
 }  // namespace mj

@@ -4,6 +4,7 @@
 
 #include "rules/mahjongLogic/MjData.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointClassConfig.h"
 #include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
@@ -35,6 +36,7 @@ const GuoBiaoMjCalculate::Table& GuoBiaoMjCalculate::getTable() const {
     for (int id = 1; id <= kPointIdCount; ++id) {
       auto pattern = makePattern(id);
       if (!pattern) continue;
+      made.byId[static_cast<std::size_t>(id)] = pattern;
       IdSet mutex;
       for (int excluded : pattern->getMutex()) {
         if (excluded >= 0 && excluded <= kPointIdCount) mutex.set(static_cast<std::size_t>(excluded));
@@ -54,27 +56,44 @@ const GuoBiaoMjCalculate::Table& GuoBiaoMjCalculate::getTable() const {
 
 std::optional<PointDataList> GuoBiaoMjCalculate::calulate(const MjData* data) const {
   if (!data) return std::nullopt;
+  return toList(score(GuoBiaoHandFacts::fromRecord(*data)));
+}
+
+void GuoBiaoMjCalculate::add(Score& score, const GuoBiaoPointDataBase& pattern, int times) {
+  for (int i = 0; i < times; ++i) {
+    score.ids.push_back(static_cast<std::uint8_t>(pattern.getId()));
+    score.total += pattern.getPoint();
+  }
+}
+
+GuoBiaoMjCalculate::Score GuoBiaoMjCalculate::score(const GuoBiaoHandFacts& facts) const {
   const Table& table = getTable();
-  PointDataList result;
-  result.reserve(12);
-  GuoBiaoSetAccount account(*data);
+  Score result;
+  GuoBiaoSetAccount account(facts);
   // Patterns are tested in id order; a match strikes its exclusions from those still to come.
   IdSet excluded;
   for (const Candidate& candidate : table.candidates) {
     if (excluded.test(static_cast<std::size_t>(candidate.pattern->getId()))) continue;
-    int count = candidate.pattern->getMatchCount(*data, account);
+    int count = candidate.pattern->getMatchCount(facts, account);
     if (count <= 0) continue;
     excluded |= candidate.mutex;
-    for (int i = 0; i < count; ++i) result.push_back(candidate.pattern);
+    add(result, *candidate.pattern, count);
   }
   // Card hogs come after the other patterns, one per tile held four times outside a kong, unless
   // a matched pattern excludes them.
   if (table.hog && !excluded.test(CARD_HOG)) {
-    int hogs = data->getFourCount() - static_cast<int>(data->getAllGangCardData().size());
-    for (int i = 0; i < hogs; ++i) result.push_back(table.hog);
+    add(result, *table.hog, facts.fourCount() - static_cast<int>(facts.gangs().size()));
   }
-  if (result.empty() && table.chicken) result.push_back(table.chicken);
+  if (result.ids.empty() && table.chicken) add(result, *table.chicken, 1);
   return result;
+}
+
+PointDataList GuoBiaoMjCalculate::toList(const Score& score) const {
+  const Table& table = getTable();
+  PointDataList list;
+  list.reserve(score.ids.size());
+  for (std::uint8_t id : score.ids) list.push_back(table.byId[id]);
+  return list;
 }
 
 int GuoBiaoMjCalculate::calulateAllPoint(const PointDataList* list) const {

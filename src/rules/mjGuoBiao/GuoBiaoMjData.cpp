@@ -9,6 +9,8 @@
 #include "rules/mahjongLogic/MjWinFacts.h"
 #include "rules/mahjongLogic/PairData.h"
 #include "rules/mjGuoBiao/GuoBiaoMjCalculate.h"
+#include "rules/mjGuoBiao/GuoBiaoGroupList.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoMjHandData.h"
 #include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
 #include "platform/base/BuildConfig.h"
@@ -85,22 +87,23 @@ void GuoBiaoMjData::readCircumstances(const MjRoundSource& data, const MjPlayerC
   isTianTing_ = data.isTianTingWithUid(winUid);
 }
 
+// The melds are read once for every decomposition; the record is left holding the last one, as
+// scoring each in turn would leave it.
 void GuoBiaoMjData::score(const std::vector<PairDataArr>& groupings, bool special) {
   GuoBiaoMjCalculate calculate;
+  const int win = winCardData_ ? winCardData_->getId() : 0;
+  const GuoBiaoGroupList melds(shangPairDataArr_, 0);
   if (special) {
-    pointDataArr_ = calculate.calulate(this);
+    pointDataArr_ = calculate.toList(calculate.score(GuoBiaoHandFacts(*this, GuoBiaoGroupList(), melds)));
     return;
   }
-  int best = 0;
+  std::optional<GuoBiaoMjCalculate::Score> best;
   for (const auto& grouping : groupings) {
-    setHandPairDataArr(grouping);
-    auto points = calculate.calulate(this);
-    int total = calculate.calulateAllPoint(points ? &*points : nullptr);
-    if (total > best) {
-      best = total;
-      pointDataArr_ = std::move(points);
-    }
+    GuoBiaoMjCalculate::Score score = calculate.score(GuoBiaoHandFacts(*this, GuoBiaoGroupList(grouping, win), melds));
+    if (score.total > (best ? best->total : 0)) best = score;
   }
+  if (!groupings.empty()) setHandPairDataArr(groupings.back());
+  if (best) pointDataArr_ = calculate.toList(*best);
 }
 
 const PointDataList* GuoBiaoMjData::getPointDataArr() const {

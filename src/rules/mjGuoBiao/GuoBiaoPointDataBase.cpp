@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
+#include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
+
 namespace mj {
 
 namespace {
@@ -18,8 +21,16 @@ std::shared_ptr<GuoBiaoPointDataBase> GuoBiaoPointDataBase::create(int id) {
 
 GuoBiaoPointDataBase::GuoBiaoPointDataBase(int id) : PointDataBase(getConfigWithId(id)) {}
 
-int GuoBiaoPointDataBase::getMatchCount(const MjData& data, GuoBiaoSetAccount&) const {
-  return isMatch(data) ? 1 : 0;
+bool GuoBiaoPointDataBase::isMatch(const MjData& data) const {
+  const GuoBiaoHandFacts facts = GuoBiaoHandFacts::fromRecord(data);
+  GuoBiaoSetAccount account(facts);
+  return getMatchCount(facts, account) > 0;
+}
+
+bool GuoBiaoPointDataBase::matches(const GuoBiaoHandFacts&) const { return false; }
+
+int GuoBiaoPointDataBase::getMatchCount(const GuoBiaoHandFacts& facts, GuoBiaoSetAccount&) const {
+  return matches(facts) ? 1 : 0;
 }
 
 const std::vector<int>& GuoBiaoPointDataBase::getMutex() const {

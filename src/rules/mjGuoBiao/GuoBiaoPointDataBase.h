@@ -9,6 +9,7 @@ namespace mj {
 
 // Base of the national-standard patterns: adds the exclusion list and the example hand of the row.
 // Made directly (without a pattern class) when a stored win is turned back into records.
+class GuoBiaoHandFacts;
 class GuoBiaoSetAccount;
 
 class GuoBiaoPointDataBase : public PointDataBase {
@@ -21,9 +22,13 @@ class GuoBiaoPointDataBase : public PointDataBase {
   GuoBiaoPointDataBase() = default;
   explicit GuoBiaoPointDataBase(int id);
 
+  // Whether the record's decomposition earns the pattern, read through its facts.
+  bool isMatch(const MjData& data) const override;
+  // Whether the decomposition earns the pattern; a row without a pattern class never matches.
+  virtual bool matches(const GuoBiaoHandFacts& facts) const;
   // How many times the decomposition earns the pattern, under the account-once rule of the sets
   // combined so far; one for a match of a pattern that does not repeat.
-  virtual int getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const;
+  virtual int getMatchCount(const GuoBiaoHandFacts& facts, GuoBiaoSetAccount& account) const;
 
   // Ids no longer tested once this pattern has matched.
   const std::vector<int>& getMutex() const;

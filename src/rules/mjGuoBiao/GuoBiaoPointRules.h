@@ -1,24 +1,27 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 
-#include "rules/mahjongLogic/MjCardId.h"
-#include "rules/mahjongLogic/MjData.h"
 #include "rules/mahjongLogic/MjPairType.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-// Searches the patterns share. Lists of kes and chows rise by number, so walking them in order
-// finds every choice of entries that meets a rule, whichever order the groups were formed in.
+// Searches the patterns share, over the facts of one decomposition. Lists of kes and chows rise by
+// number, so walking them in order finds every choice of entries that meets a rule, whichever
+// order the groups were formed in.
 class GuoBiaoPointRules {
  public:
+  using Tiles = GuoBiaoHandFacts::Tiles;
+
   // Some two different entries (earlier, later) meet the rule.
   template <class Rule>
-  static bool anyTwo(const CardDataArr& cards, Rule rule) {
+  static bool anyTwo(const Tiles& cards, Rule rule) {
     for (std::size_t a = 0; a + 1 < cards.size(); ++a) {
       for (std::size_t b = a + 1; b < cards.size(); ++b) {
-        if (rule(*cards[a], *cards[b])) return true;
+        if (rule(cards[a], cards[b])) return true;
       }
     }
     return false;
@@ -26,11 +29,11 @@ class GuoBiaoPointRules {
 
   // Some three different entries, in list order, meet the rule; fewer than three entries never do.
   template <class Rule>
-  static bool anyThree(const CardDataArr& cards, Rule rule) {
+  static bool anyThree(const Tiles& cards, Rule rule) {
     for (std::size_t a = 0; a + 2 < cards.size(); ++a) {
       for (std::size_t b = a + 1; b + 1 < cards.size(); ++b) {
         for (std::size_t c = b + 1; c < cards.size(); ++c) {
-          if (rule(*cards[a], *cards[b], *cards[c])) return true;
+          if (rule(cards[a], cards[b], cards[c])) return true;
         }
       }
     }
@@ -38,10 +41,9 @@ class GuoBiaoPointRules {
   }
 
   // Every entry after the first is of the same suit as the one before and step numbers higher.
-  static bool risesBy(const CardDataArr& cards, int step) {
+  static bool risesBy(const Tiles& cards, int step) {
     for (std::size_t i = 1; i < cards.size(); ++i) {
-      if (!cards[i] || !cards[i - 1]) return false;
-      if (cards[i]->getType() != cards[i - 1]->getType() || cards[i]->getNum() != cards[i - 1]->getNum() + step) {
+      if (cards[i].getType() != cards[i - 1].getType() || cards[i].getNum() != cards[i - 1].getNum() + step) {
         return false;
       }
     }
@@ -55,88 +57,90 @@ class GuoBiaoPointRules {
   }
 
   template <class Pred>
-  static int countIf(const CardDataArr& cards, Pred pred) {
-    return static_cast<int>(std::count_if(cards.begin(), cards.end(), [&](const CardDataPtr& c) { return pred(*c); }));
+  static int countIf(const Tiles& cards, Pred pred) {
+    return static_cast<int>(std::count_if(cards.begin(), cards.end(), pred));
   }
 
   // At least one group, and every group meets the rule.
   template <class Pred>
-  static bool everyGroup(const MjData& data, Pred pred) {
-    const auto& groups = data.getAllPairData();
-    return !groups.empty() && std::all_of(groups.begin(), groups.end(), [&](const PairDataPtr& g) { return pred(*g); });
+  static bool everyGroup(const GuoBiaoHandFacts& facts, Pred pred) {
+    const auto& groups = facts.groups();
+    return !groups.empty() && std::all_of(groups.begin(), groups.end(), pred);
   }
 
   // Calls the function with the tile of every group that has one (the middle tile of a chow), in
   // list order.
   template <class Fn>
-  static void forEachGroupCard(const MjData& data, Fn fn) {
-    for (const auto& group : data.getAllPairData()) {
-      if (const auto& card = group->getCardData()) fn(*card);
+  static void forEachGroupCard(const GuoBiaoHandFacts& facts, Fn fn) {
+    for (const GuoBiaoGroup& group : facts.groups()) {
+      if (group.hasCard()) fn(group.card());
     }
   }
 
-  // The tile of every group (the middle tile of a chow), in list order; none for a group without one.
-  static CardDataArr groupCards(const MjData& data) {
-    CardDataArr cards;
-    for (const auto& group : data.getAllPairData()) cards.push_back(group->getCardData());
-    return cards;
+  // Every group has a tile, the first meets the rule, and each after it is of the same suit and
+  // one number higher than the one before.
+  template <class Pred>
+  static bool groupCardsRiseByOne(const GuoBiaoHandFacts& facts, Pred first) {
+    const auto& groups = facts.groups();
+    if (groups.empty() || !groups[0].hasCard() || !first(groups[0].card())) return false;
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+      if (!groups[i].hasCard()) return false;
+      const GuoBiaoTile& now = groups[i].card();
+      const GuoBiaoTile& before = groups[i - 1].card();
+      if (now.getType() != before.getType() || now.getNum() != before.getNum() + 1) return false;
+    }
+    return true;
   }
 
   // Whether the groups' tiles include every one of the ids.
-  static bool holdsEveryId(const MjData& data, std::initializer_list<int> ids) {
-    const auto& groups = data.getAllPairData();
+  static bool holdsEveryId(const GuoBiaoHandFacts& facts, std::initializer_list<int> ids) {
+    const auto& groups = facts.groups();
     return std::all_of(ids.begin(), ids.end(), [&](int id) {
-      return std::any_of(groups.begin(), groups.end(), [&](const PairDataPtr& g) {
-        const auto& card = g->getCardData();
-        return card && card->getId() == id;
-      });
+      return std::any_of(groups.begin(), groups.end(),
+                         [&](const GuoBiaoGroup& g) { return g.hasCard() && g.card().getId() == id; });
     });
   }
 
   // The melds laid open: claimed chows, pungs and kongs, and kongs added to a claimed pung.
-  static int openMeldCount(const MjData& data) {
-    const auto& melds = data.getShangPairDataArr();
-    return static_cast<int>(std::count_if(melds.begin(), melds.end(), [](const PairDataPtr& m) {
-      return m->getAction() != MjPairType::kAnGang;
-    }));
-  }
+  static int openMeldCount(const GuoBiaoHandFacts& facts) { return facts.openMeldCount(); }
 
   // The groups are seven pairs, each of whose tiles meets the rule.
   template <class Pred>
-  static bool sevenPairsOf(const MjData& data, Pred pred) {
-    const auto& groups = data.getHandPairDataArr();
-    return groups.size() == 7 && data.getShangPairDataArr().empty() &&
-           std::all_of(groups.begin(), groups.end(), [&](const PairDataPtr& g) {
-             return g->getAction() == MjPairType::kJiang && pred(*g->getCardData());
+  static bool sevenPairsOf(const GuoBiaoHandFacts& facts, Pred pred) {
+    const auto& groups = facts.handGroups();
+    return groups.size() == 7 && facts.meldCount() == 0 &&
+           std::all_of(groups.begin(), groups.end(), [&](const GuoBiaoGroup& g) {
+             return g.getAction() == MjPairType::kJiang && pred(g.card());
            });
   }
 
   // Which one of edge, closed or single wait the winning tile makes in this reading (EDGE_WAIT,
   // CLOSED_WAIT, SINGLE_WAIT), or 0: only a hand that waited on that one tile has one, and only the
   // concealed groups hold the winning tile's place.
-  static int waitKind(const MjData& data) {
-    const auto& win = data.getWinCardData();
+  static int waitKind(const GuoBiaoHandFacts& facts) {
+    const auto& win = facts.data().getWinCardData();
     if (!win) return 0;
     const int id = win->getId();
+    const GuoBiaoTile winTile = GuoBiaoTile::of(*win);
     int kind = 0;
     bool closed = false;
     bool single = false;
-    for (const auto& group : data.getHandPairDataArr()) {
-      const int action = group->getAction();
-      if (action == MjPairType::kJiang && group->getCardData()->getId() == id) single = true;
-      if (action != MjPairType::kShunzi || !win->isOrdinalCard()) continue;
-      const int middle = group->getCardData()->getId();
-      if ((win->getNum() == 3 && middle == id - 1) || (win->getNum() == 7 && middle == id + 1)) kind = EDGE_WAIT;
+    for (const GuoBiaoGroup& group : facts.handGroups()) {
+      const int action = group.getAction();
+      if (action == MjPairType::kJiang && group.card().getId() == id) single = true;
+      if (action != MjPairType::kShunzi || !winTile.isOrdinalCard()) continue;
+      const int middle = group.card().getId();
+      if ((winTile.getNum() == 3 && middle == id - 1) || (winTile.getNum() == 7 && middle == id + 1)) kind = EDGE_WAIT;
       if (middle == id) closed = true;
     }
     if (!kind) kind = closed ? CLOSED_WAIT : single ? SINGLE_WAIT : 0;
-    return kind && data.getWaitCount() == 1 ? kind : 0;
+    return kind && facts.data().getWaitCount() == 1 ? kind : 0;
   }
 
   // The pair tile meets the rule; false without a pair.
   template <class Pred>
-  static bool pairIs(const MjData& data, Pred pred) {
-    const auto& pair = data.getJiangCardData();
+  static bool pairIs(const GuoBiaoHandFacts& facts, Pred pred) {
+    const GuoBiaoTile* pair = facts.pair();
     return pair && pred(*pair);
   }
 };

@@ -1,10 +1,10 @@
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cstddef>
-#include <numeric>
-#include <vector>
+#include <cstdint>
 
-#include "rules/mahjongLogic/MjData.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
@@ -14,14 +14,11 @@ namespace mj {
 // are joined by a third combination. Patterns are tested in id order and join what they use.
 class GuoBiaoSetAccount {
  public:
-  explicit GuoBiaoSetAccount(const MjData& data)
-      : chows_(data.getAllShunziCardData()),
-        kes_(data.getAllKeCardData()),
-        chowJoins_(unjoined(chows_.size())),
-        keJoins_(unjoined(kes_.size())) {}
+  explicit GuoBiaoSetAccount(const GuoBiaoHandFacts& facts)
+      : chows_(facts.chows()), kes_(facts.kes()), chowJoins_(unjoined()), keJoins_(unjoined()) {}
 
-  const CardDataArr& chows() const { return chows_; }
-  const CardDataArr& kes() const { return kes_; }
+  const GuoBiaoHandFacts::Tiles& chows() const { return chows_; }
+  const GuoBiaoHandFacts::Tiles& kes() const { return kes_; }
 
   // Every two chows (or kes) in list order that meet the rule and may still
   // combine; joins them.
@@ -38,15 +35,16 @@ class GuoBiaoSetAccount {
   template <class Rule>
   int takeChowTriple(Rule rule) {
     Joins& joins = chowJoins_;
-    for (std::size_t a = 0; a + 2 < chows_.size(); ++a) {
-      for (std::size_t b = a + 1; b + 1 < chows_.size(); ++b) {
-        for (std::size_t c = b + 1; c < chows_.size(); ++c) {
+    const std::size_t n = chows_.size();
+    for (std::size_t a = 0; a + 2 < n; ++a) {
+      for (std::size_t b = a + 1; b + 1 < n; ++b) {
+        for (std::size_t c = b + 1; c < n; ++c) {
           if (joined(joins, a, b) || joined(joins, b, c) || joined(joins, a, c) ||
-              !rule(*chows_[a], *chows_[b], *chows_[c])) {
+              !rule(chows_[a], chows_[b], chows_[c])) {
             continue;
           }
-          join(joins, a, b);
-          join(joins, a, c);
+          join(joins, a, b, n);
+          join(joins, a, c, n);
           return 1;
         }
       }
@@ -54,40 +52,42 @@ class GuoBiaoSetAccount {
     return 0;
   }
   // A pattern of all the chows joins every one.
-  void takeAllChows() { chowJoins_.assign(chowJoins_.size(), 0); }
+  void takeAllChows() { chowJoins_.fill(0); }
 
  private:
+  static constexpr std::size_t kCapacity = 16;
   // For each set, the lowest index of the sets it is joined to.
-  using Joins = std::vector<std::size_t>;
+  using Joins = std::array<std::uint8_t, kCapacity>;
 
-  static Joins unjoined(std::size_t count) {
-    Joins joins(count);
-    std::iota(joins.begin(), joins.end(), std::size_t{0});
+  static Joins unjoined() {
+    Joins joins{};
+    for (std::size_t i = 0; i < kCapacity; ++i) joins[i] = static_cast<std::uint8_t>(i);
     return joins;
   }
   static bool joined(const Joins& joins, std::size_t a, std::size_t b) { return joins[a] == joins[b]; }
-  static void join(Joins& joins, std::size_t a, std::size_t b) {
-    const std::size_t from = std::max(joins[a], joins[b]);
-    const std::size_t to = std::min(joins[a], joins[b]);
-    for (std::size_t& label : joins) {
-      if (label == from) label = to;
+  static void join(Joins& joins, std::size_t a, std::size_t b, std::size_t n) {
+    const std::uint8_t from = std::max(joins[a], joins[b]);
+    const std::uint8_t to = std::min(joins[a], joins[b]);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (joins[i] == from) joins[i] = to;
     }
   }
   template <class Rule>
-  static int takePairs(const CardDataArr& sets, Joins& joins, Rule rule) {
+  static int takePairs(const GuoBiaoHandFacts::Tiles& sets, Joins& joins, Rule rule) {
     int count = 0;
-    for (std::size_t a = 0; a + 1 < sets.size(); ++a) {
-      for (std::size_t b = a + 1; b < sets.size(); ++b) {
-        if (joined(joins, a, b) || !rule(*sets[a], *sets[b])) continue;
-        join(joins, a, b);
+    const std::size_t n = sets.size();
+    for (std::size_t a = 0; a + 1 < n; ++a) {
+      for (std::size_t b = a + 1; b < n; ++b) {
+        if (joined(joins, a, b) || !rule(sets[a], sets[b])) continue;
+        join(joins, a, b, n);
         ++count;
       }
     }
     return count;
   }
 
-  const CardDataArr& chows_;
-  const CardDataArr& kes_;
+  const GuoBiaoHandFacts::Tiles& chows_;
+  const GuoBiaoHandFacts::Tiles& kes_;
   Joins chowJoins_;
   Joins keJoins_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "rules/mahjongLogic/MjHandDataEx.h"
 #include "rules/mahjongLogic/MjPairType.h"
 
@@ -270,6 +272,53 @@ TEST(MjHandDataExGroups, EmptyAndWrongSizedRecords) {
   EXPECT_EQ(MjHandDataEx::sortAndRemoveDuplicate(one), one);
   EXPECT_EQ(ids(MjHandDataEx::sortAndRemoveDuplicate(CardData::createArr({9, 1, 9, 3, 1}))),
             (std::vector<int>{1, 3, 9}));
+}
+
+// The win test from tile counts gives the answer of the shape tests over the tile table, with
+// every switch set or none, on random hands and on hands built to win in each shape.
+TEST(MjHandDataExWin, CountsAgreeWithTheShapeTests) {
+  class KnittedToo : public AllShapesHand {
+   public:
+    void initConfig() override {
+      AllShapesHand::initConfig();
+      setEnableKnittedStraight(true);
+    }
+  };
+  auto byShapes = [](const MjHandDataEx& h) {
+    return (h.getEnableServerPair() && !h.getSevenPair().empty()) ||
+           (h.getEnableThirteenOrphans() && h.getIsThirteenOrphans()) ||
+           (h.getEnableLesserHonorsAndKnitted() && h.getHonorsAndKnittedCardMark() != 0) ||
+           h.getEnableWinForNormalGroup() || (h.getEnableKnittedStraight() && h.getEnableWinForKnittedStraight());
+  };
+  std::mt19937 random(31);
+  std::vector<int> wall;
+  for (int id = 1; id <= 34; ++id) wall.insert(wall.end(), 4, id);
+  std::vector<std::vector<int>> hands = {
+      {1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34, 34},  {1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34, 5},
+      {1, 4, 7, 11, 14, 17, 21, 24, 27, 28, 29, 30, 31, 32},  {1, 4, 7, 11, 14, 17, 21, 24, 27, 28, 28, 30, 31, 32},
+      {1, 4, 7, 11, 14, 17, 21, 24, 27, 5, 5, 6, 7, 8},       {1, 4, 7, 11, 14, 17, 21, 24, 27, 5, 5},
+      {1, 1, 5, 5, 9, 9, 28, 28, 32, 32, 3, 3, 4, 4},         {2, 2, 2, 2, 3, 3, 4, 4, 6, 6, 8, 8, 33, 33},
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::shuffle(wall.begin(), wall.end(), random);
+    const std::size_t size = std::vector<std::size_t>{14, 11, 8, 5, 2, 13}[random() % 6];
+    std::vector<int> hand(wall.begin(), wall.begin() + static_cast<long>(size));
+    // Fold most hands into few kinds so that some of them win.
+    for (int& id : hand) id = random() % 4 ? (id % 9) + 1 + 9 * static_cast<int>(random() % 2) : id;
+    hands.push_back(hand);
+  }
+  for (const auto& hand : hands) {
+    std::array<int, 35> counts{};
+    bool possible = true;
+    for (int id : hand) possible = possible && ++counts[static_cast<std::size_t>(id)] <= 4;
+    if (!possible) continue;
+    SCOPED_TRACE(::testing::PrintToString(hand));
+    auto tiles = CardData::createArr(hand);
+    auto none = MjHandDataEx::create(tiles);
+    auto all = MjHandDataEx::create<KnittedToo>(tiles);
+    EXPECT_EQ(none->getEnableWin(), byShapes(*MjHandDataEx::create(tiles)));
+    EXPECT_EQ(all->getEnableWin(), byShapes(*MjHandDataEx::create<KnittedToo>(tiles)));
+  }
 }
 
 }  // namespace

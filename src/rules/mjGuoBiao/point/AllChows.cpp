@@ -7,11 +7,11 @@ namespace mj {
 
 AllChows::AllChows() : GuoBiaoPointDataBase(ALL_CHOWS) {}
 
-bool AllChows::isMatch(const MjData& data) const {
+bool AllChows::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
   // A knitted straight stands for three chows.
-  const std::size_t chows = data.getAllShunziCardData().size() + (data.getKnittedStraight() ? 3 : 0);
-  return chows == 4 && R::pairIs(data, [](auto& c) { return c.isOrdinalCard(); });
+  const std::size_t chows = facts.chows().size() + (facts.hasKnittedStraight() ? 3 : 0);
+  return chows == 4 && R::pairIs(facts, [](auto& c) { return c.isOrdinalCard(); });
 }
 
 }  // namespace mj

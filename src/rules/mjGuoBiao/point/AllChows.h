@@ -7,7 +7,7 @@ namespace mj {
 class AllChows : public GuoBiaoPointDataBase {
  public:
   AllChows();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,11 +7,11 @@ namespace mj {
 
 AllEvenKes::AllEvenKes() : GuoBiaoPointDataBase(ALL_EVEN_KES) {}
 
-bool AllEvenKes::isMatch(const MjData& data) const {
+bool AllEvenKes::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
   auto even = [](auto& c) { return c.isOrdinalCard() && c.getNum() % 2 == 0; };
-  const auto& kes = data.getAllKeCardData();
-  return kes.size() == 4 && R::countIf(kes, even) == 4 && R::pairIs(data, even);
+  const auto& kes = facts.kes();
+  return kes.size() == 4 && R::countIf(kes, even) == 4 && R::pairIs(facts, even);
 }
 
 }  // namespace mj

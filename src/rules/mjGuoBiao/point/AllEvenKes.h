@@ -7,7 +7,7 @@ namespace mj {
 class AllEvenKes : public GuoBiaoPointDataBase {
  public:
   AllEvenKes();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

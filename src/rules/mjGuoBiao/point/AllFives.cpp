@@ -7,9 +7,9 @@ namespace mj {
 
 AllFives::AllFives() : GuoBiaoPointDataBase(ALL_FIVES) {}
 
-bool AllFives::isMatch(const MjData& data) const {
+bool AllFives::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return data.getAllPairData().size() == 5 && R::everyGroup(data, [](auto& g) { return g.containOrdinalNum(5); });
+  return facts.groups().size() == 5 && R::everyGroup(facts, [](auto& g) { return g.containFive(); });
 }
 
 }  // namespace mj

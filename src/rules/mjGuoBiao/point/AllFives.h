@@ -7,7 +7,7 @@ namespace mj {
 class AllFives : public GuoBiaoPointDataBase {
  public:
   AllFives();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

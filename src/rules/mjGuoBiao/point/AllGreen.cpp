@@ -7,10 +7,10 @@ namespace mj {
 
 AllGreen::AllGreen() : GuoBiaoPointDataBase(ALL_GREEN) {}
 
-bool AllGreen::isMatch(const MjData& data) const {
+bool AllGreen::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return (data.getAllPairData().size() == 5 || R::sevenPairsOf(data, [](auto&) { return true; })) &&
-         R::everyGroup(data, [](auto& g) { return g.isGreen(); });
+  return (facts.groups().size() == 5 || R::sevenPairsOf(facts, [](auto&) { return true; })) &&
+         R::everyGroup(facts, [](auto& g) { return g.isGreen(); });
 }
 
 }  // namespace mj

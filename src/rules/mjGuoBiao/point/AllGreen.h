@@ -7,7 +7,7 @@ namespace mj {
 class AllGreen : public GuoBiaoPointDataBase {
  public:
   AllGreen();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,10 +7,10 @@ namespace mj {
 
 AllHonors::AllHonors() : GuoBiaoPointDataBase(ALL_HONORS) {}
 
-bool AllHonors::isMatch(const MjData& data) const {
+bool AllHonors::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return data.getAllPairData().size() == 5 &&
-         R::everyGroup(data, [](auto& g) { return g.getCardData() && g.getCardData()->isHonorCard(); });
+  return facts.groups().size() == 5 &&
+         R::everyGroup(facts, [](auto& g) { return g.hasCard() && g.card().isHonorCard(); });
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class AllHonors : public GuoBiaoPointDataBase {
  public:
   AllHonors();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

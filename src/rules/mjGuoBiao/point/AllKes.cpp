@@ -7,8 +7,8 @@ namespace mj {
 
 AllKes::AllKes() : GuoBiaoPointDataBase(ALL_KES) {}
 
-bool AllKes::isMatch(const MjData& data) const {
-  return data.getAllKeCardData().size() == 4;
+bool AllKes::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.kes().size() == 4;
 }
 
 }  // namespace mj

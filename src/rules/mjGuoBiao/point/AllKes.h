@@ -7,7 +7,7 @@ namespace mj {
 class AllKes : public GuoBiaoPointDataBase {
  public:
   AllKes();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,10 +7,10 @@ namespace mj {
 
 AllSimples::AllSimples() : GuoBiaoPointDataBase(ALL_SIMPLES) {}
 
-bool AllSimples::isMatch(const MjData& data) const {
+bool AllSimples::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
   // A knitted straight holds 1s and 9s.
-  return R::everyGroup(data, [](auto& g) {
+  return R::everyGroup(facts, [](auto& g) {
     return g.getAction() != MjPairType::kKnittedStraight && !g.containTerminal() && !g.containHonor();
   });
 }

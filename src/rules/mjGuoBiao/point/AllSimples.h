@@ -7,7 +7,7 @@ namespace mj {
 class AllSimples : public GuoBiaoPointDataBase {
  public:
   AllSimples();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

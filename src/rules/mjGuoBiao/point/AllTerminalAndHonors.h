@@ -7,7 +7,7 @@ namespace mj {
 class AllTerminalAndHonors : public GuoBiaoPointDataBase {
  public:
   AllTerminalAndHonors();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,12 +7,12 @@ namespace mj {
 
 AllTerminals::AllTerminals() : GuoBiaoPointDataBase(ALL_TERMINALS) {}
 
-bool AllTerminals::isMatch(const MjData& data) const {
+bool AllTerminals::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& kes = data.getAllKeCardData();
+  const auto& kes = facts.kes();
   auto terminal = [](auto& c) { return c.isTerminalCard(); };
-  return (kes.size() == 4 && R::countIf(kes, terminal) == 4 && R::pairIs(data, terminal)) ||
-         R::sevenPairsOf(data, terminal);
+  return (kes.size() == 4 && R::countIf(kes, terminal) == 4 && R::pairIs(facts, terminal)) ||
+         R::sevenPairsOf(facts, terminal);
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class AllTerminals : public GuoBiaoPointDataBase {
  public:
   AllTerminals();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

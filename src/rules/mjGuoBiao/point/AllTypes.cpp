@@ -7,7 +7,7 @@ namespace mj {
 
 AllTypes::AllTypes() : GuoBiaoPointDataBase(ALL_TYPES) {}
 
-bool AllTypes::isMatch(const MjData& data) const {
+bool AllTypes::matches(const GuoBiaoHandFacts& facts) const {
   bool seen[6] = {};
   int kinds = 0;
   auto see = [&](int kind) {
@@ -17,11 +17,11 @@ bool AllTypes::isMatch(const MjData& data) const {
     }
   };
   // Five sets and a pair, or seven pairs; a knitted straight holds all three suits.
-  for (const auto& group : data.getAllPairData()) {
-    if (group->getAction() == MjPairType::kKnittedStraight) {
+  for (const auto& group : facts.groups()) {
+    if (group.getAction() == MjPairType::kKnittedStraight) {
       for (int suit : {kWanType, kSuoType, kTongType}) see(suit);
-    } else if (const auto& card = group->getCardData()) {
-      see(card->isDragonCard() ? 5 : card->getType());  // dragons are a kind of their own
+    } else if (group.hasCard()) {
+      see(group.card().isDragonCard() ? 5 : group.card().getType());  // dragons are a kind of their own
     }
   }
   return kinds == 5;

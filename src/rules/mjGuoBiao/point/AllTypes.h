@@ -7,7 +7,7 @@ namespace mj {
 class AllTypes : public GuoBiaoPointDataBase {
  public:
   AllTypes();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 AnGang::AnGang() : GuoBiaoPointDataBase(ANGANG) {}
 
-bool AnGang::isMatch(const MjData& data) const {
-  return data.getAllAnGangCardData().size() == 1;
+bool AnGang::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.anGangs().size() == 1;
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class AnGang : public GuoBiaoPointDataBase {
  public:
   AnGang();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

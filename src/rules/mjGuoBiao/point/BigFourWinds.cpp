@@ -7,9 +7,9 @@ namespace mj {
 
 BigFourWinds::BigFourWinds() : GuoBiaoPointDataBase(BIG_FOUR_WINDS) {}
 
-bool BigFourWinds::isMatch(const MjData& data) const {
+bool BigFourWinds::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& kes = data.getAllKeCardData();
+  const auto& kes = facts.kes();
   return kes.size() == 4 && R::countIf(kes, [](auto& c) { return c.isWindCard(); }) == 4;
 }
 

@@ -7,7 +7,7 @@ namespace mj {
 class BigFourWinds : public GuoBiaoPointDataBase {
  public:
   BigFourWinds();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

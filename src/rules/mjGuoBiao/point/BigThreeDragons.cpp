@@ -7,9 +7,9 @@ namespace mj {
 
 BigThreeDragons::BigThreeDragons() : GuoBiaoPointDataBase(BIG_THREE_DRAGONS) {}
 
-bool BigThreeDragons::isMatch(const MjData& data) const {
+bool BigThreeDragons::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& kes = data.getAllKeCardData();
+  const auto& kes = facts.kes();
   return kes.size() >= 3 && R::countIf(kes, [](auto& c) { return c.isDragonCard(); }) == 3;
 }
 

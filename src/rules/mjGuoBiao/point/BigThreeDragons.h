@@ -7,7 +7,7 @@ namespace mj {
 class BigThreeDragons : public GuoBiaoPointDataBase {
  public:
   BigThreeDragons();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

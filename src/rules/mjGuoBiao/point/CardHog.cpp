@@ -7,17 +7,6 @@ namespace mj {
 
 CardHog::CardHog() : GuoBiaoPointDataBase(CARD_HOG) {}
 
-bool CardHog::isMatch(const MjData& data) const {
-  int counts[64] = {};
-  for (const auto& group : data.getAllPairData()) {
-    int kind = group->getAction();
-    if (kind == MjPairType::kChowGang || kind == MjPairType::kMingGang || kind == MjPairType::kAnGang) continue;
-    for (const auto& card : group->getAllCardData()) {
-      int id = card->getId();
-      if (id > 0 && id < 64 && ++counts[id] == 4) return true;
-    }
-  }
-  return false;
-}
+bool CardHog::matches(const GuoBiaoHandFacts& facts) const { return facts.hasFourOutsideKongs(); }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class CardHog : public GuoBiaoPointDataBase {
  public:
   CardHog();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 ChickenHand::ChickenHand() : GuoBiaoPointDataBase(CHICKEN_HAND) {}
 
-bool ChickenHand::isMatch(const MjData& data) const {
-  (void)data;
+bool ChickenHand::matches(const GuoBiaoHandFacts& facts) const {
+  (void)facts;
   return true;
 }
 

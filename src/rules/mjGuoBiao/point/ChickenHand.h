@@ -7,7 +7,7 @@ namespace mj {
 class ChickenHand : public GuoBiaoPointDataBase {
  public:
   ChickenHand();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,6 +7,6 @@ namespace mj {
 
 ClosedWait::ClosedWait() : GuoBiaoPointDataBase(CLOSED_WAIT) {}
 
-bool ClosedWait::isMatch(const MjData& data) const { return GuoBiaoPointRules::waitKind(data) == CLOSED_WAIT; }
+bool ClosedWait::matches(const GuoBiaoHandFacts& facts) const { return GuoBiaoPointRules::waitKind(facts) == CLOSED_WAIT; }
 
 }  // namespace mj

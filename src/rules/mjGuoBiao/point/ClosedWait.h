@@ -7,7 +7,7 @@ namespace mj {
 class ClosedWait : public GuoBiaoPointDataBase {
  public:
   ClosedWait();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

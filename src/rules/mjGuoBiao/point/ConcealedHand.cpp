@@ -7,8 +7,8 @@ namespace mj {
 
 ConcealedHand::ConcealedHand() : GuoBiaoPointDataBase(CONCEALED_HAND) {}
 
-bool ConcealedHand::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::openMeldCount(data) == 0 && !data.getIsSelfDraw();
+bool ConcealedHand::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::openMeldCount(facts) == 0 && !facts.data().getIsSelfDraw();
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class ConcealedHand : public GuoBiaoPointDataBase {
  public:
   ConcealedHand();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

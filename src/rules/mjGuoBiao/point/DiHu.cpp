@@ -7,8 +7,8 @@ namespace mj {
 
 DiHu::DiHu() : GuoBiaoPointDataBase(DI_HU) {}
 
-bool DiHu::isMatch(const MjData& data) const {
-  return data.getIsDiHu();
+bool DiHu::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsDiHu();
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class DiHu : public GuoBiaoPointDataBase {
  public:
   DiHu();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 DidTing::DidTing() : GuoBiaoPointDataBase(DID_TING) {}
 
-bool DidTing::isMatch(const MjData& data) const {
-  return data.getIsDidTing();
+bool DidTing::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsDidTing();
 }
 
 }  // namespace mj

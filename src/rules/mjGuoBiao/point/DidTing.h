@@ -7,7 +7,7 @@ namespace mj {
 class DidTing : public GuoBiaoPointDataBase {
  public:
   DidTing();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

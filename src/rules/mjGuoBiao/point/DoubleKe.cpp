@@ -15,8 +15,8 @@ constexpr auto kRule = [](auto& a, auto& b) {
 };
 }  // namespace
 
-bool DoubleKe::isMatch(const MjData& data) const { return GuoBiaoPointRules::anyTwo(data.getAllKeCardData(), kRule); }
+bool DoubleKe::matches(const GuoBiaoHandFacts& facts) const { return GuoBiaoPointRules::anyTwo(facts.kes(), kRule); }
 
-int DoubleKe::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const { return account.takeKePairs(kRule); }
+int DoubleKe::getMatchCount(const GuoBiaoHandFacts&, GuoBiaoSetAccount& account) const { return account.takeKePairs(kRule); }
 
 }  // namespace mj

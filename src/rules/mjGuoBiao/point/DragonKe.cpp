@@ -7,9 +7,9 @@ namespace mj {
 
 DragonKe::DragonKe() : GuoBiaoPointDataBase(DRAGON_KE) {}
 
-bool DragonKe::isMatch(const MjData& data) const {
+bool DragonKe::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::countIf(data.getAllKeCardData(), [](auto& c) { return c.isDragonCard(); }) > 0;
+  return R::countIf(facts.kes(), [](auto& c) { return c.isDragonCard(); }) > 0;
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class DragonKe : public GuoBiaoPointDataBase {
  public:
   DragonKe();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,6 +7,6 @@ namespace mj {
 
 EdgeWait::EdgeWait() : GuoBiaoPointDataBase(EDGE_WAIT) {}
 
-bool EdgeWait::isMatch(const MjData& data) const { return GuoBiaoPointRules::waitKind(data) == EDGE_WAIT; }
+bool EdgeWait::matches(const GuoBiaoHandFacts& facts) const { return GuoBiaoPointRules::waitKind(facts) == EDGE_WAIT; }
 
 }  // namespace mj

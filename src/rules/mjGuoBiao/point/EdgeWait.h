@@ -7,7 +7,7 @@ namespace mj {
 class EdgeWait : public GuoBiaoPointDataBase {
  public:
   EdgeWait();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 FlowerCard::FlowerCard() : GuoBiaoPointDataBase(FLOWER_CARD) {}
 
-bool FlowerCard::isMatch(const MjData& data) const {
-  (void)data;
+bool FlowerCard::matches(const GuoBiaoHandFacts& facts) const {
+  (void)facts;
   return false;
 }
 

@@ -7,7 +7,7 @@ namespace mj {
 class FlowerCard : public GuoBiaoPointDataBase {
  public:
   FlowerCard();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 FourAnKe::FourAnKe() : GuoBiaoPointDataBase(FOUR_ANKES) {}
 
-bool FourAnKe::isMatch(const MjData& data) const {
-  return data.getAllAnKeCardData().size() == 4;
+bool FourAnKe::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.anKes().size() == 4;
 }
 
 }  // namespace mj

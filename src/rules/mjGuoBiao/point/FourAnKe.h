@@ -7,7 +7,7 @@ namespace mj {
 class FourAnKe : public GuoBiaoPointDataBase {
  public:
   FourAnKe();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 FourGangs::FourGangs() : GuoBiaoPointDataBase(FOUR_GANGS) {}
 
-bool FourGangs::isMatch(const MjData& data) const {
-  return data.getAllGangCardData().size() == 4;
+bool FourGangs::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.gangs().size() == 4;
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class FourGangs : public GuoBiaoPointDataBase {
  public:
   FourGangs();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

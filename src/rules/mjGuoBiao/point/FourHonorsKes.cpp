@@ -7,9 +7,9 @@ namespace mj {
 
 FourHonorsKes::FourHonorsKes() : GuoBiaoPointDataBase(FOUR_HONORS_KES) {}
 
-bool FourHonorsKes::isMatch(const MjData& data) const {
+bool FourHonorsKes::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& kes = data.getAllKeCardData();
+  const auto& kes = facts.kes();
   return kes.size() == 4 && R::countIf(kes, [](auto& c) { return c.isHonorCard(); }) == 4;
 }
 

@@ -7,7 +7,7 @@ namespace mj {
 class FourHonorsKes : public GuoBiaoPointDataBase {
  public:
   FourHonorsKes();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

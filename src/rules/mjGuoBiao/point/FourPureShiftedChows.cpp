@@ -8,17 +8,17 @@ namespace mj {
 
 FourPureShiftedChows::FourPureShiftedChows() : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_CHOWS) {}
 
-bool FourPureShiftedChows::isMatch(const MjData& data) const {
+bool FourPureShiftedChows::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& chows = data.getAllShunziCardData();
+  const auto& chows = facts.chows();
   if (chows.size() != 4) return false;
-  int step = chows[1]->getNum() - chows[0]->getNum();
+  int step = chows[1].getNum() - chows[0].getNum();
   return (step == 1 || step == 2) && R::risesBy(chows, step);
 }
 
 // The pattern uses all four chows.
-int FourPureShiftedChows::getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const {
-  if (!isMatch(data)) return 0;
+int FourPureShiftedChows::getMatchCount(const GuoBiaoHandFacts& facts, GuoBiaoSetAccount& account) const {
+  if (!matches(facts)) return 0;
   account.takeAllChows();
   return 1;
 }

@@ -7,10 +7,10 @@ namespace mj {
 
 FourPureShiftedKes::FourPureShiftedKes() : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_KES) {}
 
-bool FourPureShiftedKes::isMatch(const MjData& data) const {
+bool FourPureShiftedKes::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& kes = data.getAllKeCardData();
-  return kes.size() == 4 && kes[0]->isOrdinalCard() && R::risesBy(kes, 1);
+  const auto& kes = facts.kes();
+  return kes.size() == 4 && kes[0].isOrdinalCard() && R::risesBy(kes, 1);
 }
 
 }  // namespace mj

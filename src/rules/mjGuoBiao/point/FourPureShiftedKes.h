@@ -7,7 +7,7 @@ namespace mj {
 class FourPureShiftedKes : public GuoBiaoPointDataBase {
  public:
   FourPureShiftedKes();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,9 +7,9 @@ namespace mj {
 
 FourWindsSevenPairs::FourWindsSevenPairs() : GuoBiaoPointDataBase(FOUR_WINDS_SEVEN_PAIRS) {}
 
-bool FourWindsSevenPairs::isMatch(const MjData& data) const {
+bool FourWindsSevenPairs::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return data.getAllPairData().size() == 7 && R::holdsEveryId(data, {ZI_DONG, ZI_NAN, ZI_XI, ZI_BEI});
+  return facts.groups().size() == 7 && R::holdsEveryId(facts, {ZI_DONG, ZI_NAN, ZI_XI, ZI_BEI});
 }
 
 }  // namespace mj

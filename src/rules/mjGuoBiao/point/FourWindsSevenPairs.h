@@ -7,7 +7,7 @@ namespace mj {
 class FourWindsSevenPairs : public GuoBiaoPointDataBase {
  public:
   FourWindsSevenPairs();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

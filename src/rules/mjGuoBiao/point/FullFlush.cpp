@@ -7,13 +7,13 @@ namespace mj {
 
 FullFlush::FullFlush() : GuoBiaoPointDataBase(FULL_FLUSH) {}
 
-bool FullFlush::isMatch(const MjData& data) const {
+bool FullFlush::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& groups = data.getAllPairData();
-  if (groups.empty() || !groups[0]->getCardData()) return false;
-  int type = groups[0]->getCardData()->getType();
-  return R::everyGroup(data, [&](auto& g) {
-    return g.getCardData() && g.getCardData()->isOrdinalCard() && g.getCardData()->getType() == type;
+  const auto& groups = facts.groups();
+  if (groups.empty() || !groups[0].hasCard()) return false;
+  int type = groups[0].card().getType();
+  return R::everyGroup(facts, [&](auto& g) {
+    return g.hasCard() && g.card().isOrdinalCard() && g.card().getType() == type;
   });
 }
 

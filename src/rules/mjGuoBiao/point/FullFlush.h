@@ -7,7 +7,7 @@ namespace mj {
 class FullFlush : public GuoBiaoPointDataBase {
  public:
   FullFlush();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

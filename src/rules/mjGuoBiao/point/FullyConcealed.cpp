@@ -7,8 +7,8 @@ namespace mj {
 
 FullyConcealed::FullyConcealed() : GuoBiaoPointDataBase(FULLY_CONCEALED) {}
 
-bool FullyConcealed::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::openMeldCount(data) == 0 && data.getIsSelfDraw();
+bool FullyConcealed::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::openMeldCount(facts) == 0 && facts.data().getIsSelfDraw();
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class FullyConcealed : public GuoBiaoPointDataBase {
  public:
   FullyConcealed();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 GreaterHonorsAndKnittedCard::GreaterHonorsAndKnittedCard() : GuoBiaoPointDataBase(GREATER_HONORS_AND_KNITTED_CARD) {}
 
-bool GreaterHonorsAndKnittedCard::isMatch(const MjData& data) const {
-  return data.getIsQXBK();
+bool GreaterHonorsAndKnittedCard::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsQXBK();
 }
 
 }  // namespace mj

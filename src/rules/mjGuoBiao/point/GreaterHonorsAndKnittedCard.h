@@ -7,7 +7,7 @@ namespace mj {
 class GreaterHonorsAndKnittedCard : public GuoBiaoPointDataBase {
  public:
   GreaterHonorsAndKnittedCard();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

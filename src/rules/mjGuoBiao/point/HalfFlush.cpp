@@ -7,11 +7,11 @@ namespace mj {
 
 HalfFlush::HalfFlush() : GuoBiaoPointDataBase(HALF_FLUSH) {}
 
-bool HalfFlush::isMatch(const MjData& data) const {
+bool HalfFlush::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
   bool honor = false, suited = false, oneSuit = true;
   int type = 0;
-  R::forEachGroupCard(data, [&](auto& card) {
+  R::forEachGroupCard(facts, [&](auto& card) {
     if (card.isHonorCard()) {
       honor = true;
     } else if (card.isOrdinalCard()) {
@@ -21,7 +21,7 @@ bool HalfFlush::isMatch(const MjData& data) const {
     }
   });
   // A knitted straight holds all three suits.
-  return !data.getKnittedStraight() && honor && suited && oneSuit;
+  return !facts.hasKnittedStraight() && honor && suited && oneSuit;
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class HalfFlush : public GuoBiaoPointDataBase {
  public:
   HalfFlush();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,9 +7,9 @@ namespace mj {
 
 Jiang258::Jiang258() : GuoBiaoPointDataBase(kPointIdCount) {}
 
-bool Jiang258::isMatch(const MjData& data) const {
+bool Jiang258::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::pairIs(data, [](auto& c) {
+  return R::pairIs(facts, [](auto& c) {
     return c.isOrdinalCard() && (c.getNum() == 2 || c.getNum() == 5 || c.getNum() == 8);
   });
 }

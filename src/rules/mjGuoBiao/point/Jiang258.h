@@ -7,7 +7,7 @@ namespace mj {
 class Jiang258 : public GuoBiaoPointDataBase {
  public:
   Jiang258();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

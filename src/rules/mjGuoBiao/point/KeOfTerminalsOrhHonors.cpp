@@ -10,14 +10,14 @@ KeOfTerminalsOrhHonors::KeOfTerminalsOrhHonors() : GuoBiaoPointDataBase(KE_OF_TE
 namespace {
 // Every ke of terminals or winds counts: dragon kes have patterns of their own,
 // and no wind is the round's or the seat's.
-int countKes(const MjData& data) {
-  return GuoBiaoPointRules::countIf(data.getAllKeCardData(),
+int countKes(const GuoBiaoHandFacts& facts) {
+  return GuoBiaoPointRules::countIf(facts.kes(),
                                     [](auto& c) { return c.isTerminalCard() || c.isWindCard(); });
 }
 }  // namespace
 
-bool KeOfTerminalsOrhHonors::isMatch(const MjData& data) const { return countKes(data) > 0; }
+bool KeOfTerminalsOrhHonors::matches(const GuoBiaoHandFacts& facts) const { return countKes(facts) > 0; }
 
-int KeOfTerminalsOrhHonors::getMatchCount(const MjData& data, GuoBiaoSetAccount&) const { return countKes(data); }
+int KeOfTerminalsOrhHonors::getMatchCount(const GuoBiaoHandFacts& facts, GuoBiaoSetAccount&) const { return countKes(facts); }
 
 }  // namespace mj

@@ -11,14 +11,14 @@ namespace mj {
 
 KnittedStraight::KnittedStraight() : GuoBiaoPointDataBase(KNITTED_STRAIGHT) {}
 
-bool KnittedStraight::isMatch(const MjData& data) const {
-  if (data.getKnittedStraight()) return true;
-  if (!data.getIsQBK()) return false;
+bool KnittedStraight::matches(const GuoBiaoHandFacts& facts) const {
+  if (facts.hasKnittedStraight()) return true;
+  if (!facts.data().getIsQBK()) return false;
   // Honours and knitted tiles holding all nine knitted tiles; a claimed winning
   // tile is not among the tiles as held.
   std::vector<int> ids;
-  for (const auto& card : data.getHandCardDataArr()) ids.push_back(card->getId());
-  if (ids.size() == 13 && data.getWinCardData()) ids.push_back(data.getWinCardData()->getId());
+  for (const auto& card : facts.data().getHandCardDataArr()) ids.push_back(card->getId());
+  if (ids.size() == 13 && facts.data().getWinCardData()) ids.push_back(facts.data().getWinCardData()->getId());
   std::sort(ids.begin(), ids.end());
   return MjKnittedStraight::holdsOne(ids);
 }

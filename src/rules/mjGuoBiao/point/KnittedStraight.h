@@ -7,7 +7,7 @@ namespace mj {
 class KnittedStraight : public GuoBiaoPointDataBase {
  public:
   KnittedStraight();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 LastCard::LastCard() : GuoBiaoPointDataBase(LAST_CARD) {}
 
-bool LastCard::isMatch(const MjData& data) const {
-  return data.getIsWinLastCard();
+bool LastCard::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsWinLastCard();
 }
 
 }  // namespace mj

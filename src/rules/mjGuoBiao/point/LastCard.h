@@ -7,7 +7,7 @@ namespace mj {
 class LastCard : public GuoBiaoPointDataBase {
  public:
   LastCard();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

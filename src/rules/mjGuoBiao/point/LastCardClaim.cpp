@@ -7,8 +7,8 @@ namespace mj {
 
 LastCardClaim::LastCardClaim() : GuoBiaoPointDataBase(LAST_CARD_CLAIM) {}
 
-bool LastCardClaim::isMatch(const MjData& data) const {
-  return data.getIsWinLastCardClaim();
+bool LastCardClaim::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsWinLastCardClaim();
 }
 
 }  // namespace mj

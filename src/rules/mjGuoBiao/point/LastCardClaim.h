@@ -7,7 +7,7 @@ namespace mj {
 class LastCardClaim : public GuoBiaoPointDataBase {
  public:
   LastCardClaim();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 LesserHonorsAndKnittedCard::LesserHonorsAndKnittedCard() : GuoBiaoPointDataBase(LESSER_HONORS_AND_KNITTED_CARD) {}
 
-bool LesserHonorsAndKnittedCard::isMatch(const MjData& data) const {
-  return data.getIsQBK();
+bool LesserHonorsAndKnittedCard::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsQBK();
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class LesserHonorsAndKnittedCard : public GuoBiaoPointDataBase {
  public:
   LesserHonorsAndKnittedCard();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,11 +7,11 @@ namespace mj {
 
 LittleFourWinds::LittleFourWinds() : GuoBiaoPointDataBase(LITTLE_FOUR_WINDS) {}
 
-bool LittleFourWinds::isMatch(const MjData& data) const {
+bool LittleFourWinds::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& kes = data.getAllKeCardData();
+  const auto& kes = facts.kes();
   return kes.size() >= 3 && R::countIf(kes, [](auto& c) { return c.isWindCard(); }) == 3 &&
-         R::pairIs(data, [](auto& c) { return c.isWindCard(); });
+         R::pairIs(facts, [](auto& c) { return c.isWindCard(); });
 }
 
 }  // namespace mj

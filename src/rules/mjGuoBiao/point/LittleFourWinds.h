@@ -7,7 +7,7 @@ namespace mj {
 class LittleFourWinds : public GuoBiaoPointDataBase {
  public:
   LittleFourWinds();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

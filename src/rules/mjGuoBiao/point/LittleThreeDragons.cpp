@@ -7,11 +7,11 @@ namespace mj {
 
 LittleThreeDragons::LittleThreeDragons() : GuoBiaoPointDataBase(LITTLE_THREE_DRAGONS) {}
 
-bool LittleThreeDragons::isMatch(const MjData& data) const {
+bool LittleThreeDragons::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& kes = data.getAllKeCardData();
+  const auto& kes = facts.kes();
   return kes.size() >= 2 && R::countIf(kes, [](auto& c) { return c.isDragonCard(); }) == 2 &&
-         R::pairIs(data, [](auto& c) { return c.isDragonCard(); });
+         R::pairIs(facts, [](auto& c) { return c.isDragonCard(); });
 }
 
 }  // namespace mj

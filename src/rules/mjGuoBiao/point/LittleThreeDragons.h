@@ -7,7 +7,7 @@ namespace mj {
 class LittleThreeDragons : public GuoBiaoPointDataBase {
  public:
   LittleThreeDragons();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

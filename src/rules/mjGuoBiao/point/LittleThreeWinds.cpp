@@ -7,11 +7,11 @@ namespace mj {
 
 LittleThreeWinds::LittleThreeWinds() : GuoBiaoPointDataBase(LITTLE_THREE_WINDS) {}
 
-bool LittleThreeWinds::isMatch(const MjData& data) const {
+bool LittleThreeWinds::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& kes = data.getAllKeCardData();
+  const auto& kes = facts.kes();
   return kes.size() >= 2 && R::countIf(kes, [](auto& c) { return c.isWindCard(); }) == 2 &&
-         R::pairIs(data, [](auto& c) { return c.isWindCard(); });
+         R::pairIs(facts, [](auto& c) { return c.isWindCard(); });
 }
 
 }  // namespace mj

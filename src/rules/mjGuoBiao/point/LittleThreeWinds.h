@@ -7,7 +7,7 @@ namespace mj {
 class LittleThreeWinds : public GuoBiaoPointDataBase {
  public:
   LittleThreeWinds();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,9 +7,9 @@ namespace mj {
 
 LowerCards::LowerCards() : GuoBiaoPointDataBase(LOWER_CARDS) {}
 
-bool LowerCards::isMatch(const MjData& data) const {
+bool LowerCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::everyGroup(data, [](auto& g) { return g.isLower(); });
+  return R::everyGroup(facts, [](auto& g) { return g.isLower(); });
 }
 
 }  // namespace mj

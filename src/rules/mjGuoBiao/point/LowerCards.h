@@ -7,7 +7,7 @@ namespace mj {
 class LowerCards : public GuoBiaoPointDataBase {
  public:
   LowerCards();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

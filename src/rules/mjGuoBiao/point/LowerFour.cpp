@@ -7,9 +7,9 @@ namespace mj {
 
 LowerFour::LowerFour() : GuoBiaoPointDataBase(LOWER_FOUR) {}
 
-bool LowerFour::isMatch(const MjData& data) const {
+bool LowerFour::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::everyGroup(data, [](auto& g) { return g.isLowerFour(); });
+  return R::everyGroup(facts, [](auto& g) { return g.isLowerFour(); });
 }
 
 }  // namespace mj

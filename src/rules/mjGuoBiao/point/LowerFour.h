@@ -7,7 +7,7 @@ namespace mj {
 class LowerFour : public GuoBiaoPointDataBase {
  public:
   LowerFour();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

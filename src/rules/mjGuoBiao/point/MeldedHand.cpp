@@ -7,8 +7,8 @@ namespace mj {
 
 MeldedHand::MeldedHand() : GuoBiaoPointDataBase(MELDED_HAND) {}
 
-bool MeldedHand::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::openMeldCount(data) == 4 && !data.getIsSelfDraw();
+bool MeldedHand::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::openMeldCount(facts) == 4 && !facts.data().getIsSelfDraw();
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class MeldedHand : public GuoBiaoPointDataBase {
  public:
   MeldedHand();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

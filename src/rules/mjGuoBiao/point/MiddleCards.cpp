@@ -7,9 +7,9 @@ namespace mj {
 
 MiddleCards::MiddleCards() : GuoBiaoPointDataBase(MIDDLE_CARDS) {}
 
-bool MiddleCards::isMatch(const MjData& data) const {
+bool MiddleCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::everyGroup(data, [](auto& g) { return g.isMiddle(); });
+  return R::everyGroup(facts, [](auto& g) { return g.isMiddle(); });
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class MiddleCards : public GuoBiaoPointDataBase {
  public:
   MiddleCards();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

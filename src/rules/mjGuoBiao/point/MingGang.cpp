@@ -7,8 +7,8 @@ namespace mj {
 
 MingGang::MingGang() : GuoBiaoPointDataBase(MINGGANG) {}
 
-bool MingGang::isMatch(const MjData& data) const {
-  return data.getAllGangCardData().size() - data.getAllAnGangCardData().size() == 1;
+bool MingGang::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.gangs().size() - facts.anGangs().size() == 1;
 }
 
 }  // namespace mj

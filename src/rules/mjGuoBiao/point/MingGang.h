@@ -7,7 +7,7 @@ namespace mj {
 class MingGang : public GuoBiaoPointDataBase {
  public:
   MingGang();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

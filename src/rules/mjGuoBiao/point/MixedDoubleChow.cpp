@@ -13,11 +13,11 @@ namespace {
 constexpr auto kRule = [](auto& a, auto& b) { return a.getNum() == b.getNum() && a.getType() != b.getType(); };
 }  // namespace
 
-bool MixedDoubleChow::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::anyTwo(data.getAllShunziCardData(), kRule);
+bool MixedDoubleChow::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::anyTwo(facts.chows(), kRule);
 }
 
-int MixedDoubleChow::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+int MixedDoubleChow::getMatchCount(const GuoBiaoHandFacts&, GuoBiaoSetAccount& account) const {
   return account.takeChowPairs(kRule);
 }
 

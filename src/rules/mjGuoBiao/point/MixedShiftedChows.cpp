@@ -15,11 +15,11 @@ constexpr auto kRule = [](auto& a, auto& b, auto& c) {
 };
 }  // namespace
 
-bool MixedShiftedChows::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
+bool MixedShiftedChows::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::anyThree(facts.chows(), kRule);
 }
 
-int MixedShiftedChows::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+int MixedShiftedChows::getMatchCount(const GuoBiaoHandFacts&, GuoBiaoSetAccount& account) const {
   return account.takeChowTriple(kRule);
 }
 

@@ -7,9 +7,9 @@ namespace mj {
 
 MixedShiftedKes::MixedShiftedKes() : GuoBiaoPointDataBase(MIXED_SHIFTED_KES) {}
 
-bool MixedShiftedKes::isMatch(const MjData& data) const {
+bool MixedShiftedKes::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::anyThree(data.getAllKeCardData(), [](auto& a, auto& b, auto& c) {
+  return R::anyThree(facts.kes(), [](auto& a, auto& b, auto& c) {
     return a.isOrdinalCard() && b.isOrdinalCard() && c.isOrdinalCard() && R::threeSuits(a, b, c) &&
            b.getNum() == a.getNum() + 1 && c.getNum() == b.getNum() + 1;
   });

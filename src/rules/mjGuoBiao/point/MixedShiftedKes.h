@@ -7,7 +7,7 @@ namespace mj {
 class MixedShiftedKes : public GuoBiaoPointDataBase {
  public:
   MixedShiftedKes();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -15,11 +15,11 @@ constexpr auto kRule = [](auto& a, auto& b, auto& c) {
 };
 }  // namespace
 
-bool MixedStraight::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
+bool MixedStraight::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::anyThree(facts.chows(), kRule);
 }
 
-int MixedStraight::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+int MixedStraight::getMatchCount(const GuoBiaoHandFacts&, GuoBiaoSetAccount& account) const {
   return account.takeChowTriple(kRule);
 }
 

@@ -15,11 +15,11 @@ constexpr auto kRule = [](auto& a, auto& b, auto& c) {
 };
 }  // namespace
 
-bool MixedTripleChow::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
+bool MixedTripleChow::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::anyThree(facts.chows(), kRule);
 }
 
-int MixedTripleChow::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+int MixedTripleChow::getMatchCount(const GuoBiaoHandFacts&, GuoBiaoSetAccount& account) const {
   return account.takeChowTriple(kRule);
 }
 

@@ -7,10 +7,10 @@ namespace mj {
 
 NineGate::NineGate() : GuoBiaoPointDataBase(NINE_GATE) {}
 
-bool NineGate::isMatch(const MjData& data) const {
+bool NineGate::matches(const GuoBiaoHandFacts& facts) const {
   // The fourteen concealed tiles at the win, the winning tile included.
-  const CardDataArr& tiles = data.getHandCardDataArr();
-  const auto& win = data.getWinCardData();
+  const CardDataArr& tiles = facts.data().getHandCardDataArr();
+  const auto& win = facts.data().getWinCardData();
   const bool addWin = tiles.size() == 13 && win;
   if (tiles.size() + (addWin ? 1 : 0) < 14 || !win || !win->isOrdinalCard()) return false;
   int allowed[10] = {0, 3, 1, 1, 1, 1, 1, 1, 1, 3};

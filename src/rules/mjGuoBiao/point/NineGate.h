@@ -7,7 +7,7 @@ namespace mj {
 class NineGate : public GuoBiaoPointDataBase {
  public:
   NineGate();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

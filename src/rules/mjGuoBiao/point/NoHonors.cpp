@@ -7,9 +7,9 @@ namespace mj {
 
 NoHonors::NoHonors() : GuoBiaoPointDataBase(NO_HONORS) {}
 
-bool NoHonors::isMatch(const MjData& data) const {
+bool NoHonors::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::everyGroup(data, [](auto& g) { return !g.getCardData() || g.getCardData()->getType() != kZiType; });
+  return R::everyGroup(facts, [](auto& g) { return !g.hasCard() || g.card().getType() != kZiType; });
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class NoHonors : public GuoBiaoPointDataBase {
  public:
   NoHonors();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,14 +7,14 @@ namespace mj {
 
 OneVoidedSuit::OneVoidedSuit() : GuoBiaoPointDataBase(ONE_VOIDED_SUIT) {}
 
-bool OneVoidedSuit::isMatch(const MjData& data) const {
+bool OneVoidedSuit::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
   bool suits[4] = {};
-  R::forEachGroupCard(data, [&](auto& card) {
+  R::forEachGroupCard(facts, [&](auto& card) {
     if (card.isOrdinalCard()) suits[card.getType()] = true;
   });
   // A knitted straight holds all three suits.
-  return !data.getKnittedStraight() && suits[kWanType] + suits[kSuoType] + suits[kTongType] == 2;
+  return !facts.hasKnittedStraight() && suits[kWanType] + suits[kSuoType] + suits[kTongType] == 2;
 }
 
 }  // namespace mj

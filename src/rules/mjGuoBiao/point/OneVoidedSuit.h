@@ -7,7 +7,7 @@ namespace mj {
 class OneVoidedSuit : public GuoBiaoPointDataBase {
  public:
   OneVoidedSuit();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

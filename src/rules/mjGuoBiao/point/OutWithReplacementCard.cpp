@@ -7,8 +7,8 @@ namespace mj {
 
 OutWithReplacementCard::OutWithReplacementCard() : GuoBiaoPointDataBase(OUT_WITH_REPLACEMENT_CARD) {}
 
-bool OutWithReplacementCard::isMatch(const MjData& data) const {
-  return data.getIsGangWin();
+bool OutWithReplacementCard::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsGangWin();
 }
 
 }  // namespace mj

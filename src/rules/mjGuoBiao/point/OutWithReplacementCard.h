@@ -7,7 +7,7 @@ namespace mj {
 class OutWithReplacementCard : public GuoBiaoPointDataBase {
  public:
   OutWithReplacementCard();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 OutsideHand::OutsideHand() : GuoBiaoPointDataBase(OUTSIDE_HAND) {}
 
-bool OutsideHand::isMatch(const MjData& data) const {
-  return data.getIsOutsideHand();
+bool OutsideHand::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.isOutsideHand();
 }
 
 }  // namespace mj

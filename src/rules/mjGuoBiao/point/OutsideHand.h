@@ -7,7 +7,7 @@ namespace mj {
 class OutsideHand : public GuoBiaoPointDataBase {
  public:
   OutsideHand();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

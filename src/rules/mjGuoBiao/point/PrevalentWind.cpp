@@ -7,8 +7,8 @@ namespace mj {
 
 PrevalentWind::PrevalentWind() : GuoBiaoPointDataBase(PREVALENT_WIND) {}
 
-bool PrevalentWind::isMatch(const MjData& data) const {
-  (void)data;
+bool PrevalentWind::matches(const GuoBiaoHandFacts& facts) const {
+  (void)facts;
   return false;
 }
 

@@ -7,7 +7,7 @@ namespace mj {
 class PrevalentWind : public GuoBiaoPointDataBase {
  public:
   PrevalentWind();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

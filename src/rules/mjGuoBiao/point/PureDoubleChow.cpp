@@ -13,11 +13,11 @@ namespace {
 constexpr auto kRule = [](auto& a, auto& b) { return a.getId() == b.getId(); };
 }  // namespace
 
-bool PureDoubleChow::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::anyTwo(data.getAllShunziCardData(), kRule);
+bool PureDoubleChow::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::anyTwo(facts.chows(), kRule);
 }
 
-int PureDoubleChow::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+int PureDoubleChow::getMatchCount(const GuoBiaoHandFacts&, GuoBiaoSetAccount& account) const {
   return account.takeChowPairs(kRule);
 }
 

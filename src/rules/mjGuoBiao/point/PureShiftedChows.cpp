@@ -17,11 +17,11 @@ constexpr auto kRule = [](auto& a, auto& b, auto& c) {
 };
 }  // namespace
 
-bool PureShiftedChows::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
+bool PureShiftedChows::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::anyThree(facts.chows(), kRule);
 }
 
-int PureShiftedChows::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+int PureShiftedChows::getMatchCount(const GuoBiaoHandFacts&, GuoBiaoSetAccount& account) const {
   return account.takeChowTriple(kRule);
 }
 

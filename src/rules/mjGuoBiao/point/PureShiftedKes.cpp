@@ -7,9 +7,9 @@ namespace mj {
 
 PureShiftedKes::PureShiftedKes() : GuoBiaoPointDataBase(PURE_SHIFTED_KES) {}
 
-bool PureShiftedKes::isMatch(const MjData& data) const {
+bool PureShiftedKes::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::anyThree(data.getAllKeCardData(), [](auto& a, auto& b, auto& c) {
+  return R::anyThree(facts.kes(), [](auto& a, auto& b, auto& c) {
     return a.isOrdinalCard() && b.getType() == a.getType() && c.getType() == a.getType() &&
            b.getNum() == a.getNum() + 1 && c.getNum() == b.getNum() + 1;
   });

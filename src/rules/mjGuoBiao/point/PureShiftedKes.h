@@ -7,7 +7,7 @@ namespace mj {
 class PureShiftedKes : public GuoBiaoPointDataBase {
  public:
   PureShiftedKes();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

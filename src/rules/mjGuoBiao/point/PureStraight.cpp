@@ -16,11 +16,11 @@ constexpr auto kRule = [](auto& a, auto& b, auto& c) {
 };
 }  // namespace
 
-bool PureStraight::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
+bool PureStraight::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::anyThree(facts.chows(), kRule);
 }
 
-int PureStraight::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+int PureStraight::getMatchCount(const GuoBiaoHandFacts&, GuoBiaoSetAccount& account) const {
   return account.takeChowTriple(kRule);
 }
 

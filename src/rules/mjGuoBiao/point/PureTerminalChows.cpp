@@ -8,10 +8,10 @@ namespace mj {
 
 PureTerminalChows::PureTerminalChows() : GuoBiaoPointDataBase(PURE_TERMINAL_CHOWS) {}
 
-bool PureTerminalChows::isMatch(const MjData& data) const {
+bool PureTerminalChows::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& chows = data.getAllShunziCardData();
-  const auto& pair = data.getJiangCardData();
+  const auto& chows = facts.chows();
+  const auto& pair = facts.pair();
   if (chows.size() != 4 || !pair || !pair->isOrdinalCard() || pair->getNum() != 5) return false;
   int type = pair->getType();
   return R::countIf(chows, [&](auto& c) { return c.getType() == type && c.getNum() == 2; }) == 2 &&
@@ -19,8 +19,8 @@ bool PureTerminalChows::isMatch(const MjData& data) const {
 }
 
 // The pattern uses all four chows.
-int PureTerminalChows::getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const {
-  if (!isMatch(data)) return 0;
+int PureTerminalChows::getMatchCount(const GuoBiaoHandFacts& facts, GuoBiaoSetAccount& account) const {
+  if (!matches(facts)) return 0;
   account.takeAllChows();
   return 1;
 }

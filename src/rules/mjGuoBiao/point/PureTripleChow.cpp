@@ -13,11 +13,11 @@ namespace {
 constexpr auto kRule = [](auto& a, auto& b, auto& c) { return a.getId() == b.getId() && b.getId() == c.getId(); };
 }  // namespace
 
-bool PureTripleChow::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::anyThree(data.getAllShunziCardData(), kRule);
+bool PureTripleChow::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::anyThree(facts.chows(), kRule);
 }
 
-int PureTripleChow::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+int PureTripleChow::getMatchCount(const GuoBiaoHandFacts&, GuoBiaoSetAccount& account) const {
   return account.takeChowTriple(kRule);
 }
 

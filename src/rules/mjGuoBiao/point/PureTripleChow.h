@@ -7,8 +7,8 @@ namespace mj {
 class PureTripleChow : public GuoBiaoPointDataBase {
  public:
   PureTripleChow();
-  bool isMatch(const MjData& data) const override;
-  int getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
+  int getMatchCount(const GuoBiaoHandFacts& facts, GuoBiaoSetAccount& account) const override;
 };
 
 }  // namespace mj

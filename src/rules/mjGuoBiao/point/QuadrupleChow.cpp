@@ -8,15 +8,15 @@ namespace mj {
 
 QuadrupleChow::QuadrupleChow() : GuoBiaoPointDataBase(QUADRUPLE_CHOW) {}
 
-bool QuadrupleChow::isMatch(const MjData& data) const {
+bool QuadrupleChow::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& chows = data.getAllShunziCardData();
-  return chows.size() == 4 && R::countIf(chows, [&](auto& c) { return c.getId() == chows[0]->getId(); }) == 4;
+  const auto& chows = facts.chows();
+  return chows.size() == 4 && R::countIf(chows, [&](auto& c) { return c.getId() == chows[0].getId(); }) == 4;
 }
 
 // The pattern uses all four chows.
-int QuadrupleChow::getMatchCount(const MjData& data, GuoBiaoSetAccount& account) const {
-  if (!isMatch(data)) return 0;
+int QuadrupleChow::getMatchCount(const GuoBiaoHandFacts& facts, GuoBiaoSetAccount& account) const {
+  if (!matches(facts)) return 0;
   account.takeAllChows();
   return 1;
 }

@@ -7,8 +7,8 @@ namespace mj {
 
 RenHu::RenHu() : GuoBiaoPointDataBase(REN_HU) {}
 
-bool RenHu::isMatch(const MjData& data) const {
-  return data.getIsRenHu();
+bool RenHu::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsRenHu();
 }
 
 }  // namespace mj

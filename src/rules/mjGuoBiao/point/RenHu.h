@@ -7,7 +7,7 @@ namespace mj {
 class RenHu : public GuoBiaoPointDataBase {
  public:
   RenHu();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,9 +7,9 @@ namespace mj {
 
 ReversibleCards::ReversibleCards() : GuoBiaoPointDataBase(REVERSIBLE_CARDS) {}
 
-bool ReversibleCards::isMatch(const MjData& data) const {
+bool ReversibleCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::everyGroup(data, [](auto& g) { return g.isReversible(); });
+  return R::everyGroup(facts, [](auto& g) { return g.isReversible(); });
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class ReversibleCards : public GuoBiaoPointDataBase {
  public:
   ReversibleCards();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 RobbingGangs::RobbingGangs() : GuoBiaoPointDataBase(ROBBING_GANGS) {}
 
-bool RobbingGangs::isMatch(const MjData& data) const {
-  return data.getIsRobbingGangs();
+bool RobbingGangs::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsRobbingGangs();
 }
 
 }  // namespace mj

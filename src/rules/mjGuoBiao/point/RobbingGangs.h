@@ -7,7 +7,7 @@ namespace mj {
 class RobbingGangs : public GuoBiaoPointDataBase {
  public:
   RobbingGangs();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

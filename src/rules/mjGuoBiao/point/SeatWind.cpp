@@ -7,8 +7,8 @@ namespace mj {
 
 SeatWind::SeatWind() : GuoBiaoPointDataBase(SEAT_WIND) {}
 
-bool SeatWind::isMatch(const MjData& data) const {
-  (void)data;
+bool SeatWind::matches(const GuoBiaoHandFacts& facts) const {
+  (void)facts;
   return false;
 }
 

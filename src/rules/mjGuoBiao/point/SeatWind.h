@@ -7,7 +7,7 @@ namespace mj {
 class SeatWind : public GuoBiaoPointDataBase {
  public:
   SeatWind();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 SelfDraw::SelfDraw() : GuoBiaoPointDataBase(SELF_DRAW) {}
 
-bool SelfDraw::isMatch(const MjData& data) const {
-  return data.getIsSelfDraw();
+bool SelfDraw::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsSelfDraw();
 }
 
 }  // namespace mj

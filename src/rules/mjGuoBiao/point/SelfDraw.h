@@ -7,7 +7,7 @@ namespace mj {
 class SelfDraw : public GuoBiaoPointDataBase {
  public:
   SelfDraw();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 SelfDrawLastCard::SelfDrawLastCard() : GuoBiaoPointDataBase(SELF_DRAW_LAST_CARD) {}
 
-bool SelfDrawLastCard::isMatch(const MjData& data) const {
-  return data.getIsSelfDrawLastCard();
+bool SelfDrawLastCard::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsSelfDrawLastCard();
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class SelfDrawLastCard : public GuoBiaoPointDataBase {
  public:
   SelfDrawLastCard();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 SevenPairs::SevenPairs() : GuoBiaoPointDataBase(SEVEN_PAIRS) {}
 
-bool SevenPairs::isMatch(const MjData& data) const {
-  return data.getAllPairData().size() == 7;
+bool SevenPairs::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.groups().size() == 7;
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class SevenPairs : public GuoBiaoPointDataBase {
  public:
   SevenPairs();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,11 +7,10 @@ namespace mj {
 
 SevenShiftedPairs::SevenShiftedPairs() : GuoBiaoPointDataBase(SEVEN_SHIFTED_PAIRS) {}
 
-bool SevenShiftedPairs::isMatch(const MjData& data) const {
+bool SevenShiftedPairs::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  if (data.getAllPairData().size() != 7) return false;
-  const auto cards = R::groupCards(data);
-  return cards[0] && cards[0]->isOrdinalCard() && cards[0]->getNum() <= 3 && R::risesBy(cards, 1);
+  if (facts.groups().size() != 7) return false;
+  return R::groupCardsRiseByOne(facts, [](auto& c) { return c.isOrdinalCard() && c.getNum() <= 3; });
 }
 
 }  // namespace mj

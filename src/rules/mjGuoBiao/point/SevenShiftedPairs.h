@@ -7,7 +7,7 @@ namespace mj {
 class SevenShiftedPairs : public GuoBiaoPointDataBase {
  public:
   SevenShiftedPairs();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -17,11 +17,11 @@ constexpr auto kRule = [](auto& a, auto& b) {
 };
 }  // namespace
 
-bool ShortStraight::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::anyTwo(data.getAllShunziCardData(), kRule);
+bool ShortStraight::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::anyTwo(facts.chows(), kRule);
 }
 
-int ShortStraight::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+int ShortStraight::getMatchCount(const GuoBiaoHandFacts&, GuoBiaoSetAccount& account) const {
   return account.takeChowPairs(kRule);
 }
 

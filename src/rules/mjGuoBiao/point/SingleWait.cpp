@@ -7,6 +7,6 @@ namespace mj {
 
 SingleWait::SingleWait() : GuoBiaoPointDataBase(SINGLE_WAIT) {}
 
-bool SingleWait::isMatch(const MjData& data) const { return GuoBiaoPointRules::waitKind(data) == SINGLE_WAIT; }
+bool SingleWait::matches(const GuoBiaoHandFacts& facts) const { return GuoBiaoPointRules::waitKind(facts) == SINGLE_WAIT; }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class SingleWait : public GuoBiaoPointDataBase {
  public:
   SingleWait();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,11 +7,10 @@ namespace mj {
 
 SpecialSevenPairs::SpecialSevenPairs() : GuoBiaoPointDataBase(SPECIAL_SEVEN_PAIRS) {}
 
-bool SpecialSevenPairs::isMatch(const MjData& data) const {
+bool SpecialSevenPairs::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  if (data.getAllPairData().size() != 7) return false;
-  const auto cards = R::groupCards(data);
-  return cards[0] && cards[0]->isHonorCard() && cards[0]->getNum() == 1 && R::risesBy(cards, 1);
+  if (facts.groups().size() != 7) return false;
+  return R::groupCardsRiseByOne(facts, [](auto& c) { return c.isHonorCard() && c.getNum() == 1; });
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class SpecialSevenPairs : public GuoBiaoPointDataBase {
  public:
   SpecialSevenPairs();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 ThirteenOrphans::ThirteenOrphans() : GuoBiaoPointDataBase(THIRTEEN_ORPHANS) {}
 
-bool ThirteenOrphans::isMatch(const MjData& data) const {
-  return data.getIsThirteenOrphans();
+bool ThirteenOrphans::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsThirteenOrphans();
 }
 
 }  // namespace mj

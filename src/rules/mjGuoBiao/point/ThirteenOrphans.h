@@ -7,7 +7,7 @@ namespace mj {
 class ThirteenOrphans : public GuoBiaoPointDataBase {
  public:
   ThirteenOrphans();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

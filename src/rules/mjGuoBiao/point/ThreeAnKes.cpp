@@ -7,8 +7,8 @@ namespace mj {
 
 ThreeAnKes::ThreeAnKes() : GuoBiaoPointDataBase(THREE_ANKES) {}
 
-bool ThreeAnKes::isMatch(const MjData& data) const {
-  return data.getAllAnKeCardData().size() == 3;
+bool ThreeAnKes::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.anKes().size() == 3;
 }
 
 }  // namespace mj

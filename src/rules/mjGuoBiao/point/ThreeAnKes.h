@@ -7,7 +7,7 @@ namespace mj {
 class ThreeAnKes : public GuoBiaoPointDataBase {
  public:
   ThreeAnKes();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,9 +7,9 @@ namespace mj {
 
 ThreeDragonsSevenPairs::ThreeDragonsSevenPairs() : GuoBiaoPointDataBase(THREE_DRAGONS_SEVEN_PAIRS) {}
 
-bool ThreeDragonsSevenPairs::isMatch(const MjData& data) const {
+bool ThreeDragonsSevenPairs::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return data.getAllPairData().size() == 7 && R::holdsEveryId(data, {ZI_ZHONG, ZI_FA, ZI_BAI});
+  return facts.groups().size() == 7 && R::holdsEveryId(facts, {ZI_ZHONG, ZI_FA, ZI_BAI});
 }
 
 }  // namespace mj

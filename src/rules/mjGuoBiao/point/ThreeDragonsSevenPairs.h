@@ -7,7 +7,7 @@ namespace mj {
 class ThreeDragonsSevenPairs : public GuoBiaoPointDataBase {
  public:
   ThreeDragonsSevenPairs();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

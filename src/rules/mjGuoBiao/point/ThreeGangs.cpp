@@ -7,8 +7,8 @@ namespace mj {
 
 ThreeGangs::ThreeGangs() : GuoBiaoPointDataBase(THREE_GANGS) {}
 
-bool ThreeGangs::isMatch(const MjData& data) const {
-  return data.getAllGangCardData().size() == 3;
+bool ThreeGangs::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.gangs().size() == 3;
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class ThreeGangs : public GuoBiaoPointDataBase {
  public:
   ThreeGangs();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,9 +7,9 @@ namespace mj {
 
 ThreeWinds::ThreeWinds() : GuoBiaoPointDataBase(THREE_WINDS) {}
 
-bool ThreeWinds::isMatch(const MjData& data) const {
+bool ThreeWinds::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  const auto& kes = data.getAllKeCardData();
+  const auto& kes = facts.kes();
   return kes.size() >= 3 && R::countIf(kes, [](auto& c) { return c.isWindCard(); }) == 3;
 }
 

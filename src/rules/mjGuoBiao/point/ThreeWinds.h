@@ -7,7 +7,7 @@ namespace mj {
 class ThreeWinds : public GuoBiaoPointDataBase {
  public:
   ThreeWinds();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

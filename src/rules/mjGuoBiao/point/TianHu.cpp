@@ -7,8 +7,8 @@ namespace mj {
 
 TianHu::TianHu() : GuoBiaoPointDataBase(TIAN_HU) {}
 
-bool TianHu::isMatch(const MjData& data) const {
-  return data.getIsTianHu();
+bool TianHu::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsTianHu();
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class TianHu : public GuoBiaoPointDataBase {
  public:
   TianHu();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 TianTing::TianTing() : GuoBiaoPointDataBase(TIAN_TING) {}
 
-bool TianTing::isMatch(const MjData& data) const {
-  return data.getIsTianTing();
+bool TianTing::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.data().getIsTianTing();
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class TianTing : public GuoBiaoPointDataBase {
  public:
   TianTing();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

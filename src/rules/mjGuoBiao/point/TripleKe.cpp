@@ -7,10 +7,10 @@ namespace mj {
 
 TripleKe::TripleKe() : GuoBiaoPointDataBase(TRIPLE_KE) {}
 
-bool TripleKe::isMatch(const MjData& data) const {
+bool TripleKe::matches(const GuoBiaoHandFacts& facts) const {
   int perNumber[10] = {};
-  for (const auto& ke : data.getAllKeCardData()) {
-    if (ke->isOrdinalCard() && ++perNumber[ke->getNum()] == 3) return true;
+  for (const auto& ke : facts.kes()) {
+    if (ke.isOrdinalCard() && ++perNumber[ke.getNum()] == 3) return true;
   }
   return false;
 }

@@ -7,7 +7,7 @@ namespace mj {
 class TripleKe : public GuoBiaoPointDataBase {
  public:
   TripleKe();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 TwoAnGangs::TwoAnGangs() : GuoBiaoPointDataBase(TWO_ANGANGS) {}
 
-bool TwoAnGangs::isMatch(const MjData& data) const {
-  return data.getAllAnGangCardData().size() == 2;
+bool TwoAnGangs::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.anGangs().size() == 2;
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class TwoAnGangs : public GuoBiaoPointDataBase {
  public:
   TwoAnGangs();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 TwoAnKes::TwoAnKes() : GuoBiaoPointDataBase(TWO_ANKES) {}
 
-bool TwoAnKes::isMatch(const MjData& data) const {
-  return data.getAllAnKeCardData().size() == 2;
+bool TwoAnKes::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.anKes().size() == 2;
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class TwoAnKes : public GuoBiaoPointDataBase {
  public:
   TwoAnKes();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,9 +7,9 @@ namespace mj {
 
 TwoDragonKes::TwoDragonKes() : GuoBiaoPointDataBase(TWO_DRAGON_KES) {}
 
-bool TwoDragonKes::isMatch(const MjData& data) const {
+bool TwoDragonKes::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::countIf(data.getAllKeCardData(), [](auto& c) { return c.isDragonCard(); }) == 2;
+  return R::countIf(facts.kes(), [](auto& c) { return c.isDragonCard(); }) == 2;
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class TwoDragonKes : public GuoBiaoPointDataBase {
  public:
   TwoDragonKes();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -7,8 +7,8 @@ namespace mj {
 
 TwoMingGangs::TwoMingGangs() : GuoBiaoPointDataBase(TWO_MINGGANGS) {}
 
-bool TwoMingGangs::isMatch(const MjData& data) const {
-  return data.getAllGangCardData().size() - data.getAllAnGangCardData().size() == 2;
+bool TwoMingGangs::matches(const GuoBiaoHandFacts& facts) const {
+  return facts.gangs().size() - facts.anGangs().size() == 2;
 }
 
 }  // namespace mj

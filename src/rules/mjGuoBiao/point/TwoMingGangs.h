@@ -7,7 +7,7 @@ namespace mj {
 class TwoMingGangs : public GuoBiaoPointDataBase {
  public:
   TwoMingGangs();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

@@ -15,11 +15,11 @@ constexpr auto kRule = [](auto& a, auto& b) {
 };
 }  // namespace
 
-bool TwoTerminalChows::isMatch(const MjData& data) const {
-  return GuoBiaoPointRules::anyTwo(data.getAllShunziCardData(), kRule);
+bool TwoTerminalChows::matches(const GuoBiaoHandFacts& facts) const {
+  return GuoBiaoPointRules::anyTwo(facts.chows(), kRule);
 }
 
-int TwoTerminalChows::getMatchCount(const MjData&, GuoBiaoSetAccount& account) const {
+int TwoTerminalChows::getMatchCount(const GuoBiaoHandFacts&, GuoBiaoSetAccount& account) const {
   return account.takeChowPairs(kRule);
 }
 

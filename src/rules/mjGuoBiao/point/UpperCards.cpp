@@ -7,9 +7,9 @@ namespace mj {
 
 UpperCards::UpperCards() : GuoBiaoPointDataBase(UPPER_CARDS) {}
 
-bool UpperCards::isMatch(const MjData& data) const {
+bool UpperCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::everyGroup(data, [](auto& g) { return g.isUpper(); });
+  return R::everyGroup(facts, [](auto& g) { return g.isUpper(); });
 }
 
 }  // namespace mj

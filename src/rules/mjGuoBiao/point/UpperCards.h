@@ -7,7 +7,7 @@ namespace mj {
 class UpperCards : public GuoBiaoPointDataBase {
  public:
   UpperCards();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

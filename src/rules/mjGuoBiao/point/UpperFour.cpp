@@ -7,9 +7,9 @@ namespace mj {
 
 UpperFour::UpperFour() : GuoBiaoPointDataBase(UPPER_FOUR) {}
 
-bool UpperFour::isMatch(const MjData& data) const {
+bool UpperFour::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return R::everyGroup(data, [](auto& g) { return g.isUpperFour(); });
+  return R::everyGroup(facts, [](auto& g) { return g.isUpperFour(); });
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 class UpperFour : public GuoBiaoPointDataBase {
  public:
   UpperFour();
-  bool isMatch(const MjData& data) const override;
+  bool matches(const GuoBiaoHandFacts& facts) const override;
 };
 
 }  // namespace mj

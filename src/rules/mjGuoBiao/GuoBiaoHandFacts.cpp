@@ -1,0 +1,115 @@
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
+
+#include <algorithm>
+
+#include "rules/mahjongLogic/MjPairType.h"
+
+namespace mj {
+
+namespace {
+
+int winIdOf(const MjData& data) { return data.getWinCardData() ? data.getWinCardData()->getId() : 0; }
+
+bool isKe(int kind) {
+  return kind == MjPairType::kPeng || kind == MjPairType::kChowGang || kind == MjPairType::kMingGang ||
+         kind == MjPairType::kAnGang || kind == MjPairType::kAnKe;
+}
+
+bool isGang(int kind) {
+  return kind == MjPairType::kChowGang || kind == MjPairType::kMingGang || kind == MjPairType::kAnGang;
+}
+
+}  // namespace
+
+GuoBiaoHandFacts GuoBiaoHandFacts::fromRecord(const MjData& data) {
+  const int win = winIdOf(data);
+  GuoBiaoHandFacts facts(data, GuoBiaoGroupList(data.getHandPairDataArr(), win),
+                         GuoBiaoGroupList(data.getShangPairDataArr(), 0));
+  // A tester may give the knitted straight outside the groups.
+  if (data.getKnittedStraight()) facts.knitted_ = true;
+  return facts;
+}
+
+GuoBiaoHandFacts::GuoBiaoHandFacts(const MjData& data, const GuoBiaoGroupList& hand, const GuoBiaoGroupList& melds)
+    : data_(&data), hand_(hand), meldCount_(melds.size()) {
+  for (const GuoBiaoGroup& group : hand) groups_.push_back(group);
+  for (const GuoBiaoGroup& group : melds) {
+    groups_.push_back(group);
+    if (group.getAction() != MjPairType::kAnGang) ++openMelds_;
+  }
+  sortGroups();
+  collect();
+  readConcealedKes();
+  readCounts(melds);
+}
+
+// A stable insertion sort: pairs first, then by the number of the group's tile, then by kind.
+void GuoBiaoHandFacts::sortGroups() {
+  auto before = [](const GuoBiaoGroup& a, const GuoBiaoGroup& b) {
+    const bool aPair = a.getAction() == MjPairType::kJiang;
+    const bool bPair = b.getAction() == MjPairType::kJiang;
+    if (aPair != bPair) return aPair;
+    if (a.sortNum() != b.sortNum()) return a.sortNum() < b.sortNum();
+    return a.getAction() < b.getAction();
+  };
+  for (std::size_t i = 1; i < groups_.size(); ++i) {
+    const GuoBiaoGroup moving = groups_[i];
+    std::size_t j = i;
+    for (; j > 0 && before(moving, groups_[j - 1]); --j) groups_[j] = groups_[j - 1];
+    groups_[j] = moving;
+  }
+}
+
+void GuoBiaoHandFacts::collect() {
+  outside_ = !groups_.empty();
+  bool pairSeen = false;
+  for (const GuoBiaoGroup& group : groups_) {
+    const int kind = group.getAction();
+    if (!group.containTerminal() && !group.containHonor()) outside_ = false;
+    if (kind == MjPairType::kKnittedStraight) knitted_ = true;
+    if (kind == MjPairType::kJiang && !pairSeen && groups_.size() != 7) {
+      pairSeen = true;
+      pair_ = group.card();
+      hasPair_ = group.hasCard();
+    }
+    if (isKe(kind)) kes_.push_back(group.card());
+    if (isGang(kind)) gangs_.push_back(group.card());
+    if (kind == MjPairType::kAnGang) anGangs_.push_back(group.card());
+    if (kind == MjPairType::kAnGang || kind == MjPairType::kAnKe) anKes_.push_back(group.card());
+    if (kind == MjPairType::kChow || kind == MjPairType::kShunzi) chows_.push_back(group.card());
+  }
+}
+
+// A triplet that the claimed winning tile completed is exposed, unless this reading can put that
+// tile in a run or the pair of the hand instead.
+void GuoBiaoHandFacts::readConcealedKes() {
+  const int win = winIdOf(*data_);
+  if (data_->getIsSelfDraw() || win == 0) return;
+  bool elsewhere = false;
+  bool completed = false;
+  for (const GuoBiaoGroup& group : hand_) {
+    const bool triplet = group.getAction() == MjPairType::kAnKe;
+    if (!triplet && group.holdsWin()) elsewhere = true;
+    if (triplet && group.card().getId() == win) completed = true;
+  }
+  if (!completed || elsewhere) return;
+  Tiles kept;
+  bool dropped = false;
+  for (const GuoBiaoTile& ke : anKes_) {
+    if (!dropped && ke.getId() == win) {
+      dropped = true;
+      continue;
+    }
+    kept.push_back(ke);
+  }
+  anKes_ = kept;
+}
+
+void GuoBiaoHandFacts::readCounts(const GuoBiaoGroupList& melds) {
+  for (std::size_t id = 1; id < hand_.tileCounts().size(); ++id) {
+    if (hand_.tileCounts()[id] + melds.tileCounts()[id] >= 4) ++fourCount_;
+    if (hand_.countsOutsideKongs()[id] + melds.countsOutsideKongs()[id] >= 4) fourOutsideKongs_ = true;
+  }
+}
+
+}  // namespace mj

@@ -1,0 +1,87 @@
+#include "rules/mjGuoBiao/reference/GuoBiaoMjCalculate.h"
+
+#include <algorithm>
+
+#include "rules/mahjongLogic/MjData.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/reference/GuoBiaoPointClassConfig.h"
+#include "rules/mjGuoBiao/reference/GuoBiaoPointDataBase.h"
+#include "rules/mjGuoBiao/reference/GuoBiaoSetAccount.h"
+
+namespace mj::reference {
+
+std::shared_ptr<PointDataBase> GuoBiaoMjCalculate::getPointDataWithName(const std::string& className) const {
+  if (className.empty()) return nullptr;
+  auto factory = GuoBiaoPointClassConfig::getFactory(className);
+  return factory ? factory() : nullptr;
+}
+
+// The class named for the id in the class table, through the factory kept per id.
+std::shared_ptr<PointDataBase> GuoBiaoMjCalculate::getPointDataWithId(int id) const {
+  auto factory = GuoBiaoPointClassConfig::getFactoryWithId(id);
+  return factory ? factory() : nullptr;
+}
+
+// Every national-standard pattern class derives from the national-standard base.
+std::shared_ptr<GuoBiaoPointDataBase> GuoBiaoMjCalculate::makePattern(int id) const {
+  return std::static_pointer_cast<GuoBiaoPointDataBase>(getPointDataWithId(id));
+}
+
+// One pattern object per id serves every scoring: a pattern holds nothing but its row and never
+// changes, so the result lists share them. Each keeps its exclusions as a set of ids.
+const GuoBiaoMjCalculate::Table& GuoBiaoMjCalculate::getTable() const {
+  static const Table table = [this] {
+    Table made;
+    for (int id = 1; id <= kPointIdCount; ++id) {
+      auto pattern = makePattern(id);
+      if (!pattern) continue;
+      IdSet mutex;
+      for (int excluded : pattern->getMutex()) {
+        if (excluded >= 0 && excluded <= kPointIdCount) mutex.set(static_cast<std::size_t>(excluded));
+      }
+      if (id == CHICKEN_HAND) {
+        made.chicken = pattern;
+      } else if (id == CARD_HOG) {
+        made.hog = pattern;
+      } else {
+        made.candidates.push_back({pattern, mutex});
+      }
+    }
+    return made;
+  }();
+  return table;
+}
+
+std::optional<PointDataList> GuoBiaoMjCalculate::calulate(const MjData* data) const {
+  if (!data) return std::nullopt;
+  const Table& table = getTable();
+  PointDataList result;
+  result.reserve(12);
+  GuoBiaoSetAccount account(*data);
+  // Patterns are tested in id order; a match strikes its exclusions from those still to come.
+  IdSet excluded;
+  for (const Candidate& candidate : table.candidates) {
+    if (excluded.test(static_cast<std::size_t>(candidate.pattern->getId()))) continue;
+    int count = candidate.pattern->getMatchCount(*data, account);
+    if (count <= 0) continue;
+    excluded |= candidate.mutex;
+    for (int i = 0; i < count; ++i) result.push_back(candidate.pattern);
+  }
+  // Card hogs come after the other patterns, one per tile held four times outside a kong, unless
+  // a matched pattern excludes them.
+  if (table.hog && !excluded.test(CARD_HOG)) {
+    int hogs = data->getFourCount() - static_cast<int>(data->getAllGangCardData().size());
+    for (int i = 0; i < hogs; ++i) result.push_back(table.hog);
+  }
+  if (result.empty() && table.chicken) result.push_back(table.chicken);
+  return result;
+}
+
+int GuoBiaoMjCalculate::calulateAllPoint(const PointDataList* list) const {
+  int total = 0;
+  if (!list) return total;
+  for (const auto& point : *list) total += point->getPoint();
+  return total;
+}
+
+}  // namespace mj::reference

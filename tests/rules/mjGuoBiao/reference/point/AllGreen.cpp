@@ -1,0 +1,16 @@
+#include "rules/mjGuoBiao/reference/point/AllGreen.h"
+
+#include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/reference/GuoBiaoPointRules.h"
+
+namespace mj::reference {
+
+AllGreen::AllGreen() : GuoBiaoPointDataBase(ALL_GREEN) {}
+
+bool AllGreen::isMatch(const MjData& data) const {
+  using R = GuoBiaoPointRules;
+  return (data.getAllPairData().size() == 5 || R::sevenPairsOf(data, [](auto&) { return true; })) &&
+         R::everyGroup(data, [](auto& g) { return g.isGreen(); });
+}
+
+}  // namespace mj::reference
