@@ -3,8 +3,8 @@
 // name (hand and adornment pictures, the nine card-back skins, the tile faces and the two marks),
 // the centre compass's digits, banker plates and turn glows and the winning-tiles panel's art,
 // the claim buttons' atlas with the meld panel's and auto-play bar's pictures, and the action-word
-// layouts with their outlined words, the result banners' atlases, and the settlement screen's art and
-// number images.
+// layouts with their outlined words, the result banners' atlases, the settlement screen's art and
+// number images, and the tutorial hand with its ring.
 // The output is committed; run it again after changing a rule below:
 //   cmake --build --preset default --target mjtableres && build/default/mjtableres <source dir>
 //
@@ -1148,6 +1148,13 @@ void writeChickenTileArt() {
     fillEllipse(glow, 85, 85, r, r, Px{255, 236, 120, static_cast<unsigned char>(20 + ring * 14)});
   }
   frames.emplace_back("anims_chicken_zj_grow1.png", glow);
+  // The chicken dialog's side seats show their tiles lying, wider than high.
+  Image sideGlow(150, 124);
+  for (int ring = 0; ring < 8; ++ring) {
+    const double rx = 75 - ring * 5.5, ry = 62 - ring * 4.5;
+    fillEllipse(sideGlow, 75, 62, rx, ry, Px{255, 236, 120, static_cast<unsigned char>(20 + ring * 14)});
+  }
+  frames.emplace_back("anims_chicken_zj_grow2.png", sideGlow);
   Image frame(36, 46);
   fillRound(frame, 0, 0, 36, 46, 6, Px{46, 120, 84, 255});
   fillRound(frame, 2, 1, 32, 40, 5, Px{250, 246, 232, 255});
@@ -1157,15 +1164,66 @@ void writeChickenTileArt() {
   writeAtlas(gRes / "anims/anims_chicken_zj.plist", frames);
 }
 
+// ---------------------------------------------------------------- tutorial hand
+
+// A hand pointing down with its index finger, the tip near the lower left corner: the tutorial
+// hand stands above and right of what it points at. `pressed` bends the finger and lowers the fist.
+Image pointingHand(bool pressed) {
+  constexpr int w = 60, h = 78;
+  const Px skin{255, 222, 186, 255}, line{150, 92, 52, 255}, cuff{90, 160, 230, 255};
+  const int drop = pressed ? 4 : 0, tip = pressed ? 67 : 75;
+  Image img(w, h);
+  auto shapes = [&](int grow, Px finger, Px fist, Px sleeve) {
+    fillRound(img, 9 - grow, 30 + drop - grow, 16 + 2 * grow, tip - 30 - drop + 2 * grow, 7 + grow, finger);
+    fillRound(img, 12 - grow, 12 + drop - grow, 40 + 2 * grow, 34 + 2 * grow, 12 + grow, fist);
+    fillEllipse(img, 50, 34 + drop, 8 + grow, 10 + grow, fist);  // the thumb
+    fillRound(img, 20 - grow, drop, 34 + 2 * grow, 12 + grow, 4, sleeve);
+  };
+  shapes(2, line, line, line);
+  shapes(0, skin, skin, cuff);
+  for (int k = 0; k < 3; ++k) img.fillRect(27 + k * 8, 36 + drop, 1, 9, line);  // the folded fingers
+  return img;
+}
+
+// The glowing ring that pulses round the button the hand points at, drawn additively: eight frames
+// of a ring that widens and fades.
+std::vector<std::pair<std::string, Image>> tutorialRingFrames() {
+  std::vector<std::pair<std::string, Image>> frames;
+  constexpr int side = 140;
+  for (int k = 0; k < 8; ++k) {
+    const double radius = 50 + k * 2.5, strength = 230.0 * (1 - k / 9.0);
+    Image img(side, side);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        const double d = std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0);
+        const double a = strength * std::max(0.0, 1 - std::abs(d - radius) / 7);
+        if (a > 0) img.setPixel(x, y, Px{255, 232, 130, static_cast<unsigned char>(a)});
+      }
+    char name[32];
+    std::snprintf(name, sizeof name, "table_btn_a_grow_%02d.png", k + 1);
+    frames.emplace_back(name, img);
+  }
+  return frames;
+}
+
+void writeTutorialHandArt() {
+  fs::create_directories(gRes / "image/guide");
+  pointingHand(false).savePng((gRes / "image/guide/guide_zy_h_01.png").string());
+  pointingHand(true).savePng((gRes / "image/guide/guide_zy_h_02.png").string());
+  writeAtlas(gRes / "anims/table_btn_a_grow.plist", tutorialRingFrames());
+}
+
 // ---------------------------------------------------------------- lobby settings and text dialogs
 
-// The settings pages' panel, the feedback box's frame, the About page's logo and the settings
-// window's title word.
+// The settings and rule pages' panel, the feedback box's frame, the About page's logo and the
+// settings window's title word.
 void writeSystemDialogArt() {
   fs::create_directories(gRes / "image/alert");
-  Image panel(120, 120);
-  fillRound(panel, 0, 0, 120, 120, 16, Px{214, 170, 110, 255});
-  fillRound(panel, 3, 3, 114, 114, 14, Px{250, 236, 204, 255});
+  // The rule pages stretch the panel by its row 236 and column 29, so it is that tall and wide with
+  // room for the lower and right corners beyond them; the settings pages stretch its middle thirds.
+  Image panel(60, 256);
+  fillRound(panel, 0, 0, 60, 256, 16, Px{214, 170, 110, 255});
+  fillRound(panel, 3, 3, 54, 250, 14, Px{250, 236, 204, 255});
   panel.savePng((gRes / "image/alert/alert_frame_04.png").string());
   Image box(80, 80);
   fillRound(box, 0, 0, 80, 80, 10, Px{180, 130, 80, 255});
@@ -1213,5 +1271,6 @@ int main(int argc, char** argv) {
   writeVariantSettleWords();
   writeChickenTileArt();
   writeSystemDialogArt();
+  writeTutorialHandArt();
   return 0;
 }

@@ -40,10 +40,10 @@ SubAlertFrameNode::SubAlertFrameNode(const pf::Table& params) : DialogFrameBase(
   inner_->addChild(corner, 1);
   const std::string titleUrl = p.value("titleUrl", std::string());
   if (!titleUrl.empty()) {
-    auto title = pf::Sprite::create(titleUrl);
-    title->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-    title->setPosition(size.width / 2, size.height);
-    inner_->addChild(title, 2);
+    title_ = pf::Sprite::create(titleUrl);
+    title_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+    title_->setPosition(size.width / 2, size.height);
+    inner_->addChild(title_, 2);
   }
   if (p.value("showFrameBg", false)) {
     frameBg_ = stretched("image/alert/alert_frame_01.png", pf::Rect(12, 12, 1, 1), kPanelSize);

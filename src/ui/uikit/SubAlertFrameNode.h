@@ -6,6 +6,7 @@
 #include "ui/uikit/RichLabel.h"
 #include "ui/uikit/VKButton.h"
 #include "platform/render/Scale9Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace mj {
 
@@ -27,10 +28,13 @@ class SubAlertFrameNode : public DialogFrameBase {
   const pf::NodePtr& getInnerNode() const { return inner_; }
   const pf::Scale9SpritePtr& getFrameBg() const { return frameBg_; }
   const VKButtonPtr& getCloseBtn() const { return closeBtn_; }
+  // The title picture, centred on the top edge; none without a titleUrl.
+  const pf::SpritePtr& getTitle() const { return title_; }
   void onEnter() override;
 
  private:
   pf::NodePtr inner_;
+  pf::SpritePtr title_;
   pf::Scale9SpritePtr frameBg_;
   VKButtonPtr closeBtn_;
 };

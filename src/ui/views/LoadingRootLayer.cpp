@@ -2,24 +2,10 @@
 
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/AppMiddleManager.h"
-#include "services/utils/DebugSwitches.h"
-#include "platform/engine/Director.h"
 
 namespace mj {
 
-LoadingRootLayer::LoadingRootLayer(const pf::Table& params) : LayerBase(params) {
-  if constexpr (!kIsRelease) addVersionLine();
-}
-
-void LoadingRootLayer::addVersionLine() {
-  std::string line = kVersionFormat;
-  line.replace(line.find("%s"), 2, gAppMiddleMgr().getVersion());
-  versionLabel_ = pf::Text::create(line, "", 24);
-  versionLabel_->setTextColor(pf::Color4B(162, 159, 159, 255));
-  const pf::Size screen = pf::Director::getInstance().getWinSize();
-  versionLabel_->setPosition(screen.width / 2, screen.height - 20);
-  addChild(versionLabel_, 1);
-}
+LoadingRootLayer::LoadingRootLayer(const pf::Table& params) : LayerBase(params) {}
 
 LoadingLayerPtr LoadingRootLayer::showLoading(const LoadingParams& params) {
   if (loadingLayer_) {

@@ -15,10 +15,10 @@ inline bool kRestoreLoading = false;
 
 // Owns the one loading indicator of a screen, above the dialogs and the guide and below the
 // toasts. Showing again while one is up only updates it (a record without a time-out keeps the
-// earlier time-out and its callback). Developer builds also show the version line at the top.
+// earlier time-out and its callback). The developer builds' version line lies in the developer
+// layer, under the dialogs (TestRootLayer).
 class LoadingRootLayer : public LayerBase, public AlertCloseListener {
  public:
-  static constexpr const char* kVersionFormat = "版本：%s";
   static constexpr const char* kLoginAgainTimeOut = "重新连接超时";
 
   // The controller comes with setController (a parameter table carries no objects).
@@ -27,7 +27,6 @@ class LoadingRootLayer : public LayerBase, public AlertCloseListener {
   ViewTargetPtr getController() const { return controller_.get(); }
   void setController(const ViewTargetPtr& controller) { controller_ = TargetRef(controller); }
   const LoadingLayerPtr& getLoadingLayer() const { return loadingLayer_; }
-  const pf::TextPtr& getVersionLabel() const { return versionLabel_; }
 
   LoadingLayerPtr showLoading(const LoadingParams& params);
   // Always clears kRestoreLoading; the indicator shrinks away in 0.1 s when animated, else at once.
@@ -45,13 +44,11 @@ class LoadingRootLayer : public LayerBase, public AlertCloseListener {
   void showNetworkLoading(const std::string& text, float delayShowTime);
 
  private:
-  void addVersionLine();
   std::shared_ptr<AlertRootLayer> alertRootLayer() const;
   std::function<void(LoadingLayer&)> hideLoadingCallback();
 
   TargetRef controller_;
   LoadingLayerPtr loadingLayer_;
-  pf::TextPtr versionLabel_;
 };
 
 }  // namespace mj

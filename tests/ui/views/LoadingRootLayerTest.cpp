@@ -174,17 +174,6 @@ TEST_F(LoadingRootLayerTest, AnAnimatedHideShrinksTheIndicatorAwayIn0Point1Secon
   EXPECT_EQ(indicators(), 0);
 }
 
-TEST_F(LoadingRootLayerTest, ADeveloperBuildShowsTheVersionLineAtTheTop) {
-  if constexpr (mj::kIsRelease) {
-    EXPECT_EQ(root->getVersionLabel(), nullptr);
-  } else {
-    ASSERT_NE(root->getVersionLabel(), nullptr);
-    EXPECT_EQ(root->getVersionLabel()->getString(), "版本：" + mj::gAppMiddleMgr().getVersion());
-    EXPECT_EQ(root->getVersionLabel()->getPosition(), pf::Vec2(569, 620));
-    EXPECT_EQ(root->getVersionLabel()->getLocalZOrder(), 1);
-  }
-}
-
 TEST_F(LoadingRootLayerTest, TheLoginIndicatorShowsAfterAFifthOfASecondAndEndsInTheNetworkErrorAfter15) {
   auto host = std::make_shared<Host>();
   root->setController(host);

@@ -11,9 +11,9 @@ RoomMenuNode::RoomMenuNode(const std::string& titleImage) {
   setContentSize(pf::Size(visible.width, kBarHeight));
   setPosition(0, visible.height - kBarHeight);
   if (!titleImage.empty()) {
-    auto title = pf::Sprite::create(titleImage);
-    title->setPosition(visible.width / 2, kBarHeight / 2);
-    addChild(title);
+    title_ = pf::Sprite::create(titleImage);
+    title_->setPosition(visible.width / 2, kBarHeight / 2);
+    addChild(title_);
   }
   backButton_ = ButtonHelper::createScaleButton(pf::Sprite::create("#room_btn_back.png"), kPressScale);
   backButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/Sprite.h"
 #include "ui/uikit/NodeBase.h"
 #include "ui/uikit/VKButton.h"
 
@@ -21,9 +22,12 @@ class RoomMenuNode : public NodeBase {
   explicit RoomMenuNode(const std::string& titleImage);
 
   const VKButtonPtr& getBackButton() const { return backButton_; }
+  // The title picture; none without a title image.
+  const pf::SpritePtr& getTitle() const { return title_; }
 
  private:
   VKButtonPtr backButton_;
+  pf::SpritePtr title_;
 };
 
 }  // namespace mj

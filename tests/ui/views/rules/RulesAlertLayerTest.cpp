@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "rules/mahjongLogic/MjPointConfig.h"
 #include "ui/views/rules/RulesFixture.h"
+#include "platform/render/Label.h"
 #include "support/Screenshot.h"
 
 namespace mj {
@@ -34,6 +36,12 @@ class RulesAlertLayerTest : public testsupport::RulesFixture {
       if (page && page->isVisible()) return position;
     }
     return 0;
+  }
+  // The node's box in screen coordinates.
+  static pf::Rect worldBox(const pf::Node& node) {
+    const pf::Vec2 lower = node.convertToWorldSpace(pf::Vec2(0, 0));
+    const pf::Vec2 upper = node.convertToWorldSpace(pf::Vec2(node.getContentSize().width, node.getContentSize().height));
+    return pf::Rect(lower.x, lower.y, upper.x - lower.x, upper.y - lower.y);
   }
   static std::string source(const std::string& name) {
     std::ifstream in(std::string(MJ_SOURCE_DIR) + "/res/txt/" + name, std::ios::binary);
@@ -136,6 +144,43 @@ TEST_F(RulesAlertLayerTest, EveryGameTypeHasItsThreeTextSections) {
     EXPECT_NE(four.find(entry), std::string::npos) << entry;
     EXPECT_EQ(two.find(entry) != std::string::npos, row.isTwo) << entry;
   }
+}
+
+// The lines of a text page stand on the page's panel: the panel is painted over the content
+// layer's whole box, and no line reaches past its sides.
+TEST_F(RulesAlertLayerTest, TheTextPageStandsOnItsPanel) {
+  auto dialog = open(pf::Table{{"markTabId", 6}, {"subId", 2}});
+  frames(10);
+  const pf::Image shot = testsupport::screenshot("rules_dialog_text_panel");
+  const RulesContentLayer& content = *dialog->getContentLayer();
+  const pf::Rect panel = worldBox(content);
+  auto at = [&shot](float x, float y) { return shot.pixel(static_cast<int>(x), shot.height() - 1 - static_cast<int>(y)); };
+  constexpr float kInset = 14;  // inside the rounded corners and the border, clear of the text and the tabs
+  const auto fill = at(panel.getMinX() + kInset, panel.getMaxY() - kInset);
+  EXPECT_EQ(at(panel.getMaxX() - kInset, panel.getMaxY() - kInset), fill);
+  EXPECT_EQ(at(panel.getMinX() + kInset, panel.getMinY() + kInset), fill) << "the panel reaches the bottom";
+  EXPECT_EQ(at(panel.getMaxX() - kInset, panel.getMinY() + kInset), fill) << "the panel reaches the bottom";
+  EXPECT_EQ(at(panel.getMidX(), panel.getMinY() + kInset), fill) << "the panel reaches the bottom";
+
+  const auto page = content.getCachedPage(6, 2);
+  ASSERT_TRUE(page && page->isVisible());
+  const pf::Rect view = worldBox(*page);
+  EXPECT_GE(view.getMinY(), panel.getMinY());
+  EXPECT_LE(view.getMaxY(), panel.getMaxY());
+  int lines = 0;
+  std::function<void(const pf::Node&)> walk = [&](const pf::Node& node) {
+    for (const auto& child : node.getChildren()) {
+      if (auto label = std::dynamic_pointer_cast<pf::Label>(child)) {
+        ++lines;
+        const pf::Rect line = worldBox(*label);
+        EXPECT_GE(line.getMinX(), panel.getMinX()) << label->getString();
+        EXPECT_LE(line.getMaxX(), panel.getMaxX()) << label->getString();
+      }
+      walk(*child);
+    }
+  };
+  walk(*page);
+  EXPECT_GT(lines, 5);
 }
 
 TEST_F(RulesAlertLayerTest, Screenshots) {

@@ -6,6 +6,7 @@
 #include "services/configs/ColorConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/NodeHelpers.h"
+#include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/render/Sprite.h"
@@ -57,6 +58,7 @@ ZhuoJiAlertLayer::ZhuoJiAlertLayer(const pf::Table& params) : AlertLayerBase(par
   // Refused from the start: a back key in the empty first seconds would end the catch before
   // the end screens it leads to.
   setEnableBackKeyToClose(false);
+  KitAtlas::addPlist(kAtlas);
   initLayout(params);
 }
 

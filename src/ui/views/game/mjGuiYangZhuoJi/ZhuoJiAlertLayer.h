@@ -30,6 +30,8 @@ class ZhuoJiAlertLayer : public AlertLayerBase {
   static constexpr int kCardsZ = 2;
   static constexpr float kFlippedScale = 0.6f;
   static constexpr const char* kAnimFile = "res/ccs/app/anims/node_chicken_zj.csb";
+  // The glows of the animation and of the seats' tiles; the settlement screen that follows loads it too.
+  static constexpr const char* kAtlas = "anims/anims_chicken_zj.plist";
   static constexpr const char* kFaceFrame = "#majiang_1_%d%s.png";
 
   // One side's layout: first tile by count (index 1-4), step, back and face frames, glow.

@@ -21,6 +21,7 @@ constexpr int kHandDepth = 999;
 constexpr int kFlagDepth = 100;
 constexpr int kEffectDepth = 100;
 constexpr float kFlagBob = 6;
+constexpr float kFlagOutline = 2;  // the drawn arrow's outline reaches this far below its tip
 constexpr float kFlagStep = 0.3f;
 constexpr float kHuPaiAnimDelay = 0.3f;
 
@@ -176,7 +177,10 @@ void OutCardsNodeBase::showOutFlag(const CardDataPtr& tile) {
   const pf::Vec2 p = view->getPosition(), a = view->getAnchorPoint();
   const pf::Size size = view->getContentSize();
   const float s = view->getScaleX();
-  outFlag_->setPosition(p.x + (0.5f - a.x) * size.width * s, p.y + (0.7f - a.y) * size.height * s + kFlagBob);
+  // The flag bobs kFlagBob either way: resting that much (and the arrow's outline) above the tile's
+  // top edge, it never dips onto the face, whose number stands at the top.
+  outFlag_->setPosition(p.x + (0.5f - a.x) * size.width * s,
+                        p.y + (1 - a.y) * size.height * s + kFlagBob + kFlagOutline);
   outFlag_->setVisible(true);
 }
 

@@ -89,12 +89,14 @@ void SettleLayer::addBottomBar() {
   auto* params = gParamsManager();
   if (params && params->getBoolValueWithVersionCode(kConfigShareOpenWX)) {
     shareButton_ = ButtonHelper::createButtonWithType(kNewGreenButton, "炫耀一下");
+    shareButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));  // a kit button is placed by its corner otherwise
     shareButton_->setPosition(size.width / 2 - kButtonOffset, 0);
     shareButton_->onButtonClicked([this](VKButton&, bool) { shareOnClicked(); });
     bottomNode_->addChild(shareButton_);
     continueX = size.width / 2 + kButtonOffset;
   }
   continueButton_ = ButtonHelper::createButtonWithType(kNewYellowButton, "继续游戏");
+  continueButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   continueButton_->setPosition(continueX, 0);
   continueButton_->onButtonClicked([this](VKButton&, bool) { continueOnClicked(); });
   bottomNode_->addChild(continueButton_);

@@ -4,6 +4,7 @@
 
 #include "services/configs/DisplayConfig.h"
 #include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/utils/NodeHelpers.h"
 #include "rules/mahjongLogic/MjAction.h"
@@ -14,6 +15,7 @@
 #include "services/utils/VKData.h"
 #include "ui/views/public/HandEffect.h"
 #include "ui/views/game/SeatVariantViewRegistry.h"
+#include "ui/views/game/table/SeatManagerPlayerLayer.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/render/Sprite.h"
@@ -110,6 +112,11 @@ void SeatActionMenuNode::clearButtons() {
   doubleHand_.reset();
 }
 
+float SeatActionMenuNode::getShownX(float width) {
+  const float headLeft = SeatManagerPlayerLayer::getHeadNodeRect(kRightIndex).x;
+  return headLeft - kHeadGap - width - static_cast<float>(displayTable.right);
+}
+
 void SeatActionMenuNode::show(const std::vector<int>& actions) {
   if (!rootNode_) return;
   clearButtons();
@@ -133,7 +140,7 @@ void SeatActionMenuNode::show(const std::vector<int>& actions) {
   rootNode_->setContentSize(pf::Size(width, height));
   rootNode_->stopAllActions();
   rootNode_->setOpacity(255);  // a show during the fade of a hide must not slide in a faded row
-  rootNode_->runAction(pf::MoveTo::create(width * kSlideSecondsPer100 / 100, pf::Vec2(-width, 0)));
+  rootNode_->runAction(pf::MoveTo::create(width * kSlideSecondsPer100 / 100, pf::Vec2(getShownX(width), 0)));
 }
 
 void SeatActionMenuNode::hide() {

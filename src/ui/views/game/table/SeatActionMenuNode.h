@@ -23,8 +23,9 @@ struct SeatActionMenuCallback : public virtual ViewTarget {
 
 // The row of round claim buttons that slides in from the right edge when the own seat may act.
 // The menu is anchored at its bottom right on the right edge, kHeight above the bottom; at rest its
-// row lies just beyond the edge, and shown it is moved left by its own width. Neighbouring buttons
-// overlap by kButtonOverlap points, in the order the actions are given.
+// row lies just beyond the edge, and shown it stops kHeadGap points left of the right-hand player's
+// head, which sits at the row's height. Neighbouring buttons overlap by kButtonOverlap points, in
+// the order the actions are given.
 class SeatActionMenuNode : public NodeBase {
  public:
   static constexpr const char* kAtlas = "res/texture/table_action.plist";
@@ -32,6 +33,9 @@ class SeatActionMenuNode : public NodeBase {
   static constexpr float kFirstX = 10;
   static constexpr float kButtonOverlap = 20;
   static constexpr float kRowEndSpace = 5;
+  // The last button reaches 15 points past the row's end; the head's gold plate may stand out of
+  // the head by as much again, and a gap of 10 stays beside that.
+  static constexpr float kHeadGap = 40;
   static constexpr float kSlideSecondsPer100 = 0.05f;
   static constexpr float kHideFadeSeconds = 0.1f;
   static constexpr float kPressedScale = 1.06f;
@@ -60,6 +64,8 @@ class SeatActionMenuNode : public NodeBase {
   // The pointing hand on the double button, while it is there.
   const std::shared_ptr<HandEffect>& getDoubleHand() const { return doubleHand_; }
 
+  // The root node's x while a row of that width is shown.
+  static float getShownX(float width);
   // Rebuilds the row with one button per action and slides it in.
   void show(const std::vector<int>& actions);
   // Slides the row out beyond the right edge, ready for the next show.

@@ -20,6 +20,7 @@
 #include "ui/views/game/seat/CardNode.h"
 #include "ui/views/game/seat/bottom/BottomHandCardsNode.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiCardNode.h"
+#include "support/Placeholders.h"
 #include "support/Screenshot.h"
 #include "support/HandNotation.h"
 
@@ -106,6 +107,20 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TheDialogRunsItsSequenceAndTheEndScreensWaitF
   EXPECT_EQ(openDialog<ZhuoJiAlertLayer>(), nullptr);
   EXPECT_FALSE(layer().getIsShowZhuoJi());
   EXPECT_NE(openDialog<SeatEndAlertLayerBase>(), nullptr) << "the result banner follows the catch";
+}
+
+// The flipped tile and every seat's chicken tiles with their glows come from the art, whichever
+// side holds them.
+TEST_F(GuiYangZhuoJiSeatLayerTest, TheCatchDrawsNoMissingPicture) {
+  const pf::Table everySide = {{"0", 2}, {"1", 1}, {"2", 3}, {"3", 4}};
+  sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", 9}, {"zhuoJiArr", everySide}}));
+  const auto dialog = openDialog<ZhuoJiAlertLayer>();
+  ASSERT_NE(dialog, nullptr);
+  const float tilesShown = ZhuoJiAlertLayer::kShowAnimDelay + ZhuoJiAlertLayer::kShowCardsDelay + 0.1f;
+  for (float t = 0; t < tilesShown; t += 0.1f) step(0.1f);
+  ASSERT_TRUE(dialog->getMjNode()->isVisible());
+  testsupport::screenshot("guiyang_chicken_dialog_four_sides");
+  EXPECT_EQ(testsupport::drawnPlaceholders(*dialog), std::vector<std::string>{});
 }
 
 TEST_F(GuiYangZhuoJiSeatLayerTest, TheOverlayHasABeanNodeAndAnEndWordAtEverySeat) {

@@ -93,7 +93,8 @@ TEST_F(OutCardsNodeTest, TheFlagStandsOverTheLatestDiscardOfThatTileOnly) {
   ASSERT_TRUE(area->getOutFlag()->isVisible());
   const float s = last->getScaleX();
   EXPECT_NEAR(area->getOutFlag()->getPosition().x, last->getPosition().x, 1e-3);
-  EXPECT_NEAR(area->getOutFlag()->getPosition().y, last->getPosition().y + 0.7f * last->getContentSize().height * s + 6, 1e-3);
+  EXPECT_NEAR(area->getOutFlag()->getPosition().y, last->getPosition().y + last->getContentSize().height * s + 6 + 2, 1e-3)
+      << "the bob and the arrow's outline above the tile's top";
   area->showOutFlag(CardData::create(4));
   EXPECT_FALSE(area->getOutFlag()->isVisible());
   area->showOutFlag(CardData::create(3));

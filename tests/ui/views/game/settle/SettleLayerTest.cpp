@@ -3,6 +3,11 @@
 #include "ui/views/game/settle/SettleFixture.h"
 #include "ui/views/game/settle/SettleLayer.h"
 #include "platform/engine/Director.h"
+#include "services/configs/UmengConfig.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/OnlineParamManager.h"
+#include "services/ManagerRegistry.h"
+#include "services/utils/UserDefaultManager.h"
 #include "support/Screenshot.h"
 
 namespace mj {
@@ -48,6 +53,11 @@ class SettleLayerTest : public testsupport::SettleFixture {
     return group.getPosition() + pf::Vec2(-s.width / 2, 0);
   }
 
+  // The middle of the node's box on the screen.
+  static float midX(const pf::Node& node) {
+    return (node.convertToWorldSpace(pf::Vec2(0, 0)).x + node.convertToWorldSpace(pf::Vec2(node.getContentSize().width, 0)).x) / 2;
+  }
+
   std::shared_ptr<RecordingTarget> target_;
   double start_ = 0;
 };
@@ -87,6 +97,34 @@ TEST_F(SettleLayerTest, GoldAnimationsStartInTurnAfterTheFlyIn) {
     EXPECT_EQ(gGoldAnims[i].first, -(i + 1));
     EXPECT_NEAR(gGoldAnims[i].second - start_, expected[i], 1.0 / 60 + 1e-6);
   }
+}
+
+// The bar's buttons are centred on their places: continue alone in the middle of the screen, or
+// share and continue 206 points either side of it.
+TEST_F(SettleLayerTest, TheBarsButtonsStandCentredOnTheirPlaces) {
+  struct Case {
+    bool sharing;
+    float continueX, shareX;
+  };
+  gMgr().getUserDefaultManager();
+  setValue(kOpenTestConfig, true);  // the parameters a developer build may set by hand
+  for (const Case& c : {Case{false, 569, 0}, Case{true, 569 + 206, 569 - 206}}) {
+    SCOPED_TRACE(c.sharing);
+    OnlineParamManager params;
+    bindOnlineParamManager(&params);
+    setValue(kTestConfig, pf::Table{{kConfigShareOpenWX, c.sharing}});
+    auto screen = open(4);
+    step(1.8f + 0.4f);  // the bar has risen
+    ASSERT_NE(screen->getContinuePlayBtn(), nullptr);
+    EXPECT_NEAR(midX(*screen->getContinuePlayBtn()), c.continueX, 0.5f);
+    ASSERT_EQ(screen->getShareButton() != nullptr, c.sharing);
+    if (c.sharing) {
+      EXPECT_NEAR(midX(*screen->getShareButton()), c.shareX, 0.5f);
+    }
+    screen->removeFromParent();
+  }
+  setValue(kOpenTestConfig, nullptr);
+  setValue(kTestConfig, nullptr);
 }
 
 TEST_F(SettleLayerTest, WithoutSharingContinueIsCentredAndTheBarRises) {

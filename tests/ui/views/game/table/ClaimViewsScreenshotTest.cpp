@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "rules/mahjongLogic/MjAction.h"
 #include "ui/views/game/seat/SeatViewFixture.h"
 #include "ui/views/game/table/SeatActionAnimateNode.h"
@@ -7,6 +10,7 @@
 #include "ui/views/game/table/SeatHostNode.h"
 #include "ui/views/game/table/SeatPairGroupNode.h"
 #include "platform/render/LayerColor.h"
+#include "support/Placeholders.h"
 #include "support/Screenshot.h"
 
 namespace mj {
@@ -53,6 +57,22 @@ TEST_F(ClaimViewsScreenshot, ClaimMenuWithAWordPlayingAtASeat) {
   // The whole row is on screen: the last round face ends inside the right edge.
   const auto& face = *buttons[6]->getNormalBackground();
   EXPECT_LE(face.convertToWorldSpace(pf::Vec2(face.getContentSize().width, 0)).x, 1138.5f);
+}
+
+// The double button with its first-time hand and ring shows art only, through a whole turn of
+// the ring's eight frames and the hand's two pictures.
+TEST_F(ClaimViewsScreenshot, TheDoubleButtonAndItsPointingHandDrawNoMissingPicture) {
+  auto menu = SeatActionMenuNode::create(2);
+  scene_->addChild(menu);
+  menu->show({kDouble, kDrawWin, kPass});
+  ASSERT_TRUE(menu->getDoubleHand());
+  std::set<std::string> missing;
+  for (int i = 0; i < 10; ++i) {
+    step(0.125f);
+    for (const std::string& key : testsupport::drawnPlaceholders(*menu)) missing.insert(key);
+  }
+  testsupport::screenshot("claim_menu_double_hand");
+  EXPECT_EQ(missing, std::set<std::string>{});
 }
 
 TEST_F(ClaimViewsScreenshot, MeldPanelWithTwoChows) {

@@ -74,14 +74,6 @@ TEST_F(GameUiLayerButtonsTest, EachButtonOpensItsDialogAndTheSettlementListWaits
   EXPECT_TRUE(onlyOpen<RulesAlertLayer>());
 }
 
-// The node's box in screen coordinates.
-pf::Rect screenBox(const pf::Node& node) {
-  const pf::Size size = node.getContentSize();
-  const pf::Vec2 lower = node.convertToWorldSpace(pf::Vec2(0, 0));
-  const pf::Vec2 upper = node.convertToWorldSpace(pf::Vec2(size.width, size.height));
-  return pf::Rect(lower.x, lower.y, upper.x - lower.x, upper.y - lower.y);
-}
-
 TEST_F(GameUiLayerButtonsTest, AHeadTapOpensThePlayersCardBesideTheHeadAndAnEmptySeatNothing) {
   ASSERT_NO_FATAL_FAILURE(openDealtTable(102, 1021, 0.01f));
   closeDialogs();

@@ -50,6 +50,9 @@ class SeatActionMenuNodeTest : public testsupport::SeatViewFixture {
   }
   // Seconds a row of the width takes to slide in.
   static float slideSeconds(float width) { return width * 0.05f / 100; }
+  // Where the row's root comes to rest: its end 40 points left of the right-hand head's box, which
+  // starts 192.75 points left of the right edge (a 90-point head at scale 0.95 centred 150 in).
+  static float shownX(float width) { return -192.75f - 40 - width; }
 
   std::shared_ptr<MenuTarget> target = std::make_shared<MenuTarget>();
   std::vector<int> tips;
@@ -81,10 +84,10 @@ TEST_F(SeatActionMenuNodeTest, RowOverlapsItsButtonsAndSlidesInAtItsOwnPace) {
     EXPECT_FLOAT_EQ(menu->getRootNode()->getContentSize().width, width);
     if (c.buttons) {
       step(slideSeconds(width) / 2);
-      EXPECT_GT(menu->getRootNode()->getPosition().x, -width);
+      EXPECT_GT(menu->getRootNode()->getPosition().x, shownX(width));
     }
     step(slideSeconds(width) / 2 + 1.0f / 60);
-    EXPECT_FLOAT_EQ(menu->getRootNode()->getPosition().x, -width);
+    EXPECT_FLOAT_EQ(menu->getRootNode()->getPosition().x, shownX(width));
     menu->removeFromParent();
   }
 }
@@ -107,7 +110,7 @@ TEST_F(SeatActionMenuNodeTest, ASecondShowRebuildsTheRowAndMovesItToTheNewWidth)
   ASSERT_EQ(menu->getButtons().size(), 2u);
   const float w = menu->getButtons()[0]->getContentSize().width, width = 10 + 2 * (w - 20) + 5;
   step(slideSeconds(width) + 1.0f / 60);
-  EXPECT_FLOAT_EQ(menu->getRootNode()->getPosition().x, -width);
+  EXPECT_FLOAT_EQ(menu->getRootNode()->getPosition().x, shownX(width));
 }
 
 TEST_F(SeatActionMenuNodeTest, ATapReportsItsActionAndLeavesTheMenuShown) {

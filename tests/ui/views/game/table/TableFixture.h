@@ -134,6 +134,14 @@ inline void discardTo(pf::Table& table, int from, int tile, const std::vector<in
                          {"number", 7}, {"nextUids", next}};
 }
 
+// The node's box in screen coordinates.
+inline pf::Rect screenBox(const pf::Node& node) {
+  const pf::Size size = node.getContentSize();
+  const pf::Vec2 lower = node.convertToWorldSpace(pf::Vec2(0, 0));
+  const pf::Vec2 upper = node.convertToWorldSpace(pf::Vec2(size.width, size.height));
+  return pf::Rect(lower.x, lower.y, upper.x - lower.x, upper.y - lower.y);
+}
+
 // A tap at the centre of a node.
 using testsupport::tap;
 
