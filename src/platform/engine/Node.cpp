@@ -417,14 +417,16 @@ void Node::draw(Renderer& renderer, const Mat& transform) {
 
 void Node::markChanged() {
   ownChange_ = changed_ = true;
-  // Up to the root every time: a hidden subtree may still hold marks from before it was hidden.
+  // A marked node's ancestors are marked already: visit clears a node's marks before its subtree
+  // draws, so marks made while drawing stay. Only below a hidden node may marks stay unseen,
+  // and a hidden subtree is redrawn whole once shown.
   for (Node* node = this;;) {
     Node* up = node->parent_;
     if (!up && node->changeOwner_) {
       up = node->changeOwner_;
       up->ownChange_ = true;
     }
-    if (!up) return;
+    if (!up || up->changed_) return;
     up->changed_ = true;
     node = up;
   }
@@ -446,10 +448,10 @@ void Node::visit(Renderer& renderer, const Mat& parentTransform) {
     renderer.addCoverage(covered_);
     return;
   }
+  changed_ = ownChange_ = false;
   const PixelBox outer = renderer.takeCoverage();
   drawSubtree(renderer, parentTransform);
   covered_ = renderer.takeCoverage();
-  changed_ = ownChange_ = false;
   renderer.addCoverage(outer);
   renderer.addCoverage(covered_);
 }
