@@ -6,6 +6,7 @@
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/Renderer.h"
 
 namespace pf {
 namespace {
@@ -76,6 +77,7 @@ void Node::insertChild(const NodePtr& child, int localZOrder) {
   child->orderOfArrival_ = nextArrival();
   children_.push_back(child);
   childrenDirty_ = true;
+  markChanged();
   if (running_) {
     child->onEnter();
     if (transitionFinished_) child->onEnterTransitionDidFinish();
@@ -99,6 +101,8 @@ void Node::detachChild(const NodePtr& child, bool cleanup) {
   child->parent_ = nullptr;
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it != children_.end()) children_.erase(it);
+  markChanged();
+  child->markChanged();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -160,23 +164,28 @@ void Node::setLocalZOrder(int z) {
   localZOrder_ = z;
   orderOfArrival_ = nextArrival();
   if (parent_) parent_->childrenDirty_ = true;
+  if (parent_) parent_->markChanged();
 }
 
 void Node::setOrderOfArrival(std::uint64_t order) {
+  if (order == orderOfArrival_) return;
   orderOfArrival_ = order;
   if (parent_) parent_->childrenDirty_ = true;
+  if (parent_) parent_->markChanged();
 }
 
 // --- geometry ---
 
 void Node::setPosition(const Vec2& position) {
+  if (position == position_) return;
   position_ = position;
-  transformDirty_ = true;
+  transformChanged();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
+  if (anchor == anchorPoint_) return;
   anchorPoint_ = anchor;
-  transformDirty_ = true;
+  transformChanged();
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -184,28 +193,44 @@ Vec2 Node::getAnchorPointInPoints() const {
 }
 
 void Node::setContentSize(const Size& size) {
+  if (size == contentSize_) return;
   contentSize_ = size;
-  transformDirty_ = true;
+  transformChanged();
 }
 
 void Node::setScale(float scale) {
+  if (scale == scaleX_ && scale == scaleY_) return;
   scaleX_ = scaleY_ = scale;
-  transformDirty_ = true;
+  transformChanged();
 }
 
 void Node::setScaleX(float sx) {
+  if (sx == scaleX_) return;
   scaleX_ = sx;
-  transformDirty_ = true;
+  transformChanged();
 }
 
 void Node::setScaleY(float sy) {
+  if (sy == scaleY_) return;
   scaleY_ = sy;
-  transformDirty_ = true;
+  transformChanged();
 }
 
 void Node::setRotation(float degrees) {
+  if (degrees == rotation_) return;
   rotation_ = degrees;
+  transformChanged();
+}
+
+void Node::transformChanged() {
   transformDirty_ = true;
+  markChanged();
+}
+
+void Node::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  markChanged();
 }
 
 Mat Node::nodeToParentTransform() const {
@@ -238,6 +263,30 @@ bool Node::hitTest(const Vec2& worldPoint) const {
 }
 
 // --- colour ---
+
+void Node::setOpacity(std::uint8_t opacity) {
+  if (opacity == opacity_) return;
+  opacity_ = opacity;
+  markChanged();
+}
+
+void Node::setColor(const Color3B& color) {
+  if (color == color_) return;
+  color_ = color;
+  markChanged();
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+  if (enabled == cascadeOpacity_) return;
+  cascadeOpacity_ = enabled;
+  markChanged();
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+  if (enabled == cascadeColor_) return;
+  cascadeColor_ = enabled;
+  markChanged();
+}
 
 std::uint8_t Node::getDisplayedOpacity() const {
   if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
@@ -366,8 +415,48 @@ void Node::draw(Renderer& renderer, const Mat& transform) {
   (void)transform;
 }
 
+void Node::markChanged() {
+  ownChange_ = changed_ = true;
+  // A marked node's ancestors are marked already: visit clears a node's marks before its subtree
+  // draws, so marks made while drawing stay. Only below a hidden node may marks stay unseen,
+  // and a hidden subtree is redrawn whole once shown.
+  for (Node* node = this;;) {
+    Node* up = node->parent_;
+    if (!up && node->changeOwner_) {
+      up = node->changeOwner_;
+      up->ownChange_ = true;
+    }
+    if (!up || up->changed_) return;
+    up->changed_ = true;
+    node = up;
+  }
+}
+
 void Node::visit(Renderer& renderer, const Mat& parentTransform) {
-  if (!visible_) return;
+  if (!renderer.tracksChanges()) {
+    if (visible_) drawSubtree(renderer, parentTransform);
+    return;
+  }
+  // Kept for hidden nodes too: one that is shown later is measured from here.
+  lastParentTransform_ = parentTransform;
+  if (!visible_) {
+    covered_ = {};
+    changed_ = ownChange_ = false;
+    return;
+  }
+  if (!renderer.wantsSubtree(covered_, changed_)) {
+    renderer.addCoverage(covered_);
+    return;
+  }
+  changed_ = ownChange_ = false;
+  const PixelBox outer = renderer.takeCoverage();
+  drawSubtree(renderer, parentTransform);
+  covered_ = renderer.takeCoverage();
+  renderer.addCoverage(outer);
+  renderer.addCoverage(covered_);
+}
+
+void Node::drawSubtree(Renderer& renderer, const Mat& parentTransform) {
   const Mat world = parentTransform * nodeToParentTransform();
   sortChildren();
   // Indexed with a held reference per child, so a draw that changes the tree cannot crash the walk.

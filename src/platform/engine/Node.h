@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Geometry.h"
+#include "platform/base/PixelBox.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Timer.h"
 
@@ -90,7 +91,7 @@ class Node : public std::enable_shared_from_this<Node> {
   float getScaleY() const { return scaleY_; }
   virtual void setRotation(float degrees);
   float getRotation() const { return rotation_; }
-  virtual void setVisible(bool visible) { visible_ = visible; }
+  virtual void setVisible(bool visible);
   bool isVisible() const { return visible_; }
 
   Mat nodeToParentTransform() const;
@@ -104,15 +105,15 @@ class Node : public std::enable_shared_from_this<Node> {
   bool hitTest(const Vec2& worldPoint) const;
 
   // --- colour; displayed values include the cascade from ancestors that cascade ---
-  virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+  virtual void setOpacity(std::uint8_t opacity);
   std::uint8_t getOpacity() const { return opacity_; }
   std::uint8_t getDisplayedOpacity() const;
-  virtual void setColor(const Color3B& color) { color_ = color; }
+  virtual void setColor(const Color3B& color);
   const Color3B& getColor() const { return color_; }
   Color3B getDisplayedColor() const;
-  void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+  void setCascadeOpacityEnabled(bool enabled);
   bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-  void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
+  void setCascadeColorEnabled(bool enabled);
   bool isCascadeColorEnabled() const { return cascadeColor_; }
 
   // --- lifecycle; overrides must call the base ---
@@ -160,17 +161,37 @@ class Node : public std::enable_shared_from_this<Node> {
   // --- drawing hooks for the render layer ---
   // Draws this node alone; `transform` maps its content to world coordinates.
   virtual void draw(Renderer& renderer, const Mat& transform);
-  // Draws the visible subtree in order: children below zero, this node, the rest.
-  virtual void visit(Renderer& renderer, const Mat& parentTransform);
+  // Draws the visible subtree (see drawSubtree), notes the pixels it covered and clears the change
+  // marks. A partial frame passes over unchanged subtrees that lie outside the area it redraws.
+  void visit(Renderer& renderer, const Mat& parentTransform);
+
+  // --- change marks, so that a frame draws only what changed ---
+  // Marks this node as drawing differently and its ancestors as holding a change. Every setter that
+  // affects drawing calls it; nodes with drawing state of their own call it from their setters.
+  void markChanged();
+  // This node or a node below it changed since it was last drawn.
+  bool hasChanges() const { return changed_; }
+  // This node's own drawing, or where its subtree lands, changed since it was last drawn.
+  bool hasOwnChange() const { return ownChange_; }
+  // The output pixels the subtree covered when last drawn (empty when hidden or never drawn), and
+  // the transform it was drawn under.
+  const PixelBox& getCoveredBox() const { return covered_; }
+  const Mat& getLastParentTransform() const { return lastParentTransform_; }
+  // Changes of a node outside the tree (a clipping node's stencil) count as changes of `owner`.
+  void setChangeOwner(Node* owner) { changeOwner_ = owner; }
   // Frame animations set image frames through these; nodes without an image ignore them.
   virtual void setSpriteFrame(const SpriteFramePtr& frame) { (void)frame; }
   virtual SpriteFramePtr getSpriteFrame() const { return nullptr; }
 
  protected:
   void notify(NodeEvent event) const;
+  // The drawing walk of visit: children below zero, this node, the rest. Nodes that clip, mask or
+  // skew their subtree override it.
+  virtual void drawSubtree(Renderer& renderer, const Mat& parentTransform);
 
  private:
   void insertChild(const NodePtr& child, int localZOrder);
+  void transformChanged();
   void detachChild(const NodePtr& child, bool cleanup);
   void sortChildren() const;
 
@@ -199,6 +220,11 @@ class Node : public std::enable_shared_from_this<Node> {
 
   bool running_ = false;
   bool transitionFinished_ = false;
+  bool changed_ = true;
+  bool ownChange_ = true;
+  PixelBox covered_;
+  Mat lastParentTransform_;
+  Node* changeOwner_ = nullptr;
   Timer updateTimer_;
   std::function<void(NodeEvent)> eventCallback_;
   std::any userData_;

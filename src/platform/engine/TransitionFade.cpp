@@ -31,7 +31,7 @@ Scene* TransitionFade::getShownScene() const {
   return inScene_.get();
 }
 
-void TransitionFade::visit(Renderer& renderer, const Mat& parentTransform) {
+void TransitionFade::drawSubtree(Renderer& renderer, const Mat& parentTransform) {
   if (Scene* shown = getShownScene()) shown->visit(renderer, parentTransform);
 }
 

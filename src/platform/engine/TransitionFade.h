@@ -24,7 +24,9 @@ class TransitionFade : public Scene {
   const ScenePtr& getInScene() const { return inScene_; }
   const ScenePtr& getOutScene() const { return outScene_; }
 
-  void visit(Renderer& renderer, const Mat& parentTransform) override;
+
+ protected:
+  void drawSubtree(Renderer& renderer, const Mat& parentTransform) override;
 
  private:
   ScenePtr inScene_;

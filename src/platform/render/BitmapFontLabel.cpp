@@ -114,6 +114,7 @@ BitmapFontLabelPtr BitmapFontLabel::create(const std::string& fntFile, const std
 void BitmapFontLabel::setString(const std::string& text) {
   text_ = text;
   relayout();
+  markChanged();
 }
 
 void BitmapFontLabel::relayout() {

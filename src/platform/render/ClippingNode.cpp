@@ -4,6 +4,10 @@
 
 namespace pf {
 
+ClippingNode::~ClippingNode() {
+  if (stencil_) stencil_->setChangeOwner(nullptr);
+}
+
 ClippingNodePtr ClippingNode::create() { return std::make_shared<ClippingNode>(); }
 
 ClippingNodePtr ClippingNode::create(const NodePtr& stencil) {
@@ -17,7 +21,10 @@ void ClippingNode::setStencil(const NodePtr& stencil) {
     stencil_->onExitTransitionDidStart();
     stencil_->onExit();
   }
+  if (stencil_) stencil_->setChangeOwner(nullptr);
   stencil_ = stencil;
+  if (stencil_) stencil_->setChangeOwner(this);
+  markChanged();
   if (stencil_ && isRunning()) {
     stencil_->onEnter();
     stencil_->onEnterTransitionDidFinish();
@@ -49,14 +56,14 @@ void ClippingNode::cleanup() {
   Node::cleanup();
 }
 
-void ClippingNode::visit(Renderer& renderer, const Mat& parentTransform) {
+void ClippingNode::drawSubtree(Renderer& renderer, const Mat& parentTransform) {
   if (!isVisible()) return;
   if (!stencil_) {
-    Node::visit(renderer, parentTransform);
+    Node::drawSubtree(renderer, parentTransform);
     return;
   }
   renderer.beginLayer(StencilMode::Off);
-  Node::visit(renderer, parentTransform);
+  Node::drawSubtree(renderer, parentTransform);
   renderer.endLayer();
   renderer.beginLayer(alphaThreshold_ < 1.0f ? StencilMode::Alpha : StencilMode::Geometry);
   stencil_->visit(renderer, parentTransform * nodeToParentTransform());

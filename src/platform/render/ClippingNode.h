@@ -18,9 +18,16 @@ class ClippingNode : public Node {
 
   void setStencil(const NodePtr& stencil);
   const NodePtr& getStencil() const { return stencil_; }
-  void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+  ~ClippingNode() override;
+  void setAlphaThreshold(float threshold) {
+    alphaThreshold_ = threshold;
+    markChanged();
+  }
   float getAlphaThreshold() const { return alphaThreshold_; }
-  void setInverted(bool inverted) { inverted_ = inverted; }
+  void setInverted(bool inverted) {
+    inverted_ = inverted;
+    markChanged();
+  }
   bool isInverted() const { return inverted_; }
 
   // The stencil is no child, but lives through the same moments as the node.
@@ -29,7 +36,9 @@ class ClippingNode : public Node {
   void onExitTransitionDidStart() override;
   void onExit() override;
   void cleanup() override;
-  void visit(Renderer& renderer, const Mat& parentTransform) override;
+
+ protected:
+  void drawSubtree(Renderer& renderer, const Mat& parentTransform) override;
 
  private:
   NodePtr stencil_;

@@ -12,15 +12,15 @@ ClippingRectangleNodePtr ClippingRectangleNode::create(const Rect& clippingRegio
   return node;
 }
 
-void ClippingRectangleNode::visit(Renderer& renderer, const Mat& parentTransform) {
+void ClippingRectangleNode::drawSubtree(Renderer& renderer, const Mat& parentTransform) {
   if (!isVisible()) return;
   if (!enabled_) {
-    Node::visit(renderer, parentTransform);
+    Node::drawSubtree(renderer, parentTransform);
     return;
   }
   const Rect world = (parentTransform * nodeToParentTransform()).applyToRect(region_);
   renderer.pushClipRect(world.origin.x, world.origin.y, world.size.width, world.size.height);
-  Node::visit(renderer, parentTransform);
+  Node::drawSubtree(renderer, parentTransform);
   renderer.popClipRect();
 }
 

@@ -15,12 +15,20 @@ class ClippingRectangleNode : public Node {
   static ClippingRectangleNodePtr create();
   static ClippingRectangleNodePtr create(const Rect& clippingRegion);
 
-  void setClippingRegion(const Rect& region) { region_ = region; }
+  void setClippingRegion(const Rect& region) {
+    region_ = region;
+    markChanged();
+  }
   const Rect& getClippingRegion() const { return region_; }
-  void setClippingEnabled(bool enabled) { enabled_ = enabled; }
+  void setClippingEnabled(bool enabled) {
+    enabled_ = enabled;
+    markChanged();
+  }
   bool isClippingEnabled() const { return enabled_; }
 
-  void visit(Renderer& renderer, const Mat& parentTransform) override;
+
+ protected:
+  void drawSubtree(Renderer& renderer, const Mat& parentTransform) override;
 
  private:
   Rect region_;

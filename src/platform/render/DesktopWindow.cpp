@@ -89,6 +89,7 @@ bool DesktopWindow::pumpEvents() {
           events.dispatchKey(keyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
         break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) SceneRenderer::redrawAll();
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) director.enterBackground();
         if (e.window.event == SDL_WINDOWEVENT_RESTORED && director.isInBackground()) director.enterForeground();
         break;

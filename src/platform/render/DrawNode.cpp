@@ -34,14 +34,17 @@ DrawNodePtr DrawNode::create() { return std::make_shared<DrawNode>(); }
 
 void DrawNode::drawPolygon(const std::vector<Vec2>& points, const Color4F& fill, float borderWidth,
                            const Color4F& borderColor) {
+  markChanged();
   shapes_.push_back(Shape{Kind::Polygon, points, fill, borderWidth, borderColor, 0});
 }
 
 void DrawNode::drawDot(const Vec2& centre, float radius, const Color4F& color) {
+  markChanged();
   shapes_.push_back(Shape{Kind::Dot, {centre}, color, 0, Color4F{}, radius});
 }
 
 void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color) {
+  markChanged();
   shapes_.push_back(Shape{Kind::Segment, {from, to}, color, 0, Color4F{}, radius});
 }
 

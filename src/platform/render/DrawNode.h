@@ -35,7 +35,10 @@ class DrawNode : public DrawableNode {
                    const Color4F& borderColor);
   void drawDot(const Vec2& centre, float radius, const Color4F& color);
   void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
-  void clear() { shapes_.clear(); }
+  void clear() {
+    shapes_.clear();
+    markChanged();
+  }
   const std::vector<Shape>& getShapes() const { return shapes_; }
 
   void draw(Renderer& renderer, const Mat& transform) override;

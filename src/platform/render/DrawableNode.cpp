@@ -6,6 +6,7 @@ DrawableNode::DrawableNode() : program_(ShaderProgram::standard()) {}
 
 void DrawableNode::setShaderProgram(const ShaderProgramPtr& program) {
   program_ = program ? program : ShaderProgram::standard();
+  markChanged();
 }
 
 Color4B DrawableNode::tint() const { return Color4B(getDisplayedColor(), getDisplayedOpacity()); }

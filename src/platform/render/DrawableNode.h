@@ -12,7 +12,10 @@ class DrawableNode : public Node {
   void setShaderProgram(const ShaderProgramPtr& program);
   const ShaderProgramPtr& getShaderProgram() const { return program_; }
   bool isGreyShaded() const { return program_->getEffect() == ShaderProgram::Effect::Grey; }
-  void setBlendMode(BlendMode mode) { blend_ = mode; }
+  void setBlendMode(BlendMode mode) {
+    blend_ = mode;
+    markChanged();
+  }
   BlendMode getBlendMode() const { return blend_; }
 
  protected:

@@ -34,6 +34,7 @@ void Label::relayout() {
   const TextLayout::Result r = TextLayout::measure(text_, style_);
   setContentSize(Size(static_cast<float>(r.width), static_cast<float>(r.height)));
   dirty_ = true;
+  markChanged();
 }
 
 void Label::setString(const std::string& text) {
@@ -55,6 +56,7 @@ void Label::setFontSize(float size) {
 void Label::setTextColor(const Color4B& color) {
   style_.color = {color.r, color.g, color.b, color.a};
   dirty_ = true;
+  markChanged();
 }
 
 Color4B Label::getTextColor() const {
@@ -76,21 +78,25 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadiu
   effects_.shadow = TextEffects::Shadow{{color.r, color.g, color.b, color.a}, static_cast<int>(offset.width),
                                         static_cast<int>(offset.height), std::max(0, blurRadius)};
   dirty_ = true;
+  markChanged();
 }
 
 void Label::disableShadow() {
   effects_.shadow.reset();
   dirty_ = true;
+  markChanged();
 }
 
 void Label::enableGlow(const Color4B& color) {
   effects_.glow = Image::Pixel{color.r, color.g, color.b, color.a};
   dirty_ = true;
+  markChanged();
 }
 
 void Label::disableGlow() {
   effects_.glow.reset();
   dirty_ = true;
+  markChanged();
 }
 
 void Label::setDimensions(float width, float height) {
@@ -111,12 +117,14 @@ void Label::setWidth(float width) {
 void Label::setAlignment(TextHAlignment hAlign) {
   style_.hAlign = hAlign;
   dirty_ = true;
+  markChanged();
 }
 
 void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
   style_.hAlign = hAlign;
   style_.vAlign = vAlign;
   dirty_ = true;
+  markChanged();
 }
 
 int Label::getLineCount() const {

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "platform/base/PixelBox.h"
 
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
@@ -67,6 +70,40 @@ class Renderer {
   // What has been drawn so far (empty for back ends without pixels).
   virtual Image readPixels() = 0;
 
+  // --- partial frames ---
+  // Back ends that keep the shown picture between frames can show a frame that redrew only part
+  // of it: presentArea then shows that part and leaves the rest as it was.
+  virtual bool keepsShownPicture() const { return false; }
+  virtual void presentArea(const PixelBox& area) {
+    (void)area;
+    endFrame();
+  }
+  // Until changed, draw only subtrees that changed or that covered pixels of `area` when last
+  // drawn; null draws everything.
+  void setRedrawArea(const PixelBox* area) {
+    partial_ = area != nullptr;
+    redrawArea_ = area ? *area : PixelBox{};
+  }
+  bool isPartialFrame() const { return partial_; }
+  // Only the frame drawer's renderer keeps the nodes' change marks and covered pixels: drawing a
+  // capture or a render texture leaves them alone.
+  void setTracksChanges(bool tracks) { tracks_ = tracks; }
+  bool tracksChanges() const { return tracks_; }
+  // The same scale and origin as another renderer.
+  void copyViewport(const Renderer& other) { setViewport(other.scale_, other.originX_, other.originY_); }
+  bool sameViewport(const Renderer& other) const {
+    return scale_ == other.scale_ && originX_ == other.originX_ && originY_ == other.originY_ &&
+           pixelWidth() == other.pixelWidth() && pixelHeight() == other.pixelHeight();
+  }
+  const PixelBox& redrawArea() const { return redrawArea_; }
+  bool wantsSubtree(const PixelBox& lastCovered, bool changed) const {
+    return !partial_ || changed || lastCovered.intersects(redrawArea_);
+  }
+  // The pixels that draws covered since the last take (within the clip in force); nodes keep
+  // theirs to tell what a change has to redraw.
+  PixelBox takeCoverage() { return std::exchange(coverage_, PixelBox{}); }
+  void addCoverage(const PixelBox& box) { coverage_.unite(box); }
+
   // Counters for tests and benchmarks, reset by beginFrame.
   int drawCalls() const { return drawCalls_; }
   int trianglesDrawn() const { return triangles_; }
@@ -86,6 +123,10 @@ class Renderer {
   float originY_ = -1.0f;  // below zero: the output's bottom edge
 
  private:
+  PixelBox coverage_;
+  PixelBox redrawArea_;
+  bool partial_ = false;
+  bool tracks_ = false;
   int drawCalls_ = 0;
   int triangles_ = 0;
 };

@@ -30,6 +30,7 @@ void Scale9Sprite::setSpriteFrame(const SpriteFramePtr& frame) {
   const bool sized = getContentSize().width > 0 || getContentSize().height > 0;
   frame_ = frame;
   if (!sized) setContentSize(getOriginalSize());
+  markChanged();
 }
 
 Size Scale9Sprite::getOriginalSize() const { return frame_ ? frame_->getRect().size : Size(); }

@@ -28,7 +28,10 @@ class Scale9Sprite : public DrawableNode {
   // Keeps the preferred size once one is set.
   void setSpriteFrame(const SpriteFramePtr& frame) override;
   SpriteFramePtr getSpriteFrame() const override { return frame_; }
-  void setCapInsets(const Rect& insets) { insets_ = insets; }
+  void setCapInsets(const Rect& insets) {
+    insets_ = insets;
+    markChanged();
+  }
   const Rect& getCapInsets() const { return insets_; }
   void setPreferredSize(const Size& size) { setContentSize(size); }
   const Size& getPreferredSize() const { return getContentSize(); }

@@ -1,7 +1,10 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <memory>
+
 #include "platform/engine/Director.h"
 #include "platform/engine/TransitionFade.h"
+#include "platform/render/FrameDrawer.h"
 #include "platform/render/Renderer.h"
 
 namespace pf {
@@ -27,14 +30,28 @@ void SceneRenderer::drawFrame(Renderer& renderer, Node& root, const Color4B& cle
   }
 }
 
+namespace {
+std::unique_ptr<FrameDrawer>& attached() {
+  static std::unique_ptr<FrameDrawer> drawer;
+  return drawer;
+}
+}  // namespace
+
 void SceneRenderer::attach(Renderer& renderer) {
+  attached() = std::make_unique<FrameDrawer>(renderer);
   Director::getInstance().setDrawHook([&renderer](Node& root) {
     useDirectorViewport(renderer);
-    drawFrame(renderer, root);
-    renderer.endFrame();
+    if (attached()) attached()->drawFrame(root);
   });
 }
 
-void SceneRenderer::detach() { Director::getInstance().setDrawHook(nullptr); }
+void SceneRenderer::detach() {
+  Director::getInstance().setDrawHook(nullptr);
+  attached().reset();
+}
+
+void SceneRenderer::redrawAll() {
+  if (attached()) attached()->redrawAll();
+}
 
 }  // namespace pf

@@ -15,9 +15,12 @@ class SceneRenderer {
   static void drawFrame(Renderer& renderer, Node& root, const Color4B& clear = Color4B(0, 0, 0, 255));
   // The director's frame scale and the place of the design area in the frame.
   static void useDirectorViewport(Renderer& renderer);
-  // Every Director::mainLoopStep then draws and presents on the renderer, which must outlive it.
+  // Every Director::mainLoopStep then draws and presents on the renderer, which must outlive it,
+  // through a FrameDrawer: frames without changes are skipped, small changes redrawn alone.
   static void attach(Renderer& renderer);
   static void detach();
+  // The next attached frame is drawn whole (the window was uncovered).
+  static void redrawAll();
 };
 
 }  // namespace pf

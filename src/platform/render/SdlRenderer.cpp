@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "platform/base/PlatformLog.h"
@@ -46,16 +47,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
   }
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_SHOWN);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+  // Drawn by the software renderer into a picture of our own, as off screen, and shown through the
+  // window's surface: a frame that changed a little sends only that part to the display.
+  // The display's own shared-memory picture: a GL stand-in for it would copy the whole window
+  // every frame, on a software rasteriser too. SDL_FRAMEBUFFER_ACCELERATION in the environment wins.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* shown = window ? SDL_GetWindowSurface(window) : nullptr;
+  SDL_Surface* surface =
+      shown ? SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!renderer) {
     platformLog(LogLevel::Error, std::string("window not opened: ") + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  int w = width, h = height;
-  SDL_GetRendererOutputSize(renderer, &w, &h);
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, renderer, nullptr, w, h));
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, renderer, surface, surface->w, surface->h));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
@@ -71,12 +79,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height)
 }
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, int width, int height)
-    : window_(window), renderer_(renderer), surface_(surface), width_(width), height_(height) {}
+    : window_(window), renderer_(renderer), surface_(surface), width_(width), height_(height) {
+  // Presenting copies pixels as they are.
+  SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+}
 
 SdlRenderer::~SdlRenderer() {
   // Destroying the renderer frees every texture it made.
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
+  if (shown_) SDL_FreeSurface(shown_);
   if (window_) {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -93,12 +105,59 @@ void SdlRenderer::beginFrame(Image::Pixel clear) {
   applyTarget();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer_);
+  if (isPartialFrame()) {
+    // Only the redrawn area is shown; SDL's clear would ignore a clip.
+    const PixelBox& a = redrawArea();
+    const SDL_Rect r{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
+    if (!a.empty()) SDL_RenderFillRect(renderer_, &r);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
 }
 
-void SdlRenderer::endFrame() {
-  if (window_) SDL_RenderPresent(renderer_);
+void SdlRenderer::endFrame() { presentArea({0, 0, width_, height_}); }
+
+void SdlRenderer::presentArea(const PixelBox& area) {
+  SDL_RenderFlush(renderer_);
+  const PixelBox box = area.intersection({0, 0, width_, height_});
+  if (!box.empty()) {
+    SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    if (window_) {
+      if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
+        SDL_Rect to = r;
+        SDL_BlitSurface(surface_, &r, shown, &to);
+        SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+      }
+    } else {
+      if (!shown_) shown_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_Rect to = r;
+      if (shown_) SDL_BlitSurface(surface_, &r, shown_, &to);
+    }
+  }
   if (++frames_ % 60 == 0) purgeUploads();
+}
+
+Image SdlRenderer::readShownPixels() const {
+  if (!shown_) return {};
+  Image img(width_, height_);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(img.data() + static_cast<std::size_t>(y) * width_ * 4,
+                static_cast<const std::uint8_t*>(shown_->pixels) + static_cast<std::size_t>(y) * shown_->pitch,
+                static_cast<std::size_t>(width_) * 4);
+  return img;
+}
+
+// What a draw touches, in output pixels: the corners' box widened by a pixel for rounding, within
+// the clip and the output.
+void SdlRenderer::cover(float x0, float y0, float x1, float y1) {
+  const auto lo = [](float v) { return static_cast<int>(std::max(-1e6f, std::floor(v))) - 1; };
+  const auto hi = [](float v) { return static_cast<int>(std::min(1e6f, std::ceil(v))) + 1; };
+  PixelBox box = PixelBox{lo(x0), lo(y0), hi(x1), hi(y1)}.intersection({0, 0, width_, height_});
+  if (!clips_.empty()) {
+    const Box& c = clips_.back();
+    box = box.intersection({c.x0, c.y0, c.x1, c.y1});
+  }
+  addCoverage(box);
 }
 
 SDL_Texture* SdlRenderer::upload(const TexturePtr& texture, bool grey) {
@@ -167,7 +226,9 @@ void SdlRenderer::drawTriangles(const TexturePtr& texture, const RenderVertex* v
     tex = upload(texture, grey);
     if (!tex) return;
   }
-  std::vector<SDL_Vertex> out(static_cast<std::size_t>(count));
+  std::vector<SDL_Vertex>& out = vertices_;
+  out.resize(static_cast<std::size_t>(count));
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (int i = 0; i < count; ++i) {
     SDL_Vertex& o = out[i];
     o.position = {pixelX(v[i].x), pixelY(v[i].y)};
@@ -176,6 +237,14 @@ void SdlRenderer::drawTriangles(const TexturePtr& texture, const RenderVertex* v
     o.color = grey ? SDL_Color{g, g, g, v[i].a} : SDL_Color{v[i].r, v[i].g, v[i].b, v[i].a};
     if (mode == StencilMode::Geometry) o.color = {255, 255, 255, 255};
     noteDrawn(o.position.x, o.position.y);
+    x0 = std::min(x0, o.position.x), x1 = std::max(x1, o.position.x);
+    y0 = std::min(y0, o.position.y), y1 = std::max(y1, o.position.y);
+  }
+  cover(x0, y0, x1, y1);
+  // Corners all on one line cover no pixel.
+  if (x1 <= x0 || y1 <= y0) {
+    countDraw(count / 3);
+    return;
   }
   const SDL_BlendMode sdlMode = mode == StencilMode::Off ? sdlBlend(blend) : SDL_BLENDMODE_BLEND;
   if (tex) {
@@ -217,6 +286,8 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   if (!tex) return;
   // A layer composes only the box drawn into it, so blitted pictures widen it like triangles do.
   for (const SDL_FPoint& corner : p) noteDrawn(corner.x, corner.y);
+  cover(std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
+        std::max({p[0].x, p[1].x, p[2].x, p[3].x}), std::max({p[0].y, p[1].y, p[2].y, p[3].y}));
   const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
   const float u0 = std::min(c[0].u, c[1].u), u1 = std::max(c[0].u, c[1].u);
   const float v0 = std::min(c[0].v, c[3].v), v1 = std::max(c[0].v, c[3].v);
@@ -231,11 +302,16 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   // The box turns by the direction of its width; its height then runs up the picture.
   const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
   const std::uint8_t g = grey ? luma(c[0]) : 0;
-  SDL_SetTextureBlendMode(tex, sdlBlend(blend));
+  const bool plain = flip == SDL_FLIP_NONE && std::fabs(angle) < 1e-3;
+  // Blending a fully opaque picture gives its own pixels: copying them is the same and much faster.
+  // Turned or flipped pictures go through a turned copy with transparent corners, so they blend.
+  const bool opaque = plain && blend == BlendMode::Alpha && c[0].a == 255 &&
+                      texture->isOpaque(src.x, src.y, src.w, src.h);
+  SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
   if (grey) SDL_SetTextureColorMod(tex, g, g, g);
   else SDL_SetTextureColorMod(tex, c[0].r, c[0].g, c[0].b);
   SDL_SetTextureAlphaMod(tex, c[0].a);
-  if (flip == SDL_FLIP_NONE && std::fabs(angle) < 1e-3) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  if (plain) SDL_RenderCopyF(renderer_, tex, &src, &dst);
   else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   countDraw(2);
 }

@@ -10,11 +10,12 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace pf {
 
-// The SDL back end: a desktop window, or SDL's software renderer into a picture for headless runs,
-// benchmarks and screenshots. Textures are uploaded on first use and when their version changes.
+// The SDL back end: SDL's software renderer into a picture, shown in a desktop window or kept for
+// headless runs, benchmarks and screenshots. Textures are uploaded on first use and when their version changes.
 class SdlRenderer : public Renderer {
  public:
   // Nothing (and one log line) when no window can be opened.
@@ -39,6 +40,11 @@ class SdlRenderer : public Renderer {
   void endLayer() override;
   void composeMasked(float alphaThreshold, bool inverted) override;
   Image readPixels() override;
+  // The shown picture keeps what earlier frames presented: partial frames redraw only what changed.
+  bool keepsShownPicture() const override { return true; }
+  void presentArea(const PixelBox& area) override;
+  // What presenting has shown so far (off screen; the window shows it on the display).
+  Image readShownPixels() const;
 
   bool isWindow() const { return window_ != nullptr; }
   SDL_Window* window() const { return window_; }
@@ -65,6 +71,7 @@ class SdlRenderer : public Renderer {
   void purgeUploads();
   void applyTarget();
   void noteDrawn(float px, float py);
+  void cover(float x0, float y0, float x1, float y1);
   StencilMode stencilMode() const { return layers_.empty() ? StencilMode::Off : layers_.back().mode; }
   SDL_Texture* takeTarget();
   Image readRect(SDL_Texture* target, const Box& box);
@@ -72,6 +79,8 @@ class SdlRenderer : public Renderer {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
+  SDL_Surface* shown_ = nullptr;  // off screen: what presenting has shown
+  std::vector<SDL_Vertex> vertices_;  // reused by every triangle draw
   int width_;
   int height_;
   std::unordered_map<std::uint64_t, Uploaded> uploads_;

@@ -37,6 +37,7 @@ SpritePtr Sprite::createWithTexture(const TexturePtr& texture, const Rect& rect,
 void Sprite::setSpriteFrame(const SpriteFramePtr& frame) {
   frame_ = frame;
   setContentSize(frame ? frame->getOriginalSize() : Size());
+  markChanged();
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {

@@ -34,8 +34,14 @@ class Sprite : public DrawableNode {
   const TexturePtr& getTexture() const;
   void setTextureRect(const Rect& rect, bool rotated = false);
 
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  void setFlippedX(bool flipped) {
+    flippedX_ = flipped;
+    markChanged();
+  }
+  void setFlippedY(bool flipped) {
+    flippedY_ = flipped;
+    markChanged();
+  }
   bool isFlippedX() const { return flippedX_; }
   bool isFlippedY() const { return flippedY_; }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/render/Image.h"
 
@@ -29,8 +30,14 @@ class Texture {
 
   // New pixels, for textures drawn into (render textures).
   void update(Image image);
+  // How many updates all textures have had: a frame drawer redraws everything after one that
+  // happened outside its drawing, as it cannot tell which nodes show the texture.
+  static std::uint64_t updateCount();
   // The same picture in luminance, built once per version.
   const Image& greyImage() const;
+  // Whether every pixel of the rectangle (pixels from the top-left) is fully opaque; remembered per
+  // rectangle until the next update, as pictures are drawn from the same rectangles every frame.
+  bool isOpaque(int x, int y, int width, int height) const;
 
  private:
   Texture(Image image, std::string key, bool placeholder);
@@ -42,6 +49,7 @@ class Texture {
   std::uint32_t version_ = 1;
   mutable Image grey_;
   mutable std::uint32_t greyVersion_ = 0;
+  mutable std::unordered_map<std::uint64_t, bool> opaqueRects_;
 };
 
 }  // namespace pf

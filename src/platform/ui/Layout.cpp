@@ -17,16 +17,16 @@ void Layout::draw(Renderer& renderer, const Mat& transform) {
   SolidFill::draw(renderer, transform, Rect(0, 0, getContentSize().width, getContentSize().height), c);
 }
 
-void Layout::visit(Renderer& renderer, const Mat& parentTransform) {
+void Layout::drawSubtree(Renderer& renderer, const Mat& parentTransform) {
   if (!isVisible()) return;
   if (!clipping_) {
-    Widget::visit(renderer, parentTransform);
+    Widget::drawSubtree(renderer, parentTransform);
     return;
   }
   const Size& s = getContentSize();
   const Rect world = (parentTransform * nodeToParentTransform()).applyToRect(Rect(0, 0, s.width, s.height));
   renderer.pushClipRect(world.origin.x, world.origin.y, world.size.width, world.size.height);
-  Widget::visit(renderer, parentTransform);
+  Widget::drawSubtree(renderer, parentTransform);
   renderer.popClipRect();
 }
 

@@ -15,20 +15,34 @@ class Layout : public Widget {
   static LayoutPtr create();
   Layout();
 
-  void setBackGroundColorType(BackGroundColorType type) { colorType_ = type; }
+  void setBackGroundColorType(BackGroundColorType type) {
+    colorType_ = type;
+    markChanged();
+  }
   BackGroundColorType getBackGroundColorType() const { return colorType_; }
-  void setBackGroundColor(const Color3B& color) { bgColor_ = color; }
+  void setBackGroundColor(const Color3B& color) {
+    bgColor_ = color;
+    markChanged();
+  }
   const Color3B& getBackGroundColor() const { return bgColor_; }
-  void setBackGroundColorOpacity(std::uint8_t opacity) { bgOpacity_ = opacity; }
+  void setBackGroundColorOpacity(std::uint8_t opacity) {
+    bgOpacity_ = opacity;
+    markChanged();
+  }
   std::uint8_t getBackGroundColorOpacity() const { return bgOpacity_; }
-  void setClippingEnabled(bool enabled) { clipping_ = enabled; }
+  void setClippingEnabled(bool enabled) {
+    clipping_ = enabled;
+    markChanged();
+  }
   bool isClippingEnabled() const { return clipping_; }
 
   void draw(Renderer& renderer, const Mat& transform) override;
-  void visit(Renderer& renderer, const Mat& parentTransform) override;
 
  protected:
   bool clipsChildren() const override { return clipping_; }
+
+ protected:
+  void drawSubtree(Renderer& renderer, const Mat& parentTransform) override;
 
  private:
   BackGroundColorType colorType_ = BackGroundColorType::None;

@@ -17,7 +17,7 @@ Vec2 SkewNode::convertToParentSpaceSkewed(const Vec2& local) const {
   return (nodeToParentTransform() * skewTransform()).apply(local);
 }
 
-void SkewNode::visit(Renderer& renderer, const Mat& parentTransform) {
+void SkewNode::drawSubtree(Renderer& renderer, const Mat& parentTransform) {
   if (!isVisible()) return;
   // Built here rather than by undoing the parent transform, which has no inverse at scale 0 (the
   // middle of a flip).

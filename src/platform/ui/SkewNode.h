@@ -15,8 +15,14 @@ class SkewNode : public Node {
  public:
   static SkewNodePtr create() { return std::make_shared<SkewNode>(); }
 
-  void setSkewX(float degrees) { skewX_ = degrees; }
-  void setSkewY(float degrees) { skewY_ = degrees; }
+  void setSkewX(float degrees) {
+    skewX_ = degrees;
+    markChanged();
+  }
+  void setSkewY(float degrees) {
+    skewY_ = degrees;
+    markChanged();
+  }
   float getSkewX() const { return skewX_; }
   float getSkewY() const { return skewY_; }
   // The slant in the node's own coordinates, around its anchor point.
@@ -24,7 +30,9 @@ class SkewNode : public Node {
   // A point of the node's content as drawn, in the parent's coordinates.
   Vec2 convertToParentSpaceSkewed(const Vec2& local) const;
 
-  void visit(Renderer& renderer, const Mat& parentTransform) override;
+
+ protected:
+  void drawSubtree(Renderer& renderer, const Mat& parentTransform) override;
 
  private:
   float skewX_ = 0;
