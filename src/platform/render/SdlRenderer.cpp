@@ -98,8 +98,8 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::beginFrame(Image::Pixel clear) {
   resetCounters();
   clips_.clear();
-  for (auto& layer : layers_) freeTargets_.push_back(layer.target);
-  for (auto& layer : finished_) freeTargets_.push_back(layer.target);
+  for (auto& layer : layers_) releaseTarget(layer);
+  for (auto& layer : finished_) releaseTarget(layer);
   layers_.clear();
   finished_.clear();
   applyTarget();
@@ -347,25 +347,35 @@ void SdlRenderer::applyTarget() {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SdlRenderer::takeTarget() {
+SdlRenderer::FreeTarget SdlRenderer::takeTarget() {
   if (!freeTargets_.empty()) {
-    SDL_Texture* t = freeTargets_.back();
+    const FreeTarget t = freeTargets_.back();
     freeTargets_.pop_back();
     return t;
   }
-  return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  // A new target is cleared whole once.
+  return {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_),
+          Box{0, 0, width_, height_}};
+}
+
+// Composing reads a layer only where it was drawn, and every other pixel of it is still clear.
+void SdlRenderer::releaseTarget(const Layer& layer) {
+  freeTargets_.push_back({layer.target, layer.touched ? layer.drawn : Box{}});
 }
 
 void SdlRenderer::beginLayer(StencilMode mode) {
+  const FreeTarget target = takeTarget();
   Layer layer;
-  layer.target = takeTarget();
+  layer.target = target.texture;
   layer.mode = mode;
   layers_.push_back(layer);
   applyTarget();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
+  const Box& d = target.dirty;
+  const SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+  if (!d.empty()) SDL_RenderFillRect(renderer_, &r);
   applyTarget();
 }
 
@@ -427,8 +437,8 @@ void SdlRenderer::composeMasked(float alphaThreshold, bool inverted) {
       }
     }
   }
-  freeTargets_.push_back(content.target);
-  freeTargets_.push_back(mask.target);
+  releaseTarget(content);
+  releaseTarget(mask);
   applyTarget();
 }
 

@@ -60,6 +60,12 @@ class SdlRenderer : public Renderer {
     Box drawn;  // the pixels touched, so composing reads only those
     bool touched = false;  // something was drawn: `drawn` holds the union of the points so far
   };
+  // A layer target waiting for reuse, with the pixels drawn on it since it was last cleared: only
+  // those need clearing again (a full-screen clear per layer would cost more than the layer's draws).
+  struct FreeTarget {
+    SDL_Texture* texture = nullptr;
+    Box dirty;
+  };
   struct Uploaded {
     std::weak_ptr<Texture> owner;
     SDL_Texture* texture = nullptr;
@@ -73,7 +79,8 @@ class SdlRenderer : public Renderer {
   void noteDrawn(float px, float py);
   void cover(float x0, float y0, float x1, float y1);
   StencilMode stencilMode() const { return layers_.empty() ? StencilMode::Off : layers_.back().mode; }
-  SDL_Texture* takeTarget();
+  FreeTarget takeTarget();
+  void releaseTarget(const Layer& layer);
   Image readRect(SDL_Texture* target, const Box& box);
 
   SDL_Window* window_;
@@ -87,7 +94,7 @@ class SdlRenderer : public Renderer {
   std::vector<Box> clips_;
   std::vector<Layer> layers_;
   std::vector<Layer> finished_;
-  std::vector<SDL_Texture*> freeTargets_;
+  std::vector<FreeTarget> freeTargets_;
   int frames_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/render/SdlRenderer.h"
 
+#include <array>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/NullRenderer.h"
@@ -110,6 +113,35 @@ TEST_F(SdlRendererTest, StencilLayersComposeWhereTheMaskPasses) {
     EXPECT_EQ(at(25, 20).r == 255, c.leftShown) << static_cast<int>(c.mode) << c.inverted;
     EXPECT_EQ(at(55, 20).r == 255, c.rightShown) << static_cast<int>(c.mode) << c.inverted;
     EXPECT_EQ(at(90, 45).r == 255, c.outsideShown) << static_cast<int>(c.mode) << c.inverted;
+  }
+}
+
+// Layer targets are reused from frame to frame and cleared only where they were drawn: a layer
+// drawn at two far corners must not show, between them, what an earlier frame drew there.
+TEST_F(SdlRendererTest, AReusedLayerShowsNothingOfItsEarlierUse) {
+  RenderVertex q[4];
+  const auto maskedFrame = [&](const std::vector<std::array<float, 4>>& content) {
+    r_->beginFrame({0, 0, 0, 255});
+    r_->beginLayer(StencilMode::Off);
+    for (const auto& box : content) {
+      quad(q, box[0], box[1], box[2], box[3], {255, 0, 0, 255});
+      r_->drawQuad(nullptr, q, BlendMode::Alpha, false);
+    }
+    r_->endLayer();
+    r_->beginLayer(StencilMode::Geometry);
+    quad(q, 0, 0, 100, 50);
+    r_->drawQuad(nullptr, q, BlendMode::Alpha, false);
+    r_->endLayer();
+    r_->composeMasked(1.0f, false);
+  };
+  maskedFrame({{0, 0, 100, 50}});
+  EXPECT_EQ(at(50, 25).r, 255);
+  for (int frame = 0; frame < 2; ++frame) {
+    maskedFrame({{0, 0, 5, 5}, {95, 45, 5, 5}});
+    EXPECT_EQ(at(2, 2).r, 255);
+    EXPECT_EQ(at(97, 47).r, 255);
+    EXPECT_EQ(at(50, 25).r, 0) << "frame " << frame;
+    EXPECT_EQ(at(10, 40).r, 0) << "frame " << frame;
   }
 }
 
