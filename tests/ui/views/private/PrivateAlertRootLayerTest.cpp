@@ -14,6 +14,7 @@
 #include "ui/views/private/PrivateDialogFixture.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/private/CurrentRecordAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -183,8 +184,6 @@ TEST_F(PrivateAlertRootLayerTest, DialogsStillToComeOpenAsStandInsWithTheirValue
     bool passesValues = true;
   } cases[] = {
       {[&] { return alerts().showGameRuleAlertLayer(); }, "PrivateGameRuleAlertLayer", std::nullopt, false},
-      {[&] { return alerts().showCurrentRecordAlertLayer(values); }, "CurrentRecordAlertLayer",
-       AlertId::kPrivateCurrentRecordAlertLayer},
       {[&] { return alerts().showApplicationAlertLayer(); }, "ApplicationAlertLayer", std::nullopt, false},
       {[&] { return alerts().showPlayerInfoAlertLayer(values); }, "PrivatePlayerInfoAlertLayer", AlertId::kPrivatePlayerInfo},
       {[&] { return alerts().showInviteListViewAlertLayer(values); }, "InviteListViewAlertLayer", AlertId::kPrivateInviteList},
@@ -204,6 +203,15 @@ TEST_F(PrivateAlertRootLayerTest, DialogsStillToComeOpenAsStandInsWithTheirValue
       EXPECT_EQ(standIn->getParams().value("players", pf::Table()), values["players"]);
     }
   }
+}
+
+TEST_F(PrivateAlertRootLayerTest, TheStandingsOfARecordOpenWithItsRoom) {
+  auto standings = std::dynamic_pointer_cast<CurrentRecordAlertLayer>(
+      alerts().showCurrentRecordAlertLayer({{"rid", 803}, {"game", pf::Table::object()}}));
+  ASSERT_NE(standings, nullptr);
+  EXPECT_TRUE(isOpen(standings));
+  EXPECT_EQ(standings->getId(), AlertId::kPrivateCurrentRecordAlertLayer);
+  EXPECT_EQ(standings->getRid(), "803");
 }
 
 TEST_F(PrivateAlertRootLayerTest, TheSearchDialogShowsTheListOnlyWithAFriend) {

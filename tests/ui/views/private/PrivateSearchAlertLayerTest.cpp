@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/configs/UmengConfig.h"
+#include "services/utils/NodeHelpers.h"
 #include "services/utils/OnlineParamManager.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
@@ -135,9 +136,11 @@ TEST_F(PrivateSearchAlertLayerTest, FriendRowsEnterTheirRoomsAndALaterListReplac
   auto offline = std::dynamic_pointer_cast<SearchCell>(table.cellAtIndex(2));
   ASSERT_NE(offline, nullptr);
   EXPECT_EQ(offline->getNameLabel()->getString(), "阿珍");
-  EXPECT_EQ(offline->getHeadNode()->getColor(), pf::Color3B(130, 130, 130)) << "an offline friend is greyed";
+  EXPECT_EQ(NodeHelpers::isGray(*offline->getHeadNode()), true) << "an offline friend is greyed";
+  EXPECT_EQ(offline->getHeadNode()->getStatusLabel()->getString(), "离线") << "stored as playing, shown offline";
+  EXPECT_EQ(offline->getButton()->getBtnType(), PrivateCellButtonConfig::kEnter);
   EXPECT_TRUE(offline->getButton()->getEnabled()) << "enter works for every friend";
-  tap(*offline->getButton());
+  tap(*offline->getButton()->getButton());
   tapAt(*offline, pf::Vec2(offline->getContentSize().width - 10, 10));
   EXPECT_EQ(hall_->calls, std::vector<std::string>{"enter"}) << "a tap on the row elsewhere does nothing";
   EXPECT_EQ(hall_->enteredUids, std::vector<std::int64_t>{13});
