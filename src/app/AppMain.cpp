@@ -10,6 +10,8 @@
 #include "services/utils/DebugSwitches.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
+#include "ui/views/private/CurrentRecordAlertLayer.h"
+#include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/reward/ReliefAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
 #include "ui/views/setting/SettingAlertLayer.h"
@@ -38,7 +40,9 @@ std::shared_ptr<GameApp> AppMain::start() {
   RulesAlertLayer::registerView();
   ChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();
+  CurrentRecordAlertLayer::registerView();
   ReliefAlertLayer::registerView();
+  PrivateAlertRootLayer::registerViews();
   registerSystemDialogs();
   CustomConfig::load();
   if (!kIsRelease) {

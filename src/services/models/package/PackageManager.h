@@ -99,6 +99,9 @@ class PackageManager : public ManagerBase {
   };
   std::optional<StorageGuide> getStorageGuideId() { return std::exchange(storageGuide_, std::nullopt); }
   void setStorageGuide(std::optional<StorageGuide> guide) { storageGuide_ = std::move(guide); }
+  // The private gift-package row ({gid, ...}); none (null) until one is offered.
+  virtual pf::Table getPrivatePackageConfig() { return privatePackageConfig_; }
+  void setPrivatePackageConfig(pf::Table row) { privatePackageConfig_ = std::move(row); }
   // The trigger-package rows ({id, title, ...}); none are configured yet.
   virtual pf::Table getTriggerPackageConfig() { return pf::Table::array(); }
   // The number of kinds whose goods or award counter is above 0.
@@ -172,6 +175,7 @@ class PackageManager : public ManagerBase {
   pf::Table storageInfo_ = pf::Table::array();
   pf::Table storageRedPointData_ = pf::Table::object();
   pf::Table packageConditions_;
+  pf::Table privatePackageConfig_;
   pf::Table kuangHuanAlertInfo_;
   pf::Table xianLiangAlertInfo_;
   bool brokePackageDue_ = false;

@@ -52,8 +52,13 @@ PrivateGuideRootLayer::PrivateGuideRootLayer(const pf::NodePtr& hall) : hall_(ha
 bool PrivateGuideRootLayer::isPrivateGuideDone() const { return gMgr().getGuideManager()->isPrivateGuideDone(); }
 
 pf::NodePtr PrivateGuideRootLayer::elementOfStep(int stepId) const {
-  if (!hall_ || stepId < 1 || stepId > static_cast<int>(kSteps.size())) return nullptr;
-  return hall_->getChildByName(kSteps[stepId - 1].element);
+  if (stepId < 1 || stepId > static_cast<int>(kSteps.size())) return nullptr;
+  if (elements_) {
+    const pf::NodePtr byStep[] = {elements_->roomSprite, elements_->nameLabel, elements_->inviteNode,
+                                  elements_->searchNode};
+    return byStep[stepId - 1];
+  }
+  return hall_ ? hall_->getChildByName(kSteps[stepId - 1].element) : nullptr;
 }
 
 void PrivateGuideRootLayer::guideStartOnClicked() {
@@ -74,7 +79,9 @@ bool PrivateGuideRootLayer::executeGuideStep(int stepId) {
                   {"btnColor", step.btnColor}};
   if (*step.tipDir) setUp["tipDir"] = step.tipDir;
   showGuideLayer(stepId, setUp);
-  collectGuideNodeData(stepId, {GuideNodeEntry{element, hall_}});
+  // The element goes back to the parent it stands in, the hall or one of its parts.
+  pf::Node* parent = element->getParent();
+  collectGuideNodeData(stepId, {GuideNodeEntry{element, parent ? parent->shared_from_this() : hall_}});
   addGuideNodes();
   if (STManager* st = gVKSTMgr()) st->stLEGuideShowed(stepId);
   return true;
