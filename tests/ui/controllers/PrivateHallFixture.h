@@ -1,0 +1,160 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "services/ManagerRegistry.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/UmengConfig.h"
+#include "services/models/login/LoginFixture.h"
+#include "services/models/login/LoginManager.h"
+#include "services/models/user/UserData.h"
+#include "services/models/user/UserManager.h"
+#include "services/network/ProtoConfig.h"
+#include "services/network/RequestBase.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/UserDefaultManager.h"
+#include "support/LoopbackPrivateRoomService.h"
+#include "table/games/gamePrivate/CardFriendManager.h"
+#include "table/games/gamePrivate/PrivateHallManager.h"
+#include "table/games/gamePrivate/PrivateManager.h"
+#include "ui/controllers/PrivateHallController.h"
+#include "ui/controllers/ScreenContents.h"
+#include "ui/controllers/components/SceneProtocal.h"
+#include "ui/scenes/HomeScene.h"
+#include "ui/scenes/SceneBase.h"
+#include "ui/scenes/SceneCatalogue.h"
+#include "ui/scenes/SceneFixture.h"
+#include "ui/scenes/SceneRegistry.h"
+#include "platform/engine/Director.h"
+
+namespace mj::fixture {
+
+// The private hall of a running client, logged in over the real socket as kOwn ("雀神<b>") to the
+// loopback game server with its private-room service. kFriend1..kFriend7 are players the service
+// knows; a case makes the ones it needs card friends. Frames run on the virtual clock.
+class PrivateHallFixture : public LoginFixture {
+ public:
+  static constexpr int kOwn = 1000001;
+  static constexpr int kFriend1 = 1000011;
+  static constexpr long long kGold = 5000;
+  static constexpr const char* kNickname = "雀神<b>";
+
+ protected:
+  void SetUp() override {
+    LoginFixture::SetUp();
+    pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
+    SceneRegistry::reset();
+    registerScenes();
+    SceneProtocal::reset();
+    HomeScene::resetPeriods();
+    services = std::make_shared<RecordingServices>();
+    services->login = true;
+    setAppServices(services);
+    app_ = GameApp::create();
+    VKData()[kUid] = kOwn;
+    setValue(mj::kNickname, kNickname);
+    // The guide has its own cases; the others start as a returning player.
+    setValue(kIsPrivateGuideFinish, true);
+    service = std::make_unique<testsupport::LoopbackPrivateRoomService>(*server);
+    service->addPlayer(kOwn, kNickname, kGold);
+    for (int i = 0; i < 7; ++i) service->addPlayer(kFriend1 + i, "牌友" + std::to_string(i + 1), 3000);
+    gMgr().getPrivateManager()->initPublishListener();
+    gMgr().getCardFriendManager()->initPublishListener();
+    gMgr().getPrivateHallManager()->initPublishListener();
+    answersRecorder = std::make_unique<Answers>();
+    connectAs(kOwn);
+    gMgr().getLoginManager()->setIsLogin(true);
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", kOwn}, {"gold", kGold}}));
+  }
+  void TearDown() override {
+    app_.reset();
+    resetApp();
+    SceneRegistry::reset();
+    SceneProtocal::reset();
+    HomeScene::resetPeriods();
+    setAppServices(nullptr);
+    service.reset();
+    answersRecorder.reset();
+    LoginFixture::TearDown();
+  }
+
+  // The connection authenticates as the uid, so the server knows who sends what comes on it.
+  void connectAs(int uid) {
+    bool connected = false;
+    ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
+    ASSERT_TRUE(framesUntil([&] { return connected && server->clientConnected(); }));
+    bool answered = false;
+    auto auth = std::make_shared<RequestBase>(pf::Table{{"uid", uid}, {"token", "t"}},
+                                              [&](RequestBase&) { answered = true; }, REQUEST_CONNECT_ENTRY);
+    ASSERT_TRUE(gSocketClient().sendGameServer(auth).ok);
+    ASSERT_TRUE(framesUntil([&] { return answered; }));
+  }
+  static void setShareWays(bool wx, bool qq, bool qc) {
+    setValue(kTestConfig, pf::Table{{kConfigShareOpenWX, wx}, {kConfigShareOpenQQ, qq}, {kConfigShareOpenQC, qc}});
+  }
+  void makeFriends(int count) {
+    for (int i = 0; i < count; ++i) service->makeFriends(kOwn, kFriend1 + i);
+  }
+
+  // Enters the hall without a transition and, unless told not to wait, lets the own-room and card
+  // friend answers arrive (the records come 1 s later).
+  void enterHall(bool waitForAnswers = true) {
+    const std::size_t rooms = answered(EVENT_RESPONSE_PRIVATE_SELF_ROOM_INFO);
+    const std::size_t lists = answered(EVENT_RESPONSE_CARD_FRIEND_LIST);
+    ASSERT_TRUE(app_->enterScene("PrivateHallScene", std::nullopt, "", 0));
+    frames(0.05);
+    if (!waitForAnswers) return;
+    ASSERT_TRUE(framesUntil([&] {
+      return answered(EVENT_RESPONSE_PRIVATE_SELF_ROOM_INFO) > rooms && answered(EVENT_RESPONSE_CARD_FRIEND_LIST) > lists;
+    }));
+    frames(0.02);
+  }
+  // One frame of the client after the loopback traffic had a moment.
+  void frame(float dt) {
+    for (int i = 0; i < 3; ++i) server->poll(1);
+    pf::Director::getInstance().mainLoopStep(dt);
+    server->poll(0);
+  }
+  void frames(double seconds, float dt = 1.0f / 64) {
+    for (double t = 0; t < seconds - 1e-6; t += dt) frame(dt);
+  }
+  bool framesUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames && !done(); ++i) frame(1.0f / 64);
+    return done();
+  }
+  static std::string sceneName() {
+    auto* scene = dynamic_cast<SceneBase*>(pf::Director::getInstance().getRunningScene().get());
+    return scene ? scene->getSceneName() : "";
+  }
+  static PrivateHallController* hall() {
+    auto* scene = dynamic_cast<SceneBase*>(pf::Director::getInstance().getRunningScene().get());
+    return scene ? dynamic_cast<PrivateHallController*>(scene->getController().get()) : nullptr;
+  }
+  static PrivateHallRootLayer& root() { return *hall()->getPrivateHallRootLayer(); }
+  std::vector<std::string> toasts() const { return testsupport::toastTexts(*hall()); }
+  std::vector<int> dialogIds() const { return testsupport::openDialogIds(*hall()); }
+  std::size_t sent(const char* name) const { return server->receivedNamed(name).size(); }
+  pf::Table lastSent(const char* name) const { return server->receivedNamed(name).back().record; }
+
+  std::shared_ptr<RecordingServices> services;
+  std::shared_ptr<GameApp> app_;
+  std::unique_ptr<testsupport::LoopbackPrivateRoomService> service;
+  // The hall's answers as they arrive.
+  struct Answers : testsupport::BusRecorder {
+    Answers() : BusRecorder({EVENT_RESPONSE_PRIVATE_SELF_ROOM_INFO, EVENT_RESPONSE_CARD_FRIEND_LIST,
+                             EVENT_RESPONSE_PRIVATE_GAME_RECORD, EVENT_RESPONSE_PRIVATE_SEARCH_ROOM,
+                             EVENT_RESPONSE_PRIVATE_PAYBACK, EVENT_RESPONSE_HEART_INFO}) {}
+    std::size_t count(const std::string& name) const {
+      std::size_t found = 0;
+      for (const auto& event : events) found += event.first == name;
+      return found;
+    }
+  };
+  std::unique_ptr<Answers> answersRecorder;
+  std::size_t answered(const std::string& name) const { return answersRecorder->count(name); }
+};
+
+}  // namespace mj::fixture
