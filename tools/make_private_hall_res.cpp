@@ -1,8 +1,11 @@
 // Writes the generated art of the private hall into res/: the atlas of the own-room and search
-// tiles, the invite panel with its WeChat and QQ buttons and the bottom bar's icons. The output is
+// tiles, the invite panel with its WeChat and QQ buttons and the bottom bar's icons, and the default
+// scene background that the hall shows. The output is
 // committed; run it again after a change:
 //   cmake --build --preset default --target mjprivatehallres && build/default/mjprivatehallres <source dir>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -61,9 +64,8 @@ Image searchTile() {
   const Px ink{24, 66, 120, 255};
   fillEllipse(img, 115, 88, 30, 30, ink);
   fillEllipse(img, 115, 88, 21, 21, kCream);
-  for (int i = 0; i < 30; ++i) {
-    for (int t = -5; t <= 5; ++t) img.setPixel(136 + i + t / 2, 109 + i - t / 2, ink);
-  }
+  // The handle: a row of overlapping dots from the rim outwards.
+  for (int i = 0; i < 32; ++i) fillEllipse(img, 138 + i, 111 + i, 6, 6, ink);
   return img;
 }
 
@@ -85,6 +87,20 @@ Image icon(Px face, Px rim, const std::string& glyph) {
   return img;
 }
 
+// The default scene background: deep green felt, lighter in the middle, darker at the edges.
+Image background() {
+  const int w = 1138, h = 640;
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h * 0.45) / (h / 2.0);
+      const double light = std::max(0.0, 1.0 - 0.45 * (dx * dx + dy * dy));
+      const auto c = [&](double lo, double hi) { return static_cast<std::uint8_t>(lo + (hi - lo) * light); };
+      img.setPixel(x, y, Px{c(14, 40), c(70, 128), c(60, 104), 255});
+    }
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,5 +119,6 @@ int main(int argc, char** argv) {
   frames.emplace_back("private_hall_rule.png", icon({60, 140, 90, 255}, kGold, "规"));
   frames.emplace_back("private_hall_record.png", icon({70, 100, 190, 255}, kGold, "绩"));
   artsheet::writeAtlas(res / "texture/private_hall.plist", frames);
+  background().saveJpeg((res / "image/scene_bg/scene_bg_02.jpg").string(), 88);
   return 0;
 }

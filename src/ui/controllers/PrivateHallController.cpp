@@ -277,13 +277,89 @@ void PrivateHallController::onQRSpriteClicked(PrivateInviteNode&) {
   if (auto alerts = getPrivateAlertRootLayer()) alerts->showQRSpriteAlertLayer();
 }
 
+void PrivateHallController::onCardFriendListButtonClicked(CardFriendListView&) { onCardFriendListButtonClicked(); }
+
 void PrivateHallController::onCardFriendListButtonClicked() {
   auto root = getPrivateHallRootLayer();
   if (!root) return;
+  // The list opens in the strip's place.
+  if (const auto& strip = root->getCardFriendListView()) strip->setVisible(false);
   root->showOperationListView();
   reloadCardfriend();
   const auto count = gMgr().getCardFriendManager()->getCardFriendCount();
   stHallMenu("牌友-" + std::to_string(count.value_or(0)));
+}
+
+// ---- the operation list ----
+
+void PrivateHallController::onOperationListButtonClicked(CardFriendOperationListView& list) {
+  if (auto alerts = getAlertRootLayer()) {
+    if (auto card = alerts->getAlertLayerWithId(AlertId::kPrivatePlayerInfo)) card->hide(false);
+  }
+  if (auto root = getPrivateHallRootLayer()) {
+    if (const auto& strip = root->getCardFriendListView()) strip->setVisible(true);
+  }
+  list.hide(false);
+  reloadCardfriend();
+}
+
+void PrivateHallController::listViewEnterOnClicked(CardFriendOperationListView&, CardFriendOperationCell& cell) {
+  enterPrivateScene(cell.getUid());
+}
+
+void PrivateHallController::listViewInviteOnClicked(CardFriendOperationListView&, CardFriendOperationCell& cell) {
+  // Each row refuses for 5 s after a press.
+  if (!cell.getCanInvite()) {
+    toast("您的操作太频繁");
+    return;
+  }
+  toast("邀请信息已发送");
+  gMgr().getPrivateManager()->requestCardFriendEnterRoom(static_cast<int>(cell.getUid()), 0);
+  if (STManager* st = gVKSTMgr()) st->stLEPrivateInvitFriend(cell.getUid());
+}
+
+void PrivateHallController::listViewHeadOnClicked(CardFriendOperationCell& cell, bool buttonPressed) {
+  auto alerts = getPrivateAlertRootLayer();
+  if (!alerts) return;
+  if (auto open = alerts->getAlertLayerWithId(AlertId::kPrivatePlayerInfo)) {
+    if (open->getTag() == static_cast<int>(cell.getUid())) return;
+    open->hide(false);
+  }
+  if (buttonPressed) return;
+  const int uid = static_cast<int>(cell.getUid());
+  auto rooms = gMgr().getPrivateManager();
+  auto cardFriends = gMgr().getCardFriendManager();
+  const auto friendData = cardFriends->getCardFriend(uid);
+  pf::Table values = {{"uid", uid},
+                      {"isHall", true},
+                      {"isHost", true},
+                      {"isHorn", true},
+                      {"isMicro", true},
+                      {"isInDesk", rooms->isInDesk(uid)},
+                      {"isWatch", rooms->isWatch(uid)},
+                      {"isInvite", cardFriends->isInvite(uid)},
+                      {"isFriend", cardFriends->isFriend(uid)}};
+  if (friendData) values["data"] = friendData->totable();
+  // The card is tagged with its uid, so that a second touch on the same row leaves it.
+  if (auto card = alerts->showPlayerInfoAlertLayer(values)) card->setTag(uid);
+}
+
+void PrivateHallController::playerInfoCardFriendOnClicked(AlertLayerBase& card, int) {
+  // The hall opens cards of card friends only: the button always deletes.
+  gMgr().getCardFriendManager()->requestDeleteCardFriend(card.getTag());
+  card.hide(true);
+  if (STManager* st = gVKSTMgr()) st->stLEPrivatePlayerInfoClicked("删除牌友");
+}
+
+void PrivateHallController::playerInfoInviteOnClicked(AlertLayerBase& card, int buttonTag) {
+  auto rooms = gMgr().getPrivateManager();
+  const int uid = card.getTag();
+  if (buttonTag == 1) rooms->requestSetPlayerPosition(uid, 1);
+  if (buttonTag == 2) rooms->requestSetPlayerPosition(uid, 5);
+  if (buttonTag != 3) return;
+  toast("邀请信息已发送");
+  rooms->requestCardFriendEnterRoom(uid, 0);
+  if (STManager* st = gVKSTMgr()) st->stLEPrivatePlayerInfoClicked("邀请");
 }
 
 void PrivateHallController::heartCallback(NodeBase&) { gMgr().getPrivateHallManager()->requestHeartInfo(); }

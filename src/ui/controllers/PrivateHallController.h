@@ -6,6 +6,8 @@
 
 #include "services/models/private/CardFriendData.h"
 #include "ui/controllers/ControllerBase.h"
+#include "ui/views/private/CardFriendListView.h"
+#include "ui/views/private/CardFriendOperationListView.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
@@ -28,6 +30,8 @@ class PrivateHallController : public ControllerBase,
                               public RoomSpriteTarget,
                               public PrivateBottomTarget,
                               public PrivateInviteTarget,
+                              public CardFriendListTarget,
+                              public CardFriendOperationListTarget,
                               public PrivateSearchTarget,
                               public SearchShareTarget,
                               public SearchResultTarget,
@@ -79,6 +83,16 @@ class PrivateHallController : public ControllerBase,
   void onQQSpriteClicked(PrivateInviteNode& panel) override;
   void onQRSpriteClicked(PrivateInviteNode& panel) override;
   void onCardFriendListButtonClicked() override;
+  void onCardFriendListButtonClicked(CardFriendListView& strip) override;
+
+  // ---- the operation list ----
+  void onOperationListButtonClicked(CardFriendOperationListView& list) override;
+  void listViewEnterOnClicked(CardFriendOperationListView& list, CardFriendOperationCell& cell) override;
+  void listViewInviteOnClicked(CardFriendOperationListView& list, CardFriendOperationCell& cell) override;
+  void listViewHeadOnClicked(CardFriendOperationCell& cell, bool buttonPressed) override;
+  // The player card of a card friend (its tag is the friend's uid): delete, or invite (tag 3).
+  void playerInfoCardFriendOnClicked(AlertLayerBase& card, int buttonTag);
+  void playerInfoInviteOnClicked(AlertLayerBase& card, int buttonTag);
   void heartCallback(NodeBase& node);
 
   // ---- search ----

@@ -93,6 +93,7 @@ class PrivateHallFixture : public LoginFixture {
     ASSERT_TRUE(framesUntil([&] { return answered; }));
   }
   static void setShareWays(bool wx, bool qq, bool qc) {
+    setValue(kOpenTestConfig, true);
     setValue(kTestConfig, pf::Table{{kConfigShareOpenWX, wx}, {kConfigShareOpenQQ, qq}, {kConfigShareOpenQC, qc}});
   }
   void makeFriends(int count) {

@@ -1,5 +1,7 @@
 #include "ui/views/private/PrivateHallRootLayer.h"
 
+#include "ui/views/private/CardFriendListView.h"
+#include "ui/views/private/CardFriendOperationListView.h"
 #include "ui/views/private/PrivateHallBackgroundLayer.h"
 #include "ui/views/public/SceneMenuNode.h"
 #include "platform/engine/Director.h"
@@ -8,16 +10,18 @@ namespace mj {
 
 namespace {
 
-constexpr float kBannerFromTop = 100;
-constexpr float kTilesY = 330;
-constexpr float kRoomTileX = 215;
-constexpr float kSearchTileX = 505;
+constexpr float kBannerFromTop = 140;
+constexpr float kTilesY = 300;
+constexpr float kRoomTileX = 260;
+constexpr float kSearchTileX = 560;
 constexpr float kBottomBarX = 30;
 constexpr float kBottomBarY = 8;
 constexpr float kInviteFromRight = 115;
 constexpr float kInviteY = 320;
-constexpr float kStripFromRight = 300;
-constexpr float kStripFromRightAlone = 120;
+// The strip's lower left corner: beside the invite panel, or at the right edge without one.
+constexpr float kStripFromRight = 371;
+constexpr float kStripFromRightAlone = 156;
+constexpr float kStripY = 60;
 
 // The atlases of the hall and of the views it opens (records, lists, dialogs).
 constexpr const char* kPlists[] = {
@@ -101,9 +105,13 @@ void PrivateHallRootLayer::addInvitePanel(const PrivateShareWays& ways) {
 }
 
 void PrivateHallRootLayer::addCardFriendList(const PrivateShareWays& ways) {
-  (void)ways;
-  (void)kStripFromRight;
-  (void)kStripFromRightAlone;
+  const pf::Size screen = pf::Director::getInstance().getVisibleSize();
+  cardFriendList_ = CardFriendListView::create(std::nullopt, ways.count());
+  cardFriendList_->setPosition(screen.width - (ways.any() ? kStripFromRight : kStripFromRightAlone), kStripY);
+  cardFriendList_->setTarget(getController());
+  cardFriendList_->addTouchListener();
+  cardFriendList_->setClickedListener([this](CardFriendListView&) { onCardFriendListButtonClicked(); });
+  addChild(cardFriendList_, kContentZ);
 }
 
 void PrivateHallRootLayer::reloadPrivateProfile(const PrivateSelfRoomInfoPtr& info) {
@@ -120,10 +128,30 @@ std::shared_ptr<CardFriendOperationListView> PrivateHallRootLayer::getOperationL
 
 std::shared_ptr<HistoryRecordAlertLayer> PrivateHallRootLayer::showHistoryRecordAlertLayer() { return nullptr; }
 
-std::shared_ptr<CardFriendOperationListView> PrivateHallRootLayer::showOperationListView() { return nullptr; }
+std::shared_ptr<CardFriendOperationListView> PrivateHallRootLayer::showOperationListView() {
+  auto list = CardFriendOperationListView::create();
+  // In the strip's place, growing to the left from the strip's right edge.
+  const pf::Vec2 stripAt = cardFriendList_->getPosition();
+  const float right = stripAt.x + cardFriendList_->getContentSize().width;
+  list->setPosition(right - list->getContentSize().width, stripAt.y);
+  list->setTarget(getController());
+  list->setHiddenListener([this](CardFriendOperationListView& hidden) {
+    if (operationList_.lock().get() == &hidden) operationList_.reset();
+  });
+  addChild(list, kDialogZ);
+  operationList_ = list;
+  return list;
+}
 
 void PrivateHallRootLayer::reloadCardFriendViews(const std::optional<std::vector<CardFriendDataPtr>>& list) {
-  (void)list;
+  if (cardFriendList_) {
+    cardFriendList_->setDataSource(list);
+    cardFriendList_->reloadListView();
+  }
+  if (auto operations = getOperationListView()) {
+    operations->setDataSource(list);
+    operations->reloadListView();
+  }
 }
 
 void PrivateHallRootLayer::showHistoryRecords(const pf::Table& records) { (void)records; }

@@ -67,7 +67,7 @@ class PrivateHallRootLayer : public SceneRootLayer {
   // The own room's record to the profile bar's hearts (none: null).
   void reloadPrivateProfile(const PrivateSelfRoomInfoPtr& info);
   std::shared_ptr<HistoryRecordAlertLayer> showHistoryRecordAlertLayer();
-  // Hides the strip and opens the list over it.
+  // Opens a new list in the strip's place, above the strip.
   std::shared_ptr<CardFriendOperationListView> showOperationListView();
   // The sorted card friends (none: none) to the strip and to an open operation list, each reloaded.
   void reloadCardFriendViews(const std::optional<std::vector<CardFriendDataPtr>>& list);
