@@ -10,6 +10,7 @@
 #include "services/utils/DebugSwitches.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
+#include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/reward/ReliefAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
@@ -39,6 +40,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   RulesAlertLayer::registerView();
   ChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();
+  CurrentRecordAlertLayer::registerView();
   ReliefAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
   registerSystemDialogs();

@@ -38,8 +38,9 @@ class CardFriendOperationListView : public NodeBase,
   using CardFriendList = CardFriendManager::CardFriendList;
   using HiddenListener = std::function<void(CardFriendOperationListView& list)>;
 
-  static constexpr pf::Size kDefaultSize{540, 520};
   static constexpr float kPadding = 14;
+  // Five whole rows: a window of whole rows makes, at the top, every row a scrolled window needs.
+  static constexpr pf::Size kDefaultSize{540, 5 * CardFriendOperationCell::kSize.height + 2 * kPadding};
   static constexpr float kHideTime = 0.1f;
   static constexpr float kRemoveDelay = 0.01f;
 

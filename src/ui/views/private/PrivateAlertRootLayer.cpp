@@ -13,6 +13,7 @@
 #include "table/games/gamePrivate/PrivateHallManager.h"
 #include "ui/uikit/RichLabel.h"
 #include "services/models/alert/AlertManager.h"
+#include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/private/PrivateGuideStartLayer.h"
@@ -87,7 +88,7 @@ AlertLayerBasePtr PrivateAlertRootLayer::showGameRuleAlertLayer() {
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showCurrentRecordAlertLayer(const pf::Table& record) {
-  return openView("CurrentRecordAlertLayer", {AlertId::kPrivateCurrentRecordAlertLayer, record, nullptr});
+  return push(CurrentRecordAlertLayer::create(record));
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showSearchResultAlertLayer(const pf::Table& answer) {

@@ -3,6 +3,7 @@
 #include "platform/render/LayerColor.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/uikit/KitAtlas.h"
 
 namespace mj {
 namespace {
@@ -26,6 +27,7 @@ PrivateNumPadNodePtr PrivateNumPadNode::create() {
 }
 
 void PrivateNumPadNode::initLayout() {
+  KitAtlas::addPlist("texture/private_num.plist");
   setContentSize(pf::Size(kWidth, kHeight));
   auto box = pf::LayerColor::create(kBoxColor, kWidth, kBoxHeight);
   box->setPosition(0, kHeight - kBoxHeight);

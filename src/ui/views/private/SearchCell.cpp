@@ -2,9 +2,8 @@
 
 #include "platform/base/TableReader.h"
 #include "platform/render/LayerColor.h"
-#include "services/configs/ButtonIdConfig.h"
 #include "services/configs/PrivateHallConfig.h"
-#include "ui/uikit/ButtonHelper.h"
+#include "services/utils/NodeHelpers.h"
 
 namespace mj {
 namespace {
@@ -13,8 +12,6 @@ constexpr float kSideMargin = 12;
 constexpr float kNameFontSize = 22;
 constexpr float kHeadScale = 0.8f;
 constexpr pf::Color4B kPlateColor{70, 46, 30, 255};
-constexpr pf::Color3B kOfflineShade{130, 130, 130};
-constexpr pf::Color3B kOnlineShade{255, 255, 255};
 
 pf::Size sizeOf(const pf::Table& params) {
   const pf::Table size = pf::TableReader::field(params, "size");
@@ -31,10 +28,6 @@ SearchCellPtr SearchCell::create(const pf::Table& params) {
 
 SearchCell::SearchCell(const pf::Table& params)
     : TableViewCellBase(params), size_(sizeOf(params)), btnType_(pf::TableReader::fieldOr(params, "btnType", 0)) {}
-
-int SearchCell::shownStatus(const CardFriendData& cardFriend) {
-  return cardFriend.getOnline() ? cardFriend.getStatus() : static_cast<int>(CardFriendStatusConfig::kOffline);
-}
 
 void SearchCell::initLayout(const std::string& name) {
   setContentSize(size_);
@@ -55,10 +48,9 @@ void SearchCell::initLayout(const std::string& name) {
   nameLabel_->setPosition(textLeft, size_.height * 0.72f);
   addChild(nameLabel_, 1);
 
-  button_ = ButtonHelper::createButtonWithType(kNewYellowButton, "进入", 120);
-  button_->setAnchorPoint(pf::Vec2(0, 0.5f));
-  button_->setScale(0.7f);
-  button_->setPosition(textLeft, size_.height * 0.3f);
+  button_ = PrivateCellButton::create(static_cast<PrivateCellButtonConfig>(btnType_));
+  // The button stands centred on its own origin.
+  button_->setPosition(textLeft + button_->getContentSize().width / 2, size_.height * 0.3f);
   button_->setClickedListener([this](VKButton&, bool) {
     if (auto target = target_.as<SearchCellTarget>()) target->enterBtnClick(*this);
   });
@@ -68,10 +60,8 @@ void SearchCell::initLayout(const std::string& name) {
 void SearchCell::resetData(const CardFriendDataPtr& cardFriend) {
   if (!cardFriend) return;
   nameLabel_->setString(cardFriend->getNickname());
-  const bool offline = !cardFriend->getOnline();
-  headNode_->setNickname(getCardFriendStatusLabel(static_cast<CardFriendStatusConfig>(shownStatus(*cardFriend))));
-  headNode_->setCascadeColorEnabled(true);
-  headNode_->setColor(offline ? kOfflineShade : kOnlineShade);
+  headNode_->updateStatusLabel(CardFriendHeadNode::shownStatus(cardFriend->getOnline(), cardFriend->getStatus()));
+  NodeHelpers::setGray(*headNode_, !cardFriend->getOnline());
   const std::string url = cardFriend->getIconUrl();
   headNode_->setIconUrl(url.empty() ? std::nullopt : std::optional<std::string>(url), cardFriend->getDefaultIconImage());
   uid_ = cardFriend->getUid();

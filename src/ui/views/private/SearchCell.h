@@ -5,8 +5,8 @@
 
 #include "services/models/private/CardFriendData.h"
 #include "ui/uikit/TableViewCellBase.h"
-#include "ui/uikit/VKButton.h"
 #include "ui/views/private/CardFriendHeadNode.h"
+#include "ui/views/private/PrivateCellButton.h"
 #include "platform/render/Label.h"
 
 namespace mj {
@@ -35,10 +35,8 @@ class SearchCell : public TableViewCellBase {
   void setUid(std::int64_t uid) { uid_ = uid; }
   const CardFriendHeadNodePtr& getHeadNode() const { return headNode_; }
   const pf::LabelPtr& getNameLabel() const { return nameLabel_; }
-  const VKButtonPtr& getButton() const { return button_; }
+  const PrivateCellButtonPtr& getButton() const { return button_; }
   int getBtnType() const { return btnType_; }
-  // The status the head shows: offline for a friend not online, else the friend's own.
-  static int shownStatus(const CardFriendData& cardFriend);
 
   // Shows the friend; none changes nothing.
   void resetData(const CardFriendDataPtr& cardFriend);
@@ -51,7 +49,7 @@ class SearchCell : public TableViewCellBase {
   std::int64_t uid_ = 0;
   CardFriendHeadNodePtr headNode_;
   pf::LabelPtr nameLabel_;
-  VKButtonPtr button_;
+  PrivateCellButtonPtr button_;
 };
 
 }  // namespace mj

@@ -14,10 +14,10 @@ namespace mj {
 namespace {
 
 constexpr float kMargin = FrameNode::kMargin;
-constexpr float kRoomIdY = 250;
-constexpr float kPlayerY = 175;
-constexpr float kTipY = 112;
-constexpr float kButtonY = 50;
+constexpr float kRoomIdY = 280;
+constexpr float kPlayerY = 198;
+constexpr float kTipY = 118;
+constexpr float kButtonY = 48;
 constexpr float kButtonOffset = 120;
 constexpr float kPlateWidth = 220;
 constexpr float kPlateHeight = 44;

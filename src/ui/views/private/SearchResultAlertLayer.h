@@ -30,7 +30,7 @@ class SearchResultTarget : public virtual ViewTarget {
 class SearchResultAlertLayer : public AlertLayerBase, public FrameCloseTarget {
  public:
   static constexpr float kWidth = 520;
-  static constexpr float kHeight = 290;
+  static constexpr float kHeight = 310;
   static constexpr const char* kFriendTip = "这名玩家已是你的牌友，您可自由进出对方房间。";
   static constexpr const char* kCancelTitle = "取  消";
   static constexpr const char* kEnterTitle = "进入房间";

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/models/guide/GuideManager.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/StateFileConfig.h"
 #include "services/utils/UserDefaultManager.h"
+#include "platform/files/FileUtils.h"
 #include "platform/render/LayerColor.h"
 #include "platform/engine/Director.h"
 #include "support/ResourcePaths.h"
@@ -160,6 +163,57 @@ TEST_F(PrivateGuideRootLayerTest, ADisabledControlStaysDisabledAndTheRunningStep
   EXPECT_EQ(room->getParent(), hall_.get());
   EXPECT_FALSE(room->getEnabled());
   EXPECT_FALSE(root_->executeGuideStep(3)) << "no invite panel, no step 3";
+}
+
+
+// The hall hands its elements over (its getters), the banner inside a top bar of its own.
+TEST_F(PrivateGuideRootLayerTest, HandedElementsAreLiftedFromTheirOwnPartsAndTheEndIsStoredWithTheNextSave) {
+  auto hall = std::make_shared<pf::Node>();
+  runningScene().addChild(hall, 1);
+  auto topBar = std::make_shared<pf::Node>();
+  topBar->setPosition(300, 560);
+  hall->addChild(topBar, 0, "topBar");
+  const auto element = [](pf::Node& parent, const pf::Vec2& at, const pf::Size& size, pf::Color4B colour) {
+    auto face = pf::LayerColor::create(colour, size.width, size.height);
+    face->setPosition(at);
+    parent.addChild(face, 0);
+    return face;
+  };
+  PrivateGuideElements elements;
+  elements.roomSprite = element(*hall, {140, 200}, {300, 260}, {200, 120, 40, 255});
+  elements.searchNode = element(*hall, {480, 200}, {300, 260}, {40, 140, 90, 255});
+  elements.nameLabel = element(*topBar, {0, 0}, {520, 50}, {90, 60, 140, 255});
+  root_ = LayerBase::create<PrivateGuideRootLayer>();
+  root_->setElements(elements);
+  runningScene().addChild(root_, 2);
+
+  root_->guideStartOnClicked();
+  tap(*shown().getButton());
+  ASSERT_EQ(shown().getGuideId(), 2);
+  EXPECT_EQ(shown().getTipDir(), "top");
+  EXPECT_EQ(elements.nameLabel->getParent(), &shown());
+  step(0.3f);
+  testsupport::screenshot("private_guide_step2");
+  tap(*shown().getButton());
+  EXPECT_EQ(elements.nameLabel->getParent(), topBar.get()) << "back in the top bar";
+  ASSERT_EQ(shown().getGuideId(), 4) << "no invite panel, no step 3";
+
+  const std::string file = pf::FileUtils::getInstance().getWritablePath() + kUserDefaultFileName;
+  const auto onDisk = [&file] { return pf::FileUtils::getInstance().getStringFromFile(file); };
+  step(0.2f);
+  const std::string before = onDisk();
+  tap(*shown().getButton());
+  EXPECT_TRUE(gMgr().getGuideManager()->isPrivateGuideDone());
+  step(0.05f);
+  EXPECT_EQ(onDisk(), before) << "not yet on disk";
+  // The local data takes one save at a time: the save that the step's statistics event asked for
+  // (1 s) is already pending and carries the flag with it; no later than that it is on disk.
+  step(0.06f);
+  for (int frame = 0; frame < 60 && onDisk() == before; ++frame) step(1.0f / 60);
+  EXPECT_NE(onDisk(), before);
+  gMgr().getUserDefaultManager()->initGameState();
+  EXPECT_EQ(getValue(kIsPrivateGuideFinish), true) << "read back from the file";
+  setValue(kIsPrivateGuideFinish, false);
 }
 
 }  // namespace

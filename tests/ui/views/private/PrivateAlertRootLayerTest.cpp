@@ -1,0 +1,278 @@
+#include "ui/views/private/PrivateAlertRootLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "services/configs/AlertIdConfig.h"
+#include "services/models/alert/AlertManager.h"
+#include "services/models/package/PackageManager.h"
+#include "services/models/room/RoomManager.h"
+#include "services/models/user/UserManager.h"
+#include "support/Tap.h"
+#include "table/games/gamePrivate/PrivateHallManager.h"
+#include "ui/views/private/PrivateDialogFixture.h"
+#include "ui/uikit/AlertViewRegistry.h"
+#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/private/CurrentRecordAlertLayer.h"
+
+namespace mj {
+namespace {
+
+using testprivate::PrivateDialogFixture;
+using testsupport::tap;
+
+class PrivateAlertRootLayerTest : public PrivateDialogFixture {
+ protected:
+  static void setWallet(long long gold, long long diamonds, int hearts) {
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", gold}}));
+    gMgr().getUserManager()->setDiamond(diamonds);
+    gMgr().getPrivateHallManager()->setHeart(hearts);
+  }
+  static int goodsId(const AlertLayerBasePtr& alert) {
+    auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(alert);
+    return offer && offer->getGoodsData() ? offer->getGoodsData()->getId() : 0;
+  }
+};
+
+TEST_F(PrivateAlertRootLayerTest, TheDebtDialogsShowWhatIsLeftAndSettleThroughTheirOwnAnswers) {
+  const struct {
+    const char* what;
+    bool covered;  // the caller's choice: the settle dialog, else the short-of-gold one
+    long long gold, owe;
+    int row;
+    const char* left;
+    const char* settleCall;
+  } cases[] = {
+      {"the debt equals the gold", true, 500, 500, AlertId::kPrivateGoldAlertLayer, "结算后金币：0", "goldSettle"},
+      {"the debt exceeds the gold", false, 500, 800, AlertId::kPrivateOweGoldAlertLayer, "结算后金币：-300", "oweSettle"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    hall_->calls.clear();
+    AlertLayerBasePtr opened = c.covered ? alerts().showOweAlertLayer(c.gold, c.owe)
+                                         : alerts().showOweNotEoughAlertLayer(c.gold, c.owe);
+    auto debt = std::dynamic_pointer_cast<PrivateGoldAlertLayer>(opened);
+    ASSERT_NE(debt, nullptr);
+    EXPECT_EQ(debt->getId(), c.row);
+    EXPECT_EQ(debt->getOwe(), c.owe);
+    EXPECT_EQ(c.covered, std::dynamic_pointer_cast<PrivateOweGoldAlertLayer>(opened) == nullptr);
+    EXPECT_NE(message(*debt).find("金币：" + std::to_string(c.gold)), std::string::npos) << message(*debt);
+    EXPECT_NE(message(*debt).find("：" + std::to_string(c.owe)), std::string::npos) << message(*debt);
+    EXPECT_NE(message(*debt).find(c.left), std::string::npos) << message(*debt);
+    ASSERT_NE(debt->getRightButton(), nullptr) << "the row has a settle button";
+    step(0.3f);
+    tap(*debt->getRightButton());
+    EXPECT_EQ(hall_->calls, std::vector<std::string>{c.settleCall});
+    EXPECT_TRUE(isOpen(debt)) << "the controller closes it once the debt is paid";
+    alerts().removeAlertLayerWithId(c.row);
+    step(0.3f);
+  }
+}
+
+TEST_F(PrivateAlertRootLayerTest, ASettleButtonWithoutItsAnswerLeavesTheDialogOpen) {
+  struct OnlyLeft : AlertClickedLeftTarget {
+    void alertDidClickedLeft(AlertLayerBase& alert, VKButton&) override { alert.hide(true); }
+  };
+  auto onlyLeft = std::make_shared<OnlyLeft>();
+  alerts().setController(onlyLeft);
+  auto debt = std::dynamic_pointer_cast<PrivateGoldAlertLayer>(alerts().showOweAlertLayer(100, 50));
+  ASSERT_NE(debt, nullptr);
+  step(0.3f);
+  debt->settleOnClicked();
+  EXPECT_TRUE(isOpen(debt));
+  debt->close();
+  EXPECT_FALSE(isOpen(debt)) << "the close button still closes it";
+}
+
+TEST_F(PrivateAlertRootLayerTest, RechargeOffersCoverTheShortfallWithTheirReasons) {
+  setWallet(50000, 40, 20);
+  using Open = std::function<AlertLayerBasePtr()>;
+  const struct {
+    const char* what;
+    Open open;
+    int row, goods;
+    const char* reason;
+  } cases[] = {
+      {"ten hearts short", [&] { return alerts().showHeartNoEnoughAlertLayer(30); }, AlertId::kPrivateHeartNoEnough, 302,
+       "牌友房-体力不足"},
+      {"more hearts short than any pack", [&] { return alerts().showHeartNoEnoughAlertLayer(500); },
+       AlertId::kPrivateHeartNoEnough, 301, "牌友房-体力不足"},
+      {"enough hearts count as none short", [&] { return alerts().showHeartNoEnoughAlertLayer(5); },
+       AlertId::kPrivateHeartNoEnough, 302, "牌友房-体力不足"},
+      {"gold short by 250000", [&] { return alerts().showGoldNoEnoughAlertLayer(300000, "牌友房-大厅欠费"); },
+       AlertId::kPrivateGoldNoEnough, 102, "牌友房-大厅欠费"},
+      {"diamonds short by 60", [&] { return alerts().showDiamondNoEnoughAlertLayer(100); },
+       AlertId::kPrivateDiamondNoEnough, 201, "牌友房-钻石不足"},
+      {"diamonds short by 260", [&] { return alerts().showDiamondNoEnoughAlertLayer(300); },
+       AlertId::kPrivateDiamondNoEnough, 202, "牌友房-钻石不足"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(c.open());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getClassName(), "QuickRechargeAlertLayer");
+    EXPECT_EQ(offer->getId(), c.row);
+    EXPECT_EQ(goodsId(offer), c.goods);
+    EXPECT_EQ(offer->getReason(), c.reason);
+    offer->hide(false);
+  }
+}
+
+TEST_F(PrivateAlertRootLayerTest, ThePackageOfferNeedsItsGoodsInTheCatalogue) {
+  auto packages = gMgr().getPackageManager();
+  EXPECT_EQ(alerts().showPrivatePackageAlertLayer(), nullptr) << "no package offered";
+  packages->setPrivatePackageConfig({{"gid", 999}});
+  EXPECT_EQ(alerts().showPrivatePackageAlertLayer(), nullptr) << "goods not in the catalogue";
+  packages->setPrivatePackageConfig({{"gid", 301}});
+  auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showPrivatePackageAlertLayer());
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->getId(), AlertId::kPrivatePackage);
+  EXPECT_EQ(goodsId(offer), 301);
+  EXPECT_EQ(offer->getReason(), "牌友PK礼包");
+  EXPECT_EQ(alerts().getAlertArr().size(), 1u);
+}
+
+TEST_F(PrivateAlertRootLayerTest, TextDialogsCarryOnlyTheirPlaceholders) {
+  auto notice = alerts().showExitNoticeAlertLayer("<b>阿强</b>");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->getId(), AlertId::kPrivateExitRoomNotice);
+  EXPECT_EQ(message(*notice), "＜b＞阿强＜/b＞已离开房间。") << "the nickname is escaped before markup";
+  auto pause = alerts().showPauseWarningAlertLayer("阿强");
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(message(*pause).find("阿强"), std::string::npos);
+  EXPECT_EQ(message(*pause), gMgr().getAlertManager()->getAlertData(AlertId::kPrivatePauseGameWarning)->value("msg", ""));
+  for (const auto& [alert, row] : {std::pair{alerts().showPrivateSaveGameAlertLayer(), AlertId::kPrivateSaveGame},
+                                   std::pair{alerts().showPrivateFinishTurnAlertLayer(), AlertId::kPrivateFinishTurn}}) {
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getId(), row);
+    EXPECT_EQ(message(*alert).find('#'), std::string::npos) << "no placeholder left unfilled";
+  }
+}
+
+TEST_F(PrivateAlertRootLayerTest, TheRoundConfirmationLearnsWhetherGoldAndHeartsSuffice) {
+  setWallet(3000, 0, 30);
+  gMgr().getRoomManager()->setRoomList({{401, {RoomData::fromTable({{"roomId", 41}, {"min", 5000}})}}});
+  const struct {
+    const char* what;
+    pf::Table values;
+    bool gold, hearts;
+  } cases[] = {
+      {"without a cost the hearts always suffice", {{"roomId", 99}, {"roundNum", 8}}, true, true},
+      {"eight rounds at 4 cost 32 hearts", {{"roomId", 99}, {"roundNum", 8}, {"playCost", 4}}, true, false},
+      {"eight rounds at 3 cost 24 hearts", {{"roomId", 99}, {"roundNum", 8}, {"playCost", 3}}, true, true},
+      {"the room asks 5000 gold", {{"roomId", 41}, {"roundNum", 1}, {"playCost", 1}}, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto confirm = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showGameSettingConfirmAlertLayer(c.values));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getClassName(), "GameSettingConfirmAlertLayer");
+    EXPECT_EQ(confirm->getParams().value("isGoldEnough", !c.gold), c.gold);
+    EXPECT_EQ(confirm->getParams().value("isHeartEnough", !c.hearts), c.hearts);
+    EXPECT_EQ(confirm->getParams().value("roundNum", 0), c.values.value("roundNum", 0)) << "the values pass on";
+  }
+}
+
+TEST_F(PrivateAlertRootLayerTest, DialogsStillToComeOpenAsStandInsWithTheirValues) {
+  using Open = std::function<AlertLayerBasePtr()>;
+  const pf::Table values{{"players", pf::Table::array({1, 2})}};
+  const struct {
+    Open open;
+    const char* name;
+    std::optional<int> id;
+    bool passesValues = true;
+  } cases[] = {
+      {[&] { return alerts().showGameRuleAlertLayer(); }, "PrivateGameRuleAlertLayer", std::nullopt, false},
+      {[&] { return alerts().showApplicationAlertLayer(); }, "ApplicationAlertLayer", std::nullopt, false},
+      {[&] { return alerts().showPlayerInfoAlertLayer(values); }, "PrivatePlayerInfoAlertLayer", AlertId::kPrivatePlayerInfo},
+      {[&] { return alerts().showInviteListViewAlertLayer(values); }, "InviteListViewAlertLayer", AlertId::kPrivateInviteList},
+      {[&] { return alerts().showGameSettingAlertLayer(values); }, "GameSettingAlertLayer", std::nullopt},
+      {[&] { return alerts().showSettingAlertLayer(values); }, "PrivateSettingAlertLayer", AlertId::kPrivateSetting, false},
+      {[&] { return alerts().showApplyHandCardAlertLayer(values); }, "ApplyHandCardLayer", AlertId::kPrivateApplyHandCard},
+      {[&] { return alerts().showDealApplyHandCardAlertLayer(values); }, "DealApplyHandCardAlertLayer", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(c.open());
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_TRUE(isOpen(standIn));
+    EXPECT_EQ(standIn->getClassName(), c.name);
+    EXPECT_EQ(standIn->getId(), c.id);
+    if (c.passesValues) {
+      EXPECT_EQ(standIn->getParams().value("players", pf::Table()), values["players"]);
+    }
+  }
+}
+
+TEST_F(PrivateAlertRootLayerTest, TheStandingsOfARecordOpenWithItsRoom) {
+  auto standings = std::dynamic_pointer_cast<CurrentRecordAlertLayer>(
+      alerts().showCurrentRecordAlertLayer({{"rid", 803}, {"game", pf::Table::object()}}));
+  ASSERT_NE(standings, nullptr);
+  EXPECT_TRUE(isOpen(standings));
+  EXPECT_EQ(standings->getId(), AlertId::kPrivateCurrentRecordAlertLayer);
+  EXPECT_EQ(standings->getRid(), "803");
+}
+
+TEST_F(PrivateAlertRootLayerTest, TheSearchDialogShowsTheListOnlyWithAFriend) {
+  const CardFriendManager::CardFriendList one{cardFriend(7, "阿强", true, 0)};
+  const struct {
+    const char* what;
+    std::optional<CardFriendManager::CardFriendList> list;
+    bool listShown;
+  } cases[] = {{"no list", std::nullopt, false}, {"an empty list", CardFriendManager::CardFriendList{}, false},
+               {"one friend", one, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto search = std::dynamic_pointer_cast<PrivateSearchAlertLayer>(alerts().showSearchAlertLayer(c.list));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->getId(), AlertId::kPrivateHallSearchAlertLayer);
+    EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kPrivateHallSearchAlertLayer), search);
+    EXPECT_EQ(search->getListView()->isVisible(), c.listShown);
+    EXPECT_EQ(search->getNoCardFriendNode()->isVisible(), !c.listShown);
+    search->hide(false);
+  }
+}
+
+TEST_F(PrivateAlertRootLayerTest, TheGuideStartStartsTheGuideOnlyFromItsLeftButton) {
+  const struct {
+    const char* what;
+    std::function<void(PrivateGuideStartLayer&)> press;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"left", [](PrivateGuideStartLayer& start) { tap(*start.getLeftButton()); }, {"guideStart"}},
+      {"right", [](PrivateGuideStartLayer& start) { tap(*start.getRightButton()); }, {}},
+      {"close", [](PrivateGuideStartLayer& start) { start.frameNodeDidClickedClose(*start.getFrameNode()); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    hall_->calls.clear();
+    auto start = std::dynamic_pointer_cast<PrivateGuideStartLayer>(alerts().showGuideStartLayer());
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->getId(), AlertId::kPrivateGuide);
+    ASSERT_NE(start->getLeftButton(), nullptr) << "row 91 has the start button";
+    step(0.3f);
+    c.press(*start);
+    EXPECT_EQ(hall_->calls, c.calls);
+    EXPECT_FALSE(isOpen(start));
+    step(0.3f);
+  }
+}
+
+TEST_F(PrivateAlertRootLayerTest, RealDialogsAreMadeByNameOnceRegistered) {
+  PrivateAlertRootLayer::registerViews();
+  const char* names[] = {"PrivateGoldAlertLayer", "PrivateOweGoldAlertLayer", "PrivateGiftAlertLayer",
+                         "PrivateGuideStartLayer", "PrivateWelcomeAlertLayer", "PrivateSearchAlertLayer",
+                         "SearchResultAlertLayer", "QRSpriteLayer"};
+  const pf::Table row = *gMgr().getAlertManager()->getAlertData(AlertId::kPrivateGoldAlertLayer, {});
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    AlertLayerBasePtr made = AlertRootLayer::createView(name, {std::nullopt, {{"info", row}, {"owe", 5}}, nullptr});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<StandInAlertLayer>(made), nullptr);
+  }
+  AlertViewRegistry::reset();
+}
+
+}  // namespace
+}  // namespace mj
