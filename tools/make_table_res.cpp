@@ -931,19 +931,38 @@ void writeSettleArt() {
 
 // The number images: each digit, the unit words, the signs and the times sign, in one colour per
 // atlas, named prefix + character as the number markup asks.
-void writeNumberAtlas(const std::string& atlas, const std::string& prefix, int size, Px fill, Px outline) {
+void writeNumberAtlas(const std::string& atlas, const std::string& prefix, int size, Px fill, Px outline,
+                      bool withLetters = false) {
   std::vector<std::pair<std::string, Image>> frames;
   for (int d = 0; d <= 9; ++d) frames.emplace_back(prefix + std::to_string(d) + ".png", outlinedWord(std::to_string(d), size, fill, 3, outline));
   const std::pair<const char*, const char*> signs[] = {{"qian", "千"}, {"wan", "万"}, {"yi", "亿"}, {"jiahao", "+"}, {"jianhao", "-"}, {"X", "x"}};
   for (const auto& [name, text] : signs) frames.emplace_back(prefix + name + ".png", outlinedWord(text, size, fill, 3, outline));
+  // The letters of the heads' VIP badge ("VIP" and the level).
+  if (withLetters) {
+    for (const char* letter : {"v", "i", "p"}) {
+      std::string upper(letter);
+      upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
+      frames.emplace_back(prefix + letter + ".png", outlinedWord(upper, size, fill, 3, outline));
+    }
+  }
   writeAtlas(gRes / ("texture/" + atlas + ".plist"), frames);
+}
+
+// The plate behind the heads' VIP badge: a dark red ribbon with a gold rim.
+void writeVipBadge() {
+  std::vector<std::pair<std::string, Image>> frames;
+  Image badge(150, 56);
+  fillRound(badge, 0, 0, 150, 56, 20, Px{255, 214, 90, 255});
+  fillRound(badge, 4, 4, 142, 48, 17, Px{150, 30, 30, 255});
+  frames.emplace_back("vip_head_bg.png", badge);
+  writeAtlas(gRes / "texture/vip.plist", frames);
 }
 
 void writeSettleDigits() {
   const Px yellow{255, 222, 70, 255}, brown{90, 40, 0, 255}, blue{120, 200, 255, 255}, navy{10, 30, 80, 255};
   writeNumberAtlas("fonts_yellow", "fonts_yellow_", 30, yellow, brown);
   writeNumberAtlas("fonts_blue", "fonts_blue_", 30, blue, navy);
-  writeNumberAtlas("jiesuan_num_yellow", "jiesuan_num_yellow_", 34, yellow, brown);
+  writeNumberAtlas("jiesuan_num_yellow", "jiesuan_num_yellow_", 34, yellow, brown, true);
 }
 
 // ---------------------------------------------------------------- the settlement detail
@@ -1263,6 +1282,7 @@ int main(int argc, char** argv) {
   writeResultArt();
   writeSettleArt();
   writeSettleDigits();
+  writeVipBadge();
   writeSettleDetailArt();
   writeLackGlow();
   writeXueZhanFlame();

@@ -115,6 +115,7 @@ pf::TableViewCellPtr CardFriendListView::cellAtIndex(pf::TableView& table, std::
 void CardFriendListView::reloadListView() {
   tipNode_->setVisible(!dataSource_);
   listButton_->setEnabled(dataSource_.has_value());
+  NodeHelpers::setGray(*listButton_, !dataSource_);  // an arrow that leads nowhere looks off
   tableView_->reloadData();
 }
 

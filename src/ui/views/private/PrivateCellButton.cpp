@@ -16,14 +16,19 @@ PrivateCellButtonPtr PrivateCellButton::create(std::optional<PrivateCellButtonCo
 PrivateCellButton::PrivateCellButton(std::optional<PrivateCellButtonConfig> btnType)
     : btnType_(btnType.value_or(PrivateCellButtonConfig::kShare)) {
   KitAtlas::addPlist(kAtlas);
+  // Picture and title side by side in one face, so that greying the button greys both.
   auto background = pf::Sprite::create(kBackgroundImage);
   const pf::Size size = background->getContentSize();
+  auto face = pf::Node::create();
+  face->setContentSize(size);
+  background->setPosition(size.width / 2, size.height / 2);
+  face->addChild(background);
   auto title = pf::Sprite::create(std::string("#") + getPrivateCellButtonImage(btnType_));
   title->setPosition(size.width / 2, size.height / 2);
-  background->addChild(title);
+  face->addChild(title);
   // The button lets the touch through, so the row under it hears it too, after the button: a list
   // tells a tap on a row's button from a tap on the row.
-  button_ = ButtonHelper::createScaleButton(background, kPressedScale, std::nullopt, false);
+  button_ = ButtonHelper::createScaleButton(face, kPressedScale, std::nullopt, false);
   button_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button_->setTag(static_cast<int>(btnType_));
   addChild(button_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/configs/PrivateHallConfig.h"
+#include "platform/render/Sprite.h"
 #include "services/models/private/CardFriendData.h"
 #include "ui/views/private/CardFriendListView.h"
 #include "ui/views/private/CardFriendOperationListView.h"
@@ -41,6 +42,21 @@ inline std::vector<CardFriendDataPtr> cardFriends(int count) {
     list.push_back(cardFriend(101 + i, i % 3 != 2, status, i % 4, "牌友" + std::to_string(101 + i)));
   }
   return list;
+}
+
+// How many of the pictures under a node draw grey, of how many.
+inline std::pair<int, int> greyPictures(const pf::Node& node) {
+  std::pair<int, int> count{0, 0};
+  if (auto* picture = dynamic_cast<const pf::Sprite*>(&node)) {
+    ++count.second;
+    count.first += picture->isGreyShaded();
+  }
+  for (const auto& child : node.getChildren()) {
+    const auto below = greyPictures(*child);
+    count.first += below.first;
+    count.second += below.second;
+  }
+  return count;
 }
 
 // What the hall controller hears from the lists, in order, as "<call> <uid> <flag>".

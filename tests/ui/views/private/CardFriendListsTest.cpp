@@ -170,7 +170,7 @@ TEST_F(CardFriendListsTest, RowsOfferInvitingOnlyToOnlineFriendsWhoAreNotPlaying
     EXPECT_EQ(head.getStatusLabel()->getString(), c.shown);
     EXPECT_EQ(head.getStatusLabel()->getColor(), CardFriendHeadNode::statusColor(c.online ? c.status : Status::kOffline));
     EXPECT_EQ(cell.getInviteButton()->getEnabled(), c.invite);
-    EXPECT_EQ(NodeHelpers::isGray(*cell.getInviteButton()->getButton()).value_or(false), !c.invite);
+    EXPECT_EQ(::testsupport::greyPictures(*cell.getInviteButton()->getButton()).first, c.invite ? 0 : 2);
     EXPECT_EQ(NodeHelpers::isGray(head).value_or(false), !c.online);
     EXPECT_TRUE(cell.getEnterButton()->getEnabled());
   }

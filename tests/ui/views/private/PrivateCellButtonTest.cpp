@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files/FileUtils.h"
 #include "platform/render/Sprite.h"
 #include "services/utils/NodeHelpers.h"
 #include "support/ScreenFixture.h"
 #include "support/Tap.h"
+#include "ui/views/private/CardFriendFixture.h"
 
 namespace mj {
 namespace {
+
+using ::testsupport::greyPictures;
 
 class PrivateCellButtonTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the grey shader, as the client finds it
     enterStore();
   }
 };
@@ -47,12 +52,13 @@ TEST_F(PrivateCellButtonTest, ClicksUntilDisabledAndTurnsGreyWhenDisabled) {
 
   button->setEnabled(false);
   EXPECT_FALSE(button->getEnabled());
-  EXPECT_EQ(NodeHelpers::isGray(*button->getButton()), true);
+  // Every picture of the button is drawn grey, the green one under the title included.
+  EXPECT_EQ(greyPictures(*button->getButton()), (std::pair<int, int>{2, 2}));
   testsupport::tap(*button->getButton());
   EXPECT_EQ(clicks, 1);
 
   button->setEnabled(true);
-  EXPECT_EQ(NodeHelpers::isGray(*button->getButton()), false);
+  EXPECT_EQ(greyPictures(*button->getButton()), (std::pair<int, int>{0, 2}));
   testsupport::tap(*button->getButton());
   EXPECT_EQ(clicks, 2);
 }
