@@ -290,6 +290,24 @@ void PrivateHallController::onCardFriendListButtonClicked() {
   stHallMenu("牌友-" + std::to_string(count.value_or(0)));
 }
 
+// ---- records ----
+
+void PrivateHallController::showStandings(const HistoryRecordCell& cell) {
+  const pf::Table& game = cell.getDataSource();
+  pf::Table rid = pf::TableReader::field(game, "rid");
+  if (!rid.is_number()) rid = gMgr().getPrivateHallManager()->getRoomId();
+  if (auto alerts = getPrivateAlertRootLayer()) alerts->showCurrentRecordAlertLayer({{"rid", rid}, {"game", game}});
+}
+
+void PrivateHallController::recordCellDidViewClicked(HistoryRecordAlertLayer&, HistoryRecordCell& cell) { showStandings(cell); }
+
+void PrivateHallController::recordCellDidShareClicked(HistoryRecordAlertLayer&, HistoryRecordCell& cell) {
+  showStandings(cell);
+  NodeHelpers::performWithDelay(*this, [this] {
+    if (auto* share = findComponent<ShareComponent>()) share->shareScreenToWX();
+  }, kShareCaptureDelay);
+}
+
 // ---- the operation list ----
 
 void PrivateHallController::onOperationListButtonClicked(CardFriendOperationListView& list) {

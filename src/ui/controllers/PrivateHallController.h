@@ -8,6 +8,7 @@
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/private/CardFriendListView.h"
 #include "ui/views/private/CardFriendOperationListView.h"
+#include "ui/views/private/HistoryRecordAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
@@ -32,6 +33,7 @@ class PrivateHallController : public ControllerBase,
                               public PrivateInviteTarget,
                               public CardFriendListTarget,
                               public CardFriendOperationListTarget,
+                              public HistoryRecordAlertTarget,
                               public PrivateSearchTarget,
                               public SearchShareTarget,
                               public SearchResultTarget,
@@ -95,6 +97,13 @@ class PrivateHallController : public ControllerBase,
   void playerInfoInviteOnClicked(AlertLayerBase& card, int buttonTag);
   void heartCallback(NodeBase& node);
 
+  // ---- records ----
+  // The standings of the row's game, under the room number it was played in (the own one when the
+  // record has none).
+  void recordCellDidViewClicked(HistoryRecordAlertLayer& dialog, HistoryRecordCell& cell) override;
+  // The same standings, and a second later the screen shared to WeChat.
+  void recordCellDidShareClicked(HistoryRecordAlertLayer& dialog, HistoryRecordCell& cell) override;
+
   // ---- search ----
   // The typed digits as text, none when nothing was typed.
   void searchOnClicked(AlertLayerBase& dialog, const std::optional<std::string>& number) override;
@@ -133,6 +142,7 @@ class PrivateHallController : public ControllerBase,
   void handleUserGold(const BusPayload& msg);
   bool isInOnlineGoldRound() const;
   void inviteByLink(bool weChat);
+  void showStandings(const HistoryRecordCell& cell);
   void toast(const std::string& text);
 
   bool searchAllowed_ = true;

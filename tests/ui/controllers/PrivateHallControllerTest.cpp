@@ -12,7 +12,11 @@
 #include "ui/controllers/PrivateHallFixture.h"
 #include "ui/views/LoadingRootLayer.h"
 #include "ui/uikit/NormalAlertLayer.h"
+#include "support/Screenshot.h"
 #include "support/Tap.h"
+#include "ui/views/private/CurrentRecordAlertLayer.h"
+#include "ui/views/private/HistoryRecordAlertLayer.h"
+#include "ui/views/private/HistoryRecordCell.h"
 
 namespace mj::fixture {
 namespace {
@@ -183,5 +187,66 @@ TEST_F(PrivateHallControllerTest, DuringAnOnlineGoldRoundEveryEntryOpensTheUnfin
   }
 }
 
+
+// ---- records ----
+
+namespace records {
+
+// A record of the own room's series as the server keeps it: two games of four seats.
+pf::Table series(std::optional<int> rid) {
+  pf::Table seats = pf::Table::array();
+  const long long golds[] = {300, -100, -100, -100};
+  for (int i = 0; i < 4; ++i) {
+    seats.push_back({{"uid", PrivateHallFixture::kOwn + i * 10}, {"nickname", "座" + std::to_string(i + 1)},
+                     {"gold", golds[i]}});
+  }
+  pf::Table record = {{"roundNum", 4},
+                      {"time", 1700000000},
+                      {"roundList", pf::Table::array({{{"id", 1}, {"time", 1700000000}, {"playerList", seats}},
+                                                      {{"id", 2}, {"time", 1700000600}, {"playerList", seats}}})}};
+  if (rid) record["rid"] = *rid;
+  return record;
+}
+
+}  // namespace records
+
+TEST_F(PrivateHallControllerTest, WithoutRecordsTheRecordsIconToastsAndOpensNothing) {
+  enterHall();
+  frames(1.2);
+  ASSERT_EQ(answered(EVENT_RESPONSE_PRIVATE_GAME_RECORD), 1u);
+  hall()->onRecordSpriteClicked(*root().getBottomNode());
+  EXPECT_EQ(toasts(), std::vector<std::string>{"您还没有在牌友房打过牌，没有历史战绩哦"});
+  EXPECT_EQ(root().getHistoryRecordAlertLayer(), nullptr);
+}
+
+TEST_F(PrivateHallControllerTest, StandingsFromARecordShowTheRecordsOwnRoomOrTheOwnRoomWithoutOne) {
+  service->addRecord(kOwn, records::series(700123));
+  service->addRecord(kOwn, records::series(std::nullopt));
+  enterHall();
+  ASSERT_TRUE(framesUntil([&] { return answered(EVENT_RESPONSE_PRIVATE_GAME_RECORD) == 1; }));
+  testsupport::tap(*root().getBottomNode()->getButtons()[2]);
+  frames(0.5);
+  auto list = root().getHistoryRecordAlertLayer();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->getDataSource().size(), 2u);
+  EXPECT_EQ(list->getDataSource()[0].value("roundList", pf::Table::array()).size(), 2u);
+  testsupport::screenshot("private_hall_records");
+  const std::string own = std::to_string(gMgr().getPrivateHallManager()->getRoomId());
+  const std::string expected[] = {"700123", own};
+  auto rows = list->getTableView()->getCellsInUse();
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& row : rows) {
+    auto& cell = dynamic_cast<HistoryRecordCell&>(*row);
+    hall()->recordCellDidViewClicked(*list, cell);
+    frames(0.5);
+    auto standings = std::dynamic_pointer_cast<CurrentRecordAlertLayer>(hall()->getAlertRootLayer()->getAlertArr().back());
+    ASSERT_NE(standings, nullptr);
+    const bool withRid = cell.getDataSource().contains("rid");
+    EXPECT_EQ(standings->getRid(), withRid ? expected[0] : expected[1]);
+    if (withRid) testsupport::screenshot("private_hall_standings");
+    hall()->getAlertRootLayer()->popAllAlertLayer(true);
+    frames(0.3);
+  }
+}
 }  // namespace
 }  // namespace mj::fixture

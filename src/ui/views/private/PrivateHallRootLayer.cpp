@@ -2,6 +2,7 @@
 
 #include "ui/views/private/CardFriendListView.h"
 #include "ui/views/private/CardFriendOperationListView.h"
+#include "ui/views/private/HistoryRecordAlertLayer.h"
 #include "ui/views/private/PrivateHallBackgroundLayer.h"
 #include "ui/views/public/SceneMenuNode.h"
 #include "platform/engine/Director.h"
@@ -74,7 +75,7 @@ void PrivateHallRootLayer::addProfileBar() {
   profileBar_ = ProfileNode::create<PrivateProfileNode>(options);
   profileBar_->setPosition(kProfileLeft, screen.height - profileBar_->getContentSize().height);
   profileBar_->setTarget(getController());
-  addChild(profileBar_, kMenuZ);
+  addChild(profileBar_, kProfileZ);
   setProfileNode(profileBar_);
 }
 
@@ -126,7 +127,14 @@ std::shared_ptr<CardFriendOperationListView> PrivateHallRootLayer::getOperationL
   return operationList_.lock();
 }
 
-std::shared_ptr<HistoryRecordAlertLayer> PrivateHallRootLayer::showHistoryRecordAlertLayer() { return nullptr; }
+std::shared_ptr<HistoryRecordAlertLayer> PrivateHallRootLayer::showHistoryRecordAlertLayer() {
+  auto dialog = HistoryRecordAlertLayer::create();
+  dialog->setTarget(getController());
+  addChild(dialog, kDialogZ);
+  dialog->show(true);
+  historyRecord_ = dialog;
+  return dialog;
+}
 
 std::shared_ptr<CardFriendOperationListView> PrivateHallRootLayer::showOperationListView() {
   auto list = CardFriendOperationListView::create();
@@ -154,7 +162,13 @@ void PrivateHallRootLayer::reloadCardFriendViews(const std::optional<std::vector
   }
 }
 
-void PrivateHallRootLayer::showHistoryRecords(const pf::Table& records) { (void)records; }
+void PrivateHallRootLayer::showHistoryRecords(const pf::Table& records) {
+  auto dialog = showHistoryRecordAlertLayer();
+  std::vector<pf::Table> rows;
+  if (records.is_array()) rows.assign(records.begin(), records.end());
+  dialog->setDataSource(std::move(rows));
+  dialog->reloadListView();
+}
 
 void PrivateHallRootLayer::onCardFriendListButtonClicked() {
   if (auto target = hallTarget()) target->onCardFriendListButtonClicked();

@@ -37,6 +37,7 @@ class PrivateHallRootLayer : public SceneRootLayer {
  public:
   static constexpr int kBackgroundZ = 0;
   static constexpr int kContentZ = 1;
+  static constexpr int kProfileZ = 2;
   static constexpr int kDialogZ = 5;
   static constexpr int kMenuZ = 10;
   static constexpr float kProfileLeft = 90;
