@@ -10,6 +10,7 @@
 #include "services/configs/UmengConfig.h"
 #include "services/models/login/LoginFixture.h"
 #include "services/models/login/LoginManager.h"
+#include "services/models/st/STManager.h"
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
 #include "services/network/ProtoConfig.h"
@@ -54,6 +55,7 @@ class PrivateHallFixture : public LoginFixture {
     services->login = true;
     setAppServices(services);
     app_ = GameApp::create();
+    gMgr().getSTManager();  // the statistics, as the start-up makes them
     VKData()[kUid] = kOwn;
     setValue(mj::kNickname, kNickname);
     // The guide has its own cases; the others start as a returning player.
