@@ -33,12 +33,12 @@
 
 namespace mj::fixture {
 
-// The private hall of a running client, logged in over the real socket as kOwn ("雀神<b>") to the
-// loopback game server with its private-room service. kFriend1..kFriend7 are players the service
+// The private hall of a running client, logged in through the login flow over the real socket as
+// kOwn ("雀神<b>") to the loopback game server with its private-room service. kFriend1..kFriend7 are players the service
 // knows; a case makes the ones it needs card friends. Frames run on the virtual clock.
 class PrivateHallFixture : public LoginFixture {
  public:
-  static constexpr int kOwn = 1000001;
+  static constexpr int kOwn = static_cast<int>(kNewUid);
   static constexpr int kFriend1 = 1000011;
   static constexpr long long kGold = 5000;
   static constexpr const char* kNickname = "雀神<b>";
@@ -56,7 +56,6 @@ class PrivateHallFixture : public LoginFixture {
     setAppServices(services);
     app_ = GameApp::create();
     gMgr().getSTManager();  // the statistics, as the start-up makes them
-    VKData()[kUid] = kOwn;
     setValue(mj::kNickname, kNickname);
     // The guide has its own cases; the others start as a returning player.
     setValue(kIsPrivateGuideFinish, true);
@@ -67,9 +66,11 @@ class PrivateHallFixture : public LoginFixture {
     gMgr().getCardFriendManager()->initPublishListener();
     gMgr().getPrivateHallManager()->initPublishListener();
     answersRecorder = std::make_unique<Answers>();
-    connectAs(kOwn);
-    gMgr().getLoginManager()->setIsLogin(true);
-    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", kOwn}, {"gold", kGold}}));
+    server->setAnswer(REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kOwn}, {"lv", 5}, {"gold", kGold},
+                                               {"nickname", kNickname}, {"gameId", 0}, {"roomId", 0}});
+    ASSERT_TRUE(login().quickLoginRegister().ok);
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getGold() == kGold; }));
   }
   void TearDown() override {
     app_.reset();
@@ -83,17 +84,6 @@ class PrivateHallFixture : public LoginFixture {
     LoginFixture::TearDown();
   }
 
-  // The connection authenticates as the uid, so the server knows who sends what comes on it.
-  void connectAs(int uid) {
-    bool connected = false;
-    ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
-    ASSERT_TRUE(framesUntil([&] { return connected && server->clientConnected(); }));
-    bool answered = false;
-    auto auth = std::make_shared<RequestBase>(pf::Table{{"uid", uid}, {"token", "t"}},
-                                              [&](RequestBase&) { answered = true; }, REQUEST_CONNECT_ENTRY);
-    ASSERT_TRUE(gSocketClient().sendGameServer(auth).ok);
-    ASSERT_TRUE(framesUntil([&] { return answered; }));
-  }
   static void setShareWays(bool wx, bool qq, bool qc) {
     setValue(kOpenTestConfig, true);
     setValue(kTestConfig, pf::Table{{kConfigShareOpenWX, wx}, {kConfigShareOpenQQ, qq}, {kConfigShareOpenQC, qc}});
