@@ -104,10 +104,12 @@ void PrivateHallController::toast(const std::string& text) { addToast(text, Toas
 
 void PrivateHallController::onEnterTransitionFinish() {
   ControllerBase::onEnterTransitionFinish();
-  auto hall = gMgr().getPrivateHallManager();
-  hall->requestPrivateSelfRoomInfo();
-  gMgr().getCardFriendManager()->requestCardFriendList();
-  NodeHelpers::performWithDelay(*this, [] { gMgr().getPrivateHallManager()->requestGameRecord(); }, kRecordRequestDelay);
+  // The hall is entered logged in; without a login there is nobody to ask.
+  if (getIsLogin()) {
+    gMgr().getPrivateHallManager()->requestPrivateSelfRoomInfo();
+    gMgr().getCardFriendManager()->requestCardFriendList();
+    NodeHelpers::performWithDelay(*this, [] { gMgr().getPrivateHallManager()->requestGameRecord(); }, kRecordRequestDelay);
+  }
   if (checkGuide()) {
     if (STManager* st = gVKSTMgr()) st->stSinglePrivateGuideBegin(1);
     if (auto alerts = getPrivateAlertRootLayer()) alerts->showGuideStartLayer();

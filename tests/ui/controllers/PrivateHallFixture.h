@@ -8,7 +8,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/UmengConfig.h"
-#include "services/models/login/LoginFixture.h"
+#include "ui/controllers/LoginScreenFixture.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/st/STManager.h"
 #include "services/models/user/UserData.h"
@@ -36,7 +36,7 @@ namespace mj::fixture {
 // The private hall of a running client, logged in through the login flow over the real socket as
 // kOwn ("雀神<b>") to the loopback game server with its private-room service. kFriend1..kFriend7 are players the service
 // knows; a case makes the ones it needs card friends. Frames run on the virtual clock.
-class PrivateHallFixture : public LoginFixture {
+class PrivateHallFixture : public LoginScreenFixture {
  public:
   static constexpr int kOwn = static_cast<int>(kNewUid);
   static constexpr int kFriend1 = 1000011;
@@ -45,16 +45,8 @@ class PrivateHallFixture : public LoginFixture {
 
  protected:
   void SetUp() override {
-    LoginFixture::SetUp();
-    pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
-    SceneRegistry::reset();
-    registerScenes();
-    SceneProtocal::reset();
-    HomeScene::resetPeriods();
-    services = std::make_shared<RecordingServices>();
+    LoginScreenFixture::SetUp();
     services->login = true;
-    setAppServices(services);
-    app_ = GameApp::create();
     gMgr().getSTManager();  // the statistics, as the start-up makes them
     setValue(mj::kNickname, kNickname);
     // The guide has its own cases; the others start as a returning player.
@@ -73,15 +65,9 @@ class PrivateHallFixture : public LoginFixture {
     ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getGold() == kGold; }));
   }
   void TearDown() override {
-    app_.reset();
-    resetApp();
-    SceneRegistry::reset();
-    SceneProtocal::reset();
-    HomeScene::resetPeriods();
-    setAppServices(nullptr);
     service.reset();
     answersRecorder.reset();
-    LoginFixture::TearDown();
+    LoginScreenFixture::TearDown();
   }
 
   static void setShareWays(bool wx, bool qq, bool qc) {
@@ -105,19 +91,6 @@ class PrivateHallFixture : public LoginFixture {
     }));
     frames(0.02);
   }
-  // One frame of the client after the loopback traffic had a moment.
-  void frame(float dt) {
-    for (int i = 0; i < 3; ++i) server->poll(1);
-    pf::Director::getInstance().mainLoopStep(dt);
-    server->poll(0);
-  }
-  void frames(double seconds, float dt = 1.0f / 64) {
-    for (double t = 0; t < seconds - 1e-6; t += dt) frame(dt);
-  }
-  bool framesUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-    for (int i = 0; i < maxFrames && !done(); ++i) frame(1.0f / 64);
-    return done();
-  }
   static std::string sceneName() {
     auto* scene = dynamic_cast<SceneBase*>(pf::Director::getInstance().getRunningScene().get());
     return scene ? scene->getSceneName() : "";
@@ -132,8 +105,6 @@ class PrivateHallFixture : public LoginFixture {
   std::size_t sent(const char* name) const { return server->receivedNamed(name).size(); }
   pf::Table lastSent(const char* name) const { return server->receivedNamed(name).back().record; }
 
-  std::shared_ptr<RecordingServices> services;
-  std::shared_ptr<GameApp> app_;
   std::unique_ptr<testsupport::LoopbackPrivateRoomService> service;
   // The hall's answers as they arrive.
   struct Answers : testsupport::BusRecorder {
