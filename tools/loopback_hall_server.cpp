@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   server.setAnswer(mj::REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kUid}, {"lv", 5}, {"gold", 5000},
                                                 {"nickname", "雀神"}, {"gameId", 0}, {"roomId", 0}});
   testsupport::LoopbackPrivateRoomService rooms(server);
-  rooms.addPlayer(kUid, "雀神", 5000);
+  // Owed gold: the invited entry is refused, which brings the player to the hall and its debt dialog.
+  rooms.addPlayer(kUid, "雀神", 5000, 800);
   const char* names[] = {"东风", "南风", "西风"};
   for (int i = 0; i < 3; ++i) {
     rooms.addPlayer(2001 + i, names[i], 3000);
@@ -63,9 +64,8 @@ int main(int argc, char** argv) {
   std::printf("listening: http %d tcp %d\n", server.httpPort(), server.tcpPort());
   std::fflush(stdout);
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double, std::ratio<60>>(minutes);
-  // The home screen has no way into the hall of its own: a while after the login, a card friend's
-  // acceptance of an application to his room arrives, whose dialog leads to his room and from
-  // there (leaving it) to the hall.
+  // The home screen has no way into the hall of its own: a while after the login a card friend
+  // invites the player into his room; the entry is refused for the owed gold and leads to the hall.
   std::optional<std::chrono::steady_clock::time_point> connectedAt;
   bool pushed = false;
   while (std::chrono::steady_clock::now() < end) {
@@ -73,9 +73,8 @@ int main(int argc, char** argv) {
     const auto connection = server.connectionOf(kUid);
     if (connection && !connectedAt) connectedAt = std::chrono::steady_clock::now();
     if (connection && !pushed && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(8)) {
-      server.pushTo(*connection, mj::ON_PRIVATE_DEAL_APPLY_CARD_FRIEND,
-                    {{"applyFriend", true}, {"enterRoom", true}, {"fromuid", 2001}, {"fromname", names[0]},
-                     {"rid", rooms.roomNumberOf(2001)}});
+      rooms.enter(2001, 2001);
+      server.pushTo(*connection, mj::ON_PRIVATE_INVITE_ENTER_ROOM, {{"fromuid", 2001}, {"fromname", names[0]}, {"position", 0}});
       pushed = true;
     }
   }

@@ -332,6 +332,9 @@ pf::Table LoopbackPrivateRoomService::selfInfo(int sender, const pf::Table&) {
 pf::Table LoopbackPrivateRoomService::enterRoom(int sender, const pf::Table& request) {
   const int host = field(request, "touid");
   if (sender != host && !areFriends(sender, host)) return code(mj::NetCode::PRIVATE::NOT_CARD_FRIEND);
+  // Gold still owed from an earlier game keeps the player from the desks (not from watching) until
+  // it is paid.
+  if (player(sender).owe > 0 && field(request, "position") != kWatch) return code(mj::NetCode::PRIVATE::OWE_GOLD);
   if (Room* old = roomWith(sender); old && old->host != host) exitRoom(sender, {});
   Room& room = roomOf(host);
   if (room.status == st(PrivateRoomStatus::kFirstTime)) room.status = st(PrivateRoomStatus::kWait);

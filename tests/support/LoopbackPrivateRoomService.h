@@ -23,7 +23,8 @@ namespace testsupport {
 // presence (online and status as the server stores them, or as a test sets them), room search
 // (refused with fail 1 when the host lets no stranger apply, fail 2 when the searcher's card-friend
 // list is full), game records, payback and hearts; and the hall's pushes: a room's head count to its
-// host, a player's presence to his card friends, a deletion to the friend deleted.
+// host, a player's presence to his card friends, a deletion to the friend deleted. A player who owes
+// gold is refused every entry but as an onlooker (OWE_GOLD) until he pays it back.
 //
 // Scripted players have no connection: the test moves them (enter, leave, ready, confirm, answer a
 // hand view) and they act through the same rules as the connected player.

@@ -162,6 +162,17 @@ TEST_F(PrivateHallControllerTest, AnAcceptedEntryOpensThePrivateTable) {
   ASSERT_TRUE(framesUntil([&] { return sceneName() == "PrivateTableScene"; }));
 }
 
+TEST_F(PrivateHallControllerTest, AnEntryRefusedForOwedGoldBuildsTheHallAnewWithTheOwedDialog) {
+  makeFriends(1);
+  enterHall();
+  service->setOwe(kOwn, 300);
+  auto* before = hall();
+  hall()->enterPrivateScene(kFriend1);
+  ASSERT_TRUE(framesUntil([&] { return hall() && hall() != before && !dialogIds().empty(); }));
+  EXPECT_EQ(sceneName(), "PrivateHallScene");
+  EXPECT_EQ(dialogIds(), std::vector<int>{AlertId::kPrivateGoldAlertLayer});
+}
+
 TEST_F(PrivateHallControllerTest, DuringAnOnlineGoldRoundEveryEntryOpensTheUnfinishedGameDialog) {
   struct Case {
     int hall;

@@ -23,6 +23,7 @@ constexpr float kInviteY = 320;
 constexpr float kStripFromRight = 371;
 constexpr float kStripFromRightAlone = 156;
 constexpr float kStripY = 60;
+constexpr float kRecordsDrop = 30;
 
 // The atlases of the hall and of the views it opens (records, lists, dialogs).
 constexpr const char* kPlists[] = {
@@ -130,6 +131,8 @@ std::shared_ptr<CardFriendOperationListView> PrivateHallRootLayer::getOperationL
 std::shared_ptr<HistoryRecordAlertLayer> PrivateHallRootLayer::showHistoryRecordAlertLayer() {
   auto dialog = HistoryRecordAlertLayer::create();
   dialog->setTarget(getController());
+  // The menu bar stays above it: the list stands lower, so that its close button shows under the bar.
+  if (const auto& frame = dialog->getRootNode()) frame->setPositionY(frame->getPositionY() - kRecordsDrop);
   addChild(dialog, kDialogZ);
   dialog->show(true);
   historyRecord_ = dialog;
@@ -138,10 +141,11 @@ std::shared_ptr<HistoryRecordAlertLayer> PrivateHallRootLayer::showHistoryRecord
 
 std::shared_ptr<CardFriendOperationListView> PrivateHallRootLayer::showOperationListView() {
   auto list = CardFriendOperationListView::create();
-  // In the strip's place, growing to the left from the strip's right edge.
+  // In the strip's place: the same top and right edge, growing to the left and down.
   const pf::Vec2 stripAt = cardFriendList_->getPosition();
-  const float right = stripAt.x + cardFriendList_->getContentSize().width;
-  list->setPosition(right - list->getContentSize().width, stripAt.y);
+  const pf::Size strip = cardFriendList_->getContentSize();
+  const pf::Size size = list->getContentSize();
+  list->setPosition(stripAt.x + strip.width - size.width, stripAt.y + strip.height - size.height);
   list->setTarget(getController());
   list->setHiddenListener([this](CardFriendOperationListView& hidden) {
     if (operationList_.lock().get() == &hidden) operationList_.reset();

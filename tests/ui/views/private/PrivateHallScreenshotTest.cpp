@@ -65,6 +65,17 @@ TEST_F(PrivateHallScreenshotTest, EveryShareWayOnAndSevenCardFriends) {
   EXPECT_FALSE(strip->getTipNode()->isVisible());
   // Five whole heads fit; the strip does not scroll to the others.
   EXPECT_EQ(wholeCellsShown(*strip), 5);
+
+  // The operation list opens in the strip's place, under the top bar.
+  hall()->onCardFriendListButtonClicked(*strip);
+  frames(0.5);
+  const auto list = root().getOperationListView();
+  ASSERT_NE(list, nullptr);
+  testsupport::screenshot("private_hall_operation_list");
+  const pf::Vec2 listTop = list->convertToWorldSpace(pf::Vec2(0, list->getContentSize().height));
+  const pf::Vec2 stripTop = strip->convertToWorldSpace(pf::Vec2(0, strip->getContentSize().height));
+  EXPECT_FLOAT_EQ(listTop.y, stripTop.y);
+  EXPECT_LE(listTop.y, 640 - 56);
 }
 
 TEST_F(PrivateHallScreenshotTest, NoShareWayAndNoCardFriend) {
