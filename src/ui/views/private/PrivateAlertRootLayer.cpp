@@ -168,7 +168,7 @@ AlertLayerBasePtr PrivateAlertRootLayer::showHeartNoEnoughAlertLayer(std::int64_
 
 AlertLayerBasePtr PrivateAlertRootLayer::showGoldNoEnoughAlertLayer(std::int64_t goldNeeded, const std::string& reason) {
   const auto goods = gMgr().getGoodsManager()->getGoodsWithDeltaGold(shortfall(goldNeeded, ownGold()));
-  return openRecharge(AlertId::kPrivateGoldNoEnough, goods, reason);
+  return openRecharge(AlertId::kPrivateGoldNoEnough, goods, reason.empty() ? "金币不足" : reason);
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showDiamondNoEnoughAlertLayer(std::int64_t diamondsNeeded) {

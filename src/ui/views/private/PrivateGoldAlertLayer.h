@@ -31,6 +31,8 @@ class PrivateGoldAlertLayer : public NormalAlertLayer {
   std::int64_t getOwe() const { return owe_; }
 
   virtual void settleOnClicked();
+  // Reached by the text dialog's create.
+  void initLayout(const pf::Table& row) override;
 
  protected:
   template <class Self>
@@ -41,10 +43,6 @@ class PrivateGoldAlertLayer : public NormalAlertLayer {
     made.value()->owe_ = pf::TableReader::fieldOr<std::int64_t>(params, "owe", 0);
     return made.value();
   }
-
- public:
-  // Reached by the text dialog's create.
-  void initLayout(const pf::Table& row) override;
 
  private:
   std::int64_t owe_ = 0;

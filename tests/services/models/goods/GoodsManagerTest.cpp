@@ -14,7 +14,7 @@ namespace {
 
 // The stand-in catalogue of res/config/GoodsConfig.json: gold 104 (2元, 20000), 101 (6元, 60000,
 // 66000 with VIP), 102 (30元, 300000), 103 (98元, 1000000); diamonds 201 (6元, 60), 202 (30元, 300);
-// hearts 302 (10), 303 (30), 301 (100); beans 401.
+// hearts 302 (10), 303 (30), 301 (100); no beans.
 class GoodsManagerTest : public fixture::ServicesFixture {
  protected:
   void SetUp() override {
@@ -76,7 +76,7 @@ TEST_F(GoodsManagerTest, GoodsAreFoundByIdWithTheirTexts) {
   EXPECT_EQ(pack->getGiftDesc(), "100点体力");
   EXPECT_EQ(goods().getGoodsWithId(303)->getDiamond(), 25) << "hearts are priced in diamonds";
   EXPECT_EQ(goods().getGoodsWithId(999), nullptr);
-  EXPECT_EQ(idOf(goods().getGoodsWithDeltaBean(50000)), 401);
+  EXPECT_EQ(goods().getGoodsWithDeltaBean(50000), nullptr) << "the catalogue sells no beans";
 }
 
 }  // namespace

@@ -102,6 +102,8 @@ TEST_F(PrivateAlertRootLayerTest, RechargeOffersCoverTheShortfallWithTheirReason
        AlertId::kPrivateHeartNoEnough, 302, "牌友房-体力不足"},
       {"gold short by 250000", [&] { return alerts().showGoldNoEnoughAlertLayer(300000, "牌友房-大厅欠费"); },
        AlertId::kPrivateGoldNoEnough, 102, "牌友房-大厅欠费"},
+      {"a gold offer without a reason", [&] { return alerts().showGoldNoEnoughAlertLayer(60000, ""); },
+       AlertId::kPrivateGoldNoEnough, 101, "金币不足"},
       {"diamonds short by 60", [&] { return alerts().showDiamondNoEnoughAlertLayer(100); },
        AlertId::kPrivateDiamondNoEnough, 201, "牌友房-钻石不足"},
       {"diamonds short by 260", [&] { return alerts().showDiamondNoEnoughAlertLayer(300); },
