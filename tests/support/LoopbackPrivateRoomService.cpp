@@ -1,6 +1,7 @@
 #include "support/LoopbackPrivateRoomService.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "services/configs/PrivateHallConfig.h"
 #include "services/network/NetCode.h"
@@ -15,6 +16,7 @@ using mj::PrivateRoomStatus;
 using pf::TableReader;
 
 constexpr int st(PrivateRoomStatus status) { return static_cast<int>(status); }
+constexpr int st(mj::CardFriendStatusConfig status) { return static_cast<int>(status); }
 constexpr int kWatch = 5;
 constexpr int kOk = 200;
 
@@ -139,6 +141,45 @@ std::optional<long long> LoopbackPrivateRoomService::goldOf(int uid) const {
   auto it = players_.find(uid);
   if (it == players_.end()) return std::nullopt;
   return it->second.gold;
+}
+
+std::optional<long long> LoopbackPrivateRoomService::oweOf(int uid) const {
+  auto it = players_.find(uid);
+  if (it == players_.end()) return std::nullopt;
+  return it->second.owe;
+}
+
+void LoopbackPrivateRoomService::setGold(int uid, long long gold) { player(uid).gold = gold; }
+void LoopbackPrivateRoomService::setOwe(int uid, long long owe) { player(uid).owe = owe; }
+void LoopbackPrivateRoomService::setGift(int uid, int hearts) { player(uid).gift = hearts; }
+void LoopbackPrivateRoomService::setApplyFriendAuth(int uid, int auth) { player(uid).applyFriendAuth = auth; }
+
+void LoopbackPrivateRoomService::setPresence(int uid, bool online, int status) {
+  player(uid).presence = std::make_pair(online, status);
+  for (int other : friends_[uid]) {
+    pushToPlayer(other, mj::ON_PRIVATE_PLAYER_STATUS, {{"uid", uid}, {"online", online}, {"status", status}});
+  }
+}
+
+void LoopbackPrivateRoomService::setRoomState(int host, int status, int people) {
+  Room& room = roomOf(host);
+  room.status = status;
+  room.people = people;
+}
+
+void LoopbackPrivateRoomService::addRecord(int uid, const pf::Table& record) { player(uid).records.push_back(record); }
+
+int LoopbackPrivateRoomService::peopleIn(const Room& room) const {
+  return room.people.value_or(static_cast<int>(room.members.size()));
+}
+
+void LoopbackPrivateRoomService::pushPlayerNumber(int host) {
+  pushToPlayer(host, mj::ON_PRIVATE_PLAYER_NUMBER, {{"number", peopleIn(roomOf(host))}});
+}
+
+void LoopbackPrivateRoomService::pushGold(int uid) {
+  const Player& p = player(uid);
+  pushToPlayer(uid, mj::ON_USER_GOLD, {{"uid", uid}, {"gold", p.gold}, {"owe", p.owe}});
 }
 
 pf::Table LoopbackPrivateRoomService::playerTable(const Room& room, const Member& member) {
@@ -275,20 +316,25 @@ pf::Table LoopbackPrivateRoomService::config(int, const pf::Table&) {
 pf::Table LoopbackPrivateRoomService::selfInfo(int sender, const pf::Table&) {
   Room& room = roomOf(sender);
   const Player& p = player(sender);
-  return {{"code", kOk},
+  pf::Table answer = {{"code", kOk},
           {"rid", room.rid},
-          {"people", static_cast<int>(room.members.size())},
+          {"people", peopleIn(room)},
           {"status", room.status},
           {"heart", p.heart},
           {"owe", p.owe},
           {"applyFriendAuth", p.applyFriendAuth},
           {"enterRoomAuth", p.enterRoomAuth},
           {"autopay", p.autopay}};
+  if (p.gift) answer["gift"] = *p.gift;
+  return answer;
 }
 
 pf::Table LoopbackPrivateRoomService::enterRoom(int sender, const pf::Table& request) {
   const int host = field(request, "touid");
   if (sender != host && !areFriends(sender, host)) return code(mj::NetCode::PRIVATE::NOT_CARD_FRIEND);
+  // Gold still owed from an earlier game keeps the player from the desks (not from watching) until
+  // it is paid.
+  if (player(sender).owe > 0 && field(request, "position") != kWatch) return code(mj::NetCode::PRIVATE::OWE_GOLD);
   if (Room* old = roomWith(sender); old && old->host != host) exitRoom(sender, {});
   Room& room = roomOf(host);
   if (room.status == st(PrivateRoomStatus::kFirstTime)) room.status = st(PrivateRoomStatus::kWait);
@@ -311,7 +357,7 @@ pf::Table LoopbackPrivateRoomService::enterRoom(int sender, const pf::Table& req
   const pf::Table entered = playerTable(room, *member);
   pushToRoom(room, mj::ON_PRIVATE_ENTER_ROOM,
              {{"fromuid", sender}, {"touid", host}, {"player", entered}, {"roomstatus", room.status}});
-  pushToPlayer(host, mj::ON_PRIVATE_PLAYER_NUMBER, {{"number", static_cast<int>(room.members.size())}});
+  pushToPlayer(host, mj::ON_PRIVATE_PLAYER_NUMBER, {{"number", peopleIn(room)}});
   return {{"code", kOk}, {"room", roomTable(room)}, {"enterRoomAuth", player(host).enterRoomAuth}};
 }
 
@@ -331,6 +377,7 @@ pf::Table LoopbackPrivateRoomService::exitRoom(int sender, const pf::Table&) {
     removeMember(*room, sender);
   }
   pushToRoom(*room, mj::ON_PRIVATE_EXIT_ROOM, {{"fromuid", sender}, {"touid", room->host}, {"roomstatus", room->status}});
+  pushToPlayer(room->host, mj::ON_PRIVATE_PLAYER_NUMBER, {{"number", peopleIn(*room)}});
   return code(kOk);
 }
 
@@ -474,14 +521,29 @@ pf::Table LoopbackPrivateRoomService::delCardFriend(int sender, const pf::Table&
 
 pf::Table LoopbackPrivateRoomService::cardFriendList(int sender, const pf::Table&) {
   pf::Table list = pf::Table::array();
-  for (int uid : friends_[sender]) {
-    const Player& p = player(uid);
-    const bool online = server_.connectionOf(uid).has_value() || roomWith(uid) != nullptr;
-    list.push_back({{"uid", uid}, {"nickname", p.nickname}, {"gold", p.gold}, {"online", online}, {"status", 0}});
-  }
+  for (int uid : friends_[sender]) list.push_back(friendTable(uid));
   pf::Table answer = {{"code", kOk}, {"maxCardFriend", kMaxCardFriend}};
   if (!list.empty()) answer["cardFriendList"] = list;
   return answer;
+}
+
+// A friend's presence: as a test set it, else online while connected or in a room, playing while
+// seated in a running game, watching while an onlooker, free otherwise.
+pf::Table LoopbackPrivateRoomService::friendTable(int uid) {
+  const Player& p = player(uid);
+  bool online = server_.connectionOf(uid).has_value();
+  int status = st(mj::CardFriendStatusConfig::kFree);
+  if (Room* room = roomWith(uid)) {
+    online = true;
+    const Member* member = memberOf(*room, uid);
+    if (member->position == kWatch) {
+      status = st(mj::CardFriendStatusConfig::kWatch);
+    } else if (room->status == st(PrivateRoomStatus::kPlay)) {
+      status = st(mj::CardFriendStatusConfig::kPlay);
+    }
+  }
+  if (p.presence) std::tie(online, status) = *p.presence;
+  return {{"uid", uid}, {"nickname", p.nickname}, {"gold", p.gold}, {"online", online}, {"status", status}};
 }
 
 pf::Table LoopbackPrivateRoomService::finishTurn(int sender, const pf::Table&) {
@@ -504,8 +566,11 @@ pf::Table LoopbackPrivateRoomService::makeSilence(int sender, const pf::Table& r
   return code(kOk);
 }
 
-pf::Table LoopbackPrivateRoomService::gameRecord(int, const pf::Table&) {
-  return code(kOk);  // no records are kept
+pf::Table LoopbackPrivateRoomService::gameRecord(int sender, const pf::Table&) {
+  const Player& p = player(sender);
+  pf::Table answer = code(kOk);
+  if (!p.records.empty()) answer["gameList"] = p.records;
+  return answer;
 }
 
 pf::Table LoopbackPrivateRoomService::recordDetail(int, const pf::Table& request) {
@@ -556,7 +621,12 @@ pf::Table LoopbackPrivateRoomService::searchRoom(int sender, const pf::Table& re
     if (room.rid != rid) continue;
     pf::Table answer = {{"code", kOk}, {"rid", rid}, {"uid", host}, {"nickname", player(host).nickname},
                         {"friend", areFriends(sender, host)}};
-    if (player(host).applyFriendAuth == 1) answer["fail"] = 1;
+    const bool full = friends_[sender].size() >= static_cast<std::size_t>(kMaxCardFriend);
+    if (player(host).applyFriendAuth == 1) {
+      answer["fail"] = 1;
+    } else if (host != sender && !areFriends(sender, host) && full) {
+      answer["fail"] = 2;
+    }
     return answer;
   }
   return code(mj::NetCode::PRIVATE::NOT_RID);

@@ -19,6 +19,13 @@ namespace testsupport {
 // host may make (moving players, muting, series settings, finishing the series) are refused with
 // kNotHost from anybody else.
 //
+// The hall's side: own-room info with the first-use gift, card-friend lists with each friend's
+// presence (online and status as the server stores them, or as a test sets them), room search
+// (refused with fail 1 when the host lets no stranger apply, fail 2 when the searcher's card-friend
+// list is full), game records, payback and hearts; and the hall's pushes: a room's head count to its
+// host, a player's presence to his card friends, a deletion to the friend deleted. A player who owes
+// gold is refused every entry but as an onlooker (OWE_GOLD) until he pays it back.
+//
 // Scripted players have no connection: the test moves them (enter, leave, ready, confirm, answer a
 // hand view) and they act through the same rules as the connected player.
 class LoopbackPrivateRoomService {
@@ -41,6 +48,20 @@ class LoopbackPrivateRoomService {
   std::optional<int> positionOf(int host, int uid) const;
   bool isSilenced(int host, int uid) const;
   std::optional<long long> goldOf(int uid) const;
+  std::optional<long long> oweOf(int uid) const;
+  void setGold(int uid, long long gold);
+  void setOwe(int uid, long long owe);
+  void setGift(int uid, int hearts);
+  void setApplyFriendAuth(int uid, int auth);
+  // Sets what the server stores of the player's presence and pushes it to his connected card friends.
+  void setPresence(int uid, bool online, int status);
+  // A room's state and head count as a test wants them (members are not moved).
+  void setRoomState(int host, int status, int people);
+  void addRecord(int uid, const pf::Table& record);
+
+  // ---- pushes a test starts ----
+  void pushPlayerNumber(int host);
+  void pushGold(int uid);
 
   // ---- scripted players ----
   int enter(int uid, int host, int position = 0);
@@ -67,6 +88,7 @@ class LoopbackPrivateRoomService {
     int host = 0;
     int rid = 0;
     int status = 0;  // kFirstTime until the host first enters
+    std::optional<int> people;  // set by a test, else the members counted
     std::vector<Member> members;
     pf::Table setting = pf::Table::object();
     int roundId = 0;
@@ -83,6 +105,9 @@ class LoopbackPrivateRoomService {
     int applyFriendAuth = 0;
     int enterRoomAuth = 0;
     bool autopay = true;
+    std::optional<int> gift;
+    std::optional<std::pair<bool, int>> presence;  // online, status
+    pf::Table records = pf::Table::array();
   };
   using Received = LoopbackGameServer::Received;
   using Handler = pf::Table (LoopbackPrivateRoomService::*)(int sender, const pf::Table& request);
@@ -94,6 +119,8 @@ class LoopbackPrivateRoomService {
   Player& player(int uid);
   pf::Table playerTable(const Room& room, const Member& member);
   pf::Table roomTable(Room& room);
+  int peopleIn(const Room& room) const;
+  pf::Table friendTable(int uid);
   void pushToRoom(const Room& room, const std::string& name, const pf::Table& record);
   void pushToPlayer(int uid, const std::string& name, const pf::Table& record);
   int freeDeskPosition(const Room& room) const;

@@ -134,6 +134,14 @@ SendResult CardFriendManager::requestSearchRoom(int rid) {
   return send<RequestPrivateSearchRoom>({{"rid", rid}}, &CardFriendManager::responseSearchRoom);
 }
 
+SendResult CardFriendManager::requestSearchRoom(const std::string& digits) {
+  // Ten digits overflow an int: the number is read as 64 bits.
+  const bool valid = !digits.empty() && digits.size() <= 18 &&
+                     std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!valid) return SendResult{false, "bad room number"};
+  return send<RequestPrivateSearchRoom>({{"rid", std::stoll(digits)}}, &CardFriendManager::responseSearchRoom);
+}
+
 SendResult CardFriendManager::requestDeleteCardFriend(int uid) {
   return send<RequestDelCardFriend>({{"fromuid", ownUid()}, {"touid", uid}}, &CardFriendManager::responseDeleteCardFriend);
 }

@@ -50,6 +50,8 @@ class CardFriendManager : public ManagerBase {
   // ---- requests ----
   SendResult requestCardFriendList();
   SendResult requestSearchRoom(int rid);
+  // The room number as typed (digits, leading zeros kept); it travels as the schema's integer.
+  SendResult requestSearchRoom(const std::string& digits);
   SendResult requestDeleteCardFriend(int uid);
   SendResult requestApplyCardFriend(int touid, const std::string& content, int type);
   // Answers an applicant: to become card friends, and to let him into the room.
