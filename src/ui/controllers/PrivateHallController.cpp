@@ -125,6 +125,16 @@ void PrivateHallController::backOnClicked() {
   if (AppContext* application = app()) application->enterScene("HomeScene");
 }
 
+// The records list lies in the hall, not on the dialog stack, yet reads as a dialog: the back key
+// closes it rather than leaving the hall.
+bool PrivateHallController::closeScenePanel() {
+  auto root = getPrivateHallRootLayer();
+  auto list = root ? root->getHistoryRecordAlertLayer() : nullptr;
+  if (!list || !list->getParent()) return false;
+  list->hide(false);
+  return true;
+}
+
 void PrivateHallController::loginAgain() {
   if (AppContext* application = app()) application->enterScene("HomeScene");
   connectAgain();

@@ -258,6 +258,18 @@ TEST_F(PrivateHallControllerTest, StandingsFromARecordShowTheRecordsOwnRoomOrThe
     hall()->getAlertRootLayer()->popAllAlertLayer(true);
     frames(0.3);
   }
+  // The back key closes the list and stays in the hall; a second one leaves.
+  const auto backKey = [] {
+    pf::Director::getInstance().getEventDispatcher().dispatchKey(pf::KeyCode::Back, true);
+    pf::Director::getInstance().getEventDispatcher().dispatchKey(pf::KeyCode::Back, false);
+  };
+  list.reset();
+  backKey();
+  frames(0.3);
+  EXPECT_EQ(root().getHistoryRecordAlertLayer(), nullptr);
+  EXPECT_EQ(sceneName(), "PrivateHallScene");
+  backKey();
+  EXPECT_TRUE(framesUntil([&] { return sceneName() == "HomeScene"; }));
 }
 }  // namespace
 }  // namespace mj::fixture

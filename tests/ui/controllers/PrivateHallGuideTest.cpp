@@ -2,6 +2,7 @@
 // and the gift of hearts it leads to.
 #include <gtest/gtest.h>
 
+#include "platform/engine/Director.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/models/guide/GuideManager.h"
@@ -88,6 +89,15 @@ TEST_F(PrivateHallGuideTest, TheStepsFollowTheShareWaysAndTheEndIsStoredATenthOf
     const std::vector<int> shown = runGuide([&](int id) {
       if (id == 2 && !c.ways) testsupport::screenshot("private_hall_guide_step2");
       if (id == 4) EXPECT_EQ(step()->getButton()->getTitleForState(kNormalButtonState), "结束引导");
+      // Every bubble is read whole: it lies on the screen.
+      const pf::Node& bubble = *step()->getGuideAlert();
+      const pf::Vec2 low = bubble.convertToWorldSpace(pf::Vec2());
+      const pf::Vec2 high = bubble.convertToWorldSpace(pf::Vec2(bubble.getContentSize().width, bubble.getContentSize().height));
+      const pf::Size screen = pf::Director::getInstance().getVisibleSize();
+      EXPECT_GE(low.x, 0) << "step " << id;
+      EXPECT_LE(high.x, screen.width) << "step " << id;
+      EXPECT_GE(low.y, 0) << "step " << id;
+      EXPECT_LE(high.y, screen.height) << "step " << id;
     });
     EXPECT_EQ(shown, c.steps) << c.ways;
     EXPECT_EQ(stages(kLESinglePrivateGuideBegin), c.begun) << c.ways;

@@ -40,9 +40,11 @@ pf::Vec2 bubbleCentreBeside(const pf::Node& element, const std::string& tipDir) 
   const float midY = (low.y + high.y) / 2;
   if (tipDir == "top") return pf::Vec2((low.x + high.x) / 2, low.y - kGap - kBubbleHeight / 2);
   if (tipDir == "right") return pf::Vec2(low.x - kGap - kBubbleWidth / 2, midY);
-  const float right = high.x + kGap + kBubbleWidth / 2;
-  if (right + kBubbleWidth / 2 <= screen.width) return pf::Vec2(right, midY);
-  return pf::Vec2(low.x - kGap - kBubbleWidth / 2, midY);
+  const float half = kBubbleWidth / 2;
+  if (high.x + kGap + kBubbleWidth <= screen.width) return pf::Vec2(high.x + kGap + half, midY);
+  if (low.x - kGap - kBubbleWidth >= 0) return pf::Vec2(low.x - kGap - half, midY);
+  // Neither side holds the whole bubble: it stays on screen on the roomier side, over the element's edge.
+  return pf::Vec2(screen.width - high.x >= low.x ? screen.width - half : half, midY);
 }
 
 }  // namespace
