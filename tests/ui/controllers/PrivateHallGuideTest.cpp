@@ -88,7 +88,9 @@ TEST_F(PrivateHallGuideTest, TheStepsFollowTheShareWaysAndTheEndIsStoredATenthOf
     frames(0.5);
     const std::vector<int> shown = runGuide([&](int id) {
       if (id == 2 && !c.ways) testsupport::screenshot("private_hall_guide_step2");
-      if (id == 4) EXPECT_EQ(step()->getButton()->getTitleForState(kNormalButtonState), "结束引导");
+      if (id == 4) {
+        EXPECT_EQ(step()->getButton()->getTitleForState(kNormalButtonState), "结束引导");
+      }
       // Every bubble is read whole: it lies on the screen.
       const pf::Node& bubble = *step()->getGuideAlert();
       const pf::Vec2 low = bubble.convertToWorldSpace(pf::Vec2());

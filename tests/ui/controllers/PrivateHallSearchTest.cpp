@@ -156,7 +156,9 @@ TEST_F(PrivateHallSearchTest, ACardFriendsRoomEntersAndTheOwnRoomEntersWithoutAp
     awaitAnswer(before);
     ASSERT_NE(result(), nullptr) << c.what;
     if (c.host == kFriend1) testsupport::screenshot("private_hall_search_result");
-    if (c.confirm) EXPECT_EQ(confirmTitle(), c.confirm) << c.what;
+    if (c.confirm) {
+      EXPECT_EQ(confirmTitle(), c.confirm) << c.what;
+    }
     EXPECT_EQ(result()->getTipLabel() != nullptr && result()->getTipLabel()->isVisible(), c.tip) << c.what;
     server->setMode(REQUEST_PRIVATE_ENTER_ROOM, testsupport::LoopbackGameServer::Mode::Hold);
     const std::size_t entries = sent(REQUEST_PRIVATE_ENTER_ROOM);
