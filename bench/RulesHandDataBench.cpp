@@ -35,27 +35,38 @@ std::vector<mj::CardDataArr> randomHands(std::size_t count, unsigned seed) {
   return hands;
 }
 
+// Four sets (pungs or chows of random suits) and a pair of a random kind.
+std::vector<int> setsAndPair(std::mt19937& random) {
+  const int pair = static_cast<int>(random() % 34) + 1;
+  std::vector<int> ids = {pair, pair};
+  for (int g = 0; g < 4; ++g) {
+    const int suit = static_cast<int>(random() % 3);
+    const int middle = suit * 9 + static_cast<int>(random() % 7) + 2;
+    if (random() % 3 == 0) {
+      ids.insert(ids.end(), {middle, middle, middle});
+    } else {
+      ids.insert(ids.end(), {middle - 1, middle, middle + 1});
+    }
+  }
+  return ids;
+}
+
+bool noKindOverFour(const std::vector<int>& ids) {
+  std::array<int, 35> counts{};
+  for (int id : ids) {
+    if (++counts[static_cast<std::size_t>(id)] > 4) return false;
+  }
+  return true;
+}
+
 // 14-tile hands one tile away from winning: a winning hand with one tile swapped for a random one.
 std::vector<mj::CardDataArr> readyHands(std::size_t count, unsigned seed) {
   std::mt19937 random(seed);
   std::vector<mj::CardDataArr> hands;
   while (hands.size() < count) {
-    std::vector<int> ids;
-    const int pair = static_cast<int>(random() % 34) + 1;
-    ids = {pair, pair};
-    for (int g = 0; g < 4; ++g) {
-      const int suit = static_cast<int>(random() % 3);
-      const int middle = suit * 9 + static_cast<int>(random() % 7) + 2;
-      if (random() % 3 == 0) {
-        ids.insert(ids.end(), {middle, middle, middle});
-      } else {
-        ids.insert(ids.end(), {middle - 1, middle, middle + 1});
-      }
-    }
+    std::vector<int> ids = setsAndPair(random);
     ids[random() % ids.size()] = static_cast<int>(random() % 34) + 1;
-    std::array<int, 35> counts{};
-    bool ok = true;
-    for (int id : ids) ok = ok && ++counts[static_cast<std::size_t>(id)] <= 4;
+    const bool ok = noKindOverFour(ids);
     auto tiles = mj::CardData::createArr(ids);
     if (ok && !mj::MjHandDataEx::create<AllShapesHand>(tiles)->getTingDict().empty()) {
       hands.push_back(tiles);
@@ -69,20 +80,8 @@ std::vector<mj::CardDataArr> winningHands(std::size_t count, unsigned seed) {
   std::mt19937 random(seed);
   std::vector<mj::CardDataArr> hands;
   while (hands.size() < count) {
-    const int pair = static_cast<int>(random() % 34) + 1;
-    std::vector<int> ids = {pair, pair};
-    for (int g = 0; g < 4; ++g) {
-      const int suit = static_cast<int>(random() % 3);
-      const int middle = suit * 9 + static_cast<int>(random() % 7) + 2;
-      if (random() % 3 == 0) {
-        ids.insert(ids.end(), {middle, middle, middle});
-      } else {
-        ids.insert(ids.end(), {middle - 1, middle, middle + 1});
-      }
-    }
-    std::array<int, 35> counts{};
-    bool ok = true;
-    for (int id : ids) ok = ok && ++counts[static_cast<std::size_t>(id)] <= 4;
+    std::vector<int> ids = setsAndPair(random);
+    const bool ok = noKindOverFour(ids);
     std::shuffle(ids.begin(), ids.end(), random);
     if (ok) hands.push_back(mj::CardData::createArr(ids));
   }
