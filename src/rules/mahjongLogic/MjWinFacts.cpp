@@ -19,6 +19,21 @@ std::optional<MjWinFacts> fail(const char* line) {
 std::optional<MjWinFacts> MjWinFacts::read(const MjRoundSource* data, std::optional<int> winUid,
                                            std::optional<int> fromUid, const CardDataPtr& winCard, int winAction,
                                            const HandMaker& makeHand, const HandCheck& isScorable) {
+  auto facts = readRound(data, winUid, fromUid, winCard, winAction);
+  if (!facts) return std::nullopt;
+  // The tiles at the win: the drawn tile gives way to the winning tile.
+  facts->tiles = facts->handCardDataArr;
+  if (facts->drawCardData) facts->drawCardData->removeFromArr(facts->tiles);
+  facts->tiles.push_back(facts->winCardData);
+  facts->hand = makeHand(facts->tiles, *facts->winPlayerCards);
+  const bool scorable = facts->hand && (isScorable ? isScorable(*facts->hand) : !facts->hand->getAllGroup().empty());
+  if (!scorable) return fail("allGroup == nil or #allGroup == 0");
+  return facts;
+}
+
+std::optional<MjWinFacts> MjWinFacts::readRound(const MjRoundSource* data, std::optional<int> winUid,
+                                                std::optional<int> fromUid, const CardDataPtr& winCard,
+                                                int winAction) {
   if (!data || !winUid) return fail("data == nil or winId == nil");
   MjWinFacts facts;
   facts.winUid = *winUid;
@@ -26,22 +41,14 @@ std::optional<MjWinFacts> MjWinFacts::read(const MjRoundSource* data, std::optio
   if (!facts.winPlayerCards) return fail("winPlayerCards == nil");
   auto hand = facts.winPlayerCards->getHandCardDataArr();
   if (!hand) return fail("handCardDataArr == nil");
-  facts.handCardDataArr = *hand;
-  if (hand->size() % 3 == 2) facts.drawCardData = facts.winPlayerCards->getDrawCardData();
+  facts.handCardDataArr = std::move(*hand);
+  if (facts.handCardDataArr.size() % 3 == 2) facts.drawCardData = facts.winPlayerCards->getDrawCardData();
   facts.lastAction = data->getLastActionData();
   if (!facts.lastAction) return fail("lastAction == nil");
   facts.winCardData = winCard ? winCard : facts.lastAction->getFirstCard();
   if (!facts.winCardData && !facts.drawCardData) return fail("winCardData == nil and drawCardData == nil");
   // Without a named winning tile the drawn tile is the one won with; it stays in the hand.
   if (!facts.winCardData) facts.winCardData = facts.drawCardData;
-
-  // The tiles at the win: the drawn tile gives way to the winning tile.
-  facts.tiles = facts.handCardDataArr;
-  if (facts.drawCardData) facts.drawCardData->removeFromArr(facts.tiles);
-  facts.tiles.push_back(facts.winCardData);
-  facts.hand = makeHand(facts.tiles, *facts.winPlayerCards);
-  const bool scorable = facts.hand && (isScorable ? isScorable(*facts.hand) : !facts.hand->getAllGroup().empty());
-  if (!scorable) return fail("allGroup == nil or #allGroup == 0");
 
   facts.lastActionKind = facts.lastAction->getAction();
   facts.winAction = winAction ? winAction : facts.lastActionKind;

@@ -29,6 +29,10 @@ class MjWinFacts {
   static std::optional<MjWinFacts> read(const MjRoundSource* data, std::optional<int> winUid,
                                         std::optional<int> fromUid, const CardDataPtr& winCard, int winAction,
                                         const HandMaker& makeHand, const HandCheck& isScorable = nullptr);
+  // The same facts without the tiles at the win and their analysis, for a family that reads the
+  // tiles itself (and logs the last step itself when they cannot be scored).
+  static std::optional<MjWinFacts> readRound(const MjRoundSource* data, std::optional<int> winUid,
+                                             std::optional<int> fromUid, const CardDataPtr& winCard, int winAction);
 
   const MjPlayerCardsSource* winPlayerCards = nullptr;
   const MjActionSource* lastAction = nullptr;

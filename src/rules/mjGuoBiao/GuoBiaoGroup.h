@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "rules/mahjongLogic/PairData.h"
@@ -13,6 +14,12 @@ class GuoBiaoGroup {
   GuoBiaoGroup() = default;
   // winId: the winning tile, of which a concealed group notes whether it holds one (0 for none).
   GuoBiaoGroup(const PairData& group, int winId);
+  // A concealed group of a reading counted from the tiles: a pair (kJiang), a triplet (kAnKe) or
+  // a run (kShunzi, by its middle tile) of the id, answering as the hand analysis' shared group
+  // of that kind and tile does.
+  static GuoBiaoGroup concealed(int kind, int id, int winId);
+  // The knitted straight of the arrangement (an index into MjKnittedStraight's arrangements).
+  static GuoBiaoGroup knitted(std::size_t arrangement, int winId);
 
   int getAction() const { return action_; }
   bool hasCard() const { return hasCard_; }
@@ -45,6 +52,8 @@ class GuoBiaoGroup {
     kUpper = 1 << 9,
     kReversible = 1 << 10,
   };
+
+  GuoBiaoGroup withWin(bool holds) const;
 
   int action_ = 0;
   GuoBiaoTile card_;

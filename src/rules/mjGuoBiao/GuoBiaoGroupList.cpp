@@ -18,4 +18,13 @@ GuoBiaoGroupList::GuoBiaoGroupList(const PairDataArr& groups, int winId) {
   }
 }
 
+GuoBiaoGroupList::Fours GuoBiaoGroupList::foursWith(const Counts& concealed, const Counts& concealedOutsideKongs) const {
+  Fours fours;
+  for (std::size_t id = 1; id < counts_.size(); ++id) {
+    if (counts_[id] + concealed[id] >= 4) ++fours.count;
+    if (countsOutsideKongs_[id] + concealedOutsideKongs[id] >= 4) fours.outsideKongs = true;
+  }
+  return fours;
+}
+
 }  // namespace mj

@@ -22,16 +22,18 @@ bool isGang(int kind) {
 }  // namespace
 
 GuoBiaoHandFacts GuoBiaoHandFacts::fromRecord(const MjData& data) {
-  const int win = winIdOf(data);
-  GuoBiaoHandFacts facts(data, GuoBiaoGroupList(data.getHandPairDataArr(), win),
-                         GuoBiaoGroupList(data.getShangPairDataArr(), 0));
+  const GuoBiaoGroupList hand(data.getHandPairDataArr(), winIdOf(data));
+  const GuoBiaoGroupList melds(data.getShangPairDataArr(), 0);
+  GuoBiaoHandFacts facts(data, hand, melds, melds.foursWith(hand.tileCounts(), hand.countsOutsideKongs()));
   // A tester may give the knitted straight outside the groups.
   if (data.getKnittedStraight()) facts.knitted_ = true;
   return facts;
 }
 
-GuoBiaoHandFacts::GuoBiaoHandFacts(const MjData& data, const GuoBiaoGroupList& hand, const GuoBiaoGroupList& melds)
-    : data_(&data), hand_(hand), meldCount_(melds.size()) {
+GuoBiaoHandFacts::GuoBiaoHandFacts(const MjData& data, const Groups& hand, const GuoBiaoGroupList& melds,
+                                   GuoBiaoGroupList::Fours fours)
+    : data_(&data), hand_(hand), meldCount_(melds.size()), fourCount_(fours.count),
+      fourOutsideKongs_(fours.outsideKongs) {
   for (const GuoBiaoGroup& group : hand) groups_.push_back(group);
   for (const GuoBiaoGroup& group : melds) {
     groups_.push_back(group);
@@ -40,7 +42,6 @@ GuoBiaoHandFacts::GuoBiaoHandFacts(const MjData& data, const GuoBiaoGroupList& h
   sortGroups();
   collect();
   readConcealedKes();
-  readCounts(melds);
 }
 
 // A stable insertion sort: pairs first, then by the number of the group's tile, then by kind.
@@ -103,13 +104,6 @@ void GuoBiaoHandFacts::readConcealedKes() {
     kept.push_back(ke);
   }
   anKes_ = kept;
-}
-
-void GuoBiaoHandFacts::readCounts(const GuoBiaoGroupList& melds) {
-  for (std::size_t id = 1; id < hand_.tileCounts().size(); ++id) {
-    if (hand_.tileCounts()[id] + melds.tileCounts()[id] >= 4) ++fourCount_;
-    if (hand_.countsOutsideKongs()[id] + melds.countsOutsideKongs()[id] >= 4) fourOutsideKongs_ = true;
-  }
 }
 
 }  // namespace mj

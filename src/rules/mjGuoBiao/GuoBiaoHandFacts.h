@@ -13,18 +13,20 @@ namespace mj {
 class GuoBiaoHandFacts {
  public:
   using Tiles = GuoBiaoFactList<GuoBiaoTile>;
+  using Groups = GuoBiaoFactList<GuoBiaoGroup>;
 
   // The record's own decomposition and melds.
   static GuoBiaoHandFacts fromRecord(const MjData& data);
-  // One decomposition of the record's hand, beside the melds read once for all of them.
-  GuoBiaoHandFacts(const MjData& data, const GuoBiaoGroupList& hand, const GuoBiaoGroupList& melds);
+  // One reading of the record's hand, beside the melds and the fours of all the tiles, read once
+  // for all the readings.
+  GuoBiaoHandFacts(const MjData& data, const Groups& hand, const GuoBiaoGroupList& melds, GuoBiaoGroupList::Fours fours);
 
   const MjData& data() const { return *data_; }
   // The decomposition's groups, as given; the number of melds; groups and melds in the record's
   // order.
-  const GuoBiaoGroupList& handGroups() const { return hand_; }
+  const Groups& handGroups() const { return hand_; }
   std::size_t meldCount() const { return meldCount_; }
-  const GuoBiaoFactList<GuoBiaoGroup>& groups() const { return groups_; }
+  const Groups& groups() const { return groups_; }
   // The tiles of the kes (pungs, kongs, concealed triplets), of the kongs, of the concealed kongs,
   // the middle tiles of the chows, in the order of groups().
   const Tiles& kes() const { return kes_; }
@@ -47,12 +49,11 @@ class GuoBiaoHandFacts {
   void sortGroups();
   void collect();
   void readConcealedKes();
-  void readCounts(const GuoBiaoGroupList& melds);
 
   const MjData* data_;
-  GuoBiaoGroupList hand_;
+  Groups hand_;
   std::size_t meldCount_ = 0;
-  GuoBiaoFactList<GuoBiaoGroup> groups_;
+  Groups groups_;
   Tiles kes_;
   Tiles gangs_;
   Tiles anGangs_;

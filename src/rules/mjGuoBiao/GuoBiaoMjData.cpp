@@ -1,6 +1,7 @@
 #include "rules/mjGuoBiao/GuoBiaoMjData.h"
 
 #include "rules/mahjongLogic/MjAction.h"
+#include "rules/mahjongLogic/MjCardId.h"
 #include "rules/mahjongLogic/MjPairType.h"
 #include "rules/mahjongLogic/MjActionSource.h"
 #include "rules/mahjongLogic/MjHostValues.h"
@@ -19,42 +20,61 @@ namespace mj {
 
 namespace {
 
-bool isSpecial(const MjHandDataEx& hand) {
-  return hand.getIsThirteenOrphans() || hand.getIsGreaterHonorsAndKnittedCard() ||
-         hand.getIsLesserHonorsAndKnittedCard();
-}
+bool isCounted(int id) { return id >= 1 && id <= ZI_BAI; }
 
 }  // namespace
 
 bool GuoBiaoMjData::initWithSeatData(const MjRoundSource* data, std::optional<int> winUid,
                                      std::optional<int> fromUid, CardDataPtr winCard, int winAction) {
-  // The special shapes score without a decomposition.
-  auto facts = MjWinFacts::read(
-      data, winUid, fromUid, winCard, winAction,
-      [](const CardDataArr& tiles, const MjPlayerCardsSource&) -> MjHandDataExPtr {
-        return MjHandDataEx::create<GuoBiaoMjHandData>(tiles);
-      },
-      [](const MjHandDataEx& hand) { return isSpecial(hand) || !hand.getAllGroup().empty(); });
+  auto facts = MjWinFacts::readRound(data, winUid, fromUid, winCard, winAction);
   if (!facts) return false;
-  const MjHandDataEx& hand = *facts->hand;
-  isThirteenOrphans_ = hand.getIsThirteenOrphans();
-  isQXBK_ = hand.getIsGreaterHonorsAndKnittedCard();
-  isQBK_ = hand.getIsLesserHonorsAndKnittedCard();
-  const bool special = isSpecial(hand);
-  static const std::vector<PairDataArr> kNoGroupings;
-  const std::vector<PairDataArr>& groupings = special ? kNoGroupings : hand.getAllGroup();
+  // The tiles before the win (the hand less the drawn tile) and at the win.
+  MjWinTest::Counts before{};
+  const bool counted = countTiles(*facts, before);
+  const int win = facts->winCardData->getId();
+  MjWinTest::Counts atWin = before;
+  if (isCounted(win)) ++atWin[static_cast<std::size_t>(win)];
+  const GuoBiaoHandReadings readings =
+      counted ? GuoBiaoHandReadings::fromCounts(atWin, win) : GuoBiaoHandReadings::fromAnalysis(analyse(*facts), win);
+  if (!readings.isScorable()) {
+    logScoringStep("allGroup == nil or #allGroup == 0");
+    return false;
+  }
+  isThirteenOrphans_ = readings.isThirteenOrphans();
+  isQXBK_ = readings.isGreaterHonorsAndKnitted();
+  isQBK_ = readings.isLesserHonorsAndKnitted();
 
+  winCardData_ = facts->winCardData;
   readCircumstances(*data, *facts->winPlayerCards, facts->winUid, facts->fromUid, facts->winAction);
   shangPairDataArr_ = facts->winPlayerCards->getPairDataArr();
-  handCardDataArr_ = facts->handCardDataArr;
-  winCardData_ = facts->winCardData;
-  // The wait is read from the tiles before the win: the tiles at the win less the winning tile.
-  MjWinTest::Counts before{};
-  for (const auto& tile : facts->tiles) ++before[static_cast<std::size_t>(tile->getId())];
-  --before[static_cast<std::size_t>(winCardData_->getId())];
+  handCardDataArr_ = std::move(facts->handCardDataArr);
   setWaitHand(before);
-  score(groupings, special);
+  score(readings, atWin);
   return true;
+}
+
+// Counts the tiles of the 34 kinds; answers whether every tile at the win is one of them.
+bool GuoBiaoMjData::countTiles(const MjWinFacts& facts, MjWinTest::Counts& before) {
+  bool counted = isCounted(facts.winCardData->getId());
+  for (const CardDataPtr& tile : facts.handCardDataArr) {
+    const int id = tile->getId();
+    if (isCounted(id)) {
+      ++before[static_cast<std::size_t>(id)];
+    } else {
+      counted = false;
+    }
+  }
+  const int drawn = facts.drawCardData ? facts.drawCardData->getId() : 0;
+  if (isCounted(drawn) && before[static_cast<std::size_t>(drawn)] > 0) --before[static_cast<std::size_t>(drawn)];
+  return counted;
+}
+
+// The family's hand analysis of the tiles at the win: the drawn tile gives way to the winning tile.
+MjHandDataExPtr GuoBiaoMjData::analyse(const MjWinFacts& facts) {
+  CardDataArr tiles = facts.handCardDataArr;
+  if (facts.drawCardData) facts.drawCardData->removeFromArr(tiles);
+  tiles.push_back(facts.winCardData);
+  return MjHandDataEx::create<GuoBiaoMjHandData>(tiles);
 }
 
 void GuoBiaoMjData::readCircumstances(const MjRoundSource& data, const MjPlayerCardsSource& winPlayerCards,
@@ -87,22 +107,27 @@ void GuoBiaoMjData::readCircumstances(const MjRoundSource& data, const MjPlayerC
   isTianTing_ = data.isTianTingWithUid(winUid);
 }
 
-// The melds are read once for every decomposition; the record is left holding the last one, as
-// scoring each in turn would leave it.
-void GuoBiaoMjData::score(const std::vector<PairDataArr>& groupings, bool special) {
+// The melds and the fours are read once for every reading; the record is left holding the last
+// reading, as scoring each in turn would leave it.
+void GuoBiaoMjData::score(const GuoBiaoHandReadings& readings, const MjWinTest::Counts& atWin) {
   GuoBiaoMjCalculate calculate;
-  const int win = winCardData_ ? winCardData_->getId() : 0;
   const GuoBiaoGroupList melds(shangPairDataArr_, 0);
-  if (special) {
-    pointDataArr_ = calculate.toList(calculate.score(GuoBiaoHandFacts(*this, GuoBiaoGroupList(), melds)));
+  if (readings.isSpecial()) {
+    const GuoBiaoGroupList::Counts none{};
+    const GuoBiaoHandFacts facts(*this, GuoBiaoHandFacts::Groups(), melds, melds.foursWith(none, none));
+    pointDataArr_ = calculate.toList(calculate.score(facts));
     return;
   }
+  // A reading uses every concealed tile, and none of them lies in a kong.
+  GuoBiaoGroupList::Counts concealed{};
+  for (int id = 1; id <= ZI_BAI; ++id) concealed[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(atWin[static_cast<std::size_t>(id)]);
+  const GuoBiaoGroupList::Fours fours = melds.foursWith(concealed, concealed);
   std::optional<GuoBiaoMjCalculate::Score> best;
-  for (const auto& grouping : groupings) {
-    GuoBiaoMjCalculate::Score score = calculate.score(GuoBiaoHandFacts(*this, GuoBiaoGroupList(grouping, win), melds));
+  for (const GuoBiaoHandReadings::Reading& reading : readings.readings()) {
+    GuoBiaoMjCalculate::Score score = calculate.score(GuoBiaoHandFacts(*this, reading, melds, fours));
     if (score.total > (best ? best->total : 0)) best = score;
   }
-  if (!groupings.empty()) setHandPairDataArr(groupings.back());
+  if (!readings.readings().empty()) setHandPairDataArr(readings.pairsOf(readings.readings().size() - 1));
   if (best) pointDataArr_ = calculate.toList(*best);
 }
 

@@ -2,10 +2,13 @@
 #include <optional>
 
 #include "rules/mahjongLogic/MjData.h"
+#include "rules/mahjongLogic/MjWinTest.h"
+#include "rules/mjGuoBiao/GuoBiaoHandReadings.h"
 
 namespace mj {
 
 class MjPlayerCardsSource;
+class MjWinFacts;
 
 // The national-standard winning-hand record: reads the win from the round, scores every
 // decomposition of the hand and keeps the first pattern list with the highest total.
@@ -26,7 +29,11 @@ class GuoBiaoMjData : public MjData {
   // Sets the win flags from the circumstances of the round.
   void readCircumstances(const MjRoundSource& data, const MjPlayerCardsSource& winPlayerCards, int winUid,
                          int fromUid, int winAction);
-  void score(const std::vector<PairDataArr>& groupings, bool special);
+  // The tiles at the win are read from their counts, or through the hand analysis when one of
+  // them is not of the 34 kinds.
+  static bool countTiles(const MjWinFacts& facts, MjWinTest::Counts& before);
+  static MjHandDataExPtr analyse(const MjWinFacts& facts);
+  void score(const GuoBiaoHandReadings& readings, const MjWinTest::Counts& atWin);
 
   mutable std::optional<int> allPoint_;
   mutable std::optional<PointDataList> testPointDataArr_;
