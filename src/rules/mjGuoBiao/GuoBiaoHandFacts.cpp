@@ -1,8 +1,11 @@
 #include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "rules/mahjongLogic/MjPairType.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
 
 namespace mj {
 
@@ -42,6 +45,8 @@ GuoBiaoHandFacts::GuoBiaoHandFacts(const MjData& data, const Groups& hand, const
   sortGroups();
   collect();
   readConcealedKes();
+  readWaitShape();
+  readPresent();
 }
 
 // A stable insertion sort: pairs first, then by the number of the group's tile, then by kind.
@@ -104,6 +109,55 @@ void GuoBiaoHandFacts::readConcealedKes() {
     kept.push_back(ke);
   }
   anKes_ = kept;
+}
+
+// Only the concealed groups hold the winning tile's place.
+void GuoBiaoHandFacts::readWaitShape() {
+  const auto& win = data_->getWinCardData();
+  if (!win) return;
+  const int id = win->getId();
+  const GuoBiaoTile winTile = GuoBiaoTile::of(*win);
+  int kind = 0;
+  bool closed = false;
+  bool single = false;
+  for (const GuoBiaoGroup& group : hand_) {
+    const int action = group.getAction();
+    if (action == MjPairType::kJiang && group.card().getId() == id) single = true;
+    if (action != MjPairType::kShunzi || !winTile.isOrdinalCard()) continue;
+    const int middle = group.card().getId();
+    if ((winTile.getNum() == 3 && middle == id - 1) || (winTile.getNum() == 7 && middle == id + 1)) kind = EDGE_WAIT;
+    if (middle == id) closed = true;
+  }
+  waitShape_ = kind ? kind : closed ? CLOSED_WAIT : single ? SINGLE_WAIT : 0;
+}
+
+void GuoBiaoHandFacts::readPresent() {
+  auto on = [](bool holds, Fact fact) { return holds ? static_cast<FactSet>(fact) : FactSet{0}; };
+  auto atLeast = [&on](std::size_t n, std::initializer_list<std::pair<std::size_t, Fact>> steps) {
+    FactSet set = 0;
+    for (const auto& [from, fact] : steps) set |= on(n >= from, fact);
+    return set;
+  };
+  const std::size_t groups = groups_.size();
+  const std::size_t mingGangs = gangs_.size() - anGangs_.size();
+  const MjData& d = *data_;
+  present_ = on(groups > 0, kGroups) | on(groups == 5, kFiveGroups) | on(groups == 7, kSevenGroups) |
+             on(hasPair_, kPair) | on(meldCount_ == 0, kNoMelds) | on(openMelds_ == 0, kConcealed) |
+             on(openMelds_ == 4, kFourOpenMelds) |
+             atLeast(chows_.size(), {{2, kChows2}, {3, kChows3}, {4, kChows4}}) |
+             atLeast(kes_.size(), {{1, kKes1}, {2, kKes2}, {3, kKes3}, {4, kKes4}}) |
+             atLeast(anKes_.size(), {{2, kAnKes2}, {3, kAnKes3}, {4, kAnKes4}}) |
+             atLeast(gangs_.size(), {{3, kGangs3}, {4, kGangs4}}) |
+             atLeast(anGangs_.size(), {{1, kAnGangs1}, {2, kAnGangs2}}) |
+             atLeast(mingGangs, {{1, kMingGangs1}, {2, kMingGangs2}}) |
+             on(waitShape_ == EDGE_WAIT, kEdgeWaitShape) | on(waitShape_ == CLOSED_WAIT, kClosedWaitShape) |
+             on(waitShape_ == SINGLE_WAIT, kSingleWaitShape) | on(d.getIsSelfDraw(), kSelfDraw) |
+             on(!d.getIsSelfDraw(), kClaimed) | on(d.getIsTianHu(), kTianHu) | on(d.getIsDiHu(), kDiHu) |
+             on(d.getIsRenHu(), kRenHu) | on(d.getIsTianTing(), kTianTing) | on(d.getIsDidTing(), kDidTing) |
+             on(d.getIsGangWin(), kGangWin) | on(d.getIsRobbingGangs(), kRobbingGangs) |
+             on(d.getIsWinLastCard(), kWinLastCard) | on(d.getIsSelfDrawLastCard(), kSelfDrawLastCard) |
+             on(d.getIsWinLastCardClaim(), kWinLastCardClaim) | on(d.getIsThirteenOrphans(), kThirteenOrphans) |
+             on(d.getIsQXBK(), kGreaterHonorsAndKnitted) | on(d.getIsQBK(), kLesserHonorsAndKnitted);
 }
 
 }  // namespace mj

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "rules/mahjongLogic/MjData.h"
 #include "rules/mjGuoBiao/GuoBiaoFactList.h"
 #include "rules/mjGuoBiao/GuoBiaoGroupList.h"
@@ -14,6 +16,55 @@ class GuoBiaoHandFacts {
  public:
   using Tiles = GuoBiaoFactList<GuoBiaoTile>;
   using Groups = GuoBiaoFactList<GuoBiaoGroup>;
+  // What a reading holds, as bits: a pattern names the facts it cannot match without, and is
+  // tested only on readings that hold them all.
+  using FactSet = std::uint64_t;
+  enum Fact : FactSet {
+    kGroups = 1ULL << 0,  // at least one group
+    kFiveGroups = 1ULL << 1,
+    kSevenGroups = 1ULL << 2,
+    kPair = 1ULL << 3,  // pair() is set
+    kNoMelds = 1ULL << 4,
+    kConcealed = 1ULL << 5,  // no meld laid open
+    kFourOpenMelds = 1ULL << 6,
+    kChows2 = 1ULL << 7,  // at least two chows
+    kChows3 = 1ULL << 8,
+    kChows4 = 1ULL << 9,
+    kKes1 = 1ULL << 10,
+    kKes2 = 1ULL << 11,
+    kKes3 = 1ULL << 12,
+    kKes4 = 1ULL << 13,
+    kAnKes2 = 1ULL << 14,
+    kAnKes3 = 1ULL << 15,
+    kAnKes4 = 1ULL << 16,
+    kGangs3 = 1ULL << 17,
+    kGangs4 = 1ULL << 18,
+    kAnGangs1 = 1ULL << 19,
+    kAnGangs2 = 1ULL << 20,
+    kMingGangs1 = 1ULL << 21,
+    kMingGangs2 = 1ULL << 22,
+    kEdgeWaitShape = 1ULL << 23,  // see waitShape()
+    kClosedWaitShape = 1ULL << 24,
+    kSingleWaitShape = 1ULL << 25,
+    // The circumstances of the win, as the record tells them.
+    kSelfDraw = 1ULL << 26,
+    kClaimed = 1ULL << 27,
+    kTianHu = 1ULL << 28,
+    kDiHu = 1ULL << 29,
+    kRenHu = 1ULL << 30,
+    kTianTing = 1ULL << 31,
+    kDidTing = 1ULL << 32,
+    kGangWin = 1ULL << 33,
+    kRobbingGangs = 1ULL << 34,
+    kWinLastCard = 1ULL << 35,
+    kSelfDrawLastCard = 1ULL << 36,
+    kWinLastCardClaim = 1ULL << 37,
+    kThirteenOrphans = 1ULL << 38,
+    kGreaterHonorsAndKnitted = 1ULL << 39,
+    kLesserHonorsAndKnitted = 1ULL << 40,
+    // No reading holds it: for patterns that never match.
+    kNever = 1ULL << 63,
+  };
 
   // The record's own decomposition and melds.
   static GuoBiaoHandFacts fromRecord(const MjData& data);
@@ -44,11 +95,18 @@ class GuoBiaoHandFacts {
   bool hasFourOutsideKongs() const { return fourOutsideKongs_; }
   // Melds laid open: all but the concealed kongs.
   int openMeldCount() const { return openMelds_; }
+  // Which one of edge, closed or single wait (EDGE_WAIT, CLOSED_WAIT, SINGLE_WAIT) the winning
+  // tile's place in the concealed groups makes, or 0; a wait needs besides that the hand waited
+  // on that one tile.
+  int waitShape() const { return waitShape_; }
+  FactSet present() const { return present_; }
 
  private:
   void sortGroups();
   void collect();
   void readConcealedKes();
+  void readWaitShape();
+  void readPresent();
 
   const MjData* data_;
   Groups hand_;
@@ -66,6 +124,8 @@ class GuoBiaoHandFacts {
   int fourCount_ = 0;
   bool fourOutsideKongs_ = false;
   int openMelds_ = 0;
+  int waitShape_ = 0;
+  FactSet present_ = 0;
 };
 
 }  // namespace mj

@@ -46,7 +46,7 @@ const GuoBiaoMjCalculate::Table& GuoBiaoMjCalculate::getTable() const {
       } else if (id == CARD_HOG) {
         made.hog = pattern;
       } else {
-        made.candidates.push_back({pattern, mutex});
+        made.candidates.push_back({pattern.get(), pattern->getNeeds(), static_cast<std::size_t>(id), mutex});
       }
     }
     return made;
@@ -70,10 +70,12 @@ GuoBiaoMjCalculate::Score GuoBiaoMjCalculate::score(const GuoBiaoHandFacts& fact
   const Table& table = getTable();
   Score result;
   GuoBiaoSetAccount account(facts);
-  // Patterns are tested in id order; a match strikes its exclusions from those still to come.
+  // Patterns are tested in id order; a match strikes its exclusions from those still to come. A
+  // pattern whose needs the reading lacks is passed over without a test.
   IdSet excluded;
+  const std::uint64_t present = facts.present();
   for (const Candidate& candidate : table.candidates) {
-    if (excluded.test(static_cast<std::size_t>(candidate.pattern->getId()))) continue;
+    if ((candidate.needs & ~present) != 0 || excluded.test(candidate.id)) continue;
     int count = candidate.pattern->getMatchCount(facts, account);
     if (count <= 0) continue;
     excluded |= candidate.mutex;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,8 +39,11 @@ class GuoBiaoMjCalculate : public MjCalculate {
 
  private:
   using IdSet = std::bitset<kPointIdCount + 1>;
+  // A pattern to test, with what the loop asks of it kept beside it.
   struct Candidate {
-    std::shared_ptr<GuoBiaoPointDataBase> pattern;
+    const GuoBiaoPointDataBase* pattern;
+    std::uint64_t needs;
+    std::size_t id;
     IdSet mutex;
   };
   // The patterns to test in id order, the two that are added after them, and every pattern by id.

@@ -19,7 +19,8 @@ std::shared_ptr<GuoBiaoPointDataBase> GuoBiaoPointDataBase::create(int id) {
   return std::make_shared<GuoBiaoPointDataBase>(id);
 }
 
-GuoBiaoPointDataBase::GuoBiaoPointDataBase(int id) : PointDataBase(getConfigWithId(id)) {}
+GuoBiaoPointDataBase::GuoBiaoPointDataBase(int id, std::uint64_t needs)
+    : PointDataBase(getConfigWithId(id)), needs_(needs) {}
 
 bool GuoBiaoPointDataBase::isMatch(const MjData& data) const {
   const GuoBiaoHandFacts facts = GuoBiaoHandFacts::fromRecord(data);

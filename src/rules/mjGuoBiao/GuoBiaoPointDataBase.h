@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,7 +21,8 @@ class GuoBiaoPointDataBase : public PointDataBase {
   static std::shared_ptr<GuoBiaoPointDataBase> create(int id);
 
   GuoBiaoPointDataBase() = default;
-  explicit GuoBiaoPointDataBase(int id);
+  // needs: the facts (GuoBiaoHandFacts::Fact) without which the pattern never matches.
+  explicit GuoBiaoPointDataBase(int id, std::uint64_t needs = 0);
 
   // Whether the record's decomposition earns the pattern, read through its facts.
   bool isMatch(const MjData& data) const override;
@@ -29,6 +31,9 @@ class GuoBiaoPointDataBase : public PointDataBase {
   // How many times the decomposition earns the pattern, under the account-once rule of the sets
   // combined so far; one for a match of a pattern that does not repeat.
   virtual int getMatchCount(const GuoBiaoHandFacts& facts, GuoBiaoSetAccount& account) const;
+
+  // The facts a reading must hold for the pattern to be tested on it.
+  std::uint64_t getNeeds() const { return needs_; }
 
   // Ids no longer tested once this pattern has matched.
   const std::vector<int>& getMutex() const;
@@ -45,6 +50,7 @@ class GuoBiaoPointDataBase : public PointDataBase {
   static const ConfigDict& getConfigDict();
 
  private:
+  std::uint64_t needs_ = 0;
   std::optional<std::vector<int>> mutex_;
   std::optional<pf::Table> demo_;
 };

@@ -115,26 +115,10 @@ class GuoBiaoPointRules {
   }
 
   // Which one of edge, closed or single wait the winning tile makes in this reading (EDGE_WAIT,
-  // CLOSED_WAIT, SINGLE_WAIT), or 0: only a hand that waited on that one tile has one, and only the
-  // concealed groups hold the winning tile's place.
+  // CLOSED_WAIT, SINGLE_WAIT), or 0: only a hand that waited on that one tile has one.
   static int waitKind(const GuoBiaoHandFacts& facts) {
-    const auto& win = facts.data().getWinCardData();
-    if (!win) return 0;
-    const int id = win->getId();
-    const GuoBiaoTile winTile = GuoBiaoTile::of(*win);
-    int kind = 0;
-    bool closed = false;
-    bool single = false;
-    for (const GuoBiaoGroup& group : facts.handGroups()) {
-      const int action = group.getAction();
-      if (action == MjPairType::kJiang && group.card().getId() == id) single = true;
-      if (action != MjPairType::kShunzi || !winTile.isOrdinalCard()) continue;
-      const int middle = group.card().getId();
-      if ((winTile.getNum() == 3 && middle == id - 1) || (winTile.getNum() == 7 && middle == id + 1)) kind = EDGE_WAIT;
-      if (middle == id) closed = true;
-    }
-    if (!kind) kind = closed ? CLOSED_WAIT : single ? SINGLE_WAIT : 0;
-    return kind && facts.data().getWaitCount() == 1 ? kind : 0;
+    const int shape = facts.waitShape();
+    return shape && facts.data().getWaitCount() == 1 ? shape : 0;
   }
 
   // The pair tile meets the rule; false without a pair.

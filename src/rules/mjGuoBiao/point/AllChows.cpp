@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-AllChows::AllChows() : GuoBiaoPointDataBase(ALL_CHOWS) {}
+AllChows::AllChows() : GuoBiaoPointDataBase(ALL_CHOWS, GuoBiaoHandFacts::kPair) {}
 
 bool AllChows::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

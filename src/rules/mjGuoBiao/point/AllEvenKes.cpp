@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-AllEvenKes::AllEvenKes() : GuoBiaoPointDataBase(ALL_EVEN_KES) {}
+AllEvenKes::AllEvenKes() : GuoBiaoPointDataBase(ALL_EVEN_KES, GuoBiaoHandFacts::kKes4 | GuoBiaoHandFacts::kPair) {}
 
 bool AllEvenKes::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

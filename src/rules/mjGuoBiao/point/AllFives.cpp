@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-AllFives::AllFives() : GuoBiaoPointDataBase(ALL_FIVES) {}
+AllFives::AllFives() : GuoBiaoPointDataBase(ALL_FIVES, GuoBiaoHandFacts::kFiveGroups) {}
 
 bool AllFives::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

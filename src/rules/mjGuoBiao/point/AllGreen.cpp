@@ -1,11 +1,12 @@
 #include "rules/mjGuoBiao/point/AllGreen.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 
 namespace mj {
 
-AllGreen::AllGreen() : GuoBiaoPointDataBase(ALL_GREEN) {}
+AllGreen::AllGreen() : GuoBiaoPointDataBase(ALL_GREEN, GuoBiaoHandFacts::kGroups) {}
 
 bool AllGreen::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-AllHonors::AllHonors() : GuoBiaoPointDataBase(ALL_HONORS) {}
+AllHonors::AllHonors() : GuoBiaoPointDataBase(ALL_HONORS, GuoBiaoHandFacts::kFiveGroups) {}
 
 bool AllHonors::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

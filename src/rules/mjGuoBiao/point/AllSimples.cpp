@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-AllSimples::AllSimples() : GuoBiaoPointDataBase(ALL_SIMPLES) {}
+AllSimples::AllSimples() : GuoBiaoPointDataBase(ALL_SIMPLES, GuoBiaoHandFacts::kGroups) {}
 
 bool AllSimples::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

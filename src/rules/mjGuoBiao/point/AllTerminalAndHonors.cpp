@@ -1,11 +1,13 @@
 #include "rules/mjGuoBiao/point/AllTerminalAndHonors.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 
 namespace mj {
 
-AllTerminalAndHonors::AllTerminalAndHonors() : GuoBiaoPointDataBase(ALL_TERMINAL_AND_HONORS) {}
+AllTerminalAndHonors::AllTerminalAndHonors() : GuoBiaoPointDataBase(ALL_TERMINAL_AND_HONORS,
+                                                                    GuoBiaoHandFacts::kGroups) {}
 
 bool AllTerminalAndHonors::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -1,11 +1,12 @@
 #include "rules/mjGuoBiao/point/AllTerminals.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 
 namespace mj {
 
-AllTerminals::AllTerminals() : GuoBiaoPointDataBase(ALL_TERMINALS) {}
+AllTerminals::AllTerminals() : GuoBiaoPointDataBase(ALL_TERMINALS, GuoBiaoHandFacts::kGroups) {}
 
 bool AllTerminals::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

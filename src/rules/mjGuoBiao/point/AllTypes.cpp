@@ -1,11 +1,12 @@
 #include "rules/mjGuoBiao/point/AllTypes.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 
 namespace mj {
 
-AllTypes::AllTypes() : GuoBiaoPointDataBase(ALL_TYPES) {}
+AllTypes::AllTypes() : GuoBiaoPointDataBase(ALL_TYPES, GuoBiaoHandFacts::kGroups) {}
 
 bool AllTypes::matches(const GuoBiaoHandFacts& facts) const {
   bool seen[6] = {};

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-AnGang::AnGang() : GuoBiaoPointDataBase(ANGANG) {}
+AnGang::AnGang() : GuoBiaoPointDataBase(ANGANG, GuoBiaoHandFacts::kAnGangs1) {}
 
 bool AnGang::matches(const GuoBiaoHandFacts& facts) const {
   return facts.anGangs().size() == 1;

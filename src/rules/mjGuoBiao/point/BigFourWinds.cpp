@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-BigFourWinds::BigFourWinds() : GuoBiaoPointDataBase(BIG_FOUR_WINDS) {}
+BigFourWinds::BigFourWinds() : GuoBiaoPointDataBase(BIG_FOUR_WINDS, GuoBiaoHandFacts::kKes4) {}
 
 bool BigFourWinds::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-BigThreeDragons::BigThreeDragons() : GuoBiaoPointDataBase(BIG_THREE_DRAGONS) {}
+BigThreeDragons::BigThreeDragons() : GuoBiaoPointDataBase(BIG_THREE_DRAGONS, GuoBiaoHandFacts::kKes3) {}
 
 bool BigThreeDragons::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

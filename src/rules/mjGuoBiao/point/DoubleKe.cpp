@@ -1,12 +1,13 @@
 #include "rules/mjGuoBiao/point/DoubleKe.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-DoubleKe::DoubleKe() : GuoBiaoPointDataBase(DOUBLE_KE) {}
+DoubleKe::DoubleKe() : GuoBiaoPointDataBase(DOUBLE_KE, GuoBiaoHandFacts::kKes2) {}
 
 namespace {
 // The sets that make the pattern, in list order.

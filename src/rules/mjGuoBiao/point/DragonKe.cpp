@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-DragonKe::DragonKe() : GuoBiaoPointDataBase(DRAGON_KE) {}
+DragonKe::DragonKe() : GuoBiaoPointDataBase(DRAGON_KE, GuoBiaoHandFacts::kKes1) {}
 
 bool DragonKe::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-FlowerCard::FlowerCard() : GuoBiaoPointDataBase(FLOWER_CARD) {}
+FlowerCard::FlowerCard() : GuoBiaoPointDataBase(FLOWER_CARD, GuoBiaoHandFacts::kNever) {}
 
 bool FlowerCard::matches(const GuoBiaoHandFacts& facts) const {
   (void)facts;

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-FourHonorsKes::FourHonorsKes() : GuoBiaoPointDataBase(FOUR_HONORS_KES) {}
+FourHonorsKes::FourHonorsKes() : GuoBiaoPointDataBase(FOUR_HONORS_KES, GuoBiaoHandFacts::kKes4) {}
 
 bool FourHonorsKes::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -1,12 +1,14 @@
 #include "rules/mjGuoBiao/point/FourPureShiftedChows.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-FourPureShiftedChows::FourPureShiftedChows() : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_CHOWS) {}
+FourPureShiftedChows::FourPureShiftedChows() : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_CHOWS,
+                                                                    GuoBiaoHandFacts::kChows4) {}
 
 bool FourPureShiftedChows::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-FourPureShiftedKes::FourPureShiftedKes() : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_KES) {}
+FourPureShiftedKes::FourPureShiftedKes() : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_KES, GuoBiaoHandFacts::kKes4) {}
 
 bool FourPureShiftedKes::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

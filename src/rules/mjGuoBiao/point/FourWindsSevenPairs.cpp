@@ -2,10 +2,12 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-FourWindsSevenPairs::FourWindsSevenPairs() : GuoBiaoPointDataBase(FOUR_WINDS_SEVEN_PAIRS) {}
+FourWindsSevenPairs::FourWindsSevenPairs() : GuoBiaoPointDataBase(FOUR_WINDS_SEVEN_PAIRS,
+                                                                  GuoBiaoHandFacts::kSevenGroups) {}
 
 bool FourWindsSevenPairs::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-FullFlush::FullFlush() : GuoBiaoPointDataBase(FULL_FLUSH) {}
+FullFlush::FullFlush() : GuoBiaoPointDataBase(FULL_FLUSH, GuoBiaoHandFacts::kGroups) {}
 
 bool FullFlush::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

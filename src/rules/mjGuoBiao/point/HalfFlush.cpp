@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-HalfFlush::HalfFlush() : GuoBiaoPointDataBase(HALF_FLUSH) {}
+HalfFlush::HalfFlush() : GuoBiaoPointDataBase(HALF_FLUSH, GuoBiaoHandFacts::kGroups) {}
 
 bool HalfFlush::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-Jiang258::Jiang258() : GuoBiaoPointDataBase(kPointIdCount) {}
+Jiang258::Jiang258() : GuoBiaoPointDataBase(kPointIdCount, GuoBiaoHandFacts::kPair) {}
 
 bool Jiang258::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -1,11 +1,13 @@
 #include "rules/mjGuoBiao/point/KeOfTerminalsOrhHonors.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 
 namespace mj {
 
-KeOfTerminalsOrhHonors::KeOfTerminalsOrhHonors() : GuoBiaoPointDataBase(KE_OF_TERMINALS_OR_HONORS) {}
+KeOfTerminalsOrhHonors::KeOfTerminalsOrhHonors() : GuoBiaoPointDataBase(KE_OF_TERMINALS_OR_HONORS,
+                                                                        GuoBiaoHandFacts::kKes1) {}
 
 namespace {
 // Every ke of terminals or winds counts: dragon kes have patterns of their own,

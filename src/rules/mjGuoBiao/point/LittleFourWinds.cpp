@@ -2,10 +2,12 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-LittleFourWinds::LittleFourWinds() : GuoBiaoPointDataBase(LITTLE_FOUR_WINDS) {}
+LittleFourWinds::LittleFourWinds() : GuoBiaoPointDataBase(LITTLE_FOUR_WINDS,
+                                                          GuoBiaoHandFacts::kKes3 | GuoBiaoHandFacts::kPair) {}
 
 bool LittleFourWinds::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,12 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-LittleThreeDragons::LittleThreeDragons() : GuoBiaoPointDataBase(LITTLE_THREE_DRAGONS) {}
+LittleThreeDragons::LittleThreeDragons() : GuoBiaoPointDataBase(LITTLE_THREE_DRAGONS,
+                                                                GuoBiaoHandFacts::kKes2 | GuoBiaoHandFacts::kPair) {}
 
 bool LittleThreeDragons::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,12 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-LittleThreeWinds::LittleThreeWinds() : GuoBiaoPointDataBase(LITTLE_THREE_WINDS) {}
+LittleThreeWinds::LittleThreeWinds() : GuoBiaoPointDataBase(LITTLE_THREE_WINDS,
+                                                            GuoBiaoHandFacts::kKes2 | GuoBiaoHandFacts::kPair) {}
 
 bool LittleThreeWinds::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

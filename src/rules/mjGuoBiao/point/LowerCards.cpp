@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-LowerCards::LowerCards() : GuoBiaoPointDataBase(LOWER_CARDS) {}
+LowerCards::LowerCards() : GuoBiaoPointDataBase(LOWER_CARDS, GuoBiaoHandFacts::kGroups) {}
 
 bool LowerCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-LowerFour::LowerFour() : GuoBiaoPointDataBase(LOWER_FOUR) {}
+LowerFour::LowerFour() : GuoBiaoPointDataBase(LOWER_FOUR, GuoBiaoHandFacts::kGroups) {}
 
 bool LowerFour::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-MiddleCards::MiddleCards() : GuoBiaoPointDataBase(MIDDLE_CARDS) {}
+MiddleCards::MiddleCards() : GuoBiaoPointDataBase(MIDDLE_CARDS, GuoBiaoHandFacts::kGroups) {}
 
 bool MiddleCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

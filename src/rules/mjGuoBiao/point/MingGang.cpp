@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-MingGang::MingGang() : GuoBiaoPointDataBase(MINGGANG) {}
+MingGang::MingGang() : GuoBiaoPointDataBase(MINGGANG, GuoBiaoHandFacts::kMingGangs1) {}
 
 bool MingGang::matches(const GuoBiaoHandFacts& facts) const {
   return facts.gangs().size() - facts.anGangs().size() == 1;

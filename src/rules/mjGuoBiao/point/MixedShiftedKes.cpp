@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-MixedShiftedKes::MixedShiftedKes() : GuoBiaoPointDataBase(MIXED_SHIFTED_KES) {}
+MixedShiftedKes::MixedShiftedKes() : GuoBiaoPointDataBase(MIXED_SHIFTED_KES, GuoBiaoHandFacts::kKes3) {}
 
 bool MixedShiftedKes::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -1,12 +1,13 @@
 #include "rules/mjGuoBiao/point/MixedStraight.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-MixedStraight::MixedStraight() : GuoBiaoPointDataBase(MIXED_STRAIGHT) {}
+MixedStraight::MixedStraight() : GuoBiaoPointDataBase(MIXED_STRAIGHT, GuoBiaoHandFacts::kChows3) {}
 
 namespace {
 // The sets that make the pattern, in list order.

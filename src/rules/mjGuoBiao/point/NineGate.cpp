@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-NineGate::NineGate() : GuoBiaoPointDataBase(NINE_GATE) {}
+NineGate::NineGate() : GuoBiaoPointDataBase(NINE_GATE, GuoBiaoHandFacts::kNoMelds) {}
 
 bool NineGate::matches(const GuoBiaoHandFacts& facts) const {
   // The fourteen concealed tiles at the win, the winning tile included.

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-NoHonors::NoHonors() : GuoBiaoPointDataBase(NO_HONORS) {}
+NoHonors::NoHonors() : GuoBiaoPointDataBase(NO_HONORS, GuoBiaoHandFacts::kGroups) {}
 
 bool NoHonors::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-OutsideHand::OutsideHand() : GuoBiaoPointDataBase(OUTSIDE_HAND) {}
+OutsideHand::OutsideHand() : GuoBiaoPointDataBase(OUTSIDE_HAND, GuoBiaoHandFacts::kGroups) {}
 
 bool OutsideHand::matches(const GuoBiaoHandFacts& facts) const {
   return facts.isOutsideHand();

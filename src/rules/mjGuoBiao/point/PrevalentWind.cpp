@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-PrevalentWind::PrevalentWind() : GuoBiaoPointDataBase(PREVALENT_WIND) {}
+PrevalentWind::PrevalentWind() : GuoBiaoPointDataBase(PREVALENT_WIND, GuoBiaoHandFacts::kNever) {}
 
 bool PrevalentWind::matches(const GuoBiaoHandFacts& facts) const {
   (void)facts;

@@ -1,12 +1,13 @@
 #include "rules/mjGuoBiao/point/PureDoubleChow.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-PureDoubleChow::PureDoubleChow() : GuoBiaoPointDataBase(PURE_DOUBLE_CHOW) {}
+PureDoubleChow::PureDoubleChow() : GuoBiaoPointDataBase(PURE_DOUBLE_CHOW, GuoBiaoHandFacts::kChows2) {}
 
 namespace {
 // The sets that make the pattern, in list order.

@@ -1,12 +1,13 @@
 #include "rules/mjGuoBiao/point/PureShiftedChows.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-PureShiftedChows::PureShiftedChows() : GuoBiaoPointDataBase(PURE_SHIFTED_CHOWS) {}
+PureShiftedChows::PureShiftedChows() : GuoBiaoPointDataBase(PURE_SHIFTED_CHOWS, GuoBiaoHandFacts::kChows3) {}
 
 namespace {
 // The sets that make the pattern, in list order.

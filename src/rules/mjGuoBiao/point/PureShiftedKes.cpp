@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-PureShiftedKes::PureShiftedKes() : GuoBiaoPointDataBase(PURE_SHIFTED_KES) {}
+PureShiftedKes::PureShiftedKes() : GuoBiaoPointDataBase(PURE_SHIFTED_KES, GuoBiaoHandFacts::kKes3) {}
 
 bool PureShiftedKes::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

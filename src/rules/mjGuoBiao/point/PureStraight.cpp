@@ -1,12 +1,13 @@
 #include "rules/mjGuoBiao/point/PureStraight.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-PureStraight::PureStraight() : GuoBiaoPointDataBase(PURE_STRAIGHT) {}
+PureStraight::PureStraight() : GuoBiaoPointDataBase(PURE_STRAIGHT, GuoBiaoHandFacts::kChows3) {}
 
 namespace {
 // The sets that make the pattern, in list order.

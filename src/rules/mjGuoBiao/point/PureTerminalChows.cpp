@@ -1,12 +1,14 @@
 #include "rules/mjGuoBiao/point/PureTerminalChows.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-PureTerminalChows::PureTerminalChows() : GuoBiaoPointDataBase(PURE_TERMINAL_CHOWS) {}
+PureTerminalChows::PureTerminalChows() : GuoBiaoPointDataBase(PURE_TERMINAL_CHOWS,
+                                                              GuoBiaoHandFacts::kChows4 | GuoBiaoHandFacts::kPair) {}
 
 bool PureTerminalChows::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

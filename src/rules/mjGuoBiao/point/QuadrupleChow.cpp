@@ -1,12 +1,13 @@
 #include "rules/mjGuoBiao/point/QuadrupleChow.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-QuadrupleChow::QuadrupleChow() : GuoBiaoPointDataBase(QUADRUPLE_CHOW) {}
+QuadrupleChow::QuadrupleChow() : GuoBiaoPointDataBase(QUADRUPLE_CHOW, GuoBiaoHandFacts::kChows4) {}
 
 bool QuadrupleChow::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-RenHu::RenHu() : GuoBiaoPointDataBase(REN_HU) {}
+RenHu::RenHu() : GuoBiaoPointDataBase(REN_HU, GuoBiaoHandFacts::kRenHu) {}
 
 bool RenHu::matches(const GuoBiaoHandFacts& facts) const {
   return facts.data().getIsRenHu();

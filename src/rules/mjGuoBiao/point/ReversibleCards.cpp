@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-ReversibleCards::ReversibleCards() : GuoBiaoPointDataBase(REVERSIBLE_CARDS) {}
+ReversibleCards::ReversibleCards() : GuoBiaoPointDataBase(REVERSIBLE_CARDS, GuoBiaoHandFacts::kGroups) {}
 
 bool ReversibleCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

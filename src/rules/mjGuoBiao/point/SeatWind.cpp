@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-SeatWind::SeatWind() : GuoBiaoPointDataBase(SEAT_WIND) {}
+SeatWind::SeatWind() : GuoBiaoPointDataBase(SEAT_WIND, GuoBiaoHandFacts::kNever) {}
 
 bool SeatWind::matches(const GuoBiaoHandFacts& facts) const {
   (void)facts;

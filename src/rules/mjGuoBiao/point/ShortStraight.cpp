@@ -3,12 +3,13 @@
 #include <cstdlib>
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-ShortStraight::ShortStraight() : GuoBiaoPointDataBase(SHORT_STRAIGHT) {}
+ShortStraight::ShortStraight() : GuoBiaoPointDataBase(SHORT_STRAIGHT, GuoBiaoHandFacts::kChows2) {}
 
 namespace {
 // The sets that make the pattern, in list order.

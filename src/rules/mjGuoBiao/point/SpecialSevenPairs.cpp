@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-SpecialSevenPairs::SpecialSevenPairs() : GuoBiaoPointDataBase(SPECIAL_SEVEN_PAIRS) {}
+SpecialSevenPairs::SpecialSevenPairs() : GuoBiaoPointDataBase(SPECIAL_SEVEN_PAIRS, GuoBiaoHandFacts::kSevenGroups) {}
 
 bool SpecialSevenPairs::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

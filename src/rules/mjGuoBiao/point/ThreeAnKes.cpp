@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-ThreeAnKes::ThreeAnKes() : GuoBiaoPointDataBase(THREE_ANKES) {}
+ThreeAnKes::ThreeAnKes() : GuoBiaoPointDataBase(THREE_ANKES, GuoBiaoHandFacts::kAnKes3) {}
 
 bool ThreeAnKes::matches(const GuoBiaoHandFacts& facts) const {
   return facts.anKes().size() == 3;

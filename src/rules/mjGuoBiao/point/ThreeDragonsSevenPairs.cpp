@@ -2,10 +2,12 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-ThreeDragonsSevenPairs::ThreeDragonsSevenPairs() : GuoBiaoPointDataBase(THREE_DRAGONS_SEVEN_PAIRS) {}
+ThreeDragonsSevenPairs::ThreeDragonsSevenPairs() : GuoBiaoPointDataBase(THREE_DRAGONS_SEVEN_PAIRS,
+                                                                        GuoBiaoHandFacts::kSevenGroups) {}
 
 bool ThreeDragonsSevenPairs::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

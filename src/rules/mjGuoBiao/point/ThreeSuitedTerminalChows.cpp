@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-ThreeSuitedTerminalChows::ThreeSuitedTerminalChows() : GuoBiaoPointDataBase(THREE_SUITED_TERMINAL_CHOWS) {}
+ThreeSuitedTerminalChows::ThreeSuitedTerminalChows() : GuoBiaoPointDataBase(THREE_SUITED_TERMINAL_CHOWS,
+                                                                            GuoBiaoHandFacts::kChows4 | GuoBiaoHandFacts::kPair) {}
 
 bool ThreeSuitedTerminalChows::matches(const GuoBiaoHandFacts& facts) const {
   const auto& chows = facts.chows();

@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-ThreeWinds::ThreeWinds() : GuoBiaoPointDataBase(THREE_WINDS) {}
+ThreeWinds::ThreeWinds() : GuoBiaoPointDataBase(THREE_WINDS, GuoBiaoHandFacts::kKes3) {}
 
 bool ThreeWinds::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

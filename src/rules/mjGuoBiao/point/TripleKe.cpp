@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-TripleKe::TripleKe() : GuoBiaoPointDataBase(TRIPLE_KE) {}
+TripleKe::TripleKe() : GuoBiaoPointDataBase(TRIPLE_KE, GuoBiaoHandFacts::kKes3) {}
 
 bool TripleKe::matches(const GuoBiaoHandFacts& facts) const {
   int perNumber[10] = {};

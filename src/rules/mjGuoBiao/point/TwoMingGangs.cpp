@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-TwoMingGangs::TwoMingGangs() : GuoBiaoPointDataBase(TWO_MINGGANGS) {}
+TwoMingGangs::TwoMingGangs() : GuoBiaoPointDataBase(TWO_MINGGANGS, GuoBiaoHandFacts::kMingGangs2) {}
 
 bool TwoMingGangs::matches(const GuoBiaoHandFacts& facts) const {
   return facts.gangs().size() - facts.anGangs().size() == 2;

@@ -1,12 +1,13 @@
 #include "rules/mjGuoBiao/point/TwoTerminalChows.h"
 
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mjGuoBiao/GuoBiaoSetAccount.h"
 
 namespace mj {
 
-TwoTerminalChows::TwoTerminalChows() : GuoBiaoPointDataBase(TWO_TERMINAL_CHOWS) {}
+TwoTerminalChows::TwoTerminalChows() : GuoBiaoPointDataBase(TWO_TERMINAL_CHOWS, GuoBiaoHandFacts::kChows2) {}
 
 namespace {
 // The sets that make the pattern, in list order.

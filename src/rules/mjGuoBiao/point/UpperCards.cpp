@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-UpperCards::UpperCards() : GuoBiaoPointDataBase(UPPER_CARDS) {}
+UpperCards::UpperCards() : GuoBiaoPointDataBase(UPPER_CARDS, GuoBiaoHandFacts::kGroups) {}
 
 bool UpperCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

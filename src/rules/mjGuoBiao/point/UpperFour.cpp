@@ -2,10 +2,11 @@
 
 #include "rules/mjGuoBiao/GuoBiaoPointRules.h"
 #include "rules/mahjongLogic/PointIdConfig.h"
+#include "rules/mjGuoBiao/GuoBiaoHandFacts.h"
 
 namespace mj {
 
-UpperFour::UpperFour() : GuoBiaoPointDataBase(UPPER_FOUR) {}
+UpperFour::UpperFour() : GuoBiaoPointDataBase(UPPER_FOUR, GuoBiaoHandFacts::kGroups) {}
 
 bool UpperFour::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
