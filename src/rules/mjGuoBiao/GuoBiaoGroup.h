@@ -11,6 +11,20 @@ namespace mj {
 // knitted straight) and the group's answers, read once from the group.
 class GuoBiaoGroup {
  public:
+  enum Answer : std::uint16_t {
+    kHoldsWin = 1 << 0,
+    kFive = 1 << 1,
+    kTerminal = 1 << 2,
+    kHonor = 1 << 3,
+    kGreen = 1 << 4,
+    kLowerFour = 1 << 5,
+    kUpperFour = 1 << 6,
+    kLower = 1 << 7,
+    kMiddle = 1 << 8,
+    kUpper = 1 << 9,
+    kReversible = 1 << 10,
+  };
+
   GuoBiaoGroup() = default;
   // winId: the winning tile, of which a concealed group notes whether it holds one (0 for none).
   GuoBiaoGroup(const PairData& group, int winId);
@@ -37,21 +51,10 @@ class GuoBiaoGroup {
   bool isMiddle() const { return answers_ & kMiddle; }
   bool isUpper() const { return answers_ & kUpper; }
   bool isReversible() const { return answers_ & kReversible; }
+  // The answers above as bits.
+  std::uint16_t answerBits() const { return answers_; }
 
  private:
-  enum Answer : std::uint16_t {
-    kHoldsWin = 1 << 0,
-    kFive = 1 << 1,
-    kTerminal = 1 << 2,
-    kHonor = 1 << 3,
-    kGreen = 1 << 4,
-    kLowerFour = 1 << 5,
-    kUpperFour = 1 << 6,
-    kLower = 1 << 7,
-    kMiddle = 1 << 8,
-    kUpper = 1 << 9,
-    kReversible = 1 << 10,
-  };
 
   GuoBiaoGroup withWin(bool holds) const;
 

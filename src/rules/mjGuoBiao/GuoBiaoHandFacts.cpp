@@ -141,8 +141,23 @@ void GuoBiaoHandFacts::readPresent() {
   const std::size_t groups = groups_.size();
   const std::size_t mingGangs = gangs_.size() - anGangs_.size();
   const MjData& d = *data_;
-  present_ = on(groups > 0, kGroups) | on(groups == 5, kFiveGroups) | on(groups == 7, kSevenGroups) |
-             on(hasPair_, kPair) | on(meldCount_ == 0, kNoMelds) | on(openMelds_ == 0, kConcealed) |
+  std::uint16_t every = groups_.empty() ? 0 : static_cast<std::uint16_t>(~0U);
+  std::uint16_t any = 0;
+  bool knittedGroup = false;
+  for (const GuoBiaoGroup& group : groups_) {
+    every &= group.answerBits();
+    any |= group.answerBits();
+    knittedGroup = knittedGroup || group.getAction() == MjPairType::kKnittedStraight;
+  }
+  auto all = [&](GuoBiaoGroup::Answer answer, Fact fact) { return on((every & answer) != 0, fact); };
+  present_ = all(GuoBiaoGroup::kFive, kEveryFive) | all(GuoBiaoGroup::kGreen, kEveryGreen) |
+             all(GuoBiaoGroup::kLowerFour, kEveryLowerFour) | all(GuoBiaoGroup::kUpperFour, kEveryUpperFour) |
+             all(GuoBiaoGroup::kLower, kEveryLower) | all(GuoBiaoGroup::kMiddle, kEveryMiddle) |
+             all(GuoBiaoGroup::kUpper, kEveryUpper) | all(GuoBiaoGroup::kReversible, kEveryReversible) |
+             on(outside_, kOutside) |
+             on(!groups_.empty() && !knittedGroup && (any & (GuoBiaoGroup::kTerminal | GuoBiaoGroup::kHonor)) == 0, kSimples);
+  present_ |= on(groups > 0, kGroups) | on(groups == 5, kFiveGroups) | on(groups == 7, kSevenGroups) |
+             on(hasPair_, kPair) | on(openMelds_ == 0, kConcealed) |
              on(openMelds_ == 4, kFourOpenMelds) |
              atLeast(chows_.size(), {{2, kChows2}, {3, kChows3}, {4, kChows4}}) |
              atLeast(kes_.size(), {{1, kKes1}, {2, kKes2}, {3, kKes3}, {4, kKes4}}) |

@@ -24,7 +24,6 @@ class GuoBiaoHandFacts {
     kFiveGroups = 1ULL << 1,
     kSevenGroups = 1ULL << 2,
     kPair = 1ULL << 3,  // pair() is set
-    kNoMelds = 1ULL << 4,
     kConcealed = 1ULL << 5,  // no meld laid open
     kFourOpenMelds = 1ULL << 6,
     kChows2 = 1ULL << 7,  // at least two chows
@@ -46,6 +45,19 @@ class GuoBiaoHandFacts {
     kEdgeWaitShape = 1ULL << 23,  // see waitShape()
     kClosedWaitShape = 1ULL << 24,
     kSingleWaitShape = 1ULL << 25,
+    // Every group answers so (see GuoBiaoGroup).
+    kEveryFive = 1ULL << 41,
+    kEveryGreen = 1ULL << 42,
+    kEveryLowerFour = 1ULL << 43,
+    kEveryUpperFour = 1ULL << 44,
+    kEveryLower = 1ULL << 45,
+    kEveryMiddle = 1ULL << 46,
+    kEveryUpper = 1ULL << 47,
+    kEveryReversible = 1ULL << 48,
+    // Every group holds a terminal or an honour (isOutsideHand); no group does, and no group is a
+    // knitted straight.
+    kOutside = 1ULL << 49,
+    kSimples = 1ULL << 50,
     // The circumstances of the win, as the record tells them.
     kSelfDraw = 1ULL << 26,
     kClaimed = 1ULL << 27,

@@ -6,7 +6,7 @@
 
 namespace mj {
 
-AllFives::AllFives() : GuoBiaoPointDataBase(ALL_FIVES, GuoBiaoHandFacts::kFiveGroups) {}
+AllFives::AllFives() : GuoBiaoPointDataBase(ALL_FIVES, GuoBiaoHandFacts::kFiveGroups | GuoBiaoHandFacts::kEveryFive) {}
 
 bool AllFives::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -6,7 +6,7 @@
 
 namespace mj {
 
-AllGreen::AllGreen() : GuoBiaoPointDataBase(ALL_GREEN, GuoBiaoHandFacts::kGroups) {}
+AllGreen::AllGreen() : GuoBiaoPointDataBase(ALL_GREEN, GuoBiaoHandFacts::kEveryGreen) {}
 
 bool AllGreen::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

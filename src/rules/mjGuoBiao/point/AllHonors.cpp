@@ -6,7 +6,7 @@
 
 namespace mj {
 
-AllHonors::AllHonors() : GuoBiaoPointDataBase(ALL_HONORS, GuoBiaoHandFacts::kFiveGroups) {}
+AllHonors::AllHonors() : GuoBiaoPointDataBase(ALL_HONORS, GuoBiaoHandFacts::kFiveGroups | GuoBiaoHandFacts::kOutside) {}
 
 bool AllHonors::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

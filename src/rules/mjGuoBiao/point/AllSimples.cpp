@@ -6,7 +6,7 @@
 
 namespace mj {
 
-AllSimples::AllSimples() : GuoBiaoPointDataBase(ALL_SIMPLES, GuoBiaoHandFacts::kGroups) {}
+AllSimples::AllSimples() : GuoBiaoPointDataBase(ALL_SIMPLES, GuoBiaoHandFacts::kSimples) {}
 
 bool AllSimples::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

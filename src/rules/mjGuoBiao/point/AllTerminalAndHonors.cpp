@@ -6,8 +6,7 @@
 
 namespace mj {
 
-AllTerminalAndHonors::AllTerminalAndHonors() : GuoBiaoPointDataBase(ALL_TERMINAL_AND_HONORS,
-                                                                    GuoBiaoHandFacts::kGroups) {}
+AllTerminalAndHonors::AllTerminalAndHonors() : GuoBiaoPointDataBase(ALL_TERMINAL_AND_HONORS, GuoBiaoHandFacts::kOutside) {}
 
 bool AllTerminalAndHonors::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -6,7 +6,7 @@
 
 namespace mj {
 
-LowerCards::LowerCards() : GuoBiaoPointDataBase(LOWER_CARDS, GuoBiaoHandFacts::kGroups) {}
+LowerCards::LowerCards() : GuoBiaoPointDataBase(LOWER_CARDS, GuoBiaoHandFacts::kEveryLower) {}
 
 bool LowerCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

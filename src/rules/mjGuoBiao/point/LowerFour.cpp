@@ -6,7 +6,7 @@
 
 namespace mj {
 
-LowerFour::LowerFour() : GuoBiaoPointDataBase(LOWER_FOUR, GuoBiaoHandFacts::kGroups) {}
+LowerFour::LowerFour() : GuoBiaoPointDataBase(LOWER_FOUR, GuoBiaoHandFacts::kEveryLowerFour) {}
 
 bool LowerFour::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

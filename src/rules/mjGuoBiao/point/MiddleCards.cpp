@@ -6,7 +6,7 @@
 
 namespace mj {
 
-MiddleCards::MiddleCards() : GuoBiaoPointDataBase(MIDDLE_CARDS, GuoBiaoHandFacts::kGroups) {}
+MiddleCards::MiddleCards() : GuoBiaoPointDataBase(MIDDLE_CARDS, GuoBiaoHandFacts::kEveryMiddle) {}
 
 bool MiddleCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

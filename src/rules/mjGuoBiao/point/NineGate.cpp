@@ -6,7 +6,7 @@
 
 namespace mj {
 
-NineGate::NineGate() : GuoBiaoPointDataBase(NINE_GATE, GuoBiaoHandFacts::kNoMelds) {}
+NineGate::NineGate() : GuoBiaoPointDataBase(NINE_GATE) {}
 
 bool NineGate::matches(const GuoBiaoHandFacts& facts) const {
   // The fourteen concealed tiles at the win, the winning tile included.

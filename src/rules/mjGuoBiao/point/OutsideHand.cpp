@@ -6,7 +6,7 @@
 
 namespace mj {
 
-OutsideHand::OutsideHand() : GuoBiaoPointDataBase(OUTSIDE_HAND, GuoBiaoHandFacts::kGroups) {}
+OutsideHand::OutsideHand() : GuoBiaoPointDataBase(OUTSIDE_HAND, GuoBiaoHandFacts::kOutside) {}
 
 bool OutsideHand::matches(const GuoBiaoHandFacts& facts) const {
   return facts.isOutsideHand();

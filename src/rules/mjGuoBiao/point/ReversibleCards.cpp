@@ -6,7 +6,7 @@
 
 namespace mj {
 
-ReversibleCards::ReversibleCards() : GuoBiaoPointDataBase(REVERSIBLE_CARDS, GuoBiaoHandFacts::kGroups) {}
+ReversibleCards::ReversibleCards() : GuoBiaoPointDataBase(REVERSIBLE_CARDS, GuoBiaoHandFacts::kEveryReversible) {}
 
 bool ReversibleCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -6,7 +6,7 @@
 
 namespace mj {
 
-UpperCards::UpperCards() : GuoBiaoPointDataBase(UPPER_CARDS, GuoBiaoHandFacts::kGroups) {}
+UpperCards::UpperCards() : GuoBiaoPointDataBase(UPPER_CARDS, GuoBiaoHandFacts::kEveryUpper) {}
 
 bool UpperCards::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

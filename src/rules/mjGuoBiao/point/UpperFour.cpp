@@ -6,7 +6,7 @@
 
 namespace mj {
 
-UpperFour::UpperFour() : GuoBiaoPointDataBase(UPPER_FOUR, GuoBiaoHandFacts::kGroups) {}
+UpperFour::UpperFour() : GuoBiaoPointDataBase(UPPER_FOUR, GuoBiaoHandFacts::kEveryUpperFour) {}
 
 bool UpperFour::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
