@@ -18,7 +18,8 @@ GuoBiaoGroupList::GuoBiaoGroupList(const PairDataArr& groups, int winId) {
   }
 }
 
-GuoBiaoGroupList::Fours GuoBiaoGroupList::foursWith(const Counts& concealed, const Counts& concealedOutsideKongs) const {
+GuoBiaoGroupList::Fours GuoBiaoGroupList::foursWith(const Counts& concealed,
+                                                    const Counts& concealedOutsideKongs) const {
   Fours fours;
   for (std::size_t id = 1; id < counts_.size(); ++id) {
     if (counts_[id] + concealed[id] >= 4) ++fours.count;

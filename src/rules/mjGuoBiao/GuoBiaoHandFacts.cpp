@@ -155,7 +155,8 @@ void GuoBiaoHandFacts::readPresent() {
              all(GuoBiaoGroup::kLower, kEveryLower) | all(GuoBiaoGroup::kMiddle, kEveryMiddle) |
              all(GuoBiaoGroup::kUpper, kEveryUpper) | all(GuoBiaoGroup::kReversible, kEveryReversible) |
              on(outside_, kOutside) |
-             on(!groups_.empty() && !knittedGroup && (any & (GuoBiaoGroup::kTerminal | GuoBiaoGroup::kHonor)) == 0, kSimples);
+             on(!groups_.empty() && !knittedGroup && (any & (GuoBiaoGroup::kTerminal | GuoBiaoGroup::kHonor)) == 0,
+                kSimples);
   present_ |= on(groups > 0, kGroups) | on(groups == 5, kFiveGroups) | on(groups == 7, kSevenGroups) |
              on(hasPair_, kPair) | on(openMelds_ == 0, kConcealed) |
              on(openMelds_ == 4, kFourOpenMelds) |

@@ -82,7 +82,8 @@ class GuoBiaoHandFacts {
   static GuoBiaoHandFacts fromRecord(const MjData& data);
   // One reading of the record's hand, beside the melds and the fours of all the tiles, read once
   // for all the readings.
-  GuoBiaoHandFacts(const MjData& data, const Groups& hand, const GuoBiaoGroupList& melds, GuoBiaoGroupList::Fours fours);
+  GuoBiaoHandFacts(const MjData& data, const Groups& hand, const GuoBiaoGroupList& melds,
+                   GuoBiaoGroupList::Fours fours);
 
   const MjData& data() const { return *data_; }
   // The decomposition's groups, as given; the number of melds; groups and melds in the record's

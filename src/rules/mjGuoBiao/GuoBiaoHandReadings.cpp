@@ -1,5 +1,6 @@
 #include "rules/mjGuoBiao/GuoBiaoHandReadings.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -30,11 +31,13 @@ int sizeOf(const MjWinTest::Counts& counts) {
   return size;
 }
 
-// The number of ids held at least k times.
-int heldAtLeast(const MjWinTest::Counts& counts, int k) {
-  int ids = 0;
-  for (int id = 1; id <= ZI_BAI; ++id) ids += counts[static_cast<std::size_t>(id)] >= k ? 1 : 0;
-  return ids;
+// Entry k: the number of ids held at least k times (k = 1-4).
+std::array<int, 5> heldAtLeast(const MjWinTest::Counts& counts) {
+  std::array<int, 5> levels{};
+  for (int id = 1; id <= ZI_BAI; ++id) {
+    for (int k = 1; k <= std::min(counts[static_cast<std::size_t>(id)], 4); ++k) ++levels[static_cast<std::size_t>(k)];
+  }
+  return levels;
 }
 
 int groupKind(MjFenZuTable::GroupKind kind) {
@@ -71,7 +74,9 @@ GuoBiaoHandReadings GuoBiaoHandReadings::fromCounts(const MjWinTest::Counts& cou
 GuoBiaoHandReadings GuoBiaoHandReadings::fromAnalysis(MjHandDataExPtr hand, int winId) {
   GuoBiaoHandReadings made;
   made.thirteenOrphans_ = hand->getIsThirteenOrphans();
-  made.honorsAndKnitted_ = hand->getIsGreaterHonorsAndKnittedCard() ? 2 : hand->getIsLesserHonorsAndKnittedCard() ? 1 : 0;
+  made.honorsAndKnitted_ = hand->getIsGreaterHonorsAndKnittedCard()  ? 2
+                           : hand->getIsLesserHonorsAndKnittedCard() ? 1
+                                                                     : 0;
   if (!made.isSpecial()) {
     for (const PairDataArr& grouping : hand->getAllGroup()) {
       Reading reading;
@@ -88,10 +93,13 @@ GuoBiaoHandReadings GuoBiaoHandReadings::fromAnalysis(MjHandDataExPtr hand, int 
 // different residues: the greater form holds all seven honours.
 void GuoBiaoHandReadings::readSpecialShapes(const MjWinTest::Counts& counts, int size) {
   if (size != 14) return;
-  const int distinct = heldAtLeast(counts, 1);
-  if (distinct == 13 && heldAtLeast(counts, 2) == 1) {
+  const std::array<int, 5> held = heldAtLeast(counts);
+  const int distinct = held[1];
+  if (distinct == 13 && held[2] == 1) {
     bool orphans = true;
-    for (int id = 1; id <= ZI_BAI; ++id) orphans = orphans && (counts[static_cast<std::size_t>(id)] == 0 || isOrphan(id));
+    for (int id = 1; id <= ZI_BAI; ++id) {
+      orphans = orphans && (counts[static_cast<std::size_t>(id)] == 0 || isOrphan(id));
+    }
     thirteenOrphans_ = orphans;
     return;
   }
@@ -116,15 +124,19 @@ void GuoBiaoHandReadings::readSpecialShapes(const MjWinTest::Counts& counts, int
 // Fourteen tiles of pairs only, a four counting as two pairs: the pairs by id, then the second
 // pair of each four.
 void GuoBiaoHandReadings::addSevenPairs(const MjWinTest::Counts& counts, int size, int winId) {
-  if (size != 14 || heldAtLeast(counts, 1) != heldAtLeast(counts, 2) || heldAtLeast(counts, 3) != heldAtLeast(counts, 4)) {
-    return;
-  }
+  if (size != 14) return;
+  const std::array<int, 5> held = heldAtLeast(counts);
+  if (held[1] != held[2] || held[3] != held[4]) return;
   Reading reading;
   for (int id = 1; id <= ZI_BAI; ++id) {
-    if (counts[static_cast<std::size_t>(id)] >= 2) reading.push_back(GuoBiaoGroup::concealed(MjPairType::kJiang, id, winId));
+    if (counts[static_cast<std::size_t>(id)] >= 2) {
+      reading.push_back(GuoBiaoGroup::concealed(MjPairType::kJiang, id, winId));
+    }
   }
   for (int id = 1; id <= ZI_BAI; ++id) {
-    if (counts[static_cast<std::size_t>(id)] == 4) reading.push_back(GuoBiaoGroup::concealed(MjPairType::kJiang, id, winId));
+    if (counts[static_cast<std::size_t>(id)] == 4) {
+      reading.push_back(GuoBiaoGroup::concealed(MjPairType::kJiang, id, winId));
+    }
   }
   readings_.push_back(reading);
 }

@@ -120,7 +120,9 @@ void GuoBiaoMjData::score(const GuoBiaoHandReadings& readings, const MjWinTest::
   }
   // A reading uses every concealed tile, and none of them lies in a kong.
   GuoBiaoGroupList::Counts concealed{};
-  for (int id = 1; id <= ZI_BAI; ++id) concealed[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(atWin[static_cast<std::size_t>(id)]);
+  for (int id = 1; id <= ZI_BAI; ++id) {
+    concealed[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(atWin[static_cast<std::size_t>(id)]);
+  }
   const GuoBiaoGroupList::Fours fours = melds.foursWith(concealed, concealed);
   std::optional<GuoBiaoMjCalculate::Score> best;
   for (const GuoBiaoHandReadings::Reading& reading : readings.readings()) {

@@ -19,7 +19,8 @@ namespace {
 using namespace scoringtest;
 
 std::string describe(const GuoBiaoHandReadings& readings) {
-  std::string text = std::to_string(readings.isThirteenOrphans()) + std::to_string(readings.isLesserHonorsAndKnitted()) +
+  std::string text = std::to_string(readings.isThirteenOrphans()) +
+                     std::to_string(readings.isLesserHonorsAndKnitted()) +
                      std::to_string(readings.isGreaterHonorsAndKnitted()) + " |";
   for (const auto& reading : readings.readings()) {
     for (const GuoBiaoGroup& group : reading) {
@@ -104,7 +105,9 @@ TEST_F(GuoBiaoHandReadingsTest, RandomHandsReadAsTheHandAnalysisReadsThem) {
       return true;
     };
     const int suits = 1 + static_cast<int>(random() % 2);
-    auto suited = [&](int low, int high) { return 9 * static_cast<int>(random() % suits) + low + static_cast<int>(random() % (high - low + 1)); };
+    auto suited = [&](int low, int high) {
+      return 9 * static_cast<int>(random() % suits) + low + static_cast<int>(random() % (high - low + 1));
+    };
     while (!take(random() % 6 == 0 ? 28 + static_cast<int>(random() % 7) : suited(1, 9), 2)) {
     }
     for (int sets = 0; sets < 4;) {
@@ -141,7 +144,8 @@ TEST_F(GuoBiaoHandReadingsTest, AHandHoldingAFlowerIsReadByTheHandAnalysis) {
   round.lastAction->firstCard = CardData::create(HUA_CHUN);
   auto data = MjData::createWithSeatData<GuoBiaoMjData>(&round, 2, 3, CardData::create(HUA_CHUN), MjAction::kChowWin);
   ASSERT_NE(data, nullptr);
-  auto hand = MjHandDataEx::create<GuoBiaoMjHandData>(CardData::createArr({1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, HUA_CHUN, HUA_CHUN}));
+  auto hand = MjHandDataEx::create<GuoBiaoMjHandData>(
+      CardData::createArr({1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, HUA_CHUN, HUA_CHUN}));
   EXPECT_EQ(describe(data->getHandPairDataArr()), describe(hand->getAllGroup().back()));
   EXPECT_EQ(data->getWaitCount(), 0);
   EXPECT_GT(data->getAllPoint(), 0);

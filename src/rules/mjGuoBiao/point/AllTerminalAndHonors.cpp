@@ -6,7 +6,8 @@
 
 namespace mj {
 
-AllTerminalAndHonors::AllTerminalAndHonors() : GuoBiaoPointDataBase(ALL_TERMINAL_AND_HONORS, GuoBiaoHandFacts::kOutside) {}
+AllTerminalAndHonors::AllTerminalAndHonors()
+    : GuoBiaoPointDataBase(ALL_TERMINAL_AND_HONORS, GuoBiaoHandFacts::kOutside) {}
 
 bool AllTerminalAndHonors::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -6,8 +6,8 @@
 
 namespace mj {
 
-ConcealedHand::ConcealedHand() : GuoBiaoPointDataBase(CONCEALED_HAND,
-                                                      GuoBiaoHandFacts::kConcealed | GuoBiaoHandFacts::kClaimed) {}
+ConcealedHand::ConcealedHand()
+    : GuoBiaoPointDataBase(CONCEALED_HAND, GuoBiaoHandFacts::kConcealed | GuoBiaoHandFacts::kClaimed) {}
 
 bool ConcealedHand::matches(const GuoBiaoHandFacts& facts) const {
   return GuoBiaoPointRules::openMeldCount(facts) == 0 && !facts.data().getIsSelfDraw();

@@ -7,8 +7,8 @@
 
 namespace mj {
 
-FourPureShiftedChows::FourPureShiftedChows() : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_CHOWS,
-                                                                    GuoBiaoHandFacts::kChows4) {}
+FourPureShiftedChows::FourPureShiftedChows()
+    : GuoBiaoPointDataBase(FOUR_PURE_SHIFTED_CHOWS, GuoBiaoHandFacts::kChows4) {}
 
 bool FourPureShiftedChows::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

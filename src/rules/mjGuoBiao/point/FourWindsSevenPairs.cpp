@@ -6,8 +6,8 @@
 
 namespace mj {
 
-FourWindsSevenPairs::FourWindsSevenPairs() : GuoBiaoPointDataBase(FOUR_WINDS_SEVEN_PAIRS,
-                                                                  GuoBiaoHandFacts::kSevenGroups) {}
+FourWindsSevenPairs::FourWindsSevenPairs()
+    : GuoBiaoPointDataBase(FOUR_WINDS_SEVEN_PAIRS, GuoBiaoHandFacts::kSevenGroups) {}
 
 bool FourWindsSevenPairs::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -6,8 +6,8 @@
 
 namespace mj {
 
-FullyConcealed::FullyConcealed() : GuoBiaoPointDataBase(FULLY_CONCEALED,
-                                                        GuoBiaoHandFacts::kConcealed | GuoBiaoHandFacts::kSelfDraw) {}
+FullyConcealed::FullyConcealed()
+    : GuoBiaoPointDataBase(FULLY_CONCEALED, GuoBiaoHandFacts::kConcealed | GuoBiaoHandFacts::kSelfDraw) {}
 
 bool FullyConcealed::matches(const GuoBiaoHandFacts& facts) const {
   return GuoBiaoPointRules::openMeldCount(facts) == 0 && facts.data().getIsSelfDraw();

@@ -6,8 +6,8 @@
 
 namespace mj {
 
-GreaterHonorsAndKnittedCard::GreaterHonorsAndKnittedCard() : GuoBiaoPointDataBase(GREATER_HONORS_AND_KNITTED_CARD,
-                                                                                  GuoBiaoHandFacts::kGreaterHonorsAndKnitted) {}
+GreaterHonorsAndKnittedCard::GreaterHonorsAndKnittedCard()
+    : GuoBiaoPointDataBase(GREATER_HONORS_AND_KNITTED_CARD, GuoBiaoHandFacts::kGreaterHonorsAndKnitted) {}
 
 bool GreaterHonorsAndKnittedCard::matches(const GuoBiaoHandFacts& facts) const {
   return facts.data().getIsQXBK();

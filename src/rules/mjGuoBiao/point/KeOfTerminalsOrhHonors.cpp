@@ -6,8 +6,8 @@
 
 namespace mj {
 
-KeOfTerminalsOrhHonors::KeOfTerminalsOrhHonors() : GuoBiaoPointDataBase(KE_OF_TERMINALS_OR_HONORS,
-                                                                        GuoBiaoHandFacts::kKes1) {}
+KeOfTerminalsOrhHonors::KeOfTerminalsOrhHonors()
+    : GuoBiaoPointDataBase(KE_OF_TERMINALS_OR_HONORS, GuoBiaoHandFacts::kKes1) {}
 
 namespace {
 // Every ke of terminals or winds counts: dragon kes have patterns of their own,

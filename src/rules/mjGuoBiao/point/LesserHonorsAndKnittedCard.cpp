@@ -6,8 +6,8 @@
 
 namespace mj {
 
-LesserHonorsAndKnittedCard::LesserHonorsAndKnittedCard() : GuoBiaoPointDataBase(LESSER_HONORS_AND_KNITTED_CARD,
-                                                                                GuoBiaoHandFacts::kLesserHonorsAndKnitted) {}
+LesserHonorsAndKnittedCard::LesserHonorsAndKnittedCard()
+    : GuoBiaoPointDataBase(LESSER_HONORS_AND_KNITTED_CARD, GuoBiaoHandFacts::kLesserHonorsAndKnitted) {}
 
 bool LesserHonorsAndKnittedCard::matches(const GuoBiaoHandFacts& facts) const {
   return facts.data().getIsQBK();

@@ -6,8 +6,8 @@
 
 namespace mj {
 
-LittleFourWinds::LittleFourWinds() : GuoBiaoPointDataBase(LITTLE_FOUR_WINDS,
-                                                          GuoBiaoHandFacts::kKes3 | GuoBiaoHandFacts::kPair) {}
+LittleFourWinds::LittleFourWinds()
+    : GuoBiaoPointDataBase(LITTLE_FOUR_WINDS, GuoBiaoHandFacts::kKes3 | GuoBiaoHandFacts::kPair) {}
 
 bool LittleFourWinds::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -6,8 +6,8 @@
 
 namespace mj {
 
-LittleThreeDragons::LittleThreeDragons() : GuoBiaoPointDataBase(LITTLE_THREE_DRAGONS,
-                                                                GuoBiaoHandFacts::kKes2 | GuoBiaoHandFacts::kPair) {}
+LittleThreeDragons::LittleThreeDragons()
+    : GuoBiaoPointDataBase(LITTLE_THREE_DRAGONS, GuoBiaoHandFacts::kKes2 | GuoBiaoHandFacts::kPair) {}
 
 bool LittleThreeDragons::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

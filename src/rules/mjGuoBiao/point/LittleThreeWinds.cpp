@@ -6,8 +6,8 @@
 
 namespace mj {
 
-LittleThreeWinds::LittleThreeWinds() : GuoBiaoPointDataBase(LITTLE_THREE_WINDS,
-                                                            GuoBiaoHandFacts::kKes2 | GuoBiaoHandFacts::kPair) {}
+LittleThreeWinds::LittleThreeWinds()
+    : GuoBiaoPointDataBase(LITTLE_THREE_WINDS, GuoBiaoHandFacts::kKes2 | GuoBiaoHandFacts::kPair) {}
 
 bool LittleThreeWinds::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

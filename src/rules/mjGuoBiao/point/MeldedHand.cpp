@@ -6,8 +6,8 @@
 
 namespace mj {
 
-MeldedHand::MeldedHand() : GuoBiaoPointDataBase(MELDED_HAND,
-                                                GuoBiaoHandFacts::kFourOpenMelds | GuoBiaoHandFacts::kClaimed) {}
+MeldedHand::MeldedHand()
+    : GuoBiaoPointDataBase(MELDED_HAND, GuoBiaoHandFacts::kFourOpenMelds | GuoBiaoHandFacts::kClaimed) {}
 
 bool MeldedHand::matches(const GuoBiaoHandFacts& facts) const {
   return GuoBiaoPointRules::openMeldCount(facts) == 4 && !facts.data().getIsSelfDraw();

@@ -6,8 +6,8 @@
 
 namespace mj {
 
-OutWithReplacementCard::OutWithReplacementCard() : GuoBiaoPointDataBase(OUT_WITH_REPLACEMENT_CARD,
-                                                                        GuoBiaoHandFacts::kGangWin) {}
+OutWithReplacementCard::OutWithReplacementCard()
+    : GuoBiaoPointDataBase(OUT_WITH_REPLACEMENT_CARD, GuoBiaoHandFacts::kGangWin) {}
 
 bool OutWithReplacementCard::matches(const GuoBiaoHandFacts& facts) const {
   return facts.data().getIsGangWin();

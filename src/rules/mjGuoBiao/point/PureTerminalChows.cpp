@@ -7,8 +7,8 @@
 
 namespace mj {
 
-PureTerminalChows::PureTerminalChows() : GuoBiaoPointDataBase(PURE_TERMINAL_CHOWS,
-                                                              GuoBiaoHandFacts::kChows4 | GuoBiaoHandFacts::kPair) {}
+PureTerminalChows::PureTerminalChows()
+    : GuoBiaoPointDataBase(PURE_TERMINAL_CHOWS, GuoBiaoHandFacts::kChows4 | GuoBiaoHandFacts::kPair) {}
 
 bool PureTerminalChows::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

@@ -6,8 +6,8 @@
 
 namespace mj {
 
-SelfDrawLastCard::SelfDrawLastCard() : GuoBiaoPointDataBase(SELF_DRAW_LAST_CARD,
-                                                            GuoBiaoHandFacts::kSelfDrawLastCard) {}
+SelfDrawLastCard::SelfDrawLastCard()
+    : GuoBiaoPointDataBase(SELF_DRAW_LAST_CARD, GuoBiaoHandFacts::kSelfDrawLastCard) {}
 
 bool SelfDrawLastCard::matches(const GuoBiaoHandFacts& facts) const {
   return facts.data().getIsSelfDrawLastCard();

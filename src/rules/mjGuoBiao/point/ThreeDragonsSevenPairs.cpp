@@ -6,8 +6,8 @@
 
 namespace mj {
 
-ThreeDragonsSevenPairs::ThreeDragonsSevenPairs() : GuoBiaoPointDataBase(THREE_DRAGONS_SEVEN_PAIRS,
-                                                                        GuoBiaoHandFacts::kSevenGroups) {}
+ThreeDragonsSevenPairs::ThreeDragonsSevenPairs()
+    : GuoBiaoPointDataBase(THREE_DRAGONS_SEVEN_PAIRS, GuoBiaoHandFacts::kSevenGroups) {}
 
 bool ThreeDragonsSevenPairs::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;

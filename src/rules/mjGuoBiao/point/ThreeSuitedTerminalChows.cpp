@@ -9,8 +9,8 @@
 
 namespace mj {
 
-ThreeSuitedTerminalChows::ThreeSuitedTerminalChows() : GuoBiaoPointDataBase(THREE_SUITED_TERMINAL_CHOWS,
-                                                                            GuoBiaoHandFacts::kChows4 | GuoBiaoHandFacts::kPair) {}
+ThreeSuitedTerminalChows::ThreeSuitedTerminalChows()
+    : GuoBiaoPointDataBase(THREE_SUITED_TERMINAL_CHOWS, GuoBiaoHandFacts::kChows4 | GuoBiaoHandFacts::kPair) {}
 
 bool ThreeSuitedTerminalChows::matches(const GuoBiaoHandFacts& facts) const {
   const auto& chows = facts.chows();
