@@ -37,6 +37,15 @@ int compareNames(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// compareNames for a field's name and a key with its prefix. Equal prefixes with both names within
+// eight bytes are equal names (a shorter name would have a zero where the longer has none); past
+// eight bytes both names are at least that long.
+int compareName(const SprotoField& field, std::string_view key, std::uint64_t keyPrefix) {
+  if (field.namePrefix != keyPrefix) return field.namePrefix < keyPrefix ? -1 : 1;
+  if (field.name.size() <= 8 && key.size() <= 8) return 0;
+  return compareNames(std::string_view(field.name).substr(8), key.substr(8));
+}
+
 }  // namespace
 
 SprotoResult<std::string> SprotoEncoder::encode(const SprotoType& type, const Table& value) {
@@ -53,7 +62,9 @@ bool SprotoEncoder::encodeInto(const SprotoType& type, const Table& value, std::
     return false;
   }
   SprotoEncoder encoder(out, error);
-  return encoder.encodeStruct(type, value, 0);
+  const bool ok = encoder.encodeStruct(type, value, 0);
+  out.resize(encoder.at_);
+  return ok;
 }
 
 bool SprotoEncoder::fail(const SprotoField& field, const std::string& what) {
@@ -61,11 +72,28 @@ bool SprotoEncoder::fail(const SprotoField& field, const std::string& what) {
   return false;
 }
 
-void SprotoEncoder::putU32(std::uint32_t v) {
-  char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-               static_cast<char>(v >> 24)};
-  out_.append(b, 4);
+// The output is grown ahead of the writes, zero-filled up to its capacity, and cut to the bytes
+// written at the end: a value is then a bounds check and a few stores, not a string append.
+char* SprotoEncoder::room(std::size_t n) {
+  if (out_.size() - at_ < n) out_.resize(std::max({at_ + n, out_.capacity(), 2 * out_.size(), std::size_t{256}}));
+  char* at = out_.data() + at_;
+  at_ += n;
+  return at;
 }
+
+void SprotoEncoder::putU32(std::uint32_t v) {
+  char* b = room(4);
+  b[0] = static_cast<char>(v);
+  b[1] = static_cast<char>(v >> 8);
+  b[2] = static_cast<char>(v >> 16);
+  b[3] = static_cast<char>(v >> 24);
+}
+
+void SprotoEncoder::putBytes(std::string_view bytes) {
+  if (!bytes.empty()) std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+}
+
+void SprotoEncoder::putByte(char c) { *room(1) = c; }
 
 void SprotoEncoder::putU64(std::uint64_t v) {
   putU32(static_cast<std::uint32_t>(v));
@@ -73,13 +101,13 @@ void SprotoEncoder::putU64(std::uint64_t v) {
 }
 
 std::size_t SprotoEncoder::beginEntry() {
-  std::size_t pos = out_.size();
-  out_.append(4, '\0');
+  const std::size_t pos = at_;
+  room(4);
   return pos;
 }
 
 void SprotoEncoder::endEntry(std::size_t lengthPos) {
-  auto len = static_cast<std::uint32_t>(out_.size() - lengthPos - 4);
+  auto len = static_cast<std::uint32_t>(at_ - lengthPos - 4);
   for (int i = 0; i < 4; ++i) out_[lengthPos + i] = static_cast<char>(len >> (8 * i));
 }
 
@@ -108,8 +136,9 @@ bool SprotoEncoder::encodeStruct(const SprotoType& type, const Table& value, int
     const auto& names = type.inNameOrder;
     std::size_t at = 0;
     for (const auto& [key, item] : object) {
+      const std::uint64_t keyPrefix = sprotoNamePrefix(key);
       int order = -1;
-      while (at < names.size() && (order = compareNames(names[at]->name, key)) < 0) ++at;
+      while (at < names.size() && (order = compareName(*names[at], key, keyPrefix)) < 0) ++at;
       if (at == names.size()) break;
       if (order == 0 && !item.is_null()) present[count++] = {names[at], &item};
     }
@@ -121,8 +150,8 @@ bool SprotoEncoder::encodeStruct(const SprotoType& type, const Table& value, int
     slots += present[i].field->tag > lastTag + 1;
     lastTag = present[i].field->tag;
   }
-  const std::size_t base = out_.size();
-  out_.append(2 + 2 * slots, '\0');
+  const std::size_t base = at_;
+  room(2 + 2 * slots);
   writeU16(out_, base, static_cast<unsigned>(slots));
   std::size_t index = 0;
   lastTag = -1;
@@ -162,7 +191,7 @@ bool SprotoEncoder::encodeField(const SprotoField& field, const Table& value, in
       std::string_view bytes;
       if (!bytesOf(field, value, bytes)) return false;
       putU32(static_cast<std::uint32_t>(bytes.size()));
-      out_.append(bytes);
+      putBytes(bytes);
       return true;
     }
     case SprotoKind::Struct:
@@ -274,7 +303,7 @@ bool SprotoEncoder::encodeArray(const SprotoField& field, const Table& value, in
       if (!encodeIntegerArray(field, value)) return false;
       break;
     case SprotoKind::Double:
-      out_.push_back(8);
+      putByte(8);
       for (const auto& item : value) {
         if (!item.is_number()) return fail(field, "expected double");
         double d = item.get<double>();
@@ -286,7 +315,7 @@ bool SprotoEncoder::encodeArray(const SprotoField& field, const Table& value, in
     case SprotoKind::Boolean:
       for (const auto& item : value) {
         if (!item.is_boolean()) return fail(field, "expected boolean");
-        out_.push_back(item.get<bool>() ? 1 : 0);
+        putByte(item.get<bool>() ? 1 : 0);
       }
       break;
     case SprotoKind::String:
@@ -295,7 +324,7 @@ bool SprotoEncoder::encodeArray(const SprotoField& field, const Table& value, in
         std::string_view bytes;
         if (!bytesOf(field, item, bytes)) return false;
         putU32(static_cast<std::uint32_t>(bytes.size()));
-        out_.append(bytes);
+        putBytes(bytes);
       }
       break;
     case SprotoKind::Struct:
@@ -314,22 +343,30 @@ bool SprotoEncoder::encodeArray(const SprotoField& field, const Table& value, in
   return true;
 }
 
-// Every element at 4 bytes when all fit in 32 bits, else every element at 8.
+// Every element at 4 bytes when all fit in 32 bits, else every element at 8. The values are read
+// once; short arrays keep them on the stack.
 bool SprotoEncoder::encodeIntegerArray(const SprotoField& field, const Table& items) {
-  bool wide = false;
-  std::int64_t v;
-  for (const auto& item : items) {
-    if (!toInteger(field, item, v)) return false;
-    wide = wide || !fitsInt32(v);
+  constexpr std::size_t kInline = 64;
+  std::int64_t inlineValues[kInline];
+  std::vector<std::int64_t> heapValues;
+  std::int64_t* values = inlineValues;
+  if (items.size() > kInline) {
+    heapValues.resize(items.size());
+    values = heapValues.data();
   }
-  out_.push_back(wide ? 8 : 4);
+  bool wide = false;
+  std::size_t n = 0;
   for (const auto& item : items) {
-    toInteger(field, item, v);
-    if (wide) {
-      putU64(static_cast<std::uint64_t>(v));
-    } else {
-      putU32(static_cast<std::uint32_t>(static_cast<std::int32_t>(v)));
-    }
+    if (!toInteger(field, item, values[n])) return false;
+    wide = wide || !fitsInt32(values[n]);
+    ++n;
+  }
+  putByte(wide ? 8 : 4);
+  char* w = room(n * (wide ? 8 : 4));
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto v = static_cast<std::uint64_t>(values[i]);
+    const int width = wide ? 8 : 4;
+    for (int b = 0; b < width; ++b) *w++ = static_cast<char>(v >> (8 * b));
   }
   return true;
 }

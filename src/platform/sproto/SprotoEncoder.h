@@ -18,7 +18,7 @@ class SprotoEncoder {
   static bool encodeInto(const SprotoType& type, const Table& value, std::string& out, std::string& error);
 
  private:
-  SprotoEncoder(std::string& out, std::string& error) : out_(out), error_(error) {}
+  SprotoEncoder(std::string& out, std::string& error) : out_(out), error_(error), at_(out.size()) {}
 
   bool encodeStruct(const SprotoType& type, const Table& value, int depth);
   bool encodeField(const SprotoField& field, const Table& value, int depth, int& slot);
@@ -33,11 +33,15 @@ class SprotoEncoder {
 
   std::size_t beginEntry();
   void endEntry(std::size_t lengthPos);
+  char* room(std::size_t n);
   void putU32(std::uint32_t v);
+  void putBytes(std::string_view bytes);
+  void putByte(char c);
   void putU64(std::uint64_t v);
 
   std::string& out_;
   std::string& error_;
+  std::size_t at_;  // end of the bytes written; out_ may run on past it
   std::string numberText_;
 };
 

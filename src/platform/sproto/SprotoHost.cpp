@@ -9,6 +9,10 @@ namespace pf {
 SprotoHost::SprotoHost(std::shared_ptr<const SprotoSchema> schema, std::string headerType)
     : schema_(std::move(schema)) {
   if (schema_) header_ = schema_->findType(headerType);
+  if (header_) {
+    typeField_ = header_->findName("type");
+    sessionField_ = header_->findName("session");
+  }
 }
 
 void SprotoHost::attach(std::shared_ptr<const SprotoSchema> outgoing) { outgoing_ = std::move(outgoing); }
@@ -41,14 +45,20 @@ SprotoResult<std::string> SprotoHost::response(const SprotoProtocol& protocol, s
 }
 
 // A header field that reads back as an integer (not a fixed-point number).
-std::optional<std::int64_t> SprotoHost::headerInteger(std::string_view name) const {
-  const SprotoRecord::Node* member = headerRecord_.findMember(SprotoRecord::kRoot, name);
-  if (!member || member->type != SprotoRecord::Type::Integer || member->field->decimalScale) return std::nullopt;
-  return member->integer;
+std::optional<std::int64_t> SprotoHost::headerInteger(const SprotoField* field) const {
+  if (!field) return std::nullopt;
+  const SprotoRecord::Node& header = headerRecord_.node(SprotoRecord::kRoot);
+  for (std::uint32_t i = 0; i < header.span.count; ++i) {
+    const SprotoRecord::Node& member = headerRecord_.node(header.span.first + i);
+    if (member.field != field) continue;
+    if (member.type != SprotoRecord::Type::Integer || field->decimalScale) return std::nullopt;
+    return member.integer;
+  }
+  return std::nullopt;
 }
 
-SprotoResult<SprotoMessage> SprotoHost::dispatch(std::string_view packed) {
-  using Result = SprotoResult<SprotoMessage>;
+SprotoResult<SprotoPackage> SprotoHost::read(std::string_view packed) {
+  using Result = SprotoResult<SprotoPackage>;
   if (!header_) return Result::failure("no package header type");
   std::string error;
   if (!sprotoUnpackInto(packed, scratch_, error)) return Result::failure(error);
@@ -56,28 +66,40 @@ SprotoResult<SprotoMessage> SprotoHost::dispatch(std::string_view packed) {
   if (!SprotoDecoder::decodeInto(*header_, scratch_, headerRecord_, used, error)) return Result::failure(error);
   const std::string_view body = std::string_view(scratch_).substr(used);
 
-  SprotoMessage message;
-  message.session = headerInteger("session");
+  SprotoPackage package;
+  package.session = headerInteger(sessionField_);
   const SprotoType* bodyType = nullptr;
-  if (auto type = headerInteger("type")) {
-    message.kind = SprotoMessage::Kind::Request;
-    message.protocol = schema_->findProtocol(*type);
-    if (!message.protocol) return Result::failure("unknown protocol tag " + std::to_string(*type));
-    message.name = message.protocol->name;
-    bodyType = message.protocol->request;
+  if (auto type = headerInteger(typeField_)) {
+    package.kind = SprotoMessage::Kind::Request;
+    package.protocol = schema_->findProtocol(*type);
+    if (!package.protocol) return Result::failure("unknown protocol tag " + std::to_string(*type));
+    bodyType = package.protocol->request;
   } else {
-    message.kind = SprotoMessage::Kind::Response;
-    if (!message.session) return Result::failure("session not found");
-    auto it = sessions_.find(*message.session);
-    if (it == sessions_.end()) return Result::failure("unknown session " + std::to_string(*message.session));
+    package.kind = SprotoMessage::Kind::Response;
+    if (!package.session) return Result::failure("session not found");
+    auto it = sessions_.find(*package.session);
+    if (it == sessions_.end()) return Result::failure("unknown session " + std::to_string(*package.session));
     bodyType = it->second;
     sessions_.erase(it);
   }
   if (bodyType) {
     if (!SprotoDecoder::decodeInto(*bodyType, body, bodyRecord_, used, error)) return Result::failure(error);
-    message.record = bodyRecord_.toTable();
+    package.body = &bodyRecord_;
   }
-  return Result::success(std::move(message));
+  return Result::success(std::move(package));
+}
+
+SprotoResult<SprotoMessage> SprotoHost::dispatch(std::string_view packed) {
+  auto package = read(packed);
+  if (!package) return SprotoResult<SprotoMessage>::failure(package.error());
+  const SprotoPackage& in = package.value();
+  SprotoMessage message;
+  message.kind = in.kind;
+  message.protocol = in.protocol;
+  if (in.protocol) message.name = in.protocol->name;
+  message.session = in.session;
+  if (in.body) message.record = in.body->toTable();
+  return SprotoResult<SprotoMessage>::success(std::move(message));
 }
 
 }  // namespace pf

@@ -22,6 +22,15 @@ struct SprotoMessage {
   Table record;                                  // null when the message has no record
 };
 
+// One package read in place: the body stays the host's decoded record, with no table built from it.
+// It is valid until the host reads or dispatches the next package.
+struct SprotoPackage {
+  SprotoMessage::Kind kind = SprotoMessage::Kind::Request;
+  const SprotoProtocol* protocol = nullptr;      // protocol of a request
+  std::optional<std::int64_t> session;           // always set for a response
+  const SprotoRecord* body = nullptr;            // nullptr when the message has no record
+};
+
 // The RPC end of one side. It decodes incoming packages with its own schema (for a client, what the
 // server sends) and encodes outgoing requests with an attached schema, remembering per session which
 // response type to decode the answer with.
@@ -40,6 +49,8 @@ class SprotoHost {
   SprotoResult<std::string> response(const SprotoProtocol& protocol, std::int64_t session, const Table& args);
   // Unpacks and decodes one package.
   SprotoResult<SprotoMessage> dispatch(std::string_view package);
+  // The same, leaving the body as a record: for readers that build a table only when one is wanted.
+  SprotoResult<SprotoPackage> read(std::string_view package);
 
   void forgetSessions() { sessions_.clear(); }
   void forgetSession(std::int64_t session) { sessions_.erase(session); }
@@ -47,11 +58,13 @@ class SprotoHost {
 
  private:
   SprotoResult<std::string> package(const Table& header, const SprotoType* bodyType, const Table& body);
-  std::optional<std::int64_t> headerInteger(std::string_view name) const;
+  std::optional<std::int64_t> headerInteger(const SprotoField* field) const;
 
   std::shared_ptr<const SprotoSchema> schema_;
   std::shared_ptr<const SprotoSchema> outgoing_;
   const SprotoType* header_ = nullptr;
+  const SprotoField* typeField_ = nullptr;     // the header's fields, found once
+  const SprotoField* sessionField_ = nullptr;
   // session -> response type (nullptr when the protocol answers with no record)
   std::unordered_map<std::int64_t, const SprotoType*> sessions_;
   std::string scratch_;

@@ -17,6 +17,29 @@ constexpr auto kBitsSet = [] {
   return bits;
 }();
 
+// Per tag byte: the places of its non-zero bytes in the group, in order (the rest 0). Packing copies
+// the bytes from those places and unpacking puts them back, eight independent moves either way.
+constexpr auto kPlaces = [] {
+  std::array<std::array<std::uint8_t, 8>, 256> places{};
+  for (int mask = 0; mask < 256; ++mask) {
+    int n = 0;
+    for (int b = 0; b < 8; ++b) {
+      if ((mask >> b) & 1) places[mask][n++] = static_cast<std::uint8_t>(b);
+    }
+  }
+  return places;
+}();
+
+// Per tag byte: for byte b of the group, 1 + its rank among the non-zero bytes, or 0 for a zero.
+constexpr auto kSources = [] {
+  std::array<std::array<std::uint8_t, 8>, 256> sources{};
+  for (int mask = 0; mask < 256; ++mask) {
+    int n = 0;
+    for (int b = 0; b < 8; ++b) sources[mask][b] = static_cast<std::uint8_t>(((mask >> b) & 1) ? ++n : 0);
+  }
+  return sources;
+}();
+
 // Bit b set when byte b of the group is non-zero.
 unsigned char nonZeroMask(const unsigned char* group) {
   if constexpr (std::endian::native == std::endian::little) {
@@ -73,11 +96,12 @@ void sprotoPackAppend(std::string_view data, std::string& out) {
       runGroups = 1;
       continue;
     }
+    // Eight bytes are written whatever the count: the room kept per group allows it, and the
+    // next group writes over those past the count.
     *w++ = mask;
-    for (int b = 0; b < 8; ++b) {
-      *w = group[b];
-      w += group[b] != 0;
-    }
+    const auto& places = kPlaces[mask];
+    for (int b = 0; b < 8; ++b) w[b] = group[places[b]];
+    w += nonZero;
   }
   out.resize(static_cast<std::size_t>(w - begin));
 }
@@ -139,11 +163,13 @@ bool sprotoUnpackInto(std::string_view packed, std::string& out, std::string& er
       p += groupSize;
       continue;
     }
-    for (int b = 0; b < 8; ++b) {
-      const bool set = (mask >> b) & 1;
-      w[b] = set ? *p : 0;
-      p += set;
-    }
+    // The present bytes after a zero, so that every byte of the group is one lookup.
+    const std::size_t present = kBitsSet[mask];
+    unsigned char source[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::memcpy(source + 1, p, static_cast<std::size_t>(end - p) < 8 ? present : 8);
+    const auto& sources = kSources[mask];
+    for (int b = 0; b < 8; ++b) w[b] = source[sources[b]];
+    p += present;
     w += 8;
   }
   return true;

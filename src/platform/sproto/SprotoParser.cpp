@@ -40,6 +40,7 @@ void indexNames(SprotoType& type) {
   std::vector<SprotoField*> sorted;
   for (auto& f : type.fields) {
     type.byName.emplace(f.name, &f);
+    f.namePrefix = sprotoNamePrefix(f.name);
     sorted.push_back(&f);
   }
   std::sort(sorted.begin(), sorted.end(), [](const SprotoField* a, const SprotoField* b) { return a->name < b->name; });

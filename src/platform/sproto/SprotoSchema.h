@@ -25,7 +25,17 @@ struct SprotoField {
   const SprotoField* mapKey = nullptr;    // *T(key): the key field of T
   bool isPairMap = false;             // *T(): T's first field maps to its second
   int nameRank = 0;                   // place of the name among the type's names, in table key order
+  std::uint64_t namePrefix = 0;       // sprotoNamePrefix(name)
 };
+
+// The first eight bytes of a name as one big-endian number, zeros after a shorter name: two names
+// whose prefixes differ sort as their prefixes do, so most comparisons in table key order are one.
+inline std::uint64_t sprotoNamePrefix(std::string_view name) {
+  std::uint64_t prefix = 0;
+  const std::size_t n = name.size() < 8 ? name.size() : 8;
+  for (std::size_t i = 0; i < n; ++i) prefix |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (56 - 8 * i);
+  return prefix;
+}
 
 struct SprotoType {
   std::string name;                   // full name, "Outer.Inner"

@@ -133,21 +133,23 @@ std::optional<std::string_view> SocketClient::nextPackage() {
 }
 
 void SocketClient::dispatchPackage(std::string_view package) {
-  auto message = host_.dispatch(package);
-  if (!message) {
-    print_socket("Error: %s", message.error().c_str());
+  auto read = host_.read(package);
+  if (!read) {
+    print_socket("Error: %s", read.error().c_str());
     print_socket("Error: SocketClient:dispatch package len=%d", static_cast<int>(package.size()));
     return;
   }
-  auto& m = message.value();
+  const pf::SprotoPackage& m = read.value();
   if (m.kind == pf::SprotoMessage::Kind::Request) {
-    onPush(m.name, std::move(m.record));
+    onPush(m.protocol->name, m.body);
   } else {
-    onAnswer(m.session.value_or(0), std::move(m.record));
+    onAnswer(m.session.value_or(0), m.body ? m.body->toTable() : pf::Table());
   }
 }
 
-void SocketClient::onPush(const std::string& name, pf::Table record) {
+// A push that nobody listens to, and nobody logs or holds back, is not made into a table: the bus
+// would drop it unread, and the table is most of what a push costs.
+void SocketClient::onPush(const std::string& name, const pf::SprotoRecord* record) {
   if (name.empty()) return;
   if (name == kHeartbeatMessage) {
     isHaveHeartbeat_ = true;
@@ -159,20 +161,29 @@ void SocketClient::onPush(const std::string& name, pf::Table record) {
     }
     return;
   }
-  print_socket("<~~ SocketClient:request_from_server");
-  print_socket("        socket name:%s time:%d", name.c_str(), now());
-  if (name != ON_PRIVATE_SPEECH && network::isLogOn(LogFamily::Socket)) {
-    dump_socket(record, "socket [" + name + "] push data");
+  const bool logging = network::isLogOn(LogFamily::Socket);
+  const bool heldBack = network::holdsBackForTestNetDelay();
+  if (!logging && !heldBack && !isHeard(name)) return;
+  pf::Table data = record ? record->toTable() : pf::Table();
+  if (logging) {
+    print_socket("<~~ SocketClient:request_from_server");
+    print_socket("        socket name:%s time:%d", name.c_str(), now());
+    if (name != ON_PRIVATE_SPEECH) dump_socket(data, "socket [" + name + "] push data");
   }
   // The record moves into the payload: a large push is not copied on its way to the bus.
   BusPayload payload(pf::Table::object());
-  payload.data["data"] = std::move(record);
-  if (!network::holdsBackForTestNetDelay()) {
+  payload.data["data"] = std::move(data);
+  if (!heldBack) {
     sendMsg(name, payload);
     return;
   }
   auto held = std::make_shared<BusPayload>(std::move(payload));
   network::deliverAfterTestNetDelay([name, held] { sendMsg(name, *held); });
+}
+
+bool SocketClient::isHeard(const std::string& name) {
+  const MsgManager* bus = getMsgManager();
+  return bus && bus->getListenerCount(name) > 0;
 }
 
 void SocketClient::onAnswer(std::int64_t session, pf::Table record) {

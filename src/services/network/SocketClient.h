@@ -73,7 +73,8 @@ class SocketClient {
   void onTcpEvent(const SocketTCP::Event& event);
   std::optional<std::string_view> nextPackage();
   void dispatchPackage(std::string_view package);
-  void onPush(const std::string& name, pf::Table record);
+  void onPush(const std::string& name, const pf::SprotoRecord* record);
+  static bool isHeard(const std::string& name);
   void onAnswer(std::int64_t session, pf::Table record);
   void onClose();
   void announceEnd(const char* event);

@@ -20,6 +20,8 @@ const char* kSchema = R"(
 .Person { name 0 : string  age 1 : integer  marital 2 : boolean  children 3 : *Person }
 .Pair { key 0 : string  value 1 : integer }
 .Room { id 0 : integer  people 2 : *Person(name)  counts 5 : *Pair()  tags 9 : *string }
+.Long { abcdefgh 0 : integer  abcdefghi 1 : integer  abcdefghij 2 : integer  abcdefg 3 : integer
+        chargeStatus 4 : integer  chargeStatusOf 5 : integer }
 greet 1 { request Person }
 enter 2 { request Room }
 )";
@@ -120,6 +122,28 @@ TEST(SprotoRecord, KeysTheTypeDoesNotKnowAndNullsAreLeftOut) {
   };
   for (const Table& value : cases) {
     EXPECT_EQ(encode("Person", value), fromHex(alice)) << value;
+  }
+}
+
+// Names that agree on their first eight bytes or are a prefix of one another are told apart, and
+// keys near them that the type does not know stay out.
+TEST(SprotoRecord, NamesSharingTheirFirstBytesAreToldApart) {
+  const Table known = {{"abcdefgh", 1}, {"abcdefghi", 2}, {"abcdefghij", 3}, {"abcdefg", 4}, {"chargeStatus", 5},
+                       {"chargeStatusOf", 6}};
+  const Table cases[] = {
+      known,
+      {{"abcdefghi", 2}, {"chargeStatusOf", 6}},
+      {{"abcdef", 9}, {"abcdefgh", 1}, {"abcdefgha", 9}, {"abcdefghik", 9}, {"chargeStatu", 9}, {"chargeStatusO", 9},
+       {"chargeStatusOff", 9}, {"abcdefghij", 3}},
+  };
+  for (const Table& value : cases) {
+    Table expected = Table::object();
+    for (const auto& [key, item] : value.items()) {
+      if (known.contains(key)) expected[key] = item;
+    }
+    auto decoded = pf::SprotoDecoder::decode(type("Long"), encode("Long", value));
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
+    EXPECT_EQ(decoded.value().value, expected) << value;
   }
 }
 

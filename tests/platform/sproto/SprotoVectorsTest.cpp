@@ -116,6 +116,27 @@ TEST(SprotoPackVectors, PackAndUnpack) {
   }
 }
 
+// Every tag byte: a group alone (its bytes the last of the packed data) packs to its tag and its
+// non-zero bytes, and all of them in one stream, runs included, unpack to what was packed.
+TEST(SprotoPackVectors, EveryTagByteRoundTrips) {
+  std::string stream;
+  for (int mask = 0; mask < 256; ++mask) {
+    std::string group(8, '\0');
+    std::string present;
+    for (int b = 0; b < 8; ++b) {
+      if ((mask >> b) & 1) group[b] = static_cast<char>(0x10 * (b + 1) + 1);
+      if ((mask >> b) & 1) present += group[b];
+    }
+    stream += group;
+    const std::string packed = pf::sprotoPack(group);
+    if (mask != 0xff) {
+      EXPECT_EQ(toHex(packed), toHex(std::string(1, static_cast<char>(mask)) + present)) << mask;
+    }
+    EXPECT_EQ(pf::sprotoUnpack(packed).value(), group) << mask;
+  }
+  EXPECT_EQ(toHex(pf::sprotoUnpack(pf::sprotoPack(stream)).value()), toHex(stream));
+}
+
 TEST(SprotoPackVectors, LongDenseRunsSplitAt256Groups) {
   std::string plain(257 * 8, '\x11');
   std::string packed = pf::sprotoPack(plain);

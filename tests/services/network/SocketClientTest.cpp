@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "services/configs/EventConfig.h"
+#include "services/network/NetServices.h"
 #include "services/network/ProtoConfig.h"
 #include "services/network/SocketClient.h"
 #include "support/NetworkFixture.h"
@@ -66,6 +67,21 @@ TEST_F(SocketClientTest, AFrameIsDispatchedOnlyOnceItIsWhole) {
     ASSERT_EQ(bus.events.size(), 1u) << "split at " << split;
     EXPECT_EQ(bus.events[0].second, (pf::Table{{"data", {{"uid", 7}}}}));
   }
+}
+
+// A push nobody listens to is dropped when it arrives; one held back by the test delay goes to the
+// listeners there are when it is delivered, with its record whole.
+TEST_F(SocketClientTest, APushHeldBackByTheTestDelayReachesAListenerThatCameMeanwhile) {
+  connect();
+  server->sendRaw(server->pushFrame(mj::ON_SEAT_HOST, {{"uid", 7}}));
+  readOnce();
+  mj::netServices().setLocalValue("testNetDelay", 5);
+  server->sendRaw(server->pushFrame(mj::ON_SEAT_HOST, {{"uid", 8}}));
+  readOnce();
+  BusRecorder bus({mj::ON_SEAT_HOST});
+  for (int i = 0; i < 6; ++i) readOnce();
+  ASSERT_EQ(bus.events.size(), 1u);
+  EXPECT_EQ(bus.events[0].second, (pf::Table{{"data", {{"uid", 8}}}}));
 }
 
 TEST_F(SocketClientTest, FramesArrivingInOneReadAreAllDispatchedInOrder) {
