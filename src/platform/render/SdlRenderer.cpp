@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/base/PlatformLog.h"
+#include "platform/render/PixelBlitter.h"
 #include "platform/render/SdlSupport.h"
 
 namespace pf {
@@ -282,8 +283,6 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
     Renderer::drawQuad(texture, c, blend, grey);
     return;
   }
-  SDL_Texture* tex = upload(texture, grey);
-  if (!tex) return;
   // A layer composes only the box drawn into it, so blitted pictures widen it like triangles do.
   for (const SDL_FPoint& corner : p) noteDrawn(corner.x, corner.y);
   cover(std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
@@ -303,6 +302,13 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
   const std::uint8_t g = grey ? luma(c[0]) : 0;
   const bool plain = flip == SDL_FLIP_NONE && std::fabs(angle) < 1e-3;
+  if (plain && blitDirect(*texture, src, dst, grey ? SDL_Color{g, g, g, c[0].a} : SDL_Color{c[0].r, c[0].g, c[0].b, c[0].a},
+                          blend, grey)) {
+    countDraw(2);
+    return;
+  }
+  SDL_Texture* tex = upload(texture, grey);
+  if (!tex) return;
   // Blending a fully opaque picture gives its own pixels: copying them is the same and much faster.
   // Turned or flipped pictures go through a turned copy with transparent corners, so they blend.
   const bool opaque = plain && blend == BlendMode::Alpha && c[0].a == 255 &&
@@ -314,6 +320,30 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   if (plain) SDL_RenderCopyF(renderer_, tex, &src, &dst);
   else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   countDraw(2);
+}
+
+// Scaled, blended pictures straight onto the output, where SDL would draw them unclipped with its
+// scaling blitter: the same pixels without SDL's per-draw set-up. Anything else (a layer, a picture
+// at the output's or the clip's edge, an unscaled or opaque one, which SDL draws with other
+// blitters) is left to SDL.
+bool SdlRenderer::blitDirect(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint,
+                             BlendMode blend, bool grey) {
+  if (!layers_.empty() || (blend != BlendMode::Alpha && blend != BlendMode::Additive)) return false;
+  // SDL places a picture at whole pixels by dropping the fractions.
+  const PixelBox to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.x) + static_cast<int>(dst.w),
+                    static_cast<int>(dst.y) + static_cast<int>(dst.h)};
+  PixelBox bounds{0, 0, width_, height_};
+  if (!clips_.empty()) bounds = bounds.intersection({clips_.back().x0, clips_.back().y0, clips_.back().x1, clips_.back().y1});
+  const bool inside = !to.empty() && to.x0 >= bounds.x0 && to.y0 >= bounds.y0 && to.x1 <= bounds.x1 && to.y1 <= bounds.y1;
+  const bool scaled = to.x1 - to.x0 != src.w || to.y1 - to.y0 != src.h;
+  const bool inPicture = src.x >= 0 && src.y >= 0 && src.x + src.w <= texture.width() && src.y + src.h <= texture.height();
+  if (!inside || !scaled || !inPicture) return false;
+  if (blend == BlendMode::Alpha && tint.a == 255 && texture.isOpaque(src.x, src.y, src.w, src.h)) return false;
+  SDL_RenderFlush(renderer_);
+  PixelBlitter::blitScaled(grey ? texture.greyImage() : texture.image(), {src.x, src.y, src.x + src.w, src.y + src.h},
+                           {static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch}, to,
+                           {tint.r, tint.g, tint.b, tint.a}, blend == BlendMode::Additive);
+  return true;
 }
 
 void SdlRenderer::pushClipRect(float x, float y, float w, float h) {

@@ -11,6 +11,9 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace pf {
 
@@ -74,6 +77,8 @@ class SdlRenderer : public Renderer {
 
   SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
   SDL_Texture* upload(const TexturePtr& texture, bool grey);
+  bool blitDirect(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint, BlendMode blend,
+                  bool grey);
   void purgeUploads();
   void applyTarget();
   void noteDrawn(float px, float py);

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/base/PixelBox.h"
+#include "platform/render/Image.h"
+
+namespace pf {
+
+// Tinted, blended, nearest-pixel blits of a rectangle of a picture into 32-bit RGBA pixels, with
+// the arithmetic of SDL's scaling software blitter, so that a picture drawn here is the same to the
+// bit as one drawn through SDL. Small unturned pictures (particles, glitter) take it: per draw it
+// costs one loop instead of SDL's command, clip and blit set-up, and clear pixels cost next to nothing.
+class PixelBlitter {
+ public:
+  struct Target {
+    std::uint8_t* pixels = nullptr;
+    int pitch = 0;  // bytes per row
+  };
+  struct Tint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  };
+
+  // `from` lies inside the picture and `to` inside the target; both are pixels from the top-left.
+  // Additive adds the tinted colour times its alpha; otherwise the colour is blended over.
+  static void blitScaled(const Image& picture, const PixelBox& from, const Target& target, const PixelBox& to,
+                         Tint tint, bool additive);
+};
+
+}  // namespace pf
