@@ -1,46 +1,80 @@
 #include "platform/render/PixelBlitter.h"
 
+#include <cstring>
+
 namespace pf {
 namespace {
 
-// Exact integer division, as SDL's blitter does it (not the faster shift approximations).
-inline std::uint32_t mulDiv255(std::uint32_t a, std::uint32_t b) { return a * b / 255; }
+// Two pixels at a time in 16-bit lanes; the compiler maps these onto the machine's vector unit.
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+using Words8 = std::uint16_t __attribute__((vector_size(16)));
+
+// x / 255, exact for a product of two bytes.
+inline Words8 div255(Words8 x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// SDL's arithmetic, per channel and in this order: the source tinted (c × tint / 255, alpha too),
+// multiplied by its alpha (c × a / 255), then added (min(255, dst + c), the destination's alpha
+// kept) or blended over (c + (255 - a) × dst / 255, alpha likewise).
+// `source` holds the two source pixels, the first in the low half.
+template <bool Additive>
+inline void combineTwo(std::uint64_t source, std::uint8_t* dst, Words8 tint) {
+  Bytes8 s, d;
+  std::memcpy(&s, &source, sizeof s);
+  std::memcpy(&d, dst, sizeof d);
+  const Words8 tinted = div255(__builtin_convertvector(s, Words8) * tint);
+  const Words8 alpha = __builtin_shuffle(tinted, Words8{3, 3, 3, 3, 7, 7, 7, 7});
+  const Words8 colourLanes = {0xffff, 0xffff, 0xffff, 0, 0xffff, 0xffff, 0xffff, 0};
+  const Words8 dest = __builtin_convertvector(d, Words8);
+  Words8 out;
+  if constexpr (Additive) {
+    // The alpha lane is multiplied by 0: nothing is added to the destination's alpha.
+    const Words8 sum = dest + div255(tinted * (alpha & colourLanes));
+    out = sum > 255 ? Words8{} + 255 : sum;
+  } else {
+    // The alpha lane is multiplied by 255, which leaves it as it is.
+    out = div255(tinted * ((alpha & colourLanes) | (~colourLanes & 255))) + div255((255 - alpha) * dest);
+  }
+  d = __builtin_convertvector(out, Bytes8);
+  std::memcpy(dst, &d, sizeof d);
+}
 
 template <bool Additive>
 void blitRows(const Image& picture, const PixelBox& from, const PixelBlitter::Target& target, const PixelBox& to,
-              PixelBlitter::Tint tint) {
+              PixelBlitter::Tint t) {
   const auto srcW = static_cast<std::uint32_t>(from.x1 - from.x0), srcH = static_cast<std::uint32_t>(from.y1 - from.y0);
   const int dstW = to.x1 - to.x0, dstH = to.y1 - to.y0;
   // 16.16 steps through the source, starting half a step in.
   const std::uint32_t incX = (srcW << 16) / static_cast<std::uint32_t>(dstW);
   const std::uint32_t incY = (srcH << 16) / static_cast<std::uint32_t>(dstH);
+  const Words8 tint = {t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a};
   const std::size_t srcPitch = static_cast<std::size_t>(picture.width()) * 4;
-  const std::uint8_t* srcOrigin = picture.data() + static_cast<std::size_t>(from.y0) * srcPitch + from.x0 * 4;
+  const std::uint8_t* srcOrigin = picture.data() + from.y0 * srcPitch + static_cast<std::size_t>(from.x0) * 4;
   std::uint32_t posY = incY / 2;
   for (int y = 0; y < dstH; ++y, posY += incY) {
     const std::uint8_t* srcRow = srcOrigin + (posY >> 16) * srcPitch;
     std::uint8_t* d = target.pixels + static_cast<std::size_t>(to.y0 + y) * target.pitch + to.x0 * 4;
     std::uint32_t posX = incX / 2;
-    for (int x = 0; x < dstW; ++x, posX += incX, d += 4) {
-      const std::uint8_t* s = srcRow + (posX >> 16) * 4;
-      const std::uint32_t a = mulDiv255(s[3], tint.a);
-      if (a == 0) continue;  // adds nothing and blends to the same pixel
-      std::uint32_t r = mulDiv255(s[0], tint.r), g = mulDiv255(s[1], tint.g), b = mulDiv255(s[2], tint.b);
-      if (a < 255) r = mulDiv255(r, a), g = mulDiv255(g, a), b = mulDiv255(b, a);
-      if constexpr (Additive) {
-        const auto add = [](std::uint32_t c, std::uint8_t dst) {
-          const std::uint32_t sum = c + dst;
-          return static_cast<std::uint8_t>(sum > 255 ? 255 : sum);
-        };
-        d[0] = add(r, d[0]), d[1] = add(g, d[1]), d[2] = add(b, d[2]);
-      } else {
-        const std::uint32_t keep = 255 - a;
-        d[0] = static_cast<std::uint8_t>(r + mulDiv255(keep, d[0]));
-        d[1] = static_cast<std::uint8_t>(g + mulDiv255(keep, d[1]));
-        d[2] = static_cast<std::uint8_t>(b + mulDiv255(keep, d[2]));
-        d[3] = static_cast<std::uint8_t>(a + mulDiv255(keep, d[3]));
-      }
+    const auto sample = [&] {
+      std::uint32_t p;
+      std::memcpy(&p, srcRow + (posX >> 16) * 4, 4);
+      posX += incX;
+      return static_cast<std::uint64_t>(p);
+    };
+    int x = 0;
+    for (; x + 2 <= dstW; x += 2, d += 8) {
+      const std::uint64_t first = sample();
+      const std::uint64_t two = first | sample() << 32;
+      // Clear pixels add nothing and blend to what is there.
+      if ((two & 0xff000000ff000000u) != 0) combineTwo<Additive>(two, d, tint);
     }
+    if (x == dstW) continue;
+    // The row's last pixel through a padded copy, so nothing past the row is touched.
+    const std::uint64_t last = sample();
+    if ((last & 0xff000000u) == 0) continue;
+    std::uint8_t tail[8] = {};
+    std::memcpy(tail, d, 4);
+    combineTwo<Additive>(last, tail, tint);
+    std::memcpy(d, tail, 4);
   }
 }
 
@@ -48,7 +82,8 @@ void blitRows(const Image& picture, const PixelBox& from, const PixelBlitter::Ta
 
 void PixelBlitter::blitScaled(const Image& picture, const PixelBox& from, const Target& target, const PixelBox& to,
                               Tint tint, bool additive) {
-  if (from.empty() || to.empty() || !target.pixels) return;
+  // A clear tint leaves every pixel as it is.
+  if (from.empty() || to.empty() || !target.pixels || tint.a == 0) return;
   if (additive) blitRows<true>(picture, from, target, to, tint);
   else blitRows<false>(picture, from, target, to, tint);
 }

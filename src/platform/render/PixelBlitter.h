@@ -9,7 +9,8 @@ namespace pf {
 // Tinted, blended, nearest-pixel blits of a rectangle of a picture into 32-bit RGBA pixels, with
 // the arithmetic of SDL's scaling software blitter, so that a picture drawn here is the same to the
 // bit as one drawn through SDL. Small unturned pictures (particles, glitter) take it: per draw it
-// costs one loop instead of SDL's command, clip and blit set-up, and clear pixels cost next to nothing.
+// costs one loop over four pixels at a time instead of SDL's command, clip and blit set-up, and it
+// allocates nothing.
 class PixelBlitter {
  public:
   struct Target {
