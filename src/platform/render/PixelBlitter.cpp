@@ -40,20 +40,22 @@ inline void combineTwo(std::uint64_t source, std::uint8_t* dst, Words8 tint) {
 
 template <bool Additive>
 void blitRows(const Image& picture, const PixelBox& from, const PixelBlitter::Target& target, const PixelBox& to,
-              PixelBlitter::Tint t) {
+              const PixelBox& shown, PixelBlitter::Tint t) {
   const auto srcW = static_cast<std::uint32_t>(from.x1 - from.x0), srcH = static_cast<std::uint32_t>(from.y1 - from.y0);
-  const int dstW = to.x1 - to.x0, dstH = to.y1 - to.y0;
+  const auto dstW = static_cast<std::uint32_t>(to.x1 - to.x0), dstH = static_cast<std::uint32_t>(to.y1 - to.y0);
   // 16.16 steps through the source, starting half a step in.
-  const std::uint32_t incX = (srcW << 16) / static_cast<std::uint32_t>(dstW);
-  const std::uint32_t incY = (srcH << 16) / static_cast<std::uint32_t>(dstH);
+  const std::uint32_t incX = (srcW << 16) / dstW, incY = (srcH << 16) / dstH;
   const Words8 tint = {t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a};
   const std::size_t srcPitch = static_cast<std::size_t>(picture.width()) * 4;
   const std::uint8_t* srcOrigin = picture.data() + from.y0 * srcPitch + static_cast<std::size_t>(from.x0) * 4;
-  std::uint32_t posY = incY / 2;
-  for (int y = 0; y < dstH; ++y, posY += incY) {
+  // The steps of the rows and columns clipped away are taken all at once.
+  const int width = shown.x1 - shown.x0;
+  const std::uint32_t firstX = incX / 2 + static_cast<std::uint32_t>(shown.x0 - to.x0) * incX;
+  std::uint32_t posY = incY / 2 + static_cast<std::uint32_t>(shown.y0 - to.y0) * incY;
+  for (int y = shown.y0; y < shown.y1; ++y, posY += incY) {
     const std::uint8_t* srcRow = srcOrigin + (posY >> 16) * srcPitch;
-    std::uint8_t* d = target.pixels + static_cast<std::size_t>(to.y0 + y) * target.pitch + to.x0 * 4;
-    std::uint32_t posX = incX / 2;
+    std::uint8_t* d = target.pixels + static_cast<std::size_t>(y) * target.pitch + shown.x0 * 4;
+    std::uint32_t posX = firstX;
     const auto sample = [&] {
       std::uint32_t p;
       std::memcpy(&p, srcRow + (posX >> 16) * 4, 4);
@@ -61,13 +63,13 @@ void blitRows(const Image& picture, const PixelBox& from, const PixelBlitter::Ta
       return static_cast<std::uint64_t>(p);
     };
     int x = 0;
-    for (; x + 2 <= dstW; x += 2, d += 8) {
+    for (; x + 2 <= width; x += 2, d += 8) {
       const std::uint64_t first = sample();
       const std::uint64_t two = first | sample() << 32;
       // Clear pixels add nothing and blend to what is there.
       if ((two & 0xff000000ff000000u) != 0) combineTwo<Additive>(two, d, tint);
     }
-    if (x == dstW) continue;
+    if (x == width) continue;
     // The row's last pixel through a padded copy, so nothing past the row is touched.
     const std::uint64_t last = sample();
     if ((last & 0xff000000u) == 0) continue;
@@ -81,11 +83,12 @@ void blitRows(const Image& picture, const PixelBox& from, const PixelBlitter::Ta
 }  // namespace
 
 void PixelBlitter::blitScaled(const Image& picture, const PixelBox& from, const Target& target, const PixelBox& to,
-                              Tint tint, bool additive) {
+                              const PixelBox& clip, Tint tint, bool additive) {
+  const PixelBox shown = to.intersection(clip);
   // A clear tint leaves every pixel as it is.
-  if (from.empty() || to.empty() || !target.pixels || tint.a == 0) return;
-  if (additive) blitRows<true>(picture, from, target, to, tint);
-  else blitRows<false>(picture, from, target, to, tint);
+  if (from.empty() || shown.empty() || !target.pixels || tint.a == 0) return;
+  if (additive) blitRows<true>(picture, from, target, to, shown, tint);
+  else blitRows<false>(picture, from, target, to, shown, tint);
 }
 
 }  // namespace pf

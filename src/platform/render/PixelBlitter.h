@@ -22,9 +22,10 @@ class PixelBlitter {
   };
 
   // `from` lies inside the picture and `to` inside the target; both are pixels from the top-left.
-  // Additive adds the tinted colour times its alpha; otherwise the colour is blended over.
+  // Only the pixels of `to` inside `clip` are written, each as the whole blit writes it. Additive
+  // adds the tinted colour times its alpha; otherwise the colour is blended over.
   static void blitScaled(const Image& picture, const PixelBox& from, const Target& target, const PixelBox& to,
-                         Tint tint, bool additive);
+                         const PixelBox& clip, Tint tint, bool additive);
 };
 
 }  // namespace pf

@@ -103,6 +103,8 @@ void SdlRenderer::beginFrame(Image::Pixel clear) {
   for (auto& layer : finished_) releaseTarget(layer);
   layers_.clear();
   finished_.clear();
+  clipToArea_ = isPartialFrame();
+  areaClipOn_ = true;
   applyTarget();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -255,6 +257,7 @@ void SdlRenderer::drawTriangles(const TexturePtr& texture, const RenderVertex* v
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, sdlMode);
   }
+  clipByArea(tex == nullptr);
   SDL_RenderGeometry(renderer_, tex, out.data(), count, nullptr, 0);
   countDraw(count / 3);
 }
@@ -317,6 +320,8 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   if (grey) SDL_SetTextureColorMod(tex, g, g, g);
   else SDL_SetTextureColorMod(tex, c[0].r, c[0].g, c[0].b);
   SDL_SetTextureAlphaMod(tex, c[0].a);
+  // SDL places the picture at whole pixels by dropping the fractions; an unscaled one is copied.
+  clipByArea(plain && static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h);
   if (plain) SDL_RenderCopyF(renderer_, tex, &src, &dst);
   else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   countDraw(2);
@@ -340,9 +345,11 @@ bool SdlRenderer::blitDirect(const Texture& texture, const SDL_Rect& src, const 
   if (!inside || !scaled || !inPicture) return false;
   if (blend == BlendMode::Alpha && tint.a == 255 && texture.isOpaque(src.x, src.y, src.w, src.h)) return false;
   SDL_RenderFlush(renderer_);
+  // Only the pixels of a partial frame's area are written, each as the whole picture would have it.
   PixelBlitter::blitScaled(grey ? texture.greyImage() : texture.image(), {src.x, src.y, src.x + src.w, src.y + src.h},
                            {static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch}, to,
-                           {tint.r, tint.g, tint.b, tint.a}, blend == BlendMode::Additive);
+                           clipToArea_ ? redrawArea() : PixelBox{0, 0, width_, height_}, {tint.r, tint.g, tint.b, tint.a},
+                           blend == BlendMode::Additive);
   return true;
 }
 
@@ -367,14 +374,31 @@ void SdlRenderer::popClipRect() {
 // change of target.
 void SdlRenderer::applyTarget() {
   SDL_SetRenderTarget(renderer_, layers_.empty() ? nullptr : layers_.back().target);
-  if (clips_.empty()) {
+  applyClip();
+}
+
+// The innermost clip and, while it is on, the area a partial frame redraws.
+void SdlRenderer::applyClip() {
+  PixelBox clip{0, 0, width_, height_};
+  if (!clips_.empty()) clip = clip.intersection({clips_.back().x0, clips_.back().y0, clips_.back().x1, clips_.back().y1});
+  if (clipToArea_ && areaClipOn_) clip = clip.intersection(redrawArea());
+  if (clip == PixelBox{0, 0, width_, height_}) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const Box& b = clips_.back();
   // An empty clip is a 1x1 rectangle outside the output, so nothing shows.
-  const SDL_Rect r = b.empty() ? SDL_Rect{-10, -10, 1, 1} : SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+  const SDL_Rect r = clip.empty() ? SDL_Rect{-10, -10, 1, 1} : SDL_Rect{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// A partial frame clips its draws to the area it redraws, so that large pictures beneath a small
+// change cost only that area; the pixels outside it are not shown. SDL's scaling, turning and
+// textured-triangle paths round differently when clipped, so those draw unclipped by the area,
+// as a whole frame would draw them.
+void SdlRenderer::clipByArea(bool on) {
+  if (!clipToArea_ || areaClipOn_ == on) return;
+  areaClipOn_ = on;
+  applyClip();
 }
 
 SdlRenderer::FreeTarget SdlRenderer::takeTarget() {

@@ -81,6 +81,8 @@ class SdlRenderer : public Renderer {
                   bool grey);
   void purgeUploads();
   void applyTarget();
+  void applyClip();
+  void clipByArea(bool on);
   void noteDrawn(float px, float py);
   void cover(float x0, float y0, float x1, float y1);
   StencilMode stencilMode() const { return layers_.empty() ? StencilMode::Off : layers_.back().mode; }
@@ -101,6 +103,8 @@ class SdlRenderer : public Renderer {
   std::vector<Layer> finished_;
   std::vector<FreeTarget> freeTargets_;
   int frames_ = 0;
+  bool clipToArea_ = false;  // a partial frame: draws are clipped to its area where that is exact
+  bool areaClipOn_ = true;
 };
 
 }  // namespace pf
