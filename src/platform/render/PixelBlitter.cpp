@@ -13,10 +13,10 @@ using Words8 = std::uint16_t __attribute__((vector_size(16)));
 inline Words8 div255(Words8 x) { return (x + 1 + (x >> 8)) >> 8; }
 
 // SDL's arithmetic, per channel and in this order: the source tinted (c × tint / 255, alpha too),
-// multiplied by its alpha (c × a / 255), then added (min(255, dst + c), the destination's alpha
-// kept) or blended over (c + (255 - a) × dst / 255, alpha likewise).
+// then copied, or multiplied by its alpha (c × a / 255) and added (min(255, dst + c), the
+// destination's alpha kept) or blended over (c + (255 - a) × dst / 255, alpha likewise).
 // `source` holds the two source pixels, the first in the low half.
-template <bool Additive>
+template <PixelBlitter::Mode M>
 inline void combineTwo(std::uint64_t source, std::uint8_t* dst, Words8 tint) {
   Bytes8 s, d;
   std::memcpy(&s, &source, sizeof s);
@@ -26,7 +26,9 @@ inline void combineTwo(std::uint64_t source, std::uint8_t* dst, Words8 tint) {
   const Words8 colourLanes = {0xffff, 0xffff, 0xffff, 0, 0xffff, 0xffff, 0xffff, 0};
   const Words8 dest = __builtin_convertvector(d, Words8);
   Words8 out;
-  if constexpr (Additive) {
+  if constexpr (M == PixelBlitter::Mode::Copy) {
+    out = tinted;
+  } else if constexpr (M == PixelBlitter::Mode::Add) {
     // The alpha lane is multiplied by 0: nothing is added to the destination's alpha.
     const Words8 sum = dest + div255(tinted * (alpha & colourLanes));
     out = sum > 255 ? Words8{} + 255 : sum;
@@ -38,7 +40,7 @@ inline void combineTwo(std::uint64_t source, std::uint8_t* dst, Words8 tint) {
   std::memcpy(dst, &d, sizeof d);
 }
 
-template <bool Additive>
+template <PixelBlitter::Mode M>
 void blitRows(const Image& picture, const PixelBox& from, const PixelBlitter::Target& target, const PixelBox& to,
               const PixelBox& shown, PixelBlitter::Tint t) {
   const auto srcW = static_cast<std::uint32_t>(from.x1 - from.x0), srcH = static_cast<std::uint32_t>(from.y1 - from.y0);
@@ -67,15 +69,15 @@ void blitRows(const Image& picture, const PixelBox& from, const PixelBlitter::Ta
       const std::uint64_t first = sample();
       const std::uint64_t two = first | sample() << 32;
       // Clear pixels add nothing and blend to what is there.
-      if ((two & 0xff000000ff000000u) != 0) combineTwo<Additive>(two, d, tint);
+      if (M == PixelBlitter::Mode::Copy || (two & 0xff000000ff000000u) != 0) combineTwo<M>(two, d, tint);
     }
     if (x == width) continue;
     // The row's last pixel through a padded copy, so nothing past the row is touched.
     const std::uint64_t last = sample();
-    if ((last & 0xff000000u) == 0) continue;
+    if (M != PixelBlitter::Mode::Copy && (last & 0xff000000u) == 0) continue;
     std::uint8_t tail[8] = {};
     std::memcpy(tail, d, 4);
-    combineTwo<Additive>(last, tail, tint);
+    combineTwo<M>(last, tail, tint);
     std::memcpy(d, tail, 4);
   }
 }
@@ -83,12 +85,15 @@ void blitRows(const Image& picture, const PixelBox& from, const PixelBlitter::Ta
 }  // namespace
 
 void PixelBlitter::blitScaled(const Image& picture, const PixelBox& from, const Target& target, const PixelBox& to,
-                              const PixelBox& clip, Tint tint, bool additive) {
+                              const PixelBox& clip, Tint tint, Mode mode) {
   const PixelBox shown = to.intersection(clip);
-  // A clear tint leaves every pixel as it is.
-  if (from.empty() || shown.empty() || !target.pixels || tint.a == 0) return;
-  if (additive) blitRows<true>(picture, from, target, to, shown, tint);
-  else blitRows<false>(picture, from, target, to, shown, tint);
+  if (from.empty() || shown.empty() || !target.pixels) return;
+  switch (mode) {
+    case Mode::Copy: blitRows<Mode::Copy>(picture, from, target, to, shown, tint); break;
+    // A clear tint leaves every pixel as it is.
+    case Mode::Add: if (tint.a > 0) blitRows<Mode::Add>(picture, from, target, to, shown, tint); break;
+    case Mode::Blend: if (tint.a > 0) blitRows<Mode::Blend>(picture, from, target, to, shown, tint); break;
+  }
 }
 
 }  // namespace pf

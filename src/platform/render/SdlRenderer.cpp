@@ -327,13 +327,13 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   countDraw(2);
 }
 
-// Scaled, blended pictures straight onto the output, where SDL would draw them unclipped with its
-// scaling blitter: the same pixels without SDL's per-draw set-up. Anything else (a layer, a picture
-// at the output's or the clip's edge, an unscaled or opaque one, which SDL draws with other
-// blitters) is left to SDL.
+// Scaled pictures straight onto the output, where SDL would draw them unclipped with its scaling
+// blitter: the same pixels without SDL's per-draw set-up, and clipped exactly to a partial frame's
+// area. Anything else (a layer, a picture at the output's or the clip's edge, an unscaled one,
+// which SDL draws with other blitters) is left to SDL.
 bool SdlRenderer::blitDirect(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint,
                              BlendMode blend, bool grey) {
-  if (!layers_.empty() || (blend != BlendMode::Alpha && blend != BlendMode::Additive)) return false;
+  if (!layers_.empty()) return false;
   // SDL places a picture at whole pixels by dropping the fractions.
   const PixelBox to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.x) + static_cast<int>(dst.w),
                     static_cast<int>(dst.y) + static_cast<int>(dst.h)};
@@ -343,13 +343,18 @@ bool SdlRenderer::blitDirect(const Texture& texture, const SDL_Rect& src, const 
   const bool scaled = to.x1 - to.x0 != src.w || to.y1 - to.y0 != src.h;
   const bool inPicture = src.x >= 0 && src.y >= 0 && src.x + src.w <= texture.width() && src.y + src.h <= texture.height();
   if (!inside || !scaled || !inPicture) return false;
-  if (blend == BlendMode::Alpha && tint.a == 255 && texture.isOpaque(src.x, src.y, src.w, src.h)) return false;
+  // An opaque picture blends to its own pixels, which SDL copies.
+  const bool copy = blend == BlendMode::Copy ||
+                    (blend == BlendMode::Alpha && tint.a == 255 && texture.isOpaque(src.x, src.y, src.w, src.h));
+  const PixelBlitter::Mode mode = copy ? PixelBlitter::Mode::Copy
+                                  : blend == BlendMode::Additive ? PixelBlitter::Mode::Add
+                                                                 : PixelBlitter::Mode::Blend;
   SDL_RenderFlush(renderer_);
   // Only the pixels of a partial frame's area are written, each as the whole picture would have it.
   PixelBlitter::blitScaled(grey ? texture.greyImage() : texture.image(), {src.x, src.y, src.x + src.w, src.y + src.h},
                            {static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch}, to,
                            clipToArea_ ? redrawArea() : PixelBox{0, 0, width_, height_}, {tint.r, tint.g, tint.b, tint.a},
-                           blend == BlendMode::Additive);
+                           mode);
   return true;
 }
 

@@ -252,11 +252,13 @@ class SdlRendererSameAsSdlTest : public ::testing::Test {
     BlendMode blend;
     bool grey = false;
     std::optional<SDL_Rect> clip{};
+    bool opaquePicture = false;
   };
   void SetUp() override { start(); }
   // A fresh output with the background drawn, on both sides.
   void start() {
     picture_ = Texture::create(noise(16, 16, rng_, false));
+    opaque_ = Texture::create(noise(16, 16, rng_, true));
     background_ = Texture::create(noise(kW, kH, rng_, true));
     r_ = SdlRenderer::createOffscreen(kW, kH);
     ASSERT_TRUE(r_);
@@ -278,12 +280,15 @@ class SdlRendererSameAsSdlTest : public ::testing::Test {
     if (d.clip)
       r_->pushClipRect(static_cast<float>(d.clip->x), static_cast<float>(kH - d.clip->y - d.clip->h),
                        static_cast<float>(d.clip->w), static_cast<float>(d.clip->h));
-    r_->drawQuad(picture_, q, d.blend, d.grey);
+    const TexturePtr& picture = d.opaquePicture ? opaque_ : picture_;
+    r_->drawQuad(picture, q, d.blend, d.grey);
     if (d.clip) r_->popClipRect();
     const std::uint8_t g = luminance(d.tint);
-    reference_->copy(d.grey ? picture_->greyImage() : picture_->image(), d.src, d.dst,
-                     d.grey ? SDL_Color{g, g, g, d.tint.a} : d.tint,
-                     d.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, d.clip ? &*d.clip : nullptr);
+    const SDL_BlendMode mode = d.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                               : d.blend == BlendMode::Copy   ? SDL_BLENDMODE_NONE
+                                                              : SDL_BLENDMODE_BLEND;
+    reference_->copy(d.grey ? picture->greyImage() : picture->image(), d.src, d.dst,
+                     d.grey ? SDL_Color{g, g, g, d.tint.a} : d.tint, mode, d.clip ? &*d.clip : nullptr);
   }
   // The first differing pixel, or nothing.
   std::string difference() {
@@ -299,7 +304,7 @@ class SdlRendererSameAsSdlTest : public ::testing::Test {
     return "";
   }
   std::mt19937 rng_{7};
-  TexturePtr picture_, background_;
+  TexturePtr picture_, opaque_, background_;
   std::unique_ptr<SdlRenderer> r_;
   std::unique_ptr<SdlReference> reference_;
 };
@@ -320,6 +325,12 @@ TEST_F(SdlRendererSameAsSdlTest, EachKindOfPicture) {
       {whole, {20, 30, 16, 16}, {255, 255, 255, 255}, BlendMode::Alpha},  // unscaled
       {whole, {20, 30, 16, 16}, {255, 0, 255, 100}, BlendMode::Alpha},
       {whole, {1, 1, 0.75f, 8}, {255, 255, 255, 255}, BlendMode::Alpha},  // under a pixel wide
+      // Opaque pictures, which blend to their own pixels, and copies.
+      {.src = whole, .dst = {12, 4, 41.5f, 27}, .tint = {255, 255, 255, 255}, .blend = BlendMode::Alpha, .opaquePicture = true},
+      {.src = whole, .dst = {60, 8, 11, 9.5f}, .tint = {120, 255, 30, 255}, .blend = BlendMode::Alpha, .opaquePicture = true},
+      {.src = whole, .dst = {50, 20, 23, 23}, .tint = {255, 255, 255, 140}, .blend = BlendMode::Alpha, .opaquePicture = true},
+      {.src = {2, 3, 11, 9}, .dst = {30, 18, 33, 20}, .tint = {200, 90, 255, 170}, .blend = BlendMode::Copy},
+      {.src = whole, .dst = {5, 5, 19, 13}, .tint = {255, 255, 255, 255}, .blend = BlendMode::Copy},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     start();
@@ -336,7 +347,10 @@ TEST_F(SdlRendererSameAsSdlTest, HundredsOfRandomGlitterDots) {
     draw({{0, 0, 16, 16},
           {std::round(pos(rng_) * 8) / 8, std::round(pos(rng_) / 2 * 8) / 8, side, std::round(side * (0.5f + (rng_() % 8) / 8.0f) * 8) / 8},
           {byte(), byte(), byte(), byte()},
-          rng_() % 2 ? BlendMode::Additive : BlendMode::Alpha});
+          rng_() % 3 == 0 ? BlendMode::Additive : rng_() % 2 ? BlendMode::Alpha : BlendMode::Copy,
+          false,
+          std::nullopt,
+          rng_() % 4 == 0});
   }
   EXPECT_EQ(difference(), "");
 }
