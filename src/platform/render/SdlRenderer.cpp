@@ -327,34 +327,38 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   countDraw(2);
 }
 
-// Scaled pictures straight onto the output, where SDL would draw them unclipped with its scaling
-// blitter: the same pixels without SDL's per-draw set-up, and clipped exactly to a partial frame's
-// area. Anything else (a layer, a picture at the output's or the clip's edge, an unscaled one,
-// which SDL draws with other blitters) is left to SDL.
+// Scaled pictures straight onto the output, where SDL's result is the nearest-pixel blit of its
+// scaling blitter: the same pixels without SDL's per-draw set-up, and clipped exactly to a partial
+// frame's area. SDL scales a picture that reaches past the output into a copy first and blits that
+// clipped, which is the same, except for plain blending, which it then does with other arithmetic.
+// Anything else (a layer, a picture across a clip's edge, an unscaled one) is left to SDL.
 bool SdlRenderer::blitDirect(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint,
                              BlendMode blend, bool grey) {
   if (!layers_.empty()) return false;
   // SDL places a picture at whole pixels by dropping the fractions.
   const PixelBox to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.x) + static_cast<int>(dst.w),
                     static_cast<int>(dst.y) + static_cast<int>(dst.h)};
-  PixelBox bounds{0, 0, width_, height_};
-  if (!clips_.empty()) bounds = bounds.intersection({clips_.back().x0, clips_.back().y0, clips_.back().x1, clips_.back().y1});
-  const bool inside = !to.empty() && to.x0 >= bounds.x0 && to.y0 >= bounds.y0 && to.x1 <= bounds.x1 && to.y1 <= bounds.y1;
+  const PixelBox output{0, 0, width_, height_};
+  const auto within = [&to](const PixelBox& b) { return to.x0 >= b.x0 && to.y0 >= b.y0 && to.x1 <= b.x1 && to.y1 <= b.y1; };
   const bool scaled = to.x1 - to.x0 != src.w || to.y1 - to.y0 != src.h;
   const bool inPicture = src.x >= 0 && src.y >= 0 && src.x + src.w <= texture.width() && src.y + src.h <= texture.height();
-  if (!inside || !scaled || !inPicture) return false;
+  if (to.empty() || !scaled || !inPicture) return false;
   // An opaque picture blends to its own pixels, which SDL copies.
   const bool copy = blend == BlendMode::Copy ||
                     (blend == BlendMode::Alpha && tint.a == 255 && texture.isOpaque(src.x, src.y, src.w, src.h));
   const PixelBlitter::Mode mode = copy ? PixelBlitter::Mode::Copy
                                   : blend == BlendMode::Additive ? PixelBlitter::Mode::Add
                                                                  : PixelBlitter::Mode::Blend;
+  const bool plainBlend = mode == PixelBlitter::Mode::Blend && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  PixelBox clip = output;
+  if (!clips_.empty()) clip = clip.intersection({clips_.back().x0, clips_.back().y0, clips_.back().x1, clips_.back().y1});
+  if (within(output) ? !within(clip) : plainBlend) return false;
+  if (clipToArea_) clip = clip.intersection(redrawArea());
   SDL_RenderFlush(renderer_);
   // Only the pixels of a partial frame's area are written, each as the whole picture would have it.
   PixelBlitter::blitScaled(grey ? texture.greyImage() : texture.image(), {src.x, src.y, src.x + src.w, src.y + src.h},
-                           {static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch}, to,
-                           clipToArea_ ? redrawArea() : PixelBox{0, 0, width_, height_}, {tint.r, tint.g, tint.b, tint.a},
-                           mode);
+                           {static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch}, to, clip,
+                           {tint.r, tint.g, tint.b, tint.a}, mode);
   return true;
 }
 

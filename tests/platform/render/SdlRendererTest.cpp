@@ -331,6 +331,12 @@ TEST_F(SdlRendererSameAsSdlTest, EachKindOfPicture) {
       {.src = whole, .dst = {50, 20, 23, 23}, .tint = {255, 255, 255, 140}, .blend = BlendMode::Alpha, .opaquePicture = true},
       {.src = {2, 3, 11, 9}, .dst = {30, 18, 33, 20}, .tint = {200, 90, 255, 170}, .blend = BlendMode::Copy},
       {.src = whole, .dst = {5, 5, 19, 13}, .tint = {255, 255, 255, 255}, .blend = BlendMode::Copy},
+      // Across the output's edges: faded, tinted, opaque, copied, and inside a clip.
+      {.src = whole, .dst = {-6.5f, -3, 20, 17}, .tint = {255, 255, 255, 150}, .blend = BlendMode::Alpha},
+      {.src = whole, .dst = {85, 38.25f, 31, 29}, .tint = {80, 200, 255, 255}, .blend = BlendMode::Alpha},
+      {.src = whole, .dst = {-10, 20, 44, 12}, .tint = {255, 255, 255, 255}, .blend = BlendMode::Alpha, .opaquePicture = true},
+      {.src = whole, .dst = {70, -5, 35, 21}, .tint = {255, 255, 255, 90}, .blend = BlendMode::Copy},
+      {.src = whole, .dst = {-4, 10, 30, 30}, .tint = {255, 100, 100, 200}, .blend = BlendMode::Additive, .clip = SDL_Rect{0, 15, 20, 20}},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     start();
