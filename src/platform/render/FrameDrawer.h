@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "platform/base/PixelBox.h"
 #include "platform/render/BoundsRenderer.h"
@@ -11,8 +10,7 @@ class Node;
 
 // Draws frames on a renderer that keeps its shown picture. A frame in which no node changed is
 // neither drawn nor presented; a frame in which little changed redraws and presents only the
-// pixels that the changed subtrees covered before and cover now, in a few separate boxes (two
-// small changes far apart do not redraw everything between them); anything else is drawn whole.
+// pixels that the changed subtrees covered before and cover now; anything else is drawn whole.
 class FrameDrawer {
  public:
   enum class Outcome { Skipped, Partial, Full };
@@ -26,14 +24,12 @@ class FrameDrawer {
   Outcome drawFrame(Node& root);
   // The next frame is drawn whole (the window was uncovered).
   void redrawAll() { redrawAll_ = true; }
-  // The pixels the last partial frame redrew: the box around them, and the boxes themselves.
+  // The pixels the last partial frame redrew.
   const PixelBox& lastArea() const { return lastArea_; }
-  const std::vector<PixelBox>& lastBoxes() const { return lastBoxes_; }
 
  private:
   bool mustDrawWhole(Node& root) const;
-  void collectChanges(Node& node, std::vector<PixelBox>& boxes);
-  static void mergeBoxes(std::vector<PixelBox>& boxes);
+  PixelBox changedArea(Node& node);
   PixelBox coverageNow(Node& node);
 
   Renderer& renderer_;
@@ -42,7 +38,6 @@ class FrameDrawer {
   std::uint64_t textureUpdates_ = 0;
   bool redrawAll_ = true;
   PixelBox lastArea_;
-  std::vector<PixelBox> lastBoxes_;
 };
 
 }  // namespace pf

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
@@ -195,38 +194,6 @@ TEST_F(FrameDrawerTest, LargePicturesBeneathASmallChangeShowAsTheWholeFrameWould
     EXPECT_LT(drawer_->lastArea().area(), kWidth * kHeight / 4);
     EXPECT_TRUE(samePixels(renderer_->readShownPixels(), wholeFrame()));
   }
-}
-
-// Changes far apart are redrawn in boxes of their own, not in one box spanning everything between
-// them; changes that overlap share a box. Either way the shown picture is the whole frame's.
-TEST_F(FrameDrawerTest, ChangesFarApartAreRedrawnInBoxesOfTheirOwn) {
-  sprite_->setOpacity(70);
-  clipped_->setPosition(14, 12);
-  EXPECT_EQ(drawer_->drawFrame(*scene_), FrameDrawer::Outcome::Partial);
-  ASSERT_EQ(drawer_->lastBoxes().size(), 2u);
-  EXPECT_LT(drawer_->lastBoxes()[0].area() + drawer_->lastBoxes()[1].area(), drawer_->lastArea().area() / 4);
-  EXPECT_TRUE(samePixels(renderer_->readShownPixels(), wholeFrame()));
-
-  // The sprite moves onto the label: their boxes overlap and are drawn as one.
-  sprite_->setPosition(110, 40);
-  label_->setString("three");
-  EXPECT_EQ(drawer_->drawFrame(*scene_), FrameDrawer::Outcome::Partial);
-  EXPECT_EQ(drawer_->lastBoxes().size(), 1u);
-  EXPECT_TRUE(samePixels(renderer_->readShownPixels(), wholeFrame()));
-
-  // Many small changes at once are joined down to a few boxes.
-  std::vector<SpritePtr> dots;
-  for (int i = 0; i < 9; ++i) {
-    dots.push_back(Sprite::createWithTexture(gradient(6, 6, 200)));
-    dots.back()->setPosition(10.0f + 34 * i, 10.0f + 20 * i);
-    scene_->addChild(dots.back());
-  }
-  drawer_->drawFrame(*scene_);
-  for (auto& dot : dots) dot->setPosition(dot->getPosition() + Vec2(3, 2));
-  EXPECT_EQ(drawer_->drawFrame(*scene_), FrameDrawer::Outcome::Partial);
-  EXPECT_LE(drawer_->lastBoxes().size(), 4u);
-  EXPECT_TRUE(samePixels(renderer_->readShownPixels(), wholeFrame()));
-  EXPECT_EQ(drawer_->drawFrame(*scene_), FrameDrawer::Outcome::Skipped);
 }
 
 }  // namespace
