@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/base/PlatformLog.h"
+#include "platform/render/PixelBlitter.h"
 #include "platform/render/SdlSupport.h"
 
 namespace pf {
@@ -102,6 +103,8 @@ void SdlRenderer::beginFrame(Image::Pixel clear) {
   for (auto& layer : finished_) releaseTarget(layer);
   layers_.clear();
   finished_.clear();
+  clipToArea_ = isPartialFrame();
+  areaClipOn_ = true;
   applyTarget();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -254,6 +257,7 @@ void SdlRenderer::drawTriangles(const TexturePtr& texture, const RenderVertex* v
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, sdlMode);
   }
+  clipByArea(tex == nullptr);
   SDL_RenderGeometry(renderer_, tex, out.data(), count, nullptr, 0);
   countDraw(count / 3);
 }
@@ -282,8 +286,6 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
     Renderer::drawQuad(texture, c, blend, grey);
     return;
   }
-  SDL_Texture* tex = upload(texture, grey);
-  if (!tex) return;
   // A layer composes only the box drawn into it, so blitted pictures widen it like triangles do.
   for (const SDL_FPoint& corner : p) noteDrawn(corner.x, corner.y);
   cover(std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
@@ -303,6 +305,13 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
   const std::uint8_t g = grey ? luma(c[0]) : 0;
   const bool plain = flip == SDL_FLIP_NONE && std::fabs(angle) < 1e-3;
+  if (plain && blitDirect(*texture, src, dst, grey ? SDL_Color{g, g, g, c[0].a} : SDL_Color{c[0].r, c[0].g, c[0].b, c[0].a},
+                          blend, grey)) {
+    countDraw(2);
+    return;
+  }
+  SDL_Texture* tex = upload(texture, grey);
+  if (!tex) return;
   // Blending a fully opaque picture gives its own pixels: copying them is the same and much faster.
   // Turned or flipped pictures go through a turned copy with transparent corners, so they blend.
   const bool opaque = plain && blend == BlendMode::Alpha && c[0].a == 255 &&
@@ -311,9 +320,46 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   if (grey) SDL_SetTextureColorMod(tex, g, g, g);
   else SDL_SetTextureColorMod(tex, c[0].r, c[0].g, c[0].b);
   SDL_SetTextureAlphaMod(tex, c[0].a);
+  // SDL places the picture at whole pixels by dropping the fractions; an unscaled one is copied.
+  clipByArea(plain && static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h);
   if (plain) SDL_RenderCopyF(renderer_, tex, &src, &dst);
   else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   countDraw(2);
+}
+
+// Scaled pictures straight onto the output, where SDL's result is the nearest-pixel blit of its
+// scaling blitter: the same pixels without SDL's per-draw set-up, and clipped exactly to a partial
+// frame's area. SDL scales a picture that reaches past the output into a copy first and blits that
+// clipped, which is the same, except for plain blending, which it then does with other arithmetic.
+// Anything else (a layer, a picture across a clip's edge, an unscaled one) is left to SDL.
+bool SdlRenderer::blitDirect(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint,
+                             BlendMode blend, bool grey) {
+  if (!layers_.empty()) return false;
+  // SDL places a picture at whole pixels by dropping the fractions.
+  const PixelBox to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.x) + static_cast<int>(dst.w),
+                    static_cast<int>(dst.y) + static_cast<int>(dst.h)};
+  const PixelBox output{0, 0, width_, height_};
+  const auto within = [&to](const PixelBox& b) { return to.x0 >= b.x0 && to.y0 >= b.y0 && to.x1 <= b.x1 && to.y1 <= b.y1; };
+  const bool scaled = to.x1 - to.x0 != src.w || to.y1 - to.y0 != src.h;
+  const bool inPicture = src.x >= 0 && src.y >= 0 && src.x + src.w <= texture.width() && src.y + src.h <= texture.height();
+  if (to.empty() || !scaled || !inPicture) return false;
+  // An opaque picture blends to its own pixels, which SDL copies.
+  const bool copy = blend == BlendMode::Copy ||
+                    (blend == BlendMode::Alpha && tint.a == 255 && texture.isOpaque(src.x, src.y, src.w, src.h));
+  const PixelBlitter::Mode mode = copy ? PixelBlitter::Mode::Copy
+                                  : blend == BlendMode::Additive ? PixelBlitter::Mode::Add
+                                                                 : PixelBlitter::Mode::Blend;
+  const bool plainBlend = mode == PixelBlitter::Mode::Blend && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  PixelBox clip = output;
+  if (!clips_.empty()) clip = clip.intersection({clips_.back().x0, clips_.back().y0, clips_.back().x1, clips_.back().y1});
+  if (within(output) ? !within(clip) : plainBlend) return false;
+  if (clipToArea_) clip = clip.intersection(redrawArea());
+  SDL_RenderFlush(renderer_);
+  // Only the pixels of a partial frame's area are written, each as the whole picture would have it.
+  PixelBlitter::blitScaled(grey ? texture.greyImage() : texture.image(), {src.x, src.y, src.x + src.w, src.y + src.h},
+                           {static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch}, to, clip,
+                           {tint.r, tint.g, tint.b, tint.a}, mode);
+  return true;
 }
 
 void SdlRenderer::pushClipRect(float x, float y, float w, float h) {
@@ -337,14 +383,31 @@ void SdlRenderer::popClipRect() {
 // change of target.
 void SdlRenderer::applyTarget() {
   SDL_SetRenderTarget(renderer_, layers_.empty() ? nullptr : layers_.back().target);
-  if (clips_.empty()) {
+  applyClip();
+}
+
+// The innermost clip and, while it is on, the area a partial frame redraws.
+void SdlRenderer::applyClip() {
+  PixelBox clip{0, 0, width_, height_};
+  if (!clips_.empty()) clip = clip.intersection({clips_.back().x0, clips_.back().y0, clips_.back().x1, clips_.back().y1});
+  if (clipToArea_ && areaClipOn_) clip = clip.intersection(redrawArea());
+  if (clip == PixelBox{0, 0, width_, height_}) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const Box& b = clips_.back();
   // An empty clip is a 1x1 rectangle outside the output, so nothing shows.
-  const SDL_Rect r = b.empty() ? SDL_Rect{-10, -10, 1, 1} : SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+  const SDL_Rect r = clip.empty() ? SDL_Rect{-10, -10, 1, 1} : SDL_Rect{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// A partial frame clips its draws to the area it redraws, so that large pictures beneath a small
+// change cost only that area; the pixels outside it are not shown. SDL's scaling, turning and
+// textured-triangle paths round differently when clipped, so those draw unclipped by the area,
+// as a whole frame would draw them.
+void SdlRenderer::clipByArea(bool on) {
+  if (!clipToArea_ || areaClipOn_ == on) return;
+  areaClipOn_ = on;
+  applyClip();
 }
 
 SdlRenderer::FreeTarget SdlRenderer::takeTarget() {

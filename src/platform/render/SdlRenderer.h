@@ -11,6 +11,9 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace pf {
 
@@ -74,8 +77,12 @@ class SdlRenderer : public Renderer {
 
   SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
   SDL_Texture* upload(const TexturePtr& texture, bool grey);
+  bool blitDirect(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint, BlendMode blend,
+                  bool grey);
   void purgeUploads();
   void applyTarget();
+  void applyClip();
+  void clipByArea(bool on);
   void noteDrawn(float px, float py);
   void cover(float x0, float y0, float x1, float y1);
   StencilMode stencilMode() const { return layers_.empty() ? StencilMode::Off : layers_.back().mode; }
@@ -96,6 +103,8 @@ class SdlRenderer : public Renderer {
   std::vector<Layer> finished_;
   std::vector<FreeTarget> freeTargets_;
   int frames_ = 0;
+  bool clipToArea_ = false;  // a partial frame: draws are clipped to its area where that is exact
+  bool areaClipOn_ = true;
 };
 
 }  // namespace pf

@@ -153,5 +153,48 @@ TEST_F(FrameDrawerTest, ANewRootOrALargeChangeIsDrawnWhole) {
   EXPECT_EQ(drawer_->drawFrame(*other), FrameDrawer::Outcome::Full);
 }
 
+// Partial frames clip their drawing to the area they redraw. Pictures beneath a small change that
+// reach far beyond it (grown, shrunk, faded, added, turned, mirrored, across the output's edge) still
+// show inside it exactly as a whole frame draws them.
+TEST_F(FrameDrawerTest, LargePicturesBeneathASmallChangeShowAsTheWholeFrameWould) {
+  struct Picture {
+    const char* name;
+    Vec2 at;
+    float scaleX, scaleY, turn;
+    BlendMode blend;
+    std::uint8_t alpha, opacity;
+  } pictures[] = {
+      {"grown, half clear", {90, 70}, 3.3f, 2.7f, 0, BlendMode::Alpha, 140, 255},
+      {"shrunk, faded", {140, 90}, 0.8f, 0.6f, 0, BlendMode::Alpha, 200, 120},
+      {"grown, opaque", {60, 120}, 2.2f, 1.9f, 0, BlendMode::Alpha, 255, 255},
+      {"added", {110, 60}, 2.5f, 2.5f, 0, BlendMode::Additive, 180, 200},
+      {"turned", {100, 100}, 1.5f, 1.5f, 25, BlendMode::Alpha, 220, 255},
+      {"mirrored", {80, 80}, -2.0f, 2.0f, 0, BlendMode::Alpha, 160, 255},
+      {"across the edge", {10, 60}, 2.6f, 2.6f, 0, BlendMode::Alpha, 150, 255},
+      {"unscaled", {120, 110}, 1, 1, 0, BlendMode::Alpha, 120, 255},
+  };
+  for (const Picture& p : pictures) {
+    auto sprite = Sprite::createWithTexture(gradient(50, 40, p.alpha));
+    sprite->setPosition(p.at);
+    sprite->setScaleX(p.scaleX);
+    sprite->setScaleY(p.scaleY);
+    sprite->setRotation(p.turn);
+    sprite->setBlendMode(p.blend);
+    sprite->setOpacity(p.opacity);
+    scene_->addChild(sprite);  // over the background
+  }
+  parent_->setLocalZOrder(1);  // the small sprite over them
+  drawer_->drawFrame(*scene_);
+  EXPECT_TRUE(samePixels(renderer_->readShownPixels(), wholeFrame()));
+  // The small sprite visits every picture, one place a frame.
+  for (const Picture& p : pictures) {
+    SCOPED_TRACE(p.name);
+    sprite_->setPosition(p.at - Vec2(20, 20));
+    EXPECT_EQ(drawer_->drawFrame(*scene_), FrameDrawer::Outcome::Partial);
+    EXPECT_LT(drawer_->lastArea().area(), kWidth * kHeight / 4);
+    EXPECT_TRUE(samePixels(renderer_->readShownPixels(), wholeFrame()));
+  }
+}
+
 }  // namespace
 }  // namespace pf

@@ -1,6 +1,13 @@
 #include "platform/render/SdlRenderer.h"
 
+#include <SDL.h>
+
 #include <array>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -172,6 +179,186 @@ TEST_F(SdlRendererTest, TextureChangesAreUploadedAgain) {
   tex->update(Image(4, 4, {0, 255, 0, 255}));
   r_->drawQuad(tex, q, BlendMode::Alpha, false);
   EXPECT_EQ(at(50, 25), (Image::Pixel{0, 255, 0, 255}));
+}
+
+// SDL's own software renderer drawing the same pictures on the same background: the reference
+// that the renderer's own blits must match to the bit.
+class SdlReference {
+ public:
+  SdlReference(const Image& background)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, background.width(), background.height(), 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_)) {
+    copy(background, {0, 0, background.width(), background.height()},
+         {0, 0, static_cast<float>(background.width()), static_cast<float>(background.height())}, {255, 255, 255, 255},
+         SDL_BLENDMODE_NONE);
+  }
+  ~SdlReference() {
+    for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  void copy(const Image& picture, SDL_Rect src, SDL_FRect dst, SDL_Color tint, SDL_BlendMode mode,
+            const SDL_Rect* clip = nullptr) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width(),
+                                       picture.height());
+    textures_.push_back(t);
+    SDL_UpdateTexture(t, nullptr, picture.data(), picture.width() * 4);
+    SDL_SetTextureBlendMode(t, mode);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    SDL_RenderSetClipRect(renderer_, clip);
+    SDL_RenderCopyF(renderer_, t, &src, &dst);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  Image pixels() const {
+    Image img(surface_->w, surface_->h);
+    for (int y = 0; y < surface_->h; ++y)
+      std::memcpy(img.data() + static_cast<std::size_t>(y) * surface_->w * 4,
+                  static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(y) * surface_->pitch,
+                  static_cast<std::size_t>(surface_->w) * 4);
+    return img;
+  }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  std::vector<SDL_Texture*> textures_;
+};
+
+Image noise(int w, int h, std::mt19937& rng, bool opaque) {
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const auto byte = [&] { return static_cast<std::uint8_t>(rng() & 0xff); };
+      // Some fully clear and fully opaque pixels, as glow pictures have.
+      const unsigned pick = rng() % 4;
+      const std::uint8_t a = opaque || pick == 0 ? 255 : pick == 1 ? 0 : byte();
+      img.setPixel(x, y, {byte(), byte(), byte(), a});
+    }
+  return img;
+}
+
+std::uint8_t luminance(SDL_Color c) { return static_cast<std::uint8_t>((299 * c.r + 587 * c.g + 114 * c.b + 500) / 1000); }
+
+// Scaled, tinted, blended pictures (the particles of the glitter effects) come out exactly as SDL
+// draws them: inside the output, at its edges, across a clip, unscaled, grey, from part of a picture.
+class SdlRendererSameAsSdlTest : public ::testing::Test {
+ protected:
+  static constexpr int kW = 100, kH = 50;
+  struct Draw {
+    SDL_Rect src;
+    SDL_FRect dst;  // pixels from the top-left
+    SDL_Color tint;
+    BlendMode blend;
+    bool grey = false;
+    std::optional<SDL_Rect> clip{};
+    bool opaquePicture = false;
+  };
+  void SetUp() override { start(); }
+  // A fresh output with the background drawn, on both sides.
+  void start() {
+    picture_ = Texture::create(noise(16, 16, rng_, false));
+    opaque_ = Texture::create(noise(16, 16, rng_, true));
+    background_ = Texture::create(noise(kW, kH, rng_, true));
+    r_ = SdlRenderer::createOffscreen(kW, kH);
+    ASSERT_TRUE(r_);
+    r_->beginFrame({0, 0, 0, 255});
+    RenderVertex q[4];
+    quad(q, 0, 0, kW, kH);
+    r_->drawQuad(background_, q, BlendMode::Alpha, false);
+    reference_ = std::make_unique<SdlReference>(background_->image());
+  }
+  void draw(const Draw& d) {
+    const float tw = 16, th = 16;
+    const float x = d.dst.x, y = kH - d.dst.y - d.dst.h;
+    const float u0 = d.src.x / tw, u1 = (d.src.x + d.src.w) / tw, v0 = d.src.y / th, v1 = (d.src.y + d.src.h) / th;
+    const Image::Pixel c{d.tint.r, d.tint.g, d.tint.b, d.tint.a};
+    const RenderVertex q[4] = {{x, y, u0, v1, c.r, c.g, c.b, c.a},
+                               {x + d.dst.w, y, u1, v1, c.r, c.g, c.b, c.a},
+                               {x + d.dst.w, y + d.dst.h, u1, v0, c.r, c.g, c.b, c.a},
+                               {x, y + d.dst.h, u0, v0, c.r, c.g, c.b, c.a}};
+    if (d.clip)
+      r_->pushClipRect(static_cast<float>(d.clip->x), static_cast<float>(kH - d.clip->y - d.clip->h),
+                       static_cast<float>(d.clip->w), static_cast<float>(d.clip->h));
+    const TexturePtr& picture = d.opaquePicture ? opaque_ : picture_;
+    r_->drawQuad(picture, q, d.blend, d.grey);
+    if (d.clip) r_->popClipRect();
+    const std::uint8_t g = luminance(d.tint);
+    const SDL_BlendMode mode = d.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                               : d.blend == BlendMode::Copy   ? SDL_BLENDMODE_NONE
+                                                              : SDL_BLENDMODE_BLEND;
+    reference_->copy(d.grey ? picture->greyImage() : picture->image(), d.src, d.dst,
+                     d.grey ? SDL_Color{g, g, g, d.tint.a} : d.tint, mode, d.clip ? &*d.clip : nullptr);
+  }
+  // The first differing pixel, or nothing.
+  std::string difference() {
+    const Image ours = r_->readPixels(), sdl = reference_->pixels();
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const Image::Pixel a = ours.pixel(x, y), b = sdl.pixel(x, y);
+        if (a == b) continue;
+        return "at (" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(a.r) + "," +
+               std::to_string(a.g) + "," + std::to_string(a.b) + "," + std::to_string(a.a) + " instead of " +
+               std::to_string(b.r) + "," + std::to_string(b.g) + "," + std::to_string(b.b) + "," + std::to_string(b.a);
+      }
+    return "";
+  }
+  std::mt19937 rng_{7};
+  TexturePtr picture_, opaque_, background_;
+  std::unique_ptr<SdlRenderer> r_;
+  std::unique_ptr<SdlReference> reference_;
+};
+
+TEST_F(SdlRendererSameAsSdlTest, EachKindOfPicture) {
+  const SDL_Rect whole{0, 0, 16, 16};
+  const Draw cases[] = {
+      {whole, {10.5f, 7.25f, 9.75f, 9.5f}, {255, 255, 255, 255}, BlendMode::Alpha},  // shrunk, between pixels
+      {whole, {30, 3, 37.5f, 23}, {200, 120, 40, 180}, BlendMode::Alpha},            // grown, tinted, faded
+      {whole, {5, 20, 30, 30}, {255, 255, 255, 128}, BlendMode::Additive},
+      {whole, {70.125f, 30.5f, 6, 11}, {90, 255, 160, 255}, BlendMode::Additive},
+      {{4, 2, 8, 10}, {50, 30, 13, 7}, {255, 255, 255, 255}, BlendMode::Alpha},  // an atlas frame
+      {whole, {80, 5, 20, 20}, {255, 200, 100, 200}, BlendMode::Alpha, true},  // grey
+      {whole, {-3.5f, 40, 12, 12}, {255, 255, 255, 255}, BlendMode::Alpha},    // off the output's edges
+      {whole, {92, -4, 12, 12}, {255, 255, 255, 255}, BlendMode::Additive},
+      {whole, {40, 10, 20, 20}, {255, 255, 255, 230}, BlendMode::Alpha, false, SDL_Rect{45, 0, 30, 50}},  // clipped
+      {whole, {60, 20, 18, 18}, {255, 255, 255, 255}, BlendMode::Alpha, false, SDL_Rect{50, 10, 40, 40}},  // inside a clip
+      {whole, {20, 30, 16, 16}, {255, 255, 255, 255}, BlendMode::Alpha},  // unscaled
+      {whole, {20, 30, 16, 16}, {255, 0, 255, 100}, BlendMode::Alpha},
+      {whole, {1, 1, 0.75f, 8}, {255, 255, 255, 255}, BlendMode::Alpha},  // under a pixel wide
+      // Opaque pictures, which blend to their own pixels, and copies.
+      {.src = whole, .dst = {12, 4, 41.5f, 27}, .tint = {255, 255, 255, 255}, .blend = BlendMode::Alpha, .opaquePicture = true},
+      {.src = whole, .dst = {60, 8, 11, 9.5f}, .tint = {120, 255, 30, 255}, .blend = BlendMode::Alpha, .opaquePicture = true},
+      {.src = whole, .dst = {50, 20, 23, 23}, .tint = {255, 255, 255, 140}, .blend = BlendMode::Alpha, .opaquePicture = true},
+      {.src = {2, 3, 11, 9}, .dst = {30, 18, 33, 20}, .tint = {200, 90, 255, 170}, .blend = BlendMode::Copy},
+      {.src = whole, .dst = {5, 5, 19, 13}, .tint = {255, 255, 255, 255}, .blend = BlendMode::Copy},
+      // Across the output's edges: faded, tinted, opaque, copied, and inside a clip.
+      {.src = whole, .dst = {-6.5f, -3, 20, 17}, .tint = {255, 255, 255, 150}, .blend = BlendMode::Alpha},
+      {.src = whole, .dst = {85, 38.25f, 31, 29}, .tint = {80, 200, 255, 255}, .blend = BlendMode::Alpha},
+      {.src = whole, .dst = {-10, 20, 44, 12}, .tint = {255, 255, 255, 255}, .blend = BlendMode::Alpha, .opaquePicture = true},
+      {.src = whole, .dst = {70, -5, 35, 21}, .tint = {255, 255, 255, 90}, .blend = BlendMode::Copy},
+      {.src = whole, .dst = {-4, 10, 30, 30}, .tint = {255, 100, 100, 200}, .blend = BlendMode::Additive, .clip = SDL_Rect{0, 15, 20, 20}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    start();
+    draw(cases[i]);
+    EXPECT_EQ(difference(), "") << "case " << i;
+  }
+}
+
+TEST_F(SdlRendererSameAsSdlTest, HundredsOfRandomGlitterDots) {
+  std::uniform_real_distribution<float> pos(-8, kW), size(0.5f, 40);
+  for (int i = 0; i < 400; ++i) {
+    const auto byte = [&] { return static_cast<std::uint8_t>(rng_() & 0xff); };
+    const float side = std::round(size(rng_) * 8) / 8;
+    draw({{0, 0, 16, 16},
+          {std::round(pos(rng_) * 8) / 8, std::round(pos(rng_) / 2 * 8) / 8, side, std::round(side * (0.5f + (rng_() % 8) / 8.0f) * 8) / 8},
+          {byte(), byte(), byte(), byte()},
+          rng_() % 3 == 0 ? BlendMode::Additive : rng_() % 2 ? BlendMode::Alpha : BlendMode::Copy,
+          false,
+          std::nullopt,
+          rng_() % 4 == 0});
+  }
+  EXPECT_EQ(difference(), "");
 }
 
 TEST(NullRendererTest, CountsWhatIsDrawn) {
