@@ -13,6 +13,7 @@ constexpr int kTipZ = 4;
 constexpr int kHeartZ = 5;
 constexpr int kSpeechZ = 3;
 constexpr float kTipGap = 6;
+constexpr float kTipRise = 10;
 constexpr float kHeartAbove = 36;
 const pf::Vec2 kWatchPlace{10, 330};
 
@@ -57,11 +58,12 @@ void PrivatePlayerManagerLayer::initSpeechTipNodes() {
       speechTipNodes_[direction] = tip;
       continue;
     }
-    // A tip stands on the side of the head that faces the table centre.
+    // A tip stands on the side of the head that faces the table centre, just above the head's top
+    // edge: the ready mark takes the middle of that side.
     const HeadNodeRect rect = getHeadNodeRect(direction);
     const bool isLeft = rect.x + rect.width / 2 < centre;
     auto tip = SpeechTipNode::create(isLeft);
-    tip->setPosition(isLeft ? rect.x + rect.width + kTipGap : rect.x - kTipGap, rect.y + rect.height / 2);
+    tip->setPosition(isLeft ? rect.x + rect.width + kTipGap : rect.x - kTipGap, rect.y + rect.height + kTipRise);
     tip->setVisible(false);
     addChild(tip, kTipZ);
     speechTipNodes_[direction] = tip;
