@@ -1,8 +1,9 @@
 #include "ui/views/private/table/PrivatePlayerManagerLayer.h"
 
+#include "services/ManagerRegistry.h"
 #include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
-#include "platform/base/TableReader.h"
+#include "table/games/gamePrivate/PrivateManager.h"
 
 namespace mj {
 
@@ -125,6 +126,12 @@ void PrivatePlayerManagerLayer::resetPrivatePlayerData(const Records& deskPlayer
     if (auto head = getPrivateHeadNode(direction)) head->resetData(shown);
   }
   resetPrivateReadyNode();
+}
+
+void PrivatePlayerManagerLayer::resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData) {
+  GameManagerPlayerLayer::resetGameRoomData(gameRoomData);
+  // The room record's players carry no private marks: the private manager's seats draw the heads.
+  resetPrivatePlayerData(gMgr().getPrivateManager()->getSeatPlayers());
 }
 
 void PrivatePlayerManagerLayer::resetSeatData(const std::shared_ptr<SeatData>& seatData) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
+#include "table/games/gamePrivate/PrivateManager.h"
 #include "ui/views/private/table/PrivateTableViewFixture.h"
 
 namespace testprivatetable {
@@ -106,6 +108,20 @@ TEST_F(PrivatePlayerManagerLayerTest, HeadsAndReadyMarksFollowTheDeskRecordsWhat
   testsupport::tap(*layer->getPrivateHeadNode(mj::kLeftIndex));
   ASSERT_EQ(target->heads.size(), 1u) << "an open seat is tapped to invite";
   EXPECT_EQ(target->heads[0], layer->getPrivateHeadNode(mj::kLeftIndex).get());
+}
+
+TEST_F(PrivatePlayerManagerLayerTest, ARoomReloadDrawsTheHeadsFromThePrivateManagersSeats) {
+  auto layer = makeLayer();
+  auto manager = mj::gMgr().getPrivateManager();
+  manager->setHostId(kOwnUid);
+  manager->setDeskPlayers({{1, player(kOwnUid, {{"position", 1}, {"nickname", "房主"}})},
+                           {3, player(201, {{"position", 3}, {"nickname", "对家"}, {"atroom", false}})}});
+  manager->changeDeskToSeat();
+  layer->resetGameRoomData(manager->getGameRoomData());
+  EXPECT_EQ(layer->getPrivateHeadNode(mj::kBottomIndex)->getNicknameLabel()->getString(), "房主");
+  EXPECT_EQ(layer->getPrivateHeadNode(mj::kTopIndex)->getNicknameLabel()->getString(), "对家");
+  EXPECT_TRUE(layer->getPrivateHeadNode(mj::kTopIndex)->getLeaveSprite()->isVisible());
+  EXPECT_TRUE(layer->getPrivateHeadNode(mj::kRightIndex)->getInviteSprite()->isVisible()) << "the host may invite";
 }
 
 TEST_F(PrivatePlayerManagerLayerTest, TheOnlookersBarCountsAndItsTipFollowsItsEnd) {
