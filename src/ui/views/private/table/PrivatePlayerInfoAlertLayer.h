@@ -67,6 +67,9 @@ class PrivatePlayerInfoAlertLayer : public AlertLayerBase {
   const CardFriendHeadNodePtr& getHeadNode() const { return headNode_; }
   const pf::LabelPtr& getNameLabel() const { return nameLabel_; }
   const pf::LabelPtr& getGoldLabel() const { return goldLabel_; }
+  // The microphone pictures: the crossed one shows while he is muted.
+  const pf::NodePtr& getMicOnSprite() const { return micOnSprite_; }
+  const pf::NodePtr& getMicOffSprite() const { return micOffSprite_; }
 
   // Switches the microphone picture and keeps the mute state; the button keeps its place, its
   // handler and whether it can be tapped.
@@ -91,6 +94,7 @@ class PrivatePlayerInfoAlertLayer : public AlertLayerBase {
   void cardFriendOnClicked(VKButton& button);
   void seatOnClicked(VKButton& button);
   void silenceOnClicked();
+  void showSilence();
   std::shared_ptr<PrivatePlayerInfoTarget> cardTarget() const;
 
   std::int64_t uid_ = 0;
@@ -98,6 +102,7 @@ class PrivatePlayerInfoAlertLayer : public AlertLayerBase {
   CardFriendHeadNodePtr headNode_;
   pf::LabelPtr nameLabel_, goldLabel_;
   VKButtonPtr silenceBtn_, cardFriendBtn_, seatBtn_;
+  pf::NodePtr micOnSprite_, micOffSprite_;
 };
 
 }  // namespace mj

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -6,18 +7,18 @@
 #include "ui/uikit/RichLabel.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/game/table/GameUiLayerBase.h"
+#include "ui/views/private/table/PrivatePauseLayer.h"
+#include "ui/views/private/table/PrivateRoomPlayerInfoListView.h"
+#include "ui/views/private/table/PrivateTableMoreMenu.h"
 #include "ui/views/public/GoldButtonNode.h"
 
 namespace mj {
 
 class ChatBoxNode;
 class HeartButtonNode;
-class PrivateCardFriendCell;
-class PrivatePauseLayer;
+class PrivateManager;
 class PrivatePlayerManagerLayer;
-class PrivateRoomPlayerInfoListView;
 class PrivateSpeechAnimNode;
-class PrivateTableMoreMenu;
 
 // What the private overlay passes to its target, the private table's root layer, under the names
 // the taps arrive with. Each does nothing by default.
@@ -48,7 +49,11 @@ struct PrivateTableUiLayerCallback : public virtual ViewTarget {
 // continue, leave seat), an onlooker's view-hand request, the voice-recording indicator and the
 // chat log. Which desk controls show is the controller's decision; it reaches them through the
 // getters. The common start menu never shows here.
-class PrivateTableUiLayer : public GameUiLayerBase, public GoldButtonTarget {
+class PrivateTableUiLayer : public GameUiLayerBase,
+                            public GoldButtonTarget,
+                            public PrivateTableMoreMenuTarget,
+                            public PrivatePauseLayerTarget,
+                            public PrivateRoomPlayerInfoListViewTarget {
  public:
   static constexpr const char* kInviteText = "邀请牌友";
   static constexpr const char* kTurnStartText = "开  始";
@@ -120,8 +125,17 @@ class PrivateTableUiLayer : public GameUiLayerBase, public GoldButtonTarget {
   void resetSeatData(const std::shared_ptr<SeatData>& seatData) override;
   void resetStartMenu() override {}
 
+  // ---- the children's taps, passed to the target ----
   // The heart button's add.
   void goldDidClickedAdd(GoldButtonNode& button) override;
+  void tableMoreMenuDidClickedAudio(PrivateTableMoreMenu& menu) override;
+  void gameSettingOnClicked(PrivateTableMoreMenu& menu) override;
+  void pauseLayerContinueOnClicked() override;
+  void pauseLayerFinishOnClicked() override;
+  // A row of the room player list.
+  void headNodeOnClicked(PrivateCardFriendCell& cell) override;
+  // The target hears of it first, then the list goes with its closing animation.
+  void roomPlayerInfoOnClickedClose(PrivateRoomPlayerInfoListView& list) override;
 
   void initLayout() override;
 
@@ -130,7 +144,16 @@ class PrivateTableUiLayer : public GameUiLayerBase, public GoldButtonTarget {
   std::shared_ptr<GameManagerPlayerLayer> newManagerPlayerLayer(const GameManagerPlayerLayer::Params& params) override;
 
  private:
+  class PlayerLayerRelay;
+  void addCornerButtons();
+  void addDeskControls();
+  void addOverlays();
+  // A hidden yellow button at the centre buttons' common place.
+  VKButtonPtr addCentreButton(const char* text, std::function<void(VKButton&)> tapped);
+  std::shared_ptr<PrivateManager> getPrivateManager() const;
   std::shared_ptr<PrivateTableUiLayerCallback> privateTarget() const;
+
+  std::shared_ptr<PlayerLayerRelay> playerLayerRelay_;
 
   std::shared_ptr<HeartButtonNode> heartButton_;
   VKButtonPtr roomInfoButton_, recordButton_, biaoqingButton_;
