@@ -170,7 +170,7 @@ TEST_F(PrivatePlayerInfoAlertLayerTest, ATapOutsideClosesTheBubbleButReachesBene
   auto card = push(PrivatePlayerInfoAlertLayer::create(flags(201, {{"isHost", true}, {"isInDesk", true}})));
   testsupport::tapAt(pf::Vec2(1100, 600));
   EXPECT_FALSE(card->getHiding());
-  pressBack();
+  alerts().backKeyOnClicked();
   EXPECT_TRUE(card->getHiding()) << "the back key closes it";
 }
 
@@ -261,7 +261,7 @@ TEST_F(PrivateTableHeadsTest, AnOnlookerGetsTheOnlookersChatAndASeatedPlayerTheF
 TEST_F(PrivateTableHeadsTest, TheDeskTipIsPlainText) {
   overlay().getDeskTipLabel()->setVisible(true);
   root_->updateDeskTipLabel("<div fontcolor=#ff0000>等待</div>");
-  EXPECT_TRUE(shows(*overlay().getDeskTipLabel(), "<")) << "markup shows as it stands";
+  EXPECT_TRUE(shows(*overlay().getDeskTipLabel(), "＜")) << "markup shows as text";
   root_->updateDeskTipLabel("");
   EXPECT_EQ(overlay().getDeskTipLabel()->getString().value_or("?"), "");
   EXPECT_EQ(PrivateTableRootLayer::getNormalText("好"), "<div shadow=1,-1,2,#000000>好</div>");

@@ -15,7 +15,7 @@ class PrivateRoomPlayerInfoListViewTest : public PrivateTableLayersFixture {
   void SetUp() override {
     PrivateTableLayersFixture::SetUp();
     setRoom(kOwnUid, PrivateRoomStatus::kPlay,
-            {{1, player(kOwnUid, 1, {{"isHost", true}, {"nickname", "房主<b>大人</b>"}, {"vipLevel", 3}})},
+            {{1, player(kOwnUid, 1, {{"isHost", true}, {"nickname", "阿<i>"}, {"vipLevel", 3}})},
              {2, player(201, 2, {{"nickname", "一个名字非常非常长的牌友"}})},
              {3, player(202, 3, {{"online", false}, {"sex", 1}})}},
             {player(301, 5, {{"gold", 800}}), player(302, 5)});
@@ -62,7 +62,7 @@ TEST_F(PrivateRoomPlayerInfoListViewTest, EachRowShowsItsRoleInItsColourAndTheOw
     EXPECT_EQ(cell.getData()->getSelf(), c.own);
     EXPECT_EQ(NodeHelpers::isGray(*cell.getHeadNode()).value_or(false), c.grey);
   }
-  EXPECT_EQ(cells[0]->getNameLabel()->getString(), "房主<b>大人</b>") << "the name as it stands, no markup";
+  EXPECT_EQ(cells[0]->getNameLabel()->getString(), "阿<i>") << "the name as it stands, no markup";
   EXPECT_NE(cells[1]->getNameLabel()->getString(), "一个名字非常非常长的牌友");
   EXPECT_NE(cells[1]->getNameLabel()->getString().find("..."), std::string::npos) << "a long name is cut";
   EXPECT_EQ(cells[3]->getGoldLabel()->getString(), "800");

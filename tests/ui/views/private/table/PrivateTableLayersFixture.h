@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
 #include "platform/render/Label.h"
 #include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
 #include "services/configs/PrivateHallConfig.h"
 #include "services/configs/fromExcel/AlertConfig.h"
 #include "services/models/private/PrivatePlayerData.h"
@@ -85,6 +87,10 @@ class PrivateTableLayersFixture : public testsupport::ScreenFixture {
 
   void SetUp() override {
     ScreenFixture::SetUp();
+    // The table's art goes by paths from the source tree's top, as on the table screens.
+    auto& files = pf::FileUtils::getInstance();
+    files.addSearchPath(MJ_SOURCE_DIR "/", true);
+    files.addSearchPath(MJ_SOURCE_DIR "/res/texture/", true);
     AlertConfig().reload();
     VKData() = pf::Table::object();
     VKData()[kUid] = kOwnUid;
@@ -139,6 +145,7 @@ class PrivateTableLayersFixture : public testsupport::ScreenFixture {
     table_->calls.clear();
     return calls;
   }
+  PrivateAlertRootLayer& alerts() { return *alerts_; }
   const AlertRootLayer::AlertArr& dialogs() const { return alerts_->getAlertArr(); }
   template <class Dialog>
   std::shared_ptr<Dialog> topDialog() const {

@@ -252,6 +252,7 @@ TEST_F(PrivateTableUiLayerTest, TheHostWaitingForPlayersSeesTheInviteButton) {
   }
   seats->resetPrivatePlayerData(desk);
   ui.addPrivateWatchNode(rooms().getWatchPlayerData(301), rooms().getCountInRoom());
+  ui.updateHeartButton({{"heart", 12}, {"heartUpdateTime", 3600}});
   ui.getInviteButton()->setVisible(true);
   step(0.1f);
   const pf::Image shot = testsupport::screenshot("private_table_host_wait");
