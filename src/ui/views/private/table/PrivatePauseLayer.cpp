@@ -122,22 +122,14 @@ pf::NodePtr PrivatePauseLayer::newRestorePanel() {
   return panel;
 }
 
-VKButtonPtr PrivatePauseLayer::ensureFinishButton() {
-  if (!finishButton_) {
-    finishButton_ = ButtonHelper::createButtonWithType(kNewOrangeButton, kFinishTitle);
-    finishButton_->setClickedListener([this](VKButton&, bool) { finishOnClicked(); });
-    addChild(finishButton_, 2);
+VKButtonPtr PrivatePauseLayer::ensureButton(VKButtonPtr& button, int typeId, const char* title,
+                                            void (PrivatePauseLayer::*onClicked)()) {
+  if (!button) {
+    button = ButtonHelper::createButtonWithType(typeId, title);
+    button->setClickedListener([this, onClicked](VKButton&, bool) { (this->*onClicked)(); });
+    addChild(button, 2);
   }
-  return finishButton_;
-}
-
-VKButtonPtr PrivatePauseLayer::ensureContinueButton() {
-  if (!continueButton_) {
-    continueButton_ = ButtonHelper::createButtonWithType(kNewYellowButton, kContinueTitle);
-    continueButton_->setClickedListener([this](VKButton&, bool) { continueOnClicked(); });
-    addChild(continueButton_, 2);
-  }
-  return continueButton_;
+  return button;
 }
 
 void PrivatePauseLayer::showBtn(bool isHost) {
@@ -146,10 +138,10 @@ void PrivatePauseLayer::showBtn(bool isHost) {
   setRestorePanelVisible(false);
   const float centre = static_cast<float>(displayTable.width) / 2;
   const float y = background_->getPositionY() - kButtonBelow;
-  auto resume = ensureContinueButton();
+  auto resume = ensureButton(continueButton_, kNewYellowButton, kContinueTitle, &PrivatePauseLayer::continueOnClicked);
   resume->setVisible(true);
   if (isHost) {
-    auto finish = ensureFinishButton();
+    auto finish = ensureButton(finishButton_, kNewOrangeButton, kFinishTitle, &PrivatePauseLayer::finishOnClicked);
     finish->setVisible(true);
     finish->setAnchorPoint(pf::Vec2(1, 0.5f));
     finish->setPosition(centre - kButtonGap / 2, y);

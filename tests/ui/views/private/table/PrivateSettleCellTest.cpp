@@ -16,16 +16,6 @@
 namespace testprivatetable {
 namespace {
 
-// Every draw gives the same jitter, so a count can be made to overshoot or fall short.
-class FixedJitter : public pf::Random {
- public:
-  explicit FixedJitter(int jitter) : jitter_(jitter) {}
-  int next(int, int) override { return jitter_; }
-
- private:
-  int jitter_;
-};
-
 class PrivateSettleCellTest : public PrivateTableViewFixture {
  protected:
   void SetUp() override {
@@ -54,15 +44,8 @@ class PrivateSettleCellTest : public PrivateTableViewFixture {
     scene_->addChild(made);
     return std::dynamic_pointer_cast<mj::PrivateSettleCell>(made);
   }
-  // The digit-image names of a markup under a prefix, ".png" cut off.
   static std::vector<std::string> images(const std::string& markup, const std::string& prefix) {
-    std::vector<std::string> names;
-    const std::regex tag("<img src='([^']*)'");
-    for (auto it = std::sregex_iterator(markup.begin(), markup.end(), tag); it != std::sregex_iterator(); ++it) {
-      const std::string src = (*it)[1];
-      if (src.rfind(prefix, 0) == 0) names.push_back(src.substr(prefix.size(), src.size() - prefix.size() - 4));
-    }
-    return names;
+    return testsupport::imageNames(markup, prefix);
   }
   static long long value(const std::vector<std::string>& names) {
     std::string digits;
@@ -87,7 +70,7 @@ TEST_F(PrivateSettleCellTest, TheCountEndsExactlyOnTheChangeInItsColour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.change) + " jitter " + std::to_string(c.jitter));
-    pf::setRandom(std::make_shared<FixedJitter>(c.jitter));
+    pf::setRandom(std::make_shared<testsupport::FixedJitter>(c.jitter));
     auto row = cell(c.change);
     ASSERT_TRUE(row && row->getDeltaGoldLabel());
     EXPECT_EQ(row->getDeltaGoldLabel()->getParent(), row->getSettleResultBg().get());
@@ -136,7 +119,7 @@ TEST_F(PrivateSettleCellTest, TheHeartLineShowsTheChangeInItsColour) {
 }
 
 TEST_F(PrivateSettleCellTest, FourCardsOnTheSettlementScreen) {
-  pf::setRandom(std::make_shared<FixedJitter>(0));
+  pf::setRandom(std::make_shared<testsupport::FixedJitter>(0));
   mj::SeatLocalSettleData::RowArr rows = {privateRow(kOwnUid, 900, -2), privateRow(201, -300, -2),
                                           privateRow(202, -600, -2), privateRow(203, 0, -2)};
   rows[0]->setNickname("<b>小明</b>");
