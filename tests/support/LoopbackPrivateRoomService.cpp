@@ -367,7 +367,8 @@ pf::Table LoopbackPrivateRoomService::enterRoom(int sender, const pf::Table& req
   // Gold still owed from an earlier game keeps the player from the desks (not from watching) until
   // it is paid.
   if (player(sender).owe > 0 && field(request, "position") != kWatch) return code(mj::NetCode::PRIVATE::OWE_GOLD);
-  if (Room* old = roomWith(sender); old && old->host != host) exitRoom(sender, {});
+  // The old room hears of the move; the mover himself learns of his new room from this answer.
+  if (Room* old = roomWith(sender); old && old->host != host) exitRoom(sender, {{"moving", true}});
   Room& room = roomOf(host);
   if (room.status == st(PrivateRoomStatus::kFirstTime)) room.status = st(PrivateRoomStatus::kWait);
   Member* member = memberOf(room, sender);
@@ -393,7 +394,7 @@ pf::Table LoopbackPrivateRoomService::enterRoom(int sender, const pf::Table& req
   return {{"code", kOk}, {"room", roomTable(room)}, {"enterRoomAuth", player(host).enterRoomAuth}};
 }
 
-pf::Table LoopbackPrivateRoomService::exitRoom(int sender, const pf::Table&) {
+pf::Table LoopbackPrivateRoomService::exitRoom(int sender, const pf::Table& request) {
   Room* room = roomWith(sender);
   if (!room) return code(mj::NetCode::PRIVATE::NOT_ENTER);
   Member* member = memberOf(*room, sender);
@@ -405,7 +406,9 @@ pf::Table LoopbackPrivateRoomService::exitRoom(int sender, const pf::Table&) {
     room->status = st(PrivateRoomStatus::kRoundOverPause);
     member->atroom = false;
   } else {
-    pushToPlayer(sender, mj::ON_PRIVATE_EXIT_ROOM, {{"fromuid", sender}, {"touid", room->host}, {"roomstatus", room->status}});
+    if (!flag(request, "moving")) {
+      pushToPlayer(sender, mj::ON_PRIVATE_EXIT_ROOM, {{"fromuid", sender}, {"touid", room->host}, {"roomstatus", room->status}});
+    }
     removeMember(*room, sender);
   }
   pushToRoom(*room, mj::ON_PRIVATE_EXIT_ROOM, {{"fromuid", sender}, {"touid", room->host}, {"roomstatus", room->status}});

@@ -81,6 +81,8 @@ class LoopbackPrivateRoomService {
   int finishSeries(int host);
   // Ends the running game of the host's room with these rows ({uid, gold delta}).
   void settle(int host, const std::map<int, long long>& deltas);
+  // The referee of the host's room plays on (after the tables have dealt).
+  void playRound(int host) { refereeFor(host).playOn(); }
   // The referee of the host's room's games; none before its first game.
   const LoopbackRoundReferee* refereeOf(int host) const;
 

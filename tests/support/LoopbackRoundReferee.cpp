@@ -13,23 +13,23 @@ namespace testsupport {
 namespace {
 
 constexpr int kOk = 200;
-constexpr std::size_t kWinner = 3;
+constexpr std::size_t kWinner = 0;
 
 }  // namespace
 
-// Nobody can claim a tile another seat lets go of: the banker's green dragon, the bamboo-less
-// second seat's north and the third seat's dot 1 pair with nothing and run with nothing. The fourth
-// seat waits on nine gates and draws the characters 5.
+// The banker is dealt nine gates with the characters 5 as its fourteenth tile: it wins by its own
+// draw at once. Should the banker's seat be connected, the others' draws follow a discard; nobody
+// can claim the second seat's north or the third seat's dot 1.
 const std::vector<std::vector<int>>& LoopbackRoundReferee::hands() {
-  static const std::vector<std::vector<int>> wall = {ids("2s 3s 4s 5s 6s 7s 2t 3t 4t 5t 6t Z Z F"),
+  static const std::vector<std::vector<int>> wall = {ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w 5w"),
                                                      ids("8s 8s 9s 9s 7t 7t E E S S W W B"),
                                                      ids("1s 1s 1s 2s 3s 4s 5s 6s 7s 8t 8t 8t Z"),
-                                                     ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w")};
+                                                     ids("2s 3s 4s 5s 6s 2t 3t 4t 5t 6t Z Z F")};
   return wall;
 }
 
 const std::vector<int>& LoopbackRoundReferee::draws() {
-  static const std::vector<int> wall = {0, tileId("N"), tileId("1t"), tileId("5w")};
+  static const std::vector<int> wall = {tileId("5w"), tileId("N"), tileId("1t"), tileId("F")};
   return wall;
 }
 
@@ -52,7 +52,6 @@ void LoopbackRoundReferee::start(const std::vector<int>& seats, int gameId, int 
   lastAction_ = {{"action", mj::MjAction::kGameStart}, {"number", 1}};
   if (!running_) return;
   hooks_.pushAll(mj::ON_SEAT_START, [this](int viewer) { return seatTable(viewer, std::nullopt, true); });
-  play();
 }
 
 std::optional<int> LoopbackRoundReferee::getAwaited() const {
@@ -125,16 +124,11 @@ void LoopbackRoundReferee::win(std::size_t index) {
   hooks_.ended(deltas);
 }
 
-// A draw shows its tile to the drawer only.
+// Every hand was dealt face up, so a draw names its tile to every seat as well.
 void LoopbackRoundReferee::push(pf::Table action) {
   action["number"] = ++number_;
   lastAction_ = action;
-  const bool isDraw = action["action"] == mj::MjAction::kDraw;
-  hooks_.pushAll(mj::ON_SEAT_LAST_ACTION, [&action, isDraw](int viewer) {
-    pf::Table seen = action;
-    if (isDraw && viewer != action["uid"]) seen.erase("cards");
-    return seen;
-  });
+  hooks_.pushAll(mj::ON_SEAT_LAST_ACTION, [&action](int) { return action; });
 }
 
 pf::Table LoopbackRoundReferee::restore(int viewer, std::optional<int> shownUid) const {

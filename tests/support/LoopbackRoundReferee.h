@@ -9,10 +9,10 @@
 namespace testsupport {
 
 // The referee of one private-room round on the loopback server, dealt from a fixture wall: the
-// banker (the first seat) lets go of its drawn tile, every later seat draws the tile the wall
-// holds for it and lets it go, and the fourth seat wins by drawing its tile. Nobody claims a
-// discard. Seats without a connection are played by the referee; a connected seat's move waits for
-// its action request. Every action is numbered one past the last.
+// banker (the first seat) wins by its own draw; seats that must move before it (a connected banker
+// that lets go of a tile) draw the wall's tile and let it go. Nobody claims a discard. Seats
+// without a connection are played by the referee; a connected seat's move waits for its action
+// request. Every action is numbered one past the last.
 //
 // The round's table is kept as it stands after each action, so that a restore gives the table as
 // the asker sees it: a seated player sees his own hand, an onlooker the hand he may look at; other
@@ -33,8 +33,11 @@ class LoopbackRoundReferee {
 
   explicit LoopbackRoundReferee(Hooks hooks) : hooks_(std::move(hooks)) {}
 
-  // Deals to the seats (desk order, banker first) and plays until a connected seat must move.
+  // Deals to the seats (desk order, banker first). The play waits for playOn, as a server gives
+  // the tables time to deal.
   void start(const std::vector<int>& seats, int gameId, int roomId);
+  // Plays the scripted seats until a connected seat must move or the round ends.
+  void playOn() { play(); }
   bool isRunning() const { return running_; }
   int getNumber() const { return number_; }
   // The seat whose move is awaited; none while no round runs.

@@ -67,8 +67,11 @@ void PrivateTableController::onEnter() {
 
 void PrivateTableController::onEnterTransitionFinish() {
   GameControllerBase::onEnterTransitionFinish();
-  gMgr().getCardFriendManager()->requestCardFriendList();
-  gMgr().getPrivateHallManager()->requestHeartInfo();
+  // Without the connection the answers could not come; the re-login asks again by re-entering.
+  if (getIsLogin()) {
+    gMgr().getCardFriendManager()->requestCardFriendList();
+    gMgr().getPrivateHallManager()->requestHeartInfo();
+  }
   initRoom();
 }
 

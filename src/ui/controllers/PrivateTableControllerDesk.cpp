@@ -268,7 +268,7 @@ void PrivateTableController::showCurrentRecord() {
 // The next game's rules (gold against the room) come later; for now only the debt holds a player.
 bool PrivateTableController::checkTurnContinueGold() {
   const auto rooms = getPrivateManager();
-  const long long owe = rooms->getOwe();
+  const long long owe = rooms->getOwe(selfUid());
   if (owe <= 0) return true;
   const auto own = rooms->getPlayerData(selfUid());
   const long long gold = own ? own->getGold() : 0;
