@@ -52,6 +52,8 @@ LoopbackPrivateRoomService::LoopbackPrivateRoomService(LoopbackGameServer& serve
   on(mj::REQUSET_PRIVATE_PAYBACK, &LoopbackPrivateRoomService::payback);
   on(mj::REQUSET_PRIVATE_READY, &LoopbackPrivateRoomService::readyRequest);
   on(mj::REQUSET_PRIVATE_SEARCH_ROOM, &LoopbackPrivateRoomService::searchRoom);
+  on(mj::REQUEST_SEAT_ACTION, &LoopbackPrivateRoomService::seatAction);
+  on(mj::REQUEST_SEAT_RESTORE, &LoopbackPrivateRoomService::seatRestore);
 }
 
 void LoopbackPrivateRoomService::on(const char* name, Handler handler) {
@@ -247,6 +249,30 @@ void LoopbackPrivateRoomService::startGame(Room& room) {
   for (auto& member : room.members) member.ready = false;
   pushToRoom(room, mj::ON_PRIVATE_START_GAME,
              {{"room", {{"roundId", room.roundId}, {"gameId", room.gameId}, {"roundNum", field(room.setting, "roundNum")}}}});
+  std::vector<int> seats;
+  for (int position = 1; position <= 4; ++position) {
+    for (const auto& member : room.members) {
+      if (member.position == position) seats.push_back(member.uid);
+    }
+  }
+  refereeFor(room.host).start(seats, room.gameId, field(room.setting, "roomId"));
+}
+
+LoopbackRoundReferee& LoopbackPrivateRoomService::refereeFor(int host) {
+  auto found = referees_.find(host);
+  if (found != referees_.end()) return found->second;
+  LoopbackRoundReferee::Hooks hooks;
+  hooks.pushAll = [this, host](const char* name, const std::function<pf::Table(int)>& recordFor) {
+    for (const auto& member : roomOf(host).members) pushToPlayer(member.uid, name, recordFor(member.uid));
+  };
+  hooks.connected = [this](int uid) { return server_.connectionOf(uid).has_value(); };
+  hooks.ended = [this, host](const std::map<int, long long>& deltas) { settle(host, deltas); };
+  return referees_.emplace(host, LoopbackRoundReferee(std::move(hooks))).first->second;
+}
+
+const LoopbackRoundReferee* LoopbackPrivateRoomService::refereeOf(int host) const {
+  auto found = referees_.find(host);
+  return found == referees_.end() ? nullptr : &found->second;
 }
 
 // ---- scripted players ----
@@ -285,6 +311,12 @@ int LoopbackPrivateRoomService::movePlayer(int sender, int touid, int position) 
 int LoopbackPrivateRoomService::silence(int sender, int touid, bool silent) {
   return field(makeSilence(sender, {{"touid", touid}, {"silence", silent}}), "code");
 }
+
+int LoopbackPrivateRoomService::invite(int host, int touid, int position) {
+  return field(inviteEnterRoom(host, {{"touid", touid}, {"position", position}}), "code");
+}
+
+int LoopbackPrivateRoomService::finishSeries(int host) { return field(finishTurn(host, {}), "code"); }
 
 void LoopbackPrivateRoomService::settle(int host, const std::map<int, long long>& deltas) {
   Room& room = roomOf(host);
@@ -335,7 +367,8 @@ pf::Table LoopbackPrivateRoomService::enterRoom(int sender, const pf::Table& req
   // Gold still owed from an earlier game keeps the player from the desks (not from watching) until
   // it is paid.
   if (player(sender).owe > 0 && field(request, "position") != kWatch) return code(mj::NetCode::PRIVATE::OWE_GOLD);
-  if (Room* old = roomWith(sender); old && old->host != host) exitRoom(sender, {});
+  // The old room hears of the move; the mover himself learns of his new room from this answer.
+  if (Room* old = roomWith(sender); old && old->host != host) exitRoom(sender, {{"moving", true}});
   Room& room = roomOf(host);
   if (room.status == st(PrivateRoomStatus::kFirstTime)) room.status = st(PrivateRoomStatus::kWait);
   Member* member = memberOf(room, sender);
@@ -361,7 +394,7 @@ pf::Table LoopbackPrivateRoomService::enterRoom(int sender, const pf::Table& req
   return {{"code", kOk}, {"room", roomTable(room)}, {"enterRoomAuth", player(host).enterRoomAuth}};
 }
 
-pf::Table LoopbackPrivateRoomService::exitRoom(int sender, const pf::Table&) {
+pf::Table LoopbackPrivateRoomService::exitRoom(int sender, const pf::Table& request) {
   Room* room = roomWith(sender);
   if (!room) return code(mj::NetCode::PRIVATE::NOT_ENTER);
   Member* member = memberOf(*room, sender);
@@ -373,7 +406,9 @@ pf::Table LoopbackPrivateRoomService::exitRoom(int sender, const pf::Table&) {
     room->status = st(PrivateRoomStatus::kRoundOverPause);
     member->atroom = false;
   } else {
-    pushToPlayer(sender, mj::ON_PRIVATE_EXIT_ROOM, {{"fromuid", sender}, {"touid", room->host}, {"roomstatus", room->status}});
+    if (!flag(request, "moving")) {
+      pushToPlayer(sender, mj::ON_PRIVATE_EXIT_ROOM, {{"fromuid", sender}, {"touid", room->host}, {"roomstatus", room->status}});
+    }
     removeMember(*room, sender);
   }
   pushToRoom(*room, mj::ON_PRIVATE_EXIT_ROOM, {{"fromuid", sender}, {"touid", room->host}, {"roomstatus", room->status}});
@@ -613,6 +648,20 @@ pf::Table LoopbackPrivateRoomService::readyRequest(int sender, const pf::Table&)
     startGame(*room);
   }
   return code(kOk);
+}
+
+pf::Table LoopbackPrivateRoomService::seatAction(int sender, const pf::Table& request) {
+  Room* room = roomWith(sender);
+  if (!room) return code(mj::NetCode::SEAT::NOT_ENTER);
+  return refereeFor(room->host).action(sender, request);
+}
+
+// A seated player gets his own hand back, an onlooker the hand he was let see.
+pf::Table LoopbackPrivateRoomService::seatRestore(int sender, const pf::Table&) {
+  Room* room = roomWith(sender);
+  if (!room) return code(mj::NetCode::SEAT::NOT_ENTER);
+  const auto shown = room->onlook.find(sender);
+  return refereeFor(room->host).restore(sender, shown == room->onlook.end() ? std::nullopt : std::optional<int>(shown->second));
 }
 
 pf::Table LoopbackPrivateRoomService::searchRoom(int sender, const pf::Table& request) {

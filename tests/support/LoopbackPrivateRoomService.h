@@ -8,6 +8,7 @@
 
 #include "platform/base/Table.h"
 #include "support/LoopbackGameServer.h"
+#include "support/LoopbackRoundReferee.h"
 
 namespace testsupport {
 
@@ -28,6 +29,9 @@ namespace testsupport {
 //
 // Scripted players have no connection: the test moves them (enter, leave, ready, confirm, answer a
 // hand view) and they act through the same rules as the connected player.
+//
+// A started game is played by the room's round referee over the seat messages (the start, the
+// numbered last actions, the own seat's actions and restores) and ends with the settle push.
 class LoopbackPrivateRoomService {
  public:
   static constexpr int kNotLoggedIn = 401;
@@ -73,8 +77,14 @@ class LoopbackPrivateRoomService {
   int answerHandCard(int seated, int onlooker, bool confirm);
   int movePlayer(int sender, int touid, int position);
   int silence(int sender, int touid, bool silent);
+  int invite(int host, int touid, int position = 0);
+  int finishSeries(int host);
   // Ends the running game of the host's room with these rows ({uid, gold delta}).
   void settle(int host, const std::map<int, long long>& deltas);
+  // The referee of the host's room plays on (after the tables have dealt).
+  void playRound(int host) { refereeFor(host).playOn(); }
+  // The referee of the host's room's games; none before its first game.
+  const LoopbackRoundReferee* refereeOf(int host) const;
 
  private:
   struct Member {
@@ -155,11 +165,15 @@ class LoopbackPrivateRoomService {
   pf::Table payback(int sender, const pf::Table& request);
   pf::Table readyRequest(int sender, const pf::Table& request);
   pf::Table searchRoom(int sender, const pf::Table& request);
+  pf::Table seatAction(int sender, const pf::Table& request);
+  pf::Table seatRestore(int sender, const pf::Table& request);
+  LoopbackRoundReferee& refereeFor(int host);
 
   LoopbackGameServer& server_;
   std::map<int, Player> players_;
   std::map<int, Room> rooms_;  // by host uid
   std::map<int, std::set<int>> friends_;
+  std::map<int, LoopbackRoundReferee> referees_;  // by host uid
   int nextRid_ = 800001;
   int nextGameId_ = 9001;
 };

@@ -18,6 +18,7 @@
 #include "ui/views/private/PrivateOweGoldAlertLayer.h"
 #include "ui/views/private/PrivateSearchAlertLayer.h"
 #include "ui/views/private/SearchResultAlertLayer.h"
+#include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 
 namespace mj {
 
@@ -28,6 +29,7 @@ namespace mj {
 // re-established here: the network-error dialog's retry goes home and reconnects there.
 class PrivateHallController : public ControllerBase,
                               public PrivateHallRootTarget,
+                              public PrivatePlayerInfoTarget,
                               public RoomSpriteTarget,
                               public PrivateBottomTarget,
                               public PrivateInviteTarget,
@@ -94,8 +96,8 @@ class PrivateHallController : public ControllerBase,
   void listViewInviteOnClicked(CardFriendOperationListView& list, CardFriendOperationCell& cell) override;
   void listViewHeadOnClicked(CardFriendOperationCell& cell, bool buttonPressed) override;
   // The player card of a card friend (its tag is the friend's uid): delete, or invite (tag 3).
-  void playerInfoCardFriendOnClicked(AlertLayerBase& card, int buttonTag);
-  void playerInfoInviteOnClicked(AlertLayerBase& card, int buttonTag);
+  void playerInfoCardFriendOnClicked(AlertLayerBase& card, int buttonTag) override;
+  void playerInfoInviteOnClicked(AlertLayerBase& card, int buttonTag) override;
   void heartCallback(NodeBase& node);
 
   // ---- records ----

@@ -1,29 +1,150 @@
 #pragma once
+#include <memory>
 #include <optional>
+#include <string>
 
-#include "ui/controllers/StandInController.h"
+#include "services/configs/PrivateHallConfig.h"
+#include "ui/controllers/GameControllerBase.h"
 #include "ui/controllers/components/PrivateTableTarget.h"
+#include "ui/controllers/components/PrivateTableRootTarget.h"
 
 namespace mj {
 
-// The controller of the private-room table, standing in until that screen is built. It keeps the
-// desk status it shows (none: forgotten) and leaves the room for the private hall.
-class PrivateTableController : public StandInController, public PrivateTableTarget {
- public:
-  PrivateTableController() : StandInController("PrivateTableController", "私人房牌桌") {}
-  void ctor(const pf::Table& params) override {
-    StandInController::ctor(params);
-    setEnableAutoLogin(true);
-  }
+class PrivateManager;
+class PrivateAlertRootLayer;
+class PrivateTableRootLayer;
+class PrivateTableUiLayer;
 
+// The controller of the friend-room table. Dealing, turns, claims and the settlement screen work
+// as at every table (the table base); on top of them it draws the desk of the room: the buttons,
+// panels and tip line that follow the room's status and the player's role in it (host, seated
+// player or onlooker, worked out afresh at every drawing), and it answers the room's pushes and
+// answers. The desk status it shows is its own, apart from the manager's room status: a wire
+// status, -1 while re-entering (draws nothing, the next status draws in full) or none (forgotten).
+// Its delays are actions of this node, so they stop when the screen goes.
+class PrivateTableController : public GameControllerBase, public PrivateTableTarget, public PrivateTableRootTarget {
+ public:
+  static constexpr int kReentering = -1;
+  static constexpr float kPauseReloadDelay = 1.0f;
+  static constexpr float kApplyCardDelay = 2.0f;
+  static constexpr float kSettleClearDelay = 0.5f;
+  static constexpr float kSettleStateDelay = 0.6f;
+  static constexpr float kStartAnimDelay = 3.0f;
+  // An onlooker refused this often in a game is offered no more hand views.
+  static constexpr int kMaxRejects = 4;
+  static constexpr int kHostPaysAll = 0;
+
+  PrivateTableController() : GameControllerBase("PrivateTableController", "") {}
+  void ctor(const pf::Table& params) override;
+  std::shared_ptr<GameManagerBase> getGameManager() const override;
+  std::shared_ptr<PrivateManager> getPrivateManager() const;
+  std::optional<int> getModeType() const;
+  std::shared_ptr<PrivateTableRootLayer> getPrivateTableRootLayer() const;
+  std::shared_ptr<PrivateTableUiLayer> getPrivateUiLayer() const;
+  std::shared_ptr<PrivateAlertRootLayer> getPrivateAlertRootLayer() const;
+
+  // ---- the desk ----
   std::optional<int> getRoomStatus() const { return roomStatus_; }
   void setRoomStatus(std::optional<int> status) { roomStatus_ = status; }
+  // Draws the desk of a status; the status already shown draws nothing unless forced.
+  void changeState(int status, bool force = false);
+  void resetDeskUi();
+  // Shows the tip label, then its text; no tip leaves it empty.
+  void updateDeskTipText(std::optional<DeskTipText> tip);
+  void initRoom();
   void resetPrivateData() override { roomStatus_.reset(); }
   // Needs the connection; the exit answer is not waited for.
   bool doRequestExitRoom() override;
+  // The hearts a game costs over the seats that pay them.
+  void showHeartCostAnim();
+  bool getStartAnimFlag() const { return startAnimFlag_; }
+  bool getCurrentRecordFlag() const { return currentRecordFlag_; }
+  // Gold for the next game and no debt: passes; otherwise the debt dialog opens and it fails.
+  bool checkTurnContinueGold();
+
+  // ---- the room's people ----
+  void reloadCardFriendListView();
+  void addWatchNode(int uid);
+  void removeWatchNode(int uid);
+
+  // ---- from the root layer ----
+  void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) override;
+
+  void onEnter() override;
+  void onEnterTransitionFinish() override;
+
+ protected:
+  std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params) override;
+  AlertRootLayerPtr createAlertRootLayer(const pf::Table& params) override;
+  void initEventListener() override;
+  void handleLoginSuccess(const BusPayload& msg) override;
+  void handleOnStart(const BusPayload& msg) override;
 
  private:
+  enum class Role { kHost, kSeated, kWatch };
+  Role role() const;
+  bool isSeated() const;
+  int selfUid() const;
+  void drawDesk(PrivateRoomStatus status);
+  void waitStatusDeskUi();
+  void settingStatusDeskUi();
+  void comfirmStatusDeskUi();
+  void playStatusDeskUi();
+  void pauseStatusDeskUi();
+  void roundOverStatusDeskUi();
+  void roundOverPauseStatusDeskUi();
+  void comfirmOtherDesk();
+  void showPauseLayer(bool isHost);
+  void requestRestore();
+  void offerApplyCard();
+  void closeAllDialogs();
+  void toast(const std::string& text);
+  void reloadRoom();
+  void refreshWatchStrip();
+  void showCurrentRecord();
+  void afterSettleState(std::optional<PrivateRoomStatus> status, bool seated);
+  void playStartAnim();
+  void openSettingDialog(bool isHost);
+  void refreshConfirmDialog();
+
+  // ---- room events ----
+  void handleOnResponseEnterRoom(const BusPayload& msg);
+  void handleError(const BusPayload& msg);
+  void handlePublishPrivateEnterRoom(const BusPayload& msg);
+  void handlePublishPrivateExitRoom(const BusPayload& msg);
+  void handleOnPublishPauseGame(const BusPayload& msg);
+  void handleOnPublishPrivateKickOut(const BusPayload& msg);
+  void handleOnPublishPlayerPosition(const BusPayload& msg);
+  void handleResponseSetPlayerPosition(const BusPayload& msg);
+  void handleResponeSettingGameInfo(const BusPayload& msg);
+  void handlePublishSettingGameInfo(const BusPayload& msg);
+  void handlePublishPrivateSettingGameInfo(const BusPayload& msg);
+  void handlePublishDealSettingGameInfo(const BusPayload& msg);
+  void handleDefaultSettingInfo(const BusPayload& msg);
+  void handleDealSettingInfo(const BusPayload& msg);
+  void handlePublishPrivateStartGame(const BusPayload& msg);
+  void handleResponsePrivateReady(const BusPayload& msg);
+  void handlePublishPrivateReady(const BusPayload& msg);
+  void handlePublishPrivateContinueGame(const BusPayload& msg);
+  void handlePublishPrivateSettle(const BusPayload& msg);
+  void handleResponseGameRecordDetail(const BusPayload& msg);
+  void handleResponseFinishTurn(const BusPayload& msg);
+  void handlePublishPrivateFinishTurn(const BusPayload& msg);
+  void handleDidOnDelCardFriend(const BusPayload& msg);
+  void handleResponseApplyCardFriend(const BusPayload& msg);
+  void handlePublishDealApplyCardFriend(const BusPayload& msg);
+  void handlePublishPrivateDelCardFriend(const BusPayload& msg);
+  void handlePublishPrivatePlayerStatus(const BusPayload& msg);
+  void handlePublishPrivateChat(const BusPayload& msg);
+  void handlePublishPrivateMakeSilence(const BusPayload& msg);
+  void handleResponseHeartInfo(const BusPayload& msg);
+  void handlePublishUserItems(const BusPayload& msg);
+  void handlePublishUserGold(const BusPayload& msg);
+  void handlePublishPrivateInviteRoom(const BusPayload& msg);
+
   std::optional<int> roomStatus_;
+  bool startAnimFlag_ = false;
+  bool currentRecordFlag_ = false;
 };
 
 }  // namespace mj

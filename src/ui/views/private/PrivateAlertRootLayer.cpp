@@ -23,6 +23,7 @@
 #include "ui/views/private/PrivateWelcomeAlertLayer.h"
 #include "ui/views/private/QRSpriteLayer.h"
 #include "ui/views/private/SearchResultAlertLayer.h"
+#include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 
 namespace mj {
 
@@ -46,6 +47,7 @@ void PrivateAlertRootLayer::registerViews() {
   PrivateSearchAlertLayer::registerView();
   SearchResultAlertLayer::registerView();
   QRSpriteLayer::registerView();
+  PrivatePlayerInfoAlertLayer::registerView();
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::push(const AlertLayerBasePtr& dialog) {
@@ -112,7 +114,7 @@ NormalAlertLayerPtr PrivateAlertRootLayer::showPrivateSaveGameAlertLayer() {
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showPlayerInfoAlertLayer(const pf::Table& values) {
-  AlertLayerBasePtr card = openView("PrivatePlayerInfoAlertLayer", {AlertId::kPrivatePlayerInfo, values, nullptr});
+  AlertLayerBasePtr card = push(PrivatePlayerInfoAlertLayer::create(values));
   const pf::Size screen = pf::Director::getInstance().getVisibleSize();
   if (card && card->getRootNode()) card->getRootNode()->setPosition(pf::Vec2(screen.width / 3, screen.height / 4));
   return card;

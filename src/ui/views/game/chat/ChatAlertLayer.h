@@ -58,8 +58,11 @@ class ChatAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   // The text kept from the last closed dialog (memory only).
   static std::string& notSendChatMessage();
 
- private:
+ protected:
+  // Builds the dialog; variants change the remembered tab before and trim the dialog after it.
   void initLayout();
+
+ private:
   VKButtonPtr createTabButton(const std::string& title, const pf::Size& size);
   pf::NodePtr createCommonPanel();
   pf::NodePtr createFacePanel();

@@ -68,7 +68,7 @@ class GameManagerPlayerLayer : public LayerBase {
   virtual void resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData);
   virtual void resetSeatData(const std::shared_ptr<SeatData>& seatData);
   // Shows the player's ready mark whatever the round status; the next redraw decides again.
-  void showReady(int uid);
+  virtual void showReady(int uid);
 
   pf::Vec2 getHeadNodeCenter(int direction) const;
   HeadNodeRect getHeadNodeRect(int direction) const;

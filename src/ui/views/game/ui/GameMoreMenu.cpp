@@ -18,31 +18,48 @@ constexpr float kItemY = GameMoreMenu::kMenuHeight / 2 + 2;
 }  // namespace
 
 void GameMoreMenu::initLayout() {
+  initStrip();
+  addExitItem(0);
+  hostBtn_ = addItem("jiahao_tuoguan.png", "jiahao_tuoguan_g.png", itemX(1));
+  hostBtn_->setClickedListener([this](VKButton& button, bool) { hostOnClicked(button); });
+  addSettingItem(2);
+}
+
+void GameMoreMenu::addExitItem(int index) {
+  exitBtn_ = addItem("jiahao_quit.png", "", itemX(index));
+  exitBtn_->setClickedListener([this](VKButton& button, bool) { exitOnClicked(button); });
+}
+
+void GameMoreMenu::addSettingItem(int index) {
+  settingBtn_ = addItem("jiahao_set.png", "", itemX(index));
+  settingBtn_->setClickedListener([this](VKButton& button, bool) { settingOnClicked(button); });
+}
+
+float GameMoreMenu::menuWidth() const {
+  const int count = itemCount();
+  return count * kItemWidth + (count - 1) * kItemGap + kMargin + kMargin;
+}
+
+void GameMoreMenu::initStrip() {
   KitAtlas::addPlist(kAtlas);
+  const float width = menuWidth();
   rootBtn_ = ButtonHelper::createScaleButton(pf::Sprite::create("#room_btn_jiahao.png"), kPressedScale);
   rootBtn_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   rootBtn_->setClickedListener([this](VKButton& button, bool) { rootOnClicked(button); });
   addChild(rootBtn_, 2);
 
   // The clip's right-centre point is the node's origin: the menu opens to the toggle's left.
-  clipNode_ = pf::ClippingRectangleNode::create(pf::Rect(0, 0, kMenuWidth, kMenuHeight));
-  clipNode_->setContentSize(pf::Size(kMenuWidth, kMenuHeight));
-  clipNode_->setPosition(-kMenuWidth, -kMenuHeight / 2);
+  clipNode_ = pf::ClippingRectangleNode::create(pf::Rect(0, 0, width, kMenuHeight));
+  clipNode_->setContentSize(pf::Size(width, kMenuHeight));
+  clipNode_->setPosition(-width, -kMenuHeight / 2);
   addChild(clipNode_, 1);
 
   menuBg_ = pf::Scale9Sprite::create(kMenuBgImage, pf::Rect(47, 34, 1, 1));
-  menuBg_->setContentSize(pf::Size(kMenuWidth, kMenuHeight));
+  menuBg_->setContentSize(pf::Size(width, kMenuHeight));
   menuBg_->setAnchorPoint(pf::Vec2(0, 0));
-  menuBg_->setPosition(kMenuWidth, 0);
+  menuBg_->setPosition(width, 0);
   menuBg_->setVisible(false);
   clipNode_->addChild(menuBg_);
-
-  exitBtn_ = addItem("jiahao_quit.png", "", 13);
-  exitBtn_->setClickedListener([this](VKButton& button, bool) { exitOnClicked(button); });
-  hostBtn_ = addItem("jiahao_tuoguan.png", "jiahao_tuoguan_g.png", 88);
-  hostBtn_->setClickedListener([this](VKButton& button, bool) { hostOnClicked(button); });
-  settingBtn_ = addItem("jiahao_set.png", "", 163);
-  settingBtn_->setClickedListener([this](VKButton& button, bool) { settingOnClicked(button); });
 }
 
 VKButtonPtr GameMoreMenu::addItem(const std::string& frame, const std::string& disabledFrame, float x) {
@@ -111,12 +128,15 @@ void GameMoreMenu::hideMenu() {
   if (!isOpen_) return;
   isOpen_ = false;
   menuBg_->stopAllActions();
-  menuBg_->runAction(pf::MoveTo::create(kSlideTime, pf::Vec2(kMenuWidth, 0)));
+  menuBg_->runAction(pf::MoveTo::create(kSlideTime, pf::Vec2(menuWidth(), 0)));
   menuBg_->setVisible(false);
   rootBtn_->stopAllActions();
   rootBtn_->runAction(pf::RotateTo::create(kSlideTime, 0));
 }
 
-void GameMoreMenu::enabledTuoguan(bool enabled) { hostBtn_->setEnabled(enabled); }
+void GameMoreMenu::enabledTuoguan(bool enabled) {
+  // A menu without auto-play has no item to grey.
+  if (hostBtn_) hostBtn_->setEnabled(enabled);
+}
 
 }  // namespace mj

@@ -28,6 +28,7 @@ class GameMoreMenu : public NodeBase {
   static constexpr float kItemGap = 5;
   static constexpr float kMargin = 40;
   static constexpr float kMenuWidth = 3 * kItemWidth + 2 * kItemGap + kMargin + kMargin;  // 300
+  static constexpr float kFirstItemX = 13;
   static constexpr float kMenuHeight = 65;
   static constexpr float kOpenX = 32;
   static constexpr float kSlideTime = 0.3f;
@@ -46,6 +47,7 @@ class GameMoreMenu : public NodeBase {
   bool getIsOpen() const { return isOpen_; }
   const VKButtonPtr& getRootBtn() const { return rootBtn_; }
   const VKButtonPtr& getExitBtn() const { return exitBtn_; }
+  // None in a menu without auto-play.
   const VKButtonPtr& getHostBtn() const { return hostBtn_; }
   const VKButtonPtr& getSettingBtn() const { return settingBtn_; }
   const pf::ClippingRectangleNodePtr& getClipNode() const { return clipNode_; }
@@ -61,6 +63,16 @@ class GameMoreMenu : public NodeBase {
 
  protected:
   virtual void initLayout();
+  // The toggle, the clip and the sliding background, wide enough for the menu's items.
+  void initStrip();
+  // How many items the strip holds; the strip's width follows it.
+  virtual int itemCount() const { return 3; }
+  float menuWidth() const;
+  // The left edge of the item at that place of the strip.
+  static float itemX(int index) { return kFirstItemX + index * (kItemWidth + kItemGap); }
+  // The exit and settings items at that place of the strip.
+  void addExitItem(int index);
+  void addSettingItem(int index);
   // A pressed-scale button of the frame on the sliding background, left-aligned at x.
   VKButtonPtr addItem(const std::string& frame, const std::string& disabledFrame, float x);
 

@@ -1,0 +1,76 @@
+#include "ui/views/game/chat/SpeechNode.h"
+
+#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/KitAtlas.h"
+#include "services/utils/NodeHelpers.h"
+#include "platform/base/TableReader.h"
+#include "platform/engine/Director.h"
+
+namespace mj {
+
+namespace {
+
+constexpr const char* kAtlas = "res/texture/private_table.plist";
+constexpr const char* kMicImage = "#private_table_mic.png";
+constexpr const char* kSilenceImage = "#private_table_mic_off.png";
+
+}  // namespace
+
+SpeechNodePtr SpeechNode::create() { return NodeBase::create<SpeechNode>(); }
+
+SpeechNode::SpeechNode() {
+  KitAtlas::addPlist(kAtlas);
+  setContentSize(pf::Size(kSize, kSize));
+  setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  const pf::Vec2 centre(kSize / 2, kSize / 2);
+  micSprite_ = CompatDisplay::newSprite(kMicImage, centre);
+  silenceSprite_ = CompatDisplay::newSprite(kSilenceImage, centre);
+  silenceSprite_->setVisible(false);
+  addChild(micSprite_);
+  addChild(silenceSprite_);
+
+  touchListener_ = pf::EventListenerTouchOneByOne::create();
+  touchListener_->setSwallowTouches(true);
+  touchListener_->onTouchBegan = [this](const pf::Touch& t) { return touchBegan(t); };
+  touchListener_->onTouchMoved = [this](const pf::Touch& t) { touchMoved(t); };
+  touchListener_->onTouchEnded = [this](const pf::Touch& t) { touchEnded(t); };
+  pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
+}
+
+void SpeechNode::resetData(const std::optional<pf::Table>& data) {
+  if (!data || !data->is_object()) return;
+  const bool silence = pf::TableReader::fieldOr(*data, "isSilence", false);
+  if (silence == isSilence_) return;
+  isSilence_ = silence;
+  micSprite_->setVisible(!silence);
+  silenceSprite_->setVisible(silence);
+}
+
+void SpeechNode::report(const char* phase) {
+  auto keep = shared_from_this();  // a listener may remove the button
+  if (listener_) listener_(*this, phase);
+}
+
+bool SpeechNode::touchBegan(const pf::Touch& touch) {
+  if (!NodeHelpers::isRealVisible(*this) || !NodeHelpers::containsWorldPoint(*this, touch.getLocation())) return false;
+  tracking_ = true;
+  touchStart_ = touch.getLocation();
+  report(kTouchBegan);
+  return true;
+}
+
+void SpeechNode::touchMoved(const pf::Touch& touch) {
+  if (!tracking_ || !enabled_) return;
+  if (touch.getLocation().distance(touchStart_) > kCancelDistance) {
+    tracking_ = false;
+    report(kTouchCanceled);
+  }
+}
+
+void SpeechNode::touchEnded(const pf::Touch& touch) {
+  if (!tracking_) return;
+  tracking_ = false;
+  if (NodeHelpers::containsWorldPoint(*this, touch.getLocation())) report(kTouchEnded);
+}
+
+}  // namespace mj

@@ -1,0 +1,200 @@
+// A game of a private room from the settings to the next ready, seated in a scripted host's room
+// of the loopback service: the start with its opening and heart cost, the referee's round over the
+// real socket, the private settlement and the hand-over after it.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "rules/mahjongLogic/MjAction.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/network/ProtoConfig.h"
+#include "support/HandNotation.h"
+#include "support/Screenshot.h"
+#include "table/seat/SeatWillAction.h"
+#include "ui/controllers/PrivateTableFixture.h"
+#include "ui/views/game/chat/ChatBoxNode.h"
+#include "ui/views/private/table/HeartCostAnimNode.h"
+#include "ui/views/private/table/PrivateGameStartAnimNode.h"
+#include "ui/views/private/table/PrivatePlayerManagerLayer.h"
+
+namespace mj::fixture {
+namespace {
+
+constexpr int st(PrivateRoomStatus status) { return static_cast<int>(status); }
+using S = PrivateRoomStatus;
+constexpr int kFriend2 = PrivateHallFixture::kFriend1 + 1;
+constexpr int kFriend3 = PrivateHallFixture::kFriend1 + 2;
+constexpr int kOnlooker = PrivateHallFixture::kFriend1 + 3;
+constexpr int kRounds = 4;
+
+class PrivateTableRoundTest : public PrivateTableFixture {
+ protected:
+  // The own seat is the second (the host's is the first); two scripted players fill the desk and
+  // the host sets a series of four games paid by himself.
+  void seatedInAFullRoom() {
+    ASSERT_NO_FATAL_FAILURE(enterTable(kHost));
+    fillDesk(kHost, {kFriend2, kFriend3});
+    service->setSeries(kHost, kRounds, 4021, PrivateTableController::kHostPaysAll);
+    ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kComfirm); }));
+  }
+  // Everybody confirms; the last confirmation starts the game.
+  void everybodyConfirms() {
+    service->confirmSeries(kFriend2, true);
+    service->confirmSeries(kFriend3, true);
+    // The own confirmation, as its dialog's confirm button sends it and closes the dialog.
+    ASSERT_TRUE(gMgr().getPrivateManager()->requestDealSettingInfo(true).ok);
+    table()->getAlertRootLayer()->removeAlertLayerWithId(AlertId::kPrivateGameSettingConfirm);
+    ASSERT_TRUE(framesUntil([&] { return gMgr().getSeatManager()->getSeatData() != nullptr; }));
+  }
+  static std::shared_ptr<SeatData> round() { return gMgr().getSeatManager()->getSeatData(); }
+  // After the deal the referee plays: the host, the banker, wins by his own draw.
+  void playTheRound() {
+    frames(4);
+    service->playRound(kHost);
+  }
+  PrivatePlayerManagerLayer& seats() { return *ui().getPrivatePlayerLayer(); }
+  bool heartCostShows(int direction) {
+    const auto anim = seats().getHeartCostAnimNode(direction);
+    return anim && anim->getBacking() && anim->getBacking()->isVisible();
+  }
+};
+
+TEST_F(PrivateTableRoundTest, TheFirstGameOpensWithItsAnimationAndTheHostsHeartCostThenDealsThreeSecondsLater) {
+  ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
+  ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
+  EXPECT_EQ(table()->getRoomStatus(), st(S::kPlay));
+  std::shared_ptr<PrivateGameStartAnimNode> opening;
+  for (const auto& child : table()->getChildren()) {
+    if (auto anim = std::dynamic_pointer_cast<PrivateGameStartAnimNode>(child)) opening = anim;
+  }
+  ASSERT_NE(opening, nullptr) << "the opening plays on the controller";
+  EXPECT_TRUE(table()->getStartAnimFlag());
+  const int hostDirection = gMgr().getPrivateManager()->getHostDirection();
+  frames(1.6);
+  EXPECT_FALSE(table()->getStartAnimFlag());
+  for (int direction = 0; direction < 4; ++direction) {
+    EXPECT_EQ(heartCostShows(direction), direction == hostDirection) << direction;
+  }
+  // The host pays for the four seats: 4 × cost × rounds.
+  const int hearts = 4 * gMgr().getPrivateManager()->getPlayCostConfig() * kRounds;
+  EXPECT_GT(hearts, 0);
+  const auto line = std::static_pointer_cast<RichLabel>(seats().getHeartCostAnimNode(hostDirection)->getTopLine());
+  EXPECT_EQ(line->getString(), HeartCostAnimNode::topLineText(hearts));
+  EXPECT_FALSE(table()->getTableRootLayer()->getIsDealing()) << "not before 3 s";
+  frames(1.5);
+  EXPECT_TRUE(table()->getTableRootLayer()->getIsDealing());
+}
+
+TEST_F(PrivateTableRoundTest, EachPayingSeatShowsItsShareWhenEveryonePaysHimself) {
+  ASSERT_NO_FATAL_FAILURE(enterTable(kHost));
+  gMgr().getPrivateManager()->setSettingGameInfo({{"roundNum", kRounds}, {"payType", 1}});
+  table()->showHeartCostAnim();
+  frames(0.5);
+  for (int direction = 0; direction < 4; ++direction) EXPECT_TRUE(heartCostShows(direction)) << direction;
+}
+
+TEST_F(PrivateTableRoundTest, AGameOfTheSeriesIsPlayedSettledToNothingAndTheSeatIsReadyAgainUntouched) {
+  ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
+  ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
+  auto rooms = gMgr().getPrivateManager();
+  std::map<int, long long> before;
+  for (const auto& [position, seated] : rooms->getDeskPlayers()) before[seated->getUid()] = seated->getGold();
+  ASSERT_NO_FATAL_FAILURE(playTheRound());
+  // The host's self-drawn win ends the round; the settle push reaches the desk a second later.
+  ASSERT_TRUE(framesUntil([&] { return round()->getStatus() == kSeatEnd && rooms->getRoomStatus() == S::kRoundOver; }, 4000));
+  long long total = 0;
+  for (const auto& [position, seated] : rooms->getDeskPlayers()) {
+    const long long delta = seated->getGold() - before[seated->getUid()];
+    EXPECT_EQ(delta, seated->getUid() == kHost ? 900 : -300) << seated->getUid();
+    total += delta;
+  }
+  EXPECT_EQ(total, 0);
+  frames(3);
+  testsupport::screenshot("private_table_settlement");
+
+  // Leaving the settlement screen in a series that goes on makes the seat ready by itself.
+  const std::size_t readies = sent(REQUSET_PRIVATE_READY);
+  table()->seatLayerDidShowedSettle(*table()->getTableRootLayer()->getSeatLayer());
+  frames(1);
+  EXPECT_EQ(table()->getRoomStatus(), st(S::kRoundOver));
+  ASSERT_TRUE(framesUntil([&] { return sent(REQUSET_PRIVATE_READY) == readies + 1; }));
+  EXPECT_FALSE(shown(ui().getContinueButton()));
+}
+
+TEST_F(PrivateTableRoundTest, AnOwingPlayerLeavingTheSettlementKeepsTheContinueButtonAndSeesHisDebt) {
+  ASSERT_NO_FATAL_FAILURE(enterTable(kHost));
+  auto rooms = gMgr().getPrivateManager();
+  rooms->setRoomStatus(S::kRoundOver);
+  rooms->getPlayerData(kOwn)->setOwe(500);
+  table()->seatLayerDidShowedSettle(*table()->getTableRootLayer()->getSeatLayer());
+  frames(1);
+  EXPECT_TRUE(shown(ui().getContinueButton()));
+  EXPECT_FALSE(tableDialogs().empty());
+}
+
+TEST_F(PrivateTableRoundTest, AnOnlookerLeavingTheSettlementRedrawsTheStatusEvenUnchanged) {
+  for (const bool watching : {true, false}) {
+    SCOPED_TRACE(watching ? "onlooker" : "seated");
+    ASSERT_NO_FATAL_FAILURE(enterTable(kHost, watching ? kWatch : kOwnSeat));
+    auto rooms = gMgr().getPrivateManager();
+    rooms->setRoomStatus(S::kComfirm);
+    table()->changeState(st(S::kComfirm));
+    table()->getAlertRootLayer()->popAllAlertLayer(true);
+    ui().getDeskTipLabel()->setVisible(false);
+    table()->seatLayerDidShowedSettle(*table()->getTableRootLayer()->getSeatLayer());
+    frames(0.5);
+    EXPECT_FALSE(shown(ui().getDeskTipLabel()));
+    frames(0.2);
+    EXPECT_EQ(shown(ui().getDeskTipLabel()), watching);
+    ASSERT_NO_FATAL_FAILURE(leaveTable());
+  }
+}
+
+TEST_F(PrivateTableRoundTest, TheSecondGameDealsOnTheNextFrame) {
+  ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
+  ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
+  ASSERT_NO_FATAL_FAILURE(playTheRound());
+  ASSERT_TRUE(framesUntil([&] { return gMgr().getPrivateManager()->getRoomStatus() == S::kRoundOver; }, 4000));
+  frames(3);
+  table()->seatLayerDidShowedSettle(*table()->getTableRootLayer()->getSeatLayer());
+  ASSERT_TRUE(framesUntil([&] { return gMgr().getPrivateManager()->getPlayerReady(kOwn); }));
+  const auto first = round();
+  for (int uid : {kHost, kFriend2, kFriend3}) service->ready(uid);
+  ASSERT_TRUE(framesUntil([&] { return round() && round() != first; }));
+  EXPECT_FALSE(table()->getStartAnimFlag()) << "no opening for the second game";
+  frames(0.1);
+  EXPECT_TRUE(table()->getTableRootLayer()->getIsDealing());
+}
+
+// ---- pictures ----
+
+TEST_F(PrivateTableRoundTest, AHandWithTheOnlookersBarAndTheChatLog) {
+  ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
+  ASSERT_NO_FATAL_FAILURE(scriptedEnter(kOnlooker, kHost, kWatch));
+  ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
+  frames(4);  // the deal
+  gMgr().getPrivateManager()->requestChat(kOwn, {{"type", ChatData::kChat}, {"tagId", 0}, {"content", "快点吧，等得花儿都谢了"}});
+  ASSERT_TRUE(framesUntil([&] { return ui().getChatNode()->getLineCount() == 1; }));
+  frames(0.5);
+  EXPECT_EQ(gMgr().getPrivateManager()->getCountInWatch(), 1);
+  EXPECT_TRUE(seats().getPrivateWatchNode()->isVisible());
+  const pf::Image picture = testsupport::screenshot("private_table_hand_onlookers_chat");
+  EXPECT_EQ(picture.width(), 1138);
+}
+
+TEST_F(PrivateTableRoundTest, ThePausePanelWhenASeatedPlayerLeftTheGame) {
+  ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
+  ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
+  frames(4);
+  service->leave(kFriend2);
+  ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kPause); }));
+  table()->getAlertRootLayer()->popAllAlertLayer(true);
+  frames(1.5);
+  EXPECT_TRUE(shown(ui().getPauseLayer()));
+  EXPECT_TRUE(shown(ui().getPauseLayer()->getContinueButton()));
+  EXPECT_FALSE(shown(ui().getPauseLayer()->getFinishButton()));
+  testsupport::screenshot("private_table_pause");
+}
+
+}  // namespace
+}  // namespace mj::fixture
