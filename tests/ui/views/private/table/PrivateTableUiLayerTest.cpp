@@ -170,6 +170,14 @@ TEST_F(PrivateTableUiLayerTest, AtCreationOnlyTheCornerButtonsChatAndBarsShow) {
   EXPECT_EQ(ui.getPrivateMoreMenu()->getHostBtn(), nullptr) << "no auto-play at a private table";
 }
 
+TEST_F(PrivateTableUiLayerTest, ARefreshWithoutARoundKeepsTheMenuWithoutAutoPlay) {
+  // The common refresh greys the auto-play item, which this menu does not have.
+  overlay().resetSeatData(nullptr);
+  overlay().immediateReloadData(false);
+  EXPECT_EQ(overlay().getPrivateMoreMenu()->getHostBtn(), nullptr);
+  EXPECT_TRUE(overlay().getRoomInfoButton()->isVisible());
+}
+
 TEST_F(PrivateTableUiLayerTest, TheGameLineShowsTheRoundOnlyWhileTheRoomPlays) {
   struct Case {
     PrivateRoomStatus status;
