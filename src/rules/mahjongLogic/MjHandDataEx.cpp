@@ -6,9 +6,10 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "rules/mahjongLogic/CardConfig.h"
+#include "rules/mahjongLogic/MjFenZuWaitTester.h"
 #include "rules/mahjongLogic/MjKnittedStraight.h"
 #include "rules/mahjongLogic/MjPairType.h"
-#include "rules/mahjongLogic/MjWinTest.h"
 
 namespace mj {
 
@@ -47,9 +48,42 @@ bool residuesDiffer(const std::array<int, 4>& residues) {
   return true;
 }
 
+// The id of each suit type and number, from the tile table (0 where no tile has them).
+const std::array<std::array<int, 10>, 6>& idsByTypeAndNumber() {
+  static const auto table = [] {
+    std::array<std::array<int, 10>, 6> ids{};
+    for (const CardConfigRow& row : CardConfig::getRows()) {
+      if (row.type >= 0 && row.type < 6 && row.num >= 0 && row.num < 10) {
+        ids[static_cast<std::size_t>(row.type)][static_cast<std::size_t>(row.num)] = row.id;
+      }
+    }
+    return ids;
+  }();
+  return table;
+}
+
 }  // namespace
 
-// A stable counting sort by id: the tiles are counted once and then copied straight into place.
+struct MjHandDataEx::Lists {
+  std::optional<std::array<CardDataArr, 4>> countCardsDict;
+  std::optional<std::array<CardDataArr, 6>> typeCardsDict;
+  std::optional<std::vector<int>> cardIdList;
+  std::optional<MjSuitArrList> fenZuList;
+  std::optional<std::vector<PairDataArr>> allGroup;
+  std::optional<PairDataArr> sevenPair;
+  std::optional<std::map<int, CardDataArr>> tingDict;
+};
+
+MjHandDataEx::MjHandDataEx() = default;
+MjHandDataEx::~MjHandDataEx() = default;
+
+MjHandDataEx::Lists& MjHandDataEx::lists() const {
+  if (!lists_) lists_ = std::make_unique<Lists>();
+  return *lists_;
+}
+
+// The tiles are counted and kept as given; the sort waits for the first reader of the tiles, which
+// a record asked only whether it wins never has.
 void MjHandDataEx::initWithCardDataArr(const CardDataArr& cards) {
   std::optional<int> badId;
   for (const CardDataPtr& tile : cards) {
@@ -61,35 +95,59 @@ void MjHandDataEx::initWithCardDataArr(const CardDataArr& cards) {
     const int count = ++countDict_[static_cast<std::size_t>(id)];
     if (count <= static_cast<int>(listLengths_.size()))
       ++listLengths_[static_cast<std::size_t>(count - 1)];
-    ++typeCountDict_[static_cast<std::size_t>(tile->getType())]
-                    [static_cast<std::size_t>(tile->getNum())];
   }
   if (badId) {
     throw std::invalid_argument("MjHandDataEx: tile id " + std::to_string(*badId) + " is no tile");
   }
+  size_ = cards.size();
+  if (size_ <= given_.size()) {
+    std::copy(cards.begin(), cards.end(), given_.begin());
+  } else {
+    cardDataArr_ = cards;
+  }
+}
+
+// A stable counting sort by id: the tiles are moved straight into place.
+void MjHandDataEx::sortTiles() const {
   std::array<std::size_t, kMaxCardId + 1> next{};
   for (std::size_t id = 1, at = 0; id < next.size(); ++id) {
     next[id] = at;
     at += static_cast<std::size_t>(countDict_[id]);
   }
-  cardDataArr_.resize(cards.size());
-  for (const CardDataPtr& tile : cards) cardDataArr_[next[static_cast<std::size_t>(tile->getId())]++] = tile;
+  CardDataArr sorted(size_);
+  auto place = [&](CardDataPtr& tile) {
+    const auto id = static_cast<std::size_t>(tile->getId());
+    sorted[next[id]++] = std::move(tile);
+  };
+  if (size_ <= given_.size()) {
+    std::for_each(given_.begin(), given_.begin() + static_cast<std::ptrdiff_t>(size_), place);
+  } else {
+    std::for_each(cardDataArr_.begin(), cardDataArr_.end(), place);
+  }
+  cardDataArr_ = std::move(sorted);
+  sorted_ = true;
+}
+
+const CardDataArr& MjHandDataEx::getCardDataArr() const {
+  if (!sorted_) sortTiles();
+  return cardDataArr_;
 }
 
 // The count lists and the suit lists follow from the sorted tiles; they are laid out when first
 // asked for, which most records built for a wait search never are.
 const std::array<CardDataArr, 4>& MjHandDataEx::getCountCardsDict() const {
-  if (!countCardsDict_) {
-    countCardsDict_.emplace();
+  auto& countCardsDict = lists().countCardsDict;
+  if (!countCardsDict) {
+    countCardsDict.emplace();
     std::array<int, kMaxCardId + 1> seen{};
-    for (const CardDataPtr& tile : cardDataArr_) {
+    for (const CardDataPtr& tile : getCardDataArr()) {
       const int count = ++seen[static_cast<std::size_t>(tile->getId())];
-      if (count <= static_cast<int>(countCardsDict_->size())) {
-        (*countCardsDict_)[static_cast<std::size_t>(count - 1)].push_back(tile);
+      if (count <= static_cast<int>(countCardsDict->size())) {
+        (*countCardsDict)[static_cast<std::size_t>(count - 1)].push_back(tile);
       }
     }
   }
-  return *countCardsDict_;
+  return *countCardsDict;
 }
 
 MjHandDataExPtr MjHandDataEx::newHandData(const CardDataArr& cards) const {
@@ -101,26 +159,32 @@ int MjHandDataEx::getCount(int id) const {
   return countDict_[static_cast<std::size_t>(id)];
 }
 
+// A tile's suit type and number are those of its id's table row, so the count of a kind is the
+// count of its id.
 int MjHandDataEx::getTypeCount(int type, int num) const {
-  if (type < 0 || type >= static_cast<int>(typeCountDict_.size()) || num < 0 || num > 9) return 0;
-  return typeCountDict_[static_cast<std::size_t>(type)][static_cast<std::size_t>(num)];
+  const auto& ids = idsByTypeAndNumber();
+  if (type < 0 || type >= static_cast<int>(ids.size()) || num < 0 || num > 9) return 0;
+  const int id = ids[static_cast<std::size_t>(type)][static_cast<std::size_t>(num)];
+  return id == 0 ? 0 : countDict_[static_cast<std::size_t>(id)];
 }
 
 const std::vector<int>& MjHandDataEx::getCardIdList() const {
-  if (!cardIdList_) cardIdList_ = CardData::toIdList(cardDataArr_);
-  return *cardIdList_;
+  auto& cardIdList = lists().cardIdList;
+  if (!cardIdList) cardIdList = sortedIds();
+  return *cardIdList;
 }
 
 const CardDataArr& MjHandDataEx::getCardsWithType(int type) const {
   static const CardDataArr kNone;
-  if (!typeCardsDict_) {
-    typeCardsDict_.emplace();
-    for (const CardDataPtr& tile : cardDataArr_) {
-      (*typeCardsDict_)[static_cast<std::size_t>(tile->getType())].push_back(tile);
+  auto& typeCardsDict = lists().typeCardsDict;
+  if (!typeCardsDict) {
+    typeCardsDict.emplace();
+    for (const CardDataPtr& tile : getCardDataArr()) {
+      (*typeCardsDict)[static_cast<std::size_t>(tile->getType())].push_back(tile);
     }
   }
-  if (type < 0 || type >= static_cast<int>(typeCardsDict_->size())) return kNone;
-  return (*typeCardsDict_)[static_cast<std::size_t>(type)];
+  if (type < 0 || type >= static_cast<int>(typeCardsDict->size())) return kNone;
+  return (*typeCardsDict)[static_cast<std::size_t>(type)];
 }
 
 CardDataArr MjHandDataEx::sortAndRemoveDuplicate(const CardDataArr& cards) {
@@ -146,16 +210,17 @@ int MjHandDataEx::firstDifference(int a, int b) const {
 }
 
 const PairDataArr& MjHandDataEx::getSevenPair() const {
-  if (!sevenPair_) {
-    sevenPair_ = PairDataArr{};
+  auto& sevenPair = lists().sevenPair;
+  if (!sevenPair) {
+    sevenPair = PairDataArr{};
     if (size() == 14 && listLength(1) == listLength(2) && listLength(3) == listLength(4)) {
       for (const CardDataPtr& tile : getCountCardsDict()[1])
-        sevenPair_->push_back(sharedGroup(MjPairType::kJiang, tile->getId()));
+        sevenPair->push_back(sharedGroup(MjPairType::kJiang, tile->getId()));
       for (const CardDataPtr& tile : getCountCardsDict()[3])
-        sevenPair_->push_back(sharedGroup(MjPairType::kJiang, tile->getId()));
+        sevenPair->push_back(sharedGroup(MjPairType::kJiang, tile->getId()));
     }
   }
-  return *sevenPair_;
+  return *sevenPair;
 }
 
 CardDataArr MjHandDataEx::getEnableWinCardDataArrForSevenPair() const {
@@ -179,10 +244,8 @@ bool MjHandDataEx::getIsThirteenOrphans() const {
 CardDataArr MjHandDataEx::getEanbleWinCardDataArrForThirteenOrphans() const {
   const std::size_t distinct = listLength(1);
   if (size() != 13 || (distinct != 12 && distinct != 13) || listLength(2) > 1) return {};
-  const CardDataArr& held = getCountCardsDict()[0];
-  if (!std::all_of(held.begin(), held.end(),
-                   [](const CardDataPtr& tile) { return isOrphan(tile->getId()); })) {
-    return {};
+  for (int id = 1; id <= kMaxCardId; ++id) {
+    if (countDict_[static_cast<std::size_t>(id)] != 0 && !isOrphan(id)) return {};
   }
   std::vector<int> waits;
   for (int id : kOrphans) {
@@ -195,7 +258,7 @@ int MjHandDataEx::getHonorsAndKnittedCardMark() const {
   if (!honorsAndKnittedMark_) {
     honorsAndKnittedMark_ = 0;
     if (size() == 14 && listLength(1) == 14) {
-      const auto residues = suitResidues(cardDataArr_);
+      const auto residues = suitResidues(getCardDataArr());
       const bool allSuits =
           residues && (*residues)[kWanType] && (*residues)[kSuoType] && (*residues)[kTongType];
       if (allSuits && residuesDiffer(*residues)) {
@@ -216,7 +279,7 @@ bool MjHandDataEx::getIsGreaterHonorsAndKnittedCard() const {
 
 CardDataArr MjHandDataEx::getEnableWinCardDataArrForKnittedCard() const {
   if (size() != 13 || listLength(1) != 13) return {};
-  auto residues = suitResidues(cardDataArr_);
+  auto residues = suitResidues(getCardDataArr());
   if (!residues || !residuesDiffer(*residues)) return {};
   int absent = 0;
   int sum = 0;
@@ -262,15 +325,22 @@ std::vector<int> MjHandDataEx::getMayWinCardIdList(const std::vector<int>& ids) 
   return list;
 }
 
-bool MjHandDataEx::isWinningWith(int candidate) const {
-  if (!waitTester_) waitTester_.emplace(getCardIdList());
-  return waitTester_->checkEnableWinWith(candidate);
+std::vector<int> MjHandDataEx::sortedIds() const {
+  std::vector<int> ids;
+  ids.reserve(size());
+  for (int id = 1; id <= kMaxCardId; ++id) {
+    ids.insert(ids.end(), static_cast<std::size_t>(countDict_[static_cast<std::size_t>(id)]), id);
+  }
+  return ids;
 }
 
 CardDataArr MjHandDataEx::getEnableWinCardDataArrForNormal() const {
+  std::vector<int> ids = sortedIds();
+  const std::vector<int> candidates = getMayWinCardIdList(ids);
+  const MjFenZuWaitTester tester(std::move(ids));
   CardDataArr waits;
-  for (int candidate : getMayWinCardIdList(getCardIdList())) {
-    if (!isWinningWith(candidate)) continue;
+  for (int candidate : candidates) {
+    if (!tester.checkEnableWinWith(candidate)) continue;
     if (auto tile = CardData::create(candidate)) waits.push_back(std::move(tile));
   }
   return waits;
@@ -282,7 +352,7 @@ CardDataArr MjHandDataEx::getEnableWinArr() const {
     const std::size_t n = size();
     if (n == 1) {
       waits.push_back(
-          CardData::create(cardDataArr_[0]->getId()));  // a lone tile waits for its pair
+          CardData::create(getCardDataArr()[0]->getId()));  // a lone tile waits for its pair
     } else if (n % 3 == 1) {
       bool special = false;
       if (n == 13 && enableThirteenOrphans_) {
@@ -310,8 +380,8 @@ CardDataArr MjHandDataEx::getEnableWinArr() const {
 
 bool MjHandDataEx::getEnableWinForNormalGroup() const {
   if (!enableWinForNormalGroup_) {
-    if (fenZuList_) {
-      enableWinForNormalGroup_ = !fenZuList_->empty();
+    if (lists_ && lists_->fenZuList) {
+      enableWinForNormalGroup_ = !lists_->fenZuList->empty();
     } else {
       const std::vector<int>& ids = getCardIdList();
       enableWinForNormalGroup_ = MjFenZu::checkEnableWinWithSortedCardIds(ids.data(), ids.size());
@@ -339,13 +409,10 @@ bool MjHandDataEx::getEnableWin() const {
 std::optional<bool> MjHandDataEx::winsByCounts() const {
   const std::size_t n = size();
   if (n % 3 != 2 || n > 14) return std::nullopt;
-  MjWinTest::Counts counts{};
-  for (int id = 1; id <= kMaxCardId; ++id) {
-    const int count = countDict_[static_cast<std::size_t>(id)];
-    if (count == 0) continue;
-    if (id > ZI_BAI) return std::nullopt;
-    counts[static_cast<std::size_t>(id)] = count;
-  }
+  const auto beyondHonours = countDict_.begin() + ZI_BAI + 1;
+  if (std::any_of(beyondHonours, countDict_.end(), [](int count) { return count != 0; })) return std::nullopt;
+  MjWinTest::Counts counts;
+  std::copy_n(countDict_.begin(), counts.size(), counts.begin());
   const int total = static_cast<int>(n);
   return MjWinTest::isStandard(counts) || (enableServerPair_ && MjWinTest::isSevenPairs(counts, total)) ||
          (enableThirteenOrphans_ && n == 14 && isThirteenOrphansByCounts()) ||
@@ -386,13 +453,13 @@ bool MjHandDataEx::getEnableWinForKnittedStraight() const {
 CardDataArr MjHandDataEx::getEnableWinCardDataArrForKnittedStraight() const {
   CardDataArr waits;
   if (size() != 13 && size() != 10) return waits;
-  const std::vector<int>& ids = getCardIdList();
   // Only a hand short of at most one knitted tile can complete one.
   const auto& arrangements = MjKnittedStraight::getArrangements();
   bool near = std::any_of(arrangements.begin(), arrangements.end(), [&](const auto& arrangement) {
     return std::count_if(arrangement.begin(), arrangement.end(), [&](int id) { return getCount(id) > 0; }) >= 8;
   });
   if (!near) return waits;
+  const std::vector<int>& ids = getCardIdList();
   std::vector<int> with;
   for (int candidate = 1; candidate <= ZI_BAI; ++candidate) {
     with = ids;
@@ -427,29 +494,32 @@ std::vector<PairDataArr> MjHandDataEx::getKnittedStraightGroups() const {
 CardDataArr MjHandDataEx::getMayTingCardIdList() const { return getCountCardsDict()[0]; }
 
 const std::map<int, CardDataArr>& MjHandDataEx::getTingDict() const {
-  if (!tingDict_) {
-    tingDict_.emplace();
+  auto& tingDict = lists().tingDict;
+  if (!tingDict) {
+    tingDict.emplace();
     if (size() % 3 == 2) {
+      const CardDataArr& tiles = getCardDataArr();
       CardDataArr rest;
       rest.reserve(size());
       for (const CardDataPtr& discard : getMayTingCardIdList()) {
         // The hand without one tile of the discard's id.
         const auto at = std::find_if(
-            cardDataArr_.begin(), cardDataArr_.end(),
+            tiles.begin(), tiles.end(),
             [&](const CardDataPtr& tile) { return tile->getId() == discard->getId(); });
-        if (at == cardDataArr_.end()) continue;
-        rest.assign(cardDataArr_.begin(), at);
-        rest.insert(rest.end(), at + 1, cardDataArr_.end());
+        if (at == tiles.end()) continue;
+        rest.assign(tiles.begin(), at);
+        rest.insert(rest.end(), at + 1, tiles.end());
         CardDataArr waits = newHandData(rest)->getEnableWinArr();
-        if (!waits.empty()) (*tingDict_)[discard->getId()] = std::move(waits);
+        if (!waits.empty()) (*tingDict)[discard->getId()] = std::move(waits);
       }
     }
   }
-  return *tingDict_;
+  return *tingDict;
 }
 
 const MjSuitArrList& MjHandDataEx::getFenZuList() const {
-  if (!fenZuList_) {
+  auto& fenZuList = lists().fenZuList;
+  if (!fenZuList) {
     // The count test turns away a hand of no standard reading before the table is searched.
     const std::vector<int>& held = getCardIdList();
     MjWinTest::Counts counts{};
@@ -459,13 +529,13 @@ const MjSuitArrList& MjHandDataEx::getFenZuList() const {
       if (countable) ++counts[static_cast<std::size_t>(id)];
     }
     if (countable && !MjWinTest::isStandard(counts)) {
-      fenZuList_ = MjSuitArrList{};
+      fenZuList = MjSuitArrList{};
     } else {
       std::vector<int> ids = held;
-      fenZuList_ = MjFenZu::getMatchSuitArrListWithCardIdList(ids);
+      fenZuList = MjFenZu::getMatchSuitArrListWithCardIdList(ids);
     }
   }
-  return *fenZuList_;
+  return *fenZuList;
 }
 
 // The groups the analysis hands out are read only, so one record per kind and tile serves every
@@ -507,16 +577,17 @@ PairDataArr MjHandDataEx::fenzuToGroup(const MjSuitArr& decomposition) {
 }
 
 const std::vector<PairDataArr>& MjHandDataEx::getAllGroup() const {
-  if (!allGroup_) {
-    allGroup_.emplace();
-    if (!getSevenPair().empty()) allGroup_->push_back(getSevenPair());
+  auto& allGroup = lists().allGroup;
+  if (!allGroup) {
+    allGroup.emplace();
+    if (!getSevenPair().empty()) allGroup->push_back(getSevenPair());
     for (const MjSuitArr& decomposition : getFenZuList())
-      allGroup_->push_back(fenzuToGroup(decomposition));
+      allGroup->push_back(fenzuToGroup(decomposition));
     if (enableKnittedStraight_) {
-      for (PairDataArr& reading : getKnittedStraightGroups()) allGroup_->push_back(std::move(reading));
+      for (PairDataArr& reading : getKnittedStraightGroups()) allGroup->push_back(std::move(reading));
     }
   }
-  return *allGroup_;
+  return *allGroup;
 }
 
 }  // namespace mj

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,7 +9,7 @@
 #include "rules/mahjongLogic/CardData.h"
 #include "rules/mahjongLogic/MjCardId.h"
 #include "rules/mahjongLogic/MjFenZu.h"
-#include "rules/mahjongLogic/MjFenZuWaitTester.h"
+#include "rules/mahjongLogic/MjWinTest.h"
 #include "rules/mahjongLogic/PairData.h"
 
 namespace mj {
@@ -20,19 +21,23 @@ using MjHandDataExPtr = std::shared_ptr<MjHandDataEx>;
 // leave it ready and every way of reading it as groups. Besides the standard shape it knows seven
 // pairs, thirteen orphans and honours and knitted tiles, each behind a switch that a rule family
 // sets in initConfig. A record never changes; every answer is computed on first request and kept.
+// Building one only counts the tiles and keeps them, so that asking whether it wins costs little
+// more than the count test: the sorted tiles, lists, decompositions and tables are laid out when
+// first asked for.
 class MjHandDataEx {
  public:
   // A record of class T over the tiles: the family's initConfig runs first, then the counting.
   template <class T = MjHandDataEx>
   static std::shared_ptr<T> create(const CardDataArr& cards) {
-    auto record = std::make_shared<T>();
+    // Built as plain construction does: the members set themselves, with no clearing before.
+    auto record = std::make_shared_for_overwrite<T>();
     record->initConfig();
     record->initWithCardDataArr(cards);
     return record;
   }
 
-  MjHandDataEx() = default;
-  virtual ~MjHandDataEx() = default;
+  MjHandDataEx();
+  virtual ~MjHandDataEx();
   MjHandDataEx(const MjHandDataEx&) = delete;
   MjHandDataEx& operator=(const MjHandDataEx&) = delete;
 
@@ -88,7 +93,8 @@ class MjHandDataEx {
   // The tiles by ascending id with repeated ids dropped; at most one tile comes back unchanged.
   static CardDataArr sortAndRemoveDuplicate(const CardDataArr& cards);
 
-  const CardDataArr& getCardDataArr() const { return cardDataArr_; }
+  // The tiles by ascending id, tiles of one id in the order given.
+  const CardDataArr& getCardDataArr() const;
   int getCount(int id) const;
   // List k (0-based here) holds, for every id held more than k times, its (k + 1)-th tile.
   const std::array<CardDataArr, 4>& getCountCardsDict() const;
@@ -106,42 +112,49 @@ class MjHandDataEx {
   void setEnableKnittedStraight(bool on) { enableKnittedStraight_ = on; }
 
  protected:
-  // Copies and sorts the tiles and counts them. Tiles without a table row are a caller's fault.
+  // Keeps the tiles and counts them. Tiles without a table row are a caller's fault.
   void initWithCardDataArr(const CardDataArr& cards);
 
  private:
-  std::size_t size() const { return cardDataArr_.size(); }
+  // The answers that are lists or tables, in one block made on the first request for any of them.
+  struct Lists;
+
+  // A hand of up to this many tiles keeps them inside the record until they are read sorted.
+  static constexpr std::size_t kKeptTiles = 14;
+
+  std::size_t size() const { return size_; }
+  void sortTiles() const;
   // The length of count list k (1-4): the number of ids held at least k times.
   std::size_t listLength(int k) const { return listLengths_[static_cast<std::size_t>(k - 1)]; }
+  Lists& lists() const;
   // The id at the first position where list a and list b differ (or b has ended).
   int firstDifference(int a, int b) const;
-  bool isWinningWith(int candidate) const;
+  // The ids of the tiles, ascending, from the counts.
+  std::vector<int> sortedIds() const;
   std::optional<bool> winsByCounts() const;
   bool isThirteenOrphansByCounts() const;
   bool isKnittedByCounts() const;
 
-  CardDataArr cardDataArr_;
+  // The tiles as given (a hand of up to kKeptTiles tiles), moved into cardDataArr_ when sorted.
+  mutable std::array<CardDataPtr, kKeptTiles> given_;
+  std::size_t size_ = 0;
+  // The sorted tiles; before that, the tiles as given of a larger hand.
+  mutable CardDataArr cardDataArr_;
+  mutable bool sorted_ = false;
   std::array<int, kMaxCardId + 1> countDict_{};
-  std::array<std::size_t, 4> listLengths_{};
-  std::array<std::array<int, 10>, 6> typeCountDict_{};
-  mutable std::optional<std::array<CardDataArr, 4>> countCardsDict_;
-  mutable std::optional<std::array<CardDataArr, 6>> typeCardsDict_;
+  std::array<std::uint8_t, 4> listLengths_{};
   bool enableAllChow_ = false;
   bool enableServerPair_ = false;
   bool enableThirteenOrphans_ = false;
   bool enableLesserHonorsAndKnitted_ = false;
   bool enableKnittedStraight_ = false;
 
-  mutable std::optional<std::vector<int>> cardIdList_;
-  mutable std::optional<MjSuitArrList> fenZuList_;
-  mutable std::optional<std::vector<PairDataArr>> allGroup_;
-  mutable std::optional<PairDataArr> sevenPair_;
-  mutable std::optional<int> honorsAndKnittedMark_;
   mutable std::optional<bool> enableWin_;
   mutable std::optional<bool> enableWinForNormalGroup_;
+  mutable std::optional<int> honorsAndKnittedMark_;
+  // The waits are what the ready-hand table asks of each of its records: kept beside the counts.
   mutable std::optional<CardDataArr> enableWinArr_;
-  mutable std::optional<std::map<int, CardDataArr>> tingDict_;
-  mutable std::optional<MjFenZuWaitTester> waitTester_;
+  mutable std::unique_ptr<Lists> lists_;
 };
 
 // The hand-analysis class as the rules engine names it.

@@ -1,5 +1,8 @@
 #include "rules/mahjongLogic/MjWinTest.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "rules/mahjongLogic/MjKnittedStraight.h"
 
 namespace mj {
@@ -14,54 +17,126 @@ int total(const MjWinTest::Counts& counts) {
   return sum;
 }
 
+// At the lowest tile, count % 3 chows and the rest as pungs loses no decomposition; only the counts
+// of the next two numbers are ever changed, so they travel along as a and b.
+bool suitInSetsStepByStep(const int* counts) {
+  int a = counts[0];
+  int b = counts[1];
+  if (a < 0 || b < 0) return false;
+  for (int i = 2; i < 9; ++i) {
+    const int chows = a % 3;
+    if (b < chows || counts[i] < chows) return false;
+    a = b - chows;
+    b = counts[i] - chows;
+  }
+  return a % 3 == 0 && b % 3 == 0;
+}
+
+// The same reading as a machine that takes three numbers a step, for counts up to four. Its state
+// is 3 * (chows begun at the number before) + (chows begun at the one before that); a number's
+// count less the chows running through it leaves the chows begun at it (count % 3), or the dead
+// state when it is short. A suit splits into sets when it ends in state 0: no chow begun at 8 or 9.
+constexpr int kMaxSteppedCount = 4;
+constexpr int kDeadState = 9;
+using SuitSteps = std::array<std::array<std::uint8_t, 125>, kDeadState + 1>;
+
+constexpr std::size_t stepIndex(const int* three) {
+  return static_cast<std::size_t>(three[0] * 25 + three[1] * 5 + three[2]);
+}
+
+constexpr int moveOn(int state, int count) {
+  if (state == kDeadState) return kDeadState;
+  const int left = count - state / 3 - state % 3;
+  return left < 0 ? kDeadState : left % 3 * 3 + state / 3;
+}
+
+constexpr SuitSteps makeSuitSteps() {
+  SuitSteps table{};
+  for (int state = 0; state <= kDeadState; ++state) {
+    for (int c0 = 0; c0 <= kMaxSteppedCount; ++c0) {
+      for (int c1 = 0; c1 <= kMaxSteppedCount; ++c1) {
+        for (int c2 = 0; c2 <= kMaxSteppedCount; ++c2) {
+          const int three[3] = {c0, c1, c2};
+          table[static_cast<std::size_t>(state)][stepIndex(three)] =
+              static_cast<std::uint8_t>(moveOn(moveOn(moveOn(state, c0), c1), c2));
+        }
+      }
+    }
+  }
+  return table;
+}
+
+constexpr SuitSteps kSuitSteps = makeSuitSteps();
+
 }  // namespace
 
-bool MjWinTest::suitInSets(const int* counts, bool honours) {
+bool MjWinTest::suitInSets(const int* counts, bool honours, bool small) {
   if (honours) {
     for (int i = 0; i < 7; ++i) {
       if (counts[i] % 3 != 0) return false;
     }
     return true;
   }
-  // At the lowest tile, count % 3 chows and the rest as pungs loses no decomposition.
-  int c[11] = {};
-  for (int i = 0; i < 9; ++i) c[i] = counts[i];
-  for (int i = 0; i < 9; ++i) {
-    if (c[i] < 0) return false;
-    int chows = c[i] % 3;
-    c[i + 1] -= chows;
-    c[i + 2] -= chows;
+  if (!small) return suitInSetsStepByStep(counts);
+  int state = 0;
+  for (int i = 0; i < 9; i += 3) state = kSuitSteps[static_cast<std::size_t>(state)][stepIndex(counts + i)];
+  return state == 0;
+}
+
+bool MjWinTest::pairSuitInSets(const int* counts, bool honours, bool small) {
+  if (honours) {
+    // Sets of honours are pungs: one kind is left with two over, every other with none.
+    int pairs = 0;
+    for (int i = 0; i < 7; ++i) {
+      const int over = counts[i] % 3;
+      if (over == 1) return false;
+      pairs += over == 2;
+    }
+    return pairs == 1;
   }
-  return c[9] == 0 && c[10] == 0;
+  // Every set adds a multiple of 3 to the sum of number times count (numbers from 0), and a pair
+  // at p adds 2p; so only the numbers p with p = 2 * sum (mod 3) can hold the pair.
+  int weighted = 0;
+  for (int i = 1; i < 9; ++i) weighted += i * counts[i];
+  int c[9];
+  for (int i = 0; i < 9; ++i) c[i] = counts[i];
+  for (int p = 2 * weighted % 3; p < 9; p += 3) {
+    if (c[p] < 2) continue;
+    c[p] -= 2;
+    const bool sets = suitInSets(c, false, small);
+    c[p] += 2;
+    if (sets) return true;
+  }
+  return false;
 }
 
 bool MjWinTest::isStandard(const Counts& counts) {
   int pairSuit = -1;
+  int sums[4];
+  bool small = true;  // every count within the stepping table
   for (int s = 0; s < 4; ++s) {
-    int size = s == 3 ? 7 : 9;
+    const int size = s == 3 ? 7 : 9;
+    const int* suit = &counts[static_cast<std::size_t>(kSuitStarts[s])];
     int sum = 0;
-    for (int i = 0; i < size; ++i) sum += counts[static_cast<std::size_t>(kSuitStarts[s] + i)];
+    for (int i = 0; i < size; ++i) {
+      sum += suit[i];
+      small &= static_cast<unsigned>(suit[i]) <= kMaxSteppedCount;
+    }
     if (sum % 3 == 1) return false;
     if (sum % 3 == 2) {
       if (pairSuit >= 0) return false;
       pairSuit = s;
     }
+    sums[s] = sum;
   }
   if (pairSuit < 0) return false;
-  for (int s = 0; s < 4; ++s) {
-    if (s != pairSuit && !suitInSets(&counts[static_cast<std::size_t>(kSuitStarts[s])], s == 3)) return false;
+  for (int s = 3; s >= 0; --s) {  // honours first: the cheapest to turn a hand away
+    if (sums[s] == 0) continue;
+    const int* suit = &counts[static_cast<std::size_t>(kSuitStarts[s])];
+    const bool sets = s == pairSuit ? pairSuitInSets(suit, s == 3, small) : suitInSets(suit, s == 3, small);
+    if (!sets) return false;
   }
-  int c[9] = {};
-  const int size = pairSuit == 3 ? 7 : 9;
-  for (int i = 0; i < size; ++i) c[i] = counts[static_cast<std::size_t>(kSuitStarts[pairSuit] + i)];
-  for (int i = 0; i < size; ++i) {
-    if (c[i] < 2) continue;
-    c[i] -= 2;
-    bool sets = suitInSets(c, pairSuit == 3);
-    c[i] += 2;
-    if (sets) return true;
-  }
-  return false;
+  return true;
 }
 
 bool MjWinTest::isSevenPairs(const Counts& counts, int sum) {

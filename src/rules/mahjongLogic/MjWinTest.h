@@ -23,8 +23,11 @@ class MjWinTest {
   static bool isKnittedStraight(const Counts& counts, int total);
 
  private:
-  // Whether the nine counts of a suit (or seven of the honours) split into sets alone.
-  static bool suitInSets(const int* counts, bool honours);
+  // Whether the nine counts of a suit (or seven of the honours) split into sets alone; small: no
+  // count is over four.
+  static bool suitInSets(const int* counts, bool honours, bool small);
+  // Whether they split into sets and one pair.
+  static bool pairSuitInSets(const int* counts, bool honours, bool small);
   static bool isThirteenOrphans(const Counts& counts, int total);
   static bool isHonorsAndKnitted(const Counts& counts, int total);
 };

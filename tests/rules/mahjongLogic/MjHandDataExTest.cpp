@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "rules/mahjongLogic/MjFenZu.h"
 #include "rules/mahjongLogic/MjHandDataEx.h"
 #include "rules/mahjongLogic/MjPairType.h"
 
@@ -54,6 +55,20 @@ TEST(MjHandDataExCounting, ListsByCountAndSuit) {
   EXPECT_EQ(ids(tiles), (std::vector<int>{9, 1}));
 
   EXPECT_THROW(plain({43}), std::invalid_argument);
+}
+
+TEST(MjHandDataExCounting, KindsCountedByTypeAndNumber) {
+  MjHandDataExPtr hand = plain({ZI_BAI, HUA_JU, HUA_JU, SUO_9, TONG_1, ZI_DONG});
+  struct Case {
+    int type, num, count;
+  };
+  const Case cases[] = {{kZiType, 7, 1},    {kZiType, 1, 1},  {kHuaType, 8, 2}, {kSuoType, 9, 1},
+                        {kTongType, 1, 1},  {kWanType, 1, 0}, {kHuaType, 1, 0}, {0, 0, 0},
+                        {kHuaType + 1, 1, 0}, {kWanType, 10, 0}, {-1, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.type << "/" << c.num);
+    EXPECT_EQ(hand->getTypeCount(c.type, c.num), c.count);
+  }
 }
 
 TEST(MjHandDataExWaits, SevenPairsAndStandardWaitsMerge) {
@@ -164,6 +179,38 @@ TEST(MjHandDataExWaits, SizesWithoutWaitsAndTheLoneTile) {
     EXPECT_TRUE(allShapes(hand)->getEnableWinArr().empty());
   }
   EXPECT_EQ(ids(plain({2, 3, 5, 5})->getEnableWinArr()), (std::vector<int>{1, 4}));
+}
+
+// The standard waits, read from the tile counts for the usual hand sizes, are the tiles with
+// which the table search finds a decomposition; fours, a flower and an oversized hand included.
+TEST(MjHandDataExWaits, StandardWaitsAgreeWithTheTableSearch) {
+  std::mt19937 random(17);
+  std::vector<std::vector<int>> hands = {
+      {5, 5, 5, 5, 6, 7, 8},          {1, 1, 1, 1, 2, 3, 4, 9, 9, 9},
+      {28, 28, 28, 28, 29},           {1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 9, 35},
+      {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8}, {}};
+  for (int i = 0; i < 2000; ++i) {
+    const std::size_t size = std::vector<std::size_t>{13, 10, 7, 4, 1}[random() % 5];
+    std::vector<int> hand;
+    // Few kinds, so that many hands are ready and many hold a kind four times.
+    while (hand.size() < size) hand.push_back(static_cast<int>(random() % 9) + 1 + 9 * static_cast<int>(random() % 2));
+    if (random() % 4 == 0) hand[0] = ZI_DONG + static_cast<int>(random() % 7);
+    hands.push_back(hand);
+  }
+  for (const auto& hand : hands) {
+    std::array<int, kMaxCardId + 1> counts{};
+    bool possible = true;
+    for (int id : hand) possible = possible && ++counts[static_cast<std::size_t>(id)] <= 4;
+    if (!possible) continue;
+    SCOPED_TRACE(::testing::PrintToString(hand));
+    std::vector<int> expected;
+    for (int id = 1; id <= kMaxCardId; ++id) {
+      std::vector<int> with = hand;
+      with.push_back(id);
+      if (MjFenZu::checkEnableWinWithCardIdList(with)) expected.push_back(id);
+    }
+    EXPECT_EQ(ids(plain(hand)->getEnableWinCardDataArrForNormal()), expected);
+  }
 }
 
 TEST(MjHandDataExWaits, CandidatesStayInTheirSuit) {
