@@ -71,7 +71,7 @@ Image roomInfo() {
 Image listTab() {
   Image img = plate(34, 96, {20, 34, 52, 235}, kGold, 10, 2);
   for (int x = 0; x < 12; ++x) {
-    const int half = 12 - x;
+    const int half = x + 1;  // the point at the left: the panel folds away to the left
     for (int y = 48 - half; y < 48 + half; ++y) img.setPixel(10 + x, y, kGold);
   }
   return img;

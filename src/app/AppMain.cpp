@@ -9,6 +9,7 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "services/utils/DebugSwitches.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
+#include "ui/views/private/table/PrivateOnlookerChatAlertLayer.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
@@ -39,6 +40,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   registerScenes();
   RulesAlertLayer::registerView();
   ChatAlertLayer::registerView();
+  PrivateOnlookerChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();
   CurrentRecordAlertLayer::registerView();
   ReliefAlertLayer::registerView();

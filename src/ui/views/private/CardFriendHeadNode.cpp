@@ -1,5 +1,6 @@
 #include "ui/views/private/CardFriendHeadNode.h"
 
+#include "services/configs/ImageResConfig.h"
 #include "ui/extensions/CompatDisplay.h"
 
 namespace mj {
@@ -13,6 +14,16 @@ constexpr float kPlateBottom = 2;  // the plate's bottom edge above the head's b
 CardFriendHeadNodePtr CardFriendHeadNode::create() {
   auto head = HeadButtonNode::create<CardFriendHeadNode>();
   head->initLayout();
+  return head;
+}
+
+CardFriendHeadNodePtr CardFriendHeadNode::createStill(float scale) {
+  auto head = create();
+  head->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  head->setScale(scale);
+  head->setEnabled(false);
+  head->setIconUrl(std::nullopt, ImageResConfig::HEAD_GIRL_JPG);
+  head->showImageView(true);
   return head;
 }
 

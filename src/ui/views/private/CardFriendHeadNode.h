@@ -18,6 +18,9 @@ class CardFriendHeadNode : public GameHeadNode {
   static constexpr float kStatusFontSize = 18;
 
   static CardFriendHeadNodePtr create();
+  // A head for a row or a card: centred on its point, at that scale, not tappable, showing the
+  // default picture until a player's is set.
+  static CardFriendHeadNodePtr createStill(float scale);
   explicit CardFriendHeadNode(const pf::Table& params = pf::Table::object()) : GameHeadNode(params) {}
 
   std::int64_t getUid() const { return uid_; }

@@ -1,6 +1,5 @@
 #include "ui/views/private/CardFriendOperationCell.h"
 
-#include "services/configs/ImageResConfig.h"
 #include "services/utils/NicknameFunctions.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/extensions/CompatDisplay.h"
@@ -34,13 +33,8 @@ CardFriendOperationCell::CardFriendOperationCell() {
   const float middle = kSize.height / 2;
   addChild(rowPicture(kPlateImage, kSize), 0);
 
-  head_ = CardFriendHeadNode::create();
-  head_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  head_->setScale(kHeadScale);
+  head_ = CardFriendHeadNode::createStill(kHeadScale);
   head_->setPosition(kHeadX, middle);
-  head_->setEnabled(false);
-  head_->setIconUrl(std::nullopt, ImageResConfig::HEAD_GIRL_JPG);
-  head_->showImageView(true);
   addChild(head_, 1);
 
   LabelParams name;

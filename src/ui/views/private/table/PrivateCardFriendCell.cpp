@@ -2,7 +2,6 @@
 
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/Sprite.h"
-#include "services/configs/ImageResConfig.h"
 #include "services/utils/NicknameFunctions.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/utils/NumberFunctions.h"
@@ -53,13 +52,8 @@ void PrivateCardFriendCell::initLayout() {
   addChild(selfBg_, 0);
   addChild(otherBg_, 0);
 
-  head_ = CardFriendHeadNode::create();
-  head_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  head_->setScale(kHeadScale);
+  head_ = CardFriendHeadNode::createStill(kHeadScale);
   head_->setPosition(kHeadX, middle);
-  head_->setEnabled(false);
-  head_->setIconUrl(std::nullopt, ImageResConfig::HEAD_GIRL_JPG);
-  head_->showImageView(true);
   addChild(head_, 1);
 
   nameLabel_ = rowLabel(kNameFontSize);

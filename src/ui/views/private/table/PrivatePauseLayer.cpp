@@ -4,6 +4,7 @@
 #include "services/configs/DisplayConfig.h"
 #include "ui/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/render/Scale9Sprite.h"
@@ -20,11 +21,13 @@ constexpr float kTitleSize = 30;
 constexpr float kLineSize = 22;
 constexpr float kTipSize = 18;
 constexpr float kButtonBelow = 50;
+constexpr const char* kAtlas = "res/texture/private_table.plist";
 constexpr const char* kPanelImage = "#private_table_pause_panel.png";
 constexpr const char* kQuestionImage = "#private_table_question.png";
 constexpr const char* kTipImage = "#private_table_tip_box.png";
 const pf::Color4B kTitleColor{255, 226, 120, 255};
 const pf::Color4B kLineColor{255, 255, 255, 255};
+const pf::Color4B kTipColor{96, 60, 20, 255};  // dark on the light tip box
 
 pf::LabelPtr newLabel(const std::string& text, float size, const pf::Color4B& colour) {
   LabelParams params;
@@ -49,7 +52,10 @@ PrivatePauseLayerPtr PrivatePauseLayer::create() {
   return layer;
 }
 
-PrivatePauseLayer::PrivatePauseLayer() { setVisible(false); }
+PrivatePauseLayer::PrivatePauseLayer() {
+  KitAtlas::addPlist(kAtlas);
+  setVisible(false);
+}
 
 void PrivatePauseLayer::initLayout() {
   const float width = static_cast<float>(displayTable.width);
@@ -79,7 +85,8 @@ pf::NodePtr PrivatePauseLayer::newPausePanel() {
   second->setPosition(kPanelWidth / 2, kPanelHeight / 2 - 36);
   panel->addChild(second);
 
-  // The question mark follows the second line; its tip opens above it.
+  // The question mark follows the second line; its tip hangs from its right, below the
+  // first line and clear of the text.
   const pf::Vec2 after(kPanelWidth / 2 + second->getContentSize().width / 2 + 22, kPanelHeight / 2 - 36);
   questionButton_ = ButtonHelper::createScaleButton(pf::Sprite::create(kQuestionImage), 1.06f, pf::Size(36, 36));
   questionButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
@@ -88,13 +95,13 @@ pf::NodePtr PrivatePauseLayer::newPausePanel() {
   panel->addChild(questionButton_, 2);
 
   auto tip = pf::Scale9Sprite::create(kTipImage, pf::Rect(16, 16, 16, 16));
-  auto tipText = newLabel(kTipText, kTipSize, kLineColor);
+  auto tipText = newLabel(kTipText, kTipSize, kTipColor);
   const pf::Size textSize = tipText->getContentSize();
   tip->setContentSize(pf::Size(textSize.width + 32, textSize.height + 28));
   tipText->setPosition(tip->getContentSize().width / 2, tip->getContentSize().height / 2);
   tip->addChild(tipText);
-  tip->setAnchorPoint(pf::Vec2(1, 0));
-  tip->setPosition(after.x + 24, after.y + 20);
+  tip->setAnchorPoint(pf::Vec2(0, 1));
+  tip->setPosition(after.x + 20, after.y + 12);
   tip->setVisible(false);
   panel->addChild(tip, 3);
   tipBox_ = tip;
@@ -115,22 +122,14 @@ pf::NodePtr PrivatePauseLayer::newRestorePanel() {
   return panel;
 }
 
-VKButtonPtr PrivatePauseLayer::ensureFinishButton() {
-  if (!finishButton_) {
-    finishButton_ = ButtonHelper::createButtonWithType(kNewOrangeButton, kFinishTitle);
-    finishButton_->setClickedListener([this](VKButton&, bool) { finishOnClicked(); });
-    addChild(finishButton_, 2);
+VKButtonPtr PrivatePauseLayer::ensureButton(VKButtonPtr& button, int typeId, const char* title,
+                                            void (PrivatePauseLayer::*onClicked)()) {
+  if (!button) {
+    button = ButtonHelper::createButtonWithType(typeId, title);
+    button->setClickedListener([this, onClicked](VKButton&, bool) { (this->*onClicked)(); });
+    addChild(button, 2);
   }
-  return finishButton_;
-}
-
-VKButtonPtr PrivatePauseLayer::ensureContinueButton() {
-  if (!continueButton_) {
-    continueButton_ = ButtonHelper::createButtonWithType(kNewYellowButton, kContinueTitle);
-    continueButton_->setClickedListener([this](VKButton&, bool) { continueOnClicked(); });
-    addChild(continueButton_, 2);
-  }
-  return continueButton_;
+  return button;
 }
 
 void PrivatePauseLayer::showBtn(bool isHost) {
@@ -139,10 +138,10 @@ void PrivatePauseLayer::showBtn(bool isHost) {
   setRestorePanelVisible(false);
   const float centre = static_cast<float>(displayTable.width) / 2;
   const float y = background_->getPositionY() - kButtonBelow;
-  auto resume = ensureContinueButton();
+  auto resume = ensureButton(continueButton_, kNewYellowButton, kContinueTitle, &PrivatePauseLayer::continueOnClicked);
   resume->setVisible(true);
   if (isHost) {
-    auto finish = ensureFinishButton();
+    auto finish = ensureButton(finishButton_, kNewOrangeButton, kFinishTitle, &PrivatePauseLayer::finishOnClicked);
     finish->setVisible(true);
     finish->setAnchorPoint(pf::Vec2(1, 0.5f));
     finish->setPosition(centre - kButtonGap / 2, y);

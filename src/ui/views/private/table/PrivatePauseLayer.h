@@ -60,8 +60,8 @@ class PrivatePauseLayer : public NodeBase {
   void initLayout();
   pf::NodePtr newPausePanel();
   pf::NodePtr newRestorePanel();
-  VKButtonPtr ensureFinishButton();
-  VKButtonPtr ensureContinueButton();
+  // The button in `button`, made on first need.
+  VKButtonPtr ensureButton(VKButtonPtr& button, int typeId, const char* title, void (PrivatePauseLayer::*onClicked)());
   void hideButtons();
 
   pf::NodePtr background_, pausePanel_, restorePanel_, tipBox_;

@@ -7,7 +7,6 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/IdConfig.h"
-#include "services/configs/ImageResConfig.h"
 #include "services/utils/NicknameFunctions.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/utils/NumberFunctions.h"
@@ -108,13 +107,8 @@ void PrivatePlayerInfoAlertLayer::addPanel(const pf::Table& params, pf::Node& ro
   panel->setContentSize(pf::Size(kPanelWidth, size.height - 2 * kInset));
   root.addChild(panel, 1);
 
-  headNode_ = CardFriendHeadNode::create();
-  headNode_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  headNode_->setScale(kHeadScale);
+  headNode_ = CardFriendHeadNode::createStill(kHeadScale);
   headNode_->setPosition(kInset + kPanelWidth / 2, size.height / 2 + kHeadAboveMiddle);
-  headNode_->setEnabled(false);
-  headNode_->setIconUrl(std::nullopt, ImageResConfig::HEAD_GIRL_JPG);
-  headNode_->showImageView(true);
   root.addChild(headNode_, 2);
 
   // Both pictures sit in the one button, so a mute change keeps its place, handler and state.

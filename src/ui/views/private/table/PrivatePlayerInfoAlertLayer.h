@@ -37,7 +37,7 @@ struct PrivatePlayerInfoTarget : public virtual ViewTarget {
 class PrivatePlayerInfoAlertLayer : public AlertLayerBase {
  public:
   static constexpr float kWidth = 420;
-  static constexpr float kHeight = 220;
+  static constexpr float kHeight = 260;
   static constexpr const char* kDeleteFriendText = "删除牌友";
   static constexpr const char* kAddFriendText = "加为牌友";
   static constexpr const char* kSeatText = "请上桌";

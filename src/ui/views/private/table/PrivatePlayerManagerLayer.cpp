@@ -1,8 +1,9 @@
 #include "ui/views/private/table/PrivatePlayerManagerLayer.h"
 
+#include "services/ManagerRegistry.h"
 #include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
-#include "platform/base/TableReader.h"
+#include "table/games/gamePrivate/PrivateManager.h"
 
 namespace mj {
 
@@ -13,6 +14,7 @@ constexpr int kTipZ = 4;
 constexpr int kHeartZ = 5;
 constexpr int kSpeechZ = 3;
 constexpr float kTipGap = 6;
+constexpr float kTipRise = 10;
 constexpr float kHeartAbove = 36;
 const pf::Vec2 kWatchPlace{10, 330};
 
@@ -57,11 +59,12 @@ void PrivatePlayerManagerLayer::initSpeechTipNodes() {
       speechTipNodes_[direction] = tip;
       continue;
     }
-    // A tip stands on the side of the head that faces the table centre.
+    // A tip stands on the side of the head that faces the table centre, just above the head's top
+    // edge: the ready mark takes the middle of that side.
     const HeadNodeRect rect = getHeadNodeRect(direction);
     const bool isLeft = rect.x + rect.width / 2 < centre;
     auto tip = SpeechTipNode::create(isLeft);
-    tip->setPosition(isLeft ? rect.x + rect.width + kTipGap : rect.x - kTipGap, rect.y + rect.height / 2);
+    tip->setPosition(isLeft ? rect.x + rect.width + kTipGap : rect.x - kTipGap, rect.y + rect.height + kTipRise);
     tip->setVisible(false);
     addChild(tip, kTipZ);
     speechTipNodes_[direction] = tip;
@@ -123,6 +126,12 @@ void PrivatePlayerManagerLayer::resetPrivatePlayerData(const Records& deskPlayer
     if (auto head = getPrivateHeadNode(direction)) head->resetData(shown);
   }
   resetPrivateReadyNode();
+}
+
+void PrivatePlayerManagerLayer::resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData) {
+  GameManagerPlayerLayer::resetGameRoomData(gameRoomData);
+  // The room record's players carry no private marks: the private manager's seats draw the heads.
+  resetPrivatePlayerData(gMgr().getPrivateManager()->getSeatPlayers());
 }
 
 void PrivatePlayerManagerLayer::resetSeatData(const std::shared_ptr<SeatData>& seatData) {

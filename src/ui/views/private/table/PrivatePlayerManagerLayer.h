@@ -44,6 +44,8 @@ class PrivatePlayerManagerLayer : public GameManagerPlayerLayer, public PrivateW
   // Draws every head from the desk records by their direction (a head without one is cleared) and
   // shows the ready marks of the records that are ready.
   void resetPrivatePlayerData(const Records& deskPlayers);
+  // The base binds the room's players; the heads are then drawn from the private manager's seats.
+  void resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData) override;
   // The base's redraw, then the ready marks from the private records whatever the round status.
   void resetSeatData(const std::shared_ptr<SeatData>& seatData) override;
   // The mark of a seated player found in the desk records, else the base's.

@@ -80,8 +80,10 @@ void PrivateSpeechAnimNode::stopAnim() {
   setVisible(false);
 }
 
+// Hidden as well as stopped: a start finds a shown indicator busy, so one left shown without its
+// timer would never start again.
 void PrivateSpeechAnimNode::onExitTransitionStart() {
-  timer_.cancel();
+  stopAnim();
   NodeBase::onExitTransitionStart();
 }
 

@@ -23,7 +23,7 @@ class PrivateSpeechAnimNode : public NodeBase {
 
   // Nothing while already shown; otherwise shows with the first bar and starts the ticks.
   void startAnim();
-  // Stops the ticks and hides.
+  // Stops the ticks and hides; leaving the scene does the same.
   void stopAnim();
   bool getIsRunning() const { return timer_.isActive(); }
   // The number of bars shown (1 to 5).

@@ -26,12 +26,15 @@ constexpr const char* kAtlases[] = {
 
 int ownUid() { return pf::TableReader::valueOr(VKData().value(kUid, pf::Table(0)), 0); }
 
-// The node's box on screen: its position less its anchor times its scaled size.
-pf::Rect screenRect(const pf::Node& node) {
-  const pf::Size size = node.getContentSize();
-  const pf::Vec2 lower = node.convertToWorldSpace(pf::Vec2(0, 0));
-  const pf::Vec2 upper = node.convertToWorldSpace(pf::Vec2(size.width, size.height));
-  return pf::Rect(lower.x, lower.y, upper.x - lower.x, upper.y - lower.y);
+// The head's box on screen: its position less its anchor times its scaled size, with its scaled
+// width and height (the table's layers are not scaled).
+pf::Rect headRect(const pf::Node& head) {
+  const float width = head.getContentSize().width * head.getScaleX();
+  const float height = head.getContentSize().height * head.getScaleY();
+  pf::Vec2 corner(head.getPositionX() - head.getAnchorPoint().x * width,
+                  head.getPositionY() - head.getAnchorPoint().y * height);
+  if (const pf::Node* parent = head.getParent()) corner = parent->convertToWorldSpace(corner);
+  return pf::Rect(corner.x, corner.y, width, height);
 }
 
 }  // namespace
@@ -117,7 +120,7 @@ void PrivateTableRootLayer::headNodeDidClicked(GameHeadNode& head) {
   }
   auto card = newPrivateHeadInfoAlertLayer(headInfoValues(*player));
   if (!card) return;
-  card->setHeadCellRect(screenRect(head));
+  card->setHeadCellRect(headRect(head));
   alerts->pushAlertLayer(card);
 }
 

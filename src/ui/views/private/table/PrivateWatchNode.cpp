@@ -6,6 +6,7 @@
 #include "services/utils/VKData.h"
 #include "ui/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/uikit/KitAtlas.h"
 #include "platform/base/TableReader.h"
 #include "platform/render/Sprite.h"
 
@@ -18,6 +19,7 @@ constexpr float kPadding = 8;
 constexpr float kCountWidth = 56;
 constexpr float kArrowWidth = 40;
 constexpr float kNumFontSize = 20;
+constexpr const char* kAtlas = "res/texture/private_table.plist";
 constexpr const char* kArrowImage = "#private_table_watch_arrow.png";
 constexpr const char* kPeopleImage = "#private_table_watch_people.png";
 
@@ -31,7 +33,10 @@ PrivateWatchNodePtr PrivateWatchNode::create() {
   return node;
 }
 
-PrivateWatchNode::PrivateWatchNode() { setAnchorPoint(pf::Vec2(0, 0)); }
+PrivateWatchNode::PrivateWatchNode() {
+  KitAtlas::addPlist(kAtlas);
+  setAnchorPoint(pf::Vec2(0, 0));
+}
 
 void PrivateWatchNode::initLayout() {
   background_ = CompatDisplay::newColorLayer(pf::Color4B(0, 0, 0, 150));

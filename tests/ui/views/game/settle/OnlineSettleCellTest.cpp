@@ -21,16 +21,6 @@
 namespace mj {
 namespace {
 
-// Every draw gives the same jitter, so a count can be made to overshoot or fall short.
-class FixedJitter : public pf::Random {
- public:
-  explicit FixedJitter(int jitter) : jitter_(jitter) {}
-  int next(int, int) override { return jitter_; }
-
- private:
-  int jitter_;
-};
-
 class OnlineSettleCellTest : public testsupport::SettleFixture {
  protected:
   void SetUp() override {
@@ -52,15 +42,8 @@ class OnlineSettleCellTest : public testsupport::SettleFixture {
     scene_->addChild(made);
     return std::dynamic_pointer_cast<OnlineSettleCell>(made);
   }
-  // The image names of a count's markup, prefix and ".png" cut off.
   static std::vector<std::string> images(const std::string& markup, const std::string& prefix) {
-    std::vector<std::string> names;
-    const std::regex tag("<img src='([^']*)'");
-    for (auto it = std::sregex_iterator(markup.begin(), markup.end(), tag); it != std::sregex_iterator(); ++it) {
-      const std::string src = (*it)[1];
-      if (src.rfind(prefix, 0) == 0) names.push_back(src.substr(prefix.size(), src.size() - prefix.size() - 4));
-    }
-    return names;
+    return testsupport::imageNames(markup, prefix);
   }
   static long long digitsValue(const std::vector<std::string>& names) {
     std::string digits;
@@ -97,7 +80,7 @@ TEST_F(OnlineSettleCellTest, CountEndsOnTheChangeInItsOwnColourNeverPastIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
-    pf::setRandom(std::make_shared<FixedJitter>(c.jitter));
+    pf::setRandom(std::make_shared<testsupport::FixedJitter>(c.jitter));
     auto row = cell({{"deltaGold", c.change}});
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->getGoldLabel(), nullptr);
@@ -157,7 +140,7 @@ TEST_F(OnlineSettleCellTest, ExperienceBonusMovesTheExperienceLineLeft) {
 }
 
 TEST_F(OnlineSettleCellTest, ClearedOutFlagSlidesInOnceTheLossIsCounted) {
-  pf::setRandom(std::make_shared<FixedJitter>(0));
+  pf::setRandom(std::make_shared<testsupport::FixedJitter>(0));
   auto kept = cell({{"deltaGold", -100}});
   EXPECT_EQ(kept->getClearFlag(), nullptr) << "no flag while gold is left";
 
@@ -178,7 +161,7 @@ TEST_F(OnlineSettleCellTest, ClearedOutFlagSlidesInOnceTheLossIsCounted) {
 }
 
 TEST_F(OnlineSettleCellTest, StreakFlagBurstsInOnlyOnARowThatHasIt) {
-  pf::setRandom(std::make_shared<FixedJitter>(0));
+  pf::setRandom(std::make_shared<testsupport::FixedJitter>(0));
   struct Case {
     int wins;
     long long change;
@@ -221,7 +204,7 @@ TEST_F(OnlineSettleCellTest, TitleIconComesFromTheTitleList) {
 }
 
 TEST_F(OnlineSettleCellTest, FourRowsCountTogetherOnTheSettlementScreen) {
-  pf::setRandom(std::make_shared<FixedJitter>(0));
+  pf::setRandom(std::make_shared<testsupport::FixedJitter>(0));
   SeatLocalSettleData::RowArr rows;
   const pf::Table fields[] = {
       {{"uid", -1}, {"nickname", "自己"}, {"winStatus", 1}, {"currentWins", 3}, {"deltaGold", 2500000},

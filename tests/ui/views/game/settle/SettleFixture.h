@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "table/seat/SeatLocalSettleData.h"
 #include "ui/views/game/seat/SeatViewFixture.h"
 #include "ui/views/game/settle/SettleCell.h"
+#include "platform/base/Random.h"
 #include "platform/render/Label.h"
 
 namespace testsupport {
@@ -23,6 +25,27 @@ inline std::vector<std::string> texts(const std::vector<pf::LabelPtr>& labels) {
 inline pf::Color3B colourOf(const pf::LabelPtr& label) {
   const pf::Color4B c = label->getTextColor();
   return {c.r, c.g, c.b};
+}
+
+// Every draw gives the same jitter, so a count can be made to overshoot or fall short.
+class FixedJitter : public pf::Random {
+ public:
+  explicit FixedJitter(int jitter) : jitter_(jitter) {}
+  int next(int, int) override { return jitter_; }
+
+ private:
+  int jitter_;
+};
+
+// The image names of a markup under a prefix, the prefix and ".png" cut off.
+inline std::vector<std::string> imageNames(const std::string& markup, const std::string& prefix) {
+  std::vector<std::string> names;
+  const std::regex tag("<img src='([^']*)'");
+  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), tag); it != std::sregex_iterator(); ++it) {
+    const std::string src = (*it)[1];
+    if (src.rfind(prefix, 0) == 0) names.push_back(src.substr(prefix.size(), src.size() - prefix.size() - 4));
+  }
+  return names;
 }
 
 // An empty node of that size, for a cell part to lay itself out in.
