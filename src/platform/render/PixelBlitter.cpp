@@ -22,7 +22,7 @@ inline void combineTwo(std::uint64_t source, std::uint8_t* dst, Words8 tint) {
   std::memcpy(&s, &source, sizeof s);
   std::memcpy(&d, dst, sizeof d);
   const Words8 tinted = div255(__builtin_convertvector(s, Words8) * tint);
-  const Words8 alpha = __builtin_shuffle(tinted, Words8{3, 3, 3, 3, 7, 7, 7, 7});
+  const Words8 alpha = __builtin_shufflevector(tinted, tinted, 3, 3, 3, 3, 7, 7, 7, 7);
   const Words8 colourLanes = {0xffff, 0xffff, 0xffff, 0, 0xffff, 0xffff, 0xffff, 0};
   const Words8 dest = __builtin_convertvector(d, Words8);
   Words8 out;
