@@ -156,10 +156,12 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
     if (!outs.empty()) hand["outList"] = outs;
     cards.push_back(hand);
   }
+  // A room's id is its hall's followed by one digit (room 4021 of hall 402): the private hall
+  // gives the round its mode.
   return {{"bid", seats_.front().uid},
           {"status", 2},
           {"gameId", gameId_},
-          {"room", {{"hall", 0}, {"room", roomId_}, {"base", 1}, {"playerCount", 4}, {"gameType", kGameType}}},
+          {"room", {{"hall", roomId_ / 10}, {"room", roomId_}, {"base", 1}, {"playerCount", 4}, {"gameType", kGameType}}},
           {"players", players},
           {"playerCards", cards},
           {"lastAction", needStart ? pf::Table{{"action", mj::MjAction::kGameStart}, {"number", 1}} : lastAction_}};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/base/TableReader.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/network/ProtoConfig.h"
 #include "ui/controllers/PrivateTableFixture.h"
@@ -115,7 +116,11 @@ TEST_F(PrivateTableEventsTest, AnInvitationFromAnotherRoomReachesOnlyThoseFreeTo
     ASSERT_NO_FATAL_FAILURE(enterTable(kHost, c.position));
     table()->changeState(st(c.status));
     table()->getAlertRootLayer()->popAllAlertLayer(true);
-    gMgr().getPrivateManager()->onPublishInviteEnterRoom({{"fromuid", kOtherHost}, {"fromname", "牌友6"}, {"position", 0}});
+    // The host of another room invites the own player over the socket.
+    testsupport::BusRecorder invitations({"onPublishPrivateInviteRoom"});
+    ASSERT_EQ(service->invite(kOtherHost, kOwn, 0), 200);
+    ASSERT_TRUE(framesUntil([&] { return !invitations.events.empty(); })) << "the push reaches the table's bus";
+    EXPECT_EQ(pf::TableReader::fieldOr(invitations.events.front().second["data"], "fromname", ""), "牌友6");
     frames(0.3);
     EXPECT_EQ(dialogOpen(AlertId::kPrivateInvite), c.opens);
     ASSERT_NO_FATAL_FAILURE(leaveTable());

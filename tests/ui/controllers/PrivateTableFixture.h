@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/FileUtils.h"
 #include "table/seat/SeatManager.h"
 #include "ui/controllers/PrivateHallFixture.h"
 #include "ui/controllers/PrivateTableController.h"
@@ -22,6 +23,12 @@ class PrivateTableFixture : public PrivateHallFixture {
   static constexpr int kWatch = PrivatePlayerData::kWatchPosition;
 
  protected:
+  void SetUp() override {
+    PrivateHallFixture::SetUp();
+    // The table's art goes by paths from the source tree's top (the settlement cards' layout among
+    // them), as from a package's top.
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
+  }
   // Enters the room of `host` (opened by the scripted host first unless it is the own room) at the
   // position asked and waits for the table to draw its first status.
   void enterTable(int host, int position = kOwnSeat) {

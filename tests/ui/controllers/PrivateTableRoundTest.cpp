@@ -10,12 +10,16 @@
 #include "services/network/ProtoConfig.h"
 #include "support/HandNotation.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
 #include "table/seat/SeatWillAction.h"
 #include "ui/controllers/PrivateTableFixture.h"
 #include "ui/views/game/chat/ChatBoxNode.h"
+#include "ui/views/game/settle/SettleCellGroup.h"
+#include "ui/views/game/settle/SettleLayer.h"
 #include "ui/views/private/table/HeartCostAnimNode.h"
 #include "ui/views/private/table/PrivateGameStartAnimNode.h"
 #include "ui/views/private/table/PrivatePlayerManagerLayer.h"
+#include "ui/views/private/table/PrivateSettleCell.h"
 
 namespace mj::fixture {
 namespace {
@@ -53,6 +57,13 @@ class PrivateTableRoundTest : public PrivateTableFixture {
     service->playRound(kHost);
   }
   PrivatePlayerManagerLayer& seats() { return *ui().getPrivatePlayerLayer(); }
+  // The open settlement screen, or none.
+  static std::shared_ptr<SettleLayer> settlementScreen() {
+    for (const auto& alert : table()->getAlertRootLayer()->getAlertArr()) {
+      if (auto found = std::dynamic_pointer_cast<SettleLayer>(alert)) return found;
+    }
+    return nullptr;
+  }
   bool heartCostShows(int direction) {
     const auto anim = seats().getHeartCostAnimNode(direction);
     return anim && anim->getBacking() && anim->getBacking()->isVisible();
@@ -109,13 +120,26 @@ TEST_F(PrivateTableRoundTest, AGameOfTheSeriesIsPlayedSettledToNothingAndTheSeat
     total += delta;
   }
   EXPECT_EQ(total, 0);
-  frames(3);
+  // The end banner plays, then the settlement screen opens with a private card for each seat.
+  std::shared_ptr<SettleLayer> settlement;
+  ASSERT_TRUE(framesUntil([&] { return (settlement = settlementScreen()) != nullptr; }));
+  EXPECT_EQ(settlement->getSettleData(), gMgr().getSeatManager()->getRoundEnd()->getLocalSettleData());
+  ASSERT_EQ(settlement->getCellGroups().size(), 4u);
+  for (const auto& group : settlement->getCellGroups()) {
+    EXPECT_NE(std::dynamic_pointer_cast<PrivateSettleCell>(group->getSettleCell()), nullptr);
+    EXPECT_GT(group->getContentSize().width, 0) << "the card has its layout";
+  }
+  ASSERT_TRUE(framesUntil([&] { return settlement->getIsLayerShow() && !settlement->getIsBottomMoving(); }));
+  frames(1);
   testsupport::screenshot("private_table_settlement");
 
-  // Leaving the settlement screen in a series that goes on makes the seat ready by itself.
+  // Leaving the settlement screen by its continue button in a series that goes on makes the seat
+  // ready by itself, and the table is free to redraw.
   const std::size_t readies = sent(REQUSET_PRIVATE_READY);
-  table()->seatLayerDidShowedSettle(*table()->getTableRootLayer()->getSeatLayer());
+  testsupport::tap(*settlement->getContinuePlayBtn());
   frames(1);
+  EXPECT_EQ(settlementScreen(), nullptr);
+  EXPECT_FALSE(table()->getTableRootLayer()->getIsSettling());
   EXPECT_EQ(table()->getRoomStatus(), st(S::kRoundOver));
   ASSERT_TRUE(framesUntil([&] { return sent(REQUSET_PRIVATE_READY) == readies + 1; }));
   EXPECT_FALSE(shown(ui().getContinueButton()));
@@ -155,8 +179,9 @@ TEST_F(PrivateTableRoundTest, TheSecondGameDealsOnTheNextFrame) {
   ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
   ASSERT_NO_FATAL_FAILURE(playTheRound());
   ASSERT_TRUE(framesUntil([&] { return gMgr().getPrivateManager()->getRoomStatus() == S::kRoundOver; }, 4000));
-  frames(3);
-  table()->seatLayerDidShowedSettle(*table()->getTableRootLayer()->getSeatLayer());
+  std::shared_ptr<SettleLayer> settlement;
+  ASSERT_TRUE(framesUntil([&] { return (settlement = settlementScreen()) && settlement->getIsLayerShow(); }));
+  testsupport::tap(*settlement->getContinuePlayBtn());
   ASSERT_TRUE(framesUntil([&] { return gMgr().getPrivateManager()->getPlayerReady(kOwn); }));
   const auto first = round();
   for (int uid : {kHost, kFriend2, kFriend3}) service->ready(uid);

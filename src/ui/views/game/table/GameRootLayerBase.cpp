@@ -199,9 +199,13 @@ void GameRootLayerBase::seatLayerDidFinishedDealAction(GameSeatLayerBase& /*seat
 }
 
 void GameRootLayerBase::seatLayerDidShowedSettle(GameSeatLayerBase& /*seatLayer*/) {
+  endSettling();
+  retsetGame();
+}
+
+void GameRootLayerBase::endSettling() {
   isSettling_ = false;
   if (gameManager_) gameManager_->setIsCloseSettledLayer(true);
-  retsetGame();
 }
 
 void GameRootLayerBase::onExitTransitionStart() {

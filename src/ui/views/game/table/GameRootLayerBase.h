@@ -120,6 +120,8 @@ class GameRootLayerBase : public SceneRootLayer,
     (void)room;
     (void)gold;
   }
+  // The settlement screen is gone: the table may redraw and the mode's overlay learns it closed.
+  void endSettling();
 
  private:
   void addEdgeBars();

@@ -84,7 +84,11 @@ std::string PrivateTableRootLayer::getNormalText(const std::string& text) {
 
 // ---- the common root's hooks ----
 
+// The table's reset after the round is the controller's (it keeps a round still played and has
+// no room to move the player to), but the settling ends here as at every table, or the
+// controller's redraw would wait for the guard.
 void PrivateTableRootLayer::seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) {
+  endSettling();
   if (auto target = rootTarget()) target->seatLayerDidShowedSettle(seatLayer);
 }
 

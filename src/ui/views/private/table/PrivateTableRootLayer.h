@@ -36,7 +36,7 @@ class PrivateTableRootLayer : public GameRootLayerBase, public PrivateTableUiLay
   static std::string getNormalText(const std::string& text);
 
   // ---- the common root's hooks ----
-  // Reported to the controller, which resets the table and redraws the desk.
+  // Ends the settling, then reports to the controller, which resets the table and redraws the desk.
   void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) override;
   // The onlookers' chat for an onlooker, the table chat for everybody else.
   void biaoqingOnClicked(VKButton& button) override;
