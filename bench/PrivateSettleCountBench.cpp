@@ -12,27 +12,24 @@
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/private/table/PrivateSettleCell.h"
 #include "platform/base/PlatformLog.h"
-#include "platform/base/Random.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "platform/files/FileUtils.h"
+
+#include "support/BenchSceneWorld.h"
 
 namespace {
 
 constexpr float kTick = 1.0f / 30;
 
 struct FourCards {
+  testsupport::BenchSceneWorld world{{"", "res/", "res/texture/"}, 5};
   pf::ScenePtr scene = pf::Scene::create();
   std::vector<std::shared_ptr<mj::PrivateSettleCell>> cells;
 
   FourCards() {
-    pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
-    pf::Director::reset();
-    auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
     for (const char* atlas : {"texture/fonts_yellow.plist", "texture/fonts_blue.plist", "texture/table_settle.plist"})
       mj::KitAtlas::addPlist(atlas);
-    pf::setRandom(std::make_shared<pf::Random>(5));
     pf::Director::getInstance().runWithScene(scene);
     // The longest counts a friend room sees: large changes up and down that sum to zero.
     const std::array<long long, 4> changes = {99999999LL, -33333333LL, -33333333LL, -33333333LL};
@@ -50,11 +47,6 @@ struct FourCards {
   ~FourCards() {
     cells.clear();
     scene.reset();
-    mj::resetManagerRegistry();
-    pf::Director::reset();
-    pf::FileUtils::reset();
-    pf::setRandom(nullptr);
-    pf::setPlatformLogSink(nullptr);
   }
   void restartIfDone() {
     for (const auto& cell : cells) {

@@ -26,6 +26,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "support/BenchTableWorld.h"
 #include "support/HandNotation.h"
 
 namespace {
@@ -61,24 +62,12 @@ pf::Table seatTable(const std::vector<int>& uids) {
 }
 
 struct PrivateTable {
-  std::filesystem::path userData = std::filesystem::temp_directory_path() / "mjbench_private_table";
+  testsupport::BenchTableWorld world{"mjbench_private_table"};
   pf::ScenePtr scene;
   std::shared_ptr<mj::PrivateTableController> controller;
 
   PrivateTable() {
-    pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
-    std::filesystem::create_directories(userData);
-    pf::Director::reset();
-    mj::resetMsgManager();
-    mj::resetVKData();
-    mj::resetManagerRegistry();
     mj::VKData()[mj::kUid] = kOwn;
-    auto& files = pf::FileUtils::getInstance();
-    files.setWritablePath(userData.string() + "/");
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    }
-    for (mj::DataTableHolder* t : {&mj::HandConfig(), &mj::AdornConfig(), &mj::CardBackgroundConfig()}) t->reload();
     pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
     auto rooms = mj::gMgr().getPrivateManager();
     rooms->initPublishListener();
@@ -106,11 +95,6 @@ struct PrivateTable {
   ~PrivateTable() {
     controller.reset();
     scene.reset();
-    mj::resetManagerRegistry();
-    pf::Director::reset();
-    mj::resetMsgManager();
-    pf::setPlatformLogSink(nullptr);
-    std::filesystem::remove_all(userData);
   }
 };
 

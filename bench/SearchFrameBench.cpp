@@ -10,12 +10,13 @@
 #include "ui/uikit/LayerBase.h"
 #include "ui/views/search/SearchRootLayer.h"
 #include "platform/base/PlatformLog.h"
-#include "platform/base/Random.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
+
+#include "support/BenchSceneWorld.h"
 
 namespace {
 
@@ -24,15 +25,11 @@ constexpr float kFrame = 1.0f / 60;
 // The search screen alone in a scene, past its opening burst and the particles' longest life, so
 // every new particle is a reused one.
 struct SearchScreen {
+  testsupport::BenchSceneWorld world{{"", "res/"}, 3};
   pf::ScenePtr scene = pf::Scene::create();
   std::shared_ptr<mj::SearchRootLayer> root;
 
   SearchScreen() {
-    pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
-    pf::Director::reset();
-    auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    pf::setRandom(std::make_shared<pf::Random>(3));
     pf::Director::getInstance().runWithScene(scene);
     root = mj::LayerBase::create<mj::SearchRootLayer>();
     scene->addChild(root);
@@ -41,11 +38,6 @@ struct SearchScreen {
   ~SearchScreen() {
     root.reset();
     scene.reset();
-    mj::resetManagerRegistry();
-    pf::Director::reset();
-    pf::FileUtils::reset();
-    pf::setRandom(nullptr);
-    pf::setPlatformLogSink(nullptr);
   }
 };
 

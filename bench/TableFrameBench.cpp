@@ -26,6 +26,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "support/BenchTableWorld.h"
 
 namespace {
 
@@ -73,23 +74,11 @@ void dealMidHand(pf::Table& table) {
 }
 
 struct PlayingTable {
-  std::filesystem::path userData = std::filesystem::temp_directory_path() / "mjbench_table_frame";
+  testsupport::BenchTableWorld world{"mjbench_table_frame"};
   pf::ScenePtr scene;
   std::shared_ptr<mj::GameSingleRootLayer> root;
 
   PlayingTable() {
-    pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
-    std::filesystem::create_directories(userData);
-    pf::Director::reset();
-    mj::resetMsgManager();
-    mj::resetVKData();
-    mj::resetManagerRegistry();
-    auto& files = pf::FileUtils::getInstance();
-    files.setWritablePath(userData.string() + "/");
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
-    }
-    for (mj::DataTableHolder* t : {&mj::HandConfig(), &mj::AdornConfig(), &mj::CardBackgroundConfig()}) t->reload();
     mj::gMgr().getSeatManager()->initPublishListener();
     scene = pf::Scene::create();
     pf::Director::getInstance().runWithScene(scene);
@@ -113,11 +102,6 @@ struct PlayingTable {
   ~PlayingTable() {
     root.reset();
     scene.reset();
-    mj::resetManagerRegistry();
-    pf::Director::reset();
-    mj::resetMsgManager();
-    pf::setPlatformLogSink(nullptr);
-    std::filesystem::remove_all(userData);
   }
 };
 
