@@ -14,6 +14,7 @@
 #include "ui/uikit/RichLabel.h"
 #include "services/models/alert/AlertManager.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
+#include "ui/views/private/GameSettingAlertLayer.h"
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/private/PrivateGuideStartLayer.h"
@@ -48,6 +49,7 @@ void PrivateAlertRootLayer::registerViews() {
   SearchResultAlertLayer::registerView();
   QRSpriteLayer::registerView();
   PrivatePlayerInfoAlertLayer::registerView();
+  GameSettingAlertLayer::registerView();
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::push(const AlertLayerBasePtr& dialog) {
@@ -125,7 +127,7 @@ AlertLayerBasePtr PrivateAlertRootLayer::showInviteListViewAlertLayer(const pf::
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showGameSettingAlertLayer(const pf::Table& values) {
-  return openView("GameSettingAlertLayer", {std::nullopt, values, nullptr});
+  return push(GameSettingAlertLayer::create(values));
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showSettingAlertLayer(const pf::Table& params) {
