@@ -15,6 +15,7 @@
 #include "services/models/alert/AlertManager.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/GameSettingAlertLayer.h"
+#include "ui/views/private/GameSettingConfirmAlertLayer.h"
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/private/PrivateGuideStartLayer.h"
@@ -148,8 +149,7 @@ pf::Table PrivateAlertRootLayer::withEnoughFlags(pf::Table values) {
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showGameSettingConfirmAlertLayer(pf::Table values) {
-  return openView("GameSettingConfirmAlertLayer",
-                  {AlertId::kPrivateGameSettingConfirm, withEnoughFlags(std::move(values)), nullptr});
+  return push(GameSettingConfirmAlertLayer::create(withEnoughFlags(std::move(values))));
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::openRecharge(int rowId, const std::shared_ptr<const GoodsData>& goods,
