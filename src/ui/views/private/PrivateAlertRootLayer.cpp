@@ -14,6 +14,8 @@
 #include "ui/uikit/RichLabel.h"
 #include "services/models/alert/AlertManager.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
+#include "ui/views/private/GameSettingAlertLayer.h"
+#include "ui/views/private/GameSettingConfirmAlertLayer.h"
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/private/PrivateGuideStartLayer.h"
@@ -48,6 +50,7 @@ void PrivateAlertRootLayer::registerViews() {
   SearchResultAlertLayer::registerView();
   QRSpriteLayer::registerView();
   PrivatePlayerInfoAlertLayer::registerView();
+  GameSettingAlertLayer::registerView();
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::push(const AlertLayerBasePtr& dialog) {
@@ -125,7 +128,7 @@ AlertLayerBasePtr PrivateAlertRootLayer::showInviteListViewAlertLayer(const pf::
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showGameSettingAlertLayer(const pf::Table& values) {
-  return openView("GameSettingAlertLayer", {std::nullopt, values, nullptr});
+  return push(GameSettingAlertLayer::create(values));
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showSettingAlertLayer(const pf::Table& params) {
@@ -146,8 +149,7 @@ pf::Table PrivateAlertRootLayer::withEnoughFlags(pf::Table values) {
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showGameSettingConfirmAlertLayer(pf::Table values) {
-  return openView("GameSettingConfirmAlertLayer",
-                  {AlertId::kPrivateGameSettingConfirm, withEnoughFlags(std::move(values)), nullptr});
+  return push(GameSettingConfirmAlertLayer::create(withEnoughFlags(std::move(values))));
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::openRecharge(int rowId, const std::shared_ptr<const GoodsData>& goods,
