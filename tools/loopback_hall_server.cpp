@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   server.setAnswer(mj::REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kUid}, {"lv", 5}, {"gold", 50000},
                                                 {"nickname", "雀神"}, {"gameId", 0}, {"roomId", 0}});
   testsupport::LoopbackPrivateRoomService rooms(server);
-  rooms.setRoundNumbers({2, 4, 8});
+  rooms.setRoundOptions({2, 4, 8});
   rooms.addPlayer(kUid, "雀神", 50000, 0, 40);
   rooms.setGift(kUid, 30);
   const char* guests[] = {"南风", "西风", "北风"};

@@ -26,12 +26,6 @@ int field(const pf::Table& table, const char* key) { return pf::TableReader::fie
 
 }  // namespace
 
-std::optional<int> LoopbackPrivateRoomService::heartOf(int uid) const {
-  auto it = players_.find(uid);
-  if (it == players_.end()) return std::nullopt;
-  return it->second.heart;
-}
-
 std::optional<int> LoopbackPrivateRoomService::hostOfRoom(int rid) const {
   for (const auto& [host, room] : rooms_) {
     if (room.rid == rid) return host;
@@ -66,23 +60,21 @@ long long LoopbackPrivateRoomService::now() const {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-pf::Table LoopbackPrivateRoomService::roundNumberTable() const {
-  pf::Table list = pf::Table::array();
-  for (std::size_t i = 0; i < roundNumbers_.size(); ++i) {
-    list.push_back({{"id", static_cast<int>(i) + 1}, {"num", roundNumbers_[i]}});
-  }
-  return list;
-}
-
 void LoopbackPrivateRoomService::chargeHearts(const Room& room) {
   const int roundNum = field(room.setting, "roundNum");
   const bool hostPays = field(room.setting, "payType") == kHostPaysAll;
   for (const auto& member : room.members) {
     if (member.position == kWatch || (hostPays && member.uid != room.host)) continue;
     Player& p = player(member.uid);
-    const int cost = roundNum * kHeartPlay * (hostPays ? kDeskSize : 1);
-    // What the hearts held do not cover was bought with diamonds when the player agreed.
-    p.heart = std::max(0, p.heart - cost);
+    const int cost = roundNum * playCost_ * (hostPays ? kDeskSize : 1);
+    // The hearts missing are bought with diamonds, two a heart (the setting and the agreement
+    // were refused unless the player's auto-pay could do so).
+    const int missing = std::max(0, cost - p.heart);
+    p.heart -= cost - missing;
+    if (missing > 0) {
+      p.diamond = std::max(0LL, p.diamond - 2LL * missing);
+      pushGold(p.uid);
+    }
     pushToPlayer(p.uid, mj::ON_USER_ITEMS,
                  {{"uid", p.uid}, {"items", pf::Table::array({{{"id", mj::ItemId::kHeart}, {"count", p.heart}}})}});
   }

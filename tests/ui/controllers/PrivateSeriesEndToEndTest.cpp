@@ -17,6 +17,8 @@
 #include "ui/views/game/table/GameSeatLayerBase.h"
 #include "ui/views/game/table/SeatActionMenuNode.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
+#include "ui/views/private/GameSettingAlertLayer.h"
+#include "ui/views/private/GameSettingConfirmAlertLayer.h"
 #include "ui/views/private/HistoryRecordAlertLayer.h"
 #include "ui/views/private/HistoryRecordCell.h"
 #include "ui/views/private/PrivateBottomNode.h"
@@ -42,7 +44,7 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
  protected:
   void SetUp() override {
     PrivateTableFixture::SetUp();
-    service->setRoundNumbers({kGames, 4, 8});
+    service->setRoundOptions({kGames, 4, 8});
     service->setClock([] { return 1767000000 + static_cast<long long>(now()); });
   }
   static double now() { return pf::Director::getInstance().getScheduler().getTime(); }
@@ -138,16 +140,34 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     EXPECT_EQ(record["roundList"].size(), static_cast<std::size_t>(kGames));
   }
 
-  // The host's choice in the setup dialog and its "确  定".
-  bool hostSetsUp(int games, bool eachPays) {
-    return gMgr().getPrivateManager()->requestSettingGameInfo({{"deposite", 100}, {"playType", 2}, {"gameNum", games},
-                                                               {"payType", eachPays ? 1 : 0}, {"autopay", true},
-                                                               {"roomId", 4021}}).ok;
+  // The host's choice in the setup dialog: the round count and the payer tapped, then "确  定".
+  void hostSetsUp(int games, int payType) {
+    const auto dialog = openDialog<GameSettingAlertLayer>(table()->getAlertRootLayer());
+    ASSERT_NE(dialog, nullptr) << "the setup dialog";
+    tapOption(*dialog, GameSettingAlertLayer::kGameNum, games);
+    tapOption(*dialog, GameSettingAlertLayer::kPayType, payType);
+    frames(0.2);
+    testsupport::screenshot("private_series_setup");
+    testsupport::tap(*dialog->getConfirmButton());
+    frames(0.2);
   }
-  // The player's agreement in the confirmation dialog.
-  bool playerAgrees() {
-    table()->getAlertRootLayer()->removeAlertLayerWithId(AlertId::kPrivateGameSettingConfirm);
-    return gMgr().getPrivateManager()->requestDealSettingInfo(true).ok;
+  void tapOption(GameSettingAlertLayer& dialog, GameSettingAlertLayer::Group group, int value) {
+    for (const auto& button : dialog.getButtons(group)) {
+      if (button->getTag() == value) testsupport::tap(*button);
+    }
+    ASSERT_EQ(dialog.getSelectedValue(group), value) << group;
+  }
+  // The player's "同  意" in the confirmation dialog.
+  void playerAgrees() {
+    std::shared_ptr<GameSettingConfirmAlertLayer> dialog;
+    ASSERT_TRUE(framesUntil([&] {
+      dialog = openDialog<GameSettingConfirmAlertLayer>(table()->getAlertRootLayer());
+      return dialog && !dialog->getShowing();
+    })) << "the confirmation dialog";
+    frames(0.3);
+    testsupport::screenshot("private_series_confirm");
+    testsupport::tap(*dialog->getAgreeButton());
+    frames(0.2);
   }
 
   std::unique_ptr<Scripted> players;
@@ -166,7 +186,7 @@ TEST_F(PrivateSeriesEndToEndTest, TheClientHostsTwoGamesEachPayingAndSeesTheFina
   // The setup: two games, each paying his share.
   testsupport::tap(*ui().getTurnStartButton());
   frames(0.5);
-  ASSERT_TRUE(hostSetsUp(kGames, /*eachPays=*/true));
+  ASSERT_NO_FATAL_FAILURE(hostSetsUp(kGames, GameSettingConfirmAlertLayer::kEachPays));
   ASSERT_TRUE(playUntil([&] { return service->statusOf(kOwn) == static_cast<int>(S::kPlay); }));
   ASSERT_EQ(service->runningSeriesOf(kOwn), std::nullopt);
 
@@ -199,7 +219,7 @@ TEST_F(PrivateSeriesEndToEndTest, TheClientJoinsAScriptedHostByNumberAgreesAndSe
 
   // The scripted host sets up the series once the desk is full; the player agrees in the dialog.
   ASSERT_TRUE(playUntil([&] { return table()->getRoomStatus() == static_cast<int>(S::kComfirm); }));
-  ASSERT_TRUE(playerAgrees());
+  ASSERT_NO_FATAL_FAILURE(playerAgrees());
   ASSERT_NO_FATAL_FAILURE(playTheSeries(/*ownBanker=*/false));
   ASSERT_NO_FATAL_FAILURE(expectTheFinalStandings(kFriend1));
   testsupport::screenshot("private_series_guest_standings");
