@@ -253,7 +253,7 @@ void PrivateTableController::handleResponsePrivateReady(const BusPayload& msg) {
     } else if (ui->getContinueButton()) {
       ui->getContinueButton()->setVisible(true);
     }
-    checkTurnContinueGold();
+    checkTurnContinueGoldPasses();
   } else if (code == NetCode::PRIVATE::OWE_GOLD && ui->getContinueButton()) {
     ui->getContinueButton()->setVisible(true);
   }

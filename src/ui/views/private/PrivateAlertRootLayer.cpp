@@ -14,6 +14,8 @@
 #include "ui/uikit/RichLabel.h"
 #include "services/models/alert/AlertManager.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
+#include "ui/views/private/GameSettingAlertLayer.h"
+#include "ui/views/private/GameSettingConfirmAlertLayer.h"
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/private/PrivateGuideStartLayer.h"
@@ -49,6 +51,7 @@ void PrivateAlertRootLayer::registerViews() {
   SearchResultAlertLayer::registerView();
   QRSpriteLayer::registerView();
   PrivatePlayerInfoAlertLayer::registerView();
+  GameSettingAlertLayer::registerView();
   InviteListViewAlertLayer::registerView();
 }
 
@@ -128,7 +131,7 @@ AlertLayerBasePtr PrivateAlertRootLayer::showInviteListViewAlertLayer(const pf::
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showGameSettingAlertLayer(const pf::Table& values) {
-  return openView("GameSettingAlertLayer", {std::nullopt, values, nullptr});
+  return push(GameSettingAlertLayer::create(values));
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showSettingAlertLayer(const pf::Table& params) {
@@ -149,8 +152,7 @@ pf::Table PrivateAlertRootLayer::withEnoughFlags(pf::Table values) {
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showGameSettingConfirmAlertLayer(pf::Table values) {
-  return openView("GameSettingConfirmAlertLayer",
-                  {AlertId::kPrivateGameSettingConfirm, withEnoughFlags(std::move(values)), nullptr});
+  return push(GameSettingConfirmAlertLayer::create(withEnoughFlags(std::move(values))));
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::openRecharge(int rowId, const std::shared_ptr<const GoodsData>& goods,
