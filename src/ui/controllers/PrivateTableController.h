@@ -95,6 +95,8 @@ class PrivateTableController : public GameControllerBase,
   void reloadCardFriendListView();
   void addWatchNode(int uid);
   void removeWatchNode(int uid);
+  // Refills an open invite list with the friends invitable now.
+  void reloadInviteListView();
 
   // ---- from the root layer ----
   void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) override;

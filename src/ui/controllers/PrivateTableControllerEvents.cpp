@@ -92,12 +92,14 @@ void PrivateTableController::handlePublishPrivateEnterRoom(const BusPayload& msg
   rooms->changeDeskToSeat();
   if (intOf(player, "position").value_or(PrivatePlayerData::kWatchPosition) < PrivatePlayerData::kWatchPosition) reloadData();
   reloadCardFriendListView();
+  reloadInviteListView();
 }
 
 void PrivateTableController::handlePublishPrivateExitRoom(const BusPayload& msg) {
   const pf::Table& data = dataOf(msg);
   const auto status = intOf(data, "roomstatus");
   changeState(status.value_or(kReentering));
+  reloadInviteListView();
   const auto rooms = getPrivateManager();
   const auto leaver = rooms->getExitPlayerData();
   if (!leaver) return;
@@ -159,6 +161,7 @@ void PrivateTableController::handleOnPublishPlayerPosition(const BusPayload& msg
   reloadRoom();
   changeState(intOf(data, "roomstatus").value_or(kReentering));
   reloadCardFriendListView();
+  reloadInviteListView();
 }
 
 void PrivateTableController::handleResponseSetPlayerPosition(const BusPayload& msg) {
