@@ -541,9 +541,11 @@ pf::Table LoopbackPrivateRoomService::setPlayerPosition(int sender, const pf::Ta
   Room* room = roomWith(sender);
   if (!room || room->host != sender) return code(kNotHost);
   const int touid = field(request, "touid");
-  const int position = field(request, "position");
   Member* member = memberOf(*room, touid);
   if (!member) return code(mj::NetCode::PRIVATE::NOT_ENTER);
+  // Position 0 leaves the seat to the server: the first free one.
+  const int asked = field(request, "position");
+  const int position = asked == 0 ? freeDeskPosition(*room) : asked;
   const bool taken = std::any_of(room->members.begin(), room->members.end(),
                                  [position](const Member& m) { return m.position == position; });
   if (position < kWatch && taken) return code(mj::NetCode::PRIVATE::ROOM_STATUS_ERROR);

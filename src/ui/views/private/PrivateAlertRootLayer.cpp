@@ -25,6 +25,7 @@
 #include "ui/views/private/PrivateWelcomeAlertLayer.h"
 #include "ui/views/private/QRSpriteLayer.h"
 #include "ui/views/private/SearchResultAlertLayer.h"
+#include "ui/views/private/table/InviteListViewAlertLayer.h"
 #include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 
 namespace mj {
@@ -51,6 +52,7 @@ void PrivateAlertRootLayer::registerViews() {
   QRSpriteLayer::registerView();
   PrivatePlayerInfoAlertLayer::registerView();
   GameSettingAlertLayer::registerView();
+  InviteListViewAlertLayer::registerView();
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::push(const AlertLayerBasePtr& dialog) {
@@ -124,7 +126,8 @@ AlertLayerBasePtr PrivateAlertRootLayer::showPlayerInfoAlertLayer(const pf::Tabl
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showInviteListViewAlertLayer(const pf::Table& params) {
-  return openView("InviteListViewAlertLayer", {AlertId::kPrivateInviteList, params, nullptr});
+  const auto list = DataBase::createDataArrWithList<PrivatePlayerData>(pf::TableReader::field(params, "cardFriendList"));
+  return push(InviteListViewAlertLayer::create(list, pf::TableReader::fieldOr(params, "direction", 0)));
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showGameSettingAlertLayer(const pf::Table& values) {

@@ -187,7 +187,6 @@ TEST_F(PrivateAlertRootLayerTest, DialogsStillToComeOpenAsStandInsWithTheirValue
   } cases[] = {
       {[&] { return alerts().showGameRuleAlertLayer(); }, "PrivateGameRuleAlertLayer", std::nullopt, false},
       {[&] { return alerts().showApplicationAlertLayer(); }, "ApplicationAlertLayer", std::nullopt, false},
-      {[&] { return alerts().showInviteListViewAlertLayer(values); }, "InviteListViewAlertLayer", AlertId::kPrivateInviteList},
       {[&] { return alerts().showSettingAlertLayer(values); }, "PrivateSettingAlertLayer", AlertId::kPrivateSetting, false},
       {[&] { return alerts().showApplyHandCardAlertLayer(values); }, "ApplyHandCardLayer", AlertId::kPrivateApplyHandCard},
       {[&] { return alerts().showDealApplyHandCardAlertLayer(values); }, "DealApplyHandCardAlertLayer", std::nullopt},
