@@ -4,15 +4,18 @@
 // minutes.
 //   build/default/mjloopbackhall <data dir> [minutes]
 //   build/default/mjclient --data-dir <data dir>
-// Six scripted card friends play with the player. Three join his own room by its number as soon
-// as he has entered it, agree to the series he sets up and get ready after every game. The other
-// three sit in the room of 东家 (its number is printed), who sets up a series of two games, each
-// paying his share, once the player has joined by the number. Every game is won by the banker's
-// own draw (at his own room the player is the banker and wins it with the win button).
+// Six scripted card friends play with the player. Three sit in the room of 东家 (its number is
+// printed), who invites the player 8 s after the login (the home screen has no way into the friend
+// rooms of its own) and sets up a series of two games, each paying his share, once the desk is
+// full. The other three join the player's own room ("我的房间" in the hall) by its number as soon
+// as he has entered it, agree to the series he sets up and get ready after every game. Every game
+// is won by the banker's own draw: at his own room the player is the banker and wins with the win
+// button.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,8 +89,15 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::duration<double, std::ratio<60>>(minutes);
   bool joined = false;
+  std::optional<std::chrono::steady_clock::time_point> connectedAt;
+  bool invited = false;
   while (std::chrono::steady_clock::now() < end) {
     server.poll(10);
+    if (server.connectionOf(kUid) && !connectedAt) connectedAt = std::chrono::steady_clock::now();
+    if (connectedAt && !invited && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(8)) {
+      rooms.invite(kHosts, kUid);
+      invited = true;
+    }
     // The guests come once the player is in his own room, and again after he left it.
     const bool home = rooms.positionOf(kUid, kUid).has_value();
     if (home && !joined) {

@@ -79,7 +79,9 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
         return table()->getRoomStatus() == static_cast<int>(S::kPlay) && round &&
                gMgr().getPrivateManager()->getCurGameInfo().value("roundId", 0) == game;
       }));
-      if (ownBanker) ASSERT_NO_FATAL_FAILURE(winByOwnDraw());
+      if (ownBanker) {
+        ASSERT_NO_FATAL_FAILURE(winByOwnDraw());
+      }
       std::shared_ptr<SettleLayer> settlement;
       ASSERT_TRUE(playUntil([&] { return (settlement = settlementScreen()) && settlement->getIsLayerShow() && !settlement->getIsBottomMoving(); }));
       frames(0.5);
@@ -88,19 +90,23 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     ASSERT_TRUE(playUntil([&] { return standings() != nullptr; }, 10));
     frames(0.5);
   }
-  // The banker's fourteen tiles are a finished hand: the win button, once the deal is done.
+  // The banker's fourteen tiles are a finished hand: the win button of the claim row, once the
+  // deal has brought the row out.
   void winByOwnDraw() {
-    const auto seat = table()->getTableRootLayer()->getSeatLayer();
     VKButtonPtr win;
     ASSERT_TRUE(playUntil([&] {
-      const auto& menu = *seat->getActionMenuNode();
+      const auto& menu = *table()->getTableRootLayer()->getSeatLayer()->getActionMenuNode();
+      const bool out = menu.getRootNode()->getPositionX() < 0;
       for (const auto& button : menu.getButtons()) {
-        if (button->isVisible() && menu.getActionOfButton(*button) == MjAction::kDrawWin) win = button;
+        if (out && button->isVisible() && menu.getActionOfButton(*button) == MjAction::kDrawWin) win = button;
       }
       return win != nullptr && !table()->getTableRootLayer()->getIsDealing();
     }, 20)) << "the win button";
     frames(0.3);
+    const std::size_t actions = sent(REQUEST_SEAT_ACTION);
     testsupport::tap(*win);
+    ASSERT_TRUE(framesUntil([&] { return sent(REQUEST_SEAT_ACTION) > actions; })) << "the win is sent";
+    EXPECT_EQ(lastSent(REQUEST_SEAT_ACTION)["action"], MjAction::kDrawWin);
   }
   // The standings of the whole series: a row per game, and totals that are the sums of the rows.
   void expectTheFinalStandings(int banker) {
@@ -124,11 +130,16 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     }
     EXPECT_EQ(record->getRoundNumLabel()->getString(), "局数:" + std::to_string(kGames));
   }
-  // Back in the hall, the records button lists the series first.
+  // The back key closes the standings, the next leaves for the hall, whose records button lists
+  // the series first.
   void expectTheHallsRecord(int rid) {
-    service->leave(kOwn);
-    ASSERT_NO_FATAL_FAILURE(enterHall());
-    ASSERT_TRUE(framesUntil([&] { return answered(EVENT_RESPONSE_PRIVATE_GAME_RECORD) > 0; }));
+    const std::size_t records = answered(EVENT_RESPONSE_PRIVATE_GAME_RECORD);
+    table()->didClickedBackKey();
+    frames(0.5);
+    ASSERT_EQ(standings(), nullptr);
+    table()->didClickedBackKey();
+    ASSERT_TRUE(framesUntil([&] { return hall() != nullptr; })) << "the hall";
+    ASSERT_TRUE(framesUntil([&] { return answered(EVENT_RESPONSE_PRIVATE_GAME_RECORD) > records; }));
     frames(0.1);
     testsupport::tap(*root().getBottomNode()->getButtons()[2]);
     frames(0.5);
@@ -168,6 +179,7 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     testsupport::screenshot("private_series_confirm");
     testsupport::tap(*dialog->getAgreeButton());
     frames(0.2);
+    ASSERT_TRUE(framesUntil([&] { return sent(REQUEST_PRIVATE_DEAL_SETTING_GAME) > 0; })) << "the agreement is sent";
   }
 
   std::unique_ptr<Scripted> players;

@@ -106,7 +106,11 @@ TEST_F(PrivateSeriesPlayedOutTest, TheSeriesEndsAfterItsLastGameWithItsRecordInE
   ASSERT_NO_FATAL_FAILURE(ownSeatAtTheHostsTable({2, 4021, 1}));
   // After the first game the series' record has its round, and the room waits for the next.
   ASSERT_TRUE(playUntilStatus(PrivateRoomStatus::kRoundOver));
-  ASSERT_TRUE(stepUntil([&] { return rooms->getGameRecordDetail().value("game", pf::Table()).contains("roundList"); }));
+  ASSERT_TRUE(rooms->requestGameRecordDetail().value_or(SendResult{}).ok);
+  ASSERT_TRUE(stepUntil([&] {
+    const pf::Table& detail = rooms->getGameRecordDetail();
+    return detail.is_object() && detail.contains("game") && detail["game"].contains("roundList");
+  }));
   EXPECT_EQ(rooms->getGameRecordDetail()["game"]["roundList"].size(), 1u);
   EXPECT_TRUE(service->recordsOf(kOwn).empty()) << "not before the series ends";
 
