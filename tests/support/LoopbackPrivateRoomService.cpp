@@ -293,6 +293,7 @@ void LoopbackPrivateRoomService::removeMember(Room& room, int uid) {
 void LoopbackPrivateRoomService::startGame(Room& room) {
   if (room.roundId == 0) room.gameId = nextGameId_++;
   ++room.roundId;
+  if (room.roundId == 1) chargeHearts(room);
   room.status = st(PrivateRoomStatus::kPlay);
   room.rejects.clear();
   room.onlook.clear();
@@ -381,9 +382,12 @@ void LoopbackPrivateRoomService::settle(int host, const std::map<int, long long>
     }
     rows.push_back({{"uid", uid}, {"gold", p.gold + p.owe}, {"deltaGold", delta}, {"owe", p.owe}});
   }
+  recordRound(room, deltas);
   const int roundNum = field(room.setting, "roundNum");
   room.status = room.roundId >= roundNum ? st(PrivateRoomStatus::kWait) : st(PrivateRoomStatus::kRoundOver);
+  if (room.status == st(PrivateRoomStatus::kWait)) endSeries(room);
   if (room.status == st(PrivateRoomStatus::kWait)) room.roundId = 0;
+  updateIdleStatus(room);
   pushToRoom(room, mj::ON_PRIVATE_SETTLE, {{"settles", rows}, {"roomstatus", room.status}});
 }
 
@@ -437,6 +441,7 @@ pf::Table LoopbackPrivateRoomService::enterRoom(int sender, const pf::Table& req
     }
   }
   member->atroom = true;
+  updateIdleStatus(room);
   const pf::Table entered = playerTable(room, *member);
   pushToRoom(room, mj::ON_PRIVATE_ENTER_ROOM,
              {{"fromuid", sender}, {"touid", host}, {"player", entered}, {"roomstatus", room.status}});
@@ -460,6 +465,7 @@ pf::Table LoopbackPrivateRoomService::exitRoom(int sender, const pf::Table& requ
       pushToPlayer(sender, mj::ON_PRIVATE_EXIT_ROOM, {{"fromuid", sender}, {"touid", room->host}, {"roomstatus", room->status}});
     }
     removeMember(*room, sender);
+    updateIdleStatus(*room);
   }
   pushToRoom(*room, mj::ON_PRIVATE_EXIT_ROOM, {{"fromuid", sender}, {"touid", room->host}, {"roomstatus", room->status}});
   pushToPlayer(room->host, mj::ON_PRIVATE_PLAYER_NUMBER, {{"number", peopleIn(*room)}});
@@ -535,13 +541,16 @@ pf::Table LoopbackPrivateRoomService::setPlayerPosition(int sender, const pf::Ta
   Room* room = roomWith(sender);
   if (!room || room->host != sender) return code(kNotHost);
   const int touid = field(request, "touid");
-  const int position = field(request, "position");
   Member* member = memberOf(*room, touid);
   if (!member) return code(mj::NetCode::PRIVATE::NOT_ENTER);
+  // Position 0 leaves the seat to the server: the first free one.
+  const int asked = field(request, "position");
+  const int position = asked == 0 ? freeDeskPosition(*room) : asked;
   const bool taken = std::any_of(room->members.begin(), room->members.end(),
                                  [position](const Member& m) { return m.position == position; });
   if (position < kWatch && taken) return code(mj::NetCode::PRIVATE::ROOM_STATUS_ERROR);
   member->position = position < kWatch ? position : kWatch;
+  updateIdleStatus(*room);
   pushToRoom(*room, mj::ON_PRIVATE_PLAYER_POSITION,
              {{"roomuid", room->host}, {"touid", touid}, {"position", member->position}, {"roomstatus", room->status}});
   return code(kOk);
@@ -641,6 +650,7 @@ pf::Table LoopbackPrivateRoomService::friendTable(int uid) {
 pf::Table LoopbackPrivateRoomService::finishTurn(int sender, const pf::Table&) {
   Room* room = roomWith(sender);
   if (!room || room->host != sender) return code(kNotHost);
+  endSeries(*room);
   room->status = st(PrivateRoomStatus::kWait);
   room->roundId = 0;
   for (auto& member : room->members) member.ready = false;
@@ -656,17 +666,6 @@ pf::Table LoopbackPrivateRoomService::makeSilence(int sender, const pf::Table& r
   member->silence = flag(request, "silence");
   pushToRoom(*room, mj::ON_PRIVATE_MARK_SILENCE, {{"touid", member->uid}, {"silence", member->silence}});
   return code(kOk);
-}
-
-pf::Table LoopbackPrivateRoomService::gameRecord(int sender, const pf::Table&) {
-  const Player& p = player(sender);
-  pf::Table answer = code(kOk);
-  if (!p.records.empty()) answer["gameList"] = p.records;
-  return answer;
-}
-
-pf::Table LoopbackPrivateRoomService::recordDetail(int, const pf::Table& request) {
-  return {{"code", kOk}, {"game", {{"gameId", field(request, "gameId")}, {"roundId", field(request, "roundId")}}}};
 }
 
 pf::Table LoopbackPrivateRoomService::heartInfo(int sender, const pf::Table&) {

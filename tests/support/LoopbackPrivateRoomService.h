@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -207,6 +208,41 @@ class LoopbackPrivateRoomService {
   std::map<int, long long> roomMinimums_;
   int nextRid_ = 800001;
   int nextGameId_ = 9001;
+
+  // ==== the series: its hearts, its end and its records (LoopbackPrivateRoomSeries.cpp) ====
+ public:
+  // The host whose room has this number; none for a number no room has.
+  std::optional<int> hostOfRoom(int rid) const;
+  // The host of the room the player is in; none outside every room.
+  std::optional<int> roomHostOf(int uid);
+  std::optional<bool> isReady(int host, int uid) const;
+  // The record of the host's running series as its detail answer gives it; none before the first
+  // game of a series and after its end.
+  std::optional<pf::Table> runningSeriesOf(int host) const;
+  // The games the player finished, newest first, as his record list gives them.
+  const pf::Table& recordsOf(int uid) { return player(uid).records; }
+  // The clock of the records' times (seconds since the epoch); the system clock unless set.
+  void setClock(std::function<long long()> clock) { clock_ = std::move(clock); }
+
+ private:
+  // Hearts are charged once a series, when its first game starts: the host pays for the four
+  // seats when he pays for all, else every seated player pays his share.
+  void chargeHearts(const Room& room);
+  // Each settled game adds a round to its series' record: every seat's gold won, in desk order.
+  void recordRound(const Room& room, const std::map<int, long long>& deltas);
+  // The series is over (its last game settled, or the host finished it): every seated player's
+  // list gets its record.
+  void endSeries(const Room& room);
+  // The state of a room with no series under way: the host sets up the next series once the desk
+  // is full (all four in the room), else it waits for players.
+  int idleStatus(const Room& room) const;
+  // Applies idleStatus when no series is under way.
+  void updateIdleStatus(Room& room);
+  pf::Table roundPlayer(int uid, long long gold);
+  long long now() const;
+
+  std::map<int, pf::Table> series_;  // by gameId: the record of the series so far
+  std::function<long long()> clock_;
 };
 
 }  // namespace testsupport

@@ -8,15 +8,14 @@
 #include "ui/controllers/components/PrivateTableTarget.h"
 #include "ui/controllers/components/PrivateTableRootTarget.h"
 #include "ui/views/private/GameSettingAlertLayer.h"
+#include "ui/views/private/GameSettingConfirmAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
+#include "ui/views/private/table/InviteListViewAlertLayer.h"
 #include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 
 namespace mj {
 
 class AlertLayerBase;
-class GameSettingConfirmAlertLayer;
-class InviteListViewAlertLayer;
-class InviteListViewCell;
 class PrivateManager;
 class PrivateAlertRootLayer;
 class PrivateTableRootLayer;
@@ -35,7 +34,10 @@ class PrivateTableController : public GameControllerBase,
                                public PrivatePlayerInfoTarget,
                                public GoldAlertSettleTarget,
                                public GameSettingConfirmTarget,
-                               public GameSettingCloseTarget {
+                               public GameSettingCloseTarget,
+                               public GameSettingConfirmAgreeTarget,
+                               public GameSettingConfirmRefuseTarget,
+                               public InviteListViewTarget {
  public:
   static constexpr int kReentering = -1;
   static constexpr float kPauseReloadDelay = 1.0f;
@@ -86,11 +88,15 @@ class PrivateTableController : public GameControllerBase,
   // True when the player may start the next game: his net gold covers his debt and he owes nothing;
   // otherwise the gold offer or the debt dialog opens.
   bool checkTurnContinueGoldPasses();
+  // The gold offer for the room's minimum of the series and the own debt.
+  void offerGoldForNextGame();
 
   // ---- the room's people ----
   void reloadCardFriendListView();
   void addWatchNode(int uid);
   void removeWatchNode(int uid);
+  // Refills an open invite list with the friends invitable now.
+  void reloadInviteListView();
 
   // ---- from the root layer ----
   void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) override;
@@ -109,6 +115,9 @@ class PrivateTableController : public GameControllerBase,
   void pauseLayerContinueOnClicked(PrivateTableRootLayer& root) override;
   void pauseLayerFinishOnClicked(PrivateTableRootLayer& root) override;
   void heartCallback(PrivateTableRootLayer& root) override;
+  // The heart counter's add: the quick heart purchase of every screen.
+  void profileDidClickedAddHeart(pf::Node& sender) override;
+  using GameControllerBase::profileDidClickedAddHeart;
 
   // ---- from the player card and the debt dialog ----
   void playerInfoCardFriendOnClicked(AlertLayerBase& card, int buttonTag) override;
@@ -127,8 +136,8 @@ class PrivateTableController : public GameControllerBase,
   void gameSettingClickedClose(GameSettingAlertLayer& dialog) override;
   // The choice {deposite, playType, gameNum, payType, autopay, roomId}.
   void gameSettingClickedConfirm(GameSettingAlertLayer& dialog, const pf::Table& choice) override;
-  void gameSettingConfirmConfirmClicked(GameSettingConfirmAlertLayer& dialog);
-  void gameSettingConfirmRefuseClicked(GameSettingConfirmAlertLayer& dialog);
+  void gameSettingConfirmConfirmClicked(GameSettingConfirmAlertLayer& dialog) override;
+  void gameSettingConfirmRefuseClicked(GameSettingConfirmAlertLayer& dialog) override;
   // What the dialogs' handlers do with the dialog's values: true when the setting was sent (the
   // dialog is to close).
   bool confirmGameSetting(const pf::Table& choice);
@@ -136,9 +145,9 @@ class PrivateTableController : public GameControllerBase,
   void refuseGameSetting(bool autopay);
 
   // ---- from the invite list ----
-  void inviteListViewInvitedOnClicked(InviteListViewAlertLayer& dialog, InviteListViewCell& cell);
-  void privateTableWXShareClicked(InviteListViewAlertLayer& dialog);
-  void privateTableQQShareClicked(InviteListViewAlertLayer& dialog);
+  void inviteListViewInvitedOnClicked(InviteListViewAlertLayer& dialog, InviteListViewCell& cell) override;
+  void privateTableWXShareClicked(InviteListViewAlertLayer& dialog) override;
+  void privateTableQQShareClicked(InviteListViewAlertLayer& dialog) override;
   // What a row's tap does for the seat of that screen direction; a row still locked sends nothing.
   void inviteFriend(int direction, int uid, bool enabled);
   // The invitable card friends as the invite list takes them ({cardFriendList, direction}).

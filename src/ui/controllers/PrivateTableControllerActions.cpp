@@ -96,6 +96,14 @@ void PrivateTableController::inviteFriend(int direction, int uid, bool enabled) 
   if (STManager* statistics = gVKSTMgr()) statistics->stLEPrivateInvitFriend(uid);
 }
 
+void PrivateTableController::inviteListViewInvitedOnClicked(InviteListViewAlertLayer& dialog, InviteListViewCell& cell) {
+  inviteFriend(dialog.getDirection(), static_cast<int>(cell.getUid()), cell.getEnabled());
+}
+
+void PrivateTableController::privateTableWXShareClicked(InviteListViewAlertLayer&) { shareRoom(true); }
+
+void PrivateTableController::privateTableQQShareClicked(InviteListViewAlertLayer&) { shareRoom(false); }
+
 void PrivateTableController::shareRoom(bool wechat) {
   if (const auto refusal = sharePrivateRoom(wechat)) toast(*refusal);
 }
@@ -220,6 +228,10 @@ void PrivateTableController::onCurRecordOnClicked(pf::Node&) {
 }
 
 void PrivateTableController::heartCallback(PrivateTableRootLayer&) { gMgr().getPrivateHallManager()->requestHeartInfo(); }
+
+void PrivateTableController::profileDidClickedAddHeart(pf::Node& sender) {
+  if (auto* counter = dynamic_cast<NodeBase*>(&sender)) GameControllerBase::profileDidClickedAddHeart(*counter);
+}
 
 // The dialog closes when the gold push arrives.
 void PrivateTableController::goldAlertDidClickedSettle(AlertLayerBase&) { gMgr().getPrivateHallManager()->requestPayback(); }

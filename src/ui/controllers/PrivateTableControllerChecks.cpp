@@ -28,6 +28,11 @@ long long ownDiamonds() { return gMgr().getUserManager()->getDiamond().value_or(
 long long ownHearts() { return gMgr().getPrivateHallManager()->getHeart().value_or(0); }
 bool autoPayOn() { return TableReader::fieldOr(VKData(), kAutoPay, true); }
 
+// The room of the series the host set.
+const RoomData* seriesRoom(const PrivateManager& rooms) {
+  return gMgr().getRoomManager()->getRoomWithRoomId(TableReader::fieldAs<int>(rooms.getSettingGameInfo(), "roomId"));
+}
+
 }  // namespace
 
 bool PrivateTableController::checkHeartPasses(long long needed, long long held) {
@@ -68,8 +73,7 @@ bool PrivateTableController::checkTurnContinueGoldPasses() {
   const long long owe = own ? own->getOwe() : 0;
   const long long lack = owe - gold;
   if (lack > 0) {
-    const auto roomId = TableReader::fieldAs<int>(rooms->getSettingGameInfo(), "roomId");
-    const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(roomId);
+    const RoomData* room = seriesRoom(*rooms);
     const long long base = room ? room->getBase() : 0;
     if (const auto alerts = getPrivateAlertRootLayer()) {
       alerts->showGoldNoEnoughAlertLayer(ownGold() + std::max(base, lack), "牌友房-破产");
@@ -77,6 +81,13 @@ bool PrivateTableController::checkTurnContinueGoldPasses() {
     return false;
   }
   return !checkOweStops();
+}
+
+void PrivateTableController::offerGoldForNextGame() {
+  const auto rooms = getPrivateManager();
+  const RoomData* room = seriesRoom(*rooms);
+  const auto alerts = getPrivateAlertRootLayer();
+  if (room && alerts) alerts->showGoldNoEnoughAlertLayer(room->getMin() + rooms->getOwe(selfUid()), "牌友房-破产");
 }
 
 // ---- the host's setting ----
@@ -139,6 +150,25 @@ bool PrivateTableController::agreeGameSetting(bool autopay, long long targetHear
 void PrivateTableController::refuseGameSetting(bool autopay) {
   saveAutoPay(autopay);
   getPrivateManager()->requestDealSettingInfo(false);
+}
+
+namespace {
+
+bool boxTicked(const GameSettingConfirmAlertLayer& dialog) {
+  const auto& box = dialog.getConfirmButton();
+  return box ? box->getConfirm() : autoPayOn();
+}
+
+}  // namespace
+
+void PrivateTableController::gameSettingConfirmConfirmClicked(GameSettingConfirmAlertLayer& dialog) {
+  if (agreeGameSetting(boxTicked(dialog), dialog.getTargetHeart(), dialog.getTargetGold())) dialog.hide(false);
+}
+
+void PrivateTableController::gameSettingConfirmRefuseClicked(GameSettingConfirmAlertLayer& dialog) {
+  const bool autopay = boxTicked(dialog);
+  dialog.hide(false);
+  refuseGameSetting(autopay);
 }
 
 }  // namespace mj
