@@ -82,6 +82,14 @@ void addRowName(pf::Node& container, const char* name, float y) {
   container.addChild(label, 1);
 }
 
+// The tip line under a row's first line, empty until its text is written.
+RichLabelPtr addRowTip(pf::Node& container, float top) {
+  auto tip = GameSettingAlertLayer::createTipLabel("");
+  tip->setPosition(kChoiceLeft, top - kRowHeight - kTipHeight / 2);
+  container.addChild(tip, 1);
+  return tip;
+}
+
 // The room whose hall gives the stakes: the named one, room 4021 when none is named or the named
 // one is unknown.
 RoomData* currentRoom(std::optional<int> roomId) {
@@ -181,9 +189,7 @@ float GameSettingAlertLayer::addAnteRow(pf::Node& container, float top) {
   if (!preselected && !buttons_[kAnte].empty()) preselected = buttons_[kAnte].back();
   if (preselected) selectButton(kAnte, preselected);
 
-  anteTipLabel_ = createTipLabel("");
-  anteTipLabel_->setPosition(kChoiceLeft, top - kRowHeight - kTipHeight / 2);
-  container.addChild(anteTipLabel_, 1);
+  anteTipLabel_ = addRowTip(container, top);
   return top - kRowHeight - kTipHeight;
 }
 
@@ -225,9 +231,7 @@ float GameSettingAlertLayer::addGameNumRow(pf::Node& container, float top) {
   if (!preselected && !buttons_[kGameNum].empty()) preselected = buttons_[kGameNum].front();
   if (preselected) selectButton(kGameNum, preselected);
 
-  heartTipLabel_ = createTipLabel("");
-  heartTipLabel_->setPosition(kChoiceLeft, top - kRowHeight - kTipHeight / 2);
-  container.addChild(heartTipLabel_, 1);
+  heartTipLabel_ = addRowTip(container, top);
   return top - kRowHeight - kTipHeight;
 }
 
