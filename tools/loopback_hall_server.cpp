@@ -1,25 +1,37 @@
-// A loopback game server on this machine for trying the private hall in the desktop window: it
-// answers the guest login and the player's record, keeps the private rooms with three card
-// friends and one record, and writes the data folder's network/servers.json that points the client
-// at it. It stops by itself after the given minutes.
+// A loopback game server on this machine for trying the friend rooms in the desktop window: it
+// answers the guest login and the player's record, keeps the private rooms, and writes the data
+// folder's network/servers.json that points the client at it. It stops by itself after the given
+// minutes.
 //   build/default/mjloopbackhall <data dir> [minutes]
 //   build/default/mjclient --data-dir <data dir>
+// Six scripted card friends play with the player. Three sit in the room of 东家 (its number is
+// printed), who invites the player 8 s after the login (the home screen has no way into the friend
+// rooms of its own) and sets up a series of two games, each paying his share, once the desk is
+// full. The other three join the player's own room ("我的房间" in the hall) by its number as soon
+// as he has entered it, agree to the series he sets up and get ready after every game. Every game
+// is won by the banker's own draw: at his own room the player is the banker and wins with the win
+// button.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "services/network/ProtoConfig.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackPrivateRoomService.h"
 #include "support/ResourcePaths.h"
+#include "support/ScriptedPrivatePlayers.h"
 
 namespace {
 
 constexpr const char* kSalt = "fb73bf854fd957e79e4eb54f1cbb3099";
 constexpr int kUid = 1001;
+constexpr int kGuests = 2001;  // 2001-2003 join the player's room
+constexpr int kHosts = 3001;   // 3001 hosts, 3002 and 3003 sit with him
+constexpr double kActDelay = 1.5;
 
 void writeSettings(const std::filesystem::path& dataDir, int httpPort) {
   std::filesystem::create_directories(dataDir / "network");
@@ -44,39 +56,59 @@ int main(int argc, char** argv) {
                              {"registerTime", 1500000000}};
   server.setAnswer(mj::REQUEST_USER_REGISER, account);
   server.setAnswer(mj::REQUEST_USER_LOGIN, account);
-  server.setAnswer(mj::REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kUid}, {"lv", 5}, {"gold", 5000},
+  server.setAnswer(mj::REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kUid}, {"lv", 5}, {"gold", 50000},
                                                 {"nickname", "雀神"}, {"gameId", 0}, {"roomId", 0}});
   testsupport::LoopbackPrivateRoomService rooms(server);
-  // Owed gold: the invited entry is refused, which brings the player to the hall and its debt dialog.
-  rooms.addPlayer(kUid, "雀神", 5000, 800);
-  const char* names[] = {"东风", "南风", "西风"};
-  for (int i = 0; i < 3; ++i) {
-    rooms.addPlayer(2001 + i, names[i], 3000);
-    rooms.makeFriends(kUid, 2001 + i);
-    rooms.setPresence(2001 + i, i < 2, i == 1 ? 1 : 0);
-  }
+  rooms.setRoundOptions({2, 4, 8});
+  rooms.addPlayer(kUid, "雀神", 50000, 0, 40);
   rooms.setGift(kUid, 30);
-  pf::Table seats = pf::Table::array();
-  for (int i = 0; i < 4; ++i) seats.push_back({{"uid", kUid + i}, {"nickname", i == 0 ? "雀神" : names[i - 1]}, {"gold", i == 0 ? 300 : -100}});
-  rooms.addRecord(kUid, {{"rid", rooms.roomNumberOf(2001)}, {"roundNum", 4}, {"time", 1700000000},
-                         {"roundList", pf::Table::array({{{"id", 1}, {"time", 1700000000}, {"playerList", seats}}})}});
+  const char* guests[] = {"南风", "西风", "北风"};
+  const char* hosts[] = {"东家", "白板", "红中"};
+  std::vector<int> guestUids;
+  std::vector<int> hostUids;
+  for (int i = 0; i < 3; ++i) {
+    rooms.addPlayer(kGuests + i, guests[i], 30000, 0, 40);
+    rooms.addPlayer(kHosts + i, hosts[i], 30000, 0, 40);
+    rooms.makeFriends(kUid, kGuests + i);
+    guestUids.push_back(kGuests + i);
+    hostUids.push_back(kHosts + i);
+  }
+  rooms.makeFriends(kUid, kHosts);
+  testsupport::ScriptedPrivatePlayers guestsAtHome(rooms, guestUids, kActDelay);
+  testsupport::ScriptedPrivatePlayers hostTable(rooms, hostUids, kActDelay);
+  const int hostRoom = hostTable.hostSeries({2, 4021, 1});
+  const int hostSeats[] = {kHosts + 1, kHosts + 2};
+  for (int uid : hostSeats) {
+    rooms.makeFriends(uid, kHosts);
+    rooms.enter(uid, kHosts);
+  }
   writeSettings(argv[1], server.httpPort());
   std::printf("listening: http %d tcp %d\n", server.httpPort(), server.tcpPort());
+  std::printf("your room: %d; the room of %s: %d\n", rooms.roomNumberOf(kUid), hosts[0], hostRoom);
   std::fflush(stdout);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double, std::ratio<60>>(minutes);
-  // The home screen has no way into the hall of its own: a while after the login a card friend
-  // invites the player into his room; the entry is refused for the owed gold and leads to the hall.
+  const auto start = std::chrono::steady_clock::now();
+  const auto end = start + std::chrono::duration<double, std::ratio<60>>(minutes);
+  bool joined = false;
   std::optional<std::chrono::steady_clock::time_point> connectedAt;
-  bool pushed = false;
+  bool invited = false;
   while (std::chrono::steady_clock::now() < end) {
     server.poll(10);
-    const auto connection = server.connectionOf(kUid);
-    if (connection && !connectedAt) connectedAt = std::chrono::steady_clock::now();
-    if (connection && !pushed && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(8)) {
-      rooms.enter(2001, 2001);
-      server.pushTo(*connection, mj::ON_PRIVATE_INVITE_ENTER_ROOM, {{"fromuid", 2001}, {"fromname", names[0]}, {"position", 0}});
-      pushed = true;
+    if (server.connectionOf(kUid) && !connectedAt) connectedAt = std::chrono::steady_clock::now();
+    if (connectedAt && !invited && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(8)) {
+      rooms.invite(kHosts, kUid);
+      invited = true;
     }
+    // The guests come once the player is in his own room, and again after he left it.
+    const bool home = rooms.positionOf(kUid, kUid).has_value();
+    if (home && !joined) {
+      const int code = guestsAtHome.joinByNumber(rooms.roomNumberOf(kUid));
+      std::printf("the guests join your room: %d\n", code);
+      std::fflush(stdout);
+    }
+    joined = home;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    guestsAtHome.step(seconds);
+    hostTable.step(seconds);
   }
   return 0;
 }

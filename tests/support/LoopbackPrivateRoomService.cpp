@@ -156,6 +156,56 @@ void LoopbackPrivateRoomService::setOwe(int uid, long long owe) { player(uid).ow
 void LoopbackPrivateRoomService::setGift(int uid, int hearts) { player(uid).gift = hearts; }
 void LoopbackPrivateRoomService::setApplyFriendAuth(int uid, int auth) { player(uid).applyFriendAuth = auth; }
 
+void LoopbackPrivateRoomService::setHeart(int uid, int hearts) { player(uid).heart = hearts; }
+void LoopbackPrivateRoomService::setDiamond(int uid, long long diamonds) { player(uid).diamond = diamonds; }
+void LoopbackPrivateRoomService::setAutopay(int uid, bool autopay) { player(uid).autopay = autopay; }
+void LoopbackPrivateRoomService::setPlayCost(int hearts) { playCost_ = hearts; }
+void LoopbackPrivateRoomService::setRoundOptions(const std::vector<int>& counts) { roundOptions_ = counts; }
+void LoopbackPrivateRoomService::setRoomMinimum(int roomId, long long gold) { roomMinimums_[roomId] = gold; }
+void LoopbackPrivateRoomService::scriptAnswer(int uid, std::optional<bool> agree) { player(uid).answer = agree; }
+
+std::optional<int> LoopbackPrivateRoomService::heartOf(int uid) const {
+  auto it = players_.find(uid);
+  if (it == players_.end()) return std::nullopt;
+  return it->second.heart;
+}
+
+std::optional<bool> LoopbackPrivateRoomService::autopayOf(int uid) const {
+  auto it = players_.find(uid);
+  if (it == players_.end()) return std::nullopt;
+  return it->second.autopay;
+}
+
+pf::Table LoopbackPrivateRoomService::settingOf(int host) const {
+  auto it = rooms_.find(host);
+  return it == rooms_.end() ? pf::Table::object() : it->second.setting;
+}
+
+bool LoopbackPrivateRoomService::canPayHearts(const Player& p, long long hearts) const {
+  const long long missing = hearts - p.heart;
+  return missing <= 0 || (p.autopay && p.diamond >= 2 * missing);
+}
+
+std::optional<int> LoopbackPrivateRoomService::readyRefusal(const Room& room, const Player& p) const {
+  const bool between = room.status == st(PrivateRoomStatus::kRoundOver) || room.status == st(PrivateRoomStatus::kRoundOverPause);
+  if (!between) return std::nullopt;
+  if (p.owe > 0) return mj::NetCode::PRIVATE::OWE_GOLD;
+  const auto minimum = roomMinimums_.find(field(room.setting, "roomId"));
+  if (minimum != roomMinimums_.end() && p.gold - p.owe < minimum->second) return mj::NetCode::PRIVATE::GOLD_MISMATCHING;
+  return std::nullopt;
+}
+
+// Scripted players (no connection) with a standing answer give it, in seat order.
+void LoopbackPrivateRoomService::answerSetting(Room& room) {
+  std::vector<std::pair<int, bool>> answers;
+  for (const auto& member : room.members) {
+    const Player& p = player(member.uid);
+    if (member.uid == room.host || member.position == kWatch || !p.answer || server_.connectionOf(member.uid)) continue;
+    answers.emplace_back(member.uid, *p.answer);
+  }
+  for (const auto& [uid, agree] : answers) dealSetting(uid, {{"confirm", agree}});
+}
+
 void LoopbackPrivateRoomService::setPresence(int uid, bool online, int status) {
   player(uid).presence = std::make_pair(online, status);
   for (int other : friends_[uid]) {
@@ -181,7 +231,7 @@ void LoopbackPrivateRoomService::pushPlayerNumber(int host) {
 
 void LoopbackPrivateRoomService::pushGold(int uid) {
   const Player& p = player(uid);
-  pushToPlayer(uid, mj::ON_USER_GOLD, {{"uid", uid}, {"gold", p.gold}, {"owe", p.owe}});
+  pushToPlayer(uid, mj::ON_USER_GOLD, {{"uid", uid}, {"gold", p.gold}, {"owe", p.owe}, {"diamond", p.diamond}});
 }
 
 pf::Table LoopbackPrivateRoomService::playerTable(const Room& room, const Member& member) {
@@ -243,6 +293,7 @@ void LoopbackPrivateRoomService::removeMember(Room& room, int uid) {
 void LoopbackPrivateRoomService::startGame(Room& room) {
   if (room.roundId == 0) room.gameId = nextGameId_++;
   ++room.roundId;
+  if (room.roundId == 1) chargeHearts(room);
   room.status = st(PrivateRoomStatus::kPlay);
   room.rejects.clear();
   room.onlook.clear();
@@ -332,18 +383,21 @@ void LoopbackPrivateRoomService::settle(int host, const std::map<int, long long>
     }
     rows.push_back({{"uid", uid}, {"gold", p.gold + p.owe}, {"deltaGold", delta}, {"owe", p.owe}});
   }
+  recordRound(room, deltas);
   const int roundNum = field(room.setting, "roundNum");
   room.status = room.roundId >= roundNum ? st(PrivateRoomStatus::kWait) : st(PrivateRoomStatus::kRoundOver);
+  if (room.status == st(PrivateRoomStatus::kWait)) endSeries(room);
   if (room.status == st(PrivateRoomStatus::kWait)) room.roundId = 0;
+  updateIdleStatus(room);
   pushToRoom(room, mj::ON_PRIVATE_SETTLE, {{"settles", rows}, {"roomstatus", room.status}});
 }
 
 // ---- requests ----
 
 pf::Table LoopbackPrivateRoomService::config(int, const pf::Table&) {
-  return {{"code", kOk},
-          {"heart", {{"play", kHeartPlay}, {"onlook", kHeartOnlook}, {"initValue", 10}}},
-          {"roundNumber", pf::Table::array({{{"id", 1}, {"num", 4}}, {{"id", 2}, {"num", 8}}})}};
+  pf::Table rounds = pf::Table::array();
+  for (std::size_t i = 0; i < roundOptions_.size(); ++i) rounds.push_back({{"id", static_cast<int>(i) + 1}, {"num", roundOptions_[i]}});
+  return {{"code", kOk}, {"heart", {{"play", playCost_}, {"onlook", kHeartOnlook}, {"initValue", 10}}}, {"roundNumber", rounds}};
 }
 
 pf::Table LoopbackPrivateRoomService::selfInfo(int sender, const pf::Table&) {
@@ -388,6 +442,7 @@ pf::Table LoopbackPrivateRoomService::enterRoom(int sender, const pf::Table& req
     }
   }
   member->atroom = true;
+  updateIdleStatus(room);
   const pf::Table entered = playerTable(room, *member);
   pushToRoom(room, mj::ON_PRIVATE_ENTER_ROOM,
              {{"fromuid", sender}, {"touid", host}, {"player", entered}, {"roomstatus", room.status}});
@@ -411,6 +466,7 @@ pf::Table LoopbackPrivateRoomService::exitRoom(int sender, const pf::Table& requ
       pushToPlayer(sender, mj::ON_PRIVATE_EXIT_ROOM, {{"fromuid", sender}, {"touid", room->host}, {"roomstatus", room->status}});
     }
     removeMember(*room, sender);
+    updateIdleStatus(*room);
   }
   pushToRoom(*room, mj::ON_PRIVATE_EXIT_ROOM, {{"fromuid", sender}, {"touid", room->host}, {"roomstatus", room->status}});
   pushToPlayer(room->host, mj::ON_PRIVATE_PLAYER_NUMBER, {{"number", peopleIn(*room)}});
@@ -429,6 +485,8 @@ pf::Table LoopbackPrivateRoomService::settingRoom(int sender, const pf::Table& r
 pf::Table LoopbackPrivateRoomService::settingGameInfo(int sender, const pf::Table& request) {
   Room* room = roomWith(sender);
   if (!room || room->host != sender) return code(kNotHost);
+  const long long hostHearts = static_cast<long long>(playCost_) * field(request, "roundNum") * 4;
+  if (field(request, "payType") == 0 && !canPayHearts(player(sender), hostHearts)) return code(mj::NetCode::PRIVATE::LACK_HEART);
   room->setting = {{"uid", sender},
                    {"roundNum", field(request, "roundNum")},
                    {"payType", field(request, "payType")},
@@ -437,6 +495,7 @@ pf::Table LoopbackPrivateRoomService::settingGameInfo(int sender, const pf::Tabl
   room->status = st(PrivateRoomStatus::kComfirm);
   for (auto& member : room->members) member.ready = member.uid == sender;
   pushToRoom(*room, mj::ON_PRVIATE_SETTING_GAME_INFO, room->setting);
+  answerSetting(*room);
   return code(kOk);
 }
 
@@ -451,6 +510,10 @@ pf::Table LoopbackPrivateRoomService::dealSetting(int sender, const pf::Table& r
   Room* room = roomWith(sender);
   if (!room || room->status != st(PrivateRoomStatus::kComfirm)) return code(mj::NetCode::PRIVATE::ROOM_STATUS_ERROR);
   const bool confirm = flag(request, "confirm");
+  const long long ownHearts = static_cast<long long>(playCost_) * field(room->setting, "roundNum");
+  if (confirm && field(room->setting, "payType") == 1 && !canPayHearts(player(sender), ownHearts)) {
+    return code(mj::NetCode::PRIVATE::LACK_HEART);
+  }
   if (confirm) {
     memberOf(*room, sender)->ready = true;
   } else {
@@ -479,13 +542,16 @@ pf::Table LoopbackPrivateRoomService::setPlayerPosition(int sender, const pf::Ta
   Room* room = roomWith(sender);
   if (!room || room->host != sender) return code(kNotHost);
   const int touid = field(request, "touid");
-  const int position = field(request, "position");
   Member* member = memberOf(*room, touid);
   if (!member) return code(mj::NetCode::PRIVATE::NOT_ENTER);
+  // Position 0 leaves the seat to the server: the first free one.
+  const int asked = field(request, "position");
+  const int position = asked == 0 ? freeDeskPosition(*room) : asked;
   const bool taken = std::any_of(room->members.begin(), room->members.end(),
                                  [position](const Member& m) { return m.position == position; });
   if (position < kWatch && taken) return code(mj::NetCode::PRIVATE::ROOM_STATUS_ERROR);
   member->position = position < kWatch ? position : kWatch;
+  updateIdleStatus(*room);
   pushToRoom(*room, mj::ON_PRIVATE_PLAYER_POSITION,
              {{"roomuid", room->host}, {"touid", touid}, {"position", member->position}, {"roomstatus", room->status}});
   return code(kOk);
@@ -585,6 +651,7 @@ pf::Table LoopbackPrivateRoomService::friendTable(int uid) {
 pf::Table LoopbackPrivateRoomService::finishTurn(int sender, const pf::Table&) {
   Room* room = roomWith(sender);
   if (!room || room->host != sender) return code(kNotHost);
+  endSeries(*room);
   room->status = st(PrivateRoomStatus::kWait);
   room->roundId = 0;
   for (auto& member : room->members) member.ready = false;
@@ -600,17 +667,6 @@ pf::Table LoopbackPrivateRoomService::makeSilence(int sender, const pf::Table& r
   member->silence = flag(request, "silence");
   pushToRoom(*room, mj::ON_PRIVATE_MARK_SILENCE, {{"touid", member->uid}, {"silence", member->silence}});
   return code(kOk);
-}
-
-pf::Table LoopbackPrivateRoomService::gameRecord(int sender, const pf::Table&) {
-  const Player& p = player(sender);
-  pf::Table answer = code(kOk);
-  if (!p.records.empty()) answer["gameList"] = p.records;
-  return answer;
-}
-
-pf::Table LoopbackPrivateRoomService::recordDetail(int, const pf::Table& request) {
-  return {{"code", kOk}, {"game", {{"gameId", field(request, "gameId")}, {"roundId", field(request, "roundId")}}}};
 }
 
 pf::Table LoopbackPrivateRoomService::heartInfo(int sender, const pf::Table&) {
@@ -635,6 +691,7 @@ pf::Table LoopbackPrivateRoomService::payback(int sender, const pf::Table&) {
 pf::Table LoopbackPrivateRoomService::readyRequest(int sender, const pf::Table&) {
   Room* room = roomWith(sender);
   if (!room) return code(mj::NetCode::PRIVATE::NOT_ENTER);
+  if (const auto refusal = readyRefusal(*room, player(sender))) return code(*refusal);
   Member* member = memberOf(*room, sender);
   member->ready = true;
   member->atroom = true;

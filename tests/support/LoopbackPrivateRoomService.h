@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,6 +31,12 @@ namespace testsupport {
 // Scripted players have no connection: the test moves them (enter, leave, ready, confirm, answer a
 // hand view) and they act through the same rules as the connected player.
 //
+// Money rules: a series whose hearts the payer cannot cover is refused with LACK_HEART (the host's
+// setting when he pays for all four seats, a player's agreement when each pays his share), unless
+// his auto-pay is on and his diamonds buy the missing hearts at two a heart. Between games a ready
+// is refused with OWE_GOLD while the player owes gold, and with GOLD_MISMATCHING when his gold less
+// his debt is under the minimum a test gave the series' room.
+//
 // A started game is played by the room's round referee over the seat messages (the start, the
 // numbered last actions, the own seat's actions and restores) and ends with the settle push.
 class LoopbackPrivateRoomService {
@@ -57,6 +64,18 @@ class LoopbackPrivateRoomService {
   void setOwe(int uid, long long owe);
   void setGift(int uid, int hearts);
   void setApplyFriendAuth(int uid, int auth);
+  void setHeart(int uid, int hearts);
+  std::optional<int> heartOf(int uid) const;
+  void setDiamond(int uid, long long diamonds);
+  void setAutopay(int uid, bool autopay);
+  std::optional<bool> autopayOf(int uid) const;
+  // The hearts a game costs each paying seat, and the series lengths offered (the private config).
+  void setPlayCost(int hearts);
+  void setRoundOptions(const std::vector<int>& counts);
+  // The gold a player needs for the next game of a series in that room.
+  void setRoomMinimum(int roomId, long long gold);
+  // The series setting of the host's room as the server keeps it (empty before the first).
+  pf::Table settingOf(int host) const;
   // Sets what the server stores of the player's presence and pushes it to his connected card friends.
   void setPresence(int uid, bool online, int status);
   // A room's state and head count as a test wants them (members are not moved).
@@ -72,6 +91,9 @@ class LoopbackPrivateRoomService {
   int leave(int uid);
   int ready(int uid);
   int confirmSeries(int uid, bool confirm);
+  // A scripted player's standing answer to every series setting pushed to his room: he agrees or
+  // refuses at once; none leaves him to the test.
+  void scriptAnswer(int uid, std::optional<bool> agree);
   int setSeries(int host, int roundNum, int roomId, int payType = 0);
   int applyHandCard(int onlooker, int seated);
   int answerHandCard(int seated, int onlooker, bool confirm);
@@ -115,6 +137,8 @@ class LoopbackPrivateRoomService {
     int applyFriendAuth = 0;
     int enterRoomAuth = 0;
     bool autopay = true;
+    long long diamond = 0;
+    std::optional<bool> answer;  // a scripted player's standing answer to settings
     std::optional<int> gift;
     std::optional<std::pair<bool, int>> presence;  // online, status
     pf::Table records = pf::Table::array();
@@ -138,6 +162,11 @@ class LoopbackPrivateRoomService {
   void startGame(Room& room);
   void removeMember(Room& room, int uid);
   static pf::Table code(int value) { return {{"code", value}}; }
+  // Whether the player can pay these hearts, buying the missing ones with diamonds when auto-pay is on.
+  bool canPayHearts(const Player& p, long long hearts) const;
+  // The code that refuses a ready between games, or none.
+  std::optional<int> readyRefusal(const Room& room, const Player& p) const;
+  void answerSetting(Room& room);
 
   pf::Table config(int sender, const pf::Table& request);
   pf::Table selfInfo(int sender, const pf::Table& request);
@@ -174,8 +203,46 @@ class LoopbackPrivateRoomService {
   std::map<int, Room> rooms_;  // by host uid
   std::map<int, std::set<int>> friends_;
   std::map<int, LoopbackRoundReferee> referees_;  // by host uid
+  int playCost_ = kHeartPlay;
+  std::vector<int> roundOptions_ = {4, 8};
+  std::map<int, long long> roomMinimums_;
   int nextRid_ = 800001;
   int nextGameId_ = 9001;
+
+  // ==== the series: its hearts, its end and its records (LoopbackPrivateRoomSeries.cpp) ====
+ public:
+  // The host whose room has this number; none for a number no room has.
+  std::optional<int> hostOfRoom(int rid) const;
+  // The host of the room the player is in; none outside every room.
+  std::optional<int> roomHostOf(int uid);
+  std::optional<bool> isReady(int host, int uid) const;
+  // The record of the host's running series as its detail answer gives it; none before the first
+  // game of a series and after its end.
+  std::optional<pf::Table> runningSeriesOf(int host) const;
+  // The games the player finished, newest first, as his record list gives them.
+  const pf::Table& recordsOf(int uid) { return player(uid).records; }
+  // The clock of the records' times (seconds since the epoch); the system clock unless set.
+  void setClock(std::function<long long()> clock) { clock_ = std::move(clock); }
+
+ private:
+  // Hearts are charged once a series, when its first game starts: the host pays for the four
+  // seats when he pays for all, else every seated player pays his share.
+  void chargeHearts(const Room& room);
+  // Each settled game adds a round to its series' record: every seat's gold won, in desk order.
+  void recordRound(const Room& room, const std::map<int, long long>& deltas);
+  // The series is over (its last game settled, or the host finished it): every seated player's
+  // list gets its record.
+  void endSeries(const Room& room);
+  // The state of a room with no series under way: the host sets up the next series once the desk
+  // is full (all four in the room), else it waits for players.
+  int idleStatus(const Room& room) const;
+  // Applies idleStatus when no series is under way.
+  void updateIdleStatus(Room& room);
+  pf::Table roundPlayer(int uid, long long gold);
+  long long now() const;
+
+  std::map<int, pf::Table> series_;  // by gameId: the record of the series so far
+  std::function<long long()> clock_;
 };
 
 }  // namespace testsupport

@@ -49,8 +49,11 @@ void LoopbackRoundReferee::start(const std::vector<int>& seats, int gameId, int 
   turn_ = 0;
   mustDiscard_ = true;
   running_ = seats_.size() == hands().size();
-  lastAction_ = {{"action", mj::MjAction::kGameStart}, {"number", 1}};
   if (!running_) return;
+  // The start names the banker as the seat to move: without it no seat is offered its discard or
+  // its win.
+  const int banker = seats_.front().uid;
+  lastAction_ = {{"action", mj::MjAction::kGameStart}, {"number", 1}, {"uid", banker}, {"nextUids", {banker}}};
   hooks_.pushAll(mj::ON_SEAT_START, [this](int viewer) { return seatTable(viewer, std::nullopt, true); });
 }
 
@@ -166,7 +169,7 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
           {"room", {{"hall", roomId_ / 10}, {"room", roomId_}, {"base", 1}, {"playerCount", 4}, {"gameType", kGameType}}},
           {"players", players},
           {"playerCards", cards},
-          {"lastAction", needStart ? pf::Table{{"action", mj::MjAction::kGameStart}, {"number", 1}} : lastAction_}};
+          {"lastAction", lastAction_}};
 }
 
 }  // namespace testsupport

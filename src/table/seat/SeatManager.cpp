@@ -19,6 +19,7 @@
 #include "table/ai/AiManager.h"
 #include "table/ai/SeatManagerAiDriver.h"
 #include "services/models/st/STManager.h"
+#include "services/models/user/UserManager.h"
 #include "rules/mahjongLogic/MjGameType.h"
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
@@ -581,6 +582,10 @@ void SeatManager::onPublishUserGold(const pf::Table& data) {
   const auto gold = pf::TableReader::fieldAs<long long>(data, "gold");
   if (seatData_ && uid && gold) {
     if (auto player = seatData_->getPlayerDataWithUid(*uid)) player->updateProfileGold(*gold);
+  }
+  // The push also reports the own diamonds, which the private table's heart check spends.
+  if (uid && uid == pf::TableReader::fieldAs<int>(VKData(), kUid)) {
+    gMgr().getUserManager()->setDiamond(pf::TableReader::fieldAs<std::int64_t>(data, "diamond"));
   }
   // The private room's players show gold less owed gold, whatever table is running.
   if (uid && gold) {

@@ -36,17 +36,6 @@ void stHallMenu(const std::string& label) {
   if (STManager* st = gVKSTMgr()) st->stLEPrivateHallMenuClicked(label);
 }
 
-std::string formatted(std::string text, const std::string& value) {
-  const auto at = text.find('%');
-  if (at != std::string::npos) text.replace(at, 2, value);
-  return text;
-}
-
-std::string ownNickname() {
-  const pf::Table nickname = getValue(kNickname);
-  return nickname.is_string() ? nickname.get<std::string>() : "";
-}
-
 }  // namespace
 
 void PrivateHallController::ctor(const pf::Table& params) {
@@ -263,15 +252,7 @@ void PrivateHallController::onRecordSpriteClicked(PrivateBottomNode&) {
 }
 
 void PrivateHallController::inviteByLink(bool weChat) {
-  const int roomId = gMgr().getPrivateHallManager()->getRoomId();
-  const std::string link = privateShareLink();
-  const std::string title = formatted(kSharePrivateTitle, std::to_string(roomId));
-  const std::string description = formatted(kSharePrivateDescription, ownNickname());
-  AppMiddleManager& bridge = gAppMiddleMgr();
-  const ShareResult result = weChat ? bridge.share_web2WX(link, title, description, "", 0)
-                                    : bridge.share_web2QQ(link, title, description, "");
-  // Without the app the bridge announces the result itself, and the share component tells the player.
-  if (!result.started && result.installed.value_or(false)) toast(weChat ? "不支持分享链接到微信" : "不支持分享链接到QQ好友");
+  if (const auto refusal = sharePrivateRoom(weChat)) toast(*refusal);
 }
 
 void PrivateHallController::onWXSpriteClicked(PrivateInviteNode&) {

@@ -7,9 +7,15 @@
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/controllers/components/PrivateTableTarget.h"
 #include "ui/controllers/components/PrivateTableRootTarget.h"
+#include "ui/views/private/GameSettingAlertLayer.h"
+#include "ui/views/private/GameSettingConfirmAlertLayer.h"
+#include "ui/views/private/PrivateGoldAlertLayer.h"
+#include "ui/views/private/table/InviteListViewAlertLayer.h"
+#include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 
 namespace mj {
 
+class AlertLayerBase;
 class PrivateManager;
 class PrivateAlertRootLayer;
 class PrivateTableRootLayer;
@@ -22,7 +28,16 @@ class PrivateTableUiLayer;
 // answers. The desk status it shows is its own, apart from the manager's room status: a wire
 // status, -1 while re-entering (draws nothing, the next status draws in full) or none (forgotten).
 // Its delays are actions of this node, so they stop when the screen goes.
-class PrivateTableController : public GameControllerBase, public PrivateTableTarget, public PrivateTableRootTarget {
+class PrivateTableController : public GameControllerBase,
+                               public PrivateTableTarget,
+                               public PrivateTableRootTarget,
+                               public PrivatePlayerInfoTarget,
+                               public GoldAlertSettleTarget,
+                               public GameSettingConfirmTarget,
+                               public GameSettingCloseTarget,
+                               public GameSettingConfirmAgreeTarget,
+                               public GameSettingConfirmRefuseTarget,
+                               public InviteListViewTarget {
  public:
   static constexpr int kReentering = -1;
   static constexpr float kPauseReloadDelay = 1.0f;
@@ -33,6 +48,10 @@ class PrivateTableController : public GameControllerBase, public PrivateTableTar
   // An onlooker refused this often in a game is offered no more hand views.
   static constexpr int kMaxRejects = 4;
   static constexpr int kHostPaysAll = 0;
+  static constexpr int kEachPays = 1;
+  // Auto-pay buys a missing heart for this many diamonds.
+  static constexpr int kDiamondsPerHeart = 2;
+  static constexpr float kRoomInfoButtonDelay = 0.13f;
 
   PrivateTableController() : GameControllerBase("PrivateTableController", "") {}
   void ctor(const pf::Table& params) override;
@@ -59,16 +78,80 @@ class PrivateTableController : public GameControllerBase, public PrivateTableTar
   void showHeartCostAnim();
   bool getStartAnimFlag() const { return startAnimFlag_; }
   bool getCurrentRecordFlag() const { return currentRecordFlag_; }
-  // Gold for the next game and no debt: passes; otherwise the debt dialog opens and it fails.
-  bool checkTurnContinueGold();
+
+  // ---- the money checks ----
+  // True when the hearts held cover the hearts needed, or auto-pay can buy the rest; otherwise the
+  // diamond or heart offer opens.
+  bool checkHeartPasses(long long needed, long long held);
+  // True when the own debt stopped the action: the debt dialog is open.
+  bool checkOweStops();
+  // True when the player may start the next game: his net gold covers his debt and he owes nothing;
+  // otherwise the gold offer or the debt dialog opens.
+  bool checkTurnContinueGoldPasses();
+  // The gold offer for the room's minimum of the series and the own debt.
+  void offerGoldForNextGame();
 
   // ---- the room's people ----
   void reloadCardFriendListView();
   void addWatchNode(int uid);
   void removeWatchNode(int uid);
+  // Refills an open invite list with the friends invitable now.
+  void reloadInviteListView();
 
   // ---- from the root layer ----
   void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) override;
+  void backOnClicked() override;
+  // Seated in a running game the leave warning asks first; otherwise the player leaves.
+  void exitScene() override;
+  void roomPlayerInfoOnClicked(pf::Node& sender) override;
+  void roomPlayerInfoOnClickedClose(PrivateRoomPlayerInfoListView& list) override;
+  void listViewHeadNodeOnClicked(PrivateCardFriendCell& cell) override;
+  void onCurRecordOnClicked(pf::Node& sender) override;
+  void gameSettingOnClicked(PrivateTableMoreMenu& menu) override;
+  void onInviteDidClicked(PrivateTableRootLayer& root) override;
+  void onTurnStartOnClicked(PrivateTableRootLayer& root) override;
+  void onOffDeskOnClicked(PrivateTableRootLayer& root) override;
+  void turnContinueOnClicked(VKButton& button) override;
+  void pauseLayerContinueOnClicked(PrivateTableRootLayer& root) override;
+  void pauseLayerFinishOnClicked(PrivateTableRootLayer& root) override;
+  void heartCallback(PrivateTableRootLayer& root) override;
+  // The heart counter's add: the quick heart purchase of every screen.
+  void profileDidClickedAddHeart(pf::Node& sender) override;
+  using GameControllerBase::profileDidClickedAddHeart;
+
+  // ---- from the player card and the debt dialog ----
+  void playerInfoCardFriendOnClicked(AlertLayerBase& card, int buttonTag) override;
+  void playerInfoInviteOnClicked(AlertLayerBase& card, int buttonTag) override;
+  void playerInfoClickedMirco(AlertLayerBase& card) override;
+  void goldAlertDidClickedSettle(AlertLayerBase& alert) override;
+
+  // ---- from the room settings dialog ----
+  void gameProcessFinishTurnOnClicked(AlertLayerBase& dialog);
+  void settingAlertLayerSaveData();
+
+  // ---- from the round setup and confirmation dialogs ----
+  // The setup dialog with the room's settings, the play cost and the round choices; the start
+  // button hides.
+  void showGameSettingAlertLayer();
+  void gameSettingClickedClose(GameSettingAlertLayer& dialog) override;
+  // The choice {deposite, playType, gameNum, payType, autopay, roomId}.
+  void gameSettingClickedConfirm(GameSettingAlertLayer& dialog, const pf::Table& choice) override;
+  void gameSettingConfirmConfirmClicked(GameSettingConfirmAlertLayer& dialog) override;
+  void gameSettingConfirmRefuseClicked(GameSettingConfirmAlertLayer& dialog) override;
+  // What the dialogs' handlers do with the dialog's values: true when the setting was sent (the
+  // dialog is to close).
+  bool confirmGameSetting(const pf::Table& choice);
+  bool agreeGameSetting(bool autopay, long long targetHeart, long long targetGold);
+  void refuseGameSetting(bool autopay);
+
+  // ---- from the invite list ----
+  void inviteListViewInvitedOnClicked(InviteListViewAlertLayer& dialog, InviteListViewCell& cell) override;
+  void privateTableWXShareClicked(InviteListViewAlertLayer& dialog) override;
+  void privateTableQQShareClicked(InviteListViewAlertLayer& dialog) override;
+  // What a row's tap does for the seat of that screen direction; a row still locked sends nothing.
+  void inviteFriend(int direction, int uid, bool enabled);
+  // The invitable card friends as the invite list takes them ({cardFriendList, direction}).
+  pf::Table inviteListParams(int direction) const;
 
   void onEnter() override;
   void onEnterTransitionFinish() override;
@@ -106,6 +189,12 @@ class PrivateTableController : public GameControllerBase, public PrivateTableTar
   void playStartAnim();
   void openSettingDialog(bool isHost);
   void refreshConfirmDialog();
+  // A series counts as running from its first game until it ends (its last settlement or the
+  // host's end), also while paused or between games, though not while paused between games.
+  bool isSeriesRunning() const;
+  // Stores a changed auto-pay choice once its request went out.
+  void saveAutoPay(bool autopay);
+  void shareRoom(bool wechat);
 
   // ---- room events ----
   void handleOnResponseEnterRoom(const BusPayload& msg);

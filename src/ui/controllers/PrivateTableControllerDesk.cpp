@@ -246,7 +246,7 @@ void PrivateTableController::afterSettleState(std::optional<PrivateRoomStatus> s
     if (!seated) return;
     const auto ui = getPrivateUiLayer();
     setShown(ui->getContinueButton(), false);
-    if (checkTurnContinueGold()) {
+    if (checkTurnContinueGoldPasses()) {
       getPrivateManager()->requestReady();
     } else {
       setShown(ui->getContinueButton(), true);
@@ -263,19 +263,6 @@ void PrivateTableController::showCurrentRecord() {
   if (!record.is_object() || record.empty()) return;
   if (const auto rid = rooms->getCurrentRoomId()) record["rid"] = *rid;
   if (const auto alerts = getPrivateAlertRootLayer()) alerts->showCurrentRecordAlertLayer(record);
-}
-
-// The next game's rules (gold against the room) come later; for now only the debt holds a player.
-bool PrivateTableController::checkTurnContinueGold() {
-  const auto rooms = getPrivateManager();
-  const long long owe = rooms->getOwe(selfUid());
-  if (owe <= 0) return true;
-  const auto own = rooms->getPlayerData(selfUid());
-  const long long gold = own ? own->getGold() : 0;
-  if (const auto alerts = getPrivateAlertRootLayer()) {
-    gold >= owe ? alerts->showOweAlertLayer(gold, owe) : alerts->showOweNotEoughAlertLayer(gold, owe);
-  }
-  return false;
 }
 
 }  // namespace mj

@@ -92,12 +92,14 @@ void PrivateTableController::handlePublishPrivateEnterRoom(const BusPayload& msg
   rooms->changeDeskToSeat();
   if (intOf(player, "position").value_or(PrivatePlayerData::kWatchPosition) < PrivatePlayerData::kWatchPosition) reloadData();
   reloadCardFriendListView();
+  reloadInviteListView();
 }
 
 void PrivateTableController::handlePublishPrivateExitRoom(const BusPayload& msg) {
   const pf::Table& data = dataOf(msg);
   const auto status = intOf(data, "roomstatus");
   changeState(status.value_or(kReentering));
+  reloadInviteListView();
   const auto rooms = getPrivateManager();
   const auto leaver = rooms->getExitPlayerData();
   if (!leaver) return;
@@ -159,6 +161,7 @@ void PrivateTableController::handleOnPublishPlayerPosition(const BusPayload& msg
   reloadRoom();
   changeState(intOf(data, "roomstatus").value_or(kReentering));
   reloadCardFriendListView();
+  reloadInviteListView();
 }
 
 void PrivateTableController::handleResponseSetPlayerPosition(const BusPayload& msg) {
@@ -175,8 +178,16 @@ void PrivateTableController::handleResponseSetPlayerPosition(const BusPayload& m
 
 // ---- settings ----
 
+// A refused setting leaves the host at the setup with the start button back; a refusal for hearts
+// asks for the hearts the server counts, so that the counter shows them.
 void PrivateTableController::handleResponeSettingGameInfo(const BusPayload& msg) {
-  if (codeOf(msg) == NetCode::OK) changeState(wire(PrivateRoomStatus::kComfirm));
+  const auto code = codeOf(msg);
+  if (code == NetCode::OK) return changeState(wire(PrivateRoomStatus::kComfirm));
+  const auto ui = getPrivateUiLayer();
+  if (ui && ui->getTurnStartButton() && roomStatus_ == wire(PrivateRoomStatus::kSetting) && getPrivateManager()->isHost()) {
+    ui->getTurnStartButton()->setVisible(true);
+  }
+  if (code == NetCode::PRIVATE::LACK_HEART) gMgr().getPrivateHallManager()->requestHeartInfo();
 }
 
 void PrivateTableController::handlePublishSettingGameInfo(const BusPayload&) { changeState(wire(PrivateRoomStatus::kComfirm)); }
@@ -250,7 +261,9 @@ void PrivateTableController::handleResponsePrivateReady(const BusPayload& msg) {
     } else if (ui->getContinueButton()) {
       ui->getContinueButton()->setVisible(true);
     }
-    checkTurnContinueGold();
+    // The server holds the gold against the room's minimum too, which the continue check does not:
+    // when that check finds nothing to offer, the gold for the minimum is offered.
+    if (checkTurnContinueGoldPasses()) offerGoldForNextGame();
   } else if (code == NetCode::PRIVATE::OWE_GOLD && ui->getContinueButton()) {
     ui->getContinueButton()->setVisible(true);
   }

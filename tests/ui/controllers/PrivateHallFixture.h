@@ -42,6 +42,7 @@ class PrivateHallFixture : public LoginScreenFixture {
   static constexpr int kFriend1 = 1000011;
   static constexpr long long kGold = 5000;
   static constexpr const char* kNickname = "雀神<b>";
+  static constexpr int kFriendHearts = 40;
 
  protected:
   void SetUp() override {
@@ -53,7 +54,8 @@ class PrivateHallFixture : public LoginScreenFixture {
     setValue(kIsPrivateGuideFinish, true);
     service = std::make_unique<testsupport::LoopbackPrivateRoomService>(*server);
     service->addPlayer(kOwn, kNickname, kGold);
-    for (int i = 0; i < 7; ++i) service->addPlayer(kFriend1 + i, "牌友" + std::to_string(i + 1), 3000);
+    // The friends hold hearts enough to host a series of eight games for the whole desk.
+    for (int i = 0; i < 7; ++i) service->addPlayer(kFriend1 + i, "牌友" + std::to_string(i + 1), 3000, 0, kFriendHearts);
     gMgr().getPrivateManager()->initPublishListener();
     gMgr().getCardFriendManager()->initPublishListener();
     gMgr().getPrivateHallManager()->initPublishListener();

@@ -69,6 +69,7 @@ TEST_F(PrivateTableEventsTest, ARefusalToastsTheHostAndPutsTheDeskBackToSetting)
   ASSERT_NO_FATAL_FAILURE(scriptedEnter(kFriend1, kOwn));
   ASSERT_NO_FATAL_FAILURE(scriptedEnter(kFriend2, kOwn));
   ASSERT_NO_FATAL_FAILURE(enterTable(kOwn));
+  service->setHeart(kOwn, 16);  // four games for four seats
   service->setSeries(kOwn, 4, 4021);
   ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kComfirm); }));
   service->confirmSeries(kFriend2, false);

@@ -1,5 +1,7 @@
 #include "ui/views/private/ConfirmButtonSprite.h"
 
+#include "ui/uikit/KitAtlas.h"
+
 namespace mj {
 
 ConfirmButtonSpritePtr ConfirmButtonSprite::create() {
@@ -9,7 +11,8 @@ ConfirmButtonSpritePtr ConfirmButtonSprite::create() {
 }
 
 void ConfirmButtonSprite::build() {
-  auto box = pf::Sprite::create(kBoxImage);
+  KitAtlas::addPlist(kAtlas);
+  auto box = pf::Sprite::create(std::string("#") + kBoxImage);
   const pf::Size size = box ? box->getContentSize() : pf::Size();
   setContentSize(size);
   setAnchorPoint(pf::Vec2(0.5f, 0.5f));
@@ -17,7 +20,7 @@ void ConfirmButtonSprite::build() {
     box->setPosition(size.width / 2, size.height / 2);
     addChild(box);
   }
-  nikeSprite_ = pf::Sprite::create(kTickImage);
+  nikeSprite_ = pf::Sprite::create(std::string("#") + kTickImage);
   if (nikeSprite_) {
     nikeSprite_->setPosition(size.width / 2, size.height / 2);
     nikeSprite_->setVisible(false);

@@ -15,6 +15,8 @@ class ConfirmButtonSprite : public NodeBase {
  public:
   static constexpr const char* kBoxImage = "btn_right_01_bg.png";
   static constexpr const char* kTickImage = "btn_right_01.png";
+  // The generated atlas holding the box, the tick and the radio circles of the round dialogs.
+  static constexpr const char* kAtlas = "texture/private_setting.plist";
 
   static ConfirmButtonSpritePtr create();
 

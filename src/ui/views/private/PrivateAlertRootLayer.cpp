@@ -14,6 +14,8 @@
 #include "ui/uikit/RichLabel.h"
 #include "services/models/alert/AlertManager.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
+#include "ui/views/private/GameSettingAlertLayer.h"
+#include "ui/views/private/GameSettingConfirmAlertLayer.h"
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/private/PrivateGuideStartLayer.h"
@@ -23,6 +25,7 @@
 #include "ui/views/private/PrivateWelcomeAlertLayer.h"
 #include "ui/views/private/QRSpriteLayer.h"
 #include "ui/views/private/SearchResultAlertLayer.h"
+#include "ui/views/private/table/InviteListViewAlertLayer.h"
 #include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 
 namespace mj {
@@ -48,6 +51,8 @@ void PrivateAlertRootLayer::registerViews() {
   SearchResultAlertLayer::registerView();
   QRSpriteLayer::registerView();
   PrivatePlayerInfoAlertLayer::registerView();
+  GameSettingAlertLayer::registerView();
+  InviteListViewAlertLayer::registerView();
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::push(const AlertLayerBasePtr& dialog) {
@@ -121,11 +126,12 @@ AlertLayerBasePtr PrivateAlertRootLayer::showPlayerInfoAlertLayer(const pf::Tabl
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showInviteListViewAlertLayer(const pf::Table& params) {
-  return openView("InviteListViewAlertLayer", {AlertId::kPrivateInviteList, params, nullptr});
+  const auto list = DataBase::createDataArrWithList<PrivatePlayerData>(pf::TableReader::field(params, "cardFriendList"));
+  return push(InviteListViewAlertLayer::create(list, pf::TableReader::fieldOr(params, "direction", 0)));
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showGameSettingAlertLayer(const pf::Table& values) {
-  return openView("GameSettingAlertLayer", {std::nullopt, values, nullptr});
+  return push(GameSettingAlertLayer::create(values));
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showSettingAlertLayer(const pf::Table& params) {
@@ -146,8 +152,7 @@ pf::Table PrivateAlertRootLayer::withEnoughFlags(pf::Table values) {
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showGameSettingConfirmAlertLayer(pf::Table values) {
-  return openView("GameSettingConfirmAlertLayer",
-                  {AlertId::kPrivateGameSettingConfirm, withEnoughFlags(std::move(values)), nullptr});
+  return push(GameSettingConfirmAlertLayer::create(withEnoughFlags(std::move(values))));
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::openRecharge(int rowId, const std::shared_ptr<const GoodsData>& goods,

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace mj {
@@ -7,5 +8,10 @@ namespace mj {
 // build's channel and the own room number. Both are read anew at each call, so a link made after
 // the own-room answer carries the new number.
 std::string privateShareLink();
+
+// Shares the own room by WeChat (else QQ) through the native bridge: the link, a title with the room
+// number and a description with the own nickname. Gives the toast for an app that is installed but
+// refused the link; without the app the bridge announces the result itself.
+std::optional<std::string> sharePrivateRoom(bool weChat);
 
 }  // namespace mj

@@ -92,6 +92,30 @@ TEST_F(RoomManagerTest, PrivateRoomsAreFoundByGameTypeAndBase) {
   EXPECT_EQ(rooms().getPrivateRoomsWithHallId(402).size(), 5u);
 }
 
+// The round setup takes its stakes from one friend-room hall and combines them with any variant, so
+// the three halls must offer the same stakes in the same order, each stake with one minimum.
+TEST_F(RoomManagerTest, TheFriendRoomHallsOfferTheSameStakesWithOneMinimumEach) {
+  const struct {
+    int hall, gameType;
+  } halls[] = {{402, 2}, {403, 3}, {404, 4}};
+  const std::vector<RoomData> first = rooms().getPrivateRoomsWithHallId(402);
+  ASSERT_EQ(first.size(), 5u);
+  for (const auto& h : halls) {
+    SCOPED_TRACE(h.hall);
+    const std::vector<RoomData> stakes = rooms().getPrivateRoomsWithHallId(h.hall);
+    ASSERT_EQ(stakes.size(), first.size());
+    for (std::size_t i = 0; i < stakes.size(); ++i) {
+      const RoomData& room = stakes[i];
+      EXPECT_EQ(room.getRoomId(), h.hall * 10 + static_cast<int>(i) + 1);
+      EXPECT_EQ(room.getGameType(), h.gameType);
+      EXPECT_EQ(room.getBase(), first[i].getBase()) << "stake " << i;
+      EXPECT_EQ(room.getMin(), first[i].getMin()) << "stake " << i;
+      EXPECT_EQ(rooms().getPrivateRoomId(h.gameType, room.getBase()), room.getRoomId());
+      EXPECT_EQ(rooms().getPrivateMinByBase(room.getBase()), room.getMin());
+    }
+  }
+}
+
 TEST_F(RoomManagerTest, ATableWritesItsValuesIntoTheSharedRoomUntilTheCatalogueIsRebuilt) {
   GameRoomData record;
   record.setRoom({{"hall", 203}, {"room", 2031}, {"base", 777}, {"playerCount", 4}, {"gameType", 3}});

@@ -22,8 +22,10 @@ struct Tables : SeatRoundTest {
 
 class PrivateRoomSeriesTest : public PrivateRoomFixture {
  protected:
-  // The player hosts his own room with the three friends seated.
+  // The player hosts his own room with the three friends seated, with hearts for eight games of the
+  // whole desk.
   void hostFullDesk() {
+    service->setHeart(kOwn, 32);
     for (const auto& [uid, position] : {std::pair{kFriend2, 2}, std::pair{kFriend3, 3}, std::pair{kWatcher, 4}}) {
       ASSERT_EQ(service->enter(uid, kOwn, position), 200);
     }

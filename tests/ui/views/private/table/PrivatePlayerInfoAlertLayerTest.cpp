@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/private/table/InviteListViewAlertLayer.h"
 #include "ui/views/private/table/PrivateGameHeadNode.h"
 #include "ui/views/private/table/PrivateHeadInfoAlertLayer.h"
 #include "ui/views/private/table/PrivatePlayerManagerLayer.h"
@@ -229,13 +230,12 @@ TEST_F(PrivateTableHeadsTest, TheHostTappingAnEmptySeatInvitesToThatSeat) {
   seat->setEnabled(true);
   head(2).resetData(seat);
   root_->headNodeDidClicked(head(2));
-  auto invite = topDialog<StandInAlertLayer>();
+  auto invite = topDialog<InviteListViewAlertLayer>();
   ASSERT_NE(invite, nullptr);
-  EXPECT_EQ(invite->getClassName(), "InviteListViewAlertLayer");
-  EXPECT_EQ(invite->getParams().value("direction", -1), 2);
-  const pf::Table list = invite->getParams().value("cardFriendList", pf::Table());
+  EXPECT_EQ(invite->getDirection(), 2);
+  const auto& list = invite->getDataSource();
   ASSERT_EQ(list.size(), 1u) << "the seated friend is not invited again";
-  EXPECT_EQ(list[0].value("uid", 0), 501);
+  EXPECT_EQ(list[0]->getUid(), 501);
 }
 
 TEST_F(PrivateTableHeadsTest, AHeadWithoutARecordOpensNothing) {

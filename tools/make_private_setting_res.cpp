@@ -1,0 +1,93 @@
+// Writes the generated art of the private rooms' round dialogs into res/: the radio circles, the tick
+// box and its tick, the stake buttons (blue, green when chosen) and the red caution icon, in one
+// atlas. The output is committed; run it again after a change:
+//   cmake --build --preset default --target mjprivatesettingres && build/default/mjprivatesettingres <source dir>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ArtSheet.h"
+
+namespace {
+
+using artsheet::fillEllipse;
+using artsheet::fillRound;
+using artsheet::Image;
+using artsheet::Px;
+using Frames = std::vector<std::pair<std::string, Image>>;
+
+const Px kClear{0, 0, 0, 0};
+const Px kWhite{255, 255, 255, 255};
+const Px kRim{236, 222, 196, 255};
+const Px kHollow{58, 42, 32, 255};
+const Px kGold{255, 204, 64, 255};
+
+Image plate(int w, int h, int radius, Px face, Px rim, int rimWidth) {
+  Image img(w, h, kClear);
+  fillRound(img, 0, 0, w, h, radius, rim);
+  fillRound(img, rimWidth, rimWidth, w - 2 * rimWidth, h - 2 * rimWidth, radius > rimWidth ? radius - rimWidth : 1, face);
+  return img;
+}
+
+// A radio circle: a light rim round a dark hollow, with a gold dot when chosen.
+Image radio(bool on) {
+  const int s = 34;
+  Image img(s, s, kClear);
+  fillEllipse(img, s / 2.0, s / 2.0, s / 2.0, s / 2.0, kRim);
+  fillEllipse(img, s / 2.0, s / 2.0, s / 2.0 - 3, s / 2.0 - 3, kHollow);
+  if (on) fillEllipse(img, s / 2.0, s / 2.0, s / 2.0 - 8, s / 2.0 - 8, kGold);
+  return img;
+}
+
+// A thick stroke from one point to another, stamped with round dots.
+void stroke(Image& img, double x0, double y0, double x1, double y1, double width, Px p) {
+  const double length = std::hypot(x1 - x0, y1 - y0);
+  const int steps = static_cast<int>(length * 2) + 1;
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    fillEllipse(img, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, width / 2, p);
+  }
+}
+
+// The tick drawn over the box; it leans a little past the box's top right as a hand tick does.
+Image tick() {
+  const int s = 40;
+  Image img(s, s, kClear);
+  stroke(img, 8, 20, 17, 30, 7, {40, 120, 30, 255});
+  stroke(img, 17, 30, 34, 7, 7, {40, 120, 30, 255});
+  stroke(img, 8, 20, 17, 30, 4, {120, 230, 90, 255});
+  stroke(img, 17, 30, 34, 7, 4, {120, 230, 90, 255});
+  return img;
+}
+
+// The caution mark before a warning: a red disc with a white exclamation mark.
+Image caution() {
+  const int s = 24;
+  Image img(s, s, kClear);
+  fillEllipse(img, s / 2.0, s / 2.0, s / 2.0, s / 2.0, {220, 40, 40, 255});
+  img.fillRect(10, 4, 4, 11, kWhite);
+  img.fillRect(10, 17, 4, 3, kWhite);
+  return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
+    return 2;
+  }
+  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+  Frames frames;
+  frames.emplace_back("public_btn_xuan_kong.png", radio(false));
+  frames.emplace_back("public_btn_xuan_on.png", radio(true));
+  frames.emplace_back("btn_right_01_bg.png", plate(36, 36, 6, kHollow, kRim, 3));
+  frames.emplace_back("btn_right_01.png", tick());
+  frames.emplace_back("public_btn_dz_blue.png", plate(40, 36, 10, {56, 118, 196, 255}, {26, 66, 130, 255}, 2));
+  frames.emplace_back("public_btn_dz_green.png", plate(40, 36, 10, {112, 214, 110, 255}, {40, 130, 50, 255}, 2));
+  frames.emplace_back("icon_red_caution.png", caution());
+  artsheet::writeAtlas(res / "texture/private_setting.plist", frames);
+  return 0;
+}
