@@ -65,15 +65,15 @@ TEST_F(PrivateTableInviteListTest, AnOpenListIsRefilledWhenPlayersEnterLeaveOrCh
   EXPECT_EQ(inviteList()->getQQButton(), nullptr);
   EXPECT_EQ(inviteList()->getWXButton(), nullptr);
 
-  // Friends come online; the next push of the room brings them in.
-  service->setPresence(kFriend1, true, kFreeStatus);
+  // Friends come online (the first watches another room); the next push of the room brings them in.
+  service->setPresence(kFriend1, true, kWatchStatus);
   service->setPresence(kFriend2, true, kFreeStatus);
   service->setPresence(kFriend3, true, kWatchStatus);
   frames(0.1);
   ASSERT_NO_FATAL_FAILURE(scriptedEnter(kFriend3, kOwn, kWatch));
   ASSERT_TRUE(rowsAre({std::to_string(kFriend1) + " 邀  请", std::to_string(kFriend2) + " 邀  请",
                        std::to_string(kFriend3) + " 上  桌"}))
-      << "the onlooker here is seated, the others invited";
+      << "the onlooker here is seated, the others invited, the one watching elsewhere too";
   EXPECT_FALSE(shown(inviteList()->getTipNode()));
   testsupport::screenshot("private_table_invite_list");
 

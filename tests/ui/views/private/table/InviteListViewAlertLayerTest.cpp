@@ -229,7 +229,7 @@ TEST_F(InviteListViewAlertLayerTest, TheCloseButtonClosesAtOnceTheBackKeyAndAnOu
     bool animated;
   } cases[] = {
       {"close button", [](InviteListViewAlertLayer& dialog) { tap(*dialog.getFrameNode()->getCloseNode()); }, false},
-      {"back key", [](InviteListViewAlertLayer&) { pressBack(); }, true},
+      {"back key", [this](InviteListViewAlertLayer&) { alerts().backKeyOnClicked(); }, true},
       {"outside", [](InviteListViewAlertLayer&) { tapAt(pf::Vec2(5, 5)); }, true},
   };
   for (const auto& c : cases) {
