@@ -56,6 +56,15 @@ class PrivateTableChecksTest : public PrivateTableFixture {
     }
     return shown;
   }
+  // The dialog open is the one expected; an offer with its goods and reason when they are given.
+  void expectOpened(const Opened& expected) const {
+    const Opened dialog = opened();
+    EXPECT_EQ(dialog.id, expected.id);
+    if (expected.goods) {
+      EXPECT_EQ(dialog.goods, expected.goods);
+      EXPECT_EQ(dialog.reason, expected.reason);
+    }
+  }
   void closeDialogs() {
     table()->getAlertRootLayer()->popAllAlertLayer(true);
     frames(0.05);
@@ -121,12 +130,7 @@ TEST_F(PrivateTableChecksTest, TheHostsChoiceIsSentOnlyWhenHeartsGoldAndDebtAllo
       EXPECT_EQ(lastSent(REQUEST_PRIVATE_SETTING_GAME_INFO)["roundNum"], c.choice["gameNum"]);
       EXPECT_EQ(lastSent(REQUEST_PRIVATE_SETTING_GAME_INFO)["payType"], c.choice["payType"]);
     }
-    const Opened dialog = opened();
-    EXPECT_EQ(dialog.id, c.dialog.id);
-    if (c.dialog.goods) {
-      EXPECT_EQ(dialog.goods, c.dialog.goods);
-      EXPECT_EQ(dialog.reason, c.dialog.reason);
-    }
+    expectOpened(c.dialog);
     closeDialogs();
   }
 }
@@ -228,12 +232,7 @@ TEST_F(PrivateTableChecksTest, AgreeingChecksOwnHeartsOnlyWhenEachPaysThenGoldTh
     if (c.sent) {
       EXPECT_EQ(lastSent(REQUEST_PRIVATE_DEAL_SETTING_GAME)["confirm"], true);
     }
-    const Opened dialog = opened();
-    EXPECT_EQ(dialog.id, c.dialog.id);
-    if (c.dialog.goods) {
-      EXPECT_EQ(dialog.goods, c.dialog.goods);
-      EXPECT_EQ(dialog.reason, c.dialog.reason);
-    }
+    expectOpened(c.dialog);
     closeDialogs();
   }
 }
@@ -342,12 +341,7 @@ TEST_F(PrivateTableChecksTest, ContinuingNeedsNetGoldAboveTheDebtAndNoDebt) {
     frames(0.1);
     EXPECT_EQ(sent(REQUSET_PRIVATE_READY), before + (c.ready ? 1 : 0));
     EXPECT_EQ(shown(ui().getContinueButton()), !c.ready);
-    const Opened dialog = opened();
-    EXPECT_EQ(dialog.id, c.dialog.id);
-    if (c.dialog.goods) {
-      EXPECT_EQ(dialog.goods, c.dialog.goods);
-      EXPECT_EQ(dialog.reason, c.dialog.reason);
-    }
+    expectOpened(c.dialog);
     closeDialogs();
   }
 }
