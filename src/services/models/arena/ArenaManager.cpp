@@ -87,16 +87,20 @@ void ArenaManager::initPublishListener() {
 }
 
 void ArenaManager::initConfig() {
-  std::vector<ArenaLevelDataPtr> levels;
-  for (const pf::Table& row : ArenaConfig().get().rows()) levels.push_back(ArenaLevelData::create(row));
-  levelList_ = std::move(levels);
+  loadLevelList();
   roomList_ = ArenaRoomListConfig().get().rows();
 }
 
+void ArenaManager::loadLevelList() {
+  std::vector<ArenaLevelDataPtr> levels;
+  for (const pf::Table& row : ArenaConfig().get().rows()) levels.push_back(ArenaLevelData::create(row));
+  levelList_ = std::move(levels);
+}
+
+// An updated level table takes effect; the room table and the offered rooms stay as they are.
 void ArenaManager::reloadConfig() {
   ArenaConfig().reload();
-  levelList_.reset();
-  getArenaLevelDataList();
+  loadLevelList();
 }
 
 void ArenaManager::didUpdateConfig(const std::string&) { reloadConfig(); }
@@ -122,7 +126,7 @@ void ArenaManager::clearArenaLevelData() {
 }
 
 const std::vector<ArenaLevelDataPtr>& ArenaManager::getArenaLevelDataList() {
-  if (!levelList_) initConfig();
+  if (!levelList_) loadLevelList();
   return *levelList_;
 }
 
@@ -202,7 +206,7 @@ void ArenaManager::onPublishArenaLevelChange(const pf::Table& data) {
 // ---- rooms ----
 
 const std::vector<pf::Table>& ArenaManager::getArenaRoomListConfig() {
-  if (!roomList_) initConfig();
+  if (!roomList_) roomList_ = ArenaRoomListConfig().get().rows();
   return *roomList_;
 }
 
@@ -460,12 +464,17 @@ SendResult ArenaManager::requestArenaStartMatchGroup() {
                                            &ArenaManager::responseArenaStartMatchGroup);
 }
 
-void ArenaManager::responseArenaStartMatchGroup(RequestBase& answer, const pf::Table&) {
+// A successful start or cancel answer brings the team's status when it names one.
+void ArenaManager::answerWithTeamStatus(RequestBase& answer, const char* event) {
   const pf::Table data = answer.getResponseTable();
   if (answer.getCode() == NetCode::OK) {
     if (const auto status = TableReader::fieldAs<int>(data, "teamstatus")) changeTeamStatus(*status);
   }
-  sendMsg("responseArenaStartMatchGroup", answerPayload(answer.getCode(), data));
+  sendMsg(event, answerPayload(answer.getCode(), data));
+}
+
+void ArenaManager::responseArenaStartMatchGroup(RequestBase& answer, const pf::Table&) {
+  answerWithTeamStatus(answer, "responseArenaStartMatchGroup");
 }
 
 SendResult ArenaManager::requestArenaCancelMatchGroup() {
@@ -476,11 +485,7 @@ SendResult ArenaManager::requestArenaCancelMatchGroup() {
 }
 
 void ArenaManager::responseArenaCancelMatchGroup(RequestBase& answer, const pf::Table&) {
-  const pf::Table data = answer.getResponseTable();
-  if (answer.getCode() == NetCode::OK) {
-    if (const auto status = TableReader::fieldAs<int>(data, "teamstatus")) changeTeamStatus(*status);
-  }
-  sendMsg("responseArenaCancelMatchGroup", answerPayload(answer.getCode(), data));
+  answerWithTeamStatus(answer, "responseArenaCancelMatchGroup");
 }
 
 SendResult ArenaManager::requestArenaSendTeamMessage(const std::string& content) {

@@ -160,6 +160,8 @@ class ArenaManager : public ManagerBase {
   template <class R>
   SendResult send(pf::Table data, Answered answered);
   static SendResult badParameters() { return {false, "参数错误"}; }
+  void loadLevelList();
+  void answerWithTeamStatus(RequestBase& answer, const char* event);
   std::optional<int> ownUid() const;
   void forgetLevelChangeLater(const ArenaLevelDataPtr& shown);
   int teamSize() const;

@@ -983,7 +983,7 @@ TEST_F(AlertDispatchTest, TheArenaGameOverPlaysOnOnlyWithARoomAndEnoughGold) {
     bool autoInvite;
     const char* opened;  // the dialog opened over it, if any
   } cases[] = {
-      {"no room", std::nullopt, 9000, true, 0, false, nullptr},
+      {"a room the catalogue lacks", 4999, 9000, true, 0, false, nullptr},
       {"too little gold", 1012, 1000, true, 0, false, "gold offer"},
       {"enough gold", 1012, 9000, false, 1, true, nullptr},
   };
