@@ -121,6 +121,7 @@ SendResult ArenaManager::send(pf::Table data, Answered answered) {
 // ---- level and points ----
 
 void ArenaManager::clearArenaLevelData() {
+  print_manager("ArenaManager:clearArenaLevelData");
   levelData_.reset();
   oldLevelData_.reset();
 }
@@ -179,6 +180,7 @@ void ArenaManager::forgetLevelChangeLater(const ArenaLevelDataPtr& shown) {
 }
 
 SendResult ArenaManager::requestArenaLevelInfo() {
+  print_manager("ArenaManager:requestArenaLevelInfo");
   const auto uid = ownUid();
   if (!uid) return badParameters();
   return send<RequestArenaLevelInfo>({{"uid", *uid}}, &ArenaManager::responseArenaLevelInfo);
