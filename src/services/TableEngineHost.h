@@ -45,6 +45,9 @@ class TableEngineHost : public pf::HostSlot<TableEngineHost> {
   virtual void initGame() {}
   virtual void didCharge(std::optional<int> /*goodsId*/, std::optional<double> /*amount*/) {}
   virtual void didLogin() {}
+  // The luck line's value K and a deal-control id drawn for the next game (arena team entries).
+  virtual double getLuckK() { return 0; }
+  virtual int getRandomControlDealId() { return 0; }
 };
 
 }  // namespace mj

@@ -54,4 +54,10 @@ void TableEngineHostBinding::didCharge(std::optional<int> goodsId, std::optional
 
 void TableEngineHostBinding::didLogin() { AiKParamsManager::getInstance().didLogin(); }
 
+double TableEngineHostBinding::getLuckK() { return AiKParamsManager::getInstance().getK(); }
+
+int TableEngineHostBinding::getRandomControlDealId() {
+  return AiKParamsManager::getInstance().getRandomControlDealId();
+}
+
 }  // namespace mj

@@ -29,6 +29,8 @@ class TableEngineHostBinding : public TableEngineHost {
   void initGame() override;
   void didCharge(std::optional<int> goodsId, std::optional<double> amount) override;
   void didLogin() override;
+  double getLuckK() override;
+  int getRandomControlDealId() override;
 };
 
 }  // namespace mj

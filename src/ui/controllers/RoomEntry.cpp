@@ -41,7 +41,7 @@ bool RoomEntry::isExistGame() {
   auto arena = gMgr().getArenaManager();
   const auto team = arena->getArenaTeamData();
   if (arena->getArenaTeamId() && arena->getSelectedRoomId() && team) {
-    if (team->value("status", 0) == kArenaing) {
+    if (team->getStatus() == kArenaing) {
       const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(*arena->getSelectedRoomId());
       if (room && controller_.getAlertRootLayer())
         ArenaAlertOpeners(*controller_.getAlertRootLayer()).showArenaHasNoDoneGameAlert(room->toTable());

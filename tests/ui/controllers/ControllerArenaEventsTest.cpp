@@ -29,13 +29,17 @@ struct NotingArena : ArenaManager {
   std::vector<bool> answers;
   int leaves = 0;
   pf::Table pending = pf::Table::array();
-  std::optional<pf::Table> getArenaTeamData() const override {
-    return hasTeam ? std::optional<pf::Table>(pf::Table{{"status", status}}) : std::nullopt;
+  ArenaTeamDataPtr getArenaTeamData() const override {
+    return hasTeam ? ArenaTeamData::create({{"status", status}}) : nullptr;
   }
-  void requestArenaDealInviteTeam(const pf::Table&, const pf::Table&, const pf::Table&, bool accept) override {
+  SendResult requestArenaDealInviteTeam(const pf::Table&, const pf::Table&, const pf::Table&, bool accept) override {
     answers.push_back(accept);
+    return {};
   }
-  void requestArenaLeaveTeam() override { ++leaves; }
+  SendResult requestArenaLeaveTeam() override {
+    ++leaves;
+    return {};
+  }
   pf::Table getArenaInviteingList() const override { return pending; }
 };
 

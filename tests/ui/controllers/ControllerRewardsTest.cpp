@@ -37,8 +37,11 @@ class ControllerRewardsTest : public testsupport::ScreenFixture {
     gMgr().getAchievementManager()->addNewAchievement({{"id", id}, {"content", content}});
   }
   static void arenaChange(int from, int to) {
-    gMgr().getArenaManager()->setOldArenaLevelData({{"level", from}});
-    gMgr().getArenaManager()->setArenaLevelData({{"level", to}, {"winrate", 60}, {"rank", 3}});
+    auto arena = gMgr().getArenaManager();
+    arena->setOldArenaLevelData(ArenaLevelData::create({{"level", from}}));
+    arena->setArenaLevelData(ArenaLevelData::create({{"level", to}}));
+    arena->setCurrentLevelWinrate(60);
+    arena->setCurrentLevelRank(3);
   }
 };
 

@@ -195,20 +195,21 @@ TEST_F(LoginScreen, TheBackKeyDoesNothingAndLeavingCancelsTheLimit) {
   EXPECT_TRUE(homeRecords.empty());
 }
 
-// A player of an arena team goes back to it when the team's room is known; else home.
-TEST_F(LoginScreen, AnArenaTeamMemberAsksToReEnterTheTeamWhenItsRoomIsKnown) {
-  for (bool roomKnown : {false, true}) {
-    SCOPED_TRACE(roomKnown);
+// A player of an arena team goes back to it (a room is always chosen, the default one at first);
+// a player without a team goes home.
+TEST_F(LoginScreen, AnArenaTeamMemberAsksToReEnterTheTeam) {
+  for (bool inTeam : {false, true}) {
+    SCOPED_TRACE(inTeam);
     freshDevice();
     holdRegistration();
     enterLogin();
     ArenaManager& arena = *gMgr().getArenaManager();
-    arena.setArenaTeamId(std::string("team-7"));
-    if (roomKnown) arena.setSelectedRoomId(5011);
+    if (inTeam) arena.setArenaTeamId(std::string("team-7"));
+    arena.setSelectedRoomId(5011);
     sendMsg("didResponseSelfInfo", pf::Table{{"code", NetCode::OK}});
     frames(0.5);
-    EXPECT_EQ(homeRecords.size(), roomKnown ? 0u : 1u);
-    EXPECT_EQ(logText().find("ArenaManager:requestArenaEnterTeam") != std::string::npos, roomKnown);
+    EXPECT_EQ(homeRecords.size(), inTeam ? 0u : 1u);
+    EXPECT_EQ(logText().find("ArenaManager:requestArenaEnterTeam") != std::string::npos, inTeam);
   }
 }
 

@@ -39,8 +39,11 @@ struct NotingGoods : GoodsManager {
 struct TeamArena : ArenaManager {
   int status = kArenaInit;
   int rejoins = 0;
-  std::optional<pf::Table> getArenaTeamData() const override { return pf::Table{{"status", status}}; }
-  void requestArenaEnterTeam() override { ++rejoins; }
+  ArenaTeamDataPtr getArenaTeamData() const override { return ArenaTeamData::create({{"status", status}}); }
+  SendResult requestArenaEnterTeam(bool) override {
+    ++rejoins;
+    return {};
+  }
 };
 
 class RoomEntryTest : public fixture::SceneFixture {

@@ -9,6 +9,9 @@ namespace mj {
 // "config/GameParamsConfig.json".
 DataTableHolder& GameParamsConfig();
 
+// The arena room chosen until the player chooses one.
+inline constexpr const char* kDefaultRoomId = "defaultRoomId";
+
 // The table's value for the key, unless it is missing or false; else the default.
 pf::Table getParamValue(const std::string& key, const pf::Table& defaultValue = nullptr);
 

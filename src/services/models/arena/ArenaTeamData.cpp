@@ -18,10 +18,23 @@ std::shared_ptr<ArenaTeamData> ArenaTeamData::create(const pf::Table& table) {
   const auto players = table.find("players");
   if (players != table.end() && players->is_array()) {
     for (const pf::Table& player : *players) {
-      if (player.is_object()) team->members_.push_back(std::make_shared<ArenaMemberData>(player));
+      if (auto member = ArenaMemberData::create(player)) team->members_->push_back(member);
     }
   }
   return team;
+}
+
+pf::Table ArenaTeamData::toTable() const {
+  pf::Table table{{"roomId", getRoomId()}, {"status", getStatus()}, {"matchTime", getMatchTime()}};
+  if (!getField("teamId").is_null()) table["teamId"] = getField("teamId");
+  pf::Table players = pf::Table::array();
+  for (const auto& member : *members_) players.push_back(member->toTable());
+  table["players"] = std::move(players);
+  return table;
+}
+
+void ArenaTeamData::setMembersList(std::shared_ptr<ArenaMemberDataArr> members) {
+  members_ = members ? std::move(members) : std::make_shared<ArenaMemberDataArr>();
 }
 
 }  // namespace mj

@@ -1,5 +1,10 @@
 #include "services/models/friend/FriendData.h"
 
+#include "services/ManagerRegistry.h"
+#include "services/configs/IdConfig.h"
+#include "services/models/arena/ArenaManager.h"
+#include "services/utils/VKTime.h"
+
 namespace mj {
 
 FriendData::FriendData(const pf::Table& table) : UserData(Deferred{}) { construct(table); }
@@ -13,5 +18,32 @@ const ModelBase::Schema& FriendData::schema() {
   static const Schema fields = extend(UserData::schema(), {{"inviteTime", "number", 0}});
   return fields;
 }
+
+long long FriendData::startTickInviteTime() {
+  setInviteTime(VKTime::GetCurrentTime() + kInviteSeconds);
+  return kInviteSeconds;
+}
+
+long long FriendData::getLastInviteTime() const { return getInviteTime() - VKTime::GetCurrentTime(); }
+
+bool FriendData::isInviteing() {
+  if (getLastInviteTime() <= 0) return false;
+  if (gMgr().getArenaManager()->getMemberByUid(getUid())) {
+    stopTickInviteTime();
+    return false;
+  }
+  return true;
+}
+
+std::string FriendData::getOnlineStatusTxt() {
+  if (!getOnline()) return "离线";
+  if (isInviteing()) return "邀请中";
+  if (gMgr().getArenaManager()->getMemberByUid(getUid())) return "组队中";
+  if (getStatus() == kFighting) return "激战中";
+  if (getStatus() == kOnlooking) return "围观";
+  return "空闲";
+}
+
+bool FriendData::canInvite() const { return getOnline() && getStatus() == kFreeing; }
 
 }  // namespace mj

@@ -81,15 +81,16 @@ bool RewardComponent::showArenaLevelChange(bool force) {
               {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve, AlertId::kArenaLevelChange})) {
     return false;
   }
-  const pf::Table& level = arena->getArenaLevelData();
+  const ArenaLevelDataPtr level = arena->getArenaLevelData();
+  const ArenaLevelDataPtr& old = arena->getOldArenaLevelData();
   const pf::Table params{
-      {"oldLevelData", arena->getOldArenaLevelData()},
-      {"newLevelData", level},
-      {"winrateInfo", {{"winrate", level.value("winrate", pf::Table())}, {"rank", level.value("rank", pf::Table())}}}};
+      {"oldLevelData", old ? old->toTable() : pf::Table()},
+      {"newLevelData", level ? level->toTable() : pf::Table()},
+      {"winrateInfo", {{"winrate", arena->getCurrentLevelWinrate()}, {"rank", arena->getCurrentLevelRank()}}}};
   auto dialog =
       AlertViewRegistry::createView("ArenaLevelChangeAlertLayer", {AlertId::kArenaLevelChange, params, nullptr});
   alerts->pushAlertLayer(dialog);
-  arena->setOldArenaLevelData(level);
+  arena->setOldArenaLevelData(level ? std::make_shared<ArenaLevelData>(*level) : nullptr);
   return true;
 }
 

@@ -175,8 +175,8 @@ TEST_F(FeatureRequestClasses, TheArenaTeamStatusIsTheTeamstatusOfTheAnswer) {
   const auto team = modelOf<ArenaTeamDataPtr>(*request);
   EXPECT_EQ(team->getTeamId(), "t9");
   EXPECT_EQ(team->getRoomId(), 3);
-  ASSERT_EQ(team->getMembers().size(), 2u);
-  EXPECT_EQ(team->getMembers()[1]->getUid(), 8);
+  ASSERT_EQ(team->getMembersData().size(), 2u);
+  EXPECT_EQ(team->getMembersData()[1]->getUid(), 8);
 }
 
 TEST_F(FeatureRequestClasses, AFriendSearchGivesThePlayerAndItsTwoStates) {

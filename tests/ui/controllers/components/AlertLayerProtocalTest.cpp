@@ -936,10 +936,16 @@ namespace {
 
 struct RecordingArena : ArenaManager {
   int enterTeams = 0, clearedTeams = 0, leftTeams = 0;
-  std::optional<pf::Table> team;
-  std::optional<pf::Table> getArenaTeamData() const override { return team; }
-  void requestArenaEnterTeam() override { ++enterTeams; }
-  void requestArenaLeaveTeam() override { ++leftTeams; }
+  ArenaTeamDataPtr team;
+  ArenaTeamDataPtr getArenaTeamData() const override { return team; }
+  SendResult requestArenaEnterTeam(bool) override {
+    ++enterTeams;
+    return {};
+  }
+  SendResult requestArenaLeaveTeam() override {
+    ++leftTeams;
+    return {};
+  }
   void clearTeamData() override {
     ++clearedTeams;
     ArenaManager::clearTeamData();
@@ -949,7 +955,7 @@ struct RecordingArena : ArenaManager {
 // Leaving the team while it is matching only explains that it cannot be left now.
 TEST_F(AlertDispatchTest, LeavingAMatchingArenaTeamIsRefused) {
   auto arena = replace<RecordingArena, ArenaManager>(kArenaManagerPath);
-  arena->team = pf::Table{{"status", kMatching}};
+  arena->team = ArenaTeamData::create({{"status", kMatching}});
   auto alert = text(AlertId::kArenaLeaveTeam);
   ASSERT_NE(alert, nullptr);
   press(*alert, Press::kRight);
@@ -958,7 +964,7 @@ TEST_F(AlertDispatchTest, LeavingAMatchingArenaTeamIsRefused) {
   EXPECT_EQ(arena->leftTeams, 0);
   hideEverything(alerts());
 
-  arena->team = pf::Table{{"status", kArenaing}};
+  arena->team = ArenaTeamData::create({{"status", kArenaing}});
   press(*text(AlertId::kArenaLeaveTeam), Press::kRight);
   settle();
   EXPECT_EQ(arena->leftTeams, 1);
@@ -992,7 +998,7 @@ TEST_F(AlertDispatchTest, TheArenaGameOverPlaysOnOnlyWithARoomAndEnoughGold) {
     press(*alert, Press::kRight);
     EXPECT_EQ(isOpen(alert), c.stays);
     EXPECT_EQ(arena->enterTeams, c.enterTeams);
-    EXPECT_EQ(arena->getIsNeedAutoInviteLastGroupPlayer(), c.autoInvite);
+    EXPECT_EQ(arena->isNeedAutoInviteLastGroupPlayer(), c.autoInvite);
     EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kArenaGoldNotEnough) != nullptr, c.opened != nullptr);
     hideEverything(alerts());
   }
