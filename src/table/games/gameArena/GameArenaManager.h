@@ -223,4 +223,12 @@ class GameArenaManager : public GameManagerBase {
   std::optional<int> switchOnlookTouid_;
 };
 
+// Sends a request of class R (whose header the caller includes); its answer goes to `answered`
+// with the data sent.
+template <class R>
+SendResult GameArenaManager::send(pf::Table data, Answered answered) {
+  auto request = std::make_shared<R>(data, [this, data, answered](RequestBase& answer) { (this->*answered)(answer, data); });
+  return gSocketClient().sendGameServer(request);
+}
+
 }  // namespace mj
