@@ -131,6 +131,7 @@ GameManagerBase::EntryResult GameArenaManager::enterRoomWithData(const RoomData*
   const auto gold = gMgr().getUserManager()->getGold();
   const int status = room->statusWithGold(gold ? std::optional<long long>(*gold) : std::nullopt);
   if (status != 0 && checkGold) return status;
+  // The players of the arena table come with its round, not with the room.
   auto record = std::make_shared<GameRoomData>();
   record->setRoom(seatRoomTable(*room));
   record->setRoomData(room);
@@ -303,18 +304,23 @@ std::optional<long long> GameArenaManager::getMatchArenaPoint(int uid) const {
 
 // ---- match success ----
 
+void GameArenaManager::takeArena(const pf::Table& message) {
+  setGroupPlayers(pf::TableReader::field(message, "players"));
+  // The points a member brought in are those the arena first named for him.
+  for (const auto& member : groupPlayers_) matchArenaPoints_.emplace(member->getUid(), member->getArenaPoint());
+  groupIds_ = listOf(message, "groups");
+  setGroupSeatPlayerInfoArr(groupIds_);
+  arenaId_ = numberOf(message, "id");
+  roomId_ = static_cast<int>(numberOf(message, "roomId"));
+  roomBase_ = numberOf(message, "base");
+  matchGold_ = numberOf(message, "matchGold");
+}
+
 void GameArenaManager::onPublishArenaMatchGroupSucceed(const pf::Table& data) {
   if (carries(data)) {
     clearOnlookInfo();
-    setGroupPlayers(pf::TableReader::field(data, "players"));
     matchArenaPoints_.clear();
-    for (const auto& member : groupPlayers_) matchArenaPoints_[member->getUid()] = member->getArenaPoint();
-    groupIds_ = listOf(data, "groups");
-    setGroupSeatPlayerInfoArr(groupIds_);
-    arenaId_ = numberOf(data, "id");
-    roomId_ = static_cast<int>(numberOf(data, "roomId"));
-    roomBase_ = numberOf(data, "base");
-    matchGold_ = numberOf(data, "matchGold");
+    takeArena(data);
     countMatchInRoom(roomId_);
     // The team record's match time is zeroed by the status change; the statistics want it before.
     const auto team = arena().getArenaTeamData();
@@ -398,14 +404,18 @@ void GameArenaManager::onPublishArenaSeatSettle(const SeatArenaSettleDataPtr& se
     print_manager("GameArenaManager: a table settlement without data");
   } else {
     const pf::Table& settles = pf::TableReader::field(data, "settles");
-    if (tableOf(settles) != SettledTable::kOther) {
+    const SettledTable table = tableOf(settles);
+    if (table != SettledTable::kOther) {
       clearBattlefieldReport();
+      // While the player watches, the round model on screen is the watched table's: the own
+      // table's rows would be merged into another table's round.
+      const bool onScreen = table == SettledTable::kWatched || !beOnlookUid_;
       SeatRoundEnd* end = gMgr().getSeatManager()->getSeatData() ? gMgr().getSeatManager()->getRoundEnd() : nullptr;
-      if (end && settle) {
+      if (end && settle && onScreen) {
         end->arenaSettle(settle);
         isNeedEndSettle = true;
       } else {
-        print_manager("GameArenaManager: the table settled before its round model");
+        print_manager("GameArenaManager: the settled table has no round model on screen");
       }
     } else {
       generateBattlefieldReport(settles, true);

@@ -161,6 +161,8 @@ class GameArenaManager : public GameManagerBase {
   template <class R>
   SendResult send(pf::Table data, Answered answered);
   int ownUid() const;
+  // The arena a match or standings message names: members, teams, layout and stakes.
+  void takeArena(const pf::Table& message);
   // Where a settlement's rows touch: the own table, the watched one, or another.
   enum class SettledTable { kOwn, kWatched, kOther };
   SettledTable tableOf(const pf::Table& settles) const;

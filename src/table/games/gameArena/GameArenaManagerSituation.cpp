@@ -69,14 +69,7 @@ void GameArenaManager::responseArenaSituation(RequestBase& answer, const pf::Tab
 void GameArenaManager::updatePlayerSituation(const pf::Table& message) {
   if (layout_.empty()) {
     // A screen opened without the match push (a restart): the message names the arena.
-    setGroupPlayers(pf::TableReader::field(message, "players"));
-    for (const auto& member : groupPlayers_) matchArenaPoints_.emplace(member->getUid(), member->getArenaPoint());
-    groupIds_ = listOf(message, "groups");
-    setGroupSeatPlayerInfoArr(groupIds_);
-    arenaId_ = numberOf(message, "id");
-    roomId_ = static_cast<int>(numberOf(message, "roomId"));
-    roomBase_ = numberOf(message, "base");
-    matchGold_ = numberOf(message, "matchGold");
+    takeArena(message);
   }
   situationSettleData_ = message;
 

@@ -7,6 +7,8 @@
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/models/arena/ArenaTeamData.h"
+#include "services/models/room/RoomManager.h"
+#include "services/models/user/UserManager.h"
 #include "services/network/NetCode.h"
 #include "services/utils/VKTime.h"
 #include "table/games/gameArena/ArenaSessionFixture.h"
@@ -175,6 +177,19 @@ TEST_F(ArenaSession, AnArenaTableWhoseTeamNoLongerPlaysHasNothingToRestore) {
     // Let the ordinary restore's answer arrive before the next case asks again.
     ASSERT_TRUE(stepUntil([&] { return !gMgr().getSeatManager()->getIsRestoring(); })) << c.what;
   }
+}
+
+TEST_F(ArenaSession, ARoomTooDearIsEnteredOnlyWithoutTheGoldCheck) {
+  const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(kRoomId);
+  ASSERT_NE(room, nullptr);
+  gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", kOwn}, {"gold", 100}}));
+  EXPECT_EQ(session->enterRoomWithData(room, true), std::optional<int>(-1));
+  EXPECT_EQ(session->getGameRoomData(), nullptr) << "the record stays as it was";
+  EXPECT_EQ(session->enterRoomWithData(room, false), std::optional<int>(-1));
+  ASSERT_NE(session->getGameRoomData(), nullptr);
+  EXPECT_EQ(session->getRoomData()->getRoomId(), kRoomId);
+  EXPECT_FALSE(session->getIsWaitReady()) << "no players come with the room";
+  EXPECT_EQ(gMgr().getSeatManager()->getRoomData()["room"], kRoomId);
 }
 
 TEST_F(ArenaSession, AUidMissingFromThePlayersLeavesItsCellEmpty) {

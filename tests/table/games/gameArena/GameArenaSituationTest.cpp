@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/configs/VKEventKeyConfig.h"
+#include "services/models/arena/ArenaTeamData.h"
 #include "table/games/gameArena/ArenaSessionFixture.h"
 
 namespace mj::test {
@@ -121,6 +122,7 @@ TEST_F(ArenaSituation, TheFinalSettlementOnTheTableKeepsTheSessionAndListsTheRed
 
 TEST_F(ArenaSituation, TheFinalSettlementOffTheTableClearsTheSessionBeforeItsStatistics) {
   match();
+  gMgr().getArenaManager()->setArenaTeamData(ArenaTeamData::create({{"teamId", "t1"}, {"status", kArenaing}}));
   session->setBeOnlookUid(kMateA);
   for (int table = 1; table <= 3; ++table) settle(table, {300, -100, -100, -100});
   testsupport::BusRecorder bus({"onPublishArenaSettle"});
@@ -128,6 +130,7 @@ TEST_F(ArenaSituation, TheFinalSettlementOffTheTableClearsTheSessionBeforeItsSta
   ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }));
   EXPECT_TRUE(session->getGroupSeatPlayerInfoArr().empty());
   EXPECT_EQ(session->getBeOnlookUid(), std::nullopt);
+  EXPECT_EQ(gMgr().getArenaManager()->getArenaTeamData(), nullptr) << "the team is cleared too";
   EXPECT_FALSE(session->getArenaId().has_value());
   EXPECT_EQ(session->getWinGroupRedEnvelopeInfo().size(), 3u) << "the red-envelope list is kept";
   const auto labels = statistics(kLEArenaSettle);
@@ -188,6 +191,27 @@ TEST_F(ArenaSituation, ARunningSettlementReportsOnlyABrokeLoser) {
   ASSERT_TRUE(stepUntil([&] { return !own.events.empty(); }));
   EXPECT_EQ(session->getMySeatSettleNum(), 1);
   EXPECT_EQ(statistics(kLEArenaSeatRealTimeSettle).size(), 1u);
+}
+
+TEST_F(ArenaSituation, WhileWatchingTheOwnTablesSettlementStaysOutOfTheWatchedRound) {
+  match();
+  session->setBeOnlookUid(kMateA);
+  session->setOnlooking(kOwn, true);
+  testsupport::BusRecorder restore({"responseArenaSeatRestore"});
+  ASSERT_TRUE(session->requestArenaSeatRestore(kMateA).ok);
+  ASSERT_TRUE(stepUntil([&] { return !restore.events.empty(); }));
+  ASSERT_EQ(gMgr().getSeatManager()->getSeatData()->getPlayerDataArr()[0]->getUid(), kMateA);
+  struct Case {
+    const char* what;
+    int table;
+    bool ended;
+  };
+  // The own table first: its rows are not the watched round's; then the watched table itself.
+  for (const Case& c : {Case{"the own table", 1, false}, Case{"the watched table", 2, true}}) {
+    testsupport::BusRecorder bus({"onPublishArenaSeatSettle"});
+    settle(c.table, {300, -100, -100, -100});
+    EXPECT_EQ(bus.events.at(0).second["isNeedEndSettle"], c.ended) << c.what;
+  }
 }
 
 TEST_F(ArenaSituation, TheOwnTablesSettlementDropsThePendingReports) {
