@@ -3,6 +3,7 @@
 #include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/room/RoomData.h"
+#include "table/games/gameArena/GameArenaManager.h"
 #include "table/games/gamePrivate/CardFriendManager.h"
 #include "table/games/gamePrivate/PrivateHallManager.h"
 #include "table/games/gamePrivate/PrivateManager.h"
@@ -45,6 +46,11 @@ pf::Table GameAppSTContext::getK() const { return AiKParamsManager::getInstance(
 pf::Table GameAppSTContext::getTodayGameCount() const { return AiKParamsManager::getInstance().getTodayGameCount(); }
 
 // Asking creates none of the private managers: before they exist nothing is known.
+pf::Table GameAppSTContext::getArenaGameInfo() const {
+  if (!gMgr().hasManager(kGameArenaManagerPath)) return pf::Table::object();
+  return gMgr().getGameArenaManager()->getArenaGameInfo();
+}
+
 std::optional<std::int64_t> GameAppSTContext::getPrivateHallOwe() const {
   if (!gMgr().hasManager(kPrivateHallManagerPath)) return std::nullopt;
   return gMgr().getPrivateHallManager()->getOwe();

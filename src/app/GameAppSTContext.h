@@ -21,6 +21,7 @@ class GameAppSTContext : public STContext {
   // The luck line's K and today's settled games.
   pf::Table getK() const override;
   pf::Table getTodayGameCount() const override;
+  pf::Table getArenaGameInfo() const override;
   std::optional<std::int64_t> getPrivateHallOwe() const override;
   pf::Table getPrivateHostId() const override;
   pf::Table getPrivateCurGameInfo() const override;

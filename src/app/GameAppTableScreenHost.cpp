@@ -1,6 +1,7 @@
 #include "app/GameAppTableScreenHost.h"
 
 #include "app/GameApp.h"
+#include "ui/controllers/GameArenaController.h"
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/views/LoadingRootLayer.h"
 
@@ -31,6 +32,10 @@ bool GameAppTableScreenHost::isRestoreLoading() { return kRestoreLoading; }
 
 bool GameAppTableScreenHost::isTableShown() {
   return std::dynamic_pointer_cast<GameControllerBase>(currentController()) != nullptr;
+}
+
+bool GameAppTableScreenHost::isArenaTableShown() {
+  return std::dynamic_pointer_cast<GameArenaController>(currentController()) != nullptr;
 }
 
 void GameAppTableScreenHost::enterTable(int mode, bool needGuide) {

@@ -14,6 +14,7 @@ class GameAppTableScreenHost : public TableScreenHost {
   void hideLoading() override;
   bool isRestoreLoading() override;
   bool isTableShown() override;
+  bool isArenaTableShown() override;
   void enterTable(int mode, bool needGuide) override;
   std::optional<double> getLoginEnterBgTime() override;
 };

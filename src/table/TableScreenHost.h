@@ -19,6 +19,8 @@ class TableScreenHost : public pf::HostSlot<TableScreenHost> {
   // While the restore loading is up a second restore waits.
   virtual bool isRestoreLoading() { return false; }
   virtual bool isTableShown() { return false; }
+  // The current controller is the arena table's.
+  virtual bool isArenaTableShown() { return false; }
   // The current controller enters the table of the mode.
   virtual void enterTable(int /*mode*/, bool /*needGuide*/) {}
   // Seconds of the server clock; none without an application object.

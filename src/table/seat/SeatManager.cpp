@@ -454,11 +454,19 @@ SendResult SeatManager::requestRestore(int uid) {
   return sent;
 }
 
-// The arena keeps no team record yet, so no arena team is ever held and the ordinary path follows.
-std::optional<SendResult> SeatManager::requestArenaRestore(int) {
-  if (!gMgr().getArenaManager()->getArenaTeamData()) return std::nullopt;
-  print_manager("SeatManager: the arena's own table restore is not built");
-  return std::nullopt;
+// While the team plays its arena, the arena session restores the table: the watched team-mate's
+// while a watch is set, else the one asked for. A team out of its arena has no table to restore
+// at the arena table screen.
+std::optional<SendResult> SeatManager::requestArenaRestore(int uid) {
+  auto arena = gMgr().getArenaManager();
+  if (!arena->getArenaTeamData()) return std::nullopt;
+  if (arena->getTeamStatus() == kArenaing) {
+    auto session = gMgr().getGameArenaManager();
+    return session->requestArenaSeatRestore(session->getBeOnlookUid().value_or(uid));
+  }
+  if (!TableScreenHost::get().isArenaTableShown()) return std::nullopt;
+  sendMsg("arenaSeatRestoreFail");
+  return SendResult{false, "没有竞技场牌局"};
 }
 
 void SeatManager::responseRestore(int code, const pf::Table& data) {

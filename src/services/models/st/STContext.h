@@ -28,7 +28,7 @@ class STContext {
   virtual pf::Table getK() const { return nullptr; }
   // Whether the last heartbeat check saw a heartbeat; none before the first check.
   virtual std::optional<bool> getNetDelayStatus() const { return std::nullopt; }
-  // {arenaId, roomId, roomBase, groupId, gameId} of the player's arena table.
+  // {arenaId, roomId, roomBase, groupId, gameId, matchGold} of the player's arena table.
   virtual pf::Table getArenaGameInfo() const { return pf::Table::object(); }
   // {roundId, rank} of the ranked-match profile.
   virtual pf::Table getRankmatchProfile() const { return pf::Table::object(); }
