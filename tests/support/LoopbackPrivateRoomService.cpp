@@ -317,6 +317,7 @@ LoopbackRoundReferee& LoopbackPrivateRoomService::refereeFor(int host) {
     for (const auto& member : roomOf(host).members) pushToPlayer(member.uid, name, recordFor(member.uid));
   };
   hooks.connected = [this](int uid) { return server_.connectionOf(uid).has_value(); };
+  hooks.nickname = [this](int uid) { return player(uid).nickname; };
   hooks.ended = [this, host](const std::map<int, long long>& deltas) { settle(host, deltas); };
   return referees_.emplace(host, LoopbackRoundReferee(std::move(hooks))).first->second;
 }

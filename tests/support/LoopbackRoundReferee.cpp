@@ -145,7 +145,9 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
   pf::Table cards = pf::Table::array();
   for (std::size_t i = 0; i < seats_.size(); ++i) {
     const Seat& seat = seats_[i];
-    players.push_back({{"uid", seat.uid}, {"isRobot", false}, {"online", true}, {"position", static_cast<int>(i) + 1}});
+    pf::Table player = {{"uid", seat.uid}, {"isRobot", false}, {"online", true}, {"position", static_cast<int>(i) + 1}};
+    if (hooks_.nickname) player["nickname"] = hooks_.nickname(seat.uid);
+    players.push_back(std::move(player));
     pf::Table hand = {{"uid", seat.uid}, {"ready", true}};
     // At the start every seat's tiles are dealt face up for the deal; later only the own or shown hand.
     if (needStart || seat.uid == viewer || seat.uid == shownUid) {

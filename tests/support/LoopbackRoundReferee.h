@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Table.h"
@@ -27,6 +28,8 @@ class LoopbackRoundReferee {
     // Pushes to every connected member of the room the record as that member sees it.
     std::function<void(const char* name, const std::function<pf::Table(int viewer)>& recordFor)> pushAll;
     std::function<bool(int uid)> connected;
+    // A seated player's nickname, as the table's player records carry it.
+    std::function<std::string(int uid)> nickname;
     // The round ended with these gold changes ({uid, delta}).
     std::function<void(const std::map<int, long long>& deltas)> ended;
   };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/configs/AlertIdConfig.h"
@@ -11,9 +12,15 @@
 #include "support/HandNotation.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
+#include "table/seat/SeatLocalSettleData.h"
+#include "table/seat/SeatLocalSettlePlayerData.h"
+#include "table/seat/SeatPlayerCardsData.h"
 #include "table/seat/SeatWillAction.h"
 #include "ui/controllers/PrivateTableFixture.h"
 #include "ui/views/game/chat/ChatBoxNode.h"
+#include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
+#include "ui/views/game/table/GameSeatLayerBase.h"
+#include "ui/views/game/table/TableFixture.h"
 #include "ui/views/game/settle/SettleCellGroup.h"
 #include "ui/views/game/settle/SettleLayer.h"
 #include "ui/views/private/table/HeartCostAnimNode.h"
@@ -61,6 +68,32 @@ class PrivateTableRoundTest : public PrivateTableFixture {
   static std::shared_ptr<SettleLayer> settlementScreen() {
     for (const auto& alert : table()->getAlertRootLayer()->getAlertArr()) {
       if (auto found = std::dynamic_pointer_cast<SettleLayer>(alert)) return found;
+    }
+    return nullptr;
+  }
+  static GameSeatLayerBase& seatLayer() { return *table()->getTableRootLayer()->getSeatLayer(); }
+  static BottomPlayerCardsNode& ownSide() {
+    return dynamic_cast<BottomPlayerCardsNode&>(*seatLayer().getPlayerCardsNode(kBottomIndex));
+  }
+  // The own drawn tile, tapped twice: lifted, then let go.
+  void doubleTapDrawnTile() {
+    const auto& drawn = ownSide().getBottomHandCardsNode()->getDrawCardNode();
+    ASSERT_NE(drawn, nullptr);
+    testsupport::tap(*drawn);
+    frames(0.05);
+    testsupport::tap(*drawn);
+  }
+  static bool ownMayDiscard() {
+    const auto hand = round() ? round()->getPlayerCardsDataWithUid(kOwn) : nullptr;
+    return hand && hand->getEnableDiscard() && hand->getDrawCardData() && !table()->getTableRootLayer()->getIsDealing() &&
+           ownSide().getBottomHandCardsNode()->getEnableTouch() && !seatLayer().getIsOutCardAnimating() &&
+           !ownSide().getIsDiscarding();
+  }
+  static VKButtonPtr menuButton(int action) {
+    auto& menu = *seatLayer().getActionMenuNode();
+    const auto actions = tabletest::shownMenuActions(menu);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      if (actions[i] == action) return menu.getButtons()[i];
     }
     return nullptr;
   }
@@ -124,6 +157,13 @@ TEST_F(PrivateTableRoundTest, AGameOfTheSeriesIsPlayedSettledToNothingAndTheSeat
   std::shared_ptr<SettleLayer> settlement;
   ASSERT_TRUE(framesUntil([&] { return (settlement = settlementScreen()) != nullptr; }));
   EXPECT_EQ(settlement->getSettleData(), gMgr().getSeatManager()->getRoundEnd()->getLocalSettleData());
+  // The cards name their players under the heads, from the table's player records.
+  const std::map<int, std::string> nicknames = {{kOwn, kNickname}, {kHost, "牌友1"}, {kFriend2, "牌友2"}, {kFriend3, "牌友3"}};
+  for (const auto& [uid, nickname] : nicknames) {
+    const auto row = settlement->getSettleData()->getSettlePlayerDataWithUid(uid);
+    ASSERT_NE(row, nullptr) << uid;
+    EXPECT_EQ(row->getNickname(), nickname);
+  }
   ASSERT_EQ(settlement->getCellGroups().size(), 4u);
   for (const auto& group : settlement->getCellGroups()) {
     EXPECT_NE(std::dynamic_pointer_cast<PrivateSettleCell>(group->getSettleCell()), nullptr);
@@ -145,15 +185,66 @@ TEST_F(PrivateTableRoundTest, AGameOfTheSeriesIsPlayedSettledToNothingAndTheSeat
   EXPECT_FALSE(shown(ui().getContinueButton()));
 }
 
+// In the own room the own seat is the banker: it lets go of its drawn tile by two taps, the
+// scripted seats draw and let go in turn, and so again; the own seat's third turn is the
+// self-drawn win, tapped on the claim menu, and settled.
+TEST_F(PrivateTableRoundTest, TheOwnSeatDiscardsByTapsTheRoundGoesOnAndItsWinIsSettled) {
+  ASSERT_NO_FATAL_FAILURE(enterTable(kOwn));
+  fillDesk(kOwn, {kHost, kFriend2, kFriend3});
+  service->setSeries(kOwn, kRounds, 4021, PrivateTableController::kHostPaysAll);
+  ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kComfirm); }));
+  for (int uid : {kHost, kFriend2, kFriend3}) service->confirmSeries(uid, true);
+  ASSERT_TRUE(framesUntil([&] { return round() != nullptr; }));
+  // The deal starts after the opening and the heart cost; the hand takes taps once it has ended.
+  ASSERT_TRUE(framesUntil([&] { return table()->getTableRootLayer()->getIsDealing(); }, 1000));
+  for (int turn = 0; turn < 2; ++turn) {
+    SCOPED_TRACE(turn);
+    ASSERT_TRUE(framesUntil([&] { return ownMayDiscard(); }, 2000)) << "the own seat's turn";
+    const int number = round()->getLastActionData()->getNumber();
+    const std::size_t requests = sent(REQUEST_SEAT_ACTION);
+    doubleTapDrawnTile();
+    ASSERT_TRUE(framesUntil([&] { return sent(REQUEST_SEAT_ACTION) == requests + 1; })) << "the tap sends the discard";
+    EXPECT_EQ(lastSent(REQUEST_SEAT_ACTION)["action"], MjAction::kDiscard);
+    // The own discard, the three scripted draws and discards, then the own draw.
+    ASSERT_TRUE(framesUntil([&] { return round()->getLastActionData()->getNumber() == number + 8; }, 2000))
+        << "last " << round()->getLastActionData()->tostring();
+    EXPECT_EQ(round()->getPlayerCardsDataWithUid(kOwn)->getOutDataCount(), static_cast<std::size_t>(turn + 1));
+    EXPECT_EQ(round()->getLastActionData()->getAction(), MjAction::kDraw);
+    EXPECT_EQ(round()->getLastActionData()->getUid(), kOwn);
+  }
+  VKButtonPtr win;
+  ASSERT_TRUE(framesUntil([&] { return (win = menuButton(MjAction::kDrawWin)) != nullptr; })) << "the win is offered";
+  frames(0.5);  // the menu's row has slid in
+  testsupport::tap(*win);
+  ASSERT_TRUE(framesUntil([&] { return gMgr().getPrivateManager()->getRoomStatus() == S::kRoundOver; }, 4000));
+  EXPECT_EQ(round()->getStatus(), kSeatEnd);
+  std::shared_ptr<SettleLayer> settlement;
+  ASSERT_TRUE(framesUntil([&] { return (settlement = settlementScreen()) != nullptr; }));
+  EXPECT_EQ(settlement->getSettleData()->getDeltaGoldWithUid(kOwn), 900);
+  // The table never fell out of step with the referee: two discards and the win were sent, and
+  // no table was asked back.
+  std::vector<int> kinds;
+  for (const auto& request : server->receivedNamed(REQUEST_SEAT_ACTION)) kinds.push_back(request.record["action"]);
+  EXPECT_EQ(kinds, (std::vector<int>{MjAction::kDiscard, MjAction::kDiscard, MjAction::kDrawWin}));
+  EXPECT_EQ(sent(REQUEST_SEAT_RESTORE), 0u);
+}
+
+// The own seat holds less gold than it loses: the settle push leaves it owing the rest.
 TEST_F(PrivateTableRoundTest, AnOwingPlayerLeavingTheSettlementKeepsTheContinueButtonAndSeesHisDebt) {
-  ASSERT_NO_FATAL_FAILURE(enterTable(kHost));
-  auto rooms = gMgr().getPrivateManager();
-  rooms->setRoomStatus(S::kRoundOver);
-  rooms->getPlayerData(kOwn)->setOwe(500);
-  table()->seatLayerDidShowedSettle(*table()->getTableRootLayer()->getSeatLayer());
+  service->setGold(kOwn, testsupport::LoopbackRoundReferee::kLoss - 100);
+  ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
+  ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
+  ASSERT_NO_FATAL_FAILURE(playTheRound());
+  std::shared_ptr<SettleLayer> settlement;
+  ASSERT_TRUE(framesUntil([&] { return (settlement = settlementScreen()) && settlement->getIsLayerShow(); }, 4000));
+  EXPECT_EQ(gMgr().getPrivateManager()->getPlayerData(kOwn)->getOwe(), 100);
+  const std::size_t readies = sent(REQUSET_PRIVATE_READY);
+  testsupport::tap(*settlement->getContinuePlayBtn());
   frames(1);
+  EXPECT_EQ(settlementScreen(), nullptr);
   EXPECT_TRUE(shown(ui().getContinueButton()));
-  EXPECT_FALSE(tableDialogs().empty());
+  EXPECT_FALSE(tableDialogs().empty()) << "the debt dialog";
+  EXPECT_EQ(sent(REQUSET_PRIVATE_READY), readies) << "not ready while owing";
 }
 
 TEST_F(PrivateTableRoundTest, AnOnlookerLeavingTheSettlementRedrawsTheStatusEvenUnchanged) {
