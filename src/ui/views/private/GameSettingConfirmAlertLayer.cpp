@@ -15,17 +15,17 @@ namespace mj {
 namespace {
 
 constexpr float kWidth = 620;
-constexpr float kHeight = 420;
+constexpr float kHeight = 440;
 constexpr float kPanelInset = 16;
-constexpr float kPanelBottom = 92;  // the panel ends above the buttons
+constexpr float kPanelBottom = 104;  // the panel ends above the buttons
 constexpr float kLeft = 44;
 constexpr float kTipLeft = 300;
-constexpr float kRowTop = 370;  // the first row's line
-constexpr float kRowHeight = 58;
+constexpr float kRowTop = 392;  // the first row's line
+constexpr float kRowHeight = 56;
 constexpr float kWarningBelow = 26;  // a warning stands this far under its tip
 constexpr float kBoxTextGap = 12;
-constexpr float kNoteBelow = 24;  // "2钻石=1体力" under the auto-buy text
-constexpr float kButtonY = 46;
+constexpr float kNoteBelow = 30;  // "2钻石=1体力" under the auto-buy text
+constexpr float kButtonY = 52;
 constexpr float kButtonOffset = 130;  // each button's distance from the centre
 constexpr float kWarningFontSize = 20;
 constexpr pf::Color4B kPanelColor{70, 70, 70, 200};
@@ -101,14 +101,14 @@ void GameSettingConfirmAlertLayer::initLayout() {
   addHallRow(*container, kRowTop - kRowHeight);
   addRoundRow(*container, kRowTop - 2 * kRowHeight);
   addPayRow(*container, kRowTop - 3 * kRowHeight);
-  addAutoPayRow(*container, kRowTop - 4 * kRowHeight - 8);
+  addAutoPayRow(*container, kRowTop - 4 * kRowHeight - 12);
   addButtons(*container);
 }
 
 void GameSettingConfirmAlertLayer::addPanel(pf::Node& container) {
-  auto panel = pf::LayerColor::create(kPanelColor, kWidth - 2 * kPanelInset, kHeight - kPanelInset - kPanelBottom);
-  panel->setPosition(kPanelInset, kPanelBottom);
-  container.addChild(panel, 0);
+  panel_ = pf::LayerColor::create(kPanelColor, kWidth - 2 * kPanelInset, kHeight - kPanelInset - kPanelBottom);
+  panel_->setPosition(kPanelInset, kPanelBottom);
+  container.addChild(panel_, 0);
 }
 
 RichLabelPtr GameSettingConfirmAlertLayer::addLabel(pf::Node& container, const RichLabelPtr& label, float x, float y) {
@@ -146,12 +146,13 @@ void GameSettingConfirmAlertLayer::addAutoPayRow(pf::Node& container, float y) {
   const pf::Size boxSize = confirmButton_->getContentSize();
   autoPayButton_ = ButtonHelper::createScaleButton(confirmButton_, 1, boxSize);
   autoPayButton_->setClickedListener([this](VKButton&, bool) { autoPayOnClicked(); });
+  autoPayButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   autoPayButton_->setPosition(kLeft + boxSize.width / 2, y);
   container.addChild(autoPayButton_, 1);
 
   const float textLeft = kLeft + boxSize.width + kBoxTextGap;
-  addLabel(container, createNormalLabel(kAutoPayText), textLeft, y);
-  addLabel(container, createTipLabel(kAutoPayNote), textLeft, y - kNoteBelow);
+  autoPayLabel_ = addLabel(container, createNormalLabel(kAutoPayText), textLeft, y);
+  autoPayNoteLabel_ = addLabel(container, createTipLabel(kAutoPayNote), textLeft, y - kNoteBelow);
 }
 
 void GameSettingConfirmAlertLayer::addButtons(pf::Node& container) {
@@ -159,11 +160,13 @@ void GameSettingConfirmAlertLayer::addButtons(pf::Node& container) {
   agreeButton_ = ButtonHelper::createButtonWithType(kNewYellowButton, kAgreeTitle);
   if (refuseButton_) {
     refuseButton_->setClickedListener([this](VKButton&, bool) { refuseOnClicked(); });
+    refuseButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     refuseButton_->setPosition(kWidth / 2 - kButtonOffset, kButtonY);
     container.addChild(refuseButton_, 1);
   }
   if (agreeButton_) {
     agreeButton_->setClickedListener([this](VKButton&, bool) { agreeOnClicked(); });
+    agreeButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     agreeButton_->setPosition(kWidth / 2 + kButtonOffset, kButtonY);
     container.addChild(agreeButton_, 1);
   }

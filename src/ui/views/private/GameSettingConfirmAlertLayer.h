@@ -62,6 +62,7 @@ class GameSettingConfirmAlertLayer : public GameSettingAlertLayer {
   // Flips the auto-buy box; nothing is sent.
   void autoPayOnClicked();
 
+  // The auto-buy box (the setup dialog's "确  定" button of the same name is not built here).
   const ConfirmButtonSpritePtr& getConfirmButton() const { return confirmButton_; }
   void setConfirmButton(const ConfirmButtonSpritePtr& box) { confirmButton_ = box; }
   bool getIsGoldEnough() const { return isGoldEnough_; }
@@ -73,6 +74,8 @@ class GameSettingConfirmAlertLayer : public GameSettingAlertLayer {
   std::int64_t getTargetHeart() const { return targetHeart_; }
   void setTargetHeart(std::int64_t hearts) { targetHeart_ = hearts; }
 
+  // The grey panel under the rows.
+  const pf::LayerColorPtr& getPanel() const { return panel_; }
   const RichLabelPtr& getBaseLabel() const { return baseLabel_; }
   const RichLabelPtr& getMinTipLabel() const { return minTipLabel_; }
   // None when the player's gold suffices.
@@ -84,6 +87,8 @@ class GameSettingConfirmAlertLayer : public GameSettingAlertLayer {
   // None when the hearts suffice or the host pays.
   const RichLabelPtr& getHeartWarningLabel() const { return heartWarningLabel_; }
   const VKButtonPtr& getAutoPayButton() const { return autoPayButton_; }
+  const RichLabelPtr& getAutoPayLabel() const { return autoPayLabel_; }
+  const RichLabelPtr& getAutoPayNoteLabel() const { return autoPayNoteLabel_; }
   const VKButtonPtr& getRefuseButton() const { return refuseButton_; }
   const VKButtonPtr& getAgreeButton() const { return agreeButton_; }
 
@@ -113,6 +118,7 @@ class GameSettingConfirmAlertLayer : public GameSettingAlertLayer {
   std::int64_t targetHeart_ = 0;
 
   ConfirmButtonSpritePtr confirmButton_;
+  pf::LayerColorPtr panel_;
   RichLabelPtr baseLabel_;
   RichLabelPtr minTipLabel_;
   RichLabelPtr goldWarningLabel_;
@@ -122,6 +128,8 @@ class GameSettingConfirmAlertLayer : public GameSettingAlertLayer {
   RichLabelPtr payTipLabel_;
   RichLabelPtr heartWarningLabel_;
   VKButtonPtr autoPayButton_;
+  RichLabelPtr autoPayLabel_;
+  RichLabelPtr autoPayNoteLabel_;
   VKButtonPtr refuseButton_;
   VKButtonPtr agreeButton_;
 };

@@ -15,6 +15,7 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
+#include "ui/views/private/GameSettingConfirmAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -167,12 +168,14 @@ TEST_F(PrivateAlertRootLayerTest, TheRoundConfirmationLearnsWhetherGoldAndHearts
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto confirm = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showGameSettingConfirmAlertLayer(c.values));
+    auto confirm = std::dynamic_pointer_cast<GameSettingConfirmAlertLayer>(alerts().showGameSettingConfirmAlertLayer(c.values));
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->getClassName(), "GameSettingConfirmAlertLayer");
-    EXPECT_EQ(confirm->getParams().value("isGoldEnough", !c.gold), c.gold);
-    EXPECT_EQ(confirm->getParams().value("isHeartEnough", !c.hearts), c.hearts);
-    EXPECT_EQ(confirm->getParams().value("roundNum", 0), c.values.value("roundNum", 0)) << "the values pass on";
+    EXPECT_TRUE(isOpen(confirm));
+    EXPECT_EQ(confirm->getId(), AlertId::kPrivateGameSettingConfirm);
+    EXPECT_EQ(confirm->getIsGoldEnough(), c.gold);
+    EXPECT_EQ(confirm->getIsHeartEnough(), c.hearts);
+    EXPECT_EQ(confirm->getRoundLabel()->getString(), "局数：" + std::to_string(c.values.value("roundNum", 0)) + "局")
+        << "the values pass on";
   }
 }
 
