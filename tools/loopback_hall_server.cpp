@@ -28,9 +28,10 @@
 namespace {
 
 constexpr const char* kSalt = "fb73bf854fd957e79e4eb54f1cbb3099";
-constexpr int kUid = 1001;
-constexpr int kGuests = 2001;  // 2001-2003 join the player's room
-constexpr int kHosts = 3001;   // 3001 hosts, 3002 and 3003 sit with him
+constexpr int kUid = 1000001;
+// People's ids: the server's robots have ids below 1000000.
+constexpr int kGuests = 2000001;  // 2000001-2000003 join the player's room
+constexpr int kHosts = 3000001;   // 3000001 hosts, the next two sit with him
 constexpr double kActDelay = 1.5;
 
 void writeSettings(const std::filesystem::path& dataDir, int httpPort) {

@@ -33,6 +33,7 @@ int ScriptedPrivatePlayers::joinByNumber(int rid) {
 
 int ScriptedPrivatePlayers::hostSeries(Series series) {
   series_ = series;
+  seriesPlayed_ = false;
   const int host = uids_.front();
   service_.enter(host, host);
   return service_.roomNumberOf(host);
@@ -65,7 +66,8 @@ void ScriptedPrivatePlayers::stepPlayer(int uid, double seconds) {
   const bool seated = host && service_.positionOf(*host, uid).value_or(kWatch) != kWatch;
   const bool ready = host && service_.isReady(*host, uid).value_or(false);
   const bool hosting = series_ && host == uid;
-  if (ripe(uid, Act::kSetSeries, hosting && status == st(PrivateRoomStatus::kSetting), seconds)) {
+  if (hosting && status == st(PrivateRoomStatus::kPlay)) seriesPlayed_ = true;
+  if (ripe(uid, Act::kSetSeries, hosting && !seriesPlayed_ && status == st(PrivateRoomStatus::kSetting), seconds)) {
     service_.setSeries(uid, series_->roundNum, series_->roomId, series_->payType);
   }
   if (ripe(uid, Act::kAgree, seated && !ready && status == st(PrivateRoomStatus::kComfirm), seconds)) {

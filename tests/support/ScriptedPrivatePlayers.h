@@ -29,8 +29,8 @@ class ScriptedPrivatePlayers {
   // Each player looks the room up by its number, becomes its host's card friend (as though the
   // host had taken his application) and enters it; the first refusal's code, else 200.
   int joinByNumber(int rid);
-  // The first player opens his own room and sets up this series whenever its desk is full and no
-  // series is under way. Gives the room's number.
+  // The first player opens his own room and sets up this series once its desk is full (again after
+  // a refusal, but not after the series has been played). Gives the room's number.
   int hostSeries(Series series);
   // Acts on the rooms as they stand at `seconds` of any steady clock.
   void step(double seconds);
@@ -46,6 +46,7 @@ class ScriptedPrivatePlayers {
   std::vector<int> uids_;
   double delay_ = 0;
   std::optional<Series> series_;
+  bool seriesPlayed_ = false;
   std::map<std::pair<int, Act>, double> dueSince_;
 };
 

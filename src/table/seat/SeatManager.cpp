@@ -47,6 +47,7 @@ bool isSingleHall(int hall) {
   return std::find(kSingleHallList.begin(), kSingleHallList.end(), hall) != kSingleHallList.end();
 }
 bool isArenaHall(int hall) { return hall >= 500 && hall < 600; }
+bool isPrivateHall(int hall) { return hall >= 400 && hall < 500; }
 
 // Server robots have ids above 0 and below 1000000.
 bool isServerRobot(int uid) { return uid > 0 && uid < 1000000; }
@@ -631,7 +632,8 @@ bool SeatManager::isWeakGameWithSeatTable(const pf::Table& seatTable) const {
   if (!seatTable.is_object()) return false;
   const pf::Table room = seatTable.contains("room") && seatTable["room"].is_object() ? seatTable["room"] : roomData_;
   const int hall = pf::TableReader::fieldAs<int>(room, "hall").value_or(0);
-  if (isArenaHall(hall) || isSingleHall(hall)) return false;
+  // A friend room's players are people whatever their ids: its table is never played on the device.
+  if (isArenaHall(hall) || isSingleHall(hall) || isPrivateHall(hall)) return false;
   if (!seatTable.contains("players") || !seatTable["players"].is_array()) return false;
   const pf::Table& players = seatTable["players"];
   std::size_t robots = 0;

@@ -226,6 +226,7 @@ TEST_F(SeatManagerTest, RoundClassesByGameTypeAndTheWeakGameTest) {
       {"three server robots and the player", 202, {kOwn, 1, 2, 3}, true},
       {"two robots and two humans", 202, {kOwn, 1000002, 2, 3}, false},
       {"arena tables never are", 502, {kOwn, 1, 2, 3}, false},
+      {"friend-room tables never are", 402, {kOwn, 1, 2, 3}, false},
       {"single-play robots have negative ids", 102, {kSelfRobotId, -1001, -1002, -1003}, false},
       {"two-player table against a robot", 201, {kOwn, 5}, true},
   };

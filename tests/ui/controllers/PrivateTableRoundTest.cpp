@@ -191,6 +191,7 @@ TEST_F(PrivateTableRoundTest, AGameOfTheSeriesIsPlayedSettledToNothingAndTheSeat
 TEST_F(PrivateTableRoundTest, TheOwnSeatDiscardsByTapsTheRoundGoesOnAndItsWinIsSettled) {
   ASSERT_NO_FATAL_FAILURE(enterTable(kOwn));
   fillDesk(kOwn, {kHost, kFriend2, kFriend3});
+  service->setHeart(kOwn, 4 * kRounds);  // the host pays the four seats' hearts
   service->setSeries(kOwn, kRounds, 4021, PrivateTableController::kHostPaysAll);
   ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kComfirm); }));
   for (int uid : {kHost, kFriend2, kFriend3}) service->confirmSeries(uid, true);
