@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/mahjongLogic/MjAction.h"
+#include "services/configs/fromExcel/RoomClientConfig.h"
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
 #include "platform/base/TableReader.h"
@@ -162,14 +163,22 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
     cards.push_back(hand);
   }
   // A room's id is its hall's followed by one digit (room 4021 of hall 402): the private hall
-  // gives the round its mode.
+  // gives the round its mode. The base is the shipped room's, as a server's would be: the client
+  // takes the round's room record into its room catalogue.
   return {{"bid", seats_.front().uid},
           {"status", 2},
           {"gameId", gameId_},
-          {"room", {{"hall", roomId_ / 10}, {"room", roomId_}, {"base", 1}, {"playerCount", 4}, {"gameType", kGameType}}},
+          {"room", {{"hall", roomId_ / 10}, {"room", roomId_}, {"base", roomBase(roomId_)}, {"playerCount", 4}, {"gameType", kGameType}}},
           {"players", players},
           {"playerCards", cards},
           {"lastAction", lastAction_}};
+}
+
+long long LoopbackRoundReferee::roomBase(int roomId) {
+  for (const auto& row : mj::RoomClientConfig().get().rows()) {
+    if (pf::TableReader::fieldAs<int>(row, "roomId") == roomId) return pf::TableReader::fieldAs<long long>(row, "base").value_or(1);
+  }
+  return 1;
 }
 
 }  // namespace testsupport

@@ -61,6 +61,8 @@ class LoopbackRoundReferee {
   // The wall's tiles: each seat's 13, the banker's 14th, then the draws of seats 2, 3 and 4.
   static const std::vector<std::vector<int>>& hands();
   static const std::vector<int>& draws();
+  // The room's base in the shipped room table; 1 for a room it does not hold.
+  static long long roomBase(int roomId);
   pf::Table seatTable(int viewer, std::optional<int> shownUid, bool needStart) const;
   void play();
   void drawFor(std::size_t index);

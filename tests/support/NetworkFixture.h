@@ -8,6 +8,8 @@
 #include "services/network/BuildConfig.h"
 #include "services/network/HttpClient.h"
 #include "services/network/NetServices.h"
+#include "services/network/ProtoConfig.h"
+#include "services/network/RequestBase.h"
 #include "services/network/SocketClient.h"
 #include "services/network/base/SocketTCP.h"
 #include "services/network/proto/Proto.h"
@@ -83,6 +85,27 @@ class NetworkFixture : public ::testing::Test {
   }
 
   double now() const { return pf::Director::getInstance().getScheduler().getTime(); }
+
+  // Connects the game socket to the loopback server and authenticates it as `uid`, so the server
+  // knows who sends what comes on it.
+  void connectAs(int uid) {
+    bool connected = false;
+    ASSERT_TRUE(mj::gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
+    ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.25f));
+    bool answered = false;
+    auto auth = std::make_shared<mj::RequestBase>(pf::Table{{"uid", uid}, {"token", "t"}},
+                                                  [&](mj::RequestBase&) { answered = true; }, mj::REQUEST_CONNECT_ENTRY);
+    ASSERT_TRUE(mj::gSocketClient().sendGameServer(auth).ok);
+    ASSERT_TRUE(stepUntil([&] { return answered; }));
+  }
+
+  // How many requests of the name the server has heard.
+  std::size_t sent(const char* name) const { return server->receivedNamed(name).size(); }
+
+  // Lets every answer and push in flight arrive, moving the clock on no more than 0.06 s.
+  void settleTraffic() {
+    for (int i = 0; i < 6; ++i) step(0.01f);
+  }
 
   std::unique_ptr<LoopbackGameServer> server;
 };

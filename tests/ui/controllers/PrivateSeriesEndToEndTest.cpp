@@ -9,6 +9,7 @@
 
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/models/room/RoomManager.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedPrivatePlayers.h"
 #include "support/Tap.h"
@@ -205,6 +206,10 @@ TEST_F(PrivateSeriesEndToEndTest, TheClientHostsTwoGamesEachPayingAndSeesTheFina
   ASSERT_NO_FATAL_FAILURE(playTheSeries(/*ownBanker=*/true));
   ASSERT_NO_FATAL_FAILURE(expectTheFinalStandings(kOwn));
   testsupport::screenshot("private_series_host_standings");
+  // The rounds' room records came from the server: the stake the next setup offers is still the room's.
+  const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(4021);
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->getBase(), 1000);
   ASSERT_NO_FATAL_FAILURE(expectTheHallsRecord(rid));
 }
 

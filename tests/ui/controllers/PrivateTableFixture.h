@@ -34,7 +34,9 @@ class PrivateTableFixture : public PrivateHallFixture {
   void enterTable(int host, int position = kOwnSeat) {
     if (host != kOwn) {
       service->makeFriends(kOwn, host);
-      if (!service->positionOf(host, host)) ASSERT_NO_FATAL_FAILURE(scriptedEnter(host, host));
+      if (!service->positionOf(host, host)) {
+        ASSERT_NO_FATAL_FAILURE(scriptedEnter(host, host));
+      }
     }
     enterHall();
     auto rooms = gMgr().getPrivateManager();

@@ -216,6 +216,9 @@ TEST_F(PrivateTableRoundTest, TheOwnSeatDiscardsByTapsTheRoundGoesOnAndItsWinIsS
   VKButtonPtr win;
   ASSERT_TRUE(framesUntil([&] { return (win = menuButton(MjAction::kDrawWin)) != nullptr; })) << "the win is offered";
   frames(0.5);  // the menu's row has slid in
+  // A redraw of the table builds the menu anew: the player taps the row that is on screen now.
+  win = menuButton(MjAction::kDrawWin);
+  ASSERT_NE(win, nullptr) << "the win is still offered";
   testsupport::tap(*win);
   ASSERT_TRUE(framesUntil([&] { return gMgr().getPrivateManager()->getRoomStatus() == S::kRoundOver; }, 4000));
   EXPECT_EQ(round()->getStatus(), kSeatEnd);

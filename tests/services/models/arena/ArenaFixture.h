@@ -41,10 +41,7 @@ class ArenaFixture : public testsupport::NetworkFixture {
     friends->setFriendDataList({friendOf(kMateA), friendOf(kMateB)});
     arena->initPublishListener();
     friends->initPublishListener();
-    bool connected = false;
-    ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
-    ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.25f));
-    logIn();
+    connectAs(kOwn);
   }
   void TearDown() override {
     arena.reset();
@@ -56,22 +53,10 @@ class ArenaFixture : public testsupport::NetworkFixture {
   static FriendDataPtr friendOf(int uid) {
     return FriendData::create({{"uid", uid}, {"nickname", "友" + std::to_string(uid % 10)}, {"online", true}, {"status", 0}});
   }
-  void logIn() {
-    bool answered = false;
-    auto auth = std::make_shared<RequestBase>(pf::Table{{"uid", kOwn}, {"token", "t"}},
-                                              [&](RequestBase&) { answered = true; }, REQUEST_CONNECT_ENTRY);
-    ASSERT_TRUE(gSocketClient().sendGameServer(auth).ok);
-    ASSERT_TRUE(stepUntil([&] { return answered; }));
-  }
-  std::size_t sent(const char* name) const { return server->receivedNamed(name).size(); }
   pf::Table lastSent(const char* name) const { return server->receivedNamed(name).back().record; }
   // Steps until the bus has heard the event `count` times in all.
   bool heard(testsupport::BusRecorder& bus, std::size_t count = 1) {
     return stepUntil([&] { return bus.events.size() >= count; }, 0.01f, 400);
-  }
-  // Lets every answer and push in flight arrive, moving the clock on no more than 0.06 s.
-  void settleTraffic() {
-    for (int i = 0; i < 6; ++i) step(0.01f);
   }
   // The player opens a new team in the room and waits for the answer.
   void openTeam(int roomId = 5031) {

@@ -61,10 +61,7 @@ class ArenaSessionFixture : public testsupport::NetworkFixture {
     st = gMgr().getSTManager().get();
     st->startSendEventScheduler();  // events stay queued where the test reads them
     st->clearAllEvent();
-    bool connected = false;
-    ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
-    ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.25f));
-    logIn();
+    connectAs(kOwn);
   }
   void TearDown() override {
     session.reset();
@@ -73,13 +70,6 @@ class ArenaSessionFixture : public testsupport::NetworkFixture {
     screenBinding.reset();
     bindSTContext(nullptr);
     NetworkFixture::TearDown();
-  }
-  void logIn() {
-    bool answered = false;
-    auto auth = std::make_shared<RequestBase>(pf::Table{{"uid", kOwn}, {"token", "t"}},
-                                              [&](RequestBase&) { answered = true; }, REQUEST_CONNECT_ENTRY);
-    ASSERT_TRUE(gSocketClient().sendGameServer(auth).ok);
-    ASSERT_TRUE(stepUntil([&] { return answered; }));
   }
 
   // The own team with the player at `position` (0-2) of its uids.
@@ -109,11 +99,6 @@ class ArenaSessionFixture : public testsupport::NetworkFixture {
     EXPECT_TRUE(stepUntil([&] { return !bus.events.empty(); }));
     return session->getPlayerSituationInfoArr();
   }
-  // Lets every answer and push in flight arrive, moving the clock on by no more than 0.06 s.
-  void settleTraffic() {
-    for (int i = 0; i < 6; ++i) step(0.01f);
-  }
-  std::size_t sent(const char* name) const { return server->receivedNamed(name).size(); }
   std::vector<std::string> statistics(int id) const {
     std::vector<std::string> labels;
     for (const auto& event : st->getAllEvent()) {

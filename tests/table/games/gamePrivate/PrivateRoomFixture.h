@@ -47,10 +47,7 @@ class PrivateRoomFixture : public testsupport::NetworkFixture {
     rooms->initPublishListener();
     friends->initPublishListener();
     hall->initPublishListener();
-    bool connected = false;
-    ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
-    ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.25f));
-    logIn();
+    connectAs(kOwn);
   }
   void TearDown() override {
     rooms.reset();
@@ -60,21 +57,8 @@ class PrivateRoomFixture : public testsupport::NetworkFixture {
     service.reset();
     NetworkFixture::TearDown();
   }
-  // The connection authenticates as kOwn, so the server knows who sends what comes on it.
-  void logIn() {
-    bool answered = false;
-    auto auth = std::make_shared<RequestBase>(pf::Table{{"uid", kOwn}, {"token", "t"}},
-                                              [&](RequestBase&) { answered = true; }, REQUEST_CONNECT_ENTRY);
-    ASSERT_TRUE(gSocketClient().sendGameServer(auth).ok);
-    ASSERT_TRUE(stepUntil([&] { return answered; }));
-  }
-  std::size_t sent(const char* name) const { return server->receivedNamed(name).size(); }
   bool waitFor(const char* name, std::size_t count) {
     return stepUntil([&] { return sent(name) >= count; }, 0.01f, 400);
-  }
-  // Lets every answer and push in flight arrive, without moving the clock on more than 0.06 s.
-  void settleTraffic() {
-    for (int i = 0; i < 6; ++i) step(0.01f);
   }
   // Enters the host's room and waits for the answer.
   void enterRoom(int host, int position = 0) {
