@@ -189,6 +189,7 @@ class PrivateTableController : public GameControllerBase,
   void playStartAnim();
   void openSettingDialog(bool isHost);
   void refreshConfirmDialog();
+  void refreshConfirmDialogForHearts();
   // A series counts as running from its first game until it ends (its last settlement or the
   // host's end), also while paused or between games, though not while paused between games.
   bool isSeriesRunning() const;

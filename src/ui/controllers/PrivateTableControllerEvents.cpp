@@ -12,6 +12,7 @@
 #include "table/games/gamePrivate/PrivateHallManager.h"
 #include "table/games/gamePrivate/PrivateManager.h"
 #include "ui/AppContext.h"
+#include "ui/views/private/GameSettingConfirmAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/private/PrivateRoomAlertOpeners.h"
 #include "ui/views/game/chat/ChatBoxNode.h"
@@ -391,6 +392,23 @@ void PrivateTableController::handleResponseHeartInfo(const BusPayload& msg) {
     ui->updateHeartButton({{"heart", TableReader::fieldOr(data, "heart", 0)},
                            {"heartUpdateTime", TableReader::fieldOr(data, "heartUpdateTime", 0)}});
   }
+  refreshConfirmDialogForHearts();
+}
+
+// The confirmation can open before the table has learnt the hearts held: when the answer changes
+// whether they suffice, the dialog is opened again so that its warning tells the truth.
+void PrivateTableController::refreshConfirmDialogForHearts() {
+  const auto alerts = getAlertRootLayer();
+  if (!alerts) return;
+  const auto open =
+      std::dynamic_pointer_cast<GameSettingConfirmAlertLayer>(alerts->getAlertLayerWithId(AlertId::kPrivateGameSettingConfirm));
+  if (!open) return;
+  const auto rooms = getPrivateManager();
+  pf::Table settings = rooms->getSettingGameInfo();
+  if (!settings.is_object()) return;
+  settings["playCost"] = rooms->getPlayCostConfig();
+  const bool enough = TableReader::fieldOr(PrivateAlertRootLayer::withEnoughFlags(settings), "isHeartEnough", true);
+  if (enough != open->getIsHeartEnough()) refreshConfirmDialog();
 }
 
 // A seated player's open confirmation is opened again with the fresh hearts and gold.

@@ -311,6 +311,38 @@ TEST_F(PrivateTableChecksTest, TheConfirmationDialogStaysUntilTheChecksPass) {
   EXPECT_EQ(confirmation(), nullptr);
 }
 
+// The confirmation may open before the heart answer: the answer that makes the hearts suffice
+// opens it again without its warning, and one that changes nothing leaves the player's box alone.
+TEST_F(PrivateTableChecksTest, TheHeartAnswerCorrectsAnOpenConfirmationsWarning) {
+  ASSERT_NO_FATAL_FAILURE(enterTable(kHost));
+  ASSERT_NO_FATAL_FAILURE(wallet(0, 0));
+  const auto confirmation = [] {
+    return std::dynamic_pointer_cast<GameSettingConfirmAlertLayer>(
+        table()->getAlertRootLayer()->getAlertLayerWithId(AlertId::kPrivateGameSettingConfirm));
+  };
+  ASSERT_EQ(service->setSeries(kHost, 4, kRoomMin2000, PrivateTableController::kEachPays), 200);
+  ASSERT_TRUE(framesUntil([&] { return confirmation() != nullptr; }));
+  frames(0.3);
+  ASSERT_FALSE(confirmation()->getIsHeartEnough());
+  ASSERT_NE(confirmation()->getHeartWarningLabel(), nullptr);
+
+  // Learnt late: 40 hearts.
+  service->setHeart(kOwn, 40);
+  gMgr().getPrivateHallManager()->requestHeartInfo();
+  ASSERT_TRUE(framesUntil([&] { return confirmation() && confirmation()->getIsHeartEnough(); }));
+  frames(0.3);
+  EXPECT_EQ(confirmation()->getHeartWarningLabel(), nullptr);
+
+  // The same hearts again: the dialog the player is looking at stays as he left it.
+  const auto shown = confirmation();
+  testsupport::tap(*shown->getConfirmButton());
+  const bool ticked = shown->getConfirmButton()->getConfirm();
+  gMgr().getPrivateHallManager()->requestHeartInfo();
+  frames(0.5);
+  EXPECT_EQ(confirmation(), shown);
+  EXPECT_EQ(shown->getConfirmButton()->getConfirm(), ticked);
+}
+
 // The continue button between games: a debt above the net gold asks for gold first, a smaller debt
 // for paying it back; without debt the ready goes out and the button hides.
 TEST_F(PrivateTableChecksTest, ContinuingNeedsNetGoldAboveTheDebtAndNoDebt) {
