@@ -9,7 +9,6 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/HandConfig.h"
-#include "services/configs/IdConfig.h"
 #include "table/games/gameSingle/GameSingleManager.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
@@ -47,7 +46,7 @@ void dealMidHand(pf::Table& table) {
     return 0;
   };
   int pungKind = 28;
-  const int own = mj::kSelfRobotId;
+  const int own = mj::gMgr().getGameSingleManager()->getSeatData()->getSelfUid();
   const auto ownLeft = mj::gMgr().getGameSingleManager()->getSeatData()->getUidWithDirection(mj::kLeftIndex);
   for (auto& seat : table["playerCards"]) {
     const int uid = seat["uid"];

@@ -72,7 +72,8 @@ void LoopbackArenaService::setOnline(int uid, bool online) {
 
 pf::Table LoopbackArenaService::playerTable(int uid) const {
   auto found = players_.find(uid);
-  const Player p = found == players_.end() ? Player{uid} : found->second;
+  Player p = found == players_.end() ? Player() : found->second;
+  p.uid = uid;
   pf::Table table{{"uid", uid},         {"nickname", p.nickname}, {"gold", p.gold},
                   {"sex", 1},           {"arenaLv", p.arenaLv},   {"arenaPoint", p.arenaPoint},
                   {"online", p.online}, {"ready", p.ready},       {"isRobot", p.robot}};

@@ -20,8 +20,6 @@ namespace mj {
 
 namespace {
 
-constexpr int kHandCount = 13;
-
 // 1-based; developer builds honour a forced banker index within range.
 int bankerIndex(int seats) {
   if constexpr (!kIsRelease) {

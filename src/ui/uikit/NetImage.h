@@ -31,7 +31,7 @@ class NetImage : public NodeBase {
 
   void setContentSize(const pf::Size& size) override;
   // Shows the frame, or hides the sprite for none, and fits it.
-  void setSpriteFrame(const pf::SpriteFramePtr& frame);
+  void setSpriteFrame(const pf::SpriteFramePtr& frame) override;
   // The default image's frame; none without a default name.
   pf::SpriteFramePtr getDefaultSpriteFrame() const;
 

@@ -45,7 +45,6 @@ class GuiYangZhuoJiLocalSettlePlayerShowData {
   int uid_ = 0;
   std::vector<int> fromUids_;
   std::string fromName_;
-  int action_ = 0;  // kept for the table views; the settlement does not set it
   bool status_ = false;
   long long deltaGold_ = 0;
   std::shared_ptr<GuiYangZhuoJiPointDataBase> pointData_;

@@ -34,6 +34,7 @@ class UploadHeadLayer : public AlertLayerBase {
   static constexpr int kBigSide = 334;
   static constexpr const char* kUploadTitle = "上    传";
   static constexpr const char* kUploadingTitle = "正在上传";
+  using AlertLayerBase::setRotation;
   static constexpr const char* kRetryTitle = "重新上传";
 
   explicit UploadHeadLayer(const pf::Table& params = {});

@@ -20,6 +20,7 @@ class GuiYangZhuoJiPlayerSettleDetailNode : public DaZhongPlayerSettleDetailNode
   pf::NodePtr newPointView(const PointDataArr& points, float width, float height) override;
   pf::NodePtr newSettleTotalNode(const SeatLocalSettlePlayerDataPtr& row, const pf::Size& size) override;
 
+  using DaZhongPlayerSettleDetailNode::newPointCell;
   pf::NodePtr newPointCell(const GuiYangZhuoJiLocalSettlePlayerShowData& line, float width, float height);
   // The total line; blue digits with a minus for a negative total.
   pf::NodePtr newAllPointNode(long long point) override;

@@ -25,6 +25,7 @@ class XueLiuChengHePlayerSettleDetailNode : public PlayerSettleDetailNodeBase {
   pf::NodePtr newPointView(const PointDataArr& points, float width, float height) override;
   pf::NodePtr newSettleTotalNode(const SeatLocalSettlePlayerDataPtr& row, const pf::Size& size) override;
 
+  using PlayerSettleDetailNodeBase::newPointCell;
   virtual pf::NodePtr newPointCell(const SiChuanRealTimeSettlePlayerData& line, float width, float height);
   pf::NodePtr newNoWinDataNode();
   // "共胡了 N 次" in pictures and yellow digits.

@@ -10,8 +10,6 @@
 namespace mj {
 namespace {
 
-constexpr float kTick = SeatEndAnimateNode::kTick;
-
 struct Streak {
   float startDy, endDy;
   int moveTicks;
