@@ -136,6 +136,22 @@ GameManagerBase::EntryResult GameManagerBase::enterRoomWithId(int hallId, int ro
   return enterRoomWithData(gMgr().getRoomManager()->getRoomWithHallIdAndRoomId(hallId, roomId), checkGold);
 }
 
+GameManagerBase::EntryResult GameManagerBase::enterGoldRoom(const RoomData* room, bool checkGold,
+                                                           const std::optional<pf::Table>& players) {
+  if (!room) return std::nullopt;
+  const auto gold = gMgr().getUserManager()->getGold();
+  const int status = room->statusWithGold(gold ? std::optional<long long>(*gold) : std::nullopt);
+  if (status != 0 && checkGold) return status;
+  auto record = std::make_shared<GameRoomData>();
+  record->setRoom(seatRoomTable(*room));
+  record->setRoomData(room);
+  if (players) record->setPlayers(*players);
+  setGameRoomData(record);
+  gMgr().getSeatManager()->setRoomData(seatRoomTable(*room));
+  if (getSeatData() && !getSeatData()->getIsPlaying()) initSeatData();
+  return status;
+}
+
 pf::Table GameManagerBase::seatRoomTable(const RoomData& room) {
   // The catalogue row with the round's own keys: the local game reads the bounds from it too.
   pf::Table table = room.toTable();

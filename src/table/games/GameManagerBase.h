@@ -112,6 +112,9 @@ class GameManagerBase : public ManagerBase {
   void adoptSeatData(const std::shared_ptr<SeatData>& seat);
   // The room as the seat driver keeps it: hall, room id, base, seats, variant and action time.
   static pf::Table seatRoomTable(const RoomData& room);
+  // Enters a gold room: the player's gold decides the status, and unless it bars the entry while
+  // gold is checked, the room record (with the given players) and the seat driver take the room.
+  EntryResult enterGoldRoom(const RoomData* room, bool checkGold, const std::optional<pf::Table>& players);
   void forgetSeatData() { seatData_.reset(); isWeakGame_ = false; }
   // Holds the round model alone, for a mode that keeps a room record of its own.
   void keepSeatData(std::shared_ptr<SeatData> seat) { seatData_ = std::move(seat); }

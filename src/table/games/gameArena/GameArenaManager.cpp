@@ -127,18 +127,8 @@ void GameArenaManager::initPublishListener() {
 std::optional<int> GameArenaManager::getModeType() const { return kGameArenaMode; }
 
 GameManagerBase::EntryResult GameArenaManager::enterRoomWithData(const RoomData* room, bool checkGold) {
-  if (!room) return std::nullopt;
-  const auto gold = gMgr().getUserManager()->getGold();
-  const int status = room->statusWithGold(gold ? std::optional<long long>(*gold) : std::nullopt);
-  if (status != 0 && checkGold) return status;
   // The players of the arena table come with its round, not with the room.
-  auto record = std::make_shared<GameRoomData>();
-  record->setRoom(seatRoomTable(*room));
-  record->setRoomData(room);
-  setGameRoomData(record);
-  gMgr().getSeatManager()->setRoomData(seatRoomTable(*room));
-  if (getSeatData() && !getSeatData()->getIsPlaying()) initSeatData();
-  return status;
+  return enterGoldRoom(room, checkGold, std::nullopt);
 }
 
 bool GameArenaManager::startGame() {

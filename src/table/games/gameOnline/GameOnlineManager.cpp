@@ -81,18 +81,7 @@ std::optional<pf::Table> GameOnlineManager::createOnlinePlayerArr() const {
 }
 
 GameManagerBase::EntryResult GameOnlineManager::enterRoomWithData(const RoomData* room, bool checkGold) {
-  if (!room) return std::nullopt;
-  const auto gold = gMgr().getUserManager()->getGold();
-  const int status = room->statusWithGold(gold ? std::optional<long long>(*gold) : std::nullopt);
-  if (status != 0 && checkGold) return status;
-  auto record = std::make_shared<GameRoomData>();
-  record->setRoom(seatRoomTable(*room));
-  record->setRoomData(room);
-  if (auto players = createOnlinePlayerArr()) record->setPlayers(*players);
-  setGameRoomData(record);
-  gMgr().getSeatManager()->setRoomData(seatRoomTable(*room));
-  if (getSeatData() && !getSeatData()->getIsPlaying()) initSeatData();
-  return status;
+  return enterGoldRoom(room, checkGold, createOnlinePlayerArr());
 }
 
 bool GameOnlineManager::startGame() {

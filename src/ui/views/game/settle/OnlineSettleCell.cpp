@@ -1,5 +1,7 @@
 #include "ui/views/game/settle/OnlineSettleCell.h"
 
+#include <algorithm>
+
 #include "services/ManagerRegistry.h"
 #include "services/models/title/TitleManager.h"
 #include "ui/uikit/NetImage.h"
@@ -86,10 +88,12 @@ void OnlineSettleCell::addExperience() {
   auto bonus = pf::Label::createWithSystemFont(expAddText(addExp), "", kExpAddFontSize);
   bonus->setTextColor(kCyan);
   bonus->setAnchorPoint(pf::Vec2(0, 0.5f));
-  // The experience line moves left to make room for its bonus.
+  // The experience line moves left to make room for its bonus; a long experience line pushes the
+  // bonus on to its right instead of running under it.
   exp->setAnchorPoint(pf::Vec2(0, 0.5f));
   exp->setPosition(kExpLeft, size.height / 2);
-  bonus->setPosition(kExpBonusLeft, size.height / 2);
+  const float afterExp = kExpLeft + exp->getContentSize().width * exp->getScaleX() + kExpBonusGap;
+  bonus->setPosition(std::max(kExpBonusLeft, afterExp), size.height / 2);
   panel->addChild(bonus);
   expAddLabel_ = bonus;
 }

@@ -14,6 +14,7 @@ class OnlineSettleCell : public SettleCountCell {
   static constexpr const char* kClassName = "OnlineSettleCell";
   static constexpr float kExpLeft = 18;
   static constexpr float kExpBonusLeft = 126;
+  static constexpr float kExpBonusGap = 6;
 
   using SettleCountCell::SettleCountCell;
   static void registerClass();

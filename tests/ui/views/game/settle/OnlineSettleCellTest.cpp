@@ -137,6 +137,13 @@ TEST_F(OnlineSettleCellTest, ExperienceBonusMovesTheExperienceLineLeft) {
   EXPECT_FLOAT_EQ(bonus->getAnchorPoint().x, 0);
   EXPECT_FLOAT_EQ(boosted->getExpLabel()->getPositionX(), OnlineSettleCell::kExpLeft);
   EXPECT_FLOAT_EQ(boosted->getExpLabel()->getAnchorPoint().x, 0);
+
+  // A long experience line would run under the bonus at its usual place: the bonus follows it.
+  auto longLine = cell({{"deltaGold", 100}, {"deltaExp", 120000000}, {"addExp", 3000}});
+  const auto& line = longLine->getExpLabel();
+  const float lineRight = line->getPositionX() + line->getContentSize().width * line->getScaleX();
+  EXPECT_GT(lineRight, OnlineSettleCell::kExpBonusLeft) << "the case must be one that would overlap";
+  EXPECT_GE(longLine->getExpAddLabel()->getPositionX(), lineRight);
 }
 
 TEST_F(OnlineSettleCellTest, ClearedOutFlagSlidesInOnceTheLossIsCounted) {
