@@ -89,11 +89,18 @@ void OnlineSettleCell::addExperience() {
   bonus->setTextColor(kCyan);
   bonus->setAnchorPoint(pf::Vec2(0, 0.5f));
   // The experience line moves left to make room for its bonus; a long experience line pushes the
-  // bonus on to its right instead of running under it.
+  // bonus on to its right instead of running under it, and the two shrink together to stay inside
+  // the panel.
   exp->setAnchorPoint(pf::Vec2(0, 0.5f));
   exp->setPosition(kExpLeft, size.height / 2);
-  const float afterExp = kExpLeft + exp->getContentSize().width * exp->getScaleX() + kExpBonusGap;
-  bonus->setPosition(std::max(kExpBonusLeft, afterExp), size.height / 2);
+  const float expWidth = exp->getContentSize().width;
+  const float bonusLeft = std::max(kExpBonusLeft, kExpLeft + expWidth + kExpBonusGap);
+  const float right = bonusLeft + bonus->getContentSize().width;
+  const float room = size.width - kExpLeft;
+  const float scale = right > room && right > kExpLeft ? (room - kExpLeft) / (right - kExpLeft) : 1.0f;
+  exp->setScale(exp->getScale() * scale);
+  bonus->setScale(bonus->getScale() * scale);
+  bonus->setPosition(kExpLeft + (bonusLeft - kExpLeft) * scale, size.height / 2);
   panel->addChild(bonus);
   expAddLabel_ = bonus;
 }

@@ -143,7 +143,11 @@ TEST_F(OnlineSettleCellTest, ExperienceBonusMovesTheExperienceLineLeft) {
   const auto& line = longLine->getExpLabel();
   const float lineRight = line->getPositionX() + line->getContentSize().width * line->getScaleX();
   EXPECT_GT(lineRight, OnlineSettleCell::kExpBonusLeft) << "the case must be one that would overlap";
-  EXPECT_GE(longLine->getExpAddLabel()->getPositionX(), lineRight);
+  const auto& bonusLine = longLine->getExpAddLabel();
+  EXPECT_GE(bonusLine->getPositionX(), lineRight);
+  EXPECT_LE(bonusLine->getPositionX() + bonusLine->getContentSize().width * bonusLine->getScaleX(),
+            longLine->getOtherAddPanel()->getContentSize().width)
+      << "both lines stay inside the panel";
 }
 
 TEST_F(OnlineSettleCellTest, ClearedOutFlagSlidesInOnceTheLossIsCounted) {
