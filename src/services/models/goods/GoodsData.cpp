@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/ImageResConfig.h"
@@ -17,10 +18,37 @@ namespace {
 
 constexpr std::size_t kBestPayTypeCount = 3;
 
+constexpr const char* kDefaultRmbFormat = "%.2f元";
+
+// The conversion of a price format when it holds exactly one (besides "%%"): flags, width and
+// precision, then its letter; none otherwise.
+std::optional<char> singleConversion(const std::string& format) {
+  std::optional<char> found;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    if (i + 1 < format.size() && format[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < format.size() && std::string_view("-+ #0123456789.").find(format[j]) != std::string_view::npos) ++j;
+    if (j >= format.size() || found) return std::nullopt;
+    found = format[j];
+    i = j;
+  }
+  return found;
+}
+
+// The format comes from the online parameters, so it is used only when its one conversion fits
+// the value handed to it: text when the format holds an s anywhere, else the number.
 std::string formatted(const std::string& format, double rmb) {
-  char text[128];
-  if (format.find('s') != std::string::npos) {
-    // The plain text of the number: 6 stays 6, 6.5 stays 6.5.
+  const bool asText = format.find('s') != std::string::npos;
+  const std::optional<char> conversion = singleConversion(format);
+  const bool numeric = conversion && std::string_view("fFgGeE").find(*conversion) != std::string_view::npos;
+  const bool fits = conversion && (asText ? *conversion == 's' : numeric);
+  if (!fits) return formatted(kDefaultRmbFormat, rmb);
+  char text[256];
+  if (asText) {
     char plain[48];
     std::snprintf(plain, sizeof plain, "%.15g", rmb);
     std::snprintf(text, sizeof text, format.c_str(), plain);

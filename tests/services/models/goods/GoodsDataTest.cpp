@@ -33,6 +33,12 @@ TEST_F(GoodsDataTest, APriceTextIsMadeForEachNewScaleAndKeptForTheSame) {
       {"yuan, default format", {{"rmb", 12}}, nullptr, "12.00元"},
       {"yuan, a format with s", {{"rmb", 12}}, "%s元", "12元"},
       {"a fraction as text", {{"rmb", 6.5}}, "%s元", "6.5元"},
+      {"another number format", {{"rmb", 12}}, "%.1f yuan", "12.0 yuan"},
+      {"an s with a number conversion is refused", {{"rmb", 12}}, "%.1fs", "12.00元"},
+      {"a whole-number conversion is refused", {{"rmb", 12}}, "%d元", "12.00元"},
+      {"two conversions are refused", {{"rmb", 12}}, "%s%s元", "12.00元"},
+      {"a write conversion is refused", {{"rmb", 12}}, "%n%.2f", "12.00元"},
+      {"a literal percent sign stays", {{"rmb", 12}}, "%.0f%%", "12%"},
       {"diamonds", {{"diamond", 30}}, nullptr, "<img src='" + diamondImage + "' scale=0.5 />30"},
       {"neither", pf::Table::object(), nullptr, "免费"},
   };
