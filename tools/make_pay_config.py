@@ -131,6 +131,9 @@ def goods():
             rows.append(diamonds(gid, "装备%d" % gid, 100 if gid % 100 <= 8 else 300, gid, 1))
     for row in rows:
         row.setdefault("aliasName", row["name"])
+        # A package sells itself, so it joins no charge list of a currency.
+        if row.get("isPackage"):
+            row["itemId"] = row["id"]
         if row.get("firstItems", 0) is None:
             del row["firstItems"]
     # The five gold rows open the table; the others follow by id.

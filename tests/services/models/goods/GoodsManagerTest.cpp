@@ -153,7 +153,7 @@ TEST_F(GoodsManagerTest, TheFilterDecidesWhatTheCatalogueAndTheBillingListHold) 
   }
   device->billingLists.clear();
   goods().reloadConfig();
-  EXPECT_EQ(device->billingLists, std::vector<std::string>{""}) << "handed on every build, empty too";
+  EXPECT_EQ(device->billingLists, std::vector<std::string>{"201,204,205"}) << "handed again on every build";
 }
 
 TEST_F(GoodsManagerTest, TheOnceOnlyGoodsLeavesTheCatalogueWhenPaid) {

@@ -108,7 +108,9 @@ TEST_F(PayManagerTest, DefaultPayTypeFallsBackToTheOnlineValueThenSmsAndIsNoneWh
     VKData()[kSmsPayErrorScore] = c.score;
     setOnline(c.online ? std::map<std::string, pf::Table>{{"payDefaultType", c.online}} : std::map<std::string, pf::Table>{});
     EXPECT_EQ(pay().getDefaultPayType(), c.expected);
-    if (c.storedType) EXPECT_EQ(stored(kDefaultPayType), *c.storedType) << "the store keeps its value";
+    if (c.storedType) {
+      EXPECT_EQ(stored(kDefaultPayType), *c.storedType) << "the store keeps its value";
+    }
   }
 }
 
