@@ -84,6 +84,8 @@ inline constexpr const char* kSingleUproomCurrentRoom = "SingleUproomCurrentRoom
 
 // Payment and gift packages.
 inline constexpr const char* kDidPayRmb = "DidPayRmb";
+// Paid orders of one goods: this prefix, the uid, "_" and the goods id in three digits or more.
+inline constexpr const char* kDidPayPrefix = "DidPay";
 inline constexpr const char* kDidBuyMonthLimitCountArr = "DidBuyMonthLimitCountArr";
 inline constexpr const char* kDidBuyMonthLimitDegreesArr = "DidBuyMonthLimitDegreesArr";
 inline constexpr const char* kMonthLinitOverTime = "MonthLinitOverTime";

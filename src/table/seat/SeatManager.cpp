@@ -6,6 +6,7 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/IdConfig.h"
+#include "services/configs/fromExcel/GiveUpRechargeConfig.h"
 #include "services/models/arena/ArenaManager.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
@@ -155,7 +156,12 @@ void SeatManager::setRoomData(pf::Table room) {
   if (const auto hall = pf::TableReader::fieldAs<int>(roomData_, "hall")) hallId_ = *hall;
 }
 
-int SeatManager::getGiveUpRechargeGoodsId(int) const { return 0; }
+int SeatManager::getGiveUpRechargeGoodsId(int roomId) const {
+  for (const pf::Table& row : GiveUpRechargeConfig().get().rows()) {
+    if (pf::TableReader::fieldOr(row, "roomId", 0) == roomId) return pf::TableReader::fieldOr(row, "gid", 0);
+  }
+  return 0;
+}
 
 bool SeatManager::getIsSingle() const { return hallId_ && isSingleHall(*hallId_); }
 

@@ -68,8 +68,8 @@ class SeatManager : public ManagerBase {
   void setIsWeakGame(bool weak) { isWeakGame_ = weak; }
   // A game start has been received since the client started.
   virtual bool getIsDidPlayGame() const { return isDidPlayGame_; }
-  // The goods id of the give-up recharge offer for the room, 0 when none: the give-up recharge
-  // table is not shipped yet, so no room has one.
+  // The goods id of the surrender quick-charge offer for the room (the first row of the give-up
+  // recharge table that names it), 0 when none.
   virtual int getGiveUpRechargeGoodsId(int roomId) const;
   // Matching timed out: set by the search screen when it gives up, cleared by the room screen.
   bool isSearchFailed() const { return isSearchFailed_; }

@@ -239,3 +239,16 @@ TEST_F(SeatManagerTest, RoundClassesByGameTypeAndTheWeakGameTest) {
 
 }  // namespace
 }  // namespace mj::test
+
+namespace mj::test {
+namespace {
+
+TEST_F(SeatManagerTest, TheSurrenderOfferOfARoomIsTheGoodsOfItsFirstRow) {
+  const struct {
+    int room, goods;
+  } cases[] = {{2046, 209}, {2037, 0}, {2031, 201}, {5041, 203}, {1066, 248}, {0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(manager->getGiveUpRechargeGoodsId(c.room), c.goods) << c.room;
+}
+
+}  // namespace
+}  // namespace mj::test

@@ -105,15 +105,15 @@ TEST_F(PrivateTableChecksTest, TheHostsChoiceIsSentOnlyWhenHeartsGoldAndDebtAllo
       {"host pays: 63 are not", 63, 0, 0, false, choice(8, hostPays), false, {AlertId::kPrivateDiamondNoEnough}},
       {"each pays: 16 for the host", 16, 0, 0, false, choice(8, eachPays), true, {}},
       {"10 short, auto-pay, 19 diamonds", 54, 19, 0, true, choice(8, hostPays), false,
-       {AlertId::kPrivateDiamondNoEnough, 201, "牌友房-钻石不足"}},
+       {AlertId::kPrivateDiamondNoEnough, 221, "牌友房-钻石不足"}},
       {"10 short, auto-pay, 20 diamonds buy them", 54, 20, 0, true, choice(8, hostPays), true, {}},
-      // The offer covers all 64 hearts: 34 short takes the 100-heart pack, not the 10-heart one.
+      // The offer covers all 64 hearts: 34 short takes the largest pack (30), not the 10-heart one.
       {"34 short, no auto-pay, diamonds enough", 30, 100, 0, false, choice(8, hostPays), false,
-       {AlertId::kPrivateHeartNoEnough, 301, "牌友房-体力不足"}},
-      // 5000 gold less 10000 owed is under 60000: the offer is for 70000, 65000 more than held, which
-      // takes the 300000 pack (the minimum alone would take the 60000 one).
-      {"spendable gold under the minimum", 64, 0, 10000, true, choice(8, hostPays, kRoomMin60000), false,
-       {AlertId::kPrivateGoldNoEnough, 102, "牌友房-牌局设定-金币不足"}},
+       {AlertId::kPrivateHeartNoEnough, 2002, "牌友房-体力不足"}},
+      // 5000 gold less 40000 owed is under 60000: the offer is for 100000, 95000 more than held, which
+      // takes the 160000 goods (the minimum alone would take the 85000 one).
+      {"spendable gold under the minimum", 64, 0, 40000, true, choice(8, hostPays, kRoomMin60000), false,
+       {AlertId::kPrivateGoldNoEnough, 205, "牌友房-牌局设定-金币不足"}},
       {"gold enough but a debt", 64, 0, 1000, true, choice(8, hostPays), false, {AlertId::kPrivateGoldAlertLayer}},
       {"no round count", 64, 0, 0, true, choice(0, hostPays), false, {}},
       {"no room for the stake and variant", 64, 0, 0, true, choice(8, hostPays, 0), false, {}},
@@ -212,10 +212,10 @@ TEST_F(PrivateTableChecksTest, AgreeingChecksOwnHeartsOnlyWhenEachPaysThenGoldTh
       {"host pays, no hearts held", 0, 0, 0, 0, false, 16, 2000, true, {}},
       {"each pays, 3 short, auto-pay, 6 diamonds", 1, 13, 6, 0, true, 16, 2000, true, {}},
       {"each pays, 3 short, auto-pay, 5 diamonds", 1, 13, 5, 0, true, 16, 2000, false,
-       {AlertId::kPrivateDiamondNoEnough, 201, "牌友房-钻石不足"}},
+       {AlertId::kPrivateDiamondNoEnough, 221, "牌友房-钻石不足"}},
       {"each pays, 3 short, no auto-pay", 1, 13, 60, 0, false, 16, 2000, false, {AlertId::kPrivateHeartNoEnough}},
       {"gold under the minimum", 0, 0, 0, 0, true, 0, 10000, false,
-       {AlertId::kPrivateGoldNoEnough, 101, "牌友房-牌局开局时-金币不足"}},
+       {AlertId::kPrivateGoldNoEnough, 201, "牌友房-牌局开局时-金币不足"}},
       {"the minimum held but a debt", 0, 0, 0, 1000, true, 0, 2000, false, {AlertId::kPrivateGoldAlertLayer}},
   };
   for (const auto& c : cases) {
@@ -357,8 +357,8 @@ TEST_F(PrivateTableChecksTest, ContinuingNeedsNetGoldAboveTheDebtAndNoDebt) {
     Opened dialog;
   } cases[] = {
       // Net gold 1000 - 40000 = -39000, lack 79000 above the base 1000: the offer is for 5000 + 79000,
-      // which takes the 300000 pack (the debt alone would take the 60000 one).
-      {"a debt above the net gold", 1000, 40000, false, {AlertId::kPrivateGoldNoEnough, 102, "牌友房-破产"}},
+      // which takes the 85000 goods (the debt alone would take the 45000 one).
+      {"a debt above the net gold", 1000, 40000, false, {AlertId::kPrivateGoldNoEnough, 204, "牌友房-破产"}},
       {"a debt the gold covers", 5000, 1000, false, {AlertId::kPrivateGoldAlertLayer}},
       {"no debt", 5000, 0, true, {}},
   };
@@ -395,7 +395,7 @@ TEST_F(PrivateTableChecksTest, AReadyRefusedForGoldOffersTheRoomsMinimum) {
   EXPECT_EQ(sent(REQUSET_PRIVATE_READY), before + 1);
   const Opened dialog = opened();
   EXPECT_EQ(dialog.id, AlertId::kPrivateGoldNoEnough);
-  EXPECT_EQ(dialog.goods, 101) << "5000 more for the 10000";
+  EXPECT_EQ(dialog.goods, 201) << "5000 more for the 10000";
   EXPECT_EQ(dialog.reason, "牌友房-破产");
 }
 

@@ -22,10 +22,15 @@ std::optional<DataTable> DataTable::parse(const std::string& fileName, const std
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string where = fileName + " row " + std::to_string(i + 1) + ": ";
     std::string problem = columns.rowProblem(list[i]);
-    if (problem.empty() && !list[i].contains(schema.keyColumn)) {
+    const bool keyed = !schema.keyColumn.empty();
+    if (problem.empty() && keyed && !list[i].contains(schema.keyColumn)) {
       problem = "key column \"" + schema.keyColumn + "\" is missing";
     }
     if (!problem.empty()) return fail(where + problem);
+    if (!keyed) {
+      table.rows_.push_back(std::move(list[i]));
+      continue;
+    }
     const std::string key = valueText(list[i][schema.keyColumn]);
     if (!table.byKey_.emplace(key, table.rows_.size()).second) {
       return fail(where + "key " + key + " appears twice");

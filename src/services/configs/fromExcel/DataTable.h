@@ -18,7 +18,7 @@ class DataTable {
   using Type = pf::TableSchema::Type;
   using Column = pf::TableSchema::Column;
   struct Schema {
-    std::string keyColumn;  // unique per row
+    std::string keyColumn;  // unique per row; empty for a table read only in order (find gives nothing)
     std::vector<Column> columns;
   };
 

@@ -1,13 +1,15 @@
 #include "services/models/goods/GoodsManager.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "platform/base/TableReader.h"
 #include "services/ManagerRegistry.h"
-#include "services/configs/fromExcel/DataTable.h"
-#include "services/models/user/UserData.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/ItemIdConfig.h"
+#include "services/configs/UmengConfig.h"
+#include "services/configs/fromExcel/GoodsClientConfig.h"
+#include "services/models/pay/PayManager.h"
 #include "services/models/user/UserManager.h"
+#include "services/utils/AppMiddleManager.h"
 #include "services/utils/OnlineParamManager.h"
 
 namespace mj {
@@ -15,58 +17,110 @@ namespace mj {
 namespace {
 
 constexpr double kDefaultQuickMinRmb = 6;
+constexpr double kNoBound = -1;
 
-DataTableHolder& goodsConfig() {
-  using T = DataTable::Type;
-  static DataTableHolder table("config/GoodsConfig.json",
-                               {"id",
-                                {{"id", T::Integer},
-                                 {"name", T::Text},
-                                 {"rmb", T::Number},
-                                 {"diamond", T::Integer, false},
-                                 {"kind", T::Text},
-                                 {"count", T::Integer},
-                                 {"vipCount", T::Integer, false},
-                                 {"giftDesc", T::Text, false},
-                                 {"firstGiftDesc", T::Text, false}}});
-  return table;
+bool listedOnThisBuild(int platform) {
+  if (gAppMiddleMgr().app_isAppStore()) return platform == 2 || platform == 3;
+  return platform == 1 || platform == 3;
 }
 
-std::shared_ptr<GoodsData> goodsOfRow(const pf::Table& row) {
-  auto goods = std::make_shared<GoodsData>(pf::TableReader::fieldOr(row, "id", 0),
-                                           pf::TableReader::fieldOr<long long>(row, "diamond", 0));
-  goods->setName(pf::TableReader::fieldOr(row, "name", ""));
-  goods->setPrice(pf::TableReader::fieldOr(row, "rmb", 0.0));
-  goods->setGiftDesc(pf::TableReader::fieldOr(row, "giftDesc", ""));
-  goods->setFirstGiftDesc(pf::TableReader::fieldOr(row, "firstGiftDesc", ""));
-  return goods;
-}
+bool playerHasVip() { return gMgr().getUserManager()->getVip().value_or(0) > 0; }
 
-std::vector<const pf::Table*> rowsOfKind(const std::string& kind) {
-  std::vector<const pf::Table*> rows;
-  for (const pf::Table& row : goodsConfig().get().rows()) {
-    if (pf::TableReader::fieldOr(row, "kind", "") == kind) rows.push_back(&row);
+long long gainOf(const GoodsData& goods, int itemId, bool vip) {
+  switch (itemId) {
+    case ItemId::kGold: return goods.getGainGoldCount(vip);
+    case ItemId::kDiamond: return goods.getGainDiamondCount(vip);
+    default: return goods.getGainBeanCount(vip);
   }
-  return rows;
 }
 
-bool playerHasVip() {
-  const auto& user = gMgr().getUserManager()->getUserData();
-  return user && user->getVipLevel() > 0;
+long long heartsOf(const GoodsData& goods) {
+  const auto& items = goods.getItemDataArr();
+  return items.empty() ? 0 : items.front()->getCount();
 }
-
-long long countOf(const pf::Table& row) { return pf::TableReader::fieldOr<long long>(row, "count", 0); }
-
-long long grantedOf(const pf::Table& row, bool vip) {
-  return vip ? pf::TableReader::fieldOr<long long>(row, "vipCount", countOf(row)) : countOf(row);
-}
-
-double priceOf(const pf::Table& row) { return pf::TableReader::fieldOr(row, "rmb", 0.0); }
 
 }  // namespace
 
+void GoodsManager::init() {
+  ManagerBase::init();
+  chargeLists_.clear();
+}
+
+void GoodsManager::initConfig() {
+  std::map<int, GoodsDataPtr> dict;
+  std::vector<GoodsDataPtr> inOrder;
+  for (const pf::Table& row : GoodsClientConfig().get().rows()) {
+    auto goods = GoodsData::create(row);
+    if (!goods || needFilterGoods(*goods)) continue;
+    auto [at, added] = dict.insert_or_assign(goods->getId(), goods);
+    if (added) {
+      inOrder.push_back(goods);
+    } else {
+      std::replace_if(inOrder.begin(), inOrder.end(), [&](const GoodsDataPtr& g) { return g->getId() == goods->getId(); },
+                      goods);
+    }
+  }
+  goodsDict_ = std::move(dict);
+  goodsInOrder_ = std::move(inOrder);
+  handBillingList();
+}
+
+void GoodsManager::reloadConfig() {
+  GoodsClientConfig().reload();
+  chargeLists_.clear();
+  initConfig();
+}
+
+void GoodsManager::didUpdateConfig(const std::string&) { reloadConfig(); }
+
+void GoodsManager::ensureBuilt() {
+  if (!goodsDict_) initConfig();
+}
+
+// Ascending billing ids of the yuan goods that are their own billing point, joined by ",".
+void GoodsManager::handBillingList() const {
+  std::vector<int> ids;
+  for (const auto& goods : goodsInOrder_) {
+    if (goods->getRmb() > 0 && goods->getId() == goods->getJfid()) ids.push_back(goods->getId());
+  }
+  std::sort(ids.begin(), ids.end());
+  std::string text;
+  for (int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+  gAppMiddleMgr().pay_setGoodsJfidListString(text);
+}
+
+const std::map<int, GoodsDataPtr>& GoodsManager::getGoodsDataDict() {
+  ensureBuilt();
+  return *goodsDict_;
+}
+
+const std::vector<pf::Table>& GoodsManager::getGoodsConfig() {
+  ensureBuilt();
+  return GoodsClientConfig().get().rows();
+}
+
+std::shared_ptr<GoodsData> GoodsManager::getGoodsWithId(int id) {
+  const auto& dict = getGoodsDataDict();
+  const auto found = dict.find(id);
+  return found == dict.end() ? nullptr : found->second;
+}
+
+const std::vector<GoodsDataPtr>* GoodsManager::getChargeDataArrWithItemId(std::optional<int> itemId) {
+  if (!itemId || (*itemId != ItemId::kGold && *itemId != ItemId::kDiamond && *itemId != ItemId::kBean)) return nullptr;
+  ensureBuilt();
+  auto found = chargeLists_.find(*itemId);
+  if (found == chargeLists_.end()) {
+    std::vector<GoodsDataPtr> list;
+    for (const auto& goods : goodsInOrder_) {
+      if (goods->getItemId() == *itemId) list.push_back(goods);
+    }
+    found = chargeLists_.emplace(*itemId, std::move(list)).first;
+  }
+  return &found->second;
+}
+
 double GoodsManager::getQuickMinRmb() {
-  const std::string text = gMgr().getOnlineParamManager()->getValue("payQuickMinRmb");
+  const std::string text = gMgr().getOnlineParamManager()->getValue(kConfigPayQuickMinRmb);
   try {
     std::size_t used = 0;
     const double value = std::stod(text, &used);
@@ -76,56 +130,93 @@ double GoodsManager::getQuickMinRmb() {
   }
 }
 
-// Each rule decides only when the two goods differ in it; the first goods wins a full tie.
-std::shared_ptr<const GoodsData> GoodsManager::bestChargeGoods(const std::string& kind, long long delta) {
-  const long long missing = std::max(delta, 0LL);
-  const double minRmb = getQuickMinRmb();
-  const bool vip = playerHasVip();
-  const auto better = [&](const pf::Table& a, const pf::Table& b) {
-    const bool aCheapOk = priceOf(a) >= minRmb, bCheapOk = priceOf(b) >= minRmb;
-    if (aCheapOk != bCheapOk) return aCheapOk;
-    const bool aCovers = grantedOf(a, vip) >= missing, bCovers = grantedOf(b, vip) >= missing;
-    if (aCovers != bCovers) return aCovers;
-    if (priceOf(a) != priceOf(b)) return priceOf(a) < priceOf(b);
-    return grantedOf(a, vip) > grantedOf(b, vip);
-  };
-  const pf::Table* best = nullptr;
-  for (const pf::Table* row : rowsOfKind(kind)) {
-    if (!best || better(*row, *best)) best = row;
+bool GoodsManager::needFilterGoods(const GoodsData& goods) {
+  if (!listedOnThisBuild(goods.getPlatform())) return true;
+  if (goods.getRmb() <= 0) return false;
+  // In review mode only goods that are their own billing point are sold for money.
+  if (gMgr().getOnlineParamManager()->getBoolValueWithVersionCode(kConfigShenHeOpen) &&
+      goods.getId() != goods.getJfid()) {
+    return true;
   }
-  return best ? goodsOfRow(*best) : nullptr;
+  auto pay = gMgr().getPayManager();
+  const bool noPayTypeAtAll = pay->getOtherPayTypeIdList().empty() &&
+                              pay->getEnableSmsPayGoodsIdList() == std::vector<int>{0};
+  if (!noPayTypeAtAll && goods.getSupportPayTypeList().empty()) return true;
+  if (pay->getMaxRmb() != kNoBound) {
+    if (goods.getRmb() > pay->getMaxRmb()) return true;
+  } else if (pay->getMinRmb() != kNoBound && goods.getRmb() < pay->getMinRmb()) {
+    return true;
+  }
+  return goods.getId() == kOnceOnlyGoodsId && pay->getPayCount(kOnceOnlyGoodsId) > 0;
+}
+
+void GoodsManager::didPayOnceOnlyGoods() {
+  if (!goodsDict_ || !goodsDict_->erase(kOnceOnlyGoodsId)) return;
+  std::erase_if(goodsInOrder_, [](const GoodsDataPtr& g) { return g->getId() == kOnceOnlyGoodsId; });
+  for (auto& [itemId, list] : chargeLists_) {
+    std::erase_if(list, [](const GoodsDataPtr& g) { return g->getId() == kOnceOnlyGoodsId; });
+  }
+  handBillingList();
+}
+
+// Each rule decides only when the two goods differ in it; the goods met first wins a full tie.
+std::shared_ptr<const GoodsData> GoodsManager::bestChargeGoods(int itemId, long long delta) {
+  const auto* list = getChargeDataArrWithItemId(itemId);
+  if (!list || list->empty()) return nullptr;
+  const long long need = std::max(delta, 0LL);
+  const double quickMin = getQuickMinRmb();
+  const bool vip = playerHasVip();
+  const auto better = [&](const GoodsData& c, const GoodsData& b) {
+    const bool cQuick = c.getRmb() >= quickMin, bQuick = b.getRmb() >= quickMin;
+    if (cQuick != bQuick) return cQuick;
+    const bool cCovers = gainOf(c, itemId, vip) >= need, bCovers = gainOf(b, itemId, vip) >= need;
+    if (cCovers != bCovers) return cCovers;
+    if (c.getRmb() != b.getRmb()) return c.getRmb() < b.getRmb();
+    return gainOf(c, itemId, vip) > gainOf(b, itemId, vip);
+  };
+  GoodsDataPtr best = list->front();
+  for (const auto& candidate : *list) {
+    if (better(*candidate, *best)) best = candidate;
+  }
+  return best;
 }
 
 std::shared_ptr<const GoodsData> GoodsManager::getGoodsWithDeltaGold(long long delta) {
-  return bestChargeGoods("gold", delta);
+  return bestChargeGoods(ItemId::kGold, delta);
 }
 
 std::shared_ptr<const GoodsData> GoodsManager::getGoodsWithDeltaDiamond(long long delta) {
-  return bestChargeGoods("diamond", delta);
+  return bestChargeGoods(ItemId::kDiamond, delta);
 }
 
 std::shared_ptr<const GoodsData> GoodsManager::getGoodsWithDeltaBean(long long delta) {
-  return bestChargeGoods("bean", delta);
+  return bestChargeGoods(ItemId::kBean, delta);
 }
 
 std::shared_ptr<const GoodsData> GoodsManager::getGoodsWithDeltaHeart(long long delta) {
-  const long long missing = std::max(delta, 0LL);
-  const pf::Table* smallestCovering = nullptr;
-  const pf::Table* largest = nullptr;
-  for (const pf::Table* row : rowsOfKind("heart")) {
-    const long long count = countOf(*row);
-    if (count >= missing && (!smallestCovering || count < countOf(*smallestCovering))) smallestCovering = row;
-    if (!largest || count > countOf(*largest)) largest = row;
+  ensureBuilt();
+  const long long need = std::max(delta, 0LL);
+  GoodsDataPtr best;
+  for (const auto& candidate : goodsInOrder_) {
+    if (candidate->getItemId() != ItemId::kHeart) continue;
+    if (!best) {
+      best = candidate;
+      continue;
+    }
+    const long long c = heartsOf(*candidate), b = heartsOf(*best);
+    const bool replaces = c >= need ? (b < need || c <= b) : (b < need && b < c);
+    if (replaces) best = candidate;
   }
-  const pf::Table* chosen = smallestCovering ? smallestCovering : largest;
-  return chosen ? goodsOfRow(*chosen) : nullptr;
+  return best;
 }
 
-std::shared_ptr<GoodsData> GoodsManager::getGoodsWithId(int id) {
-  const pf::Table* row = goodsConfig().get().find(id);
-  return row ? goodsOfRow(*row) : nullptr;
+bool GoodsManager::isHaveFirstGift(const GoodsData& goods) {
+  const pf::Table& first = goods.getFirstItems();
+  return first.is_array() && !first.empty() && !gMgr().getPayManager()->isGoodsHavetoPayRecord(goods.getId());
 }
 
-bool GoodsManager::isHaveFirstGift(const GoodsData&) { return false; }
+int GoodsManager::getGoodsPayDetailAlertId(const GoodsData& goods) const {
+  return goods.getIsAbstract() ? AlertId::kDirectBillingPointPackage : AlertId::kReferencBillingPointPackage;
+}
 
 }  // namespace mj

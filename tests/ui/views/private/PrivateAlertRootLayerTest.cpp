@@ -95,20 +95,20 @@ TEST_F(PrivateAlertRootLayerTest, RechargeOffersCoverTheShortfallWithTheirReason
     int row, goods;
     const char* reason;
   } cases[] = {
-      {"ten hearts short", [&] { return alerts().showHeartNoEnoughAlertLayer(30); }, AlertId::kPrivateHeartNoEnough, 302,
+      {"ten hearts short", [&] { return alerts().showHeartNoEnoughAlertLayer(30); }, AlertId::kPrivateHeartNoEnough, 2001,
        "牌友房-体力不足"},
       {"more hearts short than any pack", [&] { return alerts().showHeartNoEnoughAlertLayer(500); },
-       AlertId::kPrivateHeartNoEnough, 301, "牌友房-体力不足"},
+       AlertId::kPrivateHeartNoEnough, 2002, "牌友房-体力不足"},
       {"enough hearts count as none short", [&] { return alerts().showHeartNoEnoughAlertLayer(5); },
-       AlertId::kPrivateHeartNoEnough, 302, "牌友房-体力不足"},
+       AlertId::kPrivateHeartNoEnough, 2001, "牌友房-体力不足"},
       {"gold short by 250000", [&] { return alerts().showGoldNoEnoughAlertLayer(300000, "牌友房-大厅欠费"); },
-       AlertId::kPrivateGoldNoEnough, 102, "牌友房-大厅欠费"},
+       AlertId::kPrivateGoldNoEnough, 206, "牌友房-大厅欠费"},
       {"a gold offer without a reason", [&] { return alerts().showGoldNoEnoughAlertLayer(60000, ""); },
-       AlertId::kPrivateGoldNoEnough, 101, "金币不足"},
+       AlertId::kPrivateGoldNoEnough, 201, "金币不足"},
       {"diamonds short by 60", [&] { return alerts().showDiamondNoEnoughAlertLayer(100); },
-       AlertId::kPrivateDiamondNoEnough, 201, "牌友房-钻石不足"},
+       AlertId::kPrivateDiamondNoEnough, 221, "牌友房-钻石不足"},
       {"diamonds short by 260", [&] { return alerts().showDiamondNoEnoughAlertLayer(300); },
-       AlertId::kPrivateDiamondNoEnough, 202, "牌友房-钻石不足"},
+       AlertId::kPrivateDiamondNoEnough, 224, "牌友房-钻石不足"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
