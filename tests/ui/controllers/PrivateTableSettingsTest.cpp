@@ -26,9 +26,9 @@ constexpr int st(S status) { return static_cast<int>(status); }
 
 class PrivateTableSettingsTest : public PrivateTableFixture {
  protected:
-  bool toasted(const std::string& text) const {
+  std::size_t toasted(const std::string& text) const {
     const auto shown = tableToasts();
-    return std::find(shown.begin(), shown.end(), text) != shown.end();
+    return static_cast<std::size_t>(std::count(shown.begin(), shown.end(), text));
   }
   // The settings dialog as the more menu's item opens it: from the answer of the defaults.
   PrivateSettingAlertLayerPtr openSettings() {
@@ -102,8 +102,10 @@ TEST_F(PrivateTableSettingsTest, TheHostsChangedSeatRuleIsSavedForTheRoom) {
   frames(0.4);
   auto prompt = savePrompt();
   ASSERT_NE(prompt, nullptr);
+  const std::size_t before = sent(REQUEST_PRIVATE_SETTING_ROOM);
   tap(*prompt->getRightButton());
   ASSERT_TRUE(framesUntil([] { return table()->getAlertRootLayer()->getAlertArr().empty(); }));
+  ASSERT_TRUE(framesUntil([&] { return sent(REQUEST_PRIVATE_SETTING_ROOM) > before; }));
   const pf::Table request = lastSent(REQUEST_PRIVATE_SETTING_ROOM);
   EXPECT_EQ(request.value("uid", 0), kOwn);
   EXPECT_EQ(request.value("enterRoomAuth", -1), 1);
@@ -131,6 +133,7 @@ TEST_F(PrivateTableSettingsTest, OnlyAPlayingPausedOrBetweenRoundsSeriesCanBeEnd
                {S::kPause, true},  {S::kRoundOver, true}, {S::kPlay, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(st(c.status));
+    frames(1.0);  // the answer to the previous end has moved the table on
     table()->changeState(st(c.status), true);
     auto dialog = openSettings();
     ASSERT_NE(dialog, nullptr);
@@ -140,10 +143,11 @@ TEST_F(PrivateTableSettingsTest, OnlyAPlayingPausedOrBetweenRoundsSeriesCanBeEnd
     auto* process = dynamic_cast<PrivateGameProcessLayer*>(dialog->getCurrentContentLayer().get());
     ASSERT_NE(process, nullptr);
     const std::size_t before = sent(REQUEST_PRIVATE_FINISH_TURN);
+    const std::size_t refusals = toasted("牌局未在进行中，无法结束");
     tap(*process->getFinishTurnButton());
     frames(0.3);
     EXPECT_EQ(sent(REQUEST_PRIVATE_FINISH_TURN), before + (c.ends ? 1 : 0));
-    EXPECT_EQ(toasted("牌局未在进行中，无法结束"), !c.ends);
+    EXPECT_EQ(toasted("牌局未在进行中，无法结束"), refusals + (c.ends ? 0 : 1));
   }
 }
 

@@ -44,14 +44,6 @@ RichLabelPtr place(pf::Node& page, const RichLabelPtr& label, float x, float y) 
   return label;
 }
 
-// A flag sent as a boolean or as a number.
-bool flagOf(const pf::Table& table, const char* key, bool fallback) {
-  const pf::Table& value = pf::TableReader::field(table, key);
-  if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number()) return value.get<double>() != 0;
-  return fallback;
-}
-
 }  // namespace
 
 PrivateGameInfoLayerPtr PrivateGameInfoLayer::create(const pf::Table& params) {
@@ -60,15 +52,16 @@ PrivateGameInfoLayerPtr PrivateGameInfoLayer::create(const pf::Table& params) {
   return page;
 }
 
-PrivateGameInfoLayer::PrivateGameInfoLayer(const pf::Table& params) : LayerBase(params) {
-  const pf::Table& size = pf::TableReader::field(params, "size");
-  size_ = size.is_object() ? pf::Size(size.value("width", kDefaultWidth), size.value("height", kDefaultHeight))
-                           : pf::Size(kDefaultWidth, kDefaultHeight);
-  const pf::Table& data = pf::TableReader::field(params, "data");
-  isHost_ = pf::TableReader::fieldOr(data, "isHost", false);
-  settingData_ = pf::TableReader::field(data, "settingData");
-  playCost_ = pf::TableReader::fieldAs<int>(data, "playCost").value_or(kDefaultPlayCost);
-  setContentSize(size_);
+PrivateGameInfoLayer::PrivateGameInfoLayer(const pf::Table& params) : PrivateSettingPageLayer(params) {
+  isHost_ = pf::TableReader::fieldOr(data(), "isHost", false);
+  playCost_ = pf::TableReader::fieldAs<int>(data(), "playCost").value_or(kDefaultPlayCost);
+}
+
+bool PrivateGameInfoLayer::autoPayOf(const pf::Table& settingData) {
+  const pf::Table& value = pf::TableReader::field(settingData, "autopay");
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number()) return value.get<double>() != 0;
+  return true;
 }
 
 std::string PrivateGameInfoLayer::gameTypeName(int gameType) {
@@ -84,13 +77,14 @@ std::string PrivateGameInfoLayer::gameTypeName(int gameType) {
 
 void PrivateGameInfoLayer::initLayout() {
   KitAtlas::addPlist(ConfirmButtonSprite::kAtlas);
-  addSettingPanel(size_.height);
-  addOtherPanel(size_.height - kHeadingGap - 4 * kLineHeight - kPanelGap);
+  const float height = getContentSize().height;
+  addSettingPanel(height);
+  addOtherPanel(height - kHeadingGap - 4 * kLineHeight - kPanelGap);
 }
 
 void PrivateGameInfoLayer::addSettingPanel(float top) {
   place(*this, headingLabel("当前一轮牌局设定"), kLeft, top - kHeadingGap / 2);
-  const int roomId = pf::TableReader::fieldOr(settingData_, "roomId", 0);
+  const int roomId = pf::TableReader::fieldOr(settingData(), "roomId", 0);
   // A room the room table does not know shows no stake, minimum or game type of its own.
   const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(roomId == 0 ? kDefaultRoomId : roomId);
   float y = top - kHeadingGap - kLineHeight / 2;
@@ -102,9 +96,9 @@ void PrivateGameInfoLayer::addSettingPanel(float top) {
   const std::string typeName = gameTypeName(room ? room->getGameType() : 0);
   playTypeLabel_ = place(*this, GameSettingAlertLayer::createNormalLabel(formatLog("玩法：%s", typeName)), kLeft, y);
   y -= kLineHeight;
-  const int rounds = pf::TableReader::fieldOr(settingData_, "roundNum", 0);
+  const int rounds = pf::TableReader::fieldOr(settingData(), "roundNum", 0);
   // The series costs every round's hearts, for all four seats when the host pays them.
-  const bool hostPays = pf::TableReader::fieldOr(settingData_, "payType", kHostPays) == kHostPays;
+  const bool hostPays = pf::TableReader::fieldOr(settingData(), "payType", kHostPays) == kHostPays;
   const long long hearts = static_cast<long long>(rounds) * playCost_ * (hostPays ? GameSettingAlertLayer::kSeatCount : 1);
   const std::string roundText = std::to_string(rounds);
   roundLabel_ = place(*this, GameSettingAlertLayer::createNormalLabel(formatLog("局数：%s局", roundText)), kLeft, y);
@@ -118,12 +112,12 @@ void PrivateGameInfoLayer::addOtherPanel(float top) {
   place(*this, headingLabel("其他设置"), kLeft, top - kHeadingGap / 2);
   float y = top - kHeadingGap - kLineHeight / 2;
   confirmButton_ = ConfirmButtonSprite::create();
-  confirmButton_->setConfirm(flagOf(settingData_, "autopay", true));
+  confirmButton_->setConfirm(autoPayOf(settingData()));
   autoPayButton_ = addCheckBox(confirmButton_, "体力不足，自动使用钻石购买", y, true);
   autoPayButton_->setClickedListener([this](VKButton&, bool) { autoPayOnClicked(); });
   y -= kLineHeight + 10;
   confirmAutoSeatButton_ = ConfirmButtonSprite::create();
-  confirmAutoSeatButton_->setConfirm(pf::TableReader::fieldOr(settingData_, "enterRoomAuth", 0) == 0);
+  confirmAutoSeatButton_->setConfirm(pf::TableReader::fieldOr(settingData(), "enterRoomAuth", 0) == 0);
   // Only the host decides where entering players go; the others see the rule without a tap area.
   autoSeatButton_ = addCheckBox(confirmAutoSeatButton_, "进入私人房后自动上桌", y, isHost_);
   if (autoSeatButton_) autoSeatButton_->setClickedListener([this](VKButton&, bool) { autoSeatOnClicked(); });

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "ui/uikit/LayerBase.h"
 #include "ui/uikit/RichLabel.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/private/ConfirmButtonSprite.h"
+#include "ui/views/private/PrivateSettingPageLayer.h"
 
 namespace mj {
 
@@ -16,11 +16,9 @@ using PrivateGameInfoLayerPtr = std::shared_ptr<PrivateGameInfoLayer>;
 // type, rounds and what they cost in hearts) and the player's own options, auto-buy of missing
 // hearts and, for the host alone to change, whether entering players take a seat at once. Made
 // with {size, data: {isHost, settingData, playCost}}; each tap reports to the target (the dialog).
-class PrivateGameInfoLayer : public LayerBase {
+class PrivateGameInfoLayer : public PrivateSettingPageLayer {
  public:
   static constexpr const char* kViewName = "PrivateGameInfoLayer";
-  static constexpr float kDefaultWidth = 780;
-  static constexpr float kDefaultHeight = 425;
   // The room whose stake and minimum show when the setting names none.
   static constexpr int kDefaultRoomId = 4021;
   static constexpr int kDefaultPlayCost = 1;
@@ -34,8 +32,8 @@ class PrivateGameInfoLayer : public LayerBase {
   // 0 while the seat box is ticked, 1 otherwise.
   int getEnterRoomAuth() const;
   bool getAutoPay() const;
-  // Nothing changes on this page from outside.
-  void updateLayer() {}
+  // The auto-pay flag of a setting, sent as a boolean or a number; on when absent.
+  static bool autoPayOf(const pf::Table& settingData);
 
   const ConfirmButtonSpritePtr& getConfirmButton() const { return confirmButton_; }
   void setConfirmButton(const ConfirmButtonSpritePtr& box) { confirmButton_ = box; }
@@ -59,9 +57,7 @@ class PrivateGameInfoLayer : public LayerBase {
   void addOtherPanel(float top);
   VKButtonPtr addCheckBox(const ConfirmButtonSpritePtr& box, const std::string& text, float y, bool tappable);
 
-  pf::Size size_;
   bool isHost_ = false;
-  pf::Table settingData_;
   int playCost_ = kDefaultPlayCost;
 
   ConfirmButtonSpritePtr confirmButton_;

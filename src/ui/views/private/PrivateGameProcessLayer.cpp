@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/base/TableReader.h"
 #include "platform/render/Sprite.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -31,19 +30,13 @@ PrivateGameProcessLayerPtr PrivateGameProcessLayer::create(const pf::Table& para
   return page;
 }
 
-PrivateGameProcessLayer::PrivateGameProcessLayer(const pf::Table& params) : LayerBase(params) {
-  const pf::Table& size = pf::TableReader::field(params, "size");
-  size_ = size.is_object() ? pf::Size(size.value("width", kDefaultWidth), size.value("height", kDefaultHeight))
-                           : pf::Size(kDefaultWidth, kDefaultHeight);
-  setContentSize(size_);
-}
-
 void PrivateGameProcessLayer::initLayout() {
+  const pf::Size size = getContentSize();
   KitAtlas::addPlist(ConfirmButtonSprite::kAtlas);
   finishTurnButton_ = ButtonHelper::createButtonWithType(kNewGreenButton, kFinishTitle);
   if (finishTurnButton_) {
     finishTurnButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-    finishTurnButton_->setPosition(size_.width / 2, size_.height - kButtonTop);
+    finishTurnButton_->setPosition(size.width / 2, size.height - kButtonTop);
     finishTurnButton_->setClickedListener([this](VKButton&, bool) { finishTurnOnClicked(); });
     addChild(finishTurnButton_, 1);
   }
@@ -59,8 +52,8 @@ void PrivateGameProcessLayer::initLayout() {
   }
   auto icon = pf::Sprite::create(std::string("#") + kCautionImage);
   const float iconWidth = icon->getContentSize().width;
-  const float left = (size_.width - iconWidth - kIconTextGap - widest) / 2;
-  float y = size_.height - kWarningTop;
+  const float left = (size.width - iconWidth - kIconTextGap - widest) / 2;
+  float y = size.height - kWarningTop;
   for (const RichLabelPtr& label : labels) {
     auto caution = pf::Sprite::create(std::string("#") + kCautionImage);
     caution->setPosition(left + iconWidth / 2, y);

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "ui/uikit/LayerBase.h"
 #include "ui/uikit/VKButton.h"
+#include "ui/views/private/PrivateSettingPageLayer.h"
 
 namespace mj {
 
@@ -11,16 +11,14 @@ using PrivateGameProcessLayerPtr = std::shared_ptr<PrivateGameProcessLayer>;
 
 // The host's room settings page for ending the running series of rounds: the button and two
 // warnings of what ending means. The button goes to the target (the dialog), which passes it on.
-class PrivateGameProcessLayer : public LayerBase {
+class PrivateGameProcessLayer : public PrivateSettingPageLayer {
  public:
   static constexpr const char* kViewName = "PrivateGameProcessLayer";
   static constexpr const char* kFinishTitle = "结束本轮牌局";
   static constexpr const char* kCautionImage = "icon_red_caution.png";
-  static constexpr float kDefaultWidth = 780;
-  static constexpr float kDefaultHeight = 425;
 
   static PrivateGameProcessLayerPtr create(const pf::Table& params);
-  explicit PrivateGameProcessLayer(const pf::Table& params);
+  using PrivateSettingPageLayer::PrivateSettingPageLayer;
 
   void finishTurnOnClicked();
   const VKButtonPtr& getFinishTurnButton() const { return finishTurnButton_; }
@@ -28,7 +26,6 @@ class PrivateGameProcessLayer : public LayerBase {
  private:
   void initLayout();
 
-  pf::Size size_;
   VKButtonPtr finishTurnButton_;
 };
 

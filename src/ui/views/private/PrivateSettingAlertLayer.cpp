@@ -26,14 +26,6 @@ using Tab = PrivateSettingTabCellConfig;
 
 PrivateSettingTab tabOf(Tab tab) { return {static_cast<int>(tab), getPrivateSettingTabTitle(tab)}; }
 
-// A flag sent as a boolean or as a number.
-bool flagOf(const pf::Table& table, const char* key, bool fallback) {
-  const pf::Table& value = pf::TableReader::field(table, key);
-  if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number()) return value.get<double>() != 0;
-  return fallback;
-}
-
 }  // namespace
 
 PrivateSettingAlertLayerPtr PrivateSettingAlertLayer::create(const pf::Table& params) {
@@ -55,7 +47,7 @@ PrivateSettingAlertLayer::PrivateSettingAlertLayer(const pf::Table& params)
   if (!settingData_.is_object()) settingData_ = pf::Table::object();
   params_["settingData"] = settingData_;
   enterRoomAuth_ = pf::TableReader::fieldOr(settingData_, "enterRoomAuth", 0);
-  autoPay_ = flagOf(settingData_, "autopay", true);
+  autoPay_ = PrivateGameInfoLayer::autoPayOf(settingData_);
   applyFriendAuth_ = pf::TableReader::fieldOr(settingData_, "applyFriendAuth", 0);
 }
 
@@ -132,6 +124,7 @@ void PrivateSettingAlertLayer::showTab(const PrivateSettingTab& tab) {
       page->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
     }
   } else {
+    if (auto* refreshed = dynamic_cast<PrivateSettingPageLayer*>(page.get())) refreshed->updateLayer();
     page->setVisible(true);
   }
   frameNode_->setTitle(tab.text);
@@ -157,7 +150,7 @@ bool PrivateSettingAlertLayer::isInfoChanged() {
                  {"autopay", autoPay_},
                  {"applyFriendAuth", host ? applyFriendAuth_ : openedApply}};
   const bool changed = enterRoomAuth_ != pf::TableReader::fieldOr(settingData_, "enterRoomAuth", 0) ||
-                       autoPay_ != flagOf(settingData_, "autopay", true) || (host && applyFriendAuth_ != openedApply);
+                       autoPay_ != PrivateGameInfoLayer::autoPayOf(settingData_) || (host && applyFriendAuth_ != openedApply);
   if (changed) newData_ = std::move(data);
   return changed;
 }

@@ -39,17 +39,12 @@ PrivateVerifyLayerPtr PrivateVerifyLayer::create(const pf::Table& params) {
   return page;
 }
 
-PrivateVerifyLayer::PrivateVerifyLayer(const pf::Table& params) : LayerBase(params) {
-  const pf::Table& size = pf::TableReader::field(params, "size");
-  size_ = size.is_object() ? pf::Size(size.value("width", kDefaultWidth), size.value("height", kDefaultHeight))
-                           : pf::Size(kDefaultWidth, kDefaultHeight);
-  const pf::Table& settingData = pf::TableReader::field(pf::TableReader::field(params, "data"), "settingData");
-  applyFriendAuth_ = pf::TableReader::fieldOr(settingData, "applyFriendAuth", kVerify);
-  setContentSize(size_);
+PrivateVerifyLayer::PrivateVerifyLayer(const pf::Table& params) : PrivateSettingPageLayer(params) {
+  applyFriendAuth_ = pf::TableReader::fieldOr(settingData(), "applyFriendAuth", kVerify);
 }
 
 void PrivateVerifyLayer::initLayout() {
-  float y = size_.height - kHeadingTop;
+  float y = getContentSize().height - kHeadingTop;
   auto heading = GameSettingAlertLayer::createNormalLabel("非牌友申请进入房间的验证方式：");
   heading->setPosition(kLeft, y);
   addChild(heading, 1);

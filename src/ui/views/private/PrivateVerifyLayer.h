@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/uikit/LayerBase.h"
 #include "ui/uikit/VKButton.h"
+#include "ui/views/private/PrivateSettingPageLayer.h"
 
 namespace mj {
 
@@ -14,13 +14,11 @@ using PrivateVerifyLayerPtr = std::shared_ptr<PrivateVerifyLayer>;
 // The host's room settings page for strangers: nobody may enter, or they apply with a
 // verification message. One radio group, the selected option disabled; a choice reports
 // `applyFriendAuth` to the target (the dialog), the preselection does not.
-class PrivateVerifyLayer : public LayerBase {
+class PrivateVerifyLayer : public PrivateSettingPageLayer {
  public:
   static constexpr const char* kViewName = "PrivateVerifyLayer";
   static constexpr int kNobody = 1;
   static constexpr int kVerify = 0;
-  static constexpr float kDefaultWidth = 780;
-  static constexpr float kDefaultHeight = 425;
 
   static PrivateVerifyLayerPtr create(const pf::Table& params);
   explicit PrivateVerifyLayer(const pf::Table& params);
@@ -37,7 +35,6 @@ class PrivateVerifyLayer : public LayerBase {
   void initLayout();
   void select(const VKButtonPtr& option);
 
-  pf::Size size_;
   int applyFriendAuth_ = kVerify;
   std::vector<VKButtonPtr> options_;
   VKButtonPtr selected_;

@@ -64,6 +64,11 @@ class PrivateSettingAlertLayerTest : public PrivateDialogFixture {
     VKData().erase(kUid);
     PrivateDialogFixture::TearDown();
   }
+  // Frames of the virtual clock: the pop-in, and the tab cells that come one per frame.
+  static void settle(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) step(kFrame);
+  }
+  static constexpr float kFrame = 1.0f / 30;
   // The room's host as the manager knows him: the player himself or another.
   static void beHost(bool host) { gMgr().getPrivateManager()->setHostId(host ? kOwnUid : kOtherHost); }
   static pf::Table setting(pf::Table changes = pf::Table::object()) {
@@ -78,7 +83,7 @@ class PrivateSettingAlertLayerTest : public PrivateDialogFixture {
     auto dialog = std::dynamic_pointer_cast<PrivateSettingAlertLayer>(
         alerts().showSettingAlertLayer({{"isHost", host}, {"settingData", settingData}, {"playCost", playCost}}));
     EXPECT_NE(dialog, nullptr);
-    step(0.4f);
+    settle(0.4f);
     return dialog;
   }
   static PrivateSettingTabCell* cellOf(const PrivateSettingAlertLayer& dialog, int tabId) {
@@ -90,7 +95,7 @@ class PrivateSettingAlertLayerTest : public PrivateDialogFixture {
     PrivateSettingTabCell* cell = cellOf(dialog, tabId);
     ASSERT_NE(cell, nullptr) << tabId;
     tap(*cell);
-    step(0.05f);
+    settle(0.05f);
   }
   template <class Page>
   static Page* page(const PrivateSettingAlertLayer& dialog, int tabId) {
@@ -121,7 +126,7 @@ TEST_F(PrivateSettingAlertLayerTest, ThePlayerSeesTheGameInformationTabAndTheHos
     ASSERT_NE(page<PrivateGameInfoLayer>(*dialog, 1), nullptr);
     EXPECT_EQ(dialog->getTabContentLayerDict().size(), 1u) << "pages are made when first shown";
     dialog->hide(false);
-    step(0.1f);
+    settle(0.1f);
   }
 }
 
@@ -175,7 +180,8 @@ TEST_F(PrivateSettingAlertLayerTest, ClosingWithChangesOffersTheSaveAndOtherwise
     d.setEnabledSave(false);
   };
   const Leave closeButton = [](PrivateSettingAlertLayer& d) { tap(*d.getFrameNode()->getCloseNode()); };
-  const Leave back = [](PrivateSettingAlertLayer&) { pressBack(); };
+  // The back key as the screen's controller hands it to its dialog stack.
+  const Leave back = [&](PrivateSettingAlertLayer&) { alerts().backKeyOnClicked(); };
   const Leave outside = [](PrivateSettingAlertLayer&) { tapAt(pf::Vec2(4, 4)); };
   const struct {
     const char* what;
@@ -200,13 +206,13 @@ TEST_F(PrivateSettingAlertLayerTest, ClosingWithChangesOffersTheSaveAndOtherwise
     auto dialog = open(c.host);
     c.edit(*dialog);
     c.leave(*dialog);
-    step(0.3f);
+    settle(0.3f);
     EXPECT_EQ(host_->saveOffers, c.offers ? 1 : 0);
     EXPECT_EQ(isOpen(dialog), c.offers);
     if (c.offers) {
       dialog->setEnabledSave(false);
       dialog->close();
-      step(0.3f);
+      settle(0.3f);
       EXPECT_FALSE(isOpen(dialog)) << "with the save off the next close closes";
     }
   }
@@ -249,7 +255,7 @@ TEST_F(PrivateSettingAlertLayerTest, TheNewRecordAndWhetherAPermissionChanged) {
     EXPECT_EQ(dialog->getNewData(), c.newData);
     EXPECT_EQ(dialog->isPermissionChanged(), c.permissionChanged);
     dialog->hide(false);
-    step(0.1f);
+    settle(0.1f);
   }
 }
 
@@ -282,7 +288,7 @@ TEST_F(PrivateSettingAlertLayerTest, TheGameInformationShowsTheSeriesSettingAndI
     EXPECT_EQ(text(info->getRoundLabel()), c.rounds);
     EXPECT_EQ(text(info->getHeartLabel()), c.hearts);
     dialog->hide(false);
-    step(0.1f);
+    settle(0.1f);
   }
   for (const auto& [type, name] : {std::pair{2, "大众麻将"}, {3, "血流成河"}, {4, "疯狂血战"}, {5, "贵阳捉鸡"}, {6, "血战到底"},
                                    {1, "未知"}, {7, "未知"}}) {
@@ -307,7 +313,7 @@ TEST_F(PrivateSettingAlertLayerTest, OnlyTheHostFlipsTheSeatBoxAndEveryoneTheAut
     EXPECT_FALSE(dialog->getAutoPay());
     dialog->setEnabledSave(false);
     dialog->hide(false);
-    step(0.1f);
+    settle(0.1f);
   }
 }
 
@@ -334,7 +340,7 @@ TEST_F(PrivateSettingAlertLayerTest, TheStrangersRuleIsPreselectedSilentlyAndRep
     EXPECT_EQ(dialog->getApplyFriendAuth(), other->getTag());
     dialog->setEnabledSave(false);
     dialog->hide(false);
-    step(0.1f);
+    settle(0.1f);
   }
 }
 
@@ -374,21 +380,21 @@ TEST_F(PrivateSettingAlertLayerTest, TheRulesDialogShowsTheRulesAndClosesEveryWa
     Leave leave;
   } cases[] = {
       {"close button", [](PrivateGameRuleAlertLayer& d) { tap(*d.getFrameNode()->getCloseNode()); }},
-      {"back key", [](PrivateGameRuleAlertLayer&) { pressBack(); }},
+      {"back key", [&](PrivateGameRuleAlertLayer&) { alerts().backKeyOnClicked(); }},
       {"outside", [](PrivateGameRuleAlertLayer&) { tapAt(pf::Vec2(4, 4)); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto rules = std::dynamic_pointer_cast<PrivateGameRuleAlertLayer>(alerts().showGameRuleAlertLayer());
     ASSERT_NE(rules, nullptr);
-    step(0.4f);
+    settle(0.4f);
     EXPECT_EQ(rules->getId(), std::nullopt);
     EXPECT_EQ(rules->getFrameNode()->getTitleLabel()->getString(), "规则说明");
     const std::string body = text(rules->getRuleLabel());
     EXPECT_EQ(rules->getRuleLabel()->getLinesCount(), 8);
     EXPECT_NE(body.find("7、本玩法内不可领取补助。"), std::string::npos);
     c.leave(*rules);
-    step(0.3f);
+    settle(0.3f);
     EXPECT_FALSE(isOpen(rules));
   }
 }
@@ -407,7 +413,7 @@ TEST_F(PrivateSettingAlertLayerTest, TheSecondTabMenuPlacesItsTabsFromTheBottom)
     runningScene().addChild(menu, 300);
     menu->reloadListView();
   }
-  step(0.3f);
+  settle(0.3f);
   ASSERT_EQ(bottom->getCellList().size(), 2u);
   const float topCell = top->getCellList().front()->convertToWorldSpace(pf::Vec2()).y;
   const float bottomCell = bottom->getCellList().back()->convertToWorldSpace(pf::Vec2()).y;
