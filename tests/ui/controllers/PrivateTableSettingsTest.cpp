@@ -112,6 +112,19 @@ TEST_F(PrivateTableSettingsTest, TheHostsChangedSeatRuleIsSavedForTheRoom) {
   EXPECT_EQ(request.value("applyFriendAuth", -1), 0);
 }
 
+// The table closing every dialog (here on entering the setting state) with an edit pending brings
+// up the save prompt instead of closing the settings.
+TEST_F(PrivateTableSettingsTest, ClosingAllDialogsWithAnEditPendingAsksToSave) {
+  ASSERT_NO_FATAL_FAILURE(enterTable(kOwn));
+  auto dialog = openSettings();
+  ASSERT_NE(dialog, nullptr);
+  tap(*infoPage(*dialog)->getAutoPayButton());
+  table()->getAlertRootLayer()->popAllAlertLayer(true);
+  frames(0.4);
+  EXPECT_NE(savePrompt(), nullptr);
+  EXPECT_EQ(table()->getAlertRootLayer()->getAlertLayerWithId(AlertId::kPrivateSetting), dialog);
+}
+
 // The heart line prices the whole series: rounds × the configured cost, for four seats when the
 // host pays.
 TEST_F(PrivateTableSettingsTest, TheHeartLineUsesTheConfiguredPlayCost) {
