@@ -1,6 +1,7 @@
 // Writes the generated art of the private rooms' round dialogs into res/: the radio circles, the tick
 // box and its tick, the stake buttons (blue, green when chosen) and the red caution icon, in one
-// atlas. The output is committed; run it again after a change:
+// atlas; and for the room settings dialog the tab menu's background (the sub-page atlas) and its
+// two tab images (flat, raised). The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjprivatesettingres && build/default/mjprivatesettingres <source dir>
 #include <cmath>
 #include <cstdio>
@@ -72,6 +73,16 @@ Image caution() {
   return img;
 }
 
+// A tab of the settings menu: flat and dark, or raised and light with a bright top edge.
+Image tab(bool raised) {
+  const int w = 124;
+  const int h = 72;
+  if (!raised) return plate(w, h, 12, {52, 74, 110, 255}, {30, 44, 70, 255}, 3);
+  Image img = plate(w, h, 12, {214, 230, 248, 255}, {120, 160, 210, 255}, 3);
+  fillRound(img, 6, 4, w - 12, 8, 4, {250, 252, 255, 255});
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,5 +100,10 @@ int main(int argc, char** argv) {
   frames.emplace_back("public_btn_dz_green.png", plate(40, 36, 10, {112, 214, 110, 255}, {40, 130, 50, 255}, 2));
   frames.emplace_back("icon_red_caution.png", caution());
   artsheet::writeAtlas(res / "texture/private_setting.plist", frames);
+  artsheet::writeAtlas(res / "texture/subpage.plist",
+                       Frames{{"public_tab_bg.png", plate(48, 48, 14, {24, 30, 44, 220}, {90, 110, 140, 255}, 3)}});
+  artsheet::fs::create_directories(res / "image/subpage");
+  tab(false).savePng((res / "image/subpage/subpage_tab_normal.png").string());
+  tab(true).savePng((res / "image/subpage/subpage_tab_on.png").string());
   return 0;
 }

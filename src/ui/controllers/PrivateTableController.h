@@ -10,6 +10,7 @@
 #include "ui/views/private/GameSettingAlertLayer.h"
 #include "ui/views/private/GameSettingConfirmAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
+#include "ui/views/private/PrivateSettingAlertLayer.h"
 #include "ui/views/private/table/InviteListViewAlertLayer.h"
 #include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 
@@ -37,7 +38,8 @@ class PrivateTableController : public GameControllerBase,
                                public GameSettingCloseTarget,
                                public GameSettingConfirmAgreeTarget,
                                public GameSettingConfirmRefuseTarget,
-                               public InviteListViewTarget {
+                               public InviteListViewTarget,
+                               public PrivateSettingAlertTarget {
  public:
   static constexpr int kReentering = -1;
   static constexpr float kPauseReloadDelay = 1.0f;
@@ -126,8 +128,8 @@ class PrivateTableController : public GameControllerBase,
   void goldAlertDidClickedSettle(AlertLayerBase& alert) override;
 
   // ---- from the room settings dialog ----
-  void gameProcessFinishTurnOnClicked(AlertLayerBase& dialog);
-  void settingAlertLayerSaveData();
+  void gameProcessFinishTurnOnClicked(AlertLayerBase& dialog) override;
+  void settingAlertLayerSaveData() override;
 
   // ---- from the round setup and confirmation dialogs ----
   // The setup dialog with the room's settings, the play cost and the round choices; the start

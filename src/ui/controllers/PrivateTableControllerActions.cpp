@@ -206,18 +206,9 @@ void PrivateTableController::pauseLayerContinueOnClicked(PrivateTableRootLayer&)
 
 void PrivateTableController::pauseLayerFinishOnClicked(PrivateTableRootLayer&) { getPrivateManager()->requestFinishTurn(); }
 
-void PrivateTableController::gameProcessFinishTurnOnClicked(AlertLayerBase&) {
-  if (!isSeriesRunning()) return toast("牌局未在进行中，无法结束");
-  getPrivateManager()->requestFinishTurn();
-}
-
 // ---- settings, standings and hearts ----
 
 void PrivateTableController::gameSettingOnClicked(PrivateTableMoreMenu&) { getPrivateManager()->requestDefaultSettingInfo(); }
-
-void PrivateTableController::settingAlertLayerSaveData() {
-  if (const auto alerts = getPrivateAlertRootLayer()) alerts->showPrivateSaveGameAlertLayer();
-}
 
 void PrivateTableController::onCurRecordOnClicked(pf::Node&) {
   statMenu("战况");

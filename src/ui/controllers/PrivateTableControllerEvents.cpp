@@ -206,19 +206,6 @@ void PrivateTableController::handlePublishDealSettingGameInfo(const BusPayload& 
   changeState(wire(PrivateRoomStatus::kSetting));
 }
 
-void PrivateTableController::openSettingDialog(bool isHost) {
-  const auto rooms = getPrivateManager();
-  const auto defaults = rooms->getDefaultSettingInfo();
-  pf::Table setting = defaults ? defaults->totable() : pf::Table::object();
-  const pf::Table& current = rooms->getSettingGameInfo();
-  for (const char* key : {"roundNum", "payType", "roomId"}) {
-    if (current.is_object() && current.contains(key)) setting[key] = current[key];
-  }
-  if (const auto alerts = getPrivateAlertRootLayer()) {
-    alerts->showSettingAlertLayer({{"isHost", isHost}, {"settingData", setting}});
-  }
-}
-
 void PrivateTableController::handleDefaultSettingInfo(const BusPayload&) {
   const auto rooms = getPrivateManager();
   if (roomStatus_ == wire(PrivateRoomStatus::kComfirm) && !rooms->isHost()) {

@@ -171,17 +171,20 @@ After dropRoomSettings(AlertLayerBase&) {
   return closeAllDialogs();
 }
 
-// A changed permission is the room's, sent for its host; auto-pay alone is the player's own.
+// A permission the host changed is the room's, sent for its host with both permissions; otherwise
+// the save is the player's own auto-pay alone, whoever he is.
 After saveRoomSettings(AlertLayerBase&) {
   if (auto settings = openRoomSettings()) {
     const pf::Table& values = settings->getNewData();
-    const auto applyFriendAuth = pf::TableReader::fieldAs<int>(values, "applyFriendAuth");
-    const auto enterRoomAuth = pf::TableReader::fieldAs<int>(values, "enterRoomAuth");
     auto rooms = gMgr().getPrivateManager();
-    const std::int64_t uid = applyFriendAuth || enterRoomAuth ? rooms->getHostId() : selfUid();
     const pf::Table autopay = values.is_object() ? values.value("autopay", pf::Table()) : pf::Table();
     const bool pays = autopay.is_boolean() ? autopay.get<bool>() : autopay.is_number() && autopay.get<int>() != 0;
-    rooms->requestPrivateSettingRoom(uid, applyFriendAuth, enterRoomAuth, pays);
+    if (settings->isPermissionChanged()) {
+      rooms->requestPrivateSettingRoom(rooms->getHostId(), pf::TableReader::fieldAs<int>(values, "applyFriendAuth"),
+                                       pf::TableReader::fieldAs<int>(values, "enterRoomAuth"), pays);
+    } else {
+      rooms->requestPrivateSettingRoom(selfUid(), std::nullopt, std::nullopt, pays);
+    }
     settings->setEnabledSave(false);
   }
   return closeAllDialogs();

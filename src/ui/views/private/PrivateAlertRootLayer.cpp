@@ -16,6 +16,7 @@
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/GameSettingAlertLayer.h"
 #include "ui/views/private/GameSettingConfirmAlertLayer.h"
+#include "ui/views/private/PrivateGameRuleAlertLayer.h"
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/private/PrivateGuideStartLayer.h"
@@ -53,6 +54,8 @@ void PrivateAlertRootLayer::registerViews() {
   PrivatePlayerInfoAlertLayer::registerView();
   GameSettingAlertLayer::registerView();
   InviteListViewAlertLayer::registerView();
+  PrivateSettingAlertLayer::registerView();
+  PrivateGameRuleAlertLayer::registerView();
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::push(const AlertLayerBasePtr& dialog) {
@@ -91,7 +94,7 @@ AlertLayerBasePtr PrivateAlertRootLayer::showPrivateGiftAlertLayer(std::optional
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showGameRuleAlertLayer() {
-  return openView("PrivateGameRuleAlertLayer", {std::nullopt, pf::Table::object(), nullptr});
+  return push(PrivateGameRuleAlertLayer::create());
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showCurrentRecordAlertLayer(const pf::Table& record) {
@@ -135,9 +138,7 @@ AlertLayerBasePtr PrivateAlertRootLayer::showGameSettingAlertLayer(const pf::Tab
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showSettingAlertLayer(const pf::Table& params) {
-  AlertLayerBasePtr settings = PrivateSettingAlertLayer::create(params);
-  pushAlertLayer(settings);
-  return settings;
+  return push(PrivateSettingAlertLayer::create(params));
 }
 
 pf::Table PrivateAlertRootLayer::withEnoughFlags(pf::Table values) {

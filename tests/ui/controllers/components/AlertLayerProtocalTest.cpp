@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "services/configs/AlertIdConfig.h"
@@ -778,28 +779,45 @@ TEST_F(PrivateDialogTest, TheSendersHeadShowsHisPictureOrTheDefaultOfHisSex) {
   }
 }
 
+// The room's permissions go, for its host, only when the host changed one; otherwise the save is
+// the player's own auto-pay alone, host or not.
 TEST_F(PrivateDialogTest, SavingTheRoomSettingsSendsThemForTheHostOrThePlayerAndClosesEveryDialog) {
+  using Edit = std::function<void(PrivateSettingAlertLayer&)>;
+  const pf::Table opened{{"applyFriendAuth", 0}, {"enterRoomAuth", 0}, {"autopay", false}};
+  const pf::Table filled{{"applyFriendAuth", 1}, {"enterRoomAuth", 1}, {"autopay", false}};
   struct Case {
     const char* what;
+    bool host;
     pf::Table settings;  // null: no settings dialog open
+    Edit edit;
     Press button;
     std::vector<std::string> sent;
   } cases[] = {
-      {"a permission changed", {{"enterRoomAuth", 1}, {"autopay", true}}, Press::kRight, {"setting 300 -1 1 1"}},
-      {"both permissions", {{"enterRoomAuth", 0}, {"applyFriendAuth", 2}, {"autopay", false}}, Press::kRight,
-       {"setting 300 2 0 0"}},
-      {"only the auto-pay", {{"autopay", true}}, Press::kRight, {"setting 8801 -1 -1 1"}},
-      {"not saved", {{"enterRoomAuth", 1}}, Press::kLeft, {}},
-      {"no settings dialog", nullptr, Press::kRight, {}},
+      {"the host's seat rule", true, opened, [](PrivateSettingAlertLayer& d) { d.setEnterRoomAuth(1); }, Press::kRight,
+       {"setting 300 0 1 0"}},
+      {"the host's strangers' rule and auto-pay", true, opened,
+       [](PrivateSettingAlertLayer& d) {
+         d.setApplyFriendAuth(1);
+         d.setAutoPay(true);
+       },
+       Press::kRight, {"setting 300 1 0 1"}},
+      {"the host's auto-pay alone", true, filled, [](PrivateSettingAlertLayer& d) { d.setAutoPay(true); }, Press::kRight,
+       {"setting 300 -1 -1 1"}},
+      {"a player's auto-pay", false, filled, [](PrivateSettingAlertLayer& d) { d.setAutoPay(true); }, Press::kRight,
+       {"setting 8801 -1 -1 1"}},
+      {"not saved", false, filled, [](PrivateSettingAlertLayer& d) { d.setAutoPay(true); }, Press::kLeft, {}},
+      {"no settings dialog", false, nullptr, nullptr, Press::kRight, {}},
   };
-  VKData()[kUid] = 8801;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    VKData()[kUid] = c.host ? 300 : 8801;
     rooms_->sent.clear();
     PrivateSettingAlertLayerPtr settings;
     if (!c.settings.is_null()) {
-      settings = PrivateSettingAlertLayer::create({{"isHost", true}, {"settingData", c.settings}});
+      settings = PrivateSettingAlertLayer::create({{"isHost", c.host}, {"settingData", c.settings}});
       alerts().pushAlertLayer(settings);
+      c.edit(*settings);
+      ASSERT_TRUE(settings->isInfoChanged());
     }
     auto ask = text(AlertId::kPrivateSaveGame);
     ASSERT_NE(ask, nullptr);
@@ -809,7 +827,7 @@ TEST_F(PrivateDialogTest, SavingTheRoomSettingsSendsThemForTheHostOrThePlayerAnd
     if (settings) {
       EXPECT_FALSE(settings->getEnabledSave());
     }
-    EXPECT_TRUE(alerts().getAlertArr().empty());
+    EXPECT_TRUE(alerts().getAlertArr().empty()) << "the settings dialog closes without a second prompt";
     step(0.2f);
   }
   VKData().erase(kUid);

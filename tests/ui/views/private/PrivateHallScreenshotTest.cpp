@@ -6,6 +6,8 @@
 #include "ui/controllers/PrivateHallFixture.h"
 #include "ui/views/private/CardFriendListView.h"
 #include "support/Screenshot.h"
+#include "support/Tap.h"
+#include "ui/views/private/PrivateGameRuleAlertLayer.h"
 
 namespace mj::fixture {
 namespace {
@@ -89,6 +91,23 @@ TEST_F(PrivateHallScreenshotTest, NoShareWayAndNoCardFriend) {
   EXPECT_TRUE(shows(*strip->getTipNode(), "你还没有\n牌友哦!"));
   EXPECT_FALSE(shows(*strip->getTipNode(), "提示:"));
   EXPECT_EQ(root().getRoomSpriteNode()->getRoomLabel()->getPlainText(), "0人 空闲");
+}
+
+// The rules icon of the bottom bar opens the rules dialog over the hall.
+TEST_F(PrivateHallScreenshotTest, TheRulesDialogFromTheHall) {
+  enterHall();
+  frames(0.5);
+  ASSERT_EQ(root().getBottomNode()->getButtons().size(), 3u);
+  testsupport::tap(*root().getBottomNode()->getButtons()[1]);
+  frames(0.5);
+  const auto& open = hall()->getAlertRootLayer()->getAlertArr();
+  ASSERT_EQ(open.size(), 1u);
+  auto rules = std::dynamic_pointer_cast<PrivateGameRuleAlertLayer>(open.back());
+  ASSERT_NE(rules, nullptr);
+  testsupport::screenshot("private_hall_rules");
+  testsupport::tap(*rules->getFrameNode()->getCloseNode());
+  frames(0.3);
+  EXPECT_TRUE(hall()->getAlertRootLayer()->getAlertArr().empty());
 }
 
 }  // namespace
