@@ -15,6 +15,7 @@
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/reward/ReliefAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
+#include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/setting/SettingAlertLayer.h"
 #include "ui/views/system/FeedbackAlertLayer.h"
 #include "ui/views/system/NoticeAlertLayer.h"
@@ -39,6 +40,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   AppInit::run();
   registerScenes();
   RulesAlertLayer::registerView();
+  ArenaLevelChangeAlertLayer::registerView();
   ChatAlertLayer::registerView();
   PrivateOnlookerChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();
