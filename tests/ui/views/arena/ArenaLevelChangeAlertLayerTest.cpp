@@ -159,13 +159,13 @@ TEST_F(ArenaLevelChangeAlertLayerTest, WithoutAPointChangeTheLevelsDecideAndTheB
 }
 
 TEST_F(ArenaLevelChangeAlertLayerTest, TheBackKeyEndsEverythingAtAnyMoment) {
-  for (const float after : {0.4f, 1.6f}) {
+  for (const float after : {0.4f, 2.3f}) {
     SCOPED_TRACE(after);
     effects_.clear();
     auto dialog = open(params(2, 1050, 3, 1138));
     play(after);
     std::weak_ptr<ArenaLevelAnim> anim = dialog->getLevelAnim();
-    EXPECT_EQ(static_cast<bool>(anim.lock()), after > 1.5f);
+    EXPECT_EQ(static_cast<bool>(anim.lock()), after > 2) << "during the count, or during the animation";
     pressBack();
     play(3);
     EXPECT_FALSE(dialog->getParent());
