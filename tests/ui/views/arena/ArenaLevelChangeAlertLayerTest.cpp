@@ -73,8 +73,10 @@ TEST_F(ArenaLevelChangeAlertLayerTest, APointRiseCountsInYellowThenPlaysTheLevel
   EXPECT_NE(dialog->getPointsLabel()->getString()->find("#jiesuan_num_yellow_jiahao.png"), std::string::npos);
   EXPECT_EQ(dialog->getPointsLabel()->getString()->find("#jiesuan_num_blue_"), std::string::npos);
 
-  play(1.1f);
+  play(0.95f);
   EXPECT_NEAR(soundAt("sound/shengchang.") - counted, 0.9f, 0.04f);
+  EXPECT_FALSE(dialog->getLevelAnim()) << "the animation comes a second after the count";
+  play(0.15f);
   auto anim = dialog->getLevelAnim();
   ASSERT_TRUE(anim);
   EXPECT_TRUE(std::dynamic_pointer_cast<ArenaLevelUpAnim>(anim));
