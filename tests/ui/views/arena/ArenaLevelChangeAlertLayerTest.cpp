@@ -24,6 +24,10 @@ class ArenaLevelChangeAlertLayerTest : public testsupport::ArenaViewFixture {
     AudioManager::reset();
     gAudioMgr().setEffectListener([this](const std::string& name) { effects_.push_back({name, clock_}); });
   }
+  void TearDown() override {
+    AudioManager::reset();  // the listener points into this fixture
+    ArenaViewFixture::TearDown();
+  }
   // Steps in frames of 1/60 s, keeping the time for the sounds' record.
   void play(float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60) {
