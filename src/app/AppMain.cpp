@@ -8,6 +8,7 @@
 #include "ui/scenes/SceneCatalogue.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "services/utils/DebugSwitches.h"
+#include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/private/table/PrivateOnlookerChatAlertLayer.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
@@ -39,6 +40,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   AppInit::run();
   registerScenes();
   RulesAlertLayer::registerView();
+  ArenaLevelChangeAlertLayer::registerView();
   ChatAlertLayer::registerView();
   PrivateOnlookerChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();
