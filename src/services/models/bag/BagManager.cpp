@@ -36,12 +36,6 @@ std::optional<int> BagManager::getInstalledItemId(int partId) const {
   return it == installed_.end() ? std::nullopt : std::optional<int>(it->second);
 }
 
-std::optional<CardBackgroundData> BagManager::getCurrentCardBackgroundData() const {
-  const pf::Table* row = CardBackgroundConfig().get().find(getInstalledItemId(kCardPartId).value_or(0));
-  if (!row) return std::nullopt;
-  return CardBackgroundData::fromTable(*row);
-}
-
 void BagManager::didLookItem(int itemId) { print_manager("BagManager:didLookItem %d", itemId); }
 
 SendResult BagManager::requestInstallEquip(std::int64_t uid, std::optional<int> partId, const ItemDataPtr& item) {
