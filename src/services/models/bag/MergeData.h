@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "services/models/base/FieldValues.h"
 #include "services/models/base/ModelBase.h"
 #include "platform/base/Table.h"
 
@@ -17,13 +18,13 @@ class MergeData : public ModelBase {
   // The record of a table row; none for no row.
   static std::shared_ptr<MergeData> create(const pf::Table& row) { return ModelBase::create<MergeData>(row); }
 
-  int getFragmentId() const { return intField("fragmentId"); }
+  int getFragmentId() const { return intValue(getField("fragmentId")); }
   void setFragmentId(int value) { setField("fragmentId", value); }
-  long long getCount() const { return wideField("count"); }
+  long long getCount() const { return wideValue(getField("count")); }
   void setCount(long long value) { setField("count", value); }
-  int getMergeId() const { return intField("mergeId"); }
+  int getMergeId() const { return intValue(getField("mergeId")); }
   void setMergeId(int value) { setField("mergeId", value); }
-  long long getMergeCount() const { return wideField("mergeCount"); }
+  long long getMergeCount() const { return wideValue(getField("mergeCount")); }
   void setMergeCount(long long value) { setField("mergeCount", value); }
 
   pf::Table toTable() const override { return getProperties({"fragmentId", "count", "mergeId", "mergeCount"}); }

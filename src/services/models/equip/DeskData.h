@@ -3,6 +3,7 @@
 #include <string>
 #include <optional>
 
+#include "services/models/base/FieldValues.h"
 #include "services/models/base/ModelBase.h"
 #include "platform/base/Table.h"
 
@@ -19,10 +20,10 @@ class DeskData : public ModelBase {
   // The record of a table row; none for no row.
   static std::shared_ptr<DeskData> create(const pf::Table& row) { return ModelBase::create<DeskData>(row); }
 
-  int getId() const { return intField("id"); }
-  const std::string& getSmallImage() const { return textField("smallImage"); }
+  int getId() const { return intValue(getField("id")); }
+  const std::string& getSmallImage() const { return textValue(getField("smallImage")); }
   void setSmallImage(const std::string& value) { setField("smallImage", value); }
-  const std::string& getBigImage() const { return textField("bigImage"); }
+  const std::string& getBigImage() const { return textValue(getField("bigImage")); }
   void setBigImage(const std::string& value) { setField("bigImage", value); }
   const std::string& getSmallImageUrl() const;
   const std::string& getBigImageUrl() const;

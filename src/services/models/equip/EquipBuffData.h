@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "services/models/base/FieldValues.h"
 #include "services/models/base/ModelBase.h"
 #include "platform/base/Table.h"
 
@@ -18,20 +19,20 @@ class EquipBuffData : public ModelBase {
   // The record of a table row; none for no row.
   static std::shared_ptr<EquipBuffData> create(const pf::Table& row) { return ModelBase::create<EquipBuffData>(row); }
 
-  int getId() const { return intField("id"); }
-  const std::string& getBuffDetail() const { return textField("buffDetail"); }
+  int getId() const { return intValue(getField("id")); }
+  const std::string& getBuffDetail() const { return textValue(getField("buffDetail")); }
   void setBuffDetail(const std::string& value) { setField("buffDetail", value); }
-  int getSettleExpAddPer() const { return intField("settleExpAddPer"); }
+  int getSettleExpAddPer() const { return intValue(getField("settleExpAddPer")); }
   void setSettleExpAddPer(int value) { setField("settleExpAddPer", value); }
-  int getSettleWinGoldAddPer() const { return intField("settleWinGoldAddPer"); }
+  int getSettleWinGoldAddPer() const { return intValue(getField("settleWinGoldAddPer")); }
   void setSettleWinGoldAddPer(int value) { setField("settleWinGoldAddPer", value); }
-  int getSeatDiamondPer() const { return intField("seatDiamondPer"); }
+  int getSeatDiamondPer() const { return intValue(getField("seatDiamondPer")); }
   void setSeatDiamondPer(int value) { setField("seatDiamondPer", value); }
-  int getDrawWinPer() const { return intField("drawWinPer"); }
+  int getDrawWinPer() const { return intValue(getField("drawWinPer")); }
   void setDrawWinPer(int value) { setField("drawWinPer", value); }
-  int getAddMaxDoubleTimes() const { return intField("addMaxDoubleTimes"); }
+  int getAddMaxDoubleTimes() const { return intValue(getField("addMaxDoubleTimes")); }
   void setAddMaxDoubleTimes(int value) { setField("addMaxDoubleTimes", value); }
-  bool getEnableShowWinHint() const { return flagField("enableShowWinHint"); }
+  bool getEnableShowWinHint() const { return flagValue(getField("enableShowWinHint")); }
   void setEnableShowWinHint(bool value) { setField("enableShowWinHint", value); }
 
   pf::Table toTable() const override { return getProperties({"id", "buffDetail", "settleExpAddPer", "settleWinGoldAddPer", "seatDiamondPer", "drawWinPer",

@@ -1,5 +1,7 @@
 #include "services/models/equip/EquipData.h"
 
+#include "services/models/base/FieldValues.h"
+
 namespace mj {
 
 const ModelBase::Schema& EquipData::schema() {
@@ -13,7 +15,7 @@ std::shared_ptr<EquipData> EquipData::create(const pf::Table& table) {
   return record;
 }
 
-int EquipData::getPartId() const { return intField("partId"); }
+int EquipData::getPartId() const { return intValue(getField("partId")); }
 
 std::optional<int> EquipData::getItemId() const {
   return itemData_ ? std::optional<int>(itemData_->getId()) : std::nullopt;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "services/models/base/FieldValues.h"
 #include "services/models/base/ModelBase.h"
 #include "platform/base/Table.h"
 
@@ -17,8 +18,8 @@ class EquipEvaluationData : public ModelBase {
   // The record of a table row; none for no row.
   static std::shared_ptr<EquipEvaluationData> create(const pf::Table& row) { return ModelBase::create<EquipEvaluationData>(row); }
 
-  int getId() const { return intField("id"); }
-  int getEvaluation() const { return intField("evaluation"); }
+  int getId() const { return intValue(getField("id")); }
+  int getEvaluation() const { return intValue(getField("evaluation")); }
   void setEvaluation(int value) { setField("evaluation", value); }
 
   pf::Table toTable() const override { return getProperties({"id", "evaluation"}); }

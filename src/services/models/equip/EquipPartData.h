@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "services/models/base/FieldValues.h"
 #include "services/models/base/ModelBase.h"
 #include "platform/base/Table.h"
 
@@ -17,12 +18,12 @@ class EquipPartData : public ModelBase {
   // The record of a table row; none for no row.
   static std::shared_ptr<EquipPartData> create(const pf::Table& row) { return ModelBase::create<EquipPartData>(row); }
 
-  int getId() const { return intField("id"); }
-  int getType() const { return intField("type"); }
+  int getId() const { return intValue(getField("id")); }
+  int getType() const { return intValue(getField("type")); }
   void setType(int value) { setField("type", value); }
-  const std::string& getName() const { return textField("name"); }
+  const std::string& getName() const { return textValue(getField("name")); }
   void setName(const std::string& value) { setField("name", value); }
-  const std::string& getIcon() const { return textField("icon"); }
+  const std::string& getIcon() const { return textValue(getField("icon")); }
   void setIcon(const std::string& value) { setField("icon", value); }
 
   pf::Table toTable() const override { return getProperties({"id", "type", "name", "icon"}); }

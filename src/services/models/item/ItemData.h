@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "services/models/base/FieldValues.h"
 #include "services/models/base/ModelBase.h"
 #include "platform/base/Table.h"
 
@@ -101,10 +102,10 @@ class ItemData : public ModelBase {
   pf::Table toTable() const override { return pf::Table{{"id", getId()}, {"count", getCount()}}; }
 
  private:
-  int number(const char* name) const { return intField(name); }
-  long long wide(const char* name) const { return wideField(name); }
-  bool flag(const char* name) const { return flagField(name); }
-  const std::string& text(const char* name) const { return textField(name); }
+  int number(const char* name) const { return intValue(getField(name)); }
+  long long wide(const char* name) const { return wideValue(getField(name)); }
+  bool flag(const char* name) const { return flagValue(getField(name)); }
+  const std::string& text(const char* name) const { return textValue(getField(name)); }
   const std::optional<std::string>& address(const char* name, std::optional<std::string>& cached) const;
   void forgetAddresses();
 

@@ -1,5 +1,7 @@
 #include "services/models/item/ItemQualityData.h"
 
+#include "services/models/base/FieldValues.h"
+
 #include <cstdint>
 
 namespace mj {
@@ -23,7 +25,7 @@ std::shared_ptr<ItemQualityData> ItemQualityData::create(const pf::Table& table)
   return ModelBase::create<ItemQualityData>(table);
 }
 
-int ItemQualityData::getId() const { return intField("id"); }
+int ItemQualityData::getId() const { return intValue(getField("id")); }
 
 void ItemQualityData::setColor(const std::string& color) {
   setField("color", color);

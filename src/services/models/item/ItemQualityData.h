@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "services/models/base/FieldValues.h"
 #include "services/models/base/ModelBase.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Table.h"
@@ -31,7 +32,7 @@ class ItemQualityData : public ModelBase {
   pf::Table toTable() const override;
 
  private:
-  const std::string& text(const char* name) const { return textField(name); }
+  const std::string& text(const char* name) const { return textValue(getField(name)); }
 
   mutable std::optional<std::optional<pf::Color3B>> colorData_;
   mutable std::optional<std::optional<pf::Color3B>> fontColorData_;

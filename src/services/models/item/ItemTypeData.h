@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "services/models/base/FieldValues.h"
 #include "services/models/base/ModelBase.h"
 #include "platform/base/Table.h"
 
@@ -16,8 +17,8 @@ class ItemTypeData : public ModelBase {
 
   static std::shared_ptr<ItemTypeData> create(const pf::Table& table) { return ModelBase::create<ItemTypeData>(table); }
 
-  int getId() const { return intField("id"); }
-  const std::string& getName() const { return textField("name"); }
+  int getId() const { return intValue(getField("id")); }
+  const std::string& getName() const { return textValue(getField("name")); }
   void setName(const std::string& name) { setField("name", name); }
 
   pf::Table toTable() const override { return getProperties({"id", "name"}); }
