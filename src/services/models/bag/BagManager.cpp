@@ -5,7 +5,6 @@
 #include "services/ManagerRegistry.h"
 #include "services/TableEngineHost.h"
 #include "services/configs/EquipPartIdConfig.h"
-#include "services/configs/HandConfig.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/models/arena/ArenaManager.h"
 #include "services/models/hongbao/HongBaoManager.h"
@@ -265,7 +264,7 @@ BagManager::InstallCheck BagManager::isEnableUse(const ItemData& item) {
 BagManager::MergeCheck BagManager::isEnableMerge(const ItemData& item) {
   const auto rule = getMergeDataWithId(item.getId());
   if (!rule) return {};
-  return {rule->count <= item.getCount(), true, rule->count};
+  return {rule->getCount() <= item.getCount(), true, rule->getCount()};
 }
 
 // ---- the slot map ----
@@ -316,12 +315,6 @@ void BagManager::setInstalledItemId(int partId, std::optional<int> itemId) {
   if (const auto item = ItemData::create(pf::Table{{"id", *itemId}})) installEquipWithPartId(partId, *item);
 }
 
-std::optional<CardBackgroundData> BagManager::getCurrentCardBackgroundData() const {
-  const pf::Table* row = CardBackgroundConfig().get().find(getEquipIdWithPartId(kCardPartId).value_or(0));
-  if (!row) return std::nullopt;
-  return CardBackgroundData::fromTable(*row);
-}
-
 // ---- red point and looked-at items ----
 
 bool BagManager::getIsHasUnread() { return gMgr().getLoginManager()->getIsLogin() && isHasUnread_; }
@@ -351,7 +344,7 @@ void BagManager::updateIsHasUnread() {
 
 int BagManager::countEmptyInstallableSlots() {
   int count = 0;
-  for (int partId : getAllPartId()) count += isEmptyInstallable(partId) ? 1 : 0;
+  for (int partId : getAllPartId()) count += isEmptyPartAndEnableInstall(partId) ? 1 : 0;
   return count;
 }
 
@@ -419,23 +412,6 @@ void BagManager::clearOldLocalData() {
   bagFile().erase(kWillOverItemIds);
   saveBagFileLater();
   setDidShowThreeDayItems(false);
-}
-
-}  // namespace mj
-
-namespace mj {
-
-// A slot is worth a red point when it is empty and the bag holds something the player may wear in
-// it now; a secret book fits either book slot.
-bool BagManager::isEmptyInstallable(int partId) {
-  if (getEquipWithPartId(partId) || !allItemData_) return false;
-  for (const auto& item : *allItemData_) {
-    const ItemDataPtr row = item ? catalogueRow(item->getId()) : nullptr;
-    if (!row || !isEnableInstall(*item).enable) continue;
-    const auto slot = getEnableInstallPartIdWithType(row->getType());
-    if (slot == partId || (partId == kMiji2PartId && slot == kMiji1PartId)) return true;
-  }
-  return false;
 }
 
 }  // namespace mj

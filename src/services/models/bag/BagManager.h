@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "services/models/bag/BagTabData.h"
 #include "services/models/bag/CardBackgroundData.h"
 #include "services/models/bag/ItemTimeOverData.h"
+#include "services/models/bag/MergeData.h"
 #include "services/models/base/ManagerBase.h"
+#include "services/models/equip/DeskData.h"
+#include "services/models/equip/EquipBuffData.h"
 #include "services/models/equip/EquipData.h"
+#include "services/models/equip/EquipEvaluationData.h"
+#include "services/models/equip/EquipPartData.h"
 #include "services/models/item/AwardData.h"
 #include "services/models/item/ItemData.h"
 #include "services/network/SocketClient.h"
@@ -90,15 +96,6 @@ class BagManager : public ManagerBase {
     long long needed = 0;
   };
   MergeCheck isEnableMerge(const ItemData& item);
-  // The merge rule of a fragment: that many fragments make mergeCount of the item mergeId.
-  struct MergeData {
-    long long count = 0;
-    int mergeId = 0;
-    long long mergeCount = 0;
-  };
-  virtual std::optional<MergeData> getMergeDataWithId(int) { return std::nullopt; }
-  // The slot an item of that type is worn in.
-  virtual std::optional<int> getEnableInstallPartIdWithType(int) { return std::nullopt; }
   bool getHasTowLevelPackage() const { return hasTowLevelPackage_; }
   void setHasTowLevelPackage(bool has) { hasTowLevelPackage_ = has; }
   const AwardDataPtr& getNewPlayerAward() const { return newPlayerAward_; }
@@ -125,9 +122,6 @@ class BagManager : public ManagerBase {
   // The item installed in a slot; none takes it off (the slot map by item id alone).
   void setInstalledItemId(int partId, std::optional<int> itemId);
   std::optional<int> getInstalledItemId(int partId) const { return getEquipIdWithPartId(partId); }
-  // The card-back record of the item installed in the card-back part, or record 0 when nothing is
-  // installed there; none when the installed item has no record.
-  std::optional<CardBackgroundData> getCurrentCardBackgroundData() const;
 
   // ---- red point and looked-at items ----
   virtual bool getIsHasUnread();
@@ -208,7 +202,6 @@ class BagManager : public ManagerBase {
   void takeBagLines(ItemDataArr& items, Lines& equips, bool& hasTowLevelPackage);
   void onEquipInfo(RequestBase& answer, std::int64_t uid);
   int countEmptyInstallableSlots();
-  bool isEmptyInstallable(int partId);
   Lines goneOverItems() const;
   Lines oneDayItems() const;
   Lines threeDayItems() const;
@@ -236,6 +229,56 @@ class BagManager : public ManagerBase {
   bool didShowOverItemsAlert_ = false;
   std::shared_ptr<pf::Table> bagData_;
   std::shared_ptr<GameState> bagState_;
+
+  // ---- bag tables and slot queries (BagManagerTables.cpp) ----
+ public:
+  using BagTabDataArr = std::vector<BagTabDataPtr>;
+  // Each table map is built from its table on first use and forgotten by reloadConfig.
+  const std::map<int, EquipPartDataPtr>& getEquipPartDataDict() const;
+  EquipPartDataPtr getEquipPartDataWithId(std::optional<int> partId) const;
+  const std::map<int, EquipBuffDataPtr>& getEquipBuffDataDict() const;
+  EquipBuffDataPtr getEquipBuffDataWithId(std::optional<int> itemId) const;
+  const std::map<int, EquipEvaluationDataPtr>& getEquipEvaluationDataDict() const;
+  // 0 for an id without a row, and for none.
+  int getEquipEvaluationWithId(std::optional<int> itemId) const;
+  const std::map<int, MergeDataPtr>& getMergeDataDict() const;
+  virtual MergeDataPtr getMergeDataWithId(int fragmentId);
+  // Sorted by seq.
+  const BagTabDataArr& getBagTabDataArr() const;
+  BagTabDataPtr getTabDataWithId(int tid) const;
+  const std::map<int, DeskDataPtr>& getDeskDataDict() const;
+  DeskDataPtr getDefaultDeskData() const;
+  // The cloth of the item worn in slot 4, the default cloth when slot 4 is empty, none when the
+  // worn item has no row.
+  DeskDataPtr getCurrentDeskData() const;
+  const std::map<int, CardBackgroundData>& getCardBackgroundDataDict() const;
+  std::optional<CardBackgroundData> getDefaultCardBackgroundData() const;
+  // The same for card backs and slot 5.
+  std::optional<CardBackgroundData> getCurrentCardBackgroundData() const;
+
+  // The lowest slot taking that type (6 for the secret books); none for a type no slot takes.
+  std::optional<int> getPartIdWithType(std::optional<int> type) const;
+  // The slot an install of that type goes to: the first slot of the type, replaced by every later
+  // empty one (a secret book goes to 7 while 7 is empty, else to 6).
+  virtual std::optional<int> getEnableInstallPartIdWithType(int type);
+  // The bag items that fit the slot (slot 7 also takes slot 6's books), leaving out the book worn
+  // in the other book slot; none without a slot or without a bag.
+  std::optional<ItemDataArr> getItemDataArrWithPartId(std::optional<int> partId);
+  // The slot is empty and one of its items may be worn now.
+  bool isEmptyPartAndEnableInstall(int partId);
+  // The bag items of these types, leaving out every worn item; none without types or bag.
+  std::optional<ItemDataArr> getItemDataArrWithTypeList(const pf::Table& types);
+  // The bag items with these ids in the list's order; none for no ids.
+  std::optional<ItemDataArr> getItemDataArrWithIdList(const std::vector<int>& ids) const;
+
+  // Forgets the loaded tables and their maps, so that the next use reads them again.
+  void reloadConfig() override;
+
+ private:
+  struct Tables;
+  Tables& tables() const;
+  bool isWornElsewhere(const ItemData& entry, int itemId) const;
+  std::shared_ptr<Tables> tables_;
 };
 
 }  // namespace mj

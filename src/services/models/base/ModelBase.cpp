@@ -71,6 +71,27 @@ const pf::Table& ModelBase::getField(const std::string& name) const {
   return found == values_.end() ? none : *found;
 }
 
+int ModelBase::intField(const std::string& name) const {
+  const pf::Table& value = getField(name);
+  return value.is_number() ? value.get<int>() : 0;
+}
+
+long long ModelBase::wideField(const std::string& name) const {
+  const pf::Table& value = getField(name);
+  return value.is_number() ? value.get<long long>() : 0;
+}
+
+bool ModelBase::flagField(const std::string& name) const {
+  const pf::Table& value = getField(name);
+  return value.is_boolean() && value.get<bool>();
+}
+
+const std::string& ModelBase::textField(const std::string& name) const {
+  static const std::string none;
+  const pf::Table& value = getField(name);
+  return value.is_string() ? value.get_ref<const std::string&>() : none;
+}
+
 std::string ModelBase::tableText() const {
   return toTable().dump(-1, ' ', false, pf::Table::error_handler_t::replace);
 }

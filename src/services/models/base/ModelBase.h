@@ -51,6 +51,11 @@ class ModelBase {
  protected:
   const pf::Table& getField(const std::string& name) const;
   void setField(const std::string& name, pf::Table value) { values_[name] = std::move(value); }
+  // A field read as its type: 0, false or "" when it holds no value of that type.
+  int intField(const std::string& name) const;
+  long long wideField(const std::string& name) const;
+  bool flagField(const std::string& name) const;
+  const std::string& textField(const std::string& name) const;
   // JSON text of the record's toTable, for classes that override tostring.
   std::string tableText() const;
 
