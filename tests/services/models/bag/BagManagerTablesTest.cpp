@@ -8,6 +8,7 @@
 #include "services/configs/HandConfig.h"
 #include "services/configs/fromExcel/ItemTableConfig.h"
 #include "services/models/item/ItemManager.h"
+#include "services/models/user/UserManager.h"
 #include "services/utils/ServicesFixture.h"
 #include "support/ResourcePaths.h"
 
@@ -72,6 +73,18 @@ TEST_F(BagTablesTest, TheSecondBookSlotListsNoBookWornInTheFirst) {
   EXPECT_EQ(bag().getItemDataArrWithPartId(std::nullopt), std::nullopt);
   bag().setAllItemData(std::nullopt);
   EXPECT_EQ(bag().getItemDataArrWithPartId(kHandPartId), std::nullopt) << "no bag yet";
+}
+
+TEST_F(BagTablesTest, AnEmptySlotIsMarkedWhileOneOfItsItemsMayBeWornNow) {
+  gMgr().getUserManager()->setNewLevel(0);
+  EXPECT_FALSE(bag().isEmptyPartAndEnableInstall(kHandPartId)) << "the hand needs level 1";
+  gMgr().getUserManager()->setNewLevel(1);
+  EXPECT_TRUE(bag().isEmptyPartAndEnableInstall(kHandPartId));
+  EXPECT_FALSE(bag().isEmptyPartAndEnableInstall(kJiezhiPartId)) << "no ring in the bag";
+  wear(kHandPartId, kHand);
+  EXPECT_FALSE(bag().isEmptyPartAndEnableInstall(kHandPartId)) << "filled";
+  wear(kMiji1PartId, kBookA);
+  EXPECT_TRUE(bag().isEmptyPartAndEnableInstall(kMiji2PartId)) << "the second book still fits";
 }
 
 TEST_F(BagTablesTest, TheAllTabListsNoWornItemButAFragmentOfTheWornHand) {

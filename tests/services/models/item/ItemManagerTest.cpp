@@ -79,7 +79,7 @@ TEST_F(ItemCatalogueTest, AHeldTableOfTheBuiltInVersionIsKeptAndANewerBuiltInTab
   EXPECT_EQ(items().getItemConfigDataWithId(999), nullptr) << "even rows only the server had are gone";
   EXPECT_EQ(items().getItemConfigVer(), 16);
   advance(0.05);
-  EXPECT_EQ(saved()->at("items").size(), 2u) << "not saved before 0.1 s";
+  EXPECT_EQ(saved()->at("ver"), 15) << "not saved before 0.1 s";
   advance(0.1);
   const pf::Table written = saved().value();
   EXPECT_EQ(written.at("ver"), 16);
