@@ -254,7 +254,7 @@ TEST_F(HomeStartAlertTest, ExpiringItemsRemindOnceARunAndTheThreeDayOnesOnceADay
   dataArrived();
   gMgr().getAdManager()->setIsDidShowAd(true);
   enterHome();
-  auto bag = gMgr().getBagManager<PresetExpiryBag>();
+  auto bag = std::static_pointer_cast<PresetExpiryBag>(gMgr().getBagManager());
   struct Case {
     const char* what;
     int kind;

@@ -274,9 +274,10 @@ SendResult BagManager::requestExchangeReal(std::int64_t uid, const ItemDataPtr& 
 }
 
 SendResult BagManager::requestItemConfig(std::int64_t uid) {
-  print_manager("BagManager:requestItemConfig %lld", static_cast<long long>(uid));
+  // Every lookup of an unknown item asks: the refusals stay out of the log.
   if (requestingConfig_) return {false, kRequestingText};
   if (requestTimes_ >= kMaxItemConfigRequests) return {false, kTooManyText};
+  print_manager("BagManager:requestItemConfig %lld", static_cast<long long>(uid));
   ++requestTimes_;
   requestingConfig_ = true;
   const std::optional<int> ver = gMgr().getItemManager()->getItemConfigVer();

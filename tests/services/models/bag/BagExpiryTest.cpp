@@ -7,7 +7,7 @@ namespace {
 
 // One run of the program: what the server holds when it starts, an optional timed sale through the
 // manager, and the notice the run is told.
-struct Run {
+struct ProgramRun {
   std::map<int, long long> bag;
   std::map<int, int> slots;
   int kind;
@@ -18,7 +18,7 @@ struct Run {
 
 struct Case {
   const char* what;
-  std::vector<Run> runs;
+  std::vector<ProgramRun> runs;
 };
 
 pf::Table lines(std::initializer_list<std::pair<int, long long>> entries) {
@@ -29,8 +29,9 @@ pf::Table lines(std::initializer_list<std::pair<int, long long>> entries) {
 
 class BagExpiryTest : public BagFixture {
  protected:
-  void play(const Run& run) {
-    for (const auto& [id, count] : script->bagOf(kOwn)) script->setCount(kOwn, id, 0);
+  void play(const ProgramRun& run) {
+    const std::map<int, long long> held = script->bagOf(kOwn);
+    for (const auto& [id, count] : held) script->setCount(kOwn, id, 0);
     for (const auto& [id, count] : run.bag) script->setCount(kOwn, id, count);
     for (int partId : BagManager::getAllPartId()) script->setSlot(kOwn, partId, 0);
     for (const auto& [partId, id] : run.slots) script->setSlot(kOwn, partId, id);

@@ -84,6 +84,17 @@ class BagFixture : public testsupport::NetworkFixture {
     ASSERT_TRUE(stepUntil([&] { return !answered.events.empty(); }));
   }
 
+  // The server closes the connection; the client sees the close.
+  void dropConnection() {
+    server->closeClient();
+    ASSERT_TRUE(stepUntil([] { return !gSocketClient().isConnected(); }));
+  }
+  // Connects again once the socket's guard time after the last connect has passed.
+  void reconnect() {
+    step(1.1f);
+    connectAs(kOwn);
+  }
+
   // The client's bag as item id to count.
   std::map<int, long long> clientBag() const {
     std::map<int, long long> out;

@@ -37,6 +37,7 @@ TEST_F(BagManagerTest, PushesOfOneFrameBecomeOneUpdateWithTheNewestCountAndTheGo
       {"gain only in the first line", 500, 0, true},  // merged lines keep the gain
       {"no gain", 0, 0, false},
   };
+  loadBag();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     BusRecorder bus({"onPublishUserItems"});
@@ -73,9 +74,9 @@ TEST_F(BagManagerTest, PushLinesChangeTheBagAndAskForTheirFollowUpsOnce) {
 
 TEST_F(BagManagerTest, TheBagAnswerDropsBeansKeepsTheDiamondsAfterThemAndZeroesMissingDiamonds) {
   gMgr().getUserManager()->setDiamond(50);
-  script->setCount(kOwn, ItemId::kBean, 500);
-  script->setCount(kOwn, ItemId::kDiamond, 30);  // listed right after the beans
-  script->setCount(kOwn, kHand, 7);
+  server->setAnswer(REQUEST_BAG_INFO, {{"code", 200},
+                                       {"items", pf::Table::array({line(ItemId::kBean, 500), line(ItemId::kDiamond, 30),
+                                                                   line(kHand, 7)})}});
   BusRecorder bus({"responseBagInfo"});
   loadBag();
   EXPECT_EQ(clientBag(), (std::map<int, long long>{{ItemId::kDiamond, 30}, {kHand, 7}}));
@@ -84,7 +85,7 @@ TEST_F(BagManagerTest, TheBagAnswerDropsBeansKeepsTheDiamondsAfterThemAndZeroesM
   EXPECT_EQ(bus.events[0].second["data"], pf::Table::array({line(ItemId::kDiamond, 30), line(kHand, 7)}));
   EXPECT_EQ(bag->getBagAllEquips(), (BagManager::Lines{line(kHand, 7)}));
 
-  script->setCount(kOwn, ItemId::kDiamond, 0);
+  server->setAnswer(REQUEST_BAG_INFO, {{"code", 200}, {"items", pf::Table::array({line(kHand, 7)})}});
   loadBag();
   EXPECT_EQ(gMgr().getUserManager()->getDiamond(), 0) << "a bag without diamonds holds none";
   EXPECT_EQ(clientBag(), (std::map<int, long long>{{kHand, 7}}));
@@ -164,9 +165,8 @@ TEST_F(BagManagerTest, ASecondInstallIntoABusySlotIsRefusedWhileAnotherSlotIsSen
   EXPECT_EQ(sent(REQUEST_BAG_INSTALL_EQUIP), 2u);
 
   script->dropAnswers(REQUEST_BAG_INSTALL_EQUIP, false);
-  server->closeClient();
-  ASSERT_TRUE(stepUntil([] { return !gSocketClient().isConnected(); }));
-  connectAs(kOwn);
+  ASSERT_NO_FATAL_FAILURE(dropConnection());
+  ASSERT_NO_FATAL_FAILURE(reconnect());
   BusRecorder bus({"responseInstallEquip"});
   EXPECT_TRUE(bag->requestInstallEquip(kOwn, 1, hand).ok) << "the close released the lost install's mark";
   ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }));
@@ -197,12 +197,15 @@ TEST_F(BagManagerTest, ACloseDuringABagRequestDropsTheBagAndTheNextPushPassesTot
   script->dropAnswers(REQUEST_BAG_INFO, true);
   bag->requestBagInfo(kOwn);
   settleTraffic();
-  server->closeClient();
-  ASSERT_TRUE(stepUntil([] { return !gSocketClient().isConnected(); }));
+  ASSERT_NO_FATAL_FAILURE(dropConnection());
   EXPECT_FALSE(bag->getAllItemData().has_value());
 
+  // The server's totals, as its push tells them.
+  script->setCount(kOwn, ItemId::kGold, 2500);
+  script->setCount(kOwn, ItemId::kDiamond, 12);
+  script->setCount(kOwn, ItemId::kHeart, 4);
   script->dropAnswers(REQUEST_BAG_INFO, false);
-  connectAs(kOwn);
+  ASSERT_NO_FATAL_FAILURE(reconnect());
   const std::size_t bagRequests = sent(REQUEST_BAG_INFO);
   pushInOneFrame({pf::Table::array({goldLine(2500, 0), line(ItemId::kDiamond, 12), line(ItemId::kHeart, 4)})});
   EXPECT_EQ(gMgr().getUserManager()->getGold(), 2500);
@@ -267,11 +270,10 @@ TEST_F(BagConservationTest, AFailedOrLostMergeAndSaleChangeNothing) {
   ASSERT_TRUE(bag->requestMergeFragment(kOwn, kHandFragment, 40, kHand, 30).ok);
   ASSERT_TRUE(bag->requestSaleItem(kOwn, kRingFragment, 3, 50).ok);
   settleTraffic();
-  server->closeClient();
-  ASSERT_TRUE(stepUntil([] { return !gSocketClient().isConnected(); }));
+  ASSERT_NO_FATAL_FAILURE(dropConnection());
   script->dropAnswers(REQUEST_BAG_MERGE_FRAGMENT, false);
   script->dropAnswers(REQUEST_BAG_SALE_ITEM, false);
-  connectAs(kOwn);
+  ASSERT_NO_FATAL_FAILURE(reconnect());
   bag->updateBagInfo();
   ASSERT_TRUE(stepUntil([&] { return bag->getAllItemData().has_value(); }));
   EXPECT_EQ(snapshot(), before) << "lost to a close";
