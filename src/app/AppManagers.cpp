@@ -2,6 +2,7 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/models/alert/AlertManager.h"
+#include "services/models/bag/BagManager.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "table/games/gamePrivate/CardFriendManager.h"
 #include "table/games/gamePrivate/PrivateHallManager.h"
@@ -26,6 +27,7 @@ void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<LoginManager>(kLoginManagerPath);
   registry.registerFactory<UserManager>(kUserManagerPath);
   registry.registerFactory<MarqueeManager>(kMarqueeManagerPath);
+  registry.registerFactory<BagManager>(kBagManagerPath);
   // The feature models reach the table engine and the robots through their host.
   TableEngineHost::bind(std::make_shared<TableEngineHostBinding>());
 }

@@ -32,6 +32,8 @@ class TableEngineHost : public pf::HostSlot<TableEngineHost> {
   virtual void updateProfileGold(std::int64_t /*gold*/) {}
   // The seat driver (SeatManager): asks the server for the player's table.
   virtual void requestRestore(int /*uid*/) {}
+  // The private hall (PrivateHallManager): the player's new total of hearts.
+  virtual void setPrivateHeart(int /*heart*/) {}
 
   // The single-play beans (RobotManager): the own seat's and the robots'.
   virtual long long getBean() { return 0; }

@@ -4,6 +4,7 @@
 #include "table/ai/AiKParamsManager.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
+#include "table/games/gamePrivate/PrivateHallManager.h"
 #include "table/robot/RobotManager.h"
 #include "table/seat/SeatManager.h"
 
@@ -33,6 +34,8 @@ void TableEngineHostBinding::updateProfileGold(std::int64_t gold) {
 }
 
 void TableEngineHostBinding::requestRestore(int uid) { gMgr().getSeatManager()->requestRestore(uid); }
+
+void TableEngineHostBinding::setPrivateHeart(int heart) { gMgr().getPrivateHallManager()->setHeart(heart); }
 
 long long TableEngineHostBinding::getBean() { return gMgr().getRobotManager()->getBean(); }
 

@@ -2,14 +2,28 @@
 
 #include <algorithm>
 
+#include "services/ManagerRegistry.h"
+#include "services/models/bag/BagManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 
 namespace mj {
 namespace {
 
+// The own player's worn pieces in slot order, in the wire form; none before the equipment answer.
+std::optional<EquipDataArr> wornInSlots() {
+  auto bag = gMgr().getBagManager();
+  if (!bag->getDidInitEquip()) return std::nullopt;
+  EquipDataArr pieces;
+  for (int partId : BagManager::getAllPartId()) {
+    const EquipDataPtr equip = bag->getEquipWithPartId(partId);
+    if (equip && equip->getItemData()) pieces.push_back({{"partId", partId}, {"item", equip->getItemData()->toTable()}});
+  }
+  return pieces;
+}
+
 SeatEquipList::BagReader& bagReader() {
-  static SeatEquipList::BagReader reader;
+  static SeatEquipList::BagReader reader = wornInSlots;
   return reader;
 }
 
@@ -21,7 +35,7 @@ bool holdsEvery(const EquipDataArr& held, const EquipDataArr& fresh) {
 
 }  // namespace
 
-void SeatEquipList::setBagReader(BagReader reader) { bagReader() = std::move(reader); }
+void SeatEquipList::setBagReader(BagReader reader) { bagReader() = reader ? std::move(reader) : wornInSlots; }
 
 bool SeatEquipList::isOwnUid(int uid) {
   const pf::Table& data = VKData();

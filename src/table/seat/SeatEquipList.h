@@ -15,7 +15,8 @@ using EquipDataArrPtr = std::shared_ptr<const EquipDataArr>;
 
 class SeatEquipList {
  public:
-  // The own player's installed equipment from the bag; none before the bag has loaded.
+  // The own player's installed equipment; none before the bag has loaded. By default the bag's
+  // slots are read; none given puts that reader back.
   using BagReader = std::function<std::optional<EquipDataArr>()>;
   static void setBagReader(BagReader reader);
 

@@ -216,14 +216,14 @@ Result HomeStartAlerts::autoShowEquipRemainDay() {
   auto bag = gMgr().getBagManager();
   if (!bag->getDidInitEquip() || !bag->getDidInitBag()) return false;
   const auto report = bag->getOverShowItemsInfo();
-  if (!report) return std::nullopt;
+  if (!report || !report->data) return std::nullopt;
   auto alerts = home_.getAlertRootLayer();
-  if (report->kind == 0) {
-    if (alerts) ItemAlertOpeners(*alerts).showItemTimeOver(report->items);
+  if (report->kind == BagManager::kOverGone) {
+    if (alerts) ItemAlertOpeners(*alerts).showItemTimeOver(report->data->getItems());
     return true;
   }
   bool remind = false;
-  if (report->kind == 1 && !bag->getDidShowOneDayItems()) {
+  if (report->kind == BagManager::kOverOneDay && !bag->getDidShowOneDayItems()) {
     bag->setDidShowOneDayItems(true);
     remind = true;
   } else if (!bag->getDidShowThreeDayItems() && !bag->getDidShowOverItemsAlert()) {
@@ -232,7 +232,7 @@ Result HomeStartAlerts::autoShowEquipRemainDay() {
   }
   if (!remind) return std::nullopt;
   bag->setDidShowOverItemsAlert(true);
-  if (alerts) ItemAlertOpeners(*alerts).showItemTimeShow(report->items);
+  if (alerts) ItemAlertOpeners(*alerts).showItemTimeShow(report->data->getItems());
   return true;
 }
 

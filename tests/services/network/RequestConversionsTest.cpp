@@ -105,13 +105,13 @@ TEST(RequestConversions, FieldsAndAwards) {
   const auto award = std::any_cast<AwardDataPtr>(answerAward(
       Table{{"items", {{{"id", 101}, {"count", 500}}}}, {"vipItems", {{{"id", 102}, {"count", 5}}}},
             {"firstItems", {{{"id", 3002}, {"count", 1}}, {{"id", 3003}, {"count", 2}}}}}));
-  ASSERT_EQ(award->getItems().size(), 1u);
-  EXPECT_EQ(award->getItems()[0]->getCount(), 500);
-  EXPECT_FALSE(award->getItems()[0]->getIsFirstGift());
-  EXPECT_FALSE(award->getVipItems()[0]->getIsFirstGift());
-  ASSERT_EQ(award->getFirstItems().size(), 2u);
-  EXPECT_EQ(award->getFirstItems()[1]->getId(), 3003);
-  EXPECT_TRUE(award->getFirstItems()[0]->getIsFirstGift() && award->getFirstItems()[1]->getIsFirstGift());
+  ASSERT_EQ(award->getItemDataArr().size(), 1u);
+  EXPECT_EQ(award->getItemDataArr()[0]->getCount(), 500);
+  EXPECT_FALSE(award->getItemDataArr()[0]->getIsFirstGift());
+  EXPECT_FALSE(award->getVipItemDataArr()[0]->getIsFirstGift());
+  ASSERT_EQ(award->getFirstItemDataArr().size(), 2u);
+  EXPECT_EQ(award->getFirstItemDataArr()[1]->getId(), 3003);
+  EXPECT_TRUE(award->getFirstItemDataArr()[0]->getIsFirstGift() && award->getFirstItemDataArr()[1]->getIsFirstGift());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "services/ManagerRegistry.h"
+#include "services/configs/EquipPartIdConfig.h"
+#include "services/models/bag/BagManager.h"
 #include "table/seat/SeatHandFixture.h"
 #include "table/seat/SeatPlayerData.h"
 #include "services/utils/LocalDataKeys.h"
@@ -50,6 +53,26 @@ TEST_F(OwnBag, OtherSeatsShowWhatTheyCarry) {
   EXPECT_EQ(*other->getEquipDataArr(), (EquipDataArr{Table{{"id", 3}}}));
   auto single = seattest::seat(Table{{"uid", -1000}});
   EXPECT_EQ(single->getEquipDataArr(), nullptr) << "none until the seat driver stores one";
+}
+
+// Without a reader of its own the list is what the bag's slots hold, in slot order.
+TEST(OwnSlots, TheOwnSeatShowsTheWornPiecesOfTheSlots) {
+  resetManagerRegistry();
+  VKData()[kUid] = 5000001;
+  SeatEquipList::setBagReader(nullptr);
+  auto bag = gMgr().getBagManager();
+  auto player = SeatPlayerData::create(Table{{"uid", 5000001}});
+  EXPECT_TRUE(player->getEquipDataArr()->empty()) << "no equipment answer yet";
+  bag->setDidInitEquip(true);
+  bag->installEquipWithPartId(kMiji1PartId, *ItemData::create({{"id", 3301}, {"count", 4}}));
+  bag->installEquipWithPartId(kHandPartId, *ItemData::create({{"id", 3001}, {"count", 7}}));
+  EXPECT_EQ(*player->getEquipDataArr(),
+            (EquipDataArr{Table{{"partId", 1}, {"item", {{"id", 3001}, {"count", 7}}}},
+                          Table{{"partId", 6}, {"item", {{"id", 3301}, {"count", 4}}}}}));
+  bag->uninstallEquipWithPartId(kHandPartId);
+  EXPECT_EQ(player->getEquipDataArr()->size(), 1u);
+  resetManagerRegistry();
+  resetVKData();
 }
 
 }  // namespace

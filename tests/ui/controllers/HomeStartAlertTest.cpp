@@ -237,12 +237,24 @@ TEST_F(HomeStartAlertTest, AnOpenRedEnvelopeDayWithoutItsButtonLetsTheLaterDialo
   EXPECT_TRUE(isOpen(AlertId::kNotice));
 }
 
+// A bag whose expiry report is what the test sets, every time the chain asks.
+struct PresetExpiryBag : BagManager {
+  std::optional<OverItems> report;
+  std::optional<OverItems> getOverShowItemsInfo() override { return report; }
+};
+
+BagManager::OverItems presetReport(int kind) {
+  return {ItemTimeOverData::create({{"items", pf::Table::array({{{"id", 7}, {"count", 1}}})}}), kind};
+}
+
 TEST_F(HomeStartAlertTest, ExpiringItemsRemindOnceARunAndTheThreeDayOnesOnceADay) {
+  gMgr().clearManager(kBagManagerPath);
+  gMgr().registerFactory<PresetExpiryBag, BagManager>(kBagManagerPath);
   setProfile(50000);
   dataArrived();
   gMgr().getAdManager()->setIsDidShowAd(true);
   enterHome();
-  auto bag = gMgr().getBagManager();
+  auto bag = std::static_pointer_cast<PresetExpiryBag>(gMgr().getBagManager());
   struct Case {
     const char* what;
     int kind;
@@ -258,7 +270,7 @@ TEST_F(HomeStartAlertTest, ExpiringItemsRemindOnceARunAndTheThreeDayOnesOnceADay
     bag->setDidShowOneDayItems(false);
     bag->setDidShowThreeDayItems(false);
     bag->setDidShowOverItemsAlert(false);
-    bag->setOverShowItemsInfo(BagManager::OverItems{pf::Table::array({{{"id", 7}}}), c.kind});
+    bag->report = presetReport(c.kind);
     for (const auto& expected : c.runs) {
       home().showStartAlert();
       EXPECT_EQ(dialogs(), expected ? std::vector<int>{*expected} : std::vector<int>{});
@@ -266,7 +278,7 @@ TEST_F(HomeStartAlertTest, ExpiringItemsRemindOnceARunAndTheThreeDayOnesOnceADay
     }
   }
   bag->setDidShowThreeDayItems(false);  // a new day
-  bag->setOverShowItemsInfo(BagManager::OverItems{pf::Table::array(), 3});
+  bag->report = presetReport(3);
   home().showStartAlert();
   EXPECT_TRUE(dialogs().empty()) << "one reminder a run";
 }

@@ -791,8 +791,8 @@ TEST_F(OpenersTest, UploadHeadFillsTheScreenByMovingTheControllerLeft) {
 TEST_F(OpenersTest, SaleResultsNameTheItemInItsQualityColourBesideTheTotal) {
   enter("StoreScene");
   auto items = gMgr().getItemManager();
-  items->setItemConfig(pf::Table::array({{{"id", 7}, {"name", "金锄头"}, {"quality", 2}},
-                                         {{"id", 8}, {"name", "木锄头"}, {"quality", 1}}}));
+  items->setItemConfig(pf::Table::array({{{"id", 7}, {"name", "金锄头"}, {"qa", 2}},
+                                         {{"id", 8}, {"name", "木锄头"}, {"qa", 1}}}));
   items->setItemQualityConfig(pf::Table::array({{{"id", 2}, {"fontColor", "ff8800"}}}));
   struct Case {
     const char* name;

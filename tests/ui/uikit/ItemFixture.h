@@ -30,14 +30,14 @@ class ItemFixture : public KitFixture {
     mj::DownloadManager::reset();
     pf::HttpService::reset();
     mj::gMgr().getItemManager()->setItemConfig(
-        {{{"id", 1}, {"quality", 1}, {"iconUrl", address("gold")}, {"middleIconUrl", address("gold_m")},
-          {"smallIconUrl", address("gold_s")}, {"signIconUrl", address("gold_sign")}},
-         {{"id", 2}, {"quality", 2}, {"hasLastDate", true}, {"iconUrl", address("card")}},
-         {{"id", 4}, {"type", 4}, {"iconUrl", address("hongbao")}, {"middleIconUrl", address("hongbao_m")}},
+        {{{"id", 1}, {"qa", 1}, {"icon", address("gold")}, {"middleIcon", address("gold_m")},
+          {"smallIcon", address("gold_s")}, {"signIcon", address("gold_sign")}},
+         {{"id", 2}, {"qa", 2}, {"hasLastDate", true}, {"icon", address("card")}},
+         {{"id", 4}, {"type", 4}, {"icon", address("hongbao")}, {"middleIcon", address("hongbao_m")}},
          pf::Table::object({{"id", 5}})},
         kDefaultIcon);
-    mj::gMgr().getItemManager()->setItemQualityConfig({{{"id", 1}, {"fontColor", "ffcc00"}},
-                                                       {{"id", 2}, {"fontColor", "12345"}}});
+    mj::gMgr().getItemManager()->setItemQualityConfig({{{"id", 1}, {"color", "ffcc00"}, {"fontColor", "ffcc00"}},
+                                                       {{"id", 2}, {"color", "12345"}, {"fontColor", "12345"}}});
     const pf::Image::Pixel colours[] = {{230, 180, 40, 255}, {60, 140, 220, 255}, {210, 40, 40, 255},
                                         {120, 200, 90, 255}, {150, 90, 200, 255}};
     int i = 0;

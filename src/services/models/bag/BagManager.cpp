@@ -1,95 +1,417 @@
 #include "services/models/bag/BagManager.h"
 
+#include <algorithm>
+
+#include "services/ManagerRegistry.h"
+#include "services/TableEngineHost.h"
 #include "services/configs/EquipPartIdConfig.h"
-#include "services/configs/HandConfig.h"
+#include "services/configs/ItemIdConfig.h"
+#include "services/models/arena/ArenaManager.h"
+#include "services/models/hongbao/HongBaoManager.h"
+#include "services/models/item/ItemManager.h"
+#include "services/models/login/LoginManager.h"
+#include "services/models/user/UserManager.h"
+#include "services/network/publish/user/UserPublishes.h"
+#include "services/utils/GameState.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/LocalStore.h"
 #include "services/utils/Log.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/StateFileConfig.h"
+#include "services/utils/VKData.h"
+#include "platform/base/TableReader.h"
+#include "platform/engine/Director.h"
 
 namespace mj {
+namespace {
 
-void BagManager::requestItemConfig(int uid) {
-  print_manager("BagManager:requestItemConfig %d", uid);
+using pf::TableReader;
+
+constexpr int kHuafeiType = 73;
+constexpr int kRealType = 100;
+constexpr int kLevelPackType = 71;
+constexpr const char* kDidLookItemMap = "didLookItemMap";
+constexpr const char* kWillOverItemIds = "willOverItemIds";
+
+pf::Scheduler& scheduler() { return pf::Director::getInstance().getScheduler(); }
+
+ItemDataPtr catalogueRow(int id) { return gMgr().getItemManager()->getItemConfigDataWithId(id); }
+
+pf::Table line(int id, long long count) { return {{"id", id}, {"count", count}}; }
+
+std::string keyOf(int id) { return std::to_string(id); }
+
+int playerLevel() { return gMgr().getUserManager()->getNewLevel().value_or(0); }
+
+}  // namespace
+
+BagManager::BagManager() = default;
+
+BagManager::~BagManager() { scheduler().unscheduleAllForTarget(this); }
+
+void BagManager::init() {
+  ManagerBase::init();
+  openBagFile();
+  setIsHasUnread(false);
+  installingEquips_.clear();
 }
 
-void BagManager::requestBagInfo(int uid) {
-  print_manager("BagManager:requestBagInfo %d", uid);
+void BagManager::initPublishListener() {
+  clearPublishListener();
+  publisherArr_.push_back(std::make_shared<PublishUserItems>([this](PublishBase& push) {
+    const pf::Table data = push.getResponseTable();
+    const auto uid = TableReader::fieldAs<std::int64_t>(data, "uid");
+    if (!uid || uid != ownUid()) return;
+    Lines lines;
+    const pf::Table& items = TableReader::field(data, "items");
+    if (items.is_array()) {
+      for (const pf::Table& entry : items) lines.push_back(entry);
+    }
+    updateUserItems(lines);
+  }));
 }
 
-void BagManager::requestEquipInfo(int uid) {
-  print_manager("BagManager:requestEquipInfo %d", uid);
+std::optional<std::int64_t> BagManager::ownUid() {
+  const auto uid = TableReader::fieldAs<std::int64_t>(VKData(), kUid);
+  return uid && *uid > 0 ? uid : std::nullopt;
+}
+
+void BagManager::didChangeDay() {
+  const auto uid = ownUid();
+  if (!uid) return;
+  requestBagInfo(*uid);
+  requestEquipInfo(*uid);
+}
+
+// A lost connection takes the answers still open with it: their marks go too, so the next push or
+// look at the bag asks again.
+void BagManager::didDisconnectedSocket() {
+  allItemData_.reset();
+  releaseOpenMarks();
+}
+
+void BagManager::didDisconnectedHttp() { didDisconnectedSocket(); }
+
+void BagManager::releaseOpenMarks() {
+  requestingBagInfo_ = false;
+  requestingConfig_ = false;
+  installingEquips_.clear();
+}
+
+void BagManager::didUpdateConfig(const std::string&) { reloadConfig(); }
+
+// ---- the bag file ----
+
+void BagManager::openBagFile() {
+  bool fresh = false;
+  LocalStore::Opened store = LocalStore::open(kBagDataFileName, [] { return pf::Table::object(); }, fresh);
+  bagData_ = std::move(store.data);
+  bagState_ = std::move(store.state);
+}
+
+pf::Table& BagManager::bagFile() {
+  if (!bagData_) openBagFile();
+  return *bagData_;
+}
+
+const pf::Table& BagManager::getBagFileData() const {
+  static const pf::Table empty = pf::Table::object();
+  return bagData_ ? *bagData_ : empty;
+}
+
+void BagManager::saveBagFileLater() {
+  bagFile();
+  bagState_->delaySave(bagData_, kStateFileSaveDelay);
+}
+
+void BagManager::saveBagFileNow() {
+  bagFile();
+  bagState_->save(*bagData_);
+}
+
+// ---- the bag and the counts ----
+
+ItemDataPtr BagManager::getItem(std::optional<int> id) const {
+  if (!id || *id == 0 || !allItemData_) return nullptr;
+  for (const auto& item : *allItemData_) {
+    if (item && item->getId() == *id) return item;
+  }
+  return nullptr;
+}
+
+long long BagManager::getItemCount(int id) const {
+  const ItemDataPtr item = getItem(id);
+  return item ? item->getCount() : 0;
+}
+
+void BagManager::removeItem(int id) {
+  if (!allItemData_) return;
+  std::erase_if(*allItemData_, [id](const ItemDataPtr& item) { return item && item->getId() == id; });
+}
+
+// A later line of an id replaces the waiting one, but the gold gained adds up, so that a frame in
+// which gold came in still says so after its lines are merged.
+void BagManager::updateUserItems(const Lines& lines, std::optional<float> delay) {
+  for (const pf::Table& entry : lines) {
+    const auto id = TableReader::fieldAs<int>(entry, "id");
+    if (!id) continue;
+    pf::Table merged = entry;
+    const auto waiting = waitingUpdateItemMap_.find(*id);
+    if (*id == ItemId::kGold && waiting != waitingUpdateItemMap_.end()) {
+      merged["add"] = TableReader::fieldOr(waiting->second, "add", 0LL) + TableReader::fieldOr(entry, "add", 0LL);
+    }
+    waitingUpdateItemMap_[*id] = std::move(merged);
+  }
+  if (delay && *delay == 0) {
+    waitingTimer_.cancel();
+    flushWaitingItems();
+  } else if (!waitingTimer_.isActive()) {
+    waitingTimer_ = pf::Timer::scheduleOnce(scheduler(), [this] { flushWaitingItems(); }, kFrameDelay, this);
+  }
+}
+
+void BagManager::flushWaitingItems() {
+  const std::map<int, pf::Table> waiting = std::move(waitingUpdateItemMap_);
+  waitingUpdateItemMap_.clear();
+  FollowUps asks;
+  for (const auto& [id, entry] : waiting) applyLine(entry, asks);
+  sendFollowUps(asks);
+  if (!allItemData_) {
+    needUpdateBagInfo_ = false;
+    if (const auto uid = ownUid()) requestBagInfo(*uid);
+  }
+  sendMsg("onPublishUserItems", pf::Table{{"didAddGold", asks.didAddGold}, {"isHeart", asks.isHeart}});
+}
+
+// Counts are totals: they go to the bag and to the managers that show them as they are.
+void BagManager::applyLine(const pf::Table& entry, FollowUps& asks) {
+  const int id = TableReader::fieldOr(entry, "id", 0);
+  if (const auto count = TableReader::fieldAs<long long>(entry, "count")) {
+    updateItemCount(id, *count);
+    if (id == ItemId::kGold) gMgr().getUserManager()->setGold(*count);
+    if (id == ItemId::kDiamond) gMgr().getUserManager()->setDiamond(*count);
+    if (id == ItemId::kHeart) TableEngineHost::get().setPrivateHeart(static_cast<int>(*count));
+  }
+  switch (id) {
+    case ItemId::kGold:
+      asks.didAddGold = TableReader::fieldOr(entry, "add", 0LL) > 0;
+      break;
+    case ItemId::kDiamond:
+    case ItemId::kVip:
+    case ItemId::kBean:
+      break;
+    case ItemId::kExp:
+      asks.userInfo = true;
+      break;
+    case ItemId::kArenaPoint:
+      asks.arenaLevel = true;
+      break;
+    case ItemId::kHeart:
+      asks.isHeart = true;
+      break;
+    case ItemId::kHongBao:
+      asks.hongBao = true;
+      break;
+    default:
+      asks.unread = true;
+      asks.bagFetch = true;
+  }
+}
+
+void BagManager::sendFollowUps(const FollowUps& asks) {
+  const auto uid = ownUid();
+  if (asks.userInfo && uid) gMgr().getUserManager()->requestUserInfo(*uid);
+  if (asks.unread) updateIsHasUnread();
+  if (asks.arenaLevel) gMgr().getArenaManager()->requestArenaLevelInfo();
+  if (asks.bagFetch) needUpdateBagInfo_ = true;
+  if (asks.hongBao) gMgr().getHongBaoManager()->requestGetHongBaoInfo();
+}
+
+void BagManager::updateItemCount(int id, long long count) {
+  if (id == ItemId::kBean) return;
+  if (count == 0) return removeItem(id);
+  if (!allItemData_) return;
+  auto fresh = ItemData::create(line(id, count));
+  for (auto& item : *allItemData_) {
+    if (item && item->getId() == id) {
+      item = std::move(fresh);
+      return;
+    }
+  }
+  allItemData_->push_back(std::move(fresh));
+}
+
+void BagManager::updateBagInfo() {
+  if (allItemData_ && !needUpdateBagInfo_) return;
+  needUpdateBagInfo_ = false;
+  if (const auto uid = ownUid()) requestBagInfo(*uid);
+}
+
+BagManager::InstallCheck BagManager::isEnableInstall(const ItemData& item) {
+  const ItemDataPtr row = catalogueRow(item.getId());
+  const bool equippable = row && row->getEnableEquip();
+  const int level = equippable ? row->getLevel() : 0;
+  return {equippable && level <= playerLevel(), level, equippable};
+}
+
+BagManager::InstallCheck BagManager::isEnableUse(const ItemData& item) {
+  const ItemDataPtr row = catalogueRow(item.getId());
+  const bool usable = row && row->getEnableUse();
+  const int level = usable ? row->getLevel() : 0;
+  return {usable && level <= playerLevel(), level, usable};
+}
+
+BagManager::MergeCheck BagManager::isEnableMerge(const ItemData& item) {
+  const auto rule = getMergeDataWithId(item.getId());
+  if (!rule) return {};
+  return {rule->getCount() <= item.getCount(), true, rule->getCount()};
+}
+
+// ---- the slot map ----
+
+EquipDataPtr BagManager::getEquipWithPartId(int partId) const {
+  const auto it = equipDict_.find(partId);
+  return it == equipDict_.end() ? nullptr : it->second;
+}
+
+EquipDataPtr BagManager::getEquipWithItemId(int itemId) const {
+  for (const auto& [partId, equip] : equipDict_) {
+    if (equip && equip->getItemData() && equip->getItemData()->getId() == itemId) return equip;
+  }
+  return nullptr;
+}
+
+std::optional<int> BagManager::getEquipIdWithPartId(int partId) const {
+  const EquipDataPtr equip = getEquipWithPartId(partId);
+  if (!equip || !equip->getItemData()) return std::nullopt;
+  return equip->getItemData()->getId();
+}
+
+void BagManager::installEquip(const EquipDataPtr& equip) {
+  if (!equip || equip->getPartId() == 0) return;
+  equipDict_[equip->getPartId()] = equip;
+}
+
+void BagManager::installEquipWithPartId(int partId, const ItemData& item) {
+  installEquip(EquipData::create({{"partId", partId}, {"item", item.toTable()}}));
+}
+
+void BagManager::uninstallEquipWithPartId(int partId) { equipDict_.erase(partId); }
+
+void BagManager::initEquipDict(const EquipDataList& equips) {
+  equipDict_.clear();
+  for (const auto& equip : equips) {
+    installEquip(equip);
+    if (equip && equip->getItemData()) didLookItem(equip->getItemData()->getId());
+  }
+}
+
+std::vector<int> BagManager::getAllPartId() {
+  return {kHandPartId, kJiezhiPartId, kWenshenPartId, kDeskPartId, kCardPartId, kMiji1PartId, kMiji2PartId};
+}
+
+void BagManager::setInstalledItemId(int partId, std::optional<int> itemId) {
+  if (!itemId) return uninstallEquipWithPartId(partId);
+  if (const auto item = ItemData::create(pf::Table{{"id", *itemId}})) installEquipWithPartId(partId, *item);
+}
+
+// ---- red point and looked-at items ----
+
+bool BagManager::getIsHasUnread() { return gMgr().getLoginManager()->getIsLogin() && isHasUnread_; }
+
+void BagManager::setIsHasUnread(bool unread) {
+  isHasUnread_ = unread;
+  sendMsg("kDidUpdateBagIsHasUnread");
+}
+
+void BagManager::updateIsHasUnread() {
+  int count = countEmptyInstallableSlots();
+  bool huafei = false;
+  bool real = false;
+  for (const auto& item : allItemData_.value_or(ItemDataArr{})) {
+    if (!item) continue;
+    if (isNeedMarkNew(*item)) ++count;
+    if (const ItemDataPtr row = catalogueRow(item->getId())) {
+      huafei = huafei || row->getType() == kHuafeiType;
+      real = real || row->getType() == kRealType;
+    }
+  }
+  hasHuafei_ = huafei;
+  hasReal_ = real;
+  unreadNum_ = count;
+  setIsHasUnread(count > 0);
+}
+
+int BagManager::countEmptyInstallableSlots() {
+  int count = 0;
+  for (int partId : getAllPartId()) count += isEmptyPartAndEnableInstall(partId) ? 1 : 0;
+  return count;
+}
+
+bool BagManager::isNeedMarkNew(const ItemData& item) {
+  const ItemDataPtr row = catalogueRow(item.getId());
+  if (!row) return false;
+  const bool looked = isDidLookItem(item.getId());
+  if (row->getEnableEquip()) return !looked;
+  if (row->getEnableUse()) return !looked || (row->getType() == kLevelPackType && isEnableUse(item).enable);
+  if (row->getEnableHe()) return !looked && isEnableMerge(item).enable;
+  return false;
+}
+
+const pf::Table* BagManager::getDidLookItemMap() const {
+  const pf::Table& data = getBagFileData();
+  const auto it = data.find(kDidLookItemMap);
+  return it != data.end() && it->is_object() ? &*it : nullptr;
+}
+
+void BagManager::initDidLookItemMap(const ItemDataArr& items) {
+  pf::Table looked = pf::Table::object();
+  for (const auto& item : items) {
+    if (item) looked[keyOf(item->getId())] = true;
+  }
+  bagFile()[kDidLookItemMap] = std::move(looked);
+  saveBagFileLater();
+}
+
+bool BagManager::isDidLookItem(int itemId) const {
+  const pf::Table* looked = getDidLookItemMap();
+  return !looked || looked->contains(keyOf(itemId));
+}
+
+void BagManager::didLookItem(int itemId) {
+  if (!getDidLookItemMap() || isDidLookItem(itemId)) return;
+  bagFile()[kDidLookItemMap][keyOf(itemId)] = true;
+  saveBagFileNow();
+}
+
+// ---- the remembered equipment ----
+
+const pf::Table* BagManager::getWillOverItemIds() const {
+  const pf::Table& data = getBagFileData();
+  const auto it = data.find(kWillOverItemIds);
+  return it != data.end() && it->is_object() ? &*it : nullptr;
+}
+
+void BagManager::updateOverItems() {
+  pf::Table& remembered = bagFile()[kWillOverItemIds];
+  if (!remembered.is_object()) remembered = pf::Table::object();
+  for (const pf::Table& entry : bagAllEquips_) remembered[keyOf(TableReader::fieldOr(entry, "id", 0))] = entry;
+  saveBagFileLater();
+}
+
+void BagManager::removeOverItem(int itemId) {
+  const auto it = bagFile().find(kWillOverItemIds);
+  if (it == bagFile().end() || !it->is_object() || !it->contains(keyOf(itemId))) return;
+  it->erase(keyOf(itemId));
+  saveBagFileLater();
 }
 
 void BagManager::clearOldLocalData() {
   print_manager("BagManager:clearOldLocalData");
-}
-
-}  // namespace mj
-
-namespace mj {
-
-void BagManager::setInstalledItemId(int partId, std::optional<int> itemId) {
-  if (itemId) installed_[partId] = *itemId;
-  else installed_.erase(partId);
-}
-
-std::optional<int> BagManager::getInstalledItemId(int partId) const {
-  const auto it = installed_.find(partId);
-  return it == installed_.end() ? std::nullopt : std::optional<int>(it->second);
-}
-
-std::optional<CardBackgroundData> BagManager::getCurrentCardBackgroundData() const {
-  const pf::Table* row = CardBackgroundConfig().get().find(getInstalledItemId(kCardPartId).value_or(0));
-  if (!row) return std::nullopt;
-  return CardBackgroundData::fromTable(*row);
-}
-
-void BagManager::didLookItem(int itemId) { print_manager("BagManager:didLookItem %d", itemId); }
-
-SendResult BagManager::requestInstallEquip(std::int64_t uid, std::optional<int> partId, const ItemDataPtr& item) {
-  if (!partId || !item) return {false, "没有装备信息"};
-  print_manager("BagManager:requestInstallEquip %lld %d %d", static_cast<long long>(uid), *partId, item->getId());
-  return {true, ""};
-}
-
-SendResult BagManager::requestUninstallEquip(std::int64_t uid, std::optional<int> partId, const ItemDataPtr& item) {
-  print_manager("BagManager:requestUninstallEquip %lld %d %d", static_cast<long long>(uid), partId.value_or(-1),
-                item ? item->getId() : -1);
-  return {true, ""};
-}
-
-SendResult BagManager::requestUseItem(std::int64_t uid, int itemId) {
-  print_manager("BagManager:requestUseItem %lld %d", static_cast<long long>(uid), itemId);
-  return {true, ""};
-}
-
-SendResult BagManager::requestMergeFragment(std::int64_t uid, int fragmentId, long long count, int mergeId,
-                                            long long mergeCount) {
-  print_manager("BagManager:requestMergeFragment %lld %d %lld %d %lld", static_cast<long long>(uid), fragmentId, count,
-                mergeId, mergeCount);
-  return {true, ""};
-}
-
-SendResult BagManager::requestSaleItem(std::int64_t uid, int itemId, long long count, long long price) {
-  print_manager("BagManager:requestSaleItem %lld %d %lld %lld", static_cast<long long>(uid), itemId, count, price);
-  return {true, ""};
-}
-
-SendResult BagManager::requestSaleTimeItem(std::int64_t uid, int itemId, long long count, long long price) {
-  print_manager("BagManager:requestSaleTimeItem %lld %d %lld %lld", static_cast<long long>(uid), itemId, count, price);
-  return {true, ""};
-}
-
-SendResult BagManager::requestExchangeHuafei(std::int64_t uid, const ItemDataPtr& row, const std::string&) {
-  // The phone number never reaches a log line.
-  print_manager("BagManager:requestExchangeHuafei %lld %d ***", static_cast<long long>(uid), row ? row->getId() : -1);
-  return {true, ""};
-}
-
-// The address is the player's own: the log line keeps it out.
-SendResult BagManager::requestExchangeReal(std::int64_t uid, const ItemDataPtr& row, const std::string&,
-                                           const std::string&, const std::string&) {
-  print_manager("BagManager:requestExchangeReal %lld %d *** *** ***", static_cast<long long>(uid),
-                row ? row->getId() : -1);
-  return {true, ""};
+  installingEquips_.clear();
+  bagFile().erase(kWillOverItemIds);
+  saveBagFileLater();
+  setDidShowThreeDayItems(false);
 }
 
 }  // namespace mj

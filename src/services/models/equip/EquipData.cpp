@@ -1,9 +1,11 @@
 #include "services/models/equip/EquipData.h"
 
+#include "services/models/base/FieldValues.h"
+
 namespace mj {
 
 const ModelBase::Schema& EquipData::schema() {
-  static const Schema fields = {{"partId", "number", 0}, {"item", "table", pf::Table()}};
+  static const Schema fields = {{"partId", "number", 0}, {"item", "table", nullptr}};
   return fields;
 }
 
@@ -13,9 +15,10 @@ std::shared_ptr<EquipData> EquipData::create(const pf::Table& table) {
   return record;
 }
 
-int EquipData::getPartId() const {
-  const pf::Table& partId = getField("partId");
-  return partId.is_number() ? partId.get<int>() : 0;
+int EquipData::getPartId() const { return intValue(getField("partId")); }
+
+std::optional<int> EquipData::getItemId() const {
+  return itemData_ ? std::optional<int>(itemData_->getId()) : std::nullopt;
 }
 
 pf::Table EquipData::toTable() const {

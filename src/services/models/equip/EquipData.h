@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "services/models/base/ModelBase.h"
@@ -8,7 +10,9 @@
 
 namespace mj {
 
-// One installed piece of equipment: the equipment part it sits in and the item worn there.
+// One worn piece of equipment: the slot it sits in and the item worn there. The wire form (a list
+// named equips wherever the server sends one) is {partId, item {id, count}}; the bag's own install
+// makes records of a slot and an item without the item table.
 class EquipData : public ModelBase {
  public:
   EquipData() = default;
@@ -25,8 +29,12 @@ class EquipData : public ModelBase {
   const pf::Table& getItem() const { return getField("item"); }
   // The item worn; none when the entry carries no item table.
   const ItemDataPtr& getItemData() const { return itemData_; }
+  void setItemData(ItemDataPtr item) { itemData_ = std::move(item); }
+  // The id of the item worn; none without one.
+  std::optional<int> getItemId() const;
 
   pf::Table toTable() const override;
+  std::string tostring() const override { return tableText(); }
 
  private:
   ItemDataPtr itemData_;

@@ -1,21 +1,34 @@
 #pragma once
+#include <map>
+#include <optional>
+
 #include "services/models/base/ManagerBase.h"
 #include "platform/base/Table.h"
 
 namespace mj {
 
-// The equipment catalogues by id: hand skins and adornments. Only the two lookups the table's
-// animated hand needs are built; the equipment requests come with the bag.
+// The hand skins and adornments by id, through which the hand views find a worn hand and its ring
+// and tattoo. It sends no requests and listens to nothing but configuration updates.
 class EquipManager : public ManagerBase {
  public:
+  using ConfigDict = std::map<int, pf::Table>;
+
   // The hand-skin row {id, path} of the id, or the row of the default hand (id 1) for an id the
-  // catalogue does not list.
-  const pf::Table* getHandConfig(int id);
+  // catalogue does not list and for none.
+  const pf::Table* getHandConfig(std::optional<int> id);
   // The adornment row {id, name, type} of the id; nullptr for an id the catalogue does not list.
   const pf::Table* getAdornConfig(int id);
+  // Built on first use; rows without an id are left out.
+  const ConfigDict& getHandConfigDict();
+  const ConfigDict& getAdornConfigDict();
 
-  // Reads both catalogues again (a resource update replaced them).
+  void initConfig() override;
+  // Reads both tables again and builds the dictionaries anew.
   void reloadConfig() override;
+
+ private:
+  std::optional<ConfigDict> hands_;
+  std::optional<ConfigDict> adorns_;
 };
 
 }  // namespace mj

@@ -10,3 +10,9 @@ void HongBaoManager::setEnable(bool enable) {
 }
 
 }  // namespace mj
+
+namespace mj {
+
+void HongBaoManager::requestGetHongBaoInfo() { print_manager("HongBaoManager:requestGetHongBaoInfo"); }
+
+}  // namespace mj

@@ -19,7 +19,10 @@ void EquipPickerProtocal::equipPickerDidClickedCell(AlertLayerBase& picker, cons
     if (!sent && !sent.message.empty()) ItemDialogSupport::toast(sent.message);
     picker.hide(false);
   } else if (isUninstall) {
-    if (partId) bag->requestUninstallEquip(ItemDialogSupport::playerId(), partId, bag->getEquipWithPartId(*partId));
+    if (partId) {
+      const EquipDataPtr worn = bag->getEquipWithPartId(*partId);
+      bag->requestUninstallEquip(ItemDialogSupport::playerId(), partId, worn ? worn->getItemData() : nullptr);
+    }
     picker.hide(false);
   }
 }

@@ -15,9 +15,9 @@ void MergeFragmentProtocal::mergeFragmentLayerDidClickedMerge(AlertLayerBase& di
   auto bag = gMgr().getBagManager();
   const auto rule = bag->getMergeDataWithId(fragment->getId());
   if (!rule) return;
-  if (fragment->getCount() < rule->count) return ItemDialogSupport::toastById(ToastId::kFragmentNotEnough);
-  bag->requestMergeFragment(ItemDialogSupport::playerId(), fragment->getId(), rule->count, rule->mergeId,
-                            rule->mergeCount);
+  if (fragment->getCount() < rule->getCount()) return ItemDialogSupport::toastById(ToastId::kFragmentNotEnough);
+  bag->requestMergeFragment(ItemDialogSupport::playerId(), fragment->getId(), rule->getCount(), rule->getMergeId(),
+                            rule->getMergeCount());
   dialog.hide(true);
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "services/ManagerRegistry.h"
 #include "services/configs/DisplayConfig.h"
 #include "services/configs/ImageResConfig.h"
 #include "table/games/GameRoomData.h"
+#include "services/models/bag/BagManager.h"
 #include "services/models/room/RoomData.h"
 
 namespace mj {
@@ -52,6 +54,13 @@ void GameBackgroundLayer::resetRoomData(const RoomData* room) {
     baseLabel_->setString("底注  ");
   }
   resetDeskImage();
+}
+
+std::optional<std::string> GameBackgroundLayer::equippedDeskImageUrl() const {
+  const DeskDataPtr desk = gMgr().getBagManager()->getCurrentDeskData();
+  // Row 0 is the cloth of an empty slot, the same picture as the bundled default.
+  if (!desk || desk->getId() == 0) return std::nullopt;
+  return desk->getBigImageUrl();
 }
 
 void GameBackgroundLayer::resetDeskImage() {

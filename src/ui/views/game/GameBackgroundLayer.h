@@ -43,9 +43,9 @@ class GameBackgroundLayer : public LayerBase {
 
  protected:
   virtual void initLayout();
-  // The big picture address of the equipped desk item; none while none is equipped. Desk items
-  // come with the bag's equipment, which has none yet.
-  virtual std::optional<std::string> equippedDeskImageUrl() const { return std::nullopt; }
+  // The big picture address of the cloth worn in the table-cloth slot; none while the slot is
+  // empty (the default cloth is the bundled picture) or its item has no cloth row.
+  virtual std::optional<std::string> equippedDeskImageUrl() const;
 
  private:
   pf::LabelPtr nameLabel_, baseLabel_;

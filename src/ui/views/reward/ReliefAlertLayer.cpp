@@ -86,7 +86,7 @@ ReliefAlertLayer::ReliefAlertLayer(const AlertViewArgs& args)
     : AlertLayerBase(args.params), data_(pf::TableReader::field(args.params, "data")) {
   setId(args.id);
   const auto relief = ReliefData::create(data_.is_object() ? data_ : pf::Table::object());
-  if (const auto award = relief->getAwardData()) items_ = award->getItems();
+  if (const auto award = relief->getAwardData()) items_ = award->getItemDataArr();
   decoys_ = positionsOf(relief->getShowRelief());
   awarded_ = relief->getIndex() > 0 ? static_cast<int>(relief->getIndex()) : 1;
 }
@@ -210,7 +210,7 @@ void ReliefAlertLayer::showItem(const ItemDataPtr& item, int box, bool glow) {
   if (!row || row->getName().empty()) return;
   auto name = pf::Label::createWithSystemFont(row->getName(), "", kNameFontSize);
   const auto quality = gMgr().getItemManager()->getItemQualityDataWithId(row->getQuality());
-  const auto colour = quality ? quality->getColorData() : std::nullopt;
+  const auto colour = quality ? quality->getFontColorData() : std::nullopt;
   name->setTextColor(colour ? pf::Color4B(colour->r, colour->g, colour->b, 255) : kNameDefaultColor);
   name->setAnchorPoint(pf::Vec2(0.5f, 1));
   name->setPosition(at.x, at.y - ItemNode::kSize * kItemScale / 2 - kNameGap);

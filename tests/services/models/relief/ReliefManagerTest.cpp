@@ -44,7 +44,7 @@ class SingleReliefTest : public fixture::ServicesFixture {
   // The beans the next relief pays, as its dialog shows them: the amount at the record's index.
   static long long nextAward() {
     const auto record = relief().getSingleReliefData();
-    return record->getAwardData()->getItems().at(record->getIndex() - 1)->getCount();
+    return record->getAwardData()->getItemDataArr().at(record->getIndex() - 1)->getCount();
   }
   std::string reliefFile() const { return dir_.str() + kReliefDataFileName; }
 
@@ -102,7 +102,7 @@ TEST_F(SingleReliefTest, TheDialogRecordShowsEveryAmountAsBeansAndTwoOfThemForTh
   const auto award = record->getAwardData();
   ASSERT_NE(award, nullptr);
   std::vector<long long> amounts;
-  for (const auto& item : award->getItems()) {
+  for (const auto& item : award->getItemDataArr()) {
     EXPECT_EQ(item->getId(), ItemId::kBean);
     amounts.push_back(item->getCount());
   }

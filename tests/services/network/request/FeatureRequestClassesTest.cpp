@@ -208,10 +208,10 @@ TEST_F(FeatureRequestClasses, AwardAnswersGiveAnAwardOnlyWithItems) {
                                     {{"code", 200}, {"firstItems", {{{"id", 1}, {"count", 500}}}}});
   const auto award = modelOf<AwardDataPtr>(*first);
   ASSERT_NE(award, nullptr);
-  EXPECT_TRUE(award->getItems().empty());
-  ASSERT_EQ(award->getFirstItems().size(), 1u);
-  EXPECT_TRUE(award->getFirstItems()[0]->getIsFirstGift());
-  EXPECT_EQ(award->getFirstItems()[0]->getCount(), 500);
+  EXPECT_TRUE(award->getItemDataArr().empty());
+  ASSERT_EQ(award->getFirstItemDataArr().size(), 1u);
+  EXPECT_TRUE(award->getFirstItemDataArr()[0]->getIsFirstGift());
+  EXPECT_EQ(award->getFirstItemDataArr()[0]->getCount(), 500);
 }
 
 TEST_F(FeatureRequestClasses, SystemMessagesComeNewestFirstAndKeepTheServerTime) {

@@ -31,9 +31,9 @@ namespace {
 struct RecordingBag : BagManager {
   std::vector<std::string> sent;
   bool installPending = false;
-  std::optional<MergeData> getMergeDataWithId(int id) override {
-    if (id != 301) return std::nullopt;
-    return MergeData{10, 302, 1};
+  MergeDataPtr getMergeDataWithId(int id) override {
+    if (id != 301) return nullptr;
+    return MergeData::create({{"fragmentId", 301}, {"count", 10}, {"mergeId", 302}, {"mergeCount", 1}});
   }
   InstallCheck isEnableInstall(const ItemData& item) override { return {item.getLevel() <= 5, item.getLevel()}; }
   SendResult requestInstallEquip(std::int64_t uid, std::optional<int> partId, const ItemDataPtr& item) override {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "services/ManagerRegistry.h"
+#include "services/configs/EquipPartIdConfig.h"
 #include "services/configs/ImageResConfig.h"
+#include "services/models/bag/BagManager.h"
+#include "services/network/BuildConfig.h"
 #include "services/models/room/RoomData.h"
 #include "ui/views/game/seat/SeatViewFixture.h"
 
@@ -53,6 +57,20 @@ TEST_F(GameBackgroundLayerTest, TheSameRoomAgainChangesNothing) {
   cloth->resetGameRoomData(nullptr);
   EXPECT_EQ(cloth->getBaseLabel()->getString(), "marked");
   EXPECT_EQ(cloth->getRoomData(), &online);
+}
+
+TEST_F(GameBackgroundLayerTest, TheClothIsTheOneWornInTheClothSlot) {
+  auto bag = gMgr().getBagManager();
+  bag->reloadConfig();
+  bag->setInstalledItemId(kDeskPartId, 3405);
+  cloth->resetDeskImage();
+  EXPECT_EQ(cloth->getDeskImage()->getUrl(), buildConfig().IconBaseUrl + "icon_img/table_bg_red_v4.jpg");
+  bag->setInstalledItemId(kDeskPartId, std::nullopt);
+  cloth->resetDeskImage();
+  EXPECT_EQ(cloth->getDeskImage()->getUrl(), std::nullopt) << "taken off: the bundled default cloth";
+  bag->setInstalledItemId(kDeskPartId, 3499);
+  cloth->resetDeskImage();
+  EXPECT_EQ(cloth->getDeskImage()->getUrl(), std::nullopt) << "a cloth without a row";
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ void GameOnlineUiLayer::setTreasureAward(const std::shared_ptr<AwardData>& award
   showTreasure_ = true;
   NodeHelpers::performWithDelay(*treasureChestNode_, [this] { showTreasure_ = false; }, kTreasureGuard);
   const ItemDataArr none;
-  const ItemDataArr& items = award ? award->getItems() : none;
+  const ItemDataArr& items = award ? award->getItemDataArr() : none;
   if (items.empty()) {
     treasureChestNode_->enabledBox();
     return;

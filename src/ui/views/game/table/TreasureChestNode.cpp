@@ -179,7 +179,7 @@ void TreasureChestNode::rearmOpen() {
 
 void TreasureChestNode::flyAward(const AwardData& award, pf::Node& layer, const pf::Vec2& from,
                                  const pf::Vec2& headCenter, std::function<void()> landed) {
-  const ItemDataArr& items = award.getItems();
+  const ItemDataArr& items = award.getItemDataArr();
   if (items.empty()) {
     enabledBox();
     return;
