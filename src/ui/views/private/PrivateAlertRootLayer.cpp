@@ -13,9 +13,11 @@
 #include "table/games/gamePrivate/PrivateHallManager.h"
 #include "ui/uikit/RichLabel.h"
 #include "services/models/alert/AlertManager.h"
+#include "ui/views/private/ApplicationAlertLayer.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/GameSettingAlertLayer.h"
 #include "ui/views/private/GameSettingConfirmAlertLayer.h"
+#include "ui/views/private/MoveToPrivateAlertLayer.h"
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/private/PrivateGuideStartLayer.h"
@@ -53,6 +55,8 @@ void PrivateAlertRootLayer::registerViews() {
   PrivatePlayerInfoAlertLayer::registerView();
   GameSettingAlertLayer::registerView();
   InviteListViewAlertLayer::registerView();
+  ApplicationAlertLayer::registerView();
+  MoveToPrivateAlertLayer::registerView();
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::push(const AlertLayerBasePtr& dialog) {
@@ -103,7 +107,7 @@ AlertLayerBasePtr PrivateAlertRootLayer::showSearchResultAlertLayer(const pf::Ta
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showApplicationAlertLayer() {
-  return openView("ApplicationAlertLayer", {std::nullopt, pf::Table::object(), nullptr});
+  return openView(ApplicationAlertLayer::kViewName, {std::nullopt, pf::Table::object(), nullptr});
 }
 
 NormalAlertLayerPtr PrivateAlertRootLayer::showExitNoticeAlertLayer(const std::string& playerName) {
