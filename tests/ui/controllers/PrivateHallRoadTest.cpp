@@ -59,8 +59,9 @@ class PrivateHallRoadTest : public PrivateHallFixture {
   }
   // Confirms the application dialog and waits for the host to hold the application.
   pf::Table confirmApplication() {
+    const std::size_t before = sent(REQUEST_PRIVATE_APPLY_CARD_FRIEND);
     testsupport::tap(*open<ApplicationAlertLayer>()->getConfirmButton());
-    EXPECT_TRUE(framesUntil([&] { return !service->applicationsTo(kStranger).empty(); }));
+    EXPECT_TRUE(framesUntil([&] { return sent(REQUEST_PRIVATE_APPLY_CARD_FRIEND) > before; }));
     frames(0.2);
     const auto waiting = service->applicationsTo(kStranger);
     return waiting.empty() ? pf::Table() : waiting.back();

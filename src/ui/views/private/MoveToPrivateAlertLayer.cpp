@@ -28,6 +28,9 @@ MoveToPrivateAlertLayerPtr MoveToPrivateAlertLayer::create(const pf::Table& answ
   KitAtlas::addPlist(kHeadAtlas);
   auto layer = LayerBase::create<MoveToPrivateAlertLayer>(answer);
   layer->initLayout();
+  // No pop-in: the notice and its shade stand at once.
+  layer->rootNodeShow(0, 0);
+  if (layer->getBlockLayer()) layer->getBlockLayer()->show(0, kBlockLayerOpacity);
   return layer;
 }
 

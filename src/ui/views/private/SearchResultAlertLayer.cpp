@@ -80,6 +80,7 @@ pf::LabelPtr SearchResultAlertLayer::createRoomIdLabel(const std::optional<std::
   label->setTextColor(kTextColor);
   label->setPosition(x, y);
   parent.addChild(label, 1);
+  roomIdLabel_ = label;
   return label;
 }
 
