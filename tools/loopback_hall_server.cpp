@@ -10,11 +10,13 @@
 // full. The other three join the player's own room ("我的房间" in the hall) by its number as soon
 // as he has entered it, agree to the series he sets up and get ready after every game. Every game
 // is won by the banker's own draw: at his own room the player is the banker and wins with the win
-// button.
+// button. 发财, a stranger, keeps a room of his own (its number is printed): found by the hall's
+// search, an application to enter it is accepted 2 s later, and the notice offers the way in.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +34,9 @@ constexpr int kUid = 1000001;
 // People's ids: the server's robots have ids below 1000000.
 constexpr int kGuests = 2000001;  // 2000001-2000003 join the player's room
 constexpr int kHosts = 3000001;   // 3000001 hosts, the next two sit with him
+constexpr int kStranger = 4000001;
 constexpr double kActDelay = 1.5;
+constexpr auto kAnswerDelay = std::chrono::seconds(2);
 
 void writeSettings(const std::filesystem::path& dataDir, int httpPort) {
   std::filesystem::create_directories(dataDir / "network");
@@ -40,6 +44,27 @@ void writeSettings(const std::filesystem::path& dataDir, int httpPort) {
                               {"resourceHttpIp", "127.0.0.1"}, {"resourceHttpPort", httpPort}, {"signSalt", kSalt}};
   std::ofstream(dataDir / "network" / "servers.json") << settings.dump(2);
 }
+
+// The stranger agrees to every application, each one kAnswerDelay after it came.
+class StrangerHost {
+ public:
+  explicit StrangerHost(testsupport::LoopbackPrivateRoomService& rooms) : rooms_(rooms) {}
+  void step() {
+    const auto now = std::chrono::steady_clock::now();
+    for (const pf::Table& application : rooms_.applicationsTo(kStranger)) {
+      const int applicant = application.value("fromuid", 0);
+      const auto seen = seen_.try_emplace(applicant, now).first->second;
+      if (now - seen < kAnswerDelay) continue;
+      std::printf("%s accepts the application of %d: %d\n", "发财", applicant, rooms_.answerApplication(kStranger, applicant, true));
+      std::fflush(stdout);
+      seen_.erase(applicant);
+    }
+  }
+
+ private:
+  testsupport::LoopbackPrivateRoomService& rooms_;
+  std::map<int, std::chrono::steady_clock::time_point> seen_;
+};
 
 }  // namespace
 
@@ -75,6 +100,8 @@ int main(int argc, char** argv) {
     hostUids.push_back(kHosts + i);
   }
   rooms.makeFriends(kUid, kHosts);
+  rooms.addPlayer(kStranger, "发财", 30000, 0, 40);
+  StrangerHost stranger(rooms);
   testsupport::ScriptedPrivatePlayers guestsAtHome(rooms, guestUids, kActDelay);
   testsupport::ScriptedPrivatePlayers hostTable(rooms, hostUids, kActDelay);
   const int hostRoom = hostTable.hostSeries({2, 4021, 1});
@@ -85,7 +112,8 @@ int main(int argc, char** argv) {
   }
   writeSettings(argv[1], server.httpPort());
   std::printf("listening: http %d tcp %d\n", server.httpPort(), server.tcpPort());
-  std::printf("your room: %d; the room of %s: %d\n", rooms.roomNumberOf(kUid), hosts[0], hostRoom);
+  std::printf("your room: %d; the room of %s: %d; a stranger's room to apply to: %d\n", rooms.roomNumberOf(kUid), hosts[0],
+              hostRoom, rooms.roomNumberOf(kStranger));
   std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::duration<double, std::ratio<60>>(minutes);
@@ -110,6 +138,7 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     guestsAtHome.step(seconds);
     hostTable.step(seconds);
+    stranger.step();
   }
   return 0;
 }

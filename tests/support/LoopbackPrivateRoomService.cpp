@@ -527,12 +527,14 @@ pf::Table LoopbackPrivateRoomService::dealSetting(int sender, const pf::Table& r
 
 pf::Table LoopbackPrivateRoomService::inviteEnterRoom(int sender, const pf::Table& request) {
   const Player& host = player(sender);
+  keepInvitation(sender, field(request, "touid"));
   pushToPlayer(field(request, "touid"), mj::ON_PRIVATE_INVITE_ENTER_ROOM,
                {{"fromuid", sender}, {"fromname", host.nickname}, {"position", field(request, "position")}});
   return code(kOk);
 }
 
 pf::Table LoopbackPrivateRoomService::dealInviteEnterRoom(int sender, const pf::Table& request) {
+  if (!takeInvitation(field(request, "touid"), sender)) return code(kNothingToAnswer);
   pushToPlayer(field(request, "touid"), mj::ON_PRIVATE_DEAL_INVITE_ENTER_ROOM,
                {{"fromuid", sender}, {"touid", field(request, "touid")}, {"confirm", flag(request, "confirm")}});
   return code(kOk);
@@ -591,6 +593,7 @@ pf::Table LoopbackPrivateRoomService::dealApplyHandCard(int sender, const pf::Ta
 
 pf::Table LoopbackPrivateRoomService::applyCardFriend(int sender, const pf::Table& request) {
   const Player& p = player(sender);
+  keepApplication(sender, field(request, "touid"), request);
   pushToPlayer(field(request, "touid"), mj::ON_PRIVATE_APPLY_CARD_FRIEND,
                {{"fromuid", sender},
                 {"touid", field(request, "touid")},
@@ -602,6 +605,7 @@ pf::Table LoopbackPrivateRoomService::applyCardFriend(int sender, const pf::Tabl
 
 pf::Table LoopbackPrivateRoomService::dealApplyCardFriend(int sender, const pf::Table& request) {
   const int applicant = field(request, "touid");
+  if (!takeApplication(applicant, sender)) return code(kNothingToAnswer);
   const bool accept = flag(request, "applyFriend");
   if (accept) makeFriends(sender, applicant);
   pushToPlayer(applicant, mj::ON_PRIVATE_DEAL_APPLY_CARD_FRIEND,

@@ -243,6 +243,30 @@ class LoopbackPrivateRoomService {
 
   std::map<int, pf::Table> series_;  // by gameId: the record of the series so far
   std::function<long long()> clock_;
+
+  // ==== invitations and applications (LoopbackPrivateRoomInvites.cpp) ====
+ public:
+  // The answer to an application or an invitation nobody is waiting for.
+  static constexpr int kNothingToAnswer = 404;
+  // The applications waiting for the host's answer, oldest first: {fromuid, type, content}.
+  std::vector<pf::Table> applicationsTo(int host) const;
+  // A scripted host answers that player's application as the client does: a friend when he
+  // agrees, the way into his room too when the application was one to enter it.
+  int answerApplication(int host, int applicant, bool agree);
+  // A scripted player applies to the host: type 0 to become his card friend, 1 to enter his room too.
+  int apply(int applicant, int host, const std::string& content, int type);
+
+ private:
+  // Only an application that was made can be answered, and only once: nobody makes himself
+  // another player's card friend by answering an application he never got.
+  void keepApplication(int applicant, int host, const pf::Table& request);
+  bool takeApplication(int applicant, int host);
+  // The same for invitations: an acceptance reaches a host only after his invitation.
+  void keepInvitation(int host, int guest);
+  bool takeInvitation(int host, int guest);
+
+  std::map<int, std::vector<pf::Table>> applications_;  // by host
+  std::map<int, std::set<int>> invitations_;            // by guest: the hosts who invited him
 };
 
 }  // namespace testsupport

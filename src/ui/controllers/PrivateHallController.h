@@ -6,6 +6,7 @@
 
 #include "services/models/private/CardFriendData.h"
 #include "ui/controllers/ControllerBase.h"
+#include "ui/views/private/ApplicationAlertLayer.h"
 #include "ui/views/private/CardFriendListView.h"
 #include "ui/views/private/CardFriendOperationListView.h"
 #include "ui/views/private/HistoryRecordAlertLayer.h"
@@ -39,6 +40,7 @@ class PrivateHallController : public ControllerBase,
                               public PrivateSearchTarget,
                               public SearchShareTarget,
                               public SearchResultTarget,
+                              public ApplicationTarget,
                               public GoldAlertSettleTarget,
                               public OweGoldAlertSettleTarget,
                               public PrivateGiftTarget,
@@ -116,7 +118,7 @@ class PrivateHallController : public ControllerBase,
   void onWXSpriteClicked(pf::Node& sender) override;
   void searchResultAlertConfirm(AlertLayerBase& dialog, bool isFriend) override;
   // From the application dialog: the verification text, none when nothing was typed.
-  void applicationAlertLayerConfirm(AlertLayerBase& dialog, const std::optional<std::string>& text);
+  void applicationAlertLayerConfirm(AlertLayerBase& dialog, const std::optional<std::string>& text) override;
 
   // ---- owed gold ----
   void goldAlertDidClickedSettle(AlertLayerBase& dialog) override;

@@ -347,7 +347,7 @@ TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
 
   // The player sees a neutral notice, never the dialog's parameters.
   const auto shown = std::static_pointer_cast<StandInAlertLayer>(
-      PrivateRoomAlertOpeners(alerts()).showMoveToPrivateAlertLayer({{"note", "一二三四五六七八九十一二三四五六七八九十"}}));
+      alerts().openView("FeatureStillToCome", {std::nullopt, {{"note", "一二三四五六七八九十一二三四五六七八九十"}}, nullptr}));
   const std::string info = shown->getInfoLabel()->getString();
   EXPECT_EQ(info, "该功能即将开放，敬请期待！");
   EXPECT_EQ(shown->getParams(), (pf::Table{{"note", "一二三四五六七八九十一二三四五六七八九十"}})) << "kept for the caller";

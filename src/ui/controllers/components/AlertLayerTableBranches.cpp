@@ -30,6 +30,7 @@
 #include "services/utils/VKData.h"
 #include "ui/views/LoadingRootLayer.h"
 #include "ui/views/ToastRootLayer.h"
+#include "ui/views/private/MoveToPrivateAlertLayer.h"
 #include "ui/views/private/PrivateInviteAlertLayer.h"
 #include "ui/views/private/PrivateSettingAlertLayer.h"
 #include "ui/views/private/VerifyApplicationAlertLayer.h"
@@ -88,8 +89,10 @@ bool blockedByOnlineGame() {
 
 // ---- card friends and private rooms ----
 
+// The host id names the room the player is in: only outside every room does a refusal clear it.
 After refuseInvitation(AlertLayerBase&) {
-  gMgr().getPrivateManager()->setHostId(0);
+  auto rooms = gMgr().getPrivateManager();
+  if (!rooms->isInDesk() && !rooms->isWatch()) rooms->setHostId(0);
   return After::kHide;
 }
 
@@ -119,10 +122,10 @@ After acceptInvitation(AlertLayerBase& alert) {
 }
 
 After moveToPrivate(AlertLayerBase& alert) {
+  auto* move = dynamic_cast<MoveToPrivateAlertLayer*>(&alert);
+  if (!move) return After::kHide;
   if (blockedByOnlineGame()) return After::kKeep;
-  pf::Table host = AlertLayerProtocal::fieldOf(alert, "uid");
-  if (!host.is_number()) host = AlertLayerProtocal::fieldOf(alert, "fromuid");
-  const std::int64_t hostId = host.is_number() ? host.get<std::int64_t>() : 0;
+  const std::int64_t hostId = move->getUid();
   auto rooms = gMgr().getPrivateManager();
   rooms->setHostId(hostId);
   rooms->requestEnterRoom(hostId, 0, 0);

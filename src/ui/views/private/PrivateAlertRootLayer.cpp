@@ -13,10 +13,15 @@
 #include "table/games/gamePrivate/PrivateHallManager.h"
 #include "ui/uikit/RichLabel.h"
 #include "services/models/alert/AlertManager.h"
+#include "ui/views/private/ApplicationAlertLayer.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/GameSettingAlertLayer.h"
 #include "ui/views/private/GameSettingConfirmAlertLayer.h"
+<<<<<<< HEAD
 #include "ui/views/private/PrivateGameRuleAlertLayer.h"
+=======
+#include "ui/views/private/MoveToPrivateAlertLayer.h"
+>>>>>>> p62-invite
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/private/PrivateGuideStartLayer.h"
@@ -54,8 +59,13 @@ void PrivateAlertRootLayer::registerViews() {
   PrivatePlayerInfoAlertLayer::registerView();
   GameSettingAlertLayer::registerView();
   InviteListViewAlertLayer::registerView();
+<<<<<<< HEAD
   PrivateSettingAlertLayer::registerView();
   PrivateGameRuleAlertLayer::registerView();
+=======
+  ApplicationAlertLayer::registerView();
+  MoveToPrivateAlertLayer::registerView();
+>>>>>>> p62-invite
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::push(const AlertLayerBasePtr& dialog) {
@@ -106,7 +116,7 @@ AlertLayerBasePtr PrivateAlertRootLayer::showSearchResultAlertLayer(const pf::Ta
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showApplicationAlertLayer() {
-  return openView("ApplicationAlertLayer", {std::nullopt, pf::Table::object(), nullptr});
+  return openView(ApplicationAlertLayer::kViewName, {std::nullopt, pf::Table::object(), nullptr});
 }
 
 NormalAlertLayerPtr PrivateAlertRootLayer::showExitNoticeAlertLayer(const std::string& playerName) {

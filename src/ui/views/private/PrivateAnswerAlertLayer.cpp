@@ -6,6 +6,7 @@
 #include "services/utils/HeadImageFunctions.h"
 #include "services/utils/ImageUrlFunctions.h"
 #include "platform/base/TableReader.h"
+#include "platform/render/LayerColor.h"
 
 namespace mj {
 namespace {
@@ -21,6 +22,10 @@ constexpr float kFontSize = 22;
 constexpr int kRefuseButtonType = 1;
 constexpr int kAcceptButtonType = 2;
 constexpr pf::Color4B kTextColor{64, 24, 0, 255};
+constexpr float kPlateWidth = 240;
+constexpr float kPlateHeight = 36;
+constexpr float kPlatePadding = 10;
+constexpr pf::Color4B kPlateColor{110, 110, 110, 255};
 
 }  // namespace
 
@@ -38,11 +43,15 @@ void PrivateAnswerAlertLayer::initLayout(const Texts& texts, const pf::Table& se
   frameNode_->setTarget(std::static_pointer_cast<PrivateAnswerAlertLayer>(shared_from_this()));
   root->addChild(frameNode_, 0);
 
+  // The nickname stands in a grey name plate.
+  auto plate = pf::LayerColor::create(kPlateColor, kPlateWidth, kPlateHeight);
+  plate->setPosition(kTextLeft, kNameY - kPlateHeight / 2);
+  root->addChild(plate, 1);
   nameLabel_ = pf::Label::createWithSystemFont(texts.nickname, "", kFontSize);
-  nameLabel_->setTextColor(kTextColor);
+  nameLabel_->setTextColor(pf::Color4B(255, 255, 255, 255));
   nameLabel_->setAnchorPoint(pf::Vec2(0, 0.5f));
-  nameLabel_->setPosition(kTextLeft, kNameY);
-  root->addChild(nameLabel_, 1);
+  nameLabel_->setPosition(kTextLeft + kPlatePadding, kNameY);
+  root->addChild(nameLabel_, 2);
 
   static_assert(kTextLeft > kSideMargin + CardFriendHeadNode::kSize, "the texts start right of the head");
   const pf::Size area(kWidth - kTextLeft - kSideMargin, kMessageTop - kButtonY - 80);

@@ -1,6 +1,7 @@
 #include "ui/views/private/PrivateRoomAlertOpeners.h"
 
 #include "services/configs/AlertIdConfig.h"
+#include "ui/views/private/MoveToPrivateAlertLayer.h"
 #include "ui/views/private/PrivateInviteAlertLayer.h"
 #include "ui/views/private/VerifyApplicationAlertLayer.h"
 
@@ -37,7 +38,7 @@ AlertLayerBasePtr PrivateRoomAlertOpeners::showPrivateInviteAlertLayer(const pf:
 }
 
 AlertLayerBasePtr PrivateRoomAlertOpeners::showMoveToPrivateAlertLayer(const pf::Table& params) {
-  return alerts_.openView("MoveToPrivateAlertLayer", {AlertId::kMoveToPrivate, params, nullptr});
+  return alerts_.openView(MoveToPrivateAlertLayer::kViewName, {AlertId::kMoveToPrivate, params, nullptr});
 }
 
 NormalAlertLayerPtr PrivateRoomAlertOpeners::showWatchDisconnectAlertLayer() {

@@ -51,14 +51,18 @@ SearchResultAlertLayer::SearchResultAlertLayer(const pf::Table& answer)
   setEnableOutside(false);
 }
 
-void SearchResultAlertLayer::initLayout() {
+void SearchResultAlertLayer::initFrame(const std::string& title) {
   addBlockLayer(kAlertBgColor);
   frameNode_ = std::make_shared<FrameNode>(
-      pf::Table{{"title", "搜索结果"}, {"showCloseNode", true}, {"containerSize", {{"width", kWidth}, {"height", kHeight}}}});
+      pf::Table{{"title", title}, {"showCloseNode", true}, {"containerSize", {{"width", kWidth}, {"height", kHeight}}}});
   auto root = addCentredRootNode(frameNode_->getContentSize());
   frameNode_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   root->addChild(frameNode_, 0);
+}
 
+void SearchResultAlertLayer::initLayout() {
+  initFrame("搜索结果");
+  const auto root = getRootNode();
   const float middle = kMargin + kWidth / 2;
   const auto rid = pf::TableReader::fieldOr<long long>(data_, "rid", 0);
   roomIdLabel_ = createRoomIdLabel(std::to_string(rid), *root, middle, kMargin + kRoomIdY);
@@ -76,6 +80,7 @@ pf::LabelPtr SearchResultAlertLayer::createRoomIdLabel(const std::optional<std::
   label->setTextColor(kTextColor);
   label->setPosition(x, y);
   parent.addChild(label, 1);
+  roomIdLabel_ = label;
   return label;
 }
 

@@ -68,6 +68,8 @@ class SearchResultAlertLayer : public AlertLayerBase, public FrameCloseTarget {
  protected:
   // Builds the dialog; the notices that reuse it lay out their own parts.
   virtual void initLayout();
+  // The shade, the frame with that title and a close button, and the root it stands on.
+  void initFrame(const std::string& title);
   pf::Node& body() const { return *getRootNode(); }
 
  private:

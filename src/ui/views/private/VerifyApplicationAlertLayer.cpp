@@ -1,27 +1,34 @@
 #include "ui/views/private/VerifyApplicationAlertLayer.h"
 
 #include "services/configs/AlertIdConfig.h"
+#include "ui/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "platform/base/TableReader.h"
 
 namespace mj {
 namespace {
 
-constexpr float kTickY = 150;
+constexpr float kTickY = 136;
 constexpr float kTickGap = 10;
 constexpr float kTickFontSize = 20;
 constexpr pf::Color4B kTickTextColor{64, 24, 0, 255};
 
-std::string shownMessage(const std::string& content) { return std::string(VerifyApplicationAlertLayer::kCaption) + "：" + content; }
+constexpr float kCaptionY = 212;
+constexpr float kBoxY = 178;
+constexpr float kBoxHeight = 40;
+constexpr float kBoxWidth = PrivateAnswerAlertLayer::kWidth - PrivateAnswerAlertLayer::kTextLeft - 40;
+constexpr float kBoxPadding = 10;
+constexpr const char* kBoxFrame = "res/image/alert/alert_frame_10.png";
 
 }  // namespace
 
 VerifyApplicationAlertLayerPtr VerifyApplicationAlertLayer::create(const pf::Table& application) {
   auto layer = LayerBase::create<VerifyApplicationAlertLayer>(application);
   layer->initLayout({kTitle, pf::TableReader::fieldOr(application, "nickname", ""),
-                     shownMessage(pf::TableReader::fieldOr(application, "content", "")), kRefuseTitle, kAgreeTitle},
+                     pf::TableReader::fieldOr(application, "content", ""), kRefuseTitle, kAgreeTitle},
                     application);
   layer->getHeadNode()->setVipLv(pf::TableReader::fieldAs<int>(application, "vipLevel"));
+  layer->addMessageBox();
   layer->addTickBox();
   layer->show(true);
   return layer;
@@ -32,6 +39,21 @@ VerifyApplicationAlertLayer::VerifyApplicationAlertLayer(const pf::Table& applic
       applyUid_(pf::TableReader::fieldAs<std::int64_t>(application, "fromuid")),
       applyType_(pf::TableReader::fieldAs<int>(application, "type")) {
   setId(AlertId::kVerifyApplication);
+}
+
+// The caption over a box that holds the verification message.
+void VerifyApplicationAlertLayer::addMessageBox() {
+  auto caption = pf::Label::createWithSystemFont(kCaption, "", kTickFontSize);
+  caption->setTextColor(kTickTextColor);
+  caption->setAnchorPoint(pf::Vec2(0, 0.5f));
+  caption->setPosition(kTextLeft, kCaptionY);
+  body()->addChild(caption, 2);
+  const pf::Vec2 boxAt(kTextLeft + kBoxWidth / 2, kBoxY);
+  if (auto box = CompatDisplay::newScale9Sprite(kBoxFrame, boxAt, pf::Size(kBoxWidth, kBoxHeight))) body()->addChild(box, 1);
+  getMessageLabel()->setDimensions(kBoxWidth - 2 * kBoxPadding, kBoxHeight);
+  getMessageLabel()->setAlignment(pf::TextHAlignment::Left, pf::TextVAlignment::Center);
+  getMessageLabel()->setAnchorPoint(pf::Vec2(0, 0.5f));
+  getMessageLabel()->setPosition(kTextLeft + kBoxPadding, kBoxY);
 }
 
 void VerifyApplicationAlertLayer::addTickBox() {
@@ -50,7 +72,7 @@ void VerifyApplicationAlertLayer::addTickBox() {
 }
 
 void VerifyApplicationAlertLayer::updataeMessage(const std::string& message) {
-  getMessageLabel()->setString(shownMessage(message));
+  getMessageLabel()->setString(message);
 }
 
 }  // namespace mj

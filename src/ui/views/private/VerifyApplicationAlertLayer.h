@@ -38,6 +38,7 @@ class VerifyApplicationAlertLayer : public PrivateAnswerAlertLayer, public Appli
   void updataeMessage(const std::string& message) override;
 
  private:
+  void addMessageBox();
   void addTickBox();
 
   std::optional<std::int64_t> applyUid_;

@@ -28,6 +28,7 @@
 #include "services/utils/TodayManager.h"
 #include "services/utils/VKData.h"
 #include "ui/views/LoadingRootLayer.h"
+#include "ui/views/private/MoveToPrivateAlertLayer.h"
 #include "ui/views/private/PrivateInviteAlertLayer.h"
 #include "ui/views/private/PrivateSettingAlertLayer.h"
 #include "ui/views/private/VerifyApplicationAlertLayer.h"
@@ -581,6 +582,11 @@ class PrivateDialogTest : public AlertDispatchTest {
         PrivateRoomAlertOpeners(alerts()).showPrivateInviteAlertLayer(
             {{"fromuid", 501}, {"fromname", "阿福"}, {"position", 2}}));
   }
+  MoveToPrivateAlertLayerPtr moveNotice(int host) {
+    auto notice = MoveToPrivateAlertLayer::create({{"fromuid", host}, {"rid", 800123}, {"fromname", "房主"}});
+    alerts().pushAlertLayer(notice);
+    return notice;
+  }
   VerifyApplicationAlertLayerPtr application(int type) {
     return std::dynamic_pointer_cast<VerifyApplicationAlertLayer>(
         PrivateRoomAlertOpeners(alerts()).showVerifyApplicationLayer(
@@ -666,7 +672,7 @@ TEST_F(PrivateDialogTest, TheUnfinishedGameResumesOnlineTablesButNotPrivateOnes)
 }
 
 TEST_F(PrivateDialogTest, TheMoveToTheRoomEntersTheAcceptingHostsRoomUnlessAGameRuns) {
-  auto blocked = feature(AlertId::kMoveToPrivate, {{"fromuid", 702}});
+  auto blocked = moveNotice(702);
   playRound(202, kSeatPlaying);
   press(*blocked, Press::kRight);
   EXPECT_TRUE(isOpen(blocked));
@@ -674,7 +680,7 @@ TEST_F(PrivateDialogTest, TheMoveToTheRoomEntersTheAcceptingHostsRoomUnlessAGame
   hideEverything(alerts());
 
   gMgr().getSeatManager()->setSeatData(nullptr);
-  auto move = feature(AlertId::kMoveToPrivate, {{"fromuid", 702}});
+  auto move = moveNotice(702);
   press(*move, Press::kRight);
   EXPECT_FALSE(isOpen(move));
   EXPECT_EQ(rooms_->getHostId(), 702);

@@ -188,7 +188,6 @@ TEST_F(PrivateAlertRootLayerTest, DialogsStillToComeOpenAsStandInsWithTheirValue
     std::optional<int> id;
     bool passesValues = true;
   } cases[] = {
-      {[&] { return alerts().showApplicationAlertLayer(); }, "ApplicationAlertLayer", std::nullopt, false},
       {[&] { return alerts().showApplyHandCardAlertLayer(values); }, "ApplyHandCardLayer", AlertId::kPrivateApplyHandCard},
       {[&] { return alerts().showDealApplyHandCardAlertLayer(values); }, "DealApplyHandCardAlertLayer", std::nullopt},
   };
