@@ -14,6 +14,7 @@
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/reward/ReliefAlertLayer.h"
+#include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
 #include "ui/views/setting/SettingAlertLayer.h"
 #include "ui/views/system/FeedbackAlertLayer.h"
@@ -44,6 +45,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   RealTimeSettleLayer::registerView();
   CurrentRecordAlertLayer::registerView();
   ReliefAlertLayer::registerView();
+  ArenaTeamInviteAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
   registerSystemDialogs();
   CustomConfig::load();
