@@ -21,13 +21,16 @@
 namespace mj {
 namespace {
 
-constexpr float kTitleY = 500;
-constexpr float kMembersY = 315;
-constexpr float kButtonY = 120;
+// Places on the lobby: the node lies at the screen's lower left, the chat bar below the tips and
+// the chat's line panel where the rule lines stand.
+constexpr float kTitleY = 545;
+constexpr float kMembersY = 418;
+constexpr float kMembersScale = 0.8f;
+constexpr float kButtonY = 245;
 constexpr float kButtonWidth = 220;
-constexpr float kCounterY = 185;
-constexpr float kSlowTipY = 70;
-constexpr float kIdleTipY = 70;
+constexpr float kCounterY = 292;
+constexpr float kSlowTipY = 205;
+constexpr float kIdleTipY = 205;
 constexpr float kInstructionX = 40;
 constexpr float kInstructionTop = 150;
 constexpr float kInstructionGap = 28;
@@ -48,6 +51,7 @@ ArenaTeamNode::ArenaTeamNode(const pf::Table& params) : NodeBase(params) {
   addChild(underGlow, 0);
   membersPanel_ = NodeBase::create<ArenaTeamMembersPanel>();
   membersPanel_->setPosition(kWidth / 2, kMembersY);
+  membersPanel_->setScale(kMembersScale);
   addChild(membersPanel_, 1);
   addButtons();
   addMatchInfo();
@@ -119,12 +123,10 @@ void ArenaTeamNode::addInstructions() {
     auto label = pf::Label::createWithSystemFont(line, "", kInstructionFontSize);
     label->setAnchorPoint(pf::Vec2(0, 0.5f));
     label->setTextColor(kTipColor);
-    label->setPosition(kInstructionX - kWidth, y);
+    label->setPosition(kInstructionX, y);
     instructions_->addChild(label);
     y -= kInstructionGap;
   }
-  // The rule lines stand in the chat's place, under the members on the left.
-  instructions_->setPosition(kWidth, -kHeight / 4);
   addChild(instructions_, 2);
 }
 

@@ -19,7 +19,7 @@ namespace mj {
 class ArenaTeamNode : public NodeBase {
  public:
   static constexpr float kWidth = 720;
-  static constexpr float kHeight = 540;
+  static constexpr float kHeight = 580;
   static constexpr int kSlowMatchSeconds = 30;
   static constexpr float kCounterFontSize = 25;
   static constexpr float kTipFontSize = 18;
