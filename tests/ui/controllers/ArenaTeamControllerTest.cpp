@@ -12,7 +12,10 @@
 #include <functional>
 #include "services/models/arena/ArenaManager.h"
 #include "services/models/friend/FriendManager.h"
+#include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/UserDefaultManager.h"
+#include "services/configs/UmengConfig.h"
 #include "services/utils/VKTime.h"
 #include "support/Screenshot.h"
 #include "support/ResourcePaths.h"
@@ -247,6 +250,20 @@ TEST_F(ArenaTeamControllerTest, AnIncomingInvitationCountsDownToItsEndAndThenRef
   EXPECT_TRUE(arena->sent.empty());
   seconds(1.5f);
   EXPECT_EQ(arena->sent, std::vector<std::string>{"refuse 9"});
+}
+
+TEST_F(ArenaTeamControllerTest, WithoutFriendsTheSharePanelShowsTheDownloadCodeWhereTheListWas) {
+  gMgr().getFriendManager()->setFriendDataList({});
+  setValue(kOpenTestConfig, true);
+  setValue(kTestConfig, pf::Table{{kConfigShareOpenQC, true}});
+  makeTeam({{kOwn, true}});
+  showLobby();
+  const auto& invites = *lobby().getArenaTeamRootLayer()->getTeamInviteNode();
+  EXPECT_TRUE(invites.getSharePanel()->isVisible());
+  ASSERT_NE(invites.getQrCode(), nullptr);
+  EXPECT_NE(ArenaTeamInviteNode::shareLink().find("?channel="), std::string::npos);
+  EXPECT_EQ(invites.getCountLabel()->getString(), "0/0");
+  testsupport::screenshot("arena_lobby_share_panel");
 }
 
 }  // namespace

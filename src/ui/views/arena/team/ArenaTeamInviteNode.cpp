@@ -69,9 +69,10 @@ void ArenaTeamInviteNode::addSharePanel() {
   square->setPosition(20, middle - 30 - side);
   sharePanel_->addChild(square);
   qrCode_ = pf::QrCodeNode::create(shareLink(), kQrSide);
-  qrCode_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  qrCode_->setPosition(side / 2, side / 2);
-  square->addChild(qrCode_);
+  if (qrCode_) {
+    qrCode_->setPosition(side / 2, side / 2);
+    square->addChild(qrCode_);
+  }
   auto caption = pf::Label::createWithSystemFont(kQrCaption, "", kLabelFontSize);
   caption->setAnchorPoint(pf::Vec2(0, 0.5f));
   caption->setPosition(30 + side, middle - 30 - side / 2);
