@@ -83,8 +83,9 @@ class ArenaTeamControllerTest : public fixture::SceneFixture {
   ArenaTeamController& lobby() { return *static_cast<ArenaTeamController*>(runningScene().getController().get()); }
   ArenaTeamNode& team() { return *lobby().getArenaTeamRootLayer()->getTeamNode(); }
   std::vector<std::string> toasts() { return testsupport::toastTexts(lobby()); }
+  // Frames of 0.1 s, a little past the given time so that a whole second has surely turned.
   void seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 10); ++i) step(0.1f);
+    for (int i = 0; i < static_cast<int>(s * 10) + 1; ++i) step(0.1f);
   }
 
   std::shared_ptr<NotingArena> arena;
@@ -204,6 +205,7 @@ TEST_F(ArenaTeamControllerTest, ARestoreAnswerDropsTheTeamAndReturnsToTheArenaHo
   seconds(0.8f);
   EXPECT_EQ(runningScene().getSceneName(), "ArenaTeamScene");
   seconds(0.5f);
+  settle();
   EXPECT_EQ(runningScene().getSceneName(), "ArenaHomeScene");
 }
 
