@@ -1,0 +1,114 @@
+// The road into an arena table on a running client over the real socket, the arena switch on: the
+// player asks for a team in room 5041 and lands in the lobby, invites his friend A from the list,
+// A accepts and shows in the second place, the match is asked for and the server's match push takes
+// the player to the arena table screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/IdConfig.h"
+#include "services/models/arena/ArenaManager.h"
+#include "services/models/friend/FriendManager.h"
+#include "services/models/user/UserManager.h"
+#include "services/network/ProtoConfig.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/UserDefaultManager.h"
+#include "support/LoopbackArenaMatchScript.h"
+#include "support/LoopbackArenaService.h"
+#include "table/games/gameArena/GameArenaManager.h"
+#include "table/seat/SeatManager.h"
+#include "ui/controllers/ArenaTeamController.h"
+#include "ui/controllers/LoginScreenFixture.h"
+#include "ui/scenes/SceneBase.h"
+
+namespace mj::fixture {
+namespace {
+
+class ArenaLobbyEndToEnd : public LoginScreenFixture {
+ protected:
+  static constexpr int kOwn = static_cast<int>(kNewUid);
+  static constexpr int kFriendA = 1000021;
+  static constexpr long long kGold = 50000;
+  static constexpr int kRoom = 5041;
+
+  void SetUp() override {
+    LoginScreenFixture::SetUp();
+    services->login = true;
+    setValue(ArenaManager::kArenaOpenKey, true);
+    teams = std::make_unique<testsupport::LoopbackArenaService>(*server);
+    teams->addPlayer(kOwn, "自己", kGold);
+    teams->addPlayer(kFriendA, "好友甲<b>", 40000);
+    // Both come to a team ready.
+    teams->setReady(kOwn, true);
+    teams->setReady(kFriendA, true);
+    script = std::make_unique<testsupport::LoopbackArenaMatchScript>(*server);
+    script->plugInto(*teams, {1, kRoom, 1000, 1000});
+    gMgr().getArenaManager()->initPublishListener();
+    gMgr().getFriendManager()->initPublishListener();
+    gMgr().getGameArenaManager()->initPublishListener();
+    gMgr().getSeatManager()->initPublishListener();
+    server->setAnswer(REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kOwn}, {"lv", 5}, {"gold", kGold},
+                                               {"nickname", "自己"}, {"gameId", 0}, {"roomId", 0}});
+    ASSERT_TRUE(login().quickLoginRegister().ok);
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getGold() == kGold; }));
+    gMgr().getFriendManager()->setFriendDataList(
+        {FriendData::create({{"uid", kFriendA}, {"nickname", "好友甲<b>"}, {"online", true}, {"status", 0}})});
+  }
+  void TearDown() override {
+    script.reset();
+    teams.reset();
+    LoginScreenFixture::TearDown();
+  }
+  static std::string sceneName() {
+    auto* scene = running<SceneBase>();
+    return scene ? scene->getSceneName() : "";
+  }
+  static ArenaTeamController* lobby() {
+    auto* scene = running<SceneBase>();
+    return scene ? dynamic_cast<ArenaTeamController*>(scene->getController().get()) : nullptr;
+  }
+
+  std::unique_ptr<testsupport::LoopbackArenaService> teams;
+  std::unique_ptr<testsupport::LoopbackArenaMatchScript> script;
+};
+
+TEST_F(ArenaLobbyEndToEnd, ATeamOpenedInARoomFillsThroughAnInvitationAndItsMatchEntersTheArenaTable) {
+  ASSERT_TRUE(app_->enterScene("ArenaHomeScene", std::nullopt, "", 0));
+  frames(0.5);
+  // The arena home's room choice: 5041 becomes the selected room and a team is asked for in it.
+  auto arena = gMgr().getArenaManager();
+  arena->setSelectedRoomId(kRoom);
+  ASSERT_TRUE(arena->requestArenaEnterTeam().ok);
+  ASSERT_TRUE(framesUntil([] { return sceneName() == "ArenaTeamScene" && lobby(); }));
+  frames(0.5);
+  auto root = lobby()->getArenaTeamRootLayer();
+  ASSERT_NE(root, nullptr);
+  const auto& places = root->getTeamNode()->getMembersPanel()->getMemberNodes();
+  ASSERT_NE(places[0]->getData(), nullptr);
+  EXPECT_EQ(places[0]->getData()->getUid(), kOwn);
+  EXPECT_EQ(places[1]->getData(), nullptr);
+
+  // The friend is invited from his cell; he accepts on the server and joins.
+  auto list = root->getTeamInviteNode()->getListView();
+  auto cells = list->getShownCells();
+  ASSERT_EQ(cells.size(), 1u);
+  lobby()->arenaTeamInviteListCellDidClickedInvite(*list, *cells[0]);
+  ASSERT_TRUE(framesUntil([&] { return !teams->pendingInvitesFrom(kOwn).empty(); }));
+  EXPECT_EQ(cells[0]->getStatusLabel()->getString(), "邀请中");
+  ASSERT_EQ(teams->answerInvite(kFriendA, kOwn, true), 200);
+  ASSERT_TRUE(framesUntil([&] { return places[1]->getData() != nullptr; }));
+  EXPECT_EQ(places[1]->getData()->getUid(), kFriendA);
+  EXPECT_EQ(places[1]->getNameLabel()->getString(), "好友甲<b>");
+  EXPECT_EQ(cells[0]->getStatusLabel()->getString(), "组队中");
+
+  // The match is asked for; the script matches at once and its push enters the arena table.
+  VKButton match;
+  lobby()->arenaTeamNodeDidClickedMatch(*root->getTeamNode(), match);
+  ASSERT_TRUE(framesUntil([] { return sceneName() == "GameArenaScene"; }, 4000)) << sceneName();
+  EXPECT_TRUE(gMgr().getGameArenaManager()->getIsShowGroupInfo());
+}
+
+}  // namespace
+}  // namespace mj::fixture
