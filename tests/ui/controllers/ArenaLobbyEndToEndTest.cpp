@@ -16,6 +16,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
+#include "support/Screenshot.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/seat/SeatManager.h"
 #include "ui/controllers/ArenaTeamController.h"
@@ -29,6 +30,7 @@ class ArenaLobbyEndToEnd : public LoginScreenFixture {
  protected:
   static constexpr int kOwn = static_cast<int>(kNewUid);
   static constexpr int kFriendA = 1000021;
+  static constexpr int kMateB = 1000022;
   static constexpr long long kGold = 50000;
   static constexpr int kRoom = 5041;
 
@@ -39,9 +41,9 @@ class ArenaLobbyEndToEnd : public LoginScreenFixture {
     teams = std::make_unique<testsupport::LoopbackArenaService>(*server);
     teams->addPlayer(kOwn, "自己", kGold);
     teams->addPlayer(kFriendA, "好友甲<b>", 40000);
-    // Both come to a team ready.
-    teams->setReady(kOwn, true);
-    teams->setReady(kFriendA, true);
+    teams->addPlayer(kMateB, "队友乙", 30000);
+    // Everyone comes to a team ready.
+    for (int uid : {kOwn, kFriendA, kMateB}) teams->setReady(uid, true);
     script = std::make_unique<testsupport::LoopbackArenaMatchScript>(*server);
     script->plugInto(*teams, {1, kRoom, 1000, 1000});
     gMgr().getArenaManager()->initPublishListener();
@@ -102,6 +104,11 @@ TEST_F(ArenaLobbyEndToEnd, ATeamOpenedInARoomFillsThroughAnInvitationAndItsMatch
   EXPECT_EQ(places[1]->getData()->getUid(), kFriendA);
   EXPECT_EQ(places[1]->getNameLabel()->getString(), "好友甲<b>");
   EXPECT_EQ(cells[0]->getStatusLabel()->getString(), "组队中");
+
+  // A third player comes in by the team's id (the server matches teams of three only).
+  ASSERT_EQ(teams->enterTeam(kMateB, *gMgr().getArenaManager()->getArenaTeamId(), kRoom), 200);
+  ASSERT_TRUE(framesUntil([&] { return places[2]->getData() != nullptr; }));
+  testsupport::screenshot("arena_lobby_full_team");
 
   // The match is asked for; the script matches at once and its push enters the arena table.
   VKButton match;

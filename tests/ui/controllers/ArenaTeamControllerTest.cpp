@@ -80,6 +80,8 @@ class ArenaTeamControllerTest : public fixture::SceneFixture {
     enter("ArenaTeamScene");
     settle();
   }
+  // The lobby at once, without the frames of a settle, for counts read at the entry's second.
+  void enterLobby() { enter("ArenaTeamScene"); }
   ArenaTeamController& lobby() { return *static_cast<ArenaTeamController*>(runningScene().getController().get()); }
   ArenaTeamNode& team() { return *lobby().getArenaTeamRootLayer()->getTeamNode(); }
   std::vector<std::string> toasts() { return testsupport::toastTexts(lobby()); }
@@ -94,7 +96,7 @@ class ArenaTeamControllerTest : public fixture::SceneFixture {
 TEST_F(ArenaTeamControllerTest, TheMatchingCounterCountsFromTheTeamsStartThroughRepeatsAndTheBackground) {
   // No start time: the count starts at 1 and a repeated matching status does not reset it.
   makeTeam({{kOwn, true}}, kMatching, 0);
-  showLobby();
+  enterLobby();
   EXPECT_EQ(team().getCounterLabel()->getString(), "匹配中... 1S");
   seconds(5);
   sendMsg("onPublishArenaStartMatchGroup");
@@ -116,7 +118,7 @@ TEST_F(ArenaTeamControllerTest, TheMatchingCounterCountsFromTheTeamsStartThrough
 TEST_F(ArenaTeamControllerTest, ReenteringFortySecondsAfterTheStartShowsFortyOneAndTheBackgroundCountsAsMatching) {
   const long long now = VKTime::GetCurrentTime();
   makeTeam({{kOwn, true}, {kFriendA, true}}, kMatching, now - 40);
-  showLobby();
+  enterLobby();
   EXPECT_EQ(team().getCounterLabel()->getString(), "匹配中... 41S");
   EXPECT_TRUE(team().getSlowTipLabel()->isVisible());
   testsupport::screenshot("arena_lobby_matching");
@@ -234,14 +236,14 @@ TEST_F(ArenaTeamControllerTest, AnIncomingInvitationCountsDownToItsEndAndThenRef
   makeTeam({{kOwn, true}});
   showLobby();
   auto& alerts = *lobby().getAlertRootLayer();
-  const pf::Table inviter{{"fromuid", 9}, {"teamId", "t9"}, {"roomId", 5031}, {"nickname", "邀请人<i>"}, {"sex", 1}};
+  const pf::Table inviter{{"fromuid", 9}, {"teamId", "t9"}, {"roomId", 5031}, {"nickname", "明<i>"}, {"sex", 1}};
   // Shown 4 s after it arrived: 6 s are left.
   auto dialog = std::dynamic_pointer_cast<ArenaTeamInviteAlertLayer>(ArenaAlertOpeners(alerts).showArenaTeamInviteAlert(
       {{"hallName", "竞技大厅"}}, inviter, VKTime::GetCurrentTime() + 6));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getId(), AlertId::kArenaInviteTeam);
   EXPECT_EQ(dialog->getData(), inviter);
-  EXPECT_EQ(dialog->getNameLabel()->getString(), "邀请人<i>");
+  EXPECT_EQ(dialog->getNameLabel()->getString(), "明<i>");
   EXPECT_NE(dialog->getMessageLabel()->getString().value_or("").find("竞技大厅"), std::string::npos);
   seconds(0.2f);
   auto* refuse = dynamic_cast<RichLabel*>(dialog->getRefuseButton()->getLabel().get());
@@ -256,6 +258,7 @@ TEST_F(ArenaTeamControllerTest, AnIncomingInvitationCountsDownToItsEndAndThenRef
 
 TEST_F(ArenaTeamControllerTest, WithoutFriendsTheSharePanelShowsTheDownloadCodeWhereTheListWas) {
   gMgr().getFriendManager()->setFriendDataList({});
+  gMgr().getUserDefaultManager();
   setValue(kOpenTestConfig, true);
   setValue(kTestConfig, pf::Table{{kConfigShareOpenQC, true}});
   makeTeam({{kOwn, true}});
