@@ -6,7 +6,7 @@ namespace mj {
 // The lobby's full-screen background picture, centred.
 class ArenaTeamBackgroundLayer : public LayerBase {
  public:
-  static constexpr const char* kImage = "res/image/scene_bg/scene_bg_02.jpg";
+  static constexpr const char* kImage = "image/scene_bg/scene_bg_02.jpg";
   ArenaTeamBackgroundLayer();
 };
 

@@ -31,7 +31,7 @@ class ArenaTeamInviteCell : public TableViewCellBase {
   static constexpr const char* kInvitedTitle = "已邀请";
   static constexpr const char* kOnlinePlate = "#btn_b_02.png";
   static constexpr const char* kOfflinePlate = "#btn_b_01.png";
-  static constexpr const char* kSexBackground = "res/image/public/public_sex_bg.png";
+  static constexpr const char* kSexBackground = "image/public/public_sex_bg.png";
 
   explicit ArenaTeamInviteCell(const pf::Table& params = pf::Table::object());
 

@@ -14,7 +14,7 @@ class ArenaTeamMembersPanel : public NodeBase {
   static constexpr int kSlotCount = 3;
   static constexpr float kWidth = 660;
   static constexpr float kHeight = 290;
-  static constexpr const char* kBackgroundImage = "res/image/scene_bg/arena_bg_01.jpg";
+  static constexpr const char* kBackgroundImage = "image/scene_bg/arena_bg_01.jpg";
 
   explicit ArenaTeamMembersPanel(const pf::Table& params = pf::Table::object());
 

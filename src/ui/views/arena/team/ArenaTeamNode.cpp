@@ -26,11 +26,11 @@ namespace {
 constexpr float kTitleY = 545;
 constexpr float kMembersY = 418;
 constexpr float kMembersScale = 0.8f;
-constexpr float kButtonY = 245;
+constexpr float kButtonY = 250;
 constexpr float kButtonWidth = 220;
-constexpr float kCounterY = 292;
-constexpr float kSlowTipY = 205;
-constexpr float kIdleTipY = 205;
+constexpr float kCounterY = 306;
+constexpr float kSlowTipY = 188;
+constexpr float kIdleTipY = 188;
 constexpr float kInstructionX = 40;
 constexpr float kInstructionTop = 150;
 constexpr float kInstructionGap = 28;

@@ -35,8 +35,8 @@ class ArenaTeamNode : public NodeBase {
       "您可以通过<div fontcolor=#ff0000>邀请好友</div>或者<div fontcolor=#ff0000>点击下方“匹配”按钮</div>由系统为您匹配队友";
   static constexpr const char* kRuleLine1 = "1.获胜队伍瓜分所有参赛金";
   static constexpr const char* kRuleLine2 = "2.参与竞技模式游戏可获得竞技积分。";
-  static constexpr const char* kGlowPlist = "res/anims/anims_btn_grow.plist";
-  static constexpr const char* kUnderGlowImage = "res/image/arena/arena_bg_03.png";
+  static constexpr const char* kGlowPlist = "anims/anims_btn_grow.plist";
+  static constexpr const char* kUnderGlowImage = "image/arena/arena_bg_03.png";
 
   explicit ArenaTeamNode(const pf::Table& params = pf::Table::object());
 
