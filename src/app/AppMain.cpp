@@ -16,6 +16,7 @@
 #include "ui/views/reward/ReliefAlertLayer.h"
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
+#include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/setting/SettingAlertLayer.h"
 #include "ui/views/system/FeedbackAlertLayer.h"
 #include "ui/views/system/NoticeAlertLayer.h"
@@ -40,6 +41,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   AppInit::run();
   registerScenes();
   RulesAlertLayer::registerView();
+  ArenaLevelChangeAlertLayer::registerView();
   ChatAlertLayer::registerView();
   PrivateOnlookerChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();

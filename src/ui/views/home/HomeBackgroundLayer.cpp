@@ -1,6 +1,11 @@
 #include "ui/views/home/HomeBackgroundLayer.h"
 
+#include "services/ManagerRegistry.h"
+#include "services/models/arena/ArenaManager.h"
+
 namespace mj {
+
+bool HomeBackgroundLayer::isArenaOpen() { return gMgr().getArenaManager()->isOpen(); }
 
 pf::Table HomeBackgroundLayer::withDefaultImage(const pf::Table& params) {
   pf::Table given = params.is_object() ? params : pf::Table::object();

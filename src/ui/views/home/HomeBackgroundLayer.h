@@ -11,8 +11,8 @@ class HomeBackgroundLayer : public SceneBackgroundLayer {
 
   explicit HomeBackgroundLayer(const pf::Table& params = pf::Table::object());
 
-  // The arena's switch; it stays closed until the arena screens are built.
-  static bool isArenaOpen() { return false; }
+  // The arena's switch (ArenaManager::isOpen).
+  static bool isArenaOpen();
 
  private:
   static pf::Table withDefaultImage(const pf::Table& params);

@@ -3,6 +3,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/UmengConfig.h"
 #include "services/models/rank/RankManager.h"
+#include "services/models/rankarena/RankarenaManager.h"
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/models/treasure/TreasureManager.h"
 #include "services/utils/LocalDataKeys.h"
@@ -64,6 +65,28 @@ TEST_F(RankManagerTest, TreasureRequestsNeedTheirIdsAndAreNotSent) {
   EXPECT_FALSE(treasure.requestTreasureInfo(1).sent);
   EXPECT_EQ(treasure.requestTreasureInfo(1).message, TreasureManager::kNotSent);
   EXPECT_EQ(treasure.requestTreasureInfo(std::nullopt).message, "参数错误");
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(RankManagerTest, ArenaHomeButtonNeedsTheSwitchAndTheSeasonBoardsTab) {
+  struct Case {
+    const char* yhf;
+    bool tab, shown;
+  } cases[] = {{"1", true, true}, {"1", false, false}, {"0", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.yhf) + (c.tab ? "+tab" : ""));
+    resetManagerRegistry();
+    gMgr().getUserDefaultManager();
+    setValue(kOpenTestConfig, true);
+    setValue(kTestConfig, {{kConfigYhfOpen, c.yhf}});
+    if (c.tab) gMgr().getRankarenaManager()->setRankTabData(pf::Table{{"id", 3}});
+    EXPECT_EQ(gMgr().getRankManager()->isNeedShowArenaHomeRankButton(), c.shown);
+  }
 }
 
 }  // namespace

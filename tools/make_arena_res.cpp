@@ -1,0 +1,198 @@
+// Writes the generated art of the arena home into res/: the arena atlas (titles, arrows, points
+// bar, rank words, room highlight pieces, leaderboard button, rules tabs and bars, the level
+// animations' pictures), the level badges of the six levels, the white points digits and the blue
+// settlement digits. The output is committed; run it again after a change:
+//   cmake --build --preset default --target mjarenares && build/default/mjarenares <source dir>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ArtSheet.h"
+
+namespace {
+
+using artsheet::fillEllipse;
+using artsheet::fillRound;
+using artsheet::outlinedWord;
+using artsheet::writeAtlas;
+using artsheet::fs::path;
+using artsheet::Image;
+using artsheet::Px;
+using Frames = std::vector<std::pair<std::string, Image>>;
+
+const Px kClear{0, 0, 0, 0};
+const Px kGold{255, 214, 96, 255};
+const Px kDarkGold{150, 96, 20, 255};
+const Px kCream{255, 246, 220, 255};
+const Px kNavy{20, 40, 90, 255};
+
+Image word(const std::string& text, int size, Px colour, int outline = 2, Px outlineColour = Px{70, 30, 0, 255}) {
+  return outlinedWord(text, size, colour, outline, outlineColour);
+}
+
+// A round glow fading from the centre.
+Image glow(int w, int h, Px colour) {
+  Image img(w, h, kClear);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
+      const double d = std::sqrt(dx * dx + dy * dy);
+      if (d >= 1) continue;
+      Px p = colour;
+      p.a = static_cast<unsigned char>(colour.a * (1 - d) * (1 - d));
+      img.setPixel(x, y, p);
+    }
+  return img;
+}
+
+Image plate(int w, int h, int r, Px edge, Px fill) {
+  Image img(w, h, kClear);
+  fillRound(img, 0, 0, w, h, r, edge);
+  fillRound(img, 3, 3, w - 6, h - 6, std::max(1, r - 3), fill);
+  return img;
+}
+
+// A left-pointing arrow (the right one is the same picture mirrored).
+Image arrow() {
+  Image img(56, 84, kClear);
+  for (int y = 0; y < 84; ++y)
+    for (int x = 0; x < 56; ++x) {
+      const double dy = std::abs(y + 0.5 - 42) / 42.0;
+      const double left = 6 + dy * 44;
+      if (x >= left && x <= left + 14) img.setPixel(x, y, dy > 0.9 ? kDarkGold : kGold);
+    }
+  return img;
+}
+
+// The n-pointed star of a level emblem, in a shield-like disc.
+Image emblem(int level, Px main, Px rim) {
+  const int size = 220;
+  Image img(size, size, kClear);
+  fillEllipse(img, 110, 110, 100, 100, rim);
+  fillEllipse(img, 110, 110, 88, 88, main);
+  const int points = 4 + level;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const double dx = x + 0.5 - 110, dy = y + 0.5 - 110;
+      const double r = std::hypot(dx, dy);
+      const double a = std::atan2(dy, dx);
+      const double edge = 40 + 26 * std::pow(std::abs(std::cos(a * points / 2.0)), 3);
+      if (r < edge) img.setPixel(x, y, Px{255, 250, 225, 255});
+    }
+  artsheet::drawText(img, std::to_string(level), 56, rim, 110, 110);
+  return img;
+}
+
+Image wings(Px colour) {
+  Image img(120, 60, kClear);
+  fillEllipse(img, 32, 34, 30, 18, colour);
+  fillEllipse(img, 88, 34, 30, 18, colour);
+  fillEllipse(img, 60, 26, 14, 14, kCream);
+  return img;
+}
+
+Image titlePlate(const std::string& title, Px colour) {
+  Image img = plate(220, 52, 24, Px{60, 30, 10, 255}, colour);
+  Image text = word(title, 28, kCream, 2, Px{60, 30, 10, 255});
+  img.blendFrom(text, (220 - text.width()) / 2, (52 - text.height()) / 2);
+  return img;
+}
+
+Image digit(const std::string& text, int size, Px colour, Px outline) { return word(text, size, colour, 2, outline); }
+
+void arenaAtlas(const path& res) {
+  Frames f;
+  f.emplace_back("arena_font_jjms.png", word("竞技模式", 40, kGold));
+  f.emplace_back("arena_font_level_title.png", word("我的段位", 34, kGold));
+  f.emplace_back("arena_font_room_title.png", word("选择玩法", 34, kGold));
+  f.emplace_back("arena_font_rule_title.png", word("竞技规则", 36, kGold));
+  f.emplace_back("arena_level_bg.png", glow(560, 400, Px{90, 140, 255, 110}));
+  f.emplace_back("arena_icon_glow.png", glow(260, 260, Px{255, 240, 160, 90}));
+  f.emplace_back("arena_btn_arrow.png", arrow());
+  f.emplace_back("arena_progress_bg.png", plate(162, 36, 16, Px{20, 20, 40, 255}, Px{50, 50, 80, 255}));
+  f.emplace_back("arena_progress_fill.png", plate(162, 36, 16, Px{140, 80, 0, 255}, Px{255, 190, 40, 255}));
+  f.emplace_back("arena_pm_fonts_qgpm.png", word("全国排名", 22, kGold));
+  f.emplace_back("arena_pm_fonts_di.png", word("第", 26, kGold));
+  f.emplace_back("arena_pm_fonts_ming.png", word("名", 26, kGold));
+  f.emplace_back("arena_fonts_y_jf.png", word("积分", 30, kGold));
+  f.emplace_back("arena_fonts_b_jf.png", word("积分", 30, Px{140, 200, 255, 255}, 2, kNavy));
+  Image mask(340, 84, kClear);
+  fillRound(mask, 0, 0, 340, 84, 20, Px{255, 255, 255, 255});
+  f.emplace_back("arena_room_mask.png", mask);
+  f.emplace_back("arena_room_streak.png", glow(90, 14, Px{255, 255, 230, 255}));
+  f.emplace_back("arena_room_glow.png", glow(90, 120, Px{255, 240, 180, 200}));
+  Image rank = plate(92, 110, 18, Px{120, 60, 0, 255}, Px{240, 150, 30, 255});
+  rank.blendFrom(word("排行", 30, kCream), 16, 36);
+  f.emplace_back("arena_btn_rank.png", rank);
+  Image tabNormal = plate(200, 90, 14, Px{120, 80, 40, 255}, Px{214, 176, 120, 255});
+  Image tabOn = plate(200, 90, 14, Px{150, 80, 0, 255}, Px{255, 214, 96, 255});
+  f.emplace_back("btn_tab2_normal.png", tabNormal);
+  f.emplace_back("btn_tab2_on.png", tabOn);
+  f.emplace_back("arena_rule_bar.png", plate(46, 40, 8, Px{140, 80, 0, 255}, Px{255, 196, 60, 255}));
+  Image up = glow(420, 220, Px{255, 220, 80, 230});
+  up.blendFrom(wings(kGold), 150, 80);
+  f.emplace_back("arena_anim_up.png", up);
+  Image down = glow(420, 220, Px{80, 140, 255, 200});
+  for (int i = 0; i < 160; ++i) down.setPixel(130 + i, 110 + static_cast<int>(18 * std::sin(i / 9.0)), kCream);
+  f.emplace_back("arena_anim_down.png", down);
+  writeAtlas(res / "texture/arena.plist", f);
+}
+
+void badgeAtlas(const path& res) {
+  struct Level {
+    const char* key;
+    const char* title;
+    Px main, rim;
+  };
+  const Level levels[] = {{"mjxs", "麻将新手", {120, 180, 120, 255}, {40, 90, 40, 255}},
+                          {"mjahz", "麻将爱好者", {110, 170, 230, 255}, {30, 70, 140, 255}},
+                          {"mjcxz", "麻将初学者", {170, 130, 230, 255}, {80, 40, 140, 255}},
+                          {"mjgs", "麻将高手", {240, 170, 70, 255}, {140, 80, 10, 255}},
+                          {"mjds", "麻将大师", {240, 100, 90, 255}, {130, 30, 20, 255}},
+                          {"mjwz", "麻将王者", {255, 214, 96, 255}, {160, 90, 0, 255}}};
+  Frames f;
+  int n = 1;
+  for (const Level& l : levels) {
+    const std::string base = std::string("icon_arena_") + l.key;
+    f.emplace_back(base + "_01.png", emblem(n, l.main, l.rim));
+    f.emplace_back(base + "_02.png", wings(l.main));
+    f.emplace_back(base + "_03.png", titlePlate(l.title, l.rim));
+    ++n;
+  }
+  writeAtlas(res / "texture/arena_icon.plist", f);
+}
+
+void digitAtlases(const path& res) {
+  Frames white;
+  for (int d = 0; d <= 9; ++d) white.emplace_back("white_num_s_" + std::to_string(d) + ".png", digit(std::to_string(d), 24, kCream, Px{30, 30, 30, 255}));
+  Image coin(30, 30, kClear);
+  fillEllipse(coin, 15, 15, 14, 14, kDarkGold);
+  fillEllipse(coin, 15, 15, 11, 11, kGold);
+  artsheet::drawText(coin, "积", 16, Px{120, 60, 0, 255}, 15, 15);
+  white.emplace_back("public_icon_jf.png", coin);
+  writeAtlas(res / "texture/white_num.plist", white);
+  Frames blue;
+  const Px blueDigit{140, 200, 255, 255};
+  for (int d = 0; d <= 9; ++d) blue.emplace_back("jiesuan_num_blue_" + std::to_string(d) + ".png", digit(std::to_string(d), 56, blueDigit, kNavy));
+  blue.emplace_back("jiesuan_num_blue_jiahao.png", digit("+", 56, blueDigit, kNavy));
+  blue.emplace_back("jiesuan_num_blue_jianhao.png", digit("-", 56, blueDigit, kNavy));
+  blue.emplace_back("jiesuan_num_blue_wan.png", digit("万", 48, blueDigit, kNavy));
+  writeAtlas(res / "texture/jiesuan_num_blue.plist", blue);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
+    return 2;
+  }
+  const path res = path(argv[1]) / "res";
+  arenaAtlas(res);
+  badgeAtlas(res);
+  digitAtlases(res);
+  std::puts("arena art written");
+  return 0;
+}
