@@ -1,7 +1,7 @@
-// The road into an arena table on a running client over the real socket, the arena switch on: the
-// player asks for a team in room 5041 and lands in the lobby, invites his friend A from the list,
-// A accepts and shows in the second place, the match is asked for and the server's match push takes
-// the player to the arena table screen.
+// The road into an arena table on a running client over the real socket, the arena switch on: home,
+// the arena button, room 5041 tapped on the arena home opens a team and its answer the lobby; the
+// player invites his friend A from the list, A accepts and shows in the second place, a third player
+// joins, the match is asked for and the server's match push takes the player to the arena table.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +19,12 @@
 #include "support/Screenshot.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/seat/SeatManager.h"
+#include "ui/controllers/ArenaHomeController.h"
 #include "ui/controllers/ArenaTeamController.h"
+#include "ui/controllers/HomeController.h"
+#include "ui/views/arena/ArenaHomeRoomCell.h"
+#include "ui/views/arena/ArenaHomeRoomNode.h"
+#include "ui/views/home/HomeRootLayer.h"
 #include "ui/controllers/LoginScreenFixture.h"
 #include "ui/scenes/SceneBase.h"
 
@@ -77,13 +82,22 @@ class ArenaLobbyEndToEnd : public LoginScreenFixture {
 };
 
 TEST_F(ArenaLobbyEndToEnd, ATeamOpenedInARoomFillsThroughAnInvitationAndItsMatchEntersTheArenaTable) {
-  ASSERT_TRUE(app_->enterScene("ArenaHomeScene", std::nullopt, "", 0));
+  // Home, then the arena button.
+  ASSERT_TRUE(app_->enterScene("HomeScene", std::nullopt, "", 0));
   frames(0.5);
-  // The arena home's room choice: 5041 becomes the selected room and a team is asked for in it.
-  auto arena = gMgr().getArenaManager();
-  arena->setSelectedRoomId(kRoom);
-  ASSERT_TRUE(arena->requestArenaEnterTeam().ok);
+  auto* homeScreen = dynamic_cast<HomeController*>(running<SceneBase>()->getController().get());
+  ASSERT_NE(homeScreen, nullptr);
+  homeScreen->homeMenuDidClickedArena(*homeScreen->getHomeRootLayer()->getHomeMenu());
+  ASSERT_TRUE(framesUntil([] { return sceneName() == "ArenaHomeScene"; }));
+  frames(0.5);
+  // The arena home: room 5041 is tapped, a team is opened in it and its answer opens the lobby.
+  auto* arenaHome = dynamic_cast<ArenaHomeController*>(running<SceneBase>()->getController().get());
+  ASSERT_NE(arenaHome, nullptr);
+  auto cell = std::make_shared<ArenaHomeRoomCell>(pf::Table{{"id", kRoom}});
+  arenaHome->getArenaHomeRootLayer()->addChild(cell);
+  arenaHome->arenaHomeRoomListViewDidClickedCell(*arenaHome->getArenaHomeRootLayer()->getHallNode()->getRoomListView(), *cell);
   ASSERT_TRUE(framesUntil([] { return sceneName() == "ArenaTeamScene" && lobby(); }));
+  EXPECT_EQ(gMgr().getArenaManager()->getSelectedRoomId(), kRoom);
   frames(0.5);
   auto root = lobby()->getArenaTeamRootLayer();
   ASSERT_NE(root, nullptr);
