@@ -67,8 +67,13 @@ void ArenaTeamController::initEventListener() {
                            "onPublishArenaCancelMatchGroup", "onPublishArenaMatchGroupFail"}) {
     regMsg(this, [this](const std::string&, const BusPayload&) { switchMatchStatus(); }, name);
   }
-  regMsg(this, [this](const std::string&, const BusPayload&) { updateTeamMembers(), updateInviteList(); },
-         "onPublishArenaEnterTeam");
+  regMsg(
+      this,
+      [this](const std::string&, const BusPayload&) {
+        updateTeamMembers();
+        updateInviteList();
+      },
+      "onPublishArenaEnterTeam");
   regMsg(this, [this](const std::string&, const BusPayload&) { updateInviteList(); }, "onPublishFriendStatus");
   regMsg(this, [this](const std::string&, const BusPayload&) { updateTeamMembers(); }, "changeMemberStatus");
   regMsg(this, [this](const std::string&, const BusPayload&) { reloadView(); }, "onPublishFriendDelete");
