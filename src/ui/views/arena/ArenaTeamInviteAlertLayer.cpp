@@ -121,6 +121,9 @@ void ArenaTeamInviteAlertLayer::addButtons(const pf::Table& info) {
                                : ButtonHelper::createButtonWithType(refuseType, refuseTitle, kButtonWidth);
   acceptButton_ = ButtonHelper::createButtonWithType(pf::TableReader::fieldOr(info, "rightBtnType", 3),
                                                      pf::TableReader::fieldOr(info, "rightBtnTitle", ""), kButtonWidth);
+  // Kinds the button table lacks give plain buttons, so the dialog can still be answered.
+  if (!refuseButton_) refuseButton_ = std::make_shared<VKButton>();
+  if (!acceptButton_) acceptButton_ = std::make_shared<VKButton>();
   refuseButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   refuseButton_->setPosition(kWidth / 2 - kButtonGap, kButtonY);
   refuseButton_->setClickedListener([this](VKButton&, bool) { refuseOnClicked(); });

@@ -43,6 +43,7 @@ ArenaTeamChatNode::ArenaTeamChatNode(const pf::Table& params) : NodeBase(params)
   editBox_->setVisible(false);
   addChild(editBox_, 2);
   sendButton_ = ButtonHelper::createButtonWithType(kA4GreenButton, kSendTitle, kButtonWidth);
+  if (!sendButton_) sendButton_ = std::make_shared<VKButton>();
   sendButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   sendButton_->setPosition(kFieldX + kFieldWidth + 20 + kButtonWidth / 2, kBarHeight / 2);
   sendButton_->setClickedListener([this](VKButton& button, bool) {

@@ -58,6 +58,7 @@ ArenaTeamInviteCell::ArenaTeamInviteCell(const pf::Table& params) : TableViewCel
   ButtonTitle title(kInviteTitle);
   title.disabled = kInvitedTitle;
   inviteButton_ = ButtonHelper::createButtonWithType(kA4YellowButton, title, kButtonWidth);
+  if (!inviteButton_) inviteButton_ = std::make_shared<VKButton>();
   inviteButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   inviteButton_->setPosition(kButtonX, kHeight / 2);
   inviteButton_->setClickedListener([this](VKButton&, bool) {

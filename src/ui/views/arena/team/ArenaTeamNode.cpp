@@ -65,12 +65,15 @@ void ArenaTeamNode::addButtons() {
       if (auto target = target_.as<ArenaTeamRootTarget>()) ((*target).*callback)(*this, button);
     };
   };
+  // Without the button table (a client without its data) a plain button keeps the panel whole.
   matchButton_ = ButtonHelper::createButtonWithType(kNewYellowButton, kMatchTitle, kButtonWidth);
+  if (!matchButton_) matchButton_ = std::make_shared<VKButton>();
   matchButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   matchButton_->setPosition(kWidth / 2, kButtonY);
   matchButton_->setClickedListener(report(&ArenaTeamRootTarget::arenaTeamNodeDidClickedMatch));
   addChild(matchButton_, 2);
   cancelButton_ = ButtonHelper::createButtonWithType(kNewGreenButton, kCancelTitle, kButtonWidth);
+  if (!cancelButton_) cancelButton_ = std::make_shared<VKButton>();
   cancelButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   cancelButton_->setPosition(kWidth / 2, kButtonY);
   cancelButton_->setClickedListener(report(&ArenaTeamRootTarget::arenaTeamNodeDidClickedCancelMatch));
