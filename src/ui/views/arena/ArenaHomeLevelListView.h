@@ -29,7 +29,7 @@ class ArenaHomeLevelListView : public LayerBase {
   static constexpr int endLeft = -1;
   static constexpr int normal = 0;
   static constexpr int endRight = 1;
-  static constexpr float kWidth = 460;
+  static constexpr float kWidth = 340;
   static constexpr float kHeight = ArenaHomeLevelCell::kHeight;
   static constexpr float kMoveTime = 0.5f;
   static constexpr float kResetTime = 0.1f;

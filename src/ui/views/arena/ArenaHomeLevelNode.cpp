@@ -29,11 +29,11 @@ pf::Table fieldOf(const pf::Table& info, const char* key) {
 ArenaHomeLevelNode::ArenaHomeLevelNode() {
   setContentSize(pf::Size(kWidth, kHeight));
   auto background = pf::Sprite::create("#arena_level_bg.png");
-  background->setPosition(kWidth / 2, kCarouselY);
+  background->setPosition(kCarouselX, kCarouselY);
   addChild(background, 0);
 
   listView_ = std::make_shared<ArenaHomeLevelListView>();
-  listView_->setPosition((kWidth - ArenaHomeLevelListView::kWidth) / 2, kCarouselY - ArenaHomeLevelListView::kHeight / 2);
+  listView_->setPosition(kCarouselX - ArenaHomeLevelListView::kWidth / 2, kCarouselY - ArenaHomeLevelListView::kHeight / 2);
   addChild(listView_, 2);
   leftArrow_ = makeArrow(false);
   leftArrow_->setPosition(listView_->getPositionX() - kArrowGap, kCarouselY);
@@ -45,13 +45,13 @@ ArenaHomeLevelNode::ArenaHomeLevelNode() {
   addChild(rightArrow_, 3);
 
   auto title = pf::Sprite::create("#arena_font_level_title.png");
-  title->setPosition(kWidth / 2, kTitleY);
+  title->setPosition(kCarouselX, kTitleY);
   addChild(title, 1);
   progressBar_ = std::make_shared<ArenaHomePointProgressBar>();
-  progressBar_->setPosition(kWidth / 2 + 60, kBarY);
+  progressBar_->setPosition(kCarouselX + 60, kBarY);
   addChild(progressBar_, 2);
   tipLabel_ = pf::Label::createWithSystemFont("", "Arial", 22);
-  tipLabel_->setPosition(kWidth / 2, kTipY);
+  tipLabel_->setPosition(kCarouselX, kTipY);
   addChild(tipLabel_, 2);
   winrateNode_ = std::make_shared<ArenaLevelWinrateNode>();
   winrateNode_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));

@@ -17,12 +17,14 @@ class ArenaHomeLevelNode : public NodeBase, public ArenaHomeLevelListTarget {
  public:
   static constexpr float kWidth = 670;
   static constexpr float kHeight = 640;
+  // The carousel stands left of the middle so that the win-rate panel fits beside it.
+  static constexpr float kCarouselX = 290;
   static constexpr float kCarouselY = 300;
-  static constexpr float kArrowGap = 40;
+  static constexpr float kArrowGap = 30;
   static constexpr float kTitleY = 530;
   static constexpr float kBarY = 110;
   static constexpr float kTipY = 62;
-  static constexpr float kWinrateX = 570;
+  static constexpr float kWinrateX = 590;
   static constexpr float kPressScale = 1.1f;
   static constexpr const char* kTipFormat = "再获得%s竞技积分晋升为【%s】";
 

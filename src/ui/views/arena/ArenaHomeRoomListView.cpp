@@ -26,6 +26,7 @@ void ArenaHomeRoomListView::reloadView(const pf::Table& info) {
 
   const int n = static_cast<int>(rows_.size());
   const Layout layout = layoutFor(n, ArenaHomeRoomCell::kHeight, kHeight);
+  // The grid gives every cell its gap, the last one included.
   const float columnHeight = n * (ArenaHomeRoomCell::kHeight + layout.gap);
   const float height = layout.centred ? columnHeight : kHeight;
   grid_ = std::make_shared<GridViewLayer>();

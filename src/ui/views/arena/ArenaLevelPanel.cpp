@@ -10,9 +10,14 @@ namespace mj {
 namespace {
 constexpr pf::Color4B kFrameColor{0, 0, 0, 70};
 constexpr pf::Color4F kAxisColor{1, 0.93f, 0.6f, 1};
-constexpr float kBadgeLift = 6;
-constexpr float kRangeBelowBadge = 12;
+// The range sits on the bar's top, the badge above the range.
+constexpr float kRangeLift = 14;
+constexpr float kBadgeLift = 28;
 }  // namespace
+
+void ArenaLevelPanel::layFrame(pf::Node& page) {
+  page.addChild(pf::LayerColor::create(kFrameColor, page.getContentSize().width, page.getContentSize().height), 0);
+}
 
 std::vector<float> ArenaLevelPanel::barHeights(const std::vector<ArenaLevelDataPtr>& levels) {
   std::vector<float> heights;
@@ -35,7 +40,7 @@ std::string ArenaLevelPanel::rangeText(const ArenaLevelData& level, bool last) {
 
 ArenaLevelPanel::ArenaLevelPanel(const std::vector<ArenaLevelDataPtr>& levels) {
   setContentSize(pf::Size(kWidth, kHeight));
-  addChild(pf::LayerColor::create(kFrameColor, kWidth, kHeight), 0);
+  layFrame(*this);
   auto axis = pf::DrawNode::create();
   axis->drawSegment(pf::Vec2(20, kAxisY), pf::Vec2(kWidth - 20, kAxisY), 1.5f, kAxisColor);
   addChild(axis, 2);
@@ -56,7 +61,7 @@ ArenaLevelPanel::ArenaLevelPanel(const std::vector<ArenaLevelDataPtr>& levels) {
     badge->setPosition(x, kAxisY + heights[i] + kBadgeLift + badgeHalf);
     addChild(badge, 3);
     auto range = pf::Label::createWithSystemFont(rangeText(*levels[i], i + 1 == levels.size()), "Arial", 18);
-    range->setPosition(x, kAxisY + heights[i] - kRangeBelowBadge);
+    range->setPosition(x, kAxisY + heights[i] + kRangeLift);
     addChild(range, 4);
     ranges_.push_back(range);
   }

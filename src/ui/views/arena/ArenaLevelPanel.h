@@ -18,12 +18,14 @@ class ArenaLevelPanel : public NodeBase {
   static constexpr float kHeight = 470;
   static constexpr float kFirstHeight = 112;
   static constexpr float kHeightPerPoint = 0.1f;
-  static constexpr float kAxisY = 40;
+  static constexpr float kAxisY = 30;
   static constexpr float kBarWidth = 46;
   static constexpr float kBadgeScale = 0.28f;
 
   explicit ArenaLevelPanel(const std::vector<ArenaLevelDataPtr>& levels);
 
+  // The translucent frame both rules pages lie on.
+  static void layFrame(pf::Node& page);
   // The bar heights, cumulative from 112 by a tenth of each level's points above the first maximum.
   static std::vector<float> barHeights(const std::vector<ArenaLevelDataPtr>& levels);
   // "0~999", or "1700+" for the last level.

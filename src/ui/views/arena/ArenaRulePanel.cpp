@@ -6,17 +6,13 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/models/alert/AlertManager.h"
 #include "platform/base/TableReader.h"
-#include "platform/render/LayerColor.h"
+#include "ui/views/arena/ArenaLevelPanel.h"
 
 namespace mj {
 
-namespace {
-constexpr pf::Color4B kFrameColor{0, 0, 0, 70};
-}
-
 ArenaRulePanel::ArenaRulePanel() {
   setContentSize(pf::Size(kWidth, kHeight));
-  addChild(pf::LayerColor::create(kFrameColor, kWidth, kHeight), 0);
+  ArenaLevelPanel::layFrame(*this);
   const std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(AlertId::kArenaRules);
   if (!row) return;
   const pf::Size area(kWidth - 2 * kPadding, kHeight - 2 * kPadding);

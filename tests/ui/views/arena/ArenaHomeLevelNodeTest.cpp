@@ -12,6 +12,16 @@
 namespace mj {
 namespace {
 
+// Records the carousel's events on their way to the level area.
+struct EventLog : public ArenaHomeLevelListTarget {
+  std::vector<int> events;
+  std::shared_ptr<ArenaHomeLevelNode> area;
+  void levelListViewMoveEvent(ArenaHomeLevelListView& list, int event) override {
+    events.push_back(event);
+    area->levelListViewMoveEvent(list, event);
+  }
+};
+
 class ArenaHomeLevelNodeTest : public testsupport::ArenaViewFixture {
  protected:
   // The level area on screen, reloaded for the player, with the carousel's events recorded.
@@ -20,6 +30,13 @@ class ArenaHomeLevelNodeTest : public testsupport::ArenaViewFixture {
     addToScene(area);
     area->reloadView(levelInfo(level, points, winrate));
     return area;
+  }
+  // The carousel's later events recorded on their way to the area.
+  static std::shared_ptr<EventLog> logEvents(const std::shared_ptr<ArenaHomeLevelNode>& area) {
+    auto log = std::make_shared<EventLog>();
+    log->area = area;
+    area->getLevelListView()->setTarget(log);
+    return log;
   }
   static std::vector<bool> greys(const ArenaHomeLevelListView& list) {
     std::vector<bool> grey;
@@ -32,16 +49,6 @@ class ArenaHomeLevelNodeTest : public testsupport::ArenaViewFixture {
       if (list.getCells()[i]->isVisible()) shown = shown ? -1 : static_cast<int>(i) + 1;
     }
     return shown;
-  }
-};
-
-// Records the carousel's events on their way to the level area.
-struct EventLog : public ArenaHomeLevelListTarget {
-  std::vector<int> events;
-  std::shared_ptr<ArenaHomeLevelNode> area;
-  void levelListViewMoveEvent(ArenaHomeLevelListView& list, int event) override {
-    events.push_back(event);
-    area->levelListViewMoveEvent(list, event);
   }
 };
 
@@ -119,10 +126,8 @@ TEST_F(ArenaHomeLevelNodeTest, WinRateRoundsToOnePlaceAndARankShowsOnlyAboveZero
 
 TEST_F(ArenaHomeLevelNodeTest, AtLevelOneTheLeftStepIsRefusedAndOnlyReportsTheEndAgain) {
   auto area = areaAt(1, 300);
-  auto log = std::make_shared<EventLog>();
-  log->area = area;
+  auto log = logEvents(area);
   auto& list = *area->getLevelListView();
-  list.setTarget(log);
   EXPECT_FALSE(area->getLeftArrow()->isVisible());
   EXPECT_TRUE(area->getRightArrow()->isVisible());
   EXPECT_EQ(visibleCell(list), 1);
@@ -137,10 +142,8 @@ TEST_F(ArenaHomeLevelNodeTest, AtLevelOneTheLeftStepIsRefusedAndOnlyReportsTheEn
 
 TEST_F(ArenaHomeLevelNodeTest, SteppingAwayHidesTheWinRatePanelAndSteppingBackShowsIt) {
   auto area = areaAt(3, 1150);
-  auto log = std::make_shared<EventLog>();
-  log->area = area;
+  auto log = logEvents(area);
   auto& list = *area->getLevelListView();
-  list.setTarget(log);
   ASSERT_TRUE(area->getWinrateNode()->isVisible());
 
   area->getRightArrow()->getClickedListener()(*area->getRightArrow(), false);

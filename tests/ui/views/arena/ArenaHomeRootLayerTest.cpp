@@ -117,7 +117,7 @@ TEST_F(ArenaHomeRootLayerTest, ATapMovesTheHighlightAndEntersAtOnce) {
   EXPECT_EQ(taps_->rooms, std::vector<int>{5021});
   EXPECT_EQ(highlights(*list), (std::vector<bool>{false, false, true}));
 
-  run(1.2f);
+  run(0.5f);
   const pf::Vec2 midway = cell(*list, 3).getGlow()->getPosition();
   list->onCellClicked(cell(*list, 3));
   EXPECT_EQ(taps_->rooms, (std::vector<int>{5021, 5021})) << "the lit room tapped again enters again";
@@ -126,6 +126,9 @@ TEST_F(ArenaHomeRootLayerTest, ATapMovesTheHighlightAndEntersAtOnce) {
 }
 
 TEST_F(ArenaHomeRootLayerTest, TheRankButtonHidesWhileTheLeaderboardIsOff) {
+  gMgr().getUserDefaultManager();
+  setValue(kOpenTestConfig, true);
+  setValue(kTestConfig, {{kConfigYhfOpen, "0"}});
   auto root = LayerBase::create<ArenaHomeRootLayer>();
   addToScene(root);
   root->setArenaHomeController(taps_);
@@ -136,8 +139,6 @@ TEST_F(ArenaHomeRootLayerTest, TheRankButtonHidesWhileTheLeaderboardIsOff) {
   EXPECT_FALSE(root->getRankButton()->isVisible()) << "the ranked-match switch is off";
   EXPECT_FALSE(root->getRankRedPoint()->isVisible());
 
-  gMgr().getUserDefaultManager();
-  setValue(kOpenTestConfig, true);
   setValue(kTestConfig, {{kConfigYhfOpen, "1"}});
   root->reloadView(pf::Table::object());
   ASSERT_TRUE(root->getRankButton()->isVisible());

@@ -73,8 +73,10 @@ TEST_F(ArenaLevelChangeAlertLayerTest, APointRiseCountsInYellowThenPlaysTheLevel
   EXPECT_NE(dialog->getPointsLabel()->getString()->find("#jiesuan_num_yellow_jiahao.png"), std::string::npos);
   EXPECT_EQ(dialog->getPointsLabel()->getString()->find("#jiesuan_num_blue_"), std::string::npos);
 
-  play(1.1f);
+  play(0.95f);
   EXPECT_NEAR(soundAt("sound/shengchang.") - counted, 0.9f, 0.04f);
+  EXPECT_FALSE(dialog->getLevelAnim()) << "the animation comes a second after the count";
+  play(0.15f);
   auto anim = dialog->getLevelAnim();
   ASSERT_TRUE(anim);
   EXPECT_TRUE(std::dynamic_pointer_cast<ArenaLevelUpAnim>(anim));
@@ -159,13 +161,13 @@ TEST_F(ArenaLevelChangeAlertLayerTest, WithoutAPointChangeTheLevelsDecideAndTheB
 }
 
 TEST_F(ArenaLevelChangeAlertLayerTest, TheBackKeyEndsEverythingAtAnyMoment) {
-  for (const float after : {0.4f, 1.6f}) {
+  for (const float after : {0.4f, 2.3f}) {
     SCOPED_TRACE(after);
     effects_.clear();
     auto dialog = open(params(2, 1050, 3, 1138));
     play(after);
     std::weak_ptr<ArenaLevelAnim> anim = dialog->getLevelAnim();
-    EXPECT_EQ(static_cast<bool>(anim.lock()), after > 1.5f);
+    EXPECT_EQ(static_cast<bool>(anim.lock()), after > 2) << "during the count, or during the animation";
     pressBack();
     play(3);
     EXPECT_FALSE(dialog->getParent());

@@ -16,6 +16,7 @@ class ArenaViewFixture : public ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the layouts and pictures named from the source root
     enterStore();
   }
 
