@@ -15,6 +15,7 @@
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/reward/ReliefAlertLayer.h"
+#include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
 #include "ui/views/setting/SettingAlertLayer.h"
 #include "ui/views/system/FeedbackAlertLayer.h"
@@ -46,6 +47,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   RealTimeSettleLayer::registerView();
   CurrentRecordAlertLayer::registerView();
   ReliefAlertLayer::registerView();
+  ArenaTeamInviteAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
   registerSystemDialogs();
   CustomConfig::load();

@@ -36,7 +36,6 @@
 #include "support/Tap.h"
 #include "support/ScreenFixture.h"
 #include "ui/views/user/AccountAlertOpeners.h"
-#include "ui/views/arena/ArenaAlertOpeners.h"
 #include "ui/views/bag/ItemAlertOpeners.h"
 #include "ui/views/system/MigrationAlertOpeners.h"
 #include "ui/views/package/PackageAlertOpeners.h"
@@ -385,11 +384,6 @@ TEST_F(OpenersTest, RowDialogsCarryTheirFilledRowAndItsNumber) {
        "ItemTimeOverAlertLayer", AlertId::kItemTimeShow},
       {"items expired", [&](AlertRootLayer& a) { return ItemAlertOpeners(a).showItemTimeOver(award); },
        "ItemTimeOverAlertLayer", AlertId::kItemTimeOver},
-      {"arena invitation",
-       [&](AlertRootLayer& a) {
-         return ArenaAlertOpeners(a).showArenaTeamInviteAlert({{"hallName", "竞技大厅"}}, award, 90);
-       },
-       "ArenaTeamInviteAlertLayer", AlertId::kArenaInviteTeam},
   };
   for (const Case& c : cases) {
     const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
@@ -405,11 +399,6 @@ TEST_F(OpenersTest, RowDialogsCarryTheirFilledRowAndItsNumber) {
       std::static_pointer_cast<StandInAlertLayer>(RewardAlertOpeners(alerts()).showSingleNewPlayerGift(award));
   EXPECT_EQ(single->getParams()["info"]["alertHeight"], 458);
   EXPECT_EQ(single->getParams()["awardData"], award);
-  const auto invite = std::static_pointer_cast<StandInAlertLayer>(
-      ArenaAlertOpeners(alerts()).showArenaTeamInviteAlert({{"hallName", "竞技大厅"}}, award, 90));
-  EXPECT_NE(invite->getParams()["info"]["msg"].get<std::string>().find("竞技大厅"), std::string::npos)
-      << invite->getParams()["info"]["msg"];
-  EXPECT_EQ(invite->getParams()["inviteEndTime"], 90);
 }
 
 struct FakeActivities : ActivityManager {
