@@ -17,11 +17,8 @@
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/GameSettingAlertLayer.h"
 #include "ui/views/private/GameSettingConfirmAlertLayer.h"
-<<<<<<< HEAD
-#include "ui/views/private/PrivateGameRuleAlertLayer.h"
-=======
 #include "ui/views/private/MoveToPrivateAlertLayer.h"
->>>>>>> p62-invite
+#include "ui/views/private/PrivateGameRuleAlertLayer.h"
 #include "ui/views/private/PrivateGiftAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/private/PrivateGuideStartLayer.h"
@@ -59,13 +56,10 @@ void PrivateAlertRootLayer::registerViews() {
   PrivatePlayerInfoAlertLayer::registerView();
   GameSettingAlertLayer::registerView();
   InviteListViewAlertLayer::registerView();
-<<<<<<< HEAD
   PrivateSettingAlertLayer::registerView();
   PrivateGameRuleAlertLayer::registerView();
-=======
   ApplicationAlertLayer::registerView();
   MoveToPrivateAlertLayer::registerView();
->>>>>>> p62-invite
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::push(const AlertLayerBasePtr& dialog) {
