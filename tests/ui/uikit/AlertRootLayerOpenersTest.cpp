@@ -149,7 +149,7 @@ TEST_F(OpenersTest, ExitOpensTheDialogOfTheFirstTrueCondition) {
       {"no game yet, everything else true", false, true, true, false, true, AlertId::kExit1, ""},
       {"task rewards waiting", true, true, true, false, true, AlertId::kExit2, ""},
       {"unfinished tasks", true, false, true, false, true, AlertId::kExit3, ""},
-      {"no payment today", true, false, false, false, true, AlertId::kExit4, "6元"},
+      {"no payment today", true, false, false, false, true, AlertId::kExit4, "6.00元"},
       {"no payment today, goods unknown", true, false, false, false, false, AlertId::kExit4, "小钱"},
       {"paid today", true, false, false, true, true, AlertId::kExit5, ""},
   };
@@ -282,7 +282,7 @@ TEST_F(OpenersTest, SurrenderOfferByModeIsRefusedForThePlayerAfterEightSeconds) 
     const Trigger expectedTriggers = c.online ? Trigger{{PackageIdConfig::kPoChanKuaiChong, 41}} : Trigger{};
     EXPECT_EQ(packages_->triggers, expectedTriggers) << c.reason;
     EXPECT_EQ(packages_->seatRechargeMarks, c.online ? 1 : 0) << c.reason;
-    const std::optional<int> kind = c.online ? std::optional<int>(PackageIdConfig::kPoChanKuaiChong) : std::nullopt;
+    const int kind = c.online ? PackageIdConfig::kPoChanKuaiChong : 0;  // 0: no package kind
     EXPECT_EQ(offered->getPackageId(), kind) << c.reason;
 
     for (int i = 0; i < 79; ++i) step(0.1f);
@@ -324,7 +324,7 @@ TEST_F(OpenersTest, QuickRechargeFillsTheRowFromTheGoodsAndNeedsANumber) {
       alerts().showQuickRechargeAlertWithConfigId(AlertId::kDiamondNotEnough, offered, "钻石不足"));
   ASSERT_NE(alert, nullptr);
   const pf::Table row = *gMgr().getAlertManager()->getAlertData(
-      AlertId::kDiamondNotEnough, {{"price", "30元"}, {"goodsName", "一堆钻石"}, {"giftDesc", "送10钻石"},
+      AlertId::kDiamondNotEnough, {{"price", "30.00元"}, {"goodsName", "一堆钻石"}, {"giftDesc", "送10钻石"},
                                    {"firstGiftDesc", ""}, {"allGiftDesc", gMgr().getAlertManager()->getAllGiftDesc("送10钻石", "")}});
   EXPECT_EQ(alert->getParams()["alertInfo"], row);
   EXPECT_EQ(alert->getId(), AlertId::kDiamondNotEnough);

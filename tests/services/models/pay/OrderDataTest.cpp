@@ -30,10 +30,10 @@ TEST(OrderDataTest, AServerOrderCarriesItsFieldsAndTheAwardOfItsLines) {
   EXPECT_EQ(order->getGoodsData(), nullptr);
   const auto award = order->getAwardData();
   ASSERT_NE(award, nullptr);
-  ASSERT_EQ(award->getItems().size(), 1u);
-  EXPECT_EQ(award->getItems()[0]->getCount(), 500);
-  ASSERT_EQ(award->getFirstItems().size(), 1u);
-  EXPECT_TRUE(award->getFirstItems()[0]->getIsFirstGift());
+  ASSERT_EQ(award->getItemDataArr().size(), 1u);
+  EXPECT_EQ(award->getItemDataArr()[0]->getCount(), 500);
+  ASSERT_EQ(award->getFirstItemDataArr().size(), 1u);
+  EXPECT_TRUE(award->getFirstItemDataArr()[0]->getIsFirstGift());
   EXPECT_EQ(order->tostring(), "[orderId:A17][1][cmpay][ok][1003][]");
 }
 
@@ -51,7 +51,7 @@ TEST(OrderDataTest, WithoutLinesTheAwardComesFreshFromTheGoods) {
   started.setReason("商城");
   const auto first = started.getAwardData();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->getItems()[0]->getCount(), 25000);
+  EXPECT_EQ(first->getItemDataArr()[0]->getCount(), 25000);
   EXPECT_NE(started.getAwardData(), first) << "built on each call, not kept";
   auto set = std::make_shared<AwardData>();
   started.setAwardData(set);

@@ -60,6 +60,8 @@ TEST_F(CardFriendAndHallTest, AFailedAnswerIsASeatErrorFirstAndChangesNothing) {
 
 TEST_F(CardFriendAndHallTest, AnAcceptedApplicationAsksForTheListAgainARefusedOneNot) {
   for (const auto& [accept, lists] : {std::pair{true, 1u}, std::pair{false, 0u}}) {
+    ASSERT_EQ(service->apply(1000099, kOwn, "一起打牌", 0), 200) << "an answer needs an application";
+    settleTraffic();
     const std::size_t before = sent(REQUEST_CARD_FRIEND_LIST);
     testsupport::BusRecorder bus({EVENT_RESPONSE_ACTION});
     ASSERT_TRUE(friends->requestDealApplyCardFriend(1000099, accept, accept).ok);

@@ -7,6 +7,7 @@
 #include "services/models/user/UserManager.h"
 #include "ui/uikit/LayerBase.h"
 #include "ui/scenes/SceneFixture.h"
+#include "support/NoChargeGoods.h"
 #include "support/ResourcePaths.h"
 
 namespace mj {
@@ -120,7 +121,7 @@ TEST_F(ProfileBarTest, ThePlusButtonsOpenTheirQuickRecharge) {
 
 TEST_F(ProfileBarTest, WithoutChargeGoodsTheDialogOpensEmpty) {
   gMgr().clearManager(kGoodsManagerPath);
-  gMgr().registerFactory<GoodsManager>(kGoodsManagerPath);
+  gMgr().registerFactory<testsupport::NoChargeGoods, GoodsManager>(kGoodsManagerPath);
   controller_->profileDidClickedAddBean(*controller_);
   EXPECT_EQ(controller_->alerts().opened, (std::vector<RecordingAlerts::Opened>{{26, -1, "快速购买-加金豆"}}));
 }

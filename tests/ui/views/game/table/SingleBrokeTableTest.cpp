@@ -19,6 +19,7 @@
 #include "ui/views/game/table/TableSceneFixture.h"
 #include "ui/views/reward/ReliefAlertLayer.h"
 #include "ui/views/room/RoomRootLayer.h"
+#include "support/NoChargeGoods.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 
@@ -34,6 +35,9 @@ class SingleBrokeTableTest : public TableSceneFixture {
     AlertConfig().reload();
     RoomRootLayer::resetRemembered();
     ReliefAlertLayer::registerView();  // as the application does at start-up
+    // Offline nothing can be bought: no bean goods to offer.
+    gMgr().clearManager(kGoodsManagerPath);
+    gMgr().registerFactory<testsupport::NoChargeGoods, GoodsManager>(kGoodsManagerPath);
   }
   void TearDown() override {
     TableSceneFixture::TearDown();
