@@ -8,6 +8,7 @@
 #include "table/games/gamePrivate/PrivateManager.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/marquee/MarqueeManager.h"
+#include "services/models/speech/SpeechManager.h"
 #include "table/TableEngineHostBinding.h"
 #include "table/seat/SeatManager.h"
 #include "services/models/toast/ToastManager.h"
@@ -26,6 +27,7 @@ void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<LoginManager>(kLoginManagerPath);
   registry.registerFactory<UserManager>(kUserManagerPath);
   registry.registerFactory<MarqueeManager>(kMarqueeManagerPath);
+  registry.registerFactory<SpeechManager>(kSpeechManagerPath);
   // The feature models reach the table engine and the robots through their host.
   TableEngineHost::bind(std::make_shared<TableEngineHostBinding>());
 }

@@ -25,6 +25,8 @@
 #include "ui/views/private/PrivateWelcomeAlertLayer.h"
 #include "ui/views/private/QRSpriteLayer.h"
 #include "ui/views/private/SearchResultAlertLayer.h"
+#include "ui/views/private/table/ApplyHandCardLayer.h"
+#include "ui/views/private/table/DealApplyHandCardAlertLayer.h"
 #include "ui/views/private/table/InviteListViewAlertLayer.h"
 #include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 
@@ -53,6 +55,8 @@ void PrivateAlertRootLayer::registerViews() {
   PrivatePlayerInfoAlertLayer::registerView();
   GameSettingAlertLayer::registerView();
   InviteListViewAlertLayer::registerView();
+  ApplyHandCardLayer::registerView();
+  DealApplyHandCardAlertLayer::registerView();
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::push(const AlertLayerBasePtr& dialog) {
@@ -187,12 +191,14 @@ AlertLayerBasePtr PrivateAlertRootLayer::showQRSpriteAlertLayer() {
   return push(QRSpriteLayer::create());
 }
 
-AlertLayerBasePtr PrivateAlertRootLayer::showApplyHandCardAlertLayer(const pf::Table& params) {
-  return openView("ApplyHandCardLayer", {AlertId::kPrivateApplyHandCard, params, nullptr});
+AlertLayerBasePtr PrivateAlertRootLayer::showApplyHandCardAlertLayer(const std::map<int, PrivatePlayerDataPtr>& players,
+                                                                     int cost) {
+  return push(ApplyHandCardLayer::create(players, cost));
 }
 
-AlertLayerBasePtr PrivateAlertRootLayer::showDealApplyHandCardAlertLayer(const pf::Table& params) {
-  return openView("DealApplyHandCardAlertLayer", {std::nullopt, params, nullptr});
+AlertLayerBasePtr PrivateAlertRootLayer::showDealApplyHandCardAlertLayer(const PrivatePlayerDataPtr& applyData,
+                                                                         const std::vector<PrivatePlayerDataPtr>& players) {
+  return push(DealApplyHandCardAlertLayer::create(applyData, players));
 }
 
 NormalAlertLayerPtr PrivateAlertRootLayer::showPrivateFinishTurnAlertLayer() {
