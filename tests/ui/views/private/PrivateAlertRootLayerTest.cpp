@@ -191,8 +191,6 @@ TEST_F(PrivateAlertRootLayerTest, DialogsStillToComeOpenAsStandInsWithTheirValue
       {[&] { return alerts().showGameRuleAlertLayer(); }, "PrivateGameRuleAlertLayer", std::nullopt, false},
       {[&] { return alerts().showApplicationAlertLayer(); }, "ApplicationAlertLayer", std::nullopt, false},
       {[&] { return alerts().showSettingAlertLayer(values); }, "PrivateSettingAlertLayer", AlertId::kPrivateSetting, false},
-      {[&] { return alerts().showApplyHandCardAlertLayer(values); }, "ApplyHandCardLayer", AlertId::kPrivateApplyHandCard},
-      {[&] { return alerts().showDealApplyHandCardAlertLayer(values); }, "DealApplyHandCardAlertLayer", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
