@@ -147,10 +147,12 @@ TEST_F(PrivateTableHandViewTest, AGrantShortOfHeartsOffersTheConfiguredCostAndTh
   EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), AlertId::kPrivateHeartNoEnough), dialogs.end());
   EXPECT_EQ(gMgr().getPrivateManager()->getHeartConfig()->getOnlook(), 2);
   table()->getAlertRootLayer()->popAllAlertLayer(true);
+  frames(0.3);
   auto picking = openPicking();
   ASSERT_NE(picking, nullptr);
   EXPECT_EQ(picking->getCost(), 2) << "the cost line names what the heart offer asks";
   table()->getAlertRootLayer()->popAllAlertLayer(true);
+  frames(0.3);
 
   // The game ends; the next one starts with nobody refused and the offer back.
   frames(4);
@@ -162,8 +164,12 @@ TEST_F(PrivateTableHandViewTest, AGrantShortOfHeartsOffersTheConfiguredCostAndTh
   frames(kOfferDelay);
   EXPECT_EQ(gMgr().getPrivateManager()->getRejectlistDataByUid(kOwn), std::nullopt);
   EXPECT_TRUE(offerShown());
-  table()->getAlertRootLayer()->popAllAlertLayer(true);
-  picking = openPicking();
+  // The settlement screen still lies over the table; the offer's handler opens the dialog.
+  table()->applyCardNodeOnClicked(*table()->getPrivateTableRootLayer());
+  picking = nullptr;
+  for (const auto& alert : table()->getAlertRootLayer()->getAlertArr()) {
+    if (auto found = std::dynamic_pointer_cast<ApplyHandCardLayer>(alert)) picking = found;
+  }
   ASSERT_NE(picking, nullptr);
   for (const auto& [seat, player] : picking->getPlayers()) EXPECT_TRUE(player->getEnabled()) << seat;
 }

@@ -13,8 +13,10 @@
 
 namespace mj {
 
-void SpeechManager::init() {
-  ManagerBase::init();
+// The recorder's reports are listened to with the manager's other bus listeners, so that a reset of
+// those keeps them.
+void SpeechManager::initEventListener() {
+  ManagerBase::initEventListener();
   regMsg(this, [this](const std::string&, const BusPayload& msg) { handleRecordStart(msg.data); },
          "e_middle_speech_record_start");
   regMsg(this, [this](const std::string&, const BusPayload& msg) { handleRecordFinish(msg.data); },

@@ -23,7 +23,7 @@ class SpeechManager : public ManagerBase {
   static constexpr const char* kRecordFolder = "record/";
   static constexpr const char* kRecordFile = "temp.amr";
 
-  void init() override;
+  void initEventListener() override;
   void clear() override;
   void initPublishListener() override;
 

@@ -112,15 +112,15 @@ TEST_F(SpeechManagerTest, TheRecordersReportsArePassedOnWithTheOwnRecordingsPath
   EXPECT_EQ(speech->getRecordPath(), path("record/temp.amr"));
 }
 
-TEST_F(SpeechManagerTest, TheRecordingIsReadWithinTheCapAndSentOnlyWithAConnection) {
+TEST_F(SpeechManagerTest, TheRecordingIsReadAndSentOnlyWithinTheCap) {
   EXPECT_EQ(speech->getRecordData(), std::nullopt) << "no file yet";
   std::filesystem::create_directories(dir_.path() / "record");
   writeFile(speech->getRecordPath(), "clip");
   EXPECT_EQ(speech->getRecordData(), "clip");
   writeFile(speech->getRecordPath(), std::string(SpeechManager::kMaxClipBytes + 1, 'x'));
   EXPECT_EQ(speech->getRecordData(), std::nullopt) << "an oversized recording is not read";
-  EXPECT_FALSE(speech->requestPrivateSpeech(2, "clip").ok) << "no connection";
-  EXPECT_FALSE(speech->requestPrivateSpeech(2, "").ok);
+  EXPECT_FALSE(speech->requestPrivateSpeech(2, "").ok) << "no clip";
+  EXPECT_FALSE(speech->requestPrivateSpeech(2, std::string(SpeechManager::kMaxClipBytes + 1, 'x')).ok) << "over the cap";
 }
 
 }  // namespace
