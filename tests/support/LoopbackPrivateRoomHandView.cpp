@@ -42,13 +42,13 @@ std::map<int, int> LoopbackPrivateRoomService::pendingHandViewsOf(int host) cons
   return pending;
 }
 
-// Only an onlooker asks, and only a seated player of a running game can be asked.
+// Only an onlooker asks, and only a seated player can be asked.
 pf::Table LoopbackPrivateRoomService::applyHandCardRequest(int sender, const pf::Table& request) {
   Room* room = roomWith(sender);
   const int seated = field(request, "touid");
   const Member* asker = room ? memberOf(*room, sender) : nullptr;
   const Member* asked = room ? memberOf(*room, seated) : nullptr;
-  if (!asker || asker->position != kWatch || !asked || asked->position == kWatch || room->gameId == 0) {
+  if (!asker || asker->position != kWatch || !asked || asked->position == kWatch) {
     return code(mj::NetCode::PRIVATE::ROOM_STATUS_ERROR);
   }
   handViewRequests_[room->host][sender] = {seated, room->gameId, room->roundId};
