@@ -9,6 +9,7 @@
 #include "table/games/gamePrivate/PrivateManager.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/marquee/MarqueeManager.h"
+#include "services/models/speech/SpeechManager.h"
 #include "table/TableEngineHostBinding.h"
 #include "table/seat/SeatManager.h"
 #include "services/models/toast/ToastManager.h"
@@ -28,6 +29,7 @@ void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<UserManager>(kUserManagerPath);
   registry.registerFactory<MarqueeManager>(kMarqueeManagerPath);
   registry.registerFactory<BagManager>(kBagManagerPath);
+  registry.registerFactory<SpeechManager>(kSpeechManagerPath);
   // The feature models reach the table engine and the robots through their host.
   TableEngineHost::bind(std::make_shared<TableEngineHostBinding>());
 }

@@ -49,6 +49,7 @@ LoopbackPrivateRoomService::LoopbackPrivateRoomService(LoopbackGameServer& serve
   on(mj::REQUEST_PRIVATE_RECORD_DETAIL, &LoopbackPrivateRoomService::recordDetail);
   on(mj::REQUEST_PRIVATE_HEART_INFO, &LoopbackPrivateRoomService::heartInfo);
   on(mj::REQUSET_PRIVATE_CHAT, &LoopbackPrivateRoomService::chat);
+  initHandViewAndVoice();
   on(mj::REQUSET_PRIVATE_PAYBACK, &LoopbackPrivateRoomService::payback);
   on(mj::REQUSET_PRIVATE_READY, &LoopbackPrivateRoomService::readyRequest);
   on(mj::REQUSET_PRIVATE_SEARCH_ROOM, &LoopbackPrivateRoomService::searchRoom);
@@ -348,14 +349,6 @@ int LoopbackPrivateRoomService::setSeries(int host, int roundNum, int roomId, in
   return field(settingGameInfo(host, {{"roundNum", roundNum}, {"roomId", roomId}, {"payType", payType}}), "code");
 }
 
-int LoopbackPrivateRoomService::applyHandCard(int onlooker, int seated) {
-  return field(applyHandCardRequest(onlooker, {{"touid", seated}}), "code");
-}
-
-int LoopbackPrivateRoomService::answerHandCard(int seated, int onlooker, bool confirm) {
-  return field(dealApplyHandCard(seated, {{"touid", onlooker}, {"confirm", confirm}}), "code");
-}
-
 int LoopbackPrivateRoomService::movePlayer(int sender, int touid, int position) {
   return field(setPlayerPosition(sender, {{"touid", touid}, {"position", position}}), "code");
 }
@@ -556,38 +549,6 @@ pf::Table LoopbackPrivateRoomService::setPlayerPosition(int sender, const pf::Ta
   updateIdleStatus(*room);
   pushToRoom(*room, mj::ON_PRIVATE_PLAYER_POSITION,
              {{"roomuid", room->host}, {"touid", touid}, {"position", member->position}, {"roomstatus", room->status}});
-  return code(kOk);
-}
-
-pf::Table LoopbackPrivateRoomService::applyHandCardRequest(int sender, const pf::Table& request) {
-  Room* room = roomWith(sender);
-  const int seated = field(request, "touid");
-  if (!room || memberOf(*room, sender)->position != kWatch || !memberOf(*room, seated)) {
-    return code(mj::NetCode::PRIVATE::ROOM_STATUS_ERROR);
-  }
-  pushToPlayer(seated, mj::ON_PRIVATE_APPLY_HAND_CARD,
-               {{"fromuid", sender}, {"roomuid", room->host}, {"touid", seated}, {"rejectlist", room->rejects[sender]}});
-  return code(kOk);
-}
-
-pf::Table LoopbackPrivateRoomService::dealApplyHandCard(int sender, const pf::Table& request) {
-  Room* room = roomWith(sender);
-  const int onlooker = field(request, "touid");
-  if (!room) return code(mj::NetCode::PRIVATE::NOT_ENTER);
-  const bool confirm = flag(request, "confirm");
-  bool lackHeart = false;
-  if (confirm) {
-    Player& viewer = player(onlooker);
-    lackHeart = viewer.heart < kHeartOnlook;
-    if (!lackHeart) {
-      viewer.heart -= kHeartOnlook;
-      room->onlook[onlooker] = sender;
-    }
-  } else {
-    room->rejects[onlooker].push_back(sender);
-  }
-  pushToPlayer(onlooker, mj::ON_PRIVATE_DEAL_APPLY_HAND_CARD,
-               {{"fromuid", sender}, {"touid", onlooker}, {"confirm", confirm}, {"lackHeart", lackHeart}});
   return code(kOk);
 }
 

@@ -267,6 +267,26 @@ class LoopbackPrivateRoomService {
 
   std::map<int, std::vector<pf::Table>> applications_;  // by host
   std::map<int, std::set<int>> invitations_;            // by guest: the hosts who invited him
+
+  // ==== hand views and voice clips (LoopbackPrivateRoomHandView.cpp) ====
+ public:
+  // The largest clip relayed; a larger one is refused.
+  static constexpr std::size_t kMaxClipBytes = 256 * 1024;
+  // A scripted player's clip, relayed to the others in his room as a connected player's would be.
+  int speak(int uid, int seconds, const std::string& content);
+  // The hand views asked and not answered yet: onlooker -> seated player.
+  std::map<int, int> pendingHandViewsOf(int host) const;
+
+ private:
+  struct HandViewRequest {
+    int seated = 0;
+    int gameId = 0;  // the series and its game
+    int roundId = 0;
+  };
+  void initHandViewAndVoice();
+  pf::Table privateSpeech(int sender, const pf::Table& request);
+  // host -> onlooker -> his open request
+  std::map<int, std::map<int, HandViewRequest>> handViewRequests_;
 };
 
 }  // namespace testsupport

@@ -150,8 +150,10 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
     if (hooks_.nickname) player["nickname"] = hooks_.nickname(seat.uid);
     players.push_back(std::move(player));
     pf::Table hand = {{"uid", seat.uid}, {"ready", true}};
-    // At the start every seat's tiles are dealt face up for the deal; later only the own or shown hand.
-    if (needStart || seat.uid == viewer || seat.uid == shownUid) {
+    // At the start the seated players' tables get every seat's tiles for the deal; an onlooker's
+    // never: he gets a seat's concealed tiles only once that seat let him see them.
+    const bool viewerSeated = std::any_of(seats_.begin(), seats_.end(), [viewer](const Seat& s) { return s.uid == viewer; });
+    if ((needStart && viewerSeated) || seat.uid == viewer || seat.uid == shownUid) {
       std::vector<int> tiles = seat.hand;
       if (seat.draw) tiles.push_back(*seat.draw);
       hand["handList"] = tiles;

@@ -200,6 +200,7 @@ void PrivateTableController::initEventListener() {
   for (const auto& [name, handler] : hooks) {
     regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); }, name);
   }
+  initVoiceAndHandViewListeners();
 }
 
 }  // namespace mj

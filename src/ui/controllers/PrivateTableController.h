@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "platform/engine/Scheduler.h"
 #include "services/configs/PrivateHallConfig.h"
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/controllers/components/PrivateTableTarget.h"
@@ -11,6 +13,8 @@
 #include "ui/views/private/GameSettingConfirmAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/private/PrivateSettingAlertLayer.h"
+#include "ui/views/private/table/ApplyHandCardLayer.h"
+#include "ui/views/private/table/DealApplyHandCardAlertLayer.h"
 #include "ui/views/private/table/InviteListViewAlertLayer.h"
 #include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 
@@ -39,7 +43,9 @@ class PrivateTableController : public GameControllerBase,
                                public GameSettingConfirmAgreeTarget,
                                public GameSettingConfirmRefuseTarget,
                                public InviteListViewTarget,
-                               public PrivateSettingAlertTarget {
+                               public PrivateSettingAlertTarget,
+                               public ApplyHandCardTarget,
+                               public DealApplyHandCardTarget {
  public:
   static constexpr int kReentering = -1;
   static constexpr float kPauseReloadDelay = 1.0f;
@@ -237,6 +243,49 @@ class PrivateTableController : public GameControllerBase,
   std::optional<int> roomStatus_;
   bool startAnimFlag_ = false;
   bool currentRecordFlag_ = false;
+  // ==== voice clips (PrivateTableControllerVoice.cpp) and hand viewing (...HandView.cpp) ====
+ public:
+  // A recording ends by itself after this long; a sent one pauses the next press this long.
+  static constexpr float kRecordLimit = 14.0f;
+  static constexpr float kRecordPause = 3.0f;
+  void onSpeechOnClicked(pf::Node& button, const std::string& phase) override;
+  void tableMoreMenuDidClickedAudio(PrivateTableMoreMenu& menu) override;
+  // Plays the clip at the path (when given) and shows the speaker's tip for that many seconds; the
+  // clip's file is deleted when the tip ends.
+  void playSpeechAuido(int uid, int seconds, const std::string& path);
+  bool getVoiceOn() const { return voiceOn_; }
+  bool getMayRecord() const { return mayRecord_; }
+  bool getOwnClipPlaying() const { return ownClipPlaying_; }
+  bool getIsRecordTimerRunning() const { return recordTimer_.has_value(); }
+  void onExit() override;
+
+  void applyCardNodeOnClicked(PrivateTableRootLayer& root) override;
+  void applyHandCardLayerHeadNodeOnClicked(ApplyHandCardLayer& dialog, CardFriendHeadNode& head) override;
+  void dealApplyHandCardOnOnConfirm(DealApplyHandCardAlertLayer& dialog) override;
+  void dealApplyHandCardOnIgnore(DealApplyHandCardAlertLayer& dialog) override;
+
+ private:
+  void initVoiceAndHandViewListeners();
+  void handleDidSpeechRecordStart(const BusPayload& msg);
+  void handleDidSpeechRecordFinish(const BusPayload& msg);
+  void handleResponsePrivateSpeech(const BusPayload& msg);
+  void handleOnPublishPrivateSpeech(const BusPayload& msg);
+  void startRecording();
+  void stopRecording(bool discard);
+  void cancelRecordTimer();
+  void clipEnded(int direction, const std::string& path);
+  pf::Table speechRoomId() const;
+  void handlePublishApplyHandCard(const BusPayload& msg);
+  void handlePublishDealApplyHandCard(const BusPayload& msg);
+  void answerHandCard(DealApplyHandCardAlertLayer& dialog, bool confirm);
+  void showApplyCardOffer();
+
+  bool voiceOn_ = true;
+  bool mayRecord_ = true;
+  bool ownClipPlaying_ = false;
+  std::optional<pf::Scheduler::TimerId> recordTimer_;
+  // Clip files whose tip still runs; deleted on leaving when their timers can no longer do it.
+  std::set<std::string> playingClips_;
 };
 
 }  // namespace mj

@@ -28,6 +28,8 @@
 #include "ui/views/private/PrivateWelcomeAlertLayer.h"
 #include "ui/views/private/QRSpriteLayer.h"
 #include "ui/views/private/SearchResultAlertLayer.h"
+#include "ui/views/private/table/ApplyHandCardLayer.h"
+#include "ui/views/private/table/DealApplyHandCardAlertLayer.h"
 #include "ui/views/private/table/InviteListViewAlertLayer.h"
 #include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 
@@ -60,6 +62,8 @@ void PrivateAlertRootLayer::registerViews() {
   PrivateGameRuleAlertLayer::registerView();
   ApplicationAlertLayer::registerView();
   MoveToPrivateAlertLayer::registerView();
+  ApplyHandCardLayer::registerView();
+  DealApplyHandCardAlertLayer::registerView();
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::push(const AlertLayerBasePtr& dialog) {
@@ -192,12 +196,14 @@ AlertLayerBasePtr PrivateAlertRootLayer::showQRSpriteAlertLayer() {
   return push(QRSpriteLayer::create());
 }
 
-AlertLayerBasePtr PrivateAlertRootLayer::showApplyHandCardAlertLayer(const pf::Table& params) {
-  return openView("ApplyHandCardLayer", {AlertId::kPrivateApplyHandCard, params, nullptr});
+AlertLayerBasePtr PrivateAlertRootLayer::showApplyHandCardAlertLayer(const std::map<int, PrivatePlayerDataPtr>& players,
+                                                                     int cost) {
+  return push(ApplyHandCardLayer::create(players, cost));
 }
 
-AlertLayerBasePtr PrivateAlertRootLayer::showDealApplyHandCardAlertLayer(const pf::Table& params) {
-  return openView("DealApplyHandCardAlertLayer", {std::nullopt, params, nullptr});
+AlertLayerBasePtr PrivateAlertRootLayer::showDealApplyHandCardAlertLayer(const PrivatePlayerDataPtr& applyData,
+                                                                         const std::vector<PrivatePlayerDataPtr>& players) {
+  return push(DealApplyHandCardAlertLayer::create(applyData, players));
 }
 
 NormalAlertLayerPtr PrivateAlertRootLayer::showPrivateFinishTurnAlertLayer() {

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "services/models/private/PrivatePlayerData.h"
 #include "table/games/gamePrivate/CardFriendManager.h"
 #include "ui/uikit/AlertRootLayer.h"
 
@@ -51,10 +54,11 @@ class PrivateAlertRootLayer : public AlertRootLayer {
   AlertLayerBasePtr showGoldNoEnoughAlertLayer(std::int64_t goldNeeded, const std::string& reason);
   AlertLayerBasePtr showDiamondNoEnoughAlertLayer(std::int64_t diamondsNeeded);
   AlertLayerBasePtr showQRSpriteAlertLayer();
-  // {players}
-  AlertLayerBasePtr showApplyHandCardAlertLayer(const pf::Table& params);
-  // {players, applyData}
-  AlertLayerBasePtr showDealApplyHandCardAlertLayer(const pf::Table& params);
+  // The seated players by seat number (the disabled ones show grey) and the hearts a view costs.
+  AlertLayerBasePtr showApplyHandCardAlertLayer(const std::map<int, PrivatePlayerDataPtr>& players, int cost);
+  // The applicant and the seated players who refused him in this game.
+  AlertLayerBasePtr showDealApplyHandCardAlertLayer(const PrivatePlayerDataPtr& applyData,
+                                                    const std::vector<PrivatePlayerDataPtr>& players);
   NormalAlertLayerPtr showPrivateFinishTurnAlertLayer();
   // The sorted card friends; none or an empty list shows the invite panel instead of the list.
   AlertLayerBasePtr showSearchAlertLayer(const std::optional<CardFriendManager::CardFriendList>& cardFriends);

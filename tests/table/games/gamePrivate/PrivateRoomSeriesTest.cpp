@@ -252,6 +252,10 @@ TEST_F(PrivateRoomSeriesTest, HandViewsAreGrantedRefusedAndForgottenAtTheNextGam
   push(ON_PRIVATE_DEAL_APPLY_HAND_CARD, {{"fromuid", kFriend3}, {"touid", kOwn}, {"confirm", true}, {"lackHeart", true}},
        "onPublishDealApplyHandCard");
   EXPECT_EQ(rooms->getShowUid(), std::nullopt);
+  // The service takes an answer only to a request: the onlooker asks first.
+  ASSERT_TRUE(rooms->requestApplyHandCard(kFriend3).ok);
+  ASSERT_TRUE(waitFor(REQUEST_PRIVATE_APPLY_HAND_CARD, 2));
+  ASSERT_TRUE(stepUntil([&] { return service->pendingHandViewsOf(kHost).count(kOwn) == 1; }));
   ASSERT_EQ(service->answerHandCard(kFriend3, kOwn, true), 200);
   ASSERT_TRUE(stepUntil([&] { return rooms->getShowUid() == kFriend3; }));
 

@@ -179,31 +179,6 @@ TEST_F(PrivateAlertRootLayerTest, TheRoundConfirmationLearnsWhetherGoldAndHearts
   }
 }
 
-TEST_F(PrivateAlertRootLayerTest, DialogsStillToComeOpenAsStandInsWithTheirValues) {
-  using Open = std::function<AlertLayerBasePtr()>;
-  const pf::Table values{{"players", pf::Table::array({1, 2})}};
-  const struct {
-    Open open;
-    const char* name;
-    std::optional<int> id;
-    bool passesValues = true;
-  } cases[] = {
-      {[&] { return alerts().showApplyHandCardAlertLayer(values); }, "ApplyHandCardLayer", AlertId::kPrivateApplyHandCard},
-      {[&] { return alerts().showDealApplyHandCardAlertLayer(values); }, "DealApplyHandCardAlertLayer", std::nullopt},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(c.open());
-    ASSERT_NE(standIn, nullptr);
-    EXPECT_TRUE(isOpen(standIn));
-    EXPECT_EQ(standIn->getClassName(), c.name);
-    EXPECT_EQ(standIn->getId(), c.id);
-    if (c.passesValues) {
-      EXPECT_EQ(standIn->getParams().value("players", pf::Table()), values["players"]);
-    }
-  }
-}
-
 TEST_F(PrivateAlertRootLayerTest, TheStandingsOfARecordOpenWithItsRoom) {
   auto standings = std::dynamic_pointer_cast<CurrentRecordAlertLayer>(
       alerts().showCurrentRecordAlertLayer({{"rid", 803}, {"game", pf::Table::object()}}));

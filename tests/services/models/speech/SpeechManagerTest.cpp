@@ -1,0 +1,127 @@
+#include "services/models/speech/SpeechManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "services/ManagerRegistry.h"
+#include "services/utils/AppMiddleManagerCallbacks.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/VKData.h"
+#include "services/utils/ServicesFixture.h"
+
+namespace mj {
+namespace {
+
+constexpr int kOwn = 10001;
+constexpr int kOther = 10002;
+
+class SpeechManagerTest : public fixture::ServicesFixture {
+ protected:
+  void SetUp() override {
+    ServicesFixture::SetUp();
+    VKData()[kUid] = kOwn;
+    speech = gMgr().getSpeechManager();
+  }
+  // The files in the writable folder named like clips.
+  std::vector<std::string> clipFiles() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("voice_", 0) == 0) found.push_back(name);
+    }
+    return found;
+  }
+  std::shared_ptr<SpeechManager> speech;
+};
+
+TEST_F(SpeechManagerTest, OnlyAnotherPlayersClipIsSavedUnderItsOwnNumberAndAnnouncedWithThatPath) {
+  auto& heard = listen("onPublishPrivateSpeech");
+  const std::string big(SpeechManager::kMaxClipBytes + 1, 'x');
+  const struct {
+    const char* what;
+    bool voiceOn;
+    pf::Table push;
+    bool saved;
+  } cases[] = {
+      {"the voice switch is off", false, {{"uid", kOther}, {"time", 2}, {"content", "amr1"}}, false},
+      {"the own clip comes back", true, {{"uid", kOwn}, {"time", 2}, {"content", "amr2"}}, false},
+      {"a clip without content", true, {{"uid", kOther}, {"time", 2}, {"content", ""}}, false},
+      {"a clip over the cap", true, {{"uid", kOther}, {"time", 2}, {"content", big}}, false},
+      {"a push naming a path of its own", true,
+       {{"uid", kOther}, {"time", 3}, {"content", "amr3"}, {"recordPath", "/tmp/elsewhere.amr"}}, true},
+      {"the next clip", true, {{"uid", kOther}, {"time", 1}, {"content", std::string("a\0b", 3)}}, true},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    heard.clear();
+    speech->setSpeechStatus(c.voiceOn);
+    speech->onPublishPrivateSpeech(c.push);
+    if (!c.saved) {
+      EXPECT_TRUE(heard.empty());
+      EXPECT_EQ(clipFiles().size(), static_cast<std::size_t>(number));
+      continue;
+    }
+    ++number;
+    const std::string expected = path("voice_" + std::to_string(number) + ".amr");
+    ASSERT_EQ(heard.size(), 1u);
+    const pf::Table& data = heard[0].data["data"];
+    EXPECT_EQ(data["recordPath"], expected) << "the push's own path is never used";
+    EXPECT_EQ(data["uid"], kOther);
+    EXPECT_EQ(data["time"], c.push["time"]);
+    EXPECT_EQ(readFile(expected), c.push["content"].get<std::string>()) << "the bytes as sent";
+    EXPECT_TRUE(speech->isClipFile(expected));
+  }
+  EXPECT_FALSE(exists("/tmp/elsewhere.amr"));
+}
+
+TEST_F(SpeechManagerTest, OnlyItsOwnClipFilesAreDeleted) {
+  speech->onPublishPrivateSpeech({{"uid", kOther}, {"time", 2}, {"content", "amr"}});
+  const std::string clip = path("voice_1.amr");
+  const std::string stranger = path("voice_7.amr");  // a clip name the manager never made
+  const std::string settings = path("settings.json");
+  writeFile(stranger, "keep");
+  writeFile(settings, "keep");
+  for (const std::string& other : {stranger, settings, std::string("../voice_1.amr")}) {
+    EXPECT_FALSE(speech->removeClipFile(other)) << other;
+  }
+  EXPECT_TRUE(exists(stranger));
+  EXPECT_TRUE(exists(settings));
+  EXPECT_TRUE(speech->removeClipFile(clip));
+  EXPECT_FALSE(exists(clip));
+  EXPECT_FALSE(speech->removeClipFile(clip)) << "once";
+}
+
+TEST_F(SpeechManagerTest, TheRecordersReportsArePassedOnWithTheOwnRecordingsPath) {
+  auto& started = listen("DidSpeechRecordStart");
+  auto& finished = listen("DidSpeechRecordFinish");
+  EXPECT_FALSE(speech->stopRecord(false)) << "nothing to stop before a start";
+  speech->startRecord();
+  EXPECT_TRUE(speech->getIsRecording());
+  Event_callBack("recorder.recordStart|200");
+  Event_callBack("recorder.recordFinish|200|2|1|/somewhere/else.amr");
+  advance(0.1);
+  ASSERT_EQ(started.size(), 1u);
+  ASSERT_EQ(finished.size(), 1u);
+  const pf::Table& info = finished[0].data["info"];
+  EXPECT_EQ(info["time"], "2");
+  EXPECT_EQ(info["result"], "1");
+  EXPECT_EQ(info["recordPath"], speech->getRecordPath()) << "the recorder cannot point elsewhere";
+  EXPECT_EQ(speech->getRecordPath(), path("record/temp.amr"));
+}
+
+TEST_F(SpeechManagerTest, TheRecordingIsReadAndSentOnlyWithinTheCap) {
+  EXPECT_EQ(speech->getRecordData(), std::nullopt) << "no file yet";
+  std::filesystem::create_directories(dir_.path() / "record");
+  writeFile(speech->getRecordPath(), "clip");
+  EXPECT_EQ(speech->getRecordData(), "clip");
+  writeFile(speech->getRecordPath(), std::string(SpeechManager::kMaxClipBytes + 1, 'x'));
+  EXPECT_EQ(speech->getRecordData(), std::nullopt) << "an oversized recording is not read";
+  EXPECT_FALSE(speech->requestPrivateSpeech(2, "").ok) << "no clip";
+  EXPECT_FALSE(speech->requestPrivateSpeech(2, std::string(SpeechManager::kMaxClipBytes + 1, 'x')).ok) << "over the cap";
+}
+
+}  // namespace
+}  // namespace mj
