@@ -176,16 +176,22 @@ void ItemManager::updateItemConfig(const pf::Table& rows) {
   buildCatalogue();
 }
 
+// The seeded rows become the held rows, so that the seeded catalogue has a version to send with
+// the item-table request and a later answer merges into it, as into a catalogue read from the file.
 void ItemManager::setItemConfig(const pf::Table& rows, const std::optional<std::string>& defaultIconUrl) {
   ItemDataDict items;
+  pf::Table held = pf::Table::array();
   if (rows.is_array()) {
     for (const pf::Table& row : rows) {
       if (!hasId(row)) continue;
       ItemDataPtr entry = makeEntry(row);
       entry->setDefaultIconUrl(defaultIconUrl);
       items[entry->getId()] = std::move(entry);
+      held.push_back(row);
     }
   }
+  (*content_)["ver"] = getMaxVer(held);
+  (*content_)["items"] = std::move(held);
   items_ = std::move(items);
 }
 
