@@ -15,18 +15,21 @@ pf::Table goldLine(long long count, long long add) { return {{"id", ItemId::kGol
 
 class BagManagerTest : public BagFixture {
  protected:
-  // Pushes that reach the client in one read, so that they fall into one frame.
+  // Pushes that reach the client in one read, so that they fall into one frame. The client reads
+  // its socket only once a second: wait for that read, then for the frame the update waits for.
   void pushInOneFrame(const std::vector<pf::Table>& itemLists, int uid = kOwn) {
     std::string bytes;
     for (const auto& items : itemLists) bytes += server->pushFrame(ON_USER_ITEMS, {{"uid", uid}, {"items", items}});
+    BusRecorder arrived({ON_USER_ITEMS});
     server->sendRaw(bytes);
+    ASSERT_TRUE(stepUntil([&] { return arrived.events.size() == itemLists.size(); })) << "the pushes were not read";
     settleTraffic();
   }
 };
 
 // ---- push and bag ----
 
-TEST_F(BagManagerTest, DISABLED_PushesOfOneFrameBecomeOneUpdateWithTheNewestCountAndTheGoldGainedAmongThem) {
+TEST_F(BagManagerTest, PushesOfOneFrameBecomeOneUpdateWithTheNewestCountAndTheGoldGainedAmongThem) {
   struct Case {
     const char* what;
     long long firstAdd, secondAdd;
@@ -41,7 +44,8 @@ TEST_F(BagManagerTest, DISABLED_PushesOfOneFrameBecomeOneUpdateWithTheNewestCoun
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     BusRecorder bus({"onPublishUserItems"});
-    pushInOneFrame({pf::Table::array({goldLine(1000, c.firstAdd)}), pf::Table::array({goldLine(1500, c.secondAdd)})});
+    ASSERT_NO_FATAL_FAILURE(pushInOneFrame(
+        {pf::Table::array({goldLine(1000, c.firstAdd)}), pf::Table::array({goldLine(1500, c.secondAdd)})}));
     ASSERT_EQ(bus.events.size(), 1u);
     EXPECT_EQ(bus.events[0].second["didAddGold"], c.didAddGold);
     EXPECT_EQ(bus.events[0].second["isHeart"], false);
@@ -49,16 +53,17 @@ TEST_F(BagManagerTest, DISABLED_PushesOfOneFrameBecomeOneUpdateWithTheNewestCoun
   }
 }
 
-TEST_F(BagManagerTest, DISABLED_PushLinesChangeTheBagAndAskForTheirFollowUpsOnce) {
+TEST_F(BagManagerTest, PushLinesChangeTheBagAndAskForTheirFollowUpsOnce) {
   script->setCount(kOwn, kHandFragment, 12);
   script->setCount(kOwn, kRingFragment, 3);
   loadBag();
   const std::size_t userInfos = sent(REQUEST_USER_INFO);
   const std::size_t arenaLevels = sent(ARENA_LEVEL_INFO);
   BusRecorder bus({"onPublishUserItems"});
-  pushInOneFrame({pf::Table::array({line(kHandFragment, 0), line(ItemId::kArenaPoint, 40), line(ItemId::kHeart, 9)}),
-                  pf::Table::array({line(ItemId::kArenaPoint, 45), pf::Table{{"id", ItemId::kExp}}}),
-                  pf::Table::array({line(kRingFragment, 8)})});
+  ASSERT_NO_FATAL_FAILURE(pushInOneFrame(
+      {pf::Table::array({line(kHandFragment, 0), line(ItemId::kArenaPoint, 40), line(ItemId::kHeart, 9)}),
+       pf::Table::array({line(ItemId::kArenaPoint, 45), pf::Table{{"id", ItemId::kExp}}}),
+       pf::Table::array({line(kRingFragment, 8)})}));
   EXPECT_EQ(clientBag(), (std::map<int, long long>{{kRingFragment, 8}, {ItemId::kArenaPoint, 45}, {ItemId::kHeart, 9}}));
   EXPECT_EQ(sent(ARENA_LEVEL_INFO), arenaLevels + 1);
   EXPECT_EQ(sent(REQUEST_USER_INFO), userInfos + 1) << "experience without a count asks for the record";
@@ -67,7 +72,7 @@ TEST_F(BagManagerTest, DISABLED_PushLinesChangeTheBagAndAskForTheirFollowUpsOnce
   EXPECT_EQ(bus.events[0].second["isHeart"], true);
   EXPECT_TRUE(bag->getNeedUpdateBagInfo()) << "a bag item changed";
 
-  pushInOneFrame({pf::Table::array({goldLine(99999, 99999)})}, kOwn + 1);
+  ASSERT_NO_FATAL_FAILURE(pushInOneFrame({pf::Table::array({goldLine(99999, 99999)})}, kOwn + 1));
   EXPECT_EQ(bus.events.size(), 1u) << "another player's push is ignored";
   EXPECT_NE(gMgr().getUserManager()->getGold(), 99999);
 }
@@ -174,7 +179,7 @@ TEST_F(BagManagerTest, ASecondInstallIntoABusySlotIsRefusedWhileAnotherSlotIsSen
   EXPECT_EQ(bag->getEquipIdWithPartId(1), kHand);
 }
 
-TEST_F(BagManagerTest, DISABLED_TheSixthItemTableRequestOfARunIsRefused) {
+TEST_F(BagManagerTest, TheSixthItemTableRequestOfARunIsRefused) {
   for (int i = 0; i < 5; ++i) {
     BusRecorder bus({"responseItemConfig"});
     ASSERT_TRUE(bag->requestItemConfig(kOwn).ok) << i;
@@ -191,7 +196,7 @@ TEST_F(BagManagerTest, DISABLED_TheSixthItemTableRequestOfARunIsRefused) {
 
 // ---- a close ----
 
-TEST_F(BagManagerTest, DISABLED_ACloseDuringABagRequestDropsTheBagAndTheNextPushPassesTotalsOnThenAsksForTheBag) {
+TEST_F(BagManagerTest, ACloseDuringABagRequestDropsTheBagAndTheNextPushPassesTotalsOnThenAsksForTheBag) {
   script->setCount(kOwn, kHand, 7);
   loadBag();
   script->dropAnswers(REQUEST_BAG_INFO, true);
@@ -207,7 +212,8 @@ TEST_F(BagManagerTest, DISABLED_ACloseDuringABagRequestDropsTheBagAndTheNextPush
   script->dropAnswers(REQUEST_BAG_INFO, false);
   ASSERT_NO_FATAL_FAILURE(reconnect());
   const std::size_t bagRequests = sent(REQUEST_BAG_INFO);
-  pushInOneFrame({pf::Table::array({goldLine(2500, 0), line(ItemId::kDiamond, 12), line(ItemId::kHeart, 4)})});
+  ASSERT_NO_FATAL_FAILURE(
+      pushInOneFrame({pf::Table::array({goldLine(2500, 0), line(ItemId::kDiamond, 12), line(ItemId::kHeart, 4)})}));
   EXPECT_EQ(gMgr().getUserManager()->getGold(), 2500);
   EXPECT_EQ(gMgr().getUserManager()->getDiamond(), 12);
   EXPECT_EQ(gMgr().getPrivateHallManager()->getHeart(), 4);
