@@ -176,8 +176,9 @@ void ItemManager::updateItemConfig(const pf::Table& rows) {
   buildCatalogue();
 }
 
-// The seeded rows become the held rows, so that the seeded catalogue has a version to send with
-// the item-table request and a later answer merges into it, as into a catalogue read from the file.
+// Seeded rows that carry versions become the held rows, so that the seeded catalogue has a version
+// to send with the item-table request and a later answer merges into it, as into a catalogue read
+// from the file. Rows without versions hold nothing: the catalogue then has no version, as before.
 void ItemManager::setItemConfig(const pf::Table& rows, const std::optional<std::string>& defaultIconUrl) {
   ItemDataDict items;
   pf::Table held = pf::Table::array();
@@ -190,8 +191,10 @@ void ItemManager::setItemConfig(const pf::Table& rows, const std::optional<std::
       held.push_back(row);
     }
   }
-  (*content_)["ver"] = getMaxVer(held);
-  (*content_)["items"] = std::move(held);
+  if (const int ver = getMaxVer(held); ver > 0) {
+    (*content_)["ver"] = ver;
+    (*content_)["items"] = std::move(held);
+  }
   items_ = std::move(items);
 }
 

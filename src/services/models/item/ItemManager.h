@@ -52,8 +52,9 @@ class ItemManager : public ManagerBase {
 
   // Replaces the catalogue with entries made from these rows (rows without a numeric id are
   // skipped), with the slot fields set as for the built-in rows; every entry uses the fallback
-  // address for a picture it names none of. The rows are held as if read from the item-table
-  // file, with the largest ver as the version. Test worlds and tools seed the catalogue with it.
+  // address for a picture it names none of. Rows that carry a ver are held as if read from the
+  // item-table file, the largest ver being the version. Test worlds and tools seed the catalogue
+  // with it.
   void setItemConfig(const pf::Table& rows, const std::optional<std::string>& defaultIconUrl = std::nullopt);
   // Replaces the quality rows.
   void setItemQualityConfig(const pf::Table& rows);
