@@ -144,6 +144,7 @@ pf::Table LoopbackRoundReferee::restore(int viewer, std::optional<int> shownUid)
 pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUid, bool needStart) const {
   pf::Table players = pf::Table::array();
   pf::Table cards = pf::Table::array();
+  const bool viewerSeated = std::any_of(seats_.begin(), seats_.end(), [viewer](const Seat& s) { return s.uid == viewer; });
   for (std::size_t i = 0; i < seats_.size(); ++i) {
     const Seat& seat = seats_[i];
     pf::Table player = {{"uid", seat.uid}, {"isRobot", false}, {"online", true}, {"position", static_cast<int>(i) + 1}};
@@ -152,7 +153,6 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
     pf::Table hand = {{"uid", seat.uid}, {"ready", true}};
     // At the start the seated players' tables get every seat's tiles for the deal; an onlooker's
     // never: he gets a seat's concealed tiles only once that seat let him see them.
-    const bool viewerSeated = std::any_of(seats_.begin(), seats_.end(), [viewer](const Seat& s) { return s.uid == viewer; });
     if ((needStart && viewerSeated) || seat.uid == viewer || seat.uid == shownUid) {
       std::vector<int> tiles = seat.hand;
       if (seat.draw) tiles.push_back(*seat.draw);

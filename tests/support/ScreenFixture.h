@@ -7,6 +7,7 @@
 #include "services/models/login/LoginManager.h"
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
+#include "support/BackKey.h"
 #include "support/ResourcePaths.h"
 #include "ui/scenes/SceneFixture.h"
 
@@ -41,11 +42,7 @@ class ScreenFixture : public mj::fixture::SceneFixture {
     mj::gMgr().getUserManager()->setUserData(std::make_shared<mj::UserData>(pf::Table{{"uid", 78}, {"gold", gold}}));
   }
   // The back key, pressed and released.
-  static void pressBack() {
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchKey(pf::KeyCode::Back, true);
-    events.dispatchKey(pf::KeyCode::Back, false);
-  }
+  static void pressBack() { pressBackKey(); }
   // The manager at `path` replaced by a fresh Fake, which stands in for As.
   template <class Fake, class As>
   static std::shared_ptr<Fake> replace(const char* path) {

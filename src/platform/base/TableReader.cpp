@@ -166,6 +166,11 @@ std::optional<std::vector<int>> TableReader::numberList(const Table& table, std:
   return out;
 }
 
+const Table& TableReader::asList(const Table& value) {
+  static const Table empty = Table::array();
+  return value.is_array() ? value : empty;
+}
+
 bool TableReader::isFilled(const Table& table, std::string_view key) {
   const Table& value = field(table, key);
   return !value.is_null() && !(value.is_object() && value.empty());

@@ -92,6 +92,9 @@ class TableReader {
   // The numbers of a list field as ints (as `as` reads them), other entries skipped; none when the
   // field is no list.
   static std::optional<std::vector<int>> numberList(const Table& table, std::string_view key);
+  // The value when it is a list, else an empty list: lists from a peer are walked without checks.
+  static const Table& asList(const Table& value);
+  static const Table& listField(const Table& table, std::string_view key) { return asList(field(table, key)); }
   static std::optional<int> wholeField(const Table& table, std::string_view key) { return asWhole(field(table, key)); }
   static int wholeOr(const Table& table, std::string_view key, int fallback) {
     return wholeField(table, key).value_or(fallback);

@@ -57,6 +57,9 @@ class RequestBase : public std::enable_shared_from_this<RequestBase> {
 
 using RequestPtr = std::shared_ptr<RequestBase>;
 
+// What a manager passes on to its listeners about an answer: its code and data.
+inline pf::Table answerPayload(int code, pf::Table data) { return {{"code", code}, {"data", std::move(data)}}; }
+
 // Clock values at or below this are not times and never touch the server clock.
 inline constexpr std::int64_t kMinSysTime = 100000000;
 

@@ -154,6 +154,8 @@ class SeatManager : public ManagerBase {
   void saveWeakGame();
   // Sends the fields on the bus under a push name, as the socket client does for a server push.
   static void publishLocally(const char* name, const pf::Table& data);
+  // The restore answer as the screens read it: the code, the model's table form and the model.
+  static BusPayload restorePayload(int code, const std::shared_ptr<SeatData>& round);
   // Sends a request of class R whose answer is announced under the response event.
   template <class R>
   SendResult sendSeatRequest(const pf::Table& data, const char* responseEvent);

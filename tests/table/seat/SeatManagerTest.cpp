@@ -237,12 +237,6 @@ TEST_F(SeatManagerTest, RoundClassesByGameTypeAndTheWeakGameTest) {
   }
 }
 
-}  // namespace
-}  // namespace mj::test
-
-namespace mj::test {
-namespace {
-
 TEST_F(SeatManagerTest, TheSurrenderOfferOfARoomIsTheGoodsOfItsFirstRow) {
   const struct {
     int room, goods;

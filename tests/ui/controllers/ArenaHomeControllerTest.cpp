@@ -106,7 +106,9 @@ TEST_F(ArenaHomeControllerTest, ARoomTapIsCheckedInOrderBeforeATeamIsAskedFor) {
       ASSERT_NE(offer, nullptr);
       EXPECT_EQ(offer->getReason(), "竞技场-选择玩法时");
     }
-    if (c.requests) EXPECT_EQ(arena->getSelectedRoomId(), c.room);
+    if (c.requests) {
+      EXPECT_EQ(arena->getSelectedRoomId(), c.room);
+    }
   }
 }
 

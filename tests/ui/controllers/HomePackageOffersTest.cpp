@@ -25,6 +25,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/VKTime.h"
 #include "platform/render/LayerColor.h"
+#include "support/BackKey.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/HomeFixture.h"
@@ -273,9 +274,7 @@ TEST_F(HomePackageOffersTest, ClosingTheBoardByAnOutsideTapRerunsTheStartUpChain
     if (outside) {
       board->blockLayerDidClicked(*board->getBlockLayer());
     } else {
-      auto& events = pf::Director::getInstance().getEventDispatcher();
-      events.dispatchKey(pf::KeyCode::Back, true);
-      events.dispatchKey(pf::KeyCode::Back, false);
+      testsupport::pressBackKey();
     }
     settle();
     EXPECT_EQ(home().getHomeRootLayer()->getPackageBoard(), nullptr);

@@ -12,6 +12,7 @@
 #include "ui/controllers/PrivateHallFixture.h"
 #include "ui/views/LoadingRootLayer.h"
 #include "ui/uikit/NormalAlertLayer.h"
+#include "support/BackKey.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
@@ -259,10 +260,7 @@ TEST_F(PrivateHallControllerTest, StandingsFromARecordShowTheRecordsOwnRoomOrThe
     frames(0.3);
   }
   // The back key closes the list and stays in the hall; a second one leaves.
-  const auto backKey = [] {
-    pf::Director::getInstance().getEventDispatcher().dispatchKey(pf::KeyCode::Back, true);
-    pf::Director::getInstance().getEventDispatcher().dispatchKey(pf::KeyCode::Back, false);
-  };
+  const auto backKey = testsupport::pressBackKey;
   list.reset();
   backKey();
   frames(0.3);

@@ -9,6 +9,7 @@
 #include "services/network/ProtoConfig.h"
 #include "services/utils/VKData.h"
 #include "ui/controllers/PrivateTableFixture.h"
+#include "support/BackKey.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "ui/uikit/StandInAlertLayer.h"
@@ -281,9 +282,7 @@ TEST_F(PrivateTableChecksTest, TheConfirmationDialogStaysUntilTheChecksPass) {
   frames(0.3);
   EXPECT_EQ(confirmation()->getTargetGold(), 10000);
   EXPECT_NE(confirmation()->getGoldWarningLabel(), nullptr) << "5000 gold of 10000";
-  auto& keys = pf::Director::getInstance().getEventDispatcher();
-  keys.dispatchKey(pf::KeyCode::Back, true);
-  keys.dispatchKey(pf::KeyCode::Back, false);
+  testsupport::pressBackKey();
   frames(0.3);
   ASSERT_NE(confirmation(), nullptr);
   ASSERT_NE(table(), nullptr) << "the key went to the dialog, not the table";

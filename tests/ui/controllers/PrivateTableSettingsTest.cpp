@@ -9,6 +9,7 @@
 #include "services/network/ProtoConfig.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
+#include "support/BackKey.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "ui/controllers/PrivateTableFixture.h"
@@ -47,11 +48,6 @@ class PrivateTableSettingsTest : public PrivateTableFixture {
   }
   static PrivateGameInfoLayer* infoPage(const PrivateSettingAlertLayer& dialog) {
     return dynamic_cast<PrivateGameInfoLayer*>(dialog.getTabContentLayerDict().at(1).get());
-  }
-  static void pressBack() {
-    auto& events = pf::Director::getInstance().getEventDispatcher();
-    events.dispatchKey(pf::KeyCode::Back, true);
-    events.dispatchKey(pf::KeyCode::Back, false);
   }
   static NormalAlertLayerPtr savePrompt() {
     return std::dynamic_pointer_cast<NormalAlertLayer>(table()->getAlertRootLayer()->getAlertLayerWithId(AlertId::kPrivateSaveGame));
@@ -98,7 +94,7 @@ TEST_F(PrivateTableSettingsTest, TheHostsChangedSeatRuleIsSavedForTheRoom) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getTabMenuNode()->getCellList().size(), 3u);
   tap(*infoPage(*dialog)->getAutoSeatButton());
-  pressBack();
+  testsupport::pressBackKey();
   frames(0.4);
   auto prompt = savePrompt();
   ASSERT_NE(prompt, nullptr);

@@ -35,8 +35,6 @@ pf::Scheduler& scheduler() { return pf::Director::getInstance().getScheduler(); 
 
 bool carries(const pf::Table& data) { return data.is_object() && !data.empty(); }
 
-pf::Table answerPayload(int code, const pf::Table& data) { return {{"code", code}, {"data", data}}; }
-
 ArenaLevelDataPtr copyOf(const ArenaLevelDataPtr& record) {
   return record ? std::make_shared<ArenaLevelData>(*record) : nullptr;
 }
@@ -44,16 +42,16 @@ ArenaLevelDataPtr copyOf(const ArenaLevelDataPtr& record) {
 // The arena pushes name the player by uid; a text or a number may come.
 std::optional<int> uidIn(const pf::Table& data, const char* key) { return TableReader::fieldAs<int>(data, key); }
 
-std::string timeOfDay(long long time) {
+}  // namespace
+
+ArenaManager::~ArenaManager() { scheduler().unscheduleAllForTarget(this); }
+
+std::string ArenaManager::timeOfDay(long long time) {
   const VKTime::TimeForm form = VKTime::convertTimeForm(time, true);
   char text[8];
   std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(form.hours), static_cast<int>(form.minutes));
   return text;
 }
-
-}  // namespace
-
-ArenaManager::~ArenaManager() { scheduler().unscheduleAllForTarget(this); }
 
 void ArenaManager::init() {
   ManagerBase::init();
@@ -110,12 +108,6 @@ bool ArenaManager::isOpen() const { return TableReader::fieldOr(VKData(), kArena
 std::optional<int> ArenaManager::ownUid() const {
   const auto uid = TableReader::fieldAs<int>(VKData(), kUid);
   return uid && *uid > 0 ? uid : std::nullopt;
-}
-
-template <class R>
-SendResult ArenaManager::send(pf::Table data, Answered answered) {
-  auto request = std::make_shared<R>(data, [this, data, answered](RequestBase& answer) { (this->*answered)(answer, data); });
-  return gSocketClient().sendGameServer(request);
 }
 
 // ---- level and points ----
@@ -367,149 +359,6 @@ void ArenaManager::delInviteingInfoByUid(const pf::Table& fromuid) {
       return;
     }
   }
-}
-
-// ---- requests ----
-
-SendResult ArenaManager::requestArenaInviteTeam(int touid) {
-  gMgr().getSTManager()->stArenaTeamInvite(static_cast<int>(getInviteList().size()), touid);
-  if (!ownUid() || touid <= 0 || !arenaTeamId_ || !selectedRoomId_) return badParameters();
-  return send<RequestArenaInviteTeam>({{"teamId", *arenaTeamId_}, {"touid", touid}, {"roomId", *selectedRoomId_}},
-                                      &ArenaManager::responseArenaInviteTeam);
-}
-
-void ArenaManager::responseArenaInviteTeam(RequestBase& answer, const pf::Table&) {
-  sendMsg("responseArenaInviteTeam", answerPayload(answer.getCode(), answer.getResponseTable()));
-}
-
-SendResult ArenaManager::requestArenaDealInviteTeam(const pf::Table& fromuid, const pf::Table& teamId,
-                                                    const pf::Table& roomId, bool result) {
-  print_manager("ArenaManager:requestArenaDealInviteTeam %s %s %s %d", fromuid.dump(), teamId.dump(), roomId.dump(),
-                result ? 1 : 0);
-  if (!ownUid() || fromuid.is_null() || teamId.is_null() || roomId.is_null()) return badParameters();
-  delInviteingInfoByUid(fromuid);
-  return send<RequestArenaDealInviteTeam>(
-      {{"teamId", teamId}, {"touid", fromuid}, {"roomId", roomId}, {"result", result}},
-      &ArenaManager::responseArenaDealInviteTeam);
-}
-
-void ArenaManager::responseArenaDealInviteTeam(RequestBase& answer, const pf::Table& sent) {
-  if (answer.getCode() == NetCode::OK && TableReader::fieldOr(sent, "result", false)) {
-    inviteRoomId_ = TableReader::field(sent, "roomId");
-    inviteTeamId_ = TableReader::field(sent, "teamId");
-    requestArenaEnterTeam(true);
-  }
-  sendMsg("responseArenaDealInviteTeam", answerPayload(answer.getCode(), sent));
-}
-
-SendResult ArenaManager::requestArenaEnterTeam(bool invite) {
-  print_manager("ArenaManager:requestArenaEnterTeam");
-  const auto uid = ownUid();
-  const pf::Table roomId = invite ? inviteRoomId_ : (selectedRoomId_ ? pf::Table(*selectedRoomId_) : pf::Table());
-  if (!uid || roomId.is_null()) return badParameters();
-  TableEngineHost& luck = TableEngineHost::get();
-  pf::Table data{{"uid", *uid},
-                 {"roomId", roomId},
-                 {"k", static_cast<long long>(std::floor(luck.getLuckK() + 0.5))},
-                 {"controlDealId", luck.getRandomControlDealId()}};
-  if (invite) {
-    data["teamId"] = inviteTeamId_;
-    data["invite"] = true;
-  } else if (arenaTeamId_) {
-    data["teamId"] = *arenaTeamId_;
-  }
-  return send<RequestArenaEnterTeam>(std::move(data), &ArenaManager::responseArenaEnterTeam);
-}
-
-void ArenaManager::responseArenaEnterTeam(RequestBase& answer, const pf::Table& sent) {
-  const auto* answered = std::any_cast<ArenaTeamDataPtr>(&answer.getResponseModel());
-  ArenaTeamDataPtr team = answered ? *answered : nullptr;
-  if (answer.getCode() == NetCode::OK && team) {
-    clearTeamData();
-    teamData_ = team;
-    setSelectedRoomId(team->getRoomId());
-    arenaTeamId_ = team->getTeamId();
-    if (team->getStatus() == kArenaing) {
-      lastTeamMembers_ = team->getMembersList();
-    } else if (isNeedAutoInviteLastGroupPlayer_) {
-      isNeedAutoInviteLastGroupPlayer_ = false;
-      const ArenaMemberDataArr last = *lastTeamMembers_;
-      for (const auto& member : last) {
-        if (member->getUid() == ownUid()) continue;
-        startTickFriendInviteTime(member->getUid());
-        requestArenaInviteTeam(member->getUid());
-      }
-    }
-  }
-  sendMsg("responseArenaEnterTeam",
-          pf::Table{{"code", answer.getCode()},
-                    {"data", team ? team->toTable() : pf::Table()},
-                    {"invite", TableReader::fieldOr(sent, "invite", false)}});
-}
-
-SendResult ArenaManager::requestArenaLeaveTeam() {
-  print_manager("ArenaManager:requestArenaLeaveTeam");
-  const auto uid = ownUid();
-  if (!uid || !arenaTeamId_) return {};
-  return send<RequestArenaLeaveTeam>({{"uid", *uid}}, &ArenaManager::responseArenaLeaveTeam);
-}
-
-void ArenaManager::responseArenaLeaveTeam(RequestBase& answer, const pf::Table&) {
-  if (answer.getCode() == NetCode::OK) clearTeamData();
-  sendMsg("responseArenaLeaveTeam", answerPayload(answer.getCode(), answer.getResponseTable()));
-}
-
-SendResult ArenaManager::requestArenaStartMatchGroup() {
-  const auto uid = ownUid();
-  if (!uid || !arenaTeamId_) return badParameters();
-  return send<RequestArenaStartMatchGroup>({{"uid", *uid}, {"teamId", *arenaTeamId_}},
-                                           &ArenaManager::responseArenaStartMatchGroup);
-}
-
-// A successful start or cancel answer brings the team's status when it names one.
-void ArenaManager::answerWithTeamStatus(RequestBase& answer, const char* event) {
-  const pf::Table data = answer.getResponseTable();
-  if (answer.getCode() == NetCode::OK) {
-    if (const auto status = TableReader::fieldAs<int>(data, "teamstatus")) changeTeamStatus(*status);
-  }
-  sendMsg(event, answerPayload(answer.getCode(), data));
-}
-
-void ArenaManager::responseArenaStartMatchGroup(RequestBase& answer, const pf::Table&) {
-  answerWithTeamStatus(answer, "responseArenaStartMatchGroup");
-}
-
-SendResult ArenaManager::requestArenaCancelMatchGroup() {
-  const auto uid = ownUid();
-  if (!uid || !arenaTeamId_) return badParameters();
-  return send<RequestArenaCancelMatchGroup>({{"uid", *uid}, {"teamId", *arenaTeamId_}},
-                                            &ArenaManager::responseArenaCancelMatchGroup);
-}
-
-void ArenaManager::responseArenaCancelMatchGroup(RequestBase& answer, const pf::Table&) {
-  answerWithTeamStatus(answer, "responseArenaCancelMatchGroup");
-}
-
-SendResult ArenaManager::requestArenaSendTeamMessage(const std::string& content) {
-  gMgr().getSTManager()->stArenaTeamMessage(selectedRoomId_ ? pf::Table(*selectedRoomId_) : pf::Table(), content);
-  const auto uid = ownUid();
-  if (!uid || content.empty()) return badParameters();
-  const long long now = VKTime::GetCurrentTime();
-  const std::string msgId = std::to_string(*uid) + std::to_string(kChatTextMessage) + std::to_string(now);
-  pf::Table record{{"fromuid", *uid},
-                   {"msgType", kChatTextMessage},
-                   {"time", now},
-                   {"msgId", msgId},
-                   {"content", content},
-                   {"senderNickname", TableReader::fieldOr(VKData(), kNickname, "")},
-                   {"sendTimeFormat", timeOfDay(now)},
-                   {"senderIsSelf", true}};
-  sendingMessages_[msgId] = record;
-  return send<RequestArenaSendTeamMessage>(std::move(record), &ArenaManager::responseArenaSendTeamMessage);
-}
-
-void ArenaManager::responseArenaSendTeamMessage(RequestBase& answer, const pf::Table&) {
-  sendMsg("responseArenaSendTeamMessage", answerPayload(answer.getCode(), answer.getResponseTable()));
 }
 
 // ---- pushes ----

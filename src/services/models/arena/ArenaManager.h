@@ -167,6 +167,8 @@ class ArenaManager : public ManagerBase {
   int teamSize() const;
   long long secondsSinceMatch() const;
   std::string inviteResultReason(const pf::Table& data) const;
+  // "hh:mm" of a time, as chat lines show it.
+  static std::string timeOfDay(long long time);
 
   void responseArenaLevelInfo(RequestBase& answer, const pf::Table& sent);
   void responseArenaInviteTeam(RequestBase& answer, const pf::Table& sent);
@@ -199,5 +201,12 @@ class ArenaManager : public ManagerBase {
   std::shared_ptr<ArenaMemberDataArr> lastTeamMembers_ = std::make_shared<ArenaMemberDataArr>();
   bool isNeedAutoInviteLastGroupPlayer_ = false;
 };
+
+// Both the manager's files send: the request carries the sent data back to its answer handler.
+template <class R>
+SendResult ArenaManager::send(pf::Table data, Answered answered) {
+  auto request = std::make_shared<R>(data, [this, data, answered](RequestBase& answer) { (this->*answered)(answer, data); });
+  return gSocketClient().sendGameServer(request);
+}
 
 }  // namespace mj

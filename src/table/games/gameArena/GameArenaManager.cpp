@@ -44,16 +44,6 @@ long long numberOf(const pf::Table& data, const char* key) { return pf::TableRea
 
 std::optional<int> uidOf(const pf::Table& data, const char* key) { return pf::TableReader::fieldAs<int>(data, key); }
 
-// The value when it is a list, else an empty list.
-const pf::Table& asList(const pf::Table& value) {
-  static const pf::Table empty = pf::Table::array();
-  return value.is_array() ? value : empty;
-}
-
-const pf::Table& listOf(const pf::Table& data, const char* key) { return asList(pf::TableReader::field(data, key)); }
-
-pf::Table answerPayload(int code, const pf::Table& data) { return {{"code", code}, {"data", data}}; }
-
 pf::Table missingValue() { return nullptr; }
 
 
@@ -187,7 +177,7 @@ pf::Table GameArenaManager::getArenaGameInfo() const {
 
 void GameArenaManager::setGroupPlayers(const pf::Table& players) {
   groupPlayers_.clear();
-  for (const pf::Table& player : asList(players)) {
+  for (const pf::Table& player : pf::TableReader::asList(players)) {
     if (auto member = ArenaMemberData::create(player)) groupPlayers_.push_back(member);
   }
 }
@@ -205,11 +195,11 @@ void GameArenaManager::setGroupSeatPlayerInfoArr(const pf::Table& groups) {
   std::optional<int> ownTable;
   int ownTeam = 0;
   int team = 0;
-  for (const pf::Table& group : asList(groups)) {
+  for (const pf::Table& group : pf::TableReader::asList(groups)) {
     if (team >= kTeamCount) break;
     const long long groupId = numberOf(group, "groupId");
     int position = 0;
-    for (const pf::Table& uid : listOf(group, "uids")) {
+    for (const pf::Table& uid : pf::TableReader::listField(group, "uids")) {
       if (position >= kTableCount) break;
       const int id = uid.is_number() ? uid.get<int>() : 0;
       if (auto member = getGroupPlayerInfoByUid(id)) {
@@ -278,7 +268,7 @@ std::optional<std::vector<int>> GameArenaManager::getSelfGroupMemberUids() const
   const int self = ownUid();
   for (const pf::Table& group : groupIds_) {
     std::vector<int> uids;
-    for (const pf::Table& uid : listOf(group, "uids")) {
+    for (const pf::Table& uid : pf::TableReader::listField(group, "uids")) {
       if (uid.is_number()) uids.push_back(uid.get<int>());
     }
     if (std::find(uids.begin(), uids.end(), self) != uids.end()) return uids;
@@ -298,7 +288,7 @@ void GameArenaManager::takeArena(const pf::Table& message) {
   setGroupPlayers(pf::TableReader::field(message, "players"));
   // The points a member brought in are those the arena first named for him.
   for (const auto& member : groupPlayers_) matchArenaPoints_.emplace(member->getUid(), member->getArenaPoint());
-  groupIds_ = listOf(message, "groups");
+  groupIds_ = pf::TableReader::listField(message, "groups");
   setGroupSeatPlayerInfoArr(groupIds_);
   arenaId_ = numberOf(message, "id");
   roomId_ = static_cast<int>(numberOf(message, "roomId"));
@@ -347,7 +337,7 @@ void GameArenaManager::sendMatchStatistics(long long matchStart, int teamSize) {
     pf::Table teams = pf::Table::object();
     for (const pf::Table& group : groupIds_) {
       long long humans = 0, gold = 0, points = 0;
-      for (const pf::Table& uid : listOf(group, "uids")) {
+      for (const pf::Table& uid : pf::TableReader::listField(group, "uids")) {
         const auto member = uid.is_number() ? getGroupPlayerInfoByUid(uid.get<int>()) : nullptr;
         if (!member) continue;
         humans += member->getIsRobot() ? 0 : 1;
@@ -373,127 +363,6 @@ void GameArenaManager::sendMatchStatistics(long long matchStart, int teamSize) {
     st->stArenaSeatStart(dayCounter("aDayArenaNum"), dayCounter("aDayArenaWinNum"));
   }
   addToDayCounter("aDayArenaNum");
-}
-
-// ---- table and running settlements ----
-
-GameArenaManager::SettledTable GameArenaManager::tableOf(const pf::Table& settles) const {
-  const int self = ownUid();
-  for (const pf::Table& row : asList(settles)) {
-    const auto uid = uidOf(row, "uid");
-    if (!uid) continue;
-    if (*uid == self) return SettledTable::kOwn;
-    if (beOnlookUid_ && *uid == *beOnlookUid_) return SettledTable::kWatched;
-  }
-  return SettledTable::kOther;
-}
-
-void GameArenaManager::onPublishArenaSeatSettle(const SeatArenaSettleDataPtr& settle, const pf::Table& data) {
-  bool isNeedEndSettle = false;
-  if (!carries(data)) {
-    print_manager("GameArenaManager: a table settlement without data");
-  } else {
-    const pf::Table& settles = pf::TableReader::field(data, "settles");
-    const SettledTable table = tableOf(settles);
-    if (table != SettledTable::kOther) {
-      clearBattlefieldReport();
-      // While the player watches, the round model on screen is the watched table's: the own
-      // table's rows would be merged into another table's round.
-      const bool onScreen = table == SettledTable::kWatched || !beOnlookUid_;
-      SeatRoundEnd* end = gMgr().getSeatManager()->getSeatData() ? gMgr().getSeatManager()->getRoundEnd() : nullptr;
-      if (end && settle && onScreen) {
-        end->arenaSettle(settle);
-        isNeedEndSettle = true;
-      } else {
-        print_manager("GameArenaManager: the settled table has no round model on screen");
-      }
-    } else {
-      generateBattlefieldReport(settles, true);
-    }
-    if (!lastStandingsAllDone_) requestArenaSituation();
-  }
-  sendMsg("onPublishArenaSeatSettle", pf::Table{{"data", data}, {"isNeedEndSettle", isNeedEndSettle}});
-}
-
-void GameArenaManager::onPublishSeatRealTimeSettle(const pf::Table& data) {
-  if (!carries(data)) return;
-  const pf::Table& settles = pf::TableReader::field(data, "settles");
-  const SettledTable table = tableOf(settles);
-  if (table == SettledTable::kOther) {
-    generateBattlefieldReport(settles, false);
-    return;
-  }
-  if (table == SettledTable::kOwn && !isSelfAtOnlooking()) {
-    ++mySeatSettleNum_;
-    const int self = ownUid();
-    long long deltaGold = 0;
-    long long gold = 0;
-    for (const pf::Table& row : listOf(data, "settles")) {
-      if (uidOf(row, "uid") != self) continue;
-      deltaGold = numberOf(row, "deltaGold");
-      gold = numberOf(row, "gold");
-      break;
-    }
-    if (gold == 0) {
-      if (const auto& round = gMgr().getSeatManager()->getSeatData()) gold = round->getGoldWithUid(self);
-    }
-    if (STManager* st = gVKSTMgr()) {
-      pf::Table settlement = pf::Table::object();
-      for (const char* key : {"uid", "action", "points", "allPoint"}) settlement[key] = pf::TableReader::field(data, key);
-      st->stArenaSeatRealTimeSettle(getMySeatPlayers(), settlement, deltaGold, gold);
-    }
-  }
-  sendMsg("onPublishSeatRealTimeSettle", pf::Table{{"data", data}});
-}
-
-void GameArenaManager::onPublishArenaSettle(const pf::Table& data) {
-  if (carries(data)) {
-    updatePlayerSituation(data);
-    winGroupRedEnvelopeInfo_ = pf::Table::array();
-    for (const pf::Table& game : listOf(data, "gameSettle")) {
-      for (const pf::Table& player : listOf(game, "playerSettles")) {
-        const long long gold = numberOf(player, "redEnvelopeGold");
-        if (gold <= 0) continue;
-        winGroupRedEnvelopeInfo_.push_back(
-            {{"gameId", pf::TableReader::field(game, "gameId")}, {"uid", pf::TableReader::field(player, "uid")},
-             {"redEnvelopeGold", gold}});
-      }
-    }
-    if (!TableScreenHost::get().isTableShown()) {
-      // The player has left the table screen: nothing of the arena is kept for it.
-      clear();
-      clearOnlookInfo();
-      arena().clearTeamData();
-    } else {
-      arena().changeTeamStatus(kArenaInit);
-    }
-    if (STManager* st = gVKSTMgr()) st->stArenaSettle(winGroupRedEnvelopeInfo_, settleGroupTotals());
-  }
-  sendMsg("onPublishArenaSettle");
-}
-
-pf::Table GameArenaManager::settleGroupTotals() const {
-  pf::Table groups = pf::Table::object();
-  for (int column = 0; column < kTeamCount; ++column) {
-    long long humans = 0, deltaGold = 0, gold = 0, gained = 0, points = 0;
-    long long groupId = 0;
-    bool any = false;
-    for (const auto& row : layout_) {
-      const auto& member = row[column];
-      if (!member) continue;
-      any = true;
-      groupId = member->getGroupId();
-      humans += member->getIsRobot() ? 0 : 1;
-      deltaGold += member->getDeltaGold();
-      gold += member->getGold();
-      gained += member->getAddArenaPoint();
-      points += member->getArenaPoint();
-    }
-    if (!any) continue;
-    groups[std::to_string(groupId)] = {{"humans", humans},         {"deltaGold", deltaGold}, {"gold", gold},
-                                       {"arenaPointGain", gained}, {"arenaPoint", points}};
-  }
-  return groups;
 }
 
 // ---- restore, errors, chat, presence ----

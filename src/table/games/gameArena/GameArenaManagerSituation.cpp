@@ -31,16 +31,6 @@ pf::Scheduler& scheduler() { return pf::Director::getInstance().getScheduler(); 
 
 long long numberOf(const pf::Table& data, const char* key) { return pf::TableReader::fieldOr(data, key, 0LL); }
 
-// The value when it is a list, else an empty list.
-const pf::Table& asList(const pf::Table& value) {
-  static const pf::Table empty = pf::Table::array();
-  return value.is_array() ? value : empty;
-}
-
-const pf::Table& listOf(const pf::Table& data, const char* key) { return asList(pf::TableReader::field(data, key)); }
-
-pf::Table answerPayload(int code, const pf::Table& data) { return {{"code", code}, {"data", data}}; }
-
 SendResult refused() { return {false, "参数错误"}; }
 
 std::string key(int uid) { return std::to_string(uid); }
@@ -75,12 +65,12 @@ void GameArenaManager::updatePlayerSituation(const pf::Table& message) {
 
   std::map<int, pf::Table> settlements;
   std::map<int, pf::Table> runningSettlements;
-  for (const pf::Table& game : listOf(message, "gameSettle")) {
-    for (const pf::Table& player : listOf(game, "playerSettles")) {
+  for (const pf::Table& game : pf::TableReader::listField(message, "gameSettle")) {
+    for (const pf::Table& player : pf::TableReader::listField(game, "playerSettles")) {
       if (const auto uid = pf::TableReader::fieldAs<int>(player, "uid")) settlements[*uid] = player;
     }
-    for (const pf::Table& record : listOf(game, "realTimeSettles")) {
-      for (const pf::Table& row : listOf(record, "settles")) {
+    for (const pf::Table& record : pf::TableReader::listField(game, "realTimeSettles")) {
+      for (const pf::Table& row : pf::TableReader::listField(record, "settles")) {
         const auto uid = pf::TableReader::fieldAs<int>(row, "uid");
         if (!uid) continue;
         pf::Table& list = runningSettlements[*uid];
@@ -348,7 +338,7 @@ void GameArenaManager::generateBattlefieldReport(const pf::Table& settles, bool 
   };
   std::vector<Side> winners;
   std::vector<Side> losers;
-  for (const pf::Table& row : asList(settles)) {
+  for (const pf::Table& row : pf::TableReader::asList(settles)) {
     const auto uid = pf::TableReader::fieldAs<int>(row, "uid");
     auto member = uid ? getGroupPlayerInfoByUid(*uid) : nullptr;
     if (!member) continue;

@@ -36,8 +36,6 @@ bool showsBefore(const CardFriendDataPtr& a, const CardFriendDataPtr& b) {
   return a->getUid() < b->getUid();
 }
 
-pf::Table answerPayload(int code, pf::Table data) { return {{"code", code}, {"data", std::move(data)}}; }
-
 }  // namespace
 
 void CardFriendManager::init() {

@@ -41,8 +41,6 @@ std::optional<PrivateRoomStatus> statusField(const pf::Table& data, const char* 
 
 pf::Table pushPayload(const pf::Table& data) { return {{"data", data}}; }
 
-pf::Table answerPayload(int code, const pf::Table& data) { return {{"code", code}, {"data", data}}; }
-
 // A desk seat as the room record's players hold it: the title there is the title's number, and the
 // host's place is marked as the host.
 pf::Table seatTableOf(const PrivatePlayerData& seat) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Sprite.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/home/HomeMjHallNode.h"
 #include "ui/views/home/HomePackageNode.h"
@@ -154,6 +155,8 @@ class HomeMenuNode : public SceneMenuNode {
   void onExitTransitionStart() override;
 
  private:
+  static pf::SpritePtr sprite(const std::string& name, const pf::Vec2& at);
+  static std::shared_ptr<RedPointNode> addPoint(pf::Node& parent, const pf::Vec2& at, const pf::Table& content);
   enum Entry { kHongBaoEntry = 1, kVipEntry, kNewsEntry, kTitleEntry, kTaskEntry, kBagEntry, kStoreEntry };
   using Report = std::function<void(HomeMenuTarget&, VKButton&)>;
 

@@ -1,0 +1,195 @@
+#include "table/seat/SeatManager.h"
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/GameModeConfig.h"
+#include "services/configs/IdConfig.h"
+#include "services/models/arena/ArenaManager.h"
+#include "services/models/st/STManager.h"
+#include "services/network/NetCode.h"
+#include "services/network/ProtoConfig.h"
+#include "services/network/RequestBase.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/Log.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/VKData.h"
+#include "table/TableScreenHost.h"
+#include "table/games/gameArena/GameArenaManager.h"
+#include "table/network/request/seat/SeatRequests.h"
+#include "platform/base/TableReader.h"
+
+namespace mj {
+
+void SeatManager::chooseDrawTile(const SeatActionDataPtr& record) const {
+  const CardDataPtr asked = record->getFirstCard();
+  const std::optional<int> tile = seatData_->getOneRemainCardId(asked ? asked->getId() : 0);
+  record->setCards(tile ? std::optional<std::vector<int>>(std::vector<int>{*tile}) : std::nullopt);
+}
+
+bool SeatManager::checkActionData(const SeatActionDataPtr& record, std::optional<int> number) {
+  if (!record) {
+    print_manager("SeatManager checkActionData: no record");
+    return false;
+  }
+  if (number && *number != getNumber() + 1) {
+    print_manager("SeatManager checkActionData: number %d after %d", *number, getNumber());
+    return false;
+  }
+  const int next = getNumber() + 1;
+  const auto cards = seatData_ ? seatData_->getPlayerCardsDataWithUid(record->getUid()) : nullptr;
+  if (!cards) {
+    print_manager("SeatManager checkActionData: no seat for uid %d", record->getUid());
+    return false;
+  }
+  if (cards->getWillActionNumber() > 0 && cards->getWillActionNumber() == next) {
+    print_manager("SeatManager checkActionData: number %d already requested", next);
+    return false;
+  }
+  if (roomData_.is_null()) {
+    print_manager("SeatManager checkActionData: no room");
+    return false;
+  }
+  record->setNumber(next);
+  if (record->isDrawAction()) chooseDrawTile(record);
+  return true;
+}
+
+void SeatManager::publishLocally(const char* name, const pf::Table& data) { sendMsg(name, pf::Table{{"data", data}}); }
+
+template <class R>
+SendResult SeatManager::sendSeatRequest(const pf::Table& data, const char* responseEvent) {
+  auto request = std::make_shared<R>(data, [this, responseEvent](RequestBase& answer) {
+    if (answer.getCode() != NetCode::OK) handleError(answer.getCode(), answer.getResponseTable());
+    sendMsg(responseEvent, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
+  });
+  return gSocketClient().sendGameServer(request);
+}
+
+template <class R>
+SendResult SeatManager::answerOrSend(const char* pushName, const pf::Table& data, const char* responseEvent) {
+  if (isLocalPublish()) {
+    publishLocally(pushName, data);
+    return {true, {}};
+  }
+  return sendSeatRequest<R>(data, responseEvent);
+}
+
+SendResult SeatManager::requestAction(const SeatActionDataPtr& record, std::optional<int> number) {
+  if (roomData_.is_null()) return {false, "no room"};
+  if (!checkActionData(record, number)) return {false, "refused"};
+  if (!seatData_) return {false, "no round"};
+  seatData_->willRequestAction(record, record->getNumber());
+  if (isLocalPublish()) {
+    if (const SeatActionDataPtr winner = seatData_->competeAction(record)) {
+      publishLocally(ON_SEAT_LAST_ACTION, winner->toTable());
+    }
+    return {true, {}};
+  }
+  SeatActionDataPtr outgoing = record;
+  if (seatData_->getModeType() == kGamePrivateMode && record->isDrawAction()) {
+    // A private room's server deals the drawn tile itself; the round keeps the record as it is.
+    outgoing = std::make_shared<SeatActionData>(*record);
+    outgoing->setCards(std::vector<int>{0});
+  }
+  const std::weak_ptr<SeatData> round = seatData_;
+  auto request = std::make_shared<RequestAction>(outgoing, [this, round, record](RequestBase& answer) {
+    if (answer.getCode() != NetCode::OK) {
+      if (auto current = round.lock()) current->requestActionFailed(record);
+      handleError(answer.getCode(), answer.getResponseTable());
+    }
+    sendMsg(EVENT_RESPONSE_ACTION, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
+  });
+  SendResult sent = gSocketClient().sendGameServer(request);
+  if (!sent) seatData_->requestActionFailed(record);
+  return sent;
+}
+
+SendResult SeatManager::requestHost(int uid) {
+  return answerOrSend<RequestHost>(ON_SEAT_HOST, {{"uid", uid}}, EVENT_RESPONSE_HOST);
+}
+
+SendResult SeatManager::requestNohost(int uid) {
+  return answerOrSend<RequestNohost>(ON_SEAT_NOHOST, {{"uid", uid}}, EVENT_RESPONSE_NOHOST);
+}
+
+SendResult SeatManager::requestLack(int uid, int lack) {
+  return answerOrSend<RequestLack>(ON_SEAT_LACK, {{"uid", uid}, {"lack", lack}}, EVENT_RESPONSE_LACK);
+}
+
+SendResult SeatManager::requestConfirmLose(std::optional<int> uid, bool lose, std::optional<long long> gold) {
+  pf::Table data = {{"uid", uid ? *uid : (seatData_ ? seatData_->getSelfUid() : getSelfUid())}, {"lose", lose}};
+  if (gold) data["gold"] = *gold;
+  return answerOrSend<RequestConfirmLose>(ON_SEAT_CONFIRM_LOSE, data, EVENT_RESPONSE_CONFIRM_LOSE);
+}
+
+SendResult SeatManager::requestRestore(int uid) {
+  if (auto arena = requestArenaRestore(uid)) return *arena;
+  if (isLocalPublish()) return {false, "local tables are not restored from the server"};
+  if (restoring_) return {true, "正在恢复牌局"};
+  restoring_ = true;
+  if (STManager* statistics = gVKSTMgr()) statistics->stLESeatRestore("真联网", "");
+  auto request = std::make_shared<RequestRestore>(pf::Table{{"uid", uid}}, [this](RequestBase& answer) {
+    responseRestore(answer.getCode(), answer.getResponseTable());
+  });
+  SendResult sent = gSocketClient().sendGameServer(request);
+  if (!sent) restoring_ = false;
+  return sent;
+}
+
+// While the team plays its arena, the arena session restores the table: the watched team-mate's
+// while a watch is set, else the one asked for. A team out of its arena has no table to restore
+// at the arena table screen.
+std::optional<SendResult> SeatManager::requestArenaRestore(int uid) {
+  auto arena = gMgr().getArenaManager();
+  if (!arena->getArenaTeamData()) return std::nullopt;
+  if (arena->getTeamStatus() == kArenaing) {
+    auto session = gMgr().getGameArenaManager();
+    return session->requestArenaSeatRestore(session->getBeOnlookUid().value_or(uid));
+  }
+  if (!TableScreenHost::get().isArenaTableShown()) return std::nullopt;
+  sendMsg("arenaSeatRestoreFail");
+  return SendResult{false, "没有竞技场牌局"};
+}
+
+void SeatManager::responseRestore(int code, const pf::Table& data) {
+  restoring_ = false;
+  TableScreenHost::get().hideLoading();
+  std::shared_ptr<SeatData> round;
+  if (code == NetCode::OK) {
+    const pf::Table seat = data.is_object() && data.contains("seat") ? data["seat"] : pf::Table();
+    const pf::Table room = seat.is_object() && seat.contains("room") ? seat["room"] : pf::Table();
+    if (pf::TableReader::fieldAs<int>(room, "room")) {
+      if (const SeatVariant* variant = getSeatDataClassWithRoomData(room)) {
+        pf::Table table = seat;
+        table["needDeal"] = false;  // the screens show the hand without dealing it
+        round = variant->create(table);
+      }
+    }
+    startRestoreSeatData(round);
+  } else {
+    handleError(code, data);
+  }
+  sendMsg(EVENT_RESPONSE_RESTORE, restorePayload(code, round));
+}
+
+void SeatManager::handleError(int code, const pf::Table& data) {
+  namespace Seat = NetCode::SEAT;
+  if (code == Seat::DRAW_CARD_FLOW) return;
+  switch (code) {
+    case Seat::ALREADY_ENTER:
+    case Seat::SEAT_START:
+    case Seat::SEAT_NUMBER_ERROR:
+    case Seat::ACTION_FAILURE:
+    case Seat::POP_CARD_NOT_EXIST: requestRestore(pf::TableReader::fieldAs<int>(VKData(), kUid).value_or(0)); break;
+    case Seat::LACK_OF_GOLD:
+    case Seat::TOO_MUCH_GOLD:
+    case Seat::GOLD_MISMATCHING:
+      // The player's own record is asked for again by the user manager, which listens to this event.
+      break;
+    default:
+      break;
+  }
+  sendMsg(EVENT_SEAT_ERROR, pf::Table{{"code", code}, {"data", data.is_null() ? pf::Table::object() : data}});
+}
+
+}  // namespace mj
