@@ -105,4 +105,13 @@ class SocketClient {
 
 SocketClient& gSocketClient();
 
+// Sends a request of class R to the game server; its answer reaches the owner's handler together
+// with the data that was sent.
+template <class R, class Owner>
+SendResult sendToGameServer(Owner& owner, pf::Table data, void (Owner::*answered)(RequestBase&, const pf::Table&)) {
+  auto request = std::make_shared<R>(
+      data, [&owner, data, answered](RequestBase& answer) { (owner.*answered)(answer, data); });
+  return gSocketClient().sendGameServer(request);
+}
+
 }  // namespace mj

@@ -158,7 +158,7 @@ class ArenaManager : public ManagerBase {
  private:
   using Answered = void (ArenaManager::*)(RequestBase&, const pf::Table&);
   template <class R>
-  SendResult send(pf::Table data, Answered answered);
+  SendResult send(pf::Table data, Answered answered) { return sendToGameServer<R>(*this, std::move(data), answered); }
   static SendResult badParameters() { return {false, "参数错误"}; }
   void loadLevelList();
   void answerWithTeamStatus(RequestBase& answer, const char* event);
@@ -201,12 +201,5 @@ class ArenaManager : public ManagerBase {
   std::shared_ptr<ArenaMemberDataArr> lastTeamMembers_ = std::make_shared<ArenaMemberDataArr>();
   bool isNeedAutoInviteLastGroupPlayer_ = false;
 };
-
-// Both the manager's files send: the request carries the sent data back to its answer handler.
-template <class R>
-SendResult ArenaManager::send(pf::Table data, Answered answered) {
-  auto request = std::make_shared<R>(data, [this, data, answered](RequestBase& answer) { (this->*answered)(answer, data); });
-  return gSocketClient().sendGameServer(request);
-}
 
 }  // namespace mj

@@ -159,7 +159,7 @@ class GameArenaManager : public GameManagerBase {
  private:
   using Answered = void (GameArenaManager::*)(RequestBase&, const pf::Table&);
   template <class R>
-  SendResult send(pf::Table data, Answered answered);
+  SendResult send(pf::Table data, Answered answered) { return sendToGameServer<R>(*this, std::move(data), answered); }
   int ownUid() const;
   // The arena a match or standings message names: members, teams, layout and stakes.
   void takeArena(const pf::Table& message);
@@ -226,11 +226,4 @@ class GameArenaManager : public GameManagerBase {
 };
 
 // Sends a request of class R (whose header the caller includes); its answer goes to `answered`
-// with the data sent.
-template <class R>
-SendResult GameArenaManager::send(pf::Table data, Answered answered) {
-  auto request = std::make_shared<R>(data, [this, data, answered](RequestBase& answer) { (this->*answered)(answer, data); });
-  return gSocketClient().sendGameServer(request);
-}
-
 }  // namespace mj

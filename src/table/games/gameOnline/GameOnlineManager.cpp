@@ -191,8 +191,7 @@ pf::Table GameOnlineManager::seatRequest(int uid, int hall, std::optional<int> r
 template <class R>
 SendResult GameOnlineManager::sendSeat(const pf::Table& data,
                                        void (GameOnlineManager::*answered)(RequestBase&, const pf::Table&)) {
-  auto request = std::make_shared<R>(data, [this, data, answered](RequestBase& answer) { (this->*answered)(answer, data); });
-  return gSocketClient().sendGameServer(request);
+  return sendToGameServer<R>(*this, data, answered);
 }
 
 void GameOnlineManager::resendStoredSettle() {

@@ -118,12 +118,6 @@ void CardFriendManager::removeCardFriend(int uid) {
 
 // ---- requests ----
 
-template <class R>
-SendResult CardFriendManager::send(pf::Table data, void (CardFriendManager::*answered)(RequestBase&, const pf::Table&)) {
-  auto request = std::make_shared<R>(data, [this, data, answered](RequestBase& answer) { (this->*answered)(answer, data); });
-  return gSocketClient().sendGameServer(request);
-}
-
 SendResult CardFriendManager::requestCardFriendList() {
   return send<RequestCardFriendList>({{"uid", ownUid()}}, &CardFriendManager::responseCardFriendList);
 }

@@ -65,7 +65,9 @@ class CardFriendManager : public ManagerBase {
 
  private:
   template <class R>
-  SendResult send(pf::Table data, void (CardFriendManager::*answered)(RequestBase&, const pf::Table&));
+  SendResult send(pf::Table data, void (CardFriendManager::*answered)(RequestBase&, const pf::Table&)) {
+    return sendToGameServer<R>(*this, std::move(data), answered);
+  }
   void responseCardFriendList(RequestBase& answer, const pf::Table& sent);
   void responseSearchRoom(RequestBase& answer, const pf::Table& sent);
   void responseDeleteCardFriend(RequestBase& answer, const pf::Table& sent);

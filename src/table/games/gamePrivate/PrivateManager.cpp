@@ -29,18 +29,6 @@ namespace {
 
 pf::Scheduler& scheduler() { return pf::Director::getInstance().getScheduler(); }
 
-// A push without data changes nothing in the model; its event goes out all the same.
-bool carries(const pf::Table& data) { return data.is_object() && !data.empty(); }
-
-std::optional<int> intField(const pf::Table& data, const char* key) { return pf::TableReader::fieldAs<int>(data, key); }
-
-std::optional<PrivateRoomStatus> statusField(const pf::Table& data, const char* key) {
-  const auto status = intField(data, key);
-  return status ? privateRoomStatusFromWire(*status) : std::nullopt;
-}
-
-pf::Table pushPayload(const pf::Table& data) { return {{"data", data}}; }
-
 // A desk seat as the room record's players hold it: the title there is the title's number, and the
 // host's place is marked as the host.
 pf::Table seatTableOf(const PrivatePlayerData& seat) {
@@ -51,6 +39,15 @@ pf::Table seatTableOf(const PrivatePlayerData& seat) {
 }
 
 }  // namespace
+
+std::optional<int> PrivateManager::intField(const pf::Table& data, const char* key) {
+  return pf::TableReader::fieldAs<int>(data, key);
+}
+
+std::optional<PrivateRoomStatus> PrivateManager::statusField(const pf::Table& data, const char* key) {
+  const auto status = intField(data, key);
+  return status ? privateRoomStatusFromWire(*status) : std::nullopt;
+}
 
 PrivateManager::~PrivateManager() { scheduler().unscheduleAllForTarget(this); }
 
@@ -324,12 +321,6 @@ GameManagerBase::EntryResult PrivateManager::enterRoomWithData(const RoomData*, 
 
 std::optional<int> PrivateManager::getModeType() const { return kGamePrivateMode; }
 
-template <class R>
-SendResult PrivateManager::send(pf::Table data, Answered answered) {
-  auto request = std::make_shared<R>(data, [this, data, answered](RequestBase& answer) { (this->*answered)(answer, data); });
-  return gSocketClient().sendGameServer(request);
-}
-
 void PrivateManager::answerWithEvent(RequestBase& answer, const char* event) {
   if (answer.getCode() != NetCode::OK) handleError(answer.getCode());
   sendMsg(event, answerPayload(answer.getCode(), answer.getResponseTable()));
@@ -450,124 +441,6 @@ void PrivateManager::handleError(int code, const pf::Table& data) {
   restroe_ = true;
   roomStatus_ = PrivateRoomStatus::kReentering;
   sendMsg(EVENT_PRIVATE_ERROR, pf::Table{{"code", code}, {"data", data.is_null() ? pf::Table::object() : data}});
-}
-
-// ---- settings, configuration and gold ----
-
-SendResult PrivateManager::requestConfig() {
-  return send<RequestPrivateConfig>({{"uid", ownUid()}}, &PrivateManager::responseConfig);
-}
-
-void PrivateManager::responseConfig(RequestBase& answer, const pf::Table&) {
-  const auto* model = std::any_cast<PrivateConfigAnswer>(&answer.getResponseModel());
-  if (answer.getCode() != NetCode::OK || !model) return;
-  heartConfig_ = model->heart;
-  roundNumberConfig_ = model->roundNumber;
-  playCostConfig_ = heartConfig_ ? heartConfig_->getPlay() : 0;
-}
-
-SendResult PrivateManager::requestDefaultSettingInfo() {
-  return send<RequestDefaultSettingInfo>({{"uid", ownUid()}}, &PrivateManager::responseDefaultSettingInfo);
-}
-
-void PrivateManager::responseDefaultSettingInfo(RequestBase& answer, const pf::Table&) {
-  const auto* model = std::any_cast<PrivateSettingDataPtr>(&answer.getResponseModel());
-  const PrivateSettingDataPtr setting = answer.getCode() == NetCode::OK && model ? *model : nullptr;
-  if (setting) {
-    VKData()[kAutoPay] = setting->getAutopay();
-    defaultSettingInfo_ = setting;
-  }
-  if (answer.getCode() != NetCode::OK) handleError(answer.getCode());
-  sendMsg(EVENT_RESPONSE_DEFAULT_SETTING_INFO,
-          BusPayload(answerPayload(answer.getCode(), setting ? setting->totable() : pf::Table()), setting));
-}
-
-SendResult PrivateManager::requestPrivateSettingRoom(std::int64_t uid, std::optional<int> applyFriendAuth,
-                                                     std::optional<int> enterRoomAuth, std::optional<bool> autopay) {
-  pf::Table data = {{"uid", uid}};
-  if (applyFriendAuth) data["applyFriendAuth"] = *applyFriendAuth;
-  if (enterRoomAuth) data["enterRoomAuth"] = *enterRoomAuth;
-  if (autopay) data["autopay"] = *autopay;
-  return send<RequestPrivateSettingRoom>(data, &PrivateManager::responsePrivateSettingRoom);
-}
-
-void PrivateManager::responsePrivateSettingRoom(RequestBase& answer, const pf::Table& sent) {
-  if (answer.getCode() == NetCode::OK) {
-    if (const auto autopay = pf::TableReader::fieldAs<bool>(sent, "autopay")) VKData()[kAutoPay] = *autopay;
-  }
-  answerWithEvent(answer, EVENT_RESPONSE_PRIVATE_SETTING_ROOM);
-}
-
-SendResult PrivateManager::requestSettingGameInfo(const pf::Table& choice) {
-  // The dialog names the series length gameNum; the room knows it as roundNum.
-  pf::Table data = {{"uid", ownUid()}, {"roundNum", pf::TableReader::field(choice, "gameNum")}};
-  for (const char* key : {"payType", "autopay", "roomId"}) {
-    const pf::Table& value = pf::TableReader::field(choice, key);
-    if (!value.is_null()) data[key] = value;
-  }
-  settingGameInfo_ = data;
-  gameRoomId_ = intField(data, "roomId");
-  return send<RequestPrivateSettingGameInfo>(data, &PrivateManager::responseSettingGameInfo);
-}
-
-void PrivateManager::responseSettingGameInfo(RequestBase& answer, const pf::Table&) {
-  answerWithEvent(answer, EVENT_RESPONSE_SETTING_GAME_INFO);
-}
-
-SendResult PrivateManager::requestDealSettingInfo(bool confirm) {
-  return send<RequestPrivateDealSettingGame>({{"fromuid", ownUid()}, {"touid", hostId_}, {"confirm", confirm}},
-                                             &PrivateManager::responseDealSettingInfo);
-}
-
-void PrivateManager::responseDealSettingInfo(RequestBase& answer, const pf::Table&) {
-  answerWithEvent(answer, "responseDealtSettingInfo");
-}
-
-SendResult PrivateManager::requestHeartInfo() {
-  return send<RequestHeartInfo>({{"uid", ownUid()}}, &PrivateManager::responseHeartInfo);
-}
-
-void PrivateManager::responseHeartInfo(RequestBase& answer, const pf::Table&) {
-  answerWithEvent(answer, EVENT_RESPONSE_HEART_INFO);
-}
-
-void PrivateManager::updateDeskGold(const pf::Table& settles) {
-  if (!settles.is_array()) return;
-  for (const pf::Table& row : settles) {
-    const auto uid = intField(row, "uid");
-    const auto seated = uid ? getDeskPlayerData(*uid) : nullptr;
-    if (!seated) continue;
-    const long long owe = pf::TableReader::fieldOr(row, "owe", 0LL);
-    seated->setGold(pf::TableReader::fieldOr(row, "gold", 0LL) - owe);
-    seated->setOwe(owe);
-  }
-}
-
-void PrivateManager::setPlayerGoldChanged(int uid, long long gold, std::optional<long long> owe) {
-  const auto player = getPlayerData(uid);
-  if (!player) return;
-  player->setOwe(owe.value_or(0));
-  player->setGold(gold - player->getOwe());
-}
-
-long long PrivateManager::getOwe(std::optional<int> uid) const {
-  const auto seated = uid ? getDeskPlayerData(*uid) : nullptr;
-  return seated ? seated->getOwe() : 0;
-}
-
-void PrivateManager::setPlayerReady(int uid, bool ready) {
-  if (const auto player = getPlayerData(uid)) player->setReady(ready);
-}
-
-bool PrivateManager::getPlayerReady(int uid) const {
-  const auto player = getPlayerData(uid);
-  return player && player->getReady();
-}
-
-void PrivateManager::setAllPlayersReady(bool ready) {
-  for (const auto& [position, player] : deskPlayers_) {
-    if (player) player->setReady(ready);
-  }
 }
 
 // ---- game flow ----
@@ -704,182 +577,6 @@ void PrivateManager::makePlayerSilence(int touid, bool silence) {
   auto player = getWatchPlayerData(touid);
   if (!player) player = getDeskPlayerData(touid);
   if (player) player->setSilence(silence);
-}
-
-// ---- pushes ----
-
-void PrivateManager::onPublishEnterRoom(const pf::Table& data) {
-  if (carries(data)) {
-    if (const auto host = intField(data, "touid")) hostId_ = *host;
-    if (intField(data, "fromuid").value_or(0) != ownUid()) {
-      auto player = PrivatePlayerData::create(pf::TableReader::field(data, "player"));
-      if (player) {
-        player->setOnline(true);
-        player->setAtroom(true);
-        addPlayerData(player);
-      }
-      roomStatus_ = statusField(data, "roomstatus");
-      sortPlayers();
-    }
-  }
-  sendMsg("onPublishPrivateEnterRoom", pushPayload(data));
-}
-
-void PrivateManager::onPublishInviteEnterRoom(const pf::Table& data) {
-  // The inviting host is kept for the answer to the invitation.
-  if (carries(data)) {
-    inviteHostId_ = intField(data, "fromuid");
-    invitePosition_ = intField(data, "position");
-  }
-  sendMsg("onPublishPrivateInviteRoom", pushPayload(data));
-}
-
-void PrivateManager::onPublishExitRoom(const pf::Table& data) {
-  if (carries(data)) {
-    const int leaver = intField(data, "fromuid").value_or(0);
-    const auto status = statusField(data, "roomstatus");
-    const auto seated = getDeskPlayerData(leaver);
-    if (seated && status && isPausedRoomStatus(*status)) {
-      // The seat stays his while the room is paused.
-      seated->setAtroom(false);
-      setIsPause(true);
-      exitPlayerData_ = seated;
-    } else {
-      exitPlayerData_ = removePlayerData(leaver);
-    }
-  }
-  sendMsg("onPublishPrivateExitRoom", pushPayload(data));
-}
-
-void PrivateManager::onPublishSettingGameInfo(const pf::Table& data) {
-  if (carries(data)) {
-    settingGameInfo_ = data;
-    gameRoomId_ = intField(data, "roomId");
-    setPlayerReady(static_cast<int>(hostId_), true);
-  }
-  sendMsg("onPublishSettingGameInfo", pushPayload(data));
-}
-
-void PrivateManager::onPublishPrivateSettingGameInfo(const pf::Table& data) {
-  if (carries(data)) {
-    settingGameInfo_ = data;
-    setPlayerReady(static_cast<int>(hostId_), true);
-  }
-  sendMsg("onPublishPrivateSettingGameInfo", pushPayload(data));
-}
-
-void PrivateManager::onPublishDealSettingGameInfo(const pf::Table& data) {
-  if (carries(data)) {
-    if (pf::TableReader::fieldOr(data, "confirm", false)) {
-      setPlayerReady(intField(data, "fromuid").value_or(0), true);
-    } else {
-      setAllPlayersReady(false);  // the host sets up again
-    }
-  }
-  sendMsg("onPublishDealSettingGameInfo", pushPayload(data));
-}
-
-void PrivateManager::onPublishPauseGame(const pf::Table& data) {
-  if (carries(data)) setIsPause(true);
-  sendMsg("onPublishPrivatePauseGame", pushPayload(data));
-}
-
-void PrivateManager::onPublishPlayerPosition(const pf::Table& data) {
-  if (carries(data)) changePositionPlayerData(intField(data, "touid").value_or(0), intField(data, "position").value_or(0));
-  sendMsg("onPublishPlayerPosition", pushPayload(data));
-}
-
-void PrivateManager::onPublishDealInviteEnterRoom(const pf::Table& data) {
-  sendMsg("onPublishDealInviteEnterRoom", pushPayload(data));
-}
-
-void PrivateManager::onPublishKickOut(const pf::Table& data) { sendMsg("onPublishPrivateKickOut", pushPayload(data)); }
-
-void PrivateManager::onPublishStartGame(const pf::Table& data) {
-  if (carries(data)) {
-    if (const auto& record = getGameRoomData()) {
-      // The series' room sets the stake, the minimum gold, the seats and the game type.
-      if (RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(gameRoomId_)) {
-        record->setRoom(seatRoomTable(*room));
-        record->setRoomData(room);
-      }
-    }
-    curGameInfo_ = pf::TableReader::field(data, "room");
-    setAllPlayersReady(false);
-    setIsPause(false);
-    setShowUid(std::nullopt);
-    roomStatus_ = PrivateRoomStatus::kPlay;
-    // Every right and refusal of the past game is gone.
-    rejectLists_.clear();
-  }
-  sendMsg("onPublishPrivateStartGame", pushPayload(data));
-}
-
-void PrivateManager::onPublishFinishTurn(const pf::Table& data) {
-  if (carries(data)) {
-    setIsPause(false);
-    setAllPlayersReady(false);
-    roomStatus_ = PrivateRoomStatus::kWait;
-  }
-  sendMsg("onPublishPrivateFinishTurn", pushPayload(data));
-}
-
-void PrivateManager::onPublishReady(const pf::Table& data) {
-  if (const auto uid = intField(data, "uid")) setPlayerReady(*uid, true);
-  sendMsg("onPublishPrivateReady", pushPayload(data));
-}
-
-void PrivateManager::onPublishChat(const pf::Table& data) { sendMsg("onPublishPrivateChat", pushPayload(data)); }
-
-void PrivateManager::onPublishMakeSilence(const pf::Table& data) {
-  if (const auto uid = intField(data, "touid")) makePlayerSilence(*uid, pf::TableReader::fieldOr(data, "silence", false));
-  sendMsg("onPublishPrivateMakeSilence", pushPayload(data));
-}
-
-void PrivateManager::onPublishSettle(const SeatPrivateSettleDataPtr& settle, const pf::Table& data) {
-  // Applied a second later on the global scheduler, whatever scene shows by then.
-  scheduler().scheduleOnce([this, settle, data] { applySettle(settle, data); }, kSettleDelay, this);
-}
-
-void PrivateManager::applySettle(const SeatPrivateSettleDataPtr& settle, const pf::Table& data) {
-  if (settle) {
-    roomStatus_ = privateRoomStatusFromWire(settle->getRoomstatus());
-    updateDeskGold(settle->getSettles());
-    if (getSeatData()) {
-      if (SeatRoundEnd* end = gMgr().getSeatManager()->getRoundEnd()) end->privateSettle(settle);
-    }
-  }
-  sendMsg("onPublishPrivateSettle", pushPayload(data));
-}
-
-void PrivateManager::onPublishContinueGame(const pf::Table& data) {
-  if (carries(data)) {
-    setAllPlayersReady(false);
-    setIsPause(false);
-    roomStatus_ = PrivateRoomStatus::kPlay;
-  }
-  sendMsg("onPublishPrivateContinueGame", pushPayload(data));
-  sendMsg(EVENT_START_GAMEAI);
-}
-
-void PrivateManager::onPublishDealApplyHandCard(const pf::Table& data) {
-  if (carries(data)) {
-    const int answerer = intField(data, "fromuid").value_or(0);
-    const int applicant = intField(data, "touid").value_or(0);
-    if (!pf::TableReader::fieldOr(data, "confirm", false)) {
-      addUidToRejectList(applicant, answerer);
-    } else if (!pf::TableReader::fieldOr(data, "lackHeart", false)) {
-      setShowUid(answerer);
-    }
-  }
-  sendMsg("onPublishDealApplyHandCard", pushPayload(data));
-}
-
-void PrivateManager::onPublishApplyHandCard(const pf::Table& data) {
-  if (const auto applicant = intField(data, "fromuid")) {
-    setRejectlistByUid(*applicant, pf::TableReader::numberList(data, "rejectlist"));
-  }
-  sendMsg("onPublishApplyHandCard", pushPayload(data));
 }
 
 }  // namespace mj

@@ -183,9 +183,11 @@ class PrivateManager : public GameManagerBase {
   void onPublishApplyHandCard(const pf::Table& data);
 
  private:
+  static std::optional<int> intField(const pf::Table& data, const char* key);
+  static std::optional<PrivateRoomStatus> statusField(const pf::Table& data, const char* key);
   using Answered = void (PrivateManager::*)(RequestBase&, const pf::Table&);
   template <class R>
-  SendResult send(pf::Table data, Answered answered);
+  SendResult send(pf::Table data, Answered answered) { return sendToGameServer<R>(*this, std::move(data), answered); }
   int ownUid() const;
   // The usual answer: a failure goes to handleError, then the event with {code, data}.
   void answerWithEvent(RequestBase& answer, const char* event);
