@@ -9,6 +9,7 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "services/utils/DebugSwitches.h"
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
+#include "ui/views/bag/BagViews.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/private/table/PrivateOnlookerChatAlertLayer.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
@@ -49,6 +50,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   ReliefAlertLayer::registerView();
   ArenaTeamInviteAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
+  BagViews::registerViews();
   registerSystemDialogs();
   CustomConfig::load();
   if (!kIsRelease) {

@@ -89,6 +89,8 @@ void GameControllerBase::initEventListener() {
       {EVENT_PUBLISH_LACK, &GameControllerBase::handleOnLack},
       {EVENT_SHOW_TUTORIAL_TIPS, &GameControllerBase::handleShowTip},
       {"kDidUpdateOrderResult", &GameControllerBase::handleDidUpdateOrderResult},
+      {"responseInstallEquip", &GameControllerBase::handleEquipAnswer},
+      {"responseUninstallEquip", &GameControllerBase::handleEquipAnswer},
   };
   for (const auto& [name, handler] : hooks) {
     regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/controllers/ControllerBase.h"
+#include "ui/views/bag/BagViewTargets.h"
 #include "ui/controllers/components/PayCancelTarget.h"
 
 namespace mj {
@@ -16,7 +17,7 @@ class TableTipLayer;
 // driver's events into calls on the table root layer or into a reload of the whole table, and runs
 // the exit from the table. It draws nothing itself. A mode whose table is not built yet passes a
 // title, which shows on a plain background in place of the table.
-class GameControllerBase : public ControllerBase, public PayCancelTarget {
+class GameControllerBase : public ControllerBase, public PayCancelTarget, public BagEquipNodeTarget, public EquipPickerTarget {
  public:
   GameControllerBase() : GameControllerBase("GameControllerBase", "牌桌") {}
 
@@ -47,6 +48,9 @@ class GameControllerBase : public ControllerBase, public PayCancelTarget {
   // with its banner; with none, relief when due, else the player leaves the table. The payment
   // component calls it after announcing the refusal.
   void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool midRound = false) override;
+  // ---- the equipment dialog: every slot opens its picker; the panel follows the answers ----
+  void bagEquipNodeDidClickedCell(BagEquipNode& panel, EquipCell& cell) override;
+  void equipPickerDidClickedCell(EquipPickerLayer& picker, BagItemCell& cell) override;
 
  protected:
   GameControllerBase(std::string className, std::string standInTitle)
@@ -59,6 +63,8 @@ class GameControllerBase : public ControllerBase, public PayCancelTarget {
   void showGuideWhenDue(const pf::Table& params);
   // Chat pushed back, delivered locally or said by a robot shows at its sender's head.
   void handleChat(const BusPayload& msg);
+  // An equip or unequip answer reloads the open equipment dialog's panel.
+  void handleEquipAnswer(const BusPayload& msg);
 
   void handleReload(const BusPayload& msg);
   virtual void handleOnStart(const BusPayload& msg);

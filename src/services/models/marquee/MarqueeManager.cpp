@@ -2,6 +2,9 @@
 
 #include <regex>
 
+#include "services/ManagerRegistry.h"
+#include "services/models/user/UserData.h"
+#include "services/models/user/UserManager.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 
@@ -16,6 +19,16 @@ void MarqueeManager::addInfo(const std::vector<std::string>& texts) {
     announced.push_back(toRunMarkup(text));
   }
   sendMsg(kSetMarqueeInfoEvent, announced);
+}
+
+void MarqueeManager::addMergeItemInfo(const std::shared_ptr<const ItemData>& item) {
+  if (!item) return;
+  const auto user = gMgr().getUserManager()->getUserData();
+  const std::string nickname = user ? user->getNickname() : std::string();
+  const std::string text = "恭喜玩家<div fontColor=ffde00>" + nickname + "</div>合成了<div fontColor=00ff66>" +
+                           item->getName() + "</div>";
+  queueText(Queue::Client, text);
+  sendMsg(kSetMarqueeInfoEvent, pf::Table::array({toRunMarkup(text)}));
 }
 
 void MarqueeManager::updateMarqueeInfo(const pf::Table& contents) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "services/models/base/ManagerBase.h"
+#include "services/models/item/ItemData.h"
 #include "platform/base/Table.h"
 
 namespace mj {
@@ -20,6 +22,10 @@ class MarqueeManager : public ManagerBase {
   // Queues the texts as server marquee texts and announces "onSetMarqueeInfo" with them.
   virtual void addInfo(const std::string& text);
   virtual void addInfo(const std::vector<std::string>& texts);
+  // Queues the client's own line about the player's merge of the item and announces it, as
+  // addInfo does; nothing for no item. The marquee's template table comes with the messages
+  // feature, so the line is fixed here.
+  virtual void addMergeItemInfo(const std::shared_ptr<const ItemData>& item);
   // Asks the server for the player's marquee texts; nothing is asked yet.
   virtual void getMarqueeInfo() {}
   // The marquee lines of the system information ([{content, times}]); only logged until the

@@ -35,6 +35,7 @@
 #include "ui/views/home/HomeMenuNode.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
+#include "ui/uikit/AlertFieldSource.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/bag/ItemAlertOpeners.h"
 #include "ui/views/system/SystemAlertOpeners.h"
@@ -458,6 +459,7 @@ std::shared_ptr<const GoodsData> AlertLayerProtocal::goodsOf(const AlertLayerBas
 }
 
 pf::Table AlertLayerProtocal::fieldOf(const AlertLayerBase& alert, const std::string& name) {
+  if (const auto* source = dynamic_cast<const AlertFieldSource*>(&alert)) return source->getAlertField(name);
   const pf::Table* fields = nullptr;
   if (const auto* text = dynamic_cast<const NormalAlertLayer*>(&alert)) fields = &text->getFields();
   if (const auto* feature = dynamic_cast<const StandInAlertLayer*>(&alert)) fields = &feature->getParams();

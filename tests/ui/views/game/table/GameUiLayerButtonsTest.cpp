@@ -2,6 +2,9 @@
 // real controller: which tables have them and what each tap opens.
 #include <gtest/gtest.h>
 
+#include "services/configs/EquipPartIdConfig.h"
+#include "ui/views/bag/BagViews.h"
+#include "ui/views/bag/EquipInfoAlertLayer.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/game/table/GameOnlineUiLayer.h"
 #include "ui/views/game/table/ModeTableFixture.h"
@@ -22,6 +25,7 @@ class GameUiLayerButtonsTest : public ModeTableFixture {
     ModeTableFixture::SetUp();
     ChatAlertLayer::registerView();
     RulesAlertLayer::registerView();
+    BagViews::registerViews();
   }
   static GameUiLayerBase& overlay() { return *root().getUiLayer(); }
   static const AlertRootLayer::AlertArr& open() { return screen().getAlertRootLayer()->getAlertArr(); }
@@ -125,10 +129,15 @@ TEST_F(GameUiLayerButtonsTest, TheOnlineEquipmentButtonOpensTheEquipmentDialog) 
   ASSERT_NE(onlineOverlay.getEquipButton(), nullptr);
   tabletest::tap(*onlineOverlay.getEquipButton());
   step(0.01f);
-  ASSERT_TRUE(onlyOpen<StandInAlertLayer>());
-  const auto& dialog = dynamic_cast<StandInAlertLayer&>(*open().front());
-  EXPECT_EQ(dialog.getClassName(), "EquipInfoAlertLayer");
-  EXPECT_EQ(dialog.getId(), AlertId::kEquipInfo);
+  ASSERT_TRUE(onlyOpen<EquipInfoAlertLayer>());
+  auto dialog = std::dynamic_pointer_cast<EquipInfoAlertLayer>(open().front());
+  EXPECT_EQ(dialog->getId(), AlertId::kEquipInfo);
+  // At the table every slot, filled or not, opens its picker over the dialog.
+  step(0.3f);
+  tabletest::tap(*dialog->getEquipNode()->getEquipCellDict().at(kJiezhiPartId));
+  step(0.01f);
+  ASSERT_EQ(open().size(), 2u);
+  EXPECT_EQ(open().back()->getId(), AlertId::kEquipPicker);
 }
 
 }  // namespace

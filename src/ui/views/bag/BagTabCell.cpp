@@ -1,0 +1,57 @@
+#include "ui/views/bag/BagTabCell.h"
+
+namespace mj {
+namespace {
+
+constexpr float kIconY = 56;
+constexpr float kCaptionY = 22;
+
+pf::SpritePtr face(const char* image) {
+  auto sprite = pf::Sprite::create(image);
+  sprite->setFlippedX(true);
+  sprite->setPosition(BagTabCell::kWidth / 2, BagTabCell::kHeight / 2);
+  return sprite;
+}
+
+}  // namespace
+
+BagTabCellPtr BagTabCell::create() {
+  auto cell = std::make_shared<BagTabCell>();
+  cell->build();
+  return cell;
+}
+
+void BagTabCell::build() {
+  const pf::Size size(kWidth, kHeight);
+  setContentSize(size);
+  setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  auto normal = face(kNormalImage);
+  auto pressed = face(kNormalImage);
+  pressed->setColor(pf::Color3B(200, 200, 200));
+  auto selected = face(kSelectedImage);
+  for (const auto& node : {normal, pressed, selected}) addChild(node);
+  setNormalBackground(normal);
+  setOnBackground(pressed);
+  setSelectedBackground(selected);
+  icon_ = pf::Sprite::create();
+  icon_->setPosition(kWidth / 2, kIconY);
+  addChild(icon_, 1);
+  caption_ = pf::Label::createWithSystemFont("", "", kFontSize);
+  caption_->setTextColor(pf::Color4B(255, 255, 255, 255));
+  caption_->enableOutline(pf::Color4B(60, 30, 0, 255), 2);
+  caption_->setPosition(kWidth / 2, kCaptionY);
+  addChild(caption_, 1);
+}
+
+void BagTabCell::resetData(const BagTabDataPtr& tab) {
+  data_ = tab;
+  caption_->setString(tab ? tab->getName() : "");
+  const bool hasImage = tab && !tab->getImage().empty();
+  icon_->removeFromParent();
+  icon_ = hasImage ? pf::Sprite::create(tab->getImage()) : pf::Sprite::create();
+  icon_->setVisible(hasImage);
+  icon_->setPosition(kWidth / 2, kIconY);
+  addChild(icon_, 1);
+}
+
+}  // namespace mj

@@ -1,0 +1,117 @@
+// The bag grid over the loopback bag script: the rows of a tab, the bag's order, worn items and
+// taps while a dialog is open.
+#include <gtest/gtest.h>
+
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/EquipPartIdConfig.h"
+#include "ui/views/bag/BagScreenFixture.h"
+#include "ui/views/bag/ItemAlertOpeners.h"
+#include "ui/views/bag/ItemDetailLayer.h"
+
+namespace mj::fixture {
+namespace {
+
+using Rows = std::vector<std::vector<int>>;
+
+class BagGridTest : public BagScreenFixture {
+ protected:
+  void holding(const std::vector<std::pair<int, long long>>& items) {
+    for (const auto& [id, count] : items) script->setCount(kOwn, id, count);
+  }
+  // Shows the tab of the id as a tap on its cell would.
+  void showTab(int tabId) {
+    for (const auto& cell : root().getTabMenuNode()->getCells()) {
+      if (cell->getData()->getTId() == tabId) tapOn(*cell);
+    }
+  }
+};
+
+// Nine fragments fill rows of 4, 4 and 1 and two empty rows; a tab with nothing shows five empty
+// rows. Fragments of one quality sort by id.
+TEST_F(BagGridTest, RowsOfFourAndNeverFewerThanFive) {
+  const int fragments[] = {5001, 5002, 5101, 5102, 5201, 5301, 5401, 5402, 5403};
+  for (int id : fragments) extraRows.push_back({{"id", id}, {"type", 50}, {"qa", 2}, {"name", "碎片"}, {"ver", 1}});
+  for (int id : fragments) script->setCount(kOwn, id, 1);
+  ASSERT_NO_FATAL_FAILURE(logInAt(5));
+  ASSERT_NO_FATAL_FAILURE(enterBag());
+  struct Case {
+    int tabId;
+    Rows rows;
+  };
+  const std::vector<Case> cases = {
+      {3, {{5001, 5002, 5101, 5102}, {5201, 5301, 5401, 5402}, {5403, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+      {5, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tabId);
+    showTab(c.tabId);
+    EXPECT_EQ(gridIds(), c.rows);
+    // Every empty cell shows its background only.
+    for (const auto& row : grid().getShownRows()) {
+      for (const auto& cell : row->getCells()) {
+        if (cell->getData()) continue;
+        EXPECT_FALSE(cell->getItemNode()->isVisible());
+        EXPECT_FALSE(cell->getMergeMark()->isVisible());
+        EXPECT_FALSE(cell->getRedPoint()->isVisible());
+      }
+    }
+  }
+}
+
+// Packs and prizes lead (type 71, 100, 73, 72), then the other types by number; within a type the
+// higher quality, then the lower id.
+TEST_F(BagGridTest, PacksLeadThenTypeThenQualityThenId) {
+  extraRows = pf::Table::array({{{"id", 3090}, {"type", 30}, {"qa", 5}, {"name", "金手"}, {"ver", 1}, {"hasLastDate", true}},
+                                {{"id", 7190}, {"type", 71}, {"qa", 1}, {"name", "小礼包"}, {"ver", 1}}});
+  holding({{3090, 3}, {7190, 1}, {7301, 1}, {10001, 1}, {7202, 1}, {5001, 4}, {3002, 3}, {3001, 3}, {3101, 2}});
+  ASSERT_NO_FATAL_FAILURE(logInAt(5));
+  ASSERT_NO_FATAL_FAILURE(enterBag());
+  const auto shown = gridIds();
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown[0], (std::vector<int>{7190, 10001, 7301, 7202}));
+  // 3090 (quality 5) before 3001 and 3002; the two of one quality by id; rings (31) after hands.
+  EXPECT_EQ(shown[1], (std::vector<int>{3090, 3001, 3002, 3101}));
+  EXPECT_EQ(shown[2], (std::vector<int>{5001, 0, 0, 0}));
+}
+
+TEST_F(BagGridTest, AWornItemLeavesEveryTabAndComesBackInItsPlace) {
+  holding({{3001, 3}, {3002, 3}, {3101, 2}});
+  script->setSlot(kOwn, kHandPartId, 3002);
+  ASSERT_NO_FATAL_FAILURE(logInAt(5));
+  ASSERT_NO_FATAL_FAILURE(enterBag());
+  EXPECT_EQ(gridIds()[0], (std::vector<int>{3001, 3101, 0, 0}));
+  showTab(1);
+  EXPECT_EQ(gridIds()[0], (std::vector<int>{3001, 3101, 0, 0}));
+  gMgr().getBagManager()->requestUninstallEquip(kOwn, kHandPartId, gMgr().getBagManager()->getItem(3002));
+  ASSERT_TRUE(framesUntil([] { return !gMgr().getBagManager()->getEquipIdWithPartId(kHandPartId); }));
+  frames(0.2);
+  EXPECT_EQ(gridIds()[0], (std::vector<int>{3001, 3002, 3101, 0}));
+}
+
+// A tap opens the detail beside the cell and marks the item as seen. A tap outside the detail
+// closes it and goes on to what lies below: on an empty slot it opens the slot's picker. With a
+// dialog open the grid takes no tap at all.
+TEST_F(BagGridTest, ATapOpensTheDetailUnlessADialogIsOpen) {
+  holding({{3001, 3}, {5001, 4}});
+  ASSERT_NO_FATAL_FAILURE(logInAt(5));
+  ASSERT_NO_FATAL_FAILURE(enterBag());
+  tapOn(*cellOf(3001));
+  auto detail = open<ItemDetailLayer>();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->getData()->getId(), 3001);
+  EXPECT_TRUE(gMgr().getBagManager()->isDidLookItem(3001));
+  tapOn(*root().getEquipNode()->getEquipCellDict().at(kWenshenPartId), 0.3);
+  EXPECT_EQ(dialogIds(), std::vector<int>{AlertId::kEquipPicker});
+
+  alerts().popAllAlertLayer(false);
+  frames(0.1);
+  ItemAlertOpeners(alerts()).showSaleFailed(5001, 40);
+  frames(0.3);
+  const auto before = dialogIds();
+  grid().bagItemCellOnClicked(*cellOf(3001));
+  frames(0.1);
+  EXPECT_EQ(dialogIds(), before);
+}
+
+}  // namespace
+}  // namespace mj::fixture
