@@ -40,6 +40,9 @@ class LoginScreenFixture : public LoginFixture {
   void TearDown() override {
     app_.reset();
     resetApp();
+    // The running screen leaves while the managers and the bus still stand: a controller's exit
+    // that asks for a manager after the device stopped would make one that outlives this case.
+    pf::Director::reset();
     SceneRegistry::reset();
     SceneProtocal::reset();
     HomeScene::resetPeriods();

@@ -13,6 +13,7 @@
 #include "ui/views/private/PrivateInviteAlertLayer.h"
 #include "ui/views/private/VerifyApplicationAlertLayer.h"
 #include "support/BackKey.h"
+#include "support/NetworkFixture.h"
 #include "support/Tap.h"
 
 namespace mj::fixture {
@@ -62,11 +63,13 @@ class PrivateInvitationTest : public PrivateTableFixture {
     VKData()[kTestDeltaTime] = 0;
     VKData()[kTestDeltaTime] = when - VKTime::GetCurrentTime();
   }
-  // The applicant applies; true when a verification dialog of his is open afterwards.
+  // The applicant applies; true when a verification dialog of his is open once the client has read
+  // the push (it reads its socket once a second) and the screen has handled it.
   bool applicationShown(int applicant) {
-    // Each message differs: the push layer drops a push identical to the one before.
+    testsupport::BusRecorder read({"onPublishApplyCardFriend"});
     EXPECT_EQ(service->apply(applicant, kOwn, "一起打牌" + std::to_string(++applications), 1), 200);
-    frames(0.5);
+    EXPECT_TRUE(framesUntil([&] { return !read.events.empty(); })) << "the application was not read";
+    frames(0.1);
     for (const auto& dialog : openDialogs<VerifyApplicationAlertLayer>()) {
       if (dialog->getApplyUid() == applicant) return true;
     }
@@ -121,7 +124,7 @@ TEST_F(PrivateInvitationTest, ARefusalClearsTheHostIdOnlyOutsideEveryRoomAndSend
   }
 }
 
-TEST_F(PrivateInvitationTest, DISABLED_TheSameHostsSecondInvitationRestartsTheCountDownAndTheBackKeyLeavesBothDialogs) {
+TEST_F(PrivateInvitationTest, TheSameHostsSecondInvitationRestartsTheCountDownAndTheBackKeyLeavesBothDialogs) {
   ASSERT_NO_FATAL_FAILURE(enterHall());
   auto first = invitedBy(kOtherHost);
   ASSERT_NE(first, nullptr);
@@ -144,7 +147,7 @@ TEST_F(PrivateInvitationTest, DISABLED_TheSameHostsSecondInvitationRestartsTheCo
 
 // Days start at midnight UTC+8: a refusal at 23:58 there still turns the applicant away at 23:59
 // and no longer at 00:00, though in UTC the day is the same.
-TEST_F(PrivateInvitationTest, DISABLED_ATickedRefusalTurnsTheApplicantAwayUntilMidnightUtcPlusEight) {
+TEST_F(PrivateInvitationTest, ATickedRefusalTurnsTheApplicantAwayUntilMidnightUtcPlusEight) {
   ASSERT_NO_FATAL_FAILURE(enterHall());
   setNow(kDayStartUtc + 16 * kHour - 120);
   ASSERT_TRUE(applicationShown(kApplicant));

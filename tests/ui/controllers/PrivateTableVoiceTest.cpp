@@ -116,8 +116,7 @@ TEST_F(PrivateTableVoiceTest, AHeldPressIsSentShownForItsLengthAndPausesTheNextP
   EXPECT_TRUE(uploads(2));
 }
 
-// Disabled until its upload after a 14 s virtual hold and its toast reads are mended (see the report).
-TEST_F(PrivateTableVoiceTest, DISABLED_AFourteenSecondHoldSendsByItselfAndASlideAwayCancels) {
+TEST_F(PrivateTableVoiceTest, AFourteenSecondHoldSendsByItselfAndASlideAwayCancels) {
   press();
   frames(13.9);
   EXPECT_TRUE(gMgr().getSpeechManager()->getIsRecording());
@@ -142,8 +141,7 @@ TEST_F(PrivateTableVoiceTest, DISABLED_AFourteenSecondHoldSendsByItselfAndASlide
   EXPECT_EQ(sent(REQUSET_PRIVATE_SPEECH), 1u) << "a cancelled recording sends nothing";
 }
 
-// Disabled until its toast reads are mended (see the report).
-TEST_F(PrivateTableVoiceTest, DISABLED_FailedShortAndSilencedRecordingsSendNothing) {
+TEST_F(PrivateTableVoiceTest, FailedShortAndSilencedRecordingsSendNothing) {
   const struct {
     const char* what;
     std::function<void()> act;

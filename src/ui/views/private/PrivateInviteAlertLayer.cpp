@@ -22,7 +22,7 @@ PrivateInviteAlertLayerPtr PrivateInviteAlertLayer::create(const pf::Table& invi
   layer->initLayout({kTitle, name, filled(kMessage, name), filled(kRefuseTitle, std::to_string(kWaitSeconds)),
                      kAcceptTitle},
                     invitation);
-  layer->timer_ = layer->scheduleTimer([raw = layer.get()](float) { raw->tick(); }, 1);
+  layer->startCountDown();
   layer->show(true);
   return layer;
 }
@@ -34,9 +34,16 @@ PrivateInviteAlertLayer::PrivateInviteAlertLayer(const pf::Table& invitation)
   setId(AlertId::kPrivateInvite);
 }
 
+// The timer starts anew too: a running one would take its next second off at once, and a stopped
+// one would leave the invitation waiting for good.
 void PrivateInviteAlertLayer::resetTime() {
   secondsLeft_ = kWaitSeconds;
   showSecondsLeft();
+  startCountDown();
+}
+
+void PrivateInviteAlertLayer::startCountDown() {
+  timer_ = scheduleTimer([this](float) { tick(); }, 1);
 }
 
 void PrivateInviteAlertLayer::unHanle() { timer_.cancel(); }

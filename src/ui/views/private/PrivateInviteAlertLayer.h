@@ -33,7 +33,7 @@ class PrivateInviteAlertLayer : public PrivateAnswerAlertLayer {
   int getSecondsLeft() const { return secondsLeft_; }
   bool isCounting() const { return timer_.isActive(); }
 
-  // The count-down starts again at 10 s.
+  // The count-down starts again at 10 s, its first second from now.
   void resetTime();
   // Stops the count-down.
   void unHanle();
@@ -43,6 +43,7 @@ class PrivateInviteAlertLayer : public PrivateAnswerAlertLayer {
   void onExit() override;
 
  private:
+  void startCountDown();
   void tick();
   void showSecondsLeft();
 
