@@ -1,7 +1,9 @@
-// Writes the generated art of the arena home into res/: the arena atlas (titles, arrows, points
-// bar, rank words, room highlight pieces, leaderboard button, rules tabs and bars, the level
-// animations' pictures), the level badges of the six levels, the white points digits and the blue
-// settlement digits. The output is committed; run it again after a change:
+// Writes the generated art of the arena home and the team lobby into res/: the arena atlas (titles,
+// arrows, points bar, rank words, room highlight pieces, leaderboard button, rules tabs and bars,
+// the level animations' pictures, the rooms' title words, the member places and head rings), the
+// level badges of the six levels, the white points digits, the blue settlement digits, and the
+// lobby's member panel and the glow under its match button. The output is committed; run it again
+// after a change:
 //   cmake --build --preset default --target mjarenares && build/default/mjarenares <source dir>
 #include <cmath>
 #include <cstdio>
@@ -102,6 +104,47 @@ Image titlePlate(const std::string& title, Px colour) {
 
 Image digit(const std::string& text, int size, Px colour, Px outline) { return word(text, size, colour, 2, outline); }
 
+// The lobby's title words of the rooms, the member place and the head's backing disc and ring.
+void teamFrames(Frames& f) {
+  // The title words sit on a plaque that lies across the members panel's upper rim.
+  const auto plaque = [](const std::string& title) {
+    Image text = word(title, 36, kGold, 2, Px{60, 20, 0, 255});
+    Image img = plate(text.width() + 48, text.height() + 14, 20, kDarkGold, Px{130, 40, 20, 255});
+    img.blendFrom(text, 24, 7);
+    return img;
+  };
+  f.emplace_back("arena_font_xlch.png", plaque("血流成河"));
+  f.emplace_back("arena_font_fkxz.png", plaque("疯狂血战"));
+  f.emplace_back("arena_font_dzmj.png", plaque("大众麻将"));
+  Image place = plate(200, 250, 22, Px{60, 34, 14, 230}, Px{110, 70, 34, 210});
+  f.emplace_back("arena_pp_bg_01.png", place);
+  Image disc(124, 124, kClear);
+  fillEllipse(disc, 62, 62, 62, 62, Px{50, 30, 14, 255});
+  fillEllipse(disc, 62, 62, 58, 58, Px{190, 160, 120, 255});
+  f.emplace_back("arena_pp_head_bg.png", disc);
+  Image ring(118, 118, kClear);
+  for (int y = 0; y < 118; ++y)
+    for (int x = 0; x < 118; ++x) {
+      const double r = std::hypot(x + 0.5 - 59, y + 0.5 - 59);
+      if (r <= 59 && r >= 53) ring.setPixel(x, y, r > 57 || r < 55 ? kDarkGold : kGold);
+    }
+  f.emplace_back("arena_pp_head_frame.png", ring);
+}
+
+// The lobby's member panel (a dark green field with a gold rim) and the glow around it.
+void teamImages(const path& res) {
+  artsheet::fs::create_directories(res / "image/scene_bg");
+  artsheet::fs::create_directories(res / "image/arena");
+  Image panel(660, 290, Px{14, 40, 36, 255});
+  fillRound(panel, 0, 0, 660, 290, 24, kDarkGold);
+  fillRound(panel, 4, 4, 652, 282, 21, Px{24, 70, 62, 255});
+  for (int y = 8; y < 282; ++y)
+    for (int x = 8; x < 652; ++x)
+      if (panel.pixel(x, y).g == 70) panel.setPixel(x, y, Px{24, static_cast<unsigned char>(70 + 22 * (1 - y / 282.0)), 62, 255});
+  panel.saveJpeg((res / "image/scene_bg/arena_bg_01.jpg").string(), 90);
+  glow(760, 340, Px{255, 230, 140, 120}).savePng((res / "image/arena/arena_bg_03.png").string());
+}
+
 void arenaAtlas(const path& res) {
   Frames f;
   f.emplace_back("arena_font_jjms.png", word("竞技模式", 40, kGold));
@@ -126,17 +169,19 @@ void arenaAtlas(const path& res) {
   Image rank = plate(92, 110, 18, Px{120, 60, 0, 255}, Px{240, 150, 30, 255});
   rank.blendFrom(word("排行", 30, kCream), 16, 36);
   f.emplace_back("arena_btn_rank.png", rank);
-  Image tabNormal = plate(200, 90, 14, Px{120, 80, 40, 255}, Px{214, 176, 120, 255});
-  Image tabOn = plate(200, 90, 14, Px{150, 80, 0, 255}, Px{255, 214, 96, 255});
+  // Stretched as nine pieces: sides in whole thirds keep the pieces meeting without a seam.
+  Image tabNormal = plate(201, 90, 14, Px{120, 80, 40, 255}, Px{214, 176, 120, 255});
+  Image tabOn = plate(201, 90, 14, Px{150, 80, 0, 255}, Px{255, 214, 96, 255});
   f.emplace_back("btn_tab2_normal.png", tabNormal);
   f.emplace_back("btn_tab2_on.png", tabOn);
-  f.emplace_back("arena_rule_bar.png", plate(46, 40, 8, Px{140, 80, 0, 255}, Px{255, 196, 60, 255}));
+  f.emplace_back("arena_rule_bar.png", plate(45, 42, 8, Px{140, 80, 0, 255}, Px{255, 196, 60, 255}));
   Image up = glow(420, 220, Px{255, 220, 80, 230});
   up.blendFrom(wings(kGold), 150, 80);
   f.emplace_back("arena_anim_up.png", up);
   Image down = glow(420, 220, Px{80, 140, 255, 200});
   for (int i = 0; i < 160; ++i) down.setPixel(130 + i, 110 + static_cast<int>(18 * std::sin(i / 9.0)), kCream);
   f.emplace_back("arena_anim_down.png", down);
+  teamFrames(f);
   writeAtlas(res / "texture/arena.plist", f);
 }
 
@@ -193,6 +238,7 @@ int main(int argc, char** argv) {
   arenaAtlas(res);
   badgeAtlas(res);
   digitAtlases(res);
+  teamImages(res);
   std::puts("arena art written");
   return 0;
 }

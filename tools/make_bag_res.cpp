@@ -182,98 +182,6 @@ Image coin(int size) {
   return img;
 }
 
-// The shared chrome that the bag screens draw and no other generator writes yet: the dialog body,
-// title bars and ornament, the close, return and settings buttons with the return button's backing,
-// the quality frame and the default picture of item icons (the public atlas every screen loads),
-// the standard button faces (the button atlas), the lobby menu's top strip, and the profile bar's
-// currency plates, diamond and sparkles.
-Image closeButton() {
-  Image img(50, 50, kClear);
-  fillEllipse(img, 25, 25, 24, 24, Px{120, 40, 20, 255});
-  fillEllipse(img, 25, 25, 20, 20, Px{220, 90, 50, 255});
-  for (int d = -10; d <= 10; ++d)
-    for (int t = -2; t <= 2; ++t) {
-      img.setPixel(25 + d + t, 25 + d, kWhite);
-      img.setPixel(25 + d + t, 25 - d, kWhite);
-    }
-  return img;
-}
-
-Image returnButton() {
-  Image img = plate(80, 72, 20, Px{240, 180, 60, 255}, Px{140, 80, 20, 255});
-  for (int y = -16; y <= 16; ++y)
-    for (int x = 0; x <= 18 - std::abs(y) * 18 / 16; ++x) img.setPixel(24 + x, 36 + y, Px{110, 50, 10, 255});
-  img.fillRect(36, 30, 22, 12, Px{110, 50, 10, 255});
-  return img;
-}
-
-Image ornament() {
-  Image img(40, 20, kClear);
-  fillEllipse(img, 20, 10, 19, 6, kGold);
-  fillEllipse(img, 20, 10, 8, 8, lighter(kGold, 30));
-  return img;
-}
-
-Image itemFrame() {
-  Image img = ring(120, 120, 18, 6, kWhite);
-  return img;
-}
-
-// A cut gem: a rhombus, lighter in its upper half.
-Image diamond(int size) {
-  Image img(size, size, kClear);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      if (std::abs(x - size / 2) + std::abs(y - size / 2) > size / 2 - 1) continue;
-      img.setPixel(x, y, y < size / 2 ? Px{150, 230, 255, 255} : Px{60, 160, 230, 255});
-    }
-  return img;
-}
-
-// The settings button: a gear of eight teeth around a hole.
-Image gearButton() {
-  Image img = plate(64, 64, 32, Px{90, 130, 190, 255}, Px{40, 60, 100, 255});
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * 3.14159265 / 4;
-    fillEllipse(img, 32 + std::cos(a) * 16, 32 + std::sin(a) * 16, 5, 5, kWhite);
-  }
-  fillEllipse(img, 32, 32, 14, 14, kWhite);
-  fillEllipse(img, 32, 32, 6, 6, Px{90, 130, 190, 255});
-  return img;
-}
-
-void writeSharedChrome() {
-  Image backing(120, 90, kClear);
-  fillRound(backing, 0, 0, 120, 90, 30, Px{60, 30, 12, 200});
-  Image dialog = plate(100, 100, 20, Px{250, 232, 196, 255}, Px{120, 70, 30, 255});
-  fillRound(dialog, 8, 8, 84, 84, 14, Px{246, 226, 186, 255});
-  artsheet::writeAtlas(gRes / "texture/public.plist", {{"alert_title_zs.png", ornament()},
-                                                       {"alert_public_f_04.png", dialog},
-                                                       {"alert_title_big.png", plate(100, 56, 16, Px{200, 110, 40, 255}, Px{120, 60, 20, 255})},
-                                                       {"alert_title_small.png", plate(100, 28, 10, Px{200, 110, 40, 255}, Px{120, 60, 20, 255})},
-                                                       {"public_icon_item_default.png", disc(120, Px{150, 120, 90, 255}, "?", 56)},
-                                                       {"public_ui_02.png", plate(60, 40, 18, Px{40, 60, 70, 230}, Px{20, 30, 40, 255})},
-                                                       {"btn_close.png", closeButton()},
-                                                       {"btn_return.png", returnButton()},
-                                                       {"home_btn_set.png", gearButton()},
-                                                       {"public_btn_return_bg.png", backing},
-                                                       {"public_icon_item_frame.png", itemFrame()}});
-  // The standard button faces of the button table.
-  artsheet::writeAtlas(gRes / "texture/button.plist",
-                       {{"btn_a_green.png", plate(188, 88, 24, Px{90, 190, 80, 255}, Px{30, 90, 30, 255})},
-                        {"btn_a_yellow.png", plate(188, 88, 24, Px{250, 200, 60, 255}, Px{150, 90, 20, 255})},
-                        {"btn_a_juhuang.png", plate(188, 88, 24, Px{245, 150, 50, 255}, Px{140, 70, 20, 255})},
-                        {"btn_a_gray.png", plate(188, 88, 24, Px{170, 170, 170, 255}, Px{90, 90, 90, 255})}});
-  // The lobby menu's top strip, stretched across the screen.
-  Image strip(26, 57);
-  for (int y = 0; y < 57; ++y) strip.fillRect(0, y, 26, 1, y > 52 ? Px{60, 30, 12, 255} : Px{static_cast<unsigned char>(120 - y), 60, 70, 235});
-  artsheet::fs::create_directories(gRes / "image/public");
-  strip.savePng((gRes / "image/public/public_ui_01.png").string());
-  diamond(40).savePng((gRes / "image/icon/icon_middle_diamond.png").string());
-  softDot(24, Px{255, 240, 160, 255}).savePng((gRes / "image/icon/icon_gold_grow.png").string());
-  softDot(16, Px{255, 255, 220, 255}).savePng((gRes / "image/icon/icon_gold_grow2.png").string());
-}
-
 void writeImages() {
   artsheet::fs::create_directories(gRes / "image/bag");
   artsheet::fs::create_directories(gRes / "image/particle");
@@ -296,6 +204,5 @@ int main(int argc, char** argv) {
   gRes = path(argv[1]) / "res";
   writeAtlas();
   writeImages();
-  writeSharedChrome();
   return 0;
 }

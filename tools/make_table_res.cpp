@@ -662,7 +662,7 @@ void writeCompassMarks() {
   wall.savePng((gRes / "image/table/table_middle_sheng.png").string());
 }
 
-// The winning-tiles panel: its header word, the two icons and the panel background.
+// The winning-tiles panel: its header word and the two icons (its background is in the shared dialog atlas).
 void writeTingPanel() {
   writeAtlas(gRes / "texture/table_hu_fonts.plist", {{"table_hu_fonts_1.png", outlinedWord("胡", 100, Px{255, 214, 80, 255}, 5)}});
   auto icon = [](const char* word, Px colour) {
@@ -675,10 +675,7 @@ void writeTingPanel() {
   fs::create_directories(gRes / "image/icon");
   icon("番", Px{200, 60, 40, 255}).savePng((gRes / "image/icon/icon_table_qsmj_01.png").string());
   icon("听", Px{40, 120, 90, 255}).savePng((gRes / "image/icon/icon_table_qsmj_02.png").string());
-  Image bg(60, 60);
-  fillRound(bg, 0, 0, 60, 60, 12, Px{250, 214, 120, 255});
-  fillRound(bg, 2, 2, 56, 56, 11, Px{20, 40, 40, 255});
-  writeAtlas(gRes / "texture/alert.plist", {{"alert_public_f_05.png", bg}});
+  // The dark cell of the panel ("alert_public_f_05.png") is in the shared dialog atlas (make_public_res).
 }
 
 // ---------------------------------------------------------------- claims and action words

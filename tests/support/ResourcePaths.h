@@ -3,7 +3,12 @@
 
 namespace testsupport {
 
-// Puts the source tree's res/ folder on the search paths, as the client's own res/ would be.
-inline void useSourceResources() { pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/"); }
+// Puts the source tree's res/ folder on the search paths, as the client's own res/ would be, and
+// the source root after it, as the client's folder holding res/ is: names given as "res/..." are
+// found there.
+inline void useSourceResources() {
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/");
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
+}
 
 }  // namespace testsupport

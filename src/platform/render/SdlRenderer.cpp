@@ -98,6 +98,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::beginFrame(Image::Pixel clear) {
   resetCounters();
+  placeholders_.clear();
   clips_.clear();
   for (auto& layer : layers_) releaseTarget(layer);
   for (auto& layer : finished_) releaseTarget(layer);
@@ -220,9 +221,14 @@ void SdlRenderer::noteDrawn(float px, float py) {
   b.y1 = std::max(b.y1, y1);
 }
 
+void SdlRenderer::notePlaceholder(const TexturePtr& texture) {
+  if (texture && texture->isPlaceholder()) placeholders_.insert(texture->key());
+}
+
 void SdlRenderer::drawTriangles(const TexturePtr& texture, const RenderVertex* v, int count, BlendMode blend,
                                 bool grey) {
   if (count < 3) return;
+  notePlaceholder(texture);
   const StencilMode mode = stencilMode();
   SDL_Texture* tex = nullptr;
   if (texture && mode != StencilMode::Geometry) {
@@ -265,6 +271,7 @@ void SdlRenderer::drawTriangles(const TexturePtr& texture, const RenderVertex* v
 // Rectangular pictures in one colour (turned or not, mirrored or not) take the blitter, much faster
 // than triangles in the software renderer; skewed ones and stencils go through triangles.
 void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4], BlendMode blend, bool grey) {
+  notePlaceholder(texture);
   const auto sameColour = [&](const RenderVertex& o) {
     return o.r == c[0].r && o.g == c[0].g && o.b == c[0].b && o.a == c[0].a;
   };

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,10 @@ class SdlRenderer : public Renderer {
   // What presenting has shown so far (off screen; the window shows it on the display).
   Image readShownPixels() const;
 
+  // The keys of the stand-ins for missing pictures drawn since the frame began, so a check can tell
+  // that a screen showed all of its art.
+  const std::set<std::string>& placeholdersDrawn() const { return placeholders_; }
+
   bool isWindow() const { return window_ != nullptr; }
   SDL_Window* window() const { return window_; }
 
@@ -84,6 +89,7 @@ class SdlRenderer : public Renderer {
   void applyClip();
   void clipByArea(bool on);
   void noteDrawn(float px, float py);
+  void notePlaceholder(const TexturePtr& texture);
   void cover(float x0, float y0, float x1, float y1);
   StencilMode stencilMode() const { return layers_.empty() ? StencilMode::Off : layers_.back().mode; }
   FreeTarget takeTarget();
@@ -102,6 +108,7 @@ class SdlRenderer : public Renderer {
   std::vector<Layer> layers_;
   std::vector<Layer> finished_;
   std::vector<FreeTarget> freeTargets_;
+  std::set<std::string> placeholders_;
   int frames_ = 0;
   bool clipToArea_ = false;  // a partial frame: draws are clipped to its area where that is exact
   bool areaClipOn_ = true;

@@ -11,6 +11,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/TileFace.h"
 #include "platform/render/RenderFixture.h"
+#include "support/DrawnScreen.h"
 #include "support/Screenshot.h"
 #include "support/TableScene.h"
 
@@ -71,6 +72,17 @@ TEST_F(SceneScreenshotTest, TableSceneRendersHeadlessWithPlaceholderTextAndTiles
   int banner = 0;
   for (const auto& line : log.lines) banner += line.find("bg_missing_banner") != std::string::npos;
   EXPECT_EQ(banner, 1);
+
+  // The frame names the stand-ins it drew (the tiles' faces stand in for their missing atlas); the
+  // label is none, and a hidden stand-in is not drawn.
+  std::set<std::string> standIns;
+  for (const auto& tile : table.tiles) standIns.insert(tile->getTexture()->key());
+  EXPECT_EQ(standIns.size(), 13u) << "the hand holds one pair";
+  missing->setVisible(false);
+  EXPECT_EQ(testsupport::drawRunningScene().placeholders, standIns);
+  missing->setVisible(true);
+  standIns.insert(missing->getTexture()->key());
+  EXPECT_EQ(testsupport::drawRunningScene().placeholders, standIns);
 }
 
 TEST_F(SceneScreenshotTest, FramesFollowTheScalePolicy) {

@@ -15,7 +15,7 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/MsgManager.h"
 #include "support/ResourcePaths.h"
-#include "support/Screenshot.h"
+#include "support/DrawnScreen.h"
 #include "ui/controllers/ArenaHomeController.h"
 #include "ui/controllers/ScreenContents.h"
 #include "ui/scenes/SceneFixture.h"
@@ -118,7 +118,7 @@ TEST_F(ArenaHomeControllerTest, AnIdleTeamIsRejoinedASecondAfterTheTapAndAnAccep
   arena->setArenaTeamId(std::string("t1"));
   arena->setArenaTeamData(ArenaTeamData::create({{"teamId", "t1"}, {"roomId", 5041}, {"status", kArenaInit}}));
   showHome();
-  testsupport::screenshot("arena_home_from_controller");
+  testsupport::screenshotWithAllArt("arena_home_from_controller");
   tapRoom(5031);
   EXPECT_EQ(testsupport::toastTexts(home()), std::vector<std::string>{"回到队伍中"});
   EXPECT_EQ(arena->enterRequests, 0);

@@ -16,7 +16,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
-#include "support/Screenshot.h"
+#include "support/DrawnScreen.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/seat/SeatManager.h"
 #include "ui/controllers/ArenaHomeController.h"
@@ -122,7 +122,7 @@ TEST_F(ArenaLobbyEndToEnd, ATeamOpenedInARoomFillsThroughAnInvitationAndItsMatch
   // A third player comes in by the team's id (the server matches teams of three only).
   ASSERT_EQ(teams->enterTeam(kMateB, *gMgr().getArenaManager()->getArenaTeamId(), kRoom), 200);
   ASSERT_TRUE(framesUntil([&] { return places[2]->getData() != nullptr; }));
-  testsupport::screenshot("arena_lobby_full_team");
+  testsupport::screenshotWithAllArt("arena_lobby_full_team");
 
   // The match is asked for; the script matches at once and its push enters the arena table.
   VKButton match;

@@ -17,7 +17,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "services/configs/UmengConfig.h"
 #include "services/utils/VKTime.h"
-#include "support/Screenshot.h"
+#include "support/DrawnScreen.h"
 #include "support/ResourcePaths.h"
 #include "ui/controllers/ArenaTeamController.h"
 #include "ui/controllers/ScreenContents.h"
@@ -121,7 +121,7 @@ TEST_F(ArenaTeamControllerTest, ReenteringFortySecondsAfterTheStartShowsFortyOne
   enterLobby();
   EXPECT_EQ(team().getCounterLabel()->getString(), "匹配中... 41S");
   EXPECT_TRUE(team().getSlowTipLabel()->isVisible());
-  testsupport::screenshot("arena_lobby_matching");
+  testsupport::screenshotWithAllArt("arena_lobby_matching");
   // 10 s away: the counter resumes at 51 (the start stays the team's), not at 11.
   sendMsg(EVENT_PAUSE_ARENA_TICK);
   seconds(10);
@@ -190,7 +190,7 @@ TEST_F(ArenaTeamControllerTest, AnInvitedFriendsButtonWaitsTwelveSecondsWhileThe
   lobby().arenaTeamInviteListCellDidClickedInvite(*list, *cells[0]);
   EXPECT_FALSE(cells[0]->getInviteButton()->getEnabled());
   EXPECT_EQ(cells[0]->getStatusLabel()->getString(), "邀请中");
-  testsupport::screenshot("arena_lobby_invite_list");
+  testsupport::screenshotWithAllArt("arena_lobby_invite_list");
   seconds(11.5f);
   EXPECT_FALSE(cells[0]->getInviteButton()->getEnabled());
   seconds(1);
@@ -249,7 +249,7 @@ TEST_F(ArenaTeamControllerTest, AnIncomingInvitationCountsDownToItsEndAndThenRef
   auto* refuse = dynamic_cast<RichLabel*>(dialog->getRefuseButton()->getLabel().get());
   ASSERT_NE(refuse, nullptr);
   EXPECT_EQ(refuse->getString().value_or(""), "拒绝(6)");
-  testsupport::screenshot("arena_incoming_invitation");
+  testsupport::screenshotWithAllArt("arena_incoming_invitation");
   seconds(5);
   EXPECT_TRUE(arena->sent.empty());
   seconds(1.5f);
@@ -268,7 +268,7 @@ TEST_F(ArenaTeamControllerTest, WithoutFriendsTheSharePanelShowsTheDownloadCodeW
   ASSERT_NE(invites.getQrCode(), nullptr);
   EXPECT_NE(ArenaTeamInviteNode::shareLink().find("?channel="), std::string::npos);
   EXPECT_EQ(invites.getCountLabel()->getString(), "0/0");
-  testsupport::screenshot("arena_lobby_share_panel");
+  testsupport::screenshotWithAllArt("arena_lobby_share_panel");
 }
 
 }  // namespace

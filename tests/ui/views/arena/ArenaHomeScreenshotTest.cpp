@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/configs/AlertIdConfig.h"
-#include "support/Screenshot.h"
+#include "support/DrawnScreen.h"
 #include "ui/views/arena/ArenaHomeLevelNode.h"
 #include "ui/views/arena/ArenaHomeRoomNode.h"
 #include "ui/views/arena/ArenaHomeRootLayer.h"
@@ -24,7 +24,7 @@ TEST_F(ArenaHomeScreenshotTest, TheHomeShowsLevelAreaAndRooms) {
   root->reloadView({{"roomListNodeInfo", {{"roomListConfig", rooms}, {"selectedRoomIndex", 2}, {"zcwRoomId", 5041}}},
                     {"levelNodeInfo", levelInfo(2, 1050, {{"winrate", 85.26}, {"rank", 128}})}});
   run(0.3f);
-  const pf::Image shot = testsupport::screenshot("arena_home");
+  const pf::Image shot = testsupport::screenshotWithAllArt("arena_home");
   EXPECT_EQ(shot.width(), 1138);
   ASSERT_EQ(rooms.size(), 3u);
   const auto& list = *root->getHallNode()->getRoomListView();

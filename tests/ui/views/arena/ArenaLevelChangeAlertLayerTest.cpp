@@ -9,7 +9,7 @@
 #include "services/configs/PlatformConfig.h"
 #include "services/utils/AudioManager.h"
 #include "services/utils/NumberFunctions.h"
-#include "support/Screenshot.h"
+#include "support/DrawnScreen.h"
 #include "ui/controllers/components/RewardComponent.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/views/arena/ArenaViewFixture.h"
@@ -69,7 +69,7 @@ TEST_F(ArenaLevelChangeAlertLayerTest, APointRiseCountsInYellowThenPlaysTheLevel
   ASSERT_TRUE(dialog->getIsCounting());
   EXPECT_GT(dialog->getShownPoint(), 0);
   EXPECT_LT(dialog->getShownPoint(), 88);
-  testsupport::screenshot("arena_level_change_counting");
+  testsupport::screenshotWithAllArt("arena_level_change_counting");
 
   const float counted = untilCounted(*dialog);
   EXPECT_NEAR(counted, 1.0f, 0.1f) << "the count lasts about a second";
@@ -98,7 +98,7 @@ TEST_F(ArenaLevelChangeAlertLayerTest, APointRiseCountsInYellowThenPlaysTheLevel
   ASSERT_TRUE(dialog->getShareButton() && dialog->getCloseButton());
   EXPECT_TRUE(dialog->getShareButton()->isVisible());
   EXPECT_TRUE(dialog->getCloseButton()->isVisible());
-  testsupport::screenshot("arena_level_change_done");
+  testsupport::screenshotWithAllArt("arena_level_change_done");
 
   dialog->getCloseButton()->getClickedListener()(*dialog->getCloseButton(), false);
   play(0.3f);

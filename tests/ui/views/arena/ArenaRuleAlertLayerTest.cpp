@@ -7,7 +7,7 @@
 
 #include "services/configs/AlertIdConfig.h"
 #include "services/models/alert/AlertManager.h"
-#include "support/Screenshot.h"
+#include "support/DrawnScreen.h"
 #include "support/Tap.h"
 #include "ui/views/arena/ArenaLevelPanel.h"
 #include "ui/views/arena/ArenaRulePanel.h"
@@ -57,7 +57,7 @@ TEST_F(ArenaRuleAlertLayerTest, TabsShowOnePageEachAndTheSelectedTabDoesNothing)
   auto dialog = open();
   EXPECT_TRUE(dialog->getLevelPanel()->isVisible());
   EXPECT_EQ(shownPages(*dialog), 1);
-  testsupport::screenshot("arena_rules_levels");
+  testsupport::screenshotWithAllArt("arena_rules_levels");
 
   testsupport::tap(tab(*dialog, 1));
   EXPECT_TRUE(dialog->getLevelPanel()->isVisible()) << "the selected tab tapped again";
@@ -67,7 +67,7 @@ TEST_F(ArenaRuleAlertLayerTest, TabsShowOnePageEachAndTheSelectedTabDoesNothing)
   EXPECT_EQ(shownPages(*dialog), 1);
   EXPECT_TRUE(tab(*dialog, 2).getSelected());
   EXPECT_FALSE(tab(*dialog, 1).getSelected());
-  testsupport::screenshot("arena_rules_text");
+  testsupport::screenshotWithAllArt("arena_rules_text");
   testsupport::tap(tab(*dialog, 1));
   EXPECT_TRUE(dialog->getLevelPanel()->isVisible());
   EXPECT_EQ(shownPages(*dialog), 1);

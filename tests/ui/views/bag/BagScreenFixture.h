@@ -118,22 +118,12 @@ class BagScreenFixture : public LoginScreenFixture {
     testsupport::tap(node);
     frames(seconds);
   }
-  // The keys of the stand-ins for missing pictures drawn under the node, sprites' and stretched
-  // pictures', each once.
+  // The keys of the stand-ins for missing pictures drawn under the node, each once.
   static std::vector<std::string> missingArt(const pf::Node& node) {
     std::vector<std::string> missing = testsupport::drawnPlaceholders(node);
-    addStretched(node, missing);
     std::sort(missing.begin(), missing.end());
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
     return missing;
-  }
-  static void addStretched(const pf::Node& node, std::vector<std::string>& missing) {
-    if (!node.isVisible()) return;
-    if (auto* stretched = dynamic_cast<const pf::Scale9Sprite*>(&node);
-        stretched && stretched->getSpriteFrame() && stretched->getSpriteFrame()->isPlaceholder()) {
-      missing.push_back(stretched->getSpriteFrame()->getTexture()->key());
-    }
-    for (const auto& child : node.getChildren()) addStretched(*child, missing);
   }
   std::vector<int> dialogIds() const { return testsupport::openDialogIds(*bagController()); }
   std::vector<std::string> toasts() const { return testsupport::toastTexts(*bagController()); }

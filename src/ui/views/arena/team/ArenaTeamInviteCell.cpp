@@ -14,9 +14,10 @@ namespace {
 
 constexpr float kHeadX = 52;
 constexpr float kTextX = 102;
-constexpr float kNameY = 68;
-constexpr float kInfoY = 28;
-constexpr float kTitleGap = 16;
+// Three rows beside the head: the name, the status and the arena title, clear of the button.
+constexpr float kNameY = 72;
+constexpr float kInfoY = 46;
+constexpr float kTitleY = 20;
 constexpr float kSexGap = 8;
 constexpr float kButtonX = 262;
 constexpr float kButtonWidth = 96;
@@ -54,6 +55,7 @@ ArenaTeamInviteCell::ArenaTeamInviteCell(const pf::Table& params) : TableViewCel
   addChild(statusLabel_, 1);
   titleLabel_ = pf::Label::createWithSystemFont("", "", kInfoFontSize);
   titleLabel_->setAnchorPoint(pf::Vec2(0, 0.5f));
+  titleLabel_->setPosition(kTextX, kTitleY);
   addChild(titleLabel_, 1);
   ButtonTitle title(kInviteTitle);
   title.disabled = kInvitedTitle;
@@ -141,7 +143,6 @@ void ArenaTeamInviteCell::setInviteEnabled(bool enabled) {
 void ArenaTeamInviteCell::refreshStatus() {
   if (!friend_) return;
   statusLabel_->setString(friend_->getOnlineStatusTxt());
-  titleLabel_->setPosition(kTextX + statusLabel_->getContentSize().width + kTitleGap, kInfoY);
 }
 
 }  // namespace mj

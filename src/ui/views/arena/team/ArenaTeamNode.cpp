@@ -44,7 +44,8 @@ ArenaTeamNode::ArenaTeamNode(const pf::Table& params) : NodeBase(params) {
   setContentSize(pf::Size(kWidth, kHeight));
   titleImage_ = pf::Sprite::create();
   titleImage_->setPosition(kWidth / 2, kTitleY);
-  addChild(titleImage_, 1);
+  // The room's title sits on the members panel's upper rim, so it draws above the panel.
+  addChild(titleImage_, 2);
   auto underGlow = pf::Sprite::create(kUnderGlowImage);
   underGlow->setBlendMode(pf::BlendMode::Additive);
   underGlow->setPosition(kWidth / 2, kMembersY);
