@@ -12,6 +12,7 @@
 #include "services/utils/VKData.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "support/ResourcePaths.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ std::shared_ptr<mj::BagManager> freshBag() {
   pf::Director::reset();
   mj::resetManagerRegistry();
   pf::FileUtils::getInstance().setWritablePath(benchFolder().string() + "/");
+  testsupport::useSourceResources();  // the item table and the equipment slots, as the client reads them
   mj::VKData()[mj::kUid] = kOwn;
   auto bag = mj::gMgr().getBagManager();
   bag->setAllItemData(mj::ItemDataArr{});

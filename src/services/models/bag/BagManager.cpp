@@ -1,6 +1,8 @@
 #include "services/models/bag/BagManager.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 #include "services/ManagerRegistry.h"
 #include "services/TableEngineHost.h"
@@ -42,6 +44,46 @@ pf::Table line(int id, long long count) { return {{"id", id}, {"count", count}};
 std::string keyOf(int id) { return std::to_string(id); }
 
 int playerLevel() { return gMgr().getUserManager()->getNewLevel().value_or(0); }
+
+// The fields of a push line that the update reads, found in one walk over its few fields.
+struct PushLine {
+  const pf::Table* id = nullptr;
+  const pf::Table* count = nullptr;
+  const pf::Table* add = nullptr;
+};
+
+// A fixed-length comparison the compiler keeps inline: a push of a frame has thousands of lines.
+template <std::size_t N>
+bool isKey(const std::string& key, const char (&name)[N]) {
+  return key.size() == N - 1 && std::memcmp(key.data(), name, N - 1) == 0;
+}
+
+PushLine readPushLine(const pf::Table& entry) {
+  PushLine out;
+  if (!entry.is_object()) return out;
+  for (const auto& [key, value] : entry.get_ref<const pf::Table::object_t&>()) {
+    if (isKey(key, "id")) out.id = &value;
+    else if (isKey(key, "count")) out.count = &value;
+    else if (isKey(key, "add")) out.add = &value;
+  }
+  return out;
+}
+
+// The number as TableReader reads it; whole numbers in range are read at once. A bool and an out
+// value rather than an optional: the loop over a frame's lines runs faster so.
+template <class T>
+bool readNumber(const pf::Table* value, T& out) {
+  if (!value) return false;
+  if (const auto* whole = value->get_ptr<const pf::Table::number_integer_t*>()) {
+    if (*whole >= std::numeric_limits<T>::min() && *whole <= std::numeric_limits<T>::max()) {
+      out = static_cast<T>(*whole);
+      return true;
+    }
+  }
+  const std::optional<T> read = TableReader::as<T>(*value);
+  if (read) out = *read;
+  return read.has_value();
+}
 
 }  // namespace
 
@@ -86,7 +128,7 @@ void BagManager::didChangeDay() {
 // A lost connection takes the answers still open with it: their marks go too, so the next push or
 // look at the bag asks again.
 void BagManager::didDisconnectedSocket() {
-  allItemData_.reset();
+  setAllItemData(std::nullopt);
   releaseOpenMarks();
 }
 
@@ -131,12 +173,28 @@ void BagManager::saveBagFileNow() {
 
 // ---- the bag and the counts ----
 
-ItemDataPtr BagManager::getItem(std::optional<int> id) const {
-  if (!id || *id == 0 || !allItemData_) return nullptr;
-  for (const auto& item : *allItemData_) {
-    if (item && item->getId() == *id) return item;
+void BagManager::setAllItemData(std::optional<ItemDataArr> items) {
+  allItemData_ = std::move(items);
+  forgetBagIndex();
+}
+
+// A push touches every id it names: the index spares it a walk through the bag for each.
+BagManager::BagSlot* BagManager::bagSlot(int id) const {
+  if (!allItemData_) return nullptr;
+  if (!bagIndex_) {
+    bagIndex_.emplace();
+    for (std::size_t at = 0; at < allItemData_->size(); ++at) {
+      if (const ItemDataPtr& item = (*allItemData_)[at]) bagIndex_->try_emplace(item->getId(), BagSlot{at});
+    }
   }
-  return nullptr;
+  const auto found = bagIndex_->find(id);
+  return found == bagIndex_->end() ? nullptr : &found->second;
+}
+
+ItemDataPtr BagManager::getItem(std::optional<int> id) const {
+  if (!id || *id == 0) return nullptr;
+  const BagSlot* slot = bagSlot(*id);
+  return slot ? (*allItemData_)[slot->at] : nullptr;
 }
 
 long long BagManager::getItemCount(int id) const {
@@ -146,21 +204,25 @@ long long BagManager::getItemCount(int id) const {
 
 void BagManager::removeItem(int id) {
   if (!allItemData_) return;
-  std::erase_if(*allItemData_, [id](const ItemDataPtr& item) { return item && item->getId() == id; });
+  if (std::erase_if(*allItemData_, [id](const ItemDataPtr& item) { return item && item->getId() == id; }) > 0) {
+    forgetBagIndex();
+  }
 }
 
 // A later line of an id replaces the waiting one, but the gold gained adds up, so that a frame in
 // which gold came in still says so after its lines are merged.
 void BagManager::updateUserItems(const Lines& lines, std::optional<float> delay) {
+  std::size_t next = 0;
   for (const pf::Table& entry : lines) {
-    const auto id = TableReader::fieldAs<int>(entry, "id");
-    if (!id) continue;
-    pf::Table merged = entry;
-    const auto waiting = waitingUpdateItemMap_.find(*id);
-    if (*id == ItemId::kGold && waiting != waitingUpdateItemMap_.end()) {
-      merged["add"] = TableReader::fieldOr(waiting->second, "add", 0LL) + TableReader::fieldOr(entry, "add", 0LL);
-    }
-    waitingUpdateItemMap_[*id] = std::move(merged);
+    const PushLine fields = readPushLine(entry);
+    int id = 0;
+    if (!readNumber(fields.id, id)) continue;
+    WaitingLine& waiting = waitingLine(id, next);
+    long long count = 0;
+    if (readNumber(fields.count, count)) waiting.count = count;
+    else waiting.count.reset();
+    long long add = 0;
+    if (id == ItemId::kGold && readNumber(fields.add, add)) waiting.add += add;
   }
   if (delay && *delay == 0) {
     waitingTimer_.cancel();
@@ -170,11 +232,26 @@ void BagManager::updateUserItems(const Lines& lines, std::optional<float> delay)
   }
 }
 
+// The pushes of a frame mostly name their ids in the order of the one before: the line after the
+// last one found is tried first.
+BagManager::WaitingLine& BagManager::waitingLine(int id, std::size_t& next) {
+  std::size_t at = next;
+  if (at >= waitingLines_.size() || waitingLines_[at].first != id) {
+    const auto [slot, fresh] = waitingSlots_.try_emplace(id, waitingLines_.size());
+    if (fresh) waitingLines_.emplace_back(id, WaitingLine{});
+    at = slot->second;
+  }
+  next = at + 1;
+  return waitingLines_[at].second;
+}
+
 void BagManager::flushWaitingItems() {
-  const std::map<int, pf::Table> waiting = std::move(waitingUpdateItemMap_);
-  waitingUpdateItemMap_.clear();
+  std::vector<std::pair<int, WaitingLine>> waiting = std::move(waitingLines_);
+  waitingLines_.clear();
+  waitingSlots_.clear();
+  std::sort(waiting.begin(), waiting.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   FollowUps asks;
-  for (const auto& [id, entry] : waiting) applyLine(entry, asks);
+  for (const auto& [id, entry] : waiting) applyLine(id, entry, asks);
   sendFollowUps(asks);
   if (!allItemData_) {
     needUpdateBagInfo_ = false;
@@ -184,9 +261,8 @@ void BagManager::flushWaitingItems() {
 }
 
 // Counts are totals: they go to the bag and to the managers that show them as they are.
-void BagManager::applyLine(const pf::Table& entry, FollowUps& asks) {
-  const int id = TableReader::fieldOr(entry, "id", 0);
-  if (const auto count = TableReader::fieldAs<long long>(entry, "count")) {
+void BagManager::applyLine(int id, const WaitingLine& entry, FollowUps& asks) {
+  if (const auto& count = entry.count) {
     updateItemCount(id, *count);
     if (id == ItemId::kGold) gMgr().getUserManager()->setGold(*count);
     if (id == ItemId::kDiamond) gMgr().getUserManager()->setDiamond(*count);
@@ -194,7 +270,7 @@ void BagManager::applyLine(const pf::Table& entry, FollowUps& asks) {
   }
   switch (id) {
     case ItemId::kGold:
-      asks.didAddGold = TableReader::fieldOr(entry, "add", 0LL) > 0;
+      asks.didAddGold = entry.add > 0;
       break;
     case ItemId::kDiamond:
     case ItemId::kVip:
@@ -231,14 +307,17 @@ void BagManager::updateItemCount(int id, long long count) {
   if (id == ItemId::kBean) return;
   if (count == 0) return removeItem(id);
   if (!allItemData_) return;
-  auto fresh = ItemData::create(line(id, count));
-  for (auto& item : *allItemData_) {
-    if (item && item->getId() == id) {
-      item = std::move(fresh);
-      return;
-    }
+  if (BagSlot* slot = bagSlot(id)) {
+    ItemDataPtr& item = (*allItemData_)[slot->at];
+    // A record the bag made, unchanged since and held by nobody else, takes the new count as a new
+    // record would; any other is replaced, so that whoever holds it keeps what it read.
+    if (item.use_count() == 1 && slot->ownRevision == item->getRevision()) item->setCount(count);
+    else item = ItemData::create(line(id, count));
+    slot->ownRevision = item->getRevision();
+    return;
   }
-  allItemData_->push_back(std::move(fresh));
+  allItemData_->push_back(ItemData::create(line(id, count)));
+  bagIndex_->emplace(id, BagSlot{allItemData_->size() - 1, allItemData_->back()->getRevision()});
 }
 
 void BagManager::updateBagInfo() {
@@ -324,14 +403,21 @@ void BagManager::setIsHasUnread(bool unread) {
   sendMsg("kDidUpdateBagIsHasUnread");
 }
 
+// Each bag item's catalogue row is looked up once for the whole count.
 void BagManager::updateIsHasUnread() {
-  int count = countEmptyInstallableSlots();
+  static const ItemDataArr kNoItems;
+  const ItemDataArr& bag = allItemData_ ? *allItemData_ : kNoItems;
+  int emptySlots = 0;
+  for (int partId : getAllPartId()) emptySlots += getInstalledItemId(partId) ? 0 : 1;
+  // An item is looked up once for each empty slot, once for its mark and once for its kind.
+  const std::vector<ItemDataPtr> rows = catalogueRows(bag, emptySlots + 2);
+  int count = countEmptyInstallableSlots(bag, rows);
   bool huafei = false;
   bool real = false;
-  for (const auto& item : allItemData_.value_or(ItemDataArr{})) {
-    if (!item) continue;
-    if (isNeedMarkNew(*item)) ++count;
-    if (const ItemDataPtr row = catalogueRow(item->getId())) {
+  for (std::size_t at = 0; at < bag.size(); ++at) {
+    if (!bag[at]) continue;
+    if (isNeedMarkNew(*bag[at], rows[at])) ++count;
+    if (const ItemDataPtr& row = rows[at]) {
       huafei = huafei || row->getType() == kHuafeiType;
       real = real || row->getType() == kRealType;
     }
@@ -342,14 +428,46 @@ void BagManager::updateIsHasUnread() {
   setIsHasUnread(count > 0);
 }
 
-int BagManager::countEmptyInstallableSlots() {
+// A lookup of an id the catalogue lacks asks for the item table: an unknown id asks as often as
+// that many lookups would, for as long as an ask can still go out.
+std::vector<ItemDataPtr> BagManager::catalogueRows(const ItemDataArr& bag, int uses) {
+  const auto catalogue = gMgr().getItemManager();
+  std::vector<ItemDataPtr> rows(bag.size());
+  for (std::size_t at = 0; at < bag.size(); ++at) {
+    if (!bag[at]) continue;
+    const int id = bag[at]->getId();
+    for (int use = 0; use < uses && !rows[at] && canAskItemConfig(); ++use) {
+      rows[at] = catalogue->getItemConfigDataWithId(id);
+    }
+    // Past the asks a lookup changes nothing: the catalogue is read as it is.
+    if (!rows[at]) {
+      const auto& known = catalogue->getItemDataDict();
+      if (const auto found = known.find(id); found != known.end()) rows[at] = found->second;
+    }
+  }
+  return rows;
+}
+
+int BagManager::countEmptyInstallableSlots(const ItemDataArr& bag, const std::vector<ItemDataPtr>& rows) {
   int count = 0;
-  for (int partId : getAllPartId()) count += isEmptyPartAndEnableInstall(partId) ? 1 : 0;
+  for (int partId : getAllPartId()) {
+    if (getInstalledItemId(partId)) continue;
+    if (bag.empty()) print_manager("BagManager:getItemDataArrWithPartId no bag");
+    const std::optional<int> otherBook = otherBookOf(partId);
+    for (std::size_t at = 0; at < bag.size(); ++at) {
+      const ItemDataPtr& entry = rows[at];
+      if (entry && fitsSlot(*entry, partId) && otherBook != bag[at]->getId() && isEnableInstall(*entry).enable) {
+        ++count;
+        break;
+      }
+    }
+  }
   return count;
 }
 
-bool BagManager::isNeedMarkNew(const ItemData& item) {
-  const ItemDataPtr row = catalogueRow(item.getId());
+bool BagManager::isNeedMarkNew(const ItemData& item) { return isNeedMarkNew(item, catalogueRow(item.getId())); }
+
+bool BagManager::isNeedMarkNew(const ItemData& item, const ItemDataPtr& row) {
   if (!row) return false;
   const bool looked = isDidLookItem(item.getId());
   if (row->getEnableEquip()) return !looked;

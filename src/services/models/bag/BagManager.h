@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "services/models/bag/BagTabData.h"
@@ -73,7 +74,7 @@ class BagManager : public ManagerBase {
   // ---- the bag and the counts ----
   // None before the first bag answer and after a disconnect.
   const std::optional<ItemDataArr>& getAllItemData() const { return allItemData_; }
-  void setAllItemData(std::optional<ItemDataArr> items) { allItemData_ = std::move(items); }
+  void setAllItemData(std::optional<ItemDataArr> items);
   ItemDataPtr getItem(std::optional<int> id) const;
   long long getItemCount(int id) const;
   void removeItem(int id);
@@ -188,11 +189,26 @@ class BagManager : public ManagerBase {
     bool didAddGold = false;
     bool isHeart = false;
   };
+  // A line waiting for the frame's update: the newest count of its id (none when the line has
+  // none) and, for gold, what the frame's lines gained.
+  struct WaitingLine {
+    std::optional<long long> count;
+    long long add = 0;
+  };
   static std::optional<std::int64_t> ownUid();
   void openBagFile();
   pf::Table& bagFile();
   void flushWaitingItems();
-  void applyLine(const pf::Table& line, FollowUps& asks);
+  void applyLine(int id, const WaitingLine& line, FollowUps& asks);
+  // Where an id's first record sits in the bag, and the record's revision when the bag last made
+  // or counted it (0 for a record it was given).
+  struct BagSlot {
+    std::size_t at = 0;
+    std::uint64_t ownRevision = 0;
+  };
+  BagSlot* bagSlot(int id) const;
+  WaitingLine& waitingLine(int id, std::size_t& next);
+  void forgetBagIndex() { bagIndex_.reset(); }
   void sendFollowUps(const FollowUps& asks);
   void releaseOpenMarks();
   SendResult send(const std::shared_ptr<RequestBase>& request);
@@ -201,7 +217,13 @@ class BagManager : public ManagerBase {
   void onBagInfo(RequestBase& answer);
   void takeBagLines(ItemDataArr& items, Lines& equips, bool& hasTowLevelPackage);
   void onEquipInfo(RequestBase& answer, std::int64_t uid);
-  int countEmptyInstallableSlots();
+  std::vector<ItemDataPtr> catalogueRows(const ItemDataArr& bag, int uses);
+  // An item-table request could go out: none is open and the run has some left.
+  bool canAskItemConfig() const { return !requestingConfig_ && requestTimes_ < kMaxItemConfigRequests; }
+  int countEmptyInstallableSlots(const ItemDataArr& bag, const std::vector<ItemDataPtr>& rows);
+  bool isNeedMarkNew(const ItemData& item, const ItemDataPtr& row);
+  std::optional<int> otherBookOf(int partId) const;
+  static bool fitsSlot(const ItemData& entry, int partId);
   Lines goneOverItems() const;
   Lines oneDayItems() const;
   Lines threeDayItems() const;
@@ -222,7 +244,11 @@ class BagManager : public ManagerBase {
   bool requestingBagInfo_ = false;
   bool requestingConfig_ = false;
   int requestTimes_ = 0;
-  std::map<int, pf::Table> waitingUpdateItemMap_;
+  // The slot of each id in the bag (its records keep their ids); none until a lookup needs it again.
+  mutable std::optional<std::unordered_map<int, BagSlot>> bagIndex_;
+  // The frame's lines by id, in the order their ids first came; the update applies them in id order.
+  std::vector<std::pair<int, WaitingLine>> waitingLines_;
+  std::unordered_map<int, std::size_t> waitingSlots_;
   pf::Timer waitingTimer_;
   bool didGetedOverItemsInfo_ = false;
   bool didShowOneDayItems_ = false;

@@ -82,7 +82,7 @@ void BagManager::onBagInfo(RequestBase& answer) {
     Lines equips;
     bool towLevelPackage = false;
     takeBagLines(items, equips, towLevelPackage);
-    allItemData_ = ItemDataArr{};
+    setAllItemData(ItemDataArr{});
     Lines all;
     for (const auto& item : items) all.push_back(item->toTable());
     updateUserItems(all, 0.0f);

@@ -186,18 +186,25 @@ std::optional<ItemDataArr> BagManager::getItemDataArrWithPartId(std::optional<in
     print_manager("BagManager:getItemDataArrWithPartId no bag");
     return std::nullopt;
   }
-  const std::optional<int> otherBook = *partId == kMiji1PartId   ? getInstalledItemId(kMiji2PartId)
-                                       : *partId == kMiji2PartId ? getInstalledItemId(kMiji1PartId)
-                                                                 : std::nullopt;
+  const std::optional<int> otherBook = otherBookOf(*partId);
   ItemDataArr items;
   for (const auto& item : *bag) {
     const ItemDataPtr entry = gMgr().getItemManager()->getItemConfigDataWithId(item->getId());
-    if (!entry || !entry->getPartId()) continue;
-    const int slot = *entry->getPartId();
-    const bool fits = slot == *partId || (*partId == kMiji2PartId && slot == kMiji1PartId);
-    if (fits && otherBook != item->getId()) items.push_back(item);
+    if (entry && fitsSlot(*entry, *partId) && otherBook != item->getId()) items.push_back(item);
   }
   return items;
+}
+
+std::optional<int> BagManager::otherBookOf(int partId) const {
+  if (partId == kMiji1PartId) return getInstalledItemId(kMiji2PartId);
+  if (partId == kMiji2PartId) return getInstalledItemId(kMiji1PartId);
+  return std::nullopt;
+}
+
+bool BagManager::fitsSlot(const ItemData& entry, int partId) {
+  if (!entry.getPartId()) return false;
+  const int slot = *entry.getPartId();
+  return slot == partId || (partId == kMiji2PartId && slot == kMiji1PartId);
 }
 
 bool BagManager::isEmptyPartAndEnableInstall(int partId) {

@@ -1,5 +1,7 @@
 #include "services/models/base/ModelBase.h"
 
+#include <atomic>
+
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/LogSecrets.h"
 #include "platform/base/Json.h"
@@ -17,7 +19,13 @@ bool hasType(const pf::Table& value, const std::string& type) {
 
 }  // namespace
 
+std::uint64_t ModelBase::nextRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void ModelBase::build(const pf::Table& table) {
+  touch();
   values_ = pf::Table::object();
   for (const auto& field : getSchema()) {
     const pf::Table* given = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,14 +49,27 @@ class ModelBase {
   // A schema copied from a base's, with fields added or replaced.
   static Schema extend(Schema base, const Schema& fields);
 
+  // A number that no earlier content of any record has had: it changes with each change of the
+  // fields (and of a record class's own content, where the class calls touch), and a copy shares
+  // it only while both hold the same content.
+  std::uint64_t getRevision() const { return revision_; }
+
  protected:
   const pf::Table& getField(const std::string& name) const;
-  void setField(const std::string& name, pf::Table value) { values_[name] = std::move(value); }
+  void setField(const std::string& name, pf::Table value) {
+    values_[name] = std::move(value);
+    touch();
+  }
+  // Record classes call it when they change content of their own beside the fields.
+  void touch() { revision_ = nextRevision(); }
   // JSON text of the record's toTable, for classes that override tostring.
   std::string tableText() const;
 
  private:
+  static std::uint64_t nextRevision();
+
   pf::Table values_ = pf::Table::object();
+  std::uint64_t revision_ = nextRevision();
 };
 
 }  // namespace mj

@@ -48,6 +48,7 @@ void ItemData::setSignIcon(const std::string& icon) {
 
 void ItemData::setDefaultIconUrl(const std::optional<std::string>& url) {
   defaultIconUrl_ = url;
+  touch();
   forgetAddresses();
 }
 

@@ -75,13 +75,25 @@ class ItemData : public ModelBase {
 
   // Set by the catalogue, never read from a row.
   std::optional<int> getPartId() const { return partId_; }
-  void setPartId(std::optional<int> partId) { partId_ = partId; }
+  void setPartId(std::optional<int> partId) {
+    partId_ = partId;
+    touch();
+  }
   const std::string& getPartName() const { return partName_; }
-  void setPartName(std::string name) { partName_ = std::move(name); }
+  void setPartName(std::string name) {
+    partName_ = std::move(name);
+    touch();
+  }
   int getEvaluation() const { return evaluation_; }
-  void setEvaluation(int evaluation) { evaluation_ = evaluation; }
+  void setEvaluation(int evaluation) {
+    evaluation_ = evaluation;
+    touch();
+  }
   const std::optional<std::string>& getBuffInfo() const { return buffInfo_; }
-  void setBuffInfo(std::optional<std::string> buff) { buffInfo_ = std::move(buff); }
+  void setBuffInfo(std::optional<std::string> buff) {
+    buffInfo_ = std::move(buff);
+    touch();
+  }
 
   // Image addresses of the icon names: an empty name gives the default icon (or the fallback
   // address given to setDefaultIconUrl), a name beginning with "http" is used as it is, any other
