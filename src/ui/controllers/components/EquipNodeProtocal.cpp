@@ -24,8 +24,8 @@ bool EquipNodeProtocal::bagEquipNodeDidClickedCell(pf::Node& equipNode, pf::Node
     print_app("已经显示了%d个弹框, 不出现装备选择弹框", open);
     return false;
   }
-  const pf::Vec2 origin = cell.convertToWorldSpace({0, 0});
-  const pf::Rect rect{origin.x - kPickerOffsetX, origin.y, cell.getContentSize().width, cell.getContentSize().height};
+  // The picker's copy of the slot is centred on this rectangle, so it must be the slot as drawn.
+  const pf::Rect rect = ItemDialogSupport::cellRect(cell);
   auto picker = AlertViewRegistry::createView(
       "EquipPickerLayer", {std::nullopt, {{"partId", partId}, {"itemCellRect", ItemDialogSupport::rectTable(rect)}}, nullptr});
   if (picker) controller->getAlertRootLayer()->pushAlertLayer(picker);

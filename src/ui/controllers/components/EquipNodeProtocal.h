@@ -10,8 +10,6 @@ namespace mj {
 // equipment picker beside it unless too many dialogs are open already.
 class EquipNodeProtocal : public ControllerComponent {
  public:
-  static constexpr float kPickerOffsetX = 10;
-
   EquipNodeProtocal() : ControllerComponent("EquipNodeProtocal") {}
 
   // `equip` is the slot's equipment record, none for an empty slot. False when the picker was

@@ -38,9 +38,11 @@ pf::Table ItemDialogSupport::rectTable(const pf::Rect& rect) {
 }
 
 pf::Rect ItemDialogSupport::cellRect(const pf::Node& cell) {
-  const pf::Vec2 origin = cell.convertToWorldSpace({0, 0});
+  // Both corners through the whole chain of parents, so every scale on the way counts.
   const pf::Size size = cell.getContentSize();
-  return {origin.x, origin.y, size.width * cell.getScaleX(), size.height * cell.getScaleY()};
+  const pf::Vec2 origin = cell.convertToWorldSpace({0, 0});
+  const pf::Vec2 far = cell.convertToWorldSpace({size.width, size.height});
+  return {origin.x, origin.y, far.x - origin.x, far.y - origin.y};
 }
 
 void ItemDialogSupport::toast(const std::string& text) {

@@ -25,7 +25,7 @@ class ItemDialogSupport {
   // dialog stack; none without a screen.
   static AlertLayerBasePtr push(const std::string& name, const ItemData& item, pf::Table params = pf::Table::object());
   static pf::Table rectTable(const pf::Rect& rect);
-  // The cell's rectangle on screen: its world origin and its scaled size.
+  // The cell's rectangle on screen: its world origin and its size as drawn.
   static pf::Rect cellRect(const pf::Node& cell);
   static void toast(const std::string& text);
   static void toastById(int toastId);

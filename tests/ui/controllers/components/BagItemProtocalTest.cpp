@@ -127,9 +127,11 @@ TEST_F(BagItemProtocalTest, AWornSlotOpensItsDetailOnlyOnTheBagScreen) {
     EXPECT_TRUE(component<EquipNodeProtocal>().bagEquipNodeDidClickedCell(*slot.node, *slot.cell, worn, 2));
     ASSERT_EQ(openNames(), std::vector<std::string>{opened});
     const pf::Table rect = AlertLayerProtocal::fieldOf(*alerts().getAlertArr().back(), "itemCellRect");
-    // The picker opens 10 points left of the slot, the detail at the slot.
-    EXPECT_EQ(rect["x"], std::string(opened) == "EquipPickerLayer" ? 90 : 100);
+    // Both are handed the slot's rectangle as drawn.
+    EXPECT_EQ(rect["x"], 100);
     EXPECT_EQ(rect["y"], 50);
+    EXPECT_EQ(rect["width"], 80);
+    EXPECT_EQ(rect["height"], 80);
   }
   // Only the detail marks the worn item as seen.
   EXPECT_EQ(bag_->sent, std::vector<std::string>{"look 501"});

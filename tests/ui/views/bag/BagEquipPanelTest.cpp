@@ -140,6 +140,15 @@ TEST_F(BagEquipPanelTest, ThePickerPutsOnWhatTheLevelAllows) {
   ASSERT_EQ(dialogIds(), std::vector<int>{AlertId::kEquipPicker});
   auto picker = open<EquipPickerLayer>();
   ASSERT_EQ(picker->getCellArr()[0]->getData()->getId(), 3190);
+  // The picker's copy of the slot covers the slot exactly: both corners in the same place on screen.
+  const EquipCell& copy = *picker->getEquipCell();
+  const pf::Size square = slot(kJiezhiPartId).getContentSize();
+  for (const pf::Vec2 corner : {pf::Vec2(0, 0), pf::Vec2(square.width, square.height)}) {
+    const pf::Vec2 real = slot(kJiezhiPartId).convertToWorldSpace(corner);
+    const pf::Vec2 shown = copy.convertToWorldSpace(corner);
+    EXPECT_NEAR(shown.x, real.x, 0.01f);
+    EXPECT_NEAR(shown.y, real.y, 0.01f);
+  }
   testsupport::screenshot("bag_equip_picker");
   tapOn(*picker->getCellArr()[0]);
   EXPECT_EQ(toasts(), std::vector<std::string>{EquipPickerProtocal::kLevelTooLowText});

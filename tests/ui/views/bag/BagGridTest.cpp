@@ -2,6 +2,16 @@
 // taps while a dialog is open.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "platform/render/Image.h"
+#include "platform/render/TextureCache.h"
+#include "services/network/BuildConfig.h"
+#include "services/network/DownloadManager.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/PollUntil.h"
+
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EquipPartIdConfig.h"
 #include "ui/views/bag/BagScreenFixture.h"
@@ -111,6 +121,70 @@ TEST_F(BagGridTest, ATapOpensTheDetailUnlessADialogIsOpen) {
   grid().bagItemCellOnClicked(*cellOf(3001));
   frames(0.1);
   EXPECT_EQ(dialogIds(), before);
+}
+
+// The cells' icons come from the image server: a served picture shows in the cell, and a missing
+// one leaves the default icon.
+TEST_F(BagGridTest, CellIconsComeFromTheImageServer) {
+  testsupport::LoopbackHttpServer images;
+  buildConfig().IconBaseUrl = "http://127.0.0.1:" + std::to_string(images.port()) + "/res/";
+  DownloadManager::reset();
+  holding({{3001, 3}, {3002, 3}});
+  ASSERT_NO_FATAL_FAILURE(logInAt(5));
+  ASSERT_NO_FATAL_FAILURE(enterBag());
+  const std::string picturePath = dir->str() + "served.png";
+  ASSERT_TRUE(pf::Image(40, 30, pf::Image::Pixel{30, 160, 90, 255}).savePng(picturePath));
+  std::ifstream in(picturePath, std::ios::binary);
+  std::ostringstream picture;
+  picture << in.rdbuf();
+
+  auto pump = [&] {
+    images.poll(1);
+    pf::TextureCache::getInstance().waitForAsyncLoads();
+    frame(1.0f / 64);
+  };
+  auto asked = [&](const std::string& path) -> const testsupport::LoopbackHttpServer::Exchange* {
+    for (const auto& exchange : images.exchanges()) {
+      if (exchange.path == path) return &exchange;
+    }
+    return nullptr;
+  };
+  struct Case {
+    int itemId;
+    std::string path;  // the catalogue's icon file under the icon folder
+    int status;
+    bool served;
+  };
+  const std::vector<Case> cases = {
+      {3001, "/res/icon_img/icon_item_3001.png", 200, true},
+      {3002, "/res/icon_img/icon_item_3002.png", 404, false},
+  };
+  ASSERT_TRUE(testsupport::pollUntil(
+      [&] { return std::all_of(cases.begin(), cases.end(), [&](const Case& c) { return asked(c.path) != nullptr; }); },
+      pump));
+  for (const Case& c : cases) images.answer(asked(c.path)->id, c.status, c.status == 200 ? picture.str() : "", "image/png");
+  auto shows = [](const NetImage& image, const pf::SpriteFramePtr& frame) {
+    const auto& sprite = image.getSprite();
+    return sprite && sprite->isVisible() && frame && sprite->getTexture() == frame->getTexture() &&
+           sprite->getSpriteFrame()->getRect() == frame->getRect();
+  };
+  auto servedShown = [&](const NetImage& image) {
+    const auto& sprite = image.getSprite();
+    return sprite && sprite->isVisible() && sprite->getContentSize() == pf::Size(40, 30);
+  };
+  const NetImage& first = *cellOf(cases[0].itemId)->getItemNode()->getIconImage();
+  ASSERT_TRUE(testsupport::pollUntil([&] { return servedShown(first); }, pump));
+  for (int i = 0; i < 30; ++i) pump();  // the failed answer has long arrived
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.itemId);
+    const BagItemCellPtr cell = cellOf(c.itemId);
+    ASSERT_NE(cell, nullptr);
+    const NetImage& image = *cell->getItemNode()->getIconImage();
+    EXPECT_EQ(image.getUrl(), "http://127.0.0.1:" + std::to_string(images.port()) + c.path);
+    EXPECT_EQ(servedShown(image), c.served);
+    EXPECT_EQ(shows(image, image.getDefaultSpriteFrame()), !c.served);
+  }
+  testsupport::screenshot("bag_grid_served_icons");
 }
 
 }  // namespace
