@@ -10,6 +10,7 @@
 #include "services/configs/EventConfig.h"
 #include "services/utils/Log.h"
 #include "services/utils/LogDump.h"
+#include "services/utils/LogSecrets.h"
 #include "services/utils/MsgManager.h"
 #include "platform/engine/Director.h"
 
@@ -90,7 +91,7 @@ SendResult SocketClient::sendGameServer(const RequestPtr& request) {
   }
   const std::int64_t session = ++session_;
   print_socket("        socket name:%s session:%d time:%d", name.c_str(), static_cast<int>(session), now());
-  if (network::isLogOn(LogFamily::Socket)) dump_socket(data, "socket [" + name + "] request data");
+  if (network::isLogOn(LogFamily::Socket)) dump_socket(redactPersonalDetails(name, data), "socket [" + name + "] request data");
   callback_[session] = {[request](const pf::Table& answer) { request->handleResponse(answer); }, name};
   auto package = host_.request(name, data, session);
   if (!package) {
@@ -194,7 +195,7 @@ void SocketClient::onAnswer(std::int64_t session, pf::Table record) {
   auto [handler, name] = std::move(it->second);
   callback_.erase(it);
   print_socket("        socket session:%d name:%s", static_cast<int>(session), name.c_str());
-  if (network::isLogOn(LogFamily::Socket)) dump_socket(record, "socket [" + name + "] response data");
+  if (network::isLogOn(LogFamily::Socket)) dump_socket(redactPersonalDetails(name, record), "socket [" + name + "] response data");
   auto answer = std::make_shared<const pf::Table>(std::move(record));
   network::deliverAfterTestNetDelay([handler = std::move(handler), answer] { handler(*answer); });
 }

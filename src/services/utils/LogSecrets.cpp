@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "services/network/ProtoConfig.h"
+
 namespace mj {
 
 bool isSecretKey(std::string_view key) {
@@ -26,6 +28,16 @@ pf::Table redactSecrets(const pf::Table& table) {
   pf::Table out = pf::Table::object();
   for (auto it = table.begin(); it != table.end(); ++it) {
     out[it.key()] = isSecretKey(it.key()) ? pf::Table(kRedactedText) : redactSecrets(it.value());
+  }
+  return out;
+}
+
+pf::Table redactPersonalDetails(std::string_view message, const pf::Table& table) {
+  if (message != REQUEST_BAG_EXCHANGE_HUAFEI && message != REQUEST_BAG_EXCHANGE_REAL) return table;
+  if (!table.is_object()) return table;
+  pf::Table out = table;
+  for (const char* key : {"phone", "name", "address"}) {
+    if (out.contains(key)) out[key] = kRedactedText;
   }
   return out;
 }

@@ -2,13 +2,21 @@
 // values remembered for the next opening.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/base/LogCapture.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/models/st/STManager.h"
+#include "services/utils/VKData.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
 #include "support/BackKey.h"
 #include "ui/views/bag/BagScreenFixture.h"
 #include "ui/views/bag/ExchangeHuafeiLayer.h"
 #include "ui/views/bag/ExchangeRealLayer.h"
+#include "ui/uikit/NormalAlertLayer.h"
 
 namespace mj::fixture {
 namespace {
@@ -101,6 +109,76 @@ TEST_F(ExchangeFormsTest, TheRealGoodsFormTellsTheFirstEmptyField) {
   EXPECT_EQ(again->getNameInput()->getText(), "  ");
   EXPECT_EQ(again->getPhoneInput()->getText(), "15900002222");
   EXPECT_EQ(again->getAddressInput()->getText(), "某路1号");
+}
+
+// Phone, name and address of both forms live in the local data only: sent to the game server, never
+// written in a log line, a statistics event or any file in the clear.
+TEST_F(ExchangeFormsTest, PersonalDetailsStayInTheLocalDataOnly) {
+  const std::string phone = "13912345678", realPhone = "15887654321";
+  const std::string name = "Qyzzx Wuvq", address = "Zrqkpl Lane 737";
+  server->setAnswer(REQUEST_BAG_EXCHANGE_HUAFEI, {{"code", 200}});
+  server->setAnswer(REQUEST_BAG_EXCHANGE_REAL, {{"code", 200}});
+  auto statistics = gMgr().getSTManager();
+  testsupport::LogCapture platformLines;
+  const std::size_t heardBefore = server->received().size();
+
+  auto huafei = push<ExchangeHuafeiLayer>();
+  type(*huafei->getPhoneInput(), phone);
+  type(*huafei->getConfirmPhoneInput(), phone);
+  tapOn(*huafei->getConfirmButton(), 0.3);
+  ASSERT_TRUE(framesUntil([&] { return !server->receivedNamed(REQUEST_BAG_EXCHANGE_HUAFEI).empty(); }));
+  frames(1.5);  // the answer's dialog opens; it is put away
+  alerts().popAllAlertLayer(false);
+  frames(0.1);
+  auto real = push<ExchangeRealLayer>();
+  type(*real->getNameInput(), name);
+  type(*real->getPhoneInput(), realPhone);
+  type(*real->getAddressInput(), address);
+  tapOn(*real->getConfirmButton(), 0.3);
+  std::shared_ptr<NormalAlertLayer> confirm;
+  for (const auto& alert : alerts().getAlertArr()) {
+    if (alert->getId() == AlertId::kExchangeRealConfirm) confirm = std::dynamic_pointer_cast<NormalAlertLayer>(alert);
+  }
+  ASSERT_NE(confirm, nullptr) << ::testing::PrintToString(dialogIds());
+  tapOn(*confirm->getRightButton(), 0.3);
+  ASSERT_TRUE(framesUntil([&] { return !server->receivedNamed(REQUEST_BAG_EXCHANGE_REAL).empty(); }));
+  frames(1.5);  // the answers arrive and the statistics queue their results
+  step(0.2f);   // the local data is saved
+
+  EXPECT_EQ(VKData()[kExchangePhone], phone);
+  EXPECT_EQ(VKData()[kExchangeRealPhone], realPhone);
+  EXPECT_EQ(VKData()[kExchangeRealName], name);
+  EXPECT_EQ(VKData()[kExchangeRealAddress], address);
+  const pf::Table sent = server->receivedNamed(REQUEST_BAG_EXCHANGE_REAL).back().record;
+  EXPECT_NE(sent.dump().find(address), std::string::npos) << "the game server gets them";
+
+  // The parts of the texts a log could show on their own.
+  const std::vector<std::string> secrets = {phone, realPhone, "Qyzzx", "Wuvq", "Zrqkpl"};
+  auto leaks = [&](const std::string& where, const std::string& text) {
+    for (const std::string& secret : secrets) {
+      const std::size_t at = text.find(secret);
+      // The line that shows it (rfind's npos + 1 is the start of a text without line breaks).
+      EXPECT_EQ(at, std::string::npos) << secret << " in " << where << ": "
+                                       << (at == std::string::npos ? "" : text.substr(text.rfind('\n', at) + 1, 300));
+    }
+  };
+  leaks("the application log", logText());
+  for (const std::string& line : platformLines.lines) leaks("the platform log", line);
+  ASSERT_NE(statistics, nullptr);
+  for (const STEvent& event : statistics->getAllEvent()) leaks("statistics event " + std::to_string(event.id), event.label);
+  const auto& heard = server->received();
+  for (std::size_t i = heardBefore; i < heard.size(); ++i) {
+    if (heard[i].name != REQUEST_BAG_EXCHANGE_HUAFEI && heard[i].name != REQUEST_BAG_EXCHANGE_REAL) {
+      leaks("request " + heard[i].name, heard[i].record.dump());
+    }
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir->path())) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    leaks(entry.path().filename().string(), bytes.str());
+  }
 }
 
 }  // namespace
