@@ -1,5 +1,5 @@
 // Writes the generated art of the arena home and the team lobby into res/: the arena atlas (titles,
-// arrows, points bar, rank words, room highlight pieces, leaderboard button, rules tabs and bars,
+// arrows, points bar, rank words, room highlight pieces, leaderboard button, rules bars,
 // the level animations' pictures, the rooms' title words, the member places and head rings), the
 // level badges of the six levels, the white points digits, the blue settlement digits, and the
 // lobby's member panel and the glow under its match button. The output is committed; run it again
@@ -169,11 +169,8 @@ void arenaAtlas(const path& res) {
   Image rank = plate(92, 110, 18, Px{120, 60, 0, 255}, Px{240, 150, 30, 255});
   rank.blendFrom(word("排行", 30, kCream), 16, 36);
   f.emplace_back("arena_btn_rank.png", rank);
-  // Stretched as nine pieces: sides in whole thirds keep the pieces meeting without a seam.
-  Image tabNormal = plate(201, 90, 14, Px{120, 80, 40, 255}, Px{214, 176, 120, 255});
-  Image tabOn = plate(201, 90, 14, Px{150, 80, 0, 255}, Px{255, 214, 96, 255});
-  f.emplace_back("btn_tab2_normal.png", tabNormal);
-  f.emplace_back("btn_tab2_on.png", tabOn);
+  // Stretched as nine pieces: sides in whole thirds keep the pieces meeting without a seam. (The
+  // rules tabs' faces are the shared ones of the button atlas.)
   f.emplace_back("arena_rule_bar.png", plate(45, 42, 8, Px{140, 80, 0, 255}, Px{255, 196, 60, 255}));
   Image up = glow(420, 220, Px{255, 220, 80, 230});
   up.blendFrom(wings(kGold), 150, 80);

@@ -1,8 +1,9 @@
 // Writes the generated art that every screen shares into res/: the button atlas (the big, small and
-// list buttons, close, return, chat and the invite-list title), the public atlas (top-bar value
-// plate, return backing, settings gear, head frame, name plate, sex marks), the dialog atlas
-// (dialog and sub-dialog frames, title bar and ornament, toast plate), the top bar, the icons and
-// sparkles beside the values, the chat bar pictures, the logo and the default player heads.
+// list buttons, close, return, chat, dialog tabs and the invite-list title), the public atlas
+// (top-bar value plate, return backing, settings gear, head frame, name plate, guest mark, sex
+// marks), the dialog atlas (dialog and sub-dialog frames, title bar and ornament, toast plate), the
+// top bar, the icons and sparkles beside the values, the chat bar pictures, the logo and the default
+// player heads.
 // The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjpublicres && build/default/mjpublicres <source dir>
 #include <algorithm>
@@ -127,6 +128,9 @@ void buttonAtlas(const path& res) {
   online.blendFrom(band, 0, 0);
   f.emplace_back("btn_b_02.png", online);
   f.emplace_back("btn_b_01.png", shadedPlate(320, 92, 16, Px{90, 84, 78, 255}, Px{196, 190, 182, 255}, Px{222, 218, 212, 255}));
+  // The tabs of the rules and settings dialogs: plain and chosen.
+  f.emplace_back("btn_tab2_normal.png", shadedPlate(201, 90, 14, Px{120, 80, 40, 255}, Px{226, 192, 140, 255}, Px{206, 166, 110, 255}));
+  f.emplace_back("btn_tab2_on.png", shadedPlate(201, 90, 14, Px{150, 80, 0, 255}, Px{255, 226, 120, 255}, Px{250, 196, 70, 255}));
   f.emplace_back("btn_a_y_yqlb.png", wordPlate("邀请列表", 28, Px{120, 60, 0, 255}, Px{255, 220, 110, 255}, kCream));
   writeAtlas(res / "texture/button.plist", f);
 }
@@ -200,6 +204,9 @@ void publicAtlas(const path& res) {
   f.emplace_back("home_btn_set.png", gear());
   f.emplace_back("public_head_frame.png", ring(100, 7, kDarkGold, kGold));
   f.emplace_back("public_name_bg_01.png", shadedPlate(150, 28, 13, Px{20, 20, 30, 200}, Px{40, 40, 60, 200}, Px{30, 30, 46, 200}));
+  Image guest = shadedPlate(58, 26, 10, Px{40, 70, 120, 255}, Px{110, 170, 240, 255}, Px{70, 130, 210, 255});
+  drawText(guest, "游客", 16, Px{255, 255, 255, 255}, 29, 13);
+  f.emplace_back("public_icon_youke.png", guest);
   f.emplace_back("public_sex_man.png", sexMark(true));
   f.emplace_back("public_sex_lady.png", sexMark(false));
   // Item icons: the frame around an icon and the picture of an item whose icon is not at hand.

@@ -2,6 +2,9 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/models/alert/AlertManager.h"
+#include "services/models/arena/ArenaManager.h"
+#include "services/models/friend/FriendManager.h"
+#include "table/games/gameArena/GameArenaManager.h"
 #include "services/models/bag/BagManager.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "table/games/gamePrivate/CardFriendManager.h"
@@ -30,6 +33,11 @@ void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<MarqueeManager>(kMarqueeManagerPath);
   registry.registerFactory<BagManager>(kBagManagerPath);
   registry.registerFactory<SpeechManager>(kSpeechManagerPath);
+  // The arena's team, invitation and match pushes, and the friends' presence the lobby shows, come
+  // before any screen asks for these managers: their push listeners start with the others.
+  registry.registerFactory<ArenaManager>(kArenaManagerPath);
+  registry.registerFactory<GameArenaManager>(kGameArenaManagerPath);
+  registry.registerFactory<FriendManager>(kFriendManagerPath);
   // The feature models reach the table engine and the robots through their host.
   TableEngineHost::bind(std::make_shared<TableEngineHostBinding>());
 }

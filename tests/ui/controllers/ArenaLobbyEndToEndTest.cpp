@@ -51,10 +51,7 @@ class ArenaLobbyEndToEnd : public LoginScreenFixture {
     for (int uid : {kOwn, kFriendA, kMateB}) teams->setReady(uid, true);
     script = std::make_unique<testsupport::LoopbackArenaMatchScript>(*server);
     script->plugInto(*teams, {1, kRoom, 1000, 1000});
-    gMgr().getArenaManager()->initPublishListener();
-    gMgr().getFriendManager()->initPublishListener();
-    gMgr().getGameArenaManager()->initPublishListener();
-    gMgr().getSeatManager()->initPublishListener();
+    // The arena's pushes reach the client through the listeners the start-up installs, as in the window.
     server->setAnswer(REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kOwn}, {"lv", 5}, {"gold", kGold},
                                                {"nickname", "自己"}, {"gameId", 0}, {"roomId", 0}});
     ASSERT_TRUE(login().quickLoginRegister().ok);
