@@ -12,6 +12,10 @@
 // is won by the banker's own draw: at his own room the player is the banker and wins with the win
 // button. 发财, a stranger, keeps a room of his own (its number is printed): found by the hall's
 // search, an application to enter it is accepted 2 s later, and the notice offers the way in.
+// The arena: the switch is turned on in the data folder's local data (the home screen has no way
+// into the arena of its own), and 幺鸡 invites the player into his arena team in room 5031 40 s
+// after the login; 九筒 joins 5 s after the player, and all three can chat and match (a match is
+// never found: the counter runs until it is cancelled).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,7 +25,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/FileUtils.h"
+#include "services/models/arena/ArenaManager.h"
+#include "services/network/BuildConfig.h"
 #include "services/network/ProtoConfig.h"
+#include "services/utils/GameState.h"
+#include "services/utils/LocalStore.h"
+#include "services/utils/StateFileConfig.h"
+#include "services/utils/UserDefaultManager.h"
+#include "support/LoopbackArenaService.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackPrivateRoomService.h"
 #include "support/ResourcePaths.h"
@@ -35,6 +47,11 @@ constexpr int kUid = 1000001;
 constexpr int kGuests = 2000001;  // 2000001-2000003 join the player's room
 constexpr int kHosts = 3000001;   // 3000001 hosts, the next two sit with him
 constexpr int kStranger = 4000001;
+constexpr int kArenaHost = 5000001;  // invites the player into his arena team
+constexpr int kArenaMate = 5000002;  // joins that team after the player
+constexpr int kArenaRoom = 5031;
+constexpr auto kArenaInviteDelay = std::chrono::seconds(40);
+constexpr auto kArenaMateDelay = std::chrono::seconds(5);
 constexpr double kActDelay = 1.5;
 constexpr auto kAnswerDelay = std::chrono::seconds(2);
 
@@ -44,6 +61,55 @@ void writeSettings(const std::filesystem::path& dataDir, int httpPort) {
                               {"resourceHttpIp", "127.0.0.1"}, {"resourceHttpPort", httpPort}, {"signSalt", kSalt}};
   std::ofstream(dataDir / "network" / "servers.json") << settings.dump(2);
 }
+
+// Turns the arena switch on in the data folder's local data, made as the client makes it on a
+// first run (pointing at this server) when the folder has none yet.
+void openArena(const std::filesystem::path& dataDir) {
+  mj::buildConfig().LoginHttpIp = "127.0.0.1";
+  pf::FileUtils::getInstance().setWritablePath(std::filesystem::absolute(dataDir).string() + "/");
+  mj::UserDefaultManager defaults;
+  bool firstRun = false;
+  mj::LocalStore::Opened store = mj::LocalStore::open(mj::kUserDefaultFileName, [&] { return defaults.initLocalData(); }, firstRun);
+  (*store.data)[mj::ArenaManager::kArenaOpenKey] = true;
+  if (!store.state->save(*store.data)) std::fprintf(stderr, "the arena switch could not be saved\n");
+}
+
+// The arena team of 幺鸡: he invites the player a while after the login, and 九筒 follows the
+// player into the team.
+class ArenaTeamScript {
+ public:
+  explicit ArenaTeamScript(testsupport::LoopbackGameServer& server) : arena_(server) {
+    arena_.addPlayer(kUid, "雀神", 50000);
+    arena_.setLevel(kUid, 2, 1050, 128, 85);
+    arena_.addPlayer(kArenaHost, "幺鸡", 40000);
+    arena_.setLevel(kArenaHost, 3, 1120);
+    arena_.addPlayer(kArenaMate, "九筒", 36000);
+    for (int uid : {kUid, kArenaHost, kArenaMate}) arena_.setReady(uid, true);
+  }
+  void step(std::chrono::steady_clock::time_point connectedAt) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!invited_ && now - connectedAt > kArenaInviteDelay) {
+      invited_ = true;
+      const int opened = arena_.enterTeam(kArenaHost, "", kArenaRoom);
+      std::printf("幺鸡 opens a team: %d, invites you: %d\n", opened, arena_.invite(kArenaHost, kUid));
+      std::fflush(stdout);
+    }
+    const auto* team = arena_.teamOf(kArenaHost);
+    const bool playerIn = team && arena_.teamOf(kUid) == team;
+    if (playerIn && !joinedAt_) joinedAt_ = now;
+    if (joinedAt_ && !mateIn_ && now - *joinedAt_ > kArenaMateDelay) {
+      mateIn_ = true;
+      std::printf("九筒 joins the team: %d\n", arena_.enterTeam(kArenaMate, team ? team->teamId : "", kArenaRoom));
+      std::fflush(stdout);
+    }
+  }
+
+ private:
+  testsupport::LoopbackArenaService arena_;
+  bool invited_ = false;
+  std::optional<std::chrono::steady_clock::time_point> joinedAt_;
+  bool mateIn_ = false;
+};
 
 // The stranger agrees to every application, each one kAnswerDelay after it came.
 class StrangerHost {
@@ -111,6 +177,8 @@ int main(int argc, char** argv) {
     rooms.enter(uid, kHosts);
   }
   writeSettings(argv[1], server.httpPort());
+  openArena(argv[1]);
+  ArenaTeamScript arenaTeam(server);
   std::printf("listening: http %d tcp %d\n", server.httpPort(), server.tcpPort());
   std::printf("your room: %d; the room of %s: %d; a stranger's room to apply to: %d\n", rooms.roomNumberOf(kUid), hosts[0],
               hostRoom, rooms.roomNumberOf(kStranger));
@@ -139,6 +207,7 @@ int main(int argc, char** argv) {
     guestsAtHome.step(seconds);
     hostTable.step(seconds);
     stranger.step();
+    if (connectedAt) arenaTeam.step(*connectedAt);
   }
   return 0;
 }

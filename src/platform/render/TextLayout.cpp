@@ -1,6 +1,7 @@
 #include "platform/render/TextLayout.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/render/Font.h"
 
@@ -19,6 +20,14 @@ std::string firstCharacters(const std::string& text, int count) {
   std::size_t bytes = 0;
   for (int i = 0; i < count && bytes < text.size(); ++i) bytes += utf8Length(static_cast<unsigned char>(text[bytes]));
   return text.substr(0, bytes);
+}
+
+// Where the text's last character starts.
+std::size_t lastCharacterStart(const std::string& text) {
+  std::size_t start = text.size();
+  while (start > 0 && (static_cast<unsigned char>(text[--start]) & 0xC0) == 0x80) {
+  }
+  return start;
 }
 
 bool isWordChar(char c) {
@@ -44,6 +53,10 @@ void wrapParagraph(const Font& font, const std::string& para, int maxWidth, std:
     if (isWordChar(ch[0]) && isWordChar(line.back()) && blank != std::string::npos && blank > 0) {
       carry = line.substr(blank + 1);
       line.erase(blank);
+    } else if (TextLayout::startsNoLine(ch) && lastCharacterStart(line) > 0) {
+      const std::size_t last = lastCharacterStart(line);
+      carry = line.substr(last);
+      line.erase(last);
     }
     out.push_back(line);
     line = ch == " " && carry.empty() ? std::string() : carry + ch;
@@ -52,6 +65,11 @@ void wrapParagraph(const Font& font, const std::string& para, int maxWidth, std:
 }
 
 }  // namespace
+
+bool TextLayout::startsNoLine(const std::string& character) {
+  static const char* const kMarks[] = {"。", "，", "、", "；", "：", "？", "！", "）", "」", "』", "”", "’", "》", "…"};
+  return std::any_of(std::begin(kMarks), std::end(kMarks), [&](const char* mark) { return character == mark; });
+}
 
 std::vector<std::string> TextLayout::breakLines(const std::string& text, const TextStyle& style) {
   std::vector<std::string> lines;

@@ -41,8 +41,12 @@ class TextLayout {
   };
 
   // Lines of the text after wrapping: at "\n", then at the last blank before an overflowing Latin
-  // word, else before the first character that overflows (CJK text has no blanks).
+  // word, else before the first character that overflows (CJK text has no blanks; a closing mark
+  // takes the character before it along).
   static std::vector<std::string> breakLines(const std::string& text, const TextStyle& style);
+  // A closing mark ("。", "，", "）" …), which never starts a wrapped line: the character before it
+  // goes down with it.
+  static bool startsNoLine(const std::string& character);
   // The size the drawn text takes, without drawing it.
   static Result measure(const std::string& text, const TextStyle& style);
   static Result render(const std::string& text, const TextStyle& style);

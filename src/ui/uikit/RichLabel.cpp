@@ -8,6 +8,7 @@
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/Text.h"
 
@@ -398,6 +399,7 @@ void RichLabel::breakLines() {
       startedLine = true;
     }
     if (alllines_.size() <= line) alllines_.resize(line + 1);
+    if (startedLine) carryBeforeClosingMark(*element, line, sum, count);
     alllines_[line].push_back(element);
     if (!startedLine && elementText(*element) == "\n") {
       ++line;
@@ -405,6 +407,16 @@ void RichLabel::breakLines() {
       count = 0;
     }
   }
+}
+
+// A closing mark starts no wrapped line: the character before it comes down to the new line too.
+void RichLabel::carryBeforeClosingMark(const pf::Node& mark, std::size_t line, float& sum, int& count) {
+  std::vector<pf::NodePtr>& previous = alllines_[line - 1];
+  if (!pf::TextLayout::startsNoLine(elementText(mark)) || previous.size() < 2 || hasNewline(*previous.back())) return;
+  alllines_[line].push_back(previous.back());
+  sum += elementWidth(*previous.back());
+  ++count;
+  previous.pop_back();
 }
 
 std::pair<float, float> RichLabel::placeLine(const std::vector<pf::NodePtr>& line, float top) {

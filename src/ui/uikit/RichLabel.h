@@ -115,6 +115,7 @@ class RichLabel : public pf::Node {
   void removeElements();
   void layout();
   void breakLines();
+  void carryBeforeClosingMark(const pf::Node& mark, std::size_t line, float& sum, int& count);
   // Places one line from its top; returns (width, height).
   std::pair<float, float> placeLine(const std::vector<pf::NodePtr>& line, float top);
 

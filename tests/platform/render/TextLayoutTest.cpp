@@ -28,6 +28,9 @@ TEST(TextLayoutTest, CjkTextWrapsByCharacterAndLatinByWord) {
   const int charW = font->measureWidth("东");
   style.wrapWidth = charW * 3 + charW / 2;
   EXPECT_EQ(TextLayout::breakLines("东南西北中发白", style), (std::vector<std::string>{"东南西", "北中发", "白"}));
+  // A closing mark that does not fit starts no line: the character before it goes down with it.
+  EXPECT_EQ(TextLayout::breakLines("东南西。北", style), (std::vector<std::string>{"东南", "西。北"}));
+  EXPECT_EQ(TextLayout::breakLines("东南，西北中发", style), (std::vector<std::string>{"东南，", "西北中", "发"}));
 
   style.wrapWidth = font->measureWidth("hello wor");
   EXPECT_EQ(TextLayout::breakLines("hello world", style), (std::vector<std::string>{"hello", "world"}));

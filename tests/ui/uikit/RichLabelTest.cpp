@@ -56,6 +56,16 @@ TEST_F(RichLabelTest, WrapsByCharacterUnderType1AndMovesWholeRunsUnderType2) {
   EXPECT_EQ(lineOf(*runs, runs->getElementWithIndex(1)), 1) << "a 72-wide run that does not fit moves whole";
   EXPECT_EQ(runs->getSize(), pf::Size(72, 48));
 
+  // A closing mark that does not fit starts no line: the character before it goes down with it.
+  auto marked = make({{"maxWidth", 100}});
+  marked->setString("一二三四。五");
+  ASSERT_EQ(marked->getElementCount(), 6u);
+  EXPECT_EQ(lineOf(*marked, marked->getElementWithIndex(2)), 0);
+  EXPECT_EQ(lineOf(*marked, marked->getElementWithIndex(3)), 1);
+  EXPECT_EQ(lineOf(*marked, marked->getElementWithIndex(4)), 1);
+  EXPECT_EQ(lineOf(*marked, marked->getElementWithIndex(5)), 1);
+  EXPECT_EQ(marked->getLinesCount(), 2);
+
   // A relayout at a new width places the same elements again.
   label->setMaxWidth(0);
   EXPECT_EQ(label->getSize(), pf::Size(144, 24));

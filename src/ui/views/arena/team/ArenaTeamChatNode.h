@@ -17,7 +17,8 @@ class ArenaTeamChatNode : public NodeBase, private pf::TableViewDataSource {
  public:
   static constexpr float kWidth = 700;
   static constexpr float kBarHeight = 60;
-  static constexpr float kPanelHeight = 120;
+  // Three chat lines high: the panel's top stays below the idle tip.
+  static constexpr float kPanelHeight = 100;
   static constexpr float kLineHeight = 28;
   static constexpr float kLineFontSize = 20;
   static constexpr int kMaxInput = 15;

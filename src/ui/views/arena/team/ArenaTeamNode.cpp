@@ -24,11 +24,12 @@ namespace {
 // Places on the lobby: the node lies at the screen's lower left, the chat bar below the tips and
 // the chat's line panel where the rule lines stand.
 constexpr float kTitleY = 545;
-constexpr float kMembersY = 418;
+// The members panel's lower rim stays above the matching counter, which stays above the button.
+constexpr float kMembersY = 436;
 constexpr float kMembersScale = 0.8f;
-constexpr float kButtonY = 250;
+constexpr float kButtonY = 244;
 constexpr float kButtonWidth = 220;
-constexpr float kCounterY = 306;
+constexpr float kCounterY = 304;
 constexpr float kSlowTipY = 188;
 constexpr float kIdleTipY = 188;
 constexpr float kInstructionX = 40;
