@@ -210,6 +210,9 @@ void addHomeMenuFrames(Frames& frames) {
   const char* sideWords[] = {"单", "机", "场"};
   for (int i = 0; i < 3; ++i) drawOutlined(side, sideWords[i], 28, kWhite, {20, 70, 40, 255}, 28, 38 + 42 * i);
   frames.emplace_back("home_btn_djc.png", side);
+  Image arena = plate(230, 96, {150, 60, 190, 255}, kGold);
+  drawOutlined(arena, "雀神竞技场", 34, kWhite, {60, 20, 90, 255}, 115, 48);
+  frames.emplace_back("home_btn_arena.png", arena);
   frames.emplace_back("home_btn_01.png", plate(110, 112, {40, 90, 140, 235}, {140, 200, 240, 255}));
   struct Icon {
     const char* name;

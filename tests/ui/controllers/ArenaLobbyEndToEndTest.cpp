@@ -17,6 +17,7 @@
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
 #include "support/DrawnScreen.h"
+#include "support/Tap.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/seat/SeatManager.h"
 #include "ui/controllers/ArenaHomeController.h"
@@ -84,7 +85,9 @@ TEST_F(ArenaLobbyEndToEnd, ATeamOpenedInARoomFillsThroughAnInvitationAndItsMatch
   frames(0.5);
   auto* homeScreen = dynamic_cast<HomeController*>(running<SceneBase>()->getController().get());
   ASSERT_NE(homeScreen, nullptr);
-  homeScreen->homeMenuDidClickedArena(*homeScreen->getHomeRootLayer()->getHomeMenu());
+  const VKButtonPtr& arenaButton = homeScreen->getHomeRootLayer()->getHomeMenu()->getArenaButton();
+  ASSERT_NE(arenaButton, nullptr) << "the home screen offers the arena while it is switched on";
+  testsupport::tap(*arenaButton);
   ASSERT_TRUE(framesUntil([] { return sceneName() == "ArenaHomeScene"; }));
   frames(0.5);
   // The arena home: room 5041 is tapped, a team is opened in it and its answer opens the lobby.

@@ -10,6 +10,7 @@
 #include "services/configs/ImageResConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/models/activity/ActivityManager.h"
+#include "services/models/arena/ArenaManager.h"
 #include "services/models/bag/BagManager.h"
 #include "services/models/friend/FriendManager.h"
 #include "services/models/hall/HallManager.h"
@@ -56,6 +57,7 @@ constexpr float kLeftColumnX = 72;
 constexpr float kLeftStep = 128;
 constexpr float kTopBarHeight = 56;
 constexpr float kModeGap = 6;
+constexpr float kArenaButtonX = 0.36f;  // of the screen's width: between the left column and the halls
 
 // The online switch kConfigSingleOpen, read through the app's services.
 bool singlePlayOffered() { return appServices().getSingleOpen(); }
@@ -70,6 +72,7 @@ HomeMenuNode::HomeMenuNode() : SceneMenuNode(pf::Table{{"isNotBack", true}}) {
   addLeftColumn();
   addRightColumn();
   addPackageButton();
+  if (gMgr().getArenaManager()->isOpen()) addArenaButton();
 }
 
 const std::vector<HallData>& HomeMenuNode::getShowOnlineHallData() {
@@ -247,6 +250,15 @@ void HomeMenuNode::addSingleGameBtn() {
   singleGameBtn_ = wrap(face, [this](HomeMenuTarget& t, VKButton&) { t.homeMenuDidClickedAloneMode(*this); });
   singleGameBtn_->setPosition(getContentSize().width - face->getContentSize().width / 2, getContentSize().height / 2);
   addChild(singleGameBtn_);
+}
+
+// The arena's entry stands in the open middle of the screen, above the bottom bar.
+void HomeMenuNode::addArenaButton() {
+  auto face = pf::Sprite::create("#home_btn_arena.png");
+  arenaButton_ = wrap(face, [this](HomeMenuTarget& t, VKButton&) { t.homeMenuDidClickedArena(*this); });
+  arenaButton_->setPosition(getContentSize().width * kArenaButtonX,
+                            kBottomBarHeight + kModeGap + face->getContentSize().height / 2);
+  addChild(arenaButton_);
 }
 
 HomeQuickStartNodePtr HomeMenuNode::getQuickStartNode() const {

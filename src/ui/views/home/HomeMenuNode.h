@@ -103,6 +103,8 @@ class HomeMenuNode : public SceneMenuNode {
   const VKButtonPtr& getAloneModeButton() const { return aloneButton_; }
   // The single-play button at the right edge.
   const VKButtonPtr& getSingleGameBtn() const { return singleGameBtn_; }
+  // Shown only while the arena is offered.
+  const VKButtonPtr& getArenaButton() const { return arenaButton_; }
   const std::vector<VKButtonPtr>& getLeftButtons() const { return leftButtons_; }
   // The bottom bar, left to right.
   const std::vector<VKButtonPtr>& getBottomButtons() const { return bottomButtons_; }
@@ -171,6 +173,7 @@ class HomeMenuNode : public SceneMenuNode {
   void addBigModeButtons(bool moreHalls, bool single);
   VKButtonPtr addModeButton(const pf::NodePtr& face, const pf::Vec2& at, const Report& report);
   void addSingleGameBtn();
+  void addArenaButton();
   void addPackageButton();
   VKButtonPtr addBottomButton(Entry entry, float x, float width, bool last);
   pf::NodePtr bottomFace(Entry entry, float width, bool pressed);
@@ -187,6 +190,7 @@ class HomeMenuNode : public SceneMenuNode {
   VKButtonPtr moreModeButton_;
   VKButtonPtr aloneButton_;
   VKButtonPtr singleGameBtn_;
+  VKButtonPtr arenaButton_;
   VKButtonPtr hongBaoButton_;
   VKButtonPtr rankmatchButton_;
   HomePackageNodePtr packageButton_;

@@ -8,6 +8,7 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/models/activity/ActivityManager.h"
+#include "services/models/arena/ArenaManager.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/UmengConfig.h"
 #include "ui/controllers/HomeController.h"
@@ -78,6 +79,7 @@ struct RecordingMenuTarget : HomeMenuTarget {
   void homeMenuDidClickedBag(HomeMenuNode&) override { note("Bag"); }
   void homeMenuDidClickedFriend(HomeMenuNode&) override { note("Friend"); }
   void homeMenuDidClickedStore(HomeMenuNode&) override { note("Store"); }
+  void homeMenuDidClickedArena(HomeMenuNode&) override { note("Arena"); }
   void homeMenuDidClickedTitle(HomeMenuNode&, VKButton&) override { note("Title"); }
   void homeMenuDidClickedErRenHall(HomeMenuNode&) override { note("201"); }
   void homeMenuDidClickedSiRenHall(HomeMenuNode&) override { note("202"); }
@@ -248,6 +250,34 @@ TEST_F(HomeMenuNodeTest, EachButtonsTapReachesItsCallback) {
   EXPECT_EQ(taps->calls, (std::vector<std::string>{"Kefu", "Friend", "Activity", "203", "206", "201", "204", "QuickStart",
                                                     "MoreMode", "Alone", "HongBao", "Vip", "News", "Title", "Task", "Bag",
                                                     "Store"}));
+}
+
+// The arena's button stands on the home screen only while the arena is offered, clear of the other
+// buttons, and its tap goes to the arena callback.
+TEST_F(HomeMenuNodeTest, TheArenaButtonShowsOnlyWhileTheArenaIsOffered) {
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "offered" : "not offered");
+    VKData()[ArenaManager::kArenaOpenKey] = open;
+    enterAndFlyIn();
+    const VKButtonPtr& arena = menu().getArenaButton();
+    ASSERT_EQ(arena != nullptr, open);
+    if (!arena) continue;
+    const pf::Rect box = arena->getBoundingBox();
+    std::vector<VKButtonPtr> others = menu().getLeftButtons();
+    for (std::size_t i = 0; i < 4; ++i) others.push_back(menu().getMjButton(i));
+    for (const VKButtonPtr& b : {menu().getQuickStartButton(), menu().getMoreModeButton()}) others.push_back(b);
+    for (const VKButtonPtr& b : menu().getBottomButtons()) others.push_back(b);
+    for (const VKButtonPtr& other : others) {
+      if (other) {
+        EXPECT_FALSE(box.intersectsRect(other->getBoundingBox()));
+      }
+    }
+    auto taps = recordTaps();
+    tap(*arena);
+    EXPECT_EQ(taps->calls, std::vector<std::string>{"Arena"});
+    testsupport::screenshot("home_arena_button");
+  }
+  VKData().erase(ArenaManager::kArenaOpenKey);
 }
 
 TEST_F(HomeMenuNodeTest, MailAndCountsShowOnTheirRedPoints) {
