@@ -57,8 +57,7 @@ const std::map<std::string, RewardCloseHook>& rewardCloseHooks() {
   static const std::map<std::string, RewardCloseHook> hooks{
       {"GainAwardAlertLayer", &RewardAlertTarget::gainAwardAlertDidClickedClose},
       {"UpdateLevel", &RewardAlertTarget::updateLevelAlertDidClickedClose},
-      {"TitleCompleteAlertLayer", &RewardAlertTarget::titleCompleteAlertDidClickedClose},
-      {"ArenaLevelChangeAlertLayer", &RewardAlertTarget::arenaLevelChangeAlertDidClickedClose}};
+      {"TitleCompleteAlertLayer", &RewardAlertTarget::titleCompleteAlertDidClickedClose}};
   return hooks;
 }
 
