@@ -10,6 +10,7 @@
 #include "services/utils/DebugSwitches.h"
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/bag/BagViews.h"
+#include "ui/views/game/arena/RedEnvelopeReceiveInfoAlertLayer.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/private/table/PrivateOnlookerChatAlertLayer.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
@@ -43,6 +44,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   registerScenes();
   RulesAlertLayer::registerView();
   ArenaLevelChangeAlertLayer::registerView();
+  RedEnvelopeReceiveInfoAlertLayer::registerView();
   ChatAlertLayer::registerView();
   PrivateOnlookerChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();
