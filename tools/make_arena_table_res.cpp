@@ -2,8 +2,8 @@
 // flap, front pocket with its seal, open top, three gold piles, the turning glow, the open disc
 // and the opened panel), the turning coin of the team-formed screen, the falling coins of the
 // gold rain, the arena table atlas (the team-formed picture and its glow, the versus mark and the
-// screen's title word), the table-head atlas's head backing and the two row panels of the
-// team-formed screen. The output is committed; run it again after a change:
+// screen's title word) and the two row panels of the team-formed screen. The output is
+// committed; run it again after a change:
 //   cmake --build --preset default --target mjarenatableres && build/default/mjarenatableres <source dir>
 #include <algorithm>
 #include <cmath>
@@ -267,16 +267,6 @@ void arenaTableAtlas(const path& res) {
   writeAtlas(res / "texture/arena_table.plist", f);
 }
 
-// The backing behind every table head's picture.
-void tableHeadAtlas(const path& res) {
-  Frames f;
-  Image back(90, 90, kClear);
-  fillRound(back, 0, 0, 90, 90, 12, Px{60, 50, 44, 255});
-  fillRound(back, 3, 3, 84, 84, 10, Px{150, 136, 120, 255});
-  f.emplace_back("head_bg_1.png", back);
-  writeAtlas(res / "texture/table_head.plist", f);
-}
-
 // The team-formed screen's row backing and the player's own panel, stretched as nine pieces.
 void rowPanels(const path& res) {
   artsheet::fs::create_directories(res / "image/alert");
@@ -295,7 +285,6 @@ int main(int argc, char** argv) {
   hongbaoAtlas(res);
   coinAnimations(res);
   arenaTableAtlas(res);
-  tableHeadAtlas(res);
   rowPanels(res);
   std::puts("arena table art written");
   return 0;

@@ -1,25 +1,51 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "services/models/arena/ArenaMemberData.h"
+#include "platform/base/Random.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
+#include "services/models/arena/ArenaMemberData.h"
+#include "services/utils/AudioManager.h"
 #include "support/Tap.h"
 #include "table/games/gameArena/GameArenaManager.h"
+#include "table/seat/SeatLocalSettlePlayerData.h"
+#include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
 #include "ui/views/arena/ArenaViewFixture.h"
 
 namespace testsupport {
 
-// The arena views' fixture with the members and rows of a match.
+// The arena views of the table on a running screen: the members and rows of a match, the sounds
+// played on the virtual clock recorded, and the random source put back after each test.
 class ArenaTableViewFixture : public ArenaViewFixture {
  protected:
+  void SetUp() override {
+    ArenaViewFixture::SetUp();
+    for (const char* atlas : {"texture/table_settle.plist", "texture/fonts_blue.plist", "texture/fonts_yellow.plist"})
+      mj::KitAtlas::addPlist(atlas);
+    mj::AudioManager::reset();
+    mj::gAudioMgr().setEffectListener([this](const std::string& name) { effects_.push_back(name); });
+  }
+  void TearDown() override {
+    pf::setRandom(nullptr);
+    mj::AudioManager::reset();  // the listener points into this fixture
+    ArenaViewFixture::TearDown();
+  }
+
   static mj::ArenaMemberDataPtr member(int uid, const std::string& nickname, const std::string& city = "成都",
                                        long long redEnvelopeGold = 0) {
     pf::Table table{{"uid", uid}, {"nickname", nickname}, {"sex", uid % 2}, {"redEnvelopeGold", redEnvelopeGold}};
     if (!city.empty()) table["city"] = city;
     return mj::ArenaMemberData::create(table);
+  }
+  static mj::ArenaMemberDataArr members(const std::vector<std::string>& nicknames) {
+    mj::ArenaMemberDataArr out;
+    int uid = 100;
+    for (const auto& name : nicknames)
+      out.push_back(mj::ArenaMemberData::create({{"uid", ++uid}, {"nickname", name}, {"sex", uid % 2}}));
+    return out;
   }
   // Three full rows: row r holds the members 10r+1 .. 10r+4, the team-mates in column 1.
   static mj::GameArenaManager::Layout fullRows() {
@@ -30,6 +56,14 @@ class ArenaTableViewFixture : public ArenaViewFixture {
       rows.push_back(row);
     }
     return rows;
+  }
+  static mj::SeatLocalSettlePlayerDataPtr settleRow(pf::Table fields) {
+    if (!fields.contains("uid")) fields["uid"] = 7;
+    if (!fields.contains("winStatus")) {
+      const long long delta = fields.value("deltaGold", 0LL);
+      fields["winStatus"] = delta > 0 ? 1 : delta < 0 ? -1 : 0;
+    }
+    return mj::SeatLocalSettlePlayerData::create(fields);
   }
   // The text a rich label shows, its images left out.
   static std::string shownText(const mj::RichLabel& label) {
@@ -49,6 +83,8 @@ class ArenaTableViewFixture : public ArenaViewFixture {
     addToScene(below, 1);
     return below;
   }
+
+  std::vector<std::string> effects_;
 };
 
 }  // namespace testsupport
