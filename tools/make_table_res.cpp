@@ -892,7 +892,7 @@ void addStandingsArt(std::vector<std::pair<std::string, Image>>& frames) {
     fillRound(img, 2, 2, 176, 36, 16, fill);
     return img;
   };
-  frames.emplace_back("table_settle_yellow.png", totalPlate(Px{120, 80, 10, 255}, Px{214, 150, 40, 255}));
+  frames.emplace_back("table_settle_yellow.png", totalPlate(Px{214, 160, 60, 255}, Px{132, 84, 20, 255}));
   frames.emplace_back("table_settle_red.png", totalPlate(Px{110, 20, 10, 255}, Px{200, 50, 36, 255}));
   Image flag(44, 36);
   fillRound(flag, 0, 0, 44, 36, 8, Px{120, 20, 10, 255});
