@@ -20,6 +20,7 @@ using pf::TableReader;
 const pf::Color3B kWinnerColour{255, 238, 0};
 const pf::Color3B kLoserColour{255, 255, 255};
 constexpr float kGoldSize = 24;
+constexpr float kStampScale = 0.8f;
 
 pf::FiniteTimeActionPtr later(float delay, std::function<void()> step) {
   return pf::Sequence::create({pf::DelayTime::create(delay), pf::CallFunc::create(std::move(step))});
@@ -106,7 +107,8 @@ void BattlefieldReportNode::initLayout() {
   loserHead_->setPosition(size.width, centre.y);
   parts_->addChild(loserHead_, 3);
   stamp_ = pf::Sprite::create("#zhanbao_red.png");
-  stamp_->setPosition(size.width, centre.y);
+  stamp_->setScale(kStampScale);  // the loser's name plate stays readable below it
+  stamp_->setPosition(size.width, centre.y + 4);
   stamp_->setVisible(false);
   parts_->addChild(stamp_, 4);
   cascadeOpacity(*parts_);

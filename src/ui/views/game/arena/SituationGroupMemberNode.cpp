@@ -68,15 +68,15 @@ void SituationGroupMemberNode::initLayout() {
   playingLabel_->setVisible(false);
   addChild(playingLabel_, 4);
   pointsLine_ = newLine(kPointIcon, 0.6f, kPointsY, pointsLabel_);
-  goldLine_ = newLine(kGoldIcon, 0.8f, kGoldY, goldLabel_);
+  goldLine_ = newLine(kGoldIcon, 0.6f, kGoldY, goldLabel_);
   bonusBlock_ = std::make_shared<pf::Node>();
   bonusBlock_->setPosition(0, kBonusY);
   auto word = pf::Label::createWithSystemFont("金币加成", "", 16);
   word->setTextColor(pf::Color4B(255, 214, 120, 255));
   bonusBlock_->addChild(word);
   auto icon = pf::Sprite::create(kGoldIcon);
-  icon->setScale(0.8f);
-  icon->setPosition(-18, -22);
+  icon->setScale(0.6f);
+  icon->setPosition(-16, -22);
   bonusBlock_->addChild(icon);
   bonusLabel_ = pf::Label::createWithSystemFont("+0", "", kLineSize);
   bonusLabel_->setTextColor(kLineColour);

@@ -19,7 +19,7 @@ SituationTotalGoldNode::SituationTotalGoldNode(const std::string& title, float s
 
 void SituationTotalGoldNode::initLayout(const std::string& title, float scaleX) {
   titleLabel_ = pf::Label::createWithSystemFont(title, "", kTitleSize);
-  titleLabel_->setTextColor(pf::Color4B(255, 230, 180, 255));
+  titleLabel_->setTextColor(pf::Color4B(110, 60, 20, 255));  // brown on the dialog's cream face
   titleLabel_->setPosition(0, kTitleAbove);
   addChild(titleLabel_, 1);
   background_ = pf::Sprite::create(std::string("#") + kYellowFrame);
