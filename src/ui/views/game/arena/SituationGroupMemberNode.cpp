@@ -107,8 +107,9 @@ void SituationGroupMemberNode::reloadView(const ArenaMemberDataPtr& member, bool
   setVisible(true);
   if (isMyGroup) head_->setHeadFrame("#" + member->getArenaLevelHeadFrame());
   head_->setSex(member->getSex());
+  // Without an address the default picture of the sex shows.
   const std::string url = member->getSmallIconUrl();
-  if (!url.empty()) head_->setIconUrl(url);
+  head_->setIconUrl(url.empty() ? std::nullopt : std::optional<std::string>(url));
   const std::string nickname = member->getNickname();
   if (!nickname.empty()) head_->setNickname(nickname, kNicknameWidth);
   if (isDone) showSettled(*member, isAllDone);
