@@ -17,6 +17,7 @@ namespace {
 using artsheet::drawText;
 using artsheet::fillEllipse;
 using artsheet::fillRound;
+using artsheet::radialGlow;
 using artsheet::outlinedWord;
 using artsheet::writeAtlas;
 using artsheet::fs::path;
@@ -56,20 +57,6 @@ Image ring(int side, double width, Px outer, Px inner) {
   return img;
 }
 
-Image glow(int w, int h, Px colour) {
-  Image img(w, h, kClear);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
-      const double d = std::sqrt(dx * dx + dy * dy);
-      if (d >= 1) continue;
-      Px p = colour;
-      p.a = static_cast<unsigned char>(colour.a * (1 - d));
-      img.setPixel(x, y, p);
-    }
-  return img;
-}
-
 // A red seal stamped at a slant: a double ring with the word in the middle.
 Image stamp() {
   Image img(96, 96, kClear);
@@ -89,7 +76,7 @@ void bannerAtlas(const path& res) {
   f.emplace_back("zhanbao_win.png", ring(100, 8, kDarkGold, kGold));
   f.emplace_back("zhanbao_lose.png", ring(100, 8, Px{90, 100, 110, 255}, Px{200, 210, 220, 255}));
   f.emplace_back("zhanbao_red.png", stamp());
-  f.emplace_back("zhanbao_grow.png", glow(640, 150, Px{255, 236, 150, 200}));
+  f.emplace_back("zhanbao_grow.png", radialGlow(640, 150, Px{255, 236, 150, 200}, false));
   Image plate(96, 26, kClear);
   fillRound(plate, 0, 0, 96, 26, 12, Px{20, 10, 6, 220});
   fillRound(plate, 1, 1, 94, 24, 11, Px{60, 30, 16, 220});

@@ -19,6 +19,9 @@ namespace {
 using artsheet::drawText;
 using artsheet::fillEllipse;
 using artsheet::fillRound;
+using artsheet::radialGlow;
+using artsheet::rimmedPlate;
+using artsheet::mix;
 using artsheet::outlinedWord;
 using artsheet::writeAtlas;
 using artsheet::fs::path;
@@ -38,33 +41,6 @@ const Px kFlapRed{186, 26, 28, 255};
 // Every envelope picture shares one canvas, so that centred on one point they fit together: the
 // body fills rows 60 to 439, the open top rises above it.
 constexpr int kW = 300, kH = 440, kBodyTop = 60;
-
-Px mix(Px a, Px b, double t) {
-  const auto m = [t](int x, int y) { return static_cast<unsigned char>(x + (y - x) * t); };
-  return Px{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
-}
-
-// A round glow fading from the centre.
-Image glow(int w, int h, Px colour) {
-  Image img(w, h, kClear);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
-      const double d = std::sqrt(dx * dx + dy * dy);
-      if (d >= 1) continue;
-      Px p = colour;
-      p.a = static_cast<unsigned char>(colour.a * (1 - d) * (1 - d));
-      img.setPixel(x, y, p);
-    }
-  return img;
-}
-
-Image plate(int w, int h, int r, Px edge, Px fill) {
-  Image img(w, h, kClear);
-  fillRound(img, 0, 0, w, h, r, edge);
-  fillRound(img, 3, 3, w - 6, h - 6, std::max(1, r - 3), fill);
-  return img;
-}
 
 // The envelope's body, with a cream band near its foot where the receive line is written.
 Image envelopeBody() {
@@ -244,16 +220,16 @@ Image arenaPicture() {
     const Px c = mix(Px{40, 20, 70, 255}, Px{120, 40, 40, 255}, static_cast<double>(y) / h);
     for (int x = 0; x < w; ++x) img.setPixel(x, y, c);
   }
-  img.blendFrom(glow(700, 420, Px{255, 200, 120, 90}), w / 2 - 350, h / 2 - 210);
+  img.blendFrom(radialGlow(700, 420, Px{255, 200, 120, 90}), w / 2 - 350, h / 2 - 210);
   const int sparks[][2] = {{120, 80}, {300, 40}, {520, 90}, {760, 50}, {930, 110}, {60, 300}, {980, 330}, {450, 470}};
-  for (const auto& at : sparks) img.blendFrom(glow(18, 18, Px{255, 240, 200, 200}), at[0], at[1]);
+  for (const auto& at : sparks) img.blendFrom(radialGlow(18, 18, Px{255, 240, 200, 200}), at[0], at[1]);
   return img;
 }
 
 Image versusMark() {
   Image img = outlinedWord("VS", 54, kGold, 3, Px{120, 20, 10, 255});
   Image framed(img.width() + 20, img.height() + 10, kClear);
-  framed.blendFrom(glow(framed.width(), framed.height(), Px{255, 120, 40, 160}), 0, 0);
+  framed.blendFrom(radialGlow(framed.width(), framed.height(), Px{255, 120, 40, 160}), 0, 0);
   framed.blendFrom(img, 10, 5);
   return framed;
 }
@@ -261,7 +237,7 @@ Image versusMark() {
 void arenaTableAtlas(const path& res) {
   Frames f;
   f.emplace_back("arena_bg_04.jpg", arenaPicture());
-  f.emplace_back("arena_bg_04_grow.png", glow(1020, 520, Px{255, 190, 90, 150}));
+  f.emplace_back("arena_bg_04_grow.png", radialGlow(1020, 520, Px{255, 190, 90, 150}));
   f.emplace_back("arena_fonts_pk.png", versusMark());
   f.emplace_back("alert_title_f_ppcg.png", outlinedWord("匹配成功", 36, kCream, 2, Px{120, 60, 0, 255}));
   writeAtlas(res / "texture/arena_table.plist", f);
@@ -270,8 +246,8 @@ void arenaTableAtlas(const path& res) {
 // The team-formed screen's row backing and the player's own panel, stretched as nine pieces.
 void rowPanels(const path& res) {
   artsheet::fs::create_directories(res / "image/alert");
-  plate(60, 60, 14, Px{90, 50, 14, 220}, Px{40, 24, 20, 200}).savePng((res / "image/alert/alert_public_a_02.png").string());
-  plate(60, 60, 14, kDeepGold, Px{120, 70, 30, 230}).savePng((res / "image/alert/alert_public_a_01.png").string());
+  rimmedPlate(60, 60, 14, Px{90, 50, 14, 220}, Px{40, 24, 20, 200}).savePng((res / "image/alert/alert_public_a_02.png").string());
+  rimmedPlate(60, 60, 14, kDeepGold, Px{120, 70, 30, 230}).savePng((res / "image/alert/alert_public_a_01.png").string());
 }
 
 }  // namespace

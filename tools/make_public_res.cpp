@@ -21,6 +21,7 @@ namespace {
 using artsheet::drawText;
 using artsheet::fillEllipse;
 using artsheet::fillRound;
+using artsheet::mix;
 using artsheet::outlinedWord;
 using artsheet::writeAtlas;
 using artsheet::fs::path;
@@ -33,11 +34,6 @@ const Px kGold{255, 214, 96, 255};
 const Px kDarkGold{150, 96, 20, 255};
 const Px kCream{255, 246, 220, 255};
 const Px kBrown{70, 40, 16, 255};
-
-Px mix(Px a, Px b, double t) {
-  const auto m = [t](int x, int y) { return static_cast<unsigned char>(x + (y - x) * t); };
-  return Px{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
-}
 
 // A rounded plate with a dark rim, its face shaded from `top` to `bottom` and a soft shine on the
 // upper half; every row is one colour across, so the plate stretches sideways as nine pieces.
