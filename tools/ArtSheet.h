@@ -1,6 +1,7 @@
 #pragma once
 // Drawing and atlas helpers shared by the resource generators under tools/.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,36 @@ inline void drawText(Image& img, const std::string& text, int size, Px color, in
   style.color = color;
   const auto r = pf::TextLayout::render(text, style);
   img.blendFrom(r.image, cx - r.width / 2, cy - r.height / 2);
+}
+
+// The colour part way (t from 0 to 1) from a to b, each channel cut to a whole value.
+inline Px mix(Px a, Px b, double t) {
+  const auto m = [t](int x, int y) { return static_cast<unsigned char>(x + (y - x) * t); };
+  return Px{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+// An elliptic glow of the colour filling the picture, fading to nothing at its edge: linearly, or
+// with the square of the distance when `soft`.
+inline Image radialGlow(int w, int h, Px colour, bool soft = true) {
+  Image img(w, h, Px{0, 0, 0, 0});
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
+      const double d = std::sqrt(dx * dx + dy * dy);
+      if (d >= 1) continue;
+      Px p = colour;
+      p.a = static_cast<unsigned char>(colour.a * (soft ? (1 - d) * (1 - d) : 1 - d));
+      img.setPixel(x, y, p);
+    }
+  return img;
+}
+
+// A rounded plate: a 3-pixel rim of `edge` round a face of `fill`.
+inline Image rimmedPlate(int w, int h, int r, Px edge, Px fill) {
+  Image img(w, h, Px{0, 0, 0, 0});
+  fillRound(img, 0, 0, w, h, r, edge);
+  fillRound(img, 3, 3, w - 6, h - 6, std::max(1, r - 3), fill);
+  return img;
 }
 
 // Text with a dark outline, centred in a picture of its own size plus a margin.

@@ -14,8 +14,11 @@
 // search, an application to enter it is accepted 2 s later, and the notice offers the way in.
 // The arena: the switch is turned on in the data folder's local data (the home screen has no way
 // into the arena of its own), and 幺鸡 invites the player into his arena team in room 5031 40 s
-// after the login; 九筒 joins 5 s after the player, and all three can chat and match (a match is
-// never found: the counter runs until it is cancelled).
+// after the login; 九筒 joins 5 s after the player, and all three can chat and match. A match is
+// found at once against three teams of scripted opponents: the three tables play by themselves
+// (the server moves every seat, the player's too), the player's 12 s after the match, one
+// running payment at a team-mate's table at 20 s, that table at 45 s and the last one at 75 s, so
+// there is time to watch the team-mates; the final settlement follows the last table by 3 s.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +36,7 @@
 #include "services/utils/LocalStore.h"
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/UserDefaultManager.h"
+#include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackPrivateRoomService.h"
@@ -52,6 +56,12 @@ constexpr int kArenaMate = 5000002;  // joins that team after the player
 constexpr int kArenaRoom = 5031;
 constexpr auto kArenaInviteDelay = std::chrono::seconds(40);
 constexpr auto kArenaMateDelay = std::chrono::seconds(5);
+// After the match: the player's table, a payment at the first team-mate's, the two others' ends.
+constexpr double kOwnTableAfter = 12;
+constexpr double kPaymentAfter = 20;
+constexpr double kFirstMateTableAfter = 45;
+constexpr double kSecondMateTableAfter = 75;
+constexpr double kFinalAfterLast = 3;
 constexpr double kActDelay = 1.5;
 constexpr auto kAnswerDelay = std::chrono::seconds(2);
 
@@ -75,16 +85,17 @@ void openArena(const std::filesystem::path& dataDir) {
 }
 
 // The arena team of 幺鸡: he invites the player a while after the login, and 九筒 follows the
-// player into the team.
+// player into the team. Their match plays out on a timetable (see the top of the file).
 class ArenaTeamScript {
  public:
-  explicit ArenaTeamScript(testsupport::LoopbackGameServer& server) : arena_(server) {
+  explicit ArenaTeamScript(testsupport::LoopbackGameServer& server) : arena_(server), match_(server) {
     arena_.addPlayer(kUid, "雀神", 50000);
     arena_.setLevel(kUid, 2, 1050, 128, 85);
     arena_.addPlayer(kArenaHost, "幺鸡", 40000);
     arena_.setLevel(kArenaHost, 3, 1120);
     arena_.addPlayer(kArenaMate, "九筒", 36000);
     for (int uid : {kUid, kArenaHost, kArenaMate}) arena_.setReady(uid, true);
+    match_.plugInto(arena_, {1, kArenaRoom, 1000, 500});
   }
   void step(std::chrono::steady_clock::time_point connectedAt) {
     const auto now = std::chrono::steady_clock::now();
@@ -102,13 +113,78 @@ class ArenaTeamScript {
       std::printf("九筒 joins the team: %d\n", arena_.enterTeam(kArenaMate, team ? team->teamId : "", kArenaRoom));
       std::fflush(stdout);
     }
+    stepMatch(now);
   }
 
  private:
+  enum Stage { kWaiting, kMatched, kOwnPlayed, kPaid, kFirstMatePlayed, kAllPlayed, kEnded };
+
+  // The table (1-3) of each team member, in the team's order.
+  std::vector<int> tables() const {
+    std::vector<int> order;
+    if (const auto* team = arena_.teamOf(kUid)) order = team->members;
+    return order;
+  }
+  int tableOf(int uid) const {
+    const auto order = tables();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (order[i] == uid) return static_cast<int>(i) + 1;
+    }
+    return 0;
+  }
+  double since(std::chrono::steady_clock::time_point now) const {
+    return std::chrono::duration<double>(now - matchedAt_).count();
+  }
+  void stepMatch(std::chrono::steady_clock::time_point now) {
+    if (stage_ == kWaiting || stage_ == kEnded) {
+      if (match_.isRunning() && stage_ == kWaiting) {
+        stage_ = kMatched;
+        matchedAt_ = now;
+        ownTable_ = tableOf(kUid);
+        mateTables_.clear();
+        for (int table = 1; table <= testsupport::LoopbackArenaMatchScript::kTables; ++table) {
+          if (table != ownTable_) mateTables_.push_back(table);
+        }
+        std::printf("the match is found: your table %d\n", ownTable_);
+        std::fflush(stdout);
+      }
+      if (!match_.isRunning() && stage_ == kEnded) stage_ = kWaiting;
+      return;
+    }
+    const double t = since(now);
+    if (stage_ == kMatched && t > kOwnTableAfter) {
+      match_.playTable(ownTable_);
+      stage_ = kOwnPlayed;
+    } else if (stage_ == kOwnPlayed && t > kPaymentAfter) {
+      // The first team-mate's table: he takes 600 from the opponent of the second team there.
+      const int table = mateTables_[0];
+      const int mate = tables()[table - 1];
+      const int opponent = 9000000 + table;
+      match_.realTimeSettle(table, {{mate, {600, 40600}}, {opponent, {-600, 49400}}});
+      stage_ = kPaid;
+    } else if (stage_ == kPaid && t > kFirstMateTableAfter) {
+      match_.playTable(mateTables_[0]);
+      stage_ = kFirstMatePlayed;
+    } else if (stage_ == kFirstMatePlayed && t > kSecondMateTableAfter) {
+      match_.playTable(mateTables_[1]);
+      stage_ = kAllPlayed;
+    } else if (stage_ == kAllPlayed && t > kSecondMateTableAfter + kFinalAfterLast) {
+      match_.pushFinalSettle();
+      stage_ = kEnded;
+      std::printf("the arena has ended\n");
+      std::fflush(stdout);
+    }
+  }
+
   testsupport::LoopbackArenaService arena_;
+  testsupport::LoopbackArenaMatchScript match_;
   bool invited_ = false;
   std::optional<std::chrono::steady_clock::time_point> joinedAt_;
   bool mateIn_ = false;
+  Stage stage_ = kWaiting;
+  std::chrono::steady_clock::time_point matchedAt_;
+  int ownTable_ = 1;
+  std::vector<int> mateTables_;
 };
 
 // The stranger agrees to every application, each one kAnswerDelay after it came.

@@ -17,6 +17,8 @@ namespace {
 
 using artsheet::fillEllipse;
 using artsheet::fillRound;
+using artsheet::radialGlow;
+using artsheet::rimmedPlate;
 using artsheet::outlinedWord;
 using artsheet::writeAtlas;
 using artsheet::fs::path;
@@ -32,28 +34,6 @@ const Px kNavy{20, 40, 90, 255};
 
 Image word(const std::string& text, int size, Px colour, int outline = 2, Px outlineColour = Px{70, 30, 0, 255}) {
   return outlinedWord(text, size, colour, outline, outlineColour);
-}
-
-// A round glow fading from the centre.
-Image glow(int w, int h, Px colour) {
-  Image img(w, h, kClear);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
-      const double d = std::sqrt(dx * dx + dy * dy);
-      if (d >= 1) continue;
-      Px p = colour;
-      p.a = static_cast<unsigned char>(colour.a * (1 - d) * (1 - d));
-      img.setPixel(x, y, p);
-    }
-  return img;
-}
-
-Image plate(int w, int h, int r, Px edge, Px fill) {
-  Image img(w, h, kClear);
-  fillRound(img, 0, 0, w, h, r, edge);
-  fillRound(img, 3, 3, w - 6, h - 6, std::max(1, r - 3), fill);
-  return img;
 }
 
 // A left-pointing arrow (the right one is the same picture mirrored).
@@ -96,7 +76,7 @@ Image wings(Px colour) {
 }
 
 Image titlePlate(const std::string& title, Px colour) {
-  Image img = plate(220, 52, 24, Px{60, 30, 10, 255}, colour);
+  Image img = rimmedPlate(220, 52, 24, Px{60, 30, 10, 255}, colour);
   Image text = word(title, 28, kCream, 2, Px{60, 30, 10, 255});
   img.blendFrom(text, (220 - text.width()) / 2, (52 - text.height()) / 2);
   return img;
@@ -109,14 +89,14 @@ void teamFrames(Frames& f) {
   // The title words sit on a plaque that lies across the members panel's upper rim.
   const auto plaque = [](const std::string& title) {
     Image text = word(title, 36, kGold, 2, Px{60, 20, 0, 255});
-    Image img = plate(text.width() + 48, text.height() + 14, 20, kDarkGold, Px{130, 40, 20, 255});
+    Image img = rimmedPlate(text.width() + 48, text.height() + 14, 20, kDarkGold, Px{130, 40, 20, 255});
     img.blendFrom(text, 24, 7);
     return img;
   };
   f.emplace_back("arena_font_xlch.png", plaque("血流成河"));
   f.emplace_back("arena_font_fkxz.png", plaque("疯狂血战"));
   f.emplace_back("arena_font_dzmj.png", plaque("大众麻将"));
-  Image place = plate(200, 250, 22, Px{60, 34, 14, 230}, Px{110, 70, 34, 210});
+  Image place = rimmedPlate(200, 250, 22, Px{60, 34, 14, 230}, Px{110, 70, 34, 210});
   f.emplace_back("arena_pp_bg_01.png", place);
   Image disc(124, 124, kClear);
   fillEllipse(disc, 62, 62, 62, 62, Px{50, 30, 14, 255});
@@ -142,7 +122,7 @@ void teamImages(const path& res) {
     for (int x = 8; x < 652; ++x)
       if (panel.pixel(x, y).g == 70) panel.setPixel(x, y, Px{24, static_cast<unsigned char>(70 + 22 * (1 - y / 282.0)), 62, 255});
   panel.saveJpeg((res / "image/scene_bg/arena_bg_01.jpg").string(), 90);
-  glow(760, 340, Px{255, 230, 140, 120}).savePng((res / "image/arena/arena_bg_03.png").string());
+  radialGlow(760, 340, Px{255, 230, 140, 120}).savePng((res / "image/arena/arena_bg_03.png").string());
 }
 
 void arenaAtlas(const path& res) {
@@ -151,11 +131,11 @@ void arenaAtlas(const path& res) {
   f.emplace_back("arena_font_level_title.png", word("我的段位", 34, kGold));
   f.emplace_back("arena_font_room_title.png", word("选择玩法", 34, kGold));
   f.emplace_back("arena_font_rule_title.png", word("竞技规则", 36, kGold));
-  f.emplace_back("arena_level_bg.png", glow(560, 400, Px{90, 140, 255, 110}));
-  f.emplace_back("arena_icon_glow.png", glow(260, 260, Px{255, 240, 160, 90}));
+  f.emplace_back("arena_level_bg.png", radialGlow(560, 400, Px{90, 140, 255, 110}));
+  f.emplace_back("arena_icon_glow.png", radialGlow(260, 260, Px{255, 240, 160, 90}));
   f.emplace_back("arena_btn_arrow.png", arrow());
-  f.emplace_back("arena_progress_bg.png", plate(162, 36, 16, Px{20, 20, 40, 255}, Px{50, 50, 80, 255}));
-  f.emplace_back("arena_progress_fill.png", plate(162, 36, 16, Px{140, 80, 0, 255}, Px{255, 190, 40, 255}));
+  f.emplace_back("arena_progress_bg.png", rimmedPlate(162, 36, 16, Px{20, 20, 40, 255}, Px{50, 50, 80, 255}));
+  f.emplace_back("arena_progress_fill.png", rimmedPlate(162, 36, 16, Px{140, 80, 0, 255}, Px{255, 190, 40, 255}));
   f.emplace_back("arena_pm_fonts_qgpm.png", word("全国排名", 22, kGold));
   f.emplace_back("arena_pm_fonts_di.png", word("第", 26, kGold));
   f.emplace_back("arena_pm_fonts_ming.png", word("名", 26, kGold));
@@ -164,18 +144,18 @@ void arenaAtlas(const path& res) {
   Image mask(340, 84, kClear);
   fillRound(mask, 0, 0, 340, 84, 20, Px{255, 255, 255, 255});
   f.emplace_back("arena_room_mask.png", mask);
-  f.emplace_back("arena_room_streak.png", glow(90, 14, Px{255, 255, 230, 255}));
-  f.emplace_back("arena_room_glow.png", glow(90, 120, Px{255, 240, 180, 200}));
-  Image rank = plate(92, 110, 18, Px{120, 60, 0, 255}, Px{240, 150, 30, 255});
+  f.emplace_back("arena_room_streak.png", radialGlow(90, 14, Px{255, 255, 230, 255}));
+  f.emplace_back("arena_room_glow.png", radialGlow(90, 120, Px{255, 240, 180, 200}));
+  Image rank = rimmedPlate(92, 110, 18, Px{120, 60, 0, 255}, Px{240, 150, 30, 255});
   rank.blendFrom(word("排行", 30, kCream), 16, 36);
   f.emplace_back("arena_btn_rank.png", rank);
   // Stretched as nine pieces: sides in whole thirds keep the pieces meeting without a seam. (The
   // rules tabs' faces are the shared ones of the button atlas.)
-  f.emplace_back("arena_rule_bar.png", plate(45, 42, 8, Px{140, 80, 0, 255}, Px{255, 196, 60, 255}));
-  Image up = glow(420, 220, Px{255, 220, 80, 230});
+  f.emplace_back("arena_rule_bar.png", rimmedPlate(45, 42, 8, Px{140, 80, 0, 255}, Px{255, 196, 60, 255}));
+  Image up = radialGlow(420, 220, Px{255, 220, 80, 230});
   up.blendFrom(wings(kGold), 150, 80);
   f.emplace_back("arena_anim_up.png", up);
-  Image down = glow(420, 220, Px{80, 140, 255, 200});
+  Image down = radialGlow(420, 220, Px{80, 140, 255, 200});
   for (int i = 0; i < 160; ++i) down.setPixel(130 + i, 110 + static_cast<int>(18 * std::sin(i / 9.0)), kCream);
   f.emplace_back("arena_anim_down.png", down);
   teamFrames(f);

@@ -1,7 +1,8 @@
 // Writes the generated art that every screen shares into res/: the button atlas (the big, small and
 // list buttons, close, return, chat, dialog tabs and the invite-list title), the public atlas
 // (top-bar value plate, return backing, settings gear, head frame, name plate, guest mark, sex
-// marks), the dialog atlas (dialog and sub-dialog frames, title bar and ornament, toast plate), the
+// marks), the dialog atlas (dialog and sub-dialog frames, the dark panel frame with its edge and
+// title ribbon, title bar and ornament, toast plate), the
 // top bar, the icons and sparkles beside the values, the chat bar pictures, the logo and the default
 // player heads.
 // The output is committed; run it again after a change:
@@ -20,6 +21,7 @@ namespace {
 using artsheet::drawText;
 using artsheet::fillEllipse;
 using artsheet::fillRound;
+using artsheet::mix;
 using artsheet::outlinedWord;
 using artsheet::writeAtlas;
 using artsheet::fs::path;
@@ -32,11 +34,6 @@ const Px kGold{255, 214, 96, 255};
 const Px kDarkGold{150, 96, 20, 255};
 const Px kCream{255, 246, 220, 255};
 const Px kBrown{70, 40, 16, 255};
-
-Px mix(Px a, Px b, double t) {
-  const auto m = [t](int x, int y) { return static_cast<unsigned char>(x + (y - x) * t); };
-  return Px{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
-}
 
 // A rounded plate with a dark rim, its face shaded from `top` to `bottom` and a soft shine on the
 // upper half; every row is one colour across, so the plate stretches sideways as nine pieces.
@@ -244,6 +241,15 @@ void alertAtlas(const path& res) {
   fillRound(cell, 0, 0, 60, 60, 12, Px{250, 214, 120, 255});
   fillRound(cell, 2, 2, 56, 56, 11, Px{20, 40, 40, 255});
   f.emplace_back("alert_public_f_05.png", cell);
+  // The dark dialog frame of full-screen panels, its gold inner edge (hollow, laid over a picture)
+  // and the ribbon plate under a panel's title word; all stretched as nine pieces.
+  f.emplace_back("alert_public_f_01.png", shadedPlate(90, 90, 24, kDarkGold, Px{90, 44, 30, 255}, Px{60, 28, 20, 255}));
+  Image edge(60, 60, kClear);
+  fillRound(edge, 0, 0, 60, 60, 14, kDarkGold);
+  fillRound(edge, 2, 2, 56, 56, 12, kGold);
+  fillRound(edge, 5, 5, 50, 50, 10, kClear);
+  f.emplace_back("alert_public_f_03.png", edge);
+  f.emplace_back("alert_title_bg.png", shadedPlate(120, 64, 28, Px{110, 20, 10, 255}, Px{226, 70, 46, 255}, Px{170, 34, 24, 255}));
   writeAtlas(res / "texture/alert.plist", f);
 }
 

@@ -880,6 +880,37 @@ void writeResultArt() {
 
 // ---------------------------------------------------------------- the settlement screen
 
+// The arena standings' pieces: the versus mark, the team totals' yellow and red plates, the
+// table-won flag, the row's expand arrow (pointing up; turned for down) and the panel's two titles.
+void addStandingsArt(std::vector<std::pair<std::string, Image>>& frames) {
+  const Px gold{255, 214, 90, 255}, ink{60, 20, 10, 255};
+  Image pk = outlinedWord("VS", 34, Px{255, 120, 60, 255}, 3, Px{80, 10, 0, 255});
+  frames.emplace_back("table_settle_icon_pk.png", pk);
+  const auto totalPlate = [](Px rim, Px fill) {
+    Image img(180, 40);
+    fillRound(img, 0, 0, 180, 40, 18, rim);
+    fillRound(img, 2, 2, 176, 36, 16, fill);
+    return img;
+  };
+  frames.emplace_back("table_settle_yellow.png", totalPlate(Px{214, 160, 60, 255}, Px{132, 84, 20, 255}));
+  frames.emplace_back("table_settle_red.png", totalPlate(Px{110, 20, 10, 255}, Px{200, 50, 36, 255}));
+  Image flag(44, 36);
+  fillRound(flag, 0, 0, 44, 36, 8, Px{120, 20, 10, 255});
+  fillRound(flag, 2, 2, 40, 32, 7, Px{220, 50, 40, 255});
+  drawText(flag, "胜", 24, gold, 22, 18);
+  frames.emplace_back("table_settle_jb_sl.png", flag);
+  Image arrow(44, 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 44; ++x) {
+      const double half = (y + 0.5) * 0.75;  // a wedge widening downwards: the tip at the top
+      const double dx = std::abs(x + 0.5 - 22);
+      if (dx <= half && dx >= half - 9) arrow.setPixel(x, y, y > 26 ? Px{150, 96, 20, 255} : gold);
+    }
+  frames.emplace_back("btn_jt_shang.png", arrow);
+  frames.emplace_back("alert_title_f_jk.png", outlinedWord("实时战况", 40, gold, 3, ink));
+  frames.emplace_back("alert_title_f_js.png", outlinedWord("最终战况", 40, gold, 3, ink));
+}
+
 // The card face, the result bands and words, the head frame and glow, the hold hint, the streak
 // flag's word and the words of the detail's totals.
 void writeSettleArt() {
@@ -923,6 +954,7 @@ void writeSettleArt() {
   Image box(275, 70);
   fillRound(box, 0, 0, 275, 70, 16, Px{12, 34, 36, 220});
   frames.emplace_back("table_settle_02.png", box);
+  addStandingsArt(frames);
   writeAtlas(gRes / "texture/table_settle.plist", frames);
 }
 

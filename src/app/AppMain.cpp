@@ -10,6 +10,8 @@
 #include "services/utils/DebugSwitches.h"
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/bag/BagViews.h"
+#include "ui/views/game/arena/ArenaSettleCell.h"
+#include "ui/views/game/arena/RedEnvelopeReceiveInfoAlertLayer.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/private/table/PrivateOnlookerChatAlertLayer.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
@@ -41,8 +43,10 @@ std::shared_ptr<GameApp> AppMain::start() {
   if (!kIsRelease) std::puts("AppMain:start");
   AppInit::run();
   registerScenes();
+  ArenaSettleCell::registerClass();
   RulesAlertLayer::registerView();
   ArenaLevelChangeAlertLayer::registerView();
+  RedEnvelopeReceiveInfoAlertLayer::registerView();
   ChatAlertLayer::registerView();
   PrivateOnlookerChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();

@@ -179,7 +179,7 @@ void ArenaLevelChangeAlertLayer::playLevelUpAnim() {
   std::weak_ptr<ArenaLevelChangeAlertLayer> self = std::static_pointer_cast<ArenaLevelChangeAlertLayer>(shared_from_this());
   runAction(later(kUpSoundDelay, [] { playSound("sound/shengchang."); }));
   runAction(later(kAnimDelay, [self] {
-    if (auto dialog = self.lock()) dialog->addAnim(std::make_shared<ArenaLevelUpAnim>(), true);
+    if (auto dialog = self.lock()) dialog->addAnim(LayoutAnimNode::create<ArenaLevelUpAnim>(), true);
   }));
 }
 
@@ -187,7 +187,7 @@ void ArenaLevelChangeAlertLayer::playLevelDownAnim() {
   std::weak_ptr<ArenaLevelChangeAlertLayer> self = std::static_pointer_cast<ArenaLevelChangeAlertLayer>(shared_from_this());
   runAction(later(kDownSoundDelay, [] { playSound("sound/p_lose."); }));
   runAction(later(kAnimDelay, [self] {
-    if (auto dialog = self.lock()) dialog->addAnim(std::make_shared<ArenaLevelDownAnim>(), false);
+    if (auto dialog = self.lock()) dialog->addAnim(LayoutAnimNode::create<ArenaLevelDownAnim>(), false);
   }));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/views/game/arena/GroupMemberHeadNode.h"
 
+#include <algorithm>
+
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr float kNicknameSize = 16;
 constexpr float kCornerRadius = 8;
+constexpr float kFrameCap = 24;  // the frame picture's rim with its rounded corners
 
 }  // namespace
 
@@ -34,7 +37,11 @@ pf::NodePtr GroupMemberHeadNode::getMarkSprite() {
 }
 
 pf::NodePtr GroupMemberHeadNode::getFrameSprite() {
-  auto frame = pf::Scale9Sprite::create(ImageResConfig::PUBLIC_HEAD_FRAME_02_PNG, pf::Rect(20, 20, 20, 20));
+  // The rim stays whole and only the middle of the window stretches, whatever the picture's size.
+  auto frame = pf::Scale9Sprite::create(ImageResConfig::PUBLIC_HEAD_FRAME_02_PNG);
+  const pf::Size original = frame->getOriginalSize();
+  frame->setCapInsets(pf::Rect(kFrameCap, kFrameCap, std::max(1.0f, original.width - 2 * kFrameCap),
+                               std::max(1.0f, original.height - 2 * kFrameCap)));
   frame->setPreferredSize(pf::Size(kSide, kSide));
   frame_ = frame;
   return frame;

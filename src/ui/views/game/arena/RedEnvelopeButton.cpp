@@ -13,10 +13,12 @@ std::shared_ptr<RedEnvelopeButton> RedEnvelopeButton::create() {
   look->setContentSize(size);
   look->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   const pf::Vec2 centre(size.width / 2, size.height / 2);
+  // The flap in front of the body, the seal in front of both.
+  int z = 1;
   for (const char* part : {"#public_hongbao_bk.png", "#public_hongbao_jb.png"}) {
     auto sprite = pf::Sprite::create(part);
     sprite->setPosition(centre);
-    look->addChild(sprite, 1);
+    look->addChild(sprite, z++);
   }
   body->setPosition(centre);
   look->addChild(body, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
@@ -129,9 +130,11 @@ void SettleCountCell::playWinsAnim() {
            pf::Spawn::create({pf::FadeIn::create(kSettleTime), pf::ScaleTo::create(kSettleTime, scale)})}));
     }
   }
-  const auto& wins = getWinsLabel();
+  // The streak count is a rich label: its digit images are its elements, not its children.
+  auto wins = std::dynamic_pointer_cast<RichLabel>(getWinsLabel());
   if (!wins) return;
-  const auto digits = wins->getChildren();
+  std::vector<pf::NodePtr> digits;
+  for (std::size_t i = 0; i < wins->getElementCount(); ++i) digits.push_back(wins->getElementWithIndex(static_cast<int>(i)));
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const float stagger = kDigitStagger * float(i);
     const float scale = digits[i]->getScale();
