@@ -11,6 +11,8 @@
 #include "ui/controllers/GameArenaController.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/views/game/arena/GameArenaRootLayer.h"
+#include "ui/views/game/arena/SituationGroupCell.h"
+#include "ui/views/game/arena/SituationGroupMemberNode.h"
 #include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
 
 namespace mj {

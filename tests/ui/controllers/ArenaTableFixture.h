@@ -22,6 +22,9 @@
 #include "ui/controllers/ScreenContents.h"
 #include "ui/scenes/SceneBase.h"
 #include "ui/views/game/arena/GameArenaRootLayer.h"
+#include "support/Tap.h"
+#include "ui/views/game/arena/SituationGroupCell.h"
+#include "ui/views/game/arena/SituationGroupListView.h"
 #include "ui/views/game/arena/SituationSettleLayer.h"
 #include "ui/views/game/settle/SettleLayer.h"
 
@@ -123,10 +126,13 @@ class ArenaTableFixture : public LoginScreenFixture {
   }
   // The watch button of a standings row (0 the own table) of the open panel is tapped.
   static void tapWatchButtonOfRow(int row) {
-    auto cell = std::make_shared<SituationGroupCell>();
-    cell->data_ = session().getPlayerSituationInfoArr()["groupInfoArr"][row];
-    VKButton button;
-    table()->clickedSituationSettleLayerGroupOnlookers(*cell, button);
+    auto panel = root().getSituationSettleLayer();
+    ASSERT_NE(panel, nullptr);
+    const auto& cells = panel->getListView()->getCells();
+    ASSERT_GT(cells.size(), static_cast<std::size_t>(row));
+    const auto& button = cells[static_cast<std::size_t>(row)]->getWatchButton();
+    ASSERT_TRUE(button->isVisible());
+    testsupport::tap(*button);
   }
   static std::string sceneName() {
     auto* scene = running<SceneBase>();

@@ -17,9 +17,10 @@ class GameArenaControllerTest : public ArenaTableFixture {
     playTable(1);
     ASSERT_NO_FATAL_FAILURE(leaveSettleScreen());
     ASSERT_TRUE(framesUntil([] { return root().getSituationSettleLayer() != nullptr; }));
+    frames(0.3);
   }
   // The watch button of a team-mate's row (1 kMateA's table, 2 kMateB's) is tapped.
-  void tapWatch(int row) { tapWatchButtonOfRow(row); }
+  void tapWatch(int row) { ASSERT_NO_FATAL_FAILURE(tapWatchButtonOfRow(row)); }
   static GameArenaController::SwitchOnlookState& switchState() { return *table()->getSwitchOnlookState(); }
   // The watch push has rebuilt the scene on the mate's table and its restore has been drawn.
   void watching(int mate) {

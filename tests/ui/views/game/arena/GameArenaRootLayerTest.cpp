@@ -36,19 +36,25 @@ class GameArenaRootLayerTest : public ArenaTableFixture {
   }
   // All three tables played while the player looks at his own settlement, and the final
   // settlement pushed; the own team is the winner unless it was listed second.
-  void arenaEndsUnderTheSettlement() {
+  void arenaEndsUnderTheSettlement(const std::function<void()>& beforeTheEnd = {}) {
     ASSERT_NO_FATAL_FAILURE(sitAtOwnTable());
     playTable(1);
     ASSERT_TRUE(framesUntil([] { return settleScreen() != nullptr; }));
     playTable(2);
     playTable(3);
     ASSERT_TRUE(framesUntil([] { return session().getIsAllSeatSettleDone(); }));
+    if (beforeTheEnd) beforeTheEnd();
     script->pushFinalSettle();
     ASSERT_TRUE(framesUntil([] { return gMgr().getArenaManager()->getTeamStatus() == kArenaInit; }));
   }
-  static void levelChanges() {
+  // The player's arena level as the server has it, then a rise to level 4 pushed as the arena
+  // ends (the level dialog waits at the table for the team result).
+  void levelRises() {
     auto arena = gMgr().getArenaManager();
-    arena->requestArenaLevelInfo();
+    ASSERT_TRUE(arena->requestArenaLevelInfo().ok);
+    ASSERT_TRUE(framesUntil([&] { return arena->getArenaLevelData() && arena->getArenaLevelData()->getLevel() == 3; }));
+    teams->pushLevelChange(kOwn, 4, 1250);
+    ASSERT_TRUE(framesUntil([&] { return arena->getArenaLevelData()->getLevel() == 4; }));
   }
 };
 
@@ -111,14 +117,9 @@ TEST_P(ArenaTeamResult, PlaysTheAnimationThenTheLevelDialogAndTheEnvelope) {
   const ResultCase c = GetParam();
   // The banker of each table wins it: the team listed first takes the arena.
   if (!c.ownTeamWins) script->plugInto(*teams, {kArenaId, kRoom, 1000, 1000}, 1);
-  auto arena = gMgr().getArenaManager();
-  arena->requestArenaLevelInfo();
-  frames(0.2);
-  if (c.levelChange) {
-    teams->pushLevelChange(kOwn, 4, 1250);
-    frames(0.2);
-  }
-  ASSERT_NO_FATAL_FAILURE(arenaEndsUnderTheSettlement());
+  ASSERT_NO_FATAL_FAILURE(arenaEndsUnderTheSettlement([&] {
+    if (c.levelChange) levelRises();
+  }));
   EXPECT_EQ(shown<TeamWinAnimNode>() + shown<TeamLoseAnimNode>(), 0) << "nothing while the settlement shows";
   ASSERT_NO_FATAL_FAILURE(leaveSettleScreen());
   ASSERT_NE(root().getSituationSettleLayer(), nullptr);
