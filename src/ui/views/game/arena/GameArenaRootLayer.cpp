@@ -109,6 +109,10 @@ void GameArenaRootLayer::onEnterTransitionFinish() {
 }
 
 void GameArenaRootLayer::playTeamFormed() {
+  // The lobby may enter on the start answer's playing status before the match push has filled the
+  // session; by the end of the fade it has.
+  GameArenaManager& arena = getArena();
+  matchGroupSucceedLayer_->reloadView(arena.getGroupSeatPlayerInfoArr(), arena.getMatchGold());
   std::weak_ptr<GameArenaRootLayer> weak = std::static_pointer_cast<GameArenaRootLayer>(shared_from_this());
   matchGroupSucceedLayer_->playHongbaoAmin([weak] {
     auto self = weak.lock();

@@ -11,6 +11,7 @@
 #include "services/models/package/PackageManager.h"
 #include "services/models/relief/ReliefManager.h"
 #include "ui/controllers/ArenaTableFixture.h"
+#include "ui/views/game/arena/BattlefieldReportNode.h"
 #include "ui/views/game/arena/RedEnvelopeOpenAmin.h"
 #include "ui/views/game/arena/TeamLoseAnimNode.h"
 #include "ui/views/game/arena/TeamWinAnimNode.h"
@@ -102,6 +103,52 @@ TEST_F(GameArenaRootLayerTest, LeavingTheOwnSettlementWhileOthersPlayOpensTheLiv
   ASSERT_TRUE(framesUntil([] { return shown<TeamWinAnimNode>() == 1; }));
   EXPECT_NE(root().getSituationSettleLayer(), nullptr);
   EXPECT_FALSE(root().getIsShowedSeatSettle());
+}
+
+TEST_F(GameArenaRootLayerTest, BattlefieldBannersComeOneAfterAnotherOldestFirstWithNoneDropped) {
+  ASSERT_NO_FATAL_FAILURE(sitAtOwnTable());
+  // Another table settles with two winners over one loser: two reports, the larger win first; a
+  // third report comes while the first banner plays.
+  const auto& rows = session().getGroupSeatPlayerInfoArr();
+  const int loser = rows[1][1]->getUid();
+  session().generateBattlefieldReport(pf::Table::array({{{"uid", kMateA}, {"deltaGold", 500}, {"gold", 40500}},
+                                                        {{"uid", rows[1][2]->getUid()}, {"deltaGold", 400}, {"gold", 50400}},
+                                                        {{"uid", loser}, {"deltaGold", -900}, {"gold", 49100}}}),
+                                      false);
+  EXPECT_EQ(shown<BattlefieldReportNode>(), 0) << "only a broke loser makes a report during the round";
+  session().generateBattlefieldReport(pf::Table::array({{{"uid", kMateA}, {"deltaGold", 500}, {"gold", 40500}},
+                                                        {{"uid", rows[1][2]->getUid()}, {"deltaGold", 400}, {"gold", 50400}},
+                                                        {{"uid", loser}, {"deltaGold", -900}, {"gold", 49100}}}),
+                                      true);
+  std::vector<std::pair<double, std::string>> banners;  // when each banner came up, with its gold
+  const pf::Node* last = nullptr;
+  const double start = pf::Director::getInstance().getScheduler().getTime();
+  bool third = false;
+  for (int i = 0; i < 6 * 64; ++i) {
+    const auto& banner = root().getBattlefieldReportNode();
+    EXPECT_LE(shown<BattlefieldReportNode>(), 1) << "banners never overlap";
+    if (banner && banner.get() != last) {
+      last = banner.get();
+      banners.emplace_back(pf::Director::getInstance().getScheduler().getTime() - start,
+                           banner->getGoldLabel()->getString());
+    }
+    if (!third && banner) {
+      third = true;
+      session().generateBattlefieldReport(
+          pf::Table::array({{{"uid", kMateB}, {"deltaGold", 700}, {"gold", 30700}},
+                            {{"uid", rows[2][1]->getUid()}, {"deltaGold", -700}, {"gold", 49300}}}),
+          true);
+    }
+    frame(1.0f / 64);
+  }
+  ASSERT_EQ(banners.size(), 3u);
+  EXPECT_NE(banners[0].second.find("500"), std::string::npos) << banners[0].second;
+  EXPECT_NE(banners[1].second.find("400"), std::string::npos) << banners[1].second;
+  EXPECT_NE(banners[2].second.find("700"), std::string::npos) << banners[2].second;
+  for (std::size_t k = 1; k < banners.size(); ++k) {
+    EXPECT_NEAR(banners[k].first - banners[k - 1].first, BattlefieldReportNode::kEndAt, 0.05) << k;
+  }
+  EXPECT_EQ(session().getBattlefieldReportCount(), 0u);
 }
 
 // The team result after the player leaves his settlement with all three tables done.
