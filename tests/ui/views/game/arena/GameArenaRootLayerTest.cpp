@@ -158,6 +158,8 @@ struct ResultCase {
   bool levelChange;
 };
 
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.what; }
+
 class ArenaTeamResult : public GameArenaRootLayerTest, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(ArenaTeamResult, PlaysTheAnimationThenTheLevelDialogAndTheEnvelope) {
@@ -207,6 +209,8 @@ struct WayOutCase {
   std::vector<int> dialogs;
   const char* scene;
 };
+
+void PrintTo(const WayOutCase& c, std::ostream* os) { *os << c.what; }
 
 class ArenaWayOut : public GameArenaRootLayerTest, public ::testing::WithParamInterface<WayOutCase> {
  protected:
