@@ -78,6 +78,9 @@ class PayFlowFixture : public PayFixture {
     phone = bridge.get();
     device = phone;
     setAppMiddleMgr(std::move(bridge));
+    // The local data is read by these first; the player is set afterwards.
+    gMgr().getUserDefaultManager();
+    gMgr().getTodayManager();
     VKData()[kUid] = kPlayer;
     useGoodsRows(pf::Table::array({yuanRow(kGoldGoods, 6, ItemId::kGold, 60000), yuanRow(kBeanGoods, 2, ItemId::kBean, 20)}));
     effects = std::make_shared<PaidEffects>();
@@ -89,6 +92,7 @@ class PayFlowFixture : public PayFixture {
     pay().initPublishListener();
     regMsg(this, [this](const std::string&, const BusPayload& p) { announced.push_back(p.data.value("data", pf::Table())); },
            "kDidUpdateOrderResult");
+    regMsg(this, [this](const std::string&, const BusPayload&) { ++pushesArrived; }, ON_SHOP_ORDER);
   }
 
   void TearDown() override {
@@ -140,14 +144,17 @@ class PayFlowFixture : public PayFixture {
     ASSERT_TRUE(gSocketClient().sendGameServer(auth).ok);
     ASSERT_TRUE(stepUntil([&] { return answered; }, 0.01f));
   }
-  // Lets a push arrive and be handled (0.2 s after its arrival).
+  // Lets the next order push arrive (the socket reads on its own tick) and be handled, 0.2 s after
+  // its arrival.
   void takePush() {
-    for (int i = 0; i < 30; ++i) step(0.01f);
+    const int before = pushesArrived;
+    ASSERT_TRUE(stepUntil([&] { return pushesArrived > before; }, 0.01f, 500));
+    for (int i = 0; i < 25; ++i) step(0.01f);
   }
 
   OrderDataPtr start(int goodsId, int payType = kAlipay) {
     const PayManager::PayStart started = pay().payGoods(goods().getGoodsWithId(goodsId), payType, "store");
-    EXPECT_TRUE(started.started) << started.message;
+    EXPECT_TRUE(started.started) << started.message << (started.order ? started.order->getErrorMsg() : "");
     return started.order;
   }
   // The native layer's result text for a started order.
@@ -177,6 +184,7 @@ class PayFlowFixture : public PayFixture {
   std::unique_ptr<testsupport::LoopbackGameServer> gameServer;
   std::unique_ptr<testsupport::LoopbackShopOrders> shop;
   std::vector<pf::Table> announced;
+  int pushesArrived = 0;
 };
 
 }  // namespace mj::fixture

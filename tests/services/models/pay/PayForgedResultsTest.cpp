@@ -14,8 +14,6 @@ class PayForgedResultsTest : public PayFlowFixture {
  protected:
   void SetUp() override {
     PayFlowFixture::SetUp();
-    gMgr().getUserDefaultManager();
-    gMgr().getTodayManager();
     login();
   }
   void expectNothingPaid() {

@@ -14,8 +14,6 @@ class PayOrderTrackingTest : public PayFlowFixture {
  protected:
   void SetUp() override {
     PayFlowFixture::SetUp();
-    gMgr().getUserDefaultManager();
-    gMgr().getTodayManager();
   }
   // A started order of the goods whose native result said submitted.
   OrderDataPtr submitted(int goodsId = kGoldGoods) {
@@ -209,7 +207,6 @@ TEST_F(PayOrderTrackingTest, APaidOrderChangesTheCountersInOrder) {
   payServer->answerStatus(order->getOrderId(), OrderStatus::kPaySucceeded,
                           {{"items", pf::Table::array({{{"id", ItemId::kBean}, {"count", 25}}})}});
   runTo(scheduler().getTime() + 6);
-  takePush();
   ASSERT_EQ(order->getStatus(), OrderStatus::kPaySucceeded);
   EXPECT_EQ(seen, (std::vector<std::string>{"default 2", "didPayRmb yes", "count 1", "today yes", "marquee 0"}));
   EXPECT_EQ(effects->steps, (std::vector<std::string>{"charge 3002 2.000000", "marquee", "beans 25"}))

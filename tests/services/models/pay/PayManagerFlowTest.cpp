@@ -10,16 +10,14 @@ namespace {
 
 using fixture::PayFlowFixture;
 
-class PayFlowTest : public PayFlowFixture {
+class PayManagerFlowTest : public PayFlowFixture {
  protected:
   void SetUp() override {
     PayFlowFixture::SetUp();
-    gMgr().getUserDefaultManager();
-    gMgr().getTodayManager();
   }
 };
 
-TEST_F(PayFlowTest, RefusalsComeInOrderWithoutANativeCall) {
+TEST_F(PayManagerFlowTest, RefusalsComeInOrderWithoutANativeCall) {
   struct Case {
     const char* what;
     std::function<void()> arrange;
@@ -70,7 +68,7 @@ TEST_F(PayFlowTest, RefusalsComeInOrderWithoutANativeCall) {
   }
 }
 
-TEST_F(PayFlowTest, AGuestBuysBeansThroughTheNativeLayer) {
+TEST_F(PayManagerFlowTest, AGuestBuysBeansThroughTheNativeLayer) {
   VKData()[kUid] = 0;
   const auto started = pay().payGoods(goods().getGoodsWithId(kBeanGoods), kAlipay, "store");
   EXPECT_TRUE(started.started);
@@ -78,7 +76,7 @@ TEST_F(PayFlowTest, AGuestBuysBeansThroughTheNativeLayer) {
   EXPECT_EQ(phone->calls[0].uid, 0);
 }
 
-TEST_F(PayFlowTest, TheNativeCallGetsTheDiscountedFenPriceAndTheBillingDescription) {
+TEST_F(PayManagerFlowTest, TheNativeCallGetsTheDiscountedFenPriceAndTheBillingDescription) {
   struct Case {
     const char* what;
     double payTypeDiscount;
@@ -113,7 +111,7 @@ TEST_F(PayFlowTest, TheNativeCallGetsTheDiscountedFenPriceAndTheBillingDescripti
   EXPECT_EQ(phone->wechat.size(), 3u) << "the online value goes to the native layer before each payment";
 }
 
-TEST_F(PayFlowTest, ADeviceThatStartsNoPaymentFailsWithThePayTypesName) {
+TEST_F(PayManagerFlowTest, ADeviceThatStartsNoPaymentFailsWithThePayTypesName) {
   struct Case {
     int payType;
     const char* message;
@@ -130,7 +128,7 @@ TEST_F(PayFlowTest, ADeviceThatStartsNoPaymentFailsWithThePayTypesName) {
   EXPECT_TRUE(pay().getOrderList().empty()) << "a payment that never started is not stored";
 }
 
-TEST_F(PayFlowTest, TheOrderRandomPoolGivesEveryNumberOnceInAHundredDraws) {
+TEST_F(PayManagerFlowTest, TheOrderRandomPoolGivesEveryNumberOnceInAHundredDraws) {
   for (int run = 0; run < 2; ++run) {
     std::set<int> drawn;
     for (int i = 0; i < 100; ++i) drawn.insert(pay().getOrderRandNum());
@@ -140,7 +138,7 @@ TEST_F(PayFlowTest, TheOrderRandomPoolGivesEveryNumberOnceInAHundredDraws) {
   }
 }
 
-TEST_F(PayFlowTest, NativeResultsMoveTheOrderToTheSubmitStageOnly) {
+TEST_F(PayManagerFlowTest, NativeResultsMoveTheOrderToTheSubmitStageOnly) {
   struct Case {
     int code;
     std::string error;
