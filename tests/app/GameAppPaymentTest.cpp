@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/AppManagers.h"
 #include "app/GameApp.h"
 #include "services/AppServices.h"
 #include "services/models/pay/PayFlowFixture.h"
@@ -85,6 +86,20 @@ TEST_F(GameAppPaymentTest, WithoutAPaymentTheTableIsRestored) {
   director.enterForeground();
   frame(0.11f);
   EXPECT_EQ(services->restores, 1);
+}
+
+TEST_F(GameAppPaymentTest, TheStartUpRegistrationHearsOrderPushesAndNativeResultsFromTheBeginning) {
+  gMgr().clearManager(kPayManagerPath);
+  registerManagerFactories(gMgr());
+  gMgr().initPublishListener();
+  ASSERT_TRUE(gMgr().hasManager(kPayManagerPath)) << "made by the push listeners' start";
+  sendMsg(ON_SHOP_ORDER, pf::Table{{"data", {{"order", {{"orderId", "SERVER000000009"}, {"status", 1}}}}}});
+  frame(0.25f);
+  EXPECT_TRUE(pay().getProperOrderData("SERVER000000009"));
+  const auto order = start(kGoldGoods);
+  Pay_callBack(resultText(200, *order));
+  frame(0.11f);
+  EXPECT_EQ(order->getStatus(), OrderStatus::kSubmitOrderSucceeded);
 }
 
 }  // namespace

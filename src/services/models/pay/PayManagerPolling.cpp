@@ -62,9 +62,8 @@ void PayManager::startPollingOrder() {
 }
 
 void PayManager::stopPollingOrder() {
-  pf::Scheduler& scheduler = pf::Director::getInstance().getScheduler();
   for (auto* handle : {&pollingHandler_, &firstPollingTick_}) {
-    if (*handle) scheduler.unschedule(**handle);
+    if (*handle) pf::Director::getInstance().getScheduler().unschedule(**handle);
     handle->reset();
   }
 }
