@@ -72,7 +72,9 @@ TEST_F(TeamResultAnimNodeTest, PlaysOnceWithTheMembersHeadsAndItsSound) {
       EXPECT_FLOAT_EQ(head->getScale(), 0.85f);
       const std::string shown = head->getNicknameLabel()->getString();
       EXPECT_EQ(shown.rfind(c.names[i].substr(0, 3), 0), 0u);
-      if (c.names[i].size() > 20) EXPECT_NE(shown.find("..."), std::string::npos) << "cut to 90 points";
+      if (c.names[i].size() > 20) {
+        EXPECT_NE(shown.find("..."), std::string::npos) << "cut to 90 points";
+      }
     }
     // The win's head events come and go without ending it.
     run(kLength - 0.1f);
