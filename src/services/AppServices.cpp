@@ -3,6 +3,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/models/authorize/AuthorizeManager.h"
 #include "services/models/login/LoginManager.h"
+#include "services/models/pay/PayManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/AudioManager.h"
@@ -32,6 +33,17 @@ bool AppServices::getIsLogin() {
 
 bool AppServices::hasUserData() {
   return gMgr().hasManager(kUserManagerPath) && gMgr().getUserManager()->getUserData() != nullptr;
+}
+
+// Before the pay manager exists no payment runs, and there is nothing to tell it.
+bool AppServices::getIsPay() { return gMgr().hasManager(kPayManagerPath) && gMgr().getPayManager()->getIsPay(); }
+
+void AppServices::payEnterBackground() {
+  if (gMgr().hasManager(kPayManagerPath)) gMgr().getPayManager()->onEnterBackground();
+}
+
+void AppServices::payEnterForeground() {
+  if (gMgr().hasManager(kPayManagerPath)) gMgr().getPayManager()->onEnterForeground();
 }
 
 double AppServices::getCurrentTime() { return static_cast<double>(VKTime::GetCurrentTime()); }

@@ -13,8 +13,8 @@ namespace mj {
 // login and the profile forward to the real parts; the background music goes to the audio manager.
 // The table (seat driver), the robots (robot scheduler) and the atlases live above this layer: the
 // composition root binds the answers that reach them, and unbound they answer as if there were no
-// round, no robots and no atlas to unload. Payment and opening an address are stand-ins until
-// their subsystems exist, and then forward to them too.
+// round, no robots and no atlas to unload. Payment forwards to the pay manager; opening an address
+// is a stand-in until its subsystem exists.
 class AppServices : public pf::HostSlot<AppServices> {
  public:
   virtual ~AppServices() = default;
@@ -39,9 +39,9 @@ class AppServices : public pf::HostSlot<AppServices> {
   virtual void stopGameAi() {}
   virtual void startGameAi() {}
   // Payment (PayManager).
-  virtual bool getIsPay() { return false; }
-  virtual void payEnterBackground() {}
-  virtual void payEnterForeground() {}
+  virtual bool getIsPay();
+  virtual void payEnterBackground();
+  virtual void payEnterForeground();
   // Background music (gAudioMgr) and unloading atlases (display helpers).
   virtual void stopBackgroundMusic();
   virtual void playBackgroundMusic(const std::string& name);

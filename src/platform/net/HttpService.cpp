@@ -60,6 +60,9 @@ bool HttpService::start(const std::shared_ptr<HttpRequest>& request) {
   HttpRequest& r = *request;
   curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // https always checks the peer's certificate and name; no request may turn that off.
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r.response_);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);

@@ -191,7 +191,9 @@ void Pay_callBack(const std::string& text) {
   pf::Director::getInstance().getScheduler().scheduleOnce(
       [result, text] {
         if (payResultHandler()) payResultHandler()(result);
+#if !MJ_IS_RELEASE
         if (kToastPayError) ScreenHost::get().addToast(text, 5);
+#endif
       },
       kPayCallbackDelay);
 }

@@ -17,8 +17,11 @@ void Pay_callBack(const std::string& text);
 inline constexpr float kEventCallbackDelay = 0.05f;
 inline constexpr float kPayCallbackDelay = 0.1f;
 
-// Build switch: show every payment callback text as a toast too.
+#if !MJ_IS_RELEASE
+// Developer switch: show every payment callback text, order push and order query outcome as a
+// toast too.
 inline bool kToastPayError = false;
+#endif
 
 // One event text cut at every "|": the key, the code (0 when absent or no number) and the fields.
 struct EventCallbackText {

@@ -6,6 +6,7 @@
 
 #include "services/network/ProtoConfig.h"
 #include "services/network/proto/Proto.h"
+#include "services/utils/DebugSwitches.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 
@@ -77,7 +78,8 @@ TEST_F(ProtoCatalogue, EveryCatalogueMessageIsInTheSetOfItsChannel) {
         break;
     }
   }
-  EXPECT_EQ(mj::protoCatalogue().size(), 235u);  // 234 constants and the hall-count name
+  // 234 constants and the hall-count name, and the test payment of developer builds.
+  EXPECT_EQ(mj::protoCatalogue().size(), mj::kIsRelease ? 235u : 236u);
   for (const auto& l : kLiterals) expectAnswered(l.http ? *proto->http_c2s : *proto->socket_c2s, l.name);
 }
 

@@ -1,5 +1,6 @@
 #include "services/models/marquee/MarqueeManager.h"
 
+#include <cstdio>
 #include <regex>
 
 #include "services/ManagerRegistry.h"
@@ -27,6 +28,18 @@ void MarqueeManager::addMergeItemInfo(const std::shared_ptr<const ItemData>& ite
   const std::string nickname = user ? user->getNickname() : std::string();
   const std::string text = "恭喜玩家<div fontColor=ffde00>" + nickname + "</div>合成了<div fontColor=00ff66>" +
                            item->getName() + "</div>";
+  queueText(Queue::Client, text);
+  sendMsg(kSetMarqueeInfoEvent, pf::Table::array({toRunMarkup(text)}));
+}
+
+void MarqueeManager::addRechargeGoldInfo(const std::shared_ptr<const GoodsData>& goods) {
+  if (!goods) return;
+  const auto user = gMgr().getUserManager()->getUserData();
+  const std::string nickname = user ? user->getNickname() : std::string();
+  char rmb[32];
+  std::snprintf(rmb, sizeof rmb, "%g", goods->getRmb());
+  const std::string text = "恭喜玩家<div fontColor=ffde00>" + nickname + "</div>充值" + rmb +
+                           "元购买了<div fontColor=00ff66>" + goods->getName() + "</div>";
   queueText(Queue::Client, text);
   sendMsg(kSetMarqueeInfoEvent, pf::Table::array({toRunMarkup(text)}));
 }

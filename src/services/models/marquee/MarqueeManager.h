@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/models/base/ManagerBase.h"
+#include "services/models/goods/GoodsData.h"
 #include "services/models/item/ItemData.h"
 #include "platform/base/Table.h"
 
@@ -26,6 +27,9 @@ class MarqueeManager : public ManagerBase {
   // addInfo does; nothing for no item. The marquee's template table comes with the messages
   // feature, so the line is fixed here.
   virtual void addMergeItemInfo(const std::shared_ptr<const ItemData>& item);
+  // Queues the client's own line about the player's recharge of the goods (name and yuan price)
+  // and announces it; nothing for no goods. Fixed, like the merge line.
+  virtual void addRechargeGoldInfo(const std::shared_ptr<const GoodsData>& goods);
   // Asks the server for the player's marquee texts; nothing is asked yet.
   virtual void getMarqueeInfo() {}
   // The marquee lines of the system information ([{content, times}]); only logged until the

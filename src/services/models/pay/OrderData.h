@@ -46,9 +46,11 @@ class OrderData {
   void setExtData(pf::Table data) { extData_ = std::move(data); }
   // The pay channel that handled the order and its result code, as the server reports them.
   const std::string& getPayname() const { return payname_; }
+  void setPayname(std::string payname) { payname_ = std::move(payname); }
   const std::string& getErrCode() const { return errcode_; }
   void setErrCode(std::string code) { errcode_ = std::move(code); }
   const pf::Table& getItems() const { return items_; }
+  void setItems(pf::Table items) { items_ = std::move(items); }
   const pf::Table& getFirstItems() const { return firstItems_; }
   const pf::Table& getVipItems() const { return vipItems_; }
 

@@ -72,6 +72,9 @@ void PayManager::buildPayTypeDataDict() {
   for (const pf::Table& row : PayTypeConfig().get().rows()) {
     auto record = DataBase::create<PayTypeData>(row);
     if (!record || record->getId() == 0) continue;
+    // The test types exist in developer builds only.
+    const int id = record->getId();
+    if (kIsRelease && (id == PayType::kTestSuccess || id == PayType::kTestFail || id == PayType::kTestUnknown)) continue;
     // The further pay type is named by the online parameters, empty unless they set it.
     if (record->getId() == PayType::kOtherPay) {
       record->setName(getOtherName());
@@ -191,6 +194,7 @@ std::string PayManager::getPayTypeName(int payType) {
 }
 
 bool PayManager::isTestPayType(int payType) {
+  if constexpr (kIsRelease) return false;
   return payType == PayType::kTestSuccess || payType == PayType::kTestFail || payType == PayType::kTestUnknown;
 }
 
@@ -218,22 +222,6 @@ void PayManager::didPaySuccess(const OrderData& order, std::optional<double> ord
   const auto& goods = order.getGoodsData();
   const double amount = orderPrice ? *orderPrice : goods ? goods->getRmb() : 0;
   TableEngineHost::get().didCharge(goods ? std::optional<int>(goods->getId()) : std::nullopt, amount);
-}
-
-PayManager::PayStart PayManager::payGoods(const std::shared_ptr<const GoodsData>& goods, int payType,
-                                          const std::string& reason) {
-  if (!goods) return {false, nullptr, "购买的商品不存在"};
-  auto order = std::make_shared<OrderData>(std::make_shared<GoodsData>(*goods), "");
-  order->setPayType(payType);
-  order->setReason(reason);
-  order->setPrice(goods->getRmb());
-  if (isTestPayType(payType)) {
-    order->setStatus(OrderStatus::kSubmitOrderSucceeded);
-    return {true, order, ""};
-  }
-  order->setStatus(OrderStatus::kCallPayFailed);
-  order->setErrorMsg("设备不支持" + getPayTypeName(payType));
-  return {false, order, order->getErrorMsg()};
 }
 
 }  // namespace mj

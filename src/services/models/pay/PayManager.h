@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,17 +13,24 @@
 #include "services/models/pay/OrderData.h"
 #include "services/models/pay/PayTypeData.h"
 #include "services/network/SocketClient.h"
+#include "services/utils/AppMiddleManagerCallbacks.h"
+#include "platform/engine/Scheduler.h"
 
 namespace mj {
 
 class RequestBase;
 
 // Payment: the pay types this device and configuration may offer and the one to recommend, the
-// online switches of payment, the pay limits and the pay-error score, and the pay record with the
-// paid counts. The native payment itself is not started here yet: the test types start (their
-// result never comes), any other type fails with "设备不支持" and its name.
+// online switches of payment, the pay limits and the pay-error score, the pay record with the paid
+// counts, and real-money purchases from their checks to the server's verdict. The native layer
+// only reports that a payment was submitted; an order becomes paid only by the game server's push
+// or the pay server's answer.
 class PayManager : public ManagerBase {
  public:
+  ~PayManager() override;
+  void init() override;
+  void clear() override;
+  void initPublishListener() override;
   void initConfig() override;
   void reloadConfig() override;
   void didUpdateConfig(const std::string& configName) override;
@@ -65,17 +73,66 @@ class PayManager : public ManagerBase {
   std::string getOtherIcon();
   std::string getOtherIconSmall();
 
-  // ---- Payment (PayManager.cpp)
-  // An order reached the status of a successful payment: the luck line learns the amount paid
-  // (the order's price, else the goods' price, else 0).
-  virtual void didPaySuccess(const OrderData& order, std::optional<double> orderPrice = std::nullopt);
-  // What starting a payment gave: started, the order (if one was made) and the failure text.
+  // ---- Payment flow (PayManagerFlow.cpp)
+  // What starting a payment gave: started, the order (if one was made) and, only without an
+  // order, the failure text.
   struct PayStart {
     bool started = false;
     OrderDataPtr order;
     std::string message;
   };
   virtual PayStart payGoods(const std::shared_ptr<const GoodsData>& goods, int payType, const std::string& reason);
+  // A native payment result. It moves only an order started in this run by the player named in
+  // it, and never further than the submit stage; any other result is only logged.
+  virtual void didPay(const PayCallbackResult& result);
+  // The next number of the order random pool: each of 0-99 once in every 100 draws.
+  int getOrderRandNum();
+  // A client-made order id for the test payments.
+  static std::string newOrderId(std::int64_t uid, int goodsId);
+  // A payment is in progress; a result that came while the app was away leaves it set.
+  bool getIsPay() const { return isPay_; }
+  void onEnterBackground() { inBackground_ = true; }
+  void onEnterForeground();
+  // An order reached the status of a successful payment: the luck line learns the amount paid
+  // (the order's price, else the goods' price, else 0).
+  virtual void didPaySuccess(const OrderData& order, std::optional<double> orderPrice = std::nullopt);
+
+  // ---- Orders (PayManagerOrders.cpp)
+  const std::vector<OrderDataPtr>& getOrderList() const { return orderList_; }
+  void addOrderData(const OrderDataPtr& order);
+  // The stored order of the id at the earliest stage (the first of those); none for an empty id.
+  OrderDataPtr getProperOrderData(const std::string& orderId) const;
+  // True when a is at an earlier stage than b.
+  static bool orderCompare(const OrderData& a, const OrderData& b);
+  // The stage rank of a status: 3 call, 2 submit, 1 final; none for a status outside them.
+  static std::optional<int> stageRank(std::optional<int> status);
+  // Moves the stored order forward to the incoming one's status and tells everyone; returns the
+  // stored order, none after an accepted move of an order without goods.
+  OrderDataPtr updateOrderData(const OrderDataPtr& incoming);
+  std::optional<bool> getDidConfirmedOrderByGoodsId(int goodsId) const;
+  void setDidConfirmedOrderByyGoodsId(int goodsId, bool flag);
+  // The counters of a paid order: default pay type, paid flags and count, the luck line.
+  void didPaySuccussful(const OrderData& order);
+  // The game server's order push: anything but paid counts as failed.
+  void onPublishPayResult(const OrderDataPtr& order);
+
+  // ---- Polling the pay server (PayManagerPolling.cpp)
+  void addPollingOrderData(const OrderDataPtr& order);
+  const std::vector<OrderDataPtr>& getPollingOrderList() const { return pollingList_; }
+  std::optional<pf::Scheduler::TimerId> getPollingHandler() const { return pollingHandler_; }
+  void setPollingHandler(std::optional<pf::Scheduler::TimerId> handler) { pollingHandler_ = handler; }
+  void startPollingOrder();
+  void stopPollingOrder();
+  void pollingOrder();
+  // Sends the pay server's order query when the pay address may be used; always true.
+  bool requestOrderResultJson(const OrderDataPtr& order);
+  void responseOrderResultJson(int code, const OrderDataPtr& answer, const OrderDataPtr& queried);
+  // Release builds query only an https address (certificates are checked); developer builds also
+  // plain http. Without a host there is no pay server.
+  static bool isPayServerUsable(const std::string& baseUrl, bool release);
+  static constexpr int kMaxPollingCount = 3;
+  static constexpr float kFirstPollingDelay = 5;
+  static constexpr float kPollingInterval = 10;
 
   // ---- Pay limits and the pay-error score (PayManagerLimits.cpp)
   // Counts one limited payment (price in fen) of the pay type.
@@ -133,6 +190,40 @@ class PayManager : public ManagerBase {
   std::map<std::string, bool> limitedThisRun_;
   std::optional<std::int64_t> limitPayTime_;
   std::optional<std::vector<PayRecord>> payRecord_;
+
+  // ---- Flow and orders
+  PayStart refuse(const std::shared_ptr<const GoodsData>& goods, int payType, const std::string& reason,
+                  const std::string& message);
+  PayStart startTestPayment(const OrderDataPtr& order, int fen);
+  PayStart startNativePayment(const OrderDataPtr& order, int fen);
+  OrderDataPtr startedOrder(const std::shared_ptr<const GoodsData>& goods, int payType, const std::string& reason);
+  void rememberStarted(const OrderDataPtr& order, int fen);
+  void sendTestPayMessage(const std::string& orderId, int payType);
+  bool acceptsMove(const OrderData& stored, const OrderData& incoming);
+  void announceMove(const OrderDataPtr& stored, const OrderData& incoming);
+  void didPayOrder(const OrderDataPtr& stored, const OrderData& incoming);
+  void reportStatus(const OrderData& order, bool final);
+  // A failed copy of the order, applied as the client's own verdict.
+  void failOrder(const OrderDataPtr& order, const std::string& errorMsg, bool timedOut);
+  void handleOrderAnswer(long httpStatus, const std::string& body, const OrderDataPtr& queried);
+  void toastPayOutcome(const std::string& text);
+  void scheduleSelf();
+
+  std::vector<OrderDataPtr> orderList_;
+  std::map<int, bool> confirmedOrders_;
+  std::vector<OrderDataPtr> pollingList_;
+  std::optional<pf::Scheduler::TimerId> pollingHandler_;
+  std::optional<pf::Scheduler::TimerId> firstPollingTick_;
+  bool isPay_ = false;
+  bool inBackground_ = false;
+  std::vector<int> orderRandPool_;
+  // The orders started in this run, with the fen amount the client asked the native layer for.
+  std::map<std::string, int> startedOrders_;
+  // Orders the client failed because the server never answered; the server's paid verdict may
+  // still correct each once.
+  std::set<std::string> timedOutOrders_;
+  bool scheduledAny_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace mj

@@ -36,4 +36,13 @@ class RequestBuyGoods : public NamedRequest<REQUEST_SHOP_BUY_GOODS> {
   std::any responseData2Model(const pf::Table& answer) override { return answerAward(answer); }
 };
 
+#if !MJ_IS_RELEASE
+// Developer builds: tells the game server how a test payment ended: orderId, payname, status,
+// resMsg. The server then pushes the order's result like a real one.
+class RequestTestPayGoods : public NamedRequest<REQUEST_SHOP_TEST_PAY_GOODS> {
+ public:
+  using NamedRequest::NamedRequest;
+};
+#endif
+
 }  // namespace mj
