@@ -208,6 +208,9 @@ void ArenaTeamController::handleRestore(const BusPayload&) {
 }
 
 void ArenaTeamController::enterArenaTable(int roomId) {
+  // The match push and the playing status of the start answer both lead here: the table is entered
+  // once, and its team-formed mark is not set again for the scene after it.
+  if (getWillEnterTable()) return;
   const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(roomId);
   if (!room) return;
   gMgr().getGameArenaManager()->setIsShowGroupInfo(true);

@@ -78,7 +78,7 @@ void GameControllerBase::initEventListener() {
       {EVENT_RESPONSE_LEAVE, &GameControllerBase::handleLeave},
       {EVENT_PUBLISH_LEAVE, &GameControllerBase::handleOnLeave},
       {EVENT_RESPONSE_FORCELEAVE, &GameControllerBase::handleLeave},
-      {EVENT_RESPONSE_RESTORE, &GameControllerBase::handleReload},
+      {EVENT_RESPONSE_RESTORE, &GameControllerBase::handleOnRestore},
       {EVENT_RESPONSE_ACTION, &GameControllerBase::handleAction},
       {EVENT_RESPONSE_CHANGE, &GameControllerBase::handleReload},
       {EVENT_SEAT_ERROR, &GameControllerBase::handleSeatError},

@@ -67,6 +67,8 @@ class GameControllerBase : public ControllerBase, public PayCancelTarget, public
   void handleEquipAnswer(const BusPayload& msg);
 
   void handleReload(const BusPayload& msg);
+  // The restore answer; the base redraws the table.
+  virtual void handleOnRestore(const BusPayload& msg) { handleReload(msg); }
   virtual void handleOnStart(const BusPayload& msg);
   virtual void handleOnLastAction(const BusPayload& msg);
   virtual void handleOnHost(const BusPayload& msg);

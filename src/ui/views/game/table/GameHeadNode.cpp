@@ -14,6 +14,8 @@
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Animation.h"
 #include "platform/files/FileUtils.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
 
 namespace mj {
 namespace {
@@ -89,10 +91,26 @@ pf::NodePtr GameHeadNode::getClippingDecorateNode() {
 
 pf::NodePtr GameHeadNode::getFrameSprite() {
   frame_ = pf::Node::create();
-  auto picture = CompatDisplay::newSprite(ImageResConfig::HEAD_FRAME_1_PNG);
-  picture->setPosition(2, -8);
-  frame_->addChild(picture);
+  framePicture_ = CompatDisplay::newSprite(ImageResConfig::HEAD_FRAME_1_PNG);
+  framePicture_->setPosition(2, -8);
+  frame_->addChild(framePicture_);
   return frame_;
+}
+
+void GameHeadNode::setHeadFrame(const std::string& frame) {
+  if (frame.empty() || frame == headFrame_ || !frame_) return;
+  const std::string name = frame[0] == '#' ? frame.substr(1) : frame;
+  if (!pf::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) return;
+  const pf::Vec2 at = framePicture_ ? framePicture_->getPosition() : pf::Vec2(0, 0);
+  if (framePicture_) framePicture_->removeFromParent();
+  framePicture_ = pf::Sprite::create(frame);
+  framePicture_->setPosition(at);
+  frame_->addChild(framePicture_);
+  headFrame_ = frame;
+}
+
+void GameHeadNode::setHeadFrameOffset(float dx, float dy) {
+  if (framePicture_) framePicture_->setPosition(dx, dy);
 }
 
 void GameHeadNode::initLayout() {

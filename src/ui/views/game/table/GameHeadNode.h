@@ -47,6 +47,12 @@ class GameHeadNode : public HeadButtonNode {
   void addFireEffect();
   void removeFireEffect();
   const pf::NodePtr& getFireSprite() const { return fireSprite_; }
+  // A "#name" atlas frame (an arena level's) in place of the plain frame; ignored when it is the
+  // current one or no atlas holds it. The offset moves the frame picture from the head's centre.
+  void setHeadFrame(const std::string& frame);
+  void setHeadFrameOffset(float dx, float dy);
+  const std::string& getHeadFrame() const { return headFrame_; }
+  const pf::NodePtr& getFramePicture() const { return framePicture_; }
 
   // Read back by tests and subclasses.
   const pf::LabelPtr& getNicknameLabel() const { return nicknameLabel_; }
@@ -65,7 +71,8 @@ class GameHeadNode : public HeadButtonNode {
   virtual void initLayout();
 
  private:
-  pf::NodePtr strip_, frame_;
+  pf::NodePtr strip_, frame_, framePicture_;
+  std::string headFrame_;
   pf::LabelPtr nicknameLabel_, goldLabel_;
   pf::NodePtr goldPlate_, goldIcon_, goldBackground_, turnMark_, vipBadge_, fireSprite_;
   std::shared_ptr<SeatPlayerData> data_;

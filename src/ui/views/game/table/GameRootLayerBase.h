@@ -49,7 +49,7 @@ class GameRootLayerBase : public SceneRootLayer,
   void handleOnLastAction();
   void handleOnHost(int uid);
   void handleOnNoHost(int uid);
-  void handleSeatEnd();
+  virtual void handleSeatEnd();
   // The chicken catch after a win, passed on to the seat layer.
   void handleZhuoJi(const pf::Table& payload);
   // A void-suit choice: the table redraws, then the seat layer goes on with it.

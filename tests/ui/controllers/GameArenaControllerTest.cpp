@@ -1,0 +1,124 @@
+// The arena table controller over the real socket: the back key while watching, the watch
+// button's cooldown, a switch between watched tables whatever the order of its two answers, and a
+// table settlement that finds no round model while the player watches.
+#include <gtest/gtest.h>
+
+#include "support/BackKey.h"
+#include "ui/controllers/ArenaTableFixture.h"
+
+namespace mj::fixture {
+namespace {
+
+class GameArenaControllerTest : public ArenaTableFixture {
+ protected:
+  // The own table settled and its settlement left: the live standings are open.
+  void ownTableSettled() {
+    ASSERT_NO_FATAL_FAILURE(sitAtOwnTable());
+    playTable(1);
+    ASSERT_NO_FATAL_FAILURE(leaveSettleScreen());
+    ASSERT_TRUE(framesUntil([] { return root().getSituationSettleLayer() != nullptr; }));
+    frames(0.3);
+  }
+  // The watch button of a team-mate's row (1 kMateA's table, 2 kMateB's) is tapped.
+  void tapWatch(int row) { ASSERT_NO_FATAL_FAILURE(tapWatchButtonOfRow(row)); }
+  static GameArenaController::SwitchOnlookState& switchState() { return *table()->getSwitchOnlookState(); }
+  // The watch push has rebuilt the scene on the mate's table and its restore has been drawn.
+  void watching(int mate) {
+    ASSERT_TRUE(framesUntil([mate] {
+      const auto& round = gMgr().getSeatManager()->getSeatData();
+      return table() && session().getBeOnlookUid() == mate && session().isSelfAtOnlooking() && round &&
+             round->getPlayerDataArr().front()->getUid() == mate;
+    })) << sceneName();
+    frames(1.2);  // the watch answer is taken a second after it came
+  }
+};
+
+TEST_F(GameArenaControllerTest, TheBackKeyWhileWatchingOnlyLeavesTheWatchAndTheAnswerBringsTheOwnTableBack) {
+  ASSERT_NO_FATAL_FAILURE(ownTableSettled());
+  tapWatch(1);
+  ASSERT_NO_FATAL_FAILURE(watching(kMateA));
+  const auto* watchScreen = table();
+  const std::size_t leaves = sent(ARENA_LEAVE_TEAM);
+
+  testsupport::pressBackKey();
+  EXPECT_EQ(sent(ARENA_EXIT_ONLOOK), 0u) << "the request is on its way, not answered";
+  for (int i = 0; i < 3; ++i) server->poll(1);
+  EXPECT_EQ(sent(ARENA_EXIT_ONLOOK), 1u);
+  EXPECT_EQ(sent(ARENA_LEAVE_TEAM), leaves);
+  EXPECT_TRUE(dialogs().empty()) << "no exit notice while watching";
+
+  // The answer rebuilds the scene; a second later the kept own table is back with the notice.
+  ASSERT_TRUE(framesUntil([&] { return table() && table() != watchScreen; }));
+  frames(GameArenaRootLayer::kRestoreMySeatDelay + 0.2);
+  EXPECT_FALSE(session().isSelfAtOnlooking());
+  ASSERT_NE(gMgr().getSeatManager()->getSeatData(), nullptr);
+  EXPECT_EQ(gMgr().getSeatManager()->getSeatData()->getPlayerDataArr().front()->getUid(), kOwn);
+  EXPECT_EQ(toasts(), std::vector<std::string>{GameArenaRootLayer::kExitOnlookToast});
+}
+
+TEST_F(GameArenaControllerTest, TheWatchButtonWithinFiveSecondsOfAWatchPushIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(ownTableSettled());
+  tapWatch(1);
+  ASSERT_NO_FATAL_FAILURE(watching(kMateA));
+  ASSERT_NO_FATAL_FAILURE(openStandings());
+  const std::size_t exits = sent(ARENA_EXIT_ONLOOK);
+  tapWatch(2);
+  frames(0.1);
+  EXPECT_EQ(toasts().back(), GameArenaController::kSwitchTooOftenToast);
+  EXPECT_EQ(sent(ARENA_EXIT_ONLOOK), exits);
+  EXPECT_EQ(session().getBeOnlookUid(), kMateA);
+}
+
+// Whether the leave answer comes within the switch's 0.5 s or after it, the new watch goes out once.
+class ArenaWatchSwitch : public GameArenaControllerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ArenaWatchSwitch, SendsTheNewWatchOnce) {
+  const bool answerLate = GetParam();
+  ASSERT_NO_FATAL_FAILURE(ownTableSettled());
+  tapWatch(1);
+  ASSERT_NO_FATAL_FAILURE(watching(kMateA));
+  frames(GameArenaManager::kSwitchOnlookCooldown);
+  ASSERT_TRUE(session().canSwitchOnlook());
+  ASSERT_NO_FATAL_FAILURE(openStandings());
+  if (answerLate) server->setMode(ARENA_EXIT_ONLOOK, testsupport::LoopbackGameServer::Mode::Hold);
+  const std::size_t watches = sent(ARENA_ONLOOK);
+  tapWatch(2);
+  EXPECT_EQ(root().getSituationSettleLayer(), nullptr) << "the panel closes with the request";
+  frames(GameArenaController::kSwitchOnlookWait + 0.1);
+  EXPECT_EQ(sent(ARENA_EXIT_ONLOOK), 1u);
+  if (answerLate) {
+    EXPECT_EQ(sent(ARENA_ONLOOK), watches) << "no watch before the leave has been answered";
+    server->setMode(ARENA_EXIT_ONLOOK, testsupport::LoopbackGameServer::Mode::Answer);
+    testsupport::BusRecorder answered({"responseArenaExitOnlook"});
+    server->answer(server->receivedNamed(ARENA_EXIT_ONLOOK).back(), {{"code", 200}, {"teamstatus", kArenaing}});
+    ASSERT_TRUE(framesUntil([&] { return !answered.events.empty(); }));
+  }
+  EXPECT_EQ(sent(ARENA_ONLOOK), watches + 1);
+  ASSERT_NO_FATAL_FAILURE(watching(kMateB));
+  frames(1);
+  EXPECT_EQ(sent(ARENA_ONLOOK), watches + 1);
+  EXPECT_FALSE(session().isOnlookSwitching());
+  EXPECT_FALSE(session().getSwitchOnlookTouid().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(LeaveAnswer, ArenaWatchSwitch, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AfterTheWait" : "WithinTheWait"; });
+
+TEST_F(GameArenaControllerTest, AWatchedTableSettlingWithoutARoundModelBringsBackTheOwnTable) {
+  ASSERT_NO_FATAL_FAILURE(ownTableSettled());
+  tapWatch(1);
+  ASSERT_NO_FATAL_FAILURE(watching(kMateA));
+  // The watched table's round is gone before its settlement comes.
+  session().initSeatData();
+  ASSERT_EQ(gMgr().getSeatManager()->getSeatData(), nullptr);
+  playTable(2);
+  ASSERT_TRUE(framesUntil([] { return gMgr().getSeatManager()->getSeatData() != nullptr; }));
+  EXPECT_FALSE(session().isSelfAtOnlooking());
+  EXPECT_EQ(gMgr().getSeatManager()->getSeatData()->getPlayerDataArr().front()->getUid(), kOwn);
+  EXPECT_EQ(gMgr().getSeatManager()->getSeatData(), session().getSaveAsSelfSeatData());
+  EXPECT_NE(root().getSituationSettleLayer(), nullptr);
+  EXPECT_EQ(toasts().back(), GameArenaController::kOnlookFailedToast);
+}
+
+}  // namespace
+}  // namespace mj::fixture
