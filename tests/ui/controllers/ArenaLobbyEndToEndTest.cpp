@@ -209,8 +209,8 @@ TEST_F(ArenaLobbyEndToEnd, TheArenaTablePlaysWatchesSettlesAndPlaysAgain) {
   ASSERT_TRUE(framesUntil([] { return root().getMatchGroupSucceedLayer() == nullptr; }, 4 * 64));
   EXPECT_NE(root().getSeatLayer(), nullptr);
 
-  // The own table: taken as the server's start would give it, played and settled.
-  ASSERT_TRUE(gMgr().getSeatManager()->requestRestore(kOwn).ok);
+  // The own table: its start went by during the animation, so the table is restored; played and
+  // settled.
   ASSERT_TRUE(framesUntil([] { return tableOf() == kOwn; }));
   frames(0.5);
   script->playTable(1);

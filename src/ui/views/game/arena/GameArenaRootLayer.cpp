@@ -123,6 +123,13 @@ void GameArenaRootLayer::playTeamFormed() {
   }, getArena().getMatchGold());
 }
 
+void GameArenaRootLayer::flyHeadAnim() {
+  reloadData();
+  if (getSeatData()) return;
+  if (auto loading = getLoadingRootLayer()) loading->showRestoreLoading();
+  gMgr().getSeatManager()->requestRestore(getArena().getSelfUid());
+}
+
 void GameArenaRootLayer::readyRestoreOnlookSeat(std::optional<int> uid) {
   isShowArenaOnlookingLoading_ = true;
   needRestoreOnlookUid_ = uid;

@@ -55,8 +55,9 @@ class GameArenaRootLayer : public GameRootLayerBase, public GameArenaUiLayerCall
   void restoreOnlookSeat();
   // Back to the kept own table; without one the arena restore is asked for it.
   void restoreMySeat();
-  // The table is drawn once the team-formed screen has gone.
-  void flyHeadAnim() { reloadData(); }
+  // The table is drawn once the team-formed screen has gone; without a round by then (its start
+  // went by during the animation) the arena restore is asked for it.
+  void flyHeadAnim();
   bool getIsShowArenaOnlookingLoading() const { return isShowArenaOnlookingLoading_; }
   std::optional<int> getNeedRestoreOnlookUid() const { return needRestoreOnlookUid_; }
   bool getIsShowArenaRestoreLoading() const { return isShowArenaRestoreLoading_; }

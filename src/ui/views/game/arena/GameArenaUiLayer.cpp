@@ -15,9 +15,9 @@ namespace mj {
 
 void GameArenaUiLayer::initLayout() {
   GameUiLayerBase::initLayout();
-  equipBtn_ = addEdgeButton(kZhuanBeiBtn, 1, static_cast<float>(displayTable.right) - kEdgeInset);
+  equipBtn_ = addEdgeButton(kZhuanBeiBtn, 1, static_cast<float>(displayTable.right) - kEdgeInset, kEquipAboveCentre);
   if (equipBtn_) equipBtn_->setClickedListener([this](VKButton& button, bool) { zhuangbeiOnClicked(button); });
-  situationBtn_ = addEdgeButton(kZhanKuangBtn, 0, static_cast<float>(displayTable.left) + kEdgeInset);
+  situationBtn_ = addEdgeButton(kZhanKuangBtn, 0, static_cast<float>(displayTable.left) + kEdgeInset, kSituationAboveCentre);
   if (situationBtn_) situationBtn_->setClickedListener([this](VKButton&, bool) { situationOnClicked(); });
   onlookNode_ = createOnlookNode();
   onlookNode_->setPosition(static_cast<float>(displayTable.left) + kOnlookLeft,
@@ -26,11 +26,11 @@ void GameArenaUiLayer::initLayout() {
   getTopLayer()->addChild(onlookNode_, kElementZ);
 }
 
-VKButtonPtr GameArenaUiLayer::addEdgeButton(int type, float anchorX, float x) {
+VKButtonPtr GameArenaUiLayer::addEdgeButton(int type, float anchorX, float x, float aboveCentre) {
   auto button = ButtonHelper::createButtonWithType(type, "");
   if (!button) return nullptr;
   button->setAnchorPoint(pf::Vec2(anchorX, 0.5f));
-  button->setPosition(x, static_cast<float>(displayTable.cy) + kButtonsAboveCentre);
+  button->setPosition(x, static_cast<float>(displayTable.cy) + aboveCentre);
   getTopLayer()->addChild(button, kElementZ);
   return button;
 }

@@ -20,7 +20,9 @@ struct GameArenaUiLayerCallback : public virtual ViewTarget {
 class GameArenaUiLayer : public GameUiLayerBase {
  public:
   static constexpr float kEdgeInset = 10;
-  static constexpr float kButtonsAboveCentre = 60;
+  // Clear of the chat button on the right edge and of the running-settlement button on the left.
+  static constexpr float kEquipAboveCentre = 140;
+  static constexpr float kSituationAboveCentre = 0;
   static constexpr float kOnlookLeft = 20;
   static constexpr float kOnlookBelowTop = 110;
   static constexpr int kElementZ = 2;
@@ -50,7 +52,7 @@ class GameArenaUiLayer : public GameUiLayerBase {
   virtual std::shared_ptr<OnlookNode> createOnlookNode();
 
  private:
-  VKButtonPtr addEdgeButton(int type, float anchorX, float x);
+  VKButtonPtr addEdgeButton(int type, float anchorX, float x, float aboveCentre);
   void initHeadFrames();
 
   VKButtonPtr equipBtn_;
