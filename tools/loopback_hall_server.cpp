@@ -12,8 +12,8 @@
 // is won by the banker's own draw: at his own room the player is the banker and wins with the win
 // button. 发财, a stranger, keeps a room of his own (its number is printed): found by the hall's
 // search, an application to enter it is accepted 2 s later, and the notice offers the way in.
-// The arena: the switch is turned on in the data folder's local data (the home screen has no way
-// into the arena of its own), and 幺鸡 invites the player into his arena team in room 5031 40 s
+// The arena: the switch is turned on in the data folder's local data (the home screen then shows
+// its arena button), and 幺鸡 invites the player into his arena team in room 5031 40 s
 // after the login; 九筒 joins 5 s after the player, and all three can chat and match. A match is
 // found at once against three teams of scripted opponents: the three tables play by themselves
 // (the server moves every seat, the player's too), the player's 12 s after the match, one
