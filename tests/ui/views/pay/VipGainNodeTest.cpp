@@ -145,7 +145,7 @@ TEST_F(VipGainNodeTest, TheGlowLoopsItsFramesAndALevelUpFlipsTheBadgeOnce) {
     bool squash;
   } cases[] = {
       {"level-up", true, {1, 2, 3}, 2.35f, 2.45f, false},
-      {"plain gain", false, {6, 6, 6}, 2.05f, 2.15f, true},
+      {"the next dialog", false, {6, 6, 6}, 2.05f, 2.15f, true},
   };
   auto vip = vipLevels();
   vip->setOldVip(1, 80, 100);
@@ -153,7 +153,8 @@ TEST_F(VipGainNodeTest, TheGlowLoopsItsFramesAndALevelUpFlipsTheBadgeOnce) {
   setUserVipLevel(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    vip->setCanLevelUp(c.levelUp);
+    // The level-up's glow clears the flag, so the dialog after it glows without a flip.
+    if (c.levelUp) vip->setCanLevelUp(true);
     auto node = place(6, 1);
     node->playActionParent();
     ASSERT_NE(node->getGlow(), nullptr);
