@@ -10,6 +10,7 @@
 #include "ui/views/pay/PayTypePickerLayer.h"
 #include "ui/views/pay/PayVipInfoNode.h"
 #include "support/BackKey.h"
+#include "ui/controllers/ScreenContents.h"
 #include "support/DrawnScreen.h"
 #include "support/Tap.h"
 #include "PayDialogFixture.h"
@@ -123,6 +124,7 @@ TEST_F(PayFailAlertLayerTest, ACellPaysWithItsTypeUnlessTheDeviceCannotUseIt) {
   auto grey = dialog->getMoreGrid()->getCell(1);
   ASSERT_NE(grey, nullptr);
   testsupport::tap(*grey);
+  EXPECT_EQ(testsupport::toastTexts(controller()), std::vector<std::string>{"您的设备不支持微信支付"});
   EXPECT_TRUE(pays_->paid.empty());
   EXPECT_EQ(alerts().getAlertArr().size(), 1u);
   testsupport::tap(*dialog->getCellButtons()[1]);

@@ -11,6 +11,7 @@
 #include "ui/views/pay/PayTypePickerLayer.h"
 #include "ui/views/pay/PayTypePickerTargets.h"
 #include "support/BackKey.h"
+#include "ui/controllers/ScreenContents.h"
 #include "support/DrawnScreen.h"
 #include "support/Tap.h"
 #include "PayDialogFixture.h"
@@ -120,6 +121,7 @@ TEST_F(PayTypePickerTest, AGreyCellStillAnswersWithTheToastAndAUsableOnePays) {
   EXPECT_NE(NodeHelpers::isGray(cellIn(cells[0])), true);
 
   testsupport::tap(*cells[1]);
+  EXPECT_EQ(testsupport::toastTexts(controller()), std::vector<std::string>{"您的设备不支持微信支付"});
   EXPECT_TRUE(pays_->paid.empty());
   EXPECT_EQ(alerts().getAlertArr().size(), 1u);  // the picker stays
 
