@@ -10,6 +10,7 @@
 #include "services/utils/DebugSwitches.h"
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/bag/BagViews.h"
+#include "ui/views/pay/PayViews.h"
 #include "ui/views/game/arena/ArenaSettleCell.h"
 #include "ui/views/game/arena/RedEnvelopeReceiveInfoAlertLayer.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
@@ -55,6 +56,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   ArenaTeamInviteAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
   BagViews::registerViews();
+  PayViews::registerViews();
   registerSystemDialogs();
   CustomConfig::load();
   if (!kIsRelease) {
