@@ -109,10 +109,11 @@ class PackageFixture : public PayFixture {
     }
     scheduler().update(dt);
   }
+  // The socket reads on its own tick, so each step moves the clock a little.
   bool stepUntil(const std::function<bool()>& done, int maxSteps = 2000) {
     for (int i = 0; i < maxSteps; ++i) {
       if (done()) return true;
-      step();
+      step(0.01f);
     }
     return done();
   }
