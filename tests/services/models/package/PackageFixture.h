@@ -117,6 +117,9 @@ class PackageFixture : public PayFixture {
     }
     return done();
   }
+  void settleTraffic() {
+    for (int i = 0; i < 6; ++i) step(0.01f);
+  }
   std::size_t sent(const char* name) const { return gameServer->receivedNamed(name).size(); }
 
   // What the log holds so far.
