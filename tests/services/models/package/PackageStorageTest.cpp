@@ -138,6 +138,26 @@ TEST_F(PackageStorageTest, TheTotalCountsKindsAndAMissingKindIsLogged) {
   EXPECT_EQ(packages().getTotalRedPoint(), 2);
 }
 
+// The returning player's goods point is lit while its offer is held and not bought.
+TEST_F(PackageStorageTest, TheReturningPlayersPointsFollowItsInformation) {
+  struct Case {
+    Table info;
+    bool goods, award;
+  } cases[] = {
+      {Table(), false, false},
+      {{{"didBuy", 0}, {"didSign", false}}, true, true},
+      {{{"didBuy", 1}, {"didSign", false}}, false, true},
+      {{{"didBuy", 0}, {"didSign", true}}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.info.dump());
+    packages().setHuiGuiInfo(c.info);
+    EXPECT_EQ(packages().addStorageRedPointDataByPid(kHuiGui, true), std::make_pair(c.goods, c.award));
+  }
+  EXPECT_EQ(packages().addStorageRedPointDataByPid(kJuBaoPen, true), std::make_pair(false, false));
+  EXPECT_EQ(packages().addStorageRedPointDataByPid(kPoChan, true), std::make_pair(true, false));
+}
+
 TEST_F(PackageStorageTest, ADayChangeLightsTheGoodsPointsButTheBowlAndTheReturningPlayerAskAgain) {
   start();
   packages().addStorageInfo(kPoChan, now() + 2 * kDay, 501);
