@@ -92,6 +92,24 @@ TEST_F(PackageFixedTest, TheCurrentPackageFollowsItsPurchaseLimit) {
   EXPECT_EQ(packages().getPrivatePackageConfig().value("gid", 0), 414);
 }
 
+TEST_F(PackageFixedTest, ThePriceLimitsChooseTheCatalogueAndTheSpecialTable) {
+  struct Case {
+    const char* maxRmb;
+    const char* minRmb;
+    std::size_t packages;
+    int specialGoods;
+  } cases[] = {{"-1", "-1", 1, 405}, {"10", "-1", 0, 405}, {"20", "0.1", 1, 405}, {"-1", "0.5", 1, 406}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.maxRmb) + " " + c.minRmb);
+    setOnline({{"payMaxRmb", c.maxRmb}, {"payMinRmb", c.minRmb}});
+    restart();
+    EXPECT_EQ(packages().getPackageDataArr().size(), c.packages);
+    ASSERT_NE(packages().getSpecialPackage(404), nullptr);
+    EXPECT_EQ(packages().getSpecialPackage(404)->getSpecialGoodsId(), c.specialGoods);
+  }
+  EXPECT_EQ(packages().getSpecialPackage(std::nullopt), nullptr);
+}
+
 TEST_F(PackageFixedTest, APlayerWithoutPaymentsHasNoPayAverage) {
   EXPECT_EQ(packages().getPayAverageByParams(1, 0.5, 0.2), 0);
 }
