@@ -17,6 +17,7 @@
 #include "services/models/login/LoginManager.h"
 #include "services/models/notice/NoticeManager.h"
 #include "services/models/package/PackageManager.h"
+#include "support/HeldStoragePackages.h"
 #include "services/models/sign/SignManager.h"
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
@@ -52,6 +53,8 @@ class HomePackageOffersTest : public testsupport::HomeFixture {
   void SetUp() override {
     HomeFixture::SetUp();
     gMgr().registerFactory<OfferGoods, GoodsManager>(kGoodsManagerPath);
+    gMgr().registerFactory<testsupport::HeldStoragePackages, PackageManager>(kPackageManagerPath);
+    gMgr().clearManager(kPackageManagerPath);
     passTutorial();
     logIn();
     gMgr().getSignManager()->setIsDidGetSignInfo(true);
@@ -102,7 +105,7 @@ class HomePackageOffersTest : public testsupport::HomeFixture {
     packages()->setStorageInfo(entries);
     pf::Table red = pf::Table::object();
     for (const pf::Table& e : entries) red[std::to_string(e["pid"].get<int>())] = pf::Table::array({1, 0});
-    packages()->setStorageRedPointData(red);
+    std::static_pointer_cast<testsupport::HeldStoragePackages>(gMgr().getPackageManager())->setStorageRedPointData(red);
     home().findComponent<HomePackageComponent>()->reloadPackageBtn();
   }
   HomePackageNode& packageButton() { return *home().getHomeMenu()->getPackageButton(); }

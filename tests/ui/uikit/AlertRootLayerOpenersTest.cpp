@@ -82,7 +82,7 @@ struct FakePackages : PackageManager {
   pf::Table getBrokePackageAlertConfig() override { return brokeRow; }
   pf::Table getFiveDaysPackageAlertConfig() override { return fiveDaysRow; }
   int getPayCount(int goodsId) override { return payCounts[goodsId]; }
-  void requestCommonTrigger(int kind, int goodsId) override { triggers.emplace_back(kind, goodsId); }
+  void requestCommonTrigger(int kind, int goodsId, std::optional<int> = std::nullopt) override { triggers.emplace_back(kind, goodsId); }
   void setIsTodayDidShowSeatRecharge(bool) override { ++seatRechargeMarks; }
 };
 struct CountingLogin : LoginManager {

@@ -11,6 +11,7 @@
 #include "services/models/guide/GuideManager.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/package/PackageManager.h"
+#include "support/HeldStoragePackages.h"
 #include "services/models/sign/SignManager.h"
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
@@ -30,6 +31,8 @@ class GuideRootLayerTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
+    gMgr().registerFactory<testsupport::HeldStoragePackages, PackageManager>(kPackageManagerPath);
+    gMgr().clearManager(kPackageManagerPath);
     gMgr().getUserDefaultManager();
     statistics_->startSendEventScheduler();  // events stay queued where the test reads them
     statistics_->clearAllEvent();

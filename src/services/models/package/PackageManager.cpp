@@ -1,134 +1,193 @@
 #include "services/models/package/PackageManager.h"
 
-#include "services/configs/PackageIdConfig.h"
-#include "services/utils/Log.h"
-#include "services/utils/VKTime.h"
+#include <filesystem>
+
+#include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
+#include "services/ManagerRegistry.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/PackageIdConfig.h"
+#include "services/configs/UmengConfig.h"
+#include "services/configs/fromExcel/PackageTables.h"
+#include "services/models/pay/PayManager.h"
+#include "services/utils/AppMiddleManager.h"
+#include "services/utils/GameState.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/Log.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/OnlineParamManager.h"
+#include "services/utils/StateFileConfig.h"
+#include "services/utils/TodayManager.h"
+#include "services/utils/UserDefaultManager.h"
+#include "services/utils/VKData.h"
+#include "services/utils/VKTime.h"
 
 namespace mj {
 
-void PackageManager::requestHuiGuiInfo() {
-  print_manager("PackageManager:requestHuiGuiInfo");
+namespace {
+
+constexpr const char* kCurrentTime = "currentTime";
+constexpr const char* kDidAutoShowBinFenPackage = "kDidAutoShowBinFenPackage";
+
+bool versionSwitch(const char* key) {
+  OnlineParamManager* params = gParamsManager();
+  return params ? params->getBoolValueWithVersionCode(key) : true;
 }
 
-void PackageManager::requestKuangHuanPackageInfo() {
-  print_manager("PackageManager:requestKuangHuanPackageInfo");
-}
-
-void PackageManager::requestXianLiangPackageInfo() {
-  print_manager("PackageManager:requestXianLiangPackageInfo");
-}
-
-void PackageManager::requestXingYunPackageInfo() {
-  print_manager("PackageManager:requestXingYunPackageInfo");
-}
-
-void PackageManager::requestGetPackageConditions() {
-  print_manager("PackageManager:requestGetPackageConditions");
-}
-
-void PackageManager::requestCommonGetInfo() {
-  print_manager("PackageManager:requestCommonGetInfo");
-}
+}  // namespace
 
 PackageManager::~PackageManager() { pf::Director::getInstance().getScheduler().unscheduleAllForTarget(this); }
 
-void PackageManager::setStorageInfo(const pf::Table& offers) {
-  print_manager("PackageManager:setStorageInfo");
-  storageInfo_ = offers.is_array() ? offers : pf::Table::array();
-}
-
-pf::Table PackageManager::getStorageInfo() {
+void PackageManager::init() {
+  ManagerBase::init();
+  openPackageFile();
   const std::int64_t now = VKTime::GetCurrentTime();
-  pf::Table kept = pf::Table::array();
-  for (const pf::Table& entry : storageInfo_) {
-    const pf::Table end = entry.is_object() ? entry.value("endTimestamp", pf::Table()) : pf::Table();
-    // An end of 0 is a pack kept for ever.
-    if (!end.is_number() || end.get<std::int64_t>() <= 0 || end.get<std::int64_t>() > now) kept.push_back(entry);
+  const auto started = pf::TableReader::fieldAs<std::int64_t>(*content_, kCurrentTime);
+  // A new file, or one last started on another day, rebuilds the red points once in this run.
+  needReloadPackageData_ = !started || !VKTime::isSameDay(*started, now);
+  firstReloadPackageData_ = true;
+  dirtyData_ = true;
+  (*content_)[kCurrentTime] = now;
+}
+
+void PackageManager::openPackageFile() {
+  const std::string path = gAppMiddleMgr().device_getUserDataSavePath() + kPackageDataFileName;
+  file_ = GameState::create(StateFileConfig::kDataXXTEAKey(), path, StateFileConfig::kDataSecretKey());
+  file_->setValuesCheck([](const pf::Table& values) { return values.is_object(); });
+  *content_ = pf::Table::object();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+  // A damaged file is kept aside by the state file and the manager starts empty.
+  if (std::optional<pf::Table> loaded = file_->load(); loaded && loaded->is_object()) *content_ = std::move(*loaded);
+}
+
+void PackageManager::savePackageFile() {
+  if (file_) file_->save(*content_);
+}
+
+void PackageManager::delaySavePackageFile() {
+  if (file_) file_->delaySave(content_, kStateFileSaveDelay);
+}
+
+void PackageManager::initEventListener() {
+  ManagerBase::initEventListener();
+  // Paid orders and closed dialogs are booked by the package orders, not built yet.
+  regMsg(this, [](const std::string&, const BusPayload&) {}, "kDidUpdateOrderResult");
+  regMsg(this, [](const std::string&, const BusPayload&) {}, EVENT_PACKAGE_ALERT_CLOSED);
+}
+
+void PackageManager::initPublishListener() {
+  clearPublishListener();  // the registry runs this twice for this manager
+}
+
+void PackageManager::initConfig() {
+  configLoaded_ = true;
+  buildPackageDataArr();
+  buildSpecialPackageDataDict();
+}
+
+void PackageManager::ensureConfig() {
+  if (!configLoaded_) initConfig();
+}
+
+void PackageManager::reloadConfig() {
+  for (DataTableHolder* table :
+       {&PackageConfig(), &SpecialPackageConfig(), &SpecialPackageTwoConfig(), &FiveDaysPackageAlertConfig(),
+        &RechargePackageAlertConfig(), &BrokePackageAlertConfig(), &DownRoomPackageAlertConfig(), &BeanPackageConfig(),
+        &BeanPackageAlertConfig(), &TriggerPackageConfig()}) {
+    table->reload();
   }
-  storageInfo_ = kept;
-  return storageInfo_;
+  initConfig();
 }
 
-int PackageManager::getTotalRedPoint() {
-  int kinds = 0;
-  if (!storageRedPointData_.is_object()) return 0;
-  for (const pf::Table& counters : storageRedPointData_) {
-    if (!counters.is_array()) continue;
-    for (const pf::Table& counter : counters) {
-      if (counter.is_number() && counter.get<double>() > 0) {
-        ++kinds;
-        break;
-      }
-    }
+void PackageManager::didUpdateConfig(const std::string&) { reloadConfig(); }
+
+void PackageManager::didChangeDay() {
+  updateStorageInfo();
+  if (storageInfo_.is_array()) {
+    const pf::Table entries = storageInfo_;
+    for (std::size_t i = 0; i < entries.size(); ++i) updateStorageChangeDay(entries[i], i + 1 == entries.size());
+    if (!entries.empty()) sendMsg(EVENT_UPDATE_STORAGE_INFO);
   }
-  return kinds;
+  needReloadPackageData_ = true;
+  requestGetPackageConditions();
+  VKData()[kDidAutoShowBinFenPackage] = false;
+  saveVKDataLater();
 }
-
-void PackageManager::removeStorageGuideId(int pid) {
-  if (storageGuide_ && storageGuide_->kind == std::to_string(pid)) storageGuide_.reset();
-}
-
-pf::Table PackageManager::rowWithGid(const pf::Table& row, int gid) {
-  const bool matches = row.is_object() && row.value("gid", pf::Table()) == pf::Table(gid);
-  return matches ? row : pf::Table();
-}
-
-void PackageManager::setDueDelay(int kind, std::optional<float> seconds) {
-  if (seconds) dueDelays_[kind] = *seconds;
-  else dueDelays_.erase(kind);
-}
-
-bool PackageManager::startTick(int kind) {
-  const auto due = dueDelays_.find(kind);
-  if (due == dueDelays_.end()) return false;
-  stopTick(kind);
-  ticks_[kind] = pf::Director::getInstance().getScheduler().scheduleOnce([this, kind] {
-    ticks_.erase(kind);
-    print_manager("PackageManager:packageTimeUp %d", kind);
-  }, due->second, this);
-  return true;
-}
-
-void PackageManager::stopTick(int kind) {
-  const auto running = ticks_.find(kind);
-  if (running == ticks_.end()) return;
-  pf::Director::getInstance().getScheduler().unschedule(running->second);
-  ticks_.erase(running);
-}
-
-void PackageManager::startTickKuangHuanPackageTime() { startTick(PackageIdConfig::kKuangHuan); }
-void PackageManager::startTickXianLiangPackageTime() { startTick(PackageIdConfig::kXianLiang); }
-void PackageManager::startTickHongFuBaoXiangPackageTime() {
-  if (!startTick(PackageIdConfig::kHongFuBaoXiang)) startTick(PackageIdConfig::kXingYunFuDai);
-}
-void PackageManager::stopTickKuangHuanPackageTime() { stopTick(PackageIdConfig::kKuangHuan); }
-void PackageManager::stopTickXianLiangPackageTime() { stopTick(PackageIdConfig::kXianLiang); }
-void PackageManager::stopTickFuDaiPackageTime() { stopTick(PackageIdConfig::kXingYunFuDai); }
-void PackageManager::stopTickHongFuBaoXiangPackageTime() { stopTick(PackageIdConfig::kHongFuBaoXiang); }
 
 void PackageManager::clearLocalData() {
   print_manager("PackageManager:clearLocalData");
+  didRefusedBrokePackageTimes_.reset();
+  didRefusedBrokeRechargeTimes_.reset();
+  content_->erase("storageRedPointData");
+  dirtyData_ = true;
+  delaySavePackageFile();
 }
 
-void PackageManager::requestCommonTrigger(int kind, int goodsId) {
-  print_manager("PackageManager:requestCommonTrigger %d %d", kind, goodsId);
+void PackageManager::toastPrint(const std::string& text) { printInfo("%s", text); }
+
+pf::Table PackageManager::firstRow(const std::vector<pf::Table>& rows) { return rows.empty() ? pf::Table() : rows.front(); }
+
+pf::Table PackageManager::getTriggerPackageConfig() {
+  ensureConfig();
+  return pf::Table(TriggerPackageConfig().get().rows());
 }
 
-void PackageManager::setIsTodayDidShowSeatRecharge(bool shown) { seatRechargeShownToday_ = shown; }
+bool PackageManager::isStoragePackage(int pid) {
+  ensureConfig();
+  const pf::Table* row = TriggerPackageConfig().get().find(pid);
+  return row && pf::TableReader::fieldOr(*row, "isIntoBox", 0) == 1;
+}
 
-void PackageManager::requestFuDaiPackageOpen(int id) { print_manager("PackageManager:requestFuDaiPackageOpen %d", id); }
-void PackageManager::requestFuDaiPackageOpenAgain(int id) {
-  print_manager("PackageManager:requestFuDaiPackageOpenAgain %d", id);
+std::optional<int> PackageManager::getPackageTriggeRate(int pid) {
+  ensureConfig();
+  const pf::Table* row = TriggerPackageConfig().get().find(pid);
+  return row ? pf::TableReader::wholeField(*row, "triggeRate") : std::nullopt;
 }
-void PackageManager::requestHongFuBaoXiangPackageOpen(int id) {
-  print_manager("PackageManager:requestHongFuBaoXiangPackageOpen %d", id);
+
+bool PackageManager::isOpenKuangHuan() { return versionSwitch(kConfigPackageOpenKuangHuan); }
+bool PackageManager::isOpenXianLiang() { return versionSwitch(kConfigPackageOpenXianLiang); }
+bool PackageManager::isOpenJuBaoPen() { return versionSwitch(kConfigPackageOpenJuBaoPen); }
+bool PackageManager::isOpenXingYunFuDai() { return versionSwitch(kConfigPackageOpenXingYunFuDai); }
+bool PackageManager::isOpenHuiGui() { return versionSwitch(kConfigPackageOpenHuiGui); }
+bool PackageManager::isOpenZhuanYun() { return versionSwitch(kConfigPackageOpenZhuanYun); }
+bool PackageManager::isOpenXingYun() { return versionSwitch(kConfigPackageOpenXingYun); }
+bool PackageManager::isOpenWuTian() { return versionSwitch(kConfigPackageOpenWuTian); }
+bool PackageManager::isOpenPoChan() { return versionSwitch(kConfigPackageOpenPoChan); }
+bool PackageManager::isOpenJiangChang() { return versionSwitch(kConfigPackageOpenJiangChang); }
+bool PackageManager::isOpenHongFuBaoXiang() { return versionSwitch(kConfigPackageOpenHongFuBaoXiang); }
+
+bool PackageManager::isOpenById(int pid) {
+  using namespace PackageIdConfig;
+  switch (pid) {
+    case kKuangHuan: return isOpenKuangHuan();
+    case kXianLiang: return isOpenXianLiang();
+    case kJuBaoPen: return isOpenJuBaoPen();
+    case kXingYunFuDai: return isOpenXingYunFuDai();
+    case kHuiGui: return isOpenHuiGui();
+    case kZhuanYun: return isOpenZhuanYun();
+    case kXingYunLiBao: return isOpenXingYun();
+    case kWuTianLiBao: return isOpenWuTian();
+    case kPoChan: return isOpenPoChan();
+    case kJiangChang: return isOpenJiangChang();
+    // The chest, the quick-charge and the sign-in kinds never enter the box unforced.
+    default: return false;
+  }
 }
-void PackageManager::requestHongFuBaoXiangPackageOpenAgain(int id) {
-  print_manager("PackageManager:requestHongFuBaoXiangPackageOpenAgain %d", id);
+
+bool PackageManager::getIsDidPay() {
+  if (pf::TableReader::fieldOr(VKData(), kDidPayRmb, false)) return true;
+  return gMgr().getPayManager()->isBoughtGoods();
 }
-void PackageManager::requestXingYunPackageAward(int goodsId) {
-  print_manager("PackageManager:requestXingYunPackageAward %d", goodsId);
+
+bool PackageManager::getIsDidTodayPay() { return gMgr().getPayManager()->getTodayDidPay(); }
+
+int PackageManager::getPayCount(int gid) { return gMgr().getPayManager()->getPayCount(gid); }
+
+bool PackageManager::getIsTodayDidShowSeatRecharge() const {
+  return pf::TableReader::valueOr(gMgr().getTodayManager()->getValueForKey(kIsTodayDidShowSeatRecharge, false), false);
 }
+
+void PackageManager::setIsTodayDidShowSeatRecharge(bool shown) { gMgr().getTodayManager()->setValueForKey(kIsTodayDidShowSeatRecharge, shown); }
 
 }  // namespace mj

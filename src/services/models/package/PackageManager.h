@@ -1,70 +1,209 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "services/models/base/ManagerBase.h"
-#include "services/models/goods/GoodsData.h"
 #include "platform/base/Table.h"
 #include "platform/engine/Scheduler.h"
+#include "services/models/base/ManagerBase.h"
+#include "services/models/goods/GoodsData.h"
+#include "services/models/package/BeanPackageData.h"
+#include "services/models/package/PackageData.h"
+#include "services/models/package/SpecialPackageData.h"
 
 namespace mj {
 
-// Gift packages. Not built yet: the login's requests for the package offers are only logged; the
-// storage box holds what it was given, no package row is offered and nothing has been bought.
+class GameState;
+class RequestBase;
+
+// The one model of gift packages: the package file with its red points, the storage box of offered
+// packages, the player's pay profile and the server's per-kind counters, the refusal counters of the
+// table offers and the fixed package lists. The timed and granted offers (carnival, limited, lucky
+// bag, treasure chest, luck change, lucky wheel, bowl, returning player) are not built here yet: their
+// operations stay neutral.
 class PackageManager : public ManagerBase {
  public:
+  static constexpr int Goods = 1;  // red-point slot: something to buy
+  static constexpr int Award = 2;  // red-point slot: something to collect
+
   ~PackageManager() override;
+
+  // ---- lifecycle ----
+  void init() override;
+  void initEventListener() override;
+  void initPublishListener() override;
+  void initConfig() override;
+  void reloadConfig() override;
+  void didChangeDay() override;
+  void didUpdateConfig(const std::string& configName) override;
+  virtual void clearLocalData();
+  // The package file's content (kept in memory, written by save or delaySave).
+  const pf::Table& getPackageFileContent() const { return *content_; }
+  bool getNeedReloadPackageData() const { return needReloadPackageData_; }
+  void toastPrint(const std::string& text);
+
+  // ---- storage box ----
+  virtual void setStorageInfo(const pf::Table& offers);
+  void addStorageInfo(std::optional<int> pid, std::optional<std::int64_t> endTimestamp, std::optional<int> gid,
+                      bool force = false, bool needKeep = false);
+  void removeStorageInfo(std::optional<int> pid);
+  void updateStorageInfo();
+  // The box without its expired entries; none (null) before it was first set.
+  virtual pf::Table getStorageInfo();
+  bool isExistStorageInfo(int pid) const;
+  virtual pf::Table getTriggerPackageConfig();
+  bool isStoragePackage(int pid);
+  std::optional<int> getPackageTriggeRate(int pid);
+  void updateStorageChangeDay(const pf::Table& entry, bool save);
+
+  // ---- red points ----
+  // Kind id (as text) to [goods, award]; none (null) while the kind table is not loaded.
+  virtual pf::Table getStorageRedPointData(const pf::Table* list = nullptr);
+  void updateStorageRedPointData(bool on, int pid, int slot, bool save = false);
+  std::pair<bool, bool> addStorageRedPointDataByPid(int pid, bool queryOnly = false);
+  virtual int getTotalRedPoint();
+  void setDirtyData(bool dirty) { dirtyData_ = dirty; }
+
+  // ---- switches and paid flags ----
+  bool isOpenKuangHuan();
+  bool isOpenXianLiang();
+  bool isOpenJuBaoPen();
+  bool isOpenXingYunFuDai();
+  bool isOpenHuiGui();
+  bool isOpenZhuanYun();
+  bool isOpenXingYun();
+  bool isOpenWuTian();
+  bool isOpenPoChan();
+  bool isOpenJiangChang();
+  bool isOpenHongFuBaoXiang();
+  virtual bool isOpenById(int pid);
+  virtual bool getIsDidPay();
+  bool getIsDidTodayPay();
+  virtual int getPayCount(int gid);
+  bool getIsTodayDidShowSeatRecharge() const;
+  virtual void setIsTodayDidShowSeatRecharge(bool shown);
+
+  // ---- pay profile, conditions and common requests ----
+  virtual void requestGetPackageConditions();
+  void responseGetPackageConditions(RequestBase& request);
+  pf::Table getPackageConditions() const { return packageConditions_; }
+  void setPackageConditions(pf::Table conditions) { packageConditions_ = std::move(conditions); }
+  long long getTotalPay() const { return totalPay_; }
+  long long getCountPayTimes() const { return countPayTimes_; }
+  long long getCountPayDays() const { return countPayDays_; }
+  double getLastPay() const { return lastPay_; }
+  long long getActivedDays() const { return activedDays_; }
+  std::int64_t getDateFirstPay() const { return dateFirstPay_; }
+  std::int64_t getDateLastPay() const { return dateLastPay_; }
+  std::int64_t getDateLastLogout() const { return dateLastLogout_; }
+  bool isPayed() const { return totalPay_ > 0; }
+  bool todayIsPayed() const;
+  bool activeDaysIsPayed(long long lower, std::optional<long long> upper = std::nullopt) const;
+  // The real value, or in developer builds with the package test settings on the stored one (null
+  // when never set or empty).
+  pf::Table getTestPackageSwitchValue(const std::string& key, const pf::Table& real) const;
+  pf::Table getTriggerPackageBuyTimesById(int pid) const;
+  int getPackageTriggeTimes(int pid) const;
+  virtual void requestCommonGetInfo();
+  void responseCommonGetInfo(RequestBase& request);
+  void requestPackageInfo(const pf::Table& entry);
+  virtual void requestCommonTrigger(int kind, int goodsId, std::optional<int> level = std::nullopt);
+  void responseCommonTrigger(RequestBase& request);
+
+  // ---- broke, down-room and five-day offers ----
+  virtual bool isNeedShowBrokePackage();
+  virtual bool isNeedShowDownRoomPackage();
+  virtual bool isNeedShowFiveDaysPackage();
+  virtual pf::Table getBrokePackageAlertConfig();
+  pf::Table getDownRoomPackageAlertConfig();
+  // The down-room row offered instead of that ordinary goods (none when its package is off sale).
+  virtual pf::Table getDownRoomPackageAlertConfig(int normalGoodsId) { return getShowDownRoomPackageConfig(normalGoodsId); }
+  virtual pf::Table getFiveDaysPackageAlertConfig();
+  pf::Table getShowDownRoomPackageConfig(std::optional<int> normalGoodsId);
+  pf::Table getStorageDownRoomPackageConfig(std::optional<int> goodsId);
+  void didShowNormalBrokeCharge();
+  void didShowBrokePackage();
+  virtual void didRefusedBrokePackage();
+  // The goods is the refused quick-charge's; the count does not depend on it.
+  virtual void didRefusedBrokeRecharge(const std::shared_ptr<const GoodsData>& goods = nullptr);
+  virtual void didRefusedNormalDownRoomCharge(const std::shared_ptr<const GoodsData>& goods);
+  void didShowDownRoomPackage();
+  virtual void didRefusedDownRoomPackage();
+  void didShowFiveDaysPackage();
+  void didRefusedFiveDaysPackage();
+  int getDidShowNormalBrokeChargeTimes() const;
+  void setDidShowNormalBrokeChargeTimes(int times);
+  int getDidRefusedBrokePackageTimes();
+  void addDidRefusedBrokePackageTimes();
+  int getDidRefusedBrokeRechargeTimes();
+  void addDidRefusedBrokeRechargeTimes();
+  int getDidRefusedNormalDownRoomChargeTimes() const;
+  void setDidRefusedNormalDownRoomChargeTimes(int times);
+  int getDidRefusedDownRoomPackageTimes() const;
+  void setDidRefusedDownRoomPackageTimes(int times);
+  int getDidRefusedFiveDaysPackageTimes() const;
+  void setDidRefusedFiveDaysPackageTimes(int times);
+  bool getIsTodayDidShowFiveDaysPackage() const;
+  void setIsTodayDidShowFiveDaysPackage(bool shown);
+  void setIsDidAtSeatRefusedBrokeRecharge(bool refused) { isDidAtSeatRefusedBrokeRecharge_ = refused; }
+  bool getIsDidAtSeatRefusedBrokeRecharge() const { return isDidAtSeatRefusedBrokeRecharge_.value_or(false); }
+  bool isRefusedBrokeRecharge();
+  virtual void requestRefuseBuyPackage(int pid);
+  void tickPoChanEndTimer(std::int64_t endTimestamp);
+  bool isPoChanEndTimerPending() const { return poChanEndTimer_.has_value(); }
+
+  // ---- catalogue, special, bean, recharge and private packages ----
+  bool needFilterGoods(const PackageData& package);
+  const std::vector<PackageDataPtr>& getPackageDataArr();
+  void setPackageDataArr(std::vector<PackageDataPtr> list) { packageDataArr_ = std::move(list); }
+  PackageDataPtr getPackageDataWithId(int id);
+  int getPackageTimes(int gid);
+  PackageDataPtr getCurrentPackage();
+  // The current package's fields as a table; none (null) when none is offered.
+  virtual pf::Table getCurrentPackageData();
+  const std::map<int, SpecialPackageDataPtr>& getSpecialPackageDataDict();
+  void setSpecialPackageDataDict(std::map<int, SpecialPackageDataPtr> dict) { specialPackageDataDict_ = std::move(dict); }
+  SpecialPackageDataPtr getSpecialPackage(std::optional<int> id);
+  virtual pf::Table getSpecialPackageDataWithId(int id);
+  virtual bool getIsShowTwoYuanPackage() const { return false; }
+  virtual bool getIsShowOtherFc() const { return false; }
+  pf::Table getBeanPackageConfig();
+  virtual pf::Table getBeanPackageAlertConfig();
+  // None before the first build with rows; the records' fields as tables.
+  const std::optional<std::vector<BeanPackageDataPtr>>& getBeanPackageList();
+  virtual pf::Table getBeanPackageDataArr();
+  pf::Table getRechargePackageAlertConfig();
+  pf::Table getRechargePackageAlertInfo();
+  // {goodsData (the goods' table form), config, isOnlyLeft, tipInfo}; the goods record is in
+  // getRechargePackageGoods. None (null) when no row qualifies.
+  pf::Table getRechargePackageData();
+  std::shared_ptr<GoodsData> getRechargePackageGoods();
+  pf::Table getRechargePackageCondition();
+  virtual pf::Table getPrivatePackageConfig();
+  double getPayAverageByParams(double a, double b, double c);
+
+  // ---- offers not built yet: neutral ----
   virtual void requestHuiGuiInfo();
   virtual void requestKuangHuanPackageInfo();
   virtual void requestXianLiangPackageInfo();
   virtual void requestXingYunPackageInfo();
-  virtual void requestGetPackageConditions();
-  virtual void requestCommonGetInfo();
-  virtual void setStorageInfo(const pf::Table& offers);
-  virtual void clearLocalData();
-  // The package offer to show now, or none: none until the package catalogue is built.
-  virtual pf::Table getCurrentPackageData() { return nullptr; }
-  // Whether offers show in their special form, and the special package of an offer (none yet).
-  virtual bool getIsShowOtherFc() const { return false; }
-  virtual pf::Table getSpecialPackageDataWithId(int /*offerId*/) { return nullptr; }
-  // Tells the server that an offer of that kind fired for the goods.
-  virtual void requestCommonTrigger(int kind, int goodsId);
-  // The day's mark that a table recharge offer was shown.
-  virtual void setIsTodayDidShowSeatRecharge(bool shown);
-  // The rows of the bankruptcy and five-days packages ({gid, ...}); none (null) while not offered.
-  virtual pf::Table getBrokePackageAlertConfig() { return nullptr; }
-  virtual pf::Table getFiveDaysPackageAlertConfig() { return nullptr; }
-  virtual pf::Table getBeanPackageAlertConfig() { return nullptr; }
-  // The bean packages on offer ({gid, ...} each); none (null) while not offered.
-  virtual pf::Table getBeanPackageDataArr() { return nullptr; }
-  // How often the goods of that id were bought.
-  virtual int getPayCount(int) { return 0; }
-  // The player refused an offer; the trigger rules read these. Nothing is kept yet.
-  virtual void didRefusedNormalDownRoomCharge(const std::shared_ptr<const GoodsData>&) { ++refusedDownRoomCharges_; }
-  virtual void didRefusedBrokeRecharge(const std::shared_ptr<const GoodsData>&) {}
-  virtual void didRefusedDownRoomPackage() {}
-  virtual void didRefusedBrokePackage() {}
-  // The pending lucky-bag and turn-of-luck offers; none drops them.
   virtual void setFuDaiPackageAlertInfo(const pf::Table& info) { (void)info; }
   virtual void setZhuanYunPackageAlertInfo(const pf::Table& info) { (void)info; }
-  // The pending turn-of-luck offer; none (null) while none is held, which is always until the
-  // packages are built.
   virtual pf::Table getZhuanYunPackageAlertInfo() const { return nullptr; }
-  // The lucky bag, the treasure chest and the lucky wheel ask the server by offer level (the wheel
-  // by goods id); only logged until the packages are built.
   virtual void requestFuDaiPackageOpen(int id);
   virtual void requestFuDaiPackageOpenAgain(int id);
   virtual void requestHongFuBaoXiangPackageOpen(int id);
   virtual void requestHongFuBaoXiangPackageOpenAgain(int id);
   virtual void requestXingYunPackageAward(int goodsId);
-
-  // The countdowns of the offers the client triggers itself: carnival, limited, treasure chest and
-  // lucky bag. The trigger rules are not built: an offer is due only when a delay has been set for
-  // its kind, and none is. Starting a due offer begins its wait anew; starting one that is not due
-  // does nothing, except that the chest then starts the lucky bag. A finished wait is only logged.
+  void requestJuBaoPenGetInfo();
+  // The countdowns of the carnival, limited, treasure chest and lucky bag: an offer is due only when
+  // a delay has been set for its kind. Starting a due offer begins its wait anew; the chest, when not
+  // due, starts the lucky bag. A finished wait is only logged.
   virtual void startTickKuangHuanPackageTime();
   virtual void startTickXianLiangPackageTime();
   virtual void startTickHongFuBaoXiangPackageTime();
@@ -72,87 +211,33 @@ class PackageManager : public ManagerBase {
   virtual void stopTickXianLiangPackageTime();
   virtual void stopTickFuDaiPackageTime();
   virtual void stopTickHongFuBaoXiangPackageTime();
+  void tickKuangHuanEndTimer(std::int64_t endTimestamp);
+  void tickXianLiangEndTimer(std::int64_t endTimestamp);
   void setDueDelay(int kind, std::optional<float> seconds);
   bool isTicking(int kind) const { return ticks_.count(kind) != 0; }
-  // The player's package conditions once their answer arrived; none (null) before.
-  pf::Table getPackageConditions() const { return packageConditions_; }
-  void setPackageConditions(pf::Table conditions) { packageConditions_ = std::move(conditions); }
-  // The carnival and limited offer rows remembered when their waits ended ({gid, ...}); none (null)
-  // before.
   pf::Table getKuangHuanPackageAlertInfo() const { return kuangHuanAlertInfo_; }
   void setKuangHuanPackageAlertInfo(pf::Table info) { kuangHuanAlertInfo_ = std::move(info); }
   pf::Table getXianLiangPackageAlertInfo() const { return xianLiangAlertInfo_; }
   void setXianLiangPackageAlertInfo(pf::Table info) { xianLiangAlertInfo_ = std::move(info); }
-  // The offer rows by goods id; the offer tables are not built, so only a remembered row is known.
   pf::Table getKuangHuanPackageAlertInfoByGid(int gid) const { return rowWithGid(kuangHuanAlertInfo_, gid); }
   pf::Table getXianLiangPackageAlertInfoByGid(int gid) const { return rowWithGid(xianLiangAlertInfo_, gid); }
-
-  // What the home screen's start-up dialogs ask of the packages. The returning-player information
-  // ({isTrigge, ...}); none (null) while none is held.
+  // End timers armed by the box answer and the common trigger, by kind (1 and 2; 10 is the broke one).
+  std::optional<std::int64_t> getArmedEndTime(int kind) const;
   pf::Table getHuiGuiInfo() const { return huiGuiInfo_; }
   void setHuiGuiInfo(pf::Table info) { huiGuiInfo_ = std::move(info); }
-  // A pending storage-box guide: the package kind (as text) and its storage-box entry. Answering
-  // forgets it.
+  pf::Table getJuBaoPenInfo() const { return juBaoPenInfo_; }
+  void setJuBaoPenInfo(pf::Table info) { juBaoPenInfo_ = std::move(info); }
+  // A pending storage-box guide: the package kind (as text) and its box entry. Answering forgets it.
   struct StorageGuide {
     std::string kind;
     pf::Table entry;
   };
   std::optional<StorageGuide> getStorageGuideId() { return std::exchange(storageGuide_, std::nullopt); }
   void setStorageGuide(std::optional<StorageGuide> guide) { storageGuide_ = std::move(guide); }
-  // The private gift-package row ({gid, ...}); none (null) until one is offered.
-  virtual pf::Table getPrivatePackageConfig() { return privatePackageConfig_; }
-  void setPrivatePackageConfig(pf::Table row) { privatePackageConfig_ = std::move(row); }
-  // The trigger-package rows ({id, title, ...}); none are configured yet.
-  virtual pf::Table getTriggerPackageConfig() { return pf::Table::array(); }
-  // The number of kinds whose goods or award counter is above 0.
-  virtual int getTotalRedPoint();
-  // The storage box ({pid, gids, endTimestamp, iconUrl, isForever, needKeep} per pack), first
-  // without the packs whose end (server seconds) has passed; a pack without an end (or 0) stays. Empty
-  // until the server's offers are stored.
-  virtual pf::Table getStorageInfo();
-  // The red-point counters by pack id ({pid: [goods, award]}).
-  virtual pf::Table getStorageRedPointData() { return storageRedPointData_; }
-  void setStorageRedPointData(pf::Table data) { storageRedPointData_ = std::move(data); }
-  // Drops the pending storage guide of that pack.
   virtual void removeStorageGuideId(int pid);
-  // The storage guide texts by package id, the default under 0.
   virtual pf::Table getStorageGuideConifg() { return pf::Table::object(); }
-  // Whether the first-charge package is due; it is not configured yet.
   virtual bool checkRechargePackage() { return false; }
-  void setIsDidAtSeatRefusedBrokeRecharge(bool refused) { refusedBrokeRecharge_ = refused; }
-  bool getIsDidAtSeatRefusedBrokeRecharge() const { return refusedBrokeRecharge_; }
-  // Whether the five-days package is due; it is switched off until the packages are built.
-  virtual bool isNeedShowFiveDaysPackage() { return false; }
-  void didShowFiveDaysPackage() { fiveDaysShownToday_ = true; }
-  void didChangeDay() override {
-    fiveDaysShownToday_ = false;
-    seatRechargeShownToday_ = false;
-  }
-
-  // ---- table offers: the bankruptcy and down-room packages and their plain quick charges ----
-  // Whether each package is due; neither is until the packages are built (tests set them).
-  virtual bool isNeedShowBrokePackage() { return brokePackageDue_; }
-  virtual bool isNeedShowDownRoomPackage() { return downRoomPackageDue_; }
-  void setIsNeedShowBrokePackage(bool due) { brokePackageDue_ = due; }
-  void setIsNeedShowDownRoomPackage(bool due) { downRoomPackageDue_ = due; }
-  // A shown bankruptcy package restarts the count of plain broke charges shown since.
-  void didShowBrokePackage() { normalBrokeCharges_ = 0; }
-  void didShowNormalBrokeCharge() { ++normalBrokeCharges_; }
-  int getNormalBrokeChargeCount() const { return normalBrokeCharges_; }
-  // A shown down-room package restarts the count of plain down-room charges refused since.
-  void didShowDownRoomPackage() { refusedDownRoomCharges_ = 0; }
-  int getRefusedDownRoomChargeCount() const { return refusedDownRoomCharges_; }
-  bool getIsTodayDidShowSeatRecharge() const { return seatRechargeShownToday_; }
-  // The down-room package row ({gid, ...}) whose plain counterpart is that goods; none (null) while
-  // the packages are not built.
-  virtual pf::Table getDownRoomPackageAlertConfig(int normalGoodsId) {
-    (void)normalGoodsId;
-    return nullptr;
-  }
-
-  // The lucky-wheel package at the online table: its offer (none while switched off, which it is
-  // until the packages are built), the wheel turns left, the daily purchase limit and today's
-  // purchases; each figure is none before the server's first answer. Tests set them.
+  // The lucky-wheel package at the online table; each figure is none before the server's answer.
   virtual pf::Table getXingYunPackageAlertInfo() { return xingYun_.offer; }
   std::optional<int> getXingYunPackageAwardTimes() const { return xingYun_.awardTimes; }
   std::optional<int> getXingYunPackageBuyDayLimit() const { return xingYun_.buyDayLimit; }
@@ -166,27 +251,77 @@ class PackageManager : public ManagerBase {
   void setXingYunPackageState(XingYunPackageState state) { xingYun_ = std::move(state); }
 
  private:
+  // file and tables
+  void openPackageFile();
+  void savePackageFile();
+  void delaySavePackageFile();
+  bool isConfigLoaded() const { return configLoaded_; }
+  void ensureConfig();
+  void buildPackageDataArr();
+  void buildSpecialPackageDataDict();
+  static pf::Table firstRow(const std::vector<pf::Table>& rows);
+  // storage box
+  // Applies the server's list to the box; the list keeps only what the box took from it.
+  void applyStorageList(pf::Table& list);
+  void pruneStorage();
+  void completeEntry(pf::Table& entry);
+  void dropExpiredEntry(std::size_t index);
+  bool goodsOnSale(const pf::Table& gid);
+  void rebuildRedPoints(bool& ran);
+  // profile
+  pf::Table testConfigTable() const;
+  bool passesRate(int pid, const char* failureLog);
+  int serverRefusals(int pid) const;
+  void refused(int pid);
+  std::shared_ptr<RequestBase> packageRequest(pf::Table fields, std::function<void(RequestBase&)> handler,
+                                              const char* name);
+  // fixed packages
+  std::string beanInfo(const pf::Table& row, int& buyCount);
+  std::string payTypeIcons(const char* format);
+  static std::string beanCountKey(int gid);
+  // timed stand-ins
   bool startTick(int kind);
-  static pf::Table rowWithGid(const pf::Table& row, int gid);
   void stopTick(int kind);
+  static pf::Table rowWithGid(const pf::Table& row, int gid);
 
+  // pay profile
+  long long totalPay_ = 0;
+  long long countPayTimes_ = 1;
+  std::int64_t dateFirstPay_ = 0;
+  std::int64_t dateLastPay_ = 0;
+  long long activedDays_ = 0;
+  long long countPayDays_ = 0;
+  double lastPay_ = 0;
+  std::int64_t dateLastLogout_ = 0;
+  pf::Table packageBuyTimes_ = pf::Table::array();
+  pf::Table packageConditions_;
+  // refusal counts, none until taken from the server's counters
+  std::optional<int> didRefusedBrokePackageTimes_;
+  std::optional<int> didRefusedBrokeRechargeTimes_;
+  std::optional<bool> isDidAtSeatRefusedBrokeRecharge_;
+  std::optional<pf::Scheduler::TimerId> poChanEndTimer_;
+  // storage box and red points
+  pf::Table storageInfo_;
+  bool dirtyData_ = true;
+  std::optional<int> totalRedPoint_;
+  bool needReloadPackageData_ = false;
+  bool firstReloadPackageData_ = true;
+  std::shared_ptr<pf::Table> content_ = std::make_shared<pf::Table>(pf::Table::object());
+  std::shared_ptr<GameState> file_;
+  // tables
+  bool configLoaded_ = false;
+  std::vector<PackageDataPtr> packageDataArr_;
+  std::map<int, SpecialPackageDataPtr> specialPackageDataDict_;
+  std::optional<std::vector<BeanPackageDataPtr>> beanPackageDataArr_;
+  // offers not built yet
   std::map<int, float> dueDelays_;
   std::map<int, pf::Scheduler::TimerId> ticks_;
-  pf::Table storageInfo_ = pf::Table::array();
-  pf::Table storageRedPointData_ = pf::Table::object();
-  pf::Table packageConditions_;
-  pf::Table privatePackageConfig_;
+  std::map<int, std::int64_t> armedEndTimes_;
   pf::Table kuangHuanAlertInfo_;
   pf::Table xianLiangAlertInfo_;
-  bool brokePackageDue_ = false;
-  bool downRoomPackageDue_ = false;
-  int normalBrokeCharges_ = 0;
-  int refusedDownRoomCharges_ = 0;
-  bool seatRechargeShownToday_ = false;
   pf::Table huiGuiInfo_;
+  pf::Table juBaoPenInfo_;
   std::optional<StorageGuide> storageGuide_;
-  bool refusedBrokeRecharge_ = false;
-  bool fiveDaysShownToday_ = false;
   XingYunPackageState xingYun_;
 };
 

@@ -5,6 +5,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/package/PackageManager.h"
+#include "support/HeldStoragePackages.h"
 #include "ui/scenes/SceneFixture.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/UserDefaultManager.h"
@@ -28,6 +29,8 @@ class PackageGuideLayerTest : public fixture::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
+    gMgr().registerFactory<testsupport::HeldStoragePackages, PackageManager>(kPackageManagerPath);
+    gMgr().clearManager(kPackageManagerPath);
     testsupport::useSourceResources();
     gMgr().getUserDefaultManager();
     VKTime::setDeviceClock(
@@ -52,7 +55,7 @@ class PackageGuideLayerTest : public fixture::SceneFixture {
     // One pack with an unseen goods counter per red point.
     Table counters = Table::object();
     for (int pid = 1; pid <= redPoints; ++pid) counters[std::to_string(pid)] = Table::array({1, 0});
-    gMgr().getPackageManager()->setStorageRedPointData(counters);
+    std::static_pointer_cast<testsupport::HeldStoragePackages>(gMgr().getPackageManager())->setStorageRedPointData(counters);
   }
   // The guide of pack 8, its entry ending in an hour, with the given texts.
   bool showGuide(const Table& texts, std::int64_t endsIn = 3600) {

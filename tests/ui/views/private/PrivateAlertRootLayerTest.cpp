@@ -122,12 +122,20 @@ TEST_F(PrivateAlertRootLayerTest, RechargeOffersCoverTheShortfallWithTheirReason
   }
 }
 
+// The private-room package row a test chooses.
+struct PrivatePackages : PackageManager {
+  pf::Table row;
+  pf::Table getPrivatePackageConfig() override { return row; }
+};
+
 TEST_F(PrivateAlertRootLayerTest, ThePackageOfferNeedsItsGoodsInTheCatalogue) {
-  auto packages = gMgr().getPackageManager();
+  gMgr().registerFactory<PrivatePackages, PackageManager>(kPackageManagerPath);
+  gMgr().clearManager(kPackageManagerPath);
+  auto packages = std::static_pointer_cast<PrivatePackages>(gMgr().getPackageManager());
   EXPECT_EQ(alerts().showPrivatePackageAlertLayer(), nullptr) << "no package offered";
-  packages->setPrivatePackageConfig({{"gid", 999}});
+  packages->row = {{"gid", 999}};
   EXPECT_EQ(alerts().showPrivatePackageAlertLayer(), nullptr) << "goods not in the catalogue";
-  packages->setPrivatePackageConfig({{"gid", 301}});
+  packages->row = {{"gid", 301}};
   auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showPrivatePackageAlertLayer());
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(offer->getId(), AlertId::kPrivatePackage);

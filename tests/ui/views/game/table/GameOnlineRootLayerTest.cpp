@@ -41,7 +41,7 @@ TEST_F(GameOnlineRootLayerTest, BrokeInTheLowestRoomOffersAtOnceAndHigherUpAfter
       step(GameRootLayerBase::kBrokeMoveWait);
     }
     EXPECT_EQ(dialogs(), std::vector<int>{AlertId::kOnlineBroke});
-    EXPECT_EQ(packages_->getNormalBrokeChargeCount(), c.moved ? 2 : 1);
+    EXPECT_EQ(packages_->getDidShowNormalBrokeChargeTimes(), c.moved ? 2 : 1);
     EXPECT_TRUE(packages_->getIsTodayDidShowSeatRecharge());
     ASSERT_FALSE(packages_->triggers.empty());
     EXPECT_EQ(packages_->triggers.back(), std::make_pair(PackageIdConfig::kPoChanKuaiChong, 501));
@@ -71,11 +71,11 @@ TEST_F(GameOnlineRootLayerTest, TheBrokeOffersGiveWayInTurn) {
     gMgr().getReliefManager()->setRequestingReliefAward(c.claiming);
     leaveTable();
     sitAt(2011, 500);
-    const int chargesBefore = packages_->getNormalBrokeChargeCount();
+    const int chargesBefore = packages_->getDidShowNormalBrokeChargeTimes();
     afterRound();
     EXPECT_EQ(dialogs(), c.dialogs);
     EXPECT_EQ(toasts(), c.toasts);
-    EXPECT_EQ(packages_->getNormalBrokeChargeCount() - chargesBefore, c.plainBrokeCharges);
+    EXPECT_EQ(packages_->getDidShowNormalBrokeChargeTimes() - chargesBefore, c.plainBrokeCharges);
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(GameOnlineRootLayerTest, NoGoodsMeansNoChargeOffer) {
     afterRound();
     step(GameRootLayerBase::kBrokeMoveWait);
     EXPECT_TRUE(dialogs().empty());
-    EXPECT_EQ(packages_->getNormalBrokeChargeCount(), 0);
+    EXPECT_EQ(packages_->getDidShowNormalBrokeChargeTimes(), 0);
   }
 }
 

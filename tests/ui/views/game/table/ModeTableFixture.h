@@ -51,7 +51,7 @@ struct OfferPackages : PackageManager {
   pf::Table getBeanPackageDataArr() override { return beanPackages; }
   pf::Table getZhuanYunPackageAlertInfo() const override { return zhuanYun; }
   void setZhuanYunPackageAlertInfo(const pf::Table& info) override { zhuanYun = info; }
-  void requestCommonTrigger(int kind, int goodsId) override { triggers.emplace_back(kind, goodsId); }
+  void requestCommonTrigger(int kind, int goodsId, std::optional<int> = std::nullopt) override { triggers.emplace_back(kind, goodsId); }
 };
 
 // A running client on an online or single-play table scene with the real controller, the table
