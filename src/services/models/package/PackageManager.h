@@ -273,8 +273,11 @@ class PackageManager : public ManagerBase {
   bool passesRate(int pid, const char* failureLog);
   int serverRefusals(int pid) const;
   void refused(int pid);
+  // Sends a request whose answer reaches this manager only while it lives: a manager replaced
+  // while its request is out never hears the answer.
   std::shared_ptr<RequestBase> packageRequest(pf::Table fields, std::function<void(RequestBase&)> handler,
                                               const char* name);
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // fixed packages
   std::string beanInfo(const pf::Table& row, int& buyCount);
   std::string payTypeIcons(const char* format);

@@ -33,7 +33,12 @@ pf::Table answerEvent(const RequestBase& request) {
 std::shared_ptr<RequestBase> PackageManager::packageRequest(pf::Table fields,
                                                             std::function<void(RequestBase&)> handler,
                                                             const char* name) {
-  auto request = std::make_shared<RequestBase>(std::move(fields), std::move(handler), name);
+  auto request = std::make_shared<RequestBase>(
+      std::move(fields),
+      [alive = std::weak_ptr<bool>(alive_), handler = std::move(handler)](RequestBase& answer) {
+        if (alive.lock()) handler(answer);
+      },
+      name);
   gSocketClient().sendGameServer(request);
   return request;
 }
