@@ -10,6 +10,8 @@
 #include "services/utils/DebugSwitches.h"
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/bag/BagViews.h"
+#include "ui/views/pay/PaySuccessAlertLayer.h"
+#include "ui/views/pay/QuickRechargeAlertLayer.h"
 #include "ui/views/game/arena/ArenaSettleCell.h"
 #include "ui/views/game/arena/RedEnvelopeReceiveInfoAlertLayer.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
@@ -55,6 +57,8 @@ std::shared_ptr<GameApp> AppMain::start() {
   ArenaTeamInviteAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
   BagViews::registerViews();
+  PaySuccessAlertLayer::registerView();
+  QuickRechargeAlertLayer::registerView();
   registerSystemDialogs();
   CustomConfig::load();
   if (!kIsRelease) {

@@ -36,6 +36,7 @@
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/AlertFieldSource.h"
+#include "ui/uikit/AlertGoodsSource.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/bag/ItemAlertOpeners.h"
 #include "ui/views/system/SystemAlertOpeners.h"
@@ -453,6 +454,7 @@ void AlertLayerProtocal::logPress(AlertLayerBase& alert, Press press) {
 }
 
 std::shared_ptr<const GoodsData> AlertLayerProtocal::goodsOf(const AlertLayerBase& alert) {
+  if (const auto* source = dynamic_cast<const AlertGoodsSource*>(&alert)) return source->getAlertGoods();
   if (const auto* text = dynamic_cast<const NormalAlertLayer*>(&alert)) return text->getGoodsData();
   if (const auto* feature = dynamic_cast<const StandInAlertLayer*>(&alert)) return feature->getGoodsData();
   return nullptr;

@@ -10,6 +10,8 @@
 #include "services/models/pay/PayManager.h"
 #include "services/models/st/STManager.h"
 #include "services/models/user/UserManager.h"
+#include "ui/uikit/AlertFieldSource.h"
+#include "ui/uikit/AlertGoodsSource.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/Log.h"
@@ -51,12 +53,14 @@ int paySource(std::optional<int> payType) {
 }
 
 std::shared_ptr<const GoodsData> goodsOf(const AlertLayerBase& dialog) {
+  if (const auto* source = dynamic_cast<const AlertGoodsSource*>(&dialog)) return source->getAlertGoods();
   if (const auto* text = dynamic_cast<const NormalAlertLayer*>(&dialog)) return text->getGoodsData();
   if (const auto* feature = dynamic_cast<const StandInAlertLayer*>(&dialog)) return feature->getGoodsData();
   return nullptr;
 }
 
 pf::Table fieldOf(const AlertLayerBase& dialog, const char* name) {
+  if (const auto* source = dynamic_cast<const AlertFieldSource*>(&dialog)) return source->getAlertField(name);
   const pf::Table* fields = nullptr;
   if (const auto* text = dynamic_cast<const NormalAlertLayer*>(&dialog)) fields = &text->getFields();
   if (const auto* feature = dynamic_cast<const StandInAlertLayer*>(&dialog)) fields = &feature->getParams();

@@ -1,0 +1,95 @@
+#include "ui/views/pay/PayGiftEntryNode.h"
+
+#include "platform/engine/ActionEase.h"
+#include "platform/engine/ActionInstant.h"
+#include "platform/engine/ActionInterval.h"
+#include "platform/render/Sprite.h"
+#include "services/configs/PlatformConfig.h"
+#include "services/utils/AudioManager.h"
+#include "ui/views/public/VipIconNode.h"
+
+namespace mj {
+namespace {
+
+constexpr float kMarkX = 28;
+constexpr float kPlusX = 62;
+constexpr float kIconX = 92;
+constexpr float kCountX = 118;
+constexpr float kHalf = 0.5f;
+constexpr pf::Color4B kTextColor{64, 24, 0, 255};
+constexpr pf::Color4B kCountColor{214, 90, 0, 255};
+
+}  // namespace
+
+PayGiftEntryNode::PayGiftEntryNode(PayGiftEntry entry) : entry_(std::move(entry)) {
+  setContentSize(pf::Size(kWidth, kHeight));
+  setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  setCascadeOpacityEnabled(true);
+}
+
+void PayGiftEntryNode::initLayout() {
+  mark_ = newMark();
+  mark_->setPosition(kMarkX, kHeight / 2);
+  addChild(mark_);
+  auto plus = pf::Label::createWithSystemFont("+", "", kFontSize);
+  plus->setTextColor(kTextColor);
+  plus->setPosition(kPlusX, kHeight / 2);
+  addChild(plus);
+  icon_ = newIcon();
+  icon_->setPosition(kIconX, kHeight / 2);
+  addChild(icon_);
+  countLabel_ = pf::Label::createWithSystemFont(PaySuccessGifts::countText(entry_.count), "", kFontSize);
+  countLabel_->setTextColor(kCountColor);
+  countLabel_->setAnchorPoint(pf::Vec2(0, 0.5f));
+  countLabel_->setPosition(kCountX, kHeight / 2);
+  addChild(countLabel_);
+  if (!entry_.flies) setFinalState();
+}
+
+// A VIP line wears the badge of the level before the purchase; the others their flag.
+pf::NodePtr PayGiftEntryNode::newMark() const {
+  if (entry_.vipBadgeMarkup) {
+    auto badge = std::make_shared<VipIconNode>();
+    badge->setLevelIcon(*entry_.vipBadgeMarkup, entry_.vipIcon.empty() ? "" : "#" + entry_.vipIcon);
+    badge->setScale(kBadgeScale);
+    return badge;
+  }
+  return pf::Sprite::create("#" + entry_.flagImage);
+}
+
+pf::NodePtr PayGiftEntryNode::newIcon() const {
+  const std::string name = entry_.item ? entry_.item->getMiddleIcon() : std::string();
+  auto icon = pf::Sprite::create(kIconFolder + name);
+  icon->setScale(kHalf);
+  return icon;
+}
+
+void PayGiftEntryNode::fly(pf::Node& space, const pf::Vec2& target, std::function<void()> arrived) {
+  auto once = std::make_shared<std::function<void()>>(std::move(arrived));
+  const pf::Vec2 start = space.convertToNodeSpace(convertToWorldSpace(icon_->getPosition()));
+  for (int i = 1; i <= kCopies; ++i) {
+    auto copy = newIcon();
+    copy->setScale(kCopyScale);
+    copy->setPosition(start);
+    copy->setVisible(false);
+    space.addChild(copy, 10);
+    copy->runAction(pf::Sequence::create(
+        {pf::DelayTime::create(kCopyStep * static_cast<float>(i)), pf::Show::create(),
+         pf::EaseIn::create(pf::MoveTo::create(kCopyFlight, target), kEaseRate), pf::CallFunc::create([once] {
+           gAudioMgr().playEffect(std::string(kFlySound) + kAudioFileSuffix);
+           if (*once) {
+             auto call = std::move(*once);
+             *once = nullptr;
+             call();
+           }
+         }),
+         pf::RemoveSelf::create()}));
+  }
+}
+
+void PayGiftEntryNode::setFinalState() {
+  final_ = true;
+  setOpacity(kFinalOpacity);
+}
+
+}  // namespace mj
