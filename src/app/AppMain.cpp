@@ -10,8 +10,7 @@
 #include "services/utils/DebugSwitches.h"
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/bag/BagViews.h"
-#include "ui/views/pay/PaySuccessAlertLayer.h"
-#include "ui/views/pay/QuickRechargeAlertLayer.h"
+#include "ui/views/pay/PayViews.h"
 #include "ui/views/game/arena/ArenaSettleCell.h"
 #include "ui/views/game/arena/RedEnvelopeReceiveInfoAlertLayer.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
@@ -57,8 +56,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   ArenaTeamInviteAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
   BagViews::registerViews();
-  PaySuccessAlertLayer::registerView();
-  QuickRechargeAlertLayer::registerView();
+  PayViews::registerViews();
   registerSystemDialogs();
   CustomConfig::load();
   if (!kIsRelease) {

@@ -13,6 +13,7 @@
 #include "ui/uikit/AlertFieldSource.h"
 #include "ui/uikit/AlertGoodsSource.h"
 #include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/pay/PayTypePickerTargets.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
@@ -100,9 +101,19 @@ pf::Table optionalValue(std::optional<int> value) { return value ? pf::Table(*va
 // Forwards the buttons of the component's dialogs to the component.
 class PayProtocal::DialogTarget : public AlertClickedLeftTarget,
                                   public AlertClickedRightTarget,
-                                  public AlertClickedCloseTarget {
+                                  public AlertClickedCloseTarget,
+                                  public PayTypePickerLayerTarget,
+                                  public PayFailTarget {
  public:
   explicit DialogTarget(PayProtocal& pay) : pay_(pay) {}
+  void payTypePickerDidSelectedPayType(AlertLayerBase& picker, const PayTypeData& payType) override {
+    pay_.payTypePickerDidSelectedPayType(picker, payType.getId());
+  }
+  void payTypePickerDidClickedClose(AlertLayerBase& picker) override { pay_.payTypePickerDidClickedClose(picker); }
+  void payFailDidSelectedPayType(AlertLayerBase& dialog, const PayTypeData& payType) override {
+    pay_.payFailDidSelectedPayType(dialog, payType.getId());
+  }
+  void payFailDidClosed(AlertLayerBase& dialog) override { pay_.payFailDidClosed(dialog); }
   void alertDidClickedLeft(AlertLayerBase& alert, VKButton&) override { pay_.alertDidClickedLeft(alert); }
   void alertDidClickedRight(AlertLayerBase& alert, VKButton&) override { pay_.alertDidClickedRight(alert); }
   void alertDidClickedClose(AlertLayerBase& alert, pf::Node*) override { pay_.alertDidClickedClose(alert); }
