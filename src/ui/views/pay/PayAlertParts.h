@@ -29,6 +29,8 @@ class PayAlertParts {
   static constexpr float kMessageFontSize = 23;
   static constexpr const char* kDefaultMessage = "您有一条消息";
   static constexpr const char* kDefaultAlignment = "居中";
+  // The badges and flags of the purchase dialogs.
+  static constexpr const char* kAtlas = "texture/pay_result.plist";
   static constexpr const char* kGiftBadge = "#public_icon_song.png";
   static constexpr const char* kFirstGiftBadge = "#public_icon_scs.png";
 

@@ -50,7 +50,9 @@ void PayGiftEntryNode::initLayout() {
 pf::NodePtr PayGiftEntryNode::newMark() const {
   if (entry_.vipBadgeMarkup) {
     auto badge = std::make_shared<VipIconNode>();
-    badge->setLevelIcon(*entry_.vipBadgeMarkup, entry_.vipIcon.empty() ? "" : "#" + entry_.vipIcon);
+    // Level records name their badge as an atlas frame, with or without its mark.
+    const std::string& icon = entry_.vipIcon;
+    badge->setLevelIcon(*entry_.vipBadgeMarkup, icon.empty() || icon[0] == '#' ? icon : "#" + icon);
     badge->setScale(kBadgeScale);
     return badge;
   }

@@ -16,6 +16,7 @@
 #include "services/models/vip/VipManager.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/AlertViewRegistry.h"
+#include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/pay/PayAlertParts.h"
 #include "ui/views/pay/PayVipInfoNode.h"
@@ -46,6 +47,8 @@ constexpr int kFrameDepth = 0;
 constexpr int kContentDepth = 2;
 constexpr int kGoldDepth = 20;
 
+constexpr const char* kLineFields[] = {"items", "firstItems", "vipItems"};
+
 bool hasVipPart() {
   const auto vip = gMgr().getVipManager();
   const auto login = gMgr().getLoginManager();
@@ -54,13 +57,16 @@ bool hasVipPart() {
 
 // The order's granted lines; an order that carries none grants the goods' lines.
 AwardDataPtr awardOf(const pf::Table& order, const OrderDataPtr& parsed, const GoodsData* goods) {
-  for (const char* lines : {"items", "firstItems", "vipItems"}) {
-    if (pf::TableReader::field(order, lines).is_array()) return parsed->getAwardData();
+  AwardDataPtr award;
+  const bool ownLines = std::any_of(std::begin(kLineFields), std::end(kLineFields),
+                                    [&](const char* lines) { return pf::TableReader::field(order, lines).is_array(); });
+  if (ownLines) {
+    award = parsed->getAwardData();
+  } else if (goods) {
+    award = AwardData::create(
+        {{"items", goods->getItems()}, {"vipItems", goods->getVipItems()}, {"firstItems", goods->getFirstItems()}});
   }
-  if (!goods) return AwardData::create(pf::Table::object());
-  return AwardData::create({{"items", goods->getItems()},
-                            {"vipItems", goods->getVipItems()},
-                            {"firstItems", goods->getFirstItems()}});
+  return award ? award : ModelBase::create<AwardData>(pf::Table::object());
 }
 
 }  // namespace
@@ -97,6 +103,7 @@ PaySuccessAlertLayer::PaySuccessAlertLayer(const pf::Table& alertInfo, const pf:
 
 void PaySuccessAlertLayer::initLayout() {
   addBlockLayer(kAlertBgColor);
+  KitAtlas::addPlist(PayAlertParts::kAtlas);
   content_ = std::make_shared<pf::Node>();
   float y = addButtons(*content_, kBottomMargin);
   y = addVipPart(*content_, y) + kSeparatorGap;
@@ -308,6 +315,10 @@ void PaySuccessAlertLayer::close(pf::Node* sender) {
     return;
   }
   hide(true);
+}
+
+void PaySuccessAlertLayer::blockLayerDidClicked(BlockLayer&) {
+  if (getEnableOutside()) close();
 }
 
 void PaySuccessAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }

@@ -62,6 +62,8 @@ class PaySuccessAlertLayer : public AlertLayerBase,
   void rightOnClicked();
   void close(pf::Node* sender = nullptr) override;
   void frameNodeDidClickedClose(NodeBase& frame) override;
+  // An outside tap closes when the row allows it, even while the dialog pops in.
+  void blockLayerDidClicked(BlockLayer& layer) override;
   pf::NodePtr gridCellAtIndex(GridViewLayer& grid, int index) override;
 
   const OrderDataPtr& getOrderData() const { return order_; }

@@ -3,20 +3,18 @@
 #include <algorithm>
 
 #include "platform/base/TableReader.h"
-#include "platform/render/LayerColor.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/UmengConfig.h"
-#include "services/models/goods/GoodsManager.h"
-#include "services/models/pay/PayManager.h"
 #include "services/models/st/STManager.h"
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/VKTime.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
-#include "ui/uikit/ButtonHelper.h"
+#include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/pay/PayAlertParts.h"
+#include "ui/views/pay/PayDialogParts.h"
 #include "ui/views/pay/PayTypeSelectedTarget.h"
 #include "ui/views/system/SystemAlertOpeners.h"
 
@@ -32,25 +30,20 @@ constexpr float kGridGap = 22;
 constexpr float kMinMessageHeight = 50;
 constexpr float kTitleBand = 72;
 constexpr float kContactFontSize = 18;
-constexpr float kContactScale = 1.06f;
-constexpr pf::Color4B kContactColor{64, 24, 0, 255};
-constexpr pf::Color4B kPhoneColor{30, 110, 200, 255};
 constexpr int kFrameDepth = 0;
 constexpr int kContentDepth = 2;
 
+// A text parameter with its built-in default; empty before the parameters are bound.
 std::string onlineParam(const char* key) {
   OnlineParamManager* params = gParamsManager();
-  if (!params) return "";
-  const std::string value = params->getValue(key);
-  return value == OnlineParamManager::kNull ? "" : value;
+  const pf::Table value = params ? params->getNormalValue(key) : pf::Table();
+  return value.is_string() && value.get<std::string>() != OnlineParamManager::kNull ? value.get<std::string>() : "";
 }
 
 bool onlineSwitch(const char* key, bool fallback) {
   OnlineParamManager* params = gParamsManager();
   return params ? params->getBoolValueWithVersionCode(key) : fallback;
 }
-
-pf::Table optionalOf(std::optional<int> value) { return value ? pf::Table(*value) : pf::Table(); }
 
 }  // namespace
 
@@ -114,6 +107,7 @@ void QuickRechargeAlertLayer::decidePayMode() {
 
 void QuickRechargeAlertLayer::initLayout() {
   addBlockLayer(kAlertBgColor);
+  KitAtlas::addPlist(PayAlertParts::kAtlas);
   auto root = std::make_shared<pf::Node>();
   float y = addPayArea(*root, kBottomMargin) + kSeparatorGap;
   auto separator = PayAlertParts::newSeparator(kContentWidth);
@@ -178,32 +172,16 @@ float QuickRechargeAlertLayer::addPayArea(pf::Node& root, float bottom) {
   return bottom;
 }
 
-// The contact text with the service number underlined under it, the whole a button.
+// The contact text with the service number under it, the whole a button.
 void QuickRechargeAlertLayer::addContactLine(pf::Node& root, float bottom) {
-  auto line = std::make_shared<pf::Node>();
-  auto text = pf::Label::createWithSystemFont(kContactText, "", kContactFontSize);
-  text->setTextColor(kContactColor);
-  auto phone = pf::Label::createWithSystemFont(onlineParam(kConfigServiceCall), "", kContactFontSize);
-  phone->setTextColor(kPhoneColor);
-  const float width = std::max(text->getContentSize().width, phone->getContentSize().width);
-  const float lineHeight = kContactFontSize + 8;
-  line->setContentSize(pf::Size(width, 2 * lineHeight + 4));
-  text->setPosition(width / 2, lineHeight * 1.5f + 4);
-  phone->setPosition(width / 2, lineHeight / 2 + 2);
-  auto underline = pf::LayerColor::create(kPhoneColor, phone->getContentSize().width, 1);
-  underline->setPosition((width - phone->getContentSize().width) / 2, 2);
-  line->addChild(text);
-  line->addChild(phone);
-  line->addChild(underline);
-  contactButton_ = ButtonHelper::createScaleButton(line, kContactScale);
-  contactButton_->setAnchorPoint(pf::Vec2(0.5f, 0));
-  contactButton_->setPosition(kWidth / 2, bottom);
-  contactButton_->setClickedListener([this](VKButton&, bool) {
+  contactButton_ = PayDialogParts::contactButton(kContactFontSize, [this] {
     recordButton("联系客服");
     if (auto alerts = std::dynamic_pointer_cast<AlertRootLayer>(getAlertTarget())) {
       SystemAlertOpeners(*alerts).showCallService();
     }
   });
+  contactButton_->setAnchorPoint(pf::Vec2(0.5f, 0));
+  contactButton_->setPosition(kWidth / 2, bottom);
   root.addChild(contactButton_, kContentDepth);
 }
 
@@ -218,30 +196,27 @@ std::vector<int> QuickRechargeAlertLayer::getShowPayTypeListOfPicker() const {
   return picker_ ? picker_->getShowPayTypeList() : std::vector<int>();
 }
 
+// The picker's shown types, or the recommended type alone.
 pf::Table QuickRechargeAlertLayer::shownPayTypes() const {
   const std::vector<int> shown = getShowPayTypeListOfPicker();
-  if (!shown.empty()) return pf::Table(shown);
-  return goods_ ? optionalOf(gMgr().getPayManager()->getGoodsRecommendPayType(*goods_)) : pf::Table();
+  return shown.empty() ? PayDialogParts::recommendedPayType(goods_.get()) : PayDialogParts::idList(shown);
 }
 
 void QuickRechargeAlertLayer::recordShown() const {
-  STManager* st = gVKSTMgr();
-  if (!st) return;
-  const pf::Table recommended = goods_ ? optionalOf(gMgr().getPayManager()->getGoodsRecommendPayType(*goods_)) : pf::Table();
-  st->stLEPayAlertShowed(reason_.value_or(kUnknownReason), goods_ ? pf::Table(goods_->getId()) : pf::Table(), recommended,
-                         shownPayTypes(), goods_ ? pf::Table(gMgr().getGoodsManager()->isHaveFirstGift(*goods_)) : pf::Table(false),
-                         nullptr);
+  if (STManager* st = gVKSTMgr()) {
+    st->stLEPayAlertShowed(reason_.value_or(kUnknownReason), PayDialogParts::goodsId(goods_.get()),
+                           PayDialogParts::recommendedPayType(goods_.get()), shownPayTypes(),
+                           PayDialogParts::firstGift(goods_.get()), nullptr);
+  }
 }
 
 // Buttons report with the reason as the dialog has it: absent stays absent.
 void QuickRechargeAlertLayer::recordButton(const std::string& name) const {
-  STManager* st = gVKSTMgr();
-  if (!st) return;
-  const pf::Table recommended = goods_ ? optionalOf(gMgr().getPayManager()->getGoodsRecommendPayType(*goods_)) : pf::Table();
-  st->stLEPayAlertButtonClicked(reason_ ? pf::Table(*reason_) : pf::Table(), goods_ ? pf::Table(goods_->getId()) : pf::Table(),
-                                recommended, name, shownPayTypes(),
-                                goods_ ? pf::Table(gMgr().getGoodsManager()->isHaveFirstGift(*goods_)) : pf::Table(false),
-                                nullptr);
+  if (STManager* st = gVKSTMgr()) {
+    st->stLEPayAlertButtonClicked(reason_ ? pf::Table(*reason_) : pf::Table(), PayDialogParts::goodsId(goods_.get()),
+                                  PayDialogParts::recommendedPayType(goods_.get()), name, shownPayTypes(),
+                                  PayDialogParts::firstGift(goods_.get()), nullptr);
+  }
 }
 
 void QuickRechargeAlertLayer::leftOnClicked() {
@@ -276,6 +251,10 @@ void QuickRechargeAlertLayer::close(pf::Node* sender) {
     return;
   }
   hide(true);
+}
+
+void QuickRechargeAlertLayer::blockLayerDidClicked(BlockLayer&) {
+  if (getEnableOutside()) close();
 }
 
 void QuickRechargeAlertLayer::frameNodeDidClickedClose(NodeBase&) {

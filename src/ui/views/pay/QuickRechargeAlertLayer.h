@@ -37,7 +37,6 @@ class QuickRechargeAlertLayer : public AlertLayerBase,
   enum class PayMode { Buttons, Picker, Contact };
   static constexpr float kWidth = 592;
   static constexpr float kContentWidth = 524;
-  static constexpr const char* kContactText = "当前无可用的支付方式，请联系客服";
   static constexpr const char* kDurationName = "快充";
   static constexpr const char* kUnknownReason = "UNKNOWN";
 
@@ -52,6 +51,8 @@ class QuickRechargeAlertLayer : public AlertLayerBase,
   void rightOnClicked();
   void close(pf::Node* sender = nullptr) override;
   void frameNodeDidClickedClose(NodeBase& frame) override;
+  // An outside tap closes when the row allows it, even while the dialog pops in.
+  void blockLayerDidClicked(BlockLayer& layer) override;
   // A cell of the inline picker: the target's choice of pay type, when it has one.
   void payTypePickerCellDidClicked(PayTypePicker& picker, const PayTypeData& payType) override;
   pf::NodePtr gridCellAtIndex(GridViewLayer& grid, int index) override;
