@@ -11,10 +11,7 @@
 namespace mj {
 namespace {
 
-constexpr float kMarkX = 28;
-constexpr float kPlusX = 62;
-constexpr float kIconX = 92;
-constexpr float kCountX = 118;
+constexpr float kGap = 4;
 constexpr float kHalf = 0.5f;
 constexpr pf::Color4B kTextColor{64, 24, 0, 255};
 constexpr pf::Color4B kCountColor{214, 90, 0, 255};
@@ -27,21 +24,25 @@ PayGiftEntryNode::PayGiftEntryNode(PayGiftEntry entry) : entry_(std::move(entry)
   setCascadeOpacityEnabled(true);
 }
 
+// Left to right from the line's start: the mark, the plus sign, the icon and the count.
 void PayGiftEntryNode::initLayout() {
   mark_ = newMark();
-  mark_->setPosition(kMarkX, kHeight / 2);
+  const pf::Size markSize(mark_->getContentSize().width * mark_->getScale(), mark_->getContentSize().height * mark_->getScale());
+  mark_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  mark_->setPosition(markSize.width / 2, kHeight / 2);
   addChild(mark_);
   auto plus = pf::Label::createWithSystemFont("+", "", kFontSize);
   plus->setTextColor(kTextColor);
-  plus->setPosition(kPlusX, kHeight / 2);
+  plus->setPosition(markSize.width + kGap + plus->getContentSize().width / 2, kHeight / 2);
   addChild(plus);
   icon_ = newIcon();
-  icon_->setPosition(kIconX, kHeight / 2);
+  const float iconWidth = icon_->getContentSize().width * icon_->getScale();
+  icon_->setPosition(plus->getPositionX() + plus->getContentSize().width / 2 + kGap + iconWidth / 2, kHeight / 2);
   addChild(icon_);
   countLabel_ = pf::Label::createWithSystemFont(PaySuccessGifts::countText(entry_.count), "", kFontSize);
   countLabel_->setTextColor(kCountColor);
   countLabel_->setAnchorPoint(pf::Vec2(0, 0.5f));
-  countLabel_->setPosition(kCountX, kHeight / 2);
+  countLabel_->setPosition(icon_->getPositionX() + iconWidth / 2 + kGap, kHeight / 2);
   addChild(countLabel_);
   if (!entry_.flies) setFinalState();
 }

@@ -33,17 +33,13 @@ constexpr float kContactFontSize = 18;
 constexpr int kFrameDepth = 0;
 constexpr int kContentDepth = 2;
 
-// A text parameter with its built-in default; empty before the parameters are bound.
+// A text parameter with its built-in default.
 std::string onlineParam(const char* key) {
-  OnlineParamManager* params = gParamsManager();
-  const pf::Table value = params ? params->getNormalValue(key) : pf::Table();
+  const pf::Table value = gMgr().getOnlineParamManager()->getNormalValue(key);
   return value.is_string() && value.get<std::string>() != OnlineParamManager::kNull ? value.get<std::string>() : "";
 }
 
-bool onlineSwitch(const char* key, bool fallback) {
-  OnlineParamManager* params = gParamsManager();
-  return params ? params->getBoolValueWithVersionCode(key) : fallback;
-}
+bool onlineSwitch(const char* key) { return gMgr().getOnlineParamManager()->getBoolValueWithVersionCode(key); }
 
 }  // namespace
 
@@ -90,7 +86,7 @@ void QuickRechargeAlertLayer::decidePayMode() {
     rightType_ = PayAlertParts::rowNumber(alertInfo_, "rightBtnType");
     needCloseBtn_ = PayAlertParts::rowFlag(alertInfo_, "needCloseBtn");
   } else if (goods_ && !goods_->getSupportPayTypeList().empty()) {
-    if (onlineSwitch(kConfigPayIsUseButtonMode, false)) {
+    if (onlineSwitch(kConfigPayIsUseButtonMode)) {
       payMode_ = PayMode::Buttons;
       leftTitle_ = onlineParam(kConfigPayCancelTitle);
       rightTitle_ = onlineParam(kConfigPayConfirmTitle);
@@ -116,7 +112,7 @@ void QuickRechargeAlertLayer::initLayout() {
   y += kSeparatorGap;
 
   const int cells = goods_ ? static_cast<int>(goods_->getItemDataArr().size()) : 0;
-  if (onlineSwitch(kConfigPayIsShowIcon, true)) {
+  if (onlineSwitch(kConfigPayIsShowIcon)) {
     grid_ = PayAlertParts::newItemGrid(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()), cells, kContentWidth);
     grid_->setPosition(kWidth / 2 + PayAlertParts::gridLayout(cells, kContentWidth).leftMargin, y);
     root->addChild(grid_, kContentDepth);

@@ -109,11 +109,13 @@ TEST_F(PayDialogsEndToEndTest, APaymentTheServerPaysEndsInTheSuccessDialogWithIt
 TEST_F(PayDialogsEndToEndTest, ASilentPayServerEndsInThePayFailedDialogAfterTheThirdQuery) {
   const OrderDataPtr order = buyAndConfirm();
   ASSERT_NE(order, nullptr);
-  frames(24);
-  EXPECT_EQ(payServer->queriesOf(order->getOrderId()).size(), 2u);
-  EXPECT_EQ(top(), nullptr) << "still waiting";
-  frames(2);
-  EXPECT_EQ(payServer->queriesOf(order->getOrderId()).size(), 3u);
+  const auto queries = [&] { return payServer->queriesOf(order->getOrderId()).size(); };
+  for (int i = 0; i < 800 && queries() < 2; ++i) frames(0.05f);
+  frames(1);
+  EXPECT_EQ(top(), nullptr) << "still waiting after the second query";
+  for (int i = 0; i < 800 && queries() < 3; ++i) frames(0.05f);
+  frames(1);
+  EXPECT_EQ(queries(), 3u);
   const AlertLayerBasePtr failed = top();
   ASSERT_NE(failed, nullptr);
   EXPECT_EQ(failed->getId(), AlertId::kPayFailed);

@@ -3,6 +3,7 @@
 #include "platform/engine/Director.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
+#include "services/models/alert/AlertManager.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/pay/OrderStatus.h"
 #include "support/DrawnScreen.h"
@@ -38,7 +39,7 @@ class PaySuccessAlertLayerTest : public PayOfferFixture {
     markLoggedIn();
   }
   static std::string countOf(const PaySuccessAlertLayer& dialog) {
-    return dialog.getCountLabel()->getString().value_or("");
+    return dialog.getCountLabel()->getString();
   }
 };
 
@@ -117,7 +118,7 @@ TEST_F(PaySuccessAlertLayerTest, BelowTheBonusLevelAGoldPurchaseShowsTheBonusItW
     ASSERT_EQ(dialog->getEntryNodes().size(), 1u) << c.gold;
     const auto& entry = dialog->getEntryNodes()[0];
     EXPECT_EQ(entry->getEntry().flagImage, "public_icon_cwvip.png");
-    EXPECT_EQ(entry->getCountLabel()->getString().value_or(""), c.shown);
+    EXPECT_EQ(entry->getCountLabel()->getString(), c.shown);
     EXPECT_TRUE(entry->getIsFinal()) << "shown as it ends at once";
     EXPECT_LT(dialog->getItemIcon()->getPositionX(), PaySuccessAlertLayer::kWidth / 2) << "the pair moves left";
     run(2);

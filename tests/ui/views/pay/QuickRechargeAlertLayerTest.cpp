@@ -9,7 +9,11 @@
 #include "support/DrawnScreen.h"
 #include "ui/views/game/table/TableAlertOpeners.h"
 #include "ui/views/pay/PayOfferFixture.h"
+#include "ui/views/pay/PayAlertParts.h"
 #include "ui/views/pay/QuickRechargeAlertLayer.h"
+#include "services/configs/GameModeConfig.h"
+#include "services/models/goods/GoodsManager.h"
+#include "table/seat/SeatManager.h"
 
 namespace mj {
 namespace {
@@ -30,9 +34,18 @@ class QuickRechargeAlertLayerTest : public testsupport::PayOfferFixture {
     online_[key] = value;
     setValue(kTestConfig, online_);
   }
+  // The row of that id filled for the goods as the openers fill it.
+  static pf::Table row(int id, const GoodsData& offered) {
+    const auto alerts = gMgr().getAlertManager();
+    return *alerts->getAlertData(id, {{"price", offered.getRichPriceString()},
+                                      {"goodsName", offered.getName()},
+                                      {"giftDesc", offered.getGiftDesc()},
+                                      {"firstGiftDesc", offered.getFirstGiftDesc()},
+                                      {"allGiftDesc", alerts->getAllGiftDesc(offered.getGiftDesc(), offered.getFirstGiftDesc())}});
+  }
   // The row of that id without buttons, so that the goods and the switches choose the pay control.
-  static pf::Table rowWithoutButtons(int id) {
-    pf::Table row = *gMgr().getAlertManager()->getAlertData(id, {});
+  static pf::Table rowWithoutButtons(int id, const GoodsData& offered) {
+    pf::Table row = QuickRechargeAlertLayerTest::row(id, offered);
     for (const char* field : {"leftBtnTitle", "leftBtnType", "rightBtnTitle", "rightBtnType"}) row.erase(field);
     return row;
   }
@@ -73,9 +86,10 @@ TEST_F(QuickRechargeAlertLayerTest, ThePayControlIsChosenOnceFromTheRowTheSwitch
   };
   for (const Case& c : cases) {
     setOnline(kConfigPayIsUseButtonMode, c.buttonSwitch ? "true" : "false");
-    const pf::Table row = c.rowButtons ? *gMgr().getAlertManager()->getAlertData(AlertId::kGoldNotEnough, {})
-                                       : rowWithoutButtons(AlertId::kGoldNotEnough);
-    const auto dialog = open(row, offer(c.payTypes));
+    const auto offered = offer(c.payTypes);
+    const auto dialog = open(c.rowButtons ? row(AlertId::kGoldNotEnough, *offered)
+                                          : rowWithoutButtons(AlertId::kGoldNotEnough, *offered),
+                             offered);
     EXPECT_EQ(dialog->getPayMode(), c.mode) << c.name;
     EXPECT_EQ(dialog->getLeftTitle(), c.left) << c.name;
     EXPECT_EQ(dialog->getRightTitle(), c.right) << c.name;
@@ -84,7 +98,9 @@ TEST_F(QuickRechargeAlertLayerTest, ThePayControlIsChosenOnceFromTheRowTheSwitch
     EXPECT_EQ(dialog->getFrameNode()->getCloseBtn() != nullptr, c.closeButton) << c.name;
     EXPECT_EQ(dialog->getPicker() != nullptr, c.mode == Mode::Picker) << c.name;
     EXPECT_EQ(dialog->getContactButton() != nullptr, c.mode == Mode::Contact) << c.name;
-    if (c.mode == Mode::Picker) EXPECT_FALSE(dialog->getShowPayTypeListOfPicker().empty()) << c.name;
+    if (c.mode == Mode::Picker) {
+      EXPECT_FALSE(dialog->getShowPayTypeListOfPicker().empty()) << c.name;
+    }
     dialog->hide(false);
     step(0.1f);
   }
@@ -93,7 +109,8 @@ TEST_F(QuickRechargeAlertLayerTest, ThePayControlIsChosenOnceFromTheRowTheSwitch
 TEST_F(QuickRechargeAlertLayerTest, ACancelTitleGivesTwoButtonsAndTakesTheCloseButtonAway) {
   setOnline(kConfigPayIsUseButtonMode, "true");
   setOnline(kConfigPayCancelTitle, "再想想");
-  const auto dialog = open(rowWithoutButtons(AlertId::kQuickChargeGold), offer({2}));
+  const auto offered = offer({2});
+  const auto dialog = open(rowWithoutButtons(AlertId::kQuickChargeGold, *offered), offered);
   ASSERT_NE(dialog->getLeftButton(), nullptr);
   ASSERT_NE(dialog->getRightButton(), nullptr);
   EXPECT_EQ(dialog->getLeftTitle(), "再想想");
@@ -116,7 +133,8 @@ TEST_F(QuickRechargeAlertLayerTest, TheItemGridFollowsItsSwitchAndScrollsSideway
   };
   for (const Case& c : cases) {
     setOnline(kConfigPayIsShowIcon, c.showIcons);
-    const auto dialog = open(*gMgr().getAlertManager()->getAlertData(AlertId::kGoldNotEnough, {}), offer({2}, c.lines));
+    const auto offered = offer({2}, c.lines);
+    const auto dialog = open(row(AlertId::kGoldNotEnough, *offered), offered);
     EXPECT_EQ(dialog->getGridView() != nullptr, c.grid) << c.name;
     if (dialog->getGridView()) {
       EXPECT_EQ(dialog->getGridView()->getCellNumber(), c.lines) << c.name;
@@ -131,7 +149,8 @@ TEST_F(QuickRechargeAlertLayerTest, TheItemGridFollowsItsSwitchAndScrollsSideway
 }
 
 TEST_F(QuickRechargeAlertLayerTest, ItReportsItselfShownItsButtonsAndTwelveSecondsOnScreen) {
-  const auto dialog = open(*gMgr().getAlertManager()->getAlertData(AlertId::kGoldNotEnough, {}), offer({2}), "金币不足");
+  const auto offered = offer({2});
+  const auto dialog = open(row(AlertId::kGoldNotEnough, *offered), offered, "金币不足");
   const auto shown = events(kLEPayAlertShowed);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NE(shown[0].find("金币不足"), std::string::npos) << shown[0];
@@ -161,12 +180,14 @@ TEST_F(QuickRechargeAlertLayerTest, TheRightButtonBuysWithTheReasonOfItsDialogId
       {AlertId::kQuickChargeGold, "x", "快速购买-加金币"},
       {AlertId::kXueZhanBroke, "竞技场-认输", "联机-认输"},
       {AlertId::kReferencBillingPointPackage, "商城确认", "商城"},
-      {AlertId::kPrivateHeartNoEnough, "x", "私人房体力不足"},
+      {AlertId::kPrivateHeartNoEnough, "牌友房-体力不足", "私人房体力不足"},
+      {AlertId::kPrivateDiamondNoEnough, "牌友房-钻石不足", "私人房钻石不足"},
   };
   pays_->recommended = 2;
   for (const Case& c : cases) {
     pays_->paid.clear();
-    const auto dialog = open(*gMgr().getAlertManager()->getAlertData(c.id, {}), offer({2}), c.given);
+    const auto offered = offer({2});
+    const auto dialog = open(row(c.id, *offered), offered, c.given);
     dialog->rightOnClicked();
     ASSERT_EQ(pays_->paid.size(), 1u) << c.id;
     EXPECT_EQ(pays_->paid[0].second, c.paidWith) << c.id;
@@ -178,7 +199,8 @@ TEST_F(QuickRechargeAlertLayerTest, TheRightButtonBuysWithTheReasonOfItsDialogId
 }
 
 TEST_F(QuickRechargeAlertLayerTest, APickedPayTypePaysUnlessTheDeviceCannotUseIt) {
-  const auto dialog = open(rowWithoutButtons(AlertId::kQuickChargeGold), offer({2, 4}), "快速购买-加金币");
+  const auto offered = offer({2, 4});
+  const auto dialog = open(rowWithoutButtons(AlertId::kQuickChargeGold, *offered), offered, "快速购买-加金币");
   ASSERT_NE(dialog->getPicker(), nullptr);
   pays_->unusable = {4};
   PayTypeData unusable;
@@ -196,9 +218,22 @@ TEST_F(QuickRechargeAlertLayerTest, APickedPayTypePaysUnlessTheDeviceCannotUseIt
   EXPECT_TRUE(dialog->getHiding());
 }
 
+// The table's surrender offer of goods 41 in single play.
+struct SurrenderSeats : SeatManager {
+  int getGiveUpRechargeGoodsId(int) const override { return 41; }
+};
+struct SurrenderGoods : GoodsManager {
+  std::shared_ptr<GoodsData> offered;
+  std::shared_ptr<GoodsData> getGoodsWithId(int id) override { return id == 41 ? offered : nullptr; }
+};
+
 TEST_F(QuickRechargeAlertLayerTest, ASurrenderOfferPressesItsLeftButtonAtEightSeconds) {
-  const auto dialog = open(*gMgr().getAlertManager()->getAlertData(AlertId::kSingleXueZhanBroke, {}), offer({2}), "单机-认输");
-  TableAlertOpeners(alerts()).scheduleSurrenderRefusal(dialog);
+  replace<SurrenderSeats, SeatManager>(kSeatManagerPath);
+  replace<SurrenderGoods, GoodsManager>(kGoodsManagerPath)->offered = offer({2});
+  const auto dialog = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
+      TableAlertOpeners(alerts()).showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", kGameSingleMode}}));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getId(), AlertId::kSingleXueZhanBroke);
   run(7.9f);
   EXPECT_FALSE(dialog->getHiding());
   EXPECT_EQ(purchasesCancelled_, 0);
@@ -208,14 +243,17 @@ TEST_F(QuickRechargeAlertLayerTest, ASurrenderOfferPressesItsLeftButtonAtEightSe
 }
 
 TEST_F(QuickRechargeAlertLayerTest, ScreenshotsInPickerAndInButtonMode) {
-  const auto picker = open(rowWithoutButtons(AlertId::kQuickChargeGold), offer({2, 4, 8}, 3), "快速购买-加金币");
+  const auto offered = offer({2, 4, 8}, 3);
+  offered->setGiftDesc("10%");
+  const auto picker = open(rowWithoutButtons(AlertId::kQuickChargeGold, *offered), offered, "快速购买-加金币");
   run(0.5f);
   testsupport::screenshotWithAllArt("quick_recharge_picker");
   picker->hide(false);
   step(0.1f);
   setOnline(kConfigPayIsUseButtonMode, "true");
   setOnline(kConfigPayCancelTitle, "再想想");
-  const auto buttons = open(rowWithoutButtons(AlertId::kGoldNotEnough), offer({2}, 2));
+  const auto twoLines = offer({2}, 2);
+  const auto buttons = open(rowWithoutButtons(AlertId::kGoldNotEnough, *twoLines), twoLines);
   run(0.5f);
   testsupport::screenshotWithAllArt("quick_recharge_buttons");
 }
