@@ -194,6 +194,7 @@ void digitAtlases(const path& res) {
   fillEllipse(coin, 15, 15, 11, 11, kGold);
   artsheet::drawText(coin, "积", 16, Px{120, 60, 0, 255}, 15, 15);
   white.emplace_back("public_icon_jf.png", coin);
+  white.emplace_back("white_num_s_xie.png", digit("/", 24, kCream, Px{30, 30, 30, 255}));
   writeAtlas(res / "texture/white_num.plist", white);
   Frames blue;
   const Px blueDigit{140, 200, 255, 255};

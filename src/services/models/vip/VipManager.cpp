@@ -1,5 +1,7 @@
 #include "services/models/vip/VipManager.h"
 
+#include <algorithm>
+
 #include "services/utils/Log.h"
 
 namespace mj {
@@ -17,17 +19,18 @@ void VipManager::clearOldLocalData() {
   canLevelUp_ = false;
 }
 
+// The record of the player's level carries the player's points.
 VipDataPtr VipManager::getVipDataByLevel(int level) const {
   const auto found = levels_.find(level);
   if (found == levels_.end()) return nullptr;
-  return std::make_shared<VipData>(found->second);
+  auto record = std::make_shared<VipData>(found->second);
+  if (currentLevel_ && level == std::max(*currentLevel_, 1)) record->setIntegral(currentPoints_);
+  return record;
 }
 
 VipDataPtr VipManager::getCurrentVipData() const {
   if (!currentLevel_) return nullptr;
-  VipDataPtr record = getVipDataByLevel(*currentLevel_ > 0 ? *currentLevel_ : 1);
-  if (record) record->setIntegral(currentPoints_);
-  return record;
+  return getVipDataByLevel(std::max(*currentLevel_, 1));
 }
 
 VipDataPtr VipManager::getAddGoldBeginLevelVipData(int percent) const {

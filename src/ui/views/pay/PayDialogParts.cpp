@@ -18,6 +18,7 @@ VKButtonPtr PayDialogParts::cellButton(const PayTypeDataPtr& payType, const Good
   cell->resetData(payType, goods.getIsDisableDiscount(), goods.getPrice());
   auto button = ButtonHelper::createScaleButton(cell, kPressedScale,
                                                 pf::Size(PayTypePickerCell::kWidth, PayTypePickerCell::kHeight));
+  button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button->setClickedListener([onClicked = std::move(onClicked)](VKButton&, bool) { onClicked(); });
   return button;
 }
@@ -30,8 +31,7 @@ VKButtonPtr PayDialogParts::contactButton(float fontSize, std::function<void()> 
   text.color = pf::Color3B(90, 50, 20);
   auto line = CompatDisplay::newTTFLabel(text);
   LabelParams phone;
-  OnlineParamManager* params = gParamsManager();
-  phone.text = params ? params->getValue(kConfigServiceCall) : std::string();
+  phone.text = gMgr().getOnlineParamManager()->getValue(kConfigServiceCall);
   phone.size = fontSize;
   phone.color = pf::Color3B(30, 90, 200);
   auto number = CompatDisplay::newTTFLabel(phone);
@@ -49,6 +49,7 @@ VKButtonPtr PayDialogParts::contactButton(float fontSize, std::function<void()> 
   underline->setPosition((width - number->getContentSize().width) / 2, 2);
   body->addChild(underline);
   auto button = ButtonHelper::createScaleButton(body, kPressedScale, pf::Size(width, height));
+  button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button->setClickedListener([onClicked = std::move(onClicked)](VKButton&, bool) { onClicked(); });
   return button;
 }

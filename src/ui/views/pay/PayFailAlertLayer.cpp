@@ -20,6 +20,7 @@
 #include "ui/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/uikit/RichLabel.h"
 #include "ui/views/pay/PayDialogParts.h"
@@ -39,6 +40,7 @@ constexpr float kBottomMargin = 25;
 constexpr float kCellRowHeight = PayTypePickerCell::kHeight + 30;  // the texts under the cells
 constexpr float kButtonRowHeight = 80;
 constexpr float kButtonOffset = 130;
+constexpr float kGridSideMargin = 30;  // the grid keeps inside the frame
 
 std::shared_ptr<ControllerBase> currentController() {
   AppContext* game = app();
@@ -83,6 +85,7 @@ std::string PayFailAlertLayer::rowText(const char* key, const char* fallback) co
 }
 
 void PayFailAlertLayer::initLayout() {
+  KitAtlas::addPlist(PayTypePickerCell::kAtlas);
   addBlockLayer(kAlertBgColor);
   const std::string title = pf::TableReader::fieldOr(config_, "title", "");
   auto content = pf::Node::create();
@@ -96,7 +99,7 @@ void PayFailAlertLayer::initLayout() {
   message->setAnchorPoint(pf::Vec2(0.5f, 1));
   message->setPosition(kWidth / 2, y);
   content->addChild(message, 1);
-  y -= message->getContentSize().height + kGap;
+  y -= message->getSize().height + kGap;
   root_ = content;
   y -= buildPayArea(*content, y);
 
@@ -133,8 +136,7 @@ void PayFailAlertLayer::initLayout() {
 
 float PayFailAlertLayer::buildPayArea(pf::Node& root, float top) {
   const std::vector<int> supported = goods_ ? goods_->getSupportPayTypeList() : std::vector<int>();
-  OnlineParamManager* params = gParamsManager();
-  const bool buttonMode = params && params->getBoolValueWithVersionCode(kConfigPayIsUseButtonMode);
+  const bool buttonMode = gMgr().getOnlineParamManager()->getBoolValueWithVersionCode(kConfigPayIsUseButtonMode);
   if (buttonMode && !supported.empty()) return buildButtons(root, top);
   return buildCells(root, top);
 }
@@ -144,6 +146,7 @@ float PayFailAlertLayer::buildButtons(pf::Node& root, float top) {
   const float y = top - kButtonRowHeight / 2;
   rightButton_ = ButtonHelper::createButtonWithType(pf::TableReader::fieldOr(config_, "rightBtnType", kNewYellowButton),
                                                     rowText("rightBtnTitle", "重新购买"));
+  rightButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   rightButton_->setClickedListener([this](VKButton&, bool) { rightOnClicked(); });
   rightButton_->setPosition(kWidth / 2 + (two ? kButtonOffset : 0), y);
   root.addChild(rightButton_, 2);
@@ -151,6 +154,7 @@ float PayFailAlertLayer::buildButtons(pf::Node& root, float top) {
     changePayType_ = true;
     leftButton_ = ButtonHelper::createButtonWithType(pf::TableReader::fieldOr(config_, "leftBtnType", kNewOrangeButton),
                                                      rowText("leftBtnTitle", "换种方式"));
+    leftButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     leftButton_->setClickedListener([this](VKButton&, bool) { leftOnClicked(); });
     leftButton_->setPosition(kWidth / 2 - kButtonOffset, y);
     root.addChild(leftButton_, 2);
@@ -190,6 +194,7 @@ float PayFailAlertLayer::buildCells(pf::Node& root, float top) {
   moreGridY_ = top - used;
   if (!morePayTypes_.empty()) {
     moreButton_ = ButtonHelper::createPushButton({kMoreButtonImage, std::nullopt, std::nullopt}, PayDialogParts::kPressedScale);
+    moreButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     moreButton_->setClickedListener([this](VKButton&, bool) { moreOnClicked(); });
     const float height = moreButton_->getContentSize().height;
     moreButton_->setPosition(kWidth / 2, top - used - height / 2);
@@ -219,7 +224,7 @@ void PayFailAlertLayer::openMoreGrid() {
   }
   const int count = static_cast<int>(moreCells_.size());
   const float cell = PayTypePickerCell::kWidth;
-  const float fullWidth = kWidth;
+  const float fullWidth = kWidth - kGridSideMargin * 2;
   float gap = kTightCellGap;
   float gridWidth = fullWidth;
   bool scrolls = false;

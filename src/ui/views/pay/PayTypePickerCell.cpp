@@ -8,6 +8,7 @@
 #include "services/utils/NodeHelpers.h"
 #include "services/utils/TextFunctions.h"
 #include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/KitAtlas.h"
 
 namespace mj {
 namespace {
@@ -27,6 +28,7 @@ pf::LabelPtr newLabel(const pf::Color3B& color, float size) {
 }  // namespace
 
 PayTypePickerCell::PayTypePickerCell() {
+  KitAtlas::addPlist(kAtlas);
   setContentSize(pf::Size(kWidth, kHeight));
   setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   iconImage_ = std::make_shared<NetImage>(std::nullopt, std::string(kDefaultIcon));
@@ -83,10 +85,10 @@ void PayTypePickerCell::setDiscount(double percent) {
     discountNode_->setAnchorPoint(pf::Vec2(1, 1));
     discountNode_->setPosition(kWidth + 4, kHeight + 4);
     addChild(discountNode_, 2);
-    discountLabel_ = newLabel(pf::Color3B(255, 255, 255), 16);
+    discountLabel_ = newLabel(pf::Color3B(255, 255, 255), 18);
     discountLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     const pf::Size badge = discountNode_->getContentSize();
-    discountLabel_->setPosition(badge.width * 0.62f, badge.height * 0.62f);
+    discountLabel_->setPosition(badge.width * 0.64f, badge.height * 0.64f);
     discountLabel_->setRotation(45);
     discountNode_->addChild(discountLabel_);
   }

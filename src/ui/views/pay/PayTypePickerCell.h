@@ -19,6 +19,7 @@ class PayTypePickerCell : public NodeBase {
  public:
   static constexpr float kWidth = 110;
   static constexpr float kHeight = 74;
+  static constexpr const char* kAtlas = "texture/pay.plist";
   static constexpr const char* kDefaultIcon = "#public_loading_icon.png";
   static constexpr const char* kBadgeImage = "#pay_icon_sale.png";
 

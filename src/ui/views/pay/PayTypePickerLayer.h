@@ -7,6 +7,7 @@
 #include "services/models/pay/PayTypeData.h"
 #include "ui/uikit/AlertFieldSource.h"
 #include "ui/uikit/AlertFrameNode.h"
+#include "ui/uikit/AlertGoodsSource.h"
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/FrameCloseTarget.h"
 #include "ui/uikit/VKButton.h"
@@ -21,7 +22,10 @@ using PayTypePickerLayerPtr = std::shared_ptr<PayTypePickerLayer>;
 // target's payTypePickerDidSelectedPayType; the close button and the back key both go to
 // payTypePickerDidClickedClose (PayTypePickerLayerTarget); without a target the dialog hides.
 // Outside taps do nothing.
-class PayTypePickerLayer : public AlertLayerBase, public AlertFieldSource, public FrameCloseTarget {
+class PayTypePickerLayer : public AlertLayerBase,
+                           public AlertFieldSource,
+                           public AlertGoodsSource,
+                           public FrameCloseTarget {
  public:
   static constexpr float kWidth = 650;
   static constexpr float kRowHeight = 121;
@@ -45,6 +49,7 @@ class PayTypePickerLayer : public AlertLayerBase, public AlertFieldSource, publi
   bool backKeyOnClicked() override;
   void frameNodeDidClickedClose(NodeBase& frame) override;
   pf::Table getAlertField(const std::string& name) const override;
+  std::shared_ptr<const GoodsData> getAlertGoods() const override { return goods_; }
 
  private:
   void initLayout();

@@ -41,6 +41,7 @@ long long PayVipInfoNode::pointsForPrice(double yuan) {
 
 PayVipInfoNode::PayVipInfoNode(std::shared_ptr<const GoodsData> goods, int payState)
     : goods_(std::move(goods)), payState_(payState) {
+  KitAtlas::addPlist(kBadgeAtlas);
   setContentSize(pf::Size(kWidth, kHeight));
   const long long points = pointsForPrice(goods_ ? goods_->getPrice() : 0);
   pointsLine_ = RichLabel::create(pf::Table{{"fontSize", 23}, {"fontColor", "7a4a1e"}});
@@ -52,7 +53,7 @@ PayVipInfoNode::PayVipInfoNode(std::shared_ptr<const GoodsData> goods, int paySt
   progress_->setPosition(90, 14);
   addChild(progress_);
   iconNode_ = pf::Node::create();
-  iconNode_->setPosition(40, kHeight / 2);
+  iconNode_->setPosition(12, kHeight / 2);  // clear of the bar's caption
   addChild(iconNode_, 1);
   updateVipIcon(false);
 }

@@ -21,6 +21,7 @@ class PayVipInfoNode : public NodeBase {
   static constexpr float kWidth = 460;
   static constexpr float kHeight = 100;
   static constexpr float kBarWidth = kWidth - 90;
+  static constexpr const char* kBadgeAtlas = "texture/pay.plist";
   static constexpr const char* kDigitAtlas = "texture/vip_num.plist";
   static constexpr const char* kGlowAtlas = "res/anims/vip_glow.plist";
 

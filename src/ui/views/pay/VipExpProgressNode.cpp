@@ -66,7 +66,7 @@ void VipExpProgressNode::buildBar() {
   addChild(fill_, 1);
   LabelParams caption;
   caption.text = "进度";
-  caption.size = 22;
+  caption.size = 18;
   caption.color = pf::Color3B(120, 70, 30);
   auto label = CompatDisplay::newTTFLabel(caption);
   label->setAnchorPoint(pf::Vec2(1, 0.5f));
