@@ -15,49 +15,30 @@
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/views/pay/PayViews.h"
-#include "support/ScreenFixture.h"
+#include "ui/views/pay/PayDialogFixture.h"
 
 namespace testsupport {
 
-// The payments the offers start, and a device that can use every pay type but those marked.
-struct OfferPays : mj::PayManager {
-  std::vector<std::pair<int, std::string>> paid;  // pay type, reason
-  std::set<int> unusable;
+// The pay dialogs' device, which also recommends a pay type when a test names one.
+struct OfferPays : DevicePays {
   std::optional<int> recommended;
-  bool enablePayType(int payType) override { return payType > 0 && !unusable.count(payType); }
   std::optional<int> getGoodsRecommendPayType(const mj::GoodsData&) override { return recommended; }
-  bool smsIsNeedConfirm() override { return false; }
-  bool isOpen() override { return true; }
-  PayStart payGoods(const std::shared_ptr<const mj::GoodsData>&, int payType, const std::string& reason) override {
-    paid.emplace_back(payType, reason);
-    return {true, nullptr, ""};
-  }
 };
 
-// The store screen with the pay dialogs registered, the statistics kept where tests read them and
-// the bus messages of a finished purchase counted.
-class PayOfferFixture : public ScreenFixture {
+// The pay dialogs' store screen, with the bus messages of a finished or refused purchase counted.
+class PayOfferFixture : public PayDialogFixture {
  protected:
   void SetUp() override {
-    ScreenFixture::SetUp();
-    mj::AlertConfig().reload();
-    mj::PayViews::registerViews();
-    pays_ = replace<OfferPays, mj::PayManager>(mj::kPayManagerPath);
-    mj::bindSTManager(mj::gMgr().getSTManager().get());
-    mj::gVKSTMgr()->startSendEventScheduler();
+    PayDialogFixture::SetUp();
+    offers_ = replace<OfferPays, mj::PayManager>(mj::kPayManagerPath);
+    pays_ = offers_;
     mj::regMsg(this, [this](const std::string&, const mj::BusPayload&) { ++purchasesDone_; }, "didPaySuccussfulAndDone");
     mj::regMsg(this, [this](const std::string&, const mj::BusPayload&) { ++purchasesCancelled_; }, "didCancelPay");
-    enterStore();
   }
   void TearDown() override {
     mj::unregAllMsg(this);
-    mj::bindSTManager(nullptr);
-    mj::AlertViewRegistry::reset();
-    ScreenFixture::TearDown();
+    PayDialogFixture::TearDown();
   }
-  mj::ControllerBase& controller() { return *app_->getController(); }
-  mj::AlertRootLayer& alerts() { return *controller().getAlertRootLayer(); }
-  mj::PayProtocal& pay() { return *controller().findComponent<mj::PayProtocal>(); }
 
   // Item lines as goods and orders carry them.
   static pf::Table lines(std::initializer_list<std::pair<int, long long>> items) {
@@ -83,29 +64,19 @@ class PayOfferFixture : public ScreenFixture {
     for (int level = 1; level <= 4; ++level) {
       mj::VipData record;
       record.setMaxIntegral(thresholds[level - 1]);
-      record.setIcon("vip_icon_" + std::to_string(level) + ".png");
-      record.setFloor("vip_floor_" + std::to_string(level) + ".png");
+      record.setIcon("#vip_icon_" + std::to_string(level) + ".png");
+      record.setFloor("#vip_floor_" + std::to_string(level) + ".png");
       record.setShopGoldAddPer(level >= bonusFrom ? bonusPercent : 0);
       levels[level] = record;
     }
     vip->setVipDataList(levels);
     return vip;
   }
-  // The labels of the statistics events of that id queued so far.
-  static std::vector<std::string> events(int id) {
-    std::vector<std::string> labels;
-    if (mj::STManager* st = mj::gVKSTMgr()) {
-      for (const auto& event : st->getAllEvent()) {
-        if (event.id == id) labels.push_back(event.label);
-      }
-    }
-    return labels;
-  }
   static void run(float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += 0.01f) step(0.01f);
   }
 
-  std::shared_ptr<OfferPays> pays_;
+  std::shared_ptr<OfferPays> offers_;
   int purchasesDone_ = 0;
   int purchasesCancelled_ = 0;
 };

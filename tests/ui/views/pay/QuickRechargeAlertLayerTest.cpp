@@ -8,6 +8,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "support/DrawnScreen.h"
 #include "ui/views/game/table/TableAlertOpeners.h"
+#include "ui/views/pay/PayIconCache.h"
 #include "ui/views/pay/PayOfferFixture.h"
 #include "ui/views/pay/PayAlertParts.h"
 #include "ui/views/pay/QuickRechargeAlertLayer.h"
@@ -183,7 +184,7 @@ TEST_F(QuickRechargeAlertLayerTest, TheRightButtonBuysWithTheReasonOfItsDialogId
       {AlertId::kPrivateHeartNoEnough, "牌友房-体力不足", "私人房体力不足"},
       {AlertId::kPrivateDiamondNoEnough, "牌友房-钻石不足", "私人房钻石不足"},
   };
-  pays_->recommended = 2;
+  offers_->recommended = 2;
   for (const Case& c : cases) {
     pays_->paid.clear();
     const auto offered = offer({2});
@@ -245,8 +246,10 @@ TEST_F(QuickRechargeAlertLayerTest, ASurrenderOfferPressesItsLeftButtonAtEightSe
 TEST_F(QuickRechargeAlertLayerTest, ScreenshotsInPickerAndInButtonMode) {
   const auto offered = offer({2, 4, 8}, 3);
   offered->setGiftDesc("10%");
+  testsupport::PayIconCache icons;
   const auto picker = open(rowWithoutButtons(AlertId::kQuickChargeGold, *offered), offered, "快速购买-加金币");
   run(0.5f);
+  testsupport::PayIconCache::settle();
   testsupport::screenshotWithAllArt("quick_recharge_picker");
   picker->hide(false);
   step(0.1f);
