@@ -252,6 +252,9 @@ void ControllerBase::alertDidClickedRight(AlertLayerBase& alert, VKButton& butto
 void ControllerBase::alertDidClickedClose(AlertLayerBase& alert, pf::Node* sender) {
   if (auto* alerts = findComponent<AlertLayerProtocal>()) alerts->alertDidClickedClose(alert, sender);
 }
+void ControllerBase::payTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypeData& payType) {
+  if (auto* pay = findComponent<PayProtocal>()) pay->payTypePickerDidSelectedPayType(dialog, payType.getId());
+}
 
 void ControllerBase::playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card) {
   if (auto* player = findComponent<PlayerInfoProtocal>()) player->playerInfoAlertLayerClickedAddFriend(card);

@@ -22,6 +22,7 @@
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/test/TestRootLayer.h"
 #include "ui/views/friend/PlayerInfoAlertLayerBase.h"
+#include "ui/views/pay/PayTypeSelectedTarget.h"
 #include "ui/views/public/ProfileNodeTarget.h"
 #include "ui/views/public/SceneMenuNode.h"
 #include "platform/base/Table.h"
@@ -51,7 +52,8 @@ class ControllerBase : public NodeBase,
                        public RootLayerHost,
                        public ProfileNodeTarget,
                        public RewardAlertTarget,
-                       public SceneMenuTarget {
+                       public SceneMenuTarget,
+                       public PayTypeSelectedTarget {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -199,6 +201,8 @@ class ControllerBase : public NodeBase,
   void alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) override;
   void alertDidClickedRight(AlertLayerBase& alert, VKButton& button) override;
   void alertDidClickedClose(AlertLayerBase& alert, pf::Node* sender) override;
+  // An offer's inline picker chose a pay type: the payment component pays or toasts.
+  void payTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypeData& payType) override;
   // Player card.
   virtual void playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card);
   virtual void playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card);

@@ -56,6 +56,14 @@ pf::Table OrderData::toTable() const {
   table["price"] = price_;
   if (!payname_.empty()) table["payname"] = payname_;
   if (!errcode_.empty()) table["errcode"] = errcode_;
+  // The granted lines travel with the order, so that its result dialog shows what was given.
+  if (award_) {
+    const std::pair<const char*, const pf::Table*> lines[] = {
+        {"items", &award_->getItems()}, {"firstItems", &award_->getFirstItems()}, {"vipItems", &award_->getVipItems()}};
+    for (const auto& [name, value] : lines) {
+      if (value->is_array() && !value->empty()) table[name] = *value;
+    }
+  }
   return table;
 }
 

@@ -83,9 +83,10 @@ NormalAlertLayerPtr PayAlertOpeners::showBuyFailedAlert(const std::shared_ptr<co
 }
 
 AlertLayerBasePtr PayAlertOpeners::openPurchaseResult(const std::string& name, int rowId,
-                                                      const std::shared_ptr<const GoodsData>& goods, pf::Table params) {
+                                                      const std::shared_ptr<const GoodsData>& goods, pf::Table params,
+                                                      const std::string& orderId) {
   pf::Table placeholders = rechargePlaceholders(goods.get());
-  placeholders["id"] = goods ? goods->getId() : 0;
+  placeholders["id"] = !orderId.empty() ? pf::Table(orderId) : pf::Table(goods ? goods->getId() : 0);
   std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(rowId, placeholders);
   if (!row) return nullptr;
   params["alertInfo"] = *row;
@@ -114,7 +115,7 @@ AlertLayerBasePtr PayAlertOpeners::showPaySuccessAlert(const OrderDataPtr& order
   const auto& goods = order->getGoodsData();
   const int rowId =
       goods && goods->getIsAbstract() ? AlertId::kDirectBillingBuySuccess : AlertId::kReferencBillingBuySuccess;
-  return openPurchaseResult("PaySuccessAlertLayer", rowId, goods, {{"orderData", order->toTable()}});
+  return openPurchaseResult("PaySuccessAlertLayer", rowId, goods, {{"orderData", order->toTable()}}, order->getOrderId());
 }
 
 }  // namespace mj

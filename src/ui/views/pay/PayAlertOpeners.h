@@ -35,9 +35,11 @@ class PayAlertOpeners {
  private:
   // The goods' texts as a quick-recharge row fills them; empty texts without goods.
   static pf::Table rechargePlaceholders(const GoodsData* goods);
-  // A purchase-result dialog on the row of that number filled from the goods.
+  // A purchase-result dialog on the row of that number filled from the goods; its "id" placeholder
+  // names the order when there is one, else the goods.
   AlertLayerBasePtr openPurchaseResult(const std::string& name, int rowId,
-                                       const std::shared_ptr<const GoodsData>& goods, pf::Table params);
+                                       const std::shared_ptr<const GoodsData>& goods, pf::Table params,
+                                       const std::string& orderId = "");
 
   AlertRootLayer& alerts_;
 };

@@ -8,6 +8,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/GameModeConfig.h"
+#include "ui/views/pay/QuickRechargeAlertLayer.h"
 #include "services/configs/PackageIdConfig.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/package/PackageManager.h"
@@ -51,6 +52,7 @@ void TableAlertOpeners::scheduleSurrenderRefusal(const AlertLayerBasePtr& alert)
          if (!open || !self) return;
          const AlertRootLayer::AlertArr& alerts = self->getAlertArr();
          if (std::find(alerts.begin(), alerts.end(), open) == alerts.end()) return;
+         if (const auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(open)) offer->leftOnClicked();
          if (const auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(open)) offer->leftOnClicked();
        })}));
 }
