@@ -162,6 +162,28 @@ void arenaAtlas(const path& res) {
   writeAtlas(res / "texture/arena.plist", f);
 }
 
+// A level's frame round a 90-point seat head, its crest above: the table places the picture 3
+// points left of and 14 above the head's centre, so the ring's centre lies that far right of and
+// below the picture's.
+Image headFrame(Px main, Px rim) {
+  constexpr int kW = 106, kH = 128, kRing = 98;
+  constexpr int ringX = kW / 2 + 3 - kRing / 2, ringY = kH / 2 + 14 - kRing / 2;
+  Image img(kW, kH, kClear);
+  fillRound(img, ringX, ringY, kRing, kRing, 16, rim);
+  fillRound(img, ringX + 2, ringY + 2, kRing - 4, kRing - 4, 14, main);
+  fillRound(img, ringX + 6, ringY + 6, kRing - 12, kRing - 12, 11, rim);
+  fillRound(img, ringX + 8, ringY + 8, kRing - 16, kRing - 16, 9, kClear);
+  // The crest: a rimmed lozenge on the ring's top edge with a light spark in its middle.
+  const int cx = ringX + kRing / 2, cy = ringY - 2;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const int d = std::abs(x - cx) + std::abs(y - cy) * 2;
+      if (d <= 30) img.setPixel(x, y, d > 26 ? rim : main);
+    }
+  fillEllipse(img, cx, cy, 5, 3, kCream);
+  return img;
+}
+
 void badgeAtlas(const path& res) {
   struct Level {
     const char* key;
@@ -181,6 +203,7 @@ void badgeAtlas(const path& res) {
     f.emplace_back(base + "_01.png", emblem(n, l.main, l.rim));
     f.emplace_back(base + "_02.png", wings(l.main));
     f.emplace_back(base + "_03.png", titlePlate(l.title, l.rim));
+    f.emplace_back(std::string("arena_head_") + l.key + "_frame.png", headFrame(l.main, l.rim));
     ++n;
   }
   writeAtlas(res / "texture/arena_icon.plist", f);

@@ -1,6 +1,7 @@
 #include "ui/views/game/arena/SituationGroupMemberNode.h"
 
 #include "platform/render/SpriteFrameCache.h"
+#include "ui/views/game/arena/GameArenaUiLayer.h"
 #include "ui/uikit/KitAtlas.h"
 
 namespace mj {
@@ -105,7 +106,12 @@ void SituationGroupMemberNode::reloadView(const ArenaMemberDataPtr& member, bool
   data_ = member;
   isDone_ = isDone;
   setVisible(true);
-  if (isMyGroup) head_->setHeadFrame("#" + member->getArenaLevelHeadFrame());
+  if (isMyGroup) {
+    // The level frame's picture carries its crest above the ring, as at the table's heads.
+    const std::string frame = "#" + member->getArenaLevelHeadFrame();
+    head_->setHeadFrame(frame);
+    if (head_->getHeadFrame() == frame) head_->setHeadFrameOffset(GameArenaUiLayer::kHeadFrameDx, GameArenaUiLayer::kHeadFrameDy);
+  }
   head_->setSex(member->getSex());
   // Without an address the default picture of the sex shows.
   const std::string url = member->getSmallIconUrl();
