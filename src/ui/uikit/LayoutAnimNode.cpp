@@ -30,12 +30,23 @@ void LayoutAnimNode::initLayout() {
   if (!prepareLayout(*resourceNode_)) return endSoon("the node tree lacks what it needs");
   timeline_ = layout.timeline;
   if (!timeline_) return endSoon("no timeline");
-  timeline_->setFrameEventCallFunc([this](const std::string& event, int) {
-    if (event == kEndEvent) endAnim();
-    else onFrameEvent(event);
+  // The end callback usually removes this node while its timeline is still stepping: the
+  // timeline's calls reach it only while it lives.
+  const std::weak_ptr<pf::Node> self = shared_from_this();
+  const auto alive = [self]() -> LayoutAnimNode* {
+    const auto node = self.lock();
+    return node ? static_cast<LayoutAnimNode*>(node.get()) : nullptr;
+  };
+  timeline_->setFrameEventCallFunc([alive](const std::string& event, int) {
+    LayoutAnimNode* node = alive();
+    if (!node) return;
+    if (event == kEndEvent) node->endAnim();
+    else node->onFrameEvent(event);
   });
   // A timeline whose end event is missing still ends with its last frame.
-  timeline_->setLastFrameCallFunc([this] { endAnim(); });
+  timeline_->setLastFrameCallFunc([alive] {
+    if (LayoutAnimNode* node = alive()) node->endAnim();
+  });
   onTimelineStart();
   resourceNode_->runAction(timeline_);
   timeline_->gotoFrameAndPlay(0, lastFrame_.value_or(timeline_->getDuration()), false);

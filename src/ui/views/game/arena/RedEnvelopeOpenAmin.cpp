@@ -156,8 +156,11 @@ void RedEnvelopeOpenAmin::playTimelineOfFrame(int first, int last) {
   if (timeline_) resourceNode_->stopAction(timeline_);
   timeline_ = pf::LayoutReader::createTimeline(layoutFile_);
   if (!timeline_) return;
-  RedEnvelopeOpenAmin* self = this;
-  timeline_->setFrameEventCallFunc([self](const std::string& event, int) { self->onFrameEvent(event); });
+  // The end event's callback usually removes this node while the timeline still steps.
+  const std::weak_ptr<pf::Node> self = shared_from_this();
+  timeline_->setFrameEventCallFunc([self](const std::string& event, int) {
+    if (const auto node = self.lock()) static_cast<RedEnvelopeOpenAmin&>(*node).onFrameEvent(event);
+  });
   resourceNode_->runAction(timeline_);
   timeline_->gotoFrameAndPlay(first, last, false);
 }
