@@ -74,8 +74,14 @@ void LoopbackPackageOffers::setProfile(const pf::Table& fields) {
 pf::Table LoopbackPackageOffers::conditions() const {
   pf::Table answer = profile_;
   answer["code"] = 200;
+  std::map<int, pf::Table> rows;
+  for (const auto& [kind, count] : dayTriggers_) rows[kind]["dayTriggeTimes"] = count;
+  for (const auto& [kind, count] : refusals_) rows[kind]["refuseDayTimes"] = count;
   pf::Table counters = pf::Table::array();
-  for (const auto& [kind, count] : dayTriggers_) counters.push_back({{"id", kind}, {"dayTriggeTimes", count}});
+  for (auto& [kind, row] : rows) {
+    row["id"] = kind;
+    counters.push_back(row);
+  }
   answer["packageBuyTimes"] = counters;
   return answer;
 }
@@ -144,6 +150,7 @@ void LoopbackPackageOffers::pushWheelTurns(std::int64_t uid, int turns) {
 void LoopbackPackageOffers::pushBowl(std::int64_t uid, const pf::Table& state) {
   bowl_ = state;
   file(3, TableReader::fieldOr(state, "gid", 0));
+  box_.back()["endTimestamp"] = TableReader::field(state, "endTimestamp");
   if (const auto connection = server_.connectionOf(uid)) server_.pushTo(*connection, "on_package_jubaopen_achieve", state);
 }
 

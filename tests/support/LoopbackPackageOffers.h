@@ -27,6 +27,8 @@ class LoopbackPackageOffers {
   void setReturning(pf::Table state) { returning_ = std::move(state); }
   void setOfferSeconds(std::int64_t seconds) { offerSeconds_ = seconds; }
   void setWheelTurns(int turns) { wheelTurns_ = turns; }
+  // Today's refusals of a kind, as the conditions answer's counters carry them.
+  void setRefusals(int kind, int count) { refusals_[kind] = count; }
   // The box entries the server holds, in the order fired.
   const pf::Table& box() const { return box_; }
 
@@ -48,6 +50,7 @@ class LoopbackPackageOffers {
   pf::Table profile_ = pf::Table::object();
   std::map<int, pf::Table> tierReports_;
   std::map<int, int> dayTriggers_;
+  std::map<int, int> refusals_;
   pf::Table box_ = pf::Table::array();
   pf::Table bowl_;
   pf::Table returning_;

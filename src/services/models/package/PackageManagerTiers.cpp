@@ -228,13 +228,13 @@ void PackageManager::triggerAnswer(int kind, RequestBase& request) {
 }
 
 void PackageManager::requestKuangHuanPackageTrigger(int gid, double price) {
-  auto request = packageRequest({{"uid", ownUid()}, {"gid", gid}, {"price", price}},
+  auto request = packageRequest({{"uid", ownUid()}, {"gid", gid}, {"price", std::llround(price)}},
                                 [this](RequestBase& done) { triggerAnswer(kKuangHuan, done); }, REQUEST_KUANG_HUAN_PACKAGE_TRIGGER);
   request->context()["gid"] = gid;
 }
 
 void PackageManager::requestXianLiangPackageTrigger(int gid, double price) {
-  auto request = packageRequest({{"uid", ownUid()}, {"gid", gid}, {"price", price}},
+  auto request = packageRequest({{"uid", ownUid()}, {"gid", gid}, {"price", std::llround(price)}},
                                 [this](RequestBase& done) { triggerAnswer(kXianLiang, done); }, REQUEST_XIAN_LIANG_PACKAGE_TRIGGER);
   request->context()["gid"] = gid;
 }
