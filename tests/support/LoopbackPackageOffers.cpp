@@ -67,6 +67,14 @@ LoopbackPackageOffers::LoopbackPackageOffers(LoopbackGameServer& server, Clock c
   server_.setAnswerer("package_huigui_get_sign_info", [this](const R&) { return claimReturning(); });
 }
 
+void LoopbackPackageOffers::setReturning(pf::Table state) {
+  returning_ = std::move(state);
+  if (!returning_.is_object()) return;
+  const pf::Table charges = TableReader::listField(returning_, "chargeInfo");
+  file(5, charges.empty() ? 0 : TableReader::fieldOr(charges[0], "gid", 0))["endTimestamp"] =
+      TableReader::field(returning_, "endTimestamp");
+}
+
 void LoopbackPackageOffers::setProfile(const pf::Table& fields) {
   for (auto it = fields.begin(); it != fields.end(); ++it) profile_[it.key()] = it.value();
 }
@@ -86,15 +94,13 @@ pf::Table LoopbackPackageOffers::conditions() const {
   return answer;
 }
 
-void LoopbackPackageOffers::file(int pid, int gid) {
+pf::Table& LoopbackPackageOffers::file(int pid, int gid) {
   const pf::Table entry = {{"pid", pid}, {"endTimestamp", clock_() + offerSeconds_}, {"gids", pf::Table::array({{{"gid", gid}}})}};
   for (pf::Table& held : box_) {
-    if (TableReader::fieldOr(held, "pid", 0) == pid) {
-      held = entry;
-      return;
-    }
+    if (TableReader::fieldOr(held, "pid", 0) == pid) return held = entry;
   }
   box_.push_back(entry);
+  return box_.back();
 }
 
 // The kinds the storage box takes are filed with their end; every fire counts for the day.
@@ -149,8 +155,7 @@ void LoopbackPackageOffers::pushWheelTurns(std::int64_t uid, int turns) {
 
 void LoopbackPackageOffers::pushBowl(std::int64_t uid, const pf::Table& state) {
   bowl_ = state;
-  file(3, TableReader::fieldOr(state, "gid", 0));
-  box_.back()["endTimestamp"] = TableReader::field(state, "endTimestamp");
+  file(3, TableReader::fieldOr(state, "gid", 0))["endTimestamp"] = TableReader::field(state, "endTimestamp");
   if (const auto connection = server_.connectionOf(uid)) server_.pushTo(*connection, "on_package_jubaopen_achieve", state);
 }
 

@@ -24,7 +24,8 @@ class LoopbackPackageOffers {
   void setTierReport(int kind, pf::Table report) { tierReports_[kind] = std::move(report); }
   // The treasure bowl and returning-player states the info answers carry; none answers 500.
   void setBowl(pf::Table state) { bowl_ = std::move(state); }
-  void setReturning(pf::Table state) { returning_ = std::move(state); }
+  // A returning-player state is listed in the box with its end and its pack's goods.
+  void setReturning(pf::Table state);
   void setOfferSeconds(std::int64_t seconds) { offerSeconds_ = seconds; }
   void setWheelTurns(int turns) { wheelTurns_ = turns; }
   // Today's refusals of a kind, as the conditions answer's counters carry them.
@@ -38,7 +39,7 @@ class LoopbackPackageOffers {
   void pushBowl(std::int64_t uid, const pf::Table& state);
 
  private:
-  void file(int pid, int gid);
+  pf::Table& file(int pid, int gid);
   pf::Table conditions() const;
   pf::Table trigger(int kind, const LoopbackGameServer::Received& request);
   pf::Table opening(const LoopbackGameServer::Received& request);

@@ -122,6 +122,16 @@ TEST_F(PackageGrantedTest, TheBowlsClaimsMarkEveryDueDayAndTheLastDayTakesItOutO
   EXPECT_TRUE(packages().getJuBaoPenInfo().is_null());
 }
 
+TEST_F(PackageGrantedTest, TheBowlPushArrivesWholeOverTheSocket) {
+  connectGameServer();
+  packages().initPublishListener();
+  gameServer->push(ON_PACKAGE_JUBAOPEN_ACHIEVE, {{"gid", 522}, {"today", 1}, {"didBuy", 0},
+                                                {"endTimestamp", VKTime::GetCurrentTime() + 600}, {"awardList", days({0, 0})}});
+  ASSERT_TRUE(stepUntil([&] { return packages().getJuBaoPenInfo().is_object(); }));
+  EXPECT_EQ(packages().getJuBaoPenInfo()["awardList"].size(), 2u);
+  EXPECT_TRUE(packages().isExistStorageInfo(kJuBaoPen));
+}
+
 TEST_F(PackageGrantedTest, ABowlPushedWhileItsSwitchIsOffIsKeptAndGuidedButNotBoxed) {
   setOnline({{"packageOpenJuBaoPen", false}});
   auto& guides = listen(EVENT_PACKAGE_STORAGE_GUIDE);
