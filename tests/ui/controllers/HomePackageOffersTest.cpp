@@ -108,7 +108,7 @@ class HomePackageOffersTest : public testsupport::HomeFixture {
   static pf::Table entry(int pid, std::int64_t endsIn) {
     return {{"pid", pid},
             {"gids", pf::Table::array({{{"gid", kOfferGoods}}})},
-            {"iconUrl", "package_icon.png"},
+            {"iconUrl", "package_icon_" + std::to_string(pid) + ".png"},
             {"endTimestamp", VKTime::GetCurrentTime() + endsIn}};
   }
   // The storage box holds these packs, and the home screen shows them.
