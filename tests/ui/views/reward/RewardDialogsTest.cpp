@@ -6,7 +6,9 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/fromExcel/AlertConfig.h"
+#include "services/models/item/ItemManager.h"
 #include "services/models/user/UserManager.h"
+#include "platform/render/Label.h"
 #include "ui/controllers/components/RewardComponent.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -99,6 +101,33 @@ TEST_F(RewardDialogsTest, TheAwardDialogFliesItsItemsInAndTheBackKeyWaitsOneSeco
   ASSERT_NE(dialog->getVipHeading(), nullptr);
   testsupport::screenshotWithAllArt("gain_award_3_2");
   EXPECT_TRUE(dialog->backKeyOnClicked());
+}
+
+TEST_F(RewardDialogsTest, TheBagNoteNamesRealGoodsBeforePhoneCreditAndIgnoresVipItems) {
+  gMgr().getItemManager()->setItemConfig(pf::Table::array({{{"id", 9100}, {"type", 100}, {"name", "耳机"}, {"ver", 1}},
+                                                           {{"id", 9073}, {"type", 73}, {"name", "话费卡"}, {"ver", 1}}}));
+  struct Case {
+    const char* what;
+    pf::Table award;
+    const char* note;  // none: no note
+  };
+  const Case cases[] = {
+      {"real goods and phone credit", {{"items", items({{9073, 1}, {9100, 1}})}}, GainAwardAlertLayer::kRealNote},
+      {"phone credit", {{"items", items({{9073, 1}})}}, GainAwardAlertLayer::kHuafeiNote},
+      {"prizes among the VIP items only", {{"items", items({{101, 1}})}, {"vipItems", items({{9100, 1}})}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto dialog = std::dynamic_pointer_cast<GainAwardAlertLayer>(openers().showGainAwardAlert(c.award));
+    ASSERT_NE(dialog, nullptr);
+    if (c.note) {
+      ASSERT_NE(dialog->getNote(), nullptr);
+      EXPECT_EQ(std::static_pointer_cast<pf::Label>(dialog->getNote())->getString(), c.note);
+    } else {
+      EXPECT_EQ(dialog->getNote(), nullptr);
+    }
+    alerts().popAllAlertLayer(false);
+  }
 }
 
 TEST_F(RewardDialogsTest, TwoAwardsStackAndTheLevelUpWaitsForBoth) {
