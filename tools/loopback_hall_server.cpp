@@ -40,6 +40,7 @@
 #include "support/LoopbackArenaService.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackPrivateRoomService.h"
+#include "support/LoopbackRelief.h"
 #include "support/ResourcePaths.h"
 #include "support/ScriptedPrivatePlayers.h"
 
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
   server.setAnswer(mj::REQUEST_USER_LOGIN, account);
   server.setAnswer(mj::REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kUid}, {"lv", 5}, {"gold", 50000},
                                                 {"nickname", "雀神"}, {"gameId", 0}, {"roomId", 0}});
+  testsupport::LoopbackRelief relief(server);
   testsupport::LoopbackPrivateRoomService rooms(server);
   rooms.setRoundOptions({2, 4, 8});
   rooms.addPlayer(kUid, "雀神", 50000, 0, 40);
@@ -266,7 +268,10 @@ int main(int argc, char** argv) {
   bool invited = false;
   while (std::chrono::steady_clock::now() < end) {
     server.poll(10);
-    if (server.connectionOf(kUid) && !connectedAt) connectedAt = std::chrono::steady_clock::now();
+    if (server.connectionOf(kUid) && !connectedAt) {
+      connectedAt = std::chrono::steady_clock::now();
+      relief.pushSystemInfo(*server.connectionOf(kUid), kUid);
+    }
     if (connectedAt && !invited && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(8)) {
       rooms.invite(kHosts, kUid);
       invited = true;
