@@ -44,6 +44,7 @@
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackPackageOffers.h"
 #include "support/LoopbackPrivateRoomService.h"
+#include "support/LoopbackRelief.h"
 #include "support/ResourcePaths.h"
 #include "support/ScriptedPrivatePlayers.h"
 
@@ -258,6 +259,7 @@ int main(int argc, char** argv) {
   packages.setRefusals(10, 1);
   packages.setWheelTurns(1);
   packages.setReturning(returningOffer());
+  testsupport::LoopbackRelief relief(server);
   testsupport::LoopbackPrivateRoomService rooms(server);
   rooms.setRoundOptions({2, 4, 8});
   rooms.addPlayer(kUid, "雀神", 50000, 0, 40);
@@ -299,7 +301,10 @@ int main(int argc, char** argv) {
   bool bowlGranted = false;
   while (std::chrono::steady_clock::now() < end) {
     server.poll(10);
-    if (server.connectionOf(kUid) && !connectedAt) connectedAt = std::chrono::steady_clock::now();
+    if (server.connectionOf(kUid) && !connectedAt) {
+      connectedAt = std::chrono::steady_clock::now();
+      relief.pushSystemInfo(*server.connectionOf(kUid), kUid);
+    }
     if (connectedAt && !bowlGranted && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(30)) {
       packages.pushBowl(kUid, bowlOffer(1600000000 + 3600));
       bowlGranted = true;

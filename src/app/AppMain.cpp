@@ -18,7 +18,7 @@
 #include "ui/views/game/table/RealTimeSettleLayer.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
-#include "ui/views/reward/ReliefAlertLayer.h"
+#include "ui/views/reward/RewardViews.h"
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
 #include "ui/views/setting/SettingAlertLayer.h"
@@ -52,7 +52,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   PrivateOnlookerChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();
   CurrentRecordAlertLayer::registerView();
-  ReliefAlertLayer::registerView();
+  RewardViews::registerViews();
   ArenaTeamInviteAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
   BagViews::registerViews();

@@ -93,7 +93,7 @@ TEST_F(ArenaHomeControllerTest, ARoomTapIsCheckedInOrderBeforeATeamIsAskedFor) {
     SCOPED_TRACE(c.what);
     if (c.login) logIn(c.gold);
     gMgr().getReliefManager()->setNetReliefData(
-        c.relief ? ReliefData::create({{"didAwardTimes", 0}, {"maxAwardTimes", 3}}) : nullptr);
+        c.relief ? ReliefData::create({{"relief", {3000}}, {"index", 1}, {"didAwardTimes", 0}, {"maxAwardTimes", 3}}) : nullptr);
     arena->enterRequests = 0;
     showHome();
     tapRoom(c.room);

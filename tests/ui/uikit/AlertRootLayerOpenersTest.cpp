@@ -516,6 +516,10 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
   replace<FakeSigns, SignManager>(kSignManagerPath);
   reliefs->single = ReliefData::create({{"goldPer", 1000}, {"maxAwardTimes", 3}});
   reliefs->net = ReliefData::create({{"goldPer", 2000}, {"maxAwardTimes", 2}});
+  EXPECT_EQ(RewardAlertOpeners(alerts()).showNetRelief(), nullptr) << "an online offer without its awarded amount";
+  reliefs->net = ReliefData::create({{"relief", {3000, 6000}}, {"index", 3}, {"maxAwardTimes", 2}});
+  EXPECT_EQ(RewardAlertOpeners(alerts()).showNetRelief(), nullptr) << "an index beyond the amounts";
+  reliefs->net = ReliefData::create({{"relief", {63000}}, {"index", 1}, {"goldPer", 2000}, {"maxAwardTimes", 2}});
   notices->notice = {{"title", "停服公告"}};
   ranks->byHall[5] = {{"tId", 77}};
   ranks->profile = {{"modelId", 12}};

@@ -1,5 +1,8 @@
 #include "services/models/relief/ReliefData.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "services/configs/ItemIdConfig.h"
 
 namespace mj {
@@ -11,6 +14,37 @@ const ModelBase::Schema& ReliefData::schema() {
       {"awardData", "table", pf::Table()},
   };
   return fields;
+}
+
+std::shared_ptr<ReliefData> ReliefData::create(const pf::Table& answer) {
+  auto record = ModelBase::create<ReliefData>(answer);
+  if (!record || record->getGoldPer() <= 0) return record;
+  const long long percent = record->getGoldPer() + 100;
+  record->setField("goldPer", percent);
+  const pf::Table& golds = record->getGoldArr();
+  if (!golds.is_array()) return record;
+  pf::Table stored = pf::Table::array();
+  for (const pf::Table& gold : golds) {
+    const double amount = gold.is_number() ? gold.get<double>() : 0;
+    stored.push_back(static_cast<long long>(std::floor(amount / (static_cast<double>(percent) / 100) + 0.5)));
+  }
+  record->setField("relief", stored);
+  return record;
+}
+
+long long ReliefData::getReliefGold() const {
+  const pf::Table& golds = getGoldArr();
+  const long long index = getIndex();
+  if (!golds.is_array() || index < 1 || index > static_cast<long long>(golds.size())) return 0;
+  const pf::Table& gold = golds[static_cast<std::size_t>(index - 1)];
+  return gold.is_number() ? gold.get<long long>() : 0;
+}
+
+long long ReliefData::getAddGold() const {
+  const long long percent = getGoldPer();
+  if (percent <= 0) return 0;
+  const double amount = static_cast<double>(getReliefGold());
+  return std::max(0LL, static_cast<long long>(std::floor(amount * static_cast<double>(percent) / 100 - amount)));
 }
 
 long long ReliefData::number(const std::string& name) const {

@@ -17,8 +17,11 @@ class ReliefData : public ModelBase {
   const char* getClassName() const override { return "ReliefData"; }
   const Schema& getSchema() const override { return schema(); }
 
-  // The record of an answer; none only for no answer at all.
-  static std::shared_ptr<ReliefData> create(const pf::Table& answer) { return ModelBase::create<ReliefData>(answer); }
+  // The record of an answer; none only for no answer at all. The answer's amounts include the VIP
+  // bonus: the record keeps them without it and the bonus as 100 + per cent.
+  static std::shared_ptr<ReliefData> create(const pf::Table& answer);
+  // A record read back from toRecordTable, its amounts taken as they are.
+  static std::shared_ptr<ReliefData> restore(const pf::Table& record) { return ModelBase::create<ReliefData>(record); }
 
   const pf::Table& getGoldArr() const { return getField("relief"); }
   long long getDidAwardTimes() const { return number("didAwardTimes"); }
@@ -26,6 +29,10 @@ class ReliefData : public ModelBase {
   long long getMaxAwardTimes() const { return number("maxAwardTimes"); }
   long long getGoldPer() const { return number("goldPer"); }
   const pf::Table& getShowRelief() const { return getField("show"); }
+  // The amount at index, 0 when the list has no such entry.
+  long long getReliefGold() const;
+  // The VIP extra of that amount.
+  long long getAddGold() const;
   // The amounts as items: gold items of the gold list when there is one, else the stored award.
   AwardDataPtr getAwardData() const;
 

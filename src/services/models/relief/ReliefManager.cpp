@@ -8,7 +8,9 @@
 #include "services/configs/fromExcel/ReliefSingleConfig.h"
 #include "services/models/user/UserManager.h"
 #include "services/network/NetCode.h"
+#include "services/network/request/user/UserRequests.h"
 #include "services/utils/GameState.h"
+#include "services/utils/LocalDataKeys.h"
 #include "services/utils/LocalStore.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
@@ -42,6 +44,8 @@ long long drawAwardValue() {
 
 bool hasAwardLeft(long long did, long long max) { return max > 0 && did < max; }
 
+std::int64_t storedUid() { return pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0}); }
+
 }  // namespace
 
 ReliefManager::ReliefManager() = default;
@@ -54,17 +58,85 @@ void ReliefManager::init() {
 
 void ReliefManager::reloadConfig() { ReliefSingleConfig().reload(); }
 
-void ReliefManager::updateReliefInfo(const pf::Table&) {
-  print_manager("ReliefManager:updateReliefInfo");
+void ReliefManager::didChangeDay() { requestReliefInfo(storedUid()); }
+
+void ReliefManager::updateReliefInfo(const pf::Table& info) {
+  netRelief_ = ReliefData::create(info);
+  didGetAllRelief_ = netRelief_ == nullptr;
+  sendMsg(kReliefInfoEvent, pf::Table{{"code", NetCode::OK}, {"data", netRelief_ ? netRelief_->toRecordTable() : pf::Table()}});
 }
 
-void ReliefManager::clearLocalData() {
-  print_manager("ReliefManager:clearLocalData");
+void ReliefManager::clearLocalData() { requestingReliefAward_ = false; }
+
+void ReliefManager::dropNetRelief() {
+  didGetAllRelief_ = false;
+  netRelief_.reset();
+  requestingReliefAward_ = false;
 }
 
-bool ReliefManager::checkNetRelief() {
-  const auto relief = getNetReliefData();
-  return relief && hasAwardLeft(relief->getDidAwardTimes(), relief->getMaxAwardTimes());
+// ---- online ----
+
+SendResult ReliefManager::requestReliefInfo(std::int64_t uid) {
+  return sendToGameServer<RequestReliefInfo>(*this, pf::Table{{"uid", uid}}, &ReliefManager::onReliefInfo);
+}
+
+void ReliefManager::onReliefInfo(RequestBase& answer, const pf::Table&) {
+  const int code = answer.getCode();
+  const auto* built = std::any_cast<ReliefDataPtr>(&answer.getResponseModel());
+  const ReliefDataPtr record = built ? *built : nullptr;
+  if (code == NetCode::OK) {
+    netRelief_ = record;
+    didGetAllRelief_ = false;
+  } else if (code == NetCode::USR::RELIEF_USE_UP) {
+    netRelief_.reset();
+    didGetAllRelief_ = true;
+  }
+  sendMsg(kReliefInfoEvent, pf::Table{{"data", record ? record->toRecordTable() : pf::Table()}, {"code", code}});
+}
+
+SendResult ReliefManager::requestReliefAward(std::int64_t uid, std::shared_ptr<ReliefData> relief) {
+  if (!relief) relief = netRelief_;
+  if (!relief) return {false, kNoReliefMessage};
+  if (requestingReliefAward_) return {false, kRequestingMessage};
+  requestingReliefAward_ = true;
+  auto request = std::make_shared<RequestReliefAward>(
+      pf::Table{{"uid", uid}, {"index", relief->getIndex()}},
+      [this, relief](RequestBase& answer) { onReliefAward(answer, relief); });
+  SendResult sent = gSocketClient().sendGameServer(request);
+  // A request that never left gets no answer: it must not keep the next claim back.
+  if (!sent) requestingReliefAward_ = false;
+  return sent;
+}
+
+void ReliefManager::onReliefAward(RequestBase& answer, const std::shared_ptr<ReliefData>& sent) {
+  requestingReliefAward_ = false;
+  const int code = answer.getCode();
+  if (code == NetCode::OK) {
+    requestReliefInfo(storedUid());
+  } else if (code == NetCode::USR::RELIEF_USE_UP) {
+    netRelief_.reset();
+    didGetAllRelief_ = true;
+  }
+  pf::Table data = answer.getResponseTable();
+  if (!data.is_object()) data = pf::Table::object();
+  data["totalGold"] = sent->getReliefGold() + sent->getAddGold();
+  sendMsg(kReliefEvent, pf::Table{{"data", data}, {"code", code}});
+}
+
+SendResult ReliefManager::doGetNetRelief() { return requestReliefAward(storedUid()); }
+
+bool ReliefManager::checkNetRelief() const {
+  return netRelief_ && hasAwardLeft(netRelief_->getDidAwardTimes(), netRelief_->getMaxAwardTimes());
+}
+
+long long ReliefManager::getNetReliefRemainCount() const {
+  if (!netRelief_ || netRelief_->getMaxAwardTimes() <= 0) return 0;
+  return netRelief_->getMaxAwardTimes() - netRelief_->getDidAwardTimes();
+}
+
+long long ReliefManager::getDidAwardTimes() const {
+  if (!netRelief_ || netRelief_->getMaxAwardTimes() <= 0) return 0;
+  return netRelief_->getDidAwardTimes();
 }
 
 // ---- single play ----
@@ -153,7 +225,7 @@ void ReliefManager::doGetRelief(int alertId) {
   if (alertId == AlertId::kBeanRelief) {
     doGetSingleRelief();
   } else if (alertId == AlertId::kGoldRelief) {
-    print_manager("ReliefManager:doGetRelief online relief is claimed through the server");
+    doGetNetRelief();
   }
 }
 

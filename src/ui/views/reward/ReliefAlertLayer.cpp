@@ -13,6 +13,7 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/NormalAlertLayer.h"
+#include "ui/views/reward/RewardEffects.h"
 #include "platform/base/Random.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/ActionInterval.h"
@@ -37,21 +38,23 @@ constexpr float kHopHeight = 5;
 constexpr int kFewestHops = 4;
 constexpr int kMostHops = 8;
 constexpr float kItemBelowMiddle = 5;
+constexpr float kItemAboveMiddleWithVip = 12;
 constexpr float kItemScale = 0.8f;
 constexpr float kNameFontSize = 24;
 constexpr float kNameGap = 6;
 constexpr float kGlowScale = 1.3f;
 constexpr float kGlowTurnSeconds = 5;
 constexpr pf::Color3B kMessageColor{0x40, 0x18, 0x00};
+constexpr const char* kVipPrefix = "VIP额外赠送";
+constexpr const char* kVipSuffix = "金币";
+constexpr float kVipFontSize = 18;
+constexpr float kVipY = 120;
+constexpr float kVipGap = 4;
+constexpr pf::Color4B kVipLineColor{0x1f, 0x66, 0x27, 255};
 constexpr pf::Color4B kNameDefaultColor{255, 255, 255, 255};
 constexpr int kFrameDepth = 0;
 constexpr int kContentDepth = 1;
 constexpr int kButtonDepth = 2;
-
-// The look of an amount whose item the catalogue does not describe: its currency's icon.
-std::string currencyIcon(int itemId) {
-  return itemId == ItemId::kBean ? "image/icon/icon_middle_jindou.png" : "image/icon/icon_middle_gold.png";
-}
 
 std::vector<int> positionsOf(const pf::Table& list) {
   std::vector<int> positions;
@@ -85,10 +88,11 @@ void ReliefAlertLayer::registerView() {
 ReliefAlertLayer::ReliefAlertLayer(const AlertViewArgs& args)
     : AlertLayerBase(args.params), data_(pf::TableReader::field(args.params, "data")) {
   setId(args.id);
-  const auto relief = ReliefData::create(data_.is_object() ? data_ : pf::Table::object());
+  const auto relief = ReliefData::restore(data_.is_object() ? data_ : pf::Table::object());
   if (const auto award = relief->getAwardData()) items_ = award->getItemDataArr();
   decoys_ = positionsOf(relief->getShowRelief());
   awarded_ = relief->getIndex() > 0 ? static_cast<int>(relief->getIndex()) : 1;
+  addGold_ = relief->getAddGold();
 }
 
 void ReliefAlertLayer::initLayout(const pf::Table& info) {
@@ -106,6 +110,7 @@ void ReliefAlertLayer::initLayout(const pf::Table& info) {
   addMessage(info);
   addCountLine();
   addGiftBoxes();
+  addVipLabel();
   setBottomButton(kAutoSelectTitle, kAutoSelectWidth, kAutoSelectSeconds, &ReliefAlertLayer::onClickedAutoSelect);
   show();
 }
@@ -145,6 +150,27 @@ void ReliefAlertLayer::addGiftBoxes() {
   }
 }
 
+void ReliefAlertLayer::addVipLabel() {
+  if (addGold_ <= 0) return;
+  vipLabel_ = pf::Label::createWithSystemFont(std::string(kVipPrefix) + std::to_string(addGold_) + kVipSuffix, "", kVipFontSize);
+  vipLabel_->setTextColor(kVipLineColor);
+  vipLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  vipLabel_->setPosition(kWidth / 2, kVipY);
+  vipLabel_->setVisible(false);
+  getRootNode()->addChild(vipLabel_, kContentDepth);
+}
+
+// The line stands 120 above the bottom, yet never under the confirm button's top edge.
+void ReliefAlertLayer::showVipLabel() {
+  float y = kVipY;
+  if (bottomButton_) {
+    const float buttonTop = kButtonY + bottomButton_->getContentSize().height / 2;
+    y = std::max(y, buttonTop + kVipGap + vipLabel_->getContentSize().height / 2);
+  }
+  vipLabel_->setPositionY(y);
+  vipLabel_->setVisible(true);
+}
+
 void ReliefAlertLayer::setBottomButton(const char* title, float width, float seconds, void (ReliefAlertLayer::*onClick)()) {
   if (bottomButton_) bottomButton_->removeFromParent();
   bottomButton_ = ButtonHelper::createAutoButtonWithType(kNewYellowButton, title, width, seconds);
@@ -161,13 +187,13 @@ std::vector<ItemDataPtr> ReliefAlertLayer::itemsForBoxes(int& box) const {
   };
   // The awarded position lies beyond the boxes only when the automatic pick asks for it: it shows last.
   if (box > kBoxCount) box = kBoxCount;
-  if (decoys_.size() < 2) {
-    // Without two decoys the boxes show the list's first amounts.
-    return std::vector<ItemDataPtr>(items_.begin(), items_.begin() + std::min<std::size_t>(kBoxCount, items_.size()));
-  }
   std::vector<ItemDataPtr> shown;
   for (int position : decoys_) {
     if (auto item = itemAt(position)) shown.push_back(item);
+  }
+  // Without two decoys of the list the boxes show the list's first amounts.
+  if (shown.size() < 2) {
+    return std::vector<ItemDataPtr>(items_.begin(), items_.begin() + std::min<std::size_t>(kBoxCount, items_.size()));
   }
   const auto at = shown.begin() + std::min<std::size_t>(static_cast<std::size_t>(box - 1), shown.size());
   shown.insert(at, itemAt(awarded_));
@@ -186,13 +212,15 @@ void ReliefAlertLayer::onOpenGiftBox(int box) {
   }
   setBottomButton(kConfirmTitle, kConfirmWidth, kConfirmSeconds, &ReliefAlertLayer::confirmOnClicked);
   if (const auto& closeButton = frameNode_->getCloseBtn()) closeButton->removeFromParent();
+  if (vipLabel_) showVipLabel();
   if (const auto id = getId()) gMgr().getReliefManager()->doGetRelief(*id);
 }
 
 void ReliefAlertLayer::showItem(const ItemDataPtr& item, int box, bool glow) {
-  const pf::Vec2 at(boxX(box), awardMiddle() - kItemBelowMiddle);
+  // With a VIP line under them the amounts stand higher, so that their names clear the line.
+  const pf::Vec2 at(boxX(box), awardMiddle() + (vipLabel_ ? kItemAboveMiddleWithVip : -kItemBelowMiddle));
   auto icon = std::make_shared<ItemNode>(pf::Table{{"needCount", true}});
-  if (item) icon->setDefaultImage(currencyIcon(item->getId()));
+  if (item) icon->setDefaultImage(RewardEffects::currencyIcon(item->getId()));
   icon->resetData(item);
   icon->setScale(kItemScale);
   icon->setPosition(at);

@@ -9,6 +9,7 @@
 #include "ui/uikit/FrameCloseTarget.h"
 #include "ui/uikit/ItemNode.h"
 #include "ui/uikit/RichLabel.h"
+#include "platform/render/Label.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "ui/uikit/VKButton.h"
 
@@ -58,12 +59,16 @@ class ReliefAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   // The box under the glow, from 1; none before opening.
   std::optional<int> getOpenedBox() const { return openedBox_; }
   const VKButtonPtr& getBottomButton() const { return bottomButton_; }
+  // The VIP extra line; none without an extra, hidden until the boxes open.
+  const pf::LabelPtr& getVipLabel() const { return vipLabel_; }
 
  private:
   void initLayout(const pf::Table& info);
   void addMessage(const pf::Table& info);
   void addCountLine();
   void addGiftBoxes();
+  void addVipLabel();
+  void showVipLabel();
   void setBottomButton(const char* title, float width, float seconds, void (ReliefAlertLayer::*onClick)());
   // The three items the boxes show once box `box` is opened; `box` becomes the glowing one.
   std::vector<ItemDataPtr> itemsForBoxes(int& box) const;
@@ -75,6 +80,8 @@ class ReliefAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   ItemDataArr items_;
   std::vector<int> decoys_;
   int awarded_ = 1;
+  long long addGold_ = 0;
+  pf::LabelPtr vipLabel_;
   AlertFrameNodePtr frameNode_;
   RichLabelPtr countLabel_;
   std::vector<VKButtonPtr> giftBoxes_;

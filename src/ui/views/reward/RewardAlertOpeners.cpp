@@ -1,10 +1,22 @@
 #include "ui/views/reward/RewardAlertOpeners.h"
 
+#include <algorithm>
+
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/models/relief/ReliefManager.h"
+#include "services/utils/Log.h"
 
 namespace mj {
+namespace {
+
+bool hasAwardedAmount(const ReliefData& relief) {
+  const pf::Table& golds = relief.getGoldArr();
+  const long long position = std::max<long long>(relief.getIndex(), 1);
+  return golds.is_array() && position <= static_cast<long long>(golds.size());
+}
+
+}  // namespace
 
 AlertLayerBasePtr RewardAlertOpeners::showGainAwardAlert(const pf::Table& awards) {
   if (awards.is_null()) return nullptr;
@@ -32,6 +44,11 @@ AlertLayerBasePtr RewardAlertOpeners::showSingleNewPlayerGift(const pf::Table& a
 
 AlertLayerBasePtr RewardAlertOpeners::openRelief(int rowId, const std::shared_ptr<ReliefData>& relief) {
   if (!relief) return nullptr;
+  // The dialog shows the awarded amount; an online offer without it has nothing to show.
+  if (rowId == AlertId::kGoldRelief && !hasAwardedAmount(*relief)) {
+    print_manager("RewardAlertOpeners:showNetRelief() - the relief offer has no awarded amount");
+    return nullptr;
+  }
   return alerts_.openRowView("ReliefAlertLayer", rowId, {{"data", relief->toRecordTable()}});
 }
 

@@ -12,6 +12,8 @@
 #include "services/network/NetCode.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/ServicesFixture.h"
+#include "services/utils/LocalStore.h"
+#include "services/utils/GameState.h"
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/VKTime.h"
 #include "support/ResourcePaths.h"
@@ -113,6 +115,22 @@ TEST_F(SingleReliefTest, TheDialogRecordShowsEveryAmountAsBeansAndTwoOfThemForTh
   for (const auto& position : record->getShowRelief()) {
     EXPECT_GE(position.get<int>(), 1);
     EXPECT_LE(position.get<int>(), 4);
+  }
+}
+
+TEST_F(SingleReliefTest, TheDialogRecordPointsAtTheStoredAmount) {
+  relief().checkSingleRelief();
+  advance(0.2);  // the fresh state is written
+  gMgr().clearManager(kReliefManagerPath);
+  for (const auto& [amount, index] : std::vector<std::pair<long long, long long>>{{8000, 4}, {4000, 2}, {1234, 1}}) {
+    SCOPED_TRACE(amount);
+    bool fresh = false;
+    auto store = LocalStore::open(kReliefDataFileName, [] { return pf::Table::object(); }, fresh);
+    ASSERT_FALSE(fresh);
+    (*store.data)["beanReliefData"]["awardValue"] = amount;
+    ASSERT_TRUE(store.state->save(*store.data));
+    EXPECT_EQ(restart().getSingleReliefData()->getIndex(), index) << "an amount not in the table points at the first";
+    gMgr().clearManager(kReliefManagerPath);
   }
 }
 

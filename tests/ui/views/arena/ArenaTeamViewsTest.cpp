@@ -120,7 +120,7 @@ TEST_F(ArenaTeamInviteAlertTest, AnAcceptanceThePlayerCannotMakeKeepsTheDialogAn
     settle();
     setGold(c.gold);
     gMgr().getReliefManager()->setNetReliefData(
-        c.relief ? ReliefData::create({{"didAwardTimes", 0}, {"maxAwardTimes", 3}}) : nullptr);
+        c.relief ? ReliefData::create({{"relief", {3000}}, {"index", 1}, {"didAwardTimes", 0}, {"maxAwardTimes", 3}}) : nullptr);
     std::shared_ptr<SeatData> round;
     if (c.playing) {
       round = SeatData::create(pf::Table{{"room", {{"hall", 202}, {"room", 2011}, {"gameType", 2}}}});

@@ -10,12 +10,14 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/fromExcel/AlertConfig.h"
 #include "services/models/alert/AlertManager.h"
+#include "services/models/relief/ReliefData.h"
 #include "services/models/relief/ReliefManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/MsgManager.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/RichLabel.h"
+#include "support/DrawnScreen.h"
 #include "support/ScreenFixture.h"
 #include "support/Tap.h"
 
@@ -74,6 +76,8 @@ TEST_F(ReliefAlertLayerTest, TheWonAmountShowsInTheOpenedBoxAndTheDecoysInTheOth
       {"8000, the first box tapped", 4, {2, 3}, 1, {8000, 4000, 5000}, 1},
       {"3000 with a decoy of the same amount", 1, {1, 4}, 2, {3000, 3000, 8000}, 2},
       {"the awarded position's own box tapped", 2, {1, 3}, 2, {3000, 4000, 5000}, 2},
+      {"a decoy outside the list counts as not given", 4, {2, 9}, 2, {3000, 4000, 5000}, 2},
+      {"no decoys", 1, {}, std::nullopt, {3000, 4000, 5000}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -96,13 +100,14 @@ TEST_F(ReliefAlertLayerTest, OpeningClaimsTheReliefOnceAndTheConfirmButtonCloses
   gMgr().getUserManager()->setBean(200);
   const auto dialog = open(1, {2, 3}, 1);
   EXPECT_EQ(dialog->getCountLabel()->getString(), "今天第2次  （共2次）");
-  ASSERT_NE(dialog->getFrameNode()->getCloseBtn(), nullptr) << "the row asks for the close button";
+  EXPECT_EQ(dialog->getFrameNode()->getCloseBtn(), nullptr) << "no way out without the beans";
+  EXPECT_FALSE(dialog->getEnableBackKeyToClose());
+  EXPECT_FALSE(dialog->getEnableOutside());
   EXPECT_EQ(claims, 0) << "nothing is claimed before a box opens";
 
   tap(*dialog->getGiftBoxes()[0]);
   EXPECT_EQ(claims, 1);
   EXPECT_GT(gMgr().getUserManager()->getBean(), 200) << "the bean relief is paid at once";
-  EXPECT_EQ(dialog->getFrameNode()->getCloseBtn()->getParent(), nullptr) << "no way out without the beans";
   tap(*dialog->getBottomButton());
   EXPECT_EQ(claims, 1) << "confirming claims nothing more";
   settle();
@@ -115,6 +120,34 @@ TEST_F(ReliefAlertLayerTest, OpeningClaimsTheReliefOnceAndTheConfirmButtonCloses
   settle();
   EXPECT_FALSE(alerts().isExistsAlert()) << "and the dialog closes by itself";
   EXPECT_EQ(claims, 2);
+}
+
+TEST_F(ReliefAlertLayerTest, TapsAndTheTimerTogetherClaimOnce) {
+  const auto dialog = open(4, {2, 3});
+  tap(*dialog->getGiftBoxes()[1]);
+  step(ReliefAlertLayer::kAutoSelectSeconds + 0.1f);
+  dialog->onOpenGiftBox(3);
+  dialog->onClickedAutoSelect();
+  EXPECT_EQ(claims, 1);
+  EXPECT_EQ(dialog->getOpenedBox(), 2);
+}
+
+TEST_F(ReliefAlertLayerTest, TheOnlineVipExtraShowsOnlyOnceTheBoxesOpen) {
+  const auto relief = ReliefData::create({{"relief", {6000, 12000, 24000}}, {"goldPer", 20}, {"index", 1},
+                                          {"maxAwardTimes", 3}, {"didAwardTimes", 1}, {"show", {2, 3}}});
+  const pf::Table info = *gMgr().getAlertManager()->getAlertData(AlertId::kGoldRelief);
+  auto dialog = ReliefAlertLayer::create({AlertId::kGoldRelief, {{"info", info}, {"data", relief->toRecordTable()}}, nullptr});
+  alerts().pushAlertLayer(dialog);
+  settle();
+  ASSERT_NE(dialog->getVipLabel(), nullptr);
+  EXPECT_EQ(dialog->getVipLabel()->getString(), "VIP额外赠送1000金币");
+  EXPECT_FALSE(dialog->getVipLabel()->isVisible());
+  testsupport::screenshotWithAllArt("relief_before_opening");
+  tap(*dialog->getGiftBoxes()[2]);
+  EXPECT_TRUE(dialog->getVipLabel()->isVisible());
+  EXPECT_EQ(shown(*dialog), (std::vector<long long>{10000, 20000, 5000})) << "the amounts without the bonus";
+  step(1);
+  testsupport::screenshotWithAllArt("relief_after_opening");
 }
 
 }  // namespace

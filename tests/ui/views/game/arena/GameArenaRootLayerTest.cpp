@@ -235,7 +235,7 @@ TEST_P(ArenaWayOut, OffersComeFirstAndTheGoldIsChecked) {
   frames(0.2);
   if (c.zhuanYun) packages->zhuanYun = pf::Table{{"gid", 7}};
   gMgr().getReliefManager()->setNetReliefData(
-      ReliefData::create({{"goldPer", 2000}, {"maxAwardTimes", 2}, {"didAwardTimes", 0}}));
+      ReliefData::create({{"relief", {3600}}, {"index", 1}, {"goldPer", 2000}, {"maxAwardTimes", 2}, {"didAwardTimes", 0}}));
   gMgr().getArenaManager()->setSelectedRoomId(5042);
   gMgr().getUserManager()->setGold(30000 - c.shortfall);
   if (c.replay) {

@@ -92,7 +92,7 @@ class ModeTableFixture : public TableSceneFixture {
   }
   static void setNetRelief(int left) {
     gMgr().getReliefManager()->setNetReliefData(
-        ReliefData::create({{"goldPer", 2000}, {"maxAwardTimes", 2}, {"didAwardTimes", 2 - left}}));
+        ReliefData::create({{"relief", {3600}}, {"index", 1}, {"goldPer", 2000}, {"maxAwardTimes", 2}, {"didAwardTimes", 2 - left}}));
   }
   // Takes today's single-play reliefs, as the player would, until `left` of them remain.
   static void setSingleRelief(int left) {

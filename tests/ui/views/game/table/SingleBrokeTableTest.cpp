@@ -139,6 +139,26 @@ TEST_F(SingleBrokeTableTest, TheReliefDialogPaysTheBeansAndTheNextStartDeals) {
   EXPECT_NE(single().getSeatData(), nullptr) << "the relief's beans open the room again";
 }
 
+TEST_F(SingleBrokeTableTest, AnUntouchedReliefPaysAtNineSecondsClosesAtTwelveAndIsCountedAcrossRestarts) {
+  ASSERT_NO_FATAL_FAILURE(sitAt(1021, 500));
+  ASSERT_NO_FATAL_FAILURE(pressStart());
+  const auto relief = reliefDialog();
+  ASSERT_NE(relief, nullptr);
+  EXPECT_FALSE(relief->getOpenedBox().has_value());
+  EXPECT_EQ(beans(), 500) << "nothing before the boxes open";
+  step(ReliefAlertLayer::kAutoSelectSeconds + 0.1f);
+  ASSERT_TRUE(relief->getOpenedBox().has_value());
+  EXPECT_GT(beans(), 500);
+  step(ReliefAlertLayer::kConfirmSeconds);
+  settle();
+  EXPECT_TRUE(dialogs().empty()) << "closed by itself";
+  step(0.2f);  // the counters' delayed save
+  gMgr().clearManager(kReliefManagerPath);
+  const auto record = gMgr().getReliefManager()->getSingleReliefData();
+  EXPECT_EQ(record->getDidAwardTimes(), 1);
+  EXPECT_EQ(record->getMaxAwardTimes(), 2);
+}
+
 TEST_F(SingleBrokeTableTest, WithNothingToOfferTheNoticeLeadsToTheHallsRoomPicker) {
   useUpReliefs();
   ASSERT_NO_FATAL_FAILURE(sitAt(1021, 300));

@@ -1,0 +1,58 @@
+#include "ui/views/reward/RewardEffects.h"
+
+#include "services/configs/ItemIdConfig.h"
+#include "services/configs/PlatformConfig.h"
+#include "services/utils/AudioManager.h"
+#include "ui/AppContext.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/ScreenShake.h"
+#include "ui/uikit/KitAtlas.h"
+#include "ui/uikit/SparkEffect.h"
+
+namespace mj::RewardEffects {
+
+pf::NodePtr sparkPair(const SparkPair& settings) {
+  auto pair = pf::Node::create();
+  auto stretch = [](pf::Sprite& spark) {
+    spark.setScaleX(0.75f);
+    spark.setScaleY(1.5f);
+  };
+  const pf::Table params{{"emitMax", settings.emitMax},      {"emitRadius", settings.emitRadius},
+                         {"emitLife", settings.emitLife},    {"lifeTime", settings.lifeTime},
+                         {"particleSpeed", 1000},           {"particleOpacityVariance", 1}};
+  for (float side : {-0.5f, 0.5f}) {
+    auto sparks = std::make_shared<SparkEffect>(params, stretch);
+    sparks->setPosition(side * settings.distance, 0);
+    pair->addChild(sparks);
+  }
+  return pair;
+}
+
+void shakeScreen(const std::array<pf::Vec2, 3>& offsets) {
+  AppContext* application = app();
+  auto controller = application ? application->getController() : nullptr;
+  if (!controller) return;
+  pf::Table points = pf::Table::array();
+  for (const pf::Vec2& offset : offsets) points.push_back({{"x", offset.x}, {"y", offset.y}});
+  pf::Table params{{"strength", kShakeStrength}, {"time", kShakeTime}, {"offPosList", points}};
+  ScreenShake(*controller).shakeAction(params);
+}
+
+std::string currencyIcon(int itemId) {
+  switch (itemId) {
+    case ItemId::kGold: return "image/icon/icon_middle_gold.png";
+    case ItemId::kBean: return "image/icon/icon_middle_jindou.png";
+    case ItemId::kDiamond: return "image/icon/icon_middle_diamond.png";
+    default: return {};
+  }
+}
+
+void playSound(const std::string& name) { gAudioMgr().playEffect(name + kAudioFileSuffix); }
+
+void loadAtlas(const std::string& plist) {
+  AppContext* application = app();
+  if (auto controller = application ? application->getController() : nullptr) return controller->addPlist(plist);
+  KitAtlas::addPlist(plist);
+}
+
+}  // namespace mj::RewardEffects
