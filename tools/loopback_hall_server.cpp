@@ -19,6 +19,9 @@
 // (the server moves every seat, the player's too), the player's 12 s after the match, one
 // running payment at a team-mate's table at 20 s, that table at 45 s and the last one at 75 s, so
 // there is time to watch the team-mates; the final settlement follows the last table by 3 s.
+// The gift packages: the player paid 12 yuan four days ago and refused a broke offer, so on the home
+// screen the lucky bag fires 3 s after the package conditions; a returning-player offer of three
+// days opens once by itself, and a treasure bowl is granted 30 s after the login.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -39,6 +42,7 @@
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
 #include "support/LoopbackGameServer.h"
+#include "support/LoopbackPackageOffers.h"
 #include "support/LoopbackPrivateRoomService.h"
 #include "support/LoopbackRelief.h"
 #include "support/ResourcePaths.h"
@@ -209,6 +213,23 @@ class StrangerHost {
   std::map<int, std::chrono::steady_clock::time_point> seen_;
 };
 
+// Three days of gold for coming back and a pack of goods 526, new to the player.
+pf::Table returningOffer() {
+  pf::Table days = pf::Table::array();
+  for (int day = 1; day <= 3; ++day) {
+    days.push_back({{"id", day}, {"didAward", day == 1 ? 1 : 0}, {"items", pf::Table::array({{{"id", 101}, {"count", 5000 * (day + 1)}}})}});
+  }
+  return {{"today", 1}, {"endTimestamp", 1600000000 + 3 * 86400}, {"isTrigge", 1}, {"awardList", days},
+          {"chargeInfo", pf::Table::array({{{"gid", 526}, {"didBuy", 0}}})}};
+}
+
+// A bowl of seven days, not yet activated.
+pf::Table bowlOffer(std::int64_t end) {
+  pf::Table days = pf::Table::array();
+  for (int day = 1; day <= 7; ++day) days.push_back({{"id", day}, {"didAward", 0}, {"items", pf::Table::array({{{"id", 101}, {"count", 10000}}})}});
+  return {{"gid", 522}, {"today", 1}, {"didBuy", 0}, {"endTimestamp", end}, {"awardList", days}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +248,17 @@ int main(int argc, char** argv) {
   server.setAnswer(mj::REQUEST_USER_LOGIN, account);
   server.setAnswer(mj::REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kUid}, {"lv", 5}, {"gold", 50000},
                                                 {"nickname", "雀神"}, {"gameId", 0}, {"roomId", 0}});
+  // The client's server clock starts at the login answer's time.
+  const auto started = std::chrono::steady_clock::now();
+  testsupport::LoopbackPackageOffers packages(server, [started] {
+    return std::int64_t{1600000000} +
+           std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
+  });
+  packages.setProfile({{"totalPay", 1200}, {"countPayTimes", 1}, {"countPayDays", 1}, {"lastPay", 12},
+                       {"activiteDays", 10}, {"dateLastPay", 1600000000 - 4 * 86400}});
+  packages.setRefusals(10, 1);
+  packages.setWheelTurns(1);
+  packages.setReturning(returningOffer());
   testsupport::LoopbackRelief relief(server);
   testsupport::LoopbackPrivateRoomService rooms(server);
   rooms.setRoundOptions({2, 4, 8});
@@ -266,11 +298,16 @@ int main(int argc, char** argv) {
   bool joined = false;
   std::optional<std::chrono::steady_clock::time_point> connectedAt;
   bool invited = false;
+  bool bowlGranted = false;
   while (std::chrono::steady_clock::now() < end) {
     server.poll(10);
     if (server.connectionOf(kUid) && !connectedAt) {
       connectedAt = std::chrono::steady_clock::now();
       relief.pushSystemInfo(*server.connectionOf(kUid), kUid);
+    }
+    if (connectedAt && !bowlGranted && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(30)) {
+      packages.pushBowl(kUid, bowlOffer(1600000000 + 3600));
+      bowlGranted = true;
     }
     if (connectedAt && !invited && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(8)) {
       rooms.invite(kHosts, kUid);

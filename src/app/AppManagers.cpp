@@ -12,6 +12,7 @@
 #include "table/games/gamePrivate/PrivateManager.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/marquee/MarqueeManager.h"
+#include "services/models/package/PackageManager.h"
 #include "services/models/pay/PayManager.h"
 #include "services/models/speech/SpeechManager.h"
 #include "table/TableEngineHostBinding.h"
@@ -41,6 +42,8 @@ void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<FriendManager>(kFriendManagerPath);
   // The order push and the native pay results reach the pay manager from the start.
   registry.registerFactory<PayManager>(kPayManagerPath);
+  // The luck-change, lucky-wheel and treasure-bowl pushes reach the package manager from the start.
+  registry.registerFactory<PackageManager>(kPackageManagerPath);
   // The feature models reach the table engine and the robots through their host.
   TableEngineHost::bind(std::make_shared<TableEngineHostBinding>());
 }

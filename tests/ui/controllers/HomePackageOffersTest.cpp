@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
@@ -37,12 +38,21 @@ namespace {
 using namespace PackageIdConfig;
 
 constexpr int kOfferGoods = 501;
-constexpr float kOfferDelay = 30;
+constexpr int kCarnivalGoods = 508;  // the cheapest carnival tier
 
 // The goods catalogue knows the offers' goods only.
 struct OfferGoods : GoodsManager {
   std::shared_ptr<GoodsData> getGoodsWithId(int id) override {
-    return id == kOfferGoods ? std::make_shared<GoodsData>(id, 0) : nullptr;
+    return id == kOfferGoods || id == kCarnivalGoods ? std::make_shared<GoodsData>(id, 0) : nullptr;
+  }
+};
+
+// The kinds a test makes due pass their check with an offer of the offer goods; the others have
+// none. The fire timers wait the shipped seconds: 5 for the carnival, 3 for the others.
+struct DueOffers : testsupport::HeldStoragePackages {
+  std::set<int> due;
+  pf::Table checkTrigger(int kind) override {
+    return due.count(kind) ? pf::Table{{"gid", kOfferGoods}, {"id", 1}, {"price", 6}} : pf::Table();
   }
 };
 
@@ -53,7 +63,7 @@ class HomePackageOffersTest : public testsupport::HomeFixture {
   void SetUp() override {
     HomeFixture::SetUp();
     gMgr().registerFactory<OfferGoods, GoodsManager>(kGoodsManagerPath);
-    gMgr().registerFactory<testsupport::HeldStoragePackages, PackageManager>(kPackageManagerPath);
+    gMgr().registerFactory<DueOffers, PackageManager>(kPackageManagerPath);
     gMgr().clearManager(kPackageManagerPath);
     passTutorial();
     logIn();
@@ -75,16 +85,17 @@ class HomePackageOffersTest : public testsupport::HomeFixture {
     const auto ids = dialogs();
     return std::find(ids.begin(), ids.end(), id) != ids.end();
   }
-  // The carnival, limited and chest offers are due after 30 s, and the player's package conditions
+  void makeDue(std::set<int> kinds) { std::static_pointer_cast<DueOffers>(packages())->due = std::move(kinds); }
+  // The carnival, limited and chest offers pass their checks, and the player's package conditions
   // are in, so the countdowns start on entering the home screen.
   void offersDue() {
-    for (int kind : {kKuangHuan, kXianLiang, kHongFuBaoXiang}) packages()->setDueDelay(kind, kOfferDelay);
+    makeDue({kKuangHuan, kXianLiang, kHongFuBaoXiang});
     packages()->setPackageConditions({{"payCount", 0}});
   }
   std::vector<int> ticking() {
     std::vector<int> kinds;
     for (int kind : {kKuangHuan, kXianLiang, kXingYunFuDai, kHongFuBaoXiang}) {
-      if (packages()->isTicking(kind)) kinds.push_back(kind);
+      if (packages()->isFireTimerPending(kind)) kinds.push_back(kind);
     }
     return kinds;
   }
@@ -97,7 +108,7 @@ class HomePackageOffersTest : public testsupport::HomeFixture {
   static pf::Table entry(int pid, std::int64_t endsIn) {
     return {{"pid", pid},
             {"gids", pf::Table::array({{{"gid", kOfferGoods}}})},
-            {"iconUrl", "package_icon.png"},
+            {"iconUrl", "package_icon_" + std::to_string(pid) + ".png"},
             {"endTimestamp", VKTime::GetCurrentTime() + endsIn}};
   }
   // The storage box holds these packs, and the home screen shows them.
@@ -129,16 +140,24 @@ TEST_F(HomePackageOffersTest, OnlyTheFiveListedDialogsLetTheOffersCountDownAndTh
     offersDue();
     enterHome();
     ASSERT_EQ(ticking(), (std::vector<int>{kKuangHuan, kXianLiang, kHongFuBaoXiang}));
-    step(20);
+    step(2);
     if (c.guide) showGuide();
     push(c.dialog);
     if (!c.counts) {
       EXPECT_TRUE(ticking().empty());
       continue;
     }
-    step(20);
+    step(2);
     EXPECT_EQ(ticking().size(), 3u) << "each wait began again at the push";
-    step(11);
+    step(0.9f);
+    EXPECT_EQ(ticking().size(), 3u);
+    step(0.2f);
+    // The limited offer and the chest fire 3 s after the push; the chest's own dialog, pushed as it
+    // fires, cancels the carnival's wait of 5 s.
+    EXPECT_FALSE(packages()->getXianLiangPackageAlertInfo().is_null());
+    EXPECT_FALSE(packages()->getHongFuBaoXiangPackageAlertInfo().is_null());
+    EXPECT_TRUE(packages()->getKuangHuanPackageAlertInfo().is_null());
+    EXPECT_EQ(dialogs().back(), AlertId::kFuDaiPackageALertLayer);
     EXPECT_TRUE(ticking().empty());
   }
 }
@@ -163,8 +182,7 @@ TEST_F(HomePackageOffersTest, TheGuideLayerAndOpenDialogsHoldTheCountdownsBack) 
 }
 
 TEST_F(HomePackageOffersTest, TheChestStartsTheLuckyBagWhenItIsNotDueAndLeavingTheHomeStopsAll) {
-  packages()->setDueDelay(kKuangHuan, kOfferDelay);
-  packages()->setDueDelay(kXingYunFuDai, kOfferDelay);
+  makeDue({kKuangHuan, kXingYunFuDai});
   packages()->setPackageConditions({{"payCount", 0}});
   enter("HomeScene");
   settle();
@@ -236,9 +254,10 @@ TEST_F(HomePackageOffersTest, ThePackageButtonHidesOpensTheOnlyPackOrOpensTheBoa
   EXPECT_TRUE(dialogs().empty());
 
   // One pack: its own dialog, and its pending storage guide is forgotten; no board.
-  packages()->setKuangHuanPackageAlertInfo({{"gid", kOfferGoods}});
-  store(pf::Table::array({entry(kKuangHuan, 600)}));
-  packages()->setStorageGuide(PackageManager::StorageGuide{std::to_string(kKuangHuan), entry(kKuangHuan, 600)});
+  pf::Table carnival = entry(kKuangHuan, 600);
+  carnival["gids"] = pf::Table::array({{{"gid", kCarnivalGoods}}});
+  store(pf::Table::array({carnival}));
+  sendMsg(EVENT_PACKAGE_ALERT_CLOSED, pf::Table{{"pid", kKuangHuan}});
   tapPackageButton();
   EXPECT_EQ(dialogs(), std::vector<int>{AlertId::kKuangHuanPackageAlertLayer});
   EXPECT_EQ(home().getHomeRootLayer()->getPackageBoard(), nullptr);

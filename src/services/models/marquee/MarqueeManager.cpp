@@ -44,6 +44,17 @@ void MarqueeManager::addRechargeGoldInfo(const std::shared_ptr<const GoodsData>&
   sendMsg(kSetMarqueeInfoEvent, pf::Table::array({toRunMarkup(text)}));
 }
 
+void MarqueeManager::addXingYunPackageRewardInfo(double tenThousandGold) {
+  const auto user = gMgr().getUserManager()->getUserData();
+  const std::string nickname = user ? user->getNickname() : std::string();
+  char amount[32];
+  std::snprintf(amount, sizeof amount, "%g", tenThousandGold);
+  const std::string text = "恭喜玩家<div fontColor=ffde00>" + nickname + "</div>在幸运礼包中获得<div fontColor=00ff66>" +
+                           amount + "万金币</div>";
+  queueText(Queue::Client, text);
+  sendMsg(kSetMarqueeInfoEvent, pf::Table::array({toRunMarkup(text)}));
+}
+
 void MarqueeManager::updateMarqueeInfo(const pf::Table& contents) {
   print_manager("MarqueeManager:updateMarqueeInfo %d", static_cast<int>(contents.size()));
 }

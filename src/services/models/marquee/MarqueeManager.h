@@ -30,6 +30,9 @@ class MarqueeManager : public ManagerBase {
   // Queues the client's own line about the player's recharge of the goods (name and yuan price)
   // and announces it; nothing for no goods. Fixed, like the merge line.
   virtual void addRechargeGoldInfo(const std::shared_ptr<const GoodsData>& goods);
+  // Queues the client's own line about the player's lucky-wheel win, in units of 10000 gold, and
+  // announces it. Fixed, like the merge line.
+  virtual void addXingYunPackageRewardInfo(double tenThousandGold);
   // Asks the server for the player's marquee texts; nothing is asked yet.
   virtual void getMarqueeInfo() {}
   // The marquee lines of the system information ([{content, times}]); only logged until the

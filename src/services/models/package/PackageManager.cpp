@@ -8,7 +8,10 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/PackageIdConfig.h"
 #include "services/configs/UmengConfig.h"
+#include "services/configs/fromExcel/PackageOfferTables.h"
 #include "services/configs/fromExcel/PackageTables.h"
+#include "services/network/ProtoConfig.h"
+#include "services/network/PublishBase.h"
 #include "services/models/pay/PayManager.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/GameState.h"
@@ -71,13 +74,19 @@ void PackageManager::delaySavePackageFile() {
 
 void PackageManager::initEventListener() {
   ManagerBase::initEventListener();
-  // Paid orders and closed dialogs are booked by the package orders, not built yet.
-  regMsg(this, [](const std::string&, const BusPayload&) {}, "kDidUpdateOrderResult");
-  regMsg(this, [](const std::string&, const BusPayload&) {}, EVENT_PACKAGE_ALERT_CLOSED);
+  regMsg(this, [this](const std::string&, const BusPayload& event) { handleDidUpdateOrderResult(event); }, "kDidUpdateOrderResult");
+  regMsg(this, [this](const std::string&, const BusPayload& event) { handlePackageAlertClosed(event); }, EVENT_PACKAGE_ALERT_CLOSED);
 }
 
 void PackageManager::initPublishListener() {
   clearPublishListener();  // the registry runs this twice for this manager
+  auto listen = [this](const char* name, void (PackageManager::*handler)(const pf::Table&)) {
+    publisherArr_.push_back(std::make_shared<PublishBase>(
+        [this, handler](PublishBase& push) { (this->*handler)(push.getResponseTable()); }, name));
+  };
+  listen(ON_PACKAGE_ZHUAN_YUN_ACHIEVE, &PackageManager::onPublishZhuanYunPackageAchieve);
+  listen(ON_PACKAGE_XING_YUN_UPDATE_AWARD_TIMES, &PackageManager::onPublishXingYunPackageUpdateAwardTimes);
+  listen(ON_PACKAGE_JUBAOPEN_ACHIEVE, &PackageManager::onPublishJuBaoPenAchieve);
 }
 
 void PackageManager::initConfig() {
@@ -94,7 +103,8 @@ void PackageManager::reloadConfig() {
   for (DataTableHolder* table :
        {&PackageConfig(), &SpecialPackageConfig(), &SpecialPackageTwoConfig(), &FiveDaysPackageAlertConfig(),
         &RechargePackageAlertConfig(), &BrokePackageAlertConfig(), &DownRoomPackageAlertConfig(), &BeanPackageConfig(),
-        &BeanPackageAlertConfig(), &TriggerPackageConfig()}) {
+        &BeanPackageAlertConfig(), &PackageHuiGuiSignConfig(), &TriggerPackageConfig(), &PackageHuiGuiChargeConfig(),
+        &PackageJuBaoPenConfig(), &PackageStorageGuideConifg(), &RedPackageRecycleClientConfig()}) {
     table->reload();
   }
   initConfig();
@@ -110,6 +120,11 @@ void PackageManager::didChangeDay() {
     if (!entries.empty()) sendMsg(EVENT_UPDATE_STORAGE_INFO);
   }
   needReloadPackageData_ = true;
+  xingYun_.todayBuyTimes.reset();
+  for (int kind : {PackageIdConfig::kKuangHuan, PackageIdConfig::kXianLiang, PackageIdConfig::kXingYunFuDai,
+                   PackageIdConfig::kHongFuBaoXiang}) {
+    setTriggerCount(kind, std::nullopt);
+  }
   requestGetPackageConditions();
   VKData()[kDidAutoShowBinFenPackage] = false;
   saveVKDataLater();
@@ -117,6 +132,7 @@ void PackageManager::didChangeDay() {
 
 void PackageManager::clearLocalData() {
   print_manager("PackageManager:clearLocalData");
+  xingYun_.todayBuyTimes.reset();
   didRefusedBrokePackageTimes_.reset();
   didRefusedBrokeRechargeTimes_.reset();
   content_->erase("storageRedPointData");

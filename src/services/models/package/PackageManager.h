@@ -10,6 +10,7 @@
 
 #include "platform/base/Table.h"
 #include "platform/engine/Scheduler.h"
+#include "services/configs/PackageIdConfig.h"
 #include "services/models/base/ManagerBase.h"
 #include "services/models/goods/GoodsData.h"
 #include "services/models/package/BeanPackageData.h"
@@ -19,13 +20,14 @@
 namespace mj {
 
 class GameState;
+class OrderData;
 class RequestBase;
 
 // The one model of gift packages: the package file with its red points, the storage box of offered
 // packages, the player's pay profile and the server's per-kind counters, the refusal counters of the
-// table offers and the fixed package lists. The timed and granted offers (carnival, limited, lucky
-// bag, treasure chest, luck change, lucky wheel, bowl, returning player) are not built here yet: their
-// operations stay neutral.
+// table offers, the fixed package lists, the timed offers that the client fires itself (carnival,
+// limited, lucky bag, treasure chest) and the offers the server grants (luck change, lucky wheel,
+// treasure bowl, returning player), and the bookkeeping of paid package orders.
 class PackageManager : public ManagerBase {
  public:
   static constexpr int Goods = 1;  // red-point slot: something to buy
@@ -187,68 +189,145 @@ class PackageManager : public ManagerBase {
   virtual pf::Table getPrivatePackageConfig();
   double getPayAverageByParams(double a, double b, double c);
 
-  // ---- offers not built yet: neutral ----
-  virtual void requestHuiGuiInfo();
+  // ---- timed offers: carnival (1), limited (2), lucky bag (4), treasure chest (15) ----
+  // The check runs the kind's conditions in order and gives the offer to fire, or none with one log
+  // line naming the failed step.
+  virtual pf::Table checkTrigger(int kind);
+  // Arming runs the check and, with an offer, restarts the kind's one-shot fire timer; the chest
+  // with no offer arms the lucky bag instead.
+  void startTick(int kind);
+  void stopTick(int kind);
+  bool isFireTimerPending(int kind) const;
+  bool isEndTimerPending(int kind) const;
+  // The end timer clears the kind's current offer at that server time (at once when it is past).
+  void tickEndTimer(int kind, std::int64_t endTimestamp);
+  int getTriggerCount(int kind);
+  void addTriggerCount(int kind);
+  void setTriggerCount(int kind, std::optional<int> count);
+  int getLaunchTriggerCount(int kind) const;
+  pf::Table getAlertInfo(int kind) const;
+  void setAlertInfo(int kind, pf::Table info);
+  pf::Table getWaitAlertInfo(int kind) const;
+  // The kind's tier or level rows; a chosen row keeps the goods id and price written into it.
+  pf::Table& offerRows(int kind);
+  pf::Table getTriggerCondition(int kind);
+
+  virtual void startTickKuangHuanPackageTime() { startTick(PackageIdConfig::kKuangHuan); }
+  virtual void startTickXianLiangPackageTime() { startTick(PackageIdConfig::kXianLiang); }
+  virtual void startTickFuDaiPackageTime() { startTick(PackageIdConfig::kXingYunFuDai); }
+  virtual void startTickHongFuBaoXiangPackageTime() { startTick(PackageIdConfig::kHongFuBaoXiang); }
+  virtual void stopTickKuangHuanPackageTime() { stopTick(PackageIdConfig::kKuangHuan); }
+  virtual void stopTickXianLiangPackageTime() { stopTick(PackageIdConfig::kXianLiang); }
+  virtual void stopTickFuDaiPackageTime() { stopTick(PackageIdConfig::kXingYunFuDai); }
+  virtual void stopTickHongFuBaoXiangPackageTime() { stopTick(PackageIdConfig::kHongFuBaoXiang); }
+  pf::Table checkTriggerKuangHuanPackage() { return checkTrigger(PackageIdConfig::kKuangHuan); }
+  pf::Table checkTriggerXianLiangPackage() { return checkTrigger(PackageIdConfig::kXianLiang); }
+  pf::Table checkTriggerFuDaiPackage() { return checkTrigger(PackageIdConfig::kXingYunFuDai); }
+  pf::Table checkTriggerHongFuBaoXiangPackage() { return checkTrigger(PackageIdConfig::kHongFuBaoXiang); }
+  void tickKuangHuanEndTimer(std::int64_t endTimestamp) { tickEndTimer(PackageIdConfig::kKuangHuan, endTimestamp); }
+  void tickXianLiangEndTimer(std::int64_t endTimestamp) { tickEndTimer(PackageIdConfig::kXianLiang, endTimestamp); }
+  pf::Table getKuangHuanPackageAlertInfo() const { return getAlertInfo(PackageIdConfig::kKuangHuan); }
+  void setKuangHuanPackageAlertInfo(pf::Table info) { setAlertInfo(PackageIdConfig::kKuangHuan, std::move(info)); }
+  pf::Table getXianLiangPackageAlertInfo() const { return getAlertInfo(PackageIdConfig::kXianLiang); }
+  void setXianLiangPackageAlertInfo(pf::Table info) { setAlertInfo(PackageIdConfig::kXianLiang, std::move(info)); }
+  pf::Table getFuDaiPackageAlertInfo() const { return getAlertInfo(PackageIdConfig::kXingYunFuDai); }
+  virtual void setFuDaiPackageAlertInfo(const pf::Table& info) { setAlertInfo(PackageIdConfig::kXingYunFuDai, info); }
+  pf::Table getHongFuBaoXiangPackageAlertInfo() const { return getAlertInfo(PackageIdConfig::kHongFuBaoXiang); }
+  void setHongFuBaoXiangPackageAlertInfo(pf::Table info) { setAlertInfo(PackageIdConfig::kHongFuBaoXiang, std::move(info)); }
+  void setXianLiangPackageTriggerCount(std::optional<int> count) { setTriggerCount(PackageIdConfig::kXianLiang, count); }
+
+  // ---- carnival and limited ----
+  pf::Table getKuangHuanPackageAlertInfoByGid(std::optional<int> gid) { return rowWithGid(PackageIdConfig::kKuangHuan, gid); }
+  pf::Table getXianLiangPackageAlertInfoByGid(std::optional<int> gid) { return rowWithGid(PackageIdConfig::kXianLiang, gid); }
   virtual void requestKuangHuanPackageInfo();
   virtual void requestXianLiangPackageInfo();
-  virtual void requestXingYunPackageInfo();
-  virtual void setFuDaiPackageAlertInfo(const pf::Table& info) { (void)info; }
-  virtual void setZhuanYunPackageAlertInfo(const pf::Table& info) { (void)info; }
-  virtual pf::Table getZhuanYunPackageAlertInfo() const { return nullptr; }
-  virtual void requestFuDaiPackageOpen(int id);
-  virtual void requestFuDaiPackageOpenAgain(int id);
-  virtual void requestHongFuBaoXiangPackageOpen(int id);
-  virtual void requestHongFuBaoXiangPackageOpenAgain(int id);
-  virtual void requestXingYunPackageAward(int goodsId);
-  void requestJuBaoPenGetInfo();
-  // The countdowns of the carnival, limited, treasure chest and lucky bag: an offer is due only when
-  // a delay has been set for its kind. Starting a due offer begins its wait anew; the chest, when not
-  // due, starts the lucky bag. A finished wait is only logged.
-  virtual void startTickKuangHuanPackageTime();
-  virtual void startTickXianLiangPackageTime();
-  virtual void startTickHongFuBaoXiangPackageTime();
-  virtual void stopTickKuangHuanPackageTime();
-  virtual void stopTickXianLiangPackageTime();
-  virtual void stopTickFuDaiPackageTime();
-  virtual void stopTickHongFuBaoXiangPackageTime();
-  void tickKuangHuanEndTimer(std::int64_t endTimestamp);
-  void tickXianLiangEndTimer(std::int64_t endTimestamp);
-  void setDueDelay(int kind, std::optional<float> seconds);
-  bool isTicking(int kind) const { return ticks_.count(kind) != 0; }
-  pf::Table getKuangHuanPackageAlertInfo() const { return kuangHuanAlertInfo_; }
-  void setKuangHuanPackageAlertInfo(pf::Table info) { kuangHuanAlertInfo_ = std::move(info); }
-  pf::Table getXianLiangPackageAlertInfo() const { return xianLiangAlertInfo_; }
-  void setXianLiangPackageAlertInfo(pf::Table info) { xianLiangAlertInfo_ = std::move(info); }
-  pf::Table getKuangHuanPackageAlertInfoByGid(int gid) const { return rowWithGid(kuangHuanAlertInfo_, gid); }
-  pf::Table getXianLiangPackageAlertInfoByGid(int gid) const { return rowWithGid(xianLiangAlertInfo_, gid); }
-  // End timers armed by the box answer and the common trigger, by kind (1 and 2; 10 is the broke one).
-  std::optional<std::int64_t> getArmedEndTime(int kind) const;
-  pf::Table getHuiGuiInfo() const { return huiGuiInfo_; }
-  void setHuiGuiInfo(pf::Table info) { huiGuiInfo_ = std::move(info); }
-  pf::Table getJuBaoPenInfo() const { return juBaoPenInfo_; }
-  void setJuBaoPenInfo(pf::Table info) { juBaoPenInfo_ = std::move(info); }
-  // A pending storage-box guide: the package kind (as text) and its box entry. Answering forgets it.
-  struct StorageGuide {
-    std::string kind;
-    pf::Table entry;
-  };
-  std::optional<StorageGuide> getStorageGuideId() { return std::exchange(storageGuide_, std::nullopt); }
-  void setStorageGuide(std::optional<StorageGuide> guide) { storageGuide_ = std::move(guide); }
-  virtual void removeStorageGuideId(int pid);
-  virtual pf::Table getStorageGuideConifg() { return pf::Table::object(); }
-  virtual bool checkRechargePackage() { return false; }
-  // The lucky-wheel package at the online table; each figure is none before the server's answer.
-  virtual pf::Table getXingYunPackageAlertInfo() { return xingYun_.offer; }
+  void requestKuangHuanPackageTrigger(int gid, double price);
+  void requestXianLiangPackageTrigger(int gid, double price);
+  void responseKuangHuanPackageInfo(int code, const pf::Table& answer);
+  void responseXianLiangPackageInfo(int code, const pf::Table& answer);
+
+  // ---- lucky bag and treasure chest ----
+  std::optional<int> getFuDaiPackageAwardGidById(int level);
+  std::optional<int> getHongFuBaoXiangPackageAwardGidById(int level);
+  pf::Table getFuDaiPackageAwardListById(int level);
+  pf::Table getHongFuBaoXiangPackageAwardListById(int level);
+  void updateFuDaiLevelInfo(int level, int status);
+  void updateHongFuBaoXiangLevelInfo(int level, int status);
+  virtual void requestFuDaiPackageOpen(int level);
+  virtual void requestFuDaiPackageOpenAgain(int level);
+  virtual void requestHongFuBaoXiangPackageOpen(int level);
+  virtual void requestHongFuBaoXiangPackageOpenAgain(int level);
+
+  // ---- luck change ----
+  // The offer for a lost amount: {alertInfo, goodsData (table form), addGold}; its goods record is in
+  // getZhuanYunPackageGoods. None outside every range or with the goods off sale.
+  pf::Table getZhuanYunPackageAlertInfoByGold(long long gold);
+  virtual pf::Table getZhuanYunPackageAlertInfo() const { return zhuanYunPackageAlertInfo_; }
+  virtual void setZhuanYunPackageAlertInfo(const pf::Table& info) { zhuanYunPackageAlertInfo_ = info; }
+  void onPublishZhuanYunPackageAchieve(const pf::Table& push);
+
+  // ---- lucky package (the wheel) ----
+  // The combined record {alertInfo, goodsData, rollerCellInfos, playCount, payCount}, refreshed;
+  // none while the switch is off or the goods is off sale.
+  virtual pf::Table getXingYunPackageAlertInfo();
+  pf::Table getXingYunPackageAlertInfoByGid(int gid);
+  pf::Table getXingYunPackageAlertCellsByGid(int gid);
+  void updateXingYunPackageAlertInfo();
   std::optional<int> getXingYunPackageAwardTimes() const { return xingYun_.awardTimes; }
   std::optional<int> getXingYunPackageBuyDayLimit() const { return xingYun_.buyDayLimit; }
-  std::optional<int> getXingYunPackageTodayBuyTimes() const { return xingYun_.todayBuyTimes; }
+  std::optional<int> getXingYunPackageEachAwardTimes() const { return xingYun_.eachAwardTimes; }
+  int getXingYunPackageTodayBuyTimes() const;
+  int addXingYunPackageTodayBuyTimes();
+  virtual void requestXingYunPackageInfo();
+  virtual void requestXingYunPackageAward(int goodsId);
+  void requestXingYunPackagePopAward();
+  void onPublishXingYunPackageUpdateAwardTimes(const pf::Table& push);
   struct XingYunPackageState {
     pf::Table offer;
     std::optional<int> awardTimes;
     std::optional<int> buyDayLimit;
     std::optional<int> todayBuyTimes;
+    std::optional<int> eachAwardTimes;
   };
+  // For screens that draw the wheel's button: the record and the counts as given.
   void setXingYunPackageState(XingYunPackageState state) { xingYun_ = std::move(state); }
+
+  // ---- treasure bowl and returning player ----
+  pf::Table getJuBaoPenConfig();
+  pf::Table getJuBaoPenInfo() const { return juBaoPenInfo_; }
+  void setJuBaoPenInfo(pf::Table info) { juBaoPenInfo_ = std::move(info); }
+  void requestJuBaoPenGetInfo();
+  void requestJuBaoPenGetAward();
+  void responseJuBaoPenGetInfo(int code, const pf::Table& answer);
+  void responseJuBaoPenGetSignAward(int code, const pf::Table& answer);
+  void onPublishJuBaoPenAchieve(const pf::Table& push);
+  pf::Table getHuiGuiSignConfig();
+  pf::Table getHuiGuiChargeConfig();
+  pf::Table getHuiGuiInfo() const { return huiGuiInfo_; }
+  // Holds the state and works out `didBuy` and `didSign`; none clears it.
+  void setHuiGuiInfo(pf::Table info);
+  virtual void requestHuiGuiInfo();
+  void requestHuiGuiGetSignAward(std::optional<int> dayId = std::nullopt);
+  void responseHuiGuiInfo(int code, const pf::Table& answer);
+  void responseHuiGuiGetSignAward(int code, const pf::Table& answer);
+
+  // ---- package orders, storage guide, recharge check, colourful pack ----
+  void handleDidUpdateOrderResult(const BusPayload& event);
+  void dealPackageDataByOrderData(const OrderData& order);
+  void handlePackageAlertClosed(const BusPayload& event);
+  pf::Table& getPackageStorageGuideData();
+  // A pending storage-box guide whose kind is in the box: the package kind (as text) and its box
+  // entry. Answering forgets it.
+  struct StorageGuide {
+    std::string kind;
+    pf::Table entry;
+  };
+  std::optional<StorageGuide> getStorageGuideId();
+  virtual void removeStorageGuideId(int pid);
+  virtual pf::Table getStorageGuideConifg();
+  virtual bool checkRechargePackage();
+  pf::Table getBinFenPackageAlertConfig();
+  pf::Table getBinFenPackageAlertData(double money);
 
  private:
   // file and tables
@@ -282,10 +361,35 @@ class PackageManager : public ManagerBase {
   std::string beanInfo(const pf::Table& row, int& buyCount);
   std::string payTypeIcons(const char* format);
   static std::string beanCountKey(int gid);
-  // timed stand-ins
-  bool startTick(int kind);
-  void stopTick(int kind);
-  static pf::Table rowWithGid(const pf::Table& row, int gid);
+  // timed offers
+  struct TimedOffer {
+    pf::Table current;  // fired and running; the kind does not fire again meanwhile
+    pf::Table waiting;  // the server's choice for the next fire
+    std::optional<int> dayCount;
+    int launchCount = 0;
+    std::optional<pf::Scheduler::TimerId> fireTimer;
+    std::optional<pf::Scheduler::TimerId> endTimer;
+  };
+  TimedOffer& timed(int kind) { return timed_[kind]; }
+  const char* failedOwnCondition(int kind, const pf::Table& condition);
+  pf::Table firstChoice(int kind);
+  void fire(int kind, const pf::Table& offer);
+  pf::Table rowWithGid(int kind, std::optional<int> gid);
+  // The rows whose goods is on sale, with the level goods or the goods price written in.
+  std::vector<std::size_t> availableRows(int kind);
+  double rowPrice(int kind, std::size_t row);
+  std::optional<std::size_t> nearestRow(int kind, const std::vector<std::size_t>& rows, double target);
+  pf::Table takeRow(int kind, std::size_t row);
+  void levelReport(int kind, int level, int status);
+  void tierReport(int kind, const pf::Table& answer);
+  void sendAnswerEvent(const char* event, const RequestBase& request);
+  std::optional<int> levelGoods(int kind, int level);
+  pf::Table prizeRows(int kind, int level);
+  void sendLevelRequest(const char* name, const char* event, int level);
+  void triggerAnswer(int kind, RequestBase& request);
+  // granted offers
+  void pointsOf(int pid, bool goods, bool award);
+  void guideQueued(int pid);
 
   // pay profile
   long long totalPay_ = 0;
@@ -316,15 +420,13 @@ class PackageManager : public ManagerBase {
   std::vector<PackageDataPtr> packageDataArr_;
   std::map<int, SpecialPackageDataPtr> specialPackageDataDict_;
   std::optional<std::vector<BeanPackageDataPtr>> beanPackageDataArr_;
-  // offers not built yet
-  std::map<int, float> dueDelays_;
-  std::map<int, pf::Scheduler::TimerId> ticks_;
-  std::map<int, std::int64_t> armedEndTimes_;
-  pf::Table kuangHuanAlertInfo_;
-  pf::Table xianLiangAlertInfo_;
+  // offers
+  std::map<int, TimedOffer> timed_;
+  std::map<int, pf::Table> offerRows_;
+  std::map<int, std::map<int, int>> levelGoods_;
+  pf::Table zhuanYunPackageAlertInfo_;
   pf::Table huiGuiInfo_;
   pf::Table juBaoPenInfo_;
-  std::optional<StorageGuide> storageGuide_;
   XingYunPackageState xingYun_;
 };
 

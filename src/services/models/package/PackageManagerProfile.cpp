@@ -62,9 +62,12 @@ void PackageManager::responseGetPackageConditions(RequestBase& request) {
     activedDays_ = TableReader::fieldOr(answer, "activiteDays", 0LL);
     dateLastLogout_ = TableReader::fieldOr(answer, "dateLastLogout", std::int64_t{0});
     packageBuyTimes_ = TableReader::listField(answer, "packageBuyTimes");
-    // The lucky bag's and the chest's levels are kept by their own offers, not built yet.
-    if (answer.contains("fudaiLevel") && answer.contains("fudaiStatus")) print_manager("PackageManager:fudaiLevel");
-    if (answer.contains("hongFuBoxLevel") && answer.contains("hongFuBoxStatus")) print_manager("PackageManager:hongFuBoxLevel");
+    const auto fudaiLevel = TableReader::fieldAs<int>(answer, "fudaiLevel");
+    const auto fudaiStatus = TableReader::fieldAs<int>(answer, "fudaiStatus");
+    if (fudaiLevel && fudaiStatus) updateFuDaiLevelInfo(*fudaiLevel, *fudaiStatus);
+    const auto chestLevel = TableReader::fieldAs<int>(answer, "hongFuBoxLevel");
+    const auto chestStatus = TableReader::fieldAs<int>(answer, "hongFuBoxStatus");
+    if (chestLevel && chestStatus) updateHongFuBaoXiangLevelInfo(*chestLevel, *chestStatus);
   }
   sendMsg(EVENT_RESPONSE_GET_PACKAGE_CONDITIONS, BusPayload(answerEvent(request)));
 }

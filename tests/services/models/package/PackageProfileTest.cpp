@@ -105,14 +105,22 @@ TEST_F(PackageProfileTest, TheBoxAnswerFillsTheBoxInEndOrderAndArmsTheEndTimers)
   Table kinds = Table::array();
   for (const Table& entry : packages().getStorageInfo()) kinds.push_back(entry["pid"]);
   EXPECT_EQ(kinds, Table::array({kKuangHuan, kXianLiang, kPoChan}));
-  EXPECT_EQ(packages().getArmedEndTime(kKuangHuan), asked + 100);
-  EXPECT_EQ(packages().getArmedEndTime(kXianLiang), asked + 200);
   EXPECT_TRUE(packages().isPoChanEndTimerPending());
 
   gameServer->setAnswer(REQUEST_PACKAGE_COMMON_GET_INFO, {{"code", 500}});
   packages().requestCommonGetInfo();
   ASSERT_TRUE(stepUntil([&] { return heard.size() == 2; }));
   EXPECT_EQ(packages().getStorageInfo().size(), 3u) << "a failed answer leaves the box";
+  // The end timers clear the running offers at the entries' end times.
+  packages().setKuangHuanPackageAlertInfo({{"gid", 510}});
+  packages().setXianLiangPackageAlertInfo({{"gid", 521}});
+  step(static_cast<float>(asked + 99 - now()));
+  EXPECT_FALSE(packages().getKuangHuanPackageAlertInfo().is_null());
+  step(2);
+  EXPECT_TRUE(packages().getKuangHuanPackageAlertInfo().is_null());
+  EXPECT_FALSE(packages().getXianLiangPackageAlertInfo().is_null());
+  step(100);
+  EXPECT_TRUE(packages().getXianLiangPackageAlertInfo().is_null());
 }
 
 TEST_F(PackageProfileTest, ATriggerAnswerAddsTheOfferToTheBoxButNotAQuickCharge) {

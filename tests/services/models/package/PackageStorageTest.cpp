@@ -138,16 +138,23 @@ TEST_F(PackageStorageTest, TheTotalCountsKindsAndAMissingKindIsLogged) {
   EXPECT_EQ(packages().getTotalRedPoint(), 2);
 }
 
-// The returning player's goods point is lit while its offer is held and not bought.
+// The returning player's goods point is lit while its offer is held and not bought; its award
+// point while a day is left to claim.
 TEST_F(PackageStorageTest, TheReturningPlayersPointsFollowItsInformation) {
+  const auto state = [](int bought, int today, Table days) {
+    Table list = Table::array();
+    for (std::size_t i = 0; i < days.size(); ++i) list.push_back({{"id", i + 1}, {"didAward", days[i]}});
+    return Table{{"today", today}, {"awardList", list}, {"chargeInfo", Table::array({{{"gid", 526}, {"didBuy", bought}}})}};
+  };
   struct Case {
     Table info;
     bool goods, award;
   } cases[] = {
       {Table(), false, false},
-      {{{"didBuy", 0}, {"didSign", false}}, true, true},
-      {{{"didBuy", 1}, {"didSign", false}}, false, true},
-      {{{"didBuy", 0}, {"didSign", true}}, true, false},
+      {state(0, 1, Table::array({1, 0, 0})), true, true},
+      {state(1, 1, Table::array({1, 0, 0})), false, true},
+      {state(0, 3, Table::array({2, 2, 2})), true, false},
+      {state(0, 2, Table::array({2, 2, 0})), true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.info.dump());

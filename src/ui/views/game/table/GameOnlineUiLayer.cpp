@@ -182,7 +182,7 @@ void GameOnlineUiLayer::reloadLuckyPacakgeState() {
   if (packages->getXingYunPackageAlertInfo().is_null()) return hideLuckyPackage();
   const int turns = packages->getXingYunPackageAwardTimes().value_or(0);
   const int limit = packages->getXingYunPackageBuyDayLimit().value_or(0);
-  const int bought = packages->getXingYunPackageTodayBuyTimes().value_or(0);
+  const int bought = packages->getXingYunPackageTodayBuyTimes();
   if (turns <= 0 && bought >= limit) return hideLuckyPackage();
   showLuckyPackage(turns > 0);
 }

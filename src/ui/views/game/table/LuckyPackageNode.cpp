@@ -44,7 +44,7 @@ void LuckyPackageNode::reloadState(PackageManager& packages) {
   }
   const int turns = packages.getXingYunPackageAwardTimes().value_or(0);
   const int limit = packages.getXingYunPackageBuyDayLimit().value_or(0);
-  const int bought = packages.getXingYunPackageTodayBuyTimes().value_or(0);
+  const int bought = packages.getXingYunPackageTodayBuyTimes();
   if (turns <= 0 && bought >= limit) {
     hideLuckyPackage();
     return;

@@ -83,7 +83,7 @@ TEST_F(TableRewardScreenshotTest, RankPanelsChestAndLuckyPackageAtTheTable) {
   lucky->setPosition(80, 120);
   scene_->addChild(lucky);
   PackageManager packages;
-  packages.setXingYunPackageState({pf::Table{{"gid", 1}}, 1, 2, 0});
+  packages.setXingYunPackageState({pf::Table{{"gid", 1}}, 1, 2, 0, 1});
   lucky->reloadState(packages);
 
   auto tip = RankChangeTipNode::create(2, 5);

@@ -181,10 +181,16 @@ TEST_F(TreasureChestNodeTest, LuckyPackageShowsWhileTurnsOrPurchasesAreLeft) {
       {"one turn", true, 1, 2, 2, true, true},
       {"turns used up, limit reached", true, 0, 2, 2, false, false},
   };
+  // The wheel's package is on offer only when the case says so (the shipped goods hold it).
+  struct HeldWheel : PackageManager {
+    bool offered = true;
+    pf::Table getXingYunPackageAlertInfo() override { return offered ? PackageManager::getXingYunPackageAlertInfo() : pf::Table(); }
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PackageManager packages;
-    packages.setXingYunPackageState({c.offer ? pf::Table{{"gid", 9}} : pf::Table(), c.turns, c.limit, c.bought});
+    HeldWheel packages;
+    packages.offered = c.offer;
+    packages.setXingYunPackageState({c.offer ? pf::Table{{"gid", 9}} : pf::Table(), c.turns, c.limit, c.bought, 1});
     node->reloadState(packages);
     EXPECT_EQ(node->isVisible(), c.shown);
     EXPECT_EQ(node->getIsGlowing(), c.glowing);

@@ -1,0 +1,87 @@
+// Writes the generated art of the home screen's storage box into res/: one icon per gift-package
+// kind (a wrapped gift in the kind's colour with the first characters of its name) and the box
+// button in its closed and open looks. The output is committed; run it again after a change:
+//   cmake --build --preset default --target mjpackageres && build/default/mjpackageres <source dir>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ArtSheet.h"
+
+namespace {
+
+using artsheet::drawText;
+using artsheet::fillRound;
+using artsheet::writeAtlas;
+using artsheet::Image;
+using artsheet::Px;
+using Frames = std::vector<std::pair<std::string, Image>>;
+
+const Px kClear{0, 0, 0, 0};
+const Px kRibbon{255, 214, 96, 255};
+const Px kRibbonDark{176, 120, 30, 255};
+const Px kCream{255, 246, 220, 255};
+const Px kInk{70, 30, 10, 255};
+constexpr int kIcon = 96;
+
+struct Kind {
+  int id;
+  const char* word;  // drawn on the lid
+  Px body, lid;
+};
+
+// A gift box: the body, a wider lid, a ribbon down the middle and a bow on top, and the word.
+Image gift(const Kind& kind) {
+  Image img(kIcon, kIcon, kClear);
+  fillRound(img, 12, 40, 72, 50, 8, kind.body);
+  fillRound(img, 6, 26, 84, 20, 6, kind.lid);
+  fillRound(img, 42, 26, 12, 64, 2, kRibbon);
+  fillRound(img, 42, 26, 12, 3, 1, kRibbonDark);
+  artsheet::fillEllipse(img, 36, 18, 12, 8, kRibbon);
+  artsheet::fillEllipse(img, 60, 18, 12, 8, kRibbon);
+  artsheet::fillEllipse(img, 48, 22, 6, 6, kRibbonDark);
+  fillRound(img, 16, 56, 64, 26, 6, kCream);
+  drawText(img, kind.word, 20, kInk, kIcon / 2, 69);
+  return img;
+}
+
+// The box button: a chest of drawers-like case, its lid lifted in the open look.
+Image boxButton(bool open) {
+  Image img(kIcon, kIcon, kClear);
+  const Px wood{196, 64, 52, 255};
+  const Px rim{120, 30, 24, 255};
+  fillRound(img, 8, 38, 80, 52, 10, rim);
+  fillRound(img, 12, 42, 72, 44, 8, wood);
+  fillRound(img, 4, open ? 10 : 24, 88, 20, 8, rim);
+  fillRound(img, 8, open ? 13 : 27, 80, 14, 6, Px{224, 92, 70, 255});
+  fillRound(img, 42, 42, 12, 44, 2, kRibbon);
+  fillRound(img, 30, 56, 36, 20, 5, kCream);
+  drawText(img, "收纳", 16, kInk, kIcon / 2, 66);
+  return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
+    return 2;
+  }
+  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+  const Kind kinds[] = {
+      {1, "狂欢", {214, 60, 60, 255}, {240, 96, 80, 255}},   {2, "限量", {150, 70, 200, 255}, {180, 110, 230, 255}},
+      {3, "聚宝", {200, 140, 30, 255}, {236, 180, 60, 255}}, {4, "福袋", {220, 90, 40, 255}, {246, 130, 70, 255}},
+      {5, "回归", {40, 150, 110, 255}, {70, 190, 140, 255}}, {7, "转运", {40, 110, 200, 255}, {80, 150, 236, 255}},
+      {8, "幸运", {230, 110, 150, 255}, {250, 150, 180, 255}}, {9, "五天", {90, 160, 40, 255}, {130, 200, 70, 255}},
+      {10, "财神", {200, 40, 40, 255}, {236, 80, 60, 255}},  {11, "降场", {60, 120, 170, 255}, {100, 160, 210, 255}},
+      {13, "快充", {120, 120, 120, 255}, {160, 160, 160, 255}}, {14, "签到", {40, 140, 180, 255}, {80, 180, 220, 255}},
+      {15, "宝箱", {170, 100, 30, 255}, {210, 140, 60, 255}}, {16, "红包", {210, 40, 60, 255}, {240, 80, 90, 255}},
+  };
+  Frames frames;
+  for (const Kind& kind : kinds) frames.emplace_back("package_icon_" + std::to_string(kind.id) + ".png", gift(kind));
+  frames.emplace_back("home_btn_cflb1.png", boxButton(false));
+  frames.emplace_back("home_btn_cflb.png", boxButton(true));
+  writeAtlas(res / "texture" / "package_public.plist", frames);
+  return 0;
+}
