@@ -1,5 +1,6 @@
 #include "services/models/marquee/MarqueeManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 
@@ -40,6 +41,22 @@ void MarqueeManager::addRechargeGoldInfo(const std::shared_ptr<const GoodsData>&
   std::snprintf(rmb, sizeof rmb, "%g", goods->getRmb());
   const std::string text = "恭喜玩家<div fontColor=ffde00>" + nickname + "</div>充值" + rmb +
                            "元购买了<div fontColor=00ff66>" + goods->getName() + "</div>";
+  queueText(Queue::Client, text);
+  sendMsg(kSetMarqueeInfoEvent, pf::Table::array({toRunMarkup(text)}));
+}
+
+void MarqueeManager::addBuyGoodsItemInfo(const std::shared_ptr<const GoodsData>& goods) {
+  if (!goods) return;
+  const auto user = gMgr().getUserManager()->getUserData();
+  const std::string nickname = user ? user->getNickname() : std::string();
+  const ItemDataPtr item = goods->getItemConfig();
+  const std::string name = item ? item->getName() : goods->getName();
+  // Rarer items stand out in warmer colours; wearable items are named as equipment.
+  static const char* const kQualityColours[] = {"ffffff", "00ff66", "33aaff", "cc66ff", "ff9900"};
+  const int quality = item ? std::clamp(item->getQuality(), 0, 4) : 0;
+  const std::string kind = item && item->getPartId().value_or(0) > 0 ? "装备" : "道具";
+  const std::string text = "恭喜玩家<div fontColor=ffde00>" + nickname + "</div>在商城购买了" + kind + "<div fontColor=" +
+                           kQualityColours[quality] + ">" + name + "</div>";
   queueText(Queue::Client, text);
   sendMsg(kSetMarqueeInfoEvent, pf::Table::array({toRunMarkup(text)}));
 }

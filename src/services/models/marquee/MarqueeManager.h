@@ -30,6 +30,9 @@ class MarqueeManager : public ManagerBase {
   // Queues the client's own line about the player's recharge of the goods (name and yuan price)
   // and announces it; nothing for no goods. Fixed, like the merge line.
   virtual void addRechargeGoldInfo(const std::shared_ptr<const GoodsData>& goods);
+  // Queues the client's own line about the player's diamond purchase of the goods (its item's name,
+  // quality and type) and announces it; nothing for no goods.
+  virtual void addBuyGoodsItemInfo(const std::shared_ptr<const GoodsData>& goods);
   // Asks the server for the player's marquee texts; nothing is asked yet.
   virtual void getMarqueeInfo() {}
   // The marquee lines of the system information ([{content, times}]); only logged until the
