@@ -87,7 +87,7 @@ Image storeLogo() {
 // The goods cell's plate: parchment framed in wood, a darker band behind the price.
 Image cellPlate() {
   Image img = gradientPlate(316, 324, 22, kDarkWood, kParchment, Px{226, 200, 156, 255});
-  fillRound(img, 50, 10, 216, 52, 16, Px{200, 162, 108, 255});
+  fillRound(img, 50, 324 - 62, 216, 52, 16, Px{200, 162, 108, 255});
   return img;
 }
 
@@ -110,8 +110,9 @@ Image subTab(bool end, bool lit) {
   Image img = gradientPlate(122, 52, end || lit ? 16 : 4, edge, top, bottom);
   if (end && !lit) {
     // The right side of an end piece stays square, so that it meets its neighbour.
-    Image square = gradientPlate(70, 52, 4, edge, top, bottom);
-    img.blendFrom(square, 52, 0);
+    Image square = gradientPlate(76, 52, 4, edge, top, bottom);
+    for (int y = 0; y < 52; ++y)
+      for (int x = 6; x < 76; ++x) img.setPixel(46 + x, y, square.pixel(x, y));
   }
   return img;
 }
