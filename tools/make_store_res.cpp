@@ -1,5 +1,6 @@
 // Writes the generated art of the store into res/: the shop atlas (tab icons, the store logo, the
-// goods cell's plate, the page top, the VIP bar's plate and bonus frame, the sub-tab faces), the
+// goods cell's plate, the page top, the VIP bar's plate and bonus frame, the sub-tab faces, the
+// small a2 and a3 buttons), the
 // goods marks and the shelf under each row, and the store's background. The output is committed;
 // run it again after a change:
 //   cmake --build --preset default --target mjstoreres && build/default/mjstoreres <source dir>
@@ -84,12 +85,8 @@ Image storeLogo() {
   return img;
 }
 
-// The goods cell's plate: parchment framed in wood, a darker band behind the price.
-Image cellPlate() {
-  Image img = gradientPlate(316, 324, 22, kDarkWood, kParchment, Px{226, 200, 156, 255});
-  fillRound(img, 50, 324 - 62, 216, 52, 16, Px{200, 162, 108, 255});
-  return img;
-}
+// The goods cell's plate: parchment framed in wood.
+Image cellPlate() { return gradientPlate(316, 324, 22, kDarkWood, kParchment, Px{226, 200, 156, 255}); }
 
 Image pageTop() {
   Image img = gradientPlate(600, 60, 10, kDarkWood, Px{176, 112, 56, 255}, Px{120, 70, 30, 255});
@@ -149,6 +146,17 @@ Image background() {
   return img;
 }
 
+// The small yellow and grey buttons of the store's dialogs and VIP bar (button kinds a2 and a3).
+Image smallButton(int w, int h, bool yellow) {
+  const Px edge = yellow ? Px{170, 96, 10, 255} : Px{90, 90, 90, 255};
+  const Px top = yellow ? Px{255, 232, 120, 255} : Px{210, 210, 210, 255};
+  const Px bottom = yellow ? Px{246, 170, 30, 255} : Px{150, 150, 150, 255};
+  Image img = gradientPlate(w, h, h / 2 - 4, edge, top, bottom);
+  // A soft light along the upper edge.
+  for (int x = h / 2; x < w - h / 2; ++x) img.setPixel(x, 6, mix(top, Px{255, 255, 255, 255}, 0.5));
+  return img;
+}
+
 void shopAtlas(const path& res) {
   Frames f;
   f.emplace_back("btn_tab_icon_hot.png", iconWithWord("热", kDarkRed, kRed, kDarkRed));
@@ -166,6 +174,10 @@ void shopAtlas(const path& res) {
   f.emplace_back("shop_tab_normal1.png", subTab(true, false));
   f.emplace_back("shop_tab_normal2.png", subTab(false, false));
   f.emplace_back("shop_tab_on.png", subTab(false, true));
+  f.emplace_back("btn_a2_yellow.png", smallButton(180, 74, true));
+  f.emplace_back("btn_a2_gray.png", smallButton(180, 74, false));
+  f.emplace_back("btn_a3_yellow.png", smallButton(150, 64, true));
+  f.emplace_back("btn_a3_gray.png", smallButton(150, 64, false));
   writeAtlas(res / "texture/shop.plist", f);
 }
 

@@ -146,12 +146,15 @@ SendResult StoreManager::requestBuyGoods(std::optional<std::int64_t> uid, std::o
 }
 
 void StoreManager::responseBuyGoods(const RequestBase& answer, int goodsId) {
-  std::shared_ptr<AwardData> award = AwardData::create(answer.getResponseTable());
+  const auto* made = std::any_cast<std::shared_ptr<AwardData>>(&answer.getResponseModel());
+  const std::shared_ptr<AwardData> award = made ? *made : nullptr;
   const int code = answer.getCode();
   if (code == NetCode::OK) {
     if (auto goods = gMgr().getGoodsManager()->getGoodsWithId(goodsId)) gMgr().getMarqueeManager()->addBuyGoodsItemInfo(goods);
   }
-  sendMsg(kBuyGoodsEvent, BusPayload(pf::Table{{"code", code}, {"goodsId", goodsId}, {"data", answer.getResponseTable()}}, award));
+  pf::Table data;
+  if (award) data = {{"items", award->getItems()}, {"vipItems", award->getVipItems()}, {"firstItems", award->getFirstItems()}};
+  sendMsg(kBuyGoodsEvent, BusPayload(pf::Table{{"code", code}, {"goodsId", goodsId}, {"data", data}}, award));
 }
 
 bool StoreManager::goodsOtherInfoOpen() {

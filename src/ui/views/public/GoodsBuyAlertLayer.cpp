@@ -5,6 +5,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/ColorConfig.h"
+#include "services/configs/PlistResConfig.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/item/ItemManager.h"
 #include "services/models/pay/PayManager.h"
@@ -15,6 +16,7 @@
 #include "ui/controllers/components/GoodsBuyAlertProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/uikit/KitAtlas.h"
 #include "ui/views/store/GoodsIconNode.h"
 #include "platform/render/Scale9Sprite.h"
 
@@ -91,6 +93,7 @@ void GoodsBuyAlertLayer::findShortfall() {
 void GoodsBuyAlertLayer::initLayout() {
   if (!goods_) return;
   findShortfall();
+  KitAtlas::addPlist(PlistResConfig::SHOP_PLIST);  // its button
   addBlockLayer(kAlertBgColor);
   auto content = pf::Node::create();
   float y = -kTop;

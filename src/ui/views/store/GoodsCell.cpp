@@ -13,13 +13,15 @@ namespace mj {
 namespace {
 
 constexpr float kTitleFromTop = 28;
-constexpr float kMarkFromTop = 30;
+constexpr float kMarkBelowTop = 2;  // the mark sits in the top left corner, left of the name
+constexpr float kMarkLeft = -6;
+constexpr float kMarkScale = 0.75f;
 constexpr float kOneLineHeight = 30;
 constexpr float kDescTopOneLine = 60;
 constexpr float kDescTopLines = 55;
-constexpr float kIconY = 0.47f;  // of the height, a little under the middle
-constexpr float kRatioFromBottom = 82;
-constexpr float kPriceFromBottom = 36;
+constexpr float kIconY = 166;
+constexpr float kRatioFromBottom = 102;
+constexpr float kPriceFromBottom = 46;
 constexpr float kBackgroundExtraWidth = 85;
 const pf::Color4B kTitleColor(255, 246, 220, 255);
 const pf::Color4B kTitleOutline(110, 56, 16, 255);
@@ -47,7 +49,7 @@ GoodsCell::GoodsCell(const pf::Size& size) : size_(size) {
   desc_->setAnchorPoint(pf::Vec2(0.5f, 1));
   face_->addChild(desc_, 2);
   icon_ = std::make_shared<GoodsIconNode>(pf::Size(kIconWidth, kIconHeight));
-  icon_->setPosition(size.width / 2, size.height * kIconY);
+  icon_->setPosition(size.width / 2, kIconY);
   face_->addChild(icon_, 1);
   ratio_ = pf::Label::createWithSystemFont("", "", 18);
   ratio_->setTextColor(kRatioColor);
@@ -106,7 +108,8 @@ void GoodsCell::resetMark() {
   mark_ = markImage_.empty() ? pf::Sprite::create() : pf::Sprite::create(markImage_);
   mark_->setVisible(!markImage_.empty());
   mark_->setAnchorPoint(pf::Vec2(0, 1));
-  mark_->setPosition(0, size_.height - kMarkFromTop + mark_->getContentSize().height / 2);
+  mark_->setScale(kMarkScale);
+  mark_->setPosition(kMarkLeft, size_.height - kMarkBelowTop);
   face_->addChild(mark_, 3);
 }
 

@@ -12,6 +12,7 @@ GoodsIconNode::GoodsIconNode(const pf::Size& size) : size_(size) {
   netImage_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   addChild(netImage_);
   itemIcon_ = std::make_shared<ItemNode>();
+  itemIcon_->setDefaultImage(ImageResConfig::ICON_D_LOAD_PNG);
   itemIcon_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   addChild(itemIcon_);
 }

@@ -16,7 +16,7 @@ StoreSubTabMenuNodePtr StoreSubTabMenuNode::create(std::optional<float> width) {
   menu->dataSource_ = gMgr().getStoreManager()->getSubTabDataArr();
   auto band = CompatDisplay::newColorLayer(pf::Color4B(20, 10, 6, 150));
   band->setContentSize(pf::Size(w - 35, kHeight + 100));
-  band->setPosition(35.f / 2, -100);
+  band->setPosition(35.f / 2, 0);  // from the bar up under the page top
   menu->addChild(band);
   const float needed = static_cast<float>(menu->dataSource_.size()) * kSlotWidth;
   menu->grid_ = std::make_shared<GridViewLayer>();

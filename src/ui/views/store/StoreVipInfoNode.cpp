@@ -23,9 +23,9 @@ namespace {
 constexpr float kBadgeScale = 0.6f;
 constexpr float kLeftX = 40;
 constexpr float kTipX = 110;
-constexpr float kRightX = 500;
-constexpr float kFrameX = 730;
-constexpr float kButtonX = 830;
+constexpr float kRightX = 440;
+constexpr float kFrameX = 690;
+constexpr float kButtonX = 810;
 constexpr float kUpperY = 66;
 constexpr float kLowerY = 28;
 const pf::Color4B kTextColor(255, 238, 200, 255);
@@ -62,6 +62,7 @@ std::string StoreVipInfoNode::yuanText(long long points) {
 void StoreVipInfoNode::build() {
   setContentSize(pf::Size(kWidth, kHeight));
   if (ControllerBase* controller = controllerNow()) controller->addPlist(PlistResConfig::WHITE_NUM_PLIST);
+  KitAtlas::addPlist(PlistResConfig::SHOP_PLIST);
   auto back = pf::Scale9Sprite::create("#shop_ui_bg3.png");
   back->setPreferredSize(pf::Size(kWidth, kHeight));
   back->setAnchorPoint(pf::Vec2(0, 0));

@@ -41,7 +41,8 @@ class StoreManagerTest : public BagFixture {
     BagFixture::SetUp();
     testsupport::useSourceResources();
     gMgr().getUserDefaultManager();
-    catalogue = std::make_shared<FilteringCatalogue>();
+    VKData()[kUid] = kOwn;  // the local data just loaded
+
     gMgr().clearManager(kGoodsManagerPath);
     gMgr().registerFactory<FilteringCatalogue, GoodsManager>(kGoodsManagerPath);
     catalogue = std::static_pointer_cast<FilteringCatalogue>(gMgr().getGoodsManager());

@@ -9,8 +9,11 @@
 #include "support/BackKey.h"
 #include "support/DrawnScreen.h"
 #include "support/HomeFixture.h"
+#include "support/Tap.h"
 #include "ui/uikit/AlertViewRegistry.h"
-#include "ui/views/pay/PayDialogFixture.h"
+#include "support/Placeholders.h"
+#include "support/Screenshot.h"
+#include "ui/views/pay/PayOfferFixture.h"
 #include "ui/views/public/AdAlertLayer.h"
 #include "ui/views/store/StoreViews.h"
 
@@ -24,7 +27,8 @@ class AdAlertLayerTest : public testsupport::HomeFixture {
   void SetUp() override {
     HomeFixture::SetUp();
     StoreViews::registerViews();
-    pays_ = replace<testsupport::DevicePays, PayManager>(kPayManagerPath);
+    pays_ = replace<testsupport::OfferPays, PayManager>(kPayManagerPath);
+    pays_->recommended = 2;
     passTutorial();
     markLoggedIn();
     setProfile(50000);
@@ -51,7 +55,7 @@ class AdAlertLayerTest : public testsupport::HomeFixture {
     settle();
   }
 
-  std::shared_ptr<testsupport::DevicePays> pays_;
+  std::shared_ptr<testsupport::OfferPays> pays_;
 };
 
 TEST_F(AdAlertLayerTest, TheAdvertIsCountedWhenItOpensAndOnlyItsButtonsCloseIt) {
@@ -66,7 +70,10 @@ TEST_F(AdAlertLayerTest, TheAdvertIsCountedWhenItOpensAndOnlyItsButtonsCloseIt) 
   advert->blockLayerDidClicked(*advert->getBlockLayer());
   settle();
   EXPECT_EQ(openAdvert(), advert) << "neither the back key nor a tap beside it closes it";
-  testsupport::screenshotWithAllArt("store_goods_advert");
+  // The home screen behind it is not ours to check; the advert draws all its own art.
+  EXPECT_EQ(testsupport::drawnPlaceholders(*advert), std::vector<std::string>{});
+  testsupport::screenshot("store_goods_advert");
+  ads[0]->setSupportPayTypeList({2});
   testsupport::tap(*advert->getBuyButton());
   settle();
   ASSERT_EQ(pays_->paid.size(), 1u);

@@ -4,6 +4,8 @@
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/user/UserManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/VKData.h"
 #include "support/BackKey.h"
 #include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/pay/PayAlertParts.h"
@@ -100,7 +102,9 @@ TEST_F(GoodsBuyAlertLayerTest, TheFrameCloseIsCountedAndTheBackKeyIsNot) {
     EXPECT_EQ(topDialog(), nullptr);
     const auto clicks = events(kLEPayAlertButtonClicked);
     ASSERT_EQ(clicks.size() - before, c.counted);
-    if (c.counted) EXPECT_NE(clicks.back().find("关闭"), std::string::npos);
+    if (c.counted) {
+      EXPECT_NE(clicks.back().find("关闭"), std::string::npos);
+    }
   }
 }
 

@@ -37,7 +37,8 @@ class GoodsListViewTest : public testsupport::StoreScreenFixture {
 };
 
 TEST_F(GoodsListViewTest, RowsHoldThreeGoodsEachAndEndWithTheSpacer) {
-  GoodsListView list(pf::Size(900, 500), 100);
+  auto made = std::make_shared<GoodsListView>(pf::Size(900, 500), 100);
+  GoodsListView& list = *made;
   list.reloadListView();
   EXPECT_EQ(list.getTableView()->getNumberOfCells(), 0u) << "no goods, not even the spacer";
   list.setDataSource({goodsNumber(1), goodsNumber(2), goodsNumber(3), goodsNumber(4)});
@@ -63,7 +64,7 @@ TEST_F(GoodsListViewTest, CellsStayTogetherInTheMiddleOfAWideRow) {
   struct Case {
     float rowWidth;
     std::vector<float> x;
-  } cases[] = {{900, {150.5f, 450.0f, 749.5f}}, {1200, {292, 600, 908}}};
+  } cases[] = {{900, {170, 450, 730}}, {1200, {292, 600, 908}}};
   for (const Case& c : cases) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(GoodsRowCell::slotX(i, c.rowWidth, 231), c.x[i], 0.01) << c.rowWidth << " " << i;
   }

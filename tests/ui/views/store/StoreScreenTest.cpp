@@ -51,7 +51,9 @@ TEST_F(StoreScreenTest, TheParametersChooseTheFirstTabAndSubTab) {
     EXPECT_EQ(root().getListView()->isVisible(), !c.items);
     EXPECT_EQ(root().getSubTabMenu()->isVisible(), c.items);
     EXPECT_EQ(root().getSmallListView()->isVisible(), c.items);
-    if (c.items) EXPECT_EQ(litSubTab(), c.subTab);
+    if (c.items) {
+      EXPECT_EQ(litSubTab(), c.subTab);
+    }
   }
   EXPECT_EQ(goodsIds(*root().getSmallListView()), (std::vector<int>{1005, 1001, 1002}));
   testsupport::screenshotWithAllArt("store_items_subtab7");
@@ -93,6 +95,7 @@ TEST_F(StoreScreenTest, TappingTheSelectedTabKeepsTheListWhereItWas) {
 
 TEST_F(StoreScreenTest, EachGoodsGoesToItsPurchasePathAndIsCountedAtOnce) {
   openStore();
+  stores_->recommended = 2;
   struct Case {
     const char* what;
     double yuan;
@@ -136,7 +139,7 @@ TEST_F(StoreScreenTest, EachGoodsGoesToItsPurchasePathAndIsCountedAtOnce) {
     run(0.1f);
   }
   EXPECT_EQ(events(kLEStoreBuyClicked).back().substr(events(kLEStoreBuyClicked).back().find(';') + 1),
-            ";77;;false") << "diamonds unknown, goods, no recommended type, no first gift";
+            "nil;77;2;false") << "diamonds unknown, the goods, its recommended type, no first gift";
 }
 
 TEST_F(StoreScreenTest, AVipChangeRefreshesTheBarAndScrollsBackWhileOtherPlayersChangeNothing) {

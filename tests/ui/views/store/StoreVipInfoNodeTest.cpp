@@ -33,11 +33,11 @@ TEST_F(StoreVipInfoNodeTest, TheTipCountAndLinesFollowTheStanding) {
   vipLevels(3, 10);  // levels 1 to 4; the store gold bonus from level 3
   struct Case {
     const char* what;
-    VipDataPtr current, next;
+    VipDataPtr current, following;
     bool grey;
     std::string tip;
     long shown, goal;
-    std::string cur, next;
+    std::string curLine, nextLine;
   } cases[] = {
       {"no VIP level, 12 points", record(1, 30, 0, 12), record(1, 30, 0), true, "任意消费1.8元，可免费提升至VIP1", 12, 30,
        "当前非VIP购买金币", "升级到VIP3购买金币"},
@@ -51,14 +51,14 @@ TEST_F(StoreVipInfoNodeTest, TheTipCountAndLinesFollowTheStanding) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StoreVipInfoNode bar;
-    bar.reloadView(c.current, c.next);
+    bar.reloadView(c.current, c.following);
     EXPECT_EQ(bar.getBadgeIsGrey(), c.grey);
     EXPECT_EQ(bar.getTipLabel()->getString(), c.tip);
     EXPECT_EQ(bar.getCountLabel()->getLeftNumber(), c.shown);
     EXPECT_EQ(bar.getCountLabel()->getRightNumber(), c.goal);
     EXPECT_NEAR(bar.getProgress()->getFillWidth(), 300.f * c.shown / c.goal, 0.01);
-    EXPECT_EQ(bar.getCurLabel()->getString(), c.cur);
-    EXPECT_EQ(bar.getNextLabel()->getString(), c.next);
+    EXPECT_EQ(bar.getCurLabel()->getString(), c.curLine);
+    EXPECT_EQ(bar.getNextLabel()->getString(), c.nextLine);
   }
   EXPECT_EQ(StoreVipInfoNode::yuanText(30), "3");
   EXPECT_EQ(StoreVipInfoNode::yuanText(45), "4.5");
