@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/UmengConfig.h"
@@ -12,7 +13,6 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/UserDefaultManager.h"
 #include "support/BenchSceneWorld.h"
-#include "support/TempDir.h"
 #include "ui/views/store/GoodsListView.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
@@ -20,12 +20,19 @@
 
 namespace {
 
+// The local data of the run lives in a folder of its own, gone with it.
+struct DataFolder {
+  std::filesystem::path path = std::filesystem::temp_directory_path() / "mjbench-store";
+  DataFolder() { std::filesystem::create_directories(path); }
+  ~DataFolder() { std::filesystem::remove_all(path); }
+};
+
 struct StoreList {
-  testsupport::TempDir dir;
+  DataFolder dir;
   testsupport::BenchSceneWorld world{{"res", ""}, 11};
   std::shared_ptr<mj::GoodsListView> list;
   StoreList() {
-    pf::FileUtils::getInstance().setWritablePath(dir.str());
+    pf::FileUtils::getInstance().setWritablePath(dir.path.string() + "/");
     mj::loadMsgManager();
     mj::gMgr().getUserDefaultManager();
     mj::setValue(mj::kOpenTestConfig, true);

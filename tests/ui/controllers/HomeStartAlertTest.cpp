@@ -51,6 +51,7 @@ class HomeStartAlertTest : public testsupport::HomeFixture {
     markLoggedIn();
     statistics_->startSendEventScheduler();
     statistics_->clearAllEvent();
+    gMgr().getAdManager()->setAdDataArr({});  // no goods adverts unless a test offers one
   }
   void enterHome() {
     enter("HomeScene");
