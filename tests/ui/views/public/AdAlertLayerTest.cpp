@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "services/ManagerRegistry.h"
+#include "services/configs/UmengConfig.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/UserDefaultManager.h"
 #include "services/models/ad/AdManager.h"
 #include "services/models/bag/BagManager.h"
 #include "services/models/notice/NoticeManager.h"
@@ -93,6 +96,19 @@ TEST_F(AdAlertLayerTest, TheLimitedAdvertGivesWayToTheNextFromTheThirdRun) {
   }
   const auto& ads = gMgr().getAdManager()->getAdDataArr();
   EXPECT_EQ(offered, (std::vector<int>{ads[0]->getId(), ads[0]->getId(), ads[1]->getId(), ads[1]->getId()}));
+}
+
+TEST_F(AdAlertLayerTest, WithTheSwitchOffAtTheFirstStepTheRunOffersNoAdvert) {
+  setValue(kOpenTestConfig, true);
+  setValue(kTestConfig, {{kConfigPackageOpenAd, "0"}});
+  startRun();
+  EXPECT_EQ(openAdvert(), nullptr);
+  setValue(kTestConfig, {{kConfigPackageOpenAd, "1"}});
+  home().showStartAlert();
+  settle();
+  EXPECT_EQ(openAdvert(), nullptr) << "the step is spent for this run";
+  startRun();
+  EXPECT_NE(openAdvert(), nullptr) << "the next start offers one";
 }
 
 }  // namespace
