@@ -12,6 +12,8 @@
 // is won by the banker's own draw: at his own room the player is the banker and wins with the win
 // button. 发财, a stranger, keeps a room of his own (its number is printed): found by the hall's
 // search, an application to enter it is accepted 2 s later, and the notice offers the way in.
+// The store: the player holds 500 diamonds; a goods priced in diamonds is bought on this server,
+// which answers and then pushes the new diamond and item totals.
 // The arena: the switch is turned on in the data folder's local data (the home screen then shows
 // its arena button), and 幺鸡 invites the player into his arena team in room 5031 40 s
 // after the login; 九筒 joins 5 s after the player, and all three can chat and match. A match is
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "platform/files/FileUtils.h"
+#include "services/configs/ItemIdConfig.h"
 #include "services/models/arena/ArenaManager.h"
 #include "services/network/BuildConfig.h"
 #include "services/network/ProtoConfig.h"
@@ -41,10 +44,12 @@
 #include "services/utils/UserDefaultManager.h"
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
+#include "support/LoopbackBagScript.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackPackageOffers.h"
 #include "support/LoopbackPrivateRoomService.h"
 #include "support/LoopbackRelief.h"
+#include "support/LoopbackStoreScript.h"
 #include "support/ResourcePaths.h"
 #include "support/ScriptedPrivatePlayers.h"
 
@@ -52,6 +57,7 @@ namespace {
 
 constexpr const char* kSalt = "fb73bf854fd957e79e4eb54f1cbb3099";
 constexpr int kUid = 1000001;
+constexpr long long kDiamonds = 500;
 // People's ids: the server's robots have ids below 1000000.
 constexpr int kGuests = 2000001;  // 2000001-2000003 join the player's room
 constexpr int kHosts = 3000001;   // 3000001 hosts, the next two sit with him
@@ -260,6 +266,11 @@ int main(int argc, char** argv) {
   packages.setWheelTurns(1);
   packages.setReturning(returningOffer());
   testsupport::LoopbackRelief relief(server);
+  // The store: goods priced in diamonds are paid from the player's bag, which the items push reports.
+  testsupport::LoopbackBagScript bag(server);
+  bag.setCount(kUid, mj::ItemId::kGold, 50000);
+  bag.setCount(kUid, mj::ItemId::kDiamond, kDiamonds);
+  testsupport::LoopbackStoreScript store(server, bag);
   testsupport::LoopbackPrivateRoomService rooms(server);
   rooms.setRoundOptions({2, 4, 8});
   rooms.addPlayer(kUid, "雀神", 50000, 0, 40);

@@ -11,6 +11,7 @@
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/bag/BagViews.h"
 #include "ui/views/pay/PayViews.h"
+#include "ui/views/store/StoreViews.h"
 #include "ui/views/game/arena/ArenaSettleCell.h"
 #include "ui/views/game/arena/RedEnvelopeReceiveInfoAlertLayer.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
@@ -57,6 +58,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   PrivateAlertRootLayer::registerViews();
   BagViews::registerViews();
   PayViews::registerViews();
+  StoreViews::registerViews();
   registerSystemDialogs();
   CustomConfig::load();
   if (!kIsRelease) {

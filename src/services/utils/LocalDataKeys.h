@@ -38,6 +38,10 @@ inline constexpr const char* kLocalIconPathPrefix = "LocalIconPathPrefix";
 inline constexpr const char* kOldIconPrefix = "OldIconPrefix";
 inline constexpr const char* kLastUploadTimePrefix = "LastUploadTimePrefix";
 
+// How often a goods advert was shown on this device; followed by the advert's id, shared by every
+// account.
+inline constexpr const char* kAdTimesPrefix = "AdTimes_";
+
 // Settings.
 inline constexpr const char* kSoundState = "SoundState";
 inline constexpr const char* kBgMusicState = "BgMusicState";

@@ -240,10 +240,10 @@ Result HomeStartAlerts::autoShowAd() {
   auto ads = gMgr().getAdManager();
   if (ads->getIsDidShowAd()) return std::nullopt;
   ads->setIsDidShowAd(true);
-  const pf::Table offer = ads->getCurrentAdData();
+  const AdDataPtr offer = ads->getCurrentAdData();
   auto alerts = home_.getAlertRootLayer();
-  if (offer.is_null() || !alerts || !SystemAlertOpeners(*alerts).showAdAlert(offer)) return std::nullopt;
-  ads->didShowAd();
+  if (!offer || !alerts || !SystemAlertOpeners(*alerts).showAdAlert(offer)) return std::nullopt;
+  ads->didShowAd(offer);
   return true;
 }
 

@@ -108,7 +108,7 @@ TEST_F(ControllerTest, AnAtlasFileNameLoadsOnce) {
 }
 
 TEST_F(ControllerTest, CleanupUnloadsWhatTheSuccessorLacksLastLoadedFirst) {
-  enter("StoreScene");
+  enter("TitleScene");  // a screen that loads no atlas of its own
   for (const char* plist : {"texture/store.plist", "texture/head.plist", "texture/goods.plist"}) {
     app_->getController()->addPlist(plist);
   }
@@ -124,7 +124,7 @@ TEST_F(ControllerTest, CleanupUnloadsWhatTheSuccessorLacksLastLoadedFirst) {
 
 // Kit views load their atlases through the running screen, so leaving the screen unloads them.
 TEST_F(ControllerTest, AKitViewsAtlasIsKeptByTheRunningScreen) {
-  enter("StoreScene");
+  enter("TitleScene");
   KitAtlas::addPlist("texture/coins.plist");
   const auto& plists = app_->getController()->getPlistArr();
   EXPECT_EQ(std::count(plists.begin(), plists.end(), "coins.plist"), 1);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "services/ManagerRegistry.h"
+#include "services/models/ad/AdManager.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/PackageIdConfig.h"
@@ -71,6 +72,7 @@ class HomePackageOffersTest : public testsupport::HomeFixture {
     gMgr().getNoticeManager()->setDidGetNotice(true);
     gMgr().getBagManager()->setDidInitBag(true);
     gMgr().getBagManager()->setDidInitEquip(true);
+    gMgr().getAdManager()->setAdDataArr({});  // no goods adverts in the start-up chain
     statistics_->startSendEventScheduler();
   }
   void enterHome() {

@@ -51,6 +51,7 @@ class HomeStartAlertTest : public testsupport::HomeFixture {
     markLoggedIn();
     statistics_->startSendEventScheduler();
     statistics_->clearAllEvent();
+    gMgr().getAdManager()->setAdDataArr({});  // no goods adverts unless a test offers one
   }
   void enterHome() {
     enter("HomeScene");
@@ -198,10 +199,11 @@ TEST_F(HomeStartAlertTest, TheRecommendedOfferIsLookedForOnce) {
   dataArrived();
   enterHome();
   EXPECT_TRUE(gMgr().getAdManager()->getIsDidShowAd());
-  gMgr().getAdManager()->setCurrentAdData({{"id", 4}});
+  closeAll();
+  gMgr().getAdManager()->setAdDataArr({AdData::create(pf::Table{{"id", 4}, {"name", "推荐"}, {"rmb", 6}})});
   EXPECT_EQ(home().showStartAlert(), std::nullopt);
   EXPECT_TRUE(dialogs().empty());
-  EXPECT_EQ(gMgr().getAdManager()->getShowCount(), 0);
+  EXPECT_EQ(gMgr().getAdManager()->getAdTimes(4), 0);
 }
 
 TEST_F(HomeStartAlertTest, AGuestWhoRefusedTheEnvelopeLoginSkipsTheRedEnvelopeStep) {

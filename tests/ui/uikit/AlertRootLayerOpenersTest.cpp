@@ -9,6 +9,8 @@
 #include "services/configs/UmengConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/configs/fromExcel/AlertConfig.h"
+#include "ui/views/public/BuySuccessfulAlertLayer.h"
+#include "ui/views/store/StoreViews.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/models/activity/ActivityManager.h"
 #include "services/models/customized/CustomizedManager.h"
@@ -710,11 +712,13 @@ TEST_F(OpenersTest, PayResultsFillTheirRowFromTheOrder) {
     EXPECT_EQ(alert->getGoodsData(), bought);
     alert->close();
   }
+  StoreViews::registerViews();
   const auto bought =
-      std::dynamic_pointer_cast<StandInAlertLayer>(PayAlertOpeners(alerts()).showBuySuccessfulAlert(named));
+      std::dynamic_pointer_cast<BuySuccessfulAlertLayer>(PayAlertOpeners(alerts()).showBuySuccessfulAlert(named));
   ASSERT_NE(bought, nullptr);
   EXPECT_EQ(bought->getId(), AlertId::kDiamondBuySuccess);
   EXPECT_EQ(bought->getGoodsData(), named);
+  EXPECT_EQ(bought->getDataSource()["id"], AlertId::kDiamondBuySuccess);
 }
 
 // Each gift package pops in under its number and records the package event of its label and flag.

@@ -37,10 +37,12 @@ class GuideRootLayerTest : public testsupport::ScreenFixture {
     statistics_->startSendEventScheduler();  // events stay queued where the test reads them
     statistics_->clearAllEvent();
   }
-  // A store screen (no start-up dialogs) whose guide root the test drives.
+  // A plain screen (no start-up dialogs, no views of its own under the touches) whose guide root
+  // the test drives.
   GuideRootLayer& guides() {
-    if (!running<SceneBase>() || runningScene().getSceneName() != "StoreScene") {
-      enterStore();
+    if (!running<SceneBase>() || runningScene().getSceneName() != "TitleScene") {
+      enter("TitleScene");
+      settle();
     }
     return *runningScene().getController()->getGuideRootLayer();
   }

@@ -1,5 +1,6 @@
 #include "services/models/marquee/MarqueeManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 
@@ -22,37 +23,52 @@ void MarqueeManager::addInfo(const std::vector<std::string>& texts) {
   sendMsg(kSetMarqueeInfoEvent, announced);
 }
 
-void MarqueeManager::addMergeItemInfo(const std::shared_ptr<const ItemData>& item) {
-  if (!item) return;
+std::string MarqueeManager::selfNickname() {
   const auto user = gMgr().getUserManager()->getUserData();
-  const std::string nickname = user ? user->getNickname() : std::string();
-  const std::string text = "恭喜玩家<div fontColor=ffde00>" + nickname + "</div>合成了<div fontColor=00ff66>" +
-                           item->getName() + "</div>";
+  return user ? user->getNickname() : std::string();
+}
+
+// The client's own lines go to their queue and are announced at once.
+void MarqueeManager::announceOwnLine(const std::string& text) {
   queueText(Queue::Client, text);
   sendMsg(kSetMarqueeInfoEvent, pf::Table::array({toRunMarkup(text)}));
+}
+
+void MarqueeManager::addMergeItemInfo(const std::shared_ptr<const ItemData>& item) {
+  if (!item) return;
+  const std::string text = "恭喜玩家<div fontColor=ffde00>" + selfNickname() + "</div>合成了<div fontColor=00ff66>" +
+                           item->getName() + "</div>";
+  announceOwnLine(text);
 }
 
 void MarqueeManager::addRechargeGoldInfo(const std::shared_ptr<const GoodsData>& goods) {
   if (!goods) return;
-  const auto user = gMgr().getUserManager()->getUserData();
-  const std::string nickname = user ? user->getNickname() : std::string();
   char rmb[32];
   std::snprintf(rmb, sizeof rmb, "%g", goods->getRmb());
-  const std::string text = "恭喜玩家<div fontColor=ffde00>" + nickname + "</div>充值" + rmb +
+  const std::string text = "恭喜玩家<div fontColor=ffde00>" + selfNickname() + "</div>充值" + rmb +
                            "元购买了<div fontColor=00ff66>" + goods->getName() + "</div>";
-  queueText(Queue::Client, text);
-  sendMsg(kSetMarqueeInfoEvent, pf::Table::array({toRunMarkup(text)}));
+  announceOwnLine(text);
 }
 
 void MarqueeManager::addXingYunPackageRewardInfo(double tenThousandGold) {
-  const auto user = gMgr().getUserManager()->getUserData();
-  const std::string nickname = user ? user->getNickname() : std::string();
   char amount[32];
   std::snprintf(amount, sizeof amount, "%g", tenThousandGold);
-  const std::string text = "恭喜玩家<div fontColor=ffde00>" + nickname + "</div>在幸运礼包中获得<div fontColor=00ff66>" +
+  const std::string text = "恭喜玩家<div fontColor=ffde00>" + selfNickname() + "</div>在幸运礼包中获得<div fontColor=00ff66>" +
                            amount + "万金币</div>";
-  queueText(Queue::Client, text);
-  sendMsg(kSetMarqueeInfoEvent, pf::Table::array({toRunMarkup(text)}));
+  announceOwnLine(text);
+}
+
+void MarqueeManager::addBuyGoodsItemInfo(const std::shared_ptr<const GoodsData>& goods) {
+  if (!goods) return;
+  const ItemDataPtr item = goods->getItemConfig();
+  const std::string name = item ? item->getName() : goods->getName();
+  // Rarer items stand out in warmer colours; wearable items are named as equipment.
+  static const char* const kQualityColours[] = {"ffffff", "00ff66", "33aaff", "cc66ff", "ff9900"};
+  const int quality = item ? std::clamp(item->getQuality(), 0, 4) : 0;
+  const std::string kind = item && item->getPartId().value_or(0) > 0 ? "装备" : "道具";
+  const std::string text = "恭喜玩家<div fontColor=ffde00>" + selfNickname() + "</div>在商城购买了" + kind + "<div fontColor=" +
+                           kQualityColours[quality] + ">" + name + "</div>";
+  announceOwnLine(text);
 }
 
 void MarqueeManager::updateMarqueeInfo(const pf::Table& contents) {

@@ -33,6 +33,9 @@ class MarqueeManager : public ManagerBase {
   // Queues the client's own line about the player's lucky-wheel win, in units of 10000 gold, and
   // announces it. Fixed, like the merge line.
   virtual void addXingYunPackageRewardInfo(double tenThousandGold);
+  // Queues the client's own line about the player's diamond purchase of the goods (its item's name,
+  // quality and type) and announces it; nothing for no goods.
+  virtual void addBuyGoodsItemInfo(const std::shared_ptr<const GoodsData>& goods);
   // Asks the server for the player's marquee texts; nothing is asked yet.
   virtual void getMarqueeInfo() {}
   // The marquee lines of the system information ([{content, times}]); only logged until the
@@ -51,6 +54,8 @@ class MarqueeManager : public ManagerBase {
 
  private:
   std::deque<std::string>& queueOf(Queue queue);
+  static std::string selfNickname();
+  void announceOwnLine(const std::string& text);
 
   std::deque<std::string> systemQueue_;
   std::deque<std::string> clientQueue_;

@@ -159,7 +159,8 @@ After dropSpecialPackage(AlertLayerBase& alert) {
 After buyWithDiamondsAgain(AlertLayerBase& alert) {
   if (const auto goods = AlertLayerProtocal::goodsOf(alert)) {
     const pf::Table uid = VKData().value(kUid, pf::Table());
-    gMgr().getStoreManager()->requestBuyGoods(uid.is_number() ? uid.get<std::int64_t>() : 0, goods->getId());
+    gMgr().getStoreManager()->requestBuyGoods(uid.is_number() ? std::optional<std::int64_t>(uid.get<std::int64_t>()) : std::nullopt,
+                                               goods->getId());
   }
   return After::kHide;
 }

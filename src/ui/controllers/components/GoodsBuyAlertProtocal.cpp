@@ -40,7 +40,8 @@ void GoodsBuyAlertProtocal::goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialo
       }
     } else {
       const pf::Table uid = VKData().value(kUid, pf::Table());
-      gMgr().getStoreManager()->requestBuyGoods(uid.is_number() ? uid.get<std::int64_t>() : 0, goods->getId());
+      gMgr().getStoreManager()->requestBuyGoods(uid.is_number() ? std::optional<std::int64_t>(uid.get<std::int64_t>()) : std::nullopt,
+                                               goods->getId());
       recordButton(reason, *goods, "购买道具");
     }
   }

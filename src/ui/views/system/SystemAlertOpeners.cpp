@@ -157,8 +157,9 @@ AlertLayerBasePtr SystemAlertOpeners::showActivityAlert(bool animate, bool autom
                           animate ? std::optional<bool>(true) : std::nullopt);
 }
 
-AlertLayerBasePtr SystemAlertOpeners::showAdAlert(const pf::Table& adData) {
-  return alerts_.openView("AdAlertLayer", {std::nullopt, {{"adData", adData}}, nullptr});
+AlertLayerBasePtr SystemAlertOpeners::showAdAlert(const AdDataPtr& adData) {
+  if (!adData) return nullptr;
+  return alerts_.openView("AdAlertLayer", {std::nullopt, {{"adData", adData->toTable()}}, adData});
 }
 
 AlertLayerBasePtr SystemAlertOpeners::showNewbieSignAlert() {

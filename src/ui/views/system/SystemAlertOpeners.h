@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/uikit/AlertRootLayer.h"
+#include "services/models/ad/AdData.h"
 
 namespace mj {
 
@@ -25,7 +26,7 @@ class SystemAlertOpeners {
   void showTitleAlertLayer(const pf::Table& params);
   // The activity centre on the parameters' tab (else the first activity's, else -1 for the event).
   AlertLayerBasePtr showActivityAlert(bool animate, bool automatic, const pf::Table& params);
-  AlertLayerBasePtr showAdAlert(const pf::Table& adData);
+  AlertLayerBasePtr showAdAlert(const AdDataPtr& adData);
   AlertLayerBasePtr showNewbieSignAlert();
 
  private:

@@ -25,7 +25,7 @@ const std::map<std::string, Keys>& filledKeys() {
   static const std::map<std::string, Keys> keys = [] {
     std::map<std::string, Keys> k{
         {"kExit4", {"price", "goodsName", "giftDesc"}},
-        {"kDiamondBuySuccess", {"id", "goodsName", "giftDesc", "firstGiftDesc", "allGiftDesc"}},
+        {"kDiamondBuySuccess", {"goodsName", "giftDesc", "firstGiftDesc", "allGiftDesc"}},
         {"kDirectBillingBuySuccess", {"id", "price", "goodsName", "giftDesc", "firstGiftDesc", "allGiftDesc"}},
         {"kReferencBillingBuySuccess", {"id", "price", "goodsName", "giftDesc", "firstGiftDesc", "allGiftDesc"}},
         {"kBuyFailed", {"goodsName"}},

@@ -893,7 +893,10 @@ TEST_F(PrivateTableDialogTest, AcceptingAnInvitationAtThePrivateTableForgetsItsR
 
 struct RecordingStore : StoreManager {
   std::vector<std::pair<std::int64_t, int>> bought;
-  void requestBuyGoods(std::int64_t uid, int goodsId) override { bought.emplace_back(uid, goodsId); }
+  SendResult requestBuyGoods(std::optional<std::int64_t> uid, std::optional<int> goodsId) override {
+    bought.emplace_back(uid.value_or(0), goodsId.value_or(0));
+    return {true, ""};
+  }
 };
 
 TEST_F(AlertDispatchTest, AFailedDiamondPurchaseIsTriedAgainOnlyWithItsGoods) {
