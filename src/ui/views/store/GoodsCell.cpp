@@ -23,55 +23,92 @@ constexpr float kIconY = 166;
 constexpr float kRatioFromBottom = 102;
 constexpr float kPriceFromBottom = 46;
 constexpr float kBackgroundExtraWidth = 85;
+constexpr float kShelfCellHeight = 324;  // the height the shelf cell's places are given for
+constexpr float kSmallMarkLeft = 8;
+constexpr float kSmallTitlePlateInset = 24;
+constexpr float kSmallTitlePlateHeight = 40;
+constexpr const char* kSmallTitlePlate = "#shop_ui_bg4.png";
 const pf::Color4B kTitleColor(255, 246, 220, 255);
 const pf::Color4B kTitleOutline(110, 56, 16, 255);
 const pf::Color4B kRatioColor(140, 82, 36, 255);
+const pf::Color4B kTitleShadow(60, 30, 8, 120);
+constexpr const char* kPriceShadow = "2,-2,0,281400";
 
 }  // namespace
 
-GoodsCell::GoodsCell(const pf::Size& size) : size_(size) {
+GoodsCell::GoodsCell(const pf::Size& size, Look look) : size_(size), look_(look) {
   setContentSize(size);
   face_ = pf::Node::create();
   face_->setContentSize(size);
-  auto background = pf::Scale9Sprite::create(kBackground);
-  background->setPreferredSize(pf::Size(size.width + kBackgroundExtraWidth, size.height));
-  background->setPosition(size.width / 2, size.height / 2);
-  face_->addChild(background);
-
-  title_ = pf::Label::createWithSystemFont("", "", 26);
-  title_->setTextColor(kTitleColor);
-  title_->enableOutline(kTitleOutline, 2);
-  title_->setPosition(size.width / 2, size.height - kTitleFromTop);
-  face_->addChild(title_, 2);
+  addBackground();
+  addTitle();
   mark_ = pf::Sprite::create();
   face_->addChild(mark_, 3);
   desc_ = RichLabel::create(pf::Table{{"fontSize", 18}, {"fontColor", "78563b"}, {"maxWidth", size.width - 5}, {"align", "居中"}});
   desc_->setAnchorPoint(pf::Vec2(0.5f, 1));
   face_->addChild(desc_, 2);
   icon_ = std::make_shared<GoodsIconNode>(pf::Size(kIconWidth, kIconHeight));
-  icon_->setPosition(size.width / 2, kIconY);
+  icon_->setPosition(size.width / 2, along(kIconY));
   face_->addChild(icon_, 1);
   ratio_ = pf::Label::createWithSystemFont("", "", 18);
   ratio_->setTextColor(kRatioColor);
-  ratio_->setPosition(size.width / 2, kRatioFromBottom);
+  ratio_->setPosition(size.width / 2, along(kRatioFromBottom));
   face_->addChild(ratio_, 2);
-  pricePlate_ = ButtonHelper::createButtonWithType(kNewSmallGreenButton, std::string());
-  if (pricePlate_) {
-    pricePlate_->setEnabled(false);
-    pricePlate_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-    pricePlate_->setPosition(size.width / 2, kPriceFromBottom);
-    face_->addChild(pricePlate_, 2);
-  }
-  price_ = RichLabel::create(pf::Table{{"fontSize", 24}, {"fontColor", "ffffff"}});
-  price_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  price_->setPosition(size.width / 2, kPriceFromBottom);
-  face_->addChild(price_, 3);
+  addPrice();
 
   button_ = ButtonHelper::createScaleButton(face_, kPressedScale, size, false);
   button_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button_->setPosition(size.width / 2, size.height / 2);
   button_->setClickedListener([this](VKButton&, bool) { cellOnClicked(); });
   addChild(button_);
+}
+
+float GoodsCell::along(float shelfHeight) const {
+  return look_ == Look::Shelf ? shelfHeight : shelfHeight * size_.height / kShelfCellHeight;
+}
+
+void GoodsCell::addBackground() {
+  auto background = pf::Scale9Sprite::create(kBackground);
+  const float width = look_ == Look::Shelf ? size_.width + kBackgroundExtraWidth : size_.width;
+  background->setPreferredSize(pf::Size(width, size_.height));
+  background->setPosition(size_.width / 2, size_.height / 2);
+  face_->addChild(background);
+}
+
+void GoodsCell::addTitle() {
+  title_ = pf::Label::createWithSystemFont("", "", 26);
+  title_->setTextColor(kTitleColor);
+  const float y = size_.height - kTitleFromTop;
+  title_->setPosition(size_.width / 2, y);
+  face_->addChild(title_, 2);
+  if (look_ == Look::Shelf) {
+    title_->enableOutline(kTitleOutline, 2);
+    return;
+  }
+  title_->enableShadow(kTitleShadow, pf::Size(1, -1));
+  auto plate = pf::Scale9Sprite::create(kSmallTitlePlate);
+  plate->setPreferredSize(pf::Size(size_.width - kSmallTitlePlateInset, kSmallTitlePlateHeight));
+  plate->setPosition(size_.width / 2, y);
+  face_->addChild(plate, 1);
+}
+
+void GoodsCell::addPrice() {
+  const float y = along(kPriceFromBottom);
+  if (look_ == Look::Shelf) {
+    pricePlate_ = ButtonHelper::createButtonWithType(kNewSmallGreenButton, std::string());
+    if (pricePlate_) {
+      pricePlate_->setEnabled(false);
+      pricePlate_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+      pricePlate_->setPosition(size_.width / 2, y);
+      face_->addChild(pricePlate_, 2);
+    }
+  }
+  pf::Table priceLook{{"fontSize", 24}, {"fontColor", "ffffff"}};
+  if (look_ == Look::Small) priceLook["shadow"] = kPriceShadow;
+  price_ = RichLabel::create(priceLook);
+  price_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  price_->setPosition(size_.width / 2, y);
+  face_->addChild(price_, 3);
 }
 
 std::string GoodsCell::markImageOf(const GoodsData& goods) {
@@ -92,7 +129,8 @@ void GoodsCell::resetData(const std::shared_ptr<const GoodsData>& goods) {
   data_ = goods;
   setVisible(goods != nullptr);
   if (!goods) return;
-  const bool switchOn = gMgr().getStoreManager()->goodsOtherInfoOpen();
+  // The small cell shows its extra lines whatever the switch says.
+  const bool switchOn = look_ == Look::Small || gMgr().getStoreManager()->goodsOtherInfoOpen();
   title_->setString(goods->getName());
   resetMark();
   resetDesc(switchOn);
@@ -109,7 +147,7 @@ void GoodsCell::resetMark() {
   mark_->setVisible(!markImage_.empty());
   mark_->setAnchorPoint(pf::Vec2(0, 1));
   mark_->setScale(kMarkScale);
-  mark_->setPosition(kMarkLeft, size_.height - kMarkBelowTop);
+  mark_->setPosition(look_ == Look::Shelf ? kMarkLeft : kSmallMarkLeft, size_.height - kMarkBelowTop);
   face_->addChild(mark_, 3);
 }
 

@@ -19,12 +19,16 @@ using GoodsCellPtr = std::shared_ptr<GoodsCell>;
 // scrolls under a finger; a tap goes to the target's goodsCellOnClicked.
 class GoodsCell : public TableViewCellBase {
  public:
+  // Shelf: the cell of the store's rows. Small: the cell of the horizontal list, on its own plate,
+  // whose extra lines do not wait for the goods-other-info switch.
+  enum class Look { Shelf, Small };
+
   static constexpr float kPressedScale = 1.06f;
   static constexpr float kIconWidth = 198;
   static constexpr float kIconHeight = 126;
   static constexpr const char* kBackground = "#shop_ui_bg1.png";
 
-  explicit GoodsCell(const pf::Size& size);
+  explicit GoodsCell(const pf::Size& size, Look look = Look::Shelf);
 
   void resetData(const std::shared_ptr<const GoodsData>& goods);
   const std::shared_ptr<const GoodsData>& getData() const { return data_; }
@@ -36,6 +40,7 @@ class GoodsCell : public TableViewCellBase {
   static bool showsSubTitle(const GoodsData& goods, bool switchOn);
 
   const VKButtonPtr& getButton() const { return button_; }
+  Look getLook() const { return look_; }
   const pf::LabelPtr& getTitleLabel() const { return title_; }
   const pf::SpritePtr& getMark() const { return mark_; }
   const std::string& getMarkImage() const { return markImage_; }
@@ -43,12 +48,20 @@ class GoodsCell : public TableViewCellBase {
   const std::shared_ptr<GoodsIconNode>& getIconNode() const { return icon_; }
   const pf::LabelPtr& getRatioLabel() const { return ratio_; }
   const RichLabelPtr& getPriceLabel() const { return price_; }
+  // The disabled button under the price; none on the small look.
+  const VKButtonPtr& getPricePlate() const { return pricePlate_; }
 
  private:
+  void addBackground();
+  void addTitle();
+  void addPrice();
   void resetMark();
   void resetDesc(bool switchOn);
+  // Heights on the shelf cell, scaled to this cell's height.
+  float along(float shelfHeight) const;
 
   pf::Size size_;
+  Look look_;
   std::shared_ptr<const GoodsData> data_;
   pf::NodePtr face_;
   VKButtonPtr button_;

@@ -5,6 +5,7 @@ namespace mj {
 
 class GoodsCell;
 class GoodsListView;
+class SmallGoodsListView;
 class StoreTabMenuNode;
 class StoreSubTabMenuNode;
 class StoreTabData;
@@ -19,6 +20,11 @@ class GoodsCellTarget : public virtual ViewTarget {
 class GoodsListViewTarget : public virtual ViewTarget {
  public:
   virtual void goodsListCellDidClicked(GoodsListView& list, GoodsCell& cell) = 0;
+};
+
+class SmallGoodsListViewTarget : public virtual ViewTarget {
+ public:
+  virtual void goodsListCellDidClicked(SmallGoodsListView& list, GoodsCell& cell) = 0;
 };
 
 class StoreTabMenuTarget : public virtual ViewTarget {

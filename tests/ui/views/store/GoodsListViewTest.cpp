@@ -8,6 +8,8 @@
 #include "services/network/ProtoConfig.h"
 #include "services/network/RequestBase.h"
 #include "ui/views/store/GoodsListView.h"
+#include "ui/views/store/SmallGoodsListView.h"
+#include "ui/views/store/ThreeGoodsCell.h"
 #include "ui/views/store/StoreScreenFixture.h"
 
 namespace mj {
@@ -130,6 +132,72 @@ TEST_F(GoodsListViewTest, AGoodsWithoutAnIconAddressShowsItsItemsIcon) {
   EXPECT_TRUE(icon.getNetImage()->isVisible());
   icon.resetData(goods, true);
   EXPECT_TRUE(icon.getShowsItemIcon()) << "the dialogs prefer the item";
+}
+
+// Records what the horizontal list and the three-goods row report.
+struct ClickRecorder : SmallGoodsListViewTarget, GoodsCellTarget {
+  std::vector<std::pair<const SmallGoodsListView*, const GoodsCell*>> listClicks;
+  std::vector<const GoodsCell*> cellClicks;
+  void goodsListCellDidClicked(SmallGoodsListView& list, GoodsCell& cell) override { listClicks.emplace_back(&list, &cell); }
+  void goodsCellOnClicked(GoodsCell& cell) override { cellClicks.push_back(&cell); }
+};
+
+TEST_F(GoodsListViewTest, TheHorizontalListHasOneSmallCellPerGoodsAndShowsItsStartAfterAReload) {
+  auto recorder = std::make_shared<ClickRecorder>();
+  auto list = std::make_shared<SmallGoodsListView>(pf::Size(700, 300));
+  list->setTarget(recorder);
+  list->setDataSource({goodsNumber(1), goodsNumber(2), goodsNumber(3), goodsNumber(4), goodsNumber(5)});
+  list->reloadListView();
+  ASSERT_EQ(list->getTableView()->getNumberOfCells(), 5u) << "no spacer after the goods";
+  auto shown = list->getShownCells();
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown[0]->getData()->getId(), 1);
+  EXPECT_EQ(shown[0]->getContentSize(), pf::Size(232, 300)) << "as high as the list";
+
+  list->getTableView()->jumpToRight();
+  list->setDataSource({goodsNumber(7), goodsNumber(8), goodsNumber(9), goodsNumber(10)});
+  list->reloadListView();
+  shown = list->getShownCells();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0]->getData()->getId(), 7) << "a reload shows the list from its start";
+
+  shown[1]->cellOnClicked();
+  ASSERT_EQ(recorder->listClicks.size(), 1u);
+  EXPECT_EQ(recorder->listClicks[0].first, list.get());
+  EXPECT_EQ(recorder->listClicks[0].second, shown[1].get());
+}
+
+TEST_F(GoodsListViewTest, TheSmallCellShowsItsExtraLinesWhateverTheSwitchAndHasNoPricePlate) {
+  auto goods = goodsNumber(204);
+  goods->setStoreSubTitle("超值");
+  goods->setPriceRatioDesc("1元=2500金币");
+  setSwitch(false);
+  SmallGoodsCell small(pf::Size(232, 300));
+  small.resetData(goods);
+  EXPECT_TRUE(small.getDescLabel()->isVisible());
+  EXPECT_TRUE(small.getRatioLabel()->isVisible());
+  EXPECT_EQ(small.getPricePlate(), nullptr);
+  GoodsCell shelf(pf::Size(231, 324));
+  shelf.resetData(goods);
+  EXPECT_FALSE(shelf.getRatioLabel()->isVisible()) << "the shelf cell still follows the switch";
+  small.resetData(nullptr);
+  EXPECT_FALSE(small.isVisible()) << "no goods hides the cell";
+}
+
+TEST_F(GoodsListViewTest, TheThreeGoodsRowSplitsItsWidthAndReportsTheTappedCellAlone) {
+  auto recorder = std::make_shared<ClickRecorder>();
+  auto row = std::make_shared<ThreeGoodsCell>(690);
+  row->setTarget(recorder);
+  row->resetData({goodsNumber(1), goodsNumber(2), nullptr});
+  const GoodsCellPtr cells[] = {row->getCell1(), row->getCell2(), row->getCell3()};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(cells[i]->getContentSize(), pf::Size(230, 212)) << i;
+    EXPECT_NEAR(cells[i]->getPositionX(), 230.0f * static_cast<float>(i), 0.01) << i;
+  }
+  EXPECT_TRUE(cells[1]->isVisible());
+  EXPECT_FALSE(cells[2]->isVisible()) << "a slot without goods hides";
+  cells[1]->cellOnClicked();
+  EXPECT_EQ(recorder->cellClicks, (std::vector<const GoodsCell*>{cells[1].get()}));
 }
 
 }  // namespace
