@@ -11,6 +11,7 @@
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/controllers/components/RankmatchAlertProtocal.h"
 #include "services/configs/ItemIdConfig.h"
+#include "services/configs/UmengConfig.h"
 #include "services/models/authorize/AuthorizeManager.h"
 #include "services/models/bag/BagManager.h"
 #include "services/models/customized/CustomizedManager.h"
@@ -162,8 +163,10 @@ Branch enterStoreOn(std::optional<pf::Table> record) {
 
 After callService(AlertLayerBase&) {
   const pf::Table uid = uidValue();
-  const std::string phone = gMgr().getOnlineParamManager()->getValue("serviceCall");
-  if (!gAppMiddleMgr().device_callService(uid.is_number() ? uid.get<std::int64_t>() : 0, phone)) {
+  const std::string phone = gMgr().getOnlineParamManager()->getValue(kConfigServiceCall);
+  // No configured number: nothing to dial.
+  const bool hasPhone = !phone.empty() && phone != OnlineParamManager::kNull;
+  if (!hasPhone || !gAppMiddleMgr().device_callService(uid.is_number() ? uid.get<std::int64_t>() : 0, phone)) {
     toast("不能拨打电话");
     return After::kKeep;
   }

@@ -30,24 +30,34 @@ VKButtonPtr PayDialogParts::contactButton(float fontSize, std::function<void()> 
   text.size = fontSize;
   text.color = pf::Color3B(90, 50, 20);
   auto line = CompatDisplay::newTTFLabel(text);
-  LabelParams phone;
-  phone.text = gMgr().getOnlineParamManager()->getValue(kConfigServiceCall);
-  phone.size = fontSize;
-  phone.color = pf::Color3B(30, 90, 200);
-  auto number = CompatDisplay::newTTFLabel(phone);
-  const float width = std::max(line->getContentSize().width, number->getContentSize().width);
-  const float height = line->getContentSize().height + number->getContentSize().height + 6;
+  // Without a configured number only the contact line shows, never the parameter's empty mark.
+  const std::string phone = gMgr().getOnlineParamManager()->getValue(kConfigServiceCall);
+  const bool hasPhone = !phone.empty() && phone != OnlineParamManager::kNull;
+  pf::NodePtr number;
+  if (hasPhone) {
+    LabelParams phoneText;
+    phoneText.text = phone;
+    phoneText.size = fontSize;
+    phoneText.color = pf::Color3B(30, 90, 200);
+    number = CompatDisplay::newTTFLabel(phoneText);
+  }
+  const float numberWidth = number ? number->getContentSize().width : 0;
+  const float numberHeight = number ? number->getContentSize().height + 6 : 0;
+  const float width = std::max(line->getContentSize().width, numberWidth);
+  const float height = line->getContentSize().height + numberHeight;
   body->setContentSize(pf::Size(width, height));
   line->setAnchorPoint(pf::Vec2(0.5f, 1));
   line->setPosition(width / 2, height);
   body->addChild(line);
-  number->setAnchorPoint(pf::Vec2(0.5f, 0));
-  number->setPosition(width / 2, 4);
-  body->addChild(number);
-  auto underline = CompatDisplay::newColorLayer(pf::Color4B(30, 90, 200, 255));
-  underline->setContentSize(pf::Size(number->getContentSize().width, 1.5f));
-  underline->setPosition((width - number->getContentSize().width) / 2, 2);
-  body->addChild(underline);
+  if (number) {
+    number->setAnchorPoint(pf::Vec2(0.5f, 0));
+    number->setPosition(width / 2, 4);
+    body->addChild(number);
+    auto underline = CompatDisplay::newColorLayer(pf::Color4B(30, 90, 200, 255));
+    underline->setContentSize(pf::Size(numberWidth, 1.5f));
+    underline->setPosition((width - numberWidth) / 2, 2);
+    body->addChild(underline);
+  }
   auto button = ButtonHelper::createScaleButton(body, kPressedScale, pf::Size(width, height));
   button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button->setClickedListener([onClicked = std::move(onClicked)](VKButton&, bool) { onClicked(); });

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "services/configs/AlertIdConfig.h"
+#include "services/configs/UmengConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/models/login/LoginManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/OnlineParamManager.h"
 #include "services/utils/UserDefaultManager.h"
+#include "ui/views/pay/PayDialogParts.h"
 #include "ui/views/pay/PayFailAlertLayer.h"
 #include "ui/views/pay/PayTypePickerLayer.h"
 #include "ui/views/pay/PayVipInfoNode.h"
@@ -129,6 +132,33 @@ TEST_F(PayFailAlertLayerTest, ACellPaysWithItsTypeUnlessTheDeviceCannotUseIt) {
   EXPECT_EQ(alerts().getAlertArr().size(), 1u);
   testsupport::tap(*dialog->getCellButtons()[1]);
   EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{16, "商城_失"}}));
+}
+
+// Every text under a node, in drawing order.
+void collectTexts(const pf::Node& node, std::vector<std::string>& texts) {
+  if (const auto* label = dynamic_cast<const pf::Label*>(&node)) texts.push_back(label->getString());
+  for (const auto& child : node.getChildren()) collectTexts(*child, texts);
+}
+
+TEST_F(PayFailAlertLayerTest, TheContactLineNamesTheServiceNumberOnlyWhenOneIsConfigured) {
+  const auto params = gMgr().getOnlineParamManager();
+  params->initGameState();
+  struct Case {
+    const char* what;
+    pf::Table configured;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"configured", {{kConfigServiceCall, {{"0", "400-800-1234"}}}}, {PayDialogParts::kContactText, "400-800-1234"}},
+      {"not configured", pf::Table::object(), {PayDialogParts::kContactText}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    params->saveParams(1, c.configured);
+    const auto button = PayDialogParts::contactButton(18, [] {});
+    std::vector<std::string> texts;
+    collectTexts(*button, texts);
+    EXPECT_EQ(texts, c.texts);
+  }
 }
 
 TEST_F(PayFailAlertLayerTest, GoodsWithoutPayTypesGetTheContactLineAndTheCloseButtonCancels) {
