@@ -6,6 +6,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/PackageIdConfig.h"
+#include "services/configs/UmengConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/configs/fromExcel/AlertConfig.h"
 #include "ui/controllers/ControllerBase.h"
@@ -25,6 +26,7 @@
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/OnlineParamManager.h"
 #include "services/utils/TodayManager.h"
 #include "services/utils/VKData.h"
 #include "ui/views/LoadingRootLayer.h"
@@ -336,18 +338,23 @@ TEST_F(AlertDispatchTest, NetworkErrorOutsideHomeLeadsHomeOrLogsInAgain) {
 }
 
 TEST_F(AlertDispatchTest, TheTelephoneAndWeChatButtonsKeepTheirDialogWhenTheDeviceCannot) {
+  const auto params = gMgr().getOnlineParamManager();
+  params->initGameState();
   struct Case {
     int id;
     bool deviceCan;
+    bool numberConfigured;  // the service number the call dials
     bool open;
   } cases[] = {
-      {AlertId::kCallService, true, false},
-      {AlertId::kCallService, false, true},
-      {AlertId::kCopyHongBaoCode, true, false},
-      {AlertId::kCopyHongBaoCode, false, true},
+      {AlertId::kCallService, true, true, false},
+      {AlertId::kCallService, false, true, true},
+      {AlertId::kCallService, true, false, true},
+      {AlertId::kCopyHongBaoCode, true, false, false},
+      {AlertId::kCopyHongBaoCode, false, false, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.id << (c.deviceCan ? " can" : " cannot"));
+    SCOPED_TRACE(testing::Message() << c.id << (c.deviceCan ? " can" : " cannot") << (c.numberConfigured ? "" : " no number"));
+    params->saveParams(1, c.numberConfigured ? pf::Table{{kConfigServiceCall, {{"0", "400-000"}}}} : pf::Table::object());
     bridge_->canCall = bridge_->weChat = c.deviceCan;
     auto alert = feature(c.id);
     press(*alert, Press::kRight);
