@@ -36,11 +36,13 @@
 #include "services/utils/LocalStore.h"
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/UserDefaultManager.h"
+#include "support/LoopbackActivities.h"
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackPrivateRoomService.h"
 #include "support/LoopbackRelief.h"
+#include "support/LoopbackSignIn.h"
 #include "support/ResourcePaths.h"
 #include "support/ScriptedPrivatePlayers.h"
 
@@ -228,6 +230,11 @@ int main(int argc, char** argv) {
   server.setAnswer(mj::REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kUid}, {"lv", 5}, {"gold", 50000},
                                                 {"nickname", "雀神"}, {"gameId", 0}, {"roomId", 0}});
   testsupport::LoopbackRelief relief(server);
+  testsupport::LoopbackActivities activities(server);
+  activities.setTreasure(kUid, 3);
+  activities.setCode("MJ2027", pf::Table::array({{{"id", 101}, {"count", 5000}}}));
+  testsupport::LoopbackSignIn signIn(server);
+  signIn.setState(kUid, {.signType = 0, .todaySignDay = 3});
   testsupport::LoopbackPrivateRoomService rooms(server);
   rooms.setRoundOptions({2, 4, 8});
   rooms.addPlayer(kUid, "雀神", 50000, 0, 40);
