@@ -78,7 +78,7 @@ void ActivityManager::onActivityAward(RequestBase& answer, const pf::Table& sent
   pf::Table award = awardOf(answer);
   if (!award.is_object()) award = pf::Table::object();
   award["aid"] = pf::TableReader::field(sent, "aid");
-  if (STManager* st = gVKSTMgr()) st->stLEActivityInvolvedResult(pf::TableReader::field(sent, "aid"), answer.getCode());
+  if (auto st = gMgr().getSTManager()) st->stLEActivityInvolvedResult(pf::TableReader::field(sent, "aid"), answer.getCode());
   sendMsg("responseGetActivityAward", pf::Table{{"data", award}, {"code", answer.getCode()}});
 }
 

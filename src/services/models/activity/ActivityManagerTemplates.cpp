@@ -116,7 +116,7 @@ void ActivityManager::activityTplUpdateFinished(const TplEntry& entry, int code,
   removeUpdateingActivityTplId(entry.tplId);
   removeUpdateFialedTplId(entry.tplId);
   if (updated) {
-    if (STManager* st = gVKSTMgr())
+    if (auto st = gMgr().getSTManager())
       st->stLEActivityUpdateSucc(entry.tplId, entry.aid, entry.ver, optionalVer(entry.oldVer), code);
   }
   print_manager("活动模板 %d 更新成功", entry.tplId);
@@ -130,7 +130,7 @@ void ActivityManager::activityTplUpdateFialed(const TplEntry& entry, int code) {
   addUpdateFialedTplId(entry.tplId);
   const std::string dir = activityTplDir(entry.tplId);
   if (pf::FileUtils::getInstance().isDirectoryExist(dir)) pf::FileUtils::getInstance().removeDirectory(dir);
-  if (STManager* st = gVKSTMgr())
+  if (auto st = gMgr().getSTManager())
     st->stLEActivityUpdateFail(entry.tplId, entry.aid, entry.ver, optionalVer(entry.oldVer), code);
   print_manager("活动模板 %d 更新失败", entry.tplId);
   sendMsg(kTplFailedEvent, pf::Table{{"data", {{"tplId", entry.tplId},
