@@ -95,7 +95,7 @@ class ActivityManager : public ManagerBase {
   // ---- the pages' requests ----
   SendResult requestCommitAnswers(std::optional<std::int64_t> uid, const pf::Table& answers, int no);
   SendResult requestExchangeCode(std::optional<std::int64_t> uid, const std::string& code);
-  SendResult requestGetActivityAward(std::optional<std::int64_t> uid, int aid, const pf::Table& items);
+  virtual SendResult requestGetActivityAward(std::optional<std::int64_t> uid, int aid, const pf::Table& items);
   SendResult doRequestGetActivityAward(std::optional<std::int64_t> uid, int aid, const pf::Table& items) {
     return requestGetActivityAward(uid, aid, items);
   }
