@@ -48,7 +48,9 @@ TEST_F(SignManagerTest, RedEnvelopeBitsDecideTodayAndTheSevenStatuses) {
   EXPECT_EQ(sign().getSignType(), std::nullopt);
   EXPECT_FALSE(sign().hasSevenDayHongBaoSign());
   std::vector<int> statuses;
-  for (const auto& d : *sign().getSevenDayHongBaoSignData()) statuses.push_back(d->getStatus());
+  const auto seven = sign().getSevenDayHongBaoSignData();
+  ASSERT_TRUE(seven.has_value());
+  for (const auto& d : *seven) statuses.push_back(d->getStatus());
   EXPECT_EQ(statuses, (std::vector<int>{0, -1, 0, 2, 2, 2, 2}));
   EXPECT_EQ(sign().getAcitivityShowAllSignData(), nullptr) << "the red-envelope dialog shows the seven days";
   EXPECT_TRUE(inBox(PackageIdConfig::kPinShouQiHongBao));
