@@ -42,6 +42,7 @@
 #include "services/utils/LocalStore.h"
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/UserDefaultManager.h"
+#include "support/LoopbackActivities.h"
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
 #include "support/LoopbackBagScript.h"
@@ -49,6 +50,7 @@
 #include "support/LoopbackPackageOffers.h"
 #include "support/LoopbackPrivateRoomService.h"
 #include "support/LoopbackRelief.h"
+#include "support/LoopbackSignIn.h"
 #include "support/LoopbackStoreScript.h"
 #include "support/ResourcePaths.h"
 #include "support/ScriptedPrivatePlayers.h"
@@ -271,6 +273,11 @@ int main(int argc, char** argv) {
   bag.setCount(kUid, mj::ItemId::kGold, 50000);
   bag.setCount(kUid, mj::ItemId::kDiamond, kDiamonds);
   testsupport::LoopbackStoreScript store(server, bag);
+  testsupport::LoopbackActivities activities(server);
+  activities.setTreasure(kUid, 3);
+  activities.setCode("MJ2027", pf::Table::array({{{"id", 101}, {"count", 5000}}}));
+  testsupport::LoopbackSignIn signIn(server);
+  signIn.setState(kUid, {.signType = 0, .todaySignDay = 3});
   testsupport::LoopbackPrivateRoomService rooms(server);
   rooms.setRoundOptions({2, 4, 8});
   rooms.addPlayer(kUid, "雀神", 50000, 0, 40);

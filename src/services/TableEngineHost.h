@@ -32,6 +32,8 @@ class TableEngineHost : public pf::HostSlot<TableEngineHost> {
   virtual void updateProfileGold(std::int64_t /*gold*/) {}
   // The seat driver (SeatManager): asks the server for the player's table.
   virtual void requestRestore(int /*uid*/) {}
+  // The seat driver's round: adds gold to the seat of that player, when a round seats them.
+  virtual void addSeatGold(int /*uid*/, std::int64_t /*gold*/) {}
   // The private hall (PrivateHallManager): the player's new total of hearts.
   virtual void setPrivateHeart(int /*heart*/) {}
 

@@ -6,6 +6,7 @@
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "table/games/gamePrivate/PrivateHallManager.h"
 #include "table/robot/RobotManager.h"
+#include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
 
 namespace mj {
@@ -34,6 +35,12 @@ void TableEngineHostBinding::updateProfileGold(std::int64_t gold) {
 }
 
 void TableEngineHostBinding::requestRestore(int uid) { gMgr().getSeatManager()->requestRestore(uid); }
+
+void TableEngineHostBinding::addSeatGold(int uid, std::int64_t gold) {
+  const auto& seat = gMgr().getSeatManager()->getSeatData();
+  if (!seat) return;
+  if (auto player = seat->getPlayerDataWithUid(uid)) player->setGold(player->getGold() + gold);
+}
 
 void TableEngineHostBinding::setPrivateHeart(int heart) { gMgr().getPrivateHallManager()->setHeart(heart); }
 

@@ -19,6 +19,7 @@ class TableEngineHostBinding : public TableEngineHost {
   std::optional<int> getEnterMostHall() override;
   void updateProfileGold(std::int64_t gold) override;
   void requestRestore(int uid) override;
+  void addSeatGold(int uid, std::int64_t gold) override;
   void setPrivateHeart(int heart) override;
 
   long long getBean() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/QuietStartModels.h"
 #include <memory>
 
 #include "services/ManagerRegistry.h"
@@ -19,6 +20,7 @@ class HomeFixture : public ScreenFixture {
   // award today: the home start-up chain runs on to the dialogs. A test registers its own
   // customization manager first when it wants one.
   static void passTutorial() {
+    keepSignState();
     mj::gMgr().getUserDefaultManager();
     auto customized = mj::gMgr().getCustomizedManager();
     customized->setDidGetQianyi(true);

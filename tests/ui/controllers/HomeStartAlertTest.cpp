@@ -233,7 +233,7 @@ TEST_F(HomeStartAlertTest, AGuestWhoRefusedTheEnvelopeLoginSkipsTheRedEnvelopeSt
 TEST_F(HomeStartAlertTest, AnOpenRedEnvelopeDayWithoutItsButtonLetsTheLaterDialogsOpen) {
   setProfile(50000);
   dataArrived();
-  gMgr().getSignManager()->setSevenDayHongBaoSign(true);
+  gMgr().getSignManager()->setRedSignOpen(true);  // day 1 of the seven, not taken
   gMgr().getNoticeManager()->updateNoticeInfo({{"id", 3}});
   enterHome();
   EXPECT_TRUE(isOpen(AlertId::kNotice));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ResourcePaths.h"
+
 #include "ui/controllers/HomeController.h"
 #include "ui/scenes/AuthorizeScene.h"
 #include "ui/scenes/BagScene.h"
@@ -15,7 +17,14 @@
 namespace mj {
 namespace {
 
-class SceneTest : public fixture::SceneFixture {};
+// The tables ask for their chest over HTTP, which reads the message schemas.
+class SceneTest : public fixture::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    testsupport::useSourceResources();
+  }
+};
 
 TEST_F(SceneTest, EveryCatalogueSceneRunsItsControllerAndMusic) {
   struct Case {

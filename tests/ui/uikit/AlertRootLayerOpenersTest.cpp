@@ -408,7 +408,11 @@ struct FakeActivities : ActivityManager {
   int shownMarks = 0;
   void didShowActivityAlert() override { ++shownMarks; }
   bool getIsHasUnread() override { return true; }
-  pf::Table getAllActivityData() override { return list; }
+  std::vector<ActivityDataPtr> getAllActivityData() override {
+    std::vector<ActivityDataPtr> tabs;
+    for (const pf::Table& row : list) tabs.push_back(ActivityData::create(row));
+    return tabs;
+  }
 };
 
 // The activity centre's tab for its event: the given one, else the first activity's, else -1.

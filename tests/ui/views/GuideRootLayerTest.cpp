@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/QuietStartModels.h"
+
 #include <optional>
 
 #include "services/ManagerRegistry.h"
@@ -31,6 +33,7 @@ class GuideRootLayerTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
+    testsupport::keepSignState();
     gMgr().registerFactory<testsupport::HeldStoragePackages, PackageManager>(kPackageManagerPath);
     gMgr().clearManager(kPackageManagerPath);
     gMgr().getUserDefaultManager();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "services/models/base/ModelBase.h"
@@ -8,23 +9,76 @@
 
 namespace mj {
 
-// One activity of the activity list: id, name, icon, period, and whether it shows a red point.
+// One tab of the activity centre, built-in or from the server's list: its place while it has
+// something to claim (`seq`) and while it has not (`reverseSeq`), its texts, count and red point,
+// and the template package that draws a server activity. `currentSeq` is the place in the sorted
+// list, `seq` when built and moved by the tab rules; `hideLooked` is the lucky-pack tab's note that
+// its red point only advertises purchases left today.
 class ActivityData : public ModelBase {
  public:
   static const Schema& schema();
   const char* getClassName() const override { return "ActivityData"; }
   const Schema& getSchema() const override { return schema(); }
+  std::string tostring() const override { return std::to_string(getTId()) + " " + getName(); }
   // None when the value is not a table.
-  static std::shared_ptr<ActivityData> create(const pf::Table& table) {
-    return table.is_object() ? ModelBase::create<ActivityData>(table) : nullptr;
-  }
+  static std::shared_ptr<ActivityData> create(const pf::Table& table);
 
-  int getId() const { return static_cast<int>(pf::TableReader::valueOr(getField("id"), 0LL)); }
-  std::string getName() const { return pf::TableReader::valueOr(getField("name"), ""); }
-  std::string getIcon() const { return pf::TableReader::valueOr(getField("icon"), ""); }
+  int getTId() const { return id_; }
+  int getId() const { return id_; }
+  int getSeq() const { return number("seq"); }
+  void setSeq(int seq) { setField("seq", seq); }
+  int getReverseSeq() const { return number("reverseSeq"); }
+  int getCurrentSeq() const { return currentSeq_; }
+  void setCurrentSeq(int seq) { currentSeq_ = seq; }
+  std::string getName() const { return text("name"); }
+  void setName(const std::string& name) { setField("name", name); }
+  std::string getTitle() const { return getName(); }
+  void setTitle(const std::string& name) { setName(name); }
+  std::string getIcon() const { return text("icon"); }
+  std::string getIconUrl();
+  std::string getUrl() const { return text("enterUrl"); }
+  std::string getTimeStr() const { return text("timeStr"); }
+  std::string getDetail() const { return text("detail"); }
+  std::string getButtonTitle() const { return text("btnTitle"); }
+  std::string getTabName() const { return text("tabName"); }
+  std::string getTabIcon() const { return text("tabIcon"); }
+  long long getCount() const { return count_; }
+  void setCount(long long count) { count_ = count; }
+  bool getHasRedPoint() const { return hasRedPoint_; }
+  void setHasRedPoint(bool on) { hasRedPoint_ = on; }
+  long long getRedPointNum() const { return redPointNum_; }
+  void setRedPointNum(long long count) { redPointNum_ = count; }
+  int getTplId() const { return number("tplId"); }
+  int getTplVer() const { return number("tplVer"); }
   long long getBeginTime() const { return pf::TableReader::valueOr(getField("beginTime"), 0LL); }
   long long getEndTime() const { return pf::TableReader::valueOr(getField("endTime"), 0LL); }
-  bool getHasRedPoint() const { return getField("hasRedPoint") == true; }
+  bool getIsNeedRedPoint() const { return isNeedRedPoint_; }
+  void setIsNeedRedPoint(bool need) { isNeedRedPoint_ = need; }
+  bool getIsNeedPlay() const { return flag("isNeedPlay"); }
+  bool getIsNeedBubble() const { return flag("isNeedBubble"); }
+  bool getHasBubble() const { return hasBubble_; }
+  void setHasBubble(bool on) { hasBubble_ = on; }
+  bool getIsNeedPay() const { return flag("isNeedPay"); }
+  bool getHideLooked() const { return hideLooked_; }
+  void setHideLooked(bool hide) { hideLooked_ = hide; }
+  // The record with its changing fields, for the pages and the bus.
+  pf::Table toTable() const override;
+
+ private:
+  int number(const char* key) const { return static_cast<int>(pf::TableReader::valueOr(getField(key), 0LL)); }
+  std::string text(const char* key) const { return pf::TableReader::valueOr(getField(key), ""); }
+  bool flag(const char* key) const { return getField(key) == true; }
+
+  // The fields the list rules rewrite on every build are kept unboxed.
+  int id_ = 0;
+  int currentSeq_ = 0;
+  long long count_ = 0;
+  long long redPointNum_ = 0;
+  bool hasRedPoint_ = false;
+  bool isNeedRedPoint_ = false;
+  bool hasBubble_ = false;
+  bool hideLooked_ = false;
+  std::optional<std::string> iconUrl_;
 };
 
 using ActivityDataPtr = std::shared_ptr<ActivityData>;

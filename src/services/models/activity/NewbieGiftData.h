@@ -2,14 +2,13 @@
 #include <memory>
 #include <string>
 
+#include "services/configs/IdConfig.h"
 #include "services/models/base/ModelBase.h"
 
 namespace mj {
 
-// The claim states of a newbie gift day (the record's default, -1, is "not yet claimable").
-inline constexpr int kCanReceive = 0;
-inline constexpr int kHaveToReceive = 1;
-inline constexpr int kOverdue = 2;
+// The claim states of a newbie gift day are kCanReceive, kHaveToReceive and kOverdue of the id
+// configuration (the record's default, -1, is "not yet claimable").
 
 // One day of the newbie seven-day gift: its number, texts, pictured item, award and claim state.
 class NewbieGiftData : public ModelBase {

@@ -183,7 +183,7 @@ class PackageManager : public ManagerBase {
   pf::Table getRechargePackageAlertInfo();
   // {goodsData (the goods' table form), config, isOnlyLeft, tipInfo}; the goods record is in
   // getRechargePackageGoods. None (null) when no row qualifies.
-  pf::Table getRechargePackageData();
+  virtual pf::Table getRechargePackageData();
   std::shared_ptr<GoodsData> getRechargePackageGoods();
   pf::Table getRechargePackageCondition();
   virtual pf::Table getPrivatePackageConfig();

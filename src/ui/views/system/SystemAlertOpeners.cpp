@@ -149,8 +149,8 @@ AlertLayerBasePtr SystemAlertOpeners::showActivityAlert(bool animate, bool autom
   const bool unread = activities->getIsHasUnread();
   int tab = pf::TableReader::fieldOr(params, "tabId", -1);
   if (tab == -1) {
-    const pf::Table all = activities->getAllActivityData();
-    if (all.is_array() && !all.empty()) tab = pf::TableReader::fieldOr(all[0], "id", -1);
+    const auto all = activities->getAllActivityData();
+    if (!all.empty()) tab = all.front()->getTId();
   }
   gMgr().getSTManager()->stLEActivityAlertShowed(automatic, unread, tab);
   return alerts_.openView("ActivityAlertLayer", {AlertId::kActivity, params, nullptr},

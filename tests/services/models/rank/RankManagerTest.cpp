@@ -9,6 +9,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/ServicesFixture.h"
+#include "support/ResourcePaths.h"
 
 namespace mj {
 namespace {
@@ -45,25 +46,27 @@ TEST_F(RankManagerTest, ProfileChangeIsARiseWhenPlacesOrScoreGrow) {
   }
 }
 
-TEST_F(RankManagerTest, TreasureRequestsNeedTheirIdsAndAreNotSent) {
+TEST_F(RankManagerTest, TreasureRequestsNeedTheirIdsAndNeedAGameServer) {
+  testsupport::useSourceResources();
   TreasureManager treasure;
   EXPECT_EQ(treasure.getMaxProgress(), 5);
   EXPECT_EQ(treasure.getProgress(), std::nullopt);
   struct Case {
     std::optional<int> uid, hall, room;
     const char* message;
-  } cases[] = {{1, 2, 3, TreasureManager::kNotSent},
+  } cases[] = {{1, 2, 3, nullptr},
                {std::nullopt, 2, 3, "参数错误"},
                {1, std::nullopt, 3, "参数错误"},
                {1, 2, std::nullopt, "参数错误"}};
-  // Nothing goes to a server yet, so no request may claim it was sent.
+  // Without a game server address the HTTP client refuses, with a reason of its own.
   for (const Case& c : cases) {
     const auto award = treasure.requestTreasureAward(c.uid, c.hall, c.room);
     EXPECT_FALSE(award.sent);
-    EXPECT_EQ(award.message, c.message);
+    if (c.message) EXPECT_EQ(award.message, c.message);
+    else EXPECT_FALSE(award.message.empty() || award.message == "参数错误") << award.message;
   }
   EXPECT_FALSE(treasure.requestTreasureInfo(1).sent);
-  EXPECT_EQ(treasure.requestTreasureInfo(1).message, TreasureManager::kNotSent);
+  EXPECT_NE(treasure.requestTreasureInfo(1).message, "参数错误");
   EXPECT_EQ(treasure.requestTreasureInfo(std::nullopt).message, "参数错误");
 }
 

@@ -64,9 +64,14 @@ class RequestTreasureAward : public NamedRequest<REQUEST_TREASURE_AWARD> {
   std::any responseData2Model(const pf::Table& answer) override { return answerAward(answer); }
 };
 
+// Asks for the bank-card promotion's status: uid.
+class RequestZhaoShangCardStatus : public NamedRequest<REQUEST_ZHAO_SHANG_CARD_STATUS> {
+ public:
+  using NamedRequest::NamedRequest;
+};
+
 // Asks for the treasure chest's progress: uid. The answer is the bare `progress` value, nothing
-// without
-// one.
+// without one.
 class RequestTreasureInfo : public NamedRequest<REQUEST_TREASURE_INFO> {
  public:
   using NamedRequest::NamedRequest;
