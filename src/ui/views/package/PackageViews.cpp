@@ -1,0 +1,9 @@
+#include "ui/views/package/PackageViews.h"
+
+#include "ui/views/package/SingleGoodsOfferAlertLayer.h"
+
+namespace mj {
+
+void PackageViews::registerViews() { SingleGoodsOfferAlertLayer::registerViews(); }
+
+}  // namespace mj

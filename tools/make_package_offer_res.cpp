@@ -1,0 +1,82 @@
+// Writes the generated art of the single-goods offer dialogs into res/: the digit atlases of the
+// former price, the current price and the gold (with their 元, 金, 币 and point glyphs), the
+// offers' pictures. The frame, price plates and titles live in the package atlas, which the package
+// tool writes. The output is committed; run it again after a change:
+//   cmake --build --preset default --target mjpackageofferres && build/default/mjpackageofferres <source dir>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ArtSheet.h"
+
+namespace {
+
+using artsheet::fillRound;
+using artsheet::Image;
+using artsheet::outlinedWord;
+using artsheet::Px;
+using artsheet::writeAtlas;
+using Frames = std::vector<std::pair<std::string, Image>>;
+
+// One glyph set: digits 0–9, the point and the named extra glyphs, in one colour and outline.
+struct Glyphs {
+  const char* prefix;
+  int size;
+  Px colour, outline;
+  std::vector<std::pair<std::string, std::string>> extras;  // frame suffix, text
+};
+
+Frames glyphFrames(const Glyphs& g) {
+  Frames frames;
+  for (char c = '0'; c <= '9'; ++c)
+    frames.emplace_back(std::string(g.prefix) + c + ".png", outlinedWord(std::string(1, c), g.size, g.colour, 3, g.outline));
+  frames.emplace_back(std::string(g.prefix) + "..png", outlinedWord(".", g.size, g.colour, 3, g.outline));
+  for (const auto& [suffix, text] : g.extras)
+    frames.emplace_back(std::string(g.prefix) + suffix + ".png", outlinedWord(text, g.size, g.colour, 3, g.outline));
+  return frames;
+}
+
+// A vertical blend from top to bottom colour over a rounded plate.
+Image gradientPicture(int w, int h, Px top, Px bottom) {
+  Image img(w, h, Px{0, 0, 0, 0});
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.setPixel(x, y, artsheet::mix(top, bottom, static_cast<double>(y) / h));
+  return img;
+}
+
+// The offer picture: a warm backdrop with a heap of coins on the left half.
+Image offerPicture(Px top, Px bottom) {
+  Image img = gradientPicture(760, 470, top, bottom);
+  const Px gold{255, 200, 40, 255}, rim{190, 120, 10, 255};
+  for (int row = 0; row < 4; ++row)
+    for (int i = 0; i <= row; ++i) {
+      const double cx = 200 + (i - row / 2.0) * 70, cy = 170 + row * 55;
+      artsheet::fillEllipse(img, cx, cy, 38, 26, rim);
+      artsheet::fillEllipse(img, cx, cy - 3, 34, 22, gold);
+    }
+  return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
+    return 2;
+  }
+  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+  const Glyphs sets[] = {
+      {"fonts_yj_num_", 34, Px{120, 80, 60, 255}, Px{255, 250, 240, 255}, {{"yj", "原价"}, {"yuan", "元"}}},
+      {"fonts_xj_num_", 52, Px{255, 230, 80, 255}, Px{170, 30, 20, 255}, {{"yuan", "元"}}},
+      {"fonts_jb_num_", 44, Px{255, 220, 60, 255}, Px{120, 50, 10, 255}, {{"jin", "金"}, {"bi", "币"}}},
+  };
+  const char* atlases[] = {"fonts_yj_num.plist", "fonts_xj_num.plist", "fonts_jb_num.plist"};
+  for (int i = 0; i < 3; ++i) writeAtlas(res / "texture" / atlases[i], glyphFrames(sets[i]));
+  artsheet::fs::create_directories(res / "image" / "package");
+  offerPicture(Px{255, 140, 60, 255}, Px{200, 40, 30, 255})
+      .saveJpeg((res / "image/package/package_public_fkdlb_bg.jpg").string(), 90);
+  offerPicture(Px{90, 150, 255, 255}, Px{40, 60, 170, 255})
+      .saveJpeg((res / "image/package/package_public_zydlb_bg.jpg").string(), 90);
+  return 0;
+}
