@@ -58,6 +58,23 @@ Image offerPicture(Px top, Px bottom) {
   return img;
 }
 
+// The lucky bag, tied at the neck, and its open look with gold showing.
+Image bag(bool open) {
+  Image img(220, 240, Px{0, 0, 0, 0});
+  const Px red{210, 40, 40, 255}, dark{150, 20, 20, 255}, gold{255, 200, 40, 255};
+  artsheet::fillEllipse(img, 110, 150, 95, 85, dark);
+  artsheet::fillEllipse(img, 110, 150, 90, 80, red);
+  fillRound(img, 75, 40, 70, 40, 14, open ? gold : red);
+  fillRound(img, 70, 72, 80, 14, 6, gold);
+  if (open)
+    for (int i = 0; i < 3; ++i) artsheet::fillEllipse(img, 80 + i * 30, 40, 16, 12, gold);
+  const Image word = outlinedWord("福", 70, gold, 3, dark);
+  img.blendFrom(word, 110 - word.width() / 2, 150 - word.height() / 2);
+  return img;
+}
+
+Image tipWord(const std::string& text) { return outlinedWord(text, 30, Px{255, 240, 150, 255}, 3, Px{150, 30, 20, 255}); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +90,18 @@ int main(int argc, char** argv) {
   };
   const char* atlases[] = {"fonts_yj_num.plist", "fonts_xj_num.plist", "fonts_jb_num.plist"};
   for (int i = 0; i < 3; ++i) writeAtlas(res / "texture" / atlases[i], glyphFrames(sets[i]));
+  Glyphs bagDigits{"fonts_fd_num_", 90, Px{255, 220, 60, 255}, Px{150, 40, 10, 255}, {}};
+  writeAtlas(res / "texture" / "fonts_fd_num.plist", glyphFrames(bagDigits));
+  writeAtlas(res / "texture" / "package_fd.plist",
+             {{"package_fd_bag.png", bag(false)},
+              {"package_fd_bag_open.png", bag(true)},
+              {"package_fd_grow2.png", artsheet::radialGlow(200, 200, Px{255, 240, 150, 220})},
+              {"package_fd_grow3.png", artsheet::radialGlow(300, 120, Px{255, 200, 80, 200})},
+              {"package_fd_byb.png", tipWord("打开看看有多少金币")},
+              {"package_fd_gxzr.png", tipWord("恭喜获得 万金币")}});
   artsheet::fs::create_directories(res / "image" / "package");
+  offerPicture(Px{255, 120, 80, 255}, Px{170, 30, 60, 255})
+      .saveJpeg((res / "image/package/package_public_fd_bg.jpg").string(), 90);
   offerPicture(Px{255, 140, 60, 255}, Px{200, 40, 30, 255})
       .saveJpeg((res / "image/package/package_public_fkdlb_bg.jpg").string(), 90);
   offerPicture(Px{90, 150, 255, 255}, Px{40, 60, 170, 255})

@@ -94,6 +94,7 @@ Frames offerFrames() {
   frames.emplace_back("package_public_fkdlb.png", titlePlate("狂欢大礼包"));
   frames.emplace_back("package_public_xldlb.png", titlePlate("限量大礼包"));
   frames.emplace_back("package_public_zhylb.png", titlePlate("转运大礼包"));
+  frames.emplace_back("package_public_xyfd.png", titlePlate("幸运福袋"));
   return frames;
 }
 

@@ -1,9 +1,13 @@
 #include "ui/views/package/PackageViews.h"
 
+#include "ui/views/package/FuDaiPackageAlertLayer.h"
 #include "ui/views/package/SingleGoodsOfferAlertLayer.h"
 
 namespace mj {
 
-void PackageViews::registerViews() { SingleGoodsOfferAlertLayer::registerViews(); }
+void PackageViews::registerViews() {
+  SingleGoodsOfferAlertLayer::registerViews();
+  FuDaiPackageAlertLayer::registerView();
+}
 
 }  // namespace mj

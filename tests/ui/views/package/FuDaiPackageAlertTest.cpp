@@ -1,0 +1,205 @@
+#include "ui/views/package/FuDaiPackageAlertLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/PackageIdConfig.h"
+#include "services/configs/fromExcel/AlertConfig.h"
+#include "services/models/goods/GoodsManager.h"
+#include "services/models/package/PackageManager.h"
+#include "services/models/user/UserManager.h"
+#include "services/utils/MsgManager.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/components/PackageAlertProtocal.h"
+#include "ui/uikit/AlertViewRegistry.h"
+#include "ui/uikit/NormalAlertLayer.h"
+#include "ui/views/package/PackageViews.h"
+#include "support/ScreenFixture.h"
+#include "support/Screenshot.h"
+#include "support/Tap.h"
+
+namespace mj {
+namespace {
+
+// One catalogue record per id, kept so a test can see whether a draw wrote into it.
+struct CatalogueGoods : GoodsManager {
+  std::map<int, std::shared_ptr<GoodsData>> records;
+  std::shared_ptr<GoodsData> getGoodsWithId(int id) override {
+    if (id == 0) return nullptr;
+    auto& record = records[id];
+    if (!record) {
+      record = std::make_shared<GoodsData>(id, 0);
+      record->setName("幸运福袋");
+      record->setPrice(3);
+      record->setItems(pf::Table::array({{{"id", 101}, {"count", 1}}}));
+    }
+    return record;
+  }
+};
+
+struct SentPackages : PackageManager {
+  std::vector<std::string> sent;
+  void requestFuDaiPackageOpen(int id) override { sent.push_back("open " + std::to_string(id)); }
+  void requestFuDaiPackageOpenAgain(int id) override { sent.push_back("again " + std::to_string(id)); }
+};
+
+pf::Table bagRow() {
+  return {{"id", 2},
+          {"titleImageName", "package_public_xyfd.png"},
+          {"contentImageName", "package_public_fd_bg.jpg"},
+          {"closeTipImageName", "package_fd_byb.png"},
+          {"openTipImageName", "package_fd_gxzr.png"},
+          {"diamondInit", 50},
+          {"price", 3},
+          {"desc", "最高开出6万金币"},
+          {"buttonTitle1", "打开福袋"},
+          {"leftButtonTitle2", "再开一个"},
+          {"rightButtonTitle2", "立即获得"},
+          {"needCloseBtn", true}};
+}
+
+BusPayload answer(int code, long long gold, int gid, long long diamond) {
+  return BusPayload(pf::Table{
+      {"code", code},
+      {"data", {{"items", pf::Table::array({{{"id", 101}, {"count", gold}}, {{"id", 201}, {"count", 2}}})},
+                {"gid", gid},
+                {"diamond", diamond}}}});
+}
+
+class FuDaiPackageAlertTest : public testsupport::ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    AlertConfig().reload();
+    PackageViews::registerViews();
+    goods_ = replace<CatalogueGoods, GoodsManager>(kGoodsManagerPath);
+    packages_ = replace<SentPackages, PackageManager>(kPackageManagerPath);
+    enterStore();
+    controller().addComponent(std::make_unique<PackageAlertProtocal>());
+  }
+  void TearDown() override {
+    AlertViewRegistry::reset();
+    ScreenFixture::TearDown();
+  }
+  ControllerBase& controller() { return *app_->getController(); }
+  std::shared_ptr<FuDaiPackageAlertLayer> open() {
+    auto dialog = std::dynamic_pointer_cast<FuDaiPackageAlertLayer>(controller().getAlertRootLayer()->openView(
+        "FuDaiPackageAlertLayer", {std::nullopt, {{"alertInfo", bagRow()}}, goods_->getGoodsWithId(538)}, true));
+    settle();
+    return dialog;
+  }
+  bool isOpen(const AlertLayerBasePtr& dialog) {
+    const auto& open = controller().getAlertRootLayer()->getAlertArr();
+    return std::find(open.begin(), open.end(), dialog) != open.end();
+  }
+  static void run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.05f) step(0.05f);
+  }
+
+  std::shared_ptr<CatalogueGoods> goods_;
+  std::shared_ptr<SentPackages> packages_;
+};
+
+// The gold figure counts in 万: whole values without a point, three characters or more smaller.
+TEST_F(FuDaiPackageAlertTest, TheGoldFigureCountsInTenThousands) {
+  struct Case {
+    long long gold;
+    std::vector<std::string> images;
+    float scale;
+  };
+  const std::vector<Case> cases = {
+      {50000, {"#fonts_fd_num_5.png"}, 1},
+      {1000000, {"#fonts_fd_num_1.png", "#fonts_fd_num_0.png", "#fonts_fd_num_0.png"}, 0.68f},
+      {15000, {"#fonts_fd_num_1.png", "#fonts_fd_num_..png", "#fonts_fd_num_5.png"}, 0.68f},
+      {0, {"#fonts_fd_num_0.png"}, 1},
+  };
+  auto dialog = open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gold);
+    sendMsg(EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN, answer(200, c.gold, 539, 60));
+    EXPECT_EQ(FuDaiPackageAlertLayer::digitImages(static_cast<double>(c.gold) / 10000), c.images);
+    EXPECT_EQ(dialog->getDigits().size(), c.images.size());
+    run(0.3f);
+    EXPECT_FLOAT_EQ(dialog->getNumberNode()->getScale(), c.scale);
+  }
+}
+
+// An open answer shows the figure, the open-again and buy buttons, titles the open-again button
+// with the answer's price and puts the draw into the dialog's own goods; the catalogue's record
+// keeps its items. A refused answer changes nothing.
+TEST_F(FuDaiPackageAlertTest, AnOpenAnswerDrawsIntoTheDialogsOwnGoods) {
+  auto dialog = open();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->getId(), AlertId::kFuDaiPackageALertLayer);
+  const std::string buyTitle = dialog->getPackageBtn()->getTitleForState(kNormalButtonState).value_or("");
+  EXPECT_EQ(buyTitle, "<div fontSize=26>   3元\n立即获得</div>");
+  testsupport::tap(*dialog->getOpenBtn());
+  EXPECT_EQ(packages_->sent, std::vector<std::string>{"open 2"});
+  EXPECT_FALSE(dialog->getOpenBtn()->getEnabled());
+  sendMsg(EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN, answer(500, 50000, 539, 60));
+  EXPECT_FALSE(dialog->getNumberNode());
+  EXPECT_FALSE(dialog->getOpenAgainBtn()->isVisible());
+  EXPECT_FALSE(dialog->getOpenBtn()->getEnabled());
+
+  sendMsg(EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN, answer(200, 50000, 539, 60));
+  run(1);
+  testsupport::screenshot("lucky_bag_opened");
+  EXPECT_FALSE(dialog->getOpenBtn()->isVisible());
+  EXPECT_TRUE(dialog->getOpenAgainBtn()->isVisible());
+  EXPECT_TRUE(dialog->getPackageBtn()->isVisible());
+  EXPECT_EQ(dialog->getDiamond(), 60);
+  EXPECT_EQ(dialog->getOpenAgainBtn()->getTitleForState(kDisabledButtonState).value_or(""),
+            FuDaiPackageAlertLayer::openAgainTitle(60, "再开一个"));
+  ASSERT_TRUE(dialog->getGoodsData());
+  EXPECT_EQ(dialog->getGoodsData()->getId(), 539);
+  EXPECT_EQ(dialog->getGoodsData()->getGainGoldCount(false), 50000);
+  EXPECT_EQ(dialog->getGoodsData()->getPackageId(), PackageIdConfig::kXingYunFuDai);
+  EXPECT_EQ(goods_->records[539]->getGainGoldCount(false), 1) << "the catalogue record is untouched";
+  EXPECT_EQ(dialog->getPackageBtn()->getTitleForState(kNormalButtonState).value_or(""), buyTitle);
+}
+
+// Too few diamonds for opening again opens the shortage dialog for the difference and leaves the
+// button usable; a failed open-again answer leaves it disabled.
+TEST_F(FuDaiPackageAlertTest, OpeningAgainNeedsTheAnswersDiamondPrice) {
+  auto dialog = open();
+  sendMsg(EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN, answer(200, 50000, 539, 60));
+  run(0.3f);
+  gMgr().getUserManager()->setDiamond(20);
+  testsupport::tap(*dialog->getOpenAgainBtn());
+  EXPECT_TRUE(controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kDiamondNotEnough));
+  EXPECT_TRUE(dialog->getOpenAgainBtn()->getEnabled());
+  controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kDiamondNotEnough)->hide(false);
+  run(0.2f);
+  gMgr().getUserManager()->setDiamond(100);
+  dialog->getOpenAgainBtn()->setEnabled(true);
+  packages_->sent.clear();
+  testsupport::tap(*dialog->getOpenAgainBtn());
+  EXPECT_EQ(packages_->sent, std::vector<std::string>{"again 2"});
+  EXPECT_FALSE(dialog->getOpenAgainBtn()->getEnabled());
+  sendMsg(EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN_AGAIN, answer(500, 1000000, 540, 80));
+  EXPECT_FALSE(dialog->getOpenAgainBtn()->getEnabled());
+  sendMsg(EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN_AGAIN, answer(200, 1000000, 540, 80));
+  EXPECT_TRUE(dialog->getOpenAgainBtn()->getEnabled());
+  EXPECT_EQ(dialog->getDiamond(), 80);
+  EXPECT_EQ(dialog->getGoodsData()->getId(), 540);
+}
+
+// The frame close leads to the confirmation; its left button drops the lucky-bag offer and closes.
+TEST_F(FuDaiPackageAlertTest, TheConfirmationsLeftButtonDropsTheOffer) {
+  packages_->setFuDaiPackageAlertInfo(pf::Table{{"id", 2}});
+  auto dialog = open();
+  testsupport::tap(*dialog->getFrame()->getCloseButton());
+  run(0.3f);
+  EXPECT_TRUE(isOpen(dialog));
+  auto confirm = std::dynamic_pointer_cast<NormalAlertLayer>(
+      controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kTirggerPackageSecondConfirm));
+  ASSERT_TRUE(confirm);
+  testsupport::tap(*confirm->getLeftButton());
+  run(0.3f);
+  EXPECT_FALSE(isOpen(dialog));
+  EXPECT_TRUE(packages_->getFuDaiPackageAlertInfo().is_null());
+}
+
+}  // namespace
+}  // namespace mj
