@@ -123,18 +123,18 @@ void FuDaiPackageAlertLayer::initLayout() {
                                        {"showCloseNode", TableReader::fieldOr(alertInfo_, "needCloseBtn", false)}});
   frame_->setTarget(std::dynamic_pointer_cast<FuDaiPackageAlertLayer>(shared_from_this()));
   root->addChild(frame_, kFrameZ);
-  openBtn_ = addButton("buttonTitle1", "buttonId1", 3, TableReader::fieldOr(alertInfo_, "buttonTitle1", std::string()),
+  openBtn_ = addButton("buttonId1", 3, TableReader::fieldOr(alertInfo_, "buttonTitle1", std::string()),
                        kCentreX, true);
-  openAgainBtn_ = addButton("leftButtonTitle2", "leftButtonId2", 1,
+  openAgainBtn_ = addButton("leftButtonId2", 1,
                             openAgainTitle(diamond_, TableReader::fieldOr(alertInfo_, "leftButtonTitle2", std::string())),
                             kLeftX, false);
-  getPackageBtn_ = addButton("rightButtonTitle2", "rightButtonId2", 3, buyTitle(alertInfo_), kRightX, false);
+  getPackageBtn_ = addButton("rightButtonId2", 3, buyTitle(alertInfo_), kRightX, false);
   if (openBtn_) openBtn_->setClickedListener([this](VKButton& b, bool) { onOpenClicked(b); });
   if (openAgainBtn_) openAgainBtn_->setClickedListener([this](VKButton& b, bool) { onOpenAgainClicked(b); });
   if (getPackageBtn_) getPackageBtn_->setClickedListener([this](VKButton& b, bool) { onGetPackageClicked(b); });
 }
 
-VKButtonPtr FuDaiPackageAlertLayer::addButton(const char*, const char* styleKey, int defaultStyle,
+VKButtonPtr FuDaiPackageAlertLayer::addButton(const char* styleKey, int defaultStyle,
                                               const std::string& title, float x, bool visible) {
   auto button = ButtonHelper::createButtonWithType(TableReader::fieldOr(alertInfo_, styleKey, defaultStyle), title);
   if (!button) return nullptr;
@@ -262,6 +262,7 @@ void FuDaiPackageAlertLayer::setNumberNode(double value) {
     auto light = pf::Sprite::create(glow);
     light->setPosition(kNumberSize.width / 2, kNumberSize.height / 2);
     light->setOpacity(0);
+    light->setBlendMode(pf::BlendMode::Additive);
     numberNode_->addChild(light, 1);
     light->runAction(pf::Sequence::create({pf::DelayTime::create(0.12f),
                                            pf::Spawn::create({pf::ScaleTo::create(0.1f, 2), pf::FadeIn::create(0.1f)}),

@@ -67,8 +67,7 @@ class FuDaiPackageAlertLayer : public AlertLayerBase,
 
  private:
   void initLayout();
-  VKButtonPtr addButton(const char* titleKey, const char* styleKey, int defaultStyle, const std::string& title,
-                        float x, bool visible);
+  VKButtonPtr addButton(const char* styleKey, int defaultStyle, const std::string& title, float x, bool visible);
   void onOpenClicked(VKButton& button);
   void onOpenAgainClicked(VKButton& button);
   void onGetPackageClicked(VKButton& button);
