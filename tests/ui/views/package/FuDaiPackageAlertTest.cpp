@@ -185,6 +185,23 @@ TEST_F(FuDaiPackageAlertTest, OpeningAgainNeedsTheAnswersDiamondPrice) {
   EXPECT_EQ(dialog->getGoodsData()->getId(), 540);
 }
 
+// An open-again answer during the bag's opening starts the opening over and zooms the new figure
+// in anew; once the opening ends the bag stays open.
+TEST_F(FuDaiPackageAlertTest, AnOpenAgainAnswerRestartsTheOpening) {
+  auto dialog = open();
+  EXPECT_EQ(dialog->getAnim()->getPlaying(), "close");
+  sendMsg(EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN, answer(200, 50000, 539, 60));
+  run(0.2f);
+  EXPECT_EQ(dialog->getAnim()->getPlaying(), "open");
+  sendMsg(EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN_AGAIN, answer(200, 20000, 540, 70));
+  EXPECT_EQ(dialog->getAnim()->getPlaying(), "open");
+  EXPECT_FLOAT_EQ(dialog->getNumberNode()->getScale(), 5);
+  EXPECT_EQ(dialog->getDigits().size(), 1u);
+  run(1);
+  EXPECT_EQ(dialog->getAnim()->getPlaying(), "opened");
+  EXPECT_FLOAT_EQ(dialog->getNumberNode()->getScale(), 1);
+}
+
 // The frame close leads to the confirmation; its left button drops the lucky-bag offer and closes.
 TEST_F(FuDaiPackageAlertTest, TheConfirmationsLeftButtonDropsTheOffer) {
   packages_->setFuDaiPackageAlertInfo(pf::Table{{"id", 2}});
