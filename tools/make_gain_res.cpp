@@ -93,11 +93,17 @@ Image levelBox() {
 }
 
 // A mahjong tile standing behind the title words.
+// The title's plate with a small mahjong tile on top: the dialog puts the picture's centre 40 above
+// the title words, so the plate fills the lower part, the tile the upper.
 Image titlePlate() {
-  Image img(420, 110, kClear);
-  fillRound(img, 0, 0, 420, 110, 24, kBrown);
-  fillRound(img, 5, 5, 410, 100, 20, kGold);
-  fillRound(img, 12, 12, 396, 86, 16, Px{240, 230, 200, 255});
+  Image img(420, 160, kClear);
+  fillRound(img, 186, 0, 48, 52, 8, kBrown);
+  fillRound(img, 190, 4, 40, 44, 6, Px{250, 246, 232, 255});
+  fillRound(img, 190, 36, 40, 12, 6, Px{46, 140, 70, 255});
+  fillRound(img, 200, 10, 20, 20, 10, kRed);
+  fillRound(img, 0, 46, 420, 114, 24, kBrown);
+  fillRound(img, 5, 51, 410, 104, 20, kGold);
+  fillRound(img, 12, 58, 396, 90, 16, Px{240, 230, 200, 255});
   return img;
 }
 

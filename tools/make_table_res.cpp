@@ -41,6 +41,7 @@ using artsheet::drawText;
 using artsheet::fillEllipse;
 using artsheet::fillRound;
 using artsheet::outlinedWord;
+using artsheet::pointingHand;
 using artsheet::writeAtlas;
 
 fs::path gRes;
@@ -1213,25 +1214,6 @@ void writeChickenTileArt() {
 }
 
 // ---------------------------------------------------------------- tutorial hand
-
-// A hand pointing down with its index finger, the tip near the lower left corner: the tutorial
-// hand stands above and right of what it points at. `pressed` bends the finger and lowers the fist.
-Image pointingHand(bool pressed) {
-  constexpr int w = 60, h = 78;
-  const Px skin{255, 222, 186, 255}, line{150, 92, 52, 255}, cuff{90, 160, 230, 255};
-  const int drop = pressed ? 4 : 0, tip = pressed ? 67 : 75;
-  Image img(w, h);
-  auto shapes = [&](int grow, Px finger, Px fist, Px sleeve) {
-    fillRound(img, 9 - grow, 30 + drop - grow, 16 + 2 * grow, tip - 30 - drop + 2 * grow, 7 + grow, finger);
-    fillRound(img, 12 - grow, 12 + drop - grow, 40 + 2 * grow, 34 + 2 * grow, 12 + grow, fist);
-    fillEllipse(img, 50, 34 + drop, 8 + grow, 10 + grow, fist);  // the thumb
-    fillRound(img, 20 - grow, drop, 34 + 2 * grow, 12 + grow, 4, sleeve);
-  };
-  shapes(2, line, line, line);
-  shapes(0, skin, skin, cuff);
-  for (int k = 0; k < 3; ++k) img.fillRect(27 + k * 8, 36 + drop, 1, 9, line);  // the folded fingers
-  return img;
-}
 
 // The glowing ring that pulses round the button the hand points at, drawn additively: eight frames
 // of a ring that widens and fades.
