@@ -1,7 +1,7 @@
 // Writes the generated art of the single-goods offer dialogs into res/: the digit atlases of the
 // former price, the current price and the gold (with their 元, 金, 币 and point glyphs), the
-// offers' pictures. The frame, price plates and titles live in the package atlas, which the package
-// tool writes. The output is committed; run it again after a change:
+// offers' pictures, the lucky bag's and the treasure chest's atlases. The frame, price plates and
+// titles live in the package atlas, which the package tool writes. The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjpackageofferres && build/default/mjpackageofferres <source dir>
 #include <cstdio>
 #include <string>
@@ -73,6 +73,27 @@ Image bag(bool open) {
   return img;
 }
 
+// The treasure chest: a wooden box with gold bands and a lock; open, its lid stands up behind a
+// heap of gold.
+Image chest(bool open) {
+  Image img(240, 220, Px{0, 0, 0, 0});
+  const Px wood{150, 70, 30, 255}, dark{90, 40, 15, 255}, gold{255, 200, 40, 255}, rim{190, 120, 10, 255};
+  fillRound(img, 20, 100, 200, 110, 12, dark);
+  fillRound(img, 26, 106, 188, 98, 10, wood);
+  if (open) {
+    fillRound(img, 30, 10, 180, 70, 16, dark);
+    fillRound(img, 36, 16, 168, 58, 14, wood);
+    for (int i = 0; i < 5; ++i) artsheet::fillEllipse(img, 60 + i * 30, 100 - (i % 2) * 8, 22, 16, gold);
+  } else {
+    fillRound(img, 20, 50, 200, 60, 20, dark);
+    fillRound(img, 26, 56, 188, 50, 18, wood);
+  }
+  for (int x : {50, 170}) fillRound(img, x, open ? 16 : 56, 20, open ? 188 : 148, 4, gold);
+  fillRound(img, 104, 96, 32, 36, 6, rim);
+  fillRound(img, 110, 102, 20, 24, 5, gold);
+  return img;
+}
+
 Image tipWord(const std::string& text) { return outlinedWord(text, 30, Px{255, 240, 150, 255}, 3, Px{150, 30, 20, 255}); }
 
 }  // namespace
@@ -99,6 +120,11 @@ int main(int argc, char** argv) {
               {"package_fd_grow3.png", artsheet::radialGlow(300, 120, Px{255, 200, 80, 200})},
               {"package_fd_byb.png", tipWord("打开看看有多少金币")},
               {"package_fd_gxzr.png", tipWord("恭喜获得 万金币")}});
+  writeAtlas(res / "texture" / "package_hfbx.plist",
+             {{"package_hfbx_box.png", chest(false)},
+              {"package_hfbx_box_open.png", chest(true)},
+              {"package_hfbx_light.png", artsheet::radialGlow(320, 320, Px{255, 230, 120, 230})},
+              {"package_hfbx_bwjblft.png", tipWord("宝箱里有大量金币")}});
   artsheet::fs::create_directories(res / "image" / "package");
   offerPicture(Px{255, 120, 80, 255}, Px{170, 30, 60, 255})
       .saveJpeg((res / "image/package/package_public_fd_bg.jpg").string(), 90);

@@ -95,6 +95,7 @@ Frames offerFrames() {
   frames.emplace_back("package_public_xldlb.png", titlePlate("限量大礼包"));
   frames.emplace_back("package_public_zhylb.png", titlePlate("转运大礼包"));
   frames.emplace_back("package_public_xyfd.png", titlePlate("幸运福袋"));
+  frames.emplace_back("package_public_hfbx.png", titlePlate("洪福宝箱"));
   return frames;
 }
 

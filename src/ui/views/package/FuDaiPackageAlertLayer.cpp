@@ -6,7 +6,6 @@
 #include "services/configs/ItemIdConfig.h"
 #include "services/configs/PackageIdConfig.h"
 #include "services/models/goods/GoodsManager.h"
-#include "services/models/pay/OrderStatus.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/TextFunctions.h"
 #include "ui/controllers/ControllerBase.h"
@@ -15,6 +14,7 @@
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
+#include "ui/views/package/PackagePayHandling.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/ui/Layout.h"
@@ -26,7 +26,7 @@ using pf::TableReader;
 
 constexpr const char* kPlists[] = {"res/texture/package_public.plist", "res/texture/package_fd.plist",
                                    "res/texture/fonts_fd_num.plist"};
-constexpr int kPictureZ = 0, kContentZ = 1, kFrameZ = 2, kButtonZ = 3;
+constexpr int kPictureZ = 0, kContentZ = 1, kFrameZ = 2, kOpeningZ = 3, kButtonZ = 4;
 constexpr float kWan = 10000;
 const pf::Vec2 kPicturePos(400, 300);
 const pf::Vec2 kAnimPos(220, 230);
@@ -41,6 +41,15 @@ std::string buyTitle(const pf::Table& info) {
          TableReader::fieldOr(info, "rightButtonTitle2", std::string()) + "</div>";
 }
 
+// The gold among the drawn items.
+long long drawnGold(const pf::Table& items) {
+  long long gold = 0;
+  for (std::size_t i = 0; items.is_array() && i < items.size(); ++i) {
+    if (TableReader::fieldOr(items[i], "id", 0) == ItemId::kGold) gold += TableReader::fieldOr(items[i], "count", 0LL);
+  }
+  return gold;
+}
+
 pf::SpritePtr tip(const pf::Table& info, const char* key, bool visible) {
   const std::string name = TableReader::fieldOr(info, key, std::string());
   auto image = name.empty() ? pf::Sprite::create() : pf::Sprite::create("#" + name);
@@ -51,28 +60,58 @@ pf::SpritePtr tip(const pf::Table& info, const char* key, bool visible) {
 
 }  // namespace
 
-std::shared_ptr<FuDaiPackageAlertLayer> FuDaiPackageAlertLayer::create(const AlertViewArgs& args) {
-  auto layer = LayerBase::create<FuDaiPackageAlertLayer>(args);
+const FuDaiPackageAlertLayer::Kind FuDaiPackageAlertLayer::kFuDai = {
+    "FuDaiPackageAlertLayer",
+    PackageIdConfig::kXingYunFuDai,
+    EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN,
+    EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN_AGAIN,
+    EVENT_FU_DAI_PACKAGE_PAY_RESULT,
+    &PackageAlertProtocal::fuDaiOnOpenClicked,
+    &PackageAlertProtocal::fuDaiOnOpenAgainClicked,
+    &PackageAlertProtocal::fuDaiOnGetPackageClicked,
+    &PackageAlertProtocal::fuDaiFrameNodeDidClickedClose,
+    nullptr,
+    false};
+
+// The chest has no dialog number of its own: it shares the bag's.
+const FuDaiPackageAlertLayer::Kind FuDaiPackageAlertLayer::kHongFuBaoXiang = {
+    "HongFuBaoXiangPackageAlertLayer",
+    PackageIdConfig::kHongFuBaoXiang,
+    EVENT_RESPONSE_HONG_FU_BAO_XIANG_PACKAGE_OPEN,
+    EVENT_RESPONSE_HONG_FU_BAO_XIANG_PACKAGE_OPEN_AGAIN,
+    EVENT_HONG_FU_BAO_XIANG_PACKAGE_PAY_RESULT,
+    &PackageAlertProtocal::hongFuBaoXiangOnOpenClicked,
+    &PackageAlertProtocal::hongFuBaoXiangOnOpenAgainClicked,
+    &PackageAlertProtocal::hongFuBaoXiangOnGetPackageClicked,
+    &PackageAlertProtocal::hongFuBaoXiangFrameNodeDidClickedClose,
+    "res/texture/package_hfbx.plist",
+    true};
+
+std::shared_ptr<FuDaiPackageAlertLayer> FuDaiPackageAlertLayer::create(const Kind& kind, const AlertViewArgs& args) {
+  auto layer = LayerBase::create<FuDaiPackageAlertLayer>(kind, args);
   layer->initLayout();
   return layer;
 }
 
-void FuDaiPackageAlertLayer::registerView() {
-  AlertViewRegistry::registerView("FuDaiPackageAlertLayer",
-                                  [](const AlertViewArgs& args) -> AlertLayerBasePtr { return create(args); });
+void FuDaiPackageAlertLayer::registerViews() {
+  for (const Kind* kind : {&kFuDai, &kHongFuBaoXiang}) {
+    AlertViewRegistry::registerView(
+        kind->viewName, [kind](const AlertViewArgs& args) -> AlertLayerBasePtr { return create(*kind, args); });
+  }
 }
 
-FuDaiPackageAlertLayer::FuDaiPackageAlertLayer(const AlertViewArgs& args)
-    : alertInfo_(TableReader::field(args.params, "alertInfo")) {
+FuDaiPackageAlertLayer::FuDaiPackageAlertLayer(const Kind& kind, const AlertViewArgs& args)
+    : kind_(kind), alertInfo_(TableReader::field(args.params, "alertInfo")) {
   setId(AlertId::kFuDaiPackageALertLayer);
   if (!alertInfo_.is_object()) alertInfo_ = pf::Table::object();
   if (args.goods) {
     auto own = std::make_shared<GoodsData>(*args.goods);
-    own->setPackageId(PackageIdConfig::kXingYunFuDai);
+    own->setPackageId(kind_.packageId);
     goods_ = own;
   }
   diamond_ = TableReader::fieldOr(alertInfo_, "diamondInit", 0LL);
   for (const char* plist : kPlists) KitAtlas::addPlist(plist);
+  if (kind_.ownPlist) KitAtlas::addPlist(kind_.ownPlist);
 }
 
 std::vector<std::string> FuDaiPackageAlertLayer::digitImages(double value) {
@@ -108,9 +147,7 @@ void FuDaiPackageAlertLayer::initLayout() {
     image->setPosition(kPicturePos);
     root->addChild(image, kPictureZ);
   }
-  anim_ = std::make_shared<FudaiAnim>();
-  anim_->setPosition(kAnimPos);
-  root->addChild(anim_, kContentZ);
+  addAnimations(*root);
   auto desc = pf::Label::createWithSystemFont(TableReader::fieldOr(alertInfo_, "desc", std::string()), "", 28);
   desc->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   desc->setPosition(kDescPos);
@@ -123,6 +160,7 @@ void FuDaiPackageAlertLayer::initLayout() {
                                        {"showCloseNode", TableReader::fieldOr(alertInfo_, "needCloseBtn", false)}});
   frame_->setTarget(std::dynamic_pointer_cast<FuDaiPackageAlertLayer>(shared_from_this()));
   root->addChild(frame_, kFrameZ);
+  if (openAnim_) root->addChild(openAnim_, kOpeningZ);
   openBtn_ = addButton("buttonId1", 3, TableReader::fieldOr(alertInfo_, "buttonTitle1", std::string()),
                        kCentreX, true);
   openAgainBtn_ = addButton("leftButtonId2", 1,
@@ -132,6 +170,22 @@ void FuDaiPackageAlertLayer::initLayout() {
   if (openBtn_) openBtn_->setClickedListener([this](VKButton& b, bool) { onOpenClicked(b); });
   if (openAgainBtn_) openAgainBtn_->setClickedListener([this](VKButton& b, bool) { onOpenAgainClicked(b); });
   if (getPackageBtn_) getPackageBtn_->setClickedListener([this](VKButton& b, bool) { onGetPackageClicked(b); });
+}
+
+void FuDaiPackageAlertLayer::addAnimations(pf::Node& root) {
+  if (!kind_.revealsAtOpeningEvent) {
+    anim_ = std::make_shared<FudaiAnim>();
+    anim_->setPosition(kAnimPos);
+    root.addChild(anim_, kContentZ);
+    return;
+  }
+  closeAnim_ = std::make_shared<HongFuBaoXiangCloseAnim>();
+  closeAnim_->setPosition(kAnimPos);
+  root.addChild(closeAnim_, kContentZ);
+  // Drawn above the frame (added after it); the lid's flight starts the reveal.
+  openAnim_ = std::make_shared<HongFuBaoXiangOpenAnim>();
+  openAnim_->setPosition(kAnimPos);
+  openAnim_->setStartOpenCallback([this] { revealBaoXiang(); });
 }
 
 VKButtonPtr FuDaiPackageAlertLayer::addButton(const char* styleKey, int defaultStyle,
@@ -147,11 +201,14 @@ VKButtonPtr FuDaiPackageAlertLayer::addButton(const char* styleKey, int defaultS
 
 void FuDaiPackageAlertLayer::onEnterTransitionFinish() {
   AlertLayerBase::onEnterTransitionFinish();
-  regMsg(this, [this](const std::string&, const BusPayload& e) { handleOpen(e, false); }, EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN);
-  regMsg(this, [this](const std::string&, const BusPayload& e) { handleOpen(e, true); },
-         EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN_AGAIN);
-  regMsg(this, [this](const std::string&, const BusPayload& e) { handleDidCancelPay(e); }, "didCancelPay");
-  regMsg(this, [this](const std::string&, const BusPayload& e) { handlePayResult(e); }, EVENT_FU_DAI_PACKAGE_PAY_RESULT);
+  regMsg(this, [this](const std::string&, const BusPayload& e) { handleOpen(e, false); }, kind_.openEvent);
+  regMsg(this, [this](const std::string&, const BusPayload& e) { handleOpen(e, true); }, kind_.openAgainEvent);
+  regMsg(this, [this](const std::string&, const BusPayload& e) {
+    PackagePayHandling::didCancelPay(e, goods_.get(), getPackageBtn_.get());
+  }, "didCancelPay");
+  regMsg(this, [this](const std::string&, const BusPayload& e) {
+    PackagePayHandling::payResult(e, *this, getPackageBtn_.get());
+  }, kind_.payResultEvent);
 }
 
 void FuDaiPackageAlertLayer::onExitTransitionStart() {
@@ -167,52 +224,84 @@ PackageAlertProtocal* FuDaiPackageAlertLayer::packageComponent() const {
 void FuDaiPackageAlertLayer::onOpenClicked(VKButton& button) {
   const auto keepAlive = shared_from_this();
   button.setEnabled(false);
-  if (auto* component = packageComponent()) component->fuDaiOnOpenClicked(*this, &button);
+  if (auto* component = packageComponent()) (component->*kind_.open)(*this, &button);
 }
 
 void FuDaiPackageAlertLayer::onOpenAgainClicked(VKButton& button) {
   const auto keepAlive = shared_from_this();
-  if (auto* component = packageComponent()) component->fuDaiOnOpenAgainClicked(*this, &button);
+  if (auto* component = packageComponent()) (component->*kind_.openAgain)(*this, &button);
 }
 
 void FuDaiPackageAlertLayer::onGetPackageClicked(VKButton& button) {
   const auto keepAlive = shared_from_this();
   button.setEnabled(false);
-  if (auto* component = packageComponent()) component->fuDaiOnGetPackageClicked(*this, &button);
+  if (auto* component = packageComponent()) (component->*kind_.buy)(*this, &button);
 }
 
 void FuDaiPackageAlertLayer::frameNodeDidClickedClose(NodeBase&) {
   const auto keepAlive = shared_from_this();
-  if (auto* component = packageComponent()) return component->fuDaiFrameNodeDidClickedClose(*this);
+  if (auto* component = packageComponent()) return (component->*kind_.close)(*this, nullptr);
   hide(true);
 }
 
 void FuDaiPackageAlertLayer::handleOpen(const BusPayload& event, bool again) {
   const pf::Table& data = TableReader::field(event.data, "data");
   if (TableReader::fieldOr(event.data, "code", 0) != 200 || !data.is_object()) return;
+  if (kind_.revealsAtOpeningEvent) return openBaoXiang(data);
   if (again && anim_) anim_->playCloseAnim();
   openFudai(data);
 }
 
 void FuDaiPackageAlertLayer::openFudai(const pf::Table& data) {
-  long long gold = 0;
-  const pf::Table& items = TableReader::field(data, "items");
-  for (std::size_t i = 0; items.is_array() && i < items.size(); ++i) {
-    if (TableReader::fieldOr(items[i], "id", 0) == ItemId::kGold) gold += TableReader::fieldOr(items[i], "count", 0LL);
-  }
-  setNumberNode(static_cast<double>(gold) / kWan);
+  setNumberNode(static_cast<double>(drawnGold(TableReader::field(data, "items"))) / kWan);
   if (openBtn_) openBtn_->setVisible(false);
   if (openAgainBtn_) openAgainBtn_->setVisible(true);
   if (getPackageBtn_) getPackageBtn_->setVisible(true);
   closeTip_->setVisible(false);
   openTip_->setVisible(true);
   if (anim_) anim_->playOpenAnim();
+  takeDraw(data);
+}
+
+void FuDaiPackageAlertLayer::openBaoXiang(const pf::Table& data) {
+  pendingDraw_ = data;
+  playOpenBaoXiangAnim();
+}
+
+void FuDaiPackageAlertLayer::playOpenBaoXiangAnim() {
+  if (openBtn_) openBtn_->setVisible(false);
+  if (openAgainBtn_) openAgainBtn_->setVisible(true);
+  // Until the reveal the goods still hold the previous draw: buying them now would grant it.
+  if (getPackageBtn_) {
+    getPackageBtn_->setVisible(true);
+    getPackageBtn_->setEnabled(false);
+  }
+  closeTip_->setVisible(true);
+  openTip_->setVisible(false);
+  if (numberNode_) numberNode_->setVisible(false);
+  if (closeAnim_) closeAnim_->stopAnim();
+  if (openAnim_) openAnim_->playOpenAnim();
+}
+
+void FuDaiPackageAlertLayer::revealBaoXiang() {
+  if (!pendingDraw_.is_object()) return;
+  const pf::Table data = std::move(pendingDraw_);
+  pendingDraw_ = nullptr;
+  closeTip_->setVisible(false);
+  openTip_->setVisible(true);
+  setNumberNode(static_cast<double>(drawnGold(TableReader::field(data, "items"))) / kWan);
+  takeDraw(data);
+  if (getPackageBtn_) getPackageBtn_->setEnabled(true);
+}
+
+void FuDaiPackageAlertLayer::takeDraw(const pf::Table& data) {
+  const pf::Table& items = TableReader::field(data, "items");
   // The draw goes into a copy: the catalogue's record stays as every other view of it shows it.
   const auto found = gMgr().getGoodsManager()->getGoodsWithId(TableReader::fieldOr(data, "gid", 0));
   if (found) {
     auto own = std::make_shared<GoodsData>(*found);
     own->setItems(items.is_array() ? items : pf::Table::array());
-    own->setPackageId(PackageIdConfig::kXingYunFuDai);
+    own->setPackageId(kind_.packageId);
     goods_ = own;
   } else {
     goods_ = nullptr;
@@ -241,6 +330,7 @@ void FuDaiPackageAlertLayer::setNumberNode(double value) {
   } else {
     numberNode_->stopAllActions();
     numberNode_->removeAllChildren();
+    numberNode_->setVisible(true);
   }
   digits_.clear();
   float width = 0;
@@ -273,21 +363,6 @@ void FuDaiPackageAlertLayer::setNumberNode(double value) {
   numberNode_->setOpacity(0);
   numberNode_->setCascadeOpacityEnabled(true);
   numberNode_->runAction(pf::Spawn::create({pf::ScaleTo::create(0.12f, scale), pf::FadeIn::create(0.12f)}));
-}
-
-void FuDaiPackageAlertLayer::handleDidCancelPay(const BusPayload& event) {
-  const auto* cancelled = event.getObject<std::shared_ptr<const GoodsData>>();
-  if (!cancelled || !*cancelled || !goods_ || !getPackageBtn_) return;
-  if ((*cancelled)->getId() == goods_->getId()) getPackageBtn_->setEnabled(true);
-}
-
-void FuDaiPackageAlertLayer::handlePayResult(const BusPayload& event) {
-  const pf::Table& status = TableReader::field(TableReader::field(event.data, "data"), "status");
-  if (!status.is_number()) return;
-  using namespace OrderStatus;
-  const int s = status.get<int>();
-  if (s == kPaySucceeded) return hide(true);
-  if ((s == kPayFailed || s == kSubmitOrderFailed || s == kSubmitOrderUnkown) && getPackageBtn_) getPackageBtn_->setEnabled(true);
 }
 
 }  // namespace mj

@@ -21,9 +21,13 @@ void FudaiAnim::play(const std::string& name, bool loop) {
   auto timeline = pf::LayoutReader::createTimeline(kLayoutFile);
   if (!timeline || !timeline->IsAnimationInfoExists(name)) return;
   playing_ = name;
-  timeline->setFrameEventCallFunc([this](const std::string& event, int) {
+  const int run = ++runs_;
+  timeline->setFrameEventCallFunc([this, run](const std::string& event, int) {
     // The running timeline calls this: it is replaced only after its step.
-    if (event == kOpenFinishEvent) runAction(pf::CallFunc::create([this] { play("opened", true); }));
+    if (event != kOpenFinishEvent) return;
+    runAction(pf::CallFunc::create([this, run] {
+      if (run == runs_) play("opened", true);
+    }));
   });
   resourceNode_->runAction(timeline);
   timeline->play(name, loop);

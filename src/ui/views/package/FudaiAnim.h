@@ -26,6 +26,7 @@ class FudaiAnim : public NodeBase {
 
   pf::NodePtr resourceNode_;
   std::string playing_;
+  int runs_ = 0;  // a deferred switch belongs to the run that asked for it
 };
 
 }  // namespace mj

@@ -3,13 +3,13 @@
 #include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/goods/GoodsManager.h"
-#include "services/models/pay/OrderStatus.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/NumberFunctions.h"
 #include "services/utils/TextFunctions.h"
 #include "services/utils/TimeFunctions.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
+#include "ui/views/package/PackagePayHandling.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -214,9 +214,7 @@ void PackageNormalAlertBase::onGetPackageClicked(VKButton&) {}
 void PackageNormalAlertBase::frameNodeDidClickedClose(NodeBase&) { hide(true); }
 
 void PackageNormalAlertBase::handleDidCancelPay(const BusPayload& event) {
-  const auto* cancelled = event.getObject<std::shared_ptr<const GoodsData>>();
-  if (!cancelled || !*cancelled || !goods_ || !getPackageBtn_) return;
-  if ((*cancelled)->getId() == goods_->getId()) getPackageBtn_->setEnabled(true);
+  PackagePayHandling::didCancelPay(event, goods_.get(), getPackageBtn_.get());
 }
 
 void PackageNormalAlertBase::listenForPayResult(const char* event) {
@@ -224,22 +222,7 @@ void PackageNormalAlertBase::listenForPayResult(const char* event) {
 }
 
 void PackageNormalAlertBase::handlePayResult(const BusPayload& event) {
-  const pf::Table& order = TableReader::field(event.data, "data");
-  const pf::Table& status = TableReader::field(order, "status");
-  if (!status.is_number()) return;
-  using namespace OrderStatus;
-  switch (status.get<int>()) {
-    case kPaySucceeded:
-      hide(true);
-      break;
-    case kPayFailed:
-    case kSubmitOrderFailed:
-    case kSubmitOrderUnkown:
-      if (getPackageBtn_) getPackageBtn_->setEnabled(true);
-      break;
-    default:
-      break;
-  }
+  PackagePayHandling::payResult(event, *this, getPackageBtn_.get());
 }
 
 }  // namespace mj

@@ -7,7 +7,7 @@ namespace mj {
 
 void PackageViews::registerViews() {
   SingleGoodsOfferAlertLayer::registerViews();
-  FuDaiPackageAlertLayer::registerView();
+  FuDaiPackageAlertLayer::registerViews();
 }
 
 }  // namespace mj

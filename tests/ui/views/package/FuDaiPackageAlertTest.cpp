@@ -42,6 +42,8 @@ struct SentPackages : PackageManager {
   std::vector<std::string> sent;
   void requestFuDaiPackageOpen(int id) override { sent.push_back("open " + std::to_string(id)); }
   void requestFuDaiPackageOpenAgain(int id) override { sent.push_back("again " + std::to_string(id)); }
+  void requestHongFuBaoXiangPackageOpen(int id) override { sent.push_back("chest open " + std::to_string(id)); }
+  void requestHongFuBaoXiangPackageOpenAgain(int id) override { sent.push_back("chest again " + std::to_string(id)); }
 };
 
 pf::Table bagRow() {
@@ -57,6 +59,16 @@ pf::Table bagRow() {
           {"leftButtonTitle2", "再开一个"},
           {"rightButtonTitle2", "立即获得"},
           {"needCloseBtn", true}};
+}
+
+pf::Table chestRow() {
+  pf::Table row = bagRow();
+  row["id"] = 3;
+  row["titleImageName"] = "package_public_hfbx.png";
+  row["closeTipImageName"] = "package_hfbx_bwjblft.png";
+  row["buttonTitle1"] = "打开宝箱";
+  row["desc"] = "最高开出8万金币";
+  return row;
 }
 
 BusPayload answer(int code, long long gold, int gid, long long diamond) {
@@ -83,12 +95,14 @@ class FuDaiPackageAlertTest : public testsupport::ScreenFixture {
     ScreenFixture::TearDown();
   }
   ControllerBase& controller() { return *app_->getController(); }
-  std::shared_ptr<FuDaiPackageAlertLayer> open() {
+  std::shared_ptr<FuDaiPackageAlertLayer> open(const char* view = "FuDaiPackageAlertLayer") {
+    const bool chest = std::string(view) == "HongFuBaoXiangPackageAlertLayer";
     auto dialog = std::dynamic_pointer_cast<FuDaiPackageAlertLayer>(controller().getAlertRootLayer()->openView(
-        "FuDaiPackageAlertLayer", {std::nullopt, {{"alertInfo", bagRow()}}, goods_->getGoodsWithId(538)}, true));
+        view, {std::nullopt, {{"alertInfo", chest ? chestRow() : bagRow()}}, goods_->getGoodsWithId(538)}, true));
     settle();
     return dialog;
   }
+  std::shared_ptr<FuDaiPackageAlertLayer> openChest() { return open("HongFuBaoXiangPackageAlertLayer"); }
   bool isOpen(const AlertLayerBasePtr& dialog) {
     const auto& open = controller().getAlertRootLayer()->getAlertArr();
     return std::find(open.begin(), open.end(), dialog) != open.end();
@@ -216,6 +230,98 @@ TEST_F(FuDaiPackageAlertTest, TheConfirmationsLeftButtonDropsTheOffer) {
   run(0.3f);
   EXPECT_FALSE(isOpen(dialog));
   EXPECT_TRUE(packages_->getFuDaiPackageAlertInfo().is_null());
+}
+
+// The chest plays its opening before it shows a draw: from the answer until the lid flies open the
+// figure is hidden and the buy button disabled (its goods still hold the previous draw); at the
+// opening event the figure, the draw and the next price arrive together. An open-again answer
+// starts the opening over without a closing step.
+TEST_F(FuDaiPackageAlertTest, TheChestShowsADrawWhenItsLidFliesOpen) {
+  auto chest = openChest();
+  ASSERT_TRUE(chest);
+  EXPECT_EQ(chest->getId(), AlertId::kFuDaiPackageALertLayer);
+  EXPECT_TRUE(chest->getCloseAnim()->isPlaying());
+  EXPECT_FALSE(chest->getOpenAnim()->isVisible());
+  testsupport::tap(*chest->getOpenBtn());
+  EXPECT_EQ(packages_->sent, std::vector<std::string>{"chest open 3"});
+  sendMsg(EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN, answer(200, 50000, 539, 60));
+  EXPECT_TRUE(chest->getOpenBtn()->isVisible()) << "the bag's answer is not the chest's";
+
+  sendMsg(EVENT_RESPONSE_HONG_FU_BAO_XIANG_PACKAGE_OPEN, answer(200, 50000, 539, 60));
+  EXPECT_FALSE(chest->getOpenBtn()->isVisible());
+  EXPECT_TRUE(chest->getPackageBtn()->isVisible());
+  EXPECT_FALSE(chest->getPackageBtn()->getEnabled());
+  EXPECT_FALSE(chest->getCloseAnim()->isVisible());
+  EXPECT_EQ(chest->getOpenAnim()->getPlaying(), "animation0");
+  EXPECT_TRUE(chest->getCloseTip()->isVisible());
+  EXPECT_FALSE(chest->getNumberNode());
+  EXPECT_EQ(chest->getGoodsData()->getId(), 538);
+  EXPECT_EQ(chest->getDiamond(), 50);
+
+  run(0.6f);  // past the opening event
+  EXPECT_FALSE(chest->getCloseTip()->isVisible());
+  EXPECT_TRUE(chest->getOpenTip()->isVisible());
+  ASSERT_TRUE(chest->getNumberNode());
+  EXPECT_TRUE(chest->getNumberNode()->isVisible());
+  EXPECT_TRUE(chest->getPackageBtn()->getEnabled());
+  EXPECT_EQ(chest->getDiamond(), 60);
+  EXPECT_EQ(chest->getOpenAgainBtn()->getTitleForState(kNormalButtonState).value_or(""),
+            FuDaiPackageAlertLayer::openAgainTitle(60, "再开一个"));
+  EXPECT_EQ(chest->getGoodsData()->getId(), 539);
+  EXPECT_EQ(chest->getGoodsData()->getGainGoldCount(false), 50000);
+  EXPECT_EQ(chest->getGoodsData()->getPackageId(), PackageIdConfig::kHongFuBaoXiang);
+  EXPECT_EQ(goods_->records[539]->getGainGoldCount(false), 1) << "the catalogue record is untouched";
+  run(1);
+  EXPECT_EQ(chest->getOpenAnim()->getPlaying(), "animation1");
+  testsupport::screenshot("treasure_chest_revealed");
+
+  gMgr().getUserManager()->setDiamond(100);
+  testsupport::tap(*chest->getOpenAgainBtn());
+  EXPECT_EQ(packages_->sent.back(), "chest again 3");
+  sendMsg(EVENT_RESPONSE_HONG_FU_BAO_XIANG_PACKAGE_OPEN_AGAIN, answer(200, 20000, 540, 70));
+  EXPECT_EQ(chest->getOpenAnim()->getPlaying(), "animation0");
+  EXPECT_FALSE(chest->getNumberNode()->isVisible());
+  EXPECT_FALSE(chest->getPackageBtn()->getEnabled());
+  EXPECT_FALSE(chest->getOpenAgainBtn()->getEnabled());
+  EXPECT_EQ(chest->getGoodsData()->getId(), 539);
+  run(0.6f);
+  EXPECT_TRUE(chest->getNumberNode()->isVisible());
+  EXPECT_EQ(chest->getGoodsData()->getId(), 540);
+  EXPECT_EQ(chest->getDiamond(), 70);
+  EXPECT_TRUE(chest->getPackageBtn()->getEnabled());
+}
+
+// Each kind follows only its own pay result: a paid chest order closes the chest, not the bag, and
+// a failed one gives the chest's buy button back.
+TEST_F(FuDaiPackageAlertTest, EachKindFollowsItsOwnPayResult) {
+  auto bag = open();
+  auto chest = openChest();
+  sendMsg(EVENT_RESPONSE_HONG_FU_BAO_XIANG_PACKAGE_OPEN, answer(200, 50000, 539, 60));
+  run(0.6f);
+  testsupport::tap(*chest->getPackageBtn());
+  EXPECT_FALSE(chest->getPackageBtn()->getEnabled());
+  sendMsg(EVENT_HONG_FU_BAO_XIANG_PACKAGE_PAY_RESULT, BusPayload(pf::Table{{"data", {{"status", 0}}}}));
+  EXPECT_TRUE(chest->getPackageBtn()->getEnabled());
+  sendMsg(EVENT_HONG_FU_BAO_XIANG_PACKAGE_PAY_RESULT, BusPayload(pf::Table{{"data", {{"status", 1}}}}));
+  run(0.5f);
+  EXPECT_FALSE(isOpen(chest));
+  EXPECT_TRUE(isOpen(bag));
+}
+
+// The chest's confirmation closes the chest but keeps the lucky-bag offer.
+TEST_F(FuDaiPackageAlertTest, TheChestsConfirmationKeepsTheBagOffer) {
+  packages_->setFuDaiPackageAlertInfo(pf::Table{{"id", 2}});
+  auto chest = openChest();
+  testsupport::tap(*chest->getFrame()->getCloseButton());
+  run(0.3f);
+  EXPECT_TRUE(isOpen(chest));
+  auto confirm = std::dynamic_pointer_cast<NormalAlertLayer>(
+      controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kTirggerPackageSecondConfirm));
+  ASSERT_TRUE(confirm);
+  testsupport::tap(*confirm->getLeftButton());
+  run(0.3f);
+  EXPECT_FALSE(isOpen(chest));
+  EXPECT_EQ(packages_->getFuDaiPackageAlertInfo(), (pf::Table{{"id", 2}}));
 }
 
 }  // namespace
