@@ -1,7 +1,7 @@
 // Writes the generated art of the home screen's storage box into res/: one icon per gift-package
 // kind (a wrapped gift in the kind's colour with the first characters of its name), the box
-// button in its closed and open looks, and the single-goods offers' window rim, price plates and
-// titles. The output is committed; run it again after a change:
+// button in its closed and open looks, the board and countdown plates, and the single-goods
+// offers' window rim, price plates and titles. The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjpackageres && build/default/mjpackageres <source dir>
 #include <cstdio>
 #include <string>
@@ -120,6 +120,9 @@ int main(int argc, char** argv) {
   for (const Kind& kind : kinds) frames.emplace_back("package_icon_" + std::to_string(kind.id) + ".png", gift(kind));
   frames.emplace_back("home_btn_cflb1.png", boxButton(false));
   frames.emplace_back("home_btn_cflb.png", boxButton(true));
+  // The board of stored packs and the plate under a countdown, both stretched by their users.
+  frames.emplace_back("home_btn_cflb_bg.png", artsheet::rimmedPlate(60, 60, 18, Px{150, 90, 40, 255}, Px{255, 240, 210, 235}));
+  frames.emplace_back("home_btn_cflb_time.png", artsheet::rimmedPlate(40, 24, 10, Px{60, 20, 10, 200}, Px{90, 40, 20, 190}));
   for (auto& frame : offerFrames()) frames.push_back(std::move(frame));
   writeAtlas(res / "texture" / "package_public.plist", frames);
   return 0;

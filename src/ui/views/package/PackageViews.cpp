@@ -1,5 +1,6 @@
 #include "ui/views/package/PackageViews.h"
 
+#include "ui/views/package/BeanPackageAlertLayer.h"
 #include "ui/views/package/FuDaiPackageAlertLayer.h"
 #include "ui/views/package/SingleGoodsOfferAlertLayer.h"
 
@@ -8,6 +9,7 @@ namespace mj {
 void PackageViews::registerViews() {
   SingleGoodsOfferAlertLayer::registerViews();
   FuDaiPackageAlertLayer::registerViews();
+  BeanPackageAlertLayer::registerView();
 }
 
 }  // namespace mj
