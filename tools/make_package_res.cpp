@@ -1,6 +1,7 @@
 // Writes the generated art of the home screen's storage box into res/: one icon per gift-package
-// kind (a wrapped gift in the kind's colour with the first characters of its name) and the box
-// button in its closed and open looks. The output is committed; run it again after a change:
+// kind (a wrapped gift in the kind's colour with the first characters of its name), the box
+// button in its closed and open looks, the board and countdown plates, and the single-goods
+// offers' window rim, price plates and titles. The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjpackageres && build/default/mjpackageres <source dir>
 #include <cstdio>
 #include <string>
@@ -61,6 +62,43 @@ Image boxButton(bool open) {
   return img;
 }
 
+// The window's rim: a gold border round a clear middle, so the picture below shows through.
+Image frameRim() {
+  const int w = 96, h = 96;
+  Image img(w, h, Px{0, 0, 0, 0});
+  fillRound(img, 0, 0, w, h, 18, Px{150, 70, 20, 255});
+  fillRound(img, 4, 4, w - 8, h - 8, 15, Px{250, 200, 90, 255});
+  fillRound(img, 10, 10, w - 20, h - 20, 10, Px{150, 70, 20, 255});
+  // Clear the middle.
+  for (int y = 14; y < h - 14; ++y)
+    for (int x = 14; x < w - 14; ++x) img.setPixel(x, y, Px{0, 0, 0, 0});
+  return img;
+}
+
+Image titlePlate(const std::string& word) {
+  Image img = artsheet::rimmedPlate(320, 70, 30, Px{170, 40, 30, 255}, Px{230, 70, 50, 255});
+  const Image text = artsheet::outlinedWord(word, 36, Px{255, 240, 150, 255}, 3, Px{120, 20, 10, 255});
+  img.blendFrom(text, (img.width() - text.width()) / 2, (img.height() - text.height()) / 2);
+  return img;
+}
+
+// The single-goods offers' window rim, price plates, strike line and titles.
+Frames offerFrames() {
+  Frames frames;
+  frames.emplace_back("package_public_frame.png", frameRim());
+  frames.emplace_back("package_public_yjbg.png",
+                      artsheet::rimmedPlate(200, 56, 14, Px{120, 60, 30, 255}, Px{255, 236, 200, 255}));
+  frames.emplace_back("package_public_xzzx.png", artsheet::outlinedWord("现价", 30, Px{255, 250, 220, 255}, 3, Px{170, 30, 20, 255}));
+  Image strike(184, 6, Px{220, 20, 20, 255});
+  frames.emplace_back("package_public_red.png", strike);
+  frames.emplace_back("package_public_fkdlb.png", titlePlate("狂欢大礼包"));
+  frames.emplace_back("package_public_xldlb.png", titlePlate("限量大礼包"));
+  frames.emplace_back("package_public_zhylb.png", titlePlate("转运大礼包"));
+  frames.emplace_back("package_public_xyfd.png", titlePlate("幸运福袋"));
+  frames.emplace_back("package_public_hfbx.png", titlePlate("洪福宝箱"));
+  return frames;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +120,10 @@ int main(int argc, char** argv) {
   for (const Kind& kind : kinds) frames.emplace_back("package_icon_" + std::to_string(kind.id) + ".png", gift(kind));
   frames.emplace_back("home_btn_cflb1.png", boxButton(false));
   frames.emplace_back("home_btn_cflb.png", boxButton(true));
+  // The board of stored packs and the plate under a countdown, both stretched by their users.
+  frames.emplace_back("home_btn_cflb_bg.png", artsheet::rimmedPlate(60, 60, 18, Px{150, 90, 40, 255}, Px{255, 240, 210, 235}));
+  frames.emplace_back("home_btn_cflb_time.png", artsheet::rimmedPlate(40, 24, 10, Px{60, 20, 10, 200}, Px{90, 40, 20, 190}));
+  for (auto& frame : offerFrames()) frames.push_back(std::move(frame));
   writeAtlas(res / "texture" / "package_public.plist", frames);
   return 0;
 }

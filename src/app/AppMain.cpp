@@ -12,6 +12,7 @@
 #include "ui/views/bag/BagViews.h"
 #include "ui/views/pay/PayViews.h"
 #include "ui/views/store/StoreViews.h"
+#include "ui/views/package/PackageViews.h"
 #include "ui/views/game/arena/ArenaSettleCell.h"
 #include "ui/views/game/arena/RedEnvelopeReceiveInfoAlertLayer.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
@@ -59,6 +60,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   BagViews::registerViews();
   PayViews::registerViews();
   StoreViews::registerViews();
+  PackageViews::registerViews();
   registerSystemDialogs();
   CustomConfig::load();
   if (!kIsRelease) {

@@ -20,6 +20,7 @@
 #include "services/models/login/LoginManager.h"
 #include "services/models/notice/NoticeManager.h"
 #include "services/models/package/PackageManager.h"
+#include "ui/views/package/BeanPackageAlertLayer.h"
 #include "services/models/pay/PayManager.h"
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/models/relief/ReliefManager.h"
@@ -999,12 +1000,12 @@ TEST_F(OpenersTest, BeanPackagesOpenOnlyWithAListAndRecordTheirGoods) {
   EXPECT_TRUE(eventsOf(kLEBeanPackageAlertShow).empty());
 
   packages_->beanList = pf::Table::array({{{"gid", 61}}, {{"gid", 62}}});
-  const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(PackageAlertOpeners(alerts()).showBeanPackageAlert());
+  BeanPackageAlertLayer::registerView();
+  const auto alert = std::dynamic_pointer_cast<BeanPackageAlertLayer>(PackageAlertOpeners(alerts()).showBeanPackageAlert());
   ASSERT_NE(alert, nullptr);
-  EXPECT_EQ(alert->getClassName(), "BeanPackageAlertLayer");
   EXPECT_EQ(alert->getId(), AlertId::kBeanPackage);
-  EXPECT_EQ(alert->getParams()["list"], packages_->beanList);
-  EXPECT_EQ(alert->getParams()["alertInfo"]["id"], AlertId::kBeanPackage);
+  EXPECT_EQ(alert->getDataSource(), packages_->beanList);
+  EXPECT_EQ(alert->getAlertInfo()["id"], AlertId::kBeanPackage);
   const auto events = eventsOf(kLEBeanPackageAlertShow);
   ASSERT_EQ(events.size(), 1u);
   const std::string& label = events[0]->label;

@@ -1,15 +1,23 @@
 #include "ui/views/package/HomePackageIconNode.h"
 
+#include <algorithm>
+
+#include "services/utils/TimeFunctions.h"
+#include "services/utils/VKTime.h"
 #include "ui/extensions/CompatDisplay.h"
 #include "ui/extensions/DisplayHelpers.h"
-#include "ui/views/package/PackageCountDown.h"
+#include "platform/engine/ActionInstant.h"
+#include "platform/engine/ActionInterval.h"
 
 namespace mj {
 
 namespace {
 
-int flagAt(const pf::Table& flags, std::size_t index) {
-  return flags.is_array() && index < flags.size() && flags[index].is_number() ? flags[index].get<int>() : 0;
+constexpr int kIconZ = 1, kTimeZ = 2, kRedPointZ = 3;
+constexpr float kTimeY = 12;
+
+bool flagOn(const pf::Table& pair, std::size_t index) {
+  return pair.is_array() && index < pair.size() && pair[index].is_number() && pair[index].get<int>() == 1;
 }
 
 }  // namespace
@@ -17,49 +25,46 @@ int flagAt(const pf::Table& flags, std::size_t index) {
 HomePackageIconNode::HomePackageIconNode(const pf::Table& data, float deltaTime) : deltaTime_(deltaTime) {
   setContentSize(pf::Size(kSize, kSize));
   setOnScale(1.06f);
-  redPoint_ = std::make_shared<RedPointNode>();
-  redPoint_->setPosition(kSize - 14, kSize - 14);
-  addChild(redPoint_, 3);
-  timeBacking_ = CompatDisplay::newScale9Sprite("#home_btn_cflb_time.png", pf::Vec2(kSize / 2, 12),
-                                                pf::Size(kSize - 10, 24), pf::Rect(10, 10, 1, 1));
-  timeBacking_->setVisible(false);
-  addChild(timeBacking_, 2);
+  const std::string picture = data.is_object() ? data.value("iconUrl", std::string()) : std::string();
+  // Pictures of any height hang from the top edge.
+  icon_ = CompatDisplay::newSprite("#" + picture, pf::Vec2(kSize / 2, kSize));
+  icon_->setAnchorPoint(pf::Vec2(0.5f, 1));
+  addChild(icon_, kIconZ);
   LabelParams text;
-  text.size = 18;
+  text.size = kTimeFontSize;
+  text.color = pf::Color3B{150, 40, 20};  // readable on the board's light plate
   timeLabel_ = DisplayHelpers::newVKLable(text);
   timeLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  timeLabel_->setPosition(kSize / 2, 12);
+  timeLabel_->setPosition(kSize / 2, kTimeY);
   timeLabel_->setVisible(false);
-  addChild(timeLabel_, 2);
-  resetData(data, nullptr);
+  addChild(timeLabel_, kTimeZ);
+  redPoint_ = newRedPoint({{"align", "left"}});
+  redPoint_->setPosition(kSize * kRedPointX, kSize * kRedPointY);
+  redPoint_->hide();
+  addChild(redPoint_, kRedPointZ);
+}
+
+std::shared_ptr<RedPointNode> HomePackageIconNode::newRedPoint(const pf::Table& params) {
+  return std::make_shared<RedPointNode>(params);
 }
 
 void HomePackageIconNode::resetData(const pf::Table& data, const pf::Table& redPoint) {
-  data_ = data.is_object() ? data : pf::Table::object();
-  if (icon_) icon_->removeFromParent();
-  icon_ = CompatDisplay::newSprite("#" + data_.value("iconUrl", std::string()), pf::Vec2(kSize / 2, kSize / 2));
-  icon_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  addChild(icon_, 1);
-  redPointFlags_ = pf::Table::array({flagAt(redPoint, 0), flagAt(redPoint, 1)});
-  if (flagAt(redPointFlags_, 0) == 1 || flagAt(redPointFlags_, 1) == 1) {
+  if (!data.is_object()) return;
+  data_ = data;
+  const pf::Table& end = data_.value("endTimestamp", pf::Table());
+  if (end.is_number() && !data_.value("isForever", false)) showStartRemainTime(end.get<std::int64_t>());
+  if (flagOn(redPoint, 0) || flagOn(redPoint, 1)) {
     redPoint_->show();
   } else {
     redPoint_->hide();
   }
-  const std::int64_t end = data_.value("endTimestamp", std::int64_t{0});
-  const bool forever = data_.value("isForever", false);
-  if (end > 0 && !forever) {
-    startCountDown(end);
-  } else {
-    timeLabel_->stopAllActions();
-    timeBacking_->setVisible(false);
-    timeLabel_->setVisible(false);
-  }
+  redPointData_ = redPoint;
 }
 
-void HomePackageIconNode::updateRedPoint(int slot, int value) {
-  if (slot < 1 || slot > 2) return;
-  redPointFlags_[static_cast<std::size_t>(slot - 1)] = value;
+void HomePackageIconNode::updateRedPoint(int index, int value) {
+  const std::size_t at = static_cast<std::size_t>(index - 1);
+  if (!redPointData_.is_array() || index < 1 || at >= redPointData_.size()) return;
+  redPointData_[at] = value;
   if (value == 1) {
     redPoint_->show();
   } else {
@@ -67,14 +72,34 @@ void HomePackageIconNode::updateRedPoint(int slot, int value) {
   }
 }
 
-void HomePackageIconNode::startCountDown(std::int64_t end) {
-  timeLabel_->stopAllActions();
-  timeBacking_->setVisible(true);
+void HomePackageIconNode::showStartRemainTime(std::int64_t end) { showRemainTime(VKTime::GetCurrentTime(), end); }
+
+void HomePackageIconNode::showRemainTime(std::int64_t start, std::int64_t end) {
   timeLabel_->setVisible(true);
-  PackageCountDown::start(*timeLabel_, end, deltaTime_, [this] {
-    timeBacking_->setVisible(false);
-    timeLabel_->setVisible(false);
-  });
+  startTimestamp_ = start;
+  endTimestamp_ = end;
+  startShowRemainTime();
+}
+
+void HomePackageIconNode::startShowRemainTime() {
+  timeLabel_->stopAllActions();
+  timeLabel_->setString(getRemainTime(endTimestamp_));
+  pf::Label* label = timeLabel_.get();
+  auto ticking = pf::RepeatForever::create(
+      pf::Sequence::create({pf::CallFunc::create([this] { updateRemainTime(); }), pf::DelayTime::create(1)}));
+  // The first refresh waits out what is left of the board's current second.
+  timeLabel_->runAction(pf::Sequence::create({pf::DelayTime::create(std::max(0.0f, 1 - deltaTime_)),
+                                              pf::CallFunc::create([label, ticking] { label->runAction(ticking); })}));
+}
+
+void HomePackageIconNode::updateRemainTime() {
+  if (VKTime::GetCurrentTime() > endTimestamp_) return stopShowRemainTime();
+  timeLabel_->setString(getRemainTime(endTimestamp_));
+}
+
+void HomePackageIconNode::stopShowRemainTime() {
+  timeLabel_->setVisible(false);
+  timeLabel_->stopAllActions();
 }
 
 }  // namespace mj

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "ui/uikit/VKButton.h"
 #include "ui/views/public/RedPointNode.h"
@@ -9,39 +8,57 @@
 
 namespace mj {
 
-// One stored gift pack as a 114 × 114 button: the pack's icon frame (`iconUrl` of its storage
-// entry), the countdown to its end under it and a red badge at the upper right. An entry marked
-// `isForever`, or without an end, shows no countdown.
+// One stored gift pack as a 114 × 114 button on the home board: the pack's picture hanging from
+// the top edge, the time left until the pack ends at the bottom and a red point at the upper
+// right. An entry marked `isForever`, or without an end, shows no time. The seconds tick is
+// shifted by the board's `deltaTime` so that all icons change together; once the end has passed
+// the time is hidden and stays hidden (the board is rebuilt on the next reload).
 class HomePackageIconNode : public VKButton {
  public:
   static constexpr float kSize = 114;
+  static constexpr float kTimeFontSize = 15;
+  static constexpr float kRedPointX = 0.7f;
+  static constexpr float kRedPointY = 0.8f;
 
-  // `data` is the storage entry; `deltaTime` the time already gathered towards the next refresh.
+  // `data` is the storage entry (its `iconUrl` is the picture); `deltaTime` shifts the first
+  // refresh of the countdown to 1 − `deltaTime` seconds after it starts.
   HomePackageIconNode(const pf::Table& data, float deltaTime);
 
-  // The entry and the pack's red-point flags ([goods, award]; 1 = on); the badge shows when either
-  // is on.
+  // The entry and the kind's red-point pair ([goods, award]; 1 = on): the point shows when either
+  // is on. Nothing without an entry.
   void resetData(const pf::Table& data, const pf::Table& redPoint);
-  // Sets one flag (1 goods, 2 award) and shows the badge only when that value is 1.
-  void updateRedPoint(int slot, int value);
+  // Stores `value` at `index` (1 goods, 2 award) of the pair and shows the point only when that
+  // entry is 1; nothing when the icon holds no pair.
+  void updateRedPoint(int index, int value);
+
+  void showStartRemainTime(std::int64_t end);
+  void showRemainTime(std::int64_t start, std::int64_t end);
+  void startShowRemainTime();
+  void updateRemainTime();
+  void stopShowRemainTime();
+  static std::shared_ptr<RedPointNode> newRedPoint(const pf::Table& params = pf::Table::object());
+
   void setPackageId(int pid) { packageId_ = pid; }
   int getPackageId() const { return packageId_; }
   const pf::Table& getData() const { return data_; }
+  void setData(const pf::Table& data) { data_ = data; }
+  const pf::Table& getRedPointData() const { return redPointData_; }
+  void setRedPointData(const pf::Table& pair) { redPointData_ = pair; }
+  std::int64_t getEndTimestamp() const { return endTimestamp_; }
 
   const pf::NodePtr& getIcon() const { return icon_; }
   const std::shared_ptr<RedPointNode>& getRedPoint() const { return redPoint_; }
   const pf::LabelPtr& getTimeLabel() const { return timeLabel_; }
 
  private:
-  void startCountDown(std::int64_t end);
-
   pf::Table data_;
-  pf::Table redPointFlags_ = pf::Table::array({0, 0});
+  pf::Table redPointData_;
   int packageId_ = 0;
   float deltaTime_ = 0;
+  std::int64_t startTimestamp_ = 0;
+  std::int64_t endTimestamp_ = 0;
   pf::NodePtr icon_;
   std::shared_ptr<RedPointNode> redPoint_;
-  pf::NodePtr timeBacking_;
   pf::LabelPtr timeLabel_;
 };
 using HomePackageIconNodePtr = std::shared_ptr<HomePackageIconNode>;

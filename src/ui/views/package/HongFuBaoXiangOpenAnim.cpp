@@ -1,0 +1,38 @@
+#include "ui/views/package/HongFuBaoXiangOpenAnim.h"
+
+#include "platform/engine/ActionInstant.h"
+#include "platform/ui/LayoutReader.h"
+
+namespace mj {
+
+HongFuBaoXiangOpenAnim::HongFuBaoXiangOpenAnim() {
+  resourceNode_ = pf::LayoutReader::createNode(kLayoutFile);
+  if (!resourceNode_) resourceNode_ = pf::Node::create();
+  addChild(resourceNode_);
+  setVisible(false);
+}
+
+void HongFuBaoXiangOpenAnim::playOpenAnim() {
+  setVisible(true);
+  play(kOpenAnimation, false);
+}
+
+void HongFuBaoXiangOpenAnim::play(const std::string& name, bool loop) {
+  resourceNode_->stopAllActions();
+  auto timeline = pf::LayoutReader::createTimeline(kLayoutFile);
+  if (!timeline || !timeline->IsAnimationInfoExists(name)) return;
+  playing_ = name;
+  const int run = ++runs_;
+  timeline->setFrameEventCallFunc([this, run](const std::string& event, int) {
+    if (event == kStartOpenEvent && startOpen_) startOpen_();
+    // The running timeline calls this: it is replaced only after its step.
+    if (event != kOpenFinishEvent) return;
+    runAction(pf::CallFunc::create([this, run] {
+      if (run == runs_) play(kOpenedAnimation, true);
+    }));
+  });
+  resourceNode_->runAction(timeline);
+  timeline->play(name, loop);
+}
+
+}  // namespace mj
