@@ -52,8 +52,8 @@ Image fiveDayFace() {
   Image rim = rimmedPlate(760, 480, 30, kGold, Px{0, 0, 0, 0});
   img.blendFrom(rim, 0, 0);
   centre(img, outlinedWord("五天惊喜大礼包", 54, kGold, 4, kDarkRed), 380, 50);
-  fillRound(img, 200, 80, 360, 60, 28, Px{120, 10, 20, 200});
-  fillRound(img, 130, 170, 500, 200, 24, Px{255, 230, 200, 60});
+  fillRound(img, 200, 80, 360, 60, 28, Px{120, 10, 20, 255});
+  fillRound(img, 130, 170, 500, 200, 24, Px{235, 120, 90, 255});
   for (int i = 0; i < 5; ++i) coin(img, 70 + i * 12, 420 - i * 14, 26);
   for (int i = 0; i < 5; ++i) coin(img, 690 - i * 12, 420 - i * 14, 26);
   return img;
@@ -112,14 +112,15 @@ Image coinSprite() {
   return img;
 }
 
-Image rays(int size, Px colour) {
+// Twelve soft rays, turned by the angle (degrees); the pattern repeats every 30°.
+Image rays(int size, Px colour, double turn = 0) {
   Image img(size, size, Px{0, 0, 0, 0});
-  const double c = size / 2.0;
+  const double c = size / 2.0, offset = turn * 3.14159265358979 / 180;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const double dx = x - c, dy = y - c, r = std::sqrt(dx * dx + dy * dy) / c;
       if (r > 1) continue;
-      const double ray = 0.5 + 0.5 * std::cos(std::atan2(dy, dx) * 12);
+      const double ray = 0.5 + 0.5 * std::cos((std::atan2(dy, dx) - offset) * 12);
       const double a = ray * (1 - r) * colour.a;
       img.setPixel(x, y, Px{colour.r, colour.g, colour.b, static_cast<std::uint8_t>(a)});
     }
@@ -129,6 +130,7 @@ Image rays(int size, Px colour) {
 Image dayCell() {
   Image img = rimmedPlate(181, 243, 18, Px{230, 170, 80, 255}, Px{255, 236, 200, 255});
   fillRound(img, 10, 12, 161, 40, 12, Px{255, 215, 140, 255});
+  fillRound(img, 10, 193, 161, 40, 12, Px{205, 120, 50, 255});  // under the white gold text
   return img;
 }
 
@@ -164,7 +166,7 @@ Image arrow() {
 Image panel() {
   Image img = gradient(820, 540, Px{170, 40, 40, 255}, Px{90, 15, 30, 255});
   img.blendFrom(rimmedPlate(820, 540, 36, kGold, Px{0, 0, 0, 0}), 0, 0);
-  fillRound(img, 360, 120, 430, 320, 20, Px{60, 10, 15, 120});
+  fillRound(img, 360, 130, 430, 320, 20, Px{110, 20, 30, 255});
   return img;
 }
 
@@ -172,11 +174,18 @@ Frames bowlFrames() {
   Frames frames = {{"jbp_panel_bg.png", panel()},       {"jbp_bowl.png", bowl(0)},
                    {"jbp_bowl_full.png", bowl(14)},     {"jbp_bowl_half.png", bowl(6)},
                    {"jbp_coins.png", coinHeap()},       {"jbp_coin.png", coinSprite()},
-                   {"jbp_glow1.png", rays(360, Px{255, 230, 120, 200})},
-                   {"jbp_glow2.png", radialGlow(300, 300, Px{255, 210, 90, 200})},
+                   // Half size, drawn at twice the scale.
+                   {"jbp_glow2.png", radialGlow(150, 150, Px{255, 210, 90, 200})},
                    {"jbp_arrow.png", arrow()},          {"jbp_cell_bg.png", dayCell()},
                    {"jbp_cell_glow.png", glowFrame(217, 279)},
                    {"jbp_stamp.png", stamp("已领取")}};
+  // The rays turned in steps of 2° over their 30° period: the turning glow is played as frames,
+  // which the software renderer draws without turning a copy of the picture each frame.
+  for (int i = 0; i < 15; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "jbp_glow1_%02d.png", i);
+    frames.emplace_back(name, rays(180, Px{255, 230, 120, 200}, i * 2.0));
+  }
   for (int i = 1; i <= 9; ++i) {
     Image glow(240, 100, Px{0, 0, 0, 0});
     fillEllipse(glow, 40 + i * 18, 50, 30, 38, Px{255, 250, 200, 120});
@@ -272,11 +281,11 @@ void writeText(const fs::path& path, const std::string& text) {
 const char* kPanelJson = R"({
  "root": {"kind": "Node", "name": "node_jbp_panel", "size": [820, 540], "children": [
   {"kind": "Sprite", "name": "Sprite_bg", "image": "#jbp_panel_bg.png", "anchor": [0, 0], "position": [0, 0]},
-  {"kind": "Sprite", "name": "Sprite_glow1", "image": "#jbp_glow1.png", "position": [170, 250]},
-  {"kind": "Sprite", "name": "Sprite_glow2", "image": "#jbp_glow2.png", "position": [170, 250]},
+  {"kind": "Sprite", "name": "Sprite_glow1", "image": "#jbp_glow1_00.png", "position": [170, 250], "scale": 2},
+  {"kind": "Sprite", "name": "Sprite_glow2", "image": "#jbp_glow2.png", "position": [170, 250], "scale": 2},
   {"kind": "Sprite", "name": "Sprite_bowl", "image": "#jbp_bowl.png", "position": [170, 240]},
-  {"kind": "Sprite", "name": "Sprite_arrow_left", "image": "#jbp_arrow.png", "position": [345, 280]},
-  {"kind": "Sprite", "name": "Sprite_arrow_right", "image": "#jbp_arrow.png", "position": [805, 280]},
+  {"kind": "Sprite", "name": "Sprite_arrow_left", "image": "#jbp_arrow.png", "position": [345, 260]},
+  {"kind": "Sprite", "name": "Sprite_arrow_right", "image": "#jbp_arrow.png", "position": [805, 260]},
   {"kind": "Text", "name": "Text_countdown", "text": "距活动结束", "fontSize": 22, "textColor": [255, 230, 120], "position": [170, 110]}
  ]}
 })";

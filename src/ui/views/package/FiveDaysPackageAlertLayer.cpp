@@ -25,7 +25,7 @@ constexpr const char* kPlists[] = {"res/texture/package_event.plist", "res/textu
 constexpr float kItemScale = 0.7f;
 // Four places in the lower row, three above, in list order.
 const pf::Vec2 kPlaces[FiveDaysPackageAlertLayer::kItemPlaces] = {
-    {250, 175}, {350, 175}, {450, 175}, {550, 175}, {300, 265}, {400, 265}, {500, 265}};
+    {250, 200}, {350, 200}, {450, 200}, {550, 200}, {300, 280}, {400, 280}, {500, 280}};
 const pf::Vec2 kGoldPos(400, 370);
 const pf::Vec2 kCountDownPos(380, 40);
 constexpr float kButtonY = 95, kButtonGap = 130;
@@ -78,6 +78,7 @@ void FiveDaysPackageAlertLayer::initLayout() {
   const std::string picture = TableReader::fieldOr(alertInfo_, "contentImg", std::string(kDefaultPicture));
   picture_ = std::make_shared<NetImage>(NetImageUrl(picture), "#" + picture);
   picture_->setContentSize(pf::Size(kWidth, kHeight));
+  picture_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   picture_->setPosition(kWidth / 2, kHeight / 2);
   root->addChild(picture_);
   goldLabel_ = RichLabel::create({{"charSpace", -4}, {"valign", "底部对齐"}});

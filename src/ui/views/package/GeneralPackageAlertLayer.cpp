@@ -30,7 +30,7 @@ using pf::TableReader;
 constexpr float kBottomMargin = 28, kButtonAreaHeight = 76, kPickerAreaHeight = 120;
 constexpr float kSeparatorGap = 14, kGridGap = 22, kMinMessageHeight = 50, kTitleBand = 72;
 constexpr float kCountDownGap = 24, kCountDownFontSize = 20;
-constexpr float kAvatarX = 70;
+constexpr float kAvatarX = 80, kAvatarRoom = 130;
 constexpr int kFrameDepth = 0, kContentDepth = 2;
 
 std::string onlineParam(const char* key) {
@@ -91,8 +91,10 @@ void GeneralPackageAlertLayer::initLayout() {
   y += kSeparatorGap;
   const int cells = goods_ ? static_cast<int>(goods_->getItemDataArr().size()) : 0;
   if (onlineSwitch(kConfigPayIsShowIcon)) {
-    grid_ = PayAlertParts::newItemGrid(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()), cells, kContentWidth);
-    grid_->setPosition(kWidth / 2 + PayAlertParts::gridLayout(cells, kContentWidth).leftMargin, y);
+    // The row keeps clear of the figure on the left.
+    const float rowWidth = kContentWidth - kAvatarRoom;
+    grid_ = PayAlertParts::newItemGrid(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()), cells, rowWidth);
+    grid_->setPosition(kWidth / 2 + kAvatarRoom / 2 + PayAlertParts::gridLayout(cells, rowWidth).leftMargin, y);
     root->addChild(grid_, kContentDepth);
     y += PayAlertParts::kCellSide + kGridGap;
   }

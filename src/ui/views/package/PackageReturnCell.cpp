@@ -33,11 +33,11 @@ PackageReturnCell::PackageReturnCell(const pf::Table& params) : VKButton(pf::Tab
   setSelectedBackground(selected);
   auto title = pf::Label::createWithSystemFont("", "", 25);
   title->setTextColor(pf::Color4B(112, 57, 21, 255));
-  title->setPosition(cell.width / 2 + 25, cell.height / 2);
+  title->setPosition(cell.width / 2 + 30, cell.height / 2);
   addChild(title, 3);
   setLabel(title);
   icon_ = pf::Sprite::create();
-  icon_->setPosition(40, cell.height / 2);
+  icon_->setPosition(34, cell.height / 2);
   addChild(icon_, 2);
 }
 

@@ -44,6 +44,7 @@ void PackageReturnGoldNode::build() {
   const std::string image = TableReader::fieldOr(sign_, "image", std::string("package_dlsjb_bg01.jpg"));
   auto banner = std::make_shared<NetImage>(NetImageUrl(image), "#package_dlsjb_bg01.jpg");
   banner->setContentSize(pf::Size(560, 150));
+  banner->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   banner->setPosition(kWidth / 2, kHeight - 80);
   addChild(banner);
   grid_ = std::make_shared<GridViewLayer>();

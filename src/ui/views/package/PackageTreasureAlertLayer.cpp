@@ -44,7 +44,7 @@ constexpr float kWidth = 820, kHeight = 540;
 const pf::Size kCellSize(181, 243);
 constexpr float kCellGap = 24;
 const pf::Size kViewSize(400, 300);
-const pf::Vec2 kStripPos(380, 130);
+const pf::Vec2 kStripPos(380, 110);
 constexpr float kItemScale = 0.71f;
 constexpr int kCellTitleTag = 1, kCellItemTag = 2, kCellGlowTag = 3, kCellStampTag = 4;
 constexpr int kButtonZ = 5, kGlowZ = 6, kArrowZ = 7;

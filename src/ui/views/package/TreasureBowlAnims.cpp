@@ -1,7 +1,12 @@
 #include "ui/views/package/TreasureBowlAnims.h"
 
+#include <cstdio>
+#include <vector>
+
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/engine/Animation.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/ui/LayoutReader.h"
 
 namespace mj {
@@ -11,6 +16,8 @@ constexpr int kFullDropEnd = 325, kFullLoopEnd = 543, kHalfEnd = 226, kGoldFrame
 constexpr float kFrameRate = 60;
 constexpr int kBowlZ = 2, kGoldZ = 3;
 constexpr int kGrowTag = 71;
+constexpr int kGlowTurnFrames = 15;
+constexpr float kGlowTurnStep = 60.0f / 360 * 2;  // seconds per 2°
 constexpr std::uint8_t kSecondGlowOpacity = 230;  // 90 %
 
 int burstIndex(int n) { return n == 2 ? 0 : n == 5 ? 1 : 2; }
@@ -121,13 +128,21 @@ void TreasureBowlAnims::hideFull() {
   }
 }
 
+// 360° a minute. The rays repeat every 30°, so their turn is played as their turned pictures, 2°
+// apart; the round glow looks the same at every angle. A turned sprite would have the software
+// renderer turn a copy of the picture each frame.
 void TreasureBowlAnims::playGrowAnim() {
-  for (const auto& glow : {glow1_, glow2_}) {
-    if (!glow || glow->getActionByTag(kGrowTag)) continue;
-    auto turn = pf::RepeatForever::create(pf::RotateBy::create(60, 360));
-    turn->setTag(kGrowTag);
-    glow->runAction(turn);
+  if (!glow1_ || glow1_->getActionByTag(kGrowTag)) return;
+  std::vector<pf::SpriteFramePtr> frames;
+  for (int i = 0; i < kGlowTurnFrames; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "jbp_glow1_%02d.png", i);
+    if (auto frame = pf::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) frames.push_back(frame);
   }
+  if (frames.empty()) return;
+  auto turn = pf::RepeatForever::create(pf::Animate::create(pf::Animation::create(frames, kGlowTurnStep)));
+  turn->setTag(kGrowTag);
+  glow1_->runAction(turn);
 }
 
 void TreasureBowlAnims::stopBursts() {

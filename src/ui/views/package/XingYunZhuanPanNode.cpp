@@ -28,10 +28,10 @@ constexpr const char* kPlists[] = {"res/texture/package_luck.plist", "res/textur
 constexpr const char* kPictureFolder = "res/image/package/";
 constexpr int kLightTag = 1, kBurstTag1 = 2, kBurstTag2 = 3, kBlinkTag = 40;
 constexpr int kCellZ = 2, kLitZ = 5;
-const pf::Vec2 kRingCentre(0, 40);
-// Rising ids run clockwise from the top-left corner.
-const pf::Vec2 kPlaces[LuckyWheelWalk::kRing] = {{-210, 150}, {-70, 150}, {70, 150},   {210, 150}, {210, 40},
-                                                 {210, -70},  {70, -70},  {-70, -70},  {-210, -70}, {-210, 40}};
+const pf::Vec2 kRingCentre(0, 15);
+// Rising ids run clockwise from the top-left corner, round the ring's centre.
+const pf::Vec2 kPlaces[LuckyWheelWalk::kRing] = {{-210, 110}, {-70, 110}, {70, 110},   {210, 110},  {210, 0},
+                                                 {210, -110}, {70, -110}, {-70, -110}, {-210, -110}, {-210, 0}};
 
 double goldOf(const pf::Table& items) {
   double gold = 0;
@@ -115,7 +115,7 @@ void XingYunZhuanPanNode::addCells(pf::Node& area) {
     const int id = cell->getTag();
     if (first) firstId_ = id;
     first = false;
-    cell->setPosition(kRingCentre + kPlaces[i]);
+    cell->setPosition(kRingCentre.x + kPlaces[i].x, kRingCentre.y + kPlaces[i].y);
     area.addChild(cell, kCellZ, cell->getName());
     cell->setTag(id);
     cells_[std::to_string(id)] = cell;
