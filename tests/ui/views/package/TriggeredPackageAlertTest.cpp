@@ -164,6 +164,9 @@ TEST_F(TriggeredPackageAlertTest, FiveDaysAfterTheEndOnlyToastsAndRefusingCounts
 
 TEST_F(TriggeredPackageAlertTest, FiveDaysBuyButtonWaitsForItsOwnPayment) {
   auto dialog = openFiveDays(now() + 600);
+  // The row keeps the back key and outside taps from closing it.
+  EXPECT_FALSE(dialog->backKeyOnClicked());
+  dialog->blockLayerDidClicked(*dialog->getBlockLayer());
   const auto& buy = *dialog->getRightButton();
   dialog->rightOnClicked(*dialog->getRightButton());
   ASSERT_EQ(pays_->paid.size(), 1u);
