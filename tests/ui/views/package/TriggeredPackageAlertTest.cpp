@@ -18,6 +18,10 @@
 #include "support/Tap.h"
 #include "ui/views/package/FiveDaysPackageAlertLayer.h"
 #include "ui/views/package/GeneralPackageAlertLayer.h"
+#include "services/models/goods/GoodsManager.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/package/PackageReturnAlertLayer.h"
+#include "ui/views/package/PackageTreasureAlertLayer.h"
 #include "ui/views/package/PackageViews.h"
 #include "ui/views/pay/PayOfferFixture.h"
 
@@ -301,6 +305,47 @@ TEST_F(TriggeredPackageAlertTest, GeneralCloseAndExpiry) {
   EXPECT_EQ(testsupport::toastTexts(controller()).back(), "亲爱的玩家活动已结束");
   EXPECT_TRUE(isOpen(buttons));
   EXPECT_EQ(pays_->paid.size(), 1u);
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+struct AnyGoods : GoodsManager {
+  std::shared_ptr<GoodsData> getGoodsWithId(int id) override {
+    auto made = std::make_shared<GoodsData>(id, 0);
+    made->setPrice(18);
+    made->setSupportPayTypeList({2});
+    return made;
+  }
+};
+
+// The storage box opens the bowl and the returning player from the states the package manager
+// keeps, and the down-room pack from the row of its goods, marked as a down-room pack.
+TEST_F(TriggeredPackageAlertTest, TheStorageBoxOpensTheKeptOffers) {
+  replace<AnyGoods, GoodsManager>(kGoodsManagerPath);
+  auto packages = gMgr().getPackageManager();
+  packages->setJuBaoPenInfo({{"gid", 522}, {"didBuy", 0}, {"today", 1}, {"endTimestamp", now() + 60},
+                             {"awardList", pf::Table::array({{{"id", 1}, {"didAward", 0}}})}});
+  packages->setHuiGuiInfo({{"today", 1}, {"awardList", pf::Table::array({{{"id", 1}, {"didAward", 1}}})},
+                           {"chargeInfo", pf::Table::array({{{"gid", 526}, {"didBuy", 0}}})}});
+  PackageAlertOpeners openers(alerts());
+  EXPECT_TRUE(std::dynamic_pointer_cast<PackageTreasureAlertLayer>(
+      openers.showPackageAlertById({{"pid", PackageIdConfig::kJuBaoPen}}, false)));
+  auto returning = std::dynamic_pointer_cast<PackageReturnAlertLayer>(
+      openers.showPackageAlertById({{"pid", PackageIdConfig::kHuiGui}}, false));
+  ASSERT_TRUE(returning);
+  EXPECT_TRUE(returning->getRechargeNode()->getOldPriceLabel()) << "the recharge table came with it";
+  auto down = std::dynamic_pointer_cast<GeneralPackageAlertLayer>(openers.showPackageAlertById(
+      {{"pid", PackageIdConfig::kJiangChang}, {"gids", pf::Table::array({{{"gid", 502}}})}, {"endTimestamp", now() + 60}},
+      false));
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->getId(), AlertId::kDownRoomPackage);
+  EXPECT_EQ(down->getPackageKind(), PackageIdConfig::kJiangChang);
+  EXPECT_EQ(down->getGoodsData()->getId(), 502);
+  EXPECT_TRUE(down->getCountDown().getLabel()->isVisible());
 }
 
 }  // namespace
