@@ -45,7 +45,11 @@ LoopbackPackageOffers::LoopbackPackageOffers(LoopbackGameServer& server, Clock c
   });
   server_.setAnswerer("package_xingyun_get_award", [this](const R&) {
     if (wheelTurns_ <= 0) return pf::Table{{"code", 500}};
-    return pf::Table{{"code", 200}, {"awardId", 3}, {"items", goldItems(80000)}};
+    // Each spin lands on the next prize of the shipped ring, so that the wheel is seen to stop on
+    // different cells.
+    static const long long kPrizes[] = {30000, 80000, 50000, 30000, 500000, 30000, 250000, 50000, 30000, 1000000};
+    const long long prize = kPrizes[spins_++ % 10];
+    return pf::Table{{"code", 200}, {"awardId", spins_}, {"items", goldItems(prize)}};
   });
   server_.setAnswerer("package_xingyun_pop_award", [this](const R&) {
     wheelTurns_ = std::max(wheelTurns_ - 1, 0);
@@ -126,11 +130,16 @@ pf::Table LoopbackPackageOffers::claimBowl() {
   pf::Table& days = bowl_["awardList"];
   const int today = TableReader::fieldOr(bowl_, "today", 1);
   pf::Table items = pf::Table::array();
+  pf::Table collected = pf::Table::array();
   for (int i = 0; i < today && i < static_cast<int>(days.size()); ++i) {
-    if (TableReader::fieldOr(days[i], "didAward", 0) == 1) items = TableReader::listField(days[i], "items");
+    if (TableReader::fieldOr(days[i], "didAward", 0) == 1) {
+      items = TableReader::listField(days[i], "items");
+      collected.push_back(days[i]);
+    }
     days[i]["didAward"] = 2;
   }
-  return {{"code", 200}, {"items", items}};
+  // The answer lists the days just collected.
+  return {{"code", 200}, {"items", items}, {"awardList", collected}};
 }
 
 pf::Table LoopbackPackageOffers::claimReturning() {

@@ -57,6 +57,7 @@ class LoopbackPackageOffers {
   pf::Table returning_;
   std::int64_t offerSeconds_ = 600;
   int wheelTurns_ = 0;
+  int spins_ = 0;
   int diamond_ = 50;
 };
 

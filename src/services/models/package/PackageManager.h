@@ -280,7 +280,7 @@ class PackageManager : public ManagerBase {
   int addXingYunPackageTodayBuyTimes();
   virtual void requestXingYunPackageInfo();
   virtual void requestXingYunPackageAward(int goodsId);
-  void requestXingYunPackagePopAward();
+  virtual void requestXingYunPackagePopAward();
   void onPublishXingYunPackageUpdateAwardTimes(const pf::Table& push);
   struct XingYunPackageState {
     pf::Table offer;
@@ -297,7 +297,7 @@ class PackageManager : public ManagerBase {
   pf::Table getJuBaoPenInfo() const { return juBaoPenInfo_; }
   void setJuBaoPenInfo(pf::Table info) { juBaoPenInfo_ = std::move(info); }
   void requestJuBaoPenGetInfo();
-  void requestJuBaoPenGetAward();
+  virtual void requestJuBaoPenGetAward();
   void responseJuBaoPenGetInfo(int code, const pf::Table& answer);
   void responseJuBaoPenGetSignAward(int code, const pf::Table& answer);
   void onPublishJuBaoPenAchieve(const pf::Table& push);
@@ -307,7 +307,7 @@ class PackageManager : public ManagerBase {
   // Holds the state and works out `didBuy` and `didSign`; none clears it.
   void setHuiGuiInfo(pf::Table info);
   virtual void requestHuiGuiInfo();
-  void requestHuiGuiGetSignAward(std::optional<int> dayId = std::nullopt);
+  virtual void requestHuiGuiGetSignAward(std::optional<int> dayId = std::nullopt);
   void responseHuiGuiInfo(int code, const pf::Table& answer);
   void responseHuiGuiGetSignAward(int code, const pf::Table& answer);
 

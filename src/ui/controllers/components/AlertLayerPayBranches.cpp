@@ -88,8 +88,11 @@ After cancelKeepingTableOffer(AlertLayerBase& alert) {
   return After::kHide;
 }
 
-// A package's countdown has passed its end (`endTimestamp`, server seconds).
+// A package's offer is up: its countdown has passed its end (`endTimestamp`, server seconds).
 bool packageTimeUp(const AlertLayerBase& alert) {
+  // A dialog that counts down itself says so; else its end decides.
+  const pf::Table flag = AlertLayerProtocal::fieldOf(alert, "packageTimeUp");
+  if (flag.is_boolean()) return flag.get<bool>();
   const pf::Table end = AlertLayerProtocal::fieldOf(alert, "endTimestamp");
   return end.is_number() && appServices().getCurrentTime() >= end.get<double>();
 }

@@ -42,6 +42,8 @@ AlertLayerBasePtr PackageAlertOpeners::showPackageReturnAlertLayer(const pf::Tab
   if (!huiGuiInfo.is_object()) return nullptr;
   pf::Table params = huiGuiInfo;
   params["huiGuiInfo"] = huiGuiInfo;
+  // The recharge page finds its old price and titles in the recharge table.
+  params["huiGuiChargeConfig"] = gMgr().getPackageManager()->getHuiGuiChargeConfig();
   AlertLayerBasePtr view =
       alerts_.openView("PackageReturnAlertLayer", {std::nullopt, std::move(params), nullptr}, true);
   const int today = pf::TableReader::fieldOr(huiGuiInfo, "today", 0);
@@ -142,8 +144,8 @@ AlertLayerBasePtr PackageAlertOpeners::showBrokePackageAlert(std::int64_t endTim
 
 AlertLayerBasePtr PackageAlertOpeners::showDownRoomPackageAlertWithGoodsData(const GoodsData& goods, bool automatic) {
   const pf::Table row = gMgr().getPackageManager()->getDownRoomPackageAlertConfig(goods.getId());
-  return openGeneralPackage("GeneralPackageAlertLayer", AlertId::kDownRoomPackage, row,
-                            pf::TableReader::fieldOr(row, "kind", 0), "联机降场礼包", 0, automatic, false);
+  return openGeneralPackage("GeneralPackageAlertLayer", AlertId::kDownRoomPackage, row, PackageIdConfig::kJiangChang,
+                            "联机降场礼包", 0, automatic, false);
 }
 
 AlertLayerBasePtr PackageAlertOpeners::showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic) {
@@ -181,6 +183,22 @@ AlertLayerBasePtr PackageAlertOpeners::showPackageAlertById(const pf::Table& ent
     }
     case PackageIdConfig::kPoChan:
       return showBrokePackageAlert(end, automatic);
+    case PackageIdConfig::kJiangChang: {
+      const pf::Table gids = entry.value("gids", pf::Table::array());
+      const std::optional<int> gid =
+          gids.is_array() && !gids.empty() ? pf::TableReader::fieldAs<int>(gids.front(), "gid") : std::nullopt;
+      return openGeneralPackage("GeneralPackageAlertLayer", AlertId::kDownRoomPackage,
+                                packages->getStorageDownRoomPackageConfig(gid), PackageIdConfig::kJiangChang,
+                                "联机降场礼包", end, automatic, false);
+    }
+    case PackageIdConfig::kJuBaoPen: {
+      pf::Table bowl = packages->getJuBaoPenInfo();
+      if (!bowl.is_object()) return nullptr;
+      bowl["config"] = packages->getJuBaoPenConfig();
+      return showPackageTreasureAlertLayer(bowl);
+    }
+    case PackageIdConfig::kHuiGui:
+      return showPackageReturnAlertLayer(packages->getHuiGuiInfo());
     default:
       return nullptr;
   }

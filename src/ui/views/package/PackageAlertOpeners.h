@@ -41,8 +41,9 @@ class PackageAlertOpeners {
   AlertLayerBasePtr showDownRoomPackageAlertWithGoodsData(const GoodsData& goods, bool automatic);
   AlertLayerBasePtr showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic);
   // The dialog of a storage-box pack ({pid, gids, endTimestamp}) by its kind: carnival and limited
-  // with the row of its first goods, five days and bankruptcy with their rows; the other kinds'
-  // dialogs are not built and open nothing, nor does a pack whose row or goods are unknown.
+  // with the row of its first goods, five days and bankruptcy with their rows, down-room with the
+  // row of its goods, the bowl and the returning player with the states the package manager keeps;
+  // the other kinds open nothing, nor does a pack whose row or goods are unknown.
   AlertLayerBasePtr showPackageAlertById(const pf::Table& entry, bool automatic);
   // The bean packages on offer; none without any.
   AlertLayerBasePtr showBeanPackageAlert();

@@ -1,8 +1,13 @@
 #include "ui/views/package/PackageViews.h"
 
 #include "ui/views/package/BeanPackageAlertLayer.h"
+#include "ui/views/package/FiveDaysPackageAlertLayer.h"
 #include "ui/views/package/FuDaiPackageAlertLayer.h"
+#include "ui/views/package/GeneralPackageAlertLayer.h"
+#include "ui/views/package/PackageReturnAlertLayer.h"
+#include "ui/views/package/PackageTreasureAlertLayer.h"
 #include "ui/views/package/SingleGoodsOfferAlertLayer.h"
+#include "ui/views/package/XingYunPackageAlertLayer.h"
 
 namespace mj {
 
@@ -10,6 +15,11 @@ void PackageViews::registerViews() {
   SingleGoodsOfferAlertLayer::registerViews();
   FuDaiPackageAlertLayer::registerViews();
   BeanPackageAlertLayer::registerView();
+  FiveDaysPackageAlertLayer::registerView();
+  GeneralPackageAlertLayer::registerView();
+  PackageTreasureAlertLayer::registerView();
+  XingYunPackageAlertLayer::registerView();
+  PackageReturnAlertLayer::registerView();
 }
 
 }  // namespace mj
