@@ -27,6 +27,7 @@ constexpr float kPageHeight = 535;
 ActivityDetailsRootLayer::ActivityDetailsRootLayer(const pf::Table& params) : SceneRootLayer(params) {
   const pf::Table& data = pf::TableReader::field(params, "data");
   if (data.is_object()) data_ = ActivityData::create(data);
+  contextFileName_ = pf::TableReader::fieldOr(data, "contextFileName", std::string());
 }
 
 void ActivityDetailsRootLayer::build(const ViewTargetPtr& controller) {
@@ -62,7 +63,7 @@ void ActivityDetailsRootLayer::addPage(const pf::NodePtr& page) {
 
 void ActivityDetailsRootLayer::waitingInfo(const ActivityDataPtr& record) {
   if (!record) return;
-  const std::string context = pf::TableReader::fieldOr(record->toTable(), "contextFileName", std::string());
+  const std::string& context = contextFileName_;
   if (!context.empty()) {
     const std::string name = ActivityAlertLayer::pageViewName(context);
     if (!ViewRegistry::hasView(name)) {

@@ -30,6 +30,8 @@ class ActivityDetailsRootLayer : public SceneRootLayer {
   void addPage(const pf::NodePtr& page);
 
   ActivityDataPtr data_;
+  // The page class the record names, read from the record as given (the record keeps only its own fields).
+  std::string contextFileName_;
   pf::NodePtr detailsLayer_;
   pf::NodePtr frame_;
   bool didShowLoading_ = false;

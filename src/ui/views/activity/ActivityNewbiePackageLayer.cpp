@@ -2,6 +2,8 @@
 
 #include "platform/base/TableReader.h"
 #include "services/ManagerRegistry.h"
+#include "services/configs/PlistResConfig.h"
+#include "ui/uikit/KitAtlas.h"
 #include "services/configs/IdConfig.h"
 #include "services/models/activity/ActivityManager.h"
 #include "services/models/st/STManager.h"
@@ -17,6 +19,7 @@ constexpr float kHeader = 70;
 }  // namespace
 
 ActivityNewbiePackageLayer::ActivityNewbiePackageLayer(const pf::Table& params) : LayerBase(params) {
+  KitAtlas::addPlist(PlistResConfig::SHOP_PLIST);  // the small claim buttons
   setContentSize(ActivityPageSupport::sizeOf(params, pf::Size(821.5f, 471)));
 }
 

@@ -27,6 +27,7 @@ namespace {
 constexpr float kCellWidth = 138;
 constexpr float kCellHeight = 156;
 constexpr float kGap = 20;
+constexpr float kRowGap = 12;  // the rows stand closer so the button fits under them
 constexpr float kHeaderHeight = 56;
 
 AlertRootLayerPtr alerts() {
@@ -58,7 +59,7 @@ void ActivitySignLayer::build() {
   if (confirm_) {
     confirm_->setTitleForState(kTomorrowTitle, kDisabledButtonState);
     confirm_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-    confirm_->setPosition(size.width / 2, 44);
+    confirm_->setPosition(size.width / 2, 36);
     confirm_->setClickedListener([this](VKButton& button, bool) { confirmOnClicked(button); });
     addChild(confirm_, 2);
   }
@@ -93,7 +94,7 @@ void ActivitySignLayer::buildHeader(const pf::Size& size) {
 void ActivitySignLayer::buildCells(const pf::Size& size) {
   const float rowWidth = 4 * kCellWidth + 3 * kGap;
   const float left = (size.width - rowWidth) / 2;
-  const float topRow = size.height - 8 - kHeaderHeight - 12 - kCellHeight / 2;
+  const float topRow = size.height - 8 - kHeaderHeight - 4 - kCellHeight / 2;
   for (int i = 0; i < 7; ++i) {
     const bool last = i == 6;
     const float width = last ? 2 * kCellWidth + 30 : kCellWidth;
@@ -102,7 +103,7 @@ void ActivitySignLayer::buildCells(const pf::Size& size) {
     cell->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     const int column = i < 4 ? i : i - 4;
     const float x = left + column * (kCellWidth + kGap) + width / 2;
-    cell->setPosition(x, i < 4 ? topRow : topRow - kCellHeight - kGap);
+    cell->setPosition(x, i < 4 ? topRow : topRow - kCellHeight - kRowGap);
     cell->setClickedListener([this](SignCellBase& tapped, const ItemDataPtr& item) { cellOnClicked(tapped, item); });
     addChild(cell, 1);
     cells_.push_back(cell);

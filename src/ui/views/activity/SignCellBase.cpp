@@ -18,6 +18,11 @@ constexpr std::uint8_t kMaskOpacity = 100;
 constexpr float kStampTime = 0.2f;
 const pf::Color3B kGrey{200, 200, 200};
 
+// The day's own face: the violet one of the red-envelope days, else the normal one.
+std::string ownBackground(const SignDayData& record) {
+  return record.getBgName() == "violet" ? ActivityArt::kSignCellViolet : ActivityArt::kSignCell;
+}
+
 }  // namespace
 
 SignCellBase::SignCellBase(const pf::Table& params) : NodeBase(params) {
@@ -67,7 +72,8 @@ void SignCellBase::build(int itemCount) {
 
 void SignCellBase::setBackground(const std::string& name) {
   backgroundName_ = name;
-  background_->setTexture(name);
+  if (name.rfind('#', 0) == 0) background_->setSpriteFrame(name.substr(1));
+  else background_->setTexture(name);
   const pf::Size own = background_->getContentSize();
   if (own.width > 0 && own.height > 0) {
     background_->setScaleX(getContentSize().width / own.width);
@@ -79,7 +85,7 @@ void SignCellBase::resetData(const SignDayDataPtr& record, bool taken, bool miss
   data_ = record;
   if (!record) return;
   const bool open = today && !taken;
-  const std::string own = record->getBgName().empty() ? ActivityArt::kSignCell : "#" + record->getBgName();
+  const std::string own = ownBackground(*record);
   setBackground(open ? ActivityArt::kSignCellToday : own);
   vip_->setVisible(record->getIsVipDouble());
   vip_->setColor(taken ? kGrey : pf::Color3B(255, 255, 255));
@@ -173,8 +179,7 @@ void SignCellBase::showSignAnimate() {
       {pf::Spawn::create({pf::ScaleTo::create(kStampTime, 1), pf::FadeIn::create(kStampTime)}), pf::CallFunc::create([weak] {
          auto self = weak.lock();
          if (!self || !self->data_) return;
-         const std::string own = self->data_->getBgName().empty() ? ActivityArt::kSignCell : "#" + self->data_->getBgName();
-         self->setBackground(own);
+         self->setBackground(ownBackground(*self->data_));
          for (const auto& glow : self->glows_) glow->removeFromParent();
          self->glows_.clear();
          if (self->sparks_) self->sparks_->removeFromParent();

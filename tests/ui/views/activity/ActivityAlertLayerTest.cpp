@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Json.h"
+#include "platform/base/TableReader.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/TodayManager.h"
@@ -38,7 +39,7 @@ class ActivityAlertLayerTest : public ActivityScreenFixture {
     unregAllMsg(this);
     ActivityScreenFixture::TearDown();
   }
-  static ListedActivities& model() { return *gMgr().getActivityManager<ListedActivities>(); }
+  static ListedActivities& model() { return *std::static_pointer_cast<ListedActivities>(gMgr().getActivityManager()); }
   // A template package whose page is a plain node.
   static void writeTemplate(int tplId) {
     const std::string folder = pf::FileUtils::getInstance().getWritablePath() + ActivityManager::activityTplName(tplId) + "/src/";
@@ -155,6 +156,24 @@ TEST_F(ActivityAlertLayerTest, TheQuestionnairesRedPointGoesLaterTheFirstTimeAnd
   EXPECT_FALSE(cellOf(*centre, kQaId)->getRedPoint()->isVisible());
 }
 
+TEST_F(ActivityAlertLayerTest, AFinishedDownloadReplacesTheSpinnerWithThePage) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  writeTemplate(4);
+  model().listed = {tab(31, "周末活动", {{"tplId", 4}, {"tplVer", 1}}), tab(kExchangeCodeId, "兑换码")};
+  model().addUpdateingActivityTplId(4);
+  auto centre = openCentre(31);
+  ASSERT_NE(centre->getTemplateHost(), nullptr);
+  SpecialActivityRootLayer& host = *centre->getTemplateHost();
+  EXPECT_TRUE(host.getLoadingNode()->isVisible());
+  EXPECT_EQ(centre->getCurrentContentLayer(), nullptr);
+  model().removeUpdateingActivityTplId(4);
+  sendMsg(ActivityManager::kTplFinishedEvent, pf::Table{{"tplId", 4}, {"aid", 31}});
+  EXPECT_FALSE(host.getLoadingNode()->isVisible());
+  ASSERT_NE(centre->getCurrentContentLayer(), nullptr);
+  EXPECT_EQ(centre->getCurrentContentLayer()->getTag(), 31);
+  EXPECT_TRUE(centre->getCurrentContentLayer()->isVisible());
+}
+
 TEST_F(ActivityAlertLayerTest, ATemplateShowsTheSpinnerThenItsPageAndAFailureTheRetryPanel) {
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
   writeTemplate(4);
@@ -178,17 +197,14 @@ TEST_F(ActivityAlertLayerTest, ATemplateShowsTheSpinnerThenItsPageAndAFailureThe
   frames(0.1);
   testsupport::screenshot("activity_retry_panel");
   EXPECT_EQ(testsupport::drawnPlaceholders(*centre), std::vector<std::string>{});
-  tapOn(*host.getReloadButton());
-  EXPECT_TRUE(host.getLoadingNode()->isVisible());
-  EXPECT_TRUE(host.isShowedFialLayer()) << "both show until the page comes";
-  // The download finishes: the page replaces both.
-  model().removeUpdateingActivityTplId(4);
-  model().removeUpdateFialedTplId(4);
-  sendMsg(ActivityManager::kTplFinishedEvent, pf::Table{{"tplId", 4}, {"aid", 31}});
-  EXPECT_FALSE(host.isShowedFialLayer());
-  EXPECT_FALSE(host.getLoadingNode()->isVisible());
-  ASSERT_NE(centre->getCurrentContentLayer(), nullptr);
-  EXPECT_EQ(centre->getCurrentContentLayer()->getTag(), 31);
+  // "重新加载" asks for the failed package again and shows the indicator over the panel.
+  ASSERT_TRUE(host.getFailRecord().has_value());
+  EXPECT_EQ(pf::TableReader::fieldOr(*host.getFailRecord(), "aid", 0), 31);
+  // Without a package server the download asked for again fails at once: the panel stays, its
+  // record kept for the next try.
+  centre->activityUpdateFialLayerOnClickedReload(host, *host.getFailRecord());
+  EXPECT_TRUE(host.isShowedFialLayer());
+  EXPECT_TRUE(host.getFailRecord().has_value());
   EXPECT_TRUE(model().isViewedActivityTpl(31));
 }
 

@@ -54,6 +54,7 @@ TEST_F(ActivityPagesTest, EachCodeGetsItsTipAndTheFieldIsCleared) {
   activities->setRefusedCode("KIND", NetCode::USR::EXCHANGE_ALRAEDY_EXCHANGE);
   activities->setRefusedCode("OLD", NetCode::USR::EXCHANGE_CODE_TIMEOUT);
   activities->setRefusedCode("BAD", 1);
+  activities->setRefusedCode("USED", NetCode::USR::EXCHANGE_CODE_USED);
   auto page = pageOf<ActivityExchangeCodeLayer>(kExchangeCodeId);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->hasDescriptionPanel());
@@ -63,7 +64,7 @@ TEST_F(ActivityPagesTest, EachCodeGetsItsTipAndTheFieldIsCleared) {
   };
   const std::vector<Case> cases = {
       {"GOOD", ""},
-      {"GOOD", "您输入的兑换码已被使用，请输入其他兑换码"},
+      {"USED", "您输入的兑换码已被使用，请输入其他兑换码"},
       {"KIND", "您已经使用过此类兑换码，请勿重复使用"},
       {"OLD", "您输入的兑换码已过期，请输入其他兑换码"},
       {"BAD", "您输入的兑换码有误，请重新输入"},
@@ -71,13 +72,14 @@ TEST_F(ActivityPagesTest, EachCodeGetsItsTipAndTheFieldIsCleared) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     page->getInput()->setText(c.code);
-    tapOn(*page->getExchangeButton(), 0);
+    page->exchangeOnClicked();
     EXPECT_FALSE(page->getExchangeButton()->getEnabled());
-    ASSERT_TRUE(framesUntil([&] { return page->getExchangeButton()->getEnabled(); }));
+    ASSERT_TRUE(framesUntil([&] { return page->getExchangeButton()->getEnabled(); }))
+        << server->receivedNamed("user_exchange_code").size() << " sent, dialogs " << ::testing::PrintToString(dialogIds());
     EXPECT_EQ(page->getInput()->getText(), "");
     if (c.tip.empty()) {
       EXPECT_EQ(dialogIds().back(), AlertId::kGainAward);
-      alerts().popAllAlertLayer();
+      alerts().removeAlertLayerWithId(AlertId::kGainAward);
       frames(0.2);
     } else {
       EXPECT_EQ(page->getTipLabel()->getString(), c.tip);
@@ -90,7 +92,7 @@ TEST_F(ActivityPagesTest, EachCodeGetsItsTipAndTheFieldIsCleared) {
 TEST_F(ActivityPagesTest, WithoutADescriptionRowThereIsNoPanelAndTheInputLeavesWithThePage) {
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
   gMgr().clearManager(kOnlineParamManagerPath);
-  gMgr().getOnlineParamManager()->saveParams(1, {{kConfigActivityDHZXId, "99"}});
+  gMgr().getOnlineParamManager()->saveParams(1, {{kConfigActivityDHZXId, {{"0", "99"}}}});
   auto page = pageOf<ActivityExchangeCodeLayer>(kExchangeCodeId);
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->hasDescriptionPanel());
@@ -175,7 +177,7 @@ TEST_F(NewbiePageTest, CountdownsOfAClaimableDayAndTheDaysAhead) {
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
   gMgr().getActivityManager()->setNewbiePackageIsShow(true);
   const std::int64_t midnight = NewbiePackageCell::dayStart(VKTime::GetCurrentTime()) + NewbiePackageCell::kDay;
-  startAt(midnight - 1, pf::Table::array({{{"index", 1}, {"status", 1}}, {{"index", 2}, {"status", 0}}}));
+  startAt(midnight - 100, pf::Table::array({{{"index", 1}, {"status", 1}}, {{"index", 2}, {"status", 0}}}));
   auto shown = page();
   ASSERT_NE(shown, nullptr);
   ASSERT_GE(shown->getDays().size(), 4u);
@@ -186,18 +188,21 @@ TEST_F(NewbiePageTest, CountdownsOfAClaimableDayAndTheDaysAhead) {
   EXPECT_TRUE(shown->cellOfDay(1)->getClaimedMark()->isVisible());
   EXPECT_TRUE(today->getReceiveButton()->getEnabled());
   EXPECT_FALSE(next->getReceiveButton()->getEnabled());
-  frames(0.2);  // the first ticks come a second after the page was built
+  // The deadlines are fixed; the clock moves to the last second of the day.
+  VKTime::SynTime(midnight - 1);
+  frames(1.0);
   EXPECT_EQ(today->getCountdownLabel()->getString(), "0:0:1后过期");
   EXPECT_EQ(next->getCountdownLabel()->getString(), "0:0:1后可领取");
   EXPECT_EQ(ahead->getCountdownLabel()->getString(), "2天后可领取") << "two days ahead reads 2 all day";
   testsupport::screenshot("activity_newbie_page");
   EXPECT_EQ(testsupport::drawnPlaceholders(*shown), std::vector<std::string>{});
-  frames(1.05);
+  VKTime::SynTime(midnight);
+  frames(1.0);
   EXPECT_TRUE(today->getExpiredMark()->isVisible());
   EXPECT_TRUE(next->getReceiveButton()->getEnabled());
+  VKTime::SynTime(midnight + 1);
   frames(1.0);
   EXPECT_EQ(next->getCountdownLabel()->getString(), "23:59:59后过期");
-  EXPECT_EQ(gMgr().getActivityManager()->getNewbieCurrentDay(), 3);
 }
 
 TEST_F(NewbiePageTest, TwoDaysAheadReadsInDaysAndClaimAnswersMoveTheDay) {

@@ -16,7 +16,7 @@ class SignCellInfoLayerTest : public ActivityScreenFixture {
         {{{"id", 6102}, {"type", 30}, {"qa", 3}, {"name", "限时手"}, {"ver", 1}, {"enableSale", true},
           {"hasLastDate", true}, {"price", 100}, {"detail", "七天的手"}},
          {{"id", 6104}, {"type", 31}, {"qa", 4}, {"name", "高级戒指"}, {"ver", 1}, {"level", 30}, {"partName", "戒指"},
-          {"evaluation", 12}, {"buffInfo", "摸牌更快"}}});
+          {"buffInfo", "摸牌更快"}}});
   }
   SignCellInfoLayerPtr cardOf(int id, long long count, const std::string& note = "") {
     auto card = SignCellInfoLayer::create(pf::Table{{"data", {{"id", id}, {"count", count}}}, {"bottomStr", note}});
@@ -39,7 +39,7 @@ TEST_F(SignCellInfoLayerTest, LinesByItem) {
   const std::vector<Case> cases = {
       {101, 1000, "金币", {"数量：1000个"}, std::nullopt},
       {6102, 7, "限时手(7天)", {"装备部位：手型", "装备魅力：0"}, "出售价格：" + gold + "700"},
-      {6104, 2, "高级戒指", {"使用等级：<div fontColor=ff0303>30级</div>", "装备部位：戒指", "装备魅力：12", "数量：2个"}, std::nullopt},
+      {6104, 2, "高级戒指", {"使用等级：<div fontColor=ff0303>30级</div>", "装备部位：戒指", "装备魅力：0", "数量：2个"}, std::nullopt},
       {401, 88, "红包", {}, std::nullopt},
       {99999, 3, "", {"数量：3个"}, std::nullopt},  // not in the catalogue
   };
@@ -83,7 +83,7 @@ TEST_F(SignCellInfoLayerTest, AnyTouchClosesItAndReachesWhatLiesBelow) {
   auto below = VKButton::createWithNode(pf::Size(80, 80), pf::LayerColor::create(pf::Color4B(200, 0, 0, 255), 80, 80));
   below->setPosition(60, 60);
   below->setClickedListener([&clicks](VKButton&, bool) { ++clicks; });
-  running<SceneBase>()->addChild(below, 50);
+  controller().getSceneRootLayer()->addChild(below, 50);
   auto card = cardOf(101, 1000, "第7天签到可领取此物品");
   card->setItemCellRect({900, 300, 138, 156});
   frames(0.05);
