@@ -1,6 +1,6 @@
 // Writes the activity centre's atlas into res/texture/activity.plist: the centre's and the details
 // screen's title plates, the tab faces, the page panel, header strip and host frame, the loading
-// spinner, the input frame, the sign-in day faces, stamps, VIP badge, glow, spark and count box, the
+// spinner, the input frame, the built-in tabs' icons, the sign-in day faces, stamps, VIP badge, glow, spark and count box, the
 // newbie gift cell and its claimed and expired marks, and the questionnaire's choice marks. The
 // output is committed; run it again after a change:
 //   cmake --build --preset default --target mjactivityres && build/default/mjactivityres <source dir>
@@ -113,8 +113,22 @@ Image countBox() {
   return img;
 }
 
+// A round tab icon with one word on it.
+Image tabIcon(const std::string& word, Px rim, Px face) {
+  Image img(56, 56, kClear);
+  fillEllipse(img, 28, 28, 27, 27, rim);
+  fillEllipse(img, 28, 28, 23, 23, face);
+  return withWord(std::move(img), word, 26, kCream, rim);
+}
+
 Frames frames() {
   Frames out;
+  out.emplace_back("btn_tab_icon_qd.png", tabIcon("签", kDarkRed, kRed));
+  out.emplace_back("btn_tab_icon_qdjl.png", tabIcon("奖", kDeepGold, kOrange));
+  out.emplace_back("btn_tab_icon_sclb.png", tabIcon("充", kDarkRed, Px{236, 80, 52, 255}));
+  out.emplace_back("btn_tab_icon_thlb.png", tabIcon("惠", kDarkViolet, kViolet));
+  out.emplace_back("btn_tab_icon_xslb.png", tabIcon("新", Px{24, 96, 36, 255}, Px{58, 170, 72, 255}));
+  out.emplace_back("btn_tab_icon_dhhd.png", tabIcon("兑", Px{20, 60, 120, 255}, Px{56, 140, 220, 255}));
   out.emplace_back("activity_title.png", titlePlate("活动中心"));
   out.emplace_back("activity_details_title.png", titlePlate("活动详情"));
   out.emplace_back("activity_tab_normal.png", gradientPlate(124, 48, 10, kDarkWood, Px{196, 132, 70, 255}, kWood));

@@ -1,5 +1,6 @@
 #include "ui/views/activity/ActivityTabCell.h"
 
+#include "platform/render/Scale9Sprite.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Label.h"
 #include "ui/views/activity/ActivityArt.h"
@@ -12,15 +13,11 @@ constexpr float kTitleSize = 26;
 constexpr float kCentreShift = 12;  // a title without icon stands this far left of the middle
 
 pf::NodePtr background(const char* frame, const pf::Size& size, bool visible) {
-  auto sprite = pf::Sprite::create(frame);
-  const pf::Size own = sprite->getContentSize();
-  if (own.width > 0 && own.height > 0) {
-    sprite->setScaleX(size.width / own.width);
-    sprite->setScaleY(size.height / own.height);
-  }
-  sprite->setPosition(size.width / 2, size.height / 2);
-  sprite->setVisible(visible);
-  return sprite;
+  auto face = pf::Scale9Sprite::create(frame, pf::Rect(12, 12, 12, 12));
+  face->setPreferredSize(size);
+  face->setPosition(size.width / 2, size.height / 2);
+  face->setVisible(visible);
+  return face;
 }
 
 }  // namespace
@@ -66,7 +63,7 @@ void ActivityTabCell::resetData(const ActivityDataPtr& record) {
   title_->setString(record ? record->getName() : std::string());
   const std::string icon = record ? record->getTabIcon() : std::string();
   if (!icon.empty()) {
-    sprite_->setTexture(icon);
+    sprite_->setSpriteFrame(icon);
     sprite_->setVisible(true);
     title_->setAnchorPoint(pf::Vec2(0, 0.5f));
     title_->setPosition(kIconX + 34, size.height / 2);

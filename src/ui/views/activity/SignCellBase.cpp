@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/base/TableReader.h"
+#include "platform/files/FileUtils.h"
+#include "services/configs/ImageResConfig.h"
+#include "ui/views/bag/BagDialogParts.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "services/configs/PlatformConfig.h"
@@ -21,6 +24,17 @@ const pf::Color3B kGrey{200, 200, 200};
 // The day's own face: the violet one of the red-envelope days, else the normal one.
 std::string ownBackground(const SignDayData& record) {
   return record.getBgName() == "violet" ? ActivityArt::kSignCellViolet : ActivityArt::kSignCell;
+}
+
+// The item's sign-in picture, or its plain icon when the package holds no sign-in picture for it.
+std::optional<std::string> iconOf(const ItemDataPtr& item) {
+  const ItemDataPtr row = ItemIconBase::configOf(item);
+  if (!row) return std::nullopt;
+  const auto& sign = row->getSignIconUrl();
+  if (sign && pf::FileUtils::getInstance().isFileExist(*sign)) return sign;
+  if (item->getId() == 101) return std::string(ImageResConfig::ICON_MIDDLE_GOLD_PNG);
+  if (item->getId() == 201) return std::string(ImageResConfig::ICON_MIDDLE_DIAMOND_PNG);
+  return std::nullopt;  // the default picture
 }
 
 }  // namespace
@@ -42,6 +56,7 @@ void SignCellBase::build(int itemCount) {
   for (int i = 0; i < itemCount; ++i) {
     const float x = itemCount == 1 ? size.width / 2 : size.width * (i + 1) / 3;
     auto icon = std::make_shared<SignItemNode>(pf::Table{{"needCount", true}});
+    icon->setDefaultImage(BagDialogParts::kDefaultItemIcon);
     icon->setScale(kSlotScale);
     icon->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     auto slot = VKButton::createWithNode(pf::Size(kSlotSize, kSlotSize), icon);
@@ -100,7 +115,7 @@ void SignCellBase::resetData(const SignDayDataPtr& record, bool taken, bool miss
   for (std::size_t i = 0; i < icons_.size(); ++i) {
     const ItemDataPtr item = i < items_.size() ? items_[i] : nullptr;
     icons_[i]->setVisible(item != nullptr);
-    if (item) icons_[i]->resetData(item);
+    if (item) icons_[i]->resetData(item, iconOf(item));
   }
   name_->setFontSize(kNameSize);
   name_->setString(record->getName());
