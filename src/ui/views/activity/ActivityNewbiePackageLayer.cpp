@@ -1,5 +1,7 @@
 #include "ui/views/activity/ActivityNewbiePackageLayer.h"
 
+#include <algorithm>
+
 #include "platform/base/TableReader.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/PlistResConfig.h"
@@ -14,7 +16,7 @@
 namespace mj {
 namespace {
 
-constexpr float kHeader = 70;
+constexpr float kHeader = 48;
 
 }  // namespace
 
@@ -44,14 +46,17 @@ void ActivityNewbiePackageLayer::build() {
   currentDay_ = activities->getNewbieCurrentDay();
   grid_ = NodeBase::create<GridViewLayer>();
   grid_->setRow(1);
-  grid_->setCellSize(pf::Size(NewbiePackageCell::kWidth, NewbiePackageCell::kHeight));
+  // The cells take the height left under the header (400 on a tall page).
+  const float cellHeight = std::min(NewbiePackageCell::kHeight, size.height - 8 - kHeader - 8);
+  cellHeight_ = cellHeight;
+  grid_->setCellSize(pf::Size(NewbiePackageCell::kWidth, cellHeight));
   grid_->setCellPaddingSize(pf::Size(10, 0));
   grid_->setViewPaddingRect(pf::Rect(5, 0, 10, 0));
   grid_->setIsFillLeftRight(true);
   grid_->setOnceUpdateCellCount(-1);
   grid_->setAutoEnableScroll(false);
-  grid_->setContentSize(pf::Size(size.width - 20, NewbiePackageCell::kHeight));
-  grid_->setPosition(10, std::max(4.f, size.height - 8 - kHeader - NewbiePackageCell::kHeight - 4));
+  grid_->setContentSize(pf::Size(size.width - 20, cellHeight));
+  grid_->setPosition(10, size.height - 8 - kHeader - 4 - cellHeight);
   grid_->setCellNumber(static_cast<int>(days_.size()));
   addChild(grid_, 1);
   grid_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
@@ -66,7 +71,8 @@ void ActivityNewbiePackageLayer::showLayer() {
 void ActivityNewbiePackageLayer::hideLayer() { setVisible(false); }
 
 pf::NodePtr ActivityNewbiePackageLayer::gridCellAtIndex(GridViewLayer&, int index) {
-  auto cell = NodeBase::create<NewbiePackageCell>();
+  auto cell = NodeBase::create<NewbiePackageCell>(
+      pf::Table{{"size", {{"width", NewbiePackageCell::kWidth}, {"height", cellHeight_}}}});
   cell->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   cell->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   cell->resetData(days_.at(static_cast<std::size_t>(index - 1)));

@@ -38,6 +38,7 @@ class ActivityNewbiePackageLayer : public LayerBase, public ActivityTabPage, pub
 
   std::vector<std::shared_ptr<NewbieGiftData>> days_;
   int currentDay_ = 0;
+  float cellHeight_ = NewbiePackageCell::kHeight;
   GridViewLayerPtr grid_;
 };
 

@@ -16,6 +16,7 @@
 #include "ui/uikit/RichLabel.h"
 #include "ui/views/activity/ActivityArt.h"
 #include "ui/views/activity/ActivityPageSupport.h"
+#include "ui/views/bag/BagDialogParts.h"
 
 namespace mj {
 namespace {
@@ -55,22 +56,23 @@ void NewbiePackageCell::build() {
   itemsDesc_->setPosition(size.width / 2, size.height - 90);
   addChild(itemsDesc_, 1);
   item_ = std::make_shared<ItemNode>(pf::Table{{"needCount", false}});
+  item_->setDefaultImage(BagDialogParts::kDefaultItemIcon);
   item_->setScale(0.85f);
-  item_->setPosition(size.width / 2, size.height - 190);
+  item_->setPosition(size.width / 2, size.height - 180);
   addChild(item_, 1);
   representDesc_ = RichLabel::create(pf::Table{{"fontSize", 15}, {"maxWidth", size.width - 90}, {"align", "居中"}});
   representDesc_->getDefaults().fontColor = pf::Color3B(0x71, 0x38, 0x15);
   representDesc_->setAnchorPoint(pf::Vec2(0.5f, 1));
-  representDesc_->setPosition(size.width / 2, size.height - 250);
+  representDesc_->setPosition(size.width / 2, size.height - 238);
   addChild(representDesc_, 1);
   valueDesc_ = ActivityPageSupport::label("", 24, kYellow);
   valueDesc_->enableOutline(pf::Color4B(0x71, 0x38, 0x15, 255), 2);
-  valueDesc_->setPosition(size.width / 2, 112);
+  valueDesc_->setPosition(size.width / 2, 96);
   addChild(valueDesc_, 1);
   button_ = ButtonHelper::createButtonWithType(kA3YellowButton, ButtonTitle{"免费领取"}, std::nullopt, true);
   if (button_) {
     button_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-    button_->setPosition(size.width / 2, 62);
+    button_->setPosition(size.width / 2, 52);
     button_->setEnabled(false);
     button_->setClickedListener([this](VKButton& button, bool) {
       if (auto target = target_.as<NewbiePackageCellTarget>()) target->onCellClickReceive(button, data_);
@@ -80,12 +82,12 @@ void NewbiePackageCell::build() {
   claimed_ = pf::Sprite::create(ActivityArt::kNewbieClaimed);
   expired_ = pf::Sprite::create(ActivityArt::kNewbieExpired);
   for (const auto& mark : {claimed_, expired_}) {
-    mark->setPosition(size.width / 2, 62);
+    mark->setPosition(size.width / 2, 52);
     mark->setVisible(false);
     addChild(mark, 2);
   }
   countdown_ = ActivityPageSupport::label("", 15, kYellow);
-  countdown_->setPosition(size.width / 2, 22);
+  countdown_->setPosition(size.width / 2, 14);
   addChild(countdown_, 2);
 }
 
