@@ -325,6 +325,7 @@ int main(int argc, char** argv) {
     if (server.connectionOf(kUid) && !connectedAt) {
       connectedAt = std::chrono::steady_clock::now();
       relief.pushSystemInfo(*server.connectionOf(kUid), kUid);
+      signIn.pushSystemInfo(server, *server.connectionOf(kUid), kUid);
     }
     if (connectedAt && !bowlGranted && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(30)) {
       packages.pushBowl(kUid, bowlOffer(1600000000 + 3600));
