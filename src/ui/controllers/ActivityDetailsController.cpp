@@ -3,6 +3,8 @@
 #include "platform/base/TableReader.h"
 #include "services/network/NetCode.h"
 #include "services/utils/MsgManager.h"
+#include "ui/views/LoadingRootLayer.h"
+#include "ui/views/ToastRootLayer.h"
 #include "ui/views/reward/RewardAlertOpeners.h"
 
 namespace mj {
@@ -36,6 +38,16 @@ void ActivityDetailsController::initEventListener() {
     if (auto root = getDetailsRootLayer()) root->showInfo(pf::TableReader::fieldOr(msg.data, "tplId", 0));
   }, "onActivityUpdateFinished");
   regMsg(this, [this](const std::string&, const BusPayload& msg) { onAddCount(msg); }, "onResponseAddActivityCount");
+  regMsg(this, [this](const std::string&, const BusPayload& msg) { onTplFailed(msg); }, "ActivityTplUpdateFialed");
+}
+
+// The screen's template could not be had: the loading text goes and the player is told.
+void ActivityDetailsController::onTplFailed(const BusPayload& msg) {
+  auto root = getDetailsRootLayer();
+  const pf::Table& data = pf::TableReader::field(msg.data, "data");
+  if (!root || !root->getData() || pf::TableReader::fieldOr(data, "tplId", 0) != root->getData()->getTplId()) return;
+  if (auto loading = getLoadingRootLayer()) loading->hideLoading();
+  addToast(kTplFailedToast, ToastRootLayer::kDefaultDuration);
 }
 
 void ActivityDetailsController::onActivityList(const BusPayload& msg) {

@@ -54,6 +54,23 @@ TEST_F(ActivityDetailsScreenTest, ANamedPageShowsAtOnceAndAnUnknownNameShowsNoth
   EXPECT_EQ(made.size(), 1u);
 }
 
+// A downloading template shows the loading text; its failure ends it with a toast, another
+// template's failure changes nothing.
+TEST_F(ActivityDetailsScreenTest, ATemplatesFailureEndsTheLoadingTextWithAToast) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  gMgr().getActivityManager()->addUpdateingActivityTplId(9);
+  ASSERT_NO_FATAL_FAILURE(enterDetails({{"id", 41}, {"name", "周末"}, {"tplId", 9}}));
+  EXPECT_TRUE(details()->getDetailsRootLayer()->getDidShowLoading());
+  EXPECT_TRUE(loadingShown());
+  sendMsg("ActivityTplUpdateFialed", pf::Table{{"data", {{"tplId", 8}, {"aid", 40}}}});
+  frames(0.1);
+  EXPECT_TRUE(loadingShown());
+  sendMsg("ActivityTplUpdateFialed", pf::Table{{"data", {{"tplId", 9}, {"aid", 41}}}});
+  frames(0.3);
+  EXPECT_FALSE(loadingShown());
+  EXPECT_EQ(testsupport::toastTexts(*details()), std::vector<std::string>{ActivityDetailsController::kTplFailedToast});
+}
+
 // An award for another activity opens the award dialog and leaves the shown count; one for the
 // shown activity lowers it.
 TEST_F(ActivityDetailsScreenTest, AwardAnswersOpenTheAwardDialogAndCountTheShownActivity) {
