@@ -42,6 +42,7 @@
 #include "services/utils/LocalStore.h"
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/UserDefaultManager.h"
+#include "services/network/NetCode.h"
 #include "support/LoopbackActivities.h"
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
@@ -276,6 +277,8 @@ int main(int argc, char** argv) {
   testsupport::LoopbackActivities activities(server);
   activities.setTreasure(kUid, 3);
   activities.setCode("MJ2027", pf::Table::array({{{"id", 101}, {"count", 5000}}}));
+  activities.setRefusedCode("MJ2026", mj::NetCode::USR::EXCHANGE_CODE_TIMEOUT);
+  activities.setRefusedCode("MJVIP", mj::NetCode::USR::EXCHANGE_ALRAEDY_EXCHANGE);
   testsupport::LoopbackSignIn signIn(server);
   signIn.setState(kUid, {.signType = 0, .todaySignDay = 3});
   testsupport::LoopbackPrivateRoomService rooms(server);
@@ -322,6 +325,7 @@ int main(int argc, char** argv) {
     if (server.connectionOf(kUid) && !connectedAt) {
       connectedAt = std::chrono::steady_clock::now();
       relief.pushSystemInfo(*server.connectionOf(kUid), kUid);
+      signIn.pushSystemInfo(server, *server.connectionOf(kUid), kUid);
     }
     if (connectedAt && !bowlGranted && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(30)) {
       packages.pushBowl(kUid, bowlOffer(1600000000 + 3600));

@@ -20,6 +20,7 @@
 #include "ui/views/game/table/RealTimeSettleLayer.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
+#include "ui/views/activity/ActivityViews.h"
 #include "ui/views/reward/RewardViews.h"
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
@@ -55,6 +56,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   RealTimeSettleLayer::registerView();
   CurrentRecordAlertLayer::registerView();
   RewardViews::registerViews();
+  ActivityViews::registerViews();
   ArenaTeamInviteAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
   BagViews::registerViews();

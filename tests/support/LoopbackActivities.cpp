@@ -39,6 +39,7 @@ pf::Table LoopbackActivities::question(const Received& request) {
 
 pf::Table LoopbackActivities::exchange(const Received& request) {
   const std::string code = pf::TableReader::fieldOr(request.record, "code", std::string());
+  if (const auto refused = refusedCodes_.find(code); refused != refusedCodes_.end()) return withCode({}, refused->second);
   const auto known = codes_.find(code);
   if (known == codes_.end() || !usedCodes_.insert(code).second) return withCode({}, kCodeUsed);
   return withCode({{"items", known->second}});

@@ -27,6 +27,8 @@ class LoopbackActivities {
   void setActivities(pf::Table rows) { activities_ = std::move(rows); }
   void setActivityAward(int aid, pf::Table items) { activityAwards_[aid] = std::move(items); }
   void setCode(const std::string& code, pf::Table items) { codes_[code] = std::move(items); }
+  // A code always answered with that refusal (an expired code, one of a kind already used).
+  void setRefusedCode(const std::string& code, int result) { refusedCodes_[code] = result; }
   void setNewbieStatus(std::int64_t uid, pf::Table rows) { newbieStatus_[uid] = std::move(rows); }
   void setNewbieConfig(int ver, pf::Table list) { newbieConfig_ = {{"ver", ver}, {"list", std::move(list)}}; }
   void setCardStatus(int status) { cardStatus_ = status; }
@@ -45,6 +47,7 @@ class LoopbackActivities {
   std::map<int, pf::Table> activityAwards_;
   std::map<std::string, pf::Table> codes_;
   std::set<std::string> usedCodes_;
+  std::map<std::string, int> refusedCodes_;
   std::set<std::int64_t> answered_;
   std::map<std::int64_t, pf::Table> newbieStatus_;
   pf::Table newbieConfig_;

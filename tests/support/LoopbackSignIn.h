@@ -28,6 +28,10 @@ class LoopbackSignIn {
   void setState(std::int64_t uid, State state) { states_[uid] = state; }
   const State& stateOf(std::int64_t uid) { return states_[uid]; }
   static pf::Table toTable(const State& state);
+  // The uid's sign state as the profile push after the login carries it.
+  void pushSystemInfo(LoopbackGameServer& server, int connection, std::int64_t uid) {
+    server.pushTo(connection, "on_user_system_info", toTable(stateOf(uid)));
+  }
 
  private:
   pf::Table awardFor(const LoopbackGameServer::Received& request);

@@ -464,6 +464,11 @@ void HomeController::updateLevelAlertDidClickedClose(AlertLayerBase& alert) {
   showStartAlert();
 }
 
+void HomeController::activityAlertDidClickedClose(AlertLayerBase& alert) {
+  alert.hide(false);
+  showStartAlert();
+}
+
 void HomeController::titleCompleteAlertDidClickedClose(AlertLayerBase& alert) {
   ControllerBase::titleCompleteAlertDidClickedClose(alert);
   checkHomeGuide();

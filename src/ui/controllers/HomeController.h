@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/controllers/ControllerBase.h"
+#include "ui/views/activity/ActivityAlertTarget.h"
 #include "ui/views/home/HomeMenuNode.h"
 #include "ui/views/home/HomePackageBoardLayer.h"
 #include "ui/views/home/HomePackageBoardNode.h"
@@ -22,7 +23,8 @@ class HomeController : public ControllerBase,
                        public HomePackageNodeTarget,
                        public HomePackageBoardLayerTarget,
                        public HomePackageBoardTarget,
-                       public MessageAlertTarget {
+                       public MessageAlertTarget,
+                       public ActivityAlertTarget {
  public:
   static constexpr double kToastSeconds = 3;
   static constexpr float kHallClickGuard = 0.15f;
@@ -95,6 +97,8 @@ class HomeController : public ControllerBase,
   void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;
   void updateLevelAlertDidClickedClose(AlertLayerBase& alert) override;
   void titleCompleteAlertDidClickedClose(AlertLayerBase& alert) override;
+  // The activity centre goes at once and the chain runs again.
+  void activityAlertDidClickedClose(AlertLayerBase& alert) override;
 
  protected:
   // The base's components, then the feedback, advert, package, inbox, password, switch-account,

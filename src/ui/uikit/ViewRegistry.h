@@ -18,6 +18,7 @@ class ViewRegistry {
   using Factory = std::function<std::shared_ptr<pf::Node>(const Args& args)>;
 
   static void registerView(const std::string& name, Factory factory);
+  static bool hasView(const std::string& name);
   // Built with exactly the given arguments; throws when no view has that name.
   static std::shared_ptr<pf::Node> createView(const std::string& name, const Args& args = {});
 

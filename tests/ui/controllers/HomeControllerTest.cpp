@@ -9,6 +9,8 @@
 #include "services/models/message/MessageManager.h"
 #include "services/models/package/PackageManager.h"
 #include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/activity/ActivityAlertLayer.h"
+#include "ui/views/activity/ActivityViews.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
@@ -184,6 +186,7 @@ struct OfferingPackages : PackageManager {
 // built) only when connected; the buttons that count in the statistics count as they are pressed.
 TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
   replace<OfferingPackages, PackageManager>(kPackageManagerPath);
+  ActivityViews::registerViews();
   auto button = VKButton::createWithNode(pf::Size(10, 10), pf::Node::create());
   struct Case {
     const char* dialog;
@@ -204,6 +207,7 @@ TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
   auto topName = [this]() -> std::string {
     const auto& open = home().getAlertRootLayer()->getAlertArr();
     if (open.empty()) return "";
+    if (std::dynamic_pointer_cast<ActivityAlertLayer>(open.back())) return "ActivityAlertLayer";
     auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(open.back());
     return standIn ? standIn->getClassName() : "(another dialog)";
   };

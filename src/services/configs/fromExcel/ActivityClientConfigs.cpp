@@ -51,4 +51,16 @@ DataTableHolder& ZhaoShangCardRewardConfig() {
   return table;
 }
 
+DataTableHolder& QuestionsAnswerConfig() {
+  static DataTableHolder table("config/QuestionsAnswerConfig.json",
+                               {"", {{"question", T::Text}, {"answer1", T::Text}, {"answer2", T::Text},
+                                     {"answer3", T::Text, false}, {"answer4", T::Text, false}, {"no", T::Integer, false}}});
+  return table;
+}
+
+DataTableHolder& QuestionAnswersConfig() {
+  static DataTableHolder table("config/QuestionAnswersConfig.json", {"no", {{"no", T::Integer}, {"award", T::List}}});
+  return table;
+}
+
 }  // namespace mj

@@ -11,5 +11,9 @@ DataTableHolder& SpecialOfferGiftConfig();
 DataTableHolder& ExchangeCodeConfig();
 DataTableHolder& ZhaoShangCardConfig();
 DataTableHolder& ZhaoShangCardRewardConfig();
+// The questionnaire's questions in order (question, answer1..answer4, the first row's number `no`)
+// and its awards by number.
+DataTableHolder& QuestionsAnswerConfig();
+DataTableHolder& QuestionAnswersConfig();
 
 }  // namespace mj

@@ -10,7 +10,10 @@
 #include "ui/controllers/ControllerBase.h"
 #include "services/models/hall/HallManager.h"
 #include "ui/scenes/SceneFixture.h"
+#include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/activity/ActivityAlertLayer.h"
+#include "ui/views/activity/ActivityViews.h"
 #include "services/utils/Log.h"
 #include "support/ResourcePaths.h"
 
@@ -96,6 +99,19 @@ TEST_F(ActionJumps, SceneEntriesEnterTheirSceneWithTheRecordTheyRead) {
   }
 }
 
+// The activity action opens the activity centre on the action's tab, without the other fields.
+TEST_F(ActionJumps, TheActivityActionOpensTheCentreOnItsTab) {
+  ActivityViews::registerViews();
+  ControllerBase& screen = startScreen();
+  screen.doEventAction(EventActionId::kShowActivityAlertLayer, {{"tabId", 7}, {"other", 1}});
+  ASSERT_EQ(screen.getAlertCount(), 1);
+  const auto centre = std::dynamic_pointer_cast<ActivityAlertLayer>(screen.getAlertRootLayer()->getAlertArr().back());
+  ASSERT_NE(centre, nullptr);
+  EXPECT_EQ(centre->getDefaultTabId(), 7);
+  EXPECT_TRUE(entered.empty());
+  AlertViewRegistry::reset();
+}
+
 TEST_F(ActionJumps, DialogEntriesOpenTheirDialogOnTheDialogStack) {
   struct Case {
     int id;
@@ -109,7 +125,6 @@ TEST_F(ActionJumps, DialogEntriesOpenTheirDialogOnTheDialogStack) {
       {EventActionId::kShowVipAlertLayer, {{"tabId", 4}}, "VipAlertLayer", pf::Table::object()},
       {EventActionId::kShowTitleAlertLayer, {{"tabId", 4}}, "TitleAlertLayer", {{"tabId", 4}}},
       {EventActionId::kShowTaskAlertLayer, pf::Table(), "TaskAlertLayer", pf::Table::object()},
-      {EventActionId::kShowActivityAlertLayer, {{"tabId", 7}, {"other", 1}}, "ActivityAlertLayer", {{"tabId", 7}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

@@ -9,6 +9,8 @@
 #include "services/configs/UmengConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/configs/fromExcel/AlertConfig.h"
+#include "ui/views/activity/ActivityAlertLayer.h"
+#include "ui/views/activity/ActivityViews.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/PrivateTableController.h"
 #include "ui/controllers/components/AlertLayerProtocal.h"
@@ -364,6 +366,7 @@ TEST_F(AlertDispatchTest, TheTelephoneAndWeChatButtonsKeepTheirDialogWhenTheDevi
 }
 
 TEST_F(AlertDispatchTest, TheNewbieRedEnvelopeOpensTheActivityCentreOnceOnTheLastSignDay) {
+  ActivityViews::registerViews();
   sign_->lastDay = true;
   setValue("kIsGuidedSecondWeekSign", false);
   auto first = feature(AlertId::kShouQiHongBaoAlertLayer);
@@ -371,9 +374,9 @@ TEST_F(AlertDispatchTest, TheNewbieRedEnvelopeOpensTheActivityCentreOnceOnTheLas
   EXPECT_FALSE(isOpen(first));
   auto activity = alerts().getAlertLayerWithId(AlertId::kActivity);
   ASSERT_NE(activity, nullptr);
-  const auto* centre = dynamic_cast<StandInAlertLayer*>(activity.get());
+  const auto* centre = dynamic_cast<ActivityAlertLayer*>(activity.get());
   ASSERT_NE(centre, nullptr);
-  EXPECT_EQ(centre->getParams().value("tabId", 0), 1000010);
+  EXPECT_EQ(centre->getDefaultTabId(), 1000010);
   hideEverything(alerts());
 
   auto second = feature(AlertId::kShouQiHongBaoAlertLayer);

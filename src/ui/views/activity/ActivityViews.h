@@ -1,0 +1,10 @@
+#pragma once
+
+namespace mj {
+
+// The activity centre, its pages under their view names, and the item card.
+struct ActivityViews {
+  static void registerViews();
+};
+
+}  // namespace mj

@@ -1,0 +1,212 @@
+// The activity centre: tab marks, which tab opens, the template host's loading and retry, red points
+// and the tab event.
+#include <gtest/gtest.h>
+
+#include "platform/base/Json.h"
+#include "platform/base/TableReader.h"
+#include "services/configs/IdConfig.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/TodayManager.h"
+#include "ui/views/activity/ActivityAlertLayer.h"
+#include "ui/views/activity/ActivityScreenFixture.h"
+#include "ui/views/activity/ActivityStandInPage.h"
+#include "ui/views/activity/ActivityTabCell.h"
+
+namespace mj::fixture {
+namespace {
+
+// The list the centre shows, set by the case.
+struct ListedActivities : ActivityManager {
+  std::vector<ActivityDataPtr> listed;
+  std::vector<ActivityDataPtr> getAllActivityData() override { return listed; }
+};
+
+ActivityDataPtr tab(int id, const std::string& name, pf::Table more = pf::Table::object()) {
+  more["id"] = id;
+  more["name"] = name;
+  return ActivityData::create(more);
+}
+
+class ActivityAlertLayerTest : public ActivityScreenFixture {
+ protected:
+  void SetUp() override {
+    ActivityScreenFixture::SetUp();
+    gMgr().clearManager(kActivityManagerPath);
+    gMgr().registerFactory<ListedActivities, ActivityManager>(kActivityManagerPath);
+    regMsg(this, [this](const std::string&, const BusPayload&) { ++tabEvents; }, ActivityAlertLayer::kSelectedTabEvent);
+  }
+  void TearDown() override {
+    unregAllMsg(this);
+    ActivityScreenFixture::TearDown();
+  }
+  static ListedActivities& model() { return *std::static_pointer_cast<ListedActivities>(gMgr().getActivityManager()); }
+  // A template package whose page is a plain node.
+  static void writeTemplate(int tplId) {
+    const std::string folder = pf::FileUtils::getInstance().getWritablePath() + ActivityManager::activityTplName(tplId) + "/src/";
+    pf::FileUtils::getInstance().createDirectory(folder);
+    pf::FileUtils::getInstance().writeStringToFile(
+        pf::dumpJson({{"root", {{"kind", "Node"}, {"children", pf::Table::array({{{"kind", "Text"}, {"name", "name"}}})}}}}),
+        folder + "ActivityTemplateLayer.json");
+  }
+  static ActivityTabCellPtr cellOf(ActivityAlertLayer& centre, int id) {
+    for (const auto& cell : centre.getTabMenuNode()->getCellList()) {
+      if (cell->getData()->getId() == id) return cell;
+    }
+    return nullptr;
+  }
+  int tabEvents = 0;
+};
+
+TEST_F(ActivityAlertLayerTest, ATabShowsItsRedPointNumberOrItsBubble) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  struct Case {
+    const char* what;
+    bool redPoint;
+    long long number;
+    bool bubble;
+    bool pointShown;
+    std::string pointText;
+    bool bubbleShown;
+  };
+  const std::vector<Case> cases = {
+      {"number 0 and a bubble", true, 0, true, false, "", true},
+      {"number and bubble", true, 3, true, true, "3", false},
+      {"above 99", true, 120, false, true, "99+", false},
+      {"no flag", false, 5, false, false, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto record = tab(kSignId, "签到");
+    record->setHasRedPoint(c.redPoint);
+    record->setRedPointNum(c.number);
+    record->setHasBubble(c.bubble);
+    auto cell = ActivityTabCell::create();
+    cell->resetData(record);
+    EXPECT_EQ(cell->getRedPoint()->isVisible(), c.pointShown);
+    if (c.pointShown) EXPECT_EQ(cell->getRedPoint()->getLabel()->getString(), c.pointText);
+    EXPECT_EQ(cell->getBubble()->isVisible(), c.bubbleShown);
+  }
+}
+
+TEST_F(ActivityAlertLayerTest, OpensOnItsTabOrTheFirstAndAPickOfTheSelectedTabDoesNothing) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  model().listed = {tab(kExchangeCodeId, "兑换码"), tab(kSpecialOfferGiftId, "特惠礼包")};
+  struct Case {
+    std::optional<int> asked;
+    int shown;
+  };
+  for (const Case& c : {Case{kSpecialOfferGiftId, kSpecialOfferGiftId}, Case{4242, kExchangeCodeId}, Case{std::nullopt, kExchangeCodeId}}) {
+    SCOPED_TRACE(c.asked.value_or(-1));
+    auto centre = openCentre(c.asked);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->getSelectedTabId(), c.shown);
+    EXPECT_EQ(centre->getCurrentTabData()->getId(), c.shown);
+    EXPECT_EQ(centre->getTabMenuNode()->getSelectedTabCell()->getData()->getId(), c.shown);
+    centre->hide(false);
+    frames(0.1);
+  }
+  // The offers' pages stand in with their class name.
+  auto centre = openCentre(kSpecialOfferGiftId);
+  auto standIn = std::dynamic_pointer_cast<ActivityStandInPage>(centre->getCurrentContentLayer());
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_EQ(standIn->getClassName(), "ActivitySpecialOfferGiftLayer");
+  tapOn(*cellOf(*centre, kSpecialOfferGiftId));
+  EXPECT_EQ(tabEvents, 0);
+  tapOn(*cellOf(*centre, kExchangeCodeId));
+  EXPECT_EQ(tabEvents, 1);
+  EXPECT_EQ(centre->getCurrentTabData()->getId(), kExchangeCodeId);
+  EXPECT_FALSE(standIn->isVisible());
+  // A list answer keeps the player's pick and the page object.
+  const pf::NodePtr page = centre->getCurrentContentLayer();
+  sendMsg(ActivityManager::kListEvent, pf::Table{{"code", 200}});
+  EXPECT_EQ(centre->getCurrentTabData()->getId(), kExchangeCodeId);
+  EXPECT_EQ(centre->getCurrentContentLayer(), page);
+  EXPECT_TRUE(page->isVisible());
+}
+
+TEST_F(ActivityAlertLayerTest, AnEmptyListShowsNoPage) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  auto centre = openCentre();
+  ASSERT_NE(centre, nullptr);
+  EXPECT_EQ(centre->getCurrentContentLayer(), nullptr);
+  EXPECT_FALSE(centre->getSelectedTabId().has_value());
+  EXPECT_TRUE(centre->getTabMenuNode()->getCellList().empty());
+}
+
+// The questionnaire's red point goes 0.3 s after its first showing and at once on later ones.
+TEST_F(ActivityAlertLayerTest, TheQuestionnairesRedPointGoesLaterTheFirstTimeAndAtOnceAfter) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  auto qa = tab(kQaId, "问卷调查");
+  auto code = tab(kExchangeCodeId, "兑换码");
+  for (const auto& record : {qa, code}) {
+    record->setHasRedPoint(true);
+    record->setRedPointNum(1);
+  }
+  model().listed = {qa, code};
+  auto centre = openCentre(kQaId);
+  EXPECT_TRUE(cellOf(*centre, kQaId)->getRedPoint()->isVisible());
+  frames(0.35);
+  EXPECT_FALSE(cellOf(*centre, kQaId)->getRedPoint()->isVisible());
+  EXPECT_FALSE(qa->getHasRedPoint());
+  EXPECT_EQ(getTodayValue(kIsDidShowQAActivityRedPoint), true);
+  qa->setHasRedPoint(true);
+  tapOn(*cellOf(*centre, kExchangeCodeId), 0);
+  cellOf(*centre, kQaId)->resetData(qa);
+  testsupport::tap(*cellOf(*centre, kQaId));
+  EXPECT_FALSE(cellOf(*centre, kQaId)->getRedPoint()->isVisible());
+}
+
+TEST_F(ActivityAlertLayerTest, AFinishedDownloadReplacesTheSpinnerWithThePage) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  writeTemplate(4);
+  model().listed = {tab(31, "周末活动", {{"tplId", 4}, {"tplVer", 1}}), tab(kExchangeCodeId, "兑换码")};
+  model().addUpdateingActivityTplId(4);
+  auto centre = openCentre(31);
+  ASSERT_NE(centre->getTemplateHost(), nullptr);
+  SpecialActivityRootLayer& host = *centre->getTemplateHost();
+  EXPECT_TRUE(host.getLoadingNode()->isVisible());
+  EXPECT_EQ(centre->getCurrentContentLayer(), nullptr);
+  model().removeUpdateingActivityTplId(4);
+  sendMsg(ActivityManager::kTplFinishedEvent, pf::Table{{"tplId", 4}, {"aid", 31}});
+  EXPECT_FALSE(host.getLoadingNode()->isVisible());
+  ASSERT_NE(centre->getCurrentContentLayer(), nullptr);
+  EXPECT_EQ(centre->getCurrentContentLayer()->getTag(), 31);
+  EXPECT_TRUE(centre->getCurrentContentLayer()->isVisible());
+}
+
+TEST_F(ActivityAlertLayerTest, ATemplateShowsTheSpinnerThenItsPageAndAFailureTheRetryPanel) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  writeTemplate(4);
+  auto server = tab(31, "周末活动", {{"tplId", 4}, {"tplVer", 1}});
+  auto other = tab(32, "另一活动", {{"tplId", 5}, {"tplVer", 1}});
+  model().listed = {server, other, tab(kExchangeCodeId, "兑换码")};
+  model().addUpdateingActivityTplId(4);
+  auto centre = openCentre(31);
+  ASSERT_NE(centre->getTemplateHost(), nullptr);
+  SpecialActivityRootLayer& host = *centre->getTemplateHost();
+  ASSERT_NE(host.getLoadingNode(), nullptr);
+  EXPECT_TRUE(host.getLoadingNode()->isVisible());
+  // Another activity's failure changes nothing here.
+  sendMsg(ActivityManager::kTplFailedEvent, pf::Table{{"data", {{"tplId", 5}, {"aid", 32}, {"ver", 1}}}});
+  EXPECT_FALSE(host.isShowedFialLayer());
+  // This one's failure: the retry panel, whose button asks for the download again.
+  model().addUpdateFialedTplId(4);
+  sendMsg(ActivityManager::kTplFailedEvent, pf::Table{{"data", {{"tplId", 4}, {"aid", 31}, {"ver", 1}}}});
+  EXPECT_TRUE(host.isShowedFialLayer());
+  EXPECT_FALSE(host.getLoadingNode()->isVisible());
+  frames(0.1);
+  testsupport::screenshot("activity_retry_panel");
+  EXPECT_EQ(testsupport::drawnPlaceholders(*centre), std::vector<std::string>{});
+  // "重新加载" asks for the failed package again and shows the indicator over the panel.
+  ASSERT_TRUE(host.getFailRecord().has_value());
+  EXPECT_EQ(pf::TableReader::fieldOr(*host.getFailRecord(), "aid", 0), 31);
+  // Without a package server the download asked for again fails at once: the panel stays, its
+  // record kept for the next try.
+  centre->activityUpdateFialLayerOnClickedReload(host, *host.getFailRecord());
+  EXPECT_TRUE(host.isShowedFialLayer());
+  EXPECT_TRUE(host.getFailRecord().has_value());
+  EXPECT_TRUE(model().isViewedActivityTpl(31));
+}
+
+}  // namespace
+}  // namespace mj::fixture

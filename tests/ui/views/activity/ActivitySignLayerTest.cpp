@@ -1,0 +1,122 @@
+// The sign-in calendar pages in the activity centre: the days drawn from the model, the claim drawn
+// at once and redrawn when refused, the red page's guest check, the item card and the help dialogs.
+#include <gtest/gtest.h>
+
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/IdConfig.h"
+#include "ui/views/activity/ActivityScreenFixture.h"
+#include "ui/views/activity/ActivitySignLayer.h"
+#include "ui/views/activity/SignCellInfoLayer.h"
+
+namespace mj::fixture {
+namespace {
+
+class ActivitySignLayerTest : public ActivityScreenFixture {
+ protected:
+  std::shared_ptr<ActivitySignLayer> signPage(int tab) {
+    auto centre = openCentre(tab);
+    EXPECT_NE(centre, nullptr);
+    frames(0.1);
+    return centre ? std::dynamic_pointer_cast<ActivitySignLayer>(centre->getCurrentContentLayer()) : nullptr;
+  }
+  // Per cell: stamped (taken or missed), lit.
+  static std::vector<std::pair<bool, bool>> cellStates(const ActivitySignLayer& page) {
+    std::vector<std::pair<bool, bool>> out;
+    for (const auto& cell : page.getCells()) out.push_back({cell->getStamp()->isVisible(), cell->isLit()});
+    return out;
+  }
+  std::size_t claims() { return server->receivedNamed("user_get_sign_award_new").size(); }
+};
+
+TEST_F(ActivitySignLayerTest, DayThreeIsLitThenClaimedWithTheAwardAndTheRedPointsGo) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  setSign({.signType = 0, .todayIsSigned = false, .todaySignDay = 3});
+  auto page = signPage(kSignId);
+  ASSERT_NE(page, nullptr);
+  using S = std::vector<std::pair<bool, bool>>;
+  EXPECT_EQ(cellStates(*page), (S{{true, false}, {true, false}, {false, true}, {false, false}, {false, false}, {false, false}, {false, false}}));
+  EXPECT_TRUE(page->getCells()[0]->isStampTaken());
+  EXPECT_EQ(page->getCountText(), page->getSignDayLabel(2));
+  EXPECT_TRUE(page->getConfirmButton()->getEnabled());
+  EXPECT_EQ(page->getConfirmButton()->getTitleForState(kNormalButtonState), ActivitySignLayer::kClaimTitle);
+  testsupport::screenshot("activity_sign_before_claim");
+  EXPECT_EQ(testsupport::drawnPlaceholders(*page), std::vector<std::string>{});
+
+  auto centre = open<ActivityAlertLayer>();
+  tapOn(*page->getConfirmButton(), 0);
+  EXPECT_EQ(page->getCountText(), page->getSignDayLabel(3)) << "drawn before the answer";
+  EXPECT_TRUE(page->getCells()[2]->getStamp()->isVisible());
+  EXPECT_FALSE(page->getConfirmButton()->getEnabled());
+  EXPECT_EQ(page->getConfirmButton()->getTitleForState(kDisabledButtonState), ActivitySignLayer::kTomorrowTitle);
+  ASSERT_TRUE(framesUntil([&] { return !dialogIds().empty() && dialogIds().back() == AlertId::kGainAward; }));
+  EXPECT_EQ(claims(), 1u);
+  EXPECT_TRUE(page->getCells()[2]->getStamp()->isVisible());
+  frames(1.5);
+  testsupport::screenshot("activity_sign_after_claim");
+}
+
+TEST_F(ActivitySignLayerTest, ARefusedClaimMakesTheDayClaimableAgain) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  setSign({.signType = 0, .todayIsSigned = false, .todaySignDay = 3});
+  signIn->setState(kOwn, {.signType = 0, .todayIsSigned = true, .todaySignDay = 3});  // the server refuses
+  auto page = signPage(kSignId);
+  ASSERT_NE(page, nullptr);
+  tapOn(*page->getConfirmButton(), 0);
+  ASSERT_TRUE(framesUntil([&] { return page->getConfirmButton()->getEnabled(); }));
+  EXPECT_FALSE(page->getCells()[2]->getStamp()->isVisible());
+  EXPECT_TRUE(page->getCells()[2]->isLit());
+  EXPECT_EQ(page->getCountText(), page->getSignDayLabel(2));
+  EXPECT_EQ(open<SignCellInfoLayer>(), nullptr);
+}
+
+TEST_F(ActivitySignLayerTest, AGuestOnAnEnvelopeDayIsAskedToLogInAndNothingIsSent) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  VKData()[kIsGuest] = true;
+  // The second week, day 9 (its second cell, a red-envelope day), day 8 missed.
+  setSign({.signType = 0, .todayIsSigned = false, .todaySignDay = 9, .redSignOpen = true,
+           .redSignStatus = 0x7f, .redSignNowDay = 9});
+  auto page = signPage(kSignRedId);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(std::dynamic_pointer_cast<ActivitySignRedLayer>(page), nullptr);
+  EXPECT_TRUE(page->getCells()[0]->getStamp()->isVisible());
+  EXPECT_FALSE(page->getCells()[0]->isStampTaken()) << "day 8 shows the expired stamp";
+  EXPECT_TRUE(page->getCells()[1]->isLit());
+  tapOn(*page->getConfirmButton(), 0.3);
+  EXPECT_EQ(dialogIds().back(), AlertId::kGuestLingQuHongBao);
+  EXPECT_TRUE(page->getConfirmButton()->getEnabled());
+  EXPECT_EQ(claims(), 0u);
+}
+
+TEST_F(ActivitySignLayerTest, TheSeventhDaysItemsOpenTheCardAndHelpOpensItsDialog) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  setSign({.signType = 0, .todayIsSigned = true, .todaySignDay = 3});
+  auto page = signPage(kSignId);
+  ASSERT_NE(page, nullptr);
+  const auto& seventh = page->getCells()[6];
+  ASSERT_EQ(seventh->getSlots().size(), 2u);
+  for (std::size_t slot = 0; slot < 2; ++slot) {
+    SCOPED_TRACE(slot);
+    tapOn(*seventh->getSlots()[slot], 0.1);
+    auto card = open<SignCellInfoLayer>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getBottomStr(), seventh->getData()->getName() + "签到可领取此物品");
+    EXPECT_EQ(card->getData()->getId(), seventh->getItems()[slot]->getId());
+    card->hide(false);
+    frames(0.1);
+  }
+  tapOn(*page->getHelpButton(), 0.3);
+  EXPECT_EQ(dialogIds().back(), AlertId::kSignInfo);
+}
+
+TEST_F(ActivitySignLayerTest, TheRedPagesHelpIsItsOwnDialog) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  setSign({.signType = 0, .todayIsSigned = true, .todaySignDay = 7, .redSignOpen = true, .redSignStatus = 0x7f, .redSignNowDay = 7});
+  auto page = signPage(kSignRedId);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->getConfirmButton()->getEnabled());
+  tapOn(*page->getHelpButton(), 0.3);
+  EXPECT_EQ(dialogIds().back(), AlertId::kSignRedInfo);
+}
+
+}  // namespace
+}  // namespace mj::fixture
