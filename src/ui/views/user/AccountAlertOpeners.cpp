@@ -23,6 +23,14 @@ AlertLayerBasePtr AccountAlertOpeners::showSwitchAccount() {
   return alerts_.openView("SwitchAccountLayer", {AlertId::kSwitchAccount, pf::Table::object(), nullptr});
 }
 
+AlertLayerBasePtr AccountAlertOpeners::showOriginalPassword() {
+  return alerts_.openView("OriginalPasswordLayer", {std::nullopt, pf::Table::object(), nullptr});
+}
+
+AlertLayerBasePtr AccountAlertOpeners::showChangePassword() {
+  return alerts_.openView("ChangePasswordLayer", {std::nullopt, pf::Table::object(), nullptr});
+}
+
 AlertLayerBasePtr AccountAlertOpeners::showUploadHead(const std::string& filePath, int uploadWay) {
   AlertLayerBasePtr view =
       alerts_.openView("UploadHeadLayer", {std::nullopt, {{"filePath", filePath}, {"uploadWay", uploadWay}}, nullptr});
