@@ -57,7 +57,7 @@ void DetailedInfoAlertLayer::registerView() {
 
 void DetailedInfoAlertLayer::build() {
   for (const char* atlas : {PlistResConfig::SUBPAGE_PLIST, PlistResConfig::ALERT_PLIST, "texture/jiesuan_num_yellow.plist",
-                            PlistResConfig::PROFILE_PLIST, PlistResConfig::BUTTON_PLIST}) {
+                            PlistResConfig::PROFILE_PLIST, PlistResConfig::BUTTON_PLIST, "res/texture/title_window.plist"}) {
     KitAtlas::addPlist(atlas);
   }
   addBlockLayer();

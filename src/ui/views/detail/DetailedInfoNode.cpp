@@ -208,7 +208,7 @@ void DetailedInfoNode::setNewTitle(std::optional<int> titleId) {
   titleText_->setString("");
   const std::string url = NetImageUrl("icon_chenhao_" + std::to_string(id) + ".png");
   if (!titleIcon_) {
-    titleIcon_ = std::make_shared<NetImage>(url, "icon_cj_default.png");
+    titleIcon_ = std::make_shared<NetImage>(url, "#icon_cj_default.png");
     titleIcon_->setContentSize(pf::Size(345, 164));
     titleIcon_->setAnchorPoint(pf::Vec2(0, 0.5f));
     titleIcon_->setScale(0.4f);

@@ -1,6 +1,7 @@
 #include "ui/views/title/TitleTabCell.h"
 
 #include "services/models/achievement/AchievementData.h"
+#include "services/utils/NodeHelpers.h"
 
 namespace mj {
 namespace {
@@ -8,11 +9,15 @@ namespace {
 constexpr float kIconScale = 0.5f;
 constexpr float kMarkInset = 4;
 constexpr int kIconZ = 2, kAnimZ = 3, kPointZ = 4, kMarkZ = 5;
-const pf::Color3B kGrey{120, 120, 120};
-const pf::Color3B kColour{255, 255, 255};
 
+// A tab picture stretched over the whole cell.
 pf::SpritePtr background(const char* frame) {
   auto sprite = pf::Sprite::createWithSpriteFrameName(frame);
+  const pf::Size size = sprite->getContentSize();
+  if (size.width > 0 && size.height > 0) {
+    sprite->setScaleX(TitleTabCell::kWidth / size.width);
+    sprite->setScaleY(TitleTabCell::kHeight / size.height);
+  }
   sprite->setPosition(TitleTabCell::kWidth / 2, TitleTabCell::kHeight / 2);
   return sprite;
 }
@@ -36,12 +41,11 @@ void TitleTabCell::build() {
   setNormalBackground(normal);
   setOnBackground(on);
   setSelectedBackground(selected);
-  icon_ = std::make_shared<NetImage>(std::nullopt, AchievementData::kDefaultIcon);
+  icon_ = std::make_shared<NetImage>(std::nullopt, std::string("#") + AchievementData::kDefaultIcon);
   icon_->setContentSize(pf::Size(345, 164));
   icon_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   icon_->setScale(kIconScale);
   icon_->setPosition(kWidth / 2, kHeight / 2);
-  icon_->setCascadeColorEnabled(true);
   addChild(icon_, kIconZ);
   obtained_ = pf::Sprite::createWithSpriteFrameName(kObtainedMark);
   equipped_ = pf::Sprite::createWithSpriteFrameName(kEquippedMark);
@@ -62,7 +66,7 @@ void TitleTabCell::resetData(const TitleDataPtr& title) {
 
 void TitleTabCell::setIconGrey(bool grey) {
   grey_ = grey;
-  icon_->setColor(grey ? kGrey : kColour);
+  NodeHelpers::setGray(*icon_, grey);
 }
 
 void TitleTabCell::showRedPoint() {

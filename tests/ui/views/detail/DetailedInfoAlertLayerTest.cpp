@@ -141,6 +141,7 @@ TEST_F(DetailedInfoAlertLayerTest, ClosingWithChangesAsksAndCancelClosesBoth) {
   dialog->close();
   auto prompt = std::dynamic_pointer_cast<NormalAlertLayer>(controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kSaveProfile));
   ASSERT_NE(prompt, nullptr);
+  step(0.3f);
   testsupport::screenshot("profile_save_prompt");
   VKButton button;
   dialog->alertDidClickedLeft(*prompt, button);

@@ -18,6 +18,7 @@
 #include "ui/views/system/SystemAlertOpeners.h"
 #include "ui/views/title/TitleAlertLayer.h"
 #include "ui/views/title/TitleViews.h"
+#include "support/CachedTitleIcons.h"
 #include "support/LoopbackProfile.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
@@ -117,6 +118,7 @@ class TitleAlertLayerTest : public fixture::LoginScreenFixture {
 TEST_F(TitleAlertLayerTest, AnObtainedTitleListsTheUnclaimedFirstAndWearsAndTakesOff) {
   script->setProgress(kNewUid, 102, Progress{.progress = 5});
   script->setProgress(kNewUid, 201, Progress{.progress = 5, .done = true});
+  testsupport::cacheTitleIcons({101, 102, 103, 104, 201, 202, 301, 302});
   auto window = open(101);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->getSelectedTabId(), 101);
@@ -137,6 +139,7 @@ TEST_F(TitleAlertLayerTest, AnObtainedTitleListsTheUnclaimedFirstAndWearsAndTake
   EXPECT_EQ(script->profileOf(kNewUid)["newtitle"], 101);
   EXPECT_TRUE(tabOf(*window, 101)->getEquippedMark()->isVisible());
   EXPECT_EQ(toasts(), (std::vector<std::string>{"您已装备称号：雀坛新人"}));
+  frames(1.2);  // the worn tab's badge has popped in and shows its name plate
   testsupport::screenshot("title_window_worn");
 
   controller().getToastRootLayer()->getStackNode()->removeAllChildren();

@@ -16,6 +16,7 @@
 #include "ui/views/title/TitleViews.h"
 #include "platform/files/FileUtils.h"
 #include "support/BackKey.h"
+#include "support/CachedTitleIcons.h"
 #include "support/ResourcePaths.h"
 #include "support/ScreenFixture.h"
 #include "support/Screenshot.h"
@@ -78,17 +79,6 @@ class TitleCelebrationTest : public testsupport::ScreenFixture {
   static void play(float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60) step(1.0f / 60);
   }
-  // The title icons as if downloaded: the shipped copies put where the download cache keeps them.
-  static void cacheIcons(const std::vector<int>& ids) {
-    auto& downloads = DownloadManager::getInstance();
-    for (int id : ids) {
-      const std::string name = "icon_chenhao_" + std::to_string(id) + ".png";
-      const auto file = DownloadManager::getFileNameWithUrl(NetImageUrl(name));
-      std::filesystem::create_directories(downloads.getImageDirPath());
-      std::filesystem::copy_file(std::string(MJ_SOURCE_DIR "/res/image/title/") + name, downloads.getImageSavePath(*file),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
   std::shared_ptr<TitleCompleteAlertLayer> open(const std::vector<int>& ids) {
     return std::dynamic_pointer_cast<TitleCompleteAlertLayer>(RewardAlertOpeners(alerts()).showTitleCompleteAlert(pf::Table(ids)));
   }
@@ -139,7 +129,7 @@ TEST_F(TitleCelebrationTest, ThreeTitlesFlyInOneRowAndTheBackKeyWaitsASecond) {
 }
 
 TEST_F(TitleCelebrationTest, SixTitlesInTwoRows) {
-  cacheIcons({101, 102, 103, 104, 201, 202});
+  testsupport::cacheTitleIcons({101, 102, 103, 104, 201, 202});
   auto dialog = open({101, 102, 103, 104, 201, 202});
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getLayout().rows, 2);
