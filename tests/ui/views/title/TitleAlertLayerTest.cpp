@@ -20,6 +20,7 @@
 #include "ui/views/title/TitleViews.h"
 #include "support/CachedTitleIcons.h"
 #include "support/LoopbackProfile.h"
+#include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 
@@ -41,9 +42,13 @@ TEST(TitleAchievementCellTest, GoalTextAndBarFollowTheProgress) {
       {413, 0, false, "累计完成100局牌局(0/100)", 0}, {412, 10, false, "达成10连胜(已达成)", 238},
       {412, 12, true, "达成10连胜(已达成)", 238},    {101, 0, false, "玩家等级达到1级(已达成)", 238},
   };
+  testsupport::useSourceResources();
+  AchievementConfig().reload();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    auto row = AchievementData::create(*AchievementConfig().get().find(c.id));
+    const pf::Table* found = AchievementConfig().get().find(c.id);
+    ASSERT_NE(found, nullptr);
+    auto row = AchievementData::create(*found);
     row->setProgress(c.progress);
     row->setIsDone(c.done);
     EXPECT_EQ(TitleAchievementCell::goalText(*row), c.text);
