@@ -60,7 +60,7 @@ void TitleAlertLayer::registerView() {
 
 void TitleAlertLayer::build() {
   for (const char* atlas : {PlistResConfig::SUBPAGE_PLIST, PlistResConfig::ALERT_PLIST, PlistResConfig::BUTTON_PLIST,
-                            "texture/bag.plist", TitleAnimNode::kBadgeAtlas, kWindowAtlas}) {
+                            "texture/bag.plist", "texture/home.plist", TitleAnimNode::kBadgeAtlas, kWindowAtlas}) {
     KitAtlas::addPlist(atlas);
   }
   addBlockLayer();
