@@ -73,6 +73,7 @@ void TitleTabCell::showRedPoint() {
   if (redPoint_) redPoint_->removeFromParent();
   redPoint_ = std::make_shared<RedPointNode>(pf::Table{{"content", data_ ? data_->getRedPointNum() : 0}});
   redPoint_->setPosition(kWidth - 18, kHeight - 18);
+  redPoint_->show();
   addChild(redPoint_, kPointZ);
 }
 

@@ -136,7 +136,8 @@ TEST_F(TitleAlertLayerTest, AnObtainedTitleListsTheUnclaimedFirstAndWearsAndTake
   EXPECT_EQ(window->getListView()->getHeaderLabel()->getString(), TitleAchievementListView::kHeaderText)
       << "the header names the first tab at opening too";
   EXPECT_TRUE(tabOf(*window, 101)->getObtainedMark()->isVisible());
-  EXPECT_EQ(tabOf(*window, 101)->getRedPoint() != nullptr, true) << "102 is claimable";
+  const auto& point = tabOf(*window, 101)->getRedPoint();
+  EXPECT_TRUE(point && point->isVisible()) << "102 is claimable";
   EXPECT_EQ(window->getTabMenu()->getCells().front()->getData()->getId(), 101) << "red-pointed tabs sort first";
 
   testsupport::tap(*window->getListView()->getShownStateButton());
