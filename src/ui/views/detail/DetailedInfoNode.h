@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,7 +84,6 @@ class DetailedInfoNode : public NodeBase {
   VKButtonPtr saveButton_, accountButton_, passwordButton_;
   pf::LabelPtr titleText_;
   std::shared_ptr<NetImage> titleIcon_;
-  VKButtonPtr fullLevelBadge_;
 };
 
 }  // namespace mj
