@@ -50,6 +50,7 @@
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackPackageOffers.h"
 #include "support/LoopbackPrivateRoomService.h"
+#include "support/LoopbackProfile.h"
 #include "support/LoopbackRelief.h"
 #include "support/LoopbackSignIn.h"
 #include "support/LoopbackStoreScript.h"
@@ -269,6 +270,13 @@ int main(int argc, char** argv) {
   packages.setWheelTurns(1);
   packages.setReturning(returningOffer());
   testsupport::LoopbackRelief relief(server);
+  // The profile: achievements of the first titles under way, the set-info and password requests.
+  testsupport::LoopbackProfile profile(server);
+  profile.setProgress(kUid, 102, {.progress = 5});
+  profile.setProgress(kUid, 201, {.progress = 5, .done = true});
+  profile.setProgress(kUid, 103, {.progress = 6});
+  profile.setReward(102, pf::Table::array({{{"id", 101}, {"count", 2000}}, {{"id", 201}, {"count", 10}}}));
+  profile.setPassword(kUid, "pw");
   // The store: goods priced in diamonds are paid from the player's bag, which the items push reports.
   testsupport::LoopbackBagScript bag(server);
   bag.setCount(kUid, mj::ItemId::kGold, 50000);

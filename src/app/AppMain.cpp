@@ -8,6 +8,8 @@
 #include "ui/scenes/SceneCatalogue.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "services/utils/DebugSwitches.h"
+#include "ui/views/title/TitleViews.h"
+#include "ui/views/user/ProfileViews.h"
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/bag/BagViews.h"
 #include "ui/views/pay/PayViews.h"
@@ -64,6 +66,8 @@ std::shared_ptr<GameApp> AppMain::start() {
   StoreViews::registerViews();
   PackageViews::registerViews();
   registerSystemDialogs();
+  ProfileViews::registerViews();
+  TitleViews::registerViews();
   CustomConfig::load();
   if (!kIsRelease) {
     std::puts("app.init");

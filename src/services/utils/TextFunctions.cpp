@@ -8,8 +8,14 @@ namespace mj {
 
 namespace {
 
-// Byte length of the character that starts with byte b, by the counting rule.
-std::size_t charLength(unsigned char b) { return b > 128 ? 3 : 1; }
+// Byte length of the UTF-8 character that starts with byte b; a stray continuation or invalid
+// byte stands alone, so no character is ever split.
+std::size_t charLength(unsigned char b) {
+  if (b >= 0xC0 && b <= 0xDF) return 2;
+  if (b >= 0xE0 && b <= 0xEF) return 3;
+  if (b >= 0xF0 && b <= 0xF7) return 4;
+  return 1;
+}
 
 int nicknameUnits(std::size_t length) { return length == 3 ? 2 : 1; }
 

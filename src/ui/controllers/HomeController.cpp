@@ -36,6 +36,7 @@
 #include "services/models/user/UserManager.h"
 #include "services/network/ProtoConfig.h"
 #include "services/utils/MsgManager.h"
+#include "ui/views/detail/DetailedInfoAlertLayer.h"
 #include "ui/views/guide/GuideLayer.h"
 #include "ui/views/system/SystemAlertOpeners.h"
 #include "ui/views/hongbao/HongBaoAlertOpeners.h"
@@ -428,9 +429,13 @@ void HomeController::homePackageCountDownFinish(HomePackageNode& button) {
   if (auto* packages = findComponent<HomePackageComponent>()) packages->homePackageCountDownFinish(button);
 }
 
+// While the own profile is open, the profile answers reload it instead of the start-up chain.
 void HomeController::showStartAlertUnlessProfileOpen() {
   auto alerts = getAlertRootLayer();
-  if (alerts && alerts->getAlertLayerWithId(AlertId::kDetailedInfoAlertLayer)) return;
+  if (auto profile = alerts ? alerts->getAlertLayerWithId(AlertId::kDetailedInfoAlertLayer) : nullptr) {
+    if (auto* open = dynamic_cast<DetailedInfoAlertLayer*>(profile.get())) open->reloadView();
+    return;
+  }
   showStartAlert();
 }
 

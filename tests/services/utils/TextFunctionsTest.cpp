@@ -15,8 +15,10 @@ TEST(TextFunctions, CountsAndCutsByTheThreeByteRule) {
   EXPECT_EQ(getCharCount(""), 0);
   EXPECT_EQ(workListWithString(mixed), (std::vector<std::string>{"a", kZhong, "b", kZhong}));
   EXPECT_TRUE(workListWithString("").empty());
-  // A four-byte character counts as one of three bytes and one stray byte.
-  EXPECT_EQ(getCharCount("\xF0\x9F\x98\x80"), 2);
+  // Two- and four-byte characters are one character each and never split.
+  EXPECT_EQ(getCharCount("\xF0\x9F\x98\x80"), 1);
+  EXPECT_EQ(getCharCount("\xC3\xA9" "a"), 2);
+  EXPECT_EQ(workListWithString("\xC3\xA9\xF0\x9F\x98\x80"), (std::vector<std::string>{"\xC3\xA9", "\xF0\x9F\x98\x80"}));
   // Byte 128 itself is not above 128: it is a character of one byte.
   EXPECT_EQ(getCharCount("\x80\x80"), 2);
 }
@@ -51,6 +53,10 @@ TEST(TextFunctions, NicknameCharCountGivesWidthAndFittingPrefix) {
   // A later narrow character does not extend a prefix that already stopped.
   r = getNicknameCharCount("a" + kZhong + "b", 2);
   EXPECT_EQ(r.prefix, "a");
+  // Only three-byte characters weigh 2: an accented letter and an emoji weigh 1 and stay whole.
+  r = getNicknameCharCount("\xC3\xA9\xF0\x9F\x98\x80" + kZhong, 2);
+  EXPECT_EQ(r.width, 4);
+  EXPECT_EQ(r.prefix, "\xC3\xA9\xF0\x9F\x98\x80");
 }
 
 TEST(TextFunctions, CharLenWeighsByUtf8Length) {

@@ -32,9 +32,11 @@ class ControllerRewardsTest : public testsupport::ScreenFixture {
     gMgr().getUserManager()->setOldLevel(from);
     gMgr().getUserManager()->setNewLevel(to);
   }
-  static void newTitle(int id) { gMgr().getTitleManager()->addNewTitle({{"id", id}}); }
-  static void achievement(int id, const std::string& content) {
-    gMgr().getAchievementManager()->addNewAchievement({{"id", id}, {"content", content}});
+  static void newTitle(int id) { gMgr().getTitleManager()->addNewTitle(id); }
+  // Achievement 102 belongs to a title, 101 to none.
+  static void achievement(int id) {
+    auto achievements = gMgr().getAchievementManager();
+    achievements->addNewAchievement(achievements->getAchievementDataWithId(id));
   }
   static void arenaChange(int from, int to) {
     auto arena = gMgr().getArenaManager();
@@ -47,18 +49,17 @@ class ControllerRewardsTest : public testsupport::ScreenFixture {
 
 TEST_F(ControllerRewardsTest, AnUnchangedLevelOpensNothingButStillBringsTheAchievementsAndTitles) {
   level(5, 5);
-  gMgr().getTitleManager()->setTitleAchievementIds({11});
-  achievement(11, "初出茅庐");
-  achievement(12, "无主成就");
+  achievement(102);
+  achievement(101);
   newTitle(101);
   EXPECT_TRUE(rewards().showLevelUp());
   EXPECT_TRUE(dialogs().empty());
-  EXPECT_EQ(toasts(), (std::vector<std::string>{"恭喜您完成成就：初出茅庐"})) << "one of no title shows no toast";
-  EXPECT_TRUE(gMgr().getAchievementManager()->getNewAchievements().empty()) << "both are cleared";
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"恭喜您完成成就：玩家等级达到5级"})) << "one of no title shows no toast";
+  EXPECT_FALSE(gMgr().getAchievementManager()->getNewAchievementList()) << "both are cleared";
   EXPECT_TRUE(rewards().getIsTitleCheckPending());
   step(0.51f);
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kCompleteTitle}));
-  EXPECT_TRUE(gMgr().getTitleManager()->getNewTitles().empty());
+  EXPECT_FALSE(gMgr().getTitleManager()->getNewTitleList());
 }
 
 TEST_F(ControllerRewardsTest, TwoTitleChecksWithinTheDelayOpenOneDialog) {
@@ -124,10 +125,9 @@ TEST_F(ControllerRewardsTest, TheArenaTableShowsALevelChangeOnlyWhenItAsks) {
 }
 
 TEST_F(ControllerRewardsTest, TheAchievementPushToastsTheAchievementsOfTitles) {
-  gMgr().getTitleManager()->setTitleAchievementIds({11});
-  achievement(11, "初出茅庐");
+  achievement(102);
   sendMsg("onPublishAchievement");
-  EXPECT_EQ(toasts(), (std::vector<std::string>{"恭喜您完成成就：初出茅庐"}));
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"恭喜您完成成就：玩家等级达到5级"}));
 }
 
 }  // namespace

@@ -1,42 +1,64 @@
 #pragma once
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
+#include <vector>
 
+#include "services/models/achievement/AchievementData.h"
 #include "services/models/base/ManagerBase.h"
+#include "services/models/title/TitleData.h"
 #include "platform/base/Table.h"
 
 namespace mj {
 
-// Titles. Not built yet: it keeps the titles newly won (shown once, then cleared) and which
-// achievements lead to a title; the title table comes with the titles.
+// The titles: one record per row of the title table. It tells which achievements earn which
+// title, counts the claimable achievements of each title (the title window's tab points and the
+// home menu's title point), queues the titles the server reports as newly earned and names a
+// title by its id. Which title is worn is the player record's `newtitle`.
 class TitleManager : public ManagerBase {
  public:
-  // Its red point: nothing is unread until the feature is built.
-  virtual bool getIsHasUnread() { return false; }
-  virtual int getUnreadNum() { return 0; }
-  const pf::Table& getNewTitles() const { return newTitles_; }
-  void addNewTitle(const pf::Table& title) { newTitles_.push_back(title); }
-  void didShowNewTitle() { newTitles_ = pf::Table::array(); }
-  // Whether the achievement belongs to some title.
-  bool isExistAchievementId(int achievementId) const { return titleAchievements_.count(achievementId) != 0; }
-  void setTitleAchievementIds(std::set<int> ids) { titleAchievements_ = std::move(ids); }
-  // The title dialog's first tab: the id of the first title of the title table; 0 while there is
-  // none (until the titles are built).
-  virtual int getDefaultTid() const { return 0; }
-  // Recounts the unread titles; only logged until the titles are built.
-  virtual void updateIsHasUnread();
-  // The icon address of the title; "" for an id not in the title list, none while there is no list
-  // (there is none until the titles are built; tests set one as {id: url}).
-  std::optional<std::string> getTitleIconUrlById(int id) const;
-  void setTitleIconUrls(std::optional<std::map<int, std::string>> urls) { titleIconUrls_ = std::move(urls); }
+  static constexpr const char* kUnreadEvent = "kDidUpdateTitleIsHasUnread";
+  static constexpr const char* kPushEvent = "onPublishTitle";
+  static constexpr const char* kNoTitleName = "未装备";
+
+  void init() override;
+  void initEventListener() override;
+  void initPublishListener() override;
+  void reloadConfig() override;
+
+  // The list itself, in the order of its last sort (table order at first); the title window's tab
+  // menu sorts it in place.
+  std::vector<TitleDataPtr>& getTitleDataArr();
+  TitleDataPtr getTitleDataById(int id);
+  // The first title of the list as it stands now.
+  int getDefaultTid();
+  bool isExistAchievementId(int achievementId);
+  // The known achievement records of the title, in its order; empty for an unknown title.
+  std::vector<AchievementDataPtr> getTitleAchievementDataList(int titleId);
+
+  void updateTabRedPoint();
+  void updateIsHasUnread();
+  void reloadAchievementUnread();
+  bool getIsHasUnread() const;
+  std::optional<int> getUnreadNum() const { return unreadNum_; }
+
+  std::string getTitleNameById(int id);
+  std::string getTitleIconUrlById(int id);
+
+  // The newly earned title ids, ascending, each once; none when empty.
+  const std::optional<std::vector<int>>& getNewTitleList() const { return newTitles_; }
+  void addNewTitle(int id);
+  void didShowNewTitle() { newTitles_.reset(); }
+  TitleDataPtr getCurrTitleData() const { return currTitle_; }
+  void setCurrTitleData(TitleDataPtr title) { currTitle_ = std::move(title); }
 
  private:
-  pf::Table newTitles_ = pf::Table::array();
-  std::set<int> titleAchievements_;
-  std::optional<std::map<int, std::string>> titleIconUrls_;
+  void onPush(const pf::Table& data);
+
+  std::optional<std::vector<TitleDataPtr>> titles_;
+  std::optional<std::vector<int>> newTitles_;
+  TitleDataPtr currTitle_;
+  bool isHasUnread_ = false;
+  std::optional<int> unreadNum_;
 };
 
 }  // namespace mj

@@ -46,14 +46,12 @@ bool RewardComponent::showLevelUp() {
 
 void RewardComponent::showNewAchievement(float) {
   auto achievements = gMgr().getAchievementManager();
-  const pf::Table list = achievements->getNewAchievements();
-  if (!list.is_array() || list.empty()) return;
+  const auto list = achievements->getNewAchievementList();
+  if (!list || list->empty()) return;
   auto titles = gMgr().getTitleManager();
-  for (const pf::Table& achievement : list) {
-    const pf::Table id = achievement.value("id", pf::Table());
-    if (!id.is_number_integer() || !titles->isExistAchievementId(id.get<int>())) continue;
-    getController().addToast("恭喜您完成成就：" + achievement.value("content", std::string()),
-                             ToastRootLayer::kDefaultDuration);
+  for (const auto& achievement : *list) {
+    if (!titles->isExistAchievementId(achievement->getId())) continue;
+    getController().addToast("恭喜您完成成就：" + achievement->getContent(), ToastRootLayer::kDefaultDuration);
   }
   achievements->didShowNewAchievement();
 }
@@ -65,8 +63,10 @@ void RewardComponent::showNewTitle(float seconds) {
         auto titles = gMgr().getTitleManager();
         const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
         if (anyOpen(alerts, {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve})) return;
-        if (titles->getNewTitles().empty()) return;
-        if (alerts) RewardAlertOpeners(*alerts).showTitleCompleteAlert(titles->getNewTitles());
+        const auto& queue = titles->getNewTitleList();
+        if (!queue || queue->empty()) return;
+        // The queue is emptied even when no dialog can be made, so the titles are not announced again.
+        if (alerts) RewardAlertOpeners(*alerts).showTitleCompleteAlert(pf::Table(*queue));
         titles->didShowNewTitle();
       },
       seconds);

@@ -246,7 +246,7 @@ void HomeMenuNode::reloadVipUnread() {
 
 void HomeMenuNode::reloadTitleUnread() {
   auto titles = gMgr().getTitleManager();
-  if (auto& point = bottomPoint(kTitleEntry)) showCount(*point, titles->getIsHasUnread(), titles->getUnreadNum());
+  if (auto& point = bottomPoint(kTitleEntry)) showCount(*point, titles->getIsHasUnread(), titles->getUnreadNum().value_or(0));
 }
 
 void HomeMenuNode::reloadFriendUnread() {

@@ -140,7 +140,7 @@ NormalAlertLayerPtr SystemAlertOpeners::showGetPointAlert() {
 }
 
 void SystemAlertOpeners::showTitleAlertLayer(const pf::Table& params) {
-  alerts_.openView("TitleAlertLayer", {AlertId::kTitleAlertLayer, params, nullptr});
+  alerts_.openView("TitleAlertLayer", {AlertId::kTitleAlertLayer, params, nullptr}, false);
 }
 
 AlertLayerBasePtr SystemAlertOpeners::showActivityAlert(bool animate, bool automatic, const pf::Table& params) {

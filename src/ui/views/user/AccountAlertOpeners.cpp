@@ -20,7 +20,15 @@ std::string authorizeName() { return onlineParam(kConfigAuthorizeName); }
 }  // namespace
 
 AlertLayerBasePtr AccountAlertOpeners::showSwitchAccount() {
-  return alerts_.openView("SwitchAccountLayer", {AlertId::kSwitchAccount, pf::Table::object(), nullptr});
+  return alerts_.openView("SwitchAccountLayer", {AlertId::kSwitchAccount, pf::Table::object(), nullptr}, false);
+}
+
+AlertLayerBasePtr AccountAlertOpeners::showOriginalPassword() {
+  return alerts_.openView("OriginalPasswordLayer", {std::nullopt, pf::Table::object(), nullptr}, false);
+}
+
+AlertLayerBasePtr AccountAlertOpeners::showChangePassword() {
+  return alerts_.openView("ChangePasswordLayer", {std::nullopt, pf::Table::object(), nullptr}, false);
 }
 
 AlertLayerBasePtr AccountAlertOpeners::showUploadHead(const std::string& filePath, int uploadWay) {
@@ -37,12 +45,12 @@ AlertLayerBasePtr AccountAlertOpeners::showUploadHead(const std::string& filePat
 
 void AccountAlertOpeners::showCameraChoiceAlertLayer(const ViewTargetPtr& target) {
   const AlertLayerBasePtr view =
-      alerts_.openView("CameraChoiceAlertLayer", {AlertId::kCameraChoiceAlertLayer, pf::Table::object(), nullptr});
+      alerts_.openView("CameraChoiceAlertLayer", {AlertId::kCameraChoiceAlertLayer, pf::Table::object(), nullptr}, false);
   if (view && target) view->setTarget(target);
 }
 
 void AccountAlertOpeners::showDetailedInfoAlertLayer(const pf::Table& params) {
-  alerts_.openView("DetailedInfoAlertLayer", {AlertId::kDetailedInfoAlertLayer, params, nullptr});
+  alerts_.openView("DetailedInfoAlertLayer", {AlertId::kDetailedInfoAlertLayer, params, nullptr}, false);
 }
 
 NormalAlertLayerPtr AccountAlertOpeners::showTouristLoginHint(const std::string& name) {

@@ -12,6 +12,9 @@ class AccountAlertOpeners {
   explicit AccountAlertOpeners(AlertRootLayer& alerts) : alerts_(alerts) {}
 
   AlertLayerBasePtr showSwitchAccount();
+  // The profile's password dialogs: a first password of the player's own, or a change.
+  AlertLayerBasePtr showOriginalPassword();
+  AlertLayerBasePtr showChangePassword();
   // The head upload fills the screen: the view sits one screen to the right, the controller moves
   // one screen to the left.
   AlertLayerBasePtr showUploadHead(const std::string& filePath, int uploadWay);

@@ -23,6 +23,10 @@ class SeatTitleAnimateNode : public TitleAnimNode {
 
   virtual void playAnim(int titleId);
 
+ protected:
+  // It shows no badge of its own: each play adds a fresh one.
+  void initLayout() override {}
+
  private:
   // The cached glow, built from its atlas on first use; none without the atlas.
   static pf::AnimationPtr glowAnimation();

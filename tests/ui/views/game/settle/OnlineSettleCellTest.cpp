@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "services/utils/ImageUrlFunctions.h"
+
 #include <cstdlib>
 #include <functional>
 #include <regex>
@@ -203,11 +205,10 @@ TEST_F(OnlineSettleCellTest, StreakFlagBurstsInOnlyOnARowThatHasIt) {
 }
 
 TEST_F(OnlineSettleCellTest, TitleIconComesFromTheTitleList) {
-  gMgr().getTitleManager()->setTitleIconUrls(std::map<int, std::string>{{12, "http://icons/t12.png"}});
-  auto worn = cell({{"deltaGold", 1}, {"newtitle", 12}});
+  auto worn = cell({{"deltaGold", 1}, {"newtitle", 301}});
   auto icon = std::dynamic_pointer_cast<NetImage>(worn->getTitleIcon());
   ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(icon->getUrl(), std::optional<std::string>("http://icons/t12.png"));
+  EXPECT_EQ(icon->getUrl(), std::optional<std::string>(NetImageUrl("icon_chenhao_301.png")));
   EXPECT_FLOAT_EQ(icon->getScale(), 0.45f);
   auto none = cell({{"deltaGold", 1}});
   EXPECT_EQ(std::dynamic_pointer_cast<NetImage>(none->getTitleIcon())->getUrl(), std::optional<std::string>(""))

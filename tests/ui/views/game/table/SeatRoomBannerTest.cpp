@@ -85,16 +85,16 @@ TEST_F(SeatRoomBannerTest, ATitlePlayedAgainPlaysBothAndEachBadgeLeavesAfterItsF
   scene_->addChild(title);
   EXPECT_EQ(title->getContentSize(), pf::Size(345, 164));
   EXPECT_EQ(title->getChildrenCount(), 0u) << "nothing shows before a play";
-  title->playAnim(7);
+  title->playAnim(101);
   step(0.2f);
-  title->playAnim(8);
+  title->playAnim(102);
   EXPECT_EQ(title->getChildrenCount(), 4u) << "two glows and two badges";
-  step(0.25f);
-  EXPECT_EQ(title->getChildrenCount(), 3u) << "the first badge, whose reveal ended at once, is gone after 0.4 s";
+  step(1.55f);
+  EXPECT_EQ(title->getChildrenCount(), 2u) << "the glows end after 0.5 + 1 s; the badges play for 2.5 s";
+  step(1.2f);
+  EXPECT_EQ(title->getChildrenCount(), 1u) << "the first badge is gone 0.4 s after its play ended";
   step(0.2f);
-  EXPECT_EQ(title->getChildrenCount(), 2u);
-  step(1.4f);
-  EXPECT_EQ(title->getChildrenCount(), 0u) << "the glows end after 0.5 + 1 s";
+  EXPECT_EQ(title->getChildrenCount(), 0u);
 }
 
 TEST_F(SeatRoomBannerTest, TheRoundEndBannerCallsBackAt56TwentyFourthsAfterItsStreaksEnded) {

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/UmengConfig.h"
+#include "services/configs/fromExcel/AlertConfig.h"
+#include "services/configs/fromExcel/ToastConfig.h"
+#include "services/models/sensitive/SensitiveWordManager.h"
+#include "services/models/user/UserData.h"
+#include "services/models/user/UserManager.h"
+#include "services/utils/AppMiddleManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/UserDefaultManager.h"
+#include "services/utils/VKData.h"
+#include "services/utils/VKTime.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/ScreenContents.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/AlertViewRegistry.h"
+#include "ui/uikit/NormalAlertLayer.h"
+#include "ui/views/detail/DetailedInfoAlertLayer.h"
+#include "ui/views/user/AccountAlertOpeners.h"
+#include "ui/views/user/ProfileViews.h"
+#include "support/ScreenFixture.h"
+#include "support/Screenshot.h"
+#include "support/Tap.h"
+#include "support/TempDir.h"
+
+namespace mj {
+namespace {
+
+const std::string kHan = "中";
+
+std::string repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// The own profile dialog on the store screen; the answers of its requests are the bus events the
+// player manager sends.
+class DetailedInfoAlertLayerTest : public testsupport::ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    AlertConfig().reload();
+    ToastConfig().reload();
+    ProfileViews::registerViews();
+    gMgr().getSensitiveWordManager()->setWordList({"坏话"});
+    VKData()[kUid] = 78;
+    VKData()[kNickname] = "雀友";
+    enterStore();
+  }
+  void TearDown() override {
+    AlertViewRegistry::reset();
+    ScreenFixture::TearDown();
+  }
+  static ControllerBase& controller() { return *runningScene().getController(); }
+  void withRecord(pf::Table fields = pf::Table::object()) {
+    markLoggedIn();
+    fields["uid"] = 78;
+    if (!fields.contains("nickname")) fields["nickname"] = "雀友";
+    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(fields));
+  }
+  std::shared_ptr<DetailedInfoAlertLayer> open() {
+    AccountAlertOpeners(*controller().getAlertRootLayer()).showDetailedInfoAlertLayer(pf::Table::object());
+    auto dialog = std::dynamic_pointer_cast<DetailedInfoAlertLayer>(
+        controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kDetailedInfoAlertLayer));
+    EXPECT_NE(dialog, nullptr);
+    step(0.3f);
+    return dialog;
+  }
+  static void type(DetailedInfoNode& info, const std::string& text) {
+    info.getNicknameInput()->setText(text);
+    info.nicknameTyped(text);
+  }
+  std::vector<std::string> toasts() { return testsupport::toastTexts(controller()); }
+  void clearToasts() { controller().getToastRootLayer()->getStackNode()->removeAllChildren(); }
+};
+
+TEST_F(DetailedInfoAlertLayerTest, NicknamesAreWeighedAndCheckedBeforeTheyAreSent) {
+  struct Case {
+    std::string typed;
+    std::string toast;  // "" when accepted
+  };
+  const Case cases[] = {
+      {repeat(kHan, 6), ""},
+      {repeat(kHan, 7), "昵称不能超过12个字符"},
+      {repeat("a", 12), ""},
+      {repeat("a", 13), "昵称不能超过12个字符"},
+      {"ab" + repeat(kHan, 5), ""},
+      {"   ", "昵称不能为空"},
+      {" lead", ""},
+      {"说坏话的人", "昵称包含敏感词，请重新输入"},
+      {"\xC3\xA9\xF0\x9F\x98\x80" + repeat("a", 10), ""},
+  };
+  withRecord();
+  auto dialog = open();
+  auto& info = *dialog->getInfoNode();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    clearToasts();
+    type(info, c.typed);
+    const auto changes = info.getChangedInfo();
+    if (c.toast.empty()) {
+      ASSERT_TRUE(changes.has_value());
+      EXPECT_EQ((*changes)["nickname"], c.typed) << "sent as typed";
+      EXPECT_TRUE(toasts().empty());
+    } else {
+      EXPECT_FALSE(changes.has_value());
+      EXPECT_EQ(toasts(), (std::vector<std::string>{c.toast}));
+    }
+  }
+}
+
+TEST_F(DetailedInfoAlertLayerTest, TypingOrChoosingBackDisablesSaving) {
+  withRecord({{"sex", 1}});
+  auto dialog = open();
+  auto& info = *dialog->getInfoNode();
+  EXPECT_FALSE(info.getSaveButton()->getEnabled());
+  type(info, "新名字");
+  EXPECT_TRUE(info.getSaveButton()->getEnabled());
+  type(info, "雀友");
+  EXPECT_FALSE(info.getSaveButton()->getEnabled()) << "the old nickname again";
+  info.chooseSex(0);
+  EXPECT_TRUE(info.getSaveButton()->getEnabled());
+  EXPECT_EQ(*info.getChangedInfo(), (pf::Table{{"sex", 0}}));
+  info.chooseSex(1);
+  EXPECT_FALSE(info.getSaveButton()->getEnabled());
+}
+
+TEST_F(DetailedInfoAlertLayerTest, ClosingWithChangesAsksAndCancelClosesBoth) {
+  withRecord();
+  auto dialog = open();
+  type(*dialog->getInfoNode(), "新名字");
+  dialog->close();
+  auto prompt = std::dynamic_pointer_cast<NormalAlertLayer>(controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kSaveProfile));
+  ASSERT_NE(prompt, nullptr);
+  step(0.3f);
+  testsupport::screenshot("profile_save_prompt");
+  VKButton button;
+  dialog->alertDidClickedLeft(*prompt, button);
+  EXPECT_TRUE(prompt->getHiding());
+  EXPECT_TRUE(dialog->getHiding());
+  step(0.3f);
+  auto again = open();
+  EXPECT_EQ(again->getInfoNode()->getNicknameInput()->getText(), "雀友") << "the server's values";
+}
+
+TEST_F(DetailedInfoAlertLayerTest, LoggedOutTheDialogRefusesAndShowsTheLocalValues) {
+  auto dialog = open();
+  auto& info = *dialog->getInfoNode();
+  EXPECT_EQ(info.valueOf("等级:"), DetailedInfoNode::kNoRecord);
+  EXPECT_EQ(info.getNicknameInput()->getText(), "雀友");
+  type(info, "新名字");
+  dialog->onDetailedInfoNodeSaveInfoClicked(*info.getSaveButton(), *info.getChangedInfo());
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"没有登录，不能保存信息"}));
+  dialog->close();
+  EXPECT_TRUE(dialog->getHiding()) << "closing never asks while logged out";
+  testsupport::screenshot("profile_without_record");
+}
+
+TEST_F(DetailedInfoAlertLayerTest, TheAnswersToastAndThePasswordButtonFollowsTheOwnPassword) {
+  withRecord({{"lv", 12}, {"maxLv", 60}, {"exp", 300}, {"maxExp", 3299}, {"wins", 7}, {"vipLevel", 2}});
+  VKData()[kTitleId] = 101;
+  auto dialog = open();
+  auto& info = *dialog->getInfoNode();
+  EXPECT_EQ(info.valueOf("等级:"), "12级");
+  EXPECT_EQ(info.valueOf("经验:"), "300/3299");
+  EXPECT_NE(info.getTitleIcon(), nullptr);
+  EXPECT_EQ(info.getPasswordButton()->getTitleForState(kNormalButtonState), DetailedInfoNode::kSetPasswordTitle);
+  testsupport::screenshot("profile_with_record");
+  const std::tuple<const char*, int, const char*> answers[] = {
+      {"responseSetUserInfo", 500, "设置失败"}, {"responseSetPassword", 2010, "原密码错误"}, {"responseSetPassword", 500, "设置失败"}};
+  for (const auto& [event, code, toast] : answers) {
+    clearToasts();
+    sendMsg(event, pf::Table{{"code", code}});
+    EXPECT_EQ(toasts(), (std::vector<std::string>{toast})) << event << " " << code;
+  }
+  AccountAlertOpeners(*controller().getAlertRootLayer()).showOriginalPassword();
+  VKData()[kOriginalPwd] = true;
+  sendMsg("responseSetPassword", pf::Table{{"code", 200}});
+  step(0.3f);
+  EXPECT_TRUE(testsupport::openDialogIds(controller()).empty()) << "all dialogs close";
+  auto reopened = open();
+  EXPECT_EQ(reopened->getInfoNode()->getPasswordButton()->getTitleForState(kNormalButtonState), DetailedInfoNode::kChangePasswordTitle);
+}
+
+// The package turns nickname and avatar changes off.
+struct SwitchesOff : AppMiddleManager {
+  std::string config_getStringForKey(const std::string& key, const std::string& defaultValue) override {
+    return key == kConfigChangeNicknameOpen || key == kConfigChangeHeadOpen ? "false" : defaultValue;
+  }
+};
+
+TEST_F(DetailedInfoAlertLayerTest, SwitchesHideTheNicknameFieldAndTheAvatarButton) {
+  setAppMiddleMgr(std::make_unique<SwitchesOff>());
+  withRecord({{"icon", "head.png"}});
+  auto dialog = open();
+  EXPECT_EQ(dialog->getInfoNode()->getNicknameInput(), nullptr);
+  ASSERT_NE(dialog->getInfoNode()->getNicknameLabel(), nullptr);
+  EXPECT_EQ(dialog->getInfoNode()->getNicknameLabel()->getString(), "雀友");
+  EXPECT_EQ(dialog->getHeadNode()->getChangeButton(), nullptr);
+  EXPECT_FALSE(dialog->getHeadNode()->getBadge()->isVisible()) << "no review badge with the switch off";
+}
+
+TEST_F(DetailedInfoAlertLayerTest, TheReviewBadgeFollowsTheUploadAge) {
+  testsupport::TempDir dir;
+  const std::string kept = dir.str() + "/kept.jpg";
+  std::ofstream(kept) << "jpg";
+  struct Case {
+    const char* icon;
+    std::int64_t age;  // seconds since the upload
+    std::string badge;
+  };
+  const Case cases[] = {{"head.png", 10, DetailedInfoHeadNode::kRefused},
+                        {"head_b.jpg", 86400, DetailedInfoHeadNode::kReviewing},
+                        {"head_b.jpg", 86401, DetailedInfoHeadNode::kRefused}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.icon) + " " + std::to_string(c.age));
+    withRecord({{"icon", c.icon}});
+    UserData::setLocalIconPath(kept);
+    UserData::setLastUploadTime(VKTime::GetCurrentTime() - c.age);
+    auto dialog = open();
+    EXPECT_TRUE(dialog->getHeadNode()->getBadge()->isVisible());
+    EXPECT_EQ(dialog->getHeadNode()->getBadgeLabel()->getString(), c.badge);
+    dialog->hide(false);
+    step(0.3f);
+  }
+}
+
+TEST_F(DetailedInfoAlertLayerTest, TheAvatarChoiceOpensTheEditorOnTheDesktop) {
+  withRecord();
+  auto dialog = open();
+  dialog->onDetailedInfoHeadNodeChangeHeadClicked();
+  auto choice = std::dynamic_pointer_cast<CameraChoiceAlertLayer>(
+      controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kCameraChoiceAlertLayer));
+  ASSERT_NE(choice, nullptr);
+  step(0.3f);
+  testsupport::screenshot("profile_avatar_choice");
+  testsupport::tap(*choice->getAlbumButton());
+  EXPECT_EQ(controller().getAlertRootLayer()->getAlertArr().size(), 3u) << "the editor opens over the choice, which stays";
+  EXPECT_FALSE(choice->getHiding());
+}
+
+}  // namespace
+}  // namespace mj

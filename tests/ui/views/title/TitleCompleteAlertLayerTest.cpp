@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "services/configs/AlertIdConfig.h"
+#include "services/network/DownloadManager.h"
+#include "services/utils/ImageUrlFunctions.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/AlertViewRegistry.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
+#include "ui/views/title/TitleAnimNode.h"
+#include "ui/views/title/TitleCompleteAlertLayer.h"
+#include "ui/views/title/TitleViews.h"
+#include "platform/files/FileUtils.h"
+#include "support/BackKey.h"
+#include "support/CachedTitleIcons.h"
+#include "support/ResourcePaths.h"
+#include "support/ScreenFixture.h"
+#include "support/Screenshot.h"
+
+namespace mj {
+namespace {
+
+using Family = TitleAnimNode::Family;
+
+TEST(TitleAnimNodeTest, TheFamilyFollowsTheId) {
+  const std::pair<int, Family> cases[] = {{104, Family::Blue}, {200, Family::Blue}, {201, Family::Fire},  {299, Family::Fire},
+                                          {300, Family::Blue}, {302, Family::BigFire}, {101, Family::Blue}};
+  for (const auto& [id, family] : cases) EXPECT_EQ(TitleAnimNode::familyOf(id), family) << id;
+}
+
+TEST(TitleAnimNodeTest, WithoutItsArtTheBadgeEndsAtOnceAndTheDialogIsNotMade) {
+  pf::FileUtils::reset();  // no resources on the search paths
+  auto badge = NodeBase::create<TitleAnimNode>(301);
+  EXPECT_FALSE(badge->hasResources());
+  int ended = 0;
+  badge->play([&] { ++ended; });
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(badge->getChildrenCount(), 0u);
+  EXPECT_EQ(TitleCompleteAlertLayer::create({AlertId::kCompleteTitle, {{"list", {101}}}, nullptr}), nullptr);
+}
+
+TEST(TitleCompleteLayoutTest, AtMostFiveARowCentredBelowTheMiddle) {
+  const pf::Size screen(1138, 640);
+  struct Case {
+    int count, rows, columns;
+    float firstX, rowStep;
+  };
+  const Case cases[] = {{3, 1, 3, 569 - 275, 0}, {5, 1, 5, 569 - 550, 0}, {6, 2, 3, 569 - 275, 194}, {8, 2, 4, 569 - 412.5f, 194}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    const auto layout = TitleCompleteAlertLayer::layoutFor(c.count, screen);
+    EXPECT_EQ(layout.rows, c.rows);
+    EXPECT_EQ(layout.columns, c.columns);
+    EXPECT_FLOAT_EQ(layout.cells.front().x, c.firstX);
+    EXPECT_FLOAT_EQ((layout.gridTop + layout.gridBottom) / 2, 320 - 90);
+    if (c.rows > 1) EXPECT_FLOAT_EQ(layout.cells.front().y - layout.cells.back().y, c.rowStep);
+    EXPECT_GE(layout.buttonTop, 90);
+    EXPECT_LE(layout.bannerY, 640 - 180);
+  }
+}
+
+// The badge and the dialog with their generated art on a plain screen.
+class TitleCelebrationTest : public testsupport::ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    TitleViews::registerViews();
+    enterStore();
+  }
+  void TearDown() override {
+    AlertViewRegistry::reset();
+    ScreenFixture::TearDown();
+  }
+  static AlertRootLayer& alerts() { return *runningScene().getController()->getAlertRootLayer(); }
+  static void play(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60) step(1.0f / 60);
+  }
+  std::shared_ptr<TitleCompleteAlertLayer> open(const std::vector<int>& ids) {
+    return std::dynamic_pointer_cast<TitleCompleteAlertLayer>(RewardAlertOpeners(alerts()).showTitleCompleteAlert(pf::Table(ids)));
+  }
+};
+
+TEST_F(TitleCelebrationTest, TheBadgeCallsBackAfterTwoAndAHalfSeconds) {
+  for (int id : {104, 201, 302}) {
+    SCOPED_TRACE(id);
+    auto badge = NodeBase::create<TitleAnimNode>(id);
+    ASSERT_TRUE(badge->hasResources());
+    runningScene().addChild(badge);
+    int ended = 0;
+    badge->play([&] { ++ended; });
+    EXPECT_GT(badge->getChildrenCount(), 0u);
+    play(2.45f);
+    EXPECT_EQ(ended, 0);
+    play(0.1f);
+    EXPECT_EQ(ended, 1);
+    badge->removeFromParent();
+  }
+}
+
+TEST_F(TitleCelebrationTest, ThreeTitlesFlyInOneRowAndTheBackKeyWaitsASecond) {
+  auto dialog = open({101, 102, 201});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getShareButton(), nullptr) << "sharing is off";
+  const auto& confirm = dialog->getConfirmButton();
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_FLOAT_EQ(confirm->getPositionX(), dialog->getContentSize().width / 2);
+  play(0.5f);
+  testsupport::pressBackKey();
+  EXPECT_FALSE(dialog->getHiding()) << "the back key is idle during the first second";
+  play(0.45f);
+  EXPECT_FALSE(confirm->isVisible());
+  ASSERT_EQ(dialog->getPictures().size(), 3u);
+  play(0.07f);  // 1.02 s
+  EXPECT_TRUE(confirm->isVisible());
+  EXPECT_TRUE(dialog->getPictures()[0]->isVisible());
+  EXPECT_FALSE(dialog->getPictures()[1]->isVisible());
+  play(0.25f);  // 1.27 s
+  EXPECT_TRUE(dialog->getPictures()[1]->isVisible());
+  EXPECT_FALSE(dialog->getPictures()[2]->isVisible());
+  play(0.5f);
+  EXPECT_TRUE(dialog->getPictures()[2]->isVisible());
+  EXPECT_EQ(dialog->getPictures()[2]->getPosition(), dialog->getLayout().cells[2]);
+  testsupport::pressBackKey();
+  EXPECT_TRUE(dialog->getHiding()) << "after the first second the back key closes";
+}
+
+TEST_F(TitleCelebrationTest, SixTitlesInTwoRows) {
+  testsupport::cacheTitleIcons({101, 102, 103, 104, 201, 202});
+  auto dialog = open({101, 102, 103, 104, 201, 202});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getLayout().rows, 2);
+  EXPECT_EQ(dialog->getLayout().columns, 3);
+  play(3);
+  EXPECT_FLOAT_EQ(dialog->getPictures()[0]->getPositionY() - dialog->getPictures()[3]->getPositionY(), 194);
+  testsupport::screenshot("title_complete_six");
+}
+
+}  // namespace
+}  // namespace mj
