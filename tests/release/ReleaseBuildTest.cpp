@@ -7,6 +7,7 @@
 
 #include "app/AppRulesHost.h"
 #include "rules/mahjongLogic/MjHostValues.h"
+#include "rules/mahjongLogic/MjGameType.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/LocalDataKeys.h"
