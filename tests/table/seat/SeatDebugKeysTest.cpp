@@ -42,22 +42,24 @@ TEST_F(SeatManagerTest, TheStoredBankerCountsOnlyWithinTheSeats) {
 TEST_F(SeatManagerTest, AForcedDrawTakesTheStoredTileWhileACopyIsUnseen) {
   if constexpr (kIsRelease) GTEST_SKIP() << "developer builds only";
   VKData()[kDebugBankerIndex] = 1;
+  // The client deals this weak game itself: the own seat gets every copy of 1w.
+  VKData()["debugDealCardsOpen"] = true;
+  VKData()["debugDealCards0"] = "1 1 1 1";
   start(scriptedTable({kOwn, kB, kC, kD}, 202));
   const auto round = manager->getSeatData();
   ASSERT_NE(round, nullptr);
-  // The banker's first discard opens the draws of the others.
+  // The banker's first discard opens the draws of the others; the robots do not act yet, so what is
+  // seen is the scripted hands and that discard.
   const auto own = round->getPlayerCardsDataWithUid(kOwn);
   ASSERT_TRUE(manager->requestAction(propose(kOwn, MjAction::kDiscard, own->getHandCardDataArr()->front()->getId())).ok);
   settle();
-  for (int i = 0; i < 4; ++i) fire();
   const int direction = round->getPlayerCardsDataWithUid(kB)->getDirection();
-  int unseen = 0, seen = 0;
-  for (int id = 1; id <= 34; ++id) {
-    if (round->getRemainCountWithCardId(id) > 0 && !unseen) unseen = id;
-    if (round->getRemainCountWithCardId(id) == 0 && !seen) seen = id;
-  }
+  const int seen = 1;
+  ASSERT_EQ(round->getRemainCountWithCardId(seen), 0) << "the own hand holds every copy";
+  int unseen = 0;
+  for (int id = 34; id >= 1 && !unseen; --id)
+    if (round->getRemainCountWithCardId(id) > 0) unseen = id;
   ASSERT_GT(unseen, 0);
-  ASSERT_GT(seen, 0) << "the scripted hands hold every copy of some tile";
 
   VKData()["debugDrawCard" + std::to_string(direction)] = unseen;
   auto draw = propose(kB, MjAction::kDraw, seen);
@@ -78,7 +80,9 @@ TEST_F(SeatManagerTest, AForcedDrawTakesTheStoredTileWhileACopyIsUnseen) {
 
   VKData()["debugDrawCard" + std::to_string((direction + 1) % 4)] = unseen;
   VKData().erase("debugDrawCard" + std::to_string(direction));
-  const int asked = unseen == 1 ? 2 : 1;
+  int asked = 0;
+  for (int id = 2; id <= 34 && !asked; ++id)
+    if (id != unseen && round->getRemainCountWithCardId(id) > 0) asked = id;
   ASSERT_GT(round->getRemainCountWithCardId(asked), 0);
   auto other = propose(kB, MjAction::kDraw, asked);
   ASSERT_TRUE(manager->checkActionData(other));
