@@ -13,9 +13,13 @@
 #include "services/utils/Log.h"
 #include "services/utils/LogDump.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/TextFunctions.h"
+#include "services/utils/UserDefaultManager.h"
 #include "app/boot/BootConfig.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Director.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace mj {
 namespace {
@@ -76,6 +80,8 @@ void GameApp::onCreate() {
   foregroundListener_ = events.addCustomEventListener(
       pf::Director::kEventComeToForeground, [this](const pf::EventCustom&) { onEnterForeground(); });
   instance() = shared_from_this();
+  // Developer builds show the frame rate while the stored switch is on.
+  if (!kIsRelease) pf::SceneRenderer::setDisplayStats(BoolWithString(getValue(kIsShowFPS)));
   AppContext::bind(this);
 }
 

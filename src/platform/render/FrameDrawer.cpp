@@ -43,9 +43,10 @@ FrameDrawer::Outcome FrameDrawer::drawFrame(Node& root) {
 }
 
 // A new root, a fade (its veil changes every frame), a new viewport or a texture that changed
-// outside the drawing: what changed cannot be told node by node.
+// outside the drawing: what changed cannot be told node by node. The frame-rate display changes
+// every frame.
 bool FrameDrawer::mustDrawWhole(Node& root) const {
-  return redrawAll_ || !renderer_.keepsShownPicture() || &root != lastRoot_ ||
+  return redrawAll_ || SceneRenderer::isDisplayStats() || !renderer_.keepsShownPicture() || &root != lastRoot_ ||
          dynamic_cast<TransitionFade*>(&root) != nullptr || textureUpdates_ != Texture::updateCount() ||
          !renderer_.sameViewport(bounds_);
 }

@@ -21,6 +21,11 @@ class SceneRenderer {
   static void detach();
   // The next attached frame is drawn whole (the window was uncovered).
   static void redrawAll();
+  // The frame-rate display: the frames per second, smoothed, in the bottom-left corner over every
+  // drawn frame while it is on.
+  static void setDisplayStats(bool on);
+  static bool isDisplayStats();
+  static void drawStats(Renderer& renderer);
 };
 
 }  // namespace pf

@@ -12,6 +12,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/DebugSwitches.h"
 #include "services/utils/VKData.h"
 #include "table/TableScreenHost.h"
 #include "table/games/gameArena/GameArenaManager.h"
@@ -20,9 +21,28 @@
 
 namespace mj {
 
+namespace {
+
+// Developer builds: the tile stored for the seat's direction ("debugDrawCard0" to "debugDrawCard3").
+std::optional<int> forcedDrawTile(int direction) {
+  if constexpr (kIsRelease) return std::nullopt;
+  const pf::Table& data = VKData();
+  const std::string key = "debugDrawCard" + std::to_string(direction);
+  if (!data.is_object() || !data.contains(key) || !data[key].is_number()) return std::nullopt;
+  const int tile = data[key].get<int>();
+  return tile > 0 ? std::optional<int>(tile) : std::nullopt;
+}
+
+}  // namespace
+
+// The tile asked for is drawn while a copy is unseen, else a random unseen tile.
 void SeatManager::chooseDrawTile(const SeatActionDataPtr& record) const {
   const CardDataPtr asked = record->getFirstCard();
-  const std::optional<int> tile = seatData_->getOneRemainCardId(asked ? asked->getId() : 0);
+  int wanted = asked ? asked->getId() : 0;
+  if (const auto cards = seatData_->getPlayerCardsDataWithUid(record->getUid())) {
+    if (const std::optional<int> forced = forcedDrawTile(cards->getDirection())) wanted = *forced;
+  }
+  const std::optional<int> tile = seatData_->getOneRemainCardId(wanted);
   record->setCards(tile ? std::optional<std::vector<int>>(std::vector<int>{*tile}) : std::nullopt);
 }
 

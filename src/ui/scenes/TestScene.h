@@ -3,8 +3,8 @@
 
 namespace mj {
 
-// The scene of the developer test menu, run by a plain controller. Until the menu is built it shows
-// its name.
+// The scene of the developer test menu, run by a plain controller: the menu opens as soon as the
+// scene is built. Release builds show an empty scene.
 class TestScene : public SceneBase {
  public:
   TestScene() : SceneBase("TestScene") {}

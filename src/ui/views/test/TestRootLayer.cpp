@@ -4,10 +4,22 @@
 
 #include "platform/engine/Director.h"
 #include "services/utils/AppMiddleManager.h"
+#if !MJ_IS_RELEASE
+#include "ui/uikit/ViewRegistry.h"
+#include "ui/views/test/TestEnterNode.h"
+#include "ui/views/test/TestViews.h"
+#endif
 
 namespace mj {
 
-TestRootLayer::TestRootLayer(const pf::Table& params) : LayerBase(params) { addVersionLine(); }
+TestRootLayer::TestRootLayer(const pf::Table& params) : LayerBase(params) {
+  addVersionLine();
+#if !MJ_IS_RELEASE
+  // The tools exist in developer builds only; the first developer layer registers them.
+  TestViews::registerViews();
+  addChild(ViewRegistry::createView("test.TestEnterNode"), TestEnterNode::kRootZ);
+#endif
+}
 
 void TestRootLayer::addVersionLine() {
   std::string line = kVersionFormat;

@@ -232,6 +232,21 @@ TEST_F(GuiYangZhuoJiCatchTest, AWinTurnsUpAChickenAndCountsItForTheReadySeatsOnl
   EXPECT_EQ(rebuilt->toTable()["showLimitTipTimes"], 0);
 }
 
+// The stored turned tile names the chicken: the next tile of its suit, a 9 wrapping to the 1.
+TEST_F(GuiYangZhuoJiCatchTest, TheStoredTurnedTileNamesTheNextOfItsSuit) {
+  struct Case {
+    int turned;
+    const char* chicken;
+  };
+  for (const Case& c : {Case{18, "1s"}, Case{27, "1t"}, Case{14, "6s"}}) {
+    SCOPED_TRACE(c.turned);
+    VKData()["debugZhuoJiCard"] = c.turned;
+    auto round = winRound(10);
+    ASSERT_TRUE(apply(round, selfDrawnWin()));
+    EXPECT_EQ(round->getZhuoJiCardId(), tileId(c.chicken));
+  }
+}
+
 TEST_F(GuiYangZhuoJiCatchTest, AWinLeavingOneUnseenTileTurnsUpNothing) {
   auto round = winRound(1);
   ASSERT_EQ(round->getRemainCount(), 1u);

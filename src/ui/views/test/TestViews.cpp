@@ -1,0 +1,69 @@
+#include "ui/views/test/TestViews.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "ui/uikit/ViewRegistry.h"
+#include "ui/views/test/TestClearDataLayer.h"
+#include "ui/views/test/TestConfigLayer.h"
+#include "ui/views/test/TestDealCardVKDataValue.h"
+#include "ui/views/test/TestEnterNode.h"
+#include "ui/views/test/TestKeySets.h"
+#include "ui/views/test/TestLaunchDataValue.h"
+#include "ui/views/test/TestMenuLayer.h"
+#include "ui/views/test/TestPendingToolLayer.h"
+#include "ui/views/test/TestShenheLayer.h"
+#include "ui/views/test/TestTodayValueLayerBase.h"
+#include "ui/views/test/TestViewConfig.h"
+
+namespace mj {
+
+namespace {
+
+void add(std::set<std::string>& names, const std::string& name, std::function<pf::NodePtr()> make) {
+  names.insert(name);
+  ViewRegistry::registerView(name, [make](const ViewRegistry::Args&) { return make(); });
+}
+
+template <std::vector<TestKeyRow> (*Rows)()>
+pf::NodePtr keyEditor() {
+  return TestVKDataValueLayerBase::create(Rows());
+}
+template <std::vector<TestKeyRow> (*Rows)()>
+pf::NodePtr dayEditor() {
+  return TestTodayValueLayerBase::create(Rows());
+}
+std::vector<TestKeyRow> noRows() { return {}; }
+
+}  // namespace
+
+void TestViews::registerViews() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  std::set<std::string> names;
+  add(names, "test.TestEnterNode", [] { return TestEnterNode::create(); });
+  add(names, "test.TestMenuLayer", [] { return TestMenuLayer::create(); });
+  add(names, "test.TestUserVKDataValueLayer", keyEditor<&TestKeySets::user>);
+  add(names, "test.TestAuthorizeVKDataValue", keyEditor<&TestKeySets::authorize>);
+  add(names, "test.TestPackageVKDataValue", keyEditor<&TestKeySets::package>);
+  add(names, "test.TestLaunchDataValue", [] { return TestLaunchDataValue::create(); });
+  add(names, "test.TestSeatVKDataValue", keyEditor<&TestKeySets::seat>);
+  add(names, "test.TestDealCardVKDataValue", [] { return TestDealCardVKDataValue::create(); });
+  add(names, "test.TestAiTodayValueLayer", dayEditor<&TestKeySets::aiToday>);
+  add(names, "test.TestNormalTodayValueLayer", dayEditor<&TestKeySets::normalToday>);
+  add(names, "test.TestPackageTodayValueLayer", dayEditor<&TestKeySets::packageToday>);
+  add(names, "test.TestSeatTodayValueLayer", dayEditor<&noRows>);
+  add(names, "test.TestUserTodayValueLayer", dayEditor<&noRows>);
+  add(names, "test.TestConfigLayer", [] { return TestConfigLayer::create(); });
+  add(names, "test.TestClearDataLayer", [] { return TestClearDataLayer::create(); });
+  add(names, "test.TestShenheLayer", [] { return TestShenheLayer::create(); });
+  for (const TestMenuEntry& entry : TestViewConfig::entries()) {
+    if (entry.viewName.empty() || names.count(entry.viewName)) continue;
+    const std::string title = entry.name, view = entry.viewName;
+    add(names, view, [title, view] { return TestPendingToolLayer::create(title, view); });
+  }
+}
+
+}  // namespace mj
