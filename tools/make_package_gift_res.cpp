@@ -35,7 +35,8 @@ Image gradientPlate(int w, int h, int inset, int r, Px rim, Px top, Px bottom) {
   Image img(w, h, kClear);
   fillRound(img, inset, inset, w - 2 * inset, h - 2 * inset, r, rim);
   Image face(w, h, kClear);
-  fillRound(face, inset + 4, inset + 4, w - 2 * inset - 8, h - 2 * inset - 8, std::max(1, r - 4), Px{255, 255, 255, 255});
+  const Px mark{255, 255, 255, 255};
+  fillRound(face, inset + 4, inset + 4, w - 2 * inset - 8, h - 2 * inset - 8, std::max(1, r - 4), mark);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       if (face.pixel(x, y).a) img.setPixel(x, y, mix(top, bottom, static_cast<double>(y) / h));
@@ -110,7 +111,8 @@ Image ribbon() {
 Image cellGlow(int w, int h) {
   Image img(w, h, kClear);
   for (int inset = 0; inset < 16; ++inset) {
-    fillRound(img, inset, inset, w - 2 * inset, h - 2 * inset, 22, Px{255, 225, 80, static_cast<unsigned char>(20 + inset * 14)});
+    const Px halo{255, 225, 80, static_cast<unsigned char>(20 + inset * 14)};
+    fillRound(img, inset, inset, w - 2 * inset, h - 2 * inset, 22, halo);
   }
   fillRound(img, 22, 17, w - 44, h - 34, 14, kClear);
   return img;

@@ -232,8 +232,8 @@ void NewbieSignAlertLayer::showSignCellInfoAlert(NewbieSignCell& cell, const Sig
                        {"y", origin.y},
                        {"width", size.width * cell.getScaleX()},
                        {"height", size.height * cell.getScaleY()}};
-  alerts->openView(kInfoView, {std::nullopt, {{"data", item}, {"bottomStr", bottomText(row.getDay())}, {"cellRect", rect}},
-                               nullptr});
+  pf::Table params{{"data", item}, {"bottomStr", bottomText(row.getDay())}, {"itemCellRect", rect}};
+  alerts->openView(kInfoView, {std::nullopt, std::move(params), nullptr});
 }
 
 void NewbieSignAlertLayer::closeOnClicked(VKButton&) {

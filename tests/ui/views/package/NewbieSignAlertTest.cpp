@@ -47,7 +47,7 @@ class NewbieSignAlertTest : public testsupport::ScreenFixture {
     return daysWhere(dialog, [](const NewbieSignCell& cell) { return cell.getGrowNode() != nullptr; });
   }
   static std::vector<int> stamped(const NewbieSignAlertLayer& dialog) {
-    return daysWhere(dialog, [](const NewbieSignCell& cell) { return cell.getIsSigned() && cell.getSignedMark() != nullptr; });
+    return daysWhere(dialog, [](const NewbieSignCell& cell) { return cell.getIsSigned() && cell.getSignedMark(); });
   }
   static NewbieSignCell& cell(const NewbieSignAlertLayer& dialog, int day) { return *dialog.getCells()[day - 1]; }
   std::shared_ptr<StandInAlertLayer> topStandIn() {
@@ -132,8 +132,8 @@ TEST_F(NewbieSignAlertTest, ACellWithoutBannerOpensItsAwardDetails) {
     EXPECT_EQ(details->getParams()["data"]["id"], 101);
     EXPECT_EQ(details->getParams()["data"]["count"], c.count);
     const pf::Vec2 corner = cell(*dialog, c.day).convertToWorldSpace(pf::Vec2(28, 10));
-    EXPECT_FLOAT_EQ(details->getParams()["cellRect"]["x"].get<float>(), corner.x);
-    EXPECT_FLOAT_EQ(details->getParams()["cellRect"]["width"].get<float>(), NewbieSignCell::kWidth);
+    EXPECT_FLOAT_EQ(details->getParams()["itemCellRect"]["x"].get<float>(), corner.x);
+    EXPECT_FLOAT_EQ(details->getParams()["itemCellRect"]["width"].get<float>(), NewbieSignCell::kWidth);
     details->hide(false);
     step(0.1f);
   }
