@@ -45,9 +45,6 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   const std::shared_ptr<const GoodsData>& getGoodsData() const { return goods_; }
   // The parameters' reason, empty without one.
   std::string getReason() const;
-  // Where a package dialog starts its entrance from.
-  void setStartShowPos(const pf::Vec2& position) { startShowPos_ = position; }
-  const std::optional<pf::Vec2>& getStartShowPos() const { return startShowPos_; }
   const AlertFrameNodePtr& getFrameNode() const { return frameNode_; }
   const pf::LabelPtr& getInfoLabel() const { return infoLabel_; }
   // The left button its dialog row names; none without one.
@@ -72,7 +69,6 @@ class StandInAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   AlertFrameNodePtr frameNode_;
   pf::LabelPtr infoLabel_;
   VKButtonPtr leftButton_;
-  std::optional<pf::Vec2> startShowPos_;
 };
 
 }  // namespace mj

@@ -41,7 +41,11 @@
 #include "ui/views/user/AccountAlertOpeners.h"
 #include "ui/views/bag/ItemAlertOpeners.h"
 #include "ui/views/system/MigrationAlertOpeners.h"
+#include "ui/views/package/PackageAlertLayer.h"
 #include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/package/PackageViews.h"
+#include "ui/views/package/SpecialPackageAlertLayer.h"
+#include "platform/engine/Director.h"
 #include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/private/PrivateRoomAlertOpeners.h"
 #include "ui/views/rankmatch/RankmatchAlertOpeners.h"
@@ -924,28 +928,37 @@ TEST_F(OpenersTest, PackageRowsOfferTheirGoodsUntilBought) {
 }
 
 
+// The gift button's offers stand at the button's point, anchored so that they end centred.
 TEST_F(OpenersTest, PackageOffersEnterFromTheGivenPosition) {
   enter("StoreScene");
-  const pf::Table data = {{"pid", 3}};
+  PackageViews::registerViews();
+  const pf::Table data = {{"id", 404}};
   struct Case {
     std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
     const char* view;
-    const char* key;
+    std::function<int(const AlertLayerBase&)> packageId;  // read back from the dialog's data
   } cases[] = {
       {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showPackageAlert(data, pf::Vec2(40, 500)); },
-       "PackageAlertLayer", "packageData"},
+       "PackageAlertLayer",
+       [](const AlertLayerBase& d) { return dynamic_cast<const PackageAlertLayer&>(d).getGoodsData()->getId(); }},
       {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showSpecialPackageAlert(data, pf::Vec2(40, 500)); },
-       "SpecialPackageAlertLayer", "specialPackageData"},
+       "SpecialPackageAlertLayer",
+       [](const AlertLayerBase& d) {
+         return dynamic_cast<const SpecialPackageAlertLayer&>(d).getSpecialPackageData()->getId();
+       }},
   };
+  const pf::Size screen = pf::Director::getInstance().getWinSize();
   for (const Case& c : cases) {
-    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
-    ASSERT_NE(alert, nullptr) << c.view;
-    EXPECT_EQ(alert->getClassName(), c.view);
-    EXPECT_EQ(alert->getId(), std::nullopt) << c.view;
-    EXPECT_EQ(alert->getParams()[c.key], data) << c.view;
-    ASSERT_TRUE(alert->getStartShowPos()) << c.view;
-    EXPECT_FLOAT_EQ(alert->getStartShowPos()->x, 40);
-    EXPECT_FLOAT_EQ(alert->getStartShowPos()->y, 500);
+    SCOPED_TRACE(c.view);
+    const auto alert = std::dynamic_pointer_cast<GiftPackageAlertBase>(c.open(alerts()));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getId(), std::nullopt);
+    EXPECT_EQ(c.packageId(*alert), 404);
+    const auto& root = *alert->getRootNode();
+    EXPECT_FLOAT_EQ(root.getPositionX(), 40);
+    EXPECT_FLOAT_EQ(root.getPositionY(), 500);
+    EXPECT_FLOAT_EQ(root.getAnchorPoint().x, 0.5f + (40 - screen.width / 2) / root.getContentSize().width);
+    EXPECT_FLOAT_EQ(root.getAnchorPoint().y, 0.5f + (500 - screen.height / 2) / root.getContentSize().height);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "services/models/st/STManager.h"
 #include "services/models/user/UserManager.h"
 #include "table/seat/SeatManager.h"
+#include "ui/views/package/GiftPackageAlertBase.h"
 #include "ui/views/pay/PayAlertOpeners.h"
 
 namespace mj {
@@ -25,7 +26,7 @@ bool awardTaken(const pf::Table& awardList, int position) {
 AlertLayerBasePtr PackageAlertOpeners::openPackageFrom(const std::string& name, pf::Table params,
                                                        const pf::Vec2& startPos) {
   AlertLayerBasePtr view = alerts_.openView(name, {std::nullopt, std::move(params), nullptr});
-  if (const auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(view)) offer->setStartShowPos(startPos);
+  if (const auto offer = std::dynamic_pointer_cast<GiftPackageAlertBase>(view)) offer->setStartShowPos(startPos);
   return view;
 }
 

@@ -4,9 +4,12 @@
 #include "ui/views/package/FiveDaysPackageAlertLayer.h"
 #include "ui/views/package/FuDaiPackageAlertLayer.h"
 #include "ui/views/package/GeneralPackageAlertLayer.h"
+#include "ui/views/package/NewbieSignAlertLayer.h"
+#include "ui/views/package/PackageAlertLayer.h"
 #include "ui/views/package/PackageReturnAlertLayer.h"
 #include "ui/views/package/PackageTreasureAlertLayer.h"
 #include "ui/views/package/SingleGoodsOfferAlertLayer.h"
+#include "ui/views/package/SpecialPackageAlertLayer.h"
 #include "ui/views/package/XingYunPackageAlertLayer.h"
 
 namespace mj {
@@ -20,6 +23,9 @@ void PackageViews::registerViews() {
   PackageTreasureAlertLayer::registerView();
   XingYunPackageAlertLayer::registerView();
   PackageReturnAlertLayer::registerView();
+  PackageAlertLayer::registerView();
+  SpecialPackageAlertLayer::registerView();
+  NewbieSignAlertLayer::registerView();
 }
 
 }  // namespace mj
