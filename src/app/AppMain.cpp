@@ -10,6 +10,7 @@
 #include "services/utils/DebugSwitches.h"
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/bag/BagViews.h"
+#include "ui/views/vip/VipTaskViews.h"
 #include "ui/views/pay/PayViews.h"
 #include "ui/views/store/StoreViews.h"
 #include "ui/views/game/arena/ArenaSettleCell.h"
@@ -59,6 +60,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   BagViews::registerViews();
   PayViews::registerViews();
   StoreViews::registerViews();
+  VipTaskViews::registerViews();
   registerSystemDialogs();
   CustomConfig::load();
   if (!kIsRelease) {
