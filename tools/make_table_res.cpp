@@ -999,12 +999,12 @@ void addVipCrowns(std::vector<std::pair<std::string, Image>>& frames) {
     fillRound(line, 0, 0, 100, 12, 6, bodies[i]);
     frames.emplace_back("vip_icon_line_" + n + ".png", line);
   }
-  Image ray(240, 60);
-  for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 240; ++x) {
+  Image ray(480, 110);
+  for (int y = 0; y < 110; ++y)
+    for (int x = 0; x < 480; ++x) {
       // The effect turns the rays about their lower right corner: widest and faintest far from it.
-      const double out = (240 - x) / 240.0;
-      if (59 - y < 60 * out) ray.setPixel(x, y, Px{255, 236, 150, static_cast<unsigned char>(210 * (1 - out) + 30)});
+      const double out = (480 - x) / 480.0;
+      if (109 - y < 110 * out) ray.setPixel(x, y, Px{255, 236, 150, static_cast<unsigned char>(190 * (1 - out) + 60)});
     }
   frames.emplace_back("vip_grow.png", ray);
 }

@@ -24,6 +24,7 @@ constexpr float kIconSide = 99;
 constexpr float kTextX = 150;
 constexpr float kButtonFromRight = 110;
 const pf::Color4B kTextColor(113, 56, 21, 255);
+const pf::Color3B kAwardColor(160, 70, 20);  // the amounts on the award box's light face
 
 pf::LabelPtr text(float size, float x, float y) {
   auto label = pf::Label::createWithSystemFont("", "", size);
@@ -62,7 +63,7 @@ void TaskCell::build(const pf::Size& size) {
   back->setAnchorPoint(pf::Vec2(0, 0));
   addChild(back);
 
-  icon_ = std::make_shared<NetImage>(std::nullopt, std::string(kDefaultIcon));
+  icon_ = std::make_shared<NetImage>(std::nullopt, "#" + std::string(kDefaultIcon));
   icon_->setContentSize(pf::Size(kIconSide, kIconSide));
   icon_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   icon_->setPosition(75, size.height / 2);
@@ -132,7 +133,7 @@ void TaskCell::resetData(const TaskDataPtr& task) {
   if (width > 0) fill_->setPreferredSize(pf::Size(width, kBarHeight));
   number_->updateProgressLabel(std::min(progress, goal), goal);
   special_->setVisible(row && row->getIsSpecial());
-  award_->resetDataArr(row ? std::optional<ItemDataArr>(row->getItemDataArr()) : std::nullopt);
+  award_->resetDataArr(row ? std::optional<ItemDataArr>(row->getItemDataArr()) : std::nullopt, kAwardColor);
   goButton_->setVisible(!reached);
   claimButton_->setVisible(reached && !claimed);
   claimedMark_->setVisible(reached && claimed);

@@ -94,7 +94,8 @@ void VipDetailPageView::setDetailPages(const std::vector<VipDataPtr>& records, i
     page->setContentSize(pageView_->getContentSize());
     pageView_->addPage(page);
   }
-  updateTitle(level);
+  // A player without VIP reads level 1's page, under level 1's title and badge.
+  updateTitle(std::max(level, 1));
   const int index = std::max(level - 1, 0);
   insertPageContent(index);
   checkPage(index, kNeighbourDelay);

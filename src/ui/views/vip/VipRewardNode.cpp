@@ -1,9 +1,12 @@
 #include "ui/views/vip/VipRewardNode.h"
 
 #include "services/configs/ButtonIdConfig.h"
+#include "services/configs/ImageResConfig.h"
 #include "services/models/item/ItemData.h"
 #include "ui/extensions/CompatDisplay.h"
+#include "services/configs/PlistResConfig.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/uikit/KitAtlas.h"
 #include "platform/base/TableReader.h"
 #include "platform/render/Scale9Sprite.h"
 
@@ -26,6 +29,7 @@ VipRewardNode::VipRewardNode(const pf::Table& params) : NodeBase(params) {
 }
 
 void VipRewardNode::build(const pf::Size& size) {
+  KitAtlas::addPlist(PlistResConfig::PUBLIC_PLIST);  // the items' quality frames
   setContentSize(size);
   auto frame = pf::Scale9Sprite::create(kFrameImage);
   frame->setCapInsets(pf::Rect(20, 20, 1, 1));
@@ -60,6 +64,7 @@ void VipRewardNode::reloadView(const pf::Table& items) {
   if (items.is_array()) {
     for (const pf::Table& line : items) {
       auto icon = std::make_shared<ItemNode>(pf::Table{{"needCount", true}});
+      icon->setDefaultImage(ImageResConfig::ICON_D_LOAD_PNG);  // until the item's picture has downloaded
       icon->resetData(ItemData::create(line));
       icon->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
       auto button = ButtonHelper::createScaleButton(icon, 1.06f, pf::Size(ItemNode::kSize, ItemNode::kSize));

@@ -7,6 +7,7 @@
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
+#include "ui/views/vip/VipTaskAtlas.h"
 #include "platform/base/TableReader.h"
 
 namespace mj {
@@ -47,6 +48,7 @@ float VipTopBarNode::fillWidth(long long points, long long target) {
 
 void VipTopBarNode::build(float width, float height) {
   KitAtlas::addPlist(PlistResConfig::VIP_NUM_PLIST);
+  KitAtlas::addPlist(kVipTaskAtlas);  // the green button's picture
   setContentSize(pf::Size(width, height));
   auto frame = pf::Scale9Sprite::create(kFrameImage);
   frame->setCapInsets(pf::Rect(20, 20, 1, 1));
