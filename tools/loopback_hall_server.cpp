@@ -54,6 +54,7 @@
 #include "support/LoopbackRelief.h"
 #include "support/LoopbackSignIn.h"
 #include "support/LoopbackStoreScript.h"
+#include "support/LoopbackVipTasks.h"
 #include "support/ResourcePaths.h"
 #include "support/ScriptedPrivatePlayers.h"
 
@@ -289,6 +290,22 @@ int main(int argc, char** argv) {
   activities.setRefusedCode("MJVIP", mj::NetCode::USR::EXCHANGE_ALRAEDY_EXCHANGE);
   testsupport::LoopbackSignIn signIn(server);
   signIn.setState(kUid, {.signType = 0, .todaySignDay = 3});
+  // The daily tasks: two to claim, one under way, one claimed; a level-1 VIP whose gift waits.
+  testsupport::LoopbackVipTasks vipTasks(server);
+  vipTasks.setPlayer(kUid, {.tasks = {{1, 2, false}, {2, 5, false}, {3, 1, false}, {4, 0, false}, {5, 0, false},
+                                      {6, 1, true}, {7, 3, false}, {8, 0, false}, {9, 0, false}},
+                            .vipLevel = 1,
+                            .vipPoint = 40});
+  // The own profile carries the VIP standing, which the VIP point push changes.
+  const auto profile = [&vipTasks](const testsupport::LoopbackGameServer::Received& request) {
+    if (request.record.value("uid", kUid) != kUid) return pf::Table{{"code", 200}};
+    const auto& player = vipTasks.playerOf(kUid);
+    return pf::Table{{"code", 200}, {"uid", kUid}, {"lv", 5}, {"gold", 50000}, {"nickname", "雀神"}, {"gameId", 0},
+                     {"roomId", 0}, {"vipLevel", player.vipLevel}, {"vipPoint", player.vipPoint}};
+  };
+  server.setAnswerer(mj::REQUEST_USER_SELF_INFO, profile);
+  server.setAnswerer(mj::REQUEST_USER_INFO, profile);
+  bool vipRaised = false;
   testsupport::LoopbackPrivateRoomService rooms(server);
   rooms.setRoundOptions({2, 4, 8});
   rooms.addPlayer(kUid, "雀神", 50000, 0, 40);
@@ -332,8 +349,14 @@ int main(int argc, char** argv) {
     server.poll(10);
     if (server.connectionOf(kUid) && !connectedAt) {
       connectedAt = std::chrono::steady_clock::now();
-      relief.pushSystemInfo(*server.connectionOf(kUid), kUid);
+      relief.pushSystemInfo(*server.connectionOf(kUid), kUid, {{"tasks", vipTasks.tasksOf(kUid)}});
       signIn.pushSystemInfo(server, *server.connectionOf(kUid), kUid);
+    }
+    // Twenty seconds in, a game has reached task 5 and a payment has raised the VIP level.
+    if (connectedAt && !vipRaised && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(20)) {
+      vipTasks.reach(*server.connectionOf(kUid), kUid, 5);
+      vipTasks.addPoints(*server.connectionOf(kUid), kUid, 60);
+      vipRaised = true;
     }
     if (connectedAt && !bowlGranted && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(30)) {
       packages.pushBowl(kUid, bowlOffer(1600000000 + 3600));

@@ -978,6 +978,37 @@ void writeNumberAtlas(const std::string& atlas, const std::string& prefix, int s
   writeAtlas(gRes / ("texture/" + atlas + ".plist"), frames);
 }
 
+// The three VIP crowns (silver, gold, diamond) with the line drawn under each, and the ray of the
+// level-up effect.
+void addVipCrowns(std::vector<std::pair<std::string, Image>>& frames) {
+  const Px bodies[] = {{200, 210, 224, 255}, {250, 196, 60, 255}, {120, 210, 255, 255}};
+  const Px stones[] = {{150, 90, 220, 255}, {220, 40, 40, 255}, {255, 255, 255, 255}};
+  for (int i = 0; i < 3; ++i) {
+    Image crown(96, 80);
+    for (int y = 14; y < 66; ++y)
+      for (int x = 8; x < 88; ++x) {
+        const double t = (x - 8) / 80.0;
+        const double top = 14 + 24 * std::abs(std::sin(t * M_PI * 2));
+        if (y >= top) crown.setPixel(x, y, y > 58 ? Px{140, 90, 30, 255} : bodies[i]);
+      }
+    for (int k = 0; k < 3; ++k) fillEllipse(crown, 8 + k * 40, 14, 7, 7, stones[i]);
+    fillRound(crown, 10, 60, 76, 12, 5, Px{255, 226, 130, 255});
+    const std::string n = "0" + std::to_string(i + 1);
+    frames.emplace_back("vip_icon_" + n + ".png", crown);
+    Image line(100, 12);
+    fillRound(line, 0, 0, 100, 12, 6, bodies[i]);
+    frames.emplace_back("vip_icon_line_" + n + ".png", line);
+  }
+  Image ray(480, 110);
+  for (int y = 0; y < 110; ++y)
+    for (int x = 0; x < 480; ++x) {
+      // The effect turns the rays about their lower right corner: widest and faintest far from it.
+      const double out = (480 - x) / 480.0;
+      if (109 - y < 110 * out) ray.setPixel(x, y, Px{255, 236, 150, static_cast<unsigned char>(190 * (1 - out) + 60)});
+    }
+  frames.emplace_back("vip_grow.png", ray);
+}
+
 // The plate behind the heads' VIP badge: a dark red ribbon with a gold rim.
 void writeVipBadge() {
   std::vector<std::pair<std::string, Image>> frames;
@@ -985,6 +1016,7 @@ void writeVipBadge() {
   fillRound(badge, 0, 0, 150, 56, 20, Px{255, 214, 90, 255});
   fillRound(badge, 4, 4, 142, 48, 17, Px{150, 30, 30, 255});
   frames.emplace_back("vip_head_bg.png", badge);
+  addVipCrowns(frames);
   writeAtlas(gRes / "texture/vip.plist", frames);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/views/user/ProfileViews.h"
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/bag/BagViews.h"
+#include "ui/views/vip/VipTaskViews.h"
 #include "ui/views/pay/PayViews.h"
 #include "ui/views/store/StoreViews.h"
 #include "ui/views/package/PackageViews.h"
@@ -65,6 +66,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   PayViews::registerViews();
   StoreViews::registerViews();
   PackageViews::registerViews();
+  VipTaskViews::registerViews();
   registerSystemDialogs();
   ProfileViews::registerViews();
   TitleViews::registerViews();

@@ -15,10 +15,12 @@
 #include "services/models/package/PackageManager.h"
 #include "services/models/pay/PayManager.h"
 #include "services/models/speech/SpeechManager.h"
+#include "services/models/task/TaskManager.h"
 #include "table/TableEngineHostBinding.h"
 #include "table/seat/SeatManager.h"
 #include "services/models/toast/ToastManager.h"
 #include "services/models/user/UserManager.h"
+#include "services/models/vip/VipManager.h"
 
 namespace mj {
 
@@ -44,6 +46,9 @@ void registerManagerFactories(ManagerRegistry& registry) {
   registry.registerFactory<PayManager>(kPayManagerPath);
   // The luck-change, lucky-wheel and treasure-bowl pushes reach the package manager from the start.
   registry.registerFactory<PackageManager>(kPackageManagerPath);
+  // The task push and the VIP point push (a payment, a level rise) reach their models from the start.
+  registry.registerFactory<TaskManager>(kTaskManagerPath);
+  registry.registerFactory<VipManager>(kVipManagerPath);
   // The feature models reach the table engine and the robots through their host.
   TableEngineHost::bind(std::make_shared<TableEngineHostBinding>());
 }

@@ -10,7 +10,9 @@
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/MsgManager.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "services/ManagerRegistry.h"
+#include "services/models/task/TaskManager.h"
+#include "ui/views/vip/VipUpLevelEffectLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/base/TableReader.h"
 #include "ui/views/user/AccountAlertOpeners.h"
@@ -75,7 +77,9 @@ void ControllerBase::handleBagInfo(const BusPayload&) { reloadProfile(); }
 // The task table is not loaded yet, so every task reads as one without a row.
 void ControllerBase::handleOnTask(const BusPayload& msg) {
   if (!pf::TableReader::isFilled(msg.data, "data")) return;
-  addToast(std::string("恭喜！达成") + "任务", ToastRootLayer::kDefaultDuration);
+  const auto id = pf::TableReader::fieldAs<int>(pf::TableReader::field(msg.data, "data"), "id");
+  const TaskDataPtr row = gMgr().getTaskManager()->getTaskConfigDataWithId(id);
+  addToast(std::string("恭喜！达成") + (row ? row->getContent() : std::string("任务")), ToastRootLayer::kDefaultDuration);
 }
 
 void ControllerBase::handleImagePickerResult(const BusPayload& msg) {
@@ -128,12 +132,12 @@ void ControllerBase::handleNetworkChange(const BusPayload& msg) {
 }
 
 // The effect goes on whichever screen is up a second later.
-void ControllerBase::handDidResponseVipAddLevel(const BusPayload& msg) {
-  const pf::Table addLevel = pf::TableReader::field(msg.data, "addlevel");
-  pf::Director::getInstance().getScheduler().scheduleOnce([addLevel] {
+void ControllerBase::handDidResponseVipAddLevel(const BusPayload&) {
+  pf::Director::getInstance().getScheduler().scheduleOnce([] {
     ControllerBasePtr shown = currentController();
     if (!shown || !shown->getAlertRootLayer()) return;
-    auto effect = StandInAlertLayer::create("VipUpLevelEffectLayer", {std::nullopt, {{"addlevel", addLevel}}, nullptr});
+    auto effect = VipUpLevelEffectLayer::create();
+    effect->setTarget(shown);
     shown->getAlertRootLayer()->pushAlertLayer(effect);
     effect->setLocalZOrder(kVipEffectZOrder);
   }, 1);

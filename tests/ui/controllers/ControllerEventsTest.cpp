@@ -11,6 +11,7 @@
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
 #include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/vip/VipUpLevelEffectLayer.h"
 #include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/ToastNode.h"
 #include "services/utils/DebugSwitches.h"
@@ -52,6 +53,7 @@ TEST_F(ControllerEventsTest, PushesAndAnswersBecomeTheirToasts) {
   };
   const Case cases[] = {
       {"onPublishTask", {{"data", {{"id", 9001}}}}, {"恭喜！达成任务"}},
+      {"onPublishTask", {{"data", {{"id", 9}, {"progress", 1}}}}, {"恭喜！达成充值一次"}},
       {"onPublishTask", pf::Table::object(), {}},
       {"e_middle_image_picker_result", pf::Table::object(), {"取消选择"}},
       {"e_middle_image_picker_result", {{"errorMsg", "相册不可用"}}, {"相册不可用"}},
@@ -310,10 +312,9 @@ TEST_F(ControllerEventsTest, TheVipEffectStandsAboveTheDialogsOfTheScreenUpASeco
   step(0.2f);
   const auto& open = screen->getAlertRootLayer()->getAlertArr();
   ASSERT_EQ(open.size(), 2u);
-  auto effect = std::dynamic_pointer_cast<StandInAlertLayer>(open.back());
+  auto effect = std::dynamic_pointer_cast<VipUpLevelEffectLayer>(open.back());
   ASSERT_NE(effect, nullptr);
-  EXPECT_EQ(effect->getClassName(), "VipUpLevelEffectLayer");
-  EXPECT_EQ(effect->getParams().value("addlevel", 0), 2);
+  EXPECT_EQ(effect->getTarget(), screen);
   EXPECT_EQ(effect->getLocalZOrder(), 1000);
 }
 

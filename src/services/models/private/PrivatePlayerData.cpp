@@ -68,9 +68,9 @@ std::optional<pf::Table> PrivatePlayerData::getEquipDataArr() const {
 }
 
 std::string PrivatePlayerData::getVipNicknameColor() const {
-  const pf::Table row = gMgr().getVipManager()->changeVipInfo(getVipLevel(), getVipPoint());
-  const auto color = pf::TableReader::fieldAs<std::string>(row, "nicknameColor");
-  return color && !color->empty() ? *color : kNoVipColor;
+  // Any player's colour is the one of his level; only profile answers change the own VIP state.
+  const VipDataPtr row = getVipLevel() > 0 ? gMgr().getVipManager()->getVipDataByLevel(getVipLevel()) : nullptr;
+  return row && !row->getNicknameColor().empty() ? row->getNicknameColor() : kNoVipColor;
 }
 
 }  // namespace mj

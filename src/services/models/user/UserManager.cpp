@@ -115,11 +115,9 @@ void UserManager::setUserData(std::shared_ptr<UserData> record) {
   } else {
     own.setVip(*vip_);
   }
-  const pf::Table look =
-      gMgr().getVipManager()->changeVipInfo(own.getVipLevel(), static_cast<int>(own.getVipPoint()));
-  if (look.is_object()) {
-    own.setVipIcon(look.value("icon", std::string()));
-    own.setVipNicknameColor(look.value("nicknameColor", std::string()));
+  if (const VipDataPtr look = gMgr().getVipManager()->changeVipInfo(own.getVipLevel(), own.getVipPoint())) {
+    own.setVipIcon(look->getIcon());
+    own.setVipNicknameColor(look->getNicknameColor());
   }
   const int level = own.getLevel();
   if (oldLevel_ && *oldLevel_ < level) {

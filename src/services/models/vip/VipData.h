@@ -5,7 +5,8 @@
 namespace mj {
 
 // One VIP level: its badge and plate images, the points threshold of the level, the extra store
-// gold it grants, and, on the record of the player's own level, the player's points.
+// gold it grants, its rights as two rich texts, and, on the record of the player's own level, the
+// player's points.
 class VipData {
  public:
   int getLevel() const { return level_; }
@@ -22,6 +23,10 @@ class VipData {
   void setMaxIntegral(long long maxIntegral) { maxIntegral_ = maxIntegral; }
   int getShopGoldAddPer() const { return shopGoldAddPer_; }
   void setShopGoldAddPer(int percent) { shopGoldAddPer_ = percent; }
+  const std::string& getLeftDesc() const { return leftDesc_; }
+  void setLeftDesc(std::string text) { leftDesc_ = std::move(text); }
+  const std::string& getRightDesc() const { return rightDesc_; }
+  void setRightDesc(std::string text) { rightDesc_ = std::move(text); }
 
  private:
   int level_ = 0;
@@ -31,6 +36,8 @@ class VipData {
   long long integral_ = 0;
   long long maxIntegral_ = 0;
   int shopGoldAddPer_ = 0;
+  std::string leftDesc_;
+  std::string rightDesc_;
 };
 
 using VipDataPtr = std::shared_ptr<VipData>;

@@ -14,8 +14,13 @@ namespace {
 
 class VipGainNodeTest : public testsupport::PayDialogFixture {
  protected:
+  // The profile as the server sends it: the level with the points the VIP model holds (a profile
+  // hands both to the model).
   static void setUserVipLevel(int level) {
-    gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"vipLevel", level}}));
+    const VipDataPtr current = gMgr().getVipManager()->getCurrentVipData();
+    const long long points = current ? current->getIntegral() : 0;
+    gMgr().getUserManager()->setUserData(
+        std::make_shared<UserData>(pf::Table{{"uid", 78}, {"vipLevel", level}, {"vipPoint", points}}));
   }
   std::shared_ptr<PayVipInfoNode> place(double yuan, int payState) {
     auto node = std::make_shared<PayVipInfoNode>(goodsOf(yuan, {2}), payState);

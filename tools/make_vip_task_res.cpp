@@ -1,0 +1,152 @@
+// Writes the VIP and daily task windows' pictures into res/: their atlas (gift title, rights
+// triangle, VIP mark, claimed stamp, default task icon, the bar's green button), the window titles, the panels behind the
+// VIP bar and gift strip, the task row plate, the special-task mark and the level-up sparks.
+// The crowns and rays of the level-up effect live in the VIP atlas of make_table_res.
+// Usage: mjviptaskres <source dir>
+#include <cmath>
+#include <fstream>
+
+#include "ArtSheet.h"
+
+namespace {
+
+using namespace artsheet;
+using path = fs::path;
+using Frames = std::vector<std::pair<std::string, Image>>;
+
+const Px kClear{0, 0, 0, 0};
+const Px kGold{255, 214, 90, 255};
+const Px kBrown{113, 56, 21, 255};
+const Px kCream{255, 244, 222, 255};
+const Px kRed{214, 52, 40, 255};
+
+Image triangle() {
+  Image img(18, 18, kClear);
+  for (int y = 0; y < 18; ++y)
+    for (int x = 0; x < 18; ++x) {
+      const double half = 9 - std::abs(y + 0.5 - 9);  // a wedge pointing right
+      if (x + 0.5 <= 2 + half * 1.4 && x >= 2) img.setPixel(x, y, Px{255, 120, 40, 255});
+    }
+  return img;
+}
+
+Image vipMark() {
+  Image img(70, 30, kClear);
+  fillRound(img, 0, 0, 70, 30, 10, Px{150, 30, 30, 255});
+  fillRound(img, 2, 2, 66, 26, 8, kRed);
+  drawText(img, "VIP", 20, kGold, 35, 15);
+  return img;
+}
+
+Image claimedStamp() {
+  Image img(120, 64, kClear);
+  fillRound(img, 0, 0, 120, 64, 30, Px{200, 60, 40, 220});
+  fillRound(img, 5, 5, 110, 54, 26, kClear);
+  fillRound(img, 8, 8, 104, 48, 23, Px{200, 60, 40, 60});
+  drawText(img, "已领取", 28, Px{200, 60, 40, 255}, 60, 32);
+  return img;
+}
+
+// A scroll with a tick: the picture a task shows until its own icon has downloaded.
+Image defaultTaskIcon() {
+  Image img(99, 99, kClear);
+  fillRound(img, 0, 0, 99, 99, 18, Px{186, 120, 60, 255});
+  fillRound(img, 4, 4, 91, 91, 15, Px{250, 226, 180, 255});
+  fillRound(img, 22, 18, 55, 64, 6, kCream);
+  for (int i = 0; i < 3; ++i) fillRound(img, 30, 30 + i * 14, 38, 5, 2, Px{190, 150, 110, 255});
+  for (int t = 0; t < 14; ++t) {
+    fillEllipse(img, 52 + t, 74 - (t < 5 ? -t : t - 10) - 6, 3, 3, Px{60, 160, 60, 255});
+  }
+  return img;
+}
+
+// The small green button of the VIP bar ("获取积分"): a rounded green face over a darker rim.
+Image greenButton() {
+  Image img(150, 64, kClear);
+  fillRound(img, 0, 0, 150, 64, 22, Px{30, 110, 40, 255});
+  fillRound(img, 3, 3, 144, 56, 19, Px{80, 190, 70, 255});
+  fillRound(img, 8, 6, 134, 22, 11, Px{150, 230, 120, 255});
+  return img;
+}
+
+void atlas(const path& res) {
+  Frames f;
+  f.emplace_back("vip_day_gift_tile.png", outlinedWord("每日礼包", 30, kGold, 3, Px{120, 40, 10, 255}));
+  f.emplace_back("public_icon_triangle.png", triangle());
+  f.emplace_back("public_jb_vip4.png", vipMark());
+  f.emplace_back("btn_ylq_01.png", claimedStamp());
+  f.emplace_back("icon_cj_default.png", defaultTaskIcon());
+  f.emplace_back("btn_a3_green.png", greenButton());
+  writeAtlas(res / "texture/vip_task.plist", f);
+}
+
+void panels(const path& res) {
+  fs::create_directories(res / "image/vip");
+  fs::create_directories(res / "image/alert");
+  fs::create_directories(res / "image/task");
+  fs::create_directories(res / "image/subpage");
+  rimmedPlate(60, 60, 16, Px{214, 170, 110, 255}, Px{252, 236, 206, 255}).savePng((res / "image/vip/vip_top_bar_bg.png").string());
+  rimmedPlate(60, 60, 16, Px{214, 150, 90, 255}, Px{255, 228, 180, 255}).savePng((res / "image/vip/vip_gift_bg.png").string());
+  // The task row's plate, image/alert/alert_public_b_01.png, comes from the title window's tool.
+  Image special(64, 64, kClear);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (x + y < 64) special.setPixel(x, y, x + y > 58 ? Px{150, 30, 30, 255} : Px{226, 70, 40, 255});
+  drawText(special, "特殊", 16, kCream, 21, 21);
+  special.savePng((res / "image/task/task_icon_teshu.png").string());
+  outlinedWord("VIP福利", 44, kGold, 3, Px{110, 40, 10, 255}).savePng((res / "image/subpage/subpage_fonts_vipfuli.png").string());
+  outlinedWord("每日任务", 44, kGold, 3, Px{110, 40, 10, 255}).savePng((res / "image/subpage/subpage_fonts_meiri.png").string());
+}
+
+// The sparks of the level-up: a burst of gold flecks flying out from the badge.
+void sparks(const path& res) {
+  const path folder = res / "particle";
+  fs::create_directories(folder);
+  radialGlow(28, 28, Px{255, 240, 160, 255}).savePng((folder / "vip_up.png").string());
+  std::ofstream out(folder / "vip_up.plist");
+  auto real = [&out](const char* key, double value) { out << "\t<key>" << key << "</key>\n\t<real>" << value << "</real>\n"; };
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+  out << "\t<key>emitterType</key>\n\t<integer>0</integer>\n";
+  out << "\t<key>maxParticles</key>\n\t<integer>80</integer>\n";
+  real("duration", -1);
+  real("emissionRate", 80);
+  real("particleLifespan", 1);
+  real("particleLifespanVariance", 0.3);
+  real("angle", 90);
+  real("angleVariance", 180);
+  real("speed", 220);
+  real("speedVariance", 60);
+  real("gravityx", 0);
+  real("gravityy", -120);
+  real("sourcePositionVariancex", 20);
+  real("sourcePositionVariancey", 20);
+  real("startColorRed", 1);
+  real("startColorGreen", 0.9);
+  real("startColorBlue", 0.5);
+  real("startColorAlpha", 1);
+  real("finishColorRed", 1);
+  real("finishColorGreen", 0.6);
+  real("finishColorBlue", 0.2);
+  real("finishColorAlpha", 0);
+  real("startParticleSize", 22);
+  real("startParticleSizeVariance", 8);
+  real("finishParticleSize", 6);
+  out << "\t<key>blendFuncSource</key>\n\t<integer>770</integer>\n";
+  out << "\t<key>blendFuncDestination</key>\n\t<integer>1</integer>\n";
+  out << "\t<key>textureFileName</key>\n\t<string>vip_up.png</string>\n</dict>\n</plist>\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
+    return 2;
+  }
+  const path res = path(argv[1]) / "res";
+  atlas(res);
+  panels(res);
+  sparks(res);
+  std::puts("vip and task art written");
+  return 0;
+}
