@@ -56,7 +56,7 @@ void PackageDialogSupport::openItemDetail(const ItemDataPtr& item, const pf::Nod
                        {"y", origin.y},
                        {"width", size.width * button.getScaleX()},
                        {"height", size.height * button.getScaleY()}};
-  stack->openView("SignCellInfoLayer", {std::nullopt, {{"itemData", item->toTable()}, {"itemCellRect", rect}}, nullptr},
+  stack->openView("SignCellInfoLayer", {std::nullopt, {{"data", item->toTable()}, {"itemCellRect", rect}}, nullptr},
                   true);
 }
 

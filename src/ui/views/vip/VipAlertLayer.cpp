@@ -124,7 +124,7 @@ void VipAlertLayer::onCellClickItem(VKButton& button, ItemNode& item) {
   const pf::Size size(button.getContentSize().width * button.getScale(), button.getContentSize().height * button.getScale());
   const pf::Table rect{{"x", corner.x}, {"y", corner.y}, {"width", size.width}, {"height", size.height}};
   auto card = AlertViewRegistry::createView("SignCellInfoLayer",
-                                            {std::nullopt, pf::Table{{"data", item.getData()->toTable()}, {"cellRect", rect}}, nullptr});
+                                            {std::nullopt, pf::Table{{"data", item.getData()->toTable()}, {"itemCellRect", rect}}, nullptr});
   if (card) alerts->pushAlertLayer(card);
 }
 

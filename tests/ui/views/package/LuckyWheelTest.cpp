@@ -15,7 +15,8 @@
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "ui/controllers/components/PackageAlertProtocal.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/reward/GainAwardAlertLayer.h"
+#include "ui/views/reward/RewardViews.h"
 #include "ui/views/package/PackageViews.h"
 #include "ui/views/package/XingYunPackageAlertLayer.h"
 #include "ui/views/pay/PayOfferFixture.h"
@@ -79,6 +80,7 @@ class LuckyWheelTest : public testsupport::PayOfferFixture {
   void SetUp() override {
     PayOfferFixture::SetUp();
     PackageViews::registerViews();
+    RewardViews::registerViews();
     offers_->recommended = 2;  // paid at once, without the pay-type dialog
     packages_ = replace<WheelPackages, PackageManager>(kPackageManagerPath);
     controller().addComponent(std::make_unique<PackageAlertProtocal>());
@@ -112,7 +114,7 @@ class LuckyWheelTest : public testsupport::PayOfferFixture {
   std::size_t awardDialogs() {
     std::size_t count = 0;
     for (const auto& alert : alerts().getAlertArr()) {
-      if (auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(alert)) count += standIn->getClassName() == "GainAwardAlertLayer";
+      count += std::dynamic_pointer_cast<GainAwardAlertLayer>(alert) != nullptr;
     }
     return count;
   }

@@ -4,6 +4,7 @@
 #include "services/models/sign/SignManager.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertViewRegistry.h"
+#include "ui/views/activity/SignCellInfoLayer.h"
 #include "ui/views/package/NewbieSignAlertLayer.h"
 #include "ui/views/package/PackageViews.h"
 #include "ui/views/system/SystemAlertOpeners.h"
@@ -22,6 +23,7 @@ class NewbieSignAlertTest : public testsupport::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     PackageViews::registerViews();
+    SignCellInfoLayer::registerView();
     enterStore();
   }
   void TearDown() override {
@@ -50,8 +52,8 @@ class NewbieSignAlertTest : public testsupport::ScreenFixture {
     return daysWhere(dialog, [](const NewbieSignCell& cell) { return cell.getIsSigned() && cell.getSignedMark(); });
   }
   static NewbieSignCell& cell(const NewbieSignAlertLayer& dialog, int day) { return *dialog.getCells()[day - 1]; }
-  std::shared_ptr<StandInAlertLayer> topStandIn() {
-    return std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertArr().back());
+  std::shared_ptr<SignCellInfoLayer> topCard() {
+    return std::dynamic_pointer_cast<SignCellInfoLayer>(alerts().getAlertArr().back());
   }
 };
 
@@ -125,15 +127,18 @@ TEST_F(NewbieSignAlertTest, ACellWithoutBannerOpensItsAwardDetails) {
     SCOPED_TRACE(c.day);
     testsupport::tap(cell(*dialog, c.day));
     settle();
-    auto details = topStandIn();
+    auto details = topCard();
     ASSERT_TRUE(details);
-    EXPECT_EQ(details->getClassName(), "SignCellInfoLayer");
-    EXPECT_EQ(details->getParams()["bottomStr"], c.bottom);
-    EXPECT_EQ(details->getParams()["data"]["id"], 101);
-    EXPECT_EQ(details->getParams()["data"]["count"], c.count);
-    const pf::Vec2 corner = cell(*dialog, c.day).convertToWorldSpace(pf::Vec2(28, 10));
-    EXPECT_FLOAT_EQ(details->getParams()["itemCellRect"]["x"].get<float>(), corner.x);
-    EXPECT_FLOAT_EQ(details->getParams()["itemCellRect"]["width"].get<float>(), NewbieSignCell::kWidth);
+    EXPECT_EQ(details->getBottomStr(), c.bottom);
+    ASSERT_TRUE(details->getData());
+    EXPECT_EQ(details->getData()->getId(), 101);
+    EXPECT_EQ(details->getData()->getCount(), c.count);
+    // Beside the cell's item area.
+    const pf::Vec2 origin = cell(*dialog, c.day).convertToWorldSpace(pf::Vec2(28, 10));
+    const pf::Rect area(origin.x, origin.y, NewbieSignCell::kWidth, NewbieSignCell::kHeight);
+    const pf::Size size = details->getRootNode()->getContentSize();
+    const pf::Vec2 corner = SignCellInfoLayer::placeBeside(area, size, pf::Director::getInstance().getVisibleSize());
+    EXPECT_EQ(details->getRootNode()->getPosition(), pf::Vec2(corner.x + size.width / 2, corner.y + size.height / 2));
     details->hide(false);
     step(0.1f);
   }

@@ -13,7 +13,8 @@
 #include "support/Screenshot.h"
 #include "ui/controllers/ScreenContents.h"
 #include "support/Tap.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/reward/GainAwardAlertLayer.h"
+#include "ui/views/reward/RewardViews.h"
 #include "ui/views/package/PackageViews.h"
 #include "ui/views/pay/PayOfferFixture.h"
 
@@ -38,6 +39,7 @@ class PackageTreasureAlertTest : public testsupport::PayOfferFixture {
   void SetUp() override {
     PayOfferFixture::SetUp();
     PackageViews::registerViews();
+    RewardViews::registerViews();
     offers_->recommended = 2;  // paid at once, without the pay-type dialog
     packages_ = replace<BowlPackages, PackageManager>(kPackageManagerPath);
     goods_ = replace<BowlGoods, GoodsManager>(kGoodsManagerPath);
@@ -133,9 +135,9 @@ TEST_F(PackageTreasureAlertTest, CollectingMarksTheDaysAndListsThemInTheAward) {
     EXPECT_TRUE(greyed(dialog->getDayCells()[i]));
     EXPECT_FALSE(dialog->getDayCells()[i]->getChildByTag(3)) << "the due glow goes";
   }
-  auto award = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertArr().back());
-  ASSERT_TRUE(award);
-  const pf::Table items = award->getParams()["awards"]["items"];
+  auto award = std::dynamic_pointer_cast<GainAwardAlertLayer>(alerts().getAlertArr().back());
+  ASSERT_TRUE(award && award->getData());
+  const pf::Table items = award->getData()->getItems();
   ASSERT_EQ(items.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(items[i]["title"], "第" + std::to_string(i + 1) + "天");

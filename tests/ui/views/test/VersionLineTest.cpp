@@ -23,6 +23,7 @@
 #include "ui/views/room/RoomRootLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
 #include "ui/views/system/SystemAlertOpeners.h"
+#include "ui/views/test/TestEnterNode.h"
 #include "ui/views/test/TestRootLayer.h"
 
 namespace mj {
@@ -52,6 +53,15 @@ class VersionLineTest : public testsupport::ScreenFixture {
     RulesAlertLayer::registerView();
     enterStore();
   }
+  // The developer button stands over the line at the top centre; the pixel checks below are about
+  // the line itself, so the button is put aside first.
+  void hideDeveloperButton() {
+    const auto& layer = app_->getController()->getTestRootLayer();
+    ASSERT_NE(layer, nullptr);
+    auto button = TestEnterNode::of(*layer);
+    ASSERT_NE(button, nullptr);
+    button->setVisible(false);
+  }
   void TearDown() override {
     AlertViewRegistry::reset();
     ScreenFixture::TearDown();
@@ -77,6 +87,7 @@ TEST_F(VersionLineTest, ADialogTitleCoversTheVersionLine) {
   if constexpr (kIsRelease) GTEST_SKIP() << "release builds show no version line";
   pf::Text* line = findVersionLine(runningScene());
   ASSERT_NE(line, nullptr);
+  hideDeveloperButton();
 
   auto& alerts = *app_->getController()->getAlertRootLayer();
   SystemAlertOpeners(alerts).showRulesAlertLayer(pf::Table{{"markTabId", 6}});
@@ -115,6 +126,7 @@ TEST_F(VersionLineTest, TheLineKeepsClearOfAScreensTitle) {
   ASSERT_NE(title, nullptr);
   pf::Text* line = findVersionLine(runningScene());
   ASSERT_NE(line, nullptr);
+  hideDeveloperButton();
 
   const pf::Image both = testsupport::screenshot("version_line_room_title");
   line->setVisible(false);

@@ -14,7 +14,8 @@
 #include "services/utils/VKData.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/NormalAlertLayer.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/controllers/components/ItemDialogSupport.h"
+#include "ui/views/activity/SignCellInfoLayer.h"
 #include "ui/views/reward/RewardViews.h"
 #include "ui/views/vip/VipTaskViews.h"
 #include "support/Screenshot.h"
@@ -50,6 +51,7 @@ class VipAlertLayerTest : public testsupport::ScreenFixture {
     VKData()[kUid] = 78;
     RewardViews::registerViews();
     VipTaskViews::registerViews();
+    SignCellInfoLayer::registerView();
     vip = replace<CountingVip, VipManager>(kVipManagerPath);
     enterStore();
   }
@@ -206,11 +208,15 @@ TEST_F(VipAlertLayerTest, AnItemOpensTheItemCardBesideIt) {
   EXPECT_FALSE(strip.getRewardButton()->getEnabled());
   EXPECT_EQ(strip.getRewardButton()->getTitleForState(kDisabledButtonState), "明天继续");
   testsupport::tap(*strip.getItemButtons()[1]);
-  auto card = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertArr().back());
+  auto card = std::dynamic_pointer_cast<SignCellInfoLayer>(alerts().getAlertArr().back());
   ASSERT_NE(card, nullptr);
-  EXPECT_EQ(card->getClassName(), "SignCellInfoLayer");
-  EXPECT_EQ(card->getParams()["data"]["id"], 201);
-  EXPECT_FLOAT_EQ(card->getParams()["cellRect"]["width"].get<float>(), ItemNode::kSize * VipRewardNode::kItemScale);
+  ASSERT_NE(card->getData(), nullptr);
+  EXPECT_EQ(card->getData()->getId(), 201);
+  // Placed beside the tapped button.
+  const pf::Rect button = ItemDialogSupport::cellRect(*strip.getItemButtons()[1]);
+  const pf::Size size = card->getRootNode()->getContentSize();
+  const pf::Vec2 corner = SignCellInfoLayer::placeBeside(button, size, pf::Director::getInstance().getVisibleSize());
+  EXPECT_EQ(card->getRootNode()->getPosition(), pf::Vec2(corner.x + size.width / 2, corner.y + size.height / 2));
 }
 
 TEST_F(VipAlertLayerTest, WithTheSwitchOffThereIsNoStripAndNoRequest) {
