@@ -15,15 +15,16 @@ pf::Table LoopbackRelief::list(const std::vector<std::int64_t>& values) {
   return out;
 }
 
-void LoopbackRelief::pushSystemInfo(int connection, std::int64_t uid) {
+void LoopbackRelief::pushSystemInfo(int connection, std::int64_t uid, const pf::Table& extra) {
   const Offer& offer = offerOf(uid);
-  server_.pushTo(connection, "on_user_system_info",
-                 {{"relief", list(offer.relief)},
-                  {"showRelief", list({offer.show.begin(), offer.show.end()})},
-                  {"maxReliefAwardTimes", offer.maxAwardTimes},
-                  {"didReliefAwardTimes", offer.didAwardTimes},
-                  {"goldPerRelief", offer.goldPer},
-                  {"indexRelief", offer.index}});
+  pf::Table fields = extra.is_object() ? extra : pf::Table::object();
+  fields.update(pf::Table{{"relief", list(offer.relief)},
+                          {"showRelief", list({offer.show.begin(), offer.show.end()})},
+                          {"maxReliefAwardTimes", offer.maxAwardTimes},
+                          {"didReliefAwardTimes", offer.didAwardTimes},
+                          {"goldPerRelief", offer.goldPer},
+                          {"indexRelief", offer.index}});
+  server_.pushTo(connection, "on_user_system_info", fields);
 }
 
 pf::Table LoopbackRelief::infoFor(const LoopbackGameServer::Received& request) {

@@ -33,8 +33,8 @@ class LoopbackRelief {
   const Offer& offerOf(std::int64_t uid) { return offers_[uid]; }
   // Called with the uid and the gold of each paid relief: the server's own balance.
   void setOnPaid(std::function<void(std::int64_t, std::int64_t)> onPaid) { onPaid_ = std::move(onPaid); }
-  // The relief fields of the system information, to one connection.
-  void pushSystemInfo(int connection, std::int64_t uid);
+  // The relief fields of the system information, to one connection, with `extra` fields beside them.
+  void pushSystemInfo(int connection, std::int64_t uid, const pf::Table& extra = pf::Table::object());
 
  private:
   pf::Table infoFor(const LoopbackGameServer::Received& request);
