@@ -48,6 +48,7 @@
 #include "support/LoopbackArenaService.h"
 #include "support/LoopbackBagScript.h"
 #include "support/LoopbackGameServer.h"
+#include "support/LoopbackMessages.h"
 #include "support/LoopbackPackageOffers.h"
 #include "support/LoopbackPrivateRoomService.h"
 #include "support/LoopbackProfile.h"
@@ -241,6 +242,22 @@ pf::Table bowlOffer(std::int64_t end) {
   return {{"gid", 522}, {"today", 1}, {"didBuy", 0}, {"endTimestamp", end}, {"awardList", days}};
 }
 
+// Mails, marquee texts and a notice the player finds on logging in; the mails were sent shortly
+// before the client's clock starts (the login answer's time).
+void fillMessages(testsupport::LoopbackMessages& messages) {
+  messages.addMail(kUid, {.id = 1, .timestamp = 1600000000 - 3600, .title = "欢迎", .message = "欢迎来到雀悦麻将！"});
+  messages.addMail(kUid, {.id = 2,
+                          .timestamp = 1600000000 - 600,
+                          .title = "补偿",
+                          .message = "服务器维护补偿，请查收<div fontcolor=#ff0000>5000金币</div>。",
+                          .items = pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", 5000}}})});
+  messages.setMarquee({"欢迎来到<div fontcolor=#ffde00>雀悦麻将</div>，今晚八点有比赛！"});
+  const pf::Table page = pf::Table::array({{{"text", "系统公告"}, {"size", 30}, {"align", "居中"}},
+                                            {{"space", 20}},
+                                            {{"text", "今晚八点起服务器维护一小时，请提前结束对局。"}}});
+  messages.setNotice({{"id", 7}, {"model", 1}, {"content", page.dump()}, {"btnTitle", "知道了"}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -278,6 +295,8 @@ int main(int argc, char** argv) {
   profile.setProgress(kUid, 103, {.progress = 6});
   profile.setReward(102, pf::Table::array({{{"id", 101}, {"count", 2000}}, {{"id", 201}, {"count", 10}}}));
   profile.setPassword(kUid, "pw");
+  testsupport::LoopbackMessages messages(server);
+  fillMessages(messages);
   // The store: goods priced in diamonds are paid from the player's bag, which the items push reports.
   testsupport::LoopbackBagScript bag(server);
   bag.setCount(kUid, mj::ItemId::kGold, 50000);
@@ -349,7 +368,9 @@ int main(int argc, char** argv) {
     server.poll(10);
     if (server.connectionOf(kUid) && !connectedAt) {
       connectedAt = std::chrono::steady_clock::now();
-      relief.pushSystemInfo(*server.connectionOf(kUid), kUid, {{"tasks", vipTasks.tasksOf(kUid)}});
+      pf::Table info = messages.systemInfoFields(kUid);
+      info.update(pf::Table{{"tasks", vipTasks.tasksOf(kUid)}});
+      relief.pushSystemInfo(*server.connectionOf(kUid), kUid, info);
       signIn.pushSystemInfo(server, *server.connectionOf(kUid), kUid);
     }
     // Twenty seconds in, a game has reached task 5 and a payment has raised the VIP level.

@@ -7,6 +7,7 @@
 #include "services/models/customized/CustomizedSignData.h"
 #include "services/models/guide/GuideManager.h"
 #include "services/utils/UserDefaultManager.h"
+#include "services/utils/VKTime.h"
 #include "support/ScreenFixture.h"
 #include "ui/controllers/HomeController.h"
 #include "ui/views/home/HomeMenuNode.h"
@@ -27,6 +28,9 @@ class HomeFixture : public ScreenFixture {
     customized->setCustomizedSignData(mj::CustomizedSignData::create(
         {{"resVer", mj::CustomizedManager::getResVer()}, {"enableAward", false}}));
     mj::gMgr().getGuideManager()->setMainlineGuideFinish();
+    // The login's profile answer starts the day check, so entering the home screen is no new day
+    // (which would make the notice be asked for again).
+    mj::VKTime::InitCheckIsSameDay();
   }
   static mj::HomeController& home() {
     return *std::dynamic_pointer_cast<mj::HomeController>(runningScene().getController());

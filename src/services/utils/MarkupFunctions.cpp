@@ -50,4 +50,15 @@ std::optional<ConfigColor> convertColor(const std::string& text) {
   return ConfigColor{*r, *g, *b, 255};
 }
 
+std::string escapeMarkupText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '<') out += "＜";
+    else if (c == '>') out += "＞";
+    else out += c;
+  }
+  return out;
+}
+
 }  // namespace mj

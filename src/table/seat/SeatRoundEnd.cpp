@@ -4,6 +4,8 @@
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatData.h"
+#include "services/ManagerRegistry.h"
+#include "services/models/marquee/MarqueeManager.h"
 #include "services/models/st/STManager.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
@@ -12,6 +14,30 @@
 namespace mj {
 
 namespace {
+
+// Big results at an online table become marquee boasts, the own seat's first.
+void queueSettleMarquee(const SeatLocalSettleData& record) {
+  std::vector<std::optional<MarqueeManager::SettleRow>> rows;
+  for (int direction : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
+    const auto row = record.getSettlePlayerDataWithDirection(direction);
+    if (!row) {
+      rows.emplace_back();
+      continue;
+    }
+    MarqueeManager::SettleRow seat;
+    seat.nickname = row->getNickname();
+    seat.allPoint = row->getAllPoint();
+    seat.deltaGold = row->getDeltaGold();
+    if (const auto& points = row->getPointDataArr()) {
+      for (const auto& point : *points) seat.pointNames.push_back(point ? point->getName() : std::string());
+    }
+    if (const auto& won = row->getWinCardDataArr()) seat.winCount = static_cast<int>(won->size());
+    rows.push_back(std::move(seat));
+  }
+  gMgr().getMarqueeManager()->addMarqueeWithSettleData(
+      pf::TableReader::fieldOr(record.getRoomData(), "hallName", ""), rows);
+}
+
 
 // The round as the statistics read it: room, own uid, seats and settle rows by direction.
 pf::Table statisticsView(const SeatData& round, const SeatLocalSettleData& record) {
@@ -143,6 +169,7 @@ const SeatSettleMessageData* SeatRoundEnd::takeServerMessage(SeatLocalSettleData
       if (!onlineSettleData_) return nullptr;
       record.setOnlineSettleData(onlineSettleData_.get());
       mergedMessage_ = std::move(onlineSettleData_);
+      queueSettleMarquee(record);
       break;
     case kGamePrivateMode:
       if (!privateSettleData_) return nullptr;

@@ -18,6 +18,7 @@
 #include "ui/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/message/MessageManager.h"
+#include "services/models/push/PushManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "services/configs/AlertIdConfig.h"
@@ -159,6 +160,9 @@ void HomeController::onEnterTransitionFinish() {
   setMostFrequentlyPlayHall();
   setQuickStartHall();
   if (const auto& user = gMgr().getUserManager()->getUserData()) gMgr().getHallManager()->requestHallOnlineNum(user->getUid());
+  auto pushes = gMgr().getPushManager();
+  if (!pushes->getDidPlanThisRun()) pushes->updateLocalPush();
+  requestMailCounts();
   if (!toast_.empty()) {
     addToast(toast_, kToastSeconds);
   } else if (failedCode_) {
@@ -169,6 +173,13 @@ void HomeController::onEnterTransitionFinish() {
   if (!packages) return;
   packages->reloadPackageBtn();
   if (!gMgr().getPackageManager()->getPackageConditions().is_null()) packages->handleGetPackageConditions(BusPayload());
+}
+
+// The counts come with the system information; they are asked again while none is known.
+void HomeController::requestMailCounts() {
+  auto mail = gMgr().getMessageManager();
+  const std::int64_t uid = pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0});
+  if (uid != 0 && mail->getSysNum().value_or(0) == 0) mail->requestMessageUnread(uid);
 }
 
 void HomeController::onExitTransitionStart() {

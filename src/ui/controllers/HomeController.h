@@ -49,6 +49,8 @@ class HomeController : public ControllerBase,
   bool isCanClickHallMenu(HomeMenuNode& menu);
   void setQuickStartHall();
   void setMostFrequentlyPlayHall();
+  // Asks the server for the mail counts while none (or 0) is known.
+  void requestMailCounts();
   // Online counts on the hall buttons; the hot hall's button beats unless a guide layer shows or
   // the home shows its single large button.
   void handleHallOnlineNum();

@@ -1,5 +1,7 @@
 #include "ui/uikit/RichLabel.h"
 
+#include "services/utils/MarkupFunctions.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -241,16 +243,7 @@ pf::SpritePtr RichLabel::getSprite(const std::string& imageName) {
   return texture && !texture->isPlaceholder() ? pf::Sprite::createWithTexture(texture) : nullptr;
 }
 
-std::string RichLabel::escape(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '<') out += "＜";
-    else if (c == '>') out += "＞";
-    else out += c;
-  }
-  return out;
-}
+std::string RichLabel::escape(const std::string& text) { return escapeMarkupText(text); }
 
 void RichLabel::debugDraw(int level) {
   for (pf::Node* parent : {static_cast<pf::Node*>(this), containerNode_.get()})

@@ -290,7 +290,7 @@ TEST_F(HomePackageOffersTest, ClosingTheBoardByAnOutsideTapRerunsTheStartUpChain
   enterHome();  // the notice showed and was closed
   for (bool outside : {true, false}) {
     SCOPED_TRACE(outside ? "outside tap" : "back key");
-    gMgr().getNoticeManager()->didChangeDay();  // the notice is due again
+    gMgr().getNoticeManager()->setDidShowNotice(false);  // the notice is due again
     store(pf::Table::array({entry(kKuangHuan, 600), entry(kXianLiang, 900)}));
     tapPackageButton();
     auto board = home().getHomeRootLayer()->getPackageBoard();

@@ -120,8 +120,10 @@ TEST_F(HomeStartAlertTest, TheNoticeShowsOncePerRunAndAgainOnANewDay) {
   EXPECT_EQ(home().showStartAlert(), std::nullopt) << "nothing left";
   EXPECT_FALSE(isOpen(AlertId::kNotice));
   gMgr().getNoticeManager()->didChangeDay();
-  EXPECT_EQ(home().showStartAlert(), true);
-  EXPECT_TRUE(isOpen(AlertId::kNotice));
+  EXPECT_EQ(home().showStartAlert(), false) << "the chain waits for the new day's notice";
+  EXPECT_FALSE(isOpen(AlertId::kNotice));
+  gMgr().getNoticeManager()->updateNoticeInfo({{"id", 3}, {"content", "维护通知"}});
+  EXPECT_TRUE(isOpen(AlertId::kNotice)) << "its arrival reruns the chain";
 }
 
 // The notice's button leaves the start-up chain only for an event action; any other button, and
@@ -224,7 +226,7 @@ TEST_F(HomeStartAlertTest, AGuestWhoRefusedTheEnvelopeLoginSkipsTheRedEnvelopeSt
     gMgr().getNoticeManager()->updateNoticeInfo({{"id", 3}});
     enterHome();
     closeAll();
-    gMgr().getNoticeManager()->didChangeDay();
+    gMgr().getNoticeManager()->setDidShowNotice(false);  // the notice is due again
     EXPECT_EQ(home().showStartAlert(), c.answer);
     EXPECT_EQ(isOpen(AlertId::kNotice), c.guest) << "a registered player waits at the red envelope";
   }

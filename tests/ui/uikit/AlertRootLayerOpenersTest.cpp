@@ -493,10 +493,6 @@ struct FakeReliefs : ReliefManager {
   std::shared_ptr<ReliefData> getSingleReliefData() override { return single; }
   std::shared_ptr<ReliefData> getNetReliefData() override { return net; }
 };
-struct FakeNotices : NoticeManager {
-  pf::Table notice;
-  pf::Table getNoticeData() override { return notice; }
-};
 struct FakeRankmatch : RankmatchManager {
   std::map<int, pf::Table> byHall, byModel;
   pf::Table profile = pf::Table::object();
@@ -522,7 +518,7 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
 
   auto reliefs = replace<FakeReliefs, ReliefManager>(kReliefManagerPath);
   EXPECT_EQ(RewardAlertOpeners(alerts()).showSingleRelief(), nullptr) << "no single-play relief record";
-  auto notices = replace<FakeNotices, NoticeManager>(kNoticeManagerPath);
+  auto notices = gMgr().getNoticeManager();
   auto ranks = replace<FakeRankmatch, RankmatchManager>(kRankmatchManagerPath);
   replace<FakeSigns, SignManager>(kSignManagerPath);
   reliefs->single = ReliefData::create({{"goldPer", 1000}, {"maxAwardTimes", 3}});
@@ -531,7 +527,7 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
   reliefs->net = ReliefData::create({{"relief", {3000, 6000}}, {"index", 3}, {"maxAwardTimes", 2}});
   EXPECT_EQ(RewardAlertOpeners(alerts()).showNetRelief(), nullptr) << "an index beyond the amounts";
   reliefs->net = ReliefData::create({{"relief", {63000}}, {"index", 1}, {"goldPer", 2000}, {"maxAwardTimes", 2}});
-  notices->notice = {{"title", "停服公告"}};
+  notices->setNoticeData(NoticeData::create({{"id", 2}, {"content", "[]"}}));
   ranks->byHall[5] = {{"tId", 77}};
   ranks->profile = {{"modelId", 12}};
   struct Case {
@@ -547,7 +543,7 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
       {"online relief", [](AlertRootLayer& a) { return RewardAlertOpeners(a).showNetRelief(); }, "ReliefAlertLayer",
        AlertId::kGoldRelief, "data", reliefs->net->getTable()},
       {"notice", [](AlertRootLayer& a) { return SystemAlertOpeners(a).showNotice(); }, "NoticeAlertLayer",
-       AlertId::kNotice, "title", "停服公告"},
+       AlertId::kNotice, "id", 2},
       {"ranked match of a hall", [](AlertRootLayer& a) { return RankmatchAlertOpeners(a).showRankmatchAlert(5); },
        "RankmatchAlertLayer", AlertId::kRankmatch, "tabId", 77},
       {"own ranked match", [](AlertRootLayer& a) { return RankmatchAlertOpeners(a).showRankmatchAlert(std::nullopt); },

@@ -1,7 +1,11 @@
 #include "services/models/message/MessageData.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
+#include "services/utils/ImageUrlFunctions.h"
+#include "services/utils/VKTime.h"
 #include "platform/base/Json.h"
 
 namespace mj {
@@ -10,6 +14,7 @@ const ModelBase::Schema& MessageData::schema() {
   static const Schema fields = {
       {"id", "number", 0},
       {"timestamp", "number", 0},
+      {"content", "string", pf::Table()},
       {"title", "string", pf::Table()},
       {"message", "string", pf::Table()},
       {"icon", "string", pf::Table()},
@@ -28,6 +33,10 @@ std::shared_ptr<MessageData> MessageData::create(const pf::Table& entry) {
   if (!decoded || !decoded.value().is_object()) return nullptr;
   const pf::Table& body = decoded.value();
   if (!body.contains("title") || !body.contains("message")) return nullptr;
+  // A stored or received entry must name the mail and its time; anything else is damage.
+  for (const char* key : {"id", "timestamp"}) {
+    if (entry.contains(key) && !entry[key].is_number()) return nullptr;
+  }
   pf::Table filled = entry;
   for (const char* key : {"title", "message", "icon", "items", "vipItems"}) {
     if (body.contains(key)) filled[key] = body[key];
@@ -36,6 +45,27 @@ std::shared_ptr<MessageData> MessageData::create(const pf::Table& entry) {
   record->award_ = AwardData::create(filled);
   return record;
 }
+
+pf::Table MessageData::toTable() const {
+  return {{"id", getId()}, {"timestamp", getTimestamp()}, {"content", getContent()}, {"done", getIsDone()}};
+}
+
+std::string MessageData::getTimeStr() const {
+  const std::time_t sent = static_cast<std::time_t>(getTimestamp());
+  std::tm local{};
+  localtime_r(&sent, &local);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour, local.tm_min);
+  return text;
+}
+
+std::string MessageData::getIconUrl() const {
+  const std::string icon = getIcon();
+  return NetImageUrl(icon.empty() ? std::optional<std::string>(kDefaultIcon) : icon);
+}
+
+bool MessageData::isTimeout() const { return VKTime::GetCurrentTime() - getTimestamp() >= kTimeoutSeconds; }
 
 void MessageData::setTextMeasure(float fullHeight, std::optional<std::string> summary) {
   textHeight_ = fullHeight;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,8 +11,9 @@
 
 namespace mj {
 
-// One system message: its id, time, title and text (decoded from the entry's JSON content), icon
-// and the award it carries.
+// One system mail: its id, send time, the content as the server sent it (JSON text of title,
+// message, icon, items and vipItems), the fields decoded from it, the award it carries and
+// whether that award has been claimed.
 class MessageData : public ModelBase {
  public:
   static const Schema& schema();
@@ -21,8 +23,22 @@ class MessageData : public ModelBase {
   // holding both `title` and `message`; the award is built from the decoded items.
   static std::shared_ptr<MessageData> create(const pf::Table& table);
 
+  static constexpr std::int64_t kTimeoutSeconds = 604800;
+  static constexpr const char* kDefaultIcon = "icon_new_default.png";
+
+  // {id, timestamp, content, done}: the form the mail file stores; tostring gives it as JSON text.
+  pf::Table toTable() const override;
+  std::string tostring() const override { return tableText(); }
+  // The send time as "%04d-%02d-%02d %02d:%02d" in the device's local time.
+  std::string getTimeStr() const;
+  // The icon's address; the default icon when the mail names none.
+  std::string getIconUrl() const;
+  // Seven days or more have passed since the mail was sent.
+  bool isTimeout() const;
+
   int getId() const { return static_cast<int>(pf::TableReader::valueOr(getField("id"), 0LL)); }
   long long getTimestamp() const { return pf::TableReader::valueOr(getField("timestamp"), 0LL); }
+  std::string getContent() const { return pf::TableReader::valueOr(getField("content"), ""); }
   std::string getTitle() const { return pf::TableReader::valueOr(getField("title"), ""); }
   std::string getMessage() const { return pf::TableReader::valueOr(getField("message"), ""); }
   std::string getIcon() const { return pf::TableReader::valueOr(getField("icon"), ""); }

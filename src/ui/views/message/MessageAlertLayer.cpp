@@ -8,6 +8,7 @@
 #include "ui/extensions/CompatDisplay.h"
 #include "ui/extensions/DisplayHelpers.h"
 #include "services/models/message/MessageManager.h"
+#include "services/network/NetCode.h"
 #include "services/models/st/STManager.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/LocalDataKeys.h"
@@ -150,8 +151,9 @@ void MessageAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
 
 void MessageAlertLayer::handleAwardAnswer(const BusPayload& msg) {
   reloadListView(true);
-  const pf::Table award = msg.data.is_object() ? msg.data.value("award", pf::Table()) : pf::Table();
-  if (award.is_null()) return;
+  if (!msg.data.is_object() || msg.data.value("code", 0) != NetCode::OK) return;
+  const pf::Table award = msg.data.value("data", pf::Table());
+  if (!award.is_object()) return;
   if (auto* alerts = dynamic_cast<AlertRootLayer*>(getParent())) RewardAlertOpeners(*alerts).showGainAwardAlert(award);
 }
 

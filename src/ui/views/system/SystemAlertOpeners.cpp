@@ -108,9 +108,9 @@ NormalAlertLayerPtr SystemAlertOpeners::showCallService() {
 }
 
 AlertLayerBasePtr SystemAlertOpeners::showNotice() {
-  const pf::Table notice = gMgr().getNoticeManager()->getNoticeData();
-  if (notice.is_null()) return nullptr;
-  return alerts_.openView("NoticeAlertLayer", {AlertId::kNotice, notice, nullptr});
+  const NoticeDataPtr notice = gMgr().getNoticeManager()->getNoticeData();
+  if (!notice) return nullptr;
+  return alerts_.openView("NoticeAlertLayer", {AlertId::kNotice, notice->toRecordTable(), nullptr});
 }
 
 AlertLayerBasePtr SystemAlertOpeners::showFeedbackAlert() { return alerts_.openView("FeedbackAlertLayer", {}); }

@@ -71,7 +71,7 @@ TEST_F(LoginSession, AFreshDeviceRegistersAuthenticatesLoadsItsProfileAndStartsT
   const pf::Table selfInfo = sent(REQUEST_USER_SELF_INFO)[0];
   EXPECT_EQ(selfInfo["uid"], kNewUid);
   EXPECT_EQ(selfInfo["usrLastTime"], 0);
-  EXPECT_EQ(selfInfo["sysLastTime"], 1);
+  EXPECT_EQ(selfInfo["sysLastTime"], 1600000000 - 604800 + 1) << "a player without mail asks for the last seven days";
   EXPECT_EQ(selfInfo["gameId"], 0);
 
   // The profile: balances, no level-up on the first record, nothing to restore.

@@ -209,8 +209,9 @@ TEST_F(PayOrderTrackingTest, APaidOrderChangesTheCountersInOrder) {
   runTo(scheduler().getTime() + 6);
   ASSERT_EQ(order->getStatus(), OrderStatus::kPaySucceeded);
   EXPECT_EQ(seen, (std::vector<std::string>{"default 2", "didPayRmb yes", "count 1", "today yes", "marquee 0"}));
-  EXPECT_EQ(effects->steps, (std::vector<std::string>{"charge 3002 2.000000", "marquee", "beans 25"}))
-      << "the luck line gets the yuan price; the beans are the server's bean lines";
+  EXPECT_EQ(effects->steps, (std::vector<std::string>{"charge 3002 2.000000", "beans 25"}))
+      << "the luck line gets the yuan price; the beans are the server's bean lines; a 2-yuan bean pack is "
+         "below the marquee's boast";
   EXPECT_TRUE(stepUntil([&] { return gameServer->receivedNamed("shopping_get_pay_record").size() == 1; }, 0.01f));
 }
 

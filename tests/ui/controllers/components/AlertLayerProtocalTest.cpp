@@ -294,7 +294,10 @@ TEST_F(AlertDispatchTest, OnlyTheDeleteConfirmationsRightButtonDeletesTheFriend)
 
 struct RecordingMessages : MessageManager {
   std::vector<int> deleted;
-  void deleteMessageDataWithId(int id) override { deleted.push_back(id); }
+  MessageDataPtr deleteMessageDataWithId(int id) override {
+    deleted.push_back(id);
+    return nullptr;
+  }
 };
 
 TEST_F(AlertDispatchTest, AMessageIsDeletedOnlyByItsConfirmationsRightButton) {

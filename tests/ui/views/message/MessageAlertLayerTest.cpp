@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/ManagerRegistry.h"
+#include "services/models/login/LoginManager.h"
 #include "services/models/message/MessageManager.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/MsgManager.h"
@@ -115,6 +116,7 @@ TEST_F(MessageAlertLayerTest, AShortTextShowsWholeAndALongOneOpensOnATapAndStays
 }
 
 TEST_F(MessageAlertLayerTest, TheRowShowsClaimOnlyForAnUnclaimedAwardAndTheRedPointFollows) {
+  gMgr().getLoginManager()->setIsLogin(true);  // the red point shows only to a logged-in player
   hold({message(1, "奖励到了", true), message(2, "通知")});
   auto layer = open();
   auto messages = gMgr().getMessageManager();
@@ -132,9 +134,9 @@ TEST_F(MessageAlertLayerTest, TheRowShowsClaimOnlyForAnUnclaimedAwardAndTheRedPo
   };
   expectRows({{1, true}, {2, false}});
   EXPECT_TRUE(messages->getIsHasUnread()) << "an unclaimed award keeps the red point";
-  messages->responseMessageAward(1, false);
+  messages->responseMessageAward(1, 500);
   expectRows({{1, true}, {2, false}});
-  messages->responseMessageAward(1, true);
+  messages->responseMessageAward(1, 200);
   expectRows({{1, false}, {2, false}});
   EXPECT_FALSE(messages->getIsHasUnread());
 }
