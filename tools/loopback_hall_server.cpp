@@ -316,14 +316,14 @@ int main(int argc, char** argv) {
                             .vipLevel = 1,
                             .vipPoint = 40});
   // The own profile carries the VIP standing, which the VIP point push changes.
-  const auto profile = [&vipTasks](const testsupport::LoopbackGameServer::Received& request) {
+  const auto vipProfile = [&vipTasks](const testsupport::LoopbackGameServer::Received& request) {
     if (request.record.value("uid", kUid) != kUid) return pf::Table{{"code", 200}};
     const auto& player = vipTasks.playerOf(kUid);
     return pf::Table{{"code", 200}, {"uid", kUid}, {"lv", 5}, {"gold", 50000}, {"nickname", "雀神"}, {"gameId", 0},
                      {"roomId", 0}, {"vipLevel", player.vipLevel}, {"vipPoint", player.vipPoint}};
   };
-  server.setAnswerer(mj::REQUEST_USER_SELF_INFO, profile);
-  server.setAnswerer(mj::REQUEST_USER_INFO, profile);
+  server.setAnswerer(mj::REQUEST_USER_SELF_INFO, vipProfile);
+  server.setAnswerer(mj::REQUEST_USER_INFO, vipProfile);
   bool vipRaised = false;
   testsupport::LoopbackPrivateRoomService rooms(server);
   rooms.setRoundOptions({2, 4, 8});
