@@ -1,5 +1,7 @@
 #include "services/utils/TodayManager.h"
 
+#include "services/utils/LocalDataKeyMigration.h"
+
 #include "services/ManagerRegistry.h"
 
 #include "services/utils/GameState.h"
@@ -35,6 +37,7 @@ void TodayManager::initGameState() {
       LocalStore::open(kTodayDataFileName, [this] { return initLocalData(); }, firstRun);
   data_ = std::move(store.data);
   state_ = std::move(store.state);
+  if (data_ && LocalDataKeyMigration::moveOldDayNames(*data_) && state_) state_->delaySave(data_, kStateFileSaveDelay);
 }
 
 bool TodayManager::isToday() const {

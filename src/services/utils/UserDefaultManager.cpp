@@ -7,6 +7,7 @@
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/GameState.h"
+#include "services/utils/LocalDataKeyMigration.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/LocalStore.h"
 #include "services/utils/StateFileConfig.h"
@@ -40,6 +41,7 @@ void UserDefaultManager::initGameState() {
       LocalStore::open(kUserDefaultFileName, [this] { return initLocalData(); }, firstRun);
   data_ = std::move(store.data);
   state_ = std::move(store.state);
+  if (!firstRun && LocalDataKeyMigration::moveOldNames(*data_) && state_) state_->delaySave(data_, kStateFileSaveDelay);
   if (!firstRun) applyStoredSettings(*data_);
   publishVKData(data_, state_);
 }

@@ -13,8 +13,8 @@ namespace mj {
 class RequestBase;
 
 // Counters of single play, kept device-wide in the local data.
-inline constexpr const char* kSingleWins = "SingleWins";
-inline constexpr const char* kSingleLoses = "SingleLoses";
+inline constexpr const char* kSingleWins = "s_wins";
+inline constexpr const char* kSingleLoses = "s_loses";
 
 // One queued usage event.
 struct STEvent {

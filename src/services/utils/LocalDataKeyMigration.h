@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/base/Table.h"
+
+namespace mj {
+
+// Older stores kept some keys under other names (the constant's name without its leading k).
+// At load a value found under an old name moves to the new name, unless the new name already holds
+// one, and the old name goes; keys followed by a player id move with their id.
+class LocalDataKeyMigration {
+ public:
+  // True when anything moved (the caller saves).
+  static bool moveOldNames(pf::Table& data);
+  static bool moveOldDayNames(pf::Table& data);
+};
+
+}  // namespace mj
