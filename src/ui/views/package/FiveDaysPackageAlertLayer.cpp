@@ -66,15 +66,7 @@ pf::Table FiveDaysPackageAlertLayer::getAlertField(const std::string& name) cons
 }
 
 void FiveDaysPackageAlertLayer::initLayout() {
-  setEnableOutside(TableReader::fieldOr(alertInfo_, "enableOutside", false));
-  setEnableBackKeyToClose(TableReader::fieldOr(alertInfo_, "enableBack", false));
-  addBlockLayer();
-  auto root = addCentredRootNode(pf::Size(kWidth, kHeight));
-  auto panel = pf::Layout::create();
-  panel->setContentSize(pf::Size(kWidth, kHeight));
-  panel->setTouchEnabled(true);
-  panel->setSwallowTouches(true);
-  root->addChild(panel);
+  auto root = PackageDialogSupport::addOfferShell(*this, alertInfo_, pf::Size(kWidth, kHeight));
   const std::string picture = TableReader::fieldOr(alertInfo_, "contentImg", std::string(kDefaultPicture));
   picture_ = std::make_shared<NetImage>(NetImageUrl(picture), "#" + picture);
   picture_->setContentSize(pf::Size(kWidth, kHeight));

@@ -1,5 +1,7 @@
 #include "ui/views/package/FuDaiPackageAlertLayer.h"
 
+#include "ui/views/package/PackageDialogSupport.h"
+
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
@@ -132,15 +134,7 @@ pf::Table FuDaiPackageAlertLayer::getAlertField(const std::string& name) const {
 }
 
 void FuDaiPackageAlertLayer::initLayout() {
-  setEnableOutside(TableReader::fieldOr(alertInfo_, "enableOutside", false));
-  setEnableBackKeyToClose(TableReader::fieldOr(alertInfo_, "enableBack", false));
-  addBlockLayer();
-  auto root = addCentredRootNode(pf::Size(kWidth, kHeight));
-  auto panel = pf::Layout::create();
-  panel->setContentSize(pf::Size(kWidth, kHeight));
-  panel->setTouchEnabled(true);
-  panel->setSwallowTouches(true);
-  root->addChild(panel, kPictureZ);
+  auto root = PackageDialogSupport::addOfferShell(*this, alertInfo_, pf::Size(kWidth, kHeight), kPictureZ);
   const std::string picture = TableReader::fieldOr(alertInfo_, "contentImageName", std::string());
   if (!picture.empty()) {
     auto image = pf::Sprite::create("res/image/package/" + picture);

@@ -1,5 +1,7 @@
 #include "ui/views/package/PackageDialogSupport.h"
 
+#include "platform/base/TableReader.h"
+#include "platform/ui/Layout.h"
 #include "ui/AppContext.h"
 #include "services/models/st/STManager.h"
 #include "ui/controllers/ControllerBase.h"
@@ -10,6 +12,20 @@
 #include "ui/views/pay/PayDialogParts.h"
 
 namespace mj {
+
+pf::NodePtr PackageDialogSupport::addOfferShell(AlertLayerBase& dialog, const pf::Table& alertInfo, const pf::Size& size,
+                                                int panelZ) {
+  dialog.setEnableOutside(pf::TableReader::fieldOr(alertInfo, "enableOutside", false));
+  dialog.setEnableBackKeyToClose(pf::TableReader::fieldOr(alertInfo, "enableBack", false));
+  dialog.addBlockLayer();
+  auto root = dialog.addCentredRootNode(size);
+  auto panel = pf::Layout::create();
+  panel->setContentSize(size);
+  panel->setTouchEnabled(true);
+  panel->setSwallowTouches(true);
+  root->addChild(panel, panelZ);
+  return root;
+}
 
 pf::Table PackageDialogSupport::shownPayTypes(const GoodsData* goods, const std::vector<int>& shown) {
   if (!shown.empty()) return PayDialogParts::idList(shown);

@@ -32,6 +32,11 @@ class PackageDialogSupport {
   // An item icon with its count inside a button that grows while pressed.
   // Inside a scrolling list it lets the touches through.
   static VKButtonPtr itemButton(const ItemDataPtr& item, float scale = 1, bool needCount = true, bool swallowTouches = true);
+  // The offers' shell: the row's outside-tap and back-key switches, the shade, a centred root of
+  // the size, and on it a panel that keeps its touches (only a tap beside it is an outside tap).
+  // Returns the root.
+  static pf::NodePtr addOfferShell(AlertLayerBase& dialog, const pf::Table& alertInfo, const pf::Size& size,
+                                   int panelZ = 0);
   static void toast(const std::string& text);
   static std::shared_ptr<AlertRootLayer> alerts();
 };

@@ -1,5 +1,7 @@
 #include "ui/views/package/PackageNormalAlertBase.h"
 
+#include "ui/views/package/PackageDialogSupport.h"
+
 #include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/goods/GoodsManager.h"
@@ -91,16 +93,7 @@ pf::Table PackageNormalAlertBase::getAlertField(const std::string& name) const {
 }
 
 void PackageNormalAlertBase::initLayout() {
-  setEnableOutside(TableReader::fieldOr(alertInfo_, "enableOutside", false));
-  setEnableBackKeyToClose(TableReader::fieldOr(alertInfo_, "enableBack", false));
-  addBlockLayer();
-  auto root = addCentredRootNode(pf::Size(kWidth, kHeight));
-  // The panel keeps its touches: only a tap beside it is an outside tap.
-  auto panel = pf::Layout::create();
-  panel->setContentSize(pf::Size(kWidth, kHeight));
-  panel->setTouchEnabled(true);
-  panel->setSwallowTouches(true);
-  root->addChild(panel, kPictureZ);
+  auto root = PackageDialogSupport::addOfferShell(*this, alertInfo_, pf::Size(kWidth, kHeight), kPictureZ);
   const std::string picture = TableReader::fieldOr(alertInfo_, "contentImageName", std::string());
   if (!picture.empty()) {
     auto image = pf::Sprite::create(kPictureFolder + picture);
