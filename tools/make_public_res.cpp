@@ -112,8 +112,16 @@ Image wordPlate(const std::string& text, int size, Px rim, Px face, Px ink) {
 void buttonAtlas(const path& res) {
   Frames f;
   buttons(f, "btn_a_", 186, 87, 24);
+  buttons(f, "btn_a2_", 180, 74, 18);
+  buttons(f, "btn_a3_", 150, 64, 15);
   buttons(f, "btn_a4_", 90, 42, 12);
-  f.emplace_back("btn_a_juhuang.png", buttonPlate(186, 87, 24, Px{140, 70, 20, 255}, Px{255, 196, 110, 255}, Px{245, 150, 50, 255}));
+  // The orange buttons of every size, and the small yellow one.
+  const struct { const char* name; int w, h, r; } orange[] = {
+      {"btn_a_juhuang.png", 186, 87, 24}, {"btn_a2_juhuang.png", 180, 74, 18},
+      {"btn_a3_juhuang.png", 150, 64, 15}, {"btn_a4_juhuang.png", 90, 42, 12}};
+  for (const auto& o : orange)
+    f.emplace_back(o.name, buttonPlate(o.w, o.h, o.r, Px{140, 70, 20, 255}, Px{255, 196, 110, 255}, Px{245, 150, 50, 255}));
+  f.emplace_back("btn_d_s_yellow.png", buttonPlate(120, 54, 12, Px{140, 80, 10, 255}, Px{255, 232, 120, 255}, Px{240, 170, 40, 255}));
   f.emplace_back("btn_close.png", closeButton());
   f.emplace_back("btn_return.png", returnButton());
   f.emplace_back("btn_iliant.png", chatIcon());

@@ -146,17 +146,6 @@ Image background() {
   return img;
 }
 
-// The small yellow and grey buttons of the store's dialogs and VIP bar (button kinds a2 and a3).
-Image smallButton(int w, int h, bool yellow) {
-  const Px edge = yellow ? Px{170, 96, 10, 255} : Px{90, 90, 90, 255};
-  const Px top = yellow ? Px{255, 232, 120, 255} : Px{210, 210, 210, 255};
-  const Px bottom = yellow ? Px{246, 170, 30, 255} : Px{150, 150, 150, 255};
-  Image img = gradientPlate(w, h, h / 2 - 4, edge, top, bottom);
-  // A soft light along the upper edge.
-  for (int x = h / 2; x < w - h / 2; ++x) img.setPixel(x, 6, mix(top, Px{255, 255, 255, 255}, 0.5));
-  return img;
-}
-
 void shopAtlas(const path& res) {
   Frames f;
   f.emplace_back("btn_tab_icon_hot.png", iconWithWord("热", kDarkRed, kRed, kDarkRed));
@@ -174,10 +163,7 @@ void shopAtlas(const path& res) {
   f.emplace_back("shop_tab_normal1.png", subTab(true, false));
   f.emplace_back("shop_tab_normal2.png", subTab(false, false));
   f.emplace_back("shop_tab_on.png", subTab(false, true));
-  f.emplace_back("btn_a2_yellow.png", smallButton(180, 74, true));
-  f.emplace_back("btn_a2_gray.png", smallButton(180, 74, false));
-  f.emplace_back("btn_a3_yellow.png", smallButton(150, 64, true));
-  f.emplace_back("btn_a3_gray.png", smallButton(150, 64, false));
+  // The kit's smaller buttons (btn_a2_*, btn_a3_*) are in the common button atlas.
   writeAtlas(res / "texture/shop.plist", f);
 }
 

@@ -60,15 +60,6 @@ Image defaultTaskIcon() {
   return img;
 }
 
-// The small green button of the VIP bar ("获取积分"): a rounded green face over a darker rim.
-Image greenButton() {
-  Image img(150, 64, kClear);
-  fillRound(img, 0, 0, 150, 64, 22, Px{30, 110, 40, 255});
-  fillRound(img, 3, 3, 144, 56, 19, Px{80, 190, 70, 255});
-  fillRound(img, 8, 6, 134, 22, 11, Px{150, 230, 120, 255});
-  return img;
-}
-
 void atlas(const path& res) {
   Frames f;
   f.emplace_back("vip_day_gift_tile.png", outlinedWord("每日礼包", 30, kGold, 3, Px{120, 40, 10, 255}));
@@ -76,7 +67,6 @@ void atlas(const path& res) {
   f.emplace_back("public_jb_vip4.png", vipMark());
   f.emplace_back("btn_ylq_01.png", claimedStamp());
   f.emplace_back("icon_cj_default.png", defaultTaskIcon());
-  f.emplace_back("btn_a3_green.png", greenButton());
   writeAtlas(res / "texture/vip_task.plist", f);
 }
 

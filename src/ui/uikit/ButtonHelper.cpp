@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "services/configs/PlistResConfig.h"
 #include "services/configs/fromExcel/ButtonConfig.h"
 #include "ui/uikit/AutoNode.h"
+#include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/Sprite.h"
@@ -63,6 +65,8 @@ VKButtonPtr ButtonHelper::createButtonWithType(int typeId, const ButtonTitle& ti
 
 VKButtonPtr ButtonHelper::createButtonWithConfig(const pf::Table& row, const ButtonTitle& title, std::optional<float> width,
                                                  bool swallowTouches) {
+  // The kit's buttons draw from the common button atlas, whichever screen makes them.
+  KitAtlas::addPlist(PlistResConfig::BUTTON_PLIST);
   const StateLook normal = readLook(row, "normal", nullptr);
   const StateLook looks[] = {normal, readLook(row, "on", &normal), readLook(row, "dis", &normal),
                              readLook(row, "selected", &normal)};

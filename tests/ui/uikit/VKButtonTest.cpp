@@ -4,6 +4,9 @@
 
 #include "KitFixture.h"
 #include "services/configs/ButtonIdConfig.h"
+#include "services/configs/fromExcel/ButtonConfig.h"
+#include "platform/base/TableReader.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/RichLabel.h"
 #include "platform/base/LogCapture.h"
@@ -170,6 +173,23 @@ TEST_F(VKButtonTest, ATypedButtonIsAsWideAsItsTitlePlusSideSpaceAtLeastItsLeastW
   narrow->setEnabled(true);
   EXPECT_EQ(label->getDefaults().fontColor, pf::Color3B(0x59, 0x28, 0x00));
   EXPECT_EQ(*label->getString(), "确定");
+}
+
+// The kit's buttons of every size and colour find their pictures wherever they are made: making
+// one loads the common button atlas, which holds each of the "btn_a…" faces the table names.
+TEST_F(VKButtonTest, EveryKitButtonFaceIsInTheAtlasItsMakingLoads) {
+  for (const pf::Table& row : BottonConfig().get().rows()) {
+    const std::string normal = pf::TableReader::fieldOr(row, "normalImage", std::string());
+    if (normal.rfind("#btn_a", 0) != 0) continue;
+    SCOPED_TRACE(normal);
+    pf::SpriteFrameCache::reset();
+    ASSERT_TRUE(ButtonHelper::createButtonWithConfig(row, "确定"));
+    for (const char* state : {"normalImage", "onImage", "disImage"}) {
+      const std::string image = pf::TableReader::fieldOr(row, state, std::string());
+      if (image.rfind('#', 0) != 0) continue;
+      EXPECT_NE(pf::SpriteFrameCache::getInstance().getSpriteFrameByName(image.substr(1)), nullptr) << state << " " << image;
+    }
+  }
 }
 
 TEST_F(VKButtonTest, AnAutomaticButtonClicksItselfOnceWhenItsSecondsHaveRunOut) {
