@@ -52,8 +52,10 @@ class AppHostValues : public MjHostValues {
   int getTestSiChuanWinPoint() const override { return storedPointId(kTestSiChuanWinPoint); }
 
  private:
-  // A pattern id stored under the key; 0 when none is, or not a positive number.
+  // A pattern id stored under the key; 0 when none is, or not a positive number. Release builds
+  // force no pattern, whatever the store holds.
   static int storedPointId(const char* key) {
+    if constexpr (pf::kIsRelease) return 0;
     const pf::Table& data = VKData();
     auto it = data.find(key);
     if (it == data.end() || !it->is_number() || it->get<double>() <= 0) return 0;
