@@ -221,7 +221,7 @@ TEST_F(DetailedInfoAlertLayerTest, TheFullLevelBadgeStandsBesideTheLevelAndExpla
 
 TEST_F(DetailedInfoAlertLayerTest, TheRegionRowShowsThePinAndTheCity) {
   for (const auto& [area, shown] : {std::pair{"", "未知"}, std::pair{"杭州", "杭州"}}) {
-    withRecord({{"area", area}});
+    withRecord({{"city", area}});
     auto dialog = open();
     auto& info = *dialog->getInfoNode();
     ASSERT_NE(info.getAreaIcon(), nullptr);
