@@ -158,7 +158,7 @@ SendResult RankarenaManager::requestRankArenaPlayerList(std::optional<int> seaso
 // ---- answers ----
 
 void RankarenaManager::onInfoConfig(RequestBase& answer, const pf::Table&) {
-  const pf::Table& config = pf::TableReader::field(answer.getResponseTable(), "config");
+  const pf::Table config = pf::TableReader::field(answer.getResponseTable(), "config");
   if (answer.getCode() == NetCode::OK && config.is_object()) {
     tab_ = RankarenaTabData::create(config);
     checkUnreadRedPoint(false);
@@ -203,7 +203,7 @@ void RankarenaManager::onSeasonInfo(RequestBase& answer, const pf::Table&) {
 
 void RankarenaManager::onAwardList(RequestBase& answer, const pf::Table& sent) {
   const RankarenaSeasonDataPtr season = getSeasonDataById(pf::TableReader::fieldOr(sent, "seasonId", 0));
-  const pf::Table& awards = pf::TableReader::field(answer.getResponseTable(), "awards");
+  const pf::Table awards = pf::TableReader::field(answer.getResponseTable(), "awards");
   if (answer.getCode() == NetCode::OK && season && awards.is_array() && !awards.empty() &&
       !getSeasonAwardConfigDataList(season->getAwardConfig())) {
     std::vector<RankarenaSeasonAwardDataPtr> tiers;

@@ -307,7 +307,7 @@ SendResult RankmatchManager::requestGetPlayerDetail(const RankmatchRankDataPtr& 
 // ---- answers ----
 
 void RankmatchManager::onInfo(RequestBase& answer, const pf::Table&) {
-  const pf::Table& data = pf::TableReader::field(answer.getResponseTable(), "data");
+  const pf::Table data = pf::TableReader::field(answer.getResponseTable(), "data");
   if (answer.getCode() == NetCode::OK && data.is_object()) {
     info_ = DataBase::create<RankmatchInfoData>(data);
     requestGetProfile(info_->getId());
@@ -317,7 +317,7 @@ void RankmatchManager::onInfo(RequestBase& answer, const pf::Table&) {
 }
 
 void RankmatchManager::onProfile(RequestBase& answer, const pf::Table&) {
-  const pf::Table& data = pf::TableReader::field(answer.getResponseTable(), "data");
+  const pf::Table data = pf::TableReader::field(answer.getResponseTable(), "data");
   const bool good = answer.getCode() == NetCode::OK;
   // A failed answer shows the player as not signed up until the next good one.
   updateProfileData(good ? DataBase::create<RankmatchProfileData>(data) : nullptr);
@@ -326,7 +326,7 @@ void RankmatchManager::onProfile(RequestBase& answer, const pf::Table&) {
 
 void RankmatchManager::onModelList(RequestBase& answer, const pf::Table& sent) {
   if (answer.getCode() == NetCode::OK) {
-    const pf::Table& list = pf::TableReader::field(answer.getResponseTable(), "list");
+    const pf::Table list = pf::TableReader::field(answer.getResponseTable(), "list");
     if (!list.is_array()) {
       models_.reset();
     } else {

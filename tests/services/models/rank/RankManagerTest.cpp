@@ -35,7 +35,7 @@ TEST_F(RankManagerTest, OnlineTablePanelNeedsTheSwitchesAndSeatData) {
     setValue(kOpenTestConfig, true);
     setValue(kTestConfig, {{kConfigYhfOpen, c.yhf}, {kConfigShenHeOpen, c.shenHe}});
     gMgr().registerFactory<PanelRankmatch, RankmatchManager>(kRankmatchManagerPath);
-    gMgr().getRankmatchManager<PanelRankmatch>()->data = c.data;
+    std::static_pointer_cast<PanelRankmatch>(gMgr().getRankmatchManager())->data = c.data;
     EXPECT_EQ(gMgr().getRankManager()->isNeedShowOnlineSeatRankmatchButton(), c.shown);
   }
 }

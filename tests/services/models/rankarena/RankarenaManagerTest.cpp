@@ -36,8 +36,8 @@ class RankarenaManagerTest : public testsupport::NetworkFixture {
     pf::FileUtils::getInstance().setWritablePath(dir.str());
     noon = RankUtils::dateStringToTimestamp("2018-06-01 12:00:00");
     VKTime::setDeviceClock([this] { return noon + static_cast<std::int64_t>(now()); });
-    VKData()[kUid] = kPlayer;
     gMgr().getUserDefaultManager();
+    VKData()[kUid] = kPlayer;
     script = std::make_unique<testsupport::LoopbackRanks>(*server);
     script->arenaTab = {{"id", 50}, {"seq", 0}, {"title", "竞技场"}, {"redPointContent", "新"}, {"redPointShowTime", 3600}};
     script->seasons = {{"prevSeasons", {season(1, "2018-04-01", "2018-04-30"), season(2, "2018-05-01", "2018-05-20")}},
@@ -136,6 +136,7 @@ TEST_F(RankarenaManagerTest, PagesAppendOnlyWhenTheyContinueTheRows) {
     EXPECT_EQ(current->getPlayerRankDataArr().size(), c.loaded) << "page from " << c.first;
   }
   ASSERT_TRUE(arena().requestRankArenaPlayerList(3).ok);
+  settleTraffic();
   EXPECT_EQ(server->receivedNamed("rankarena_season_player_list").back().record.value("startRank", 0), 21);
   pump();
   EXPECT_EQ(current->getPlayerRankDataArr().size(), 30u);

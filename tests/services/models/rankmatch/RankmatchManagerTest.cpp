@@ -35,8 +35,8 @@ class RankmatchManagerTest : public testsupport::NetworkFixture {
     pf::FileUtils::getInstance().setWritablePath(dir.str());
     noon = RankUtils::dateStringToTimestamp("2018-06-01 12:00:00");
     VKTime::setDeviceClock([this] { return noon + static_cast<std::int64_t>(now()); });
-    VKData()[kUid] = kPlayer;
     switches("1", "0");
+    VKData()[kUid] = kPlayer;
     script = std::make_unique<testsupport::LoopbackRanks>(*server);
     script->info = {{"id", 1}, {"name", "话费赛"}, {"icon", "yhf.png"}, {"titleIcon", "title.png"},
                     {"showStartTime", "2018-05-01"}, {"showEndTime", "2018-07-01"}};
@@ -153,7 +153,7 @@ TEST_F(RankmatchManagerTest, TheProfileIsAskedFiveSecondsAfterTheSignedUpRoundEn
   step(static_cast<float>(due - 1));
   settleTraffic();
   EXPECT_EQ(sent("rankmatch_get_profile"), before) << "one second early";
-  step(1.1f);
+  step(2.1f);  // the clock counts whole seconds
   settleTraffic();
   EXPECT_EQ(sent("rankmatch_get_profile"), before + 1);
 
@@ -190,6 +190,7 @@ TEST_F(RankmatchManagerTest, RankPagesContinueFromTheLoadedPlacesAndTiersCountPr
   ASSERT_TRUE(matches().requestGetRankList(1, 3, 30).ok);
   list->setHasMore(false);
   ASSERT_TRUE(matches().requestGetRankList(1, 3, 30).ok);
+  settleTraffic();
   const auto pages = server->receivedNamed("rankmatch_get_rank_list");
   ASSERT_EQ(pages.size(), 5u);
   EXPECT_EQ(pages[3].record.value("startRank", 0), 26);
