@@ -129,6 +129,7 @@ void RankarenaManager::tickRankRedPointTime(std::int64_t seconds) {
 // ---- requests ----
 
 SendResult RankarenaManager::requestRankArenaInfoConfig() {
+  print_manager("RankarenaManager:requestRankArenaInfoConfig");
   if (!gMgr().getArenaManager()->isOpen()) {
     print_manager("没有开启竞技场");
     return {false, "没有开启竞技场"};

@@ -326,53 +326,56 @@ void RankmatchManager::onProfile(RequestBase& answer, const pf::Table&) {
 
 void RankmatchManager::onModelList(RequestBase& answer, const pf::Table& sent) {
   if (answer.getCode() == NetCode::OK) {
-    const pf::Table list = pf::TableReader::field(answer.getResponseTable(), "list");
-    if (!list.is_array()) {
-      models_.reset();
-    } else {
-      const std::vector<HallData>& shown = gMgr().getHallManager()->getShowOnlineHallData();
-      std::vector<RankmatchModelDataPtr> kept;
-      for (const pf::Table& row : list) {
-        RankmatchModelDataPtr model = RankmatchModelData::create(row);
-        if (!model) continue;
-        const bool online = std::any_of(shown.begin(), shown.end(), [&](const HallData& hall) { return model->containHallId(hall.getId()); });
-        if (online) kept.push_back(model);
-      }
-      std::stable_sort(kept.begin(), kept.end(), [](const RankmatchModelDataPtr& a, const RankmatchModelDataPtr& b) {
-        return a->getSeq() != b->getSeq() ? a->getSeq() < b->getSeq() : a->getId() < b->getId();
-      });
-      models_ = kept;
-      const int id = intOf(sent, "id");
-      for (const RankmatchModelDataPtr& model : kept) requestGetRoundListConfig(id, model->getId(), model->getConfig());
-    }
+    applyModelList(intOf(sent, "id"), pf::TableReader::field(answer.getResponseTable(), "list"));
   }
   announce(EVENT_RESPONSE_RANKMATCH_GET_MODEL_LIST_CONFIG, answer);
+}
+
+void RankmatchManager::applyModelList(int id, const pf::Table& list) {
+  if (!list.is_array()) {
+    models_.reset();
+    return;
+  }
+  const std::vector<HallData>& shown = gMgr().getHallManager()->getShowOnlineHallData();
+  std::vector<RankmatchModelDataPtr> kept;
+  for (const pf::Table& row : list) {
+    RankmatchModelDataPtr model = RankmatchModelData::create(row);
+    if (!model) continue;
+    const bool online = std::any_of(shown.begin(), shown.end(), [&](const HallData& hall) { return model->containHallId(hall.getId()); });
+    if (online) kept.push_back(model);
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const RankmatchModelDataPtr& a, const RankmatchModelDataPtr& b) {
+    return a->getSeq() != b->getSeq() ? a->getSeq() < b->getSeq() : a->getId() < b->getId();
+  });
+  models_ = kept;
+  for (const RankmatchModelDataPtr& model : kept) requestGetRoundListConfig(id, model->getId(), model->getConfig());
 }
 
 void RankmatchManager::onRoundList(RequestBase& answer, const pf::Table& sent) {
   const int modelId = intOf(sent, "modelId");
   roundListsInFlight_.erase(modelId);
-  if (answer.getCode() == NetCode::OK) {
-    const pf::Table answerTable = answer.getResponseTable();
-    std::vector<RankmatchRoundDataPtr> rounds;
-    const pf::Table& list = pf::TableReader::field(answerTable, "list");
-    if (list.is_array()) {
-      for (const pf::Table& row : list) {
-        if (RankmatchRoundDataPtr round = RankmatchRoundData::create(row)) rounds.push_back(round);
-      }
-    }
-    const RankmatchRoundDataPtr total = RankmatchRoundData::create(pf::TableReader::field(answerTable, "total"));
-    roundsByModel_[modelId] = rounds;
-    if (total) totalsByModel_[modelId] = total;
-    else totalsByModel_.erase(modelId);
-    for (const RankmatchRoundDataPtr& round : rounds) storeRound(round);
-    if (total) {
-      total->setIsTotal(true);
-      total->updateTotalTime(rounds);
-      storeRound(total);
+  if (answer.getCode() == NetCode::OK) applyRoundList(modelId, answer.getResponseTable());
+  announce(EVENT_RESPONSE_RANKMATCH_GET_ROUND_LIST_CONFIG, answer);
+}
+
+void RankmatchManager::applyRoundList(int modelId, const pf::Table& answer) {
+  std::vector<RankmatchRoundDataPtr> rounds;
+  const pf::Table& list = pf::TableReader::field(answer, "list");
+  if (list.is_array()) {
+    for (const pf::Table& row : list) {
+      if (RankmatchRoundDataPtr round = RankmatchRoundData::create(row)) rounds.push_back(round);
     }
   }
-  announce(EVENT_RESPONSE_RANKMATCH_GET_ROUND_LIST_CONFIG, answer);
+  const RankmatchRoundDataPtr total = RankmatchRoundData::create(pf::TableReader::field(answer, "total"));
+  roundsByModel_[modelId] = rounds;
+  if (total) totalsByModel_[modelId] = total;
+  else totalsByModel_.erase(modelId);
+  for (const RankmatchRoundDataPtr& round : rounds) storeRound(round);
+  if (total) {
+    total->setIsTotal(true);
+    total->updateTotalTime(rounds);
+    storeRound(total);
+  }
 }
 
 void RankmatchManager::onRankConfig(RequestBase& answer, const pf::Table& sent) {

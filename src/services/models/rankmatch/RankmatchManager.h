@@ -88,6 +88,11 @@ class RankmatchManager : public ManagerBase {
   virtual SendResult requestSignUp(int id, int modelId, int roundId);
   SendResult requestGetPlayerDetail(const RankmatchRankDataPtr& place);
 
+  // What a good model-list or round-list answer does to the model (the answer handlers call them;
+  // the benchmark feeds them without a server).
+  void applyModelList(int id, const pf::Table& list);
+  void applyRoundList(int modelId, const pf::Table& answer);
+
  private:
   void onInfo(RequestBase& answer, const pf::Table& sent);
   void onProfile(RequestBase& answer, const pf::Table& sent);
