@@ -44,8 +44,15 @@ std::int64_t dateStringToTimestamp(const pf::Table& value) {
     std::fprintf(stderr, "ERROR dateStringToTimestamp not a date: %s\n", text.c_str());
     return 0;
   }
-  local.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&local));
+  // The fields read as UTC, moved by the zone's offset at that moment; mktime would look the zone
+  // file up again on every call.
+  const std::time_t asUtc = timegm(&local);
+  std::tm probe{};
+  localtime_r(&asUtc, &probe);
+  std::time_t guess = asUtc - probe.tm_gmtoff;
+  localtime_r(&guess, &probe);
+  guess = asUtc - probe.tm_gmtoff;  // across a daylight-saving change the second offset holds
+  return static_cast<std::int64_t>(guess);
 }
 
 }  // namespace mj::RankUtils
