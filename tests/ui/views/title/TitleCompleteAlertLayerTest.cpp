@@ -58,7 +58,9 @@ TEST(TitleCompleteLayoutTest, AtMostFiveARowCentredBelowTheMiddle) {
     EXPECT_EQ(layout.columns, c.columns);
     EXPECT_FLOAT_EQ(layout.cells.front().x, c.firstX);
     EXPECT_FLOAT_EQ((layout.gridTop + layout.gridBottom) / 2, 320 - 90);
-    if (c.rows > 1) EXPECT_FLOAT_EQ(layout.cells.front().y - layout.cells.back().y, c.rowStep);
+    if (c.rows > 1) {
+      EXPECT_FLOAT_EQ(layout.cells.front().y - layout.cells.back().y, c.rowStep);
+    }
     EXPECT_GE(layout.buttonTop, 90);
     EXPECT_LE(layout.bannerY, 640 - 180);
   }
