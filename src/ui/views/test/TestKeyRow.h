@@ -17,7 +17,7 @@ struct TestKeyRow {
   bool isNumber = false;
   bool isDate = false;
   bool isJson = false;
-  pf::Table pickerDataSource;  // an array, or null
+  pf::Table pickerDataSource{};  // an array, or null
 
   bool isPicker() const { return pickerDataSource.is_array() && !pickerDataSource.empty(); }
 };
