@@ -186,8 +186,9 @@ std::string ActivitySignLayer::getDetaiText() const {
 }
 
 std::string ActivitySignLayer::getSignDayLabel(int days) const {
+  // Our yellow numerals are drawn at the settlement's size; at 0.7 they fill most of the count box.
   std::string markup;
-  for (char digit : std::to_string(days)) markup += std::string("<img src='#fonts_yellow_") + digit + ".png' scale=0.36 />";
+  for (char digit : std::to_string(days)) markup += std::string("<img src='#fonts_yellow_") + digit + ".png' scale=0.7 />";
   return markup;
 }
 
