@@ -3,6 +3,7 @@
 // offers' pictures, the lucky bag's and the treasure chest's atlases. The frame, price plates and
 // titles live in the package atlas, which the package tool writes. The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjpackageofferres && build/default/mjpackageofferres <source dir>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -96,6 +97,17 @@ Image chest(bool open) {
 
 Image tipWord(const std::string& text) { return outlinedWord(text, 30, Px{255, 240, 150, 255}, 3, Px{150, 30, 20, 255}); }
 
+// Two tip words with room between them for the gold figure; the room stands in the middle of the
+// picture, so the figure placed at the tip's centre fills it.
+Image tipAroundFigure(const std::string& before, const std::string& after, int room) {
+  const Image left = tipWord(before), right = tipWord(after);
+  const int side = std::max(left.width(), right.width());
+  Image img(2 * side + room, std::max(left.height(), right.height()), Px{0, 0, 0, 0});
+  img.blendFrom(left, side - left.width(), 0);
+  img.blendFrom(right, side + room, 0);
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,7 +131,7 @@ int main(int argc, char** argv) {
               {"package_fd_grow2.png", artsheet::radialGlow(200, 200, Px{255, 240, 150, 220})},
               {"package_fd_grow3.png", artsheet::radialGlow(300, 120, Px{255, 200, 80, 200})},
               {"package_fd_byb.png", tipWord("打开看看有多少金币")},
-              {"package_fd_gxzr.png", tipWord("恭喜获得 万金币")}});
+              {"package_fd_gxzr.png", tipAroundFigure("恭喜获得", "万金币", 120)}});
   writeAtlas(res / "texture" / "package_hfbx.plist",
              {{"package_hfbx_box.png", chest(false)},
               {"package_hfbx_box_open.png", chest(true)},

@@ -35,7 +35,9 @@ const pf::Vec2 kAnimPos(220, 230);
 const pf::Vec2 kDescPos(400, 150);
 const pf::Vec2 kTipPos(580, 420);
 const pf::Size kNumberSize(300, 200);
-const pf::Vec2 kNumberPos(580, 300);
+// The digits stand on the figure's mid-height: this puts their middle on the open tip's line, in
+// the room the tip leaves for them.
+const pf::Vec2 kNumberPos(580, 378);
 constexpr float kButtonY = 70, kLeftX = 250, kRightX = 550, kCentreX = 400;
 
 std::string buyTitle(const pf::Table& info) {
