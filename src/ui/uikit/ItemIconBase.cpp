@@ -1,6 +1,8 @@
 #include "ui/uikit/ItemIconBase.h"
 
 #include "services/ManagerRegistry.h"
+#include "services/configs/ItemIdConfig.h"
+#include "services/configs/ImageResConfig.h"
 #include "ui/extensions/DisplayHelpers.h"
 #include "services/models/item/ItemManager.h"
 
@@ -30,6 +32,12 @@ pf::ClippingNodePtr ItemIconBase::newOctagonClip(const pf::Size& size, float cut
   cuts.width5 = cuts.width6 = cuts.width7 = cuts.width8 = cut;
   return pf::ClippingNode::create(
       DisplayHelpers::newRectNode(pf::Rect(-size.width / 2, -size.height / 2, size.width, size.height), cuts));
+}
+
+std::optional<std::string> ItemIconBase::packagedPictureOf(int itemId) {
+  if (itemId == ItemId::kGold) return std::string("res/") + ImageResConfig::ICON_MIDDLE_GOLD_PNG;
+  if (itemId == ItemId::kDiamond) return std::string("res/") + ImageResConfig::ICON_MIDDLE_DIAMOND_PNG;
+  return std::nullopt;
 }
 
 void ItemIconBase::showCountText(RichLabel& label, const std::string& text, const pf::Color3B& colour) {

@@ -29,6 +29,9 @@ class ItemIconBase : public NodeBase {
   // A clip to a rectangle of the size with every corner cut by `cut` along each side, centred on
   // the clip's origin.
   static pf::ClippingNodePtr newOctagonClip(const pf::Size& size, float cut);
+  // The packaged picture of gold and diamonds, shown while their downloaded icon is not at hand;
+  // none for other items.
+  static std::optional<std::string> packagedPictureOf(int itemId);
   // Shows the amount markup in the colour, rebuilding the label when only the colour changed.
   static void showCountText(RichLabel& label, const std::string& text, const pf::Color3B& colour);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/TableReader.h"
-#include "services/configs/ImageResConfig.h"
 #include "ui/views/bag/BagDialogParts.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -28,9 +27,7 @@ std::string ownBackground(const SignDayData& record) {
 // The picture shown until the item's sign-in picture has loaded: gold and diamonds have theirs in
 // the package, every other item the default picture.
 std::string fallbackOf(const ItemDataPtr& item) {
-  if (item->getId() == 101) return std::string("res/") + ImageResConfig::ICON_MIDDLE_GOLD_PNG;
-  if (item->getId() == 201) return std::string("res/") + ImageResConfig::ICON_MIDDLE_DIAMOND_PNG;
-  return BagDialogParts::kDefaultItemIcon;
+  return ItemIconBase::packagedPictureOf(item->getId()).value_or(BagDialogParts::kDefaultItemIcon);
 }
 
 }  // namespace

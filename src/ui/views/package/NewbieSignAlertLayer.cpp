@@ -215,9 +215,9 @@ void NewbieSignAlertLayer::cellOnClicked(NewbieSignCell& cell) {
 
 std::string NewbieSignAlertLayer::bottomText(int day) {
   const std::string digit = day >= 1 && day <= kLastDay ? std::to_string(day) : "多";
-  std::string text = kBottomFormat;
-  text.replace(text.find("%s"), 2, digit);
-  return text;
+  const std::string format = kBottomFormat;
+  const std::size_t at = format.find("%s");
+  return format.substr(0, at) + digit + format.substr(at + 2);
 }
 
 void NewbieSignAlertLayer::showSignCellInfoAlert(NewbieSignCell& cell, const SignDayData& row) {

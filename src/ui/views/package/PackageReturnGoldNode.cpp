@@ -85,6 +85,7 @@ pf::NodePtr PackageReturnGoldNode::gridCellAtIndex(GridViewLayer&, int index) {
   const pf::Table items = TableReader::listField(day, "items");
   const pf::Table first = items.empty() ? pf::Table::object() : items[0];
   auto icon = std::make_shared<ItemNode>();
+  if (auto picture = ItemIconBase::packagedPictureOf(TableReader::fieldOr(first, "id", 0))) icon->setDefaultImage(*picture);
   icon->resetData(ItemData::create(pf::Table{{"id", TableReader::fieldOr(first, "id", 0)},
                                              {"count", TableReader::fieldOr(first, "count", 0LL)}}));
   icon->setScale(0.7f);
@@ -96,6 +97,7 @@ pf::NodePtr PackageReturnGoldNode::gridCellAtIndex(GridViewLayer&, int index) {
   });
   cell->addChild(button, 1);
   auto gold = pf::Label::createWithSystemFont(std::to_string(TableReader::fieldOr(first, "count", 0LL)) + "金币", "", 20);
+  gold->setTextColor(pf::Color4B(113, 56, 21, 255));  // the cells are cream
   gold->setPosition(kCellSize.width / 2, 24);
   cell->addChild(gold, 1);
   const int state = TableReader::fieldOr(day, "didAward", 0);

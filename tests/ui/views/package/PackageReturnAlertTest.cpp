@@ -14,6 +14,8 @@
 #include "support/Screenshot.h"
 #include "ui/controllers/ScreenContents.h"
 #include "support/Tap.h"
+#include "services/configs/ItemIdConfig.h"
+#include "ui/uikit/ItemNode.h"
 #include "ui/views/package/PackageViews.h"
 #include "ui/views/pay/PayOfferFixture.h"
 
@@ -21,6 +23,15 @@ namespace mj {
 namespace {
 
 using testsupport::tap;
+
+// The first item icon under the node, depth first.
+const ItemNode* firstItemIcon(const pf::Node& node) {
+  if (auto* icon = dynamic_cast<const ItemNode*>(&node)) return icon;
+  for (const auto& child : node.getChildren()) {
+    if (const ItemNode* found = firstItemIcon(*child)) return found;
+  }
+  return nullptr;
+}
 
 struct ReturnPackages : PackageManager {
   int claims = 0;
@@ -101,6 +112,14 @@ TEST_F(PackageReturnAlertTest, TheOpeningTab) {
     ASSERT_EQ(dialog->getTabMenu()->getCells().size(), 2u);
     EXPECT_EQ(dialog->getTabMenu()->getCells()[1]->getSelected(), recharge);
     EXPECT_EQ(dialog->getTabMenu()->getCells()[0]->getSelected(), !recharge);
+    if (!recharge) {
+      // Until the downloaded gold icon arrives each day shows the packaged gold picture, not an empty frame.
+      for (const pf::NodePtr& cell : dialog->getGoldNode()->getDayCells()) {
+        const ItemNode* icon = firstItemIcon(*cell);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->getIconImage()->getDefaultSpriteName(), ItemIconBase::packagedPictureOf(ItemId::kGold));
+      }
+    }
     testsupport::screenshot(recharge ? "returning_player_recharge" : "returning_player_gold");
     alerts().popAllAlertLayer(false);
     run(0.1f);
