@@ -4,6 +4,7 @@
 // record: the run fails when the conversions counted exceed two per round and total.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "services/ManagerRegistry.h"
@@ -31,12 +32,15 @@ pf::Table roundList(int model) {
   pf::Table list = pf::Table::array();
   for (int r = 0; r < kRounds; ++r) {
     const int hour = 8 + r % 12;
+    char start[8], end[8];
+    std::snprintf(start, sizeof start, "%02d:00", hour);
+    std::snprintf(end, sizeof end, "%02d:30", hour + 1);
     list.push_back({{"id", model * 100 + r}, {"date", "2018-06-" + std::to_string(10 + r % 18)},
-                    {"startTime", std::to_string(hour) + ":00"}, {"endTime", std::to_string(hour + 1) + ":30"},
+                    {"startTime", start}, {"endTime", end},
                     {"title", "第" + std::to_string(r + 1) + "轮"}, {"valueFormat", "积分%s"}, {"config", "r"},
                     {"rank", r}, {"value", r * 10}});
   }
-  return pf::Table{{"list", list}, {"total", {{"id", model * 100 + 99}, {"title", "总榜"}}}};
+  return pf::Table{{"list", list}, {"total", {{"id", model * 100 + 99}, {"title", "总榜"}, {"date", "2018-06-10"}, {"startTime", "08:00"}, {"endTime", "20:30"}}}};
 }
 
 void BM_RankmatchModelAndRoundListBurst(benchmark::State& state) {
