@@ -60,8 +60,15 @@ std::int64_t Utils::dateStringToTimestamp(const pf::Table& value) {
   local.tm_hour = field(text, 11, 2);
   local.tm_min = field(text, 14, 2);
   local.tm_sec = field(text, 17, 2);
-  local.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&local));
+  // The fields read as UTC, moved by the zone's offset at that moment; mktime would look the zone
+  // file up again on every call, and the leaderboards convert hundreds of dates an answer.
+  const std::time_t asUtc = timegm(&local);
+  std::tm probe{};
+  localtime_r(&asUtc, &probe);
+  std::time_t guess = asUtc - probe.tm_gmtoff;
+  localtime_r(&guess, &probe);
+  guess = asUtc - probe.tm_gmtoff;  // across a daylight-saving change the second offset holds
+  return static_cast<std::int64_t>(guess);
 }
 
 std::string Utils::timestampToDateString(std::int64_t time, int style) {
