@@ -323,7 +323,8 @@ int main(int argc, char** argv) {
   const auto vipProfile = [&vipTasks](const testsupport::LoopbackGameServer::Received& request) {
     if (request.record.value("uid", kUid) != kUid) return pf::Table{{"code", 200}};
     const auto& player = vipTasks.playerOf(kUid);
-    return pf::Table{{"code", 200}, {"uid", kUid}, {"lv", 5}, {"gold", 50000}, {"nickname", "雀神"}, {"gameId", 0},
+    return pf::Table{{"code", 200}, {"uid", kUid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
+                     {"gold", 50000}, {"nickname", "雀神"}, {"gameId", 0},
                      {"roomId", 0}, {"vipLevel", player.vipLevel}, {"vipPoint", player.vipPoint}};
   };
   server.setAnswerer(mj::REQUEST_USER_SELF_INFO, vipProfile);

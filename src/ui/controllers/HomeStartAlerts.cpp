@@ -193,7 +193,12 @@ bool HomeStartAlerts::showStorageGuide() {
   PackageGuideParams params;
   params.info = pending->entry;
   params.totalRedPoint = packages->getTotalRedPoint();
-  params.callback = [this](pf::Node& layer, VKButton& button) { home_.homeMenuPackageOnClicked(layer, button); };
+  // The chain object lives for one call; the guide's tap comes later and reaches the home screen
+  // only while it is still there.
+  std::weak_ptr<HomeController> home = std::static_pointer_cast<HomeController>(home_.shared_from_this());
+  params.callback = [home](pf::Node& layer, VKButton& button) {
+    if (auto screen = home.lock()) screen->homeMenuPackageOnClicked(layer, button);
+  };
   params.packageConfig = row;
   params.guideConifg = packages->getStorageGuideConifg();
   return guides->checkPackageStorage(params);

@@ -11,6 +11,8 @@
 #include "services/configs/VKEventKeyConfig.h"
 #include "ui/controllers/HomeController.h"
 #include "ui/controllers/components/HomePackageComponent.h"
+#include "ui/views/GuideRootLayer.h"
+#include "ui/views/guide/PackageGuideLayer.h"
 #include "ui/controllers/ScreenContents.h"
 #include "services/models/customized/CustomizedManager.h"
 #include "services/models/goods/GoodsManager.h"
@@ -283,6 +285,27 @@ TEST_F(HomePackageOffersTest, ThePackageButtonHidesOpensTheOnlyPackOrOpensTheBoa
   EXPECT_TRUE(dialogs().empty());
   settle();
   testsupport::screenshot("home_package_board");
+}
+
+// The storage guide is shown by the start-up chain, which is gone by the time the player taps the
+// guide's copy of the entry: the tap must still reach the home screen and open the pack.
+TEST_F(HomePackageOffersTest, TheStorageGuidesTapOpensThePackAfterTheChainHasRun) {
+  enterHome();
+  pf::Table carnival = entry(kKuangHuan, 600);
+  carnival["gids"] = pf::Table::array({{{"gid", kCarnivalGoods}}});
+  store(pf::Table::array({carnival}));
+  sendMsg(EVENT_PACKAGE_ALERT_CLOSED, pf::Table{{"pid", kKuangHuan}});
+  step(0.1f);
+  settle();
+  auto guide = std::dynamic_pointer_cast<PackageGuideLayer>(home().getGuideRootLayer()->getGuideLayer());
+  ASSERT_NE(guide, nullptr) << "the storage guide is up";
+  VKButton& copy = *guide->getPackageButton();
+  EXPECT_EQ(copy.convertToWorldSpace(pf::Vec2()), packageButton().convertToWorldSpace(pf::Vec2()))
+      << "the copy covers the real entry";
+  copy.getClickedListener()(copy, false);
+  settle();
+  EXPECT_EQ(dialogs(), std::vector<int>{AlertId::kKuangHuanPackageAlertLayer});
+  EXPECT_EQ(home().getGuideRootLayer()->getGuideLayer(), nullptr);
 }
 
 TEST_F(HomePackageOffersTest, ClosingTheBoardByAnOutsideTapRerunsTheStartUpChainButTheBackKeyDoesNot) {

@@ -5,6 +5,7 @@
 #include "services/models/package/PackageManager.h"
 #include "services/utils/MsgManager.h"
 #include "ui/views/guide/GuideLayer.h"
+#include "ui/views/home/HomeMenuNode.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
@@ -18,9 +19,6 @@ namespace {
 // The storage events after which the copy shows the box anew.
 constexpr const char* kStorageEvents[] = {"e_update_Storage_Info", "e_response_Common_Get_Info",
                                           "e_response_JuBaoPen_Get_Award_Info", "e_response_HuiGui_Get_Award_Info"};
-// The home menu's entry stands this far right of the left edge and above the screen's middle.
-constexpr float kEntryX = 151;
-constexpr float kEntryRise = 181;
 const pf::Vec2 kHandOffset(90, -40);
 
 int idOf(const pf::Table& value) {
@@ -38,7 +36,7 @@ PackageGuideLayer::PackageGuideLayer(PackageGuideParams params) : params_(std::m
   addChild(pf::LayerColor::create(pf::Color4B(0, 0, 0, GuideLayer::kShade), screen.width, screen.height));
   packageNode_ = std::make_shared<HomePackageNode>();
   packageNode_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  packageNode_->setPosition(kEntryX, screen.height / 2 + kEntryRise);
+  packageNode_->setPosition(HomeMenuNode::packageEntryPosition(screen));  // over the real entry
   packageNode_->setVisible(false);
   packageNode_->setClickedListener([this](VKButton& button, bool) {
     auto keep = shared_from_this();  // the target removes this layer

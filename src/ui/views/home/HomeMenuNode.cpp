@@ -281,10 +281,14 @@ void HomeMenuNode::reloadPackageBtn(const pf::Table& data) {
   if (any) packageButton_->resetData(data);
 }
 
+pf::Vec2 HomeMenuNode::packageEntryPosition(const pf::Size& menuSize) {
+  return pf::Vec2(kLeftColumnX + 120, menuSize.height - kTopBarHeight - 110);
+}
+
 // Upper left, above the other controls; its taps and countdown go to the target of the menu.
 void HomeMenuNode::addPackageButton() {
   packageButton_ = std::make_shared<HomePackageNode>();
-  packageButton_->setPosition(kLeftColumnX + 120, getContentSize().height - kTopBarHeight - 110);
+  packageButton_->setPosition(packageEntryPosition(getContentSize()));
   packageButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   packageButton_->setVisible(false);
   packageButton_->setClickedListener([this](VKButton& tapped, bool) {

@@ -68,6 +68,8 @@ class HomeMenuNode : public SceneMenuNode {
   static constexpr float kPressScale = 1.06f;
   static constexpr float kBottomBarHeight = 90;
   static constexpr float kColumnFromRight = 250;
+  // Where the gift-pack entry stands on a menu of that size; the storage guide lifts its copy there.
+  static pf::Vec2 packageEntryPosition(const pf::Size& menuSize);
   // The fly-in: each hall button starts 0.1 s after the one above it and all are active at 0.6 s.
   static constexpr float kHallStagger = 0.1f;
   static constexpr float kHallApproach = 0.15f;
