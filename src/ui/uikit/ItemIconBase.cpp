@@ -8,7 +8,8 @@
 
 namespace mj {
 
-ItemIconBase::ItemIconBase(const pf::Size& size, const std::optional<std::string>& defaultImage) {
+ItemIconBase::ItemIconBase(const pf::Size& size, const std::optional<std::string>& defaultImage)
+    : builtDefault_(defaultImage) {
   setContentSize(size);
   setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   iconImage_ = std::make_shared<NetImage>(std::nullopt, defaultImage);
@@ -47,7 +48,16 @@ void ItemIconBase::showCountText(RichLabel& label, const std::string& text, cons
   label.setVisible(true);
 }
 
+void ItemIconBase::showIcon(const std::optional<std::string>& url) {
+  if (!chosenDefault_) {
+    const auto packaged = data_ ? packagedPictureOf(data_->getId()) : std::nullopt;
+    iconImage_->setDefaultSpriteName(packaged ? packaged : builtDefault_);
+  }
+  iconImage_->setUrl(url);
+}
+
 void ItemIconBase::applyDefaultImage(const std::string& name) {
+  chosenDefault_ = true;
   iconImage_->setDefaultSpriteName(name);
   // An icon without an address shows the new default now; one with an address keeps its picture.
   const auto& url = iconImage_->getUrl();

@@ -38,9 +38,16 @@ class ItemIconBase : public NodeBase {
  protected:
   // The picture while the icon loads and when there is no address; shows at once when it is showing.
   void applyDefaultImage(const std::string& name);
+  // Shows the record's picture from the address. Until it is at hand gold and diamonds show their
+  // packaged picture, unless a default was chosen for this icon.
+  void showIcon(const std::optional<std::string>& url);
 
   ItemDataPtr data_;
   std::shared_ptr<NetImage> iconImage_;
+
+ private:
+  std::optional<std::string> builtDefault_;
+  bool chosenDefault_ = false;
 };
 
 }  // namespace mj

@@ -12,7 +12,7 @@ ItemMiddleNode::ItemMiddleNode() : ItemIconBase(pf::Size(kSize, kSize), ImageRes
 void ItemMiddleNode::resetData(const ItemDataPtr& item) {
   data_ = item;
   const ItemDataPtr row = configOf(item);
-  iconImage_->setUrl(row ? row->getMiddleIconUrl() : std::nullopt);
+  showIcon(row ? row->getMiddleIconUrl() : std::nullopt);
 }
 
 std::shared_ptr<ItemMiddleNode> ItemMiddleNode::setDefaultImage(const std::string& name) {

@@ -49,7 +49,7 @@ std::shared_ptr<ItemNode> ItemNode::setDefaultImage(const std::string& name) {
 void ItemNode::resetData(const ItemDataPtr& item) {
   data_ = item;
   const ItemDataPtr row = configOf(item);
-  iconImage_->setUrl(row ? row->getIconUrl() : std::nullopt);
+  showIcon(row ? row->getIconUrl() : std::nullopt);
   const std::optional<pf::Color3B> colour = qualityColorOf(row);
   frameSprite_->setVisible(colour.has_value());
   if (colour) {

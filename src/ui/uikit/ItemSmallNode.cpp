@@ -12,7 +12,7 @@ ItemSmallNode::ItemSmallNode() : ItemIconBase(pf::Size(kSize, kSize)) {
 void ItemSmallNode::resetData(const ItemDataPtr& item) {
   data_ = item;
   const ItemDataPtr row = configOf(item);
-  iconImage_->setUrl(row ? row->getSmallIconUrl() : std::nullopt);
+  showIcon(row ? row->getSmallIconUrl() : std::nullopt);
 }
 
 std::shared_ptr<ItemSmallNode> ItemSmallNode::setDefaultImage(const std::string& name) {

@@ -29,7 +29,7 @@ void SignItemNode::addPlist(const std::string& plist) { KitAtlas::addPlist(plist
 void SignItemNode::resetData(const ItemDataPtr& item, const std::optional<std::string>& url) {
   data_ = item;
   const ItemDataPtr row = configOf(item);
-  iconImage_->setUrl(url ? url : row ? row->getSignIconUrl() : std::nullopt);
+  showIcon(url ? url : row ? row->getSignIconUrl() : std::nullopt);
   if (!countLabel_) return;
   if (!item) {
     countLabel_->setVisible(false);

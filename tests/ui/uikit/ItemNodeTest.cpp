@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/configs/ImageResConfig.h"
+#include "services/configs/ItemIdConfig.h"
 #include "ui/uikit/ItemCountRule.h"
 #include "ui/uikit/ItemMiddleNode.h"
 #include "ui/uikit/ItemSmallNode.h"
@@ -151,6 +152,43 @@ TEST_F(ItemNodeTest, SmallIconsShowTheirOwnPictureOfTheRow) {
   middle->resetData(item(77, 1));
   EXPECT_FALSE(middle->getIconImage()->getUrl());
   EXPECT_EQ(middle->getContentSize(), pf::Size(30, 30));
+}
+
+}  // namespace
+
+namespace {
+
+// Until their download is at hand gold and diamonds show the packaged pictures on every icon kind;
+// a default chosen for the icon still wins, and other items keep the icon's own default.
+TEST_F(ItemNodeTest, GoldAndDiamondsShowTheirPackagedPictureWhileTheirIconLoads) {
+  const std::string gold = std::string("res/") + mj::ImageResConfig::ICON_MIDDLE_GOLD_PNG;
+  const std::string diamond = std::string("res/") + mj::ImageResConfig::ICON_MIDDLE_DIAMOND_PNG;
+  auto middle = std::make_shared<mj::ItemMiddleNode>();
+  auto small = std::make_shared<mj::ItemSmallNode>();
+  auto plain = addIcon(false);
+  scene_->addChild(middle);
+  scene_->addChild(small);
+  struct Case {
+    int id;
+    std::optional<std::string> middleDefault, smallDefault, plainDefault;
+  };
+  const Case cases[] = {
+      {mj::ItemId::kGold, gold, gold, gold},
+      {mj::ItemId::kDiamond, diamond, diamond, diamond},
+      {77, mj::ImageResConfig::ICON_D_LOAD_PNG, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    middle->resetData(item(c.id, 1));
+    small->resetData(item(c.id, 1));
+    plain->resetData(item(c.id, 1));
+    EXPECT_EQ(middle->getIconImage()->getDefaultSpriteName(), c.middleDefault);
+    EXPECT_EQ(small->getIconImage()->getDefaultSpriteName(), c.smallDefault);
+    EXPECT_EQ(plain->getIconImage()->getDefaultSpriteName(), c.plainDefault);
+  }
+  plain->setDefaultImage(mj::ImageResConfig::ICON_D_LOAD_PNG);
+  plain->resetData(item(mj::ItemId::kGold, 1));
+  EXPECT_EQ(plain->getIconImage()->getDefaultSpriteName(), mj::ImageResConfig::ICON_D_LOAD_PNG) << "the chosen default";
 }
 
 }  // namespace

@@ -85,7 +85,6 @@ pf::NodePtr PackageReturnGoldNode::gridCellAtIndex(GridViewLayer&, int index) {
   const pf::Table items = TableReader::listField(day, "items");
   const pf::Table first = items.empty() ? pf::Table::object() : items[0];
   auto icon = std::make_shared<ItemNode>();
-  if (auto picture = ItemIconBase::packagedPictureOf(TableReader::fieldOr(first, "id", 0))) icon->setDefaultImage(*picture);
   icon->resetData(ItemData::create(pf::Table{{"id", TableReader::fieldOr(first, "id", 0)},
                                              {"count", TableReader::fieldOr(first, "count", 0LL)}}));
   icon->setScale(0.7f);
