@@ -3,6 +3,8 @@
 #include "services/ManagerRegistry.h"
 #include "services/models/customized/CustomizedManager.h"
 #include "services/models/customized/CustomizedSignData.h"
+#include "services/models/rank/RankManager.h"
+#include "services/models/rankmatch/RankmatchManager.h"
 #include "services/configs/AlertIdConfig.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -125,6 +127,12 @@ void HomeRootLayer::homePackageBoardLayerDidClosed(HomePackageBoardLayer& board)
 void HomeRootLayer::homePackageBoardOnClickd(HomePackageBoardNode& board, HomePackageIconNode& icon) {
   if (auto alerts = getAlertRootLayer()) PackageAlertOpeners(*alerts).showPackageAlertById(icon.getData(), false);
   if (auto* target = dynamic_cast<HomePackageBoardTarget*>(getController().get())) target->homePackageBoardOnClickd(board, icon);
+}
+
+void HomeRootLayer::updateRankmatchButton() {
+  auto menu = getHomeMenu();
+  if (!menu || !gMgr().getRankManager()->isNeedShowHomeRankmatchButton()) return;
+  menu->showRankmatchButton(gMgr().getRankmatchManager()->getHomeButtonUrl());
 }
 
 bool HomeRootLayer::backOnClicked() {

@@ -49,9 +49,9 @@ class HomeRootLayer : public SceneRootLayer, public HomePackageBoardLayerTarget,
   // The friends dialog, made by its view name (a stand-in until the friends feature registers it);
   // nothing while it is open.
   virtual void showFriendLayer();
-  // The rank-match button shows only when the ranked-match season asks for it, which none does
-  // until the ranked matches are built.
-  virtual void updateRankmatchButton() {}
+  // The rank-match button shows once the leaderboards want it on the home screen, with the
+  // tournament's button picture; it is never hidden again.
+  virtual void updateRankmatchButton();
   // The privilege sign-in dialog; it comes with the channel customizations, so none opens yet.
   virtual AlertLayerBasePtr showCustomizedSignAwardAlert(bool /*automatic*/) { return nullptr; }
   // Hands the stored packs ({info, totalRedPoint, redPointData}) to the menu's gift-pack button

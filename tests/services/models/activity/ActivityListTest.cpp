@@ -116,7 +116,9 @@ TEST_F(ActivityListTest, TheLuckyPackAdvertisesPurchasesLeftUntilTheDayFlagIsSet
     EXPECT_EQ(tab->getRedPointNum(), c.count);
     EXPECT_EQ(tab->getHasRedPoint(), c.count > 0);
     EXPECT_EQ(tab->getCurrentSeq(), c.place);
-    if (c.count > 0) EXPECT_EQ(tab->getHideLooked(), c.hideLooked);
+    if (c.count > 0) {
+      EXPECT_EQ(tab->getHideLooked(), c.hideLooked);
+    }
   }
   packages->xingYun = twoLeft;
   setTodayValue(kIsDidShowXingYunRedPoint, false);

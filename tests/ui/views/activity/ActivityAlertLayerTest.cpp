@@ -83,7 +83,9 @@ TEST_F(ActivityAlertLayerTest, ATabShowsItsRedPointNumberOrItsBubble) {
     auto cell = ActivityTabCell::create();
     cell->resetData(record);
     EXPECT_EQ(cell->getRedPoint()->isVisible(), c.pointShown);
-    if (c.pointShown) EXPECT_EQ(cell->getRedPoint()->getLabel()->getString(), c.pointText);
+    if (c.pointShown) {
+      EXPECT_EQ(cell->getRedPoint()->getLabel()->getString(), c.pointText);
+    }
     EXPECT_EQ(cell->getBubble()->isVisible(), c.bubbleShown);
   }
 }

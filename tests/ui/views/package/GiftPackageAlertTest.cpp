@@ -137,7 +137,9 @@ TEST_F(GiftPackageAlertTest, TheGiftLineAndCellsFollowThePackagesGifts) {
     auto offer = openOffer(packageRow(c.items, c.giftDesc));
     ASSERT_TRUE(offer);
     ASSERT_EQ(offer->getGiftLabel() != nullptr, c.line.has_value());
-    if (c.line) EXPECT_EQ(offer->getGiftLabel()->getString(), *c.line);
+    if (c.line) {
+      EXPECT_EQ(offer->getGiftLabel()->getString(), *c.line);
+    }
     ASSERT_EQ(offer->getGiftCells().size(), c.xs.size());
     for (std::size_t i = 0; i < c.xs.size(); ++i) EXPECT_FLOAT_EQ(offer->getGiftCells()[i]->getPositionX(), c.xs[i]);
     alerts().popAllAlertLayer(false);
@@ -169,7 +171,9 @@ TEST_F(GiftPackageAlertTest, GiftNamesShrinkWhenTheyWrapTooTall) {
     SCOPED_TRACE(c.id);
     const auto label = GiftPackageAlertBase::giftNameLabel(ItemData::create({{"id", c.id}, {"count", 30000}}));
     ASSERT_EQ(label != nullptr, c.size.has_value());
-    if (c.size) EXPECT_FLOAT_EQ(label->getFontSize(), *c.size);
+    if (c.size) {
+      EXPECT_FLOAT_EQ(label->getFontSize(), *c.size);
+    }
   }
 }
 

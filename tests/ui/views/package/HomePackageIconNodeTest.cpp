@@ -57,7 +57,9 @@ TEST_F(HomePackageIconNodeTest, OnlyAnEntryWithAnEndThatIsNotForeverShowsTheTime
     SCOPED_TRACE(c.what);
     auto node = icon(c.data, 0);
     EXPECT_EQ(node->getTimeLabel()->isVisible(), c.shown != nullptr);
-    if (c.shown) EXPECT_EQ(node->getTimeLabel()->getString(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(node->getTimeLabel()->getString(), c.shown);
+    }
     node->resetData(nullptr, Table::array({1, 1}));
     EXPECT_EQ(node->getData(), c.data) << "no entry: nothing changes";
     EXPECT_FALSE(node->getRedPoint()->isVisible());

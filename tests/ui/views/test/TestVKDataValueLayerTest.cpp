@@ -206,7 +206,9 @@ TEST_F(TestVKDataValueLayerTest, TheAccountEditorMasksThePassword) {
     if (!box) continue;
     const bool secret = row.key == kPassword || row.key == kToken;
     EXPECT_EQ(box->isPassword(), secret) << row.title;
-    if (secret) EXPECT_EQ(box->getShownText().find("secret"), std::string::npos);
+    if (secret) {
+      EXPECT_EQ(box->getShownText().find("secret"), std::string::npos);
+    }
   }
   editor->getGridView()->scrollToCellWithIndex(8, false);
   settle();
