@@ -1,4 +1,6 @@
 #pragma once
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +46,7 @@ class RankScreenFixture : public LoginScreenFixture {
     for (const char* folder : {"", "res/", "res/texture/", "res/image/", "res/image/icon/"}) {
       files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
     }
-    VKTime::setDeviceClock([this] { return kDeviceTime + static_cast<std::int64_t>(now()); });
+    VKTime::setDeviceClock([this] { return kDeviceTime + shift + static_cast<std::int64_t>(now()); });
     services->login = true;
     ActivityViews::registerViews();
     RankViews::registerViews();
@@ -56,7 +58,8 @@ class RankScreenFixture : public LoginScreenFixture {
   }
 
   // Logged in on a plain screen with the sample tournament loaded: info, profile, model, rounds.
-  void logInWithTournament(const pf::Table& profile = pf::Table::object()) {
+  // `adjust` changes the sample before the client asks for it.
+  void logInWithTournament(const pf::Table& profile = pf::Table::object(), const std::function<void()>& adjust = {}) {
     pf::Table rows = pf::Table::parse(pf::FileUtils::getInstance().getStringFromFile("config/ItemConfig.json"));
     gMgr().getItemManager()->setItemConfig(rows);
     gMgr().getUserDefaultManager();
@@ -69,6 +72,7 @@ class RankScreenFixture : public LoginScreenFixture {
     frames(0.3);
     ranks->fillSample(VKTime::GetCurrentTime());
     ranks->profile = profile;
+    if (adjust) adjust();
     ASSERT_TRUE(matches().requestGetInfoCnofig().ok);
     ASSERT_TRUE(framesUntil([] { return matches().getRoundDataArrWithModelId(kModel) != nullptr; }));
     frames(0.2);
@@ -94,6 +98,25 @@ class RankScreenFixture : public LoginScreenFixture {
   }
   std::size_t asked(const char* name) const { return server->receivedNamed(name).size(); }
 
+  // Rounds of the sample by their start and end, in seconds from now.
+  void roundTimes(const std::vector<std::pair<int, int>>& times) {
+    const std::int64_t at = VKTime::GetCurrentTime();
+    for (std::size_t i = 0; i < times.size(); ++i) {
+      pf::Table& round = ranks->rounds[kModel][i];
+      round["startTime"] = clockOf(at + times[i].first);
+      round["endTime"] = clockOf(at + times[i].second);
+    }
+  }
+  static std::string clockOf(std::int64_t at) {
+    const std::time_t t = static_cast<std::time_t>(at);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+  }
+
+  std::int64_t shift = 0;  // seconds the device clock runs ahead of the virtual clock
   testsupport::LocalZone zone;
   std::unique_ptr<testsupport::LoopbackRanks> ranks;
 };
