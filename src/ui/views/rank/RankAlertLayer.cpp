@@ -69,6 +69,7 @@ void RankAlertLayer::initLayout() {
   closeButton_->setClickedListener([weak](VKButton& button, bool) {
     if (auto self = weak.lock()) self->closeOnClicked(button);
   });
+  closeButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   closeButton_->setPosition(kBodyWidth - 40, top_ - 30);
   body_->addChild(closeButton_, 3);
   menu_ = NodeBase::create<RankTabMenuNode>(pf::Table{{"size", {{"width", kMenuWidth}, {"height", kMenuHeight}}}});

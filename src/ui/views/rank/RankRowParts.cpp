@@ -13,6 +13,7 @@ pf::LabelPtr newRowLabel(const std::string& text, float size) {
 
 void RankRowParts::layOut(pf::Node& parent, float width, float rankY, float upperY, float lowerY,
                           const char* scoreFrameFile) {
+  rank->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   rank->setPosition(kRankX, rankY);
   parent.addChild(rank, 2);
   head->setAnchorPoint(pf::Vec2(0, 0.5f));

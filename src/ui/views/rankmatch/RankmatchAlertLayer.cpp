@@ -66,6 +66,7 @@ void RankmatchAlertLayer::initLayout() {
   body->addChild(background, 0);
   std::weak_ptr<RankmatchAlertLayer> weak = std::static_pointer_cast<RankmatchAlertLayer>(shared_from_this());
   rule_ = ButtonHelper::createButtonWithType(kA4YellowButton, "规  则");
+  rule_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   rule_->setPosition(rule_->getContentSize().width / 2 + 40, top - 32);
   rule_->setClickedListener([weak](VKButton& button, bool) {
     if (auto self = weak.lock()) self->ruleOnClicked(&button);
@@ -78,6 +79,7 @@ void RankmatchAlertLayer::initLayout() {
   title->setPosition(kBodyWidth / 2, top - 30);
   body->addChild(title, 2);
   closeButton_ = ButtonHelper::createScaleButton(CompatDisplay::newSprite(RankArt::kClose), kPressedScale);
+  closeButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   closeButton_->setPosition(kBodyWidth - 40, top - 30);
   closeButton_->setClickedListener([weak](VKButton& button, bool) {
     if (auto self = weak.lock()) self->closeOnClicked(&button);

@@ -71,6 +71,7 @@ void RankmatchContentNode::initLayout() {
   desc_->setPosition(kDescLeft, size.height - kStripHeight - kUnderStrip);
   addChild(desc_, 1);
   rule_ = ButtonHelper::createButtonWithType(kA4YellowButton, "规  则");
+  rule_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   const pf::Size ruleSize = rule_->getContentSize();
   rule_->setPosition(size.width - kRuleRight - ruleSize.width / 2, size.height - kStripHeight - kUnderStrip - ruleSize.height / 2);
   std::weak_ptr<RankmatchContentNode> weak = std::static_pointer_cast<RankmatchContentNode>(shared_from_this());

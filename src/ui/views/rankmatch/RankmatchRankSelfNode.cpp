@@ -17,7 +17,7 @@ std::shared_ptr<RankmatchRankSelfNode> RankmatchRankSelfNode::create(const pf::S
   return row;
 }
 
-pf::NodePtr RankmatchRankSelfNode::newValueNode() { return newRankmatchScoreNode(score_); }
+pf::NodePtr RankmatchRankSelfNode::newValueNode() { return newRankmatchScoreNode(score_, pf::Color4B(255, 236, 160, 255)); }
 
 void RankmatchRankSelfNode::initLayout() {
   RankSelfNode::initLayout();
@@ -34,6 +34,7 @@ void RankmatchRankSelfNode::initLayout() {
   signup_ = ButtonHelper::createButtonWithType(kA2GreenButton, "报   名");
   enter_ = ButtonHelper::createButtonWithType(kA2YellowButton, "进   入");
   for (const auto& button : {signup_, enter_}) {
+    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     button->setPosition(size.width - kButtonFromRight, size.height / 2);
     button->setVisible(false);
     addChild(button, 5);

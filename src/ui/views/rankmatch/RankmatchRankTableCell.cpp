@@ -6,13 +6,13 @@
 
 namespace mj {
 
-pf::NodePtr newRankmatchScoreNode(pf::LabelPtr& score) {
+pf::NodePtr newRankmatchScoreNode(pf::LabelPtr& score, const pf::Color4B& colour) {
   auto node = pf::Node::create();
   auto coin = CompatDisplay::newSprite(RankArt::kScoreIcon);
   coin->setPosition(-36, 0);
   node->addChild(coin);
   score = newRowLabel("", 30);
-  score->setTextColor(pf::Color4B(255, 236, 160, 255));
+  score->setTextColor(colour);
   score->setPosition(14, 0);
   node->addChild(score);
   return node;
@@ -26,7 +26,7 @@ RankmatchRankTableCellPtr RankmatchRankTableCell::create(const pf::Size& size) {
 
 void RankmatchRankTableCell::initLayout() { RankTableCell::initLayout(); }
 
-pf::NodePtr RankmatchRankTableCell::newValueNode() { return newRankmatchScoreNode(score_); }
+pf::NodePtr RankmatchRankTableCell::newValueNode() { return newRankmatchScoreNode(score_, pf::Color4B(150, 70, 10, 255)); }
 
 std::string RankmatchRankTableCell::getRankString(int rank, float scale) {
   RankPlayerData probe;

@@ -43,6 +43,6 @@ class RankmatchRankTableCell : public RankTableCell {
 };
 
 // The score box's content of both ranked-match rows: the coin over the score.
-pf::NodePtr newRankmatchScoreNode(pf::LabelPtr& score);
+pf::NodePtr newRankmatchScoreNode(pf::LabelPtr& score, const pf::Color4B& colour);
 
 }  // namespace mj

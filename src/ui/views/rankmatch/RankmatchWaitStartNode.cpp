@@ -52,6 +52,7 @@ void RankmatchWaitStartNode::initLayout() {
   signup_ = ButtonHelper::createButtonWithType(kA2GreenButton, "报    名");
   enter_ = ButtonHelper::createButtonWithType(kA2YellowButton, "进    入");
   for (const auto& button : {signup_, enter_}) {
+    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     button->setPosition(size.width - kButtonFromRight, size.height / 2);
     signupPart_->addChild(button);
   }
