@@ -5,6 +5,7 @@
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/rank/RankAlertLayer.h"
 #include "ui/views/rank/RankTabCell.h"
+#include "ui/views/rankarena/RankarenaContentNode.h"
 #include "ui/views/rankmatch/RankmatchAlertLayer.h"
 #include "ui/views/rankmatch/RankmatchContentNode.h"
 #include "ui/views/rankmatch/RankmatchModelCell.h"
@@ -32,6 +33,11 @@ void RankViews::registerViews() {
   // The arena board's tab button is the plain leaderboard tab.
   ViewRegistry::registerView(RankarenaTabData::kTabCellName,
                              [](const ViewRegistry::Args& args) -> pf::NodePtr { return RankTabCell::create(first(args)); });
+  ViewRegistry::registerView(RankarenaTabData::kContentNodeName, [](const ViewRegistry::Args& args) -> pf::NodePtr {
+    auto content = NodeBase::create<RankarenaContentNode>(first(args));
+    content->initLayout();
+    return content;
+  });
 }
 
 }  // namespace mj
