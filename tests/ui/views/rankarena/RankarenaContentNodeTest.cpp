@@ -132,6 +132,13 @@ TEST_F(RankarenaContentNodeTest, ASeasonShownAgainIsPagedFromRankOneAndAnEmptyPl
   EXPECT_NE(std::find(shown.begin(), shown.end(), "虚位以待"), shown.end());
 }
 
+TEST_F(RankarenaContentNodeTest, EnterFromAnotherScreenGoesToTheArenaHome) {
+  auto page = openArena();
+  ASSERT_TRUE(page);
+  tapOn(*page->getSelfNode()->getEnterButton(), 0.1);
+  ASSERT_TRUE(framesUntil([] { return controller().getClassName() == "ArenaHomeController"; }));
+}
+
 TEST_F(RankarenaContentNodeTest, TheArenaPageScreenshot) {
   auto page = openArena();
   ASSERT_TRUE(page);
