@@ -10,6 +10,7 @@
 #include "services/models/package/PackageManager.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
+#include "ui/views/rank/RankAlertLayer.h"
 #include "ui/views/activity/ActivityViews.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
@@ -208,6 +209,7 @@ TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
     const auto& open = home().getAlertRootLayer()->getAlertArr();
     if (open.empty()) return "";
     if (std::dynamic_pointer_cast<ActivityAlertLayer>(open.back())) return "ActivityAlertLayer";
+    if (std::dynamic_pointer_cast<RankAlertLayer>(open.back())) return "RankAlertLayer";
     auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(open.back());
     return standIn ? standIn->getClassName() : "(another dialog)";
   };

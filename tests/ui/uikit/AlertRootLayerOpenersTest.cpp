@@ -52,6 +52,8 @@
 #include "ui/views/reward/RewardAlertOpeners.h"
 #include "ui/views/system/SystemAlertOpeners.h"
 #include "ui/views/game/table/TableAlertOpeners.h"
+#include "ui/views/rank/RankViews.h"
+#include "ui/views/rankmatch/RankmatchAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -544,10 +546,6 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
        AlertId::kGoldRelief, "data", reliefs->net->getTable()},
       {"notice", [](AlertRootLayer& a) { return SystemAlertOpeners(a).showNotice(); }, "NoticeAlertLayer",
        AlertId::kNotice, "id", 2},
-      {"ranked match of a hall", [](AlertRootLayer& a) { return RankmatchAlertOpeners(a).showRankmatchAlert(5); },
-       "RankmatchAlertLayer", AlertId::kRankmatch, "tabId", 77},
-      {"own ranked match", [](AlertRootLayer& a) { return RankmatchAlertOpeners(a).showRankmatchAlert(std::nullopt); },
-       "RankmatchAlertLayer", AlertId::kRankmatch, "tabId", 12},
       {"newbie sign-in", [](AlertRootLayer& a) { return SystemAlertOpeners(a).showNewbieSignAlert(); },
        "NewbieSignAlertLayer", std::nullopt, nullptr, nullptr},
   };
@@ -559,6 +557,15 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
     if (c.key) {
       EXPECT_EQ(alert->getParams()[c.key], c.value) << c.name;
     }
+    alert->close();
+  }
+  RankViews::registerViews();
+  const std::pair<std::optional<int>, int> rankmatch[] = {{5, 77}, {std::nullopt, 12}};  // hall, tab: a hall's model or the own
+  for (const auto& [hall, tab] : rankmatch) {
+    const auto alert = std::dynamic_pointer_cast<RankmatchAlertLayer>(RankmatchAlertOpeners(alerts()).showRankmatchAlert(hall));
+    ASSERT_NE(alert, nullptr) << tab;
+    EXPECT_EQ(alert->getId(), AlertId::kRankmatch);
+    EXPECT_EQ(alert->getDefaultTabId(), tab);
     alert->close();
   }
   const auto relief = std::static_pointer_cast<StandInAlertLayer>(RewardAlertOpeners(alerts()).showNetRelief());

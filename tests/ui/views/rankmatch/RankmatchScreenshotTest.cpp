@@ -1,0 +1,71 @@
+// Screens of the ranked matches, drawn by the software renderer: a model's page with its strip,
+// medals, prize places and own row; a round that has not started with its countdown; the
+// ranked-match window with its rules, shown by themselves once per tournament.
+#include <gtest/gtest.h>
+
+#include "ui/uikit/NormalAlertLayer.h"
+#include "ui/views/rank/RankScreenFixture.h"
+#include "ui/views/rankmatch/RankmatchAlertLayer.h"
+#include "ui/views/rankmatch/RankmatchContentNode.h"
+
+namespace mj::fixture {
+namespace {
+
+class RankmatchScreenshotTest : public RankScreenFixture {
+ protected:
+  int rulesShown() const {
+    int count = 0;
+    for (const auto& alert : alerts().getAlertArr()) count += std::dynamic_pointer_cast<NormalAlertLayer>(alert) != nullptr;
+    return count;
+  }
+};
+
+TEST_F(RankmatchScreenshotTest, AModelPageShowsItsStripMedalsPrizePlacesAndTheOwnRow) {
+  ASSERT_NO_FATAL_FAILURE(logInWithTournament({}, [this] { ranks->places[kRound2].resize(3); }));
+  auto board = openBoard(kModel);
+  ASSERT_TRUE(board);
+  auto page = std::dynamic_pointer_cast<RankmatchContentNode>(board->getCurrentContentLayer());
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(framesUntil([&] { return page->getRankList()->getRankCount() == 10 && !page->getRankList()->getHasMore(); }));
+  frames(0.5);
+  EXPECT_TRUE(page->getSelfNode()->getSignupButton()->isVisible());
+  testsupport::screenshot("rankmatch_model_page");
+}
+
+TEST_F(RankmatchScreenshotTest, ANotStartedNextRoundShowsItsCountdownAndTheSignUpButton) {
+  ASSERT_NO_FATAL_FAILURE(logInWithTournament(
+      {}, [this] { roundTimes({{-3 * 3600, -2 * 3600}, {-2 * 3600, -3600}, {5400, 9000}}); }));
+  auto board = openBoard(kModel);
+  ASSERT_TRUE(board);
+  frames(0.5);
+  auto page = std::dynamic_pointer_cast<RankmatchContentNode>(board->getCurrentContentLayer());
+  ASSERT_TRUE(page && page->getWaitStartNode()->isVisible());
+  testsupport::screenshot("rankmatch_wait_start");
+}
+
+TEST_F(RankmatchScreenshotTest, TheRankedMatchWindowShowsItsRulesOncePerTournament) {
+  ASSERT_NO_FATAL_FAILURE(logInWithTournament());
+  setValue(kRankmatchAutoShowRuleId, nullptr);
+  RankmatchAlertOpeners(alerts()).showRankmatchAlert(std::nullopt);
+  frames(0.5);
+  auto window = open<RankmatchAlertLayer>();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->getSelectedTabId(), kModel);
+  EXPECT_EQ(rulesShown(), 1) << "the first opening for the tournament";
+  testsupport::screenshot("rankmatch_window_rules");
+
+  EXPECT_TRUE(alerts().backKeyOnClicked());  // closes the rules, not the window
+  frames(0.3);
+  EXPECT_TRUE(open<RankmatchAlertLayer>());
+  const std::size_t profiles = asked("rankmatch_get_profile");
+  window->closeOnClicked(nullptr);
+  frames(0.3);
+  EXPECT_FALSE(open<RankmatchAlertLayer>());
+  RankmatchAlertOpeners(alerts()).showRankmatchAlert(std::nullopt);
+  frames(0.5);
+  EXPECT_EQ(rulesShown(), 0) << "not again for the same tournament";
+  EXPECT_EQ(asked("rankmatch_get_profile"), profiles) << "closed away from a table, it asks nothing";
+}
+
+}  // namespace
+}  // namespace mj::fixture
