@@ -27,9 +27,7 @@ TEST_F(RankmatchEndToEndTest, FromTheHomeButtonThroughPagingAndSignUpToTheModels
   ASSERT_TRUE(home);
   auto root = home->getHomeRootLayer();
   ASSERT_TRUE(root && root->getHomeMenu());
-  // The home screen does not place its ranked-match button by itself yet; the menu makes it here as
-  // the home screen will once the tournament is known.
-  if (!root->getHomeMenu()->getRankmatchButton()) root->getHomeMenu()->showRankmatchButton(matches().getHomeButtonUrl());
+  // The home screen places its ranked-match button itself once the tournament is known.
   const VKButtonPtr& button = root->getHomeMenu()->getRankmatchButton();
   ASSERT_TRUE(button && button->isVisible());
   tapOn(*button, 0.6);
