@@ -205,7 +205,7 @@ void TestHandCardLayer::updateHand() {
   }
   // The holder is as large as the tile, which fills it.
   holder_->setContentSize(tile_->getContentSize());
-  tile_->setPosition(0, 0);
+  tile_->setPosition(tile_->getAnchorPointInPoints());
   getNameLabel()->setString(showHandFrame(*hand_, handFrames_, current_));
 }
 

@@ -81,7 +81,11 @@ TEST_F(TestHandLayerTest, ANewEntryGetsItsFileAtOnceByteForByte) {
 }
 
 TEST_F(TestHandLayerTest, ArrowsWriteTheMovedCoordinateIntoItsField) {
-  auto editor = openEditor();
+  // Another skin's hand over the default template, so the template shows under the moved hand.
+  TestHandEntry skin = bottomEntry();
+  skin.plistFile = "panhh/h_panhh_bottom_1.plist";
+  skin.frameFormat = "h_panhh_bottom_1_%02d.png";
+  auto editor = openEditor({skin});
   const struct {
     const char* arrow;
     TestHandLayer::Field field;
@@ -101,6 +105,8 @@ TEST_F(TestHandLayerTest, ArrowsWriteTheMovedCoordinateIntoItsField) {
     EXPECT_FLOAT_EQ(c.field == TestHandLayer::kXField ? r.posX : r.posY, std::stof(c.shown)) << c.arrow;
     EXPECT_FLOAT_EQ(editor->getHandSprite()->getPositionX(), r.posX);
   }
+  step(0.1f);
+  testsupport::screenshot("tool_hand_editor_moved");
 }
 
 TEST_F(TestHandLayerTest, AFrameStepKeepsTheMoveInMemoryAndOnlySaveWritesIt) {
