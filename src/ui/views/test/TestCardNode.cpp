@@ -31,7 +31,7 @@ void TestCardNode::buildRow(int firstHandState, int firstColumnState, float y, b
   const float centreX = pf::Director::getInstance().getWinSize().width / 2;
   const float firstColumnX = centreX - kColumnStep * (kColumns - 1) / 2;
   for (int i = 0; i < kHandStates; ++i) {
-    auto card = addCard(firstHandState + i, pf::Vec2(firstColumnX - 10 - 70 * (kHandStates - i), y));
+    auto card = addCard(firstHandState + i, pf::Vec2(firstColumnX - 10 - 80 * (kHandStates - i), y));
     if (topSide) card->setNumGray(true);
     if (!topSide && i == 0) card->setShowTingMark(true);  // the standing own tile
   }
@@ -46,9 +46,9 @@ void TestCardNode::buildSide(int firstHandState, int discardState, bool leftSide
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   // x measured from the side's own edge; the right group mirrors the left one.
   auto x = [&](float fromEdge) { return leftSide ? fromEdge : screen.width - fromEdge; };
-  for (int i = 0; i < kHandStates; ++i) addCard(firstHandState + i, pf::Vec2(x(45), screen.height - 110 - 90 * i));
+  for (int i = 0; i < kHandStates; ++i) addCard(firstHandState + i, pf::Vec2(x(40), screen.height / 2 - 80 - 90 * i));
   for (int i = 0; i < kColumns; ++i) {
-    auto card = addCard(discardState, pf::Vec2(x(130 - kSideStepAside * i), screen.height - 110 - kSideStepDown * i), i);
+    auto card = addCard(discardState, pf::Vec2(x(105 - kSideStepAside * i), screen.height - 110 - kSideStepDown * i), i);
     if (i == 0) card->setShowHuMark(true);
   }
 }

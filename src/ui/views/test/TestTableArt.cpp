@@ -17,7 +17,7 @@ pf::SpritePtr TestTableArt::addTableBackground(pf::Node& window, int z) {
 
 void TestTableArt::addBacking(pf::Node& window, int z) {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
-  window.addChild(pf::LayerColor::create(pf::Color4B(0, 0, 0, 220), screen.width, screen.height), z);
+  window.addChild(pf::LayerColor::create(pf::Color4B(24, 28, 32, 255), screen.width, screen.height), z);
 }
 
 }  // namespace mj

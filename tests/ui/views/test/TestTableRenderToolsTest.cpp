@@ -162,6 +162,17 @@ TEST_F(Tools, AHandWindowShowsTheTypedHandAndMelds) {
   for (const auto& meld : tool->getPairView()->getPairNodeArr()) melds += meld->getPairData() != nullptr;
   EXPECT_EQ(melds, 4) << "five entries: the first four shown";
 
+  // With touch on, a touched tile lifts as at the table; with it off the hand takes no touch.
+  retype(*tool->getCardsRow().input, "1,2,3,4,5");
+  const auto& tiles = hand.getCardNodeArr();
+  auto firstShown = std::find_if(tiles.begin(), tiles.end(), [](const CardNodePtr& v) { return v->getCardData() != nullptr; });
+  ASSERT_NE(firstShown, tiles.end());
+  testsupport::tap(**firstShown);
+  EXPECT_TRUE((*firstShown)->isBounce());
+  testsupport::tap(*tool->getTouchRow().switchButton);
+  testsupport::tap(**(firstShown + 1));
+  EXPECT_FALSE((*(firstShown + 1))->isBounce());
+
   // The switches reach the hand view.
   testsupport::tap(*tool->getShowRow().switchButton);
   EXPECT_FALSE(hand.isCardShowState());
