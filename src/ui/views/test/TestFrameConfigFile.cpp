@@ -1,6 +1,7 @@
 #include "ui/views/test/TestFrameConfigFile.h"
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 
 #include "platform/base/ListNotation.h"
@@ -71,7 +72,11 @@ bool TestFrameConfigFile::write(const std::string& savePath, const std::string& 
   const std::size_t slash = path.find_last_of("/\\");
   if (slash != std::string::npos) files.createDirectory(path.substr(0, slash));
   cache().erase(savePath);
-  return files.writeStringToFile(text, path);
+  // A plain rewrite: the editors save at every step and the file is theirs alone, so the synced
+  // temporary-and-rename write of the engine would only slow each save down.
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out.flush());
 }
 
 bool TestFrameConfigFile::save(const std::string& logHead, const std::string& savePath, const Record& header,
