@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "launch/models/regeng/FlistParser.h"
+#include "platform/base/ListNotation.h"
 #include "launch/RegengFixture.h"
 
 namespace mj::launch::test {
@@ -25,7 +25,7 @@ TEST(FlistNotation, ReadsTheListsNotationAndRefusesWhatBreaksIt) {
       {"local flist = {\n\t{file=\"a.png\", md5=\"M\"},\n\t{file=\"b.p", nullptr},
   };
   for (const Case& c : cases) {
-    const auto table = FlistParser::parse(c.text);
+    const auto table = pf::ListNotation::parse(c.text);
     if (!c.json) {
       EXPECT_FALSE(table) << c.text;
     } else {
@@ -61,7 +61,7 @@ TEST_F(RegengLists, TheInstalledListHasNoSizesAndReadsBackTheSamePathsAndDigests
   RegengInstaller::Plan plan = regeng().installPlan();
   EXPECT_EQ(plan.flistText.find("size"), std::string::npos) << plan.flistText;
   EXPECT_EQ(plan.flistText.rfind("local flist = {", 0), 0u);
-  const auto back = RegengManager::listEntries(FlistParser::parse(plan.flistText));
+  const auto back = RegengManager::listEntries(pf::ListNotation::parse(plan.flistText));
   ASSERT_EQ(back.size(), 2u);
   EXPECT_EQ(back[0].file, "src/app/a.png");
   EXPECT_EQ(back[0].md5, md5("aaa"));

@@ -37,7 +37,8 @@ TEST_F(ReleaseBuildTest, NoSceneHasADeveloperLayer) {
 
 TEST_F(ReleaseBuildTest, TheDeveloperViewNamesMakeNothing) {
   for (const char* name : {"test.TestEnterNode", "test.TestMenuLayer", "test.TestUserVKDataValueLayer",
-                           "test.TestDealCardVKDataValue", "test.TestConfigLayer", "test.TestClearDataLayer"}) {
+                           "test.TestDealCardVKDataValue", "test.TestConfigLayer", "test.TestClearDataLayer",
+                           "test.TestHandLayer", "test.TestHandCardLayer", "test.TestCardNode", "test.TestTopOutCardsNode"}) {
     pf::NodePtr view;
     try {
       view = ViewRegistry::createView(name);

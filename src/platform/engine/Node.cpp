@@ -5,6 +5,7 @@
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/NodeComponent.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Renderer.h"
 
@@ -38,6 +39,7 @@ Node::~Node() {
   actions().removeAllActionsFromTarget(this);
   scheduler().unscheduleAllForTarget(this);
   dispatcher().removeEventListenersForTarget(this);
+  NodeComponent::releaseAll(*this);
   for (const NodePtr& child : children_) child->parent_ = nullptr;
 }
 

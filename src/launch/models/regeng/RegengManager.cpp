@@ -6,7 +6,7 @@
 
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
-#include "launch/models/regeng/FlistParser.h"
+#include "platform/base/ListNotation.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "launch/utils/LaunchLog.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
@@ -30,7 +30,7 @@ std::string lower(std::string text) {
 }
 
 std::optional<pf::Table> parseLogged(const std::string& text) {
-  auto table = FlistParser::parse(text);
+  auto table = pf::ListNotation::parse(text);
   if (!table) print_launch("无法解析");
   return table;
 }

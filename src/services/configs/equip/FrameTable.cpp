@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/base/Json.h"
+#include "platform/base/ListNotation.h"
 #include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 
@@ -155,12 +156,23 @@ pf::Result<FrameTablePtr> FrameTable::parse(const pf::Table& table, Kind kind, c
 
 pf::Result<FrameTablePtr> FrameTable::load(const std::string& place, Kind kind) {
   if (auto it = cache().find(place); it != cache().end()) return pf::Result<FrameTablePtr>::success(it->second);
-  const std::string file = place + ".json";
-  auto text = pf::FileUtils::getInstance().readFile(file);
+  // A table saved by the hand editors, in the list notation, comes before the shipped JSON one.
+  auto& files = pf::FileUtils::getInstance();
+  const std::string notationFile = place + kNotationSuffix;
+  const bool notation = files.isFileExist(notationFile);
+  const std::string file = notation ? notationFile : place + ".json";
+  auto text = files.readFile(file);
   if (!text) return pf::Result<FrameTablePtr>::failure(file + ": missing");
-  const pf::Result<pf::Table> table = pf::readJson(*text);
-  if (!table) return pf::Result<FrameTablePtr>::failure(file + ": not JSON");
-  auto result = parse(table.value(), kind, file);
+  std::optional<pf::Table> table;
+  if (notation) {
+    table = pf::ListNotation::parse(*text);
+    if (!table) return pf::Result<FrameTablePtr>::failure(file + ": not in the list notation");
+  } else {
+    const pf::Result<pf::Table> json = pf::readJson(*text);
+    if (!json) return pf::Result<FrameTablePtr>::failure(file + ": not JSON");
+    table = json.value();
+  }
+  auto result = parse(*table, kind, file);
   if (!result) return result;
   if (auto count = expectedCount(place); count && result.value()->count() != *count)
     return pf::Result<FrameTablePtr>::failure(file + ": frames: " + std::to_string(result.value()->count()) +

@@ -24,7 +24,8 @@ struct FrameRecord {
 };
 
 // A read-only frame table of a hand skin, found by its place
-// "<skin root>/mode_<n>/<side>/<part>/frame_config" (stored as "<place>.json"). The kind decides the
+// "<skin root>/mode_<n>/<side>/<part>/frame_config", stored as "<place>.json" or, as the hand
+// editors write it, "<place>.txt" in the list notation (which wins when both are there). The kind decides the
 // fields: a hand table has its atlas, size and frame interval; a card table the falling frame, the end
 // frame and the end point; an adornment table its atlas. Every table is checked when it is read; a
 // bad one is refused with the file and the field, so it never runs.
@@ -41,6 +42,8 @@ struct FrameTable {
   float endX = 0;
   float endY = 0;
   std::vector<FrameRecord> frames;
+
+  static constexpr const char* kNotationSuffix = ".txt";
 
   int count() const { return static_cast<int>(frames.size()); }
 

@@ -8,6 +8,7 @@
 #include "ui/views/test/TestClearDataLayer.h"
 #include "ui/views/test/TestConfigLayer.h"
 #include "ui/views/test/TestDealCardVKDataValue.h"
+#include "ui/views/test/TestTableToolViews.h"
 #include "ui/views/test/TestEnterNode.h"
 #include "ui/views/test/TestKeySets.h"
 #include "ui/views/test/TestLaunchDataValue.h"
@@ -59,6 +60,7 @@ void TestViews::registerViews() {
   add(names, "test.TestConfigLayer", [] { return TestConfigLayer::create(); });
   add(names, "test.TestClearDataLayer", [] { return TestClearDataLayer::create(); });
   add(names, "test.TestShenheLayer", [] { return TestShenheLayer::create(); });
+  for (auto& [name, make] : TestTableToolViews::factories()) add(names, name, make);
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;

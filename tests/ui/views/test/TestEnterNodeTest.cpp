@@ -17,6 +17,7 @@
 #include "ui/views/test/TestEnterNode.h"
 #include "ui/views/test/TestMenuLayer.h"
 #include "ui/views/test/TestPendingToolLayer.h"
+#include "ui/views/test/TestTableToolViews.h"
 #include "ui/views/test/TestViewConfig.h"
 
 namespace mj {
@@ -191,7 +192,8 @@ TEST_F(TestEnterNodeTest, EveryMenuEntryOpensItsWindow) {
     ASSERT_EQ(menu(), opened);
   }
   EXPECT_EQ(windows, static_cast<int>(entries.size()) - 1);
-  EXPECT_EQ(windows - pending, 14) << "the key editors, overrides, clearing and review tools are built";
+  EXPECT_EQ(windows - pending, 14 + static_cast<int>(TestTableToolViews::factories().size()))
+      << "the key editors, overrides, clearing and review tools and the table tools are built";
 }
 
 }  // namespace

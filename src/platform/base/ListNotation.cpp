@@ -1,10 +1,10 @@
-#include "launch/models/regeng/FlistParser.h"
+#include "platform/base/ListNotation.h"
 
 #include <cctype>
 #include <charconv>
 #include <vector>
 
-namespace mj::launch {
+namespace pf {
 namespace {
 
 constexpr int kMaxDepth = 32;
@@ -14,14 +14,14 @@ bool isIdentifierPart(char c) { return std::isalnum(static_cast<unsigned char>(c
 
 }  // namespace
 
-std::optional<pf::Table> FlistParser::parse(std::string_view text) {
-  FlistParser parser(text);
-  pf::Table out;
+std::optional<Table> ListNotation::parse(std::string_view text) {
+  ListNotation parser(text);
+  Table out;
   if (!parser.document(out)) return std::nullopt;
   return out;
 }
 
-bool FlistParser::document(pf::Table& out) {
+bool ListNotation::document(Table& out) {
   skipBlanks();
   const std::size_t start = at_;
   std::string_view name;
@@ -47,17 +47,17 @@ bool FlistParser::document(pf::Table& out) {
   return at_ == text_.size();
 }
 
-bool FlistParser::table(pf::Table& out, int depth) {
+bool ListNotation::table(Table& out, int depth) {
   if (depth > kMaxDepth || !take('{')) return false;
-  pf::Table named = pf::Table::object();
-  std::vector<pf::Table> items;
+  Table named = Table::object();
+  std::vector<Table> items;
   while (true) {
     skipBlanks();
     if (take('}')) break;
     const std::size_t start = at_;
     const std::string_view key = identifier();
     skipBlanks();
-    pf::Table item;
+    Table item;
     if (!key.empty() && take('=')) {
       skipBlanks();
       if (!value(item, depth)) return false;
@@ -72,7 +72,7 @@ bool FlistParser::table(pf::Table& out, int depth) {
     if (!take(',')) return false;
   }
   if (named.empty()) {
-    out = pf::Table::array();
+    out = Table::array();
     for (auto& item : items) out.push_back(std::move(item));
   } else {
     for (std::size_t i = 0; i < items.size(); ++i) named[std::to_string(i + 1)] = std::move(items[i]);
@@ -81,7 +81,7 @@ bool FlistParser::table(pf::Table& out, int depth) {
   return true;
 }
 
-bool FlistParser::value(pf::Table& out, int depth) {
+bool ListNotation::value(Table& out, int depth) {
   if (at_ >= text_.size()) return false;
   const char c = text_[at_];
   if (c == '{') return table(out, depth + 1);
@@ -94,7 +94,7 @@ bool FlistParser::value(pf::Table& out, int depth) {
   return number(out);
 }
 
-bool FlistParser::text(std::string& out) {
+bool ListNotation::text(std::string& out) {
   const auto end = text_.find('"', at_ + 1);
   if (end == std::string_view::npos) return false;
   out = std::string(text_.substr(at_ + 1, end - at_ - 1));
@@ -102,7 +102,7 @@ bool FlistParser::text(std::string& out) {
   return true;
 }
 
-bool FlistParser::number(pf::Table& out) {
+bool ListNotation::number(Table& out) {
   std::size_t end = at_;
   if (end < text_.size() && (text_[end] == '-' || text_[end] == '+')) ++end;
   while (end < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[end])) || text_[end] == '.' ||
@@ -117,22 +117,22 @@ bool FlistParser::number(pf::Table& out) {
   return true;
 }
 
-std::string_view FlistParser::identifier() {
+std::string_view ListNotation::identifier() {
   if (at_ >= text_.size() || !isIdentifierStart(text_[at_])) return {};
   const std::size_t start = at_;
   while (at_ < text_.size() && isIdentifierPart(text_[at_])) ++at_;
   return text_.substr(start, at_ - start);
 }
 
-void FlistParser::skipBlanks() {
+void ListNotation::skipBlanks() {
   while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
     ++at_;
 }
 
-bool FlistParser::take(char c) {
+bool ListNotation::take(char c) {
   if (at_ >= text_.size() || text_[at_] != c) return false;
   ++at_;
   return true;
 }
 
-}  // namespace mj::launch
+}  // namespace pf

@@ -5,25 +5,25 @@
 
 #include "platform/base/Table.h"
 
-namespace mj::launch {
+namespace pf {
 
-// Reads the table notation of the hot-update file lists: an optional head "local <name> =", one
+// Reads the list notation of the hot-update file lists and the hand frame-config files: an optional head "local <name> =", one
 // table, an optional tail "return <name>". A table holds named fields (name = value) and array items
 // (a value alone, numbered from 1); a value is a text in double quotes (no escapes), a decimal number
-// or a table. The lists are data: this reads them and never runs anything.
-class FlistParser {
+// or a table. The files are data: this reads them and never runs anything.
+class ListNotation {
  public:
   // The top table: an array when it holds only array items, else an object whose array items sit
   // under their numbers ("1", "2", ...). Nothing when the text breaks the notation.
-  static std::optional<pf::Table> parse(std::string_view text);
+  static std::optional<Table> parse(std::string_view text);
 
  private:
-  explicit FlistParser(std::string_view text) : text_(text) {}
-  bool document(pf::Table& out);
-  bool table(pf::Table& out, int depth);
-  bool value(pf::Table& out, int depth);
+  explicit ListNotation(std::string_view text) : text_(text) {}
+  bool document(Table& out);
+  bool table(Table& out, int depth);
+  bool value(Table& out, int depth);
   bool text(std::string& out);
-  bool number(pf::Table& out);
+  bool number(Table& out);
   std::string_view identifier();
   void skipBlanks();
   bool take(char c);
@@ -32,4 +32,4 @@ class FlistParser {
   std::size_t at_ = 0;
 };
 
-}  // namespace mj::launch
+}  // namespace pf
