@@ -63,7 +63,9 @@ TEST_F(Tools, TheTileStatesWindowShowsEachStateOnceWithTheMiddleColumnOnTop) {
   for (const auto& card : tool->getCards()) {
     const int s = *card->getCardState();
     EXPECT_EQ(card->isNumGray(), s <= 10) << s;
-    if (s == MjConfig::kTopOutFallShowC7State || s == MjConfig::kBottomOutFallShowC7State) EXPECT_TRUE(card->isShowHuMark());
+    if (s == MjConfig::kTopOutFallShowC7State || s == MjConfig::kBottomOutFallShowC7State) {
+      EXPECT_TRUE(card->isShowHuMark());
+    }
     EXPECT_EQ(card->isShowTingMark(), s == MjConfig::kBottomHandStandShowState) << s;
   }
   testsupport::screenshot("tool_card_states");
