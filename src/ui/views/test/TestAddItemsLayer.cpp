@@ -32,8 +32,8 @@ std::shared_ptr<TestAddItemsLayer> TestAddItemsLayer::create() { return TestLaye
 
 pf::Table TestAddItemsLayer::catalogueRows() {
   pf::Table rows = pf::Table::array();
-  for (const pf::Table& row : pf::TableReader::asList(gMgr().getItemManager()->getItemConfigData())) {
-    if (dealtIn(pf::TableReader::fieldOr(row, "type", 0))) rows.push_back(row);
+  for (const auto& [id, item] : gMgr().getItemManager()->getItemDataDict()) {
+    if (item && dealtIn(item->getType())) rows.push_back({{"id", id}, {"name", item->getName()}});
   }
   return rows;
 }
@@ -56,6 +56,7 @@ void TestAddItemsLayer::buildContent() {
   std::weak_ptr<TestAddItemsLayer> weak = std::static_pointer_cast<TestAddItemsLayer>(shared_from_this());
   auto button = [&](const char* title, const pf::Color4B& color, pf::Vec2 at, void (TestAddItemsLayer::*step)()) {
     auto made = getButton(title, 30, 150, 50, color);
+    made->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     made->setPosition(at);
     made->setClickedListener([weak, step](VKButton&, bool) {
       if (auto self = weak.lock()) ((*self).*step)();

@@ -29,6 +29,7 @@ std::int64_t TestButtonColumnLayer::storedUid() { return pf::TableReader::fieldO
 VKButtonPtr TestButtonColumnLayer::addButton(const std::string& title, std::function<void()> action) {
   const float width = std::max(240.0f, static_cast<float>(title.size()) * kFontSize / 2.4f);
   auto button = TestLayerBase::getButton(title, kFontSize, width, 50);
+  button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button->setClickedListener([action](VKButton&, bool) { action(); });
   addChild(button, 2);
   buttons_.push_back(button);

@@ -19,7 +19,7 @@ namespace mj {
 namespace {
 constexpr float kLabelSize = 32;
 constexpr float kInfoSize = 20;
-constexpr float kBoxLeft = 300;
+constexpr float kBoxLeft = 270;
 constexpr float kBoxWidth = 400;
 constexpr float kButtonStep = 140;
 constexpr float kFirstRowY = 500;
@@ -105,6 +105,8 @@ void TestChangeIPLayer::buildContent() {
   const float accountY = kFirstRowY - 4 * kRowStep;
   newUserButton_ = getButton("注册新用户", kLabelSize, 200, kRowHeight);
   restoreUserButton_ = getButton("恢复本机用户", kLabelSize, 220, kRowHeight);
+  newUserButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  restoreUserButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   newUserButton_->setPosition(screen.width / 2 - 130, accountY);
   restoreUserButton_->setPosition(screen.width / 2 + 130, accountY);
   std::weak_ptr<TestChangeIPLayer> weak = std::static_pointer_cast<TestChangeIPLayer>(shared_from_this());
@@ -147,7 +149,8 @@ void TestChangeIPLayer::addRow(int index, const std::string& label, const std::s
   std::weak_ptr<TestChangeIPLayer> weak = std::static_pointer_cast<TestChangeIPLayer>(shared_from_this());
   for (std::size_t b = 0; b < titles.size(); ++b) {
     auto button = getButton(titles[b], 28, 130, kRowHeight);
-    button->setPosition(kBoxLeft + kBoxWidth + 80 + b * kButtonStep, y);
+    button->setAnchorPoint(pf::Vec2(0, 0.5f));
+    button->setPosition(kBoxLeft + kBoxWidth + 20 + b * kButtonStep, y);
     button->setClickedListener([weak, index, b](VKButton&, bool) {
       auto self = weak.lock();
       if (!self) return;

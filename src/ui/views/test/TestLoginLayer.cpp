@@ -16,6 +16,7 @@ void TestLoginLayer::buildContent() {
   const char* titles[] = {"注册", "登录", "长连接", "断开连接", "重新连接"};
   for (int i = 0; i < 5; ++i) {
     auto button = getButton(titles[i], 32, 240, 60, pf::Color4B(0, 200, 0, 255));
+    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     button->setPosition(screen.width / 2, screen.height / 2 + 200 - 100 * i);
     button->setClickedListener([i](VKButton&, bool) { runStep(i); });
     addChild(button, 2);

@@ -23,6 +23,7 @@ void TestPasteboardLayer::buildContent() {
   auto button = [&](const char* title, float y, void (TestPasteboardLayer::*step)()) {
     auto made = ButtonHelper::createButtonWithType(kGreenButton, ButtonTitle(title));
     if (!made) return;
+    made->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     made->setPosition(screen.width / 2, y);
     made->setClickedListener([weak, step](VKButton&, bool) {
       if (auto self = weak.lock()) ((*self).*step)();

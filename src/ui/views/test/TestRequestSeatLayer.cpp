@@ -44,7 +44,7 @@ void TestRequestSeatLayer::buildContent() {
   addButton("进入打牌", [weak] {
     if (auto self = weak.lock()) self->openGameRunner();
   });
-  layoutColumn(80);
+  layoutColumn(70);
   // The two table-entry buttons stand side by side at the top.
   const pf::Vec2 top = two->getPosition();
   two->setPosition(top.x - 125, top.y);

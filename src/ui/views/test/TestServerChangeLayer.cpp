@@ -35,6 +35,7 @@ void TestServerChangeLayer::buildContent() {
   std::weak_ptr<TestServerChangeLayer> weak = std::static_pointer_cast<TestServerChangeLayer>(shared_from_this());
   auto button = [&](const char* title, const pf::NodePtr& row, float offset, Reset reset) {
     auto made = getButton(title, 30, 120, 50, kYellow);
+    made->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     made->setPosition(row->getPositionX() + row->getContentSize().width / 2 + 80 + offset, row->getPositionY());
     made->setClickedListener([weak, reset](VKButton&, bool) {
       if (auto self = weak.lock()) self->sendReset(reset);

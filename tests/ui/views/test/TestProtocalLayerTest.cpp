@@ -79,6 +79,7 @@ TEST_F(TestProtocalLayerTest, AnHttpAnswerShowsTheRequestAndTheAnswerAndAFailedE
   EXPECT_NE(text.find("    \"items\" = {\n        1 = {\n            \"count\" = 2000\n            \"id\"    = 101\n"),
             std::string::npos)
       << text;
+  frames(0.5);
   testsupport::screenshot("dev_protocol_dump");
 
   server->setHttpStatus(kLoginHost1, 500);

@@ -80,6 +80,7 @@ TEST_F(TestRequestLayersTest, ClearingBeansStaysOnTheDeviceAndFillingSendsTheRes
   auto window = open(TestAddItemsLayer::create());
   EXPECT_EQ(window->getPicker()->getText(), "101");
   EXPECT_EQ(window->getCountRow().input->getText(), "10000");
+  testsupport::screenshot("dev_add_items");
   gMgr().getUserManager()->setBean(700);
   const std::size_t adds = heard(REQUEST_BAG_ADD_ITEMS);
   window->clearBeans();
@@ -122,10 +123,10 @@ TEST_F(TestRequestLayersTest, BadInputsAndEmptyBalancesSendNothing) {
 }
 
 TEST_F(TestRequestLayersTest, TooLittleGoldForEveryRoomShowsTheDialogAndAnEmptyMarqueeNone) {
+  server->setAnswer(REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kNewUid}, {"lv", 5}, {"gold", 900}, {"nickname", "雀友"}});
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
   auto user = gMgr().getUserManager();
-  ASSERT_NE(user->getUserData(), nullptr);
-  user->getUserData()->setGold(0);
+  ASSERT_TRUE(framesUntil([&] { return user->getUserData() != nullptr; }));
   auto seats = open(TestRequestSeatLayer::create());
   const std::size_t before = server->received().size();
   seats->enterTable(k2ClassicHall);

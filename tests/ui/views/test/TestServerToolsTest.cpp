@@ -142,6 +142,7 @@ TEST_F(TestServerToolsTest, TheLoginStepsCloseAndReopenTheSocketAndAReconnectWai
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
   auto tester = open(TestLoginLayer::create());
   ASSERT_EQ(tester->getButtons().size(), 5u);
+  testsupport::screenshot("dev_login_steps");
   tapOn(*tester->getButtons()[3]);  // 断开连接
   EXPECT_FALSE(gSocketClient().isConnected());
   EXPECT_FALSE(login().getIsLogin());
@@ -170,6 +171,7 @@ TEST_F(TestServerToolsTest, TheClockToolSetsAndResetsTheServerTimeAndTheRegistra
   // The server clock, not the device's.
   EXPECT_EQ(tool->getServerTimeRow().input->getText(), dateString(VKTime::GetCurrentTime()));
   EXPECT_NE(tool->getServerTimeRow().input->getText(), dateString(kDeviceTime));
+  testsupport::screenshot("dev_server_clock");
 
   const std::int64_t set = *dateStringToTimestamp("2027-03-04 05:06");
   tool->getServerTimeRow().input->setText("2027-03-04 05:06");
