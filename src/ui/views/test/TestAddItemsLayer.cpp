@@ -48,10 +48,10 @@ void TestAddItemsLayer::buildContent() {
   params.target = std::dynamic_pointer_cast<ViewTarget>(shared_from_this());
   params.dataSource = catalogueRows();
   picker_ = TestItemPicker::create(params);
-  picker_->setPosition(centre.x - 200, centre.y + 80);
+  picker_->setPosition(centre.x - 260, centre.y + 60);
   addChild(picker_, 2);
   countRow_ = newInput("物品数量", 150, "10000");
-  countRow_.node->setPosition(centre.x + 200, centre.y + 80);
+  countRow_.node->setPosition(centre.x + 230, centre.y + 80);
   addChild(countRow_.node, 2);
   std::weak_ptr<TestAddItemsLayer> weak = std::static_pointer_cast<TestAddItemsLayer>(shared_from_this());
   auto button = [&](const char* title, const pf::Color4B& color, pf::Vec2 at, void (TestAddItemsLayer::*step)()) {
