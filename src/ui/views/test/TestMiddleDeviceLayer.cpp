@@ -39,7 +39,7 @@ void TestMiddleDeviceLayer::buildContent() {
                                                    {"enableBack", true}});
   if (dialog) {
     factsDialog_ = dialog.value();
-    addChild(factsDialog_, 20);
+    addChild(factsDialog_, 5);  // above the buttons, below the window's close button
   }
 }
 

@@ -191,7 +191,8 @@ TEST_F(TestEnterNodeTest, EveryMenuEntryOpensItsWindow) {
     ASSERT_EQ(menu(), opened);
   }
   EXPECT_EQ(windows, static_cast<int>(entries.size()) - 1);
-  EXPECT_EQ(windows - pending, 14) << "the key editors, overrides, clearing and review tools are built";
+  EXPECT_EQ(windows - pending, 39)
+      << "the key editors, overrides, clearing, review, server, protocol, request and bridge tools are built";
 }
 
 }  // namespace

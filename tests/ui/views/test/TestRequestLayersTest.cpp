@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "services/configs/IdConfig.h"
 #include "services/configs/ItemIdConfig.h"
@@ -10,6 +11,10 @@
 #include "services/models/user/UserManager.h"
 #include "ui/views/test/DevToolsFixture.h"
 #include "ui/views/test/TestAddItemsLayer.h"
+#include "ui/views/test/TestRequestAchievementLayer.h"
+#include "ui/views/test/TestRequestReliefLayer.h"
+#include "ui/views/test/TestRequestTaskLayer.h"
+#include "ui/views/test/TestRequestTreasureLayer.h"
 #include "ui/views/test/TestRequestBagLayer.h"
 #include "ui/views/test/TestRequestMarqueeLayer.h"
 #include "ui/views/test/TestRequestMessageLayer.h"
@@ -43,6 +48,44 @@ TEST_F(TestRequestLayersTest, TheBagTesterToastsAnswersFromAnySourceAndSellsTheT
   gMgr().getBagManager()->requestBagInfo(kNewUid);
   frames(0.3);
   EXPECT_TRUE(toasts().empty()) << "a closed window hears nothing";
+}
+
+TEST_F(TestRequestLayersTest, EachButtonSendsItsRequestAndItsAnswerToastsWithTheCode) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  struct Case {
+    std::function<std::shared_ptr<TestButtonColumnLayer>()> make;
+    const char* button;
+    const char* message;
+    pf::Table fields;  // some of the fields sent
+    std::string toast;
+  };
+  const std::vector<Case> cases = {
+      {[] { return TestRequestAchievementLayer::create(); }, "获取成就信息", "user_get_achievement_info",
+       {{"uid", kNewUid}}, "获取成就信息 Code=200"},
+      {[] { return TestRequestAchievementLayer::create(); }, "领取成就", REQUEST_ACHIEVEMENT_AWARD, {{"id", 1}},
+       "领取成就 Code=200"},
+      {[] { return TestRequestTaskLayer::create(); }, "领取任务奖励(3)", REQUEST_TASK_AWARD, {{"id", 3}},
+       "领取任务奖励 Code=200"},
+      {[] { return TestRequestReliefLayer::create(); }, "获取救济信息", REQUEST_USER_RELIEF_INFO, {{"uid", kNewUid}},
+       "获取救济信息 Code=200"},
+      {[] { return TestRequestTreasureLayer::create(); }, "获取宝箱任务奖励", REQUEST_TREASURE_AWARD,
+       {{"hall", 201}, {"room", 201}}, "领取宝箱任务奖励：code=200"},
+      {[] { return TestRequestTreasureLayer::create(); }, "获取宝箱任务信息", REQUEST_TREASURE_INFO, {{"uid", kNewUid}},
+       "获得进度：code=200. 进度＝0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    auto window = open(c.make());
+    clearToasts();
+    const std::size_t before = heard(c.message);
+    EXPECT_TRUE(window->press(c.button));
+    ASSERT_TRUE(framesUntil([&] { return heard(c.message) > before; }));
+    const pf::Table sent = lastHeard(c.message);
+    for (auto it = c.fields.begin(); it != c.fields.end(); ++it) EXPECT_EQ(sent[it.key()], it.value()) << it.key();
+    EXPECT_TRUE(toastShown(c.toast)) << ::testing::PrintToString(toasts());
+    window->close();
+    frames(0.4);
+  }
 }
 
 TEST_F(TestRequestLayersTest, SystemMessagesGoToOneselfOrToEveryoneWithTheirContents) {
