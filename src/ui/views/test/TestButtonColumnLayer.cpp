@@ -37,6 +37,15 @@ VKButtonPtr TestButtonColumnLayer::addButton(const std::string& title, std::func
   return button;
 }
 
+void TestButtonColumnLayer::listenForCallbackText(const std::string& name, const std::string& prefix) {
+  listen(name, [prefix](const BusPayload& payload) {
+    const pf::Table& data = payload.data;
+    const auto it = data.is_object() ? data.find("data") : data.end();
+    const bool has = data.is_object() && it != data.end() && !it->is_null();
+    toast(prefix + (has ? (it->is_string() ? it->get<std::string>() : it->dump()) : std::string("nil")));
+  });
+}
+
 void TestButtonColumnLayer::layoutColumn(float step) {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   const float top = screen.height / 2 + step * (static_cast<float>(buttons_.size()) - 1) / 2;

@@ -26,6 +26,9 @@ class TestButtonColumnLayer : public TestListeningLayer {
 
  protected:
   VKButtonPtr addButton(const std::string& title, std::function<void()> action);
+  // A toast of the prefix and the payload's `data` text ("nil" without one) for a raw native
+  // callback event; the bridge announces none today, so these stay silent.
+  void listenForCallbackText(const std::string& name, const std::string& prefix);
   // Places the column centred on the screen with `step` points between the buttons' centres.
   void layoutColumn(float step);
 

@@ -31,6 +31,7 @@ void TestMiddleDeviceLayer::buildContent() {
   addButton("上传头像", [failure] { failure(gAppMiddleMgr().device_camera(0), "不支持上传头像"); });
   addButton("震动（记得开启震动）", [] { gAppMiddleMgr().device_vibrate(1); });
   layoutColumn(80);
+  listenForCallbackText("kEventCallBack", "事件回调:");
   // The facts lie over the buttons; their dialog only closes itself and uncovers them.
   auto dialog = NormalAlertLayer::create(pf::Table{{"title", "基础数据"},
                                                    {"msg", deviceFacts()},

@@ -31,6 +31,7 @@ void TestMiddlePayLayer::buildContent() {
     });
   }
   layoutColumn(90);
+  listenForCallbackText("kPayCallBack", "支付回调:");
 }
 
 }  // namespace mj

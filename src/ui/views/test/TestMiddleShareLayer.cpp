@@ -50,6 +50,7 @@ void TestMiddleShareLayer::buildContent() {
   addButton("检测是否安装pak",
             [packageId] { toast(gAppMiddleMgr().apk_checkInstall(packageId) ? "true" : "false"); });
   layoutColumn(75);
+  listenForCallbackText("kEventCallBack", "事件回调:");
 }
 
 }  // namespace mj

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "services/utils/AppMiddleManager.h"
+#include "services/utils/MsgManager.h"
 #include "support/ScreenFixture.h"
 #include "support/Screenshot.h"
 #include "ui/controllers/ControllerBase.h"
@@ -73,6 +74,21 @@ TEST_F(TestMiddleLayersTest, EveryDesktopFailureShowsItsRowsToast) {
     SCOPED_TRACE(c.title);
     EXPECT_EQ(pressed(*c.layer, c.title), c.shown);
   }
+}
+
+// The bridge announces no raw callback texts, but a window would show one while it is open.
+TEST_F(TestMiddleLayersTest, ARawCallbackEventToastsItsTextOnlyWhileTheWindowIsOpen) {
+  auto pay = open(TestMiddlePayLayer::create());
+  clearToasts();
+  sendMsg("kPayCallBack", pf::Table{{"data", "order 7"}});
+  sendMsg("kPayCallBack", pf::Table::object());
+  sendMsg("kEventCallBack", pf::Table{{"data", "ignored"}});
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"支付回调:order 7", "支付回调:nil"}));
+  pay->close();
+  settle();
+  clearToasts();
+  sendMsg("kPayCallBack", pf::Table{{"data", "late"}});
+  EXPECT_TRUE(toasts().empty());
 }
 
 TEST_F(TestMiddleLayersTest, TheAnalyticsRowsToastTheNameOfTheirCall) {
