@@ -26,6 +26,7 @@
 // days opens once by itself, and a treasure bowl is granted 30 s after the login.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -47,6 +48,7 @@
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
 #include "support/LoopbackBagScript.h"
+#include "support/LoopbackDevTools.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackMessages.h"
 #include "support/LoopbackPackageOffers.h"
@@ -303,6 +305,8 @@ int main(int argc, char** argv) {
   bag.setCount(kUid, mj::ItemId::kGold, 50000);
   bag.setCount(kUid, mj::ItemId::kDiamond, kDiamonds);
   testsupport::LoopbackStoreScript store(server, bag);
+  // The developer tools' messages: the server clock, item adjusting, the HTTP protocol tests.
+  testsupport::LoopbackDevTools devTools(server, &bag, [] { return static_cast<std::int64_t>(std::time(nullptr)); });
   testsupport::LoopbackActivities activities(server);
   activities.setTreasure(kUid, 3);
   activities.setCode("MJ2027", pf::Table::array({{{"id", 101}, {"count", 5000}}}));

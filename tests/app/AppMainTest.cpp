@@ -191,8 +191,8 @@ TEST_F(AppMainTest, TheNetworkLayerUsesTheClockAndTheLocalDataOfTheApp) {
   ASSERT_TRUE(start());
   // A first run stores the login host of the server settings, not one written into the code.
   EXPECT_EQ(getValue(kLoginHttpIp), buildConfig().LoginHttpIp1);
-  netServices().setLocalValue("kLoginHttpIp", "10.1.2.3");
-  EXPECT_EQ(getValue("kLoginHttpIp"), "10.1.2.3");
+  netServices().setLocalValue(kLoginHttpIp, "10.1.2.3");
+  EXPECT_EQ(getValue(kLoginHttpIp), "10.1.2.3");
   buildConfig().applyLocalSettings();
   EXPECT_EQ(buildConfig().LoginHttpIp, "10.1.2.3");
 

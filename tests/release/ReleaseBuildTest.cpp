@@ -9,6 +9,7 @@
 #include "rules/mahjongLogic/MjHostValues.h"
 #include "rules/mahjongLogic/MjGameType.h"
 #include "services/configs/IdConfig.h"
+#include "services/network/proto/Proto.h"
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
@@ -38,13 +39,23 @@ TEST_F(ReleaseBuildTest, NoSceneHasADeveloperLayer) {
 TEST_F(ReleaseBuildTest, TheDeveloperViewNamesMakeNothing) {
   for (const char* name : {"test.TestEnterNode", "test.TestMenuLayer", "test.TestUserVKDataValueLayer",
                            "test.TestDealCardVKDataValue", "test.TestConfigLayer", "test.TestClearDataLayer",
-                           "test.TestHandLayer", "test.TestHandCardLayer", "test.TestCardNode", "test.TestTopOutCardsNode"}) {
+                           "test.TestHandLayer", "test.TestHandCardLayer", "test.TestCardNode", "test.TestTopOutCardsNode",
+                           "test.TestChangeIPLayer", "test.TestServerChangeLayer", "test.TestProtocalSocketLayer",
+                           "test.TestMiddleDeviceLayer", "test.TestPushLayer"}) {
     pf::NodePtr view;
     try {
       view = ViewRegistry::createView(name);
     } catch (const std::exception&) {
     }
     EXPECT_EQ(view, nullptr) << name;
+  }
+}
+
+// The developer test messages cannot even be encoded: their schemas are not loaded.
+TEST_F(ReleaseBuildTest, TheDeveloperTestMessagesAreNotInTheSocketSchema) {
+  const Proto& proto = getProto();
+  for (const char* name : {"package_test_system_time", "package_clear", "package_test_zhuanyun", "test_deal_card"}) {
+    EXPECT_EQ(proto.socket_c2s->findProtocol(name), nullptr) << name;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "services/network/NetServices.h"
+#include "services/utils/LocalDataKeys.h"
 #include "platform/base/Json.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/base/TableReader.h"
@@ -96,13 +97,13 @@ void BuildConfig::applyLocalSettings() {
     pf::Table v = local.getLocalValue(key);
     if (v.is_number_integer()) target = v.get<int>();
   };
-  storedText("kLoginHttpIp", LoginHttpIp);
-  storedPort("kLoginHttpPort", LoginHttpPort);
-  storedText("kResHttpIp", ResourceHttpIp);
-  storedPort("kResHttpPort", ResourceHttpPort);
-  storedText("kDownloadBaseUrl", DownloadBaseUrl);
+  storedText(kLoginHttpIp, LoginHttpIp);
+  storedPort(kLoginHttpPort, LoginHttpPort);
+  storedText(kResHttpIp, ResourceHttpIp);
+  storedPort(kResHttpPort, ResourceHttpPort);
+  storedText(kDownloadBaseUrl, DownloadBaseUrl);
   rebuildHeadBaseUrl();
-  local.setLocalValue("kLoginHttpIp", LoginHttpIp);
+  local.setLocalValue(kLoginHttpIp, LoginHttpIp);
 }
 
 std::string BuildConfig::appStoreHost(const std::string& host) const {

@@ -5,6 +5,7 @@
 
 #include "services/network/BuildConfig.h"
 #include "services/network/NetServices.h"
+#include "services/utils/LocalDataKeys.h"
 #include "services/network/NetworkUtils.h"
 #include "services/network/ProtoConfig.h"
 #include "services/network/proto/Proto.h"
@@ -16,7 +17,8 @@
 namespace mj {
 namespace {
 
-constexpr const char* kRememberedLoginHost = "kLoginHttpIp";
+// The login host that answered last: the same stored value the server switcher writes.
+constexpr const char* kRememberedLoginHost = kLoginHttpIp;
 
 std::unique_ptr<HttpClient>& instance() {
   static std::unique_ptr<HttpClient> client;

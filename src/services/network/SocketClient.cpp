@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "services/network/NetServices.h"
+#include "services/network/SocketRequestTimes.h"
 #include "services/network/NetworkUtils.h"
 #include "services/network/ProtoConfig.h"
 #include "services/network/BuildConfig.h"
 #include "services/network/proto/Proto.h"
 #include "services/configs/EventConfig.h"
+#include "services/utils/DebugSwitches.h"
 #include "services/utils/Log.h"
 #include "services/utils/LogDump.h"
 #include "services/utils/LogSecrets.h"
@@ -16,6 +18,12 @@
 
 namespace mj {
 namespace {
+// The send times of the one connection's requests (developer builds).
+SocketRequestTimes& requestTimes() {
+  static SocketRequestTimes times;
+  return times;
+}
+
 
 std::unique_ptr<SocketClient>& instance() {
   static std::unique_ptr<SocketClient> client;
@@ -32,7 +40,10 @@ SocketClient& SocketClient::getInstance() {
   return *client;
 }
 
-void SocketClient::reset() { instance().reset(); }
+void SocketClient::reset() {
+  instance().reset();
+  requestTimes() = SocketRequestTimes();
+}
 
 bool SocketClient::hasInstance() { return instance() != nullptr; }
 
@@ -106,6 +117,7 @@ SendResult SocketClient::sendGameServer(const RequestPtr& request) {
     host_.forgetSession(session);
     return {false, "package为空"};
   }
+  if constexpr (!kIsRelease) requestTimes().noteSend(session, SocketTCP::getTime());
   tcp_socket_.send(*framed);
   return {true, {}};
 }
@@ -194,6 +206,7 @@ void SocketClient::onAnswer(std::int64_t session, pf::Table record) {
   if (session <= 0 || it == callback_.end()) return;
   auto [handler, name] = std::move(it->second);
   callback_.erase(it);
+  if constexpr (!kIsRelease) requestTimes().noteAnswer(session, name, SocketTCP::getTime());
   print_socket("        socket session:%d name:%s", static_cast<int>(session), name.c_str());
   if (network::isLogOn(LogFamily::Socket)) dump_socket(redactPersonalDetails(name, record), "socket [" + name + "] response data");
   auto answer = std::make_shared<const pf::Table>(std::move(record));
@@ -255,6 +268,7 @@ void SocketClient::close(bool silent) {
 // Every close drops the waiting requests unanswered and restarts the session numbers.
 void SocketClient::onClose() {
   callback_.clear();
+  requestTimes() = SocketRequestTimes();
   host_.forgetSessions();
   session_ = 0;
   last_data_.clear();

@@ -2,6 +2,7 @@
 
 #include "services/network/BuildConfig.h"
 #include "services/network/NetServices.h"
+#include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "platform/files/FileUtils.h"
 #include "platform/base/LogCapture.h"
@@ -125,11 +126,11 @@ TEST_F(BuildConfigTest, StoredHostsReplaceTheBuiltInOnesAndTheLoginHostIsStoredB
   mj::BuildConfig config;
   ASSERT_TRUE(config.load(settings));
   config.applyLocalSettings();
-  EXPECT_EQ(mj::netServices().getLocalValue("kLoginHttpIp"), "a.example");
+  EXPECT_EQ(mj::netServices().getLocalValue(mj::kLoginHttpIp), "a.example");
 
-  mj::netServices().setLocalValue("kLoginHttpIp", "b.example");
-  mj::netServices().setLocalValue("kResHttpPort", 9003);
-  mj::netServices().setLocalValue("kDownloadBaseUrl", "cdn.example");
+  mj::netServices().setLocalValue(mj::kLoginHttpIp, "b.example");
+  mj::netServices().setLocalValue(mj::kResHttpPort, 9003);
+  mj::netServices().setLocalValue(mj::kDownloadBaseUrl, "cdn.example");
   config.applyLocalSettings();
   EXPECT_EQ(config.LoginHttpIp, "b.example");
   EXPECT_EQ(config.ResourceHttpPort, 9003);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "services/network/HttpClient.h"
+#include "services/utils/LocalDataKeys.h"
 #include "services/network/NetworkUtils.h"
 #include "services/network/ProtoConfig.h"
 #include "support/NetworkFixture.h"
@@ -89,7 +90,7 @@ TEST_F(HttpClientTest, ALoginTheFirstHostFailsIsResentToTheSecondWhichIsRemember
   EXPECT_EQ(server->received()[0].host, kLoginHost1);
   EXPECT_EQ(server->received()[1].host, kLoginHost2);
   EXPECT_EQ(server->received()[1].session, 2);  // the second sending takes a new session
-  EXPECT_EQ(mj::netServices().getLocalValue("kLoginHttpIp"), kLoginHost2);
+  EXPECT_EQ(mj::netServices().getLocalValue(mj::kLoginHttpIp), kLoginHost2);
 
   // The next login starts with the remembered host.
   server->setHttpStatus(kLoginHost1, 0);
@@ -99,7 +100,7 @@ TEST_F(HttpClientTest, ALoginTheFirstHostFailsIsResentToTheSecondWhichIsRemember
 }
 
 TEST_F(HttpClientTest, WhenBothLoginHostsFailTheCallbackSeesCodeZeroAndNothingIsRemembered) {
-  mj::netServices().setLocalValue("kLoginHttpIp", kLoginHost1);
+  mj::netServices().setLocalValue(mj::kLoginHttpIp, kLoginHost1);
   server->setHttpStatus(kLoginHost1, 500);
   server->setHttpStatus(kLoginHost2, 503);
   ASSERT_TRUE(mj::gHttpClient().sendLoginServer(request(mj::REQUEST_USER_REGISER, {{"uuid", "u"}})).ok);
@@ -108,11 +109,11 @@ TEST_F(HttpClientTest, WhenBothLoginHostsFailTheCallbackSeesCodeZeroAndNothingIs
   EXPECT_EQ(codes, (std::vector<int>{0}));
   EXPECT_EQ(answered[0], (pf::Table{{"code", 0}}));
   EXPECT_EQ(server->received().size(), 2u);
-  EXPECT_EQ(mj::netServices().getLocalValue("kLoginHttpIp"), kLoginHost1);
+  EXPECT_EQ(mj::netServices().getLocalValue(mj::kLoginHttpIp), kLoginHost1);
 }
 
 TEST_F(HttpClientTest, ARememberedHostThatIsNotBuiltInGetsNoFailover) {
-  mj::netServices().setLocalValue("kLoginHttpIp", "127.0.0.3");  // nothing listens there
+  mj::netServices().setLocalValue(mj::kLoginHttpIp, "127.0.0.3");  // nothing listens there
   ASSERT_TRUE(mj::gHttpClient().sendLoginServer(request(mj::REQUEST_USER_LOGIN, {{"uid", 5}})).ok);
   ASSERT_TRUE(stepUntil([&] { return !codes.empty(); }));
   for (int i = 0; i < 20; ++i) step(0.01f);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/base/BuildConfig.h"
 #include "platform/files/FileUtils.h"
 
 namespace mj {
@@ -63,10 +64,15 @@ const std::vector<std::string>& Proto::httpModules() {
 }
 
 const std::vector<std::string>& Proto::socketModules() {
-  static const std::vector<std::string> modules = {
-      "socket_proto",    "private_proto", "friend_proto",  "arena_proto", "rankmatch_proto",
-      "rankarena_proto", "customized_proto", "package_proto", "activity_proto", "bag_proto",
-      "shop_proto",      "user_proto",    "msg_proto",     "test_proto"};
+  // The developer test messages exist only in developer builds.
+  static const std::vector<std::string> modules = [] {
+    std::vector<std::string> list = {
+        "socket_proto",    "private_proto",    "friend_proto",  "arena_proto",    "rankmatch_proto",
+        "rankarena_proto", "customized_proto", "package_proto", "activity_proto", "bag_proto",
+        "shop_proto",      "user_proto",       "msg_proto"};
+    if (!pf::kIsRelease) list.push_back("test_proto");
+    return list;
+  }();
   return modules;
 }
 

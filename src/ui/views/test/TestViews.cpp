@@ -6,6 +6,30 @@
 
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/test/TestClearDataLayer.h"
+#include "ui/views/test/TestRequestAchievementLayer.h"
+#include "ui/views/test/TestRequestBagLayer.h"
+#include "ui/views/test/TestRequestMarqueeLayer.h"
+#include "ui/views/test/TestRequestMessageLayer.h"
+#include "ui/views/test/TestRequestNoticeLayer.h"
+#include "ui/views/test/TestRequestReliefLayer.h"
+#include "ui/views/test/TestRequestSeatLayer.h"
+#include "ui/views/test/TestRequestTaskLayer.h"
+#include "ui/views/test/TestRequestTreasureLayer.h"
+#include "ui/views/test/TestRequestUserLayer.h"
+#include "ui/views/test/TestAddItemsLayer.h"
+#include "ui/views/test/TestChangeIPLayer.h"
+#include "ui/views/test/TestLoginLayer.h"
+#include "ui/views/test/TestMiddleDeviceLayer.h"
+#include "ui/views/test/TestMiddlePayLayer.h"
+#include "ui/views/test/TestMiddleShareLayer.h"
+#include "ui/views/test/TestMiddleStLayer.h"
+#include "ui/views/test/TestMiddleWebViewLayer.h"
+#include "ui/views/test/TestNetImageLayer.h"
+#include "ui/views/test/TestPasteboardLayer.h"
+#include "ui/views/test/TestProtocalLayer.h"
+#include "ui/views/test/TestPushLayer.h"
+#include "ui/views/test/TestServerChangeLayer.h"
+#include "ui/views/test/TestSocketRequestTimeLayer.h"
 #include "ui/views/test/TestConfigLayer.h"
 #include "ui/views/test/TestDealCardVKDataValue.h"
 #include "ui/views/test/TestTableToolViews.h"
@@ -61,6 +85,32 @@ void TestViews::registerViews() {
   add(names, "test.TestClearDataLayer", [] { return TestClearDataLayer::create(); });
   add(names, "test.TestShenheLayer", [] { return TestShenheLayer::create(); });
   for (auto& [name, make] : TestTableToolViews::factories()) add(names, name, make);
+  // Servers, login, clock, protocols and the native bridge.
+  add(names, "test.TestChangeIPLayer", [] { return TestChangeIPLayer::create(); });
+  add(names, "test.TestLoginLayer", [] { return TestLoginLayer::create(); });
+  add(names, "test.TestServerChangeLayer", [] { return TestServerChangeLayer::create(); });
+  add(names, "test.TestSocketRequestTimeLayer", [] { return TestSocketRequestTimeLayer::create(); });
+  add(names, "test.TestProtocalHttpLayer", [] { return TestProtocalHttpLayer::create(); });
+  add(names, "test.TestProtocalSocketLayer", [] { return TestProtocalSocketLayer::create(); });
+  add(names, "test.TestMiddleDeviceLayer", [] { return TestMiddleDeviceLayer::create(); });
+  add(names, "test.TestMiddlePayLayer", [] { return TestMiddlePayLayer::create(); });
+  add(names, "test.TestMiddleShareLayer", [] { return TestMiddleShareLayer::create(); });
+  add(names, "test.TestMiddleStLayer", [] { return TestMiddleStLayer::create(); });
+  add(names, "test.TestMiddleWebViewLayer", [] { return TestMiddleWebViewLayer::create(); });
+  add(names, "test.TestPasteboardLayer", [] { return TestPasteboardLayer::create(); });
+  add(names, "test.TestNetImageLayer", [] { return TestNetImageLayer::create(); });
+  add(names, "test.TestPushLayer", [] { return TestPushLayer::create(); });
+  add(names, "test.TestRequestAchievementLayer", [] { return TestRequestAchievementLayer::create(); });
+  add(names, "test.TestRequestBagLayer", [] { return TestRequestBagLayer::create(); });
+  add(names, "test.TestRequestMarqueeLayer", [] { return TestRequestMarqueeLayer::create(); });
+  add(names, "test.TestRequestMessageLayer", [] { return TestRequestMessageLayer::create(); });
+  add(names, "test.TestRequestNoticeLayer", [] { return TestRequestNoticeLayer::create(); });
+  add(names, "test.TestRequestReliefLayer", [] { return TestRequestReliefLayer::create(); });
+  add(names, "test.TestRequestSeatLayer", [] { return TestRequestSeatLayer::create(); });
+  add(names, "test.TestRequestTaskLayer", [] { return TestRequestTaskLayer::create(); });
+  add(names, "test.TestRequestTreasureLayer", [] { return TestRequestTreasureLayer::create(); });
+  add(names, "test.TestRequestUserLayer", [] { return TestRequestUserLayer::create(); });
+  add(names, "test.TestAddItemsLayer", [] { return TestAddItemsLayer::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;

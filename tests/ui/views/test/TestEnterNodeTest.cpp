@@ -192,8 +192,8 @@ TEST_F(TestEnterNodeTest, EveryMenuEntryOpensItsWindow) {
     ASSERT_EQ(menu(), opened);
   }
   EXPECT_EQ(windows, static_cast<int>(entries.size()) - 1);
-  EXPECT_EQ(windows - pending, 14 + static_cast<int>(TestTableToolViews::factories().size()))
-      << "the key editors, overrides, clearing and review tools and the table tools are built";
+  EXPECT_EQ(windows - pending, 39 + static_cast<int>(TestTableToolViews::factories().size()))
+      << "the key editors, overrides, clearing, review, server, protocol, request, bridge and table tools are built";
 }
 
 }  // namespace
