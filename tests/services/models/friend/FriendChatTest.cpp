@@ -67,6 +67,11 @@ class FriendChatTest : public testsupport::NetworkFixture {
                                   StateFileConfig::kDataSecretKey());
     return file->load().value_or(pf::Table());
   }
+  // Waits until the message push's event has gone out and the acknowledgement is answered.
+  void heardPush(std::size_t before) {
+    ASSERT_TRUE(stepUntil([&] { return count("onPublishFriendSendMessage") > before; }));
+    pump();
+  }
   std::size_t count(const std::string& name) const {
     std::size_t n = 0;
     for (const auto& event : bus->events) n += event.first == name;
@@ -167,8 +172,7 @@ TEST_F(FriendChatTest, ARestartKeepsTheRecordsAndTurnsSendingOnesFailed) {
 
 TEST_F(FriendChatTest, PushesFromFriendsAreStoredCountedOnceAndAcknowledged) {
   script->say(kAmy, kPlayer, "m1", kDeviceTime - 5, "在吗");
-  settleTraffic();
-  pump();
+  ASSERT_NO_FATAL_FAILURE(heardPush(0));
   ASSERT_EQ(amyList().size(), 1u);
   EXPECT_EQ(amyList()[0]["senderNickname"], "阿美");
   EXPECT_EQ(amyList()[0]["senderIsSelf"], false);
@@ -176,15 +180,13 @@ TEST_F(FriendChatTest, PushesFromFriendsAreStoredCountedOnceAndAcknowledged) {
   EXPECT_EQ(script->ackedBy(kPlayer), std::vector<std::string>{"m1"});
 
   server->push("on_friend_send_message", {{"msgId", "m1"}, {"fromuid", kAmy}, {"touid", kPlayer}, {"time", 1}});
-  settleTraffic();
-  pump();
+  ASSERT_NO_FATAL_FAILURE(heardPush(1));
   EXPECT_EQ(amyList().size(), 1u);
   EXPECT_EQ(friends().getUnreadFriendMessageNumByUid(kAmy), 1) << "a message stored already is not counted again";
   EXPECT_EQ(script->ackedBy(kPlayer).size(), 2u);
 
   server->push("on_friend_send_message", {{"msgId", "s1"}, {"fromuid", kStranger}, {"touid", kPlayer}, {"time", 1}});
-  settleTraffic();
-  pump();
+  ASSERT_NO_FATAL_FAILURE(heardPush(2));
   EXPECT_EQ(script->ackedBy(kPlayer).size(), 2u) << "a stranger's message is not acknowledged";
   EXPECT_EQ(friends().getUnreadFriendMessageNumByUid(kStranger), std::nullopt);
   EXPECT_EQ(count("onPublishFriendSendMessage"), 3u);

@@ -9,6 +9,7 @@
 #include "services/models/login/LoginManager.h"
 #include "services/network/NetCode.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/OnlineParamManager.h"
 #include "services/utils/TodayManager.h"
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/VKData.h"
@@ -41,7 +42,7 @@ class FriendManagerTest : public testsupport::NetworkFixture {
     friends().initPublishListener();
     bus = std::make_unique<testsupport::BusRecorder>(std::vector<std::string>{
         "responseFriendList", "hasDidThroughApplyPlayer", "onPublishFriendStatus", "onPublishFriendApplyAdd",
-        "responseFriendDealApplyAdd", "responseFriendDelete", "onPublishFriendDelete", "responseFriendGetShareReward"});
+        "responseFriendDealApplyAdd", "onPublishFriendDealApplyAdd", "responseFriendDelete", "onPublishFriendDelete", "responseFriendGetShareReward"});
   }
   void TearDown() override {
     bus.reset();
@@ -65,6 +66,13 @@ class FriendManagerTest : public testsupport::NetworkFixture {
     std::vector<int> uids;
     for (const auto& record : list) uids.push_back(record->getUid());
     return uids;
+  }
+  // Pushes and waits until the push's own event has gone out (pushes travel on a real socket).
+  void pushHeard(const char* name, const pf::Table& record, const char* event) {
+    const std::size_t before = count(event);
+    server->push(name, record);
+    ASSERT_TRUE(stepUntil([&] { return count(event) > before; }));
+    pump();
   }
   std::size_t count(const std::string& name) const {
     std::size_t n = 0;
@@ -148,8 +156,7 @@ TEST_F(FriendManagerTest, AnApplicationFromAListedApplicantMovesHimLast) {
   script->apply(kCid, kPlayer);
   script->apply(kDan, kPlayer);
   ASSERT_NO_FATAL_FAILURE(loadLists());
-  server->push("on_friend_apply_add", {{"fromuid", kCid}, {"nickname", "阿西二"}});
-  settleTraffic();
+  pushHeard("on_friend_apply_add", {{"fromuid", kCid}, {"nickname", "阿西二"}}, "onPublishFriendApplyAdd");
   EXPECT_EQ(uidsOf(friends().getFriendApplyDataList()), (std::vector<int>{kDan, kCid}));
   EXPECT_EQ(friends().getApplyerByUid(kCid)->getNickname(), "阿西二") << "the new record replaces the old";
   EXPECT_EQ(friends().getUnreadFriendApplyNum(), 2);
@@ -159,8 +166,7 @@ TEST_F(FriendManagerTest, AnApplicationFromAListedApplicantMovesHimLast) {
 TEST_F(FriendManagerTest, AnAcceptedApplicationIsAnnouncedOnceByTheFriendListThatNamesHim) {
   ASSERT_NO_FATAL_FAILURE(loadLists());
   // Amy accepted, but the server's list does not hold her yet.
-  server->push("on_friend_deal_apply_add", {{"fromuid", kAmy}, {"result", true}});
-  pump();
+  ASSERT_NO_FATAL_FAILURE(pushHeard("on_friend_deal_apply_add", {{"fromuid", kAmy}, {"result", true}}, "responseFriendList"));
   EXPECT_EQ(count("hasDidThroughApplyPlayer"), 0u);
   script->befriend(kPlayer, kAmy);
   ASSERT_TRUE(friends().requestFriendList());
@@ -169,8 +175,7 @@ TEST_F(FriendManagerTest, AnAcceptedApplicationIsAnnouncedOnceByTheFriendListTha
   ASSERT_TRUE(friends().requestFriendList());
   pump();
   EXPECT_EQ(count("hasDidThroughApplyPlayer"), 1u) << "once only";
-  server->push("on_friend_deal_apply_add", {{"fromuid", kBen}, {"result", false}});
-  pump();
+  pushHeard("on_friend_deal_apply_add", {{"fromuid", kBen}, {"result", false}}, "onPublishFriendDealApplyAdd");
   EXPECT_EQ(sent("friend_list"), 4u) << "a refusal asks for nothing";
 }
 
@@ -192,16 +197,14 @@ TEST_F(FriendManagerTest, StatusPushesUpdateFieldsAndStopTheInvitationUnlessFree
     FriendDataPtr amy = friends().getFriendDataByUid(kAmy);
     amy->setStatus(0);
     amy->startTickInviteTime();
-    server->push("on_friend_status", c.push);
-    settleTraffic();
+    pushHeard("on_friend_status", c.push, "onPublishFriendStatus");
     EXPECT_EQ(amy->getInviteTime() != 0, c.countdownRuns);
   }
   FriendDataPtr amy = friends().getFriendDataByUid(kAmy);
   EXPECT_EQ(amy->getLevel(), 9);
   EXPECT_EQ(amy->getNickname(), "美美");
   EXPECT_FALSE(amy->getOnline());
-  server->push("on_friend_status", {{"uid", kBen}, {"status", 1}});
-  settleTraffic();
+  pushHeard("on_friend_status", {{"uid", kBen}, {"status", 1}}, "onPublishFriendStatus");
   EXPECT_EQ(count("onPublishFriendStatus"), 4u) << "a stranger's status is announced too";
 }
 
@@ -228,8 +231,7 @@ TEST_F(FriendManagerTest, AcceptingAddsTheApplicantAndDeletingKeepsTheUnreadCoun
   ASSERT_EQ(count("responseFriendDelete"), 2u);
   EXPECT_EQ(bus->events.back().second["code"], testsupport::LoopbackFriends::kNotFriends);
 
-  server->push("on_friend_delete", {{"uid", kCid}});
-  settleTraffic();
+  pushHeard("on_friend_delete", {{"uid", kCid}}, "onPublishFriendDelete");
   EXPECT_TRUE(friends().getFriendDataList().empty());
 }
 
@@ -248,10 +250,14 @@ TEST_F(FriendManagerTest, TheShareRewardNeedsConfiguredItemsAndIsTakenOncePerDay
   const SendResult none = friends().requestFriendGetShareReward();
   EXPECT_FALSE(none.ok);
   EXPECT_EQ(none.message, "没有分享奖励");
+  OnlineParamManager params;
+  bindOnlineParamManager(&params);
   gMgr().getUserDefaultManager();
+  VKData()[kUid] = kPlayer;  // the store's manager starts from the saved values
   setValue(kOpenTestConfig, true);
   setValue(kTestConfig, {{kConfigShareAward, "[{\"id\":101,\"count\":500}]"}});
-  ASSERT_TRUE(friends().requestFriendGetShareReward());
+  const SendResult taken = friends().requestFriendGetShareReward();
+  ASSERT_TRUE(taken.ok) << taken.message;
   pump();
   EXPECT_EQ(getTodayValue(kIsTodayDidGetedShareReward, false), true);
   EXPECT_EQ(getTodayValue(kIsTodayDidShared, false), false);
@@ -263,6 +269,7 @@ TEST_F(FriendManagerTest, TheShareRewardNeedsConfiguredItemsAndIsTakenOncePerDay
   EXPECT_TRUE(bus->events[1].second["data"].is_null());
   friends().didChangeDay();
   EXPECT_EQ(getTodayValue(kIsTodayDidGetedShareReward, true), false);
+  bindOnlineParamManager(nullptr);
 }
 
 }  // namespace
