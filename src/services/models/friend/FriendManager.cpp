@@ -13,6 +13,7 @@
 #include "services/network/publish/friend/FriendPublishes.h"
 #include "services/network/request/friend/FriendRequests.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/TodayManager.h"
@@ -141,6 +142,7 @@ void FriendManager::changeFriendOnlineStatus(const pf::Table& fields) {
 }
 
 SendResult FriendManager::requestFriendList() {
+  print_manager("FriendManager:requestFriendList");
   const auto uid = ownUid();
   if (!uid) return {false, kBadParameters};
   return sendToGameServer<RequestFriendList>(*this, pf::Table{{"uid", *uid}}, &FriendManager::onFriendList);
@@ -167,6 +169,7 @@ void FriendManager::onFriendList(RequestBase& answer, const pf::Table&) {
 }
 
 SendResult FriendManager::requestFriendApplyList() {
+  print_manager("FriendManager:requestFriendApplyList");
   const auto uid = ownUid();
   if (!uid) return {false, kBadParameters};
   return sendToGameServer<RequestFriendApplyList>(*this, pf::Table{{"uid", *uid}}, &FriendManager::onFriendApplyList);
