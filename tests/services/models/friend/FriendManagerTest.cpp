@@ -252,6 +252,9 @@ TEST_F(FriendManagerTest, TheShareRewardNeedsConfiguredItemsAndIsTakenOncePerDay
   EXPECT_EQ(none.message, "没有分享奖励");
   OnlineParamManager params;
   bindOnlineParamManager(&params);
+  struct Unbind {
+    ~Unbind() { bindOnlineParamManager(nullptr); }
+  } unbind;
   gMgr().getUserDefaultManager();
   VKData()[kUid] = kPlayer;  // the store's manager starts from the saved values
   setValue(kOpenTestConfig, true);
@@ -269,7 +272,6 @@ TEST_F(FriendManagerTest, TheShareRewardNeedsConfiguredItemsAndIsTakenOncePerDay
   EXPECT_TRUE(bus->events[1].second["data"].is_null());
   friends().didChangeDay();
   EXPECT_EQ(getTodayValue(kIsTodayDidGetedShareReward, true), false);
-  bindOnlineParamManager(nullptr);
 }
 
 }  // namespace
