@@ -31,6 +31,7 @@ class FriendChatFaceLayerTest : public testsupport::KitFixture {
     stack_->pushAlertLayer(picker);
     picker->setTarget(target);
     picker->setStartShowPos(pf::Vec2(569, 340));
+    picker->show();
     step(0.3f);
     return picker;
   }
