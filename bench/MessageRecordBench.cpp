@@ -36,7 +36,7 @@ pf::Table conversation(std::size_t clipBytes) {
                     {"content", clip ? std::string(clipBytes, 'Q') : "今天打几圈？第" + std::to_string(i) + "句"},
                     {"senderIsSelf", i % 2 == 1}, {"senderNickname", "阿美"}, {"sendTimeFormat", "09/13/20 12:26:40"},
                     {"sendStatus", 0}, {"isUnread", true},
-                    {"sizeInfo", {{"width", 220 + i % 50}, {"height", 48}, {"lines", 1}}}});
+                    {"sizeInfo", {{"contentWidth", 220 + i % 50}, {"contentHeight", 26}, {"cellWidth", 418}, {"cellHeight", 86}}}});
   }
   return list;
 }

@@ -1,6 +1,7 @@
 // Writes the generated art of the friend chat into res/: the two speech bubbles, the voice, resend
 // and sending marks and the face button (atlas texture/friend_chat.plist), and the input bar and
-// input field backgrounds. The output is committed; run it again after a change:
+// input field backgrounds, and the table chat strip's background (atlas texture/table_chat.plist).
+// The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjfriendchatres && build/default/mjfriendchatres <source dir>
 #include <cmath>
 #include <cstdio>
@@ -91,6 +92,12 @@ Image faceButton() {
 
 // The input bar across the panel's foot, and the field the text is typed on.
 Image inputBar() { return artsheet::rimmedPlate(443, 70, 6, Px{150, 100, 55, 255}, Px{222, 190, 150, 255}); }
+// A dark, half-clear plate the white chat lines stand on.
+Image tableTalkBackground() {
+  Image img(40, 40, kClear);
+  fillRound(img, 0, 0, 40, 40, 10, Px{0, 0, 0, 120});
+  return img;
+}
 Image inputField() { return artsheet::rimmedPlate(60, 44, 10, Px{190, 160, 120, 255}, Px{255, 252, 244, 255}); }
 
 }  // namespace
@@ -108,6 +115,7 @@ int main(int argc, char** argv) {
                         {"public_fssb.png", failedMark()},
                         {"public_small_load.png", sendingMark()},
                         {"btn_bq.png", faceButton()}});
+  artsheet::writeAtlas(res / "texture" / "table_chat.plist", {{"table_talk_bg.png", tableTalkBackground()}});
   artsheet::fs::create_directories(res / "image" / "public");
   inputBar().savePng((res / "image" / "public" / "public_talk_bg_05.png").string());
   inputField().savePng((res / "image" / "public" / "public_talk_bg_04.png").string());
