@@ -1,5 +1,5 @@
 // Writes the generated art of the friend chat into res/: the two speech bubbles, the voice, resend
-// and sending marks and the face button (atlas texture/friend_chat.plist), and the input bar and
+// and sending marks, the face button, the recording indicator's microphone and level bar (atlas texture/friend_chat.plist), and the input bar and
 // input field backgrounds, and the table chat strip's background (atlas texture/table_chat.plist).
 // The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjfriendchatres && build/default/mjfriendchatres <source dir>
@@ -92,6 +92,21 @@ Image faceButton() {
 
 // The input bar across the panel's foot, and the field the text is typed on.
 Image inputBar() { return artsheet::rimmedPlate(443, 70, 6, Px{150, 100, 55, 255}, Px{222, 190, 150, 255}); }
+// The recording indicator's microphone and one of its yellow level bars.
+Image microphone() {
+  Image img(60, 84, kClear);
+  const Px body{245, 235, 215, 255}, rim{120, 80, 45, 255};
+  fillRound(img, 15, 0, 30, 52, 15, rim);
+  fillRound(img, 18, 3, 24, 46, 12, body);
+  for (double a = 0.15; a <= 2.99; a += 0.01) {
+    img.fillRect(30 + static_cast<int>(std::lround(24 * std::cos(a))), 30 + static_cast<int>(std::lround(24 * std::sin(a))), 3, 3, rim);
+  }
+  img.fillRect(28, 54, 4, 20, rim);
+  fillRound(img, 14, 72, 32, 8, 3, rim);
+  return img;
+}
+Image levelBar() { return artsheet::rimmedPlate(70, 12, 5, Px{200, 140, 20, 255}, Px{255, 215, 60, 255}); }
+
 // A dark, half-clear plate the white chat lines stand on.
 Image tableTalkBackground() {
   Image img(40, 40, kClear);
@@ -114,7 +129,9 @@ int main(int argc, char** argv) {
                         {"public_small_voice.png", voiceMark()},
                         {"public_fssb.png", failedMark()},
                         {"public_small_load.png", sendingMark()},
-                        {"btn_bq.png", faceButton()}});
+                        {"btn_bq.png", faceButton()},
+                        {"public_yy_yicon.png", microphone()},
+                        {"public_yy_yellow.png", levelBar()}});
   artsheet::writeAtlas(res / "texture" / "table_chat.plist", {{"table_talk_bg.png", tableTalkBackground()}});
   artsheet::fs::create_directories(res / "image" / "public");
   inputBar().savePng((res / "image" / "public" / "public_talk_bg_05.png").string());

@@ -10,6 +10,8 @@
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/ToastIdConfig.h"
 #include "services/models/friend/FriendManager.h"
+#include "services/models/speech/SpeechManager.h"
+#include "services/utils/AppMiddleManager.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/AppContext.h"
@@ -31,6 +33,16 @@ constexpr float kInputFontSize = 20;
 constexpr float kInputWidth = 250;
 constexpr float kInputHeight = 44;
 constexpr float kFacePressedScale = 1.06f;
+
+// The recorder's fields come as text; anything else reads as 0.
+double numberOf(const pf::Table& value) {
+  if (value.is_number()) return value.get<double>();
+  if (!value.is_string()) return 0;
+  char* end = nullptr;
+  const std::string text = value.get<std::string>();
+  const double number = std::strtod(text.c_str(), &end);
+  return end && end != text.c_str() ? number : 0;
+}
 
 bool blank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c == ' '; });
@@ -220,8 +232,41 @@ void FriendChatPanel::chatMessageListViewCellResendOnClicked(ChatMessageListView
   gMgr().getFriendManager()->requestFriendSendMessage(touid, type, content);
 }
 
-// Voice clips are played by the speech side, which this build does not have yet.
-void FriendChatPanel::chatMessageListViewCellPlayVoiceOnClicked(ChatMessageListView&, ChatMessageCell&) {}
+// A voice message's record holds no playable file: the native player is handed an empty path and
+// plays nothing.
+void FriendChatPanel::chatMessageListViewCellPlayVoiceOnClicked(ChatMessageListView&, ChatMessageCell&) {
+  gAppMiddleMgr().speech_play("");
+}
+
+void FriendChatPanel::onPressedVoiceChat() {
+  if (indicator_) return;
+  indicator_ = FriendSpeechAnimNode::create();
+  indicator_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+  addChild(indicator_, 10);
+  indicator_->startAnim();
+  std::weak_ptr<FriendChatPanel> weak = std::static_pointer_cast<FriendChatPanel>(shared_from_this());
+  indicatorTimer_ = NodeHelpers::performWithDelay(*this, [weak] {
+    if (auto self = weak.lock()) self->onPressedEndedVoiceChat();
+  }, kLongestRecording);
+}
+
+void FriendChatPanel::onPressedEndedVoiceChat() {
+  if (indicatorTimer_) stopAction(indicatorTimer_);
+  indicatorTimer_.reset();
+  if (indicator_) indicator_->stopAnim();
+  indicator_.reset();
+}
+
+void FriendChatPanel::onSpeechRecordFinish(const pf::Table& info) {
+  if (!info.is_object() || numberOf(pf::TableReader::field(info, "result")) != 1) return;
+  const double seconds = numberOf(pf::TableReader::field(info, "time"));
+  const std::optional<std::string> clip = gMgr().getSpeechManager()->getRecordData();
+  if (seconds <= 0 || !clip) {
+    toastText(kTooShortToast);
+    return;
+  }
+  sendMessage(ChatMessageCell::kChatVoiceMessage, *clip);
+}
 
 void FriendChatPanel::chatMessageListViewDidReadNewMessage(ChatMessageListView&) {
   if (data_) gMgr().getFriendManager()->setMessageDidReadByUid(data_->getUid());
@@ -245,6 +290,9 @@ void FriendChatPanel::onEnterTransitionFinish() {
   regMsg(this, [this](const std::string&, const BusPayload& msg) {
     if (isOwnFriend(msg.data)) reloadFromStore(true, true);
   }, "onPublishFriendSendMessage");
+  regMsg(this, [this](const std::string&, const BusPayload& msg) {
+    onSpeechRecordFinish(pf::TableReader::field(msg.data, "info"));
+  }, "DidSpeechRecordFinish");
 }
 
 void FriendChatPanel::onExitTransitionStart() {

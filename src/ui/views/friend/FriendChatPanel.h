@@ -8,6 +8,7 @@
 #include "ui/uikit/NodeBase.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/friend/FriendChatFaceLayer.h"
+#include "ui/views/friend/FriendSpeechAnimNode.h"
 #include "ui/views/friend/chat/ChatMessageListView.h"
 
 namespace mj {
@@ -26,6 +27,8 @@ class FriendChatPanel : public NodeBase, public ChatMessageListViewTarget, publi
   static constexpr const char* kPlaceHolder = "点击这里开始聊天";
   static constexpr const char* kTooOftenToast = "操作太频繁";
   static constexpr const char* kNewMessageTip = "新消息";
+  static constexpr const char* kTooShortToast = "语音太短了";
+  static constexpr float kLongestRecording = 14;  // seconds the indicator stays at most
 
   FriendChatPanel();
   static std::shared_ptr<FriendChatPanel> create();
@@ -38,6 +41,13 @@ class FriendChatPanel : public NodeBase, public ChatMessageListViewTarget, publi
 
   void sendOnClicked();
   void faceOnClicked();
+  // The recording indicator: shown (once) while the finger holds, gone after 14 s at the latest.
+  void onPressedVoiceChat();
+  void onPressedEndedVoiceChat();
+  const FriendSpeechAnimNodePtr& getSpeechIndicator() const { return indicator_; }
+  // A finished recording goes to the friend as a voice message; a failed one is ignored.
+  void onSpeechRecordFinish(const pf::Table& info);
+
   // The gate, then the friend manager; true when the message went to the manager.
   bool sendMessage(int msgType, const std::string& content);
 
@@ -74,6 +84,8 @@ class FriendChatPanel : public NodeBase, public ChatMessageListViewTarget, publi
   VKButtonPtr faceButton_, sendButton_;
   ChatMessageListViewPtr list_;
   pf::NodePtr tip_;
+  FriendSpeechAnimNodePtr indicator_;
+  pf::ActionPtr indicatorTimer_;
   bool gateOpen_ = true;
 };
 

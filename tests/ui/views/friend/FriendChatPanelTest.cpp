@@ -8,6 +8,10 @@
 #include "support/DrawnScreen.h"
 #include "support/LoopbackFriends.h"
 #include "support/Tap.h"
+#include "services/models/speech/SpeechManager.h"
+#include "services/utils/MsgManager.h"
+#include <filesystem>
+#include <fstream>
 #include "ui/controllers/LoginScreenFixture.h"
 #include "ui/controllers/ScreenContents.h"
 #include "ui/uikit/AlertRootLayer.h"
@@ -136,6 +140,60 @@ TEST_F(FriendChatPanelTest, OnlyTheFriendsPushesReloadThePanelAndReadingClearsTh
   EXPECT_FALSE(panel->getNewMessageTip()->isVisible());
   EXPECT_EQ(friends().getUnreadFriendMessageNumByUid(kAmy), 0);
   EXPECT_EQ(friends().getUnreadFriendMessageNumByUid(kBob), 1);
+}
+
+TEST_F(FriendChatPanelTest, TheRecordingIndicatorShowsOnceAndGoesAfterFourteenSecondsAtTheLatest) {
+  panel->onPressedVoiceChat();
+  const auto indicator = panel->getSpeechIndicator();
+  ASSERT_TRUE(indicator);
+  panel->onPressedVoiceChat();
+  EXPECT_EQ(panel->getSpeechIndicator(), indicator) << "one indicator at a time";
+  frames(13.9);
+  EXPECT_EQ(indicator->getParent(), panel.get());
+  frames(0.2);
+  EXPECT_EQ(indicator->getParent(), nullptr);
+  EXPECT_FALSE(panel->getSpeechIndicator());
+  // Lifting the finger takes it away at once.
+  panel->onPressedVoiceChat();
+  panel->onPressedEndedVoiceChat();
+  EXPECT_FALSE(panel->getSpeechIndicator());
+}
+
+TEST_F(FriendChatPanelTest, AFinishedRecordingIsSentAsAVoiceMessageUnlessItFailedOrIsTooShort) {
+  const std::string clipPath = gMgr().getSpeechManager()->getRecordPath();
+  struct Case {
+    const char* name;
+    pf::Table info;
+    bool clip;
+    const char* toast;  // nullptr: none
+    bool sent;
+  };
+  const Case cases[] = {
+      {"failed recording", {{"result", "0"}, {"time", "4"}}, true, nullptr, false},
+      {"no length", {{"result", "1"}, {"time", "0"}}, true, "语音太短了", false},
+      {"no clip file", {{"result", "1"}, {"time", "4"}}, false, "语音太短了", false},
+      {"a clip of 4 s", {{"result", "1"}, {"time", "4"}}, true, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(clipPath);
+    if (c.clip) {
+      std::filesystem::create_directories(std::filesystem::path(clipPath).parent_path());
+      std::ofstream(clipPath, std::ios::binary) << std::string("#!AMR\n\x01\x02", 8);
+    }
+    const std::size_t toastsBefore = testsupport::toastTexts(screen()).size();
+    const std::size_t before = amy().size();
+    sendMsg("DidSpeechRecordFinish", pf::Table{{"info", c.info}});
+    const auto toasts = testsupport::toastTexts(screen());
+    EXPECT_EQ(toasts.size() > toastsBefore, c.toast != nullptr);
+    if (c.toast && toasts.size() > toastsBefore) EXPECT_EQ(toasts.back(), c.toast);
+    ASSERT_EQ(amy().size(), before + (c.sent ? 1 : 0));
+    if (c.sent) {
+      EXPECT_EQ(amy().back()["msgType"], 3);
+      EXPECT_EQ(amy().back()["content"], std::string("#!AMR\n\x01\x02", 8));
+      EXPECT_FALSE(amy().back().contains("voiceTime")) << "the panel passes no length";
+    }
+  }
 }
 
 TEST_F(FriendChatPanelTest, ScreenshotOfAConversation) {
