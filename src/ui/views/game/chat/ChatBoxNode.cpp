@@ -1,73 +1,76 @@
 #include "ui/views/game/chat/ChatBoxNode.h"
 
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/uikit/RichLabel.h"
+#include "services/configs/PlistResConfig.h"
 #include "services/utils/NodeHelpers.h"
+#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/KitAtlas.h"
+#include "ui/uikit/RichLabel.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
 
-namespace {
-
-constexpr float kPadding = 8;
-constexpr float kFontSize = 20;
-
-}  // namespace
-
 ChatBoxNodePtr ChatBoxNode::create() { return NodeBase::create<ChatBoxNode>(); }
 
 ChatBoxNode::ChatBoxNode() {
-  background_ = CompatDisplay::newColorLayer(pf::Color4B(0, 0, 0, 140));
-  addChild(background_);
-  label_ = RichLabel::create(pf::Table{{"fontSize", kFontSize}, {"maxWidth", kWidth - 2 * kPadding},
-                                       {"lineSpace", kLineHeight - kFontSize}});
-  label_->setAnchorPoint(pf::Vec2(0, 0));
-  label_->setPosition(kPadding, kPadding / 2);
-  addChild(label_, 1);
+  KitAtlas::addPlist(PlistResConfig::TABLE_PUBLIC_PLIST);
+  KitAtlas::addPlist(kAtlas);
+  clip_ = pf::ClippingRectangleNode::create(getSmallClipRect());
+  addChild(clip_);
+  clip_->addChild(CompatDisplay::newScale9Sprite(std::string("#") + kBackground, pf::Vec2(kWidth / 2, kHeight / 2),
+                                                 getBigSize(), pf::Rect(10, 10, 10, 10)));
+  setContentSize(pf::Size(kWidth, kSmallHeight));
+  addTouchListener();
+}
 
+void ChatBoxNode::addTouchListener() {
+  if (touchListener_) return;
   touchListener_ = pf::EventListenerTouchOneByOne::create();
-  touchListener_->onTouchBegan = [this](const pf::Touch& touch) {
-    if (lines_.size() <= 2 || !NodeHelpers::isRealVisible(*this) ||
-        !NodeHelpers::containsWorldPoint(*this, touch.getLocation())) {
-      return false;
-    }
-    setExpanded(true);
-    return true;
-  };
+  touchListener_->setSwallowTouches(false);
+  touchListener_->onTouchBegan = [this](const pf::Touch& touch) { return touchBegan(touch); };
   touchListener_->onTouchEnded = [this](const pf::Touch&) { setExpanded(false); };
+  touchListener_->onTouchCancelled = [this](const pf::Touch&) { setExpanded(false); };
   pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
-  layout();
+}
+
+bool ChatBoxNode::touchBegan(const pf::Touch& touch) {
+  if (!NodeHelpers::isRealVisible(*this) || labels_.size() <= 2) return false;
+  const pf::Vec2 at = convertToNodeSpace(touch.getLocation());
+  if (!getSmallClipRect().containsPoint(at)) return false;
+  setExpanded(true);
+  return true;
 }
 
 std::string ChatBoxNode::lineText(const std::string& nickname, const std::string& text) {
-  return "<div fontcolor=" + std::string(kNicknameColor) + ">" + RichLabel::escape(nickname) + "</div>：" +
+  return "<div fontcolor=" + std::string(kNicknameColor) + ">" + RichLabel::escape(nickname) + "：</div>" +
          RichLabel::escape(text);
 }
 
 void ChatBoxNode::addMsg(const ChatData& chat, const std::string& nickname) {
   if (chat.getType() != ChatData::kChat || !chat.getContent().is_string()) return;
-  lines_.push_back(lineText(nickname, chat.getContent().get<std::string>()));
-  if (lines_.size() > kMaxLines) lines_.pop_front();
+  auto label = RichLabel::create(pf::Table{{"fontSize", kFontSize}, {"lineSpace", kLineSpace}, {"maxWidth", kWrapWidth},
+                                           {"fontColor", "ffffff"}});
+  label->setAnchorPoint(pf::Vec2(0, 1));
+  label->setString(lineText(nickname, chat.getContent().get<std::string>()));
+  clip_->addChild(label, 1);
+  labels_.push_back(label);
   layout();
 }
 
 void ChatBoxNode::setExpanded(bool expanded) {
   if (expanded_ == expanded) return;
   expanded_ = expanded;
-  layout();
+  clip_->setClippingRegion(expanded ? getBigClipRect() : getSmallClipRect());
+  setContentSize(expanded ? getBigSize() : pf::Size(kWidth, kSmallHeight));
 }
 
+// From the newest back: each label's top stands as many 20-point lines up as it and every newer
+// line take, so the newest sits on the bottom and older ones climb out of the band.
 void ChatBoxNode::layout() {
-  const std::size_t shown = expanded_ ? lines_.size() : std::min<std::size_t>(lines_.size(), 1);
-  std::string text;
-  for (std::size_t i = lines_.size() - shown; i < lines_.size(); ++i) {
-    if (!text.empty()) text += "\n";
-    text += lines_[i];
+  int lines = 0;
+  for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
+    lines += std::max(1, (*it)->getLinesCount());
+    (*it)->setPosition(kLeft, kLineHeight * static_cast<float>(lines));
   }
-  label_->setString(text);
-  const float height = kLineHeight * static_cast<float>(std::max<std::size_t>(shown, 1)) + kPadding;
-  background_->setContentSize(pf::Size(kWidth, height));
-  setContentSize(pf::Size(kWidth, height));
 }
 
 }  // namespace mj
