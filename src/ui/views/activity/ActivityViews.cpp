@@ -6,6 +6,7 @@
 #include "ui/views/activity/ActivityNewbiePackageLayer.h"
 #include "ui/views/activity/ActivityQuestionsAnswerLayer.h"
 #include "ui/views/activity/ActivitySignLayer.h"
+#include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
 #include "ui/views/activity/SignCellInfoLayer.h"
 
 namespace mj {
@@ -31,6 +32,7 @@ void ActivityViews::registerViews() {
   registerPage<ActivityExchangeCodeLayer>("ActivityExchangeCodeLayer");
   registerPage<ActivityQuestionsAnswerLayer>("ActivityQuestionsAnswerLayer");
   registerPage<ActivityNewbiePackageLayer>("ActivityNewbiePackageLayer");
+  registerPage<ActivitySpecialOfferGiftLayer>("ActivitySpecialOfferGiftLayer");
 }
 
 }  // namespace mj
