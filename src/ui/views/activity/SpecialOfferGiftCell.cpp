@@ -38,7 +38,7 @@ void SpecialOfferGiftCell::build() {
   info_ = std::make_shared<NetImage>(std::nullopt, std::string(BagDialogParts::kDefaultItemIcon));
   info_->setContentSize(pf::Size(160, 140));
   info_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  info_->setPosition(size.width / 2, size.height - 250);
+  info_->setPosition(size.width / 2, size.height - 242);
   addChild(info_, 1);
   button_ = ButtonHelper::createButtonWithType(kNewYellowButton, "购 买");
   button_->setScale(0.86f);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "services/configs/IdConfig.h"
 #include "services/configs/PayTypeIdConfig.h"
 #include "services/models/goods/GoodsManager.h"
+#include "services/network/DownloadManager.h"
 #include "services/models/pay/PayManager.h"
 #include "services/utils/MsgManager.h"
 #include "support/ResourcePaths.h"
@@ -28,6 +30,21 @@ struct OfferedPays : PayManager {
 struct NothingOnSale : GoodsManager {
   std::shared_ptr<GoodsData> getGoodsWithId(int) override { return nullptr; }
 };
+
+// The packs' pictures as if downloaded: the generated copies put where the download cache keeps them.
+void cachePackPictures() {
+  auto& downloads = DownloadManager::getInstance();
+  std::filesystem::create_directories(downloads.getImageDirPath());
+  for (const auto& pack : gMgr().getActivityManager()->getSpecialOfferGiftData()) {
+    for (const std::string& url : {pack->getIconUrl(), pack->getInfoImageUrl()}) {
+      const std::string name = url.substr(url.find_last_of('/') + 1);
+      const auto file = DownloadManager::getFileNameWithUrl(url);
+      if (!file) continue;
+      std::filesystem::copy_file(std::string(MJ_SOURCE_DIR "/res/image/offer/") + name, downloads.getImageSavePath(*file),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+}
 
 class SpecialOfferPageTest : public ActivityScreenFixture {
  protected:
@@ -54,6 +71,7 @@ class SpecialOfferPageTest : public ActivityScreenFixture {
 
 TEST_F(SpecialOfferPageTest, EveryOrderResultSetsTheButtonsAgainAndOnlyTheBoughtPackIsOff) {
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  cachePackPictures();
   auto page = openPage();
   ASSERT_NE(page, nullptr);
   ASSERT_GE(page->getPacks().size(), 2u);
