@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/configs/IdConfig.h"
@@ -24,6 +25,17 @@ struct OfferedPays : PayManager {
   bool sms = false;
   std::vector<int> getOtherPayTypeIdList() override { return others; }
   bool getIsSupportSmsPay() override { return sms; }
+};
+
+// Recommends a pay type that needs no confirmation and records the payments started with it.
+struct RecordingPays : PayManager {
+  std::vector<std::pair<int, std::string>> started;
+  std::optional<int> getGoodsRecommendPayType(const GoodsData&) override { return PayType::kAlipay; }
+  bool smsIsNeedConfirm() override { return false; }
+  PayStart payGoods(const std::shared_ptr<const GoodsData>& goods, int, const std::string& reason) override {
+    started.emplace_back(goods ? goods->getId() : 0, reason);
+    return {true, nullptr, ""};
+  }
 };
 
 // A store with nothing on sale.
@@ -102,6 +114,19 @@ TEST_F(SpecialOfferPageTest, EveryOrderResultSetsTheButtonsAgainAndOnlyTheBought
     want[0] = step.firstOn;
     EXPECT_EQ(buttons(*page), want) << "the other packs stay on";
   }
+}
+
+TEST_F(SpecialOfferPageTest, BuyingAPackOpensThePayFlowForItsGoods) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  auto page = openPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_GE(page->getPacks().size(), 2u);
+  gMgr().clearManager(kPayManagerPath);
+  gMgr().registerFactory<RecordingPays, PayManager>(kPayManagerPath);
+  auto& pays = *std::static_pointer_cast<RecordingPays>(gMgr().getPayManager());
+  tapOn(*page->cellAt(2)->getBuyButton(), 0.3);
+  const std::vector<std::pair<int, std::string>> want = {{page->getPacks()[1]->getId(), ActivitySpecialOfferGiftLayer::kBuyReason}};
+  EXPECT_EQ(pays.started, want) << "the tapped pack, not the first, once";
 }
 
 TEST_F(SpecialOfferPageTest, APackPaidBeforeStartsOffAndNothingOnSaleLeavesAnEmptyRow) {
