@@ -1,5 +1,7 @@
-// Writes the special-offer packs' pictures into res/image/offer/ (run by hand): each pack's gift
-// box icon and its info picture, as the icon server would serve them.
+// Writes the offer pages' pictures into res/image/offer/ (run by hand): each special-offer pack's
+// gift box icon and info picture, as the icon server would serve them, and the recharge pack page's
+// decoration (the pack plate, the gold pile, a star) and the gift cells' bubble.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -68,6 +70,77 @@ Image infoPicture(const Pack& pack) {
   return img;
 }
 
+// A big open gift box on a warm plate: the recharge pack's picture.
+Image packPlate() {
+  Image img = artsheet::radialGlow(300, 300, Px{255, 200, 90, 230});
+  artsheet::fillRound(img, 60, 120, 180, 130, 14, kBrown);
+  artsheet::fillRound(img, 65, 125, 170, 120, 11, Px{210, 40, 40, 255});
+  artsheet::fillRound(img, 45, 90, 210, 42, 10, kBrown);
+  artsheet::fillRound(img, 50, 95, 200, 32, 8, Px{240, 80, 60, 255});
+  artsheet::fillRound(img, 138, 90, 24, 160, 4, kGold);
+  artsheet::fillEllipse(img, 124, 74, 26, 17, kGold);
+  artsheet::fillEllipse(img, 176, 74, 26, 17, kGold);
+  artsheet::fillEllipse(img, 150, 82, 12, 12, Px{220, 160, 40, 255});
+  return img;
+}
+
+// The dark plate behind the pack's white texts.
+Image packBackground() {
+  Image img(440, 420, kClear);
+  artsheet::fillRound(img, 0, 0, 440, 420, 24, Px{120, 30, 20, 255});
+  artsheet::fillRound(img, 6, 6, 428, 408, 20, Px{170, 45, 35, 255});
+  // Lighter towards the top, inside the rim only.
+  const Px inner{170, 45, 35, 255};
+  for (int y = 6; y < 200; ++y)
+    for (int x = 6; x < 434; ++x) {
+      const Px p = img.pixel(x, y);
+      if (p.r == inner.r && p.g == inner.g && p.b == inner.b && p.a == inner.a)
+        img.setPixel(x, y, artsheet::mix(inner, Px{200, 70, 50, 255}, (200 - y) / 400.0));
+    }
+  return img;
+}
+
+// Coins heaped in three rows.
+Image goldPile() {
+  Image img(200, 110, kClear);
+  const int rows[3][2] = {{5, 92}, {4, 68}, {3, 44}};
+  for (int r = 0; r < 3; ++r) {
+    const int count = rows[r][0], y = rows[r][1];
+    for (int i = 0; i < count; ++i) {
+      const double x = 100 + (i - (count - 1) / 2.0) * 36;
+      artsheet::fillEllipse(img, x, y, 20, 14, kBrown);
+      artsheet::fillEllipse(img, x, y, 17, 11, kGold);
+      artsheet::fillEllipse(img, x - 4, y - 3, 6, 3, Px{255, 245, 200, 255});
+    }
+  }
+  return img;
+}
+
+// A four-pointed twinkle.
+Image star() {
+  Image img(40, 40, kClear);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const double dx = std::abs(x + 0.5 - 20) / 20, dy = std::abs(y + 0.5 - 20) / 20;
+      if (std::sqrt(dx) + std::sqrt(dy) <= 1) img.setPixel(x, y, Px{255, 250, 200, 255});
+    }
+  return img;
+}
+
+// A clear bubble with a rim and a highlight, laid over a gift item.
+Image bubble() {
+  Image img(138, 138, kClear);
+  for (int y = 0; y < 138; ++y)
+    for (int x = 0; x < 138; ++x) {
+      const double d = std::hypot(x + 0.5 - 69, y + 0.5 - 69) / 66;
+      if (d > 1) continue;
+      const int alpha = d > 0.92 ? 200 : static_cast<int>(70 * d * d);
+      img.setPixel(x, y, Px{255, 255, 255, static_cast<unsigned char>(alpha)});
+    }
+  artsheet::fillEllipse(img, 44, 38, 16, 9, Px{255, 255, 255, 170});
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,5 +153,10 @@ int main(int argc, char** argv) {
     save(boxIcon(pack), "special_offer_icon_" + std::to_string(pack.number) + ".png");
     save(infoPicture(pack), "special_offer_info_" + std::to_string(pack.number) + ".png");
   }
+  save(packBackground(), "package_bg.png");
+  save(packPlate(), "package_plate.png");
+  save(goldPile(), "package_gold_pile.png");
+  save(star(), "package_star.png");
+  save(bubble(), "package_gift_bubble.png");
   return 0;
 }

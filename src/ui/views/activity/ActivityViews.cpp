@@ -4,6 +4,7 @@
 #include "ui/views/activity/ActivityAlertLayer.h"
 #include "ui/views/activity/ActivityExchangeCodeLayer.h"
 #include "ui/views/activity/ActivityNewbiePackageLayer.h"
+#include "ui/views/activity/ActivityPackageLayer.h"
 #include "ui/views/activity/ActivityQuestionsAnswerLayer.h"
 #include "ui/views/activity/ActivitySignLayer.h"
 #include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
@@ -33,6 +34,7 @@ void ActivityViews::registerViews() {
   registerPage<ActivityQuestionsAnswerLayer>("ActivityQuestionsAnswerLayer");
   registerPage<ActivityNewbiePackageLayer>("ActivityNewbiePackageLayer");
   registerPage<ActivitySpecialOfferGiftLayer>("ActivitySpecialOfferGiftLayer");
+  registerPage<ActivityPackageLayer>("ActivityPackageLayer");
 }
 
 }  // namespace mj
