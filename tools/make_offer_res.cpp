@@ -1,6 +1,7 @@
-// Writes the offer pages' pictures into res/image/offer/ (run by hand): each special-offer pack's
-// gift box icon and info picture, as the icon server would serve them, and the recharge pack page's
-// decoration (the pack plate, the gold pile, a star) and the gift cells' bubble.
+// Writes the offer pages' pictures into res/image/offer/ (run by hand): what the icon server serves
+// for them (each special-offer pack's gift box icon and info picture, the special package's
+// description, the pay types' small badges) and the recharge pack pages' decoration (the pack
+// plates, the gold pile, a star, the gift cells' bubble and name plate).
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -100,6 +101,32 @@ Image packBackground() {
   return img;
 }
 
+// The plate behind a gift item's name on the special package page.
+Image namePlate() {
+  Image img(90, 22, kClear);
+  artsheet::fillRound(img, 0, 0, 90, 22, 10, Px{90, 30, 10, 210});
+  return img;
+}
+
+// The special package's description: the flash sale's call on a ribbon.
+Image specialDescription() {
+  Image img(320, 120, kClear);
+  artsheet::fillRound(img, 0, 10, 320, 100, 20, kBrown);
+  artsheet::fillRound(img, 4, 14, 312, 92, 17, kGold);
+  artsheet::drawText(img, "限时秒杀", 40, kRed, 160, 50);
+  artsheet::drawText(img, "特惠价格 仅此一次", 20, kBrown, 160, 88);
+  return img;
+}
+
+// A pay type's small badge: its colour and first character.
+Image payBadge(Px colour, const char* mark) {
+  Image img(36, 36, kClear);
+  artsheet::fillEllipse(img, 18, 18, 17, 17, kWhite);
+  artsheet::fillEllipse(img, 18, 18, 15, 15, colour);
+  artsheet::drawText(img, mark, 18, kWhite, 18, 18);
+  return img;
+}
+
 // Coins heaped in three rows.
 Image goldPile() {
   Image img(200, 110, kClear);
@@ -154,6 +181,12 @@ int main(int argc, char** argv) {
     save(infoPicture(pack), "special_offer_info_" + std::to_string(pack.number) + ".png");
   }
   save(packBackground(), "package_bg.png");
+  save(namePlate(), "package_name_plate.png");
+  save(specialDescription(), "libao_special_desc.png");
+  save(payBadge(Px{240, 150, 30, 255}, "话"), "pay_icon_sms_small.png");
+  save(payBadge(Px{20, 120, 230, 255}, "支"), "pay_icon_zhifubao_small.png");
+  save(payBadge(Px{40, 180, 70, 255}, "微"), "pay_icon_weixin_small.png");
+  save(payBadge(Px{200, 40, 40, 255}, "其"), "pay_icon_huawei_small.png");
   save(packPlate(), "package_plate.png");
   save(goldPile(), "package_gold_pile.png");
   save(star(), "package_star.png");

@@ -34,7 +34,7 @@ ActivityPackageLayer::ActivityPackageLayer(const pf::Table& params) : LayerBase(
 void ActivityPackageLayer::build() {
   const pf::Size size = getContentSize();
   ActivityPageSupport::addPanel(*this, 0);
-  addDecoration();
+  addDecoration(*this, size, size.width * kRightCentre);
   const float centre = size.width * kRightCentre;
   desc_ = RichLabel::create(pf::Table{{"fontSize", 24}, {"maxWidth", 255}});
   desc_->setAnchorPoint(pf::Vec2(0.5f, 1));
@@ -49,24 +49,23 @@ void ActivityPackageLayer::build() {
   addChild(button_, 2);
 }
 
-void ActivityPackageLayer::addDecoration() {
-  const pf::Size size = getContentSize();
+void ActivityPackageLayer::addDecoration(pf::Node& page, const pf::Size& size, float textCentre) {
   auto back = pf::Sprite::create("image/offer/package_bg.png");
   back->setScale(std::min(1.0f, (size.height - 30) / 420));
-  back->setPosition(size.width * kRightCentre, size.height / 2);
-  addChild(back, 1);
+  back->setPosition(textCentre, size.height / 2);
+  page.addChild(back, 1);
   const float left = size.width * 0.24f;
   auto plate = pf::Sprite::create("image/offer/package_plate.png");
   plate->setPosition(left, size.height / 2 + 30);
-  addChild(plate, 1);
+  page.addChild(plate, 1);
   auto gold = pf::Sprite::create("image/offer/package_gold_pile.png");
   gold->setPosition(left, size.height / 2 - 120);
-  addChild(gold, 1);
+  page.addChild(gold, 1);
   const pf::Vec2 stars[] = {{-120, 130}, {110, 150}, {-90, -40}, {130, 10}};
   for (const pf::Vec2& at : stars) {
     auto star = pf::Sprite::create("image/offer/package_star.png");
     star->setPosition(left + at.x, size.height / 2 + at.y);
-    addChild(star, 1);
+    page.addChild(star, 1);
   }
 }
 

@@ -35,8 +35,11 @@ class ActivityPackageLayer : public LayerBase, public ActivityTabPage {
   const pf::LabelPtr& getCaption() const { return caption_; }
   const std::vector<std::shared_ptr<GiftItemCell>>& getGiftCells() const { return cells_; }
 
+  // The pack plate, the gold pile and four stars on the left, the dark plate of the texts at
+  // `textCentre` (x) of a page of that size.
+  static void addDecoration(pf::Node& page, const pf::Size& size, float textCentre);
+
  private:
-  void addDecoration();
   void addGifts(float top);
   void buy();
   void updateButton();

@@ -7,6 +7,7 @@
 #include "ui/views/activity/ActivityPackageLayer.h"
 #include "ui/views/activity/ActivityQuestionsAnswerLayer.h"
 #include "ui/views/activity/ActivitySignLayer.h"
+#include "ui/views/activity/ActivitySpecialPackageLayer.h"
 #include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
 #include "ui/views/activity/SignCellInfoLayer.h"
 
@@ -35,6 +36,7 @@ void ActivityViews::registerViews() {
   registerPage<ActivityNewbiePackageLayer>("ActivityNewbiePackageLayer");
   registerPage<ActivitySpecialOfferGiftLayer>("ActivitySpecialOfferGiftLayer");
   registerPage<ActivityPackageLayer>("ActivityPackageLayer");
+  registerPage<ActivitySpecialPackageLayer>("ActivitySpecialPackageLayer");
 }
 
 }  // namespace mj

@@ -10,7 +10,7 @@
 
 namespace mj {
 
-GiftItemCell::GiftItemCell(const ItemDataPtr& item) {
+GiftItemCell::GiftItemCell(const ItemDataPtr& item, bool namePlate) {
   setContentSize(pf::Size(kSize, kSize));
   icon_ = std::make_shared<ItemNode>(pf::Table{{"needCount", false}});
   icon_->setDefaultImage(BagDialogParts::kDefaultItemIcon);
@@ -25,12 +25,18 @@ GiftItemCell::GiftItemCell(const ItemDataPtr& item) {
     if (name_->getContentSize().width > kNameWidth) name_->setFontSize(11);
     name_->setTextColor(pf::Color4B(255, 255, 255, 255));
     name_->setPosition(kSize / 2, 26);
-    const float width = std::min(kNameWidth, name_->getContentSize().width);
-    auto strip = pf::DrawNode::create();
-    const float left = kSize / 2 - width / 2 - 4, right = kSize / 2 + width / 2 + 4;
-    strip->drawPolygon({pf::Vec2(left, 16), pf::Vec2(right, 16), pf::Vec2(right, 36), pf::Vec2(left, 36)},
-                       pf::Color4F{0, 0, 0, 0.55f}, 0, pf::Color4F{0, 0, 0, 0});
-    addChild(strip, 2);
+    if (namePlate) {
+      auto plate = pf::Sprite::create("image/offer/package_name_plate.png");
+      plate->setPosition(kSize / 2, 26);
+      addChild(plate, 2);
+    } else {
+      const float width = std::min(kNameWidth, name_->getContentSize().width);
+      const float left = kSize / 2 - width / 2 - 4, right = kSize / 2 + width / 2 + 4;
+      auto strip = pf::DrawNode::create();
+      strip->drawPolygon({pf::Vec2(left, 16), pf::Vec2(right, 16), pf::Vec2(right, 36), pf::Vec2(left, 36)},
+                         pf::Color4F{0, 0, 0, 0.55f}, 0, pf::Color4F{0, 0, 0, 0});
+      addChild(strip, 2);
+    }
     addChild(name_, 3);
   }
   auto bubble = pf::Sprite::create("image/offer/package_gift_bubble.png");
