@@ -24,6 +24,7 @@
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/activity/ActivityViews.h"
+#include "ui/views/hongbao/HongBaoViews.h"
 #include "ui/views/reward/RewardViews.h"
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
@@ -60,6 +61,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   CurrentRecordAlertLayer::registerView();
   RewardViews::registerViews();
   ActivityViews::registerViews();
+  HongBaoViews::registerViews();
   ArenaTeamInviteAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
   BagViews::registerViews();
