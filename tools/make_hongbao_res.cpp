@@ -44,15 +44,23 @@ Image panelBackground() {
   return img;
 }
 
+// Clears what lies outside the picture's rounded outline.
+void clipToRound(Image& img, int r) {
+  Image mask(img.width(), img.height(), kClear);
+  artsheet::fillRound(mask, 0, 0, img.width(), img.height(), r, kWhite);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      if (mask.pixel(x, y).a == 0) img.setPixel(x, y, kClear);
+    }
+}
+
 // An envelope: body, flap, and the round seal in the middle.
 Image envelope(Px body, Px flap) {
   Image img(150, 170, kClear);
   artsheet::fillRound(img, 0, 0, 150, 170, 14, artsheet::mix(body, kBrown, 0.35));
   artsheet::fillRound(img, 3, 3, 144, 164, 12, body);
   artsheet::fillEllipse(img, 75, 20, 92, 62, flap);
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 150; ++x) img.setPixel(x, y, kClear);
-  artsheet::fillRound(img, 0, 0, 150, 4, 2, artsheet::mix(body, kBrown, 0.35));
+  clipToRound(img, 14);
   artsheet::fillEllipse(img, 75, 82, 22, 22, artsheet::mix(kGold, kBrown, 0.25));
   artsheet::fillEllipse(img, 75, 82, 19, 19, kGold);
   artsheet::drawText(img, "福", 22, kRed, 75, 82);
@@ -143,8 +151,7 @@ Image bigEnvelope(bool opened) {
   artsheet::fillRound(img, 5, 5, 290, 390, 22, kRed);
   if (!opened) {
     artsheet::fillEllipse(img, 150, 60, 190, 150, Px{236, 72, 56, 255});
-    for (int y = 0; y < 5; ++y)
-      for (int x = 0; x < 300; ++x) img.setPixel(x, y, kClear);
+    clipToRound(img, 26);
     artsheet::fillEllipse(img, 150, 205, 52, 52, artsheet::mix(kGold, kBrown, 0.3));
     artsheet::fillEllipse(img, 150, 205, 46, 46, kGold);
     artsheet::drawText(img, "開", 48, kRed, 150, 205);
@@ -152,6 +159,7 @@ Image bigEnvelope(bool opened) {
   }
   artsheet::fillRound(img, 30, 60, 240, 200, 14, Px{255, 248, 228, 255});
   artsheet::fillEllipse(img, 150, 300, 190, 90, Px{236, 72, 56, 255});
+  clipToRound(img, 26);
   artsheet::drawText(img, "恭喜发财", 26, kGold, 150, 330);
   return img;
 }

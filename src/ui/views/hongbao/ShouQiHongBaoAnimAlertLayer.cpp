@@ -210,7 +210,8 @@ void ShouQiHongBaoAnimAlertLayer::listenTouches() {
     envelopeTouched();
     return true;
   };
-  pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+  // On the envelope itself, which lies above the block layer that takes every other touch.
+  if (envelope_) pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, envelope_.get());
 }
 
 // A guest past the first day is asked to log in; the notice's refusal closes this dialog too.

@@ -21,7 +21,8 @@ namespace mj {
 namespace {
 
 constexpr float kPanelX = 240;
-constexpr float kPanelY = 150;
+constexpr float kPanelY = 124;
+constexpr float kStripY = 6;
 constexpr float kMenuX = 12;
 constexpr float kMenuY = 28;
 
@@ -73,7 +74,7 @@ void XinShouHongBaoAlertLayer::initLayout() {
     tabMenu_->reloadListView();
   }
   infoNode_ = NodeBase::create<HongBaoInfoNode>(pf::Table{{"money", gMgr().getHongBaoManager()->getRemainMoney()}});
-  infoNode_->setPosition(kPanelX + 4, 24);
+  infoNode_->setPosition(kPanelX + 4, kStripY);
   root->addChild(infoNode_, 1);
   show();
 }

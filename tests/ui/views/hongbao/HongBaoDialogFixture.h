@@ -74,6 +74,13 @@ class HongBaoDialogFixture : public ActivityScreenFixture {
     envelopes->setAccount(kOwn, account);
   }
   std::vector<std::string> toasts() { return testsupport::toastTexts(controller()); }
+  // The manager at `path` replaced by a fresh Fake, which stands in for As.
+  template <class Fake, class As>
+  static std::shared_ptr<Fake> replace(const char* path) {
+    gMgr().clearManager(path);
+    gMgr().registerFactory<Fake, As>(path);
+    return std::static_pointer_cast<Fake>(gMgr().get<As>(path));
+  }
 
   std::shared_ptr<OpeningServices> opening;
   WeChatBridge* bridge = nullptr;
