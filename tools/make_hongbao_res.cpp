@@ -195,6 +195,15 @@ Image vortex() {
   return img;
 }
 
+// The small round question mark beside the ticker's title.
+Image questionMark() {
+  Image img(40, 40, kClear);
+  artsheet::fillEllipse(img, 20, 20, 19, 19, Px{150, 80, 20, 255});
+  artsheet::fillEllipse(img, 20, 20, 16, 16, Px{255, 190, 60, 255});
+  artsheet::drawText(img, "?", 24, kWhite, 20, 20);
+  return img;
+}
+
 Frames envelopeFrames() {
   return {{"package_phb_csbg.png", strip()},
           {"package_phb_csbg2.png", hintPlate()},
@@ -212,7 +221,8 @@ Frames envelopeFrames() {
           {"anims_qhb_open.png", bigEnvelope(true)},
           {"anims_qhb_jbmask.png", sweepMask()},
           {"anims_qhb_jinbsg.png", sweepLight()},
-          {"anims_qhb_xuanwo.png", vortex()}};
+          {"anims_qhb_xuanwo.png", vortex()},
+          {"btn_wh.png", questionMark()}};
 }
 
 Frames dayWordFrames() {
