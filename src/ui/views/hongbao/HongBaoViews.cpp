@@ -1,6 +1,7 @@
 #include "ui/views/hongbao/HongBaoViews.h"
 
 #include "ui/views/hongbao/ShouQiHongBaoAnimAlertLayer.h"
+#include "ui/views/hongbao/TiXianJiLuAlertLayer.h"
 #include "ui/views/hongbao/XinShouHongBaoAlertLayer.h"
 
 namespace mj {
@@ -8,6 +9,7 @@ namespace mj {
 void HongBaoViews::registerViews() {
   XinShouHongBaoAlertLayer::registerView();
   ShouQiHongBaoAnimAlertLayer::registerView();
+  TiXianJiLuAlertLayer::registerView();
 }
 
 }  // namespace mj

@@ -11,6 +11,9 @@
 #include "ui/views/hongbao/HongBaoInfoNode.h"
 #include "ui/views/hongbao/HongBaoRecordListNode.h"
 #include "ui/views/hongbao/HongBaoTiXianPanel.h"
+#include "ui/views/hongbao/TiXianJiLuAlertLayer.h"
+#include "services/utils/TimeFunctions.h"
+#include "support/BackKey.h"
 
 namespace mj::fixture {
 namespace {
@@ -59,6 +62,31 @@ TEST_F(WithdrawTabTest, TheTickerShowsAGainAtOnceThenOneEveryOneToFiveSeconds) {
   EXPECT_EQ(panel->getList()->getTexts().front(),
             "恭喜玩家<div fontcolor=#fff000> 玩家0 </div>获得<div fontcolor=#05ff00> 1.5元红包</div>");
   testsupport::screenshot("red_envelope_dialog_withdraw");
+}
+
+TEST_F(WithdrawTabTest, TheRecordsListTheWithdrawalsWithTheirAmountAndStanding) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  testsupport::LoopbackRedEnvelopes::Account account;
+  account.red = 1200;
+  account.withdrawals = {{1600000000, 1000, 0}, {1600086400, 250, 1}, {1600172800, 1230, 2}};
+  envelopes->setAccount(kOwn, account);
+  auto dialog = openDialog(pf::Table{{"tid", 3}});
+  ASSERT_NE(dialog, nullptr);
+  auto panel = std::dynamic_pointer_cast<HongBaoTiXianPanel>(dialog->panelOf(3));
+  ASSERT_NE(panel, nullptr);
+  tapOn(*panel->getRecordButton(), 0.5);
+  auto records = open<TiXianJiLuAlertLayer>();
+  ASSERT_NE(records, nullptr);
+  const std::vector<std::vector<std::string>> wanted = {
+      {dateString(1600000000), "10元", "申请中"}, {dateString(1600086400), "2.5元", "已成功"},
+      {dateString(1600172800), "12.3元", "已失败"}};
+  ASSERT_EQ(records->getRows().size(), wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) EXPECT_EQ(TiXianJiLuAlertLayer::rowTexts(records->getRows()[i]), wanted[i]);
+  testsupport::screenshot("red_envelope_withdrawals");
+  testsupport::pressBackKey();
+  frames(0.5);
+  EXPECT_EQ(open<TiXianJiLuAlertLayer>(), nullptr);
+  EXPECT_NE(open<XinShouHongBaoAlertLayer>(), nullptr);
 }
 
 TEST_F(WithdrawTabTest, ANicknameCannotFormMarkup) {
