@@ -204,6 +204,36 @@ Image questionMark() {
   return img;
 }
 
+Image pageDot(bool lit) {
+  Image img(32, 32, kClear);
+  artsheet::fillEllipse(img, 16, 16, 10, 10, lit ? Px{255, 200, 60, 255} : Px{120, 100, 80, 200});
+  if (lit) artsheet::fillEllipse(img, 13, 13, 3, 3, Px{255, 250, 220, 255});
+  return img;
+}
+
+// One page of the withdrawal guide: a phone screen with the step's words, numbered.
+Image guidePage(int page, const char* words) {
+  Image img(761, 404, Px{250, 238, 214, 255});
+  artsheet::fillRound(img, 20, 20, 721, 364, 18, Px{232, 210, 170, 255});
+  artsheet::fillRound(img, 40, 60, 280, 300, 20, Px{60, 60, 70, 255});
+  artsheet::fillRound(img, 52, 76, 256, 268, 10, Px{236, 246, 236, 255});
+  artsheet::fillRound(img, 52, 76, 256, 40, 10, Px{60, 180, 80, 255});
+  artsheet::drawText(img, "微信", 22, kWhite, 180, 96);
+  artsheet::fillEllipse(img, 360, 60, 26, 26, kRed);
+  artsheet::drawText(img, std::to_string(page), 30, kWhite, 360, 60);
+  artsheet::drawText(img, words, 26, kBrown, 540, 200);
+  return img;
+}
+
+Image swipeArrow() {
+  Image img(60, 80, kClear);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 60; ++x) {
+      if (std::abs(y - 40) * 60 / 40 <= 60 - x - 0 && x < 46) img.setPixel(x, y, Px{255, 200, 60, 220});
+    }
+  return img;
+}
+
 Frames envelopeFrames() {
   return {{"package_phb_csbg.png", strip()},
           {"package_phb_csbg2.png", hintPlate()},
@@ -222,7 +252,9 @@ Frames envelopeFrames() {
           {"anims_qhb_jbmask.png", sweepMask()},
           {"anims_qhb_jinbsg.png", sweepLight()},
           {"anims_qhb_xuanwo.png", vortex()},
-          {"btn_wh.png", questionMark()}};
+          {"btn_wh.png", questionMark()},
+          {"public_more_normal.png", pageDot(false)},
+          {"public_more_on.png", pageDot(true)}};
 }
 
 Frames dayWordFrames() {
@@ -254,5 +286,15 @@ int main(int argc, char** argv) {
   savePicture(icons / "package_flhb_12y.png", rebateInfo("1元"));
   savePicture(icons / "package_flhb_68y.png", rebateInfo("8元"));
   savePicture(icons / "package_flhb_128y.png", rebateInfo("16元"));
+  const char* steps[] = {"打开微信",           "搜索公众号：雀悦麻将", "点击关注公众号", "进入公众号对话",
+                         "发送红包码",         "等待审核",           "红包到账",       "在公众号查看记录"};
+  for (int page = 1; page <= 8; ++page) {
+    const std::string name = "scene_bg_gzwx_0" + std::to_string(page) + ".jpg";
+    const artsheet::fs::path file = root / "res/image/scene_bg" / name;
+    artsheet::fs::create_directories(file.parent_path());
+    guidePage(page, steps[page - 1]).saveJpeg(file.string());
+  }
+  savePicture(root / "res/image/guide/guide_zy_hdjt.png", swipeArrow());
+  savePicture(root / "res/image/guide/guide_zy_h2_03.png", artsheet::pointingHand(false));
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/views/hongbao/ShouQiHongBaoAnimAlertLayer.h"
 #include "ui/views/hongbao/TiXianJiLuAlertLayer.h"
+#include "ui/views/hongbao/TiXianLiuChengAlertLayer.h"
 #include "ui/views/hongbao/XinShouHongBaoAlertLayer.h"
 
 namespace mj {
@@ -10,6 +11,7 @@ void HongBaoViews::registerViews() {
   XinShouHongBaoAlertLayer::registerView();
   ShouQiHongBaoAnimAlertLayer::registerView();
   TiXianJiLuAlertLayer::registerView();
+  TiXianLiuChengAlertLayer::registerView();
 }
 
 }  // namespace mj

@@ -12,6 +12,7 @@
 #include "ui/views/hongbao/HongBaoRecordListNode.h"
 #include "ui/views/hongbao/HongBaoTiXianPanel.h"
 #include "ui/views/hongbao/TiXianJiLuAlertLayer.h"
+#include "ui/views/hongbao/TiXianLiuChengAlertLayer.h"
 #include "services/utils/TimeFunctions.h"
 #include "support/BackKey.h"
 
@@ -87,6 +88,42 @@ TEST_F(WithdrawTabTest, TheRecordsListTheWithdrawalsWithTheirAmountAndStanding) 
   frames(0.5);
   EXPECT_EQ(open<TiXianJiLuAlertLayer>(), nullptr);
   EXPECT_NE(open<XinShouHongBaoAlertLayer>(), nullptr);
+}
+
+// The swipe hint shows until the first page turn on this device; every copy button copies the
+// game's name and says whether it worked.
+TEST_F(WithdrawTabTest, TheGuideHintsAtSwipingOnlyUntilThePlayerTurnsAPage) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  VKData()[TiXianLiuChengAlertLayer::kGuidedKey] = false;
+  auto dialog = openDialog(pf::Table{{"tid", 3}});
+  ASSERT_NE(dialog, nullptr);
+  auto panel = std::dynamic_pointer_cast<HongBaoTiXianPanel>(dialog->panelOf(3));
+  ASSERT_NE(panel, nullptr);
+  tapOn(*panel->getGuideButton(), 0.5);
+  auto guide = open<TiXianLiuChengAlertLayer>();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_NE(guide->getHint(), nullptr);
+  EXPECT_TRUE(guide->getHint()->isVisible());
+  EXPECT_EQ(guide->getCopyButtons().size(), 6u);
+  EXPECT_TRUE(guide->getLitDots()[0]->isVisible());
+  testsupport::screenshot("red_envelope_guide");
+  for (bool copies : {true, false}) {
+    bridge->copies = copies;
+    bridge->copied.clear();
+    guide->getCopyButtons()[0]->getClickedListener()(*guide->getCopyButtons()[0], false);
+    EXPECT_EQ(bridge->copied, std::vector<std::string>{"雀悦麻将"});
+    EXPECT_EQ(toasts().back(), copies ? "已复制至剪切板" : "复制失败");
+  }
+  guide->getPageView()->scrollToPage(2, 0);
+  guide->pageTurned();
+  EXPECT_FALSE(guide->getHint()->isVisible());
+  EXPECT_TRUE(guide->getLitDots()[2]->isVisible());
+  EXPECT_FALSE(guide->getLitDots()[0]->isVisible());
+  guide->close();
+  frames(0.5);
+  tapOn(*panel->getGuideButton(), 0.5);
+  ASSERT_NE(open<TiXianLiuChengAlertLayer>(), nullptr);
+  EXPECT_EQ(open<TiXianLiuChengAlertLayer>()->getHint(), nullptr) << "no hint once a page was turned";
 }
 
 TEST_F(WithdrawTabTest, ANicknameCannotFormMarkup) {
