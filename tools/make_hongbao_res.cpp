@@ -234,6 +234,22 @@ Image swipeArrow() {
   return img;
 }
 
+// The recycle pack's price tag, its title word picture and the ornament under the title.
+Image priceTag() {
+  Image img = artsheet::rimmedPlate(190, 56, 24, Px{120, 20, 16, 255}, Px{220, 50, 36, 255});
+  artsheet::drawText(img, "原价", 20, kGold, 34, 28);
+  return img;
+}
+
+Image recycleTitle() { return artsheet::outlinedWord("缤纷大礼包", 44, kGold, 3, Px{150, 30, 20, 255}); }
+
+Image titleOrnament() {
+  Image img(300, 40, kClear);
+  for (int i = 0; i < 5; ++i) artsheet::fillEllipse(img, 30 + i * 60, 20, 10, 10, i % 2 ? kGold : Px{255, 120, 80, 255});
+  artsheet::fillRound(img, 20, 17, 260, 6, 3, kGold);
+  return img;
+}
+
 Frames envelopeFrames() {
   return {{"package_phb_csbg.png", strip()},
           {"package_phb_csbg2.png", hintPlate()},
@@ -254,7 +270,10 @@ Frames envelopeFrames() {
           {"anims_qhb_xuanwo.png", vortex()},
           {"btn_wh.png", questionMark()},
           {"public_more_normal.png", pageDot(false)},
-          {"public_more_on.png", pageDot(true)}};
+          {"public_more_on.png", pageDot(true)},
+          {"package_public_yj.png", priceTag()},
+          {"package_public_bfdlb.png", recycleTitle()},
+          {"package_public_bfdlb2.png", titleOrnament()}};
 }
 
 Frames dayWordFrames() {

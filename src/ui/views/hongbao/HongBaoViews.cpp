@@ -1,5 +1,6 @@
 #include "ui/views/hongbao/HongBaoViews.h"
 
+#include "ui/views/hongbao/BinFenPackageAlertLayer.h"
 #include "ui/views/hongbao/ShouQiHongBaoAnimAlertLayer.h"
 #include "ui/views/hongbao/TiXianJiLuAlertLayer.h"
 #include "ui/views/hongbao/TiXianLiuChengAlertLayer.h"
@@ -9,6 +10,7 @@ namespace mj {
 
 void HongBaoViews::registerViews() {
   XinShouHongBaoAlertLayer::registerView();
+  BinFenPackageAlertLayer::registerView();
   ShouQiHongBaoAnimAlertLayer::registerView();
   TiXianJiLuAlertLayer::registerView();
   TiXianLiuChengAlertLayer::registerView();
