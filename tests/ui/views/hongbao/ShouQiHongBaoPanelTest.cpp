@@ -8,6 +8,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
+#include "support/Tap.h"
 #include "ui/views/hongbao/HongBaoDialogFixture.h"
 #include "ui/views/hongbao/HongBaoInfoNode.h"
 #include "ui/views/hongbao/ShouQiHongBaoAnimAlertLayer.h"
@@ -127,6 +128,34 @@ TEST_F(LuckyEnvelopeTest, TheOpeningShowsTheAmountHalvedOnADoubleDay) {
     if (c.isDouble) testsupport::screenshot("red_envelope_opening");
     // Without a fly target it closes itself at the end of the opening.
     frames(3.5);
+    EXPECT_EQ(open<ShouQiHongBaoAnimAlertLayer>(), nullptr);
+  }
+}
+
+// With a fly target the opened envelope flies there once the opening ends, or at a tap outside once
+// that is allowed; the close callback runs after the dialog closed.
+TEST_F(LuckyEnvelopeTest, AnEnvelopeWithAFlyTargetFliesThereAndThenRunsTheCallback) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  for (bool tapOutside : {false, true}) {
+    SCOPED_TRACE(tapOutside);
+    HongBaoAlertOpeners(alerts()).showShouQiHongBaoAnimAlertLayer(
+        pf::Table{{"money", 100}, {"isDouble", false}, {"flyPos", {{"x", 100}, {"y", 60}}}});
+    frames(0.1);
+    auto anim = open<ShouQiHongBaoAnimAlertLayer>();
+    ASSERT_NE(anim, nullptr);
+    int calls = 0;
+    anim->setCloseCallBack([&calls] { ++calls; });
+    frames(1.0);
+    EXPECT_FALSE(anim->isOutsideAllowed()) << "not before 1.5 s into the opening";
+    frames(1.0);
+    ASSERT_TRUE(anim->isOutsideAllowed());
+    if (tapOutside) {
+      testsupport::tapAt(pf::Vec2(20, 20));
+      frames(0.1);
+      EXPECT_EQ(anim->getPlaying(), "animation3");
+    }
+    ASSERT_TRUE(framesUntil([&] { return calls > 0; }, 64 * 6));
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(open<ShouQiHongBaoAnimAlertLayer>(), nullptr);
   }
 }
