@@ -56,6 +56,7 @@
 #include "support/LoopbackPrivateRoomService.h"
 #include "support/LoopbackProfile.h"
 #include "support/LoopbackRanks.h"
+#include "support/LoopbackRedEnvelopes.h"
 #include "support/LoopbackRelief.h"
 #include "support/LoopbackSignIn.h"
 #include "support/LoopbackStoreScript.h"
@@ -293,6 +294,11 @@ int main(int argc, char** argv) {
   packages.setWheelTurns(1);
   packages.setReturning(returningOffer());
   testsupport::LoopbackRelief relief(server);
+  // Red envelopes: 6.88 yuan, one withdrawal under way, and a few gains for the ticker.
+  testsupport::LoopbackRedEnvelopes redEnvelopes(server);
+  redEnvelopes.setAccount(kUid, {.red = 688, .withdrawals = {{.time = 1600000000, .red = 1000, .status = 0}}});
+  for (int gain = 1; gain <= 5; ++gain)
+    redEnvelopes.addGain({.nickname = "雀友" + std::to_string(gain), .red = 100 * gain, .time = 1600000000 + gain});
   // The profile: achievements of the first titles under way, the set-info and password requests.
   testsupport::LoopbackProfile profile(server);
   profile.setProgress(kUid, 102, {.progress = 5});

@@ -25,6 +25,7 @@
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/activity/ActivityViews.h"
 #include "ui/views/rank/RankViews.h"
+#include "ui/views/hongbao/HongBaoViews.h"
 #include "ui/views/reward/RewardViews.h"
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
@@ -62,6 +63,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   RewardViews::registerViews();
   ActivityViews::registerViews();
   RankViews::registerViews();
+  HongBaoViews::registerViews();
   ArenaTeamInviteAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
   BagViews::registerViews();

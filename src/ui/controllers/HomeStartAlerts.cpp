@@ -19,6 +19,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
 #include "ui/views/hongbao/HongBaoAlertOpeners.h"
+#include "ui/views/hongbao/ShouQiHongBaoAnimAlertLayer.h"
 #include "ui/views/bag/ItemAlertOpeners.h"
 #include "ui/views/system/MigrationAlertOpeners.h"
 #include "ui/views/package/PackageAlertOpeners.h"
@@ -106,8 +107,16 @@ Result HomeStartAlerts::autoShowRedSign() {
   if (!button) return std::nullopt;
   const pf::Vec2 flyPos = button->convertToWorldSpace(pf::Vec2(50, 30));
   if (auto alerts = home_.getAlertRootLayer()) {
-    HongBaoAlertOpeners(*alerts).showShouQiHongBaoAnimAlertLayer(
+    const AlertLayerBasePtr opening = HongBaoAlertOpeners(*alerts).showShouQiHongBaoAnimAlertLayer(
         {{"isDouble", sign->todayIsDoubleHongBaoSign()}, {"flyPos", {{"x", flyPos.x}, {"y", flyPos.y}}}});
+    // Once the envelope has flown into the button, the red-envelope dialog opens as an automatic opening.
+    if (auto anim = std::dynamic_pointer_cast<ShouQiHongBaoAnimAlertLayer>(opening)) {
+      std::weak_ptr<HomeMenuNode> weakMenu = menu;
+      HomeController* home = &home_;  // the menu lives on the home screen: alive menu, alive screen
+      anim->setCloseCallBack([home, weakMenu] {
+        if (auto shown = weakMenu.lock()) home->homeMenuDidClickedHongBao(*shown, true);
+      });
+    }
   }
   return true;
 }

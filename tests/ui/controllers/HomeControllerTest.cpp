@@ -12,6 +12,8 @@
 #include "ui/views/activity/ActivityAlertLayer.h"
 #include "ui/views/rank/RankAlertLayer.h"
 #include "ui/views/activity/ActivityViews.h"
+#include "ui/views/hongbao/HongBaoViews.h"
+#include "ui/views/hongbao/XinShouHongBaoAlertLayer.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
@@ -188,6 +190,7 @@ struct OfferingPackages : PackageManager {
 TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
   replace<OfferingPackages, PackageManager>(kPackageManagerPath);
   ActivityViews::registerViews();
+  HongBaoViews::registerViews();
   auto button = VKButton::createWithNode(pf::Size(10, 10), pf::Node::create());
   struct Case {
     const char* dialog;
@@ -210,6 +213,7 @@ TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
     if (open.empty()) return "";
     if (std::dynamic_pointer_cast<ActivityAlertLayer>(open.back())) return "ActivityAlertLayer";
     if (std::dynamic_pointer_cast<RankAlertLayer>(open.back())) return "RankAlertLayer";
+    if (std::dynamic_pointer_cast<XinShouHongBaoAlertLayer>(open.back())) return "XinShouHongBaoAlertLayer";
     auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(open.back());
     return standIn ? standIn->getClassName() : "(another dialog)";
   };

@@ -4,8 +4,11 @@
 #include "ui/views/activity/ActivityAlertLayer.h"
 #include "ui/views/activity/ActivityExchangeCodeLayer.h"
 #include "ui/views/activity/ActivityNewbiePackageLayer.h"
+#include "ui/views/activity/ActivityPackageLayer.h"
 #include "ui/views/activity/ActivityQuestionsAnswerLayer.h"
 #include "ui/views/activity/ActivitySignLayer.h"
+#include "ui/views/activity/ActivitySpecialPackageLayer.h"
+#include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
 #include "ui/views/activity/SignCellInfoLayer.h"
 
 namespace mj {
@@ -31,6 +34,9 @@ void ActivityViews::registerViews() {
   registerPage<ActivityExchangeCodeLayer>("ActivityExchangeCodeLayer");
   registerPage<ActivityQuestionsAnswerLayer>("ActivityQuestionsAnswerLayer");
   registerPage<ActivityNewbiePackageLayer>("ActivityNewbiePackageLayer");
+  registerPage<ActivitySpecialOfferGiftLayer>("ActivitySpecialOfferGiftLayer");
+  registerPage<ActivityPackageLayer>("ActivityPackageLayer");
+  registerPage<ActivitySpecialPackageLayer>("ActivitySpecialPackageLayer");
 }
 
 }  // namespace mj

@@ -9,6 +9,7 @@
 #include "services/models/st/STManager.h"
 #include "services/models/user/UserManager.h"
 #include "table/seat/SeatManager.h"
+#include "ui/views/hongbao/HongBaoAlertOpeners.h"
 #include "ui/views/package/GiftPackageAlertBase.h"
 #include "ui/views/pay/PayAlertOpeners.h"
 
@@ -200,6 +201,8 @@ AlertLayerBasePtr PackageAlertOpeners::showPackageAlertById(const pf::Table& ent
     }
     case PackageIdConfig::kHuiGui:
       return showPackageReturnAlertLayer(packages->getHuiGuiInfo());
+    case PackageIdConfig::kPinShouQiHongBao:
+      return HongBaoAlertOpeners(alerts_).showXinShouHongBaoAlertLayer(pf::Table{{"tid", 1}});
     default:
       return nullptr;
   }

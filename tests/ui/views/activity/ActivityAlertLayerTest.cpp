@@ -9,7 +9,7 @@
 #include "services/utils/TodayManager.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
-#include "ui/views/activity/ActivityStandInPage.h"
+#include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
 #include "ui/views/activity/ActivityTabCell.h"
 
 namespace mj::fixture {
@@ -107,17 +107,15 @@ TEST_F(ActivityAlertLayerTest, OpensOnItsTabOrTheFirstAndAPickOfTheSelectedTabDo
     centre->hide(false);
     frames(0.1);
   }
-  // The offers' pages stand in with their class name.
   auto centre = openCentre(kSpecialOfferGiftId);
-  auto standIn = std::dynamic_pointer_cast<ActivityStandInPage>(centre->getCurrentContentLayer());
-  ASSERT_NE(standIn, nullptr);
-  EXPECT_EQ(standIn->getClassName(), "ActivitySpecialOfferGiftLayer");
+  auto offers = std::dynamic_pointer_cast<ActivitySpecialOfferGiftLayer>(centre->getCurrentContentLayer());
+  ASSERT_NE(offers, nullptr);
   tapOn(*cellOf(*centre, kSpecialOfferGiftId));
   EXPECT_EQ(tabEvents, 0);
   tapOn(*cellOf(*centre, kExchangeCodeId));
   EXPECT_EQ(tabEvents, 1);
   EXPECT_EQ(centre->getCurrentTabData()->getId(), kExchangeCodeId);
-  EXPECT_FALSE(standIn->isVisible());
+  EXPECT_FALSE(offers->isVisible());
   // A list answer keeps the player's pick and the page object.
   const pf::NodePtr page = centre->getCurrentContentLayer();
   sendMsg(ActivityManager::kListEvent, pf::Table{{"code", 200}});

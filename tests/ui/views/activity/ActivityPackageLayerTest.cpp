@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "services/models/package/PackageManager.h"
+#include "services/configs/PayTypeIdConfig.h"
+#include "services/models/pay/PayManager.h"
+#include "services/utils/MsgManager.h"
+#include "ui/uikit/ViewRegistry.h"
+#include "ui/views/activity/ActivityPackageLayer.h"
+#include "ui/views/activity/ActivityScreenFixture.h"
+
+namespace mj::fixture {
+namespace {
+
+// Recommends a pay type that needs no confirmation and records the payments started with it.
+struct RecordingPays : PayManager {
+  std::vector<std::pair<int, std::string>> started;
+  std::optional<int> getGoodsRecommendPayType(const GoodsData&) override { return PayType::kAlipay; }
+  bool smsIsNeedConfirm() override { return false; }
+  PayStart payGoods(const std::shared_ptr<const GoodsData>& goods, int, const std::string& reason) override {
+    started.emplace_back(goods ? goods->getId() : 0, reason);
+    return {true, nullptr, ""};
+  }
+};
+
+class RechargePackPageTest : public ActivityScreenFixture {
+ protected:
+  std::shared_ptr<ActivityPackageLayer> openPage(const pf::Table& data) {
+    const pf::Table params{{"size", {{"width", 821.5}, {"height", 471}}}, {"data", data}};
+    auto page = std::dynamic_pointer_cast<ActivityPackageLayer>(
+        ViewRegistry::createView(ActivityAlertLayer::pageViewName("ActivityPackageLayer"), {params}));
+    if (!page) return nullptr;
+    page->setPosition(230, 100);
+    running<SceneBase>()->addChild(page, 50);
+    frames(0.2);
+    return page;
+  }
+  static PackageManager& packages() { return *gMgr().getPackageManager(); }
+};
+
+TEST_F(RechargePackPageTest, TheCaptionIsTheGiftTextOrTheDefaultAndNoGiftsShowNone) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  const pf::Table gold = {{"id", 101}, {"count", 30000}, {"isGift", true}};
+  const pf::Table bought = {{"id", 201}, {"count", 30}};
+  struct Case {
+    const char* what;
+    pf::Table items;
+    std::string giftText;
+    std::optional<std::string> caption;
+    std::size_t cells;
+  };
+  const Case cases[] = {
+      {"own text", pf::Table::array({gold, bought}), "礼包包含以下物品：", "礼包包含以下物品：", 1},
+      {"empty text", pf::Table::array({gold}), "", ActivityPackageLayer::kDefaultGiftText, 1},
+      {"no gift items", pf::Table::array({bought}), "礼包包含以下物品：", std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto page = openPage({{"id", 9901}, {"name", "测试礼包"}, {"rmb", 6}, {"items", c.items},
+                          {"packageDesc", "充值6元"}, {"packageGiftDesc", c.giftText}});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getCaption() ? std::optional<std::string>(page->getCaption()->getString()) : std::nullopt, c.caption);
+    EXPECT_EQ(page->getGiftCells().size(), c.cells);
+    page->removeFromParent();
+  }
+}
+
+TEST_F(RechargePackPageTest, EveryOrderResultAsksWhetherThePackIsStillOfferedAndTheButtonBuysIt) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  const pf::Table current = packages().getCurrentPackageData();
+  ASSERT_FALSE(current.is_null());
+  auto page = openPage(current);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->getPackage(), nullptr);
+  EXPECT_TRUE(page->getBuyButton()->getEnabled());
+  ASSERT_EQ(page->getGiftCells().size(), 3u);
+  EXPECT_EQ(page->getGiftCells()[0]->getNameLabel()->getString(), gMgr().getItemManager()->getItemConfigDataWithId(101)->getNameWithCount(30000));
+  testsupport::screenshot("recharge_pack_page");
+
+  // Bought up to a limit of one: the offer moves on, whatever order the result was about.
+  const int id = page->getPackage()->getId();
+  packages().getPackageDataWithId(id)->setTimes(1);
+  gMgr().getPayManager()->setPayCount(id, 1);
+  sendMsg("kDidUpdateOrderResult", pf::Table::object());
+  EXPECT_FALSE(page->getBuyButton()->getEnabled());
+  gMgr().getPayManager()->setPayCount(id, 0);
+  sendMsg("kDidUpdateOrderResult", pf::Table::object());
+  EXPECT_TRUE(page->getBuyButton()->getEnabled()) << "a failed order leaves it offered";
+
+  gMgr().clearManager(kPayManagerPath);
+  gMgr().registerFactory<RecordingPays, PayManager>(kPayManagerPath);
+  testsupport::tap(*page->getBuyButton());
+  frames(0.2);
+  const std::vector<std::pair<int, std::string>> want = {{id, ActivityPackageLayer::kBuyReason}};
+  EXPECT_EQ(std::static_pointer_cast<RecordingPays>(gMgr().getPayManager())->started, want);
+}
+
+}  // namespace
+}  // namespace mj::fixture
