@@ -186,7 +186,9 @@ TEST_F(FriendChatPanelTest, AFinishedRecordingIsSentAsAVoiceMessageUnlessItFaile
     sendMsg("DidSpeechRecordFinish", pf::Table{{"info", c.info}});
     const auto toasts = testsupport::toastTexts(screen());
     EXPECT_EQ(toasts.size() > toastsBefore, c.toast != nullptr);
-    if (c.toast && toasts.size() > toastsBefore) EXPECT_EQ(toasts.back(), c.toast);
+    if (c.toast && toasts.size() > toastsBefore) {
+      EXPECT_EQ(toasts.back(), c.toast);
+    }
     ASSERT_EQ(amy().size(), before + (c.sent ? 1 : 0));
     if (c.sent) {
       EXPECT_EQ(amy().back()["msgType"], 3);

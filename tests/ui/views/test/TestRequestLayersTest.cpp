@@ -186,7 +186,9 @@ TEST_F(TestRequestLayersTest, TooLittleGoldForEveryRoomShowsTheDialogAndAnEmptyM
   ASSERT_TRUE(framesUntil([&] { return heard("user_get_marquee_info") > 0; }));
   frames(0.3);
   for (const auto& dialog : textDialogs()) {
-    if (auto title = dialog->getFrameNode()->getTitleLabel()) EXPECT_NE(title->getString(), "收到跑马灯信息");
+    if (auto title = dialog->getFrameNode()->getTitleLabel()) {
+      EXPECT_NE(title->getString(), "收到跑马灯信息");
+    }
   }
 }
 

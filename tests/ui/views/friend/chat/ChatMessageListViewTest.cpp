@@ -98,7 +98,9 @@ TEST_F(ChatMessageListViewTest, ContentIsSizedByKindMeasuredOnceAndStoredInTheRe
     const pf::Table& info = list[i]["sizeInfo"];
     ASSERT_TRUE(info.is_object()) << "the size is written into the store's record";
     EXPECT_EQ(info["cellWidth"].get<float>(), 418);
-    if (cases[i].cellHeight > 0) EXPECT_EQ(info["cellHeight"].get<float>(), cases[i].cellHeight);
+    if (cases[i].cellHeight > 0) {
+      EXPECT_EQ(info["cellHeight"].get<float>(), cases[i].cellHeight);
+    }
     if (auto cell = cellAt(i)) {
       EXPECT_EQ(cell->getFaceNode()->isVisible(), cases[i].face);
       EXPECT_LE(cell->getRightBubble()->getContentSize().width, 360);
