@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ui/uikit/ViewRegistry.h"
+#include "ui/views/test/TestCalulateGuoBiaoPointLayer.h"
+#include "ui/views/test/TestCalulateSiChuanPointLayer.h"
 #include "ui/views/test/TestClearDataLayer.h"
 #include "ui/views/test/TestConfigLayer.h"
 #include "ui/views/test/TestDealCardVKDataValue.h"
@@ -13,6 +15,8 @@
 #include "ui/views/test/TestLaunchDataValue.h"
 #include "ui/views/test/TestMenuLayer.h"
 #include "ui/views/test/TestPendingToolLayer.h"
+#include "ui/views/test/TestPlayerCardsNode.h"
+#include "ui/views/test/TestPointHelper.h"
 #include "ui/views/test/TestShenheLayer.h"
 #include "ui/views/test/TestTodayValueLayerBase.h"
 #include "ui/views/test/TestViewConfig.h"
@@ -59,6 +63,10 @@ void TestViews::registerViews() {
   add(names, "test.TestConfigLayer", [] { return TestConfigLayer::create(); });
   add(names, "test.TestClearDataLayer", [] { return TestClearDataLayer::create(); });
   add(names, "test.TestShenheLayer", [] { return TestShenheLayer::create(); });
+  add(names, "test.TestCalulateGuoBiaoPointLayer", [] { return TestCalulateGuoBiaoPointLayer::create(); });
+  add(names, "test.TestCalulateSiChuanPointLayer", [] { return TestCalulateSiChuanPointLayer::create(); });
+  add(names, "test.TestPointHelper", [] { return TestPointHelper::create(); });
+  add(names, "test.TestPlayerCardsNode", [] { return TestPlayerCardsNode::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;
