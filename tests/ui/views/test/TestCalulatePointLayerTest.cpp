@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppRulesHost.h"
 #include "services/utils/GameState.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
@@ -65,13 +64,10 @@ Scored scored(const std::string& block) {
   return result;
 }
 
-// The rules engine reads its pattern table from the resources.
+// The tile names come from the resources.
 class TestPointReportTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testsupport::useSourceResources();
-    AppRulesHost::bind();
-  }
+  void SetUp() override { testsupport::useSourceResources(); }
 };
 
 // The first text under a node.

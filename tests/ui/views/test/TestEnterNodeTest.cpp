@@ -191,7 +191,7 @@ TEST_F(TestEnterNodeTest, EveryMenuEntryOpensItsWindow) {
     ASSERT_EQ(menu(), opened);
   }
   EXPECT_EQ(windows, static_cast<int>(entries.size()) - 1);
-  EXPECT_EQ(windows - pending, 14) << "the key editors, overrides, clearing and review tools are built";
+  EXPECT_EQ(windows - pending, 17) << "the key editors, overrides, clearing, review, calculator and pattern tools are built";
 }
 
 }  // namespace
