@@ -7,6 +7,9 @@
 #include "rules/mahjongLogic/MjCardId.h"
 #include "rules/mahjongLogic/MjData.h"
 #include "rules/mahjongLogic/PointDataBase.h"
+#include "rules/mjGuiYangZhuoJi/GuiYangZhuoJiMjCalculate.h"
+#include "rules/mjGuiYangZhuoJi/GuiYangZhuoJiMjData.h"
+#include "rules/mjGuiYangZhuoJi/GuiYangZhuoJiMjHandData.h"
 #include "rules/mjGuoBiao/GuoBiaoMjCalculate.h"
 #include "rules/mjGuoBiao/GuoBiaoMjData.h"
 #include "rules/mjGuoBiao/GuoBiaoMjHandData.h"
@@ -119,10 +122,20 @@ TestPointOutcome TestPointReport::score(TestPointFamily family, const TestPointI
   const std::vector<int> ids = numArrWithStr(input.hand);
   if (ids.empty()) return {"", kNoHand};
   const CardDataArr hand = CardData::createArr(ids);
-  const std::string text =
-      family == TestPointFamily::kGuoBiao ? guoBiaoReport(pairs, hand) : siChuanReport(pairs, hand);
+  const std::string text = report(family, pairs, hand);
   printInfo("%s", text.c_str());
   return {text, ""};
+}
+
+std::string TestPointReport::report(TestPointFamily family, const PairDataArr& melds, const CardDataArr& hand) {
+  if (hand.empty()) return orNoWin("");
+  switch (family) {
+    case TestPointFamily::kGuoBiao: return guoBiaoReport(melds, hand);
+    case TestPointFamily::kSiChuan: return siChuanReport(melds, hand, kTongType);
+    case TestPointFamily::kSiChuanNoLack: return siChuanReport(melds, hand, 0);
+    case TestPointFamily::kGuiYang: return guiYangReport(melds, hand);
+  }
+  return orNoWin("");
 }
 
 std::string TestPointReport::guoBiaoReport(const PairDataArr& melds, const CardDataArr& hand) {
@@ -138,9 +151,14 @@ std::string TestPointReport::guoBiaoReport(const PairDataArr& melds, const CardD
   return orNoWin(groupBlocks<GuoBiaoMjData, GuoBiaoMjCalculate>(analysis->getAllGroup(), melds, hand));
 }
 
-std::string TestPointReport::siChuanReport(const PairDataArr& melds, const CardDataArr& hand) {
-  auto analysis = SiChuanMjHandData::createWithLack(hand, kTongType);
+std::string TestPointReport::siChuanReport(const PairDataArr& melds, const CardDataArr& hand, int lack) {
+  auto analysis = SiChuanMjHandData::createWithLack(hand, lack);
   return orNoWin(groupBlocks<SiChuanMjData, SiChuanMjCalculate>(analysis->getAllGroup(), melds, hand));
+}
+
+std::string TestPointReport::guiYangReport(const PairDataArr& melds, const CardDataArr& hand) {
+  auto analysis = MjHandDataEx::create<GuiYangZhuoJiMjHandData>(hand);
+  return orNoWin(groupBlocks<GuiYangZhuoJiMjData, GuiYangZhuoJiMjCalculate>(analysis->getAllGroup(), melds, hand));
 }
 
 TestPointOutcome TestPointReport::ting(TestPointFamily family, const std::string& handText) {
@@ -149,7 +167,8 @@ TestPointOutcome TestPointReport::ting(TestPointFamily family, const std::string
   const CardDataArr hand = CardData::createArr(ids);
   MjHandDataExPtr analysis;
   if (family == TestPointFamily::kGuoBiao) analysis = MjHandDataEx::create<GuoBiaoMjHandData>(hand);
-  else analysis = SiChuanMjHandData::createWithLack(hand, kTongType);
+  else if (family == TestPointFamily::kGuiYang) analysis = MjHandDataEx::create<GuiYangZhuoJiMjHandData>(hand);
+  else analysis = SiChuanMjHandData::createWithLack(hand, family == TestPointFamily::kSiChuan ? kTongType : 0);
   const std::string text = tingText(analysis->getTingDict());
   printInfo("%s", text.c_str());
   return {text, ""};

@@ -7,8 +7,9 @@
 
 namespace mj {
 
-// The rule family a scoring calculator works under.
-enum class TestPointFamily { kGuoBiao, kSiChuan };
+// The rule family a scoring tool works under; the Sichuan calculator sets dots as the void suit,
+// the deal steppers set none.
+enum class TestPointFamily { kGuoBiao, kSiChuan, kSiChuanNoLack, kGuiYang };
 
 // The texts the developer types into a calculator: meld boxes and the concealed hand.
 struct TestPointInput {
@@ -40,6 +41,8 @@ class TestPointReport {
   static std::vector<int> numArrWithStr(const std::string& text, int maxId = kLastTileId);
 
   static TestPointOutcome score(TestPointFamily family, const TestPointInput& input);
+  // The scoring report of a hand whose last tile is the winning one.
+  static std::string report(TestPointFamily family, const PairDataArr& melds, const CardDataArr& hand);
   static TestPointOutcome ting(TestPointFamily family, const std::string& handText);
 
   // The melds the four meld boxes make: chows, pengs, added gangs, concealed gangs. A chow id that
@@ -50,7 +53,8 @@ class TestPointReport {
 
  private:
   static std::string guoBiaoReport(const PairDataArr& melds, const CardDataArr& hand);
-  static std::string siChuanReport(const PairDataArr& melds, const CardDataArr& hand);
+  static std::string siChuanReport(const PairDataArr& melds, const CardDataArr& hand, int lack);
+  static std::string guiYangReport(const PairDataArr& melds, const CardDataArr& hand);
 };
 
 }  // namespace mj

@@ -9,6 +9,10 @@
 #include "ui/views/test/TestCalulateSiChuanPointLayer.h"
 #include "ui/views/test/TestClearDataLayer.h"
 #include "ui/views/test/TestConfigLayer.h"
+#include "ui/views/test/TestDealCardClientDaZhongLayer.h"
+#include "ui/views/test/TestDealCardClientErRenLayer.h"
+#include "ui/views/test/TestDealCardClientGuiYangZhuoJiLayer.h"
+#include "ui/views/test/TestDealCardClientSiChuanLayer.h"
 #include "ui/views/test/TestDealCardVKDataValue.h"
 #include "ui/views/test/TestEnterNode.h"
 #include "ui/views/test/TestKeySets.h"
@@ -66,6 +70,10 @@ void TestViews::registerViews() {
   add(names, "test.TestCalulateGuoBiaoPointLayer", [] { return TestCalulateGuoBiaoPointLayer::create(); });
   add(names, "test.TestCalulateSiChuanPointLayer", [] { return TestCalulateSiChuanPointLayer::create(); });
   add(names, "test.TestPointHelper", [] { return TestPointHelper::create(); });
+  add(names, "test.TestDealCardClientDaZhongLayer", [] { return TestDealCardClientDaZhongLayer::create(); });
+  add(names, "test.TestDealCardClientErRenLayer", [] { return TestDealCardClientErRenLayer::create(); });
+  add(names, "test.TestDealCardClientGuiYangZhuoJiLayer", [] { return TestDealCardClientGuiYangZhuoJiLayer::create(); });
+  add(names, "test.TestDealCardClientSiChuanLayer", [] { return TestDealCardClientSiChuanLayer::create(); });
   add(names, "test.TestPlayerCardsNode", [] { return TestPlayerCardsNode::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;

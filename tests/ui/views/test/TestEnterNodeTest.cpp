@@ -191,7 +191,8 @@ TEST_F(TestEnterNodeTest, EveryMenuEntryOpensItsWindow) {
     ASSERT_EQ(menu(), opened);
   }
   EXPECT_EQ(windows, static_cast<int>(entries.size()) - 1);
-  EXPECT_EQ(windows - pending, 17) << "the key editors, overrides, clearing, review, calculator and pattern tools are built";
+  EXPECT_EQ(windows - pending, 21)
+      << "the key editors, overrides, clearing, review, calculator, pattern and deal-model tools are built";
 }
 
 }  // namespace
