@@ -21,6 +21,7 @@
 #include "ui/views/test/TestPendingToolLayer.h"
 #include "ui/views/test/TestPlayerCardsNode.h"
 #include "ui/views/test/TestPointHelper.h"
+#include "ui/views/test/TestQuanzhong.h"
 #include "ui/views/test/TestShenheLayer.h"
 #include "ui/views/test/TestTodayValueLayerBase.h"
 #include "ui/views/test/TestViewConfig.h"
@@ -74,6 +75,7 @@ void TestViews::registerViews() {
   add(names, "test.TestDealCardClientErRenLayer", [] { return TestDealCardClientErRenLayer::create(); });
   add(names, "test.TestDealCardClientGuiYangZhuoJiLayer", [] { return TestDealCardClientGuiYangZhuoJiLayer::create(); });
   add(names, "test.TestDealCardClientSiChuanLayer", [] { return TestDealCardClientSiChuanLayer::create(); });
+  add(names, "test.TestQuanzhong", [] { return TestQuanzhong::create(); });
   add(names, "test.TestPlayerCardsNode", [] { return TestPlayerCardsNode::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
