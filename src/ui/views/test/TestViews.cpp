@@ -13,6 +13,7 @@
 #include "ui/views/test/TestDealCardClientErRenLayer.h"
 #include "ui/views/test/TestDealCardClientGuiYangZhuoJiLayer.h"
 #include "ui/views/test/TestDealCardClientSiChuanLayer.h"
+#include "ui/views/test/TestDealRandomLayer.h"
 #include "ui/views/test/TestDealCardVKDataValue.h"
 #include "ui/views/test/TestEnterNode.h"
 #include "ui/views/test/TestKeySets.h"
@@ -75,6 +76,7 @@ void TestViews::registerViews() {
   add(names, "test.TestDealCardClientErRenLayer", [] { return TestDealCardClientErRenLayer::create(); });
   add(names, "test.TestDealCardClientGuiYangZhuoJiLayer", [] { return TestDealCardClientGuiYangZhuoJiLayer::create(); });
   add(names, "test.TestDealCardClientSiChuanLayer", [] { return TestDealCardClientSiChuanLayer::create(); });
+  add(names, "test.TestDealRandomLayer", [] { return TestDealRandomLayer::create(); });
   add(names, "test.TestQuanzhong", [] { return TestQuanzhong::create(); });
   add(names, "test.TestPlayerCardsNode", [] { return TestPlayerCardsNode::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {

@@ -191,8 +191,8 @@ TEST_F(TestEnterNodeTest, EveryMenuEntryOpensItsWindow) {
     ASSERT_EQ(menu(), opened);
   }
   EXPECT_EQ(windows, static_cast<int>(entries.size()) - 1);
-  EXPECT_EQ(windows - pending, 22)
-      << "the key editors, overrides, clearing, review, calculator, pattern, deal-model and weighted-choice tools are built";
+  EXPECT_EQ(windows - pending, 23)
+      << "the key editors, overrides, clearing, review, calculator, pattern, deal-model, statistics and weighted-choice tools are built";
 }
 
 }  // namespace
