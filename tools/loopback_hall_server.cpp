@@ -47,6 +47,7 @@
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
 #include "support/LoopbackBagScript.h"
+#include "support/LoopbackDealCard.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackMessages.h"
 #include "support/LoopbackPackageOffers.h"
@@ -288,6 +289,7 @@ int main(int argc, char** argv) {
   packages.setWheelTurns(1);
   packages.setReturning(returningOffer());
   testsupport::LoopbackRelief relief(server);
+  testsupport::LoopbackDealCard dealCard(server);  // the developer deal testers
   // The profile: achievements of the first titles under way, the set-info and password requests.
   testsupport::LoopbackProfile profile(server);
   profile.setProgress(kUid, 102, {.progress = 5});

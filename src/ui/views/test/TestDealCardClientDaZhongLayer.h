@@ -11,7 +11,7 @@ class TestDealCardClientDaZhongLayer : public TestDealCardClientLayerBase {
   static std::shared_ptr<TestDealCardClientDaZhongLayer> create();
 
  protected:
-  DealCardManager& manager() const override;
+  DealCardManager* manager() const override;
   TestPointFamily family() const override { return TestPointFamily::kGuoBiao; }
 };
 

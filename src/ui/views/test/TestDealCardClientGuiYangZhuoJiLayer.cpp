@@ -7,9 +7,9 @@ namespace mj {
 std::shared_ptr<TestDealCardClientGuiYangZhuoJiLayer> TestDealCardClientGuiYangZhuoJiLayer::create() { return TestLayerBase::make<TestDealCardClientGuiYangZhuoJiLayer>(); }
 
 // One manager for the process: its models load once.
-DealCardManager& TestDealCardClientGuiYangZhuoJiLayer::manager() const {
+DealCardManager* TestDealCardClientGuiYangZhuoJiLayer::manager() const {
   static GuiYangZhuoJiDealCardManager manager;
-  return manager;
+  return &manager;
 }
 
 }  // namespace mj

@@ -11,7 +11,7 @@ class TestDealCardClientGuiYangZhuoJiLayer : public TestDealCardClientLayerBase 
   static std::shared_ptr<TestDealCardClientGuiYangZhuoJiLayer> create();
 
  protected:
-  DealCardManager& manager() const override;
+  DealCardManager* manager() const override;
   TestPointFamily family() const override { return TestPointFamily::kGuiYang; }
 };
 

@@ -20,7 +20,7 @@ int TestDealCardClientLayerBase::indexOf(int position, int count) {
 
 void TestDealCardClientLayerBase::buildContent() {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
-  allModel_ = manager().getAllModel();
+  if (DealCardManager* models = manager()) allModel_ = models->getAllModel();
   const float y = screen.height / 2 + 60;
   const float left = screen.width / 2 - 1.5f * kButtonGap;
   addButton(kFrontTitle, kGreenButton, left, y, &TestDealCardClientLayerBase::frontOnClicked);
@@ -69,7 +69,7 @@ pf::Table TestDealCardClientLayerBase::getData() {
   // Without models there is nothing to draw: the window shows no tiles.
   if (index == 0) return pf::Table();
   const DealCardModelDataPtr& model = allModel_[static_cast<std::size_t>(index - 1)];
-  return pf::Table{{"id", index}, {"name", model->getName()}, {"cards", manager().getCardIdListWithModel(*model)}};
+  return pf::Table{{"id", index}, {"name", model->getName()}, {"cards", manager()->getCardIdListWithModel(*model)}};
 }
 
 void TestDealCardClientLayerBase::resetData(const pf::Table& record) {

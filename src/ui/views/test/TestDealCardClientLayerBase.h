@@ -28,7 +28,8 @@ class TestDealCardClientLayerBase : public TestLayerBase {
 
   void frontOnClicked();
   void nextOnClicked();
-  void randomOnClicked();
+  // A fresh draw at the current position; the server testers ask the server instead.
+  virtual void randomOnClicked();
   void settleOnClicked();
   // {id, name, cards} of a fresh draw at the current position; null without models.
   pf::Table getData();
@@ -42,7 +43,8 @@ class TestDealCardClientLayerBase : public TestLayerBase {
   NormalAlertLayerPtr getResultDialog() const { return dialog_.lock(); }
 
  protected:
-  virtual DealCardManager& manager() const = 0;
+  // The deal manager whose models are paged; none for the windows that ask the server.
+  virtual DealCardManager* manager() const = 0;
   virtual TestPointFamily family() const = 0;
 
   void buildContent() override;

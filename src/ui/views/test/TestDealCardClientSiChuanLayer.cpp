@@ -7,9 +7,9 @@ namespace mj {
 std::shared_ptr<TestDealCardClientSiChuanLayer> TestDealCardClientSiChuanLayer::create() { return TestLayerBase::make<TestDealCardClientSiChuanLayer>(); }
 
 // One manager for the process: its models load once.
-DealCardManager& TestDealCardClientSiChuanLayer::manager() const {
+DealCardManager* TestDealCardClientSiChuanLayer::manager() const {
   static XueLiuChengHeDealCardManager manager;
-  return manager;
+  return &manager;
 }
 
 }  // namespace mj

@@ -11,7 +11,7 @@ class TestDealCardClientSiChuanLayer : public TestDealCardClientLayerBase {
   static std::shared_ptr<TestDealCardClientSiChuanLayer> create();
 
  protected:
-  DealCardManager& manager() const override;
+  DealCardManager* manager() const override;
   TestPointFamily family() const override { return TestPointFamily::kSiChuanNoLack; }
 };
 

@@ -13,6 +13,9 @@
 #include "ui/views/test/TestDealCardClientErRenLayer.h"
 #include "ui/views/test/TestDealCardClientGuiYangZhuoJiLayer.h"
 #include "ui/views/test/TestDealCardClientSiChuanLayer.h"
+#include "ui/views/test/TestDealCardServerDaZhongLayer.h"
+#include "ui/views/test/TestDealCardServerErRenLayer.h"
+#include "ui/views/test/TestDealCardServerSiChuanLayer.h"
 #include "ui/views/test/TestDealRandomLayer.h"
 #include "ui/views/test/TestDealCardVKDataValue.h"
 #include "ui/views/test/TestEnterNode.h"
@@ -76,6 +79,9 @@ void TestViews::registerViews() {
   add(names, "test.TestDealCardClientErRenLayer", [] { return TestDealCardClientErRenLayer::create(); });
   add(names, "test.TestDealCardClientGuiYangZhuoJiLayer", [] { return TestDealCardClientGuiYangZhuoJiLayer::create(); });
   add(names, "test.TestDealCardClientSiChuanLayer", [] { return TestDealCardClientSiChuanLayer::create(); });
+  add(names, "test.TestDealCardServerDaZhongLayer", [] { return TestDealCardServerDaZhongLayer::create(); });
+  add(names, "test.TestDealCardServerErRenLayer", [] { return TestDealCardServerErRenLayer::create(); });
+  add(names, "test.TestDealCardServerSiChuanLayer", [] { return TestDealCardServerSiChuanLayer::create(); });
   add(names, "test.TestDealRandomLayer", [] { return TestDealRandomLayer::create(); });
   add(names, "test.TestQuanzhong", [] { return TestQuanzhong::create(); });
   add(names, "test.TestPlayerCardsNode", [] { return TestPlayerCardsNode::create(); });

@@ -191,7 +191,7 @@ TEST_F(TestEnterNodeTest, EveryMenuEntryOpensItsWindow) {
     ASSERT_EQ(menu(), opened);
   }
   EXPECT_EQ(windows, static_cast<int>(entries.size()) - 1);
-  EXPECT_EQ(windows - pending, 23)
+  EXPECT_EQ(windows - pending, 26)
       << "the key editors, overrides, clearing, review, calculator, pattern, deal-model, statistics and weighted-choice tools are built";
 }
 
