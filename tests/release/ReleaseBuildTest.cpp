@@ -37,7 +37,9 @@ TEST_F(ReleaseBuildTest, NoSceneHasADeveloperLayer) {
 
 TEST_F(ReleaseBuildTest, TheDeveloperViewNamesMakeNothing) {
   for (const char* name : {"test.TestEnterNode", "test.TestMenuLayer", "test.TestUserVKDataValueLayer",
-                           "test.TestDealCardVKDataValue", "test.TestConfigLayer", "test.TestClearDataLayer"}) {
+                           "test.TestDealCardVKDataValue", "test.TestConfigLayer", "test.TestClearDataLayer",
+                           "test.TestCalulateGuoBiaoPointLayer", "test.TestPlayerCardsNode",
+                           "test.TestDealCardClientDaZhongLayer", "test.TestDealRandomLayer"}) {
     pf::NodePtr view;
     try {
       view = ViewRegistry::createView(name);
