@@ -17,6 +17,8 @@ namespace mj {
 namespace {
 constexpr float kRowGap = 60;
 constexpr float kBoxWidth = 70;
+constexpr int kResultLines = 11;
+constexpr float kLineHeight = 24;
 
 struct RowSpec {
   std::vector<const char*> titles;
@@ -87,11 +89,14 @@ void TestDealRandomLayer::buildContent() {
     if (auto self = weak.lock()) self->start();
   });
   addChild(startButton_, 2);
-  resultLabel_ = pf::Text::create(kNoResult, "", 20);
-  resultLabel_->setTextColor(pf::Color4B(255, 255, 255, 255));
-  resultLabel_->setAnchorPoint(pf::Vec2(0, 1));
-  resultLabel_->setPosition(20, y - 40);
-  addChild(resultLabel_, 2);
+  for (int i = 0; i < kResultLines; ++i) {
+    auto line = pf::Text::create(i == 0 ? kNoResult : "", "", 20);
+    line->setTextColor(pf::Color4B(255, 255, 255, 255));
+    line->setAnchorPoint(pf::Vec2(0, 1));
+    line->setPosition(20, y - 40 - static_cast<float>(i) * kLineHeight);
+    addChild(line, 2);
+    resultLines_.push_back(line);
+  }
 }
 
 void TestDealRandomLayer::readInputs() {
@@ -144,6 +149,24 @@ void TestDealRandomLayer::close(pf::Node* sender) {
   TestLayerBase::close(sender);
 }
 
+void TestDealRandomLayer::showResult(const std::string& text) {
+  std::size_t start = 0;
+  for (const auto& line : resultLines_) {
+    std::size_t end = start <= text.size() ? text.find('\n', start) : std::string::npos;
+    const std::string part = start <= text.size() ? text.substr(start, end == std::string::npos ? end : end - start) : "";
+    if (line->getString() != part) line->setString(part);
+    start = end == std::string::npos ? text.size() + 1 : end + 1;
+  }
+}
+
+std::string TestDealRandomLayer::getResultText() const {
+  std::string text;
+  for (std::size_t i = 0; i < resultLines_.size(); ++i) text += (i ? "\n" : "") + resultLines_[i]->getString();
+  // Lines never filled stay off the text.
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
 int TestDealRandomLayer::playerCountOf(int hallId) {
   auto rooms = gMgr().getRoomManager();
   if (RoomData* room = rooms ? rooms->getMinRoomWithHallId(hallId) : nullptr)
@@ -170,7 +193,7 @@ void TestDealRandomLayer::tick() {
   const long long gameId = pf::random().next(1, 1000000000);
   count(counts_, luck.newAiParams(gameId, inputs_.hallId, playerCountOf(inputs_.hallId)));
   auto row = luck.getPlayerKParamsWithK(static_cast<int>(inputs_.k), false);
-  resultLabel_->setString(resultText(counts_, currentTimes_, inputs_.times, row.get(), inputs_.qk));
+  showResult(resultText(counts_, currentTimes_, inputs_.times, row.get(), inputs_.qk));
 }
 
 std::string TestDealRandomLayer::resultText(const Counts& c, int steps, int times, const PlayerKParamsData* row,

@@ -49,7 +49,8 @@ class TestDealRandomLayer : public TestLayerBase {
   const Inputs& getInputs() const { return inputs_; }
   const Counts& getCounts() const { return counts_; }
   int getCurrentTimes() const { return currentTimes_; }
-  const pf::TextPtr& getResultLabel() const { return resultLabel_; }
+  // The result, its lines joined by line feeds.
+  std::string getResultText() const;
   const VKButtonPtr& getStartButton() const { return startButton_; }
   // The boxes in reading order: K, QK, hall, steps, then the three weight rows.
   const std::vector<pf::EditBoxPtr>& getBoxes() const { return boxes_; }
@@ -60,13 +61,15 @@ class TestDealRandomLayer : public TestLayerBase {
 
  private:
   void readInputs();
+  // One label a line, so that a step lays out only the lines whose text changed.
+  void showResult(const std::string& text);
 
   Inputs inputs_;
   Counts counts_;
   int currentTimes_ = 0;
   bool running_ = false;
   std::vector<pf::EditBoxPtr> boxes_;
-  pf::TextPtr resultLabel_;
+  std::vector<pf::TextPtr> resultLines_;
   VKButtonPtr startButton_;
 };
 

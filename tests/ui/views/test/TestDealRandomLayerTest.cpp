@@ -77,7 +77,7 @@ class TestDealRandomLayerTest : public testsupport::ScreenFixture {
 
 TEST_F(TestDealRandomLayerTest, APassRunsOneStepAFrameAndAtLeastOne) {
   ASSERT_EQ(layer_->getBoxes().size(), 15u);
-  EXPECT_EQ(layer_->getResultLabel()->getString(), "无结果");
+  EXPECT_EQ(layer_->getResultText(), "无结果");
   layer_->getBoxes()[2]->setText("0");
   layer_->getBoxes()[3]->setText("0");
   VKData()[AiKParamsManager::kAkTestK] = 5;
@@ -87,12 +87,12 @@ TEST_F(TestDealRandomLayerTest, APassRunsOneStepAFrameAndAtLeastOne) {
   EXPECT_EQ(layer_->getBoxes()[2]->getText(), "10") << "hall 0 reads as 10";
   frames(5);
   EXPECT_EQ(layer_->getCurrentTimes(), 1) << "0 steps still run one";
-  EXPECT_EQ(lines(layer_->getResultLabel()->getString())[0], "完成计算1/0");
+  EXPECT_EQ(lines(layer_->getResultText())[0], "完成计算1/0");
   layer_->getBoxes()[3]->setText("3");
   layer_->start();
   frames(2);
   EXPECT_EQ(layer_->getCurrentTimes(), 2);
-  EXPECT_EQ(lines(layer_->getResultLabel()->getString())[0], "正在计算2/3");
+  EXPECT_EQ(lines(layer_->getResultText())[0], "正在计算2/3");
   frames(5);
   EXPECT_EQ(layer_->getCurrentTimes(), 3);
   int rounds = 0;
@@ -107,7 +107,7 @@ TEST_F(TestDealRandomLayerTest, WithoutRhythmWeightsTheObservedWeightsApproachTh
   layer_->start();
   while (layer_->getCurrentTimes() < 3000) layer_->tick();
   layer_->stop();
-  const std::vector<std::string> text = lines(layer_->getResultLabel()->getString());
+  const std::vector<std::string> text = lines(layer_->getResultText());
   ASSERT_EQ(text.size(), 11u);
   testsupport::screenshot("deal_statistics");
   const struct {
