@@ -53,6 +53,7 @@
 #include "support/LoopbackPackageOffers.h"
 #include "support/LoopbackPrivateRoomService.h"
 #include "support/LoopbackProfile.h"
+#include "support/LoopbackRanks.h"
 #include "support/LoopbackRelief.h"
 #include "support/LoopbackSignIn.h"
 #include "support/LoopbackStoreScript.h"
@@ -317,6 +318,9 @@ int main(int argc, char** argv) {
                                       {6, 1, true}, {7, 3, false}, {8, 0, false}, {9, 0, false}},
                             .vipLevel = 1,
                             .vipPoint = 40});
+  // The ranked match: a weekly tournament on halls 201 and 202 whose second round runs at the start.
+  testsupport::LoopbackRanks ranks(server);
+  ranks.fillSample(1600000000);
   // The own profile carries the VIP standing, which the VIP point push changes.
   const auto vipProfile = [&vipTasks](const testsupport::LoopbackGameServer::Received& request) {
     if (request.record.value("uid", kUid) != kUid) return pf::Table{{"code", 200}};

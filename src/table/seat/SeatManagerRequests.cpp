@@ -17,20 +17,75 @@
 #include "table/TableScreenHost.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/network/request/seat/SeatRequests.h"
+#include "table/seat/SeatWillAction.h"
+#include "rules/mahjongLogic/MjAction.h"
 #include "platform/base/TableReader.h"
 
 namespace mj {
 
 namespace {
 
-// Developer builds: the tile stored for the seat's direction ("debugDrawCard0" to "debugDrawCard3").
-std::optional<int> forcedDrawTile(int direction) {
+// Developer builds: the tile stored under the prefix for the seat's direction.
+std::optional<int> forcedTile(const char* prefix, int direction) {
   if constexpr (kIsRelease) return std::nullopt;
   const pf::Table& data = VKData();
-  const std::string key = "debugDrawCard" + std::to_string(direction);
+  const std::string key = prefix + std::to_string(direction);
   if (!data.is_object() || !data.contains(key) || !data[key].is_number()) return std::nullopt;
   const int tile = data[key].get<int>();
   return tile > 0 ? std::optional<int>(tile) : std::nullopt;
+}
+
+// Developer builds: a stored switch that reads as set.
+bool storedSwitch(const char* key) {
+  if constexpr (kIsRelease) return false;
+  const pf::Table& data = VKData();
+  if (!data.is_object() || !data.contains(key)) return false;
+  const pf::Table& value = data[key];
+  return value.is_boolean() ? value.get<bool>() : value.is_number() && value.get<double>() != 0;
+}
+
+// Developer builds: the discard asked for a seat. The tile stored for its direction
+// ("debugDiscardCard0" to "debugDiscardCard3"), or, while "debugDiscardDraw" is set, its drawn tile
+// (the last of the hand before any action); the own seat keeps its free choice until auto-play.
+int forcedDiscardTile(const SeatData& round, const SeatPlayerCardsData& cards, bool ownSeat) {
+  if constexpr (kIsRelease) return 0;
+  if (storedSwitch("debugDiscardDraw")) {
+    if (ownSeat && !cards.getHost()) return 0;
+    if (!round.getLastActionData()) {
+      const auto hand = cards.getHandCardDataArr();
+      return hand && !hand->empty() && hand->back() ? hand->back()->getId() : 0;
+    }
+    const CardDataPtr drawn = cards.getDrawCardData();
+    return drawn ? drawn->getId() : 0;
+  }
+  const std::optional<int> stored = forcedTile("debugDiscardCard", cards.getDirection());
+  return stored.value_or(0);
+}
+
+// The hand's tile of that id; none when the hand does not hold it.
+CardDataPtr heldTile(const SeatPlayerCardsData& cards, int id) {
+  const auto hand = cards.getHandCardDataArr();
+  if (!hand) return nullptr;
+  for (const CardDataPtr& card : *hand)
+    if (card && card->getId() == id) return card;
+  return nullptr;
+}
+
+// A forced discard replaces the tile when the hand holds it and the seat is free to choose; the
+// seats that may claim it and the waiting-to-win flag are worked out again for the new tile.
+void chooseDiscardTile(SeatData& round, const SeatActionDataPtr& record) {
+  const auto cards = round.getPlayerCardsDataWithUid(record->getUid());
+  if (!cards || cards->getOnlyEnableDiscardDrawCard()) return;
+  const int wanted = forcedDiscardTile(round, *cards, record->getUid() == round.getSelfUid());
+  const CardDataPtr current = record->getFirstCard();
+  if (wanted <= 0 || (current && current->getId() == wanted)) return;
+  const CardDataPtr held = heldTile(*cards, wanted);
+  if (!held) return;
+  const SeatActionDataPtr redone = SeatWillAction::createWillDiscard(&round, record->getUid(), held);
+  if (!redone) return;
+  record->setCards(redone->getCards());
+  record->setNextUids(redone->getHeldNextUids());
+  record->setIsWaitWin(redone->getIsWaitWin());
 }
 
 }  // namespace
@@ -40,7 +95,7 @@ void SeatManager::chooseDrawTile(const SeatActionDataPtr& record) const {
   const CardDataPtr asked = record->getFirstCard();
   int wanted = asked ? asked->getId() : 0;
   if (const auto cards = seatData_->getPlayerCardsDataWithUid(record->getUid())) {
-    if (const std::optional<int> forced = forcedDrawTile(cards->getDirection())) wanted = *forced;
+    if (const std::optional<int> forced = forcedTile("debugDrawCard", cards->getDirection())) wanted = *forced;
   }
   const std::optional<int> tile = seatData_->getOneRemainCardId(wanted);
   record->setCards(tile ? std::optional<std::vector<int>>(std::vector<int>{*tile}) : std::nullopt);
@@ -71,6 +126,7 @@ bool SeatManager::checkActionData(const SeatActionDataPtr& record, std::optional
   }
   record->setNumber(next);
   if (record->isDrawAction()) chooseDrawTile(record);
+  if (record->getAction() == MjAction::kDiscard && seatData_) chooseDiscardTile(*seatData_, record);
   return true;
 }
 

@@ -150,9 +150,9 @@ void ArenaHomeController::arenaHomeSceneMenuDidClickedRank(ArenaHomeRootLayer&, 
   if (!checkNetword()) return;
   auto alerts = getAlertRootLayer();
   if (!alerts || alerts->getAlertLayerWithId(AlertId::kRank)) return;
-  const std::optional<pf::Table>& tab = gMgr().getRankarenaManager()->getRankTabData();
-  const std::optional<int> tabId = tab ? pf::TableReader::fieldAs<int>(*tab, "id") : std::nullopt;
-  if (tabId) RankmatchAlertOpeners(*alerts).showRankAlert(*tabId);
+  if (const RankarenaTabDataPtr& tab = gMgr().getRankarenaManager()->getRankTabData()) {
+    RankmatchAlertOpeners(*alerts).showRankAlert(tab->getTId());
+  }
 }
 
 void ArenaHomeController::stArenaHomeBtn(const pf::Table& label) {

@@ -350,7 +350,7 @@ void HomeController::homeMenuDidClickedRankmatch(HomeMenuNode&) {
   if (!checkNetword() || !alerts || alerts->getAlertLayerWithId(AlertId::kRank)) return;
   auto rankmatch = gMgr().getRankmatchManager();
   rankmatch->clearRankUIData();
-  RankmatchAlertOpeners(*alerts).showRankAlert(pf::TableReader::fieldOr(rankmatch->getProfileData(), "modelId", 0));
+  RankmatchAlertOpeners(*alerts).showRankAlert(rankmatch->getProfileData()->getModelId());
 }
 
 void HomeController::homeMenuDidClickedTitle(HomeMenuNode&, VKButton&) {

@@ -45,6 +45,7 @@ class SparkEffect : public NodeBase {
   void updateNode(float dt);
 
   bool isEmitEnded() const { return emitEnded_; }
+  float getParticleSpeed() const { return particleSpeed_; }
   const std::vector<Spark>& getSparks() const { return sparks_; }
 
  private:

@@ -333,6 +333,10 @@ TEST(GuoBiaoMjData, DeveloperBuildsShowTheStoredTestPattern) {
   EXPECT_EQ(ids(score(round, kWinner, kOther, "6t", MjAction::kChowWin)), std::vector<int>{CHICKEN_HAND});
   values.setTestWinPoint(0);
   EXPECT_EQ(ids(score(round, kWinner, kOther, "6t", MjAction::kChowWin)), std::vector<int>{CHICKEN_HAND});
+  // A hand that does not win stays without patterns, stored pattern or not.
+  values.setTestWinPoint(BIG_FOUR_WINDS);
+  TestRound noWin = claimedWin("7t 9t E S", "c3w c6s p4t", "6t");
+  EXPECT_EQ(ids(score(noWin, kWinner, kOther, "6t", MjAction::kChowWin)), std::vector<int>{});
 }
 
 }  // namespace

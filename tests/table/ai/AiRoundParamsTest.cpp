@@ -15,6 +15,7 @@
 #include "table/ai/AiKParamsManager.h"
 #include "table/ai/DealCardManager.h"
 #include "rules/mahjongLogic/MjGameType.h"
+#include "services/utils/DebugSwitches.h"
 #include "services/utils/VKData.h"
 #include "support/TempDir.h"
 
@@ -138,6 +139,23 @@ TEST_F(RoundParamsTest, ControlDealIdsOutsideBothRangesAreDropped) {
       EXPECT_EQ(levels(round), (std::vector<int>{0, 3, 3, 3})) << "neutral robots play at 3";
     }
   }
+}
+
+// A stored robot deal id goes before a stored player one, and the stored chances replace the model
+// robot's draw percentages.
+TEST_F(RoundParamsTest, StoredRobotDealIdsComeFirstAndStoredChancesReplaceTheRows) {
+  if constexpr (kIsRelease) GTEST_SKIP() << "developer builds only";
+  VKData()[AiKParamsManager::kAkDebugRobotDealId] = 12;
+  VKData()[AiKParamsManager::kAkDebugPlayerDealId] = 22;
+  VKData()[AiKParamsManager::kAkTestDealCardDrawPro] = 77;
+  VKData()[AiKParamsManager::kAkTestDealCardDrawwinPro] = 33;
+  const pf::Table round = params(31, kHallWithoutTables, 4);
+  EXPECT_EQ(round["robotDealId"], 12);
+  EXPECT_EQ(round["playerDealId"], 0) << "one pre-arranged deal a round";
+  EXPECT_EQ(round["robotDrawPro"], 77);
+  EXPECT_EQ(round["robotDrawWinPro"], 33);
+  VKData().erase(AiKParamsManager::kAkDebugRobotDealId);
+  EXPECT_EQ(params(31, kHallWithoutTables, 4)["playerDealId"], 22) << "without a robot id the player's counts";
 }
 
 TEST_F(RoundParamsTest, TheSetUpFollowsTheGameIdWithoutTouchingTheSharedGenerator) {
@@ -273,6 +291,38 @@ TEST_F(LocalRoundTest, TheOwnSeatTakesThePlayersEntryWhereverItSits) {
       EXPECT_EQ(best, 1);
     }
   }
+}
+
+// A stored model tile count replaces the pre-arranged hand's count, at most the hand's size: 20
+// deals the robot its whole model, 5 keeps at least 5 of it and leaves the rest to chance.
+TEST_F(LocalRoundTest, AStoredModelTileCountSetsHowManyModelTilesTheHandKeeps) {
+  if constexpr (kIsRelease) GTEST_SKIP() << "developer builds only";
+  tables().setRobotDealIdWeight(pf::Table{{"12", 100}});
+  // Model tiles in the best robot's hand.
+  const auto modelTilesHeld = [&](int stored) {
+    pf::setRandom(std::make_shared<pf::Random>(77));
+    VKData()[AiKParamsManager::kAkTestDealCardCount] = stored;
+    const pf::Table table =
+        SeatLocalGame::createSingleGame(popular(), kSelfRobotId, gameRoom({kSelfRobotId, 2001, 2002, 2003}));
+    for (const pf::Table& seat : table["playerCards"]) {
+      if (seat["aiParams"]["level"] != 1) continue;
+      std::multiset<int> model;
+      for (int id : seat["dealCards"].get<std::vector<int>>()) model.insert(id);
+      std::size_t held = 0;
+      for (int id : seat["handList"].get<std::vector<int>>()) {
+        if (auto it = model.find(id); it != model.end()) {
+          model.erase(it);
+          ++held;
+        }
+      }
+      return held;
+    }
+    return std::size_t{99};
+  };
+  EXPECT_EQ(modelTilesHeld(20), 13u);
+  const std::size_t five = modelTilesHeld(5);
+  EXPECT_GE(five, 5u);
+  EXPECT_LT(five, 13u);
 }
 
 TEST_F(LocalRoundTest, EveryVariantHasADealManager) {

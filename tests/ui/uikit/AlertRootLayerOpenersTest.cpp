@@ -494,12 +494,12 @@ struct FakeReliefs : ReliefManager {
   std::shared_ptr<ReliefData> getNetReliefData() override { return net; }
 };
 struct FakeRankmatch : RankmatchManager {
-  std::map<int, pf::Table> byHall, byModel;
-  pf::Table profile = pf::Table::object();
+  std::map<int, RankmatchModelDataPtr> byHall, byModel;
+  RankmatchProfileDataPtr profile = std::make_shared<RankmatchProfileData>();
   int clears = 0;
-  pf::Table getModelDataWithHallId(int hall) override { return byHall.count(hall) ? byHall[hall] : pf::Table(); }
-  pf::Table getModelDataWithModelId(int id) override { return byModel.count(id) ? byModel[id] : pf::Table(); }
-  pf::Table getProfileData() override { return profile; }
+  RankmatchModelDataPtr getModelDataWithHallId(int hall) const override { return byHall.count(hall) ? byHall.at(hall) : nullptr; }
+  RankmatchModelDataPtr getModelDataWithModelId(int id) const override { return byModel.count(id) ? byModel.at(id) : nullptr; }
+  RankmatchProfileDataPtr getProfileData() override { return profile; }
   void clearRankUIData() override { ++clears; }
 };
 struct FakeSigns : SignManager {
@@ -528,8 +528,8 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
   EXPECT_EQ(RewardAlertOpeners(alerts()).showNetRelief(), nullptr) << "an index beyond the amounts";
   reliefs->net = ReliefData::create({{"relief", {63000}}, {"index", 1}, {"goldPer", 2000}, {"maxAwardTimes", 2}});
   notices->setNoticeData(NoticeData::create({{"id", 2}, {"content", "[]"}}));
-  ranks->byHall[5] = {{"tId", 77}};
-  ranks->profile = {{"modelId", 12}};
+  ranks->byHall[5] = RankmatchModelData::create({{"id", 77}});
+  ranks->profile->setModelId(12);
   struct Case {
     const char* name;
     std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
@@ -601,10 +601,10 @@ TEST_F(OpenersTest, OpenersRecordTheirStatistics) {
 TEST_F(OpenersTest, RankmatchChangeSignupNamesBothModelsAndCarriesTheChoice) {
   auto ranks = replace<FakeRankmatch, RankmatchManager>(kRankmatchManagerPath);
   enter("StoreScene");
-  ranks->byModel[4] = {{"title", "话费赛"}};
+  ranks->byModel[4] = RankmatchModelData::create({{"title", "话费赛"}});
   EXPECT_EQ(RankmatchAlertOpeners(alerts()).showRankmatchChangeSignup(1, 2, 3, 4), nullptr)
       << "the chosen model is unknown";
-  ranks->byModel[2] = {{"title", "金币赛"}};
+  ranks->byModel[2] = RankmatchModelData::create({{"title", "金币赛"}});
   const NormalAlertLayerPtr alert = RankmatchAlertOpeners(alerts()).showRankmatchChangeSignup(1, 2, 3, 4);
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->getId(), AlertId::kRankmatchDidSignup);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/TableReader.h"
-#include "platform/files/FileUtils.h"
 #include "services/configs/ImageResConfig.h"
 #include "ui/views/bag/BagDialogParts.h"
 #include "platform/engine/ActionInstant.h"
@@ -26,15 +25,12 @@ std::string ownBackground(const SignDayData& record) {
   return record.getBgName() == "violet" ? ActivityArt::kSignCellViolet : ActivityArt::kSignCell;
 }
 
-// The item's sign-in picture, or its plain icon when the package holds no sign-in picture for it.
-std::optional<std::string> iconOf(const ItemDataPtr& item) {
-  const ItemDataPtr row = ItemIconBase::configOf(item);
-  if (!row) return std::nullopt;
-  const auto& sign = row->getSignIconUrl();
-  if (sign && pf::FileUtils::getInstance().isFileExist(*sign)) return sign;
-  if (item->getId() == 101) return std::string(ImageResConfig::ICON_MIDDLE_GOLD_PNG);
-  if (item->getId() == 201) return std::string(ImageResConfig::ICON_MIDDLE_DIAMOND_PNG);
-  return std::nullopt;  // the default picture
+// The picture shown until the item's sign-in picture has loaded: gold and diamonds have theirs in
+// the package, every other item the default picture.
+std::string fallbackOf(const ItemDataPtr& item) {
+  if (item->getId() == 101) return std::string("res/") + ImageResConfig::ICON_MIDDLE_GOLD_PNG;
+  if (item->getId() == 201) return std::string("res/") + ImageResConfig::ICON_MIDDLE_DIAMOND_PNG;
+  return BagDialogParts::kDefaultItemIcon;
 }
 
 }  // namespace
@@ -115,7 +111,9 @@ void SignCellBase::resetData(const SignDayDataPtr& record, bool taken, bool miss
   for (std::size_t i = 0; i < icons_.size(); ++i) {
     const ItemDataPtr item = i < items_.size() ? items_[i] : nullptr;
     icons_[i]->setVisible(item != nullptr);
-    if (item) icons_[i]->resetData(item, iconOf(item));
+    if (!item) continue;
+    icons_[i]->setDefaultImage(fallbackOf(item));
+    icons_[i]->resetData(item);
   }
   name_->setFontSize(kNameSize);
   name_->setString(record->getName());

@@ -44,6 +44,7 @@ class SignCellBase : public NodeBase {
   bool isLit() const;
   const std::vector<ItemDataPtr>& getItems() const { return items_; }
   const std::vector<VKButtonPtr>& getSlots() const { return slots_; }
+  const std::vector<std::shared_ptr<SignItemNode>>& getIcons() const { return icons_; }
 
  private:
   void build(int itemCount);

@@ -106,8 +106,8 @@ void ArenaHomeRootLayer::updateRankButton() {
 
 void ArenaHomeRootLayer::reloadRankRedPoint() {
   auto rankarena = gMgr().getRankarenaManager();
-  const auto& tab = rankarena->getRankTabData();
-  const pf::Table content = tab ? fieldOf(*tab, "redPointContent") : pf::Table();
+  const RankarenaTabDataPtr& tab = rankarena->getRankTabData();
+  const pf::Table content = tab ? tab->getRedPointContent() : pf::Table();
   if (!content.is_null() && rankarena->hasUnreadRedPoint()) {
     rankRedPoint_->setContent(content);
     rankRedPoint_->show();

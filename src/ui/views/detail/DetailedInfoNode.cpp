@@ -1,6 +1,7 @@
 #include "ui/views/detail/DetailedInfoNode.h"
 
 #include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/ToastIdConfig.h"
@@ -15,6 +16,7 @@
 #include "services/utils/VKData.h"
 #include "ui/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/ToastRootLayer.h"
 #include "platform/base/TableReader.h"
@@ -29,7 +31,9 @@ constexpr float kRowStep = 40;
 constexpr float kButtonsY = 40;
 const pf::Color4B kCaptionColour{0x71, 0x38, 0x15, 255};
 const pf::Color4B kValueColour{0x40, 0x18, 0x00, 255};
-const char* const kRows[] = {"账号:", "地区:", "昵称:", "性别:", "等级:", "经验:", "称号:", "VIP等级:", "最高连胜:"};
+constexpr float kBadgeGap = 10;
+// The region row shows the pin picture where the others show their caption.
+const char* const kRows[] = {"账号:", DetailedInfoNode::kAreaRow, "昵称:", "性别:", "等级:", "经验:", "称号:", "VIP等级:", "最高连胜:"};
 
 bool switchOn(const char* key) {
   OnlineParamManager* params = gParamsManager();
@@ -69,9 +73,17 @@ std::shared_ptr<DetailedInfoNode> DetailedInfoNode::create() {
 }
 
 pf::LabelPtr DetailedInfoNode::addRow(const std::string& caption, float y) {
-  auto name = label(caption, kCaptionColour);
-  name->setPosition(kCaptionX, y);
-  addChild(name, 1);
+  if (caption == kAreaRow) {
+    auto pin = pf::Sprite::createWithSpriteFrameName("profile_icon_diqu.png");
+    pin->setAnchorPoint(pf::Vec2(0, 0.5f));
+    pin->setPosition(kCaptionX, y);
+    addChild(pin, 1);
+    areaIcon_ = pin;
+  } else {
+    auto name = label(caption, kCaptionColour);
+    name->setPosition(kCaptionX, y);
+    addChild(name, 1);
+  }
   auto value = label("", kValueColour);
   value->setPosition(kValueX, y);
   addChild(value, 1);
@@ -118,7 +130,38 @@ void DetailedInfoNode::build() {
     (sex == kMale ? maleButton_ : femaleButton_) = button;
   }
   titleText_ = values_["称号:"];
+  addLevelBadge();
   addButtons();
+}
+
+void DetailedInfoNode::addLevelBadge() {
+  auto frame = pf::Sprite::createWithSpriteFrameName("icon_ymj_frame.png");
+  const pf::Size size = frame->getContentSize();
+  auto words = pf::Sprite::createWithSpriteFrameName("icon_ymj_fonts.png");
+  words->setPosition(size.width / 2, size.height / 2);
+  frame->addChild(words, 1);
+  levelBadge_ = ButtonHelper::createScaleButton(frame, 1.06f, pf::Size(size.width * 1.5f, size.height * 1.5f));
+  levelBadge_->setAnchorPoint(pf::Vec2(0, 0.5f));
+  levelBadge_->setVisible(false);
+  std::weak_ptr<DetailedInfoNode> weak = std::static_pointer_cast<DetailedInfoNode>(shared_from_this());
+  levelBadge_->setClickedListener([weak](VKButton&, bool) {
+    if (auto self = weak.lock()) self->levelBadgeClicked();
+  });
+  addChild(levelBadge_, 2);
+}
+
+void DetailedInfoNode::placeLevelBadge(bool fullLevel) {
+  levelBadge_->setVisible(fullLevel);
+  const pf::LabelPtr& level = values_["等级:"];
+  levelBadge_->setPosition(level->getPositionX() + level->getContentSize().width + kBadgeGap, level->getPositionY());
+}
+
+void DetailedInfoNode::levelBadgeClicked() {
+  const auto& user = gMgr().getUserManager()->getUserData();
+  AppContext* context = app();
+  auto controller = context ? context->getController() : nullptr;
+  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  if (alerts) alerts->addAlertLayerWithConfig(AlertId::kUserLevelDesc, {{"fullLv", user ? user->getMaxLevel() : 1}});
 }
 
 void DetailedInfoNode::addButtons() {
@@ -164,23 +207,28 @@ void DetailedInfoNode::reloadData() {
   if (user) {
     shownNickname_ = user->getNickname();
     shownSex_ = user->getSex() == kFemale ? kFemale : kMale;
-    sexChanged_ = false;
+    if (sexChanged_) {
+      sexChanged_ = false;
+      user->setIconUrl(std::nullopt);  // the head address is worked out again with the new sex
+    }
     if (nicknameChanged_) {
       nicknameChanged_ = false;
       VKData()[kNickname] = shownNickname_;
       saveVKDataLater();
     }
     const std::string area = user->getArea();
-    set("地区:", area.empty() ? "未知" : area);
+    set(kAreaRow, area.empty() ? "未知" : area);
     set("等级:", std::to_string(user->getLevel()) + "级");
     set("经验:", std::to_string(user->getExp()) + "/" + std::to_string(user->getMaxExp()));
+    placeLevelBadge(user->isFullLevel());
     set("VIP等级:", std::to_string(user->getVipLevel()));
     set("最高连胜:", std::to_string(user->getWins()));
   } else {
     shownNickname_ = stored(kNickname);
     const pf::Table& sex = VKData().value(kSex, pf::Table());
     shownSex_ = sex.is_number() && sex.get<int>() == kFemale ? kFemale : kMale;
-    for (const char* row : {"地区:", "等级:", "经验:", "VIP等级:", "最高连胜:"}) set(row, kNoRecord);
+    placeLevelBadge(false);
+    for (const char* row : {kAreaRow, "等级:", "经验:", "VIP等级:", "最高连胜:"}) set(row, kNoRecord);
     nicknameChanged_ = sexChanged_ = false;
   }
   const std::string nickname = shownNickname_.empty() && !user ? kNoRecord : shownNickname_;

@@ -8,6 +8,7 @@
 #include "ui/uikit/NodeBase.h"
 #include "ui/uikit/VKButton.h"
 #include "platform/render/Label.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/EditBox.h"
 
 namespace mj {
@@ -36,6 +37,8 @@ class DetailedInfoNode : public NodeBase {
   static constexpr const char* kChangePasswordTitle = "修改密码";
   static constexpr const char* kSetPasswordTitle = "设置密码";
   static constexpr const char* kNoTitle = "无";
+  // The region row's key for `valueOf`; its caption is a pin picture.
+  static constexpr const char* kAreaRow = "area";
 
   DetailedInfoNode();
   static std::shared_ptr<DetailedInfoNode> create();
@@ -63,11 +66,17 @@ class DetailedInfoNode : public NodeBase {
   const std::shared_ptr<NetImage>& getTitleIcon() const { return titleIcon_; }
   std::string valueOf(const std::string& row) const;
   int getChosenSex() const { return chosenSex_; }
+  // Beside the level while the record is at the top level; a tap explains the levels.
+  const VKButtonPtr& getLevelBadge() const { return levelBadge_; }
+  const pf::SpritePtr& getAreaIcon() const { return areaIcon_; }
 
  private:
   void build();
   pf::LabelPtr addRow(const std::string& caption, float y);
   void addButtons();
+  void addLevelBadge();
+  void placeLevelBadge(bool fullLevel);
+  void levelBadgeClicked();
   void refreshSave();
   static void toast(const std::string& text);
   static void toastId(int id);
@@ -82,6 +91,8 @@ class DetailedInfoNode : public NodeBase {
   pf::LabelPtr nicknameLabel_;
   VKButtonPtr maleButton_, femaleButton_;
   VKButtonPtr saveButton_, accountButton_, passwordButton_;
+  VKButtonPtr levelBadge_;
+  pf::SpritePtr areaIcon_;
   pf::LabelPtr titleText_;
   std::shared_ptr<NetImage> titleIcon_;
 };

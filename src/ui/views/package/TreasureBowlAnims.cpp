@@ -53,9 +53,11 @@ void TreasureBowlAnims::playRange(const pf::NodePtr& node, const char* file, int
   if (!timeline) return;
   node->runAction(timeline);
   if (then) {
-    timeline->setLastFrameCallFunc([timeline, then] {
-      timeline->setLastFrameCallFunc(nullptr);
-      then();
+    // A weak hold: a timeline stopped before its last frame must not keep itself alive.
+    timeline->setLastFrameCallFunc([weak = std::weak_ptr(timeline), then] {
+      const std::function<void()> next = then;  // the reset below drops this closure
+      if (auto self = weak.lock()) self->setLastFrameCallFunc(nullptr);
+      next();
     });
   }
   timeline->gotoFrameAndPlay(from, to, loop);

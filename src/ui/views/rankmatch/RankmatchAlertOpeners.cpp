@@ -10,12 +10,11 @@ namespace mj {
 NormalAlertLayerPtr RankmatchAlertOpeners::showRankmatchChangeSignup(int matchId, int modelId, int roundId,
                                                                      int signedModelId) {
   auto rankmatch = gMgr().getRankmatchManager();
-  const pf::Table signedModel = rankmatch->getModelDataWithModelId(signedModelId);
-  const pf::Table chosenModel = rankmatch->getModelDataWithModelId(modelId);
-  if (signedModel.is_null() || chosenModel.is_null()) return nullptr;
+  const RankmatchModelDataPtr signedModel = rankmatch->getModelDataWithModelId(signedModelId);
+  const RankmatchModelDataPtr chosenModel = rankmatch->getModelDataWithModelId(modelId);
+  if (!signedModel || !chosenModel) return nullptr;
   NormalAlertLayerPtr alert = alerts_.addAlertLayerWithConfig(
-      AlertId::kRankmatchDidSignup, {{"didSignupTitle", pf::TableReader::fieldOr(signedModel, "title", "")},
-                                     {"title", pf::TableReader::fieldOr(chosenModel, "title", "")}});
+      AlertId::kRankmatchDidSignup, {{"didSignupTitle", signedModel->getTitle()}, {"title", chosenModel->getTitle()}});
   if (!alert) return nullptr;
   alert->setField("rankmatchId_", matchId);
   alert->setField("modelId_", modelId);
@@ -30,8 +29,8 @@ AlertLayerBasePtr RankmatchAlertOpeners::showRankAlert(int tabId) {
 AlertLayerBasePtr RankmatchAlertOpeners::showRankmatchAlert(std::optional<int> hallId) {
   auto rankmatch = gMgr().getRankmatchManager();
   rankmatch->clearRankUIData();
-  const int tabId = hallId ? pf::TableReader::fieldOr(rankmatch->getModelDataWithHallId(*hallId), "tId", -1)
-                           : pf::TableReader::fieldOr(rankmatch->getProfileData(), "modelId", -1);
+  const RankmatchModelDataPtr model = hallId ? rankmatch->getModelDataWithHallId(*hallId) : nullptr;
+  const int tabId = hallId ? (model ? model->getTId() : -1) : rankmatch->getProfileData()->getModelId();
   return alerts_.openView("RankmatchAlertLayer", {AlertId::kRankmatch, {{"tabId", tabId}}, nullptr}, true);
 }
 

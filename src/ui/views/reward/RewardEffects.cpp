@@ -19,7 +19,7 @@ pf::NodePtr sparkPair(const SparkPair& settings) {
   };
   const pf::Table params{{"emitMax", settings.emitMax},      {"emitRadius", settings.emitRadius},
                          {"emitLife", settings.emitLife},    {"lifeTime", settings.lifeTime},
-                         {"particleSpeed", 1000},           {"particleOpacityVariance", 1}};
+                         {"particleSpeed", settings.speed},           {"particleOpacityVariance", 1}};
   for (float side : {-0.5f, 0.5f}) {
     auto sparks = std::make_shared<SparkEffect>(params, stretch);
     sparks->setPosition(side * settings.distance, 0);

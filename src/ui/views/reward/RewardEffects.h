@@ -20,6 +20,7 @@ struct SparkPair {
   float emitRadius = 80;
   float emitLife = 0.3f;
   float lifeTime = 0.08f;
+  float speed = 1000;
 };
 
 // Two spark bursts `distance` apart, centred on the returned node's origin; each spark stretched

@@ -159,7 +159,7 @@ void TitleCompleteAlertLayer::addBanner() {
   root_->addChild(glow, kGlowZ);
   glow->runAction(pf::Sequence::create({pf::DelayTime::create(0.15f), pf::Show::create()}));
   at(0.15f, [this, banner] {
-    addSparks(banner + pf::Vec2(0, kGlowAboveBanner), kSparksZ);
+    addSparks(banner + pf::Vec2(0, kGlowAboveBanner), kGlowSparkSpeed);
     RewardEffects::shakeScreen(kSecondShake);
   });
 
@@ -171,15 +171,15 @@ void TitleCompleteAlertLayer::addBanner() {
   words->runAction(pf::Sequence::create({pf::DelayTime::create(0.45f), pf::Show::create(),
                                          pf::Spawn::create({pf::MoveTo::create(0.1f, banner), dropIn(0.1f)})}));
   at(0.6f, [this, banner] {
-    addSparks(banner, kSparksZ);
+    addSparks(banner, kBannerSparkSpeed);
     RewardEffects::shakeScreen(kThirdShake);
   });
 }
 
-void TitleCompleteAlertLayer::addSparks(pf::Vec2 at, int z) {
-  auto pair = RewardEffects::sparkPair({});
+void TitleCompleteAlertLayer::addSparks(pf::Vec2 at, float speed) {
+  auto pair = RewardEffects::sparkPair({.speed = speed});
   pair->setPosition(at);
-  root_->addChild(pair, z);
+  root_->addChild(pair, kSparksZ);
 }
 
 void TitleCompleteAlertLayer::addLines() {

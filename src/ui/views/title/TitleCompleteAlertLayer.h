@@ -27,6 +27,9 @@ class TitleCompleteAlertLayer : public AlertLayerBase {
   static constexpr float kButtonsTime = 1;
   static constexpr float kCellsTime = 0.75f;
   static constexpr float kFlightInterval = 0.25f;
+  // The glow's sparks fly fast; the later ones on the banner line slower.
+  static constexpr float kGlowSparkSpeed = 1000;
+  static constexpr float kBannerSparkSpeed = 650;
 
   struct Layout {
     int rows = 0;
@@ -61,7 +64,7 @@ class TitleCompleteAlertLayer : public AlertLayerBase {
   void addLines();
   void addPictures();
   void addButtons();
-  void addSparks(pf::Vec2 at, int z);
+  void addSparks(pf::Vec2 at, float speed);
   void confirmClicked();
   void shareClicked();
 

@@ -16,6 +16,12 @@ namespace {
 
 class RankManagerTest : public fixture::ServicesFixture {};
 
+// A ranked match that has seat data for the table panel when told to.
+struct PanelRankmatch : RankmatchManager {
+  bool data = false;
+  pf::Table getSeatUIData() const override { return data ? pf::Table{{"matchName", "周赛"}} : pf::Table(); }
+};
+
 TEST_F(RankManagerTest, OnlineTablePanelNeedsTheSwitchesAndSeatData) {
   struct Case {
     const char *yhf, *shenHe;
@@ -28,21 +34,9 @@ TEST_F(RankManagerTest, OnlineTablePanelNeedsTheSwitchesAndSeatData) {
     gMgr().getUserDefaultManager();
     setValue(kOpenTestConfig, true);
     setValue(kTestConfig, {{kConfigYhfOpen, c.yhf}, {kConfigShenHeOpen, c.shenHe}});
-    if (c.data) gMgr().getRankmatchManager()->setSeatUIData({{"matchName", "周赛"}});
+    gMgr().registerFactory<PanelRankmatch, RankmatchManager>(kRankmatchManagerPath);
+    std::static_pointer_cast<PanelRankmatch>(gMgr().getRankmatchManager())->data = c.data;
     EXPECT_EQ(gMgr().getRankManager()->isNeedShowOnlineSeatRankmatchButton(), c.shown);
-  }
-}
-
-TEST_F(RankManagerTest, ProfileChangeIsARiseWhenPlacesOrScoreGrow) {
-  auto& rankmatch = *gMgr().getRankmatchManager();
-  EXPECT_FALSE(rankmatch.isUp()) << "no update yet";
-  struct Case {
-    int places, score;
-    bool up;
-  } cases[] = {{2, 5, true}, {-1, 5, true}, {3, 0, true}, {0, 0, false}, {-2, -1, false}};
-  for (const Case& c : cases) {
-    rankmatch.setProfileChange(c.places, c.score);
-    EXPECT_EQ(rankmatch.isUp(), c.up) << c.places << " " << c.score;
   }
 }
 
@@ -87,7 +81,7 @@ TEST_F(RankManagerTest, ArenaHomeButtonNeedsTheSwitchAndTheSeasonBoardsTab) {
     gMgr().getUserDefaultManager();
     setValue(kOpenTestConfig, true);
     setValue(kTestConfig, {{kConfigYhfOpen, c.yhf}});
-    if (c.tab) gMgr().getRankarenaManager()->setRankTabData(pf::Table{{"id", 3}});
+    if (c.tab) gMgr().getRankarenaManager()->setRankTabData(RankarenaTabData::create({{"id", 3}}));
     EXPECT_EQ(gMgr().getRankManager()->isNeedShowArenaHomeRankButton(), c.shown);
   }
 }

@@ -260,7 +260,7 @@ struct ShareBridge : AppMiddleManager {
 struct SilentRankmatch : RankmatchManager {
   SendResult next{true, ""};
   SendResult requestSignUp(int, int, int) override { return next; }
-  std::string getRule() override { return "每轮前三名得奖"; }
+  std::string getRule() const override { return "每轮前三名得奖"; }
 };
 
 class ControllerHooksTest : public fixture::SceneFixture {

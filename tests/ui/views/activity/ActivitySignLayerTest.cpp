@@ -41,6 +41,19 @@ TEST_F(ActivitySignLayerTest, DayThreeIsLitThenClaimedWithTheAwardAndTheRedPoint
   EXPECT_EQ(page->getConfirmButton()->getTitleForState(kNormalButtonState), ActivitySignLayer::kClaimTitle);
   testsupport::screenshot("activity_sign_before_claim");
   EXPECT_EQ(testsupport::drawnPlaceholders(*page), std::vector<std::string>{});
+  // Gold and diamonds show their packaged pictures while their sign-in pictures are not at hand.
+  int currencies = 0;
+  for (const auto& cell : page->getCells())
+    for (std::size_t i = 0; i < cell->getItems().size(); ++i) {
+      const int id = cell->getItems()[i]->getId();
+      if (id != 101 && id != 201) continue;
+      ++currencies;
+      const auto& sprite = cell->getIcons()[i]->getIconImage()->getSprite();
+      ASSERT_TRUE(sprite && sprite->getTexture());
+      EXPECT_NE(sprite->getTexture()->key().find(id == 101 ? "icon_middle_gold" : "icon_middle_diamond"), std::string::npos)
+          << "day " << cell->getData()->getDay() << ": " << sprite->getTexture()->key();
+    }
+  EXPECT_GT(currencies, 0);
 
   auto centre = open<ActivityAlertLayer>();
   tapOn(*page->getConfirmButton(), 0);

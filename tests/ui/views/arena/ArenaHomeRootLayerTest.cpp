@@ -133,7 +133,7 @@ TEST_F(ArenaHomeRootLayerTest, TheRankButtonHidesWhileTheLeaderboardIsOff) {
   addToScene(root);
   root->setArenaHomeController(taps_);
   auto rankarena = gMgr().getRankarenaManager();
-  rankarena->setRankTabData(pf::Table{{"id", 3}, {"redPointContent", 120}});
+  rankarena->setRankTabData(RankarenaTabData::create({{"id", 3}, {"redPointContent", 120}, {"redPointShowTime", 3600}}));
   rankarena->checkUnreadRedPoint();
   root->updateRankButton();
   EXPECT_FALSE(root->getRankButton()->isVisible()) << "the ranked-match switch is off";

@@ -191,6 +191,70 @@ TEST_F(DetailedInfoAlertLayerTest, TheAnswersToastAndThePasswordButtonFollowsThe
   EXPECT_EQ(reopened->getInfoNode()->getPasswordButton()->getTitleForState(kNormalButtonState), DetailedInfoNode::kChangePasswordTitle);
 }
 
+TEST_F(DetailedInfoAlertLayerTest, TheFullLevelBadgeStandsBesideTheLevelAndExplainsTheLevels) {
+  struct Case {
+    int level, top;
+    bool badge;
+  };
+  const Case cases[] = {{60, 60, true}, {61, 60, true}, {59, 60, false}, {1, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.top));
+    withRecord({{"lv", c.level}, {"maxLv", c.top}});
+    auto dialog = open();
+    auto& info = *dialog->getInfoNode();
+    const auto& badge = info.getLevelBadge();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->isVisible(), c.badge);
+    if (c.badge) {
+      testsupport::screenshot("profile_full_level");
+      EXPECT_GT(badge->getPositionX(), 170 + 24) << "right after the level text";
+      testsupport::tap(*badge);
+      auto desc = std::dynamic_pointer_cast<NormalAlertLayer>(controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kUserLevelDesc));
+      ASSERT_NE(desc, nullptr);
+      EXPECT_NE(desc->getMessageLabel()->getString().value_or("").find(std::to_string(c.top) + "级"), std::string::npos);
+      desc->hide(false);
+    }
+    dialog->hide(false);
+    step(0.3f);
+  }
+}
+
+TEST_F(DetailedInfoAlertLayerTest, TheRegionRowShowsThePinAndTheCity) {
+  for (const auto& [area, shown] : {std::pair{"", "未知"}, std::pair{"杭州", "杭州"}}) {
+    withRecord({{"city", area}});
+    auto dialog = open();
+    auto& info = *dialog->getInfoNode();
+    ASSERT_NE(info.getAreaIcon(), nullptr);
+    EXPECT_NE(info.getAreaIcon()->getSpriteFrame(), nullptr) << "the pin comes from the profile atlas";
+    EXPECT_EQ(info.valueOf(DetailedInfoNode::kAreaRow), shown);
+    dialog->hide(false);
+    step(0.3f);
+  }
+}
+
+// A record whose icon name a test changes without the record dropping its cached address.
+struct CachingRecord : UserData {
+  using UserData::UserData;
+  using UserData::setField;
+};
+
+TEST_F(DetailedInfoAlertLayerTest, OnlyAReloadAfterASexChangeDropsTheCachedHeadAddress) {
+  markLoggedIn();
+  auto record = std::make_shared<CachingRecord>(pf::Table{{"uid", 78}, {"nickname", "雀友"}, {"sex", 1}, {"icon", "old.jpg"}});
+  gMgr().getUserManager()->setUserData(record);
+  auto dialog = open();
+  auto& info = *dialog->getInfoNode();
+  const std::string oldUrl = record->getIconUrl();
+  record->setField("icon", "new.jpg");
+  info.reloadData();
+  EXPECT_EQ(record->getIconUrl(), oldUrl) << "no sex change: the address stays cached";
+  info.chooseSex(0);
+  info.reloadData();
+  EXPECT_NE(record->getIconUrl(), oldUrl);
+  EXPECT_NE(record->getIconUrl().find("new.jpg"), std::string::npos);
+  EXPECT_FALSE(info.getSaveButton()->getEnabled()) << "the reload cleared the sex change";
+}
+
 // The package turns nickname and avatar changes off.
 struct SwitchesOff : AppMiddleManager {
   std::string config_getStringForKey(const std::string& key, const std::string& defaultValue) override {
@@ -207,6 +271,48 @@ TEST_F(DetailedInfoAlertLayerTest, SwitchesHideTheNicknameFieldAndTheAvatarButto
   EXPECT_EQ(dialog->getInfoNode()->getNicknameLabel()->getString(), "雀友");
   EXPECT_EQ(dialog->getHeadNode()->getChangeButton(), nullptr);
   EXPECT_FALSE(dialog->getHeadNode()->getBadge()->isVisible()) << "no review badge with the switch off";
+}
+
+// A phone whose channel may take over the login.
+struct ChannelLogin : AppMiddleManager {
+  bool takesOver = false;
+  int getPlatform() override { return kPlatformAndroid; }
+  bool app_showLogin() override { return takesOver; }
+};
+
+TEST_F(DetailedInfoAlertLayerTest, TheAccountButtonSwitchesHereOrLeavesForTheChannelsLogin) {
+  for (const bool channel : {false, true}) {
+    SCOPED_TRACE(channel ? "the channel's login" : "the switch dialog");
+    auto phone = std::make_unique<ChannelLogin>();
+    phone->takesOver = channel;
+    setAppMiddleMgr(std::move(phone));
+    withRecord();
+    VKData()[kAuthorizeType] = 3;
+    auto dialog = open();
+    dialog->onDetailedInfoNodeChangeAccountClicked();
+    for (int i = 0; i < 10; ++i) step(0.05f);
+    EXPECT_EQ(controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kSwitchAccount) != nullptr, !channel);
+    EXPECT_EQ(VKData().contains(kAuthorizeType), !channel);
+    EXPECT_EQ(runningScene().getSceneName() == "AuthorizeScene", channel);
+    if (channel) return;
+    controller().getAlertRootLayer()->popAllAlertLayer(true);
+    step(0.3f);
+  }
+}
+
+TEST_F(DetailedInfoAlertLayerTest, OnlyASuccessfulLoginToastsAndClosesTheDialogs) {
+  withRecord();
+  auto dialog = open();
+  AccountAlertOpeners(*controller().getAlertRootLayer()).showSwitchAccount();
+  step(0.3f);
+  sendMsg("didResponseLogin", pf::Table{{"code", 500}});
+  step(0.3f);
+  EXPECT_TRUE(toasts().empty());
+  EXPECT_EQ(testsupport::openDialogIds(controller()).size(), 2u);
+  sendMsg("didResponseLogin", pf::Table{{"code", 200}});
+  step(0.3f);
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"登录成功"}));
+  EXPECT_TRUE(testsupport::openDialogIds(controller()).empty());
 }
 
 TEST_F(DetailedInfoAlertLayerTest, TheReviewBadgeFollowsTheUploadAge) {

@@ -14,6 +14,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
 #include "ui/views/public/PrivateProfileNode.h"
+#include "ui/views/detail/DetailedInfoProfileNode.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
@@ -73,6 +74,13 @@ TEST_F(ProfileNodeTest, TheDiamondButtonNeedsRoomUnlessTheHeadIsHidden) {
     EXPECT_FALSE(made->getHeartButton()->isVisible()) << "the plain bar never shows hearts";
     EXPECT_NE(made->getSettingButton(), nullptr);
   }
+}
+
+TEST_F(ProfileNodeTest, TheProfileFamilysBarHasNoHeadSoTheDiamondFitsANarrowWidth) {
+  enterStore();
+  auto made = bar<DetailedInfoProfileNode>({934, false, false});
+  EXPECT_EQ(made->getHeadNode(), nullptr) << "the head is hidden whatever the options say";
+  EXPECT_NE(made->getDiamondButton(), nullptr);
 }
 
 TEST_F(ProfileNodeTest, ThePrivateBarTakesTheNarrowerWidthThatStillFitsTheDiamond) {

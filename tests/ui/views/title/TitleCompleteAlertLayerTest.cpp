@@ -10,6 +10,7 @@
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
+#include "ui/uikit/SparkEffect.h"
 #include "ui/views/reward/RewardAlertOpeners.h"
 #include "ui/views/title/TitleAnimNode.h"
 #include "ui/views/title/TitleCompleteAlertLayer.h"
@@ -126,6 +127,30 @@ TEST_F(TitleCelebrationTest, ThreeTitlesFlyInOneRowAndTheBackKeyWaitsASecond) {
   EXPECT_EQ(dialog->getPictures()[2]->getPosition(), dialog->getLayout().cells[2]);
   testsupport::pressBackKey();
   EXPECT_TRUE(dialog->getHiding()) << "after the first second the back key closes";
+}
+
+// The speeds of the dialog's spark bursts, in the order they were started.
+std::vector<float> sparkSpeeds(const pf::Node& node) {
+  std::vector<float> speeds;
+  for (const auto& child : node.getChildren()) {
+    if (auto sparks = std::dynamic_pointer_cast<SparkEffect>(child)) speeds.push_back(sparks->getParticleSpeed());
+    const auto below = sparkSpeeds(*child);
+    speeds.insert(speeds.end(), below.begin(), below.end());
+  }
+  return speeds;
+}
+
+TEST_F(TitleCelebrationTest, TheGlowSparksFlyFastAndTheBannerSparksSlower) {
+  auto dialog = open({101});
+  ASSERT_NE(dialog, nullptr);
+  play(0.1f);
+  EXPECT_TRUE(sparkSpeeds(*dialog).empty());
+  play(0.1f);  // 0.2 s
+  EXPECT_EQ(sparkSpeeds(*dialog), (std::vector<float>{1000, 1000}));
+  play(0.35f);  // 0.55 s
+  EXPECT_EQ(sparkSpeeds(*dialog).size(), 2u);
+  play(0.1f);  // 0.65 s
+  EXPECT_EQ(sparkSpeeds(*dialog), (std::vector<float>{1000, 1000, 650, 650}));
 }
 
 TEST_F(TitleCelebrationTest, SixTitlesInTwoRows) {

@@ -359,10 +359,8 @@ void GameOnlineUiLayer::resetStartMenu() {
 void GameOnlineUiLayer::rankmatchInfoOnClicked() {
   auto matches = gMgr().getRankmatchManager();
   const RoomData* room = getGameManager() ? getGameManager()->getRoomData() : nullptr;
-  const pf::Table model = room ? matches->getModelDataWithHallId(room->getHallId()) : pf::Table();
-  const pf::Table profile = matches->getProfileData();
-  int tabId = model.is_object() ? model.value("tId", 0) : 0;
-  if (!model.is_object()) tabId = profile.is_object() ? profile.value("modelId", 0) : 0;
+  const RankmatchModelDataPtr model = room ? matches->getModelDataWithHallId(room->getHallId()) : nullptr;
+  const int tabId = model ? model->getTId() : matches->getProfileData()->getModelId();
   matches->clearRankUIData();
   if (auto alerts = getRootLayer().getAlertRootLayer()) RankmatchAlertOpeners(*alerts).showRankAlert(tabId);
 }
@@ -372,7 +370,7 @@ void GameOnlineUiLayer::handleSettleWinAnimShowing() {
   if (!isNeedShowRankmatch() || !matches->isUp()) return;
   auto toasts = getRootLayer().getToastRootLayer();
   if (!toasts) return;
-  auto tip = RankChangeTipNode::create(matches->getUpRank(), matches->getUpValue());
+  auto tip = RankChangeTipNode::create(matches->getUpRank().value_or(0), static_cast<int>(matches->getUpValue().value_or(0)));
   const pf::Size visible = pf::Director::getInstance().getVisibleSize();
   tip->setPosition(visible.width / 2, visible.height - kWinTipBelowTop);
   toasts->addChild(tip, kWinTipZ);

@@ -24,19 +24,20 @@ struct RankmatchOn : RankManager {
   bool isNeedShowOnlineSeatRankmatchButton() override { return true; }
 };
 
+// A ranked match whose player stands third in a running round.
+struct ThirdPlace : RankmatchManager {
+  pf::Table getSeatUIData() const override {
+    return {{"matchName", "周末<大>赛"}, {"signupHallIds", {201}}, {"startTimestamp", 0},   {"status", 1},
+            {"rank", 3},             {"value", 1280},          {"previousRank", 2},     {"previousValue", 1500},
+            {"valueFormat", "积分%s"}};
+  }
+};
+
 class ModeTableScreenshotTest : public ModeTableFixture {};
 
 TEST_F(ModeTableScreenshotTest, TheOnlineTableAfterARoundCountsFourRowsBesideTheRankingPanel) {
   replace<RankmatchOn, RankManager>(kRankManagerPath);
-  gMgr().getRankmatchManager()->setSeatUIData({{"matchName", "周末<大>赛"},
-                                               {"signupHallIds", {201}},
-                                               {"startTimestamp", 0},
-                                               {"status", 1},
-                                               {"rank", 3},
-                                               {"value", 1280},
-                                               {"previousRank", 2},
-                                               {"previousValue", 1500},
-                                               {"valueFormat", "积分%s"}});
+  replace<ThirdPlace, RankmatchManager>(kRankmatchManagerPath);
   enterOnline(2012, 40000);
   auto& overlay = dynamic_cast<GameOnlineUiLayer&>(*root().getUiLayer());
   ASSERT_TRUE(overlay.getRankmatchInfoNode()->isVisible());
