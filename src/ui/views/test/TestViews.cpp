@@ -19,6 +19,7 @@
 #include "ui/views/test/TestDealRandomLayer.h"
 #include "ui/views/test/TestDealCardVKDataValue.h"
 #include "ui/views/test/TestEnterNode.h"
+#include "ui/views/test/TestGameLayer.h"
 #include "ui/views/test/TestKeySets.h"
 #include "ui/views/test/TestLaunchDataValue.h"
 #include "ui/views/test/TestMenuLayer.h"
@@ -85,6 +86,7 @@ void TestViews::registerViews() {
   add(names, "test.TestDealRandomLayer", [] { return TestDealRandomLayer::create(); });
   add(names, "test.TestQuanzhong", [] { return TestQuanzhong::create(); });
   add(names, "test.TestPlayerCardsNode", [] { return TestPlayerCardsNode::create(); });
+  add(names, "test.TestGameLayer", [] { return TestGameLayer::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;
