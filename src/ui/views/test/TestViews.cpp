@@ -5,7 +5,9 @@
 #include <string>
 
 #include "ui/uikit/ViewRegistry.h"
+#include "ui/views/test/TestAiKLayer.h"
 #include "ui/views/test/TestCalulateGuoBiaoPointLayer.h"
+#include "ui/views/test/TestChangeChatFactor.h"
 #include "ui/views/test/TestCalulateSiChuanPointLayer.h"
 #include "ui/views/test/TestClearDataLayer.h"
 #include "ui/views/test/TestConfigLayer.h"
@@ -87,6 +89,8 @@ void TestViews::registerViews() {
   add(names, "test.TestQuanzhong", [] { return TestQuanzhong::create(); });
   add(names, "test.TestPlayerCardsNode", [] { return TestPlayerCardsNode::create(); });
   add(names, "test.TestGameLayer", [] { return TestGameLayer::create(); });
+  add(names, "test.TestAiKLayer", [] { return TestAiKLayer::create(); });
+  add(names, "test.TestChangeChatFactor", [] { return TestChangeChatFactor::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;
