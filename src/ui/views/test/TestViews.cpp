@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/uikit/ViewRegistry.h"
+#include "ui/views/test/TestAiConfigLayer.h"
 #include "ui/views/test/TestAiKLayer.h"
 #include "ui/views/test/TestCalulateGuoBiaoPointLayer.h"
 #include "ui/views/test/TestChangeChatFactor.h"
@@ -89,6 +90,7 @@ void TestViews::registerViews() {
   add(names, "test.TestQuanzhong", [] { return TestQuanzhong::create(); });
   add(names, "test.TestPlayerCardsNode", [] { return TestPlayerCardsNode::create(); });
   add(names, "test.TestGameLayer", [] { return TestGameLayer::create(); });
+  add(names, "test.TestAiConfigLayer", [] { return TestAiConfigLayer::create(); });
   add(names, "test.TestAiKLayer", [] { return TestAiKLayer::create(); });
   add(names, "test.TestChangeChatFactor", [] { return TestChangeChatFactor::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {

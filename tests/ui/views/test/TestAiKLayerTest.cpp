@@ -19,6 +19,7 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/game/table/TableSceneFixture.h"
+#include "ui/views/test/TestAiConfigLayer.h"
 #include "ui/views/test/TestAiKLayer.h"
 #include "ui/views/test/TestChangeChatFactor.h"
 #include "ui/views/test/TestViews.h"
@@ -51,6 +52,23 @@ TEST(TestAiKPlayerNodeText, EachRowShowsBeforeAndAfterReadyAndNilForWhatIsAbsent
     const char* text;
   } rows[] = {{"极好牌", "10/2.5"}, {"必加倍", "8/nil"}, {"AI级别", "1"}, {"k", "3"}, {"1级摸牌", "40"}, {"1级自摸", "nil"}};
   for (const auto& r : rows) EXPECT_EQ(robot->getBox(r.title)->getText(), r.text) << r.title;
+}
+
+TEST(TestAiConfigText, SlotsTakeTheValuesInTurnWithNilForWhatIsAbsent) {
+  EXPECT_EQ(TestAiConfigLayer::fill("a：%s b：%s c：%s", {Table(3), Table(), Table(true)}), "a：3 b：nil c：true");
+  EXPECT_EQ(TestAiConfigLayer::fill("%s-%s", {Table(1.5)}), "1.5-nil");
+  EXPECT_EQ(TestAiConfigLayer::seatText(nullptr), "");
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at = text.find('\n'); ; at = text.find('\n', from)) {
+    lines.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  return lines;
 }
 
 class TestAiKLayerTest : public tabletest::TableSceneFixture {
@@ -167,6 +185,35 @@ TEST_F(TestAiKLayerTest, ViewingShowsTheRoundsParametersWithTheTwoPlayerRobotOnP
   EXPECT_EQ(toasts().back(), "正在查看当前牌局参数，不可编辑");
   layer->viewingChanged(false);
   EXPECT_FALSE(layer->getOverlay()->isVisible());
+}
+
+TEST_F(TestAiKLayerTest, TheStatusViewerShowsTheLastPreviewAndTheSeatsReservedTiles) {
+  auto window = open<TestAiKLayer>("test.TestAiKLayer");
+  ASSERT_TRUE(window);
+  const Table last = AiKParamsManager::getInstance().getLastAiParams();
+  ASSERT_TRUE(last.is_object()) << "the opening preview became the last parameters";
+  window->close();
+  settle();
+  ASSERT_NO_FATAL_FAILURE(dealRoom(k4SingleHall, 1021));
+  auto viewer = open<TestAiConfigLayer>("test.TestAiConfigLayer");
+  ASSERT_TRUE(viewer);
+  const std::vector<std::string> lines = linesOf(viewer->getStatusLabel()->getString());
+  ASSERT_EQ(lines.size(), 23u);
+  EXPECT_EQ(lines[6], "今天 节奏相关：");
+  EXPECT_EQ(lines[19], "最近一局牌状态：");
+  const Table now = AiKParamsManager::getInstance().getLastAiParams();
+  EXPECT_EQ(lines[20], "大厅ID：" + std::to_string(k4SingleHall));
+  EXPECT_EQ(lines[21], TestAiConfigLayer::fill("玩家：控制发牌类型：%s    发牌的数量：%s",
+                                               {now.value("playerDealId", Table()), now.value("playerDealCount", Table())}));
+  const std::vector<std::string> seats = linesOf(viewer->getSeatLabel()->getString());
+  const auto& hands = gMgr().getSeatManager()->getSeatData()->getPlayerCardsDataArr();
+  ASSERT_EQ(seats.size(), hands.size());
+  for (std::size_t i = 0; i < hands.size(); ++i) {
+    const std::string head = std::to_string(hands[i]->getUid()) + ": ";
+    EXPECT_EQ(seats[i].rfind(head, 0), 0u) << seats[i];
+    if (!hands[i]->getDealCardDataArr()) EXPECT_EQ(seats[i], head + "不发牌");
+  }
+  testsupport::screenshot("ai_status_viewer");
 }
 
 TEST_F(TestAiKLayerTest, TheChatFactorIsSetOnlyDuringAPlayingRoundWithChatOn) {
