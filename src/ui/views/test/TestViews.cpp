@@ -23,6 +23,7 @@
 #include "ui/views/test/TestDealCardVKDataValue.h"
 #include "ui/views/test/TestEnterNode.h"
 #include "ui/views/test/TestGameLayer.h"
+#include "ui/views/test/TestGameRankmatchInfoLayer.h"
 #include "ui/views/test/TestKeySets.h"
 #include "ui/views/test/TestLaunchDataValue.h"
 #include "ui/views/test/TestMenuLayer.h"
@@ -30,6 +31,7 @@
 #include "ui/views/test/TestPlayerCardsNode.h"
 #include "ui/views/test/TestPointHelper.h"
 #include "ui/views/test/TestQuanzhong.h"
+#include "ui/views/test/TestSeatStepLayer.h"
 #include "ui/views/test/TestShenheLayer.h"
 #include "ui/views/test/TestTodayValueLayerBase.h"
 #include "ui/views/test/TestViewConfig.h"
@@ -90,6 +92,8 @@ void TestViews::registerViews() {
   add(names, "test.TestQuanzhong", [] { return TestQuanzhong::create(); });
   add(names, "test.TestPlayerCardsNode", [] { return TestPlayerCardsNode::create(); });
   add(names, "test.TestGameLayer", [] { return TestGameLayer::create(); });
+  add(names, "test.TestSeatStepLayer", [] { return TestSeatStepLayer::create(); });
+  add(names, "test.TestGameRankmatchInfoLayer", [] { return TestGameRankmatchInfoLayer::create(); });
   add(names, "test.TestAiConfigLayer", [] { return TestAiConfigLayer::create(); });
   add(names, "test.TestAiKLayer", [] { return TestAiKLayer::create(); });
   add(names, "test.TestChangeChatFactor", [] { return TestChangeChatFactor::create(); });

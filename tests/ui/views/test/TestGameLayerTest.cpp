@@ -24,13 +24,17 @@
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/game/seat/TPSettleLayerBase.h"
 #include "ui/views/game/table/TableSceneFixture.h"
+#include "ui/views/game/table/GameRankmatchInfoNode.h"
 #include "ui/views/test/TestGameLayer.h"
+#include "ui/views/test/TestGameRankmatchInfoLayer.h"
+#include "ui/views/test/TestSeatStepLayer.h"
 #include "ui/views/test/TestViews.h"
 
 namespace mj {
 namespace {
 
 using testsupport::tap;
+using pf::Table;
 
 TEST(TestGameLayerDelay, TheDelayTextIsANumberOfAtLeastATenthOfASecond) {
   const struct {
@@ -236,6 +240,44 @@ TEST_F(TestGameLayerTest, ClosingDropsOnlyTheRoundTheRunnerDealt) {
   close();
   EXPECT_FALSE(gMgr().getSeatManager()->getSeatData());
   EXPECT_EQ(robotEvents_, (std::vector<std::string>{"ONSTOPGAMEAI"}));
+}
+
+TEST_F(TestGameLayerTest, PauseAndResumeRunTheApplicationsBackgroundHandling) {
+  auto layer = std::dynamic_pointer_cast<TestSeatStepLayer>(ViewRegistry::createView("test.TestSeatStepLayer"));
+  ASSERT_TRUE(layer);
+  app_->getController()->getAlertRootLayer()->pushAlertLayer(layer);
+  settle();
+  int pauses = 0;
+  regMsg(this, [&pauses](const std::string&, const BusPayload&) { ++pauses; }, EVENT_PAUSE_TABLE_SEAT);
+  tap(*layer->getPauseButton());
+  EXPECT_TRUE(pf::Director::getInstance().isPaused());
+  EXPECT_EQ(pauses, 1) << "the table pauses";
+  tap(*layer->getResumeButton());
+  EXPECT_FALSE(pf::Director::getInstance().isPaused());
+}
+
+TEST_F(TestGameLayerTest, TheRankMatchPreviewShowsTheChampionWithTimesFixedAtTheFirstLoad) {
+  const std::vector<Table> first = TestGameRankmatchInfoLayer::cases();
+  ASSERT_EQ(first.size(), 1u);
+  const auto start = first[0]["startTimestamp"].get<std::int64_t>();
+  EXPECT_EQ(first[0]["endTimestamp"].get<std::int64_t>() - start, 110);
+  auto layer =
+      std::dynamic_pointer_cast<TestGameRankmatchInfoLayer>(ViewRegistry::createView("test.TestGameRankmatchInfoLayer"));
+  ASSERT_TRUE(layer);
+  app_->getController()->getAlertRootLayer()->pushAlertLayer(layer);
+  settle();
+  auto cell = layer->getGrid()->getCell(1);
+  ASSERT_TRUE(cell);
+  std::shared_ptr<GameRankmatchInfoNode> panel;
+  for (const auto& child : cell->getChildren())
+    if (auto found = std::dynamic_pointer_cast<GameRankmatchInfoNode>(child)) panel = found;
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->getState(), GameRankmatchInfoNode::State::kRanking);
+  EXPECT_EQ(panel->getHallId(), 10);
+  testsupport::screenshot("rankmatch_preview");
+  step(5);
+  EXPECT_EQ(TestGameRankmatchInfoLayer::cases()[0]["startTimestamp"].get<std::int64_t>(), start)
+      << "reopening shows the same case";
 }
 
 }  // namespace
