@@ -39,7 +39,8 @@ TEST_F(ReleaseBuildTest, TheDeveloperViewNamesMakeNothing) {
   for (const char* name : {"test.TestEnterNode", "test.TestMenuLayer", "test.TestUserVKDataValueLayer",
                            "test.TestDealCardVKDataValue", "test.TestConfigLayer", "test.TestClearDataLayer",
                            "test.TestCalulateGuoBiaoPointLayer", "test.TestPlayerCardsNode",
-                           "test.TestDealCardClientDaZhongLayer", "test.TestDealRandomLayer"}) {
+                           "test.TestDealCardClientDaZhongLayer", "test.TestDealRandomLayer", "test.TestGameLayer",
+                           "test.TestAiKLayer", "test.TestChangeChatFactor"}) {
     pf::NodePtr view;
     try {
       view = ViewRegistry::createView(name);

@@ -191,8 +191,9 @@ TEST_F(TestEnterNodeTest, EveryMenuEntryOpensItsWindow) {
     ASSERT_EQ(menu(), opened);
   }
   EXPECT_EQ(windows, static_cast<int>(entries.size()) - 1);
-  EXPECT_EQ(windows - pending, 26)
-      << "the key editors, overrides, clearing, review, calculator, pattern, deal-model, statistics and weighted-choice tools are built";
+  EXPECT_EQ(windows - pending, 32)
+      << "the key editors, overrides, clearing, review, calculator, pattern, deal-model, statistics, weighted-choice, "
+         "local game, pause, rank-match preview and AI tools are built";
 }
 
 }  // namespace
