@@ -25,6 +25,7 @@
 #include "ui/views/game/seat/TPSettleLayerBase.h"
 #include "ui/views/game/table/TableSceneFixture.h"
 #include "ui/views/game/table/GameRankmatchInfoNode.h"
+#include "ui/views/game/table/SeatEndAnimateNode.h"
 #include "ui/views/test/TestGameLayer.h"
 #include "ui/views/test/TestGameRankmatchInfoLayer.h"
 #include "ui/views/test/TestSeatStepLayer.h"
@@ -212,6 +213,19 @@ TEST_F(TestGameLayerTest, ARoundPlayedByTheRobotsEndsBackAtTheStartPanel) {
   } else {
     step(4);  // the drawn-game banner
   }
+  EXPECT_TRUE(layer_->getStartPanel()->isVisible());
+  EXPECT_FALSE(layer_->getRowsNode()->isVisible());
+}
+
+TEST_F(TestGameLayerTest, ADrawnRoundStopsTheRobotsAndShowsTheStartPanelAfterTheBanner) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(deal(2));
+  robotEvents_.clear();
+  layer_->onPublishFlow();
+  EXPECT_EQ(robotEvents_, (std::vector<std::string>{"ONSTOPGAMEAI"}));
+  EXPECT_FALSE(gMgr().getSeatManager()->getSeatData()) << "the round goes at once";
+  EXPECT_TRUE(layer_->getRowsNode()->isVisible()) << "the hands stay under the banner";
+  step(SeatEndAnimateNode::kEndTime + 0.1f);
   EXPECT_TRUE(layer_->getStartPanel()->isVisible());
   EXPECT_FALSE(layer_->getRowsNode()->isVisible());
 }
