@@ -50,6 +50,7 @@
 #include "support/LoopbackBagScript.h"
 #include "support/LoopbackDevTools.h"
 #include "support/LoopbackFriends.h"
+#include "support/LoopbackDealCard.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackMessages.h"
 #include "support/LoopbackPackageOffers.h"
@@ -299,6 +300,7 @@ int main(int argc, char** argv) {
   redEnvelopes.setAccount(kUid, {.red = 688, .withdrawals = {{.time = 1600000000, .red = 1000, .status = 0}}});
   for (int gain = 1; gain <= 5; ++gain)
     redEnvelopes.addGain({.nickname = "雀友" + std::to_string(gain), .red = 100 * gain, .time = 1600000000 + gain});
+  testsupport::LoopbackDealCard dealCard(server);  // the developer deal testers
   // The profile: achievements of the first titles under way, the set-info and password requests.
   testsupport::LoopbackProfile profile(server);
   profile.setProgress(kUid, 102, {.progress = 5});

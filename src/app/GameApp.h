@@ -28,8 +28,8 @@ class GameApp : public AppBase, public AppContext, public std::enable_shared_fro
   bool enterScene(const std::string& name, const std::optional<Args>& params = std::nullopt,
                   const std::optional<std::string>& transition = std::nullopt,
                   std::optional<double> time = std::nullopt, const pf::Table& more = pf::Table()) override;
-  void onEnterBackground();
-  void onEnterForeground();
+  void onEnterBackground() override;
+  void onEnterForeground() override;
   void popScene();
   std::shared_ptr<ControllerBase> getController() const override;
   void setController(const std::shared_ptr<ControllerBase>& controller) override;

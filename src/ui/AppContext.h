@@ -31,6 +31,9 @@ class AppContext {
                                      const std::shared_ptr<ControllerBase>& newController) = 0;
   virtual void checkIsSameDay() = 0;
   virtual void exit() = 0;
+  // The system's go-to-background and return-to-foreground handling; none without an application.
+  virtual void onEnterBackground() {}
+  virtual void onEnterForeground() {}
 
   // Null unbinds.
   static void bind(AppContext* context);

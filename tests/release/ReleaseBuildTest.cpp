@@ -41,7 +41,10 @@ TEST_F(ReleaseBuildTest, TheDeveloperViewNamesMakeNothing) {
                            "test.TestDealCardVKDataValue", "test.TestConfigLayer", "test.TestClearDataLayer",
                            "test.TestHandLayer", "test.TestHandCardLayer", "test.TestCardNode", "test.TestTopOutCardsNode",
                            "test.TestChangeIPLayer", "test.TestServerChangeLayer", "test.TestProtocalSocketLayer",
-                           "test.TestMiddleDeviceLayer", "test.TestPushLayer"}) {
+                           "test.TestMiddleDeviceLayer", "test.TestPushLayer",
+                           "test.TestCalulateGuoBiaoPointLayer", "test.TestPlayerCardsNode",
+                           "test.TestDealCardClientDaZhongLayer", "test.TestDealRandomLayer", "test.TestGameLayer",
+                           "test.TestAiKLayer", "test.TestChangeChatFactor"}) {
     pf::NodePtr view;
     try {
       view = ViewRegistry::createView(name);

@@ -8,6 +8,7 @@
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/test/TestKeySets.h"
+#include "ui/views/test/TestPointReport.h"
 
 namespace mj {
 
@@ -18,16 +19,7 @@ std::shared_ptr<TestDealCardVKDataValue> TestDealCardVKDataValue::create() {
 TestDealCardVKDataValue::TestDealCardVKDataValue(std::vector<TestKeyRow> rows)
     : TestVKDataValueLayerBase(std::move(rows)) {}
 
-std::string TestDealCardVKDataValue::legendText() {
-  std::string text;
-  for (int id = 1; id <= 34; ++id) {
-    char item[64];
-    std::snprintf(item, sizeof item, "%s[%02d]", CardData::create(id)->getName().c_str(), id);
-    text += id % 9 == 1 ? "\n" : "  | ";
-    text += item;
-  }
-  return text;
-}
+std::string TestDealCardVKDataValue::legendText() { return TestPointReport::legend(TestPointReport::kLastTileId); }
 
 std::string TestDealCardVKDataValue::noteText() {
   return "【调试摸模型牌概率】仅对机器人生效\n"

@@ -5,6 +5,11 @@
 #include <string>
 
 #include "ui/uikit/ViewRegistry.h"
+#include "ui/views/test/TestAiConfigLayer.h"
+#include "ui/views/test/TestAiKLayer.h"
+#include "ui/views/test/TestCalulateGuoBiaoPointLayer.h"
+#include "ui/views/test/TestChangeChatFactor.h"
+#include "ui/views/test/TestCalulateSiChuanPointLayer.h"
 #include "ui/views/test/TestClearDataLayer.h"
 #include "ui/views/test/TestRequestAchievementLayer.h"
 #include "ui/views/test/TestRequestBagLayer.h"
@@ -31,13 +36,27 @@
 #include "ui/views/test/TestServerChangeLayer.h"
 #include "ui/views/test/TestSocketRequestTimeLayer.h"
 #include "ui/views/test/TestConfigLayer.h"
+#include "ui/views/test/TestDealCardClientDaZhongLayer.h"
+#include "ui/views/test/TestDealCardClientErRenLayer.h"
+#include "ui/views/test/TestDealCardClientGuiYangZhuoJiLayer.h"
+#include "ui/views/test/TestDealCardClientSiChuanLayer.h"
+#include "ui/views/test/TestDealCardServerDaZhongLayer.h"
+#include "ui/views/test/TestDealCardServerErRenLayer.h"
+#include "ui/views/test/TestDealCardServerSiChuanLayer.h"
+#include "ui/views/test/TestDealRandomLayer.h"
 #include "ui/views/test/TestDealCardVKDataValue.h"
 #include "ui/views/test/TestTableToolViews.h"
 #include "ui/views/test/TestEnterNode.h"
+#include "ui/views/test/TestGameLayer.h"
+#include "ui/views/test/TestGameRankmatchInfoLayer.h"
 #include "ui/views/test/TestKeySets.h"
 #include "ui/views/test/TestLaunchDataValue.h"
 #include "ui/views/test/TestMenuLayer.h"
 #include "ui/views/test/TestPendingToolLayer.h"
+#include "ui/views/test/TestPlayerCardsNode.h"
+#include "ui/views/test/TestPointHelper.h"
+#include "ui/views/test/TestQuanzhong.h"
+#include "ui/views/test/TestSeatStepLayer.h"
 #include "ui/views/test/TestShenheLayer.h"
 #include "ui/views/test/TestTodayValueLayerBase.h"
 #include "ui/views/test/TestViewConfig.h"
@@ -111,6 +130,25 @@ void TestViews::registerViews() {
   add(names, "test.TestRequestTreasureLayer", [] { return TestRequestTreasureLayer::create(); });
   add(names, "test.TestRequestUserLayer", [] { return TestRequestUserLayer::create(); });
   add(names, "test.TestAddItemsLayer", [] { return TestAddItemsLayer::create(); });
+  add(names, "test.TestCalulateGuoBiaoPointLayer", [] { return TestCalulateGuoBiaoPointLayer::create(); });
+  add(names, "test.TestCalulateSiChuanPointLayer", [] { return TestCalulateSiChuanPointLayer::create(); });
+  add(names, "test.TestPointHelper", [] { return TestPointHelper::create(); });
+  add(names, "test.TestDealCardClientDaZhongLayer", [] { return TestDealCardClientDaZhongLayer::create(); });
+  add(names, "test.TestDealCardClientErRenLayer", [] { return TestDealCardClientErRenLayer::create(); });
+  add(names, "test.TestDealCardClientGuiYangZhuoJiLayer", [] { return TestDealCardClientGuiYangZhuoJiLayer::create(); });
+  add(names, "test.TestDealCardClientSiChuanLayer", [] { return TestDealCardClientSiChuanLayer::create(); });
+  add(names, "test.TestDealCardServerDaZhongLayer", [] { return TestDealCardServerDaZhongLayer::create(); });
+  add(names, "test.TestDealCardServerErRenLayer", [] { return TestDealCardServerErRenLayer::create(); });
+  add(names, "test.TestDealCardServerSiChuanLayer", [] { return TestDealCardServerSiChuanLayer::create(); });
+  add(names, "test.TestDealRandomLayer", [] { return TestDealRandomLayer::create(); });
+  add(names, "test.TestQuanzhong", [] { return TestQuanzhong::create(); });
+  add(names, "test.TestPlayerCardsNode", [] { return TestPlayerCardsNode::create(); });
+  add(names, "test.TestGameLayer", [] { return TestGameLayer::create(); });
+  add(names, "test.TestSeatStepLayer", [] { return TestSeatStepLayer::create(); });
+  add(names, "test.TestGameRankmatchInfoLayer", [] { return TestGameRankmatchInfoLayer::create(); });
+  add(names, "test.TestAiConfigLayer", [] { return TestAiConfigLayer::create(); });
+  add(names, "test.TestAiKLayer", [] { return TestAiKLayer::create(); });
+  add(names, "test.TestChangeChatFactor", [] { return TestChangeChatFactor::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;
