@@ -211,7 +211,9 @@ TEST_F(TestAiKLayerTest, TheStatusViewerShowsTheLastPreviewAndTheSeatsReservedTi
   for (std::size_t i = 0; i < hands.size(); ++i) {
     const std::string head = std::to_string(hands[i]->getUid()) + ": ";
     EXPECT_EQ(seats[i].rfind(head, 0), 0u) << seats[i];
-    if (!hands[i]->getDealCardDataArr()) EXPECT_EQ(seats[i], head + "不发牌");
+    if (!hands[i]->getDealCardDataArr()) {
+      EXPECT_EQ(seats[i], head + "不发牌");
+    }
   }
   testsupport::screenshot("ai_status_viewer");
 }
