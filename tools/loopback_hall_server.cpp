@@ -47,6 +47,7 @@
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
 #include "support/LoopbackBagScript.h"
+#include "support/LoopbackFriends.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackMessages.h"
 #include "support/LoopbackPackageOffers.h"
@@ -68,6 +69,7 @@ constexpr long long kDiamonds = 500;
 // People's ids: the server's robots have ids below 1000000.
 constexpr int kGuests = 2000001;  // 2000001-2000003 join the player's room
 constexpr int kHosts = 3000001;   // 3000001 hosts, the next two sit with him
+constexpr int kFriendUids[] = {4100001, 4100002, 4100003};  // two friends and an applicant
 constexpr int kStranger = 4000001;
 constexpr int kArenaHost = 5000001;  // invites the player into his arena team
 constexpr int kArenaMate = 5000002;  // joins that team after the player
@@ -328,6 +330,16 @@ int main(int argc, char** argv) {
   };
   server.setAnswerer(mj::REQUEST_USER_SELF_INFO, vipProfile);
   server.setAnswerer(mj::REQUEST_USER_INFO, vipProfile);
+  // Friends: two friends (one with messages waiting for a pull) and one applicant.
+  testsupport::LoopbackFriends friends(server);
+  friends.addPlayer({{"uid", kFriendUids[0]}, {"nickname", "竹林"}, {"sex", 1}, {"lv", 12}, {"status", 0}});
+  friends.addPlayer({{"uid", kFriendUids[1]}, {"nickname", "梅花"}, {"sex", 0}, {"lv", 8}, {"status", 1}});
+  friends.addPlayer({{"uid", kFriendUids[2]}, {"nickname", "兰草"}, {"sex", 0}, {"lv", 3}});
+  friends.befriend(kUid, kFriendUids[0]);
+  friends.befriend(kUid, kFriendUids[1]);
+  friends.apply(kFriendUids[2], kUid);
+  friends.say(kFriendUids[0], kUid, "f1", 1600000000 - 120, "在吗？");
+  friends.say(kFriendUids[0], kUid, "f2", 1600000000 - 60, "来一局");
   bool vipRaised = false;
   testsupport::LoopbackPrivateRoomService rooms(server);
   rooms.setRoundOptions({2, 4, 8});

@@ -17,6 +17,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
 #include "support/LoopbackArenaMatchScript.h"
+#include "support/LoopbackFriends.h"
 #include "support/LoopbackArenaService.h"
 #include "support/DrawnScreen.h"
 #include "support/Screenshot.h"
@@ -72,13 +73,19 @@ class ArenaLobbyEndToEnd : public LoginScreenFixture {
     // The arena's pushes reach the client through the listeners the start-up installs, as in the window.
     server->setAnswer(REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kOwn}, {"lv", 5}, {"gold", kGold},
                                                {"nickname", "自己"}, {"gameId", 0}, {"roomId", 0}});
+    // The friend list the login asks for holds friend A, online and free.
+    friends = std::make_unique<testsupport::LoopbackFriends>(*server);
+    friends->addPlayer({{"uid", kFriendA}, {"nickname", "好友甲<b>"}, {"status", 0}});
+    friends->befriend(kOwn, kFriendA);
     ASSERT_TRUE(login().quickLoginRegister().ok);
     ASSERT_TRUE(loggedIn());
     ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getGold() == kGold; }));
-    gMgr().getFriendManager()->setFriendDataList(
-        {FriendData::create({{"uid", kFriendA}, {"nickname", "好友甲<b>"}, {"online", true}, {"status", 0}})});
+    ASSERT_TRUE(framesUntil([] { return gMgr().getFriendManager()->isFriend(kFriendA); }));
+    // The friend's own client is not connected here; the list shows him online as his would.
+    gMgr().getFriendManager()->getFriendDataByUid(kFriendA)->setOnline(true);
   }
   void TearDown() override {
+    friends.reset();
     script.reset();
     teams.reset();
     LoginScreenFixture::TearDown();
@@ -140,6 +147,7 @@ class ArenaLobbyEndToEnd : public LoginScreenFixture {
 
   std::unique_ptr<testsupport::LoopbackArenaService> teams;
   std::unique_ptr<testsupport::LoopbackArenaMatchScript> script;
+  std::unique_ptr<testsupport::LoopbackFriends> friends;
 };
 
 TEST_F(ArenaLobbyEndToEnd, ATeamOpenedInARoomFillsThroughAnInvitationAndItsMatchEntersTheArenaTable) {

@@ -28,10 +28,18 @@ std::optional<int> wholeNumber(const pf::Table& value) {
   return static_cast<int>(number);
 }
 
+// The keys in camel case, as a record built from the table would read them ("tag_id" is tagId).
+pf::Table camelKeys(const pf::Table& table) {
+  pf::Table keyed = pf::Table::object();
+  for (auto it = table.begin(); it != table.end(); ++it) keyed[DataSchema::toCamelCase(it.key())] = it.value();
+  return keyed;
+}
+
 }  // namespace
 
-std::shared_ptr<ChatData> ChatData::decode(const pf::Table& table) {
-  if (!table.is_object()) return nullptr;
+std::shared_ptr<ChatData> ChatData::decode(const pf::Table& given) {
+  if (!given.is_object()) return nullptr;
+  const pf::Table table = camelKeys(given);
   const std::optional<int> type = wholeNumber(table.value("type", pf::Table(0)));
   const std::optional<int> tagId = wholeNumber(table.value("tagId", pf::Table(0)));
   const pf::Table content = table.value("content", pf::Table(0));

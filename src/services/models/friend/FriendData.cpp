@@ -7,7 +7,11 @@
 
 namespace mj {
 
-FriendData::FriendData(const pf::Table& table) : UserData(Deferred{}) { construct(table); }
+FriendData::FriendData(const pf::Table& table) : UserData(Deferred{}) {
+  pf::Table given = table.is_object() ? table : pf::Table::object();
+  given["equips"] = pf::Table::array();
+  construct(given);
+}
 
 std::shared_ptr<FriendData> FriendData::create(const pf::Table& table) {
   if (!table.is_object()) return nullptr;
@@ -28,7 +32,7 @@ long long FriendData::getLastInviteTime() const { return getInviteTime() - VKTim
 
 bool FriendData::isInviteing() {
   if (getLastInviteTime() <= 0) return false;
-  if (gMgr().getArenaManager()->getMemberByUid(getUid())) {
+  if (isArenaTeamOf()) {
     stopTickInviteTime();
     return false;
   }
@@ -38,11 +42,13 @@ bool FriendData::isInviteing() {
 std::string FriendData::getOnlineStatusTxt() {
   if (!getOnline()) return "离线";
   if (isInviteing()) return "邀请中";
-  if (gMgr().getArenaManager()->getMemberByUid(getUid())) return "组队中";
+  if (isArenaTeamOf()) return "组队中";
   if (getStatus() == kFighting) return "激战中";
   if (getStatus() == kOnlooking) return "围观";
   return "空闲";
 }
+
+ArenaMemberDataPtr FriendData::isArenaTeamOf() const { return gMgr().getArenaManager()->getMemberByUid(getUid()); }
 
 bool FriendData::canInvite() const { return getOnline() && getStatus() == kFreeing; }
 

@@ -2,13 +2,15 @@
 #include <memory>
 #include <string>
 
+#include "services/models/arena/ArenaMemberData.h"
 #include "services/models/user/UserData.h"
 #include "platform/base/Table.h"
 
 namespace mj {
 
 // A friend, an applicant or a searched player: the player record plus the deadline of the arena
-// team invitation sent to him (server time, 0 when none).
+// team invitation sent to him (server time, 0 when none). A friend shows no equipment, so whatever
+// equipment the server sent is dropped.
 class FriendData : public UserData {
  public:
   // How long an invited friend has to answer (seconds).
@@ -35,6 +37,8 @@ class FriendData : public UserData {
   // 邀请中, 组队中, 激战中, 围观 or 空闲 for an online friend; 离线 otherwise.
   std::string getOnlineStatusTxt();
   bool canInvite() const;
+  // The friend's member record in the player's arena team; none when he is not in it.
+  ArenaMemberDataPtr isArenaTeamOf() const;
 };
 
 using FriendDataPtr = std::shared_ptr<FriendData>;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/Json.h"
+
 namespace mj {
 namespace {
 
@@ -24,6 +26,7 @@ TEST(ChatData, OnlyWhatDecodesToTheThreeFieldsIsKept) {
       {R"([0,3,"x"])", false},
       {"not json {", false},
       {R"({"type":0,"tagId":99999999999})", false},
+      {R"({"type":1,"tag_id":"4"})", false},  // snake-case keys are read like their camel-case names
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChatData::decodeText(c.text) != nullptr, c.kept) << c.text;
@@ -36,6 +39,20 @@ TEST(ChatData, OnlyWhatDecodesToTheThreeFieldsIsKept) {
   const auto face = ChatData::decodeText(R"({"type":1,"tagId":4})");
   ASSERT_TRUE(face);
   EXPECT_EQ(face->getContent(), 0);
+  EXPECT_EQ(ChatData::decodeText(R"({"type":1,"tag_id":6})")->getTagId(), 6);
+}
+
+TEST(ChatData, TheTextFormCarriesAllThreeFieldsDefaultsIncluded) {
+  ChatData face;
+  face.setType(ChatData::kFace);
+  face.setTagId(5);
+  EXPECT_EQ(pf::readJson(face.tostring()).value(), (pf::Table{{"type", 1}, {"tagId", 5}, {"content", 0}}));
+  ChatData typed;
+  typed.setContent("打快点");
+  const auto back = ChatData::decodeText(typed.tostring());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->getTagId(), 0) << "a typed text has no phrase";
+  EXPECT_EQ(back->getContent(), "打快点");
 }
 
 }  // namespace

@@ -278,7 +278,10 @@ TEST_F(AlertDispatchTest, TheAdvertBuysAtHomeAndOnlyClosesElsewhere) {
 
 struct RecordingFriends : FriendManager {
   std::vector<std::int64_t> deleted;
-  void requestFriendDelete(std::int64_t uid) override { deleted.push_back(uid); }
+  SendResult requestFriendDelete(std::optional<std::int64_t> uid) override {
+    deleted.push_back(uid.value_or(0));
+    return {true, ""};
+  }
 };
 
 TEST_F(AlertDispatchTest, OnlyTheDeleteConfirmationsRightButtonDeletesTheFriend) {

@@ -59,8 +59,9 @@ struct RecordingFriends : FriendManager {
     bool operator==(const Applied&) const = default;
   };
   std::vector<Applied> applied;
-  void requestFriendApplyAdd(std::int64_t uid, const std::string& nickname, bool isRobot) override {
-    applied.push_back({uid, nickname, isRobot});
+  SendResult requestFriendApplyAdd(std::optional<std::int64_t> uid, const std::string& nickname, bool isRobot) override {
+    applied.push_back({uid.value_or(0), nickname, isRobot});
+    return {true, ""};
   }
 };
 
