@@ -1,0 +1,9 @@
+#include "ui/views/friend/FriendViews.h"
+
+#include "ui/views/friend/FriendLayer.h"
+
+namespace mj {
+
+void FriendViews::registerViews() { FriendLayer::registerView(); }
+
+}  // namespace mj

@@ -1,0 +1,131 @@
+// Writes the generated art of the friends window into res/: the tab faces and their separator, the
+// row highlight, the intimacy badge, the loading ring and the tip plate in one atlas, and the window's
+// panel background, the id input's field and the add panel's separator as pictures. The output is
+// committed; run it again after a change:
+//   cmake --build --preset default --target mjfriendres && build/default/mjfriendres <source dir>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ArtSheet.h"
+
+namespace {
+
+using artsheet::fillEllipse;
+using artsheet::fillRound;
+using artsheet::Image;
+using artsheet::Px;
+using Frames = std::vector<std::pair<std::string, Image>>;
+
+const Px kClear{0, 0, 0, 0};
+
+Image plate(int w, int h, int radius, Px face, Px rim, int rimWidth) {
+  Image img(w, h, kClear);
+  fillRound(img, 0, 0, w, h, radius, rim);
+  fillRound(img, rimWidth, rimWidth, w - 2 * rimWidth, h - 2 * rimWidth, radius > rimWidth ? radius - rimWidth : 1, face);
+  return img;
+}
+
+// A tab of the left column: a muted wooden face, or a bright raised one when selected.
+Image tab(bool on) {
+  const int w = 60;
+  const int h = 125;
+  if (!on) return plate(w, h, 10, {214, 186, 140, 255}, {150, 112, 70, 255}, 3);
+  Image img = plate(w, h, 10, {196, 82, 40, 255}, {250, 204, 120, 255}, 3);
+  fillRound(img, 6, 5, w - 12, 8, 4, {240, 140, 90, 255});
+  return img;
+}
+
+// The thin vertical separator between the tab column and the content.
+Image verticalLine() {
+  Image img(6, 64, kClear);
+  img.fillRect(1, 0, 4, 64, {120, 86, 52, 255});
+  img.fillRect(2, 0, 2, 64, {236, 206, 150, 255});
+  return img;
+}
+
+// The selected row's highlight: a bright frame with a clear middle.
+Image rowHighlight() {
+  Image img = plate(64, 64, 12, {255, 230, 120, 60}, {255, 214, 70, 255}, 4);
+  return img;
+}
+
+// The intimacy mark: a small pink heart.
+Image heart() {
+  const int s = 28;
+  Image img(s, s, kClear);
+  const Px pink{236, 74, 110, 255};
+  fillEllipse(img, 9, 10, 7, 7, pink);
+  fillEllipse(img, 19, 10, 7, 7, pink);
+  for (int y = 12; y < 26; ++y) {
+    const int half = (26 - y);
+    img.fillRect(s / 2 - half, y, 2 * half, 1, pink);
+  }
+  fillEllipse(img, 8, 8, 2.5, 2.5, {255, 200, 214, 255});
+  return img;
+}
+
+// The waiting ring: a circle of dots fading round, so a turn reads as motion.
+Image loadingRing() {
+  const int s = 48;
+  Image img(s, s, kClear);
+  for (int i = 0; i < 12; ++i) {
+    const double angle = i * 3.14159265358979 / 6;
+    const auto alpha = static_cast<unsigned char>(60 + i * 16);
+    fillEllipse(img, 24 + 17 * std::cos(angle), 24 + 17 * std::sin(angle), 3.5, 3.5, {255, 255, 255, alpha});
+  }
+  return img;
+}
+
+// The plate under "已添加" / "等待通过".
+Image tipPlate() { return plate(170, 60, 14, {70, 46, 30, 230}, {200, 160, 100, 255}, 3); }
+
+// The panel's background: a warm vertical gradient with a light right edge.
+Image panelBack() {
+  const int w = 98;
+  const int h = 144;
+  Image img(w, h, kClear);
+  for (int y = 0; y < h; ++y) {
+    const Px row = artsheet::mix({120, 74, 44, 255}, {72, 42, 26, 255}, static_cast<double>(y) / h);
+    img.fillRect(0, y, w, 1, row);
+  }
+  img.fillRect(w - 4, 0, 4, h, {226, 186, 120, 255});
+  return img;
+}
+
+// The id input's field: a light rounded box.
+Image inputField() { return plate(226, 40, 8, {250, 244, 230, 255}, {170, 130, 84, 255}, 2); }
+
+// The separator across the add panel.
+Image horizontalLine() {
+  Image img(380, 4, kClear);
+  img.fillRect(0, 1, 380, 2, {200, 160, 100, 255});
+  return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
+    return 2;
+  }
+  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+  Frames frames;
+  frames.emplace_back("btn_tab_normal.png", tab(false));
+  frames.emplace_back("btn_tab_on.png", tab(true));
+  frames.emplace_back("btn_tab_line.png", verticalLine());
+  frames.emplace_back("btn_b_03.png", rowHighlight());
+  frames.emplace_back("public_icon_qmd.png", heart());
+  frames.emplace_back("public_load_yuan.png", loadingRing());
+  frames.emplace_back("public_friend_fonts_bg.png", tipPlate());
+  artsheet::writeAtlas(res / "texture/friend.plist", frames);
+  artsheet::fs::create_directories(res / "image/alert");
+  artsheet::fs::create_directories(res / "image/public");
+  panelBack().savePng((res / "image/alert/alert_friend_bg.png").string());
+  inputField().savePng((res / "image/public/public_talk_bg_04.png").string());
+  horizontalLine().savePng((res / "image/public/public_line_b_01.png").string());
+  return 0;
+}
