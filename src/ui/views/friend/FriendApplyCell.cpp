@@ -7,14 +7,17 @@ namespace mj {
 
 namespace {
 
-constexpr float kButtonX = 318;
-const pf::Color4B kRequestColor(255, 220, 60, 255);
+constexpr float kButtonX = 332;
+constexpr float kButtonScale = 0.85f;
+// A deep gold that reads on both the online and the offline face.
+const pf::Color4B kRequestColor(214, 140, 20, 255);
 
 }  // namespace
 
 FriendApplyCell::FriendApplyCell(const pf::Table& params) : TableViewCellBase(params), face_(*this) {
   face_.getTitle()->setVisible(false);
   face_.getStatus()->setString(kRequestText);
+  face_.getStatus()->setFontSize(18);
   agree_ = ButtonHelper::createButtonWithType(kA4YellowButton, "同  意");
   refuse_ = ButtonHelper::createButtonWithType(kA4OrangeButton, "拒  绝");
   const float ys[] = {FriendRowFace::kHeight / 2 + 28, FriendRowFace::kHeight / 2 - 28};
@@ -22,6 +25,7 @@ FriendApplyCell::FriendApplyCell(const pf::Table& params) : TableViewCellBase(pa
   for (const VKButtonPtr& button : {agree_, refuse_}) {
     if (!button) continue;
     button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+    button->setScale(kButtonScale);
     button->setPosition(kButtonX, ys[i++]);
     addChild(button, 3);
   }

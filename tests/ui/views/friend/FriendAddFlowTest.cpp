@@ -30,6 +30,7 @@ constexpr std::int64_t kFriend = 4100022;
 constexpr std::int64_t kAskedBefore = 4100023;
 constexpr std::int64_t kRefuser = 4100024;
 constexpr std::int64_t kNobody = 4199999;
+constexpr std::int64_t kApplicant = 4100025;
 
 class FriendAddFlowTest : public LoginScreenFixture {
  protected:
@@ -42,7 +43,9 @@ class FriendAddFlowTest : public LoginScreenFixture {
     friends->addPlayer({{"uid", kFriend}, {"nickname", "老朋友"}, {"status", 0}});
     friends->addPlayer({{"uid", kAskedBefore}, {"nickname", "等回音"}, {"status", 0}});
     friends->addPlayer({{"uid", kRefuser}, {"nickname", "不加人"}, {"status", 0}});
+    friends->addPlayer({{"uid", kApplicant}, {"nickname", "想认识你"}, {"status", 0}, {"sex", 0}});
     friends->befriend(kOwn, kFriend);
+    friends->apply(kApplicant, kOwn);
     friends->apply(kOwn, kAskedBefore);
     ASSERT_TRUE(login().quickLoginRegister().ok);
     ASSERT_TRUE(loggedIn());
@@ -201,6 +204,33 @@ TEST_F(FriendAddFlowTest, HomeToARequestAcceptedOverTheSocketShowsTheNewFriendIn
   ASSERT_TRUE(friends->answerApplication(kRefuser, kOwn, false));
   ASSERT_TRUE(framesUntil([&] { return panel().getFriendAddBtn()->isVisible(); }));
   EXPECT_FALSE(panel().getTipLabel()->isVisible());
+}
+
+TEST_F(FriendAddFlowTest, AcceptingTheLastRequestEmptiesTheRequestTabAndFillsTheList) {
+  ASSERT_NO_FATAL_FAILURE(openFromHome());
+  EXPECT_TRUE(layer->getApplyListTab()->getRedPoint()->isVisible()) << "one request waits";
+  testsupport::tap(*layer->getApplyListTab());
+  frames(0.1);
+  auto& requests = *layer->getApplyTableView();
+  ASSERT_EQ(requests.getDataSource()->size(), 1u);
+  EXPECT_EQ(requests.getCountLabel()->getString(), "1/20");
+  EXPECT_FALSE(layer->getApplyFriendTipPanel()->isVisible());
+  auto cells = requests.getTableView()->getCellsInUse();
+  ASSERT_EQ(cells.size(), 1u);
+  auto* row = dynamic_cast<FriendApplyCell*>(cells[0].get());
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->getData()->getUid(), kApplicant);
+  testsupport::screenshot("friend_request_row");
+
+  testsupport::tap(*row->getAgreeButton());
+  ASSERT_TRUE(framesUntil([&] { return layer->getApplyFriendTipPanel()->isVisible(); }));
+  EXPECT_TRUE(friends->areFriends(kOwn, kApplicant));
+  EXPECT_FALSE(requests.getCountNode()->isVisible());
+  EXPECT_TRUE(requests.getDataSource()->empty());
+  ASSERT_TRUE(framesUntil([] { return gMgr().getFriendManager()->isFriend(kApplicant); }));
+  testsupport::tap(*layer->getFriendListTab());
+  frames(0.1);
+  EXPECT_EQ(layer->getFriendTableView()->getCountLabel()->getString(), "2/50");
 }
 
 }  // namespace
