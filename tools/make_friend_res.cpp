@@ -1,5 +1,6 @@
-// Writes the generated art of the friends window into res/: the tab faces and their separator, the
-// row highlight, the intimacy badge, the loading ring and the tip plate in one atlas, and the window's
+// Writes the generated art of the friends window and the player card into res/: the tab faces and
+// their separator, the row highlight, the intimacy badge, the loading ring, the tip plate, the card's
+// value box and mute icon in one atlas, and the window's
 // panel background, the id input's field and the add panel's separator as pictures. The output is
 // committed; run it again after a change:
 //   cmake --build --preset default --target mjfriendres && build/default/mjfriendres <source dir>
@@ -105,6 +106,22 @@ Image horizontalLine() {
   return img;
 }
 
+// The stretchable box under a value on the player card.
+Image valueBox() { return plate(40, 30, 8, {60, 36, 22, 220}, {120, 84, 50, 255}, 2); }
+
+// The microphone before "禁言" on the card's mute button.
+Image muteIcon() {
+  Image img(24, 24, kClear);
+  const Px white{255, 255, 255, 255};
+  fillRound(img, 8, 2, 8, 13, 4, white);
+  img.fillRect(5, 11, 2, 5, white);
+  img.fillRect(17, 11, 2, 5, white);
+  img.fillRect(6, 16, 12, 2, white);
+  img.fillRect(11, 18, 2, 4, white);
+  img.fillRect(7, 21, 10, 2, white);
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +138,8 @@ int main(int argc, char** argv) {
   frames.emplace_back("public_icon_qmd.png", heart());
   frames.emplace_back("public_load_yuan.png", loadingRing());
   frames.emplace_back("public_friend_fonts_bg.png", tipPlate());
+  frames.emplace_back("alert_public_font_bg1.png", valueBox());
+  frames.emplace_back("btn_y_icon_ly.png", muteIcon());
   artsheet::writeAtlas(res / "texture/friend.plist", frames);
   artsheet::fs::create_directories(res / "image/alert");
   artsheet::fs::create_directories(res / "image/public");

@@ -286,9 +286,14 @@ void FriendLayer::removeChatPanel() {
   chatUid_.reset();
 }
 
-void FriendLayer::playerInfoAlertClickedClose(AlertLayerBase&) { removePlayerInfoAlertLayer(); }
+void FriendLayer::playerInfoAlertClickedClose(PlayerInfoAlertLayer&) { removePlayerInfoAlertLayer(); }
 
-void FriendLayer::playerInfoAlertClickedDelFriend(AlertLayerBase&) {
+void FriendLayer::playerInfoAlertClickedAddFriend(PlayerInfoAlertLayer&) {
+  if (cardRecord_) gMgr().getFriendManager()->requestFriendApplyAdd(cardRecord_->getUid(), cardRecord_->getNickname(), false);
+  removePlayerInfoAlertLayer();
+}
+
+void FriendLayer::playerInfoAlertClickedDelFriend(PlayerInfoAlertLayer&) {
   if (cardRecord_) {
     if (auto* alerts = dynamic_cast<AlertRootLayer*>(getParent())) {
       alerts->showConfirmDeleteFriendAlert(pf::Table{{"nickname", cardRecord_->getNickname()}}, cardRecord_->getUid());

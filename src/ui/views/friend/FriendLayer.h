@@ -11,6 +11,7 @@
 #include "ui/views/friend/FriendApplyListView.h"
 #include "ui/views/friend/FriendListView.h"
 #include "ui/views/friend/FriendTabCell.h"
+#include "ui/views/friend/PlayerInfoAlertLayer.h"
 #include "platform/render/Label.h"
 
 namespace mj {
@@ -31,7 +32,9 @@ class FriendLayerCloseTarget : public virtual ViewTarget {
 class FriendLayer : public AlertLayerBase,
                     public FriendListTarget,
                     public FriendApplyListTarget,
-                    public FriendAddPanelTarget {
+                    public FriendAddPanelTarget,
+                    public PlayerInfoAlertTarget,
+                    public PlayerInfoAlertCloseTarget {
  public:
   static constexpr float kPanelWidth = 490;
   static constexpr float kColumnWidth = 80;
@@ -82,8 +85,9 @@ class FriendLayer : public AlertLayerBase,
   void showPlayerInfoAlertLayer(const FriendDataPtr& record, const pf::Table& options = pf::Table::object());
   void removePlayerInfoAlertLayer();
   void removeChatPanel();
-  void playerInfoAlertClickedClose(AlertLayerBase& card);
-  void playerInfoAlertClickedDelFriend(AlertLayerBase& card);
+  void playerInfoAlertClickedClose(PlayerInfoAlertLayer& card) override;
+  void playerInfoAlertClickedAddFriend(PlayerInfoAlertLayer& card) override;
+  void playerInfoAlertClickedDelFriend(PlayerInfoAlertLayer& card) override;
 
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;

@@ -2,7 +2,7 @@
 
 namespace mj {
 
-// Registers the friends window under its view name.
+// Registers the friends window and the player card under their view names.
 class FriendViews {
  public:
   static void registerViews();

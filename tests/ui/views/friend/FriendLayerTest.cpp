@@ -190,7 +190,7 @@ TEST_F(FriendLayerTest, ARowTapOpensOneCardPerPlayerAndATabSwitchRemovesIt) {
   EXPECT_EQ(card->getParent(), layer.get()) << "a child of the window, not on the dialog stack";
   EXPECT_EQ(alerts().getAlertArr().size(), 1u);
   EXPECT_TRUE(rowOf(*layer, 11)->getFace().isSelected());
-  // The card lies over the screen; the rows are tapped through the table's own path.
+  // The rows are tapped through the table's own path.
   FriendListView& list = *layer->getFriendTableView();
   list.touchCell(*rowOf(*layer, 11));
   EXPECT_EQ(layer->getPlayerInfoAlertLayer(), card) << "the same player's card stays";
