@@ -105,8 +105,10 @@ GameState::Reading GameState::read(const std::string& path) const {
 std::optional<pf::Table> GameState::load() {
   if (!valid()) return std::nullopt;
   Reading current = read(dataFilename__);
+  lastGoodBytes_.reset();
   if (current.values) {
     lastLoadError_.reset();
+    lastGoodBytes_ = std::move(current.bytes);
     return std::move(current.values);
   }
   if (current.errorCode) {
@@ -161,18 +163,27 @@ bool GameState::writeFile(const std::string& bytes) {
     std::remove(temp->c_str());
     return false;
   }
+  lastGoodBytes_ = bytes;
   return true;
 }
 
 // The file about to be replaced is read again rather than trusted from the last load: another
 // writer may have replaced it since. A good one becomes the backup; a damaged one is kept aside,
-// and is not replaced when that fails.
+// and is not replaced when that fails. Bytes equal to the last good ones need no deciphering.
 bool GameState::keepCurrentFile() {
+  auto& files = pf::FileUtils::getInstance();
+  if (lastGoodBytes_) {
+    pf::Result<std::string> bytes = pf::FileUtils::readRegularFile(dataFilename__, kMaxFileSize);
+    if (bytes && bytes.value() == *lastGoodBytes_) {
+      files.writeDataToFile(*lastGoodBytes_, backupName(dataFilename__));
+      return true;
+    }
+  }
   const Reading current = read(dataFilename__);
   if (current.errorCode == ERROR_STATE_FILE_NOT_FOUND) return true;
   if (!current.values) return keepDamagedCopy();
   // Without a fresh backup the older one stays; the save goes on.
-  pf::FileUtils::getInstance().writeDataToFile(current.bytes, backupName(dataFilename__));
+  files.writeDataToFile(current.bytes, backupName(dataFilename__));
   return true;
 }
 

@@ -16,7 +16,8 @@ namespace mj {
 // own that is renamed over the old one, so an interrupted write or a second writer never leaves a
 // torn file. Before each replace, the file in place is read: a good one becomes the backup
 // ("<path>.bak"), which a load falls back to when the file is damaged; a damaged one is kept
-// aside as the newest of at most kKeptDamagedCopies damaged copies.
+// aside as the newest of at most kKeptDamagedCopies damaged copies. A file still holding the
+// very bytes this state last read or wrote is known good and is not deciphered again.
 class GameState {
  public:
   static constexpr int ERROR_INVALID_FILE_CONTENTS = -1;
@@ -106,6 +107,8 @@ class GameState {
   std::string encodeSign__;
   std::optional<std::uint64_t> delayHandle_;
   std::optional<int> lastLoadError_;
+  // The bytes of the file as this state last loaded or wrote them, when they were good.
+  std::optional<std::string> lastGoodBytes_;
   Renamer renamer_;
   ValuesCheck valuesCheck_;
   std::shared_ptr<void> alive_ = std::make_shared<int>(0);  // expires with the state

@@ -267,6 +267,67 @@ TEST_F(GameStateTest, TwoWritersSavingInALoopNeverLeaveATornFile) {
   EXPECT_EQ(names, (std::vector<std::string>{"state.dat", "state.dat.bak"}));
 }
 
+// Between two saves of one state the file may be left alone, replaced by another writer or
+// damaged; only the untouched file may skip the deciphering check.
+TEST_F(GameStateTest, TheFileBetweenTwoSavesIsBackedUpOnlyWhenStillGood) {
+  const pf::Table first = {{"a", 1}};
+  const pf::Table other = {{"other", "writer"}};
+  struct Case {
+    const char* name;
+    std::function<void()> meddle;
+    std::optional<pf::Table> backup;  // none: the file in place is kept aside as damaged
+    int decipherings;                 // the listener's "load" events during the second save
+  };
+  const Case cases[] = {
+      {"untouched", [] {}, first, 0},
+      {"another writer saved", [&] { ASSERT_TRUE(make()->save(other)); }, other, 1},
+      {"truncated",
+       [&] {
+         const std::string bytes = readFile(file());
+         writeFile(file(), bytes.substr(0, bytes.size() - 4));
+       },
+       std::nullopt, 1},
+      {"one byte flipped, same size",
+       [&] {
+         std::string bytes = readFile(file());
+         bytes[bytes.size() / 2] ^= 0x20;
+         writeFile(file(), bytes);
+       },
+       std::nullopt, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearFolder();
+    int decipherings = 0;
+    auto state = observed([&decipherings](const GameState::Event& e) { decipherings += e.name == "load" && e.values; });
+    ASSERT_TRUE(state->save(first));
+    const std::string meddled = (c.meddle(), readFile(file()));
+    decipherings = 0;
+
+    ASSERT_TRUE(state->save({{"second", true}}));
+    EXPECT_EQ(decipherings, c.decipherings);
+    EXPECT_EQ(make()->load(), (pf::Table{{"second", true}}));
+    if (c.backup) {
+      EXPECT_EQ(GameState::create(kKey, GameState::backupName(file()), kSecret)->load(), c.backup);
+      EXPECT_FALSE(exists(GameState::damagedCopyName(file(), 0)));
+    } else {
+      EXPECT_EQ(readFile(GameState::damagedCopyName(file(), 0)), meddled);
+      EXPECT_FALSE(exists(GameState::backupName(file()))) << "a damaged file never becomes the backup";
+    }
+  }
+
+  // A loaded file counts as known good too; a third save backs up the second one without a check.
+  clearFolder();
+  ASSERT_TRUE(make()->save(first));
+  int decipherings = 0;
+  auto state = observed([&decipherings](const GameState::Event& e) { decipherings += e.name == "load" && e.values; });
+  ASSERT_TRUE(state->load());
+  ASSERT_TRUE(state->save(other));
+  ASSERT_TRUE(state->save({{"third", 3}}));
+  EXPECT_EQ(decipherings, 1) << "only the load deciphers";
+  EXPECT_EQ(GameState::create(kKey, GameState::backupName(file()), kSecret)->load(), other);
+}
+
 TEST_F(GameStateTest, AtMostAFewDamagedCopiesAreKeptTheNewestFirst) {
   struct Case {
     const char* name;
