@@ -1,7 +1,8 @@
 // Writes the generated art of the friends window and the player card into res/: the tab faces and
 // their separator, the row highlight, the intimacy badge, the loading ring, the tip plate, the card's
 // value box and mute icon in one atlas, and the window's
-// panel background, the id input's field and the add panel's separator as pictures. The output is
+// panel background and the add panel's separator as pictures (the id input's field comes with the
+// chat art). The output is
 // committed; run it again after a change:
 //   cmake --build --preset default --target mjfriendres && build/default/mjfriendres <source dir>
 #include <cmath>
@@ -96,9 +97,6 @@ Image panelBack() {
   return img;
 }
 
-// The id input's field: a light rounded box.
-Image inputField() { return plate(226, 40, 8, {250, 244, 230, 255}, {170, 130, 84, 255}, 2); }
-
 // The separator across the add panel.
 Image horizontalLine() {
   Image img(380, 4, kClear);
@@ -144,7 +142,6 @@ int main(int argc, char** argv) {
   artsheet::fs::create_directories(res / "image/alert");
   artsheet::fs::create_directories(res / "image/public");
   panelBack().savePng((res / "image/alert/alert_friend_bg.png").string());
-  inputField().savePng((res / "image/public/public_talk_bg_04.png").string());
   horizontalLine().savePng((res / "image/public/public_line_b_01.png").string());
   return 0;
 }

@@ -7,7 +7,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
-#include "ui/uikit/NodeBase.h"
+#include "ui/views/friend/FriendChatPanel.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -55,10 +55,11 @@ void FriendLayer::friendListCellDidClickedChat(FriendListView&, FriendCell& cell
     removeChatPanel();
   }
   auto friends = gMgr().getFriendManager();
-  friends->getFriendMessageRecordByUid(uid);
-  // The chat panel itself comes with the chat views; this host holds its place and its friend.
-  chatPanel_ = std::make_shared<NodeBase>();
-  chatPanel_->setName("FriendChatPanelHost");
+  auto panel = FriendChatPanel::create();
+  panel->setTarget(std::static_pointer_cast<FriendLayer>(shared_from_this()));
+  panel->setData(record);
+  panel->loadMessage(&friends->getFriendMessageRecordByUid(uid), false, false);
+  chatPanel_ = panel;
   chatPanel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   chatPanel_->setPosition(1.5f * kPanelWidth + 5, pf::Director::getInstance().getVisibleSize().height / 2);
   chatUid_ = uid;

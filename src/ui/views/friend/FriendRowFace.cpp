@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kHeadX = 62;
 constexpr float kHeadScale = 0.9f;
-constexpr float kHeadSide = 100;
 const pf::Color4B kTitleColor(30, 110, 40, 255);
 const pf::Color4B kWhite(255, 255, 255, 255);
 constexpr const char* kNoTitle = "未装备";
@@ -52,7 +51,7 @@ FriendRowFace::FriendRowFace(pf::Node& owner) {
   headHost_->setPosition(kHeadX, kHeight / 2);
   headHost_->setScale(kHeadScale);
   owner.addChild(headHost_, 1);
-  head_ = HeadButtonNode::create();
+  head_ = FriendHeadNode::create();
   head_->setEnabled(false);
   head_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   head_->setPosition(0, 0);
@@ -78,10 +77,10 @@ void FriendRowFace::reload(FriendData& record, const pf::Color4B& statusColor) {
   const pf::Size markSize = sexMark_->getContentSize();
   sexPicture_->setPosition(markSize.width / 2, markSize.height / 2);
   sexMark_->addChild(sexPicture_);
-  // The friend head widget adds the VIP badge and the grey look; the plain head shows sex and picture.
   head_->setSex(record.getSex());
   head_->setIconUrl(record.getSmallIconUrl());
-  head_->setOpacity(online ? 255 : 150);
+  head_->setVipInfo(record.getVipLevel(), record.getVipIcon());
+  head_->setGrayIcon(!online);
   status_->setString(record.getOnlineStatusTxt());
   const std::string title = record.getTitleName();
   title_->setString(title.empty() ? kNoTitle : title);

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "services/models/friend/FriendData.h"
-#include "ui/views/public/HeadButtonNode.h"
+#include "ui/views/friend/FriendHeadNode.h"
 #include "platform/render/Label.h"
 #include "platform/engine/Node.h"
 
@@ -29,8 +29,8 @@ class FriendRowFace {
   const pf::NodePtr& getOnlineBack() const { return onlineBack_; }
   const pf::NodePtr& getOfflineBack() const { return offlineBack_; }
   const pf::NodePtr& getHighlight() const { return highlight_; }
-  // Where the friend head widget goes; until it lands the host holds a plain head button.
   const pf::NodePtr& getHeadHost() const { return headHost_; }
+  const std::shared_ptr<FriendHeadNode>& getHead() const { return head_; }
   const pf::LabelPtr& getNickname() const { return nickname_; }
   const pf::NodePtr& getSexMark() const { return sexMark_; }
   const pf::LabelPtr& getStatus() const { return status_; }
@@ -40,7 +40,7 @@ class FriendRowFace {
 
  private:
   pf::NodePtr onlineBack_, offlineBack_, highlight_, headHost_;
-  std::shared_ptr<HeadButtonNode> head_;
+  std::shared_ptr<FriendHeadNode> head_;
   pf::LabelPtr nickname_, status_, title_;
   pf::NodePtr sexMark_;
   pf::NodePtr sexPicture_;

@@ -170,6 +170,8 @@ TEST_F(FriendLayerTest, AChatTapOpensOneChatAndTheRowTapAfterItOpensNoCard) {
   ASSERT_NE(layer->getChatPanel(), nullptr);
   EXPECT_EQ(layer->getChatUid(), 11);
   EXPECT_EQ(layer->getPlayerInfoAlertLayer(), nullptr) << "the row tap after a chat tap opens no card";
+  EXPECT_FALSE(rowOf(*layer, 11)->getRedPoint()->isVisible()) << "opening the chat reads the messages";
+  testsupport::screenshot("friend_list_chat_open");
   const pf::NodePtr chat = layer->getChatPanel();
   testsupport::tap(*row->getChatButton());
   settle();
