@@ -1,6 +1,7 @@
 // Writes the generated art of the friends window and the player card into res/: the tab faces and
 // their separator, the row highlight, the intimacy badge, the loading ring, the tip plate, the card's
-// value box and mute icon in one atlas, and the window's
+// value box, mute icon and share plate in one atlas, the share buttons' app icons and the two
+// invite pictures, and the window's
 // panel background and the add panel's separator as pictures (the id input's field comes with the
 // chat art). The output is
 // committed; run it again after a change:
@@ -120,6 +121,47 @@ Image muteIcon() {
   return img;
 }
 
+// An app badge for the share buttons: a rounded square in the app's colour with a simple mark.
+Image appIcon(Px face, int kind) {
+  const int s = 80;
+  Image img = plate(s, s, 18, face, {255, 255, 255, 255}, 3);
+  const Px white{255, 255, 255, 255};
+  if (kind == 0) {  // chat: two speech bubbles
+    fillEllipse(img, 32, 36, 18, 14, white);
+    fillEllipse(img, 50, 48, 14, 11, {230, 255, 230, 255});
+  } else if (kind == 1) {  // moments: a ring of petals
+    for (int i = 0; i < 6; ++i) {
+      const double a = i * 3.14159265358979 / 3;
+      fillEllipse(img, 40 + 16 * std::cos(a), 40 + 16 * std::sin(a), 9, 9, white);
+    }
+    fillEllipse(img, 40, 40, 8, 8, face);
+  } else {  // a round figure
+    fillEllipse(img, 40, 34, 17, 19, white);
+    fillEllipse(img, 40, 58, 22, 9, white);
+    fillEllipse(img, 34, 30, 3, 4, {30, 30, 30, 255});
+    fillEllipse(img, 46, 30, 3, 4, {30, 30, 30, 255});
+  }
+  return img;
+}
+
+// A scene picture for the invite tab and the share panel: sky, hills and a table with four seats.
+Image friendsScene(int w, int h, Px sky) {
+  Image img(w, h, kClear);
+  for (int y = 0; y < h; ++y) img.fillRect(0, y, w, 1, artsheet::mix(sky, {255, 236, 200, 255}, static_cast<double>(y) / h));
+  fillEllipse(img, w * 0.25, h * 1.05, w * 0.45, h * 0.45, {120, 180, 90, 255});
+  fillEllipse(img, w * 0.8, h * 1.1, w * 0.5, h * 0.5, {90, 150, 70, 255});
+  fillRound(img, w / 2 - w / 6, h / 2, w / 3, h / 5, 12, {40, 120, 70, 255});
+  const Px seats[] = {{230, 80, 80, 255}, {80, 130, 230, 255}, {240, 200, 60, 255}, {160, 90, 200, 255}};
+  const double xs[] = {0.30, 0.70, 0.42, 0.58};
+  const double ys[] = {0.58, 0.58, 0.40, 0.40};
+  for (int i = 0; i < 4; ++i) fillEllipse(img, w * xs[i], h * ys[i], h / 14.0, h / 14.0, seats[i]);
+  fillEllipse(img, w * 0.85, h * 0.2, h / 10.0, h / 10.0, {255, 250, 210, 255});
+  return img;
+}
+
+// The share panel's light yellow plate.
+Image sharePlate() { return plate(64, 64, 14, {255, 246, 214, 255}, {214, 170, 100, 255}, 3); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,9 +180,17 @@ int main(int argc, char** argv) {
   frames.emplace_back("public_friend_fonts_bg.png", tipPlate());
   frames.emplace_back("alert_public_font_bg1.png", valueBox());
   frames.emplace_back("btn_y_icon_ly.png", muteIcon());
+  frames.emplace_back("friend_share_bg.png", sharePlate());
   artsheet::writeAtlas(res / "texture/friend.plist", frames);
   artsheet::fs::create_directories(res / "image/alert");
   artsheet::fs::create_directories(res / "image/public");
+  artsheet::fs::create_directories(res / "image/icon");
+  artsheet::fs::create_directories(res / "image/scene");
+  appIcon({40, 180, 60, 255}, 0).savePng((res / "image/icon/icon_wx.png").string());
+  appIcon({250, 150, 40, 255}, 1).savePng((res / "image/icon/icon_pyq.png").string());
+  appIcon({40, 140, 230, 255}, 2).savePng((res / "image/icon/icon_qq.png").string());
+  friendsScene(566, 300, {120, 180, 240, 255}).saveJpeg((res / "image/scene/scene_bg_friends_01.jpg").string());
+  friendsScene(372, 254, {250, 170, 120, 255}).saveJpeg((res / "image/scene/scene_bg_friends_02.jpg").string());
   panelBack().savePng((res / "image/alert/alert_friend_bg.png").string());
   horizontalLine().savePng((res / "image/public/public_line_b_01.png").string());
   return 0;

@@ -124,8 +124,9 @@ void FriendLayer::selectCell(const FriendTabCellPtr& tab) {
 
 void FriendLayer::beginTab(const FriendTabCellPtr& tab) {
   selectCell(tab);
+  friendSharePanelVisible(false);
   removePlayerInfoAlertLayer();
-  for (const pf::NodePtr& node : {friendInviePanel_, pf::NodePtr(addFriendPanel_), addFriendTipPanel_,
+  for (const pf::NodePtr& node : {pf::NodePtr(friendInviePanel_), pf::NodePtr(addFriendPanel_), addFriendTipPanel_,
                                   pf::NodePtr(applyTableView_), applyFriendTipPanel_}) {
     if (node) node->setVisible(false);
   }
@@ -181,9 +182,6 @@ void FriendLayer::friendListTabOnClicked() {
   updateFriendList();
 }
 
-// The invite panel and the share panel are not built yet; the tab selects and clears the others.
-void FriendLayer::friendInvieTabOnClicked() { beginTab(friendInvieTab_); }
-
 void FriendLayer::friendAddTabOnClicked() {
   beginTab(friendAddTab_);
   if (!addFriendPanel_) {
@@ -218,6 +216,7 @@ void FriendLayer::closeOnClicked() {
   if (closing_) return;
   closing_ = true;
   setHiding(true);
+  friendSharePanelVisible(false);
   removeChatPanel();
   removePlayerInfoAlertLayer();
   auto keep = shared_from_this();

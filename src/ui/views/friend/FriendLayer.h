@@ -9,7 +9,9 @@
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/views/friend/FriendAddPanel.h"
 #include "ui/views/friend/FriendApplyListView.h"
+#include "ui/views/friend/FriendInvitePanel.h"
 #include "ui/views/friend/FriendListView.h"
+#include "ui/views/friend/FriendSharePanel.h"
 #include "ui/views/friend/FriendTabCell.h"
 #include "ui/views/friend/PlayerInfoAlertLayer.h"
 #include "platform/render/Label.h"
@@ -34,7 +36,9 @@ class FriendLayer : public AlertLayerBase,
                     public FriendApplyListTarget,
                     public FriendAddPanelTarget,
                     public PlayerInfoAlertTarget,
-                    public PlayerInfoAlertCloseTarget {
+                    public PlayerInfoAlertCloseTarget,
+                    public FriendInvitePanelTarget,
+                    public FriendSharePanelTarget {
  public:
   static constexpr float kPanelWidth = 490;
   static constexpr float kColumnWidth = 80;
@@ -81,6 +85,18 @@ class FriendLayer : public AlertLayerBase,
   void friendApplyCellDidClickedAgree(FriendApplyListView& list, FriendApplyCell& cell) override;
   void friendApplyCellDidClickedRefuse(FriendApplyListView& list, FriendApplyCell& cell) override;
 
+  // Invite by share.
+  void shareOnClicked() override;
+  void getShareRewardOnClicked() override;
+  void sharePanelWxShareOnClicked() override;
+  void sharePanelPyqShareOnClicked() override;
+  void sharePanelQqShareOnClicked() override;
+  void shareSucc();
+  void getShareRewardSucc();
+  void friendSharePanelVisible(bool visible);
+  // "<kShareUrl>?channel=<the installation's channel>".
+  static std::string shareLink();
+
   // The player card and the chat panel hosted right of the panel.
   void showPlayerInfoAlertLayer(const FriendDataPtr& record, const pf::Table& options = pf::Table::object());
   void removePlayerInfoAlertLayer();
@@ -101,6 +117,8 @@ class FriendLayer : public AlertLayerBase,
   const std::shared_ptr<FriendListView>& getFriendTableView() const { return friendTableView_; }
   const pf::NodePtr& getAddFriendTipPanel() const { return addFriendTipPanel_; }
   const std::shared_ptr<FriendAddPanel>& getAddFriendPanel() const { return addFriendPanel_; }
+  const std::shared_ptr<FriendInvitePanel>& getFriendInviePanel() const { return friendInviePanel_; }
+  const std::shared_ptr<FriendSharePanel>& getFriendSharePanel() const { return friendSharePanel_; }
   const std::shared_ptr<FriendApplyListView>& getApplyTableView() const { return applyTableView_; }
   const pf::NodePtr& getApplyFriendTipPanel() const { return applyFriendTipPanel_; }
   const AlertLayerBasePtr& getPlayerInfoAlertLayer() const { return playerInfoAlertLayer_; }
@@ -125,6 +143,9 @@ class FriendLayer : public AlertLayerBase,
   void onPublishDealApplyAdd(const BusPayload& msg);
   void onFriendDealApplyAdd(const BusPayload& msg);
   void onFriendDelete(const BusPayload& msg, bool pushed);
+  void share(const char* label, int scene);  // scene 0 chat, 1 moments, -1 QQ
+  void onShareResult(const BusPayload& msg);
+  void onShareReward(const BusPayload& msg);
 
   pf::NodePtr panel_;
   FriendTabCellPtr friendListTab_, friendInvieTab_, friendAddTab_, applyListTab_, selectedTab_;
@@ -134,7 +155,8 @@ class FriendLayer : public AlertLayerBase,
   std::shared_ptr<FriendApplyListView> applyTableView_;
   pf::NodePtr applyFriendTipPanel_;
   std::vector<FriendDataPtr> applyList_;  // the manager's request list as last shown
-  pf::NodePtr friendInviePanel_;
+  std::shared_ptr<FriendInvitePanel> friendInviePanel_;
+  std::shared_ptr<FriendSharePanel> friendSharePanel_;
   AlertLayerBasePtr playerInfoAlertLayer_;
   FriendDataPtr cardRecord_;
   pf::NodePtr chatPanel_;

@@ -214,6 +214,10 @@ void FriendLayer::listen() {
   on("responseFriendDealApplyAdd", &FriendLayer::onFriendDealApplyAdd);
   regMsg(this, [this](const std::string&, const BusPayload&) { updateApplyFriendList(); }, "onPublishFriendApplyAdd");
   regMsg(this, [this](const std::string&, const BusPayload&) { reloadFriendUnread(); }, FriendManager::kDidUpdateUnread);
+  for (const char* shared : {"e_middle_qq_share_result", "e_middle_wx_share_result", "e_middle_pyq_share_result"}) {
+    on(shared, &FriendLayer::onShareResult);
+  }
+  on("responseFriendGetShareReward", &FriendLayer::onShareReward);
 }
 
 }  // namespace mj
