@@ -10,6 +10,8 @@
 #include "services/models/package/PackageManager.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
+#include "ui/views/friend/FriendLayer.h"
+#include "ui/views/friend/FriendViews.h"
 #include "ui/views/activity/ActivityViews.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
@@ -187,6 +189,7 @@ struct OfferingPackages : PackageManager {
 TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
   replace<OfferingPackages, PackageManager>(kPackageManagerPath);
   ActivityViews::registerViews();
+  FriendViews::registerViews();
   auto button = VKButton::createWithNode(pf::Size(10, 10), pf::Node::create());
   struct Case {
     const char* dialog;
@@ -208,6 +211,7 @@ TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
     const auto& open = home().getAlertRootLayer()->getAlertArr();
     if (open.empty()) return "";
     if (std::dynamic_pointer_cast<ActivityAlertLayer>(open.back())) return "ActivityAlertLayer";
+    if (std::dynamic_pointer_cast<FriendLayer>(open.back())) return "FriendLayer";
     auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(open.back());
     return standIn ? standIn->getClassName() : "(another dialog)";
   };
