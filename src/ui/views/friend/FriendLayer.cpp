@@ -86,7 +86,7 @@ void FriendLayer::initLayout() {
 
   auto closeButton = ButtonHelper::createScaleButton(CompatDisplay::newSprite("#btn_close.png"), 1.06f);
   closeButton->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  closeButton->setPosition(kPanelWidth + 6, screen.height - 40);  // on the panel's edge, clear of the rows
+  closeButton->setPosition(kPanelWidth + 24, screen.height - 40);  // just past the panel's edge, clear of the rows' red points
   closeButton->setClickedListener([this](VKButton&, bool) { closeOnClicked(); });
   panel_->addChild(closeButton, 20);
 
