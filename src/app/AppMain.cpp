@@ -12,6 +12,7 @@
 #include "ui/views/user/ProfileViews.h"
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
 #include "ui/views/bag/BagViews.h"
+#include "ui/views/friend/FriendViews.h"
 #include "ui/views/vip/VipTaskViews.h"
 #include "ui/views/pay/PayViews.h"
 #include "ui/views/store/StoreViews.h"
@@ -71,6 +72,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   StoreViews::registerViews();
   PackageViews::registerViews();
   VipTaskViews::registerViews();
+  FriendViews::registerViews();
   registerSystemDialogs();
   ProfileViews::registerViews();
   TitleViews::registerViews();

@@ -110,6 +110,15 @@ pf::Table LoopbackFriends::applyFor(const Received& request) {
   return {{"code", 200}};
 }
 
+bool LoopbackFriends::answerApplication(std::int64_t to, std::int64_t applicant, bool accept) {
+  auto& list = applicants_[to];
+  if (std::find(list.begin(), list.end(), applicant) == list.end()) return false;
+  std::erase(list, applicant);
+  if (accept) befriend(to, applicant);
+  pushTo(applicant, "on_friend_deal_apply_add", {{"fromuid", to}, {"result", accept}});
+  return true;
+}
+
 pf::Table LoopbackFriends::dealFor(const Received& request) {
   const std::int64_t own = senderOf(request, "fromuid");
   const std::int64_t applicant = field(request, "touid");

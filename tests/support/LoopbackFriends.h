@@ -30,6 +30,9 @@ class LoopbackFriends {
   void befriend(std::int64_t a, std::int64_t b);
   // `from` asks `to` to become his friend (no push: as if it happened while `to` was away).
   void apply(std::int64_t from, std::int64_t to);
+  // `to` answers the application of `applicant` from his own client: accepted makes them friends;
+  // either way the applicant hears the answer. False when there was no such application.
+  bool answerApplication(std::int64_t to, std::int64_t applicant, bool accept);
   // A chat message from `from` to `to`; pushed when `to` is connected, pulled otherwise.
   void say(std::int64_t from, std::int64_t to, const std::string& msgId, std::int64_t time, const std::string& text);
   // Pushes a presence change of `uid` to each of his friends who is connected.

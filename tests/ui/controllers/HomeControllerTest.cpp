@@ -11,6 +11,8 @@
 #include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
 #include "ui/views/rank/RankAlertLayer.h"
+#include "ui/views/friend/FriendLayer.h"
+#include "ui/views/friend/FriendViews.h"
 #include "ui/views/activity/ActivityViews.h"
 #include "ui/views/hongbao/HongBaoViews.h"
 #include "ui/views/hongbao/XinShouHongBaoAlertLayer.h"
@@ -191,6 +193,7 @@ TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
   replace<OfferingPackages, PackageManager>(kPackageManagerPath);
   ActivityViews::registerViews();
   HongBaoViews::registerViews();
+  FriendViews::registerViews();
   auto button = VKButton::createWithNode(pf::Size(10, 10), pf::Node::create());
   struct Case {
     const char* dialog;
@@ -214,6 +217,7 @@ TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
     if (std::dynamic_pointer_cast<ActivityAlertLayer>(open.back())) return "ActivityAlertLayer";
     if (std::dynamic_pointer_cast<RankAlertLayer>(open.back())) return "RankAlertLayer";
     if (std::dynamic_pointer_cast<XinShouHongBaoAlertLayer>(open.back())) return "XinShouHongBaoAlertLayer";
+    if (std::dynamic_pointer_cast<FriendLayer>(open.back())) return "FriendLayer";
     auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(open.back());
     return standIn ? standIn->getClassName() : "(another dialog)";
   };

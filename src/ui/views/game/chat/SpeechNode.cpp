@@ -51,9 +51,16 @@ void SpeechNode::report(const char* phase) {
   if (listener_) listener_(*this, phase);
 }
 
+void SpeechNode::showPressed(bool pressed) {
+  const float scale = pressed ? onScale_ : 1.0f;
+  micSprite_->setScale(scale);
+  silenceSprite_->setScale(scale);
+}
+
 bool SpeechNode::touchBegan(const pf::Touch& touch) {
   if (!NodeHelpers::isRealVisible(*this) || !NodeHelpers::containsWorldPoint(*this, touch.getLocation())) return false;
   tracking_ = true;
+  showPressed(true);
   touchStart_ = touch.getLocation();
   report(kTouchBegan);
   return true;
@@ -63,6 +70,7 @@ void SpeechNode::touchMoved(const pf::Touch& touch) {
   if (!tracking_ || !enabled_) return;
   if (touch.getLocation().distance(touchStart_) > kCancelDistance) {
     tracking_ = false;
+    showPressed(false);
     report(kTouchCanceled);
   }
 }
@@ -70,7 +78,8 @@ void SpeechNode::touchMoved(const pf::Touch& touch) {
 void SpeechNode::touchEnded(const pf::Touch& touch) {
   if (!tracking_) return;
   tracking_ = false;
-  if (NodeHelpers::containsWorldPoint(*this, touch.getLocation())) report(kTouchEnded);
+  showPressed(false);
+  report(NodeHelpers::containsWorldPoint(*this, touch.getLocation()) ? kTouchEnded : kTouchCanceled);
 }
 
 }  // namespace mj

@@ -16,6 +16,9 @@ using SpeechNodePtr = std::shared_ptr<SpeechNode>;
 // The push-to-talk button of the table: a microphone, crossed out while the player is silenced.
 // It reports a press on it ("onTouchBegan"), a release on it ("onTouchEnded") and, while enabled,
 // a finger moved more than 40 points away ("onTouchCanceled"); after a cancel the release is quiet.
+// A finger lifted off the button before it strayed that far also reports "onTouchCanceled", so the
+// table abandons the clip instead of recording on until its limit. The microphone grows to the
+// pressed scale while held.
 class SpeechNode : public NodeBase {
  public:
   static constexpr const char* kTouchBegan = "onTouchBegan";
@@ -34,6 +37,8 @@ class SpeechNode : public NodeBase {
   bool getSilence() const { return isSilence_; }
   bool getEnabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
+  float getOnScale() const { return onScale_; }
+  void setOnScale(float scale) { onScale_ = scale; }
   const pf::NodePtr& getMicSprite() const { return micSprite_; }
   const pf::NodePtr& getSilenceSprite() const { return silenceSprite_; }
 
@@ -44,6 +49,7 @@ class SpeechNode : public NodeBase {
 
  private:
   void report(const char* phase);
+  void showPressed(bool pressed);
 
   ClickedListener listener_;
   pf::NodePtr micSprite_, silenceSprite_;
@@ -52,6 +58,7 @@ class SpeechNode : public NodeBase {
   bool isSilence_ = false;
   bool enabled_ = true;
   bool tracking_ = false;
+  float onScale_ = 1.2f;
 };
 
 }  // namespace mj

@@ -1,0 +1,93 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/models/user/UserData.h"
+#include "ui/uikit/AlertLayerBase.h"
+#include "ui/uikit/VKButton.h"
+#include "platform/base/Geometry.h"
+#include "platform/render/Label.h"
+
+namespace mj {
+
+class PlayerInfoAlertLayer;
+
+// What the card's buttons ask of its target; a target offers the ones it handles.
+class PlayerInfoAlertTarget : public virtual ViewTarget {
+ public:
+  virtual void playerInfoAlertClickedAddFriend(PlayerInfoAlertLayer&) {}
+  virtual void playerInfoAlertClickedDelFriend(PlayerInfoAlertLayer&) {}
+  virtual void playerInfoAlertClickedOnSeat(PlayerInfoAlertLayer&) {}
+  virtual void playerInfoAlertClickedUnderSeat(PlayerInfoAlertLayer&) {}
+  virtual void playerInfoAlertClickedAddCardFriend(PlayerInfoAlertLayer&) {}
+  virtual void playerInfoAlertClickedDelCardFriend(PlayerInfoAlertLayer&) {}
+  virtual void playerInfoAlertClickedDisableChat(PlayerInfoAlertLayer&) {}
+};
+
+// A target that closes the card itself; without one the card just hides.
+class PlayerInfoAlertCloseTarget : public virtual ViewTarget {
+ public:
+  virtual void playerInfoAlertClickedClose(PlayerInfoAlertLayer& card) = 0;
+};
+
+// The player card of the tables and the friends window, 515 wide and built once from a player
+// record: head, VIP badge, nickname, sex, level and region, gold or beans, intimacy, title or arena
+// level, equipment, and up to three action buttons chosen by its creator. Each button hides the
+// card first and then passes the action on; the card sends nothing itself.
+class PlayerInfoAlertLayer : public AlertLayerBase {
+ public:
+  static constexpr float kWidth = 515;
+  static constexpr float kSlotStep = 150;
+  static constexpr float kItemScale = 0.7f;
+  static constexpr float kNicknameWidth = 135;
+
+  // The creator's parameters (see the table of flags in the code's readers); `record` is the player
+  // shown, or made from the parameter playerData when not given.
+  static std::shared_ptr<PlayerInfoAlertLayer> create(const pf::Table& params, std::shared_ptr<UserData> record = nullptr);
+  PlayerInfoAlertLayer(const pf::Table& params, std::shared_ptr<UserData> record);
+  static void registerView();
+
+  // The card's height: 380, 280 at a single-player table, 444 with equipment, 60 less without buttons.
+  static float heightFor(bool single, bool hasEquipment, bool hasButtons);
+  // The x offsets from the card's middle of `count` items a step apart: middle, right, left, two right…
+  static std::vector<float> itemOffsets(int count, float step);
+
+  const pf::Table& getData() const { return params_; }
+  const std::shared_ptr<UserData>& getPlayerData() const { return record_; }
+  void setRootNodePosition(float x, float y);
+  void setHeadCellRect(const pf::Rect& rect);
+  void close(pf::Node* sender = nullptr) override;
+  void blockLayerDidClicked(BlockLayer& layer) override;
+
+  const pf::NodePtr& getCard() const { return card_; }
+  const std::vector<VKButtonPtr>& getButtons() const { return buttons_; }
+  VKButtonPtr buttonTitled(const std::string& title) const;
+  // The gold row's label: "金    币", or "金    豆" at a single-player table.
+  const pf::LabelPtr& getGoldLabel() const { return goldLabel_; }
+  const pf::LabelPtr& getNicknameValue() const { return nicknameValue_; }
+  const pf::NodePtr& getVipBadge() const { return vipBadge_; }
+  const pf::NodePtr& getTitleRow() const { return titleRow_; }
+  const pf::NodePtr& getIntimacyRow() const { return intimacyRow_; }
+  const std::vector<pf::NodePtr>& getItemCells() const { return itemCells_; }
+
+ private:
+  bool flag(const char* key) const;
+  void build();
+  void addRows(float height);
+  pf::NodePtr addRow(const std::string& label, float fromTop, const std::string& value);
+  void addItems(float height, bool hasButtons);
+  void addButtons();
+  VKButtonPtr addButton(int type, const std::string& title, float x, void (PlayerInfoAlertTarget::*action)(PlayerInfoAlertLayer&));
+
+  pf::Table params_;
+  std::shared_ptr<UserData> record_;
+  pf::NodePtr card_;
+  std::vector<VKButtonPtr> buttons_;
+  pf::LabelPtr goldLabel_, nicknameValue_;
+  pf::LabelPtr goldName_;  // the label of the row made last
+  pf::NodePtr vipBadge_, titleRow_, intimacyRow_;
+  std::vector<pf::NodePtr> itemCells_;
+};
+
+}  // namespace mj

@@ -1,0 +1,66 @@
+// The push-to-talk button's touch phases: where a press is taken, how far a finger may stray, and
+// what a lift off the button reports.
+#include "ui/views/game/chat/SpeechNode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/uikit/KitFixture.h"
+
+namespace testsupport {
+namespace {
+
+class SpeechNodeTest : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    button = mj::SpeechNode::create();
+    button->setPosition(400, 300);
+    scene_->addChild(button);
+    button->setClickedListener([this](mj::SpeechNode&, const std::string& phase) { heard.push_back(phase); });
+  }
+  pf::Vec2 centre() const { return button->convertToWorldSpace(pf::Vec2(mj::SpeechNode::kSize / 2, mj::SpeechNode::kSize / 2)); }
+
+  mj::SpeechNodePtr button;
+  std::vector<std::string> heard;
+};
+
+TEST_F(SpeechNodeTest, APressIsAbandonedBeyondFortyPointsOrWhenLiftedOffTheButton) {
+  const std::string began = mj::SpeechNode::kTouchBegan;
+  const std::string ended = mj::SpeechNode::kTouchEnded;
+  const std::string canceled = mj::SpeechNode::kTouchCanceled;
+  struct Case {
+    const char* what;
+    bool enabled;
+    pf::Vec2 begin;  // from the centre
+    pf::Vec2 move;   // from the centre
+    pf::Vec2 lift;   // from the centre
+    std::vector<std::string> phases;
+  };
+  const Case cases[] = {
+      {"lifted on the button", true, {}, {5, 0}, {5, 0}, {began, ended}},
+      {"exactly 40 points keeps the touch", true, {}, {40, 0}, {0, 0}, {began, ended}},
+      {"41 points cancels and the lift is quiet", true, {}, {0, 41}, {0, 41}, {began, canceled}},
+      {"lifted off the button within 40 points", true, {}, {0, 36}, {0, 36}, {began, canceled}},
+      {"disabled: sliding far does not cancel", false, {}, {0, 120}, {0, 0}, {began, ended}},
+      {"begun beside the button: not taken", true, {0, 60}, {0, 0}, {0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    heard.clear();
+    button->setEnabled(c.enabled);
+    touch(pf::TouchPhase::Began, centre() + c.begin);
+    if (!heard.empty()) {
+      EXPECT_FLOAT_EQ(button->getMicSprite()->getScale(), 1.2f) << "grows while held";
+    }
+    touch(pf::TouchPhase::Moved, centre() + c.move);
+    touch(pf::TouchPhase::Ended, centre() + c.lift);
+    EXPECT_EQ(heard, c.phases);
+    EXPECT_FLOAT_EQ(button->getMicSprite()->getScale(), 1.0f);
+  }
+}
+
+}  // namespace
+}  // namespace testsupport
