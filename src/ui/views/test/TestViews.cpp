@@ -5,17 +5,25 @@
 #include <string>
 
 #include "ui/uikit/ViewRegistry.h"
+#include "ui/views/test/TestAlertLayer.h"
+#include "ui/views/test/TestButtonLayer.h"
 #include "ui/views/test/TestClearDataLayer.h"
 #include "ui/views/test/TestConfigLayer.h"
 #include "ui/views/test/TestDealCardVKDataValue.h"
 #include "ui/views/test/TestEnterNode.h"
+#include "ui/views/test/TestItemTimeOver.h"
 #include "ui/views/test/TestKeySets.h"
 #include "ui/views/test/TestLaunchDataValue.h"
 #include "ui/views/test/TestMenuLayer.h"
+#include "ui/views/test/TestNewSettleLayer.h"
 #include "ui/views/test/TestPendingToolLayer.h"
+#include "ui/views/test/TestReliefEffect.h"
+#include "ui/views/test/TestSettleLayer.h"
 #include "ui/views/test/TestShenheLayer.h"
 #include "ui/views/test/TestTodayValueLayerBase.h"
+#include "ui/views/test/TestVersionUpdateAlertLayer.h"
 #include "ui/views/test/TestViewConfig.h"
+#include "ui/views/test/ToastTest.h"
 
 namespace mj {
 
@@ -59,6 +67,14 @@ void TestViews::registerViews() {
   add(names, "test.TestConfigLayer", [] { return TestConfigLayer::create(); });
   add(names, "test.TestClearDataLayer", [] { return TestClearDataLayer::create(); });
   add(names, "test.TestShenheLayer", [] { return TestShenheLayer::create(); });
+  add(names, "test.TestNewSettleLayer", [] { return TestNewSettleLayer::create(); });
+  add(names, "test.TestSettleLayer", [] { return TestSettleLayer::create(); });
+  add(names, "test.TestAlertLayer", [] { return TestAlertLayer::create(); });
+  add(names, "test.TestItemTimeOver", [] { return TestItemTimeOver::create(); });
+  add(names, "test.TestReliefEffect", [] { return TestReliefEffect::create(); });
+  add(names, "test.TestVersionUpdateAlertLayer", [] { return TestVersionUpdateAlertLayer::create(); });
+  add(names, "test.ToastTest", [] { return ToastTest::create(); });
+  add(names, "test.TestButtonLayer", [] { return TestButtonLayer::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;
