@@ -49,7 +49,8 @@ PairDataArr melds(bool withKong) {
 }
 SeatLocalSettlePlayerData::PointDataArr guoBiaoPatterns() {
   SeatLocalSettlePlayerData::PointDataArr patterns;
-  for (int id : {1, 2, 3}) patterns.push_back(GuoBiaoPointDataBase::create(id));
+  for (int id : {1, 2, 3})
+    if (auto pattern = GuoBiaoPointDataBase::create(id)) patterns.push_back(pattern);
   return patterns;
 }
 

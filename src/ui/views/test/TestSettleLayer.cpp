@@ -74,7 +74,9 @@ SeatLocalSettleDataPtr TestSettleLayer::newGuoBiaoSample(Result result) {
       std::shared_ptr<PointDataBase> pattern;
       if (result == Result::Win) pattern = GuoBiaoPointDataBase::create(1);
       else pattern = SiChuanPointDataBase::create(1001);
-      row->setPointDataArr(SeatLocalSettlePlayerData::PointDataArr{pattern});
+      SeatLocalSettlePlayerData::PointDataArr patterns;
+      if (pattern) patterns.push_back(pattern);
+      row->setPointDataArr(patterns);
     }
     rows.push_back(row);
   }

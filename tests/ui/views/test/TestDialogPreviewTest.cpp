@@ -23,6 +23,7 @@
 #include "ui/uikit/ToastNode.h"
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/ToastRootLayer.h"
+#include "ui/views/bag/BagViews.h"
 #include "ui/views/bag/ItemTimeOverAlertLayer.h"
 #include "ui/views/test/TestAlertLayer.h"
 #include "ui/views/test/TestButtonLayer.h"
@@ -35,10 +36,18 @@
 namespace mj {
 namespace {
 
+// A text of the node or of one of its descendants.
+bool showsText(const pf::NodePtr& node, const std::string& text) {
+  if (auto label = std::dynamic_pointer_cast<pf::Text>(node); label && label->getString() == text) return true;
+  for (const auto& child : node->getChildren())
+    if (showsText(child, text)) return true;
+  return false;
+}
+
 VKButtonPtr buttonTitled(const pf::NodePtr& window, const std::string& title) {
   for (const auto& child : window->getChildren()) {
     auto button = std::dynamic_pointer_cast<VKButton>(child);
-    if (button && button->getTitleForState(kNormalButtonState).value_or("") == title) return button;
+    if (button && showsText(button, title)) return button;
   }
   return nullptr;
 }
@@ -49,6 +58,7 @@ class TestDialogPreviewTest : public testsupport::ScreenFixture {
     ScreenFixture::SetUp();
     if constexpr (kIsRelease) GTEST_SKIP() << "release builds have no developer tools";
     TestViews::registerViews();
+    BagViews::registerViews();  // the expiry dialogs
     TestAlertLayer::resetPosition();
     enterStore();
   }

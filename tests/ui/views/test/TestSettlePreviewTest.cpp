@@ -176,7 +176,7 @@ TEST_F(TestSettlePreviewTest, SettlementButtonsOpenTheVariantScreensAnsweredByTh
   auto screen = topAlert<ErRenSettleLayer>();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->getTarget(), std::dynamic_pointer_cast<ViewTarget>(window));
-  step(SettleLayer::kFlyInTotal + 0.5f);
+  step(SettleLayer::kFlyInTotal + 1.5f);
   testsupport::screenshot("test_new_settle_erren");
   screen->shareOnClicked();
   settle();
@@ -197,7 +197,7 @@ TEST_F(TestSettlePreviewTest, SettlementButtonsOpenTheVariantScreensAnsweredByTh
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->getCellGroups().size(), 4u);
     if (std::string(c.title) == "贵阳捉鸡") EXPECT_EQ(opened->getGameUINode(), nullptr) << "no chicken tile";
-    step(SettleLayer::kFlyInTotal + 0.5f);
+    step(SettleLayer::kFlyInTotal + 1.5f);
     testsupport::screenshot(c.shot);
     opened->backOnClicked();
     settle();
@@ -225,14 +225,16 @@ TEST_F(TestSettlePreviewTest, EndBannersAndTheEarlierPreviews) {
   auto window = open<TestSettleLayer>("test.TestSettleLayer");
   ASSERT_NE(window, nullptr);
   tap(window, "流   局");
+  step(1.2f);
+  testsupport::screenshot("test_settle_banner_flow");
   tap(window, "清   空");
-  step(0.3f);
+  step(0.1f);
   int banners = 0;
   for (const auto& child : window->getChildren())
     if (std::dynamic_pointer_cast<SeatEndAnimateNode>(child)) ++banners;
   EXPECT_EQ(banners, 2) << "several taps play several banners";
-  testsupport::screenshot("test_settle_banners");
-  step(SeatEndAnimateNode::kEndTime + 0.5f);
+  step(SeatEndAnimateNode::kEndTime);
+  step(1.5f);
   EXPECT_EQ(findIn<SeatEndAnimateNode>(window), nullptr);
 
   struct Case {
@@ -250,7 +252,7 @@ TEST_F(TestSettlePreviewTest, EndBannersAndTheEarlierPreviews) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getSettleData()->getSelfUid(), c.selfUid);
     EXPECT_EQ(screen->getCellGroups().size(), c.rows);
-    step(SettleLayer::kFlyInTotal + 0.5f);
+    step(SettleLayer::kFlyInTotal + 1.5f);
     if (c.selfUid == 1 && c.rows == 4) testsupport::screenshot("test_settle_sichuan_win");
     if (c.selfUid == 1 && c.rows == 2) testsupport::screenshot("test_settle_guobiao_win");
     screen->continueOnClicked();
