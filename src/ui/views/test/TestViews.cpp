@@ -6,11 +6,14 @@
 
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/test/TestAlertLayer.h"
+#include "ui/views/test/TestBezierLayer.h"
 #include "ui/views/test/TestButtonLayer.h"
 #include "ui/views/test/TestClearDataLayer.h"
 #include "ui/views/test/TestConfigLayer.h"
 #include "ui/views/test/TestDealCardVKDataValue.h"
 #include "ui/views/test/TestEnterNode.h"
+#include "ui/views/test/TestGYZJAnimsLayer.h"
+#include "ui/views/test/TestGoldDropAnimateNode.h"
 #include "ui/views/test/TestItemTimeOver.h"
 #include "ui/views/test/TestKeySets.h"
 #include "ui/views/test/TestLaunchDataValue.h"
@@ -75,6 +78,9 @@ void TestViews::registerViews() {
   add(names, "test.TestVersionUpdateAlertLayer", [] { return TestVersionUpdateAlertLayer::create(); });
   add(names, "test.ToastTest", [] { return ToastTest::create(); });
   add(names, "test.TestButtonLayer", [] { return TestButtonLayer::create(); });
+  add(names, "test.TestGYZJAnimsLayer", [] { return TestGYZJAnimsLayer::create(); });
+  add(names, "test.TestGoldDropAnimateNode", [] { return TestGoldDropAnimateNode::create(); });
+  add(names, "test.TestBezierLayer", [] { return TestBezierLayer::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;
