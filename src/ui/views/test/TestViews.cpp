@@ -18,6 +18,8 @@
 #include "ui/views/test/TestKeySets.h"
 #include "ui/views/test/TestLaunchDataValue.h"
 #include "ui/views/test/TestMenuLayer.h"
+#include "ui/views/test/TestPackageSettingLayer.h"
+#include "ui/views/test/TestPayAlertLayer.h"
 #include "ui/views/test/TestNewSettleLayer.h"
 #include "ui/views/test/TestPendingToolLayer.h"
 #include "ui/views/test/TestReliefEffect.h"
@@ -81,6 +83,8 @@ void TestViews::registerViews() {
   add(names, "test.TestGYZJAnimsLayer", [] { return TestGYZJAnimsLayer::create(); });
   add(names, "test.TestGoldDropAnimateNode", [] { return TestGoldDropAnimateNode::create(); });
   add(names, "test.TestBezierLayer", [] { return TestBezierLayer::create(); });
+  add(names, "test.TestPackageSettingLayer", [] { return TestPackageSettingLayer::create(); });
+  add(names, "test.TestPayAlertLayer", [] { return TestPayAlertLayer::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;
