@@ -103,7 +103,7 @@ void TestPayAlertLayer::buildContent() {
       if (auto self = weak.lock()) call(*self);
     };
   };
-  float x = 380;
+  float x = 420;
   for (const char* title : {"抹默支付", "7天", "5天"}) {
     const std::string label = title;
     addButton(label, kNewOrangeButton, {x, screen.height - 60},
@@ -115,19 +115,19 @@ void TestPayAlertLayer::buildContent() {
   // Quick pays in two rows of five, then the results and the packages.
   for (std::size_t i = 0; i < std::size(kQuickPays); ++i) {
     const QuickPay& pay = kQuickPays[i];
-    const pf::Vec2 at(120 + static_cast<float>(i % 5) * 220, screen.height - 160 - static_cast<float>(i / 5) * kRowGap);
+    const pf::Vec2 at(125 + static_cast<float>(i % 5) * 215, screen.height - 160 - static_cast<float>(i / 5) * kRowGap);
     addButton(pay.label, kNewGreenButton, at, later([pay](TestPayAlertLayer& self) {
                 self.openQuickRecharge(pay.alertId, pay.kind, pay.label);
               }));
   }
   for (std::size_t i = 0; i < std::size(kResults); ++i) {
     const std::string title = kResults[i];
-    addButton(title, kNewGreenButton, {120 + static_cast<float>(i) * 220, screen.height - 160 - 2 * kRowGap},
+    addButton(title, kNewGreenButton, {125 + static_cast<float>(i) * 215, screen.height - 160 - 2 * kRowGap},
               later([title](TestPayAlertLayer& self) { self.openResult(title); }));
   }
   for (std::size_t i = 0; i < std::size(kPackages); ++i) {
     const std::string title = kPackages[i];
-    addButton(title, kNewGreenButton, {120 + static_cast<float>(i) * 220, screen.height - 160 - 3 * kRowGap},
+    addButton(title, kNewGreenButton, {125 + static_cast<float>(i) * 215, screen.height - 160 - 3 * kRowGap},
               later([title](TestPayAlertLayer& self) { self.openPackage(title); }));
   }
 }

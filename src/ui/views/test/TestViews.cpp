@@ -20,6 +20,7 @@
 #include "ui/views/test/TestMenuLayer.h"
 #include "ui/views/test/TestPackageSettingLayer.h"
 #include "ui/views/test/TestPayAlertLayer.h"
+#include "ui/views/test/TestNewPackageLayer.h"
 #include "ui/views/test/TestNewSettleLayer.h"
 #include "ui/views/test/TestPendingToolLayer.h"
 #include "ui/views/test/TestReliefEffect.h"
@@ -85,6 +86,7 @@ void TestViews::registerViews() {
   add(names, "test.TestBezierLayer", [] { return TestBezierLayer::create(); });
   add(names, "test.TestPackageSettingLayer", [] { return TestPackageSettingLayer::create(); });
   add(names, "test.TestPayAlertLayer", [] { return TestPayAlertLayer::create(); });
+  add(names, "test.TestNewPackageLayer", [] { return TestNewPackageLayer::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;

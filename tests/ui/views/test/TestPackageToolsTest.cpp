@@ -155,6 +155,7 @@ TEST_F(TestPackageToolsTest, PayPreviewsAnswerToTheWindow) {
   logIn();
   auto window = open<TestPayAlertLayer>("test.TestPayAlertLayer");
   ASSERT_NE(window, nullptr);
+  testsupport::screenshot("test_pay_window");
   window->getPicker()->getInput()->setText("999999");
   auto quick = window->openQuickRecharge(AlertId::kQuickChargeGold, TestPayAlertLayer::Kind::Gold, "购买金币");
   ASSERT_NE(quick, nullptr);
