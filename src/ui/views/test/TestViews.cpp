@@ -6,6 +6,8 @@
 
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/test/TestAlertLayer.h"
+#include "ui/views/test/TestArenaAlertNode.h"
+#include "ui/views/test/TestArenaAnimsLayer.h"
 #include "ui/views/test/TestBezierLayer.h"
 #include "ui/views/test/TestButtonLayer.h"
 #include "ui/views/test/TestClearDataLayer.h"
@@ -87,6 +89,8 @@ void TestViews::registerViews() {
   add(names, "test.TestPackageSettingLayer", [] { return TestPackageSettingLayer::create(); });
   add(names, "test.TestPayAlertLayer", [] { return TestPayAlertLayer::create(); });
   add(names, "test.TestNewPackageLayer", [] { return TestNewPackageLayer::create(); });
+  add(names, "test.TestArenaAnimsLayer", [] { return TestArenaAnimsLayer::create(); });
+  add(names, "test.TestArenaAlertNode", [] { return TestArenaAlertNode::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;

@@ -191,7 +191,7 @@ TEST_F(TestEnterNodeTest, EveryMenuEntryOpensItsWindow) {
     ASSERT_EQ(menu(), opened);
   }
   EXPECT_EQ(windows, static_cast<int>(entries.size()) - 1);
-  EXPECT_EQ(windows - pending, 28)
+  EXPECT_EQ(windows - pending, 30)
       << "the key editors, overrides, clearing and review tools, the package and pay tools and the previews are built";
 }
 
