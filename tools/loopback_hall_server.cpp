@@ -311,6 +311,7 @@ int main(int argc, char** argv) {
   activities.setRefusedCode("MJVIP", mj::NetCode::USR::EXCHANGE_ALRAEDY_EXCHANGE);
   // The developer package tools: clearing a storage kind and the luck-change test.
   testsupport::LoopbackPackageTools packageTools(server);
+  packageTools.setZhuanYunOffer(528, 0);  // the first luck-change goods: taking the gold offers it
   testsupport::LoopbackSignIn signIn(server);
   signIn.setState(kUid, {.signType = 0, .todaySignDay = 3});
   // The daily tasks: two to claim, one under way, one claimed; a level-1 VIP whose gift waits.

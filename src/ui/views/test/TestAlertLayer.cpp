@@ -20,6 +20,7 @@ void TestAlertLayer::resetPosition() { position = 0; }
 void TestAlertLayer::buildContent() {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   auto button = getButton(kTitle, 32);
+  button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button->setPosition(screen.width / 2 - 100, screen.height / 2 + 120);
   std::weak_ptr<TestAlertLayer> weak = std::static_pointer_cast<TestAlertLayer>(shared_from_this());
   button->setClickedListener([weak](VKButton&, bool) {

@@ -25,6 +25,7 @@ void TestArenaAlertNode::buildContent() {
   for (const char* title : kLabels) {
     const std::string label = title;
     auto button = getButton(label, 32, 400);
+    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     button->setPosition(screen.width / 2, y);
     button->setClickedListener([weak, label](VKButton&, bool) {
       if (auto self = weak.lock()) self->open(label);

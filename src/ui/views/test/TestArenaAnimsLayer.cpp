@@ -91,6 +91,7 @@ void TestArenaAnimsLayer::buildContent() {
   for (const ButtonSpec& spec : kButtons) {
     auto button = ButtonHelper::createButtonWithType(kNewYellowButton, spec.title);
     if (!button) continue;
+    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     button->setPosition(screen.width / 2 + spec.offset.x, screen.height / 2 + spec.offset.y);
     const std::string label = spec.title;
     button->setClickedListener([weak, label](VKButton&, bool) {

@@ -29,6 +29,7 @@ void TestGYZJAnimsLayer::buildContent() {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   button_ = ButtonHelper::createButtonWithType(kNewYellowButton, kPlayTitle);
   if (!button_) return;
+  button_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button_->setPosition(screen.width / 2, screen.height / 2 - 150);
   std::weak_ptr<TestGYZJAnimsLayer> weak = std::static_pointer_cast<TestGYZJAnimsLayer>(shared_from_this());
   button_->setClickedListener([weak](VKButton&, bool) {

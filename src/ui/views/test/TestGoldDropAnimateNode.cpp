@@ -61,6 +61,7 @@ void TestGoldDropAnimateNode::buildContent() {
   }
   auto button = ButtonHelper::createButtonWithType(kNewYellowButton, kPlayTitle);
   if (!button) return;
+  button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button->setPosition(cx, screen.height / 2 - 150);
   std::weak_ptr<TestGoldDropAnimateNode> weak = std::static_pointer_cast<TestGoldDropAnimateNode>(shared_from_this());
   button->setClickedListener([weak](VKButton&, bool) {

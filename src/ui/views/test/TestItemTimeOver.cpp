@@ -22,6 +22,7 @@ void TestItemTimeOver::buildContent() {
   } buttons[] = {{kShowTitle, 50, false}, {kOverTitle, 100, true}};
   for (const auto& spec : buttons) {
     auto button = getButton(spec.title, 32);
+    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     button->setPosition(screen.width / 2, screen.height - spec.below);
     const bool expired = spec.expired;
     button->setClickedListener([weak, expired](VKButton&, bool) {

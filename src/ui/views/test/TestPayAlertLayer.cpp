@@ -103,7 +103,7 @@ void TestPayAlertLayer::buildContent() {
       if (auto self = weak.lock()) call(*self);
     };
   };
-  float x = 420;
+  float x = 480;
   for (const char* title : {"抹默支付", "7天", "5天"}) {
     const std::string label = title;
     addButton(label, kNewOrangeButton, {x, screen.height - 60},
@@ -135,6 +135,7 @@ void TestPayAlertLayer::buildContent() {
 void TestPayAlertLayer::addButton(const std::string& title, int style, const pf::Vec2& at, std::function<void()> action) {
   auto button = ButtonHelper::createButtonWithType(style, title);
   if (!button) return;
+  button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button->setPosition(at);
   button->setClickedListener([action](VKButton&, bool) { action(); });
   addChild(button, 5);

@@ -138,6 +138,7 @@ void TestSettleLayer::buildContent() {
   for (const ButtonSpec& spec : buttons) {
     auto button = ButtonHelper::createButtonWithType(spec.style, spec.title);
     if (!button) continue;
+    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     button->setPosition(screen.width / 2 + spec.offset.x, screen.height / 2 + spec.offset.y);
     auto action = spec.action;
     button->setClickedListener([weak, action](VKButton&, bool) {

@@ -27,6 +27,7 @@ pf::Table TestVersionUpdateAlertLayer::updateRow() {
 void TestVersionUpdateAlertLayer::buildContent() {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   auto button = getButton(kTitle, 32);
+  button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   button->setPosition(screen.width / 2 - 100, screen.height / 2 + 120);
   std::weak_ptr<TestVersionUpdateAlertLayer> weak =
       std::static_pointer_cast<TestVersionUpdateAlertLayer>(shared_from_this());

@@ -23,6 +23,7 @@ void ToastTest::buildContent() {
   } buttons[] = {{kToastTitle, 120, &ToastTest::showToast}, {kMarqueeTitle, 0, &ToastTest::requestMarquee}};
   for (const auto& spec : buttons) {
     auto button = getButton(spec.title, 32);
+    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
     button->setPosition(screen.width / 2 - 100, screen.height / 2 + spec.up);
     const auto action = spec.action;
     button->setClickedListener([weak, action](VKButton&, bool) {
