@@ -26,6 +26,9 @@
 #include "ui/controllers/LoginScreenFixture.h"
 #include "ui/uikit/AlertGoodsSource.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/ToastNode.h"
+#include "ui/views/ToastRootLayer.h"
+#include "platform/ui/Text.h"
 #include "ui/views/package/FuDaiPackageAlertLayer.h"
 #include "ui/views/package/PackageViews.h"
 #include "ui/views/test/TestNewPackageLayer.h"
@@ -143,9 +146,13 @@ TEST_F(TestNewPackageScreenTest, TheLimitedWalkCyclesAndStopsAtAMissingGoods) {
   auto goods = replace<GoodsWithout, GoodsManager>(kGoodsManagerPath);
   goods->hidden = pf::TableReader::fieldOr(rows[1], "gid", 0);
   ASSERT_EQ(window->getXianLiangIndex(), 2);
+  const auto& toasts = app_->getController()->getToastRootLayer()->getStackNode();
   for (int i = 0; i < 3; ++i) {
+    const std::size_t before = toasts->getChildrenCount();
     EXPECT_EQ(window->press("限量大礼包"), nullptr);
     EXPECT_EQ(window->getXianLiangIndex(), 2) << "the walk stays on the missing row";
+    ASSERT_EQ(toasts->getChildrenCount(), before + 1);
+    EXPECT_EQ(static_cast<ToastNode&>(*toasts->getChildren().back()).getLabel()->getString(), "该商品不存在");
   }
 }
 
