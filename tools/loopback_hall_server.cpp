@@ -54,6 +54,7 @@
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackMessages.h"
 #include "support/LoopbackPackageOffers.h"
+#include "support/LoopbackPackageTools.h"
 #include "support/LoopbackPrivateRoomService.h"
 #include "support/LoopbackProfile.h"
 #include "support/LoopbackRanks.h"
@@ -322,6 +323,9 @@ int main(int argc, char** argv) {
   activities.setCode("MJ2027", pf::Table::array({{{"id", 101}, {"count", 5000}}}));
   activities.setRefusedCode("MJ2026", mj::NetCode::USR::EXCHANGE_CODE_TIMEOUT);
   activities.setRefusedCode("MJVIP", mj::NetCode::USR::EXCHANGE_ALRAEDY_EXCHANGE);
+  // The developer package tools: clearing a storage kind and the luck-change test.
+  testsupport::LoopbackPackageTools packageTools(server);
+  packageTools.setZhuanYunOffer(528, 0);  // the first luck-change goods: taking the gold offers it
   testsupport::LoopbackSignIn signIn(server);
   signIn.setState(kUid, {.signType = 0, .todaySignDay = 3});
   // The daily tasks: two to claim, one under way, one claimed; a level-1 VIP whose gift waits.

@@ -17,6 +17,7 @@
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
 #include "ui/views/package/PackagePayHandling.h"
+#include "ui/views/package/PackageDialogAnswers.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/ui/Layout.h"
@@ -220,11 +221,18 @@ PackageAlertProtocal* FuDaiPackageAlertLayer::packageComponent() const {
 void FuDaiPackageAlertLayer::onOpenClicked(VKButton& button) {
   const auto keepAlive = shared_from_this();
   button.setEnabled(false);
+  if (auto answers = target_.as<PackageDialogAnswers>()) {
+    return isChest() ? answers->hongFuBaoXiangOnOpenClicked(*this, &button) : answers->fuDaiOnOpenClicked(*this, &button);
+  }
   if (auto* component = packageComponent()) (component->*kind_.open)(*this, &button);
 }
 
 void FuDaiPackageAlertLayer::onOpenAgainClicked(VKButton& button) {
   const auto keepAlive = shared_from_this();
+  if (auto answers = target_.as<PackageDialogAnswers>()) {
+    return isChest() ? answers->hongFuBaoXiangOnOpenAgainClicked(*this, &button)
+                     : answers->fuDaiOnOpenAgainClicked(*this, &button);
+  }
   if (auto* component = packageComponent()) (component->*kind_.openAgain)(*this, &button);
 }
 
@@ -236,6 +244,10 @@ void FuDaiPackageAlertLayer::onGetPackageClicked(VKButton& button) {
 
 void FuDaiPackageAlertLayer::frameNodeDidClickedClose(NodeBase&) {
   const auto keepAlive = shared_from_this();
+  if (auto answers = target_.as<PackageDialogAnswers>()) {
+    return isChest() ? answers->hongFuBaoXiangFrameNodeDidClickedClose(*this, nullptr)
+                     : answers->fuDaiFrameNodeDidClickedClose(*this, nullptr);
+  }
   if (auto* component = packageComponent()) return (component->*kind_.close)(*this, nullptr);
   hide(true);
 }

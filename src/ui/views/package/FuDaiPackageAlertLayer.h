@@ -62,6 +62,7 @@ class FuDaiPackageAlertLayer : public AlertLayerBase,
   FuDaiPackageAlertLayer(const Kind& kind, const AlertViewArgs& args);
 
   const Kind& getKind() const { return kind_; }
+  bool isChest() const { return kind_.packageId == kHongFuBaoXiang.packageId; }
 
   const std::shared_ptr<const GoodsData>& getGoodsData() const { return goods_; }
   const pf::Table& getAlertInfo() const { return alertInfo_; }

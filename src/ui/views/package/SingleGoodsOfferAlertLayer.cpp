@@ -9,6 +9,7 @@
 #include "services/utils/NumberFunctions.h"
 #include "services/utils/TextFunctions.h"
 #include "ui/uikit/AlertViewRegistry.h"
+#include "ui/views/package/PackageDialogAnswers.h"
 #include "platform/base/TableReader.h"
 
 namespace mj {
@@ -115,6 +116,7 @@ void SingleGoodsOfferAlertLayer::frameNodeDidClickedClose(NodeBase& frame) {
   auto* component = packageComponent();
   if (!kind_.countsDown) {
     // The luck-change offer stays behind its answer's confirmation.
+    if (auto answers = target_.as<PackageDialogAnswers>()) return answers->zhuanYunFrameNodeDidClickedClose(*this, nullptr);
     if (component) return (component->*kind_.close)(*this, nullptr);
     return PackageNormalAlertBase::frameNodeDidClickedClose(frame);
   }

@@ -13,6 +13,7 @@
 #include "ui/controllers/components/PackageAlertProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/KitAtlas.h"
+#include "ui/views/package/PackageDialogAnswers.h"
 
 namespace mj {
 namespace {
@@ -82,6 +83,7 @@ void XingYunPackageAlertLayer::initLayout() {
 void XingYunPackageAlertLayer::frameNodeDidClickedClose(NodeBase&) { hide(true); }
 
 void XingYunPackageAlertLayer::onXingYunZhuanPanPlayClicked(XingYunZhuanPanNode&, VKButton& button) {
+  if (auto answers = target_.as<PackageDialogAnswers>()) return answers->xingYunPackageAlertZhuanPanPlayClicked(*this, &button);
   const auto controller = std::dynamic_pointer_cast<ControllerBase>(getTarget());
   if (auto* component = controller ? controller->findComponent<PackageAlertProtocal>() : nullptr) {
     component->xingYunPackageAlertZhuanPanPlayClicked(*this, &button);

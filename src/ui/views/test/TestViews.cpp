@@ -10,6 +10,11 @@
 #include "ui/views/test/TestCalulateGuoBiaoPointLayer.h"
 #include "ui/views/test/TestChangeChatFactor.h"
 #include "ui/views/test/TestCalulateSiChuanPointLayer.h"
+#include "ui/views/test/TestAlertLayer.h"
+#include "ui/views/test/TestArenaAlertNode.h"
+#include "ui/views/test/TestArenaAnimsLayer.h"
+#include "ui/views/test/TestBezierLayer.h"
+#include "ui/views/test/TestButtonLayer.h"
 #include "ui/views/test/TestClearDataLayer.h"
 #include "ui/views/test/TestRequestAchievementLayer.h"
 #include "ui/views/test/TestRequestBagLayer.h"
@@ -49,17 +54,28 @@
 #include "ui/views/test/TestEnterNode.h"
 #include "ui/views/test/TestGameLayer.h"
 #include "ui/views/test/TestGameRankmatchInfoLayer.h"
+#include "ui/views/test/TestGYZJAnimsLayer.h"
+#include "ui/views/test/TestGoldDropAnimateNode.h"
+#include "ui/views/test/TestItemTimeOver.h"
 #include "ui/views/test/TestKeySets.h"
 #include "ui/views/test/TestLaunchDataValue.h"
 #include "ui/views/test/TestMenuLayer.h"
+#include "ui/views/test/TestPackageSettingLayer.h"
+#include "ui/views/test/TestPayAlertLayer.h"
+#include "ui/views/test/TestNewPackageLayer.h"
+#include "ui/views/test/TestNewSettleLayer.h"
 #include "ui/views/test/TestPendingToolLayer.h"
 #include "ui/views/test/TestPlayerCardsNode.h"
 #include "ui/views/test/TestPointHelper.h"
 #include "ui/views/test/TestQuanzhong.h"
 #include "ui/views/test/TestSeatStepLayer.h"
+#include "ui/views/test/TestReliefEffect.h"
+#include "ui/views/test/TestSettleLayer.h"
 #include "ui/views/test/TestShenheLayer.h"
 #include "ui/views/test/TestTodayValueLayerBase.h"
+#include "ui/views/test/TestVersionUpdateAlertLayer.h"
 #include "ui/views/test/TestViewConfig.h"
+#include "ui/views/test/ToastTest.h"
 
 namespace mj {
 
@@ -149,6 +165,22 @@ void TestViews::registerViews() {
   add(names, "test.TestAiConfigLayer", [] { return TestAiConfigLayer::create(); });
   add(names, "test.TestAiKLayer", [] { return TestAiKLayer::create(); });
   add(names, "test.TestChangeChatFactor", [] { return TestChangeChatFactor::create(); });
+  add(names, "test.TestNewSettleLayer", [] { return TestNewSettleLayer::create(); });
+  add(names, "test.TestSettleLayer", [] { return TestSettleLayer::create(); });
+  add(names, "test.TestAlertLayer", [] { return TestAlertLayer::create(); });
+  add(names, "test.TestItemTimeOver", [] { return TestItemTimeOver::create(); });
+  add(names, "test.TestReliefEffect", [] { return TestReliefEffect::create(); });
+  add(names, "test.TestVersionUpdateAlertLayer", [] { return TestVersionUpdateAlertLayer::create(); });
+  add(names, "test.ToastTest", [] { return ToastTest::create(); });
+  add(names, "test.TestButtonLayer", [] { return TestButtonLayer::create(); });
+  add(names, "test.TestGYZJAnimsLayer", [] { return TestGYZJAnimsLayer::create(); });
+  add(names, "test.TestGoldDropAnimateNode", [] { return TestGoldDropAnimateNode::create(); });
+  add(names, "test.TestBezierLayer", [] { return TestBezierLayer::create(); });
+  add(names, "test.TestPackageSettingLayer", [] { return TestPackageSettingLayer::create(); });
+  add(names, "test.TestPayAlertLayer", [] { return TestPayAlertLayer::create(); });
+  add(names, "test.TestNewPackageLayer", [] { return TestNewPackageLayer::create(); });
+  add(names, "test.TestArenaAnimsLayer", [] { return TestArenaAnimsLayer::create(); });
+  add(names, "test.TestArenaAlertNode", [] { return TestArenaAlertNode::create(); });
   for (const TestMenuEntry& entry : TestViewConfig::entries()) {
     if (entry.viewName.empty() || names.count(entry.viewName)) continue;
     const std::string title = entry.name, view = entry.viewName;

@@ -192,9 +192,10 @@ TEST_F(TestEnterNodeTest, EveryMenuEntryOpensItsWindow) {
     ASSERT_EQ(menu(), opened);
   }
   EXPECT_EQ(windows, static_cast<int>(entries.size()) - 1);
-  EXPECT_EQ(windows - pending, 57 + static_cast<int>(TestTableToolViews::factories().size()))
+  EXPECT_EQ(windows - pending, 73 + static_cast<int>(TestTableToolViews::factories().size()))
       << "the key editors, overrides, clearing, review, server, protocol, request, bridge, calculator, pattern, "
-         "deal-model, statistics, weighted-choice, local game, pause, rank-match preview, AI and table tools are built";
+         "deal-model, statistics, weighted-choice, local game, pause, rank-match preview, AI, package, pay, "
+         "preview and table tools are built";
 }
 
 }  // namespace
