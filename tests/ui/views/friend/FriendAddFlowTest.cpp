@@ -119,7 +119,9 @@ TEST_F(FriendAddFlowTest, AFoundPlayerShowsWhetherHeIsAFriendWaitingOrToBeAdded)
     EXPECT_TRUE(panel().getFriendAddCellBtn()->isVisible());
     EXPECT_EQ(panel().getFriendAddCell()->getData()->getUid(), c.uid);
     EXPECT_EQ(panel().getFriendAddBtn()->isVisible(), c.tip == nullptr);
-    if (c.tip) EXPECT_TRUE(tipReads(c.tip));
+    if (c.tip) {
+      EXPECT_TRUE(tipReads(c.tip));
+    }
   }
 }
 

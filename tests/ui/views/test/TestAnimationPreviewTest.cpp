@@ -159,7 +159,9 @@ TEST_F(TestAnimationPreviewTest, TheChickenCatchShowsTenTilesLate) {
   testsupport::screenshot("test_chicken_catch");
   for (const auto& child : window->getChildren()) {
     auto button = std::dynamic_pointer_cast<VKButton>(child);
-    if (button && button != window->getCloseButton()) EXPECT_FALSE(button->isVisible());
+    if (button && button != window->getCloseButton()) {
+      EXPECT_FALSE(button->isVisible());
+    }
   }
 }
 

@@ -157,7 +157,9 @@ TEST_F(TestSettlePreviewTest, TheSampleHandsMeldsAndLines) {
   EXPECT_FALSE(guiYang[0]->getPointDataArr().has_value());
   for (std::size_t i = 0; i < guiYang.size(); ++i) {
     EXPECT_EQ(guiYang[i]->getZhuoJiCardId(), 1);
-    if (i > 0) EXPECT_TRUE(guiYang[i]->getPointDataArr().has_value() && guiYang[i]->getPointDataArr()->empty());
+    if (i > 0) {
+      EXPECT_TRUE(guiYang[i]->getPointDataArr().has_value() && guiYang[i]->getPointDataArr()->empty());
+    }
   }
 }
 
@@ -196,7 +198,9 @@ TEST_F(TestSettlePreviewTest, SettlementButtonsOpenTheVariantScreensAnsweredByTh
     auto opened = topAlert<SettleLayer>();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->getCellGroups().size(), 4u);
-    if (std::string(c.title) == "贵阳捉鸡") EXPECT_EQ(opened->getGameUINode(), nullptr) << "no chicken tile";
+    if (std::string(c.title) == "贵阳捉鸡") {
+      EXPECT_EQ(opened->getGameUINode(), nullptr) << "no chicken tile";
+    }
     step(SettleLayer::kFlyInTotal + 1.5f);
     testsupport::screenshot(c.shot);
     opened->backOnClicked();
