@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/base/PlatformLog.h"
 #include "platform/render/SdlSupport.h"
@@ -56,6 +58,16 @@ FontCache& FontCache::getInstance() {
 
 void FontCache::reset() { instance().reset(); }
 
+Font::Bytes FontCache::bytesOf(const std::string& path) {
+  if (auto it = files_.find(path); it != files_.end()) return it->second;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  auto bytes = std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (bytes->empty()) return nullptr;
+  files_[path] = bytes;
+  return bytes;
+}
+
 FontPtr FontCache::get(const std::string& fontFile, int size, int outline) {
   std::error_code ec;
   const std::string path =
@@ -66,14 +78,16 @@ FontPtr FontCache::get(const std::string& fontFile, int size, int outline) {
   const auto key = std::make_tuple(path, size, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   if (failed_.count(path) || !sdl::ensureFontLibrary()) return nullptr;
-  TTF_Font* f = TTF_OpenFontIndex(path.c_str(), size, 0);
+  Font::Bytes bytes = bytesOf(path);
+  TTF_Font* f = bytes ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, size, 0)
+                      : nullptr;
   if (!f) {
     failed_[path] = true;
     platformLog(LogLevel::Error, "font not loaded: " + path + " (" + TTF_GetError() + ")");
     return nullptr;
   }
   if (outline > 0) TTF_SetFontOutline(f, outline);
-  FontPtr font(new Font(f, size, outline));
+  FontPtr font(new Font(f, std::move(bytes), size, outline));
   fonts_[key] = font;
   return font;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/Image.h"
 
@@ -32,9 +33,12 @@ class Font {
 
  private:
   friend class FontCache;
-  Font(_TTF_Font* font, int size, int outline) : font_(font), size_(size), outline_(outline) {}
+  using Bytes = std::shared_ptr<const std::vector<char>>;
+  Font(_TTF_Font* font, Bytes bytes, int size, int outline)
+      : font_(font), bytes_(std::move(bytes)), size_(size), outline_(outline) {}
 
   _TTF_Font* font_;
+  Bytes bytes_;  // the face file in memory, read by the face as it draws
   int size_;
   int outline_;
 };
@@ -55,7 +59,12 @@ class FontCache {
   FontPtr get(const std::string& fontFile, int size, int outline = 0);
 
  private:
+  // Each face file is read once and shared by its sizes: a face opened on the file itself reads and
+  // seeks the file for every glyph it draws.
+  Font::Bytes bytesOf(const std::string& path);
+
   std::map<std::tuple<std::string, int, int>, FontPtr> fonts_;
+  std::map<std::string, Font::Bytes> files_;
   std::map<std::string, bool> failed_;
 };
 
