@@ -57,7 +57,7 @@ class SpeechManager : public ManagerBase {
   void handleRecordFinish(const pf::Table& payload);
   std::string nextClipPath();
 
-  bool speechStatus_ = true;
+  bool speechStatus_ = false;  // off until a private table sets it
   bool recording_ = false;
   int clipNumber_ = 0;
   std::set<std::string> clipFiles_;

@@ -38,6 +38,10 @@ class SpeechManagerTest : public fixture::ServicesFixture {
 
 TEST_F(SpeechManagerTest, OnlyAnotherPlayersClipIsSavedUnderItsOwnNumberAndAnnouncedWithThatPath) {
   auto& heard = listen("onPublishPrivateSpeech");
+  EXPECT_FALSE(speech->getSpeechStatus()) << "off until a private table sets it";
+  speech->onPublishPrivateSpeech({{"uid", kOther}, {"time", 2}, {"content", "amr0"}});
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(clipFiles().empty()) << "a clip before any private table is dropped";
   const std::string big(SpeechManager::kMaxClipBytes + 1, 'x');
   const struct {
     const char* what;
@@ -78,6 +82,7 @@ TEST_F(SpeechManagerTest, OnlyAnotherPlayersClipIsSavedUnderItsOwnNumberAndAnnou
 }
 
 TEST_F(SpeechManagerTest, OnlyItsOwnClipFilesAreDeleted) {
+  speech->setSpeechStatus(true);  // as the private table does on entry
   speech->onPublishPrivateSpeech({{"uid", kOther}, {"time", 2}, {"content", "amr"}});
   const std::string clip = path("voice_1.amr");
   const std::string stranger = path("voice_7.amr");  // a clip name the manager never made
