@@ -33,41 +33,21 @@ void TestHandAdornLayer::loadAtlases() {
 void TestHandAdornLayer::buildContent() {
   loadAtlases();
   TestTableArt::addTableBackground(*this, 1);
-  std::weak_ptr<TestHandAdornLayer> weak = std::static_pointer_cast<TestHandAdornLayer>(shared_from_this());
-  auto with = [weak](void (TestHandAdornLayer::*member)(int), int by) {
-    return [weak, member, by] {
-      if (auto self = weak.lock()) (self.get()->*member)(by);
-    };
-  };
-  auto call = [weak](void (TestHandAdornLayer::*member)()) {
-    return [weak, member] {
-      if (auto self = weak.lock()) (self.get()->*member)();
-    };
-  };
   const pf::Size screen = pf::Director::getInstance().getWinSize();
-  buildEditor({{kSaveTitle, call(&TestHandAdornLayer::changeAndSave)},
-               {kPrevAdornTitle, with(&TestHandAdornLayer::onAdornStep, -1)},
-               {kNextAdornTitle, with(&TestHandAdornLayer::onAdornStep, 1)},
-               {kPrevHandTitle, with(&TestHandAdornLayer::onEntryStep, -1)},
-               {kNextHandTitle, with(&TestHandAdornLayer::onEntryStep, 1)}},
-              {{kPlayTitle, call(&TestHandAdornLayer::onPlay)},
-               {kPrevFrameTitle, with(&TestHandAdornLayer::onFrameStep, -1)},
-               {kNextFrameTitle, with(&TestHandAdornLayer::onFrameStep, 1)}},
+  buildEditor({{kSaveTitle, bound(&TestHandAdornLayer::changeAndSave)},
+               {kPrevAdornTitle, bound(&TestHandAdornLayer::onAdornStep, -1)},
+               {kNextAdornTitle, bound(&TestHandAdornLayer::onAdornStep, 1)},
+               {kPrevHandTitle, bound(&TestHandAdornLayer::onEntryStep, -1)},
+               {kNextHandTitle, bound(&TestHandAdornLayer::onEntryStep, 1)}},
+              {{kPlayTitle, bound(&TestHandAdornLayer::onPlay)},
+               {kPrevFrameTitle, bound(&TestHandAdornLayer::onFrameStep, -1)},
+               {kNextFrameTitle, bound(&TestHandAdornLayer::onFrameStep, 1)}},
               pf::Vec2(screen.width / 2, screen.height / 2 + 120));
   hand_ = pf::Sprite::create();
   anchor_->addChild(hand_, 1);
   adornSprite_ = pf::Sprite::create();
   anchor_->addChild(adornSprite_, 2);
-  drag_ = DraggableProtocolEx::attachTo(*adornSprite_);
-  drag_->hidePosition();
-  drag_->setUpdateCallback([weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->field(kXField).setText(twoDecimals(self->adornSprite_->getPositionX()));
-    self->field(kYField).setText(twoDecimals(self->adornSprite_->getPositionY()));
-    self->changeConfig();
-    self->updateHand();
-  });
+  drag_ = makeDraggable(adornSprite_, true);
   setButtonEnabled(kPrevHandTitle, false);
   setButtonEnabled(kNextHandTitle, entries_.size() > 1);
   if (entries_.empty()) return;
@@ -77,9 +57,7 @@ void TestHandAdornLayer::buildContent() {
 }
 
 void TestHandAdornLayer::loadHandConfig(const TestHandAdornEntry& entry) {
-  const std::optional<pf::Table> hand = TestFrameConfigFile::readCached(entry.handPath);
-  handFrames_ = hand ? handFramesOf(*hand) : std::vector<TestHandFileFrame>{};
-  delay_ = hand ? pf::TableReader::valueOr(pf::TableReader::field(*hand, "delay"), kDefaultDelay) : kDefaultDelay;
+  handFrames_ = readHandFile(entry.handPath, delay_);
   changed_ = false;
   min_ = entry.min;
   max_ = entry.max;

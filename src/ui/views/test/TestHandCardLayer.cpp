@@ -84,26 +84,15 @@ void TestHandCardLayer::buildSamples() {
 void TestHandCardLayer::buildContent() {
   loadAtlases();
   TestTableArt::addTableBackground(*this, 1);
-  std::weak_ptr<TestHandCardLayer> weak = std::static_pointer_cast<TestHandCardLayer>(shared_from_this());
-  auto with = [weak](void (TestHandCardLayer::*member)(int), int by) {
-    return [weak, member, by] {
-      if (auto self = weak.lock()) (self.get()->*member)(by);
-    };
-  };
-  auto call = [weak](void (TestHandCardLayer::*member)()) {
-    return [weak, member] {
-      if (auto self = weak.lock()) (self.get()->*member)();
-    };
-  };
   const pf::Size screen = pf::Director::getInstance().getWinSize();
-  buildEditor({{kSaveTitle, call(&TestHandCardLayer::changeAndSave)},
-               {kPrevHandTitle, with(&TestHandCardLayer::onEntryStep, -1)},
-               {kNextHandTitle, with(&TestHandCardLayer::onEntryStep, 1)}},
-              {{kPlayTitle, call(&TestHandCardLayer::onPlay)},
-               {kLiftTitle, call(&TestHandCardLayer::onLift)},
-               {kLandTitle, call(&TestHandCardLayer::onLand)},
-               {kPrevFrameTitle, with(&TestHandCardLayer::onFrameStep, -1)},
-               {kNextFrameTitle, with(&TestHandCardLayer::onFrameStep, 1)}},
+  buildEditor({{kSaveTitle, bound(&TestHandCardLayer::changeAndSave)},
+               {kPrevHandTitle, bound(&TestHandCardLayer::onEntryStep, -1)},
+               {kNextHandTitle, bound(&TestHandCardLayer::onEntryStep, 1)}},
+              {{kPlayTitle, bound(&TestHandCardLayer::onPlay)},
+               {kLiftTitle, bound(&TestHandCardLayer::onLift)},
+               {kLandTitle, bound(&TestHandCardLayer::onLand)},
+               {kPrevFrameTitle, bound(&TestHandCardLayer::onFrameStep, -1)},
+               {kNextFrameTitle, bound(&TestHandCardLayer::onFrameStep, 1)}},
               pf::Vec2(screen.width / 2 + 260, screen.height / 2 - 20));
   holder_ = pf::Node::create();
   holder_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
@@ -113,16 +102,7 @@ void TestHandCardLayer::buildContent() {
   anchor_->addChild(hand_, 2);
   buildSamples();
   // The holder takes the tile's size (once the tile exists), so a touch on the tile drags it.
-  drag_ = DraggableProtocolEx::attachTo(*holder_);
-  drag_->hidePosition();
-  drag_->setUpdateCallback([weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->field(kXField).setText(twoDecimals(self->holder_->getPositionX()));
-    self->field(kYField).setText(twoDecimals(self->holder_->getPositionY()));
-    self->changeConfig();
-    self->updateHand();
-  });
+  drag_ = makeDraggable(holder_, true);
   setButtonEnabled(kPrevHandTitle, false);
   setButtonEnabled(kNextHandTitle, entries_.size() > 1);
   if (entries_.empty()) return;
@@ -132,9 +112,7 @@ void TestHandCardLayer::buildContent() {
 }
 
 void TestHandCardLayer::loadHandConfig(const TestHandCardEntry& entry) {
-  const std::optional<pf::Table> hand = TestFrameConfigFile::readCached(entry.handPath);
-  handFrames_ = hand ? handFramesOf(*hand) : std::vector<TestHandFileFrame>{};
-  delay_ = hand ? pf::TableReader::valueOr(pf::TableReader::field(*hand, "delay"), kDefaultDelay) : kDefaultDelay;
+  handFrames_ = readHandFile(entry.handPath, delay_);
   changed_ = false;
   resetFrames(entry.min, entry.max);
   lift_ = pf::Vec2(0, 0);

@@ -269,4 +269,27 @@ void TestHandEditorBase::loop(pf::Node& node, const pf::FiniteTimeActionPtr& par
   node.runAction(pf::RepeatForever::create(pf::Sequence::create({part, pf::DelayTime::create(kLoopPause)})));
 }
 
+std::shared_ptr<DraggableProtocolEx> TestHandEditorBase::makeDraggable(const pf::NodePtr& node, bool redraw) {
+  auto drag = DraggableProtocolEx::attachTo(*node);
+  drag->hidePosition();
+  std::weak_ptr<TestHandEditorBase> weak = std::static_pointer_cast<TestHandEditorBase>(shared_from_this());
+  std::weak_ptr<pf::Node> dragged = node;
+  drag->setUpdateCallback([weak, dragged, redraw] {
+    auto self = weak.lock();
+    auto moved = dragged.lock();
+    if (!self || !moved) return;
+    self->field(kXField).setText(twoDecimals(moved->getPositionX()));
+    self->field(kYField).setText(twoDecimals(moved->getPositionY()));
+    self->changeConfig();
+    if (redraw) self->updateHand();
+  });
+  return drag;
+}
+
+std::vector<TestHandFileFrame> TestHandEditorBase::readHandFile(const std::string& path, float& delay) {
+  const std::optional<pf::Table> hand = TestFrameConfigFile::readCached(path);
+  delay = hand ? pf::TableReader::valueOr(pf::TableReader::field(*hand, "delay"), kDefaultDelay) : kDefaultDelay;
+  return hand ? handFramesOf(*hand) : std::vector<TestHandFileFrame>{};
+}
+
 }  // namespace mj

@@ -11,6 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Text.h"
+#include "ui/extensions/DraggableProtocolEx.h"
 #include "ui/views/test/TestLayerBase.h"
 
 namespace mj {
@@ -82,6 +83,26 @@ class TestHandEditorBase : public TestLayerBase {
                    const std::vector<std::pair<std::string, Action>>& right, const pf::Vec2& cross);
   // Called by an arrow with its index in kArrowTitles.
   virtual void onArrow(int arrow) = 0;
+  // An action that runs the member (with its argument) on this editor while the editor lives.
+  template <class Editor>
+  Action bound(void (Editor::*member)()) {
+    std::weak_ptr<Editor> weak = std::static_pointer_cast<Editor>(shared_from_this());
+    return [weak, member] {
+      if (auto self = weak.lock()) (self.get()->*member)();
+    };
+  }
+  template <class Editor>
+  Action bound(void (Editor::*member)(int), int by) {
+    std::weak_ptr<Editor> weak = std::static_pointer_cast<Editor>(shared_from_this());
+    return [weak, member, by] {
+      if (auto self = weak.lock()) (self.get()->*member)(by);
+    };
+  }
+  // Makes the node draggable, its position readout hidden; each drag writes the node's place into
+  // the X and Y fields and records it, then redraws the hand when asked to.
+  std::shared_ptr<DraggableProtocolEx> makeDraggable(const pf::NodePtr& node, bool redraw);
+  // The frames and frame time of a hand's frame-config file; none and the default time without one.
+  static std::vector<TestHandFileFrame> readHandFile(const std::string& path, float& delay);
 
   // A new range: every frame the default record, the first frame current, the frame buttons reset.
   void resetFrames(int min, int max);

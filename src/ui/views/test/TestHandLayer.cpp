@@ -39,38 +39,19 @@ void TestHandLayer::loadAtlases() {
 void TestHandLayer::buildContent() {
   loadAtlases();
   TestTableArt::addTableBackground(*this, 1);
-  std::weak_ptr<TestHandLayer> weak = std::static_pointer_cast<TestHandLayer>(shared_from_this());
-  auto act = [weak](void (TestHandLayer::*member)(int), int by) {
-    return [weak, member, by] {
-      if (auto self = weak.lock()) (self.get()->*member)(by);
-    };
-  };
-  auto call = [weak](void (TestHandLayer::*member)()) {
-    return [weak, member] {
-      if (auto self = weak.lock()) (self.get()->*member)();
-    };
-  };
   const pf::Size screen = pf::Director::getInstance().getWinSize();
-  buildEditor({{kSaveTitle, call(&TestHandLayer::onSave)},
-               {kPrevHandTitle, act(&TestHandLayer::onEntryStep, -1)},
-               {kNextHandTitle, act(&TestHandLayer::onEntryStep, 1)}},
-              {{kPlayTitle, call(&TestHandLayer::onPlay)},
-               {kPrevFrameTitle, act(&TestHandLayer::onFrameStep, -1)},
-               {kNextFrameTitle, act(&TestHandLayer::onFrameStep, 1)}},
+  buildEditor({{kSaveTitle, bound(&TestHandLayer::onSave)},
+               {kPrevHandTitle, bound(&TestHandLayer::onEntryStep, -1)},
+               {kNextHandTitle, bound(&TestHandLayer::onEntryStep, 1)}},
+              {{kPlayTitle, bound(&TestHandLayer::onPlay)},
+               {kPrevFrameTitle, bound(&TestHandLayer::onFrameStep, -1)},
+               {kNextFrameTitle, bound(&TestHandLayer::onFrameStep, 1)}},
               pf::Vec2(screen.width / 2, screen.height / 2 + 120));
   temp_ = pf::Sprite::create();
   anchor_->addChild(temp_, 1);
   hand_ = pf::Sprite::create();
   anchor_->addChild(hand_, 2);
-  drag_ = DraggableProtocolEx::attachTo(*hand_);
-  drag_->hidePosition();
-  drag_->setUpdateCallback([weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->field(kXField).setText(twoDecimals(self->hand_->getPositionX()));
-    self->field(kYField).setText(twoDecimals(self->hand_->getPositionY()));
-    self->changeConfig();
-  });
+  drag_ = makeDraggable(hand_, false);
   setButtonEnabled(kPrevHandTitle, false);
   setButtonEnabled(kNextHandTitle, entries_.size() > 1);
   if (entries_.empty()) return;
