@@ -43,6 +43,8 @@
 #include "services/utils/LocalStore.h"
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/UserDefaultManager.h"
+#include "services/configs/UmengConfig.h"
+#include "services/utils/LocalDataKeys.h"
 #include "services/network/NetCode.h"
 #include "support/LoopbackActivities.h"
 #include "support/LoopbackArenaMatchScript.h"
@@ -97,7 +99,7 @@ void writeSettings(const std::filesystem::path& dataDir, int httpPort) {
   std::ofstream(dataDir / "network" / "servers.json") << settings.dump(2);
 }
 
-// Turns the arena switch on in the data folder's local data, made as the client makes it on a
+// Turns the arena switch and the ranked matches on in the data folder's local data, made as the client makes it on a
 // first run (pointing at this server) when the folder has none yet.
 void openArena(const std::filesystem::path& dataDir) {
   mj::buildConfig().LoginHttpIp = "127.0.0.1";
@@ -106,6 +108,10 @@ void openArena(const std::filesystem::path& dataDir) {
   bool firstRun = false;
   mj::LocalStore::Opened store = mj::LocalStore::open(mj::kUserDefaultFileName, [&] { return defaults.initLocalData(); }, firstRun);
   (*store.data)[mj::ArenaManager::kArenaOpenKey] = true;
+  // The developer overrides of the online parameters open the ranked matches (the home screen's
+  // ranked-match button and the leaderboards).
+  (*store.data)[mj::kOpenTestConfig] = true;
+  (*store.data)[mj::kTestConfig] = pf::Table{{mj::kConfigYhfOpen, "1"}};
   if (!store.state->save(*store.data)) std::fprintf(stderr, "the arena switch could not be saved\n");
 }
 

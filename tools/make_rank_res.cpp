@@ -178,6 +178,11 @@ void writePictures(const artsheet::fs::path& res) {
            Px{24, 90, 36, 255})
       .savePng((res / "image/btn/btn_gz_ybm.png").string());
   outlinedWord("赢话费排行榜", 44, kGold, 3, kDarkWood).savePng((res / "image/icon/icon_yhf_subpage_fonts.png").string());
+  // The home screen's ranked-match button: a plate, and the tournament's words shown until its own
+  // picture has been downloaded.
+  gradientPlate(150, 96, 22, kDarkWood, Px{250, 120, 60, 255}, Px{200, 50, 30, 255})
+      .savePng((res / "image/home/home_btn_yhf.png").string());
+  outlinedWord("话费赛", 34, kGold, 3, kDarkWood).savePng((res / "image/icon/icon_yhf_home_btn.png").string());
   Image pin(20, 26, kClear);
   fillEllipse(pin, 10, 9, 9, 9, Px{230, 80, 50, 255});
   for (int y = 14; y < 26; ++y)
@@ -191,7 +196,7 @@ void writePictures(const artsheet::fs::path& res) {
 int main(int argc, char** argv) {
   const artsheet::fs::path root = argc > 1 ? argv[1] : ".";
   const artsheet::fs::path res = root / "res";
-  for (const char* folder : {"image/public", "image/alert", "image/btn", "image/icon", "image/profile"}) {
+  for (const char* folder : {"image/public", "image/alert", "image/btn", "image/icon", "image/profile", "image/home"}) {
     artsheet::fs::create_directories(res / folder);
   }
   writeAtlas(res / "texture/rank.plist", frames());

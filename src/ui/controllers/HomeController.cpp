@@ -152,6 +152,12 @@ void HomeController::initEventListener() {
     auto menu = getHomeMenu();
     if (menu && gMgr().getHongBaoManager()->isEnable()) menu->updateBottomNode();
   }, EVENT_ON_USER_SYSTEM_INFO);
+  // The ranked-match button follows the tournament and the arena board as their answers come.
+  for (const char* name : {EVENT_RESPONSE_RANKMATCH_GET_INFO_CONFIG, EVENT_RESPONSE_RANKARENA_INFO_CONFIG}) {
+    regMsg(this, [this](const std::string&, const BusPayload&) {
+      if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
+    }, name);
+  }
   if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
 }
 

@@ -9,10 +9,12 @@
 namespace mj {
 namespace {
 
-// An online parameter; empty before the parameters are bound (a dialog may open that early).
+// An online parameter's text, its built-in default while none is fetched; empty before the
+// parameters are bound (a dialog may open that early).
 std::string onlineParam(const std::string& key) {
   OnlineParamManager* params = gParamsManager();
-  return params ? params->getValue(key) : "";
+  const pf::Table value = params ? params->getNormalValue(key) : pf::Table();
+  return value.is_string() ? value.get<std::string>() : "";
 }
 
 std::string authorizeName() { return onlineParam(kConfigAuthorizeName); }

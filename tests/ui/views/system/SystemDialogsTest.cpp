@@ -230,5 +230,17 @@ TEST_F(SystemDialogsTest, TheAvatarEditorOpensOnItsPicture) {
   EXPECT_EQ(editor->getFilePath(), UploadHeadLayer::kDefaultPicture) << "no picture: the default one";
 }
 
+// Guest hints name the channel account by its built-in name while no online parameter is fetched,
+// never the parameter's empty mark.
+TEST_F(SystemDialogsTest, GuestHintsNameTheAccountByItsDefaultWithoutParameters) {
+  AccountAlertOpeners openers(alerts());
+  for (const NormalAlertLayerPtr& hint : {openers.showTouristLoginHint("赢话费活动"), openers.showGuestLingQuHongBaoAlert()}) {
+    ASSERT_NE(hint, nullptr);
+    const std::string text = *hint->getMessageLabel()->getString();
+    EXPECT_NE(text.find("账号"), std::string::npos) << text;
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+  }
+}
+
 }  // namespace
 }  // namespace mj
