@@ -16,6 +16,7 @@
 #include "table/seat/SeatManager.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/scenes/SceneFixture.h"
+#include "support/ResourcePaths.h"
 #include "ui/uikit/ViewRegistry.h"
 
 namespace mj {
@@ -56,6 +57,7 @@ TEST_F(ReleaseBuildTest, TheDeveloperViewNamesMakeNothing) {
 
 // The developer test messages cannot even be encoded: their schemas are not loaded.
 TEST_F(ReleaseBuildTest, TheDeveloperTestMessagesAreNotInTheSocketSchema) {
+  testsupport::useSourceResources();  // the schemas are read from the package's res/
   const Proto& proto = getProto();
   for (const char* name : {"package_test_system_time", "package_clear", "package_test_zhuanyun", "test_deal_card"}) {
     EXPECT_EQ(proto.socket_c2s->findProtocol(name), nullptr) << name;
