@@ -56,7 +56,7 @@ void FanLiGoodsCell::build() {
 // A dark card-shaped veil with the bought stamp.
 void FanLiGoodsCell::addPayedNode() {
   DrawingParams veil;
-  veil.fillColor = pf::Color4F(0, 0, 0, kOverlayOpacity);
+  veil.fillColor = pf::Color4F{0, 0, 0, kOverlayOpacity};
   payed_ = DisplayHelpers::newRoundRectNode(pf::Rect(0, 0, kWidth, kHeight), kOverlayRadius, veil);
   auto stamp = pf::Sprite::create(HongBaoArt::kBoughtStamp);
   stamp->setPosition(kWidth / 2, kHeight / 2);
