@@ -7,6 +7,7 @@
 #include "ui/views/activity/ActivityPackageLayer.h"
 #include "ui/views/activity/ActivityQuestionsAnswerLayer.h"
 #include "ui/views/activity/ActivityRechargePackageLayer.h"
+#include "ui/views/activity/ActivityXingYunPackageLayer.h"
 #include "ui/views/activity/ActivitySignLayer.h"
 #include "ui/views/activity/ActivitySpecialPackageLayer.h"
 #include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
@@ -39,6 +40,7 @@ void ActivityViews::registerViews() {
   registerPage<ActivityPackageLayer>("ActivityPackageLayer");
   registerPage<ActivitySpecialPackageLayer>("ActivitySpecialPackageLayer");
   registerPage<ActivityRechargePackageLayer>("ActivityRechargePackageLayer");
+  registerPage<ActivityXingYunPackageLayer>("ActivityXingYunPackageLayer");
 }
 
 }  // namespace mj
