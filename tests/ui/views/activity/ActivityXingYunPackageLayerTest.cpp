@@ -46,9 +46,6 @@ pf::Table ring() {
 
 class LuckyPackagePageTest : public ActivityScreenFixture {
  protected:
-  void SetUp() override {
-    ActivityScreenFixture::SetUp();
-  }
   std::shared_ptr<ActivityXingYunPackageLayer> openPage(int playCount, int buyCount, int limit) {
     for (const auto& [id, goods] : gMgr().getGoodsManager()->getGoodsDataDict())
       if (goods && goods->getRmb() > 0 && goodsId == 0) goodsId = id;
