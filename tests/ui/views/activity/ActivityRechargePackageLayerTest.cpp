@@ -7,6 +7,7 @@
 
 #include "platform/render/Label.h"
 #include "services/configs/ButtonIdConfig.h"
+#include "services/configs/IdConfig.h"
 #include "services/configs/PayTypeIdConfig.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/package/PackageManager.h"
@@ -102,6 +103,17 @@ TEST_F(FirstChargePageTest, WithoutTheTwoButtonFormOneCentredButtonBuysTheLeftGo
   const int left = data["config"].value("leftGid", 0);
   const std::vector<std::pair<int, std::string>> want = {{left, ActivityRechargePackageLayer::kBuyReason}};
   EXPECT_EQ(started(), want);
+}
+
+TEST_F(FirstChargePageTest, TheCentreShowsThePackOnItsTab) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  auto centre = openCentre(kPackagePackage);
+  ASSERT_NE(centre, nullptr);
+  frames(0.5);
+  auto page = std::dynamic_pointer_cast<ActivityRechargePackageLayer>(centre->getCurrentContentLayer());
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->isVisible());
+  testsupport::screenshot("first_charge_tab_in_centre");
 }
 
 TEST_F(FirstChargePageTest, OnlyAPaidResultForEitherGoodsTurnsBothButtonsToBought) {

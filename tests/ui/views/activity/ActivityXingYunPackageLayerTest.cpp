@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
 #include "services/configs/PackageIdConfig.h"
 #include "services/configs/PayTypeIdConfig.h"
 #include "services/models/goods/GoodsManager.h"
@@ -78,6 +79,18 @@ class LuckyPackagePageTest : public ActivityScreenFixture {
   }
   int goodsId = 0;
 };
+
+TEST_F(LuckyPackagePageTest, TheCentreShowsTheWheelOnItsTab) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  if (gMgr().getPackageManager()->getXingYunPackageAlertInfo().is_null()) GTEST_SKIP() << "no lucky pack offered";
+  auto centre = openCentre(kXingYunPackage);
+  ASSERT_NE(centre, nullptr);
+  frames(0.5);
+  auto page = std::dynamic_pointer_cast<ActivityXingYunPackageLayer>(centre->getCurrentContentLayer());
+  ASSERT_NE(page, nullptr);
+  EXPECT_NE(page->getWheel(), nullptr);
+  testsupport::screenshot("lucky_package_tab_in_centre");
+}
 
 // Answers for other goods change nothing; a cancel of the pack's goods brings the pay button back,
 // of other goods not; a paid pack at the day limit keeps it off.
