@@ -1,10 +1,14 @@
 // Writes the offer pages' pictures into res/image/offer/ (run by hand): what the icon server serves
 // for them (each special-offer pack's gift box icon and info picture, the special package's
 // description, the pay types' small badges) and the recharge pack pages' decoration (the pack
-// plates, the gold pile, a star, the gift cells' bubble and name plate).
+// plates, the gold pile, a star, the gift cells' bubble and name plate); the first-charge pack's
+// content picture, its picture words (res/texture/package_first_charge.plist) and its price digits
+// (res/texture/fonts_cz_num.plist).
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ArtSheet.h"
 
@@ -168,6 +172,48 @@ Image bubble() {
   return img;
 }
 
+// The first-charge pack's content picture (the default and the shipped row's): a gift box with coins spilling over, under a "首充" ribbon.
+Image firstChargeContent() {
+  Image img = artsheet::radialGlow(360, 400, Px{255, 210, 110, 220});
+  artsheet::fillRound(img, 70, 170, 220, 160, 16, kBrown);
+  artsheet::fillRound(img, 76, 176, 208, 148, 12, Px{220, 50, 45, 255});
+  artsheet::fillRound(img, 50, 130, 260, 50, 12, kBrown);
+  artsheet::fillRound(img, 56, 136, 248, 38, 9, Px{245, 90, 60, 255});
+  artsheet::fillRound(img, 166, 130, 28, 200, 4, kGold);
+  artsheet::fillEllipse(img, 150, 112, 30, 20, kGold);
+  artsheet::fillEllipse(img, 210, 112, 30, 20, kGold);
+  for (int i = 0; i < 6; ++i) {
+    const double x = 60 + i * 48, y = 350 + (i % 2) * 14;
+    artsheet::fillEllipse(img, x, y, 22, 15, kBrown);
+    artsheet::fillEllipse(img, x, y, 19, 12, kGold);
+  }
+  artsheet::fillRound(img, 90, 20, 180, 56, 16, kBrown);
+  artsheet::fillRound(img, 95, 25, 170, 46, 13, kRed);
+  artsheet::drawText(img, "首充", 34, kGold, 180, 48);
+  return img;
+}
+
+Image pictureWord(const char* text, int size, Px colour) { return artsheet::outlinedWord(text, size, colour, 2, kBrown); }
+
+std::vector<std::pair<std::string, Image>> firstChargeWords() {
+  return {{"first_charge_content.png", firstChargeContent()},
+          {"libao_sc_bg02_v3.png", firstChargeContent()},
+          {"first_charge_price_lead.png", pictureWord("首充仅需", 30, kWhite)},
+          {"first_charge_yuan.png", pictureWord("元", 30, kWhite)},
+          {"first_charge_worth_lead.png", pictureWord("价值", 24, kWhite)},
+          {"first_charge_worth_tail.png", pictureWord("元豪礼", 24, kWhite)}};
+}
+
+// The price digits: big orange-red figures with a light rim, and the decimal point.
+std::vector<std::pair<std::string, Image>> rechargeDigits() {
+  std::vector<std::pair<std::string, Image>> frames;
+  for (char d = '0'; d <= '9'; ++d)
+    frames.emplace_back(std::string("fonts_cz_num_") + d + ".png",
+                        artsheet::outlinedWord(std::string(1, d), 48, Px{255, 120, 40, 255}, 3, Px{255, 245, 210, 255}));
+  frames.emplace_back("fonts_cz_num_dot.png", artsheet::outlinedWord(".", 48, Px{255, 120, 40, 255}, 3, Px{255, 245, 210, 255}));
+  return frames;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,5 +237,7 @@ int main(int argc, char** argv) {
   save(goldPile(), "package_gold_pile.png");
   save(star(), "package_star.png");
   save(bubble(), "package_gift_bubble.png");
+  artsheet::writeAtlas(gRes / "texture" / "package_first_charge.plist", firstChargeWords());
+  artsheet::writeAtlas(gRes / "texture" / "fonts_cz_num.plist", rechargeDigits());
   return 0;
 }

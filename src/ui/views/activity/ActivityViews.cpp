@@ -6,6 +6,8 @@
 #include "ui/views/activity/ActivityNewbiePackageLayer.h"
 #include "ui/views/activity/ActivityPackageLayer.h"
 #include "ui/views/activity/ActivityQuestionsAnswerLayer.h"
+#include "ui/views/activity/ActivityRechargePackageLayer.h"
+#include "ui/views/activity/ActivityXingYunPackageLayer.h"
 #include "ui/views/activity/ActivitySignLayer.h"
 #include "ui/views/activity/ActivitySpecialPackageLayer.h"
 #include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
@@ -37,6 +39,8 @@ void ActivityViews::registerViews() {
   registerPage<ActivitySpecialOfferGiftLayer>("ActivitySpecialOfferGiftLayer");
   registerPage<ActivityPackageLayer>("ActivityPackageLayer");
   registerPage<ActivitySpecialPackageLayer>("ActivitySpecialPackageLayer");
+  registerPage<ActivityRechargePackageLayer>("ActivityRechargePackageLayer");
+  registerPage<ActivityXingYunPackageLayer>("ActivityXingYunPackageLayer");
 }
 
 }  // namespace mj
