@@ -2,6 +2,7 @@
 
 #include "platform/base/TableReader.h"
 #include "services/ManagerRegistry.h"
+#include "services/models/user/UserData.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/EventConfig.h"
@@ -178,8 +179,9 @@ void RankarenaContentNode::rankTableViewClickedCell(RankTableView&, RankTableCel
   auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
   if (!alerts) return;
   // The card draws from the full record once it is held, else from the row's short table.
-  alerts->openView("PlayerInfoAlertLayerBase",
-                   {std::nullopt, pf::Table{{"uid", player->getUid()}, {"table", player->getPlayerInfoAlertLayerTable()}}, nullptr}, true);
+  pf::Table params{{"uid", player->getUid()}, {"table", player->getPlayerInfoAlertLayerTable()}};
+  if (player->getUserData()) params["playerData"] = player->getUserData()->toTable();
+  alerts->openView("PlayerInfoAlertLayerBase", {std::nullopt, params, nullptr}, true);
   if (!player->getUserData()) gMgr().getRankManager()->requestGetPlayerDetail(player);
 }
 

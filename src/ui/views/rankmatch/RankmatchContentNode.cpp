@@ -4,6 +4,7 @@
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "services/ManagerRegistry.h"
+#include "services/models/user/UserData.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/EventActionConfig.h"
@@ -359,6 +360,7 @@ void RankmatchContentNode::rankTableViewClickedCell(RankTableView&, RankTableCel
   // The card draws from the full record once it is held, else from the row's short table until the
   // detail answer arrives on the bus.
   pf::Table params{{"uid", place->getUid()}, {"table", place->getPlayerInfoAlertLayerTable()}};
+  if (place->getUserData()) params["playerData"] = place->getUserData()->toTable();
   alerts->openView("PlayerInfoAlertLayerBase", {std::nullopt, params, nullptr}, true);
   if (!place->getUserData()) gMgr().getRankmatchManager()->requestGetPlayerDetail(place);
 }

@@ -1,0 +1,146 @@
+#include "ui/views/friend/PlayerInfoCardLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "services/ManagerRegistry.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/EventConfig.h"
+#include "services/models/friend/FriendManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/MsgManager.h"
+#include "services/utils/VKData.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/views/friend/FriendViews.h"
+#include "support/Screenshot.h"
+#include "support/ScreenFixture.h"
+
+namespace mj {
+namespace {
+
+constexpr int kOwnUid = 78;
+
+// A leaderboard row's short table: no gold, intimacy, title or equipment.
+pf::Table rowTable(std::int64_t uid) {
+  return {{"uid", uid},  {"nickname", "榜上有名"}, {"iconUrl", ""}, {"sex", 1}, {"vipLevel", 3},
+          {"level", 21}, {"city", "成都"},        {"sexFlag", "public_sex_man.png"}, {"vipNicknameColor", "0xff3300"}};
+}
+
+pf::Table record(std::int64_t uid, int items, int vip = 2) {
+  pf::Table fields{{"uid", uid}, {"nickname", "榜上有名"}, {"vipLevel", vip}, {"lv", 21}, {"gold", 8800},
+                   {"intimacy", 6}, {"sex", 1}, {"city", "成都"}, {"newtitle", 0}};
+  if (items > 0) {
+    pf::Table equips = pf::Table::array();
+    for (int i = 0; i < items; ++i) equips.push_back({{"partId", i + 1}, {"item", {{"id", 3001 + i}, {"count", 1}}}});
+    fields["equips"] = equips;
+  }
+  return fields;
+}
+
+class PlayerInfoCardLayerTest : public testsupport::ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    VKData()[kUid] = kOwnUid;
+    FriendViews::registerViews();
+    enterStore();
+  }
+  static AlertRootLayer& alerts() { return *runningScene().getController()->getAlertRootLayer(); }
+  static float height(const PlayerInfoCardLayer& card) { return card.getCard()->getContentSize().height; }
+  std::shared_ptr<PlayerInfoCardLayer> openFromRow(std::int64_t uid) {
+    auto card = std::dynamic_pointer_cast<PlayerInfoCardLayer>(
+        alerts().openView("PlayerInfoAlertLayerBase", {std::nullopt, pf::Table{{"uid", uid}, {"table", rowTable(uid)}}, nullptr}, true));
+    settle();
+    return card;
+  }
+};
+
+TEST_F(PlayerInfoCardLayerTest, TheHeightFollowsTheRowsShownAndTheRobotFlagTheUid) {
+  struct Case {
+    const char* what;
+    std::int64_t uid;
+    int items;
+    float height;
+    bool robot;
+  };
+  const Case cases[] = {
+      {"another player with equipment", 4100040, 2, 434, false},
+      {"another player without equipment", 4100040, 0, 368, false},
+      {"the own card with equipment", kOwnUid, 1, 358, true},
+      {"the own card without equipment", kOwnUid, 0, 308, true},
+      {"the own single-play seat", -1000, 0, 308, false},
+      {"just below the first real uid", 999999, 0, 368, true},
+      {"another negative uid", -5, 0, 368, true},
+      {"the first real uid", 1000000, 0, 368, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto card = PlayerInfoCardLayer::create();
+    card->resetData(std::make_shared<UserData>(record(c.uid, c.items)));
+    EXPECT_EQ(height(*card), c.height);
+    EXPECT_EQ(card->getIsRobot(), c.robot);
+    EXPECT_EQ(card->getButtonRow() != nullptr, c.height == 434 || c.height == 368);
+  }
+  auto card = PlayerInfoCardLayer::create();
+  card->resetData(nullptr);
+  EXPECT_EQ(card->getUid(), std::nullopt) << "an absent record changes nothing";
+}
+
+TEST_F(PlayerInfoCardLayerTest, ARowFillsWithDashesUntilTheDetailOfItsPlayerArrives) {
+  auto card = openFromRow(4100041);
+  ASSERT_NE(card, nullptr) << "the name opens the real card";
+  EXPECT_EQ(height(*card), 434);
+  EXPECT_EQ(card->valueOf("gold"), "-");
+  EXPECT_EQ(card->valueOf("intimacy"), "-");
+  EXPECT_EQ(card->valueOf("title"), "未装备");
+  EXPECT_EQ(card->valueOf("level"), "21");
+  EXPECT_EQ(card->getGrid(), nullptr) << "an empty equipment row";
+  EXPECT_NE(card->getVipBadge(), nullptr);
+  EXPECT_EQ(card->getNicknameValue()->getTextColor(), pf::Color4B(255, 51, 0, 255));
+  testsupport::screenshot("player_card_from_row");
+
+  sendMsg(EVENT_RESPONSE_RANK_GET_PLAYER_DETAIL, BusPayload(pf::Table{{"code", 200}, {"data", record(4100099, 3)}}));
+  EXPECT_EQ(card->valueOf("gold"), "-") << "another player's detail leaves the card";
+  sendMsg(EVENT_RESPONSE_RANKMATCH_GET_PLAYER_DETAIL, BusPayload(pf::Table{{"code", 200}, {"data", record(4100041, 0, 0)}}));
+  EXPECT_EQ(height(*card), 368) << "the detail without equipment drops the row";
+  EXPECT_EQ(card->valueOf("gold"), "8800");
+  EXPECT_EQ(card->getVipBadge(), nullptr) << "VIP 0 hides the badge";
+  testsupport::screenshot("player_card_after_detail");  // item icons are network pictures: shot without items
+  sendMsg(EVENT_RESPONSE_RANK_GET_PLAYER_DETAIL, BusPayload(pf::Table{{"code", 200}, {"data", record(4100041, 3)}}));
+  ASSERT_NE(card->getGrid(), nullptr);
+  EXPECT_EQ(card->getGrid()->getContentSize().width, 198);
+  EXPECT_FLOAT_EQ(card->getGrid()->getPositionX(), (512 - 198) / 2.0f);
+  EXPECT_EQ(card->getGrid()->getChildren().size(), 3u);
+}
+
+TEST_F(PlayerInfoCardLayerTest, TheFriendButtonFollowsTheFriendListAndASuccessfulDeletion) {
+  auto friends = gMgr().getFriendManager();
+  friends->setFriendDataList({FriendData::create({{"uid", 4100042}, {"nickname", "榜上有名"}})});
+  auto card = openFromRow(4100042);
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->getDelButton()->isVisible());
+  EXPECT_FALSE(card->getAddButton()->isVisible());
+  card->getDelButton()->getClickedListener()(*card->getDelButton(), false);
+  settle();
+  EXPECT_NE(alerts().getAlertLayerWithId(AlertId::kConfirmDeleteFriend), nullptr) << "the controller asks first";
+
+  friends->delFriendDataByUid(4100042);
+  sendMsg("responseFriendDelete", BusPayload(pf::Table{{"code", 500}, {"data", {{"uid", 4100042}}}}));
+  EXPECT_TRUE(card->getDelButton()->isVisible()) << "a failed deletion keeps the button";
+  sendMsg("responseFriendDelete", BusPayload(pf::Table{{"code", 200}, {"data", {{"uid", 4100042}}}}));
+  EXPECT_TRUE(card->getAddButton()->isVisible());
+  EXPECT_FALSE(card->getDelButton()->isVisible());
+
+  friends->addFriendData(FriendData::create({{"uid", 4100042}}));
+  sendMsg("onPublishFriendDealApplyAdd", BusPayload(pf::Table{{"data", {{"fromuid", 4100042}}}}));
+  EXPECT_TRUE(card->getDelButton()->isVisible()) << "an accepted application switches it back";
+
+  EXPECT_TRUE(card->backKeyOnClicked());
+  settle();
+  EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kPlayerInfoAlertLayer), nullptr) << "the controller's close hides it";
+}
+
+}  // namespace
+}  // namespace mj
