@@ -188,13 +188,7 @@ void TestHandAdornLayer::onEntryStep(int by) {
 
 void TestHandAdornLayer::onArrow(int arrow) {
   stopAnim();
-  const float x = adornSprite_->getPositionX(), y = adornSprite_->getPositionY();
-  switch (arrow) {
-    case 0: field(kYField).setText(twoDecimals(y + 1.0)); break;
-    case 1: field(kYField).setText(twoDecimals(y - 1.0)); break;
-    case 2: field(kXField).setText(twoDecimals(x - 1.0)); break;
-    default: field(kXField).setText(twoDecimals(x + 1.0)); break;
-  }
+  nudgeFields(arrow, adornSprite_->getPositionX(), adornSprite_->getPositionY());
   changeConfig();
   updateHand();
 }

@@ -277,13 +277,7 @@ void TestHandCardLayer::onLand() {
 
 void TestHandCardLayer::onArrow(int arrow) {
   stopAnim();
-  const float x = holder_->getPositionX(), y = holder_->getPositionY();
-  switch (arrow) {
-    case 0: field(kYField).setText(twoDecimals(y + 1.0)); break;
-    case 1: field(kYField).setText(twoDecimals(y - 1.0)); break;
-    case 2: field(kXField).setText(twoDecimals(x - 1.0)); break;
-    default: field(kXField).setText(twoDecimals(x + 1.0)); break;
-  }
+  nudgeFields(arrow, holder_->getPositionX(), holder_->getPositionY());
   changeConfig();
   updateHand();
 }

@@ -52,6 +52,15 @@ std::string TestHandEditorBase::twoDecimals(double value) {
   return text;
 }
 
+void TestHandEditorBase::nudgeFields(int arrow, float x, float y) {
+  switch (arrow) {
+    case 0: field(kYField).setText(twoDecimals(y + 1.0)); break;
+    case 1: field(kYField).setText(twoDecimals(y - 1.0)); break;
+    case 2: field(kXField).setText(twoDecimals(x - 1.0)); break;
+    default: field(kXField).setText(twoDecimals(x + 1.0)); break;
+  }
+}
+
 void TestHandEditorBase::buildFields() {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   const float step = 196;

@@ -83,6 +83,9 @@ class TestHandEditorBase : public TestLayerBase {
                    const std::vector<std::pair<std::string, Action>>& right, const pf::Vec2& cross);
   // Called by an arrow with its index in kArrowTitles.
   virtual void onArrow(int arrow) = 0;
+  // The arrows' one-point nudge of a piece at (x, y): up and down move Y, left and right move X,
+  // written into the fields with two decimals.
+  void nudgeFields(int arrow, float x, float y);
   // An action that runs the member (with its argument) on this editor while the editor lives.
   template <class Editor>
   Action bound(void (Editor::*member)()) {

@@ -136,5 +136,25 @@ TEST_F(HandPartEditors, TheAdornmentEditorWritesNoFrameTimeAndStepsToTheNextHand
   EXPECT_FALSE(editor->isChanged());
 }
 
+// Each arrow moves the piece one point and records it, in the tile editor and the adornment editor alike.
+TEST_F(HandPartEditors, TheArrowsNudgeThePieceOnePointAndRecordIt) {
+  struct Case {
+    const char* arrow;
+    float x, y;
+  };
+  const Case cases[] = {{"上", 0, 1}, {"右", 1, 1}, {"下", 1, 0}, {"左", 0, 0}, {"左", -1, 0}};
+  auto check = [&](const auto& editor, const char* which) {
+    for (const Case& c : cases) {
+      press(*editor, c.arrow);
+      EXPECT_FLOAT_EQ(editor->record(1).posX, c.x) << which << " after " << c.arrow;
+      EXPECT_FLOAT_EQ(editor->record(1).posY, c.y) << which << " after " << c.arrow;
+    }
+    EXPECT_EQ(editor->field(TestHandEditorBase::kXField).getText(), "-1.00") << which;
+    EXPECT_EQ(editor->field(TestHandEditorBase::kYField).getText(), "0.00") << which;
+  };
+  check(open(TestHandCardLayer::create({cardEntry()})), "tile");
+  check(open(TestHandAdornLayer::create({{kHandPath, 1, 9, {adorn("jz_jin")}}})), "adornment");
+}
+
 }  // namespace
 }  // namespace mj
