@@ -18,20 +18,12 @@
 #include "ui/views/activity/ActivityRechargePackageLayer.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
 #include "ui/views/activity/SignCellInfoLayer.h"
+#include "support/RecordingPays.h"
 
 namespace mj::fixture {
 namespace {
 
-// Recommends a pay type that needs no confirmation and records the payments started with it.
-struct RecordingPays : PayManager {
-  std::vector<std::pair<int, std::string>> started;
-  std::optional<int> getGoodsRecommendPayType(const GoodsData&) override { return PayType::kAlipay; }
-  bool smsIsNeedConfirm() override { return false; }
-  PayStart payGoods(const std::shared_ptr<const GoodsData>& goods, int, const std::string& reason) override {
-    started.emplace_back(goods ? goods->getId() : 0, reason);
-    return {true, nullptr, ""};
-  }
-};
+using testsupport::RecordingPays;
 
 std::string titleOf(const VKButton& button) {
   if (const auto rich = std::dynamic_pointer_cast<RichLabel>(button.getLabel())) return rich->getString().value_or("");

@@ -17,19 +17,12 @@
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
 #include "ui/views/activity/ActivityXingYunPackageLayer.h"
+#include "support/RecordingPays.h"
 
 namespace mj::fixture {
 namespace {
 
-struct RecordingPays : PayManager {
-  std::vector<std::pair<int, std::string>> started;
-  std::optional<int> getGoodsRecommendPayType(const GoodsData&) override { return PayType::kAlipay; }
-  bool smsIsNeedConfirm() override { return false; }
-  PayStart payGoods(const std::shared_ptr<const GoodsData>& goods, int, const std::string& reason) override {
-    started.emplace_back(goods ? goods->getId() : 0, reason);
-    return {true, nullptr, ""};
-  }
-};
+using testsupport::RecordingPays;
 
 struct SpinRequests : PackageManager {
   std::vector<int> spins;

@@ -21,6 +21,7 @@
 #include "ui/views/hongbao/FanLiHongBaoPanel.h"
 #include "ui/views/hongbao/HongBaoDialogFixture.h"
 #include "ui/views/hongbao/HongBaoInfoNode.h"
+#include "support/RecordingPays.h"
 
 namespace mj::fixture {
 namespace {
@@ -35,15 +36,7 @@ struct AnyGoods : GoodsManager {
 };
 
 // Payments started are recorded (goods, reason) and go no further.
-struct RecordingPays : PayManager {
-  std::vector<std::pair<int, std::string>> started;
-  std::optional<int> getGoodsRecommendPayType(const GoodsData&) override { return 2; }
-  bool smsIsNeedConfirm() override { return false; }
-  PayStart payGoods(const std::shared_ptr<const GoodsData>& goods, int, const std::string& reason) override {
-    started.emplace_back(goods ? goods->getId() : 0, reason);
-    return {true, nullptr, ""};
-  }
-};
+using testsupport::RecordingPays;
 
 // The rebate packs' pictures the icon server would send, put where the download cache keeps them.
 void cacheRebatePictures() {
