@@ -216,13 +216,12 @@ void PlayerInfoCardLayer::addInfoBlock(float bottom) {
   addSexMark(nicknameBox);
   addLabelledRow("等    级", top - 19 - kRowStep, fields_.level, &levelValue_, &levelBox);
   addRegion(levelBox);
-  addLabelledRow(single_ ? "金    豆" : "金    币", top - 19 - 2 * kRowStep, fields_.gold, &goldValue_, &unused);
-  goldLabel_ = std::static_pointer_cast<pf::Label>(content_->getChildren().at(content_->getChildren().size() - 2));
+  goldLabel_ = addLabelledRow(single_ ? "金    豆" : "金    币", top - 19 - 2 * kRowStep, fields_.gold, &goldValue_, &unused);
   addLabelledRow("亲密度", top - 19 - 3 * kRowStep, fields_.intimacy, &intimacyValue_, &unused);
   addTitle(bottom + 5);  // on the block's bottom edge, keeping the rows' step
 }
 
-void PlayerInfoCardLayer::addLabelledRow(const std::string& name, float y, const std::string& value, pf::LabelPtr* valueOut,
+pf::LabelPtr PlayerInfoCardLayer::addLabelledRow(const std::string& name, float y, const std::string& value, pf::LabelPtr* valueOut,
                                               pf::NodePtr* boxOut) {
   auto nameLabel = brownLabel(name);
   nameLabel->setPosition(kLabelX, y);
@@ -237,6 +236,7 @@ void PlayerInfoCardLayer::addLabelledRow(const std::string& name, float y, const
   content_->addChild(box, 2);
   *valueOut = valueLabel;
   *boxOut = box;
+  return nameLabel;
 }
 
 void PlayerInfoCardLayer::addSexMark(const pf::NodePtr& nicknameBox) {

@@ -90,7 +90,8 @@ class PlayerInfoCardLayer : public PlayerInfoAlertLayerBase, public FrameCloseTa
   void fill(const Fields& fields);
   void layout();
   void addInfoBlock(float bottom);
-  void addLabelledRow(const std::string& name, float y, const std::string& value, pf::LabelPtr* valueOut, pf::NodePtr* boxOut);
+  // Adds a row's name and its value box; returns the name label.
+  pf::LabelPtr addLabelledRow(const std::string& name, float y, const std::string& value, pf::LabelPtr* valueOut, pf::NodePtr* boxOut);
   void addSexMark(const pf::NodePtr& nicknameBox);
   void addRegion(const pf::NodePtr& levelBox);
   void addTitle(float y);

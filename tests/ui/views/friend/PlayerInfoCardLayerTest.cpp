@@ -82,6 +82,8 @@ TEST_F(PlayerInfoCardLayerTest, TheHeightFollowsTheRowsShownAndTheRobotFlagTheUi
     EXPECT_EQ(height(*card), c.height);
     EXPECT_EQ(card->getIsRobot(), c.robot);
     EXPECT_EQ(card->getButtonRow() != nullptr, c.height == 434 || c.height == 368);
+    ASSERT_NE(card->getGoldLabel(), nullptr);
+    EXPECT_EQ(card->getGoldLabel()->getString(), "金    币") << "the gold row's own name label";
   }
   auto card = PlayerInfoCardLayer::create();
   card->resetData(nullptr);
