@@ -30,21 +30,24 @@ void save(const Image& img, const std::string& name) {
   img.savePng(file.string());
 }
 
-// A round badge: a gold ring round a green face, a small crown and the word under it.
+// A round badge: a gold ring round a green face, a small crown and the word under it. Small
+// enough to stand at the screen's right edge beside the hall buttons.
 Image privilegeButton() {
-  constexpr int side = 108;
+  constexpr int side = 80;
+  constexpr double mid = side / 2.0;
   Image img = artsheet::radialGlow(side, side, Px{255, 236, 150, 150});
-  artsheet::fillEllipse(img, side / 2.0, side / 2.0, 44, 44, kDeepGold);
-  artsheet::fillEllipse(img, side / 2.0, side / 2.0, 40, 40, kGold);
-  artsheet::fillEllipse(img, side / 2.0, side / 2.0, 35, 35, artsheet::mix(kGreen, kLeaf, 0.55));
+  artsheet::fillEllipse(img, mid, mid, 36, 36, kDeepGold);
+  artsheet::fillEllipse(img, mid, mid, 33, 33, kGold);
+  artsheet::fillEllipse(img, mid, mid, 29, 29, artsheet::mix(kGreen, kLeaf, 0.55));
   // The crown: a band and three points.
-  img.fillRect(38, 30, 32, 8, kGold);
+  img.fillRect(28, 24, 24, 6, kGold);
   for (int k = 0; k < 3; ++k) {
-    const int cx = 40 + k * 14;
-    for (int y = 0; y < 10; ++y) img.fillRect(cx + 2 - y / 2, 20 + y, 1 + y, 1, kGold);
-    artsheet::fillEllipse(img, cx + 2, 19, 3, 3, kWhite);
+    const int cx = 29 + k * 10;
+    for (int y = 0; y < 8; ++y) img.fillRect(cx + 1 - y / 3, 16 + y, 1 + 2 * (y / 3), 1, kGold);
+    artsheet::fillEllipse(img, cx + 1.5, 15, 2, 2, kWhite);
   }
-  img.blendFrom(artsheet::outlinedWord("特权", 24, kWhite, 2, kGreen), 28, 46);
+  const Image word = artsheet::outlinedWord("特权", 20, kWhite, 2, kGreen);
+  img.blendFrom(word, side / 2 - word.width() / 2, 33);
   return img;
 }
 

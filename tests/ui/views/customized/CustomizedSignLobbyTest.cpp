@@ -15,6 +15,8 @@
 #include "services/utils/AppMiddleManager.h"
 #include "platform/files/FileUtils.h"
 #include "support/HomeFixture.h"
+#include "support/Placeholders.h"
+#include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "ui/controllers/HomeStartAlerts.h"
 #include "ui/controllers/ScreenContents.h"
@@ -112,6 +114,8 @@ TEST_F(CustomizedSignLobbyTest, TheButtonOpensTheDialogAndConfirmOrCloseBringItB
     SCOPED_TRACE(confirm ? "confirm" : "close");
     holdSign(false, true);
     ASSERT_NE(button(), nullptr);
+    EXPECT_TRUE(testsupport::drawnPlaceholders(*button()).empty());
+    if (confirm) testsupport::screenshot("privilege_button_home");
     const pf::Vec2 growPoint = button()->convertToWorldSpace(pf::Vec2(50, 50));
     auto dialog = tapPrivilege();
     ASSERT_NE(dialog, nullptr);
