@@ -150,7 +150,7 @@ void CustomizedSignAlertLayer::reloadData(bool isAuto) {
   confirmGroup_->setVisible(state_ != State::kNotFromCentre);
   gotoGroup_->setVisible(state_ == State::kNotFromCentre);
   needAction_ = taking;
-  if (taking) startLight();
+  showLight(taking);
   items_ = sign->getItemDataArr();
   reloadGrid();
   if (!didReportShow_) {
@@ -159,10 +159,11 @@ void CustomizedSignAlertLayer::reloadData(bool isAuto) {
   }
 }
 
-void CustomizedSignAlertLayer::startLight() {
-  if (light_->isVisible()) return;
-  light_->setVisible(true);
-  light_->runAction(pf::RepeatForever::create(pf::RotateBy::create(kLightStep, kLightTurn)));
+void CustomizedSignAlertLayer::showLight(bool on) {
+  if (light_->isVisible() == on) return;
+  light_->setVisible(on);
+  light_->stopAllActions();
+  if (on) light_->runAction(pf::RepeatForever::create(pf::RotateBy::create(kLightStep, kLightTurn)));
 }
 
 void CustomizedSignAlertLayer::reloadGrid() {

@@ -89,7 +89,7 @@ class CustomizedSignAlertLayer : public AlertLayerBase, public FrameCloseTarget,
   void addLines(pf::Node& root);
   void addBottomGroups(pf::Node& root);
   void reloadGrid();
-  void startLight();
+  void showLight(bool on);
   void report(const char* button);
 
   bool isAuto_ = false;

@@ -111,15 +111,23 @@ TEST_F(CustomizedSignAlertLayerTest, EachStateShowsItsLinesGroupAndEffects) {
 }
 
 // The show report says whether today's award is gone and whether the start-up chain opened it,
-// once per dialog however often it reloads.
-TEST_F(CustomizedSignAlertLayerTest, TheShowIsReportedOncePerDialog) {
-  holdSign(false, true);
+// once per dialog however often it reloads; a reload into another state drops the effects.
+TEST_F(CustomizedSignAlertLayerTest, AReloadFollowsTheStateButReportsTheShowOnce) {
+  holdSign(true, true);
   auto dialog = openDialog(true);
   ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->getLight()->isVisible());
+  holdSign(false, true);
   dialog->reloadData(true);
+  EXPECT_EQ(dialog->getState(), State::kTaken);
+  EXPECT_FALSE(dialog->getLight()->isVisible());
+  EXPECT_EQ(dialog->getLight()->getNumberOfRunningActions(), 0u);
+  auto cell = std::dynamic_pointer_cast<CustomizedSignItemCell>(dialog->getGridView()->getCell(1));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->getFace()->getNumberOfRunningActions(), 0u) << "the new cells do not hop";
   const auto shown = eventLabels(160);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].find("true"), std::string::npos) << shown[0];
+  EXPECT_EQ(shown[0].substr(0, 11), "false;true;") << "award open, opened by the chain";
   EXPECT_TRUE(dialog->getIsAuto());
 }
 
