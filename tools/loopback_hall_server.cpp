@@ -61,6 +61,7 @@
 #include "support/LoopbackProfile.h"
 #include "support/LoopbackRanks.h"
 #include "support/LoopbackRedEnvelopes.h"
+#include "support/LoopbackCustomizedSign.h"
 #include "support/LoopbackRelief.h"
 #include "support/LoopbackSignIn.h"
 #include "support/LoopbackStoreScript.h"
@@ -307,6 +308,8 @@ int main(int argc, char** argv) {
   redEnvelopes.setAccount(kUid, {.red = 688, .withdrawals = {{.time = 1600000000, .red = 1000, .status = 0}}});
   for (int gain = 1; gain <= 5; ++gain)
     redEnvelopes.addGain({.nickname = "雀友" + std::to_string(gain), .red = 100 * gain, .time = 1600000000 + gain});
+  // The privilege sign-in: today's award open (the privilege switch is an online parameter).
+  testsupport::LoopbackCustomizedSign customizedSign(server);
   testsupport::LoopbackDealCard dealCard(server);  // the developer deal testers
   // The profile: achievements of the first titles under way, the set-info and password requests.
   testsupport::LoopbackProfile profile(server);

@@ -27,6 +27,7 @@
 #include "ui/views/activity/ActivityViews.h"
 #include "ui/views/rank/RankViews.h"
 #include "ui/views/hongbao/HongBaoViews.h"
+#include "ui/views/customized/CustomizedViews.h"
 #include "ui/views/reward/RewardViews.h"
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
@@ -65,6 +66,7 @@ std::shared_ptr<GameApp> AppMain::start() {
   ActivityViews::registerViews();
   RankViews::registerViews();
   HongBaoViews::registerViews();
+  CustomizedViews::registerViews();
   ArenaTeamInviteAlertLayer::registerView();
   PrivateAlertRootLayer::registerViews();
   BagViews::registerViews();

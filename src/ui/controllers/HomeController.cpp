@@ -133,6 +133,12 @@ void HomeController::initEventListener() {
     }
   }, "responseRelief");
   regMsg(this, [this](const std::string&, const BusPayload&) { handleHallOnlineNum(); }, EVENT_RESPONSE_HALL_ONLINE_NUM);
+  // The privilege dialog said the award was given before the answer came; only a failure is told.
+  regMsg(this, [this](const std::string&, const BusPayload& payload) {
+    const int code = payload.data.is_object() ? payload.data.value("code", 0) : 0;
+    if (code != 200 && code != kSignAwardTakenCode) addToast(kSignAwardFailedToast, kToastSeconds);
+    if (auto root = getHomeRootLayer()) root->reloadPrivilegeRedPoint();
+  }, "responseCustomizedSignAward");
   for (const char* name : {"responseSignInfo", "responseNoticeInfo", "responseUseItem", "responseEquipInfo",
                            "responseCustomizedSignInfo", "APP_ENTER_FOREGROUND_EVENT", "kDidUpdateCustomizedResource",
                            EVENT_PACKAGE_STORAGE_GUIDE}) {

@@ -27,6 +27,9 @@ class HomeController : public ControllerBase,
                        public ActivityAlertTarget {
  public:
   static constexpr double kToastSeconds = 3;
+  // The privilege award answer of an award already taken today.
+  static constexpr int kSignAwardTakenCode = 6001;
+  static constexpr const char* kSignAwardFailedToast = "领取失败，请稍后再试";
   static constexpr float kHallClickGuard = 0.15f;
   static constexpr int kDefaultQuickStartHall = 203;
 

@@ -27,16 +27,18 @@ DataTableHolder& CustomizedSignAwardConfig() {
                                  {"awardProtoName", T::Text},
                                  color,
                                  {"tips", T::Text, false},
+                                 {"didLaunchFromCenterTips", T::Text, false},
                                  {"getAwardTips", T::Text, false},
                                  {"didGetAwardTips", T::Text, false},
+                                 {"disableGetAwardTips", T::Text, false},
+                                 {"confirmBtnName", T::Text, false},
+                                 {"disableCloseBtnName", T::Text, false},
+                                 {"gotoCenterBtnName", T::Text, false},
+                                 {"ruleTitle", T::Text, false},
+                                 {"ruleDetail", T::Text, false},
                                  {"toast1", T::Text, false},
                                  {"toast2", T::Text, false},
                                  {"toast3", T::Text, false},
-                                 {"ruleTitle", T::Text, false},
-                                 {"ruleDetail", T::Text, false},
-                                 {"ruleButtonName", T::Text, false},
-                                 {"okButtonName", T::Text, false},
-                                 {"awardButtonName", T::Text, false},
                                  {"items", T::List, false}}});
   return table;
 }

@@ -99,7 +99,10 @@ bool CustomizedManager::isTeQuanOpen() { return switchOn(kConfigTeQuanOpen); }
 
 pf::Table CustomizedManager::getConfig() {
   const auto& rows = CustomizedSignAwardConfig().get().rows();
-  return rows.empty() ? pf::Table::object() : rows.front();
+  pf::Table config = rows.empty() ? pf::Table::object() : rows.front();
+  const auto colour = colorOf(pf::TableReader::fieldAs<std::string>(config, "colorStr").value_or(""));
+  if (colour) config["color"] = {{"r", colour->r}, {"g", colour->g}, {"b", colour->b}};
+  return config;
 }
 
 std::string CustomizedManager::getResVer() {
@@ -112,7 +115,10 @@ std::optional<pf::Color3B> CustomizedManager::getColor() {
   return color;
 }
 
-bool CustomizedManager::getIsLaunchFromCenter() const { return gMgr().getAuthorizeManager()->getLaunchFromCenter(); }
+bool CustomizedManager::getIsLaunchFromCenter() const {
+  if (launchFromCenter_) return *launchFromCenter_;
+  return gMgr().getAuthorizeManager()->getLaunchFromCenter();
+}
 
 bool CustomizedManager::getIsOpenFromCenter() {
   if (!isOpenFromCenter_) isOpenFromCenter_ = getIsLaunchFromCenter();

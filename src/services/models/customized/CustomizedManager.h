@@ -52,7 +52,9 @@ class CustomizedManager : public ManagerBase {
   static std::string getResVer();
   // The dialog's text colour from the configuration's colorStr, derived once.
   static std::optional<pf::Color3B> getColor();
+  // The native bridge's answer unless a value was set (none: ask the bridge again).
   bool getIsLaunchFromCenter() const;
+  void setIsLaunchFromCenter(std::optional<bool> launched) { launchFromCenter_ = launched; }
   bool getIsOpenFromCenter();
   const CustomizedSignDataPtr& getCustomizedSignData() const { return customizedSignData_; }
   void setCustomizedSignData(CustomizedSignDataPtr data) { customizedSignData_ = std::move(data); }
@@ -123,6 +125,7 @@ class CustomizedManager : public ManagerBase {
   bool requestingCustomizedInfo_ = false;
   bool updating_ = false;
   std::optional<bool> isOpenFromCenter_;
+  std::optional<bool> launchFromCenter_;
   std::shared_ptr<pf::AssetUpdater> updater_;
 
   // Account migration.

@@ -3,6 +3,16 @@
 #include "services/ManagerRegistry.h"
 #include "services/models/customized/CustomizedManager.h"
 #include "services/models/customized/CustomizedSignData.h"
+#include "services/models/authorize/AuthorizeManager.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/utils/Log.h"
+#include "services/utils/NodeHelpers.h"
+#include "services/utils/VKData.h"
+#include "platform/base/TableReader.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/views/ToastRootLayer.h"
+#include "ui/views/customized/CustomizedSignAlertLayer.h"
+#include "ui/views/customized/CustomizedSignHelpLayer.h"
 #include "services/models/rank/RankManager.h"
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/configs/AlertIdConfig.h"
@@ -17,6 +27,19 @@
 #include "ui/views/package/PackageAlertOpeners.h"
 
 namespace mj {
+namespace {
+
+// The button's point the dialog grows out of.
+const pf::Vec2 kPrivilegeGrowPoint(50, 50);
+
+std::optional<int> ownUid() {
+  const auto uid = pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0});
+  return uid > 0 ? std::optional<int>(static_cast<int>(uid)) : std::nullopt;
+}
+
+bool awardOpen(const CustomizedSignDataPtr& sign) { return sign && sign->getEnableAward() == true; }
+
+}  // namespace
 
 HomeRootLayer::HomeRootLayer(const pf::Table& params) : SceneRootLayer(params) {
   for (const char* atlas : {"texture/home.plist", "res/anims/home_jjms.plist", "res/anims/home_wfxz.plist",
@@ -84,13 +107,78 @@ void HomeRootLayer::addPrivilegeButton() {
 void HomeRootLayer::reloadPrivilegeRedPoint() {
   if (!privilegePoint_) return;
   auto customized = gMgr().getCustomizedManager();
-  const auto& sign = customized->getCustomizedSignData();
-  const bool award = sign && sign->getEnableAward().is_boolean() && sign->getEnableAward().get<bool>();
-  if (award && !customized->getIsLaunchFromCenter()) {
+  if (awardOpen(customized->getCustomizedSignData()) && !customized->getIsLaunchFromCenter()) {
     privilegePoint_->show();
   } else {
     privilegePoint_->hide();
   }
+}
+
+AlertLayerBasePtr HomeRootLayer::showCustomizedSignAwardAlert(bool automatic) {
+  reloadPrivilegeRedPoint();
+  if (auto controller = std::dynamic_pointer_cast<ControllerBase>(getController()); controller && !controller->checkNetword()) {
+    return nullptr;
+  }
+  auto customized = gMgr().getCustomizedManager();
+  const CustomizedSignDataPtr sign = customized->getCustomizedSignData();
+  if (!sign) {
+    toast(kFetchingSignToast);
+    const SendResult sent = customized->requestCustomizedSignInfo(ownUid());
+    if (!sent.ok) print_manager("HomeRootLayer: sign info not asked: %s", sent.message.c_str());
+    return nullptr;
+  }
+  if (customized->checkUpdate()) {
+    const auto updating = pf::TableReader::fieldAs<std::string>(CustomizedManager::getConfig(), "toast2");
+    if (updating) toast(*updating);
+    return nullptr;
+  }
+  auto alerts = getAlertRootLayer();
+  if (!privilegeButton_ || !alerts) return nullptr;
+  privilegeButton_->setVisible(false);
+  customized->setNeedAutoShow(false);
+  auto dialog = CustomizedSignAlertLayer::create(automatic);
+  alerts->pushAlertLayer(dialog);
+  dialog->setStartShowPos(privilegeButton_->convertToWorldSpace(kPrivilegeGrowPoint));
+  dialog->show();
+  dialog->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+  // The dialog already reads as taken; the answer only marks the sign state.
+  if (awardOpen(sign) && customized->getIsLaunchFromCenter()) customized->requestCustomizedSignAward(ownUid());
+  return dialog;
+}
+
+void HomeRootLayer::closeCustomizedSignAlert(CustomizedSignAlertLayer& alert) {
+  reloadPrivilegeRedPoint();
+  if (privilegeButton_) {
+    NodeHelpers::performWithDelay(*this, [button = privilegeButton_] { button->setVisible(true); }, kPrivilegeReshowDelay);
+  }
+  alert.hide(true);
+}
+
+void HomeRootLayer::customizedSignAlertDidClickedConfirm(CustomizedSignAlertLayer& alert) { closeCustomizedSignAlert(alert); }
+
+void HomeRootLayer::customizedSignAlertDidClickedClose(CustomizedSignAlertLayer& alert) { closeCustomizedSignAlert(alert); }
+
+void HomeRootLayer::customizedSignAlertDidClickedGoto(CustomizedSignAlertLayer& alert) {
+  if (gMgr().getAuthorizeManager()->openGameCenter()) {
+    if (privilegeButton_) privilegeButton_->setVisible(true);
+    alert.hide(false);
+    return;
+  }
+  const auto missing = pf::TableReader::fieldAs<std::string>(CustomizedManager::getConfig(), "toast3");
+  if (missing) toast(*missing);
+}
+
+void HomeRootLayer::customizedSignAlertDidClickedRule(CustomizedSignAlertLayer&) {
+  auto alerts = getAlertRootLayer();
+  if (!alerts) return;
+  auto help = CustomizedSignHelpLayer::create();
+  alerts->pushAlertLayer(help);
+  help->show();
+  help->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+}
+
+void HomeRootLayer::toast(const std::string& text) {
+  if (auto toasts = getToastRootLayer()) toasts->addToast(text);
 }
 
 HomePackageBoardLayerPtr HomeRootLayer::getPackageBoard() const {

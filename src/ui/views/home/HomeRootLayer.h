@@ -4,6 +4,7 @@
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/SceneRootLayer.h"
+#include "ui/views/customized/CustomizedSignAlertTarget.h"
 #include "ui/views/home/HomeMenuNode.h"
 #include "ui/views/home/HomePackageBoardLayer.h"
 #include "ui/views/home/HomePackageBoardNode.h"
@@ -16,7 +17,13 @@ namespace mj {
 // channel privilege button while that feature is on, the marquee and the profile bar across the
 // top; it carries the gift-pack board between the gift-pack button and the controller. It
 // registers no listener: the controller calls its operations on its own events.
-class HomeRootLayer : public SceneRootLayer, public HomePackageBoardLayerTarget, public HomePackageBoardTarget {
+class HomeRootLayer : public SceneRootLayer,
+                      public HomePackageBoardLayerTarget,
+                      public HomePackageBoardTarget,
+                      public CustomizedSignRuleTarget,
+                      public CustomizedSignConfirmTarget,
+                      public CustomizedSignCloseTarget,
+                      public CustomizedSignGotoTarget {
  public:
   static constexpr int kBackgroundZ = 1;
   static constexpr int kMenuZ = 3;
@@ -30,6 +37,9 @@ class HomeRootLayer : public SceneRootLayer, public HomePackageBoardLayerTarget,
   static constexpr float kMarqueeGap = 40;
   static constexpr float kMarqueeDrop = 20;
   static constexpr float kSideGap = 20;
+  // The privilege button comes back this long after its dialog was confirmed or closed.
+  static constexpr float kPrivilegeReshowDelay = 0.1f;
+  static constexpr const char* kFetchingSignToast = "正在获取信息...";
 
   explicit HomeRootLayer(const pf::Table& params = pf::Table::object());
 
@@ -52,8 +62,13 @@ class HomeRootLayer : public SceneRootLayer, public HomePackageBoardLayerTarget,
   // The rank-match button shows once the leaderboards want it on the home screen, with the
   // tournament's button picture; it is never hidden again.
   virtual void updateRankmatchButton();
-  // The privilege sign-in dialog; it comes with the channel customizations, so none opens yet.
-  virtual AlertLayerBasePtr showCustomizedSignAwardAlert(bool /*automatic*/) { return nullptr; }
+  // The privilege sign-in dialog, grown out of the privilege button; none while the network check
+  // fails, without a sign state (it is asked for), while the privilege resources update, or
+  // without the button. Opened while the award is being taken, it also claims the award.
+  virtual AlertLayerBasePtr showCustomizedSignAwardAlert(bool automatic);
+  // The privilege button's red point: on while the award is open and this run did not start from
+  // the game centre.
+  void reloadPrivilegeRedPoint();
   // Hands the stored packs ({info, totalRedPoint, redPointData}) to the menu's gift-pack button
   // and to an open board.
   void reloadPackageBtn(const pf::Table& data);
@@ -67,12 +82,18 @@ class HomeRootLayer : public SceneRootLayer, public HomePackageBoardLayerTarget,
   void homePackageBoardLayerDidClosed(HomePackageBoardLayer& board) override;
   void homePackageBoardOnClickd(HomePackageBoardNode& board, HomePackageIconNode& icon) override;
 
+  void customizedSignAlertDidClickedRule(CustomizedSignAlertLayer& alert) override;
+  void customizedSignAlertDidClickedConfirm(CustomizedSignAlertLayer& alert) override;
+  void customizedSignAlertDidClickedClose(CustomizedSignAlertLayer& alert) override;
+  void customizedSignAlertDidClickedGoto(CustomizedSignAlertLayer& alert) override;
+
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
 
  private:
   void addPrivilegeButton();
-  void reloadPrivilegeRedPoint();
+  void closeCustomizedSignAlert(CustomizedSignAlertLayer& alert);
+  void toast(const std::string& text);
 
   VKButtonPtr privilegeButton_;
   std::shared_ptr<RedPointNode> privilegePoint_;
