@@ -36,7 +36,8 @@ void CustomizedSignItemCell::build() {
   face_->setContentSize(size);
   face_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   face_->setPosition(kWidth / 2, kHeight / 2);
-  itemNode_ = BagDialogParts::itemNode(true);
+  // The kit's own default, so gold and diamonds show their packaged pictures until a download.
+  itemNode_ = std::make_shared<ItemNode>(pf::Table{{"needCount", true}});
   itemNode_->setPosition(kWidth / 2, kItemY);
   itemNode_->setVisible(false);
   face_->addChild(itemNode_);
