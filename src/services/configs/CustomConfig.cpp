@@ -24,12 +24,14 @@ bool CustomConfig::load(const pf::Table& settings) {
   if (copyright.empty() || shareUrl.empty()) return false;
   kCopyright = copyright;
   kShareUrl = shareUrl;
+  kBankCardUrl = pf::TableReader::fieldOr(settings, "bankCardUrl", "");
   return true;
 }
 
 void CustomConfig::reset() {
   kCopyright.clear();
   kShareUrl.clear();
+  kBankCardUrl.clear();
 }
 
 }  // namespace mj

@@ -5,9 +5,10 @@
 
 namespace mj {
 
-// The product texts that the screens show. The legal notice line and the share page's address are
-// settings of the build: they come from the settings file "config/custom.json" (members
-// "copyright", "shareUrl") along the resource search paths, read when the app starts.
+// The product texts that the screens show. The legal notice line, the share page's address and the
+// bank-card promotion page's address are settings of the build: they come from the settings file
+// "config/custom.json" (members "copyright", "shareUrl", "bankCardUrl") along the resource search
+// paths, read when the app starts.
 inline constexpr const char* kDefaultMarquee = "欢迎来到牌桌，感谢您的陪伴，祝您游戏愉快～";
 inline constexpr const char* kWelcomeGuide = "欢迎来到雀悦麻将";
 inline constexpr const char* kCompanyName = "雀悦游戏";
@@ -26,13 +27,16 @@ inline constexpr bool kShowkEula = true;
 inline std::string kCopyright;
 // The share page; shared links append "%s?channel=%d" or "%s?channel=%d&roomId=%s" to it.
 inline std::string kShareUrl;
+// The bank-card promotion page with its campaign value; the page takes the player's id on top of it.
+// Optional: empty when the settings name none.
+inline std::string kBankCardUrl;
 
 class CustomConfig {
  public:
   static constexpr const char* kSettingsFile = "config/custom.json";
 
-  // Reads kCopyright and kShareUrl from the settings file; false, with a log line and the values
-  // left as they were, when the file is missing or lacks either text.
+  // Reads kCopyright, kShareUrl and kBankCardUrl from the settings file; false, with a log line and
+  // the values left as they were, when the file is missing or lacks either of the first two texts.
   static bool load();
   static bool load(const pf::Table& settings);
   // Back to empty values (tests).

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/files/FileUtils.h"
+#include "services/configs/BankCardPageUrl.h"
 #include "support/TempDir.h"
 
 namespace mj {
@@ -51,6 +52,19 @@ TEST_F(CustomConfigTest, TheSettingsFileIsFoundAlongTheSearchPaths) {
   ASSERT_TRUE(CustomConfig::load());
   EXPECT_EQ(kCopyright, "C");
   EXPECT_EQ(kShareUrl, "http://s.example");
+  EXPECT_EQ(kBankCardUrl, "") << "the bank page is optional";
+}
+
+TEST_F(CustomConfigTest, TheBankPageAddressComesWithTheOtherSettingsAndTheShippedOneIsUsable) {
+  ASSERT_TRUE(CustomConfig::load(pf::Table{{"copyright", "C"}, {"shareUrl", "http://s.example"},
+                                           {"bankCardUrl", "https://card.bank.example/a?c=1"}}));
+  EXPECT_EQ(kBankCardUrl, "https://card.bank.example/a?c=1");
+  EXPECT_FALSE(CustomConfig::load(pf::Table{{"bankCardUrl", "https://other.example/"}}));
+  EXPECT_EQ(kBankCardUrl, "https://card.bank.example/a?c=1") << "an unusable file changes nothing";
+
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res");
+  ASSERT_TRUE(CustomConfig::load());
+  EXPECT_NE(BankCardPageUrl::forPlayer(kBankCardUrl, 1), std::nullopt) << kBankCardUrl;
 }
 
 }  // namespace

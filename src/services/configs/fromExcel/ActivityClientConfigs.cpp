@@ -38,16 +38,22 @@ DataTableHolder& ExchangeCodeConfig() {
   return table;
 }
 
+// The bank-card promotion's texts (the intro is rich-label markup); its page address is a setting.
 DataTableHolder& ZhaoShangCardConfig() {
-  static DataTableHolder table(
-      "config/ZhaoShangCardConfig.json",
-      {"id", {{"id", T::Integer}, {"title", T::Text}, {"desc", T::Text}, {"btnTitle", T::Text}, {"url", T::Text, false}}});
+  static DataTableHolder table("config/ZhaoShangCardConfig.json",
+                               {"id",
+                                {{"id", T::Integer},
+                                 {"activityTitle", T::Text},
+                                 {"activityIntro", T::Text},
+                                 {"joinBtnTxt", T::Text},
+                                 {"joinBtnTxtGray", T::Text}}});
   return table;
 }
 
+// The promotion's reward items in their order, one item line a row.
 DataTableHolder& ZhaoShangCardRewardConfig() {
   static DataTableHolder table("config/ZhaoShangCardRewardConfig.json",
-                               {"id", {{"id", T::Integer}, {"desc", T::Text}, {"items", T::List}}});
+                               {"", {{"id", T::Integer}, {"count", T::Integer}}});
   return table;
 }
 

@@ -16,6 +16,7 @@ const ModelBase::Schema& ActivityData::schema() {
       {"tabName", "string", pf::Table()}, {"isNeedRedPoint", "boolean", false}, {"isNeedPlay", "boolean", false},
       {"redPointNum", "number", 0},  {"isNeedBubble", "boolean", false}, {"hasBubble", "boolean", false},
       {"tabIcon", "string", pf::Table()}, {"isNeedPay", "boolean", false},
+      {"contextFileName", "string", pf::Table()},
   };
   return fields;
 }

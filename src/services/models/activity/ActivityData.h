@@ -60,6 +60,9 @@ class ActivityData : public ModelBase {
   void setHasBubble(bool on) { hasBubble_ = on; }
   bool getIsNeedPay() const { return flag("isNeedPay"); }
   bool getHideLooked() const { return hideLooked_; }
+  // The page class the details screen shows instead of a downloaded template; empty for none.
+  std::string getContextFileName() const { return text("contextFileName"); }
+  void setContextFileName(const std::string& name) { setField("contextFileName", name); }
   void setHideLooked(bool hide) { hideLooked_ = hide; }
   // The record with its changing fields, for the pages and the bus.
   pf::Table toTable() const override;

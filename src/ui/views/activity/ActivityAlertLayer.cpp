@@ -28,6 +28,7 @@
 #include "ui/views/activity/ActivityStandInPage.h"
 #include "ui/views/activity/ActivityTabPage.h"
 #include "ui/views/activity/ActivityTemplateLayer.h"
+#include "ui/views/activity/ZhaoShangCardIntroductionLayer.h"
 #include "ui/views/home/HomeMenuNode.h"
 
 namespace mj {
@@ -188,6 +189,7 @@ void ActivityAlertLayer::showActivityContentLayer(const ActivityDataPtr& record)
       }
     }
     showPage(stored->second);
+    applyJoinStatus(stored->second);
     currentContentLayer_ = stored->second;
     return;
   }
@@ -199,6 +201,7 @@ void ActivityAlertLayer::showActivityContentLayer(const ActivityDataPtr& record)
       contentNode_->addChild(page, 1);
       if (auto* view = dynamic_cast<NodeBase*>(page.get())) view->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
       tabContentLayerDict_[id] = page;
+      applyJoinStatus(page);
       showPage(page);
     }
     currentContentLayer_ = page;
@@ -235,6 +238,14 @@ void ActivityAlertLayer::applyShowing(int id, bool first) {
   }
 }
 
+// A player who has joined the bank-card promotion (any status but 0) cannot join again.
+void ActivityAlertLayer::applyJoinStatus(const pf::NodePtr& page) {
+  auto* card = dynamic_cast<ZhaoShangCardIntroductionLayer*>(page.get());
+  if (!card) return;
+  const std::optional<int> status = gMgr().getActivityManager()->getZhaoShangCardStatus();
+  if (status.value_or(0) != 0) card->setJoinBtnEnabled(false);
+}
+
 pf::NodePtr ActivityAlertLayer::createBuiltInPage(const ActivityData& record) {
   auto packages = gMgr().getPackageManager();
   std::string name;
@@ -266,7 +277,9 @@ pf::NodePtr ActivityAlertLayer::createBuiltInPage(const ActivityData& record) {
     case kZhaoShangCard: {
       auto activities = gMgr().getActivityManager();
       name = "ZhaoShangCardIntroductionLayer";
-      data = {{"data", record.toTable()}, {"info", activities->getZhaoShangCardInfo()},
+      // The text table holds the promotion's one record; without it the page stays empty.
+      const std::vector<pf::Table>& info = activities->getZhaoShangCardInfo();
+      data = {{"data", record.toTable()}, {"info", info.empty() ? pf::Table() : info.front()},
               {"reward", activities->getZhaoShangCardReward()}};
       break;
     }

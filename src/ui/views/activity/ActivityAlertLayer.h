@@ -71,6 +71,7 @@ class ActivityAlertLayer : public AlertLayerBase,
   void showPage(const pf::NodePtr& page);
   void hidePage(const pf::NodePtr& page);
   void applyShowing(int id, bool first);
+  void applyJoinStatus(const pf::NodePtr& page);
   pf::NodePtr createBuiltInPage(const ActivityData& record);
   SpecialActivityRootLayer& host();
   void waitingInfo(const ActivityDataPtr& record);

@@ -30,7 +30,7 @@ class ActivityDetailsRootLayer : public SceneRootLayer {
   void addPage(const pf::NodePtr& page);
 
   ActivityDataPtr data_;
-  // The page class the record names, read from the record as given (the record keeps only its own fields).
+  // The page class the record names (its contextFileName), as the record came.
   std::string contextFileName_;
   pf::NodePtr detailsLayer_;
   pf::NodePtr frame_;

@@ -12,6 +12,8 @@
 #include "ui/views/activity/ActivitySpecialPackageLayer.h"
 #include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
 #include "ui/views/activity/SignCellInfoLayer.h"
+#include "ui/views/activity/ZhaoShangCardDetailsLayer.h"
+#include "ui/views/activity/ZhaoShangCardIntroductionLayer.h"
 
 namespace mj {
 namespace {
@@ -41,6 +43,8 @@ void ActivityViews::registerViews() {
   registerPage<ActivitySpecialPackageLayer>("ActivitySpecialPackageLayer");
   registerPage<ActivityRechargePackageLayer>("ActivityRechargePackageLayer");
   registerPage<ActivityXingYunPackageLayer>("ActivityXingYunPackageLayer");
+  registerPage<ZhaoShangCardIntroductionLayer>("ZhaoShangCardIntroductionLayer");
+  ZhaoShangCardDetailsLayer::registerView();
 }
 
 }  // namespace mj
