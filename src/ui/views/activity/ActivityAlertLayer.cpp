@@ -25,7 +25,6 @@
 #include "ui/views/activity/ActivityAlertTarget.h"
 #include "ui/views/activity/ActivityArt.h"
 #include "ui/views/activity/ActivityIntroductionLayer.h"
-#include "ui/views/activity/ActivityStandInPage.h"
 #include "ui/views/activity/ActivityTabPage.h"
 #include "ui/views/activity/ActivityTemplateLayer.h"
 #include "ui/views/activity/ZhaoShangCardIntroductionLayer.h"
@@ -286,8 +285,9 @@ pf::NodePtr ActivityAlertLayer::createBuiltInPage(const ActivityData& record) {
     default: return nullptr;
   }
   const pf::Table params{{"size", {{"width", kPageWidth}, {"height", kPageHeight}}}, {"data", data}};
-  if (ViewRegistry::hasView(pageViewName(name))) return ViewRegistry::createView(pageViewName(name), {params});
-  return ActivityStandInPage::create(name, pf::Size(kPageWidth, kPageHeight));
+  // Every built-in page registers with the activity views; a build without them shows no page.
+  if (!ViewRegistry::hasView(pageViewName(name))) return nullptr;
+  return ViewRegistry::createView(pageViewName(name), {params});
 }
 
 // ---- template pages ----
