@@ -22,7 +22,7 @@
 #include "ui/uikit/NetImage.h"
 #include "ui/views/bag/BagItemCell.h"
 #include "ui/views/friend/FriendAtlas.h"
-#include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
+#include "ui/views/friend/PlayerInfoAlertLayer.h"
 #include "ui/views/public/TitleIconNode.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
@@ -345,7 +345,7 @@ std::string PlayerInfoCardLayer::valueOf(const std::string& row) const {
 void PlayerInfoCardLayer::setHeadCellRect(const pf::Rect& rect) {
   if (!card_) return;
   const pf::Size size = card_->getContentSize();
-  const pf::Vec2 origin = SeatPlayerInfoAlertLayer::cardOrigin(rect, size, pf::Director::getInstance().getVisibleSize());
+  const pf::Vec2 origin = PlayerInfoAlertLayer::cardOrigin(rect, size, pf::Director::getInstance().getVisibleSize());
   card_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   card_->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
 }
