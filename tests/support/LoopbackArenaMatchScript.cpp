@@ -171,7 +171,7 @@ LoopbackRoundReferee& LoopbackArenaMatchScript::referee(int table) {
   };
   hooks.isRobot = [this](int uid) {
     const auto found = members_.find(uid);
-    return found != members_.end() && found->second.player.isRobot;
+    return robotsFlagged_ && found != members_.end() && found->second.player.isRobot;
   };
   hooks.ended = [this, table](const std::map<int, long long>& deltas) { settleTable(table, deltas); };
   return referees_.emplace(table, LoopbackRoundReferee(std::move(hooks))).first->second;

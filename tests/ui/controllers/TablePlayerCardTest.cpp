@@ -29,6 +29,7 @@ class TablePlayerCardTest : public ArenaTableFixture {
  protected:
   void SetUp() override {
     ArenaTableFixture::SetUp();
+    script->setRobotsFlagged(true);
     friends = std::make_unique<testsupport::LoopbackFriends>(*server);
     friends->addPlayer({{"uid", kOwn}, {"nickname", "自己"}, {"status", 0}});
     ASSERT_NO_FATAL_FAILURE(sitAtOwnTable());
