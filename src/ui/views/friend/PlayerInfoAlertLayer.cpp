@@ -19,6 +19,7 @@
 #include "ui/uikit/RichLabel.h"
 #include "ui/views/bag/BagItemCell.h"
 #include "ui/views/friend/FriendAtlas.h"
+#include "ui/views/friend/VipDigits.h"
 #include "ui/views/public/TitleIconNode.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
@@ -142,12 +143,7 @@ void PlayerInfoAlertLayer::build() {
 void PlayerInfoAlertLayer::addVipBadge(int vip, float height) {
   vipBadge_ = CompatDisplay::newSprite("#vip_head_bg.png", pf::Vec2(65, height - 90));
   auto digits = RichLabel::create();
-  std::string markup;
-  for (const std::string& part : {std::string("v"), std::string("i"), std::string("p")}) {
-    markup += "<img src='#jiesuan_num_yellow_" + part + ".png' scale=0.5 />";
-  }
-  markup += " <img src='#jiesuan_num_yellow_" + std::to_string(vip) + ".png' scale=0.5 />";
-  digits->setString(markup);
+  digits->setString(vipDigitsMarkup(vip, 0.5f));
   digits->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   digits->setPosition(vipBadge_->getContentSize().width / 2, vipBadge_->getContentSize().height / 2);
   vipBadge_->addChild(digits);
