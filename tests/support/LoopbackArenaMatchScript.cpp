@@ -165,6 +165,14 @@ LoopbackRoundReferee& LoopbackArenaMatchScript::referee(int table) {
   };
   // The referee plays every seat: the arena's own seats are played for the test.
   hooks.connected = [](int) { return false; };
+  hooks.nickname = [this](int uid) {
+    const auto found = members_.find(uid);
+    return found != members_.end() ? found->second.player.nickname : std::string();
+  };
+  hooks.isRobot = [this](int uid) {
+    const auto found = members_.find(uid);
+    return robotsFlagged_ && found != members_.end() && found->second.player.isRobot;
+  };
   hooks.ended = [this, table](const std::map<int, long long>& deltas) { settleTable(table, deltas); };
   return referees_.emplace(table, LoopbackRoundReferee(std::move(hooks))).first->second;
 }

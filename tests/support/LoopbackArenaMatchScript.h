@@ -62,6 +62,8 @@ class LoopbackArenaMatchScript {
   // Takes up the teams that start matching at the arena service: such a team is matched at once,
   // listed at `teamIndex`, in its own room; its status is playing until the final settlement.
   void plugInto(LoopbackArenaService& service, Arena arena, int teamIndex = 0);
+  // The seat tables flag the scripted opponents as robots; by default every seat reads as a person.
+  void setRobotsFlagged(bool flagged) { robotsFlagged_ = flagged; }
 
   // ---- the tables ----
   // The referee of table t (1-3).
@@ -121,6 +123,7 @@ class LoopbackArenaMatchScript {
   std::vector<long long> winners_;
   bool running_ = false;
   bool dealing_ = false;
+  bool robotsFlagged_ = false;
   LoopbackArenaService* teamService_ = nullptr;
   std::string teamId_;
 };

@@ -147,7 +147,8 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
   const bool viewerSeated = std::any_of(seats_.begin(), seats_.end(), [viewer](const Seat& s) { return s.uid == viewer; });
   for (std::size_t i = 0; i < seats_.size(); ++i) {
     const Seat& seat = seats_[i];
-    pf::Table player = {{"uid", seat.uid}, {"isRobot", false}, {"online", true}, {"position", static_cast<int>(i) + 1}};
+    const bool robot = hooks_.isRobot && hooks_.isRobot(seat.uid);
+    pf::Table player = {{"uid", seat.uid}, {"isRobot", robot}, {"online", true}, {"position", static_cast<int>(i) + 1}};
     if (hooks_.nickname) player["nickname"] = hooks_.nickname(seat.uid);
     players.push_back(std::move(player));
     pf::Table hand = {{"uid", seat.uid}, {"ready", true}};

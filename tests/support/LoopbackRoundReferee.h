@@ -30,6 +30,8 @@ class LoopbackRoundReferee {
     std::function<bool(int uid)> connected;
     // A seated player's nickname, as the table's player records carry it.
     std::function<std::string(int uid)> nickname;
+    // Whether a seated player is one of the server's robots; none: nobody is.
+    std::function<bool(int uid)> isRobot;
     // The round ended with these gold changes ({uid, delta}).
     std::function<void(const std::map<int, long long>& deltas)> ended;
   };

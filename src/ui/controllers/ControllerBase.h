@@ -21,7 +21,6 @@
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/test/TestRootLayer.h"
-#include "ui/views/friend/PlayerInfoAlertLayerBase.h"
 #include "ui/views/pay/PayTypeSelectedTarget.h"
 #include "ui/views/public/ProfileNodeTarget.h"
 #include "ui/views/public/SceneMenuNode.h"
@@ -29,6 +28,8 @@
 #include "platform/engine/EventListener.h"
 
 namespace mj {
+
+class PlayerInfoAlertLayerBase;
 
 // The base of every screen controller. Each scene creates exactly one; building it makes it the
 // application's current controller, loads the shared atlases, attaches the components and builds the

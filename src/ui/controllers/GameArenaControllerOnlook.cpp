@@ -190,11 +190,10 @@ void GameArenaController::showPlayerInfoAlertLayer(const ArenaMemberDataPtr& pla
   auto alerts = getAlertRootLayer();
   auto record = player ? SeatPlayerData::create(player->toTable()) : nullptr;
   if (!alerts || !record) return;
-  auto card = SeatPlayerInfoAlertLayer::create(record);
+  auto card = SeatPlayerInfoAlertLayer::create(record, false, SeatPlayerInfoAlertLayer::Backdrop::kDimmed);
   // At the centre of the screen: no head to stand beside.
   const pf::Size screen = pf::Director::getInstance().getVisibleSize();
-  const pf::Size size = card->getCard()->getContentSize();
-  card->getCard()->setPosition((screen.width - size.width) / 2, (screen.height - size.height) / 2);
+  card->setRootNodePosition(screen.width / 2, screen.height / 2);
   alerts->pushAlertLayer(card);
 }
 

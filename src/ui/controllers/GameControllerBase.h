@@ -6,6 +6,7 @@
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/bag/BagViewTargets.h"
 #include "ui/controllers/components/PayCancelTarget.h"
+#include "ui/views/friend/PlayerInfoAlertTargets.h"
 
 namespace mj {
 
@@ -17,7 +18,11 @@ class TableTipLayer;
 // driver's events into calls on the table root layer or into a reload of the whole table, and runs
 // the exit from the table. It draws nothing itself. A mode whose table is not built yet passes a
 // title, which shows on a plain background in place of the table.
-class GameControllerBase : public ControllerBase, public PayCancelTarget, public BagEquipNodeTarget, public EquipPickerTarget {
+class GameControllerBase : public ControllerBase,
+                           public PayCancelTarget,
+                           public BagEquipNodeTarget,
+                           public EquipPickerTarget,
+                           public PlayerInfoAlertTarget {
  public:
   GameControllerBase() : GameControllerBase("GameControllerBase", "牌桌") {}
 
@@ -51,6 +56,9 @@ class GameControllerBase : public ControllerBase, public PayCancelTarget, public
   // ---- the equipment dialog: every slot opens its picker; the panel follows the answers ----
   void bagEquipNodeDidClickedCell(BagEquipNode& panel, EquipCell& cell) override;
   void equipPickerDidClickedCell(EquipPickerLayer& picker, BagItemCell& cell) override;
+  // ---- the player card of a seat: its friend buttons; without a close operation it just hides ----
+  void playerInfoAlertClickedAddFriend(PlayerInfoAlertLayer& card) override;
+  void playerInfoAlertClickedDelFriend(PlayerInfoAlertLayer& card) override;
 
  protected:
   GameControllerBase(std::string className, std::string standInTitle)

@@ -8,18 +8,22 @@
 namespace mj {
 
 void PlayerInfoProtocal::playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card) {
-  const auto uid = card.getUid();
-  if (!uid) return;
-  gMgr().getFriendManager()->requestFriendApplyAdd(*uid, card.getNickname(), card.getIsRobot());
+  if (const auto uid = card.getUid()) addFriend(*uid, card.getNickname(), card.getIsRobot());
 }
 
 void PlayerInfoProtocal::playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card) {
-  const auto uid = card.getUid();
-  if (!uid) return;
-  auto* alerts = dynamic_cast<AlertOpeners*>(getController().getAlertRootLayer().get());
-  if (alerts) alerts->showConfirmDeleteFriendAlert(pf::Table{{"nickname", card.getNickname()}}, *uid);
+  if (const auto uid = card.getUid()) deleteFriend(*uid, card.getNickname());
 }
 
 void PlayerInfoProtocal::playerInfoAlertLayerClickedClose(PlayerInfoAlertLayerBase& card) { card.hide(false); }
+
+void PlayerInfoProtocal::addFriend(std::int64_t uid, const std::string& nickname, bool isRobot) {
+  gMgr().getFriendManager()->requestFriendApplyAdd(uid, nickname, isRobot);
+}
+
+void PlayerInfoProtocal::deleteFriend(std::int64_t uid, const std::string& nickname) {
+  auto* alerts = dynamic_cast<AlertOpeners*>(getController().getAlertRootLayer().get());
+  if (alerts) alerts->showConfirmDeleteFriendAlert(pf::Table{{"nickname", nickname}}, uid);
+}
 
 }  // namespace mj

@@ -2,14 +2,14 @@
 
 #include "ui/views/friend/FriendLayer.h"
 #include "ui/views/friend/PlayerInfoAlertLayer.h"
-#include "ui/views/friend/PlayerInfoCardLayer.h"
+#include "ui/views/friend/PlayerInfoAlertLayerBase.h"
 
 namespace mj {
 
 void FriendViews::registerViews() {
   FriendLayer::registerView();
   PlayerInfoAlertLayer::registerView();
-  PlayerInfoCardLayer::registerView();
+  PlayerInfoAlertLayerBase::registerView();
 }
 
 }  // namespace mj

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/utils/MarkupFunctions.h"
 #include "services/utils/NicknameFunctions.h"
+#include "services/models/title/TitleManager.h"
 #include "ui/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -14,12 +16,14 @@
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/NetImage.h"
+#include "ui/uikit/RichLabel.h"
 #include "ui/views/bag/BagItemCell.h"
 #include "ui/views/friend/FriendAtlas.h"
-#include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
+#include "ui/views/friend/VipDigits.h"
 #include "ui/views/public/TitleIconNode.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/EventListener.h"
 
 namespace mj {
 
@@ -35,6 +39,13 @@ const pf::Color4B kWhite(255, 255, 255, 255);
 pf::LabelPtr label(const std::string& text, float size, const pf::Color4B& colour) {
   auto node = pf::Label::createWithSystemFont(text, "", size);
   node->setTextColor(colour);
+  return node;
+}
+
+// The rows' names, and "未装备" in their style: brown with a shadow of the same colour.
+pf::LabelPtr brownLabel(const std::string& text) {
+  auto node = label(text, 22, kLabelColor);
+  node->enableShadow(kLabelColor, pf::Size(1, -1));
   return node;
 }
 
@@ -99,10 +110,12 @@ void PlayerInfoAlertLayer::build() {
     if (const pf::Table& c = pf::TableReader::field(params_, "blockColor"); c.is_object()) {
       colour = ConfigColor{pf::TableReader::fieldOr<std::uint8_t>(c, "r", 0), pf::TableReader::fieldOr<std::uint8_t>(c, "g", 0),
                            pf::TableReader::fieldOr<std::uint8_t>(c, "b", 0), pf::TableReader::fieldOr(c, "a", 178.5)};
+      blockOpacity_ = static_cast<std::uint8_t>(colour->a);
     }
     addBlockLayer(colour);
   }
   card_ = addCentredRootNode(pf::Size(kWidth, height));
+  holdTouchesOnCard();
   auto frame = AlertFrameNode::create(pf::Table{{"frameSize", {{"width", kWidth}, {"height", height}}}});
   card_->addChild(frame, 0);
   if (flag("isNeedCloseBtn")) {
@@ -113,13 +126,7 @@ void PlayerInfoAlertLayer::build() {
     card_->addChild(closeButton, 10);
   }
   const int vip = record_ ? record_->getVipLevel() : 0;
-  if (vip > 0 && !single) {
-    vipBadge_ = CompatDisplay::newSprite("#vip_head_bg.png", pf::Vec2(65, height - 90));
-    auto level = label("VIP " + std::to_string(vip), 18, pf::Color4B(255, 220, 60, 255));
-    level->setPosition(vipBadge_->getContentSize().width / 2, vipBadge_->getContentSize().height / 2);
-    vipBadge_->addChild(level);
-    card_->addChild(vipBadge_, 4);
-  }
+  if (vip > 0 && !single) addVipBadge(vip, height);
   auto head = std::make_shared<NetImage>(std::nullopt, record_ ? std::optional<std::string>(record_->getDefaultIconImage()) : std::nullopt);
   head->setContentSize(pf::Size(kHeadSide - 2, kHeadSide - 2));
   head->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
@@ -133,9 +140,30 @@ void PlayerInfoAlertLayer::build() {
   if (!single && hasButtons) addButtons();
 }
 
+void PlayerInfoAlertLayer::addVipBadge(int vip, float height) {
+  vipBadge_ = CompatDisplay::newSprite("#vip_head_bg.png", pf::Vec2(65, height - 90));
+  auto digits = RichLabel::create();
+  digits->setString(vipDigitsMarkup(vip, 0.5f));
+  digits->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  digits->setPosition(vipBadge_->getContentSize().width / 2, vipBadge_->getContentSize().height / 2);
+  vipBadge_->addChild(digits);
+  card_->addChild(vipBadge_, 4);
+}
+
+void PlayerInfoAlertLayer::holdTouchesOnCard() {
+  auto listener = pf::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [card = card_.get()](const pf::Touch& touch) {
+    const pf::Vec2 at = card->convertToNodeSpace(touch.getLocation());
+    const pf::Size size = card->getContentSize();
+    return pf::Rect(0, 0, size.width, size.height).containsPoint(at);
+  };
+  pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, card_.get());
+}
+
 pf::NodePtr PlayerInfoAlertLayer::addRow(const std::string& text, float fromTop, const std::string& value) {
   const float y = card_->getContentSize().height - fromTop;
-  auto name = label(text, 22, kLabelColor);
+  auto name = brownLabel(text);
   name->setAnchorPoint(pf::Vec2(0, 0.5f));
   name->setPosition(kLabelX, y);
   card_->addChild(name, 2);
@@ -181,7 +209,7 @@ void PlayerInfoAlertLayer::addRows(float) {
   const std::string arenaFrame = record_ ? record_->getArenaLevelTitleFrame() : "";
   const float y = card_->getContentSize().height;
   if (flag("isShowArenaLevel") && record_ && !arenaFrame.empty()) {
-    auto name = label("竞技等级", 22, kLabelColor);
+    auto name = brownLabel("竞技等级");
     name->setAnchorPoint(pf::Vec2(0, 0.5f));
     name->setPosition(kLabelX, y - 238);
     card_->addChild(name, 2);
@@ -191,13 +219,14 @@ void PlayerInfoAlertLayer::addRows(float) {
     titleRow_ = picture;
     return;
   }
-  auto name = label("称    号", 22, kLabelColor);
+  auto name = brownLabel("称    号");
   name->setAnchorPoint(pf::Vec2(0, 0.5f));
   name->setPosition(kLabelX, y - 245);
   card_->addChild(name, 2);
-  const std::string title = record_ ? record_->getTitleName() : "";
-  if (title.empty()) {
-    auto none = label("未装备", 22, kLabelColor);
+  // Only a title the title manager knows has an icon to show.
+  const bool knownTitle = record_ && record_->getNewtitle() > 0 && gMgr().getTitleManager()->getTitleDataById(record_->getNewtitle());
+  if (!knownTitle) {
+    auto none = brownLabel("未装备");
     none->setAnchorPoint(pf::Vec2(0, 0.5f));
     none->setPosition(kLabelX + kValueGap, y - 245);
     card_->addChild(none, 2);
@@ -287,8 +316,41 @@ void PlayerInfoAlertLayer::setRootNodePosition(float x, float y) {
 
 void PlayerInfoAlertLayer::setHeadCellRect(const pf::Rect& rect) {
   const pf::Size size = card_->getContentSize();
-  const pf::Vec2 origin = SeatPlayerInfoAlertLayer::cardOrigin(rect, size, pf::Director::getInstance().getVisibleSize());
+  const pf::Vec2 origin = cardOrigin(rect, size, pf::Director::getInstance().getVisibleSize());
   setRootNodePosition(origin.x + size.width / 2, origin.y + size.height / 2);
+}
+
+pf::Vec2 PlayerInfoAlertLayer::cardOrigin(const pf::Rect& head, const pf::Size& card, const pf::Size& screen) {
+  const float x = head.origin.x, y = head.origin.y, w = head.size.width, h = head.size.height;
+  pf::Vec2 origin;
+  // Left or right of the head, whichever side has more room.
+  if (screen.width - x - w < x) {
+    origin.x = std::max(card.width, x) - card.width;
+  } else {
+    origin.x = std::min(screen.width - card.width, x + w);
+  }
+  // Upwards when there is less room below the head than above it.
+  if (y < screen.height - y - h) {
+    origin.y = std::min(screen.height - card.height - kTopMargin, y);
+  } else {
+    origin.y = std::max(card.height, y + h) - card.height;
+  }
+  return origin;
+}
+
+std::optional<std::int64_t> PlayerInfoAlertLayer::getUid() const {
+  return record_ ? std::optional<std::int64_t>(record_->getUid()) : std::nullopt;
+}
+
+std::string PlayerInfoAlertLayer::getNickname() const { return record_ ? record_->getNickname() : std::string(); }
+
+bool PlayerInfoAlertLayer::getIsRobot() const {
+  return pf::TableReader::fieldOr(pf::TableReader::field(params_, "playerData"), "isRobot", false);
+}
+
+void PlayerInfoAlertLayer::show(bool holdInput, float delay) {
+  AlertLayerBase::show(holdInput, delay);
+  if (getBlockLayer() && blockOpacity_ && !getHiding()) getBlockLayer()->show(kShowTime, *blockOpacity_, delay);
 }
 
 void PlayerInfoAlertLayer::close(pf::Node*) {

@@ -1,35 +1,18 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "services/models/user/UserData.h"
 #include "ui/uikit/AlertLayerBase.h"
+#include "ui/views/friend/PlayerInfoAlertTargets.h"
 #include "ui/uikit/VKButton.h"
 #include "platform/base/Geometry.h"
 #include "platform/render/Label.h"
 
 namespace mj {
-
-class PlayerInfoAlertLayer;
-
-// What the card's buttons ask of its target; a target offers the ones it handles.
-class PlayerInfoAlertTarget : public virtual ViewTarget {
- public:
-  virtual void playerInfoAlertClickedAddFriend(PlayerInfoAlertLayer&) {}
-  virtual void playerInfoAlertClickedDelFriend(PlayerInfoAlertLayer&) {}
-  virtual void playerInfoAlertClickedOnSeat(PlayerInfoAlertLayer&) {}
-  virtual void playerInfoAlertClickedUnderSeat(PlayerInfoAlertLayer&) {}
-  virtual void playerInfoAlertClickedAddCardFriend(PlayerInfoAlertLayer&) {}
-  virtual void playerInfoAlertClickedDelCardFriend(PlayerInfoAlertLayer&) {}
-  virtual void playerInfoAlertClickedDisableChat(PlayerInfoAlertLayer&) {}
-};
-
-// A target that closes the card itself; without one the card just hides.
-class PlayerInfoAlertCloseTarget : public virtual ViewTarget {
- public:
-  virtual void playerInfoAlertClickedClose(PlayerInfoAlertLayer& card) = 0;
-};
 
 // The player card of the tables and the friends window, 515 wide and built once from a player
 // record: head, VIP badge, nickname, sex, level and region, gold or beans, intimacy, title or arena
@@ -41,6 +24,8 @@ class PlayerInfoAlertLayer : public AlertLayerBase {
   static constexpr float kSlotStep = 150;
   static constexpr float kItemScale = 0.7f;
   static constexpr float kNicknameWidth = 135;
+  // Kept free under the top edge of the screen when a card beside a head grows upwards.
+  static constexpr float kTopMargin = 44;
 
   // The creator's parameters (see the table of flags in the code's readers); `record` is the player
   // shown, or made from the parameter playerData when not given.
@@ -52,11 +37,20 @@ class PlayerInfoAlertLayer : public AlertLayerBase {
   static float heightFor(bool single, bool hasEquipment, bool hasButtons);
   // The x offsets from the card's middle of `count` items a step apart: middle, right, left, two right…
   static std::vector<float> itemOffsets(int count, float step);
+  // The lower-left corner of a card of that size beside a rectangle on a screen of that size: on
+  // the rectangle's roomier side, growing up or down towards the roomier half.
+  static pf::Vec2 cardOrigin(const pf::Rect& head, const pf::Size& card, const pf::Size& screen);
 
   const pf::Table& getData() const { return params_; }
   const std::shared_ptr<UserData>& getPlayerData() const { return record_; }
+  // The shown player, for the target: none without a record; the robot flag is the record's own.
+  std::optional<std::int64_t> getUid() const;
+  std::string getNickname() const;
+  bool getIsRobot() const;
   void setRootNodePosition(float x, float y);
   void setHeadCellRect(const pf::Rect& rect);
+  // A block layer of the creator's colour keeps that colour's alpha instead of the dialogs' shade.
+  void show(bool holdInput = false, float delay = 0) override;
   void close(pf::Node* sender = nullptr) override;
   void blockLayerDidClicked(BlockLayer& layer) override;
 
@@ -71,9 +65,15 @@ class PlayerInfoAlertLayer : public AlertLayerBase {
   const pf::NodePtr& getIntimacyRow() const { return intimacyRow_; }
   const std::vector<pf::NodePtr>& getItemCells() const { return itemCells_; }
 
+ protected:
+  // Builds the whole card once; a creator calls it right after construction.
+  void build();
+
  private:
   bool flag(const char* key) const;
-  void build();
+  void addVipBadge(int vip, float height);
+  // The card's own area takes every touch on it, so nothing under it reacts.
+  void holdTouchesOnCard();
   void addRows(float height);
   pf::NodePtr addRow(const std::string& label, float fromTop, const std::string& value);
   void addItems(float height, bool hasButtons);
@@ -81,6 +81,7 @@ class PlayerInfoAlertLayer : public AlertLayerBase {
   VKButtonPtr addButton(int type, const std::string& title, float x, void (PlayerInfoAlertTarget::*action)(PlayerInfoAlertLayer&));
 
   pf::Table params_;
+  std::optional<std::uint8_t> blockOpacity_;
   std::shared_ptr<UserData> record_;
   pf::NodePtr card_;
   std::vector<VKButtonPtr> buttons_;

@@ -6,6 +6,7 @@
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/user/UserManager.h"
 #include "ui/uikit/LayerBase.h"
+#include "ui/views/friend/PlayerInfoAlertLayerBase.h"
 #include "ui/scenes/SceneFixture.h"
 #include "support/NoChargeGoods.h"
 #include "support/ResourcePaths.h"

@@ -384,12 +384,14 @@ void GameRootLayerBase::headNodeDidClicked(GameHeadNode& head) {
   auto alerts = getAlertRootLayer();
   if (!alerts) return;
   auto card = newPlayerInfoAlertLayer(head.getData());
+  if (!card) return;
   card->setHeadCellRect(worldRect(head));
   alerts->pushAlertLayer(card);
 }
 
 std::shared_ptr<SeatPlayerInfoAlertLayer> GameRootLayerBase::newPlayerInfoAlertLayer(std::shared_ptr<SeatPlayerData> player) {
-  return SeatPlayerInfoAlertLayer::create(std::move(player));
+  const bool single = gameManager_ && gameManager_->getIsSingle();
+  return SeatPlayerInfoAlertLayer::create(std::move(player), single);
 }
 
 void GameRootLayerBase::zhuangbeiOnClicked(VKButton& /*button*/) {

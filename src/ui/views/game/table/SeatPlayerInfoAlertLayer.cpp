@@ -1,84 +1,54 @@
 #include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
 
-#include <algorithm>
-
-#include "ui/extensions/CompatDisplay.h"
+#include "services/ManagerRegistry.h"
+#include "services/models/friend/FriendManager.h"
 #include "table/seat/SeatPlayerData.h"
-#include "services/utils/NumberFunctions.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventListener.h"
-#include "services/configs/ColorConfig.h"
 
 namespace mj {
 
-SeatPlayerInfoAlertLayer::SeatPlayerInfoAlertLayer(std::shared_ptr<SeatPlayerData> player)
-    : player_(std::move(player)) {
-  card_ = CompatDisplay::newColorLayer(pf::Color4B(20, 30, 40, 230));
-  card_->setContentSize(pf::Size(kCardWidth, kCardHeight));
-  addChild(card_);
-  const std::string lines[] = {player_ ? player_->getNickname() : std::string(),
-                               "金豆: " + stringWithNumer(player_ ? player_->getGold() : 0)};
-  float y = kCardHeight - 45;
-  for (const std::string& line : lines) {
-    LabelParams params;
-    params.text = line;
-    params.size = 24;
-    params.position = pf::Vec2(20, y);
-    card_->addChild(CompatDisplay::newTTFLabel(params));
-    y -= 50;
+namespace {
+
+// The player record as the card reads it: the seat's own keys plus what the seat keeps apart, the
+// equipment shown at the seat (the own player's from the bag) and the intimacy.
+pf::Table recordTable(SeatPlayerData& player) {
+  pf::Table record = player.toTable();
+  pf::Table equips = pf::Table::array();
+  if (const EquipDataArrPtr shown = player.getEquipDataArr()) {
+    for (const pf::Table& entry : *shown) equips.push_back(entry);
   }
+  if (!equips.empty()) record["equips"] = std::move(equips);
+  record["intimacy"] = player.getIntimacy();
+  if (const auto arena = player.getArenaLv()) record["arenaLv"] = *arena;
+  return record;
 }
 
-std::shared_ptr<SeatPlayerInfoAlertLayer> SeatPlayerInfoAlertLayer::create(std::shared_ptr<SeatPlayerData> player) {
-  auto layer = LayerBase::create<SeatPlayerInfoAlertLayer>(std::move(player));
-  layer->closeOnOutsideTouch();
-  return layer;
+}  // namespace
+
+SeatPlayerInfoAlertLayer::SeatPlayerInfoAlertLayer(const pf::Table& params, std::shared_ptr<SeatPlayerData> player)
+    : PlayerInfoAlertLayer(params, nullptr), player_(std::move(player)) {}
+
+std::shared_ptr<SeatPlayerInfoAlertLayer> SeatPlayerInfoAlertLayer::create(std::shared_ptr<SeatPlayerData> player, bool single,
+                                                                           Backdrop backdrop) {
+  if (!player) return nullptr;
+  const pf::Table params = paramsFor(*player, single, backdrop);
+  auto card = LayerBase::create<SeatPlayerInfoAlertLayer>(params, std::move(player));
+  card->build();
+  return card;
 }
 
-void SeatPlayerInfoAlertLayer::closeOnOutsideTouch() {
-  addBlockLayer(ConfigColor{255, 255, 255, 0});
-  setEnableOutside(true);
-  setEnableBackKeyToClose(true);
-  card_->setLocalZOrder(1);  // above the block layer, so it is asked first
-  auto listener = pf::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [card = card_.get()](const pf::Touch& touch) {
-    const pf::Vec2 at = card->convertToNodeSpace(touch.getLocation());
-    const pf::Size size = card->getContentSize();
-    return pf::Rect(0, 0, size.width, size.height).containsPoint(at);
-  };
-  pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, card_.get());
-}
-
-std::optional<std::int64_t> SeatPlayerInfoAlertLayer::getUid() const {
-  return player_ ? std::optional<std::int64_t>(player_->getUid()) : std::nullopt;
-}
-
-std::string SeatPlayerInfoAlertLayer::getNickname() const { return player_ ? player_->getNickname() : std::string(); }
-
-bool SeatPlayerInfoAlertLayer::getIsRobot() const { return player_ && player_->getRobot(); }
-
-void SeatPlayerInfoAlertLayer::setHeadCellRect(const pf::Rect& rect) {
-  const pf::Size screen = pf::Director::getInstance().getVisibleSize();
-  card_->setPosition(cardOrigin(rect, card_->getContentSize(), screen));
-}
-
-pf::Vec2 SeatPlayerInfoAlertLayer::cardOrigin(const pf::Rect& head, const pf::Size& card, const pf::Size& screen) {
-  const float x = head.origin.x, y = head.origin.y, w = head.size.width, h = head.size.height;
-  pf::Vec2 origin;
-  // Left or right of the head, whichever side has more room.
-  if (screen.width - x - w < x) {
-    origin.x = std::max(card.width, x) - card.width;
-  } else {
-    origin.x = std::min(screen.width - card.width, x + w);
-  }
-  // Upwards when there is less room below the head than above it.
-  if (y < screen.height - y - h) {
-    origin.y = std::min(screen.height - card.height - kTopMargin, y);
-  } else {
-    origin.y = std::max(card.height, y + h) - card.height;
-  }
-  return origin;
+pf::Table SeatPlayerInfoAlertLayer::paramsFor(SeatPlayerData& player, bool single, Backdrop backdrop) {
+  const bool isFriend = gMgr().getFriendManager()->isFriend(player.getUid());
+  pf::Table params{{"playerData", recordTable(player)},
+                   {"isSelf", player.isSelf()},
+                   {"isSingle", single},
+                   {"isNeedAddFriendBtn", !isFriend},
+                   {"isNeedDelFriendBtn", isFriend},
+                   {"isNeedCloseBtn", true},
+                   {"isNeedBlockLayer", true},
+                   {"isOutsideBack", true}};
+  // At the table the block layer only catches the touch outside; the table stays in full view.
+  if (backdrop == Backdrop::kClear) params["blockColor"] = {{"r", 255}, {"g", 255}, {"b", 255}, {"a", 0}};
+  return params;
 }
 
 }  // namespace mj

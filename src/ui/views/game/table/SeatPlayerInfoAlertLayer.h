@@ -1,42 +1,32 @@
 #pragma once
 #include <memory>
 
-#include "ui/views/friend/PlayerInfoAlertLayerBase.h"
-#include "platform/base/Geometry.h"
-#include "platform/render/Label.h"
+#include "ui/views/friend/PlayerInfoAlertLayer.h"
+#include "platform/base/Table.h"
 
 namespace mj {
 
 class SeatPlayerData;
 
-// The player card opened from a head at the table: a small panel with the player's nickname and
-// stake, placed beside the head on its roomier side and always fully on screen.
-class SeatPlayerInfoAlertLayer : public PlayerInfoAlertLayerBase {
+// The player card of the table screens, opened for a seated player: the own card by uid, beans at a
+// single-player table, the add-friend button for a stranger and the delete-friend button for a
+// friend, a close button, and a block layer under it that closes the card when touched. The table
+// lays a clear block layer and places the card beside the touched head; the arena dims the screen
+// and centres it. Pushed on the dialog stack, the card's target is the table's controller.
+class SeatPlayerInfoAlertLayer : public PlayerInfoAlertLayer {
  public:
-  static constexpr float kCardWidth = 300;
-  static constexpr float kCardHeight = 150;
-  // Kept free under the top edge of the screen when the card grows upwards.
-  static constexpr float kTopMargin = 44;
+  enum class Backdrop { kClear, kDimmed };
 
-  explicit SeatPlayerInfoAlertLayer(std::shared_ptr<SeatPlayerData> player);
-  static std::shared_ptr<SeatPlayerInfoAlertLayer> create(std::shared_ptr<SeatPlayerData> player);
+  SeatPlayerInfoAlertLayer(const pf::Table& params, std::shared_ptr<SeatPlayerData> player);
+  static std::shared_ptr<SeatPlayerInfoAlertLayer> create(std::shared_ptr<SeatPlayerData> player, bool single,
+                                                          Backdrop backdrop = Backdrop::kClear);
+  // The card's parameters for that seated player, with the record the card reads as playerData.
+  static pf::Table paramsFor(SeatPlayerData& player, bool single, Backdrop backdrop);
 
-  std::optional<std::int64_t> getUid() const override;
-  std::string getNickname() const override;
-  bool getIsRobot() const override;
-
-  // Places the card beside the head's rectangle on screen.
-  void setHeadCellRect(const pf::Rect& rect);
-  // The card's lower-left corner for a head rectangle, a card size and a screen size.
-  static pf::Vec2 cardOrigin(const pf::Rect& head, const pf::Size& card, const pf::Size& screen);
-  const pf::NodePtr& getCard() const { return card_; }
+  const std::shared_ptr<SeatPlayerData>& getSeatPlayer() const { return player_; }
 
  private:
-  // At a table a touch outside the card, or the back key, closes it; the card takes its own touches.
-  void closeOnOutsideTouch();
-
   std::shared_ptr<SeatPlayerData> player_;
-  pf::NodePtr card_;
 };
 
 }  // namespace mj

@@ -13,6 +13,7 @@
 #include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 #include "support/TempDir.h"
+#include "platform/engine/Director.h"
 #include "support/HandNotation.h"
 
 namespace mj::tabletest {
@@ -275,27 +276,32 @@ TEST_F(GameHeadNodeTest, VipBadgeHidesAtLevelZeroAndWhereHeadsShowNone) {
 
 // ---- the player card ----
 
-TEST(SeatPlayerInfoAlertLayer, TheCardLiesBesideTheHeadOnItsRoomierSide) {
-  const pf::Size card(300, 150), screen(1138, 640);
+TEST_F(GameManagerPlayerLayerTest, TheSeatCardLiesBesideTheHeadOnItsRoomierSide) {
+  // A stranger online without equipment: the 515 x 380 card.
+  auto card = SeatPlayerInfoAlertLayer::create(SeatPlayerData::create({{"uid", 4200001}, {"nickname", "邻座"}}), false);
+  ASSERT_EQ(card->getCard()->getContentSize(), pf::Size(515, 380));
+  ASSERT_EQ(pf::Director::getInstance().getVisibleSize(), pf::Size(1138, 640));
   struct Case {
     int direction;
-    pf::Vec2 origin;
+    pf::Vec2 origin;  // the card's lower-left corner
   };
   const Case cases[] = {
-      {kBottomIndex, {270, 135}},              // right of the head, growing upwards
-      {kRightIndex, {945.25f - 300, 182.25f}},  // left of it, growing upwards from its bottom
-      {kTopIndex, {484.75f, 578.25f - 150}},  // left of it, growing downwards from its top
-      {kLeftIndex, {278.25f, 573.25f - 150}},  // right of it, growing downwards
+      {kBottomIndex, {270, 135}},           // right of the head, growing upwards from its bottom
+      {kRightIndex, {945.25f - 515, 182.25f}},  // left of it, growing upwards
+      {kTopIndex, {784.75f - 515, 578.25f - 380}},  // left of it, growing downwards from its top
+      {kLeftIndex, {278.25f, 573.25f - 380}},  // right of it, growing downwards
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction);
     const auto head = SeatManagerPlayerLayer::getHeadNodeRect(c.direction);
-    const pf::Vec2 at = SeatPlayerInfoAlertLayer::cardOrigin(pf::Rect(head.x, head.y, head.width, head.height), card, screen);
-    EXPECT_NEAR(at.x, c.origin.x, 0.01f) << c.direction;
-    EXPECT_NEAR(at.y, c.origin.y, 0.01f) << c.direction;
+    card->setHeadCellRect(pf::Rect(head.x, head.y, head.width, head.height));
+    const pf::Vec2 centre = card->getCard()->getPosition();
+    EXPECT_NEAR(centre.x - 515 / 2.0f, c.origin.x, 0.01f);
+    EXPECT_NEAR(centre.y - 380 / 2.0f, c.origin.y, 0.01f);
   }
   // A tall card growing upwards keeps 44 points free under the top edge.
-  const pf::Vec2 capped = SeatPlayerInfoAlertLayer::cardOrigin(pf::Rect(100, 200, 90, 90), pf::Size(300, 400), pf::Size(1138, 600));
-  EXPECT_FLOAT_EQ(capped.y, 600 - 400 - 44);
+  card->setHeadCellRect(pf::Rect(100, 250, 90, 90));
+  EXPECT_FLOAT_EQ(card->getCard()->getPositionY() + 380 / 2.0f, 640 - 44);
 }
 
 }  // namespace

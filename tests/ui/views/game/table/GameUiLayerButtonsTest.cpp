@@ -93,13 +93,23 @@ TEST_F(GameUiLayerButtonsTest, AHeadTapOpensThePlayersCardBesideTheHeadAndAnEmpt
     ASSERT_TRUE(onlyOpen<SeatPlayerInfoAlertLayer>());
     const auto& card = dynamic_cast<SeatPlayerInfoAlertLayer&>(*open().front());
     EXPECT_EQ(card.getUid(), head->getData()->getUid());
+    // A single-player table: beans, no badge, intimacy, title or buttons; the robots' friend flag
+    // still keeps the button row's room, the own card has none.
+    const bool own = head->getData()->isSelf();
+    EXPECT_EQ(card.getCard()->getContentSize().height, own ? 220 : 280);
+    EXPECT_EQ(card.getGoldLabel()->getString(), "金    豆");
+    EXPECT_TRUE(card.getButtons().empty());
+    EXPECT_EQ(card.getVipBadge(), nullptr);
+    EXPECT_EQ(card.getIntimacyRow(), nullptr);
+    EXPECT_EQ(card.getTitleRow(), nullptr);
     const pf::Rect headBox = screenBox(*head);
     const pf::Rect cardBox = screenBox(*card.getCard());
     const bool leftOf = std::abs(cardBox.origin.x + cardBox.size.width - headBox.origin.x) < 1;
     const bool rightOf = std::abs(cardBox.origin.x - (headBox.origin.x + headBox.size.width)) < 1;
     EXPECT_TRUE(leftOf || rightOf) << "the card touches the head's side";
-    EXPECT_LT(std::abs(cardBox.origin.y - headBox.origin.y), SeatPlayerInfoAlertLayer::kCardHeight)
-        << "the card lies at the head's height";
+    const bool fromBottom = std::abs(cardBox.origin.y - headBox.origin.y) < 1;
+    const bool fromTop = std::abs(cardBox.origin.y + cardBox.size.height - (headBox.origin.y + headBox.size.height)) < 1;
+    EXPECT_TRUE(fromBottom || fromTop || cardBox.origin.y < 1) << "the card lies at the head's height";
     closeDialogs();
   }
   EXPECT_EQ(seated, 4);
@@ -108,10 +118,15 @@ TEST_F(GameUiLayerButtonsTest, AHeadTapOpensThePlayersCardBesideTheHeadAndAnEmpt
   tabletest::tap(*players.getHeadNode(players.getDirectionList().front()));
   step(0.01f);
   ASSERT_TRUE(onlyOpen<SeatPlayerInfoAlertLayer>());
-  tabletest::tap(*dynamic_cast<SeatPlayerInfoAlertLayer&>(*open().front()).getCard());
+  const auto& card = dynamic_cast<SeatPlayerInfoAlertLayer&>(*open().front());
+  tabletest::tap(*card.getCard());
   step(0.3f);
   EXPECT_TRUE(onlyOpen<SeatPlayerInfoAlertLayer>()) << "a touch on the card keeps it";
-  testsupport::tapAt(pf::Vec2(569, 320));
+  ASSERT_NE(card.getBlockLayer(), nullptr);
+  ASSERT_NE(card.getBlockLayer()->getColorLayer(), nullptr);
+  EXPECT_EQ(card.getBlockLayer()->getColorLayer()->getOpacity(), 0) << "the table stays in full view";
+  const pf::Rect box = screenBox(*card.getCard());
+  testsupport::tapAt(pf::Vec2(box.origin.x > 100 ? box.origin.x - 40 : box.origin.x + box.size.width + 40, box.getMidY()));
   step(0.3f);
   EXPECT_TRUE(open().empty()) << "a touch outside closes the card";
 

@@ -1,4 +1,4 @@
-#include "ui/views/friend/PlayerInfoCardLayer.h"
+#include "ui/views/friend/PlayerInfoAlertLayerBase.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ pf::Table record(std::int64_t uid, int items, int vip = 2) {
   return fields;
 }
 
-class PlayerInfoCardLayerTest : public testsupport::ScreenFixture {
+class PlayerInfoAlertLayerBaseTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
@@ -48,16 +48,16 @@ class PlayerInfoCardLayerTest : public testsupport::ScreenFixture {
     enterStore();
   }
   static AlertRootLayer& alerts() { return *runningScene().getController()->getAlertRootLayer(); }
-  static float height(const PlayerInfoCardLayer& card) { return card.getCard()->getContentSize().height; }
-  std::shared_ptr<PlayerInfoCardLayer> openFromRow(std::int64_t uid) {
-    auto card = std::dynamic_pointer_cast<PlayerInfoCardLayer>(
+  static float height(const PlayerInfoAlertLayerBase& card) { return card.getCard()->getContentSize().height; }
+  std::shared_ptr<PlayerInfoAlertLayerBase> openFromRow(std::int64_t uid) {
+    auto card = std::dynamic_pointer_cast<PlayerInfoAlertLayerBase>(
         alerts().openView("PlayerInfoAlertLayerBase", {std::nullopt, pf::Table{{"uid", uid}, {"table", rowTable(uid)}}, nullptr}, true));
     settle();
     return card;
   }
 };
 
-TEST_F(PlayerInfoCardLayerTest, TheHeightFollowsTheRowsShownAndTheRobotFlagTheUid) {
+TEST_F(PlayerInfoAlertLayerBaseTest, TheHeightFollowsTheRowsShownAndTheRobotFlagTheUid) {
   struct Case {
     const char* what;
     std::int64_t uid;
@@ -77,7 +77,7 @@ TEST_F(PlayerInfoCardLayerTest, TheHeightFollowsTheRowsShownAndTheRobotFlagTheUi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto card = PlayerInfoCardLayer::create();
+    auto card = PlayerInfoAlertLayerBase::create();
     card->resetData(std::make_shared<UserData>(record(c.uid, c.items)));
     EXPECT_EQ(height(*card), c.height);
     EXPECT_EQ(card->getIsRobot(), c.robot);
@@ -85,12 +85,12 @@ TEST_F(PlayerInfoCardLayerTest, TheHeightFollowsTheRowsShownAndTheRobotFlagTheUi
     ASSERT_NE(card->getGoldLabel(), nullptr);
     EXPECT_EQ(card->getGoldLabel()->getString(), "金    币") << "the gold row's own name label";
   }
-  auto card = PlayerInfoCardLayer::create();
+  auto card = PlayerInfoAlertLayerBase::create();
   card->resetData(nullptr);
   EXPECT_EQ(card->getUid(), std::nullopt) << "an absent record changes nothing";
 }
 
-TEST_F(PlayerInfoCardLayerTest, ARowFillsWithDashesUntilTheDetailOfItsPlayerArrives) {
+TEST_F(PlayerInfoAlertLayerBaseTest, ARowFillsWithDashesUntilTheDetailOfItsPlayerArrives) {
   auto card = openFromRow(4100041);
   ASSERT_NE(card, nullptr) << "the name opens the real card";
   EXPECT_EQ(height(*card), 434);
@@ -117,7 +117,7 @@ TEST_F(PlayerInfoCardLayerTest, ARowFillsWithDashesUntilTheDetailOfItsPlayerArri
   EXPECT_EQ(card->getGrid()->getChildren().size(), 3u);
 }
 
-TEST_F(PlayerInfoCardLayerTest, TheFriendButtonFollowsTheFriendListAndASuccessfulDeletion) {
+TEST_F(PlayerInfoAlertLayerBaseTest, TheFriendButtonFollowsTheFriendListAndASuccessfulDeletion) {
   auto friends = gMgr().getFriendManager();
   friends->setFriendDataList({FriendData::create({{"uid", 4100042}, {"nickname", "榜上有名"}})});
   auto card = openFromRow(4100042);
