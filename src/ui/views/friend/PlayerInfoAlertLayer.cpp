@@ -21,6 +21,7 @@
 #include "ui/views/friend/FriendAtlas.h"
 #include "ui/views/friend/VipDigits.h"
 #include "ui/views/public/TitleIconNode.h"
+#include "ui/views/friend/PlayerCardText.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventListener.h"
@@ -32,22 +33,10 @@ namespace {
 constexpr float kLabelX = 220;
 constexpr float kValueGap = 81;
 constexpr float kHeadSide = 176;
-const pf::Color4B kLabelColor(144, 93, 56, 255);
-const pf::Color4B kRegionColor(255, 110, 0, 255);
-const pf::Color4B kWhite(255, 255, 255, 255);
-
-pf::LabelPtr label(const std::string& text, float size, const pf::Color4B& colour) {
-  auto node = pf::Label::createWithSystemFont(text, "", size);
-  node->setTextColor(colour);
-  return node;
-}
-
-// The rows' names, and "未装备" in their style: brown with a shadow of the same colour.
-pf::LabelPtr brownLabel(const std::string& text) {
-  auto node = label(text, 22, kLabelColor);
-  node->enableShadow(kLabelColor, pf::Size(1, -1));
-  return node;
-}
+using PlayerCardText::brownLabel;
+using PlayerCardText::kRegionColor;
+using PlayerCardText::kWhite;
+using PlayerCardText::label;
 
 }  // namespace
 

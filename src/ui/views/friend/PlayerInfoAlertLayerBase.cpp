@@ -26,6 +26,7 @@
 #include "ui/views/friend/VipDigits.h"
 #include "ui/views/friend/PlayerInfoAlertLayer.h"
 #include "ui/views/public/TitleIconNode.h"
+#include "ui/views/friend/PlayerCardText.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
 
@@ -39,19 +40,13 @@ constexpr float kValueGap = 81;
 constexpr float kRowStep = 38;
 constexpr float kButtonRowHeight = 64;
 constexpr float kButtonRowGap = 12;
-const pf::Color4B kLabelColor(144, 93, 56, 255);
-const pf::Color4B kRegionColor(255, 110, 0, 255);
-const pf::Color4B kWhite(255, 255, 255, 255);
+using PlayerCardText::kRegionColor;
+using PlayerCardText::kWhite;
+using PlayerCardText::label;
 
-pf::LabelPtr label(const std::string& text, float size, const pf::Color4B& colour) {
-  auto node = pf::Label::createWithSystemFont(text, "", size);
-  node->setTextColor(colour);
-  return node;
-}
-
+// A row name standing from its left end.
 pf::LabelPtr brownLabel(const std::string& text) {
-  auto node = label(text, 22, kLabelColor);
-  node->enableShadow(kLabelColor, pf::Size(1, -1));
+  auto node = PlayerCardText::brownLabel(text);
   node->setAnchorPoint(pf::Vec2(0, 0.5f));
   return node;
 }
