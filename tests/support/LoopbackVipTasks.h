@@ -29,7 +29,7 @@ class LoopbackVipTasks {
     bool done = false;
   };
   struct Player {
-    std::vector<Task> tasks;
+    std::vector<Task> tasks{};
     int vipLevel = 0;
     long long vipPoint = 0;
     bool giftWaiting = true;

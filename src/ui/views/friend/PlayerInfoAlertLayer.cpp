@@ -10,6 +10,7 @@
 #include "services/utils/NicknameFunctions.h"
 #include "services/models/title/TitleManager.h"
 #include "ui/extensions/CompatDisplay.h"
+#include "ui/extensions/DisplayHelpers.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/BlockLayer.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr float kLabelX = 220;
 constexpr float kValueGap = 81;
 constexpr float kHeadSide = 176;
+constexpr int kHeadCorner = 4;
 using PlayerCardText::brownLabel;
 using PlayerCardText::kRegionColor;
 using PlayerCardText::kWhite;
@@ -119,9 +121,13 @@ void PlayerInfoAlertLayer::build() {
   auto head = std::make_shared<NetImage>(std::nullopt, record_ ? std::optional<std::string>(record_->getDefaultIconImage()) : std::nullopt);
   head->setContentSize(pf::Size(kHeadSide - 2, kHeadSide - 2));
   head->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  head->setPosition(120, height - 155);
   if (record_) head->setUrl(record_->getIconUrl());
-  card_->addChild(head, 2);
+  // The picture is clipped to a rounded square under the frame.
+  const float half = kHeadSide / 2;
+  headClip_ = pf::ClippingNode::create(DisplayHelpers::newRoundRectNode(pf::Rect(-half, -half, kHeadSide, kHeadSide), kHeadCorner));
+  headClip_->setPosition(120, height - 155);
+  headClip_->addChild(head);
+  card_->addChild(headClip_, 2);
   card_->addChild(CompatDisplay::newScale9Sprite("#public_head_frame_04.png", pf::Vec2(120, height - 155), pf::Size(kHeadSide, kHeadSide),
                                                  pf::Rect(20, 20, 20, 20)), 3);
   addRows(height);
@@ -247,8 +253,9 @@ void PlayerInfoAlertLayer::addItems(float, bool hasButtons) {
 }
 
 VKButtonPtr PlayerInfoAlertLayer::addButton(int type, const std::string& title, float x,
-                                            void (PlayerInfoAlertTarget::*action)(PlayerInfoAlertLayer&)) {
-  VKButtonPtr button = ButtonHelper::createButtonWithType(type, title);
+                                            void (PlayerInfoAlertTarget::*action)(PlayerInfoAlertLayer&),
+                                            const std::string& markup) {
+  VKButtonPtr button = ButtonHelper::createButtonWithType(type, markup.empty() ? title : markup);
   if (!button) return nullptr;
   button->setAnchorPoint(pf::Vec2(0.5f, 0));
   button->setPosition(kWidth / 2 + x, 30);
@@ -282,11 +289,10 @@ void PlayerInfoAlertLayer::addButtons() {
   }
   const bool mute = flag("isNeedDisableChatBtn");
   if (mute || flag("isNeedDisableChatingBtn")) {
-    if (auto button = addButton(kA3OrangeButton, mute ? "禁言" : "禁言中", kSlotStep, &T::playerInfoAlertClickedDisableChat)) {
+    const std::string word = mute ? "禁言" : "禁言中";
+    const std::string markup = "<img src='#btn_y_icon_ly.png' scale=1.2 />" + word;
+    if (auto button = addButton(kA3OrangeButton, word, kSlotStep, &T::playerInfoAlertClickedDisableChat, markup)) {
       button->setScale(0.72f);
-      auto icon = CompatDisplay::newSprite("#btn_y_icon_ly.png", pf::Vec2(22, button->getContentSize().height / 2));
-      icon->setScale(1.2f);
-      button->addChild(icon, 5);
     }
   }
 }

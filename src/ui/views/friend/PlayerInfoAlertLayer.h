@@ -10,6 +10,7 @@
 #include "ui/views/friend/PlayerInfoAlertTargets.h"
 #include "ui/uikit/VKButton.h"
 #include "platform/base/Geometry.h"
+#include "platform/render/ClippingNode.h"
 #include "platform/render/Label.h"
 
 namespace mj {
@@ -55,6 +56,8 @@ class PlayerInfoAlertLayer : public AlertLayerBase {
   void blockLayerDidClicked(BlockLayer& layer) override;
 
   const pf::NodePtr& getCard() const { return card_; }
+  // The head picture's rounded-square clip; the picture is its child.
+  const pf::ClippingNodePtr& getHeadClip() const { return headClip_; }
   const std::vector<VKButtonPtr>& getButtons() const { return buttons_; }
   VKButtonPtr buttonTitled(const std::string& title) const;
   // The gold row's label: "金    币", or "金    豆" at a single-player table.
@@ -78,12 +81,15 @@ class PlayerInfoAlertLayer : public AlertLayerBase {
   pf::NodePtr addRow(const std::string& label, float fromTop, const std::string& value);
   void addItems(float height, bool hasButtons);
   void addButtons();
-  VKButtonPtr addButton(int type, const std::string& title, float x, void (PlayerInfoAlertTarget::*action)(PlayerInfoAlertLayer&));
+  // A button named `title`; its face shows `markup` (rich text) when one is given.
+  VKButtonPtr addButton(int type, const std::string& title, float x, void (PlayerInfoAlertTarget::*action)(PlayerInfoAlertLayer&),
+                        const std::string& markup = "");
 
   pf::Table params_;
   std::optional<std::uint8_t> blockOpacity_;
   std::shared_ptr<UserData> record_;
   pf::NodePtr card_;
+  pf::ClippingNodePtr headClip_;
   std::vector<VKButtonPtr> buttons_;
   pf::LabelPtr goldLabel_, nicknameValue_;
   pf::LabelPtr goldName_;  // the label of the row made last

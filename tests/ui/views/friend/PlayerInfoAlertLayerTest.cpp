@@ -11,6 +11,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/RichLabel.h"
 #include "ui/views/friend/FriendLayer.h"
 #include "ui/views/friend/FriendViews.h"
 #include "support/Screenshot.h"
@@ -81,6 +82,16 @@ TEST_F(PlayerInfoAlertLayerTest, TheHeightAndTheButtonsFollowTheFlagsTheTableAnd
     EXPECT_EQ(card->getTitleRow() != nullptr, c.title);
     EXPECT_EQ(card->getGoldLabel()->getString(), c.goldLabel);
     EXPECT_EQ(card->getItemCells().size(), c.goldLabel == std::string("金    豆") ? 0u : static_cast<std::size_t>(c.items));
+  }
+  // The mute buttons' faces are the icon followed by the word, as one rich text.
+  for (const char* flagName : {"isNeedDisableChatBtn", "isNeedDisableChatingBtn"}) {
+    auto card = PlayerInfoAlertLayer::create({{flagName, true}}, std::make_shared<UserData>(player(4100031, 0)));
+    ASSERT_EQ(card->getButtons().size(), 1u) << flagName;
+    const VKButtonPtr& mute = card->getButtons().front();
+    const auto rich = std::dynamic_pointer_cast<RichLabel>(mute->getLabel());
+    ASSERT_NE(rich, nullptr) << flagName;
+    EXPECT_EQ(rich->getString(), "<img src='#btn_y_icon_ly.png' scale=1.2 />" + mute->getName()) << flagName;
+    EXPECT_FLOAT_EQ(mute->getScale(), 0.72f);
   }
 }
 
