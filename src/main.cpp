@@ -16,6 +16,5 @@ int main(int argc, char** argv) {
   }
   auto client = mj::DesktopClient::start(options.value());
   if (!client) return 1;
-  client->run();
-  return 0;
+  return client->run();
 }

@@ -1,22 +1,14 @@
 #include "app/AppInit.h"
 
-#include "app/AppManagers.h"
-#include "app/AppRulesHost.h"
-#include "app/GameAppSTContext.h"
-#include "app/GameAppScreenHost.h"
-#include "app/GameAppServices.h"
-#include "app/GameAppSide.h"
-#include "app/GameAppTableScreenHost.h"
+#include "app/AppComposition.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/PlatformConfig.h"
-#include "services/models/base/DataBase.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/st/STManager.h"
 #include "services/network/NetworkLoader.h"
 #include "ui/uikit/UiKit.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/AudioManager.h"
-#include "services/utils/ErrorTrace.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/NetworkManager.h"
@@ -45,30 +37,14 @@ void AppInit::step(const char* name, const std::function<void()>& action) {
 
 void AppInit::run() {
   steps().clear();
-  step("gMgr", [] {
-    registerManagerFactories(gMgr());
-    // The application's questions to the table, the robots and the atlases are answered above the
-    // services.
-    setAppServices(std::make_shared<GameAppServices>());
-  });
+  step("gMgr", AppComposition::registerManagers);
   step("gUIScale", [] { gUIScale = ScreenFit::uiScale(pf::Director::getInstance()); });
-  step("AppToLaunch", [] {
-    bindAppSide(std::make_shared<GameAppSide>());
-    // Like the launcher, the feature models, the robots and the seat driver reach the screens
-    // through the application object.
-    ScreenHost::bind(std::make_shared<GameAppScreenHost>());
-    TableScreenHost::bind(std::make_shared<GameAppTableScreenHost>());
-  });
+  // The launcher's hand-over and every other host slot and reader of the layers below.
+  step("AppToLaunch", AppComposition::bindHosts);
   loadUtilities();
   step("network", loadNetwork);
   step("uikit", UiKit::load);
-  step("gVKSTMgr", [] {
-    gMgr().getSTManager();
-    bindSTContext(std::make_shared<GameAppSTContext>());
-    ErrorTrace::setClientErrorRecorder([](const std::string& message) {
-      if (STManager* statistics = gVKSTMgr()) statistics->stLEClientError(message);
-    });
-  });
+  step("gVKSTMgr", [] { gMgr().getSTManager(); });
   step("imageSearchPaths", addImageSearchPaths);
   step("initPublishListener", [] {
     // Created before any controller, so that its socket-loss hooks run before their reconnects.
@@ -84,17 +60,9 @@ void AppInit::loadUtilities() {
   step("kAudioFileSuffix", [] { kAudioFileSuffix = gAppMiddleMgr().getAudioFileSuffix(); });
   step("Log", [] {
     Log::load().setUserDataPathProvider([] { return gAppMiddleMgr().device_getUserDataSavePath(); });
-    // From here the rules engine logs, times its step tasks and reads its tables through the app.
-    AppRulesHost::bind();
   });
   step("MsgManager", [] { loadMsgManager(); });
-  step("gUserDefaultMgr", [] {
-    gMgr().getUserDefaultManager();
-    DataBase::setTestShowUidReader([] {
-      const pf::Table shown = getValue("testShowUid");
-      return !shown.is_null() && shown != false;
-    });
-  });
+  step("gUserDefaultMgr", [] { gMgr().getUserDefaultManager(); });
   step("gTodayMgr", [] { gMgr().getTodayManager(); });
   // Takes over the parameters the launcher fetched, or asks the parameter server itself.
   step("gOnlineParamMgr", [] { gMgr().getOnlineParamManager(); });

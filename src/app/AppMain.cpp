@@ -2,82 +2,30 @@
 
 #include <cstdio>
 
+#include "app/AppComposition.h"
 #include "app/AppInit.h"
 #include "app/GameApp.h"
+#include "platform/engine/Director.h"
 #include "services/configs/CustomConfig.h"
-#include "ui/scenes/SceneCatalogue.h"
-#include "ui/uikit/AlertViewRegistry.h"
 #include "services/utils/DebugSwitches.h"
-#include "ui/views/title/TitleViews.h"
-#include "ui/views/user/ProfileViews.h"
-#include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
-#include "ui/views/bag/BagViews.h"
-#include "ui/views/friend/FriendViews.h"
-#include "ui/views/vip/VipTaskViews.h"
-#include "ui/views/pay/PayViews.h"
-#include "ui/views/store/StoreViews.h"
-#include "ui/views/package/PackageViews.h"
-#include "ui/views/game/arena/ArenaSettleCell.h"
-#include "ui/views/game/arena/RedEnvelopeReceiveInfoAlertLayer.h"
-#include "ui/views/game/chat/ChatAlertLayer.h"
-#include "ui/views/private/table/PrivateOnlookerChatAlertLayer.h"
-#include "ui/views/game/table/RealTimeSettleLayer.h"
-#include "ui/views/private/CurrentRecordAlertLayer.h"
-#include "ui/views/private/PrivateAlertRootLayer.h"
-#include "ui/views/activity/ActivityViews.h"
-#include "ui/views/rank/RankViews.h"
-#include "ui/views/hongbao/HongBaoViews.h"
-#include "ui/views/customized/CustomizedViews.h"
-#include "ui/views/reward/RewardViews.h"
-#include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
-#include "ui/views/rules/RulesAlertLayer.h"
-#include "ui/views/setting/SettingAlertLayer.h"
-#include "ui/views/system/FeedbackAlertLayer.h"
-#include "ui/views/system/NoticeAlertLayer.h"
-#include "ui/views/system/ServiceProtocolAlertLayer.h"
-#include "ui/views/user/UploadHeadLayer.h"
+#include "services/utils/Log.h"
 
 namespace mj {
+namespace {
 
-// The lobby's system dialogs: notice, feedback, terms, settings and the avatar editor.
-void AppMain::registerSystemDialogs() {
-  AlertViewRegistry::registerView("UploadHeadLayer", [](const AlertViewArgs& args) -> AlertLayerBasePtr {
-    return LayerBase::create<UploadHeadLayer>(args.params);
-  });
-  NoticeAlertLayer::registerView();
-  FeedbackAlertLayer::registerView();
-  ServiceProtocolAlertLayer::registerView();
-  SettingAlertLayer::registerView();
+bool& refused() {
+  static bool wasRefused = false;
+  return wasRefused;
 }
+
+}  // namespace
 
 std::shared_ptr<GameApp> AppMain::start() {
   if (!kIsRelease) std::puts("AppMain:start");
+  refused() = false;
   AppInit::run();
-  registerScenes();
-  ArenaSettleCell::registerClass();
-  RulesAlertLayer::registerView();
-  ArenaLevelChangeAlertLayer::registerView();
-  RedEnvelopeReceiveInfoAlertLayer::registerView();
-  ChatAlertLayer::registerView();
-  PrivateOnlookerChatAlertLayer::registerView();
-  RealTimeSettleLayer::registerView();
-  CurrentRecordAlertLayer::registerView();
-  RewardViews::registerViews();
-  ActivityViews::registerViews();
-  RankViews::registerViews();
-  HongBaoViews::registerViews();
-  CustomizedViews::registerViews();
-  ArenaTeamInviteAlertLayer::registerView();
-  PrivateAlertRootLayer::registerViews();
-  BagViews::registerViews();
-  PayViews::registerViews();
-  StoreViews::registerViews();
-  PackageViews::registerViews();
-  VipTaskViews::registerViews();
-  FriendViews::registerViews();
-  registerSystemDialogs();
-  ProfileViews::registerViews();
-  TitleViews::registerViews();
+  AppComposition::registerViews();
+  if (!checkComposition()) return nullptr;
   CustomConfig::load();
   if (!kIsRelease) {
     std::puts("app.init");
@@ -87,5 +35,21 @@ std::shared_ptr<GameApp> AppMain::start() {
   application->run();
   return application;
 }
+
+// A gap in the wiring hides a feature without a word: each one is an error line, and a developer
+// build stops there so that it is mended before anything else.
+bool AppMain::checkComposition() {
+  const std::vector<std::string> faults = AppComposition::findFaults();
+  for (const std::string& fault : faults) {
+    print_app("ERROR wiring: %s", fault);
+    if (!kIsRelease) std::fprintf(stderr, "mjclient: wiring: %s\n", fault.c_str());
+  }
+  if (faults.empty() || kIsRelease) return true;
+  refused() = true;
+  pf::Director::getInstance().end();
+  return false;
+}
+
+bool AppMain::wasRefused() { return refused(); }
 
 }  // namespace mj

@@ -39,9 +39,12 @@ void ManagerRegistry::clearManager(const std::string& path) {
 }
 
 void ManagerRegistry::initPublishListener() {
+  print_manager("push listeners start: %d managers", static_cast<int>(getPublishManagerPaths().size()));
   for (const auto& path : getPublishManagerPaths()) {
+    // Start-up refuses such a gap; a registry without the client's managers (a lower layer's
+    // test) starts the listeners it has.
     if (!hasFactory(path)) {
-      print_manager("push listeners skipped, manager not built yet: %s", path);
+      print_manager("ERROR push listeners of %s not started: no manager registered", path);
       continue;
     }
     if (ManagerBase* manager = getManagerBase(path)) manager->initPublishListener();
@@ -83,10 +86,20 @@ std::unique_ptr<ManagerRegistry>& instance() {
   static std::unique_ptr<ManagerRegistry> registry;
   return registry;
 }
+
+ManagerRegistry::Composition& composition() {
+  static ManagerRegistry::Composition registrations;
+  return registrations;
+}
 }  // namespace
 
+void ManagerRegistry::setComposition(Composition registrations) { composition() = std::move(registrations); }
+
 ManagerRegistry& gMgr() {
-  if (!instance()) instance() = std::make_unique<ManagerRegistry>();
+  if (!instance()) {
+    instance() = std::make_unique<ManagerRegistry>();
+    if (composition()) composition()(*instance());
+  }
   return *instance();
 }
 

@@ -131,6 +131,10 @@ class ManagerRegistry {
   // manager's class (registerFactory<FakeMarqueeManager, MarqueeManager>).
   template <class T, class As = T>
   void registerFactory(const std::string& path);
+  // What every new registry registers first (the client's managers): a reset registry comes back
+  // with them.
+  using Composition = std::function<void(ManagerRegistry&)>;
+  static void setComposition(Composition composition);
   bool hasFactory(const std::string& path) const { return factories_.count(path) != 0; }
 
   // The manager of the path, created on first request; an unknown path is an error.

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "app/AppManagers.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/pay/PayManager.h"
 #include "services/models/room/RoomData.h"
@@ -88,7 +87,6 @@ class LuckLineTest : public fixture::ServicesFixture {
   }
 
   void startDevice() {
-    registerManagerFactories(gMgr());
     gMgr().getUserDefaultManager();
     gMgr().getTodayManager();
     AiKParamsManager::reset();

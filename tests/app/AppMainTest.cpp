@@ -144,7 +144,7 @@ TEST_F(AppMainTest, TheProgramStartsInOrderAndShowsItsFirstScene) {
   // The bus existed before the push listeners were set up, and logging before the bus.
   const std::string log = logText();
   const auto busLine = log.find("MsgManager:init()");
-  const auto pushLine = log.find("push listeners skipped");
+  const auto pushLine = log.find("push listeners start");
   ASSERT_NE(busLine, std::string::npos);
   ASSERT_NE(pushLine, std::string::npos);
   EXPECT_LT(busLine, pushLine);

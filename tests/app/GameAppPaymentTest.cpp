@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/AppManagers.h"
 #include "app/GameApp.h"
 #include "services/AppServices.h"
 #include "services/models/pay/PayFlowFixture.h"
@@ -90,7 +89,6 @@ TEST_F(GameAppPaymentTest, WithoutAPaymentTheTableIsRestored) {
 
 TEST_F(GameAppPaymentTest, TheStartUpRegistrationHearsOrderPushesAndNativeResultsFromTheBeginning) {
   gMgr().clearManager(kPayManagerPath);
-  registerManagerFactories(gMgr());
   gMgr().initPublishListener();
   ASSERT_TRUE(gMgr().hasManager(kPayManagerPath)) << "made by the push listeners' start";
   sendMsg(ON_SHOP_ORDER, pf::Table{{"data", {{"order", {{"orderId", "SERVER000000009"}, {"status", 1}}}}}});

@@ -5,6 +5,7 @@
 #include "services/configs/EventConfig.h"
 #include "services/utils/ErrorTrace.h"
 #include "services/utils/MsgManager.h"
+#include "support/ClientComposition.h"
 
 namespace mj {
 namespace {
@@ -62,9 +63,11 @@ struct PlainStore {
   int inits = 0;
 };
 
+// The registry alone, without the client's managers: each test registers its own.
 class ManagerRegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ManagerRegistry::setComposition(nullptr);
     resetManagerRegistry();
     resetMsgManager();
     ErrorTrace::reset();
@@ -73,8 +76,19 @@ class ManagerRegistryTest : public ::testing::Test {
   void TearDown() override {
     resetManagerRegistry();
     resetMsgManager();
+    testsupport::composeClient();
   }
 };
+
+TEST_F(ManagerRegistryTest, AResetRegistryComesBackWithItsComposition) {
+  ManagerRegistry::setComposition([](ManagerRegistry& registry) {
+    registry.registerFactory<CountingManager>(kSeatManagerPath);
+  });
+  resetManagerRegistry();
+  EXPECT_TRUE(gMgr().hasFactory(kSeatManagerPath));
+  EXPECT_FALSE(gMgr().hasManager(kSeatManagerPath)) << "composing creates no manager";
+  EXPECT_FALSE(gMgr().hasFactory(kBagManagerPath));
+}
 
 TEST_F(ManagerRegistryTest, GettersShareOneManagerUntilItIsCleared) {
   auto first = gMgr().getSeatManager<CountingManager>();

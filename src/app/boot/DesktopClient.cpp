@@ -52,9 +52,10 @@ std::unique_ptr<DesktopClient> DesktopClient::start(const CommandLine::Options& 
   return std::unique_ptr<DesktopClient>(new DesktopClient(std::move(window), std::move(lock).value()));
 }
 
-void DesktopClient::run() {
+int DesktopClient::run() {
   WindowHost host(*window_);
   FrameLoop(host).run();
+  return AppMain::wasRefused() ? 1 : 0;
 }
 
 }  // namespace mj

@@ -16,7 +16,8 @@ class DesktopClient {
   // None when another copy holds the writable folder, there is no display or the start failed. A
   // data folder given in the options becomes the writable folder.
   static std::unique_ptr<DesktopClient> start(const CommandLine::Options& options = {});
-  void run();
+  // The exit status: 0, or 1 when a developer build refused to start for a gap in its wiring.
+  int run();
   pf::DesktopWindow& window() { return *window_; }
 
  private:

@@ -9,7 +9,7 @@ namespace mj {
 
 // What the network layer asks of services that other subsystems own: the server clock (VKTime),
 // the persisted local values (VKData), the login state and the platform kind (the native bridge).
-// The login state is the application services' stand-in until the login manager lands.
+// The login state is the login manager's, read through the application services.
 class NetServices {
  public:
   virtual ~NetServices() = default;

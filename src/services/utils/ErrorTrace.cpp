@@ -87,6 +87,8 @@ void ErrorTrace::setClientErrorRecorder(Recorder recorder) {
   receivers().recorder = std::move(recorder);
 }
 
+bool ErrorTrace::hasClientErrorRecorder() { return static_cast<bool>(receivers().recorder); }
+
 void ErrorTrace::setFallbackWriter(Writer writer) { receivers().fallback = std::move(writer); }
 
 void ErrorTrace::reset() { receivers() = Receivers{}; }

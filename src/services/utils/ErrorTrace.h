@@ -20,6 +20,7 @@ class ErrorTrace {
 
   // The statistics manager's client-error event (stLEClientError).
   static void setClientErrorRecorder(Recorder recorder);
+  static bool hasClientErrorRecorder();
   // The launcher's log, which takes reports while the application's log is not loaded.
   static void setFallbackWriter(Writer writer);
   static void reset();

@@ -79,6 +79,14 @@ std::size_t MsgManager::getListenerCount(const std::string& name) const {
   return found == listeners_.end() ? 0 : found->second.size();
 }
 
+std::vector<std::string> MsgManager::getListenedNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, list] : listeners_) {
+    if (!list.empty()) names.push_back(name);
+  }
+  return names;
+}
+
 void MsgManager::removeListener(const std::string& upper, BusHandle handle) {
   auto found = listeners_.find(upper);
   if (found == listeners_.end()) return;

@@ -31,6 +31,8 @@ class MsgManager {
   void sendMsg(const std::string& name, const BusPayload& payload = {});
 
   std::size_t getListenerCount(const std::string& name) const;
+  // Every name that has a listener now, in upper case.
+  std::vector<std::string> getListenedNames() const;
 
   static std::string upperName(const std::string& name);
 

@@ -40,9 +40,6 @@ RobotManager::~RobotManager() = default;
 void RobotManager::init() {
   ManagerBase::init();
   openFile();
-  // A single-play seat's money is the record here: the round model reads it through this.
-  SeatPlayerData::setSingleGamePlayerTableReader(
-      [](int uid) { return gMgr().getRobotManager()->getSingleGamePlayerTable(uid); });
   const pf::Table& stored = (*data_)["KParamsArr"];
   kParams_.clear();
   if (stored.is_array()) {

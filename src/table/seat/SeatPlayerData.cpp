@@ -152,4 +152,6 @@ void SeatPlayerData::setSingleGamePlayerTableReader(SingleGamePlayerTableReader 
   singleGameReader() = std::move(reader);
 }
 
+bool SeatPlayerData::hasSingleGamePlayerTableReader() { return static_cast<bool>(singleGameReader()); }
+
 }  // namespace mj

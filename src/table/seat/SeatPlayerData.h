@@ -81,6 +81,7 @@ class SeatPlayerData : public UserData {
 
   // Where single-play balances are read from; installed by the single-play store.
   static void setSingleGamePlayerTableReader(SingleGamePlayerTableReader reader);
+  static bool hasSingleGamePlayerTableReader();
 
  private:
   bool isSinglePlayer() const { return getUid() <= -1000; }

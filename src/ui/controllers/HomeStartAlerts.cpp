@@ -18,6 +18,7 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
+#include "ui/uikit/AlertGoodsSource.h"
 #include "ui/views/hongbao/HongBaoAlertOpeners.h"
 #include "ui/views/hongbao/ShouQiHongBaoAnimAlertLayer.h"
 #include "ui/views/bag/ItemAlertOpeners.h"
@@ -278,8 +279,9 @@ Result HomeStartAlerts::autoShowFiveDaysPackage() {
   AlertLayerBasePtr dialog = PackageAlertOpeners(*alerts).showFiveDaysPackageAlert(0, true);
   if (!dialog) return std::nullopt;
   packages->didShowFiveDaysPackage();
-  if (auto* offer = dynamic_cast<StandInAlertLayer*>(dialog.get()); offer && offer->getGoodsData()) {
-    packages->requestCommonTrigger(PackageIdConfig::kWuTianLiBao, offer->getGoodsData()->getId());
+  // The trigger starts the offer's time on the server, which then files it in the storage box.
+  if (const auto* offer = dynamic_cast<const AlertGoodsSource*>(dialog.get()); offer && offer->getAlertGoods()) {
+    packages->requestCommonTrigger(PackageIdConfig::kWuTianLiBao, offer->getAlertGoods()->getId());
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "services/models/vip/VipManager.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/store/StoreRootLayer.h"
 
@@ -12,7 +13,7 @@ namespace mj {
 // connection in the store logs in again by itself.
 class StoreController : public ControllerBase {
  public:
-  static constexpr const char* kVipPointChangeEvent = "onPublishVipPointChange";
+  static constexpr const char* kVipPointChangeEvent = VipManager::kOnPublishVipPointChange;
 
   StoreController() : ControllerBase("StoreController") {}
   void ctor(const pf::Table& params) override;

@@ -21,6 +21,12 @@ void SceneRegistry::registerScene(const std::string& name, Factory factory) {
   factories_.insert_or_assign(name, std::move(factory));
 }
 
+std::vector<std::string> SceneRegistry::getNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : factories_) names.push_back(name);
+  return names;
+}
+
 std::shared_ptr<pf::Scene> SceneRegistry::createScene(const std::string& name, const Args& args) const {
   auto found = factories_.find(name);
   if (found == factories_.end()) throw std::runtime_error("scene not found: " + name);

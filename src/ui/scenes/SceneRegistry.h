@@ -22,6 +22,7 @@ class SceneRegistry {
 
   void registerScene(const std::string& name, Factory factory);
   bool hasScene(const std::string& name) const { return factories_.count(name) != 0; }
+  std::vector<std::string> getNames() const;
   // The new scene; an unknown name is an error.
   std::shared_ptr<pf::Scene> createScene(const std::string& name, const Args& args) const;
 

@@ -10,7 +10,7 @@
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/LayerBase.h"
 #include "ui/uikit/NormalAlertLayer.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 
 namespace mj {
 
@@ -30,8 +30,8 @@ using AlertRootLayerPtr = std::shared_ptr<AlertRootLayer>;
 //
 // The named dialogs are opened by their features' openers (PayAlertOpeners, PackageAlertOpeners,
 // SystemAlertOpeners, ... beside each feature's views), which gather what a dialog shows and push it
-// here. Feature dialogs are made by view name through AlertViewRegistry, as the view registered
-// under that name or a StandInAlertLayer until there is one. The four openers that components and
+// here. Feature dialogs are made by view name through AlertViewRegistry; a name without a dialog
+// opens nothing. The four openers that components and
 // views reach through this layer (AlertOpeners and the network error) stay here as forwarders to
 // their features, so that a screen can answer them its own way.
 class AlertRootLayer : public LayerBase, public AlertCloseListener, public AlertOpeners {

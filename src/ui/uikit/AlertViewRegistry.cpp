@@ -1,5 +1,7 @@
 #include "ui/uikit/AlertViewRegistry.h"
 
+#include "platform/base/PlatformLog.h"
+
 namespace mj {
 
 std::map<std::string, AlertViewRegistry::Factory>& AlertViewRegistry::factories() {
@@ -15,7 +17,10 @@ bool AlertViewRegistry::hasView(const std::string& name) { return factories().co
 
 AlertLayerBasePtr AlertViewRegistry::createView(const std::string& name, const AlertViewArgs& args) {
   const auto found = factories().find(name);
-  if (found == factories().end()) return StandInAlertLayer::create(name, args);
+  if (found == factories().end()) {
+    pf::platformLog(pf::LogLevel::Error, "no dialog registered under the name " + name);
+    return nullptr;
+  }
   return found->second(args);
 }
 

@@ -4,19 +4,19 @@
 #include <string>
 
 #include "ui/uikit/AlertLayerBase.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 
 namespace mj {
 
-// Feature dialogs by view name (their class name). A feature registers its dialog class when it
-// lands; until then its name makes a StandInAlertLayer of that name.
+// Feature dialogs by view name (their class name), each registered by its feature. A name that no
+// dialog answers opens nothing: an error line names it.
 class AlertViewRegistry {
  public:
   using Factory = std::function<AlertLayerBasePtr(const AlertViewArgs& args)>;
 
   static void registerView(const std::string& name, Factory factory);
   static bool hasView(const std::string& name);
-  // The dialog of that name, made but not pushed.
+  // The dialog of that name, made but not pushed; none for an unknown name.
   static AlertLayerBasePtr createView(const std::string& name, const AlertViewArgs& args);
   static void reset();
 

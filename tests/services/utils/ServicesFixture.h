@@ -23,6 +23,7 @@
 #include "services/utils/VKTime.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "support/ClientComposition.h"
 #include "support/TempDir.h"
 
 namespace mj::fixture {
@@ -31,7 +32,8 @@ namespace mj::fixture {
 inline constexpr std::int64_t kMidnight = 1709740800;
 
 // A clean application-services world: the user-data directory is a fresh temp folder, the device
-// clock follows the virtual scheduler clock, and every global store, bus and bridge starts empty.
+// clock follows the virtual scheduler clock, every global store, bus and bridge starts empty, and
+// the client's composition is wired as at start-up.
 class ServicesFixture : public ::testing::Test {
  protected:
   void SetUp() override { resetWorld(); }
@@ -56,6 +58,7 @@ class ServicesFixture : public ::testing::Test {
     pf::FileUtils::getInstance().setWritablePath(dir_.str());
     VKTime::reset();
     installDeviceClock();
+    testsupport::composeClient();
   }
 
   // The device clock runs with the virtual scheduler clock from deviceBase_ on.

@@ -95,6 +95,7 @@ TEST_F(ControllerRewardsTest, ClosingTheTitleDialogByTheBackKeyOpensThePendingAr
   step(0.016f);
   arenaChange(3, 4);  // a change that nobody has asked to show yet
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kCompleteTitle}));
+  step(1.1f);  // the celebration takes no back key for its first second
   pressBack();
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kArenaLevelChange}));
   EXPECT_EQ(gMgr().getArenaManager()->getLevelChange(), 0) << "the shown level is now the old one";

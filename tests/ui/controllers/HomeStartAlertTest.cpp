@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/AppMain.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
@@ -147,7 +146,6 @@ TEST_F(HomeStartAlertTest, TheNoticeButtonRunsOnlyEventActions) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    AppMain::registerSystemDialogs();
     setProfile(10);
     dataArrived();
     reliefLeft();
@@ -274,10 +272,12 @@ TEST_F(HomeStartAlertTest, ExpiringItemsRemindOnceARunAndTheThreeDayOnesOnceADay
     bag->setDidShowOneDayItems(false);
     bag->setDidShowThreeDayItems(false);
     bag->setDidShowOverItemsAlert(false);
-    bag->report = presetReport(c.kind);
     for (const auto& expected : c.runs) {
+      bag->report = presetReport(c.kind);
       home().showStartAlert();
       EXPECT_EQ(dialogs(), expected ? std::vector<int>{*expected} : std::vector<int>{});
+      // Closing the reminder resumes the start chain, which must find nothing more to remind of.
+      bag->report.reset();
       closeAll();
     }
   }

@@ -3,20 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "services/AppServices.h"
+#include "app/GameAppServices.h"
 #include "app/GameApp.h"
 #include "ui/controllers/components/SceneProtocal.h"
 #include "services/models/st/STManager.h"
 #include "ui/scenes/HomeScene.h"
-#include "ui/scenes/SceneCatalogue.h"
-#include "ui/scenes/SceneRegistry.h"
 #include "services/utils/ServicesFixture.h"
 
 namespace mj::fixture {
 
 // The services of a running client that record the music asked for and the atlases unloaded,
 // and pass the music on to the real audio manager.
-struct RecordingServices : AppServices {
+struct RecordingServices : GameAppServices {
   bool login = false, singleOpen = true;
   std::vector<std::string> music, removedPlists;
 
@@ -24,7 +22,7 @@ struct RecordingServices : AppServices {
   bool getSingleOpen() override { return singleOpen; }
   void playBackgroundMusic(const std::string& name) override {
     music.push_back(name);
-    AppServices::playBackgroundMusic(name);
+    GameAppServices::playBackgroundMusic(name);
   }
   void removePVRSpriteFrames(const std::string& plist) override { removedPlists.push_back(plist); }
 };
@@ -37,15 +35,13 @@ struct RecordingStatistics : STManager {
   }
 };
 
-// A running application with every scene registered, an empty scene history and the statistics
-// manager recording the screen times; the device clock runs with the virtual clock.
+// A running application of the client's composition, with an empty scene history and the
+// statistics manager recording the screen times; the device clock runs with the virtual clock.
 class SceneFixture : public ServicesFixture {
  protected:
   void SetUp() override {
     ServicesFixture::SetUp();
     pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
-    SceneRegistry::reset();
-    registerScenes();
     SceneProtocal::reset();
     HomeScene::resetPeriods();
     services_ = std::make_shared<RecordingServices>();
@@ -58,7 +54,6 @@ class SceneFixture : public ServicesFixture {
     app_.reset();
     resetApp();
     pf::Director::reset();
-    SceneRegistry::reset();
     SceneProtocal::reset();
     HomeScene::resetPeriods();
     setAppServices(nullptr);

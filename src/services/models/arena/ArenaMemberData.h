@@ -56,6 +56,10 @@ class ArenaMemberData : public UserData {
   bool isSeatWin() const { return getDeltaGold() > 0; }
   // The own player (the stored own uid).
   bool getSelf() const;
+
+ protected:
+  // The arena's members carry their points (the match push names no level): the level follows them.
+  std::optional<long long> getArenaPointForLevel() const override { return getArenaPoint(); }
 };
 
 using ArenaMemberDataPtr = std::shared_ptr<ArenaMemberData>;

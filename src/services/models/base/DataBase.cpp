@@ -20,6 +20,8 @@ void DataBase::setTestShowUidReader(std::function<bool()> reader) {
   testShowUidReader() = std::move(reader);
 }
 
+bool DataBase::hasTestShowUidReader() { return static_cast<bool>(testShowUidReader()); }
+
 void DataBase::build(const pf::Table& table) {
   if (!isTable(table)) {
     setProperties(pf::Table::object());

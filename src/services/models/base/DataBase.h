@@ -60,6 +60,7 @@ class DataBase {
 
   // Developer builds can show uids in place of nicknames (the persisted "testShowUid" value).
   static void setTestShowUidReader(std::function<bool()> reader);
+  static bool hasTestShowUidReader();
 
  private:
   static bool isTable(const pf::Table& value) { return value.is_object() || value.is_array(); }

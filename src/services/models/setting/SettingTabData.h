@@ -2,16 +2,14 @@
 #include <memory>
 #include <string>
 
+#include "services/configs/IdConfig.h"
 #include "services/models/base/ModelBase.h"
 #include "platform/base/TableReader.h"
 
 namespace mj {
 
-// Tab ids of the settings window; id 2 has neither a tab nor a page.
-inline constexpr int kSetting = 1;
-inline constexpr int kRules = 2;
-inline constexpr int kProblems = 3;
-inline constexpr int kAbout = 4;
+// The tab ids of the settings window are kSetting, kRules, kProblems and kAbout (IdConfig); id 2
+// has neither a tab nor a page.
 
 // One tab of the settings window: its id, order number and title.
 class SettingTabData : public ModelBase {

@@ -11,13 +11,21 @@ std::shared_ptr<STContext>& boundContext() {
   return context;
 }
 
+bool& bound() {
+  static bool isBound = false;
+  return isBound;
+}
+
 }  // namespace
 
 std::string STContext::getNetworkName() const { return gAppMiddleMgr().getApnTypeName(); }
 
 void bindSTContext(std::shared_ptr<STContext> context) {
+  bound() = context != nullptr;
   boundContext() = context ? std::move(context) : std::make_shared<STContext>();
 }
+
+bool isSTContextBound() { return bound(); }
 
 STContext& getSTContext() { return *boundContext(); }
 

@@ -43,6 +43,8 @@ class STContext {
 };
 
 void bindSTContext(std::shared_ptr<STContext> context);
+// Whether an implementation is bound (the defaults answer otherwise).
+bool isSTContextBound();
 STContext& getSTContext();
 
 }  // namespace mj

@@ -14,8 +14,6 @@ namespace mj {
 void TitleManager::init() {
   ManagerBase::init();
   isHasUnread_ = false;
-  // Player records name their worn title from the title table.
-  UserData::setTitleNameReader([](int id) -> std::optional<std::string> { return gMgr().getTitleManager()->getTitleNameById(id); });
 }
 
 void TitleManager::initEventListener() {

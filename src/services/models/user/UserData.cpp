@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* kNoTitle = "雀坛新丁";
 constexpr const char* kUnknownArea = "未知";
-constexpr const char* kNoArenaTitle = "麻将爱好者";
+// Without an arena level record the player reads as a beginner: level 1's title and title frame.
+constexpr const char* kNoArenaTitle = "麻将新手";
 constexpr const char* kNoArenaTitleFrame = "icon_arena_mjxs_03.png";
 
 UserData::VipStyleReader& vipStyleReader() {
@@ -123,11 +124,6 @@ std::optional<int> UserData::getArenaLv() const {
 }
 
 void UserData::setArenaLv(std::optional<int> level) {
-  if (level != getArenaLv()) {
-    arenaTitleStr_.reset();
-    arenaTitleSmallIcon_.reset();
-    arenaLevelHeadFrame_.reset();
-  }
   setField("arenaLv", level ? pf::Table(*level) : pf::Table());
 }
 
@@ -177,10 +173,20 @@ std::string UserData::getTitleName() const {
 
 std::optional<UserData::ArenaStyle> UserData::arenaStyle() const {
   const auto& reader = arenaStyleReader();
-  return reader ? reader(getArenaLv()) : std::nullopt;
+  return reader ? reader(getArenaLv(), getArenaPointForLevel()) : std::nullopt;
+}
+
+void UserData::refreshArenaCache() const {
+  const auto key = std::make_pair(getArenaLv(), getArenaPointForLevel());
+  if (arenaCacheKey_ == key) return;
+  arenaCacheKey_ = key;
+  arenaTitleStr_.reset();
+  arenaTitleSmallIcon_.reset();
+  arenaLevelHeadFrame_.reset();
 }
 
 std::string UserData::getArenaLevelTitleTxt() const {
+  refreshArenaCache();
   if (!arenaTitleStr_) {
     const auto style = arenaStyle();
     arenaTitleStr_ = style ? style->title : kNoArenaTitle;
@@ -189,6 +195,7 @@ std::string UserData::getArenaLevelTitleTxt() const {
 }
 
 std::string UserData::getArenaLevelTitleFrame() const {
+  refreshArenaCache();
   if (!arenaTitleSmallIcon_) {
     const auto style = arenaStyle();
     arenaTitleSmallIcon_ = style ? style->titleFrame : kNoArenaTitleFrame;
@@ -197,6 +204,7 @@ std::string UserData::getArenaLevelTitleFrame() const {
 }
 
 std::string UserData::getArenaLevelHeadFrame() const {
+  refreshArenaCache();
   if (!arenaLevelHeadFrame_) {
     const auto style = arenaStyle();
     arenaLevelHeadFrame_ = style ? style->headFrame : std::string();
@@ -244,5 +252,11 @@ void UserData::setVipStyleReader(VipStyleReader reader) { vipStyleReader() = std
 void UserData::setTitleNameReader(TitleNameReader reader) { titleNameReader() = std::move(reader); }
 
 void UserData::setArenaStyleReader(ArenaStyleReader reader) { arenaStyleReader() = std::move(reader); }
+
+bool UserData::hasVipStyleReader() { return static_cast<bool>(vipStyleReader()); }
+
+bool UserData::hasTitleNameReader() { return static_cast<bool>(titleNameReader()); }
+
+bool UserData::hasArenaStyleReader() { return static_cast<bool>(arenaStyleReader()); }
 
 }  // namespace mj

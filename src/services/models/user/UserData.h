@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/models/user/HeadImage.h"
@@ -32,7 +33,10 @@ class UserData : public ModelBase {
   };
   using VipStyleReader = std::function<std::optional<VipStyle>(int vipLevel)>;
   using TitleNameReader = std::function<std::optional<std::string>(int titleId)>;
-  using ArenaStyleReader = std::function<std::optional<ArenaStyle>(std::optional<int> arenaLv)>;
+  // The arena level's look by the record's level, or by its arena points where the record carries
+  // points instead (the match push's players).
+  using ArenaStyleReader =
+      std::function<std::optional<ArenaStyle>(std::optional<int> arenaLv, std::optional<long long> arenaPoint)>;
 
   // An absent table counts as an empty one.
   explicit UserData(const pf::Table& table = pf::Table());
@@ -164,6 +168,9 @@ class UserData : public ModelBase {
   static void setVipStyleReader(VipStyleReader reader);
   static void setTitleNameReader(TitleNameReader reader);
   static void setArenaStyleReader(ArenaStyleReader reader);
+  static bool hasVipStyleReader();
+  static bool hasTitleNameReader();
+  static bool hasArenaStyleReader();
 
  protected:
   // For subclasses with a larger schema: they call construct from their own constructor, once
@@ -172,12 +179,17 @@ class UserData : public ModelBase {
   explicit UserData(Deferred) {}
   void construct(const pf::Table& table);
 
+  // The arena points the record's level is found by when it names no level: none for a plain
+  // player record, whose points are only a default.
+  virtual std::optional<long long> getArenaPointForLevel() const { return std::nullopt; }
   int intField(const std::string& name) const { return static_cast<int>(numberField(name)); }
   long long numberField(const std::string& name) const;
   std::string textField(const std::string& name) const;
 
  private:
   std::optional<ArenaStyle> arenaStyle() const;
+  // Drops the arena texts computed for another level or other points.
+  void refreshArenaCache() const;
   HeadImage::Owner headOwner() const;
 
   std::optional<EquipDataList> equipDataArr_;
@@ -187,6 +199,7 @@ class UserData : public ModelBase {
   mutable std::optional<std::string> arenaTitleStr_;
   mutable std::optional<std::string> arenaTitleSmallIcon_;
   mutable std::optional<std::string> arenaLevelHeadFrame_;
+  mutable std::optional<std::pair<std::optional<int>, std::optional<long long>>> arenaCacheKey_;
 };
 
 using UserDataPtr = std::shared_ptr<UserData>;

@@ -158,6 +158,7 @@ void VipManager::onPointPush(const pf::Table& pushed) {
     if (uid) gMgr().getUserManager()->requestUserInfo(*uid);
   }
   sendMsg(kOnPublishVipLevelUp);
+  sendMsg(kOnPublishVipPointChange);
 }
 
 // ---- day gift ----

@@ -25,6 +25,8 @@ class VipManager : public ManagerBase {
   static constexpr const char* kDidResponseGetVipDayGift = "didResponseGetVipDayGift";
   static constexpr const char* kDidResponseVipAddLevel = "didResponseVipAddLevel";
   static constexpr const char* kOnPublishVipLevelUp = "onPublishVipLevelUp";
+  // Raised with the level-up event after each point push: the store hears the point change by it.
+  static constexpr const char* kOnPublishVipPointChange = "onPublishVipPointChange";
   static constexpr int kTopLevel = 8;
 
   void initPublishListener() override;

@@ -38,7 +38,7 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/AlertFieldSource.h"
 #include "ui/uikit/AlertGoodsSource.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/views/bag/ItemAlertOpeners.h"
 #include "ui/views/system/SystemAlertOpeners.h"
 
@@ -459,7 +459,6 @@ void AlertLayerProtocal::logPress(AlertLayerBase& alert, Press press) {
 std::shared_ptr<const GoodsData> AlertLayerProtocal::goodsOf(const AlertLayerBase& alert) {
   if (const auto* source = dynamic_cast<const AlertGoodsSource*>(&alert)) return source->getAlertGoods();
   if (const auto* text = dynamic_cast<const NormalAlertLayer*>(&alert)) return text->getGoodsData();
-  if (const auto* feature = dynamic_cast<const StandInAlertLayer*>(&alert)) return feature->getGoodsData();
   return nullptr;
 }
 
@@ -467,13 +466,11 @@ pf::Table AlertLayerProtocal::fieldOf(const AlertLayerBase& alert, const std::st
   if (const auto* source = dynamic_cast<const AlertFieldSource*>(&alert)) return source->getAlertField(name);
   const pf::Table* fields = nullptr;
   if (const auto* text = dynamic_cast<const NormalAlertLayer*>(&alert)) fields = &text->getFields();
-  if (const auto* feature = dynamic_cast<const StandInAlertLayer*>(&alert)) fields = &feature->getParams();
   if (!fields || !fields->is_object()) return nullptr;
   return fields->value(name, pf::Table());
 }
 
 std::string AlertLayerProtocal::reasonOf(const AlertLayerBase& alert) {
-  if (const auto* feature = dynamic_cast<const StandInAlertLayer*>(&alert)) return feature->getReason();
   const pf::Table reason = fieldOf(alert, "reason");
   return reason.is_string() ? reason.get<std::string>() : std::string();
 }

@@ -13,7 +13,7 @@
 #include "services/models/package/PackageManager.h"
 #include "services/models/st/STManager.h"
 #include "services/network/NetCode.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKTime.h"
 #include "ui/views/package/PackageAlertOpeners.h"
@@ -25,9 +25,8 @@ namespace {
 constexpr std::array<const char*, 5> kCountingDialogs{"FriendLayer", "MessageAlertLayer", "TaskAlertLayer",
                                                        "TitleAlertLayer", "VipAlertLayer"};
 
-// A feature dialog not built yet carries its class name; a built one is its own class.
+// A feature dialog is its own class.
 std::string alertClassName(const AlertLayerBase& alert) {
-  if (const auto* standIn = dynamic_cast<const StandInAlertLayer*>(&alert)) return standIn->getClassName();
   std::string name = NodeHelpers::className(alert);
   const auto scope = name.rfind("::");
   return scope == std::string::npos ? name : name.substr(scope + 2);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ui/controllers/components/AlertLayerProtocal.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "ui/controllers/ControllerBase.h"
@@ -12,7 +13,7 @@
 #include "services/models/user/UserManager.h"
 #include "ui/uikit/AlertFieldSource.h"
 #include "ui/uikit/AlertGoodsSource.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/views/pay/PayTypePickerTargets.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/Log.h"
@@ -53,21 +54,10 @@ int paySource(std::optional<int> payType) {
   }
 }
 
-std::shared_ptr<const GoodsData> goodsOf(const AlertLayerBase& dialog) {
-  if (const auto* source = dynamic_cast<const AlertGoodsSource*>(&dialog)) return source->getAlertGoods();
-  if (const auto* text = dynamic_cast<const NormalAlertLayer*>(&dialog)) return text->getGoodsData();
-  if (const auto* feature = dynamic_cast<const StandInAlertLayer*>(&dialog)) return feature->getGoodsData();
-  return nullptr;
-}
+// The dialog's goods and fields are read as every dialog answer reads them.
+std::shared_ptr<const GoodsData> goodsOf(const AlertLayerBase& dialog) { return AlertLayerProtocal::goodsOf(dialog); }
 
-pf::Table fieldOf(const AlertLayerBase& dialog, const char* name) {
-  if (const auto* source = dynamic_cast<const AlertFieldSource*>(&dialog)) return source->getAlertField(name);
-  const pf::Table* fields = nullptr;
-  if (const auto* text = dynamic_cast<const NormalAlertLayer*>(&dialog)) fields = &text->getFields();
-  if (const auto* feature = dynamic_cast<const StandInAlertLayer*>(&dialog)) fields = &feature->getParams();
-  if (!fields || !fields->is_object()) return nullptr;
-  return fields->value(name, pf::Table());
-}
+pf::Table fieldOf(const AlertLayerBase& dialog, const char* name) { return AlertLayerProtocal::fieldOf(dialog, name); }
 
 std::string reasonOf(const AlertLayerBase& dialog) {
   const pf::Table reason = fieldOf(dialog, "reason");

@@ -8,7 +8,7 @@
 #include "ui/uikit/FrameCloseTarget.h"
 #include "ui/uikit/NetImage.h"
 #include "ui/uikit/RichLabel.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/uikit/VKButton.h"
 #include "platform/render/Label.h"
 

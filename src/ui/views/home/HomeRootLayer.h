@@ -56,8 +56,7 @@ class HomeRootLayer : public SceneRootLayer,
   // True when it took the key: an open, shown board closes; the controller then shows the exit
   // dialog when it gets false.
   virtual bool backOnClicked();
-  // The friends dialog, made by its view name (a stand-in until the friends feature registers it);
-  // nothing while it is open.
+  // The friends dialog, made by its view name; nothing while it is open.
   virtual void showFriendLayer();
   // The rank-match button shows once the leaderboards want it on the home screen, with the
   // tournament's button picture; it is never hidden again.

@@ -10,7 +10,7 @@
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/NetImage.h"
 #include "ui/uikit/RichLabel.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/package/OfferCountDownLine.h"
 

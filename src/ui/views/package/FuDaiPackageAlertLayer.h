@@ -8,7 +8,7 @@
 #include "ui/uikit/AlertGoodsSource.h"
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/FrameCloseTarget.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/package/FudaiAnim.h"
 #include "ui/views/package/HongFuBaoXiangCloseAnim.h"

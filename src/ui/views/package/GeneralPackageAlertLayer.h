@@ -12,7 +12,7 @@
 #include "ui/uikit/GridViewLayer.h"
 #include "ui/uikit/PackageAlertFrameNode.h"
 #include "ui/uikit/RichLabel.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/package/OfferCountDownLine.h"
 #include "ui/views/pay/PayTypePicker.h"

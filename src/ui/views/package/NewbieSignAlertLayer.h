@@ -7,7 +7,7 @@
 #include "services/models/sign/SignDayData.h"
 #include "services/utils/BusPayload.h"
 #include "ui/uikit/AlertLayerBase.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/package/BannerFillBar.h"
 #include "ui/views/package/NewbieSignCell.h"

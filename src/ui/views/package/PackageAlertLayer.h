@@ -4,7 +4,7 @@
 #include "services/models/package/PackageData.h"
 #include "ui/uikit/AlertGoodsSource.h"
 #include "ui/uikit/RichLabel.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/views/package/GiftPackageAlertBase.h"
 
 namespace mj {

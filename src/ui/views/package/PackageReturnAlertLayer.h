@@ -7,7 +7,7 @@
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/FrameCloseTarget.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/views/package/PackageReturnGoldNode.h"
 #include "ui/views/package/PackageReturnRechargeNode.h"
 #include "ui/views/package/PackageReturnTabMenuNode.h"

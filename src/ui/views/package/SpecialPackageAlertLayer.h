@@ -5,7 +5,7 @@
 #include "services/models/package/SpecialPackageData.h"
 #include "ui/uikit/AlertFieldSource.h"
 #include "ui/uikit/NetImage.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/views/package/GiftPackageAlertBase.h"
 
 namespace mj {

@@ -6,7 +6,7 @@
 #include "ui/uikit/AlertGoodsSource.h"
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/FrameCloseTarget.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/views/package/XingYunPackageFrameNode.h"
 #include "ui/views/package/XingYunZhuanPanNode.h"
 

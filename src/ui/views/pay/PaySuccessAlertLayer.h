@@ -16,7 +16,7 @@
 #include "ui/uikit/GridViewLayer.h"
 #include "ui/uikit/NetImage.h"
 #include "ui/uikit/RichLabel.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/pay/PayGiftEntryNode.h"
 #include "ui/views/pay/PaySuccessGifts.h"

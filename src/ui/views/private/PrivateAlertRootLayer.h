@@ -17,7 +17,7 @@ using PrivateAlertRootLayerPtr = std::shared_ptr<PrivateAlertRootLayer>;
 
 // The dialog stack of the private hall and the private table. Each factory builds one private-room
 // dialog, pushes it (so the scene's controller becomes its target) and returns it, or none where it
-// opens nothing. Dialogs of features still to come open as their stand-ins by view name.
+// opens nothing. Other features' dialogs open by their view names.
 class PrivateAlertRootLayer : public AlertRootLayer {
  public:
   using AlertRootLayer::AlertRootLayer;

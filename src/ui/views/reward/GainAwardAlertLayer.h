@@ -4,7 +4,7 @@
 
 #include "services/models/item/AwardData.h"
 #include "ui/uikit/AlertLayerBase.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/reward/GainAwardLayout.h"
 

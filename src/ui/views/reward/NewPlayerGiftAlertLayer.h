@@ -3,7 +3,7 @@
 
 #include "services/models/item/AwardData.h"
 #include "ui/uikit/NormalAlertLayer.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "platform/ui/ScrollView.h"
 
 namespace mj {

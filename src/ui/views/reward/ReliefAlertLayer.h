@@ -10,7 +10,7 @@
 #include "ui/uikit/ItemNode.h"
 #include "ui/uikit/RichLabel.h"
 #include "platform/render/Label.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 #include "ui/uikit/VKButton.h"
 
 namespace mj {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "ui/uikit/AlertLayerBase.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertViewArgs.h"
 
 namespace mj {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppManagers.h"
 #include "services/AppServices.h"
 #include "app/GameApp.h"
 #include "services/ManagerRegistry.h"
@@ -78,7 +77,6 @@ class CustomizedManagerTest : public testsupport::NetworkFixture {
     setAppMiddleMgr(std::move(owned));
     browser = std::make_shared<Browser>();
     setAppServices(browser);
-    registerManagerFactories(gMgr());
     // The switches are read through the online parameters, which fall back on the package's.
     gMgr().getOnlineParamManager();
     VKData()[kUid] = kOwnUid;

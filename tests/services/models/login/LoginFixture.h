@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppManagers.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/user/UserManager.h"
@@ -65,7 +64,6 @@ class LoginFixture : public testsupport::NetworkFixture {
   // A start of the program on this device: the local data as the last run saved it.
   void startDevice() {
     pf::FileUtils::getInstance().setWritablePath(dir->str());
-    registerManagerFactories(gMgr());
     auto device = std::make_unique<DeviceBridge>();
     bridge = device.get();
     setAppMiddleMgr(std::move(device));

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <set>
 
-#include "app/AppManagers.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/ToastIdConfig.h"
@@ -114,7 +113,6 @@ TEST_F(ToastManagerTest, AConfigurationUpdateOnTheBusRereadsTheTable) {
 }
 
 TEST_F(ToastManagerTest, TheRegistryKnowsTheTextManagersByModulePath) {
-  registerManagerFactories(gMgr());
   ASSERT_TRUE(gMgr().hasFactory(kToastManagerPath));
   ASSERT_TRUE(gMgr().hasFactory(kAlertManagerPath));
   EXPECT_EQ(gMgr().getManager(kToastManagerPath), std::static_pointer_cast<void>(gMgr().getToastManager()));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "services/utils/ServicesFixture.h"
+#include "services/models/arena/ArenaMemberData.h"
+#include "support/ResourcePaths.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/configs/UmengConfig.h"
@@ -47,8 +49,6 @@ class UserDataTest : public fixture::ServicesFixture {
   }
   void TearDown() override {
     params.reset();
-    UserData::setArenaStyleReader(nullptr);
-    UserData::setVipStyleReader(nullptr);
     ServicesFixture::TearDown();
   }
 
@@ -77,17 +77,14 @@ class UserDataTest : public fixture::ServicesFixture {
 };
 
 TEST_F(UserDataTest, BuildingFromAnAnswer) {
-  UserData::setVipStyleReader([](int level) -> std::optional<UserData::VipStyle> {
-    if (level == 2) return UserData::VipStyle{"vip_2.png", "#ff0000"};
-    return std::nullopt;
-  });
+  testsupport::useSourceResources();  // the VIP tables
   UserData record(Table{{"uid", kFriend}, {"exp", 40},       {"maxExp", -1},  {"straight", 4},
                         {"vipLevel", 2},  {"city", ""},      {"gold", 9000000000LL},
                         {"equips", {{{"partId", 3}, {"item", {{"id", 3002}, {"count", 1}}}}, {{"partId", 5}}}}});
   EXPECT_EQ(record.getMaxExp(), 40) << "-1 stands for the exp itself";
   EXPECT_EQ(record.getCurWins(), 4) << "the older streak name";
-  EXPECT_EQ(record.getVipIcon(), "vip_2.png");
-  EXPECT_EQ(record.getVipNicknameColor(), "#ff0000");
+  EXPECT_EQ(record.getVipIcon(), "vip_icon_01.png") << "level 2 wears the first crown";
+  EXPECT_EQ(record.getVipNicknameColor(), "FFFF00");
   EXPECT_EQ(record.getGold(), 9000000000LL);
   EXPECT_EQ(record.getArea(), "未知");
   EXPECT_EQ(record.toTable()["city"], "未知") << "the stand-in is kept";
@@ -147,26 +144,49 @@ TEST_F(UserDataTest, TheOwnRecordShowsTheChannelAccount) {
   EXPECT_EQ(own.getIconUrl(), NetHeadImageUrl("h_b.jpg"));
 }
 
-TEST_F(UserDataTest, TitleAndArenaTextsFollowTheirLevel) {
+TEST_F(UserDataTest, ArenaTextsComeFromTheArenaLevelOfTheRecord) {
+  testsupport::useSourceResources();  // the arena level table
+  struct Case {
+    const char* what;
+    bool member;  // an arena team member's record, which carries points
+    Table fields;
+    const char* title;
+    const char* titleFrame;
+    const char* headFrame;
+  };
+  const Case cases[] = {
+      {"a level", false, {{"arenaLv", 2}}, "麻将爱好者", "icon_arena_mjahz_03.png", "arena_head_mjahz_frame.png"},
+      {"points instead of a level (the match push's players)", true, {{"arenaPoint", 1150}}, "麻将初学者",
+       "icon_arena_mjcxz_03.png", "arena_head_mjcxz_frame.png"},
+      {"a level comes before points", true, {{"arenaLv", 1}, {"arenaPoint", 1150}}, "麻将新手",
+       "icon_arena_mjxs_03.png", "arena_head_mjxs_frame.png"},
+      {"neither: a beginner without a head frame", false, Table::object(), "麻将新手", "icon_arena_mjxs_03.png", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Table fields = c.fields;
+    fields["uid"] = kFriend;
+    const std::shared_ptr<UserData> record =
+        c.member ? std::shared_ptr<UserData>(ArenaMemberData::create(fields)) : std::make_shared<UserData>(fields);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->getArenaLevelTitleTxt(), c.title);
+    EXPECT_EQ(record->getArenaLevelTitleFrame(), c.titleFrame);
+    EXPECT_EQ(record->getArenaLevelHeadFrame(), c.headFrame);
+  }
+}
+
+TEST_F(UserDataTest, TitleAndSexTextsAndArenaTextsFollowALevelChange) {
+  testsupport::useSourceResources();
   UserData record(Table{{"uid", kFriend}, {"title", 77}, {"arenaLv", 2}, {"sex", kMale}});
   EXPECT_EQ(record.getTitle(), "雀坛新丁");
-  EXPECT_EQ(record.getArenaLevelTitleTxt(), "麻将爱好者");
-  EXPECT_EQ(record.getArenaLevelTitleFrame(), "icon_arena_mjxs_03.png");
-  EXPECT_EQ(record.getArenaLevelHeadFrame(), "");
   EXPECT_EQ(record.getSexFlag(), "public_sex_man.png");
   record.setSex(kFemale);
   EXPECT_EQ(record.getSexFlag(), "public_sex_lady.png");
-
-  UserData::setArenaStyleReader([](std::optional<int> level) -> std::optional<UserData::ArenaStyle> {
-    const std::string n = std::to_string(level.value_or(0));
-    return UserData::ArenaStyle{"段位" + n, "frame_" + n + ".png", "head_" + n + ".png"};
-  });
-  record.setArenaLv(2);
-  EXPECT_EQ(record.getArenaLevelTitleTxt(), "麻将爱好者") << "the same level keeps what was computed";
+  EXPECT_EQ(record.getArenaLevelTitleTxt(), "麻将爱好者");
   record.setArenaLv(3);
-  EXPECT_EQ(record.getArenaLevelTitleTxt(), "段位3");
-  EXPECT_EQ(record.getArenaLevelTitleFrame(), "frame_3.png");
-  EXPECT_EQ(record.getArenaLevelHeadFrame(), "head_3.png");
+  EXPECT_EQ(record.getArenaLevelTitleTxt(), "麻将初学者");
+  EXPECT_EQ(record.getArenaLevelTitleFrame(), "icon_arena_mjcxz_03.png");
+  EXPECT_EQ(record.getArenaLevelHeadFrame(), "arena_head_mjcxz_frame.png");
 }
 
 TEST_F(UserDataTest, HeadReviewOfTheOwnRecord) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/scenes/SceneRegistry.h"
+
 #include "ui/controllers/ControllerBase.h"
 #include "ui/scenes/SceneFixture.h"
 

@@ -110,7 +110,9 @@ TEST_F(ProfileNodeTest, TheNicknameColourFollowsTheVipValueThenTheRecordsVipLook
   made->resetData(record({{"vipLevel", 0}, {"vipNicknameColor", "FFFF00"}}));
   EXPECT_EQ(colour(), pf::Color4B(255, 255, 255, 255)) << "a record of VIP 0";
   made->resetData(record({{"vipLevel", 3}, {"vipNicknameColor", "FFFF00"}}));
-  EXPECT_EQ(colour(), pf::Color4B(255, 255, 0, 255)) << "VIP 3 in yellow";
+  EXPECT_EQ(colour(), pf::Color4B(255, 140, 0, 255)) << "VIP 3 in its level's orange: the record takes the VIP table's look";
+  made->resetData(record({{"vipLevel", 1}}));
+  EXPECT_EQ(colour(), pf::Color4B(255, 255, 0, 255)) << "VIP 1 in yellow";
 }
 
 TEST_F(ProfileNodeTest, TheTitleIconComesAndGoesWithTheTitleWorn) {

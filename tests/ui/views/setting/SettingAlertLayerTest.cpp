@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "app/AppMain.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/UmengConfig.h"
 #include "services/configs/fromExcel/QaaConfig.h"
@@ -49,7 +48,6 @@ class SettingAlertLayerTest : public fixture::SceneFixture {
     phone_ = bridge.get();
     setAppMiddleMgr(std::move(bridge));
     gMgr().getUserDefaultManager();
-    AppMain::registerSystemDialogs();
     SettingAlertLayer::setMarkTabId(kSetting);
     AudioManager::reset();
     gAudioMgr().setEffectListener([this](const std::string& name) { effects_.push_back(name); });

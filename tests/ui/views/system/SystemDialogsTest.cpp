@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "app/AppMain.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/fromExcel/AlertConfig.h"
 #include "services/configs/fromExcel/ToastConfig.h"
@@ -35,7 +34,6 @@ class SystemDialogsTest : public fixture::SceneFixture {
     testsupport::useSourceResources();
     AlertConfig().reload();
     ToastConfig().reload();
-    AppMain::registerSystemDialogs();
     enter("StoreScene");
     settle();
   }

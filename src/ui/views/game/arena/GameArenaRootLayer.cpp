@@ -23,7 +23,6 @@ namespace mj {
 
 GameArenaRootLayer::GameArenaRootLayer(std::shared_ptr<GameManagerBase> gameManager)
     : GameRootLayerBase(std::move(gameManager)) {
-  ArenaSettleCell::registerClass();
   KitAtlas::addPlist(kArenaAtlas);
 }
 

@@ -20,7 +20,6 @@ namespace mj {
 
 GameOnlineRootLayer::GameOnlineRootLayer(std::shared_ptr<GameManagerBase> gameManager)
     : GameRootLayerBase(std::move(gameManager)) {
-  OnlineSettleCell::registerClass();
 }
 
 std::shared_ptr<GameUiLayerBase> GameOnlineRootLayer::newUiLayer() {

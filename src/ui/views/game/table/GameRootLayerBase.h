@@ -96,7 +96,7 @@ class GameRootLayerBase : public SceneRootLayer,
   void biaoqingOnClicked(VKButton& button) override;
   // The player card of the head's player, opened beside the head; nothing for an empty seat.
   void headNodeDidClicked(GameHeadNode& head) override;
-  // The equipment dialog, by its view name: a stand-in until the bag registers its own.
+  // The equipment dialog, by its view name.
   void zhuangbeiOnClicked(VKButton& button) override;
   void questionOnClicked() override;
   void jiesuanOnClicked() override;

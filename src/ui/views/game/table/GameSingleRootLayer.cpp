@@ -16,7 +16,6 @@ namespace mj {
 
 GameSingleRootLayer::GameSingleRootLayer(std::shared_ptr<GameManagerBase> gameManager)
     : GameRootLayerBase(std::move(gameManager)) {
-  SingleSettleCell::registerClass();
 }
 
 std::shared_ptr<GameUiLayerBase> GameSingleRootLayer::newUiLayer() {

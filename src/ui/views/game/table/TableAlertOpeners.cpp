@@ -53,7 +53,6 @@ void TableAlertOpeners::scheduleSurrenderRefusal(const AlertLayerBasePtr& alert)
          const AlertRootLayer::AlertArr& alerts = self->getAlertArr();
          if (std::find(alerts.begin(), alerts.end(), open) == alerts.end()) return;
          if (const auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(open)) offer->leftOnClicked();
-         if (const auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(open)) offer->leftOnClicked();
        })}));
 }
 

@@ -41,7 +41,6 @@ pf::Rect headRect(const pf::Node& head) {
 
 PrivateTableRootLayer::PrivateTableRootLayer(std::shared_ptr<GameManagerBase> gameManager)
     : GameRootLayerBase(std::move(gameManager)) {
-  PrivateSettleCell::registerClass();
   for (const char* atlas : kAtlases) KitAtlas::addPlist(atlas);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace mj {
+
+// The table layer's part of the composition: the feature models reach the table engine and the
+// robots through their host, and a single-play seat reads its money from the robots' record.
+class TableHosts {
+ public:
+  static void bind();
+};
+
+}  // namespace mj
