@@ -10,6 +10,7 @@
 #include "ui/controllers/components/ItemDetailProtocal.h"
 #include "ui/controllers/components/PackageAlertProtocal.h"
 #include "ui/controllers/components/PayProtocal.h"
+#include "ui/controllers/components/RewardComponent.h"
 #include "services/utils/NodeHelpers.h"
 #include "table/games/GameManagerBase.h"
 #include "services/models/pay/OrderData.h"
@@ -311,6 +312,10 @@ void GameControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>&, b
   if (entered == 0 && now && now->getRoomId() != before) {
     if (auto root = getTableRootLayer()) root->downRoom(now);
   }
+}
+
+void GameControllerBase::checkLevelUp() {
+  if (auto* rewards = findComponent<RewardComponent>()) rewards->showLevelUp();
 }
 
 }  // namespace mj

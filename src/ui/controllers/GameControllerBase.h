@@ -7,6 +7,7 @@
 #include "ui/views/bag/BagViewTargets.h"
 #include "ui/controllers/components/PayCancelTarget.h"
 #include "ui/views/friend/PlayerInfoAlertTargets.h"
+#include "ui/views/game/settle/SettleLevelUpTarget.h"
 
 namespace mj {
 
@@ -22,7 +23,8 @@ class GameControllerBase : public ControllerBase,
                            public PayCancelTarget,
                            public BagEquipNodeTarget,
                            public EquipPickerTarget,
-                           public PlayerInfoAlertTarget {
+                           public PlayerInfoAlertTarget,
+                           public SettleLevelUpTarget {
  public:
   GameControllerBase() : GameControllerBase("GameControllerBase", "牌桌") {}
 
@@ -53,6 +55,8 @@ class GameControllerBase : public ControllerBase,
   // with its banner; with none, relief when due, else the player leaves the table. The payment
   // component calls it after announcing the refusal.
   void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool midRound = false) override;
+  // After a round's settlement cards: the level-up dialog when the round raised the level.
+  void checkLevelUp() override;
   // ---- the equipment dialog: every slot opens its picker; the panel follows the answers ----
   void bagEquipNodeDidClickedCell(BagEquipNode& panel, EquipCell& cell) override;
   void equipPickerDidClickedCell(EquipPickerLayer& picker, BagItemCell& cell) override;

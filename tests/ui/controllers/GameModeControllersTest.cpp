@@ -10,6 +10,9 @@
 #include "ui/controllers/components/PayProtocal.h"
 #include "services/network/NetCode.h"
 #include "services/utils/MsgManager.h"
+#include "table/seat/SeatLocalSettleData.h"
+#include "table/seat/SeatLocalSettlePlayerData.h"
+#include "ui/views/game/settle/SettleLayer.h"
 #include "ui/views/game/table/ModeTableFixture.h"
 
 namespace mj::tabletest {
@@ -21,6 +24,17 @@ class GameModeControllersTest : public ModeTableFixture {
   static int countOf(int id) {
     const auto open = dialogs();
     return static_cast<int>(std::count(open.begin(), open.end(), id));
+  }
+  // The settlement screen of a two-player round on the table's dialog stack, as the seat layer
+  // opens it when the round's result banner has played.
+  static void openSettlement() {
+    SeatLocalSettleData::RowArr rows;
+    for (int i = 0; i < 2; ++i) {
+      rows.push_back(SeatLocalSettlePlayerData::create(
+          {{"uid", 100 + i}, {"nickname", "玩家"}, {"winStatus", i == 0 ? 1 : -1}, {"deltaGold", i == 0 ? 800 : -800}}));
+    }
+    auto record = std::make_shared<SeatLocalSettleData>(100, pf::Table::object(), 1, rows);
+    screen().getAlertRootLayer()->pushAlertLayer(SettleLayer::create(pf::Table::object(), record));
   }
 };
 
@@ -96,6 +110,28 @@ TEST_F(GameModeControllersTest, AGoldSeatErrorActsAsTheChangeTableButton) {
     closeDialogs();
     sendMsg(EVENT_SEAT_ERROR, pf::Table{{"code", c.code}, {"data", pf::Table::object()}});
     EXPECT_EQ(countOf(AlertId::kOnlineDownRoom), c.downRoomOffers);
+  }
+}
+
+// Once the cards of an online round are in, the level the round gained shows; single play has none.
+TEST_F(GameModeControllersTest, TheSettlementShowsALevelGainedOnlineButNotInSinglePlay) {
+  for (const bool online : {true, false}) {
+    SCOPED_TRACE(online ? "online" : "single");
+    online ? enterOnline(2012, 40000) : enterSingle(1021, 40000);
+    if (!online) {
+      ASSERT_NO_FATAL_FAILURE(dealRound(0.1f));  // the seat driver takes the round's hall
+    }
+    closeDialogs();
+    gMgr().getUserManager()->setOldLevel(4);
+    gMgr().getUserManager()->setNewLevel(5);
+    openSettlement();
+    for (int i = 0; i < 56; ++i) step(1.0f / 32);  // 1.75 s: the cards are still flying in
+    EXPECT_EQ(countOf(AlertId::kLevelUp), 0);
+    for (int i = 0; i < 4; ++i) step(1.0f / 32);
+    EXPECT_EQ(countOf(AlertId::kLevelUp), online ? 1 : 0);
+    EXPECT_EQ(gMgr().getUserManager()->getOldLevel(), online ? 5 : 4) << "a shown level is not shown again";
+    alerts().popAllAlertLayer(true);
+    leaveTable();
   }
 }
 

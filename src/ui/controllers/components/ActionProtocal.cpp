@@ -7,10 +7,13 @@
 #include "services/configs/EventActionConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/models/hall/HallManager.h"
+#include "services/models/rank/RankManager.h"
+#include "services/models/rankmatch/RankmatchManager.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/Log.h"
 #include "ui/views/ToastRootLayer.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/rankmatch/RankmatchAlertOpeners.h"
 #include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
@@ -94,8 +97,16 @@ void ActionProtocal::showSingleHall(const pf::Table& params) {
   enter("RoomScene", record);
 }
 
-// The ranked-match button of the home screen is off while there is no leaderboard manager.
-void ActionProtocal::showMatchrank(const pf::Table&) {}
+// The leaderboard opens only while the home screen offers its ranked-match button; without a tab
+// it opens on the model the player is registered for.
+void ActionProtocal::showMatchrank(const pf::Table& params) {
+  const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
+  if (!alerts || !gMgr().getRankManager()->isNeedShowHomeRankmatchButton()) return;
+  const pf::Table& tabId = pf::TableReader::field(params, "tabId");
+  const int tab = tabId.is_number_integer() ? tabId.get<int>()
+                                            : gMgr().getRankmatchManager()->getProfileData()->getModelId();
+  RankmatchAlertOpeners(*alerts).showRankAlert(tab);
+}
 
 bool ActionProtocal::openDialog(int actionId, const pf::Table& params) {
   const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
@@ -122,8 +133,8 @@ bool ActionProtocal::openDialog(int actionId, const pf::Table& params) {
         SystemAlertOpeners(*alerts).showActivityAlert(false, true,
                                                       pf::Table{{"tabId", pf::TableReader::field(params, "tabId")}});
       return true;
-    // The customer-service dialog has no opener yet: the id is known, nothing opens.
     case EventActionId::kShowContactAlertLayer:
+      if (alerts) SystemAlertOpeners(*alerts).showCallService();
       return true;
     default:
       return false;

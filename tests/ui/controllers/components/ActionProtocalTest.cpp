@@ -6,16 +6,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventActionConfig.h"
+#include "services/configs/fromExcel/AlertConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/models/hall/HallManager.h"
 #include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/AlertViewRegistry.h"
+#include "ui/uikit/NormalAlertLayer.h"
 #include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
 #include "ui/views/activity/ActivityViews.h"
 #include "services/utils/Log.h"
 #include "support/ResourcePaths.h"
+#include "ui/views/rank/RankScreenFixture.h"
 
 namespace mj {
 namespace {
@@ -139,8 +143,23 @@ TEST_F(ActionJumps, DialogEntriesOpenTheirDialogOnTheDialogStack) {
   }
 }
 
-// Known ids with an empty action, dialogs without an opener yet and unknown ids change nothing;
-// only the unknown id is logged. A quick start in a hall nobody knows only says so.
+// The contact action opens the customer-service dialog, which names the player or says that
+// nobody is logged in.
+TEST_F(ActionJumps, TheContactActionOpensTheCustomerServiceDialog) {
+  AlertConfig().reload();
+  ControllerBase& screen = startScreen();
+  screen.doEventAction(EventActionId::kShowContactAlertLayer, pf::Table());
+  ASSERT_EQ(screen.getAlertCount(), 1);
+  const auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(screen.getAlertRootLayer()->getAlertArr().back());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getId(), AlertId::kCallService);
+  EXPECT_NE(dialog->getMessageLabel()->getString().value_or("").find("未登录"), std::string::npos);
+  EXPECT_TRUE(entered.empty());
+}
+
+// Known ids with an empty action, the leaderboard while the home screen offers no ranked-match
+// button (no tournament is held here) and unknown ids change nothing; only the unknown id is
+// logged. A quick start in a hall nobody knows only says so.
 TEST_F(ActionJumps, EmptyUnknownAndRefusedActionsChangeNothingElse) {
   struct Case {
     std::optional<int> id;
@@ -152,7 +171,7 @@ TEST_F(ActionJumps, EmptyUnknownAndRefusedActionsChangeNothingElse) {
   const std::vector<Case> cases = {
       {17, pf::Table(), true},  {19, pf::Table(), true}, {20, pf::Table(), true},
       {21, pf::Table(), true},  {22, pf::Table(), true}, {23, pf::Table(), true},
-      {15, pf::Table(), true},  {34, pf::Table(), true},
+      {34, pf::Table(), true},  {34, {{"tabId", 101}}, true},
       {3, pf::Table(), false, true}, {99, pf::Table(), false, true}, {std::nullopt, pf::Table(), false},
       {EventActionId::kQuickStart, {{"hallId", 999}}, true, false, 1},
   };
@@ -174,3 +193,42 @@ TEST_F(ActionJumps, EmptyUnknownAndRefusedActionsChangeNothingElse) {
 
 }  // namespace
 }  // namespace mj
+
+namespace mj::fixture {
+namespace {
+
+// The leaderboard action against the loopback tournament: it follows the home screen's
+// ranked-match button, and without a tab opens on the model the player is registered for.
+class LeaderboardAction : public RankScreenFixture {};
+
+TEST_F(LeaderboardAction, OpensOnItsTabOrTheRegisteredModelOnlyWhileTheHomeButtonIsOn) {
+  struct Case {
+    const char* name;
+    bool switchOn;
+    pf::Table params;
+    std::optional<int> openedOn;  // none: no leaderboard
+  };
+  const Case cases[] = {
+      {"no tab", true, pf::Table(), kModel},
+      {"a tab", true, {{"tabId", 7}}, 7},
+      {"switched off", false, {{"tabId", 7}}, std::nullopt},
+  };
+  ASSERT_NO_FATAL_FAILURE(logInWithTournament({{"id", 1}, {"modelId", kModel}, {"roundId", kRound2}, {"rank", 3}, {"value", 10}}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setValue(kTestConfig, {{kConfigYhfOpen, c.switchOn ? "1" : "0"}, {kConfigShenHeOpen, "0"}});
+    ASSERT_EQ(gMgr().getRankManager()->isNeedShowHomeRankmatchButton(), c.switchOn);
+    controller().doEventAction(EventActionId::kShowMatchrankAlertLayer, c.params);
+    frames(0.3);
+    const auto board = open<RankAlertLayer>();
+    ASSERT_EQ(board != nullptr, c.openedOn.has_value());
+    if (board) {
+      EXPECT_EQ(board->getDefaultTabId(), c.openedOn);
+      board->close();
+      frames(0.3);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mj::fixture

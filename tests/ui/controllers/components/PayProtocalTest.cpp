@@ -5,6 +5,7 @@
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/AchievementCompleteProtocal.h"
 #include "ui/controllers/components/GoodsBuyAlertProtocal.h"
+#include "ui/controllers/components/GoodsPayAlertProtocal.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/controllers/components/RankmatchAlertProtocal.h"
 #include "ui/controllers/components/ShareComponent.h"
@@ -235,6 +236,86 @@ TEST_F(PayFlowTest, TooFewDiamondsBuyTheShortfallFirst) {
   EXPECT_EQ(goods_->shortfalls, std::vector<long long>{20});
   EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{4, "快速购买-加体力"}}));
   EXPECT_TRUE(openIds().empty());
+}
+
+// A goods pay dialog: the goods with the pay type and reason it shows. None is built yet, so the
+// dialog root stands one in under that name.
+class GoodsPayDialogTest : public PayFlowTest {
+ protected:
+  AlertLayerBasePtr openGoodsPay(std::shared_ptr<const GoodsData> offered, const pf::Table& fields) {
+    return alerts().openView("GoodsPayAlertLayer", {std::nullopt, fields, std::move(offered)});
+  }
+  GoodsPayAlertProtocal& goodsPay() { return *controller().findComponent<GoodsPayAlertProtocal>(); }
+  std::shared_ptr<StandInAlertLayer> topStandIn() {
+    return alerts().getAlertArr().empty() ? nullptr
+                                          : std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertArr().back());
+  }
+};
+
+// Confirming pays with the dialog's pay type as any chosen type is paid: confirmed first for a test
+// type or with the confirmation switch on; goods without a price in yuan are not paid.
+TEST_F(GoodsPayDialogTest, ConfirmPaysWithTheDialogsPayTypeAndReason) {
+  struct Case {
+    const char* name;
+    double yuan;
+    pf::Table fields;
+    bool needConfirm;
+    std::vector<std::pair<int, std::string>> paid;
+    bool confirmationOpens;
+  } cases[] = {
+      {"pay type and reason", 6, {{"payType", 4}, {"reason", "快速购买-加金币"}}, false, {{4, "快速购买-加金币"}}, false},
+      {"no reason", 6, {{"payType", 2}}, false, {{2, "UNKNOWN"}}, false},
+      {"confirmation switch on", 6, {{"payType", 2}, {"reason", "商城"}}, true, {}, true},
+      {"test pay type", 6, {{"payType", 32}, {"reason", "商城"}}, false, {}, true},
+      {"no pay type: the recommended one, confirmed first", 6, {{"reason", "商城"}}, false, {}, true},
+      {"priced in diamonds only", 0, {{"payType", 4}, {"reason", "商城"}}, false, {}, false},
+  };
+  pays_->recommended = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pays_->paid.clear();
+    pays_->needConfirm = c.needConfirm;
+    auto dialog = openGoodsPay(goods(c.yuan, 50), c.fields);
+    ASSERT_NE(dialog, nullptr);
+    goodsPay().goodsPayAlertDidClickedConfirm(*dialog);
+    step(0.5f);
+    EXPECT_EQ(pays_->paid, c.paid);
+    EXPECT_EQ(confirmation() != nullptr, c.confirmationOpens);
+    EXPECT_EQ(openIds().size(), c.confirmationOpens ? 1u : 0u) << "the goods pay dialog hides";
+    if (c.confirmationOpens) EXPECT_EQ(confirmation()->getFields()["reason"], c.fields["reason"]);
+    EXPECT_EQ(cancels_, 0);
+    closeAll();
+  }
+}
+
+TEST_F(GoodsPayDialogTest, ChangingThePayTypeOpensThePickerInItsPlace) {
+  auto dialog = openGoodsPay(goods(6), {{"payType", 4}, {"reason", "金币不足"}});
+  goodsPay().goodsPayAlertDidClickedChangePayType(*dialog);
+  step(0.5f);
+  ASSERT_EQ(alerts().getAlertArr().size(), 1u);
+  const auto picker = topStandIn();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->getClassName(), "PayTypePickerLayer");
+  EXPECT_EQ(picker->getReason(), "金币不足_换");
+  EXPECT_EQ(picker->getGoodsData()->getId(), 77);
+  EXPECT_TRUE(pays_->paid.empty());
+  EXPECT_EQ(cancels_, 0);
+}
+
+TEST_F(GoodsPayDialogTest, ClosingGivesThePurchaseUp) {
+  std::shared_ptr<const GoodsData> cancelled;
+  regMsg(&cancelled, [&](const std::string&, const BusPayload& msg) {
+    if (const auto* given = msg.getObject<std::shared_ptr<const GoodsData>>()) cancelled = *given;
+  }, "didCancelPay");
+  auto offered = goods(6);
+  auto dialog = openGoodsPay(offered, {{"payType", 4}, {"reason", "商城"}});
+  goodsPay().goodsPayAlertDidClickedClose(*dialog);
+  step(0.5f);
+  unregMsg(&cancelled, "didCancelPay");
+  EXPECT_TRUE(openIds().empty());
+  EXPECT_EQ(cancels_, 1);
+  EXPECT_EQ(cancelled, offered);
+  EXPECT_TRUE(pays_->paid.empty());
 }
 
 }  // namespace

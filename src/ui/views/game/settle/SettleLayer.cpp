@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "services/ManagerRegistry.h"
 #include "services/configs/PlatformConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/UmengConfig.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/models/st/STManager.h"
+#include "table/seat/SeatManager.h"
+#include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/views/game/settle/SettleLevelUpTarget.h"
 #include "services/utils/AudioManager.h"
 #include "services/utils/OnlineParamManager.h"
 #include "platform/engine/ActionInstant.h"
@@ -135,9 +139,17 @@ void SettleLayer::showSettleCell() {
   }
   NodeHelpers::performWithDelay(*this, [this] {
     flyIning_ = false;
-    // The level-up check belongs to online tables; no controller offers one yet.
+    checkLevelUp();
     showSettleBtn();
   }, kFlyInTotal);
+}
+
+// Single play has no player levels; the controller answers only where it offers the check.
+void SettleLayer::checkLevelUp() {
+  if (gMgr().getSeatManager()->getIsSingle()) return;
+  const auto stack = std::dynamic_pointer_cast<AlertRootLayer>(getAlertTarget());
+  const ViewTargetPtr controller = stack ? stack->getController() : nullptr;
+  if (auto* check = dynamic_cast<SettleLevelUpTarget*>(controller.get())) check->checkLevelUp();
 }
 
 void SettleLayer::showSettleBtn() {

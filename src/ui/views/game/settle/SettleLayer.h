@@ -23,7 +23,8 @@ struct SettleLayerCallback : public virtual ViewTarget {
 // bar with continue (and share when sharing is on) rising from below. Holding a finger on the dim
 // background fades the screen away to show the table; tapping a card opens its detail beside it.
 // Parameters: `settleCellName` (the card class, "SettleCell" when absent); the record is passed
-// as an object. Rule variants derive their screen for their own card groups.
+// as an object. Once the cards are in, an online round asks its controller for the level-up check.
+// Rule variants derive their screen for their own card groups.
 class SettleLayer : public AlertLayerBase, public SettleCellGroupCallback {
  public:
   static constexpr float kMargin = 26, kTwoPlayerMargin = 70, kTwoPlayerGap = 150;
@@ -85,6 +86,8 @@ class SettleLayer : public AlertLayerBase, public SettleCellGroupCallback {
   void addBottomBar();
   void addFinger();
   bool canHold() const;
+  // Outside single play, the controller's level-up check (SettleLevelUpTarget) when it has one.
+  void checkLevelUp();
   // The nodes that fade with a hold: the groups, the bar and the variant's extra.
   std::vector<pf::NodePtr> fadingNodes() const;
   void closeOpenCell(SettleCellGroup& group);
