@@ -66,8 +66,10 @@ bool AppServices::apkCheckInstall(const std::string& packageName) {
   return gAppMiddleMgr().apk_checkInstall(packageName);
 }
 
-// The engine has no way yet to hand an address to the platform: the request is logged.
-void AppServices::openUrl(const std::string& url) { print_app("open url: %s", url); }
+void AppServices::openUrl(const std::string& url) {
+  print_app("open url: %s", url);
+  gAppMiddleMgr().device_openUrl(url);
+}
 
 // The migration record: none without its file; a file that cannot be loaded counts as empty.
 std::optional<pf::Table> AppServices::loadMigrationRecord() {
