@@ -23,7 +23,7 @@ class AppServices : public pf::HostSlot<AppServices> {
   virtual bool getNeedAuthorize();
   virtual bool getLoginSuccess();
   virtual bool getYoukeOpen();
-  virtual bool getSingleOpen() { return true; }
+  virtual bool getSingleOpen();
   // Network reachability (NetworkManager).
   virtual bool getNetStatus();
   // Socket login (LoginManager) and the player's own profile (UserManager).

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "services/configs/UmengConfig.h"
 #include "services/utils/AppMiddleManager_android.h"
 #include "services/utils/AppMiddleManager_ios.h"
+#include "services/utils/OnlineParamManager.h"
 #include "services/utils/ServicesFixture.h"
 #include "platform/native/RecordingNativeCall.h"
 #include "platform/native/UrlOpener.h"
@@ -39,6 +41,30 @@ class AppServicesTest : public fixture::ServicesFixture {
   pf::RecordingNativeCall native_;
   AppServices services_;
 };
+
+// The desktop build's version code is 21001 and its channel 0.
+TEST_F(AppServicesTest, SinglePlayFollowsTheOnlineSwitchForThisVersion) {
+  EXPECT_TRUE(services_.getSingleOpen()) << "before the parameters are bound: the built-in default";
+  OnlineParamManager params;
+  bindOnlineParamManager(&params);
+  params.initGameState();
+  struct Case {
+    const char* what;
+    pf::Table params;
+    bool open;
+  };
+  const Case cases[] = {
+      {"no parameter: the built-in default", pf::Table::object(), true},
+      {"on for every version", {{kConfigSingleOpen, {{"0", "0"}}}}, true},
+      {"switched off", {{kConfigSingleOpen, {{"0", "-1"}}}}, false},
+      {"on for this version", {{kConfigSingleOpen, {{"0", "20900,21001"}}}}, true},
+      {"on for other versions only", {{kConfigSingleOpen, {{"0", "20900"}}}}, false},
+  };
+  for (const Case& c : cases) {
+    params.saveParams(1, c.params);
+    EXPECT_EQ(services_.getSingleOpen(), c.open) << c.what;
+  }
+}
 
 TEST_F(AppServicesTest, TheDesktopOpensAnAddressThroughThePlatformsOpener) {
   services_.openUrl("weixin://");
