@@ -1,6 +1,7 @@
 #include "services/AppServices.h"
 
 #include "services/ManagerRegistry.h"
+#include "services/configs/UmengConfig.h"
 #include "services/models/authorize/AuthorizeManager.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/pay/PayManager.h"
@@ -10,6 +11,7 @@
 #include "services/utils/GameState.h"
 #include "services/utils/Log.h"
 #include "services/utils/NetworkManager.h"
+#include "services/utils/OnlineParamManager.h"
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/VKTime.h"
 #include "platform/files/FileUtils.h"
@@ -25,6 +27,13 @@ bool AppServices::getNeedAuthorize() { return gMgr().getAuthorizeManager()->getN
 bool AppServices::getLoginSuccess() { return gMgr().getAuthorizeManager()->getLoginSuccess(); }
 
 bool AppServices::getYoukeOpen() { return gMgr().getAuthorizeManager()->getYoukeOpen(); }
+
+// Before the online parameters are bound the switch has its built-in default.
+bool AppServices::getSingleOpen() {
+  OnlineParamManager* params = gParamsManager();
+  return params ? params->getBoolValueWithVersionCode(kConfigSingleOpen)
+                : ConfigDefaultValueMap().at(kConfigSingleOpen).get<bool>();
+}
 
 // Asking never creates the managers: before the login exists nobody is logged in.
 bool AppServices::getIsLogin() {
@@ -66,8 +75,10 @@ bool AppServices::apkCheckInstall(const std::string& packageName) {
   return gAppMiddleMgr().apk_checkInstall(packageName);
 }
 
-// The engine has no way yet to hand an address to the platform: the request is logged.
-void AppServices::openUrl(const std::string& url) { print_app("open url: %s", url); }
+void AppServices::openUrl(const std::string& url) {
+  print_app("open url: %s", url);
+  gAppMiddleMgr().device_openUrl(url);
+}
 
 // The migration record: none without its file; a file that cannot be loaded counts as empty.
 std::optional<pf::Table> AppServices::loadMigrationRecord() {

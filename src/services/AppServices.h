@@ -14,7 +14,7 @@ namespace mj {
 // The table (seat driver), the robots (robot scheduler) and the atlases live above this layer: the
 // composition root binds the answers that reach them, and unbound they answer as if there were no
 // round, no robots and no atlas to unload. Payment forwards to the pay manager; opening an address
-// is a stand-in until its subsystem exists.
+// goes through the native bridge.
 class AppServices : public pf::HostSlot<AppServices> {
  public:
   virtual ~AppServices() = default;
@@ -23,7 +23,7 @@ class AppServices : public pf::HostSlot<AppServices> {
   virtual bool getNeedAuthorize();
   virtual bool getLoginSuccess();
   virtual bool getYoukeOpen();
-  virtual bool getSingleOpen() { return true; }
+  virtual bool getSingleOpen();
   // Network reachability (NetworkManager).
   virtual bool getNetStatus();
   // Socket login (LoginManager) and the player's own profile (UserManager).
@@ -52,7 +52,7 @@ class AppServices : public pf::HostSlot<AppServices> {
   virtual std::string getUserDataSavePath();
   virtual int getChannelId();
   virtual bool apkCheckInstall(const std::string& packageName);
-  // Opening an address through the platform (it starts the app of a package's own scheme).
+  // Opening an address through the system (it starts the app of a package's own scheme).
   virtual void openUrl(const std::string& url);
   // The migration record, none when its file does not exist.
   virtual std::optional<pf::Table> loadMigrationRecord();

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "services/AppServices.h"
+#include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
+#include "services/configs/UmengConfig.h"
+#include "services/utils/OnlineParamManager.h"
 #include "ui/controllers/components/SceneProtocal.h"
 #include "ui/scenes/AuthorizeScene.h"
 #include "ui/scenes/HomeScene.h"
@@ -13,13 +16,16 @@
 #include "services/utils/ErrorTrace.h"
 #include "services/utils/MsgManager.h"
 #include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace mj {
 namespace {
 
 // The answers of the neighbouring services for one scenario, and what the app asked of them.
 struct ScriptedServices : AppServices {
-  bool needAuthorize = false, loginSuccess = false, youkeOpen = true, singleOpen = true, net = true;
+  bool needAuthorize = false, loginSuccess = false, youkeOpen = true, net = true;
+  std::optional<bool> singleOpen = true;  // none: the online switch answers
   bool login = false, single = false, paying = false, userData = false, sameDay = true;
   std::optional<int> seatStatus;
   double now = 1000;
@@ -32,7 +38,7 @@ struct ScriptedServices : AppServices {
   bool getNeedAuthorize() override { return needAuthorize; }
   bool getLoginSuccess() override { return loginSuccess; }
   bool getYoukeOpen() override { return youkeOpen; }
-  bool getSingleOpen() override { return singleOpen; }
+  bool getSingleOpen() override { return singleOpen ? *singleOpen : AppServices::getSingleOpen(); }
   bool getNetStatus() override { return net; }
   bool getIsLogin() override { return login; }
   bool hasUserData() override { return userData; }
@@ -181,6 +187,35 @@ TEST_F(GameAppTest, TheFirstSceneFollowsAuthorization) {
     }
     step(1);
   }
+}
+
+// The offline guest's toast with the online switch itself answering, as the running client asks it.
+TEST_F(GameAppTest, TheOfflineGuestsToastFollowsTheOnlineSwitch) {
+  testsupport::TempDir dir;
+  const std::string writable = pf::FileUtils::getInstance().getWritablePath();
+  pf::FileUtils::getInstance().setWritablePath(dir.str());
+  // The home screen asks the manager registry's parameters.
+  const std::shared_ptr<OnlineParamManager> params = gMgr().getOnlineParamManager();
+  services_->needAuthorize = true;
+  services_->net = false;
+  services_->singleOpen = std::nullopt;
+  struct Case {
+    const char* versions;
+    const char* toast;
+  };
+  for (const Case& c : {Case{"0", "当前未登录账号,只能进行单机游戏"}, Case{"-1", "当前未登录账号"}}) {
+    SCOPED_TRACE(c.versions);
+    step(1);
+    params->saveParams(1, {{kConfigSingleOpen, {{"0", c.versions}}}});
+    app_->run();
+    step(0.016f);
+    auto* home = running<HomeScene>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(static_cast<HomeController&>(*home->getController()).getToast(), c.toast);
+    step(1);
+  }
+  gMgr().clearManager(kOnlineParamManagerPath);
+  pf::FileUtils::getInstance().setWritablePath(writable);
 }
 
 TEST_F(GameAppTest, ReturningFromTheBackgroundHandlesTheTableAfterADelay) {

@@ -12,6 +12,14 @@ void HttpRequest::setRequestHeader(const std::string& name, const std::string& v
   headers_.emplace_back(name, value);
 }
 
+void HttpRequest::addFormFile(const std::string& name, const std::string& path, const std::string& contentType) {
+  form_.push_back({name, path, true, contentType});
+}
+
+void HttpRequest::addFormField(const std::string& name, const std::string& value) {
+  form_.push_back({name, value, false, ""});
+}
+
 bool HttpRequest::send() {
   if (easy_) return false;  // already under way
   readyState_ = kLoading;

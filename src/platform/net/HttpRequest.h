@@ -16,11 +16,22 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   enum class Method { Get, Post };
   enum ReadyState { kUnsent = 0, kOpened = 1, kLoading = 3, kDone = 4 };
   using Callback = std::function<void(const std::shared_ptr<HttpRequest>&)>;
+  // One part of a form upload: a field with its text, or a file read when the request is sent.
+  struct FormPart {
+    std::string name;
+    std::string value;  // the field's text, or the file's path
+    bool isFile = false;
+    std::string contentType;  // files only; empty: libcurl's choice by the file's name
+  };
 
   static std::shared_ptr<HttpRequest> create(Method method, std::string url, Callback onDone);
 
   void setRequestHeader(const std::string& name, const std::string& value);
   void setRequestData(std::string body) { body_ = std::move(body); }
+  // A POST with form parts goes as multipart/form-data, its parts in the order added, instead of
+  // the request data. Sending fails, with the reason in the error message, when a file is unreadable.
+  void addFormFile(const std::string& name, const std::string& path, const std::string& contentType = "");
+  void addFormField(const std::string& name, const std::string& value);
   // Seconds for the whole exchange; 0 leaves libcurl's own (none).
   void setTimeout(double seconds) { timeout_ = seconds; }
   // What the sender wants back in the completion (a session number, for one).
@@ -33,6 +44,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   Method getMethod() const { return method_; }
   const std::string& getUrl() const { return url_; }
   const std::string& getRequestData() const { return body_; }
+  const std::vector<FormPart>& getForm() const { return form_; }
   int getReadyState() const { return readyState_; }
   long getStatusCode() const { return status_; }          // 0 when no answer came
   const std::string& getResponseData() const { return response_; }
@@ -48,6 +60,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   Callback onDone_;
   std::vector<std::pair<std::string, std::string>> headers_;
   std::string body_;
+  std::vector<FormPart> form_;
   double timeout_ = 0;
   std::any userData_;
   int readyState_ = kOpened;
@@ -56,6 +69,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   std::string error_;
   void* easy_ = nullptr;      // CURL*
   void* headerList_ = nullptr;  // curl_slist*
+  void* mime_ = nullptr;        // curl_mime*
 };
 
 }  // namespace pf

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/PlatformLog.h"
@@ -19,6 +21,21 @@ std::unique_ptr<HttpService>& instance() {
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
   static_cast<std::string*>(user)->append(data, size * count);
   return size * count;
+}
+
+// Adds the form's parts to a MIME post; the path of the first file that cannot be read, if any.
+std::optional<std::string> fillForm(curl_mime* mime, const std::vector<HttpRequest::FormPart>& form) {
+  for (const HttpRequest::FormPart& part : form) {
+    curl_mimepart* added = curl_mime_addpart(mime);
+    curl_mime_name(added, part.name.c_str());
+    if (!part.isFile) {
+      curl_mime_data(added, part.value.data(), part.value.size());
+      continue;
+    }
+    if (curl_mime_filedata(added, part.value.c_str()) != CURLE_OK) return part.value;
+    if (!part.contentType.empty()) curl_mime_type(added, part.contentType.c_str());
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -67,7 +84,17 @@ bool HttpService::start(const std::shared_ptr<HttpRequest>& request) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r.response_);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
   if (r.timeout_ > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout_ * 1000));
-  if (r.method_ == HttpRequest::Method::Post) {
+  r.easy_ = easy;
+  if (r.method_ == HttpRequest::Method::Post && !r.form_.empty()) {
+    curl_mime* mime = curl_mime_init(easy);
+    r.mime_ = mime;
+    if (const std::optional<std::string> unreadable = fillForm(mime, r.form_)) {
+      stop(r);
+      r.error_ = "cannot read the file " + *unreadable;
+      return false;
+    }
+    curl_easy_setopt(easy, CURLOPT_MIMEPOST, mime);
+  } else if (r.method_ == HttpRequest::Method::Post) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body_.data());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body_.size()));
@@ -78,7 +105,6 @@ bool HttpService::start(const std::shared_ptr<HttpRequest>& request) {
   if (r.method_ == HttpRequest::Method::Post) headers = curl_slist_append(headers, "Expect:");
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
   r.headerList_ = headers;
-  r.easy_ = easy;
   if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
     stop(r);
     return false;
@@ -94,8 +120,10 @@ void HttpService::stop(HttpRequest& request) {
   curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
   curl_easy_cleanup(easy);
   curl_slist_free_all(static_cast<curl_slist*>(request.headerList_));
+  curl_mime_free(static_cast<curl_mime*>(request.mime_));
   request.easy_ = nullptr;
   request.headerList_ = nullptr;
+  request.mime_ = nullptr;
   active_.erase(easy);  // may release the request: nothing of it is used after this
 }
 

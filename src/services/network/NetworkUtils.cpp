@@ -86,6 +86,20 @@ std::shared_ptr<pf::HttpRequest> createHTTPRequest(pf::HttpRequest::Callback cal
   return nullptr;
 }
 
+pf::Result<std::shared_ptr<pf::HttpRequest>> uploadFile(pf::HttpRequest::Callback callback, const std::string& url,
+                                                        const std::optional<UploadFileData>& fileData) {
+  using Outcome = pf::Result<std::shared_ptr<pf::HttpRequest>>;
+  if (!fileData) return Outcome::failure("Need file datas!");
+  auto request = pf::HttpRequest::create(pf::HttpRequest::Method::Post, url, std::move(callback));
+  request->addFormFile(fileData->fileFieldName, fileData->filePath, fileData->contentType);
+  for (const auto& [name, value] : fileData->extra) request->addFormField(name, value);
+  if (!request->send()) {
+    const std::string& why = request->getErrorMessage();
+    return Outcome::failure(why.empty() ? "the upload could not start" : why);
+  }
+  return Outcome::success(request);
+}
+
 std::string urlEncode(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;

@@ -1,10 +1,14 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "services/utils/Log.h"
+#include "platform/base/Result.h"
 #include "platform/base/Table.h"
 #include "platform/net/HttpRequest.h"
 
@@ -14,6 +18,20 @@ namespace mj::network {
 // raw bytes; the callback gets the request once it completes. Not yet sent. Any other method: none.
 std::shared_ptr<pf::HttpRequest> createHTTPRequest(pf::HttpRequest::Callback callback, const std::string& url,
                                                    const std::string& method = "GET");
+
+// The file of a form upload and the form fields that go with it.
+struct UploadFileData {
+  std::string fileFieldName;
+  std::string filePath;
+  std::string contentType;  // empty: chosen by the file's name
+  std::vector<std::pair<std::string, std::string>> extra;  // name and value of each field
+};
+
+// Posts the file as a form part and each extra pair as a form field, started at once; the callback
+// gets the request once it completes. Fails with "Need file datas!" without file data, and with the
+// reason when the file cannot be read or the request cannot start.
+pf::Result<std::shared_ptr<pf::HttpRequest>> uploadFile(pf::HttpRequest::Callback callback, const std::string& url,
+                                                        const std::optional<UploadFileData>& fileData);
 
 // Every byte outside the unreserved characters (letters, digits, "-._~") as "%XX", so that UTF-8
 // text and reserved characters pass through a query or a cookie unchanged.

@@ -13,6 +13,7 @@
 #include "services/configs/VersionConfig.h"
 #include "services/utils/InstallId.h"
 #include "platform/files/FileUtils.h"
+#include "platform/native/UrlOpener.h"
 
 namespace mj {
 namespace {
@@ -185,6 +186,9 @@ std::string AppMiddleManager::device_getUDID() {
 bool AppMiddleManager::device_isSupportSmsPay() { return false; }
 bool AppMiddleManager::device_copyString(const std::string&) { return false; }
 std::string AppMiddleManager::device_getPasteString() { return ""; }
+
+// The desktop has no native layer: the platform's opener hands the address to the system.
+bool AppMiddleManager::device_openUrl(const std::string& url) { return pf::UrlOpener::get().open(url); }
 void AppMiddleManager::app_setUid(std::optional<std::int64_t>) {}
 bool AppMiddleManager::app_isNetworkConnected() { return true; }
 int AppMiddleManager::app_getNetworkType() { return 1; }

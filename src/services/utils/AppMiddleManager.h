@@ -106,6 +106,9 @@ class AppMiddleManager {
   virtual bool device_isSupportSmsPay();
   virtual bool device_copyString(const std::string& text);
   virtual std::string device_getPasteString();
+  // Hands an address to the system, which opens it in the browser or in the app of its scheme;
+  // true when the system took it.
+  virtual bool device_openUrl(const std::string& url);
   virtual void app_setUid(std::optional<std::int64_t> uid = {});
   virtual bool app_isNetworkConnected();
   virtual int app_getNetworkType();

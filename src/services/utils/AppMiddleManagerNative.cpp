@@ -323,6 +323,10 @@ std::string AppMiddleManagerNative::device_getPasteString() {
   return textOf(op("device_getPasteString"), "");
 }
 
+bool AppMiddleManagerNative::device_openUrl(const std::string& url) {
+  return boolOf(op("device_openUrl"), {url});
+}
+
 void AppMiddleManagerNative::app_setUid(std::optional<std::int64_t> uid) {
   callNative(op("app_setUid"), {uid ? pf::Table(*uid) : getValue(kUid)});
 }

@@ -88,6 +88,7 @@ class AppMiddleManagerNative : public AppMiddleManager {
   bool device_isSupportSmsPay() override;
   bool device_copyString(const std::string& text) override;
   std::string device_getPasteString() override;
+  bool device_openUrl(const std::string& url) override;
   void app_setUid(std::optional<std::int64_t> uid = {}) override;
   bool app_isNetworkConnected() override;
   int app_getNetworkType() override;

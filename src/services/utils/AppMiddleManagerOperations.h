@@ -74,6 +74,7 @@ inline constexpr pf::NativeOperation kAppMiddleOperations[] = {
     {.name = "device_isSupportSmsPay", .javaSignature = "()Z", .ios = pf::IosCall::None},
     {.name = "device_copyString", .javaSignature = "(Ljava/lang/String;)Z", .args = "str"},
     {.name = "device_getPasteString", .javaSignature = "()Ljava/lang/String;"},
+    {.name = "device_openUrl", .javaSignature = "(Ljava/lang/String;)Z", .args = "url"},
     {.name = "app_setUid", .javaSignature = "(I)V", .args = "uid"},
     {.name = "app_isNetworkConnected", .javaSignature = "()Z"},
     {.name = "app_getNetworkType", .javaSignature = "()I"},

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/engine/Director.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpService.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/MultipartBody.h"
 #include "support/PollUntil.h"
+#include "support/TempDir.h"
 
 using pf::HttpRequest;
 using pf::HttpService;
@@ -107,6 +111,51 @@ TEST_F(HttpRequestTest, ACallbackMaySendTheNextRequest) {
   HttpRequest::create(HttpRequest::Method::Get, url("/0"), onDone)->send();
   ASSERT_TRUE(pollUntil([&] { return bodies.size() == 3; }, [&] { step(); }));
   EXPECT_EQ(bodies, (std::vector<std::string>{"/0", "/1", "/2"}));
+}
+
+// A form upload: the file's bytes as they are on disk, its name and type, then each field, in order.
+TEST_F(HttpRequestTest, AFormPostSendsItsFileAndFieldsAsMultipartParts) {
+  testsupport::TempDir dir;
+  const std::string bytes("\x89PNG\r\n\x00\xff--", 10);
+  std::ofstream(dir.path() / "head.png", std::ios::binary) << bytes;
+  server.setHandler([](LoopbackHttpServer& s, LoopbackHttpServer::Exchange& e) { s.answer(e.id, 200, "ok"); });
+  std::shared_ptr<HttpRequest> finished;
+  auto request = HttpRequest::create(HttpRequest::Method::Post, url("/upload"),
+                                     [&](const std::shared_ptr<HttpRequest>& r) { finished = r; });
+  request->addFormFile("head", dir.str() + "head.png", "image/png");
+  request->addFormField("uid", "78");
+  request->addFormField("nick", "雀神");
+  ASSERT_TRUE(request->send());
+
+  ASSERT_TRUE(pollUntil([&] { return finished != nullptr; }, [&] { step(); }));
+  EXPECT_EQ(finished->getStatusCode(), 200);
+  EXPECT_EQ(finished->getResponseData(), "ok");
+  const auto& seen = server.exchanges().at(0);
+  EXPECT_EQ(seen.method, "POST");
+  const std::string& type = seen.headers.at("content-type");
+  EXPECT_EQ(type.rfind("multipart/form-data; boundary=", 0), 0u) << type;
+  const auto parts = testsupport::multipartParts(type, seen.body);
+  ASSERT_EQ(parts.size(), 3u) << seen.body;
+  EXPECT_EQ(parts[0].headers,
+            "Content-Disposition: form-data; name=\"head\"; filename=\"head.png\"\r\nContent-Type: image/png");
+  EXPECT_EQ(parts[0].body, bytes);
+  EXPECT_EQ(parts[1].headers, "Content-Disposition: form-data; name=\"uid\"");
+  EXPECT_EQ(parts[1].body, "78");
+  EXPECT_EQ(parts[2].body, "雀神");
+  EXPECT_EQ(HttpService::getInstance().activeCount(), 0u);
+}
+
+TEST_F(HttpRequestTest, AFormWithAnUnreadableFileIsNotSent) {
+  bool called = false;
+  auto request = HttpRequest::create(HttpRequest::Method::Post, url("/upload"),
+                                     [&](const std::shared_ptr<HttpRequest>&) { called = true; });
+  request->addFormFile("head", "/no/such/folder/head.png");
+  EXPECT_FALSE(request->send());
+  EXPECT_EQ(request->getErrorMessage(), "cannot read the file /no/such/folder/head.png");
+  EXPECT_EQ(HttpService::getInstance().activeCount(), 0u);
+  for (int i = 0; i < 10; ++i) step();
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(server.exchanges().empty());
 }
 
 }  // namespace

@@ -7,7 +7,12 @@
 #include <string>
 
 #include "services/utils/Log.h"
+#include "platform/engine/Director.h"
+#include "platform/net/HttpService.h"
 #include "platform/net/NetworkStatus.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/MultipartBody.h"
+#include "support/PollUntil.h"
 #include "support/TempDir.h"
 
 namespace mj::network {
@@ -184,6 +189,76 @@ TEST(NetworkUtils, IsHostNameReachableRefusesAndLogsNamesThatAreNoHostNames) {
     if (line.find("ERROR network.isHostNameReachable() - invalid hostname ") != std::string::npos) ++lines;
   }
   EXPECT_EQ(lines, expectedLines);
+}
+
+// Uploads go to a loopback server from a real file in a temp folder.
+class UploadFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ofstream(dir_.path() / "head.jpg", std::ios::binary) << std::string("\xff\xd8\x00jpeg", 7);
+    server_.setHandler([](testsupport::LoopbackHttpServer& s, testsupport::LoopbackHttpServer::Exchange& e) {
+      s.answer(e.id, 200, "stored");
+    });
+  }
+  void TearDown() override {
+    pf::HttpService::reset();
+    pf::Director::reset();
+  }
+  void step() {
+    server_.poll();
+    pf::Director::getInstance().getScheduler().update(0.016f);
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.port()) + "/upload"; }
+
+  testsupport::TempDir dir_;
+  testsupport::LoopbackHttpServer server_;
+  std::vector<std::shared_ptr<pf::HttpRequest>> finished_;
+  pf::HttpRequest::Callback done_ = [this](const std::shared_ptr<pf::HttpRequest>& r) { finished_.push_back(r); };
+};
+
+TEST_F(UploadFileTest, PostsTheFileAndTheExtraFieldsAtOnce) {
+  const auto upload = uploadFile(done_, url(),
+                                 UploadFileData{"big", dir_.str() + "head.jpg", "image/jpeg", {{"uid", "78"}, {"kind", "head"}}});
+  ASSERT_TRUE(upload) << upload.error();
+  ASSERT_TRUE(testsupport::pollUntil([&] { return !finished_.empty(); }, [&] { step(); }));
+  EXPECT_EQ(finished_.at(0), upload.value());
+  EXPECT_EQ(finished_[0]->getStatusCode(), 200);
+  EXPECT_EQ(finished_[0]->getResponseData(), "stored");
+
+  const auto& seen = server_.exchanges().at(0);
+  EXPECT_EQ(seen.method, "POST");
+  EXPECT_EQ(seen.path, "/upload");
+  const auto parts = testsupport::multipartParts(seen.headers.at("content-type"), seen.body);
+  ASSERT_EQ(parts.size(), 3u) << seen.body;
+  EXPECT_NE(parts[0].headers.find("name=\"big\"; filename=\"head.jpg\""), std::string::npos) << parts[0].headers;
+  EXPECT_NE(parts[0].headers.find("Content-Type: image/jpeg"), std::string::npos) << parts[0].headers;
+  EXPECT_EQ(parts[0].body, std::string("\xff\xd8\x00jpeg", 7));
+  EXPECT_NE(parts[1].headers.find("name=\"uid\""), std::string::npos);
+  EXPECT_EQ(parts[1].body, "78");
+  EXPECT_NE(parts[2].headers.find("name=\"kind\""), std::string::npos);
+  EXPECT_EQ(parts[2].body, "head");
+}
+
+TEST_F(UploadFileTest, WithoutFileDataOrAReadableFileNothingIsSent) {
+  struct Case {
+    const char* what;
+    std::optional<UploadFileData> data;
+    std::string error;
+  };
+  const std::string missing = dir_.str() + "gone.jpg";
+  const Case cases[] = {
+      {"no file data", std::nullopt, "Need file datas!"},
+      {"a missing file", UploadFileData{"big", missing, "", {{"uid", "78"}}}, "cannot read the file " + missing},
+  };
+  for (const Case& c : cases) {
+    const auto upload = uploadFile(done_, url(), c.data);
+    EXPECT_FALSE(upload) << c.what;
+    EXPECT_EQ(upload.error(), c.error) << c.what;
+  }
+  for (int i = 0; i < 20; ++i) step();
+  EXPECT_TRUE(finished_.empty()) << "no callback for an upload that never started";
+  EXPECT_TRUE(server_.exchanges().empty());
+  EXPECT_EQ(pf::HttpService::getInstance().activeCount(), 0u);
 }
 
 }  // namespace

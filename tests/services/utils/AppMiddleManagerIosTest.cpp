@@ -95,6 +95,8 @@ TEST_F(IosBindingTest, EveryOperationCallsItsClassMethodWithNamedArguments) {
       {"device_copyString", [](Ios& b) { return b.device_copyString("码"); }, {{"str", "码"}}, true,
        true},
       {"device_getPasteString", [](Ios& b) { return b.device_getPasteString(); }, noArgs, "c", "c"},
+      {"device_openUrl", [](Ios& b) { return b.device_openUrl("weixin://"); }, {{"url", "weixin://"}},
+       true, true},
       {"app_setUid", [](Ios& b) { b.app_setUid(); return pf::Table(); }, {{"uid", 555}}, none, none},
       {"app_isNetworkConnected", [](Ios& b) { return b.app_isNetworkConnected(); }, noArgs, true, true},
       {"app_getNetworkType", [](Ios& b) { return b.app_getNetworkType(); }, noArgs, 2, 2},

@@ -26,7 +26,7 @@ TEST(AppMiddleOperationsTest, EveryRowAgreesWithItsJavaSignature) {
   }
   // Every operation of the bridge but the six that no platform sends to its native layer
   // (the three install checks, the handler registration, the platform code and the audio suffix).
-  EXPECT_EQ(names.size(), 67u);
+  EXPECT_EQ(names.size(), 68u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,12 @@ namespace mj::fixture {
 // The services of a running client that record the music asked for and the atlases unloaded,
 // and pass the music on to the real audio manager.
 struct RecordingServices : GameAppServices {
-  bool login = false, singleOpen = true;
+  bool login = false;
+  std::optional<bool> singleOpen = true;  // none: the online switch answers
   std::vector<std::string> music, removedPlists;
 
   bool getIsLogin() override { return login; }
-  bool getSingleOpen() override { return singleOpen; }
+  bool getSingleOpen() override { return singleOpen ? *singleOpen : GameAppServices::getSingleOpen(); }
   void playBackgroundMusic(const std::string& name) override {
     music.push_back(name);
     GameAppServices::playBackgroundMusic(name);

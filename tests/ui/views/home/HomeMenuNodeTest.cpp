@@ -196,6 +196,22 @@ TEST_F(HomeMenuNodeTest, TheRightColumnFollowsTheHomeHallList) {
   }
 }
 
+// The single-play side button with the online switch itself answering, as the running client asks it.
+TEST_F(HomeMenuNodeTest, TheSinglePlayButtonFollowsTheOnlineSwitch) {
+  services_->singleOpen = std::nullopt;
+  struct Case {
+    const char* versions;
+    bool offered;
+  };
+  for (const Case& c : {Case{"0", true}, Case{"-1", false}}) {
+    prepareHalls(nullptr);  // six halls: the more-modes button, and single play beside it when offered
+    gMgr().getOnlineParamManager()->saveParams(1, {{kConfigSingleOpen, {{"0", c.versions}}}});
+    enterAndFlyIn();
+    EXPECT_NE(menu().getMoreModeButton(), nullptr) << c.versions;
+    EXPECT_EQ(menu().getSingleGameBtn() != nullptr, c.offered) << c.versions;
+  }
+}
+
 TEST_F(HomeMenuNodeTest, AnEmptyHomeListLeavesTheColumnEmptyAndTheScreenWorks) {
   prepareHalls("104");  // a hall the home does not show
   enterAndFlyIn();
