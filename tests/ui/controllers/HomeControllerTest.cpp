@@ -28,6 +28,7 @@
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
 #include "ui/scenes/ChooseMjModeScene.h"
+#include "ui/scenes/PrivateHallScene.h"
 #include "ui/scenes/RoomScene.h"
 #include "services/utils/MsgManager.h"
 #include "support/ResourcePaths.h"
@@ -47,9 +48,10 @@ class HomeControllerTest : public testsupport::HomeFixture {
  protected:
   void SetUp() override {
     HomeFixture::SetUp();
-    // The chooser and the room picker note the records they are entered with.
+    // The chooser, the room picker and the private hall note the records they are entered with.
     noteScene<ChooseMjModeScene>("ChooseMjModeScene");
     noteScene<RoomScene>("RoomScene");
+    noteScene<PrivateHallScene>("PrivateHallScene");
     statistics_->startSendEventScheduler();  // events stay queued where the test reads them
     statistics_->clearAllEvent();
   }
@@ -180,6 +182,24 @@ TEST_F(HomeControllerTest, TheQuickStartCountsFirstAndNeedsTheConnection) {
   tap(*menu().getQuickStartButton());
   settle();
   EXPECT_EQ(runningScene().getSceneName(), "SearchScene") << "50000 gold fits hall 203";
+}
+
+// Friends' rooms need no invitation: the home screen's private hall button enters the hall, once
+// connected, as the hall buttons do.
+TEST_F(HomeControllerTest, ThePrivateHallButtonEntersTheHallOnlyWhenConnected) {
+  enterHome();
+  const pf::Vec2 at = menu().convertToWorldSpace(menu().getPrivateButton()->getPosition());
+  testsupport::tapAt(at);
+  settle();
+  EXPECT_TRUE(entered.empty()) << "logged out";
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+  dismissConnectionNotice();
+  logIn();
+  testsupport::tapAt(at);
+  settle();
+  ASSERT_EQ(entered.size(), 1u);
+  EXPECT_EQ(entered[0].scene, "PrivateHallScene");
+  EXPECT_EQ(runningScene().getSceneName(), "PrivateHallScene");
 }
 
 // A package catalogue of one offer, for the gift button.

@@ -11,6 +11,7 @@
 #include "services/configs/IdConfig.h"
 #include "services/models/activity/ActivityManager.h"
 #include "services/models/package/PackageManager.h"
+#include "services/models/pay/OrderStatus.h"
 #include "services/models/st/STManager.h"
 #include "services/network/NetCode.h"
 #include "services/utils/LocalDataKeys.h"
@@ -19,12 +20,14 @@
 #include "services/utils/TodayManager.h"
 #include "ui/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/components/PayProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/activity/ActivityAlertTarget.h"
 #include "ui/views/activity/ActivityArt.h"
 #include "ui/views/activity/ActivityIntroductionLayer.h"
+#include "ui/views/activity/ActivityRechargePackageLayer.h"
 #include "ui/views/activity/ActivityTabPage.h"
 #include "ui/views/activity/ActivityTemplateLayer.h"
 #include "ui/views/activity/ZhaoShangCardIntroductionLayer.h"
@@ -113,6 +116,7 @@ void ActivityAlertLayer::listen() {
   on("responseGetNewbieGift", [this](const BusPayload& msg) {
     if (field(msg.data, "code") == NetCode::OK) hideTabNodeRedPoint(kNewbiePackage);
   });
+  on("kDidUpdateOrderResult", [this](const BusPayload& msg) { onOrderResult(msg); });
   on(ActivityManager::kTplFinishedEvent, [this](const BusPayload& msg) { onTplFinished(msg); });
   on(ActivityManager::kTplFailedEvent, [this](const BusPayload& msg) { onTplFailed(msg); });
   on(ActivityManager::kAddCountEvent, [this](const BusPayload& msg) { onAddCount(msg); });
@@ -455,6 +459,19 @@ void ActivityAlertLayer::onDeductCount(const BusPayload& msg) {
   record->setHasRedPoint(count > 0);
   tabMenuNode_->updateRedPointNum(record);
   addCountTo(aid, -1);
+}
+
+// A paid first-charge pack, bought on its page or anywhere else, leaves nothing on its tab to point at.
+void ActivityAlertLayer::onOrderResult(const BusPayload& msg) {
+  const auto stored = tabContentLayerDict_.find(kPackagePackage);
+  if (stored == tabContentLayerDict_.end()) return;
+  const auto* page = dynamic_cast<ActivityRechargePackageLayer*>(stored->second.get());
+  const OrderDataPtr order = PayProtocal::getOrderOf(msg);
+  if (!page || !order || order->getStatus() != OrderStatus::kPaySucceeded || !order->getGoodsData()) return;
+  const int goodsId = order->getGoodsData()->getId();
+  if (goodsId == field(page->getConfig(), "leftGid") || goodsId == field(page->getConfig(), "rightGid")) {
+    hideTabNodeRedPoint(kPackagePackage);
+  }
 }
 
 void ActivityAlertLayer::onXingYunTimes(long long times) {

@@ -81,6 +81,7 @@ class ActivityAlertLayer : public AlertLayerBase,
   void onTplFailed(const BusPayload& msg);
   void onAddCount(const BusPayload& msg);
   void onDeductCount(const BusPayload& msg);
+  void onOrderResult(const BusPayload& msg);
   void onXingYunTimes(long long times);
   ActivityDataPtr listedTab(int id) const;
   void addCountTo(int id, long long change);

@@ -58,6 +58,7 @@ constexpr float kLeftStep = 128;
 constexpr float kTopBarHeight = 56;
 constexpr float kModeGap = 6;
 constexpr float kArenaButtonX = 0.36f;  // of the screen's width: between the left column and the halls
+constexpr float kColumnHalfWidth = 190;  // half the widest hall face, the single hall's
 
 // The online switch kConfigSingleOpen, read through the app's services.
 bool singlePlayOffered() { return appServices().getSingleOpen(); }
@@ -73,6 +74,7 @@ HomeMenuNode::HomeMenuNode() : SceneMenuNode(pf::Table{{"isNotBack", true}}) {
   addRightColumn();
   addPackageButton();
   if (gMgr().getArenaManager()->isOpen()) addArenaButton();
+  addPrivateButton();
 }
 
 const std::vector<HallData>& HomeMenuNode::getShowOnlineHallData() {
@@ -259,6 +261,19 @@ void HomeMenuNode::addArenaButton() {
   arenaButton_->setPosition(getContentSize().width * kArenaButtonX,
                             kBottomBarHeight + kModeGap + face->getContentSize().height / 2);
   addChild(arenaButton_);
+}
+
+// The private hall's entry stands in the arena's row, in the middle of the space between the arena's
+// spot and the hall column: it keeps its place whether or not the arena is offered.
+void HomeMenuNode::addPrivateButton() {
+  auto face = pf::Sprite::create("#home_btn_private.png");
+  privateButton_ = wrap(face, [this](HomeMenuTarget& t, VKButton&) { t.homeMenuDidClickedPrivate(*this); });
+  const float arenaRight =
+      getContentSize().width * kArenaButtonX + pf::Sprite::create("#home_btn_arena.png")->getContentSize().width / 2;
+  const float columnLeft = columnCentre_.x - kColumnHalfWidth;
+  privateButton_->setPosition((arenaRight + columnLeft) / 2,
+                              kBottomBarHeight + kModeGap + face->getContentSize().height / 2);
+  addChild(privateButton_);
 }
 
 HomeQuickStartNodePtr HomeMenuNode::getQuickStartNode() const {

@@ -54,9 +54,10 @@ class HomeMenuTarget : public virtual ViewTarget {
 // Every control of the home screen but the profile bar and the marquee: the left column (customer
 // service, friends, activities), a right column of up to four hall buttons with quick start and
 // the more-modes or single-play button under them, the single-play side button, the rank-match
-// button and the bottom bar of features, each with its red point. When the screen has entered,
-// the hall buttons fly in and are enabled within 0.6 s; 2 s after the start the fly-in is done and
-// the current controller runs its start-up dialogs. Taps only reach the target.
+// button, the arena and private hall entries in the row above the bottom bar, and the bottom bar of
+// features, each with its red point. When the screen has entered, the hall buttons fly in and are
+// enabled within 0.6 s; 2 s after the start the fly-in is done and the current controller runs its
+// start-up dialogs. Taps only reach the target.
 class HomeMenuNode : public SceneMenuNode {
  public:
   // Heights of the hall buttons about the column's centre, by the number of halls shown.
@@ -107,6 +108,8 @@ class HomeMenuNode : public SceneMenuNode {
   const VKButtonPtr& getSingleGameBtn() const { return singleGameBtn_; }
   // Shown only while the arena is offered.
   const VKButtonPtr& getArenaButton() const { return arenaButton_; }
+  // The entry to the private hall, where friends' rooms are.
+  const VKButtonPtr& getPrivateButton() const { return privateButton_; }
   const std::vector<VKButtonPtr>& getLeftButtons() const { return leftButtons_; }
   // The bottom bar, left to right.
   const std::vector<VKButtonPtr>& getBottomButtons() const { return bottomButtons_; }
@@ -176,6 +179,7 @@ class HomeMenuNode : public SceneMenuNode {
   VKButtonPtr addModeButton(const pf::NodePtr& face, const pf::Vec2& at, const Report& report);
   void addSingleGameBtn();
   void addArenaButton();
+  void addPrivateButton();
   void addPackageButton();
   VKButtonPtr addBottomButton(Entry entry, float x, float width, bool last);
   pf::NodePtr bottomFace(Entry entry, float width, bool pressed);
@@ -193,6 +197,7 @@ class HomeMenuNode : public SceneMenuNode {
   VKButtonPtr aloneButton_;
   VKButtonPtr singleGameBtn_;
   VKButtonPtr arenaButton_;
+  VKButtonPtr privateButton_;
   VKButtonPtr hongBaoButton_;
   VKButtonPtr rankmatchButton_;
   HomePackageNodePtr packageButton_;

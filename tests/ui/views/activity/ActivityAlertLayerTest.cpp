@@ -2,9 +2,16 @@
 // and the tab event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/base/Json.h"
 #include "platform/base/TableReader.h"
 #include "services/configs/IdConfig.h"
+#include "services/models/goods/GoodsManager.h"
+#include "services/models/package/PackageManager.h"
+#include "services/models/pay/OrderData.h"
+#include "services/models/pay/OrderStatus.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/TodayManager.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
@@ -19,6 +26,19 @@ namespace {
 struct ListedActivities : ActivityManager {
   std::vector<ActivityDataPtr> listed;
   std::vector<ActivityDataPtr> getAllActivityData() override { return listed; }
+};
+
+// The first-charge pack in its two-button form, which the desktop's pay types never give: the pack's
+// own record with a second goods on the right.
+struct TwoButtonPack : PackageManager {
+  static inline int right = 0;
+  pf::Table getRechargePackageData() override {
+    pf::Table pack = PackageManager::getRechargePackageData();
+    if (!pack.is_object()) return pack;
+    pack["config"]["rightGid"] = right;
+    pack["isOnlyLeft"] = false;
+    return pack;
+  }
 };
 
 ActivityDataPtr tab(int id, const std::string& name, pf::Table more = pf::Table::object()) {
@@ -154,6 +174,58 @@ TEST_F(ActivityAlertLayerTest, TheQuestionnairesRedPointGoesLaterTheFirstTimeAnd
   cellOf(*centre, kQaId)->resetData(qa);
   testsupport::tap(*cellOf(*centre, kQaId));
   EXPECT_FALSE(cellOf(*centre, kQaId)->getRedPoint()->isVisible());
+}
+
+// A paid order for either goods of the first-charge pack takes the red point off its tab, wherever it
+// was bought; other results, other goods and a pack whose page was never made leave it.
+TEST_F(ActivityAlertLayerTest, APaidFirstChargeOrderTakesTheRedPointOffItsTab) {
+  gMgr().clearManager(kPackageManagerPath);
+  gMgr().registerFactory<TwoButtonPack, PackageManager>(kPackageManagerPath);
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  std::vector<int> goodsIds;
+  for (const auto& [id, goods] : gMgr().getGoodsManager()->getGoodsDataDict()) goodsIds.push_back(id);
+  const int left = pf::TableReader::fieldOr(gMgr().getPackageManager()->getRechargePackageData()["config"], "leftGid", 0);
+  goodsIds.erase(std::remove(goodsIds.begin(), goodsIds.end(), left), goodsIds.end());
+  ASSERT_NE(left, 0);
+  ASSERT_GE(goodsIds.size(), 2u);
+  const int right = TwoButtonPack::right = goodsIds[0];
+  const int other = goodsIds[1];
+  struct Case {
+    const char* what;
+    bool packShown;
+    int goods;
+    int status;
+    bool pointGoes;
+  };
+  const Case cases[] = {{"paid left goods", true, left, OrderStatus::kPaySucceeded, true},
+                        {"paid right goods", true, right, OrderStatus::kPaySucceeded, true},
+                        {"failed payment", true, left, OrderStatus::kPayFailed, false},
+                        {"submitted, not yet paid", true, left, OrderStatus::kSubmitOrderSucceeded, false},
+                        {"paid other goods", true, other, OrderStatus::kPaySucceeded, false},
+                        {"pack page never made", false, left, OrderStatus::kPaySucceeded, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto recharge = tab(kPackagePackage, "首充礼包");
+    model().listed = {tab(kExchangeCodeId, "兑换码"), recharge};
+    auto centre = openCentre(c.packShown ? kPackagePackage : kExchangeCodeId);
+    ASSERT_NE(centre, nullptr);
+    frames(0.35);
+    if (c.packShown) tapOn(*cellOf(*centre, kExchangeCodeId));
+    // The next list marks the pack's tab again while another tab shows.
+    recharge->setHasRedPoint(true);
+    recharge->setRedPointNum(1);
+    sendMsg(ActivityManager::kListEvent, pf::Table{{"code", 200}});
+    ASSERT_EQ(centre->getCurrentTabData()->getId(), kExchangeCodeId);
+    ASSERT_TRUE(cellOf(*centre, kPackagePackage)->getRedPoint()->isVisible());
+    // Announced as the pay manager does: the order itself and its table.
+    auto order = std::make_shared<OrderData>(gMgr().getGoodsManager()->getGoodsWithId(c.goods), "");
+    order->setStatus(c.status);
+    sendMsg("kDidUpdateOrderResult", BusPayload(pf::Table{{"data", order->toTable()}}, order));
+    EXPECT_EQ(cellOf(*centre, kPackagePackage)->getRedPoint()->isVisible(), !c.pointGoes);
+    EXPECT_EQ(recharge->getHasRedPoint(), !c.pointGoes);
+    centre->hide(false);
+    frames(0.1);
+  }
 }
 
 TEST_F(ActivityAlertLayerTest, AFinishedDownloadReplacesTheSpinnerWithThePage) {

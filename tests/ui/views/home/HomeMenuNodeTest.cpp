@@ -26,6 +26,7 @@
 #include "ui/views/guide/GuideLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "support/Placeholders.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
@@ -90,6 +91,8 @@ struct RecordingMenuTarget : HomeMenuTarget {
   void homeMenuDidClickedAloneMode(HomeMenuNode&) override { note("Alone"); }
   void homeMenuDidClickedQuickStart(HomeMenuNode&, VKButton&) override { note("QuickStart"); }
   void handleMenuDidClickedMoreMode(HomeMenuNode&, VKButton&) override { note("MoreMode"); }
+  void homeMenuDidClickedRankmatch(HomeMenuNode&) override { note("Rankmatch"); }
+  void homeMenuDidClickedPrivate(HomeMenuNode&) override { note("Private"); }
 };
 
 class HomeMenuNodeTest : public testsupport::HomeFixture {
@@ -292,6 +295,54 @@ TEST_F(HomeMenuNodeTest, TheArenaButtonShowsOnlyWhileTheArenaIsOffered) {
     tap(*arena);
     EXPECT_EQ(taps->calls, std::vector<std::string>{"Arena"});
     testsupport::screenshot("home_arena_button");
+  }
+  VKData().erase(ArenaManager::kArenaOpenKey);
+}
+
+// The private hall's entry stands clear of every other control in each layout of the screen, and a
+// tap at its point of the screen reaches the private hall callback.
+TEST_F(HomeMenuNodeTest, ThePrivateHallButtonStandsClearOfTheOthersInEachLayout) {
+  struct Case {
+    const char* what;
+    const char* showHallId;
+    bool arena;
+    const char* shot;
+  };
+  const Case cases[] = {{"four halls", nullptr, false, nullptr},
+                        {"four halls and the arena", nullptr, true, "home_private_hall_button"},
+                        {"one big hall and the arena", "204", true, "home_private_hall_button_big_hall"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prepareHalls(c.showHallId);
+    VKData()[ArenaManager::kArenaOpenKey] = c.arena;
+    enterAndFlyIn();
+    menu().showRankmatchButton(std::nullopt);
+    menu().reloadPackageBtn({{"info", pf::Table::array({{{"pid", 1}, {"iconUrl", "package_icon_1.png"}}})}});
+    const VKButtonPtr& entry = menu().getPrivateButton();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(testsupport::drawnPlaceholders(*entry).empty()) << "the face is in the home atlas";
+    std::vector<pf::NodePtr> others(menu().getLeftButtons().begin(), menu().getLeftButtons().end());
+    for (std::size_t i = 0; i < menu().getShowMjModeTypeArr().size(); ++i) others.push_back(menu().getMjButton(i));
+    for (const VKButtonPtr& b : {menu().getQuickStartButton(), menu().getMoreModeButton(), menu().getAloneModeButton(),
+                                 menu().getSingleGameBtn(), menu().getArenaButton(), menu().getRankmatchButton()}) {
+      if (b) others.push_back(b);
+    }
+    others.push_back(menu().getPackageButton());
+    for (const VKButtonPtr& b : menu().getBottomButtons()) others.push_back(b);
+    EXPECT_EQ(menu().getArenaButton() != nullptr, c.arena);
+    // Pressed, the entry grows by the press scale; it must still keep off its neighbours.
+    pf::Rect box = entry->getBoundingBox();
+    const float grow = (HomeMenuNode::kPressScale - 1) / 2;
+    box = pf::Rect(box.getMinX() - box.size.width * grow, box.getMinY() - box.size.height * grow,
+                   box.size.width * HomeMenuNode::kPressScale, box.size.height * HomeMenuNode::kPressScale);
+    for (const pf::NodePtr& other : others) {
+      EXPECT_FALSE(box.intersectsRect(other->getBoundingBox())) << "overlaps the control at " << other->getPositionX() << ", "
+                                                                << other->getPositionY();
+    }
+    if (c.shot) testsupport::screenshot(c.shot);
+    auto taps = recordTaps();
+    testsupport::tapAt(menu().convertToWorldSpace(entry->getPosition()));
+    EXPECT_EQ(taps->calls, std::vector<std::string>{"Private"});
   }
   VKData().erase(ArenaManager::kArenaOpenKey);
 }
