@@ -2,6 +2,7 @@
 
 #include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
+#include "services/models/rankmatch/RankmatchManager.h"
 #include "services/models/room/RoomData.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/games/gamePrivate/CardFriendManager.h"
@@ -49,6 +50,13 @@ pf::Table GameAppSTContext::getTodayGameCount() const { return AiKParamsManager:
 pf::Table GameAppSTContext::getArenaGameInfo() const {
   if (!gMgr().hasManager(kGameArenaManagerPath)) return pf::Table::object();
   return gMgr().getGameArenaManager()->getArenaGameInfo();
+}
+
+pf::Table GameAppSTContext::getRankmatchProfile() const {
+  if (!gMgr().hasManager(kRankmatchManagerPath)) return pf::Table::object();
+  const auto profile = gMgr().getRankmatchManager()->getProfileData();
+  if (!profile) return pf::Table::object();
+  return {{"roundId", profile->getRoundId()}, {"rank", profile->getRank()}};
 }
 
 std::optional<std::int64_t> GameAppSTContext::getPrivateHallOwe() const {

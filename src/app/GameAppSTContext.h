@@ -8,8 +8,8 @@ namespace mj {
 
 // What the statistics read of the running app, where the app knows it: the running scene, the
 // player's gold and diamonds, the login, the seat driver's room, the luck line and the socket's
-// heartbeat, the private room and the card friends; settled rounds go on to the luck line. The
-// arena and ranked matches stay absent until their managers exist.
+// heartbeat, the arena, the ranked-match profile, the private room and the card friends; settled
+// rounds go on to the luck line.
 class GameAppSTContext : public STContext {
  public:
   std::optional<std::int64_t> getGold() const override;
@@ -22,6 +22,8 @@ class GameAppSTContext : public STContext {
   pf::Table getK() const override;
   pf::Table getTodayGameCount() const override;
   pf::Table getArenaGameInfo() const override;
+  // The round the player is signed up for and his rank.
+  pf::Table getRankmatchProfile() const override;
   std::optional<std::int64_t> getPrivateHallOwe() const override;
   pf::Table getPrivateHostId() const override;
   pf::Table getPrivateCurGameInfo() const override;

@@ -226,6 +226,7 @@ TEST_F(AppWiringTest, EveryPushIsHeardFromTheStart) {
 // Interfaces the lower layers own whose binding is not the application's.
 const std::map<std::string, std::string> kBoundElsewhere = {
     {"SeatEquipList::setBagReader", "reads the bag itself unless a test gives another reader"},
+    {"UrlOpener", "the desktop program's entry binds the system's opener, so that no test starts a browser"},
 };
 
 TEST_F(AppWiringTest, EveryHostSlotAndReaderOfTheSourcesIsBoundAtStart) {

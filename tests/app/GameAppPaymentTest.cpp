@@ -31,8 +31,6 @@ class GameAppPaymentTest : public fixture::PayFlowFixture {
   void SetUp() override {
     PayFlowFixture::SetUp();
     ErrorTrace::reset();
-    SceneRegistry::reset();
-    registerScenes();
     SceneProtocal::reset();
     services = std::make_shared<AtTheTable>();
     setAppServices(services);

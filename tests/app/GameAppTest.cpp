@@ -17,6 +17,7 @@
 #include "services/utils/MsgManager.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "support/ClientComposition.h"
 #include "support/TempDir.h"
 
 namespace mj {
@@ -68,8 +69,7 @@ class GameAppTest : public ::testing::Test {
     pf::Director::reset();
     resetMsgManager();
     ErrorTrace::reset();
-    SceneRegistry::reset();
-    registerScenes();
+    testsupport::composeClient();
     SceneProtocal::reset();
     services_ = std::make_shared<ScriptedServices>();
     setAppServices(services_);

@@ -19,6 +19,7 @@
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/net/HttpService.h"
+#include "support/ClientComposition.h"
 #include "support/LoopbackGameServer.h"
 #include "support/ResourcePaths.h"
 
@@ -66,6 +67,7 @@ class NetworkFixture : public ::testing::Test {
     mj::resetBuildConfig();
     mj::resetProto();
     pf::FileUtils::reset();
+    composeClient();
   }
 
   // Advances virtual time by dt after giving the loopback traffic a moment.

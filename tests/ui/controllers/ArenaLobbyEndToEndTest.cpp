@@ -196,8 +196,6 @@ TEST_F(ArenaLobbyEndToEnd, ATeamOpenedInARoomFillsThroughAnInvitationAndItsMatch
 // dialog and the red envelope; "再打一局" takes him to a new team's lobby, the mates invited again.
 TEST_F(ArenaLobbyEndToEnd, TheArenaTablePlaysWatchesSettlesAndPlaysAgain) {
   // The dialogs the start-up registers.
-  ArenaLevelChangeAlertLayer::registerView();
-  RedEnvelopeReceiveInfoAlertLayer::registerView();
   ASSERT_NO_FATAL_FAILURE(openLobby());
   const std::string teamId = *gMgr().getArenaManager()->getArenaTeamId();
   ASSERT_EQ(teams->enterTeam(kFriendA, teamId, kRoom), 200);

@@ -56,7 +56,6 @@ class ArenaTeamControllerTest : public fixture::SceneFixture {
     testsupport::useSourceResources();
     gMgr().registerFactory<NotingArena, ArenaManager>(kArenaManagerPath);
     arena = std::static_pointer_cast<NotingArena>(gMgr().getArenaManager());
-    ArenaTeamInviteAlertLayer::registerView();
     gMgr().getFriendManager()->setFriendDataList(
         {FriendData::create({{"uid", kFriendA}, {"nickname", "阿甲"}, {"online", true}, {"status", 0}}),
          FriendData::create({{"uid", kFriendB}, {"nickname", "阿乙"}, {"online", true}, {"status", 1}})});

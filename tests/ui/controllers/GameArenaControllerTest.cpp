@@ -1,6 +1,7 @@
-// The arena table controller over the real socket: the back key while watching, the watch
-// button's cooldown, a switch between watched tables whatever the order of its two answers, and a
-// table settlement that finds no round model while the player watches.
+// The arena table controller over the real socket: the seat heads' arena-level frames, the back
+// key while watching, the watch button's cooldown, a switch between watched tables whatever the
+// order of its two answers, and a table settlement that finds no round model while the player
+// watches.
 #include <gtest/gtest.h>
 
 #include "support/BackKey.h"
@@ -32,6 +33,22 @@ class GameArenaControllerTest : public ArenaTableFixture {
     frames(1.2);  // the watch answer is taken a second after it came
   }
 };
+
+// The match push names each player's arena points, not his level: the level is found by points.
+TEST_F(GameArenaControllerTest, EverySeatHeadWearsTheFrameOfItsPlayersArenaLevel) {
+  ASSERT_NO_FATAL_FAILURE(sitAtOwnTable());
+  const auto& round = gMgr().getSeatManager()->getSeatData();
+  ASSERT_TRUE(round);
+  ASSERT_EQ(round->getPlayerDataArr().size(), 4u);
+  for (const auto& player : round->getPlayerDataArr()) {
+    SCOPED_TRACE(player->getUid());
+    const auto head = root().getArenaUiLayer()->getHeadNode(player->getDirection());
+    ASSERT_TRUE(head);
+    // 1150 points are level 3 (麻将初学者); the scripted opponents' 1000 points are level 2.
+    EXPECT_EQ(head->getHeadFrame(),
+              player->getUid() == kOwn ? "#arena_head_mjcxz_frame.png" : "#arena_head_mjahz_frame.png");
+  }
+}
 
 TEST_F(GameArenaControllerTest, TheBackKeyWhileWatchingOnlyLeavesTheWatchAndTheAnswerBringsTheOwnTableBack) {
   ASSERT_NO_FATAL_FAILURE(ownTableSettled());

@@ -25,8 +25,6 @@ class LoginScreenFixture : public LoginFixture {
     LoginFixture::SetUp();
     homeRecords.clear();
     pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
-    SceneRegistry::reset();
-    registerScenes();
     SceneRegistry::getInstance().registerScene("HomeScene", [this](const SceneRegistry::Args& args) {
       homeRecords.push_back(args.empty() ? pf::Table() : args[0]);
       return SceneBase::create<HomeScene>(homeRecords.back());

@@ -56,9 +56,7 @@ class PrivateHallFixture : public LoginScreenFixture {
     service->addPlayer(kOwn, kNickname, kGold);
     // The friends hold hearts enough to host a series of eight games for the whole desk.
     for (int i = 0; i < 7; ++i) service->addPlayer(kFriend1 + i, "牌友" + std::to_string(i + 1), 3000, 0, kFriendHearts);
-    gMgr().getPrivateManager()->initPublishListener();
-    gMgr().getCardFriendManager()->initPublishListener();
-    gMgr().getPrivateHallManager()->initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     answersRecorder = std::make_unique<Answers>();
     server->setAnswer(REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kOwn}, {"lv", 5}, {"gold", kGold},
                                                {"nickname", kNickname}, {"gameId", 0}, {"roomId", 0}});

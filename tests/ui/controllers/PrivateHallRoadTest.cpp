@@ -26,7 +26,6 @@ class PrivateHallRoadTest : public PrivateHallFixture {
 
   void SetUp() override {
     PrivateHallFixture::SetUp();
-    PrivateAlertRootLayer::registerViews();
     service->addPlayer(kStranger, "路人", 3000);
     strangerRoom = service->roomNumberOf(kStranger);
     enterHall();

@@ -34,7 +34,7 @@ class TableGuideTest : public fixture::SceneFixture {
     HandConfig().reload();
     guides().reloadConfig();  // the guide rows as the resources hold them
     guides().getGameTypeGuideData() = pf::Table::object();  // every guide still due
-    gMgr().getSeatManager()->initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     gMgr().getUserManager()->setBean(10000);  // fits 1051
   }
   void TearDown() override {

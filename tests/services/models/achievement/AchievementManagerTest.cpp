@@ -27,7 +27,7 @@ class AchievementManagerTest : public testsupport::NetworkFixture {
     script = std::make_unique<testsupport::LoopbackProfile>(*server);
     VKData()[kUid] = kPlayer;
     gMgr().getLoginManager()->setIsLogin(true);
-    achievements().initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     for (const char* name : {AchievementManager::kInfoEvent, AchievementManager::kAwardEvent, AchievementManager::kUnreadEvent,
                              AchievementManager::kPushEvent}) {
       regMsg(this, [this, name](const std::string&, const BusPayload& msg) { heard.push_back({name, msg.data}); }, name);

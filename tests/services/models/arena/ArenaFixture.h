@@ -39,8 +39,7 @@ class ArenaFixture : public testsupport::NetworkFixture {
     arena = gMgr().getArenaManager();
     friends = gMgr().getFriendManager();
     friends->setFriendDataList({friendOf(kMateA), friendOf(kMateB)});
-    arena->initPublishListener();
-    friends->initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     connectAs(kOwn);
   }
   void TearDown() override {

@@ -68,7 +68,7 @@ class BagFixture : public testsupport::NetworkFixture {
     bag.reset();
     gMgr().clearManager(kBagManagerPath);
     bag = gMgr().getBagManager();
-    bag->initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
   }
 
   // Asks for the bag and waits for its answer.

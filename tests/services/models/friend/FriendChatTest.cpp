@@ -36,7 +36,7 @@ class FriendChatTest : public testsupport::NetworkFixture {
     script = std::make_unique<testsupport::LoopbackFriends>(*server);
     script->addPlayer({{"uid", kAmy}, {"nickname", "阿美"}});
     script->befriend(kPlayer, kAmy);
-    friends().initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     bus = std::make_unique<testsupport::BusRecorder>(std::vector<std::string>{
         "previewSendedMessage", "sendedMessageTimeOut", "responseFriendSendMessage", "onPublishFriendSendMessage",
         "responseFriendPullMessage"});

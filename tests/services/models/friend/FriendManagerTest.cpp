@@ -39,7 +39,7 @@ class FriendManagerTest : public testsupport::NetworkFixture {
     for (auto [uid, name] : {std::pair{kAmy, "阿美"}, {kBen, "阿本"}, {kCid, "阿西"}, {kDan, "阿丹"}}) {
       script->addPlayer({{"uid", uid}, {"nickname", name}, {"status", 0}, {"intimacy", 3}});
     }
-    friends().initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     bus = std::make_unique<testsupport::BusRecorder>(std::vector<std::string>{
         "responseFriendList", "hasDidThroughApplyPlayer", "onPublishFriendStatus", "onPublishFriendApplyAdd",
         "responseFriendDealApplyAdd", "onPublishFriendDealApplyAdd", "responseFriendDelete", "onPublishFriendDelete", "responseFriendGetShareReward"});

@@ -98,7 +98,7 @@ TEST_F(PackageGrantedTest, TheWheelsCountsFollowItsAnswersAndPushes) {
   EXPECT_EQ(packages().getXingYunPackageAwardTimes(), 0) << "a pop without slotTimes";
   EXPECT_EQ(std::static_pointer_cast<RecordingMarquee>(gMgr().getMarqueeManager())->wins, (std::vector<double>{100, 0}));
 
-  packages().initPublishListener();
+  gMgr().initPublishListener();  // the push listeners start as at start-up
   gameServer->push(ON_PACKAGE_XING_YUN_UPDATE_AWARD_TIMES, {{"awardTimes", 4}});
   ASSERT_TRUE(stepUntil([&] { return packages().getXingYunPackageAwardTimes() == 4; }));
   EXPECT_EQ(packages().getXingYunPackageAlertInfo().value("playCount", 0), 4);
@@ -124,7 +124,7 @@ TEST_F(PackageGrantedTest, TheBowlsClaimsMarkEveryDueDayAndTheLastDayTakesItOutO
 
 TEST_F(PackageGrantedTest, TheBowlPushArrivesWholeOverTheSocket) {
   connectGameServer();
-  packages().initPublishListener();
+  gMgr().initPublishListener();  // the push listeners start as at start-up
   gameServer->push(ON_PACKAGE_JUBAOPEN_ACHIEVE, {{"gid", 522}, {"today", 1}, {"didBuy", 0},
                                                 {"endTimestamp", VKTime::GetCurrentTime() + 600}, {"awardList", days({0, 0})}});
   ASSERT_TRUE(stepUntil([&] { return packages().getJuBaoPenInfo().is_object(); }));

@@ -89,7 +89,7 @@ class PayFlowFixture : public PayFixture {
     gameServer = std::make_unique<testsupport::LoopbackGameServer>();
     shop = std::make_unique<testsupport::LoopbackShopOrders>(*gameServer);
     buildConfig().PayBaseUrl = payServer->baseUrl();
-    pay().initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     regMsg(this, [this](const std::string&, const BusPayload& p) { announced.push_back(p.data.value("data", pf::Table())); },
            "kDidUpdateOrderResult");
     regMsg(this, [this](const std::string&, const BusPayload&) { ++pushesArrived; }, ON_SHOP_ORDER);

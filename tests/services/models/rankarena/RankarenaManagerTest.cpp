@@ -45,7 +45,7 @@ class RankarenaManagerTest : public testsupport::NetworkFixture {
                        {"nextSeasons", {season(4, "2018-06-21", "2018-07-20", {{"rank", 3}}), season(5, "2018-07-21", "2018-08-20")}}};
     script->arenaAwards[3] = pf::Table::array({{{"min", 1}, {"max", 1}}, {{"min", 2}, {"max", 3}}, {{"min", 4}, {"max", 10}}});
     gMgr().getRankManager();
-    arena().initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
   }
   void TearDown() override {
     script.reset();

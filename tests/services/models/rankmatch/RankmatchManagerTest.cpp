@@ -43,7 +43,7 @@ class RankmatchManagerTest : public testsupport::NetworkFixture {
     script->models = pf::Table::array({model(5, 2, {201}, "c5"), model(9, 1, {202}, "c9"), model(3, 1, {201, 203}, "c3"),
                                        model(4, 0, {999}, "c4")});
     gMgr().getRankManager();  // made at start-up, before any window
-    matches().initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
   }
   void TearDown() override {
     script.reset();

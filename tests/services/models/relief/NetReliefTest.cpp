@@ -119,7 +119,7 @@ TEST_F(NetReliefTest, RefusedSendsAndClosedSocketsLetTheNextClaimGo) {
 }
 
 TEST_F(NetReliefTest, TheSystemInformationAndTheInfoAnswerBringTheOffer) {
-  gMgr().getUserManager()->initPublishListener();  // the user manager hears the system information
+  gMgr().initPublishListener();  // the push listeners start as at start-up
   ASSERT_NO_FATAL_FAILURE(connectAs(kPlayer));
   script->setOffer(kPlayer, {.relief = {3000, 6000}, .maxAwardTimes = 2, .didAwardTimes = 0, .goldPer = 0, .index = 1});
   script->pushSystemInfo(*server->connectionOf(kPlayer), kPlayer);

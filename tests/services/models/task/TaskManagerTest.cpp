@@ -32,7 +32,7 @@ class TaskManagerTest : public testsupport::NetworkFixture {
     gMgr().getTodayManager();
     gMgr().getLoginManager()->setIsLogin(true);
     script = std::make_unique<testsupport::LoopbackVipTasks>(*server);
-    tasks().initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
   }
   void TearDown() override {
     script.reset();

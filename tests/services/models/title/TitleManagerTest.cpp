@@ -25,8 +25,7 @@ class TitleManagerTest : public testsupport::NetworkFixture {
     NetworkFixture::SetUp();
     VKData()[kUid] = kPlayer;
     gMgr().getLoginManager()->setIsLogin(true);
-    titles().initPublishListener();
-    gMgr().getAchievementManager()->initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     regMsg(this, [this](const std::string&, const BusPayload& msg) { pushes.push_back(msg.data); }, TitleManager::kPushEvent);
   }
   void TearDown() override {

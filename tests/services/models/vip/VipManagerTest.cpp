@@ -30,7 +30,7 @@ class VipManagerTest : public testsupport::NetworkFixture {
     VKData()[kUid] = kPlayer;
     gMgr().getTodayManager();
     script = std::make_unique<testsupport::LoopbackVipTasks>(*server);
-    vip().initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     bus = std::make_unique<testsupport::BusRecorder>(std::vector<std::string>{"didResponseVipAddLevel", "onPublishVipLevelUp"});
     regMsg(this, [this](const std::string&, const BusPayload&) { ++pushes; }, VipManager::kOnPublishVipLevelUp);
   }

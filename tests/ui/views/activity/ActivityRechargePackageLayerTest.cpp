@@ -35,7 +35,6 @@ class FirstChargePageTest : public ActivityScreenFixture {
  protected:
   void SetUp() override {
     ActivityScreenFixture::SetUp();
-    SignCellInfoLayer::registerView();
   }
   std::shared_ptr<ActivityRechargePackageLayer> openPage(const pf::Table& data) {
     const pf::Table params{{"size", {{"width", 821.5}, {"height", 471}}}, {"data", data}};

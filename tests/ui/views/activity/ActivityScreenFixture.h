@@ -36,8 +36,6 @@ class ActivityScreenFixture : public LoginScreenFixture {
       files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
     }
     services->login = true;
-    ActivityViews::registerViews();
-    RewardViews::registerViews();
     activities = std::make_unique<testsupport::LoopbackActivities>(*server);
     signIn = std::make_unique<testsupport::LoopbackSignIn>(*server);
   }

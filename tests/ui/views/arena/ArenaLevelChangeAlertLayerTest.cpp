@@ -184,7 +184,6 @@ TEST_F(ArenaLevelChangeAlertLayerTest, TheBackKeyEndsEverythingAtAnyMoment) {
 }
 
 TEST_F(ArenaLevelChangeAlertLayerTest, AFurtherChangeWhileOpenOpensNoSecondDialog) {
-  ArenaLevelChangeAlertLayer::registerView();
   auto arena = gMgr().getArenaManager();
   arena->updateArenaInfo(2, 1050);
   arena->updateArenaInfo(3, 1138);

@@ -43,9 +43,8 @@ class BagScreenFixture : public LoginScreenFixture {
       files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
     }
     services->login = true;
-    BagViews::registerViews();
     script = std::make_unique<testsupport::LoopbackBagScript>(*server);
-    gMgr().getBagManager()->initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
   }
   void TearDown() override {
     AlertViewRegistry::reset();

@@ -48,7 +48,6 @@ class CustomizedSignAwardTest : public LoginScreenFixture, public ::testing::Wit
     gMgr().clearManager(kCustomizedManagerPath);
     gMgr().registerFactory<PrivilegeOn, CustomizedManager>(kCustomizedManagerPath);
     gMgr().getCustomizedManager()->setIsLaunchFromCenter(true);
-    CustomizedViews::registerViews();
     sign = std::make_unique<testsupport::LoopbackCustomizedSign>(*server);
   }
   void TearDown() override {

@@ -24,8 +24,6 @@ class CustomizedSignDialogFixture : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    CustomizedViews::registerViews();
-    SignCellInfoLayer::registerView();
     loadItems();
   }
   static void loadItems() {

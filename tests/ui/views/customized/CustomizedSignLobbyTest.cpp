@@ -56,8 +56,6 @@ class CustomizedSignLobbyTest : public testsupport::HomeFixture {
     auto made = std::make_unique<CentreBridge>();
     bridge = made.get();
     setAppMiddleMgr(std::move(made));
-    CustomizedViews::registerViews();
-    SignCellInfoLayer::registerView();
     HomeStartAlerts::resetDidShowCustomizedToast();
     gMgr().getItemManager()->setItemConfig(
         pf::Table::parse(pf::FileUtils::getInstance().getStringFromFile("config/ItemConfig.json")));

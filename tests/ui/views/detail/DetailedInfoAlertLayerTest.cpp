@@ -50,7 +50,6 @@ class DetailedInfoAlertLayerTest : public testsupport::ScreenFixture {
     ScreenFixture::SetUp();
     AlertConfig().reload();
     ToastConfig().reload();
-    ProfileViews::registerViews();
     gMgr().getSensitiveWordManager()->setWordList({"坏话"});
     VKData()[kUid] = 78;
     VKData()[kNickname] = "雀友";

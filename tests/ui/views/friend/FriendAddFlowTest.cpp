@@ -37,7 +37,6 @@ class FriendAddFlowTest : public LoginScreenFixture {
   void SetUp() override {
     LoginScreenFixture::SetUp();
     services->login = true;
-    FriendViews::registerViews();
     friends = std::make_unique<testsupport::LoopbackFriends>(*server);
     friends->addPlayer({{"uid", kStranger}, {"nickname", "路人甲"}, {"status", 0}, {"sex", 1}});
     friends->addPlayer({{"uid", kFriend}, {"nickname", "老朋友"}, {"status", 0}});

@@ -58,7 +58,6 @@ class FriendLayerTest : public testsupport::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     VKData()[kUid] = 78;
-    FriendViews::registerViews();
     friends = replace<HeldFriends, FriendManager>(kFriendManagerPath);
     enterStore();
   }

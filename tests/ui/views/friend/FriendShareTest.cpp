@@ -28,7 +28,6 @@ class FriendShareTest : public testsupport::ScreenFixture {
     ScreenFixture::SetUp();
     VKData()[kUid] = 78;
     gMgr().getTodayManager();
-    FriendViews::registerViews();
     enterStore();
   }
   // The switches are version lists: "0" is on for every version, "-1" for none.

@@ -44,7 +44,6 @@ class PlayerInfoAlertLayerBaseTest : public testsupport::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     VKData()[kUid] = kOwnUid;
-    FriendViews::registerViews();
     enterStore();
   }
   static AlertRootLayer& alerts() { return *runningScene().getController()->getAlertRootLayer(); }

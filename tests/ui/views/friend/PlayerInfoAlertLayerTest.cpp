@@ -43,7 +43,6 @@ class PlayerInfoAlertLayerTest : public testsupport::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     VKData()[kUid] = 78;
-    FriendViews::registerViews();
     enterStore();
   }
   static AlertRootLayer& alerts() { return *runningScene().getController()->getAlertRootLayer(); }

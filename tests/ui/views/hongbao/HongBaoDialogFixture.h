@@ -48,7 +48,6 @@ class HongBaoDialogFixture : public ActivityScreenFixture {
     bridge = made.get();
     setAppMiddleMgr(std::move(made));
     AlertConfig().reload();
-    HongBaoViews::registerViews();
     envelopes = std::make_unique<testsupport::LoopbackRedEnvelopes>(*server);
     regMsg(this, [this](const std::string&, const BusPayload&) { ++infoAnswers; }, HongBaoManager::kInfoEvent);
   }

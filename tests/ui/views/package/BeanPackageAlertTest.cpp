@@ -60,7 +60,6 @@ class BeanPackageAlertTest : public testsupport::ScreenFixture {
     ScreenFixture::SetUp();
     gClock = 1709740800;
     VKTime::setDeviceClock([] { return gClock; });
-    PackageViews::registerViews();
     replace<BeanGoods, GoodsManager>(kGoodsManagerPath);
     store_ = replace<SwitchedStore, StoreManager>(kStoreManagerPath);
     enterStore();

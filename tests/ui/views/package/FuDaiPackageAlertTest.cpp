@@ -84,7 +84,6 @@ class FuDaiPackageAlertTest : public testsupport::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     AlertConfig().reload();
-    PackageViews::registerViews();
     goods_ = replace<CatalogueGoods, GoodsManager>(kGoodsManagerPath);
     packages_ = replace<SentPackages, PackageManager>(kPackageManagerPath);
     enterStore();

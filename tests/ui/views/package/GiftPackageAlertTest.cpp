@@ -72,7 +72,6 @@ class GiftPackageAlertTest : public testsupport::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     AlertConfig().reload();
-    PackageViews::registerViews();
     pays_ = replace<ChoosingPays, PayManager>(kPayManagerPath);
     enterStore();
     controller().addComponent(std::make_unique<PackageAlertProtocal>());

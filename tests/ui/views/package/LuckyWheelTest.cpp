@@ -79,8 +79,6 @@ class LuckyWheelTest : public testsupport::PayOfferFixture {
  protected:
   void SetUp() override {
     PayOfferFixture::SetUp();
-    PackageViews::registerViews();
-    RewardViews::registerViews();
     offers_->recommended = 2;  // paid at once, without the pay-type dialog
     packages_ = replace<WheelPackages, PackageManager>(kPackageManagerPath);
     controller().addComponent(std::make_unique<PackageAlertProtocal>());

@@ -22,8 +22,6 @@ class NewbieSignAlertTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    PackageViews::registerViews();
-    SignCellInfoLayer::registerView();
     enterStore();
   }
   void TearDown() override {

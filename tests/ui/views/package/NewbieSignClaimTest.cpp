@@ -22,7 +22,6 @@ class NewbieSignClaimTest : public LoginScreenFixture {
     LoginScreenFixture::SetUp();
     pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/");
     pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
-    PackageViews::registerViews();
     script = std::make_unique<testsupport::LoopbackSignIn>(*server);
   }
   void TearDown() override {

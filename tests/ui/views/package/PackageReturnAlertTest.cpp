@@ -47,7 +47,6 @@ class PackageReturnAlertTest : public testsupport::PayOfferFixture {
  protected:
   void SetUp() override {
     PayOfferFixture::SetUp();
-    PackageViews::registerViews();
     offers_->recommended = 2;  // paid at once, without the pay-type dialog
     packages_ = replace<ReturnPackages, PackageManager>(kPackageManagerPath);
     goods_ = replace<ReturnGoods, GoodsManager>(kGoodsManagerPath);

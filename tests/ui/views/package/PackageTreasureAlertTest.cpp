@@ -38,8 +38,6 @@ class PackageTreasureAlertTest : public testsupport::PayOfferFixture {
  protected:
   void SetUp() override {
     PayOfferFixture::SetUp();
-    PackageViews::registerViews();
-    RewardViews::registerViews();
     offers_->recommended = 2;  // paid at once, without the pay-type dialog
     packages_ = replace<BowlPackages, PackageManager>(kPackageManagerPath);
     goods_ = replace<BowlGoods, GoodsManager>(kGoodsManagerPath);

@@ -58,7 +58,6 @@ class SingleGoodsOfferAlertTest : public testsupport::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     AlertConfig().reload();
-    PackageViews::registerViews();
     pays_ = replace<RecordingPays, PayManager>(kPayManagerPath);
     enterStore();
     controller().addComponent(std::make_unique<PackageAlertProtocal>());

@@ -34,7 +34,6 @@ class TriggeredPackageAlertTest : public testsupport::PayOfferFixture {
  protected:
   void SetUp() override {
     PayOfferFixture::SetUp();
-    PackageViews::registerViews();
     offers_->recommended = 2;  // paid at once, without the pay-type dialog
     gMgr().getUserDefaultManager();
     setValue(kOpenTestConfig, true);

@@ -36,7 +36,6 @@ class PayDialogFixture : public ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     mj::AlertConfig().reload();
-    mj::PayViews::registerViews();
     pays_ = replace<DevicePays, mj::PayManager>(mj::kPayManagerPath);
     // The statistics stay queued where the tests read them: the sender counts as started but its
     // timer never fires.

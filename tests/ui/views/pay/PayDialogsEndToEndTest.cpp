@@ -30,13 +30,10 @@ class PayDialogsEndToEndTest : public fixture::PayFlowFixture {
   void SetUp() override {
     PayFlowFixture::SetUp();
     pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
-    SceneRegistry::reset();
-    registerScenes();
     SceneProtocal::reset();
     HomeScene::resetPeriods();
     setAppServices(std::make_shared<AppServices>());
     AlertConfig().reload();
-    PayViews::registerViews();
     gMgr().getUserDefaultManager();
     setValue(kOpenTestConfig, true);
     setValue(kTestConfig, {{"payOpen", "true"}});

@@ -62,7 +62,6 @@ class RoomRecordsTest : public testsupport::ScreenFixture {
     gMgr().getUserDefaultManager();
     setValue(kUid, kOwnUid);
     HistoryRecordAlertLayer::resetShareSwitch();
-    CurrentRecordAlertLayer::registerView();
     enterStore();
   }
   void TearDown() override {

@@ -29,7 +29,6 @@ class AdAlertLayerTest : public testsupport::HomeFixture {
  protected:
   void SetUp() override {
     HomeFixture::SetUp();
-    StoreViews::registerViews();
     pays_ = replace<testsupport::OfferPays, PayManager>(kPayManagerPath);
     pays_->recommended = 2;
     passTutorial();

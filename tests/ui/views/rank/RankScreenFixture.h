@@ -48,8 +48,6 @@ class RankScreenFixture : public LoginScreenFixture {
     }
     VKTime::setDeviceClock([this] { return kDeviceTime + shift + static_cast<std::int64_t>(now()); });
     services->login = true;
-    ActivityViews::registerViews();
-    RankViews::registerViews();
     ranks = std::make_unique<testsupport::LoopbackRanks>(*server);
   }
   void TearDown() override {

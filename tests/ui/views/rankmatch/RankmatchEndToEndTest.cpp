@@ -3,6 +3,8 @@
 // model's hall.
 #include <gtest/gtest.h>
 
+#include "services/configs/VKEventKeyConfig.h"
+#include "services/models/st/STManager.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "ui/controllers/HomeController.h"
 #include "ui/views/home/HomeMenuNode.h"
@@ -14,7 +16,34 @@
 namespace mj::fixture {
 namespace {
 
-class RankmatchEndToEndTest : public RankScreenFixture {};
+class RankmatchEndToEndTest : public RankScreenFixture {
+ protected:
+  static std::vector<std::string> events(int id) {
+    std::vector<std::string> labels;
+    for (const auto& event : gMgr().getSTManager()->getAllEvent()) {
+      if (event.id == id) labels.push_back(event.label);
+    }
+    return labels;
+  }
+};
+
+// The statistics of a tap in the leaderboard name the round the player is signed up for and his
+// rank, from the ranked-match profile the server gave.
+TEST_F(RankmatchEndToEndTest, ATapInTheLeaderboardIsReportedWithTheProfilesRoundAndRank) {
+  gMgr().getSTManager()->startSendEventScheduler();  // as at start-up; events stay queued where the test reads them
+  ASSERT_NO_FATAL_FAILURE(logInWithTournament({{"modelId", kModel}, {"roundId", kRound2}, {"rank", 7}}));
+  ASSERT_TRUE(framesUntil([] { return matches().getProfileData() && matches().getProfileData()->getRoundId() == kRound2; }));
+  auto board = openBoard(kModel);
+  ASSERT_TRUE(board);
+  frames(1.0);
+  auto page = std::dynamic_pointer_cast<RankmatchContentNode>(board->getCurrentContentLayer());
+  ASSERT_TRUE(page && page->getRuleButton());
+  tapOn(*page->getRuleButton());
+  const auto labels = events(kLERankmatchAlertClicked);
+  ASSERT_FALSE(labels.empty());
+  const std::string tail = ";规则;" + std::to_string(kRound2) + ";7";  // after the player's gold
+  EXPECT_EQ(labels.back().substr(labels.back().size() - std::min(labels.back().size(), tail.size())), tail) << labels.back();
+}
 
 TEST_F(RankmatchEndToEndTest, FromTheHomeButtonThroughPagingAndSignUpToTheModelsHall) {
   ASSERT_NO_FATAL_FAILURE(logInWithTournament());

@@ -64,7 +64,6 @@ class RewardDialogsTest : public testsupport::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     AlertConfig().reload();
-    RewardViews::registerViews();
     enterStore();
   }
   void TearDown() override {

@@ -26,7 +26,6 @@ class StoreScreenFixture : public PayOfferFixture {
  protected:
   void SetUp() override {
     PayOfferFixture::SetUp();
-    mj::StoreViews::registerViews();
     mj::StoreRootLayer::resetRememberedTab();
     stores_ = replace<StorePays, mj::PayManager>(mj::kPayManagerPath);
     offers_ = stores_;

@@ -47,8 +47,6 @@ class TaskAlertLayerTest : public testsupport::ScreenFixture {
     ScreenFixture::SetUp();
     gMgr().getTodayManager();
     VKData()[kUid] = 78;
-    RewardViews::registerViews();
-    VipTaskViews::registerViews();
     tasks = replace<CountingTasks, TaskManager>(kTaskManagerPath);
     enterStore();
   }

@@ -29,8 +29,6 @@ class TestArenaPreviewTest : public testsupport::ScreenFixture {
     ScreenFixture::SetUp();
     if constexpr (kIsRelease) GTEST_SKIP() << "release builds have no developer tools";
     TestViews::registerViews();
-    ArenaTeamInviteAlertLayer::registerView();
-    PayViews::registerViews();
     enterStore();
   }
   AlertRootLayer& alerts() const { return *app_->getController()->getAlertRootLayer(); }

@@ -58,7 +58,6 @@ class TestDialogPreviewTest : public testsupport::ScreenFixture {
     ScreenFixture::SetUp();
     if constexpr (kIsRelease) GTEST_SKIP() << "release builds have no developer tools";
     TestViews::registerViews();
-    BagViews::registerViews();  // the expiry dialogs
     TestAlertLayer::resetPosition();
     enterStore();
   }

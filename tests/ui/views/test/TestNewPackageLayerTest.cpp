@@ -117,7 +117,6 @@ class TestNewPackageScreenTest : public testsupport::ScreenFixture {
     ScreenFixture::SetUp();
     if constexpr (kIsRelease) GTEST_SKIP() << "release builds have no developer tools";
     TestViews::registerViews();
-    PackageViews::registerViews();
     enterStore();
     window = TestNewPackageLayer::create();
     app_->getController()->getAlertRootLayer()->pushAlertLayer(window);

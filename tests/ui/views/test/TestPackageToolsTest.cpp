@@ -45,8 +45,6 @@ class TestPackageToolsTest : public testsupport::ScreenFixture {
     ScreenFixture::SetUp();
     if constexpr (kIsRelease) GTEST_SKIP() << "release builds have no developer tools";
     TestViews::registerViews();
-    PayViews::registerViews();
-    PackageViews::registerViews();
     enterStore();
   }
   AlertRootLayer& alerts() const { return *app_->getController()->getAlertRootLayer(); }

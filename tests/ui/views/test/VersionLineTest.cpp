@@ -50,7 +50,6 @@ class VersionLineTest : public testsupport::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     for (DataTableHolder* t : {&GameRuleTabConfig(), &GameRuleContentTabConfig(), &GameRuleFormatConfig()}) t->reload();
-    RulesAlertLayer::registerView();
     enterStore();
   }
   // The developer button stands over the line at the top centre; the pixel checks below are about

@@ -64,9 +64,7 @@ class TitleAlertLayerTest : public fixture::LoginScreenFixture {
     services->login = true;
     script = std::make_unique<testsupport::LoopbackProfile>(*server);
     regMsg(this, [this](const std::string&, const BusPayload&) { ++infoAnswers; }, AchievementManager::kInfoEvent);
-    TitleViews::registerViews();
-    gMgr().getAchievementManager()->initPublishListener();
-    gMgr().getTitleManager()->initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     ASSERT_TRUE(login().quickLoginRegister().ok);
     ASSERT_TRUE(loggedIn());
     ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getUserData() != nullptr; }));

@@ -71,7 +71,6 @@ class TitleCelebrationTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    TitleViews::registerViews();
     enterStore();
   }
   void TearDown() override {

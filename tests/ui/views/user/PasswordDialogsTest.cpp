@@ -42,7 +42,6 @@ class PasswordDialogsTest : public testsupport::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     AlertConfig().reload();
-    ProfileViews::registerViews();
     enterStore();
     target = std::make_shared<RecordingAccounts>();
   }

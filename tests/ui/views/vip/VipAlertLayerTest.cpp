@@ -49,9 +49,6 @@ class VipAlertLayerTest : public testsupport::ScreenFixture {
     gMgr().getUserDefaultManager();
     gMgr().getTodayManager();
     VKData()[kUid] = 78;
-    RewardViews::registerViews();
-    VipTaskViews::registerViews();
-    SignCellInfoLayer::registerView();
     vip = replace<CountingVip, VipManager>(kVipManagerPath);
     enterStore();
   }

@@ -24,7 +24,6 @@ class ArenaSettleCellTest : public testsupport::ArenaTableViewFixture {
  protected:
   void SetUp() override {
     ArenaTableViewFixture::SetUp();
-    ArenaSettleCell::registerClass();
   }
   std::shared_ptr<ArenaSettleCell> cell(const pf::Table& fields) {
     auto made = SettleCell::createWithName(ArenaSettleCell::kClassName, settleRow(fields), 1);

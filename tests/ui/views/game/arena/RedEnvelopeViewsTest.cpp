@@ -76,7 +76,6 @@ TEST_F(RedEnvelopeViewsTest, TheSameTotalStillSquashesThePocketAndLeavesAGhost) 
 }
 
 TEST_F(RedEnvelopeViewsTest, TheReceiveDialogTellsTheAmountAndWhoTookIt) {
-  RedEnvelopeReceiveInfoAlertLayer::registerView();
   AlertViewArgs args;
   args.params = {{"rewardGold", 1200}, {"playerName", "A"}};
   auto dialog = alerts()->openView(RedEnvelopeReceiveInfoAlertLayer::kViewName, args, std::nullopt);

@@ -28,7 +28,6 @@ class OnlineSettleCellTest : public testsupport::SettleFixture {
   void SetUp() override {
     SettleFixture::SetUp();
     KitAtlas::addPlist("texture/table_settle.plist");
-    OnlineSettleCell::registerClass();
   }
   void TearDown() override {
     pf::setRandom(nullptr);

@@ -18,7 +18,6 @@ class SingleSettleCellTest : public testsupport::SettleFixture {
   void SetUp() override {
     SettleFixture::SetUp();
     KitAtlas::addPlist("texture/table_settle.plist");
-    SingleSettleCell::registerClass();
   }
   static std::shared_ptr<SingleSettleCell> cell(long long beans, bool cleared) {
     auto made = SettleCell::createWithName(

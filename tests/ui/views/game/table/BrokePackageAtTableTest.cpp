@@ -29,7 +29,6 @@ class BrokePackageAtTableTest : public ModeTableFixture {
  protected:
   void SetUp() override {
     ModeTableFixture::SetUp();
-    PackageViews::registerViews();
     packages_ = replace<BrokeOffer, PackageManager>(kPackageManagerPath);
     goods_ = replace<CatalogueGoods, GoodsManager>(kGoodsManagerPath);
   }

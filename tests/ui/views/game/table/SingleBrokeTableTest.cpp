@@ -34,7 +34,6 @@ class SingleBrokeTableTest : public TableSceneFixture {
     TableSceneFixture::SetUp();
     AlertConfig().reload();
     RoomRootLayer::resetRemembered();
-    ReliefAlertLayer::registerView();  // as the application does at start-up
     // Offline nothing can be bought: no bean goods to offer.
     gMgr().clearManager(kGoodsManagerPath);
     gMgr().registerFactory<testsupport::NoChargeGoods, GoodsManager>(kGoodsManagerPath);

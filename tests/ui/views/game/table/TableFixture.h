@@ -63,7 +63,7 @@ class TableFixture : public aitest::AiRoundTest {
   void SetUp() override {
     aitest::AiRoundTest::SetUp();
     AiManager::reset();
-    gMgr().getSeatManager()->initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     auto& files = pf::FileUtils::getInstance();
     files.addSearchPath(MJ_SOURCE_DIR "/", true);
     for (const char* folder : {"res/", "res/texture/", "res/equip/"}) {

@@ -37,7 +37,7 @@ class TableSceneFixture : public testsupport::ScreenFixture {
       files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
     }
     for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
-    gMgr().getSeatManager()->initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     // A fixed deal and fixed robot choices: what a random round offers the own seat (a claim row
     // over the right-hand head, a win) must not decide whether a test passes.
     pf::setRandom(std::make_shared<pf::Random>(kDealSeed));

@@ -151,7 +151,6 @@ TEST_F(HandViewDialogsTest, TheAnswerListsEarlierRefusersAndStaysAgainstBackAndO
 }
 
 TEST_F(HandViewDialogsTest, OpenedByNameTheyReadTheirRecordsFromTables) {
-  PrivateAlertRootLayer::registerViews();
   auto picking = std::dynamic_pointer_cast<ApplyHandCardLayer>(alerts().openView(
       "ApplyHandCardLayer",
       {std::nullopt,

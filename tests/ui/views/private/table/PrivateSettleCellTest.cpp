@@ -22,7 +22,6 @@ class PrivateSettleCellTest : public PrivateTableViewFixture {
     PrivateTableViewFixture::SetUp();
     for (const char* atlas : {"texture/table_settle.plist", "texture/fonts_yellow.plist", "texture/fonts_blue.plist"})
       mj::KitAtlas::addPlist(atlas);
-    mj::PrivateSettleCell::registerClass();
   }
   void TearDown() override {
     pf::setRandom(nullptr);

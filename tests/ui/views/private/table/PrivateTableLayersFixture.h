@@ -94,8 +94,6 @@ class PrivateTableLayersFixture : public testsupport::ScreenFixture {
     AlertConfig().reload();
     VKData() = pf::Table::object();
     VKData()[kUid] = kOwnUid;
-    ChatAlertLayer::registerView();
-    PrivateOnlookerChatAlertLayer::registerView();
     enterStore();
     table_ = std::make_shared<RecordingTable>();
     alerts_ = LayerBase::create<PrivateAlertRootLayer>();
