@@ -268,7 +268,9 @@ void UploadHeadLayer::hide(bool animated) {
   if (getHiding()) return;
   auto keep = shared_from_this();
   AlertLayerBase::hide(animated);
-  if (auto target = target_.as<UploadHeadLayerTarget>()) target->uploadHeadLayerDidHide(*this);
+  if (auto target = target_.as<UploadHeadLayerTarget>()) return target->uploadHeadLayerDidHide(*this);
+  // Opened by the dialog stack, the editor's target is the controller it moved aside.
+  if (auto controller = target_.as<ControllerBase>()) controller->uploadHeadLayerDidHide(*this);
 }
 
 void UploadHeadLayer::onEnterTransitionFinish() {

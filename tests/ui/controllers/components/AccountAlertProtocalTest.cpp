@@ -10,8 +10,12 @@
 #include "services/models/sensitive/SensitiveWordManager.h"
 #include "services/models/user/UserManager.h"
 #include "ui/scenes/SceneFixture.h"
-#include "ui/uikit/AlertViewRegistry.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/system/FeedbackAlertLayer.h"
+#include "ui/views/system/SystemAlertOpeners.h"
+#include "ui/views/user/AccountAlertOpeners.h"
+#include "ui/views/user/ChangePasswordLayer.h"
+#include "ui/views/user/OriginalPasswordLayer.h"
+#include "ui/views/user/UploadHeadLayer.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/NetworkManager.h"
@@ -57,14 +61,19 @@ class AccountAlertProtocalTest : public fixture::SceneFixture {
     server_.reset();
     resetBuildConfig();
     NetworkManager::reset();
-    AlertViewRegistry::reset();
     SceneFixture::TearDown();
   }
   ControllerBase& controller() { return *app_->getController(); }
-  StandInAlertLayerPtr dialog(const char* name) {
-    auto alert = StandInAlertLayer::create(name, {});
-    controller().getAlertRootLayer()->pushAlertLayer(alert);
-    return alert;
+  AlertRootLayer& alerts() { return *controller().getAlertRootLayer(); }
+  // The dialog its opener opened, as its own class.
+  template <class Dialog>
+  static std::shared_ptr<Dialog> as(const AlertLayerBasePtr& opened) {
+    auto dialog = std::dynamic_pointer_cast<Dialog>(opened);
+    EXPECT_NE(dialog, nullptr);
+    return dialog;
+  }
+  std::shared_ptr<FeedbackAlertLayer> feedbackDialog() {
+    return as<FeedbackAlertLayer>(SystemAlertOpeners(alerts()).showFeedbackAlert());
   }
   void clearToasts() { controller().getToastRootLayer()->getStackNode()->removeAllChildren(); }
   bool isOpen(const AlertLayerBasePtr& alert) {
@@ -97,9 +106,11 @@ class AccountAlertProtocalTest : public fixture::SceneFixture {
 };
 
 TEST_F(AccountAlertProtocalTest, AFirstPasswordReplacesTheStoredOne) {
-  auto set = dialog("OriginalPasswordAlertLayer");
+  auto set = as<OriginalPasswordLayer>(AccountAlertOpeners(alerts()).showOriginalPassword());
+  ASSERT_NE(set, nullptr);
   passwords_.confirmOriginalPasswordClicked(*set, "mine_123");
-  auto change = dialog("ChangePasswordAlertLayer");
+  auto change = as<ChangePasswordLayer>(AccountAlertOpeners(alerts()).showChangePassword());
+  ASSERT_NE(change, nullptr);
   passwords_.changePasswordConfirmClicked(*change, "typed_old", "mine_456");
   using Sent = std::tuple<std::int64_t, std::optional<std::string>, std::string>;
   EXPECT_EQ(users_->passwords, (std::vector<Sent>{{1001, "mine_123", "reg-pass1"}, {1001, "mine_456", "typed_old"}}));
@@ -130,7 +141,8 @@ TEST_F(AccountAlertProtocalTest, FeedbackIsSentOnlyCleanAndOnline) {
     SCOPED_TRACE(c.text + std::to_string(c.net));
     NetworkManager::getInstance().setNetStatus(c.net);
     const std::size_t toastsBefore = testsupport::toastTexts(controller()).size();
-    auto alert = dialog("FeedbackAlertLayer");
+    auto alert = feedbackDialog();
+    ASSERT_NE(alert, nullptr);
     feedback_.feedbackAlertDidClickedSend(*alert, c.text);
     step(0.2f);
     const auto toasts = testsupport::toastTexts(controller());
@@ -175,7 +187,8 @@ TEST_F(AccountAlertProtocalTest, FeedbackClosesOnlyWhenTheServerTookIt) {
     SCOPED_TRACE(std::to_string(c.code) + "/" + std::to_string(c.httpStatus));
     server_->setMode("msg_submit_feedback", testsupport::LoopbackGameServer::Mode::Hold);
     const std::size_t heard = server_->receivedNamed("msg_submit_feedback").size();
-    auto alert = dialog("FeedbackAlertLayer");
+    auto alert = feedbackDialog();
+    ASSERT_NE(alert, nullptr);
     feedback_.feedbackAlertDidClickedSend(*alert, "牌太难摸");
     for (int i = 0; i < 200 && server_->receivedNamed("msg_submit_feedback").size() == heard; ++i) {
       server_->poll(1);
@@ -201,15 +214,17 @@ TEST_F(AccountAlertProtocalTest, FeedbackClosesOnlyWhenTheServerTookIt) {
 TEST_F(AccountAlertProtocalTest, FeedbackThatCannotBeSentKeepsTheDialog) {
   buildConfig().LoginHttpIp.clear();  // no login server to post to
   NetworkManager::getInstance().setNetStatus(kNetworkStatusReachableViaWWAN);
-  auto alert = dialog("FeedbackAlertLayer");
+  auto alert = feedbackDialog();
+  ASSERT_NE(alert, nullptr);
   feedback_.feedbackAlertDidClickedSend(*alert, "牌太难摸");
   step(0.2f);
   EXPECT_EQ(testsupport::toastTexts(controller()).back(), FeedbackAlertProtocal::kSendFailedText);
   EXPECT_TRUE(isOpen(alert));
 }
 
-// The home screen answers the avatar editor through its component, every other screen by itself;
-// feedback is answered on the home and authorization screens.
+// The home screen answers the avatar editor through its component, every other screen by itself:
+// the editor moves the screen one width to the left, and its closing brings it back. Feedback is
+// answered on the home and authorization screens.
 TEST_F(AccountAlertProtocalTest, TheAccountComponentsSitOnTheirScreens) {
   struct Case {
     const char* scene;
@@ -222,9 +237,11 @@ TEST_F(AccountAlertProtocalTest, TheAccountComponentsSitOnTheirScreens) {
     settle();
     EXPECT_EQ(controller().findComponent<UploadHeadProtocal>() != nullptr, c.upload);
     EXPECT_EQ(controller().findComponent<FeedbackAlertProtocal>() != nullptr, c.feedback);
-    controller().setPosition({-1138, 0});
-    auto editor = dialog("UploadHeadLayer");
-    controller().uploadHeadLayerDidHide(*editor);
+    auto editor = as<UploadHeadLayer>(AccountAlertOpeners(alerts()).showUploadHead("", 1));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(controller().getPosition(), pf::Vec2(-1138, 0));
+    editor->close();
+    EXPECT_FALSE(isOpen(editor));
     EXPECT_EQ(controller().getPosition(), pf::Vec2(0, 0));
   }
 }

@@ -12,17 +12,24 @@
 #include "ui/controllers/ControllerBase.h"
 #include "services/models/hall/HallManager.h"
 #include "ui/scenes/SceneFixture.h"
-#include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/NormalAlertLayer.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
-#include "ui/views/activity/ActivityViews.h"
+#include "ui/views/detail/DetailedInfoAlertLayer.h"
+#include "ui/views/system/FeedbackAlertLayer.h"
+#include "ui/views/task/TaskAlertLayer.h"
+#include "ui/views/title/TitleAlertLayer.h"
+#include "ui/views/vip/VipAlertLayer.h"
 #include "services/utils/Log.h"
 #include "support/ResourcePaths.h"
 #include "ui/views/rank/RankScreenFixture.h"
 
 namespace mj {
 namespace {
+
+template <class Dialog>
+bool isA(const AlertLayerBase& dialog) {
+  return dynamic_cast<const Dialog*>(&dialog) != nullptr;
+}
 
 class ActionJumps : public fixture::SceneFixture {
  protected:
@@ -105,7 +112,6 @@ TEST_F(ActionJumps, SceneEntriesEnterTheirSceneWithTheRecordTheyRead) {
 
 // The activity action opens the activity centre on the action's tab, without the other fields.
 TEST_F(ActionJumps, TheActivityActionOpensTheCentreOnItsTab) {
-  ActivityViews::registerViews();
   ControllerBase& screen = startScreen();
   screen.doEventAction(EventActionId::kShowActivityAlertLayer, {{"tabId", 7}, {"other", 1}});
   ASSERT_EQ(screen.getAlertCount(), 1);
@@ -113,32 +119,42 @@ TEST_F(ActionJumps, TheActivityActionOpensTheCentreOnItsTab) {
   ASSERT_NE(centre, nullptr);
   EXPECT_EQ(centre->getDefaultTabId(), 7);
   EXPECT_TRUE(entered.empty());
-  AlertViewRegistry::reset();
 }
 
+// Each dialog entry opens its own dialog with its opener's number; only the titles are opened on
+// the action's tab (a title of the catalogue that is not the first).
 TEST_F(ActionJumps, DialogEntriesOpenTheirDialogOnTheDialogStack) {
+  constexpr int kTitleTab = 104;
   struct Case {
     int id;
     pf::Table params;
     const char* dialog;
-    pf::Table dialogParams;
+    bool (*is)(const AlertLayerBase&);
+    std::optional<int> number;
   };
   const std::vector<Case> cases = {
-      {EventActionId::kShowDetailedInfoAlertLayer, pf::Table(), "DetailedInfoAlertLayer", pf::Table::object()},
-      {EventActionId::kShowFeedbackAlertLayer, pf::Table(), "FeedbackAlertLayer", pf::Table::object()},
-      {EventActionId::kShowVipAlertLayer, {{"tabId", 4}}, "VipAlertLayer", pf::Table::object()},
-      {EventActionId::kShowTitleAlertLayer, {{"tabId", 4}}, "TitleAlertLayer", {{"tabId", 4}}},
-      {EventActionId::kShowTaskAlertLayer, pf::Table(), "TaskAlertLayer", pf::Table::object()},
+      {EventActionId::kShowDetailedInfoAlertLayer, pf::Table(), "DetailedInfoAlertLayer",
+       isA<DetailedInfoAlertLayer>, AlertId::kDetailedInfoAlertLayer},
+      {EventActionId::kShowFeedbackAlertLayer, pf::Table(), "FeedbackAlertLayer",
+       isA<FeedbackAlertLayer>, std::nullopt},
+      {EventActionId::kShowVipAlertLayer, {{"tabId", 4}}, "VipAlertLayer", isA<VipAlertLayer>,
+       AlertId::kVipAlertLayer},
+      {EventActionId::kShowTitleAlertLayer, {{"tabId", kTitleTab}}, "TitleAlertLayer",
+       isA<TitleAlertLayer>, AlertId::kTitleAlertLayer},
+      {EventActionId::kShowTaskAlertLayer, pf::Table(), "TaskAlertLayer", isA<TaskAlertLayer>,
+       AlertId::kTaskAlertLayer},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.id);
+    SCOPED_TRACE(c.dialog);
     ControllerBase& screen = startScreen();
     screen.doEventAction(c.id, c.params);
     ASSERT_EQ(screen.getAlertCount(), 1);
-    const auto dialog = std::dynamic_pointer_cast<StandInAlertLayer>(screen.getAlertRootLayer()->getAlertArr().back());
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getClassName(), c.dialog);
-    EXPECT_EQ(dialog->getParams(), c.dialogParams);
+    const AlertLayerBasePtr dialog = screen.getAlertRootLayer()->getAlertArr().back();
+    EXPECT_TRUE(c.is(*dialog));
+    EXPECT_EQ(dialog->getId(), c.number);
+    if (const auto* titles = dynamic_cast<const TitleAlertLayer*>(dialog.get())) {
+      EXPECT_EQ(titles->getSelectedTabId(), kTitleTab);
+    }
     EXPECT_TRUE(entered.empty());
   }
 }

@@ -9,8 +9,10 @@
 #include "services/configs/UmengConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/configs/fromExcel/AlertConfig.h"
+#include "services/models/ad/AdData.h"
+#include "services/models/notice/NoticeData.h"
+#include "services/models/notice/NoticeManager.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
-#include "ui/views/activity/ActivityViews.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/PrivateTableController.h"
 #include "ui/controllers/components/AlertLayerProtocal.h"
@@ -42,8 +44,6 @@
 #include "services/models/pay/PayManager.h"
 #include "table/seat/SeatManager.h"
 #include "services/models/sign/SignManager.h"
-#include "ui/uikit/AlertViewRegistry.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/HeadImageFunctions.h"
 #include "services/utils/ImageUrlFunctions.h"
@@ -53,7 +53,14 @@
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
+#include "ui/views/bag/ExchangeRealLayer.h"
 #include "ui/views/bag/ItemAlertOpeners.h"
+#include "ui/views/hongbao/HongBaoAlertOpeners.h"
+#include "ui/views/package/FuDaiPackageAlertLayer.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/pay/QuickRechargeAlertLayer.h"
+#include "ui/views/public/AdAlertLayer.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 #include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/private/PrivateRoomAlertOpeners.h"
 #include "ui/views/game/table/TableAlertOpeners.h"
@@ -112,6 +119,16 @@ std::shared_ptr<GoodsData> goodsPriced(int id, double yuan) {
   return made;
 }
 
+// Every goods the package rows name is on sale at 6 yuan.
+struct PricedGoods : GoodsManager {
+  std::shared_ptr<GoodsData> getGoodsWithId(int id) override { return goodsPriced(id, 6); }
+};
+
+// The goods of the package rows of the source tree: bankruptcy, down-room, five days.
+constexpr int kBrokePackageGoods = 501;
+constexpr int kDownRoomPackageGoods = 502;
+constexpr int kFiveDaysPackageGoods = 500;
+
 // A store screen (not the home screen) of a running client, the text-dialog table of the source
 // tree, and managers that record what the dialog buttons asked of them.
 class AlertDispatchTest : public testsupport::ScreenFixture {
@@ -136,7 +153,6 @@ class AlertDispatchTest : public testsupport::ScreenFixture {
   }
   void TearDown() override {
     unregMsg(this, "didCancelPay");
-    AlertViewRegistry::reset();
     ScreenFixture::TearDown();
   }
   ControllerBase& controller() { return *app_->getController(); }
@@ -150,11 +166,23 @@ class AlertDispatchTest : public testsupport::ScreenFixture {
     if (alert && goods) alert->setGoodsData(goods);
     return alert;
   }
-  StandInAlertLayerPtr feature(std::optional<int> id, pf::Table params = pf::Table::object(),
-                               const std::shared_ptr<const GoodsData>& goods = nullptr) {
-    auto alert = StandInAlertLayer::create("FeatureAlertLayer", {id, std::move(params), goods});
-    alerts().pushAlertLayer(alert);
-    return alert;
+  // A text dialog of a row of its own, for numbers the dialog table has no row of.
+  NormalAlertLayerPtr textRow(std::optional<int> id) {
+    pf::Table row = {{"title", "提示"}, {"msg", "稍后再来"}, {"leftBtnTitle", "取消"}, {"rightBtnTitle", "确定"},
+                     {"needCloseBtn", true}};
+    if (id) row["id"] = *id;
+    return alerts().addAlertLayer(row);
+  }
+  template <class Dialog>
+  static std::shared_ptr<Dialog> as(const AlertLayerBasePtr& opened) {
+    auto dialog = std::dynamic_pointer_cast<Dialog>(opened);
+    EXPECT_NE(dialog, nullptr);
+    return dialog;
+  }
+  std::shared_ptr<AdAlertLayer> advert(int goodsId) {
+    auto ad = AdData::create({{"id", goodsId}, {"name", "超值礼包"}});
+    ad->setPrice(6);
+    return as<AdAlertLayer>(SystemAlertOpeners(alerts()).showAdAlert(ad));
   }
   // Presses a button as the dialog's own button does: through the controller.
   void press(AlertLayerBase& alert, Press button) {
@@ -189,7 +217,8 @@ TEST_F(AlertDispatchTest, DialogsWithoutABranchCloseOnEveryButtonAndLogNothing) 
   for (const auto& id : ids) {
     for (Press button : {Press::kClose, Press::kLeft, Press::kRight}) {
       SCOPED_TRACE(testing::Message() << "id " << id.value_or(-1) << " button " << static_cast<int>(button));
-      auto alert = feature(id);
+      auto alert = id == AlertId::kExit5 ? text(*id) : textRow(id);
+      ASSERT_NE(alert, nullptr);
       press(*alert, button);
       EXPECT_FALSE(isOpen(alert));
       EXPECT_TRUE(gMgr().getSTManager()->getAllEvent().empty());
@@ -238,8 +267,8 @@ TEST_F(AlertDispatchTest, ExitStatisticsNameTheDialogAndTheButton) {
   } cases[] = {
       {AlertId::kExit2, Press::kClose, {"退出2;关闭"}, {}},
       {AlertId::kExit3, Press::kLeft, {"退出3;退出"}, {}},
-      {AlertId::kExit4, Press::kClose, {"退出4;关闭"}, {"-1;UNKNOWN;退出礼包;302;关闭;2;2;false;nil"}},
-      {AlertId::kExit4, Press::kRight, {"退出4;前往"}, {"-1;UNKNOWN;退出礼包;302;购买礼包;2;2;false;nil"}},
+      {AlertId::kExit4, Press::kClose, {"退出4;关闭"}, {"-1;StoreScene;退出礼包;302;关闭;2;2;false;nil"}},
+      {AlertId::kExit4, Press::kRight, {"退出4;前往"}, {"-1;StoreScene;退出礼包;302;购买礼包;2;2;false;nil"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " " << static_cast<int>(c.button));
@@ -258,7 +287,8 @@ TEST_F(AlertDispatchTest, ExitStatisticsNameTheDialogAndTheButton) {
 }
 
 TEST_F(AlertDispatchTest, TheAdvertBuysAtHomeAndOnlyClosesElsewhere) {
-  auto elsewhere = feature(std::nullopt, pf::Table::object(), goodsPriced(601, 6));
+  auto elsewhere = advert(601);
+  ASSERT_NE(elsewhere, nullptr);
   controller().AdAlertDidClickedConfirm(*elsewhere);
   EXPECT_FALSE(isOpen(elsewhere));
   EXPECT_TRUE(pays_->paid.empty());
@@ -266,11 +296,13 @@ TEST_F(AlertDispatchTest, TheAdvertBuysAtHomeAndOnlyClosesElsewhere) {
   enter("HomeScene");
   settle();
   hideEverything(alerts());
-  auto advert = feature(std::nullopt, pf::Table::object(), goodsPriced(601, 6));
-  controller().AdAlertDidClickedConfirm(*advert);
-  EXPECT_FALSE(isOpen(advert));
+  auto offer = advert(601);
+  ASSERT_NE(offer, nullptr);
+  controller().AdAlertDidClickedConfirm(*offer);
+  EXPECT_FALSE(isOpen(offer));
   EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{601, "商品推荐"}}));
-  auto cancelled = feature(std::nullopt, pf::Table::object(), goodsPriced(601, 6));
+  auto cancelled = advert(601);
+  ASSERT_NE(cancelled, nullptr);
   controller().AdAlertDidClickedCancel(*cancelled);
   EXPECT_FALSE(isOpen(cancelled));
   EXPECT_EQ(pays_->paid.size(), 1u);
@@ -364,7 +396,10 @@ TEST_F(AlertDispatchTest, TheTelephoneAndWeChatButtonsKeepTheirDialogWhenTheDevi
     SCOPED_TRACE(testing::Message() << c.id << (c.deviceCan ? " can" : " cannot") << (c.numberConfigured ? "" : " no number"));
     params->saveParams(1, c.numberConfigured ? pf::Table{{kConfigServiceCall, {{"0", "400-000"}}}} : pf::Table::object());
     bridge_->canCall = bridge_->weChat = c.deviceCan;
-    auto alert = feature(c.id);
+    auto alert = c.id == AlertId::kCallService ? SystemAlertOpeners(alerts()).showCallService()
+                                               : HongBaoAlertOpeners(alerts()).showCopyHongBaoCode("HB0001");
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getId(), c.id);
     press(*alert, Press::kRight);
     EXPECT_EQ(isOpen(alert), c.open);
     hideEverything(alerts());
@@ -372,10 +407,11 @@ TEST_F(AlertDispatchTest, TheTelephoneAndWeChatButtonsKeepTheirDialogWhenTheDevi
 }
 
 TEST_F(AlertDispatchTest, TheNewbieRedEnvelopeOpensTheActivityCentreOnceOnTheLastSignDay) {
-  ActivityViews::registerViews();
   sign_->lastDay = true;
   setValue("kIsGuidedSecondWeekSign", false);
-  auto first = feature(AlertId::kShouQiHongBaoAlertLayer);
+  auto first = HongBaoAlertOpeners(alerts()).showXinShouHongBaoAlertLayer({{"tid", 1}});
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->getId(), AlertId::kShouQiHongBaoAlertLayer);
   press(*first, Press::kClose);
   EXPECT_FALSE(isOpen(first));
   auto activity = alerts().getAlertLayerWithId(AlertId::kActivity);
@@ -385,7 +421,8 @@ TEST_F(AlertDispatchTest, TheNewbieRedEnvelopeOpensTheActivityCentreOnceOnTheLas
   EXPECT_EQ(centre->getDefaultTabId(), 1000010);
   hideEverything(alerts());
 
-  auto second = feature(AlertId::kShouQiHongBaoAlertLayer);
+  auto second = HongBaoAlertOpeners(alerts()).showXinShouHongBaoAlertLayer({{"tid", 1}});
+  ASSERT_NE(second, nullptr);
   press(*second, Press::kClose);
   EXPECT_FALSE(isOpen(second));
   EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kActivity), nullptr);
@@ -419,9 +456,9 @@ TEST_F(AlertDispatchTest, ShortageOffersBuyWithTheirReasonOrCancel) {
     pays_->paid.clear();
     cancels_.clear();
     packages_->refusals.clear();
-    pf::Table params = pf::Table::object();
-    if (!c.ownReason.empty()) params["reason"] = c.ownReason;
-    auto alert = feature(c.id, params, offered);
+    auto alert = as<QuickRechargeAlertLayer>(alerts().showQuickRechargeAlertWithConfigId(c.id, offered, c.ownReason));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getId(), c.id);
     press(*alert, c.button);
     EXPECT_EQ(pays_->paid, c.paid);
     EXPECT_EQ(cancels_, c.cancels);
@@ -432,8 +469,10 @@ TEST_F(AlertDispatchTest, ShortageOffersBuyWithTheirReasonOrCancel) {
 }
 
 TEST_F(AlertDispatchTest, RefusingTheBankruptcyPackageGoesThroughItsWarning) {
-  const auto offered = goodsPriced(401, 6);
-  auto package = feature(AlertId::kBrokePackage, pf::Table::object(), offered);
+  replace<PricedGoods, GoodsManager>(kGoodsManagerPath);
+  auto package = PackageAlertOpeners(alerts()).showBrokePackageAlert(0, false);
+  ASSERT_NE(package, nullptr);
+  EXPECT_EQ(package->getId(), AlertId::kBrokePackage);
   press(*package, Press::kLeft);
   EXPECT_TRUE(isOpen(package));
   auto warning = alerts().getAlertLayerWithId(AlertId::kBrokePackageCloseWarning);
@@ -451,19 +490,35 @@ TEST_F(AlertDispatchTest, RefusingTheBankruptcyPackageGoesThroughItsWarning) {
   press(*warning, Press::kLeft);
   EXPECT_FALSE(isOpen(warning));
   EXPECT_FALSE(isOpen(package));
-  EXPECT_EQ(cancels_, std::vector<int>{401});
+  EXPECT_EQ(cancels_, std::vector<int>{kBrokePackageGoods});
   EXPECT_EQ(packages_->refusals, std::vector<std::string>{"brokePackage"});
   // Both warning buttons were logged with the button text; the room is absent off the table.
   EXPECT_EQ(labelsOf(kLEBrokePackageConfirmCloseAlertButtonClicked),
             (std::vector<std::string>{"nil;抓住机会", "nil;确定放弃"}));
 }
 
+// The packages of the storage box, opened after their end: the countdown tells the time is up.
 TEST_F(AlertDispatchTest, AnOfferPastItsEndRefusesThePurchaseAndStays) {
-  const auto offered = goodsPriced(402, 6);
-  const double now = appServices().getCurrentTime();
-  for (int id : {AlertId::kBrokePackage, AlertId::kDownRoomPackage, AlertId::kFiveDaysPackage}) {
-    SCOPED_TRACE(id);
-    auto ended = feature(id, {{"endTimestamp", now - 1}}, offered);
+  replace<PricedGoods, GoodsManager>(kGoodsManagerPath);
+  const auto endedAt = static_cast<std::int64_t>(appServices().getCurrentTime()) - 1;
+  struct Case {
+    int id;
+    int kind;
+    int goods;
+  };
+  const Case cases[] = {
+      {AlertId::kBrokePackage, PackageIdConfig::kPoChan, kBrokePackageGoods},
+      {AlertId::kDownRoomPackage, PackageIdConfig::kJiangChang, kDownRoomPackageGoods},
+      {AlertId::kFiveDaysPackage, PackageIdConfig::kWuTianLiBao, kFiveDaysPackageGoods},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const pf::Table entry = {
+        {"pid", c.kind}, {"gids", pf::Table::array({{{"gid", c.goods}}})}, {"endTimestamp", endedAt}};
+    auto ended = PackageAlertOpeners(alerts()).showPackageAlertById(entry, false);
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->getId(), c.id);
+    step(0.1f);  // the first frame shows the countdown
     press(*ended, Press::kRight);
     EXPECT_TRUE(isOpen(ended));
     EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kRechargeSecondaryConfirmation), nullptr);
@@ -475,7 +530,10 @@ TEST_F(AlertDispatchTest, AnOfferPastItsEndRefusesThePurchaseAndStays) {
 TEST_F(AlertDispatchTest, TheSecondConfirmationDropsTheSpecialOfferAndCancelsWithItsGoods) {
   auto luckyBag = goodsPriced(403, 6);
   luckyBag->setPackageId(PackageIdConfig::kXingYunFuDai);
-  auto package = feature(AlertId::kFuDaiPackageALertLayer, pf::Table::object(), luckyBag);
+  auto package = as<FuDaiPackageAlertLayer>(PackageAlertOpeners(alerts()).showFuDaiPackageAlertLayer(
+      pf::Table::object(), luckyBag));
+  ASSERT_NE(package, nullptr);
+  EXPECT_EQ(package->getAlertGoods()->getPackageId(), PackageIdConfig::kXingYunFuDai);
   auto confirm = text(AlertId::kTirggerPackageSecondConfirm);
   ASSERT_NE(confirm, nullptr);
   confirm->setField("packageAlert", AlertId::kFuDaiPackageALertLayer);
@@ -513,8 +571,9 @@ TEST_F(SurrenderOfferTest, TheSinglePlayOfferCancelsOnlyByItsRefusal) {
   const pf::Table room = {{"roomId", 1}, {"modeType", 1}};
   auto closed = TableAlertOpeners(alerts()).showSurrenderAlert(room);
   ASSERT_NE(closed, nullptr);
-  auto* frame = dynamic_cast<StandInAlertLayer*>(closed.get());
-  frame->frameNodeDidClickedClose(*frame);
+  auto* frame = dynamic_cast<QuickRechargeAlertLayer*>(closed.get());
+  ASSERT_NE(frame, nullptr);
+  frame->frameNodeDidClickedClose(*frame->getFrameNode());
   EXPECT_FALSE(isOpen(closed));
   step(TableAlertOpeners::kSurrenderAutoRefuseDelay + 1);
   EXPECT_TRUE(cancels_.empty());
@@ -830,6 +889,7 @@ TEST_F(PrivateDialogTest, SavingTheRoomSettingsSendsThemForTheHostOrThePlayerAnd
       {"not saved", false, filled, [](PrivateSettingAlertLayer& d) { d.setAutoPay(true); }, Press::kLeft, {}},
       {"no settings dialog", false, nullptr, nullptr, Press::kRight, {}},
   };
+  gMgr().getNoticeManager()->setNoticeData(NoticeData::create({{"id", 2}, {"content", "[]"}}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     VKData()[kUid] = c.host ? 300 : 8801;
@@ -843,7 +903,7 @@ TEST_F(PrivateDialogTest, SavingTheRoomSettingsSendsThemForTheHostOrThePlayerAnd
     }
     auto ask = text(AlertId::kPrivateSaveGame);
     ASSERT_NE(ask, nullptr);
-    feature(AlertId::kNotice);  // any other dialog closes as well
+    ASSERT_NE(SystemAlertOpeners(alerts()).showNotice(), nullptr);  // any other dialog closes as well
     press(*ask, c.button);
     EXPECT_EQ(rooms_->sent, c.sent);
     if (settings) {
@@ -965,10 +1025,10 @@ TEST_F(AlertDispatchTest, TheRealGoodsExchangeSendsTheStoredAddressOrOpensItsFai
   // Its other button opens the form again for the same item.
   auto confirm = ItemAlertOpeners(alerts()).showExchangeRealConfirm(item, "13800000000", "王五", "北京");
   press(*confirm, Press::kLeft);
-  const auto* form = dynamic_cast<StandInAlertLayer*>(alerts().getAlertArr().back().get());
+  const auto* form = dynamic_cast<ExchangeRealLayer*>(alerts().getAlertArr().back().get());
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->getClassName(), "ExchangeRealLayer");
-  EXPECT_EQ(form->getParams()["data"].value("id", 0), 1201);
+  ASSERT_NE(form->getData(), nullptr);
+  EXPECT_EQ(form->getData()->getId(), 1201);
 }
 
 }  // namespace

@@ -17,7 +17,12 @@
 #include "services/models/item/ItemManager.h"
 #include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/AlertViewRegistry.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/bag/EquipPickerLayer.h"
+#include "ui/views/bag/ExchangeHuafeiLayer.h"
+#include "ui/views/bag/ExchangeRealLayer.h"
+#include "ui/views/bag/ItemDetailLayer.h"
+#include "ui/views/bag/MergeFragmentLayer.h"
+#include "ui/views/bag/SaleTimeItemLayer.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/VKData.h"
@@ -62,6 +67,9 @@ struct RecordingBag : BagManager {
 
 pf::Table item(int id, long long count, int level = 0) { return {{"id", id}, {"count", count}, {"level", level}}; }
 
+// Any text dialog counts among the open dialogs.
+const pf::Table kFillerRow = {{"title", "提示"}, {"msg", "稍后再来"}, {"rightBtnTitle", "确定"}};
+
 class BagItemProtocalTest : public fixture::SceneFixture {
  protected:
   void SetUp() override {
@@ -74,23 +82,33 @@ class BagItemProtocalTest : public fixture::SceneFixture {
     bag_ = std::static_pointer_cast<RecordingBag>(gMgr().getBagManager());
     VKData()[kUid] = 1001;
   }
-  void TearDown() override {
-    AlertViewRegistry::reset();
-    SceneFixture::TearDown();
-  }
   ControllerBase& controller() { return *app_->getController(); }
   AlertRootLayer& alerts() { return *controller().getAlertRootLayer(); }
-  StandInAlertLayerPtr dialog(const char* name, pf::Table params = pf::Table::object()) {
-    auto alert = StandInAlertLayer::create(name, {std::nullopt, std::move(params), nullptr});
-    alerts().pushAlertLayer(alert);
+  // The bag dialog of that name, made and pushed as the item components open them.
+  AlertLayerBasePtr dialog(const char* name, pf::Table params = pf::Table::object()) {
+    auto alert = AlertViewRegistry::createView(name, {std::nullopt, std::move(params), nullptr});
+    EXPECT_NE(alert, nullptr) << name;
+    if (alert) alerts().pushAlertLayer(alert);
     return alert;
   }
+  // The view names of the open bag dialogs, oldest first; text dialogs have none.
   std::vector<std::string> openNames() {
     std::vector<std::string> names;
     for (const auto& open : alerts().getAlertArr()) {
-      if (auto* standIn = dynamic_cast<StandInAlertLayer*>(open.get())) names.push_back(standIn->getClassName());
+      const std::string name = bagDialogName(*open);
+      if (!name.empty()) names.push_back(name);
     }
     return names;
+  }
+  static std::string bagDialogName(const AlertLayerBase& dialog) {
+    if (dynamic_cast<const ItemDetailLayer*>(&dialog)) return "ItemDetailLayer";
+    if (dynamic_cast<const EquipPickerLayer*>(&dialog)) return "EquipPickerLayer";
+    if (dynamic_cast<const MergeFragmentLayer*>(&dialog)) return "MergeFragmentLayer";
+    if (dynamic_cast<const SaleTimeItemLayer*>(&dialog)) return "SaleTimeItemLayer";
+    if (dynamic_cast<const SaleItemLayer*>(&dialog)) return "SaleItemLayer";
+    if (dynamic_cast<const ExchangeHuafeiLayer*>(&dialog)) return "ExchangeHuafeiLayer";
+    if (dynamic_cast<const ExchangeRealLayer*>(&dialog)) return "ExchangeRealLayer";
+    return "";
   }
   template <class Component>
   Component& component() {
@@ -149,14 +167,15 @@ TEST_F(BagItemProtocalTest, ThePickerStaysClosedBehindTooManyDialogs) {
   };
   for (const Case& c : {Case{2, false, true}, Case{3, false, false}, Case{1, true, true}, Case{2, true, false}}) {
     SCOPED_TRACE(std::to_string(c.open) + (c.nodeIsDialog ? " as dialog" : ""));
-    for (int i = 0; i < c.open; ++i) dialog("FeatureAlertLayer");
+    for (int i = 0; i < c.open; ++i) ASSERT_NE(alerts().addAlertLayer(kFillerRow), nullptr);
     Slot slot = slotOnScreen();
     if (c.nodeIsDialog) {
       slot.node->removeFromParent();
       alerts().addChild(slot.node);
     }
     EXPECT_EQ(component<EquipNodeProtocal>().bagEquipNodeDidClickedCell(*slot.node, *slot.cell, nullptr, 3), c.opens);
-    EXPECT_EQ(openNames().size(), static_cast<std::size_t>(c.open + (c.opens ? 1 : 0)));
+    EXPECT_EQ(alerts().getAlertArr().size(), static_cast<std::size_t>(c.open + (c.opens ? 1 : 0)));
+    EXPECT_EQ(openNames(), c.opens ? std::vector<std::string>{"EquipPickerLayer"} : std::vector<std::string>{});
     alerts().popAllAlertLayer(false);
     slot.node->removeFromParent();
     step(0.2f);
@@ -202,8 +221,9 @@ TEST_F(BagItemProtocalTest, ThePickerInstallsByLevelAndReportsARefusal) {
 TEST_F(BagItemProtocalTest, TheDetailOpensTheSaleForItsKindOfItem) {
   enter("BagScene");
   settle();
-  gMgr().getItemManager()->setItemConfig(pf::Table::array({{{"id", 601}, {"name", "喇叭"}},
-                                                           {{"id", 602}, {"name", "月卡"}, {"hasLastDate", true}}}));
+  gMgr().getItemManager()->setItemConfig(
+      pf::Table::array({{{"id", 601}, {"name", "喇叭"}},
+                        {{"id", 602}, {"name", "月卡"}, {"hasLastDate", true}, {"price", 30}}}));
   auto& detail = component<ItemDetailProtocal>();
   auto plain = dialog("ItemDetailLayer", {{"item", item(601, 3)}});
   detail.itemDetailDidClickedSale(*plain);
@@ -211,8 +231,8 @@ TEST_F(BagItemProtocalTest, TheDetailOpensTheSaleForItsKindOfItem) {
   detail.itemDetailDidClickedSale(*timed);
   EXPECT_EQ(openNames(), (std::vector<std::string>{"SaleItemLayer", "SaleTimeItemLayer"}));
 
-  // The timed sale sells every day left at the unit price.
-  auto sale = dialog("SaleTimeItemLayer", {{"item", item(602, 7)}, {"saleCount", 1}, {"maxCount", 7}, {"price", 30}});
+  // The timed sale the detail opened sells every day left at the catalogue's unit price.
+  const AlertLayerBasePtr sale = alerts().getAlertArr().back();
   component<SaleItemProtocal>().saleItemLayerDidClickedSaleAll(*sale);
   EXPECT_EQ(bag_->sent, std::vector<std::string>{"saleTime 602 7 30"});
 }

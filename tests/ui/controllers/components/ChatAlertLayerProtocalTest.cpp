@@ -8,9 +8,10 @@
 #include "table/games/gameSingle/GameSingleManager.h"
 #include "services/models/user/UserManager.h"
 #include "ui/uikit/AlertRootLayer.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
+#include "ui/views/game/chat/ChatAlertLayer.h"
+#include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/table/TableSceneFixture.h"
 
 namespace mj {
@@ -44,10 +45,18 @@ class TableChatTest : public tabletest::TableSceneFixture {
     TableSceneFixture::TearDown();
   }
   ControllerBase& table() { return *runningScene().getController(); }
-  StandInAlertLayerPtr chatDialog() {
-    auto alert = StandInAlertLayer::create("ChatAlertLayer", {});
-    table().getAlertRootLayer()->pushAlertLayer(alert);
-    return alert;
+  // The chat dialog as the table's chat button opens it.
+  std::shared_ptr<ChatAlertLayer> chatDialog() {
+    auto& root = dynamic_cast<GameRootLayerBase&>(*table().getSceneRootLayer());
+    VKButton button;
+    root.biaoqingOnClicked(button);
+    const auto& open = table().getAlertRootLayer()->getAlertArr();
+    auto chat = open.empty() ? nullptr : std::dynamic_pointer_cast<ChatAlertLayer>(open.back());
+    EXPECT_NE(chat, nullptr);
+    if (chat) {
+      EXPECT_EQ(chat->getUid(), 8801);
+    }
+    return chat;
   }
   bool isOpen(const AlertLayerBasePtr& alert) {
     const auto& open = table().getAlertRootLayer()->getAlertArr();
@@ -59,6 +68,7 @@ class TableChatTest : public tabletest::TableSceneFixture {
 TEST_F(TableChatTest, OneMessageEveryThreeSecondsNamingTheSender) {
   const pf::Table hello = {{"type", 1}, {"id", 3}};
   auto first = chatDialog();
+  ASSERT_NE(first, nullptr);
   table().chatAlertLayerSendChatData(*first, hello);
   EXPECT_FALSE(isOpen(first));
   ASSERT_EQ(single_->chats.size(), 1u);
@@ -67,6 +77,7 @@ TEST_F(TableChatTest, OneMessageEveryThreeSecondsNamingTheSender) {
 
   step(0.5f);
   auto tooFast = chatDialog();
+  ASSERT_NE(tooFast, nullptr);
   table().chatAlertLayerSendChatData(*tooFast, hello);
   EXPECT_TRUE(isOpen(tooFast));
   EXPECT_EQ(single_->chats.size(), 1u);
@@ -81,6 +92,7 @@ TEST_F(TableChatTest, OneMessageEveryThreeSecondsNamingTheSender) {
 TEST_F(TableChatTest, ChatSwitchedOffOnlyToastsAndDoesNotArmTheThrottle) {
   VKData()[kChatState] = false;
   auto dialog = chatDialog();
+  ASSERT_NE(dialog, nullptr);
   table().chatAlertLayerSendChatData(*dialog, {{"type", 1}});
   EXPECT_TRUE(isOpen(dialog));
   EXPECT_TRUE(single_->chats.empty());

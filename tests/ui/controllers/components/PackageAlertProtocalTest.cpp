@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/PackageIdConfig.h"
 #include "services/configs/fromExcel/AlertConfig.h"
@@ -13,17 +15,28 @@
 #include "services/models/package/PackageManager.h"
 #include "services/models/pay/PayManager.h"
 #include "services/models/user/UserManager.h"
-#include "ui/uikit/AlertViewRegistry.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "services/configs/PayTypeIdConfig.h"
 #include "support/ResourcePaths.h"
 #include "support/ScreenFixture.h"
+#include "ui/views/package/FuDaiPackageAlertLayer.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/package/SingleGoodsOfferAlertLayer.h"
+#include "ui/views/package/SpecialPackageAlertLayer.h"
+#include "ui/views/package/XingYunPackageAlertLayer.h"
 
 namespace mj {
 namespace {
 
+// Alipay for everything but the flash sale's package, which recommends SMS billing: the flash sale
+// then offers the full price beside itself and pays with WeChat.
 struct RecordingPays : PayManager {
+  static constexpr int kSmsPackage = 404;
   std::vector<std::tuple<int, std::optional<int>, std::optional<int>, std::string>> paid;  // goods, kind, type, reason
-  std::optional<int> getGoodsRecommendPayType(const GoodsData&) override { return 2; }
+  std::optional<int> getGoodsRecommendPayType(const GoodsData& goods) override {
+    return goods.getId() == kSmsPackage ? PayType::kSms : PayType::kAlipay;
+  }
+  std::vector<int> getOtherPayTypeIdList() override { return {PayType::kWeixinPay}; }
+  bool enablePayType(int payType) override { return payType == PayType::kWeixinPay; }
   PayStart payGoods(const std::shared_ptr<const GoodsData>& goods, int payType, const std::string& reason) override {
     paid.emplace_back(goods->getId(), goods->getPackageId(), payType, reason);
     return {true, nullptr, ""};
@@ -69,15 +82,13 @@ class PackageAlertProtocalTest : public testsupport::ScreenFixture {
     packageComponent_.setController(controller());
     specialComponent_.setController(controller());
   }
-  void TearDown() override {
-    AlertViewRegistry::reset();
-    ScreenFixture::TearDown();
-  }
   ControllerBase& controller() { return *app_->getController(); }
-  StandInAlertLayerPtr offer(const char* name, int id, pf::Table params, const std::shared_ptr<const GoodsData>& goods) {
-    auto alert = StandInAlertLayer::create(name, {id, std::move(params), goods});
-    controller().getAlertRootLayer()->pushAlertLayer(alert);
-    return alert;
+  PackageAlertOpeners openers() { return PackageAlertOpeners(*controller().getAlertRootLayer()); }
+  template <class Dialog>
+  static std::shared_ptr<Dialog> as(const AlertLayerBasePtr& opened) {
+    auto dialog = std::dynamic_pointer_cast<Dialog>(opened);
+    EXPECT_NE(dialog, nullptr);
+    return dialog;
   }
   bool isOpen(const AlertLayerBasePtr& alert) {
     const auto& open = controller().getAlertRootLayer()->getAlertArr();
@@ -95,26 +106,33 @@ class PackageAlertProtocalTest : public testsupport::ScreenFixture {
 // shortfall and nothing is asked of the server.
 TEST_F(PackageAlertProtocalTest, OpeningAgainAsksForTheMissingDiamondsFirst) {
   using Open = void (PackageAlertProtocal::*)(AlertLayerBase&, VKButton*);
+  using Opener = AlertLayerBasePtr (PackageAlertOpeners::*)(const pf::Table&, const std::shared_ptr<const GoodsData>&);
   struct Case {
     const char* name;
+    Opener opener;
     Open open;
     long long held;
     std::vector<long long> charged;
     std::vector<std::string> sent;
   };
+  const Opener fuDai = &PackageAlertOpeners::showFuDaiPackageAlertLayer;
+  const Opener chest = &PackageAlertOpeners::showHongFuBaoXiangPackageAlertLayer;
   const std::vector<Case> cases = {
-      {"FuDaiPackageAlertLayer", &PackageAlertProtocal::fuDaiOnOpenAgainClicked, 10, {20}, {}},
-      {"FuDaiPackageAlertLayer", &PackageAlertProtocal::fuDaiOnOpenAgainClicked, 30, {}, {"fuDaiAgain 7"}},
-      {"HongFuBaoXiangPackageAlertLayer", &PackageAlertProtocal::hongFuBaoXiangOnOpenAgainClicked, 29, {1}, {}},
-      {"HongFuBaoXiangPackageAlertLayer", &PackageAlertProtocal::hongFuBaoXiangOnOpenAgainClicked, 40, {}, {"boxAgain 7"}},
+      {"lucky bag", fuDai, &PackageAlertProtocal::fuDaiOnOpenAgainClicked, 10, {20}, {}},
+      {"lucky bag", fuDai, &PackageAlertProtocal::fuDaiOnOpenAgainClicked, 30, {}, {"fuDaiAgain 7"}},
+      {"treasure chest", chest, &PackageAlertProtocal::hongFuBaoXiangOnOpenAgainClicked, 29, {1}, {}},
+      {"treasure chest", chest, &PackageAlertProtocal::hongFuBaoXiangOnOpenAgainClicked, 40, {}, {"boxAgain 7"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.held));
     goods_->deltas.clear();
     packages_->sent.clear();
     gMgr().getUserManager()->setDiamond(c.held);
-    auto bag = offer(c.name, AlertId::kFuDaiPackageALertLayer, {{"alertInfo", {{"id", 7}}}, {"diamond", 30}},
-                     goodsPriced(403, 6));
+    PackageAlertOpeners opened = openers();
+    auto bag = as<FuDaiPackageAlertLayer>(
+        (opened.*c.opener)({{"alertInfo", {{"id", 7}, {"diamondInit", 30}}}}, goodsPriced(403, 6)));
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->getId(), AlertId::kFuDaiPackageALertLayer);
     auto button = std::make_shared<VKButton>();
     (packageComponent_.*c.open)(*bag, button.get());
     EXPECT_EQ(goods_->deltas, c.charged);
@@ -131,7 +149,8 @@ TEST_F(PackageAlertProtocalTest, OpeningAgainAsksForTheMissingDiamondsFirst) {
 
 TEST_F(PackageAlertProtocalTest, OpeningWithoutAnOfferRecordSendsNothing) {
   gMgr().getUserManager()->setDiamond(100);
-  auto bag = offer("FuDaiPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, {{"diamond", 30}}, goodsPriced(403, 6));
+  auto bag = openers().showFuDaiPackageAlertLayer({{"alertInfo", {{"diamondInit", 30}}}}, goodsPriced(403, 6));
+  ASSERT_NE(as<FuDaiPackageAlertLayer>(bag), nullptr);
   packageComponent_.fuDaiOnOpenClicked(*bag);
   packageComponent_.fuDaiOnOpenAgainClicked(*bag);
   packageComponent_.hongFuBaoXiangOnOpenClicked(*bag);
@@ -144,31 +163,45 @@ TEST_F(PackageAlertProtocalTest, OpeningWithoutAnOfferRecordSendsNothing) {
 TEST_F(PackageAlertProtocalTest, AnEndedOfferIsNotBought) {
   const double now = appServices().getCurrentTime();
   using Buy = void (PackageAlertProtocal::*)(AlertLayerBase&, VKButton*);
+  using Goods = std::shared_ptr<const GoodsData>;
+  using Open = std::function<AlertLayerBasePtr(PackageAlertOpeners&, const pf::Table&, Goods)>;
+  const Open carnival = [](PackageAlertOpeners& o, const pf::Table& p, Goods g) {
+    return o.showKuangHuanPackageAlertLayer(p, g, false);
+  };
+  const Open limited = [](PackageAlertOpeners& o, const pf::Table& p, Goods g) {
+    return o.showXianLiangPackageAlertLayer(p, g, false);
+  };
+  const Open luckChange = [](PackageAlertOpeners& o, const pf::Table& p, Goods g) {
+    return o.showZhuanYunPackageAlertLayer(p, g);
+  };
   struct Case {
     const char* name;
+    Open open;
     Buy buy;
     double end;
     bool bought;
     int kind;
   };
   const std::vector<Case> cases = {
-      {"KuangHuanPackageAlertLayer", &PackageAlertProtocal::kuangHuanOnGetPackageClicked, now - 1, false, 0},
-      {"XianLiangPackageAlertLayer", &PackageAlertProtocal::xianLiangOnGetPackageClicked, now - 1, false, 0},
-      {"KuangHuanPackageAlertLayer", &PackageAlertProtocal::kuangHuanOnGetPackageClicked, now + 60, true,
+      {"carnival, ended", carnival, &PackageAlertProtocal::kuangHuanOnGetPackageClicked, now - 1, false, 0},
+      {"limited, ended", limited, &PackageAlertProtocal::xianLiangOnGetPackageClicked, now - 1, false, 0},
+      {"carnival, running", carnival, &PackageAlertProtocal::kuangHuanOnGetPackageClicked, now + 60, true,
        PackageIdConfig::kKuangHuan},
-      {"ZhuanYunPackageAlertLayer", &PackageAlertProtocal::zhuanYunOnGetPackageClicked, now - 1, true,
+      {"luck change", luckChange, &PackageAlertProtocal::zhuanYunOnGetPackageClicked, now - 1, true,
        PackageIdConfig::kZhuanYun},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pays_->paid.clear();
-    auto package = offer(c.name, 0, {{"endTimestamp", c.end}}, goodsPriced(404, 6));
+    PackageAlertOpeners opened = openers();
+    auto package = as<SingleGoodsOfferAlertLayer>(c.open(opened, {{"endTimestamp", c.end}}, goodsPriced(410, 6)));
+    ASSERT_NE(package, nullptr);
     auto button = std::make_shared<VKButton>();
     button->setEnabled(false);  // as the dialog leaves it before calling
     (packageComponent_.*c.buy)(*package, button.get());
     ASSERT_EQ(pays_->paid.size(), c.bought ? 1u : 0u);
     if (c.bought) {
-      EXPECT_EQ(std::get<0>(pays_->paid[0]), 404);
+      EXPECT_EQ(std::get<0>(pays_->paid[0]), 410);
       EXPECT_EQ(std::get<1>(pays_->paid[0]), c.kind);
     } else {
       EXPECT_TRUE(button->getEnabled());
@@ -182,7 +215,8 @@ TEST_F(PackageAlertProtocalTest, AnEndedOfferIsNotBought) {
 
 // Closing by the frame keeps the offer open behind a second confirmation that names it.
 TEST_F(PackageAlertProtocalTest, ClosingAKeptOfferAsksForASecondConfirmation) {
-  auto bag = offer("FuDaiPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, pf::Table::object(), goodsPriced(403, 6));
+  auto bag = openers().showFuDaiPackageAlertLayer(pf::Table::object(), goodsPriced(403, 6));
+  ASSERT_NE(as<FuDaiPackageAlertLayer>(bag), nullptr);
   packageComponent_.fuDaiFrameNodeDidClickedClose(*bag);
   EXPECT_TRUE(isOpen(bag));
   auto confirm = std::dynamic_pointer_cast<NormalAlertLayer>(
@@ -190,8 +224,9 @@ TEST_F(PackageAlertProtocalTest, ClosingAKeptOfferAsksForASecondConfirmation) {
   ASSERT_NE(confirm, nullptr);
   EXPECT_EQ(AlertLayerProtocal::fieldOf(*confirm, "packageAlert"), AlertId::kFuDaiPackageALertLayer);
 
-  auto carnival = offer("KuangHuanPackageAlertLayer", AlertId::kKuangHuanPackageAlertLayer, pf::Table::object(),
-                        goodsPriced(405, 6));
+  auto carnival = openers().showKuangHuanPackageAlertLayer(pf::Table::object(), goodsPriced(405, 6), false);
+  ASSERT_NE(as<SingleGoodsOfferAlertLayer>(carnival), nullptr);
+  EXPECT_EQ(carnival->getId(), AlertId::kKuangHuanPackageAlertLayer);
   const auto before = controller().getAlertRootLayer()->getAlertArr().size();
   packageComponent_.kuangHuanFrameNodeDidClickedClose(*carnival);
   EXPECT_EQ(controller().getAlertRootLayer()->getAlertArr().size(), before);
@@ -200,22 +235,28 @@ TEST_F(PackageAlertProtocalTest, ClosingAKeptOfferAsksForASecondConfirmation) {
 // The lucky wheel pays as "幸运大礼包"; the special package pays full price with the recommended
 // type and the flash sale with the type it shows.
 TEST_F(PackageAlertProtocalTest, PurchasesCarryTheirReasonsAndPayTypes) {
-  auto wheel = offer("XingYunPackageAlertLayer", AlertId::kXingYunPackageAlertLayer, pf::Table::object(),
-                     goodsPriced(406, 6));
+  auto wheel = openers().showXingYunPackageAlertLayer(pf::Table::object(), goodsPriced(406, 6));
+  ASSERT_NE(as<XingYunPackageAlertLayer>(wheel), nullptr);
   packageComponent_.xingYunPackageAlertZhuanPanPayClicked(*wheel);
-  const pf::Table record = {{"id", 407}, {"specialGoodsId", 408}};
-  auto left = offer("SpecialPackageAlertLayer", 0, {{"specialPackageData", record}, {"payType", 4}}, nullptr);
+  const pf::Table record = gMgr().getPackageManager()->getSpecialPackageDataWithId(RecordingPays::kSmsPackage);
+  ASSERT_TRUE(record.is_object());
+  const int flashGoods = record.value("specialGoodsId", 0);
+  auto left = as<SpecialPackageAlertLayer>(openers().showSpecialPackageAlert(record, pf::Vec2(568, 320)));
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(left->getLeftButton(), nullptr) << "the full price is offered beside SMS billing";
   specialComponent_.specialPackageAlertDidClickedLeft(*left);
-  auto right = offer("SpecialPackageAlertLayer", 0, {{"specialPackageData", record}, {"payType", 4}}, nullptr);
+  auto right = as<SpecialPackageAlertLayer>(openers().showSpecialPackageAlert(record, pf::Vec2(568, 320)));
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->getPayType(), std::optional<int>(PayType::kWeixinPay));
   specialComponent_.specialPackageAlertDidClickedRight(*right);
   step(0.2f);
   ASSERT_EQ(pays_->paid.size(), 3u);
   EXPECT_EQ(pays_->paid[0], std::make_tuple(406, std::optional<int>(PackageIdConfig::kXingYunLiBao),
-                                            std::optional<int>(2), std::string("幸运大礼包")));
-  EXPECT_EQ(std::get<0>(pays_->paid[1]), 407);
+                                            std::optional<int>(PayType::kAlipay), std::string("幸运大礼包")));
+  EXPECT_EQ(std::get<0>(pays_->paid[1]), RecordingPays::kSmsPackage);
   EXPECT_EQ(std::get<3>(pays_->paid[1]), "原价购买");
-  EXPECT_EQ(std::get<0>(pays_->paid[2]), 408);
-  EXPECT_EQ(std::get<2>(pays_->paid[2]), std::optional<int>(4));
+  EXPECT_EQ(std::get<0>(pays_->paid[2]), flashGoods);
+  EXPECT_EQ(std::get<2>(pays_->paid[2]), std::optional<int>(PayType::kWeixinPay));
   EXPECT_EQ(std::get<3>(pays_->paid[2]), "秒杀礼包");
   EXPECT_FALSE(isOpen(left));
   EXPECT_FALSE(isOpen(right));

@@ -15,8 +15,6 @@
 #include "services/models/pay/PayManager.h"
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/models/user/UserManager.h"
-#include "ui/uikit/AlertViewRegistry.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
@@ -26,6 +24,10 @@
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
 #include "ui/views/pay/PayAlertOpeners.h"
+#include "ui/views/pay/PayFailAlertLayer.h"
+#include "ui/views/pay/PayTypePickerLayer.h"
+#include "ui/views/reward/RewardAlertOpeners.h"
+#include "ui/views/title/TitleCompleteAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -84,7 +86,6 @@ class PayFlowTest : public testsupport::ScreenFixture {
   }
   void TearDown() override {
     unregMsg(this, "didCancelPay");
-    AlertViewRegistry::reset();
     ScreenFixture::TearDown();
   }
   ControllerBase& controller() { return *app_->getController(); }
@@ -146,9 +147,12 @@ TEST_F(PayFlowTest, GoodsWithoutAnyPayTypeFailWithNotPayable) {
   unpayable->setSupportPayTypeList({});
   pay().payGoods(unpayable, std::nullopt, true, "商城", false);
   EXPECT_EQ(openIds(), std::vector<int>{AlertId::kPayFailed});
-  const auto* failed = dynamic_cast<StandInAlertLayer*>(alerts().getAlertArr().back().get());
+  const auto* failed = dynamic_cast<PayFailAlertLayer*>(alerts().getAlertArr().back().get());
   ASSERT_NE(failed, nullptr);
-  EXPECT_EQ(failed->getParams()["orderData"].value("errMsg", ""), "不可支付");
+  ASSERT_NE(failed->getOrderData(), nullptr);
+  EXPECT_EQ(failed->getOrderData()->getErrorMsg(), "不可支付");
+  ASSERT_NE(failed->getGoodsData(), nullptr);
+  EXPECT_EQ(failed->getGoodsData()->getId(), 77);
   EXPECT_TRUE(pays_->paid.empty());
 }
 
@@ -232,23 +236,32 @@ TEST_F(PayFlowTest, TooFewDiamondsBuyTheShortfallFirst) {
   gMgr().getUserManager()->setDiamond(30);
   auto dialog = PayAlertOpeners(alerts()).showGoodsBuyAlert(goods(0, 50), "快速购买-加体力");
   ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(goods_->shortfalls, std::vector<long long>{20}) << "the dialog offers the shortfall it shows";
+  goods_->shortfalls.clear();
   controller().findComponent<GoodsBuyAlertProtocal>()->goodsBuyAlertDidClickedConfirm(*dialog);
   EXPECT_EQ(goods_->shortfalls, std::vector<long long>{20});
   EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{4, "快速购买-加体力"}}));
   EXPECT_TRUE(openIds().empty());
 }
 
-// A goods pay dialog: the goods with the pay type and reason it shows. None is built yet, so the
-// dialog root stands one in under that name.
+// A goods pay dialog: the goods with the pay type and reason it shows. The goods pay answer reads
+// them from any dialog that carries them; here the store's purchase confirmation, a text dialog
+// naming the goods and its price, keeps them.
 class GoodsPayDialogTest : public PayFlowTest {
  protected:
-  AlertLayerBasePtr openGoodsPay(std::shared_ptr<const GoodsData> offered, const pf::Table& fields) {
-    return alerts().openView("GoodsPayAlertLayer", {std::nullopt, fields, std::move(offered)});
+  NormalAlertLayerPtr openGoodsPay(std::shared_ptr<const GoodsData> offered, const pf::Table& fields) {
+    auto dialog = alerts().addAlertLayerWithConfig(
+        AlertId::kReferencBillingPointPackage,
+        {{"price", offered->getRichPriceString()}, {"goodsName", offered->getName()}});
+    if (!dialog) return nullptr;
+    dialog->setGoodsData(std::move(offered));
+    for (const auto& [name, value] : fields.items()) dialog->setField(name, value);
+    return dialog;
   }
   GoodsPayAlertProtocal& goodsPay() { return *controller().findComponent<GoodsPayAlertProtocal>(); }
-  std::shared_ptr<StandInAlertLayer> topStandIn() {
+  std::shared_ptr<PayTypePickerLayer> topPicker() {
     return alerts().getAlertArr().empty() ? nullptr
-                                          : std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertArr().back());
+                                          : std::dynamic_pointer_cast<PayTypePickerLayer>(alerts().getAlertArr().back());
   }
 };
 
@@ -282,7 +295,9 @@ TEST_F(GoodsPayDialogTest, ConfirmPaysWithTheDialogsPayTypeAndReason) {
     EXPECT_EQ(pays_->paid, c.paid);
     EXPECT_EQ(confirmation() != nullptr, c.confirmationOpens);
     EXPECT_EQ(openIds().size(), c.confirmationOpens ? 1u : 0u) << "the goods pay dialog hides";
-    if (c.confirmationOpens) EXPECT_EQ(confirmation()->getFields()["reason"], c.fields["reason"]);
+    if (c.confirmationOpens) {
+      EXPECT_EQ(confirmation()->getFields()["reason"], c.fields["reason"]);
+    }
     EXPECT_EQ(cancels_, 0);
     closeAll();
   }
@@ -293,9 +308,8 @@ TEST_F(GoodsPayDialogTest, ChangingThePayTypeOpensThePickerInItsPlace) {
   goodsPay().goodsPayAlertDidClickedChangePayType(*dialog);
   step(0.5f);
   ASSERT_EQ(alerts().getAlertArr().size(), 1u);
-  const auto picker = topStandIn();
+  const auto picker = topPicker();
   ASSERT_NE(picker, nullptr);
-  EXPECT_EQ(picker->getClassName(), "PayTypePickerLayer");
   EXPECT_EQ(picker->getReason(), "金币不足_换");
   EXPECT_EQ(picker->getGoodsData()->getId(), 77);
   EXPECT_TRUE(pays_->paid.empty());
@@ -382,13 +396,16 @@ TEST_F(ControllerHooksTest, ALinkShareToastsOnlyWhenWeChatIsThereButRefused) {
 }
 
 TEST_F(ControllerHooksTest, TitleAndAchievementSharesFollowTheLinkSwitchAndKeepTheirDialog) {
+  testsupport::useSourceResources();  // the celebration's atlas
   gMgr().getUserDefaultManager();
   setValue(kOpenTestConfig, true);
   for (bool link : {true, false}) {
     SCOPED_TRACE(link ? "link" : "screen");
     setValue(kTestConfig, {{"shareIsHasLink", link ? "true" : "false"}});
-    auto title = StandInAlertLayer::create("TitleCompleteAlertLayer", {});
-    controller().getAlertRootLayer()->pushAlertLayer(title);
+    // The title celebration serves both shares: no achievement dialog of its own is built.
+    auto title = std::dynamic_pointer_cast<TitleCompleteAlertLayer>(
+        RewardAlertOpeners(*controller().getAlertRootLayer()).showTitleCompleteAlert(pf::Table::array({101})));
+    ASSERT_NE(title, nullptr);
     const int links = bridge_->shares;
     const size_t images = bridge_->images.size();
     component<TitleCompleteProtocal>().titleCompleteAlertDidClickedShare(*title);
