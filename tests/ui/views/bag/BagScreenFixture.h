@@ -17,7 +17,6 @@
 #include "ui/controllers/LoginScreenFixture.h"
 #include "ui/controllers/ScreenContents.h"
 #include "ui/uikit/AlertViewRegistry.h"
-#include "ui/views/bag/BagViews.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/SpriteFrame.h"
@@ -43,12 +42,10 @@ class BagScreenFixture : public LoginScreenFixture {
       files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
     }
     services->login = true;
-    BagViews::registerViews();
     script = std::make_unique<testsupport::LoopbackBagScript>(*server);
     gMgr().getBagManager()->initPublishListener();
   }
   void TearDown() override {
-    AlertViewRegistry::reset();
     script.reset();
     LoginScreenFixture::TearDown();
   }
