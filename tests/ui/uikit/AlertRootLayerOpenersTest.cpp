@@ -618,7 +618,7 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
   ranks->profile->setModelId(12);
   // What the player sees of what the manager held.
   const auto relief = [](const char* title, const char* count) {
-    return [title, count](const AlertLayerBase& d) {
+    return [title, count](AlertLayerBase& d) {
       const auto& shown = dynamic_cast<const ReliefAlertLayer&>(d);
       EXPECT_EQ(shown.getFrameNode()->getTitleLabel()->getString(), title) << "the row's title";
       EXPECT_EQ(shown.getCountLabel()->getString().value_or(""), count) << "the record's claims";
@@ -628,14 +628,21 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
     const char* name;
     std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
     std::optional<int> id;
-    std::function<void(const AlertLayerBase&)> shows;
+    std::function<void(AlertLayerBase&)> shows;
   } cases[] = {
       {"single relief", [](AlertRootLayer& a) { return RewardAlertOpeners(a).showSingleRelief(); }, AlertId::kBeanRelief,
        relief("救济金豆", "今天第1次  （共3次）")},
       {"online relief", [](AlertRootLayer& a) { return RewardAlertOpeners(a).showNetRelief(); }, AlertId::kGoldRelief,
-       relief("救济金", "今天第1次  （共2次）")},
+       [relief, awarded = reliefs->net->getReliefGold()](AlertLayerBase& d) {
+         relief("救济金", "今天第1次  （共2次）")(d);
+         auto& shown = dynamic_cast<ReliefAlertLayer&>(d);
+         shown.onOpenGiftBox(1);
+         ASSERT_EQ(shown.getShownItems().size(), 1u) << "the record's one amount";
+         ASSERT_NE(shown.getShownItems()[0]->getData(), nullptr);
+         EXPECT_EQ(shown.getShownItems()[0]->getData()->getCount(), awarded) << "the awarded amount";
+       }},
       {"notice", [](AlertRootLayer& a) { return SystemAlertOpeners(a).showNotice(); }, AlertId::kNotice,
-       [](const AlertLayerBase& d) {
+       [](AlertLayerBase& d) {
          const auto& notice = dynamic_cast<const NoticeAlertLayer&>(d);
          ASSERT_EQ(notice.getEntryNodes().size(), 1u);
          const auto* text = dynamic_cast<const pf::Label*>(notice.getEntryNodes()[0].get());
@@ -643,7 +650,7 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
          EXPECT_EQ(text->getString(), "今晚十点停服维护");
        }},
       {"newbie sign-in", [](AlertRootLayer& a) { return SystemAlertOpeners(a).showNewbieSignAlert(); }, std::nullopt,
-       [](const AlertLayerBase& d) { EXPECT_EQ(dynamic_cast<const NewbieSignAlertLayer&>(d).getCells().size(), 7u); }},
+       [](AlertLayerBase& d) { EXPECT_EQ(dynamic_cast<const NewbieSignAlertLayer&>(d).getCells().size(), 7u); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
