@@ -10,7 +10,6 @@
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/configs/fromExcel/AlertConfig.h"
 #include "ui/views/public/BuySuccessfulAlertLayer.h"
-#include "ui/views/store/StoreViews.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/models/activity/ActivityManager.h"
 #include "services/models/customized/CustomizedManager.h"
@@ -21,6 +20,24 @@
 #include "services/models/notice/NoticeManager.h"
 #include "services/models/package/PackageManager.h"
 #include "ui/views/package/BeanPackageAlertLayer.h"
+#include "ui/views/package/FiveDaysPackageAlertLayer.h"
+#include "ui/views/package/FuDaiPackageAlertLayer.h"
+#include "ui/views/package/GeneralPackageAlertLayer.h"
+#include "ui/views/package/NewbieSignAlertLayer.h"
+#include "ui/views/package/PackageReturnAlertLayer.h"
+#include "ui/views/package/PackageReturnGoldNode.h"
+#include "ui/views/package/PackageTreasureAlertLayer.h"
+#include "ui/views/package/SingleGoodsOfferAlertLayer.h"
+#include "ui/views/package/XingYunPackageAlertLayer.h"
+#include "ui/views/bag/ItemTimeOverAlertLayer.h"
+#include "ui/views/pay/PayFailAlertLayer.h"
+#include "ui/views/pay/PaySuccessAlertLayer.h"
+#include "ui/views/pay/QuickRechargeAlertLayer.h"
+#include "ui/views/reward/NewPlayerGiftAlertLayer.h"
+#include "ui/views/reward/ReliefAlertLayer.h"
+#include "ui/views/reward/UpdateLevel.h"
+#include "ui/views/system/NoticeAlertLayer.h"
+#include "ui/views/user/UploadHeadLayer.h"
 #include "services/models/pay/PayManager.h"
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/models/relief/ReliefManager.h"
@@ -29,10 +46,14 @@
 #include "services/models/task/TaskManager.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
+#include "ui/uikit/AlertFieldSource.h"
+#include "ui/uikit/AlertGoodsSource.h"
+#include "ui/uikit/RichLabel.h"
 #include "ui/views/private/PrivateInviteAlertLayer.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/VKData.h"
+#include "platform/base/PlatformLog.h"
 #include "platform/ui/FontMetrics.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
@@ -43,7 +64,6 @@
 #include "ui/views/system/MigrationAlertOpeners.h"
 #include "ui/views/package/PackageAlertLayer.h"
 #include "ui/views/package/PackageAlertOpeners.h"
-#include "ui/views/package/PackageViews.h"
 #include "ui/views/package/SpecialPackageAlertLayer.h"
 #include "platform/engine/Director.h"
 #include "ui/views/pay/PayAlertOpeners.h"
@@ -52,7 +72,6 @@
 #include "ui/views/reward/RewardAlertOpeners.h"
 #include "ui/views/system/SystemAlertOpeners.h"
 #include "ui/views/game/table/TableAlertOpeners.h"
-#include "ui/views/rank/RankViews.h"
 #include "ui/views/rankmatch/RankmatchAlertLayer.h"
 
 namespace mj {
@@ -98,6 +117,14 @@ struct CountingLogin : LoginManager {
   int closes = 0;
   void closeConnect() override { ++closes; }
 };
+
+// The marked-up texts a dialog shows, in drawing order.
+std::string shownTexts(const pf::Node& node) {
+  std::string texts;
+  if (const auto* label = dynamic_cast<const RichLabel*>(&node)) texts += label->getString().value_or("") + "\n";
+  for (const auto& child : node.getChildren()) texts += shownTexts(*child);
+  return texts;
+}
 
 std::shared_ptr<GoodsData> goods(int id, const std::string& name, double price) {
   auto made = std::make_shared<GoodsData>(id, 0);
@@ -279,14 +306,16 @@ TEST_F(OpenersTest, SurrenderOfferByModeIsRefusedForThePlayerAfterEightSeconds) 
     packages_->triggers.clear();
     packages_->seatRechargeMarks = 0;
 
-    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+    const auto alert = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
         TableAlertOpeners(alerts()).showSurrenderAlert(pf::Table{{"roomId", 7}, {"modeType", c.mode}}));
     ASSERT_NE(alert, nullptr) << c.reason;
-    EXPECT_EQ(alert->getClassName(), "QuickRechargeAlertLayer");
     EXPECT_EQ(alert->getId(), c.expected) << c.reason;
-    EXPECT_EQ(alert->getReason(), c.reason);
+    EXPECT_EQ(alert->getReason(), std::optional<std::string>(c.reason));
     EXPECT_EQ(alert->getGoodsData(), offered);
-    EXPECT_EQ(alert->getParams()["alertInfo"]["id"], c.expected);
+    EXPECT_EQ(alert->getAlertField("alertInfo")["id"], c.expected);
+    const std::string shown = alert->getMessageLabel()->getString().value_or("");
+    EXPECT_NE(shown.find("破产快充"), std::string::npos) << c.reason << ": " << shown;
+    EXPECT_EQ(alert->getLeftTitle(), "认输") << c.reason << ": the refusal the wait presses";
     using Trigger = std::vector<std::pair<int, int>>;
     const Trigger expectedTriggers = c.online ? Trigger{{PackageIdConfig::kPoChanKuaiChong, 41}} : Trigger{};
     EXPECT_EQ(packages_->triggers, expectedTriggers) << c.reason;
@@ -329,37 +358,66 @@ TEST_F(OpenersTest, QuickRechargeFillsTheRowFromTheGoodsAndNeedsANumber) {
   enter("StoreScene");
   EXPECT_EQ(alerts().showQuickRechargeAlertWithConfigId(std::nullopt, nullptr, "钻石不足"), nullptr);
   const auto offered = goods(9, "一堆钻石", 30);
-  const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+  const auto alert = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
       alerts().showQuickRechargeAlertWithConfigId(AlertId::kDiamondNotEnough, offered, "钻石不足"));
   ASSERT_NE(alert, nullptr);
   const pf::Table row = *gMgr().getAlertManager()->getAlertData(
       AlertId::kDiamondNotEnough, {{"price", "30.00元"}, {"goodsName", "一堆钻石"}, {"giftDesc", "送10钻石"},
                                    {"firstGiftDesc", ""}, {"allGiftDesc", gMgr().getAlertManager()->getAllGiftDesc("送10钻石", "")}});
-  EXPECT_EQ(alert->getParams()["alertInfo"], row);
+  EXPECT_EQ(alert->getAlertField("alertInfo"), row);
+  EXPECT_EQ(alert->getMessageLabel()->getString().value_or(""), row.value("msg", ""));
+  EXPECT_EQ(alert->getFrameNode()->getTitleLabel()->getString(), row.value("title", ""));
   EXPECT_EQ(alert->getId(), AlertId::kDiamondNotEnough);
+  EXPECT_EQ(alert->getGoodsData(), offered);
   EXPECT_EQ(alerts().getAlertArr().back(), alert);
 }
 
-// Feature dialogs come by view name: a stand-in until the feature registers its own.
-TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
+// A view name that no dialog answers opens nothing, whichever way it is asked for, and the error
+// log names it once per request.
+TEST_F(OpenersTest, AnUnknownViewNameOpensNothingAndTheLogNamesIt) {
   enter("StoreScene");
-  RewardAlertOpeners(alerts()).showLevelUp(3, 4);
-  const auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertArr().back());
-  ASSERT_NE(standIn, nullptr);
-  EXPECT_EQ(standIn->getClassName(), "UpdateLevel");
-  EXPECT_EQ(standIn->getFrameNode()->getTitleLabel()->getString(), "敬请期待") << "no internal name on screen";
-  EXPECT_EQ(standIn->getId(), AlertId::kLevelUp);
-  EXPECT_EQ(standIn->getParams(), (pf::Table{{"oldLevel", 3}, {"newLevel", 4}}));
-  standIn->frameNodeDidClickedClose(*standIn->getFrameNode());
-  EXPECT_FALSE(alerts().isExistsAlert()) << "the close button closes it";
+  const std::string name = "FeatureStillToCome";
+  ASSERT_FALSE(AlertViewRegistry::hasView(name));
+  auto& pushes = listen("didPushAlert");
+  // The platform's log lines with their level while it lives.
+  struct Log {
+    std::vector<std::pair<pf::LogLevel, std::string>> lines;
+    Log() {
+      pf::setPlatformLogSink([this](pf::LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    }
+    ~Log() { pf::setPlatformLogSink(nullptr); }
+  } log;
+  struct Case {
+    const char* how;
+    std::function<AlertLayerBasePtr()> open;
+  } cases[] = {
+      {"made", [&] { return AlertViewRegistry::createView(name, {std::nullopt, {{"note", "一二三"}}, nullptr}); }},
+      {"opened", [&] { return alerts().openView(name, {AlertId::kLevelUp, {{"note", "一二三"}}, nullptr}, true); }},
+      {"opened on a row", [&] { return alerts().openRowView(name, AlertId::kNewPlayerGift, {{"data", 1}}); }},
+  };
+  for (const Case& c : cases) {
+    log.lines.clear();
+    EXPECT_EQ(c.open(), nullptr) << c.how;
+    ASSERT_EQ(log.lines.size(), 1u) << c.how;
+    EXPECT_EQ(log.lines[0].first, pf::LogLevel::Error) << c.how;
+    EXPECT_NE(log.lines[0].second.find(name), std::string::npos) << c.how << ": " << log.lines[0].second;
+  }
+  EXPECT_FALSE(alerts().isExistsAlert());
+  EXPECT_TRUE(pushes.empty());
+}
 
-  // The player sees a neutral notice, never the dialog's parameters.
-  const auto shown = std::static_pointer_cast<StandInAlertLayer>(
-      alerts().openView("FeatureStillToCome", {std::nullopt, {{"note", "一二三四五六七八九十一二三四五六七八九十"}}, nullptr}));
-  const std::string info = shown->getInfoLabel()->getString();
-  EXPECT_EQ(info, "该功能即将开放，敬请期待！");
-  EXPECT_EQ(shown->getParams(), (pf::Table{{"note", "一二三四五六七八九十一二三四五六七八九十"}})) << "kept for the caller";
-  shown->close();
+// The level-up celebration shows both levels and closes itself; the reward openers refuse what they
+// cannot show; a view registered under a name replaces the one there.
+TEST_F(OpenersTest, LevelUpCelebratesBothLevelsAndClosesItself) {
+  enter("StoreScene");
+  const auto levelUp = std::dynamic_pointer_cast<UpdateLevel>(RewardAlertOpeners(alerts()).showLevelUp(3, 4));
+  ASSERT_NE(levelUp, nullptr);
+  EXPECT_EQ(alerts().getAlertArr().back(), levelUp);
+  EXPECT_EQ(levelUp->getId(), AlertId::kLevelUp);
+  EXPECT_EQ(levelUp->getOldLevel(), 3);
+  EXPECT_EQ(levelUp->getNewLevel(), 4);
+  for (int i = 0; i < 30; ++i) step(0.1f);
+  EXPECT_FALSE(alerts().isExistsAlert()) << "gone 2 s after its title";
 
   EXPECT_EQ(RewardAlertOpeners(alerts()).showTitleCompleteAlert(pf::Table::array()), nullptr);
   EXPECT_EQ(RewardAlertOpeners(alerts()).showGainAwardAlert(nullptr), nullptr);
@@ -375,39 +433,62 @@ TEST_F(OpenersTest, FeatureDialogsAreStandInsUntilTheirViewIsRegistered) {
   EXPECT_EQ(made->getId(), AlertId::kLevelUp);
 }
 
-// Dialogs built on a text-dialog row get the filled row as `info` and carry its number.
-TEST_F(OpenersTest, RowDialogsCarryTheirFilledRowAndItsNumber) {
+// Dialogs built on a text-dialog row show the filled row and carry its number; each shows what it
+// was given.
+TEST_F(OpenersTest, RowDialogsShowTheirFilledRowAndCarryItsNumber) {
   enter("StoreScene");
-  const pf::Table award = {{"gold", 500}};
+  const pf::Table award = {{"items", pf::Table::array({{{"id", 3001}, {"count", 2}}, {{"id", 3002}, {"count", 1}}})}};
+  const pf::Table expiring = pf::Table::array({{{"id", 3001}, {"count", 3}}, {{"id", 3101}, {"count", 0}}});
+  // The frame's title, the items shown and which buttons the dialog has.
+  struct Shown {
+    const AlertFrameNodePtr* frame;
+    std::size_t items;
+    bool left, right;
+  };
+  const auto giftShown = [](const AlertLayerBase& d) {
+    const auto& gift = dynamic_cast<const NewPlayerGiftAlertLayer&>(d);
+    return Shown{&gift.getFrameNode(), gift.getItemViews().size(), gift.getLeftButton() != nullptr,
+                 gift.getRightButton() != nullptr};
+  };
+  const auto timeShown = [](const AlertLayerBase& d) {
+    const auto& notice = dynamic_cast<const ItemTimeOverAlertLayer&>(d);
+    return Shown{&notice.getFrameNode(), notice.getItemCells().size(), notice.getLeftButton() != nullptr,
+                 notice.getRightButton() != nullptr};
+  };
   struct Case {
     const char* name;
     std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
-    const char* view;
+    std::function<Shown(const AlertLayerBase&)> shown;
     int id;
   } cases[] = {
-      {"new player", [&](AlertRootLayer& a) { return RewardAlertOpeners(a).showNewPlayerGift(award); },
-       "NewPlayerGiftAlertLayer", AlertId::kNewPlayerGift},
+      {"new player", [&](AlertRootLayer& a) { return RewardAlertOpeners(a).showNewPlayerGift(award); }, giftShown,
+       AlertId::kNewPlayerGift},
       {"single new player", [&](AlertRootLayer& a) { return RewardAlertOpeners(a).showSingleNewPlayerGift(award); },
-       "NewPlayerGiftAlertLayer", AlertId::kSingleNewPlayerGift},
-      {"items expiring", [&](AlertRootLayer& a) { return ItemAlertOpeners(a).showItemTimeShow(award); },
-       "ItemTimeOverAlertLayer", AlertId::kItemTimeShow},
-      {"items expired", [&](AlertRootLayer& a) { return ItemAlertOpeners(a).showItemTimeOver(award); },
-       "ItemTimeOverAlertLayer", AlertId::kItemTimeOver},
+       giftShown, AlertId::kSingleNewPlayerGift},
+      {"items expiring", [&](AlertRootLayer& a) { return ItemAlertOpeners(a).showItemTimeShow(expiring); }, timeShown,
+       AlertId::kItemTimeShow},
+      {"items expired", [&](AlertRootLayer& a) { return ItemAlertOpeners(a).showItemTimeOver(expiring); }, timeShown,
+       AlertId::kItemTimeOver},
   };
   for (const Case& c : cases) {
-    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    const AlertLayerBasePtr alert = c.open(alerts());
     ASSERT_NE(alert, nullptr) << c.name;
-    EXPECT_EQ(alert->getClassName(), c.view) << c.name;
     EXPECT_EQ(alert->getId(), c.id) << c.name;
-    const pf::Table& info = alert->getParams()["info"];
-    EXPECT_EQ(info["id"], c.id) << c.name;
-    EXPECT_EQ(alert->getParams()["data"], award) << c.name;
-    alert->close();
+    const pf::Table row = *gMgr().getAlertManager()->getAlertData(c.id);
+    const Shown shown = c.shown(*alert);
+    ASSERT_NE(*shown.frame, nullptr) << c.name;
+    EXPECT_EQ((*shown.frame)->getTitleLabel()->getString(), row.value("title", "")) << c.name;
+    EXPECT_EQ(shown.left, row.contains("leftBtnTitle")) << c.name;
+    EXPECT_EQ(shown.right, row.contains("rightBtnTitle")) << c.name;
+    EXPECT_EQ(shown.items, 2u) << c.name;
+    alert->hide(false);
+    step(0.1f);
   }
   const auto single =
-      std::static_pointer_cast<StandInAlertLayer>(RewardAlertOpeners(alerts()).showSingleNewPlayerGift(award));
-  EXPECT_EQ(single->getParams()["info"]["alertHeight"], 458);
-  EXPECT_EQ(single->getParams()["awardData"], award);
+      std::dynamic_pointer_cast<NewPlayerGiftAlertLayer>(RewardAlertOpeners(alerts()).showSingleNewPlayerGift(award));
+  ASSERT_NE(single, nullptr);
+  EXPECT_FLOAT_EQ(single->getRootNode()->getContentSize().height, 458);
+  EXPECT_EQ(single->getFields()["awardData"], award) << "the award its left button pays";
 }
 
 struct FakeActivities : ActivityManager {
@@ -451,37 +532,40 @@ TEST_F(OpenersTest, ActivityCentreRecordsItsTabAndPopsInOnlyWhenAnimated) {
   EXPECT_EQ(activities->shownMarks, 3);
 }
 
-// The picture: a stand-in feature dialog over the network-error dialog on a plain screen, then
-// after the stand-in's close button and the error dialog's left button are tapped.
-TEST_F(OpenersTest, ScreenshotOfAStandInOverTheNetworkErrorDialog) {
+// The picture: the gold offer over the network-error dialog on a plain screen, then after the
+// offer's close button and the error dialog's left button are tapped.
+TEST_F(OpenersTest, ScreenshotOfTheGoldOfferOverTheNetworkErrorDialog) {
   pf::FontMetrics::use(nullptr);
   enter("StoreScene");
   settle();
   const NormalAlertLayerPtr error = alerts().showNetworkError("timeout");
   ASSERT_NE(error, nullptr);
-  const AlertLayerBasePtr offer = PayAlertOpeners(alerts()).showGoldNotenough(pf::Table{{"isSingle", false}}, 5000);
+  const auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
+      PayAlertOpeners(alerts()).showGoldNotenough(pf::Table{{"isSingle", false}}, 5000));
   ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->getId(), AlertId::kGoldNotEnough);
   step(0.3f);
-  const pf::Image both = testsupport::screenshot("openers_stand_in_over_network_error");
+  const pf::Image both = testsupport::screenshot("openers_gold_offer_over_network_error");
   ASSERT_EQ(both.width(), 1138);
   ASSERT_EQ(both.height(), 640);
 
-  const auto standIn = std::static_pointer_cast<StandInAlertLayer>(offer);
   const auto centre = [](const pf::Node& node) {
     const pf::Rect box = node.getBoundingBox();
     return node.getParent()->convertToWorldSpace(pf::Vec2(box.getMidX(), box.getMidY()));
   };
-  testsupport::tapAt(centre(*standIn->getFrameNode()->getCloseBtn()));
+  ASSERT_NE(offer->getFrameNode()->getCloseBtn(), nullptr);
+  testsupport::tapAt(centre(*offer->getFrameNode()->getCloseBtn()));
   step(0.3f);
-  EXPECT_EQ(standIn->getParent(), nullptr) << "the stand-in's close button closes it";
-  const pf::Image errorOnly = testsupport::screenshot("openers_network_error_after_stand_in_closed");
-  int changed = 0;  // pixels of the dialog area that the stand-in covered
+  EXPECT_EQ(offer->getParent(), nullptr) << "the offer's close button closes it";
+  EXPECT_EQ(alerts().getAlertArr(), AlertRootLayer::AlertArr{error});
+  const pf::Image errorOnly = testsupport::screenshot("openers_network_error_after_gold_offer_closed");
+  int changed = 0;  // pixels of the dialog area that the offer covered
   for (int y = 180; y < 460; y += 2)
     for (int x = 290; x < 850; x += 2) {
       const auto a = both.pixel(x, y), b = errorOnly.pixel(x, y);
       changed += a.r != b.r || a.g != b.g || a.b != b.b;
     }
-  EXPECT_GT(changed, 5000) << "the stand-in was drawn over the error dialog";
+  EXPECT_GT(changed, 5000) << "the offer was drawn over the error dialog";
 
   testsupport::tapAt(centre(*error->getLeftButton()));
   step(0.3f);
@@ -529,37 +613,55 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
   reliefs->net = ReliefData::create({{"relief", {3000, 6000}}, {"index", 3}, {"maxAwardTimes", 2}});
   EXPECT_EQ(RewardAlertOpeners(alerts()).showNetRelief(), nullptr) << "an index beyond the amounts";
   reliefs->net = ReliefData::create({{"relief", {63000}}, {"index", 1}, {"goldPer", 2000}, {"maxAwardTimes", 2}});
-  notices->setNoticeData(NoticeData::create({{"id", 2}, {"content", "[]"}}));
+  notices->setNoticeData(NoticeData::create({{"id", 2}, {"content", R"([{"text":"今晚十点停服维护"}])"}}));
   ranks->byHall[5] = RankmatchModelData::create({{"id", 77}});
   ranks->profile->setModelId(12);
+  // What the player sees of what the manager held.
+  const auto relief = [](const char* title, const char* count) {
+    return [title, count](AlertLayerBase& d) {
+      const auto& shown = dynamic_cast<const ReliefAlertLayer&>(d);
+      EXPECT_EQ(shown.getFrameNode()->getTitleLabel()->getString(), title) << "the row's title";
+      EXPECT_EQ(shown.getCountLabel()->getString().value_or(""), count) << "the record's claims";
+    };
+  };
   struct Case {
     const char* name;
     std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
-    const char* view;
     std::optional<int> id;
-    const char* key;  // a parameter the dialog must carry, with its value
-    pf::Table value;
+    std::function<void(AlertLayerBase&)> shows;
   } cases[] = {
-      {"single relief", [](AlertRootLayer& a) { return RewardAlertOpeners(a).showSingleRelief(); }, "ReliefAlertLayer",
-       AlertId::kBeanRelief, "data", reliefs->single->getTable()},
-      {"online relief", [](AlertRootLayer& a) { return RewardAlertOpeners(a).showNetRelief(); }, "ReliefAlertLayer",
-       AlertId::kGoldRelief, "data", reliefs->net->getTable()},
-      {"notice", [](AlertRootLayer& a) { return SystemAlertOpeners(a).showNotice(); }, "NoticeAlertLayer",
-       AlertId::kNotice, "id", 2},
-      {"newbie sign-in", [](AlertRootLayer& a) { return SystemAlertOpeners(a).showNewbieSignAlert(); },
-       "NewbieSignAlertLayer", std::nullopt, nullptr, nullptr},
+      {"single relief", [](AlertRootLayer& a) { return RewardAlertOpeners(a).showSingleRelief(); }, AlertId::kBeanRelief,
+       relief("救济金豆", "今天第1次  （共3次）")},
+      {"online relief", [](AlertRootLayer& a) { return RewardAlertOpeners(a).showNetRelief(); }, AlertId::kGoldRelief,
+       [relief, awarded = reliefs->net->getReliefGold()](AlertLayerBase& d) {
+         relief("救济金", "今天第1次  （共2次）")(d);
+         auto& shown = dynamic_cast<ReliefAlertLayer&>(d);
+         shown.onOpenGiftBox(1);
+         ASSERT_EQ(shown.getShownItems().size(), 1u) << "the record's one amount";
+         ASSERT_NE(shown.getShownItems()[0]->getData(), nullptr);
+         EXPECT_EQ(shown.getShownItems()[0]->getData()->getCount(), awarded) << "the awarded amount";
+       }},
+      {"notice", [](AlertRootLayer& a) { return SystemAlertOpeners(a).showNotice(); }, AlertId::kNotice,
+       [](AlertLayerBase& d) {
+         const auto& notice = dynamic_cast<const NoticeAlertLayer&>(d);
+         ASSERT_EQ(notice.getEntryNodes().size(), 1u);
+         const auto* text = dynamic_cast<const pf::Label*>(notice.getEntryNodes()[0].get());
+         ASSERT_NE(text, nullptr);
+         EXPECT_EQ(text->getString(), "今晚十点停服维护");
+       }},
+      {"newbie sign-in", [](AlertRootLayer& a) { return SystemAlertOpeners(a).showNewbieSignAlert(); }, std::nullopt,
+       [](AlertLayerBase& d) { EXPECT_EQ(dynamic_cast<const NewbieSignAlertLayer&>(d).getCells().size(), 7u); }},
   };
   for (const Case& c : cases) {
-    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
-    ASSERT_NE(alert, nullptr) << c.name;
-    EXPECT_EQ(alert->getClassName(), c.view) << c.name;
-    EXPECT_EQ(alert->getId(), c.id) << c.name;
-    if (c.key) {
-      EXPECT_EQ(alert->getParams()[c.key], c.value) << c.name;
-    }
-    alert->close();
+    SCOPED_TRACE(c.name);
+    const AlertLayerBasePtr alert = c.open(alerts());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getId(), c.id);
+    step(0.1f);
+    c.shows(*alert);
+    alert->hide(false);
+    step(0.1f);
   }
-  RankViews::registerViews();
   const std::pair<std::optional<int>, int> rankmatch[] = {{5, 77}, {std::nullopt, 12}};  // hall, tab: a hall's model or the own
   for (const auto& [hall, tab] : rankmatch) {
     const auto alert = std::dynamic_pointer_cast<RankmatchAlertLayer>(RankmatchAlertOpeners(alerts()).showRankmatchAlert(hall));
@@ -568,8 +670,6 @@ TEST_F(OpenersTest, ManagerBackedOpenersOpenWhatTheManagerHoldsAndNothingWithout
     EXPECT_EQ(alert->getDefaultTabId(), tab);
     alert->close();
   }
-  const auto relief = std::static_pointer_cast<StandInAlertLayer>(RewardAlertOpeners(alerts()).showNetRelief());
-  EXPECT_EQ(relief->getParams()["info"]["id"], AlertId::kGoldRelief) << "the row goes in as info";
   EXPECT_EQ(ranks->clears, 2) << "the ranked-match screen data is cleared before each opening";
   EXPECT_TRUE(RankmatchAlertOpeners(alerts()).showRankmatchAlert(5)->getShowing()) << "pops in";
 }
@@ -701,12 +801,12 @@ TEST_F(OpenersTest, PayResultsFillTheirRowFromTheOrder) {
       {"neither", nullptr, "", "商品", "网络问题"},
   };
   for (const Case& c : cases) {
-    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+    const auto alert = std::dynamic_pointer_cast<PayFailAlertLayer>(
         PayAlertOpeners(alerts()).showPayFailedAlert(std::make_shared<OrderData>(c.goods, c.error)));
     ASSERT_NE(alert, nullptr) << c.name;
-    EXPECT_EQ(alert->getClassName(), "PayFailAlertLayer");
     EXPECT_EQ(alert->getId(), AlertId::kPayFailed);
-    const std::string msg = alert->getParams()["configInfo"]["msg"].get<std::string>();
+    EXPECT_EQ(alert->getGoodsData(), c.goods) << c.name;
+    const std::string msg = shownTexts(*alert);
     EXPECT_NE(msg.find(c.goodsShown), std::string::npos) << c.name << ": " << msg;
     EXPECT_NE(msg.find(c.errorShown), std::string::npos) << c.name << ": " << msg;
     alert->close();
@@ -715,16 +815,18 @@ TEST_F(OpenersTest, PayResultsFillTheirRowFromTheOrder) {
   for (const bool abstract : {true, false}) {
     const auto bought = goods(8, "一箱金币", 12);
     bought->setIsAbstract(abstract);
-    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(
+    const auto alert = std::dynamic_pointer_cast<PaySuccessAlertLayer>(
         PayAlertOpeners(alerts()).showPaySuccessAlert(std::make_shared<OrderData>(bought, "")));
     ASSERT_NE(alert, nullptr);
     const int row = abstract ? AlertId::kDirectBillingBuySuccess : AlertId::kReferencBillingBuySuccess;
     EXPECT_EQ(alert->getId(), row) << abstract;
-    EXPECT_EQ(alert->getParams()["alertInfo"]["id"], row);
+    EXPECT_EQ(alert->getAlertField("alertInfo")["id"], row);
+    EXPECT_EQ(alert->getFrameNode()->getTitleLabel()->getString(),
+              gMgr().getAlertManager()->getAlertData(row)->value("title", ""))
+        << abstract;
     EXPECT_EQ(alert->getGoodsData(), bought);
     alert->close();
   }
-  StoreViews::registerViews();
   const auto bought =
       std::dynamic_pointer_cast<BuySuccessfulAlertLayer>(PayAlertOpeners(alerts()).showBuySuccessfulAlert(named));
   ASSERT_NE(bought, nullptr);
@@ -733,7 +835,17 @@ TEST_F(OpenersTest, PayResultsFillTheirRowFromTheOrder) {
   EXPECT_EQ(bought->getDataSource()["id"], AlertId::kDiamondBuySuccess);
 }
 
+// The view name a gift package dialog was opened under, told by its class and kind.
+std::string viewNameOf(const AlertLayerBase& dialog) {
+  if (const auto* single = dynamic_cast<const SingleGoodsOfferAlertLayer*>(&dialog)) return single->getKind().viewName;
+  if (const auto* bag = dynamic_cast<const FuDaiPackageAlertLayer*>(&dialog)) return bag->getKind().viewName;
+  if (dynamic_cast<const XingYunPackageAlertLayer*>(&dialog)) return "XingYunPackageAlertLayer";
+  return "";
+}
+
 // Each gift package pops in under its number and records the package event of its label and flag.
+// It sells its own copy of the goods, marked with its package kind (none for the lucky wheel), so
+// the catalogue's record stays as it was.
 TEST_F(OpenersTest, GiftPackagesPopInAndRecordTheirPackageEvent) {
   enter("StoreScene");
   const auto offered = goods(66, "大礼包", 30);
@@ -741,31 +853,43 @@ TEST_F(OpenersTest, GiftPackagesPopInAndRecordTheirPackageEvent) {
   struct Case {
     std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
     const char* view;
-    int id;
+    int id, kind;
     const char* label;
     const char* flag;
   } cases[] = {
       {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showKuangHuanPackageAlertLayer(params, offered, true); },
-       "KuangHuanPackageAlertLayer", AlertId::kKuangHuanPackageAlertLayer, "狂欢大礼包", "true"},
+       "KuangHuanPackageAlertLayer", AlertId::kKuangHuanPackageAlertLayer, PackageIdConfig::kKuangHuan, "狂欢大礼包",
+       "true"},
       {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showFuDaiPackageAlertLayer(params, offered); },
-       "FuDaiPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, "幸运福袋", "true"},
+       "FuDaiPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, PackageIdConfig::kXingYunFuDai, "幸运福袋", "true"},
       {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showZhuanYunPackageAlertLayer(params, offered); },
-       "ZhuanYunPackageAlertLayer", AlertId::kZhuanYunPackageAlertLayer, "转运大礼包", "true"},
+       "ZhuanYunPackageAlertLayer", AlertId::kZhuanYunPackageAlertLayer, PackageIdConfig::kZhuanYun, "转运大礼包",
+       "true"},
       {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showXianLiangPackageAlertLayer(params, offered, false); },
-       "XianLiangPackageAlertLayer", AlertId::kXianLiangPackageAlertLayer, "限量大礼包", "false"},
+       "XianLiangPackageAlertLayer", AlertId::kXianLiangPackageAlertLayer, PackageIdConfig::kXianLiang, "限量大礼包",
+       "false"},
       {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showXingYunPackageAlertLayer(params, offered); },
-       "XingYunPackageAlertLayer", AlertId::kXingYunPackageAlertLayer, "幸运礼包", "false"},
+       "XingYunPackageAlertLayer", AlertId::kXingYunPackageAlertLayer, 0, "幸运礼包", "false"},
       {[&](AlertRootLayer& a) { return PackageAlertOpeners(a).showHongFuBaoXiangPackageAlertLayer(params, offered); },
-       "HongFuBaoXiangPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, "鸿福宝箱", "true"},
+       "HongFuBaoXiangPackageAlertLayer", AlertId::kFuDaiPackageALertLayer, PackageIdConfig::kHongFuBaoXiang, "鸿福宝箱",
+       "true"},
   };
   for (const Case& c : cases) {
     gMgr().getSTManager()->clearAllEvent();
-    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    const AlertLayerBasePtr alert = c.open(alerts());
     ASSERT_NE(alert, nullptr) << c.view;
-    EXPECT_EQ(alert->getClassName(), c.view);
+    EXPECT_EQ(viewNameOf(*alert), c.view);
     EXPECT_EQ(alert->getId(), c.id) << c.view;
-    EXPECT_EQ(alert->getGoodsData(), offered) << c.view;
-    EXPECT_EQ(alert->getParams()["endTimestamp"], 900) << c.view;
+    const auto* sold = dynamic_cast<const AlertGoodsSource*>(alert.get());
+    ASSERT_NE(sold, nullptr) << c.view;
+    ASSERT_NE(sold->getAlertGoods(), nullptr) << c.view;
+    EXPECT_EQ(sold->getAlertGoods()->getId(), 66) << c.view;
+    EXPECT_EQ(sold->getAlertGoods()->getName(), "大礼包") << c.view;
+    EXPECT_EQ(sold->getAlertGoods()->getPackageId(), c.kind) << c.view;
+    EXPECT_EQ(offered->getPackageId(), 0) << c.view << ": the catalogue's record is not marked";
+    if (const auto* counting = dynamic_cast<const PackageNormalAlertBase*>(alert.get())) {
+      EXPECT_EQ(counting->getEndTimestamp(), 900) << c.view;
+    }
     EXPECT_TRUE(alert->getShowing()) << c.view << ": pops in";
     const auto events = eventsOf(kLEPayAlertShowed);
     ASSERT_EQ(events.size(), 1u) << c.view;
@@ -784,11 +908,11 @@ TEST_F(OpenersTest, UploadHeadFillsTheScreenByMovingTheControllerLeft) {
   enter("StoreScene");
   const float width = pf::Director::getInstance().getWinSize().width;
   const float before = controller().getPositionX();
-  const AlertLayerBasePtr view = AccountAlertOpeners(alerts()).showUploadHead("/tmp/head.png", 2);
+  const std::string picture = MJ_SOURCE_DIR "/res/image/scene_bg/scene_bg_guodu.jpg";
+  const auto view = std::dynamic_pointer_cast<UploadHeadLayer>(AccountAlertOpeners(alerts()).showUploadHead(picture, 2));
   ASSERT_NE(view, nullptr);
-  const auto standIn = std::static_pointer_cast<StandInAlertLayer>(view);
-  EXPECT_EQ(standIn->getClassName(), "UploadHeadLayer");
-  EXPECT_EQ(standIn->getParams(), (pf::Table{{"filePath", "/tmp/head.png"}, {"uploadWay", 2}}));
+  EXPECT_EQ(view->getFilePath(), picture) << "the editor shows the chosen picture";
+  ASSERT_NE(view->getPicture(), nullptr);
   EXPECT_FLOAT_EQ(view->getPositionX(), width);
   EXPECT_FLOAT_EQ(controller().getPositionX(), before - width);
   EXPECT_FLOAT_EQ(view->convertToWorldSpace(pf::Vec2(0, 0)).x, before) << "the view lands where the screen was";
@@ -886,21 +1010,36 @@ TEST_F(OpenersTest, ExchangeDialogsNameTheItemAndKeepItWhereTheyAct) {
 // no row, unknown goods or (five days) goods already bought open nothing.
 TEST_F(OpenersTest, PackageRowsOfferTheirGoodsUntilBought) {
   enter("StoreScene");
+  // What each real dialog keeps of its opening: the reason and the end its countdown runs to.
+  struct Kept {
+    std::string reason;
+    std::optional<std::int64_t> end;
+  };
   struct Case {
     const char* name;
     std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
     pf::Table FakePackages::*row;
-    const char* view;
+    std::function<std::optional<Kept>(const AlertLayerBase&)> kept;  // none: not the dialog's class
     int id, kind;
     const char* reason;
     bool onlyUnbought;
   } cases[] = {
       {"bankruptcy", [](AlertRootLayer& a) { return PackageAlertOpeners(a).showBrokePackageAlert(600, true); },
-       &FakePackages::brokeRow, "GeneralPackageAlertLayer", AlertId::kBrokePackage, PackageIdConfig::kPoChan,
-       "联机破产礼包", false},
+       &FakePackages::brokeRow,
+       [](const AlertLayerBase& d) -> std::optional<Kept> {
+         const auto* offer = dynamic_cast<const GeneralPackageAlertLayer*>(&d);
+         if (!offer) return std::nullopt;
+         return Kept{offer->getReason(), offer->getCountDown().getEnd()};
+       },
+       AlertId::kBrokePackage, PackageIdConfig::kPoChan, "联机破产礼包", false},
       {"five days", [](AlertRootLayer& a) { return PackageAlertOpeners(a).showFiveDaysPackageAlert(600, true); },
-       &FakePackages::fiveDaysRow, "FiveDaysPackageAlertLayer", AlertId::kFiveDaysPackage,
-       PackageIdConfig::kWuTianLiBao, "五天惊喜大礼包", true},
+       &FakePackages::fiveDaysRow,
+       [](const AlertLayerBase& d) -> std::optional<Kept> {
+         const auto* offer = dynamic_cast<const FiveDaysPackageAlertLayer*>(&d);
+         if (!offer) return std::nullopt;
+         return Kept{offer->getReason(), offer->getCountDown().getEnd()};
+       },
+       AlertId::kFiveDaysPackage, PackageIdConfig::kWuTianLiBao, "五天惊喜大礼包", true},
   };
   for (const Case& c : cases) {
     (*packages_).*c.row = nullptr;
@@ -911,17 +1050,24 @@ TEST_F(OpenersTest, PackageRowsOfferTheirGoodsUntilBought) {
     const auto offered = goods(88, "礼包", 6);
     goods_->byId[88] = offered;
     packages_->payCounts[88] = 0;
-    const auto alert = std::dynamic_pointer_cast<StandInAlertLayer>(c.open(alerts()));
+    gMgr().getSTManager()->clearAllEvent();
+    const AlertLayerBasePtr alert = c.open(alerts());
     ASSERT_NE(alert, nullptr) << c.name;
-    EXPECT_EQ(alert->getClassName(), c.view);
+    const std::optional<Kept> kept = c.kept(*alert);
+    ASSERT_TRUE(kept.has_value()) << c.name << ": the dialog of its name";
     EXPECT_EQ(alert->getId(), c.id) << c.name;
-    EXPECT_EQ(alert->getReason(), c.reason);
-    EXPECT_EQ(alert->getGoodsData(), offered);
+    EXPECT_EQ(kept->reason, c.reason);
+    EXPECT_EQ(kept->end, std::optional<std::int64_t>(600)) << c.name;
+    EXPECT_EQ(dynamic_cast<const AlertGoodsSource&>(*alert).getAlertGoods(), offered);
     EXPECT_EQ(offered->getPackageId(), c.kind) << c.name;
-    EXPECT_EQ(alert->getParams()["alertInfo"]["id"], c.id) << c.name;
-    EXPECT_EQ(alert->getParams()["alertInfo"]["title"], "礼包") << c.name;
-    EXPECT_EQ(alert->getParams()["endTimestamp"], 600);
-    EXPECT_EQ(alert->getParams()["isAutoShow"], true);
+    const pf::Table info = dynamic_cast<const AlertFieldSource&>(*alert).getAlertField("alertInfo");
+    EXPECT_EQ(info["id"], c.id) << c.name;
+    EXPECT_EQ(info["title"], "礼包") << c.name;
+    const auto shown = eventsOf(kLEPayAlertShowed);
+    ASSERT_EQ(shown.size(), 1u) << c.name;
+    const std::string& label = shown[0]->label;
+    EXPECT_NE(label.find(std::string(c.reason) + ";88"), std::string::npos) << label;
+    EXPECT_EQ(label.substr(label.size() - 5), ";true") << "opened automatically: " << label;
     alert->close();
     packages_->payCounts[88] = 1;
     EXPECT_EQ(c.open(alerts()) == nullptr, c.onlyUnbought) << c.name << ": after a purchase";
@@ -934,7 +1080,6 @@ TEST_F(OpenersTest, PackageRowsOfferTheirGoodsUntilBought) {
 // The gift button's offers stand at the button's point, anchored so that they end centred.
 TEST_F(OpenersTest, PackageOffersEnterFromTheGivenPosition) {
   enter("StoreScene");
-  PackageViews::registerViews();
   const pf::Table data = {{"id", 404}};
   struct Case {
     std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
@@ -978,11 +1123,11 @@ TEST_F(OpenersTest, ReturnAndTreasurePackagesRecordTheTakenDays) {
   for (const Case& c : returns) {
     gMgr().getSTManager()->clearAllEvent();
     const pf::Table info = {{"today", c.today}, {"awardList", awards}};
-    const auto alert =
-        std::dynamic_pointer_cast<StandInAlertLayer>(PackageAlertOpeners(alerts()).showPackageReturnAlertLayer(info));
+    const auto alert = std::dynamic_pointer_cast<PackageReturnAlertLayer>(
+        PackageAlertOpeners(alerts()).showPackageReturnAlertLayer(info));
     ASSERT_NE(alert, nullptr) << c.name;
-    EXPECT_EQ(alert->getClassName(), "PackageReturnAlertLayer");
-    EXPECT_EQ(alert->getParams()["huiGuiInfo"], info) << c.name;
+    EXPECT_EQ(alert->getGoldNode()->getDayCells().size(), 3u) << c.name << ": a cell for each day";
+    EXPECT_EQ(alert->getShownPage(), alert->getGoldNode().get()) << c.name << ": the first day is still to claim";
     EXPECT_TRUE(alert->getShowing()) << c.name;
     const auto events = eventsOf(kLEHuiGuiPackageTrigger);
     ASSERT_EQ(events.size(), 1u) << c.name;
@@ -992,10 +1137,11 @@ TEST_F(OpenersTest, ReturnAndTreasurePackagesRecordTheTakenDays) {
 
   gMgr().getSTManager()->clearAllEvent();
   goods_->byId[55] = goods(55, "聚宝盆", 18);
-  const auto bowl = std::dynamic_pointer_cast<StandInAlertLayer>(
+  const auto bowl = std::dynamic_pointer_cast<PackageTreasureAlertLayer>(
       PackageAlertOpeners(alerts()).showPackageTreasureAlertLayer({{"gid", 55}, {"awardList", awards}}));
   ASSERT_NE(bowl, nullptr);
-  EXPECT_EQ(bowl->getGoodsData(), goods_->byId[55]);
+  EXPECT_EQ(bowl->getDayCells().size(), 3u);
+  EXPECT_EQ(bowl->getBtnType(), PackageTreasureAlertLayer::BtnType_Activate) << "not bought yet: the button buys it";
   const auto taken = eventsOf(kLEJuBaoPenPackageTrigger);
   ASSERT_EQ(taken.size(), 1u);
   EXPECT_NE(taken[0]->label.find("1,3"), std::string::npos) << taken[0]->label;
@@ -1016,7 +1162,6 @@ TEST_F(OpenersTest, BeanPackagesOpenOnlyWithAListAndRecordTheirGoods) {
   EXPECT_TRUE(eventsOf(kLEBeanPackageAlertShow).empty());
 
   packages_->beanList = pf::Table::array({{{"gid", 61}}, {{"gid", 62}}});
-  BeanPackageAlertLayer::registerView();
   const auto alert = std::dynamic_pointer_cast<BeanPackageAlertLayer>(PackageAlertOpeners(alerts()).showBeanPackageAlert());
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->getId(), AlertId::kBeanPackage);

@@ -20,11 +20,11 @@
 #include "ui/controllers/ScreenContents.h"
 #include "ui/scenes/SceneBase.h"
 #include "ui/scenes/SceneFixture.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/arena/ArenaAlertOpeners.h"
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
 #include "ui/views/arena/team/ArenaTeamInviteListView.h"
 #include "ui/views/arena/team/ArenaTeamMemberNode.h"
+#include "ui/views/pay/QuickRechargeAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -135,10 +135,11 @@ TEST_F(ArenaTeamInviteAlertTest, AnAcceptanceThePlayerCannotMakeKeepsTheDialogAn
     expected.insert(expected.end(), c.dialogs.begin(), c.dialogs.end());
     EXPECT_EQ(testsupport::openDialogIds(screen()), expected);
     if (*c.reason) {
-      auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(
+      auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
           screen().getAlertRootLayer()->getAlertLayerWithId(AlertId::kArenaGoldNotEnough));
       ASSERT_NE(offer, nullptr);
-      EXPECT_EQ(offer->getReason(), c.reason);
+      EXPECT_EQ(offer->getReason(), std::optional<std::string>(c.reason));
+      ASSERT_NE(offer->getGoodsData(), nullptr) << "the offer covers the shortfall";
     }
   }
 }

@@ -8,10 +8,10 @@
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/MsgManager.h"
 #include "support/BackKey.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/bag/BagScreenFixture.h"
 #include "ui/views/bag/ItemAlertOpeners.h"
 #include "ui/views/bag/ItemDetailLayer.h"
+#include "ui/views/reward/GainAwardAlertLayer.h"
 
 namespace mj::fixture {
 namespace {
@@ -99,12 +99,15 @@ TEST_F(BagControllerTest, AMergeAnswerAwardsItsProduct) {
     SCOPED_TRACE(c.payload.dump());
     sendMsg("responseMergeFragment", c.payload);
     frames(0.3);
-    auto award = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertLayerWithId(AlertId::kGainAward));
+    const AlertLayerBasePtr open = alerts().getAlertLayerWithId(AlertId::kGainAward);
     if (c.awarded.is_null()) {
-      EXPECT_EQ(award, nullptr);
+      EXPECT_EQ(open, nullptr);
     } else {
+      auto award = std::dynamic_pointer_cast<GainAwardAlertLayer>(open);
       ASSERT_NE(award, nullptr);
-      EXPECT_EQ(award->getParams()["awards"]["items"], c.awarded);
+      ASSERT_NE(award->getData(), nullptr);
+      EXPECT_EQ(award->getData()->getItems(), c.awarded);
+      EXPECT_EQ(award->getCells().size(), 1u) << "the product flies into the grid";
     }
     alerts().popAllAlertLayer(false);
     frames(0.1);

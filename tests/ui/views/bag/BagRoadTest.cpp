@@ -4,11 +4,11 @@
 
 #include "services/configs/AlertIdConfig.h"
 #include "ui/controllers/HomeController.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/bag/BagScreenFixture.h"
 #include "ui/views/bag/ItemDetailLayer.h"
 #include "ui/views/bag/MergeFragmentLayer.h"
 #include "ui/views/bag/SaleItemLayer.h"
+#include "ui/views/reward/GainAwardAlertLayer.h"
 
 namespace mj::fixture {
 namespace {
@@ -47,8 +47,10 @@ TEST_F(BagRoadTest, AMergeFromHomeAwardsTheProductAndARefusedSaleChangesNothing)
   ASSERT_NE(merge, nullptr);
   tapOn(*merge->getMergeBtn(), 0.1);
   ASSERT_TRUE(framesUntil([] { return alerts().getAlertLayerWithId(AlertId::kGainAward) != nullptr; }));
-  auto award = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().getAlertLayerWithId(AlertId::kGainAward));
-  EXPECT_EQ(award->getParams()["awards"]["items"], pf::Table::array({{{"id", 3001}, {"count", 30}}}));
+  auto award = std::dynamic_pointer_cast<GainAwardAlertLayer>(alerts().getAlertLayerWithId(AlertId::kGainAward));
+  ASSERT_NE(award, nullptr);
+  ASSERT_NE(award->getData(), nullptr);
+  EXPECT_EQ(award->getData()->getItems(), pf::Table::array({{{"id", 3001}, {"count", 30}}}));
   // The grid waits for the award to close, then shows the new counts.
   award->hide(false);
   ASSERT_TRUE(framesUntil([] { return shownCount(5001) == 5; }));

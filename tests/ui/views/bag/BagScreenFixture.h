@@ -17,7 +17,6 @@
 #include "ui/controllers/LoginScreenFixture.h"
 #include "ui/controllers/ScreenContents.h"
 #include "ui/uikit/AlertViewRegistry.h"
-#include "ui/views/bag/BagViews.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/SpriteFrame.h"
@@ -47,7 +46,6 @@ class BagScreenFixture : public LoginScreenFixture {
     gMgr().initPublishListener();  // the push listeners start as at start-up
   }
   void TearDown() override {
-    AlertViewRegistry::reset();
     script.reset();
     LoginScreenFixture::TearDown();
   }

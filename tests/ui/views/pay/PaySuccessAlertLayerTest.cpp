@@ -10,6 +10,7 @@
 #include "ui/views/pay/PayOfferFixture.h"
 #include "ui/views/pay/PaySuccessAlertLayer.h"
 #include "ui/views/pay/PayVipInfoNode.h"
+#include "ui/views/vip/VipAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -178,9 +179,7 @@ TEST_F(PaySuccessAlertLayerTest, ButtonsReportTheirNameAndTheVipWindowOpensOverT
     if (c.stays) {
       const auto& open = alerts().getAlertArr();
       ASSERT_GE(open.size(), 2u);
-      const auto* vipWindow = dynamic_cast<const StandInAlertLayer*>(open.back().get());
-      ASSERT_NE(vipWindow, nullptr);
-      EXPECT_EQ(vipWindow->getClassName(), "VipAlertLayer") << "over the dialog";
+      EXPECT_NE(dynamic_cast<const VipAlertLayer*>(open.back().get()), nullptr) << "the VIP window over the dialog";
     }
     alerts().popAllAlertLayer(true);
     step(0.2f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 
 #include "services/configs/AlertIdConfig.h"
 #include "services/models/alert/AlertManager.h"
@@ -12,10 +13,12 @@
 #include "support/Tap.h"
 #include "table/games/gamePrivate/PrivateHallManager.h"
 #include "ui/views/private/PrivateDialogFixture.h"
-#include "ui/uikit/AlertViewRegistry.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/uikit/AlertGoodsSource.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
 #include "ui/views/private/GameSettingConfirmAlertLayer.h"
+#include "ui/views/private/PrivateWelcomeAlertLayer.h"
+#include "ui/views/private/QRSpriteLayer.h"
+#include "ui/views/pay/QuickRechargeAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -31,8 +34,8 @@ class PrivateAlertRootLayerTest : public PrivateDialogFixture {
     gMgr().getPrivateHallManager()->setHeart(hearts);
   }
   static int goodsId(const AlertLayerBasePtr& alert) {
-    auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(alert);
-    return offer && offer->getGoodsData() ? offer->getGoodsData()->getId() : 0;
+    auto* offer = dynamic_cast<const AlertGoodsSource*>(alert.get());
+    return offer && offer->getAlertGoods() ? offer->getAlertGoods()->getId() : 0;
   }
 };
 
@@ -112,12 +115,11 @@ TEST_F(PrivateAlertRootLayerTest, RechargeOffersCoverTheShortfallWithTheirReason
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(c.open());
+    auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(c.open());
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->getClassName(), "QuickRechargeAlertLayer");
     EXPECT_EQ(offer->getId(), c.row);
     EXPECT_EQ(goodsId(offer), c.goods);
-    EXPECT_EQ(offer->getReason(), c.reason);
+    EXPECT_EQ(offer->getReason(), std::optional<std::string>(c.reason));
     offer->hide(false);
   }
 }
@@ -136,11 +138,11 @@ TEST_F(PrivateAlertRootLayerTest, ThePackageOfferNeedsItsGoodsInTheCatalogue) {
   packages->row = {{"gid", 999}};
   EXPECT_EQ(alerts().showPrivatePackageAlertLayer(), nullptr) << "goods not in the catalogue";
   packages->row = {{"gid", 301}};
-  auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(alerts().showPrivatePackageAlertLayer());
+  auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(alerts().showPrivatePackageAlertLayer());
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(offer->getId(), AlertId::kPrivatePackage);
   EXPECT_EQ(goodsId(offer), 301);
-  EXPECT_EQ(offer->getReason(), "牌友PK礼包");
+  EXPECT_EQ(offer->getReason(), std::optional<std::string>("牌友PK礼包"));
   EXPECT_EQ(alerts().getAlertArr().size(), 1u);
 }
 
@@ -241,19 +243,26 @@ TEST_F(PrivateAlertRootLayerTest, TheGuideStartStartsTheGuideOnlyFromItsLeftButt
   }
 }
 
-TEST_F(PrivateAlertRootLayerTest, RealDialogsAreMadeByNameOnceRegistered) {
-  PrivateAlertRootLayer::registerViews();
-  const char* names[] = {"PrivateGoldAlertLayer", "PrivateOweGoldAlertLayer", "PrivateGiftAlertLayer",
-                         "PrivateGuideStartLayer", "PrivateWelcomeAlertLayer", "PrivateSearchAlertLayer",
-                         "SearchResultAlertLayer", "QRSpriteLayer"};
+TEST_F(PrivateAlertRootLayerTest, EachDialogNameMakesItsOwnClass) {
+  const struct {
+    const char* name;
+    const std::type_info& made;
+  } cases[] = {{"PrivateGoldAlertLayer", typeid(PrivateGoldAlertLayer)},
+               {"PrivateOweGoldAlertLayer", typeid(PrivateOweGoldAlertLayer)},
+               {"PrivateGiftAlertLayer", typeid(PrivateGiftAlertLayer)},
+               {"PrivateGuideStartLayer", typeid(PrivateGuideStartLayer)},
+               {"PrivateWelcomeAlertLayer", typeid(PrivateWelcomeAlertLayer)},
+               {"PrivateSearchAlertLayer", typeid(PrivateSearchAlertLayer)},
+               {"SearchResultAlertLayer", typeid(SearchResultAlertLayer)},
+               {"QRSpriteLayer", typeid(QRSpriteLayer)}};
   const pf::Table row = *gMgr().getAlertManager()->getAlertData(AlertId::kPrivateGoldAlertLayer, {});
-  for (const char* name : names) {
-    SCOPED_TRACE(name);
-    AlertLayerBasePtr made = AlertRootLayer::createView(name, {std::nullopt, {{"info", row}, {"owe", 5}}, nullptr});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AlertLayerBasePtr made = AlertRootLayer::createView(c.name, {std::nullopt, {{"info", row}, {"owe", 5}}, nullptr});
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(std::dynamic_pointer_cast<StandInAlertLayer>(made), nullptr);
+    const AlertLayerBase& dialog = *made;
+    EXPECT_EQ(typeid(dialog), c.made);
   }
-  AlertViewRegistry::reset();
 }
 
 }  // namespace

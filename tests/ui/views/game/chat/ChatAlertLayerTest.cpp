@@ -21,12 +21,13 @@
 #include "services/models/user/UserManager.h"
 #include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/AlertRootLayer.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/table/GameUiLayerBase.h"
+#include "ui/views/rules/RulesAlertLayer.h"
+#include "ui/views/rules/RulesContentLayer.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
@@ -192,14 +193,15 @@ TEST_F(ChatAlertLayerTest, TheOverlayOpensChatForTheOwnUidAndRulesOnTheTablesGam
   overlay().showRulesAlertLayer();
   const auto& open = table().getAlertRootLayer()->getAlertArr();
   ASSERT_EQ(open.size(), 2u);
-  auto chat = std::dynamic_pointer_cast<StandInAlertLayer>(open[0]);
-  auto rules = std::dynamic_pointer_cast<StandInAlertLayer>(open[1]);
+  auto chat = std::dynamic_pointer_cast<ChatAlertLayer>(open[0]);
+  auto rules = std::dynamic_pointer_cast<RulesAlertLayer>(open[1]);
   ASSERT_TRUE(chat && rules);
-  EXPECT_EQ(chat->getClassName(), "ChatAlertLayer");
-  EXPECT_EQ(chat->getParams()["uid"], 8801);
-  EXPECT_EQ(rules->getClassName(), "RulesAlertLayer");
+  EXPECT_EQ(chat->getUid(), 8801);
   // A 大众模式 table: three content tabs, so the rules open on the first.
-  EXPECT_EQ(rules->getParams(), (pf::Table{{"markTabId", 2}, {"subId", 1}}));
+  EXPECT_EQ(rules->getSelectedTabId(), 2);
+  ASSERT_NE(rules->getContentLayer(), nullptr);
+  EXPECT_EQ(rules->getContentLayer()->getCurGameType(), 2);
+  EXPECT_EQ(rules->getContentLayer()->getSelectedPosition(), 1);
 }
 
 TEST_F(ChatAlertLayerTest, Screenshots) {

@@ -10,7 +10,6 @@
 #include "ui/views/game/table/ModeTableFixture.h"
 #include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
 #include "table/seat/SeatPlayerData.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/rules/RulesAlertLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 #include "platform/render/Sprite.h"

@@ -3,7 +3,6 @@
 // the heads and factory that open them.
 #include <gtest/gtest.h>
 
-#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/private/table/InviteListViewAlertLayer.h"
 #include "ui/views/private/table/PrivateGameHeadNode.h"
 #include "ui/views/private/table/PrivateHeadInfoAlertLayer.h"
@@ -178,7 +177,6 @@ TEST_F(PrivatePlayerInfoAlertLayerTest, ATapOutsideClosesTheBubbleButReachesBene
 TEST_F(PrivatePlayerInfoAlertLayerTest, TheFactoryOpensTheRealCard) {
   auto card = alerts().showPlayerInfoAlertLayer(flags(201, {{"isHost", true}, {"isInDesk", true}}));
   ASSERT_NE(std::dynamic_pointer_cast<PrivatePlayerInfoAlertLayer>(card), nullptr);
-  EXPECT_EQ(std::dynamic_pointer_cast<StandInAlertLayer>(card), nullptr);
   EXPECT_EQ(card->getId(), AlertId::kPrivatePlayerInfo);
   EXPECT_EQ(std::static_pointer_cast<PrivatePlayerInfoAlertLayer>(card)->getUid(), 201);
   EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kPrivatePlayerInfo), card);
