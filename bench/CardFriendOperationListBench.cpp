@@ -15,6 +15,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::vector<mj::CardFriendDataPtr> friends(int count) {
 // time (target below 1 ms) and the rows made after the first screen (target 0).
 void BM_OperationList200FriendsScrolled(benchmark::State& state) {
   pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});  // the missing pictures
-  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/");
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/");
   mj::loadMsgManager();
   auto& director = pf::Director::getInstance();
   auto scene = pf::Scene::create();

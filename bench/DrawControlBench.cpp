@@ -10,6 +10,7 @@
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjGameType.h"
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ pf::Table drawTable() {
 
 void BM_ControlledDraw(benchmark::State& state) {
   static const bool hosted =
-      (mj::AppRulesHost::bind(), pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/"), true);
+      (mj::AppRulesHost::bind(), pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/"), true);
   (void)hosted;
   auto round = mj::SeatVariantRegistry::createSeatData(mj::kGuoBiaoDaZhongGame, drawTable());
   auto hand = round->getPlayerCardsDataWithUid(1000001);

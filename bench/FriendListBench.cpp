@@ -16,6 +16,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::vector<mj::FriendDataPtr> friends(int count) {
 struct World {
   World() {
     pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/");
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/");
     mj::loadMsgManager();
     scene = pf::Scene::create();
     pf::Director::getInstance().runWithScene(scene);

@@ -15,12 +15,13 @@
 #include "platform/base/Random.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace {
 
 void BM_GuiYangOfflineRound(benchmark::State& state) {
   static const bool hosted =
-      (mj::AppRulesHost::bind(), pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/"), true);
+      (mj::AppRulesHost::bind(), pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/"), true);
   (void)hosted;
   mj::MjFenZu::getTable();
   std::uint32_t seed = 1;

@@ -16,6 +16,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void BM_HomeScreenTenSeconds(benchmark::State& state) {
   pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});  // the missing particle files
   pf::Director::reset();
   auto& files = pf::FileUtils::getInstance();
-  for (const char* folder : {"", "res/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+  for (const char* folder : {"", "res/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
   auto& director = pf::Director::getInstance();
   director.setFrameSize(pf::Size(1138, 640));
   mj::gMgr().getHongBaoManager()->setEnable(true);

@@ -11,6 +11,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr float kFrame = 1.0f / 60;
 void BM_SearchChinaFourLayersFrame(benchmark::State& state) {
   pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});  // the missing particle images
   pf::Director::reset();
-  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");
   pf::setRandom(std::make_shared<pf::Random>(3));
   auto scene = pf::Scene::create();
   auto& director = pf::Director::getInstance();

@@ -16,6 +16,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/utils/MsgManager.h"
 #include "ui/views/rankmatch/RankmatchRankTableView.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::vector<mj::RankmatchRankDataPtr> places(int count) {
 void BM_RankList1000RowsScroll(benchmark::State& state) {
   pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
   for (const char* folder : {"", "res/", "res/texture/", "res/image/"}) {
-    pf::FileUtils::getInstance().addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+    pf::FileUtils::getInstance().addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
   }
   mj::loadMsgManager();
   auto& director = pf::Director::getInstance();

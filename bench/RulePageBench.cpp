@@ -14,6 +14,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void BM_RulePage200Lines(benchmark::State& state) {
     text << "</游戏简介>\n";
   }
   auto& files = pf::FileUtils::getInstance();
-  for (const char* folder : {"", "res/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+  for (const char* folder : {"", "res/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
   files.addSearchPath(dir.string() + "/", true);
   auto& director = pf::Director::getInstance();
   auto scene = pf::Scene::create();

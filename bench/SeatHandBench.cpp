@@ -7,12 +7,13 @@
 #include "ui/views/game/seat/bottom/BottomHandNode.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace {
 
 void BM_SeatHandTick(benchmark::State& state) {
   auto& files = pf::FileUtils::getInstance();
-  for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+  for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
   const std::vector<int> adorns = {3101, 3102, 3103, 3104, 3105, 3201, 3202, 3203};
   auto seat = mj::HandNodeBase::create<mj::BottomHandNode>({.id = 1, .adorns = adorns, .isHideCard = true});
   auto thrown = mj::HandNodeBase::create<mj::BottomHandNode>({.id = 1, .adorns = adorns, .isHideHand = true});

@@ -17,6 +17,7 @@
 #include "ui/views/game/seat/right/RightPlayerCardsNode.h"
 #include "ui/views/game/seat/top/TopPlayerCardsNode.h"
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ struct Table {
   std::vector<std::shared_ptr<mj::PlayerCardsNodeBase>> seats;
   Table() {
     auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     mj::gMgr().getSeatManager()->onPublishStart(roundTable());
     seats = {mj::PlayerCardsNodeBase::create<mj::BottomPlayerCardsNode>(), mj::PlayerCardsNodeBase::create<mj::RightPlayerCardsNode>(),
              mj::PlayerCardsNodeBase::create<mj::TopPlayerCardsNode>(), mj::PlayerCardsNodeBase::create<mj::LeftPlayerCardsNode>()};

@@ -10,15 +10,16 @@
 #include "platform/base/Random.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "support/SourceTree.h"
 
 namespace {
 
 void BM_SettleCountTickFourRows(benchmark::State& state) {
   static const bool loaded = [] {
     auto& files = pf::FileUtils::getInstance();
-    files.addSearchPath(MJ_SOURCE_DIR "/", true);
-    files.addSearchPath(MJ_SOURCE_DIR "/res/", true);
-    files.addSearchPath(MJ_SOURCE_DIR "/res/texture/", true);
+    files.addSearchPath(MJ_SOURCE_DIR + "/", true);
+    files.addSearchPath(MJ_SOURCE_DIR + "/res/", true);
+    files.addSearchPath(MJ_SOURCE_DIR + "/res/texture/", true);
     for (const char* atlas : {"texture/fonts_yellow.plist", "texture/fonts_blue.plist"})
       pf::SpriteFrameCache::getInstance().addSpriteFramesWithFile(atlas);
     return true;

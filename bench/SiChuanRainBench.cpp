@@ -10,6 +10,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ std::size_t countNodes(const pf::Node& node) {
 
 void BM_TwoRainEffectsFrame(benchmark::State& state) {
   pf::Director::reset();
-  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
-  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/");
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/");
   pf::setRandom(std::make_shared<pf::Random>(5));
   auto scene = pf::Scene::create();
   auto& director = pf::Director::getInstance();

@@ -9,11 +9,12 @@
 #include "services/network/proto/Proto.h"
 #include "platform/files/FileUtils.h"
 #include "platform/sproto/SprotoHost.h"
+#include "support/SourceTree.h"
 
 namespace {
 
 const mj::Proto& proto() {
-  static bool searchPath = (pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/"), true);
+  static bool searchPath = (pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/"), true);
   (void)searchPath;
   return mj::getProto();
 }

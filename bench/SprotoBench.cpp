@@ -11,11 +11,12 @@
 #include "platform/sproto/SprotoHost.h"
 #include "platform/sproto/SprotoPack.h"
 #include "platform/sproto/SprotoRecord.h"
+#include "support/SourceTree.h"
 
 namespace {
 
 const mj::Proto& proto() {
-  static bool searchPath = (pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/"), true);
+  static bool searchPath = (pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/"), true);
   (void)searchPath;
   return mj::getProto();
 }

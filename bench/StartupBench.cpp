@@ -9,6 +9,7 @@
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "support/WholeAppReset.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     state.PauseTiming();
     testsupport::resetWholeApp();
     std::filesystem::remove_all(writable);
-    pf::FileUtils::getInstance().setDefaultResourceRootPath(MJ_SOURCE_DIR "/");
+    pf::FileUtils::getInstance().setDefaultResourceRootPath(MJ_SOURCE_DIR + "/");
     pf::FileUtils::getInstance().setWritablePath(writable.string());
     pf::Director::getInstance().setFrameSize(pf::Size(2160, 1080));
     state.ResumeTiming();

@@ -13,6 +13,7 @@
 #include "services/utils/MsgManager.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::shared_ptr<mj::SeatData> weakRound() {
 
 void BM_SaveFourSeatWeakGame(benchmark::State& state) {
   static const bool hosted =
-      (mj::AppRulesHost::bind(), pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/"), true);
+      (mj::AppRulesHost::bind(), pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/"), true);
   (void)hosted;
   mj::loadMsgManager();
   pf::Director::reset();

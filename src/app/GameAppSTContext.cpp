@@ -55,8 +55,11 @@ pf::Table GameAppSTContext::getArenaGameInfo() const {
 pf::Table GameAppSTContext::getRankmatchProfile() const {
   if (!gMgr().hasManager(kRankmatchManagerPath)) return pf::Table::object();
   const auto profile = gMgr().getRankmatchManager()->getProfileData();
-  if (!profile) return pf::Table::object();
-  return {{"roundId", profile->getRoundId()}, {"rank", profile->getRank()}};
+  pf::Table fields = pf::Table::object();
+  // A player signed up for no round, or without a place yet, has neither.
+  if (profile && profile->getRoundId() > 0) fields["roundId"] = profile->getRoundId();
+  if (profile && profile->getRank() > 0) fields["rank"] = profile->getRank();
+  return fields;
 }
 
 std::optional<std::int64_t> GameAppSTContext::getPrivateHallOwe() const {

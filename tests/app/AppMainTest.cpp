@@ -76,6 +76,7 @@
 #include "support/ScopedHostBinding.h"
 #include "support/TempDir.h"
 #include "support/WholeAppReset.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -103,7 +104,7 @@ class AppMainTest : public ::testing::Test {
   void SetUp() override {
     resetAll();
     // The package is the source tree, as the executable's folder holds res/ beside it.
-    pf::FileUtils::getInstance().setDefaultResourceRootPath(MJ_SOURCE_DIR "/");
+    pf::FileUtils::getInstance().setDefaultResourceRootPath(MJ_SOURCE_DIR + "/");
     pf::FileUtils::getInstance().setWritablePath(dir_.str() + "w/");
     pf::Director::getInstance().setFrameSize(pf::Size(2160, 1080));
   }

@@ -27,6 +27,7 @@
 #include "ui/uikit/ViewRegistry.h"
 #include "support/TempDir.h"
 #include "support/WholeAppReset.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -61,7 +62,7 @@ std::string withoutComments(const std::string& text) {
 const std::map<std::string, std::string>& sources() {
   static const std::map<std::string, std::string> files = [] {
     std::map<std::string, std::string> texts;
-    for (const auto& entry : fs::recursive_directory_iterator(MJ_SOURCE_DIR "/src")) {
+    for (const auto& entry : fs::recursive_directory_iterator(MJ_SOURCE_DIR + "/src")) {
       const std::string extension = entry.path().extension().string();
       if (extension != ".h" && extension != ".cpp") continue;
       std::ifstream in(entry.path());
@@ -187,7 +188,7 @@ class AppWiringTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::resetWholeApp();
-    pf::FileUtils::getInstance().setDefaultResourceRootPath(MJ_SOURCE_DIR "/");
+    pf::FileUtils::getInstance().setDefaultResourceRootPath(MJ_SOURCE_DIR + "/");
     pf::FileUtils::getInstance().setWritablePath(dir_.str() + "w/");
     pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
     ASSERT_TRUE(Boot(Boot::Options{}).start([] { AppMain::start(); }));

@@ -26,6 +26,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/PollUntil.h"
 #include "support/ResourcePaths.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/base/Random.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace testsupport {
 
@@ -20,7 +21,7 @@ class BenchSceneWorld {
     pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
     pf::Director::reset();
     auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : folders) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+    for (const char* folder : folders) files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     pf::setRandom(std::make_shared<pf::Random>(seed));
   }
   ~BenchSceneWorld() {

@@ -17,6 +17,7 @@
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace testsupport {
 
@@ -33,7 +34,7 @@ class BenchTableWorld {
     auto& files = pf::FileUtils::getInstance();
     files.setWritablePath(userData_.string() + "/");
     for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+      files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     }
     for (mj::DataTableHolder* t : {&mj::HandConfig(), &mj::AdornConfig(), &mj::CardBackgroundConfig()}) t->reload();
     mj::AppRulesHost::bind();

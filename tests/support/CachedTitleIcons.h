@@ -5,6 +5,7 @@
 
 #include "services/network/DownloadManager.h"
 #include "services/utils/ImageUrlFunctions.h"
+#include "support/SourceTree.h"
 
 namespace testsupport {
 
@@ -15,7 +16,7 @@ inline void cacheTitleIcons(const std::vector<int>& ids) {
   for (int id : ids) {
     const std::string name = "icon_chenhao_" + std::to_string(id) + ".png";
     const auto file = mj::DownloadManager::getFileNameWithUrl(mj::NetImageUrl(name));
-    std::filesystem::copy_file(std::string(MJ_SOURCE_DIR "/res/image/title/") + name, downloads.getImageSavePath(*file),
+    std::filesystem::copy_file(std::string(MJ_SOURCE_DIR + "/res/image/title/") + name, downloads.getImageSavePath(*file),
                                std::filesystem::copy_options::overwrite_existing);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace testsupport {
 
@@ -7,8 +8,8 @@ namespace testsupport {
 // the source root after it, as the client's folder holding res/ is: names given as "res/..." are
 // found there.
 inline void useSourceResources() {
-  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/");
-  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/");
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");
 }
 
 }  // namespace testsupport

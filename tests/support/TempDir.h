@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include "support/SourceTree.h"
 
 namespace testsupport {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/mahjongLogic/MjResourceReader.h"
+#include "support/SourceTree.h"
 
 namespace mj::testing {
 
@@ -32,7 +33,7 @@ class RulesSearchPaths : public MjResourceReader {
   // Puts the source tree's res/ folder on the search paths, as the client's own res/ would be.
   static void useSourceResources() {
     MjResourceReader::bind(
-        std::make_shared<RulesSearchPaths>(std::vector<std::filesystem::path>{MJ_SOURCE_DIR "/res"}));
+        std::make_shared<RulesSearchPaths>(std::vector<std::filesystem::path>{MJ_SOURCE_DIR + "/res"}));
   }
 
  private:

@@ -7,6 +7,7 @@
 #include "platform/files/FileUtils.h"
 #include "services/configs/BankCardPageUrl.h"
 #include "support/TempDir.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(CustomConfigTest, TheBankPageAddressComesWithTheOtherSettingsAndTheShippe
   EXPECT_FALSE(CustomConfig::load(pf::Table{{"bankCardUrl", "https://other.example/"}}));
   EXPECT_EQ(kBankCardUrl, "https://card.bank.example/a?c=1") << "an unusable file changes nothing";
 
-  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res");
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res");
   ASSERT_TRUE(CustomConfig::load());
   EXPECT_NE(BankCardPageUrl::forPlayer(kBankCardUrl, 1), std::nullopt) << kBankCardUrl;
 }

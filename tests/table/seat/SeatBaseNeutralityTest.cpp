@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {

@@ -23,6 +23,7 @@
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "support/ScreenFixture.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -33,7 +34,7 @@ class ChooseMjModeControllerTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");  // the pictures named from the source root
     logIn();
     // A player past the tutorial, unless a test says otherwise.
     gMgr().getUserDefaultManager();

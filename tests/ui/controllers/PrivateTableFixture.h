@@ -10,6 +10,7 @@
 #include "ui/views/private/table/PrivateTableRootLayer.h"
 #include "ui/views/private/table/PrivateTableUiLayer.h"
 #include "ui/uikit/RichLabel.h"
+#include "support/SourceTree.h"
 
 namespace mj::fixture {
 
@@ -27,7 +28,7 @@ class PrivateTableFixture : public PrivateHallFixture {
     PrivateHallFixture::SetUp();
     // The table's art goes by paths from the source tree's top (the settlement cards' layout among
     // them), as from a package's top.
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");
   }
   // Enters the room of `host` (opened by the scripted host first unless it is the own room) at the
   // position asked and waits for the table to draw its first status.

@@ -23,6 +23,7 @@
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "support/ScreenFixture.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -45,7 +46,7 @@ class RoomControllerTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");  // the pictures named from the source root
     RoomRootLayer::resetRemembered();
     if (!VKData().is_object()) VKData() = pf::Table::object();
   }

@@ -21,6 +21,7 @@
 #include "platform/ui/SkewNode.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -46,7 +47,7 @@ class SearchControllerTest : public fixture::SceneFixture {
   void SetUp() override {
     SceneFixture::SetUp();
     testsupport::useSourceResources();
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the map's pixel data
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");  // the map's pixel data
     if (!VKData().is_object()) VKData() = pf::Table::object();
     VKData()[kUid] = kOwn;
   }

@@ -19,6 +19,7 @@
 #include "ui/views/game/table/GameUiLayerBase.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -30,7 +31,7 @@ class TableGuideTest : public fixture::SceneFixture {
     testsupport::useSourceResources();
     aitest::AiTablesScope::begin(dir_.str());
     auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     HandConfig().reload();
     guides().reloadConfig();  // the guide rows as the resources hold them
     guides().getGameTypeGuideData() = pf::Table::object();  // every guide still due

@@ -73,6 +73,7 @@
 #include "ui/views/system/SystemAlertOpeners.h"
 #include "ui/views/game/table/TableAlertOpeners.h"
 #include "ui/views/rankmatch/RankmatchAlertLayer.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -908,7 +909,7 @@ TEST_F(OpenersTest, UploadHeadFillsTheScreenByMovingTheControllerLeft) {
   enter("StoreScene");
   const float width = pf::Director::getInstance().getWinSize().width;
   const float before = controller().getPositionX();
-  const std::string picture = MJ_SOURCE_DIR "/res/image/scene_bg/scene_bg_guodu.jpg";
+  const std::string picture = MJ_SOURCE_DIR + "/res/image/scene_bg/scene_bg_guodu.jpg";
   const auto view = std::dynamic_pointer_cast<UploadHeadLayer>(AccountAlertOpeners(alerts()).showUploadHead(picture, 2));
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->getFilePath(), picture) << "the editor shows the chosen picture";

@@ -8,6 +8,7 @@
 #include "ui/uikit/ImageEffect.h"
 #include "platform/base/Random.h"
 #include "ui/uikit/KitFixture.h"
+#include "support/SourceTree.h"
 
 namespace testsupport {
 
@@ -51,7 +52,7 @@ class EffectFixture : public KitFixture {
     return source;
   }
   // Puts the source tree itself on the search paths, where names beginning "res/" are found.
-  static void useSourceRoot() { pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/"); }
+  static void useSourceRoot() { pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/"); }
 };
 
 }  // namespace testsupport

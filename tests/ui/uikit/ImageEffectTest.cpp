@@ -6,6 +6,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "support/Screenshot.h"
 #include "support/SearchChinaLayers.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST_F(ImageEffectTest, TheSearchScreensFourLayersAfterTwoSeconds) {
 }
 
 TEST(ImageEffectData, TheRegionTablesWeighUpToTheirWeightCount) {
-  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");
   for (const char* name : testsupport::kSearchChinaRegionTables) {
     const pf::Table table = mj::ImageEffect::readRegionTable(testsupport::regionTableFile(name));
     ASSERT_TRUE(table.is_object()) << name;
@@ -200,7 +201,7 @@ TEST(ImageEffectData, TheRegionTablesWeighUpToTheirWeightCount) {
 // Every lit pixel of a map lies in one rectangle of its region table, and each entry's weight is
 // its share of the lit pixels (to the rounding), so the glitter spreads evenly over the map.
 TEST(ImageEffectData, TheRegionTablesCoverEveryLitPixelOnceAndWeighByTheirPixels) {
-  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");
   const std::pair<const char*, const char*> tables[] = {
       {"search_china_bg1_side_rect", "res/particle/search_china_frame.pxdata"},
       {"search_china_bg1_fill_rect", "res/particle/search_china_bg1.pxdata"},

@@ -10,6 +10,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/PlistReader.h"
 #include "support/TempDir.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -34,8 +35,8 @@ class FrameTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FrameTable::clearCache();
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/", true);
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/equip/", true);
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/", true);
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/equip/", true);
   }
   void TearDown() override {
     FrameTable::clearCache();

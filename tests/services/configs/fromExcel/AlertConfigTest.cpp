@@ -12,6 +12,7 @@
 #include "services/configs/fromExcel/ButtonConfig.h"
 #include "platform/files/FileUtils.h"
 #include "support/TempDir.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/FileUtils.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/base/LogCapture.h"
 #include "platform/files/FileUtils.h"
 #include "support/TempDir.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {

@@ -8,6 +8,7 @@
 #include "services/utils/MsgManager.h"
 #include "platform/files/FileUtils.h"
 #include "support/TempDir.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {

@@ -10,6 +10,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/ServicesFixture.h"
 #include "support/TempDir.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {

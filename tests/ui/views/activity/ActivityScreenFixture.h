@@ -19,6 +19,7 @@
 #include "ui/views/activity/ActivityViews.h"
 #include "ui/views/reward/RewardViews.h"
 #include "ui/views/system/SystemAlertOpeners.h"
+#include "support/SourceTree.h"
 
 namespace mj::fixture {
 
@@ -33,7 +34,7 @@ class ActivityScreenFixture : public LoginScreenFixture {
     LoginScreenFixture::SetUp();
     auto& files = pf::FileUtils::getInstance();
     for (const char* folder : {"", "res/", "res/texture/", "res/image/", "res/image/icon/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+      files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     }
     services->login = true;
     activities = std::make_unique<testsupport::LoopbackActivities>(*server);

@@ -16,6 +16,7 @@
 #include "ui/views/activity/ActivityScreenFixture.h"
 #include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
 #include "support/RecordingPays.h"
+#include "support/SourceTree.h"
 
 namespace mj::fixture {
 namespace {
@@ -44,7 +45,7 @@ void cachePackPictures() {
       const std::string name = url.substr(url.find_last_of('/') + 1);
       const auto file = DownloadManager::getFileNameWithUrl(url);
       if (!file) continue;
-      std::filesystem::copy_file(std::string(MJ_SOURCE_DIR "/res/image/offer/") + name, downloads.getImageSavePath(*file),
+      std::filesystem::copy_file(std::string(MJ_SOURCE_DIR + "/res/image/offer/") + name, downloads.getImageSavePath(*file),
                                  std::filesystem::copy_options::overwrite_existing);
     }
   }

@@ -15,6 +15,7 @@
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
 #include "ui/views/activity/ActivitySpecialPackageLayer.h"
+#include "support/SourceTree.h"
 
 namespace mj::fixture {
 namespace {
@@ -43,7 +44,7 @@ void cacheDownloads(const std::vector<std::string>& urls) {
   for (const std::string& url : urls) {
     const auto file = DownloadManager::getFileNameWithUrl(url);
     if (!file) continue;
-    std::filesystem::copy_file(std::string(MJ_SOURCE_DIR "/res/image/offer/") + url.substr(url.find_last_of('/') + 1),
+    std::filesystem::copy_file(std::string(MJ_SOURCE_DIR + "/res/image/offer/") + url.substr(url.find_last_of('/') + 1),
                                downloads.getImageSavePath(*file), std::filesystem::copy_options::overwrite_existing);
   }
 }

@@ -7,6 +7,7 @@
 #include "services/models/arena/ArenaManager.h"
 #include "support/ScreenFixture.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "support/SourceTree.h"
 
 namespace testsupport {
 
@@ -16,7 +17,7 @@ class ArenaViewFixture : public ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the layouts and pictures named from the source root
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");  // the layouts and pictures named from the source root
     enterStore();
   }
 

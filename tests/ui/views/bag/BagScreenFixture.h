@@ -23,6 +23,7 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include "support/SourceTree.h"
 
 namespace mj::fixture {
 
@@ -39,7 +40,7 @@ class BagScreenFixture : public LoginScreenFixture {
     // The client's search paths: pictures named from the root and the folders the start-up adds.
     auto& files = pf::FileUtils::getInstance();
     for (const char* folder : {"", "res/", "res/texture/", "res/image/", "res/image/icon/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+      files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     }
     services->login = true;
     script = std::make_unique<testsupport::LoopbackBagScript>(*server);

@@ -31,6 +31,7 @@
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "support/HomeFixture.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -99,7 +100,7 @@ class HomeMenuNodeTest : public testsupport::HomeFixture {
  protected:
   void SetUp() override {
     HomeFixture::SetUp();
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");  // the pictures named from the source root
     FakeMessageManager::real = FakeMessageManager::huafei = false;
     FakeMessageManager::unread = FakeTaskManager::unread = FakeVipManager::unread = 0;
     gMgr().registerFactory<FakeMessageManager, MessageManager>(kMessageManagerPath);

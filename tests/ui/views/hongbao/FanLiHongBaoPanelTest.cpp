@@ -22,6 +22,7 @@
 #include "ui/views/hongbao/HongBaoDialogFixture.h"
 #include "ui/views/hongbao/HongBaoInfoNode.h"
 #include "support/RecordingPays.h"
+#include "support/SourceTree.h"
 
 namespace mj::fixture {
 namespace {
@@ -46,7 +47,7 @@ void cacheRebatePictures() {
                            "package_flhb_12y.png", "package_flhb_68y.png", "package_flhb_128y.png"}) {
     const auto file = DownloadManager::getFileNameWithUrl(NetImageUrl(std::string(name)));
     if (!file) continue;
-    std::filesystem::copy_file(std::string(MJ_SOURCE_DIR "/res/image/icon/") + name, downloads.getImageSavePath(*file),
+    std::filesystem::copy_file(std::string(MJ_SOURCE_DIR + "/res/image/icon/") + name, downloads.getImageSavePath(*file),
                                std::filesystem::copy_options::overwrite_existing);
   }
 }

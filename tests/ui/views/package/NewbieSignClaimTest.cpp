@@ -11,6 +11,7 @@
 #include "ui/views/system/SystemAlertOpeners.h"
 #include "support/LoopbackSignIn.h"
 #include "support/Tap.h"
+#include "support/SourceTree.h"
 
 namespace mj::fixture {
 namespace {
@@ -20,8 +21,8 @@ class NewbieSignClaimTest : public LoginScreenFixture {
  protected:
   void SetUp() override {
     LoginScreenFixture::SetUp();
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/");
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/");
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");
     script = std::make_unique<testsupport::LoopbackSignIn>(*server);
   }
   void TearDown() override {

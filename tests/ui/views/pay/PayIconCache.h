@@ -7,6 +7,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/models/pay/PayManager.h"
 #include "services/network/DownloadManager.h"
+#include "support/SourceTree.h"
 
 namespace testsupport {
 
@@ -20,7 +21,7 @@ class PayIconCache {
     files.createDirectory(downloads.getImageDirPath());
     for (const auto& [id, record] : mj::gMgr().getPayManager()->getPayTypeDataDict()) {
       const auto target = downloads.getImageFullPathWithUrl(record->getIconUrl());
-      const auto picture = files.getDataFromFile(MJ_SOURCE_DIR "/res/image/pay/" + record->getIcon());
+      const auto picture = files.getDataFromFile(MJ_SOURCE_DIR + "/res/image/pay/" + record->getIcon());
       if (target && !picture.empty()) files.writeDataToFile(picture, *target);
     }
   }

@@ -13,6 +13,7 @@
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "ui/views/private/CardFriendFixture.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -55,7 +56,7 @@ class CardFriendListsTest : public ::testsupport::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     // Views name some resources from the client's folder ("res/..."), as the client finds them.
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");
     enterStore();
     hall_ = std::make_shared<RecordingHall>();
   }

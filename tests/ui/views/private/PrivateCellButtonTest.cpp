@@ -8,6 +8,7 @@
 #include "support/ScreenFixture.h"
 #include "support/Tap.h"
 #include "ui/views/private/CardFriendFixture.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -18,7 +19,7 @@ class PrivateCellButtonTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the grey shader, as the client finds it
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");  // the grey shader, as the client finds it
     enterStore();
   }
 };

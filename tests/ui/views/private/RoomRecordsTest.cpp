@@ -19,6 +19,7 @@
 #include "support/ScreenFixture.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -58,7 +59,7 @@ class RoomRecordsTest : public testsupport::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");
     gMgr().getUserDefaultManager();
     setValue(kUid, kOwnUid);
     HistoryRecordAlertLayer::resetShareSwitch();

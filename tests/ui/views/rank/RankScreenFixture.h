@@ -24,6 +24,7 @@
 #include "ui/views/rank/RankAlertLayer.h"
 #include "ui/views/rank/RankViews.h"
 #include "ui/views/rankmatch/RankmatchAlertOpeners.h"
+#include "support/SourceTree.h"
 
 namespace mj::fixture {
 
@@ -44,7 +45,7 @@ class RankScreenFixture : public LoginScreenFixture {
     LoginScreenFixture::SetUp();
     auto& files = pf::FileUtils::getInstance();
     for (const char* folder : {"", "res/", "res/texture/", "res/image/", "res/image/icon/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+      files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     }
     VKTime::setDeviceClock([this] { return kDeviceTime + shift + static_cast<std::int64_t>(now()); });
     services->login = true;

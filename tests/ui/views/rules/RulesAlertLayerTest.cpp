@@ -12,6 +12,7 @@
 #include "ui/views/rules/RulesFixture.h"
 #include "platform/render/Label.h"
 #include "support/Screenshot.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {

@@ -19,6 +19,7 @@
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/test/TestDevSettings.h"
 #include "ui/views/test/TestProtocalLayer.h"
+#include "support/SourceTree.h"
 
 namespace mj::fixture {
 
@@ -34,7 +35,7 @@ class DevToolsFixture : public LoginScreenFixture {
     if constexpr (kIsRelease) GTEST_SKIP() << "release builds have no developer tools";
     auto& files = pf::FileUtils::getInstance();
     for (const char* folder : {"", "res/", "res/texture/", "res/image/", "res/image/icon/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+      files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     }
     TestDevSettings::reset();
     TestProtocalHttpLayer::resetEntries();

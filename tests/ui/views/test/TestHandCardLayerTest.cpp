@@ -13,6 +13,7 @@
 #include "ui/views/test/TestHandAdornLayer.h"
 #include "ui/views/test/TestHandCardLayer.h"
 #include "ui/views/test/TestToolFixture.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -36,7 +37,7 @@ class HandPartEditors : public testsupport::TestToolFixture {
     TestToolFixture::SetUp();
     pf::FileUtils::getInstance().setWritablePath(dir_.str());
     TestFrameConfigFile::clearCache();
-    TestFrameConfigFile::write(kHandPath, readAll(MJ_SOURCE_DIR "/tests/ui/views/test/fixtures/hand_frame_config_9.txt"));
+    TestFrameConfigFile::write(kHandPath, readAll(MJ_SOURCE_DIR + "/tests/ui/views/test/fixtures/hand_frame_config_9.txt"));
   }
   static TestHandCardEntry cardEntry(const std::string& name = "card") {
     return {kHandPath, "default/h_default_bottom_1.plist", 1, 9, "handtool/t/" + name + "/frame_config.txt"};

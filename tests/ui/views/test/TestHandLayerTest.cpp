@@ -14,6 +14,7 @@
 #include "ui/views/test/TestFrameConfigFile.h"
 #include "ui/views/test/TestHandLayer.h"
 #include "ui/views/test/TestToolFixture.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(TestHandLayerTest, ANewEntryGetsItsFileAtOnceByteForByte) {
   auto editor = openEditor();
   const std::string text = savedText();
   EXPECT_EQ(lineCount(text), 9 + 7 * 9);
-  EXPECT_EQ(text, readAll(MJ_SOURCE_DIR "/tests/ui/views/test/fixtures/hand_frame_config_9.txt"));
+  EXPECT_EQ(text, readAll(MJ_SOURCE_DIR + "/tests/ui/views/test/fixtures/hand_frame_config_9.txt"));
   // The file holds 0.12; the editor keeps 0.125 until the fields are first recorded.
   EXPECT_FLOAT_EQ(editor->getDelay(), 0.125f);
   EXPECT_EQ(editor->field(TestHandLayer::kDelayField).getText(), "0.12");
@@ -179,7 +180,7 @@ TEST_F(TestHandLayerTest, ADragDuringThePreviewRecordsTheFrameAndThePreviewGoesO
 }
 
 TEST_F(TestHandLayerTest, AFileThatIsNotPureNotationIsRefusedAndNothingOfItRuns) {
-  const std::string good = readAll(MJ_SOURCE_DIR "/tests/ui/views/test/fixtures/hand_frame_config_9.txt");
+  const std::string good = readAll(MJ_SOURCE_DIR + "/tests/ui/views/test/fixtures/hand_frame_config_9.txt");
   const std::string withCode[] = {
       "os.remove(\"x\")\n" + good,
       [&] {

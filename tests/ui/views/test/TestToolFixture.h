@@ -13,6 +13,7 @@
 #include "support/ScreenFixture.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "support/SourceTree.h"
 
 namespace testsupport {
 
@@ -22,7 +23,7 @@ class TestToolFixture : public ScreenFixture {
     ScreenFixture::SetUp();
     if constexpr (pf::kIsRelease) GTEST_SKIP() << "release builds have no developer tools";
     auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"res/texture/", "res/equip/"}) files.addSearchPath(MJ_SOURCE_DIR "/" + std::string(folder));
+    for (const char* folder : {"res/texture/", "res/equip/"}) files.addSearchPath(MJ_SOURCE_DIR + "/" + std::string(folder));
     mj::FrameTable::clearCache();
     enterStore();
   }

@@ -25,6 +25,7 @@
 #include "ui/views/system/SystemAlertOpeners.h"
 #include "ui/views/test/TestEnterNode.h"
 #include "ui/views/test/TestRootLayer.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(VersionLineTest, ADialogTitleCoversTheVersionLine) {
 // The room picker's own title stands at the top centre too: the line keeps above it.
 TEST_F(VersionLineTest, TheLineKeepsClearOfAScreensTitle) {
   if constexpr (kIsRelease) GTEST_SKIP() << "release builds show no version line";
-  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/");  // the pictures named from the source root
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");  // the pictures named from the source root
   enter("RoomScene", pf::Table{{"isSingle", true}, {"hallIdList", gMgr().getHallManager()->getShowSingleHallIdList()}});
   settle();
   app_->getController()->getAlertRootLayer()->popAllAlertLayer(true);  // the gift offer on arrival

@@ -32,6 +32,7 @@
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "platform/base/LogCapture.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -51,7 +52,7 @@ class ChatAlertLayerTest : public fixture::SceneFixture {
     testsupport::useSourceResources();
     aitest::AiTablesScope::begin(dir_.str());
     auto& files = pf::FileUtils::getInstance();
-    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+    for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     for (DataTableHolder* t : {&HandConfig(), &ToastConfig(), &PhraseConfig(), &FaceConfig()}) t->reload();
     gMgr().clearManager(kGameSingleManagerPath);
     gMgr().registerFactory<RecordingSingle, GameSingleManager>(kGameSingleManagerPath);

@@ -21,6 +21,7 @@
 #include "platform/engine/Director.h"
 #include "support/SilentWav.h"
 #include "support/TempDir.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {

@@ -11,6 +11,7 @@
 #include "ui/uikit/KitFixture.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "support/SourceTree.h"
 
 namespace testsupport {
 
@@ -25,7 +26,7 @@ class SeatViewFixture : public KitFixture {
     mj::resetMsgManager();
     mj::FrameTable::clearCache();
     pf::SpriteFrameCache::getInstance().removeSpriteFrames();
-    useResourceRoot(MJ_SOURCE_DIR "/");
+    useResourceRoot(MJ_SOURCE_DIR + "/");
     for (mj::DataTableHolder* t : {&mj::HandConfig(), &mj::AdornConfig(), &mj::CardBackgroundConfig()}) t->reload();
   }
   void TearDown() override {

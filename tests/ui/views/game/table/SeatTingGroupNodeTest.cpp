@@ -12,6 +12,7 @@
 #include "platform/render/Label.h"
 #include "platform/render/LayerColor.h"
 #include "support/Screenshot.h"
+#include "support/SourceTree.h"
 
 namespace mj {
 namespace {
@@ -32,7 +33,7 @@ class SeatTingGroupNodeTest : public testsupport::SeatViewFixture {
  protected:
   void SetUp() override {
     SeatViewFixture::SetUp();
-    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR "/res/image/icon/", true);
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/image/icon/", true);
     // The dialog atlas is loaded by every screen's controller.
     pf::SpriteFrameCache::getInstance().addSpriteFramesWithFile("res/texture/alert.plist");
   }

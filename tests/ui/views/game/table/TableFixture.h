@@ -27,6 +27,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Scene.h"
 #include "support/Tap.h"
+#include "support/SourceTree.h"
 
 namespace mj::tabletest {
 
@@ -65,9 +66,9 @@ class TableFixture : public aitest::AiRoundTest {
     AiManager::reset();
     gMgr().initPublishListener();  // the push listeners start as at start-up
     auto& files = pf::FileUtils::getInstance();
-    files.addSearchPath(MJ_SOURCE_DIR "/", true);
+    files.addSearchPath(MJ_SOURCE_DIR + "/", true);
     for (const char* folder : {"res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+      files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     }
     for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
     scene_ = pf::Scene::create();

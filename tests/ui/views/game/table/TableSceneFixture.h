@@ -20,6 +20,7 @@
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
 #include "support/ScreenFixture.h"
+#include "support/SourceTree.h"
 
 namespace mj::tabletest {
 
@@ -34,7 +35,7 @@ class TableSceneFixture : public testsupport::ScreenFixture {
     aitest::AiTablesScope::begin(dir_.str());
     auto& files = pf::FileUtils::getInstance();
     for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
-      files.addSearchPath(std::string(MJ_SOURCE_DIR "/") + folder, true);
+      files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     }
     for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
     gMgr().initPublishListener();  // the push listeners start as at start-up

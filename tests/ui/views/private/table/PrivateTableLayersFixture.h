@@ -32,6 +32,7 @@
 #include "ui/views/private/table/PrivateRoomPlayerInfoListView.h"
 #include "ui/views/private/table/PrivateTableMoreMenu.h"
 #include "ui/views/private/table/PrivateTableRootLayer.h"
+#include "support/SourceTree.h"
 
 namespace mj::testprivatetable {
 
@@ -89,8 +90,8 @@ class PrivateTableLayersFixture : public testsupport::ScreenFixture {
     ScreenFixture::SetUp();
     // The table's art goes by paths from the source tree's top, as on the table screens.
     auto& files = pf::FileUtils::getInstance();
-    files.addSearchPath(MJ_SOURCE_DIR "/", true);
-    files.addSearchPath(MJ_SOURCE_DIR "/res/texture/", true);
+    files.addSearchPath(MJ_SOURCE_DIR + "/", true);
+    files.addSearchPath(MJ_SOURCE_DIR + "/res/texture/", true);
     AlertConfig().reload();
     VKData() = pf::Table::object();
     VKData()[kUid] = kOwnUid;
