@@ -19,9 +19,9 @@
 #include "ui/controllers/ArenaHomeController.h"
 #include "ui/controllers/ScreenContents.h"
 #include "ui/scenes/SceneFixture.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/arena/ArenaHomeRoomCell.h"
 #include "ui/views/arena/ArenaHomeRoomNode.h"
+#include "ui/views/pay/QuickRechargeAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -101,10 +101,10 @@ TEST_F(ArenaHomeControllerTest, ARoomTapIsCheckedInOrderBeforeATeamIsAskedFor) {
     EXPECT_EQ(testsupport::openDialogIds(home()), c.dialogs);
     EXPECT_EQ(arena->enterRequests, c.requests);
     if (c.dialogs == std::vector<int>{AlertId::kArenaGoldNotEnough}) {
-      auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(
+      auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
           home().getAlertRootLayer()->getAlertLayerWithId(AlertId::kArenaGoldNotEnough));
       ASSERT_NE(offer, nullptr);
-      EXPECT_EQ(offer->getReason(), "竞技场-选择玩法时");
+      EXPECT_EQ(offer->getReason().value_or(""), "竞技场-选择玩法时");
     }
     if (c.requests) {
       EXPECT_EQ(arena->getSelectedRoomId(), c.room);

@@ -10,7 +10,6 @@
 #include "services/models/pay/OrderStatus.h"
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/vip/VipUpLevelEffectLayer.h"
 #include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/ToastNode.h"

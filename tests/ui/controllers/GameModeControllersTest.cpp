@@ -130,7 +130,8 @@ TEST_F(GameModeControllersTest, TheSettlementShowsALevelGainedOnlineButNotInSing
     for (int i = 0; i < 4; ++i) step(1.0f / 32);
     EXPECT_EQ(countOf(AlertId::kLevelUp), online ? 1 : 0);
     EXPECT_EQ(gMgr().getUserManager()->getOldLevel(), online ? 5 : 4) << "a shown level is not shown again";
-    alerts().popAllAlertLayer(true);
+    closeDialogs();  // online: the settlement and the level over it
+    EXPECT_TRUE(dialogs().empty());
     leaveTable();
   }
 }

@@ -8,13 +8,13 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/models/message/MessageManager.h"
 #include "services/models/package/PackageManager.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
 #include "ui/views/rank/RankAlertLayer.h"
 #include "ui/views/friend/FriendLayer.h"
-#include "ui/views/friend/FriendViews.h"
-#include "ui/views/activity/ActivityViews.h"
-#include "ui/views/hongbao/HongBaoViews.h"
+#include "ui/views/package/PackageAlertLayer.h"
+#include "ui/views/task/TaskAlertLayer.h"
+#include "ui/views/title/TitleAlertLayer.h"
+#include "ui/views/vip/VipAlertLayer.h"
 #include "ui/views/hongbao/XinShouHongBaoAlertLayer.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
@@ -30,6 +30,7 @@
 #include "ui/scenes/ChooseMjModeScene.h"
 #include "ui/scenes/PrivateHallScene.h"
 #include "ui/scenes/RoomScene.h"
+#include "ui/scenes/SceneRegistry.h"
 #include "services/utils/MsgManager.h"
 #include "support/ResourcePaths.h"
 #include "platform/render/LayerColor.h"
@@ -207,13 +208,10 @@ struct OfferingPackages : PackageManager {
   pf::Table getCurrentPackageData() override { return {{"id", 9}}; }
 };
 
-// Each feature button of the menu opens its dialog (a stand-in of that name until the feature is
-// built) only when connected; the buttons that count in the statistics count as they are pressed.
+// Each feature button of the menu opens its dialog only when connected; the buttons that count in
+// the statistics count as they are pressed.
 TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
   replace<OfferingPackages, PackageManager>(kPackageManagerPath);
-  ActivityViews::registerViews();
-  HongBaoViews::registerViews();
-  FriendViews::registerViews();
   auto button = VKButton::createWithNode(pf::Size(10, 10), pf::Node::create());
   struct Case {
     const char* dialog;
@@ -238,8 +236,11 @@ TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
     if (std::dynamic_pointer_cast<RankAlertLayer>(open.back())) return "RankAlertLayer";
     if (std::dynamic_pointer_cast<XinShouHongBaoAlertLayer>(open.back())) return "XinShouHongBaoAlertLayer";
     if (std::dynamic_pointer_cast<FriendLayer>(open.back())) return "FriendLayer";
-    auto standIn = std::dynamic_pointer_cast<StandInAlertLayer>(open.back());
-    return standIn ? standIn->getClassName() : "(another dialog)";
+    if (std::dynamic_pointer_cast<VipAlertLayer>(open.back())) return "VipAlertLayer";
+    if (std::dynamic_pointer_cast<TaskAlertLayer>(open.back())) return "TaskAlertLayer";
+    if (std::dynamic_pointer_cast<TitleAlertLayer>(open.back())) return "TitleAlertLayer";
+    if (std::dynamic_pointer_cast<PackageAlertLayer>(open.back())) return "PackageAlertLayer";
+    return "(another dialog)";
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "services/ManagerRegistry.h"
@@ -11,8 +13,14 @@
 #include "services/configs/VKEventKeyConfig.h"
 #include "ui/controllers/HomeController.h"
 #include "ui/controllers/components/HomePackageComponent.h"
+#include "ui/uikit/AlertFieldSource.h"
+#include "ui/uikit/AlertGoodsSource.h"
 #include "ui/views/GuideRootLayer.h"
 #include "ui/views/guide/PackageGuideLayer.h"
+#include "ui/views/package/FuDaiPackageAlertLayer.h"
+#include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/package/SingleGoodsOfferAlertLayer.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 #include "ui/controllers/ScreenContents.h"
 #include "services/models/customized/CustomizedManager.h"
 #include "services/models/goods/GoodsManager.h"
@@ -25,7 +33,6 @@
 #include "services/models/sign/SignManager.h"
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/VKTime.h"
@@ -106,8 +113,33 @@ class HomePackageOffersTest : public testsupport::HomeFixture {
   void showGuide() {
     home().getGuideRootLayer()->setGuideLayer(pf::LayerColor::create(pf::Color4B(0, 0, 0, 180), 10, 10));
   }
-  void push(const std::string& className) {
-    home().getAlertRootLayer()->pushAlertLayer(StandInAlertLayer::create(className, {}));
+  // Opens the dialog of that name as the player meets it (the menu's through their buttons, the
+  // notice and the carnival offer through their openers); it is the one on top.
+  void open(const std::string& dialog) {
+    HomeMenuNode& menu = *home().getHomeMenu();
+    AlertRootLayer& alerts = *home().getAlertRootLayer();
+    VKButton& button = *menu.getPackageButton();
+    const std::map<std::string, std::pair<int, std::function<void()>>> openers = {
+        {"FriendLayer", {AlertId::kFriendLayer, [&] { home().homeMenuDidClickedFriend(menu); }}},
+        {"MessageAlertLayer", {AlertId::kMessageAlertLayer, [&] { home().homeMenuDidClickedNews(menu, button); }}},
+        {"TaskAlertLayer", {AlertId::kTaskAlertLayer, [&] { home().homeMenuDidClickedTask(menu); }}},
+        {"TitleAlertLayer", {AlertId::kTitleAlertLayer, [&] { home().homeMenuDidClickedTitle(menu, button); }}},
+        {"VipAlertLayer", {AlertId::kVipAlertLayer, [&] { home().homeMenuDidClickedVip(menu); }}},
+        {"NoticeAlertLayer", {AlertId::kNotice, [&] {
+           gMgr().getNoticeManager()->updateNoticeInfo({{"id", 3}, {"content", "维护通知"}});
+           SystemAlertOpeners(alerts).showNotice();
+         }}},
+        {"KuangHuanPackageAlertLayer", {AlertId::kKuangHuanPackageAlertLayer, [&] {
+           PackageAlertOpeners(alerts).showKuangHuanPackageAlertLayer(
+               {{"alertInfo", packages()->getKuangHuanPackageAlertInfoByGid(kCarnivalGoods)},
+                {"endTimestamp", VKTime::GetCurrentTime() + 600}},
+               gMgr().getGoodsManager()->getGoodsWithId(kCarnivalGoods), true);
+         }}},
+    };
+    const auto& [id, opener] = openers.at(dialog);
+    opener();
+    ASSERT_FALSE(dialogs().empty()) << dialog;
+    EXPECT_EQ(dialogs().back(), id) << dialog;
   }
   static pf::Table entry(int pid, std::int64_t endsIn) {
     return {{"pid", pid},
@@ -146,7 +178,7 @@ TEST_F(HomePackageOffersTest, OnlyTheFiveListedDialogsLetTheOffersCountDownAndTh
     ASSERT_EQ(ticking(), (std::vector<int>{kKuangHuan, kXianLiang, kHongFuBaoXiang}));
     step(2);
     if (c.guide) showGuide();
-    push(c.dialog);
+    ASSERT_NO_FATAL_FAILURE(open(c.dialog));
     if (!c.counts) {
       EXPECT_TRUE(ticking().empty());
       continue;
@@ -170,14 +202,14 @@ TEST_F(HomePackageOffersTest, TheGuideLayerAndOpenDialogsHoldTheCountdownsBack) 
   offersDue();
   enterHome();
   showGuide();
-  push("NoticeAlertLayer");
+  ASSERT_NO_FATAL_FAILURE(open("NoticeAlertLayer"));
   home().getAlertRootLayer()->popAllAlertLayer(true);
   settle();
   sendMsg(EVENT_RESPONSE_GET_PACKAGE_CONDITIONS, pf::Table{{"code", 200}});
   EXPECT_TRUE(ticking().empty()) << "neither the last close nor the conditions start under the guide";
 
   home().getGuideRootLayer()->setGuideLayer(nullptr);
-  push("NoticeAlertLayer");
+  ASSERT_NO_FATAL_FAILURE(open("NoticeAlertLayer"));
   sendMsg(EVENT_RESPONSE_GET_PACKAGE_CONDITIONS, pf::Table{{"code", 200}});
   EXPECT_TRUE(ticking().empty()) << "a dialog is open";
   home().getAlertRootLayer()->popAllAlertLayer(true);
@@ -236,13 +268,24 @@ TEST_F(HomePackageOffersTest, FiredOffersOpenTheirDialogsOnlyWithAGoodAnswerAndK
       continue;
     }
     ASSERT_EQ(dialogs(), std::vector<int>{c.opens});
-    auto* offer = dynamic_cast<StandInAlertLayer*>(home().getAlertRootLayer()->getAlertArr().back().get());
-    ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->getParams().value("alertInfo", pf::Table()), c.row);
-    ASSERT_NE(offer->getGoodsData(), nullptr);
-    EXPECT_EQ(offer->getGoodsData()->getId(), kOfferGoods);
+    const AlertLayerBasePtr& shown = home().getAlertRootLayer()->getAlertArr().back();
+    const auto* offer = dynamic_cast<const AlertGoodsSource*>(shown.get());
+    const auto* fields = dynamic_cast<const AlertFieldSource*>(shown.get());
+    ASSERT_TRUE(offer && fields);
+    if (c.opens == AlertId::kFuDaiPackageALertLayer) {
+      auto bag = std::dynamic_pointer_cast<FuDaiPackageAlertLayer>(shown);
+      ASSERT_NE(bag, nullptr);
+      EXPECT_EQ(bag->isChest(), c.event == std::string(EVENT_HONG_FU_BAO_XIANG_PACKAGE_TRIGGER));
+    } else {
+      auto single = std::dynamic_pointer_cast<SingleGoodsOfferAlertLayer>(shown);
+      ASSERT_NE(single, nullptr);
+      EXPECT_EQ(single->getKind().alertId, c.opens);
+    }
+    EXPECT_EQ(fields->getAlertField("alertInfo"), c.row);
+    ASSERT_NE(offer->getAlertGoods(), nullptr);
+    EXPECT_EQ(offer->getAlertGoods()->getId(), kOfferGoods);
     if (c.answer.contains("data")) {
-      EXPECT_EQ(offer->getParams().value("endTimestamp", 0), 900);
+      EXPECT_EQ(fields->getAlertField("endTimestamp"), 900);
     }
   }
 }
@@ -279,8 +322,9 @@ TEST_F(HomePackageOffersTest, ThePackageButtonHidesOpensTheOnlyPackOrOpensTheBoa
   ASSERT_FALSE(statistics_->getAllEvent().empty());
   EXPECT_EQ(statistics_->getAllEvent().back().id, kLEHomeMenuClicked);
   const std::string& label = statistics_->getAllEvent().back().label;
-  // The menu, whether red points are held, the statistics' login flag and the countdown's seconds left.
-  EXPECT_EQ(label.substr(label.find(';') + 1), "触发礼包;true;false;600");
+  // The menu, whether red points are held, the statistics' login flag (the player is logged in) and
+  // the countdown's seconds left.
+  EXPECT_EQ(label.substr(label.find(';') + 1), "触发礼包;true;true;600");
   EXPECT_FALSE(packageButton().getRedPoint()->isVisible());
   EXPECT_TRUE(dialogs().empty());
   settle();

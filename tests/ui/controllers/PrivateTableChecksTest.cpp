@@ -12,9 +12,9 @@
 #include "support/BackKey.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
-#include "ui/uikit/StandInAlertLayer.h"
 #include "ui/views/private/GameSettingAlertLayer.h"
 #include "ui/views/private/GameSettingConfirmAlertLayer.h"
+#include "ui/views/pay/QuickRechargeAlertLayer.h"
 
 namespace mj::fixture {
 namespace {
@@ -51,9 +51,9 @@ class PrivateTableChecksTest : public PrivateTableFixture {
     if (open.empty()) return {};
     EXPECT_EQ(open.size(), 1u);
     Opened shown(open.back()->getId().value_or(0));
-    if (auto offer = std::dynamic_pointer_cast<StandInAlertLayer>(open.back())) {
+    if (auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(open.back())) {
       shown.goods = offer->getGoodsData() ? offer->getGoodsData()->getId() : 0;
-      shown.reason = offer->getReason();
+      shown.reason = offer->getReason().value_or("");
     }
     return shown;
   }

@@ -16,7 +16,7 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "ui/uikit/StandInAlertLayer.h"
+#include "ui/views/reward/NewPlayerGiftAlertLayer.h"
 #include "ui/views/room/RoomRootLayer.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
@@ -265,7 +265,7 @@ TEST_F(RoomControllerTest, TheNewbieGiftComesOnEverySingleEntryUntilItsLeftButto
   ASSERT_EQ(testsupport::openDialogIds(rooms()), (std::vector<int>{AlertId::kSingleNewPlayerGift})) << "closed, offered again";
   gMgr().getUserManager()->setBean(100);
   // The gift is taken with the dialog's own 领 取 button, as the player takes it.
-  auto gift = std::dynamic_pointer_cast<StandInAlertLayer>(rooms().getAlertRootLayer()->getAlertArr().front());
+  auto gift = std::dynamic_pointer_cast<NewPlayerGiftAlertLayer>(rooms().getAlertRootLayer()->getAlertArr().front());
   ASSERT_TRUE(gift);
   ASSERT_TRUE(gift->getLeftButton());
   EXPECT_EQ(gift->getLeftButton()->getTitleForState(kNormalButtonState), "领 取");

@@ -119,7 +119,9 @@ class ModeTableFixture : public TableSceneFixture {
   }
   static std::vector<std::string> toasts() { return testsupport::toastTexts(screen()); }
   static void closeDialogs() {
-    for (const auto& alert : screen().getAlertRootLayer()->getAlertArr()) alert->hide(false);
+    // A hidden dialog leaves the stack at once: walk a copy.
+    const AlertRootLayer::AlertArr open = screen().getAlertRootLayer()->getAlertArr();
+    for (const auto& alert : open) alert->hide(false);
     settle();
   }
 
