@@ -106,6 +106,19 @@ TEST_F(LaunchStartUp, AStatusOnDiskWaitsInTheTransitionSceneUntilTheAnswerFails)
   EXPECT_EQ(status(), "1") << "a failed answer leaves the status file alone";
 }
 
+TEST_F(LaunchStartUp, APackageWithoutAVersionServerAsksNothingAndStartsAfterTheLogo) {
+  launchSettings().versionServiceHost.clear();
+  start();
+  EXPECT_EQ(update->codes, std::vector<int>{0}) << "counts as a failed answer at once";
+  run(2.6f);
+  ASSERT_TRUE(appStartedAt);
+  EXPECT_NEAR(*appStartedAt, 2.5, 0.06);
+  for (const auto& e : server->exchanges()) {
+    EXPECT_NE(e.path, "/version_update");
+    EXPECT_NE(e.path, "/client_parameter");
+  }
+}
+
 TEST_F(LaunchStartUp, NothingWithinTwentySecondsTimesOutAndStarts) {
   writeStatus("3");
   start();

@@ -3,6 +3,7 @@
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/configs/LaunchSettings.h"
+#include "launch/utils/LaunchLog.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/utils/LaunchUtils.h"
 
@@ -16,6 +17,11 @@ void LaunchOnlineParamManager::start() {
 bool LaunchOnlineParamManager::requestOnlineConfig(std::optional<std::int64_t> time) {
   const std::int64_t sent = time.value_or(0);
   const LaunchSettings& s = launchSettings();
+  if (s.versionServiceHost.empty()) {
+    print_launch("no version server named: the online parameters are not asked for");
+    responseOnlineConfig(std::nullopt);
+    return false;
+  }
   const std::string url = "http://" + s.versionServiceHost + ":" + std::to_string(s.versionServicePort) +
                           "/client_parameter?type=" + LaunchUtils::urlEncode(getOSPlatformType()) +
                           "&time=" + std::to_string(sent);
