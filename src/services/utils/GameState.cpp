@@ -133,21 +133,15 @@ bool GameState::save(const pf::Table& values) {
     print_app("GameState.save() - listener return invalid data");
     return false;
   }
-  std::optional<std::string> clear;
-  if (secretKey__) {
-    clear = encode__(values);
-  } else {
-    try {
-      clear = values.dump();
-    } catch (const pf::Table::exception&) {
-    }
-  }
-  if (!clear) {
-    // Writing "{}" here would wipe every stored value; the old file stays as it is instead.
-    print_app("GameState.save() - values cannot be written as JSON");
+  // Invalid UTF-8 in a text is replaced as it is written: a save never fails for a text.
+  const std::string clear = secretKey__ ? encode__(values) : pf::dumpJson(values);
+  const std::optional<std::string> bytes = send({"save", "", secretKey__.has_value(), clear, std::nullopt});
+  if (bytes && bytes->size() > kMaxFileSize) {
+    // A load would refuse it as damaged: the older file that loads stays instead.
+    print_app("GameState.save() - \"%s\" would take %zu bytes, over the limit of %zu: not written", dataFilename__,
+              bytes->size(), kMaxFileSize);
     return false;
   }
-  const std::optional<std::string> bytes = send({"save", "", secretKey__.has_value(), *clear, std::nullopt});
   if (!bytes || !writeFile(*bytes)) {
     print_app("GameState.save() - failed to write file \"%s\"", dataFilename__);
     return false;
@@ -247,13 +241,8 @@ bool GameState::isEncodedContents__(const std::optional<std::string>& contents) 
   return contents && std::string_view(*contents).starts_with(encodeSign__);
 }
 
-std::optional<std::string> GameState::encode__(const pf::Table& values) const {
-  std::string s;
-  try {
-    s = values.dump();
-  } catch (const pf::Table::exception&) {
-    return std::nullopt;
-  }
+std::string GameState::encode__(const pf::Table& values) const {
+  const std::string s = pf::dumpJson(values);
   const pf::Table envelope = {{"h", md5(s + secretKey__.value_or(""))}, {"s", s}};
   return encodeSign__ + envelope.dump();
 }
