@@ -10,6 +10,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
+#include "platform/base/Json.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
 
@@ -70,9 +71,10 @@ void FriendManager::onFriendPullMessage(RequestBase& answer, const pf::Table& se
   bool reset = false;
   for (pf::Table message : messages.is_array() ? messages : pf::Table::array()) {
     if (!message.is_object() || msgIdOf(message).empty()) continue;
+    message = pf::validTexts(std::move(message));
     pulled.push_back(msgIdOf(message));
     message["senderIsSelf"] = own && TableReader::fieldAs<std::int64_t>(message, "fromuid") == own;
-    message["senderNickname"] = friendData->getNickname();
+    message["senderNickname"] = pf::validUtf8(friendData->getNickname());
     message["sendTimeFormat"] = timeFormat(TableReader::fieldOr(message, "time", std::int64_t{0}));
     message["sendStatus"] = kSent;
     message.erase("isUnread");
@@ -158,9 +160,9 @@ void FriendManager::onPublishFriendSendMessage(const pf::Table& data) {
   const auto from = TableReader::fieldAs<std::int64_t>(data, "fromuid");
   FriendDataPtr friendData = from ? getFriendDataByUid(*from) : nullptr;
   if (friendData && !msgIdOf(data).empty()) {
-    pf::Table record = data;
+    pf::Table record = pf::validTexts(data);
     record["senderIsSelf"] = false;
-    record["senderNickname"] = friendData->getNickname();
+    record["senderNickname"] = pf::validUtf8(friendData->getNickname());
     record["sendTimeFormat"] = timeFormat(TableReader::fieldOr(data, "time", std::int64_t{0}));
     record["sendStatus"] = kSent;
     record["isUnread"] = false;
