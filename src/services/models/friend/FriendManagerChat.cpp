@@ -1,5 +1,6 @@
-#include <algorithm>
 #include <ctime>
+#include <string>
+#include <unordered_set>
 
 #include "services/ManagerRegistry.h"
 #include "services/models/friend/FriendManager.h"
@@ -68,11 +69,13 @@ void FriendManager::onFriendPullMessage(RequestBase& answer, const pf::Table& se
   const pf::Table messages = TableReader::field(answer.getResponseTable(), "messages");
   const std::optional<std::int64_t> own = TableReader::fieldAs<std::int64_t>(VKData(), kUid);
   pf::Table pulled = pf::Table::array();
+  std::unordered_set<std::string> pulledIds;
   bool reset = false;
   for (pf::Table message : messages.is_array() ? messages : pf::Table::array()) {
     if (!message.is_object() || msgIdOf(message).empty()) continue;
     message = pf::validTexts(std::move(message));
     pulled.push_back(msgIdOf(message));
+    pulledIds.insert(msgIdOf(message));
     message["senderIsSelf"] = own && TableReader::fieldAs<std::int64_t>(message, "fromuid") == own;
     message["senderNickname"] = pf::validUtf8(friendData->getNickname());
     message["sendTimeFormat"] = timeFormat(TableReader::fieldOr(message, "time", std::int64_t{0}));
@@ -89,7 +92,7 @@ void FriendManager::onFriendPullMessage(RequestBase& answer, const pf::Table& se
   pf::Table& list = getFriendMessageRecordByUid(uid);
   int unread = 0;
   for (const pf::Table& record : list) {
-    const bool noted = std::find(pulled.begin(), pulled.end(), pf::Table(msgIdOf(record))) != pulled.end();
+    const bool noted = pulledIds.count(msgIdOf(record)) > 0;
     if (record.value("isUnread", pf::Table()) != true || noted) ++unread;
   }
   if (reset) records().delaySaveRecordBuyUid(uid, kStateFileSaveDelay);
