@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "services/utils/Crypto.h"
@@ -438,6 +440,34 @@ TEST_F(GameStateTest, ASaveWritesOnlyWhatLoadsAgain) {
     EXPECT_EQ(GameState::create(kKey, file(), secret)->load(), c.loaded.value_or(pf::Table::array({"older"})));
     EXPECT_EQ(appLog().find("over the limit") != std::string::npos, !c.loaded) << appLog();
   }
+}
+
+// What saves killed midway left beside the file goes at the next load; a save in progress and
+// other files stay.
+TEST_F(GameStateTest, ALoadRemovesTheTemporariesOfSavesThatDidNotFinish) {
+  const std::string own = std::to_string(::getpid());
+  struct Case {
+    const char* name;
+    std::string file;
+    bool old;  // last written two hours ago
+    bool removed;
+  };
+  const Case cases[] = {
+      {"of a process that is gone", "state.dat.tmp.4194305.0", false, true},
+      {"of this process, being written", "state.dat.tmp." + own + ".7", false, false},
+      {"of this process, hours old", "state.dat.tmp." + own + ".8", true, true},
+      {"of another file", "other.dat.tmp.4194305.0", false, false},
+      {"named like one but not one", "state.dat.tmp.notes", true, false},
+  };
+  ASSERT_TRUE(make()->save({{"a", 1}}));
+  for (const Case& c : cases) {
+    writeFile(path(c.file), "partial");
+    if (c.old) {
+      std::filesystem::last_write_time(path(c.file), std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+  }
+  EXPECT_EQ(make()->load(), (pf::Table{{"a", 1}}));
+  for (const Case& c : cases) EXPECT_EQ(exists(path(c.file)), !c.removed) << c.name;
 }
 
 TEST_F(GameStateTest, AFailedRenameLeavesThePreviousFileLoadable) {
