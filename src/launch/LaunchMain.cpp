@@ -191,6 +191,8 @@ void LaunchMain::responseVersion(const std::optional<pf::Table>& answer) {
     if (answer && answer->is_object()) {
       code = answer->value("code", 0);
       if (answer->contains("params")) params = answer->at("params");
+    } else {
+      print_launch("version answer refused: no answer, or not a map");
     }
     didGetData(code, params);
   } catch (const std::exception& error) {

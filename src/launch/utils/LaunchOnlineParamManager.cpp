@@ -41,10 +41,16 @@ bool LaunchOnlineParamManager::requestOnlineConfig(std::optional<std::int64_t> t
 void LaunchOnlineParamManager::responseOnlineConfig(const std::optional<pf::Table>& answer) {
   params_ = nullptr;
   time_.reset();
-  if (!answer || !answer->is_object()) return;
+  if (!answer || !answer->is_object()) {
+    print_launch("online parameters refused: no answer, or not a map");
+    return;
+  }
   const auto code = answer->find("code");
   const auto time = answer->find("time");
-  if (code == answer->end() || !code->is_number_integer() || time == answer->end() || !time->is_number()) return;
+  if (code == answer->end() || !code->is_number_integer() || time == answer->end() || !time->is_number()) {
+    print_launch("online parameters refused: no whole code or no numeric time");
+    return;
+  }
   if (*code == 200) {
     const auto params = answer->find("params");
     params_ = params != answer->end() && params->is_object() ? *params : pf::Table::object();
