@@ -1,6 +1,7 @@
 #include "SoundGenerator.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -81,12 +82,22 @@ void writeVoices(SoundEncoder& encoder, const fs::path& resRoot) {
   }
 }
 
+// The encoders and the speech come from Debian's packages espeak-ng, vorbis-tools and lame.
+void requireTools() {
+  for (const char* tool : {"espeak-ng", "oggenc", "lame"}) {
+    if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) {
+      throw std::runtime_error(std::string(tool) + " is missing: install espeak-ng, vorbis-tools and lame");
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace mjsound
 
 void writeSounds(const std::string& resRoot) {
   using namespace mjsound;
+  requireTools();
   SoundEncoder encoder(resRoot);
   for (const Recipe& recipe : effectRecipes()) encoder.write(recipe.stem, recipe.make(), SoundEncoder::Kind::Effect);
   for (const Recipe& recipe : musicRecipes()) encoder.write(recipe.stem, recipe.make(), SoundEncoder::Kind::Music);
