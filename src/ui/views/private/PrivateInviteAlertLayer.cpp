@@ -4,6 +4,8 @@
 
 #include "services/configs/AlertIdConfig.h"
 #include "platform/base/TableReader.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/views/GuideRootLayer.h"
 
 namespace mj {
 namespace {
@@ -48,7 +50,15 @@ void PrivateInviteAlertLayer::startCountDown() {
 
 void PrivateInviteAlertLayer::unHanle() { timer_.cancel(); }
 
+// A guide covers the dialogs: the player cannot see the invitation, so its seconds wait.
+bool PrivateInviteAlertLayer::isCoveredByGuide() const {
+  const auto controller = target_.as<ControllerBase>();
+  const auto guides = controller ? controller->getGuideRootLayer() : nullptr;
+  return guides && guides->getGuideLayer();
+}
+
 void PrivateInviteAlertLayer::tick() {
+  if (isCoveredByGuide()) return;
   secondsLeft_ = std::max(0, secondsLeft_ - 1);
   showSecondsLeft();
   if (secondsLeft_ > 0) return;
