@@ -5,7 +5,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "platform/base/TableReader.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/views/GuideRootLayer.h"
+#include "ui/controllers/GuideCover.h"
 
 namespace mj {
 namespace {
@@ -50,15 +50,9 @@ void PrivateInviteAlertLayer::startCountDown() {
 
 void PrivateInviteAlertLayer::unHanle() { timer_.cancel(); }
 
-// A guide covers the dialogs: the player cannot see the invitation, so its seconds wait.
-bool PrivateInviteAlertLayer::isCoveredByGuide() const {
-  const auto controller = target_.as<ControllerBase>();
-  const auto guides = controller ? controller->getGuideRootLayer() : nullptr;
-  return guides && guides->getGuideLayer();
-}
-
 void PrivateInviteAlertLayer::tick() {
-  if (isCoveredByGuide()) return;
+  // The player cannot see the invitation under a guide, so its seconds wait.
+  if (GuideCover::covers(target_.as<ControllerBase>().get())) return;
   secondsLeft_ = std::max(0, secondsLeft_ - 1);
   showSecondsLeft();
   if (secondsLeft_ > 0) return;

@@ -46,7 +46,6 @@ class PrivateInviteAlertLayer : public PrivateAnswerAlertLayer {
 
  private:
   void startCountDown();
-  bool isCoveredByGuide() const;
   void tick();
   void showSecondsLeft();
 
