@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/render/Image.h"
-#include "platform/engine/Node.h"
+#include "support/ScreenBox.h"
 
 namespace testsupport {
 
@@ -8,12 +8,10 @@ namespace testsupport {
 // 1 of the box's width) rightwards. Text strokes cover a tenth of a label's box or more; a label
 // whose text does not stand out from a light ground covers none.
 inline double darkShare(const pf::Image& shot, const pf::Node& node, float fromX = 0) {
-  const pf::Size size = node.getContentSize();
-  const pf::Vec2 low = node.convertToWorldSpace({size.width * fromX, 0});
-  const pf::Vec2 high = node.convertToWorldSpace({size.width, size.height});
+  const pf::Rect box = screenBox(node);
   int dark = 0, all = 0;
-  for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
-    for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x, ++all) {
+  for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y) {
+    for (int x = static_cast<int>(box.getMinX() + box.size.width * fromX); x < static_cast<int>(box.getMaxX()); ++x, ++all) {
       const auto p = shot.pixel(x, shot.height() - 1 - y);
       dark += p.r + p.g + p.b < 3 * 128;
     }

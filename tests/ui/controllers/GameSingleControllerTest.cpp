@@ -35,6 +35,7 @@
 #include "ui/views/game/settle/SettleLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 #include "ui/views/game/table/TableSceneFixture.h"
+#include "support/ScreenBox.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "services/models/marquee/MarqueeManager.h"
@@ -87,18 +88,12 @@ TEST_F(GameSingleControllerTest, AStartedRoundIsDealtOntoTheFourSides) {
 TEST_F(GameSingleControllerTest, TheMarqueeStripRunsClearOfEveryHead) {
   startRound();
   finishDeal();
-  const auto box = [](const pf::Node& node) {
-    const pf::Size size = node.getContentSize();
-    const pf::Vec2 low = node.convertToWorldSpace({0, 0});
-    const pf::Vec2 high = node.convertToWorldSpace({size.width, size.height});
-    return pf::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
-  };
   ASSERT_NE(root().getMarqueeBox(), nullptr);
-  const pf::Rect strip = box(*root().getMarqueeBox());
+  const pf::Rect strip = testsupport::screenBox(*root().getMarqueeBox());
   const auto& heads = root().getUiLayer()->getPlayerLayer()->getHeadNodeUidMap();
   ASSERT_EQ(heads.size(), 4u);
   for (const auto& [uid, head] : heads) {
-    const pf::Rect face = box(*head);
+    const pf::Rect face = testsupport::screenBox(*head);
     EXPECT_FALSE(face.intersectsRect(strip)) << uid << ": head x " << face.getMinX() << ".." << face.getMaxX() << " y "
                                              << face.getMinY() << ".." << face.getMaxY();
   }

@@ -4,6 +4,7 @@
 
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/IdConfig.h"
+#include "support/ScreenBox.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
 #include "ui/views/activity/ActivitySignLayer.h"
 #include "ui/views/activity/SignCellInfoLayer.h"
@@ -26,13 +27,6 @@ class ActivitySignLayerTest : public ActivityScreenFixture {
     return out;
   }
   std::size_t claims() { return server->receivedNamed("user_get_sign_award_new").size(); }
-  // A node's box on screen.
-  static pf::Rect screenBox(const pf::Node& node) {
-    const pf::Size size = node.getContentSize();
-    const pf::Vec2 low = node.convertToWorldSpace({0, 0});
-    const pf::Vec2 high = node.convertToWorldSpace({size.width, size.height});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-  }
 };
 
 TEST_F(ActivitySignLayerTest, DayThreeIsLitThenClaimedWithTheAwardAndTheRedPointsGo) {
@@ -140,11 +134,11 @@ TEST_F(ActivitySignLayerTest, TheConfirmButtonCoversNoDayCell) {
     auto page = signPage(tab);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->getConfirmButton(), nullptr);
-    const pf::Rect button = screenBox(*page->getConfirmButton());
-    const pf::Rect panel = screenBox(*page);
+    const pf::Rect button = testsupport::screenBox(*page->getConfirmButton());
+    const pf::Rect panel = testsupport::screenBox(*page);
     EXPECT_GE(button.getMinY(), panel.getMinY()) << "inside the panel";
     for (const auto& cell : page->getCells()) {
-      const pf::Rect box = screenBox(*cell);
+      const pf::Rect box = testsupport::screenBox(*cell);
       EXPECT_GE(box.getMinY(), button.getMaxY()) << "day " << (cell->getData() ? cell->getData()->getDay() : 0);
     }
     testsupport::screenshot(tab == kSignId ? "activity_sign_button_below_cells" : "activity_sign_red_button_below_cells");

@@ -2,8 +2,6 @@
 // them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +9,7 @@
 
 #include "platform/engine/EventDispatcher.h"
 #include "services/utils/DebugSwitches.h"
+#include "support/ScreenBox.h"
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
 #include "support/Tap.h"
@@ -49,14 +48,6 @@ struct TouchRecorder {
     pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, &owner);
   }
 };
-
-// A node's box on screen.
-pf::Rect worldBox(const pf::Node& node) {
-  const pf::Size size = node.getContentSize();
-  const pf::Vec2 low = node.convertToWorldSpace({0, 0});
-  const pf::Vec2 high = node.convertToWorldSpace({size.width, size.height});
-  return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
-}
 
 // Every node shown under `root` (itself and its ancestors visible), outside the developer layer.
 void walkShown(const pf::Node& root, const std::function<void(const pf::Node&)>& visit) {
@@ -168,7 +159,7 @@ TEST_F(TestEnterNodeTest, TheButtonCoversNoButtonOrDialogTitleOfAnyScreen) {
       settle();
     }
     ASSERT_NE(button(), nullptr);
-    const pf::Rect tab = worldBox(*button()->getButtonNode());
+    const pf::Rect tab = testsupport::screenBox(*button()->getButtonNode());
     std::vector<std::string> covered;
     int seen = 0;
     walkShown(runningScene(), [&](const pf::Node& node) {
@@ -176,8 +167,8 @@ TEST_F(TestEnterNodeTest, TheButtonCoversNoButtonOrDialogTitleOfAnyScreen) {
       if (!needed) return;
       ++seen;
       const pf::Rect box = dynamic_cast<const AlertFrameNode*>(&node)
-                               ? worldBox(*static_cast<const AlertFrameNode&>(node).getTitleBg())
-                               : worldBox(node);
+                               ? testsupport::screenBox(*static_cast<const AlertFrameNode&>(node).getTitleBg())
+                               : testsupport::screenBox(node);
       if (box.size.width > 0 && box.intersectsRect(tab)) covered.push_back(NodeHelpers::className(node));
     });
     EXPECT_GT(seen, 0);
