@@ -41,8 +41,13 @@
 #include "ui/views/game/settle/SettleLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 #include "ui/views/game/table/TableSceneFixture.h"
+#include "support/ScreenBox.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
+#include "services/models/marquee/MarqueeManager.h"
+#include "ui/uikit/MarqueeBox.h"
+#include "ui/views/game/table/GameUiLayerBase.h"
+#include "ui/views/game/table/GameManagerPlayerLayer.h"
 
 namespace mj {
 namespace {
@@ -83,6 +88,27 @@ TEST_F(GameSingleControllerTest, AStartedRoundIsDealtOntoTheFourSides) {
     EXPECT_EQ(side->getData(), single().getSeatData()->getPlayerCardsDataWithDirection(direction));
   }
   testsupport::screenshot("table_single_dealt");
+}
+
+// The marquee strip runs between the players' heads, clear of every one of them, with a text in it.
+TEST_F(GameSingleControllerTest, TheMarqueeStripRunsClearOfEveryHead) {
+  startRound();
+  finishDeal();
+  ASSERT_NE(root().getMarqueeBox(), nullptr);
+  const pf::Rect strip = testsupport::screenBox(*root().getMarqueeBox());
+  const auto& heads = root().getUiLayer()->getPlayerLayer()->getHeadNodeUidMap();
+  ASSERT_EQ(heads.size(), 4u);
+  for (const auto& [uid, head] : heads) {
+    const pf::Rect face = testsupport::screenBox(*head);
+    EXPECT_FALSE(face.intersectsRect(strip)) << uid << ": head x " << face.getMinX() << ".." << face.getMaxX() << " y "
+                                             << face.getMinY() << ".." << face.getMaxY();
+  }
+  EXPECT_GT(root().getMarqueeBox()->getScrollWidth(), 400) << "a window wide enough to read a text";
+  gMgr().getMarqueeManager()->addInfo("欢迎来到麻将的世界，祝您牌运亨通");
+  root().scrollShowMarquee();
+  for (int frame = 0; frame < 240; ++frame) step(1.0f / 60);
+  ASSERT_EQ(root().getMarqueeBox()->getContentNode()->getChildrenCount(), 1u);
+  testsupport::screenshot("table_marquee_between_heads");
 }
 
 // Gold pushed to the player mid-round lets the own seat that had to top up go on; only the own
