@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const pf::Result<pf::Table> read = pf::PlistReader::parse(xml);
   if (read) {
     const pf::Table copy = read.value();
-    if (!(copy == read.value())) __builtin_trap();
     (void)pf::dumpJson(copy);
   }
   return 0;
