@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/uikit/LabelParser.h"
 #include "ui/uikit/RichLabel.h"
 
 namespace {
@@ -46,5 +47,21 @@ void BM_RichLabelRelayout500(benchmark::State& state) {
   state.counters["elements"] = static_cast<double>(label->getElementCount());
 }
 BENCHMARK(BM_RichLabelRelayout500)->Unit(benchmark::kMicrosecond);
+
+// Markup a server may send: marks that never balance and attribute pairs that share one value,
+// up to the longest text parsed. Both cost time in step with the length.
+void BM_LabelParserHostileMarkup(benchmark::State& state) {
+  const auto length = static_cast<std::size_t>(state.range(0));
+  const std::string marks(length, '<');
+  std::string pairs = "<div1 ";
+  while (pairs.size() + 11 < length) pairs += "a=";
+  pairs += ">x</div1>";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mj::LabelParser::parse(marks, mj::LabelParser::kDefaultTypeDiv1));
+    benchmark::DoNotOptimize(mj::LabelParser::parse(pairs, mj::LabelParser::kDefaultTypeDiv1));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LabelParserHostileMarkup)->RangeMultiplier(2)->Range(1 << 10, 1 << 13)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -100,11 +100,20 @@ LoopbackHttpServer::Exchange* LoopbackHttpServer::exchange(int id) {
 }
 
 void LoopbackHttpServer::answer(int exchangeId, int status, const std::string& body, const std::string& contentType) {
+  reply(exchangeId, status, "Content-Type: " + contentType + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n",
+        body);
+}
+
+void LoopbackHttpServer::answerUntilClose(int exchangeId, int status, const std::string& body) {
+  reply(exchangeId, status, "", body);
+}
+
+void LoopbackHttpServer::reply(int exchangeId, int status, const std::string& headers, const std::string& body) {
   Exchange* e = exchange(exchangeId);
   if (!e || e->answered) return;
   e->answered = true;
-  std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) + "\r\nContent-Type: " + contentType +
-                     "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+  const std::string head =
+      "HTTP/1.1 " + std::to_string(status) + " " + reason(status) + "\r\n" + headers + "Connection: close\r\n\r\n";
   tcp_.send(e->connection, head + body);
   tcp_.close(e->connection);
 }

@@ -33,12 +33,15 @@ class LoopbackHttpServer {
 
   void answer(int exchangeId, int status, const std::string& body,
               const std::string& contentType = "application/octet-stream");
+  // An answer that declares no length: its body ends where the connection closes.
+  void answerUntilClose(int exchangeId, int status, const std::string& body);
   std::vector<int> waiting() const;  // exchanges not yet answered, in order of arrival
   const std::vector<Exchange>& exchanges() const { return exchanges_; }
   Exchange* exchange(int id);
 
  private:
   void parse(int connection, std::string& input);
+  void reply(int exchangeId, int status, const std::string& headers, const std::string& body);
 
   LoopbackTcpServer tcp_;
   Handler handler_;

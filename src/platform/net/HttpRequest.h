@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   void addFormField(const std::string& name, const std::string& value);
   // Seconds for the whole exchange; 0 leaves libcurl's own (none).
   void setTimeout(double seconds) { timeout_ = seconds; }
+  // The most bytes of answer body taken; a longer answer fails, with no status and no body, as
+  // soon as it is declared or received. 0: no bound.
+  void setMaxResponseSize(std::size_t bytes) { maxResponse_ = bytes; }
   // What the sender wants back in the completion (a session number, for one).
   void setUserData(std::any data) { userData_ = std::move(data); }
   const std::any& getUserData() const { return userData_; }
@@ -62,6 +66,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   std::string body_;
   std::vector<FormPart> form_;
   double timeout_ = 0;
+  std::size_t maxResponse_ = 0;
   std::any userData_;
   int readyState_ = kOpened;
   long status_ = 0;

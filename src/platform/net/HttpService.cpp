@@ -18,11 +18,6 @@ std::unique_ptr<HttpService>& instance() {
   return service;
 }
 
-std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
-}
-
 // Adds the form's parts to a MIME post; the path of the first file that cannot be read, if any.
 std::optional<std::string> fillForm(curl_mime* mime, const std::vector<HttpRequest::FormPart>& form) {
   for (const HttpRequest::FormPart& part : form) {
@@ -39,6 +34,15 @@ std::optional<std::string> fillForm(curl_mime* mime, const std::vector<HttpReque
 }
 
 }  // namespace
+
+std::size_t HttpService::receive(char* data, std::size_t size, std::size_t count, void* request) {
+  HttpRequest& r = *static_cast<HttpRequest*>(request);
+  const std::size_t bytes = size * count;
+  // Returning less than was given stops the transfer with a write error.
+  if (r.maxResponse_ > 0 && bytes > r.maxResponse_ - r.response_.size()) return 0;
+  r.response_.append(data, bytes);
+  return bytes;
+}
 
 HttpService& HttpService::getInstance() {
   auto& s = instance();
@@ -80,8 +84,10 @@ bool HttpService::start(const std::shared_ptr<HttpRequest>& request) {
   // https always checks the peer's certificate and name; no request may turn that off.
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r.response_);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
+  // A declared length over the bound fails before any of the body is read.
+  if (r.maxResponse_ > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxResponse_));
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
   if (r.timeout_ > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout_ * 1000));
   r.easy_ = easy;
@@ -132,7 +138,13 @@ void HttpService::finish(HttpRequest& request, int curlCode) {
   curl_easy_getinfo(static_cast<CURL*>(request.easy_), CURLINFO_RESPONSE_CODE, &status);
   request.status_ = curlCode == CURLE_OK ? status : 0;
   request.readyState_ = HttpRequest::kDone;
-  if (curlCode != CURLE_OK) request.error_ = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+  if (curlCode == CURLE_OK) return;
+  if (request.maxResponse_ > 0 && (curlCode == CURLE_WRITE_ERROR || curlCode == CURLE_FILESIZE_EXCEEDED)) {
+    request.response_.clear();  // a part of an answer is no answer
+    request.error_ = "the answer is longer than " + std::to_string(request.maxResponse_) + " bytes";
+  } else {
+    request.error_ = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+  }
 }
 
 void HttpService::poll() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 
@@ -26,6 +27,8 @@ class HttpService {
  private:
   friend class HttpRequest;
   HttpService();
+  // libcurl's write callback: appends to the request's body within its bound.
+  static std::size_t receive(char* data, std::size_t size, std::size_t count, void* request);
   bool start(const std::shared_ptr<HttpRequest>& request);
   void stop(HttpRequest& request);
   void finish(HttpRequest& request, int curlCode);

@@ -22,6 +22,48 @@ bool hasJpegExtension(const std::string& path) {
   return ends(".jpg") || ends(".jpeg");
 }
 
+// What a PNG or JPEG header declares, read before anything is decoded; none for other data.
+struct Declared {
+  const char* format;  // the image library's name of it
+  std::int64_t width;
+  std::int64_t height;
+};
+
+std::optional<Declared> declaredPicture(const std::string& bytes) {
+  auto byte = [&](std::size_t i) { return static_cast<std::int64_t>(static_cast<unsigned char>(bytes[i])); };
+  auto big16 = [&](std::size_t i) { return byte(i) << 8 | byte(i + 1); };
+  auto big32 = [&](std::size_t i) { return big16(i) << 16 | big16(i + 2); };
+  static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() >= 24 && bytes.compare(0, 8, kPngSignature, 8) == 0 && bytes.compare(12, 4, "IHDR") == 0) {
+    return Declared{"PNG", big32(16), big32(20)};
+  }
+  if (bytes.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return std::nullopt;
+  // JPEG: segments up to the first frame header, which holds the size.
+  std::size_t at = 2;
+  while (at + 4 <= bytes.size()) {
+    if (byte(at) != 0xFF) return std::nullopt;
+    const std::int64_t marker = byte(at + 1);
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // markers without a segment
+      at += 2;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // image data before any frame header
+    const std::int64_t length = big16(at + 2);
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+      return Declared{"JPG", big16(at + 7), big16(at + 5)};
+    }
+    if (length < 2) return std::nullopt;
+    at += 2 + static_cast<std::size_t>(length);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Image::Image(int width, int height)
@@ -31,10 +73,16 @@ Image::Image(int width, int height)
 Image::Image(int width, int height, Pixel fill) : Image(width, height) { fillRect(0, 0, width_, height_, fill); }
 
 std::optional<Image> Image::decode(const std::string& bytes) {
-  if (bytes.empty()) return std::nullopt;
+  const std::optional<Declared> declared = declaredPicture(bytes);
+  if (!declared) return std::nullopt;
+  const auto [format, width, height] = *declared;
+  // Each side is bounded first, so that the product cannot overflow.
+  if (width <= 0 || height <= 0 || width > kMaxPixels || height > kMaxPixels || width * height > kMaxPixels)
+    return std::nullopt;
   sdl::ensureImageLibrary();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  // Decoded as the format its header was read as, never as whatever else the bytes may look like.
+  SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, format) : nullptr;
   if (!loaded) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);

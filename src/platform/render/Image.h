@@ -19,7 +19,12 @@ class Image {
   Image(int width, int height);
   Image(int width, int height, Pixel fill);
 
-  // Decodes PNG, JPEG and the other formats of the image library; nothing on bad data.
+  // The most pixels a decoded picture may have (64 MiB as RGBA): what the header declares is
+  // checked before decoding, so a small file cannot claim a huge picture.
+  static constexpr std::int64_t kMaxPixels = 4096 * 4096;
+
+  // Decodes PNG and JPEG, the formats whose size is read before decoding; nothing on bad data,
+  // on other formats and on a picture of more than kMaxPixels.
   static std::optional<Image> decode(const std::string& bytes);
 
   int width() const { return width_; }

@@ -4,8 +4,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/base/Json.h"
+
 namespace pf {
 namespace {
+
+// The same bound as JSON text: a table is copied and compared recursively.
+constexpr int kPlistMaxDepth = kJsonMaxDepth;
 
 struct ParseError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -154,14 +159,25 @@ class Parser {
     return out;
   }
 
+  // Files come from hot updates too: nesting deeper than any table may hold is refused as it is
+  // read, before the recursion gets that deep.
+  void enter() {
+    if (++depth_ > kPlistMaxDepth) fail("nested more than " + std::to_string(kPlistMaxDepth) + " levels");
+  }
+
   Table readValue(const Tag& tag) {
     const std::string& n = tag.name;
     if (n == "true" || n == "false") {
       if (!tag.selfClosing) expectClose(n);
       return n == "true";
     }
-    if (n == "dict") return tag.selfClosing ? Table::object() : readDict();
-    if (n == "array") return tag.selfClosing ? Table::array() : readArray();
+    if (n == "dict" || n == "array") {
+      if (tag.selfClosing) return n == "dict" ? Table::object() : Table::array();
+      enter();
+      Table container = n == "dict" ? readDict() : readArray();
+      --depth_;
+      return container;
+    }
     if (tag.selfClosing) {
       if (n == "string" || n == "date" || n == "data") return std::string();
       if (n == "integer") return 0;
@@ -203,6 +219,7 @@ class Parser {
 
   const std::string& s_;
   std::size_t pos_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace

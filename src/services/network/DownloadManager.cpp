@@ -10,6 +10,7 @@
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/render/Image.h"
 
 namespace mj {
 
@@ -123,6 +124,8 @@ bool DownloadManager::downloadImage(const std::string& url) {
         if (alive.lock()) didDownload(url, name, *done);
       },
       url);
+  request->setMaxResponseSize(kMaxImageBytes);
+  request->setTimeout(timeoutSeconds_);
   if (!request->send()) downloadFileDict_.erase(*fileName);
   return true;
 }
@@ -131,6 +134,10 @@ void DownloadManager::didDownload(const std::string& url, const std::string& fil
                                   const pf::HttpRequest& request) {
   downloadFileDict_.erase(fileName);
   if (request.getStatusCode() != kHttpOk) return;
+  if (!pf::Image::decode(request.getResponseData())) {
+    print_http("     not kept: the answer is no picture");
+    return;
+  }
   auto& files = pf::FileUtils::getInstance();
   files.createDirectory(getImageDirPath());
   // A file that could not be written is not there to show, so nobody is told it is.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,9 +40,16 @@ class DownloadManager {
   static std::optional<std::string> getFileNameWithUrl(const std::string& url);
 
   // Starts a download of the address; false when it has no file name. True also when that file is
-  // already being downloaded (then nothing new starts). A download answered 200 is written to the
-  // save path and announced by the bus event named by the address, with no payload.
+  // already being downloaded (then nothing new starts). A download answered 200 with a picture
+  // (Image::decode) of at most kMaxImageBytes is written to the save path and announced by the bus
+  // event named by the address, with no payload; any other answer leaves no file.
   bool downloadImage(const std::string& url);
+
+  // The largest answer taken as a picture.
+  static constexpr std::size_t kMaxImageBytes = 8 * 1024 * 1024;
+  // Seconds a download may take before it fails, so that a silent server cannot hold its address in
+  // flight for the rest of the run.
+  void setTimeout(double seconds) { timeoutSeconds_ = seconds; }
 
   // The image folder, ending in "/".
   std::string getImageDirPath() const;
@@ -68,6 +76,7 @@ class DownloadManager {
   std::map<std::string, bool> downloadFileDict_;  // file names in flight
   pf::Timer cleanTimer_;
   bool removingHeadImages_ = false;
+  double timeoutSeconds_ = 20;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // completions after reset are dropped
 };
 

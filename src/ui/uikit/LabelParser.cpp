@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/base/PlatformLog.h"
+
 namespace mj {
 namespace {
 
@@ -22,23 +24,35 @@ std::string lower(std::string text) {
   return text;
 }
 
+// Where each "<" balances: the ">" that brings the count of "<" less ">" from it back to nought,
+// which is its partner when the marks pair as brackets; none for a "<" that never balances. One
+// pass, so text full of unbalanced marks costs no more than any other.
+std::vector<std::size_t> balancingMarks(const std::string& text) {
+  std::vector<std::size_t> partner(text.size(), std::string::npos);
+  std::vector<std::size_t> open;
+  for (std::size_t j = 0; j < text.size(); ++j) {
+    if (text[j] == '<') {
+      open.push_back(j);
+    } else if (text[j] == '>' && !open.empty()) {
+      partner[open.back()] = j;
+      open.pop_back();
+    }
+  }
+  return partner;
+}
+
 // Every balanced tag, left to right; a "<" that never balances is text.
 std::vector<Tag> findTags(const std::string& text) {
+  const std::vector<std::size_t> partner = balancingMarks(text);
   std::vector<Tag> tags;
   std::size_t i = 0;
   while ((i = text.find('<', i)) != std::string::npos) {
-    int depth = 0;
-    std::size_t j = i;
-    for (; j < text.size(); ++j) {
-      if (text[j] == '<') ++depth;
-      if (text[j] == '>' && --depth == 0) break;
-    }
-    if (j >= text.size()) {
+    if (partner[i] == std::string::npos) {
       ++i;
       continue;
     }
-    tags.push_back({i, j + 1});
-    i = j + 1;
+    tags.push_back({i, partner[i] + 1});
+    i = partner[i] + 1;
   }
   return tags;
 }
@@ -56,14 +70,25 @@ std::string tagName(const std::string& tag) {
   return lower(tag.substr(i, j - i));
 }
 
+// More pairs than any tag of ours has; the rest of a tag is not read, so that pairs sharing one
+// long value ("a=a=a=…") cost no more than the tag's length.
+constexpr int kMaxAttributePairs = 32;
+
 std::map<std::string, LabelValue> tagAttributes(const std::string& tag) {
   std::map<std::string, LabelValue> attributes;
+  // A value runs to the next blank or ">", the same one for every "=" before it: the scan for it
+  // only moves forward.
+  std::size_t v = 0;
+  int pairs = 0;
   for (std::size_t eq = tag.find('='); eq != std::string::npos; eq = tag.find('=', eq + 1)) {
     std::size_t k = eq;
     while (k > 0 && isKeyChar(tag[k - 1])) --k;
-    std::size_t v = eq + 1;
-    while (v < tag.size() && !isSpace(tag[v]) && tag[v] != '>') ++v;
+    if (v <= eq) {
+      v = eq + 1;
+      while (v < tag.size() && !isSpace(tag[v]) && tag[v] != '>') ++v;
+    }
     if (k == eq || v == eq + 1) continue;
+    if (++pairs > kMaxAttributePairs) break;
     attributes[lower(tag.substr(k, eq - k))] = LabelParser::typedValue(tag.substr(eq + 1, v - eq - 1));
   }
   return attributes;
@@ -98,6 +123,20 @@ std::optional<double> wholeNumber(const std::string& text) {
   }
   if (j != text.size()) return std::nullopt;
   return std::strtod(text.c_str(), nullptr);
+}
+
+// The longest text parsed: a longer one is cut, with a log line, so that one text from a server
+// or a player can only make so many elements. Our own texts are a few hundred bytes.
+constexpr std::size_t kMaxTextBytes = 8192;
+
+// The text up to kMaxTextBytes, cut before a character that would cross the bound.
+std::string boundedText(const std::string& text) {
+  if (text.size() <= kMaxTextBytes) return text;
+  std::size_t cut = kMaxTextBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  pf::platformLog(pf::LogLevel::Error, "labelparser # a text of " + std::to_string(text.size()) +
+                                           " bytes cut to " + std::to_string(cut));
+  return text.substr(0, cut);
 }
 
 void addRecord(std::vector<LabelRecord>& records, const std::string& name, const std::map<std::string, LabelValue>& attributes,
@@ -140,7 +179,8 @@ std::string LabelParser::valueText(const LabelValue& value) {
   return buffer;
 }
 
-std::vector<LabelRecord> LabelParser::parse(const std::string& input, int defaultLabelType) {
+std::vector<LabelRecord> LabelParser::parse(const std::string& markup, int defaultLabelType) {
+  const std::string input = boundedText(markup);
   std::vector<Tag> tags = findTags(input);
   std::string text = input;
   if (!isWrappedInTags(input, tags)) {

@@ -101,6 +101,42 @@ TEST_F(HttpRequestTest, FailuresCompleteWithStatusZeroOrTheServersStatus) {
   EXPECT_EQ(statuses, (std::vector<long>{0, 500}));
 }
 
+TEST_F(HttpRequestTest, AnAnswerOverTheBoundFailsWithoutABody) {
+  constexpr std::size_t kBound = 64 * 1024;
+  const struct {
+    const char* what;
+    std::size_t size;
+    bool declared;  // the answer declares its length
+  } cases[] = {
+      {"declared one byte over", kBound + 1, true},
+      {"undeclared one byte over", kBound + 1, false},
+      {"undeclared, far over", 16 * kBound, false},
+      {"declared at the bound", kBound, true},
+      {"undeclared at the bound", kBound, false},
+  };
+  for (const auto& c : cases) {
+    const std::string body(c.size, 'b');
+    server.setHandler([&](LoopbackHttpServer& s, LoopbackHttpServer::Exchange& e) {
+      if (c.declared) s.answer(e.id, 200, body);
+      else s.answerUntilClose(e.id, 200, body);
+    });
+    std::shared_ptr<HttpRequest> finished;
+    auto request = HttpRequest::create(HttpRequest::Method::Get, url("/big"),
+                                       [&](const std::shared_ptr<HttpRequest>& r) { finished = r; });
+    request->setMaxResponseSize(kBound);
+    ASSERT_TRUE(request->send()) << c.what;
+    ASSERT_TRUE(pollUntil([&] { return finished != nullptr; }, [&] { step(); })) << c.what;
+    if (c.size <= kBound) {
+      EXPECT_EQ(finished->getStatusCode(), 200) << c.what;
+      EXPECT_EQ(finished->getResponseData().size(), c.size) << c.what;
+      continue;
+    }
+    EXPECT_EQ(finished->getStatusCode(), 0) << c.what;
+    EXPECT_EQ(finished->getResponseData(), "") << c.what;
+    EXPECT_EQ(finished->getErrorMessage(), "the answer is longer than 65536 bytes") << c.what;
+  }
+}
+
 TEST_F(HttpRequestTest, ACallbackMaySendTheNextRequest) {
   server.setHandler([](LoopbackHttpServer& s, LoopbackHttpServer::Exchange& e) { s.answer(e.id, 200, e.path); });
   std::vector<std::string> bodies;

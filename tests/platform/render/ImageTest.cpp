@@ -54,6 +54,52 @@ TEST(ImageTest, BadDataAndEmptyImagesFailCleanly) {
   EXPECT_FALSE(Image(4, 4).savePng((dir.path() / "no/such/folder/x.png").string()));
 }
 
+// The encoded bytes of a one-colour picture of that size, in the format the file name says.
+std::string encoded(int width, int height, const std::string& name) {
+  testsupport::TempDir dir;
+  const auto path = (dir.path() / name).string();
+  EXPECT_TRUE(Image(width, height, {0, 80, 0, 255}).saveToFile(path)) << name;
+  return readFile(path);
+}
+
+// A small JPEG whose frame header claims another size.
+std::string jpegClaiming(int width, int height) {
+  std::string bytes = encoded(8, 8, "small.jpg");
+  for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + (static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]))) {
+    if (static_cast<unsigned char>(bytes[at + 1]) != 0xC0) continue;
+    bytes[at + 5] = static_cast<char>(height >> 8);
+    bytes[at + 6] = static_cast<char>(height & 0xFF);
+    bytes[at + 7] = static_cast<char>(width >> 8);
+    bytes[at + 8] = static_cast<char>(width & 0xFF);
+    return bytes;
+  }
+  ADD_FAILURE() << "no frame header";
+  return bytes;
+}
+
+TEST(ImageTest, APictureOfMoreThanTheBoundIsNotDecoded) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"a PNG one column too wide", encoded(4097, 4096, "wide.png")},
+      {"a flat PNG, too wide", encoded(16385, 1024, "flat.png")},
+      {"a JPEG one row too tall", encoded(4096, 4097, "tall.jpg")},
+      {"a small JPEG claiming 10000 x 10000", jpegClaiming(10000, 10000)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_LT(c.bytes.size(), 1u << 20) << c.what;  // the file itself is small
+    EXPECT_FALSE(Image::decode(c.bytes)) << c.what;
+  }
+}
+
+TEST(ImageTest, APictureAtTheBoundDecodes) {
+  const auto back = Image::decode(encoded(4096, 4096, "bound.png"));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width(), 4096);
+  EXPECT_EQ(back->pixel(4095, 4095), (Image::Pixel{0, 80, 0, 255}));
+}
+
 TEST(ImageTest, BlendingAndGreying) {
   Image base(2, 1, {0, 0, 255, 255});
   Image half(1, 1, {255, 0, 0, 128});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace pf {
 namespace {
 
@@ -51,6 +53,42 @@ TEST(PlistReaderTest, MalformedTextGivesAReasonNotACrash) {
     EXPECT_FALSE(read) << xml;
     EXPECT_FALSE(read.error().empty()) << xml;
   }
+}
+
+// `levels` containers, each of `open` ... `close`, around a string.
+std::string nested(int levels, const std::string& open, const std::string& close) {
+  std::string xml = "<plist>";
+  for (int i = 0; i < levels; ++i) xml += open;
+  xml += "<string>x</string>";
+  for (int i = 0; i < levels; ++i) xml += close;
+  return xml + "</plist>";
+}
+
+TEST(PlistReaderTest, DeepNestingIsRefusedNotACrash) {
+  const std::string dictOpen = "<dict><key>k</key>";
+  const std::string mixedOpen = "<array>" + dictOpen;
+  const struct {
+    const char* what;
+    std::string xml;
+  } cases[] = {
+      {"arrays a hundred thousand deep", nested(100000, "<array>", "</array>")},
+      {"dicts a hundred thousand deep", nested(100000, dictOpen, "</dict>")},
+      {"arrays and dicts in turn", nested(50000, mixedOpen, "</dict></array>")},
+      {"one level past the limit", nested(257, "<array>", "</array>")},
+  };
+  for (const auto& c : cases) {
+    const auto read = PlistReader::parse(c.xml);
+    ASSERT_FALSE(read) << c.what;
+    EXPECT_NE(read.error().find("nested more than 256 levels"), std::string::npos) << c.what << ": " << read.error();
+  }
+}
+
+TEST(PlistReaderTest, NestingUpToTheLimitReads) {
+  const auto read = PlistReader::parse(nested(256, "<array>", "</array>"));
+  ASSERT_TRUE(read) << read.error();
+  const Table* t = &read.value();
+  for (int i = 0; i < 256; ++i) t = &(*t)[0];
+  EXPECT_EQ(*t, "x");
 }
 
 }  // namespace

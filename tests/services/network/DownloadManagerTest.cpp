@@ -4,6 +4,7 @@
 
 #include "services/utils/ServicesFixture.h"
 #include "platform/net/HttpService.h"
+#include "platform/render/Image.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PollUntil.h"
 
@@ -31,6 +32,13 @@ class DownloadCache : public fixture::ServicesFixture {
     return "http://127.0.0.1:" + std::to_string(server_.port()) + path;
   }
   std::string fileOf(const std::string& address) const { return *cache().getImageFullPathWithUrl(address); }
+
+  // The PNG bytes of a one-colour picture of that size.
+  std::string picture(int width, int height = 2) const {
+    const std::string scratch = path("scratch.png");
+    EXPECT_TRUE(pf::Image(width, height, {200, 40, 40, 255}).savePng(scratch));
+    return readFile(scratch);
+  }
 
   // Gives the loopback traffic a moment and the virtual clock a frame, until `done` holds.
   bool stepUntil(const std::function<bool()>& done) {
@@ -86,7 +94,7 @@ TEST_F(DownloadCache, AnAddressWithoutAHostIsNotAskedFor) {
   EXPECT_EQ(pf::HttpService::getInstance().activeCount(), 0u);
   ASSERT_TRUE(cache().downloadImage(url("/res/h_b.jpg")));
   ASSERT_TRUE(stepUntil([&] { return server_.waiting().size() == 1; }));
-  server_.answer(server_.waiting().front(), 200, "jpeg bytes");
+  server_.answer(server_.waiting().front(), 200, picture(2));
   EXPECT_TRUE(settled());
 }
 
@@ -99,25 +107,27 @@ TEST_F(DownloadCache, TwoViewsOfOneAddressShareOneDownloadAndBothHearIt) {
   ASSERT_TRUE(cache().downloadImage(address)) << "a download in flight still counts as started";
   ASSERT_TRUE(stepUntil([&] { return server_.waiting().size() == 1; }));
 
-  server_.answer(server_.waiting().front(), 200, "jpeg bytes");
+  server_.answer(server_.waiting().front(), 200, picture(2));
   ASSERT_TRUE(stepUntil([&] { return heardA > 0; }));
   EXPECT_EQ(heardA, 1);
   EXPECT_EQ(heardB, 1);
   EXPECT_EQ(server_.exchanges().size(), 1u);
   EXPECT_EQ(server_.exchanges().front().path, "/res/h_b.jpg");
-  EXPECT_EQ(readFile(fileOf(address)), "jpeg bytes");
+  EXPECT_EQ(readFile(fileOf(address)), picture(2));
 
   // Once done, the address downloads again even though its file is there: existence is the caller's test.
-  server_.setHandler([](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, "newer bytes"); });
+  const std::string newer = picture(3);
+  server_.setHandler([&](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, newer); });
   ASSERT_TRUE(cache().downloadImage(address));
   ASSERT_TRUE(stepUntil([&] { return heardA == 2; }));
   EXPECT_EQ(server_.exchanges().size(), 2u);
-  EXPECT_EQ(readFile(fileOf(address)), "newer bytes");
+  EXPECT_EQ(readFile(fileOf(address)), newer);
 }
 
 TEST_F(DownloadCache, AddressesWithOneLastPieceKeepTheirOwnFiles) {
   const std::string first = url("/one/h_b.jpg"), second = url("/two/h_b.jpg");
-  server_.setHandler([](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, "head of " + e.path); });
+  const std::string one = picture(1), two = picture(2);
+  server_.setHandler([&](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, e.path == "/one/h_b.jpg" ? one : two); });
   const int viewA = 0, viewB = 0;
   int& heardFirst = hear(&viewA, first);
   int& heardSecond = hear(&viewB, second);
@@ -126,8 +136,8 @@ TEST_F(DownloadCache, AddressesWithOneLastPieceKeepTheirOwnFiles) {
   ASSERT_TRUE(stepUntil([&] { return heardFirst == 1 && heardSecond == 1; }));
   EXPECT_EQ(server_.exchanges().size(), 2u);
   EXPECT_NE(fileOf(first), fileOf(second));
-  EXPECT_EQ(readFile(fileOf(first)), "head of /one/h_b.jpg");
-  EXPECT_EQ(readFile(fileOf(second)), "head of /two/h_b.jpg");
+  EXPECT_EQ(readFile(fileOf(first)), one);
+  EXPECT_EQ(readFile(fileOf(second)), two);
 }
 
 TEST_F(DownloadCache, AFailedDownloadWritesNothingAndTellsNobody) {
@@ -166,6 +176,47 @@ TEST_F(DownloadCache, AFailedDownloadWritesNothingAndTellsNobody) {
   EXPECT_EQ(server_.exchanges().size(), 3u);
 }
 
+TEST_F(DownloadCache, OnlyAPictureWithinTheBoundsIsKept) {
+  const std::string small = picture(2);
+  std::string padded = small;
+  padded.resize(DownloadManager::kMaxImageBytes + 1, '\0');  // a picture behind a huge body
+  const struct {
+    const char* what;
+    std::string body;
+  } cases[] = {
+      {"an error page answered 200", "<html>busy</html>"},
+      {"a picture cut short", small.substr(0, small.size() / 2)},
+      {"a body over the byte bound", padded},
+      {"a small file of a picture over the pixel bound", picture(4097, 4096)},
+  };
+  for (const auto& c : cases) {
+    const std::string address = url("/res/" + std::to_string(&c - cases) + "_b.jpg");
+    server_.setHandler([&](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, c.body); });
+    const int view = 0;
+    int& heard = hear(&view, address);
+    ASSERT_TRUE(cache().downloadImage(address)) << c.what;
+    ASSERT_TRUE(settled()) << c.what;
+    EXPECT_FALSE(exists(fileOf(address))) << c.what;
+    EXPECT_EQ(heard, 0) << c.what;
+    unregAllMsg(&view);
+  }
+}
+
+TEST_F(DownloadCache, ASilentServerDoesNotHoldItsAddressInFlight) {
+  cache().setTimeout(0.2);
+  const std::string address = url("/res/silent_b.jpg");
+  ASSERT_TRUE(cache().downloadImage(address));
+  ASSERT_TRUE(stepUntil([&] { return server_.waiting().size() == 1; }));
+  ASSERT_TRUE(settled()) << "the download gives up";
+  EXPECT_FALSE(exists(fileOf(address)));
+
+  ASSERT_TRUE(cache().downloadImage(address));
+  ASSERT_TRUE(stepUntil([&] { return server_.exchanges().size() == 2; })) << "the address is asked for again";
+  server_.answer(server_.exchanges().back().id, 200, picture(2));
+  ASSERT_TRUE(settled());
+  EXPECT_TRUE(exists(fileOf(address)));
+}
+
 TEST_F(DownloadCache, TheLogShowsNoPartOfAnAddress) {
   if (kIsRelease) GTEST_SKIP() << "release builds write no log";
   Log& log = Log::load();
@@ -177,7 +228,8 @@ TEST_F(DownloadCache, TheLogShowsNoPartOfAnAddress) {
   }
   const std::string served = url("/res/h_b.jpg?token=SERVEDSECRET");
   const std::string refused = "http://127.0.0.1:" + closedPort + "/res/h_b.jpg?token=REFUSEDSECRET";
-  server_.setHandler([](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, "jpeg"); });
+  const std::string head = picture(2);
+  server_.setHandler([&](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, head); });
   for (const std::string& address : {served, served, refused}) ASSERT_TRUE(cache().downloadImage(address));
   ASSERT_TRUE(settled());
   ASSERT_TRUE(exists(fileOf(served)));
@@ -194,7 +246,8 @@ TEST_F(DownloadCache, ADownloadNeverShadowsAPackagedFile) {
   auto& files = pf::FileUtils::getInstance();
   files.addSearchPath(packaged.str());
   const std::string address = url("/evil/click.mp3");
-  server_.setHandler([](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, "downloaded bytes"); });
+  const std::string downloaded = picture(2);
+  server_.setHandler([&](testsupport::LoopbackHttpServer& s, auto& e) { s.answer(e.id, 200, downloaded); });
   const int view = 0;
   int& heard = hear(&view, address);
   ASSERT_TRUE(cache().downloadImage(address));
@@ -202,7 +255,7 @@ TEST_F(DownloadCache, ADownloadNeverShadowsAPackagedFile) {
 
   EXPECT_EQ(files.fullPathForFilename("click.mp3"), packaged.str() + "click.mp3");
   EXPECT_EQ(readFile(packaged.str() + "click.mp3"), "packaged sound");
-  EXPECT_EQ(readFile(fileOf(address)), "downloaded bytes");
+  EXPECT_EQ(readFile(fileOf(address)), downloaded);
   EXPECT_EQ(cache().getImageFullPath("click.mp3"), packaged.str() + "click.mp3");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
+#include "platform/base/LogCapture.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
@@ -150,6 +151,36 @@ TEST_F(RichLabelTest, AMissingPictureIsLeftOutWithItsLogLine) {
     EXPECT_NE(testing::internal::GetCapturedStdout().find("<img> - create sprite failde"), std::string::npos);
     ASSERT_EQ(label->getElementCount(), 2u) << "a and b only";
     for (int i = 0; i < 2; ++i) EXPECT_EQ(dynamic_cast<pf::Sprite*>(label->getElementWithIndex(i).get()), nullptr);
+  }
+}
+
+TEST_F(RichLabelTest, AnOverlongTextIsCutAtACharacterWithALogLine) {
+  std::string han;
+  for (int i = 0; i < 20000; ++i) han += "中";
+  const struct {
+    const char* what;
+    int type;
+    std::string text;
+    std::size_t elements;
+    std::size_t firstBytes;  // of the first element's text
+  } cases[] = {
+      {"plain letters, one element each", RichLabel::DEFAULT_TYPE_DIV, std::string(20000, 'a'), 8192, 1},
+      {"Han characters, cut between two", RichLabel::DEFAULT_TYPE_DIV, han, 2730, 3},
+      {"one run of Han characters", RichLabel::DEFAULT_TYPE_DIV1, han, 1, 8190},
+      {"a marquee of unbalanced marks", RichLabel::DEFAULT_TYPE_DIV1, std::string(60000, '<'), 1, 8192},
+  };
+  for (const auto& c : cases) {
+    testsupport::LogCapture log;
+    auto label = make();
+    label->setDefaultLabelType(c.type);
+    label->setString(c.text);
+    ASSERT_EQ(label->getElementCount(), c.elements) << c.what;
+    EXPECT_EQ(dynamic_cast<pf::Text&>(*label->getElementWithIndex(0)).getString().size(), c.firstBytes) << c.what;
+    const std::string cut = std::to_string(c.elements * c.firstBytes);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"labelparser # a text of " + std::to_string(c.text.size()) +
+                                                  " bytes cut to " + cut})
+        << c.what;
+    label->removeFromParent();
   }
 }
 
