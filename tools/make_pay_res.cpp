@@ -3,7 +3,7 @@
 // digits, the VIP points bar's track and fill, the two particles of the points gain, the badge's
 // glow frames and the pay types' icons as the download cache would hold them. The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjpayres && build/default/mjpayres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> pay
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -211,12 +212,8 @@ void payTypeIcons(const path& res) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const path res = path(argv[1]) / "res";
+void sheets::writePaySheet(const std::filesystem::path& sourceDir) {
+  const path res = path(sourceDir) / "res";
   payAtlas(res);
   vipDigits(res);
   barImages(res);
@@ -224,5 +221,4 @@ int main(int argc, char** argv) {
   glowFrames(res);
   payTypeIcons(res);
   std::puts("pay art written");
-  return 0;
 }

@@ -3,7 +3,7 @@
 // voice buttons and tips, the heart-cost backing and digits, and the opening's title, glints and
 // backing; the opening's bloom frames "opening_xl" 1-7 go to their own atlas. The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjprivatetableres && build/default/mjprivatetableres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> private_table
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -165,12 +166,8 @@ Image bloom(int frame) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+void sheets::writePrivateTableSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   Frames frames;
   frames.emplace_back("private_table_invite.png", invitePlus());
   frames.emplace_back("private_table_leave.png", headWord("离开", {255, 210, 90, 255}));
@@ -202,5 +199,4 @@ int main(int argc, char** argv) {
   Frames blooms;
   for (int frame = 1; frame <= 7; ++frame) blooms.emplace_back("opening_xl_" + std::to_string(frame) + ".png", bloom(frame));
   artsheet::writeAtlas(res / "anims/opening.plist", blooms);
-  return 0;
 }
