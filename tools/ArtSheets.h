@@ -38,6 +38,7 @@ void writePublicSheet(const std::filesystem::path& sourceDir);
 void writeRankSheet(const std::filesystem::path& sourceDir);
 void writeRewardSheet(const std::filesystem::path& sourceDir);
 void writeRoomSheet(const std::filesystem::path& sourceDir);
+void writeSharedExtrasSheet(const std::filesystem::path& sourceDir);
 void writeStoreSheet(const std::filesystem::path& sourceDir);
 void writeTableEndSheet(const std::filesystem::path& sourceDir);
 void writeTableSheet(const std::filesystem::path& sourceDir);
@@ -83,6 +84,7 @@ inline constexpr std::array kSheets{
     Sheet{"rank", writeRankSheet},
     Sheet{"reward", writeRewardSheet},
     Sheet{"room", writeRoomSheet},
+    Sheet{"shared_extras", writeSharedExtrasSheet},
     Sheet{"store", writeStoreSheet},
     Sheet{"table_end", writeTableEndSheet},
     Sheet{"table", writeTableSheet},

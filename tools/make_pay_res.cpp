@@ -17,6 +17,8 @@
 
 namespace {
 
+using artsheet::writeParticle;
+
 using artsheet::drawText;
 using artsheet::fillEllipse;
 using artsheet::fillRound;
@@ -120,41 +122,6 @@ void barImages(const path& res) {
   fillRound(fill, 3, 3, 54, 30, 13, Px{250, 170, 40, 255});
   fillRound(fill, 6, 5, 48, 10, 5, Px{255, 226, 130, 255});
   fill.savePng((res / "image/public/public_load_b_01.png").string());
-}
-
-void writeParticle(const path& file, const std::string& texture, int maxParticles, double life, double speed,
-                   double angleVariance, double size, Px start) {
-  std::ofstream out(file);
-  auto real = [&out](const char* key, double value) { out << "\t<key>" << key << "</key>\n\t<real>" << value << "</real>\n"; };
-  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
-  out << "\t<key>emitterType</key>\n\t<integer>0</integer>\n";
-  out << "\t<key>maxParticles</key>\n\t<integer>" << maxParticles << "</integer>\n";
-  real("duration", -1);
-  real("emissionRate", maxParticles / life);
-  real("particleLifespan", life);
-  real("particleLifespanVariance", life / 4);
-  real("angle", 180);
-  real("angleVariance", angleVariance);
-  real("speed", speed);
-  real("speedVariance", speed / 3);
-  real("gravityx", 0);
-  real("gravityy", 0);
-  real("sourcePositionVariancex", 4);
-  real("sourcePositionVariancey", 4);
-  real("startColorRed", start.r / 255.0);
-  real("startColorGreen", start.g / 255.0);
-  real("startColorBlue", start.b / 255.0);
-  real("startColorAlpha", 1);
-  real("finishColorRed", 1);
-  real("finishColorGreen", 0.8);
-  real("finishColorBlue", 0.3);
-  real("finishColorAlpha", 0);
-  real("startParticleSize", size);
-  real("startParticleSizeVariance", size / 3);
-  real("finishParticleSize", size / 4);
-  out << "\t<key>blendFuncSource</key>\n\t<integer>770</integer>\n";
-  out << "\t<key>blendFuncDestination</key>\n\t<integer>1</integer>\n";
-  out << "\t<key>textureFileName</key>\n\t<string>" << texture << "</string>\n</dict>\n</plist>\n";
 }
 
 void particles(const path& res) {
