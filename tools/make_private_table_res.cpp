@@ -195,6 +195,11 @@ void sheets::writePrivateTableSheet(const std::filesystem::path& sourceDir) {
   frames.emplace_back("private_table_opening_backing.png", ribbon());
   frames.emplace_back("private_table_opening_title.png", outlinedWord("牌局开始", 96, kGold, 5, kDarkGold));
   artsheet::writeAtlas(res / "texture/private_table.plist", frames);
+  // The push-to-talk button: its bubble and the microphone, plain and muted.
+  artsheet::writeAtlas(res / "texture/table_private.plist",
+                       {{"btn_bubble_bg.png", disc(64, {60, 130, 200, 255}, kWhite, "", 0, kWhite)},
+                        {"icon_micro_ok.png", microphone(48, {0, 0, 0, 0}, kWhite, false)},
+                        {"icon_micro_no.png", microphone(48, {0, 0, 0, 0}, kWhite, true)}});
 
   Frames blooms;
   for (int frame = 1; frame <= 7; ++frame) blooms.emplace_back("opening_xl_" + std::to_string(frame) + ".png", bloom(frame));

@@ -346,7 +346,7 @@ void namedAtlases(const path& res) {
     digits(f, std::string(n.atlas) + "_", 30, n.ink, n.outline);
     writeAtlas(res / "texture" / (std::string(n.atlas) + ".plist"), f);
   }
-  for (const char* plate : {"package_dlsjb", "package_sc", "sign", "table_private", "private", "table_profile"}) {
+  for (const char* plate : {"package_dlsjb", "package_sc", "sign", "private", "table_profile"}) {
     writeAtlas(res / "texture" / (std::string(plate) + ".plist"),
                {{std::string(plate) + "_bg.png", rimmedPlate(96, 96, 20, Px{150, 100, 50, 255}, Px{255, 244, 214, 255})}});
   }
