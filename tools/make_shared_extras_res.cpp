@@ -6,6 +6,7 @@
 // through artsheet::extraFramesFor.
 // The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjres && build/default/mjres <source dir> shared_extras
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -172,14 +173,14 @@ Image softPanel(int w, int h, Px colour) {
   return img;
 }
 
-// The marquee's strip: dark, its ends fading out, one colour down the stretched middle.
+// The marquee's strip: dark, one colour down the stretched middle, fading in at its left end and out
+// before its right cap, which lies beyond the text window and stays clear.
 Image marqueeStrip() {
   Image img(860, 40, kClear);
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 860; ++x) {
-      const double fade = std::min(1.0, std::min(x, 859 - x) / 170.0);
-      const double rim = (y < 2 || y > 37) ? 1.0 : 0.0;
-      const Px c = rim > 0 ? Px{214, 170, 84, 255} : Px{20, 30, 40, 200};
+      const double fade = std::clamp(std::min(x / 170.0, (736 - x) / 56.0), 0.0, 1.0);
+      const Px c = (y < 2 || y > 37) ? Px{214, 170, 84, 255} : Px{20, 30, 40, 200};
       img.setPixel(x, y, Px{c.r, c.g, c.b, static_cast<unsigned char>(c.a * fade)});
     }
   return img;
@@ -333,8 +334,16 @@ void animationAtlases(const path& res) {
 // The small atlases that screens load by name: the sign-in page's customer-service button and the
 // number and plate frames of the others.
 void namedAtlases(const path& res) {
-  writeAtlas(res / "texture/authorize.plist",
-             {{"auth_btn_kefu.png", wordPlate(120, 48, "客服", Px{30, 80, 130, 255}, Px{90, 160, 230, 255}, kCream)}});
+  Frames authorize{{"auth_btn_kefu.png", wordPlate(120, 48, "客服", Px{30, 80, 130, 255}, Px{90, 160, 230, 255}, kCream)}};
+  // One sign-in button per authorization type: the guest's and the channels' accounts.
+  const char* const kinds[] = {"游客登录", "微信登录", "QQ登录", "账号登录", "手机登录", "渠道登录"};
+  for (int type = 0; type < 6; ++type) {
+    const bool guest = type == 0;
+    authorize.emplace_back("auth_btn_" + std::to_string(type) + ".png",
+                           wordPlate(220, 84, kinds[type], guest ? Px{140, 80, 10, 255} : Px{20, 80, 30, 255},
+                                     guest ? Px{255, 214, 96, 255} : Px{110, 200, 90, 255}, kCream));
+  }
+  writeAtlas(res / "texture/authorize.plist", authorize);
   const struct {
     const char* atlas;
     Px ink, outline;
@@ -393,7 +402,7 @@ void pictures(const path& res) {
     save(word("雀悦麻将", 72, kGold, kBrown), res / folder / "loading_logo.png");
     save(artsheet::pointingHand(false), res / folder / "loading_hand.png");
   }
-  save(word("雀悦麻将", 96, kGold, kBrown), res / "launch/splash_logo.png");
+  save(wordPlate(480, 240, "雀悦麻将", kDarkGold, Px{200, 40, 30, 255}, kGold), res / "launch/splash_logo.png");
   save(goldCoin(96), res / "launch/award_01.png");
   save(wordPlate(96, 96, "?", Px{120, 100, 80, 255}, Px{230, 220, 200, 255}, kBrown), res / "image/icon/icon_item_default.png");
   // The newcomer gift's day words and the offers' backgrounds.

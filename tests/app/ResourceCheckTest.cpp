@@ -42,6 +42,7 @@ const std::vector<const char*> kBackColours = {"_blue", "_green", "_pink", "_pur
 
 const Pattern kPatterns[] = {
     {"", "#loading_hand_%02d.png", 1, 10},
+    {"", "#auth_btn_%d.png", 0, 5},
     {"%s_%02d.png", "#home_activity_grow_%02d.png", 1, 6},
     {"table_btn_a_grow_%02d.png", "#table_btn_a_grow_%02d.png", 1, 8},
     {"anims_table_action_grow_%02d.png", "#anims_table_action_grow_%02d.png", 1, 17},
