@@ -86,10 +86,18 @@ inline Image outlinedWord(const std::string& text, int size, Px colour, int outl
   return img;
 }
 
+// Frames that the shared-extras sheet adds to an atlas that another sheet writes, by the atlas's
+// file name ("public.plist"), so that writing that sheet alone keeps them.
+std::vector<std::pair<std::string, Image>> extraFramesFor(const std::string& atlasFile);
+
 // Packs named pictures in rows no wider than kSheetWidth into one texture and writes the atlas beside it.
 inline constexpr int kSheetWidth = 2048;
 
-inline void writeAtlas(const fs::path& plist, const std::vector<std::pair<std::string, Image>>& frames) {
+inline void writeAtlas(const fs::path& plist, std::vector<std::pair<std::string, Image>> frames) {
+  for (auto& [name, img] : extraFramesFor(plist.filename().string())) {
+    const bool drawn = std::any_of(frames.begin(), frames.end(), [&name](const auto& f) { return f.first == name; });
+    if (!drawn) frames.emplace_back(name, std::move(img));
+  }
   struct Place {
     int x, y;
   };
@@ -125,6 +133,44 @@ inline void writeAtlas(const fs::path& plist, const std::vector<std::pair<std::s
   std::ofstream(plist) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n"
                        << dict << "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer>"
                        << "<key>textureFileName</key><string>" << png << "</string></dict>\n</dict></plist>\n";
+}
+
+// A particle emitter of `maxParticles` glowing dots of the texture beside the file, sent out for `life`
+// seconds each at `speed` within `angleVariance` degrees of the leftward direction, fading from `start`
+// to a warm clear.
+inline void writeParticle(const fs::path& file, const std::string& texture, int maxParticles, double life, double speed,
+                   double angleVariance, double size, Px start) {
+  std::ofstream out(file);
+  auto real = [&out](const char* key, double value) { out << "\t<key>" << key << "</key>\n\t<real>" << value << "</real>\n"; };
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+  out << "\t<key>emitterType</key>\n\t<integer>0</integer>\n";
+  out << "\t<key>maxParticles</key>\n\t<integer>" << maxParticles << "</integer>\n";
+  real("duration", -1);
+  real("emissionRate", maxParticles / life);
+  real("particleLifespan", life);
+  real("particleLifespanVariance", life / 4);
+  real("angle", 180);
+  real("angleVariance", angleVariance);
+  real("speed", speed);
+  real("speedVariance", speed / 3);
+  real("gravityx", 0);
+  real("gravityy", 0);
+  real("sourcePositionVariancex", 4);
+  real("sourcePositionVariancey", 4);
+  real("startColorRed", start.r / 255.0);
+  real("startColorGreen", start.g / 255.0);
+  real("startColorBlue", start.b / 255.0);
+  real("startColorAlpha", 1);
+  real("finishColorRed", 1);
+  real("finishColorGreen", 0.8);
+  real("finishColorBlue", 0.3);
+  real("finishColorAlpha", 0);
+  real("startParticleSize", size);
+  real("startParticleSizeVariance", size / 3);
+  real("finishParticleSize", size / 4);
+  out << "\t<key>blendFuncSource</key>\n\t<integer>770</integer>\n";
+  out << "\t<key>blendFuncDestination</key>\n\t<integer>1</integer>\n";
+  out << "\t<key>textureFileName</key>\n\t<string>" << texture << "</string>\n</dict>\n</plist>\n";
 }
 
 // A hand pointing down with its index finger, the tip near the lower left corner: the tutorial

@@ -3,13 +3,14 @@
 // spinner, the input frame, the built-in tabs' icons, the sign-in day faces, stamps, VIP badge, glow, spark and count box, the
 // newbie gift cell and its claimed and expired marks, and the questionnaire's choice marks. The
 // output is committed; run it again after a change:
-//   cmake --build --preset default --target mjactivityres && build/default/mjactivityres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> activity
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -162,9 +163,8 @@ Frames frames() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const artsheet::fs::path root = argc > 1 ? argv[1] : ".";
+void sheets::writeActivitySheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path root = sourceDir;
   writeAtlas(root / "res/texture/activity.plist", frames());
   std::puts("activity art written");
-  return 0;
 }

@@ -4,7 +4,7 @@
 // level badges of the six levels, the white points digits, the blue settlement digits, and the
 // lobby's member panel and the glow under its match button. The output is committed; run it again
 // after a change:
-//   cmake --build --preset default --target mjarenares && build/default/mjarenares <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> arena
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -230,16 +231,11 @@ void digitAtlases(const path& res) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const path res = path(argv[1]) / "res";
+void sheets::writeArenaSheet(const std::filesystem::path& sourceDir) {
+  const path res = path(sourceDir) / "res";
   arenaAtlas(res);
   badgeAtlas(res);
   digitAtlases(res);
   teamImages(res);
   std::puts("arena art written");
-  return 0;
 }

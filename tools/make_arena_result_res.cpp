@@ -2,7 +2,7 @@
 // result atlas (the victory's rays and ribbon, the defeat's ribbon, the head slots of both) and the
 // table head atlas (the member head's backing and the detail dialog's head frame). The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjarenaresultres && build/default/mjarenaresultres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> arena_result
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -139,14 +140,9 @@ void tableHeadAtlas(const path& res) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const path res = path(argv[1]) / "res";
+void sheets::writeArenaResultSheet(const std::filesystem::path& sourceDir) {
+  const path res = path(sourceDir) / "res";
   teamResultAtlas(res);
   tableHeadAtlas(res);
   std::puts("arena result art written");
-  return 0;
 }

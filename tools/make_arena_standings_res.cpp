@@ -2,7 +2,7 @@
 // (its band, the three headlines, the winner's and loser's head rings, the red stamp, the glow and
 // the name plate), the standings panel's bottom fade strip. The output
 // is committed; run it again after a change:
-//   cmake --build --preset default --target mjarenastandingsres && build/default/mjarenastandingsres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> arena_standings
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -96,14 +97,9 @@ void standingsImages(const path& res) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const path res = path(argv[1]) / "res";
+void sheets::writeArenaStandingsSheet(const std::filesystem::path& sourceDir) {
+  const path res = path(sourceDir) / "res";
   bannerAtlas(res);
   standingsImages(res);
   std::puts("arena standings art written");
-  return 0;
 }

@@ -4,7 +4,7 @@
 // gold rain, the arena table atlas (the team-formed picture and its glow, the versus mark and the
 // screen's title word) and the two row panels of the team-formed screen. The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjarenatableres && build/default/mjarenatableres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> arena_table
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -252,16 +253,11 @@ void rowPanels(const path& res) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const path res = path(argv[1]) / "res";
+void sheets::writeArenaTableSheet(const std::filesystem::path& sourceDir) {
+  const path res = path(sourceDir) / "res";
   hongbaoAtlas(res);
   coinAnimations(res);
   arenaTableAtlas(res);
   rowPanels(res);
   std::puts("arena table art written");
-  return 0;
 }

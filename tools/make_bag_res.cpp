@@ -3,12 +3,13 @@
 // merge backdrop, the worn badge), the merge tick, the merge mask, the default cloth, the blue
 // particle, the small gold icon and the green store button. The output is committed; run it again
 // after a change:
-//   cmake --build --preset default --target mjbagres && build/default/mjbagres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> bag
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -196,13 +197,8 @@ void writeImages() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: mjbagres <source dir>\n");
-    return 2;
-  }
-  gRes = path(argv[1]) / "res";
+void sheets::writeBagSheet(const std::filesystem::path& sourceDir) {
+  gRes = path(sourceDir) / "res";
   writeAtlas();
   writeImages();
-  return 0;
 }

@@ -1,13 +1,14 @@
 // Writes the generated art of the bean-pack dialog into res/: the row and bean-box plates, one
 // picture per bean pack (a sack of golden beans, fuller for the dearer packs) and the rebate
 // flags. The output is committed; run it again after a change:
-//   cmake --build --preset default --target mjbeanpackageres && build/default/mjbeanpackageres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> bean_package
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -43,12 +44,8 @@ Image rebateFlag(const std::string& text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+void sheets::writeBeanPackageSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   artsheet::writeAtlas(res / "texture" / "bean_package.plist",
                        {{"bean_package_cell_bg.png", artsheet::rimmedPlate(120, 80, 16, Px{200, 150, 90, 255}, Px{255, 244, 222, 255})},
                         {"bean_package_box_bg.png", artsheet::rimmedPlate(60, 40, 10, Px{220, 190, 150, 255}, Px{250, 232, 205, 255})},
@@ -57,5 +54,4 @@ int main(int argc, char** argv) {
                         {"activity_gift_05.png", beanSack(14, Px{170, 60, 40, 255})},
                         {"public_fanli_50.png", rebateFlag("返利50%")},
                         {"public_fanli_100.png", rebateFlag("返利100%")}});
-  return 0;
 }

@@ -2,7 +2,7 @@
 // the more menu's toggle, background and icons, the settings switch, the clock badge and network icons, and the room
 // banners' strip, words and effect frames with the title glow, and the tall buttons at the table's edges.
 // The output is committed; run it again after changing a picture below:
-//   cmake --build --preset default --target mjchromeres && build/default/mjchromeres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> chrome
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/TextLayout.h"
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -260,12 +261,8 @@ void writeTableButtons() {
                                                  {"table_btn_zk.png", edgeButton("战况", brown)}});
 }
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: mjchromeres <source dir>\n");
-    return 2;
-  }
-  gRes = fs::path(argv[1]) / "res";
+void sheets::writeChromeSheet(const std::filesystem::path& sourceDir) {
+  gRes = fs::path(sourceDir) / "res";
   writeCloth();
   writeTipFrame();
   writeMoreMenu();
@@ -273,5 +270,4 @@ int main(int argc, char** argv) {
   writeClockBadge();
   writeRoomBanners();
   writeTableButtons();
-  return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -93,14 +94,9 @@ Image gameList() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  gRes = path(argv[1]) / "res";
+void sheets::writeCustomizedSheet(const std::filesystem::path& sourceDir) {
+  gRes = path(sourceDir) / "res";
   save(privilegeButton(), "customized_btn_new.png");
   save(turningLight(), "customized_light.png");
   save(gameList(), "customized_rule_list.png");
-  return 0;
 }

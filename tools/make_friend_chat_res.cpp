@@ -2,7 +2,7 @@
 // and sending marks, the face button, the recording indicator's microphone and level bar (atlas texture/friend_chat.plist), and the input bar and
 // input field backgrounds, and the table chat strip's background (atlas texture/table_chat.plist).
 // The output is committed; run it again after a change:
-//   cmake --build --preset default --target mjfriendchatres && build/default/mjfriendchatres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> friend_chat
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -117,12 +118,8 @@ Image inputField() { return artsheet::rimmedPlate(60, 44, 10, Px{190, 160, 120, 
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+void sheets::writeFriendChatSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   artsheet::writeAtlas(res / "texture" / "friend_chat.plist",
                        {{"public_dhk_bg01.png", bubble(false, Px{190, 160, 120, 255}, Px{255, 255, 255, 255})},
                         {"public_dhk_bg02.png", bubble(true, Px{120, 170, 70, 255}, Px{200, 240, 150, 255})},
@@ -136,5 +133,4 @@ int main(int argc, char** argv) {
   artsheet::fs::create_directories(res / "image" / "public");
   inputBar().savePng((res / "image" / "public" / "public_talk_bg_05.png").string());
   inputField().savePng((res / "image" / "public" / "public_talk_bg_04.png").string());
-  return 0;
 }

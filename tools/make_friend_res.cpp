@@ -5,7 +5,7 @@
 // panel background and the add panel's separator as pictures (the id input's field comes with the
 // chat art). The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjfriendres && build/default/mjfriendres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> friend
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -164,12 +165,8 @@ Image sharePlate() { return plate(64, 64, 14, {255, 246, 214, 255}, {214, 170, 1
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+void sheets::writeFriendSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   Frames frames;
   frames.emplace_back("btn_tab_normal.png", tab(false));
   frames.emplace_back("btn_tab_on.png", tab(true));
@@ -193,5 +190,4 @@ int main(int argc, char** argv) {
   friendsScene(372, 254, {250, 170, 120, 255}).saveJpeg((res / "image/scene/scene_bg_friends_02.jpg").string());
   panelBack().savePng((res / "image/alert/alert_friend_bg.png").string());
   horizontalLine().savePng((res / "image/public/public_line_b_01.png").string());
-  return 0;
 }

@@ -2,7 +2,7 @@
 // ribbon, words and glow, its separator lines, the level-up atlas (box, title plate and words, the
 // "level" word and the arrow), the level-up digits and the gift strip's scroll bar. The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjgainres && build/default/mjgainres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> gain
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -134,14 +135,9 @@ void writeScrollBar() { save(line(550, 6, Px{180, 220, 255, 220}, true), "partic
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  gRes = path(argv[1]) / "res";
+void sheets::writeGainSheet(const std::filesystem::path& sourceDir) {
+  gRes = path(sourceDir) / "res";
   writeAward();
   writeLevelUp();
   writeScrollBar();
-  return 0;
 }

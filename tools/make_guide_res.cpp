@@ -2,11 +2,12 @@
 // panel and the lady beside it, the glows round the button being taught, the green arrow, the
 // private hall's bubble with its tail and button glow, the package guide's hand frames and the
 // marked word's frame. The output is committed; run it again after a change:
-//   cmake --build --preset default --target mjguideres && build/default/mjguideres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> guide
 #include <cstdio>
 #include <string>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -128,12 +129,8 @@ Image wordFrame() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  gRes = path(argv[1]) / "res";
+void sheets::writeGuideSheet(const std::filesystem::path& sourceDir) {
+  gRes = path(sourceDir) / "res";
   save(speechPanel(), "guide_zy_bg1.png");
   save(lady(), "guide_zy_lady.png");
   save(glowRing(283, 117, 22, Px{255, 236, 120, 230}), "guide_zy_btn_ksks_grow_02.png");
@@ -148,5 +145,4 @@ int main(int argc, char** argv) {
   save(glowRing(90, 60, 16, Px{255, 236, 120, 230}), "zy_btn_ksks_grow.png", "guide");
   save(bubbleTail(false), "zy_frame_xia.png", "guide");
   save(bubbleTail(true), "zy_frame_you.png", "guide");
-  return 0;
 }

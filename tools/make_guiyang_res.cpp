@@ -3,7 +3,7 @@
 // the end words of waiting and not waiting seats, the three kong beans with their glow, and the
 // charging-chicken and one-of-bamboos pictures with their glows, words and the seat's small flag.
 // The output is committed; run it again after changing a picture below:
-//   cmake --build --preset default --target mjguiyangres && build/default/mjguiyangres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> guiyang
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace fs = std::filesystem;
 using artsheet::outlinedWord;
@@ -236,16 +237,11 @@ Frames endWords() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: mjguiyangres <source dir>\n");
-    return 2;
-  }
-  const fs::path res = fs::path(argv[1]) / "res";
+void sheets::writeGuiyangSheet(const std::filesystem::path& sourceDir) {
+  const fs::path res = fs::path(sourceDir) / "res";
   Frames table{{"table_mj_jt.png", arrow()}};
   for (auto& word : endWords()) table.push_back(std::move(word));
   writeAtlas(res / "texture/table_guiyang.plist", table);
   writeBeans(res);
   writeChickens(res);
-  return 0;
 }

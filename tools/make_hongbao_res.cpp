@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -289,12 +290,8 @@ Frames dayWordFrames() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path root(argv[1]);
+void sheets::writeHongbaoSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path root(sourceDir);
   artsheet::writeAtlas(root / "res/texture/package_hb.plist", envelopeFrames());
   artsheet::writeAtlas(root / "res/texture/fonts_phb_num.plist", dayWordFrames());
   savePicture(root / "res/image/alert/alert_frame_24.png", panelFrame());
@@ -315,5 +312,4 @@ int main(int argc, char** argv) {
   }
   savePicture(root / "res/image/guide/guide_zy_hdjt.png", swipeArrow());
   savePicture(root / "res/image/guide/guide_zy_h2_03.png", artsheet::pointingHand(false));
-  return 0;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -216,12 +217,8 @@ std::vector<std::pair<std::string, Image>> rechargeDigits() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  gRes = path(argv[1]) / "res";
+void sheets::writeOfferSheet(const std::filesystem::path& sourceDir) {
+  gRes = path(sourceDir) / "res";
   for (const Pack& pack : kPacks) {
     save(boxIcon(pack), "special_offer_icon_" + std::to_string(pack.number) + ".png");
     save(infoPicture(pack), "special_offer_info_" + std::to_string(pack.number) + ".png");
@@ -239,5 +236,4 @@ int main(int argc, char** argv) {
   save(bubble(), "package_gift_bubble.png");
   artsheet::writeAtlas(gRes / "texture" / "package_first_charge.plist", firstChargeWords());
   artsheet::writeAtlas(gRes / "texture" / "fonts_cz_num.plist", rechargeDigits());
-  return 0;
 }

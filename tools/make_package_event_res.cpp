@@ -3,7 +3,7 @@
 // package_jbp, package_luck, package_return, fonts_luck_num), the figures and titles of the table
 // offers, the wheel's background and the bowl panel with its three animations (JSON layouts). The
 // output is committed; run it again after a change:
-//   cmake --build --preset default --target mjpackageeventres && build/default/mjpackageeventres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> package_event
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -341,12 +342,8 @@ const char* kGoldJson = R"({
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const fs::path res = fs::path(argv[1]) / "res";
+void sheets::writePackageEventSheet(const std::filesystem::path& sourceDir) {
+  const fs::path res = fs::path(sourceDir) / "res";
   writeAtlas(res / "texture" / "package_event.plist", {{"package_wt_frame.png", fiveDayFace()}});
   writeAtlas(res / "texture" / "package_jbp.plist", bowlFrames());
   writeAtlas(res / "texture" / "package_luck.plist", luckFrames());
@@ -365,5 +362,4 @@ int main(int argc, char** argv) {
   writeText(res / "ccs/app/anims/node_jbp_full.json", kFullJson);
   writeText(res / "ccs/app/anims/node_jbp_half.json", kHalfJson);
   writeText(res / "ccs/app/anims/node_jbp_gold.json", kGoldJson);
-  return 0;
 }

@@ -3,7 +3,7 @@
 // calendar atlas (panel, day cells by their background names, ribbon, glow, banners, glow line,
 // titles, the signed stamp) and the two frame animations of today's glowing cell. The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjpackagegiftres && build/default/mjpackagegiftres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> package_gift
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -182,12 +183,8 @@ Image titlePlate() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+void sheets::writePackageGiftSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   writeAtlas(res / "texture" / "package_gift.plist", {{"package_gift_bg.png", giftBackground()},
                                                       {"package_gift_gold.png", goldHeap()},
                                                       {"package_gift_name_bg.png", namePlate()},
@@ -213,5 +210,4 @@ int main(int argc, char** argv) {
              sparkFrames("anims_xsqd_btn_orange_xz", 174, 156, 11, Px{255, 240, 150, 255}));
   writeAtlas(res / "anims" / "anims_xsqd_btn_purple_xz.plist",
              sparkFrames("anims_xsqd_btn_purple_xz", 462, 174, 13, Px{240, 200, 255, 255}));
-  return 0;
 }

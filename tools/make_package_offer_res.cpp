@@ -2,7 +2,7 @@
 // former price, the current price and the gold (with their 元, 金, 币 and point glyphs), the
 // offers' pictures, the lucky bag's and the treasure chest's atlases. The frame, price plates and
 // titles live in the package atlas, which the package tool writes. The output is committed; run it again after a change:
-//   cmake --build --preset default --target mjpackageofferres && build/default/mjpackageofferres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> package_offer
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -110,12 +111,8 @@ Image tipAroundFigure(const std::string& before, const std::string& after, int r
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+void sheets::writePackageOfferSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   const Glyphs sets[] = {
       {"fonts_yj_num_", 34, Px{120, 80, 60, 255}, Px{255, 250, 240, 255}, {{"yj", "原价"}, {"yuan", "元"}}},
       {"fonts_xj_num_", 52, Px{255, 230, 80, 255}, Px{170, 30, 20, 255}, {{"yuan", "元"}}},
@@ -144,5 +141,4 @@ int main(int argc, char** argv) {
       .saveJpeg((res / "image/package/package_public_fkdlb_bg.jpg").string(), 90);
   offerPicture(Px{90, 150, 255, 255}, Px{40, 60, 170, 255})
       .saveJpeg((res / "image/package/package_public_zydlb_bg.jpg").string(), 90);
-  return 0;
 }

@@ -2,13 +2,14 @@
 // kind (a wrapped gift in the kind's colour with the first characters of its name), the box
 // button in its closed and open looks, the board and countdown plates, and the single-goods
 // offers' window rim, price plates and titles. The output is committed; run it again after a change:
-//   cmake --build --preset default --target mjpackageres && build/default/mjpackageres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> package
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -101,12 +102,8 @@ Frames offerFrames() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+void sheets::writePackageSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   const Kind kinds[] = {
       {1, "狂欢", {214, 60, 60, 255}, {240, 96, 80, 255}},   {2, "限量", {150, 70, 200, 255}, {180, 110, 230, 255}},
       {3, "聚宝", {200, 140, 30, 255}, {236, 180, 60, 255}}, {4, "福袋", {220, 90, 40, 255}, {246, 130, 70, 255}},
@@ -125,5 +122,4 @@ int main(int argc, char** argv) {
   frames.emplace_back("home_btn_cflb_time.png", artsheet::rimmedPlate(40, 24, 10, Px{60, 20, 10, 200}, Px{90, 40, 20, 190}));
   for (auto& frame : offerFrames()) frames.push_back(std::move(frame));
   writeAtlas(res / "texture" / "package_public.plist", frames);
-  return 0;
 }

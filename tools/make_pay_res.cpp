@@ -3,7 +3,7 @@
 // digits, the VIP points bar's track and fill, the two particles of the points gain, the badge's
 // glow frames and the pay types' icons as the download cache would hold them. The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjpayres && build/default/mjpayres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> pay
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
+
+using artsheet::writeParticle;
 
 using artsheet::drawText;
 using artsheet::fillEllipse;
@@ -121,41 +124,6 @@ void barImages(const path& res) {
   fill.savePng((res / "image/public/public_load_b_01.png").string());
 }
 
-void writeParticle(const path& file, const std::string& texture, int maxParticles, double life, double speed,
-                   double angleVariance, double size, Px start) {
-  std::ofstream out(file);
-  auto real = [&out](const char* key, double value) { out << "\t<key>" << key << "</key>\n\t<real>" << value << "</real>\n"; };
-  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
-  out << "\t<key>emitterType</key>\n\t<integer>0</integer>\n";
-  out << "\t<key>maxParticles</key>\n\t<integer>" << maxParticles << "</integer>\n";
-  real("duration", -1);
-  real("emissionRate", maxParticles / life);
-  real("particleLifespan", life);
-  real("particleLifespanVariance", life / 4);
-  real("angle", 180);
-  real("angleVariance", angleVariance);
-  real("speed", speed);
-  real("speedVariance", speed / 3);
-  real("gravityx", 0);
-  real("gravityy", 0);
-  real("sourcePositionVariancex", 4);
-  real("sourcePositionVariancey", 4);
-  real("startColorRed", start.r / 255.0);
-  real("startColorGreen", start.g / 255.0);
-  real("startColorBlue", start.b / 255.0);
-  real("startColorAlpha", 1);
-  real("finishColorRed", 1);
-  real("finishColorGreen", 0.8);
-  real("finishColorBlue", 0.3);
-  real("finishColorAlpha", 0);
-  real("startParticleSize", size);
-  real("startParticleSizeVariance", size / 3);
-  real("finishParticleSize", size / 4);
-  out << "\t<key>blendFuncSource</key>\n\t<integer>770</integer>\n";
-  out << "\t<key>blendFuncDestination</key>\n\t<integer>1</integer>\n";
-  out << "\t<key>textureFileName</key>\n\t<string>" << texture << "</string>\n</dict>\n</plist>\n";
-}
-
 void particles(const path& res) {
   const path folder = res / "particle";
   artsheet::fs::create_directories(folder);
@@ -211,12 +179,8 @@ void payTypeIcons(const path& res) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const path res = path(argv[1]) / "res";
+void sheets::writePaySheet(const std::filesystem::path& sourceDir) {
+  const path res = path(sourceDir) / "res";
   payAtlas(res);
   vipDigits(res);
   barImages(res);
@@ -224,5 +188,4 @@ int main(int argc, char** argv) {
   glowFrames(res);
   payTypeIcons(res);
   std::puts("pay art written");
-  return 0;
 }

@@ -2,7 +2,7 @@
 // with the first-purchase flag, the gift corner badge and the VIP bonus flag, and the picture an
 // item icon shows while it downloads. The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjpayresultres && build/default/mjpayresultres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> pay_result
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -83,15 +84,10 @@ void payResultAtlas(const path& res) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const path res = path(argv[1]) / "res";
+void sheets::writePayResultSheet(const std::filesystem::path& sourceDir) {
+  const path res = path(sourceDir) / "res";
   payResultAtlas(res);
   artsheet::fs::create_directories(res / "image/icon");
   loadingIcon().savePng((res / "image/icon/icon_d_load.png").string());
   std::puts("pay result art written");
-  return 0;
 }

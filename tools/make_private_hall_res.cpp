@@ -2,7 +2,7 @@
 // tiles, the invite panel with its WeChat and QQ buttons and the bottom bar's icons, and the default
 // scene background that the hall shows. The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjprivatehallres && build/default/mjprivatehallres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> private_hall
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -103,12 +104,8 @@ Image background() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+void sheets::writePrivateHallSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   Frames frames;
   frames.emplace_back("private_hall_room.png", roomTile());
   frames.emplace_back("private_hall_search.png", searchTile());
@@ -120,5 +117,4 @@ int main(int argc, char** argv) {
   frames.emplace_back("private_hall_record.png", icon({70, 100, 190, 255}, kGold, "绩"));
   artsheet::writeAtlas(res / "texture/private_hall.plist", frames);
   background().saveJpeg((res / "image/scene_bg/scene_bg_02.jpg").string(), 88);
-  return 0;
 }

@@ -1,7 +1,7 @@
 // Writes the generated art of the private table's overlay into res/: the room info button, the
 // more menu's voice and room-settings items, the room player list's panel, rows, highlight and tab,
 // and the player card's panels and sex marks. The output is committed; run it again after a change:
-//   cmake --build --preset default --target mjprivatelayersres && build/default/mjprivatelayersres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> private_layers
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -87,12 +88,8 @@ Image sexMark(const std::string& word, Px face) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+void sheets::writePrivateLayersSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   Frames frames;
   frames.emplace_back("private_layers_room_info.png", roomInfo());
   frames.emplace_back("private_layers_voice_on.png", menuItem("语音", {52, 150, 90, 255}, false));
@@ -108,5 +105,4 @@ int main(int argc, char** argv) {
   frames.emplace_back("private_layers_male.png", sexMark("男", {60, 130, 220, 255}));
   frames.emplace_back("private_layers_female.png", sexMark("女", {230, 90, 140, 255}));
   artsheet::writeAtlas(res / "texture/private_layers.plist", frames);
-  return 0;
 }

@@ -2,7 +2,7 @@
 // (the green button and the titles of its four kinds), the list frames, arrow and row plates, the
 // record panels, the small gold icon and the win and lose images, in one atlas. The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjprivatelistres && build/default/mjprivatelistres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> private_list
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -93,15 +94,10 @@ void addRecordFrames(Frames& frames) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: mjprivatelistres <source dir>\n");
-    return 2;
-  }
+void sheets::writePrivateListSheet(const std::filesystem::path& sourceDir) {
   Frames frames;
   addButtonFrames(frames);
   addListFrames(frames);
   addRecordFrames(frames);
-  artsheet::writeAtlas(path(argv[1]) / "res" / "texture" / "private_list.plist", frames);
-  return 0;
+  artsheet::writeAtlas(path(sourceDir) / "res" / "texture" / "private_list.plist", frames);
 }

@@ -1,12 +1,13 @@
 // Writes the generated art of the private rooms into res/: the middle heart icon, the QR dialog's
 // download picture and the room-number keypad's keys (blue digit, green search, grey delete). The
 // output is committed; run it again after a change:
-//   cmake --build --preset default --target mjprivateres && build/default/mjprivateres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> private
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -101,14 +102,9 @@ void writeKeys() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: mjprivateres <source dir>\n");
-    return 2;
-  }
-  gRes = path(argv[1]) / "res";
+void sheets::writePrivateSheet(const std::filesystem::path& sourceDir) {
+  gRes = path(sourceDir) / "res";
   writeHeart();
   writeQrPicture();
   writeKeys();
-  return 0;
 }

@@ -2,7 +2,7 @@
 // box and its tick, the stake buttons (blue, green when chosen) and the red caution icon, in one
 // atlas; and for the room settings dialog the tab menu's background (the sub-page atlas) and its
 // two tab images (flat, raised). The output is committed; run it again after a change:
-//   cmake --build --preset default --target mjprivatesettingres && build/default/mjprivatesettingres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> private_setting
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -85,12 +86,8 @@ Image tab(bool raised) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+void sheets::writePrivateSettingSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   Frames frames;
   frames.emplace_back("public_btn_xuan_kong.png", radio(false));
   frames.emplace_back("public_btn_xuan_on.png", radio(true));
@@ -105,5 +102,4 @@ int main(int argc, char** argv) {
   artsheet::fs::create_directories(res / "image/subpage");
   tab(false).savePng((res / "image/subpage/subpage_tab_normal.png").string());
   tab(true).savePng((res / "image/subpage/subpage_tab_on.png").string());
-  return 0;
 }

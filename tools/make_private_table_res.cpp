@@ -3,7 +3,7 @@
 // voice buttons and tips, the heart-cost backing and digits, and the opening's title, glints and
 // backing; the opening's bloom frames "opening_xl" 1-7 go to their own atlas. The output is
 // committed; run it again after a change:
-//   cmake --build --preset default --target mjprivatetableres && build/default/mjprivatetableres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> private_table
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -165,12 +166,8 @@ Image bloom(int frame) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const artsheet::fs::path res = artsheet::fs::path(argv[1]) / "res";
+void sheets::writePrivateTableSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   Frames frames;
   frames.emplace_back("private_table_invite.png", invitePlus());
   frames.emplace_back("private_table_leave.png", headWord("离开", {255, 210, 90, 255}));
@@ -198,9 +195,13 @@ int main(int argc, char** argv) {
   frames.emplace_back("private_table_opening_backing.png", ribbon());
   frames.emplace_back("private_table_opening_title.png", outlinedWord("牌局开始", 96, kGold, 5, kDarkGold));
   artsheet::writeAtlas(res / "texture/private_table.plist", frames);
+  // The push-to-talk button: its bubble and the microphone, plain and muted.
+  artsheet::writeAtlas(res / "texture/table_private.plist",
+                       {{"btn_bubble_bg.png", disc(64, {60, 130, 200, 255}, kWhite, "", 0, kWhite)},
+                        {"icon_micro_ok.png", microphone(48, {0, 0, 0, 0}, kWhite, false)},
+                        {"icon_micro_no.png", microphone(48, {0, 0, 0, 0}, kWhite, true)}});
 
   Frames blooms;
   for (int frame = 1; frame <= 7; ++frame) blooms.emplace_back("opening_xl_" + std::to_string(frame) + ".png", bloom(frame));
   artsheet::writeAtlas(res / "anims/opening.plist", blooms);
-  return 0;
 }

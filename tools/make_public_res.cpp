@@ -6,7 +6,7 @@
 // top bar, the icons and sparkles beside the values, the chat bar pictures, the logo and the default
 // player heads.
 // The output is committed; run it again after a change:
-//   cmake --build --preset default --target mjpublicres && build/default/mjpublicres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> public
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -347,16 +348,11 @@ void images(const path& res) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const path res = path(argv[1]) / "res";
+void sheets::writePublicSheet(const std::filesystem::path& sourceDir) {
+  const path res = path(sourceDir) / "res";
   buttonAtlas(res);
   publicAtlas(res);
   alertAtlas(res);
   images(res);
   std::puts("public art written");
-  return 0;
 }

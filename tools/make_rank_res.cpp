@@ -3,13 +3,14 @@
 // under their image names so that rich-text markup finds them) and the separate pictures (board
 // background, tab-strip shades, row frames, medals, default head, title plate, region pin). The output
 // is committed; run it again after a change:
-//   cmake --build --preset default --target mjrankres && build/default/mjrankres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> rank
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -193,8 +194,8 @@ void writePictures(const artsheet::fs::path& res) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const artsheet::fs::path root = argc > 1 ? argv[1] : ".";
+void sheets::writeRankSheet(const std::filesystem::path& sourceDir) {
+  const artsheet::fs::path root = sourceDir;
   const artsheet::fs::path res = root / "res";
   for (const char* folder : {"image/public", "image/alert", "image/btn", "image/icon", "image/profile", "image/home"}) {
     artsheet::fs::create_directories(res / folder);
@@ -202,5 +203,4 @@ int main(int argc, char** argv) {
   writeAtlas(res / "texture/rank.plist", frames());
   writePictures(res);
   std::puts("rank art written");
-  return 0;
 }

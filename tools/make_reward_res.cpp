@@ -2,7 +2,7 @@
 // glows, the lucky package's glow, the rank-match panel with its hit frames and crown, the rank
 // tip with its burst frames, the cleared-out stamp of the settle cards, the gold, bean and
 // experience icons, the award count digits and the relief dialog's gift box and glow. The output is committed; run it again after a change:
-//   cmake --build --preset default --target mjrewardres && build/default/mjrewardres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> reward
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -244,17 +245,12 @@ void writeAwardDigits() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: mjrewardres <source dir>\n");
-    return 2;
-  }
-  gRes = path(argv[1]) / "res";
+void sheets::writeRewardSheet(const std::filesystem::path& sourceDir) {
+  gRes = path(sourceDir) / "res";
   writeChest();
   writeRankmatch();
   writeSettleStamp();
   writeIcons();
   writeAwardDigits();
   writeRelief();
-  return 0;
 }

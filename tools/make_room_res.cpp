@@ -1,7 +1,7 @@
 // Writes the generated art of the room scene and the variant chooser into res/: the room and home
 // atlases (frames, buttons, hall cards and names, the "#room_num_*" glyphs), the cloud atlas, the
 // panel pictures, the chooser's background and the search screen's pictures. The output is committed; run it again after a change:
-//   cmake --build --preset default --target mjroomres && build/default/mjroomres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> room
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -459,12 +460,8 @@ void writeGuidePictures() {
   }
 }
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: mjroomres <source dir>\n");
-    return 2;
-  }
-  gRes = path(argv[1]) / "res";
+void sheets::writeRoomSheet(const std::filesystem::path& sourceDir) {
+  gRes = path(sourceDir) / "res";
   writeRoomAtlas();
   writeHomeAtlas();
   writeClouds();
@@ -474,5 +471,4 @@ int main(int argc, char** argv) {
   writeHomePictures();
   writeGuidePictures();
   writeChatAtlas();
-  return 0;
 }

@@ -3,7 +3,7 @@
 // small a2 and a3 buttons), the
 // goods marks and the shelf under each row, and the store's background. The output is committed;
 // run it again after a change:
-//   cmake --build --preset default --target mjstoreres && build/default/mjstoreres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> store
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -169,12 +170,8 @@ void shopAtlas(const path& res) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const path res = path(argv[1]) / "res";
+void sheets::writeStoreSheet(const std::filesystem::path& sourceDir) {
+  const path res = path(sourceDir) / "res";
   shopAtlas(res);
   artsheet::fs::create_directories(res / "image/shop");
   markRibbon("特惠", kRed, kDarkRed).savePng((res / "image/shop/shop_sale.png").string());
@@ -183,5 +180,4 @@ int main(int argc, char** argv) {
   shelf().savePng((res / "image/shop/shop_bg_jia.png").string());
   background().saveJpeg((res / "image/scene_bg/scene_bg_03.jpg").string(), 90);
   std::puts("store art written");
-  return 0;
 }

@@ -1,7 +1,7 @@
 // Writes the round-end banner's pictures into res/: the three large words (round over, drawn game,
 // cleared out) and the light streak that sweeps past them.
 // The output is committed; run it again after changing a picture below:
-//   cmake --build --preset default --target mjtableendres && build/default/mjtableendres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> table_end
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "platform/render/Image.h"
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -38,16 +39,11 @@ Image streak() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: mjtableendres <source dir>\n");
-    return 2;
-  }
-  const fs::path table = fs::path(argv[1]) / "res/image/table";
+void sheets::writeTableEndSheet(const std::filesystem::path& sourceDir) {
+  const fs::path table = fs::path(sourceDir) / "res/image/table";
   fs::create_directories(table);
   endWord("牌局结束").savePng((table / "table_fonts_paijujieshu.png").string());
   endWord("流  局").savePng((table / "table_fonts_liuju.png").string());
   endWord("清  空").savePng((table / "table_fonts_qingkong.png").string());
   streak().savePng((table / "table_lose_bg2.png").string());
-  return 0;
 }

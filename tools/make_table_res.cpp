@@ -6,7 +6,7 @@
 // layouts with their outlined words, the result banners' atlases, the settlement screen's art and
 // number images, and the tutorial hand with its ring.
 // The output is committed; run it again after changing a rule below:
-//   cmake --build --preset default --target mjtableres && build/default/mjtableres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> table
 //
 // Rules for the values no table fixes: the rows given by the design stay exact; other hand records
 // stand at (0, 0) unturned at scale 1; other card records go in a straight line from frame 1 to the
@@ -30,6 +30,7 @@
 #include "platform/render/TextLayout.h"
 #include "platform/render/TileFace.h"
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace fs = std::filesystem;
 using pf::Image;
@@ -1305,12 +1306,8 @@ void writeSystemDialogArt() {
   outlinedWord("设  置", 40, Px{255, 236, 150, 255}, 3, ink).savePng((gRes / "image/subpage/subpage_fonts_shezhi.png").string());
 }
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: mjtableres <source dir>\n");
-    return 2;
-  }
-  gRes = fs::path(argv[1]) / "res";
+void sheets::writeTableSheet(const std::filesystem::path& sourceDir) {
+  gRes = fs::path(sourceDir) / "res";
   writeClaimArt();
   writeActionWords();
   writeAnGangBurst();
@@ -1335,5 +1332,4 @@ int main(int argc, char** argv) {
   writeChickenTileArt();
   writeSystemDialogArt();
   writeTutorialHandArt();
-  return 0;
 }

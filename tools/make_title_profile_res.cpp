@@ -3,7 +3,7 @@
 // dialog's crown and word, the star of the big-fire badge, the title window's and profile's own
 // pictures, and a copy of each title icon for the loopback icon server and the screenshots. The
 // output is committed; run it again after a change:
-//   cmake --build --preset default --target mjtitleprofileres && build/default/mjtitleprofileres <source dir>
+//   cmake --build --preset default --target mjres && build/default/mjres <source dir> title_profile
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -244,15 +245,10 @@ void writeProfileParts() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  gRes = path(argv[1]) / "res";
+void sheets::writeTitleProfileSheet(const std::filesystem::path& sourceDir) {
+  gRes = path(sourceDir) / "res";
   writeBadges();
   writeCompleteDialog();
   writeTitleWindow();
   writeProfileParts();
-  return 0;
 }

@@ -2,11 +2,12 @@
 // triangle, VIP mark, claimed stamp, default task icon, the bar's green button), the window titles, the panels behind the
 // VIP bar and gift strip, the task row plate, the special-task mark and the level-up sparks.
 // The crowns and rays of the level-up effect live in the VIP atlas of make_table_res.
-// Usage: mjviptaskres <source dir>
+// Usage: mjres <source dir> vip_task
 #include <cmath>
 #include <fstream>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -128,15 +129,10 @@ void sparks(const path& res) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const path res = path(argv[1]) / "res";
+void sheets::writeVipTaskSheet(const std::filesystem::path& sourceDir) {
+  const path res = path(sourceDir) / "res";
   atlas(res);
   panels(res);
   sparks(res);
   std::puts("vip and task art written");
-  return 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ArtSheet.h"
+#include "ArtSheets.h"
 
 namespace {
 
@@ -80,14 +81,9 @@ Image rewardHeading() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
-    return 2;
-  }
-  const path res = path(argv[1]) / "res";
+void sheets::writeZhaoshangSheet(const std::filesystem::path& sourceDir) {
+  const path res = path(sourceDir) / "res";
   artsheet::writeAtlas(res / "texture" / "zhaoshang_card.plist", {{"zhaoshang_title_band.png", titleBand()},
                                                                  {"zhaoshang_card.png", bankCard()},
                                                                  {"zhaoshang_reward_heading.png", rewardHeading()}});
-  return 0;
 }

@@ -3,17 +3,21 @@
 #include <string>
 
 #include "platform/render/Image.h"
-#include "platform/render/ScreenCapture.h"
+#include "support/DrawnScreen.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
 
 // Renders the running scene through the software renderer into <test output>/<name>.png (for people
-// to look at) and returns the picture for the test to check.
-inline pf::Image screenshot(const std::string& name) {
-  pf::Image image = pf::ScreenCapture::captureRunningScene();
-  image.savePng((testOutputDir() / (name + ".png")).string());
-  return image;
+// to look at) and returns the picture for the test to check. A stand-in drawn for a missing picture
+// fails the test by name: every screen's art is in the package.
+inline pf::Image screenshot(const std::string& name) { return screenshotWithAllArt(name); }
+
+// The same picture for the tests of the stand-ins themselves, which draw missing pictures on purpose.
+inline pf::Image screenshotWithStandIns(const std::string& name) {
+  DrawnScreen drawn = drawRunningScene();
+  drawn.image.savePng((testOutputDir() / (name + ".png")).string());
+  return drawn.image;
 }
 
 // The share of pixels (0 to 1) in which two pictures of one size differ; 1 when the sizes differ.

@@ -41,7 +41,7 @@ TEST_F(SceneScreenshotTest, TableSceneRendersHeadlessWithPlaceholderTextAndTiles
   Director::getInstance().runWithScene(table.scene);
   Director::getInstance().mainLoopStep(1.0f / 60);
 
-  const Image shot = testsupport::screenshot("table_scene");
+  const Image shot = testsupport::screenshotWithStandIns("table_scene");
   ASSERT_EQ(shot.width(), 1138);
   ASSERT_EQ(shot.height(), 640);
 

@@ -2,20 +2,26 @@
 #include <gtest/gtest.h>
 
 #include "services/configs/fromExcel/ButtonConfig.h"
+#include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/UiKit.h"
 #include "platform/ui/UiFixture.h"
 #include "support/ResourcePaths.h"
 
 namespace testsupport {
 
-// A running scene with fixed-advance text (every character as wide as its font size) and the
-// source tree's resources, so the button table is found.
+// A running scene with fixed-advance text (every character as wide as its font size), the source
+// tree's resources, so the button table is found, and the atlases every controller loads for its
+// screen, which the kit's views stand on.
 class KitFixture : public UiFixture {
  protected:
+  // The atlases that ControllerBase loads for every screen.
+  static constexpr const char* kSharedAtlases[] = {"texture/public.plist", "texture/alert.plist", "texture/button.plist"};
+
   void SetUp() override {
     UiFixture::SetUp();
     useSourceResources();
     mj::BottonConfig().reload();
+    for (const char* atlas : kSharedAtlases) mj::KitAtlas::addPlist(atlas);
   }
   void TearDown() override {
     mj::UiKit::reset();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LoadingBar.h"
@@ -13,6 +14,8 @@ constexpr int kBobTag = 7301;
 constexpr int kRestTag = 7302;
 constexpr pf::Color3B kGreen{76, 175, 80};
 constexpr pf::Color3B kRed{211, 64, 52};
+// The bars' and status marks' frames.
+constexpr const char* kAtlas = "res/texture/launch.plist";
 
 // Shows the frame on an image or bar; a plain panel standing in for the art takes its colour.
 void showFrame(const pf::NodePtr& node, const std::string& frame, bool stretched) {
@@ -37,6 +40,7 @@ void showFrame(const pf::NodePtr& node, const std::string& frame, bool stretched
 }  // namespace
 
 void ProgressBarLook::showImages(const Mediator& bar, const ProgressImages& images, bool top) {
+  pf::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kAtlas);
   showFrame(bar.findViewByName("LoadingBar_progress"), top ? images.topBar : images.bar, false);
   showFrame(bar.findViewByName("Image_progress_Bg"), images.background, true);
   pf::NodePtr icon = bar.findViewByName("Sprite_status");

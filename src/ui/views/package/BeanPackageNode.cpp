@@ -1,6 +1,7 @@
 #include "ui/views/package/BeanPackageNode.h"
 
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInterval.h"
 
 namespace mj {
@@ -14,6 +15,7 @@ constexpr pf::Color4B kCaptionColor{255, 229, 0, 255};
 }  // namespace
 
 BeanPackageNode::BeanPackageNode() {
+  KitAtlas::addPlist(kAtlas);
   glow_ = pf::Sprite::create(kGlowImage);
   addChild(glow_);
   glow_->runAction(pf::RepeatForever::create(pf::RotateBy::create(kGlowTurnTime, 360)));

@@ -19,6 +19,8 @@ struct BeanPackageNodeTarget : public virtual ViewTarget {
 // 12 s for as long as the node lives. playAnim rocks and lifts the picture for ever.
 class BeanPackageNode : public NodeBase {
  public:
+  // The gift's pictures are the room atlas's lucky-gift frames.
+  static constexpr const char* kAtlas = "texture/room.plist";
   static constexpr const char* kGiftImage = "#luck_gift.png";
   static constexpr const char* kGlowImage = "#luck_gift_light.png";
   static constexpr const char* kPlateImage = "#luck_gift_name_bg.png";

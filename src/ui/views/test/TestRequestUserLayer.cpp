@@ -1,6 +1,7 @@
 #include "ui/views/test/TestRequestUserLayer.h"
 
 #include "platform/files/FileUtils.h"
+#include "services/configs/ImageResConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/user/UserManager.h"
 
@@ -10,7 +11,7 @@ std::shared_ptr<TestRequestUserLayer> TestRequestUserLayer::create() { return Te
 
 void TestRequestUserLayer::buildContent() {
   addButton("上传头像", [] {
-    const std::string path = pf::FileUtils::getInstance().fullPathForFilename("head_man.jpg");
+    const std::string path = pf::FileUtils::getInstance().fullPathForFilename(ImageResConfig::HEAD_MAN_JPG);
     gMgr().getUserManager()->requestUploadImage(storedUid(), path, path);
   });
   layoutColumn(80);

@@ -1,7 +1,6 @@
 #include "ui/views/vip/VipRewardNode.h"
 
 #include "services/configs/ButtonIdConfig.h"
-#include "services/configs/ImageResConfig.h"
 #include "services/models/item/ItemData.h"
 #include "ui/extensions/CompatDisplay.h"
 #include "services/configs/PlistResConfig.h"
@@ -64,7 +63,7 @@ void VipRewardNode::reloadView(const pf::Table& items) {
   if (items.is_array()) {
     for (const pf::Table& line : items) {
       auto icon = std::make_shared<ItemNode>(pf::Table{{"needCount", true}});
-      icon->setDefaultImage(ImageResConfig::ICON_D_LOAD_PNG);  // until the item's picture has downloaded
+      // No chosen default: gold and diamonds show their packaged pictures until the icon downloads.
       icon->resetData(ItemData::create(line));
       icon->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
       auto button = ButtonHelper::createScaleButton(icon, 1.06f, pf::Size(ItemNode::kSize, ItemNode::kSize));

@@ -142,7 +142,7 @@ TEST(ItemDataTablesTest, TheTablesHoldTheirRowsAndTheCatalogueFollowsItsRule) {
   const std::pair<DataTableHolder*, std::size_t> sizes[] = {
       {&ItemTypeConfig(), 26},   {&QaConfig(), 5},  {&EquipPartConfig(), 7}, {&EquipBuffConfig(), 35},
       {&EquipEvaluationConfig(), 35}, {&DeskConfig(), 9}, {&CardBackgroundConfig(), 9}, {&MergeConfig(), 35},
-      {&BagTabConfig(), 5},      {&ItemConfig(), 96}};
+      {&BagTabConfig(), 5},      {&ItemConfig(), 135}};
   for (const auto& [table, size] : sizes) {
     table->reload();
     EXPECT_EQ(table->getLastError(), "") << table->getFileName();

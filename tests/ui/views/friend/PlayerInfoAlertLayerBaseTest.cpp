@@ -100,7 +100,7 @@ TEST_F(PlayerInfoAlertLayerBaseTest, ARowFillsWithDashesUntilTheDetailOfItsPlaye
   EXPECT_EQ(card->getGrid(), nullptr) << "an empty equipment row";
   EXPECT_NE(card->getVipBadge(), nullptr);
   EXPECT_EQ(card->getNicknameValue()->getTextColor(), pf::Color4B(255, 51, 0, 255));
-  testsupport::screenshot("player_card_from_row");
+  testsupport::screenshotWithStandIns("player_card_from_row");
 
   sendMsg(EVENT_RESPONSE_RANK_GET_PLAYER_DETAIL, BusPayload(pf::Table{{"code", 200}, {"data", record(4100099, 3)}}));
   EXPECT_EQ(card->valueOf("gold"), "-") << "another player's detail leaves the card";
@@ -108,7 +108,7 @@ TEST_F(PlayerInfoAlertLayerBaseTest, ARowFillsWithDashesUntilTheDetailOfItsPlaye
   EXPECT_EQ(height(*card), 368) << "the detail without equipment drops the row";
   EXPECT_EQ(card->valueOf("gold"), "8800");
   EXPECT_EQ(card->getVipBadge(), nullptr) << "VIP 0 hides the badge";
-  testsupport::screenshot("player_card_after_detail");  // item icons are network pictures: shot without items
+  testsupport::screenshotWithStandIns("player_card_after_detail");  // item icons are network pictures: shot without items
   sendMsg(EVENT_RESPONSE_RANK_GET_PLAYER_DETAIL, BusPayload(pf::Table{{"code", 200}, {"data", record(4100041, 3)}}));
   ASSERT_NE(card->getGrid(), nullptr);
   EXPECT_EQ(card->getGrid()->getContentSize().width, 198);

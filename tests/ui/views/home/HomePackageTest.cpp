@@ -176,7 +176,7 @@ TEST_F(HomePackageTest, FiveOffersMakeABoardOfFourAndOneHangingFromTheButton) {
   EXPECT_TRUE(icons[1]->getTimeLabel()->isVisible());
   EXPECT_FALSE(icons[0]->getTimeLabel()->isVisible());
   step(0.1f);
-  testsupport::screenshot("home_package_board_open");
+  testsupport::screenshotWithStandIns("home_package_board_open");
 }
 
 TEST_F(HomePackageTest, TapsOnTheBoardKeepItOpenAndATapOutsideClosesIt) {

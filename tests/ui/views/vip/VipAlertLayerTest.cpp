@@ -4,6 +4,7 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/configs/ImageResConfig.h"
 #include "services/configs/UmengConfig.h"
 #include "services/models/vip/VipManager.h"
 #include "services/utils/LocalDataKeys.h"
@@ -13,6 +14,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/VKData.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/ItemNode.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/controllers/components/ItemDialogSupport.h"
 #include "ui/views/activity/SignCellInfoLayer.h"
@@ -195,6 +197,32 @@ TEST_F(VipAlertLayerTest, TheGiftIsClaimedOnceAndTheAwardFollowsTheAnswer) {
   EXPECT_NE(alerts().getAlertLayerWithId(AlertId::kGainAward), nullptr);
   EXPECT_FALSE(strip.getRewardButton()->getEnabled());
   EXPECT_EQ(strip.getRewardButton()->getTitleForState(kDisabledButtonState), "明天继续");
+}
+
+// The gift's gold and diamonds show their packaged pictures while their icons load (the client may
+// never reach the picture server); other items keep the icon's own default.
+TEST_F(VipAlertLayerTest, TheGiftsGoldAndDiamondsShowTheirPackagedPictures) {
+  standAt(3, 450);
+  vip->setDayGift(kGift, true);
+  auto layer = open();
+  const auto& buttons = layer->getRewardNode()->getItemButtons();
+  ASSERT_EQ(buttons.size(), 3u);
+  const auto iconIn = [](const VKButtonPtr& button) -> ItemNode* {
+    for (const auto& child : button->getChildren()) {
+      if (auto* icon = dynamic_cast<ItemNode*>(child.get())) return icon;
+      for (const auto& inner : child->getChildren())
+        if (auto* icon = dynamic_cast<ItemNode*>(inner.get())) return icon;
+    }
+    return nullptr;
+  };
+  const std::optional<std::string> expected[] = {std::string("res/") + ImageResConfig::ICON_MIDDLE_GOLD_PNG,
+                                                 std::string("res/") + ImageResConfig::ICON_MIDDLE_DIAMOND_PNG, std::nullopt};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(i);
+    ItemNode* icon = iconIn(buttons[i]);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getIconImage()->getDefaultSpriteName(), expected[i]);
+  }
 }
 
 TEST_F(VipAlertLayerTest, AnItemOpensTheItemCardBesideIt) {

@@ -10,9 +10,8 @@ namespace mj {
 
 namespace {
 
-constexpr const char* kAtlas = "res/texture/private_table.plist";
-constexpr const char* kMicImage = "#private_table_mic.png";
-constexpr const char* kSilenceImage = "#private_table_mic_off.png";
+constexpr const char* kAtlas = "res/texture/table_private.plist";
+constexpr const char* kBackgroundImage = "#btn_bubble_bg.png";
 
 }  // namespace
 
@@ -23,11 +22,16 @@ SpeechNode::SpeechNode() {
   setContentSize(pf::Size(kSize, kSize));
   setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   const pf::Vec2 centre(kSize / 2, kSize / 2);
-  micSprite_ = CompatDisplay::newSprite(kMicImage, centre);
-  silenceSprite_ = CompatDisplay::newSprite(kSilenceImage, centre);
+  background_ = CompatDisplay::newSprite(kBackgroundImage, centre);
+  addChild(background_);
+  // The microphones stand on the bubble, so that they grow with it.
+  const pf::Size bubble = background_->getContentSize();
+  const pf::Vec2 onBubble(bubble.width / 2, bubble.height / 2);
+  micSprite_ = CompatDisplay::newSprite(std::string("#") + kMicroImage, onBubble);
+  silenceSprite_ = CompatDisplay::newSprite(std::string("#") + kSilenceMicroImage, onBubble);
   silenceSprite_->setVisible(false);
-  addChild(micSprite_);
-  addChild(silenceSprite_);
+  background_->addChild(micSprite_);
+  background_->addChild(silenceSprite_);
 
   touchListener_ = pf::EventListenerTouchOneByOne::create();
   touchListener_->setSwallowTouches(true);
@@ -52,9 +56,7 @@ void SpeechNode::report(const char* phase) {
 }
 
 void SpeechNode::showPressed(bool pressed) {
-  const float scale = pressed ? onScale_ : 1.0f;
-  micSprite_->setScale(scale);
-  silenceSprite_->setScale(scale);
+  background_->setScale(pressed ? onScale_ : 1.0f);
 }
 
 bool SpeechNode::touchBegan(const pf::Touch& touch) {

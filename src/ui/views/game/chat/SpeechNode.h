@@ -17,8 +17,8 @@ using SpeechNodePtr = std::shared_ptr<SpeechNode>;
 // It reports a press on it ("onTouchBegan"), a release on it ("onTouchEnded") and, while enabled,
 // a finger moved more than 40 points away ("onTouchCanceled"); after a cancel the release is quiet.
 // A finger lifted off the button before it strayed that far also reports "onTouchCanceled", so the
-// table abandons the clip instead of recording on until its limit. The microphone grows to the
-// pressed scale while held.
+// table abandons the clip instead of recording on until its limit. The bubble under the microphone
+// grows to the pressed scale while held.
 class SpeechNode : public NodeBase {
  public:
   static constexpr const char* kTouchBegan = "onTouchBegan";
@@ -26,6 +26,8 @@ class SpeechNode : public NodeBase {
   static constexpr const char* kTouchCanceled = "onTouchCanceled";
   static constexpr float kCancelDistance = 40;
   static constexpr float kSize = 64;
+  static constexpr const char* kMicroImage = "icon_micro_ok.png";
+  static constexpr const char* kSilenceMicroImage = "icon_micro_no.png";
   using ClickedListener = std::function<void(SpeechNode& button, const std::string& phase)>;
 
   static SpeechNodePtr create();
@@ -39,6 +41,9 @@ class SpeechNode : public NodeBase {
   void setEnabled(bool enabled) { enabled_ = enabled; }
   float getOnScale() const { return onScale_; }
   void setOnScale(float scale) { onScale_ = scale; }
+  const pf::NodePtr& getBackground() const { return background_; }
+  // The microphone shown now: kMicroImage, or kSilenceMicroImage while muted.
+  const char* getMicroImage() const { return isSilence_ ? kSilenceMicroImage : kMicroImage; }
   const pf::NodePtr& getMicSprite() const { return micSprite_; }
   const pf::NodePtr& getSilenceSprite() const { return silenceSprite_; }
 
@@ -52,7 +57,7 @@ class SpeechNode : public NodeBase {
   void showPressed(bool pressed);
 
   ClickedListener listener_;
-  pf::NodePtr micSprite_, silenceSprite_;
+  pf::NodePtr background_, micSprite_, silenceSprite_;
   pf::TouchListenerPtr touchListener_;
   pf::Vec2 touchStart_;
   bool isSilence_ = false;

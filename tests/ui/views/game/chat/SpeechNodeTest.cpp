@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Placeholders.h"
 #include "ui/uikit/KitFixture.h"
 
 namespace testsupport {
@@ -53,13 +54,27 @@ TEST_F(SpeechNodeTest, APressIsAbandonedBeyondFortyPointsOrWhenLiftedOffTheButto
     button->setEnabled(c.enabled);
     touch(pf::TouchPhase::Began, centre() + c.begin);
     if (!heard.empty()) {
-      EXPECT_FLOAT_EQ(button->getMicSprite()->getScale(), 1.2f) << "grows while held";
+      EXPECT_FLOAT_EQ(button->getBackground()->getScale(), 1.2f) << "grows while held";
     }
     touch(pf::TouchPhase::Moved, centre() + c.move);
     touch(pf::TouchPhase::Ended, centre() + c.lift);
     EXPECT_EQ(heard, c.phases);
-    EXPECT_FLOAT_EQ(button->getMicSprite()->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(button->getBackground()->getScale(), 1.0f);
   }
+}
+
+TEST_F(SpeechNodeTest, ShowsTheMutedMicrophoneOnItsBubbleAndDrawsNoStandIn) {
+  EXPECT_STREQ(button->getMicroImage(), "icon_micro_ok.png");
+  button->resetData(pf::Table{{"isSilence", true}});
+  button->resetData(pf::Table{{"isSilence", true}});
+  EXPECT_STREQ(button->getMicroImage(), "icon_micro_no.png");
+  EXPECT_TRUE(button->getSilenceSprite()->isVisible());
+  EXPECT_FALSE(button->getMicSprite()->isVisible());
+  button->resetData(pf::Table{{"isSilence", false}});
+  EXPECT_STREQ(button->getMicroImage(), "icon_micro_ok.png");
+  EXPECT_TRUE(button->getMicSprite()->isVisible());
+  EXPECT_EQ(button->getMicSprite()->getParent(), button->getBackground().get()) << "the microphone stands on the bubble";
+  EXPECT_TRUE(drawnPlaceholders(*button).empty());
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(GameSettingLayerTest, EachSwitchStartsFromItsSettingAndIsSavedATenthOfASe
   EXPECT_TRUE(dialog->getSoundSwitch()->getOn());
   EXPECT_TRUE(dialog->getChatSwitch()->getOn());
   EXPECT_TRUE(dialog->getDiscardSwitch()->getOn()) << "from the stored setting";
-  testsupport::screenshot("table_settings_dialog");
+  testsupport::screenshotWithStandIns("table_settings_dialog");
 
   struct Case {
     VKSwitchButtonPtr button;
