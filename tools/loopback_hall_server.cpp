@@ -1,7 +1,7 @@
 // A loopback game server on this machine for trying the friend rooms in the desktop window: it
 // answers the guest login and the player's record, keeps the private rooms, and writes the data
 // folder's network/servers.json that points the client at it. It stops by itself after the given
-// minutes.
+// minutes, 20 when none are given.
 //   build/default/mjloopbackhall <data dir> [minutes]
 //   build/default/mjclient --data-dir <data dir>
 // Six scripted card friends play with the player. Three sit in the room of 东家 (its number is
@@ -46,6 +46,7 @@
 #include "services/configs/UmengConfig.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/network/NetCode.h"
+#include "support/LoginWatch.h"
 #include "support/LoopbackActivities.h"
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
@@ -396,29 +397,33 @@ int main(int argc, char** argv) {
   writeSettings(argv[1], server.httpPort());
   openArena(argv[1]);
   ArenaTeamScript arenaTeam(server);
-  std::printf("listening: http %d tcp %d\n", server.httpPort(), server.tcpPort());
+  std::printf("listening: http %d tcp %d; stopping after %g minutes\n", server.httpPort(), server.tcpPort(), minutes);
   std::printf("your room: %d; the room of %s: %d; a stranger's room to apply to: %d\n", rooms.roomNumberOf(kUid), hosts[0],
               hostRoom, rooms.roomNumberOf(kStranger));
   std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::duration<double, std::ratio<60>>(minutes);
   bool joined = false;
+  testsupport::LoginWatch logins(server, kUid);
   std::optional<std::chrono::steady_clock::time_point> connectedAt;
   bool invited = false;
   bool bowlGranted = false;
   while (std::chrono::steady_clock::now() < end) {
     server.poll(10);
-    if (server.connectionOf(kUid) && !connectedAt) {
-      connectedAt = std::chrono::steady_clock::now();
+    // Every login of the player hears the system information with the relief, the sign-in and the
+    // tasks, a reconnection and a restarted client too; the timetable runs from the first one.
+    if (const std::optional<int> login = logins.newLogin()) {
+      if (!connectedAt) connectedAt = std::chrono::steady_clock::now();
       pf::Table info = messages.systemInfoFields(kUid);
       info.update(pf::Table{{"tasks", vipTasks.tasksOf(kUid)}});
-      relief.pushSystemInfo(*server.connectionOf(kUid), kUid, info);
-      signIn.pushSystemInfo(server, *server.connectionOf(kUid), kUid);
+      relief.pushSystemInfo(*login, kUid, info);
+      signIn.pushSystemInfo(server, *login, kUid);
     }
     // Twenty seconds in, a game has reached task 5 and a payment has raised the VIP level.
-    if (connectedAt && !vipRaised && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(20)) {
-      vipTasks.reach(*server.connectionOf(kUid), kUid, 5);
-      vipTasks.addPoints(*server.connectionOf(kUid), kUid, 60);
+    const std::optional<int> connection = server.connectionOf(kUid);
+    if (connection && connectedAt && !vipRaised && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(20)) {
+      vipTasks.reach(*connection, kUid, 5);
+      vipTasks.addPoints(*connection, kUid, 60);
       vipRaised = true;
     }
     if (connectedAt && !bowlGranted && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(30)) {

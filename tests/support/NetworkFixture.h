@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "services/configs/fromExcel/DataTable.h"
 #include "services/network/BuildConfig.h"
 #include "services/network/HttpClient.h"
 #include "services/network/NetServices.h"
@@ -65,6 +66,7 @@ class NetworkFixture : public ::testing::Test {
     mj::VKTime::reset();
     mj::resetVKData();
     mj::resetBuildConfig();
+    mj::DataTableHolder::forgetAll();
     mj::resetProto();
     pf::FileUtils::reset();
     composeClient();

@@ -8,6 +8,7 @@
 #include "services/launcher/AppSide.h"
 #include "services/launcher/LaunchSide.h"
 #include "services/configs/CustomConfig.h"
+#include "services/configs/fromExcel/DataTable.h"
 #include "table/ai/AiManager.h"
 #include "services/models/st/STContext.h"
 #include "services/network/BuildConfig.h"
@@ -52,6 +53,7 @@ inline void resetWholeApp() {
   mj::SocketClient::reset();
   mj::HttpClient::reset();
   mj::resetBuildConfig();
+  mj::DataTableHolder::forgetAll();
   pf::TextureCache::reset();
   mj::NetworkManager::reset();
   mj::resetVKData();

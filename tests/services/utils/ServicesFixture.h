@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "services/ManagerRegistry.h"
+#include "services/configs/fromExcel/DataTable.h"
 #include "services/network/BuildConfig.h"
 #include "services/launcher/LaunchSide.h"
 #include "services/utils/AppMiddleManager.h"
@@ -51,6 +52,7 @@ class ServicesFixture : public ::testing::Test {
     bindLaunchSide(nullptr);
     StateFileConfig::reset();
     resetBuildConfig();
+    DataTableHolder::forgetAll();
     resetMsgManager();
     Log::reset();
     pf::Director::reset();

@@ -1,5 +1,7 @@
 #include "services/configs/fromExcel/DataTable.h"
 
+#include <set>
+
 #include "services/utils/TextFunctions.h"
 #include "platform/base/Json.h"
 #include "platform/base/PlatformLog.h"
@@ -54,8 +56,28 @@ const pf::Table* DataTable::find(const std::string& key) const {
   return it == byKey_.end() ? nullptr : &rows_[it->second];
 }
 
+namespace {
+
+std::set<DataTableHolder*>& holders() {
+  static std::set<DataTableHolder*> all;
+  return all;
+}
+
+}  // namespace
+
 DataTableHolder::DataTableHolder(std::string fileName, DataTable::Schema schema)
-    : fileName_(std::move(fileName)), schema_(std::move(schema)) {}
+    : fileName_(std::move(fileName)), schema_(std::move(schema)) {
+  holders().insert(this);
+}
+
+DataTableHolder::~DataTableHolder() { holders().erase(this); }
+
+void DataTableHolder::forgetAll() {
+  for (DataTableHolder* holder : holders()) {
+    holder->table_.reset();
+    holder->lastError_.clear();
+  }
+}
 
 const DataTable& DataTableHolder::get() {
   if (!table_) reload();

@@ -45,6 +45,13 @@ class DataTable {
 class DataTableHolder {
  public:
   DataTableHolder(std::string fileName, DataTable::Schema schema);
+  ~DataTableHolder();
+  DataTableHolder(const DataTableHolder&) = delete;
+  DataTableHolder& operator=(const DataTableHolder&) = delete;
+
+  // Every table forgets what it read, as at the program's start: the next use reads its file
+  // through the search paths of that moment.
+  static void forgetAll();
 
   const DataTable& get();
   // Reads the file again, for instance after a resource update.

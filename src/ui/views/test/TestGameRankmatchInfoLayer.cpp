@@ -11,10 +11,20 @@
 
 namespace mj {
 
+namespace {
+
+std::optional<std::vector<pf::Table>>& builtCases() {
+  static std::optional<std::vector<pf::Table>> list;
+  return list;
+}
+
+}  // namespace
+
 const std::vector<pf::Table>& TestGameRankmatchInfoLayer::cases() {
-  static const std::vector<pf::Table> list = [] {
+  std::optional<std::vector<pf::Table>>& list = builtCases();
+  if (!list) {
     const std::int64_t now = VKTime::GetCurrentTime();
-    return std::vector<pf::Table>{pf::Table{{"matchName", "赢话费"},
+    list = std::vector<pf::Table>{pf::Table{{"matchName", "赢话费"},
                                             {"name", "报名当前玩法，已开始，冠军"},
                                             {"rank", 1},
                                             {"value", 200},
@@ -24,9 +34,11 @@ const std::vector<pf::Table>& TestGameRankmatchInfoLayer::cases() {
                                             {"signupHallIds", {kHallId}},
                                             {"startTimestamp", now - 10},
                                             {"endTimestamp", now + 100}}};
-  }();
-  return list;
+  }
+  return *list;
 }
+
+void TestGameRankmatchInfoLayer::forgetCases() { builtCases().reset(); }
 
 void TestGameRankmatchInfoLayer::buildContent() {
   const pf::Size screen = pf::Director::getInstance().getWinSize();

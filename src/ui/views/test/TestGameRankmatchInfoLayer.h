@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/base/Table.h"
@@ -21,8 +22,10 @@ class TestGameRankmatchInfoLayer : public TestLayerBase, public GridViewDelegate
   static constexpr int kHallId = 10;
 
   static TestGameRankmatchInfoLayerPtr create() { return make<TestGameRankmatchInfoLayer>(); }
-  // The cases, built once per process so that their times stay fixed.
+  // The cases, built at the first use after the client starts so that their times stay fixed.
   static const std::vector<pf::Table>& cases();
+  // Forgets the cases, as a fresh start of the client: the next use builds them at that clock.
+  static void forgetCases();
 
   pf::NodePtr gridCellAtIndex(GridViewLayer& grid, int index) override;
   const GridViewLayerPtr& getGrid() const { return grid_; }

@@ -114,5 +114,23 @@ TEST_F(ShippedTables, AMissingTableIsEmptyAndSaysSo) {
   EXPECT_EQ(missing.getLastError(), "config/NoSuchConfig.json: not found in the search paths");
 }
 
+// A table read while its file is not on the search paths stays empty for the program; forgetting
+// every table, as a fresh start of the program, reads each one again at its next use, through the
+// search paths of that moment, and drops a replaced table's rows.
+TEST_F(ShippedTables, ForgottenTablesAreReadAgainThroughTheSearchPathsOfTheirNextUse) {
+  DataTableHolder early("config/ActionConfig.json", {"id", {{"id", DataTable::Type::Integer}}});
+  pf::FileUtils::getInstance().setSearchPaths({update.str()});
+  EXPECT_TRUE(early.get().rows().empty()) << "read before the resources are found";
+  writeUpdate("ActionConfig.json", R"([{"id":1,"name":"home"}])");
+  ActionConfig().reload();
+  EXPECT_EQ(actionName(1), "home");
+  pf::FileUtils::getInstance().setSearchPaths({std::string(MJ_SOURCE_DIR) + "/res/"});
+  EXPECT_TRUE(early.get().rows().empty()) << "kept as first read";
+  DataTableHolder::forgetAll();
+  EXPECT_EQ(early.get().rows().size(), 34u);
+  EXPECT_EQ(actionName(1), "enter the home screen");
+  EXPECT_TRUE(early.getLastError().empty());
+}
+
 }  // namespace
 }  // namespace mj

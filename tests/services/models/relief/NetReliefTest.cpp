@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
+#include "support/LoginWatch.h"
 #include "support/LoopbackRelief.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
@@ -130,6 +132,29 @@ TEST_F(NetReliefTest, TheSystemInformationAndTheInfoAnswerBringTheOffer) {
   ASSERT_TRUE(relief().requestReliefInfo(kPlayer).ok);
   ASSERT_TRUE(stepUntil([&] { return relief().getDidGetAllRelief(); })) << "all taken";
   EXPECT_FALSE(relief().checkNetRelief());
+}
+
+// A hall server greets each login of the player with the system information: after the connection
+// drops, the player's next connection is told again, and each connection once only.
+TEST_F(NetReliefTest, EachLoginOfThePlayerHearsTheOfferOnItsOwnConnection) {
+  gMgr().initPublishListener();
+  testsupport::LoginWatch logins(*server, kPlayer);
+  EXPECT_EQ(logins.newLogin(), std::nullopt) << "nobody has logged in";
+  script->setOffer(kPlayer, {.relief = {3000, 6000}, .maxAwardTimes = 2, .didAwardTimes = 0, .goldPer = 0, .index = 1});
+  std::vector<int> told;
+  for (int login = 1; login <= 2; ++login) {
+    SCOPED_TRACE(login);
+    ASSERT_NO_FATAL_FAILURE(connectAs(kPlayer));
+    const std::optional<int> connection = logins.newLogin();
+    ASSERT_TRUE(connection);
+    EXPECT_EQ(logins.newLogin(), std::nullopt) << "a connection is told once";
+    told.push_back(*connection);
+    script->pushSystemInfo(*connection, kPlayer);
+    ASSERT_TRUE(stepUntil([&] { return relief().checkNetRelief(); }));
+    server->closeClient();
+    ASSERT_TRUE(stepUntil([&] { return !relief().checkNetRelief(); })) << "the offer goes with the connection";
+  }
+  EXPECT_NE(told[0], told[1]);
 }
 
 }  // namespace

@@ -9,11 +9,15 @@
 #include "services/configs/IdConfig.h"
 #include "services/configs/PackageIdConfig.h"
 #include "services/configs/PayTypeIdConfig.h"
+#include "services/configs/UmengConfig.h"
+#include "services/configs/fromExcel/PackageOfferTables.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/package/PackageManager.h"
 #include "services/models/pay/OrderStatus.h"
 #include "services/models/pay/PayManager.h"
+#include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/UserDefaultManager.h"
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
 #include "ui/views/activity/ActivityXingYunPackageLayer.h"
@@ -75,7 +79,12 @@ class LuckyPackagePageTest : public ActivityScreenFixture {
 
 TEST_F(LuckyPackagePageTest, TheCentreShowsTheWheelOnItsTab) {
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
-  if (gMgr().getPackageManager()->getXingYunPackageAlertInfo().is_null()) GTEST_SKIP() << "no lucky pack offered";
+  // The pack is offered: its switch is on and its goods are on sale.
+  setValue(kOpenTestConfig, true);
+  setValue(kTestConfig, {{kConfigPackageOpenXingYun, "1"}});
+  const pf::Table offer = gMgr().getPackageManager()->getXingYunPackageAlertInfo();
+  ASSERT_FALSE(offer.is_null()) << "the lucky pack is offered";
+  ASSERT_EQ(offer["goodsData"]["id"], PackageXingYunConfig().get().rows().at(0)["gid"]);
   auto centre = openCentre(kXingYunPackage);
   ASSERT_NE(centre, nullptr);
   frames(0.5);

@@ -24,6 +24,11 @@ class BagControllerTest : public BagScreenFixture {
     setValue(kSoundState, true);
     gAudioMgr().setEffectListener([this](const std::string& name) { effects.push_back(name); });
   }
+  // The listener writes into this test: it goes with it, before a later test plays a sound.
+  void TearDown() override {
+    gAudioMgr().setEffectListener(nullptr);
+    BagScreenFixture::TearDown();
+  }
   static std::string sceneName() {
     auto* scene = running<SceneBase>();
     return scene ? scene->getSceneName() : "";

@@ -21,6 +21,7 @@
 #include "ui/views/system/SystemAlertOpeners.h"
 #include "ui/views/test/TestRootLayer.h"
 #include "ui/views/test/TestEnterNode.h"
+#include "ui/views/test/TestGameRankmatchInfoLayer.h"
 #include "ui/views/test/TestMenuLayer.h"
 #include "ui/views/test/TestPendingToolLayer.h"
 #include "ui/views/test/TestTableToolViews.h"
@@ -62,6 +63,11 @@ class TestEnterNodeTest : public testsupport::ScreenFixture {
     ScreenFixture::SetUp();
     if constexpr (kIsRelease) GTEST_SKIP() << "release builds have no developer layer";
     enterStore();
+  }
+  // The rank-match preview, opened from the menu, keeps its cases for the client's run.
+  void TearDown() override {
+    TestGameRankmatchInfoLayer::forgetCases();
+    ScreenFixture::TearDown();
   }
   std::shared_ptr<TestEnterNode> button() const {
     const auto& layer = app_->getController()->getTestRootLayer();

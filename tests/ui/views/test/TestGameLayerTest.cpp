@@ -61,6 +61,7 @@ class TestGameLayerTest : public tabletest::TableSceneFixture {
   void TearDown() override {
     unregAllMsg(this);
     gMgr().getSeatManager()->setSeatData(nullptr);
+    TestGameRankmatchInfoLayer::forgetCases();
     TableSceneFixture::TearDown();
   }
   void open() {
