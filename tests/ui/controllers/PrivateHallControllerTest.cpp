@@ -84,6 +84,7 @@ TEST_F(PrivateHallControllerTest, OnlyAFreeOnlineFriendsCardOffersTheInvitation)
     ASSERT_TRUE(card && card->getSeatBtn());
     EXPECT_EQ(card->getSeatBtn()->getTag(), PrivatePlayerInfoAlertLayer::kInviteTag);
     EXPECT_EQ(card->getSeatBtn()->getEnabled(), cases[i].invite);
+    if (cases[i].invite) testsupport::screenshot("private_hall_free_friend_card");
     card->hide(false);
     frames(0.3);
   }
