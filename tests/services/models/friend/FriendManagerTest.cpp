@@ -245,20 +245,25 @@ TEST_F(FriendManagerTest, AnApplicantWhoLeftIsNotAddedOnAccept) {
   EXPECT_TRUE(friends().getFriendDataList().empty());
 }
 
+// The online parameters offer 500 of item 101 as the share award while it lives.
+struct ShareAwardOffered {
+  ShareAwardOffered() {
+    bindOnlineParamManager(&params);
+    gMgr().getUserDefaultManager();
+    VKData()[kUid] = kPlayer;  // the store's manager starts from the saved values
+    setValue(kOpenTestConfig, true);
+    setValue(kTestConfig, {{kConfigShareAward, "[{\"id\":101,\"count\":500}]"}});
+  }
+  ~ShareAwardOffered() { bindOnlineParamManager(nullptr); }
+  OnlineParamManager params;
+};
+
 TEST_F(FriendManagerTest, TheShareRewardNeedsConfiguredItemsAndIsTakenOncePerDay) {
   ASSERT_NO_FATAL_FAILURE(connectAs(kPlayer));
   const SendResult none = friends().requestFriendGetShareReward();
   EXPECT_FALSE(none.ok);
   EXPECT_EQ(none.message, "没有分享奖励");
-  OnlineParamManager params;
-  bindOnlineParamManager(&params);
-  struct Unbind {
-    ~Unbind() { bindOnlineParamManager(nullptr); }
-  } unbind;
-  gMgr().getUserDefaultManager();
-  VKData()[kUid] = kPlayer;  // the store's manager starts from the saved values
-  setValue(kOpenTestConfig, true);
-  setValue(kTestConfig, {{kConfigShareAward, "[{\"id\":101,\"count\":500}]"}});
+  const ShareAwardOffered offered;
   const SendResult taken = friends().requestFriendGetShareReward();
   ASSERT_TRUE(taken.ok) << taken.message;
   pump();
@@ -278,15 +283,7 @@ TEST_F(FriendManagerTest, TheShareRewardNeedsConfiguredItemsAndIsTakenOncePerDay
 // asked for.
 TEST_F(FriendManagerTest, TheShareAwardIsWhatTheServerGave) {
   ASSERT_NO_FATAL_FAILURE(connectAs(kPlayer));
-  OnlineParamManager params;
-  bindOnlineParamManager(&params);
-  struct Unbind {
-    ~Unbind() { bindOnlineParamManager(nullptr); }
-  } unbind;
-  gMgr().getUserDefaultManager();
-  VKData()[kUid] = kPlayer;
-  setValue(kOpenTestConfig, true);
-  setValue(kTestConfig, {{kConfigShareAward, "[{\"id\":101,\"count\":500}]"}});
+  const ShareAwardOffered offered;
   const struct {
     const char* what;
     pf::Table grant;
