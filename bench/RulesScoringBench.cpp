@@ -47,6 +47,11 @@ void scoreClaimedWin(benchmark::State& state, const char* hand, const char* meld
   const CardDataPtr winTile = tile(win);
   useScoringTable();
   MjFenZu::getTable();
+  auto first = MjData::createWithSeatData<GuoBiaoMjData>(&round, 2, 3, winTile, MjAction::kChowWin);
+  if (!first || first->getAllPoint() <= 0) {
+    state.SkipWithError("the hand does not win");
+    return;
+  }
   for (auto _ : state) {
     auto data = MjData::createWithSeatData<GuoBiaoMjData>(&round, 2, 3, winTile, MjAction::kChowWin);
     benchmark::DoNotOptimize(data->getAllPoint());
@@ -68,6 +73,18 @@ void BM_ScoreThirteenOrphans(benchmark::State& state) {
   scoreClaimedWin(state, "1w 9w 1s 9s 1t 9t E S W N Z F B", "", "E");
 }
 BENCHMARK(BM_ScoreThirteenOrphans)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Honours and knitted tiles: eight knitted tiles of the three suits and six honours.
+void BM_ScoreHonorsAndKnitted(benchmark::State& state) {
+  scoreClaimedWin(state, "1w 4w 7w 2s 5s 8s 3t 9t E S W N Z", "", "F");
+}
+BENCHMARK(BM_ScoreHonorsAndKnitted)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Nine gates of characters, completed by the five.
+void BM_ScoreNineGates(benchmark::State& state) {
+  scoreClaimedWin(state, "1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w", "", "5w");
+}
+BENCHMARK(BM_ScoreNineGates)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // Every ready discard of a fourteen-tile hand and every tile it then waits on, each priced as a
 // win on a discard nobody has made (source -1).

@@ -153,13 +153,19 @@ std::string LaunchMain::versionRequestUrl() {
 void LaunchMain::requestVersion() {
   UpdateManager& update = gLaunchMgr().getUpdateManager();
   update.setUpdateCheckType(CheckUpdateType::AUTO);
+  update.setCheckStatus(CheckUpdateResult::WAIT_UPDATE);
+  gLaunchMgr().getRegengManager().setCheckStatus(CheckUpdateResult::WAIT_UPDATE);
+  // A package that names no version server has nothing to ask: the check fails at once, as an
+  // unanswered request would, instead of sending to an address without a host.
+  if (launchSettings().versionServiceHost.empty()) {
+    print_launch("no version server named: the version check is skipped");
+    return responseVersion(std::nullopt);
+  }
   LaunchUtils::createHTTPRequest(
       [this, alive = std::weak_ptr<int>(alive_)](const std::shared_ptr<pf::HttpRequest>& request) {
         if (!alive.expired()) handleVersionRequest(request);
       },
       versionRequestUrl(), "GET", {{"Content-type", "Content-Type=application/x-www-form-urlencoded"}});
-  update.setCheckStatus(CheckUpdateResult::WAIT_UPDATE);
-  gLaunchMgr().getRegengManager().setCheckStatus(CheckUpdateResult::WAIT_UPDATE);
 }
 
 // A received answer may be held back in developer builds; failures never are.
@@ -185,6 +191,8 @@ void LaunchMain::responseVersion(const std::optional<pf::Table>& answer) {
     if (answer && answer->is_object()) {
       code = answer->value("code", 0);
       if (answer->contains("params")) params = answer->at("params");
+    } else {
+      print_launch("version answer refused: no answer, or not a map");
     }
     didGetData(code, params);
   } catch (const std::exception& error) {

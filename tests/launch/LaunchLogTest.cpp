@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "launch/utils/LaunchLog.h"
+#include "services/utils/Log.h"
 #include "support/TempDir.h"
 
 namespace mj::launch::test {
@@ -49,6 +51,41 @@ TEST_F(LaunchLogFile, LinesGoToOneFileOfTheUserDataDirectoryWhileTheSwitchesAreO
   kDebugLaunch = false;  // as in release builds
   print_launch("third");
   EXPECT_EQ(read(files()[0]).find("third"), std::string::npos);
+}
+
+// Opening the file prunes the launcher's older files as the application's log prunes its own,
+// and leaves every other file of the directory alone.
+TEST_F(LaunchLogFile, OpeningTheFileKeepsTheNewestOfItsOwnFilesOnly) {
+  struct Case {
+    const char* name;
+    int older;            // launcher files of earlier starts, a day apart
+    std::size_t kept;     // of them, beside the new one
+  };
+  const Case cases[] = {{"fewer than kept", 4, 4}, {"a pile of earlier starts", 46, Log::kKeptLogFiles - 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+    LaunchLog::reset();
+    std::vector<std::string> older;
+    for (int i = 0; i < c.older; ++i) {
+      char name[64];
+      std::snprintf(name, sizeof name, "launch_2020%02d%02d_1200_00.txt", 1 + i / 28, 1 + i % 28);
+      older.push_back(name);
+      std::ofstream(dir.str() + name) << "old";
+    }
+    const std::vector<std::string> others = {"app_20200101_1200_00.txt", "launch_notes.txt", "vk_user_default.dat"};
+    for (const std::string& name : others) std::ofstream(dir.str() + name) << "other";
+    kDebugLaunch = kLaunchLogFile = true;
+    LaunchLog::setDirectory(dir.str());
+    print_launch("start");
+    for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(dir.str() + name)) << name;
+    for (int i = 0; i < c.older; ++i) {
+      const bool newest = static_cast<std::size_t>(c.older - i) <= c.kept;
+      EXPECT_EQ(std::filesystem::exists(dir.str() + older[i]), newest) << older[i];
+    }
+    EXPECT_EQ(files().size(), c.kept + 1 + others.size());
+  }
 }
 
 TEST_F(LaunchLogFile, ADumpListsSortedAlignedKeysUpToItsNestingAndHidesSecrets) {

@@ -8,6 +8,7 @@
 #include "launch/scenes/LogoScene.h"
 #include "launch/scenes/RegengScene.h"
 #include "launch/scenes/TransitionScene.h"
+#include "launch/utils/LaunchLog.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/LaunchFixture.h"
 
@@ -106,6 +107,19 @@ TEST_F(LaunchStartUp, AStatusOnDiskWaitsInTheTransitionSceneUntilTheAnswerFails)
   EXPECT_EQ(status(), "1") << "a failed answer leaves the status file alone";
 }
 
+TEST_F(LaunchStartUp, APackageWithoutAVersionServerAsksNothingAndStartsAfterTheLogo) {
+  launchSettings().versionServiceHost.clear();
+  start();
+  EXPECT_EQ(update->codes, std::vector<int>{0}) << "counts as a failed answer at once";
+  run(2.6f);
+  ASSERT_TRUE(appStartedAt);
+  EXPECT_NEAR(*appStartedAt, 2.5, 0.06);
+  for (const auto& e : server->exchanges()) {
+    EXPECT_NE(e.path, "/version_update");
+    EXPECT_NE(e.path, "/client_parameter");
+  }
+}
+
 TEST_F(LaunchStartUp, NothingWithinTwentySecondsTimesOutAndStarts) {
   writeStatus("3");
   start();
@@ -148,6 +162,38 @@ TEST_F(LaunchStartUp, AnswersThatAreNoGoodAnswerCountAsCodeZeroAndLeaveTheStatus
     server = std::make_unique<testsupport::LoopbackHttpServer>();
     launchSettings().versionServicePort = server->port();
   }
+}
+
+// A version answer the launcher cannot use leaves a line in its log saying why.
+TEST_F(LaunchStartUp, RefusedVersionAnswersSayWhyInTheLaunchersLog) {
+  struct Case {
+    int status;
+    const char* body;
+    const char* why;
+  };
+  const Case cases[] = {
+      {200, "<html>busy</html>", "jsonDecode: refused 17 bytes: "},
+      {200, "[1]", "version answer refused: no answer, or not a map"},
+      {500, R"({"code":200})", "version answer refused: no answer, or not a map"},
+  };
+  kDebugLaunch = true;
+  kLaunchLogFile = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    LaunchMain::reset();
+    LaunchMain::getInstance().requestVersion();
+    const int request = awaitVersionRequest();
+    testing::internal::CaptureStdout();
+    server->answer(request, c.status, c.body, "application/json");
+    update->codes.clear();
+    const bool answered = stepUntil([this] { return !update->codes.empty(); });
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(answered);
+    EXPECT_NE(out.find(c.why), std::string::npos) << out;
+    server = std::make_unique<testsupport::LoopbackHttpServer>();
+    launchSettings().versionServicePort = server->port();
+  }
+  kDebugLaunch = kLaunchLogFile = kIsDebug;
 }
 
 TEST_F(LaunchStartUp, TheVersionRequestNamesPlatformChannelAndVersionWithItsOneHeader) {

@@ -4,6 +4,7 @@
 #include "launch/LaunchSideBinding.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/utils/LaunchOnlineParamManager.h"
+#include "launch/utils/LaunchLog.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/LaunchFixture.h"
 
@@ -84,6 +85,29 @@ TEST_F(LaunchOnlineParams, AnAnswerWithoutTimeTakesTheTimeOfItsRequest) {
   fetch(R"({"code":200,"params":{}})");
   ASSERT_TRUE(params().getParams());
   EXPECT_EQ(params().getParams()->second, 42);
+}
+
+// A refused answer leaves a line in the launcher's log saying why.
+TEST_F(LaunchOnlineParams, RefusedAnswersSayWhyInTheLaunchersLog) {
+  struct Case {
+    const char* body;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"not json", "jsonDecode: refused 8 bytes: "},
+      {"[1,2]", "online parameters refused: no answer, or not a map"},
+      {R"({"code":"200","time":9})", "online parameters refused: no whole code or no numeric time"},
+  };
+  kDebugLaunch = true;
+  kLaunchLogFile = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    testing::internal::CaptureStdout();
+    fetch(c.body);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(c.why), std::string::npos) << out;
+  }
+  kDebugLaunch = kLaunchLogFile = kIsDebug;
 }
 
 }  // namespace

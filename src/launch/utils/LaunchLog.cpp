@@ -4,7 +4,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "services/utils/Log.h"
 #include "services/utils/LogDump.h"
+#include "services/utils/LogFiles.h"
+#include "services/utils/LogText.h"
 
 namespace mj::launch {
 namespace {
@@ -44,9 +47,11 @@ void writeToFile(const std::string& line) {
   LogFile& file = state();
   if (!file.out.is_open()) {
     if (file.directory.empty()) return;
-    file.out.open(file.directory + "launch_" + localTime("%Y%m%d_%H%M_%S", std::time(nullptr)) + ".txt",
-                  std::ios::app);
+    const std::string path = file.directory + "launch_" + localTime("%Y%m%d_%H%M_%S", std::time(nullptr)) + ".txt";
+    file.out.open(path, std::ios::app);
     if (!file.out.is_open()) return;
+    // As many files are kept as of the application's log.
+    LogFiles::prune(file.directory, "launch_", path, Log::kKeptLogFiles);
   }
   file.out << line << '\n';
   file.out.flush();
@@ -56,7 +61,7 @@ void writeToFile(const std::string& line) {
 
 void LaunchLog::print(const std::string& text) {
   if (!kDebugLaunch) return;
-  const std::string line = "[" + timeText() + " LAUNCH] " + text;
+  const std::string line = "[" + timeText() + " LAUNCH] " + cutLogText(text);
   std::cout << line << '\n';
   if (kLaunchLogFile) writeToFile(line);
 }

@@ -8,7 +8,8 @@
 namespace mj::launch {
 
 // The launcher's log family ("LAUNCH"). Lines go to the console, and with the log-file switch on to
-// "<user-data directory>launch_<opening time>.txt", opened at the first line and kept open. Only
+// "<user-data directory>launch_<opening time>.txt", opened at the first line and kept open; opening
+// one removes the oldest beyond as many as the application's log keeps. Only
 // while kDebugLaunch is on is anything written, so release builds log nothing from the launcher.
 class LaunchLog {
  public:

@@ -3,6 +3,7 @@
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/configs/LaunchSettings.h"
+#include "launch/utils/LaunchLog.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/utils/LaunchUtils.h"
 
@@ -16,6 +17,11 @@ void LaunchOnlineParamManager::start() {
 bool LaunchOnlineParamManager::requestOnlineConfig(std::optional<std::int64_t> time) {
   const std::int64_t sent = time.value_or(0);
   const LaunchSettings& s = launchSettings();
+  if (s.versionServiceHost.empty()) {
+    print_launch("no version server named: the online parameters are not asked for");
+    responseOnlineConfig(std::nullopt);
+    return false;
+  }
   const std::string url = "http://" + s.versionServiceHost + ":" + std::to_string(s.versionServicePort) +
                           "/client_parameter?type=" + LaunchUtils::urlEncode(getOSPlatformType()) +
                           "&time=" + std::to_string(sent);
@@ -35,10 +41,16 @@ bool LaunchOnlineParamManager::requestOnlineConfig(std::optional<std::int64_t> t
 void LaunchOnlineParamManager::responseOnlineConfig(const std::optional<pf::Table>& answer) {
   params_ = nullptr;
   time_.reset();
-  if (!answer || !answer->is_object()) return;
+  if (!answer || !answer->is_object()) {
+    print_launch("online parameters refused: no answer, or not a map");
+    return;
+  }
   const auto code = answer->find("code");
   const auto time = answer->find("time");
-  if (code == answer->end() || !code->is_number_integer() || time == answer->end() || !time->is_number()) return;
+  if (code == answer->end() || !code->is_number_integer() || time == answer->end() || !time->is_number()) {
+    print_launch("online parameters refused: no whole code or no numeric time");
+    return;
+  }
   if (*code == 200) {
     const auto params = answer->find("params");
     params_ = params != answer->end() && params->is_object() ? *params : pf::Table::object();

@@ -9,6 +9,7 @@
 #include "services/utils/LogSecrets.h"
 #include "services/utils/Utils.h"
 #include "launch/utils/LaunchLog.h"
+#include "platform/base/Json.h"
 #include "platform/base/Md5.h"
 #include "platform/files/FileUtils.h"
 
@@ -202,8 +203,18 @@ std::string LaunchUtils::dateString(std::int64_t time) {
   return text;
 }
 
+// A refusal is logged with its reason: the launcher goes on as if nothing had been answered.
 pf::Table LaunchUtils::jsonDecode(const std::optional<std::string>& text, const pf::Table& defaultValue) {
-  return Utils::jsonDecode(text, defaultValue);
+  if (!text || text->empty()) {
+    print_launch("jsonDecode: refused, no text");
+    return defaultValue;
+  }
+  pf::Result<pf::Table> value = pf::readJson(*text);
+  if (!value) {
+    print_launch("jsonDecode: refused " + std::to_string(text->size()) + " bytes: " + value.error());
+    return defaultValue;
+  }
+  return std::move(value).value();
 }
 
 std::string LaunchUtils::jsonEncode(const pf::Table& value, const std::string& defaultValue) {

@@ -79,6 +79,72 @@ std::string dumpJson(const Table& table, int indent) {
   return table.dump(indent, ' ', false, Table::error_handler_t::replace);
 }
 
+namespace {
+
+// The bytes at the start of the text that form one valid UTF-8 character, or else the longest
+// start of one: those are replaced together, as the JSON writer replaces them.
+struct Character {
+  std::size_t length;
+  bool valid;
+};
+
+Character firstCharacter(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {1, true};
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte; later ones are 80..BF
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // overlong below
+    if (lead == 0xED) high = 0x9F;  // surrogates above
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF above
+  } else {
+    return {1, false};
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= text.size() || byte(i) < low || byte(i) > high) return {i, false};
+    low = 0x80, high = 0xBF;
+  }
+  return {length, true};
+}
+
+}  // namespace
+
+std::string validUtf8(std::string_view text) {
+  std::string out;
+  std::size_t copied = 0;  // text before this is in `out` already
+  bool replaced = false;
+  for (std::size_t at = 0; at < text.size();) {
+    const Character character = firstCharacter(text.substr(at));
+    if (!character.valid) {
+      out.append(text.substr(copied, at - copied)).append("\xEF\xBF\xBD");
+      copied = at + character.length;
+      replaced = true;
+    }
+    at += character.length;
+  }
+  if (!replaced) return std::string(text);
+  return out.append(text.substr(copied));
+}
+
+Table validTexts(Table value) {
+  if (value.is_string()) return validUtf8(value.get_ref<const std::string&>());
+  if (value.is_array()) {
+    for (Table& item : value) item = validTexts(std::move(item));
+  } else if (value.is_object()) {
+    Table out = Table::object();
+    for (auto& [key, item] : value.items()) out[validUtf8(key)] = validTexts(std::move(item));
+    return out;
+  }
+  return value;
+}
+
 std::string jsonSummary(const Table& value, std::size_t maxLength) {
   if (value.is_array()) return "a list of " + std::to_string(value.size());
   if (value.is_object()) return "a map of " + std::to_string(value.size());

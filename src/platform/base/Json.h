@@ -26,6 +26,12 @@ std::optional<Table> parseJson(std::string_view text, std::string_view source = 
 // is replaced rather than thrown.
 std::string dumpJson(const Table& table, int indent = -1);
 
+// The text with every byte that does not belong to a valid UTF-8 character replaced by U+FFFD.
+std::string validUtf8(std::string_view text);
+// The value with its texts and keys made valid UTF-8 as validUtf8 does, at every level: texts from
+// outside pass through it where they enter, so that whatever stores them can write them as JSON.
+Table validTexts(Table value);
+
 // A short form of a value for error messages: scalars as JSON cut to `maxLength` characters,
 // lists and maps by their size only, so a message never walks a deep value.
 std::string jsonSummary(const Table& value, std::size_t maxLength = 40);

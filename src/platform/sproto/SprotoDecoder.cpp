@@ -1,5 +1,6 @@
 #include "platform/sproto/SprotoDecoder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -67,10 +68,12 @@ bool SprotoDecoder::count(std::size_t n) {
   return elements_ <= limits_.maxElements || fail("too many values");
 }
 
+// Nodes are appended one by one into room made once: growing by resize() would call out of line
+// for every record, which is most of what a small push costs to decode.
 std::uint32_t SprotoDecoder::addNodes(std::size_t n, const SprotoField* field) {
   const auto first = static_cast<std::uint32_t>(nodes_.size());
-  nodes_.resize(nodes_.size() + n);
-  for (std::size_t i = first; i < nodes_.size(); ++i) nodes_[i].field = field;
+  if (nodes_.capacity() - first < n) nodes_.reserve(std::max<std::size_t>(first + n, 2 * nodes_.capacity()));
+  for (std::size_t i = 0; i < n; ++i) nodes_.emplace_back().field = field;
   return first;
 }
 

@@ -68,9 +68,9 @@ constexpr SuitSteps makeSuitSteps() {
 
 constexpr SuitSteps kSuitSteps = makeSuitSteps();
 
-}  // namespace
-
-bool MjWinTest::suitInSets(const int* counts, bool honours, bool small) {
+// Whether the nine counts of a suit (or seven of the honours) split into sets alone; small: no
+// count is over four.
+bool suitSplitsIntoSets(const int* counts, bool honours, bool small) {
   if (honours) {
     for (int i = 0; i < 7; ++i) {
       if (counts[i] % 3 != 0) return false;
@@ -83,7 +83,8 @@ bool MjWinTest::suitInSets(const int* counts, bool honours, bool small) {
   return state == 0;
 }
 
-bool MjWinTest::pairSuitInSets(const int* counts, bool honours, bool small) {
+// Whether they split into sets and one pair.
+bool suitSplitsIntoSetsAndPair(const int* counts, bool honours, bool small) {
   if (honours) {
     // Sets of honours are pungs: one kind is left with two over, every other with none.
     int pairs = 0;
@@ -103,11 +104,79 @@ bool MjWinTest::pairSuitInSets(const int* counts, bool honours, bool small) {
   for (int p = 2 * weighted % 3; p < 9; p += 3) {
     if (c[p] < 2) continue;
     c[p] -= 2;
-    const bool sets = suitInSets(c, false, small);
+    const bool sets = suitSplitsIntoSets(c, false, small);
     c[p] += 2;
     if (sets) return true;
   }
   return false;
+}
+
+// One suit of counts (the honours the fourth): its sum, whether it splits as that sum asks (into
+// sets, or sets and one pair), whether every count is within the stepping table, and whether the
+// other suits leave the hand standard once this suit reads with one tile more.
+struct SuitReading {
+  int sum = 0;
+  bool reads = false;
+  bool small = true;
+  bool open = false;
+};
+using SuitReadings = std::array<SuitReading, 4>;
+
+// The reading a suit's sum asks for: none, sets, or sets and one pair.
+bool readsAsItsSum(const int* counts, int suit, int sum, bool small) {
+  if (sum == 0) return true;
+  if (sum % 3 == 0) return suitSplitsIntoSets(counts, suit == 3, small);
+  if (sum % 3 == 2) return suitSplitsIntoSetsAndPair(counts, suit == 3, small);
+  return false;
+}
+
+// Adding a tile changes one suit only: each suit's own reading (in sets, or in sets and the pair) is
+// found once, and a tried tile reads its suit alone. A hand is standard when each suit's sum leaves
+// 0 or 2 over three, exactly one leaves 2, and every suit reads as its sum asks; so whether the
+// other suits allow a win is known per suit before any tile is tried.
+SuitReadings readSuits(const MjWinTest::Counts& counts) {
+  SuitReadings suits{};
+  for (int s = 0; s < 4; ++s) {
+    SuitReading& suit = suits[static_cast<std::size_t>(s)];
+    const int size = s == 3 ? 7 : 9;
+    const int* first = &counts[static_cast<std::size_t>(kSuitStarts[s])];
+    for (int i = 0; i < size; ++i) {
+      suit.sum += first[i];
+      suit.small &= static_cast<unsigned>(first[i]) <= kMaxSteppedCount;
+    }
+    suit.reads = readsAsItsSum(first, s, suit.sum, suit.small);
+  }
+  for (int t = 0; t < 4; ++t) {
+    int pairs = 0;
+    bool others = true;
+    for (int s = 0; s < 4; ++s) {
+      const int left = (suits[static_cast<std::size_t>(s)].sum + (s == t)) % 3;
+      others &= left != 1 && (s == t || suits[static_cast<std::size_t>(s)].reads);
+      pairs += left == 2;
+    }
+    suits[static_cast<std::size_t>(t)].open = others && pairs == 1;
+  }
+  return suits;
+}
+
+// isStandard(counts) for counts that are those read into `suits` with one tile of `id` added.
+bool isStandardWith(const MjWinTest::Counts& counts, const SuitReadings& suits, int id) {
+  const int changed = id <= 27 ? (id - 1) / 9 : 3;
+  const SuitReading& suit = suits[static_cast<std::size_t>(changed)];
+  if (!suit.open) return false;
+  const int* first = &counts[static_cast<std::size_t>(kSuitStarts[changed])];
+  const bool small = suit.small && counts[static_cast<std::size_t>(id)] <= kMaxSteppedCount;
+  return readsAsItsSum(first, changed, suit.sum + 1, small);
+}
+
+}  // namespace
+
+bool MjWinTest::suitInSets(const int* counts, bool honours, bool small) {
+  return suitSplitsIntoSets(counts, honours, small);
+}
+
+bool MjWinTest::pairSuitInSets(const int* counts, bool honours, bool small) {
+  return suitSplitsIntoSetsAndPair(counts, honours, small);
 }
 
 bool MjWinTest::isStandard(const Counts& counts) {
@@ -198,27 +267,31 @@ int MjWinTest::countWaits(Counts& counts, const Counts& held, int limit) {
   int distinct = 0;
   int odd = 0;
   int sum = 0;
-  for (int id = 1; id <= 34; ++id) {
-    const int count = counts[static_cast<std::size_t>(id)];
-    sum += count;
-    odd += count % 2;
-    if (count == 0) continue;
-    ++distinct;
-    near[id] = true;
-    if (id <= 27) {
-      if ((id - 1) % 9 != 0) near[id - 1] = true;
-      if (id % 9 != 0) near[id + 1] = true;
+  for (int s = 0; s < 4; ++s) {
+    const int size = s == 3 ? 7 : 9;
+    for (int i = 0, id = kSuitStarts[s]; i < size; ++i, ++id) {
+      const int count = counts[static_cast<std::size_t>(id)];
+      sum += count;
+      odd += count & 1;
+      if (count == 0) continue;
+      ++distinct;
+      near[id] = true;
+      if (s < 3) {
+        near[id - 1] |= i > 0;
+        near[id + 1] |= i < 8;
+      }
     }
   }
   // Seven pairs wait on the one odd tile; the shapes of many different tiles need eight of them.
   const bool pairs = sum == 13 && odd == 1;
   const bool every = distinct >= 8;
+  const SuitReadings suits = readSuits(counts);
   int waits = 0;
   for (int id = 1; id <= 34 && waits < limit; ++id) {
     auto i = static_cast<std::size_t>(id);
     if (held[i] >= 4 || !(every || near[id])) continue;
     ++counts[i];
-    const bool wins = isStandard(counts) || (pairs && isSevenPairs(counts, sum + 1)) ||
+    const bool wins = isStandardWith(counts, suits, id) || (pairs && isSevenPairs(counts, sum + 1)) ||
                       (every && (isThirteenOrphans(counts, sum + 1) || isHonorsAndKnitted(counts, sum + 1) ||
                                  isKnittedStraight(counts, sum + 1)));
     if (wins) ++waits;

@@ -185,10 +185,11 @@ void GuoBiaoHandReadings::addKnittedStraights(const MjWinTest::Counts& counts, i
   if (size != 14 && size != 11) return;
   const auto& arrangements = MjKnittedStraight::getArrangements();
   for (std::size_t a = 0; a < arrangements.size(); ++a) {
+    // Most hands hold no arrangement: the counts are copied only for one that is held.
+    const auto& ids = arrangements[a];
+    if (!std::all_of(ids.begin(), ids.end(), [&](int id) { return counts[static_cast<std::size_t>(id)] > 0; })) continue;
     MjWinTest::Counts rest = counts;
-    bool held = true;
-    for (int id : arrangements[a]) held = held && --rest[static_cast<std::size_t>(id)] >= 0;
-    if (!held) continue;
+    for (int id : ids) --rest[static_cast<std::size_t>(id)];
     Reading prefix;
     prefix.push_back(GuoBiaoGroup::knitted(a, winId));
     const std::size_t before = readings_.size();

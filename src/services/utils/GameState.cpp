@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
+
+#include <unistd.h>
 
 #include "services/utils/Crypto.h"
 #include "services/utils/Md5.h"
@@ -24,6 +29,38 @@ std::optional<pf::Table> parseJson(std::string_view text) { return pf::parseJson
 
 bool renameFile(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// A temporary "<path>.tmp.<pid>.<n>" of a save that never reached its rename: its process is gone,
+// or it is far older than any save takes.
+bool isStaleTemp(const std::filesystem::directory_entry& entry, const std::string& prefix) {
+  const std::string name = entry.path().filename().string();
+  if (!name.starts_with(prefix)) return false;
+  const std::string rest = name.substr(prefix.size());
+  const std::size_t dot = rest.find('.');
+  if (dot == 0 || dot == std::string::npos || dot > 9) return false;
+  if (!std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c) || c == '.'; })) return false;
+  const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dot)));
+  if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) return true;
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(entry.path(), ec);
+  return !ec && std::filesystem::file_time_type::clock::now() - written > std::chrono::hours(1);
+}
+
+// Removes what saves of this file killed midway left beside it.
+void removeStaleTemps(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + ".tmp.";
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (const auto& entry : fs::directory_iterator(file.has_parent_path() ? file.parent_path() : ".", ec)) {
+    if (entry.is_regular_file(ec) && isStaleTemp(entry, prefix)) stale.push_back(entry.path());
+  }
+  for (const fs::path& temp : stale) {
+    print_app("GameState - removing \"%s\", left by a save that did not finish", temp.string());
+    fs::remove(temp, ec);
+  }
 }
 
 }  // namespace
@@ -104,6 +141,7 @@ GameState::Reading GameState::read(const std::string& path) const {
 
 std::optional<pf::Table> GameState::load() {
   if (!valid()) return std::nullopt;
+  removeStaleTemps(dataFilename__);
   Reading current = read(dataFilename__);
   lastGoodBytes_.reset();
   if (current.values) {
@@ -133,21 +171,15 @@ bool GameState::save(const pf::Table& values) {
     print_app("GameState.save() - listener return invalid data");
     return false;
   }
-  std::optional<std::string> clear;
-  if (secretKey__) {
-    clear = encode__(values);
-  } else {
-    try {
-      clear = values.dump();
-    } catch (const pf::Table::exception&) {
-    }
-  }
-  if (!clear) {
-    // Writing "{}" here would wipe every stored value; the old file stays as it is instead.
-    print_app("GameState.save() - values cannot be written as JSON");
+  // Invalid UTF-8 in a text is replaced as it is written: a save never fails for a text.
+  const std::string clear = secretKey__ ? encode__(values) : pf::dumpJson(values);
+  const std::optional<std::string> bytes = send({"save", "", secretKey__.has_value(), clear, std::nullopt});
+  if (bytes && bytes->size() > kMaxFileSize) {
+    // A load would refuse it as damaged: the older file that loads stays instead.
+    print_app("GameState.save() - \"%s\" would take %zu bytes, over the limit of %zu: not written", dataFilename__,
+              bytes->size(), kMaxFileSize);
     return false;
   }
-  const std::optional<std::string> bytes = send({"save", "", secretKey__.has_value(), *clear, std::nullopt});
   if (!bytes || !writeFile(*bytes)) {
     print_app("GameState.save() - failed to write file \"%s\"", dataFilename__);
     return false;
@@ -247,13 +279,8 @@ bool GameState::isEncodedContents__(const std::optional<std::string>& contents) 
   return contents && std::string_view(*contents).starts_with(encodeSign__);
 }
 
-std::optional<std::string> GameState::encode__(const pf::Table& values) const {
-  std::string s;
-  try {
-    s = values.dump();
-  } catch (const pf::Table::exception&) {
-    return std::nullopt;
-  }
+std::string GameState::encode__(const pf::Table& values) const {
+  const std::string s = pf::dumpJson(values);
   const pf::Table envelope = {{"h", md5(s + secretKey__.value_or(""))}, {"s", s}};
   return encodeSign__ + envelope.dump();
 }

@@ -24,7 +24,7 @@ class GameState {
   static constexpr int ERROR_HASH_MISS_MATCH = -2;
   static constexpr int ERROR_STATE_FILE_NOT_FOUND = -3;
 
-  // A larger file counts as damaged and is not read.
+  // A larger file counts as damaged and is not read, and a save that would be larger is refused.
   static constexpr std::size_t kMaxFileSize = std::size_t{8} << 20;
   static constexpr int kKeptDamagedCopies = 3;
 
@@ -70,8 +70,8 @@ class GameState {
   const std::string& getGameStatePath() const { return dataFilename__; }
 
   bool isEncodedContents__(const std::optional<std::string>& contents) const;
-  // The signed clear text; none when the values cannot be written as JSON.
-  std::optional<std::string> encode__(const pf::Table& values) const;
+  // The signed clear text; invalid UTF-8 in texts is replaced.
+  std::string encode__(const pf::Table& values) const;
   DecodeResult decode__(const std::optional<std::string>& contents) const;
 
   bool isSavePending() const;

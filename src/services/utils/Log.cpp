@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "services/utils/LogFiles.h"
+#include "services/utils/LogText.h"
 #include "platform/base/PlatformLog.h"
 
 namespace mj {
@@ -26,34 +28,6 @@ std::tm localNow() {
 bool sameSecond(const std::tm& a, const std::tm& b) {
   return a.tm_sec == b.tm_sec && a.tm_min == b.tm_min && a.tm_hour == b.tm_hour &&
          a.tm_mday == b.tm_mday && a.tm_mon == b.tm_mon && a.tm_year == b.tm_year;
-}
-
-// A name this log gives its files: "app_" + "%Y%m%d_%H%M_%S" + ".txt"; digits stand where the
-// format puts them, so names sort in the order of their times.
-bool isLogFileName(const std::string& name) {
-  constexpr std::string_view kShape = "app_dddddddd_dddd_dd.txt";
-  if (name.size() != kShape.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const bool digit = std::isdigit(static_cast<unsigned char>(name[i])) != 0;
-    if (kShape[i] == 'd' ? !digit : name[i] != kShape[i]) return false;
-  }
-  return true;
-}
-
-// Removes the oldest log files of the directory so that the open one and the newest others make
-// `keep`. The open file is never removed, even when a clock set back makes its name the oldest.
-void pruneLogFiles(const std::string& dir, const std::string& openPath, std::size_t keep) {
-  std::error_code ec;
-  const std::filesystem::path open = std::filesystem::path(openPath).filename();
-  std::vector<std::filesystem::path> others;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    if (entry.path().filename() != open && isLogFileName(entry.path().filename().string()) && entry.is_regular_file(ec)) {
-      others.push_back(entry.path());
-    }
-  }
-  if (others.size() < keep) return;
-  std::sort(others.begin(), others.end());
-  for (std::size_t i = 0; i + keep - 1 < others.size(); ++i) std::filesystem::remove(others[i], ec);
 }
 
 }  // namespace
@@ -101,7 +75,7 @@ void Log::writeLine(const char* tag, const std::string& text) {
   if (kIsRelease || !kAppLogFile) return;
   const std::tm now = clock_();
   if (!file_ && !openFile(now)) return;
-  std::string line = "[" + timeText(now) + " " + tag + "] " + text + "\n";
+  std::string line = "[" + timeText(now) + " " + tag + "] " + cutLogText(text) + "\n";
   std::fputs(line.c_str(), file_);
 }
 
@@ -124,7 +98,7 @@ bool Log::openFile(const std::tm& now) {
   std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
   file_ = file;
   filePath_ = path;
-  pruneLogFiles(dir, path, kKeptLogFiles);
+  LogFiles::prune(dir, "app_", path, kKeptLogFiles);
   return true;
 }
 

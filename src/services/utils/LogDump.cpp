@@ -3,9 +3,16 @@
 #include <cmath>
 
 #include "services/utils/LogSecrets.h"
+#include "services/utils/LogText.h"
 
 namespace mj {
 namespace {
+
+// A dump shows at most so many entries of one table, so many lines in all and so many bytes of
+// one text: what the server sends is dumped in developer builds, and the log must not grow with it.
+constexpr std::size_t kMaxEntries = 32;
+constexpr std::size_t kMaxLines = 256;
+constexpr std::size_t kMaxText = 256;
 
 std::string numberText(double number) {
   if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15) {
@@ -37,7 +44,7 @@ std::string keyForm(const LogKey& key) {
 
 std::string valueForm(const pf::Table& value) {
   if (value.is_null()) return "nil";
-  if (value.is_string()) return quoted(value.get_ref<const std::string&>());
+  if (value.is_string()) return quoted(cutLogText(value.get_ref<const std::string&>(), kMaxText));
   if (value.is_number()) return numberText(value.get<double>());
   return value.dump();
 }
@@ -50,9 +57,12 @@ bool keyBefore(const LogKey& a, const LogKey& b) {
 }
 
 // Insertion sort: the key order mixes numeric and text comparison, which std::sort does not allow.
+// Only the first kMaxEntries entries are taken.
 std::vector<const std::pair<LogKey, LogValue>*> sortedEntries(const LogTable& table) {
   std::vector<const std::pair<LogKey, LogValue>*> out;
-  for (const auto& entry : table.getEntries()) {
+  const auto& entries = table.getEntries();
+  for (std::size_t i = 0; i < entries.size() && i < kMaxEntries; ++i) {
+    const auto& entry = entries[i];
     auto it = out.end();
     while (it != out.begin() && keyBefore(entry.first, (*(it - 1))->first)) --it;
     out.insert(it, &entry);
@@ -83,6 +93,12 @@ std::vector<std::string> LogDump::build(const LogValue& value, const std::string
 
 void LogDump::add(const LogValue& value, const LogKey& key, const std::string& indent, int level,
                   std::size_t width) {
+  // One line says that the rest of the dump is left out.
+  if (lines_.size() > kMaxLines) return;
+  if (lines_.size() == kMaxLines) {
+    lines_.push_back("- *CUT*");
+    return;
+  }
   const std::string name = keyForm(key);
   const std::string align = width > name.size() ? std::string(width - name.size(), ' ') : "";
   if (isSecret(key)) {
@@ -107,6 +123,9 @@ void LogDump::add(const LogValue& value, const LogKey& key, const std::string& i
   std::size_t keyWidth = 0;
   for (const auto* entry : entries) keyWidth = std::max(keyWidth, keyForm(entry->first).size());
   for (const auto* entry : entries) add(entry->second, entry->first, indent + "    ", level + 1, keyWidth);
+  if (table->getEntries().size() > entries.size()) {
+    lines_.push_back(indent + "    *" + std::to_string(table->getEntries().size() - entries.size()) + " MORE*");
+  }
   lines_.push_back(indent + "}");
 }
 

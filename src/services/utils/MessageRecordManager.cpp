@@ -8,6 +8,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/VKData.h"
+#include "platform/base/Json.h"
 #include "platform/base/TableReader.h"
 
 namespace mj {
@@ -19,6 +20,11 @@ constexpr int kFailed = 1;
 
 std::string msgIdOf(const pf::Table& record) { return pf::TableReader::fieldOr(record, "msgId", ""); }
 
+bool hasId(const pf::Table& record, const std::string& msgId) {
+  const auto id = record.find("msgId");
+  return id != record.end() && id->is_string() && id->get_ref<const std::string&>() == msgId;
+}
+
 double timeOf(const pf::Table& record) { return pf::TableReader::fieldOr(record, "time", 0.0); }
 
 bool usable(const pf::Table& record) {
@@ -27,13 +33,23 @@ bool usable(const pf::Table& record) {
 }
 
 void sortByTime(pf::Table& list) {
-  std::vector<pf::Table> records(list.begin(), list.end());
+  std::vector<pf::Table> records(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
   std::stable_sort(records.begin(), records.end(), [](const pf::Table& a, const pf::Table& b) { return timeOf(a) < timeOf(b); });
   list = pf::Table::array();
   for (pf::Table& record : records) list.push_back(std::move(record));
 }
 
+std::size_t bytesOf(const pf::Table& record) { return pf::dumpJson(record).size(); }
+
 }  // namespace
+
+// Drops the oldest records while the list is over either bound; `bytes` follows.
+void MessageRecordManager::keepNewest(pf::Table& list, std::size_t& bytes) {
+  while (!list.empty() && (list.size() > kMaxRecords || bytes > kMaxBytes)) {
+    bytes -= std::min(bytes, bytesOf(list.front()));
+    list.erase(list.begin());
+  }
+}
 
 std::string MessageRecordManager::keyOf(std::int64_t peer) {
   const auto own = pf::TableReader::fieldAs<std::int64_t>(VKData(), kUid).value_or(0);
@@ -55,6 +71,9 @@ pf::Table MessageRecordManager::checkedRecords(const pf::Table& values) {
     list.push_back(std::move(record));
   }
   sortByTime(list);
+  std::size_t bytes = 0;
+  for (const pf::Table& record : list) bytes += bytesOf(record);
+  keepNewest(list, bytes);
   return list;
 }
 
@@ -67,6 +86,7 @@ MessageRecordManager::Conversation& MessageRecordManager::conversationOf(std::in
   conversation.file->setValuesCheck([](const pf::Table& values) { return values.is_array() || values.is_object(); });
   const std::optional<pf::Table> loaded = conversation.file->load();
   conversation.list = std::make_shared<pf::Table>(checkedRecords(loaded ? *loaded : pf::Table()));
+  for (const pf::Table& record : *conversation.list) conversation.bytes += bytesOf(record);
   Conversation& kept = conversations_.emplace(key, std::move(conversation)).first->second;
   kept.file->delaySave(kept.list, kStateFileSaveDelay);
   return kept;
@@ -74,19 +94,28 @@ MessageRecordManager::Conversation& MessageRecordManager::conversationOf(std::in
 
 pf::Table& MessageRecordManager::getMessageRecordByUid(std::int64_t peer) { return *conversationOf(peer).list; }
 
+// The newest records are the ones asked for most: the search starts there.
 pf::Table* MessageRecordManager::findRecord(std::int64_t peer, const std::string& msgId) {
-  for (pf::Table& record : getMessageRecordByUid(peer)) {
-    if (msgIdOf(record) == msgId) return &record;
+  pf::Table& list = getMessageRecordByUid(peer);
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    if (hasId(*it, msgId)) return &*it;
   }
   return nullptr;
 }
 
 std::optional<pf::Table> MessageRecordManager::addMessageRecordByUid(std::int64_t peer, const pf::Table& record) {
-  pf::Table& list = getMessageRecordByUid(peer);
+  Conversation& conversation = conversationOf(peer);
+  pf::Table& list = *conversation.list;
   const bool stored = findRecord(peer, msgIdOf(record)) != nullptr;
   if (!stored) {
-    list.push_back(record);
-    sortByTime(list);
+    // Messages arrive mostly in time order: the place is looked for from the end, after any of the
+    // same time.
+    const double time = timeOf(record);
+    std::size_t at = list.size();
+    while (at > 0 && timeOf(list[at - 1]) > time) --at;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), record);
+    conversation.bytes += bytesOf(record);
+    keepNewest(list, conversation.bytes);
   }
   delaySaveRecordBuyUid(peer, kStateFileSaveDelay);
   return stored ? std::optional<pf::Table>(record) : std::nullopt;

@@ -10,6 +10,7 @@
 #include "services/utils/GameState.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"
+#include "services/utils/LogText.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/TextFunctions.h"
@@ -230,7 +231,7 @@ bool OnlineParamManager::requestOnlineConfig(std::int64_t time) {
           print_app("Error:statusCode %ld %d", status, done->getReadyState());
           return;
         }
-        print_app(("在线参数response:" + done->getResponseData()).c_str());
+        print_app("在线参数response:%s", cutLogText(done->getResponseData(), 1024));
         responseOnlineConfig(pf::parseJson(done->getResponseData(), "online parameters answer"));
       });
   request->setRequestHeader("Content-type", "Content-Type=application/x-www-form-urlencoded");

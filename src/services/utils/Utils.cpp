@@ -125,8 +125,9 @@ void Utils::tryCatch(const std::function<void()>& operation,
 
 pf::Table Utils::jsonDecode(const std::optional<std::string>& text, const pf::Table& defaultValue) {
   if (!text || text->empty()) return defaultValue;
-  pf::Result<pf::Table> value = pf::readJson(*text);
-  return value ? std::move(value).value() : defaultValue;
+  // A refusal is logged with its reason.
+  std::optional<pf::Table> value = pf::parseJson(*text, "jsonDecode");
+  return value ? std::move(*value) : defaultValue;
 }
 
 std::optional<std::string> Utils::jsonEncode(const pf::Table& value,

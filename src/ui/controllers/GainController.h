@@ -1,12 +1,12 @@
 #pragma once
-#include "ui/controllers/StandInController.h"
+#include "ui/controllers/ScreenNameController.h"
 
 namespace mj {
 
 // The controller of the award screen, standing in until that screen is built.
-class GainController : public StandInController {
+class GainController : public ScreenNameController {
  public:
-  GainController() : StandInController("GainController", "领奖") {}
+  GainController() : ScreenNameController("GainController", "领奖") {}
 };
 
 }  // namespace mj

@@ -4,7 +4,7 @@
 #include "services/configs/EventActionConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
-#include "ui/controllers/StandInController.h"
+#include "ui/controllers/ScreenNameController.h"
 #include "ui/controllers/components/EquipNodeProtocal.h"
 #include "ui/controllers/components/EquipPickerProtocal.h"
 #include "ui/controllers/components/ItemDetailProtocal.h"
@@ -55,8 +55,8 @@ void GameControllerBase::initComponent(const pf::Table& params) {
 
 void GameControllerBase::initSceneRootLayer(const pf::Table& params) {
   ControllerBase::initSceneRootLayer(params);
-  // A mode whose table is not built yet shows its name in place of the table.
-  if (!getTableRootLayer() && !standInTitle_.empty()) StandInController::addTitle(*getSceneRootLayer(), standInTitle_);
+  // The bare table screen, entered without a mode's table, shows its name instead of staying blank.
+  if (!getTableRootLayer() && !nameWithoutTable_.empty()) ScreenNameController::addTitle(*getSceneRootLayer(), nameWithoutTable_);
   showGuideWhenDue(params);
 }
 

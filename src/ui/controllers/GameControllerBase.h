@@ -65,8 +65,8 @@ class GameControllerBase : public ControllerBase,
   void playerInfoAlertClickedDelFriend(PlayerInfoAlertLayer& card) override;
 
  protected:
-  GameControllerBase(std::string className, std::string standInTitle)
-      : ControllerBase(std::move(className)), standInTitle_(std::move(standInTitle)) {}
+  GameControllerBase(std::string className, std::string nameWithoutTable)
+      : ControllerBase(std::move(className)), nameWithoutTable_(std::move(nameWithoutTable)) {}
   // The base's components, then the package offers and the equipment panel's three.
   void initComponent(const pf::Table& params) override;
   void initSceneRootLayer(const pf::Table& params) override;
@@ -111,7 +111,7 @@ class GameControllerBase : public ControllerBase,
   bool getIsPlayingRound() const;
 
  private:
-  std::string standInTitle_;
+  std::string nameWithoutTable_;
   std::shared_ptr<TableTipLayer> tableTipLayer_;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
-#include "ui/controllers/StandInController.h"
+#include "ui/controllers/ScreenNameController.h"
 
 namespace mj {
 
 // The controller of the title screen, standing in until that screen is built.
-class TitleController : public StandInController {
+class TitleController : public ScreenNameController {
  public:
-  TitleController() : StandInController("TitleController", "称号") {}
+  TitleController() : ScreenNameController("TitleController", "称号") {}
 };
 
 }  // namespace mj

@@ -25,7 +25,8 @@ MarqueeBox::MarqueeBox(const pf::Table& params) : NodeBase(params) {
   const pf::Table p = params.is_object() ? params : pf::Table::object();
   speed_ = p.value("speed", 1.0f);
   size_ = sizeFrom(p);
-  scrollWidth_ = size_.width - kWindowLeft - kWindowRightMargin;
+  const float windowLeft = p.value("windowLeft", kWindowLeft);
+  scrollWidth_ = size_.width - windowLeft - p.value("windowRight", kWindowRightMargin);
   setAnchorPoint(pf::Vec2(0, 0));
   setContentSize(size_);
 
@@ -38,7 +39,7 @@ MarqueeBox::MarqueeBox(const pf::Table& params) : NodeBase(params) {
   addChild(bg_, 0);
 
   window_ = pf::ClippingRectangleNode::create(pf::Rect(0, 0, scrollWidth_, size_.height));
-  window_->setPosition(kWindowLeft, 0);
+  window_->setPosition(windowLeft, 0);
   addChild(window_, 1);
 
   contentNode_ = pf::Node::create();

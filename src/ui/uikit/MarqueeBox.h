@@ -17,7 +17,8 @@ namespace mj {
 // window (and 80 points more have passed) the strip stops, empties and the background hides. The
 // speed is points per frame.
 //
-// Parameters (both optional): speed (1), size {width, height} (the screen width x 30).
+// Parameters (all optional): speed (1), size {width, height} (the screen width x 30), and for a short
+// strip windowLeft and windowRight, the window's margins (160 and 125).
 class MarqueeBox : public NodeBase {
  public:
   static constexpr float kWindowLeft = 160;

@@ -35,6 +35,32 @@ TEST(Json, DumpReplacesInvalidUtf8InsteadOfThrowing) {
   EXPECT_NO_THROW((void)pf::dumpJson(table));
 }
 
+TEST(Json, ValidTextsReplaceEveryByteOutsideAValidCharacterAndKeepTheRest) {
+  const std::string r = "\xEF\xBF\xBD";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string valid;
+  };
+  const Case cases[] = {
+      {"valid text of every length", "a\xC3\xA9\xE4\xB8\x9C\xF0\x9F\x80\x84", "a\xC3\xA9\xE4\xB8\x9C\xF0\x9F\x80\x84"},
+      {"stray bytes", "\xFF" "a\xFE", r + "a" + r},
+      {"a character cut at the end, as one", "\xE4\xB8", r},
+      {"a cut character before others", "\xE4" "ab\xF0\x9F\x80" "\xC3\xA9", r + "ab" + r + "\xC3\xA9"},
+      {"overlong forms", "\xC0\xAF\xE0\x80\xAF", r + r + r + r + r},
+      {"a surrogate", "\xED\xA0\x80", r + r + r},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(pf::validUtf8(c.text), c.valid);
+  }
+  const pf::Table nested = {{std::string("k\xFF"), pf::Table::array({std::string("\xC3"), 1, {{"x", std::string("\xF0")}}})}};
+  EXPECT_EQ(pf::validTexts(nested), (pf::Table{{"k" + r, pf::Table::array({r, 1, {{"x", r}}})}}));
+  // The same replacement as the writer's, so that a stored text and its saved form agree.
+  for (const Case& c : cases) EXPECT_EQ(pf::Table(pf::validUtf8(c.text)).dump(), pf::dumpJson(pf::Table(c.text))) << c.name;
+}
+
 TEST(Json, NestingUpToTheLimitIsAcceptedAndBracketsInTextsDoNotCount) {
   const std::string deep = std::string(pf::kJsonMaxDepth, '[') + std::string(pf::kJsonMaxDepth, ']');
   EXPECT_TRUE(pf::parseJson(deep));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,10 @@
 #include "services/network/NetServices.h"
 #include "services/network/ProtoConfig.h"
 #include "services/network/SocketClient.h"
+#include "services/utils/Log.h"
 #include "support/NetworkFixture.h"
 #include "support/SlowResolver.h"
+#include "support/TempDir.h"
 
 using mj::RequestBase;
 using testsupport::BusRecorder;
@@ -92,6 +96,38 @@ TEST_F(SocketClientTest, FramesArrivingInOneReadAreAllDispatchedInOrder) {
   readOnce();
   ASSERT_EQ(bus.names(), (std::vector<std::string>{mj::ON_SEAT_HOST, mj::ON_SEAT_NOHOST, mj::ON_SEAT_HOST}));
   EXPECT_EQ(bus.events[2].second["data"]["uid"], 3);
+}
+
+// With the socket family on, every push is dumped to the log: a large one is dumped cut, so the log
+// does not grow with what the server sends.
+TEST_F(SocketClientTest, LargePushesAreLoggedCut) {
+  struct Case {
+    const char* name;
+    const char* push;
+    pf::Table record;
+  };
+  const Case cases[] = {
+      {"a list of 10,000 numbers", mj::ON_PRIVATE_APPLY_HAND_CARD,
+       {{"fromuid", 1}, {"touid", 2}, {"rejectlist", std::vector<int>(10000, 5)}}},
+      {"a text of 60,000 bytes", mj::ON_FRIEND_SEND_MESSAGE,
+       {{"msgId", "m1"}, {"fromuid", 1}, {"touid", 2}, {"content", std::string(60000, 'c')}}},
+  };
+  connect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir logDir;
+    mj::Log::reset();
+    mj::Log::load().setUserDataPathProvider([&] { return logDir.str(); });
+    BusRecorder bus({c.push});
+    const std::string frame = server->pushFrame(c.push, c.record);
+    server->sendRaw(frame);
+    ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }, 0.25f));
+    std::ifstream in(mj::Log::get()->getFilePath());
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    mj::Log::reset();
+    EXPECT_NE(log.find("push data"), std::string::npos) << "the push is dumped";
+    EXPECT_LT(log.size(), frame.size() / 4) << log.substr(0, 400);
+  }
 }
 
 TEST_F(SocketClientTest, BadPackagesAndStrayAnswersAreDropped) {

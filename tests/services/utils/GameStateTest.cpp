@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "services/utils/Crypto.h"
@@ -406,13 +408,66 @@ TEST_F(GameStateTest, MissingFileIsNotFoundAndListsLoadAsLists) {
 TEST_F(GameStateTest, OnlyMapsAndListsAreSavedAndAFailedSaveLeavesTheOldFile) {
   ASSERT_TRUE(make()->save({{"a", 1}}));
   const std::string before = readFile(file());
-  const pf::Table refused[] = {5, "text", true, nullptr,
-                               // not UTF-8: cannot be written as JSON, and must not become "{}"
-                               pf::Table{{"name", std::string("\xff\xfe")}}};
+  const pf::Table refused[] = {5, "text", true, nullptr};
   for (const pf::Table& values : refused) {
     EXPECT_FALSE(make()->save(values)) << values.type_name();
     EXPECT_EQ(readFile(file()), before);
   }
+}
+
+// Whatever a save writes loads again: a text that is not UTF-8 is written with its bad bytes
+// replaced, and values whose file would be refused at load are not written at all.
+TEST_F(GameStateTest, ASaveWritesOnlyWhatLoadsAgain) {
+  const std::string big((GameState::kMaxFileSize * 3) / 4, 'x');  // past the limit once escaped and enciphered
+  struct Case {
+    const char* name;
+    bool signedForm;
+    pf::Table values;
+    std::optional<pf::Table> loaded;  // none: refused, the older file stays
+  };
+  const Case cases[] = {
+      {"bad bytes in a text", true, {{"name", std::string("a\xff\xfe")}}, pf::Table{{"name", "a\uFFFD\uFFFD"}}},
+      {"bad bytes in a key", true, {{std::string("k\xc3"), 1}}, pf::Table{{"k\uFFFD", 1}}},
+      {"a cut character, unsigned form", false, pf::Table::array({std::string("\xe4\xb8")}), pf::Table::array({"\uFFFD"})},
+      {"a file past the load limit", true, {{"chat", big + "\"" + big}}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openAppLog();
+    const std::optional<std::string> secret = c.signedForm ? std::optional<std::string>(kSecret) : std::nullopt;
+    ASSERT_TRUE(GameState::create(kKey, file(), secret)->save(pf::Table::array({"older"})));
+    EXPECT_EQ(GameState::create(kKey, file(), secret)->save(c.values), c.loaded.has_value());
+    EXPECT_EQ(GameState::create(kKey, file(), secret)->load(), c.loaded.value_or(pf::Table::array({"older"})));
+    EXPECT_EQ(appLog().find("over the limit") != std::string::npos, !c.loaded) << appLog();
+  }
+}
+
+// What saves killed midway left beside the file goes at the next load; a save in progress and
+// other files stay.
+TEST_F(GameStateTest, ALoadRemovesTheTemporariesOfSavesThatDidNotFinish) {
+  const std::string own = std::to_string(::getpid());
+  struct Case {
+    const char* name;
+    std::string file;
+    bool old;  // last written two hours ago
+    bool removed;
+  };
+  const Case cases[] = {
+      {"of a process that is gone", "state.dat.tmp.4194305.0", false, true},
+      {"of this process, being written", "state.dat.tmp." + own + ".7", false, false},
+      {"of this process, hours old", "state.dat.tmp." + own + ".8", true, true},
+      {"of another file", "other.dat.tmp.4194305.0", false, false},
+      {"named like one but not one", "state.dat.tmp.notes", true, false},
+  };
+  ASSERT_TRUE(make()->save({{"a", 1}}));
+  for (const Case& c : cases) {
+    writeFile(path(c.file), "partial");
+    if (c.old) {
+      std::filesystem::last_write_time(path(c.file), std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+  }
+  EXPECT_EQ(make()->load(), (pf::Table{{"a", 1}}));
+  for (const Case& c : cases) EXPECT_EQ(exists(path(c.file)), !c.removed) << c.name;
 }
 
 TEST_F(GameStateTest, AFailedRenameLeavesThePreviousFileLoadable) {

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "services/utils/LogDump.h"
+#include "platform/base/Json.h"
 #include "platform/base/PlatformLog.h"
 #include "support/TempDir.h"
 
@@ -257,6 +259,43 @@ TEST_F(LogTest, DumpMarksReferencesNestingLimitsAndSecrets) {
     EXPECT_EQ(dumpLines(contents()), c.lines);
   }
   selfRef->clear();  // break the cycle
+}
+
+// Values from outside reach the log in developer builds: a line and a dump stay bounded whatever
+// their size, and say what was left out.
+TEST_F(LogTest, LongLinesAndLargeDumpsAreCutSayingWhat) {
+  auto wide = [] {
+    pf::Table rows = pf::Table::array();
+    for (int i = 0; i < 32; ++i) rows.push_back(pf::Table(std::vector<int>(32, i)));
+    return rows;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> write;
+    std::string marker;
+  };
+  const Case cases[] = {
+      {"a line of a megabyte", [] { print_app("answer:%s", std::string(1 << 20, 'x')); }, "...(1048583 bytes)"},
+      {"a line cut inside a character", [] { print_app("%s", std::string(5000, 'x').insert(4095, "东")); }, "...(5003 bytes)"},
+      {"a text value of 100,000 bytes", [] { dump(pf::Table(std::string(100000, 't'))); }, "...(100000 bytes)\""},
+      {"a list of 10,000 entries", [] { dump(pf::Table(std::vector<int>(10000, 7))); }, "*9968 MORE*"},
+      {"32 lists of 32", [&] { dump(wide()); }, "- *CUT*"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log::reset();
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directories(dir_.path());
+    load();
+    c.write();
+    const std::string text = contents();
+    EXPECT_NE(text.find(c.marker), std::string::npos) << text.substr(0, 300);
+    EXPECT_LT(text.size(), std::size_t{16} << 10);
+    std::stringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_EQ(pf::validUtf8(line), line) << "no character is cut apart";
+    }
+  }
 }
 
 TEST_F(LogTest, FamilyDumpsWriteWithTheAppTagAndFollowTheirFamily) {

@@ -272,6 +272,34 @@ TEST_F(OnlineParams, AnyOtherAnswerKeepsTheStoredParameters) {
   EXPECT_EQ(manager.getNormalValue("x"), "kept");
 }
 
+// A large answer is logged as its start and its size, whether it is taken or refused.
+TEST_F(OnlineParams, LargeAnswersAreLoggedCut) {
+  const std::string big(4 << 20, 'v');
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* taken;  // the value of "x" after the answer
+  };
+  const Case cases[] = {
+      {"taken", R"({"code":200,"time":1234,"params":{"x":{"0":"new"},"big":")" + big + R"("}})", "new"},
+      {"refused", R"({"code":200,"time":1234,"params":{"x":{"0":"new"},"big":")" + big, "kept"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log::reset();
+    testsupport::TempDir logDir;
+    Log::load().setUserDataPathProvider([&] { return logDir.str(); });
+    auto& params = holding({{"x", {{"0", "kept"}}}});
+    manager.requestOnlineConfig(100);
+    answerWith(200, c.body);
+    EXPECT_EQ(params.getNormalValue("x"), c.taken);
+    const std::string log = readFile(Log::get()->getFilePath());
+    Log::reset();
+    EXPECT_NE(log.find("...(" + std::to_string(c.body.size()) + " bytes)"), std::string::npos);
+    EXPECT_LT(log.size(), std::size_t{64} << 10);
+  }
+}
+
 // The parameter server is a server setting like the other hosts; an empty or missing host means
 // there is none, and then nothing at all is asked.
 TEST_F(OnlineParams, TheParameterServerComesFromTheServerSettingsAndNoneMeansNoRequest) {

@@ -65,7 +65,12 @@ TEST(UtilsTest, TruthValuesFromTexts) {
 TEST(UtilsTest, JsonConversionsFallBackToTheirDefault) {
   EXPECT_EQ(Utils::jsonDecode("", pf::Table::object()), pf::Table::object());
   EXPECT_EQ(Utils::jsonDecode(std::nullopt, 3), 3);
-  EXPECT_EQ(Utils::jsonDecode(R"({"a":[1,)"), nullptr);
+  {
+    testsupport::LogCapture log;
+    EXPECT_EQ(Utils::jsonDecode(R"({"a":[1,)"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u) << "a refused text is logged with its reason";
+    EXPECT_NE(log.lines[0].find("jsonDecode"), std::string::npos) << log.lines[0];
+  }
   EXPECT_EQ(Utils::jsonDecode(R"({"a":[1,2]})"), (pf::Table{{"a", {1, 2}}}));
   EXPECT_EQ(Utils::jsonEncode(pf::Table{{"a", 1}}), R"({"a":1})");
   EXPECT_EQ(Utils::jsonEncode(std::string("\xff"), "fallback"), "fallback");

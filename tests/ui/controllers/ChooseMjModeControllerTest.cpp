@@ -19,6 +19,8 @@
 #include "services/utils/UserDefaultManager.h"
 #include "ui/views/GuideRootLayer.h"
 #include "platform/files/FileUtils.h"
+#include "ui/views/chooseMjMode/HomeRoomCell.h"
+#include "support/DarkInk.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
@@ -112,6 +114,24 @@ TEST_F(ChooseMjModeControllerTest, ASecondHallReusesThePickerWithItsRoomsAndAnOp
   pressBack();
   pressBack();
   EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+}
+
+TEST_F(ChooseMjModeControllerTest, EachRoomCardReadsItsNameStakeAndRangeInDarkTextOnTheCard) {
+  enterChooser({{"isRoomPick", true}});
+  auto picker = root().getRoomByMjMode();
+  ASSERT_TRUE(shown(picker));
+  const pf::Image shot = testsupport::screenshot("choose_mj_mode_room_cards");
+  const auto& rooms = gMgr().getRoomManager()->getRoomListWithHallId(203);
+  ASSERT_FALSE(rooms.empty());
+  for (int i = 0; i < RoomPickerNode::kCellCount && i < static_cast<int>(rooms.size()); ++i) {
+    const HomeRoomCell& cell = picker->cellOf(i);
+    EXPECT_EQ(cell.getNameLabel()->getString(), rooms[i].getName()) << i;
+    EXPECT_EQ(cell.getStakeLabel()->getString(), "底分 " + std::to_string(rooms[i].getBase())) << i;
+    EXPECT_TRUE(cell.getStakeLabel()->isVisible()) << "no digit images: the stake in words";
+    EXPECT_GT(testsupport::darkShare(shot, *cell.getNameLabel()), 0.1) << i;
+    EXPECT_GT(testsupport::darkShare(shot, *cell.getStakeLabel()), 0.1) << i;
+    EXPECT_GT(testsupport::darkShare(shot, *cell.getRangeLabel(), 0.4f), 0.1) << i << ": the range, right of the gold icon";
+  }
 }
 
 TEST_F(ChooseMjModeControllerTest, BackGoesHomeWithFourHallsAndIsIgnoredUnderAGuideLayer) {

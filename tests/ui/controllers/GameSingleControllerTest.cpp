@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
@@ -13,6 +17,7 @@
 #include "ui/uikit/NormalAlertLayer.h"
 #include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatData.h"
+#include "table/seat/SeatWinData.h"
 #include "table/seat/SeatPlayerCardsData.h"
 #include "services/network/ProtoConfig.h"
 #include "services/utils/VKData.h"
@@ -30,13 +35,19 @@
 #include "ui/views/game/settle/SeatEndWinAlertLayer.h"
 #include "table/seat/SeatRoundEnd.h"
 #include "services/utils/AudioManager.h"
+#include "platform/audio/AudioEngine.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
 #include "ui/views/game/settle/SettleLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 #include "ui/views/game/table/TableSceneFixture.h"
+#include "support/ScreenBox.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
+#include "services/models/marquee/MarqueeManager.h"
+#include "ui/uikit/MarqueeBox.h"
+#include "ui/views/game/table/GameUiLayerBase.h"
+#include "ui/views/game/table/GameManagerPlayerLayer.h"
 
 namespace mj {
 namespace {
@@ -77,6 +88,27 @@ TEST_F(GameSingleControllerTest, AStartedRoundIsDealtOntoTheFourSides) {
     EXPECT_EQ(side->getData(), single().getSeatData()->getPlayerCardsDataWithDirection(direction));
   }
   testsupport::screenshot("table_single_dealt");
+}
+
+// The marquee strip runs between the players' heads, clear of every one of them, with a text in it.
+TEST_F(GameSingleControllerTest, TheMarqueeStripRunsClearOfEveryHead) {
+  startRound();
+  finishDeal();
+  ASSERT_NE(root().getMarqueeBox(), nullptr);
+  const pf::Rect strip = testsupport::screenBox(*root().getMarqueeBox());
+  const auto& heads = root().getUiLayer()->getPlayerLayer()->getHeadNodeUidMap();
+  ASSERT_EQ(heads.size(), 4u);
+  for (const auto& [uid, head] : heads) {
+    const pf::Rect face = testsupport::screenBox(*head);
+    EXPECT_FALSE(face.intersectsRect(strip)) << uid << ": head x " << face.getMinX() << ".." << face.getMaxX() << " y "
+                                             << face.getMinY() << ".." << face.getMaxY();
+  }
+  EXPECT_GT(root().getMarqueeBox()->getScrollWidth(), 400) << "a window wide enough to read a text";
+  gMgr().getMarqueeManager()->addInfo("欢迎来到麻将的世界，祝您牌运亨通");
+  root().scrollShowMarquee();
+  for (int frame = 0; frame < 240; ++frame) step(1.0f / 60);
+  ASSERT_EQ(root().getMarqueeBox()->getContentNode()->getChildrenCount(), 1u);
+  testsupport::screenshot("table_marquee_between_heads");
 }
 
 // Gold pushed to the player mid-round lets the own seat that had to top up go on; only the own
@@ -441,6 +473,84 @@ TEST_F(GameSingleBannerTest, ClosingAllDialogsBeforePlayOpensTheSettlementAtOnce
   EXPECT_EQ(openDialog<SeatEndAlertLayerBase>(alerts), nullptr);
   for (int i = 0; i < 80; ++i) step(0.05f);
   EXPECT_TRUE(bannerSounds.empty());
+}
+
+// A hand the robots play to its end at the table (the fixture's seed makes it one with a claim and
+// a win), heard through the audio engine on the dummy driver: the deal, the discards and each
+// discarded tile's name, every claim and the win by name in its player's voice, then the result
+// banner, each from a file of the package that the engine loads and starts.
+class GameSingleSoundTest : public GameSingleHandTest {
+ protected:
+  void SetUp() override {
+    GameSingleHandTest::SetUp();
+    setValue(kSoundState, true);
+    gAudioMgr().setEffectListener([this](const std::string& name) { heard.push_back(name); });
+  }
+  void TearDown() override {
+    gAudioMgr().setEffectListener(nullptr);
+    GameSingleHandTest::TearDown();
+  }
+  // The voice folder and clip prefix of a seated player, by its sex.
+  static std::string voiceOf(int uid) {
+    for (const auto& player : *single().getGameRoomData()->getPlayerList()) {
+      if (player->getUid() == uid) return player->getSex() == kFemale ? "voice/woman/w_" : "voice/man/m_";
+    }
+    return "";
+  }
+  // Whether one of the clips was heard in the voice of that player.
+  bool heardFrom(int uid, const std::vector<const char*>& clips) const {
+    for (const char* clip : clips) {
+      if (std::find(heard.begin(), heard.end(), voiceOf(uid) + clip + ".mp3") != heard.end()) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> heard;
+};
+
+TEST_F(GameSingleSoundTest, AHandPlayedToItsEndSoundsEveryClaimAndTheWinFromThePackage) {
+  auto& engine = pf::AudioEngine::getInstance();
+  ASSERT_TRUE(engine.isAvailable()) << "the dummy audio driver must open";
+  // The clips a claim or a win may be said with.
+  const std::map<int, std::vector<const char*>> calls = {
+      {MjAction::kChow, {"chow"}},           {MjAction::kPeng, {"pong", "pong2"}},
+      {MjAction::kMingGang, {"kong"}},       {MjAction::kAnGang, {"kong"}},
+      {MjAction::kChowGang, {"kong"}},       {MjAction::kTing, {"ting", "ting2"}},
+      {MjAction::kDrawWin, {"hu", "hu2", "hu3"}}, {MjAction::kChowWin, {"hu", "hu2", "hu3"}},
+      {MjAction::kQiangGangWin, {"hu", "hu2", "hu3"}}, {MjAction::kDiscardGangWin, {"hu", "hu2", "hu3"}},
+      {MjAction::kGangDrawWin, {"flowerkong"}},
+  };
+  startRound();
+  gMgr().getSeatManager()->requestHost(kSelfRobotId);
+  std::vector<std::pair<int, int>> claims;  // uid, kind of every claim and win applied
+  int number = -1;
+  std::shared_ptr<SeatEndAlertLayerBase> banner;
+  for (int i = 0; i < 20000 && !banner; ++i) {
+    step(0.05f);
+    if (const auto last = round()->getLastActionData(); last && last->getNumber() != number) {
+      number = last->getNumber();
+      for (const auto& win : last->getWinDataArr().value_or(std::vector<SeatWinDataPtr>{})) {
+        // Any other kind of win is said as a plain win.
+        if (win) claims.emplace_back(win->getUid(), calls.count(win->getAction()) ? win->getAction() : MjAction::kDrawWin);
+      }
+      if (!last->isWinAction() && calls.count(last->getAction())) claims.emplace_back(last->getUid(), last->getAction());
+    }
+    banner = openDialog<SeatEndAlertLayerBase>(*screen().getAlertRootLayer());
+  }
+  ASSERT_NE(banner, nullptr) << "the hand never ended";
+  for (int i = 0; i < 60; ++i) step(0.05f);  // the banner's sound, 2 s after the end
+
+  EXPECT_GE(claims.size(), 2u) << "the seeded hand has a claim and a win";
+  for (const auto& [uid, kind] : claims) EXPECT_TRUE(heardFrom(uid, calls.at(kind))) << "action " << kind << " of " << uid;
+  for (const char* effect : {"sound/fapai.mp3", "sound/dapai.mp3"}) {
+    EXPECT_NE(std::find(heard.begin(), heard.end(), effect), heard.end()) << effect;
+  }
+  EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& n) { return n.rfind("sound/p_", 0) == 0; }), 1)
+      << "one result banner";
+  const std::set<std::string> unique(heard.begin(), heard.end());
+  for (const auto& name : unique) {
+    engine.stopAllEffects();  // the hand ran faster than its sounds: free the mixer's channels
+    EXPECT_NE(engine.playEffect(name), pf::AudioEngine::kNoEffect) << name << " does not sound from the package";
+  }
 }
 
 }  // namespace

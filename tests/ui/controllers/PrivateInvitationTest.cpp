@@ -10,6 +10,7 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "ui/controllers/PrivateTableFixture.h"
+#include "ui/views/GuideRootLayer.h"
 #include "ui/views/private/PrivateInviteAlertLayer.h"
 #include "ui/views/private/VerifyApplicationAlertLayer.h"
 #include "support/BackKey.h"
@@ -143,6 +144,40 @@ TEST_F(PrivateInvitationTest, TheSameHostsSecondInvitationRestartsTheCountDownAn
   frames(9.8);
   EXPECT_TRUE(openDialogs<PrivateInviteAlertLayer>().empty()) << "ten seconds after the restart";
   EXPECT_EQ(openDialogs<VerifyApplicationAlertLayer>().size(), 1u) << "the application waits for an answer";
+}
+
+// A dialog opened after the invitation opens beneath it, so a tap on the invitation's refuse button
+// reaches the invitation.
+TEST_F(PrivateInvitationTest, ADialogOpenedAfterTheInvitationOpensBeneathIt) {
+  ASSERT_NO_FATAL_FAILURE(enterHall());
+  auto invite = invitedBy(kOtherHost);
+  ASSERT_NE(invite, nullptr);
+  ASSERT_TRUE(applicationShown(kApplicant));
+  const pf::Node& refuse = *invite->getLeftButton();
+  testsupport::tapAt(refuse, {refuse.getContentSize().width / 2, refuse.getContentSize().height / 2});
+  frames(0.3);
+  EXPECT_TRUE(openDialogs<PrivateInviteAlertLayer>().empty()) << "the tap reached the invitation";
+  EXPECT_EQ(openDialogs<VerifyApplicationAlertLayer>().size(), 1u);
+}
+
+// While a guide covers the dialogs the invitation's seconds wait; they run once the guide is gone.
+TEST_F(PrivateInvitationTest, TheCountDownWaitsWhileAGuideCoversTheDialogs) {
+  ASSERT_NO_FATAL_FAILURE(enterHall());
+  auto guides = screen().getGuideRootLayer();
+  ASSERT_NE(guides, nullptr);
+  auto guide = pf::Node::create();
+  guides->addChild(guide);
+  guides->setGuideLayer(guide);
+  auto invite = invitedBy(kOtherHost);
+  ASSERT_NE(invite, nullptr);
+  frames(12);
+  ASSERT_EQ(openDialogs<PrivateInviteAlertLayer>().size(), 1u) << "refused unseen";
+  EXPECT_EQ(refuseTitle(*invite), "拒绝(10)");
+  guides->removeGuideLayer();
+  frames(4.05);
+  EXPECT_EQ(refuseTitle(*invite), "拒绝(6)");
+  frames(6.2);
+  EXPECT_TRUE(openDialogs<PrivateInviteAlertLayer>().empty());
 }
 
 // Days start at midnight UTC+8: a refusal at 23:58 there still turns the applicant away at 23:59

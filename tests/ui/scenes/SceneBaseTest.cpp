@@ -4,12 +4,15 @@
 
 #include "support/ResourcePaths.h"
 
+#include "services/ManagerRegistry.h"
 #include "ui/controllers/HomeController.h"
 #include "ui/scenes/AuthorizeScene.h"
 #include "ui/scenes/BagScene.h"
 #include "ui/scenes/HomeScene.h"
 #include "ui/uikit/ToastNode.h"
 #include "services/utils/AudioManager.h"
+#include "services/configs/PlatformConfig.h"
+#include "platform/audio/AudioEngine.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
 #include "ui/scenes/SceneFixture.h"
@@ -85,6 +88,37 @@ TEST_F(SceneTest, LobbyScreensKeepTheHallMusicAndTheLoginScreenStopsIt) {
   enter("LoginScene");
   EXPECT_FALSE(gAudioMgr().getIsPlayMusic());
   EXPECT_EQ(gAudioMgr().getMusicName(), "");
+}
+
+// The hall's, the tables' and the arena's loops sound from the package under either platform's
+// suffix, as long as music is switched on.
+TEST_F(SceneTest, EachScreensLoopSoundsFromThePackageWhileMusicIsOn) {
+  auto& engine = pf::AudioEngine::getInstance();
+  ASSERT_TRUE(engine.isAvailable()) << "the dummy audio driver must open";
+  gMgr().getUserDefaultManager();  // the switches are stored settings
+  const std::string suffix = kAudioFileSuffix;
+  struct Case {
+    const char* scene;
+    const char* stem;
+  };
+  const Case cases[] = {{"HomeScene", "hall"}, {"GameOnlineScene", "paiju"}, {"ArenaHomeScene", "jingji"}};
+  for (const char* platformSuffix : {"mp3", "ogg"}) {
+    kAudioFileSuffix = platformSuffix;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.scene) + " " + platformSuffix);
+      setValue(kBgMusicState, true);
+      enter(c.scene);
+      EXPECT_EQ(gAudioMgr().getMusicName(), std::string("back_music/") + c.stem + "." + platformSuffix);
+      EXPECT_TRUE(engine.isMusicPlaying());
+      step(1);
+      gAudioMgr().stopBackgroundMusic();
+      setValue(kBgMusicState, false);
+      enter(c.scene);
+      EXPECT_FALSE(engine.isMusicPlaying()) << "music is off";
+      step(1);
+    }
+  }
+  kAudioFileSuffix = suffix;
 }
 
 TEST_F(SceneTest, AnAuthorizationResultLeavesTheScreen) {

@@ -6,6 +6,7 @@
 #include "services/models/st/STManager.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
+#include "platform/base/Json.h"
 #include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 #include "platform/net/AssetUpdater.h"
@@ -36,9 +37,10 @@ std::optional<int> ActivityManager::getActivityTplVer(const std::string& tplName
   const std::string path = pf::FileUtils::getInstance().getWritablePath() + tplName + "/config/VersionConfig.json";
   const auto text = pf::FileUtils::readRegularFile(path, 4096);
   if (!text) return std::nullopt;
-  const pf::Table value = pf::Table::parse(text.value(), nullptr, false);
-  if (value.is_number_integer()) return value.get<int>();
-  return pf::TableReader::fieldAs<int>(value, "version");
+  const std::optional<pf::Table> value = pf::parseJson(text.value(), path);
+  if (!value) return std::nullopt;
+  if (value->is_number_integer()) return value->get<int>();
+  return pf::TableReader::fieldAs<int>(*value, "version");
 }
 
 void ActivityManager::checkActivityTpl(const ActivityData& record) {

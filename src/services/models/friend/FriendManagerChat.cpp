@@ -1,4 +1,5 @@
-#include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "services/ManagerRegistry.h"
 #include "services/models/friend/FriendManager.h"
@@ -10,6 +11,7 @@
 #include "services/utils/Utils.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
+#include "platform/base/Json.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
 
@@ -59,12 +61,15 @@ void FriendManager::onFriendPullMessage(RequestBase& answer, const pf::Table& se
   const pf::Table messages = TableReader::field(answer.getResponseTable(), "messages");
   const std::optional<std::int64_t> own = TableReader::fieldAs<std::int64_t>(VKData(), kUid);
   pf::Table pulled = pf::Table::array();
+  std::unordered_set<std::string> pulledIds;
   bool reset = false;
   for (pf::Table message : messages.is_array() ? messages : pf::Table::array()) {
     if (!message.is_object() || msgIdOf(message).empty()) continue;
+    message = pf::validTexts(std::move(message));
     pulled.push_back(msgIdOf(message));
+    pulledIds.insert(msgIdOf(message));
     message["senderIsSelf"] = own && TableReader::fieldAs<std::int64_t>(message, "fromuid") == own;
-    message["senderNickname"] = friendData->getNickname();
+    message["senderNickname"] = pf::validUtf8(friendData->getNickname());
     message["sendTimeFormat"] = Utils::localDateTimeText(TableReader::fieldOr(message, "time", std::int64_t{0}));
     message["sendStatus"] = kSent;
     message.erase("isUnread");
@@ -79,7 +84,7 @@ void FriendManager::onFriendPullMessage(RequestBase& answer, const pf::Table& se
   pf::Table& list = getFriendMessageRecordByUid(uid);
   int unread = 0;
   for (const pf::Table& record : list) {
-    const bool noted = std::find(pulled.begin(), pulled.end(), pf::Table(msgIdOf(record))) != pulled.end();
+    const bool noted = pulledIds.count(msgIdOf(record)) > 0;
     if (record.value("isUnread", pf::Table()) != true || noted) ++unread;
   }
   if (reset) records().delaySaveRecordBuyUid(uid, kStateFileSaveDelay);
@@ -150,9 +155,9 @@ void FriendManager::onPublishFriendSendMessage(const pf::Table& data) {
   const auto from = TableReader::fieldAs<std::int64_t>(data, "fromuid");
   FriendDataPtr friendData = from ? getFriendDataByUid(*from) : nullptr;
   if (friendData && !msgIdOf(data).empty()) {
-    pf::Table record = data;
+    pf::Table record = pf::validTexts(data);
     record["senderIsSelf"] = false;
-    record["senderNickname"] = friendData->getNickname();
+    record["senderNickname"] = pf::validUtf8(friendData->getNickname());
     record["sendTimeFormat"] = Utils::localDateTimeText(TableReader::fieldOr(data, "time", std::int64_t{0}));
     record["sendStatus"] = kSent;
     record["isUnread"] = false;

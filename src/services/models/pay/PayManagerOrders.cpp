@@ -20,7 +20,12 @@ namespace {
 
 bool isFinal(int status) { return status == OrderStatus::kPaySucceeded || status == OrderStatus::kPayFailed; }
 
+// The most beans the bean lines of one order may give together: far above any goods, and far below
+// what would overflow.
+constexpr long long kMaxPaidBeans = 1'000'000'000'000;
+
 // The beans of a paid order: the server's bean lines, else what the goods gives without VIP extras.
+// Lines out of range (a negative one, or more than kMaxPaidBeans together) are refused: none are given.
 long long paidBeans(const OrderData& incoming, const GoodsData& goods) {
   long long beans = 0;
   bool hasBeanLine = false;
@@ -28,7 +33,13 @@ long long paidBeans(const OrderData& incoming, const GoodsData& goods) {
     for (const pf::Table& line : incoming.getItems()) {
       if (pf::TableReader::fieldOr(line, "id", 0) != ItemId::kBean) continue;
       hasBeanLine = true;
-      beans += pf::TableReader::fieldOr(line, "count", 0LL);
+      const long long count = pf::TableReader::fieldOr(line, "count", 0LL);
+      if (count < 0 || count > kMaxPaidBeans - beans) {
+        print_manager("PayManager: order %s has a bean line of %lld, out of range: no beans given",
+                      incoming.getOrderId(), count);
+        return 0;
+      }
+      beans += count;
     }
   }
   return hasBeanLine ? beans : goods.getGainBeanCount(false);

@@ -366,13 +366,12 @@ void RankmatchManager::applyRoundList(int modelId, const pf::Table& answer) {
       if (RankmatchRoundDataPtr round = RankmatchRoundData::create(row)) rounds.push_back(round);
     }
   }
-  const RankmatchRoundDataPtr total = RankmatchRoundData::create(pf::TableReader::field(answer, "total"));
+  const RankmatchRoundDataPtr total = RankmatchRoundData::create(pf::TableReader::field(answer, "total"), true);
   roundsByModel_[modelId] = rounds;
   if (total) totalsByModel_[modelId] = total;
   else totalsByModel_.erase(modelId);
   for (const RankmatchRoundDataPtr& round : rounds) storeRound(round);
   if (total) {
-    total->setIsTotal(true);
     total->updateTotalTime(rounds);
     storeRound(total);
   }

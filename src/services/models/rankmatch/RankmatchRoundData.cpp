@@ -25,21 +25,29 @@ const DataSchema& RankmatchRoundData::schema() {
   return s;
 }
 
-RankmatchRoundDataPtr RankmatchRoundData::create(const pf::Table& table) {
+RankmatchRoundDataPtr RankmatchRoundData::create(const pf::Table& table, bool isTotal) {
   auto round = DataBase::create<RankmatchRoundData>(table);
+  if (round && isTotal) round->isTotal_ = true;
   // The content view reads -1 as "ask the round list again once the round has begun".
   if (round && round->getStatus() == RankmatchRoundNotStart) round->rank_ = -1;
   return round;
 }
 
 std::int64_t RankmatchRoundData::getStartTimestamp() {
-  if (!start_) start_ = RankmatchUtils::dateStringToTimestamp(date_ + " " + startTime_);
+  if (!start_) start_ = timestampOf(startTime_);
   return *start_;
 }
 
 std::int64_t RankmatchRoundData::getEndTimestamp() {
-  if (!end_) end_ = RankmatchUtils::dateStringToTimestamp(date_ + " " + endTime_);
+  if (!end_) end_ = timestampOf(endTime_);
   return *end_;
+}
+
+std::int64_t RankmatchRoundData::timestampOf(const std::string& timeOfDay) const {
+  // The total board comes without a day of its own: its span is its rounds', set by
+  // updateTotalTime, and until then it reads as long past, as a date it cannot read would.
+  if (isTotal_ && date_.empty()) return 0;
+  return RankmatchUtils::dateStringToTimestamp(date_ + " " + timeOfDay);
 }
 
 int RankmatchRoundData::getStatus() {

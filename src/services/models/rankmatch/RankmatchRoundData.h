@@ -22,7 +22,8 @@ class RankmatchRoundData : public DataBase {
   const DataSchema& getSchema() const override { return schema(); }
   // A round built from a table; a round that has not begun yet gets rank -1. None when the value
   // is not a table.
-  static RankmatchRoundDataPtr create(const pf::Table& table);
+  // A total board (isTotal) takes its span from its rounds instead of a day of its own.
+  static RankmatchRoundDataPtr create(const pf::Table& table, bool isTotal = false);
 
   int getTId() const { return id_; }
   int getId() const { return id_; }
@@ -64,6 +65,8 @@ class RankmatchRoundData : public DataBase {
   bool isTotal_ = false;
   std::optional<std::int64_t> start_;
   std::optional<std::int64_t> end_;
+
+  std::int64_t timestampOf(const std::string& timeOfDay) const;
 };
 
 }  // namespace mj

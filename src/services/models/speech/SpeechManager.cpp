@@ -1,5 +1,7 @@
 #include "services/models/speech/SpeechManager.h"
 
+#include <algorithm>
+
 #include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
 #include "services/configs/EventConfig.h"
@@ -89,6 +91,7 @@ bool SpeechManager::isClipFile(const std::string& path) const {
 bool SpeechManager::removeClipFile(const std::string& path) {
   if (!isClipFile(path)) return false;
   clipFiles_.erase(path);
+  clipOrder_.erase(std::remove(clipOrder_.begin(), clipOrder_.end(), path), clipOrder_.end());
   return pf::FileUtils::getInstance().removeFile(path);
 }
 
@@ -106,6 +109,11 @@ void SpeechManager::onPublishPrivateSpeech(const pf::Table& data) {
     return;
   }
   clipFiles_.insert(path);
+  clipOrder_.push_back(path);
+  if (clipOrder_.size() > kMaxClips) {
+    const std::string oldest = clipOrder_.front();  // a copy: removing it moves the list's elements
+    removeClipFile(oldest);
+  }
   sendMsg("onPublishPrivateSpeech",
           pf::Table{{"data",
                      {{"uid", *uid},

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +21,8 @@ class SpeechManager : public ManagerBase {
  public:
   // A clip larger than this is neither sent nor saved (a 14 s recording is far smaller).
   static constexpr std::size_t kMaxClipBytes = 256 * 1024;
+  // The most clips held at once; a new one beyond removes the oldest clip's file.
+  static constexpr std::size_t kMaxClips = 32;
   static constexpr const char* kRecordFolder = "record/";
   static constexpr const char* kRecordFile = "temp.amr";
 
@@ -61,6 +64,7 @@ class SpeechManager : public ManagerBase {
   bool recording_ = false;
   int clipNumber_ = 0;
   std::set<std::string> clipFiles_;
+  std::deque<std::string> clipOrder_;  // the clips held, oldest first
 };
 
 }  // namespace mj

@@ -44,6 +44,7 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "platform/engine/Director.h"
+#include "platform/base/Json.h"
 #include "platform/base/TableReader.h"
 
 namespace mj {
@@ -172,7 +173,7 @@ SendResult UserManager::requestSelfInfo(std::optional<int> gameId, std::optional
 }
 
 void UserManager::responseSelfInfo(RequestBase& request) {
-  const pf::Table answer = request.getResponseTable();
+  const pf::Table answer = pf::validTexts(request.getResponseTable());
   const int code = request.getCode();
   auto record = std::make_shared<UserData>(answer);
   if (code == NetCode::OK) {
@@ -289,7 +290,7 @@ SendResult UserManager::requestUserInfo(std::int64_t uid) {
 
 void UserManager::responseUserInfo(RequestBase& request) {
   const int code = request.getCode();
-  auto record = std::make_shared<UserData>(request.getResponseTable());
+  auto record = std::make_shared<UserData>(pf::validTexts(request.getResponseTable()));
   const bool isSelfInfo = code == NetCode::OK && record->getUid() == storedUid();
   if (isSelfInfo) {
     setUserData(record);

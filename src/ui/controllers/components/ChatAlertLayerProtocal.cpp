@@ -6,12 +6,19 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "ui/views/ToastRootLayer.h"
+#include "ui/views/game/chat/ChatAlertLayer.h"
 
 namespace mj {
 namespace {
 
 void toastById(ControllerBase& controller, int id) {
   if (auto toasts = controller.getToastRootLayer()) toasts->addToastByConfigId(id);
+}
+
+// The dialog's sender, which names the seat whose head shows the bubble; the own seat without one.
+int senderOf(const AlertLayerBase& alert, const GameManagerBase& manager) {
+  const auto* dialog = dynamic_cast<const ChatAlertLayer*>(&alert);
+  return dialog ? dialog->getUid() : manager.getSelfUid();
 }
 
 }  // namespace
@@ -25,10 +32,7 @@ void ChatAlertLayerProtocal::chatAlertLayerSendChatData(AlertLayerBase& alert, c
   controller.setDisableChat(true);
   controller.scheduleOnce([&controller] { controller.setDisableChat(false); }, kChatInterval);
   if (auto* table = dynamic_cast<GameControllerBase*>(&controller)) {
-    if (auto manager = table->getGameManager()) {
-      const pf::Table uid = VKData().value(kUid, pf::Table());
-      manager->requestChat(uid.is_number() ? uid.get<int>() : 0, chat);
-    }
+    if (auto manager = table->getGameManager()) manager->requestChat(senderOf(alert, *manager), chat);
   }
   alert.hide(true);
 }

@@ -27,8 +27,13 @@ namespace {
 constexpr float kCellWidth = 138;
 constexpr float kCellHeight = 156;
 constexpr float kGap = 20;
-constexpr float kRowGap = 12;  // the rows stand closer so the button fits under them
+constexpr float kRowGap = 4;  // the rows stand closer so the button fits under them
 constexpr float kHeaderHeight = 56;
+constexpr float kHeaderGap = 2;
+constexpr float kConfirmScale = 0.86f;  // the button's full height does not fit under the rows
+
+// The bottom of the second row of cells, from the page's bottom.
+float cellsBottom(const pf::Size& page) { return page.height - 8 - kHeaderHeight - kHeaderGap - 2 * kCellHeight - kRowGap; }
 
 AlertRootLayerPtr alerts() {
   AppContext* application = app();
@@ -59,7 +64,8 @@ void ActivitySignLayer::build() {
   if (confirm_) {
     confirm_->setTitleForState(kTomorrowTitle, kDisabledButtonState);
     confirm_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-    confirm_->setPosition(size.width / 2, 36);
+    confirm_->setScale(kConfirmScale);
+    confirm_->setPosition(size.width / 2, cellsBottom(size) / 2);
     confirm_->setClickedListener([this](VKButton& button, bool) { confirmOnClicked(button); });
     addChild(confirm_, 2);
   }
@@ -94,7 +100,7 @@ void ActivitySignLayer::buildHeader(const pf::Size& size) {
 void ActivitySignLayer::buildCells(const pf::Size& size) {
   const float rowWidth = 4 * kCellWidth + 3 * kGap;
   const float left = (size.width - rowWidth) / 2;
-  const float topRow = size.height - 8 - kHeaderHeight - 4 - kCellHeight / 2;
+  const float topRow = size.height - 8 - kHeaderHeight - kHeaderGap - kCellHeight / 2;
   for (int i = 0; i < 7; ++i) {
     const bool last = i == 6;
     const float width = last ? 2 * kCellWidth + 30 : kCellWidth;

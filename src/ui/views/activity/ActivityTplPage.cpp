@@ -72,9 +72,10 @@ std::shared_ptr<ActivityTplPage> ActivityTplPage::create(const std::string& layo
     print_manager("ActivityTplPage: %s missing in %s", layout.c_str(), dir.c_str());
     return nullptr;
   }
-  pf::Table table = pf::Table::parse(text.value(), nullptr, false);
-  if (!table.is_object() || !localizeImages(table["root"], folder)) return nullptr;
-  auto built = pf::LayoutReader::build(table, folder + layout);
+  // The one bounded reader: nesting is limited before the images are walked.
+  std::optional<pf::Table> table = pf::parseJson(text.value(), folder + layout);
+  if (!table || !table->is_object() || !localizeImages((*table)["root"], folder)) return nullptr;
+  auto built = pf::LayoutReader::build(*table, folder + layout);
   if (!built) return nullptr;
   auto page = std::make_shared<ActivityTplPage>();
   page->data_ = data;

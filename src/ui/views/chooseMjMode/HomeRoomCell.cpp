@@ -10,6 +10,8 @@ namespace mj {
 namespace {
 
 constexpr const char* kFirstRange = "25000-300000金币";
+// Dark brown reads on the cream room frame.
+constexpr const char* kTextColour = "6b3a12";
 
 std::string rangeMarkup(const std::string& range) {
   char text[256];
@@ -32,8 +34,12 @@ HomeRoomCell::HomeRoomCell(const pf::Size& size) {
   frame_ = pf::Sprite::create("#home_frame_room.png");
   frame_->setPosition(size.width / 2, size.height / 2);
   addChild(frame_);
+  nameLabel_ = RichLabel::create(pf::Table{{"fontSize", 30}, {"fontColor", kTextColour}});
+  nameLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  nameLabel_->setPosition(size.width / 2, size.height * 0.76f);
+  addChild(nameLabel_);
   topGroup_ = std::make_shared<pf::Node>();
-  topGroup_->setPosition(size.width / 2, size.height * 0.68f);
+  topGroup_->setPosition(size.width / 2, size.height * 0.52f);
   topGroup_->setVisible(false);
   addChild(topGroup_);
   baseLogo_ = pf::Sprite::create();
@@ -42,9 +48,13 @@ HomeRoomCell::HomeRoomCell(const pf::Size& size) {
   baseDigits_ = RichLabel::create(pf::Table{{"charSpace", -2}});
   baseDigits_->setAnchorPoint(pf::Vec2(0, 0.5f));
   topGroup_->addChild(baseDigits_);
-  rangeLabel_ = RichLabel::create(pf::Table{{"fontSize", 22}});
+  stakeLabel_ = RichLabel::create(pf::Table{{"fontSize", 22}, {"fontColor", kTextColour}});
+  stakeLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  stakeLabel_->setPosition(size.width / 2, size.height * 0.52f);
+  addChild(stakeLabel_);
+  rangeLabel_ = RichLabel::create(pf::Table{{"fontSize", 22}, {"fontColor", kTextColour}});
   rangeLabel_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  rangeLabel_->setPosition(size.width / 2, size.height * 0.3f);
+  rangeLabel_->setPosition(size.width / 2, size.height * 0.28f);
   rangeLabel_->setString(kFirstRange);
   addChild(rangeLabel_);
 }
@@ -64,6 +74,8 @@ std::string HomeRoomCell::tranferValue(long long value) {
   return text;
 }
 
+std::string HomeRoomCell::stakeText(const RoomData& room) { return "底分 " + std::to_string(room.getBase()); }
+
 std::string HomeRoomCell::rangeText(const RoomData& room) {
   const std::string low = tranferValue(room.getMin());
   return room.getMax() < 0 ? low + "以上" : low + "-" + tranferValue(room.getMax());
@@ -74,6 +86,11 @@ void HomeRoomCell::setCellData(const RoomData& room) {
   frame_->setVisible(true);
   rangeLabel_->setVisible(true);
   rangeLabel_->setString(rangeMarkup(rangeText(room)));
+  nameLabel_->setVisible(true);
+  nameLabel_->setString(room.getName());
+  // The base score in words until the room names its digit images.
+  stakeLabel_->setVisible(room.getBaseImg().empty());
+  stakeLabel_->setString(stakeText(room));
   if (auto logo = loadedFrame(room.getBaseLogoImg())) {
     baseLogo_->setSpriteFrame(logo);
     topGroup_->setVisible(true);
@@ -90,7 +107,8 @@ void HomeRoomCell::setCellData(const RoomData& room) {
 void HomeRoomCell::resetData(const std::optional<RoomData>& room) {
   if (room) return setCellData(*room);
   room_.reset();
-  for (pf::Node* part : {static_cast<pf::Node*>(frame_.get()), topGroup_.get(), static_cast<pf::Node*>(rangeLabel_.get())}) {
+  for (pf::Node* part : {static_cast<pf::Node*>(frame_.get()), topGroup_.get(), static_cast<pf::Node*>(rangeLabel_.get()),
+                         static_cast<pf::Node*>(nameLabel_.get()), static_cast<pf::Node*>(stakeLabel_.get())}) {
     part->setVisible(false);
   }
 }

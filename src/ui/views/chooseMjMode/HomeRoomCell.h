@@ -10,8 +10,9 @@
 
 namespace mj {
 
-// The face of one room of a hall: its frame, the base score (logo and digit images) and the gold
-// range of the room behind the small gold icon.
+// The face of one room of a hall: its frame, its name, the base score (logo and digit images, or
+// words when the room names no digit images) and the gold range of the room behind the small gold
+// icon.
 class HomeRoomCell : public NodeBase {
  public:
   static constexpr float kWidth = 252;
@@ -24,6 +25,8 @@ class HomeRoomCell : public NodeBase {
   static std::string tranferValue(long long value);
   // The room's minimum, then "以上" without an upper bound (a negative maximum) or "-" and the maximum.
   static std::string rangeText(const RoomData& room);
+  // "底分 " and the room's base score.
+  static std::string stakeText(const RoomData& room);
 
   void setCellData(const RoomData& room);
   // The room picker's entry: none empties the cell (a hall with fewer rooms than cells).
@@ -38,6 +41,8 @@ class HomeRoomCell : public NodeBase {
   const pf::SpritePtr& getBaseLogo() const { return baseLogo_; }
   const RichLabelPtr& getBaseDigits() const { return baseDigits_; }
   const RichLabelPtr& getRangeLabel() const { return rangeLabel_; }
+  const RichLabelPtr& getNameLabel() const { return nameLabel_; }
+  const RichLabelPtr& getStakeLabel() const { return stakeLabel_; }
 
  private:
   std::optional<RoomData> room_;
@@ -46,6 +51,8 @@ class HomeRoomCell : public NodeBase {
   pf::SpritePtr baseLogo_;
   RichLabelPtr baseDigits_;
   RichLabelPtr rangeLabel_;
+  RichLabelPtr nameLabel_;
+  RichLabelPtr stakeLabel_;
 };
 using HomeRoomCellPtr = std::shared_ptr<HomeRoomCell>;
 

@@ -4,6 +4,8 @@
 
 #include "services/configs/AlertIdConfig.h"
 #include "platform/base/TableReader.h"
+#include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/GuideCover.h"
 
 namespace mj {
 namespace {
@@ -49,6 +51,8 @@ void PrivateInviteAlertLayer::startCountDown() {
 void PrivateInviteAlertLayer::unHanle() { timer_.cancel(); }
 
 void PrivateInviteAlertLayer::tick() {
+  // The player cannot see the invitation under a guide, so its seconds wait.
+  if (GuideCover::covers(target_.as<ControllerBase>().get())) return;
   secondsLeft_ = std::max(0, secondsLeft_ - 1);
   showSecondsLeft();
   if (secondsLeft_ > 0) return;

@@ -14,7 +14,9 @@ using PrivateInviteAlertLayerPtr = std::shared_ptr<PrivateInviteAlertLayer>;
 
 // A card friend's invitation into his private room (`fromuid` the host, `fromname`, `position` the
 // seat offered). The refuse button counts the seconds left down from 10, once a second, and presses
-// itself at 0; the count-down stops when the dialog is answered (`unHanle`) or leaves the screen.
+// itself at 0; the count-down stops when the dialog is answered (`unHanle`) or leaves the screen,
+// and waits while a guide covers the dialogs. The opener keeps it above the dialogs opened after it,
+// so that the player sees what counts down.
 class PrivateInviteAlertLayer : public PrivateAnswerAlertLayer {
  public:
   static constexpr int kWaitSeconds = 10;

@@ -34,6 +34,8 @@ AlertLayerBasePtr PrivateRoomAlertOpeners::showPrivateInviteAlertLayer(const pf:
   }
   AlertLayerBasePtr invite = PrivateInviteAlertLayer::create(invitation);
   alerts_.pushAlertLayer(invite);
+  // It counts down: the dialogs opened after it (the start-up ones, an application) go beneath it.
+  if (invite->getParent() == &alerts_) invite->setLocalZOrder(AlertRootLayer::kAlertZOrder + 1);
   return invite;
 }
 

@@ -24,7 +24,6 @@ constexpr float kPlateHeight = 44;
 constexpr float kHeadGap = 16;
 constexpr float kFontSize = 24;
 constexpr float kTipFontSize = 20;
-constexpr const char* kStandInRoomId = "12345";
 constexpr pf::Color4B kTextColor{64, 24, 0, 255};
 constexpr pf::Color4B kPlateColor{110, 110, 110, 255};
 constexpr pf::Color4B kTipColor{190, 60, 20, 255};
@@ -76,7 +75,7 @@ void SearchResultAlertLayer::initLayout() {
 
 pf::LabelPtr SearchResultAlertLayer::createRoomIdLabel(const std::optional<std::string>& roomId, pf::Node& parent,
                                                        float x, float y) {
-  auto label = pf::Label::createWithSystemFont("房号:" + roomId.value_or(kStandInRoomId), "", kFontSize);
+  auto label = pf::Label::createWithSystemFont("房号:" + roomId.value_or(""), "", kFontSize);
   label->setTextColor(kTextColor);
   label->setPosition(x, y);
   parent.addChild(label, 1);

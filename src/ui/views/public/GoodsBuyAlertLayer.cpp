@@ -34,12 +34,13 @@ GoodsBuyAlertProtocal* buyer(const TargetRef& target) {
   return controller ? controller->findComponent<GoodsBuyAlertProtocal>() : nullptr;
 }
 
+// The quality's colour; without one the dialog's own text colour, which reads on the cream frame.
 std::string titleColour(const ItemDataPtr& item) {
-  if (!item) return "ffffff";
+  if (!item) return kTextColour;
   auto quality = gMgr().getItemManager()->getItemQualityDataWithId(item->getQuality());
   std::string colour = quality ? quality->getFontColor() : std::string();
   if (!colour.empty() && colour[0] == '#') colour.erase(0, 1);
-  return colour.empty() ? "ffffff" : colour;
+  return colour.empty() ? kTextColour : colour;
 }
 
 RichLabelPtr richText(float size, const std::string& colour, float width) {

@@ -42,7 +42,7 @@ void TestEnterNode::build() {
   button_ = pf::Node::create();
   button_->setContentSize(pf::Size(kWidth, kHeight));
   button_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  button_->setPosition(screen.width / 2, screen.height - kHeight / 2);
+  button_->setPosition(screen.width / 2 - kTitleHalfWidth - kWidth / 2, screen.height - kHeight / 2);
   background_ = pf::LayerColor::create(pf::Color4B(200, 200, 200, 255), kWidth, kHeight);
   button_->addChild(background_);
   label_ = pf::Text::create(kTitle, "", kLabelSize);

@@ -12,14 +12,19 @@ class TestMenuLayer;
 class TestRootLayer;
 struct TestMenuEntry;
 
-// The developer button "调试": a grey 176 × 88 button at the top centre. A full-screen touch layer
-// above it drives it: a touch elsewhere fades it and goes on to the scene below; a tap opens the
-// test menu; a drag that carries the finger more than 44 points from its centre moves it instead.
+// The developer button "调试": a grey 120 × 44 tab hanging from the top edge, left of the place
+// of the centred dialog titles, where no screen keeps anything a player needs (the currency
+// counters start right of the centre, titles and back buttons stand further left). A full-screen
+// touch layer above it drives it: a touch elsewhere fades it and goes on to the scene below; a tap
+// opens the test menu; a drag that carries the finger more than 44 points from its centre moves it
+// instead.
 class TestEnterNode : public NodeBase {
  public:
   static constexpr const char* kTitle = "调试";
-  static constexpr float kWidth = 176;
-  static constexpr float kHeight = 88;
+  static constexpr float kWidth = 120;
+  static constexpr float kHeight = 44;
+  // Half the width kept free around the screen's centre line for the dialogs' title ribbons.
+  static constexpr float kTitleHalfWidth = 130;
   static constexpr float kDragDistance = 44;
   static constexpr std::uint8_t kFadedBackground = 10;
   static constexpr std::uint8_t kFadedLabel = 100;

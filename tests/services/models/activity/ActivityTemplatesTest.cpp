@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
 #include "platform/base/Json.h"
+#include "platform/base/LogCapture.h"
 #include "platform/base/Md5.h"
 #include "platform/net/AssetUpdater.h"
 #include "support/LoopbackHttpServer.h"
@@ -126,6 +129,33 @@ TEST_F(ActivityTemplatesTest, PackagesOfTheNeededVersionStayAndOlderOnesDownload
   EXPECT_EQ(activities().getActivityTplVer(ActivityManager::activityTplName(2)), 2);
   EXPECT_EQ(statistics(kLEActivityUpdateSucc), 1u);
   EXPECT_FALSE(activities().getUpdateingActivityTplById(2));
+}
+
+// An installed package's version file is read by the one reader: a version it refuses is none,
+// with one line naming the file.
+TEST_F(ActivityTemplatesTest, VersionFilesTheReaderRefusesGiveNoVersionAndALine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::optional<int> version;
+  };
+  const Case cases[] = {
+      {"a bare number", "7", 7},
+      {"a map", R"({"version":3})", 3},
+      {"not JSON", R"({"version":)", std::nullopt},
+      {"nested past the limit", std::string(1000, '[') + std::string(1000, ']'), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    install(5, 0);
+    pf::FileUtils::getInstance().writeStringToFile(c.text, packageDir(5) + "config/VersionConfig.json");
+    testsupport::LogCapture log;
+    EXPECT_EQ(activities().getActivityTplVer(ActivityManager::activityTplName(5)), c.version);
+    const bool named = std::any_of(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+      return line.find("activity_tpl_5/config/VersionConfig.json") != std::string::npos;
+    });
+    EXPECT_EQ(named, !c.version);
+  }
 }
 
 TEST_F(ActivityTemplatesTest, AnUpToDatePackageFinishesWithoutTheSuccessStatistic) {

@@ -194,6 +194,42 @@ TEST_F(FriendChatTest, PushesFromFriendsAreStoredCountedOnceAndAcknowledged) {
   EXPECT_FALSE(std::filesystem::exists(MessageRecordManager::filePathOf(kStranger))) << "no trace but the event";
 }
 
+// A message whose text is not UTF-8 is stored with the bad bytes replaced, and its conversation
+// keeps being saved.
+TEST_F(FriendChatTest, MessagesThatAreNotUtf8AreStoredValidAndSaved) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& msgId, const std::string& text)> deliver;
+  };
+  const Case cases[] = {
+      {"pushed",
+       [&](const std::string& msgId, const std::string& text) {
+         const std::size_t before = count("onPublishFriendSendMessage");
+         script->say(kAmy, kPlayer, msgId, kDeviceTime, text);
+         heardPush(before);
+       }},
+      {"pulled",
+       [&](const std::string& msgId, const std::string& text) {
+         gSocketClient().close(true);
+         script->say(kAmy, kPlayer, msgId, kDeviceTime + 1, text);
+         ASSERT_NO_FATAL_FAILURE(connectAs(kPlayer));
+         ASSERT_TRUE(friends().requestFriendPullMessage(kAmy));
+         pump();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(c.deliver(c.name, std::string("胡\xFF\xE4\xB8")));
+    const pf::Table* stored = gMgr().getMessageRecordManager()->findRecord(kAmy, c.name);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["content"], "胡\uFFFD\uFFFD");
+    step(0.2f);
+    const pf::Table saved = fileOf(kAmy);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.back()["content"], "胡\uFFFD\uFFFD");
+  }
+}
+
 TEST_F(FriendChatTest, APullStoresCountsAcknowledgesAndResetsOnlyWhatItPulled) {
   server->setMode("friend_send_message", Mode::Drop);
   ASSERT_TRUE(friends().requestFriendSendMessage(kAmy, FriendManager::kChatTextMessage, "丢了"));

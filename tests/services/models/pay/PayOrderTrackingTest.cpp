@@ -215,6 +215,34 @@ TEST_F(PayOrderTrackingTest, APaidOrderChangesTheCountersInOrder) {
   EXPECT_TRUE(stepUntil([&] { return gameServer->receivedNamed("shopping_get_pay_record").size() == 1; }, 0.01f));
 }
 
+TEST_F(PayOrderTrackingTest, BeanLinesOutOfRangeGiveNoBeans) {
+  const long long huge = 9'000'000'000'000'000'000;
+  auto beanLines = [](std::vector<long long> counts) {
+    pf::Table lines = pf::Table::array();
+    for (long long count : counts) lines.push_back({{"id", ItemId::kBean}, {"count", count}});
+    return lines;
+  };
+  struct Case {
+    const char* name;
+    pf::Table items;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"two lines", beanLines({10, 15}), {"charge 3002 2.000000", "beans 25"}},
+      {"a negative line", beanLines({30, -5}), {"charge 3002 2.000000"}},
+      {"two lines that overflow together", beanLines({huge, huge}), {"charge 3002 2.000000"}},
+  };
+  login();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    effects->steps.clear();
+    const auto order = submitted(kBeanGoods);
+    payServer->answerStatus(order->getOrderId(), OrderStatus::kPaySucceeded, {{"items", c.items}});
+    ASSERT_TRUE(stepUntil([&] { return order->getStatus() == OrderStatus::kPaySucceeded; }, 0.25f, 200));
+    EXPECT_EQ(effects->steps, c.steps);
+  }
+}
+
 TEST_F(PayOrderTrackingTest, WithoutBeanLinesTheGoodsGivesItsBeans) {
   login();
   const auto order = submitted(kBeanGoods);

@@ -77,6 +77,18 @@ TEST_F(RankmatchRecordsTest, TheTotalBoardSpansItsRoundsAndTimestampsAreReadOnce
   EXPECT_EQ(empty->getStartTimestamp(), 0) << "no rounds: the total keeps its own unreadable times";
 }
 
+TEST_F(RankmatchRecordsTest, ATotalBoardFromTheServerReadsNoDayOfItsOwn) {
+  // The round list's total comes without date and times: reading them would log a bad date.
+  at("2018-06-01 09:00:00");
+  const std::size_t before = RankUtils::conversionCount();
+  const auto total = RankmatchRoundData::create({{"id", 70}, {"title", "总榜"}}, true);
+  EXPECT_TRUE(total->getIsTotal());
+  EXPECT_EQ(total->getStatus(), RankmatchRoundEndNotRank) << "long past until its rounds give the span";
+  EXPECT_EQ(RankUtils::conversionCount(), before);
+  total->updateTotalTime({round("10:00", "12:00")});
+  EXPECT_EQ(total->getStatus(), RankmatchRoundNotStart);
+}
+
 TEST_F(RankmatchRecordsTest, TheDefaultRoundIsTheFirstRunningOrComingElseTheLast) {
   at("2018-06-01 15:00:00");
   const auto ended = round("08:00", "09:00");

@@ -83,6 +83,29 @@ TEST_F(SpeechManagerTest, OnlyAnotherPlayersClipIsSavedUnderItsOwnNumberAndAnnou
   EXPECT_FALSE(exists("/tmp/elsewhere.amr"));
 }
 
+// A table where others talk all evening holds the newest clips only, removed oldest first.
+TEST_F(SpeechManagerTest, AtMostTheNewestClipsAreHeld) {
+  struct Case {
+    const char* name;
+    int added;
+    int oldestKept;  // the number of the oldest clip held after them
+  };
+  const Case cases[] = {{"as many as are held", SpeechManager::kMaxClips, 1}, {"three more", 3, 4}};
+  speech->setSpeechStatus(true);
+  int newest = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < c.added; ++i) speech->onPublishPrivateSpeech({{"uid", kOther}, {"time", 2}, {"content", "amr"}});
+    newest += c.added;
+    auto clip = [&](int number) { return path("voice_" + std::to_string(number) + ".amr"); };
+    EXPECT_EQ(clipFiles().size(), SpeechManager::kMaxClips);
+    EXPECT_EQ(speech->getClipFiles().size(), SpeechManager::kMaxClips);
+    EXPECT_FALSE(exists(clip(c.oldestKept - 1)));
+    EXPECT_TRUE(speech->isClipFile(clip(c.oldestKept)) && exists(clip(c.oldestKept)));
+    EXPECT_TRUE(speech->isClipFile(clip(newest)) && exists(clip(newest)));
+  }
+}
+
 TEST_F(SpeechManagerTest, OnlyItsOwnClipFilesAreDeleted) {
   speech->setSpeechStatus(true);  // as the private table does on entry
   speech->onPublishPrivateSpeech({{"uid", kOther}, {"time", 2}, {"content", "amr"}});

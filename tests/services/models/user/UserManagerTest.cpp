@@ -196,6 +196,37 @@ TEST_F(UserSession, AnotherPlayersRecordIsOnlyAnnounced) {
   EXPECT_EQ(VKData()[kNickname], "对手");
 }
 
+// A profile from the server whose texts are not UTF-8 is stored with the bad bytes replaced, so the
+// local data it lands in can still be written.
+TEST_F(UserSession, ProfileTextsThatAreNotUtf8AreStoredValid) {
+  const pf::Table bad = {{"nickname", std::string("阿\xFF")}, {"icon", std::string("\xC3")}};
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+  };
+  const Case cases[] = {
+      {"own profile", [&] { answerSelfInfo(bad); }},
+      {"own record by uid",
+       [&] {
+         server->setAnswerer(REQUEST_USER_INFO, [&](const testsupport::LoopbackGameServer::Received&) {
+           pf::Table answer = {{"code", 200}, {"uid", kNewUid}, {"lv", 5}};
+           answer.update(bad);
+           return answer;
+         });
+         answered("didResponseUserInfo", [&] { return user().requestUserInfo(kNewUid); });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VKData()[kNickname] = "旧";
+    c.answer();
+    EXPECT_EQ(VKData()[kNickname], "阿\uFFFD");
+    EXPECT_EQ(VKData()[kIcon], "\uFFFD");
+    EXPECT_EQ(user().getUserData()->getNickname(), "阿\uFFFD");
+    EXPECT_NO_THROW((void)VKData().dump());
+  }
+}
+
 TEST_F(UserSession, TheSystemInformationPushReachesItsManagers) {
   BusRecorder bus({EVENT_ON_USER_SYSTEM_INFO});
   server->push(ON_USER_SYSTEM_INFO, {{"redEnable", true}, {"sysMessageNum", 2}});

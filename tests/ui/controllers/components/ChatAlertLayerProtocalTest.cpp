@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "services/ManagerRegistry.h"
+#include "services/configs/IdConfig.h"
 #include "services/configs/fromExcel/ToastConfig.h"
 #include "ui/controllers/ScreenContents.h"
 #include "ui/controllers/components/ChatAlertLayerProtocal.h"
@@ -21,7 +22,7 @@ struct RecordingSingle : GameSingleManager {
   std::vector<std::pair<int, pf::Table>> chats;
   std::optional<bool> requestChat(int uid, const pf::Table& chat) override {
     chats.emplace_back(uid, chat);
-    return true;
+    return GameSingleManager::requestChat(uid, chat);
   }
 };
 
@@ -54,7 +55,7 @@ class TableChatTest : public tabletest::TableSceneFixture {
     auto chat = open.empty() ? nullptr : std::dynamic_pointer_cast<ChatAlertLayer>(open.back());
     EXPECT_NE(chat, nullptr);
     if (chat) {
-      EXPECT_EQ(chat->getUid(), 8801);
+      EXPECT_EQ(chat->getUid(), kSelfRobotId) << "the own seat of single play";
     }
     return chat;
   }
@@ -72,7 +73,7 @@ TEST_F(TableChatTest, OneMessageEveryThreeSecondsNamingTheSender) {
   table().chatAlertLayerSendChatData(*first, hello);
   EXPECT_FALSE(isOpen(first));
   ASSERT_EQ(single_->chats.size(), 1u);
-  EXPECT_EQ(single_->chats[0].first, 8801);
+  EXPECT_EQ(single_->chats[0].first, kSelfRobotId);
   EXPECT_EQ(single_->chats[0].second, hello);
 
   step(0.5f);
@@ -87,6 +88,24 @@ TEST_F(TableChatTest, OneMessageEveryThreeSecondsNamingTheSender) {
   table().chatAlertLayerSendChatData(*tooFast, hello);
   EXPECT_FALSE(isOpen(tooFast));
   EXPECT_EQ(single_->chats.size(), 2u);
+}
+
+// Single play seats the player as its own seat whatever the login: logged in or offline, a phrase
+// shows its bubble beside the player's own head.
+TEST_F(TableChatTest, APhraseShowsItsBubbleAtTheOwnHeadLoggedInOrOffline) {
+  for (const bool offline : {false, true}) {
+    SCOPED_TRACE(offline ? "offline" : "logged in");
+    if (offline) VKData().erase(kUid);
+    step(3.1f);  // past the last message's lock
+    auto dialog = chatDialog();
+    ASSERT_NE(dialog, nullptr);
+    table().chatAlertLayerSendChatData(*dialog, {{"type", 0}, {"tagId", 0}, {"content", offline ? "离线你好" : "你好"}});
+    step(0.1f);
+    auto& root = dynamic_cast<GameRootLayerBase&>(*table().getSceneRootLayer());
+    const auto bubble = root.getUiLayer()->getChatNode(kSelfRobotId);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isVisible());
+  }
 }
 
 TEST_F(TableChatTest, ChatSwitchedOffOnlyToastsAndDoesNotArmTheThrottle) {

@@ -4,6 +4,7 @@
 
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/IdConfig.h"
+#include "support/ScreenBox.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
 #include "ui/views/activity/ActivitySignLayer.h"
 #include "ui/views/activity/SignCellInfoLayer.h"
@@ -119,6 +120,31 @@ TEST_F(ActivitySignLayerTest, TheSeventhDaysItemsOpenTheCardAndHelpOpensItsDialo
   }
   tapOn(*page->getHelpButton(), 0.3);
   EXPECT_EQ(dialogIds().back(), AlertId::kSignInfo);
+}
+
+// The confirm button stands below the day cells on both pages and covers none of them.
+TEST_F(ActivitySignLayerTest, TheConfirmButtonCoversNoDayCell) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  const std::pair<int, testsupport::LoopbackSignIn::State> cases[] = {
+      {kSignId, {.signType = 0, .todayIsSigned = false, .todaySignDay = 3}},
+      {kSignRedId, {.signType = 0, .todayIsSigned = false, .todaySignDay = 9, .redSignOpen = true, .redSignStatus = 0x7f, .redSignNowDay = 9}}};
+  for (const auto& [tab, state] : cases) {
+    SCOPED_TRACE(tab);
+    setSign(state);
+    auto page = signPage(tab);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getConfirmButton(), nullptr);
+    const pf::Rect button = testsupport::screenBox(*page->getConfirmButton());
+    const pf::Rect panel = testsupport::screenBox(*page);
+    EXPECT_GE(button.getMinY(), panel.getMinY()) << "inside the panel";
+    for (const auto& cell : page->getCells()) {
+      const pf::Rect box = testsupport::screenBox(*cell);
+      EXPECT_GE(box.getMinY(), button.getMaxY()) << "day " << (cell->getData() ? cell->getData()->getDay() : 0);
+    }
+    testsupport::screenshot(tab == kSignId ? "activity_sign_button_below_cells" : "activity_sign_red_button_below_cells");
+    if (auto centre = open<ActivityAlertLayer>()) centre->hide(false);
+    frames(0.3);
+  }
 }
 
 TEST_F(ActivitySignLayerTest, TheRedPagesHelpIsItsOwnDialog) {

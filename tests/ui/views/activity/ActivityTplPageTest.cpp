@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "platform/base/Json.h"
+#include "platform/base/LogCapture.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
@@ -40,9 +42,12 @@ class ActivityTplPageTest : public fixture::ServicesFixture {
     data = ActivityData::create({{"id", 31}, {"name", "<b>周末</b>"}, {"detail", "打满十局"}, {"count", 2}, {"tplId", 4}});
   }
   static void writeLayout(const std::string& file, const pf::Table& root) {
+    writeText(file, pf::dumpJson({{"root", root}}));
+  }
+  static void writeText(const std::string& file, const std::string& text) {
     const std::string folder = pf::FileUtils::getInstance().getWritablePath() + "activity_tpl_4/src/";
     pf::FileUtils::getInstance().createDirectory(folder);
-    pf::FileUtils::getInstance().writeStringToFile(pf::dumpJson({{"root", root}}), folder + file);
+    pf::FileUtils::getInstance().writeStringToFile(text, folder + file);
   }
   static pf::Table page(pf::Table children) { return {{"kind", "Node"}, {"children", std::move(children)}}; }
   const pf::Table params{{"dir", "activity_tpl_4"}, {"size", {{"width", 676}, {"height", 460}}}};
@@ -96,6 +101,35 @@ TEST_F(ActivityTplPageTest, LayoutsThatFailTheirCheckOrReachOutsideThePackageAre
   }
   EXPECT_EQ(ActivityTemplateLayer::create(params, data), nullptr) << "no layout file";
   EXPECT_EQ(ActivityTplPage::create("src/ActivityTemplateLayer.json", {{"dir", "../x"}}, data), nullptr);
+}
+
+// A page from a package is read as any text from outside: what the reader refuses is a failed load
+// with one line naming the file, before anything walks the tree.
+TEST_F(ActivityTplPageTest, PagesTheReaderRefusesAreFailedLoadsNamedInTheLog) {
+  // A page nested 60,000 deep stays under the size limit of a page.
+  std::string deep = R"({"root":)";
+  for (int i = 0; i < 60000; ++i) deep += R"({"children":[)";
+  for (int i = 0; i < 60000; ++i) deep += "]}";
+  deep += "}";
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"nested 60,000 deep", deep},
+      {"not JSON", R"({"root":{"kind":"Node",)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_LT(c.text.size(), std::size_t{1} << 20);
+    writeText("ActivityIntroductionLayer.json", c.text);
+    testsupport::LogCapture log;
+    EXPECT_EQ(ActivityIntroductionLayer::create(params, data), nullptr);
+    const bool named = std::any_of(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+      return line.find("activity_tpl_4/src/ActivityIntroductionLayer.json") != std::string::npos;
+    });
+    EXPECT_TRUE(named);
+  }
 }
 
 }  // namespace

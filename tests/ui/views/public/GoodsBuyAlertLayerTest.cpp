@@ -7,6 +7,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "support/BackKey.h"
+#include "support/DarkInk.h"
 #include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/pay/PayAlertParts.h"
 #include "ui/views/public/BuySuccessfulAlertLayer.h"
@@ -81,6 +82,15 @@ TEST_F(GoodsBuyAlertLayerTest, AShortfallOffersTheDiamondGoodsForTheDifferenceAn
   ASSERT_FALSE(clicks.empty());
   EXPECT_NE(clicks.back().find(std::to_string(charge->getId())), std::string::npos) << clicks.back();
   EXPECT_NE(clicks.back().find("购买钻石"), std::string::npos) << clicks.back();
+}
+
+TEST_F(GoodsBuyAlertLayerTest, TheNameOfAGoodsWithoutAQualityColourReadsOnTheCreamFrame) {
+  auto dialog = openBuy(500);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->getTitleLabel(), nullptr);
+  EXPECT_EQ(dialog->getTitleLabel()->getString(), "翡翠戒指");
+  const pf::Image shot = testsupport::screenshotWithAllArt("store_buy_goods_name");
+  EXPECT_GT(testsupport::darkShare(shot, *dialog->getTitleLabel()), 0.1);
 }
 
 TEST_F(GoodsBuyAlertLayerTest, TheFrameCloseIsCountedAndTheBackKeyIsNot) {

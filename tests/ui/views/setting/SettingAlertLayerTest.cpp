@@ -15,6 +15,8 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/AudioManager.h"
+#include "services/configs/PlatformConfig.h"
+#include "platform/audio/AudioEngine.h"
 #include "services/utils/GameState.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/OnlineParamManager.h"
@@ -160,6 +162,29 @@ TEST_F(SettingAlertLayerTest, EverySwitchIsStoredAndSaved) {
   EXPECT_TRUE(effects_.empty());
   window->getSettingLayer()->switchDidChangedValue(kSoundState, true);
   EXPECT_EQ(effects_, std::vector<std::string>{"sound/click.mp3"});
+}
+
+// The switches act on the sounds of the package: music off pauses the screen's loop and on plays
+// it again; effects off leave the click silent.
+TEST_F(SettingAlertLayerTest, TheSwitchesSilenceAndRestoreThePackagesSounds) {
+  auto& engine = pf::AudioEngine::getInstance();
+  ASSERT_TRUE(engine.isAvailable()) << "the dummy audio driver must open";
+  setValue(kBgMusicState, true);
+  enter("StoreScene");
+  settle();
+  ASSERT_TRUE(engine.isMusicPlaying()) << "the hall loop sounds";
+  auto window = open();
+  auto& page = *window->getSettingLayer();
+  page.switchDidChangedValue(kBgMusicState, false);
+  EXPECT_FALSE(engine.isMusicPlaying());
+  page.switchDidChangedValue(kBgMusicState, true);
+  EXPECT_TRUE(engine.isMusicPlaying());
+
+  const std::string click = std::string("sound/click.") + kAudioFileSuffix;
+  page.switchDidChangedValue(kSoundState, false);
+  EXPECT_EQ(gAudioMgr().playEffect(click), std::nullopt);
+  page.switchDidChangedValue(kSoundState, true);
+  EXPECT_NE(gAudioMgr().playEffect(click), std::nullopt) << "the click is in the package";
 }
 
 // The About page: an app-store build has only the terms button, in the first place; the version

@@ -2,6 +2,7 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +10,16 @@
 #include "platform/engine/EventDispatcher.h"
 #include "services/utils/DebugSwitches.h"
 #include "support/BackKey.h"
+#include "support/ScreenBox.h"
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
 #include "support/Tap.h"
 #include "ui/controllers/ControllerBase.h"
+#include "services/utils/NodeHelpers.h"
+#include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/VKButton.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 #include "ui/views/test/TestRootLayer.h"
 #include "ui/views/test/TestEnterNode.h"
 #include "ui/views/test/TestMenuLayer.h"
@@ -43,6 +49,13 @@ struct TouchRecorder {
     pf::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, &owner);
   }
 };
+
+// Every node shown under `root` (itself and its ancestors visible), outside the developer layer.
+void walkShown(const pf::Node& root, const std::function<void(const pf::Node&)>& visit) {
+  if (!root.isVisible() || dynamic_cast<const TestRootLayer*>(&root)) return;
+  visit(root);
+  for (const auto& child : root.getChildren()) walkShown(*child, visit);
+}
 
 class TestEnterNodeTest : public testsupport::ScreenFixture {
  protected:
@@ -81,7 +94,7 @@ TEST_F(TestEnterNodeTest, ATouchElsewhereFadesTheButtonAndGoesOnBelow) {
   ASSERT_NE(button(), nullptr);
   EXPECT_EQ(button()->getLocalZOrder(), 99);
   EXPECT_EQ(app_->getController()->getTestRootLayer()->getLocalZOrder(), 99);
-  EXPECT_EQ(buttonCentre(), pf::Vec2(569, 640 - 44));
+  EXPECT_EQ(buttonCentre(), pf::Vec2(569 - 130 - 60, 640 - 22)) << "hanging from the top, left of the titles";
   testsupport::screenshot("debug_button_opaque");
 
   // Above the screen's own content, under the developer layer.
@@ -108,9 +121,9 @@ TEST_F(TestEnterNodeTest, ATouchElsewhereFadesTheButtonAndGoesOnBelow) {
 // with the finger and opens nothing.
 TEST_F(TestEnterNodeTest, AShortDragOpensTheMenuAndALongOneMovesTheButton) {
   ASSERT_NE(button(), nullptr);
-  dragBy(pf::Vec2(0, -40));
+  dragBy(pf::Vec2(-40, 0));
   ASSERT_NE(menu(), nullptr) << "released inside after 40 points";
-  EXPECT_EQ(buttonCentre(), pf::Vec2(569, 596)) << "not moved";
+  EXPECT_EQ(buttonCentre(), pf::Vec2(379, 618)) << "not moved";
 
   alerts().popAllAlertLayer(true);
   settle();
@@ -121,6 +134,48 @@ TEST_F(TestEnterNodeTest, AShortDragOpensTheMenuAndALongOneMovesTheButton) {
   EXPECT_LT(moved.x, -10) << "the button follows the finger once the drag has begun";
   EXPECT_LT(moved.y, -5);
   EXPECT_FALSE(button()->isDragging()) << "the flag is cleared at the end of the touch";
+}
+
+// Every button a screen shows, its dialogs' titles included, stays clear of the developer button:
+// home, the room picker, the ranked-match home, the store, and the store with the activity centre
+// open above it.
+TEST_F(TestEnterNodeTest, TheButtonCoversNoButtonOrDialogTitleOfAnyScreen) {
+  logIn();
+  struct Case {
+    const char* scene;
+    pf::Table params;
+    bool withDialog;
+  };
+  const Case cases[] = {{"HomeScene", pf::Table(), false},
+                        {"ChooseMjModeScene", pf::Table{{"isRoomPick", true}}, false},
+                        {"ArenaHomeScene", pf::Table(), false},
+                        {"StoreScene", pf::Table(), false},
+                        {"StoreScene", pf::Table(), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + (c.withDialog ? " with a dialog" : ""));
+    enter(c.scene, c.params);
+    settle();
+    if (c.withDialog) {
+      SystemAlertOpeners(alerts()).showActivityAlert(false, true, pf::Table::object());
+      settle();
+    }
+    ASSERT_NE(button(), nullptr);
+    const pf::Rect tab = testsupport::screenBox(*button()->getButtonNode());
+    std::vector<std::string> covered;
+    int seen = 0;
+    walkShown(runningScene(), [&](const pf::Node& node) {
+      const bool needed = dynamic_cast<const VKButton*>(&node) || dynamic_cast<const AlertFrameNode*>(&node);
+      if (!needed) return;
+      ++seen;
+      const pf::Rect box = dynamic_cast<const AlertFrameNode*>(&node)
+                               ? testsupport::screenBox(*static_cast<const AlertFrameNode&>(node).getTitleBg())
+                               : testsupport::screenBox(node);
+      if (box.size.width > 0 && box.intersectsRect(tab)) covered.push_back(NodeHelpers::className(node));
+    });
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(covered, std::vector<std::string>{});
+    testsupport::screenshot(std::string("debug_button_on_") + c.scene + (c.withDialog ? "_dialog" : ""));
+  }
 }
 
 // On the design screen the tiles are about 359.3 × 106; sixteen entries fill two pages and the

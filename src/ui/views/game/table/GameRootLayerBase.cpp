@@ -66,8 +66,10 @@ GameRootLayerBase::GameRootLayerBase(std::shared_ptr<GameManagerBase> gameManage
 }
 
 void GameRootLayerBase::initLayout() {
-  addMarqueeBox(static_cast<float>(displayTable.left + 115), static_cast<float>(displayTable.top - 94),
-                kGameUiZorderBottom, {{"size", {{"width", 860}, {"height", 30}}}});
+  // The strip keeps to the gap between the two heads at the top, above the opposite hand's row.
+  addMarqueeBox(static_cast<float>(displayTable.left + kMarqueeLeft), static_cast<float>(displayTable.top - 94),
+                kGameUiZorderBottom,
+                {{"size", {{"width", kMarqueeWidth}, {"height", 30}}}, {"windowLeft", 12}, {"windowRight", 12}});
   auto cloth = newBackgroundLayer();
   addChild(cloth, 0);
   setBackgroundLayer(cloth);

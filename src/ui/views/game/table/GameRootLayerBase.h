@@ -29,6 +29,9 @@ class GameRootLayerBase : public SceneRootLayer,
  public:
   static constexpr float kReloadDelay = 1.0f / 60;
   static constexpr float kGuardSeconds = 10;
+  // The marquee strip between the two heads at the top of the table.
+  static constexpr float kMarqueeLeft = 290;
+  static constexpr float kMarqueeWidth = 485;
 
   explicit GameRootLayerBase(std::shared_ptr<GameManagerBase> gameManager);
   // Builds the children; called once after construction.

@@ -354,8 +354,9 @@ void GameUiLayerBase::showRulesAlertLayer() {
 
 // ---- table chat ----
 
+// The sender is the player's own seat: the login id online, the own seat id in single play.
 void GameUiLayerBase::showChatAlertLayer() {
-  const pf::Table uid = VKData().value(kUid, pf::Table(0));
+  const pf::Table uid = gameManager_ ? pf::Table(gameManager_->getSelfUid()) : VKData().value(kUid, pf::Table(0));
   auto alerts = rootLayer_.getAlertRootLayer();
   if (!alerts) return;
   if (auto dialog = AlertViewRegistry::createView("ChatAlertLayer", {std::nullopt, {{"uid", uid}}, nullptr})) alerts->pushAlertLayer(dialog);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "services/configs/AlertIdConfig.h"
+#include "ui/controllers/GuideCover.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
@@ -49,7 +50,16 @@ std::optional<int> bestLackOf(const pf::Table& params) {
 std::shared_ptr<SeatLackPickerLayer> SeatLackPickerLayer::create(const pf::Table& params) {
   auto picker = LayerBase::create<SeatLackPickerLayer>(params);
   picker->initLayout();
+  picker->showWhenInSight();
   return picker;
+}
+
+// Under the variant's first-time pages the player reads them: the picker steps aside, leaving the
+// pages their touches, and its seconds wait.
+bool SeatLackPickerLayer::showWhenInSight() {
+  const bool covered = GuideCover::coversCurrent();
+  setVisible(!covered);
+  return !covered;
 }
 
 SeatLackPickerLayer::SeatLackPickerLayer(const pf::Table& params)
@@ -135,6 +145,7 @@ void SeatLackPickerLayer::cardTypeOnClicked(VKButton& button) {
 }
 
 void SeatLackPickerLayer::tickTime() {
+  if (!showWhenInSight()) return;
   tick_ = tick_.value_or(kCountdown) - 1;
   if (*tick_ >= 0) {
     tickLabel_->setString(tickText(*tick_));

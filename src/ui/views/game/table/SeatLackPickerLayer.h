@@ -15,8 +15,9 @@ struct SeatLackPickerCallback : public virtual ViewTarget {
 };
 
 // The dialog in which the own seat picks its void suit: three suit buttons under a small frame
-// with a ten-second countdown; the suggested suit glows and is taken when the time runs out. The
-// table stays visible behind it, but it holds every touch outside and ignores the back key.
+// with a ten-second countdown; the suggested suit glows and is taken when the time runs out. While a
+// guide covers the table the picker hides and its seconds wait. The table stays visible behind it, but it holds every touch
+// outside and ignores the back key.
 class SeatLackPickerLayer : public AlertLayerBase {
  public:
   static constexpr const char* kAtlas = "res/texture/table_action.plist";
@@ -40,6 +41,8 @@ class SeatLackPickerLayer : public AlertLayerBase {
   void playActionWithNode(pf::Node& node);
   void cardTypeOnClicked(VKButton& button);
   void tickTime();
+  // Shown, and true, unless a guide covers the table.
+  bool showWhenInSight();
 
   std::optional<int> getBestLack() const { return bestLack_; }
   std::optional<int> getTick() const { return tick_; }

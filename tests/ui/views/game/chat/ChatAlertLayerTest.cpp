@@ -197,7 +197,7 @@ TEST_F(ChatAlertLayerTest, TheOverlayOpensChatForTheOwnUidAndRulesOnTheTablesGam
   auto chat = std::dynamic_pointer_cast<ChatAlertLayer>(open[0]);
   auto rules = std::dynamic_pointer_cast<RulesAlertLayer>(open[1]);
   ASSERT_TRUE(chat && rules);
-  EXPECT_EQ(chat->getUid(), 8801);
+  EXPECT_EQ(chat->getUid(), single_->getSelfUid()) << "the own seat, whose head shows the bubble";
   // A 大众模式 table: three content tabs, so the rules open on the first.
   EXPECT_EQ(rules->getSelectedTabId(), 2);
   ASSERT_NE(rules->getContentLayer(), nullptr);

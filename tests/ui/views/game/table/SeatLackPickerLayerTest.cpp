@@ -10,6 +10,8 @@
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatData.h"
 #include "ui/views/ToastRootLayer.h"
+#include "ui/views/game/guide/GameTypeGuideLayer.h"
+#include "ui/views/game/table/GameUiLayerBase.h"
 #include "ui/views/game/table/TableSceneFixture.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
@@ -96,6 +98,31 @@ TEST_F(SeatLackPickerLayerTest, TheCountdownEndsWithTheSuggestedSuitAndAToast) {
   EXPECT_EQ(ownLack(), suggested);
   step(0.05f);
   EXPECT_FALSE(picker()) << "the picker is gone after the choice";
+}
+
+// A hand dealt while the variant's first-time pages are up: the picker's seconds wait until the
+// pages are gone, then run from ten.
+TEST_F(SeatLackPickerLayerTest, TheCountdownWaitsWhileTheFirstTimePagesCoverTheTable) {
+  const auto open = picker();
+  ASSERT_TRUE(open);
+  root().getUiLayer()->showGuideLayer(3);
+  ASSERT_TRUE(root().getUiLayer()->getIsGuideShowing());
+  for (int second = 1; second <= 12; ++second) step(1.0f);
+  const auto& next = root().getUiLayer()->getGuideLayer()->getContinuedBtn();
+  ASSERT_TRUE(next);
+  tapAt(next->convertToWorldSpace(pf::Vec2(next->getContentSize().width / 2, next->getContentSize().height / 2)));
+  EXPECT_EQ(root().getUiLayer()->getGuideLayer()->getCurPage(), 2) << "a tap on 继续 turns the page";
+  testsupport::screenshot("sichuan_table_lack_picker_under_guide");
+  EXPECT_EQ(picker(), open) << "not chosen unseen";
+  EXPECT_FALSE(open->isVisible()) << "the pages keep their touches";
+  EXPECT_EQ(open->getTickLabel()->getString(), "10秒");
+  EXPECT_FALSE(ownLack());
+  root().getUiLayer()->getGuideLayer()->hide(false);
+  step(0.05f);
+  ASSERT_FALSE(root().getUiLayer()->getIsGuideShowing());
+  for (int second = 1; second <= 3; ++second) step(1.0f);
+  EXPECT_TRUE(open->isVisible());
+  EXPECT_EQ(open->getTickLabel()->getString(), "7秒");
 }
 
 TEST_F(SeatLackPickerLayerTest, ATapChoosesThatSuit) {

@@ -12,6 +12,8 @@
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjGameType.h"
 #include "services/utils/AudioManager.h"
+#include "services/configs/PlatformConfig.h"
+#include "platform/audio/AudioEngine.h"
 #include "services/utils/GameSpeaker.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
@@ -432,6 +434,49 @@ TEST_F(SeatManagerPlayerLayerTest, AWinSpeaksByTheNumberOfTilesTheWinnerHasWon) 
     EXPECT_EQ(played_, std::vector<std::string>{std::string("voice/man/m_") + c.clip + ".mp3"}) << c.kind;
   }
   hand->setDidWinCardDataArr(std::nullopt);
+}
+
+// Every claim and win is heard by name and sounds from the package, in either voice, under each
+// platform's suffix: the audio engine (on the dummy driver) loads and starts the file it names.
+TEST_F(SeatManagerPlayerLayerTest, EveryClaimAndWinSoundsFromThePackageInBothVoices) {
+  const int left = uidAt(kLeftIndex);
+  const std::string suffix = kAudioFileSuffix;
+  ASSERT_TRUE(pf::AudioEngine::getInstance().isAvailable()) << "the dummy audio driver must open";
+  struct Case {
+    std::optional<int> gameType;
+    int kind;
+    int draw;
+    const char* clip;
+  };
+  const Case cases[] = {
+      {kGuoBiaoDaZhongGame, A::kChow, 1, "chow"},       {kGuoBiaoDaZhongGame, A::kPeng, 1, "pong"},
+      {kGuoBiaoDaZhongGame, A::kPeng, 2, "pong2"},      {kGuoBiaoDaZhongGame, A::kMingGang, 1, "kong"},
+      {kGuoBiaoDaZhongGame, A::kTing, 1, "ting"},       {kGuoBiaoDaZhongGame, A::kTing, 2, "ting2"},
+      {kGuoBiaoDaZhongGame, A::kDouble, 1, "double"},   {kSiChuanXueLiuGame, A::kMingGang, 1, "wind2"},
+      {kSiChuanXueZhanGame, A::kAnGang, 1, "rain2"},    {kGuoBiaoDaZhongGame, A::kDrawWin, 1, "hu"},
+      {kGuoBiaoDaZhongGame, A::kGangDrawWin, 1, "flowerkong"},
+  };
+  for (const char* platformSuffix : {"mp3", "ogg"}) {
+    kAudioFileSuffix = platformSuffix;
+    for (const int sex : {kMale, kFemale}) {
+      playerAt(kLeftIndex)->setSex(sex);
+      reload(false);
+      const std::string voice = sex == kFemale ? "voice/woman/w_" : "voice/man/m_";
+      for (const auto& c : cases) {
+        SCOPED_TRACE(voice + c.clip + "." + platformSuffix);
+        played_.clear();
+        pf::setRandom(std::make_shared<aitest::FixedRandom>(c.draw));
+        overlay_->setGameType(c.gameType);
+        pf::Table record = {{"uid", left}, {"action", c.kind}, {"cards", {5, 5, 5}}};
+        if (c.kind == A::kDrawWin || c.kind == A::kGangDrawWin) record["hu"] = {{"uid", left}, {"action", c.kind}};
+        overlay_->speakAction(seat(), action(record));
+        ASSERT_EQ(played_, std::vector<std::string>{voice + c.clip + "." + platformSuffix});
+        EXPECT_NE(pf::AudioEngine::getInstance().playEffect(played_.front()), pf::AudioEngine::kNoEffect);
+        pf::AudioEngine::getInstance().stopAllEffects();  // the mixer's channels stay free for the next
+      }
+    }
+  }
+  kAudioFileSuffix = suffix;
 }
 
 TEST_F(SeatManagerPlayerLayerTest, ADiscardedTileIsSpokenForTheDiscarder) {

@@ -27,6 +27,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Scene.h"
 #include "support/Tap.h"
+#include "support/ResourcePaths.h"
 #include "support/SourceTree.h"
 
 namespace mj::tabletest {
@@ -70,6 +71,7 @@ class TableFixture : public aitest::AiRoundTest {
     for (const char* folder : {"res/", "res/texture/", "res/equip/"}) {
       files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     }
+    testsupport::useSourceAudio();
     for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
     scene_ = pf::Scene::create();
     pf::Director::getInstance().runWithScene(scene_);

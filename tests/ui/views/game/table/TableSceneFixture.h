@@ -37,6 +37,7 @@ class TableSceneFixture : public testsupport::ScreenFixture {
     for (const char* folder : {"", "res/", "res/texture/", "res/equip/"}) {
       files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     }
+    testsupport::useSourceAudio();
     for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
     gMgr().initPublishListener();  // the push listeners start as at start-up
     // A fixed deal and fixed robot choices: what a random round offers the own seat (a claim row

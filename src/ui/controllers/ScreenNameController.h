@@ -8,15 +8,15 @@
 
 namespace mj {
 
-// The controller of a screen whose own controller comes with a later subsystem: it runs like any
-// controller and shows the screen's name centred on a coloured background, so the window shows
-// which screen is up.
-class StandInController : public ControllerBase {
+// The controller of a screen that shows no more than its name (the gain and title screens, which no
+// screen of the client enters): it runs like any controller and shows the name centred on a
+// coloured background, so the window shows which screen is up.
+class ScreenNameController : public ControllerBase {
  public:
   static constexpr pf::Color4B kBackgroundColor{24, 92, 70, 255};
   static constexpr float kTitleFontSize = 56;
 
-  StandInController(std::string className, std::string title) : ControllerBase(std::move(className)),
+  ScreenNameController(std::string className, std::string title) : ControllerBase(std::move(className)),
                                                                 title_(std::move(title)) {}
 
   const std::string& getTitle() const { return title_; }

@@ -1,4 +1,4 @@
-#include "ui/controllers/StandInController.h"
+#include "ui/controllers/ScreenNameController.h"
 
 #include <tuple>
 
@@ -6,12 +6,12 @@
 
 namespace mj {
 
-void StandInController::initSceneRootLayer(const pf::Table& params) {
+void ScreenNameController::initSceneRootLayer(const pf::Table& params) {
   ControllerBase::initSceneRootLayer(params);
   std::tie(background_, titleLabel_) = addTitle(*getSceneRootLayer(), title_);
 }
 
-std::pair<pf::LayerColorPtr, pf::LabelPtr> StandInController::addTitle(pf::Node& parent, const std::string& title) {
+std::pair<pf::LayerColorPtr, pf::LabelPtr> ScreenNameController::addTitle(pf::Node& parent, const std::string& title) {
   const pf::Size visible = pf::Director::getInstance().getVisibleSize();
   auto background = pf::LayerColor::create(kBackgroundColor, visible.width, visible.height);
   parent.addChild(background);
