@@ -191,7 +191,9 @@ pf::Table LoopbackFriends::ackFor(const Received& request) {
 pf::Table LoopbackFriends::shareFor(const Received& request) {
   const std::int64_t own = senderOf(request, "uid");
   if (!sharedRewardTaken_.insert(own).second) return {{"code", mj::NetCode::USR::ALREADY_GET_SHARED_AWARD}};
-  return {{"code", 200}, {"items", request.record.value("items", pf::Table::array())}};
+  if (shareGrant.is_null()) return {{"code", 200}, {"items", request.record.value("items", pf::Table::array())}};
+  if (shareGrant.empty()) return {{"code", 200}};
+  return {{"code", 200}, {"items", shareGrant}};
 }
 
 }  // namespace testsupport

@@ -42,6 +42,12 @@ class LoopbackFriends {
   const std::vector<std::string>& ackedBy(std::int64_t uid) { return acked_[uid]; }
   bool areFriends(std::int64_t a, std::int64_t b) const { return friends_.contains({a, b}); }
 
+  // What the share reward grants: the items asked for while null, else these item lines (an empty
+  // list answers with no items at all).
+  pf::Table shareGrant;
+  // A new day: every player may take the share reward again.
+  void newDay() { sharedRewardTaken_.clear(); }
+
  private:
   pf::Table profileOf(std::int64_t uid, bool withPresence);
   pf::Table playersOf(const std::vector<std::int64_t>& uids);

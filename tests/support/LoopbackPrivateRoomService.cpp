@@ -552,8 +552,12 @@ pf::Table LoopbackPrivateRoomService::setPlayerPosition(int sender, const pf::Ta
   return code(kOk);
 }
 
+// Refused with status 1 when the player applied to lets no stranger apply, 2 when the applicant's
+// card-friend list is full; a refused application reaches nobody.
 pf::Table LoopbackPrivateRoomService::applyCardFriend(int sender, const pf::Table& request) {
   const Player& p = player(sender);
+  if (player(field(request, "touid")).applyFriendAuth == 1) return {{"code", kOk}, {"status", 1}};
+  if (friends_[sender].size() >= static_cast<std::size_t>(kMaxCardFriend)) return {{"code", kOk}, {"status", 2}};
   keepApplication(sender, field(request, "touid"), request);
   pushToPlayer(field(request, "touid"), mj::ON_PRIVATE_APPLY_CARD_FRIEND,
                {{"fromuid", sender},

@@ -258,10 +258,10 @@ class AiKParamsManager {
   }
   const RowDict& getPlayerKParamsDict(bool isReady) { return tables_.getPlayerKParamsDict(isReady); }
   const RowDict& getRobotKParamsDict(bool isReady) { return tables_.getRobotKParamsDict(isReady); }
-  std::shared_ptr<PlayerKParamsData> getPlayerKParamsWithK(int k, bool isReady) {
+  std::shared_ptr<PlayerKParamsData> getPlayerKParamsWithK(double k, bool isReady) {
     return tables_.getPlayerKParamsWithK(k, isReady);
   }
-  KParamsDataPtr getRobotKParamsWithK(int k, bool isReady) { return tables_.getRobotKParamsWithK(k, isReady); }
+  KParamsDataPtr getRobotKParamsWithK(double k, bool isReady) { return tables_.getRobotKParamsWithK(k, isReady); }
   std::shared_ptr<PlayerKParamsData> getNormalPlayerKParams(bool isReady) {
     return tables_.getNormalPlayerKParams(isReady);
   }

@@ -22,6 +22,13 @@ Column optionalWhole(const char* name, double min, double max) { return {name, k
 Column weight(const char* name) { return optionalWhole(name, 0, kMaxWeight); }
 Column percent(const char* name) { return optionalWhole(name, 0, 100); }
 
+// The row stored under exactly that K; a fractional K has none.
+const pf::Table* rowOfK(const AiKTables::RowDict& rows, double k) {
+  if (k != std::trunc(k) || std::abs(k) > 1e9) return nullptr;
+  auto it = rows.find(static_cast<int>(k));
+  return it == rows.end() ? nullptr : &it->second;
+}
+
 // The deal ids of a player row: keys are whole numbers, values weights that add up within bounds.
 std::string dealIdWeightProblem(const pf::Table& weights) {
   double sum = 0;
@@ -254,16 +261,14 @@ const AiKTables::RowDict& AiKTables::getRobotKParamsDict(bool isReady) {
   return getKTable(tableName(kRobotK + (isReady ? 1 : 0)));
 }
 
-std::shared_ptr<PlayerKParamsData> AiKTables::getPlayerKParamsWithK(int k, bool isReady) {
-  const RowDict& rows = getPlayerKParamsDict(isReady);
-  auto it = rows.find(k);
-  return it == rows.end() ? getNormalPlayerKParams(isReady) : PlayerKParamsData::create(it->second);
+std::shared_ptr<PlayerKParamsData> AiKTables::getPlayerKParamsWithK(double k, bool isReady) {
+  const pf::Table* row = rowOfK(getPlayerKParamsDict(isReady), k);
+  return row ? PlayerKParamsData::create(*row) : getNormalPlayerKParams(isReady);
 }
 
-KParamsDataPtr AiKTables::getRobotKParamsWithK(int k, bool isReady) {
-  const RowDict& rows = getRobotKParamsDict(isReady);
-  auto it = rows.find(k);
-  return it == rows.end() ? getNormalRobotKParams(isReady) : KParamsData::create(it->second);
+KParamsDataPtr AiKTables::getRobotKParamsWithK(double k, bool isReady) {
+  const pf::Table* row = rowOfK(getRobotKParamsDict(isReady), k);
+  return row ? KParamsData::create(*row) : getNormalRobotKParams(isReady);
 }
 
 std::shared_ptr<PlayerKParamsData> AiKTables::getNormalPlayerKParams(bool) {

@@ -54,8 +54,9 @@ class AiKTables {
   std::vector<int> getCardListWithLevel(const std::vector<int>& idList, int level, bool isReady);
   const RowDict& getPlayerKParamsDict(bool isReady);
   const RowDict& getRobotKParamsDict(bool isReady);
-  std::shared_ptr<PlayerKParamsData> getPlayerKParamsWithK(int k, bool isReady);
-  KParamsDataPtr getRobotKParamsWithK(int k, bool isReady);
+  // The row for a whole-number K, else the neutral row.
+  std::shared_ptr<PlayerKParamsData> getPlayerKParamsWithK(double k, bool isReady);
+  KParamsDataPtr getRobotKParamsWithK(double k, bool isReady);
   std::shared_ptr<PlayerKParamsData> getNormalPlayerKParams(bool isReady);
   KParamsDataPtr getNormalRobotKParams(bool isReady);
 

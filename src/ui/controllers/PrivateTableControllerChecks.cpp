@@ -137,8 +137,7 @@ void PrivateTableController::saveAutoPay(bool autopay) {
 bool PrivateTableController::agreeGameSetting(bool autopay, long long targetHeart, long long targetGold) {
   saveAutoPay(autopay);
   const auto rooms = getPrivateManager();
-  const bool eachPays = TableReader::fieldOr(rooms->getSettingGameInfo(), "payType", kHostPaysAll) == kEachPays;
-  if (eachPays && !checkHeartPasses(targetHeart, ownHearts())) return false;
+  if (GameSettingConfirmAlertLayer::eachPays(rooms->getSettingGameInfo()) && !checkHeartPasses(targetHeart, ownHearts())) return false;
   if (ownGold() < targetGold) {
     if (const auto alerts = getPrivateAlertRootLayer()) alerts->showGoldNoEnoughAlertLayer(targetGold, "牌友房-牌局开局时-金币不足");
     return false;

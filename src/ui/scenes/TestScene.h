@@ -4,7 +4,7 @@
 namespace mj {
 
 // The scene of the developer test menu, run by a plain controller: the menu opens as soon as the
-// scene is built. Release builds show an empty scene.
+// scene is built, and closing it goes to the home screen. Release builds show an empty scene.
 class TestScene : public SceneBase {
  public:
   TestScene() : SceneBase("TestScene") {}

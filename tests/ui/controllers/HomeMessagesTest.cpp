@@ -113,7 +113,7 @@ TEST_F(HomeMessagesTest, TheSystemInformationFillsTheStripTheNoticeAndTheMailPoi
   seat.nickname = "邻<div>座";
   seat.winCount = 6;
   gMgr().getMarqueeManager()->addMarqueeWithSettleData("", {std::nullopt, seat});
-  const std::string escaped = "邻＜div1＞座";
+  const std::string escaped = "邻＜div＞座";  // escaped, and its letters as typed
   auto nicknameInView = [&] {
     for (const auto& child : strip().getContentNode()->getChildren()) {
       auto* label = dynamic_cast<RichLabel*>(child.get());

@@ -15,7 +15,11 @@
 #include "support/BackKey.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
+#include "ui/views/private/CardFriendListView.h"
+#include "ui/views/private/CardFriendOperationCell.h"
+#include "ui/views/private/CardFriendOperationListView.h"
 #include "ui/views/private/CurrentRecordAlertLayer.h"
+#include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 #include "ui/views/private/HistoryRecordAlertLayer.h"
 #include "ui/views/private/HistoryRecordCell.h"
 
@@ -46,6 +50,76 @@ TEST_F(PrivateHallControllerTest, EntryAsksForTheOwnRoomAndTheCardFriendsAtOnceA
   frames(0.6);
   EXPECT_EQ(sent(REQUEST_PRIVATE_GAME_RECORD), 1u);
   EXPECT_EQ(sceneName(), "PrivateHallScene");
+}
+
+// A card opened from the list offers "邀  请" only to a friend who is online and free: not to one
+// watching another room, playing or offline.
+TEST_F(PrivateHallControllerTest, OnlyAFreeOnlineFriendsCardOffersTheInvitation) {
+  const struct {
+    const char* what;
+    bool online;
+    int status;
+    bool invite;
+  } cases[] = {
+      {"free", true, 0, true}, {"playing", true, 1, false}, {"watching", true, 2, false}, {"offline", false, 0, false},
+  };
+  makeFriends(4);
+  for (int i = 0; i < 4; ++i) service->setPresence(kFriend1 + i, cases[i].online, cases[i].status);
+  enterHall();
+  testsupport::tap(*root().getCardFriendListView()->getListButton());
+  frames(0.3);
+  const auto list = root().getOperationListView();
+  ASSERT_TRUE(list);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cases[i].what);
+    CardFriendOperationCell* row = nullptr;
+    for (const auto& cell : list->getTableView()->getCellsInUse()) {
+      auto* shown = dynamic_cast<CardFriendOperationCell*>(cell.get());
+      if (shown && shown->getUid() == kFriend1 + i) row = shown;
+    }
+    ASSERT_TRUE(row);
+    testsupport::tap(*row->getHeadNode());
+    frames(0.3);
+    auto card = std::dynamic_pointer_cast<PrivatePlayerInfoAlertLayer>(hall()->getAlertRootLayer()->getAlertLayerWithId(AlertId::kPrivatePlayerInfo));
+    ASSERT_TRUE(card && card->getSeatBtn());
+    EXPECT_EQ(card->getSeatBtn()->getTag(), PrivatePlayerInfoAlertLayer::kInviteTag);
+    EXPECT_EQ(card->getSeatBtn()->getEnabled(), cases[i].invite);
+    if (cases[i].invite) testsupport::screenshot("private_hall_free_friend_card");
+    card->hide(false);
+    frames(0.3);
+  }
+}
+
+// The last card friend deleted from his card in the list: once the list is closed the strip shows
+// its empty tip with the arrow greyed, and the arrow opens no empty list.
+TEST_F(PrivateHallControllerTest, AfterTheLastCardFriendIsDeletedTheStripShowsItsEmptyTip) {
+  makeFriends(1);
+  enterHall();
+  const auto strip = root().getCardFriendListView();
+  ASSERT_TRUE(strip && strip->getDataSource());
+  EXPECT_FALSE(strip->getTipNode()->isVisible());
+  testsupport::tap(*strip->getListButton());
+  frames(0.3);
+  const auto list = root().getOperationListView();
+  ASSERT_TRUE(list);
+  auto& row = dynamic_cast<CardFriendOperationCell&>(*list->getTableView()->cellAtIndex(0));
+  testsupport::tap(*row.getHeadNode());
+  frames(0.3);
+  auto card = std::dynamic_pointer_cast<PrivatePlayerInfoAlertLayer>(hall()->getAlertRootLayer()->getAlertLayerWithId(AlertId::kPrivatePlayerInfo));
+  ASSERT_TRUE(card);
+  testsupport::tap(*card->getCardFriendBtn());
+  ASSERT_TRUE(framesUntil([&] { return !toasts().empty() && toasts().back() == "删除成功"; }));
+  frames(0.3);
+  testsupport::tap(*list->getListButton());  // closes the list
+  frames(0.3);
+  ASSERT_EQ(root().getOperationListView(), nullptr);
+  ASSERT_TRUE(strip->isVisible());
+  EXPECT_TRUE(strip->getTipNode()->isVisible());
+  EXPECT_FALSE(strip->getListButton()->getEnabled());
+  testsupport::tap(*strip->getListButton());
+  frames(0.3);
+  EXPECT_EQ(root().getOperationListView(), nullptr) << "no empty list opens";
+  testsupport::screenshot("private_hall_no_card_friends_left");
 }
 
 TEST_F(PrivateHallControllerTest, TheRoomTileShowsNoOneIdleUntilTheOwnRoomAnswerThenItsPeopleAndState) {

@@ -127,6 +127,37 @@ TEST_F(PrivateTableActionsTest, ASeriesInProgressKeepsCardFriendsAndSeats) {
   EXPECT_EQ(lastSent(REQUEST_PRIVATE_DEL_CARD_FRIEND)["touid"], kFriend1);
 }
 
+// An application to another player in the room toasts what the server answered: sent, refused by
+// the player's setting, or refused because the own card-friend list is full.
+TEST_F(PrivateTableActionsTest, ACardFriendApplicationToastsTheServersAnswer) {
+  ASSERT_NO_FATAL_FAILURE(scriptedEnter(kFriend1 + 1, kHost));
+  ASSERT_NO_FATAL_FAILURE(enterTable(kHost));
+  using Card = PrivatePlayerInfoAlertLayer;
+  const struct {
+    const char* what;
+    int applyFriendAuth;
+    bool ownListFull;
+    const char* toast;
+  } cases[] = {
+      {"sent", 0, false, "牌友申请已发送"},
+      {"no strangers", 1, false, "被申请者设置了不允许陌生人加牌友"},
+      {"own list full", 0, true, "您的牌友已满"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    service->setApplyFriendAuth(kFriend1 + 1, c.applyFriendAuth);
+    for (int i = 0; c.ownListFull && i < testsupport::LoopbackPrivateRoomService::kMaxCardFriend; ++i) {
+      service->makeFriends(kOwn, 3000000 + i);
+    }
+    table()->getToastRootLayer()->getStackNode()->removeAllChildren();
+    const std::size_t before = sent(REQUEST_PRIVATE_APPLY_CARD_FRIEND);
+    table()->playerInfoCardFriendOnClicked(openCard(kFriend1 + 1), Card::kFriendAddTag);
+    ASSERT_TRUE(framesUntil([&] { return !tableToasts().empty(); }));
+    EXPECT_EQ(sent(REQUEST_PRIVATE_APPLY_CARD_FRIEND), before + 1);
+    EXPECT_EQ(tableToasts(), std::vector<std::string>{c.toast});
+  }
+}
+
 TEST_F(PrivateTableActionsTest, OnlyARunningSeriesCanBeEnded) {
   ASSERT_NO_FATAL_FAILURE(enterTable(kOwn));
   for (const auto& [status, ends] : {std::pair{S::kPlay, true}, std::pair{S::kComfirm, false}}) {

@@ -121,9 +121,10 @@ TEST_F(PrivateTableVoiceTest, AFourteenSecondHoldSendsByItselfAndASlideAwayCance
   frames(13.9);
   EXPECT_TRUE(gMgr().getSpeechManager()->getIsRecording());
   frames(0.2);
-  EXPECT_FALSE(gMgr().getSpeechManager()->getIsRecording()) << "stopped, kept, without a release";
-  EXPECT_FALSE(table()->getIsRecordTimerRunning());
+  EXPECT_FALSE(table()->getIsRecordTimerRunning()) << "stopped, kept, without a release";
+  EXPECT_TRUE(gMgr().getSpeechManager()->getIsRecording()) << "until the recorder reports the end";
   recorderFinishes(14);
+  EXPECT_FALSE(gMgr().getSpeechManager()->getIsRecording());
   EXPECT_TRUE(uploads(1));
   release();
   frames(16);
@@ -134,7 +135,6 @@ TEST_F(PrivateTableVoiceTest, AFourteenSecondHoldSendsByItselfAndASlideAwayCance
   touch(pf::TouchPhase::Moved, centre() + pf::Vec2(0, 41));
   EXPECT_EQ(lastToast(), "您已取消语音发送");
   EXPECT_GT(tableToasts().size(), before);
-  EXPECT_FALSE(gMgr().getSpeechManager()->getIsRecording());
   EXPECT_FALSE(table()->getIsRecordTimerRunning());
   touch(pf::TouchPhase::Ended, centre() + pf::Vec2(0, 41));
   frames(15);
@@ -209,8 +209,9 @@ TEST_F(PrivateTableVoiceTest, LeavingDiscardsTheRecordingAndTheTimersFindNothing
   press();
   ASSERT_TRUE(gMgr().getSpeechManager()->getIsRecording());
   ASSERT_NO_FATAL_FAILURE(leaveTable());
-  EXPECT_FALSE(gMgr().getSpeechManager()->getIsRecording());
   EXPECT_TRUE(clipFilesLeft().empty()) << "the playing clip's file goes with the table";
+  recorderFinishes(3);  // the discarded recording's end, reported after the table is gone
+  EXPECT_FALSE(gMgr().getSpeechManager()->getIsRecording());
   frames(16);  // the limit and the playback timer run out with no table
   EXPECT_EQ(sent(REQUSET_PRIVATE_SPEECH), 0u);
 }

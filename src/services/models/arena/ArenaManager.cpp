@@ -20,6 +20,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/Utils.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "platform/base/TableReader.h"
@@ -45,13 +46,6 @@ std::optional<int> uidIn(const pf::Table& data, const char* key) { return TableR
 }  // namespace
 
 ArenaManager::~ArenaManager() { scheduler().unscheduleAllForTarget(this); }
-
-std::string ArenaManager::timeOfDay(long long time) {
-  const VKTime::TimeForm form = VKTime::convertTimeForm(time, true);
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(form.hours), static_cast<int>(form.minutes));
-  return text;
-}
 
 void ArenaManager::init() {
   ManagerBase::init();
@@ -440,7 +434,7 @@ void ArenaManager::onPublishArenaSendTeamMessage(const pf::Table& data) {
                                         {"time", TableReader::field(data, "time")},
                                         {"content", TableReader::field(data, "content")},
                                         {"senderNickname", sender ? sender->getNickname() : std::string()},
-                                        {"sendTimeFormat", timeOfDay(time)},
+                                        {"sendTimeFormat", Utils::localDateTimeText(time)},
                                         {"senderIsSelf", false}});
     }
   }

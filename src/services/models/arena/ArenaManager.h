@@ -167,8 +167,6 @@ class ArenaManager : public ManagerBase {
   int teamSize() const;
   long long secondsSinceMatch() const;
   std::string inviteResultReason(const pf::Table& data) const;
-  // "hh:mm" of a time, as chat lines show it.
-  static std::string timeOfDay(long long time);
 
   void responseArenaLevelInfo(RequestBase& answer, const pf::Table& sent);
   void responseArenaInviteTeam(RequestBase& answer, const pf::Table& sent);

@@ -13,6 +13,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/Utils.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "platform/base/TableReader.h"
@@ -156,7 +157,7 @@ SendResult ArenaManager::requestArenaSendTeamMessage(const std::string& content)
                    {"msgId", msgId},
                    {"content", content},
                    {"senderNickname", TableReader::fieldOr(VKData(), kNickname, "")},
-                   {"sendTimeFormat", timeOfDay(now)},
+                   {"sendTimeFormat", Utils::localDateTimeText(now)},
                    {"senderIsSelf", true}};
   sendingMessages_[msgId] = record;
   return send<RequestArenaSendTeamMessage>(std::move(record), &ArenaManager::responseArenaSendTeamMessage);

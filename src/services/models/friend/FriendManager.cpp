@@ -275,15 +275,18 @@ SendResult FriendManager::requestFriendGetShareReward() {
 
 void FriendManager::onFriendGetShareReward(RequestBase& answer, const pf::Table& sent) {
   std::shared_ptr<AwardData> award;
+  pf::Table granted;
   if (answer.getCode() == NetCode::OK) {
     setTodayValue(kIsTodayDidGetedShareReward, true);
-    // The award shown is what was asked for: the answer does not name it.
-    award = AwardData::create(sent);
+    // The award shown is what the server gave; an answer that names no items gave what was asked.
+    const pf::Table& given = answer.getResponseTable();
+    granted = TableReader::isFilled(given, "items") ? pf::Table{{"items", given["items"]}} : sent;
+    award = AwardData::create(granted);
   } else if (answer.getCode() == NetCode::USR::ALREADY_GET_SHARED_AWARD) {
     setTodayValue(kIsTodayDidShared, true);
     setTodayValue(kIsTodayDidGetedShareReward, true);
   }
-  sendMsg("responseFriendGetShareReward", BusPayload(answerEvent(answer, award ? sent : pf::Table()), award));
+  sendMsg("responseFriendGetShareReward", BusPayload(answerEvent(answer, granted), award));
 }
 
 void FriendManager::onPublishFriendStatus(const pf::Table& data) {

@@ -1,4 +1,3 @@
-#include <ctime>
 #include <string>
 #include <unordered_set>
 
@@ -9,6 +8,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MessageRecordManager.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/Utils.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "platform/base/Json.h"
@@ -24,14 +24,6 @@ namespace {
 using pf::TableReader;
 
 MessageRecordManager& records() { return *gMgr().getMessageRecordManager(); }
-
-std::string timeFormat(std::int64_t time) {
-  const std::time_t seconds = static_cast<std::time_t>(time);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[64];
-  return std::strftime(text, sizeof text, "%x %X", &local) ? text : "";
-}
 
 std::string msgIdOf(const pf::Table& record) { return TableReader::fieldOr(record, "msgId", ""); }
 
@@ -78,7 +70,7 @@ void FriendManager::onFriendPullMessage(RequestBase& answer, const pf::Table& se
     pulledIds.insert(msgIdOf(message));
     message["senderIsSelf"] = own && TableReader::fieldAs<std::int64_t>(message, "fromuid") == own;
     message["senderNickname"] = pf::validUtf8(friendData->getNickname());
-    message["sendTimeFormat"] = timeFormat(TableReader::fieldOr(message, "time", std::int64_t{0}));
+    message["sendTimeFormat"] = Utils::localDateTimeText(TableReader::fieldOr(message, "time", std::int64_t{0}));
     message["sendStatus"] = kSent;
     message.erase("isUnread");
     records().addMessageRecordByUid(uid, message);
@@ -130,7 +122,7 @@ SendResult FriendManager::requestFriendSendMessage(std::optional<std::int64_t> t
   pf::Table record{{"isUnread", true},      {"sendStatus", kSending}, {"senderIsSelf", true},  {"fromuid", *own},
                    {"touid", *touid},       {"msgId", msgId},         {"msgType", msgType},    {"time", now},
                    {"content", content},    {"senderNickname", TableReader::fieldOr(VKData(), kNickname, "")},
-                   {"sendTimeFormat", timeFormat(now)}};
+                   {"sendTimeFormat", Utils::localDateTimeText(now)}};
   if (voiceTime) record["voiceTime"] = *voiceTime;
   records().addMessageRecordByUid(*touid, record);
   sendMsg("previewSendedMessage", pf::Table{{"data", getFriendMessageRecordByUid(*touid)}, {"uid", *touid}});
@@ -166,7 +158,7 @@ void FriendManager::onPublishFriendSendMessage(const pf::Table& data) {
     pf::Table record = pf::validTexts(data);
     record["senderIsSelf"] = false;
     record["senderNickname"] = pf::validUtf8(friendData->getNickname());
-    record["sendTimeFormat"] = timeFormat(TableReader::fieldOr(data, "time", std::int64_t{0}));
+    record["sendTimeFormat"] = Utils::localDateTimeText(TableReader::fieldOr(data, "time", std::int64_t{0}));
     record["sendStatus"] = kSent;
     record["isUnread"] = false;
     // A message stored already (pushed twice, or pulled before) is acknowledged but not counted again.

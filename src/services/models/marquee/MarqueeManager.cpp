@@ -1,5 +1,6 @@
 #include "services/models/marquee/MarqueeManager.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -169,9 +170,22 @@ std::optional<std::string> MarqueeManager::getMessage() {
   return std::nullopt;
 }
 
+// Only the markup's own tags change: "<div" or "</div" ending the tag name there. The same letters
+// in a text (a nickname, "individual") and tags already of the run kind stay as they are.
 std::string MarqueeManager::toRunMarkup(const std::string& text) {
-  std::string out = text;
-  replaceAll(out, "div", "div1");
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] != '<') continue;
+    const std::size_t name = i + 1 + (i + 1 < text.size() && text[i + 1] == '/' ? 1 : 0);
+    if (text.compare(name, 3, "div") != 0) continue;
+    const std::size_t after = name + 3;
+    const char next = after < text.size() ? text[after] : '>';
+    if (std::isalnum(static_cast<unsigned char>(next)) || next == '_') continue;
+    out.append(text, i + 1, after - i - 1).append("1");
+    i = after - 1;
+  }
   return out;
 }
 

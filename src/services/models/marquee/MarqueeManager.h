@@ -101,7 +101,7 @@ class MarqueeManager : public ManagerBase {
   bool isPolling() const { return handleMarquee_.has_value(); }
   bool isExpiring() const { return handleClientMarquee_.has_value(); }
 
-  // Each "div" becomes "div1", in tags and plain text alike.
+  // Each "div" tag of the markup becomes a "div1" tag; texts keep their letters.
   static std::string toRunMarkup(const std::string& text);
 
  protected:

@@ -44,9 +44,9 @@ bool SpeechManager::startRecord() {
   return gAppMiddleMgr().speech_startRecord();
 }
 
+// The recording lasts until the recorder reports its end, so every stop before that reaches it.
 bool SpeechManager::stopRecord(bool cancel) {
   if (!recording_) return false;
-  recording_ = false;
   return gAppMiddleMgr().speech_stopRecord(cancel);
 }
 
@@ -54,6 +54,7 @@ void SpeechManager::handleRecordStart(const pf::Table& payload) { sendMsg("DidSp
 
 // The recorder's own path is not passed on: the recording is always the manager's own file.
 void SpeechManager::handleRecordFinish(const pf::Table& payload) {
+  recording_ = false;
   pf::Table info = pf::TableReader::field(payload, "info");
   if (!info.is_object()) info = pf::Table::object();
   info["recordPath"] = getRecordPath();

@@ -80,25 +80,31 @@ CardFriendDataPtr CardFriendManager::getCardFriend(int uid) const {
   return nullptr;
 }
 
+// A card offers the invitation only to a friend who is free; watching friends may sit in another
+// room's crowd.
 bool CardFriendManager::isInvite(int uid) const {
   const auto friendData = getCardFriend(uid);
-  if (!friendData || !friendData->getOnline()) return false;
-  return friendData->getStatus() == static_cast<int>(CardFriendStatusConfig::kFree) ||
-         friendData->getStatus() == static_cast<int>(CardFriendStatusConfig::kWatch);
+  return friendData && friendData->getOnline() && friendData->getStatus() == static_cast<int>(CardFriendStatusConfig::kFree);
 }
 
+// The invite list also holds online friends who watch: an onlooker of the own room is seated from it.
 std::optional<CardFriendManager::CardFriendList> CardFriendManager::getInvitedList() const {
   if (!cardFriendList_) return std::nullopt;
   CardFriendList invited;
   for (const auto& friendData : *cardFriendList_) {
-    if (isInvite(friendData->getUid())) invited.push_back(friendData);
+    const int status = friendData->getStatus();
+    if (friendData->getOnline() && (status == static_cast<int>(CardFriendStatusConfig::kFree) ||
+                                    status == static_cast<int>(CardFriendStatusConfig::kWatch))) {
+      invited.push_back(friendData);
+    }
   }
   if (invited.empty()) return std::nullopt;
   return invited;
 }
 
+// An emptied list reads as none, as before the first answer: the views show their empty state.
 std::optional<CardFriendManager::CardFriendList> CardFriendManager::sortCardFriendListByStatus() {
-  if (!cardFriendList_) return std::nullopt;
+  if (!cardFriendList_ || cardFriendList_->empty()) return std::nullopt;
   std::stable_sort(cardFriendList_->begin(), cardFriendList_->end(), showsBefore);
   return cardFriendList_;
 }

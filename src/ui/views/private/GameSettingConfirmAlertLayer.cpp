@@ -57,6 +57,10 @@ GameSettingConfirmAlertLayer::GameSettingConfirmAlertLayer(const pf::Table& valu
   readSetting(values);
 }
 
+bool GameSettingConfirmAlertLayer::eachPays(const pf::Table& settings) {
+  return pf::TableReader::fieldAs<int>(settings, "payType") == kEachPays;
+}
+
 // A setting naming no known room shows the default stake and variant and asks no gold.
 void GameSettingConfirmAlertLayer::readSetting(const pf::Table& values) {
   if (const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(pf::TableReader::fieldAs<int>(values, "roomId"))) {
@@ -65,8 +69,7 @@ void GameSettingConfirmAlertLayer::readSetting(const pf::Table& values) {
     if (const HallData* hall = gMgr().getHallManager()->getHallWithId(room->getHallId())) hallName_ = hall->getName();
   }
   roundNum_ = pf::TableReader::fieldAs<int>(values, "roundNum").value_or(kDefaultRoundNum);
-  // Without a pay type the player is shown his own share, as the setup dialog preselects it.
-  eachPays_ = pf::TableReader::fieldAs<int>(values, "payType").value_or(kEachPays) == kEachPays;
+  eachPays_ = eachPays(values);
   playCost_ = pf::TableReader::fieldAs<std::int64_t>(values, "playCost").value_or(0);
   isGoldEnough_ = pf::TableReader::fieldOr(values, "isGoldEnough", true);
   isHeartEnough_ = pf::TableReader::fieldOr(values, "isHeartEnough", true);

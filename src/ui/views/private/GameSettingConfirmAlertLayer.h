@@ -43,6 +43,9 @@ class GameSettingConfirmAlertLayer : public GameSettingAlertLayer {
   static constexpr int kDefaultRoundNum = 8;
   // Every player pays his own share of hearts.
   static constexpr int kEachPays = 1;
+  // Whether series settings make each seated player pay his share; any other pay type, or none,
+  // is the host paying for the table.
+  static bool eachPays(const pf::Table& settings);
 
   static GameSettingConfirmAlertLayerPtr create(const pf::Table& values);
   explicit GameSettingConfirmAlertLayer(const pf::Table& values);

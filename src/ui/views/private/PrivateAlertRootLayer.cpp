@@ -132,7 +132,11 @@ NormalAlertLayerPtr PrivateAlertRootLayer::showPrivateSaveGameAlertLayer() {
 AlertLayerBasePtr PrivateAlertRootLayer::showPlayerInfoAlertLayer(const pf::Table& values) {
   AlertLayerBasePtr card = push(PrivatePlayerInfoAlertLayer::create(values));
   const pf::Size screen = pf::Director::getInstance().getVisibleSize();
-  if (card && card->getRootNode()) card->getRootNode()->setPosition(pf::Vec2(screen.width / 3, screen.height / 4));
+  // The card's centre goes there; it also opens growing from its centre.
+  if (card && card->getRootNode()) {
+    card->getRootNode()->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+    card->getRootNode()->setPosition(pf::Vec2(screen.width / 3, screen.height / 4));
+  }
   return card;
 }
 

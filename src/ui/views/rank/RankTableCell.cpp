@@ -31,6 +31,7 @@ void RankTableCell::initLayout() {
   auto face = pf::Node::create();
   face->setContentSize(size_);
   press_ = ButtonHelper::createScaleButton(face, kPressedScale, size_, false);
+  press_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));  // it covers the row exactly, no more
   press_->setPosition(size_.width / 2, size_.height / 2);
   std::weak_ptr<RankTableCell> weak = std::static_pointer_cast<RankTableCell>(shared_from_this());
   press_->setClickedListener([weak](VKButton& button, bool) {

@@ -192,7 +192,7 @@ void TestDealRandomLayer::tick() {
   luck.setQkDealIdWeight(weightMap({11, 12, 13}, inputs_.qkWeights));
   const long long gameId = pf::random().next(1, 1000000000);
   count(counts_, luck.newAiParams(gameId, inputs_.hallId, playerCountOf(inputs_.hallId)));
-  auto row = luck.getPlayerKParamsWithK(static_cast<int>(inputs_.k), false);
+  auto row = luck.getPlayerKParamsWithK(inputs_.k, false);
   showResult(resultText(counts_, currentTimes_, inputs_.times, row.get(), inputs_.qk));
 }
 

@@ -31,8 +31,9 @@ std::shared_ptr<TestEnterNode> TestEnterNode::of(const TestRootLayer& layer) {
   return std::dynamic_pointer_cast<TestEnterNode>(layer.getChildByName(kName));
 }
 
-void TestEnterNode::showTestMenu(const TestRootLayer& layer) {
-  if (auto button = of(layer)) button->showTestMenu();
+std::shared_ptr<TestMenuLayer> TestEnterNode::showTestMenu(const TestRootLayer& layer) {
+  auto button = of(layer);
+  return button ? button->showTestMenu() : nullptr;
 }
 
 void TestEnterNode::build() {
@@ -110,17 +111,18 @@ void TestEnterNode::touchEnded(const pf::Touch& touch) {
   dragging_ = false;
 }
 
-void TestEnterNode::showTestMenu() {
+std::shared_ptr<TestMenuLayer> TestEnterNode::showTestMenu() {
   AppContext* context = app();
   auto controller = context ? context->getController() : nullptr;
   auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
-  if (!alerts) return;
+  if (!alerts) return nullptr;
   auto menu = TestMenuLayer::create();
   std::weak_ptr<TestEnterNode> weak = std::static_pointer_cast<TestEnterNode>(shared_from_this());
   menu->setCallBack([weak](TestMenuLayer& layer, const TestMenuEntry& entry) {
     if (auto self = weak.lock()) self->menuDidSelected(layer, entry);
   });
   alerts->pushAlertLayer(menu);
+  return menu;
 }
 
 void TestEnterNode::menuDidSelected(TestMenuLayer&, const TestMenuEntry& entry) {

@@ -34,8 +34,8 @@ class TestEnterNode : public NodeBase {
   static std::shared_ptr<TestEnterNode> create();
   // The button of a developer layer (its getTestEnterLayer), or nullptr.
   static std::shared_ptr<TestEnterNode> of(const TestRootLayer& layer);
-  // showTestMenu of the developer layer: forwarded to its button when there is one.
-  static void showTestMenu(const TestRootLayer& layer);
+  // showTestMenu of the developer layer: forwarded to its button when there is one; the menu opened.
+  static std::shared_ptr<TestMenuLayer> showTestMenu(const TestRootLayer& layer);
   TestEnterNode();
 
   const pf::NodePtr& getButtonNode() const { return button_; }
@@ -43,7 +43,7 @@ class TestEnterNode : public NodeBase {
   const pf::TextPtr& getLabel() const { return label_; }
   bool isDragging() const { return dragging_; }
 
-  void showTestMenu();
+  std::shared_ptr<TestMenuLayer> showTestMenu();
   void menuDidSelected(TestMenuLayer& menu, const TestMenuEntry& entry);
 
   void onEnter() override;

@@ -18,6 +18,17 @@ TestMenuLayer& TestMenuLayer::setCallBack(Callback callback) {
   return *this;
 }
 
+TestMenuLayer& TestMenuLayer::setHiddenListener(HiddenListener listener) {
+  hidden_ = std::move(listener);
+  return *this;
+}
+
+void TestMenuLayer::hide(bool animated) {
+  const bool closing = !getHiding();
+  TestLayerBase::hide(animated);
+  if (closing && hidden_) hidden_(*this);
+}
+
 pf::Size TestMenuLayer::tileSize(const pf::Size& screen) {
   return {(screen.width - kPadLeft - kPadRight - (kColumns - 1) * kGap) / kColumns,
           (screen.height - kPadTop - kPadBottom - (kRows - 1) * kGap) / kRows};

@@ -18,6 +18,7 @@ using TestMenuLayerPtr = std::shared_ptr<TestMenuLayer>;
 class TestMenuLayer : public TestLayerBase {
  public:
   using Callback = std::function<void(TestMenuLayer& menu, const TestMenuEntry& entry)>;
+  using HiddenListener = std::function<void(TestMenuLayer& menu)>;
   static constexpr int kColumns = 3;
   static constexpr int kRows = 5;
   static constexpr int kPerPage = kColumns * kRows;
@@ -28,6 +29,9 @@ class TestMenuLayer : public TestLayerBase {
   explicit TestMenuLayer(std::vector<TestMenuEntry> entries);
 
   TestMenuLayer& setCallBack(Callback callback);
+  // Told when the menu starts to close.
+  TestMenuLayer& setHiddenListener(HiddenListener listener);
+  void hide(bool animated) override;
   const std::vector<TestMenuEntry>& getEntries() const { return entries_; }
   const pf::PageViewPtr& getPageView() const { return pageView_; }
   // The tile of the entry index (from 1), and its index as a tap reports it.
@@ -47,6 +51,7 @@ class TestMenuLayer : public TestLayerBase {
 
   std::vector<TestMenuEntry> entries_;
   Callback callback_;
+  HiddenListener hidden_;
   pf::PageViewPtr pageView_;
   std::vector<pf::NodePtr> tiles_;
   int lastTapped_ = 0;

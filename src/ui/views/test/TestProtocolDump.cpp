@@ -60,9 +60,11 @@ std::string TestProtocolDump::textOf(const pf::Table& value) {
   return value.dump();
 }
 
+// The top key is written as every other string key is: quoted.
 std::string TestProtocolDump::dump(const std::string& key, const pf::Table& value) {
+  const std::string keyText = textOf(pf::Table(key));
   std::string out;
-  dumpInto(out, "", key, key.size(), value);
+  dumpInto(out, "", keyText, keyText.size(), value);
   return out;
 }
 

@@ -97,18 +97,27 @@ void PasswordFormBase::setInputsLocked(bool locked) {
 bool PasswordFormBase::showTips(const std::vector<std::string>& tips) {
   bool passed = true;
   for (std::size_t i = 0; i < fields_.size() && i < tips.size(); ++i) {
-    fields_[i].tip->setString(tips[i]);
-    passed = passed && tips[i].empty();
+    const pf::LabelPtr& tip = fields_[i].tip;
+    if (!tips[i].empty()) {
+      passed = false;
+      tip->stopActionByTag(kTipClearTag);
+      tip->setString(tips[i]);
+      clearLater(tip);
+    } else if (!tip->getActionByTag(kTipClearTag)) {
+      // A passing check leaves an older tip its own time; a tip written without one (a failed
+      // login) goes 5 s after this press.
+      clearLater(tip);
+    }
   }
-  std::weak_ptr<PasswordFormBase> weak = std::static_pointer_cast<PasswordFormBase>(shared_from_this());
-  NodeHelpers::performWithDelay(*this, [weak] {
-    if (auto self = weak.lock()) self->clearTips();
-  }, kTipClearDelay);
   return passed;
 }
 
-void PasswordFormBase::clearTips() {
-  for (const Field& field : fields_) field.tip->setString("");
+void PasswordFormBase::clearLater(const pf::LabelPtr& tip) {
+  std::weak_ptr<pf::Label> weak = tip;
+  const pf::ActionPtr clearing = NodeHelpers::performWithDelay(*tip, [weak] {
+    if (auto label = weak.lock()) label->setString("");
+  }, kTipClearDelay);
+  clearing->setTag(kTipClearTag);
 }
 
 void PasswordFormBase::cancelWith(void (AccountAlertTarget::*callback)(AlertLayerBase&)) {

@@ -22,6 +22,7 @@ class PasswordFormBase : public AlertLayerBase {
   static constexpr float kFieldWidth = 300;
   static constexpr float kFieldHeight = 44;
   static constexpr float kTipClearDelay = 5;
+  static constexpr int kTipClearTag = 0x7199;  // the tip's own clearing action
   static constexpr const char* kCancelTitle = "取  消";
   static constexpr const char* kConfirmTitle = "确  定";
 
@@ -46,8 +47,8 @@ class PasswordFormBase : public AlertLayerBase {
  protected:
   void build(const std::string& title, const std::vector<FieldSpec>& specs);
   std::string textOf(std::size_t field) const { return fields_[field].input->getText(); }
-  // Writes the tips and empties them all 5 s later (each press its own clearing); true when none
-  // failed.
+  // Writes the tips of the failing checks ("" is a check that passed), each emptied 5 s after it
+  // was written; true when none failed.
   bool showTips(const std::vector<std::string>& tips);
   std::shared_ptr<AccountAlertTarget> accountTarget() const;
   virtual void confirmClicked() = 0;
@@ -57,7 +58,7 @@ class PasswordFormBase : public AlertLayerBase {
 
  private:
   void addField(pf::Node& root, const FieldSpec& spec, float y);
-  void clearTips();
+  static void clearLater(const pf::LabelPtr& tip);
 
   std::vector<Field> fields_;
   VKButtonPtr confirmButton_;

@@ -10,6 +10,7 @@
 #include "services/models/st/STManager.h"
 #include "services/network/NetCode.h"
 #include "services/models/arena/ArenaFixture.h"
+#include "support/LocalZone.h"
 #include "support/ScopedHostBinding.h"
 
 namespace mj::test {
@@ -271,6 +272,13 @@ TEST_F(ArenaTeamTest, AChatEchoMovesTheOwnMessageOnceAndMatesLinesTakeTheirNickn
   EXPECT_EQ(arena->getTeamMessage()[2]["senderNickname"], "阿甲");
   EXPECT_EQ(arena->getTeamMessage()[2]["content"], "好");
   EXPECT_EQ(arena->getTeamMessage()[3]["senderNickname"], "") << "not a member";
+  {
+    testsupport::LocalZone zone;  // UTC+8
+    service->server().push(ON_ARENA_SEND_TEAM_MESSAGE,
+                           {{"fromuid", kMateA}, {"msgId", "y"}, {"msgType", 1}, {"time", 1}, {"content", "早"}});
+    ASSERT_TRUE(heard(chat, 5));
+    EXPECT_EQ(arena->getTeamMessage()[4]["sendTimeFormat"], "01/01/70 08:00:01") << "the local date and time";
+  }
 
   arena->clearTeamData();
   EXPECT_TRUE(arena->getTeamMessage().empty());

@@ -245,20 +245,25 @@ TEST_F(FriendManagerTest, AnApplicantWhoLeftIsNotAddedOnAccept) {
   EXPECT_TRUE(friends().getFriendDataList().empty());
 }
 
+// The online parameters offer 500 of item 101 as the share award while it lives.
+struct ShareAwardOffered {
+  ShareAwardOffered() {
+    bindOnlineParamManager(&params);
+    gMgr().getUserDefaultManager();
+    VKData()[kUid] = kPlayer;  // the store's manager starts from the saved values
+    setValue(kOpenTestConfig, true);
+    setValue(kTestConfig, {{kConfigShareAward, "[{\"id\":101,\"count\":500}]"}});
+  }
+  ~ShareAwardOffered() { bindOnlineParamManager(nullptr); }
+  OnlineParamManager params;
+};
+
 TEST_F(FriendManagerTest, TheShareRewardNeedsConfiguredItemsAndIsTakenOncePerDay) {
   ASSERT_NO_FATAL_FAILURE(connectAs(kPlayer));
   const SendResult none = friends().requestFriendGetShareReward();
   EXPECT_FALSE(none.ok);
   EXPECT_EQ(none.message, "没有分享奖励");
-  OnlineParamManager params;
-  bindOnlineParamManager(&params);
-  struct Unbind {
-    ~Unbind() { bindOnlineParamManager(nullptr); }
-  } unbind;
-  gMgr().getUserDefaultManager();
-  VKData()[kUid] = kPlayer;  // the store's manager starts from the saved values
-  setValue(kOpenTestConfig, true);
-  setValue(kTestConfig, {{kConfigShareAward, "[{\"id\":101,\"count\":500}]"}});
+  const ShareAwardOffered offered;
   const SendResult taken = friends().requestFriendGetShareReward();
   ASSERT_TRUE(taken.ok) << taken.message;
   pump();
@@ -272,6 +277,35 @@ TEST_F(FriendManagerTest, TheShareRewardNeedsConfiguredItemsAndIsTakenOncePerDay
   EXPECT_TRUE(bus->events[1].second["data"].is_null());
   friends().didChangeDay();
   EXPECT_EQ(getTodayValue(kIsTodayDidGetedShareReward, true), false);
+}
+
+// The award announced is what the server's answer names; an answer without items gave what was
+// asked for.
+TEST_F(FriendManagerTest, TheShareAwardIsWhatTheServerGave) {
+  ASSERT_NO_FATAL_FAILURE(connectAs(kPlayer));
+  const ShareAwardOffered offered;
+  const struct {
+    const char* what;
+    pf::Table grant;
+    int id, count;
+  } cases[] = {
+      {"the items asked for", nullptr, 101, 500},
+      {"other items", pf::Table::array({{{"id", 102}, {"count", 800}}}), 102, 800},
+      {"an answer without items", pf::Table::array(), 101, 500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    script->newDay();
+    script->shareGrant = c.grant;
+    const std::size_t before = count("responseFriendGetShareReward");
+    ASSERT_TRUE(friends().requestFriendGetShareReward());
+    pump();
+    ASSERT_EQ(count("responseFriendGetShareReward"), before + 1);
+    const pf::Table& data = bus->events.back().second["data"];
+    ASSERT_EQ(data["items"].size(), 1u);
+    EXPECT_EQ(data["items"][0]["id"], c.id);
+    EXPECT_EQ(data["items"][0]["count"], c.count);
+  }
 }
 
 }  // namespace

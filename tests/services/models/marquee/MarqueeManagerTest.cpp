@@ -66,12 +66,15 @@ TEST_F(MarqueeManagerTest, EachAddAnnouncesItsArgumentRewrittenAndOnlyTextsAreQu
   EXPECT_EQ(drain(), (std::vector<std::string>{"<div1 fontcolor=#FF0000>红</div1>", "a", "from a record"}));
 }
 
-TEST_F(MarqueeManagerTest, EveryDivBecomesDiv1InTagsAndPlainTextAlike) {
+TEST_F(MarqueeManagerTest, OnlyTheMarkupsDivTagsBecomeDiv1) {
   const std::pair<const char*, const char*> cases[] = {
       {"<div>a</div>", "<div1>a</div1>"},
       {"<div fontSize=30>a</div>", "<div1 fontSize=30>a</div1>"},
-      {"individual", "indiv1idual"},
-      {"a＜div＞b", "a＜div1＞b"},
+      {"玩家<div fontColor=00FF00>divan</div>来了", "玩家<div1 fontColor=00FF00>divan</div1>来了"},
+      {"individual", "individual"},
+      {"a＜div＞b", "a＜div＞b"},
+      {"<div1>a</div1>", "<div1>a</div1>"},
+      {"<divider>", "<divider>"},
       {"<img src=a.png/>", "<img src=a.png/>"},
   };
   for (const auto& [text, expected] : cases) {
@@ -140,7 +143,7 @@ TEST_F(MarqueeManagerTest, AFilledTemplateEscapesOutsideTextAndKeepsItsTemplateF
 TEST_F(MarqueeManagerTest, TheOwnNicknameIsQueuedEscapedAndRewritten) {
   VKData()[kNickname] = "a<div>b";
   marquee().addXingYunPackageRewardInfo(25);
-  EXPECT_EQ(drain(), std::vector<std::string>{"玩家<div1 fontColor=00FF00>a＜div1＞b</div1>在幸运礼包的抽奖中抽到了"
+  EXPECT_EQ(drain(), std::vector<std::string>{"玩家<div1 fontColor=00FF00>a＜div＞b</div1>在幸运礼包的抽奖中抽到了"
                                               "<div1 fontColor=FF0000>25万金币</div1>，运气好到让人羡慕啊！"});
 }
 

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "services/ManagerRegistry.h"
+#include "platform/native/RecordingNativeCall.h"
 #include "services/utils/AppMiddleManagerCallbacks.h"
+#include "services/utils/AppMiddleManager_android.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
@@ -138,6 +140,27 @@ TEST_F(SpeechManagerTest, TheRecordersReportsArePassedOnWithTheOwnRecordingsPath
   EXPECT_EQ(info["result"], "1");
   EXPECT_EQ(info["recordPath"], speech->getRecordPath()) << "the recorder cannot point elsewhere";
   EXPECT_EQ(speech->getRecordPath(), path("record/temp.amr"));
+}
+
+// The recording flag holds from the start until the recorder reports the end: every stop in
+// between reaches the phone's recorder, none after it.
+TEST_F(SpeechManagerTest, StopsReachTheRecorderUntilItReportsTheEnd) {
+  pf::RecordingNativeCall native;
+  setAppMiddleMgr(std::make_unique<AppMiddleManager_android>(&native));
+  struct Restore {
+    ~Restore() { setAppMiddleMgr(nullptr); }
+  } restore;
+  auto stops = [&] { return native.callsOf("speech_stopRecord").size(); };
+  speech->startRecord();
+  speech->stopRecord(false);
+  speech->stopRecord(true);
+  EXPECT_EQ(stops(), 2u);
+  EXPECT_TRUE(speech->getIsRecording()) << "until the recorder reports the end";
+  Event_callBack("recorder.recordFinish|200|2|1|/x.amr");
+  advance(0.1);
+  EXPECT_FALSE(speech->getIsRecording());
+  EXPECT_FALSE(speech->stopRecord(false));
+  EXPECT_EQ(stops(), 2u) << "no recording, no stop";
 }
 
 TEST_F(SpeechManagerTest, TheRecordingIsReadAndSentOnlyWithinTheCap) {

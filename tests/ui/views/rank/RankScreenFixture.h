@@ -21,6 +21,8 @@
 #include "support/Tap.h"
 #include "ui/controllers/LoginScreenFixture.h"
 #include "ui/views/activity/ActivityViews.h"
+#include "ui/views/friend/PlayerInfoAlertLayerBase.h"
+#include "ui/views/rank/RankTableCell.h"
 #include "ui/views/rank/RankAlertLayer.h"
 #include "ui/views/rank/RankViews.h"
 #include "ui/views/rankmatch/RankmatchAlertOpeners.h"
@@ -96,6 +98,47 @@ class RankScreenFixture : public LoginScreenFixture {
     frames(seconds);
   }
   std::size_t asked(const char* name) const { return server->receivedNamed(name).size(); }
+
+  // What a tap at a screen point of a row opens, closed again after: each new player card by its
+  // player's uid, every other new dialog as 0.
+  std::vector<std::int64_t> opensByTapAt(const RankTableCell& row, const pf::Vec2& inside) {
+    const std::size_t before = alerts().getAlertArr().size();
+    testsupport::tapAt(row, inside);
+    frames(0.3);
+    std::vector<std::int64_t> opened;
+    const auto shown = alerts().getAlertArr();
+    for (std::size_t i = before; i < shown.size(); ++i) {
+      auto card = std::dynamic_pointer_cast<PlayerInfoAlertLayerBase>(shown[i]);
+      opened.push_back(card ? card->getUid().value_or(-1) : 0);
+      if (auto dialog = std::dynamic_pointer_cast<AlertLayerBase>(shown[i])) dialog->hide(false);
+    }
+    frames(0.3);
+    return opened;
+  }
+  // Taps where a player taps a row: its head, name, the lower half on either side and the upper right
+  // each open the card of the row's player alone; the prize icon opens its item card alone.
+  void expectRowTapsOpen(const RankTableCell& row, std::int64_t uid) {
+    const pf::Size size = row.getContentSize();
+    const RankRowParts& parts = row.getParts();
+    auto centreOf = [&](const pf::Node& part) {
+      const pf::Size own = part.getContentSize();
+      return row.convertToNodeSpace(part.convertToWorldSpace(pf::Vec2(own.width / 2, own.height / 2)));
+    };
+    struct Case {
+      const char* what;
+      pf::Vec2 inside;
+      std::vector<std::int64_t> opens;
+    };
+    const Case cases[] = {
+        {"head", centreOf(*parts.head), {uid}},
+        {"name", centreOf(*parts.nickname), {uid}},
+        {"lower left", pf::Vec2(size.width * 0.3f, size.height * 0.15f), {uid}},
+        {"lower right", pf::Vec2(size.width * 0.6f, size.height * 0.15f), {uid}},
+        {"upper right", pf::Vec2(size.width * 0.6f, size.height * 0.85f), {uid}},
+        {"prize", centreOf(*parts.award), {0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(opensByTapAt(row, c.inside), c.opens) << c.what;
+  }
 
   // Rounds of the sample by their start and end, in seconds from now.
   void roundTimes(const std::vector<std::pair<int, int>>& times) {

@@ -132,6 +132,16 @@ TEST_F(RankarenaContentNodeTest, ASeasonShownAgainIsPagedFromRankOneAndAnEmptyPl
   EXPECT_NE(std::find(shown.begin(), shown.end(), "虚位以待"), shown.end());
 }
 
+TEST_F(RankarenaContentNodeTest, ATapAnywhereOnARowOpensItsPlayersCardAndThePrizeIconOnlyTheItemCard) {
+  auto page = openArena();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(framesUntil([&] { return page->getRankList()->getDataSource().size() == 4; }));
+  auto row = std::dynamic_pointer_cast<RankarenaRankTableCell>(page->getRankList()->getTableView()->cellAtIndex(1));
+  ASSERT_TRUE(row && row->getData());
+  ASSERT_EQ(row->getData()->getUid(), 80002);
+  expectRowTapsOpen(*row, 80002);
+}
+
 TEST_F(RankarenaContentNodeTest, EnterFromAnotherScreenGoesToTheArenaHome) {
   auto page = openArena();
   ASSERT_TRUE(page);

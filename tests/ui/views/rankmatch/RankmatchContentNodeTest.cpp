@@ -188,5 +188,15 @@ TEST_F(RankmatchContentNodeTest, AVacantPlaceTellsItIsFreeAndAnAwardIconOpensThe
   EXPECT_EQ(alerts().getAlertArr().back()->getId(), std::nullopt) << "the item card has no number";
 }
 
+TEST_F(RankmatchContentNodeTest, ATapAnywhereOnARowOpensItsPlayersCardAndThePrizeIconOnlyTheItemCard) {
+  auto page = openModel();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(framesUntil([&] { return page->getRankList()->getDataSource().size() >= 3; }));
+  auto row = std::dynamic_pointer_cast<RankmatchRankTableCell>(page->getRankList()->getTableView()->cellAtIndex(1));
+  ASSERT_TRUE(row && row->getData());
+  ASSERT_EQ(row->getData()->getUid(), 90002);
+  expectRowTapsOpen(*row, 90002);
+}
+
 }  // namespace
 }  // namespace mj::fixture

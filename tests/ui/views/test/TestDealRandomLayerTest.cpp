@@ -124,5 +124,23 @@ TEST_F(TestDealRandomLayerTest, WithoutRhythmWeightsTheObservedWeightsApproachTh
   }
 }
 
+// The K table has rows for whole-number K only: a fractional K is compared with the neutral row,
+// not with the row of its whole part.
+TEST_F(TestDealRandomLayerTest, TheConfiguredLinesShowTheRowOfAWholeKAndTheNeutralRowOtherwise) {
+  auto configuredLevels = [&](const char* k) {
+    layer_->getBoxes()[0]->setText(k);
+    layer_->getBoxes()[3]->setText("1");
+    layer_->start();
+    layer_->tick();
+    layer_->stop();
+    return numbers(lines(layer_->getResultText())[8]);
+  };
+  const std::vector<long long> neutral{0, 100, 0};
+  const std::vector<long long> rowOfMinus8 = configuredLevels("-8");
+  EXPECT_NE(rowOfMinus8, neutral) << "-8 has a row of its own";
+  EXPECT_EQ(configuredLevels("-8.5"), neutral);
+  EXPECT_EQ(configuredLevels("-8"), rowOfMinus8);
+}
+
 }  // namespace
 }  // namespace mj

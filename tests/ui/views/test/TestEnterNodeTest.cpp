@@ -9,6 +9,7 @@
 
 #include "platform/engine/EventDispatcher.h"
 #include "services/utils/DebugSwitches.h"
+#include "support/BackKey.h"
 #include "support/ScreenBox.h"
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
@@ -223,6 +224,28 @@ TEST_F(TestEnterNodeTest, TheTestSceneShowsTheMenu) {
   menu()->getPageView()->scrollToPage(1, 0);
   settle();
   testsupport::screenshot("test_menu_page2");
+}
+
+// On the test scene the menu is all there is: its close button, or the back key, leaves for the
+// home screen.
+TEST_F(TestEnterNodeTest, ClosingTheTestScenesMenuGoesHome) {
+  const struct {
+    const char* what;
+    bool backKey;
+  } cases[] = {{"the close button", false}, {"the back key", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    enter("TestScene");
+    settle();
+    ASSERT_NE(menu(), nullptr);
+    if (c.backKey) {
+      testsupport::pressBackKey();
+    } else {
+      testsupport::tap(*menu()->getCloseButton());
+    }
+    settle();
+    EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+  }
 }
 
 // A tap on "调试" opens the menu, and every view entry of the menu opens a tool window on top of

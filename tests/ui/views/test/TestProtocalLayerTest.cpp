@@ -20,18 +20,18 @@ TEST(TestProtocolDumpTest, KeysAreSortedAndPaddedPerTableAndTablesNest) {
   };
   const std::vector<Case> cases = {
       {"the fields of a request", {{"uid", 12}, {"modelId", 101}, {"id", 1}},
-       "\nrequest = {\n    \"id\"      = 1\n    \"modelId\" = 101\n    \"uid\"     = 12\n}"},
+       "\n\"request\" = {\n    \"id\"      = 1\n    \"modelId\" = 101\n    \"uid\"     = 12\n}"},
       {"nested tables four spaces in, without fill on the opening line",
        {{"code", 200}, {"item", {{"price", 1498}, {"id", 2002}}}, {"ok", true}, {"name", "x"}},
-       "\nrequest = {\n    \"code\" = 200\n    \"item\" = {\n        \"id\"    = 2002\n        \"price\" = 1498\n"
+       "\n\"request\" = {\n    \"code\" = 200\n    \"item\" = {\n        \"id\"    = 2002\n        \"price\" = 1498\n"
        "    }\n    \"name\" = \"x\"\n    \"ok\"   = true\n}"},
       {"a list keyed 1, 2, ... in numeric order", {{"uids", pf::Table::array({-1, 5, 7, 8, 9, 10, 11, 12, 13, 14})}},
-       "\nrequest = {\n    \"uids\" = {\n        1  = -1\n        2  = 5\n        3  = 7\n        4  = 8\n        5  = 9\n"
+       "\n\"request\" = {\n    \"uids\" = {\n        1  = -1\n        2  = 5\n        3  = 7\n        4  = 8\n        5  = 9\n"
        "        6  = 10\n        7  = 11\n        8  = 12\n        9  = 13\n        10 = 14\n    }\n}"},
       {"an absent value and an empty table", {{"a", nullptr}, {"b", pf::Table::object()}},
-       "\nrequest = {\n    \"a\" = nil\n    \"b\" = {\n    }\n}"},
+       "\n\"request\" = {\n    \"a\" = nil\n    \"b\" = {\n    }\n}"},
       {"upper case before lower case by character code", {{"b", 1}, {"B", 2}, {"a", 3}},
-       "\nrequest = {\n    \"B\" = 2\n    \"a\" = 3\n    \"b\" = 1\n}"},
+       "\n\"request\" = {\n    \"B\" = 2\n    \"a\" = 3\n    \"b\" = 1\n}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -75,7 +75,7 @@ TEST_F(TestProtocalLayerTest, AnHttpAnswerShowsTheRequestAndTheAnswerAndAFailedE
   EXPECT_EQ(dialog->getRightButton()->getTitleForState(kNormalButtonState), TestProtocalLayer::kConfirm);
   EXPECT_EQ(lastHeard("bag_get_info")["uid"], kNewUid);
   const std::string text = dialog->getMessageLabel()->getString().value_or("");
-  EXPECT_EQ(text.rfind("\nrequest = {\n    \"uid\" = 1001\n}\n\n\nresponse = {\n    \"code\"  = 200\n", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("\n\"request\" = {\n    \"uid\" = 1001\n}\n\n\n\"response\" = {\n    \"code\"  = 200\n", 0), 0u) << text;
   EXPECT_NE(text.find("    \"items\" = {\n        1 = {\n            \"count\" = 2000\n            \"id\"    = 101\n"),
             std::string::npos)
       << text;
@@ -86,7 +86,7 @@ TEST_F(TestProtocalLayerTest, AnHttpAnswerShowsTheRequestAndTheAnswerAndAFailedE
   auto failed = answerOf(tester, "usr_info");
   ASSERT_NE(failed, nullptr);
   EXPECT_EQ(failed->getMessageLabel()->getString().value_or(""),
-            "\nrequest = {\n    \"uid\" = 1001\n}\n\n\nresponse = {\n    \"code\" = 0\n}");
+            "\n\"request\" = {\n    \"uid\" = 1001\n}\n\n\n\"response\" = {\n    \"code\" = 0\n}");
 }
 
 TEST_F(TestProtocalLayerTest, TheSocketEntriesKeepTheFirstOpeningsIdAndALimitedOfferIsFiledBeforeItsDialog) {

@@ -123,9 +123,11 @@ TEST_F(PasswordDialogsTest, ChangingChecksTheOldOneForPresenceOnly) {
   testsupport::tap(*dialog->getConfirmButton());
   EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kOldEmpty, PasswordRules::kNewEmpty, PasswordRules::kConfirmEmpty}))
       << "equal empty texts are no mismatch";
+  step(PasswordFormBase::kTipClearDelay + 0.1f);  // each press below shows only its own tips
   type(*dialog, {"x", "abcdef", "abcdeg"});
   testsupport::tap(*dialog->getConfirmButton());
   EXPECT_EQ(tips(*dialog), (Tips{"", PasswordRules::kMismatch, PasswordRules::kMismatch}));
+  step(PasswordFormBase::kTipClearDelay + 0.1f);
   type(*dialog, {"x", "abc12-", "abc12-"});
   testsupport::tap(*dialog->getConfirmButton());
   EXPECT_EQ(tips(*dialog), (Tips{"", PasswordRules::kIllegal, ""}));
@@ -134,15 +136,23 @@ TEST_F(PasswordDialogsTest, ChangingChecksTheOldOneForPresenceOnly) {
   EXPECT_EQ(target->confirms, (std::vector<std::vector<std::string>>{{"x", "new_pass"}}));
 }
 
-TEST_F(PasswordDialogsTest, EveryPressClearsItsTipsFiveSecondsLater) {
+// Only a failing check writes its tip, and each tip is emptied 5 s after it was written: a later
+// press whose check passes leaves an older tip its own time.
+TEST_F(PasswordDialogsTest, EachTipIsEmptiedFiveSecondsAfterItWasWritten) {
   auto dialog = open<OriginalPasswordLayer>(openers().showOriginalPassword());
   testsupport::tap(*dialog->getConfirmButton());
+  EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kEmpty, PasswordRules::kConfirmEmpty}));
   step(3);
   type(*dialog, {"abc", "abc"});
   testsupport::tap(*dialog->getConfirmButton());
-  EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kBadLength, ""}));
+  EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kBadLength, PasswordRules::kConfirmEmpty}))
+      << "the filled confirmation leaves its older tip";
   step(2.1f);
-  EXPECT_EQ(tips(*dialog), (Tips{"", ""})) << "the first press's clearing empties the second's tips too";
+  EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kBadLength, ""})) << "the older tip's five seconds are over, not the newer's";
+  step(2.8f);
+  EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kBadLength, ""}));
+  step(0.2f);
+  EXPECT_EQ(tips(*dialog), (Tips{"", ""}));
   step(3);
   testsupport::tap(*dialog->getConfirmButton());
   step(4.9f);

@@ -180,6 +180,12 @@ TEST_F(PrivatePlayerInfoAlertLayerTest, TheFactoryOpensTheRealCard) {
   EXPECT_EQ(card->getId(), AlertId::kPrivatePlayerInfo);
   EXPECT_EQ(std::static_pointer_cast<PrivatePlayerInfoAlertLayer>(card)->getUid(), 201);
   EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kPrivatePlayerInfo), card);
+  settle();  // the opening animation is over
+  const pf::Node& root = *card->getRootNode();
+  const pf::Vec2 centre = root.convertToWorldSpace(pf::Vec2(root.getContentSize().width / 2, root.getContentSize().height / 2));
+  const pf::Size screen = pf::Director::getInstance().getVisibleSize();
+  EXPECT_NEAR(centre.x, screen.width / 3, 1) << "the card is centred at a third of the width";
+  EXPECT_NEAR(centre.y, screen.height / 4, 1) << "and a quarter of the height";
 }
 
 // ---- the heads of the table ----
