@@ -13,7 +13,7 @@ pf::AnimationPtr LaunchDisplay::addAnimationCache(const std::string& name, const
                                                   int firstFrame, int frameCount, float secondsPerFrame,
                                                   bool reversed) {
   auto& cache = pf::AnimationCache::getInstance();
-  if (pf::AnimationPtr cached = cache.getAnimation(name)) return cached;
+  if (pf::AnimationPtr cached = cache.findAnimation(name)) return cached;
   std::vector<pf::SpriteFramePtr> frames;
   for (int i = firstFrame; i < firstFrame + frameCount; ++i) {
     char number[32];

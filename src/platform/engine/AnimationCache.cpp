@@ -22,6 +22,11 @@ void AnimationCache::addAnimation(const AnimationPtr& animation, const std::stri
   animations_[name] = animation;
 }
 
+AnimationPtr AnimationCache::findAnimation(const std::string& name) const {
+  auto it = animations_.find(name);
+  return it != animations_.end() ? it->second : nullptr;
+}
+
 AnimationPtr AnimationCache::getAnimation(const std::string& name) const {
   auto it = animations_.find(name);
   if (it != animations_.end()) return it->second;

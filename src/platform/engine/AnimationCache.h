@@ -16,6 +16,8 @@ class AnimationCache {
   void addAnimation(const AnimationPtr& animation, const std::string& name);
   // nullptr and one log line when no animation has that name.
   AnimationPtr getAnimation(const std::string& name) const;
+  // nullptr, quietly, when no animation has that name: for code that builds it on a miss.
+  AnimationPtr findAnimation(const std::string& name) const;
   void removeAnimation(const std::string& name);
 
  private:

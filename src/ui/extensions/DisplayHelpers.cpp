@@ -108,7 +108,7 @@ pf::AnimationPtr DisplayHelpers::addAnimationCache(const std::string& name, cons
                                                    int count, float time, bool reversed) {
   auto& cache = pf::AnimationCache::getInstance();
   if (builtAnimations().count(name))
-    if (auto cached = cache.getAnimation(name)) return cached;
+    if (auto cached = cache.findAnimation(name)) return cached;
   std::vector<pf::SpriteFramePtr> frames;
   for (int i = begin; i < begin + count; ++i)
     frames.push_back(

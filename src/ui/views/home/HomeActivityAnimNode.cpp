@@ -24,7 +24,7 @@ constexpr float kRise = 4;
 // The flash's frames, kept in the animation cache under its name.
 pf::AnimationPtr flashAnimation() {
   auto& cache = pf::AnimationCache::getInstance();
-  if (auto cached = cache.getAnimation(HomeActivityAnimNode::kAnimationName)) return cached;
+  if (auto cached = cache.findAnimation(HomeActivityAnimNode::kAnimationName)) return cached;
   std::vector<pf::SpriteFramePtr> frames;
   for (int i = 1; i <= HomeActivityAnimNode::kFrameCount; ++i) {
     char name[64];

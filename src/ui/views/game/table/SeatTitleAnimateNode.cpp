@@ -27,7 +27,7 @@ SeatTitleAnimateNode::SeatTitleAnimateNode() {
 
 pf::AnimationPtr SeatTitleAnimateNode::glowAnimation() {
   auto& cache = pf::AnimationCache::getInstance();
-  if (auto cached = cache.getAnimation(kGlowName)) return cached;
+  if (auto cached = cache.findAnimation(kGlowName)) return cached;
   if (!pf::FileUtils::getInstance().isFileExist(kGlowAtlas)) return nullptr;
   KitAtlas::addPlist(kGlowAtlas);
   return DisplayHelpers::addAnimationCache(kGlowName, "_%02d", 1, kGlowFrames, kGlowFrameTime, false);

@@ -7,6 +7,8 @@
 #include "ui/views/game/table/SeatEndAnimateNode.h"
 #include "ui/views/game/table/SeatTitleAnimateNode.h"
 #include "ui/views/game/table/SeatUpRoomAnimateNode.h"
+#include "platform/base/LogCapture.h"
+#include "platform/engine/AnimationCache.h"
 #include "platform/render/SpriteFrameCache.h"
 
 namespace mj {
@@ -85,7 +87,12 @@ TEST_F(SeatRoomBannerTest, ATitlePlayedAgainPlaysBothAndEachBadgeLeavesAfterItsF
   scene_->addChild(title);
   EXPECT_EQ(title->getContentSize(), pf::Size(345, 164));
   EXPECT_EQ(title->getChildrenCount(), 0u) << "nothing shows before a play";
-  title->playAnim(101);
+  pf::AnimationCache::getInstance().removeAnimation(SeatTitleAnimateNode::kGlowName);
+  {
+    testsupport::LogCapture log;
+    title->playAnim(101);
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("no animation named"), std::string::npos) << line;
+  }
   step(0.2f);
   title->playAnim(102);
   EXPECT_EQ(title->getChildrenCount(), 4u) << "two glows and two badges";
