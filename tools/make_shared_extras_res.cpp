@@ -378,7 +378,8 @@ void pictures(const path& res) {
   save(word("帮助", 44, kCream, Px{130, 30, 20, 255}), res / "image/subpage/subpage_fonts_help.png");
   save(word("信息", 44, kCream, Px{130, 30, 20, 255}), res / "image/subpage/subpage_fonts_xinxi.png");
   save(radialGlow(200, 120, Px{255, 240, 170, 180}), res / "image/table/table_middle_grow_shang.png");
-  save(felt(1138, 640, Px{50, 120, 90, 255}, Px{20, 60, 46, 255}), res / "image/scene_bg/scene_bg_tablebx.jpg");
+  // A bar just outside each edge of the design box: as long as the box is wide, 124 deep.
+  save(felt(1138, 124, Px{50, 120, 90, 255}, Px{20, 60, 46, 255}), res / "image/scene_bg/scene_bg_tablebx.jpg");
   save(rimmedPlate(120, 120, 24, Px{150, 100, 50, 255}, Px{255, 244, 214, 255}), res / "image/alert/alert_frame_14.png");
   // The close button that the dialogs show as a file.
   Image close(64, 64, kClear);

@@ -15,6 +15,20 @@ namespace {
 
 class GameRootLayerBaseTest : public TableFixture {};
 
+TEST_F(GameRootLayerBaseTest, TheFourEdgeBarsLieOutsideTheTable) {
+  // A bar picture of the wrong shape covered the whole table but a strip.
+  const pf::Rect inside(1, 1, 1136, 638);
+  int bars = 0;
+  for (const pf::NodePtr& child : root_->getChildren()) {
+    if (child->getLocalZOrder() != 400) continue;
+    ++bars;
+    const pf::Rect box = child->getBoundingBox();
+    EXPECT_FALSE(box.intersectsRect(inside)) << "a bar at (" << box.getMidX() << ", " << box.getMidY() << ") is "
+                                             << box.size.width << " x " << box.size.height;
+  }
+  EXPECT_EQ(bars, 4);
+}
+
 TEST_F(GameRootLayerBaseTest, TenReloadsInOneFrameGiveOneImmediateReload) {
   dealHand();
   const int before = root_->getImmediateReloadCount();
