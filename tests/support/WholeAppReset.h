@@ -19,6 +19,7 @@
 #include "services/network/proto/Proto.h"
 #include "ui/scenes/SceneRegistry.h"
 #include "services/utils/AppMiddleManager.h"
+#include "platform/audio/AudioEngine.h"
 #include "services/utils/AudioManager.h"
 #include "services/utils/ErrorTrace.h"
 #include "services/utils/Log.h"
@@ -50,6 +51,8 @@ inline void resetWholeApp() {
   mj::bindAppSide(nullptr);
   mj::bindLaunchSide(nullptr);
   mj::AudioManager::reset();
+  // A screen dropped without its exit (the search screen's looping sound) keeps playing otherwise.
+  pf::AudioEngine::getInstance().stopAllEffects();
   mj::SocketClient::reset();
   mj::HttpClient::reset();
   mj::resetBuildConfig();

@@ -456,6 +456,7 @@ TEST_F(SeatManagerPlayerLayerTest, EveryClaimAndWinSoundsFromThePackageInBothVoi
       {kSiChuanXueZhanGame, A::kAnGang, 1, "rain2"},    {kGuoBiaoDaZhongGame, A::kDrawWin, 1, "hu"},
       {kGuoBiaoDaZhongGame, A::kGangDrawWin, 1, "flowerkong"},
   };
+  pf::AudioEngine::getInstance().stopAllEffects();  // a looping effect left by an earlier screen holds a channel
   for (const char* platformSuffix : {"mp3", "ogg"}) {
     kAudioFileSuffix = platformSuffix;
     for (const int sex : {kMale, kFemale}) {
