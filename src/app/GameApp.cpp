@@ -174,6 +174,8 @@ void GameApp::popScene() {
   if (auto controller = getController()) controller->popScene();
 }
 
+ScreenContextPtr GameApp::getScreen() const { return getController(); }
+
 std::shared_ptr<ControllerBase> GameApp::getController() const {
   if (auto controller = controller_.lock()) return controller;
   auto* running = dynamic_cast<SceneBase*>(pf::Director::getInstance().getRunningScene().get());

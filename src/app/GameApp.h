@@ -5,7 +5,8 @@
 
 #include "app/AppBase.h"
 #include "platform/engine/EventListener.h"
-#include "ui/AppContext.h"
+#include "ui/controllers/ControllerContext.h"
+#include "ui/uikit/AppContext.h"
 
 namespace mj {
 
@@ -15,7 +16,10 @@ class ControllerBase;
 // app()): it chooses the first scene, switches scenes with a lock against a second switch during a
 // transition, knows the current controller, and pauses and restores the table, the robots and the
 // arena clock around the background.
-class GameApp : public AppBase, public AppContext, public std::enable_shared_from_this<GameApp> {
+class GameApp : public AppBase,
+                public AppContext,
+                public ControllerContext,
+                public std::enable_shared_from_this<GameApp> {
  public:
   using Args = AppContext::Args;
 
@@ -31,6 +35,7 @@ class GameApp : public AppBase, public AppContext, public std::enable_shared_fro
   void onEnterBackground() override;
   void onEnterForeground() override;
   void popScene();
+  ScreenContextPtr getScreen() const override;
   std::shared_ptr<ControllerBase> getController() const override;
   void setController(const std::shared_ptr<ControllerBase>& controller) override;
   void removeOldSpriteFrames(const std::shared_ptr<ControllerBase>& oldController,

@@ -3,7 +3,7 @@
 #include "services/ManagerRegistry.h"
 #include "table/ai/AiManager.h"
 #include "table/seat/SeatManager.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 
 namespace mj {
 

@@ -8,11 +8,6 @@
 namespace mj {
 namespace {
 
-std::shared_ptr<ControllerBase> currentController() {
-  GameApp* application = gameApp();
-  return application ? application->getController() : nullptr;
-}
-
 std::shared_ptr<LoadingRootLayer> currentLoading() {
   auto controller = currentController();
   return controller ? controller->getLoadingRootLayer() : nullptr;

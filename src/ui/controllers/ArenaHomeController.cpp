@@ -11,7 +11,7 @@
 #include "services/models/room/RoomManager.h"
 #include "services/models/st/STManager.h"
 #include "services/models/user/UserManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/views/arena/ArenaAlertOpeners.h"
 #include "ui/views/arena/ArenaGoldShortfall.h"
 #include "ui/views/arena/ArenaHomeRoomCell.h"

@@ -10,7 +10,7 @@
 #include "services/models/room/RoomManager.h"
 #include "services/network/NetCode.h"
 #include "table/games/gameArena/GameArenaManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/views/arena/ArenaAlertOpeners.h"
 #include "ui/views/arena/team/ArenaTeamInviteListView.h"
 #include "platform/base/TableReader.h"

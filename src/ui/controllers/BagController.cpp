@@ -8,7 +8,7 @@
 #include "services/models/marquee/MarqueeManager.h"
 #include "services/utils/AudioManager.h"
 #include "platform/base/TableReader.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/components/EquipNodeProtocal.h"
 #include "ui/controllers/components/EquipPickerProtocal.h"
 #include "ui/controllers/components/ExchangeHuafeiProtocal.h"

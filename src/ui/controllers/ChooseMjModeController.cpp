@@ -1,6 +1,6 @@
 #include "ui/controllers/ChooseMjModeController.h"
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/PlistResConfig.h"

@@ -1,9 +1,11 @@
 #include "ui/controllers/ControllerBase.h"
 
+#include "ui/controllers/ControllerContext.h"
+
 #include <algorithm>
 
 #include "services/AppServices.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/user/UserManager.h"
 #include "ui/controllers/RoomEntry.h"
@@ -25,7 +27,7 @@
 #include "ui/controllers/components/SceneProtocal.h"
 #include "ui/controllers/components/ShareComponent.h"
 #include "ui/controllers/components/TitleCompleteProtocal.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "services/launcher/AppToLaunch.h"
 #include "ui/uikit/LayerBase.h"
 #include "services/utils/DebugSwitches.h"
@@ -45,9 +47,7 @@ ControllerBase::~ControllerBase() {
 void ControllerBase::ctor(const pf::Table& given) {
   const pf::Table params = given.is_object() ? given : pf::Table::object();
   for (const char* plist : {"texture/public.plist", "texture/alert.plist", "texture/button.plist"}) addPlist(plist);
-  if (AppContext* application = app()) {
-    application->setController(self());
-  }
+  if (ControllerContext* application = controllers()) application->setController(self());
   setMinEnabled(true);
   initComponent(params);
   initSceneRootLayer(params);
@@ -381,7 +381,7 @@ void ControllerBase::onCleanup() {
   pf::Director::getInstance().getScheduler().scheduleOnce(
       [] { pf::TextureCache::getInstance().removeUnusedTextures(); }, kTexturePurgeDelay);
   auto next = willEnterController_.lock();
-  AppContext* application = app();
+  ControllerContext* application = controllers();
   if (!next || !application) return;
   if (auto self = std::dynamic_pointer_cast<ControllerBase>(weak_from_this().lock())) {
     application->removeOldSpriteFrames(self, next);

@@ -14,6 +14,7 @@
 #include "ui/uikit/NodeBase.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/uikit/RewardAlertTarget.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/WebViewCover.h"
 #include "ui/views/GuideRootLayer.h"
 #include "ui/views/LoadingRootLayer.h"
@@ -51,6 +52,7 @@ class ControllerBase : public NodeBase,
                        public AlertClickedCloseTarget,
                        public WebViewCover,
                        public RootLayerHost,
+                       public ScreenContext,
                        public ProfileNodeTarget,
                        public RewardAlertTarget,
                        public SceneMenuTarget,
@@ -84,7 +86,7 @@ class ControllerBase : public NodeBase,
   virtual void ctor(const pf::Table& params);
 
   // Other code compares it to tell which screen is current.
-  const std::string& getClassName() const { return className_; }
+  const std::string& getClassName() const override { return className_; }
 
   const std::shared_ptr<SceneRootLayer>& getSceneRootLayer() const { return sceneRootLayer_; }
   ControllerBase& setSceneRootLayer(const std::shared_ptr<SceneRootLayer>& layer);
@@ -104,7 +106,7 @@ class ControllerBase : public NodeBase,
 
   bool getEnableAutoLogin() const { return enableAutoLogin_; }
   ControllerBase& setEnableAutoLogin(bool enable);
-  bool getNeedShowNetworkError() const { return needShowNetworkError_; }
+  bool getNeedShowNetworkError() const override { return needShowNetworkError_; }
   ControllerBase& setNeedShowNetworkError(bool need);
   bool getDidShowWebView() const override { return didShowWebView_; }
   // True also closes every dialog and hides the loading indicator: the web view covers them.
@@ -114,21 +116,21 @@ class ControllerBase : public NodeBase,
   void setMinEnabled(bool enabled);
   std::shared_ptr<ControllerBase> getWillEnterController() const { return willEnterController_.lock(); }
   void setWillEnterController(const std::shared_ptr<ControllerBase>& next);
-  bool getEnableBack() const { return enableBack_; }
+  bool getEnableBack() const override { return enableBack_; }
   bool getWillEnterTable() const { return willEnterTable_; }
   void setWillEnterTable(bool willEnter) { willEnterTable_ = willEnter; }
 
   // File names of the atlases this screen loaded, in loading order.
   const std::vector<std::string>& getPlistArr() const { return plistArr_; }
   // Loads the atlas unless one of the same file name is already loaded for this screen.
-  void addPlist(const std::string& path);
+  void addPlist(const std::string& path) override;
   // Dialogs on the dialog stack, 0 without one.
-  int getAlertCount() const;
+  int getAlertCount() const override;
 
-  virtual void reloadProfile();
+  void reloadProfile() override;
   virtual void reloadView();
   // The screen's reaction to the back key; empty here.
-  virtual void backOnClicked() {}
+  void backOnClicked() override {}
   void sceneMenuDidClickedBack(NodeBase& menu) override;
   // The back-key chain: the loading indicator, then the dialogs, then a panel of the screen that
   // closes like a dialog (closeScenePanel), then backOnClicked while the screen is fully shown. True.
@@ -137,11 +139,11 @@ class ControllerBase : public NodeBase,
   virtual bool closeScenePanel() { return false; }
   void addAndroidKeyboardEventListenter();
   // True when server actions may go ahead; otherwise the player is shown why.
-  virtual bool checkNetword();
+  bool checkNetword() override;
   // The player's own reconnect (the network-error dialog's retry).
   virtual void loginAgain();
   // Connection (from the connection component).
-  virtual bool getIsLogin();
+  bool getIsLogin() override;
   virtual bool checkConnectStatus();
   virtual void connectAgain();
   virtual void autoConnectAgain();
@@ -151,7 +153,7 @@ class ControllerBase : public NodeBase,
   virtual void reconnectTimeout();
   virtual void networkStatusChanged(int status);
   // Shows a toast on this screen's toast layer.
-  virtual void addToast(const std::string& text, double seconds);
+  void addToast(const std::string& text, double seconds) override;
   // The home screen's advert, newbie sign-in and switch-account dialogs (home components); on other
   // screens their dialogs just close.
   void AdAlertDidClickedConfirm(AlertLayerBase& alert);
@@ -171,10 +173,10 @@ class ControllerBase : public NodeBase,
   void uploadHeadLayerDidHide(AlertLayerBase& editor);
 
   // Room and table entry (RoomEntry): the road from a hall or room to a table.
-  bool isExistGame();
-  void quickEnterRoom(const HallData* hall);
-  void enterRoom(const RoomData* room);
-  void enterTable(int mode, bool needGuide);
+  bool isExistGame() override;
+  void quickEnterRoom(const HallData* hall) override;
+  void enterRoom(const RoomData* room) override;
+  void enterTable(int mode, bool needGuide) override;
   bool needGameTypeGuideByHallData(const HallData* hall);
   bool needGameTypeGuideByRoomData(const RoomData* room);
 
@@ -184,8 +186,8 @@ class ControllerBase : public NodeBase,
   virtual void popScene();
   virtual void clearAllScene();
   // Event actions: the jump that server data and views name by number.
-  virtual void doEventAction(std::optional<int> actionId, const pf::Table& params = pf::Table::object());
-  virtual bool isExistActionById(int actionId);
+  void doEventAction(std::optional<int> actionId, const pf::Table& params = pf::Table::object()) override;
+  bool isExistActionById(int actionId) override;
   // Profile top bar.
   void profileDidClickedAddGold(NodeBase& profileNode) override;
   void profileDidClickedAddDiamond(NodeBase& profileNode) override;

@@ -1,7 +1,8 @@
 // The controller's bus handlers: what every screen shows of the results that arrive while it is up.
 #include <utility>
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
+#include "ui/controllers/ControllerContext.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/launcher/AppToLaunch.h"
@@ -24,11 +25,6 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
-}
-
-ControllerBasePtr currentController() {
-  AppContext* application = app();
-  return application ? application->getController() : nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/controllers/GuideCover.h"
+#include "ui/controllers/ControllerContext.h"
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/views/GuideRootLayer.h"
@@ -20,7 +21,7 @@ bool GuideCover::covers(const ControllerBase* controller) {
 
 bool GuideCover::coversCurrent() {
   AppContext* context = app();
-  const auto controller = context ? context->getController() : nullptr;
+  const auto controller = currentController();
   return covers(controller.get());
 }
 

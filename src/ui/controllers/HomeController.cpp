@@ -15,7 +15,7 @@
 #include "ui/controllers/components/RewardComponent.h"
 #include "ui/controllers/components/SpecialPackageAlertProtocal.h"
 #include "ui/controllers/components/UploadHeadProtocal.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/message/MessageManager.h"
 #include "services/models/push/PushManager.h"

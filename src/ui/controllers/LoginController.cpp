@@ -1,7 +1,7 @@
 #include "ui/controllers/LoginController.h"
 
 #include "services/AppServices.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/models/arena/ArenaManager.h"

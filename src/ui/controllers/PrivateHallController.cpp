@@ -21,7 +21,7 @@
 #include "table/games/gamePrivate/PrivateHallManager.h"
 #include "table/games/gamePrivate/PrivateManager.h"
 #include "table/seat/SeatManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/components/ShareComponent.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/private/PrivateShareLink.h"

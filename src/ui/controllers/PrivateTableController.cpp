@@ -9,7 +9,7 @@
 #include "table/games/gamePrivate/CardFriendManager.h"
 #include "table/games/gamePrivate/PrivateHallManager.h"
 #include "table/games/gamePrivate/PrivateManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/components/FriendComponent.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/private/table/PrivateRoomPlayerInfoListView.h"

@@ -11,7 +11,7 @@
 #include "table/games/gamePrivate/CardFriendManager.h"
 #include "table/games/gamePrivate/PrivateHallManager.h"
 #include "table/games/gamePrivate/PrivateManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/views/private/GameSettingConfirmAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/private/PrivateRoomAlertOpeners.h"

@@ -1,6 +1,6 @@
 #include "ui/controllers/RoomController.h"
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ItemIdConfig.h"

@@ -1,6 +1,7 @@
 #include "ui/controllers/RoomEntry.h"
+#include "ui/controllers/ControllerContext.h"
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/GameModeConfig.h"
@@ -29,7 +30,7 @@ constexpr double kToastSeconds = 2;
 // The controller the player acts on now: the checks run on the current screen.
 ControllerBase& current(ControllerBase& fallback) {
   AppContext* application = app();
-  auto controller = application ? application->getController() : nullptr;
+  auto controller = currentController();
   return controller ? *controller : fallback;
 }
 

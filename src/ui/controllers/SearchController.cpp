@@ -1,6 +1,6 @@
 #include "ui/controllers/SearchController.h"
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventActionConfig.h"
 #include "services/configs/EventConfig.h"

@@ -1,9 +1,9 @@
 #include "ui/scenes/AuthorizeScene.h"
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/components/FeedbackAlertProtocal.h"
 #include "services/ManagerRegistry.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/authorize/AuthorizeManager.h"
 #include "services/models/st/STManager.h"
 #include "ui/uikit/ButtonHelper.h"

@@ -2,7 +2,7 @@
 
 #include "services/AppServices.h"
 #include "services/configs/PlatformConfig.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/models/st/STManager.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKTime.h"

@@ -2,7 +2,7 @@
 
 #include "ui/controllers/ControllerBase.h"
 #if !MJ_IS_RELEASE
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/views/test/TestEnterNode.h"
 #include "ui/views/test/TestMenuLayer.h"
 #endif

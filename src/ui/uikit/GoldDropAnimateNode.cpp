@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "services/configs/PlatformConfig.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/AudioManager.h"
 #include "platform/base/Random.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/extensions/EngineCompat.h"
+#include "ui/uikit/extensions/EngineCompat.h"
 
 namespace mj {
 

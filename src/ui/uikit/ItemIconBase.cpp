@@ -3,7 +3,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/configs/ImageResConfig.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "services/models/item/ItemManager.h"
 
 namespace mj {

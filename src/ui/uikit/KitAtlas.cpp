@@ -1,8 +1,7 @@
 #include "ui/uikit/KitAtlas.h"
 
-#include "ui/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/AppContext.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "platform/render/SpriteFrameCache.h"
 
 namespace mj {
@@ -10,8 +9,8 @@ namespace mj {
 void KitAtlas::addPlist(const std::string& path) {
   // The running screen's controller keeps the atlas, so it is unloaded when the screen is left.
   if (AppContext* game = app()) {
-    if (auto controller = game->getController()) {
-      controller->addPlist(path);
+    if (auto screen = game->getScreen()) {
+      screen->addPlist(path);
       return;
     }
   }

@@ -1,7 +1,7 @@
 #include "ui/views/GuideRootLayer.h"
 
 #include "services/ManagerRegistry.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/guide/GuideManager.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/st/STManager.h"

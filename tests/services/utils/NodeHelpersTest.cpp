@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/extensions/RunningSceneFixture.h"
+#include "ui/uikit/extensions/RunningSceneFixture.h"
 #include "platform/base/LogCapture.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"

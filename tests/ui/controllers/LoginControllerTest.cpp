@@ -1,4 +1,5 @@
 #include "ui/controllers/LoginController.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST_F(LoginScreen, TheBarMovesTo40PercentIn2SecondsThen95AndASilentServerEndsWi
   frames(1);
   EXPECT_EQ(SceneProtocal::getSceneHistory(), std::vector<std::string>{"HomeScene"});
   // The toast came, so the failure dialog does not.
-  ControllerBase& home = *app()->getController();
+  ControllerBase& home = *currentController();
   EXPECT_EQ(home.getToastRootLayer()->getStackNode()->getChildrenCount(), 1u);
   EXPECT_EQ(home.getAlertCount(), 0);
   ASSERT_EQ(sent(REQUEST_USER_REGISER).size(), 1u);
@@ -177,7 +178,7 @@ TEST_F(LoginScreen, WithTheShippedSettingsNothingIsSentAndHomeOpensOfflineWithTh
   // Single play is reachable from there, once the switch is over.
   frames(1);
   EXPECT_EQ(SceneProtocal::getSceneHistory(), std::vector<std::string>{"HomeScene"});
-  app()->getController()->doEventAction(6);
+  currentController()->doEventAction(6);
   ASSERT_TRUE(framesUntil([&] { return running<SceneBase>()->getSceneName() == "RoomScene"; }));
 }
 

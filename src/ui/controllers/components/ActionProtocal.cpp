@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventActionConfig.h"
 #include "ui/controllers/ControllerBase.h"

@@ -2,7 +2,8 @@
 // store's confirmation, the private-room offers, the failed diamond purchase and the triggered gift
 // packages with their close warnings.
 #include "services/AppServices.h"
-#include "ui/AppContext.h"
+#include "ui/controllers/ControllerContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/PackageIdConfig.h"
@@ -27,7 +28,7 @@ constexpr const char* kOfferEndedText = "亲爱的玩家活动已结束";
 
 ControllerBase* controllerNow() {
   AppContext* application = app();
-  return application ? application->getController().get() : nullptr;
+  return currentController().get();
 }
 
 PayProtocal* payNow() {

@@ -1,7 +1,8 @@
 #include "ui/controllers/components/AlertLayerProtocal.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/AppServices.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventActionConfig.h"
@@ -54,7 +55,7 @@ constexpr const char* kGuidedSecondWeekSignKey = "kIsGuidedSecondWeekSign";
 
 void toast(const std::string& text) {
   AppContext* application = app();
-  if (auto controller = application ? application->getController() : nullptr) {
+  if (auto controller = currentController()) {
     controller->addToast(text, ToastRootLayer::kDefaultDuration);
   }
 }
@@ -71,9 +72,9 @@ void enter(const std::string& scene, const std::optional<pf::Table>& record = st
 // The branches work on the application's current controller; they do nothing without one.
 bool hasController() {
   AppContext* application = app();
-  return application && application->getController();
+  return currentController() != nullptr;
 }
-ControllerBase& controllerNow() { return *app()->getController(); }
+ControllerBase& controllerNow() { return *currentController(); }
 
 AlertRootLayerPtr alerts() { return hasController() ? controllerNow().getAlertRootLayer() : nullptr; }
 

@@ -2,7 +2,8 @@
 // room, invitations and applications between card friends, the private room's settings and
 // leaving, and the arena table's leave notice.
 #include "services/AppServices.h"
-#include "ui/AppContext.h"
+#include "ui/controllers/ControllerContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventActionConfig.h"
@@ -48,7 +49,7 @@ constexpr float kArenaRestoreDelay = 0.5f;
 
 ControllerBase* controllerNow() {
   AppContext* application = app();
-  return application ? application->getController().get() : nullptr;
+  return currentController().get();
 }
 
 int selfUid() {

@@ -1,6 +1,7 @@
 #include "ui/controllers/components/ArenaTeamComponent.h"
+#include "ui/controllers/ControllerContext.h"
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ToastIdConfig.h"
 #include "services/models/arena/ArenaManager.h"
@@ -19,11 +20,6 @@
 
 namespace mj {
 namespace {
-
-ControllerBasePtr currentController() {
-  AppContext* application = app();
-  return application ? application->getController() : nullptr;
-}
 
 void enter(const std::string& sceneName) {
   if (AppContext* application = app()) application->enterScene(sceneName);

@@ -1,7 +1,8 @@
 #include "ui/controllers/components/ConnectProtocal.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/AppServices.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "ui/controllers/ControllerBase.h"
@@ -26,7 +27,7 @@ int codeIn(const pf::Table& table) {
 // The screen that is up; the attached one while no application runs (it is the same once shown).
 ControllerBase& ConnectProtocal::current() const {
   AppContext* application = app();
-  ControllerBasePtr shown = application ? application->getController() : nullptr;
+  ControllerBasePtr shown = currentController();
   return shown ? *shown : getController();
 }
 

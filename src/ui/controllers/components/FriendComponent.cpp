@@ -1,8 +1,9 @@
 #include "ui/controllers/components/FriendComponent.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <utility>
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ToastIdConfig.h"
 #include "services/network/NetCode.h"
@@ -18,7 +19,7 @@ namespace {
 // Some toasts go to the screen that is up, whichever controller heard the event.
 void toastOnCurrent(const std::string& text) {
   AppContext* application = app();
-  if (ControllerBasePtr shown = application ? application->getController() : nullptr) {
+  if (ControllerBasePtr shown = currentController()) {
     shown->addToast(text, ToastRootLayer::kDefaultDuration);
   }
 }

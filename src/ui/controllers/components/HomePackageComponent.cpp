@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/utils/NodeHelpers.h"

@@ -1,6 +1,7 @@
 #include "ui/controllers/components/ItemDialogSupport.h"
+#include "ui/controllers/ControllerContext.h"
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/AlertLayerProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -11,8 +12,7 @@
 namespace mj {
 
 ControllerBase* ItemDialogSupport::current() {
-  AppContext* application = app();
-  return application ? application->getController().get() : nullptr;
+  return currentController().get();
 }
 
 std::int64_t ItemDialogSupport::playerId() {

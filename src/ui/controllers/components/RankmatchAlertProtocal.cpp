@@ -1,6 +1,7 @@
 #include "ui/controllers/components/RankmatchAlertProtocal.h"
+#include "ui/controllers/ControllerContext.h"
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/network/NetCode.h"
 #include "ui/controllers/ControllerBase.h"
@@ -31,8 +32,7 @@ void RankmatchAlertProtocal::signupRankmatch(int id, int modelId, int roundId) {
   params.delayShowTime = kSignupShowDelay;
   params.delayTime = kSignupTimeout;
   params.callBack = [](LoadingLayer& loading) {
-    AppContext* application = app();
-    if (auto current = application ? application->getController() : nullptr) {
+    if (auto current = currentController()) {
       current->addToast("请求报名超时", ToastRootLayer::kDefaultDuration);
     }
     loading.hide(false);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 
 namespace mj {
 namespace {

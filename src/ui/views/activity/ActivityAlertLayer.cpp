@@ -1,4 +1,5 @@
 #include "ui/views/activity/ActivityAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <ctime>
 
@@ -18,7 +19,7 @@
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/TodayManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -418,8 +419,7 @@ void ActivityAlertLayer::delayHideTabNodeRedPoint(int id, float delay) {
 // The home screen's activity mark follows the tabs' marks.
 void ActivityAlertLayer::refreshHomeMarkLater() {
   later(kRedPointDelay, [] {
-    AppContext* application = app();
-    auto controller = application ? application->getController() : nullptr;
+    auto controller = currentController();
     auto root = controller ? controller->getSceneRootLayer() : nullptr;
     if (auto menu = root ? std::dynamic_pointer_cast<HomeMenuNode>(root->getMenuNode()) : nullptr) menu->reloadActivityUnread();
   });

@@ -1,4 +1,5 @@
 #include "ui/views/activity/ActivityPackageLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@
 #include "services/models/package/PackageManager.h"
 #include "services/models/st/STManager.h"
 #include "services/utils/MsgManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -100,8 +101,7 @@ void ActivityPackageLayer::hideLayer() { setVisible(false); }
 void ActivityPackageLayer::buy() {
   gMgr().getSTManager()->stLEPackageMenuClicked(package_ ? package_->getId() : 0, -1, "确定");
   if (!package_) return;
-  AppContext* game = app();
-  const auto controller = game ? game->getController() : nullptr;
+  const auto controller = currentController();
   if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr) pay->buyGoods(package_, true, kBuyReason);
 }
 

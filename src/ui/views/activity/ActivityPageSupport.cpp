@@ -1,10 +1,11 @@
 #include "ui/views/activity/ActivityPageSupport.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "platform/render/Scale9Sprite.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/activity/ActivityArt.h"
@@ -13,14 +14,12 @@
 namespace mj {
 
 AlertRootLayerPtr ActivityPageSupport::alerts() {
-  AppContext* application = app();
-  auto controller = application ? application->getController() : nullptr;
+  auto controller = currentController();
   return controller ? controller->getAlertRootLayer() : nullptr;
 }
 
 void ActivityPageSupport::toast(const std::string& text) {
-  AppContext* application = app();
-  if (auto controller = application ? application->getController() : nullptr) {
+  if (auto controller = currentController()) {
     controller->addToast(text, ToastRootLayer::kDefaultDuration);
   }
 }

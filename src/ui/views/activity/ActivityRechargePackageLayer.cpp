@@ -1,4 +1,5 @@
 #include "ui/views/activity/ActivityRechargePackageLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@
 #include "services/models/st/STManager.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/NumberFunctions.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -182,8 +183,7 @@ void ActivityRechargePackageLayer::buy(const char* gidKey, const std::string& ti
   gMgr().getSTManager()->stLEPackageMenuClicked(TableReader::field(config_, "leftGid"), TableReader::field(config_, "rightGid"), title);
   // Goods no longer on sale come back empty, and the pay flow then does nothing.
   const auto goods = gMgr().getGoodsManager()->getGoodsWithId(TableReader::fieldOr(config_, gidKey, 0));
-  AppContext* game = app();
-  const auto controller = game ? game->getController() : nullptr;
+  const auto controller = currentController();
   if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr)
     pay->payGoods(goods, std::nullopt, true, kBuyReason, false);
 }

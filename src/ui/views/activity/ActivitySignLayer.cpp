@@ -1,4 +1,5 @@
 #include "ui/views/activity/ActivitySignLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <cstdio>
 
@@ -13,7 +14,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
@@ -36,8 +37,7 @@ constexpr float kConfirmScale = 0.86f;  // the button's full height does not fit
 float cellsBottom(const pf::Size& page) { return page.height - 8 - kHeaderHeight - kHeaderGap - 2 * kCellHeight - kRowGap; }
 
 AlertRootLayerPtr alerts() {
-  AppContext* application = app();
-  auto controller = application ? application->getController() : nullptr;
+  auto controller = currentController();
   return controller ? controller->getAlertRootLayer() : nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@
 #include "services/models/pay/PayTypeData.h"
 #include "services/models/st/STManager.h"
 #include "services/utils/MsgManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/views/activity/ActivityPageSupport.h"
@@ -87,8 +88,7 @@ std::shared_ptr<SpecialOfferGiftCell> ActivitySpecialOfferGiftLayer::cellAt(int 
 void ActivitySpecialOfferGiftLayer::onCellClickPay(VKButton&, const std::shared_ptr<PackageData>& pack) {
   gMgr().getSTManager()->stLESpecialOfferGiftClicked(pack ? pack->getId() : 0);
   if (!pack) return;
-  AppContext* game = app();
-  const auto controller = game ? game->getController() : nullptr;
+  const auto controller = currentController();
   if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr)
     pay->payGoods(pack, std::nullopt, true, kBuyReason, false);
 }

@@ -1,4 +1,5 @@
 #include "ui/views/activity/ActivitySpecialPackageLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "services/ManagerRegistry.h"
@@ -10,7 +11,7 @@
 #include "services/models/pay/PayTypeData.h"
 #include "services/models/st/STManager.h"
 #include "services/utils/MsgManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -26,8 +27,7 @@ constexpr float kTextCentre = kWidth * 0.66f;
 constexpr float kGiftScale = 0.9f;
 
 PayProtocal* payFlow() {
-  AppContext* game = app();
-  const auto controller = game ? game->getController() : nullptr;
+  const auto controller = currentController();
   return controller ? controller->findComponent<PayProtocal>() : nullptr;
 }
 

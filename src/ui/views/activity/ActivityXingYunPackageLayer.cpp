@@ -1,4 +1,5 @@
 #include "ui/views/activity/ActivityXingYunPackageLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@
 #include "services/models/st/STManager.h"
 #include "services/network/NetCode.h"
 #include "services/utils/MsgManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/uikit/KitAtlas.h"
@@ -80,8 +81,7 @@ void ActivityXingYunPackageLayer::onXingYunZhuanPanPayClicked(XingYunZhuanPanNod
   if (!goodsData_) return;
   // The pay result of the lucky pack comes back as its own event.
   goodsData_->setPackageId(PackageIdConfig::kXingYunLiBao);
-  AppContext* game = app();
-  const auto controller = game ? game->getController() : nullptr;
+  const auto controller = currentController();
   if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr) pay->buyGoods(goodsData_, true, kBuyReason);
   record("购买");
 }

@@ -7,7 +7,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/models/activity/ActivityManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/ItemNode.h"
 #include "ui/uikit/KitAtlas.h"

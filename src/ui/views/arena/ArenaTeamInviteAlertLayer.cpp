@@ -1,8 +1,9 @@
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <cmath>
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ColorConfig.h"
@@ -149,8 +150,7 @@ void ArenaTeamInviteAlertLayer::refuseOnClicked() {
 void ArenaTeamInviteAlertLayer::acceptOnClicked() {
   const auto keepAlive = shared_from_this();
   const auto& round = gMgr().getSeatManager()->getSeatData();
-  AppContext* application = app();
-  const auto screen = application ? application->getController() : nullptr;
+  const auto screen = currentController();
   if (!screen) return;
   auto toasts = screen->getToastRootLayer();
   if (round && round->getIsPlaying()) {

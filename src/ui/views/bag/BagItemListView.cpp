@@ -1,4 +1,5 @@
 #include "ui/views/bag/BagItemListView.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/MsgManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/bag/BagViewTargets.h"
 #include "platform/engine/ActionInstant.h"
@@ -35,8 +36,7 @@ int typeRank(int type) {
 }
 
 ControllerBase* controllerNow() {
-  AppContext* application = app();
-  return application ? application->getController().get() : nullptr;
+  return currentController().get();
 }
 
 std::shared_ptr<GuideRootLayer> guides() {

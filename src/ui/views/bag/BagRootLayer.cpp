@@ -4,7 +4,7 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/models/bag/BagManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/public/ProfileNode.h"
 #include "ui/views/public/SceneBackgroundLayer.h"

@@ -1,9 +1,10 @@
 #include "ui/views/bag/EquipInfoAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ColorConfig.h"
 #include "services/configs/PlistResConfig.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -32,9 +33,9 @@ void EquipInfoAlertLayer::initLayout() {
   setEnableBackKeyToClose(true);
   setEnableOutside(true);
   // The panel's atlases, once per screen, so that the dialog opens in any scene.
-  if (AppContext* application = app(); application && application->getController()) {
-    application->getController()->addPlist(PlistResConfig::BAG_PLIST);
-    application->getController()->addPlist(PlistResConfig::SUBPAGE_PLIST);
+  if (auto screen = app() ? app()->getScreen() : nullptr) {
+    screen->addPlist(PlistResConfig::BAG_PLIST);
+    screen->addPlist(PlistResConfig::SUBPAGE_PLIST);
   }
   addBlockLayer(kAlertBgColor);
   auto root = addCentredRootNode(pf::Size(kWidth, kHeight));

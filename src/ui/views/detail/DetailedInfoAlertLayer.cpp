@@ -1,4 +1,5 @@
 #include "ui/views/detail/DetailedInfoAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
@@ -13,7 +14,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/ToastRootLayer.h"
@@ -79,8 +80,7 @@ void DetailedInfoAlertLayer::build() {
 
 std::shared_ptr<ControllerBase> DetailedInfoAlertLayer::controller() const {
   if (auto own = target_.as<ControllerBase>()) return own;
-  AppContext* context = app();
-  return context ? context->getController() : nullptr;
+  return currentController();
 }
 
 bool DetailedInfoAlertLayer::loggedIn() const {

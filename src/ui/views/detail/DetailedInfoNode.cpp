@@ -1,4 +1,5 @@
 #include "ui/views/detail/DetailedInfoNode.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
@@ -14,7 +15,7 @@
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/TextFunctions.h"
 #include "services/utils/VKData.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -158,8 +159,7 @@ void DetailedInfoNode::placeLevelBadge(bool fullLevel) {
 
 void DetailedInfoNode::levelBadgeClicked() {
   const auto& user = gMgr().getUserManager()->getUserData();
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
   if (alerts) alerts->addAlertLayerWithConfig(AlertId::kUserLevelDesc, {{"fullLv", user ? user->getMaxLevel() : 1}});
 }
@@ -285,16 +285,12 @@ void DetailedInfoNode::refreshSave() {
 }
 
 void DetailedInfoNode::toast(const std::string& text) {
-  if (AppContext* context = app()) {
-    if (auto controller = context->getController()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
-  }
+  if (auto screen = app() ? app()->getScreen() : nullptr) screen->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 
 void DetailedInfoNode::toastId(int id) {
-  if (AppContext* context = app()) {
-    auto controller = context->getController();
-    if (auto toasts = controller ? controller->getToastRootLayer() : nullptr) toasts->addToastByConfigId(id);
-  }
+  auto controller = currentController();
+  if (auto toasts = controller ? controller->getToastRootLayer() : nullptr) toasts->addToastByConfigId(id);
 }
 
 std::optional<pf::Table> DetailedInfoNode::getChangedInfo() {

@@ -4,7 +4,7 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/models/friend/FriendManager.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 
 namespace mj {

@@ -6,7 +6,7 @@
 #include "services/configs/ColorConfig.h"
 #include "services/configs/PlistResConfig.h"
 #include "services/configs/fromExcel/FaceConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 
 namespace mj {

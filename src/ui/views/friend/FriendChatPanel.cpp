@@ -1,4 +1,5 @@
 #include "ui/views/friend/FriendChatPanel.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -14,10 +15,10 @@
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/NodeHelpers.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
@@ -48,17 +49,14 @@ bool blank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c == ' '; });
 }
 
-ControllerBase* currentController() {
-  AppContext* application = app();
-  return application ? application->getController().get() : nullptr;
-}
+ControllerBase* chatController() { return currentController().get(); }
 
 void toastText(const std::string& text) {
-  if (auto* controller = currentController()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
+  if (auto* controller = chatController()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 
 void toastId(int id) {
-  auto* controller = currentController();
+  auto* controller = chatController();
   if (auto toasts = controller ? controller->getToastRootLayer() : nullptr) toasts->addToastByConfigId(id);
 }
 
@@ -207,7 +205,7 @@ void FriendChatPanel::sendOnClicked() {
 }
 
 void FriendChatPanel::faceOnClicked() {
-  auto* controller = currentController();
+  auto* controller = chatController();
   auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
   if (!alerts) return;
   auto picker = FriendChatFaceLayer::create();

@@ -2,8 +2,8 @@
 
 #include "services/configs/PlistResConfig.h"
 #include "services/utils/NodeHelpers.h"
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/public/SceneHeadNode.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "services/configs/ButtonIdConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/NetImage.h"
 #include "platform/ui/QrCodeNode.h"

@@ -1,4 +1,5 @@
 #include "ui/views/friend/FriendLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
@@ -8,9 +9,9 @@
 #include "services/models/hall/HallManager.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/OnlineParamManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/BlockLayer.h"
@@ -245,8 +246,7 @@ bool FriendLayer::backKeyOnClicked() {
 }
 
 void FriendLayer::toast(const std::string& text) const {
-  AppContext* application = app();
-  if (auto controller = application ? application->getController() : nullptr) controller->addToast(text, 2);
+  if (auto controller = currentController()) controller->addToast(text, 2);
 }
 
 void FriendLayer::showPlayerInfoAlertLayer(const FriendDataPtr& record, const pf::Table& options) {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "platform/engine/Director.h"
 
 namespace mj {

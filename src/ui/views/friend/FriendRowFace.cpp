@@ -1,7 +1,7 @@
 #include "ui/views/friend/FriendRowFace.h"
 
 #include "services/utils/MarkupFunctions.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/friend/FriendAtlas.h"
 #include "platform/render/Scale9Sprite.h"

@@ -5,7 +5,7 @@
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "services/configs/PlistResConfig.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/friend/chat/ChatMessageCell.h"

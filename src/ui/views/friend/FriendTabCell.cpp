@@ -1,6 +1,6 @@
 #include "ui/views/friend/FriendTabCell.h"
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/friend/FriendAtlas.h"
 #include "platform/base/TableReader.h"

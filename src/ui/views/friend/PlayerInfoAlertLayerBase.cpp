@@ -14,7 +14,7 @@
 #include "services/utils/MarkupFunctions.h"
 #include "services/utils/MsgManager.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"

@@ -1,10 +1,11 @@
 #include "ui/views/guide/GuideNode.h"
+#include "ui/controllers/ControllerContext.h"
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "services/models/guide/GuideManager.h"
 #include "services/models/st/STManager.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -122,8 +123,7 @@ void GuideNode::skip() {
   if (STManager* st = gVKSTMgr()) st->stLEGuideFinished(-1);
   gMgr().getGuideManager()->setMainlineGuideFinish();
   auto callBack = callBack_;  // removing the layer removes this bubble
-  AppContext* application = app();
-  if (auto controller = application ? application->getController() : nullptr) {
+  if (auto controller = currentController()) {
     if (auto guides = controller->getGuideRootLayer()) guides->removeGuideLayer();
   }
   if (callBack) callBack();

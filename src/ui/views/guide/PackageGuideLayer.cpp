@@ -1,7 +1,7 @@
 #include "ui/views/guide/PackageGuideLayer.h"
 
 #include "services/ManagerRegistry.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/package/PackageManager.h"
 #include "services/utils/MsgManager.h"
 #include "ui/views/guide/GuideLayer.h"

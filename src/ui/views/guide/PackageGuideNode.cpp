@@ -1,7 +1,7 @@
 #include "ui/views/guide/PackageGuideNode.h"
 
-#include "ui/extensions/DisplayHelpers.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/utils/TimeFunctions.h"
 #include "services/utils/VKTime.h"
 #include "ui/views/guide/GuideNode.h"

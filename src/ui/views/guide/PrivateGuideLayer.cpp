@@ -2,7 +2,7 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/guide/GuideManager.h"
 #include "ui/uikit/BlockLayer.h"
 #include "ui/uikit/ButtonHelper.h"

@@ -1,9 +1,10 @@
 #include "ui/views/home/HomeMenuNode.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <map>
 
 #include "services/AppServices.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
@@ -348,8 +349,7 @@ void HomeMenuNode::showRankmatchButton(const std::optional<std::string>& url) {
 // ---- tutorial ----
 
 bool HomeMenuNode::checkHomeGuide() {
-  AppContext* application = app();
-  auto controller = application ? application->getController() : nullptr;
+  auto controller = currentController();
   auto guides = controller ? controller->getGuideRootLayer() : nullptr;
   if (!guides || !guides->checkGuideProgress(1, 1)) return false;
   if (auto alerts = controller->getAlertRootLayer()) alerts->popAllAlertLayer();
@@ -357,8 +357,7 @@ bool HomeMenuNode::checkHomeGuide() {
 }
 
 void HomeMenuNode::executeGuide(int) {
-  AppContext* application = app();
-  auto controller = application ? application->getController() : nullptr;
+  auto controller = currentController();
   auto guides = controller ? controller->getGuideRootLayer() : nullptr;
   if (!guides) return;
   guides->executeGuideStep(1, {bigBtn_ && quickStartButton_ ? pf::NodePtr(quickStartButton_) : hallGroupNode_, {}});
@@ -415,8 +414,7 @@ void HomeMenuNode::playHallFlyOutAnim() {
   fadeInModeButton(quickStartButton_, kQuickStartFadeAt);
   runAction(pf::Sequence::create({pf::DelayTime::create(kStartAlertDelay), pf::CallFunc::create([this] {
                                     flyOutDone_ = true;
-                                    AppContext* application = app();
-                                    auto controller = application ? application->getController() : nullptr;
+                                    auto controller = currentController();
                                     if (auto* chain = dynamic_cast<HomeMenuTarget*>(controller.get())) chain->showStartAlert();
                                   })}));
 }

@@ -2,7 +2,7 @@
 #include "ui/views/home/HomeMenuNode.h"
 
 #include "services/AppServices.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"

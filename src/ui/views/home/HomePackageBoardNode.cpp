@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "platform/engine/Director.h"
 
 namespace mj {

@@ -1,7 +1,7 @@
 #include "ui/views/home/HomePackageNode.h"
 
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/VKTime.h"
 #include "ui/views/package/PackageCountDown.h"

@@ -4,7 +4,7 @@
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/Sprite.h"
 #include "services/utils/ImageUrlFunctions.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/views/hongbao/HongBaoArt.h"
 
 namespace mj {

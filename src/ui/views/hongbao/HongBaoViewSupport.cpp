@@ -1,4 +1,5 @@
 #include "ui/views/hongbao/HongBaoViewSupport.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "services/configs/ItemIdConfig.h"
@@ -6,15 +7,14 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/TextFunctions.h"
 #include "services/utils/VKData.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/ToastNode.h"
 
 namespace mj {
 
 ControllerBase* HongBaoViewSupport::controller() {
-  AppContext* game = app();
-  return game ? game->getController().get() : nullptr;
+  return currentController().get();
 }
 
 AlertRootLayer* HongBaoViewSupport::alerts() {

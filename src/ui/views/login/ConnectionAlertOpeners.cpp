@@ -1,4 +1,5 @@
 #include "ui/views/login/ConnectionAlertOpeners.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
@@ -6,7 +7,7 @@
 #include "services/models/alert/AlertManager.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/st/STManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/GuideRootLayer.h"
 #include "ui/views/LoadingRootLayer.h"
@@ -15,8 +16,6 @@ namespace mj {
 namespace {
 
 constexpr const char* kHomeControllerName = "HomeController";
-
-std::shared_ptr<ControllerBase> currentController() { return app() ? app()->getController() : nullptr; }
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "services/ManagerRegistry.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "services/models/tip/TipManager.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/AppMiddleManager.h"

@@ -1,6 +1,6 @@
 #include "ui/views/login/TipsLabelNode.h"
 
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "platform/base/Random.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"

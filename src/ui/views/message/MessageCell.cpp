@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "services/configs/ButtonIdConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "services/utils/ImageUrlFunctions.h"
 

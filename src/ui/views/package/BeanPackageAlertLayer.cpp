@@ -1,4 +1,5 @@
 #include "ui/views/package/BeanPackageAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@
 #include "services/models/st/STManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/MsgManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -91,8 +92,7 @@ pf::NodePtr BeanPackageAlertLayer::gridCellAtIndex(GridViewLayer&, int index) {
 void BeanPackageAlertLayer::packageCellDidClicked(BeanPackageCell& cell) {
   const int gid = TableReader::fieldOr(cell.getData(), "gid", 0);
   const auto goods = gMgr().getGoodsManager()->getGoodsWithId(gid);
-  AppContext* game = app();
-  if (auto controller = game ? game->getController() : nullptr) {
+  if (auto controller = currentController()) {
     if (auto* pay = controller->findComponent<PayProtocal>()) pay->buyGoods(goods, true, kBuyReason);
   }
   // Off the table the room id is 0; without a balance the beans are 0.

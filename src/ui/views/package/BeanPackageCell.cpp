@@ -3,7 +3,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/models/store/StoreManager.h"
 #include "services/utils/TextFunctions.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "platform/base/TableReader.h"
 #include "platform/render/Scale9Sprite.h"

@@ -1,4 +1,5 @@
 #include "ui/views/package/GeneralPackageAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@
 #include "services/models/pay/OrderStatus.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/OnlineParamManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -179,8 +180,7 @@ void GeneralPackageAlertLayer::frameNodeDidClickedClose(NodeBase&) {
   PackageDialogSupport::recordButton(reason_, goods_.get(), "关闭", shownPayTypes());
   hide(true);
   if (packageKind_ != PackageIdConfig::kPoChan) return;
-  AppContext* game = app();
-  const auto controller = game ? game->getController() : nullptr;
+  const auto controller = currentController();
   if (auto* table = dynamic_cast<GameControllerBase*>(controller.get())) table->exitScene();
 }
 

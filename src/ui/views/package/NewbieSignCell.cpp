@@ -2,7 +2,7 @@
 
 #include "services/configs/PlatformConfig.h"
 #include "services/utils/AudioManager.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/reward/RewardEffects.h"
 #include "platform/engine/ActionInstant.h"

@@ -1,8 +1,9 @@
 #include "ui/views/package/PackageDialogSupport.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "platform/ui/Layout.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/models/st/STManager.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
@@ -51,14 +52,12 @@ void PackageDialogSupport::recordButton(const std::string& reason, const GoodsDa
 }
 
 std::shared_ptr<AlertRootLayer> PackageDialogSupport::alerts() {
-  AppContext* game = app();
-  const auto controller = game ? game->getController() : nullptr;
+  const auto controller = currentController();
   return controller ? controller->getAlertRootLayer() : nullptr;
 }
 
 void PackageDialogSupport::toast(const std::string& text) {
-  AppContext* game = app();
-  if (const auto controller = game ? game->getController() : nullptr) {
+  if (const auto controller = currentController()) {
     controller->addToast(text, ToastRootLayer::kDefaultDuration);
   }
 }

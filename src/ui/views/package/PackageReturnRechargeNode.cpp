@@ -1,4 +1,5 @@
 #include "ui/views/package/PackageReturnRechargeNode.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "platform/render/Sprite.h"
@@ -9,7 +10,7 @@
 #include "services/models/pay/OrderStatus.h"
 #include "services/utils/NumberFunctions.h"
 #include "services/utils/TextFunctions.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -114,8 +115,7 @@ void PackageReturnRechargeNode::buyOnClicked(VKButton& button) {
   if (!goods_) return;
   button.setEnabled(false);
   goods_->setPackageId(PackageIdConfig::kHuiGui);
-  AppContext* game = app();
-  const auto controller = game ? game->getController() : nullptr;
+  const auto controller = currentController();
   if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr) pay->buyGoods(goods_, true, "回归礼包--回馈");
   PackageDialogSupport::recordButton(kStatName, goods_.get(), "立即获得", nullptr);
 }

@@ -1,4 +1,5 @@
 #include "ui/views/package/PackageTreasureAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/TimeFunctions.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -297,8 +298,7 @@ void PackageTreasureAlertLayer::activateBtnOnClicked(VKButton& button) {
   button.setEnabled(false);
   auto goods = std::make_shared<GoodsData>(*found);
   goods->setPackageId(PackageIdConfig::kJuBaoPen);
-  AppContext* game = app();
-  const auto controller = game ? game->getController() : nullptr;
+  const auto controller = currentController();
   if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr) pay->buyGoods(goods, true, "聚宝盆礼包");
   packageBtnSTEvent(TableReader::fieldOr(config_, "buttonTitle1", std::string()));
 }

@@ -6,7 +6,7 @@
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/pay/PayManager.h"
 #include "services/utils/OnlineParamManager.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/pay/PayTypePickerCell.h"
 

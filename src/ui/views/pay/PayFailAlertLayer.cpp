@@ -1,4 +1,5 @@
 #include "ui/views/pay/PayFailAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -14,10 +15,10 @@
 #include "services/models/st/STManager.h"
 #include "services/models/vip/VipManager.h"
 #include "services/utils/OnlineParamManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/PayProtocal.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
@@ -41,11 +42,6 @@ constexpr float kCellRowHeight = PayTypePickerCell::kHeight + 30;  // the texts 
 constexpr float kButtonRowHeight = 80;
 constexpr float kButtonOffset = 130;
 constexpr float kGridSideMargin = 30;  // the grid keeps inside the frame
-
-std::shared_ptr<ControllerBase> currentController() {
-  AppContext* game = app();
-  return game ? game->getController() : nullptr;
-}
 
 }  // namespace
 

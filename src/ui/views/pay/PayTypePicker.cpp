@@ -1,11 +1,12 @@
 #include "ui/views/pay/PayTypePicker.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
 #include "services/ManagerRegistry.h"
 #include "services/models/pay/PayManager.h"
 #include "services/models/st/STManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/pay/PayDialogParts.h"
 #include "ui/views/pay/PayTypePickerCell.h"
@@ -73,8 +74,7 @@ void PayTypePicker::contactOnClicked() {
     st->stLEPayAlertButtonClicked(reason_, goods_->getId(), nullptr, "联系客服", PayDialogParts::idList(shownPayTypes_),
                                   PayDialogParts::firstGift(goods_.get()), nullptr);
   }
-  AppContext* game = app();
-  auto controller = game ? game->getController() : nullptr;
+  auto controller = currentController();
   if (auto alerts = controller ? controller->getAlertRootLayer() : nullptr) SystemAlertOpeners(*alerts).showCallService();
 }
 

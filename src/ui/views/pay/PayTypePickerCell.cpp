@@ -7,7 +7,7 @@
 #include "services/models/pay/PayManager.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/utils/TextFunctions.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 
 namespace mj {

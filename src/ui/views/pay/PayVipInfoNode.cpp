@@ -11,7 +11,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/models/vip/VipManager.h"
 #include "services/utils/NodeHelpers.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/public/VipIconNode.h"
 

@@ -1,7 +1,7 @@
 #include "ui/views/private/ApplicationAlertLayer.h"
 
 #include "services/configs/ButtonIdConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 

@@ -1,7 +1,7 @@
 #include "ui/views/private/CardFriendHeadNode.h"
 
 #include "services/configs/ImageResConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 
 namespace mj {
 

@@ -2,7 +2,7 @@
 
 #include "services/utils/NicknameFunctions.h"
 #include "services/utils/NodeHelpers.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "platform/render/Scale9Sprite.h"
 
 namespace mj {

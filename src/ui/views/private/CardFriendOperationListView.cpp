@@ -1,7 +1,7 @@
 #include "ui/views/private/CardFriendOperationListView.h"
 
 #include "services/utils/NodeHelpers.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/LayerBase.h"

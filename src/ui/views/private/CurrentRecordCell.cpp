@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "services/utils/TimeFunctions.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/views/private/RecordSummary.h"
 #include "platform/base/TableReader.h"
 #include "platform/render/LayerColor.h"

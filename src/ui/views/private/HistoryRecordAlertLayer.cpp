@@ -2,7 +2,7 @@
 
 #include "services/configs/UmengConfig.h"
 #include "services/utils/OnlineParamManager.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/private/PrivateCellButton.h"
 

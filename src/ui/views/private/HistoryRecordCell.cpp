@@ -6,7 +6,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/NicknameFunctions.h"
 #include "services/utils/UserDefaultManager.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/views/private/RecordSummary.h"
 #include "platform/base/TableReader.h"
 #include "platform/render/LayerColor.h"

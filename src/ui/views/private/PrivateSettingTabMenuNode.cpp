@@ -1,6 +1,6 @@
 #include "ui/views/private/PrivateSettingTabMenuNode.h"
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 
 namespace mj {
 namespace {

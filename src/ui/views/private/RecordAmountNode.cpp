@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/private/PrivateCellButton.h"
 

@@ -1,7 +1,7 @@
 #include "ui/views/private/VerifyApplicationAlertLayer.h"
 
 #include "services/configs/AlertIdConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "platform/base/TableReader.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 
 namespace mj {
 

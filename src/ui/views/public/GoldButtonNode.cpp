@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"

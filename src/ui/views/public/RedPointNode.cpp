@@ -1,8 +1,8 @@
 #include "ui/views/public/RedPointNode.h"
 
 #include "services/configs/ImageResConfig.h"
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 
 namespace mj {
 

@@ -1,6 +1,6 @@
 #include "ui/views/public/SceneBackgroundLayer.h"
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "platform/engine/Director.h"
 
 namespace mj {

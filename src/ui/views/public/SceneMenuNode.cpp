@@ -1,6 +1,6 @@
 #include "ui/views/public/SceneMenuNode.h"
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "platform/engine/Director.h"
 #include "platform/base/TableReader.h"

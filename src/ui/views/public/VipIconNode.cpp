@@ -1,6 +1,6 @@
 #include "ui/views/public/VipIconNode.h"
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 
 namespace mj {

@@ -10,7 +10,7 @@
 #include "services/network/NetCode.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/ViewRegistry.h"

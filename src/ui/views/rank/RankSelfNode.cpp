@@ -3,7 +3,7 @@
 #include "platform/base/TableReader.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "services/configs/ImageResConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/views/rank/RankArt.h"
 
 namespace mj {

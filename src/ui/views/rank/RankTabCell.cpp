@@ -1,7 +1,7 @@
 #include "ui/views/rank/RankTabCell.h"
 
 #include "platform/base/TableReader.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/views/rank/RankArt.h"
 
 namespace mj {

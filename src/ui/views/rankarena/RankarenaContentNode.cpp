@@ -1,4 +1,5 @@
 #include "ui/views/rankarena/RankarenaContentNode.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "services/ManagerRegistry.h"
@@ -15,7 +16,7 @@
 #include "services/network/NetCode.h"
 #include "services/utils/MsgManager.h"
 #include "table/games/GameManagerBase.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -32,8 +33,7 @@ constexpr float kListLeft = 4;
 constexpr float kListBelowStrip = 40;
 
 std::shared_ptr<ControllerBase> controller() {
-  AppContext* application = app();
-  return application ? application->getController() : nullptr;
+  return currentController();
 }
 
 bool ended(int status) {

@@ -1,7 +1,7 @@
 #include "ui/views/rankarena/RankarenaSeasonCell.h"
 
 #include "services/models/rankarena/RankarenaSeasonStatusConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/views/rank/RankArt.h"
 
 namespace mj {

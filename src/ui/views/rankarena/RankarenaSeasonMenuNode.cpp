@@ -2,7 +2,7 @@
 
 #include "platform/base/TableReader.h"
 #include "services/configs/ImageResConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 
 namespace mj {
 namespace {

@@ -1,4 +1,5 @@
 #include "ui/views/rankmatch/RankmatchAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
@@ -13,10 +14,10 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/UserDefaultManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/controllers/components/RankmatchAlertProtocal.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/rank/RankAlertLayer.h"
@@ -29,8 +30,7 @@ constexpr float kBodyWidth = RankAlertLayer::kBodyWidth;
 constexpr float kPressedScale = 1.06f;
 
 std::shared_ptr<ControllerBase> controller() {
-  AppContext* application = app();
-  return application ? application->getController() : nullptr;
+  return currentController();
 }
 
 }  // namespace

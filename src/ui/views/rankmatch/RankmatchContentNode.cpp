@@ -1,4 +1,5 @@
 #include "ui/views/rankmatch/RankmatchContentNode.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "platform/engine/ActionInstant.h"
@@ -21,7 +22,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/VKTime.h"
 #include "table/games/GameManagerBase.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/controllers/components/RankmatchAlertProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -40,8 +41,7 @@ constexpr float kListNarrower = 14;
 constexpr float kListLower = 80 + 10 + 84 + 30;
 
 std::shared_ptr<ControllerBase> controller() {
-  AppContext* application = app();
-  return application ? application->getController() : nullptr;
+  return currentController();
 }
 
 bool ended(int status) {

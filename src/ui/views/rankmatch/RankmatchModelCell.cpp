@@ -4,7 +4,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/models/rankmatch/RankmatchManager.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/views/rank/RankArt.h"
 #include "ui/views/rank/RankTabCell.h"
 

@@ -1,7 +1,7 @@
 #include "ui/views/rankmatch/RankmatchRankTableCell.h"
 
 #include "services/models/rank/RankPlayerData.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/views/rank/RankArt.h"
 
 namespace mj {

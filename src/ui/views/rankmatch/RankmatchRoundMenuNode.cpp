@@ -6,7 +6,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/models/rankmatch/RankmatchManager.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 
 namespace mj {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/views/rankmatch/RankmatchRoundTotalCell.h"
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/views/rank/RankArt.h"
 
 namespace mj {

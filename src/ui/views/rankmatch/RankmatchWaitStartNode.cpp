@@ -11,7 +11,7 @@
 #include "services/configs/ImageResConfig.h"
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/utils/VKTime.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 
 namespace mj {

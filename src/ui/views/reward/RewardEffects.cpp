@@ -1,9 +1,10 @@
 #include "ui/views/reward/RewardEffects.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/configs/ItemIdConfig.h"
 #include "services/configs/PlatformConfig.h"
 #include "services/utils/AudioManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/ScreenShake.h"
 #include "ui/uikit/KitAtlas.h"
@@ -29,8 +30,7 @@ pf::NodePtr sparkPair(const SparkPair& settings) {
 }
 
 void shakeScreen(const std::array<pf::Vec2, 3>& offsets) {
-  AppContext* application = app();
-  auto controller = application ? application->getController() : nullptr;
+  auto controller = currentController();
   if (!controller) return;
   pf::Table points = pf::Table::array();
   for (const pf::Vec2& offset : offsets) points.push_back({{"x", offset.x}, {"y", offset.y}});
@@ -50,8 +50,7 @@ std::string currencyIcon(int itemId) {
 void playSound(const std::string& name) { gAudioMgr().playEffect(name + kAudioFileSuffix); }
 
 void loadAtlas(const std::string& plist) {
-  AppContext* application = app();
-  if (auto controller = application ? application->getController() : nullptr) return controller->addPlist(plist);
+  if (auto controller = currentController()) return controller->addPlist(plist);
   KitAtlas::addPlist(plist);
 }
 

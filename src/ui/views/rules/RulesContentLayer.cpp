@@ -1,14 +1,15 @@
 #include "ui/views/rules/RulesContentLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/fromExcel/GameRuleFormatConfig.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/gameRules/RuleManager.h"
 #include "services/models/guide/GuideManager.h"
 #include "services/utils/DebugSwitches.h"
@@ -72,8 +73,7 @@ RulesContentLayer::LineFormat formatOf(const pf::Table& row) {
 
 void toastInDeveloperBuilds(const std::string& text) {
   if (kIsRelease) return;
-  AppContext* application = app();
-  if (auto controller = application ? application->getController() : nullptr) controller->addToast(text, ToastRootLayer::kDefaultDuration);
+  if (auto controller = currentController()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "services/configs/PlatformConfig.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/ImageResConfig.h"

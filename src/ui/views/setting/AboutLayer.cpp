@@ -2,7 +2,7 @@
 
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/CustomConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "services/utils/AppMiddleManager.h"
 

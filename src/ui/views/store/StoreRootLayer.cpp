@@ -1,4 +1,5 @@
 #include "ui/views/store/StoreRootLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -16,10 +17,10 @@
 #include "platform/render/Label.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/PayProtocal.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/public/ProfileNode.h"
@@ -46,8 +47,7 @@ int& rememberedTab() {
 }
 
 ControllerBase* controllerNow() {
-  AppContext* application = app();
-  return application ? application->getController().get() : nullptr;
+  return currentController().get();
 }
 
 pf::Table optionalOf(std::optional<int> value) { return value ? pf::Table(*value) : pf::Table(); }

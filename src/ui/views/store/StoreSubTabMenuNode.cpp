@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "services/ManagerRegistry.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/views/store/StoreViewTargets.h"
 #include "platform/engine/Director.h"
 

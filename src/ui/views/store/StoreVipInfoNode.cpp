@@ -1,4 +1,5 @@
 #include "ui/views/store/StoreVipInfoNode.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +9,7 @@
 #include "services/configs/PlistResConfig.h"
 #include "services/models/vip/VipManager.h"
 #include "services/utils/NodeHelpers.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
@@ -32,8 +33,7 @@ const pf::Color4B kTextColor(255, 238, 200, 255);
 const pf::Color4B kBonusColor(255, 214, 60, 255);
 
 ControllerBase* controllerNow() {
-  AppContext* application = app();
-  return application ? application->getController().get() : nullptr;
+  return currentController().get();
 }
 
 pf::LabelPtr text(const std::string& value, float size, const pf::Color4B& colour) {

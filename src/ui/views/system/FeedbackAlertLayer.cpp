@@ -4,7 +4,7 @@
 #include "services/configs/ToastIdConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/FeedbackAlertProtocal.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/st/STManager.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/AlertViewRegistry.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "services/configs/AlertIdConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "platform/files/FileUtils.h"

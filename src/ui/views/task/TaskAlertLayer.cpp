@@ -1,4 +1,5 @@
 #include "ui/views/task/TaskAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
@@ -9,7 +10,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -26,8 +27,7 @@ constexpr float kListBottom = 30;
 std::optional<std::int64_t> storedUid() { return pf::TableReader::fieldAs<std::int64_t>(VKData(), kUid); }
 
 ControllerBase* controllerNow() {
-  AppContext* application = app();
-  return application ? application->getController().get() : nullptr;
+  return currentController().get();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/models/task/TaskManager.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/vip/VipTaskAtlas.h"

@@ -5,7 +5,7 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/models/task/TaskManager.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
 

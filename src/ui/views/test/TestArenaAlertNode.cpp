@@ -1,8 +1,9 @@
 #include "ui/views/test/TestArenaAlertNode.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/engine/Director.h"
 #include "services/utils/VKTime.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/arena/ArenaAlertOpeners.h"
@@ -36,8 +37,7 @@ void TestArenaAlertNode::buildContent() {
 }
 
 AlertLayerBasePtr TestArenaAlertNode::open(const std::string& label) {
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
   if (!alerts) return nullptr;
   ArenaAlertOpeners arena(*alerts);

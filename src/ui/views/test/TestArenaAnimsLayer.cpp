@@ -1,4 +1,5 @@
 #include "ui/views/test/TestArenaAnimsLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <functional>
 #include <vector>
@@ -7,7 +8,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/models/arena/ArenaManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -104,8 +105,7 @@ void TestArenaAnimsLayer::buildContent() {
 pf::NodePtr TestArenaAnimsLayer::play(const std::string& label) {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   if (label == "等级提升" || label == "等级下降") {
-    AppContext* context = app();
-    auto controller = context ? context->getController() : nullptr;
+    auto controller = currentController();
     auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
     auto dialog = ArenaLevelChangeAlertLayer::create(levelChange(label == "等级提升"));
     if (alerts) alerts->pushAlertLayer(dialog);

@@ -1,4 +1,5 @@
 #include "ui/views/test/TestButtonLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <cstdio>
 
@@ -7,7 +8,7 @@
 #include "platform/render/LayerColor.h"
 #include "platform/ui/Text.h"
 #include "services/configs/fromExcel/ButtonConfig.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/ButtonHelper.h"
 
@@ -33,8 +34,7 @@ std::string TestButtonLayer::captionNameOf(int column) {
 }
 
 void TestButtonLayer::buildContent() {
-  AppContext* context = app();
-  if (auto controller = context ? context->getController() : nullptr) controller->addPlist(kAtlas);
+  if (auto controller = currentController()) controller->addPlist(kAtlas);
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   grid_ = std::make_shared<GridViewLayer>();
   grid_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));

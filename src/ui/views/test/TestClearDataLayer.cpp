@@ -5,7 +5,7 @@
 #include "platform/render/LayerColor.h"
 #include "services/AppServices.h"
 #include "services/utils/AppMiddleManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/views/test/TestDataCleaner.h"
 
 namespace mj {

@@ -1,11 +1,12 @@
 #include "ui/views/test/TestEnterNode.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <cmath>
 
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "services/utils/NodeHelpers.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ViewRegistry.h"
@@ -112,8 +113,7 @@ void TestEnterNode::touchEnded(const pf::Touch& touch) {
 }
 
 std::shared_ptr<TestMenuLayer> TestEnterNode::showTestMenu() {
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
   if (!alerts) return nullptr;
   auto menu = TestMenuLayer::create();
@@ -133,7 +133,7 @@ void TestEnterNode::menuDidSelected(TestMenuLayer&, const TestMenuEntry& entry) 
     return;
   }
   if (entry.viewName.empty()) return;
-  auto controller = context->getController();
+  auto controller = currentController();
   auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
   if (alerts) alerts->pushAlertLayer(ViewRegistry::createView(entry.viewName));
 }

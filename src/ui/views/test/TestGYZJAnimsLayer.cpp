@@ -1,4 +1,5 @@
 #include "ui/views/test/TestGYZJAnimsLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <map>
 
@@ -6,7 +7,7 @@
 #include "platform/engine/Director.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/IdConfig.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
@@ -18,9 +19,8 @@ std::shared_ptr<TestGYZJAnimsLayer> TestGYZJAnimsLayer::create() { return TestLa
 int TestGYZJAnimsLayer::flippedFor(int face) { return face % 9 == 1 ? face + 8 : face - 1; }
 
 void TestGYZJAnimsLayer::buildContent() {
-  AppContext* context = app();
   // The catch's own glows come with ZhuoJiAlertLayer; the tiles' backs and faces are loaded here.
-  if (auto controller = context ? context->getController() : nullptr) {
+  if (auto controller = currentController()) {
     controller->addPlist(ZhuoJiAlertLayer::kAtlas);
     controller->addPlist("res/texture/majiang_bg.plist");
     controller->addPlist("res/texture/majiang_public.plist");  // the backs the chicken tiles stand on

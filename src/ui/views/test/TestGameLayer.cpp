@@ -1,4 +1,5 @@
 #include "ui/views/test/TestGameLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,7 +26,7 @@
 #include "table/seat/SeatManager.h"
 #include "table/seat/SeatPlayerData.h"
 #include "table/seat/SeatWillAction.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ViewRegistry.h"
@@ -135,8 +136,7 @@ void TestGameLayer::buildDelayRow() {
 }
 
 void TestGameLayer::addMarker() {
-  AppContext* context = app();
-  if (auto controller = context ? context->getController() : nullptr) {
+  if (auto controller = currentController()) {
     controller->addPlist(std::string("res/") + PlistResConfig::TABLE_PUBLIC_PLIST);
   }
   marker_ = pf::Sprite::create("#table_middle_grow_shang.png");
@@ -260,8 +260,7 @@ void TestGameLayer::showSettle() {
     const int wins = seatData_ ? seatData_->getCurWinsWithUid() : 0;
     if (!settle) return;
     auto dialog = TPSettleLayerBase::create(settle, wins);
-    AppContext* context = app();
-    auto controller = context ? context->getController() : nullptr;
+    auto controller = currentController();
     auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
     if (!alerts) throw std::runtime_error("no dialog stack");
     alerts->pushAlertLayer(dialog);

@@ -7,7 +7,7 @@
 #include "platform/engine/Director.h"
 #include "services/configs/MjConfig.h"
 #include "services/utils/Log.h"
-#include "ui/extensions/EngineCompat.h"
+#include "ui/uikit/extensions/EngineCompat.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/test/TestFrameConfigFile.h"
 #include "ui/views/test/TestTableArt.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/extensions/DraggableProtocolEx.h"
+#include "ui/uikit/extensions/DraggableProtocolEx.h"
 #include "ui/views/game/seat/CardNode.h"
 #include "ui/views/test/TestHandCardConfig.h"
 #include "ui/views/test/TestHandEditorBase.h"

@@ -11,7 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Text.h"
-#include "ui/extensions/DraggableProtocolEx.h"
+#include "ui/uikit/extensions/DraggableProtocolEx.h"
 #include "ui/views/test/TestLayerBase.h"
 
 namespace mj {

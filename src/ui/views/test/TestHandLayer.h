@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/extensions/DraggableProtocolEx.h"
+#include "ui/uikit/extensions/DraggableProtocolEx.h"
 #include "ui/views/test/TestFrameConfigFile.h"
 #include "ui/views/test/TestHandConfig.h"
 #include "ui/views/test/TestHandEditorBase.h"

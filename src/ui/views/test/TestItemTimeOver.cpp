@@ -1,9 +1,10 @@
 #include "ui/views/test/TestItemTimeOver.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/engine/Director.h"
 #include "services/models/bag/ItemTimeOverData.h"
 #include "services/utils/Log.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/bag/ItemAlertOpeners.h"
@@ -37,8 +38,7 @@ AlertLayerBasePtr TestItemTimeOver::showTimeAlert(bool expired) {
   pf::Table entries = pf::Table::array();
   for (int i = 0; i < kSampleEntries; ++i) entries.push_back({{"id", kSampleItem}, {"count", expired ? 0 : 1}});
   const auto record = ItemTimeOverData::create({{"items", entries}});
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
   if (!alerts || !record) return nullptr;
   ItemAlertOpeners openers(*alerts);

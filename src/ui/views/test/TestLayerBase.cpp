@@ -1,8 +1,9 @@
 #include "ui/views/test/TestLayerBase.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/engine/Director.h"
 #include "platform/ui/Text.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
@@ -106,8 +107,7 @@ TestSwitchRow TestLayerBase::newSwitchButton(const std::string& title, bool on, 
 }
 
 void TestLayerBase::toast(const std::string& text, std::optional<float> duration) {
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   if (auto toasts = controller ? controller->getToastRootLayer() : nullptr) toasts->addToast(text, duration);
 }
 

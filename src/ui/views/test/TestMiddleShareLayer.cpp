@@ -1,9 +1,10 @@
 #include "ui/views/test/TestMiddleShareLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/files/FileUtils.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/utils/AppMiddleManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/ShareComponent.h"
 #include "ui/views/test/TestDevSettings.h"
@@ -31,8 +32,7 @@ void TestMiddleShareLayer::buildContent() {
   addButton("分享文本到微信(Test share text, 1)",
             [] { shareToast(gAppMiddleMgr().share_text2WX("Test share text", 1), "不支持分享文本到微信"); });
   addButton("分享图片到微信(fileName, 1)", [] {
-    AppContext* context = app();
-    auto controller = context ? context->getController() : nullptr;
+    auto controller = currentController();
     if (auto* share = controller ? controller->findComponent<ShareComponent>() : nullptr) share->shareScreenToWX();
   });
   addButton("分享链接到微信(" + site + tail + ", 1)", [url, image] {

@@ -1,4 +1,5 @@
 #include "ui/views/test/TestNewPackageLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <functional>
 #include <vector>
@@ -19,7 +20,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertGoodsSource.h"
 #include "ui/uikit/AlertRootLayer.h"
@@ -39,8 +40,7 @@ constexpr int kMadeUpGoods = 522;
 constexpr int kBrokeGoods = 501;
 
 AlertRootLayer* alerts() {
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   return controller ? controller->getAlertRootLayer().get() : nullptr;
 }
 

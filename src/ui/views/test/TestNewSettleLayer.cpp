@@ -1,4 +1,5 @@
 #include "ui/views/test/TestNewSettleLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +15,7 @@
 #include "table/seat/mjGuoBiao/GuoBiaoSeatLocalSettlePlayerData.h"
 #include "table/seat/mjSiChuan/SiChuanSeatLocalSettleData.h"
 #include "table/seat/mjSiChuan/SiChuanSeatLocalSettlePlayerData.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -106,8 +107,7 @@ SeatLocalSettleData::RowArr daZhongRows(int sign, int zhuoJiCardId, bool guiYang
 }
 
 void loadTableAtlases() {
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   if (!controller) return;
   controller->addPlist("res/texture/majiang_num.plist");
   controller->addPlist("res/texture/majiang_bg.plist");
@@ -224,8 +224,7 @@ template <class Screen>
 void TestNewSettleLayer::openSettle(const SeatLocalSettleDataPtr& record) {
   // The record travels as an object: no card class and no caught-chicken tile in the parameters.
   auto screen = SettleLayer::create<Screen>(pf::Table::object(), record);
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   if (auto alerts = controller ? controller->getAlertRootLayer() : nullptr) alerts->pushAlertLayer(screen);
   // The push made the controller the target; the window takes its place afterwards.
   screen->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
@@ -234,8 +233,7 @@ void TestNewSettleLayer::openSettle(const SeatLocalSettleDataPtr& record) {
 template <class Banner>
 void TestNewSettleLayer::openBanner() {
   auto banner = SeatEndAlertLayerBase::create<Banner>();
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   if (auto alerts = controller ? controller->getAlertRootLayer() : nullptr) alerts->pushAlertLayer(banner);
   banner->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   banner->play();

@@ -1,4 +1,5 @@
 #include "ui/views/test/TestPayAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <vector>
 
@@ -17,7 +18,7 @@
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -50,8 +51,7 @@ const char* const kPackages[] = {"破产礼包", "降场礼包", "五天礼包"}
 constexpr float kRowGap = 90;
 
 AlertRootLayer* alerts() {
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   return controller ? controller->getAlertRootLayer().get() : nullptr;
 }
 

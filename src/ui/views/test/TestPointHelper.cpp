@@ -1,9 +1,10 @@
 #include "ui/views/test/TestPointHelper.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/engine/Director.h"
 #include "rules/mahjongLogic/MjPointConfig.h"
 #include "services/configs/PlistResConfig.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 
 namespace mj {
@@ -42,8 +43,7 @@ int& TestPointHelper::rowIndex() {
 }
 
 void TestPointHelper::buildContent() {
-  AppContext* context = app();
-  if (auto controller = context ? context->getController() : nullptr) controller->addPlist(PlistResConfig::TABLE_TASK_PLIST);
+  if (auto controller = currentController()) controller->addPlist(PlistResConfig::TABLE_TASK_PLIST);
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   showButton_ = getButton(kShowTitle, 32);
   showButton_->setPosition(screen.width / 2 - 100, screen.height / 2 + 120);

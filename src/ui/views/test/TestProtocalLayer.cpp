@@ -1,4 +1,5 @@
 #include "ui/views/test/TestProtocalLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <optional>
 
@@ -13,7 +14,7 @@
 #include "services/utils/AppMiddleManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -90,8 +91,7 @@ std::string TestProtocalLayer::dumpText(const pf::Table& request, const pf::Tabl
 void TestProtocalLayer::answered(RequestBase& request) {
   const pf::Table answer = request.getResponseTable();
   beforeDialog(request.getName(), answer);
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
   if (!alerts) return;
   alerts->addAlertLayer({{"title", request.getName()},

@@ -1,9 +1,10 @@
 #include "ui/views/test/TestRequestMarqueeLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/models/marquee/MarqueeManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 
@@ -21,8 +22,7 @@ void TestRequestMarqueeLayer::buildContent() {
     if (texts.empty()) return;
     std::string message;
     for (const std::string& text : texts) message += (message.empty() ? "" : "\n") + text;
-    AppContext* context = app();
-    auto controller = context ? context->getController() : nullptr;
+    auto controller = currentController();
     if (auto alerts = controller ? controller->getAlertRootLayer() : nullptr) {
       alerts->addAlertLayer({{"title", "收到跑马灯信息"},
                              {"msg", message},

@@ -1,4 +1,5 @@
 #include "ui/views/test/TestRequestSeatLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
@@ -8,7 +9,7 @@
 #include "services/models/user/UserManager.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "table/seat/SeatManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ViewRegistry.h"
@@ -20,8 +21,7 @@ constexpr int kReadyHall = 31;
 constexpr int kReadyRoom = 311;
 
 std::shared_ptr<ControllerBase> controller() {
-  AppContext* context = app();
-  return context ? context->getController() : nullptr;
+  return currentController();
 }
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "ui/views/test/TestSeatStepLayer.h"
 
 #include "platform/engine/Director.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 
 namespace mj {
 

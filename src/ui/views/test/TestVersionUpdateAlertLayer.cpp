@@ -1,7 +1,8 @@
 #include "ui/views/test/TestVersionUpdateAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "platform/engine/Director.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 
@@ -38,8 +39,7 @@ void TestVersionUpdateAlertLayer::buildContent() {
 }
 
 NormalAlertLayerPtr TestVersionUpdateAlertLayer::showUpdateAlert() {
-  AppContext* context = app();
-  auto controller = context ? context->getController() : nullptr;
+  auto controller = currentController();
   auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
   auto alert = alerts ? alerts->addAlertLayer(updateRow()) : nullptr;
   if (alert) alert->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));

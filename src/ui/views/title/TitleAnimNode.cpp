@@ -3,7 +3,7 @@
 #include <string>
 
 #include "services/utils/NodeHelpers.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"

@@ -7,7 +7,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/user/UserManager.h"
 #include "services/network/NetCode.h"
 #include "ui/uikit/AlertRootLayer.h"

@@ -1,4 +1,5 @@
 #include "ui/views/vip/VipAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
@@ -12,7 +13,7 @@
 #include "services/utils/TodayManager.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -42,8 +43,7 @@ std::string giftInfoKey() {
 }
 
 ControllerBase* controllerNow() {
-  AppContext* application = app();
-  return application ? application->getController().get() : nullptr;
+  return currentController().get();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "services/configs/PlistResConfig.h"
 #include "services/utils/NodeHelpers.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/vip/VipTopBarNode.h"

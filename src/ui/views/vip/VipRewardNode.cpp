@@ -2,7 +2,7 @@
 
 #include "services/configs/ButtonIdConfig.h"
 #include "services/models/item/ItemData.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/configs/PlistResConfig.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"

@@ -5,7 +5,7 @@
 #include "services/configs/PlistResConfig.h"
 #include "services/models/vip/VipManager.h"
 #include "services/utils/AudioManager.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/vip/VipTopBarNode.h"
 #include "platform/engine/ActionInstant.h"

@@ -1,4 +1,5 @@
 #include "ui/views/friend/FriendChatPanel.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ class FriendChatPanelTest : public fixture::LoginScreenFixture {
   }
   static FriendManager& friends() { return *gMgr().getFriendManager(); }
   static pf::Table& amy() { return friends().getFriendMessageRecordByUid(kAmy); }
-  static ControllerBase& screen() { return *app()->getController(); }
+  static ControllerBase& screen() { return *currentController(); }
   std::vector<std::string> contents() const {
     std::vector<std::string> out;
     for (const pf::Table& record : amy()) out.push_back(record.value("content", ""));

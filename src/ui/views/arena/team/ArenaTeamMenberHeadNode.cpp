@@ -1,6 +1,6 @@
 #include "ui/views/arena/team/ArenaTeamMenberHeadNode.h"
 
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "platform/render/Sprite.h"
 #include "services/utils/NodeHelpers.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/engine/ActionInterval.h"
 #include "services/configs/fromExcel/FaceConfig.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 
 namespace mj {

@@ -8,8 +8,8 @@
 #include "services/configs/ImageResConfig.h"
 #include "services/configs/PlistResConfig.h"
 #include "services/utils/NicknameFunctions.h"
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 
 namespace mj {

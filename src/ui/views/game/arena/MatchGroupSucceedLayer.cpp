@@ -10,7 +10,7 @@
 #include "services/configs/PlatformConfig.h"
 #include "services/utils/AudioManager.h"
 #include "services/utils/LayoutFunctions.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 
 namespace mj {

@@ -4,7 +4,7 @@
 #include "services/configs/ImageResConfig.h"
 #include "services/configs/PlistResConfig.h"
 #include "services/utils/NicknameFunctions.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 
 namespace mj {

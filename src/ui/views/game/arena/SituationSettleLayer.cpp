@@ -1,4 +1,5 @@
 #include "ui/views/game/arena/SituationSettleLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -6,7 +7,7 @@
 #include "platform/render/Scale9Sprite.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/models/st/STManager.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/DialogFrameBase.h"
@@ -25,7 +26,7 @@ constexpr float kAgainY = 34;
 
 std::shared_ptr<SituationSettleControllerTarget> controllerTarget() {
   AppContext* application = app();
-  return application ? std::dynamic_pointer_cast<SituationSettleControllerTarget>(application->getController()) : nullptr;
+  return application ? std::dynamic_pointer_cast<SituationSettleControllerTarget>(currentController()) : nullptr;
 }
 
 }  // namespace

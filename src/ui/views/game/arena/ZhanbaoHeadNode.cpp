@@ -1,7 +1,7 @@
 #include "ui/views/game/arena/ZhanbaoHeadNode.h"
 
 #include "platform/render/Sprite.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 
 namespace mj {
 

@@ -1,15 +1,16 @@
 #include "ui/views/game/chat/ChatAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include <cmath>
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/ToastIdConfig.h"
 #include "services/configs/fromExcel/FaceConfig.h"
 #include "services/configs/fromExcel/PhraseConfig.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/chat/ChatData.h"
 #include "services/models/sensitive/SensitiveWordManager.h"
 #include "ui/uikit/AlertFrameNode.h"
@@ -266,13 +267,11 @@ void ChatAlertLayer::hide(bool animated) {
 }
 
 void ChatAlertLayer::toast(const std::string& text) {
-  AppContext* application = app();
-  if (auto controller = application ? application->getController() : nullptr) controller->addToast(text, ToastRootLayer::kDefaultDuration);
+  if (auto controller = currentController()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 
 void ChatAlertLayer::toastById(int id) {
-  AppContext* application = app();
-  auto controller = application ? application->getController() : nullptr;
+  auto controller = currentController();
   if (auto toasts = controller ? controller->getToastRootLayer() : nullptr) toasts->addToastByConfigId(id);
 }
 

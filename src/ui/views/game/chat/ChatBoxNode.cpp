@@ -2,7 +2,7 @@
 
 #include "services/configs/PlistResConfig.h"
 #include "services/utils/NodeHelpers.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
 #include "platform/engine/Director.h"

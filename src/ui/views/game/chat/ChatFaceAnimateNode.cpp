@@ -1,6 +1,6 @@
 #include "ui/views/game/chat/ChatFaceAnimateNode.h"
 
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"

@@ -1,6 +1,6 @@
 #include "ui/views/game/chat/SpeechNode.h"
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/NodeHelpers.h"
 #include "platform/base/TableReader.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/render/Scale9Sprite.h"
 

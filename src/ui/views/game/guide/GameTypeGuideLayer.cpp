@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "services/configs/ButtonIdConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"

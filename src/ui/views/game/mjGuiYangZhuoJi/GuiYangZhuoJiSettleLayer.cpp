@@ -1,6 +1,7 @@
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiSettleLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
@@ -16,8 +17,7 @@ const pf::Vec2 kTileCentre{68, 68};
 const pf::Vec2 kWordCorner{104, 40};
 
 void loadAtlas(const std::string& plist) {
-  AppContext* application = app();
-  if (auto controller = application ? application->getController() : nullptr) return controller->addPlist(plist);
+  if (auto controller = currentController()) return controller->addPlist(plist);
   KitAtlas::addPlist(plist);  // no screen (tests of the settlement alone)
 }
 

@@ -1,8 +1,9 @@
 #include "ui/views/game/settle/SeatEndAlertLayerBase.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/configs/DisplayConfig.h"
 #include "services/configs/PlatformConfig.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/controllers/ControllerBase.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/KitAtlas.h"
@@ -43,8 +44,7 @@ bool SeatEndAlertLayerBase::atlasesFound(std::initializer_list<const char*> plis
 }
 
 void SeatEndAlertLayerBase::loadAtlas(const std::string& plist) {
-  AppContext* application = app();
-  if (auto controller = application ? application->getController() : nullptr) return controller->addPlist(plist);
+  if (auto controller = currentController()) return controller->addPlist(plist);
   KitAtlas::addPlist(plist);  // no screen yet (tools, tests of the banner alone)
 }
 

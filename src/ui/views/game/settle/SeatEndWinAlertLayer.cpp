@@ -1,9 +1,10 @@
 #include "ui/views/game/settle/SeatEndWinAlertLayer.h"
+#include "ui/controllers/ControllerContext.h"
 
 #include "services/configs/ImageResConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/ScreenShake.h"
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 #include "ui/uikit/SparkEffect.h"
 #include "services/utils/MsgManager.h"
 #include "platform/base/Random.h"
@@ -23,8 +24,7 @@ pf::FiniteTimeActionPtr settle(float time, float scale) {
 }
 
 void shakeScreen() {
-  AppContext* application = app();
-  auto controller = application ? application->getController() : nullptr;
+  auto controller = currentController();
   if (!controller) return;
   auto point = [](double x, double y) { return pf::Table{{"x", x}, {"y", y}}; };
   pf::Table params = {{"strength", 45},

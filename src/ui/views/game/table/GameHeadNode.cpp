@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "services/configs/ImageResConfig.h"
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "services/utils/NodeHelpers.h"
 #include "table/seat/SeatPlayerData.h"
 #include "ui/uikit/KitAtlas.h"

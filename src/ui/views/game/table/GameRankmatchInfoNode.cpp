@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
 #include "services/utils/TimeFunctions.h"

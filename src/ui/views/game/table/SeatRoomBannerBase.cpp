@@ -2,7 +2,7 @@
 
 #include "services/configs/DisplayConfig.h"
 #include "services/configs/PlatformConfig.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/AudioManager.h"

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "services/configs/ImageResConfig.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "services/network/SocketClient.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/NetworkManager.h"

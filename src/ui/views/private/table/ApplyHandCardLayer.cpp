@@ -7,7 +7,7 @@
 #include "services/utils/NicknameFunctions.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/utils/Utils.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertViewRegistry.h"
 
 namespace mj {

@@ -3,7 +3,7 @@
 #include "platform/base/TableReader.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/ColorConfig.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 

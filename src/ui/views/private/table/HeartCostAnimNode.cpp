@@ -1,6 +1,6 @@
 #include "ui/views/private/table/HeartCostAnimNode.h"
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
 #include "services/utils/NumberFunctions.h"

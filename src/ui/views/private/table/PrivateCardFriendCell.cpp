@@ -5,7 +5,7 @@
 #include "services/utils/NicknameFunctions.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/utils/NumberFunctions.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 
 namespace mj {

@@ -1,6 +1,6 @@
 #include "ui/views/private/table/PrivateGameHeadNode.h"
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/NodeHelpers.h"
 #include "platform/engine/ActionInstant.h"

@@ -1,8 +1,8 @@
 #include "ui/views/private/table/PrivateGameStartAnimNode.h"
 
 #include "services/configs/DisplayConfig.h"
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"

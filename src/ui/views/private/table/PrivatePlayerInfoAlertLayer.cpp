@@ -11,7 +11,7 @@
 #include "services/utils/NodeHelpers.h"
 #include "services/utils/NumberFunctions.h"
 #include "table/games/gamePrivate/PrivateManager.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"

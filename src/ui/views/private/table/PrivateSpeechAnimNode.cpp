@@ -1,6 +1,6 @@
 #include "ui/views/private/table/PrivateSpeechAnimNode.h"
 
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/Director.h"
 #include "platform/render/Scale9Sprite.h"

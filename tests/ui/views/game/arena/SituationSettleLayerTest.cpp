@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/SpriteFrameCache.h"
+#include "ui/controllers/ControllerContext.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "support/Tap.h"
 #include "ui/controllers/ControllerBase.h"
@@ -180,7 +181,7 @@ TEST_F(SituationSettleLayerTest, RowTapsGoToTheCurrentController) {
   // With a controller that does not take them nothing happens, but the watch tap is still counted.
   testsupport::tap(*cells[1]->getWatchButton());
   auto controller = ControllerBase::create<RowTapController>();
-  ASSERT_EQ(app()->getController(), controller);
+  ASSERT_EQ(currentController(), controller);
   testsupport::tap(*cells[1]->getWatchButton());
   testsupport::tap(*cells[2]->getMembers()[2]->getHead());
   layer->reloadView(finalStandings());

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/DrawnScreen.h"
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/KitFixture.h"
 #include "ui/uikit/RichLabel.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/extensions/DrawingParams.h"
+#include "ui/uikit/extensions/DrawingParams.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/BitmapFontLabel.h"
 #include "platform/render/ClippingRectangleNode.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "ui/extensions/CompatDisplay.h"
-#include "ui/extensions/DrawingParams.h"
-#include "ui/extensions/WidgetParams.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/DrawingParams.h"
+#include "ui/uikit/extensions/WidgetParams.h"
 #include "platform/engine/Animation.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Label.h"

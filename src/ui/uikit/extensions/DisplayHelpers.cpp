@@ -1,4 +1,4 @@
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,8 +7,8 @@
 #include <numbers>
 #include <set>
 
-#include "ui/extensions/EngineCompat.h"
-#include "ui/extensions/HandlerTableView.h"
+#include "ui/uikit/extensions/EngineCompat.h"
+#include "ui/uikit/extensions/HandlerTableView.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/files/FileUtils.h"

@@ -1,8 +1,8 @@
-#include "ui/extensions/EngineCompat.h"
+#include "ui/uikit/extensions/EngineCompat.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/extensions/RunningSceneFixture.h"
+#include "ui/uikit/extensions/RunningSceneFixture.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 

@@ -1,4 +1,4 @@
-#include "ui/extensions/DraggableProtocolEx.h"
+#include "ui/uikit/extensions/DraggableProtocolEx.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "ui/extensions/DisplayHelpers.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Action.h"
 #include "platform/engine/Node.h"
-#include "ui/extensions/DrawingParams.h"
+#include "ui/uikit/extensions/DrawingParams.h"
 #include "platform/render/DrawNode.h"
 
 namespace mj {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "ui/extensions/WidgetParams.h"
+#include "ui/uikit/extensions/WidgetParams.h"
 #include "platform/ui/TableView.h"
 
 namespace mj {

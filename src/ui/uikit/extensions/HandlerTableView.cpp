@@ -1,4 +1,4 @@
-#include "ui/extensions/HandlerTableView.h"
+#include "ui/uikit/extensions/HandlerTableView.h"
 
 namespace mj {
 

@@ -1,4 +1,4 @@
-#include "ui/extensions/EngineCompat.h"
+#include "ui/uikit/extensions/EngineCompat.h"
 
 #include <memory>
 

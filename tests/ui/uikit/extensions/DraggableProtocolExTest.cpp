@@ -1,10 +1,10 @@
-#include "ui/extensions/DraggableProtocolEx.h"
+#include "ui/uikit/extensions/DraggableProtocolEx.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
-#include "ui/extensions/RunningSceneFixture.h"
+#include "ui/uikit/extensions/RunningSceneFixture.h"
 
 namespace mj {
 namespace {

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "platform/base/Table.h"
+#include "ui/uikit/ScreenContext.h"
 
 namespace mj {
 
-class ControllerBase;
-
-// What the UI asks of the application object: scene switches, the current controller, the day
-// check and leaving the program. The application binds itself when it is created; app() answers
+// What the UI asks of the application object: scene switches, the running screen's services, the
+// day check and leaving the program. The application binds itself when it is created; app() answers
 // null while none is bound.
 class AppContext {
  public:
@@ -24,11 +23,8 @@ class AppContext {
                           const std::optional<std::string>& transition = std::nullopt,
                           std::optional<double> time = std::nullopt,
                           const pf::Table& more = pf::Table()) = 0;
-  virtual std::shared_ptr<ControllerBase> getController() const = 0;
-  virtual void setController(const std::shared_ptr<ControllerBase>& controller) = 0;
-  // Unloads the atlases of the controller left that the controller entered does not use.
-  virtual void removeOldSpriteFrames(const std::shared_ptr<ControllerBase>& oldController,
-                                     const std::shared_ptr<ControllerBase>& newController) = 0;
+  // The running screen; null before the first screen and while none runs.
+  virtual ScreenContextPtr getScreen() const = 0;
   virtual void checkIsSameDay() = 0;
   virtual void exit() = 0;
   // The system's go-to-background and return-to-foreground handling; none without an application.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/extensions/DrawingParams.h"
+#include "ui/uikit/extensions/DrawingParams.h"
 #include "platform/base/Geometry.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/TableView.h"

@@ -1,4 +1,4 @@
-#include "ui/extensions/CompatDisplay.h"
+#include "ui/uikit/extensions/CompatDisplay.h"
 
 #include <algorithm>
 #include <cctype>

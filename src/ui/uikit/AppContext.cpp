@@ -1,4 +1,4 @@
-#include "ui/AppContext.h"
+#include "ui/uikit/AppContext.h"
 
 namespace mj {
 namespace {
