@@ -1,5 +1,4 @@
 #include "ui/views/store/StoreRootLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -18,8 +17,7 @@
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/pay/PayAlertOpeners.h"
@@ -46,9 +44,7 @@ int& rememberedTab() {
   return tab;
 }
 
-ControllerBase* controllerNow() {
-  return currentController().get();
-}
+ScreenContextPtr screenNow() { return app() ? app()->getScreen() : nullptr; }
 
 pf::Table optionalOf(std::optional<int> value) { return value ? pf::Table(*value) : pf::Table(); }
 
@@ -73,7 +69,7 @@ void StoreRootLayer::setSelectedTabId(int tabId) {
 
 void StoreRootLayer::setStoreController(const ViewTargetPtr& controller) {
   setController(controller);
-  if (ControllerBase* owner = controllerNow()) {
+  if (const ScreenContextPtr owner = screenNow()) {
     owner->addPlist(PlistResConfig::SHOP_PLIST);
     owner->addPlist(PlistResConfig::SUBPAGE_PLIST);
   }
@@ -192,19 +188,19 @@ void StoreRootLayer::goodsListCellDidClicked(GoodsListView&, GoodsCell& cell) {
   const std::shared_ptr<const GoodsData> goods = cell.getData();
   if (!goods) return;
   const auto keepAlive = cell.shared_from_this();
-  ControllerBase* controller = controllerNow();
+  const ScreenContextPtr screen = screenNow();
   auto pay = gMgr().getPayManager();
-  if (controller) {
+  if (screen) {
     if (goods->getRmb() > 0) {
       if (pay->isNeedStoreConfirm()) {
-        if (auto alerts = controller->getAlertRootLayer()) {
+        if (auto alerts = screen->getAlertRootLayer()) {
           alerts->showQuickRechargeAlertWithConfigId(gMgr().getGoodsManager()->getGoodsPayDetailAlertId(*goods), goods,
                                                      "商城确认");
         }
-      } else if (auto* payment = controller->findComponent<PayProtocal>()) {
+      } else if (auto* payment = PaymentHost::ofScreen()) {
         payment->buyGoods(goods, true, "商城");
       }
-    } else if (auto alerts = controller->getAlertRootLayer()) {
+    } else if (auto alerts = screen->getAlertRootLayer()) {
       PayAlertOpeners(*alerts).showGoodsBuyAlert(goods, "商城");
     }
   }
