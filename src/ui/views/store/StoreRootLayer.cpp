@@ -24,6 +24,7 @@
 #include "ui/views/public/ProfileNode.h"
 #include "ui/views/store/StoreBackgroundLayer.h"
 #include "ui/views/store/StoreMenuNode.h"
+#include "ui/views/store/ShopScreenFrame.h"
 #include "ui/views/store/StoreSubPageLayer.h"
 #include "ui/views/system/SystemAlertOpeners.h"
 
@@ -68,28 +69,14 @@ void StoreRootLayer::setSelectedTabId(int tabId) {
 }
 
 void StoreRootLayer::setStoreController(const ViewTargetPtr& controller) {
-  setController(controller);
   if (const ScreenContextPtr owner = screenNow()) {
     owner->addPlist(PlistResConfig::SHOP_PLIST);
     owner->addPlist(PlistResConfig::SUBPAGE_PLIST);
   }
+  ShopScreenFrame::install(*this, controller, std::make_shared<StoreBackgroundLayer>(), std::make_shared<StoreMenuNode>(),
+                           kProfileLeft, {kMenuZ, kProfileZ});
   const pf::Size screen = pf::Director::getInstance().getVisibleSize();
   auto self = std::dynamic_pointer_cast<ViewTarget>(shared_from_this());
-  auto background = std::make_shared<StoreBackgroundLayer>();
-  addChild(background);
-  setBackgroundLayer(background);
-  auto menu = std::make_shared<StoreMenuNode>();
-  menu->setTarget(controller);
-  addChild(menu, kMenuZ);
-  setMenuNode(menu);
-  ProfileNode::Options options;
-  options.width = screen.width - kProfileLeft;
-  options.hideHeadNode = true;
-  auto profile = ProfileNode::create<ProfileNode>(options);
-  profile->setPosition(kProfileLeft, screen.height - profile->getContentSize().height);
-  profile->setTarget(controller);
-  addChild(profile, kProfileZ);
-  setProfileNode(profile);
   auto logo = pf::Sprite::create(kLogoImage);
   logo->setAnchorPoint(pf::Vec2(0, 1));
   logo->setPosition(10, screen.height - 60);
