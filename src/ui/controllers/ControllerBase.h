@@ -23,6 +23,10 @@
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/test/TestRootLayer.h"
 #include "ui/views/pay/PayTypeSelectedTarget.h"
+#include "ui/views/pay/PayTargets.h"
+#include "ui/views/package/PackageAlertTargets.h"
+#include "ui/views/reward/RewardTargets.h"
+#include "ui/views/activity/ActivityTargets.h"
 #include "ui/views/public/ProfileNodeTarget.h"
 #include "ui/views/public/SceneMenuNode.h"
 #include "platform/base/Table.h"
@@ -56,7 +60,12 @@ class ControllerBase : public NodeBase,
                        public ProfileNodeTarget,
                        public RewardAlertTarget,
                        public SceneMenuTarget,
-                       public PayTypeSelectedTarget {
+                       public PayTypeSelectedTarget,
+                       public PaymentHost,
+                       public PackageAlertHost,
+                       public NewbieSignTarget,
+                       public ScreenShakeTarget,
+                       public ActivityUnreadTarget {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -159,7 +168,7 @@ class ControllerBase : public NodeBase,
   void AdAlertDidClickedConfirm(AlertLayerBase& alert);
   void AdAlertDidClickedCancel(AlertLayerBase& alert);
   void AdAlertDidClickedClose(AlertLayerBase& alert);
-  void newbieSignDidClickedClose(AlertLayerBase& alert);
+  void newbieSignDidClickedClose(AlertLayerBase& alert) override;
   void switchAccountCancelClicked(AlertLayerBase& alert);
   void messageAlertDidClickedDelete(const std::shared_ptr<MessageData>& message);
   void switchAccountConfirmClicked(AlertLayerBase& alert, std::int64_t uid, const std::string& password);
@@ -206,6 +215,14 @@ class ControllerBase : public NodeBase,
   void alertDidClickedClose(AlertLayerBase& alert, pf::Node* sender) override;
   // An offer's inline picker chose a pay type: the payment component pays or toasts.
   void payTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypeData& payType) override;
+  // The payment and package components, none on a screen without them.
+  PaymentTarget* getPayment() const override;
+  PackageAlertTarget* getPackageAlerts() const override;
+  SpecialPackageAlertTarget* getSpecialPackageAlerts() const override;
+  // Shakes this screen's node (ScreenShake).
+  void shakeScreen(pf::Table& params) override;
+  // The home menu's activity mark counts again; nothing on a screen without that menu.
+  void reloadActivityUnread() override;
   // Player card.
   virtual void playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card);
   virtual void playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card);

@@ -5,6 +5,11 @@
 #include "ui/controllers/components/LoginAlertProtocal.h"
 #include "ui/controllers/components/MessageAlertProtocal.h"
 #include "ui/controllers/components/NewbieSignAlertProtocal.h"
+#include "ui/controllers/components/PackageAlertProtocal.h"
+#include "ui/controllers/components/PayProtocal.h"
+#include "ui/controllers/components/SpecialPackageAlertProtocal.h"
+#include "ui/controllers/ScreenShake.h"
+#include "ui/views/home/HomeMenuNode.h"
 #include "ui/controllers/components/RewardComponent.h"
 #include "ui/controllers/components/UploadHeadProtocal.h"
 
@@ -30,6 +35,16 @@ void ControllerBase::AdAlertDidClickedClose(AlertLayerBase& alert) {
 void ControllerBase::newbieSignDidClickedClose(AlertLayerBase& alert) {
   if (auto* sign = findComponent<NewbieSignAlertProtocal>()) return sign->newbieSignDidClickedClose(alert);
   alert.hide(true);
+}
+PaymentTarget* ControllerBase::getPayment() const { return findComponent<PayProtocal>(); }
+PackageAlertTarget* ControllerBase::getPackageAlerts() const { return findComponent<PackageAlertProtocal>(); }
+SpecialPackageAlertTarget* ControllerBase::getSpecialPackageAlerts() const {
+  return findComponent<SpecialPackageAlertProtocal>();
+}
+void ControllerBase::shakeScreen(pf::Table& params) { ScreenShake(*this).shakeAction(params); }
+void ControllerBase::reloadActivityUnread() {
+  auto menu = sceneRootLayer_ ? std::dynamic_pointer_cast<HomeMenuNode>(sceneRootLayer_->getMenuNode()) : nullptr;
+  if (menu) menu->reloadActivityUnread();
 }
 void ControllerBase::messageAlertDidClickedDelete(const std::shared_ptr<MessageData>& message) {
   if (auto* inbox = findComponent<MessageAlertProtocal>()) inbox->messageAlertDidClickedDelete(message);

@@ -24,7 +24,8 @@ class GameControllerBase : public ControllerBase,
                            public BagEquipNodeTarget,
                            public EquipPickerTarget,
                            public PlayerInfoAlertTarget,
-                           public SettleLevelUpTarget {
+                           public SettleLevelUpTarget,
+                           public PackageTableExitTarget {
  public:
   GameControllerBase() : GameControllerBase("GameControllerBase", "牌桌") {}
 
@@ -35,7 +36,7 @@ class GameControllerBase : public ControllerBase,
 
   void reloadData();
   void backOnClicked() override;
-  virtual void exitScene();
+  void exitScene() override;
 
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;

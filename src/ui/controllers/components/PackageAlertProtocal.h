@@ -5,6 +5,7 @@
 #include "ui/controllers/components/ControllerComponent.h"
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/VKButton.h"
+#include "ui/views/package/PackageAlertTargets.h"
 
 namespace mj {
 
@@ -14,32 +15,32 @@ namespace mj {
 // before the offer is dropped. Nearly every button records its press; dialogs without goods buy
 // and record nothing. Attached to the home and table controllers. The button is absent where the
 // dialog does not pass it.
-class PackageAlertProtocal : public ControllerComponent {
+class PackageAlertProtocal : public ControllerComponent, public PackageAlertTarget {
  public:
   PackageAlertProtocal() : ControllerComponent("PackageAlertProtocal") {}
 
-  void packageAlertDidClickedCancel(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void packageAlertDidClickedConfirm(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void packageAlertDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr);
+  void packageAlertDidClickedCancel(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void packageAlertDidClickedConfirm(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void packageAlertDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr) override;
   // An offer past its end is not bought: the button is enabled again and the player told.
-  void kuangHuanOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void kuangHuanFrameNodeDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void xianLiangOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void xianLiangFrameNodeDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void fuDaiOnOpenClicked(AlertLayerBase& dialog, VKButton* button = nullptr);
+  void kuangHuanOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void kuangHuanFrameNodeDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void xianLiangOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void xianLiangFrameNodeDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void fuDaiOnOpenClicked(AlertLayerBase& dialog, VKButton* button = nullptr) override;
   // Without the diamonds for another opening, the quick charge for the shortfall opens instead.
-  void fuDaiOnOpenAgainClicked(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void fuDaiOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button = nullptr);
+  void fuDaiOnOpenAgainClicked(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void fuDaiOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button = nullptr) override;
   // The offer stays open behind its second confirmation.
-  void fuDaiFrameNodeDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void zhuanYunOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void zhuanYunFrameNodeDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void xingYunPackageAlertZhuanPanPlayClicked(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void xingYunPackageAlertZhuanPanPayClicked(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void hongFuBaoXiangOnOpenClicked(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void hongFuBaoXiangOnOpenAgainClicked(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void hongFuBaoXiangOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button = nullptr);
-  void hongFuBaoXiangFrameNodeDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr);
+  void fuDaiFrameNodeDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void zhuanYunOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void zhuanYunFrameNodeDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void xingYunPackageAlertZhuanPanPlayClicked(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void xingYunPackageAlertZhuanPanPayClicked(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void hongFuBaoXiangOnOpenClicked(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void hongFuBaoXiangOnOpenAgainClicked(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void hongFuBaoXiangOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button = nullptr) override;
+  void hongFuBaoXiangFrameNodeDidClickedClose(AlertLayerBase& dialog, VKButton* button = nullptr) override;
 
  private:
   // Buys the dialog's goods marked with the package kind, direct, with the reason.

@@ -139,18 +139,6 @@ void PayProtocal::didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>
   sendMsg("didPaySuccussfulAndDone", BusPayload(pf::Table::object(), goods));
 }
 
-OrderDataPtr PayProtocal::getOrderOf(const BusPayload& msg) {
-  if (const auto* order = msg.getObject<OrderDataPtr>()) return *order;
-  const pf::Table& data = pf::TableReader::field(msg.data, "data");
-  if (!data.is_object() || data.empty()) return nullptr;
-  const pf::Table& goodsId = pf::TableReader::field(data, "goodsId");
-  auto goods = goodsId.is_number_integer() ? gMgr().getGoodsManager()->getGoodsWithId(goodsId.get<int>()) : nullptr;
-  auto order = std::make_shared<OrderData>(std::move(goods), pf::TableReader::fieldOr(data, "errMsg", ""));
-  const pf::Table& status = pf::TableReader::field(data, "status");
-  if (status.is_number_integer()) order->setStatus(status.get<int>());
-  return order;
-}
-
 void PayProtocal::initEventListener() {
   regHandler("kDidUpdateOrderResult", &PayProtocal::handleDidUpdateOrderResult);
 }

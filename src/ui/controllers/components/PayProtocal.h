@@ -9,6 +9,7 @@
 #include "services/models/pay/OrderData.h"
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/NormalAlertLayer.h"
+#include "ui/views/pay/PayTargets.h"
 
 namespace mj {
 
@@ -22,35 +23,31 @@ namespace mj {
 // The pay-type picker's close is answered here (payTypePickerDidClickedClose); the controller
 // carries no operation for it. The order updates that the pay manager announces end here too: the
 // loading indicator goes and the result shows.
-class PayProtocal : public ControllerComponent {
+class PayProtocal : public ControllerComponent, public PaymentTarget {
  public:
-  static constexpr const char* kUnknownReason = "UNKNOWN";
-
   PayProtocal();
 
   // Buys one goods item: money-priced goods go through the payment flow, diamond-priced ones to the
   // diamond purchase confirmation; none, or goods with neither price, do nothing.
-  void buyGoods(const std::shared_ptr<const GoodsData>& goods, bool direct, const std::string& reason);
+  void buyGoods(const std::shared_ptr<const GoodsData>& goods, bool direct, const std::string& reason) override;
   // Announces "didCancelPay" with the goods, then lets the screen add its own answer
   // (PayCancelTarget).
   void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool keepTableOffer = false);
   // Announces "didPaySuccussfulAndDone" with the goods.
   void didPaySuccussfulAndDone(const std::shared_ptr<const GoodsData>& goods);
-  // The order an order update carries: the object itself, or its record in `data`; none without one.
-  static OrderDataPtr getOrderOf(const BusPayload& msg);
 
   // Pays for the goods: without a pay type the recommended one is taken (none opens the picker);
   // test pay types always confirm first unless confirmed; the direct flag pays at once unless the
   // confirmation switch is on; without it a confirmation comes first. Nothing while payment is off.
-  virtual void payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool direct,
-                        const std::string& reason, bool confirmed);
+  void payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool direct,
+                const std::string& reason, bool confirmed) override;
   // The confirmation dialog naming the pay type, the price in yuan and the goods; it remembers all
   // three (pay type and reason as its fields `payType` and `reason`).
   virtual NormalAlertLayerPtr showPayConfirmAlert(const std::shared_ptr<const GoodsData>& goods, int payType,
                                                   const std::string& reason);
   // The picker, its reason marked "_换"; for goods without any pay type the pay-failed dialog of a
   // failed order "不可支付" instead.
-  virtual AlertLayerBasePtr showPayTypePicker(const std::shared_ptr<const GoodsData>& goods, const std::string& reason);
+  AlertLayerBasePtr showPayTypePicker(const std::shared_ptr<const GoodsData>& goods, const std::string& reason) override;
   // The pay-failed dialog of the order; none (and a warning) without an order or its goods.
   virtual AlertLayerBasePtr showPayFailed(const OrderDataPtr& order);
   // The pay-success dialog of the order, reported to the native statistics in fen; none (and a

@@ -1,5 +1,4 @@
 #include "ui/views/activity/ActivityAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <ctime>
 
@@ -20,8 +19,8 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/TodayManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/activity/ActivityTargets.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/SceneRootLayer.h"
@@ -32,7 +31,6 @@
 #include "ui/views/activity/ActivityTabPage.h"
 #include "ui/views/activity/ActivityTemplateLayer.h"
 #include "ui/views/activity/ZhaoShangCardIntroductionLayer.h"
-#include "ui/views/home/HomeMenuNode.h"
 
 namespace mj {
 namespace {
@@ -419,9 +417,8 @@ void ActivityAlertLayer::delayHideTabNodeRedPoint(int id, float delay) {
 // The home screen's activity mark follows the tabs' marks.
 void ActivityAlertLayer::refreshHomeMarkLater() {
   later(kRedPointDelay, [] {
-    auto controller = currentController();
-    auto root = controller ? controller->getSceneRootLayer() : nullptr;
-    if (auto menu = root ? std::dynamic_pointer_cast<HomeMenuNode>(root->getMenuNode()) : nullptr) menu->reloadActivityUnread();
+    auto screen = std::dynamic_pointer_cast<ActivityUnreadTarget>(app() ? app()->getScreen() : nullptr);
+    if (screen) screen->reloadActivityUnread();
   });
 }
 
@@ -466,7 +463,7 @@ void ActivityAlertLayer::onOrderResult(const BusPayload& msg) {
   const auto stored = tabContentLayerDict_.find(kPackagePackage);
   if (stored == tabContentLayerDict_.end()) return;
   const auto* page = dynamic_cast<ActivityRechargePackageLayer*>(stored->second.get());
-  const OrderDataPtr order = PayProtocal::getOrderOf(msg);
+  const OrderDataPtr order = PaymentTarget::getOrderOf(msg);
   if (!page || !order || order->getStatus() != OrderStatus::kPaySucceeded || !order->getGoodsData()) return;
   const int goodsId = order->getGoodsData()->getId();
   if (goodsId == field(page->getConfig(), "leftGid") || goodsId == field(page->getConfig(), "rightGid")) {

@@ -1,5 +1,4 @@
 #include "ui/views/activity/ActivityPackageLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -11,8 +10,7 @@
 #include "services/models/st/STManager.h"
 #include "services/utils/MsgManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/activity/ActivityPageSupport.h"
 
@@ -101,8 +99,7 @@ void ActivityPackageLayer::hideLayer() { setVisible(false); }
 void ActivityPackageLayer::buy() {
   gMgr().getSTManager()->stLEPackageMenuClicked(package_ ? package_->getId() : 0, -1, "确定");
   if (!package_) return;
-  const auto controller = currentController();
-  if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr) pay->buyGoods(package_, true, kBuyReason);
+  if (auto* pay = PaymentHost::ofScreen()) pay->buyGoods(package_, true, kBuyReason);
 }
 
 // The pay count is raised before the result is announced, so a pack bought up has moved on here.

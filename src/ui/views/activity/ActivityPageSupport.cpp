@@ -1,12 +1,10 @@
 #include "ui/views/activity/ActivityPageSupport.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "platform/render/Scale9Sprite.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/activity/ActivityArt.h"
 #include "ui/views/reward/RewardAlertOpeners.h"
@@ -14,13 +12,13 @@
 namespace mj {
 
 AlertRootLayerPtr ActivityPageSupport::alerts() {
-  auto controller = currentController();
-  return controller ? controller->getAlertRootLayer() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  return screen ? screen->getAlertRootLayer() : nullptr;
 }
 
 void ActivityPageSupport::toast(const std::string& text) {
-  if (auto controller = currentController()) {
-    controller->addToast(text, ToastRootLayer::kDefaultDuration);
+  if (auto screen = app() ? app()->getScreen() : nullptr) {
+    screen->addToast(text, ToastRootLayer::kDefaultDuration);
   }
 }
 

@@ -1,5 +1,4 @@
 #include "ui/views/activity/ActivityRechargePackageLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +14,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/NumberFunctions.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/activity/ActivityArt.h"
@@ -183,13 +181,12 @@ void ActivityRechargePackageLayer::buy(const char* gidKey, const std::string& ti
   gMgr().getSTManager()->stLEPackageMenuClicked(TableReader::field(config_, "leftGid"), TableReader::field(config_, "rightGid"), title);
   // Goods no longer on sale come back empty, and the pay flow then does nothing.
   const auto goods = gMgr().getGoodsManager()->getGoodsWithId(TableReader::fieldOr(config_, gidKey, 0));
-  const auto controller = currentController();
-  if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr)
+  if (auto* pay = PaymentHost::ofScreen())
     pay->payGoods(goods, std::nullopt, true, kBuyReason, false);
 }
 
 void ActivityRechargePackageLayer::onOrderResult(const BusPayload& msg) {
-  const OrderDataPtr order = PayProtocal::getOrderOf(msg);
+  const OrderDataPtr order = PaymentTarget::getOrderOf(msg);
   if (!order || order->getStatus() != OrderStatus::kPaySucceeded || !order->getGoodsData()) return;
   const int id = order->getGoodsData()->getId();
   if (id != TableReader::fieldOr(config_, "leftGid", 0) && id != TableReader::fieldOr(config_, "rightGid", 0)) return;

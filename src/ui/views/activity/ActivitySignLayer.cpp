@@ -1,5 +1,4 @@
 #include "ui/views/activity/ActivitySignLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <cstdio>
 
@@ -15,7 +14,6 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/activity/ActivityArt.h"
@@ -37,8 +35,8 @@ constexpr float kConfirmScale = 0.86f;  // the button's full height does not fit
 float cellsBottom(const pf::Size& page) { return page.height - 8 - kHeaderHeight - kHeaderGap - 2 * kCellHeight - kRowGap; }
 
 AlertRootLayerPtr alerts() {
-  auto controller = currentController();
-  return controller ? controller->getAlertRootLayer() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  return screen ? screen->getAlertRootLayer() : nullptr;
 }
 
 std::optional<std::int64_t> storedUid() { return pf::TableReader::fieldAs<std::int64_t>(VKData(), kUid); }

@@ -1,5 +1,4 @@
 #include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -10,8 +9,7 @@
 #include "services/models/st/STManager.h"
 #include "services/utils/MsgManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/views/activity/ActivityPageSupport.h"
 
 namespace mj {
@@ -88,8 +86,7 @@ std::shared_ptr<SpecialOfferGiftCell> ActivitySpecialOfferGiftLayer::cellAt(int 
 void ActivitySpecialOfferGiftLayer::onCellClickPay(VKButton&, const std::shared_ptr<PackageData>& pack) {
   gMgr().getSTManager()->stLESpecialOfferGiftClicked(pack ? pack->getId() : 0);
   if (!pack) return;
-  const auto controller = currentController();
-  if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr)
+  if (auto* pay = PaymentHost::ofScreen())
     pay->payGoods(pack, std::nullopt, true, kBuyReason, false);
 }
 

@@ -1,5 +1,4 @@
 #include "ui/views/activity/ActivitySpecialPackageLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "services/ManagerRegistry.h"
@@ -12,8 +11,7 @@
 #include "services/models/st/STManager.h"
 #include "services/utils/MsgManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/activity/ActivityPackageLayer.h"
 #include "ui/views/activity/ActivityPageSupport.h"
@@ -26,10 +24,7 @@ constexpr float kHeight = 471;
 constexpr float kTextCentre = kWidth * 0.66f;
 constexpr float kGiftScale = 0.9f;
 
-PayProtocal* payFlow() {
-  const auto controller = currentController();
-  return controller ? controller->findComponent<PayProtocal>() : nullptr;
-}
+PaymentTarget* payFlow() { return PaymentHost::ofScreen(); }
 
 }  // namespace
 

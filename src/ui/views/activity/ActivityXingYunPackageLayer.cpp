@@ -1,5 +1,4 @@
 #include "ui/views/activity/ActivityXingYunPackageLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -14,8 +13,7 @@
 #include "services/network/NetCode.h"
 #include "services/utils/MsgManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/activity/ActivityPageSupport.h"
 
@@ -81,8 +79,7 @@ void ActivityXingYunPackageLayer::onXingYunZhuanPanPayClicked(XingYunZhuanPanNod
   if (!goodsData_) return;
   // The pay result of the lucky pack comes back as its own event.
   goodsData_->setPackageId(PackageIdConfig::kXingYunLiBao);
-  const auto controller = currentController();
-  if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr) pay->buyGoods(goodsData_, true, kBuyReason);
+  if (auto* pay = PaymentHost::ofScreen()) pay->buyGoods(goodsData_, true, kBuyReason);
   record("购买");
 }
 

@@ -1,5 +1,4 @@
 #include "ui/views/bag/BagItemListView.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +14,10 @@
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/MsgManager.h"
+#include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/views/GuideRootLayer.h"
+#include "ui/views/RootLayerHost.h"
 #include "ui/views/bag/BagViewTargets.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -35,18 +36,16 @@ int typeRank(int type) {
   }
 }
 
-ControllerBase* controllerNow() {
-  return currentController().get();
-}
+ScreenContextPtr screenNow() { return app() ? app()->getScreen() : nullptr; }
 
 std::shared_ptr<GuideRootLayer> guides() {
-  ControllerBase* controller = controllerNow();
-  return controller ? controller->getGuideRootLayer() : nullptr;
+  const auto host = std::dynamic_pointer_cast<RootLayerHost>(screenNow());
+  return host ? host->getGuideRootLayer() : nullptr;
 }
 
 AlertLayerBasePtr openAlert(int id) {
-  ControllerBase* controller = controllerNow();
-  return controller && controller->getAlertRootLayer() ? controller->getAlertRootLayer()->getAlertLayerWithId(id) : nullptr;
+  const ScreenContextPtr screen = screenNow();
+  return screen && screen->getAlertRootLayer() ? screen->getAlertRootLayer()->getAlertLayerWithId(id) : nullptr;
 }
 
 int playerLevel() {
@@ -120,8 +119,8 @@ pf::TableViewCellPtr BagItemListView::tableCellAtIndex(pf::TableView& table, std
 }
 
 void BagItemListView::bagItemCellOnClicked(BagItemCell& cell) {
-  ControllerBase* controller = controllerNow();
-  if (controller && controller->getAlertCount() > 0) return;
+  const ScreenContextPtr screen = screenNow();
+  if (screen && screen->getAlertCount() > 0) return;
   const auto keepAlive = cell.shared_from_this();
   removeGuiderLayer();
   if (auto target = target_.as<BagItemListTarget>()) target->bagItemListDidClickedCell(*this, cell);

@@ -9,6 +9,7 @@
 #include "ui/views/public/ProfileNode.h"
 #include "ui/views/public/SceneBackgroundLayer.h"
 #include "ui/views/public/SceneMenuNode.h"
+#include "ui/views/store/ShopScreenFrame.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
 #include "platform/render/Label.h"
@@ -38,24 +39,11 @@ BagRootLayer::BagRootLayer(const pf::Table& params) : SceneRootLayer(params) {
 }
 
 void BagRootLayer::setBagController(const ViewTargetPtr& controller) {
-  setController(controller);
+  ShopScreenFrame::install(*this, controller, std::make_shared<SceneBackgroundLayer>(),
+                           std::make_shared<SceneMenuNode>(pf::Table{{"titleUrl", kTitleImage}}), 0, {kMenuZ, kProfileZ});
   const pf::Size screen = pf::Director::getInstance().getVisibleSize();
   const float left = std::max(0.f, (screen.width - kDesignWidth) / 2);
-  auto background = std::make_shared<SceneBackgroundLayer>();
-  addChild(background);
-  setBackgroundLayer(background);
-  auto menu = std::make_shared<SceneMenuNode>(pf::Table{{"titleUrl", kTitleImage}});
-  menu->setTarget(controller);
-  addChild(menu, kMenuZ);
-  setMenuNode(menu);
-  ProfileNode::Options options;
-  options.width = screen.width;
-  options.hideHeadNode = true;
-  auto profile = ProfileNode::create<ProfileNode>(options);
-  profile->setPosition(0, screen.height - profile->getContentSize().height);
-  profile->setTarget(controller);
-  addChild(profile, kProfileZ);
-  setProfileNode(profile);
+  const auto& profile = getProfileNode();
 
   equipNode_ = std::make_shared<BagEquipNode>(kPanelSize);
   equipNode_->setTarget(controller);

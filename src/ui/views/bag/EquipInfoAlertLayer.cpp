@@ -1,11 +1,9 @@
 #include "ui/views/bag/EquipInfoAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ColorConfig.h"
 #include "services/configs/PlistResConfig.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "platform/render/Sprite.h"

@@ -1,5 +1,4 @@
 #include "ui/views/package/BeanPackageAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -11,8 +10,7 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/MsgManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/NormalAlertLayer.h"
@@ -92,9 +90,7 @@ pf::NodePtr BeanPackageAlertLayer::gridCellAtIndex(GridViewLayer&, int index) {
 void BeanPackageAlertLayer::packageCellDidClicked(BeanPackageCell& cell) {
   const int gid = TableReader::fieldOr(cell.getData(), "gid", 0);
   const auto goods = gMgr().getGoodsManager()->getGoodsWithId(gid);
-  if (auto controller = currentController()) {
-    if (auto* pay = controller->findComponent<PayProtocal>()) pay->buyGoods(goods, true, kBuyReason);
-  }
+  if (auto* pay = PaymentHost::ofScreen()) pay->buyGoods(goods, true, kBuyReason);
   // Off the table the room id is 0; without a balance the beans are 0.
   const int roomId = TableReader::fieldOr(gMgr().getSeatManager()->getRoomData(), "roomId", 0);
   if (auto st = gMgr().getSTManager()) st->stLEBeanPackageAlertClickBuyButton(roomId, gMgr().getUserManager()->getBean(), gid);

@@ -10,9 +10,8 @@
 #include "services/models/goods/GoodsManager.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/TextFunctions.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PackageAlertProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
+#include "ui/views/package/PackageAlertTargets.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
@@ -71,10 +70,10 @@ const FuDaiPackageAlertLayer::Kind FuDaiPackageAlertLayer::kFuDai = {
     EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN,
     EVENT_RESPONSE_FU_DAI_PACKAGE_OPEN_AGAIN,
     EVENT_FU_DAI_PACKAGE_PAY_RESULT,
-    &PackageAlertProtocal::fuDaiOnOpenClicked,
-    &PackageAlertProtocal::fuDaiOnOpenAgainClicked,
-    &PackageAlertProtocal::fuDaiOnGetPackageClicked,
-    &PackageAlertProtocal::fuDaiFrameNodeDidClickedClose,
+    &PackageAlertTarget::fuDaiOnOpenClicked,
+    &PackageAlertTarget::fuDaiOnOpenAgainClicked,
+    &PackageAlertTarget::fuDaiOnGetPackageClicked,
+    &PackageAlertTarget::fuDaiFrameNodeDidClickedClose,
     nullptr,
     false};
 
@@ -85,10 +84,10 @@ const FuDaiPackageAlertLayer::Kind FuDaiPackageAlertLayer::kHongFuBaoXiang = {
     EVENT_RESPONSE_HONG_FU_BAO_XIANG_PACKAGE_OPEN,
     EVENT_RESPONSE_HONG_FU_BAO_XIANG_PACKAGE_OPEN_AGAIN,
     EVENT_HONG_FU_BAO_XIANG_PACKAGE_PAY_RESULT,
-    &PackageAlertProtocal::hongFuBaoXiangOnOpenClicked,
-    &PackageAlertProtocal::hongFuBaoXiangOnOpenAgainClicked,
-    &PackageAlertProtocal::hongFuBaoXiangOnGetPackageClicked,
-    &PackageAlertProtocal::hongFuBaoXiangFrameNodeDidClickedClose,
+    &PackageAlertTarget::hongFuBaoXiangOnOpenClicked,
+    &PackageAlertTarget::hongFuBaoXiangOnOpenAgainClicked,
+    &PackageAlertTarget::hongFuBaoXiangOnGetPackageClicked,
+    &PackageAlertTarget::hongFuBaoXiangFrameNodeDidClickedClose,
     "res/texture/package_hfbx.plist",
     true};
 
@@ -213,9 +212,9 @@ void FuDaiPackageAlertLayer::onExitTransitionStart() {
   unregAllMsg(this);
 }
 
-PackageAlertProtocal* FuDaiPackageAlertLayer::packageComponent() const {
-  const auto controller = std::dynamic_pointer_cast<ControllerBase>(getTarget());
-  return controller ? controller->findComponent<PackageAlertProtocal>() : nullptr;
+PackageAlertTarget* FuDaiPackageAlertLayer::packageComponent() const {
+  const auto host = target_.as<PackageAlertHost>();
+  return host ? host->getPackageAlerts() : nullptr;
 }
 
 void FuDaiPackageAlertLayer::onOpenClicked(VKButton& button) {

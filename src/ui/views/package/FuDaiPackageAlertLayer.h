@@ -18,7 +18,7 @@
 
 namespace mj {
 
-class PackageAlertProtocal;
+class PackageAlertTarget;
 
 // The lucky bag and the treasure chest: opened for free they show the gold the server drew, in
 // units of 万; they may be opened again for the diamond price the server names with each draw, and
@@ -41,7 +41,7 @@ class FuDaiPackageAlertLayer : public AlertLayerBase,
   static constexpr float kDigitRise = 3;
   static constexpr const char* kDigitPrefix = "#fonts_fd_num_";
 
-  using Answer = void (PackageAlertProtocal::*)(AlertLayerBase&, VKButton*);
+  using Answer = void (PackageAlertTarget::*)(AlertLayerBase&, VKButton*);
 
   struct Kind {
     const char* viewName;
@@ -109,7 +109,7 @@ class FuDaiPackageAlertLayer : public AlertLayerBase,
   void onGetPackageClicked(VKButton& button);
   void handleOpen(const BusPayload& event, bool again);
   void resetOpenAgainBtnTitle(long long diamond);
-  PackageAlertProtocal* packageComponent() const;
+  PackageAlertTarget* packageComponent() const;
 
   const Kind& kind_;
   std::shared_ptr<const GoodsData> goods_;

@@ -1,5 +1,4 @@
 #include "ui/views/package/GeneralPackageAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -14,11 +13,11 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/OnlineParamManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/GameControllerBase.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/NormalAlertLayer.h"
+#include "ui/views/package/PackageAlertTargets.h"
 #include "ui/views/package/PackageDialogSupport.h"
 #include "ui/views/pay/PayAlertParts.h"
 #include "ui/views/pay/PayTypeSelectedTarget.h"
@@ -180,8 +179,8 @@ void GeneralPackageAlertLayer::frameNodeDidClickedClose(NodeBase&) {
   PackageDialogSupport::recordButton(reason_, goods_.get(), "关闭", shownPayTypes());
   hide(true);
   if (packageKind_ != PackageIdConfig::kPoChan) return;
-  const auto controller = currentController();
-  if (auto* table = dynamic_cast<GameControllerBase*>(controller.get())) table->exitScene();
+  const auto screen = app() ? app()->getScreen() : nullptr;
+  if (auto table = std::dynamic_pointer_cast<PackageTableExitTarget>(screen)) table->exitScene();
 }
 
 void GeneralPackageAlertLayer::leftOnClicked(VKButton& button) {

@@ -6,12 +6,12 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/package/NewbieSignBigCell.h"
+#include "ui/views/package/PackageAlertTargets.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -238,9 +238,7 @@ void NewbieSignAlertLayer::showSignCellInfoAlert(NewbieSignCell& cell, const Sig
 
 void NewbieSignAlertLayer::closeOnClicked(VKButton&) {
   const auto keepAlive = shared_from_this();
-  if (auto controller = std::dynamic_pointer_cast<ControllerBase>(getTarget())) {
-    return controller->newbieSignDidClickedClose(*this);
-  }
+  if (auto target = target_.as<NewbieSignTarget>()) return target->newbieSignDidClickedClose(*this);
   hide(true);
 }
 

@@ -4,9 +4,8 @@
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/UmengConfig.h"
 #include "services/utils/OnlineParamManager.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PackageAlertProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
+#include "ui/views/package/PackageAlertTargets.h"
 #include "platform/base/TableReader.h"
 #include "platform/render/Sprite.h"
 
@@ -73,9 +72,9 @@ void PackageAlertLayer::initLayout() {
   if (confirmButton_) confirmButton_->setClickedListener([this](VKButton&, bool) { confirmOnClicked(); });
 }
 
-PackageAlertProtocal* PackageAlertLayer::packageComponent() const {
-  const auto controller = std::dynamic_pointer_cast<ControllerBase>(getTarget());
-  return controller ? controller->findComponent<PackageAlertProtocal>() : nullptr;
+PackageAlertTarget* PackageAlertLayer::packageComponent() const {
+  const auto host = target_.as<PackageAlertHost>();
+  return host ? host->getPackageAlerts() : nullptr;
 }
 
 void PackageAlertLayer::cancelOnClicked() {

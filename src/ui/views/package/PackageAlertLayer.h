@@ -9,7 +9,7 @@
 
 namespace mj {
 
-class PackageAlertProtocal;
+class PackageAlertTarget;
 
 // The gift button's offer: the current gift package's description beside a heap of gold, its free
 // gift items, and the choice to buy it or to put it off. Created with {packageData}.
@@ -38,7 +38,7 @@ class PackageAlertLayer : public GiftPackageAlertBase, public AlertGoodsSource {
 
  private:
   void initLayout();
-  PackageAlertProtocal* packageComponent() const;
+  PackageAlertTarget* packageComponent() const;
 
   std::shared_ptr<const GoodsData> goods_;
   RichLabelPtr descLabel_;

@@ -1,11 +1,9 @@
 #include "ui/views/package/PackageDialogSupport.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "platform/ui/Layout.h"
 #include "ui/uikit/AppContext.h"
 #include "services/models/st/STManager.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/ItemNode.h"
@@ -52,14 +50,12 @@ void PackageDialogSupport::recordButton(const std::string& reason, const GoodsDa
 }
 
 std::shared_ptr<AlertRootLayer> PackageDialogSupport::alerts() {
-  const auto controller = currentController();
-  return controller ? controller->getAlertRootLayer() : nullptr;
+  const auto screen = app() ? app()->getScreen() : nullptr;
+  return screen ? screen->getAlertRootLayer() : nullptr;
 }
 
 void PackageDialogSupport::toast(const std::string& text) {
-  if (const auto controller = currentController()) {
-    controller->addToast(text, ToastRootLayer::kDefaultDuration);
-  }
+  if (const auto screen = app() ? app()->getScreen() : nullptr) screen->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 
 void PackageDialogSupport::openItemDetail(const ItemDataPtr& item, const pf::Node& button) {

@@ -1,5 +1,4 @@
 #include "ui/views/package/PackageReturnRechargeNode.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "platform/render/Sprite.h"
@@ -11,8 +10,7 @@
 #include "services/utils/NumberFunctions.h"
 #include "services/utils/TextFunctions.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/ItemNode.h"
 #include "ui/uikit/KitAtlas.h"
@@ -115,8 +113,7 @@ void PackageReturnRechargeNode::buyOnClicked(VKButton& button) {
   if (!goods_) return;
   button.setEnabled(false);
   goods_->setPackageId(PackageIdConfig::kHuiGui);
-  const auto controller = currentController();
-  if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr) pay->buyGoods(goods_, true, "回归礼包--回馈");
+  if (auto* pay = PaymentHost::ofScreen()) pay->buyGoods(goods_, true, "回归礼包--回馈");
   PackageDialogSupport::recordButton(kStatName, goods_.get(), "立即获得", nullptr);
 }
 

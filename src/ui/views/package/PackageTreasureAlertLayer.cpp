@@ -1,5 +1,4 @@
 #include "ui/views/package/PackageTreasureAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +24,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/TimeFunctions.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/ItemNode.h"
@@ -298,8 +296,7 @@ void PackageTreasureAlertLayer::activateBtnOnClicked(VKButton& button) {
   button.setEnabled(false);
   auto goods = std::make_shared<GoodsData>(*found);
   goods->setPackageId(PackageIdConfig::kJuBaoPen);
-  const auto controller = currentController();
-  if (auto* pay = controller ? controller->findComponent<PayProtocal>() : nullptr) pay->buyGoods(goods, true, "聚宝盆礼包");
+  if (auto* pay = PaymentHost::ofScreen()) pay->buyGoods(goods, true, "聚宝盆礼包");
   packageBtnSTEvent(TableReader::fieldOr(config_, "buttonTitle1", std::string()));
 }
 

@@ -4,11 +4,10 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/PackageIdConfig.h"
 #include "services/utils/MsgManager.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PackageAlertProtocal.h"
 #include "services/utils/NumberFunctions.h"
 #include "services/utils/TextFunctions.h"
 #include "ui/uikit/AlertViewRegistry.h"
+#include "ui/views/package/PackageAlertTargets.h"
 #include "ui/views/package/PackageDialogAnswers.h"
 #include "platform/base/TableReader.h"
 
@@ -29,18 +28,18 @@ std::string imageTag(const std::string& image, double scale) {
 
 const SingleGoodsOfferAlertLayer::Kind SingleGoodsOfferAlertLayer::kKuangHuan = {
     "KuangHuanPackageAlertLayer", AlertId::kKuangHuanPackageAlertLayer, PackageIdConfig::kKuangHuan,
-    EVENT_KUANG_HUANG_PACKAGE_PAY_RESULT, &PackageAlertProtocal::kuangHuanOnGetPackageClicked,
-    &PackageAlertProtocal::kuangHuanFrameNodeDidClickedClose, true};
+    EVENT_KUANG_HUANG_PACKAGE_PAY_RESULT, &PackageAlertTarget::kuangHuanOnGetPackageClicked,
+    &PackageAlertTarget::kuangHuanFrameNodeDidClickedClose, true};
 
 const SingleGoodsOfferAlertLayer::Kind SingleGoodsOfferAlertLayer::kXianLiang = {
     "XianLiangPackageAlertLayer", AlertId::kXianLiangPackageAlertLayer, PackageIdConfig::kXianLiang,
-    EVENT_XIAN_LIANG_PACKAGE_PAY_RESULT, &PackageAlertProtocal::xianLiangOnGetPackageClicked,
-    &PackageAlertProtocal::xianLiangFrameNodeDidClickedClose, true};
+    EVENT_XIAN_LIANG_PACKAGE_PAY_RESULT, &PackageAlertTarget::xianLiangOnGetPackageClicked,
+    &PackageAlertTarget::xianLiangFrameNodeDidClickedClose, true};
 
 const SingleGoodsOfferAlertLayer::Kind SingleGoodsOfferAlertLayer::kZhuanYun = {
     "ZhuanYunPackageAlertLayer", AlertId::kZhuanYunPackageAlertLayer, PackageIdConfig::kZhuanYun,
-    EVENT_ZHUAN_YUN_PACKAGE_PAY_RESULT, &PackageAlertProtocal::zhuanYunOnGetPackageClicked,
-    &PackageAlertProtocal::zhuanYunFrameNodeDidClickedClose, false};
+    EVENT_ZHUAN_YUN_PACKAGE_PAY_RESULT, &PackageAlertTarget::zhuanYunOnGetPackageClicked,
+    &PackageAlertTarget::zhuanYunFrameNodeDidClickedClose, false};
 
 std::shared_ptr<SingleGoodsOfferAlertLayer> SingleGoodsOfferAlertLayer::create(const Kind& kind,
                                                                                const AlertViewArgs& args) {
@@ -100,9 +99,9 @@ void SingleGoodsOfferAlertLayer::onEnterTransitionFinish() {
   listenForPayResult(kind_.payResultEvent);
 }
 
-PackageAlertProtocal* SingleGoodsOfferAlertLayer::packageComponent() const {
-  const auto controller = std::dynamic_pointer_cast<ControllerBase>(getTarget());
-  return controller ? controller->findComponent<PackageAlertProtocal>() : nullptr;
+PackageAlertTarget* SingleGoodsOfferAlertLayer::packageComponent() const {
+  const auto host = target_.as<PackageAlertHost>();
+  return host ? host->getPackageAlerts() : nullptr;
 }
 
 void SingleGoodsOfferAlertLayer::onGetPackageClicked(VKButton& button) {

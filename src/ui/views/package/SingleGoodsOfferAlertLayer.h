@@ -5,7 +5,7 @@
 
 namespace mj {
 
-class PackageAlertProtocal;
+class PackageAlertTarget;
 
 // The single-goods offers by kind. The carnival and the limited offer count down to their end (the
 // buy answer refuses a purchase past it) and their frame close tells the storage-box guide
@@ -16,7 +16,7 @@ class PackageAlertProtocal;
 // kind: the pay result names no goods.
 class SingleGoodsOfferAlertLayer : public PackageNormalAlertBase {
  public:
-  using BuyAnswer = void (PackageAlertProtocal::*)(AlertLayerBase&, VKButton*);
+  using BuyAnswer = void (PackageAlertTarget::*)(AlertLayerBase&, VKButton*);
 
   struct Kind {
     const char* viewName;
@@ -52,7 +52,7 @@ class SingleGoodsOfferAlertLayer : public PackageNormalAlertBase {
   void addContent(pf::Node& panel) override;
 
  private:
-  PackageAlertProtocal* packageComponent() const;
+  PackageAlertTarget* packageComponent() const;
 
   const Kind& kind_;
   long long addGold_ = 0;

@@ -6,10 +6,9 @@
 #include "services/models/package/PackageManager.h"
 #include "services/models/pay/PayManager.h"
 #include "services/models/pay/PayTypeData.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/SpecialPackageAlertProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/views/package/PackageAlertTargets.h"
 #include "platform/base/TableReader.h"
 #include "platform/render/Sprite.h"
 
@@ -96,9 +95,9 @@ void SpecialPackageAlertLayer::initLayout() {
   if (rightButton_) rightButton_->setClickedListener([this](VKButton&, bool) { rightOnClicked(); });
 }
 
-SpecialPackageAlertProtocal* SpecialPackageAlertLayer::specialComponent() const {
-  const auto controller = std::dynamic_pointer_cast<ControllerBase>(getTarget());
-  return controller ? controller->findComponent<SpecialPackageAlertProtocal>() : nullptr;
+SpecialPackageAlertTarget* SpecialPackageAlertLayer::specialComponent() const {
+  const auto host = target_.as<PackageAlertHost>();
+  return host ? host->getSpecialPackageAlerts() : nullptr;
 }
 
 void SpecialPackageAlertLayer::leftOnClicked() {

@@ -10,7 +10,7 @@
 
 namespace mj {
 
-class SpecialPackageAlertProtocal;
+class SpecialPackageAlertTarget;
 
 // A gift package offered two ways side by side: its goods at full price, and a flash-sale goods
 // paid with a pay type picked for it at creation and shown by that type's icon. When the package's
@@ -42,7 +42,7 @@ class SpecialPackageAlertLayer : public GiftPackageAlertBase, public AlertFieldS
  private:
   void pickPayType();
   void initLayout();
-  SpecialPackageAlertProtocal* specialComponent() const;
+  SpecialPackageAlertTarget* specialComponent() const;
 
   SpecialPackageDataPtr data_;
   pf::Table record_;

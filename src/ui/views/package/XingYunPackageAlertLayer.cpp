@@ -9,9 +9,8 @@
 #include "services/models/pay/OrderStatus.h"
 #include "services/network/NetCode.h"
 #include "services/utils/MsgManager.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PackageAlertProtocal.h"
 #include "ui/uikit/AlertViewRegistry.h"
+#include "ui/views/package/PackageAlertTargets.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/package/PackageDialogAnswers.h"
 
@@ -84,15 +83,15 @@ void XingYunPackageAlertLayer::frameNodeDidClickedClose(NodeBase&) { hide(true);
 
 void XingYunPackageAlertLayer::onXingYunZhuanPanPlayClicked(XingYunZhuanPanNode&, VKButton& button) {
   if (auto answers = target_.as<PackageDialogAnswers>()) return answers->xingYunPackageAlertZhuanPanPlayClicked(*this, &button);
-  const auto controller = std::dynamic_pointer_cast<ControllerBase>(getTarget());
-  if (auto* component = controller ? controller->findComponent<PackageAlertProtocal>() : nullptr) {
+  const auto host = target_.as<PackageAlertHost>();
+  if (auto* component = host ? host->getPackageAlerts() : nullptr) {
     component->xingYunPackageAlertZhuanPanPlayClicked(*this, &button);
   }
 }
 
 void XingYunPackageAlertLayer::onXingYunZhuanPanPayClicked(XingYunZhuanPanNode&, VKButton& button) {
-  const auto controller = std::dynamic_pointer_cast<ControllerBase>(getTarget());
-  if (auto* component = controller ? controller->findComponent<PackageAlertProtocal>() : nullptr) {
+  const auto host = target_.as<PackageAlertHost>();
+  if (auto* component = host ? host->getPackageAlerts() : nullptr) {
     component->xingYunPackageAlertZhuanPanPayClicked(*this, &button);
   }
 }

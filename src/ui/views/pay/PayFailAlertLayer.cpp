@@ -1,5 +1,4 @@
 #include "ui/views/pay/PayFailAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -16,8 +15,7 @@
 #include "services/models/vip/VipManager.h"
 #include "services/utils/OnlineParamManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -68,7 +66,7 @@ PayFailAlertLayer::PayFailAlertLayer(const pf::Table& orderData, const pf::Table
       goods_(std::move(goods)) {
   order_ = OrderData::create(orderTable_);
   const std::string reason = order_ ? order_->getReason() : std::string();
-  reason_ = (reason.empty() ? std::string(PayProtocal::kUnknownReason) : reason) + "_失";
+  reason_ = (reason.empty() ? std::string(PaymentTarget::kUnknownReason) : reason) + "_失";
   setId(pf::TableReader::fieldOr(config_, "id", AlertId::kPayFailed));
   // The stack still takes the back key; it closes nothing here, nor does a tap outside.
   setEnableBackKeyToClose(false);
@@ -287,8 +285,8 @@ void PayFailAlertLayer::cellOnClicked(const PayTypeDataPtr& payType) {
 }
 
 void PayFailAlertLayer::contactOnClicked() {
-  if (auto controller = currentController()) {
-    if (auto alerts = controller->getAlertRootLayer()) SystemAlertOpeners(*alerts).showCallService();
+  if (auto screen = app() ? app()->getScreen() : nullptr) {
+    if (auto alerts = screen->getAlertRootLayer()) SystemAlertOpeners(*alerts).showCallService();
   }
   reportClick(PayDialogParts::recommendedPayType(goods_.get()), "联系客服");
 }
@@ -304,9 +302,7 @@ void PayFailAlertLayer::leftOnClicked() {
   const auto keepAlive = shared_from_this();
   reportClick(PayDialogParts::recommendedPayType(goods_.get()), rowText("leftBtnTitle", "换种方式"));
   if (changePayType_) {
-    if (auto controller = currentController()) {
-      if (auto* pay = controller->findComponent<PayProtocal>()) pay->showPayTypePicker(goods_, reason_);
-    }
+    if (auto* pay = PaymentHost::ofScreen()) pay->showPayTypePicker(goods_, reason_);
   }
   hide(true);
 }

@@ -1,5 +1,4 @@
 #include "ui/views/pay/PayTypePicker.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -7,7 +6,6 @@
 #include "services/models/pay/PayManager.h"
 #include "services/models/st/STManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/views/pay/PayDialogParts.h"
 #include "ui/views/pay/PayTypePickerCell.h"
 #include "ui/views/pay/PayTypePickerTargets.h"
@@ -74,8 +72,8 @@ void PayTypePicker::contactOnClicked() {
     st->stLEPayAlertButtonClicked(reason_, goods_->getId(), nullptr, "联系客服", PayDialogParts::idList(shownPayTypes_),
                                   PayDialogParts::firstGift(goods_.get()), nullptr);
   }
-  auto controller = currentController();
-  if (auto alerts = controller ? controller->getAlertRootLayer() : nullptr) SystemAlertOpeners(*alerts).showCallService();
+  auto screen = app() ? app()->getScreen() : nullptr;
+  if (auto alerts = screen ? screen->getAlertRootLayer() : nullptr) SystemAlertOpeners(*alerts).showCallService();
 }
 
 }  // namespace mj

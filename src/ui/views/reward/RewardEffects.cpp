@@ -1,12 +1,10 @@
 #include "ui/views/reward/RewardEffects.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/configs/ItemIdConfig.h"
 #include "services/configs/PlatformConfig.h"
 #include "services/utils/AudioManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/ScreenShake.h"
+#include "ui/views/reward/RewardTargets.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/SparkEffect.h"
 
@@ -30,12 +28,12 @@ pf::NodePtr sparkPair(const SparkPair& settings) {
 }
 
 void shakeScreen(const std::array<pf::Vec2, 3>& offsets) {
-  auto controller = currentController();
-  if (!controller) return;
+  auto screen = std::dynamic_pointer_cast<ScreenShakeTarget>(app() ? app()->getScreen() : nullptr);
+  if (!screen) return;
   pf::Table points = pf::Table::array();
   for (const pf::Vec2& offset : offsets) points.push_back({{"x", offset.x}, {"y", offset.y}});
   pf::Table params{{"strength", kShakeStrength}, {"time", kShakeTime}, {"offPosList", points}};
-  ScreenShake(*controller).shakeAction(params);
+  screen->shakeScreen(params);
 }
 
 std::string currencyIcon(int itemId) {
@@ -50,7 +48,7 @@ std::string currencyIcon(int itemId) {
 void playSound(const std::string& name) { gAudioMgr().playEffect(name + kAudioFileSuffix); }
 
 void loadAtlas(const std::string& plist) {
-  if (auto controller = currentController()) return controller->addPlist(plist);
+  if (auto screen = app() ? app()->getScreen() : nullptr) return screen->addPlist(plist);
   KitAtlas::addPlist(plist);
 }
 

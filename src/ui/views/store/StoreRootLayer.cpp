@@ -1,5 +1,4 @@
 #include "ui/views/store/StoreRootLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -18,14 +17,14 @@
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/public/ProfileNode.h"
 #include "ui/views/store/StoreBackgroundLayer.h"
 #include "ui/views/store/StoreMenuNode.h"
+#include "ui/views/store/ShopScreenFrame.h"
 #include "ui/views/store/StoreSubPageLayer.h"
 #include "ui/views/system/SystemAlertOpeners.h"
 
@@ -46,9 +45,7 @@ int& rememberedTab() {
   return tab;
 }
 
-ControllerBase* controllerNow() {
-  return currentController().get();
-}
+ScreenContextPtr screenNow() { return app() ? app()->getScreen() : nullptr; }
 
 pf::Table optionalOf(std::optional<int> value) { return value ? pf::Table(*value) : pf::Table(); }
 
@@ -72,28 +69,14 @@ void StoreRootLayer::setSelectedTabId(int tabId) {
 }
 
 void StoreRootLayer::setStoreController(const ViewTargetPtr& controller) {
-  setController(controller);
-  if (ControllerBase* owner = controllerNow()) {
+  if (const ScreenContextPtr owner = screenNow()) {
     owner->addPlist(PlistResConfig::SHOP_PLIST);
     owner->addPlist(PlistResConfig::SUBPAGE_PLIST);
   }
+  ShopScreenFrame::install(*this, controller, std::make_shared<StoreBackgroundLayer>(), std::make_shared<StoreMenuNode>(),
+                           kProfileLeft, {kMenuZ, kProfileZ});
   const pf::Size screen = pf::Director::getInstance().getVisibleSize();
   auto self = std::dynamic_pointer_cast<ViewTarget>(shared_from_this());
-  auto background = std::make_shared<StoreBackgroundLayer>();
-  addChild(background);
-  setBackgroundLayer(background);
-  auto menu = std::make_shared<StoreMenuNode>();
-  menu->setTarget(controller);
-  addChild(menu, kMenuZ);
-  setMenuNode(menu);
-  ProfileNode::Options options;
-  options.width = screen.width - kProfileLeft;
-  options.hideHeadNode = true;
-  auto profile = ProfileNode::create<ProfileNode>(options);
-  profile->setPosition(kProfileLeft, screen.height - profile->getContentSize().height);
-  profile->setTarget(controller);
-  addChild(profile, kProfileZ);
-  setProfileNode(profile);
   auto logo = pf::Sprite::create(kLogoImage);
   logo->setAnchorPoint(pf::Vec2(0, 1));
   logo->setPosition(10, screen.height - 60);
@@ -192,19 +175,19 @@ void StoreRootLayer::goodsListCellDidClicked(GoodsListView&, GoodsCell& cell) {
   const std::shared_ptr<const GoodsData> goods = cell.getData();
   if (!goods) return;
   const auto keepAlive = cell.shared_from_this();
-  ControllerBase* controller = controllerNow();
+  const ScreenContextPtr screen = screenNow();
   auto pay = gMgr().getPayManager();
-  if (controller) {
+  if (screen) {
     if (goods->getRmb() > 0) {
       if (pay->isNeedStoreConfirm()) {
-        if (auto alerts = controller->getAlertRootLayer()) {
+        if (auto alerts = screen->getAlertRootLayer()) {
           alerts->showQuickRechargeAlertWithConfigId(gMgr().getGoodsManager()->getGoodsPayDetailAlertId(*goods), goods,
                                                      "商城确认");
         }
-      } else if (auto* payment = controller->findComponent<PayProtocal>()) {
+      } else if (auto* payment = PaymentHost::ofScreen()) {
         payment->buyGoods(goods, true, "商城");
       }
-    } else if (auto alerts = controller->getAlertRootLayer()) {
+    } else if (auto alerts = screen->getAlertRootLayer()) {
       PayAlertOpeners(*alerts).showGoodsBuyAlert(goods, "商城");
     }
   }

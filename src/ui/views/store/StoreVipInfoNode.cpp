@@ -1,5 +1,4 @@
 #include "ui/views/store/StoreVipInfoNode.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +9,6 @@
 #include "services/models/vip/VipManager.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/system/SystemAlertOpeners.h"
@@ -32,9 +30,7 @@ constexpr float kLowerY = 28;
 const pf::Color4B kTextColor(255, 238, 200, 255);
 const pf::Color4B kBonusColor(255, 214, 60, 255);
 
-ControllerBase* controllerNow() {
-  return currentController().get();
-}
+ScreenContextPtr screenNow() { return app() ? app()->getScreen() : nullptr; }
 
 pf::LabelPtr text(const std::string& value, float size, const pf::Color4B& colour) {
   auto label = pf::Label::createWithSystemFont(value, "", size);
@@ -61,7 +57,7 @@ std::string StoreVipInfoNode::yuanText(long long points) {
 
 void StoreVipInfoNode::build() {
   setContentSize(pf::Size(kWidth, kHeight));
-  if (ControllerBase* controller = controllerNow()) controller->addPlist(PlistResConfig::WHITE_NUM_PLIST);
+  if (const ScreenContextPtr screen = screenNow()) screen->addPlist(PlistResConfig::WHITE_NUM_PLIST);
   KitAtlas::addPlist(PlistResConfig::SHOP_PLIST);
   auto back = pf::Scale9Sprite::create("#shop_ui_bg3.png");
   back->setPreferredSize(pf::Size(kWidth, kHeight));
@@ -183,8 +179,8 @@ void StoreVipInfoNode::refreshNextLine(const VipDataPtr& current, const VipDataP
 }
 
 void StoreVipInfoNode::vipPrivilegeOnClicked() {
-  ControllerBase* controller = controllerNow();
-  if (controller && controller->getAlertRootLayer()) SystemAlertOpeners(*controller->getAlertRootLayer()).showVipAlertLayer(pf::Table::object());
+  const ScreenContextPtr screen = screenNow();
+  if (screen && screen->getAlertRootLayer()) SystemAlertOpeners(*screen->getAlertRootLayer()).showVipAlertLayer(pf::Table::object());
 }
 
 }  // namespace mj

@@ -1,5 +1,4 @@
 #include "ui/views/task/TaskAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
@@ -11,7 +10,6 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/views/reward/RewardAlertOpeners.h"
@@ -26,9 +24,7 @@ constexpr float kListBottom = 30;
 
 std::optional<std::int64_t> storedUid() { return pf::TableReader::fieldAs<std::int64_t>(VKData(), kUid); }
 
-ControllerBase* controllerNow() {
-  return currentController().get();
-}
+ScreenContextPtr screenNow() { return app() ? app()->getScreen() : nullptr; }
 
 }  // namespace
 
@@ -45,9 +41,9 @@ std::shared_ptr<TaskAlertLayer> TaskAlertLayer::create(const pf::Table& params) 
 TaskAlertLayer::TaskAlertLayer(const pf::Table& params) : AlertLayerBase(params) {
   const pf::Table& size = pf::TableReader::field(params, "size");
   size_ = pf::Size(pf::TableReader::fieldOr(size, "width", kWidth), pf::TableReader::fieldOr(size, "height", kHeight));
-  if (ControllerBase* controller = controllerNow()) {
-    controller->addPlist(PlistResConfig::SUBPAGE_PLIST);
-    controller->addPlist(PlistResConfig::ALERT_PLIST);
+  if (const ScreenContextPtr screen = screenNow()) {
+    screen->addPlist(PlistResConfig::SUBPAGE_PLIST);
+    screen->addPlist(PlistResConfig::ALERT_PLIST);
   }
   setId(AlertId::kTaskAlertLayer);
   setEnableOutside(true);
@@ -79,10 +75,10 @@ void TaskAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
 void TaskAlertLayer::taskListCellDidClickedAction(TaskListView&, TaskCell& cell) {
   const TaskDataPtr& task = cell.getTaskData();
   const TaskDataPtr row = task ? gMgr().getTaskManager()->getTaskConfigDataWithId(task->getId()) : nullptr;
-  ControllerBase* controller = controllerNow();
-  if (!row || !controller) return;
+  const ScreenContextPtr screen = screenNow();
+  if (!row || !screen) return;
   const pf::Table& params = row->getParamsTable();
-  controller->doEventAction(row->getActionId(), params.is_object() ? params : pf::Table::object());
+  screen->doEventAction(row->getActionId(), params.is_object() ? params : pf::Table::object());
 }
 
 void TaskAlertLayer::taskListCellDidClickedAward(TaskListView&, TaskCell& cell) {
@@ -92,7 +88,7 @@ void TaskAlertLayer::taskListCellDidClickedAward(TaskListView&, TaskCell& cell) 
 void TaskAlertLayer::handleTaskInfo(const BusPayload&) { reloadView(); }
 
 void TaskAlertLayer::handleTaskAward(const BusPayload& msg) {
-  if (ControllerBase* controller = controllerNow()) controller->reloadProfile();
+  if (const ScreenContextPtr screen = screenNow()) screen->reloadProfile();
   reloadView();
   const pf::Table& award = pf::TableReader::field(msg.data, "data");
   auto* alerts = dynamic_cast<AlertRootLayer*>(getParent());

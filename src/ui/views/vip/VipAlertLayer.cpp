@@ -1,5 +1,4 @@
 #include "ui/views/vip/VipAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
@@ -14,7 +13,6 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/KitAtlas.h"
@@ -42,9 +40,7 @@ std::string giftInfoKey() {
   return std::string(kTodayDidVipGetGiftInfo) + (uid ? std::to_string(*uid) : std::string());
 }
 
-ControllerBase* controllerNow() {
-  return currentController().get();
-}
+ScreenContextPtr screenNow() { return app() ? app()->getScreen() : nullptr; }
 
 }  // namespace
 
@@ -110,8 +106,8 @@ void VipAlertLayer::showVipDayRewardNode(int level, const pf::Table& items, bool
 }
 
 void VipAlertLayer::onGetPoints() {
-  ControllerBase* controller = controllerNow();
-  if (controller && controller->getAlertRootLayer()) SystemAlertOpeners(*controller->getAlertRootLayer()).showGetPointAlert();
+  const ScreenContextPtr screen = screenNow();
+  if (screen && screen->getAlertRootLayer()) SystemAlertOpeners(*screen->getAlertRootLayer()).showGetPointAlert();
 }
 
 void VipAlertLayer::onGetVipDayReward() { gMgr().getVipManager()->requestGetVipDayGift(storedUid()); }

@@ -74,9 +74,12 @@ class GiftPackageAlertTest : public testsupport::ScreenFixture {
     AlertConfig().reload();
     pays_ = replace<ChoosingPays, PayManager>(kPayManagerPath);
     enterStore();
+    if (!withAnswers()) return;
     controller().addComponent(std::make_unique<PackageAlertProtocal>());
     controller().addComponent(std::make_unique<SpecialPackageAlertProtocal>());
   }
+  // False leaves the store as it is: a screen without the package answers.
+  virtual bool withAnswers() const { return true; }
   void TearDown() override {
     AlertViewRegistry::reset();
     setValue(kOpenTestConfig, nullptr);
@@ -286,6 +289,53 @@ TEST_F(GiftPackageAlertTest, TheSpecialPacksButtonsPayTheirGoods) {
   EXPECT_EQ(pays_->paid[0], std::make_tuple(405, PayType::kWeixinPay, std::string("秒杀礼包")));
   EXPECT_EQ(std::get<0>(pays_->paid[1]), 404);
   EXPECT_EQ(std::get<2>(pays_->paid[1]), "原价购买");
+}
+
+// On a screen without the package answers every button of both offers closes its dialog and
+// buys nothing.
+class GiftPackageWithoutAnswersTest : public GiftPackageAlertTest {
+ protected:
+  bool withAnswers() const override { return false; }
+};
+
+TEST_F(GiftPackageWithoutAnswersTest, EveryButtonClosesTheOfferWithoutBuying) {
+  pays_->recommended = PayType::kSms;
+  pays_->usable = {PayType::kWeixinPay};
+  struct Case {
+    const char* what;
+    bool special;
+    bool leftButton;  // cancel, or the special's full price
+  };
+  const Case cases[] = {
+      {"offer cancel", false, true},
+      {"offer confirm", false, false},
+      {"special full price", true, true},
+      {"special flash sale", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AlertLayerBasePtr dialog;
+    VKButtonPtr button;
+    if (c.special) {
+      auto special = openSpecial();
+      ASSERT_TRUE(special);
+      button = c.leftButton ? special->getLeftButton() : special->getRightButton();
+      dialog = special;
+    } else {
+      auto offer = openOffer(packageRow(kThreeGifts, ""));
+      ASSERT_TRUE(offer);
+      button = c.leftButton ? offer->getCancelButton() : offer->getConfirmButton();
+      dialog = offer;
+    }
+    settle();
+    ASSERT_TRUE(button);
+    testsupport::tap(*button);
+    settle();
+    EXPECT_FALSE(isOpen(dialog));
+    alerts().popAllAlertLayer(false);
+    step(0.1f);
+  }
+  EXPECT_TRUE(pays_->paid.empty());
 }
 
 }  // namespace
