@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/render/SdlSupport.h"
@@ -29,12 +30,29 @@ struct Declared {
   std::int64_t height;
 };
 
+// True when the PNG's chunks, each its length, type, data and check, follow one another inside the
+// bytes up to the end chunk. The image library's reader goes on past the end of the bytes with
+// whatever its buffer held, so a chunk that claims more than the file holds would be read for as
+// long as it claims (minutes for a few hundred bytes): such a file is refused before decoding.
+bool chunksEndInside(const std::string& bytes) {
+  auto byte = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])); };
+  std::size_t at = 8;
+  while (at + 12 <= bytes.size()) {
+    const std::uint64_t length = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+    if (length > bytes.size() - at - 12) return false;
+    if (bytes.compare(at + 4, 4, "IEND") == 0) return true;
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  return false;
+}
+
 std::optional<Declared> declaredPicture(const std::string& bytes) {
   auto byte = [&](std::size_t i) { return static_cast<std::int64_t>(static_cast<unsigned char>(bytes[i])); };
   auto big16 = [&](std::size_t i) { return byte(i) << 8 | byte(i + 1); };
   auto big32 = [&](std::size_t i) { return big16(i) << 16 | big16(i + 2); };
   static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
   if (bytes.size() >= 24 && bytes.compare(0, 8, kPngSignature, 8) == 0 && bytes.compare(12, 4, "IHDR") == 0) {
+    if (!chunksEndInside(bytes)) return std::nullopt;
     return Declared{"PNG", big32(16), big32(20)};
   }
   if (bytes.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return std::nullopt;

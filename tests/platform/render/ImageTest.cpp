@@ -93,6 +93,34 @@ TEST(ImageTest, APictureOfMoreThanTheBoundIsNotDecoded) {
   }
 }
 
+// The bytes with the big-endian length of the first chunk of that type set to `length`.
+std::string withChunkLength(std::string bytes, const std::string& type, std::uint32_t length) {
+  const std::size_t at = bytes.find(type);
+  EXPECT_NE(at, std::string::npos) << type;
+  for (int i = 0; i < 4; ++i) bytes[at - 4 + i] = static_cast<char>(length >> (24 - 8 * i));
+  return bytes;
+}
+
+// The image library reads on past the end of the bytes it is given: a PNG whose chunks do not end
+// inside the file kept the decoder busy for minutes. Such a file is refused at once.
+TEST(ImageTest, APngWhoseChunksRunPastTheEndIsNotDecoded) {
+  const std::string whole = encoded(380, 4, "line.png");
+  ASSERT_TRUE(Image::decode(whole));
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"image data claiming 256 MB", withChunkLength(whole, "IDAT", 0x1000002e)},
+      {"image data one byte longer than the file", withChunkLength(whole, "IDAT", static_cast<std::uint32_t>(whole.size()))},
+      {"a header chunk claiming 32 MB", withChunkLength(whole, "IHDR", 0x0200000d)},
+      {"cut inside the image data", whole.substr(0, whole.find("IDAT") + 12)},
+      {"cut before the end chunk", whole.substr(0, whole.size() - 12)},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(Image::decode(c.bytes)) << c.what;
+  // Bytes after the end chunk are left alone, as the library leaves them.
+  EXPECT_TRUE(Image::decode(whole + "trailing bytes")) << "bytes after the end chunk";
+}
+
 TEST(ImageTest, APictureAtTheBoundDecodes) {
   const auto back = Image::decode(encoded(4096, 4096, "bound.png"));
   ASSERT_TRUE(back);
