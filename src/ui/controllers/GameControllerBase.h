@@ -8,6 +8,7 @@
 #include "ui/controllers/components/PayCancelTarget.h"
 #include "ui/views/friend/PlayerInfoAlertTargets.h"
 #include "ui/views/game/settle/SettleLevelUpTarget.h"
+#include "ui/views/guide/GuideCover.h"
 
 namespace mj {
 
@@ -24,7 +25,8 @@ class GameControllerBase : public ControllerBase,
                            public BagEquipNodeTarget,
                            public EquipPickerTarget,
                            public PlayerInfoAlertTarget,
-                           public SettleLevelUpTarget {
+                           public SettleLevelUpTarget,
+                           public OwnGuideScreen {
  public:
   GameControllerBase() : GameControllerBase("GameControllerBase", "牌桌") {}
 
@@ -32,6 +34,8 @@ class GameControllerBase : public ControllerBase,
   // The mode's game manager; none in the base.
   virtual std::shared_ptr<GameManagerBase> getGameManager() const { return nullptr; }
   std::shared_ptr<GameRootLayerBase> getTableRootLayer() const;
+  // The first-time pages of the table's rule variant.
+  bool isOwnGuideShowing() const override;
 
   void reloadData();
   void backOnClicked() override;
