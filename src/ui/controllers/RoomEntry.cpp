@@ -29,7 +29,6 @@ constexpr double kToastSeconds = 2;
 
 // The controller the player acts on now: the checks run on the current screen.
 ControllerBase& current(ControllerBase& fallback) {
-  AppContext* application = app();
   auto controller = currentController();
   return controller ? *controller : fallback;
 }

@@ -27,7 +27,6 @@ using namespace PackageIdConfig;
 constexpr const char* kOfferEndedText = "亲爱的玩家活动已结束";
 
 ControllerBase* controllerNow() {
-  AppContext* application = app();
   return currentController().get();
 }
 

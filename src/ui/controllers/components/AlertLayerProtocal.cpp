@@ -54,7 +54,6 @@ using Branch = AlertLayerProtocal::Branch;
 constexpr const char* kGuidedSecondWeekSignKey = "kIsGuidedSecondWeekSign";
 
 void toast(const std::string& text) {
-  AppContext* application = app();
   if (auto controller = currentController()) {
     controller->addToast(text, ToastRootLayer::kDefaultDuration);
   }
@@ -71,7 +70,6 @@ void enter(const std::string& scene, const std::optional<pf::Table>& record = st
 
 // The branches work on the application's current controller; they do nothing without one.
 bool hasController() {
-  AppContext* application = app();
   return currentController() != nullptr;
 }
 ControllerBase& controllerNow() { return *currentController(); }

@@ -48,7 +48,6 @@ using Branch = AlertLayerProtocal::Branch;
 constexpr float kArenaRestoreDelay = 0.5f;
 
 ControllerBase* controllerNow() {
-  AppContext* application = app();
   return currentController().get();
 }
 

@@ -27,7 +27,6 @@ int codeIn(const pf::Table& table) {
 
 // The screen that is up; the attached one while no application runs (it is the same once shown).
 ControllerBase& ConnectProtocal::current() const {
-  AppContext* application = app();
   ControllerBasePtr shown = currentController();
   return shown ? *shown : getController();
 }

@@ -18,7 +18,6 @@ namespace {
 
 // Some toasts go to the screen that is up, whichever controller heard the event.
 void toastOnCurrent(const std::string& text) {
-  AppContext* application = app();
   if (ControllerBasePtr shown = currentController()) {
     shown->addToast(text, ToastRootLayer::kDefaultDuration);
   }
