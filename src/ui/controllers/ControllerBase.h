@@ -29,6 +29,13 @@
 #include "ui/views/activity/ActivityTargets.h"
 #include "ui/views/public/ProfileNodeTarget.h"
 #include "ui/views/public/SceneMenuNode.h"
+#include "ui/views/public/AdAlertTarget.h"
+#include "ui/views/public/GoodsBuyAlertTarget.h"
+#include "ui/views/friend/PlayerInfoAlertTargets.h"
+#include "ui/views/hongbao/HongBaoPurchaseTarget.h"
+#include "ui/views/system/FeedbackAlertTarget.h"
+#include "ui/views/user/AccountAlertTarget.h"
+#include "ui/views/user/UploadHeadLayer.h"
 #include "platform/base/Table.h"
 #include "platform/engine/EventListener.h"
 
@@ -65,7 +72,14 @@ class ControllerBase : public NodeBase,
                        public PackageAlertHost,
                        public NewbieSignTarget,
                        public ScreenShakeTarget,
-                       public ActivityUnreadTarget {
+                       public ActivityUnreadTarget,
+                       public AdAlertTarget,
+                       public UploadHeadLayerTarget,
+                       public PlayerInfoCardTarget,
+                       public AccountAlertTarget,
+                       public FeedbackAlertTarget,
+                       public GoodsBuyAlertTarget,
+                       public HongBaoPurchaseTarget {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -165,13 +179,28 @@ class ControllerBase : public NodeBase,
   void addToast(const std::string& text, double seconds) override;
   // The home screen's advert, newbie sign-in and switch-account dialogs (home components); on other
   // screens their dialogs just close.
-  void AdAlertDidClickedConfirm(AlertLayerBase& alert);
-  void AdAlertDidClickedCancel(AlertLayerBase& alert);
-  void AdAlertDidClickedClose(AlertLayerBase& alert);
+  void AdAlertDidClickedConfirm(AlertLayerBase& alert) override;
+  void AdAlertDidClickedCancel(AlertLayerBase& alert) override;
+  void AdAlertDidClickedClose(AlertLayerBase& alert) override;
   void newbieSignDidClickedClose(AlertLayerBase& alert) override;
-  void switchAccountCancelClicked(AlertLayerBase& alert);
+  void switchAccountCancelClicked(AlertLayerBase& alert) override;
   void messageAlertDidClickedDelete(const std::shared_ptr<MessageData>& message);
-  void switchAccountConfirmClicked(AlertLayerBase& alert, std::int64_t uid, const std::string& password);
+  void switchAccountConfirmClicked(AlertLayerBase& alert, std::int64_t uid, const std::string& password) override;
+  // The password dialogs (the home screen's password component); elsewhere they just close.
+  void confirmOriginalPasswordClicked(AlertLayerBase& dialog, const std::string& password) override;
+  void cancelOriginalPasswordClicked(AlertLayerBase& dialog) override;
+  void changePasswordConfirmClicked(AlertLayerBase& dialog, const std::string& oldPassword,
+                                    const std::string& newPassword) override;
+  void changePasswordCancelClicked(AlertLayerBase& dialog) override;
+  // The feedback dialog (the feedback component); elsewhere it just closes.
+  void feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) override;
+  void feedbackAlertDidClickedCallService(AlertLayerBase& dialog) override;
+  void feedbackAlertDidClickedClose(AlertLayerBase& dialog) override;
+  // The diamond purchase's confirmation (the purchase component).
+  void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog) override;
+  void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) override;
+  // A red envelope's goods, paid at once by the payment component; nothing without one.
+  void payHongBaoGoods(const std::shared_ptr<const GoodsData>& goods, const std::string& reason) override;
   // The table chat; off the tables the chat dialog only closes.
   void chatAlertLayerSendChatData(AlertLayerBase& alert, const pf::Table& chat);
   // Set for 3 s after a chat message was sent from this screen.
@@ -179,7 +208,7 @@ class ControllerBase : public NodeBase,
   void setDisableChat(bool disable) { disableChat_ = disable; }
   // The avatar editor hid: the screen, moved aside while it showed, returns to (0, 0). The home
   // screen's avatar component answers there; every other screen answers the same way itself.
-  void uploadHeadLayerDidHide(AlertLayerBase& editor);
+  void uploadHeadLayerDidHide(UploadHeadLayer& editor) override;
 
   // Room and table entry (RoomEntry): the road from a hall or room to a table.
   bool isExistGame() override;
@@ -224,9 +253,9 @@ class ControllerBase : public NodeBase,
   // The home menu's activity mark counts again; nothing on a screen without that menu.
   void reloadActivityUnread() override;
   // Player card.
-  virtual void playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card);
-  virtual void playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card);
-  virtual void playerInfoAlertLayerClickedClose(PlayerInfoAlertLayerBase& card);
+  void playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card) override;
+  void playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card) override;
+  void playerInfoAlertLayerClickedClose(PlayerInfoAlertLayerBase& card) override;
 
   // The components in attach order.
   const std::vector<std::unique_ptr<ControllerComponent>>& getComponents() const { return components_; }

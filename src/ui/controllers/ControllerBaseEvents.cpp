@@ -17,6 +17,7 @@
 #include "platform/engine/Director.h"
 #include "platform/base/TableReader.h"
 #include "ui/views/user/AccountAlertOpeners.h"
+#include "ui/views/login/ConnectionAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -119,7 +120,9 @@ void ControllerBase::handleLoginSuccess(const BusPayload& msg) {
   }
   // An answer without a code names none.
   const std::optional<int> code = pf::TableReader::fieldAs<int>(msg.data, "code");
-  if (alertRootLayer_) alertRootLayer_->showNetworkError("socket授权错误:" + (code ? std::to_string(*code) : ""));
+  if (alertRootLayer_) {
+    ConnectionAlertOpeners(*alertRootLayer_).showNetworkError("socket授权错误:" + (code ? std::to_string(*code) : ""));
+  }
 }
 
 void ControllerBase::handleNetworkChange(const BusPayload& msg) {

@@ -2,6 +2,9 @@
 // that answers it, or closes the dialog on screens without one.
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/components/AdAlertProtocal.h"
+#include "ui/controllers/components/ChangePasswordAlertProtocal.h"
+#include "ui/controllers/components/FeedbackAlertProtocal.h"
+#include "ui/controllers/components/GoodsBuyAlertProtocal.h"
 #include "ui/controllers/components/LoginAlertProtocal.h"
 #include "ui/controllers/components/MessageAlertProtocal.h"
 #include "ui/controllers/components/NewbieSignAlertProtocal.h"
@@ -15,7 +18,7 @@
 
 namespace mj {
 
-void ControllerBase::uploadHeadLayerDidHide(AlertLayerBase& editor) {
+void ControllerBase::uploadHeadLayerDidHide(UploadHeadLayer& editor) {
   if (auto* upload = findComponent<UploadHeadProtocal>()) return upload->uploadHeadLayerDidHide(editor);
   setPosition({0, 0});
 }
@@ -77,6 +80,51 @@ void ControllerBase::titleCompleteAlertDidClickedClose(AlertLayerBase& alert) {
 void ControllerBase::arenaLevelChangeAlertDidClickedClose(AlertLayerBase& alert) {
   if (auto* rewards = findComponent<RewardComponent>()) return rewards->arenaLevelChangeAlertDidClickedClose(alert);
   alert.hide(true);
+}
+
+void ControllerBase::confirmOriginalPasswordClicked(AlertLayerBase& dialog, const std::string& password) {
+  if (auto* passwords = findComponent<ChangePasswordAlertProtocal>()) {
+    return passwords->confirmOriginalPasswordClicked(dialog, password);
+  }
+  dialog.hide(true);
+}
+void ControllerBase::cancelOriginalPasswordClicked(AlertLayerBase& dialog) {
+  if (auto* passwords = findComponent<ChangePasswordAlertProtocal>()) return passwords->cancelOriginalPasswordClicked(dialog);
+  dialog.hide(true);
+}
+void ControllerBase::changePasswordConfirmClicked(AlertLayerBase& dialog, const std::string& oldPassword,
+                                                  const std::string& newPassword) {
+  if (auto* passwords = findComponent<ChangePasswordAlertProtocal>()) {
+    return passwords->changePasswordConfirmClicked(dialog, oldPassword, newPassword);
+  }
+  dialog.hide(true);
+}
+void ControllerBase::changePasswordCancelClicked(AlertLayerBase& dialog) {
+  if (auto* passwords = findComponent<ChangePasswordAlertProtocal>()) return passwords->changePasswordCancelClicked(dialog);
+  dialog.hide(true);
+}
+void ControllerBase::feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) {
+  if (auto* feedback = findComponent<FeedbackAlertProtocal>()) return feedback->feedbackAlertDidClickedSend(dialog, text);
+  dialog.hide(true);
+}
+void ControllerBase::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {
+  if (auto* feedback = findComponent<FeedbackAlertProtocal>()) return feedback->feedbackAlertDidClickedCallService(dialog);
+  dialog.hide(true);
+}
+void ControllerBase::feedbackAlertDidClickedClose(AlertLayerBase& dialog) {
+  if (auto* feedback = findComponent<FeedbackAlertProtocal>()) return feedback->feedbackAlertDidClickedClose(dialog);
+  dialog.hide(true);
+}
+void ControllerBase::goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog) {
+  if (auto* buyer = findComponent<GoodsBuyAlertProtocal>()) return buyer->goodsBuyAlertDidClickedConfirm(dialog);
+  dialog.hide(true);
+}
+void ControllerBase::goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) {
+  if (auto* buyer = findComponent<GoodsBuyAlertProtocal>()) return buyer->goodsBuyAlertDidClickedClose(dialog);
+  dialog.hide(true);
+}
+void ControllerBase::payHongBaoGoods(const std::shared_ptr<const GoodsData>& goods, const std::string& reason) {
+  if (auto* pay = findComponent<PayProtocal>()) pay->payGoods(goods, std::nullopt, true, reason, false);
 }
 
 }  // namespace mj

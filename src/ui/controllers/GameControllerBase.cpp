@@ -27,6 +27,7 @@
 #include "ui/views/LoadingRootLayer.h"
 #include "ui/views/game/TableTipLayer.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
+#include "ui/views/game/table/GameUiLayerBase.h"
 
 namespace mj {
 namespace {
@@ -43,6 +44,11 @@ bool isOk(const BusPayload& msg) {
 
 std::shared_ptr<GameRootLayerBase> GameControllerBase::getTableRootLayer() const {
   return std::dynamic_pointer_cast<GameRootLayerBase>(getSceneRootLayer());
+}
+
+bool GameControllerBase::isOwnGuideShowing() const {
+  const auto root = getTableRootLayer();
+  return root && root->getUiLayer() && root->getUiLayer()->getIsGuideShowing();
 }
 
 void GameControllerBase::initComponent(const pf::Table& params) {

@@ -8,6 +8,7 @@
 #include "ui/controllers/components/PayCancelTarget.h"
 #include "ui/views/friend/PlayerInfoAlertTargets.h"
 #include "ui/views/game/settle/SettleLevelUpTarget.h"
+#include "ui/views/guide/GuideCover.h"
 
 namespace mj {
 
@@ -25,7 +26,8 @@ class GameControllerBase : public ControllerBase,
                            public EquipPickerTarget,
                            public PlayerInfoAlertTarget,
                            public SettleLevelUpTarget,
-                           public PackageTableExitTarget {
+                           public PackageTableExitTarget,
+                           public OwnGuideScreen {
  public:
   GameControllerBase() : GameControllerBase("GameControllerBase", "牌桌") {}
 
@@ -33,6 +35,8 @@ class GameControllerBase : public ControllerBase,
   // The mode's game manager; none in the base.
   virtual std::shared_ptr<GameManagerBase> getGameManager() const { return nullptr; }
   std::shared_ptr<GameRootLayerBase> getTableRootLayer() const;
+  // The first-time pages of the table's rule variant.
+  bool isOwnGuideShowing() const override;
 
   void reloadData();
   void backOnClicked() override;

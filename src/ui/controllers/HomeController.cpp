@@ -49,6 +49,7 @@
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/models/title/TitleManager.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/login/ConnectionAlertOpeners.h"
 
 namespace mj {
 
@@ -178,7 +179,9 @@ void HomeController::onEnterTransitionFinish() {
   if (!toast_.empty()) {
     addToast(toast_, kToastSeconds);
   } else if (failedCode_) {
-    if (auto alerts = getAlertRootLayer()) alerts->showNetworkError("其它界面:" + std::to_string(*failedCode_));
+    if (auto alerts = getAlertRootLayer()) {
+      ConnectionAlertOpeners(*alerts).showNetworkError("其它界面:" + std::to_string(*failedCode_));
+    }
   }
   if (gMgr().getLoginManager()->getIsLogining() && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
   auto* packages = findComponent<HomePackageComponent>();

@@ -8,7 +8,7 @@
 #include "services/configs/PrivateHallConfig.h"
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/controllers/components/PrivateTableTarget.h"
-#include "ui/controllers/components/PrivateTableRootTarget.h"
+#include "ui/views/private/table/PrivateTableRootTarget.h"
 #include "ui/views/private/GameSettingAlertLayer.h"
 #include "ui/views/private/GameSettingConfirmAlertLayer.h"
 #include "ui/views/private/PrivateGoldAlertLayer.h"

@@ -15,6 +15,7 @@
 #include "platform/base/TableReader.h"
 #include "ui/views/reward/RewardAlertOpeners.h"
 #include "ui/views/system/SystemAlertOpeners.h"
+#include "ui/views/login/ConnectionAlertOpeners.h"
 
 namespace mj {
 
@@ -69,7 +70,7 @@ void RoomController::onEnterTransitionFinish() {
   ControllerBase::onEnterTransitionFinish();
   if (isForceOut()) {
     setNeedShowNetworkError(true);
-    if (auto alerts = getAlertRootLayer()) alerts->showNetworkError("其它界面:forceOut");
+    if (auto alerts = getAlertRootLayer()) ConnectionAlertOpeners(*alerts).showNetworkError("其它界面:forceOut");
   }
   auto seats = gMgr().getSeatManager();
   if (seats && seats->isSearchFailed()) {

@@ -10,10 +10,6 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "platform/base/TableReader.h"
 #include "ui/uikit/WebViewCover.h"
-#include "ui/views/login/ConnectionAlertOpeners.h"
-#include "ui/views/private/PrivateRoomAlertOpeners.h"
-#include "ui/views/pay/PayAlertOpeners.h"
-#include "ui/views/user/AccountAlertOpeners.h"
 #include "services/utils/MsgManager.h"
 #include "platform/base/PlatformLog.h"
 
@@ -119,24 +115,6 @@ AlertLayerBasePtr AlertRootLayer::openRowView(const std::string& name, int rowId
   if (rowChanges.is_object()) row->update(rowChanges);
   params["info"] = *row;
   return openView(name, {pf::TableReader::fieldOr(*row, "id", rowId), std::move(params), nullptr});
-}
-
-AlertLayerBasePtr AlertRootLayer::showQuickRechargeAlertWithConfigId(std::optional<int> alertId,
-                                                                     const std::shared_ptr<const GoodsData>& goods,
-                                                                     const std::string& reason) {
-  return PayAlertOpeners(*this).showQuickRechargeAlertWithConfigId(alertId, goods, reason);
-}
-
-void AlertRootLayer::showDetailedInfoAlertLayer() {
-  AccountAlertOpeners(*this).showDetailedInfoAlertLayer(pf::Table::object());
-}
-
-NormalAlertLayerPtr AlertRootLayer::showConfirmDeleteFriendAlert(const pf::Table& params, std::int64_t uid) {
-  return PrivateRoomAlertOpeners(*this).showConfirmDeleteFriendAlert(params, uid);
-}
-
-NormalAlertLayerPtr AlertRootLayer::showNetworkError(const std::string& errorMsg) {
-  return ConnectionAlertOpeners(*this).showNetworkError(errorMsg);
 }
 
 }  // namespace mj

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/controllers/components/AlertOpeners.h"
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/LayerBase.h"
 #include "ui/uikit/NormalAlertLayer.h"
@@ -31,10 +30,8 @@ using AlertRootLayerPtr = std::shared_ptr<AlertRootLayer>;
 // The named dialogs are opened by their features' openers (PayAlertOpeners, PackageAlertOpeners,
 // SystemAlertOpeners, ... beside each feature's views), which gather what a dialog shows and push it
 // here. Feature dialogs are made by view name through AlertViewRegistry; a name without a dialog
-// opens nothing. The four openers that components and
-// views reach through this layer (AlertOpeners and the network error) stay here as forwarders to
-// their features, so that a screen can answer them its own way.
-class AlertRootLayer : public LayerBase, public AlertCloseListener, public AlertOpeners {
+// opens nothing. The stack knows no feature of its own.
+class AlertRootLayer : public LayerBase, public AlertCloseListener {
  public:
   static constexpr int kTopZOrder = 100;
   static constexpr int kAlertZOrder = 0;
@@ -87,16 +84,6 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener, public Alert
   // takes the row's number); none without the row.
   AlertLayerBasePtr openRowView(const std::string& name, int rowId, pf::Table params,
                                 const pf::Table& placeholders = nullptr, const pf::Table& rowChanges = nullptr);
-
-  // ---- the openers reached through this layer (answered by PayAlertOpeners, AccountAlertOpeners,
-  // PrivateRoomAlertOpeners and ConnectionAlertOpeners) ----
-  AlertLayerBasePtr showQuickRechargeAlertWithConfigId(std::optional<int> alertId,
-                                                       const std::shared_ptr<const GoodsData>& goods,
-                                                       const std::string& reason) override;
-  void showDetailedInfoAlertLayer() override;
-  NormalAlertLayerPtr showConfirmDeleteFriendAlert(const pf::Table& params, std::int64_t uid) override;
-  // None when the current screen hides network errors, a web view is open or the dialog is open.
-  virtual NormalAlertLayerPtr showNetworkError(const std::string& errorMsg);
 
  private:
   bool isTopAlert(const AlertLayerBase& alert) const;

@@ -2,6 +2,7 @@
 
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/AppMiddleManager.h"
+#include "ui/views/login/ConnectionAlertOpeners.h"
 
 namespace mj {
 
@@ -56,7 +57,7 @@ LoadingParams preset(const std::string& text, std::optional<float> delayTime,
 
 void LoadingRootLayer::showLoginAgain() {
   showLoading(preset("正在登录...", 15, [this](LoadingLayer&) {
-    if (auto alerts = alertRootLayer()) alerts->showNetworkError(kLoginAgainTimeOut);
+    if (auto alerts = alertRootLayer()) ConnectionAlertOpeners(*alerts).showNetworkError(kLoginAgainTimeOut);
     hideLoading();
   }, 0.2f));
 }

@@ -338,6 +338,20 @@ TEST_F(HomeControllerTest, AToastOnArrivalWinsOverTheFailureCode) {
   }
 }
 
+TEST_F(HomeControllerTest, TheLoginIndicatorEndsInTheNetworkErrorAfter15Seconds) {
+  logIn();
+  enterHome();
+  home().getLoadingRootLayer()->showLoginAgain();
+  step(14.8f);
+  EXPECT_TRUE(openDialogs().empty());
+  step(0.3f);
+  ASSERT_EQ(openDialogs(), std::vector<int>{AlertId::kNetworkError});
+  auto* dialog = dynamic_cast<NormalAlertLayer*>(home().getAlertRootLayer()->getAlertArr()[0].get());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getFields().value("errorMsg", std::string()), "重新连接超时");
+  EXPECT_EQ(home().getLoadingRootLayer()->getLoadingLayer(), nullptr);
+}
+
 TEST_F(HomeControllerTest, DialogsIndicatorAndToastsStackOnHome) {
   logIn();
   enterHome();

@@ -74,6 +74,7 @@
 #include "ui/views/game/table/TableAlertOpeners.h"
 #include "ui/views/rankmatch/RankmatchAlertLayer.h"
 #include "support/SourceTree.h"
+#include "ui/views/login/ConnectionAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -241,9 +242,10 @@ TEST_F(OpenersTest, NetworkErrorOpensOnceAndIsDismissableOnlyAtHome) {
     controller().getLoadingRootLayer()->showLoading(loading);
     gMgr().getSTManager()->clearAllEvent();
 
-    const NormalAlertLayerPtr alert = alerts().showNetworkError("timeout");
+    const NormalAlertLayerPtr alert = ConnectionAlertOpeners(alerts()).showNetworkError("timeout");
     ASSERT_NE(alert, nullptr) << name;
-    EXPECT_EQ(alerts().showNetworkError("timeout"), nullptr) << name << ": the second call finds it open";
+    EXPECT_EQ(ConnectionAlertOpeners(alerts()).showNetworkError("timeout"), nullptr)
+        << name << ": the second call finds it open";
     EXPECT_EQ(alert->getId(), c.expected) << name;
     EXPECT_TRUE(earlier->getHiding()) << name << ": the other dialogs close";
     ASSERT_EQ(alerts().getAlertArr().size(), 1u) << name;
@@ -259,7 +261,8 @@ TEST_F(OpenersTest, NetworkErrorOpensOnceAndIsDismissableOnlyAtHome) {
     controller().didClickedBackKey();
     EXPECT_EQ(alert->getHiding(), c.dismissable) << name << ": back key";
     step(0.2f);
-    const NormalAlertLayerPtr again = c.dismissable ? alerts().showNetworkError("timeout") : alert;
+    const NormalAlertLayerPtr again =
+        c.dismissable ? ConnectionAlertOpeners(alerts()).showNetworkError("timeout") : alert;
     ASSERT_NE(again, nullptr) << name;
     step(0.3f);
     again->blockLayerDidClicked(*again->getBlockLayer());
@@ -272,17 +275,17 @@ TEST_F(OpenersTest, NetworkErrorOpensOnceAndIsDismissableOnlyAtHome) {
 TEST_F(OpenersTest, NetworkErrorShowsTheServersReasonAndRespectsItsGuards) {
   enter("StoreScene");
   kNetworkErrorMsg = "账号已在别处登录";
-  const NormalAlertLayerPtr alert = alerts().showNetworkError("refused");
+  const NormalAlertLayerPtr alert = ConnectionAlertOpeners(alerts()).showNetworkError("refused");
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(message(*alert), "账号已在别处登录");
   alerts().popAllAlertLayer(true);
   step(0.2f);
 
   controller().setNeedShowNetworkError(false);
-  EXPECT_EQ(alerts().showNetworkError("refused"), nullptr);
+  EXPECT_EQ(ConnectionAlertOpeners(alerts()).showNetworkError("refused"), nullptr);
   controller().setNeedShowNetworkError(true);
   controller().setDidShowWebView(true);
-  EXPECT_EQ(alerts().showNetworkError("refused"), nullptr);
+  EXPECT_EQ(ConnectionAlertOpeners(alerts()).showNetworkError("refused"), nullptr);
   EXPECT_FALSE(alerts().isExistsAlert());
   EXPECT_EQ(login_->closes, 1);
 }
@@ -357,10 +360,10 @@ TEST_F(OpenersTest, SurrenderOfferNeedsARoomAndKnownGoodsAndAnEarlyCloseStaysClo
 
 TEST_F(OpenersTest, QuickRechargeFillsTheRowFromTheGoodsAndNeedsANumber) {
   enter("StoreScene");
-  EXPECT_EQ(alerts().showQuickRechargeAlertWithConfigId(std::nullopt, nullptr, "钻石不足"), nullptr);
+  EXPECT_EQ(PayAlertOpeners(alerts()).showQuickRechargeAlertWithConfigId(std::nullopt, nullptr, "钻石不足"), nullptr);
   const auto offered = goods(9, "一堆钻石", 30);
   const auto alert = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
-      alerts().showQuickRechargeAlertWithConfigId(AlertId::kDiamondNotEnough, offered, "钻石不足"));
+      PayAlertOpeners(alerts()).showQuickRechargeAlertWithConfigId(AlertId::kDiamondNotEnough, offered, "钻石不足"));
   ASSERT_NE(alert, nullptr);
   const pf::Table row = *gMgr().getAlertManager()->getAlertData(
       AlertId::kDiamondNotEnough, {{"price", "30.00元"}, {"goodsName", "一堆钻石"}, {"giftDesc", "送10钻石"},
@@ -539,7 +542,7 @@ TEST_F(OpenersTest, ScreenshotOfTheGoldOfferOverTheNetworkErrorDialog) {
   pf::FontMetrics::use(nullptr);
   enter("StoreScene");
   settle();
-  const NormalAlertLayerPtr error = alerts().showNetworkError("timeout");
+  const NormalAlertLayerPtr error = ConnectionAlertOpeners(alerts()).showNetworkError("timeout");
   ASSERT_NE(error, nullptr);
   const auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
       PayAlertOpeners(alerts()).showGoldNotenough(pf::Table{{"isSingle", false}}, 5000));

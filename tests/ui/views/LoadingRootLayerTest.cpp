@@ -9,16 +9,6 @@
 
 namespace {
 
-// The dialog root layer, recording the reasons it is asked to open the network-error dialog with.
-class RecordingAlertRootLayer : public mj::AlertRootLayer {
- public:
-  mj::NormalAlertLayerPtr showNetworkError(const std::string& reason) override {
-    reasons.push_back(reason);
-    return nullptr;
-  }
-  std::vector<std::string> reasons;
-};
-
 // A controller as far as the loading layer sees it.
 class Host : public mj::RootLayerHost {
  public:
@@ -26,7 +16,7 @@ class Host : public mj::RootLayerHost {
   std::shared_ptr<mj::GuideRootLayer> getGuideRootLayer() const override { return nullptr; }
   std::shared_ptr<mj::LoadingRootLayer> getLoadingRootLayer() const override { return nullptr; }
   std::shared_ptr<mj::ToastRootLayer> getToastRootLayer() const override { return nullptr; }
-  std::shared_ptr<RecordingAlertRootLayer> alerts = mj::LayerBase::create<RecordingAlertRootLayer>();
+  std::shared_ptr<mj::AlertRootLayer> alerts = mj::LayerBase::create<mj::AlertRootLayer>();
 };
 
 class LoadingRootLayerTest : public testsupport::MarqueeFixture {
@@ -174,7 +164,8 @@ TEST_F(LoadingRootLayerTest, AnAnimatedHideShrinksTheIndicatorAwayIn0Point1Secon
   EXPECT_EQ(indicators(), 0);
 }
 
-TEST_F(LoadingRootLayerTest, TheLoginIndicatorShowsAfterAFifthOfASecondAndEndsInTheNetworkErrorAfter15) {
+// The network error it ends in is shown on a running screen (HomeControllerTest).
+TEST_F(LoadingRootLayerTest, TheLoginIndicatorShowsAfterAFifthOfASecondAndEndsAfter15) {
   auto host = std::make_shared<Host>();
   root->setController(host);
   root->showLoginAgain();
@@ -184,9 +175,8 @@ TEST_F(LoadingRootLayerTest, TheLoginIndicatorShowsAfterAFifthOfASecondAndEndsIn
   step(0.1f);
   EXPECT_TRUE(root->getLoadingLayer()->getRootNode()->isVisible());
   step(14.6f);
-  EXPECT_TRUE(host->alerts->reasons.empty());
+  EXPECT_NE(root->getLoadingLayer(), nullptr);
   step(0.2f);
-  EXPECT_EQ(host->alerts->reasons, std::vector<std::string>{"重新连接超时"});
   EXPECT_EQ(root->getLoadingLayer(), nullptr);
 
   // Without a dialog root, the indicator still hides.
@@ -194,7 +184,6 @@ TEST_F(LoadingRootLayerTest, TheLoginIndicatorShowsAfterAFifthOfASecondAndEndsIn
   root->showLoginAgain();
   step(15.1f);
   EXPECT_EQ(root->getLoadingLayer(), nullptr);
-  EXPECT_EQ(host->alerts->reasons.size(), 1u);
 }
 
 }  // namespace

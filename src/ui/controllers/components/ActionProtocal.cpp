@@ -15,6 +15,7 @@
 #include "platform/base/TableReader.h"
 #include "ui/views/rankmatch/RankmatchAlertOpeners.h"
 #include "ui/views/system/SystemAlertOpeners.h"
+#include "ui/views/user/AccountAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -113,7 +114,7 @@ bool ActionProtocal::openDialog(int actionId, const pf::Table& params) {
   const pf::Table none = pf::Table::object();
   switch (actionId) {
     case EventActionId::kShowDetailedInfoAlertLayer:
-      if (alerts) alerts->showDetailedInfoAlertLayer();
+      if (alerts) AccountAlertOpeners(*alerts).showDetailedInfoAlertLayer(none);
       return true;
     case EventActionId::kShowFeedbackAlertLayer:
       if (alerts) SystemAlertOpeners(*alerts).showFeedbackAlert();

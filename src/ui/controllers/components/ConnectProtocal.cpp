@@ -10,6 +10,7 @@
 #include "services/utils/NetworkManager.h"
 #include "ui/views/LoginFailReceiver.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/login/ConnectionAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -119,7 +120,9 @@ void ConnectProtocal::showConnecting(float limit) {
 void ConnectProtocal::showConnectFailed(const std::string& reason) {
   loginManager()->initReconnect();
   hideLoading();
-  if (const AlertRootLayerPtr alerts = current().getAlertRootLayer()) alerts->showNetworkError(reason);
+  if (const AlertRootLayerPtr alerts = current().getAlertRootLayer()) {
+    ConnectionAlertOpeners(*alerts).showNetworkError(reason);
+  }
 }
 
 void ConnectProtocal::showConnectFailedToast() {

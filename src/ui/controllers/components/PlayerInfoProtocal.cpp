@@ -2,7 +2,7 @@
 
 #include "services/ManagerRegistry.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/AlertOpeners.h"
+#include "ui/views/private/PrivateRoomAlertOpeners.h"
 #include "services/models/friend/FriendManager.h"
 
 namespace mj {
@@ -22,8 +22,9 @@ void PlayerInfoProtocal::addFriend(std::int64_t uid, const std::string& nickname
 }
 
 void PlayerInfoProtocal::deleteFriend(std::int64_t uid, const std::string& nickname) {
-  auto* alerts = dynamic_cast<AlertOpeners*>(getController().getAlertRootLayer().get());
-  if (alerts) alerts->showConfirmDeleteFriendAlert(pf::Table{{"nickname", nickname}}, uid);
+  if (const auto alerts = getController().getAlertRootLayer()) {
+    PrivateRoomAlertOpeners(*alerts).showConfirmDeleteFriendAlert(pf::Table{{"nickname", nickname}}, uid);
+  }
 }
 
 }  // namespace mj

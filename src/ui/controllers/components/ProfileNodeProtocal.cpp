@@ -2,21 +2,19 @@
 
 #include "services/ManagerRegistry.h"
 #include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/AlertOpeners.h"
+#include "ui/views/pay/PayAlertOpeners.h"
+#include "ui/views/user/AccountAlertOpeners.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/user/UserManager.h"
 
 namespace mj {
 namespace {
 
-// The dialog root layer's openers, when it offers them.
-AlertOpeners* openers(const ControllerBase& controller) {
-  return dynamic_cast<AlertOpeners*>(controller.getAlertRootLayer().get());
-}
-
 void openQuickCharge(const ControllerBase& controller, int alertId, const std::shared_ptr<const GoodsData>& goods,
                      const std::string& reason) {
-  if (AlertOpeners* alerts = openers(controller)) alerts->showQuickRechargeAlertWithConfigId(alertId, goods, reason);
+  if (const auto alerts = controller.getAlertRootLayer()) {
+    PayAlertOpeners(*alerts).showQuickRechargeAlertWithConfigId(alertId, goods, reason);
+  }
 }
 
 }  // namespace
@@ -39,7 +37,9 @@ void ProfileNodeProtocal::profileDidClickedAddBean(NodeBase&) {
 }
 
 void ProfileNodeProtocal::profileDidClickedHead(NodeBase&) {
-  if (AlertOpeners* alerts = openers(getController())) alerts->showDetailedInfoAlertLayer();
+  if (const auto alerts = getController().getAlertRootLayer()) {
+    AccountAlertOpeners(*alerts).showDetailedInfoAlertLayer(pf::Table::object());
+  }
 }
 
 void ProfileNodeProtocal::profileDidClickedAddHeart(NodeBase& profileNode) {

@@ -1,5 +1,4 @@
 #include "ui/views/friend/FriendChatPanel.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -16,12 +15,12 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
+#include "ui/views/RootLayerHost.h"
 #include "ui/views/ToastRootLayer.h"
 
 namespace mj {
@@ -49,15 +48,18 @@ bool blank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c == ' '; });
 }
 
-ControllerBase* chatController() { return currentController().get(); }
+ScreenContextPtr chatScreen() {
+  AppContext* context = app();
+  return context ? context->getScreen() : nullptr;
+}
 
 void toastText(const std::string& text) {
-  if (auto* controller = chatController()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
+  if (auto screen = chatScreen()) screen->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 
 void toastId(int id) {
-  auto* controller = chatController();
-  if (auto toasts = controller ? controller->getToastRootLayer() : nullptr) toasts->addToastByConfigId(id);
+  auto host = std::dynamic_pointer_cast<RootLayerHost>(chatScreen());
+  if (auto toasts = host ? host->getToastRootLayer() : nullptr) toasts->addToastByConfigId(id);
 }
 
 }  // namespace
@@ -205,8 +207,8 @@ void FriendChatPanel::sendOnClicked() {
 }
 
 void FriendChatPanel::faceOnClicked() {
-  auto* controller = chatController();
-  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  auto current = chatScreen();
+  auto alerts = current ? current->getAlertRootLayer() : nullptr;
   if (!alerts) return;
   auto picker = FriendChatFaceLayer::create();
   alerts->pushAlertLayer(picker);

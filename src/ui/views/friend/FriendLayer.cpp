@@ -1,5 +1,4 @@
 #include "ui/views/friend/FriendLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
@@ -10,7 +9,6 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/OnlineParamManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -21,6 +19,7 @@
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
+#include "ui/views/private/PrivateRoomAlertOpeners.h"
 
 namespace mj {
 
@@ -246,7 +245,7 @@ bool FriendLayer::backKeyOnClicked() {
 }
 
 void FriendLayer::toast(const std::string& text) const {
-  if (auto controller = currentController()) controller->addToast(text, 2);
+  if (auto screen = app() ? app()->getScreen() : nullptr) screen->addToast(text, 2);
 }
 
 void FriendLayer::showPlayerInfoAlertLayer(const FriendDataPtr& record, const pf::Table& options) {
@@ -295,7 +294,8 @@ void FriendLayer::playerInfoAlertClickedAddFriend(PlayerInfoAlertLayer&) {
 void FriendLayer::playerInfoAlertClickedDelFriend(PlayerInfoAlertLayer&) {
   if (cardRecord_) {
     if (auto* alerts = dynamic_cast<AlertRootLayer*>(getParent())) {
-      alerts->showConfirmDeleteFriendAlert(pf::Table{{"nickname", cardRecord_->getNickname()}}, cardRecord_->getUid());
+      PrivateRoomAlertOpeners(*alerts).showConfirmDeleteFriendAlert(pf::Table{{"nickname", cardRecord_->getNickname()}},
+                                                                    cardRecord_->getUid());
     }
   }
   removePlayerInfoAlertLayer();

@@ -13,7 +13,7 @@
 #include "services/utils/HeadImageFunctions.h"
 #include "services/utils/MarkupFunctions.h"
 #include "services/utils/MsgManager.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/views/friend/PlayerInfoAlertTargets.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -307,7 +307,7 @@ void PlayerInfoAlertLayerBase::addButtonRow() {
   buttonRow_->setContentSize(pf::Size(kWidth, kButtonRowHeight));
   buttonRow_->setPosition(0, kBottomMargin);
   content_->addChild(buttonRow_, 5);
-  using T = ControllerBase;
+  using T = PlayerInfoCardTarget;
   auto make = [this](int type, const char* title, void (T::*action)(PlayerInfoAlertLayerBase&)) {
     VKButtonPtr button = ButtonHelper::createButtonWithType(type, title);
     button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
@@ -349,16 +349,16 @@ void PlayerInfoAlertLayerBase::setHeadCellRect(const pf::Rect& rect) {
   card_->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
 }
 
-void PlayerInfoAlertLayerBase::tellTarget(void (ControllerBase::*action)(PlayerInfoAlertLayerBase&)) {
+void PlayerInfoAlertLayerBase::tellTarget(void (PlayerInfoCardTarget::*action)(PlayerInfoAlertLayerBase&)) {
   auto keep = shared_from_this();
-  if (auto target = getTarget(); auto* handler = dynamic_cast<ControllerBase*>(target.get())) {
+  if (auto target = getTarget(); auto* handler = dynamic_cast<PlayerInfoCardTarget*>(target.get())) {
     (handler->*action)(*this);
     return;
   }
   hide(false);
 }
 
-void PlayerInfoAlertLayerBase::close(pf::Node*) { tellTarget(&ControllerBase::playerInfoAlertLayerClickedClose); }
+void PlayerInfoAlertLayerBase::close(pf::Node*) { tellTarget(&PlayerInfoCardTarget::playerInfoAlertLayerClickedClose); }
 
 void PlayerInfoAlertLayerBase::frameNodeDidClickedClose(NodeBase&) { close(); }
 

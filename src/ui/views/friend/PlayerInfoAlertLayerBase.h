@@ -17,7 +17,7 @@ namespace mj {
 
 class AlertFrameNode;
 
-class ControllerBase;
+class PlayerInfoCardTarget;
 
 // The player card opened from the leaderboards: head, VIP badge, nickname, sex mark, level and
 // region, gold, intimacy, title and equipment, with one add-or-delete friend button kept in step
@@ -101,7 +101,7 @@ class PlayerInfoAlertLayerBase : public AlertLayerBase, public FrameCloseTarget 
   void addEquipRow();
   void addButtonRow();
   void onDetail(const BusPayload& msg);
-  void tellTarget(void (ControllerBase::*action)(PlayerInfoAlertLayerBase&));
+  void tellTarget(void (PlayerInfoCardTarget::*action)(PlayerInfoAlertLayerBase&));
 
   bool single_ = false;
   std::optional<std::int64_t> uid_;

@@ -1,9 +1,8 @@
 #include "ui/views/guide/GuideNode.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/views/RootLayerHost.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/extensions/DisplayHelpers.h"
 #include "services/models/guide/GuideManager.h"
@@ -12,6 +11,7 @@
 #include "services/utils/MarkupFunctions.h"
 #include "platform/render/LayerColor.h"
 #include "platform/base/TableReader.h"
+#include "ui/views/GuideRootLayer.h"
 
 namespace mj {
 
@@ -123,8 +123,8 @@ void GuideNode::skip() {
   if (STManager* st = gVKSTMgr()) st->stLEGuideFinished(-1);
   gMgr().getGuideManager()->setMainlineGuideFinish();
   auto callBack = callBack_;  // removing the layer removes this bubble
-  if (auto controller = currentController()) {
-    if (auto guides = controller->getGuideRootLayer()) guides->removeGuideLayer();
+  if (auto host = std::dynamic_pointer_cast<RootLayerHost>(app() ? app()->getScreen() : nullptr)) {
+    if (auto guides = host->getGuideRootLayer()) guides->removeGuideLayer();
   }
   if (callBack) callBack();
 }

@@ -1,5 +1,4 @@
 #include "ui/views/home/HomeMenuNode.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <map>
 
@@ -9,7 +8,7 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/ImageResConfig.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/views/RootLayerHost.h"
 #include "services/models/activity/ActivityManager.h"
 #include "services/models/arena/ArenaManager.h"
 #include "services/models/bag/BagManager.h"
@@ -34,6 +33,8 @@
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/LayoutReader.h"
+#include "ui/views/GuideRootLayer.h"
+#include "ui/uikit/AlertRootLayer.h"
 
 namespace mj {
 
@@ -349,16 +350,16 @@ void HomeMenuNode::showRankmatchButton(const std::optional<std::string>& url) {
 // ---- tutorial ----
 
 bool HomeMenuNode::checkHomeGuide() {
-  auto controller = currentController();
-  auto guides = controller ? controller->getGuideRootLayer() : nullptr;
+  auto host = std::dynamic_pointer_cast<RootLayerHost>(app() ? app()->getScreen() : nullptr);
+  auto guides = host ? host->getGuideRootLayer() : nullptr;
   if (!guides || !guides->checkGuideProgress(1, 1)) return false;
-  if (auto alerts = controller->getAlertRootLayer()) alerts->popAllAlertLayer();
+  if (auto alerts = host->getAlertRootLayer()) alerts->popAllAlertLayer();
   return true;
 }
 
 void HomeMenuNode::executeGuide(int) {
-  auto controller = currentController();
-  auto guides = controller ? controller->getGuideRootLayer() : nullptr;
+  auto host = std::dynamic_pointer_cast<RootLayerHost>(app() ? app()->getScreen() : nullptr);
+  auto guides = host ? host->getGuideRootLayer() : nullptr;
   if (!guides) return;
   guides->executeGuideStep(1, {bigBtn_ && quickStartButton_ ? pf::NodePtr(quickStartButton_) : hallGroupNode_, {}});
 }
@@ -414,8 +415,8 @@ void HomeMenuNode::playHallFlyOutAnim() {
   fadeInModeButton(quickStartButton_, kQuickStartFadeAt);
   runAction(pf::Sequence::create({pf::DelayTime::create(kStartAlertDelay), pf::CallFunc::create([this] {
                                     flyOutDone_ = true;
-                                    auto controller = currentController();
-                                    if (auto* chain = dynamic_cast<HomeMenuTarget*>(controller.get())) chain->showStartAlert();
+                                    auto screen = app() ? app()->getScreen() : nullptr;
+                                    if (auto* chain = dynamic_cast<HomeMenuTarget*>(screen.get())) chain->showStartAlert();
                                   })}));
 }
 

@@ -56,8 +56,8 @@ class HomeMenuTarget : public virtual ViewTarget {
 // the more-modes or single-play button under them, the single-play side button, the rank-match
 // button, the arena and private hall entries in the row above the bottom bar, and the bottom bar of
 // features, each with its red point. When the screen has entered, the hall buttons fly in and are
-// enabled within 0.6 s; 2 s after the start the fly-in is done and the current controller runs its
-// start-up dialogs. Taps only reach the target.
+// enabled within 0.6 s; 2 s after the start the fly-in is done and the running screen runs its
+// start-up dialogs (a HomeMenuTarget). Taps only reach the target.
 class HomeMenuNode : public SceneMenuNode {
  public:
   // Heights of the hall buttons about the column's centre, by the number of halls shown.

@@ -7,7 +7,6 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/ImageResConfig.h"
-#include "ui/controllers/ControllerBase.h"
 #include "services/models/activity/ActivityManager.h"
 #include "services/models/bag/BagManager.h"
 #include "services/models/friend/FriendManager.h"

@@ -9,7 +9,7 @@
 #include "services/utils/NodeHelpers.h"
 #include "services/utils/VKData.h"
 #include "platform/base/TableReader.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/customized/CustomizedSignAlertLayer.h"
 #include "ui/views/customized/CustomizedSignHelpLayer.h"
@@ -116,7 +116,7 @@ void HomeRootLayer::reloadPrivilegeRedPoint() {
 
 AlertLayerBasePtr HomeRootLayer::showCustomizedSignAwardAlert(bool automatic) {
   reloadPrivilegeRedPoint();
-  if (auto controller = std::dynamic_pointer_cast<ControllerBase>(getController()); controller && !controller->checkNetword()) {
+  if (auto screen = std::dynamic_pointer_cast<ScreenContext>(getController()); screen && !screen->checkNetword()) {
     return nullptr;
   }
   auto customized = gMgr().getCustomizedManager();

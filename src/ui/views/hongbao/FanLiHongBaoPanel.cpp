@@ -8,11 +8,10 @@
 #include "services/models/pay/OrderData.h"
 #include "services/models/pay/OrderStatus.h"
 #include "services/utils/MsgManager.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/PayProtocal.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/RichLabel.h"
 #include "ui/views/hongbao/HongBaoArt.h"
+#include "ui/views/hongbao/HongBaoPurchaseTarget.h"
 #include "ui/views/hongbao/HongBaoViewSupport.h"
 #include "ui/views/user/AccountAlertOpeners.h"
 
@@ -99,9 +98,8 @@ void FanLiHongBaoPanel::cellOnClicked(const HongBaoManager::GoodsRow& row) {
     return;
   }
   const auto goods = gMgr().getGoodsManager()->getGoodsWithId(pf::TableReader::fieldOr(*row, "gid", 0));
-  ControllerBase* controller = HongBaoViewSupport::controller();
-  PayProtocal* pay = controller ? controller->findComponent<PayProtocal>() : nullptr;
-  if (goods && pay) pay->payGoods(goods, std::nullopt, true, pf::TableReader::fieldOr(*row, "title", std::string()), false);
+  const auto buyer = std::dynamic_pointer_cast<HongBaoPurchaseTarget>(HongBaoViewSupport::screen());
+  if (goods && buyer) buyer->payHongBaoGoods(goods, pf::TableReader::fieldOr(*row, "title", std::string()));
 }
 
 // Only a succeeded order counts; the shared rows keep the marks for the next opening.

@@ -2,7 +2,7 @@
 
 #include "services/configs/AlertIdConfig.h"
 #include "services/utils/AppMiddleManager.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/ToastNode.h"
 
 namespace mj {
@@ -13,8 +13,8 @@ NormalAlertLayerPtr HongBaoAlertOpeners::showHongBaoNotEnough() {
 
 NormalAlertLayerPtr HongBaoAlertOpeners::showCopyHongBaoCode(const std::string& code) {
   if (!gAppMiddleMgr().device_copyString(code)) {
-    if (const auto controller = std::dynamic_pointer_cast<ControllerBase>(alerts_.getController())) {
-      controller->addToast("复制红包码失败", ToastNode::kDefaultDelay);
+    if (const auto screen = std::dynamic_pointer_cast<ScreenContext>(alerts_.getController())) {
+      screen->addToast("复制红包码失败", ToastNode::kDefaultDelay);
     }
   }
   return alerts_.addAlertLayerWithConfig(AlertId::kCopyHongBaoCode, {{"hongbaoCode", code}});

@@ -1,5 +1,4 @@
 #include "ui/views/hongbao/HongBaoViewSupport.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "services/configs/ItemIdConfig.h"
@@ -8,17 +7,18 @@
 #include "services/utils/TextFunctions.h"
 #include "services/utils/VKData.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ToastNode.h"
 
 namespace mj {
 
-ControllerBase* HongBaoViewSupport::controller() {
-  return currentController().get();
+ScreenContextPtr HongBaoViewSupport::screen() {
+  AppContext* context = app();
+  return context ? context->getScreen() : nullptr;
 }
 
 AlertRootLayer* HongBaoViewSupport::alerts() {
-  ControllerBase* current = controller();
+  const ScreenContextPtr current = screen();
   return current ? current->getAlertRootLayer().get() : nullptr;
 }
 
@@ -29,7 +29,7 @@ std::optional<std::int64_t> HongBaoViewSupport::storedUid() {
 }
 
 void HongBaoViewSupport::toast(const std::string& text) {
-  if (ControllerBase* current = controller()) current->addToast(text, ToastNode::kDefaultDelay);
+  if (const ScreenContextPtr current = screen()) current->addToast(text, ToastNode::kDefaultDelay);
 }
 
 std::string HongBaoViewSupport::yuanOf(long long fen) { return numberText(static_cast<double>(fen) / 100); }

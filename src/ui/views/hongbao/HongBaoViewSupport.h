@@ -4,16 +4,16 @@
 #include <string>
 
 #include "platform/base/Table.h"
+#include "ui/uikit/ScreenContext.h"
 
 namespace mj {
 
 class AlertRootLayer;
-class ControllerBase;
 
-// What the red-envelope views share: the current controller and its dialog stack, the player's
+// What the red-envelope views share: the running screen and its dialog stack, the player's
 // guest flag and stored id, toasts, and amounts in yuan.
 struct HongBaoViewSupport {
-  static ControllerBase* controller();
+  static ScreenContextPtr screen();
   static AlertRootLayer* alerts();
   static bool isGuest();
   static std::optional<std::int64_t> storedUid();

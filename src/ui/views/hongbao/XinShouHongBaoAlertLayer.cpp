@@ -7,7 +7,6 @@
 #include "services/models/sign/SignManager.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/hongbao/FanLiHongBaoPanel.h"
@@ -43,9 +42,9 @@ XinShouHongBaoAlertLayer::XinShouHongBaoAlertLayer(const pf::Table& params) : Al
   const pf::Table& tid = pf::TableReader::field(params, "tid");
   if (tid.is_number()) defaultTid_ = tid.get<long long>();
   HongBaoArt::load();
-  if (ControllerBase* controller = HongBaoViewSupport::controller()) {
-    controller->addPlist(HongBaoArt::kPackagePublicAtlas);
-    controller->addPlist(HongBaoArt::kAtlas);
+  if (const ScreenContextPtr screen = HongBaoViewSupport::screen()) {
+    screen->addPlist(HongBaoArt::kPackagePublicAtlas);
+    screen->addPlist(HongBaoArt::kAtlas);
   }
   gMgr().getHongBaoManager()->requestGetHongBaoInfo();
   setId(AlertId::kShouQiHongBaoAlertLayer);

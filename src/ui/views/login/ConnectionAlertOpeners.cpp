@@ -1,5 +1,4 @@
 #include "ui/views/login/ConnectionAlertOpeners.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/AppServices.h"
 #include "services/ManagerRegistry.h"
@@ -8,9 +7,10 @@
 #include "services/models/login/LoginManager.h"
 #include "services/models/st/STManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/views/RootLayerHost.h"
 #include "ui/views/GuideRootLayer.h"
 #include "ui/views/LoadingRootLayer.h"
+#include "ui/uikit/ScreenContext.h"
 
 namespace mj {
 namespace {
@@ -26,21 +26,23 @@ bool ConnectionAlertOpeners::clearForConnectionAlert(int id) {
 }
 
 void ConnectionAlertOpeners::dropConnection() {
-  if (const auto controller = std::dynamic_pointer_cast<ControllerBase>(alerts_.getController())) {
-    if (const auto& loading = controller->getLoadingRootLayer()) loading->hideLoading();
+  if (const auto host = std::dynamic_pointer_cast<RootLayerHost>(alerts_.getController())) {
+    if (const auto loading = host->getLoadingRootLayer()) loading->hideLoading();
   }
   gMgr().getLoginManager()->closeConnect();
 }
 
 NormalAlertLayerPtr ConnectionAlertOpeners::showNetworkError(const std::string& errorMsg) {
-  const auto current = currentController();
+  const ScreenContextPtr current = app() ? app()->getScreen() : nullptr;
   if (!current || !current->getNeedShowNetworkError() || alerts_.isWebViewShown()) return nullptr;
   const bool atHome = current->getClassName() == kHomeControllerName;
   const int id = !atHome                         ? AlertId::kNetworkErrorNoHome
                  : appServices().getSingleOpen() ? AlertId::kNetworkError
                                                  : AlertId::kNetworkErrorNoSingle;
   if (!clearForConnectionAlert(id)) return nullptr;
-  if (const auto& guide = current->getGuideRootLayer()) guide->removeGuideLayer();
+  if (const auto host = std::dynamic_pointer_cast<RootLayerHost>(current)) {
+    if (const auto guide = host->getGuideRootLayer()) guide->removeGuideLayer();
+  }
   std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(id);
   if (!row) return nullptr;
   // The server's own reason for the last failed login says more than the row's text.

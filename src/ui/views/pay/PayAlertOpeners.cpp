@@ -51,22 +51,22 @@ AlertLayerBasePtr PayAlertOpeners::showQuickRechargeAlertWithConfigId(std::optio
 AlertLayerBasePtr PayAlertOpeners::showGoldNotenough(const pf::Table& roomData, long long missing) {
   auto goodsManager = gMgr().getGoodsManager();
   if (pf::TableReader::fieldOr(roomData, "isSingle", false)) {
-    return alerts_.showQuickRechargeAlertWithConfigId(AlertId::kBeanNotEnough,
-                                                      goodsManager->getGoodsWithDeltaBean(missing), "金豆不足");
+    return showQuickRechargeAlertWithConfigId(AlertId::kBeanNotEnough,
+                                              goodsManager->getGoodsWithDeltaBean(missing), "金豆不足");
   }
-  return alerts_.showQuickRechargeAlertWithConfigId(AlertId::kGoldNotEnough,
-                                                    goodsManager->getGoodsWithDeltaGold(missing), "金币不足");
+  return showQuickRechargeAlertWithConfigId(AlertId::kGoldNotEnough,
+                                            goodsManager->getGoodsWithDeltaGold(missing), "金币不足");
 }
 
 AlertLayerBasePtr PayAlertOpeners::showDiamondNotenoughAlert(long long missing) {
-  return alerts_.showQuickRechargeAlertWithConfigId(
+  return showQuickRechargeAlertWithConfigId(
       AlertId::kDiamondNotEnough, gMgr().getGoodsManager()->getGoodsWithDeltaDiamond(missing), "钻石不足");
 }
 
 AlertLayerBasePtr PayAlertOpeners::showArenaGoldNotEnoughAlert(long long missing, const std::string& reason) {
   const auto goods = gMgr().getGoodsManager()->getGoodsWithDeltaGold(missing);
   recordPayAlert(reason, goods.get());
-  return alerts_.showQuickRechargeAlertWithConfigId(AlertId::kArenaGoldNotEnough, goods, reason);
+  return showQuickRechargeAlertWithConfigId(AlertId::kArenaGoldNotEnough, goods, reason);
 }
 
 AlertLayerBasePtr PayAlertOpeners::showGoodsBuyAlert(const std::shared_ptr<const GoodsData>& goods,

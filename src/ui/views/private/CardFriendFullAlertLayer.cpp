@@ -1,7 +1,7 @@
 #include "ui/views/private/CardFriendFullAlertLayer.h"
 
 #include "services/configs/ButtonIdConfig.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/views/public/AdAlertTarget.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/ButtonHelper.h"
 
@@ -56,13 +56,13 @@ VKButtonPtr CardFriendFullAlertLayer::addButton(int type, const char* title, flo
 
 void CardFriendFullAlertLayer::tidyOnClicked() {
   const auto keepAlive = shared_from_this();
-  if (auto controller = target_.as<ControllerBase>()) return controller->AdAlertDidClickedConfirm(*this);
+  if (auto target = target_.as<AdAlertTarget>()) return target->AdAlertDidClickedConfirm(*this);
   hide(true);
 }
 
 void CardFriendFullAlertLayer::close(pf::Node*) {
   const auto keepAlive = shared_from_this();
-  if (auto controller = target_.as<ControllerBase>()) return controller->AdAlertDidClickedClose(*this);
+  if (auto target = target_.as<AdAlertTarget>()) return target->AdAlertDidClickedClose(*this);
   hide(true);
 }
 

@@ -13,7 +13,7 @@ using CardFriendFullAlertLayerPtr = std::shared_ptr<CardFriendFullAlertLayer>;
 
 // The notice that the card-friend list is full: a frame titled "牌友已满" with a close button, the
 // text, a green "取  消" that closes it and a yellow "整理牌友" for the controller's advert confirm.
-// The close button goes to the controller's advert close. Without a controller both only close.
+// The close button goes to the controller's advert close (AdAlertTarget). Without one both only close.
 // The back key and outside taps leave it open.
 class CardFriendFullAlertLayer : public AlertLayerBase, public FrameCloseTarget {
  public:

@@ -32,6 +32,7 @@
 #include "ui/views/private/table/DealApplyHandCardAlertLayer.h"
 #include "ui/views/private/table/InviteListViewAlertLayer.h"
 #include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 
 namespace mj {
 
@@ -171,7 +172,7 @@ AlertLayerBasePtr PrivateAlertRootLayer::showGameSettingConfirmAlertLayer(pf::Ta
 AlertLayerBasePtr PrivateAlertRootLayer::openRecharge(int rowId, const std::shared_ptr<const GoodsData>& goods,
                                                       const std::string& reason) {
   if (!goods) return nullptr;
-  return showQuickRechargeAlertWithConfigId(rowId, goods, reason);
+  return PayAlertOpeners(*this).showQuickRechargeAlertWithConfigId(rowId, goods, reason);
 }
 
 AlertLayerBasePtr PrivateAlertRootLayer::showPrivatePackageAlertLayer() {

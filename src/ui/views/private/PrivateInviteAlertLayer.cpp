@@ -4,8 +4,7 @@
 
 #include "services/configs/AlertIdConfig.h"
 #include "platform/base/TableReader.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/GuideCover.h"
+#include "ui/views/guide/GuideCover.h"
 
 namespace mj {
 namespace {
@@ -52,7 +51,7 @@ void PrivateInviteAlertLayer::unHanle() { timer_.cancel(); }
 
 void PrivateInviteAlertLayer::tick() {
   // The player cannot see the invitation under a guide, so its seconds wait.
-  if (GuideCover::covers(target_.as<ControllerBase>().get())) return;
+  if (GuideCover::covers(target_.get().get())) return;
   secondsLeft_ = std::max(0, secondsLeft_ - 1);
   showSecondsLeft();
   if (secondsLeft_ > 0) return;

@@ -6,7 +6,7 @@
 #include "services/configs/ColorConfig.h"
 #include "services/utils/HeadImageFunctions.h"
 #include "services/utils/ImageUrlFunctions.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/views/public/AdAlertTarget.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 
@@ -126,7 +126,7 @@ VKButtonPtr SearchResultAlertLayer::addButton(int type, const std::string& title
 
 void SearchResultAlertLayer::cancelOnClicked() {
   const auto keepAlive = shared_from_this();
-  if (auto controller = target_.as<ControllerBase>()) return controller->AdAlertDidClickedCancel(*this);
+  if (auto target = target_.as<AdAlertTarget>()) return target->AdAlertDidClickedCancel(*this);
   hide(true);
 }
 
@@ -138,7 +138,7 @@ void SearchResultAlertLayer::confirmOnClicked() {
 
 void SearchResultAlertLayer::close(pf::Node*) {
   const auto keepAlive = shared_from_this();
-  if (auto controller = target_.as<ControllerBase>()) return controller->AdAlertDidClickedClose(*this);
+  if (auto target = target_.as<AdAlertTarget>()) return target->AdAlertDidClickedClose(*this);
   hide(true);
 }
 

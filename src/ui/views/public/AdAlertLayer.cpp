@@ -3,7 +3,7 @@
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/ColorConfig.h"
 #include "services/configs/ImageResConfig.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/views/public/AdAlertTarget.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 
@@ -67,20 +67,20 @@ void AdAlertLayer::initLayout() {
 
 void AdAlertLayer::cancelOnClicked() {
   const auto keepAlive = shared_from_this();
-  if (auto controller = target_.as<ControllerBase>()) return controller->AdAlertDidClickedCancel(*this);
+  if (auto target = target_.as<AdAlertTarget>()) return target->AdAlertDidClickedCancel(*this);
   hide(true);
 }
 
 void AdAlertLayer::confirmOnClicked() {
   const auto keepAlive = shared_from_this();
-  if (auto controller = target_.as<ControllerBase>()) return controller->AdAlertDidClickedConfirm(*this);
+  if (auto target = target_.as<AdAlertTarget>()) return target->AdAlertDidClickedConfirm(*this);
   hide(true);
 }
 
 void AdAlertLayer::close(pf::Node*) {
   const auto keepAlive = shared_from_this();
   if (getHiding()) return;
-  if (auto controller = target_.as<ControllerBase>()) return controller->AdAlertDidClickedClose(*this);
+  if (auto target = target_.as<AdAlertTarget>()) return target->AdAlertDidClickedClose(*this);
   hide(true);
 }
 

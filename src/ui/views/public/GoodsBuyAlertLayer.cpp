@@ -12,8 +12,7 @@
 #include "services/models/st/STManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/models/vip/VipManager.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/GoodsBuyAlertProtocal.h"
+#include "ui/views/public/GoodsBuyAlertTarget.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
@@ -28,11 +27,6 @@ constexpr float kGap = 16;
 constexpr float kBottom = 30;
 constexpr float kIconSide = 110;
 constexpr const char* kTextColour = "5a3214";
-
-GoodsBuyAlertProtocal* buyer(const TargetRef& target) {
-  auto controller = target.as<ControllerBase>();
-  return controller ? controller->findComponent<GoodsBuyAlertProtocal>() : nullptr;
-}
 
 // The quality's colour; without one the dialog's own text colour, which reads on the cream frame.
 std::string titleColour(const ItemDataPtr& item) {
@@ -186,7 +180,7 @@ float GoodsBuyAlertLayer::addBody(pf::Node& content, float y) {
 
 void GoodsBuyAlertLayer::confirmOnClicked() {
   const auto keepAlive = shared_from_this();
-  if (auto* component = buyer(target_)) return component->goodsBuyAlertDidClickedConfirm(*this);
+  if (auto target = target_.as<GoodsBuyAlertTarget>()) return target->goodsBuyAlertDidClickedConfirm(*this);
   hide(true);
 }
 
@@ -200,7 +194,7 @@ void GoodsBuyAlertLayer::closeWith(bool report) {
                                     gMgr().getGoodsManager()->isHaveFirstGift(*goods_), nullptr);
     }
   }
-  if (auto* component = buyer(target_)) return component->goodsBuyAlertDidClickedClose(*this);
+  if (auto target = target_.as<GoodsBuyAlertTarget>()) return target->goodsBuyAlertDidClickedClose(*this);
   hide(true);
 }
 

@@ -1,5 +1,4 @@
 #include "ui/views/rules/RulesContentLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +7,6 @@
 #include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/fromExcel/GameRuleFormatConfig.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/gameRules/RuleManager.h"
 #include "services/models/guide/GuideManager.h"
@@ -73,7 +71,7 @@ RulesContentLayer::LineFormat formatOf(const pf::Table& row) {
 
 void toastInDeveloperBuilds(const std::string& text) {
   if (kIsRelease) return;
-  if (auto controller = currentController()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
+  if (auto screen = app() ? app()->getScreen() : nullptr) screen->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/PlistResConfig.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "services/launcher/AppToLaunch.h"
 #include "services/models/st/STManager.h"
 #include "ui/uikit/AlertRootLayer.h"
@@ -106,8 +106,8 @@ void SettingAlertLayer::tabMenuDidSelectedTab(SettingTabMenuNode& /*menu*/, cons
 void SettingAlertLayer::onAboutCheckUpdateClicked() { AppToLaunch::checkUpdate(false); }
 
 void SettingAlertLayer::onAboutServiceProtocolClicked() {
-  if (auto controller = target_.as<ControllerBase>()) {
-    if (auto alerts = controller->getAlertRootLayer()) SystemAlertOpeners(*alerts).showServiceProtocolAlertLayer();
+  if (auto screen = target_.as<ScreenContext>()) {
+    if (auto alerts = screen->getAlertRootLayer()) SystemAlertOpeners(*alerts).showServiceProtocolAlertLayer();
   }
 }
 

@@ -181,8 +181,8 @@ void StoreRootLayer::goodsListCellDidClicked(GoodsListView&, GoodsCell& cell) {
     if (goods->getRmb() > 0) {
       if (pay->isNeedStoreConfirm()) {
         if (auto alerts = screen->getAlertRootLayer()) {
-          alerts->showQuickRechargeAlertWithConfigId(gMgr().getGoodsManager()->getGoodsPayDetailAlertId(*goods), goods,
-                                                     "商城确认");
+          PayAlertOpeners(*alerts).showQuickRechargeAlertWithConfigId(
+              gMgr().getGoodsManager()->getGoodsPayDetailAlertId(*goods), goods, "商城确认");
         }
       } else if (auto* payment = PaymentHost::ofScreen()) {
         payment->buyGoods(goods, true, "商城");

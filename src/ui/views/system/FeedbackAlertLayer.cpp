@@ -2,8 +2,8 @@
 
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/ToastIdConfig.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/FeedbackAlertProtocal.h"
+#include "ui/views/RootLayerHost.h"
+#include "ui/views/system/FeedbackAlertTarget.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/st/STManager.h"
 #include "ui/uikit/AlertFrameNode.h"
@@ -74,29 +74,24 @@ void FeedbackAlertLayer::initLayout() {
 void FeedbackAlertLayer::submitOnClicked() {
   const auto keepAlive = shared_from_this();
   const std::string text = editBox_->getText();
-  auto controller = target_.as<ControllerBase>();
   if (text.empty()) {
-    if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToastByConfigId(ToastId::kInputFeedback);
+    const auto host = target_.as<RootLayerHost>();
+    if (host && host->getToastRootLayer()) host->getToastRootLayer()->addToastByConfigId(ToastId::kInputFeedback);
     return;
   }
-  auto* feedback = controller ? controller->findComponent<FeedbackAlertProtocal>() : nullptr;
-  if (feedback) feedback->feedbackAlertDidClickedSend(*this, text);
+  if (auto feedback = target_.as<FeedbackAlertTarget>()) feedback->feedbackAlertDidClickedSend(*this, text);
   else hide(true);
 }
 
 void FeedbackAlertLayer::callServiceOnClicked() {
   const auto keepAlive = shared_from_this();
-  auto controller = target_.as<ControllerBase>();
-  auto* feedback = controller ? controller->findComponent<FeedbackAlertProtocal>() : nullptr;
-  if (feedback) feedback->feedbackAlertDidClickedCallService(*this);
+  if (auto feedback = target_.as<FeedbackAlertTarget>()) feedback->feedbackAlertDidClickedCallService(*this);
   else hide(true);
 }
 
 void FeedbackAlertLayer::close(pf::Node* /*sender*/) {
   const auto keepAlive = shared_from_this();
-  auto controller = target_.as<ControllerBase>();
-  auto* feedback = controller ? controller->findComponent<FeedbackAlertProtocal>() : nullptr;
-  if (feedback) feedback->feedbackAlertDidClickedClose(*this);
+  if (auto feedback = target_.as<FeedbackAlertTarget>()) feedback->feedbackAlertDidClickedClose(*this);
   else hide(true);
 }
 

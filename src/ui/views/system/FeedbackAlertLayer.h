@@ -9,7 +9,8 @@
 namespace mj {
 
 // "联系我们": a message of at most 140 characters for the login server, or the service hotline. The
-// current controller's feedback component answers the three buttons; without it they only close.
+// target (a FeedbackAlertTarget: the screen's feedback component) answers the three buttons; without
+// it they only close.
 class FeedbackAlertLayer : public AlertLayerBase, public FrameCloseTarget {
  public:
   static constexpr float kWidth = 700;

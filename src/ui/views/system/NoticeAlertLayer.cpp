@@ -5,7 +5,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/EventActionConfig.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "services/models/st/STManager.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -15,6 +15,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/TableReader.h"
 #include "platform/render/Label.h"
+#include "ui/uikit/NormalAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -109,10 +110,10 @@ void NoticeAlertLayer::initLayout() {
 
 bool NoticeAlertLayer::hasAction() const {
   if (!actionInfo_.is_object() || !actionInfo_.contains("id") || !actionInfo_["id"].is_number_integer()) return false;
-  auto controller = target_.as<ControllerBase>();
+  auto screen = target_.as<ScreenContext>();
   // Before the push the target is not known yet: the stack's controller decides then.
-  if (!controller) return EventActionId::contains(actionInfo_["id"].get<int>());
-  return controller->isExistActionById(actionInfo_["id"].get<int>());
+  if (!screen) return EventActionId::contains(actionInfo_["id"].get<int>());
+  return screen->isExistActionById(actionInfo_["id"].get<int>());
 }
 
 void NoticeAlertLayer::addNextEntry() {
@@ -172,11 +173,11 @@ void NoticeAlertLayer::layoutEntries() {
 void NoticeAlertLayer::gotoOnClicked() {
   const auto keepAlive = shared_from_this();
   if (STManager* st = gVKSTMgr()) st->stLEClickedNoticeButton("点击前往");
-  auto controller = target_.as<ControllerBase>();
-  if (!controller || !hasAction()) return close();
+  auto screen = target_.as<ScreenContext>();
+  if (!screen || !hasAction()) return close();
   hide(true);
   const pf::Table params = actionInfo_.contains("params") ? actionInfo_["params"] : pf::Table::object();
-  controller->doEventAction(actionInfo_["id"].get<int>(), params);
+  screen->doEventAction(actionInfo_["id"].get<int>(), params);
 }
 
 void NoticeAlertLayer::frameNodeDidClickedClose(NodeBase& /*frame*/) {
@@ -186,7 +187,7 @@ void NoticeAlertLayer::frameNodeDidClickedClose(NodeBase& /*frame*/) {
 
 void NoticeAlertLayer::close(pf::Node* sender) {
   const auto keepAlive = shared_from_this();
-  if (auto controller = target_.as<ControllerBase>()) controller->alertDidClickedClose(*this, sender);
+  if (auto target = target_.as<AlertClickedCloseTarget>()) target->alertDidClickedClose(*this, sender);
   else hide(true);
 }
 

@@ -189,7 +189,7 @@ AlertLayerBasePtr TestPayAlertLayer::openQuickRecharge(int alertId, Kind kind, c
       default: return goodsManager->getGoodsWithDeltaBean(0);
     }
   });
-  return adopt(stack->showQuickRechargeAlertWithConfigId(alertId, goods, reason));
+  return adopt(PayAlertOpeners(*stack).showQuickRechargeAlertWithConfigId(alertId, goods, reason));
 }
 
 AlertLayerBasePtr TestPayAlertLayer::openResult(const std::string& title) {

@@ -4,7 +4,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/UmengConfig.h"
 #include "services/utils/OnlineParamManager.h"
-#include "ui/controllers/ControllerBase.h"
+#include "platform/engine/Node.h"
 
 namespace mj {
 namespace {
@@ -39,8 +39,9 @@ AlertLayerBasePtr AccountAlertOpeners::showUploadHead(const std::string& filePat
   if (!view) return nullptr;
   const float width = pf::Director::getInstance().getWinSize().width;
   view->setPositionX(width);
-  if (const auto controller = std::dynamic_pointer_cast<ControllerBase>(alerts_.getController())) {
-    controller->setPositionX(controller->getPositionX() - width);
+  // The screen moves aside while the editor covers it.
+  if (const auto screen = std::dynamic_pointer_cast<pf::Node>(alerts_.getController())) {
+    screen->setPositionX(screen->getPositionX() - width);
   }
   return view;
 }

@@ -4,7 +4,6 @@
 #include "services/configs/ColorConfig.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/views/bag/BagDialogParts.h"
-#include "ui/views/user/ControllerAccountTarget.h"
 #include "ui/views/user/PasswordRules.h"
 #include "platform/render/Scale9Sprite.h"
 
@@ -87,7 +86,7 @@ void PasswordFormBase::addField(pf::Node& root, const FieldSpec& spec, float y) 
   fields_.push_back(std::move(field));
 }
 
-std::shared_ptr<AccountAlertTarget> PasswordFormBase::accountTarget() const { return ControllerAccountTarget::of(target_); }
+std::shared_ptr<AccountAlertTarget> PasswordFormBase::accountTarget() const { return target_.as<AccountAlertTarget>(); }
 
 void PasswordFormBase::setInputsLocked(bool locked) {
   locked_ = locked;

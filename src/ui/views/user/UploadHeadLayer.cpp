@@ -6,7 +6,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ButtonIdConfig.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/user/UserManager.h"
 #include "services/network/NetCode.h"
@@ -258,8 +258,8 @@ void UploadHeadLayer::handleUploadAnswer(int code) {
 
 void UploadHeadLayer::toast(const std::string& text) {
   auto* alerts = dynamic_cast<AlertRootLayer*>(getParent());
-  auto controller = alerts ? std::dynamic_pointer_cast<ControllerBase>(alerts->getController()) : nullptr;
-  if (controller) controller->addToast(text, ToastNode::kDefaultDelay);
+  auto screen = alerts ? std::dynamic_pointer_cast<ScreenContext>(alerts->getController()) : nullptr;
+  if (screen) screen->addToast(text, ToastNode::kDefaultDelay);
 }
 
 void UploadHeadLayer::close(pf::Node*) { hide(false); }
@@ -268,9 +268,8 @@ void UploadHeadLayer::hide(bool animated) {
   if (getHiding()) return;
   auto keep = shared_from_this();
   AlertLayerBase::hide(animated);
-  if (auto target = target_.as<UploadHeadLayerTarget>()) return target->uploadHeadLayerDidHide(*this);
-  // Opened by the dialog stack, the editor's target is the controller it moved aside.
-  if (auto controller = target_.as<ControllerBase>()) controller->uploadHeadLayerDidHide(*this);
+  // Opened by the dialog stack, the editor's target is the screen it moved aside.
+  if (auto target = target_.as<UploadHeadLayerTarget>()) target->uploadHeadLayerDidHide(*this);
 }
 
 void UploadHeadLayer::onEnterTransitionFinish() {

@@ -11,8 +11,8 @@ namespace mj {
 
 class UploadHeadLayer;
 
-// What the avatar editor tells its target once it has hidden. A controller target, as the dialog
-// stack sets it, hears it through the controller's own uploadHeadLayerDidHide.
+// What the avatar editor tells its target once it has hidden. The screen, which the dialog stack
+// makes the target, answers it too.
 class UploadHeadLayerTarget : public virtual ViewTarget {
  public:
   virtual void uploadHeadLayerDidHide(UploadHeadLayer& layer) = 0;

@@ -319,7 +319,7 @@ struct RecordingFriends : FriendManager {
 TEST_F(AlertDispatchTest, OnlyTheDeleteConfirmationsRightButtonDeletesTheFriend) {
   auto friends = replace<RecordingFriends, FriendManager>(kFriendManagerPath);
   for (Press button : {Press::kClose, Press::kLeft, Press::kRight}) {
-    auto alert = alerts().showConfirmDeleteFriendAlert({{"nickname", "阿福"}}, 8801);
+    auto alert = PrivateRoomAlertOpeners(alerts()).showConfirmDeleteFriendAlert({{"nickname", "阿福"}}, 8801);
     ASSERT_NE(alert, nullptr);
     press(*alert, button);
     EXPECT_FALSE(isOpen(alert));
@@ -456,7 +456,8 @@ TEST_F(AlertDispatchTest, ShortageOffersBuyWithTheirReasonOrCancel) {
     pays_->paid.clear();
     cancels_.clear();
     packages_->refusals.clear();
-    auto alert = as<QuickRechargeAlertLayer>(alerts().showQuickRechargeAlertWithConfigId(c.id, offered, c.ownReason));
+    auto alert = as<QuickRechargeAlertLayer>(
+        PayAlertOpeners(alerts()).showQuickRechargeAlertWithConfigId(c.id, offered, c.ownReason));
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->getId(), c.id);
     press(*alert, c.button);

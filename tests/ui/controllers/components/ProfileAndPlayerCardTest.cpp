@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/AlertOpeners.h"
 #include "services/models/friend/FriendManager.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/user/UserManager.h"
 #include "ui/uikit/LayerBase.h"
+#include "services/configs/AlertIdConfig.h"
 #include "ui/views/friend/PlayerInfoAlertLayerBase.h"
+#include "ui/views/pay/QuickRechargeAlertLayer.h"
 #include "ui/scenes/SceneFixture.h"
 #include "support/NoChargeGoods.h"
 #include "support/ResourcePaths.h"
@@ -14,34 +15,47 @@
 namespace mj {
 namespace {
 
-// What the dialog root layer was asked to open.
-struct RecordingAlerts : AlertRootLayer {
+// What the screen's dialog stack shows, read off the open dialogs.
+struct OpenDialogs {
   struct Opened {
     int alertId;
     int goodsId;  // -1 without goods
     std::string reason;
     bool operator==(const Opened&) const = default;
   };
-  std::vector<Opened> opened;
-  int profiles = 0;
-  std::vector<std::pair<pf::Table, std::int64_t>> deleteConfirmations;
+  const AlertRootLayer& stack;
 
-  AlertLayerBasePtr showQuickRechargeAlertWithConfigId(std::optional<int> alertId,
-                                                       const std::shared_ptr<const GoodsData>& goods,
-                                                       const std::string& reason) override {
-    opened.push_back({alertId.value_or(-1), goods ? goods->getId() : -1, reason});
-    return nullptr;
+  // The quick-recharge offers, in opening order.
+  std::vector<Opened> offers() const {
+    std::vector<Opened> found;
+    for (const auto& dialog : stack.getAlertArr()) {
+      if (auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(dialog)) {
+        found.push_back({offer->getId().value_or(-1), offer->getGoodsData() ? offer->getGoodsData()->getId() : -1,
+                         offer->getReason().value_or("")});
+      }
+    }
+    return found;
   }
-  void showDetailedInfoAlertLayer() override { ++profiles; }
-  NormalAlertLayerPtr showConfirmDeleteFriendAlert(const pf::Table& params, std::int64_t uid) override {
-    deleteConfirmations.emplace_back(params, uid);
-    return nullptr;
+  int count(int alertId) const {
+    int found = 0;
+    for (const auto& dialog : stack.getAlertArr()) found += dialog->getId() == alertId ? 1 : 0;
+    return found;
+  }
+  // The open delete confirmations: the uid each will delete and its text.
+  std::vector<std::pair<std::int64_t, std::string>> deleteConfirmations() const {
+    std::vector<std::pair<std::int64_t, std::string>> found;
+    for (const auto& dialog : stack.getAlertArr()) {
+      auto confirmation = std::dynamic_pointer_cast<NormalAlertLayer>(dialog);
+      if (!confirmation || dialog->getId() != AlertId::kConfirmDeleteFriend) continue;
+      found.emplace_back(confirmation->getFields().value("uid", std::int64_t{0}),
+                         confirmation->getMessageLabel()->getString().value_or(""));
+    }
+    return found;
   }
 };
 
 struct ControllerWithOpeners : ControllerBase {
-  AlertRootLayerPtr createAlertRootLayer(const pf::Table&) override { return std::make_shared<RecordingAlerts>(); }
-  RecordingAlerts& alerts() { return static_cast<RecordingAlerts&>(*getAlertRootLayer()); }
+  OpenDialogs alerts() const { return {*getAlertRootLayer()}; }
 };
 
 // One charge goods per kind: gold 301, diamonds 302, beans 303, hearts 304 priced at 10 diamonds.
@@ -87,7 +101,7 @@ class ProfileBarTest : public fixture::SceneFixture {
 };
 
 TEST_F(ProfileBarTest, ThePlusButtonsOpenTheirQuickRecharge) {
-  using Opened = RecordingAlerts::Opened;
+  using Opened = OpenDialogs::Opened;
   using Button = void (ControllerBase::*)(NodeBase&);
   struct Case {
     const char* name;
@@ -111,21 +125,21 @@ TEST_F(ProfileBarTest, ThePlusButtonsOpenTheirQuickRecharge) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    controller_->alerts().opened.clear();
+    controller_->getAlertRootLayer()->popAllAlertLayer(true);
     services_->login = c.login;
     gMgr().getUserManager()->setDiamond(c.diamonds);
     ((*controller_).*c.button)(*controller_);
-    EXPECT_EQ(controller_->alerts().opened, c.opened);
+    EXPECT_EQ(controller_->alerts().offers(), c.opened);
   }
   controller_->profileDidClickedHead(*controller_);
-  EXPECT_EQ(controller_->alerts().profiles, 1);
+  EXPECT_EQ(controller_->alerts().count(AlertId::kDetailedInfoAlertLayer), 1);
 }
 
 TEST_F(ProfileBarTest, WithoutChargeGoodsTheDialogOpensEmpty) {
   gMgr().clearManager(kGoodsManagerPath);
   gMgr().registerFactory<testsupport::NoChargeGoods, GoodsManager>(kGoodsManagerPath);
   controller_->profileDidClickedAddBean(*controller_);
-  EXPECT_EQ(controller_->alerts().opened, (std::vector<RecordingAlerts::Opened>{{26, -1, "快速购买-加金豆"}}));
+  EXPECT_EQ(controller_->alerts().offers(), (std::vector<OpenDialogs::Opened>{{26, -1, "快速购买-加金豆"}}));
 }
 
 TEST_F(ProfileBarTest, ThePlayerCardAddsDeletesAndCloses) {
@@ -138,15 +152,16 @@ TEST_F(ProfileBarTest, ThePlayerCardAddsDeletesAndCloses) {
   controller_->playerInfoAlertLayerClickedAddFriend(*card);
   controller_->playerInfoAlertLayerClickedDelFriend(*card);
   EXPECT_TRUE(recorded.applied.empty());
-  EXPECT_TRUE(controller_->alerts().deleteConfirmations.empty());
+  EXPECT_TRUE(controller_->alerts().deleteConfirmations().empty());
 
   card->uid = 52001;
   controller_->playerInfoAlertLayerClickedAddFriend(*card);
   controller_->playerInfoAlertLayerClickedDelFriend(*card);
   EXPECT_EQ(recorded.applied, (std::vector<RecordingFriends::Applied>{{52001, "阿福", true}}));
-  ASSERT_EQ(controller_->alerts().deleteConfirmations.size(), 1u);
-  EXPECT_EQ(controller_->alerts().deleteConfirmations[0].first, pf::Table({{"nickname", "阿福"}}));
-  EXPECT_EQ(controller_->alerts().deleteConfirmations[0].second, 52001);
+  const auto confirmations = controller_->alerts().deleteConfirmations();
+  ASSERT_EQ(confirmations.size(), 1u);
+  EXPECT_EQ(confirmations[0].first, 52001);
+  EXPECT_NE(confirmations[0].second.find("阿福"), std::string::npos) << confirmations[0].second;
   EXPECT_EQ(card->getParent(), controller_->getAlertRootLayer().get()) << "the card stays open";
 
   controller_->playerInfoAlertLayerClickedClose(*card);

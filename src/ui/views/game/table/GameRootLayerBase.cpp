@@ -472,7 +472,7 @@ bool GameRootLayerBase::closeRelief() {
 bool GameRootLayerBase::showQuickRecharge(int alertId, const std::shared_ptr<const GoodsData>& goods,
                                           const std::string& reason) {
   auto alerts = getAlertRootLayer();
-  return goods && alerts && alerts->showQuickRechargeAlertWithConfigId(alertId, goods, reason);
+  return goods && alerts && PayAlertOpeners(*alerts).showQuickRechargeAlertWithConfigId(alertId, goods, reason);
 }
 
 void GameRootLayerBase::toast(const std::string& text) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "services/configs/AlertIdConfig.h"
-#include "ui/controllers/GuideCover.h"
+#include "ui/views/guide/GuideCover.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"

@@ -13,6 +13,7 @@
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/package/PackageManager.h"
 #include "table/seat/SeatManager.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 
 namespace mj {
 
@@ -34,7 +35,7 @@ AlertLayerBasePtr TableAlertOpeners::showSurrenderAlert(const pf::Table& roomDat
     goods->setPackageId(PackageIdConfig::kPoChanKuaiChong);
     gMgr().getPackageManager()->requestCommonTrigger(PackageIdConfig::kPoChanKuaiChong, goods->getId());
   }
-  AlertLayerBasePtr alert = alerts_.showQuickRechargeAlertWithConfigId(id, goods, reason);
+  AlertLayerBasePtr alert = PayAlertOpeners(alerts_).showQuickRechargeAlertWithConfigId(id, goods, reason);
   if (!alert) return nullptr;
   scheduleSurrenderRefusal(alert);
   if (!single) gMgr().getPackageManager()->setIsTodayDidShowSeatRecharge(true);

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/controllers/components/PrivateTableRootTarget.h"
+#include "ui/views/private/table/PrivateTableRootTarget.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/private/table/PrivateTableUiLayer.h"
 

@@ -22,7 +22,7 @@
 #include "support/Tap.h"
 #include "table/games/gamePrivate/CardFriendManager.h"
 #include "table/games/gamePrivate/PrivateManager.h"
-#include "ui/controllers/components/PrivateTableRootTarget.h"
+#include "ui/views/private/table/PrivateTableRootTarget.h"
 #include "ui/views/RootLayerHost.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
