@@ -256,6 +256,10 @@ void ControllerBase::payTypePickerDidSelectedPayType(AlertLayerBase& dialog, con
   if (auto* pay = findComponent<PayProtocal>()) pay->payTypePickerDidSelectedPayType(dialog, payType.getId());
 }
 
+void ControllerBase::shareToWeChat() {
+  if (auto* share = findComponent<ShareComponent>()) share->shareToWeChat();
+}
+
 void ControllerBase::playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card) {
   if (auto* player = findComponent<PlayerInfoProtocal>()) player->playerInfoAlertLayerClickedAddFriend(card);
 }

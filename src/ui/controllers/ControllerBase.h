@@ -25,6 +25,8 @@
 #include "ui/views/pay/PayTypeSelectedTarget.h"
 #include "ui/views/public/ProfileNodeTarget.h"
 #include "ui/views/public/SceneMenuNode.h"
+#include "ui/views/game/ScreenShareTarget.h"
+#include "ui/views/game/chat/ChatAlertTarget.h"
 #include "platform/base/Table.h"
 #include "platform/engine/EventListener.h"
 
@@ -56,7 +58,9 @@ class ControllerBase : public NodeBase,
                        public ProfileNodeTarget,
                        public RewardAlertTarget,
                        public SceneMenuTarget,
-                       public PayTypeSelectedTarget {
+                       public PayTypeSelectedTarget,
+                       public ScreenShareTarget,
+                       public ChatAlertTarget {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -164,7 +168,7 @@ class ControllerBase : public NodeBase,
   void messageAlertDidClickedDelete(const std::shared_ptr<MessageData>& message);
   void switchAccountConfirmClicked(AlertLayerBase& alert, std::int64_t uid, const std::string& password);
   // The table chat; off the tables the chat dialog only closes.
-  void chatAlertLayerSendChatData(AlertLayerBase& alert, const pf::Table& chat);
+  void chatAlertLayerSendChatData(AlertLayerBase& alert, const pf::Table& chat) override;
   // Set for 3 s after a chat message was sent from this screen.
   bool getDisableChat() const { return disableChat_; }
   void setDisableChat(bool disable) { disableChat_ = disable; }
@@ -206,6 +210,8 @@ class ControllerBase : public NodeBase,
   void alertDidClickedClose(AlertLayerBase& alert, pf::Node* sender) override;
   // An offer's inline picker chose a pay type: the payment component pays or toasts.
   void payTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypeData& payType) override;
+  // Sharing the screen: the sharing component's, nothing without one.
+  void shareToWeChat() override;
   // Player card.
   virtual void playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card);
   virtual void playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card);

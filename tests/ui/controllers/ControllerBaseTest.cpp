@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/GameAppSide.h"
-#include "ui/controllers/ScreenShake.h"
+#include "ui/views/game/ScreenShake.h"
 #include "ui/controllers/components/SceneProtocal.h"
 #include "services/launcher/AppSide.h"
 #include "services/launcher/LaunchSide.h"
