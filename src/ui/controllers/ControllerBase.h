@@ -27,6 +27,8 @@
 #include "ui/views/public/SceneMenuNode.h"
 #include "ui/views/game/ScreenShareTarget.h"
 #include "ui/views/game/chat/ChatAlertTarget.h"
+#include "ui/views/rankmatch/RankmatchSignupTarget.h"
+#include "ui/views/title/TitleCompleteTarget.h"
 #include "platform/base/Table.h"
 #include "platform/engine/EventListener.h"
 
@@ -60,7 +62,9 @@ class ControllerBase : public NodeBase,
                        public SceneMenuTarget,
                        public PayTypeSelectedTarget,
                        public ScreenShareTarget,
-                       public ChatAlertTarget {
+                       public ChatAlertTarget,
+                       public TitleCompleteTarget,
+                       public RankmatchSignupTarget {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -212,6 +216,12 @@ class ControllerBase : public NodeBase,
   void payTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypeData& payType) override;
   // Sharing the screen: the sharing component's, nothing without one.
   void shareToWeChat() override;
+  // A gained title's dialog: the title component's answers; without it the dialog hides.
+  void titleCompleteAlertDidClickedConfirm(AlertLayerBase& dialog) override;
+  void titleCompleteAlertDidClickedShare(AlertLayerBase& dialog) override;
+  // The ranked match's rules and sign-up: the ranked-match component's, nothing without one.
+  void rankmatchAlertDidClickedRule(const VKButton* button) override;
+  void signupRankmatch(int id, int modelId, int roundId) override;
   // Player card.
   virtual void playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card);
   virtual void playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card);

@@ -8,6 +8,7 @@
 #include "ui/controllers/components/PayCancelTarget.h"
 #include "ui/views/friend/PlayerInfoAlertTargets.h"
 #include "ui/views/game/settle/SettleLevelUpTarget.h"
+#include "ui/views/game/table/TableScreen.h"
 
 namespace mj {
 
@@ -24,13 +25,14 @@ class GameControllerBase : public ControllerBase,
                            public BagEquipNodeTarget,
                            public EquipPickerTarget,
                            public PlayerInfoAlertTarget,
-                           public SettleLevelUpTarget {
+                           public SettleLevelUpTarget,
+                           public TableScreen {
  public:
   GameControllerBase() : GameControllerBase("GameControllerBase", "牌桌") {}
 
   bool getIsTable() const { return true; }
   // The mode's game manager; none in the base.
-  virtual std::shared_ptr<GameManagerBase> getGameManager() const { return nullptr; }
+  std::shared_ptr<GameManagerBase> getGameManager() const override { return nullptr; }
   std::shared_ptr<GameRootLayerBase> getTableRootLayer() const;
 
   void reloadData();

@@ -356,6 +356,15 @@ TEST_F(ControllerTest, TheShakeTakesTheCallersPathAndScalesItInPlace) {
   }
 }
 
+TEST_F(ControllerTest, TheRunningScreenShakeMovesTheCurrentScreen) {
+  enter("StoreScene");
+  ControllerBase& controller = *runningScene().getController();
+  pf::Table params = {{"time", 0.1}, {"strength", 1}, {"offPosList", {{{"x", 0}, {"y", 0}}, {{"x", 3}, {"y", -2}}}}};
+  ScreenShake::shakeRunningScreen(params);
+  step(0.2f);
+  expectAt(controller, {6, -4});
+}
+
 TEST_F(ControllerTest, TheSixteenComponentsAreAttachedInOrder) {
   auto controller = ControllerBase::create();
   std::vector<std::string> names;
