@@ -256,6 +256,28 @@ void ControllerBase::payTypePickerDidSelectedPayType(AlertLayerBase& dialog, con
   if (auto* pay = findComponent<PayProtocal>()) pay->payTypePickerDidSelectedPayType(dialog, payType.getId());
 }
 
+void ControllerBase::shareToWeChat() {
+  if (auto* share = findComponent<ShareComponent>()) share->shareToWeChat();
+}
+
+void ControllerBase::titleCompleteAlertDidClickedConfirm(AlertLayerBase& dialog) {
+  if (auto* titles = findComponent<TitleCompleteProtocal>()) return titles->titleCompleteAlertDidClickedConfirm(dialog);
+  dialog.hide(true);
+}
+
+void ControllerBase::titleCompleteAlertDidClickedShare(AlertLayerBase& dialog) {
+  if (auto* titles = findComponent<TitleCompleteProtocal>()) return titles->titleCompleteAlertDidClickedShare(dialog);
+  dialog.hide(true);
+}
+
+void ControllerBase::rankmatchAlertDidClickedRule(const VKButton* button) {
+  if (auto* rankmatch = findComponent<RankmatchAlertProtocal>()) rankmatch->rankmatchAlertDidClickedRule(button);
+}
+
+void ControllerBase::signupRankmatch(int id, int modelId, int roundId) {
+  if (auto* rankmatch = findComponent<RankmatchAlertProtocal>()) rankmatch->signupRankmatch(id, modelId, roundId);
+}
+
 void ControllerBase::playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card) {
   if (auto* player = findComponent<PlayerInfoProtocal>()) player->playerInfoAlertLayerClickedAddFriend(card);
 }

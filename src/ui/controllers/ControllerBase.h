@@ -36,6 +36,10 @@
 #include "ui/views/system/FeedbackAlertTarget.h"
 #include "ui/views/user/AccountAlertTarget.h"
 #include "ui/views/user/UploadHeadLayer.h"
+#include "ui/views/game/ScreenShareTarget.h"
+#include "ui/views/game/chat/ChatAlertTarget.h"
+#include "ui/views/rankmatch/RankmatchSignupTarget.h"
+#include "ui/views/title/TitleCompleteTarget.h"
 #include "platform/base/Table.h"
 #include "platform/engine/EventListener.h"
 
@@ -79,7 +83,11 @@ class ControllerBase : public NodeBase,
                        public AccountAlertTarget,
                        public FeedbackAlertTarget,
                        public GoodsBuyAlertTarget,
-                       public HongBaoPurchaseTarget {
+                       public HongBaoPurchaseTarget,
+                       public ScreenShareTarget,
+                       public ChatAlertTarget,
+                       public TitleCompleteTarget,
+                       public RankmatchSignupTarget {
  public:
   // Root-layer depths.
   static constexpr int kSceneRootZ = 0;
@@ -202,7 +210,7 @@ class ControllerBase : public NodeBase,
   // A red envelope's goods, paid at once by the payment component; nothing without one.
   void payHongBaoGoods(const std::shared_ptr<const GoodsData>& goods, const std::string& reason) override;
   // The table chat; off the tables the chat dialog only closes.
-  void chatAlertLayerSendChatData(AlertLayerBase& alert, const pf::Table& chat);
+  void chatAlertLayerSendChatData(AlertLayerBase& alert, const pf::Table& chat) override;
   // Set for 3 s after a chat message was sent from this screen.
   bool getDisableChat() const { return disableChat_; }
   void setDisableChat(bool disable) { disableChat_ = disable; }
@@ -252,6 +260,14 @@ class ControllerBase : public NodeBase,
   void shakeScreen(pf::Table& params) override;
   // The home menu's activity mark counts again; nothing on a screen without that menu.
   void reloadActivityUnread() override;
+  // Sharing the screen: the sharing component's, nothing without one.
+  void shareToWeChat() override;
+  // A gained title's dialog: the title component's answers; without it the dialog hides.
+  void titleCompleteAlertDidClickedConfirm(AlertLayerBase& dialog) override;
+  void titleCompleteAlertDidClickedShare(AlertLayerBase& dialog) override;
+  // The ranked match's rules and sign-up: the ranked-match component's, nothing without one.
+  void rankmatchAlertDidClickedRule(const VKButton* button) override;
+  void signupRankmatch(int id, int modelId, int roundId) override;
   // Player card.
   void playerInfoAlertLayerClickedAddFriend(PlayerInfoAlertLayerBase& card) override;
   void playerInfoAlertLayerClickedDelFriend(PlayerInfoAlertLayerBase& card) override;

@@ -15,6 +15,7 @@
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
 #include "table/seat/SeatRoundEnd.h"
+#include "ui/controllers/components/RewardComponent.h"
 #include "ui/views/arena/ArenaAlertOpeners.h"
 #include "ui/views/game/arena/BattlefieldReportNode.h"
 #include "ui/views/game/arena/GameArenaRootLayer.h"
@@ -245,6 +246,11 @@ void GameArenaController::handleArenaSituation(const BusPayload& msg) {
 // ---- banners and chat ----
 
 void GameArenaController::handleNewBattlefieldReport(const BusPayload&) { checkBattlefieldReport(); }
+
+bool GameArenaController::showArenaLevelChange() {
+  auto* rewards = findComponent<RewardComponent>();
+  return rewards && rewards->showArenaLevelChange(true);
+}
 
 void GameArenaController::checkBattlefieldReport() {
   auto root = getArenaRootLayer();

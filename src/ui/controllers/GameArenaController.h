@@ -5,6 +5,7 @@
 #include "services/models/arena/ArenaMemberData.h"
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/views/game/arena/ArenaPlayerSettleDetailAlertLayer.h"
+#include "ui/views/game/arena/GameArenaScreenTarget.h"
 #include "ui/views/game/arena/SituationSettleTarget.h"
 
 namespace mj {
@@ -18,7 +19,8 @@ class GameArenaRootLayer;
 // the scene), the arena restore and its failure, seat chat and the back key.
 class GameArenaController : public GameControllerBase,
                             public SituationSettleControllerTarget,
-                            public ArenaSettleDetailTarget {
+                            public ArenaSettleDetailTarget,
+                            public GameArenaScreenTarget {
  public:
   // The leave and the new watch of a switch between watched tables. It outlives the controller:
   // the switch's timer holds it and may fire after the scene has been rebuilt.
@@ -51,7 +53,9 @@ class GameArenaController : public GameControllerBase,
 
   // The oldest battlefield report to the root layer, unless a banner plays: the root layer asks
   // again when it ends, so the reports come one after another, oldest first.
-  void checkBattlefieldReport();
+  void checkBattlefieldReport() override;
+  // The reward component's, forced: on the arena table it waits for the team result.
+  bool showArenaLevelChange() override;
   void showPlayerInfoAlertLayer(const ArenaMemberDataPtr& player);
 
   // ---- the standings panel's rows and the settlement detail ----

@@ -9,6 +9,7 @@
 #include "ui/views/friend/PlayerInfoAlertTargets.h"
 #include "ui/views/game/settle/SettleLevelUpTarget.h"
 #include "ui/views/guide/GuideCover.h"
+#include "ui/views/game/table/TableScreen.h"
 
 namespace mj {
 
@@ -27,13 +28,14 @@ class GameControllerBase : public ControllerBase,
                            public PlayerInfoAlertTarget,
                            public SettleLevelUpTarget,
                            public PackageTableExitTarget,
-                           public OwnGuideScreen {
+                           public OwnGuideScreen,
+                           public TableScreen {
  public:
   GameControllerBase() : GameControllerBase("GameControllerBase", "牌桌") {}
 
   bool getIsTable() const { return true; }
   // The mode's game manager; none in the base.
-  virtual std::shared_ptr<GameManagerBase> getGameManager() const { return nullptr; }
+  std::shared_ptr<GameManagerBase> getGameManager() const override { return nullptr; }
   std::shared_ptr<GameRootLayerBase> getTableRootLayer() const;
   // The first-time pages of the table's rule variant.
   bool isOwnGuideShowing() const override;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/GameAppSide.h"
-#include "ui/controllers/ScreenShake.h"
+#include "ui/views/game/ScreenShake.h"
 #include "ui/controllers/components/SceneProtocal.h"
 #include "services/launcher/AppSide.h"
 #include "services/launcher/LaunchSide.h"
@@ -354,6 +354,15 @@ TEST_F(ControllerTest, TheShakeTakesTheCallersPathAndScalesItInPlace) {
     step(0.2f);
     expectAt(controller, {10, -4});
   }
+}
+
+TEST_F(ControllerTest, TheRunningScreenShakeMovesTheCurrentScreen) {
+  enter("StoreScene");
+  ControllerBase& controller = *runningScene().getController();
+  pf::Table params = {{"time", 0.1}, {"strength", 1}, {"offPosList", {{{"x", 0}, {"y", 0}}, {{"x", 3}, {"y", -2}}}}};
+  ScreenShake::shakeRunningScreen(params);
+  step(0.2f);
+  expectAt(controller, {6, -4});
 }
 
 TEST_F(ControllerTest, TheSixteenComponentsAreAttachedInOrder) {

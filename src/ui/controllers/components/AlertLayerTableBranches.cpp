@@ -12,7 +12,7 @@
 #include "ui/controllers/GameControllerBase.h"
 #include "ui/controllers/components/AlertLayerProtocal.h"
 #include "ui/controllers/components/PrivateTableTarget.h"
-#include "ui/controllers/components/TableAlertTarget.h"
+#include "ui/views/game/table/TableAlertTarget.h"
 #include "table/games/GameManagerBase.h"
 #include "services/configs/IdConfig.h"
 #include "services/models/arena/ArenaManager.h"

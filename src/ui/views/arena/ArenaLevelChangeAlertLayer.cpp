@@ -8,8 +8,7 @@
 #include "services/configs/PlatformConfig.h"
 #include "services/utils/AudioManager.h"
 #include "services/utils/NumberFunctions.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/ShareComponent.h"
+#include "ui/views/game/ScreenShareTarget.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
@@ -229,8 +228,7 @@ void ArenaLevelChangeAlertLayer::showButtons(float delay) {
 }
 
 void ArenaLevelChangeAlertLayer::shareOnClicked() {
-  auto* controller = dynamic_cast<ControllerBase*>(getTarget().get());
-  if (auto* share = controller ? controller->findComponent<ShareComponent>() : nullptr) share->shareToWeChat();
+  if (auto share = TargetRef(getTarget()).as<ScreenShareTarget>()) share->shareToWeChat();
 }
 
 void ArenaLevelChangeAlertLayer::closeOnClicked() { close(); }

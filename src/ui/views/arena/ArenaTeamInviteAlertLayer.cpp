@@ -1,10 +1,9 @@
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <cmath>
 
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/views/RootLayerHost.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ColorConfig.h"
 #include "services/configs/ImageResConfig.h"
@@ -150,7 +149,8 @@ void ArenaTeamInviteAlertLayer::refuseOnClicked() {
 void ArenaTeamInviteAlertLayer::acceptOnClicked() {
   const auto keepAlive = shared_from_this();
   const auto& round = gMgr().getSeatManager()->getSeatData();
-  const auto screen = currentController();
+  AppContext* application = app();
+  const auto screen = std::dynamic_pointer_cast<RootLayerHost>(application ? application->getScreen() : nullptr);
   if (!screen) return;
   auto toasts = screen->getToastRootLayer();
   if (round && round->getIsPlaying()) {

@@ -1,5 +1,4 @@
 #include "ui/views/detail/DetailedInfoAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
@@ -15,7 +14,6 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/system/SystemAlertOpeners.h"
@@ -78,9 +76,10 @@ void DetailedInfoAlertLayer::build() {
   root->addChild(info_, 2);
 }
 
-std::shared_ptr<ControllerBase> DetailedInfoAlertLayer::controller() const {
-  if (auto own = target_.as<ControllerBase>()) return own;
-  return currentController();
+ScreenContextPtr DetailedInfoAlertLayer::controller() const {
+  if (auto own = target_.as<ScreenContext>()) return own;
+  AppContext* application = app();
+  return application ? application->getScreen() : nullptr;
 }
 
 bool DetailedInfoAlertLayer::loggedIn() const {

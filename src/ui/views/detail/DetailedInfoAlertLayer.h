@@ -6,14 +6,13 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/FrameCloseTarget.h"
 #include "ui/uikit/NormalAlertLayer.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/SubAlertFrameNode.h"
 #include "ui/views/detail/CameraChoiceAlertLayer.h"
 #include "ui/views/detail/DetailedInfoHeadNode.h"
 #include "ui/views/detail/DetailedInfoNode.h"
 
 namespace mj {
-
-class ControllerBase;
 
 // The own profile dialog (个人信息): the head panel on the left, the info panel on the right. It
 // saves nickname and sex, leads to the password dialogs and to switching the account, opens the
@@ -57,7 +56,8 @@ class DetailedInfoAlertLayer : public AlertLayerBase,
 
  private:
   void build();
-  std::shared_ptr<ControllerBase> controller() const;
+  // The dialog's own screen when its target is one, else the running screen.
+  ScreenContextPtr controller() const;
   bool loggedIn() const;
   void toast(const std::string& text) const;
   void onSetUserInfo(int code);

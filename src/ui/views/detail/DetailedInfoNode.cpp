@@ -1,5 +1,4 @@
 #include "ui/views/detail/DetailedInfoNode.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
@@ -16,7 +15,7 @@
 #include "services/utils/TextFunctions.h"
 #include "services/utils/VKData.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/views/RootLayerHost.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/ToastRootLayer.h"
@@ -159,8 +158,8 @@ void DetailedInfoNode::placeLevelBadge(bool fullLevel) {
 
 void DetailedInfoNode::levelBadgeClicked() {
   const auto& user = gMgr().getUserManager()->getUserData();
-  auto controller = currentController();
-  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
   if (alerts) alerts->addAlertLayerWithConfig(AlertId::kUserLevelDesc, {{"fullLv", user ? user->getMaxLevel() : 1}});
 }
 
@@ -289,8 +288,8 @@ void DetailedInfoNode::toast(const std::string& text) {
 }
 
 void DetailedInfoNode::toastId(int id) {
-  auto controller = currentController();
-  if (auto toasts = controller ? controller->getToastRootLayer() : nullptr) toasts->addToastByConfigId(id);
+  auto host = std::dynamic_pointer_cast<RootLayerHost>(app() ? app()->getScreen() : nullptr);
+  if (auto toasts = host ? host->getToastRootLayer() : nullptr) toasts->addToastByConfigId(id);
 }
 
 std::optional<pf::Table> DetailedInfoNode::getChangedInfo() {

@@ -1,9 +1,7 @@
 #include "ui/views/rankarena/RankarenaContentNode.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "services/ManagerRegistry.h"
-#include "services/models/user/UserData.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/EventConfig.h"
@@ -17,24 +15,21 @@
 #include "services/utils/MsgManager.h"
 #include "table/games/GameManagerBase.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/GameControllerBase.h"
-#include "ui/uikit/AlertViewRegistry.h"
+#include "ui/views/game/table/TableScreen.h"
+#include "ui/views/rank/RankPageParts.h"
+#include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
+#include "ui/views/ToastRootLayer.h"
 #include "ui/views/rankarena/RankarenaRankTableCell.h"
 
 namespace mj {
 namespace {
 
-constexpr float kDescLeft = 16;
-constexpr float kUnderStrip = 10;
+constexpr float kUnderStrip = RankPageParts::kUnderStrip;
 constexpr float kListNarrower = 14;
 constexpr float kListLeft = 4;
 constexpr float kListBelowStrip = 40;
-
-std::shared_ptr<ControllerBase> controller() {
-  return currentController();
-}
 
 bool ended(int status) {
   return status == RankarenaSeasonEndNotRank || status == RankarenaSeasonEndRankNotAward || status == RankarenaSeasonEndRankAward;
@@ -55,10 +50,7 @@ void RankarenaContentNode::initLayout() {
   menu_->setTarget(self);
   menu_->setPosition(0, size.height - kStripHeight);
   addChild(menu_, 3);
-  desc_ = pf::Label::createWithSystemFont("", "", 19);
-  desc_->setAnchorPoint(pf::Vec2(0, 1));
-  desc_->setPosition(kDescLeft, size.height - kStripHeight - kUnderStrip);
-  addChild(desc_, 1);
+  desc_ = RankPageParts::addDesc(*this, kStripHeight);
   rule_ = ButtonHelper::createButtonWithType(kA4YellowButton, "规  则");
   rule_->setAnchorPoint(pf::Vec2(1, 1));
   rule_->setPosition(size.width - kUnderStrip, size.height - kStripHeight);
@@ -155,50 +147,22 @@ void RankarenaContentNode::rankmatchWaitStartNodeFinishedShowRemainTime(Rankaren
 
 void RankarenaContentNode::ruleOnClicked() {
   if (!data_) return;
-  auto screen = controller();
-  if (auto alerts = screen ? screen->getAlertRootLayer() : nullptr) {
-    alerts->addAlertLayer({{"title", "规    则"},
-                           {"name", "雀神竞技场-规则弹框"},
-                           {"id", 1},
-                           {"msg", data_->getRule().empty() ? std::string("未获取到规则信息") : data_->getRule()},
-                           {"alignment", "左对齐"},
-                           {"needCloseBtn", true},
-                           {"enableBack", true},
-                           {"enableOutside", true}});
-  }
+  RankPageParts::showRules("雀神竞技场-规则弹框", data_->getRule());
 }
 
 void RankarenaContentNode::rankTableViewClickedCell(RankTableView&, RankTableCell& cell) {
   auto* row = dynamic_cast<RankarenaRankTableCell*>(&cell);
   const RankarenaSeasonPlayerDataPtr player = row ? row->getData() : nullptr;
-  auto screen = controller();
   if (!player) {
-    if (screen) screen->addToast("虚位以待", ToastRootLayer::kDefaultDuration);
+    if (auto screen = RankPageParts::screen()) screen->addToast("虚位以待", ToastRootLayer::kDefaultDuration);
     return;
   }
-  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
-  if (!alerts) return;
-  // The card draws from the full record once it is held, else from the row's short table.
-  pf::Table params{{"uid", player->getUid()}, {"table", player->getPlayerInfoAlertLayerTable()}};
-  if (player->getUserData()) params["playerData"] = player->getUserData()->toTable();
-  alerts->openView("PlayerInfoAlertLayerBase", {std::nullopt, params, nullptr}, true);
-  if (!player->getUserData()) gMgr().getRankManager()->requestGetPlayerDetail(player);
+  if (RankPageParts::showPlayerCard(*player) && !player->getUserData()) gMgr().getRankManager()->requestGetPlayerDetail(player);
 }
 
 void RankarenaContentNode::showAward(const RankarenaSeasonAwardDataPtr& tier, VKButton& icon) {
   if (!tier || tier->getItemCount() != 1 || !tier->getDetailItemData()) return;
-  auto screen = controller();
-  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
-  if (!alerts) return;
-  const pf::Vec2 corner = icon.convertToWorldSpace(pf::Vec2(0, 0));
-  const pf::Size size = icon.getContentSize();
-  const pf::Table rect{{"x", corner.x}, {"y", corner.y}, {"width", size.width * icon.getScale()}, {"height", size.height * icon.getScale()}};
-  auto card = AlertViewRegistry::createView(
-      "SignCellInfoLayer", {std::nullopt,
-                            pf::Table{{"data", tier->getDetailItemData()->toTable()}, {"bottomStr", "上榜后奖励将发往您的“消息”"},
-                                      {"itemCellRect", rect}},
-                            nullptr});
-  if (card) alerts->pushAlertLayer(card);
+  RankPageParts::showPrizeCard(*tier->getDetailItemData(), "上榜后奖励将发往您的“消息”", icon);
 }
 
 void RankarenaContentNode::rankTableViewClickedAward(RankTableView&, RankTableCell& cell, VKButton& button) {
@@ -211,7 +175,7 @@ void RankarenaContentNode::rankarenaRankSelfNodeClickedEnter(RankarenaRankSelfNo
   if (season_) {
     if (auto* st = gVKSTMgr()) st->stLERankmatchClickedEnter(season_->getId(), "竞技场");
   }
-  auto screen = controller();
+  auto screen = RankPageParts::screen();
   if (!screen) return;
   const auto keepAlive = shared_from_this();
   if (screen->getClassName() == "ArenaHomeController") {
@@ -219,10 +183,11 @@ void RankarenaContentNode::rankarenaRankSelfNodeClickedEnter(RankarenaRankSelfNo
       if (auto board = alerts->getAlertLayerWithId(AlertId::kRank)) board->close();
     }
   } else if (screen->getClassName() == "GameOnlineController") {
-    auto* table = dynamic_cast<GameControllerBase*>(screen.get());
+    auto table = std::dynamic_pointer_cast<TableScreen>(screen);
     const auto game = table ? table->getGameManager() : nullptr;
     if (game && game->getIsPlaying()) {
-      if (auto toasts = screen->getToastRootLayer()) toasts->addToastByConfigId(ToastId::kSeatPlaying);
+      auto host = RankPageParts::rootLayers();
+      if (auto toasts = host ? host->getToastRootLayer() : nullptr) toasts->addToastByConfigId(ToastId::kSeatPlaying);
       return;
     }
   }

@@ -1,5 +1,4 @@
 #include "ui/views/rankmatch/RankmatchAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "platform/engine/Director.h"
@@ -15,8 +14,8 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/UserDefaultManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/GameControllerBase.h"
-#include "ui/controllers/components/RankmatchAlertProtocal.h"
+#include "ui/views/game/table/TableScreen.h"
+#include "ui/views/rankmatch/RankmatchSignupTarget.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -29,8 +28,9 @@ namespace {
 constexpr float kBodyWidth = RankAlertLayer::kBodyWidth;
 constexpr float kPressedScale = 1.06f;
 
-std::shared_ptr<ControllerBase> controller() {
-  return currentController();
+ScreenContextPtr runningScreen() {
+  AppContext* application = app();
+  return application ? application->getScreen() : nullptr;
 }
 
 }  // namespace
@@ -156,16 +156,15 @@ void RankmatchAlertLayer::modelMenuDidSelectedTab(NodeBase&, const RankDataPtr& 
 }
 
 void RankmatchAlertLayer::ruleOnClicked(VKButton* sender) {
-  // The controller's ranked-match component shows the rules and logs the click.
-  auto screen = controller();
-  if (auto* rules = screen ? screen->findComponent<RankmatchAlertProtocal>() : nullptr) rules->rankmatchAlertDidClickedRule(sender);
+  // The screen's ranked match shows the rules and logs the click.
+  if (auto rules = std::dynamic_pointer_cast<RankmatchSignupTarget>(runningScreen())) rules->rankmatchAlertDidClickedRule(sender);
 }
 
 void RankmatchAlertLayer::closeOnClicked(VKButton*) {
   close();
-  auto screen = controller();
+  auto screen = runningScreen();
   const auto& info = gMgr().getRankmatchManager()->getInfoData();
-  if (info && dynamic_cast<GameControllerBase*>(screen.get())) gMgr().getRankmatchManager()->requestGetProfile(info->getId());
+  if (info && std::dynamic_pointer_cast<TableScreen>(screen)) gMgr().getRankmatchManager()->requestGetProfile(info->getId());
 }
 
 }  // namespace mj

@@ -1,11 +1,9 @@
 #include "ui/views/rankmatch/RankmatchContentNode.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/base/TableReader.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "services/ManagerRegistry.h"
-#include "services/models/user/UserData.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/EventActionConfig.h"
@@ -23,10 +21,12 @@
 #include "services/utils/VKTime.h"
 #include "table/games/GameManagerBase.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/GameControllerBase.h"
-#include "ui/controllers/components/RankmatchAlertProtocal.h"
-#include "ui/uikit/AlertViewRegistry.h"
+#include "ui/views/game/table/TableScreen.h"
+#include "ui/views/rank/RankPageParts.h"
+#include "ui/views/rankmatch/RankmatchSignupTarget.h"
+#include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/views/ToastRootLayer.h"
 #include "ui/views/rankmatch/RankmatchAlertOpeners.h"
 #include "ui/views/rankmatch/RankmatchRankTableCell.h"
 #include "ui/views/user/AccountAlertOpeners.h"
@@ -34,15 +34,10 @@
 namespace mj {
 namespace {
 
-constexpr float kDescLeft = 16;
-constexpr float kUnderStrip = 10;
+constexpr float kUnderStrip = RankPageParts::kUnderStrip;
 constexpr float kRuleRight = 10;
 constexpr float kListNarrower = 14;
 constexpr float kListLower = 80 + 10 + 84 + 30;
-
-std::shared_ptr<ControllerBase> controller() {
-  return currentController();
-}
 
 bool ended(int status) {
   return status == RankmatchRoundEndNotRank || status == RankmatchRoundEndRankNotAward || status == RankmatchRoundEndRankAward;
@@ -67,10 +62,7 @@ void RankmatchContentNode::initLayout() {
   menu_->setTarget(self);
   menu_->setPosition(0, size.height - kStripHeight);
   addChild(menu_, 3);
-  desc_ = pf::Label::createWithSystemFont("", "", 19);
-  desc_->setAnchorPoint(pf::Vec2(0, 1));
-  desc_->setPosition(kDescLeft, size.height - kStripHeight - kUnderStrip);
-  addChild(desc_, 1);
+  desc_ = RankPageParts::addDesc(*this, kStripHeight);
   rule_ = ButtonHelper::createButtonWithType(kA4YellowButton, "规  则");
   rule_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   const pf::Size ruleSize = rule_->getContentSize();
@@ -244,7 +236,7 @@ void RankmatchContentNode::report(const std::string& label) {
 }
 
 void RankmatchContentNode::toast(const std::string& text) {
-  if (auto screen = controller()) screen->addToast(text, ToastRootLayer::kDefaultDuration);
+  if (auto screen = RankPageParts::screen()) screen->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 
 void RankmatchContentNode::roundMenuDidSelectedTab(RankmatchRoundMenuNode&, const RankmatchRoundDataPtr& round) {
@@ -269,7 +261,7 @@ void RankmatchContentNode::rankmatchContentNodeClickedSignup() {
     return;
   }
   report("报名" + std::to_string(round_->getId()));
-  auto screen = controller();
+  auto screen = RankPageParts::screen();
   auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
   if (isGuest()) {
     if (alerts) AccountAlertOpeners(*alerts).showTouristLoginHint("赢话费活动");
@@ -284,7 +276,7 @@ void RankmatchContentNode::rankmatchContentNodeClickedSignup() {
     if (alerts) RankmatchAlertOpeners(*alerts).showRankmatchChangeSignup(infoId(), data_->getId(), round_->getId(), signedModel);
     return;
   }
-  if (auto* signup = screen ? screen->findComponent<RankmatchAlertProtocal>() : nullptr) {
+  if (auto signup = std::dynamic_pointer_cast<RankmatchSignupTarget>(screen)) {
     signup->signupRankmatch(infoId(), data_->getId(), round_->getId());
   }
 }
@@ -299,9 +291,9 @@ void RankmatchContentNode::rankmatchContentNodeClickedEnter() {
   const int hallId = data_->getEnterHallId();
   if (st) st->stLERankmatchClickedEnter(round_->getId(), hallId);
   report("进入" + std::to_string(round_->getId()));
-  auto screen = controller();
+  auto screen = RankPageParts::screen();
   if (!screen) return;
-  if (auto* table = dynamic_cast<GameControllerBase*>(screen.get())) {
+  if (auto table = std::dynamic_pointer_cast<TableScreen>(screen)) {
     const auto game = table->getGameManager();
     const RoomData* room = game ? game->getRoomData() : nullptr;
     auto alerts = screen->getAlertRootLayer();
@@ -325,17 +317,7 @@ void RankmatchContentNode::rankmatchContentNodeClickedEnter() {
 
 void RankmatchContentNode::showAwardPopup(const RankmatchRankConfigDataPtr& tier, VKButton& icon, const char* note) {
   if (!tier || !tier->getDetailItemData()) return;
-  auto screen = controller();
-  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
-  if (!alerts) return;
-  const pf::Vec2 corner = icon.convertToWorldSpace(pf::Vec2(0, 0));
-  const pf::Size size = icon.getContentSize();
-  const pf::Table rect{{"x", corner.x}, {"y", corner.y}, {"width", size.width * icon.getScale()},
-                       {"height", size.height * icon.getScale()}};
-  auto card = AlertViewRegistry::createView(
-      "SignCellInfoLayer",
-      {std::nullopt, pf::Table{{"data", tier->getDetailItemData()->toTable()}, {"bottomStr", note}, {"itemCellRect", rect}}, nullptr});
-  if (card) alerts->pushAlertLayer(card);
+  RankPageParts::showPrizeCard(*tier->getDetailItemData(), note, icon);
 }
 
 void RankmatchContentNode::rankmatchRankSelfNodeClickedAward(RankmatchRankSelfNode& row, VKButton& button) {
@@ -354,30 +336,13 @@ void RankmatchContentNode::rankTableViewClickedCell(RankTableView&, RankTableCel
     toast(kVacantToast);
     return;
   }
-  auto screen = controller();
-  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
-  if (!alerts) return;
-  // The card draws from the full record once it is held, else from the row's short table until the
-  // detail answer arrives on the bus.
-  pf::Table params{{"uid", place->getUid()}, {"table", place->getPlayerInfoAlertLayerTable()}};
-  if (place->getUserData()) params["playerData"] = place->getUserData()->toTable();
-  alerts->openView("PlayerInfoAlertLayerBase", {std::nullopt, params, nullptr}, true);
-  if (!place->getUserData()) gMgr().getRankmatchManager()->requestGetPlayerDetail(place);
+  // Until the detail answer arrives on the bus the card draws from the row's short table.
+  if (RankPageParts::showPlayerCard(*place) && !place->getUserData()) gMgr().getRankmatchManager()->requestGetPlayerDetail(place);
 }
 
 void RankmatchContentNode::ruleOnClicked(VKButton*) {
   if (!data_) return;
-  auto screen = controller();
-  if (auto alerts = screen ? screen->getAlertRootLayer() : nullptr) {
-    alerts->addAlertLayer({{"title", "规    则"},
-                           {"name", "排名比赛-规则弹框"},
-                           {"id", 1},
-                           {"msg", data_->getRule().empty() ? std::string("未获取到规则信息") : data_->getRule()},
-                           {"alignment", "左对齐"},
-                           {"needCloseBtn", true},
-                           {"enableBack", true},
-                           {"enableOutside", true}});
-  }
+  RankPageParts::showRules("排名比赛-规则弹框", data_->getRule());
   report("规则");
 }
 

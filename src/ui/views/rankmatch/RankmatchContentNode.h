@@ -16,11 +16,9 @@
 
 namespace mj {
 
-class ControllerBase;
-
 // The view of one ranked-match model: the round strip with the total board, the description and the
 // rules button, the chosen round's standings, and under them the countdown to its start or the own
-// row. Taps turn into calls on the manager, the current controller and the dialog and toast layers;
+// row. Taps turn into calls on the manager, the running screen and the dialog and toast layers;
 // the manager's answers and each round's end reload it. It keeps only the model and the chosen round.
 class RankmatchContentNode : public NodeBase,
                              public RankContentView,

@@ -16,21 +16,8 @@ RankmatchRoundTotalCell::RankmatchRoundTotalCell() : RankmatchRoundCell(pf::Tabl
 }
 
 void RankmatchRoundTotalCell::initLayout() {
-  RankArt::load();
-  auto face = [this](const char* frame, bool visible) {
-    auto sprite = pf::Sprite::create();
-    sprite->setSpriteFrame(frame + 1);
-    sprite->setPosition(kWidth / 2, kHeight / 2);
-    sprite->setVisible(visible);
-    addChild(sprite, 0);
-    return sprite;
-  };
-  normal_ = face(RankArt::kTotalNormal, true);
-  on_ = face(RankArt::kTotalOn, false);
-  selected_ = face(RankArt::kTotalOn, false);
-  setNormalBackground(normal_);
-  setOnBackground(on_);
-  setSelectedBackground(selected_);
+  // The frame names without the leading '#' of the art table.
+  addFaces(RankArt::kTotalNormal + 1, RankArt::kTotalOn + 1);
   addChild(CompatDisplay::newSprite(RankArt::kTotalTitle, pf::Vec2(kWidth / 2, kHeight / 2)), 1);
   addAwardMark();
 }

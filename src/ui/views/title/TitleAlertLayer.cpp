@@ -14,7 +14,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/reward/RewardAlertOpeners.h"
@@ -147,7 +147,7 @@ void TitleAlertLayer::titleAchievementListDidClickedTakeOff(TitleAchievementList
 
 void TitleAlertLayer::titleAchievementListCellDidClickedAction(TitleAchievementListView&, TitleAchievementCell& cell) {
   const auto& achievement = cell.getData();
-  auto controller = target_.as<ControllerBase>();
+  auto controller = target_.as<ScreenContext>();
   if (achievement && controller) controller->doEventAction(achievement->getActionId(), achievement->getParamsTable());
 }
 
@@ -165,7 +165,7 @@ void TitleAlertLayer::onAchievementInfo() {
 void TitleAlertLayer::onAchievementAward(const pf::Table& award) {
   const auto keepAlive = shared_from_this();
   recount();
-  auto controller = target_.as<ControllerBase>();
+  auto controller = target_.as<ScreenContext>();
   if (controller) controller->reloadProfile();
   reloadView(true);
   if (controller && !award.is_null()) {
@@ -174,7 +174,7 @@ void TitleAlertLayer::onAchievementAward(const pf::Table& award) {
 }
 
 void TitleAlertLayer::onSetUserInfo() {
-  auto controller = target_.as<ControllerBase>();
+  auto controller = target_.as<ScreenContext>();
   if (controller) controller->reloadProfile();
   reloadView(true);
   const auto title = gMgr().getTitleManager()->getTitleDataById(wornTitle());

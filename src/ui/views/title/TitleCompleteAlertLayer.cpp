@@ -10,8 +10,6 @@
 #include "services/utils/ImageUrlFunctions.h"
 #include "services/utils/LayoutFunctions.h"
 #include "services/utils/OnlineParamManager.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/TitleCompleteProtocal.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/NetImage.h"
 #include "ui/uikit/RewardAlertTarget.h"
@@ -243,24 +241,16 @@ void TitleCompleteAlertLayer::addButtons() {
   if (shareButton_) shareButton_->setClickedListener([this](VKButton&, bool) { shareClicked(); });
 }
 
-// The target's own answers, else the screen's title component; without either the dialog hides.
+// The target's answers (a screen's are its title component's); without a target the dialog hides.
 void TitleCompleteAlertLayer::confirmClicked() {
   const auto keepAlive = shared_from_this();
   if (auto target = target_.as<TitleCompleteTarget>()) return target->titleCompleteAlertDidClickedConfirm(*this);
-  auto controller = target_.as<ControllerBase>();
-  if (auto* titles = controller ? controller->findComponent<TitleCompleteProtocal>() : nullptr) {
-    return titles->titleCompleteAlertDidClickedConfirm(*this);
-  }
   hide(true);
 }
 
 void TitleCompleteAlertLayer::shareClicked() {
   const auto keepAlive = shared_from_this();
   if (auto target = target_.as<TitleCompleteTarget>()) return target->titleCompleteAlertDidClickedShare(*this);
-  auto controller = target_.as<ControllerBase>();
-  if (auto* titles = controller ? controller->findComponent<TitleCompleteProtocal>() : nullptr) {
-    return titles->titleCompleteAlertDidClickedShare(*this);
-  }
   hide(true);
 }
 

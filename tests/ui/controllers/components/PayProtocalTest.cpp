@@ -27,7 +27,10 @@
 #include "ui/views/pay/PayFailAlertLayer.h"
 #include "ui/views/pay/PayTypePickerLayer.h"
 #include "ui/views/reward/RewardAlertOpeners.h"
+#include "ui/views/game/ScreenShareTarget.h"
+#include "ui/views/rankmatch/RankmatchSignupTarget.h"
 #include "ui/views/title/TitleCompleteAlertLayer.h"
+#include "ui/views/title/TitleCompleteTarget.h"
 
 namespace mj {
 namespace {
@@ -453,6 +456,43 @@ TEST_F(ControllerHooksTest, ASignUpWithoutAnAnswerEndsWithItsTimeOutToast) {
   component<RankmatchAlertProtocal>().signupRankmatch(1, 2, 3);
   const auto refused = testsupport::toastTexts(controller());
   EXPECT_EQ(refused.back(), "报名失败");
+}
+
+TEST_F(ControllerHooksTest, TheScreenAnswersItsViewsThroughItsComponents) {
+  testsupport::useSourceResources();  // the celebration's atlas
+  gMgr().getUserDefaultManager();
+  setValue(kOpenTestConfig, true);
+  setValue(kTestConfig, {{"shareIsHasLink", "true"}});
+  auto title = std::dynamic_pointer_cast<TitleCompleteAlertLayer>(
+      RewardAlertOpeners(*controller().getAlertRootLayer()).showTitleCompleteAlert(pf::Table::array({101})));
+  ASSERT_NE(title, nullptr);
+  const TargetRef screen(title->getTarget());
+  ASSERT_EQ(screen.get(), app_->getController()) << "the dialog reports to the screen";
+
+  // The gained title: sharing keeps the dialog, confirming hides it.
+  auto titles = screen.as<TitleCompleteTarget>();
+  ASSERT_NE(titles, nullptr);
+  titles->titleCompleteAlertDidClickedShare(*title);
+  EXPECT_EQ(bridge_->shares, 1);
+  EXPECT_FALSE(title->getHiding());
+  titles->titleCompleteAlertDidClickedConfirm(*title);
+  EXPECT_TRUE(title->getHiding());
+
+  // The settlement's and the arena level's share follow the same link switch.
+  auto share = screen.as<ScreenShareTarget>();
+  ASSERT_NE(share, nullptr);
+  share->shareToWeChat();
+  EXPECT_EQ(bridge_->shares, 2);
+
+  // The ranked match's rules open a dialog; a sign-up waits behind the indicator.
+  auto rankmatch = screen.as<RankmatchSignupTarget>();
+  ASSERT_NE(rankmatch, nullptr);
+  const std::size_t dialogs = testsupport::openDialogIds(controller()).size();
+  rankmatch->rankmatchAlertDidClickedRule(nullptr);
+  EXPECT_EQ(testsupport::openDialogIds(controller()).size(), dialogs + 1);
+  EXPECT_EQ(controller().getLoadingRootLayer()->getChildren().size(), 0u);
+  rankmatch->signupRankmatch(1, 2, 3);
+  EXPECT_NE(controller().getLoadingRootLayer()->getChildren().size(), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // ended or later season shows, paging a season again from rank 1, and the empty place's toast.
 #include <gtest/gtest.h>
 
+#include "platform/render/SpriteFrameCache.h"
 #include "services/models/arena/ArenaManager.h"
 #include "services/models/rankarena/RankarenaManager.h"
 #include "ui/controllers/ScreenContents.h"
@@ -107,6 +108,37 @@ TEST_F(RankarenaContentNodeTest, ARunningSeasonShowsEnterAndAnEndedOneItsPrizeOn
   EXPECT_FALSE(page->getSelfNode()->isVisible());
   EXPECT_EQ(page->getWaitStartNode()->getTimeLabel()->getString().rfind("剩余1天1小时", 0), 0u)
       << page->getWaitStartNode()->getTimeLabel()->getString();
+}
+
+TEST_F(RankarenaContentNodeTest, TheSeasonStripShowsEndedBlueWithItsPrizeRunningGreenAndLaterRed) {
+  auto page = openArena();
+  ASSERT_TRUE(page);
+  const auto& cells = page->getSeasonMenu()->getCellList();
+  ASSERT_EQ(cells.size(), 3u);
+  struct Case {
+    int season;
+    const char* name;
+    const char* face;
+    pf::Color4B text;
+    bool arrow;
+    bool prize;
+  };
+  const Case cases[] = {
+      {kEnded, "上赛季", "btn_tab4_blue_normal.png", {255, 255, 255, 255}, false, true},
+      {kRunning, "本赛季", "btn_tab4_green_normal.png", {255, 255, 255, 255}, true, false},
+      {kLater, "下赛季", "btn_tab4_red_normal.png", {250, 232, 166, 255}, true, false},
+  };
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.season);
+    const auto& cell = cells[i];
+    ASSERT_EQ(cell->getData()->getId(), c.season);
+    EXPECT_EQ(cell->getNormalFace()->getSpriteFrame(), pf::SpriteFrameCache::getInstance().getSpriteFrameByName(c.face));
+    EXPECT_EQ(cell->getTitleLabel()->getString(), c.name);
+    EXPECT_EQ(cell->getTitleLabel()->getTextColor().g, c.text.g);
+    EXPECT_EQ(cell->getArrow()->isVisible(), c.arrow);
+    EXPECT_EQ(cell->getAwardMark()->isVisible(), c.prize);
+  }
 }
 
 TEST_F(RankarenaContentNodeTest, ASeasonShownAgainIsPagedFromRankOneAndAnEmptyPlaceToastsThatItIsFree) {

@@ -67,5 +67,20 @@ TEST_F(RankmatchScreenshotTest, TheRankedMatchWindowShowsItsRulesOncePerTourname
   EXPECT_EQ(asked("rankmatch_get_profile"), profiles) << "closed away from a table, it asks nothing";
 }
 
+TEST_F(RankmatchScreenshotTest, ClosedOnATableTheWindowAsksForTheOwnProfileAgain) {
+  ASSERT_NO_FATAL_FAILURE(logInWithTournament());
+  ASSERT_TRUE(app_->enterScene("GameSingleScene", std::nullopt, "", 0));
+  frames(0.5);
+  RankmatchAlertOpeners(alerts()).showRankmatchAlert(std::nullopt);
+  frames(0.5);
+  auto window = open<RankmatchAlertLayer>();
+  ASSERT_TRUE(window);
+  const std::size_t profiles = asked("rankmatch_get_profile");
+  window->closeOnClicked(nullptr);
+  ASSERT_TRUE(framesUntil([&] { return asked("rankmatch_get_profile") == profiles + 1; }))
+      << "the table's own row follows the ranked match";
+  EXPECT_FALSE(open<RankmatchAlertLayer>());
+}
+
 }  // namespace
 }  // namespace mj::fixture

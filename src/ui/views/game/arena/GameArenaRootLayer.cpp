@@ -6,7 +6,7 @@
 #include "services/utils/NodeHelpers.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/seat/SeatManager.h"
-#include "ui/controllers/GameArenaController.h"
+#include "ui/views/game/arena/GameArenaScreenTarget.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/LoadingRootLayer.h"
@@ -204,9 +204,7 @@ void GameArenaRootLayer::playNextBanner() {
     if (!self) return;
     self->battlefieldReportNode_.reset();
     if (!self->waitingReports_.empty()) return self->playNextBanner();
-    if (auto controller = std::dynamic_pointer_cast<GameArenaController>(self->getController())) {
-      controller->checkBattlefieldReport();
-    }
+    if (auto arena = TargetRef(self->getController()).as<GameArenaScreenTarget>()) arena->checkBattlefieldReport();
   });
 }
 

@@ -10,8 +10,8 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/NodeHelpers.h"
 #include "table/games/gameArena/GameArenaManager.h"
-#include "ui/controllers/GameArenaController.h"
-#include "ui/controllers/components/RewardComponent.h"
+#include "ui/uikit/ScreenContext.h"
+#include "ui/views/game/arena/GameArenaScreenTarget.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/game/arena/GameArenaRootLayer.h"
 #include "ui/views/game/arena/RedEnvelopeOpenAmin.h"
@@ -25,8 +25,10 @@ namespace mj {
 
 namespace {
 
-std::shared_ptr<GameArenaController> arenaController(const GameArenaRootLayer& root) {
-  return std::dynamic_pointer_cast<GameArenaController>(root.getController());
+// The root's controller as a screen while it is the arena table's; none under any other.
+ScreenContextPtr arenaController(const GameArenaRootLayer& root) {
+  const TargetRef controller(root.getController());
+  return controller.as<GameArenaScreenTarget>() ? controller.as<ScreenContext>() : nullptr;
 }
 
 // The node removes itself once the callback it was given has run.
@@ -130,9 +132,8 @@ void GameArenaRootLayer::showTeamWinAmin(const ArenaMemberDataArr& members) {
   playAndRemove(*this, TeamWinAnimNode::create(members), kTeamResultZ, [weak] {
     auto self = weak.lock();
     if (!self || self->getIsExited()) return;
-    auto controller = arenaController(*self);
-    auto* rewards = controller ? controller->findComponent<RewardComponent>() : nullptr;
-    if (rewards && rewards->showArenaLevelChange(true)) {
+    auto arena = TargetRef(self->getController()).as<GameArenaScreenTarget>();
+    if (arena && arena->showArenaLevelChange()) {
       NodeHelpers::performWithDelay(*self, [self = self.get()] { self->checkRedEnvelopeReward(); }, kRedEnvelopeDelay);
     } else {
       self->checkRedEnvelopeReward();

@@ -1,5 +1,4 @@
 #include "ui/views/game/arena/SituationSettleLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <algorithm>
 
@@ -8,7 +7,6 @@
 #include "services/configs/ButtonIdConfig.h"
 #include "services/models/st/STManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/DialogFrameBase.h"
 #include "ui/uikit/KitAtlas.h"
@@ -26,7 +24,7 @@ constexpr float kAgainY = 34;
 
 std::shared_ptr<SituationSettleControllerTarget> controllerTarget() {
   AppContext* application = app();
-  return application ? std::dynamic_pointer_cast<SituationSettleControllerTarget>(currentController()) : nullptr;
+  return application ? std::dynamic_pointer_cast<SituationSettleControllerTarget>(application->getScreen()) : nullptr;
 }
 
 }  // namespace

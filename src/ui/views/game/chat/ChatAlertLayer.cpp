@@ -1,5 +1,4 @@
 #include "ui/views/game/chat/ChatAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <cmath>
 
@@ -9,7 +8,8 @@
 #include "services/configs/ToastIdConfig.h"
 #include "services/configs/fromExcel/FaceConfig.h"
 #include "services/configs/fromExcel/PhraseConfig.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/views/RootLayerHost.h"
+#include "ui/views/game/chat/ChatAlertTarget.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/chat/ChatData.h"
 #include "services/models/sensitive/SensitiveWordManager.h"
@@ -245,13 +245,13 @@ void ChatAlertLayer::sendOnClicked() {
 
 void ChatAlertLayer::sendMsg(int type, int tagId, const pf::Table& content) {
   const auto keepAlive = shared_from_this();
-  auto controller = target_.as<ControllerBase>();
-  if (!controller) return hide(true);
+  auto target = target_.as<ChatAlertTarget>();
+  if (!target) return hide(true);
   ChatData chat;
   chat.setType(type);
   chat.setTagId(tagId);
   chat.setContent(content);
-  controller->chatAlertLayerSendChatData(*this, chat.totable());
+  target->chatAlertLayerSendChatData(*this, chat.totable());
   input_->setText("");
   notSendChatMessage().clear();
 }
@@ -267,12 +267,12 @@ void ChatAlertLayer::hide(bool animated) {
 }
 
 void ChatAlertLayer::toast(const std::string& text) {
-  if (auto controller = currentController()) controller->addToast(text, ToastRootLayer::kDefaultDuration);
+  if (auto screen = app() ? app()->getScreen() : nullptr) screen->addToast(text, ToastRootLayer::kDefaultDuration);
 }
 
 void ChatAlertLayer::toastById(int id) {
-  auto controller = currentController();
-  if (auto toasts = controller ? controller->getToastRootLayer() : nullptr) toasts->addToastByConfigId(id);
+  auto host = std::dynamic_pointer_cast<RootLayerHost>(app() ? app()->getScreen() : nullptr);
+  if (auto toasts = host ? host->getToastRootLayer() : nullptr) toasts->addToastByConfigId(id);
 }
 
 }  // namespace mj

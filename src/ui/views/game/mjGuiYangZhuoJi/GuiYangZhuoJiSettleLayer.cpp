@@ -1,8 +1,5 @@
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiSettleLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
-#include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -16,11 +13,6 @@ constexpr const char* kChickenAtlas = "anims/anims_chicken_zj.plist";
 const pf::Vec2 kTileCentre{68, 68};
 const pf::Vec2 kWordCorner{104, 40};
 
-void loadAtlas(const std::string& plist) {
-  if (auto controller = currentController()) return controller->addPlist(plist);
-  KitAtlas::addPlist(plist);  // no screen (tests of the settlement alone)
-}
-
 pf::SpritePtr centred(const std::string& frame, float scale) {
   auto sprite = pf::Sprite::create(frame);
   sprite->setScale(scale);
@@ -32,8 +24,8 @@ pf::SpritePtr centred(const std::string& frame, float scale) {
 
 GuiYangZhuoJiSettleLayer::GuiYangZhuoJiSettleLayer(const pf::Table& params, SeatLocalSettleDataPtr settleData)
     : SettleLayer(params, std::move(settleData)) {
-  loadAtlas(kChickenAtlas);
-  loadAtlas("texture/table_settle_words.plist");
+  KitAtlas::addPlist(kChickenAtlas);
+  KitAtlas::addPlist("texture/table_settle_words.plist");
 }
 
 std::string GuiYangZhuoJiSettleLayer::tileFaceName(int tileId) {

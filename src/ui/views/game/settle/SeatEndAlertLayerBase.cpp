@@ -1,10 +1,7 @@
 #include "ui/views/game/settle/SeatEndAlertLayerBase.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/configs/DisplayConfig.h"
 #include "services/configs/PlatformConfig.h"
-#include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/AudioManager.h"
@@ -44,8 +41,7 @@ bool SeatEndAlertLayerBase::atlasesFound(std::initializer_list<const char*> plis
 }
 
 void SeatEndAlertLayerBase::loadAtlas(const std::string& plist) {
-  if (auto controller = currentController()) return controller->addPlist(plist);
-  KitAtlas::addPlist(plist);  // no screen yet (tools, tests of the banner alone)
+  KitAtlas::addPlist(plist);  // the running screen keeps it; without one (tools, the banner alone) it loads directly
 }
 
 void SeatEndAlertLayerBase::playSound(const std::string& name) { gAudioMgr().playEffect(name + kAudioFileSuffix); }

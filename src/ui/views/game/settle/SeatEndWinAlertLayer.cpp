@@ -1,10 +1,7 @@
 #include "ui/views/game/settle/SeatEndWinAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/configs/ImageResConfig.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/ScreenShake.h"
-#include "ui/uikit/AppContext.h"
+#include "ui/views/game/ScreenShake.h"
 #include "ui/uikit/SparkEffect.h"
 #include "services/utils/MsgManager.h"
 #include "platform/base/Random.h"
@@ -24,13 +21,11 @@ pf::FiniteTimeActionPtr settle(float time, float scale) {
 }
 
 void shakeScreen() {
-  auto controller = currentController();
-  if (!controller) return;
   auto point = [](double x, double y) { return pf::Table{{"x", x}, {"y", y}}; };
   pf::Table params = {{"strength", 45},
                       {"time", 0.05},
                       {"offPosList", pf::Table::array({point(0.2, -0.2), point(-0.2, 0.2), point(0, 0)})}};
-  ScreenShake(*controller).shakeAction(params);
+  ScreenShake::shakeRunningScreen(params);
 }
 
 }  // namespace

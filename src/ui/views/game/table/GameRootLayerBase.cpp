@@ -24,7 +24,7 @@
 #include "ui/views/ToastRootLayer.h"
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/MsgManager.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/views/game/GameBackgroundLayer.h"
 #include "ui/views/game/SeatVariantViewRegistry.h"
 #include "ui/views/game/table/GameTableZorder.h"
@@ -326,7 +326,7 @@ void GameRootLayerBase::startNextRound() { uiLayer_->startGame(); }
 // ---- the more menu's entries ----
 
 void GameRootLayerBase::moreMenuDidClickedExit() {
-  if (auto controller = std::dynamic_pointer_cast<ControllerBase>(getController())) controller->backOnClicked();
+  if (auto screen = TargetRef(getController()).as<ScreenContext>()) screen->backOnClicked();
 }
 
 void GameRootLayerBase::moreMenuDidClickedHost(GameUiLayerBase& /*overlay*/) {

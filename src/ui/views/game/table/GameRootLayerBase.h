@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/controllers/components/TableAlertTarget.h"
+#include "ui/views/game/table/TableAlertTarget.h"
 #include "ui/uikit/DelayedReload.h"
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/game/table/GameSeatLayerBase.h"

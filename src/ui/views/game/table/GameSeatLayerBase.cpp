@@ -8,10 +8,9 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/IdConfig.h"
-#include "services/configs/UmengConfig.h"
-#include "ui/controllers/ControllerBase.h"
-#include "ui/controllers/components/ShareComponent.h"
 #include "services/utils/NodeHelpers.h"
+#include "ui/uikit/ScreenContext.h"
+#include "ui/views/game/ScreenShareTarget.h"
 #include "services/launcher/AppToLaunch.h"
 #include "table/games/GameManagerBase.h"
 #include "table/seat/SeatData.h"
@@ -23,7 +22,6 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
-#include "services/utils/OnlineParamManager.h"
 #include "services/utils/VKTime.h"
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/game/settle/SeatEndLoseAlertLayer.h"
@@ -421,15 +419,15 @@ void GameSeatLayerBase::hostNodeDidClickedCancel(SeatHostNode& /*hostNode*/) {
   seatCancelHost();
 }
 
-ControllerBase* GameSeatLayerBase::getController() const {
+TargetRef GameSeatLayerBase::getController() const {
   auto* root = dynamic_cast<SceneRootLayer*>(&rootLayer_);
-  return root ? dynamic_cast<ControllerBase*>(root->getController().get()) : nullptr;
+  return root ? TargetRef(root->getController()) : TargetRef();
 }
 
 void GameSeatLayerBase::seatCancelHost() {
   // Off single play the request needs the server: the controller shows its own notice when the
   // connection is down. Single play answers locally and needs no connection.
-  if (auto* controller = getController(); controller && !getIsSingle() && !controller->checkNetword()) return;
+  if (auto screen = getController().as<ScreenContext>(); screen && !getIsSingle() && !screen->checkNetword()) return;
   const auto hand = getOwnHand();
   if (!getSeatData()) return;
   const int self = getSelfUid();
@@ -570,12 +568,7 @@ std::shared_ptr<AlertLayerBase> GameSeatLayerBase::newSettleLayer(const SeatLoca
 }
 
 void GameSeatLayerBase::settleLayerDidClickedShare(SettleLayer& /*screen*/) {
-  auto* controller = getController();
-  auto* share = controller ? controller->findComponent<ShareComponent>() : nullptr;
-  if (!share) return;
-  auto* params = gParamsManager();
-  if (params && params->getBoolValueWithVersionCode(kConfigShareIsHasLink)) share->shareScreenToWXWeb();
-  else share->shareScreenToWX();
+  if (auto share = getController().as<ScreenShareTarget>()) share->shareToWeChat();
 }
 
 void GameSeatLayerBase::settleLayerDidClickedContinue(SettleLayer& screen) {

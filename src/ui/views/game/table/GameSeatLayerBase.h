@@ -9,6 +9,7 @@
 #include "table/seat/SeatWaitWinData.h"
 #include "ui/uikit/DelayedReload.h"
 #include "ui/uikit/LayerBase.h"
+#include "ui/uikit/ViewTarget.h"
 #include "ui/views/game/seat/PlayerCardsNodeBase.h"
 #include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
 #include "ui/views/game/settle/SeatEndAlertLayerBase.h"
@@ -24,7 +25,6 @@ namespace mj {
 
 class AlertLayerBase;
 class AlertRootLayer;
-class ControllerBase;
 class GameManagerBase;
 class GameSeatLayerBase;
 class SeatData;
@@ -223,7 +223,8 @@ class GameSeatLayerBase : public LayerBase,
   void initChildren();
   // The auto-play bar as the round says: shown while the own seat is played for.
   void updateHostNode(const std::shared_ptr<SeatData>& seatData);
-  ControllerBase* getController() const;
+  // The controller of the table screen the seat layer sits on.
+  TargetRef getController() const;
   ViewTargetPtr self();
 
   pf::Node& rootLayer_;

@@ -1,9 +1,10 @@
-#include "ui/controllers/ScreenShake.h"
+#include "ui/views/game/ScreenShake.h"
 
 #include "services/utils/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/TableReader.h"
 #include "platform/engine/ActionInterval.h"
+#include "ui/uikit/AppContext.h"
 
 namespace mj {
 namespace {
@@ -31,6 +32,13 @@ pf::Table presetList() {
 void ScreenShake::shakeAction() {
   pf::Table params = pf::Table::object();
   shakeAction(params);
+}
+
+void ScreenShake::shakeRunningScreen(pf::Table& params) {
+  AppContext* application = app();
+  // Every screen's controller is the node that holds the whole screen.
+  auto screen = std::dynamic_pointer_cast<pf::Node>(application ? application->getScreen() : nullptr);
+  if (screen) ScreenShake(*screen).shakeAction(params);
 }
 
 void ScreenShake::shakeAction(pf::Table& params) {
