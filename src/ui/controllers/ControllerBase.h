@@ -25,14 +25,12 @@
 #include "ui/views/pay/PayTypeSelectedTarget.h"
 #include "ui/views/pay/PayTargets.h"
 #include "ui/views/package/PackageAlertTargets.h"
-#include "ui/views/reward/RewardTargets.h"
 #include "ui/views/activity/ActivityTargets.h"
 #include "ui/views/public/ProfileNodeTarget.h"
 #include "ui/views/public/SceneMenuNode.h"
 #include "ui/views/public/AdAlertTarget.h"
 #include "ui/views/public/GoodsBuyAlertTarget.h"
 #include "ui/views/friend/PlayerInfoAlertTargets.h"
-#include "ui/views/hongbao/HongBaoPurchaseTarget.h"
 #include "ui/views/system/FeedbackAlertTarget.h"
 #include "ui/views/user/AccountAlertTarget.h"
 #include "ui/views/user/UploadHeadLayer.h"
@@ -75,7 +73,6 @@ class ControllerBase : public NodeBase,
                        public PaymentHost,
                        public PackageAlertHost,
                        public NewbieSignTarget,
-                       public ScreenShakeTarget,
                        public ActivityUnreadTarget,
                        public AdAlertTarget,
                        public UploadHeadLayerTarget,
@@ -83,7 +80,6 @@ class ControllerBase : public NodeBase,
                        public AccountAlertTarget,
                        public FeedbackAlertTarget,
                        public GoodsBuyAlertTarget,
-                       public HongBaoPurchaseTarget,
                        public ScreenShareTarget,
                        public ChatAlertTarget,
                        public TitleCompleteTarget,
@@ -207,8 +203,6 @@ class ControllerBase : public NodeBase,
   // The diamond purchase's confirmation (the purchase component).
   void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog) override;
   void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) override;
-  // A red envelope's goods, paid at once by the payment component; nothing without one.
-  void payHongBaoGoods(const std::shared_ptr<const GoodsData>& goods, const std::string& reason) override;
   // The table chat; off the tables the chat dialog only closes.
   void chatAlertLayerSendChatData(AlertLayerBase& alert, const pf::Table& chat) override;
   // Set for 3 s after a chat message was sent from this screen.
@@ -256,8 +250,6 @@ class ControllerBase : public NodeBase,
   PaymentTarget* getPayment() const override;
   PackageAlertTarget* getPackageAlerts() const override;
   SpecialPackageAlertTarget* getSpecialPackageAlerts() const override;
-  // Shakes this screen's node (ScreenShake).
-  void shakeScreen(pf::Table& params) override;
   // The home menu's activity mark counts again; nothing on a screen without that menu.
   void reloadActivityUnread() override;
   // Sharing the screen: the sharing component's, nothing without one.

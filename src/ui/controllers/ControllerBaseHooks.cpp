@@ -11,7 +11,6 @@
 #include "ui/controllers/components/PackageAlertProtocal.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/controllers/components/SpecialPackageAlertProtocal.h"
-#include "ui/controllers/ScreenShake.h"
 #include "ui/views/home/HomeMenuNode.h"
 #include "ui/controllers/components/RewardComponent.h"
 #include "ui/controllers/components/UploadHeadProtocal.h"
@@ -44,7 +43,6 @@ PackageAlertTarget* ControllerBase::getPackageAlerts() const { return findCompon
 SpecialPackageAlertTarget* ControllerBase::getSpecialPackageAlerts() const {
   return findComponent<SpecialPackageAlertProtocal>();
 }
-void ControllerBase::shakeScreen(pf::Table& params) { ScreenShake(*this).shakeAction(params); }
 void ControllerBase::reloadActivityUnread() {
   auto menu = sceneRootLayer_ ? std::dynamic_pointer_cast<HomeMenuNode>(sceneRootLayer_->getMenuNode()) : nullptr;
   if (menu) menu->reloadActivityUnread();
@@ -122,9 +120,6 @@ void ControllerBase::goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog) {
 void ControllerBase::goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) {
   if (auto* buyer = findComponent<GoodsBuyAlertProtocal>()) return buyer->goodsBuyAlertDidClickedClose(dialog);
   dialog.hide(true);
-}
-void ControllerBase::payHongBaoGoods(const std::shared_ptr<const GoodsData>& goods, const std::string& reason) {
-  if (auto* pay = findComponent<PayProtocal>()) pay->payGoods(goods, std::nullopt, true, reason, false);
 }
 
 }  // namespace mj

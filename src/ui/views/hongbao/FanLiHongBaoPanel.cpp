@@ -11,7 +11,7 @@
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/RichLabel.h"
 #include "ui/views/hongbao/HongBaoArt.h"
-#include "ui/views/hongbao/HongBaoPurchaseTarget.h"
+#include "ui/views/pay/PayTargets.h"
 #include "ui/views/hongbao/HongBaoViewSupport.h"
 #include "ui/views/user/AccountAlertOpeners.h"
 
@@ -98,8 +98,9 @@ void FanLiHongBaoPanel::cellOnClicked(const HongBaoManager::GoodsRow& row) {
     return;
   }
   const auto goods = gMgr().getGoodsManager()->getGoodsWithId(pf::TableReader::fieldOr(*row, "gid", 0));
-  const auto buyer = std::dynamic_pointer_cast<HongBaoPurchaseTarget>(HongBaoViewSupport::screen());
-  if (goods && buyer) buyer->payHongBaoGoods(goods, pf::TableReader::fieldOr(*row, "title", std::string()));
+  // Paid at once by the screen's payment; nothing on a screen without one.
+  PaymentTarget* payment = PaymentHost::ofScreen();
+  if (goods && payment) payment->payGoods(goods, std::nullopt, true, pf::TableReader::fieldOr(*row, "title", std::string()), false);
 }
 
 // Only a succeeded order counts; the shared rows keep the marks for the next opening.

@@ -4,7 +4,7 @@
 #include "services/configs/PlatformConfig.h"
 #include "services/utils/AudioManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/views/reward/RewardTargets.h"
+#include "ui/views/game/ScreenShake.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/SparkEffect.h"
 
@@ -28,12 +28,10 @@ pf::NodePtr sparkPair(const SparkPair& settings) {
 }
 
 void shakeScreen(const std::array<pf::Vec2, 3>& offsets) {
-  auto screen = std::dynamic_pointer_cast<ScreenShakeTarget>(app() ? app()->getScreen() : nullptr);
-  if (!screen) return;
   pf::Table points = pf::Table::array();
   for (const pf::Vec2& offset : offsets) points.push_back({{"x", offset.x}, {"y", offset.y}});
   pf::Table params{{"strength", kShakeStrength}, {"time", kShakeTime}, {"offPosList", points}};
-  screen->shakeScreen(params);
+  ScreenShake::shakeRunningScreen(params);
 }
 
 std::string currencyIcon(int itemId) {

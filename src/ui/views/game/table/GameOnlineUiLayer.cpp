@@ -7,7 +7,7 @@
 #include "services/configs/DisplayConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
-#include "ui/controllers/components/PayProtocal.h"
+#include "ui/views/pay/PayTargets.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/NodeHelpers.h"
@@ -135,7 +135,7 @@ void GameOnlineUiLayer::registerListeners() {
   });
   on("responseTreasureAward", [this](const BusPayload& msg) { handleTreasureAward(msg); });
   on(EVENT_XING_YUN_PACKAGE_PAY_RESULT, [this](const BusPayload& msg) {
-    const OrderDataPtr order = PayProtocal::getOrderOf(msg);
+    const OrderDataPtr order = PaymentTarget::getOrderOf(msg);
     if (order && order->getStatus() == OrderStatus::kPaySucceeded) reloadLuckyPacakgeState();
   });
   on(EVENT_RESPONSE_XING_YUN_PACKAGE_GET_AWARD, reloadLuckyOnOk);
