@@ -1,10 +1,9 @@
 #include "devtools/TestAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/engine/Director.h"
 #include "services/configs/fromExcel/AlertConfig.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 
 namespace mj {
@@ -34,8 +33,8 @@ NormalAlertLayerPtr TestAlertLayer::showNextAlert() {
   const auto& rows = AlertConfig().get().rows();
   if (rows.empty()) return nullptr;
   position = position + 1 > static_cast<int>(rows.size()) ? 1 : position + 1;
-  auto controller = currentController();
-  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
   auto alert = alerts ? alerts->addAlertLayer(rows[static_cast<std::size_t>(position - 1)]) : nullptr;
   if (alert) alert->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   return alert;

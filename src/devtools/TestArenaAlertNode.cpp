@@ -1,10 +1,9 @@
 #include "devtools/TestArenaAlertNode.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/engine/Director.h"
 #include "services/utils/VKTime.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/arena/ArenaAlertOpeners.h"
 #include "ui/views/pay/PayAlertOpeners.h"
@@ -37,8 +36,8 @@ void TestArenaAlertNode::buildContent() {
 }
 
 AlertLayerBasePtr TestArenaAlertNode::open(const std::string& label) {
-  auto controller = currentController();
-  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
   if (!alerts) return nullptr;
   ArenaAlertOpeners arena(*alerts);
   if (label == "金币不足-竞技模式") return PayAlertOpeners(*alerts).showArenaGoldNotEnoughAlert(0, "");

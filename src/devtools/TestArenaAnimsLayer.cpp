@@ -1,5 +1,4 @@
 #include "devtools/TestArenaAnimsLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <functional>
 #include <vector>
@@ -9,7 +8,7 @@
 #include "services/configs/ButtonIdConfig.h"
 #include "services/models/arena/ArenaManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/arena/ArenaLevelChangeAlertLayer.h"
@@ -105,8 +104,8 @@ void TestArenaAnimsLayer::buildContent() {
 pf::NodePtr TestArenaAnimsLayer::play(const std::string& label) {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   if (label == "等级提升" || label == "等级下降") {
-    auto controller = currentController();
-    auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+    auto screen = app() ? app()->getScreen() : nullptr;
+    auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
     auto dialog = ArenaLevelChangeAlertLayer::create(levelChange(label == "等级提升"));
     if (alerts) alerts->pushAlertLayer(dialog);
     return dialog;

@@ -1,5 +1,4 @@
 #include "devtools/TestButtonLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <cstdio>
 
@@ -9,7 +8,8 @@
 #include "platform/ui/Text.h"
 #include "services/configs/fromExcel/ButtonConfig.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/ButtonHelper.h"
 
 namespace mj {
@@ -34,7 +34,7 @@ std::string TestButtonLayer::captionNameOf(int column) {
 }
 
 void TestButtonLayer::buildContent() {
-  if (auto controller = currentController()) controller->addPlist(kAtlas);
+  if (auto screen = app() ? app()->getScreen() : nullptr) screen->addPlist(kAtlas);
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   grid_ = std::make_shared<GridViewLayer>();
   grid_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));

@@ -1,5 +1,4 @@
 #include "devtools/TestEnterNode.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <cmath>
 
@@ -7,7 +6,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ViewRegistry.h"
 #include "devtools/TestMenuLayer.h"
@@ -112,8 +111,8 @@ void TestEnterNode::touchEnded(const pf::Touch& touch) {
 }
 
 std::shared_ptr<TestMenuLayer> TestEnterNode::showTestMenu() {
-  auto controller = currentController();
-  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
   if (!alerts) return nullptr;
   auto menu = TestMenuLayer::create();
   std::weak_ptr<TestEnterNode> weak = std::static_pointer_cast<TestEnterNode>(shared_from_this());
@@ -132,8 +131,8 @@ void TestEnterNode::menuDidSelected(TestMenuLayer&, const TestMenuEntry& entry) 
     return;
   }
   if (entry.viewName.empty()) return;
-  auto controller = currentController();
-  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
   if (alerts) alerts->pushAlertLayer(ViewRegistry::createView(entry.viewName));
 }
 

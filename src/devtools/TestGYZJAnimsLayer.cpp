@@ -1,5 +1,4 @@
 #include "devtools/TestGYZJAnimsLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <map>
 
@@ -8,7 +7,8 @@
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/IdConfig.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 
@@ -20,10 +20,10 @@ int TestGYZJAnimsLayer::flippedFor(int face) { return face % 9 == 1 ? face + 8 :
 
 void TestGYZJAnimsLayer::buildContent() {
   // The catch's own glows come with ZhuoJiAlertLayer; the tiles' backs and faces are loaded here.
-  if (auto controller = currentController()) {
-    controller->addPlist(ZhuoJiAlertLayer::kAtlas);
-    controller->addPlist("res/texture/majiang_bg.plist");
-    controller->addPlist("res/texture/majiang_public.plist");  // the backs the chicken tiles stand on
+  if (auto screen = app() ? app()->getScreen() : nullptr) {
+    screen->addPlist(ZhuoJiAlertLayer::kAtlas);
+    screen->addPlist("res/texture/majiang_bg.plist");
+    screen->addPlist("res/texture/majiang_public.plist");  // the backs the chicken tiles stand on
   }
   KitAtlas::addPlist("res/texture/majiang_num.plist");
   const pf::Size screen = pf::Director::getInstance().getWinSize();

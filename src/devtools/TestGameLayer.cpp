@@ -1,5 +1,4 @@
 #include "devtools/TestGameLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,7 +26,7 @@
 #include "table/seat/SeatPlayerData.h"
 #include "table/seat/SeatWillAction.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/game/seat/TPSettleLayerBase.h"
@@ -136,8 +135,8 @@ void TestGameLayer::buildDelayRow() {
 }
 
 void TestGameLayer::addMarker() {
-  if (auto controller = currentController()) {
-    controller->addPlist(std::string("res/") + PlistResConfig::TABLE_PUBLIC_PLIST);
+  if (auto screen = app() ? app()->getScreen() : nullptr) {
+    screen->addPlist(std::string("res/") + PlistResConfig::TABLE_PUBLIC_PLIST);
   }
   marker_ = pf::Sprite::create("#table_middle_grow_shang.png");
   marker_->setPosition(60, 100);
@@ -260,8 +259,8 @@ void TestGameLayer::showSettle() {
     const int wins = seatData_ ? seatData_->getCurWinsWithUid() : 0;
     if (!settle) return;
     auto dialog = TPSettleLayerBase::create(settle, wins);
-    auto controller = currentController();
-    auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+    auto screen = app() ? app()->getScreen() : nullptr;
+    auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
     if (!alerts) throw std::runtime_error("no dialog stack");
     alerts->pushAlertLayer(dialog);
     dialog->setSettleTarget(self<TestGameLayer>());

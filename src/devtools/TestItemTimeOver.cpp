@@ -1,11 +1,10 @@
 #include "devtools/TestItemTimeOver.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/engine/Director.h"
 #include "services/models/bag/ItemTimeOverData.h"
 #include "services/utils/Log.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/bag/ItemAlertOpeners.h"
 
@@ -38,8 +37,8 @@ AlertLayerBasePtr TestItemTimeOver::showTimeAlert(bool expired) {
   pf::Table entries = pf::Table::array();
   for (int i = 0; i < kSampleEntries; ++i) entries.push_back({{"id", kSampleItem}, {"count", expired ? 0 : 1}});
   const auto record = ItemTimeOverData::create({{"items", entries}});
-  auto controller = currentController();
-  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
   if (!alerts || !record) return nullptr;
   ItemAlertOpeners openers(*alerts);
   auto alert = expired ? openers.showItemTimeOver(record->getItems()) : openers.showItemTimeShow(record->getItems());

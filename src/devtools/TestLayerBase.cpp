@@ -1,10 +1,12 @@
 #include "devtools/TestLayerBase.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/engine/Director.h"
 #include "platform/ui/Text.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/ScreenContext.h"
+#include "ui/views/RootLayerHost.h"
+#include "ui/views/ToastRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/ToastRootLayer.h"
@@ -107,8 +109,8 @@ TestSwitchRow TestLayerBase::newSwitchButton(const std::string& title, bool on, 
 }
 
 void TestLayerBase::toast(const std::string& text, std::optional<float> duration) {
-  auto controller = currentController();
-  if (auto toasts = controller ? controller->getToastRootLayer() : nullptr) toasts->addToast(text, duration);
+  auto host = std::dynamic_pointer_cast<RootLayerHost>(app() ? app()->getScreen() : nullptr);
+  if (auto toasts = host ? host->getToastRootLayer() : nullptr) toasts->addToast(text, duration);
 }
 
 }  // namespace mj

@@ -1,5 +1,4 @@
 #include "devtools/TestNewPackageLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <functional>
 #include <vector>
@@ -21,7 +20,7 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertGoodsSource.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
@@ -40,8 +39,8 @@ constexpr int kMadeUpGoods = 522;
 constexpr int kBrokeGoods = 501;
 
 AlertRootLayer* alerts() {
-  auto controller = currentController();
-  return controller ? controller->getAlertRootLayer().get() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  return screen ? screen->getAlertRootLayer().get() : nullptr;
 }
 
 std::shared_ptr<GoodsData> goodsOf(int id) {

@@ -1,5 +1,4 @@
 #include "devtools/TestNewSettleLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <functional>
 #include <string>
@@ -16,7 +15,7 @@
 #include "table/seat/mjSiChuan/SiChuanSeatLocalSettleData.h"
 #include "table/seat/mjSiChuan/SiChuanSeatLocalSettlePlayerData.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiSettleLayer.h"
@@ -107,10 +106,10 @@ SeatLocalSettleData::RowArr daZhongRows(int sign, int zhuoJiCardId, bool guiYang
 }
 
 void loadTableAtlases() {
-  auto controller = currentController();
-  if (!controller) return;
-  controller->addPlist("res/texture/majiang_num.plist");
-  controller->addPlist("res/texture/majiang_bg.plist");
+  auto screen = app() ? app()->getScreen() : nullptr;
+  if (!screen) return;
+  screen->addPlist("res/texture/majiang_num.plist");
+  screen->addPlist("res/texture/majiang_bg.plist");
 }
 
 struct ButtonSpec {
@@ -224,8 +223,8 @@ template <class Screen>
 void TestNewSettleLayer::openSettle(const SeatLocalSettleDataPtr& record) {
   // The record travels as an object: no card class and no caught-chicken tile in the parameters.
   auto screen = SettleLayer::create<Screen>(pf::Table::object(), record);
-  auto controller = currentController();
-  if (auto alerts = controller ? controller->getAlertRootLayer() : nullptr) alerts->pushAlertLayer(screen);
+  auto running = app() ? app()->getScreen() : nullptr;
+  if (auto alerts = running ? running->getAlertRootLayer() : nullptr) alerts->pushAlertLayer(screen);
   // The push made the controller the target; the window takes its place afterwards.
   screen->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
 }
@@ -233,8 +232,8 @@ void TestNewSettleLayer::openSettle(const SeatLocalSettleDataPtr& record) {
 template <class Banner>
 void TestNewSettleLayer::openBanner() {
   auto banner = SeatEndAlertLayerBase::create<Banner>();
-  auto controller = currentController();
-  if (auto alerts = controller ? controller->getAlertRootLayer() : nullptr) alerts->pushAlertLayer(banner);
+  auto screen = app() ? app()->getScreen() : nullptr;
+  if (auto alerts = screen ? screen->getAlertRootLayer() : nullptr) alerts->pushAlertLayer(banner);
   banner->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   banner->play();
 }

@@ -1,5 +1,4 @@
 #include "devtools/TestPayAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <vector>
 
@@ -19,7 +18,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/package/PackageAlertOpeners.h"
@@ -51,8 +50,8 @@ const char* const kPackages[] = {"破产礼包", "降场礼包", "五天礼包"}
 constexpr float kRowGap = 90;
 
 AlertRootLayer* alerts() {
-  auto controller = currentController();
-  return controller ? controller->getAlertRootLayer().get() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  return screen ? screen->getAlertRootLayer().get() : nullptr;
 }
 
 pf::Table goldLine() { return pf::Table::array({pf::Table{{"id", ItemId::kGold}, {"count", 25000}}}); }

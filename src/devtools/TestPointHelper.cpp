@@ -1,11 +1,11 @@
 #include "devtools/TestPointHelper.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/engine/Director.h"
 #include "rules/mahjongLogic/MjPointConfig.h"
 #include "services/configs/PlistResConfig.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/ScreenContext.h"
 
 namespace mj {
 
@@ -43,7 +43,7 @@ int& TestPointHelper::rowIndex() {
 }
 
 void TestPointHelper::buildContent() {
-  if (auto controller = currentController()) controller->addPlist(PlistResConfig::TABLE_TASK_PLIST);
+  if (auto screen = app() ? app()->getScreen() : nullptr) screen->addPlist(PlistResConfig::TABLE_TASK_PLIST);
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   showButton_ = getButton(kShowTitle, 32);
   showButton_->setPosition(screen.width / 2 - 100, screen.height / 2 + 120);

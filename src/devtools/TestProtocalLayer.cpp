@@ -1,5 +1,4 @@
 #include "devtools/TestProtocalLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include <optional>
 
@@ -15,7 +14,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "devtools/TestProtocolDump.h"
@@ -91,8 +90,8 @@ std::string TestProtocalLayer::dumpText(const pf::Table& request, const pf::Tabl
 void TestProtocalLayer::answered(RequestBase& request) {
   const pf::Table answer = request.getResponseTable();
   beforeDialog(request.getName(), answer);
-  auto controller = currentController();
-  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
   if (!alerts) return;
   alerts->addAlertLayer({{"title", request.getName()},
                          {"msg", dumpText(request.getRequestModel(), answer)},

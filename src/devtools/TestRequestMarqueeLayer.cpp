@@ -1,11 +1,10 @@
 #include "devtools/TestRequestMarqueeLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/models/marquee/MarqueeManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 
 namespace mj {
@@ -22,8 +21,8 @@ void TestRequestMarqueeLayer::buildContent() {
     if (texts.empty()) return;
     std::string message;
     for (const std::string& text : texts) message += (message.empty() ? "" : "\n") + text;
-    auto controller = currentController();
-    if (auto alerts = controller ? controller->getAlertRootLayer() : nullptr) {
+    auto screen = app() ? app()->getScreen() : nullptr;
+    if (auto alerts = screen ? screen->getAlertRootLayer() : nullptr) {
       alerts->addAlertLayer({{"title", "收到跑马灯信息"},
                              {"msg", message},
                              {"enableBack", true},

@@ -1,5 +1,4 @@
 #include "devtools/TestRequestSeatLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
@@ -10,7 +9,7 @@
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "table/seat/SeatManager.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ViewRegistry.h"
 
@@ -20,9 +19,7 @@ namespace {
 constexpr int kReadyHall = 31;
 constexpr int kReadyRoom = 311;
 
-std::shared_ptr<ControllerBase> controller() {
-  return currentController();
-}
+ScreenContextPtr screen() { return app() ? app()->getScreen() : nullptr; }
 }  // namespace
 
 std::shared_ptr<TestRequestSeatLayer> TestRequestSeatLayer::create() { return TestLayerBase::make<TestRequestSeatLayer>(); }
@@ -52,8 +49,8 @@ void TestRequestSeatLayer::buildContent() {
 }
 
 void TestRequestSeatLayer::enterTable(int hall) {
-  auto screen = controller();
-  if (!screen || !screen->checkNetword()) return;
+  auto running = screen();
+  if (!running || !running->checkNetword()) return;
   auto user = gMgr().getUserManager();
   if (!user->getUserData()) {
     toast(kNoProfile);
@@ -61,7 +58,7 @@ void TestRequestSeatLayer::enterTable(int hall) {
   }
   const RoomData* room = gMgr().getRoomManager()->getRoomWithHallIdAndGold(hall, user->getGold());
   if (!room) {
-    if (auto alerts = screen->getAlertRootLayer()) {
+    if (auto alerts = running->getAlertRootLayer()) {
       alerts->addAlertLayer({{"title", "金币不足"},
                              {"msg", "您的金币不足以进入牌局，马上购买10,000金币吧！"},
                              {"leftBtnTitle", "取   消"},

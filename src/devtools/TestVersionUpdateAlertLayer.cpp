@@ -1,9 +1,8 @@
 #include "devtools/TestVersionUpdateAlertLayer.h"
-#include "ui/controllers/ControllerContext.h"
 
 #include "platform/engine/Director.h"
 #include "ui/uikit/AppContext.h"
-#include "ui/controllers/ControllerBase.h"
+#include "ui/uikit/ScreenContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 
 namespace mj {
@@ -39,8 +38,8 @@ void TestVersionUpdateAlertLayer::buildContent() {
 }
 
 NormalAlertLayerPtr TestVersionUpdateAlertLayer::showUpdateAlert() {
-  auto controller = currentController();
-  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  auto screen = app() ? app()->getScreen() : nullptr;
+  auto alerts = screen ? screen->getAlertRootLayer() : nullptr;
   auto alert = alerts ? alerts->addAlertLayer(updateRow()) : nullptr;
   if (alert) alert->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   return alert;
