@@ -11,7 +11,7 @@
 
 #if !MJ_IS_RELEASE
 #include "app/AppRulesHost.h"
-#include "ui/views/test/TestDealRandomLayer.h"
+#include "devtools/TestDealRandomLayer.h"
 
 namespace {
 

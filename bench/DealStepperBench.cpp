@@ -12,7 +12,7 @@
 #include "app/AppRulesHost.h"
 #include "rules/mahjongLogic/MjPointConfig.h"
 #include "table/seat/mjDaZhong/DaZhongDealCardManager.h"
-#include "ui/views/test/TestPointReport.h"
+#include "devtools/TestPointReport.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 
 #include "platform/files/FileUtils.h"
-#include "ui/views/test/TestFrameConfigFile.h"
+#include "devtools/TestFrameConfigFile.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "services/ManagerRegistry.h"
 #include "services/utils/MsgManager.h"
 #include "support/BenchSceneWorld.h"
-#include "ui/views/test/TestConfigLayer.h"
-#include "ui/views/test/TestDealCardVKDataValue.h"
+#include "devtools/TestConfigLayer.h"
+#include "devtools/TestDealCardVKDataValue.h"
 
 namespace {
 

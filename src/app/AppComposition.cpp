@@ -7,6 +7,9 @@
 #include "ui/scenes/SceneCatalogue.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ViewRegistry.h"
+#if !MJ_IS_RELEASE
+#include "devtools/DevTools.h"
+#endif
 
 namespace mj {
 
@@ -26,6 +29,9 @@ void AppComposition::bindHosts() { AppHosts::bind(); }
 void AppComposition::registerViews() {
   AppViews::registerAll();
   registerScenes();
+#if !MJ_IS_RELEASE
+  DevTools::registerScenes();
+#endif
 }
 
 std::vector<std::string> AppComposition::findFaults() {

@@ -29,6 +29,10 @@
 #include "table/TableHosts.h"
 #include "table/TableScreenHost.h"
 #include "table/seat/SeatPlayerData.h"
+#if !MJ_IS_RELEASE
+#include "devtools/DevTools.h"
+#include "ui/controllers/ControllerBase.h"
+#endif
 
 namespace mj {
 namespace {
@@ -85,6 +89,10 @@ void AppHosts::bind() {
   AppRulesHost::bind();
   bindSTContext(std::make_shared<GameAppSTContext>());
   bindReaders();
+#if !MJ_IS_RELEASE
+  // Every controller of a developer build builds the developer layer.
+  DevTools::bindHosts();
+#endif
 }
 
 const std::vector<AppHosts::Binding>& AppHosts::getBindings() {
@@ -105,6 +113,9 @@ const std::vector<AppHosts::Binding>& AppHosts::getBindings() {
       {"DataBase::setTestShowUidReader", DataBase::hasTestShowUidReader},
       {"SeatPlayerData::setSingleGamePlayerTableReader", SeatPlayerData::hasSingleGamePlayerTableReader},
       {"ErrorTrace::setClientErrorRecorder", ErrorTrace::hasClientErrorRecorder},
+#if !MJ_IS_RELEASE
+      {"ControllerBase::setTestRootLayerFactory", ControllerBase::hasTestRootLayerFactory},
+#endif
   };
   return bindings;
 }

@@ -36,6 +36,9 @@
 #include "ui/views/vip/VipTaskViews.h"
 #include "services/models/rankarena/RankarenaTabData.h"
 #include "services/models/rankmatch/RankmatchModelData.h"
+#if !MJ_IS_RELEASE
+#include "devtools/DevTools.h"
+#endif
 
 namespace mj {
 namespace {
@@ -87,6 +90,9 @@ void AppViews::registerAll() {
   registerSystemDialogs();
   ProfileViews::registerViews();
   TitleViews::registerViews();
+#if !MJ_IS_RELEASE
+  DevTools::registerViews();
+#endif
 }
 
 const std::vector<std::string>& AppViews::getOpenedNames() {
@@ -129,9 +135,13 @@ const std::vector<std::string>& AppViews::getOpenedNames() {
                              RankarenaTabData::kTabCellName, RankarenaTabData::kContentNodeName}) {
       opened.emplace_back(view);
     }
-    for (const char* root : {"SceneRootLayer", "LoadingRootLayer", "ToastRootLayer", "TestRootLayer"}) {
+    for (const char* root : {"SceneRootLayer", "LoadingRootLayer", "ToastRootLayer"}) {
       opened.emplace_back(root);
     }
+#if !MJ_IS_RELEASE
+    // The developer layer and the tools, which release builds leave out.
+    for (const std::string& tool : DevTools::getOpenedNames()) opened.push_back(tool);
+#endif
     return opened;
   }();
   return names;

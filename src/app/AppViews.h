@@ -6,7 +6,7 @@ namespace mj {
 
 // The client's dialogs and views by name: every feature's dialogs in the dialog registry, the
 // screen root layers and the leaderboard's tab views in the view registry, and the settlement row
-// cards by class name.
+// cards by class name; in developer builds also the developer layer and the tools.
 class AppViews {
  public:
   static void registerAll();

@@ -263,7 +263,6 @@ TEST_F(AppWiringTest, EveryViewNameTheCodeOpensIsRegistered) {
   ASSERT_GT(opened.size(), 60u) << "the scan found the openers";
   const auto& catalogue = AppViews::getOpenedNames();
   for (const std::string& name : opened) {
-    if (name.rfind("test.", 0) == 0) continue;  // the developer tools register their own views
     EXPECT_TRUE(AlertViewRegistry::hasView(name) || ViewRegistry::hasView(name)) << name << " is opened, never registered";
     EXPECT_NE(std::find(catalogue.begin(), catalogue.end(), name), catalogue.end())
         << name << " is missing from the names start-up checks";

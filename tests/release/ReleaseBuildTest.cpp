@@ -1,9 +1,15 @@
-// A release build carries none of the developer tools: no developer layer in any scene, no view of
-// the "test." names, and the debug keys steer nothing.
+// A release build carries none of the developer tools: no class of theirs is linked, no developer
+// layer in any scene, no test scene, no view of the "test." names, and the debug keys steer nothing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/AppRulesHost.h"
 #include "rules/mahjongLogic/MjHostValues.h"
@@ -17,6 +23,8 @@
 #include "ui/controllers/ControllerBase.h"
 #include "ui/scenes/SceneFixture.h"
 #include "support/ResourcePaths.h"
+#include "support/SourceTree.h"
+#include "ui/scenes/SceneRegistry.h"
 #include "ui/uikit/ViewRegistry.h"
 
 namespace mj {
@@ -26,8 +34,56 @@ static_assert(kIsRelease, "this runner belongs to the release build");
 
 class ReleaseBuildTest : public fixture::SceneFixture {};
 
+// Every class and struct the developer tools' headers declare at namespace level.
+std::set<std::string> toolClasses() {
+  namespace fs = std::filesystem;
+  const std::regex declaration(R"re((?:class|struct)\s+(\w+)\b[^;]*)re");
+  std::set<std::string> classes;
+  for (const auto& entry : fs::directory_iterator(MJ_SOURCE_DIR + "/src/devtools")) {
+    if (entry.path().extension() != ".h") continue;
+    std::ifstream in(entry.path());
+    std::smatch match;
+    for (std::string line; std::getline(in, line);) {
+      if (std::regex_match(line, match, declaration)) classes.insert(match[1].str());
+    }
+  }
+  return classes;
+}
+
+// The demangled names of the symbols this runner defines, one a line.
+std::string ownSymbols() {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::unique_ptr<FILE, int (*)(FILE*)> nm(popen(("nm -C --defined-only '" + self + "'").c_str(), "r"), pclose);
+  std::string symbols;
+  if (!nm) return symbols;
+  char buffer[4096];
+  for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, nm.get())) > 0;) symbols.append(buffer, read);
+  return symbols;
+}
+
+// A class is linked when one of its members, its virtual table or its type information is.
+bool links(const std::string& symbols, const std::string& name) {
+  const std::string qualified = "mj::" + name;
+  return symbols.find(qualified + "::") != std::string::npos ||
+         symbols.find(" for " + qualified + "\n") != std::string::npos;
+}
+
+TEST(ReleaseBuildLinkTest, NoClassOfTheDeveloperToolsIsLinked) {
+  const std::set<std::string> classes = toolClasses();
+  ASSERT_GT(classes.size(), 80u) << "the scan found the tools' headers";
+  ASSERT_TRUE(classes.count("TestRootLayer") && classes.count("TestScene") && classes.count("TestKeyRow"));
+  const std::string symbols = ownSymbols();
+  ASSERT_TRUE(links(symbols, "ControllerBase")) << "the scan reads the runner's own symbols";
+  std::vector<std::string> linked;
+  for (const std::string& name : classes) {
+    if (links(symbols, name)) linked.push_back(name);
+  }
+  EXPECT_EQ(linked, std::vector<std::string>{}) << "developer tool classes in the release runner";
+}
+
 TEST_F(ReleaseBuildTest, NoSceneHasADeveloperLayer) {
-  for (const char* scene : {"TestScene", "StoreScene", "HomeScene", "LoginScene"}) {
+  EXPECT_FALSE(SceneRegistry::getInstance().hasScene("TestScene")) << "no test scene";
+  for (const char* scene : {"StoreScene", "HomeScene", "LoginScene"}) {
     enter(scene);
     settle();
     auto controller = app_->getController();
@@ -38,7 +94,7 @@ TEST_F(ReleaseBuildTest, NoSceneHasADeveloperLayer) {
 }
 
 TEST_F(ReleaseBuildTest, TheDeveloperViewNamesMakeNothing) {
-  for (const char* name : {"test.TestEnterNode", "test.TestMenuLayer", "test.TestUserVKDataValueLayer",
+  for (const char* name : {"TestRootLayer", "test.TestEnterNode", "test.TestMenuLayer", "test.TestUserVKDataValueLayer",
                            "test.TestDealCardVKDataValue", "test.TestConfigLayer", "test.TestClearDataLayer",
                            "test.TestHandLayer", "test.TestHandCardLayer", "test.TestCardNode", "test.TestTopOutCardsNode",
                            "test.TestChangeIPLayer", "test.TestServerChangeLayer", "test.TestProtocalSocketLayer",

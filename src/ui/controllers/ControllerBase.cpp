@@ -81,7 +81,16 @@ ControllerBase& ControllerBase::setToastRootLayer(const std::shared_ptr<ToastRoo
   toastRootLayer_ = layer;
   return *this;
 }
-ControllerBase& ControllerBase::setTestRootLayer(const std::shared_ptr<TestRootLayer>& layer) {
+namespace {
+ControllerBase::TestRootLayerFactory& testRootLayerFactory() {
+  static ControllerBase::TestRootLayerFactory factory;
+  return factory;
+}
+}  // namespace
+
+void ControllerBase::setTestRootLayerFactory(TestRootLayerFactory factory) { testRootLayerFactory() = std::move(factory); }
+bool ControllerBase::hasTestRootLayerFactory() { return static_cast<bool>(testRootLayerFactory()); }
+ControllerBase& ControllerBase::setTestRootLayer(const std::shared_ptr<LayerBase>& layer) {
   testRootLayer_ = layer;
   return *this;
 }
@@ -341,8 +350,7 @@ void ControllerBase::initToastRootLayer(const pf::Table& params) {
 }
 void ControllerBase::initTestRootLayer(const pf::Table& params) {
   if (kIsRelease) return;
-  testRootLayer_ = addRootLayer(createTestRootLayer(params), kTestRootZ);
-  testRootLayer_->setController(self());
+  if (auto layer = createTestRootLayer(params)) testRootLayer_ = addRootLayer(layer, kTestRootZ);
 }
 void ControllerBase::initVersionRootLayer(const pf::Table&) {
   progressRootNode_ = addRootLayer(pf::Node::create(), kProgressRootZ);
@@ -361,8 +369,9 @@ std::shared_ptr<GuideRootLayer> ControllerBase::createGuideRootLayer(const pf::T
 std::shared_ptr<LoadingRootLayer> ControllerBase::createLoadingRootLayer(const pf::Table& params) {
   return LayerBase::create<LoadingRootLayer>(params);
 }
-std::shared_ptr<TestRootLayer> ControllerBase::createTestRootLayer(const pf::Table& params) {
-  return LayerBase::create<TestRootLayer>(params);
+std::shared_ptr<LayerBase> ControllerBase::createTestRootLayer(const pf::Table& params) {
+  const TestRootLayerFactory& factory = testRootLayerFactory();
+  return factory ? factory(params, self()) : nullptr;
 }
 std::shared_ptr<AppVersionRootLayer> ControllerBase::createVersionRootLayer(const pf::NodePtr& progressRootNode) {
   return LayerBase::create<AppVersionRootLayer>(progressRootNode);

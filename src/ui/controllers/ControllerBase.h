@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "services/models/message/MessageData.h"
 #include "services/models/room/RoomData.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/LayerBase.h"
 #include "ui/uikit/NodeBase.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/uikit/RewardAlertTarget.h"
@@ -21,7 +23,6 @@
 #include "ui/views/RootLayerHost.h"
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/ToastRootLayer.h"
-#include "ui/views/test/TestRootLayer.h"
 #include "ui/views/pay/PayTypeSelectedTarget.h"
 #include "ui/views/pay/PayTargets.h"
 #include "ui/views/package/PackageAlertTargets.h"
@@ -125,9 +126,14 @@ class ControllerBase : public NodeBase,
   ControllerBase& setLoadingRootLayer(const std::shared_ptr<LoadingRootLayer>& layer);
   std::shared_ptr<ToastRootLayer> getToastRootLayer() const override { return toastRootLayer_; }
   ControllerBase& setToastRootLayer(const std::shared_ptr<ToastRootLayer>& layer);
-  // None in release builds.
-  const std::shared_ptr<TestRootLayer>& getTestRootLayer() const { return testRootLayer_; }
-  ControllerBase& setTestRootLayer(const std::shared_ptr<TestRootLayer>& layer);
+  // The developer layer: made by the factory the developer tools bind at start-up, none without
+  // one (release builds do not link the tools).
+  using TestRootLayerFactory =
+      std::function<std::shared_ptr<LayerBase>(const pf::Table& params, const ViewTargetPtr& controller)>;
+  static void setTestRootLayerFactory(TestRootLayerFactory factory);
+  static bool hasTestRootLayerFactory();
+  const std::shared_ptr<LayerBase>& getTestRootLayer() const { return testRootLayer_; }
+  ControllerBase& setTestRootLayer(const std::shared_ptr<LayerBase>& layer);
   const std::shared_ptr<AppVersionRootLayer>& getVersionRootLayer() const { return versionRootLayer_; }
   ControllerBase& setVersionRootLayer(const std::shared_ptr<AppVersionRootLayer>& layer);
 
@@ -324,7 +330,7 @@ class ControllerBase : public NodeBase,
   virtual std::shared_ptr<GuideRootLayer> createGuideRootLayer(const pf::Table& params);
   virtual std::shared_ptr<LoadingRootLayer> createLoadingRootLayer(const pf::Table& params);
   virtual std::shared_ptr<ToastRootLayer> createToastRootLayer(const pf::Table& params);
-  virtual std::shared_ptr<TestRootLayer> createTestRootLayer(const pf::Table& params);
+  virtual std::shared_ptr<LayerBase> createTestRootLayer(const pf::Table& params);
   virtual std::shared_ptr<AppVersionRootLayer> createVersionRootLayer(const pf::NodePtr& progressRootNode);
 
  private:
@@ -341,7 +347,7 @@ class ControllerBase : public NodeBase,
   std::shared_ptr<GuideRootLayer> guideRootLayer_;
   std::shared_ptr<ToastRootLayer> toastRootLayer_;
   std::shared_ptr<LoadingRootLayer> loadingRootLayer_;
-  std::shared_ptr<TestRootLayer> testRootLayer_;
+  std::shared_ptr<LayerBase> testRootLayer_;
   std::shared_ptr<AppVersionRootLayer> versionRootLayer_;
   pf::NodePtr progressRootNode_;
   bool enableAutoLogin_ = false;

@@ -19,7 +19,6 @@
 #include "ui/scenes/SceneRegistry.h"
 #include "ui/scenes/SearchScene.h"
 #include "ui/scenes/StoreScene.h"
-#include "ui/scenes/TestScene.h"
 #include "ui/scenes/TitleScene.h"
 
 namespace mj {
@@ -54,7 +53,6 @@ void registerScenes() {
   add<RoomScene>("RoomScene");
   add<SearchScene>("SearchScene");
   add<StoreScene>("StoreScene");
-  add<TestScene>("TestScene");
   add<TitleScene>("TitleScene");
 }
 

@@ -2,7 +2,8 @@
 
 namespace mj {
 
-// Puts every scene of the client into the scenes folder under its class name.
+// Puts every scene of the client into the scenes folder under its class name (the developer tools
+// add their own).
 void registerScenes();
 
 }  // namespace mj

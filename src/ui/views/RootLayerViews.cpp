@@ -4,7 +4,6 @@
 #include "ui/views/LoadingRootLayer.h"
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/ToastRootLayer.h"
-#include "ui/views/test/TestRootLayer.h"
 
 namespace mj {
 namespace {
@@ -26,7 +25,6 @@ void registerLayer(const char* name) {
 void RootLayerViews::load() {
   registerLayer<SceneRootLayer>("SceneRootLayer");
   registerLayer<LoadingRootLayer>("LoadingRootLayer");
-  registerLayer<TestRootLayer>("TestRootLayer");
   ViewRegistry::registerView("ToastRootLayer", [](const ViewRegistry::Args& args) -> pf::NodePtr {
     return ToastRootLayer::create(firstOf(args));
   });

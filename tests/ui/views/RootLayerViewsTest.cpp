@@ -7,7 +7,6 @@
 #include "ui/views/MarqueeFixture.h"
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/ToastRootLayer.h"
-#include "ui/views/test/TestRootLayer.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ TEST_F(RootLayerViewsTest, TheRootLayersAreMadeByNameFromTheControllersRecord) {
   const Case cases[] = {
       {"SceneRootLayer", [](pf::Node* n) { return dynamic_cast<mj::SceneRootLayer*>(n) != nullptr; }},
       {"LoadingRootLayer", [](pf::Node* n) { return dynamic_cast<mj::LoadingRootLayer*>(n) != nullptr; }},
-      {"TestRootLayer", [](pf::Node* n) { return dynamic_cast<mj::TestRootLayer*>(n) != nullptr; }},
       {"ToastRootLayer", [](pf::Node* n) { return dynamic_cast<mj::ToastRootLayer*>(n) != nullptr; }},
   };
   for (const auto& c : cases) {
