@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/views/RootLayerHost.h"
+#include "ui/scenes/SceneBase.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/controllers/ControllerBase.h"
+#include "app/GameApp.h"

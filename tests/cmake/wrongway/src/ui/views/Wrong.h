@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/uikit/LayerBase.h"
+#include "ui/controllers/ControllerBase.h"
