@@ -27,7 +27,9 @@ constexpr float kDefaultTextSize = 24;
 constexpr pf::Color4B kDefaultTextColor{64, 24, 0, 255};
 constexpr const char* kLoadingImage = "res/image/public/public_image_loading.png";
 
+// A notice without content or action sends an empty text: nothing to decode, no error to log.
 pf::Table decodedJson(const std::string& text) {
+  if (text.empty()) return pf::Table();
   auto decoded = pf::parseJson(text);
   return decoded ? *decoded : pf::Table();
 }

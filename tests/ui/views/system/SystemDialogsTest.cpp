@@ -14,6 +14,7 @@
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/views/system/FeedbackAlertLayer.h"
 #include "ui/views/system/NoticeAlertLayer.h"
+#include "platform/base/LogCapture.h"
 #include "ui/views/system/ServiceProtocolAlertLayer.h"
 #include "ui/views/user/UploadHeadLayer.h"
 #include "platform/files/FileUtils.h"
@@ -92,11 +93,14 @@ TEST_F(SystemDialogsTest, TheNoticeFillsItsColumnFromTheTop) {
     alerts().popAllAlertLayer(true);
     step(0.2f);
   }
+  testsupport::LogCapture log;
   auto with = openNotice({{"id", 1}, {"btnTitle", "知道了"}});
   const float withButton = with->getScrollView()->getContentSize().height;
   alerts().popAllAlertLayer(true);
   auto without = openNotice({{"id", 1}});
   EXPECT_GT(without->getScrollView()->getContentSize().height, withButton);
+  // Neither notice has content or an action: nothing is decoded, no error is logged.
+  for (const std::string& line : log.lines) EXPECT_EQ(line.find("parseJson"), std::string::npos) << line;
 }
 
 // Server text is data: content that does not decode shows nothing, markup shows as written, and
