@@ -21,6 +21,8 @@ class ShopScreenFrame {
 
   static void install(SceneRootLayer& root, const ViewTargetPtr& controller, const pf::NodePtr& background,
                       const std::shared_ptr<NodeBase>& menu, float profileLeft, Depths depths);
+  // The profile bar alone, as the arena team screen adds it beside its own content.
+  static void addProfileBar(SceneRootLayer& root, const ViewTargetPtr& controller, float profileLeft, int depth);
 };
 
 }  // namespace mj

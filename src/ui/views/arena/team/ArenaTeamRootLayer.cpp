@@ -2,6 +2,7 @@
 
 #include "ui/uikit/KitAtlas.h"
 #include "ui/views/arena/team/ArenaTeamBackgroundLayer.h"
+#include "ui/views/store/ShopScreenFrame.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
@@ -41,14 +42,7 @@ ArenaTeamRootLayer::ArenaTeamRootLayer(const pf::Table& params, const ViewTarget
   menu->setTarget(controller);
   addChild(menu, kMenuZ);
   setMenuNode(menu);
-  ProfileNode::Options options;
-  options.width = screen.width - kProfileLeft;
-  options.hideHeadNode = true;
-  auto profile = ProfileNode::create<ProfileNode>(options);
-  profile->setPosition(kProfileLeft, screen.height - profile->getContentSize().height);
-  profile->setTarget(controller);
-  addChild(profile, kProfileZ);
-  setProfileNode(profile);
+  ShopScreenFrame::addProfileBar(*this, controller, kProfileLeft, kProfileZ);
 }
 
 void ArenaTeamRootLayer::reloadView(const ArenaTeamViewInfo& info) {
