@@ -9,6 +9,7 @@
 #include "launch/utils/LaunchMsgManager.h"
 #include "launch/views/update/UpdateAlertMediator.h"
 #include "platform/render/Image.h"
+#include "services/network/DownloadManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/Screenshot.h"
@@ -25,6 +26,8 @@ class UpdateViews : public RegengFixture {
     ASSERT_TRUE(banner.savePng(path.string()));
     files["/img/banner.png"] = read("banner_source.png");
     files["/img/broken.png"] = "not an image";
+    // A picture that decodes, with more bytes after its end than any downloaded picture may have.
+    files["/img/huge.png"] = files["/img/banner.png"] + std::string(DownloadManager::kMaxImageBytes, '\0');
   }
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(server->port()) + path; }
   UpdateManager& update() { return gLaunchMgr().getUpdateManager(); }
@@ -62,6 +65,10 @@ TEST_F(UpdateViews, TheAlertLayoutFollowsTheAwardAndTheBannerAndTheBannerIsCache
   showScene();
   run(0.3f);
   EXPECT_FALSE(std::filesystem::exists(UpdateAlertMediator::bannerPath(url("/img/missing.png")))) << "a 404 body";
+  offer(0, url("/img/huge.png"));
+  showScene();
+  run(0.5f);
+  EXPECT_FALSE(std::filesystem::exists(UpdateAlertMediator::bannerPath(url("/img/huge.png")))) << "past the bound";
 
   offer(0, url("/img/banner.png"), R"([{"id":1,"count":5000},{"id":2,"count":20}])");
   UpdateScene* scene = showScene();

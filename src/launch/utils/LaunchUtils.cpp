@@ -83,7 +83,7 @@ bool LaunchUtils::appendToFile(const std::string& path, const std::string& text,
 
 std::shared_ptr<pf::HttpRequest> LaunchUtils::createHTTPRequest(
     HttpCallback callback, const std::string& url, const std::string& method,
-    const std::vector<std::pair<std::string, std::string>>& headers, const std::string& body) {
+    const std::vector<std::pair<std::string, std::string>>& headers, const std::string& body, HttpLimits limits) {
   if (method != "GET" && method != "POST") {
     print_launch(".....error: network.createHTTPRequest method = " + method);
     return nullptr;
@@ -97,6 +97,8 @@ std::shared_ptr<pf::HttpRequest> LaunchUtils::createHTTPRequest(
       });
   for (const auto& [name, value] : headers) request->setRequestHeader(name, value);
   if (!body.empty()) request->setRequestData(body);
+  if (limits.maxResponseBytes > 0) request->setMaxResponseSize(limits.maxResponseBytes);
+  if (limits.timeoutSeconds > 0) request->setTimeout(limits.timeoutSeconds);
   request->send();
   return request;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,12 @@
 #include "platform/net/HttpRequest.h"
 
 namespace mj::launch {
+
+// How long a request may take and how long its answer may be; 0 bounds neither.
+struct HttpLimits {
+  std::size_t maxResponseBytes = 0;
+  double timeoutSeconds = 0;
+};
 
 // The launcher's own utilities: files, HTTP requests, digests, layouts, version codes, dates and
 // JSON. Where the app's utilities do exactly the same, these pass on to them.
@@ -38,7 +45,7 @@ class LaunchUtils {
   static std::shared_ptr<pf::HttpRequest> createHTTPRequest(HttpCallback callback, const std::string& url,
                                                             const std::string& method = "GET",
                                                             const std::vector<std::pair<std::string, std::string>>& headers = {},
-                                                            const std::string& body = "");
+                                                            const std::string& body = "", HttpLimits limits = {});
   // A query value with every byte but the unreserved ones written as %XX.
   static std::string urlEncode(const std::string& value);
   // True when the request completed with an HTTP status from 200 to 206.

@@ -47,6 +47,7 @@ class DownloadManager {
 
   // The largest answer taken as a picture.
   static constexpr std::size_t kMaxImageBytes = 8 * 1024 * 1024;
+  static constexpr double kDefaultTimeoutSeconds = 20;
   // Seconds a download may take before it fails, so that a silent server cannot hold its address in
   // flight for the rest of the run.
   void setTimeout(double seconds) { timeoutSeconds_ = seconds; }
@@ -76,7 +77,7 @@ class DownloadManager {
   std::map<std::string, bool> downloadFileDict_;  // file names in flight
   pf::Timer cleanTimer_;
   bool removingHeadImages_ = false;
-  double timeoutSeconds_ = 20;
+  double timeoutSeconds_ = kDefaultTimeoutSeconds;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // completions after reset are dropped
 };
 

@@ -17,6 +17,7 @@
 #include "launch/views/update/UpdateProgressMediator.h"
 #include "launch/utils/LaunchLog.h"
 #include "platform/base/TableReader.h"
+#include "services/network/DownloadManager.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Button.h"
@@ -170,8 +171,9 @@ void UpdateAlertMediator::showAward() {
   }
 }
 
-// A banner already cached shows at once; otherwise it is fetched, and only an answer with status 200
-// whose bytes decode as an image is written and shown.
+// A banner already cached shows at once; otherwise it is fetched, within the bounds of every picture
+// the client downloads, and only an answer with status 200 whose bytes decode as an image is written
+// and shown.
 void UpdateAlertMediator::loadBanner() {
   const auto url = update().getNewAppBanner();
   if (!url || !findViewByName("Panel_banner")) return;
@@ -185,7 +187,7 @@ void UpdateAlertMediator::loadBanner() {
         LaunchUtils::createDirectory(pf::FileUtils::getInstance().getWritablePath() + kBannerDir);
         if (LaunchUtils::writeFile(path, body)) showBanner(path);
       },
-      *url);
+      *url, "GET", {}, "", {DownloadManager::kMaxImageBytes, DownloadManager::kDefaultTimeoutSeconds});
 }
 
 void UpdateAlertMediator::showBanner(const std::string& path) {
