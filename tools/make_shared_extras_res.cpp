@@ -366,6 +366,8 @@ void pictures(const path& res) {
   save(marqueeStrip(), res / "image/home/home_zoumadeng_bg.png");
   save(diamond(36), res / "image/icon/icon_small_diamond.png");
   save(beanCoin(36), res / "image/icon/icon_small_jindou.png");
+  // A mail's icon until its own arrives, named bare by the inbox rows.
+  save(envelope(80, 60), res / "image/icon/icon_new_default.png");
   save(word("雀悦麻将", 64, kGold, kBrown), res / "image/loading/loading_queyuemj.png");
   save(rimmedPlate(96, 96, 24, Px{150, 100, 50, 255}, Px{255, 244, 214, 255}), res / "image/public/public_frame_bg3.png");
   save(ring(96, 4, Px{214, 170, 84, 255}), res / "image/public/public_frame_bian1.png");

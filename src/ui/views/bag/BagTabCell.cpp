@@ -1,16 +1,20 @@
 #include "ui/views/bag/BagTabCell.h"
 
+#include "platform/render/Scale9Sprite.h"
+
 namespace mj {
 namespace {
 
 constexpr float kIconY = 56;
 constexpr float kCaptionY = 22;
 
-pf::SpritePtr face(const char* image) {
-  auto sprite = pf::Sprite::create(image);
-  sprite->setFlippedX(true);
-  sprite->setPosition(BagTabCell::kWidth / 2, BagTabCell::kHeight / 2);
-  return sprite;
+// The common tab face stretched to the cell as nine pieces, mirrored left to right.
+pf::NodePtr face(const char* image) {
+  auto face = pf::Scale9Sprite::create(image);
+  face->setPreferredSize(pf::Size(BagTabCell::kWidth, BagTabCell::kHeight));
+  face->setScaleX(-1);
+  face->setPosition(BagTabCell::kWidth / 2, BagTabCell::kHeight / 2);
+  return face;
 }
 
 }  // namespace
