@@ -171,7 +171,7 @@ TEST_F(PrivateTableRoundTest, AGameOfTheSeriesIsPlayedSettledToNothingAndTheSeat
   }
   ASSERT_TRUE(framesUntil([&] { return settlement->getIsLayerShow() && !settlement->getIsBottomMoving(); }));
   frames(1);
-  testsupport::screenshotWithStandIns("private_table_settlement");
+  testsupport::screenshot("private_table_settlement");
 
   // Leaving the settlement screen by its continue button in a series that goes on makes the seat
   // ready by itself, and the table is free to redraw.
@@ -298,7 +298,7 @@ TEST_F(PrivateTableRoundTest, AHandWithTheOnlookersBarAndTheChatLog) {
   frames(0.5);
   EXPECT_EQ(gMgr().getPrivateManager()->getCountInWatch(), 1);
   EXPECT_TRUE(seats().getPrivateWatchNode()->isVisible());
-  const pf::Image picture = testsupport::screenshotWithStandIns("private_table_hand_onlookers_chat");
+  const pf::Image picture = testsupport::screenshot("private_table_hand_onlookers_chat");
   EXPECT_EQ(picture.width(), 1138);
 }
 
@@ -313,7 +313,7 @@ TEST_F(PrivateTableRoundTest, ThePausePanelWhenASeatedPlayerLeftTheGame) {
   EXPECT_TRUE(shown(ui().getPauseLayer()));
   EXPECT_TRUE(shown(ui().getPauseLayer()->getContinueButton()));
   EXPECT_FALSE(shown(ui().getPauseLayer()->getFinishButton()));
-  testsupport::screenshotWithStandIns("private_table_pause");
+  testsupport::screenshot("private_table_pause");
 }
 
 }  // namespace
