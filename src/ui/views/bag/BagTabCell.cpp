@@ -37,6 +37,7 @@ void BagTabCell::build() {
   setNormalBackground(normal);
   setOnBackground(pressed);
   setSelectedBackground(selected);
+  updateTitleState(getState());  // only the face of the resting state shows
   icon_ = pf::Sprite::create();
   icon_->setPosition(kWidth / 2, kIconY);
   addChild(icon_, 1);
