@@ -15,8 +15,10 @@
 #include "platform/files/FileUtils.h"
 #include "platform/files/UpdateFolder.h"
 #include "platform/render/Image.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/base/LogCapture.h"
+#include "platform/render/AtlasFixture.h"
 #include "support/SilentWav.h"
 #include "support/TempDir.h"
 
@@ -39,6 +41,7 @@ class BrokenUpdatedFile : public ::testing::Test {
   void TearDown() override { reset(); }
   static void reset() {
     pf::AudioEngine::reset();
+    pf::SpriteFrameCache::reset();
     pf::TextureCache::reset();
     pf::Director::reset();
     pf::FileUtils::reset();
@@ -104,6 +107,22 @@ TEST_F(BrokenUpdatedFile, APictureThatDoesNotDecodeGivesWayToThePackagedOneWithO
     EXPECT_EQ(pf::TextureCache::getInstance().addImage(name), texture) << "decoded once, then cached";
     EXPECT_EQ(linesNaming(log, updated), 1);
   }
+}
+
+TEST_F(BrokenUpdatedFile, AnAtlasListThatDoesNotReadGivesWayToThePackagedAtlas) {
+  packagedPicture("res/image/atlas.png");
+  write(package_ + "res/image/atlas.plist",
+        testsupport::atlasPlist("<key>f.png</key><dict><key>frame</key><string>{{0,0},{4,3}}</string></dict>", 2,
+                                "atlas.png"));
+  const std::string updated = regeng_ + "res/image/atlas.plist";
+  write(updated, "<?xml version=\"1.0\"?><plist><dict><key>frames</key>");
+  testsupport::LogCapture log;
+  ASSERT_TRUE(pf::SpriteFrameCache::getInstance().addSpriteFramesWithFile("image/atlas.plist"));
+  const pf::SpriteFramePtr frame = pf::SpriteFrameCache::getInstance().getSpriteFrameByName("f.png");
+  ASSERT_TRUE(frame && frame->getTexture());
+  EXPECT_FALSE(frame->getTexture()->isPlaceholder());
+  EXPECT_EQ(frame->getTexture()->image().pixel(1, 1), kPackaged);
+  EXPECT_EQ(linesNaming(log, updated), 1);
 }
 
 TEST_F(BrokenUpdatedFile, APictureWithoutAPackagedCopyStaysAPlaceholder) {
