@@ -8,7 +8,7 @@
 namespace mj {
 
 // A text panel of the arena home: a background image with a rich label over it, wrapped inside the
-// image's width; the panel takes the image's size.
+// image's width; the panel takes the image's size, and a text too long for it is drawn smaller.
 class ArenaHomeIntroPanel : public NodeBase {
  public:
   static constexpr const char* kBackground = "#arena_intro_bg.png";

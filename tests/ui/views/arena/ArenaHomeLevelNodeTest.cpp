@@ -251,6 +251,14 @@ TEST_F(ArenaHomeLevelNodeTest, TheIntroShowsForAnyTextWrappedInsideItsPlate) {
     EXPECT_LE(label.getSize().width, panel->getContentSize().width - 2 * ArenaHomeIntroPanel::kPadding);
     EXPECT_LE(label.getSize().height, panel->getContentSize().height - 2 * ArenaHomeIntroPanel::kPadding)
         << "this text fits the plate";
+    EXPECT_FLOAT_EQ(label.getScale(), 1);
+    // A text three times as long is drawn smaller, inside the plate.
+    panel->reloadView({{"intro", text + text + text}});
+    EXPECT_LT(label.getScale(), 1);
+    EXPECT_LE(label.getSize().height * label.getScale(), panel->getContentSize().height - 2 * ArenaHomeIntroPanel::kPadding + 0.01f);
+    EXPECT_LE(label.getSize().width * label.getScale(), panel->getContentSize().width - 2 * ArenaHomeIntroPanel::kPadding);
+    panel->reloadView({{"intro", text}});
+    EXPECT_FLOAT_EQ(label.getScale(), 1);
     // A later reload without a text hides it again; a panel given no record keeps its text.
     panel->reloadView(nullptr);
     EXPECT_EQ(label.getString(), text);
