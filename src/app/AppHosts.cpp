@@ -29,6 +29,7 @@
 #include "table/TableHosts.h"
 #include "table/TableScreenHost.h"
 #include "table/seat/SeatPlayerData.h"
+#include "table/seat/SeatWinData.h"
 #if !MJ_IS_RELEASE
 #include "devtools/DevTools.h"
 #include "ui/controllers/ControllerBase.h"
@@ -50,9 +51,7 @@ std::optional<UserData::VipStyle> vipStyle(int level) {
 
 // A record without a level but with points (the match push's players) finds its level by points.
 std::optional<UserData::ArenaStyle> arenaStyle(std::optional<int> level, std::optional<long long> points) {
-  if (!level && !points) return std::nullopt;
-  auto arena = gMgr().getArenaManager();
-  const ArenaLevelDataPtr record = level ? arena->getArenaDataByLevel(*level) : arena->getArenaDataByPoint(*points);
+  const ArenaLevelDataPtr record = gMgr().getArenaManager()->getArenaDataOf(level, points);
   if (!record) return std::nullopt;
   return UserData::ArenaStyle{record->getTitle(), record->getTitleFrame(), record->getHeadFrame()};
 }
@@ -112,6 +111,9 @@ const std::vector<AppHosts::Binding>& AppHosts::getBindings() {
       {"UserData::setArenaStyleReader", UserData::hasArenaStyleReader},
       {"DataBase::setTestShowUidReader", DataBase::hasTestShowUidReader},
       {"SeatPlayerData::setSingleGamePlayerTableReader", SeatPlayerData::hasSingleGamePlayerTableReader},
+      {"SeatWinData::setGuoBiaoPointCreator", SeatWinData::hasGuoBiaoPointCreator},
+      {"SeatWinData::setSichuanPointCreator", SeatWinData::hasSichuanPointCreator},
+      {"SeatWinData::setGuiYangZhuoJiPointCreator", SeatWinData::hasGuiYangZhuoJiPointCreator},
       {"ErrorTrace::setClientErrorRecorder", ErrorTrace::hasClientErrorRecorder},
 #if !MJ_IS_RELEASE
       {"ControllerBase::setTestRootLayerFactory", ControllerBase::hasTestRootLayerFactory},

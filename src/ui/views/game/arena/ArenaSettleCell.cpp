@@ -23,8 +23,13 @@ void ArenaSettleCell::newModeUi() {
 void ArenaSettleCell::addTitle() {
   const auto& spot = getAchievementNode();
   if (!spot) return;
-  // An unknown level falls back to the first one.
-  const ArenaLevelDataPtr level = gMgr().getArenaManager()->getArenaDataByLevel(getData()->getArenaLv());
+  // The settle push carries the players' points but no level: the title is the one of the level
+  // the points fall in. A row with neither shows the first level's.
+  const SeatLocalSettlePlayerData& row = *getData();
+  auto arena = gMgr().getArenaManager();
+  const auto known = row.getArenaLv() > 0 ? std::optional<int>(row.getArenaLv()) : std::nullopt;
+  ArenaLevelDataPtr level = arena->getArenaDataOf(known, row.getArenaPoint());
+  if (!level) level = arena->getArenaDataByLevel(row.getArenaLv());
   if (!level || level->getTitleFrame().empty()) return;
   KitAtlas::addPlist(kTitleAtlas);
   auto title = pf::Sprite::create("#" + level->getTitleFrame());

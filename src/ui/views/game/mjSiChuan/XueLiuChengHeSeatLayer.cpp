@@ -1,38 +1,20 @@
 #include "ui/views/game/mjSiChuan/XueLiuChengHeSeatLayer.h"
 
-#include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatPlayerCardsData.h"
 #include "rules/mahjongLogic/MjGameType.h"
-#include "services/utils/MsgManager.h"
 #include "ui/views/game/mjSiChuan/XueLiuChengHeSettleLayer.h"
 #include "ui/views/game/mjSiChuan/XLCHSeatManagerPlayerLayer.h"
 #include "ui/views/game/mjSiChuan/XueLiuChengHeTingGroupNode.h"
 
 namespace mj {
 
-namespace {
-
-}  // namespace
-
-XueLiuChengHeSeatLayer::~XueLiuChengHeSeatLayer() { unregAllMsg(this); }
-
 std::optional<int> XueLiuChengHeSeatLayer::getGameType() const { return kSiChuanXueLiuGame; }
 
 void XueLiuChengHeSeatLayer::initLayout() {
   GameSeatLayerBase::initLayout();
   batcher_ = std::make_unique<RealTimeSettleBatcher>(*this, [this] { return getSiChuanManagerLayer(); });
-  regMsg(this,
-         [this](const std::string&, const BusPayload& event) {
-           if (const auto* record = event.getObject<SiChuanRealTimeSettleDataPtr>()) handleRealTimeSettle(*record);
-         },
-         EVENT_ON_REAL_TIME_SETTLE);
-}
-
-void XueLiuChengHeSeatLayer::onExitTransitionStart() {
-  unregAllMsg(this);
-  GameSeatLayerBase::onExitTransitionStart();
 }
 
 std::shared_ptr<SiChuanSeatManagerPlayerLayer> XueLiuChengHeSeatLayer::getSiChuanManagerLayer() const {

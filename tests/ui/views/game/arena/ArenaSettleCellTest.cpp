@@ -56,13 +56,24 @@ class ArenaSettleCellTest : public testsupport::ArenaTableViewFixture {
 
 TEST_F(ArenaSettleCellTest, RegisteredByNameWithTheArenaTitleOfTheRowsLevel) {
   struct Case {
-    int arenaLv;
+    const char* what;
+    pf::Table level;
     const char* frame;
-  } cases[] = {{3, "icon_arena_mjcxz_03.png"}, {6, "icon_arena_mjwz_03.png"},
-               {0, "icon_arena_mjxs_03.png"}, {42, "icon_arena_mjxs_03.png"}};
+  } cases[] = {
+      {"level 3", {{"arenaLv", 3}}, "icon_arena_mjcxz_03.png"},
+      {"level 6", {{"arenaLv", 6}}, "icon_arena_mjwz_03.png"},
+      {"no level", {{"arenaLv", 0}}, "icon_arena_mjxs_03.png"},
+      {"an unknown level", {{"arenaLv", 42}}, "icon_arena_mjxs_03.png"},
+      // A match's players carry points, not a level: the row shows the level the points fall in.
+      {"1150 points", {{"arenaPoint", 1150}}, "icon_arena_mjcxz_03.png"},
+      {"1700 points", {{"arenaPoint", 1700}}, "icon_arena_mjwz_03.png"},
+      {"a level before points", {{"arenaLv", 2}, {"arenaPoint", 1700}}, "icon_arena_mjahz_03.png"},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.arenaLv);
-    auto row = cell({{"deltaGold", 100}, {"arenaLv", c.arenaLv}});
+    SCOPED_TRACE(c.what);
+    pf::Table fields = c.level;
+    fields["deltaGold"] = 100;
+    auto row = cell(fields);
     ASSERT_NE(row, nullptr) << "the name makes an arena card";
     auto title = std::dynamic_pointer_cast<pf::Sprite>(row->getTitleImage());
     ASSERT_NE(title, nullptr);
