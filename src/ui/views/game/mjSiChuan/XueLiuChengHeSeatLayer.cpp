@@ -1,9 +1,11 @@
 #include "ui/views/game/mjSiChuan/XueLiuChengHeSeatLayer.h"
 
+#include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatPlayerCardsData.h"
 #include "rules/mahjongLogic/MjGameType.h"
+#include "services/utils/MsgManager.h"
 #include "ui/views/game/mjSiChuan/XueLiuChengHeSettleLayer.h"
 #include "ui/views/game/mjSiChuan/XLCHSeatManagerPlayerLayer.h"
 #include "ui/views/game/mjSiChuan/XueLiuChengHeTingGroupNode.h"
