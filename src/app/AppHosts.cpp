@@ -51,7 +51,9 @@ std::optional<UserData::VipStyle> vipStyle(int level) {
 
 // A record without a level but with points (the match push's players) finds its level by points.
 std::optional<UserData::ArenaStyle> arenaStyle(std::optional<int> level, std::optional<long long> points) {
-  const ArenaLevelDataPtr record = gMgr().getArenaManager()->getArenaDataOf(level, points);
+  if (!level && !points) return std::nullopt;
+  auto arena = gMgr().getArenaManager();
+  const ArenaLevelDataPtr record = level ? arena->getArenaDataByLevel(*level) : arena->getArenaDataByPoint(*points);
   if (!record) return std::nullopt;
   return UserData::ArenaStyle{record->getTitle(), record->getTitleFrame(), record->getHeadFrame()};
 }

@@ -274,6 +274,14 @@ TEST_F(AppWiringTest, EveryViewNameTheCodeOpensIsRegistered) {
 const std::map<std::string, std::string> kUnraisedEvents = {
     {"updateConfig", "every manager reloads its tables on it; nothing sends it yet"},
     {"onSkipMainlineGuide", "finishes the tutorial; nothing sends it yet"},
+    {"onPublishFlow", "a drawn round ends through the round's own end; the seat driver announces no flow"},
+    {"kToDeductActivityCount", "for the activity pages the server may send; no page of the client sends it"},
+    {"onResponseAddActivityCount", "for the activity pages the server may send; no page of the client sends it"},
+};
+
+// Files that raise the events named in a table of theirs: every text in them counts as raised.
+const std::map<std::string, std::string> kRaisedFromTables = {
+    {"src/services/models/authorize/AuthorizeManager.cpp", "each native result row names the event it raises"},
 };
 
 bool isConstantName(const std::string& name) {
@@ -372,7 +380,7 @@ std::set<std::string> raisedEvents() {
   const std::vector<NameArgument> raisers = {
       {"sendMsg", 0},           {"publishLocally", 0},       {"announce", 0},        {"announceEnd", 0},
       {"sendAnswerEvent", 0},   {"handleNativeResult", 0},   {"appEvent", 0},        {"answerWithTeamStatus", 1},
-      {"answerWithEvent", 1},   {"sendSeatRequest", 1},
+      {"answerWithEvent", 1},   {"sendSeatRequest", 1},       {"sendSideEvent", 1},   {"sendLaunchMsg", 0},
   };
   std::set<std::string> names;
   for (const auto& [path, argument] : nameArguments(raisers)) {
@@ -385,6 +393,9 @@ std::set<std::string> raisedEvents() {
         for (const std::string& name : namesIn(path, (*a)[1].str(), nullptr)) names.insert(name);
       }
     }
+  }
+  for (const auto& [path, why] : kRaisedFromTables) {
+    for (const std::string& name : namesIn(path, sources().at(path), nullptr)) names.insert(name);
   }
   for (const ProtoMessage& message : protoCatalogue()) names.insert(message.wireName);
   std::set<std::string> upperNames;
@@ -408,7 +419,9 @@ std::set<std::pair<std::string, std::string>> listenedInSources() {
     if (!variables.empty()) fromVariables.insert(path);
   }
   static const std::regex row(R"re(\{\s*("[^"]+"|[A-Za-z_][\w:]*)\s*,\s*&[\w:]+\s*\})re");
-  static const std::regex loop(R"re(for\s*\(\s*const char\*\s*\w+\s*:\s*\{([^}]*)\}\))re");
+  // A loop over names whose statement registers the name.
+  static const std::regex loop(
+      R"re(for\s*\(\s*const char\*\s*\w+\s*:\s*\{([^}]*)\}\)\s*\{?[^;]*\b(?:regMsg|regHandler|on)\()re");
   for (const std::string& path : fromVariables) {
     const std::string& text = sources().at(path);
     for (const std::regex* pattern : {&row, &loop}) {

@@ -63,13 +63,7 @@ void SeatLocalSettlePlayerData::build(const pf::Table& table) {
   fromName_ = pf::TableReader::fieldOr(table, "fromName", fromName_);
   direction_ = pf::TableReader::fieldOr(table, "direction", direction_);
   arenaLv_ = pf::TableReader::fieldOr(table, "arenaLv", arenaLv_);
-  if (auto value = pf::TableReader::fieldAs<long long>(table, "arenaPoint")) arenaPoint_ = value;
   zhuoJiCardId_ = pf::TableReader::fieldOr(table, "zhuoJiCardId", zhuoJiCardId_);
-}
-
-const std::vector<std::string>& SeatLocalSettlePlayerData::getPlayerFieldNames() {
-  static const std::vector<std::string> names = {"nickname", "icon", "newtitle", "arenaLv", "arenaPoint"};
-  return names;
 }
 
 std::optional<pf::Table> SeatLocalSettlePlayerData::fieldsOfSettleInfo(const pf::Table& table) {
@@ -89,7 +83,7 @@ std::optional<pf::Table> SeatLocalSettlePlayerData::fieldsOfSettleInfo(const pf:
       {"allPoint", pf::TableReader::fieldOr(*info, "allPoint", 0LL)},
       {"currentWins", pf::TableReader::fieldOr(*info, "currentWins", 0LL)},
   };
-  for (const char* key : {"nickname", "icon", "sex", "newtitle", "arenaLv", "arenaPoint", "fromName"}) {
+  for (const char* key : {"nickname", "icon", "sex", "newtitle", "arenaLv", "fromName"}) {
     if (const auto value = player->find(key); value != player->end()) fields[key] = *value;
   }
   return fields;
@@ -228,7 +222,6 @@ pf::Table SeatLocalSettlePlayerData::toTable() const {
   table["fromName"] = fromName_;
   table["direction"] = direction_;
   table["arenaLv"] = arenaLv_;
-  if (arenaPoint_) table["arenaPoint"] = *arenaPoint_;
   return table;
 }
 

@@ -35,9 +35,6 @@ class SeatLocalSettlePlayerData {
   }
   // A row from another table form; none in the base, variants build their own.
   static std::shared_ptr<SeatLocalSettlePlayerData> createWithTable(const pf::Table&) { return nullptr; }
-  // The fields a row takes from the seated player's record: name, head, worn title and the arena
-  // level and points (a match's players carry points but no level).
-  static const std::vector<std::string>& getPlayerFieldNames();
 
   int getUid() const { return uid_; }
   void setUid(int uid) { uid_ = uid; }
@@ -86,8 +83,6 @@ class SeatLocalSettlePlayerData {
   void setDirection(int direction) { direction_ = direction; }
   int getArenaLv() const { return arenaLv_; }
   void setArenaLv(int level) { arenaLv_ = level; }
-  std::optional<long long> getArenaPoint() const { return arenaPoint_; }
-  void setArenaPoint(std::optional<long long> points) { arenaPoint_ = points; }
   const std::optional<CardDataArr>& getWinCardDataArr() const { return winCardDataArr_; }
   void setWinCardDataArr(std::optional<CardDataArr> cards) { winCardDataArr_ = std::move(cards); }
   int getZhuoJiCardId() const { return zhuoJiCardId_; }
@@ -173,7 +168,6 @@ class SeatLocalSettlePlayerData {
   std::string fromName_;
   int direction_ = 0;
   int arenaLv_ = 0;
-  std::optional<long long> arenaPoint_;
   std::optional<CardDataArr> winCardDataArr_;
   int zhuoJiCardId_ = 0;
   mutable std::optional<long long> doubleTimes_;

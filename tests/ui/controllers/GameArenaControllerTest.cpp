@@ -152,13 +152,18 @@ TEST_F(GameArenaControllerTest, AnotherPlayersReadyPushShowsHisReadyMark) {
   ASSERT_EQ(players.size(), 4u);
   const int other = players.back()->getUid();
   ASSERT_NE(other, kOwn);
+  // Between rounds: the table is drawn without a round, the heads from the room's players.
+  gMgr().getSeatManager()->setSeatData(nullptr);
+  table()->reloadData();
+  frames(0.1);
   const auto& marks = root().getArenaUiLayer()->getPlayerLayer()->getReadyNodeUidMap();
   ASSERT_TRUE(marks.count(other));
   const auto& mark = marks.at(other)->getReadyImage();
   ASSERT_FALSE(mark->isVisible());
   server->push(ON_SEAT_READY, {{"uid", other}});
+  EXPECT_TRUE(framesUntil([&] { return mark->isVisible(); }));
   frames(0.1);
-  EXPECT_TRUE(mark->isVisible());
+  EXPECT_TRUE(mark->isVisible()) << "the mark stays until the next round is drawn";
 }
 
 TEST_F(GameArenaControllerTest, AReliefAnswerAtTheArenaTableReloadsTheOverlayOrTellsTheFailure) {
@@ -192,8 +197,9 @@ TEST_F(GameArenaControllerTest, TheSettlementRowsWearTheTitleOfTheirPlayersArena
     SCOPED_TRACE(row->getData()->getUid());
     const auto title = std::dynamic_pointer_cast<pf::Sprite>(row->getTitleImage());
     ASSERT_NE(title, nullptr);
-    // 1150 points are level 3 (麻将初学者); the scripted opponents' 1000 points are level 2.
-    const char* frame = row->getData()->getUid() == kOwn ? "icon_arena_mjcxz_03.png" : "icon_arena_mjahz_03.png";
+    // The table won the player 20 points: 1170 are level 3 (麻将初学者). It took 10 from each
+    // opponent: their 990 points are level 1.
+    const char* frame = row->getData()->getUid() == kOwn ? "icon_arena_mjcxz_03.png" : "icon_arena_mjxs_03.png";
     EXPECT_EQ(title->getSpriteFrame(), pf::SpriteFrameCache::getInstance().getSpriteFrameByName(frame));
   }
 }

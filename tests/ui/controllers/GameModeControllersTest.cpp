@@ -182,9 +182,11 @@ TEST_F(GameModeControllersTest, TheTableListensForEveryEventOfItsSubscriptionTab
 TEST_F(GameModeControllersTest, AnotherPlayersReadyPushShowsHisReadyMark) {
   constexpr int kOther = 1000002;
   enterOnline(2012, 10000);
+  // Another player sits at the table's last seat, opposite or beside the own one.
+  const int seat = root().getUiLayer()->getPlayerLayer()->getDirectionList().back();
   online().getGameRoomData()->setPlayers(pf::Table::array({
       {{"uid", screen().getGameManager()->getSelfUid()}, {"nickname", "自己"}, {"gold", 10000}, {"direction", kBottomIndex}},
-      {{"uid", kOther}, {"nickname", "牌友"}, {"gold", 10000}, {"direction", kRightIndex}},
+      {{"uid", kOther}, {"nickname", "牌友"}, {"gold", 10000}, {"direction", seat}},
   }));
   screen().reloadData();
   settle();

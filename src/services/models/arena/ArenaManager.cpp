@@ -133,11 +133,6 @@ ArenaLevelDataPtr ArenaManager::getArenaDataByPoint(long long points) {
   return levels.empty() ? nullptr : levels.front();
 }
 
-ArenaLevelDataPtr ArenaManager::getArenaDataOf(std::optional<int> level, std::optional<long long> points) {
-  if (level) return getArenaDataByLevel(*level);
-  return points ? getArenaDataByPoint(*points) : nullptr;
-}
-
 ArenaLevelDataPtr ArenaManager::getNextArenaLevelData() {
   const int current = levelData_ ? levelData_->getLevel() : 1;
   const auto& levels = getArenaLevelDataList();

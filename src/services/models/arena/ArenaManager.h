@@ -66,9 +66,6 @@ class ArenaManager : public ManagerBase {
   ArenaLevelDataPtr getArenaDataByLevel(int level);
   // The first record whose range holds the points; level 1's when none does.
   ArenaLevelDataPtr getArenaDataByPoint(long long points);
-  // A player's record by its level when it is known, else by its points (a match's players carry
-  // only points); none with neither.
-  ArenaLevelDataPtr getArenaDataOf(std::optional<int> level, std::optional<long long> points);
   // The record one level above the current one (level 1 counts as current without a record).
   ArenaLevelDataPtr getNextArenaLevelData();
   void updateArenaInfo(int level, long long points);

@@ -401,7 +401,7 @@ std::shared_ptr<GuiYangZhuoJiSeatLocalSettleData> GuiYangZhuoJiSeatLocalSettleDa
     pf::Table fields = {{"uid", uid},       {"sex", player->getSex()}, {"titleId", player->getTitleId()},
                         {"addGold", 0},     {"deltaExp", 0},           {"addExp", 0},
                         {"fromName", cards->getFromName()},            {"direction", direction}};
-    fields.update(player->getProperties(SeatLocalSettlePlayerData::getPlayerFieldNames()));
+    fields.update(player->getProperties({"nickname", "icon", "newtitle", "arenaLv"}));
     auto record = SeatLocalSettlePlayerData::create<GuiYangZhuoJiSeatLocalSettlePlayerData>(fields);
     const auto delta = deltas.find(uid);
     const long long gold = delta == deltas.end() ? 0 : delta->second;

@@ -42,7 +42,7 @@ GuoBiaoSeatLocalSettlePlayerDataPtr baseRow(const SeatPlayerData& player, const 
                       {"taskTimes", taskTimes},
                       {"fromName", cards.getFromName()},
                       {"direction", direction}};
-  fields.update(player.getProperties(SeatLocalSettlePlayerData::getPlayerFieldNames()));
+  fields.update(player.getProperties({"nickname", "icon", "newtitle", "arenaLv"}));
   auto row = SeatLocalSettlePlayerData::create<GuoBiaoSeatLocalSettlePlayerData>(fields);
   row->setHandCardDataArr(cards.getUIHandCardDataArr());
   row->setPairDataArr(cards.getPairDataArr());

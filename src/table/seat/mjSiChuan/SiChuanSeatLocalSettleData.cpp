@@ -60,7 +60,7 @@ std::shared_ptr<SiChuanSeatLocalSettleData> SiChuanSeatLocalSettleData::createWi
                         {"fromName", cards->getFromName()},
                         {"direction", direction},
                         {"seatEndStatus", seatEndStatus(*cards)}};
-    fields.update(player->getProperties(SeatLocalSettlePlayerData::getPlayerFieldNames()));
+    fields.update(player->getProperties({"nickname", "icon", "newtitle", "arenaLv"}));
     auto row = SeatLocalSettlePlayerData::create<SiChuanSeatLocalSettlePlayerData>(fields);
     row->setHandCardDataArr(cards->getUIHandCardDataArr());
     row->setPairDataArr(cards->getPairDataArr());

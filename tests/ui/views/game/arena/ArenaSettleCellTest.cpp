@@ -1,5 +1,8 @@
 #include "ui/views/game/arena/ArenaSettleCell.h"
 
+#include "services/ManagerRegistry.h"
+#include "table/games/gameArena/GameArenaManager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,24 +59,13 @@ class ArenaSettleCellTest : public testsupport::ArenaTableViewFixture {
 
 TEST_F(ArenaSettleCellTest, RegisteredByNameWithTheArenaTitleOfTheRowsLevel) {
   struct Case {
-    const char* what;
-    pf::Table level;
+    int arenaLv;
     const char* frame;
-  } cases[] = {
-      {"level 3", {{"arenaLv", 3}}, "icon_arena_mjcxz_03.png"},
-      {"level 6", {{"arenaLv", 6}}, "icon_arena_mjwz_03.png"},
-      {"no level", {{"arenaLv", 0}}, "icon_arena_mjxs_03.png"},
-      {"an unknown level", {{"arenaLv", 42}}, "icon_arena_mjxs_03.png"},
-      // A match's players carry points, not a level: the row shows the level the points fall in.
-      {"1150 points", {{"arenaPoint", 1150}}, "icon_arena_mjcxz_03.png"},
-      {"1700 points", {{"arenaPoint", 1700}}, "icon_arena_mjwz_03.png"},
-      {"a level before points", {{"arenaLv", 2}, {"arenaPoint", 1700}}, "icon_arena_mjahz_03.png"},
-  };
+  } cases[] = {{3, "icon_arena_mjcxz_03.png"}, {6, "icon_arena_mjwz_03.png"},
+               {0, "icon_arena_mjxs_03.png"}, {42, "icon_arena_mjxs_03.png"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    pf::Table fields = c.level;
-    fields["deltaGold"] = 100;
-    auto row = cell(fields);
+    SCOPED_TRACE(c.arenaLv);
+    auto row = cell({{"deltaGold", 100}, {"arenaLv", c.arenaLv}});
     ASSERT_NE(row, nullptr) << "the name makes an arena card";
     auto title = std::dynamic_pointer_cast<pf::Sprite>(row->getTitleImage());
     ASSERT_NE(title, nullptr);
@@ -84,6 +76,23 @@ TEST_F(ArenaSettleCellTest, RegisteredByNameWithTheArenaTitleOfTheRowsLevel) {
     EXPECT_EQ(title->getSpriteFrame(), pf::SpriteFrameCache::getInstance().getSpriteFrameByName(c.frame));
     EXPECT_EQ(shown(*row), "") << "the gold label is empty until the count starts";
     EXPECT_FLOAT_EQ(row->getGoldLabel()->getScale(), 0.62f);
+  }
+}
+
+// The settle push names no level; a player of the match wears the title of his points' level.
+TEST_F(ArenaSettleCellTest, AMatchPlayersRowWearsTheTitleOfHisPointsLevel) {
+  gMgr().getGameArenaManager()->setGroupPlayers(pf::Table::array(
+      {{{"uid", 71}, {"arenaPoint", 1150}}, {{"uid", 72}, {"arenaPoint", 1700}}, {{"uid", 73}, {"arenaPoint", 0}}}));
+  struct Case {
+    int uid;
+    const char* frame;
+  } cases[] = {{71, "icon_arena_mjcxz_03.png"}, {72, "icon_arena_mjwz_03.png"}, {73, "icon_arena_mjxs_03.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uid);
+    auto row = cell({{"uid", c.uid}, {"deltaGold", 100}});
+    auto title = std::dynamic_pointer_cast<pf::Sprite>(row->getTitleImage());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getSpriteFrame(), pf::SpriteFrameCache::getInstance().getSpriteFrameByName(c.frame));
   }
 }
 
