@@ -193,15 +193,14 @@ static std::optional<int> pushedUid(const BusPayload& msg) {
   return found->get<int>();
 }
 
-void GameControllerBase::handleOnHost(const BusPayload& msg) {
+void GameControllerBase::forwardUid(const BusPayload& msg, void (GameRootLayerBase::*handle)(int)) {
   const auto uid = pushedUid(msg);
-  if (auto root = getTableRootLayer(); root && uid) root->handleOnHost(*uid);
+  if (auto root = getTableRootLayer(); root && uid) ((*root).*handle)(*uid);
 }
 
-void GameControllerBase::handleOnNoHost(const BusPayload& msg) {
-  const auto uid = pushedUid(msg);
-  if (auto root = getTableRootLayer(); root && uid) root->handleOnNoHost(*uid);
-}
+void GameControllerBase::handleOnHost(const BusPayload& msg) { forwardUid(msg, &GameRootLayerBase::handleOnHost); }
+
+void GameControllerBase::handleOnNoHost(const BusPayload& msg) { forwardUid(msg, &GameRootLayerBase::handleOnNoHost); }
 
 void GameControllerBase::handleLeave(const BusPayload& msg) {
   if (isOk(msg)) exitScene();
@@ -209,23 +208,16 @@ void GameControllerBase::handleLeave(const BusPayload& msg) {
 
 void GameControllerBase::handleOnLeave(const BusPayload& msg) {
   reloadData();
-  const auto uid = pushedUid(msg);
-  if (auto root = getTableRootLayer(); root && uid) root->handleOnLeave(*uid);
+  forwardUid(msg, &GameRootLayerBase::handleOnLeave);
 }
 
 void GameControllerBase::handleForceLeave(const BusPayload& msg) {
   if (isOk(msg)) exitScene();
 }
 
-void GameControllerBase::handleOnForceLeave(const BusPayload& msg) {
-  const auto uid = pushedUid(msg);
-  if (auto root = getTableRootLayer(); root && uid) root->handleOnLeave(*uid);
-}
+void GameControllerBase::handleOnForceLeave(const BusPayload& msg) { forwardUid(msg, &GameRootLayerBase::handleOnLeave); }
 
-void GameControllerBase::handleOnReady(const BusPayload& msg) {
-  const auto uid = pushedUid(msg);
-  if (auto root = getTableRootLayer(); root && uid) root->handleOnReady(*uid);
-}
+void GameControllerBase::handleOnReady(const BusPayload& msg) { forwardUid(msg, &GameRootLayerBase::handleOnReady); }
 
 void GameControllerBase::handleOnFlow(const BusPayload&) {
   if (auto root = getTableRootLayer()) root->handleOnFlow();

@@ -89,6 +89,8 @@ class GameControllerBase : public ControllerBase,
   void initEventListener() override;
   // A table entered with a due guide shows the guide pages of its game type over the table.
   void showGuideWhenDue(const pf::Table& params);
+  // Hands the uid of the push to the root layer's handler; nothing without a uid or a table.
+  void forwardUid(const BusPayload& msg, void (GameRootLayerBase::*handle)(int));
   // Chat pushed back, delivered locally or said by a robot shows at its sender's head.
   void handleChat(const BusPayload& msg);
   // Another player's ready mark.
