@@ -7,6 +7,7 @@
 #include "ui/controllers/ControllerContext.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "support/Tap.h"
+#include "support/WorldBox.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/game/arena/SituationSettleLayer.h"
 #include "ui/views/game/arena/StandingsFixture.h"
@@ -43,12 +44,6 @@ class RowTapController : public ControllerBase, public SituationSettleController
 
 class SituationSettleLayerTest : public testsupport::StandingsFixture {
  protected:
-  // The node's box in screen coordinates.
-  static pf::Rect worldBox(const pf::Node& node) {
-    const pf::Vec2 lower = node.convertToWorldSpace(pf::Vec2(0, 0));
-    const pf::Vec2 upper = node.convertToWorldSpace(pf::Vec2(node.getContentSize().width, node.getContentSize().height));
-    return pf::Rect(lower.x, lower.y, upper.x - lower.x, upper.y - lower.y);
-  }
   SituationSettleLayerPtr panel(const pf::Table& data) {
     auto layer = SituationSettleLayer::create();
     layer->setAlertTarget(owner_);
@@ -145,6 +140,7 @@ TEST_F(SituationSettleLayerTest, LiveAndFinalStandingsDifferInTitleButtonsAndClo
 // Each member's name reads at full size under its head, clear of the head's frame, and stays inside
 // the collapsed row above the member's first line.
 TEST_F(SituationSettleLayerTest, MemberNamesStandReadableUnderTheirHeads) {
+  using testsupport::worldBox;
   auto layer = panel(finalStandings());
   int members = 0;
   for (const auto& cell : layer->getListView()->getCells()) {
