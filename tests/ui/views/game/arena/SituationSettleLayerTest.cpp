@@ -7,7 +7,7 @@
 #include "ui/controllers/ControllerContext.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "support/Tap.h"
-#include "support/WorldBox.h"
+#include "support/ScreenBox.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/game/arena/SituationSettleLayer.h"
 #include "ui/views/game/arena/StandingsFixture.h"
@@ -140,7 +140,7 @@ TEST_F(SituationSettleLayerTest, LiveAndFinalStandingsDifferInTitleButtonsAndClo
 // Each member's name reads at full size under its head, clear of the head's frame, and stays inside
 // the collapsed row above the member's first line.
 TEST_F(SituationSettleLayerTest, MemberNamesStandReadableUnderTheirHeads) {
-  using testsupport::worldBox;
+  using testsupport::screenBox;
   auto layer = panel(finalStandings());
   int members = 0;
   for (const auto& cell : layer->getListView()->getCells()) {
@@ -156,10 +156,10 @@ TEST_F(SituationSettleLayerTest, MemberNamesStandReadableUnderTheirHeads) {
       const float shown = SituationGroupMemberNode::kNicknameSize * name->convertToWorldSpace(pf::Vec2(1, 0)).x -
                           SituationGroupMemberNode::kNicknameSize * name->convertToWorldSpace(pf::Vec2(0, 0)).x;
       EXPECT_GE(shown, 15.0f) << "points of the name's font on the screen";
-      const pf::Rect head = worldBox(*member->getHead());
-      const pf::Rect label = worldBox(*name);
+      const pf::Rect head = screenBox(*member->getHead());
+      const pf::Rect label = screenBox(*name);
       EXPECT_LE(label.getMaxY(), head.getMinY() + 1) << "below the head";
-      EXPECT_GE(label.getMinY(), worldBox(*member->getPointsLine()).getMaxY() - 1) << "above the points line";
+      EXPECT_GE(label.getMinY(), screenBox(*member->getPointsLine()).getMaxY() - 1) << "above the points line";
       EXPECT_LE(label.getMaxX() - label.getMinX(), SituationGroupMemberNode::kNicknameWidth + 1);
     }
   }

@@ -22,7 +22,7 @@
 #include "platform/render/Label.h"
 #include "ui/views/game/settle/SettleLayer.h"
 #include "support/Screenshot.h"
-#include "support/WorldBox.h"
+#include "support/ScreenBox.h"
 
 namespace mj {
 namespace {
@@ -255,7 +255,7 @@ TEST_F(OnlineSettleCellTest, FourRowsCountTogetherOnTheSettlementScreen) {
 
 // The cleared-out stamp of a row lies on its own card, clear of the counted gold, short or long.
 TEST_F(OnlineSettleCellTest, TheClearedOutStampLiesOnItsCardClearOfTheCount) {
-  using testsupport::worldBox;
+  using testsupport::screenBox;
   pf::setRandom(std::make_shared<testsupport::FixedJitter>(0));
   SeatLocalSettleData::RowArr rows;
   const long long changes[] = {11000, -3000, -800000, -7200};
@@ -295,10 +295,10 @@ TEST_F(OnlineSettleCellTest, TheClearedOutStampLiesOnItsCardClearOfTheCount) {
         minY = std::min(minY, shown.height() - 1 - y), maxY = std::max(maxY, shown.height() - 1 - y);
       }
     ASSERT_GE(maxX, 0) << "the stamp shows";
-    const pf::Rect card = worldBox(*row);
+    const pf::Rect card = screenBox(*row);
     EXPECT_GE(minX, card.getMinX()) << "on its own card";
     EXPECT_LE(maxX, card.getMaxX()) << "not on the next card";
-    const pf::Rect count = worldBox(*row->getGoldLabel());
+    const pf::Rect count = screenBox(*row->getGoldLabel());
     const bool apart = maxX < count.getMinX() || minX > count.getMaxX() || maxY < count.getMinY() || minY > count.getMaxY();
     EXPECT_TRUE(apart) << "the stamp (" << minX << "-" << maxX << ", " << minY << "-" << maxY << ") covers the count ("
                        << count.getMinX() << "-" << count.getMaxX() << ", " << count.getMinY() << "-" << count.getMaxY() << ")";
