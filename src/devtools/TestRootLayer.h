@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/LayerColor.h"
 #include "platform/ui/Text.h"
 #include "ui/uikit/LayerBase.h"
 
@@ -14,6 +15,11 @@ class TestRootLayer : public LayerBase {
   void setController(const ViewTargetPtr& controller) { controller_ = TargetRef(controller); }
   // The version line on the entry button.
   pf::TextPtr getVersionLabel() const;
+
+  // Layout guides for the tools: a white line one point high across the whole screen, and one one
+  // point wide from bottom to top, both at the origin. The layer itself places neither.
+  static pf::LayerColorPtr getHLine();
+  static pf::LayerColorPtr getVLine();
 
  private:
   TargetRef controller_;
