@@ -139,6 +139,14 @@ class PrivateReconnectTest : public ReconnectFixture<PrivateTableFixture> {
     ASSERT_TRUE(framesUntil([&] { return table()->getTableRootLayer()->getIsDealing(); }, 1000));
     ASSERT_TRUE(framesUntil([&] { return ownTurn(); }, 3000)) << "the deal is over and the own seat may let go";
   }
+  // A case of a table starts in a world of its own, at the own seat's turn.
+  void startCase(bool first) {
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+  }
   // The rest of the round: one more turn, the win and its settlement.
   void playTheRoundOut() {
     ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
@@ -164,11 +172,7 @@ TEST_F(PrivateReconnectTest, ACutConnectionComesBackSilentlyAtTheSameTableAndThe
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (&c != cases) {
-      TearDown();
-      SetUp();
-    }
-    ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+    ASSERT_NO_FATAL_FAILURE(startCase(&c == cases));
     ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
     PrivateTableController* const before = table();
     const std::size_t entries = sentNamed(REQUEST_CONNECT_ENTRY);
@@ -227,11 +231,7 @@ TEST_F(PrivateReconnectTest, AfterARestartOnTheSamePortsTheClientLogsInByItselfO
   } cases[] = {{"back within the first retry", 2, false}, {"away past the retries", 12, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (&c != cases) {
-      TearDown();
-      SetUp();
-    }
-    ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+    ASSERT_NO_FATAL_FAILURE(startCase(&c == cases));
     PrivateTableController* const before = table();
     const std::size_t enters = sentNamed(REQUEST_PRIVATE_ENTER_ROOM);
     const std::size_t restores = restoresAnswered();
