@@ -57,6 +57,7 @@
 namespace mj {
 namespace {
 
+using fixture::OwnSeatPlay;
 using testsupport::tap;
 
 class GameSingleControllerTest : public tabletest::TableSceneFixture {
