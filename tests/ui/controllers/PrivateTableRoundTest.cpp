@@ -8,6 +8,8 @@
 
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/configs/IdConfig.h"
+#include "services/configs/MjConfig.h"
 #include "services/network/ProtoConfig.h"
 #include "support/HandNotation.h"
 #include "support/Screenshot.h"
@@ -294,6 +296,19 @@ TEST_F(PrivateTableRoundTest, ThePausePanelWhenASeatedPlayerLeftTheGame) {
   EXPECT_TRUE(shown(ui().getPauseLayer()));
   EXPECT_TRUE(shown(ui().getPauseLayer()->getContinueButton()));
   EXPECT_FALSE(shown(ui().getPauseLayer()->getFinishButton()));
+  // The own hand lies down face up; the others' hands lie face down.
+  const auto ownRow = seatLayer().getOwnSide()->getHandCardsNode();
+  ASSERT_TRUE(ownRow);
+  int ownTiles = 0;
+  for (const auto& view : ownRow->getCardNodeArr()) {
+    if (!view->getCardData()) continue;
+    ++ownTiles;
+    EXPECT_EQ(view->getCardState(), MjConfig::kBottomHandFallShowState);
+  }
+  EXPECT_GE(ownTiles, 13);
+  const auto opposite = seatLayer().getPlayerCardsNode(kTopIndex);
+  ASSERT_TRUE(opposite && opposite->getHandCardsNode());
+  EXPECT_EQ(opposite->getHandCardsNode()->getCardNodeArr()[0]->getCardState(), MjConfig::kTopHandFallHideState);
   testsupport::screenshot("private_table_pause");
 }
 
