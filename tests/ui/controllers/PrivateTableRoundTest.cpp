@@ -289,6 +289,8 @@ TEST_F(PrivateTableRoundTest, ThePausePanelWhenASeatedPlayerLeftTheGame) {
   ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
   ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
   frames(4);
+  // The player leaves once the deal is over: a reload does not run while the tiles fly.
+  ASSERT_TRUE(framesUntil([&] { return !table()->getTableRootLayer()->getIsDealing(); }));
   service->leave(kFriend2);
   ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kPause); }));
   table()->getAlertRootLayer()->popAllAlertLayer(true);
