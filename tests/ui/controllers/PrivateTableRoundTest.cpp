@@ -298,14 +298,14 @@ TEST_F(PrivateTableRoundTest, ThePausePanelWhenASeatedPlayerLeftTheGame) {
   EXPECT_TRUE(shown(ui().getPauseLayer()));
   EXPECT_TRUE(shown(ui().getPauseLayer()->getContinueButton()));
   EXPECT_FALSE(shown(ui().getPauseLayer()->getFinishButton()));
-  // The own hand lies down face up; the others' hands lie face down.
+  // While the table waits every hand lies face down, the own one too.
   const auto ownRow = seatLayer().getOwnSide()->getHandCardsNode();
   ASSERT_TRUE(ownRow);
   int ownTiles = 0;
   for (const auto& view : ownRow->getCardNodeArr()) {
     if (!view->getCardData()) continue;
     ++ownTiles;
-    EXPECT_EQ(view->getCardState(), MjConfig::kBottomHandFallShowState);
+    EXPECT_EQ(view->getCardState(), MjConfig::kBottomHandFallHideState);
   }
   EXPECT_GE(ownTiles, 13);
   const auto opposite = seatLayer().getPlayerCardsNode(kTopIndex);

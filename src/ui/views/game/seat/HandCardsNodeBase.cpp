@@ -104,7 +104,7 @@ void HandCardsNodeBase::updateLayout() {
 void HandCardsNodeBase::updateCardState() {
   bool stand = stand_, show = show_;
   if (!selfInSeat_ || pause_) stand = false;
-  if (pause_ && pauseHidesFaces()) show = false;
+  if (pause_) show = false;
   int other, draw;
   if (show && stand) std::tie(other, draw) = std::pair(showStandState_, drawShowStandState_);
   else if (show) std::tie(other, draw) = std::pair(showFallState_, drawShowFallState_);

@@ -116,8 +116,6 @@ class HandCardsNodeBase : public NodeBase {
   virtual std::vector<CardNodePtr> addCardNodeArrWithConfig(const SlotRecords& records);
   // The tile view of every slot; a variant may draw its own kind of tile.
   virtual CardNodePtr newCardNode(int state) const;
-  // Whether a paused table turns this row's faces down (it always lays the tiles down).
-  virtual bool pauseHidesFaces() const { return true; }
 
   SlotRecords records_;
   int showStandState_, hideStandState_, showFallState_, hideFallState_;

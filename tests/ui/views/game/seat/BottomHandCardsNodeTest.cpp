@@ -170,16 +170,15 @@ TEST_F(BottomHandCardsNodeTest, ALockedRowAsksForTheWinningTilesInsteadOfLifting
   EXPECT_TRUE(target->discarded.empty());
 }
 
-
-// A paused table lays the own row down and takes its touch; the seated player still sees his own
-// tiles, an onlooker's row turns face down even for the seat he watches.
-TEST_F(BottomHandCardsNodeTest, APausedTableLaysTheOwnRowDownFaceUpForTheSeatedPlayerOnly) {
+// A paused table lays the own row down face down and takes its touch, for the seated player and an
+// onlooker alike; going on stands it up face up again.
+TEST_F(BottomHandCardsNodeTest, APausedTableLaysTheOwnRowDownFaceDown) {
   struct Case {
     const char* name;
     bool selfInSeat;
     int state;
   };
-  for (const Case& c : {Case{"seated player", true, MjConfig::kBottomHandFallShowState},
+  for (const Case& c : {Case{"seated player", true, MjConfig::kBottomHandFallHideState},
                         Case{"onlooker watching this seat", false, MjConfig::kBottomHandFallHideState}}) {
     SCOPED_TRACE(c.name);
     row->setSelfInSeat(c.selfInSeat);

@@ -80,8 +80,6 @@ class BottomHandCardsNode : public HandCardsNodeBase {
   void initZorderInfo() override;
   // Whether a drag stops at a masked tile (the lift leaves the row there) or carries on over it.
   virtual bool maskBlocksDrag() const { return true; }
-  // A seated player keeps seeing his own tiles, laid down, while the table is paused.
-  bool pauseHidesFaces() const override { return !getSelfInSeat(); }
 
  private:
   void setDrawStates(bool seatedAndRunning);
