@@ -130,6 +130,11 @@ TEST_F(MessageAlertLayerTest, TheRowShowsClaimOnlyForAnUnclaimedAwardAndTheRedPo
       ASSERT_NE(cell, nullptr);
       EXPECT_EQ(cell->getAwardButton()->isVisible(), row.claim) << row.id;
       EXPECT_EQ(cell->getDeleteButton()->isVisible(), !row.claim) << row.id;
+      for (const VKButtonPtr& button : {cell->getAwardButton(), cell->getDeleteButton()}) {
+        const pf::Rect box = button->getBoundingBox();
+        EXPECT_GE(box.getMinX(), MessageCell::getMessageWidth() - 10 - 144) << "the button keeps to its column";
+        EXPECT_LE(box.getMaxX(), MessageCell::getMessageWidth() - 10) << "the button stays inside its row";
+      }
     }
   };
   expectRows({{1, true}, {2, false}});
