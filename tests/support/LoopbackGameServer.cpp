@@ -110,6 +110,11 @@ void LoopbackGameServer::setAnswerer(const std::string& name, std::function<pf::
   answerers_[name] = std::move(answerer);
 }
 
+std::function<pf::Table(const LoopbackGameServer::Received&)> LoopbackGameServer::answererOf(const std::string& name) const {
+  auto it = answerers_.find(name);
+  return it == answerers_.end() ? nullptr : it->second;
+}
+
 pf::Table LoopbackGameServer::answerFor(const Received& request) {
   auto it = answerers_.find(request.name);
   return it == answerers_.end() ? pf::Table{{"code", 200}} : it->second(request);

@@ -43,6 +43,9 @@ class LoopbackGameServer {
   // Answers for a message: a fixed record, or one made from the request. Default: {code = 200}.
   void setAnswer(const std::string& name, pf::Table record);
   void setAnswerer(const std::string& name, std::function<pf::Table(const Received&)> answerer);
+  // The answerer a message has now (none for the default answer), for one that hands on what is
+  // not its own.
+  std::function<pf::Table(const Received&)> answererOf(const std::string& name) const;
   void setMode(const std::string& name, Mode mode) { modes_[name] = mode; }
   // HTTP posts to `host` fail with this status (0: answer normally).
   void setHttpStatus(const std::string& host, int status) { httpStatus_[host] = status; }
