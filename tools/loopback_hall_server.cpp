@@ -11,9 +11,8 @@
 // card friends and friends of one another: one joins another's room by its number from the hall's
 // search. Each player finds the world below.
 // Scripted card friends play with the player. Three sit in the room of 东家 (its number is
-// printed), who invites every player 8 s after his first login (the home screen has no way into
-// the friend rooms of its own) and sets up a series of two games, each paying his share, once the
-// desk is full. Three guests of his own join the player's own room ("我的房间" in the hall) by its
+// printed), who invites every player 8 s after his first login and sets up a series of two games,
+// each paying his share, once the desk is full. Three guests of his own join the player's own room ("我的房间" in the hall) by its
 // number as soon as he has entered it, agree to the series he sets up and get ready after every
 // game; one of them gives his seat to another player who came to watch while no series runs. In
 // the national-standard games the banker wins by his own draw: at his own room the player is the

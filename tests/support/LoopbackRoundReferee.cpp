@@ -207,22 +207,17 @@ pf::Table LoopbackRoundReferee::lack(int sender, const pf::Table& request) {
   return code(kOk);
 }
 
-pf::Table LoopbackRoundReferee::host(int sender) {
-  Seat* seat = running_ ? seatOf(sender) : nullptr;
-  if (!seat) return code(mj::NetCode::SEAT::NOT_ENTER);
-  seat->host = true;
-  const pf::Table record = {{"uid", sender}};
-  hooks_.pushAll(mj::ON_SEAT_HOST, [&record](int) { return record; });
-  play();
-  return code(kOk);
-}
+pf::Table LoopbackRoundReferee::host(int sender) { return setHost(sender, true); }
 
-pf::Table LoopbackRoundReferee::nohost(int sender) {
+pf::Table LoopbackRoundReferee::nohost(int sender) { return setHost(sender, false); }
+
+pf::Table LoopbackRoundReferee::setHost(int sender, bool host) {
   Seat* seat = running_ ? seatOf(sender) : nullptr;
   if (!seat) return code(mj::NetCode::SEAT::NOT_ENTER);
-  seat->host = false;
+  seat->host = host;
   const pf::Table record = {{"uid", sender}};
-  hooks_.pushAll(mj::ON_SEAT_NOHOST, [&record](int) { return record; });
+  hooks_.pushAll(host ? mj::ON_SEAT_HOST : mj::ON_SEAT_NOHOST, [&record](int) { return record; });
+  if (host) play();
   return code(kOk);
 }
 

@@ -108,6 +108,7 @@ class LoopbackRoundReferee {
   bool stillPlays(const Seat& seat) const { return winsMore() || seat.won.empty(); }
   Seat* seatOf(int uid);
   const Seat* seatOf(int uid) const;
+  pf::Table setHost(int sender, bool host);
   pf::Table seatTable(int viewer, std::optional<int> shownUid, bool needStart) const;
   pf::Table handTable(const Seat& seat, bool shown, bool needStart) const;
   // `hostedMayMove`: a connected seat on auto-play that is awaited makes one move.

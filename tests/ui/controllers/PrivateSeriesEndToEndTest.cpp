@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/configs/AlertIdConfig.h"
@@ -113,8 +114,9 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     ASSERT_TRUE(framesUntil([&] { return sent(REQUEST_SEAT_ACTION) > actions; })) << "the win is sent";
     EXPECT_EQ(lastSent(REQUEST_SEAT_ACTION)["action"], MjAction::kDrawWin);
   }
-  // The standings of the whole series: a row per game, and totals that are the sums of the rows.
-  void expectTheFinalStandings(int banker) {
+  // The standings of the whole series: a row per game whose seats' gold adds up to nothing, and
+  // totals that are the sums of the rows; given the banker of every game, each seat's sum is known.
+  void expectTheFinalStandings(std::optional<int> banker = std::nullopt) {
     const auto record = standings();
     ASSERT_NE(record, nullptr);
     ASSERT_EQ(record->getRounds().size(), static_cast<std::size_t>(kGames));
@@ -122,16 +124,19 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     std::vector<int> places;
     for (const auto& round : record->getRounds()) {
       places.clear();
+      long long game = 0;
       for (const auto& seat : round["playerList"]) {
         places.push_back(seat["uid"]);
         sums[seat["uid"]] += seat["gold"].get<long long>();
+        game += seat["gold"].get<long long>();
       }
+      EXPECT_EQ(game, 0);
     }
     ASSERT_EQ(places.size(), 4u);
     for (std::size_t place = 0; place < places.size(); ++place) {
-      const long long expected = kGames * (places[place] == banker ? kWin : kLoss);
-      EXPECT_EQ(sums[places[place]], expected) << places[place];
-      EXPECT_EQ(record->getTotal(place)->getLabel()->getString(), RecordAmountNode::amountText(expected)) << place;
+      const long long sum = sums[places[place]];
+      if (banker) EXPECT_EQ(sum, kGames * (places[place] == *banker ? kWin : kLoss)) << places[place];
+      EXPECT_EQ(record->getTotal(place)->getLabel()->getString(), RecordAmountNode::amountText(sum)) << place;
     }
     EXPECT_EQ(record->getRoundNumLabel()->getString(), "局数:" + std::to_string(kGames));
   }
@@ -208,29 +213,6 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     if (game == 1) testsupport::screenshotWithStandIns("private_sichuan_settlement");
     testsupport::tap(*settlement->getContinuePlayBtn());
   }
-  // The standings add up: each game's rows to nothing, each total to its column.
-  void expectStandingsThatAddUp() {
-    const auto record = standings();
-    ASSERT_NE(record, nullptr);
-    ASSERT_EQ(record->getRounds().size(), static_cast<std::size_t>(kGames));
-    std::map<int, long long> sums;
-    std::vector<int> places;
-    for (const auto& round : record->getRounds()) {
-      places.clear();
-      long long game = 0;
-      for (const auto& seat : round["playerList"]) {
-        places.push_back(seat["uid"]);
-        sums[seat["uid"]] += seat["gold"].get<long long>();
-        game += seat["gold"].get<long long>();
-      }
-      EXPECT_EQ(game, 0);
-    }
-    ASSERT_EQ(places.size(), 4u);
-    for (std::size_t place = 0; place < places.size(); ++place) {
-      EXPECT_EQ(record->getTotal(place)->getLabel()->getString(), RecordAmountNode::amountText(sums[places[place]])) << place;
-    }
-  }
-
   std::unique_ptr<Scripted> players;
 };
 
@@ -316,7 +298,7 @@ TEST_F(PrivateSeriesEndToEndTest, ACrazyBloodBattleSeriesLeftToAutoPlayIsPlayedT
   }
   ASSERT_TRUE(playUntil([&] { return standings() != nullptr; }, 10));
   frames(0.5);
-  ASSERT_NO_FATAL_FAILURE(expectStandingsThatAddUp());
+  ASSERT_NO_FATAL_FAILURE(expectTheFinalStandings());
   testsupport::screenshot("private_sichuan_standings");
 }
 
