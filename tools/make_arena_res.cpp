@@ -1,9 +1,9 @@
 // Writes the generated art of the arena home and the team lobby into res/: the arena atlas (titles,
-// arrows, points bar, rank words, room highlight pieces, leaderboard button, rules bars,
-// the level animations' pictures, the rooms' title words, the member places and head rings), the
-// level badges of the six levels, the white points digits, the blue settlement digits, and the
-// lobby's member panel and the glow under its match button. The output is committed; run it again
-// after a change:
+// arrows, points bar, rank words, room highlight pieces, leaderboard button, rules bars, the level
+// animations' pictures, the rooms' title words, the member places and head rings, the intro
+// panel's plate), the level badges of the six levels, the white points digits, the blue settlement
+// digits, and the lobby's member panel and the glow under its match button. The output is
+// committed; run it again after a change:
 //   cmake --build --preset default --target mjres && build/default/mjres <source dir> arena
 #include <cmath>
 #include <cstdio>
@@ -160,6 +160,8 @@ void arenaAtlas(const path& res) {
   for (int i = 0; i < 160; ++i) down.setPixel(130 + i, 110 + static_cast<int>(18 * std::sin(i / 9.0)), kCream);
   f.emplace_back("arena_anim_down.png", down);
   teamFrames(f);
+  // The intro panel's plate: a gold rim round a deep blue face that lets the glow show through.
+  f.emplace_back("arena_intro_bg.png", rimmedPlate(200, 134, 14, Px{200, 150, 50, 255}, Px{16, 36, 70, 200}));
   writeAtlas(res / "texture/arena.plist", f);
 }
 

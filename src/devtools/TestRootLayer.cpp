@@ -14,6 +14,14 @@ TestRootLayer::TestRootLayer(const pf::Table& params) : LayerBase(params) {
   addChild(ViewRegistry::createView("test.TestEnterNode"), TestEnterNode::kRootZ);
 }
 
+pf::LayerColorPtr TestRootLayer::getHLine() {
+  return pf::LayerColor::create(pf::Color4B(255, 255, 255, 255), pf::Director::getInstance().getWinSize().width, 1);
+}
+
+pf::LayerColorPtr TestRootLayer::getVLine() {
+  return pf::LayerColor::create(pf::Color4B(255, 255, 255, 255), 1, pf::Director::getInstance().getWinSize().height);
+}
+
 void TestRootLayer::addVersionLine() {
   std::string line = kVersionFormat;
   line.replace(line.find("%s"), 2, gAppMiddleMgr().getVersion());

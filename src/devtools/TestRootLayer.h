@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/LayerColor.h"
 #include "platform/ui/Text.h"
 #include "ui/uikit/LayerBase.h"
 
@@ -19,6 +20,11 @@ class TestRootLayer : public LayerBase {
   ViewTargetPtr getController() const { return controller_.get(); }
   void setController(const ViewTargetPtr& controller) { controller_ = TargetRef(controller); }
   const pf::TextPtr& getVersionLabel() const { return versionLabel_; }
+
+  // Layout guides for the tools: a white line one point high across the whole screen, and one one
+  // point wide from bottom to top, both at the origin. The layer itself places neither.
+  static pf::LayerColorPtr getHLine();
+  static pf::LayerColorPtr getVLine();
 
  private:
   void addVersionLine();

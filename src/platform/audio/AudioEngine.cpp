@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/base/PlatformLog.h"
 #include "platform/files/FileUtils.h"
@@ -54,7 +55,7 @@ bool AudioEngine::open() {
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   Mix_AllocateChannels(kChannels);
-  channelHandle_.assign(kChannels, kNoEffect);
+  channels_.assign(kChannels, ChannelUse{});
   available_ = true;
   Mix_VolumeMusic(mixVolume(musicVolume_));
   Mix_Volume(-1, mixVolume(effectsVolume_));
@@ -137,20 +138,40 @@ AudioEngine::EffectHandle AudioEngine::playEffect(const std::string& path, bool 
   if (!open()) return kNoEffect;
   Mix_Chunk* chunk = chunkFor(path);
   if (!chunk) return kNoEffect;
-  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0 || channel >= static_cast<int>(channelHandle_.size())) return kNoEffect;
+  const int channel = channelForNewEffect();
+  if (channel < 0) return kNoEffect;
   Mix_Volume(channel, mixVolume(effectsVolume_));
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return kNoEffect;
   const EffectHandle handle = nextHandle_++;
-  channelHandle_[channel] = handle;
+  channels_[channel] = {handle, loop};
   return handle;
+}
+
+// A free channel, else the one of the oldest effect that does not loop. When the mixer falls
+// behind (its device stalls, or sounds come faster than they end) every channel still holds an
+// effect nobody has heard yet; without making way, each later effect would be dropped for as long
+// as that lasts, and the newest sound is the one the player is waiting for.
+int AudioEngine::channelForNewEffect() {
+  int oldest = -1;
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
+    if (!Mix_Playing(ch)) return ch;
+    if (!channels_[ch].loop && (oldest < 0 || channels_[ch].handle < channels_[oldest].handle)) oldest = ch;
+  }
+  if (!toldChannelsFull_) {
+    toldChannelsFull_ = true;
+    platformLog(LogLevel::Info, "all " + std::to_string(channels_.size()) +
+                                    " sound channels busy: the oldest effect makes way for each new one");
+  }
+  return oldest;
 }
 
 // The channel still playing the effect, or -1 once it ended or another effect took the channel.
 int AudioEngine::channelOf(EffectHandle handle) const {
   if (handle == kNoEffect) return -1;
-  const auto it = std::find(channelHandle_.begin(), channelHandle_.end(), handle);
-  if (it == channelHandle_.end()) return -1;
-  const int channel = static_cast<int>(it - channelHandle_.begin());
+  const auto it =
+      std::find_if(channels_.begin(), channels_.end(), [handle](const ChannelUse& use) { return use.handle == handle; });
+  if (it == channels_.end()) return -1;
+  const int channel = static_cast<int>(it - channels_.begin());
   return Mix_Playing(channel) ? channel : -1;
 }
 
@@ -169,6 +190,16 @@ void AudioEngine::resumeEffect(EffectHandle handle) {
 bool AudioEngine::isEffectPlaying(EffectHandle handle) {
   const int ch = channelOf(handle);
   return ch >= 0 && !Mix_Paused(ch);
+}
+
+bool AudioEngine::isFilePlaying(const std::string& path) {
+  if (!available_) return false;
+  const auto it = chunks_.find(resolve(path));
+  if (it == chunks_.end()) return false;
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
+    if (Mix_Playing(ch) && !Mix_Paused(ch) && Mix_GetChunk(ch) == it->second) return true;
+  }
+  return false;
 }
 
 void AudioEngine::stopAllEffects() {
@@ -192,7 +223,7 @@ void AudioEngine::unloadEffect(const std::string& path) {
   const auto it = chunks_.find(resolve(path));
   if (it == chunks_.end()) return;
   // A chunk may not be freed while a channel still plays it.
-  for (int ch = 0; ch < static_cast<int>(channelHandle_.size()); ++ch)
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
     if (Mix_GetChunk(ch) == it->second) Mix_HaltChannel(ch);
   Mix_FreeChunk(it->second);
   chunks_.erase(it);

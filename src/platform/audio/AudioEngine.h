@@ -37,11 +37,14 @@ class AudioEngine {
   void setMusicVolume(float volume);  // 0-1
   float getMusicVolume() const { return musicVolume_; }
 
+  // A new effect takes a free channel, else the channel of the oldest effect that does not loop.
   EffectHandle playEffect(const std::string& path, bool loop = false);
   void stopEffect(EffectHandle handle);
   void pauseEffect(EffectHandle handle);
   void resumeEffect(EffectHandle handle);
   bool isEffectPlaying(EffectHandle handle);
+  // Whether a channel sounds the file now (not paused).
+  bool isFilePlaying(const std::string& path);
   void stopAllEffects();
   void pauseAllEffects();
   void resumeAllEffects();
@@ -57,6 +60,7 @@ class AudioEngine {
   Mix_Chunk* chunkFor(const std::string& path);
   _Mix_Music* musicFor(const std::string& path);
   int channelOf(EffectHandle handle) const;
+  int channelForNewEffect();
   void logOnce(const std::string& path, const std::string& what);
 
   bool tried_ = false;
@@ -65,7 +69,12 @@ class AudioEngine {
   float effectsVolume_ = 1.0f;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::string, _Mix_Music*> music_;
-  std::vector<EffectHandle> channelHandle_;  // the handle last started on each channel
+  struct ChannelUse {
+    EffectHandle handle = kNoEffect;  // the effect last started on the channel
+    bool loop = false;
+  };
+  std::vector<ChannelUse> channels_;
+  bool toldChannelsFull_ = false;
   EffectHandle nextHandle_ = 1;
   std::map<std::string, bool> logged_;
 };

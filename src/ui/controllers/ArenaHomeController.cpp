@@ -71,7 +71,7 @@ pf::Table ArenaHomeController::levelNodeInfo() {
   for (const auto& level : arena()->getArenaLevelDataList()) levels.push_back(tableOf(level));
   return {{"arenaLevelData", tableOf(arena()->getArenaLevelData())},
           {"nextArenaLevelData", tableOf(arena()->getNextArenaLevelData())},
-          {"arenaIntroduce", getParamValue("arenaIntroduce", "")},
+          {"arenaIntro", getParamValue("arenaIntroduce", "")},
           {"arenaLevelDataList", levels},
           {"winrateInfo", arena()->getCurrentLevelWinrate()},
           {"rankInfo", arena()->getCurrentLevelRank()}};

@@ -2,6 +2,10 @@
 // a team still held, gold against the room's entry bound) and the team request that follows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +18,16 @@
 #include "services/models/user/UserData.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/MsgManager.h"
+#include "platform/files/FileUtils.h"
+#include "services/configs/fromExcel/GameParamsConfig.h"
 #include "support/ResourcePaths.h"
+#include "support/SourceTree.h"
+#include "support/TempDir.h"
 #include "support/DrawnScreen.h"
 #include "ui/controllers/ArenaHomeController.h"
 #include "ui/controllers/ScreenContents.h"
 #include "ui/scenes/SceneFixture.h"
+#include "ui/views/arena/ArenaHomeLevelNode.h"
 #include "ui/views/arena/ArenaHomeRoomCell.h"
 #include "ui/views/arena/ArenaHomeRoomNode.h"
 #include "ui/views/pay/QuickRechargeAlertLayer.h"
@@ -132,6 +141,43 @@ TEST_F(ArenaHomeControllerTest, AnIdleTeamIsRejoinedASecondAfterTheTapAndAnAccep
   sendMsg("responseArenaEnterTeam", pf::Table{{"code", 200}});
   settle();
   EXPECT_EQ(runningScene().getSceneName(), "ArenaTeamScene");
+}
+
+// The game parameter "arenaIntroduce" reaches the level area as its introduction: a text shows
+// the panel, the shipped table (which has none) and an empty text leave it hidden.
+TEST_F(ArenaHomeControllerTest, TheArenaIntroductionParameterReachesTheLevelArea) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> parameter;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"shipped table", std::nullopt, false},
+      {"empty text", "", false},
+      {"a text", "每局按名次获得竞技积分。", true},
+  };
+  const std::vector<std::string> paths = pf::FileUtils::getInstance().getSearchPaths();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    if (c.parameter) {
+      std::ifstream shipped(MJ_SOURCE_DIR + "/res/config/GameParamsConfig.json");
+      pf::Table rows = pf::Table::parse(std::string(std::istreambuf_iterator<char>(shipped), {}));
+      rows.push_back({{"key", "arenaIntroduce"}, {"value", *c.parameter}});
+      std::filesystem::create_directories(dir.path() / "config");
+      std::ofstream(dir.path() / "config/GameParamsConfig.json") << rows.dump();
+      pf::FileUtils::getInstance().addSearchPath(dir.path().string() + "/", true);
+    }
+    GameParamsConfig().reload();
+    showHome();
+    const auto& panel = home().getArenaHomeRootLayer()->getLevelNode()->getIntroPanel();
+    EXPECT_EQ(panel->isVisible(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(panel->getIntroLabel()->getString(), *c.parameter);
+    }
+    pf::FileUtils::getInstance().setSearchPaths(paths);
+    GameParamsConfig().reload();
+  }
 }
 
 }  // namespace

@@ -48,6 +48,10 @@
 #include "ui/uikit/MarqueeBox.h"
 #include "ui/views/game/table/GameUiLayerBase.h"
 #include "ui/views/game/table/GameManagerPlayerLayer.h"
+#include "ui/views/game/ui/GameMoreMenu.h"
+#include "ui/views/game/ui/GameSettingLayer.h"
+#include "platform/files/FileUtils.h"
+#include "support/AudioDriverScope.h"
 
 namespace mj {
 namespace {
@@ -547,10 +551,70 @@ TEST_F(GameSingleSoundTest, AHandPlayedToItsEndSoundsEveryClaimAndTheWinFromTheP
   EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& n) { return n.rfind("sound/p_", 0) == 0; }), 1)
       << "one result banner";
   const std::set<std::string> unique(heard.begin(), heard.end());
+  // The hand ran faster than its sounds, whose channels may all be taken still: each file gets one.
   for (const auto& name : unique) {
-    engine.stopAllEffects();  // the hand ran faster than its sounds: free the mixer's channels
     EXPECT_NE(engine.playEffect(name), pf::AudioEngine::kNoEffect) << name << " does not sound from the package";
   }
+}
+
+// The mixer behind its effects, as on a machine whose audio device has stalled: SDL's disk driver
+// waits a second for each 23 ms buffer, so the effects asked for are still on their channels when
+// the next ones come. Through the table's settings the music goes off and on, then many taps, a
+// whole hand on auto-play to its settlement and the settlement's continue: every effect, the last
+// ones too, must be on a channel of the mixer the moment it is asked for.
+TEST_F(GameSingleSoundTest, WithTheMixerBehindEveryEffectOfManyTapsAndAHandIsOnAChannel) {
+  testsupport::AudioDriverScope stalled("disk", (dir_.path() / "sound.raw").string(), "1000");
+  auto& engine = pf::AudioEngine::getInstance();
+  ASSERT_TRUE(engine.isAvailable()) << "the disk audio driver must open";
+  std::size_t looked = 0;
+  std::vector<std::string> unheard;
+  const auto look = [&] {  // every effect of the package asked for since the last look
+    for (; looked < heard.size(); ++looked) {
+      const std::string& name = heard[looked];
+      if (pf::FileUtils::getInstance().isFileExist(name) && !engine.isFilePlaying(name)) unheard.push_back(name);
+    }
+  };
+
+  auto& alerts = *screen().getAlertRootLayer();
+  const auto& menu = root().getUiLayer()->getMoreMenu();
+  tap(*menu->getRootBtn());
+  step(0.5f);
+  tap(*menu->getSettingBtn());
+  settle();
+  const auto settings = openDialog<GameSettingLayer>(alerts);
+  ASSERT_NE(settings, nullptr) << "the table's settings open from its menu";
+  for (const bool on : {false, true}) {
+    settings->getMusicSwitch()->setOn(on);
+    step(0.2f);
+  }
+  EXPECT_EQ(getValue(kBgMusicState), true);
+  alerts.popAllAlertLayer(false, false);
+  step(0.1f);
+  for (int i = 0; i < 40; ++i) {
+    tap(*menu->getRootBtn());
+    step(0.02f);
+    look();
+  }
+  const auto taps = std::count(heard.begin(), heard.end(), "sound/click.mp3");
+  EXPECT_GT(taps, 32) << "more clicks than the mixer has channels";
+
+  startRound();
+  gMgr().getSeatManager()->requestHost(kSelfRobotId);
+  std::shared_ptr<SettleLayer> settlement;
+  for (int i = 0; i < 20000 && !settlement; ++i) {
+    step(0.05f);
+    look();
+    settlement = openDialog<SettleLayer>(alerts);
+  }
+  ASSERT_NE(settlement, nullptr) << "the hand never reached its settlement";
+  step(2.0f);  // the cards have flown in
+  look();
+  const std::size_t beforeContinue = heard.size();
+  tap(*settlement->getContinuePlayBtn());
+  look();
+  EXPECT_GT(heard.size(), beforeContinue) << "the continue button sounds";
+  EXPECT_TRUE(unheard.empty()) << unheard.size() << " of " << heard.size() << " effects found no channel, the first "
+                               << unheard.front() << ", the last " << unheard.back();
 }
 
 }  // namespace

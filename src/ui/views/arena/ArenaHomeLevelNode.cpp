@@ -67,6 +67,11 @@ ArenaHomeLevelNode::ArenaHomeLevelNode() {
     });
     addChild(ruleButton_, 3);
   }
+  introPanel_ = std::make_shared<ArenaHomeIntroPanel>();
+  introPanel_->setAnchorPoint(pf::Vec2(0, 1));
+  introPanel_->setPosition(kIntroLeft, kIntroTop);
+  introPanel_->setVisible(false);
+  addChild(introPanel_, 2);
 }
 
 VKButtonPtr ArenaHomeLevelNode::makeArrow(bool flipped) {
@@ -78,6 +83,7 @@ VKButtonPtr ArenaHomeLevelNode::makeArrow(bool flipped) {
 }
 
 void ArenaHomeLevelNode::reloadView(const pf::Table& info) {
+  reloadIntro(info);
   auto level = ArenaLevelData::create(fieldOf(info, "arenaLevelData"));
   if (!level) return;
   winrateNode_->reloadView(fieldOf(info, "winrateInfo"));
@@ -103,6 +109,13 @@ void ArenaHomeLevelNode::reloadView(const pf::Table& info) {
     // Without a tip the bar takes its place.
     progressBar_->setPositionY(kTipY);
   }
+}
+
+void ArenaHomeLevelNode::reloadIntro(const pf::Table& info) {
+  const pf::Table text = fieldOf(info, "arenaIntro");
+  const bool shown = text.is_string() && !text.get_ref<const std::string&>().empty();
+  if (shown) introPanel_->reloadView({{"intro", text}});
+  introPanel_->setVisible(shown);
 }
 
 void ArenaHomeLevelNode::levelListViewMoveEvent(ArenaHomeLevelListView& list, int event) {

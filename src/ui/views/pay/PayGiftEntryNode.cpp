@@ -1,11 +1,7 @@
 #include "ui/views/pay/PayGiftEntryNode.h"
 
-#include "platform/engine/ActionEase.h"
-#include "platform/engine/ActionInstant.h"
-#include "platform/engine/ActionInterval.h"
 #include "platform/render/Sprite.h"
-#include "services/configs/PlatformConfig.h"
-#include "services/utils/AudioManager.h"
+#include "ui/views/pay/PayIconFlight.h"
 #include "ui/views/public/VipIconNode.h"
 
 namespace mj {
@@ -68,26 +64,12 @@ pf::NodePtr PayGiftEntryNode::newIcon() const {
 }
 
 void PayGiftEntryNode::fly(pf::Node& space, const pf::Vec2& target, std::function<void()> arrived) {
-  auto once = std::make_shared<std::function<void()>>(std::move(arrived));
   const pf::Vec2 start = space.convertToNodeSpace(convertToWorldSpace(icon_->getPosition()));
-  for (int i = 1; i <= kCopies; ++i) {
+  PayIconFlight::send(space, [this] {
     auto copy = newIcon();
     copy->setScale(kCopyScale);
-    copy->setPosition(start);
-    copy->setVisible(false);
-    space.addChild(copy, 10);
-    copy->runAction(pf::Sequence::create(
-        {pf::DelayTime::create(kCopyStep * static_cast<float>(i)), pf::Show::create(),
-         pf::EaseIn::create(pf::MoveTo::create(kCopyFlight, target), kEaseRate), pf::CallFunc::create([once] {
-           gAudioMgr().playEffect(std::string(kFlySound) + kAudioFileSuffix);
-           if (*once) {
-             auto call = std::move(*once);
-             *once = nullptr;
-             call();
-           }
-         }),
-         pf::RemoveSelf::create()}));
-  }
+    return copy;
+  }, start, target, std::move(arrived));
 }
 
 void PayGiftEntryNode::setFinalState() {

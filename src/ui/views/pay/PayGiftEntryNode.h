@@ -21,13 +21,8 @@ class PayGiftEntryNode : public NodeBase {
   static constexpr float kFontSize = 22;
   static constexpr float kBadgeScale = 0.45f;
   static constexpr float kCopyScale = 0.45f;
-  static constexpr int kCopies = 5;
-  static constexpr float kCopyStep = 0.1f;
-  static constexpr float kCopyFlight = 0.3f;
-  static constexpr float kEaseRate = 0.5f;
   // The icon folder under the resource root (the search paths start at it).
   static constexpr const char* kIconFolder = "image/icon/";
-  static constexpr const char* kFlySound = "sound/goods_fly.";
   static constexpr std::uint8_t kFinalOpacity = 150;
 
   explicit PayGiftEntryNode(PayGiftEntry entry);

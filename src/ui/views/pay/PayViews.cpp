@@ -4,6 +4,7 @@
 #include "ui/views/pay/PaySuccessAlertLayer.h"
 #include "ui/views/pay/PayTypePickerLayer.h"
 #include "ui/views/pay/QuickRechargeAlertLayer.h"
+#include "ui/views/public/PaySuccessInfoNode.h"
 
 namespace mj {
 
@@ -12,6 +13,7 @@ void PayViews::registerViews() {
   PayFailAlertLayer::registerView();
   PaySuccessAlertLayer::registerView();
   QuickRechargeAlertLayer::registerView();
+  PaySuccessInfoNode::registerView();
 }
 
 }  // namespace mj

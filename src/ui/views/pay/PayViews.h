@@ -2,7 +2,7 @@
 
 namespace mj {
 
-// Registers the pay dialogs under their view names.
+// Registers the pay dialogs and the pay result node under their view names.
 class PayViews {
  public:
   static void registerViews();

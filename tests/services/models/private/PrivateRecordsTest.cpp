@@ -1,11 +1,16 @@
 // The private-room records and constant tables.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/PrivateHallConfig.h"
 #include "services/models/bag/BagManager.h"
 #include "services/models/private/CardFriendData.h"
+#include "services/models/private/PrivateGameRecordData.h"
+#include "services/models/private/PrivateGameSettingData.h"
+#include "services/models/private/PrivateHallData.h"
 #include "services/models/private/PrivatePlayerData.h"
 #include "services/models/private/PrivateSelfRoomInfo.h"
 #include "services/models/private/PrivateSettingData.h"
@@ -103,6 +108,48 @@ TEST_F(PrivateRecordsTest, SettingsWithoutAutopayBuyHeartsAutomatically) {
   EXPECT_TRUE(PrivateSettingData::create(pf::Table{{"roundNum", 4}})->getAutopay());
   EXPECT_TRUE(PrivateSelfRoomInfo::create(pf::Table::object())->getAutopay());
   EXPECT_FALSE(PrivateSettingData::create(pf::Table{{"autopay", false}})->getAutopay());
+}
+
+// The hall's own-side records: every property starts at 0, takes the server's snake-case key and
+// comes back under its name in the table and the text forms.
+TEST_F(PrivateRecordsTest, HallRecordsStartAtZeroAndGiveBackWhatTheyRead) {
+  using Build = std::function<std::shared_ptr<DataBase>(const pf::Table&)>;
+  struct Case {
+    const char* what;
+    Build build;
+    pf::Table defaults;
+    pf::Table read;
+    pf::Table kept;
+  };
+  const pf::Table games = pf::Table::array({{{"id", 1}, {"time", 1700000000}}});
+  const Case cases[] = {
+      {"game record", [](const pf::Table& t) { return PrivateGameRecordData::create(t); },
+       {{"id", 0}, {"time", 0}, {"gameList", 0}, {"round", 0}},
+       {{"id", 9000000001LL}, {"time", 1700000000}, {"game_list", games}, {"round", 8}, {"rid", 5}},
+       {{"id", 9000000001LL}, {"time", 1700000000}, {"gameList", games}, {"round", 8}}},
+      {"game setting", [](const pf::Table& t) { return PrivateGameSettingData::create(t); },
+       pf::Table::object(), {{"roundNum", 4}, {"playType", 2}}, pf::Table::object()},
+      {"hall", [](const pf::Table& t) { return PrivateHallData::create(t); },
+       {{"roomId", 0}, {"people", 0}, {"status", 0}, {"heart", 0}, {"owe", 0}, {"heartUpdateTime", 0}},
+       {{"room_id", 123456}, {"people", 3}, {"status", 4}, {"heart", 12}, {"owe", 30000000000LL},
+        {"heart_update_time", 600}, {"gift", 1}},
+       {{"roomId", 123456}, {"people", 3}, {"status", 4}, {"heart", 12}, {"owe", 30000000000LL},
+        {"heartUpdateTime", 600}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto empty = c.build(pf::Table::object());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->totable(), c.defaults);
+    const auto record = c.build(c.read);
+    EXPECT_EQ(record->totable(), c.kept) << "keys without a property are dropped";
+    EXPECT_EQ(pf::Table::parse(record->tostring()), c.kept);
+    EXPECT_EQ(c.build(pf::Table("not a table")), nullptr);
+    EXPECT_EQ(c.build(nullptr), nullptr);
+  }
+  // A value of the wrong type leaves the default.
+  EXPECT_EQ(PrivateHallData::create(pf::Table{{"heart", "12"}, {"people", 2}})->getHeart(), 0);
+  EXPECT_EQ(PrivateGameRecordData::create(pf::Table{{"round", "8"}})->getRound(), 0);
 }
 
 TEST_F(PrivateRecordsTest, TheScopedTablesKeepTheirOwnNumbersAndTexts) {

@@ -216,5 +216,56 @@ TEST_F(ArenaHomeLevelNodeTest, TheRulesButtonReachesTheTarget) {
   EXPECT_EQ(target->taps, 1);
 }
 
+// The introduction shows whenever the controller hands a text, with or without a level record,
+// wrapped inside its plate; anything else keeps it hidden.
+TEST_F(ArenaHomeLevelNodeTest, TheIntroShowsForAnyTextWrappedInsideItsPlate) {
+  const std::string text = "每局按名次获得竞技积分，积分达到段位要求即可晋级，赛季结束按段位发放奖励。";
+  struct Case {
+    const char* what;
+    pf::Table intro;  // null: no key
+    bool withLevel;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"a text", text, true, true},
+      {"a text before the first level record", text, false, true},
+      {"an empty text", "", true, false},
+      {"no key", nullptr, true, false},
+      {"not a text", 5, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto area = std::make_shared<ArenaHomeLevelNode>();
+    addToScene(area);
+    pf::Table info = c.withLevel ? levelInfo(2, 1050) : pf::Table::object();
+    if (!c.intro.is_null()) info["arenaIntro"] = c.intro;
+    area->reloadView(info);
+    const auto& panel = area->getIntroPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->isVisible(), c.shown);
+    EXPECT_EQ(panel->getContentSize(), panel->getBackground()->getContentSize()) << "the panel takes the plate's size";
+    if (!c.shown) continue;
+    const auto& label = *panel->getIntroLabel();
+    EXPECT_EQ(label.getString(), text);
+    EXPECT_GT(label.getLinesCount(), 1) << "a long text wraps";
+    EXPECT_LE(label.getSize().width, panel->getContentSize().width - 2 * ArenaHomeIntroPanel::kPadding);
+    EXPECT_LE(label.getSize().height, panel->getContentSize().height - 2 * ArenaHomeIntroPanel::kPadding)
+        << "this text fits the plate";
+    EXPECT_FLOAT_EQ(label.getScale(), 1);
+    // A text three times as long is drawn smaller, inside the plate.
+    panel->reloadView({{"intro", text + text + text}});
+    EXPECT_LT(label.getScale(), 1);
+    EXPECT_LE(label.getSize().height * label.getScale(), panel->getContentSize().height - 2 * ArenaHomeIntroPanel::kPadding + 0.01f);
+    EXPECT_LE(label.getSize().width * label.getScale(), panel->getContentSize().width - 2 * ArenaHomeIntroPanel::kPadding);
+    panel->reloadView({{"intro", text}});
+    EXPECT_FLOAT_EQ(label.getScale(), 1);
+    // A later reload without a text hides it again; a panel given no record keeps its text.
+    panel->reloadView(nullptr);
+    EXPECT_EQ(label.getString(), text);
+    area->reloadView(levelInfo(2, 1050));
+    EXPECT_FALSE(panel->isVisible());
+  }
+}
+
 }  // namespace
 }  // namespace mj
