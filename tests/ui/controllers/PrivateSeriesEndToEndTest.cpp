@@ -135,7 +135,9 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     ASSERT_EQ(places.size(), 4u);
     for (std::size_t place = 0; place < places.size(); ++place) {
       const long long sum = sums[places[place]];
-      if (banker) EXPECT_EQ(sum, kGames * (places[place] == *banker ? kWin : kLoss)) << places[place];
+      if (banker) {
+        EXPECT_EQ(sum, kGames * (places[place] == *banker ? kWin : kLoss)) << places[place];
+      }
       EXPECT_EQ(record->getTotal(place)->getLabel()->getString(), RecordAmountNode::amountText(sum)) << place;
     }
     EXPECT_EQ(record->getRoundNumLabel()->getString(), "局数:" + std::to_string(kGames));
