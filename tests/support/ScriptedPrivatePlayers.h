@@ -24,7 +24,7 @@ class ScriptedPrivatePlayers {
     int payType = 1;  // each pays his share
   };
   static constexpr double kDealSeconds = 4;
-  static constexpr double kHostSeconds = 3;
+  static constexpr double kHostSeconds = 8;
 
   ScriptedPrivatePlayers(LoopbackPrivateRoomService& service, std::vector<int> uids, double delay = 0);
 

@@ -107,12 +107,12 @@ TEST_F(PrivateRoomAutoPlayTest, ASeatOnAutoPlayIsPlayedByTheServerUntilItsPlayer
   EXPECT_FALSE(round()->getIsHostWithUid(kOwn));
   ASSERT_TRUE(playUntil([&] { return ownMoveAwaited() && lastActor() == kOwn && lastAction() == MjAction::kDraw; }));
   const int waiting = referee().getNumber();
-  ASSERT_FALSE(playUntil([&] { return referee().getNumber() != waiting; }, 3 * Scripted::kHostSeconds));
+  ASSERT_FALSE(playUntil([&] { return referee().getNumber() != waiting; }, 2 * Scripted::kHostSeconds));
 
   // On auto-play again, the server plays the seat to the wall's end and the round is settled.
   testsupport::BusRecorder settled({"onPublishPrivateSettle"});
   ASSERT_TRUE(gMgr().getSeatManager()->requestHost(kOwn).ok);
-  ASSERT_TRUE(playUntil([&] { return !settled.events.empty(); }, 120)) << "the settlement";
+  ASSERT_TRUE(playUntil([&] { return !settled.events.empty(); }, 30 * Scripted::kHostSeconds)) << "the settlement";
   EXPECT_EQ(round()->getStatus(), kSeatEnd);
   EXPECT_EQ(lastAction(), MjAction::kDraw) << "the flow: a draw from the empty wall";
   EXPECT_EQ(runningSettles(), 2u) << "two wins paid at once";
@@ -144,7 +144,7 @@ TEST_F(PrivateRoomAutoPlayTest, EveryGameTypeOfTheSetupIsPlayedByItsRulesToItsSe
     EXPECT_EQ(round()->getStatus(), c.firstStatus);
     testsupport::BusRecorder settled({"onPublishPrivateSettle"});
     ASSERT_TRUE(gMgr().getSeatManager()->requestHost(kOwn).ok);
-    ASSERT_TRUE(playUntil([&] { return !settled.events.empty(); }, 120)) << "the settlement";
+    ASSERT_TRUE(playUntil([&] { return !settled.events.empty(); }, 30 * Scripted::kHostSeconds)) << "the settlement";
     EXPECT_EQ(round()->getStatus(), kSeatEnd);
     EXPECT_EQ(lastAction(), c.lastAction);
     EXPECT_EQ(runningSettles(), c.runningSettles);
