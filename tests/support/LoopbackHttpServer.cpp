@@ -108,6 +108,21 @@ void LoopbackHttpServer::answerUntilClose(int exchangeId, int status, const std:
   reply(exchangeId, status, "", body);
 }
 
+void LoopbackHttpServer::answerPartly(int exchangeId, int status, std::size_t length, const std::string& firstBytes) {
+  Exchange* e = exchange(exchangeId);
+  if (!e || e->answered) return;
+  e->answered = true;
+  tcp_.send(e->connection, "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
+                               "\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n" +
+                               firstBytes);
+}
+
+void LoopbackHttpServer::sendPart(int exchangeId, const std::string& bytes) {
+  Exchange* e = exchange(exchangeId);
+  auto* c = e ? tcp_.connection(e->connection) : nullptr;
+  if (c && c->open) tcp_.send(e->connection, bytes);
+}
+
 void LoopbackHttpServer::reply(int exchangeId, int status, const std::string& headers, const std::string& body) {
   Exchange* e = exchange(exchangeId);
   if (!e || e->answered) return;
