@@ -102,7 +102,10 @@ TEST_F(DevicePlayersTest, ARegistrationWithoutADeviceIdAndALoginWithAWrongPasswo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const testsupport::LoopbackGameServer::Received request{c.name, 1, c.record};
+    testsupport::LoopbackGameServer::Received request;
+    request.name = c.name;
+    request.session = 1;
+    request.record = c.record;
     EXPECT_EQ(server->answererOf(c.name)(request)["code"], c.code);
   }
   EXPECT_EQ(accounts->uids().size(), 1u) << "a refused registration makes no player";
