@@ -33,6 +33,9 @@
 // The gift packages: the player paid 12 yuan four days ago and refused a broke offer, so on the home
 // screen the lucky bag fires 3 s after the package conditions; a returning-player offer of three
 // days opens once by itself, and a treasure bowl is granted 30 s after the login.
+// The pictures the tables name (goods, items, sign-in days, adverts, prizes, table cloths) are drawn
+// into the data folder's hall_images/ at the start and served over the HTTP port, where the
+// settings point the client's downloads.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -40,6 +43,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +59,7 @@
 #include "services/configs/UmengConfig.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/network/NetCode.h"
+#include "HallPictures.h"
 #include "LoopbackHallPlayers.h"
 #include "support/LoopbackAccounts.h"
 #include "support/LoopbackActivities.h"
@@ -107,7 +112,8 @@ const char* const kHostNames[] = {"东家", "白板", "红中"};
 void writeSettings(const std::filesystem::path& dataDir, int httpPort) {
   std::filesystem::create_directories(dataDir / "network");
   const pf::Table settings = {{"loginHttpIp1", "127.0.0.1"}, {"loginHttpIp2", "127.0.0.1"}, {"loginHttpPort", httpPort},
-                              {"resourceHttpIp", "127.0.0.1"}, {"resourceHttpPort", httpPort}, {"signSalt", kSalt}};
+                              {"resourceHttpIp", "127.0.0.1"}, {"resourceHttpPort", httpPort}, {"signSalt", kSalt},
+                              {"downloadBaseUrl", "127.0.0.1:" + std::to_string(httpPort)}};
   std::ofstream(dataDir / "network" / "servers.json") << settings.dump(2);
 }
 
@@ -261,6 +267,48 @@ pf::Table returningOffer() {
           {"chargeInfo", pf::Table::array({{{"gid", 526}, {"didBuy", 0}}})}};
 }
 
+// The pictures the ranked match's tables name beside the client's tables: its buttons and its prizes.
+std::map<std::string, std::string> rankPictures(const testsupport::LoopbackRanks& ranks) {
+  std::map<std::string, std::string> names;
+  for (const char* column : {"icon", "titleIcon"}) names[ranks.info.value(column, "")] = ranks.info.value("name", "");
+  for (const auto& [key, tiers] : ranks.tiers) {
+    for (const pf::Table& tier : tiers) names[tier.value("awardIcon", "")] = "奖品";
+  }
+  names.erase("");
+  return names;
+}
+
+// Draws the pictures of the tables into the data folder's hall_images/ and serves them there.
+HallPictures servePictures(testsupport::LoopbackGameServer& server, const testsupport::LoopbackRanks& ranks,
+                           const std::filesystem::path& dataDir) {
+  HallPictures pictures(rankPictures(ranks));
+  const std::filesystem::path folder = dataDir / "hall_images";
+  for (const std::string& failed : pictures.write(folder)) std::fprintf(stderr, "the picture %s could not be written\n", failed.c_str());
+  server.servePictures(folder);
+  std::printf("pictures: %zu under http %s\n", pictures.entries().size(), testsupport::LoopbackGameServer::kPictureFolder);
+  return pictures;
+}
+
+// Names on the console, once each, the pictures the client asked for that no table names (they are
+// answered 404).
+class UnknownPictures {
+ public:
+  explicit UnknownPictures(const HallPictures& pictures) : pictures_(pictures) {}
+  void report(const testsupport::LoopbackGameServer& server) {
+    const auto& asked = server.picturesAsked();
+    for (; seen_ < asked.size(); ++seen_) {
+      if (pictures_.entries().contains(asked[seen_]) || !told_.insert(asked[seen_]).second) continue;
+      std::printf("no picture %s: no table names it (404)\n", asked[seen_].c_str());
+      std::fflush(stdout);
+    }
+  }
+
+ private:
+  const HallPictures& pictures_;
+  std::size_t seen_ = 0;
+  std::set<std::string> told_;
+};
+
 // Marquee texts and a notice every player finds on logging in (his mails come with his world).
 void fillMessages(testsupport::LoopbackMessages& messages) {
   messages.setMarquee({"欢迎来到<div fontcolor=#ffde00>雀悦麻将</div>，今晚八点有比赛！"});
@@ -351,6 +399,8 @@ int main(int argc, char** argv) {
                               {kHosts, {kFriendUids[0], kFriendUids[1], kFriendUids[2]}, kGuests, kActDelay});
   accounts.onNewPlayer([&players](const testsupport::LoopbackAccounts::Account& account) { players.welcome(account); });
   writeSettings(argv[1], server.httpPort());
+  const HallPictures pictures = servePictures(server, ranks, argv[1]);
+  UnknownPictures unknownPictures(pictures);
   openArena(argv[1]);
   ArenaTeamScript arenaTeam(server);
   std::printf("listening: http %d tcp %d; stopping after %g minutes\n", server.httpPort(), server.tcpPort(), minutes);
@@ -361,6 +411,7 @@ int main(int argc, char** argv) {
   const auto end = start + std::chrono::duration<double, std::ratio<60>>(minutes);
   while (std::chrono::steady_clock::now() < end) {
     server.poll(10);
+    unknownPictures.report(server);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     players.step(seconds);
     hostTable.step(seconds);

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,7 +17,8 @@ namespace testsupport {
 // A game server on loopback for tests, speaking the client's message schemas: over TCP it takes
 // framed requests and answers, pushes, holds, drops, splits and merges frames and closes; over HTTP
 // it takes signed posts on one or more loopback addresses (one port) and answers them, or fails
-// them with a status, per host. Tests start it and drive it with poll().
+// them with a status, per host, and serves the pictures of a folder to GET requests for the icon
+// folder. Tests start it and drive it with poll().
 class LoopbackGameServer {
  public:
   struct Received {
@@ -47,6 +49,12 @@ class LoopbackGameServer {
   // not its own.
   std::function<pf::Table(const Received&)> answererOf(const std::string& name) const;
   void setMode(const std::string& name, Mode mode) { modes_[name] = mode; }
+  // GET requests for kPictureFolder + name are answered with that file of the folder, 404 when it
+  // has none (and before a folder is given), as the image server answers.
+  static constexpr const char* kPictureFolder = "/qymj/res/icon_img/";
+  void servePictures(std::filesystem::path folder) { pictures_ = std::move(folder); }
+  // The names of the pictures asked for, in order, served or not.
+  const std::vector<std::string>& picturesAsked() const { return picturesAsked_; }
   // HTTP posts to `host` fail with this status (0: answer normally).
   void setHttpStatus(const std::string& host, int status) { httpStatus_[host] = status; }
 
@@ -80,6 +88,7 @@ class LoopbackGameServer {
   void takeFrames(int connection, std::string& input);
   void onTcpRequest(int connection, const std::string& package);
   void onHttpExchange(LoopbackHttpServer& http, LoopbackHttpServer::Exchange& exchange);
+  void servePicture(LoopbackHttpServer& http, const LoopbackHttpServer::Exchange& exchange);
   pf::Table answerFor(const Received& request);
   Mode modeOf(const std::string& name) const;
 
@@ -92,6 +101,8 @@ class LoopbackGameServer {
   std::map<std::string, Mode> modes_;
   std::map<std::string, int> httpStatus_;
   std::vector<Received> received_;
+  std::filesystem::path pictures_;
+  std::vector<std::string> picturesAsked_;
   std::map<int, std::int64_t> connectionUids_;
   bool answering_ = false;
   std::vector<std::pair<int, std::string>> afterAnswer_;  // connection, framed push
