@@ -41,7 +41,7 @@ const char* reason(int status) {
 
 }  // namespace
 
-LoopbackHttpServer::LoopbackHttpServer(std::vector<std::string> addresses) : tcp_(std::move(addresses)) {}
+LoopbackHttpServer::LoopbackHttpServer(std::vector<std::string> addresses, int port) : tcp_(std::move(addresses), port) {}
 
 void LoopbackHttpServer::poll(int waitMs) {
   tcp_.poll(waitMs);

@@ -26,9 +26,12 @@ class LoopbackHttpServer {
   };
   using Handler = std::function<void(LoopbackHttpServer&, Exchange&)>;
 
-  explicit LoopbackHttpServer(std::vector<std::string> addresses = {"127.0.0.1"});
+  // On the given port, or (0) one the system chooses.
+  explicit LoopbackHttpServer(std::vector<std::string> addresses = {"127.0.0.1"}, int port = 0);
 
   int port() const { return tcp_.port(); }
+  // The connections underneath: stopping, listening again, standing still.
+  LoopbackTcpServer& connections() { return tcp_; }
   void setHandler(Handler handler) { handler_ = std::move(handler); }
   void poll(int waitMs = 1);
 

@@ -20,6 +20,10 @@
 #include "table/seat/SeatLocalSettlePlayerData.h"
 #include "ui/views/game/settle/SettleLayer.h"
 #include "ui/views/game/table/ModeTableFixture.h"
+#include "ui/views/reward/ReliefAlertLayer.h"
+#include "services/utils/NumberFunctions.h"
+#include "support/Screenshot.h"
+#include "support/Tap.h"
 
 namespace mj::tabletest {
 namespace {
@@ -148,6 +152,27 @@ TEST_F(GameModeControllersTest, ABeanReliefAnswerReloadsOrTellsTheFailure) {
   EXPECT_TRUE(toasts().empty());
   sendMsg("onSingleBeanRelief", pf::Table{{"code", 500}});
   EXPECT_EQ(toasts(), std::vector<std::string>{GameSingleController::kBeanReliefFailedToast});
+}
+
+// A bean relief taken at the single-play table between rounds shows on the player's own head at
+// once, not only when the next round starts.
+TEST_F(GameModeControllersTest, ABeanReliefShowsOnTheOwnHeadAtOnce) {
+  setSingleRelief(1);
+  enterSingle(1021, 300);
+  auto relief = std::dynamic_pointer_cast<ReliefAlertLayer>(
+      screen().getAlertRootLayer()->getAlertLayerWithId(AlertId::kBeanRelief));
+  ASSERT_NE(relief, nullptr) << "too few beans for the room";
+  const auto head = root().getUiLayer()->getPlayerLayer()->getHeadNode(kBottomIndex);
+  ASSERT_NE(head, nullptr);
+  ASSERT_TRUE(head->getGoldLabel());
+  EXPECT_EQ(head->getGoldLabel()->getString(), stringWithNumer(300));
+  testsupport::tap(*relief->getGiftBoxes()[0]);
+  settle();
+  const long long beans = gMgr().getUserManager()->getBean();
+  ASSERT_GT(beans, 300) << "the relief is paid";
+  ASSERT_TRUE(head->getGoldLabel());
+  EXPECT_EQ(head->getGoldLabel()->getString(), stringWithNumer(beans));
+  testsupport::screenshot("table_single_head_after_relief");
 }
 
 TEST_F(GameModeControllersTest, LeavingTheOnlineTableDropsThePendingLuckTurnOffer) {
