@@ -19,7 +19,6 @@ using artsheet::Image;
 using artsheet::Px;
 namespace fs = std::filesystem;
 
-const Px kClear{0, 0, 0, 0};
 const Px kGold{255, 214, 96, 255};
 const Px kBrown{96, 40, 10, 255};
 const Px kBlue{80, 180, 250, 255};
@@ -157,7 +156,9 @@ void HallPictures::name(const std::string& file, Entry entry) {
 void HallPictures::nameItems() {
   for (const pf::Table& row : mj::ItemConfig().get().rows()) {
     const int id = pf::TableReader::wholeOr(row, "id", 0);
-    for (const char* column : {"icon", "middleIcon", "smallIcon", "signIcon"}) name(text(row, column), itemPicture(text(row, column), text(row, "name"), id));
+    for (const char* column : {"icon", "middleIcon", "smallIcon", "signIcon"}) {
+      name(text(row, column), itemPicture(text(row, column), text(row, "name"), id));
+    }
   }
 }
 
@@ -176,7 +177,9 @@ void HallPictures::nameGoods() {
 
 void HallPictures::nameSignDays() {
   for (auto* table : {&mj::SignNormalClientConfig(), &mj::SignNewbieClientConfig(), &mj::SignRedClientConfig()}) {
-    for (const pf::Table& row : table->get().rows()) name(text(row, "icon"), itemPicture(text(row, "icon"), "签到礼包", 0));
+    for (const pf::Table& row : table->get().rows()) {
+      name(text(row, "icon"), itemPicture(text(row, "icon"), "签到礼包", 0));
+    }
   }
 }
 
