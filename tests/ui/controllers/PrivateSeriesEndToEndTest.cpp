@@ -207,12 +207,12 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     ASSERT_TRUE(playUntil([&] { return table()->getTableRootLayer()->getSeatLayer()->getHostNode()->getIsShown(); }))
         << "the auto-play bar";
     EXPECT_EQ(gMgr().getSeatManager()->getSeatData()->getGameType(), kCrazyBloodBattle);
-    if (game == 1) testsupport::screenshotWithStandIns("private_sichuan_auto_play");
+    if (game == 1) testsupport::screenshot("private_sichuan_auto_play");
     std::shared_ptr<SettleLayer> settlement;
     ASSERT_TRUE(playUntil([&] { return (settlement = settlementScreen()) && settlement->getIsLayerShow() && !settlement->getIsBottomMoving(); }, 150))
         << "the settlement";
     frames(0.5);
-    if (game == 1) testsupport::screenshotWithStandIns("private_sichuan_settlement");
+    if (game == 1) testsupport::screenshot("private_sichuan_settlement");
     testsupport::tap(*settlement->getContinuePlayBtn());
   }
   std::unique_ptr<Scripted> players;
