@@ -183,14 +183,20 @@ void writeRankmatch() {
   writeAtlas(gRes / "anims/anims_yhf_jfpm_dange.plist", tip);
 }
 
+// The cleared-out stamp and its backing. The settlement sets the pictures 40 points past the right
+// end of the result bar, so the stamp is drawn in their left part (a transparent margin on the right):
+// it rests at the bar's right end, clear of the centred count and of the next card.
 void writeSettleStamp() {
-  Image stamp(120, 60, kClear);
-  fillRound(stamp, 0, 0, 120, 60, 10, Px{190, 30, 30, 255});
-  fillRound(stamp, 4, 4, 112, 52, 8, Px{0, 0, 0, 0});
-  drawText(stamp, "破产", 34, Px{210, 40, 40, 255}, 60, 30);
+  constexpr int kW = 110, kH = 72;         // the pictures
+  constexpr int kX = 6, kY = 2, kSw = 66, kSh = 46;  // the stamp inside them
+  Image stamp(kW, kH, kClear);
+  fillRound(stamp, kX, kY, kSw, kSh, 9, Px{190, 30, 30, 255});
+  fillRound(stamp, kX + 3, kY + 3, kSw - 6, kSh - 6, 7, Px{0, 0, 0, 0});
+  drawText(stamp, "破产", 26, Px{215, 45, 45, 255}, kX + kSw / 2, kY + kSh / 2);
+  Image backing(kW, kH, kClear);
+  backing.blendFrom(frame(kSw, kSh, 9, Px{80, 20, 20, 200}, Px{250, 236, 220, 215}), kX, kY);
   writeAtlas(gRes / "texture/jiesuan_gz.plist",
-             {{"jiesuan_gz_frame_poc_bg.png", frame(140, 72, 12, Px{80, 20, 20, 200}, Px{30, 10, 10, 170})},
-              {"jiesuan_gz_frame_poc.png", stamp}});
+             {{"jiesuan_gz_frame_poc_bg.png", backing}, {"jiesuan_gz_frame_poc.png", stamp}});
 }
 
 void writeIcons() {

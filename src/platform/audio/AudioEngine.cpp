@@ -9,6 +9,7 @@
 
 #include "platform/base/PlatformLog.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/UpdateFolder.h"
 
 namespace pf {
 namespace {
@@ -21,6 +22,15 @@ std::unique_ptr<AudioEngine>& instance() {
 }
 
 int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+// A hot update's sound that does not load must not hide the package's good one of that name.
+template <class Load>
+auto loadOrPackagedCopy(const std::string& full, Load load) {
+  auto* loaded = full.empty() ? nullptr : load(full.c_str());
+  if (loaded || full.empty()) return loaded;
+  const std::string packaged = UpdateFolder::fallbackForUndecodable(full);
+  return packaged.empty() ? loaded : load(packaged.c_str());
+}
 
 }  // namespace
 
@@ -79,7 +89,7 @@ void AudioEngine::logOnce(const std::string& path, const std::string& what) {
 Mix_Chunk* AudioEngine::chunkFor(const std::string& path) {
   const std::string full = resolve(path);
   if (auto it = chunks_.find(full); it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = full.empty() ? nullptr : Mix_LoadWAV(full.c_str());
+  Mix_Chunk* chunk = loadOrPackagedCopy(full, [](const char* file) { return Mix_LoadWAV(file); });
   if (!chunk) {
     logOnce(path, "sound not loaded");
     return nullptr;
@@ -91,7 +101,7 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& path) {
 _Mix_Music* AudioEngine::musicFor(const std::string& path) {
   const std::string full = resolve(path);
   if (auto it = music_.find(full); it != music_.end()) return it->second;
-  Mix_Music* music = full.empty() ? nullptr : Mix_LoadMUS(full.c_str());
+  Mix_Music* music = loadOrPackagedCopy(full, [](const char* file) { return Mix_LoadMUS(file); });
   if (!music) {
     logOnce(path, "music not loaded");
     return nullptr;

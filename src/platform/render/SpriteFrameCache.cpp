@@ -5,6 +5,7 @@
 #include "platform/base/PlatformLog.h"
 #include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/UpdateFolder.h"
 #include "platform/render/PlaceholderImage.h"
 #include "platform/render/PlistReader.h"
 #include "platform/render/TextureCache.h"
@@ -79,7 +80,15 @@ std::optional<Table> SpriteFrameCache::readPlist(const std::string& plist, std::
     return std::nullopt;
   }
   Result<Table> dict = PlistReader::parse(FileUtils::getInstance().getStringFromFile(fullPath));
-  if (!dict || !TableReader::field(dict.value(), "frames").is_object()) {
+  auto readable = [&] { return dict && TableReader::field(dict.value(), "frames").is_object(); };
+  // An updated atlas list that does not read gives way to the packaged one, with the picture beside it.
+  if (!readable()) {
+    if (const std::string packaged = UpdateFolder::fallbackForUndecodable(fullPath); !packaged.empty()) {
+      fullPath = packaged;
+      dict = PlistReader::parse(FileUtils::getInstance().getStringFromFile(fullPath));
+    }
+  }
+  if (!readable()) {
     const std::string error = dict ? "" : dict.error();
     platformLog(LogLevel::Error, "atlas not readable: " + plist + (error.empty() ? "" : " (" + error + ")"));
     return std::nullopt;

@@ -195,3 +195,64 @@ TEST_F(HttpRequestTest, AFormWithAnUnreadableFileIsNotSent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The body goes to a file as it arrives; a transfer that brings too few bytes per window of the
+// frame clock fails as stalled, while a slow but steady one goes on to its end.
+TEST_F(HttpRequestTest, AStreamedAnswerGoesToItsFileAndATrickleFailsAsStalled) {
+  testsupport::TempDir dir;
+  const struct {
+    const char* what;
+    std::size_t length;        // declared body length; 0: no answer at all
+    std::size_t everyTenSeconds;  // bytes sent every 10 s of the frame clock
+    bool completes;
+  } cases[] = {
+      {"slow but steady", 12000, 3000, true},
+      {"a byte every ten seconds", 120, 1, false},
+      {"no answer", 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HttpService::reset();
+    pf::Director::reset();  // the frame clock from 0
+    const std::string path = dir.str() + "body.bin";
+    int exchange = 0;
+    server.setHandler([&](LoopbackHttpServer& s, LoopbackHttpServer::Exchange& e) {
+      exchange = e.id;
+      if (c.length) s.answerPartly(e.id, 200, c.length, std::string(c.everyTenSeconds, 'a'));
+    });
+    std::shared_ptr<HttpRequest> finished;
+    auto request = HttpRequest::create(HttpRequest::Method::Get, url("/slow"),
+                                       [&](const std::shared_ptr<HttpRequest>& r) { finished = r; });
+    request->setResponseFile(path);
+    request->setStallLimit(20, 4096);
+    ASSERT_TRUE(request->send());
+    auto& scheduler = pf::Director::getInstance().getScheduler();
+    double lastSent = 0;
+    for (int second = 0; second < 120 && !finished; ++second) {
+      server.poll();
+      if (exchange && c.length && scheduler.getTime() - lastSent >= 10) {
+        server.sendPart(exchange, std::string(c.everyTenSeconds, 'a'));
+        lastSent = scheduler.getTime();
+      }
+      for (int i = 0; i < 3; ++i) server.poll();
+      scheduler.update(1.0f);
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->getResponseData(), "") << "the body is in the file, not in memory";
+    if (c.completes) {
+      EXPECT_EQ(finished->getStatusCode(), 200);
+      EXPECT_EQ(finished->getFailure(), HttpRequest::Failure::None);
+      std::ifstream in(path, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(c.length, 'a'));
+      continue;
+    }
+    EXPECT_EQ(finished->getStatusCode(), 0);
+    EXPECT_EQ(finished->getFailure(), HttpRequest::Failure::Stalled);
+    EXPECT_GE(scheduler.getTime(), 20.0);
+    EXPECT_LE(scheduler.getTime(), 22.0) << "failed at the end of the first window";
+  }
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "table/seat/SeatLocalSettlePlayerData.h"
 #include "table/seat/SeatPlayerCardsData.h"
 #include "table/seat/SeatWillAction.h"
+#include "ui/controllers/OwnSeatPlay.h"
 #include "ui/controllers/PrivateTableFixture.h"
 #include "ui/views/game/chat/ChatBoxNode.h"
 #include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
@@ -57,7 +58,7 @@ class PrivateTableRoundTest : public PrivateTableFixture {
     table()->getAlertRootLayer()->removeAlertLayerWithId(AlertId::kPrivateGameSettingConfirm);
     ASSERT_TRUE(framesUntil([&] { return gMgr().getSeatManager()->getSeatData() != nullptr; }));
   }
-  static std::shared_ptr<SeatData> round() { return gMgr().getSeatManager()->getSeatData(); }
+  static std::shared_ptr<SeatData> round() { return OwnSeatPlay::round(); }
   // After the deal the referee plays: the host, the banker, wins by his own draw.
   void playTheRound() {
     frames(4);
@@ -71,32 +72,12 @@ class PrivateTableRoundTest : public PrivateTableFixture {
     }
     return nullptr;
   }
-  static GameSeatLayerBase& seatLayer() { return *table()->getTableRootLayer()->getSeatLayer(); }
-  static BottomPlayerCardsNode& ownSide() {
-    return dynamic_cast<BottomPlayerCardsNode&>(*seatLayer().getPlayerCardsNode(kBottomIndex));
-  }
-  // The own drawn tile, tapped twice: lifted, then let go.
+  static GameSeatLayerBase& seatLayer() { return OwnSeatPlay::seatLayer(); }
   void doubleTapDrawnTile() {
-    const auto& drawn = ownSide().getBottomHandCardsNode()->getDrawCardNode();
-    ASSERT_NE(drawn, nullptr);
-    testsupport::tap(*drawn);
-    frames(0.05);
-    testsupport::tap(*drawn);
+    OwnSeatPlay::doubleTapDrawnTile([this](double seconds) { frames(seconds); });
   }
-  static bool ownMayDiscard() {
-    const auto hand = round() ? round()->getPlayerCardsDataWithUid(kOwn) : nullptr;
-    return hand && hand->getEnableDiscard() && hand->getDrawCardData() && !table()->getTableRootLayer()->getIsDealing() &&
-           ownSide().getBottomHandCardsNode()->getEnableTouch() && !seatLayer().getIsOutCardAnimating() &&
-           !ownSide().getIsDiscarding();
-  }
-  static VKButtonPtr menuButton(int action) {
-    auto& menu = *seatLayer().getActionMenuNode();
-    const auto actions = tabletest::shownMenuActions(menu);
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-      if (actions[i] == action) return menu.getButtons()[i];
-    }
-    return nullptr;
-  }
+  static bool ownMayDiscard() { return OwnSeatPlay::mayDiscard(kOwn); }
+  static VKButtonPtr menuButton(int action) { return OwnSeatPlay::menuButton(action); }
   bool heartCostShows(int direction) {
     const auto anim = seats().getHeartCostAnimNode(direction);
     return anim && anim->getBacking() && anim->getBacking()->isVisible();

@@ -343,6 +343,8 @@ TEST_F(RoomControllerTest, TheBeanPackEntryShowsInSinglePlayWhilePacksAreOnSaleA
   EXPECT_EQ(testsupport::openDialogIds(rooms()), (std::vector<int>{AlertId::kBeanPackage}));
 }
 
+// The badge under the hall's name ("单机模式", or the online count) stands wholly on the panel,
+// clear of its bottom edge.
 TEST_F(RoomControllerTest, ScreenshotOfTheSinglePicker) {
   giftTaken();
   enterRooms(singleList(102));
@@ -350,6 +352,17 @@ TEST_F(RoomControllerTest, ScreenshotOfTheSinglePicker) {
   settle();
   const pf::Image image = testsupport::screenshot("room_scene_single_picker");
   EXPECT_GT(image.width(), 0);
+  auto picker = root().getPicker();
+  ASSERT_TRUE(picker);
+  for (const bool single : {true, false}) {
+    SCOPED_TRACE(single ? "single" : "online");
+    picker->reloadOnlineNum(single);
+    const auto& badge = *picker->getOnlineNumNode();
+    const pf::Vec2 bottom = badge.convertToWorldSpace(pf::Vec2(0, 0));
+    const float panelBottom = picker->getPanel()->convertToWorldSpace(pf::Vec2(0, 0)).y;
+    EXPECT_GE(bottom.y, panelBottom + 4) << "above the panel's rim";
+    EXPECT_GT(badge.getContentSize().height, 0);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "launch/LaunchMain.h"
 #include "launch/LaunchMgr.h"
+#include "launch/configs/LaunchSettings.h"
 #include "launch/models/st/STManager.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "launch/utils/LaunchLog.h"
@@ -163,6 +164,14 @@ bool UpdateManager::isNeedShowUpdateAtApp() const {
 
 bool UpdateManager::requestVersion(bool isAuto) {
   checkType_ = isAuto ? CheckUpdateType::AUTO : CheckUpdateType::MANUAL;
+  // A package that names no version server has nothing to ask (the check after every login would
+  // send to an address without a host): it fails at once, as an unanswered request would.
+  if (launchSettings().versionServiceHost.empty()) {
+    print_launch("no version server named: the version check is skipped");
+    checkStatus_ = CheckUpdateResult::WAIT_UPDATE;
+    responseVersion(pf::Table{{"code", 0}}, isAuto);
+    return true;
+  }
   LaunchUtils::createHTTPRequest(
       [this, isAuto, alive = std::weak_ptr<int>(alive_)](const std::shared_ptr<pf::HttpRequest>& request) {
         if (alive.expired()) return;

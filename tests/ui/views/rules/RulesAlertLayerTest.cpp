@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/mahjongLogic/MjPointConfig.h"
+#include "rules/mjGuiYangZhuoJi/MjGYZJPointConfig.h"
 #include "ui/views/rules/RulesFixture.h"
 #include "platform/render/Label.h"
 #include "support/Screenshot.h"
@@ -145,6 +146,19 @@ TEST_F(RulesAlertLayerTest, EveryGameTypeHasItsThreeTextSections) {
     EXPECT_NE(four.find(entry), std::string::npos) << entry;
     EXPECT_EQ(two.find(entry) != std::string::npos, row.isTwo) << entry;
   }
+}
+
+// The Guiyang pattern page lists each winning pattern with the points the rules engine scores.
+TEST_F(RulesAlertLayerTest, TheGuiyangPatternPageNamesTheEnginesPoints) {
+  const std::string page = *RulesContentLayer::getSubText(source("Gyzj.txt"), "番型介绍");
+  int listed = 0;
+  for (const PointRow& row : MjGYZJPointConfig::getRows()) {
+    if (row.id < 2005 || row.id > 2012) continue;  // the winning patterns
+    ++listed;
+    const std::string entry = row.name + "：" + std::to_string(row.point.value_or(0)) + "分";
+    EXPECT_NE(page.find(entry), std::string::npos) << entry;
+  }
+  EXPECT_EQ(listed, 8);
 }
 
 // The lines of a text page stand on the page's panel: the panel is painted over the content
