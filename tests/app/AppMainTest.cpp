@@ -115,6 +115,7 @@ class AppMainTest : public ::testing::Test {
   }
   void resetAll() { testsupport::resetWholeApp(); }
   std::string logText() const {
+    if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
     for (const auto& entry : fs::directory_iterator(dir_.path() / "w")) {
       if (entry.path().filename().string().rfind("app_", 0) != 0) continue;
       std::ifstream in(entry.path());

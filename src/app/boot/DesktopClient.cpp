@@ -10,6 +10,7 @@
 #include "launch/LaunchMain.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/files/FileUtils.h"
+#include "services/utils/Log.h"
 
 namespace mj {
 namespace {
@@ -35,6 +36,7 @@ class WindowHost : public FrameLoop::Host {
 
 std::unique_ptr<DesktopClient> DesktopClient::start(const CommandLine::Options& options) {
   if (!options.dataDir.empty()) pf::FileUtils::getInstance().setWritablePath(options.dataDir);
+  Log::flushOnCrash();
   // Two copies would overwrite each other's saved data: the second one ends before it opens a window.
   const std::string lockPath = pf::FileUtils::getInstance().getWritablePath() + kLockFileName;
   pf::FileLock::Result lock = pf::FileLock::acquire(lockPath);
@@ -55,6 +57,9 @@ std::unique_ptr<DesktopClient> DesktopClient::start(const CommandLine::Options& 
 int DesktopClient::run() {
   WindowHost host(*window_);
   FrameLoop(host).run();
+  // The window closed, the application ended, or SDL turned an interrupt or termination signal
+  // into a quit: the buffered log lines go to the file now.
+  if (Log* log = Log::get()) log->flush();
   return AppMain::wasRefused() ? 1 : 0;
 }
 

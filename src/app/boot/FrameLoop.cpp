@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "services/utils/ErrorTrace.h"
+#include "services/utils/Log.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
@@ -45,6 +46,8 @@ bool FrameLoop::runOnce() {
     step(static_cast<float>(now - last_));
     last_ = now;
   }
+  // Lines logged during a quiet spell reach the file within the log's flush time.
+  if (Log* log = Log::get()) log->flushIfDue();
   frameDue_ = sleepUntilNextPass();
   return true;
 }

@@ -131,6 +131,10 @@ int Label::getLineCount() const {
   return text_.empty() ? 0 : static_cast<int>(TextLayout::breakLines(text_, style_).size());
 }
 
+std::size_t Label::getPictureBytes() const {
+  return texture_ ? TextLayout::pictureBytes(texture_->width(), texture_->height()) : 0;
+}
+
 void Label::draw(Renderer& renderer, const Mat& transform) {
   if (dirty_) {
     TextLayout::Result drawn = TextLayout::render(text_, style_);

@@ -55,6 +55,9 @@ class Label : public DrawableNode {
   TextVAlignment getVerticalAlignment() const { return style_.vAlign; }
   // Lines after wrapping.
   int getLineCount() const;
+  const TextStyle& getStyle() const { return style_; }
+  // The memory of the picture drawn last (0 before the first drawing).
+  std::size_t getPictureBytes() const;
 
   void draw(Renderer& renderer, const Mat& transform) override;
 

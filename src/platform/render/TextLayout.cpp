@@ -102,6 +102,24 @@ TextLayout::Result TextLayout::render(const std::string& text, const TextStyle& 
   return layout(text, style, true);
 }
 
+std::size_t TextLayout::pictureBytes(int width, int height) {
+  return width > 0 && height > 0 ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 : 0;
+}
+
+std::string TextLayout::firstLinesWithin(const std::string& text, const TextStyle& style, std::size_t bytes) {
+  const Result whole = measure(text, style);
+  const bool box = style.boxWidth > 0 && style.boxHeight > 0;
+  if (box || pictureBytes(whole.width, whole.height) <= bytes) return text;
+  FontPtr font = FontCache::getInstance().get(style.fontFile, style.fontSize);
+  const std::size_t rows = bytes / pictureBytes(whole.width, 1);
+  const auto margin = static_cast<std::size_t>(2 * style.outlineSize);
+  if (!font || font->lineHeight() <= 0 || rows <= margin) return "";
+  const std::size_t fit = std::min(whole.lines.size(), (rows - margin) / static_cast<std::size_t>(font->lineHeight()));
+  std::string cut;
+  for (std::size_t i = 0; i < fit; ++i) cut += (i > 0 ? "\n" : "") + whole.lines[i];
+  return cut;
+}
+
 TextLayout::Result TextLayout::layout(const std::string& text, const TextStyle& style, bool draw) {
   Result r;
   const bool box = style.boxWidth > 0 && style.boxHeight > 0;

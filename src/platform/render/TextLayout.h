@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ class TextLayout {
   // The size the drawn text takes, without drawing it.
   static Result measure(const std::string& text, const TextStyle& style);
   static Result render(const std::string& text, const TextStyle& style);
+  // The memory a picture of that size takes (four bytes a pixel).
+  static std::size_t pictureBytes(int width, int height);
+  // The text cut to its first lines, as many as a picture of at most `bytes` holds ("" when not even
+  // one does); the text itself when its picture fits. A box's picture keeps the box's size whatever
+  // its text, so a boxed text is given back as it is.
+  static std::string firstLinesWithin(const std::string& text, const TextStyle& style, std::size_t bytes);
 
  private:
   static Result layout(const std::string& text, const TextStyle& style, bool draw);

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/LabelPictureBudget.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/PageView.h"
@@ -486,6 +487,7 @@ Result<LayoutFile> LayoutReader::build(const Table& layout, const std::string& f
     checkNode(layout["root"], file, rootPath);
     if (layout.contains("timeline")) checkTimeline(layout["timeline"], file);
     result.root = Builder(file, nesting).build(layout["root"], rootPath);
+    LabelPictureBudget::apply(*result.root, file);
     result.file = file;
     if (layout.contains("timeline")) {
       checkTrackNodes(layout["timeline"], *result.root, file);

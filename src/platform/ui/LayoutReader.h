@@ -21,7 +21,8 @@ class Sprite;
 // anchor, size, scale, rotation, opacity, color, visible, touchEnabled, image (a file, or "#name"
 // for an atlas frame), frame (an atlas frame), text,
 // fontSize, fontName, textColor and the kind's own keys, and children. Every file is checked
-// before anything is built: a wrong key or value fails with the file and the node path.
+// before anything is built: a wrong key or value fails with the file and the node path. The labels
+// of a tree built keep within LabelPictureBudget together.
 class LayoutReader {
  public:
   static std::string jsonPathFor(const std::string& csbPath);

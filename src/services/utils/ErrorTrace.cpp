@@ -60,8 +60,9 @@ std::string ErrorTrace::debugTrace(const std::string& message, const std::string
   report += callStack();
 
   Receivers& r = receivers();
-  if (Log::get()) {
+  if (Log* log = Log::get()) {
     printInfo(report.c_str());
+    log->flush();  // a crash that may follow must not take the report with it
   } else if (r.fallback) {
     r.fallback(report);
   }

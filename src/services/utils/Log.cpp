@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <csignal>
 #include <string_view>
 #include <filesystem>
 #include <vector>
@@ -23,6 +25,21 @@ std::tm localNow() {
   std::tm local{};
   localtime_r(&now, &local);
   return local;
+}
+
+double steadyNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool isErrorText(const std::string& text) { return std::string_view(text).starts_with("ERROR"); }
+
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// The process is ending anyway: the lines go out, then the signal ends it as it would have.
+void flushAndEnd(int signal) {
+  std::signal(signal, SIG_DFL);
+  if (Log* log = Log::get()) log->flush();
+  std::raise(signal);
 }
 
 bool sameSecond(const std::tm& a, const std::tm& b) {
@@ -53,7 +70,11 @@ void Log::reset() {
   instance().reset();
 }
 
-Log::Log() : clock_(localNow) {
+void Log::flushOnCrash() {
+  for (int signal : kCrashSignals) std::signal(signal, flushAndEnd);
+}
+
+Log::Log() : clock_(localNow), steadyClock_(steadyNow) {
   const bool switches[] = {kDebugApp, kDebugInfo, kDebugHTTP, kDebugSocket,
                            kDebugManager, kDebugST, kDebugAi, kDebugDump};
   for (std::size_t i = 0; i < families_.size(); ++i) families_[i] = !kIsRelease && switches[i];
@@ -64,6 +85,8 @@ Log::~Log() {
 }
 
 void Log::setClock(Clock clock) { clock_ = clock ? std::move(clock) : Clock(localNow); }
+
+void Log::setSteadyClock(SteadyClock clock) { steadyClock_ = clock ? std::move(clock) : SteadyClock(steadyNow); }
 
 void Log::setUserDataPathProvider(PathProvider provider) { userDataPath_ = std::move(provider); }
 
@@ -77,6 +100,21 @@ void Log::writeLine(const char* tag, const std::string& text) {
   if (!file_ && !openFile(now)) return;
   std::string line = "[" + timeText(now) + " " + tag + "] " + cutLogText(text) + "\n";
   std::fputs(line.c_str(), file_);
+  if (!waitingSince_) waitingSince_ = steadyClock_();
+  if (isErrorText(text)) {
+    flush();
+  } else {
+    flushIfDue();
+  }
+}
+
+void Log::flush() {
+  if (file_) std::fflush(file_);
+  waitingSince_.reset();
+}
+
+void Log::flushIfDue() {
+  if (waitingSince_ && steadyClock_() - *waitingSince_ >= kFlushSeconds) flush();
 }
 
 const std::string& Log::timeText(const std::tm& now) {
@@ -95,7 +133,8 @@ bool Log::openFile(const std::tm& now) {
   const std::string path = formatLog("%sapp_%s.txt", dir, std::string(stamp));
   std::FILE* file = std::fopen(path.c_str(), "a");
   if (!file) return false;
-  std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
+  buffer_ = std::make_unique<char[]>(kBufferBytes);
+  std::setvbuf(file, buffer_.get(), _IOFBF, kBufferBytes);
   file_ = file;
   filePath_ = path;
   LogFiles::prune(dir, "app_", path, kKeptLogFiles);

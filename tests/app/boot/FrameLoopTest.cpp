@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <map>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
+#include "services/utils/Log.h"
+#include "support/TempDir.h"
 
 namespace mj {
 namespace {
@@ -158,6 +162,37 @@ TEST_F(FrameLoopTest, InputInAStillPeriodIsDrawnAtOnceAndWhatItStartsCountsFromT
   EXPECT_LE(reached, 3.5 + kFrame + kOnTime);
   EXPECT_EQ(node->getPosition(), pf::Vec2(100, 0));
   EXPECT_NEAR(host.rests.back(), FrameLoop::kLongestSleep, 1e-6) << "still again once the move is over";
+}
+
+// The log buffers its lines; in a still spell no further line comes to write them out, so the loop's
+// passes do it: a line reaches the file within the flush time and one longest sleep, in a still
+// spell as while the scene moves.
+TEST_F(FrameLoopTest, ALoggedLineReachesTheFileWithinTheFlushTimeStillOrMoving) {
+  testsupport::TempDir dir;
+  const std::string folder = dir.str();
+  applyBuildSwitches(false);  // a developer build's switches: the log writes
+  for (bool moving : {false, true}) {
+    SCOPED_TRACE(moving ? "moving" : "still");
+    Log::reset();
+    Log& log = Log::load();
+    log.setUserDataPathProvider([folder] { return folder; });
+    log.setSteadyClock([this] { return host.time; });
+    if (moving) scene->runAction(pf::MoveBy::create(2.0f, pf::Vec2(100, 0)));
+    runUntil(host.time + 0.3);
+    const std::string line = moving ? "while moving" : "while still";
+    print_app(line.c_str());
+    const double written = host.time;
+    auto onDisk = [&] {
+      std::ifstream in(log.getFilePath());
+      std::stringstream text;
+      text << in.rdbuf();
+      return text.str().find(line) != std::string::npos;
+    };
+    while (!onDisk() && host.time < written + 5) ASSERT_TRUE(loop.runOnce());
+    EXPECT_TRUE(onDisk());
+    EXPECT_LE(host.time - written, Log::kFlushSeconds + FrameLoop::kLongestSleep + kOnTime);
+  }
+  Log::reset();
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/base/LogCapture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/LabelPictureBudget.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
+#include "support/DrawnScreen.h"
 
 namespace pf {
 namespace {
@@ -260,6 +265,88 @@ TEST_F(LayoutReaderTest, HostileFilesBuildWithinBoundsOrAreRefusedWithTheReaders
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->getString().size(), 100000u);
   EXPECT_LE(label->getLabel().getContentSize().width, TextLayout::kMaxPictureSide);
+}
+
+// `lines` lines of `perLine` characters.
+std::string page(int lines, int perLine) {
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += (i > 0 ? "\n" : "") + std::string(static_cast<std::size_t>(perLine), 'a');
+  return text;
+}
+
+// Every label of a tree, depth first.
+std::vector<Label*> labelsOf(Node& root) {
+  std::vector<Label*> found;
+  const std::function<void(Node&)> visit = [&](Node& node) {
+    if (auto* label = dynamic_cast<Label*>(&node)) found.push_back(label);
+    for (const auto& child : node.getChildren()) visit(*child);
+  };
+  visit(root);
+  return found;
+}
+
+// Each label's picture is bounded by itself; one layout's labels together keep within the layout's
+// budget: a file of eight page-sized labels (each one alone over half of it) opens with what fits,
+// the first label cut to its first lines and the rest empty, and one error line tells the file, how
+// many labels were refused and the first; ordinary layouts keep every text.
+TEST_F(LayoutReaderTest, OneLayoutsLabelPicturesKeepWithinItsBudgetWithOneLineForWhatIsRefused) {
+  constexpr int kSide = 171;  // characters of 24 points each way: a picture of the largest size
+  const std::string pageText = page(kSide, kSide);
+  Table pages = {{"kind", "Node"}, {"name", "root"}, {"children", Table::array()}};
+  Table mixed = pages;
+  Table ordinary = pages;
+  for (int i = 0; i < 8; ++i) {
+    const std::string name = "page" + std::to_string(i);
+    pages["children"].push_back({{"kind", "Text"}, {"name", name}, {"text", pageText}});
+    mixed["children"].push_back(i % 2 == 0 ? Table{{"kind", "Text"}, {"name", name}, {"text", pageText}}
+                                           : Table{{"kind", "Button"}, {"name", name}, {"title", pageText}});
+    ordinary["children"].push_back({{"kind", "Text"}, {"name", name}, {"text", page(12, 40)}});
+  }
+  struct Case {
+    const char* what;
+    Table layout;
+    std::string line;  // empty: no line, every text kept
+  };
+  const std::string refused =
+      "res/ccs/pages.json: the layout's label pictures would take more than 32 MiB: 8 label(s) past it cut or left "
+      "empty, from root/page0 (cut to ";
+  const Case cases[] = {
+      {"eight page-sized texts", single(pages), refused},
+      {"page-sized texts and button titles", single(mixed), refused},
+      {"eight ordinary texts", single(ordinary), ""},
+      {"a settle cell", Table::parse(kSettleCell), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::LogCapture log;
+    LayoutFile f = LayoutReader::build(c.layout, "res/ccs/pages.json").valueOr({});
+    ASSERT_TRUE(f);
+    const std::vector<Label*> labels = labelsOf(*f.root);
+    ASSERT_FALSE(labels.empty());
+    scene_->addChild(f.root);
+    testsupport::drawRunningScene();  // the pictures are made as the labels are first drawn
+    std::size_t drawn = 0;
+    for (const Label* label : labels) drawn += label->getPictureBytes();
+    scene_->removeChild(f.root);
+    EXPECT_LE(drawn, LabelPictureBudget::kBytes);
+    if (c.line.empty()) {
+      EXPECT_TRUE(std::none_of(log.lines.begin(), log.lines.end(),
+                               [](const std::string& line) { return line.find("label pictures") != std::string::npos; }));
+      const Table& children = c.layout["root"]["children"];
+      for (const Table& child : children) {
+        if (!child.contains("text")) continue;
+        EXPECT_TRUE(f.childAs<Text>(child["name"].get<std::string>())->getString() == child["text"]) << child["name"];
+      }
+      continue;
+    }
+    ASSERT_EQ(log.lines.size(), 1u);
+    const std::string first = labels[0]->getString();
+    const int kept = static_cast<int>(std::count(first.begin(), first.end(), '\n')) + 1;
+    EXPECT_EQ(log.lines[0], c.line + std::to_string(kept) + " of " + std::to_string(kSide) + " lines)");
+    EXPECT_GT(drawn, LabelPictureBudget::kBytes / 2) << "what fits is shown";
+    EXPECT_TRUE(first == page(kept, kSide)) << "the first lines, whole";
+    for (std::size_t i = 1; i < labels.size(); ++i) EXPECT_TRUE(labels[i]->getString().empty()) << i;
+  }
 }
 
 TEST_F(LayoutReaderTest, ProjectNodesAndListsBuildFromTheirFiles) {

@@ -33,6 +33,7 @@ class RulesLogFile {
   // The texts of the lines written so far, each after its "[time TAG] " prefix, tag kept.
   std::vector<std::string> lines() const {
     std::vector<std::string> out;
+    if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
       std::ifstream in(entry.path());
       for (std::string line; std::getline(in, line);) {

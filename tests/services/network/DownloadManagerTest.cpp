@@ -7,6 +7,7 @@
 #include "platform/render/Image.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PollUntil.h"
+#include "services/utils/Log.h"
 
 namespace mj {
 namespace {
@@ -276,6 +277,7 @@ TEST_F(DownloadCache, TheLogShowsNoPartOfAnAddress) {
   ASSERT_TRUE(settled());
   ASSERT_TRUE(exists(fileOf(served)));
 
+  if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
   const std::string text = readFile(log.getFilePath());
   EXPECT_NE(text.find("     startDownload..."), std::string::npos);
   EXPECT_NE(text.find("     did startDownload"), std::string::npos);

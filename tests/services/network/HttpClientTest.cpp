@@ -9,6 +9,7 @@
 #include "services/network/ProtoConfig.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
+#include "services/utils/Log.h"
 
 using mj::RequestBase;
 using testsupport::LoopbackGameServer;
@@ -175,6 +176,7 @@ TEST_F(HttpClientTest, NoLogLineCarriesTheSignatureATokenOrAPassword) {
     secrets.push_back(mj::HttpClient::sign(package.value(), mj::buildConfig().SignSalt));
   }
 
+  if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
   const std::string path = mj::Log::get()->getFilePath();
   mj::Log::reset();
   std::ifstream in(path);

@@ -182,6 +182,7 @@ TEST(NetworkUtils, IsHostNameReachableRefusesAndLogsNamesThatAreNoHostNames) {
     EXPECT_EQ(isHostNameReachable(c.host), c.reachable);
     expectedLines += c.logged ? 1 : 0;
   }
+  if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
   std::ifstream in(Log::get()->getFilePath());
   std::string line;
   int lines = 0;

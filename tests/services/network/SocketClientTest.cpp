@@ -122,6 +122,7 @@ TEST_F(SocketClientTest, LargePushesAreLoggedCut) {
     const std::string frame = server->pushFrame(c.push, c.record);
     server->sendRaw(frame);
     ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }, 0.25f));
+    if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
     std::ifstream in(mj::Log::get()->getFilePath());
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     mj::Log::reset();

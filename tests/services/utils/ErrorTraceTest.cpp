@@ -31,6 +31,7 @@ class ErrorTraceTest : public ::testing::Test {
     Log::load().setUserDataPathProvider([this] { return dir_.str(); });
   }
   std::string logText() const {
+    if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
       std::ifstream in(entry.path());
       std::stringstream text;

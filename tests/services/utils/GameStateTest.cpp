@@ -11,6 +11,7 @@
 #include "services/utils/Crypto.h"
 #include "services/utils/Md5.h"
 #include "ServicesFixture.h"
+#include "services/utils/Log.h"
 
 namespace mj {
 namespace {
@@ -66,7 +67,11 @@ class GameStateTest : public fixture::ServicesFixture {
     std::filesystem::create_directories(logDir_.path());
     Log::load().setUserDataPathProvider([this] { return logDir_.str(); });
   }
-  static std::string appLog() { return Log::get() ? readFile(Log::get()->getFilePath()) : ""; }
+  static std::string appLog() {
+    if (!Log::get()) return "";
+    Log::get()->flush();  // the buffered lines, on disk
+    return readFile(Log::get()->getFilePath());
+  }
 
   // What a file is, for comparing a file with the copy of it kept aside: its type, and the bytes
   // of a small regular file or the size of a large one.
@@ -262,6 +267,7 @@ TEST_F(GameStateTest, TwoWritersSavingInALoopNeverLeaveATornFile) {
   EXPECT_EQ(*backup, valuesOf(backup->value("writer", "?")[0], backup->value("n", -1)));
   // Every temporary file was renamed into place.
   std::vector<std::string> names;
+  if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
   for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
     names.push_back(entry.path().filename().string());
   }

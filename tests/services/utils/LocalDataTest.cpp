@@ -11,6 +11,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "platform/native/RecordingNativeCall.h"
 #include "ServicesFixture.h"
+#include "services/utils/Log.h"
 
 namespace mj {
 namespace {
@@ -227,6 +228,7 @@ TEST_F(LocalDataTest, CredentialsAreStoredOnlyEncipheredAndNeverLogged) {
   advance(0.2);
 
   int files = 0;
+  if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
   for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
     ++files;
     const std::string text = readFile(entry.path().string());

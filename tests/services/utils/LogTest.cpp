@@ -1,6 +1,11 @@
 #include "services/utils/Log.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +13,7 @@
 #include <functional>
 #include <sstream>
 
+#include "services/utils/ErrorTrace.h"
 #include "services/utils/LogDump.h"
 #include "platform/base/Json.h"
 #include "platform/base/PlatformLog.h"
@@ -50,7 +56,9 @@ class LogTest : public ::testing::Test {
     return out;
   }
 
+  // What the file holds once the buffered lines are written out.
   std::string contents() const {
+    if (Log* log = Log::get()) log->flush();
     auto all = files();
     if (all.size() != 1) return "<" + std::to_string(all.size()) + " files>";
     std::ifstream in(all[0]);
@@ -168,6 +176,86 @@ TEST_F(LogTest, TheOpenFileIsKeptEvenWhenAClockSetBackNamesItTheOldest) {
   EXPECT_EQ(names.front(), "app_20240307_0905_03.txt");
   EXPECT_EQ(names[1], "app_20300101_1200_13.txt") << "the oldest of the others went";
   EXPECT_NE(Log::get()->getFilePath().find(names.front()), std::string::npos);
+}
+
+// Lines are buffered. A child process writes lines, then what the case does, and ends; the file it
+// leaves must hold every line up to the case's last kept one, in order. The end of the program and
+// a crash signal lose nothing; a process killed outright (no handler can run) loses at most the
+// lines buffered since the last write-out: never an error line nor anything before it, nor a line
+// older than the flush time.
+TEST_F(LogTest, AKilledProcessLosesNoErrorLineNorWhatCameBeforeNorLinesOlderThanTheFlushTime) {
+  const auto kill = [] { ::kill(::getpid(), SIGKILL); };
+  const auto quit = [] {
+    Log::reset();  // the program's end closes the log as the static objects go
+    _exit(0);
+  };
+  struct Case {
+    const char* name;
+    int lines;                               // "line <i>" lines first, each padded to 100 bytes
+    std::function<void(double& clock)> then;  // with the log's steady clock
+    std::function<void()> end;
+    std::string lastKept;                    // none: all the numbered lines
+    int atLeastLines;                        // numbered lines the file must hold
+  };
+  const Case cases[] = {
+      {"an error line", 50, [](double&) { print_app("ERROR the table file is damaged"); }, kill,
+       "ERROR the table file is damaged", 50},
+      {"a platform error", 50, [](double&) { pf::platformLog(pf::LogLevel::Error, "no such file: a.png"); }, kill,
+       "ERROR no such file: a.png", 50},
+      {"the global error handler's report", 50, [](double&) { ErrorTrace::handleError("frame", "boom"); }, kill,
+       "APP ERROR: boom", 50},
+      {"a line after the flush time", 50, [](double& clock) {
+         clock += Log::kFlushSeconds;
+         print_app("late");
+       }, kill, "late", 50},
+      {"the frame loop's pass after the flush time", 50, [](double& clock) {
+         clock += Log::kFlushSeconds;
+         Log::get()->flushIfDue();
+       }, kill, "", 50},
+      {"a full buffer", 3 * static_cast<int>(Log::kBufferBytes / 100), [](double&) {}, kill, "",
+       2 * static_cast<int>(Log::kBufferBytes / 100)},
+      {"the end of the program", 50, [](double&) {}, quit, "] after", 50},
+      {"an abort", 50, [](double&) {}, [] {
+         Log::flushOnCrash();
+         std::abort();
+       }, "] after", 50},
+      {"a bad memory access", 50, [](double&) {}, [] {
+         Log::flushOnCrash();
+         std::raise(SIGSEGV);
+       }, "] after", 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log::reset();
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directories(dir_.path());
+    const pid_t child = fork();
+    if (child == 0) {
+      double clock = 1000;
+      Log& log = load();
+      log.setSteadyClock([&clock] { return clock; });
+      for (int i = 0; i < c.lines; ++i) {
+        std::string line = "line " + std::to_string(i) + " ";
+        print_app("%s", line + std::string(100 - 16 - line.size(), '.'));  // 16 bytes of time and tag
+      }
+      c.then(clock);
+      print_app("after");
+      c.end();
+      _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const std::string text = contents();
+    int kept = 0;
+    while (text.find("] line " + std::to_string(kept) + " ") != std::string::npos) ++kept;
+    EXPECT_GE(kept, c.atLeastLines);
+    for (int i = 1; i < kept; ++i) {
+      EXPECT_LT(text.find("] line " + std::to_string(i - 1) + " "), text.find("] line " + std::to_string(i) + " "));
+    }
+    if (!c.lastKept.empty()) {
+      EXPECT_NE(text.find(c.lastKept), std::string::npos);
+    }
+  }
 }
 
 TEST_F(LogTest, ReleaseSwitchesWriteNothing) {

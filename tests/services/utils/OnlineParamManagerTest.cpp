@@ -12,6 +12,7 @@
 #include "ServicesFixture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PollUntil.h"
+#include "services/utils/Log.h"
 
 namespace mj {
 namespace {
@@ -293,6 +294,7 @@ TEST_F(OnlineParams, LargeAnswersAreLoggedCut) {
     manager.requestOnlineConfig(100);
     answerWith(200, c.body);
     EXPECT_EQ(params.getNormalValue("x"), c.taken);
+    if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
     const std::string log = readFile(Log::get()->getFilePath());
     Log::reset();
     EXPECT_NE(log.find("...(" + std::to_string(c.body.size()) + " bytes)"), std::string::npos);

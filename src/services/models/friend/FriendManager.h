@@ -27,6 +27,10 @@ class FriendManager : public ManagerBase {
   static constexpr const char* kDidUpdateUnread = "kDidUpdateFriendIsHasUnread";
   // A sent message without an answer turns failed after this many seconds.
   static constexpr float kSendTimeOut = 15;
+  // One acknowledgement carries ids of at most this many bytes (each counted with its encoding's
+  // overhead), so that it always fits a socket package.
+  static constexpr std::size_t kAckBytes = 48 * 1024;
+  static constexpr std::size_t kAckBytesPerId = 8;
 
   static constexpr int kChatTextMessage = 1;
   static constexpr int kChatFaceMessage = 2;
@@ -113,6 +117,9 @@ class FriendManager : public ManagerBase {
   void onFriendSendMessage(const std::string& msgId, std::int64_t touid, int code);
   void onSendTimeOut(const std::string& msgId, std::int64_t touid);
   void onPublishFriendSendMessage(const pf::Table& data);
+  void scheduleIntake();
+  void finishIntake();
+  void acknowledge(std::int64_t uid, const pf::Table& msgIds);
   pf::Table* findRecord(std::int64_t uid, const std::string& msgId);
   std::string uniqueMsgId(std::int64_t touid, const std::string& base);
 
@@ -127,6 +134,13 @@ class FriendManager : public ManagerBase {
   bool hasUnread_ = false;
   std::set<std::int64_t> acceptedApplications_;
   std::map<std::string, pf::Timer> sendTimers_;
+  // What the message pushes of this frame leave to do once, on the next frame.
+  struct Intake {
+    std::map<std::int64_t, std::vector<std::string>> acks;  // by friend, in arrival order
+    bool recountDue = false;
+    pf::Timer timer;
+  };
+  Intake intake_;
 };
 
 }  // namespace mj

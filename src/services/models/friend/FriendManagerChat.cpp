@@ -1,5 +1,7 @@
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "services/ManagerRegistry.h"
 #include "services/models/friend/FriendManager.h"
@@ -92,7 +94,7 @@ void FriendManager::onFriendPullMessage(RequestBase& answer, const pf::Table& se
     setUnreadFriendMessageNumByUid(uid, unread);
     updateIsHasUnread();
   }
-  if (!pulled.empty()) requestFriendAckMessage(uid, pulled);
+  acknowledge(uid, pulled);
   sendMsg("responseFriendPullMessage", pf::Table{{"data", list}, {"code", answer.getCode()}});
 }
 
@@ -164,11 +166,42 @@ void FriendManager::onPublishFriendSendMessage(const pf::Table& data) {
     // A message stored already (pushed twice, or pulled before) is acknowledged but not counted again.
     if (!records().addMessageRecordByUid(*from, record)) {
       setUnreadFriendMessageNumByUid(*from, getUnreadFriendMessageNumByUid(*from).value_or(0) + 1);
-      updateIsHasUnread();
+      intake_.recountDue = true;
     }
-    requestFriendAckMessage(*from, pf::Table::array({msgIdOf(data)}));
+    intake_.acks[*from].push_back(msgIdOf(data));
+    scheduleIntake();
   }
   sendMsg("onPublishFriendSendMessage", pf::Table{{"uid", from ? pf::Table(*from) : pf::Table()}});
+}
+
+// A burst of pushes arrives within one frame: the recount (which every red point and list on screen
+// follows) and the acknowledgements are done once for all of it, on the next frame.
+void FriendManager::scheduleIntake() {
+  if (intake_.timer.isActive()) return;
+  intake_.timer = pf::Timer::scheduleOnce(pf::Director::getInstance().getScheduler(), [this] { finishIntake(); }, 0, this);
+}
+
+void FriendManager::finishIntake() {
+  std::map<std::int64_t, std::vector<std::string>> acks = std::move(intake_.acks);
+  intake_.acks.clear();
+  if (std::exchange(intake_.recountDue, false)) updateIsHasUnread();
+  for (const auto& [uid, ids] : acks) acknowledge(uid, pf::Table(ids));
+}
+
+// The ids in order, in as few acknowledgements as fit a socket package each.
+void FriendManager::acknowledge(std::int64_t uid, const pf::Table& msgIds) {
+  pf::Table part = pf::Table::array();
+  std::size_t bytes = 0;
+  for (const pf::Table& id : msgIds) {
+    const std::size_t size = id.is_string() ? id.get_ref<const std::string&>().size() + kAckBytesPerId : kAckBytesPerId;
+    if (!part.empty() && bytes + size > kAckBytes) {
+      requestFriendAckMessage(uid, std::exchange(part, pf::Table::array()));
+      bytes = 0;
+    }
+    part.push_back(id);
+    bytes += size;
+  }
+  if (!part.empty()) requestFriendAckMessage(uid, std::move(part));
 }
 
 }  // namespace mj

@@ -183,6 +183,12 @@ void FriendChatPanel::reloadFromStore(bool keepReadingPosition, bool hasNewMessa
   loadMessage(&gMgr().getFriendManager()->getFriendMessageRecordByUid(data_->getUid()), keepReadingPosition, hasNewMessage);
 }
 
+// A burst of the friend's messages reloads the list once, on the next frame, not once per message.
+void FriendChatPanel::reloadForPushes() {
+  if (pushReload_.isActive()) return;
+  pushReload_ = pf::Timer::scheduleOnce(pf::Director::getInstance().getScheduler(), [this] { reloadFromStore(true, true); }, 0, this);
+}
+
 bool FriendChatPanel::sendMessage(int msgType, const std::string& content) {
   if (!data_) return false;
   if (!gateOpen_) {
@@ -284,11 +290,13 @@ void FriendChatPanel::onEnterTransitionFinish() {
   // The store's own list is shown (the payload carries a copy), so sizes measured stay with the records.
   for (const char* name : {"previewSendedMessage", "sendedMessageTimeOut", "responseFriendSendMessage"}) {
     regMsg(this, [this](const std::string&, const BusPayload& msg) {
-      if (isOwnFriend(msg.data)) reloadFromStore(false, false);
+      if (!isOwnFriend(msg.data)) return;
+      pushReload_.cancel();  // the list shown now holds the pushed messages too
+      reloadFromStore(false, false);
     }, name);
   }
   regMsg(this, [this](const std::string&, const BusPayload& msg) {
-    if (isOwnFriend(msg.data)) reloadFromStore(true, true);
+    if (isOwnFriend(msg.data)) reloadForPushes();
   }, "onPublishFriendSendMessage");
   regMsg(this, [this](const std::string&, const BusPayload& msg) {
     onSpeechRecordFinish(pf::TableReader::field(msg.data, "info"));
@@ -297,6 +305,7 @@ void FriendChatPanel::onEnterTransitionFinish() {
 
 void FriendChatPanel::onExitTransitionStart() {
   unregAllMsg(this);
+  pushReload_.cancel();
   NodeBase::onExitTransitionStart();
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Timer.h"
 #include "platform/render/Label.h"
 #include "platform/ui/EditBox.h"
 #include "services/models/friend/FriendData.h"
@@ -76,6 +77,7 @@ class FriendChatPanel : public NodeBase, public ChatMessageListViewTarget, publi
   void buildMessageArea(float height);
   void buildInputBar();
   void reloadFromStore(bool keepReadingPosition, bool hasNewMessage);
+  void reloadForPushes();
   bool isOwnFriend(const pf::Table& payload) const;
 
   FriendDataPtr data_;
@@ -86,6 +88,7 @@ class FriendChatPanel : public NodeBase, public ChatMessageListViewTarget, publi
   pf::NodePtr tip_;
   FriendSpeechAnimNodePtr indicator_;
   pf::ActionPtr indicatorTimer_;
+  pf::Timer pushReload_;  // the friend's pushes of this frame, shown on the next
   bool gateOpen_ = true;
 };
 

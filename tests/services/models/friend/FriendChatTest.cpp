@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -260,6 +261,61 @@ TEST_F(FriendChatTest, APullStoresCountsAcknowledgesAndResetsOnlyWhatItPulled) {
   pump();
   EXPECT_TRUE(bus->events.back().second["data"].is_null()) << "no list for a stranger";
   EXPECT_EQ(server->receivedNamed("friend_ack_message").size(), 1u);
+}
+
+// What waited for a long absence comes as one burst of pushes. Every message is taken in: counted
+// unread, acknowledged in arrival order (in acknowledgements that each fit a socket package), and
+// the newest kept and saved. The red points are recounted and the acknowledgements sent once per
+// frame that received messages, not once per message.
+TEST_F(FriendChatTest, ABurstOfPushesIsTakenInWholeWithOneRecountAndAcknowledgementPerFrame) {
+  struct Case {
+    const char* name;
+    int count;
+    std::size_t idPadding;  // bytes added to each message id
+  };
+  const Case cases[] = {
+      {"1,237 short messages", 1237, 0},
+      {"300 messages with ids of a kilobyte", 300, 1000},
+  };
+  testsupport::BusRecorder recounts({FriendManager::kDidUpdateUnread});
+  std::int64_t time = kDeviceTime;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recounts.events.clear();
+    const std::size_t acksBefore = server->receivedNamed("friend_ack_message").size();
+    const std::size_t ackedBefore = script->ackedBy(kPlayer).size();
+    const int unreadBefore = friends().getUnreadFriendMessageNumByUid(kAmy).value_or(0);
+    const std::size_t heard = count("onPublishFriendSendMessage");
+    std::vector<std::string> ids;
+    for (int i = 0; i < c.count; ++i) {
+      ids.push_back(std::to_string(c.count) + "-" + std::to_string(i) + std::string(c.idPadding, 'x'));
+      script->say(kAmy, kPlayer, ids.back(), ++time, "第" + std::to_string(i) + "句");
+    }
+    ASSERT_TRUE(stepUntil([&] { return count("onPublishFriendSendMessage") >= heard + ids.size(); }, 1.0f / 60));
+    pump();
+
+    EXPECT_EQ(friends().getUnreadFriendMessageNumByUid(kAmy), unreadBefore + c.count);
+    EXPECT_EQ(friends().getUnreadFriendMessageTotalNum(), unreadBefore + c.count) << "the red points follow";
+    const std::vector<std::string>& acked = script->ackedBy(kPlayer);
+    ASSERT_EQ(acked.size() - ackedBefore, ids.size());
+    EXPECT_TRUE(std::equal(ids.begin(), ids.end(), acked.begin() + static_cast<std::ptrdiff_t>(ackedBefore)))
+        << "every message is acknowledged, in arrival order";
+    EXPECT_TRUE(script->waitingFor(kPlayer).empty()) << "nothing is left for the next pull";
+    const std::size_t acks = server->receivedNamed("friend_ack_message").size() - acksBefore;
+    EXPECT_GE(acks, 1u);
+    EXPECT_LE(acks, 12u) << "acknowledged per frame, not per message";
+    EXPECT_GE(recounts.events.size(), 1u);
+    EXPECT_LE(recounts.events.size(), 12u) << "recounted per frame, not per message";
+
+    step(0.2f);
+    const std::size_t kept = std::min<std::size_t>(ids.size(), MessageRecordManager::kMaxRecords);
+    std::vector<std::string> saved;
+    for (const pf::Table& record : fileOf(kAmy)) saved.push_back(record.value("msgId", ""));
+    ASSERT_GE(saved.size(), kept);
+    EXPECT_TRUE(std::equal(ids.end() - static_cast<std::ptrdiff_t>(kept), ids.end(),
+                           saved.end() - static_cast<std::ptrdiff_t>(kept)))
+        << "the newest messages are saved";
+  }
 }
 
 }  // namespace

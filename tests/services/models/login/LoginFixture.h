@@ -138,6 +138,7 @@ class LoginFixture : public testsupport::NetworkFixture {
 
   std::string logText() const {
     const Log* log = Log::get();
+    if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
     if (!log || log->getFilePath().empty()) return {};
     std::ifstream in(log->getFilePath(), std::ios::binary);
     std::ostringstream text;

@@ -125,6 +125,7 @@ class PackageFixture : public PayFixture {
   // What the log holds so far.
   static std::string logText() {
     const Log* log = Log::get();
+    if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
     if (!log || log->getFilePath().empty()) return {};
     return readFile(log->getFilePath());
   }

@@ -12,6 +12,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
 #include "services/utils/ServicesFixture.h"
+#include "services/utils/Log.h"
 
 namespace mj {
 namespace {
@@ -29,6 +30,7 @@ class SpeechManagerTest : public fixture::ServicesFixture {
   // The files in the writable folder named like clips.
   std::vector<std::string> clipFiles() const {
     std::vector<std::string> found;
+    if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
       const std::string name = entry.path().filename().string();
       if (name.rfind("voice_", 0) == 0) found.push_back(name);

@@ -58,6 +58,7 @@ class ActionJumps : public fixture::SceneFixture {
     return *app_->getController();
   }
   std::string logText() const {
+    if (::mj::Log* open = ::mj::Log::get()) open->flush();  // the buffered lines, on disk
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
       if (entry.path().filename().string().rfind("app_", 0) != 0) continue;
       std::ifstream in(entry.path());

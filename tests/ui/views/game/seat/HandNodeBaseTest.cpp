@@ -163,6 +163,7 @@ TEST_F(HandNodeTest, AnUnlistedSkinShowsSkinOneAndLogsTheOldId) {
   EXPECT_EQ(h->getId(), 9999);
   EXPECT_EQ(h->getHandTable(kHandMode1)->plistName, "default/h_default_bottom_1.plist");
   std::string text;
+  Log::get()->flush();  // the buffered lines, on disk
   for (const auto& entry : std::filesystem::directory_iterator(logs.path())) {
     std::ifstream in(entry.path());
     std::stringstream s;

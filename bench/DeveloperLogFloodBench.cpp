@@ -1,0 +1,93 @@
+// The developer build's log under a flood of pushes: 10,000 small seat pushes handed to the socket
+// client in the pieces one receive tick reads, each one logged as the socket family logs a push
+// (its name and time, and a dump of its record), into a log file in a temporary folder. The
+// counters are the system calls that write (the process's own count in /proc/self/io) per push and
+// per log line, and the bytes logged per byte pushed. Target: far below one write per line.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "services/network/ProtoConfig.h"
+#include "services/network/SocketClient.h"
+#include "services/network/base/SocketTCP.h"
+#include "services/network/proto/Proto.h"
+#include "services/utils/DebugSwitches.h"
+#include "services/utils/Log.h"
+#include "platform/files/FileUtils.h"
+#include "platform/sproto/SprotoHost.h"
+#include "support/SourceTree.h"
+
+namespace {
+
+constexpr int kPushes = 10000;
+
+// The write system calls this process has made so far.
+long long writeCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value) {
+    if (key == "syscw:") return value;
+  }
+  return -1;
+}
+
+std::filesystem::path benchFolder() {
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                                : std::filesystem::temp_directory_path();
+  return base / "mjbench-log-flood";
+}
+
+std::string pushes(int count) {
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/");
+  pf::SprotoHost server(mj::getProto().socket_c2s);
+  server.attach(mj::getProto().socket_s2c);
+  const std::string frame = *mj::SocketClient::frame(server.request(mj::ON_SEAT_HOST, pf::Table{{"uid", 1001}}).value());
+  std::string out;
+  for (int i = 0; i < count; ++i) out += frame;
+  return out;
+}
+
+void BM_DeveloperLogUnderAPushFlood(benchmark::State& state) {
+  const std::string stream = pushes(kPushes);
+  const std::filesystem::path folder = benchFolder();
+  mj::applyBuildSwitches(false);
+  long long writes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    mj::Log::reset();
+    std::filesystem::remove_all(folder);  // each run writes a file of its own
+    std::filesystem::create_directories(folder);
+    mj::Log::load().setUserDataPathProvider([folder] { return folder.string() + "/"; });
+    mj::print_socket("the flood starts");  // the file is open before the count starts
+    mj::Log::get()->flush();
+    const long long before = writeCalls();
+    state.ResumeTiming();
+    for (std::size_t at = 0; at < stream.size(); at += mj::SocketTCP::kReceiveBudget) {
+      mj::gSocketClient().onData(stream.substr(at, mj::SocketTCP::kReceiveBudget));
+    }
+    mj::Log::get()->flush();
+    state.PauseTiming();
+    writes += writeCalls() - before;
+    state.ResumeTiming();
+  }
+  const std::string path = mj::Log::get()->getFilePath();
+  mj::Log::reset();
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const double lines = static_cast<double>(std::count(text.begin(), text.end(), '\n') - 1);
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["writes_per_push"] = static_cast<double>(writes) / (runs * kPushes);
+  state.counters["writes_per_line"] = static_cast<double>(writes) / (runs * lines);
+  state.counters["lines_per_push"] = lines / kPushes;
+  state.counters["log_bytes_per_push_byte"] = static_cast<double>(text.size()) / static_cast<double>(stream.size());
+  state.SetItemsProcessed(state.iterations() * kPushes);
+  mj::SocketClient::reset();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_DeveloperLogUnderAPushFlood)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
