@@ -57,7 +57,7 @@ void BM_HomeIdleFrame(benchmark::State& state) {
     pf::SceneRenderer::useDirectorViewport(*renderer);
     switch (drawer->drawFrame(root)) {
       case pf::FrameDrawer::Outcome::Full: ++counts.whole, counts.pixels += kWidth * kHeight; break;
-      case pf::FrameDrawer::Outcome::Partial: ++counts.partial, counts.pixels += drawer->lastArea().area(); break;
+      case pf::FrameDrawer::Outcome::Partial: ++counts.partial, counts.pixels += drawer->lastArea(); break;
       case pf::FrameDrawer::Outcome::Skipped: ++counts.skipped; break;
     }
     ++counts.frames;
