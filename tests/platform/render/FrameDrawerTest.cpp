@@ -8,6 +8,7 @@
 
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/ClippingNode.h"
 #include "platform/render/ClippingRectangleNode.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/RedrawBoxes.h"
@@ -245,6 +246,36 @@ TEST_F(FrameDrawerTest, AnimatedFramesWithChangesFarApartShowAsTheWholeFrameWoul
   // The changes were redrawn in boxes of their own, not in one box around them all.
   EXPECT_GE(partial, 5);
   EXPECT_GT(mostBoxes, 1u);
+}
+
+// A stencil that is one filled rectangle on whole pixels clips its children to exactly its pixels
+// (without the mask's layers): nothing outside them changes, and a partial frame shows what the
+// whole frame shows.
+TEST_F(FrameDrawerTest, ARectangleStencilOnWholePixelsClipsToExactlyItsPixels) {
+  const Image before = wholeFrame();
+  auto window = LayerColor::create(Color4B(255, 255, 255, 255), 45, 28);
+  window->setPosition(3, 2);
+  auto clip = ClippingNode::create(window);
+  auto inside = Sprite::createWithTexture(gradient(60, 40, 200));
+  inside->setPosition(20, 12);
+  clip->addChild(inside);
+  clip->setPosition(10, 20);
+  parent_->addChild(clip);  // the window's pixels: x 33 to 78, y 42 to 70 from the bottom
+  const Image after = wholeFrame();
+  int changedInside = 0, changedOutside = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const bool in = x >= 33 && x < 78 && y >= kHeight - 70 && y < kHeight - 42;
+      const Image::Pixel a = before.pixel(x, y), b = after.pixel(x, y);
+      const bool same = a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+      (in ? changedInside : changedOutside) += !same;
+    }
+  EXPECT_EQ(changedOutside, 0);
+  EXPECT_EQ(changedInside, 45 * 28);
+  drawer_->drawFrame(*scene_);
+  inside->setPosition(25, 16);
+  EXPECT_EQ(drawer_->drawFrame(*scene_), FrameDrawer::Outcome::Partial);
+  EXPECT_TRUE(samePixels(renderer_->readShownPixels(), wholeFrame()));
 }
 
 // The boxes a partial frame redraws never share a pixel (a translucent picture would be drawn
