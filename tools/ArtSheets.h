@@ -43,6 +43,7 @@ void writeStoreSheet(const std::filesystem::path& sourceDir);
 void writeTableEndSheet(const std::filesystem::path& sourceDir);
 void writeTableSheet(const std::filesystem::path& sourceDir);
 void writeTitleProfileSheet(const std::filesystem::path& sourceDir);
+void writeVariantGuideSheet(const std::filesystem::path& sourceDir);
 void writeVipTaskSheet(const std::filesystem::path& sourceDir);
 void writeZhaoshangSheet(const std::filesystem::path& sourceDir);
 
@@ -89,6 +90,7 @@ inline constexpr std::array kSheets{
     Sheet{"table_end", writeTableEndSheet},
     Sheet{"table", writeTableSheet},
     Sheet{"title_profile", writeTitleProfileSheet},
+    Sheet{"variant_guide", writeVariantGuideSheet},
     Sheet{"vip_task", writeVipTaskSheet},
     Sheet{"zhaoshang", writeZhaoshangSheet},
 };

@@ -1,8 +1,10 @@
 // A loopback game server on this machine for trying the friend rooms in the desktop window: it
 // answers the guest login and the player's record, keeps the private rooms, and writes the data
 // folder's network/servers.json that points the client at it. It stops by itself after the given
-// minutes, 20 when none are given.
-//   build/default/mjloopbackhall <data dir> [minutes]
+// minutes, 20 when none are given. It listens on the ports given (free ones otherwise), so that a
+// server killed and started again with the same ports is found where the client stored it, and
+// sends the heartbeat every 5 s (--help lists the options).
+//   build/default/mjloopbackhall <data dir> [minutes] [--tcp-port P] [--http-port P]
 //   build/default/mjclient --data-dir <data dir>
 // Six scripted card friends play with the player. Three sit in the room of 东家 (its number is
 // printed), who invites the player 8 s after the login (the home screen has no way into the friend
@@ -30,7 +32,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,6 +59,7 @@
 #include "support/LoopbackFriends.h"
 #include "support/LoopbackDealCard.h"
 #include "support/LoopbackGameServer.h"
+#include "support/LoopbackHallOptions.h"
 #include "support/LoopbackMessages.h"
 #include "support/LoopbackPackageOffers.h"
 #include "support/LoopbackPackageTools.h"
@@ -274,16 +279,54 @@ void fillMessages(testsupport::LoopbackMessages& messages) {
   messages.setNotice({{"id", 7}, {"model", 1}, {"content", page.dump()}, {"btnTitle", "知道了"}});
 }
 
+// The server on the ports asked for; none, after saying why, when one of them is taken. Its
+// heartbeat runs on the wall clock unless it is switched off.
+std::unique_ptr<testsupport::LoopbackGameServer> listenAsAsked(const testsupport::LoopbackHallOptions& options) {
+  std::unique_ptr<testsupport::LoopbackGameServer> server;
+  try {
+    server = std::make_unique<testsupport::LoopbackGameServer>(
+        std::vector<std::string>{"127.0.0.1"}, kSalt,
+        testsupport::LoopbackGameServer::Ports{options.tcpPort, options.httpPort});
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return nullptr;
+  }
+  if (options.heartbeatFor == 0.0) return server;
+  const auto started = std::chrono::steady_clock::now();
+  server->startHeartbeats([started] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); });
+  return server;
+}
+
+void stopHeartbeatsWhenDue(testsupport::LoopbackGameServer& server, const testsupport::LoopbackHallOptions& options,
+                           std::chrono::steady_clock::time_point start) {
+  if (!server.heartbeatsOn() || !options.heartbeatFor ||
+      std::chrono::steady_clock::now() - start < std::chrono::duration<double>(*options.heartbeatFor)) {
+    return;
+  }
+  server.setHeartbeatsOn(false);
+  std::printf("the heartbeat stops now (%zu sent)\n", server.heartbeatsSent());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <data dir> [minutes]\n", argv[0]);
+  using testsupport::LoopbackHallOptions;
+  const auto parsed = LoopbackHallOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed) {
+    std::fprintf(stderr, "%s: %s\n%s", argv[0], parsed.error().c_str(), LoopbackHallOptions::usage(argv[0]).c_str());
     return 2;
   }
-  const double minutes = argc > 2 ? std::stod(argv[2]) : 20;
+  const LoopbackHallOptions& options = parsed.value();
+  if (options.help) {
+    std::fputs(LoopbackHallOptions::usage(argv[0]).c_str(), stdout);
+    return 0;
+  }
+  const double minutes = options.minutes;
   testsupport::useSourceResources();
-  testsupport::LoopbackGameServer server({"127.0.0.1"}, kSalt);
+  std::unique_ptr<testsupport::LoopbackGameServer> listening = listenAsAsked(options);
+  if (!listening) return 1;
+  testsupport::LoopbackGameServer& server = *listening;
   const pf::Table account = {{"code", 200},   {"sysTime", 1600000000},        {"uid", kUid},
                              {"password", "pw"}, {"ip", "127.0.0.1"},          {"port", server.tcpPort()},
                              {"http", server.httpPort()}, {"token", "tok"},     {"isGuest", true},
@@ -394,8 +437,8 @@ int main(int argc, char** argv) {
     rooms.makeFriends(uid, kHosts);
     rooms.enter(uid, kHosts);
   }
-  writeSettings(argv[1], server.httpPort());
-  openArena(argv[1]);
+  writeSettings(options.dataDir, server.httpPort());
+  openArena(options.dataDir);
   ArenaTeamScript arenaTeam(server);
   std::printf("listening: http %d tcp %d; stopping after %g minutes\n", server.httpPort(), server.tcpPort(), minutes);
   std::printf("your room: %d; the room of %s: %d; a stranger's room to apply to: %d\n", rooms.roomNumberOf(kUid), hosts[0],
@@ -410,6 +453,7 @@ int main(int argc, char** argv) {
   bool bowlGranted = false;
   while (std::chrono::steady_clock::now() < end) {
     server.poll(10);
+    stopHeartbeatsWhenDue(server, options, start);
     // Every login of the player hears the system information with the relief, the sign-in and the
     // tasks, a reconnection and a restarted client too; the timetable runs from the first one.
     if (const std::optional<int> login = logins.newLogin()) {

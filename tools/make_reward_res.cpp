@@ -1,7 +1,8 @@
 // Writes the generated art of the table's reward elements into res/: the treasure chest and its
 // glows, the lucky package's glow, the rank-match panel with its hit frames and crown, the rank
 // tip with its burst frames, the cleared-out stamp of the settle cards, the gold, bean and
-// experience icons, the award count digits and the relief dialog's gift box and glow. The output is committed; run it again after a change:
+// experience icons and the relief dialog's gift box and glow (the award count's digits are the
+// table's, of its word-number atlas). The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjres && build/default/mjres <source dir> reward
 #include <cmath>
 #include <cstdio>
@@ -183,14 +184,20 @@ void writeRankmatch() {
   writeAtlas(gRes / "anims/anims_yhf_jfpm_dange.plist", tip);
 }
 
+// The cleared-out stamp and its backing. The settlement sets the pictures 40 points past the right
+// end of the result bar, so the stamp is drawn in their left part (a transparent margin on the right):
+// it rests at the bar's right end, clear of the centred count and of the next card.
 void writeSettleStamp() {
-  Image stamp(120, 60, kClear);
-  fillRound(stamp, 0, 0, 120, 60, 10, Px{190, 30, 30, 255});
-  fillRound(stamp, 4, 4, 112, 52, 8, Px{0, 0, 0, 0});
-  drawText(stamp, "破产", 34, Px{210, 40, 40, 255}, 60, 30);
+  constexpr int kW = 110, kH = 72;         // the pictures
+  constexpr int kX = 6, kY = 2, kSw = 66, kSh = 46;  // the stamp inside them
+  Image stamp(kW, kH, kClear);
+  fillRound(stamp, kX, kY, kSw, kSh, 9, Px{190, 30, 30, 255});
+  fillRound(stamp, kX + 3, kY + 3, kSw - 6, kSh - 6, 7, Px{0, 0, 0, 0});
+  drawText(stamp, "破产", 26, Px{215, 45, 45, 255}, kX + kSw / 2, kY + kSh / 2);
+  Image backing(kW, kH, kClear);
+  backing.blendFrom(frame(kSw, kSh, 9, Px{80, 20, 20, 200}, Px{250, 236, 220, 215}), kX, kY);
   writeAtlas(gRes / "texture/jiesuan_gz.plist",
-             {{"jiesuan_gz_frame_poc_bg.png", frame(140, 72, 12, Px{80, 20, 20, 200}, Px{30, 10, 10, 170})},
-              {"jiesuan_gz_frame_poc.png", stamp}});
+             {{"jiesuan_gz_frame_poc_bg.png", backing}, {"jiesuan_gz_frame_poc.png", stamp}});
 }
 
 void writeIcons() {
@@ -230,19 +237,6 @@ void writeRelief() {
   rays(140, 12, Px{255, 236, 140, 230}).savePng((gRes / "image/home/home_icon_shop_grow.png").string());
 }
 
-// The award count's digits and signs.
-void writeAwardDigits() {
-  Frames digits;
-  const Px yellow{255, 226, 60, 255};
-  for (int d = 0; d <= 9; ++d) digits.emplace_back("table_word_num_y_" + std::to_string(d) + ".png", word(std::to_string(d), 26, yellow, 18, 28));
-  digits.emplace_back("table_word_num_y_jiahao.png", word("+", 26, yellow, 18, 28));
-  digits.emplace_back("table_word_num_y_jianhao.png", word("-", 26, yellow, 18, 28));
-  digits.emplace_back("table_word_num_y_wan.png", word("万", 22, yellow, 26, 28));
-  digits.emplace_back("table_word_num_y_yi.png", word("亿", 22, yellow, 26, 28));
-  digits.emplace_back("table_word_num_y_qian.png", word("千", 22, yellow, 26, 28));
-  writeAtlas(gRes / "texture/table_word_num_y.plist", digits);
-}
-
 }  // namespace
 
 void sheets::writeRewardSheet(const std::filesystem::path& sourceDir) {
@@ -251,6 +245,5 @@ void sheets::writeRewardSheet(const std::filesystem::path& sourceDir) {
   writeRankmatch();
   writeSettleStamp();
   writeIcons();
-  writeAwardDigits();
   writeRelief();
 }

@@ -256,13 +256,6 @@ void addHomeMenuFrames(Frames& frames) {
   Image glow(90, 30, kClear);
   fillEllipse(glow, 45, 15, 44, 14, {255, 230, 140, 170});
   frames.emplace_back("home_btn_ksks_grow4.png", glow);
-  for (int i = 1; i <= 6; ++i) {
-    Image flash(110, 112, kClear);
-    const int band = 18 * i - 10;
-    for (int y = 0; y < 112; ++y)
-      for (int x = std::max(0, band - 12 + y / 4); x < std::min(110, band + 12 + y / 4); ++x) flash.setPixel(x, y, {255, 255, 255, 90});
-    frames.emplace_back("home_activity_grow_0" + std::to_string(i) + ".png", flash);
-  }
   Image bar(40, 90, {30, 60, 100, 240});
   for (int x = 0; x < 40; ++x) bar.setPixel(x, 0, {140, 200, 240, 255});
   frames.emplace_back("home_ui_01.png", bar);
@@ -440,26 +433,6 @@ void writeChatAtlas() {
   artsheet::writeAtlas(gRes / "texture" / "chat.plist", frames);
 }
 
-// The variant guide's numbered pages (also the rules dialog's special-rules pictures): a parchment
-// page with its number and the variant it explains, 940 x 520 so that three fit the rules page at
-// 0.7.
-void writeGuidePictures() {
-  const char* topics[] = {"贵阳捉鸡 · 鸡牌", "贵阳捉鸡 · 冲锋鸡", "贵阳捉鸡 · 责任鸡", "贵阳捉鸡 · 翻鸡",
-                          "四川麻将 · 定缺", "四川麻将 · 刮风下雨", "血流成河", "疯狂血战", "血战到底"};
-  for (int page = 1; page <= 9; ++page) {
-    // A JPEG has no transparency: the rounded page lies on the table's felt green.
-    Image sheet(940, 520, {26, 92, 60, 255});
-    sheet.blendFrom(plate(940, 520, kCream, {170, 110, 60, 255}), 0, 0);
-    fillRound(sheet, 40, 300, 860, 160, 20, {236, 214, 176, 255});
-    drawText(sheet, topics[page - 1], 48, {113, 56, 21, 255}, 470, 380);
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d", page);
-    fillEllipse(sheet, 470, 170, 90, 90, {200, 120, 50, 255});
-    drawText(sheet, number, 80, kWhite, 470, 170);
-    sheet.saveJpeg((gRes / "image" / "scene_bg" / ("scene_bg_xssm_" + std::string(number) + ".jpg")).string());
-  }
-}
-
 void sheets::writeRoomSheet(const std::filesystem::path& sourceDir) {
   gRes = path(sourceDir) / "res";
   writeRoomAtlas();
@@ -469,6 +442,5 @@ void sheets::writeRoomSheet(const std::filesystem::path& sourceDir) {
   writeSearchPictures();
   writePlayerCountDigits();
   writeHomePictures();
-  writeGuidePictures();
   writeChatAtlas();
 }

@@ -29,6 +29,7 @@
 #include "table/TableHosts.h"
 #include "table/TableScreenHost.h"
 #include "table/seat/SeatPlayerData.h"
+#include "table/seat/SeatWinData.h"
 #if !MJ_IS_RELEASE
 #include "devtools/DevTools.h"
 #include "ui/controllers/ControllerBase.h"
@@ -112,6 +113,9 @@ const std::vector<AppHosts::Binding>& AppHosts::getBindings() {
       {"UserData::setArenaStyleReader", UserData::hasArenaStyleReader},
       {"DataBase::setTestShowUidReader", DataBase::hasTestShowUidReader},
       {"SeatPlayerData::setSingleGamePlayerTableReader", SeatPlayerData::hasSingleGamePlayerTableReader},
+      {"SeatWinData::setGuoBiaoPointCreator", SeatWinData::hasGuoBiaoPointCreator},
+      {"SeatWinData::setSichuanPointCreator", SeatWinData::hasSichuanPointCreator},
+      {"SeatWinData::setGuiYangZhuoJiPointCreator", SeatWinData::hasGuiYangZhuoJiPointCreator},
       {"ErrorTrace::setClientErrorRecorder", ErrorTrace::hasClientErrorRecorder},
 #if !MJ_IS_RELEASE
       {"ControllerBase::setTestRootLayerFactory", ControllerBase::hasTestRootLayerFactory},

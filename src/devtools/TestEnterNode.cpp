@@ -1,9 +1,11 @@
 #include "devtools/TestEnterNode.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
+#include "services/utils/AppMiddleManager.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/AppContext.h"
 #include "ui/uikit/ScreenContext.h"
@@ -15,7 +17,8 @@
 namespace mj {
 
 namespace {
-constexpr float kLabelSize = 34;
+constexpr float kLabelSize = 22;
+constexpr float kVersionSize = 11;
 }
 
 std::shared_ptr<TestEnterNode> TestEnterNode::create() {
@@ -47,8 +50,14 @@ void TestEnterNode::build() {
   label_ = pf::Text::create(kTitle, "", kLabelSize);
   label_->setTextColor(pf::Color4B(51, 51, 51, 255));
   label_->setCascadeOpacityEnabled(true);
-  label_->setPosition(kWidth / 2, kHeight / 2);
+  label_->setPosition(kWidth / 2, kHeight - kLabelSize * 0.68f);
   button_->addChild(label_, 1);
+  std::string version = kVersionFormat;
+  version.replace(version.find("%s"), 2, gAppMiddleMgr().getVersion());
+  versionLabel_ = pf::Text::create(version, "", kVersionSize);
+  versionLabel_->setTextColor(pf::Color4B(90, 88, 88, 255));
+  versionLabel_->setPosition(kWidth / 2, kVersionSize * 0.65f);
+  button_->addChild(versionLabel_, 1);
   addChild(button_, 0);
   NodeHelpers::setBlock(*button_, true);
 
@@ -87,6 +96,7 @@ bool TestEnterNode::isInside(const pf::Vec2& world) const { return NodeHelpers::
 void TestEnterNode::setFaded(bool faded) {
   background_->setOpacity(faded ? kFadedBackground : 255);
   label_->setOpacity(faded ? kFadedLabel : 255);
+  versionLabel_->setOpacity(faded ? kFadedLabel : 255);
 }
 
 bool TestEnterNode::touchBegan(const pf::Touch& touch) {

@@ -11,19 +11,21 @@ namespace mj {
 class TestMenuLayer;
 struct TestMenuEntry;
 
-// The developer button "调试": a grey 120 × 44 tab hanging from the top edge, left of the place
-// of the centred dialog titles, where no screen keeps anything a player needs (the currency
-// counters start right of the centre, titles and back buttons stand further left). A full-screen
+// The developer button "调试" with the version line under its word: a grey 110 × 44 tab hanging from
+// the top edge, left of the place of the centred title plates (the widest, the arena standings',
+// reaches 190 points from the centre), where no screen keeps anything a player needs (the currency
+// counters start right of the centre, nicknames, titles and back buttons end further left). A full-screen
 // touch layer above it drives it: a touch elsewhere fades it and goes on to the scene below; a tap
 // opens the test menu; a drag that carries the finger more than 44 points from its centre moves it
 // instead.
 class TestEnterNode : public NodeBase {
  public:
   static constexpr const char* kTitle = "调试";
-  static constexpr float kWidth = 120;
+  static constexpr const char* kVersionFormat = "版本：%s";
+  static constexpr float kWidth = 110;
   static constexpr float kHeight = 44;
-  // Half the width kept free around the screen's centre line for the dialogs' title ribbons.
-  static constexpr float kTitleHalfWidth = 130;
+  // Half the width kept free around the screen's centre line for the title plates.
+  static constexpr float kTitleHalfWidth = 200;
   static constexpr float kDragDistance = 44;
   static constexpr std::uint8_t kFadedBackground = 10;
   static constexpr std::uint8_t kFadedLabel = 100;
@@ -40,6 +42,8 @@ class TestEnterNode : public NodeBase {
   const pf::NodePtr& getButtonNode() const { return button_; }
   const pf::LayerColorPtr& getBackground() const { return background_; }
   const pf::TextPtr& getLabel() const { return label_; }
+  // "版本：" and the app's version, under the word.
+  const pf::TextPtr& getVersionLabel() const { return versionLabel_; }
   bool isDragging() const { return dragging_; }
 
   std::shared_ptr<TestMenuLayer> showTestMenu();
@@ -59,6 +63,7 @@ class TestEnterNode : public NodeBase {
   pf::NodePtr button_;
   pf::LayerColorPtr background_;
   pf::TextPtr label_;
+  pf::TextPtr versionLabel_;
   pf::NodePtr touchLayer_;
   pf::TouchListenerPtr listener_;
   bool dragging_ = false;

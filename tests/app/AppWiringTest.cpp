@@ -238,7 +238,8 @@ TEST_F(AppWiringTest, EveryHostSlotAndReaderOfTheSourcesIsBoundAtStart) {
   }
   std::set<std::string> declared = sourceMatches(R"re(\nclass\s+(\w+)\s*:[^{;]*HostSlot<)re");
   for (const auto& [path, text] : sources()) {
-    const std::regex setter(R"re(static void (set\w+(?:Reader|Recorder))\()re");
+    // Every static setter of a reader, recorder, creator or factory: a slot start-up must fill.
+    const std::regex setter(R"re(static void (set\w+(?:Reader|Recorder|Creator|Factory))\()re");
     const std::string owner = fs::path(path).stem().string();
     if (fs::path(path).extension() != ".h") continue;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), setter); it != std::sregex_iterator(); ++it) {
@@ -273,6 +274,14 @@ TEST_F(AppWiringTest, EveryViewNameTheCodeOpensIsRegistered) {
 const std::map<std::string, std::string> kUnraisedEvents = {
     {"updateConfig", "every manager reloads its tables on it; nothing sends it yet"},
     {"onSkipMainlineGuide", "finishes the tutorial; nothing sends it yet"},
+    {"onPublishFlow", "a drawn round ends through the round's own end; the seat driver announces no flow"},
+    {"kToDeductActivityCount", "for the activity pages the server may send; no page of the client sends it"},
+    {"onResponseAddActivityCount", "for the activity pages the server may send; no page of the client sends it"},
+};
+
+// Files that raise the events named in a table of theirs: every text in them counts as raised.
+const std::map<std::string, std::string> kRaisedFromTables = {
+    {"src/services/models/authorize/AuthorizeManager.cpp", "each native result row names the event it raises"},
 };
 
 bool isConstantName(const std::string& name) {
@@ -311,38 +320,117 @@ std::set<std::string> namesIn(const std::string& file, const std::string& code, 
   return names;
 }
 
-// Where the events of the bus come from: every literal and constant handed to the bus or to a
-// helper that hands an event name on, what a variable handed on is set to, every text of a file
-// that hands on a name it takes from a table, and every push, which the socket announces under its
-// wire name.
-std::set<std::string> raisedEvents() {
-  const std::regex raiser(
-      R"re(\b(?:sendMsg|publishLocally|announce|announceEnd|sendAnswerEvent|handleNativeResult|answerWithTeamStatus|answerWithEvent|sendSeatRequest|appEvent)\()re");
-  std::set<std::string> names;
-  for (const auto& [path, text] : sources()) {
-    bool fromTable = false;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), raiser); it != std::sregex_iterator(); ++it) {
-      std::set<std::string> variables;
-      const std::size_t open = static_cast<std::size_t>(it->position() + it->length() - 1);
-      for (const std::string& name : namesIn(path, argumentsAt(text, open), &variables)) names.insert(name);
-      for (const std::string& variable : variables) {
-        const std::regex assignment("\\b" + variable + R"re(\s*=\s*([^;]+);)re");
-        bool assigned = false;
-        for (auto a = std::sregex_iterator(text.begin(), text.end(), assignment); a != std::sregex_iterator(); ++a) {
-          assigned = true;
-          for (const std::string& name : namesIn(path, (*a)[1].str(), nullptr)) names.insert(name);
-        }
-        fromTable = fromTable || !assigned;
+// The top-level arguments of an argument list.
+std::vector<std::string> splitArguments(const std::string& arguments) {
+  std::vector<std::string> parts;
+  int depth = 0;
+  bool inString = false;
+  std::string part;
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const char c = arguments[at];
+    if (inString) {
+      part += c;
+      if (c == '\\' && at + 1 < arguments.size()) part += arguments[++at];
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    if (c == '(' || c == '{' || c == '[') ++depth;
+    if (c == ')' || c == '}' || c == ']') --depth;
+    if (c == ',' && depth == 0) {
+      parts.push_back(part);
+      part.clear();
+      continue;
+    }
+    part += c;
+  }
+  if (!part.empty() || !parts.empty()) parts.push_back(part);
+  return parts;
+}
+
+// The argument of each call of the named functions that holds the event name: a call's argument
+// `index`, counted from the end when negative. With the file it is in.
+struct NameArgument {
+  std::string function;
+  int index;
+};
+
+std::vector<std::pair<std::string, std::string>> nameArguments(const std::vector<NameArgument>& calls) {
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const NameArgument& call : calls) {
+    const std::regex expression("\\b" + call.function + "\\(");
+    for (const auto& [path, text] : sources()) {
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator(); ++it) {
+        const std::size_t open = static_cast<std::size_t>(it->position() + it->length() - 1);
+        const std::vector<std::string> arguments = splitArguments(argumentsAt(text, open));
+        const int count = static_cast<int>(arguments.size());
+        const int at = call.index < 0 ? count + call.index : call.index;
+        if (at >= 0 && at < count) found.emplace_back(path, arguments[static_cast<std::size_t>(at)]);
       }
     }
-    if (fromTable) {
-      for (const std::string& name : namesIn(path, text, nullptr)) names.insert(name);
+  }
+  return found;
+}
+
+// Where the events of the bus come from: the name argument of every call of the bus and of the
+// helpers that hand an event name on, as a literal, a constant, or what a variable handed on is
+// set to in its file; and every push, which the socket announces under its wire name. A name
+// handed on from a parameter is found where the helper taking it is called.
+std::set<std::string> raisedEvents() {
+  const std::vector<NameArgument> raisers = {
+      {"sendMsg", 0},           {"publishLocally", 0},       {"announce", 0},        {"announceEnd", 0},
+      {"sendAnswerEvent", 0},   {"handleNativeResult", 0},   {"appEvent", 0},        {"answerWithTeamStatus", 1},
+      {"answerWithEvent", 1},   {"sendSeatRequest", 1},       {"sendSideEvent", 1},   {"sendLaunchMsg", 0},
+  };
+  std::set<std::string> names;
+  for (const auto& [path, argument] : nameArguments(raisers)) {
+    std::set<std::string> variables;
+    for (const std::string& name : namesIn(path, argument, &variables)) names.insert(name);
+    const std::string& text = sources().at(path);
+    for (const std::string& variable : variables) {
+      const std::regex assignment("\\b" + variable + R"re(\s*=\s*([^;]+);)re");
+      for (auto a = std::sregex_iterator(text.begin(), text.end(), assignment); a != std::sregex_iterator(); ++a) {
+        for (const std::string& name : namesIn(path, (*a)[1].str(), nullptr)) names.insert(name);
+      }
     }
+  }
+  for (const auto& [path, why] : kRaisedFromTables) {
+    for (const std::string& name : namesIn(path, sources().at(path), nullptr)) names.insert(name);
   }
   for (const ProtoMessage& message : protoCatalogue()) names.insert(message.wireName);
   std::set<std::string> upperNames;
   for (const std::string& name : names) upperNames.insert(upper(name));
   return upperNames;
+}
+
+// What the sources listen for, wherever they are: the name argument of every bus registration and
+// of the helpers that register one; in a file that registers a name from a variable, the names of
+// its tables of events and handlers ({name, &Class::handler}) and of its loops over listed names.
+// With the file each name is in.
+std::set<std::pair<std::string, std::string>> listenedInSources() {
+  const std::vector<NameArgument> listeners = {
+      {"regMsg", -1}, {"regHandler", 0}, {"listenWithCodeToast", 0}, {"on", 0},
+  };
+  std::set<std::pair<std::string, std::string>> found;
+  std::set<std::string> fromVariables;
+  for (const auto& [path, argument] : nameArguments(listeners)) {
+    std::set<std::string> variables;
+    for (const std::string& name : namesIn(path, argument, &variables)) found.emplace(path, name);
+    if (!variables.empty()) fromVariables.insert(path);
+  }
+  static const std::regex row(R"re(\{\s*("[^"]+"|[A-Za-z_][\w:]*)\s*,\s*&[\w:]+\s*\})re");
+  // A loop over names whose statement registers the name.
+  static const std::regex loop(
+      R"re(for\s*\(\s*const char\*\s*\w+\s*:\s*\{([^}]*)\}\)\s*\{?[^;]*\b(?:regMsg|regHandler|on)\()re");
+  for (const std::string& path : fromVariables) {
+    const std::string& text = sources().at(path);
+    for (const std::regex* pattern : {&row, &loop}) {
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), *pattern); it != std::sregex_iterator(); ++it) {
+        for (const std::string& name : namesIn(path, (*it)[1].str(), nullptr)) found.emplace(path, name);
+      }
+    }
+  }
+  return found;
 }
 
 TEST_F(AppWiringTest, EveryEventAScreenListensForIsRaisedBySomeCode) {
@@ -370,6 +458,14 @@ TEST_F(AppWiringTest, EveryEventAScreenListensForIsRaisedBySomeCode) {
     // An image's download is announced under its address.
     if (name.find("://") != std::string::npos) continue;
     EXPECT_TRUE(raised.count(name) || unraised.count(name)) << name << " is heard, but nothing raises it";
+  }
+  // What no screen entered here listens for: the tables, the dialogs, the views, the components.
+  const auto inSources = listenedInSources();
+  ASSERT_GT(inSources.size(), 200u) << "the scan found the listeners";
+  for (const auto& [path, name] : inSources) {
+    if (name.find("://") != std::string::npos) continue;
+    EXPECT_TRUE(raised.count(upper(name)) || unraised.count(upper(name)))
+        << name << " is heard in " << path << ", but nothing raises it";
   }
 }
 

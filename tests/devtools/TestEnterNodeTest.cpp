@@ -19,6 +19,9 @@
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/VKButton.h"
+#include "ui/views/game/arena/SituationSettleLayer.h"
+#include "platform/render/Label.h"
+#include "platform/ui/Text.h"
 #include "ui/views/system/SystemAlertOpeners.h"
 #include "devtools/TestRootLayer.h"
 #include "devtools/TestEnterNode.h"
@@ -100,7 +103,8 @@ TEST_F(TestEnterNodeTest, ATouchElsewhereFadesTheButtonAndGoesOnBelow) {
   ASSERT_NE(button(), nullptr);
   EXPECT_EQ(button()->getLocalZOrder(), 99);
   EXPECT_EQ(app_->getController()->getTestRootLayer()->getLocalZOrder(), 99);
-  EXPECT_EQ(buttonCentre(), pf::Vec2(569 - 130 - 60, 640 - 22)) << "hanging from the top, left of the titles";
+  EXPECT_EQ(buttonCentre(), pf::Vec2(569 - TestEnterNode::kTitleHalfWidth - TestEnterNode::kWidth / 2, 640 - 22))
+      << "hanging from the top, left of the titles";
   testsupport::screenshot("debug_button_opaque");
 
   // Above the screen's own content, under the developer layer.
@@ -129,7 +133,7 @@ TEST_F(TestEnterNodeTest, AShortDragOpensTheMenuAndALongOneMovesTheButton) {
   ASSERT_NE(button(), nullptr);
   dragBy(pf::Vec2(-40, 0));
   ASSERT_NE(menu(), nullptr) << "released inside after 40 points";
-  EXPECT_EQ(buttonCentre(), pf::Vec2(379, 618)) << "not moved";
+  EXPECT_EQ(buttonCentre(), pf::Vec2(569 - TestEnterNode::kTitleHalfWidth - TestEnterNode::kWidth / 2, 618)) << "not moved";
 
   alerts().popAllAlertLayer(true);
   settle();
@@ -142,35 +146,50 @@ TEST_F(TestEnterNodeTest, AShortDragOpensTheMenuAndALongOneMovesTheButton) {
   EXPECT_FALSE(button()->isDragging()) << "the flag is cleared at the end of the touch";
 }
 
-// Every button a screen shows, its dialogs' titles included, stays clear of the developer button:
-// home, the room picker, the ranked-match home, the store, and the store with the activity centre
-// open above it.
+// Every button and text a screen shows, its dialogs' titles included, stays clear of the developer
+// button and its version line: home (its nickname), the room picker, the ranked-match home, the
+// store, the store with the activity centre open above it, and the arena standings, which the
+// arena table shows in its own content under the developer layer.
 TEST_F(TestEnterNodeTest, TheButtonCoversNoButtonOrDialogTitleOfAnyScreen) {
   logIn();
+  enum class Over { kNothing, kDialog, kStandings };
   struct Case {
     const char* scene;
     pf::Table params;
-    bool withDialog;
+    Over over;
   };
-  const Case cases[] = {{"HomeScene", pf::Table(), false},
-                        {"ChooseMjModeScene", pf::Table{{"isRoomPick", true}}, false},
-                        {"ArenaHomeScene", pf::Table(), false},
-                        {"StoreScene", pf::Table(), false},
-                        {"StoreScene", pf::Table(), true}};
+  const Case cases[] = {{"HomeScene", pf::Table(), Over::kNothing},
+                        {"ChooseMjModeScene", pf::Table{{"isRoomPick", true}}, Over::kNothing},
+                        {"ArenaHomeScene", pf::Table(), Over::kNothing},
+                        {"StoreScene", pf::Table(), Over::kNothing},
+                        {"StoreScene", pf::Table(), Over::kDialog},
+                        {"HomeScene", pf::Table(), Over::kStandings}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.scene) + (c.withDialog ? " with a dialog" : ""));
+    const bool withDialog = c.over != Over::kNothing;
+    SCOPED_TRACE(std::string(c.scene) + (withDialog ? " with a dialog" : ""));
     enter(c.scene, c.params);
     settle();
-    if (c.withDialog) {
+    if (c.over == Over::kDialog) {
       SystemAlertOpeners(alerts()).showActivityAlert(false, true, pf::Table::object());
       settle();
+    }
+    if (c.over == Over::kStandings) {
+      alerts().popAllAlertLayer(true);
+      auto standings = SituationSettleLayer::create();
+      app_->getController()->getSceneRootLayer()->addChild(standings, 50);
+      settle();
+      // The title plate is 380 wide round the title's words.
+      const pf::Rect words = testsupport::screenBox(*standings->getTitleImage());
+      const pf::Rect plate(words.getMidX() - 190, words.getMinY(), 380, words.size.height);
+      EXPECT_FALSE(plate.intersectsRect(testsupport::screenBox(*button()->getButtonNode()))) << "the standings' title plate";
     }
     ASSERT_NE(button(), nullptr);
     const pf::Rect tab = testsupport::screenBox(*button()->getButtonNode());
     std::vector<std::string> covered;
     int seen = 0;
     walkShown(runningScene(), [&](const pf::Node& node) {
-      const bool needed = dynamic_cast<const VKButton*>(&node) || dynamic_cast<const AlertFrameNode*>(&node);
+      const bool needed = dynamic_cast<const VKButton*>(&node) || dynamic_cast<const AlertFrameNode*>(&node) ||
+                          dynamic_cast<const pf::Label*>(&node) || dynamic_cast<const pf::Text*>(&node);
       if (!needed) return;
       ++seen;
       const pf::Rect box = dynamic_cast<const AlertFrameNode*>(&node)
@@ -180,7 +199,8 @@ TEST_F(TestEnterNodeTest, TheButtonCoversNoButtonOrDialogTitleOfAnyScreen) {
     });
     EXPECT_GT(seen, 0);
     EXPECT_EQ(covered, std::vector<std::string>{});
-    testsupport::screenshot(std::string("debug_button_on_") + c.scene + (c.withDialog ? "_dialog" : ""));
+    testsupport::screenshot(std::string("debug_button_on_") + c.scene +
+                            (c.over == Over::kDialog ? "_dialog" : c.over == Over::kStandings ? "_standings" : ""));
   }
 }
 

@@ -53,14 +53,9 @@ class VersionLineTest : public testsupport::ScreenFixture {
     for (DataTableHolder* t : {&GameRuleTabConfig(), &GameRuleContentTabConfig(), &GameRuleFormatConfig()}) t->reload();
     enterStore();
   }
-  // The developer button stands over the line at the top centre; the pixel checks below are about
-  // the line itself, so the button is put aside first.
-  void hideDeveloperButton() {
+  std::shared_ptr<TestEnterNode> button() const {
     const auto& layer = app_->getController()->getTestRootLayer();
-    ASSERT_NE(layer, nullptr);
-    auto button = TestEnterNode::of(*layer);
-    ASSERT_NE(button, nullptr);
-    button->setVisible(false);
+    return layer ? TestEnterNode::of(*layer) : nullptr;
   }
   void TearDown() override {
     AlertViewRegistry::reset();
@@ -68,51 +63,32 @@ class VersionLineTest : public testsupport::ScreenFixture {
   }
 };
 
-// Developer builds (the only ones with a developer layer) show the version in grey at the top.
-TEST_F(VersionLineTest, TheDeveloperLayerShowsTheVersionAtTheTop) {
+// Developer builds (the only ones with a developer layer) show the version on the developer button,
+// under its word, so that it goes where the button goes and fades with it.
+TEST_F(VersionLineTest, TheDeveloperButtonCarriesTheVersion) {
   if constexpr (kIsRelease) GTEST_SKIP() << "release builds have no developer layer";
   const auto layer = std::dynamic_pointer_cast<TestRootLayer>(app_->getController()->getTestRootLayer());
   ASSERT_NE(layer, nullptr);
   ASSERT_NE(layer->getVersionLabel(), nullptr);
   EXPECT_EQ(layer->getVersionLabel().get(), findVersionLine(runningScene())) << "the line on the screen is the layer's";
   EXPECT_EQ(layer->getVersionLabel()->getString(), "版本：" + gAppMiddleMgr().getVersion());
-  EXPECT_EQ(layer->getVersionLabel()->getPosition(), pf::Vec2(569, 629));
-  EXPECT_EQ(layer->getVersionLabel()->getLocalZOrder(), 1);
+  ASSERT_NE(button(), nullptr);
+  EXPECT_EQ(layer->getVersionLabel()->getParent(), button()->getButtonNode().get());
+  const pf::Rect tab = worldBox(*button()->getButtonNode());
+  const pf::Rect line = worldBox(*layer->getVersionLabel());
+  EXPECT_TRUE(tab.containsPoint(pf::Vec2(line.getMinX(), line.getMinY())) && tab.containsPoint(pf::Vec2(line.getMaxX(), line.getMaxY())))
+      << "inside the button";
+  EXPECT_LT(line.getMaxY(), worldBox(*button()->getLabel()).getMinY() + 1) << "under the word";
   EXPECT_LT(layer->getLocalZOrder(), app_->getController()->getAlertRootLayer()->getLocalZOrder());
+
+  // A touch elsewhere fades the button, the line with it.
+  pf::Director::getInstance().getEventDispatcher().dispatchTouch(pf::TouchPhase::Began, 0, pf::Vec2(569, 300));
+  pf::Director::getInstance().getEventDispatcher().dispatchTouch(pf::TouchPhase::Ended, 0, pf::Vec2(569, 300));
+  EXPECT_EQ(layer->getVersionLabel()->getOpacity(), TestEnterNode::kFadedLabel);
+  testsupport::screenshot("version_line_on_debug_button");
 }
 
-// The line stands at the top centre of every screen, where large dialogs have their titles: it
-// lies under the dialogs, so that a dialog's title is drawn over it.
-TEST_F(VersionLineTest, ADialogTitleCoversTheVersionLine) {
-  if constexpr (kIsRelease) GTEST_SKIP() << "release builds show no version line";
-  pf::Text* line = findVersionLine(runningScene());
-  ASSERT_NE(line, nullptr);
-  hideDeveloperButton();
-
-  auto& alerts = *app_->getController()->getAlertRootLayer();
-  SystemAlertOpeners(alerts).showRulesAlertLayer(pf::Table{{"markTabId", 6}});
-  settle();
-  auto dialog = std::dynamic_pointer_cast<RulesAlertLayer>(alerts.getAlertArr().back());
-  ASSERT_NE(dialog, nullptr);
-  ASSERT_NE(dialog->getFrameNode()->getTitle(), nullptr);
-  const pf::Rect title = worldBox(*dialog->getFrameNode()->getTitle());
-  ASSERT_TRUE(title.intersectsRect(worldBox(*line))) << "the title lies where the line is";
-
-  const pf::Image shown = testsupport::screenshot("version_line_under_dialog");
-  line->setVisible(false);
-  const pf::Image hidden = pf::ScreenCapture::captureRunningScene();
-  // Drawn under the dialog, the grey line shows at most faintly through the title (whose stand-in
-  // picture is slightly translucent) and the dialog's shade; drawn over it, it stands out whole.
-  int strongest = 0;
-  for (int y = static_cast<int>(title.getMinY()); y < static_cast<int>(title.getMaxY()); ++y)
-    for (int x = static_cast<int>(title.getMinX()); x < static_cast<int>(title.getMaxX()); ++x) {
-      const pf::Image::Pixel a = shown.pixel(x, 639 - y), b = hidden.pixel(x, 639 - y);
-      strongest = std::max({strongest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-  EXPECT_LT(strongest, 24) << "the line shows over the title";
-}
-
-// The room picker's own title stands at the top centre too: the line keeps above it.
+// The room picker's own title stands at the top centre: the button with its line keeps clear of it.
 TEST_F(VersionLineTest, TheLineKeepsClearOfAScreensTitle) {
   if constexpr (kIsRelease) GTEST_SKIP() << "release builds show no version line";
   pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");  // the pictures named from the source root
@@ -124,9 +100,8 @@ TEST_F(VersionLineTest, TheLineKeepsClearOfAScreensTitle) {
   ASSERT_NE(rooms, nullptr);
   const pf::SpritePtr& title = rooms->getRoomRootLayer()->getRoomMenu()->getTitle();
   ASSERT_NE(title, nullptr);
-  pf::Text* line = findVersionLine(runningScene());
-  ASSERT_NE(line, nullptr);
-  hideDeveloperButton();
+  ASSERT_NE(findVersionLine(runningScene()), nullptr);
+  auto line = button()->getButtonNode();
 
   const pf::Image both = testsupport::screenshot("version_line_room_title");
   line->setVisible(false);
@@ -138,7 +113,7 @@ TEST_F(VersionLineTest, TheLineKeepsClearOfAScreensTitle) {
   for (int y = 0; y < both.height(); ++y)
     for (int x = 0; x < both.width(); ++x)
       shared += !(both.pixel(x, y) == titleOnly.pixel(x, y)) && !(both.pixel(x, y) == lineOnly.pixel(x, y));
-  EXPECT_EQ(shared, 0) << "pixels that the line and the title both draw";
+  EXPECT_EQ(shared, 0) << "pixels that the button with its line and the title both draw";
 }
 
 }  // namespace

@@ -109,5 +109,19 @@ TEST_F(UpdateManagerTest, TheGamesCheckGoesToTheVersionServiceAndAnswersOnTheBus
   unregAllLaunchMsg(this);
 }
 
+// The game asks after every login; a package without a version server asks nothing and hears a
+// failed check at once.
+TEST_F(UpdateManagerTest, WithoutAVersionServerTheGamesCheckAsksNothingAndFailsAtOnce) {
+  launchSettings().versionServiceHost.clear();
+  std::optional<pf::Table> answer;
+  regLaunchMsg(this, [&](const std::string&, const BusPayload& p) { answer = p.data; }, "e_response_check_update");
+  EXPECT_TRUE(update().requestVersion(true));
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(*answer, (pf::Table{{"isAuto", true}, {"code", 0}, {"hasUpdate", false}}));
+  for (int i = 0; i < 10; ++i) step(0.1f);
+  for (const auto& e : server->exchanges()) EXPECT_NE(e.path, "/version_update");
+  unregAllLaunchMsg(this);
+}
+
 }  // namespace
 }  // namespace mj::launch::test

@@ -1,5 +1,6 @@
 #include "support/LoopbackGameServer.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "services/network/ProtoConfig.h"
@@ -9,8 +10,9 @@
 
 namespace testsupport {
 
-LoopbackGameServer::LoopbackGameServer(std::vector<std::string> httpAddresses, std::string salt)
-    : http_(std::move(httpAddresses)),
+LoopbackGameServer::LoopbackGameServer(std::vector<std::string> httpAddresses, std::string salt, Ports ports)
+    : tcp_({"127.0.0.1"}, ports.tcp),
+      http_(std::move(httpAddresses), ports.http),
       salt_(std::move(salt)),
       socketHost_(mj::getProto().socket_c2s),
       httpHost_(mj::getProto().http_c2s) {
@@ -26,6 +28,7 @@ void LoopbackGameServer::poll(int waitMs) {
     if (c && !c->input.empty()) takeFrames(id, c->input);
   }
   http_.poll(0);
+  sendDueHeartbeats();
 }
 
 bool LoopbackGameServer::clientConnected() {
@@ -44,14 +47,18 @@ void LoopbackGameServer::takeFrames(int connection, std::string& input) {
     if (input.size() < length + 2) return;
     std::string package = input.substr(2, length);
     input.erase(0, length + 2);
-    onTcpRequest(connection, package);
+    if (!onTcpRequest(connection, package)) {
+      input.clear();
+      return;
+    }
   }
 }
 
-void LoopbackGameServer::onTcpRequest(int connection, const std::string& package) {
+bool LoopbackGameServer::onTcpRequest(int connection, const std::string& package) {
   auto message = socketHost_.dispatch(package);
   if (!message || message.value().kind != pf::SprotoMessage::Kind::Request) {
-    throw std::runtime_error("loopback server got a bad package: " + (message ? "not a request" : message.error()));
+    refuseFrame(connection, message ? "not a request" : message.error());
+    return false;
   }
   Received r;
   r.name = message.value().name;
@@ -64,7 +71,7 @@ void LoopbackGameServer::onTcpRequest(int connection, const std::string& package
   }
   r.uid = uidOf(connection);
   received_.push_back(r);
-  if (!r.session || modeOf(r.name) != Mode::Answer) return;
+  if (!r.session || modeOf(r.name) != Mode::Answer) return true;
   answering_ = true;
   const pf::Table record = answerFor(r);
   answering_ = false;
@@ -72,6 +79,61 @@ void LoopbackGameServer::onTcpRequest(int connection, const std::string& package
   auto pushes = std::move(afterAnswer_);
   afterAnswer_.clear();
   for (const auto& [to, bytes] : pushes) tcp_.send(to, bytes);
+  return true;
+}
+
+// A frame nobody can read ends its own connection only, as a server guards itself against one
+// broken or hostile client.
+void LoopbackGameServer::refuseFrame(int connection, const std::string& why) {
+  std::fprintf(stderr, "loopback server: connection %d sent a malformed frame (%s); it is closed\n", connection,
+               why.c_str());
+  refusedFrames_.emplace_back(connection, why);
+  tcp_.close(connection);
+}
+
+void LoopbackGameServer::startHeartbeats(std::function<double()> clock, double every) {
+  heartbeatClock_ = std::move(clock);
+  heartbeatEvery_ = every;
+  nextHeartbeat_.reset();
+  heartbeatsOn_ = true;
+}
+
+void LoopbackGameServer::sendDueHeartbeats() {
+  if (!heartbeatClock_ || !heartbeatsOn_ || tcp_.isPaused()) return;
+  const double now = heartbeatClock_();
+  if (nextHeartbeat_ && now < *nextHeartbeat_) return;
+  nextHeartbeat_ = now + heartbeatEvery_;
+  const std::string bytes = pushFrame(mj::kHeartbeatMessage, pf::Table());
+  for (const auto& [connection, uid] : connectionUids_) {
+    const auto* c = tcp_.connection(connection);
+    if (!c || !c->open) continue;
+    tcp_.send(connection, bytes);
+    ++heartbeatsSent_;
+  }
+}
+
+void LoopbackGameServer::dropClient(std::optional<int> connection) { tcp_.drop(connection.value_or(tcp_.latest())); }
+
+void LoopbackGameServer::pause() {
+  tcp_.setPaused(true);
+  http_.connections().setPaused(true);
+}
+
+void LoopbackGameServer::resume() {
+  tcp_.setPaused(false);
+  http_.connections().setPaused(false);
+}
+
+void LoopbackGameServer::stop() {
+  tcp_.stop();
+  http_.connections().stop();
+  connectionUids_.clear();
+  afterAnswer_.clear();
+}
+
+void LoopbackGameServer::restart() {
+  tcp_.listen();
+  http_.connections().listen();
 }
 
 std::optional<std::int64_t> LoopbackGameServer::uidOf(int connection) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Table.h"
@@ -12,6 +13,12 @@
 #include "support/LoopbackTcpServer.h"
 
 namespace testsupport {
+
+// The ports a loopback server listens on; 0 lets the system choose one.
+struct LoopbackServerPorts {
+  int tcp = 0;
+  int http = 0;
+};
 
 // A game server on loopback for tests, speaking the client's message schemas: over TCP it takes
 // framed requests and answers, pushes, holds, drops, splits and merges frames and closes; over HTTP
@@ -34,7 +41,12 @@ class LoopbackGameServer {
   // test answers, or drop it.
   enum class Mode { Answer, Hold, Drop };
 
-  explicit LoopbackGameServer(std::vector<std::string> httpAddresses = {"127.0.0.1"}, std::string salt = {});
+  using Ports = LoopbackServerPorts;
+  // The game server's heartbeat rhythm: every check of the client's watchdog (12 s) hears two.
+  static constexpr double kHeartbeatEvery = 5;
+
+  explicit LoopbackGameServer(std::vector<std::string> httpAddresses = {"127.0.0.1"}, std::string salt = {},
+                              Ports ports = {});
 
   int tcpPort() const { return tcp_.port(); }
   int httpPort() const { return http_.port(); }
@@ -73,9 +85,34 @@ class LoopbackGameServer {
   // HTTP: answers a held post.
   void answerHttp(const Received& request, const pf::Table& record, int status = 200);
 
+  // Sends "heartbeat" to every connection that has logged in: at the next poll and then every
+  // `every` seconds of the clock, while they are on.
+  void startHeartbeats(std::function<double()> clock, double every = kHeartbeatEvery);
+  void setHeartbeatsOn(bool on) { heartbeatsOn_ = on; }
+  bool heartbeatsOn() const { return heartbeatsOn_; }
+  std::size_t heartbeatsSent() const { return heartbeatsSent_; }
+
+  // What befalls a server and its network, for the reconnect tests:
+  // the connection is cut under a live server (the client reads a reset; the latest one by default);
+  void dropClient(std::optional<int> connection = std::nullopt);
+  // the server stands still (nothing accepted, read, answered or sent) until it resumes;
+  void pause();
+  void resume();
+  // the server ends (listening and every connection) and starts again on the same ports; the
+  // world it keeps, the logins of the connections it forgets.
+  void stop();
+  void restart();
+
+  // The connections closed for a frame that is no request of the schemas, with the reason. The
+  // server serves the others on.
+  const std::vector<std::pair<int, std::string>>& refusedFrames() const { return refusedFrames_; }
+
  private:
   void takeFrames(int connection, std::string& input);
-  void onTcpRequest(int connection, const std::string& package);
+  // False when the package is refused and its connection closed.
+  bool onTcpRequest(int connection, const std::string& package);
+  void refuseFrame(int connection, const std::string& why);
+  void sendDueHeartbeats();
   void onHttpExchange(LoopbackHttpServer& http, LoopbackHttpServer::Exchange& exchange);
   pf::Table answerFor(const Received& request);
   Mode modeOf(const std::string& name) const;
@@ -92,6 +129,12 @@ class LoopbackGameServer {
   std::map<int, std::int64_t> connectionUids_;
   bool answering_ = false;
   std::vector<std::pair<int, std::string>> afterAnswer_;  // connection, framed push
+  std::vector<std::pair<int, std::string>> refusedFrames_;
+  std::function<double()> heartbeatClock_;
+  double heartbeatEvery_ = kHeartbeatEvery;
+  std::optional<double> nextHeartbeat_;
+  bool heartbeatsOn_ = false;
+  std::size_t heartbeatsSent_ = 0;
 };
 
 }  // namespace testsupport

@@ -41,7 +41,7 @@ const char* reason(int status) {
 
 }  // namespace
 
-LoopbackHttpServer::LoopbackHttpServer(std::vector<std::string> addresses) : tcp_(std::move(addresses)) {}
+LoopbackHttpServer::LoopbackHttpServer(std::vector<std::string> addresses, int port) : tcp_(std::move(addresses), port) {}
 
 void LoopbackHttpServer::poll(int waitMs) {
   tcp_.poll(waitMs);
@@ -106,6 +106,21 @@ void LoopbackHttpServer::answer(int exchangeId, int status, const std::string& b
 
 void LoopbackHttpServer::answerUntilClose(int exchangeId, int status, const std::string& body) {
   reply(exchangeId, status, "", body);
+}
+
+void LoopbackHttpServer::answerPartly(int exchangeId, int status, std::size_t length, const std::string& firstBytes) {
+  Exchange* e = exchange(exchangeId);
+  if (!e || e->answered) return;
+  e->answered = true;
+  tcp_.send(e->connection, "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
+                               "\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n" +
+                               firstBytes);
+}
+
+void LoopbackHttpServer::sendPart(int exchangeId, const std::string& bytes) {
+  Exchange* e = exchange(exchangeId);
+  auto* c = e ? tcp_.connection(e->connection) : nullptr;
+  if (c && c->open) tcp_.send(e->connection, bytes);
 }
 
 void LoopbackHttpServer::reply(int exchangeId, int status, const std::string& headers, const std::string& body) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,9 +26,12 @@ class LoopbackHttpServer {
   };
   using Handler = std::function<void(LoopbackHttpServer&, Exchange&)>;
 
-  explicit LoopbackHttpServer(std::vector<std::string> addresses = {"127.0.0.1"});
+  // On the given port, or (0) one the system chooses.
+  explicit LoopbackHttpServer(std::vector<std::string> addresses = {"127.0.0.1"}, int port = 0);
 
   int port() const { return tcp_.port(); }
+  // The connections underneath: stopping, listening again, standing still.
+  LoopbackTcpServer& connections() { return tcp_; }
   void setHandler(Handler handler) { handler_ = std::move(handler); }
   void poll(int waitMs = 1);
 
@@ -35,6 +39,11 @@ class LoopbackHttpServer {
               const std::string& contentType = "application/octet-stream");
   // An answer that declares no length: its body ends where the connection closes.
   void answerUntilClose(int exchangeId, int status, const std::string& body);
+  // The head of an answer declaring `length` bytes of body, and the first of them; the connection
+  // stays open for sendPart, as a slow or stalled server's would.
+  void answerPartly(int exchangeId, int status, std::size_t length, const std::string& firstBytes);
+  // More of a partly sent body (nothing once the client has gone).
+  void sendPart(int exchangeId, const std::string& bytes);
   std::vector<int> waiting() const;  // exchanges not yet answered, in order of arrival
   const std::vector<Exchange>& exchanges() const { return exchanges_; }
   Exchange* exchange(int id);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace testsupport {
@@ -25,8 +26,9 @@ int listenOn(const std::string& address, int port, int& chosenPort) {
   sa.sin_port = htons(static_cast<uint16_t>(port));
   ::inet_pton(AF_INET, address.c_str(), &sa.sin_addr);
   if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(fd, 16) != 0) {
+    const std::string why = std::strerror(errno);
     ::close(fd);
-    throw std::runtime_error("cannot listen on " + address);
+    throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port) + ": " + why);
   }
   socklen_t len = sizeof sa;
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
@@ -37,11 +39,34 @@ int listenOn(const std::string& address, int port, int& chosenPort) {
 
 }  // namespace
 
-LoopbackTcpServer::LoopbackTcpServer(std::vector<std::string> addresses) {
-  for (const auto& address : addresses) {
+LoopbackTcpServer::LoopbackTcpServer(std::vector<std::string> addresses, int port)
+    : addresses_(std::move(addresses)), port_(port) {
+  listen();
+}
+
+void LoopbackTcpServer::listen() {
+  if (!listeners_.empty()) return;
+  for (const auto& address : addresses_) {
     int fd = listenOn(address, port_, port_);
     listeners_.emplace_back(fd, address);
   }
+}
+
+void LoopbackTcpServer::stop() {
+  stopListening();
+  for (auto& [id, c] : connections_) {
+    if (c.open) shut(c);
+  }
+}
+
+// A zero linger makes the close a reset instead of an orderly end.
+void LoopbackTcpServer::drop(int id) {
+  Connection* c = connection(id);
+  if (!c || !c->open) return;
+  linger abort{1, 0};
+  ::setsockopt(c->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+  c->output.clear();
+  shut(*c);
 }
 
 LoopbackTcpServer::~LoopbackTcpServer() {
@@ -68,6 +93,10 @@ LoopbackTcpServer::Connection* LoopbackTcpServer::connection(int id) {
 }
 
 void LoopbackTcpServer::poll(int waitMs) {
+  if (paused_) {
+    ::poll(nullptr, 0, waitMs);
+    return;
+  }
   std::vector<pollfd> fds;
   for (auto& [fd, address] : listeners_) fds.push_back({fd, POLLIN, 0});
   for (auto& [id, c] : connections_) {
@@ -116,6 +145,7 @@ void LoopbackTcpServer::readFrom(Connection& c) {
 }
 
 void LoopbackTcpServer::writeTo(Connection& c) {
+  if (paused_) return;
   while (!c.output.empty()) {
     ssize_t n = ::send(c.fd, c.output.data(), c.output.size(), MSG_NOSIGNAL);
     if (n <= 0) return;
@@ -134,7 +164,7 @@ void LoopbackTcpServer::close(int id) {
   Connection* c = connection(id);
   if (!c || !c->open) return;
   writeTo(*c);
-  if (c->output.empty()) {
+  if (c->output.empty() && !paused_) {
     shut(*c);
   } else {
     c->closeWhenDrained = true;

@@ -6,9 +6,9 @@
 
 namespace testsupport {
 
-// A TCP listener on loopback addresses with an OS-chosen port, driven by the test through poll():
-// it accepts, reads what has arrived and writes what is queued. Nothing blocks except the short
-// wait poll() is given.
+// A TCP listener on loopback addresses, on a given port or one the system chooses, driven by the
+// test through poll(): it accepts, reads what has arrived and writes what is queued. Nothing blocks
+// except the short wait poll() is given.
 class LoopbackTcpServer {
  public:
   struct Connection {
@@ -20,8 +20,9 @@ class LoopbackTcpServer {
     bool closeWhenDrained = false;
   };
 
-  // Every address listens on the same port; the first chooses it.
-  explicit LoopbackTcpServer(std::vector<std::string> addresses = {"127.0.0.1"});
+  // Every address listens on the same port: the one given, or (0) one the system chooses for the
+  // first address.
+  explicit LoopbackTcpServer(std::vector<std::string> addresses = {"127.0.0.1"}, int port = 0);
   ~LoopbackTcpServer();
   LoopbackTcpServer(const LoopbackTcpServer&) = delete;
   LoopbackTcpServer& operator=(const LoopbackTcpServer&) = delete;
@@ -41,13 +42,26 @@ class LoopbackTcpServer {
   // Stops accepting: later connects are refused.
   void stopListening();
 
+  // Ends a connection at once, as a socket destroyed under a live server: the peer reads a reset.
+  void drop(int id);
+  // Ends as a process that quits: no more listening, every connection closed.
+  void stop();
+  // Listens again on the same port.
+  void listen();
+  // A server that stands still, as a stopped process: nothing is accepted, read or written until
+  // it resumes; the system keeps what arrives meanwhile.
+  void setPaused(bool paused) { paused_ = paused; }
+  bool isPaused() const { return paused_; }
+
  private:
   void acceptAll();
   void readFrom(Connection& c);
   void writeTo(Connection& c);
   void shut(Connection& c);
 
+  std::vector<std::string> addresses_;
   int port_ = 0;
+  bool paused_ = false;
   std::vector<std::pair<int, std::string>> listeners_;  // fd, address
   std::map<int, Connection> connections_;
   int nextId_ = 1;

@@ -51,6 +51,9 @@ class NetworkFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    // A frame the server cannot read closes the client's connection: a client fault, unless the
+    // case sent it on purpose.
+    EXPECT_EQ(server->refusedFrames().size(), expectedRefusedFrames) << "the server refused a frame of the client";
     server.reset();
     resetAll();
   }
@@ -112,6 +115,7 @@ class NetworkFixture : public ::testing::Test {
   }
 
   std::unique_ptr<LoopbackGameServer> server;
+  std::size_t expectedRefusedFrames = 0;
 };
 
 // Records the bus events of the given names, in order, with their payloads.

@@ -10,6 +10,7 @@
 #include "services/configs/VersionConfig.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/UpdateFolder.h"
 
 namespace mj {
 
@@ -53,6 +54,7 @@ void Boot::initPath() {
     }
   }
   if (!files.isDirectoryExist(writable)) files.createDirectory(writable);
+  pf::UpdateFolder::set(regeng);
   kRegengPath = regeng;
 }
 

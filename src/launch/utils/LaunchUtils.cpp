@@ -99,7 +99,13 @@ std::shared_ptr<pf::HttpRequest> LaunchUtils::createHTTPRequest(
   if (!body.empty()) request->setRequestData(body);
   if (limits.maxResponseBytes > 0) request->setMaxResponseSize(limits.maxResponseBytes);
   if (limits.timeoutSeconds > 0) request->setTimeout(limits.timeoutSeconds);
-  request->send();
+  if (!limits.responseFile.empty()) request->setResponseFile(limits.responseFile);
+  if (limits.stallSeconds > 0) request->setStallLimit(limits.stallSeconds, limits.stallMinBytes);
+  if (!request->send()) {
+    print_launch(".....error: network.createHTTPRequest not sent: " + redactUrlSecrets(url) + " " +
+                 request->getErrorMessage());
+    return nullptr;
+  }
   return request;
 }
 

@@ -13,10 +13,15 @@
 
 namespace mj::launch {
 
-// How long a request may take and how long its answer may be; 0 bounds neither.
+// How long a request may take and how long its answer may be; 0 bounds neither. With a response
+// file the body goes to that file instead of memory; with a stall time the request fails when fewer
+// than stallMinBytes arrive in any stallSeconds.
 struct HttpLimits {
   std::size_t maxResponseBytes = 0;
   double timeoutSeconds = 0;
+  std::string responseFile;
+  double stallSeconds = 0;
+  std::size_t stallMinBytes = 0;
 };
 
 // The launcher's own utilities: files, HTTP requests, digests, layouts, version codes, dates and
@@ -40,7 +45,8 @@ class LaunchUtils {
   static bool appendToFile(const std::string& path, const std::string& text, std::string* error = nullptr);
 
   // Sends a request of method "GET" or "POST" at once and returns it; the callback gets it when it
-  // completes. Another method is logged and gives nothing.
+  // completes. Another method is logged and gives nothing, and so does a request that could not be
+  // sent (its callback never runs).
   using HttpCallback = std::function<void(const std::shared_ptr<pf::HttpRequest>&)>;
   static std::shared_ptr<pf::HttpRequest> createHTTPRequest(HttpCallback callback, const std::string& url,
                                                             const std::string& method = "GET",

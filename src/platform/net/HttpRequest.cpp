@@ -26,6 +26,8 @@ bool HttpRequest::send() {
   status_ = 0;
   response_.clear();
   error_.clear();
+  failure_ = Failure::None;
+  received_ = 0;
   return HttpService::getInstance().start(shared_from_this());
 }
 

@@ -38,6 +38,16 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   // The most bytes of answer body taken; a longer answer fails, with no status and no body, as
   // soon as it is declared or received. 0: no bound.
   void setMaxResponseSize(std::size_t bytes) { maxResponse_ = bytes; }
+  // The answer's body goes into this file (created or emptied when the request is sent) instead of
+  // memory, so a large answer costs no memory; the response data stays empty. What a failed
+  // exchange wrote stays for the sender to remove.
+  void setResponseFile(std::string path) { responseFile_ = std::move(path); }
+  // A transfer that takes in fewer than `minBytes` in any `seconds` of the frame clock, waiting for
+  // the answer included, fails as stalled: a server that sends a byte now and then cannot hold it.
+  void setStallLimit(double seconds, std::size_t minBytes) {
+    stallSeconds_ = seconds;
+    stallMinBytes_ = minBytes;
+  }
   // What the sender wants back in the completion (a session number, for one).
   void setUserData(std::any data) { userData_ = std::move(data); }
   const std::any& getUserData() const { return userData_; }
@@ -53,6 +63,10 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   long getStatusCode() const { return status_; }          // 0 when no answer came
   const std::string& getResponseData() const { return response_; }
   const std::string& getErrorMessage() const { return error_; }
+  // How the exchange failed, so that a sender can tell a server to try again from one that is not.
+  enum class Failure { None, Transfer, TooLong, Stalled, Storage };
+  Failure getFailure() const { return failure_; }
+  std::size_t getReceivedBytes() const { return received_; }
 
  private:
   friend class HttpService;
@@ -67,11 +81,20 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   std::vector<FormPart> form_;
   double timeout_ = 0;
   std::size_t maxResponse_ = 0;
+  std::string responseFile_;
+  double stallSeconds_ = 0;
+  std::size_t stallMinBytes_ = 0;
   std::any userData_;
   int readyState_ = kOpened;
   long status_ = 0;
   std::string response_;
   std::string error_;
+  Failure failure_ = Failure::None;
+  bool unreachable_ = false;  // the failure was the server's absence or silence
+  std::size_t received_ = 0;
+  double windowStart_ = 0;     // the frame clock's time when the stall window began
+  std::size_t windowBytes_ = 0;  // bytes received by then
+  void* file_ = nullptr;         // FILE* of the response file while the body arrives
   void* easy_ = nullptr;      // CURL*
   void* headerList_ = nullptr;  // curl_slist*
   void* mime_ = nullptr;        // curl_mime*

@@ -1,7 +1,12 @@
 #include "platform/net/HttpService.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,14 +38,39 @@ std::optional<std::string> fillForm(curl_mime* mime, const std::vector<HttpReque
   return std::nullopt;
 }
 
+// A new or emptied file that is written only where it stands: a symbolic link in its place is refused.
+FILE* openResponseFile(const std::string& path, std::string& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+  if (!file) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+  }
+  return file;
+}
+
+double frameClock() { return Director::getInstance().getScheduler().getTime(); }
+
 }  // namespace
 
 std::size_t HttpService::receive(char* data, std::size_t size, std::size_t count, void* request) {
   HttpRequest& r = *static_cast<HttpRequest*>(request);
   const std::size_t bytes = size * count;
   // Returning less than was given stops the transfer with a write error.
-  if (r.maxResponse_ > 0 && bytes > r.maxResponse_ - r.response_.size()) return 0;
-  r.response_.append(data, bytes);
+  if (r.maxResponse_ > 0 && bytes > r.maxResponse_ - r.received_) {
+    r.failure_ = HttpRequest::Failure::TooLong;
+    return 0;
+  }
+  if (r.file_) {
+    if (std::fwrite(data, 1, bytes, static_cast<FILE*>(r.file_)) != bytes) {
+      r.failure_ = HttpRequest::Failure::Storage;
+      r.error_ = "cannot write " + r.responseFile_ + ": " + std::strerror(errno);
+      return 0;
+    }
+  } else {
+    r.response_.append(data, bytes);
+  }
+  r.received_ += bytes;
   return bytes;
 }
 
@@ -91,6 +121,16 @@ bool HttpService::start(const std::shared_ptr<HttpRequest>& request) {
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
   if (r.timeout_ > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout_ * 1000));
   r.easy_ = easy;
+  r.windowStart_ = frameClock();
+  r.windowBytes_ = 0;
+  if (!r.responseFile_.empty()) {
+    r.file_ = openResponseFile(r.responseFile_, r.error_);
+    if (!r.file_) {
+      stop(r);
+      r.failure_ = HttpRequest::Failure::Storage;
+      return false;
+    }
+  }
   if (r.method_ == HttpRequest::Method::Post && !r.form_.empty()) {
     curl_mime* mime = curl_mime_init(easy);
     r.mime_ = mime;
@@ -127,11 +167,39 @@ void HttpService::stop(HttpRequest& request) {
   curl_easy_cleanup(easy);
   curl_slist_free_all(static_cast<curl_slist*>(request.headerList_));
   curl_mime_free(static_cast<curl_mime*>(request.mime_));
+  // What the file still buffered is written here: a body that did not reach the disk is no answer.
+  if (request.file_ && std::fclose(static_cast<FILE*>(request.file_)) != 0 && request.status_ != 0) {
+    request.status_ = 0;
+    request.failure_ = HttpRequest::Failure::Storage;
+    request.error_ = "cannot write " + request.responseFile_ + ": " + std::strerror(errno);
+  }
+  request.file_ = nullptr;
   request.easy_ = nullptr;
   request.headerList_ = nullptr;
   request.mime_ = nullptr;
   active_.erase(easy);  // may release the request: nothing of it is used after this
 }
+
+namespace {
+
+// The transfer failed because the server could not be reached or went silent, not because of the
+// request the client made.
+bool unreachable(int curlCode) {
+  switch (curlCode) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 void HttpService::finish(HttpRequest& request, int curlCode) {
   long status = 0;
@@ -139,12 +207,35 @@ void HttpService::finish(HttpRequest& request, int curlCode) {
   request.status_ = curlCode == CURLE_OK ? status : 0;
   request.readyState_ = HttpRequest::kDone;
   if (curlCode == CURLE_OK) return;
+  if (request.failure_ == HttpRequest::Failure::Storage) return;  // its reason is given
   if (request.maxResponse_ > 0 && (curlCode == CURLE_WRITE_ERROR || curlCode == CURLE_FILESIZE_EXCEEDED)) {
     request.response_.clear();  // a part of an answer is no answer
+    request.failure_ = HttpRequest::Failure::TooLong;
     request.error_ = "the answer is longer than " + std::to_string(request.maxResponse_) + " bytes";
   } else {
+    request.failure_ = HttpRequest::Failure::Transfer;
     request.error_ = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    request.unreachable_ = unreachable(curlCode);
   }
+}
+
+// Each stall window must bring its bytes; one that does not ends the exchange.
+bool HttpService::stalled(HttpRequest& request, double now) {
+  if (request.stallSeconds_ <= 0 || request.readyState_ == HttpRequest::kDone) return false;
+  if (now - request.windowStart_ < request.stallSeconds_) return false;
+  if (request.received_ - request.windowBytes_ >= request.stallMinBytes_) {
+    request.windowStart_ = now;
+    request.windowBytes_ = request.received_;
+    return false;
+  }
+  request.status_ = 0;
+  request.readyState_ = HttpRequest::kDone;
+  request.response_.clear();
+  request.failure_ = HttpRequest::Failure::Stalled;
+  char why[96];
+  std::snprintf(why, sizeof why, "stalled: fewer than %zu bytes in %g s", request.stallMinBytes_, request.stallSeconds_);
+  request.error_ = why;
+  return true;
 }
 
 void HttpService::poll() {
@@ -160,14 +251,19 @@ void HttpService::poll() {
     finish(*request, msg->data.result);
     done.push_back(request);
   }
+  const double now = frameClock();
+  for (auto& [easy, request] : active_) {
+    if (stalled(*request, now)) done.push_back(request);
+  }
   // Handles are released before any callback runs, so a callback may send new requests freely.
   for (auto& request : done) stop(*request);
   if (active_.empty()) pollEveryFrame(false);
   for (auto& request : done) {
     if (!request->error_.empty()) {
-      // The query may carry a signature: only the address is logged.
-      platformLog(LogLevel::Error, "HttpRequest " + request->url_.substr(0, request->url_.find('?')) + ": " +
-                                       request->error_);
+      // The query may carry a signature: only the address is logged. A server out of reach is the
+      // network's weather, which every caller answers; anything else is the client's own fault.
+      platformLog(request->unreachable_ ? LogLevel::Info : LogLevel::Error,
+                  "HttpRequest " + request->url_.substr(0, request->url_.find('?')) + ": " + request->error_);
     }
     if (request->onDone_) request->onDone_(request);
   }

@@ -32,6 +32,8 @@ class HttpService {
   bool start(const std::shared_ptr<HttpRequest>& request);
   void stop(HttpRequest& request);
   void finish(HttpRequest& request, int curlCode);
+  // True when the request has gone a stall window without its bytes; it is then marked done.
+  static bool stalled(HttpRequest& request, double now);
   void pollEveryFrame(bool on);
 
   void* multi_ = nullptr;  // CURLM*

@@ -4,6 +4,7 @@
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/UpdateFolder.h"
 #include "platform/render/PlaceholderImage.h"
 
 namespace pf {
@@ -18,6 +19,12 @@ std::optional<Image> decodeFile(const std::string& path) {
   auto bytes = FileUtils::readRegularFile(path, FileUtils::kMaxReadSize);
   if (!bytes) return std::nullopt;
   return Image::decode(bytes.value());
+}
+
+// A hot update's picture that does not decode must not hide the package's good one of that name.
+std::optional<Image> decodePackagedCopy(const std::string& key) {
+  const std::string packaged = UpdateFolder::fallbackForUndecodable(key);
+  return packaged.empty() ? std::nullopt : decodeFile(packaged);
 }
 
 }  // namespace
@@ -53,6 +60,7 @@ TexturePtr TextureCache::addImage(const std::string& name) {
   if (key == name && (name.empty() || !FileUtils::getInstance().isFileExist(name)))
     return placeholderFor(name, "image not found");
   auto image = Image::decode(FileUtils::getInstance().getDataFromFile(key));
+  if (!image) image = decodePackagedCopy(key);
   if (!image) return placeholderFor(name, "image not decoded");
   auto tex = Texture::create(std::move(*image), key);
   textures_[key] = tex;
@@ -94,6 +102,7 @@ void TextureCache::processAsyncLoads() {
       continue;
     }
     std::optional<Image> image = it->image.get();
+    if (!image) image = decodePackagedCopy(it->key);  // rare: on the main thread, which owns the search paths
     TexturePtr tex;
     if (auto cached = textures_.find(it->key); cached != textures_.end()) tex = cached->second;
     else if (image) tex = textures_[it->key] = Texture::create(std::move(*image), it->key);

@@ -72,6 +72,8 @@ bool SocketClient::connect(const std::string& host, int port, std::function<void
   delayEnableConnectHandle_ = pf::Timer::scheduleOnce(
       scheduler(), [] { print_socket("SocketClient enableConnect"); }, kConnectGuardTime, this);
   heartbeatTickScheduler_.cancel();
+  // The keepalive belongs to the connection that had it; the login starts it again on the new one.
+  stopSendHeadbeat();
   ++attempt_;
   conn_callback_ = std::move(onConnected);
   tcp_socket_.connect(target, port, false);
@@ -258,9 +260,12 @@ void SocketClient::close(bool silent) {
   if (!isConnected() && !tcp_socket_.isConnecting()) return;
   if (announcingEnd_ && *announcingEnd_ != attempt_) return;  // the one announced has ended already
   print_socket("SocketClient:close begin");
+  const std::uint64_t closing = attempt_;
   disabelPush_ = silent;
   tcp_socket_.close();
-  tcp_socket_.disconnect();
+  // The listeners of the announced close may have connected again already: the socket the
+  // wrapper holds now is that new one, and it stays.
+  if (attempt_ == closing) tcp_socket_.disconnect();
   disabelPush_ = false;
   print_socket("SocketClient:close end");
 }

@@ -91,13 +91,7 @@ std::string Utils::timestampToDateString(std::int64_t time, int style) {
   return out;
 }
 
-std::string Utils::localDateTimeText(std::int64_t time) {
-  const std::time_t t = static_cast<std::time_t>(time);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[64];
-  return std::strftime(text, sizeof text, "%x %X", &local) ? text : "";
-}
+std::string Utils::localDateTimeText(std::int64_t time) { return timestampToDateString(time, 1); }
 
 bool Utils::boolWithString(const pf::Table& value, const pf::Table& defaultValue) {
   if (value.is_boolean()) return value.get<bool>();

@@ -29,7 +29,8 @@ class Utils {
   static std::int64_t dateStringToTimestamp(const pf::Table& text);
   // Style 1 "Y-m-d H:M:S", 2 "Y-m-d H:M" (also for any style outside 1 to 4), 3 "Y-m-d H", 4 "Y-m-d".
   static std::string timestampToDateString(std::int64_t time = 0, int style = 2);
-  // The local date and time as the locale writes them ("%x %X"), as chat records show a send time.
+  // The local date and time year first ("2020-09-13 12:24:40"), as chat records show a send time to a
+  // Chinese reader whatever the machine's locale.
   static std::string localDateTimeText(std::int64_t time);
   static bool boolWithString(const pf::Table& value, const pf::Table& defaultValue = nullptr);
   // Ends the engine's run loop.

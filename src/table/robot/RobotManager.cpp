@@ -82,8 +82,9 @@ std::optional<pf::Table> RobotManager::getSingleGamePlayerTable(int uid) {
   };
   player["nickname"] = field("nickname", kNickname, uid == kSelfRobotId ? "自己" : "雀友");
   player["sex"] = field("sex", kSex, 0);
-  // Titles are ids of the title table; without one the seat shows none.
-  player["title"] = field("title", kTitle, 0);
+  // A robot's title is an id of the title table; the own seat's is the stored title text. Without
+  // one the seat reads as a newcomer.
+  player["title"] = field("title", kTitle, "雀坛新丁");
   player["lv"] = field("lv", kLv, 1);
   player["city"] = field("city", kCity, "中国");
   return player;

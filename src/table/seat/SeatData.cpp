@@ -195,6 +195,11 @@ SeatActionDataPtr SeatData::getAiActionWithUid(int uid) {
   if (!cards) return nullptr;
   if (cards->getEnableDraw()) return SeatWillAction::createWillDraw(this, uid, nullptr);
   if (cards->getEnableGangDraw()) return SeatWillAction::createWillGangDraw(this, uid, nullptr);
+  // A seat that may let go of nothing but its drawn tile and has no offer left (a ready seat that
+  // declined its win or kong) discards that tile, as the robot scheduler would for it.
+  if (cards->getNeedAutoDiscard() && cards->getOnlyEnableDiscardDrawCard()) {
+    return SeatWillAction::createWillDiscard(this, uid, cards->getDrawCardData());
+  }
   return nullptr;
 }
 

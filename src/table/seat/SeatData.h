@@ -102,7 +102,8 @@ class SeatData {
   // The settlement record of the finished round (the variant's settlement class); none in the base.
   virtual std::shared_ptr<SeatLocalSettleData> newSeatLocalSettleData() const { return nullptr; }
   virtual std::vector<int> getWinNextUids(const SeatActionDataPtr& action) const;
-  // The robot decision for a seat the client plays; the base only takes a draw that is due.
+  // The robot decision for a seat the client plays; the base only takes a draw that is due, or the
+  // discard of the drawn tile by a seat that may let go of nothing else and has no offer open.
   virtual SeatActionDataPtr getAiActionWithUid(int uid);
   // The own seat's winning tile ids, which a robot at another seat holds back from discarding.
   virtual std::vector<int> ai_beChowWinCardIdList(SeatPlayerCardsData& hand) const;

@@ -107,9 +107,7 @@ void SeatManager::initPublishListener() {
   // A flowed round ends by itself when its last draw finds no tile.
   publisherArr_.push_back(std::make_shared<PublishFlow>([](PublishBase&) {}));
   publisherArr_.push_back(std::make_shared<PublishUserGold>(passOn(&SeatManager::onPublishUserGold)));
-  // The online settle message, until the online mode manager takes it over.
-  publisherArr_.push_back(std::make_shared<PublishSettle>(
-      [this](PublishBase& push) { onPublishSeatSettle(push.getResponseModelAs<SeatOnlineSettleDataPtr>()); }));
+  // The online settle push is heard by the online mode manager, which hands it here first.
   publisherArr_.push_back(
       std::make_shared<PublishSeatRealTimeSettle>(passOn(&SeatManager::onPublishSeatRealTimeSettle)));
 }

@@ -111,7 +111,8 @@ class SeatManager : public ManagerBase {
   void onPublishLack(const pf::Table& data);
   void onPublishConfirmLose(const pf::Table& data);
   void onPublishUserGold(const pf::Table& data);
-  // The online settle message: taken when its game id is 0 or the round's.
+  // The online settle message, handed on by the online mode manager (the one listener of the push):
+  // taken when its game id is 0 or the round's.
   void onPublishSeatSettle(const pf::Table& data);
   void onPublishSeatSettle(const std::shared_ptr<SeatOnlineSettleData>& message);
   // The server's running-settlement record, handed to the round when it belongs to this table.

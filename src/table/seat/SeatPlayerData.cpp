@@ -14,11 +14,13 @@ SeatPlayerData::SingleGamePlayerTableReader& singleGameReader() {
   return reader;
 }
 
-// Refuses an entry whose keys have the wrong type, as every seat table record does.
-void checkTypes(pf::TableReader& reader) {
-  for (const char* key : {"uid", "sex", "title", "wins", "curWins", "straight", "vipLevel", "direction", "position"}) {
+// Refuses an entry whose keys have the wrong type, as every seat table record does. A title is an
+// id, or, for the own seat of single play, its text.
+void checkTypes(pf::TableReader& reader, const pf::Table& table) {
+  for (const char* key : {"uid", "sex", "wins", "curWins", "straight", "vipLevel", "direction", "position"}) {
     reader.optInteger(key);
   }
+  if (!pf::TableReader::field(table, "title").is_string()) reader.optInteger("title");
   reader.optNumber("gold");
   for (const char* key : {"online", "ready", "host", "isRobot"}) reader.optBoolean(key);
 }
@@ -39,7 +41,7 @@ pf::Result<std::shared_ptr<SeatPlayerData>> SeatPlayerData::read(const pf::Table
   using Read = pf::Result<std::shared_ptr<SeatPlayerData>>;
   if (table.is_null()) return Read::success(nullptr);
   pf::TableReader reader(table, "SeatPlayerData");
-  checkTypes(reader);
+  checkTypes(reader, table);
   if (!reader.ok()) return Read::failure(reader.error());
   return Read::success(std::make_shared<SeatPlayerData>(table));
 }

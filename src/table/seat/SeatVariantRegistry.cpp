@@ -10,6 +10,7 @@
 #include "table/seat/mjGuoBiao/GuoBiaoDealCardManager.h"
 #include "table/seat/mjGuoBiao/GuoBiaoSeatData.h"
 #include "table/seat/mjSiChuan/FengKuangXueZhanSeatData.h"
+#include "table/seat/mjSiChuan/SiChuanSeatData.h"
 #include "table/seat/mjSiChuan/XueLiuChengHeSeatData.h"
 #include "table/seat/mjSiChuan/XueZhanDaoDiSeatData.h"
 
@@ -24,6 +25,7 @@ std::map<int, SeatVariant>& variants() {
 
 void registerBuiltIns() {
   SeatWinData::setGuoBiaoPointCreator(GuoBiaoSeatData::createPointData);
+  SeatWinData::setSichuanPointCreator(SiChuanSeatData::createPointData);
   for (SeatVariant variant : {DaZhongSeatData::getVariant(), ErRenSeatData::getVariant(), XueLiuChengHeSeatData::getVariant(),
                                FengKuangXueZhanSeatData::getVariant(), XueZhanDaoDiSeatData::getVariant()}) {
     const int type = variant.gameType;

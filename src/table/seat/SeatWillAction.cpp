@@ -250,6 +250,8 @@ SeatActionDataPtr SeatWillAction::createWillGangDrawWin(SeatData* seat, int uid)
   return createWillWin(seat, uid, MjAction::kGangDrawWin);
 }
 
+// Declining clears the seat's offers; what is then due for it (its draw, or the discard of the drawn
+// tile when that is all it may let go) is the answer, else a claim window needs an explicit pass.
 SeatActionDataPtr SeatWillAction::createWillPass(SeatData* seat, int uid) {
   auto cards = seat ? seat->getPlayerCardsDataWithUid(uid) : nullptr;
   if (!cards) return warn("createWillPass", "no hand"), nullptr;

@@ -73,4 +73,10 @@ void SeatWinData::setGuiYangZhuoJiPointCreator(PointCreator creator) {
   guiYangCreator() = std::move(creator);
 }
 
+bool SeatWinData::hasGuoBiaoPointCreator() { return static_cast<bool>(guoBiaoCreator()); }
+
+bool SeatWinData::hasSichuanPointCreator() { return static_cast<bool>(sichuanCreator()); }
+
+bool SeatWinData::hasGuiYangZhuoJiPointCreator() { return static_cast<bool>(guiYangCreator()); }
+
 }  // namespace mj

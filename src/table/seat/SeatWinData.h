@@ -47,6 +47,9 @@ class SeatWinData {
   static void setGuoBiaoPointCreator(PointCreator creator);
   static void setSichuanPointCreator(PointCreator creator);
   static void setGuiYangZhuoJiPointCreator(PointCreator creator);
+  static bool hasGuoBiaoPointCreator();
+  static bool hasSichuanPointCreator();
+  static bool hasGuiYangZhuoJiPointCreator();
 
  private:
   const PointDataList& getPointDataArr(const PointCreator& creator);

@@ -324,6 +324,10 @@ class ControllerBase : public NodeBase,
   virtual void handleSysMarqueeInfo(const BusPayload& msg);
   virtual void handleOnUserItems(const BusPayload& msg);
   virtual void handleUserSystemInfo(const BusPayload& msg);
+  // The answer to a relief claim: a granted one reloads the profile, a refused one is told in a
+  // toast of that many seconds. The screens that offer relief listen for it.
+  static constexpr const char* kReliefFailedToast = "领取救济失败";
+  void answerReliefClaim(const BusPayload& msg, double toastSeconds);
 
   virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params);
   virtual AlertRootLayerPtr createAlertRootLayer(const pf::Table& params);

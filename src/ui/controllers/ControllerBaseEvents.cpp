@@ -93,6 +93,14 @@ void ControllerBase::handleImagePickerResult(const BusPayload& msg) {
 
 void ControllerBase::handleDidAddBean(const BusPayload&) { reloadProfile(); }
 
+void ControllerBase::answerReliefClaim(const BusPayload& msg, double toastSeconds) {
+  if (pf::TableReader::fieldAs<int>(msg.data, "code") == NetCode::OK) {
+    reloadProfile();
+  } else {
+    addToast(kReliefFailedToast, toastSeconds);
+  }
+}
+
 // Angle brackets would read as markup in the dialog's rich text.
 void ControllerBase::handleDebug(const BusPayload& msg) {
   std::string text = pf::TableReader::fieldOr(msg.data, "msg", "");

@@ -15,8 +15,11 @@
 #include "table/games/GameManagerBase.h"
 #include "services/models/pay/OrderData.h"
 #include "services/models/pay/OrderStatus.h"
+#include "services/models/relief/ReliefManager.h"
 #include "services/models/room/RoomData.h"
 #include "table/seat/SeatData.h"
+#include "table/seat/mjSiChuan/SiChuanRealTimeSettleData.h"
+#include "ui/views/ToastRootLayer.h"
 #include "services/network/NetCode.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/Log.h"
@@ -74,38 +77,50 @@ void GameControllerBase::showGuideWhenDue(const pf::Table& params) {
   if (needGuide && root && root->getUiLayer() && room) root->getUiLayer()->showGuideLayer(room->getGameType());
 }
 
+const std::vector<GameControllerBase::TableEvent>& GameControllerBase::getTableEvents() {
+  using C = GameControllerBase;
+  static const std::vector<TableEvent> rows = {
+      {EVENT_PUBLISH_HOST, &C::handleOnHost},
+      {EVENT_PUBLISH_NOHOST, &C::handleOnNoHost},
+      {EVENT_PUBLISH_READY, &C::handleOnReady},
+      {EVENT_PUBLISH_START, &C::handleOnStart},
+      {EVENT_PUBLISH_LAST_ACTION, &C::handleOnLastAction},
+      {EVENT_PUBLISH_FLOW, &C::handleOnFlow},
+      {EVENT_PUBLISH_CHAT, &C::handleChat},
+      {EVENT_RESPONSE_LEAVE, &C::handleLeave},
+      {EVENT_PUBLISH_LEAVE, &C::handleOnLeave},
+      {EVENT_RESPONSE_FORCELEAVE, &C::handleForceLeave},
+      {EVENT_PUBLISH_FORCELEAVE, &C::handleOnForceLeave},
+      {EVENT_RESPONSE_RESTORE, &C::handleOnRestore},
+      {EVENT_RESPONSE_ACTION, &C::handleAction},
+      {EVENT_RESPONSE_CHANGE, &C::handleOnChangeTable},
+      {EVENT_SEAT_ERROR, &C::handleSeatError},
+      {EVENT_ROBOT_CHAT, &C::handleChat},
+      {EVENT_SEAT_END, &C::handleSeatEnd},
+      {EVENT_PAUSE_TABLE_SEAT, &C::handlePauseTableSeat},
+      {"onPublishUserGold", &C::handleOnUserGold},
+      {EVENT_ON_REAL_TIME_SETTLE, &C::handleRealTimeSettle},
+      {EVENT_PUBLISH_CONFIRM_LOSE, &C::handleConfirmLose},
+      {EVENT_PUBLISH_LACK, &C::handleOnLack},
+      {EVENT_CHANGE_CHARGE_STATUS, &C::handleOnChangeChargeStatus},
+      {EVENT_ZHUO_JI, &C::handleZhuoJi},
+      {"responseInstallEquip", &C::handleEquipAnswer},
+      {"responseUninstallEquip", &C::handleEquipAnswer},
+      {ReliefManager::kReliefEvent, &C::handleResponseRelief},
+      {EVENT_SHOW_TUTORIAL_TIPS, &C::handleShowTip},
+  };
+  return rows;
+}
+
 void GameControllerBase::initEventListener() {
   ControllerBase::initEventListener();
-  using Handler = void (GameControllerBase::*)(const BusPayload&);
-  const std::pair<const char*, Handler> hooks[] = {
-      {EVENT_PUBLISH_HOST, &GameControllerBase::handleOnHost},
-      {EVENT_PUBLISH_NOHOST, &GameControllerBase::handleOnNoHost},
-      {EVENT_PUBLISH_START, &GameControllerBase::handleOnStart},
-      {EVENT_PUBLISH_LAST_ACTION, &GameControllerBase::handleOnLastAction},
-      {EVENT_RESPONSE_LEAVE, &GameControllerBase::handleLeave},
-      {EVENT_PUBLISH_LEAVE, &GameControllerBase::handleOnLeave},
-      {EVENT_RESPONSE_FORCELEAVE, &GameControllerBase::handleLeave},
-      {EVENT_RESPONSE_RESTORE, &GameControllerBase::handleOnRestore},
-      {EVENT_RESPONSE_ACTION, &GameControllerBase::handleAction},
-      {EVENT_RESPONSE_CHANGE, &GameControllerBase::handleReload},
-      {EVENT_SEAT_ERROR, &GameControllerBase::handleSeatError},
-      {EVENT_SEAT_END, &GameControllerBase::handleSeatEnd},
-      {EVENT_ZHUO_JI, &GameControllerBase::handleZhuoJi},
-      {EVENT_CHANGE_CHARGE_STATUS, &GameControllerBase::handleOnChangeChargeStatus},
-      {"onPublishUserGold", &GameControllerBase::handleOnUserGold},
-      {EVENT_PUBLISH_LACK, &GameControllerBase::handleOnLack},
-      {EVENT_SHOW_TUTORIAL_TIPS, &GameControllerBase::handleShowTip},
-      {"kDidUpdateOrderResult", &GameControllerBase::handleDidUpdateOrderResult},
-      {"responseInstallEquip", &GameControllerBase::handleEquipAnswer},
-      {"responseUninstallEquip", &GameControllerBase::handleEquipAnswer},
-  };
-  for (const auto& [name, handler] : hooks) {
+  for (const auto& [name, handler] : getTableEvents()) {
     regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
            name);
   }
-  for (const char* name : {EVENT_PUBLISH_CHAT, EVENT_ROBOT_CHAT}) {
-    regMsg(this, [this](const std::string&, const BusPayload& msg) { handleChat(msg); }, name);
-  }
+  // A paid order lets a seat that had to top up go on.
+  regMsg(this, [this](const std::string&, const BusPayload& msg) { handleDidUpdateOrderResult(msg); },
+         "kDidUpdateOrderResult");
 }
 
 void GameControllerBase::handleChat(const BusPayload& msg) {
@@ -178,21 +193,54 @@ static std::optional<int> pushedUid(const BusPayload& msg) {
   return found->get<int>();
 }
 
-void GameControllerBase::handleOnHost(const BusPayload& msg) {
+void GameControllerBase::forwardUid(const BusPayload& msg, void (GameRootLayerBase::*handle)(int)) {
   const auto uid = pushedUid(msg);
-  if (auto root = getTableRootLayer(); root && uid) root->handleOnHost(*uid);
+  if (auto root = getTableRootLayer(); root && uid) ((*root).*handle)(*uid);
 }
 
-void GameControllerBase::handleOnNoHost(const BusPayload& msg) {
-  const auto uid = pushedUid(msg);
-  if (auto root = getTableRootLayer(); root && uid) root->handleOnNoHost(*uid);
-}
+void GameControllerBase::handleOnHost(const BusPayload& msg) { forwardUid(msg, &GameRootLayerBase::handleOnHost); }
+
+void GameControllerBase::handleOnNoHost(const BusPayload& msg) { forwardUid(msg, &GameRootLayerBase::handleOnNoHost); }
 
 void GameControllerBase::handleLeave(const BusPayload& msg) {
   if (isOk(msg)) exitScene();
 }
 
-void GameControllerBase::handleOnLeave(const BusPayload&) { reloadData(); }
+void GameControllerBase::handleOnLeave(const BusPayload& msg) {
+  reloadData();
+  forwardUid(msg, &GameRootLayerBase::handleOnLeave);
+}
+
+void GameControllerBase::handleForceLeave(const BusPayload& msg) {
+  if (isOk(msg)) exitScene();
+}
+
+void GameControllerBase::handleOnForceLeave(const BusPayload& msg) { forwardUid(msg, &GameRootLayerBase::handleOnLeave); }
+
+void GameControllerBase::handleOnReady(const BusPayload& msg) { forwardUid(msg, &GameRootLayerBase::handleOnReady); }
+
+void GameControllerBase::handleOnFlow(const BusPayload&) {
+  if (auto root = getTableRootLayer()) root->handleOnFlow();
+}
+
+void GameControllerBase::handlePauseTableSeat(const BusPayload&) {
+  if (auto root = getTableRootLayer()) root->pauseTableSeat();
+}
+
+void GameControllerBase::handleRealTimeSettle(const BusPayload& msg) {
+  const auto* record = msg.getObject<SiChuanRealTimeSettleDataPtr>();
+  if (auto root = getTableRootLayer(); root && record && *record) root->handleRealTimeSettle(*record);
+}
+
+void GameControllerBase::handleConfirmLose(const BusPayload& msg) {
+  const auto uid = pushedUid(msg);
+  const bool lose = pf::TableReader::fieldOr(msg.data, "lose", false);
+  if (auto root = getTableRootLayer(); root && uid) root->handleConfirmLose(*uid, lose);
+}
+
+void GameControllerBase::handleResponseRelief(const BusPayload& msg) {
+  answerReliefClaim(msg, ToastRootLayer::kDefaultDuration);
+}
 
 void GameControllerBase::handleAction(const BusPayload& msg) {
   // A refused action redraws the table from the model.

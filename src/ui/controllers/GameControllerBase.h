@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/bag/BagViewTargets.h"
@@ -47,6 +48,14 @@ class GameControllerBase : public ControllerBase,
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
 
+  // The table's subscriptions in the order they are made: the event and its handler.
+  using TableEventHandler = void (GameControllerBase::*)(const BusPayload&);
+  struct TableEvent {
+    const char* name;
+    TableEventHandler handler;
+  };
+  static const std::vector<TableEvent>& getTableEvents();
+
   // ---- table tips ----
   static constexpr int kTableTipZ = 95;
   void ctor(const pf::Table& params) override;
@@ -80,12 +89,31 @@ class GameControllerBase : public ControllerBase,
   void initEventListener() override;
   // A table entered with a due guide shows the guide pages of its game type over the table.
   void showGuideWhenDue(const pf::Table& params);
+  // Hands the uid of the push to the root layer's handler; nothing without a uid or a table.
+  void forwardUid(const BusPayload& msg, void (GameRootLayerBase::*handle)(int));
   // Chat pushed back, delivered locally or said by a robot shows at its sender's head.
   void handleChat(const BusPayload& msg);
+  // Another player's ready mark.
+  virtual void handleOnReady(const BusPayload& msg);
+  // A drawn round; the table's hook.
+  virtual void handleOnFlow(const BusPayload& msg);
+  // The answer to the own forced leave: an accepted one leaves the table.
+  virtual void handleForceLeave(const BusPayload& msg);
+  // Another player was made to leave: the table's hook of a leave, without a reload.
+  virtual void handleOnForceLeave(const BusPayload& msg);
+  // The app went to the background.
+  virtual void handlePauseTableSeat(const BusPayload& msg);
+  // A running settlement record of the Sichuan rules, for the seat layer to batch and show.
+  void handleRealTimeSettle(const BusPayload& msg);
+  // A seat gave up or went on after running out of money: the table redraws.
+  void handleConfirmLose(const BusPayload& msg);
+  // The answer to an online relief claim at the table.
+  void handleResponseRelief(const BusPayload& msg);
   // An equip or unequip answer reloads the open equipment dialog's panel.
   void handleEquipAnswer(const BusPayload& msg);
 
   void handleReload(const BusPayload& msg);
+  void handleOnChangeTable(const BusPayload& msg) { handleReload(msg); }
   // The restore answer; the base redraws the table.
   virtual void handleOnRestore(const BusPayload& msg) { handleReload(msg); }
   virtual void handleOnStart(const BusPayload& msg);

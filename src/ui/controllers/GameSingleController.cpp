@@ -42,6 +42,7 @@ void GameSingleController::handleResponseBeanRelief(const BusPayload& msg) {
   }
   reloadProfile();
   if (auto root = getTableRootLayer()) root->checkChargeStatus();
+  if (auto single = std::dynamic_pointer_cast<GameSingleRootLayer>(getTableRootLayer())) single->reloadSelfBeans();
 }
 
 bool GameSingleController::checkRelief() { return gMgr().getReliefManager()->checkSingleRelief(); }

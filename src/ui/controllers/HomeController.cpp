@@ -19,6 +19,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/models/message/MessageManager.h"
 #include "services/models/push/PushManager.h"
+#include "services/models/relief/ReliefManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "services/configs/AlertIdConfig.h"
@@ -126,13 +127,8 @@ HomeMenuNodePtr HomeController::getHomeMenu() const {
 
 void HomeController::initEventListener() {
   ControllerBase::initEventListener();
-  regMsg(this, [this](const std::string&, const BusPayload& payload) {
-    if (payload.data.is_object() && payload.data.value("code", 0) == 200) {
-      reloadProfile();
-    } else {
-      addToast("领取救济失败", kToastSeconds);
-    }
-  }, "responseRelief");
+  regMsg(this, [this](const std::string&, const BusPayload& payload) { answerReliefClaim(payload, kToastSeconds); },
+         ReliefManager::kReliefEvent);
   regMsg(this, [this](const std::string&, const BusPayload&) { handleHallOnlineNum(); }, EVENT_RESPONSE_HALL_ONLINE_NUM);
   // The privilege dialog said the award was given before the answer came; only a failure is told.
   regMsg(this, [this](const std::string&, const BusPayload& payload) {

@@ -9,10 +9,12 @@
 #include "support/MultipartBody.h"
 #include "support/PollUntil.h"
 #include "support/TempDir.h"
+#include "platform/base/LogCapture.h"
 
 using pf::HttpRequest;
 using pf::HttpService;
 using testsupport::LoopbackHttpServer;
+using testsupport::LogCapture;
 using testsupport::pollUntil;
 
 namespace {
@@ -96,9 +98,16 @@ TEST_F(HttpRequestTest, FailuresCompleteWithStatusZeroOrTheServersStatus) {
     closedPort = gone.port();
   }
   HttpRequest::create(HttpRequest::Method::Get, "http://127.0.0.1:" + std::to_string(closedPort) + "/", done)->send();
-  ASSERT_TRUE(pollUntil([&] { return statuses.size() == 2; }, [&] { step(); }));
+  HttpRequest::create(HttpRequest::Method::Get, "http://:8080/version_update", done)->send();
+  LogCapture log;
+  ASSERT_TRUE(pollUntil([&] { return statuses.size() == 3; }, [&] { step(); }));
   std::sort(statuses.begin(), statuses.end());
-  EXPECT_EQ(statuses, (std::vector<long>{0, 500}));
+  EXPECT_EQ(statuses, (std::vector<long>{0, 0, 500}));
+  // A server out of reach is said plainly; an address the client made wrongly is an error.
+  const std::string port = std::to_string(closedPort);
+  EXPECT_EQ(log.count(pf::LogLevel::Info, "HttpRequest http://127.0.0.1:" + port + "/: "), 1) << log.all();
+  EXPECT_EQ(log.count(pf::LogLevel::Error, "HttpRequest http://127.0.0.1:" + port), 0) << log.all();
+  EXPECT_EQ(log.count(pf::LogLevel::Error, "HttpRequest http://:8080/version_update: "), 1) << log.all();
 }
 
 TEST_F(HttpRequestTest, AnAnswerOverTheBoundFailsWithoutABody) {
@@ -192,6 +201,67 @@ TEST_F(HttpRequestTest, AFormWithAnUnreadableFileIsNotSent) {
   for (int i = 0; i < 10; ++i) step();
   EXPECT_FALSE(called);
   EXPECT_TRUE(server.exchanges().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The body goes to a file as it arrives; a transfer that brings too few bytes per window of the
+// frame clock fails as stalled, while a slow but steady one goes on to its end.
+TEST_F(HttpRequestTest, AStreamedAnswerGoesToItsFileAndATrickleFailsAsStalled) {
+  testsupport::TempDir dir;
+  const struct {
+    const char* what;
+    std::size_t length;        // declared body length; 0: no answer at all
+    std::size_t everyTenSeconds;  // bytes sent every 10 s of the frame clock
+    bool completes;
+  } cases[] = {
+      {"slow but steady", 12000, 3000, true},
+      {"a byte every ten seconds", 120, 1, false},
+      {"no answer", 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HttpService::reset();
+    pf::Director::reset();  // the frame clock from 0
+    const std::string path = dir.str() + "body.bin";
+    int exchange = 0;
+    server.setHandler([&](LoopbackHttpServer& s, LoopbackHttpServer::Exchange& e) {
+      exchange = e.id;
+      if (c.length) s.answerPartly(e.id, 200, c.length, std::string(c.everyTenSeconds, 'a'));
+    });
+    std::shared_ptr<HttpRequest> finished;
+    auto request = HttpRequest::create(HttpRequest::Method::Get, url("/slow"),
+                                       [&](const std::shared_ptr<HttpRequest>& r) { finished = r; });
+    request->setResponseFile(path);
+    request->setStallLimit(20, 4096);
+    ASSERT_TRUE(request->send());
+    auto& scheduler = pf::Director::getInstance().getScheduler();
+    double lastSent = 0;
+    for (int second = 0; second < 120 && !finished; ++second) {
+      server.poll();
+      if (exchange && c.length && scheduler.getTime() - lastSent >= 10) {
+        server.sendPart(exchange, std::string(c.everyTenSeconds, 'a'));
+        lastSent = scheduler.getTime();
+      }
+      for (int i = 0; i < 3; ++i) server.poll();
+      scheduler.update(1.0f);
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->getResponseData(), "") << "the body is in the file, not in memory";
+    if (c.completes) {
+      EXPECT_EQ(finished->getStatusCode(), 200);
+      EXPECT_EQ(finished->getFailure(), HttpRequest::Failure::None);
+      std::ifstream in(path, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(c.length, 'a'));
+      continue;
+    }
+    EXPECT_EQ(finished->getStatusCode(), 0);
+    EXPECT_EQ(finished->getFailure(), HttpRequest::Failure::Stalled);
+    EXPECT_GE(scheduler.getTime(), 20.0);
+    EXPECT_LE(scheduler.getTime(), 22.0) << "failed at the end of the first window";
+  }
 }
 
 }  // namespace

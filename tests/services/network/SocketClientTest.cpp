@@ -467,6 +467,56 @@ TEST_F(SocketClientTest, ACloseWhileAFailureIsAnnouncedLeavesTheNextConnectGoing
   mj::getMsgManager()->unregAllMsg(this);
 }
 
+// On a fast network a listener of the close connects again before the close handling is over: the
+// end of the old connection must not end the new one, whether the server or the heartbeat watchdog
+// ended the old. The new one takes requests, its answers arrive, and a close ends it.
+TEST_F(SocketClientTest, AConnectionMadeWhileTheLastOneIsClosingStaysOpen) {
+  const struct {
+    const char* what;
+    bool watchdog;  // else the server closes
+  } cases[] = {{"closed by the server", false}, {"closed by the watchdog", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    answered.clear();
+    connect();
+    mj::gSocketClient().startSendHeadbeat();
+    bool reconnected = false;
+    int closes = 0;
+    mj::regMsg(this, [&](const std::string&, const mj::BusPayload&) {
+      if (closes++ > 0) return;
+      EXPECT_TRUE(mj::gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { reconnected = true; }));
+      EXPECT_TRUE(reconnected) << "a loopback connect completes at once";
+    }, mj::EVENT_SOCKET_CLOSE);
+    if (c.watchdog) {
+      server->push(mj::kHeartbeatMessage, pf::Table());
+      readOnce();
+      ASSERT_TRUE(mj::gSocketClient().isHeartbeatWatched());
+      ASSERT_TRUE(stepUntil([&] { return closes > 0; }, 0.5f, 100));
+    } else {
+      for (int i = 0; i < 3; ++i) step(0.5f);  // past the connect guard
+      server->closeClient();
+      ASSERT_TRUE(stepUntil([&] { return closes > 0; }, 0.25f, 20));
+    }
+    ASSERT_TRUE(reconnected);
+    EXPECT_TRUE(mj::gSocketClient().isConnected());
+    EXPECT_FALSE(mj::gSocketClient().isKeepaliveRunning()) << "the old connection's keepalive ended with it";
+    ASSERT_TRUE(mj::gSocketClient().sendGameServer(request(mj::REQUEST_SEAT_HOST, {{"uid", 3}})).ok);
+    EXPECT_EQ(mj::gSocketClient().getSession(), 1);
+    ASSERT_TRUE(stepUntil([&] { return answered.size() == 1; }, 0.25f, 20));
+    EXPECT_EQ(server->connectionCount(), 2u);
+    EXPECT_TRUE(server->clientConnected()) << "the new connection is open at the server";
+    EXPECT_EQ(closes, 1);
+
+    mj::gSocketClient().close();
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(mj::gSocketClient().isConnected());
+    ASSERT_TRUE(stepUntil([&] { return !server->clientConnected(); }, 0.25f, 20)) << "the close reaches the server";
+    mj::getMsgManager()->unregAllMsg(this);
+  }
+}
+
 TEST_F(SocketClientTest, ASilentCloseAnnouncesNothing) {
   connect();
   BusRecorder bus({mj::EVENT_SOCKET_CLOSE, mj::EVENT_SOCKET_CONNECT_FAIL});

@@ -40,6 +40,8 @@ TEST(UtilsTest, DateTextsInTheLocalZone) {
       {4, "2024-03-07"},          {7, "2024-03-07 13:45"}, {0, "2024-03-07 13:45"}};
   for (auto [style, text] : styles) EXPECT_EQ(Utils::timestampToDateString(t, style), text) << style;
   EXPECT_EQ(Utils::timestampToDateString(t), "2024-03-07 13:45");
+  // Chat send times read year first, whatever the locale of the machine.
+  EXPECT_EQ(Utils::localDateTimeText(t), "2024-03-07 13:45:09");
 }
 
 TEST(UtilsTest, TruthValuesFromTexts) {

@@ -452,7 +452,7 @@ TEST_F(ArenaReport, TheRoundGivesTheOwnGoldTheWinnersAndTheClearedSeats) {
   VKData()[kUid] = kMe;
   testsupport::useSourceResources();
   const auto seats = gMgr().getSeatManager();
-  seats->initPublishListener();
+  gMgr().initPublishListener();  // the push listeners start as at start-up
   // Knitted tiles with four winds wait on the dragons; the other hand waits on nothing.
   const std::vector<int> knitted = ids("1w 4w 7w 2t 5t 8t 3s 6s 9s E S W N");
   const std::vector<int> loose = ids("1w 2w 5w 9w 1t 3t 7t 2s 5s 8s E S Z");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "table/seat/SeatManager.h"
 #include "table/seat/SeatRoundFixture.h"
@@ -32,17 +33,16 @@ inline const std::vector<std::vector<int>> kSiChuanHands = {
     ids("1w 2w 3w 4w 1s 2s 3s 6s 1t 2t 5t 8t 9w"),
     ids("6w 7w 8w 4s 5s 8s 9s 1t 3t 4t 6t 7t 9t")};
 
-// A seat driver with its push listeners on the bus and its stored weak game in a temp folder; the
-// bus events of interest are recorded.
+// The registry's seat driver with its push listeners on the bus and its stored weak game in a temp
+// folder; the bus events of interest are recorded.
 class SeatManagerTest : public SeatRoundTest {
  protected:
   void SetUp() override {
     SeatRoundTest::SetUp();
     // Requests are encoded even when the socket is closed: the message schemas must be there.
     testsupport::useSourceResources();
-    manager = std::make_shared<SeatManager>();
-    manager->init();
-    manager->initPublishListener();
+    manager = gMgr().getSeatManager();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     manager->setWeakGameStore(std::make_shared<SeatWeakGameStore>(weakGamePath()));
     for (const char* name : {EVENT_PUBLISH_START, EVENT_PUBLISH_LAST_ACTION, EVENT_PUBLISH_HOST, EVENT_RESPONSE_HOST,
                              EVENT_SEAT_ERROR, EVENT_RESPONSE_ACTION, EVENT_SEAT_END}) {

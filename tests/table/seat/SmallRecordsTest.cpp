@@ -7,7 +7,12 @@
 #include "table/seat/TingCardData.h"
 #include "rules/mahjongLogic/MjDiscardStatus.h"
 #include "rules/mahjongLogic/SeatTaskIdConfig.h"
+#include "rules/mjGuiYangZhuoJi/GYZJPointIdConfig.h"
+#include "rules/mjGuiYangZhuoJi/GuiYangZhuoJiPointDataBase.h"
 #include "rules/mjGuoBiao/GuoBiaoPointDataBase.h"
+#include "rules/mjSiChuan/SCPointIdConfig.h"
+#include "rules/mjSiChuan/SiChuanPointDataBase.h"
+#include "table/seat/SeatVariantRegistry.h"
 
 namespace mj {
 namespace {
@@ -144,25 +149,46 @@ TEST(SeatWaitWinData, TileMadeAtConstructionAndTableForm) {
   EXPECT_EQ(SeatWaitWinData(0, 0, 0).getCardData(), nullptr);
 }
 
-// Installs a Sichuan pattern maker for one test: every id with a national-standard row.
-class SichuanPatterns : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SeatWinData::setSichuanPointCreator([](int id) -> std::shared_ptr<PointDataBase> {
-      return GuoBiaoPointDataBase::create(id);
-    });
-  }
-  void TearDown() override { SeatWinData::setSichuanPointCreator(nullptr); }
-};
-
 std::vector<int> patternIds(const SeatWinData::PointDataList& list) {
   std::vector<int> ids;
   for (const auto& point : list) ids.push_back(point->getId());
   return ids;
 }
 
-TEST_F(SichuanPatterns, WinRecordSkipsUnknownPatternsAndKeepsTheFirstList) {
-  const Table table{{"action", 11}, {"uid", 7}, {"fromUid", 8}, {"points", {1, 9999, 48}}, {"allPoint", 94}};
+// Each family's reader turns the ids of its own patterns into records of its kind, through the
+// maker the family installs when the variants register; ids without a pattern are left out.
+TEST(SeatWinData, EachReaderGivesTheRecordsOfItsFamily) {
+  SeatVariantRegistry::load();
+  using Reader = const SeatWinData::PointDataList& (SeatWinData::*)();
+  struct Case {
+    const char* family;
+    Reader reader;
+    std::vector<int> points;
+    std::vector<int> expected;
+    bool (*ofFamily)(const PointDataBase&);
+  };
+  const Case cases[] = {
+      {"national standard", &SeatWinData::getGuoBiaoPointDataArr, {1, 9999, 48}, {1, 48},
+       [](const PointDataBase& p) { return dynamic_cast<const GuoBiaoPointDataBase*>(&p) != nullptr; }},
+      {"Sichuan", &SeatWinData::getSichuanPointDataArr, {SC_FULL_FLUSH, 9999, SC_SELF_DRAW, SC_GEN},
+       {SC_FULL_FLUSH, SC_SELF_DRAW, SC_GEN},
+       [](const PointDataBase& p) { return dynamic_cast<const SiChuanPointDataBase*>(&p) != nullptr; }},
+      {"Guiyang", &SeatWinData::getGuiYangZhuoJiPointDataArr, {GYZJ_SELF_DRAW, 9999, GYZJ_ALL_CHOWS},
+       {GYZJ_SELF_DRAW, GYZJ_ALL_CHOWS},
+       [](const PointDataBase& p) { return dynamic_cast<const GuiYangZhuoJiPointDataBase*>(&p) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family);
+    auto win = SeatWinData::create(Table{{"action", 12}, {"uid", 7}, {"points", c.points}, {"allPoint", 8}});
+    ASSERT_NE(win, nullptr);
+    const auto& list = ((*win).*c.reader)();
+    EXPECT_EQ(patternIds(list), c.expected);
+    for (const auto& point : list) EXPECT_TRUE(c.ofFamily(*point)) << point->getId();
+  }
+}
+
+TEST(SeatWinData, WinRecordSkipsUnknownPatternsAndKeepsTheFirstList) {
+  const Table table = {{"action", 11}, {"uid", 7}, {"fromUid", 8}, {"points", {1, 9999, 48}}, {"allPoint", 94}};
   auto guoBiao = SeatWinData::create(table);
   ASSERT_NE(guoBiao, nullptr);
   EXPECT_EQ(patternIds(guoBiao->getGuoBiaoPointDataArr()), (std::vector<int>{1, 48}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
@@ -123,6 +125,45 @@ TEST_F(ControllerRewardsTest, TheArenaTableShowsALevelChangeOnlyWhenItAsks) {
   EXPECT_TRUE(dialogs().empty());
   EXPECT_TRUE(rewards().showArenaLevelChange(true));
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kArenaLevelChange}));
+}
+
+// An award, a new level, an achievement, a title and an arena level due together: each dialog
+// opens when the one in front closes, and no two reward dialogs are ever open at once.
+TEST_F(ControllerRewardsTest, RewardsDueTogetherOpenOneAtATimeAwardLevelTitleThenArenaLevel) {
+  const std::set<int> rewardIds = {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve,
+                                   AlertId::kCompleteTitle, AlertId::kArenaLevelChange};
+  RewardAlertOpeners(*screen().getAlertRootLayer()).showGainAwardAlert(pf::Table::array({{{"id", 1}, {"num", 100}}}));
+  level(4, 5);
+  achievement(102);
+  newTitle(101);
+  arenaChange(3, 4);
+  std::vector<int> order;
+  std::set<std::string> toasted;
+  float shownFor = 0;
+  const float frame = 1.0f / 30;
+  for (int i = 0; i < 900; ++i) {
+    for (const std::string& text : toasts()) toasted.insert(text);
+    std::vector<int> open;
+    for (int id : dialogs()) {
+      if (rewardIds.count(id)) open.push_back(id);
+    }
+    ASSERT_LE(open.size(), 1u) << "two reward dialogs at once, after " << order.size() << " shown";
+    if (open.empty()) {
+      if (order.size() == 4) break;
+      step(frame);
+      continue;
+    }
+    if (order.empty() || order.back() != open.front()) {
+      order.push_back(open.front());
+      shownFor = 0;
+    }
+    // The player reads each dialog a little (the celebration takes no back key for a second).
+    if ((shownFor += frame) > 1.2f) pressBack();
+    step(frame);
+  }
+  EXPECT_EQ(order, (std::vector<int>{AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteTitle,
+                                     AlertId::kArenaLevelChange}));
+  EXPECT_EQ(toasted, (std::set<std::string>{"恭喜您完成成就：玩家等级达到5级"}));
 }
 
 TEST_F(ControllerRewardsTest, TheAchievementPushToastsTheAchievementsOfTitles) {

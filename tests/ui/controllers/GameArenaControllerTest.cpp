@@ -4,8 +4,17 @@
 // watches.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "services/models/relief/ReliefManager.h"
+#include "services/network/NetCode.h"
 #include "support/BackKey.h"
 #include "ui/controllers/ArenaTableFixture.h"
+#include "ui/views/game/arena/ArenaSettleCell.h"
+#include "ui/views/game/table/GameManagerPlayerLayer.h"
+#include "ui/views/game/table/GameReadyNode.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
 
 namespace mj::fixture {
 namespace {
@@ -135,6 +144,64 @@ TEST_F(GameArenaControllerTest, AWatchedTableSettlingWithoutARoundModelBringsBac
   EXPECT_EQ(gMgr().getSeatManager()->getSeatData(), session().getSaveAsSelfSeatData());
   EXPECT_NE(root().getSituationSettleLayer(), nullptr);
   EXPECT_EQ(toasts().back(), GameArenaController::kOnlookFailedToast);
+}
+
+TEST_F(GameArenaControllerTest, AnotherPlayersReadyPushShowsHisReadyMark) {
+  ASSERT_NO_FATAL_FAILURE(sitAtOwnTable());
+  const auto& players = gMgr().getSeatManager()->getSeatData()->getPlayerDataArr();
+  ASSERT_EQ(players.size(), 4u);
+  const int other = players.back()->getUid();
+  ASSERT_NE(other, kOwn);
+  // Between rounds: the table is drawn without a round, the heads from the room's players.
+  gMgr().getSeatManager()->setSeatData(nullptr);
+  table()->reloadData();
+  frames(0.1);
+  const auto& marks = root().getArenaUiLayer()->getPlayerLayer()->getReadyNodeUidMap();
+  ASSERT_TRUE(marks.count(other));
+  const auto& mark = marks.at(other)->getReadyImage();
+  ASSERT_FALSE(mark->isVisible());
+  server->push(ON_SEAT_READY, {{"uid", other}});
+  EXPECT_TRUE(framesUntil([&] { return mark->isVisible(); }));
+  frames(0.1);
+  EXPECT_TRUE(mark->isVisible()) << "the mark stays until the next round is drawn";
+}
+
+TEST_F(GameArenaControllerTest, AReliefAnswerAtTheArenaTableReloadsTheOverlayOrTellsTheFailure) {
+  ASSERT_NO_FATAL_FAILURE(sitAtOwnTable());
+  const auto& overlay = *root().getArenaUiLayer();
+  const int before = overlay.getImmediateReloadCount();
+  sendMsg(ReliefManager::kReliefEvent, pf::Table{{"code", NetCode::OK}, {"data", pf::Table::object()}});
+  frames(0.1);
+  EXPECT_GT(overlay.getImmediateReloadCount(), before) << "a granted relief reloads the money shown";
+  sendMsg(ReliefManager::kReliefEvent, pf::Table{{"code", 500}});
+  ASSERT_FALSE(toasts().empty());
+  EXPECT_EQ(toasts().back(), "领取救济失败");
+}
+
+// The settle push names no arena level: each row shows the title of the level its points fall in.
+TEST_F(GameArenaControllerTest, TheSettlementRowsWearTheTitleOfTheirPlayersArenaPoints) {
+  ASSERT_NO_FATAL_FAILURE(sitAtOwnTable());
+  playTable(1);
+  ASSERT_TRUE(framesUntil([] { return settleScreen() != nullptr; }));
+  frames(3);
+  std::vector<std::shared_ptr<ArenaSettleCell>> rows;
+  std::function<void(const pf::Node&)> visit = [&](const pf::Node& node) {
+    for (const auto& child : node.getChildren()) {
+      if (auto row = std::dynamic_pointer_cast<ArenaSettleCell>(child)) rows.push_back(row);
+      visit(*child);
+    }
+  };
+  visit(*settleScreen());
+  ASSERT_EQ(rows.size(), 4u);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row->getData()->getUid());
+    const auto title = std::dynamic_pointer_cast<pf::Sprite>(row->getTitleImage());
+    ASSERT_NE(title, nullptr);
+    // The table won the player 20 points: 1170 are level 3 (麻将初学者). It took 10 from each
+    // opponent: their 990 points are level 1.
+    const char* frame = row->getData()->getUid() == kOwn ? "icon_arena_mjcxz_03.png" : "icon_arena_mjxs_03.png";
+    EXPECT_EQ(title->getSpriteFrame(), pf::SpriteFrameCache::getInstance().getSpriteFrameByName(frame));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 #include <algorithm>
 
 #include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
+#include "services/models/relief/ReliefManager.h"
+#include "services/network/ProtoConfig.h"
+#include "table/games/GameRoomData.h"
+#include "ui/views/game/table/GameManagerPlayerLayer.h"
+#include "ui/views/game/table/GameUiLayerBase.h"
 #include "ui/controllers/GameOnlineController.h"
 #include "ui/controllers/GameSingleController.h"
 #include "ui/controllers/components/PayProtocal.h"
@@ -14,6 +20,10 @@
 #include "table/seat/SeatLocalSettlePlayerData.h"
 #include "ui/views/game/settle/SettleLayer.h"
 #include "ui/views/game/table/ModeTableFixture.h"
+#include "ui/views/reward/ReliefAlertLayer.h"
+#include "services/utils/NumberFunctions.h"
+#include "support/Screenshot.h"
+#include "support/Tap.h"
 
 namespace mj::tabletest {
 namespace {
@@ -144,6 +154,27 @@ TEST_F(GameModeControllersTest, ABeanReliefAnswerReloadsOrTellsTheFailure) {
   EXPECT_EQ(toasts(), std::vector<std::string>{GameSingleController::kBeanReliefFailedToast});
 }
 
+// A bean relief taken at the single-play table between rounds shows on the player's own head at
+// once, not only when the next round starts.
+TEST_F(GameModeControllersTest, ABeanReliefShowsOnTheOwnHeadAtOnce) {
+  setSingleRelief(1);
+  enterSingle(1021, 300);
+  auto relief = std::dynamic_pointer_cast<ReliefAlertLayer>(
+      screen().getAlertRootLayer()->getAlertLayerWithId(AlertId::kBeanRelief));
+  ASSERT_NE(relief, nullptr) << "too few beans for the room";
+  const auto head = root().getUiLayer()->getPlayerLayer()->getHeadNode(kBottomIndex);
+  ASSERT_NE(head, nullptr);
+  ASSERT_TRUE(head->getGoldLabel());
+  EXPECT_EQ(head->getGoldLabel()->getString(), stringWithNumer(300));
+  testsupport::tap(*relief->getGiftBoxes()[0]);
+  settle();
+  const long long beans = gMgr().getUserManager()->getBean();
+  ASSERT_GT(beans, 300) << "the relief is paid";
+  ASSERT_TRUE(head->getGoldLabel());
+  EXPECT_EQ(head->getGoldLabel()->getString(), stringWithNumer(beans));
+  testsupport::screenshot("table_single_head_after_relief");
+}
+
 TEST_F(GameModeControllersTest, LeavingTheOnlineTableDropsThePendingLuckTurnOffer) {
   enterOnline(2012, 10000);
   packages_->zhuanYun = {{"gid", 7}};
@@ -152,6 +183,57 @@ TEST_F(GameModeControllersTest, LeavingTheOnlineTableDropsThePendingLuckTurnOffe
   settle();
   EXPECT_TRUE(packages_->zhuanYun.is_null());
   EXPECT_FALSE(packages_->getIsDidAtSeatRefusedBrokeRecharge());
+}
+
+// The table hears the seat, table and money events in this order.
+TEST_F(GameModeControllersTest, TheTableListensForEveryEventOfItsSubscriptionTableInOrder) {
+  const std::vector<std::string> rows = {
+      "onPublishHost",        "onPublishNohost",       "onPublishReady",       "onPublishStart",
+      "onPublishLastAction",  "onPublishFlow",         "onPublishChat",        "responseLeave",
+      "onPublishLeave",       "responseForceLeave",    "onPublishForceLeave",  "responseRestore",
+      "responseAction",       "responseChange",        "didHandleSeatError",   "didRobotChat",
+      "didSeatEnd",           "didPauseTableSeat",     "onPublishUserGold",    "onRealTimeSettle",
+      "onPublishConfirmLose", "onPublishLack",         "didChangeChargeStatus", "handleZhuoJi",
+      "responseInstallEquip", "responseUninstallEquip", "responseRelief",      "didShowTutorialTips",
+  };
+  std::vector<std::string> names;
+  for (const auto& row : GameControllerBase::getTableEvents()) names.emplace_back(row.name);
+  EXPECT_EQ(names, rows);
+  enterOnline(2012, 10000);
+  for (const std::string& name : rows) EXPECT_GT(getMsgManager()->getListenerCount(name), 0u) << name;
+}
+
+// Another player's ready push marks that player's head between rounds.
+TEST_F(GameModeControllersTest, AnotherPlayersReadyPushShowsHisReadyMark) {
+  constexpr int kOther = 1000002;
+  enterOnline(2012, 10000);
+  // Another player sits at the table's last seat, opposite or beside the own one.
+  const int seat = root().getUiLayer()->getPlayerLayer()->getDirectionList().back();
+  online().getGameRoomData()->setPlayers(pf::Table::array({
+      {{"uid", screen().getGameManager()->getSelfUid()}, {"nickname", "自己"}, {"gold", 10000}, {"direction", kBottomIndex}},
+      {{"uid", kOther}, {"nickname", "牌友"}, {"gold", 10000}, {"direction", seat}},
+  }));
+  screen().reloadData();
+  settle();
+  const auto& marks = root().getUiLayer()->getPlayerLayer()->getReadyNodeUidMap();
+  ASSERT_TRUE(marks.count(kOther));
+  const auto& mark = marks.at(kOther)->getReadyImage();
+  ASSERT_FALSE(mark->isVisible());
+  sendMsg(ON_SEAT_READY, pf::Table{{"data", {{"uid", kOther}}}});  // as the socket announces the push
+  settle();
+  EXPECT_TRUE(mark->isVisible());
+}
+
+TEST_F(GameModeControllersTest, AReliefAnswerAtTheTableReloadsTheOverlayOrTellsTheFailure) {
+  enterOnline(2012, 10000);
+  const auto& overlay = *root().getUiLayer();
+  const int before = overlay.getImmediateReloadCount();
+  sendMsg(ReliefManager::kReliefEvent, pf::Table{{"code", NetCode::OK}, {"data", pf::Table::object()}});
+  settle();
+  EXPECT_GT(overlay.getImmediateReloadCount(), before) << "a granted relief reloads the money shown";
+  EXPECT_TRUE(toasts().empty());
+  sendMsg(ReliefManager::kReliefEvent, pf::Table{{"code", 500}});
+  EXPECT_EQ(toasts(), std::vector<std::string>{"领取救济失败"});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "table/games/gameSingle/GameSingleManager.h"
 #include "services/models/room/RoomManager.h"
 #include "ui/uikit/NormalAlertLayer.h"
+#include "ui/controllers/OwnSeatPlay.h"
 #include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatWinData.h"
@@ -56,6 +57,7 @@
 namespace mj {
 namespace {
 
+using fixture::OwnSeatPlay;
 using testsupport::tap;
 
 class GameSingleControllerTest : public tabletest::TableSceneFixture {
@@ -169,26 +171,12 @@ TEST_F(GameSingleControllerTest, ALastActionFollowedAtOnceByTheEndShowsAfterTheE
 // lets go of a tile the own seat holds two of.
 class GameSingleHandTest : public GameSingleControllerTest {
  protected:
-  static GameSeatLayerBase& seat() { return *root().getSeatLayer(); }
-  static BottomPlayerCardsNode& ownSide() {
-    return dynamic_cast<BottomPlayerCardsNode&>(*seat().getPlayerCardsNode(kBottomIndex));
-  }
-  // The own drawn tile, tapped twice: lifted, then let go.
+  static GameSeatLayerBase& seat() { return OwnSeatPlay::seatLayer(); }
+  static BottomPlayerCardsNode& ownSide() { return OwnSeatPlay::ownSide(); }
   static void doubleTapDrawnTile() {
-    const auto& drawn = ownSide().getBottomHandCardsNode()->getDrawCardNode();
-    ASSERT_NE(drawn, nullptr);
-    tap(*drawn);
-    step(0.05f);
-    tap(*drawn);
+    OwnSeatPlay::doubleTapDrawnTile([](double seconds) { step(static_cast<float>(seconds)); });
   }
-  static VKButtonPtr menuButton(int action) {
-    auto& menu = *seat().getActionMenuNode();
-    const auto actions = tabletest::shownMenuActions(menu);
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-      if (actions[i] == action) return menu.getButtons()[i];
-    }
-    return nullptr;
-  }
+  static VKButtonPtr menuButton(int action) { return OwnSeatPlay::menuButton(action); }
   static std::shared_ptr<SeatData> round() { return single().getSeatData(); }
   // The start menu's start, tapped between hands, then the deal to its end.
   static void startTable() {

@@ -8,6 +8,8 @@
 
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/configs/IdConfig.h"
+#include "services/configs/MjConfig.h"
 #include "services/network/ProtoConfig.h"
 #include "support/HandNotation.h"
 #include "support/Screenshot.h"
@@ -16,6 +18,7 @@
 #include "table/seat/SeatLocalSettlePlayerData.h"
 #include "table/seat/SeatPlayerCardsData.h"
 #include "table/seat/SeatWillAction.h"
+#include "ui/controllers/OwnSeatPlay.h"
 #include "ui/controllers/PrivateTableFixture.h"
 #include "ui/views/game/chat/ChatBoxNode.h"
 #include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
@@ -57,7 +60,7 @@ class PrivateTableRoundTest : public PrivateTableFixture {
     table()->getAlertRootLayer()->removeAlertLayerWithId(AlertId::kPrivateGameSettingConfirm);
     ASSERT_TRUE(framesUntil([&] { return gMgr().getSeatManager()->getSeatData() != nullptr; }));
   }
-  static std::shared_ptr<SeatData> round() { return gMgr().getSeatManager()->getSeatData(); }
+  static std::shared_ptr<SeatData> round() { return OwnSeatPlay::round(); }
   // After the deal the referee plays: the host, the banker, wins by his own draw.
   void playTheRound() {
     frames(4);
@@ -71,32 +74,12 @@ class PrivateTableRoundTest : public PrivateTableFixture {
     }
     return nullptr;
   }
-  static GameSeatLayerBase& seatLayer() { return *table()->getTableRootLayer()->getSeatLayer(); }
-  static BottomPlayerCardsNode& ownSide() {
-    return dynamic_cast<BottomPlayerCardsNode&>(*seatLayer().getPlayerCardsNode(kBottomIndex));
-  }
-  // The own drawn tile, tapped twice: lifted, then let go.
+  static GameSeatLayerBase& seatLayer() { return OwnSeatPlay::seatLayer(); }
   void doubleTapDrawnTile() {
-    const auto& drawn = ownSide().getBottomHandCardsNode()->getDrawCardNode();
-    ASSERT_NE(drawn, nullptr);
-    testsupport::tap(*drawn);
-    frames(0.05);
-    testsupport::tap(*drawn);
+    OwnSeatPlay::doubleTapDrawnTile([this](double seconds) { frames(seconds); });
   }
-  static bool ownMayDiscard() {
-    const auto hand = round() ? round()->getPlayerCardsDataWithUid(kOwn) : nullptr;
-    return hand && hand->getEnableDiscard() && hand->getDrawCardData() && !table()->getTableRootLayer()->getIsDealing() &&
-           ownSide().getBottomHandCardsNode()->getEnableTouch() && !seatLayer().getIsOutCardAnimating() &&
-           !ownSide().getIsDiscarding();
-  }
-  static VKButtonPtr menuButton(int action) {
-    auto& menu = *seatLayer().getActionMenuNode();
-    const auto actions = tabletest::shownMenuActions(menu);
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-      if (actions[i] == action) return menu.getButtons()[i];
-    }
-    return nullptr;
-  }
+  static bool ownMayDiscard() { return OwnSeatPlay::mayDiscard(kOwn); }
+  static VKButtonPtr menuButton(int action) { return OwnSeatPlay::menuButton(action); }
   bool heartCostShows(int direction) {
     const auto anim = seats().getHeartCostAnimNode(direction);
     return anim && anim->getBacking() && anim->getBacking()->isVisible();
@@ -171,7 +154,7 @@ TEST_F(PrivateTableRoundTest, AGameOfTheSeriesIsPlayedSettledToNothingAndTheSeat
   }
   ASSERT_TRUE(framesUntil([&] { return settlement->getIsLayerShow() && !settlement->getIsBottomMoving(); }));
   frames(1);
-  testsupport::screenshotWithStandIns("private_table_settlement");
+  testsupport::screenshot("private_table_settlement");
 
   // Leaving the settlement screen by its continue button in a series that goes on makes the seat
   // ready by itself, and the table is free to redraw.
@@ -298,7 +281,7 @@ TEST_F(PrivateTableRoundTest, AHandWithTheOnlookersBarAndTheChatLog) {
   frames(0.5);
   EXPECT_EQ(gMgr().getPrivateManager()->getCountInWatch(), 1);
   EXPECT_TRUE(seats().getPrivateWatchNode()->isVisible());
-  const pf::Image picture = testsupport::screenshotWithStandIns("private_table_hand_onlookers_chat");
+  const pf::Image picture = testsupport::screenshot("private_table_hand_onlookers_chat");
   EXPECT_EQ(picture.width(), 1138);
 }
 
@@ -306,6 +289,8 @@ TEST_F(PrivateTableRoundTest, ThePausePanelWhenASeatedPlayerLeftTheGame) {
   ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
   ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
   frames(4);
+  // The player leaves once the deal is over: a reload does not run while the tiles fly.
+  ASSERT_TRUE(framesUntil([&] { return !table()->getTableRootLayer()->getIsDealing(); }));
   service->leave(kFriend2);
   ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kPause); }));
   table()->getAlertRootLayer()->popAllAlertLayer(true);
@@ -313,7 +298,20 @@ TEST_F(PrivateTableRoundTest, ThePausePanelWhenASeatedPlayerLeftTheGame) {
   EXPECT_TRUE(shown(ui().getPauseLayer()));
   EXPECT_TRUE(shown(ui().getPauseLayer()->getContinueButton()));
   EXPECT_FALSE(shown(ui().getPauseLayer()->getFinishButton()));
-  testsupport::screenshotWithStandIns("private_table_pause");
+  // While the table waits every hand lies face down, the own one too.
+  const auto ownRow = seatLayer().getOwnSide()->getHandCardsNode();
+  ASSERT_TRUE(ownRow);
+  int ownTiles = 0;
+  for (const auto& view : ownRow->getCardNodeArr()) {
+    if (!view->getCardData()) continue;
+    ++ownTiles;
+    EXPECT_EQ(view->getCardState(), MjConfig::kBottomHandFallHideState);
+  }
+  EXPECT_GE(ownTiles, 13);
+  const auto opposite = seatLayer().getPlayerCardsNode(kTopIndex);
+  ASSERT_TRUE(opposite && opposite->getHandCardsNode());
+  EXPECT_EQ(opposite->getHandCardsNode()->getCardNodeArr()[0]->getCardState(), MjConfig::kTopHandFallHideState);
+  testsupport::screenshot("private_table_pause");
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ namespace mj::fixture {
 // The services of a running client that record the music asked for and the atlases unloaded,
 // and pass the music on to the real audio manager.
 struct RecordingServices : GameAppServices {
-  bool login = false;
+  std::optional<bool> login = false;       // none: the login manager answers
   std::optional<bool> singleOpen = true;  // none: the online switch answers
   std::vector<std::string> music, removedPlists;
 
-  bool getIsLogin() override { return login; }
+  bool getIsLogin() override { return login ? *login : GameAppServices::getIsLogin(); }
   bool getSingleOpen() override { return singleOpen ? *singleOpen : GameAppServices::getSingleOpen(); }
   void playBackgroundMusic(const std::string& name) override {
     music.push_back(name);

@@ -11,6 +11,8 @@
 #include "launch/utils/LaunchLog.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/utils/LaunchUtils.h"
+#include "launch/configs/LaunchStrings.h"
+#include "platform/base/Md5.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/Zip.h"
@@ -39,6 +41,12 @@ std::map<std::string, std::string> toMap(const std::vector<RegengManager::Entry>
   std::map<std::string, std::string> map;
   for (const auto& e : entries) map[e.file] = e.md5;
   return map;
+}
+
+// What a failed download wrote; nothing of it is kept.
+void dropPartial(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
 }
 
 std::optional<std::string> readWhole(const std::string& path) {
@@ -174,6 +182,46 @@ bool RegengManager::compareMd5(const std::string& bytes, const std::string& md5)
   return false;
 }
 
+bool RegengManager::compareFileMd5(const std::string& path, const std::string& md5) {
+  const std::optional<std::string> computed = pf::md5HexOfFile(path);
+  if (computed && lower(*computed) == lower(md5)) return true;
+  print_launch("md5不一样 " + computed.value_or("(unreadable)") + " " + md5);
+  return false;
+}
+
+RegengManager::Limit RegengManager::downloadLimit(const Entry& entry) {
+  if (entry.size >= 1 && entry.size <= static_cast<double>(kMaxFileBytes)) {
+    return {static_cast<std::size_t>(entry.size), true};
+  }
+  return {kMaxFileBytes, false};
+}
+
+std::string RegengManager::getFailReasonText() const {
+  switch (failReason_) {
+    case FailReason::NETWORK: return LaunchStrings::get("StrRegengFailNetwork");
+    case FailReason::DAMAGED: return LaunchStrings::get("StrRegengFailDamaged");
+    case FailReason::STALLED: return LaunchStrings::get("StrRegengFailStalled");
+    case FailReason::TOO_LARGE: return LaunchStrings::get("StrRegengFailTooLarge");
+    case FailReason::STORAGE: return LaunchStrings::get("StrRegengFailStorage");
+    case FailReason::NONE: break;
+  }
+  return "";
+}
+
+void RegengManager::fail(FailReason reason, const std::string& file, const std::string& message) {
+  failReason_ = reason;
+  print_launch("热更失败: " + getFailReasonText() + " " + file + (message.empty() ? "" : " (" + message + ")"));
+  if (reason == FailReason::TOO_LARGE) deleteTempFile();
+  dispatchStatus(RegengStatus::FAIL, std::nullopt);
+}
+
+const RegengManager::Entry* RegengManager::firstOverLimit() const {
+  for (const Entry& entry : queue_) {
+    if (entry.size > static_cast<double>(kMaxFileBytes)) return &entry;
+  }
+  return nullptr;
+}
+
 bool RegengManager::isDidDownloadServerFlist() const {
   const auto bytes = readWhole(getTempDirectory() + kFlistZip);
   return bytes && lower(LaunchUtils::md5(*bytes)) == lower(getNewResFlistMd5());
@@ -185,11 +233,12 @@ void RegengManager::start() {
 }
 
 void RegengManager::downloadFlist() {
+  failReason_ = FailReason::NONE;
   dispatchStatus(RegengStatus::FLIST_DOWNLOADING, 0.0);
-  downloadFile(getNewResUrl() + kFlistZip, getTempDirectory() + kFlistZip, getNewResFlistMd5(), kTries,
-               [this](bool ok, const std::string&) {
-                 if (ok) return didDownloadFlist();
-                 dispatchStatus(RegengStatus::FAIL, std::nullopt);
+  downloadFile(getNewResUrl() + kFlistZip, getTempDirectory() + kFlistZip, getNewResFlistMd5(),
+               Limit{kMaxListBytes, false}, kTries, [this](FailReason reason, const std::string& message) {
+                 if (reason == FailReason::NONE) return didDownloadFlist();
+                 fail(reason, kFlistZip, message);
                });
 }
 
@@ -224,16 +273,21 @@ double RegengManager::getProgress() const {
 
 void RegengManager::startDownloadFile() {
   if (!isDidDownloadServerFlist()) return downloadFlist();
+  failReason_ = FailReason::NONE;
   dispatchStatus(backDownLoad_ ? RegengStatus::BACK_DOWNLOADING : RegengStatus::DOWNLOADING, 0.0);
+  if (const Entry* big = firstOverLimit()) {
+    return fail(FailReason::TOO_LARGE, big->file,
+                std::to_string(static_cast<long long>(big->size)) + " > " + std::to_string(kMaxFileBytes) + " bytes");
+  }
   loopDownloadFile();
 }
 
 void RegengManager::loopDownloadFile() {
   if (queue_.empty()) return updateComplete();
   const Entry head = queue_.front();
-  downloadFile(getNewResUrl() + head.file, getTempDirectory() + head.file, head.md5, kTries,
-               [this, head](bool ok, const std::string&) {
-                 if (!ok) return dispatchStatus(RegengStatus::FAIL, std::nullopt);
+  downloadFile(getNewResUrl() + head.file, getTempDirectory() + head.file, head.md5, downloadLimit(head), kTries,
+               [this, head](FailReason reason, const std::string& message) {
+                 if (reason != FailReason::NONE) return fail(reason, head.file, message);
                  appendToTemp(head.file, head.md5);
                  queue_.pop_front();
                  const double progress = getProgress();
@@ -270,33 +324,51 @@ void RegengManager::applyDebugOptions() {
   loopDownloadFile();
 }
 
+RegengManager::FailReason RegengManager::judgeDownload(const pf::HttpRequest& request, const std::string& savePath,
+                                                      const std::string& md5, Limit limit) {
+  switch (request.getFailure()) {
+    case pf::HttpRequest::Failure::Stalled: return FailReason::STALLED;
+    case pf::HttpRequest::Failure::TooLong: return limit.listed ? FailReason::DAMAGED : FailReason::TOO_LARGE;
+    case pf::HttpRequest::Failure::Storage: return FailReason::STORAGE;
+    default: break;
+  }
+  if (request.getReadyState() != pf::HttpRequest::kDone || request.getStatusCode() != 200) return FailReason::NETWORK;
+  return compareFileMd5(savePath, md5) ? FailReason::NONE : FailReason::DAMAGED;
+}
+
 void RegengManager::downloadFile(const std::string& url, const std::string& savePath, const std::string& md5,
-                                 int tries, Done done) {
-  LaunchUtils::createHTTPRequest(
-      [this, alive = std::weak_ptr<int>(alive_), url, savePath, md5, tries,
+                                 Limit limit, int tries, Done done) {
+  if (const auto link = linkOnStagingPath(savePath)) {
+    print_launch("热更文件不写入符号链接: " + *link);
+    return done(FailReason::STORAGE, "symbolic link: " + *link);
+  }
+  if (!createFolderByFile(savePath)) return done(FailReason::STORAGE, "cannot create the folder of " + savePath);
+  const HttpLimits limits{limit.bytes, 0, savePath, kStallSeconds, kStallMinBytes};
+  const auto sent = LaunchUtils::createHTTPRequest(
+      [this, alive = std::weak_ptr<int>(alive_), url, savePath, md5, limit, tries,
        done](const std::shared_ptr<pf::HttpRequest>& request) {
         if (alive.expired()) return;
-        const std::string& body = request->getResponseData();
-        if (request->getReadyState() == 4 && request->getStatusCode() == 200 && compareMd5(body, md5)) {
-          if (const auto link = linkOnStagingPath(savePath)) {
-            print_launch("热更文件不写入符号链接: " + *link);
-            return done(false, "symbolic link: " + *link);
-          }
-          std::string error;
-          const bool written = createFolderByFile(savePath) && LaunchUtils::writeFile(savePath, body, &error);
-          return done(written, written ? "" : (error.empty() ? savePath : error));
+        const FailReason reason = judgeDownload(*request, savePath, md5, limit);
+        if (reason == FailReason::NONE) return done(reason, "");
+        dropPartial(savePath);
+        const bool again = reason == FailReason::NETWORK || reason == FailReason::DAMAGED;
+        if (!again || tries - 1 <= 0) {
+          return done(reason, request->getErrorMessage().empty() ? "download failed: " + url : request->getErrorMessage());
         }
-        if (tries - 1 <= 0) return done(false, "download failed: " + url);
-        downloadFile(url, savePath, md5, tries - 1, done);
+        downloadFile(url, savePath, md5, limit, tries - 1, done);
       },
-      url);
+      url, "GET", {}, "", limits);
+  if (sent) return;
+  dropPartial(savePath);
+  done(FailReason::STORAGE, "cannot write " + savePath);
 }
 
 std::vector<RegengManager::Entry> RegengManager::staleStagedFiles() const {
   std::vector<Entry> stale;
   for (const Entry& entry : replace_) {
-    const auto bytes = readWhole(getTempDirectory() + entry.file);
-    if (!bytes || lower(LaunchUtils::md5(*bytes)) != lower(entry.md5)) stale.push_back(entry);
+    // Read in pieces: a staged file may be larger than any whole-file read.
+    const auto digest = pf::md5HexOfFile(getTempDirectory() + entry.file);
+    if (!digest || lower(*digest) != lower(entry.md5)) stale.push_back(entry);
   }
   return stale;
 }
@@ -321,13 +393,13 @@ void RegengManager::updateComplete() {
   if (backDownLoad_) return dispatchStatus(RegengStatus::BACK_COMPLETE, 1.0);
   const auto stale = staleStagedFiles();
   if (!stale.empty()) {
-    if (reverified_) return dispatchStatus(RegengStatus::FAIL, std::nullopt);
+    if (reverified_) return fail(FailReason::DAMAGED, stale.front().file, "changed after it was fetched");
     reverified_ = true;
     for (auto it = stale.rbegin(); it != stale.rend(); ++it) queue_.push_front(*it);
     return loopDownloadFile();
   }
   RegengInstaller installer(installPlan());
-  if (!installer.install()) return dispatchStatus(RegengStatus::FAIL, std::nullopt);
+  if (!installer.install()) return fail(FailReason::STORAGE, RegengInstaller::kRegengDir, installer.error());
   installed();
 }
 

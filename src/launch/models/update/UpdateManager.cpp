@@ -4,6 +4,7 @@
 
 #include "launch/LaunchMain.h"
 #include "launch/LaunchMgr.h"
+#include "launch/configs/LaunchSettings.h"
 #include "launch/models/st/STManager.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "launch/utils/LaunchLog.h"
@@ -163,6 +164,14 @@ bool UpdateManager::isNeedShowUpdateAtApp() const {
 
 bool UpdateManager::requestVersion(bool isAuto) {
   checkType_ = isAuto ? CheckUpdateType::AUTO : CheckUpdateType::MANUAL;
+  // A package that names no version server has nothing to ask (the check after every login would
+  // send to an address without a host): it fails at once, as an unanswered request would.
+  if (launchSettings().versionServiceHost.empty()) {
+    print_launch("no version server named: the version check is skipped");
+    checkStatus_ = CheckUpdateResult::WAIT_UPDATE;
+    responseVersion(pf::Table{{"code", 0}}, isAuto);
+    return true;
+  }
   LaunchUtils::createHTTPRequest(
       [this, isAuto, alive = std::weak_ptr<int>(alive_)](const std::shared_ptr<pf::HttpRequest>& request) {
         if (alive.expired()) return;
@@ -211,14 +220,20 @@ std::optional<std::string> UpdateManager::getDownloadedPath() const {
   return bridge().update_getDownloadedPath(url, md5);
 }
 
+// The log says when the new version's download starts or goes on: the dialog alone would not.
 bool UpdateManager::startDownload() {
   bridge().update_setSilenceDownload(silent());
   bridge().update_setWifiOnlyDownload(silent());
-  return bridge().update_download(getNewAppUrl(), getNewAppMd5());
+  const bool started = bridge().update_download(getNewAppUrl(), getNewAppMd5());
+  print_launch("new version " + getNewAppVer() + (started ? ": download started" : ": download not started"));
+  return started;
 }
 
 void UpdateManager::pauseDownload() { bridge().update_pauseDownload(); }
-void UpdateManager::resumeDownload() { bridge().update_resumeDownload(); }
+void UpdateManager::resumeDownload() {
+  print_launch("new version " + getNewAppVer() + ": download resumed");
+  bridge().update_resumeDownload();
+}
 bool UpdateManager::install() { return bridge().update_install(); }
 bool UpdateManager::isWifi() const { return bridge().device_getApnType() == 1; }
 bool UpdateManager::isSupportUpdate() const { return bridge().update_isSupportUpdate(); }

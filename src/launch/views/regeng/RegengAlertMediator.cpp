@@ -84,7 +84,10 @@ void RegengAlertMediator::setStatus(int status) {
   if (auto text = std::dynamic_pointer_cast<pf::Text>(findViewByName("Text_info"))) {
     char mb[32];
     std::snprintf(mb, sizeof mb, "%.1f", totalMb_);
-    text->setString(LaunchStrings::format("StrRegengInfo" + std::to_string(status), mb, ""));
+    std::string info = LaunchStrings::format("StrRegengInfo" + std::to_string(status), mb, "");
+    // A failure says why, so that the player knows whether trying again can help.
+    const std::string why = status == RegengStatus::FAIL ? regeng().getFailReasonText() : "";
+    text->setString(why.empty() ? info : info + "\n(" + why + ")");
   }
   refreshNoWifiWarning();
   setVisible(!hidesItself(small_, forced, status));

@@ -348,17 +348,19 @@ SendResult LoginManager::autoLoginAgain() {
     initReconnect();
     return {false, hadBudget ? kReconnectLimitText : kNotReconnectText};
   }
-  if (loginAgain(false)) {
-    ++reconnectCount_;
-    if (!timeoutHandle_.isActive()) {
-      timeoutHandle_ = pf::Timer::scheduleOnce(
-          scheduler(),
-          [this] {
-            initReconnect();
-            sendMsg(EVENT_RECONNECT_TIMEOUT);
-          },
-          kReconnectTimeout, this);
-    }
+  if (!loginAgain(false)) return {true, {}};
+  // A gate that took the connect at once has reset the reconnect state (budget 0) already: that
+  // attempt has its socket, so it is neither counted nor timed.
+  if (maxReconnectCount_ == 0) return {true, {}};
+  ++reconnectCount_;
+  if (!timeoutHandle_.isActive()) {
+    timeoutHandle_ = pf::Timer::scheduleOnce(
+        scheduler(),
+        [this] {
+          initReconnect();
+          sendMsg(EVENT_RECONNECT_TIMEOUT);
+        },
+        kReconnectTimeout, this);
   }
   return {true, {}};
 }

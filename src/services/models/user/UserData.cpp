@@ -16,8 +16,9 @@ namespace {
 
 constexpr const char* kNoTitle = "雀坛新丁";
 constexpr const char* kUnknownArea = "未知";
-// Without an arena level record the player reads as a beginner: level 1's title and title frame.
-constexpr const char* kNoArenaTitle = "麻将新手";
+// Without an arena level record the player reads as an amateur (level 2's title) in level 1's
+// title frame.
+constexpr const char* kNoArenaTitle = "麻将爱好者";
 constexpr const char* kNoArenaTitleFrame = "icon_arena_mjxs_03.png";
 
 UserData::VipStyleReader& vipStyleReader() {
@@ -72,6 +73,11 @@ void UserData::construct(const pf::Table& table) {
     const std::string switched = applyIconReviewSwitches(uid.get<int>(), current);
     if (switched != current) given["icon"] = switched;
   }
+  // A title given as a text is that title; the field itself holds ids.
+  if (const pf::Table title = pf::TableReader::field(given, "title"); title.is_string()) {
+    titleText_ = title.get<std::string>();
+    given.erase("title");
+  }
   build(given);
   if (getMaxExp() == -1) setMaxExp(getExp());
   if (getEquips().is_array() && !getEquips().empty()) {
@@ -90,9 +96,11 @@ void UserData::construct(const pf::Table& table) {
 }
 
 pf::Table UserData::toTable() const {
-  return getProperties({"uid", "icon", "nickname", "sex", "title", "lv", "exp", "win", "lose", "tie", "gold",
-                        "city", "vip", "wins", "curWins", "vipLevel", "vipNicknameColor", "vipPoint",
-                        "newtitle"});
+  pf::Table table = getProperties({"uid", "icon", "nickname", "sex", "title", "lv", "exp", "win", "lose", "tie",
+                                   "gold", "city", "vip", "wins", "curWins", "vipLevel", "vipNicknameColor",
+                                   "vipPoint", "newtitle"});
+  if (titleText_) table["title"] = *titleText_;
+  return table;
 }
 
 long long UserData::numberField(const std::string& name) const {
@@ -113,7 +121,8 @@ void UserData::setIcon(const std::string& icon) {
 void UserData::setIconUrl(std::nullopt_t) { head_.resetIconUrls(); }
 
 void UserData::setTitleId(int id) {
-  if (id != getTitleId()) titleStr_.reset();
+  if (id != getTitleId() || titleText_) titleStr_.reset();
+  titleText_.reset();
   setField("title", id);
 }
 
@@ -159,6 +168,7 @@ std::string UserData::getIconUrl() const { return head_.getIconUrl(headOwner());
 std::string UserData::getSmallIconUrl() const { return head_.getSmallIconUrl(headOwner()); }
 
 std::string UserData::getTitle() const {
+  if (titleText_) return *titleText_;
   if (!titleStr_) {
     const auto achievement = gMgr().getAchievementManager()->getAchievementDataWithId(getTitleId());
     titleStr_ = achievement ? achievement->getName() : kNoTitle;

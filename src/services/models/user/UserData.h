@@ -139,7 +139,8 @@ class UserData : public ModelBase {
   std::string getSmallIconUrl() const;
   // Drops the cached head addresses, so the next call computes them again.
   void setIconUrl(std::nullopt_t);
-  // The achievement named by the title id, "雀坛新丁" when none.
+  // The achievement named by the title id, "雀坛新丁" when none. A record given its title as a text
+  // (the own seat of single play names it from the local settings) shows that text.
   std::string getTitle() const;
   // The worn title's name.
   std::string getTitleName() const;
@@ -196,6 +197,7 @@ class UserData : public ModelBase {
   mutable std::optional<std::string> channelNickname_;
   HeadImage head_;
   mutable std::optional<std::string> titleStr_;
+  std::optional<std::string> titleText_;
   mutable std::optional<std::string> arenaTitleStr_;
   mutable std::optional<std::string> arenaTitleSmallIcon_;
   mutable std::optional<std::string> arenaLevelHeadFrame_;

@@ -66,6 +66,7 @@ void SocketTCP::connect(const std::string& host, int port, bool retryConnect) {
   // thread and counts against the connect timeout like the connect itself.
   family_ = netServices().isAppStore() ? pf::SocketTCP::Family::PreferIPv6 : pf::SocketTCP::Family::IPv4;
   tcp_ = std::make_unique<pf::SocketTCP>();
+  ++connection_;
   waitConnect_ = 0;
   isConnecting_ = true;
   if (tcp_->connect(host_, port_, family_) == pf::SocketTCP::ConnectStatus::Connected) {
@@ -118,21 +119,23 @@ void SocketTCP::pollEvery(float seconds) {
 // before the close is reported; a budget that runs out first leaves the close to a later tick.
 void SocketTCP::receiveTick() {
   if (!tcp_) return;
-  pf::SocketTCP* reading = tcp_.get();
+  const std::uint64_t reading = connection_;
   std::string bytes;
   auto status = tcp_->receive(bytes, kReceiveBudget);
   const bool wasConnected = isConnected_;
   const bool full = bytes.size() >= kReceiveBudget;
   if (!bytes.empty()) dispatch(EVENT_DATA, std::move(bytes));
   // A listener may have closed the connection, or started another, while it handled the bytes.
-  if (tcp_.get() != reading || isConnected_ != wasConnected) return;
+  if (connection_ != reading || isConnected_ != wasConnected) return;
   if (status != pf::SocketTCP::ReadStatus::Closed) {
     if (tickScheduler_.isActive()) pollEvery(full ? 0 : tickTime());
     return;
   }
   close();
+  // Its listeners may have connected the next socket at once (a fast network): that one stays as
+  // it is, and its own events will tell of it.
+  if (connection_ != reading) return;
   if (wasConnected) {
-    isConnected_ = false;
     dispatch(EVENT_CLOSED);
     if (isRetryConnect_) reconnect(false);
   } else {
@@ -162,6 +165,7 @@ void SocketTCP::send(const std::string& bytes) {
 
 void SocketTCP::close() {
   if (tcp_) tcp_->close();
+  isConnected_ = false;
   isConnecting_ = false;
   connectTimeTickScheduler_.cancel();
   tickScheduler_.cancel();

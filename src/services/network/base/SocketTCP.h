@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,7 @@ class SocketTCP {
   // Each given argument replaces the stored one (an empty host or a port of 0 keeps it).
   void connect(const std::string& host = {}, int port = 0, bool retryConnect = false);
   void send(const std::string& bytes);
+  // Ends the current socket: not connected any more, both polls stopped, EVENT_CLOSE dispatched.
   void close();
   void disconnect();
 
@@ -81,6 +83,9 @@ class SocketTCP {
   std::unique_ptr<pf::SocketTCP> tcp_;
   bool isConnected_ = false;
   bool isConnecting_ = false;
+  // Counts the connects. A listener may connect the next socket while the last one's end is
+  // dispatched; what follows that end then belongs to the new socket and is left to it.
+  std::uint64_t connection_ = 0;
   bool isRetryConnect_ = false;
   float waitConnect_ = 0;
   pf::Timer connectTimeTickScheduler_;

@@ -57,7 +57,10 @@ void GameOnlineManager::initPublishListener() {
   publisherArr_.push_back(std::make_shared<PublishReady>(passOn(&GameOnlineManager::onPublishReady)));
   publisherArr_.push_back(std::make_shared<PublishLeave>(passOn(&GameOnlineManager::onPublishLeave)));
   publisherArr_.push_back(std::make_shared<PublishForceLeave>(passOn(&GameOnlineManager::onPublishForceLeave)));
-  publisherArr_.push_back(std::make_shared<PublishSettle>(passOn(&GameOnlineManager::onPublishSettle)));
+  // The one listener of the settle push: the round takes the settlement before it is announced.
+  publisherArr_.push_back(std::make_shared<PublishSettle>([this](PublishBase& push) {
+    onPublishSettle(push.getResponseModelAs<SeatOnlineSettleDataPtr>(), push.getResponseTable());
+  }));
   publisherArr_.push_back(std::make_shared<PublishChat>(passOn(&GameOnlineManager::onPublishChat)));
 }
 
@@ -355,12 +358,13 @@ void GameOnlineManager::onPublishForceLeave(const pf::Table& data) {
   sendMsg(EVENT_PUBLISH_FORCELEAVE, uidPayload(data));
 }
 
-void GameOnlineManager::onPublishSettle(const pf::Table& data) {
+void GameOnlineManager::onPublishSettle(const SeatOnlineSettleDataPtr& settle, const pf::Table& data) {
   const auto& round = getSeatData();
   const long long gameId = pf::TableReader::fieldAs<long long>(data, "gameId").value_or(0);
-  // The seat driver's own listener hands a matching settlement to the round model.
   if (!round || (gameId != 0 && gameId != round->getGameId())) {
     print_manager("GameOnlineManager:onPublishSettle for game %lld ignored", gameId);
+  } else {
+    gMgr().getSeatManager()->onPublishSeatSettle(settle);
   }
   sendMsg(EVENT_PUBLISH_SETTLE, pf::Table{{"data", data}});
 }

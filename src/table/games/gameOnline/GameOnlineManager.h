@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "table/games/GameManagerBase.h"
+#include "table/seat/SeatOnlineSettleData.h"
 #include "table/seat/SeatWeakGameStore.h"
 #include "services/network/SocketClient.h"
 #include "platform/base/Table.h"
@@ -82,7 +83,8 @@ class GameOnlineManager : public GameManagerBase {
   void onPublishReady(const pf::Table& data);
   void onPublishLeave(const pf::Table& data);
   void onPublishForceLeave(const pf::Table& data);
-  void onPublishSettle(const pf::Table& data);
+  // A settlement of the round in play goes to the round first; then it is announced.
+  void onPublishSettle(const SeatOnlineSettleDataPtr& settle, const pf::Table& data);
   void onPublishChat(const pf::Table& data);
 
  private:

@@ -13,6 +13,7 @@
 #include "table/seat/mjSiChuan/SiChuanDealCardManager.h"
 #include "table/seat/mjSiChuan/SiChuanSeatLocalSettleData.h"
 #include "rules/mjSiChuan/SiChuanMjData.h"
+#include "rules/mjSiChuan/SiChuanPointDataBase.h"
 #include "services/models/st/STManager.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
@@ -30,6 +31,8 @@ std::vector<int> SiChuanSeatData::getClassCardIds() {
   for (int id = WAN_1; id <= TONG_9; ++id) ids.push_back(id);
   return ids;
 }
+
+std::shared_ptr<PointDataBase> SiChuanSeatData::createPointData(int id) { return SiChuanPointDataBase::create(id); }
 
 pf::Table SiChuanSeatData::createSingleGame(int gameType, int uid, const pf::Table& gameRoom) {
   const SeatVariant* variant = SeatVariantRegistry::find(gameType);

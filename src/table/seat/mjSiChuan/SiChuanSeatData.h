@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "rules/mahjongLogic/PointDataBase.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatVariant.h"
 #include "table/ai/DealCardManager.h"
@@ -20,6 +21,8 @@ namespace mj {
 class SiChuanSeatData : public SeatData {
  public:
   static std::vector<int> getClassCardIds();
+  // The Sichuan pattern of an id, none for an id without a row: the maker win records read with.
+  static std::shared_ptr<PointDataBase> createPointData(int id);
   // A new single-play game of the variant: the shared one, opening in the void-suit phase.
   static pf::Table createSingleGame(int gameType, int uid, const pf::Table& gameRoom);
 

@@ -58,18 +58,36 @@ void RewardComponent::showNewAchievement(float) {
 
 void RewardComponent::showNewTitle(float seconds) {
   if (titleCheck_.isActive()) return;
-  titleCheck_ = getController().scheduleOnceTimer(
-      [this] {
-        auto titles = gMgr().getTitleManager();
-        const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
-        if (anyOpen(alerts, {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve})) return;
-        const auto& queue = titles->getNewTitleList();
-        if (!queue || queue->empty()) return;
-        // The queue is emptied even when no dialog can be made, so the titles are not announced again.
-        if (alerts) RewardAlertOpeners(*alerts).showTitleCompleteAlert(pf::Table(*queue));
-        titles->didShowNewTitle();
-      },
-      seconds);
+  titleCheck_ = getController().scheduleOnceTimer([this] { checkNewTitles(); }, seconds);
+}
+
+void RewardComponent::checkNewTitles() {
+  const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
+  // Two reward dialogs never stack: the titles wait for the one in front.
+  if (anyOpen(alerts, {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve, AlertId::kCompleteTitle,
+                       AlertId::kArenaLevelChange})) {
+    return;
+  }
+  if (!hasNewTitles()) {
+    // No titles: the arena level, which follows them, comes now.
+    showArenaLevelChange();
+    return;
+  }
+  auto titles = gMgr().getTitleManager();
+  // The queue is emptied even when no dialog can be made, so the titles are not announced again.
+  if (alerts) RewardAlertOpeners(*alerts).showTitleCompleteAlert(pf::Table(*titles->getNewTitleList()));
+  titles->didShowNewTitle();
+}
+
+bool RewardComponent::hasNewTitles() {
+  const auto& queue = gMgr().getTitleManager()->getNewTitleList();
+  return queue && !queue->empty();
+}
+
+bool RewardComponent::showArenaLevelChangeAfterTitles() {
+  // New titles are shown first; the title dialog's close brings the arena level.
+  if (titleCheck_.isActive() && hasNewTitles()) return false;
+  return showArenaLevelChange();
 }
 
 bool RewardComponent::showArenaLevelChange(bool force) {
@@ -77,8 +95,8 @@ bool RewardComponent::showArenaLevelChange(bool force) {
   auto arena = gMgr().getArenaManager();
   const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
   if (arena->getLevelChange() == 0 || !alerts) return false;
-  if (anyOpen(alerts,
-              {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve, AlertId::kArenaLevelChange})) {
+  if (anyOpen(alerts, {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve, AlertId::kCompleteTitle,
+                       AlertId::kArenaLevelChange})) {
     return false;
   }
   const ArenaLevelDataPtr level = arena->getArenaLevelData();
@@ -98,20 +116,20 @@ bool RewardComponent::showArenaLevelChange(bool force) {
 void RewardComponent::gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) {
   alert.hide(true);
   showLevelUp();
-  showArenaLevelChange();
+  showArenaLevelChangeAfterTitles();
 }
 
 void RewardComponent::gainAwardAlertDidClickedClose(AlertLayerBase& alert) {
   alert.hide(true);
   showLevelUp();
-  showArenaLevelChange();
+  showArenaLevelChangeAfterTitles();
 }
 
 void RewardComponent::updateLevelAlertDidClickedClose(AlertLayerBase& alert) {
   alert.hide(true);
   showNewAchievement(kRewardDelay);
   showNewTitle(kRewardDelay);
-  showArenaLevelChange();
+  showArenaLevelChangeAfterTitles();
 }
 
 void RewardComponent::titleCompleteAlertDidClickedClose(AlertLayerBase& alert) {
@@ -119,7 +137,11 @@ void RewardComponent::titleCompleteAlertDidClickedClose(AlertLayerBase& alert) {
   showArenaLevelChange();
 }
 
-void RewardComponent::arenaLevelChangeAlertDidClickedClose(AlertLayerBase& alert) { alert.hide(true); }
+void RewardComponent::arenaLevelChangeAlertDidClickedClose(AlertLayerBase& alert) {
+  alert.hide(true);
+  // Titles that came while the arena level was in front follow it.
+  if (hasNewTitles()) showNewTitle(kRewardDelay);
+}
 
 void RewardComponent::initEventListener() {
   regHandler("onPublishAchievement", &RewardComponent::handleOnAchievement);

@@ -8,9 +8,10 @@ namespace mj {
 class AlertLayerBase;
 
 // The reward dialogs of a screen (award, level-up, achievements, titles, arena level) and the
-// answers and pushes that bring rewards. Rewards due together open one after another: each opener
-// does nothing while a reward dialog in front is open, and the reward dialogs' close hooks open
-// what is still due. The dialogs report their closing to the controller (their target), which runs
+// answers and pushes that bring rewards. Rewards due together open one after another, never two
+// at once: each opener does nothing while a reward dialog in front is open, and the reward
+// dialogs' close hooks open what is still due, in the order award, level-up (with the achievement
+// toasts), titles, arena level. The dialogs report their closing to the controller (their target), which runs
 // these hooks unless the screen answers them itself. Attached to every controller.
 class RewardComponent : public ControllerComponent {
  public:
@@ -23,7 +24,8 @@ class RewardComponent : public ControllerComponent {
   bool showLevelUp();
   // Toasts the new achievements that belong to a title and clears them all; `seconds` is unused.
   void showNewAchievement(float seconds);
-  // After the delay, the dialog of the new titles unless a reward dialog is open; one check at a time.
+  // After the delay, the dialog of the new titles unless a reward dialog is open, or, with no new
+  // titles, the arena level dialog; one check at a time.
   void showNewTitle(float seconds);
   bool getIsTitleCheckPending() const { return titleCheck_.isActive(); }
   // The arena level dialog of a level change; on the arena table only when forced.
@@ -48,6 +50,11 @@ class RewardComponent : public ControllerComponent {
   void handleRedSignAward(const BusPayload& msg);
 
  private:
+  void checkNewTitles();
+  static bool hasNewTitles();
+  // The arena level dialog, unless new titles are about to be shown: they come first.
+  bool showArenaLevelChangeAfterTitles();
+
   pf::Timer titleCheck_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/base/TableReader.h"
 #include "platform/render/Sprite.h"
@@ -101,10 +102,18 @@ void ActivityRechargePackageLayer::build() {
   addButtons(centre);
 }
 
+long long ActivityRechargePackageLayer::packGold(const GoodsData* goods) {
+  if (!goods) return 0;
+  const ItemDataArr& gifts = goods->getGiftItemDataArr();
+  return gifts.empty() ? goods->getGainGoldCount(false) : gifts.front()->getCount();
+}
+
 void ActivityRechargePackageLayer::addLines(float centre, float top) {
-  const long long gold = goods_ && !goods_->getGiftItemDataArr().empty() ? goods_->getGiftItemDataArr().front()->getCount() : 0;
-  const std::string lines[] = {priceMarkup(goods_ ? goods_->getRmb() : 0),
-                               worthMarkup(TableReader::fieldOr(config_, "cost", 0.0)), goldMarkup(gold)};
+  std::vector<std::string> lines = {priceMarkup(goods_ ? goods_->getRmb() : 0),
+                                    worthMarkup(TableReader::fieldOr(config_, "cost", 0.0))};
+  // A pack that gives no gold has no gold line rather than one reading 0.
+  const long long gold = packGold(goods_.get());
+  if (gold > 0) lines.push_back(goldMarkup(gold));
   float y = top;
   for (const std::string& markup : lines) {
     auto line = RichLabel::create(pf::Table{{"fontSize", 24}, {"valign", 2}});
@@ -113,6 +122,7 @@ void ActivityRechargePackageLayer::addLines(float centre, float top) {
     line->setPosition(centre, y);
     addChild(line, 2);
     y -= line->getContentSize().height + 12;
+    if (gold > 0 && &markup == &lines.back()) goldLine_ = line;
   }
 }
 

@@ -44,6 +44,11 @@ class ActivityRechargePackageLayer : public LayerBase, public ActivityTabPage, p
   const GridViewLayerPtr& getGrid() const { return grid_; }
   // None without a tip.
   const RichLabelPtr& getTip() const { return tip_; }
+  // None when the pack gives no gold.
+  const RichLabelPtr& getGoldLine() const { return goldLine_; }
+  // The gold the gold line names: the first gift item's count, or, for goods without gift items, the
+  // gold that one purchase gives.
+  static long long packGold(const GoodsData* goods);
 
   // The price, worth and gold lines as markup of picture digits and words.
   static std::string priceMarkup(double rmb);
@@ -65,6 +70,7 @@ class ActivityRechargePackageLayer : public LayerBase, public ActivityTabPage, p
   ItemDataArr items_;  // the gift items after the first (the gold)
   GridViewLayerPtr grid_;
   RichLabelPtr tip_;
+  RichLabelPtr goldLine_;
   VKButtonPtr left_;
   VKButtonPtr right_;
 };

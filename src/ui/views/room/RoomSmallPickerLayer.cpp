@@ -1,5 +1,7 @@
 #include "ui/views/room/RoomSmallPickerLayer.h"
 
+#include <algorithm>
+
 #include "services/ManagerRegistry.h"
 #include "services/models/hall/HallManager.h"
 #include "services/models/room/RoomManager.h"
@@ -21,6 +23,7 @@ constexpr float kDetailLeft = 205;
 constexpr float kQuickStartRight = 122;
 constexpr float kQuickStartBottom = 10;
 constexpr float kBadgeBelowName = 13;
+constexpr float kBadgeBottomMargin = 5;  // clear of the panel's rim
 constexpr int kBadgeZ = 6;
 constexpr std::uint8_t kDetailOpacity = 153;
 
@@ -134,9 +137,6 @@ void RoomSmallPickerLayer::addQuickStart() {
 void RoomSmallPickerLayer::reloadOnlineNum(bool isSingle) {
   if (!onlineNumNode_) {
     onlineNumNode_ = std::make_shared<HallOnlineNumNode>();
-    const float gridLeft = (panel_->getContentSize().width - kGridWidth) / 2;
-    const pf::Size name = nameImage_ ? nameImage_->getContentSize() : pf::Size();
-    onlineNumNode_->setPosition(gridLeft + kNameImageLeft + name.width / 2, kNameImageBottom - kBadgeBelowName);
     panel_->addChild(onlineNumNode_, kBadgeZ);
   }
   if (isSingle) {
@@ -144,6 +144,12 @@ void RoomSmallPickerLayer::reloadOnlineNum(bool isSingle) {
   } else {
     onlineNumNode_->reloadData({{"num", gMgr().getHallManager()->getHallOnlineNum(hall_.getId())}});
   }
+  // Centred under the name image, but never lower than its whole height above the panel's bottom edge.
+  const float gridLeft = (panel_->getContentSize().width - kGridWidth) / 2;
+  const pf::Size name = nameImage_ ? nameImage_->getContentSize() : pf::Size();
+  const float lowest = onlineNumNode_->getContentSize().height / 2 + kBadgeBottomMargin;
+  onlineNumNode_->setPosition(gridLeft + kNameImageLeft + name.width / 2,
+                              std::max(kNameImageBottom - kBadgeBelowName, lowest));
 }
 
 void RoomSmallPickerLayer::show(bool holdInput, float delay) {

@@ -69,6 +69,16 @@ const std::map<std::string, Keys>& filledKeys() {
   return keys;
 }
 
+// The keys a row's text names, where it names fewer than its opener fills: the pay texts name the
+// goods and its gifts once, the gift and the first-purchase notes only through the combined note.
+Keys textKeys(const Keys& filled) {
+  if (!filled.count("allGiftDesc")) return filled;
+  Keys named = filled;
+  named.erase("giftDesc");
+  named.erase("firstGiftDesc");
+  return named;
+}
+
 Keys placeholders(const std::string& msg) {
   static const std::regex mark("#([A-Za-z]+)#");
   Keys found;
@@ -139,7 +149,7 @@ TEST_F(AlertConfigTest, EveryDialogNumberBelow1000HasOneSoundRow) {
     const Keys keys = listed == filledKeys().end() ? Keys{} : listed->second;
     const Keys used = placeholders(msg);
     if (e.id > AlertId::kSaveProfile) {
-      EXPECT_EQ(used, keys) << name;
+      EXPECT_EQ(used, textKeys(keys)) << name;
     } else {
       EXPECT_TRUE(std::includes(keys.begin(), keys.end(), used.begin(), used.end())) << name;
     }

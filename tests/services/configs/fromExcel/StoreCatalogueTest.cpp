@@ -1,6 +1,6 @@
 // The shipped store tables against the item catalogue: every goods that a store tab lists can be
-// described (its items have catalogue rows with a name, a picture and a detail), and the gold goods
-// that the purchase dialogs describe by their gift text carry one.
+// described (its items have catalogue rows with a name, a picture and a detail), and the gift texts
+// of the purchase dialogs name only what is given on top.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -53,13 +53,28 @@ TEST_F(StoreCatalogueTest, EveryListedGoodsSellsItemsTheCatalogueDescribes) {
   EXPECT_GT(listed, 60);
 }
 
-TEST_F(StoreCatalogueTest, TheFirstGoldGoodsCarryTheirGiftText) {
-  const std::map<int, std::string> gifts = {
-      {200, "3000金币"}, {201, "10000金币"}, {202, "25000金币"}, {203, "45000金币"}, {204, "85000金币"}};
-  for (const auto& [id, text] : gifts) {
-    const pf::Table* goods = GoodsClientConfig().get().find(id);
-    ASSERT_NE(goods, nullptr) << id;
-    EXPECT_EQ(goods->value("giftDesc", std::string()), text) << id;
+// The purchase dialogs say ",并赠送<gift text>" and ",首次购买额外赠送<first-purchase text>": a goods
+// carries a gift text exactly when it gives gift items, and a first-purchase text exactly when a
+// first purchase gives more, so that no dialog names what it sells as a gift.
+TEST_F(StoreCatalogueTest, GiftTextsNameOnlyWhatIsGivenOnTop) {
+  for (const pf::Table& goods : GoodsClientConfig().get().rows()) {
+    SCOPED_TRACE("goods " + std::to_string(goods.value("id", 0)));
+    bool gifts = false;
+    for (const pf::Table& line : goods.value("items", pf::Table::array())) gifts = gifts || line.value("isGift", false);
+    const pf::Table first = goods.value("firstItems", pf::Table::array());
+    EXPECT_EQ(!goods.value("giftDesc", std::string()).empty(), gifts);
+    EXPECT_EQ(!goods.value("firstGiftDesc", std::string()).empty(), first.is_array() && !first.empty());
+  }
+  struct Case {
+    int id;
+    const char *gift, *first;
+  };
+  const Case cases[] = {{200, "", ""}, {202, "", "25000金币"}, {204, "", "85000金币"}, {501, "90000金币", ""}};
+  for (const Case& c : cases) {
+    const pf::Table* goods = GoodsClientConfig().get().find(c.id);
+    ASSERT_NE(goods, nullptr) << c.id;
+    EXPECT_EQ(goods->value("giftDesc", std::string()), c.gift) << c.id;
+    EXPECT_EQ(goods->value("firstGiftDesc", std::string()), c.first) << c.id;
   }
 }
 

@@ -277,7 +277,7 @@ TEST_F(ArenaTeamTest, AChatEchoMovesTheOwnMessageOnceAndMatesLinesTakeTheirNickn
     service->server().push(ON_ARENA_SEND_TEAM_MESSAGE,
                            {{"fromuid", kMateA}, {"msgId", "y"}, {"msgType", 1}, {"time", 1}, {"content", "早"}});
     ASSERT_TRUE(heard(chat, 5));
-    EXPECT_EQ(arena->getTeamMessage()[4]["sendTimeFormat"], "01/01/70 08:00:01") << "the local date and time";
+    EXPECT_EQ(arena->getTeamMessage()[4]["sendTimeFormat"], "1970-01-01 08:00:01") << "the local date and time, year first";
   }
 
   arena->clearTeamData();

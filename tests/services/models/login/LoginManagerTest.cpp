@@ -204,6 +204,47 @@ TEST_F(LoginSession, AnAttemptThatNeverConnectsTimesOutOnceAfter15Seconds) {
   EXPECT_EQ(bus.events.size(), 1u);
 }
 
+// The 15 s timeout waits only for an attempt without a socket. A gate that takes the connect at
+// once (as the loopback one does) ends the attempt as it starts: nothing is counted or timed. A
+// connect the channel's guard holds back a moment is counted and timed until it connects. Either
+// way the healthy connection hears no timeout later.
+TEST_F(LoginSession, OnlyAnAttemptWithoutASocketIsCountedAndTimed) {
+  ASSERT_TRUE(login().quickLoginRegister().ok);
+  ASSERT_TRUE(loggedIn());
+  BusRecorder bus({EVENT_RECONNECT_TIMEOUT, EVENT_SOCKET_CLOSE, EVENT_SOCKET_CONNECT_FAIL});
+  const struct {
+    const char* what;
+    bool connectsAtOnce;
+    int counted;
+  } cases[] = {{"the gate takes the connect at once", true, 0}, {"the guard holds the connect back", false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    step(1.5f);  // past the connect guard of the last connect
+    login().closeConnect();
+    if (!c.connectsAtOnce) {
+      // A connect a moment ago: the channel holds the next one back for a second.
+      ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [] {}));
+      gSocketClient().close(true);
+    }
+    login().setMaxReconnectCount(2);
+    EXPECT_TRUE(login().autoLoginAgain().ok);
+    EXPECT_EQ(gSocketClient().isConnected(), c.connectsAtOnce);
+    EXPECT_EQ(login().getReconnectCount(), c.counted);
+    EXPECT_EQ(login().hasTimeoutHandle(), !c.connectsAtOnce);
+    EXPECT_EQ(login().getMaxReconnectCount(), c.connectsAtOnce ? 0 : 2);
+    ASSERT_TRUE(loggedIn());
+    EXPECT_EQ(login().getReconnectCount(), 0);
+    EXPECT_EQ(login().getMaxReconnectCount(), 0);
+    EXPECT_FALSE(login().hasTimeoutHandle());
+  }
+  const double at = now();
+  while (now() - at < 20) step(0.5f);
+  EXPECT_TRUE(bus.events.empty());
+  EXPECT_TRUE(login().getIsLogin());
+  EXPECT_TRUE(gSocketClient().isConnected());
+  EXPECT_EQ(server->receivedNamed(REQUEST_CONNECT_ENTRY).size(), 3u);
+}
+
 TEST_F(LoginSession, ACloseWhileTheSocketEntryIsHeldLogsInAgainOverHttp) {
   server->setMode(REQUEST_CONNECT_ENTRY, LoopbackGameServer::Mode::Hold);
   ASSERT_TRUE(login().quickLoginRegister().ok);

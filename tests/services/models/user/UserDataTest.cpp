@@ -160,7 +160,8 @@ TEST_F(UserDataTest, ArenaTextsComeFromTheArenaLevelOfTheRecord) {
        "icon_arena_mjcxz_03.png", "arena_head_mjcxz_frame.png"},
       {"a level comes before points", true, {{"arenaLv", 1}, {"arenaPoint", 1150}}, "麻将新手",
        "icon_arena_mjxs_03.png", "arena_head_mjxs_frame.png"},
-      {"neither: a beginner without a head frame", false, Table::object(), "麻将新手", "icon_arena_mjxs_03.png", ""},
+      {"neither: an amateur in the first frame, without a head frame", false, Table::object(), "麻将爱好者",
+       "icon_arena_mjxs_03.png", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

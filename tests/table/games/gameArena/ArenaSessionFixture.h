@@ -56,8 +56,8 @@ class ArenaSessionFixture : public testsupport::NetworkFixture {
     screenBinding = std::make_unique<testsupport::ScopedHostBinding<TableScreenHost>>(screen);
     script = std::make_unique<testsupport::LoopbackArenaMatchScript>(*server);
     session = gMgr().getGameArenaManager();
-    gMgr().getSeatManager()->initPublishListener();
-    session->initPublishListener();
+    gMgr().getSeatManager();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     st = gMgr().getSTManager().get();
     st->startSendEventScheduler();  // events stay queued where the test reads them
     st->clearAllEvent();

@@ -28,7 +28,7 @@ class ArenaEndToEnd : public ArenaSessionFixture {
     teams->setLevel(kOwn, 3, 1200);
     script->plugInto(*teams, {kArenaId, 0, 1000, 1000});
     arena = gMgr().getArenaManager();
-    arena->initPublishListener();
+    gMgr().initPublishListener();  // the arena manager's push listeners join, as at start-up
     screen->table = true;  // the player stays on the arena table screen
   }
   void TearDown() override {

@@ -16,7 +16,10 @@
 #include "services/models/user/UserManager.h"
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
+#include "rules/mahjongLogic/MjAction.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/MsgManager.h"
+#include "table/seat/SeatRoundEnd.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 
@@ -47,9 +50,8 @@ class GameOnlinePlayTest : public testsupport::NetworkFixture {
     VKData()[kUid] = kOwn;
     gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", kOwn}, {"gold", 20000}}));
     seat = gMgr().getSeatManager();
-    seat->initPublishListener();
     online = gMgr().getGameOnlineManager();
-    online->initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     seat->setWeakGameStore(std::make_shared<SeatWeakGameStore>(dir.str() + "vk_seat_data.dat"));
     bool connected = false;
     ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server->tcpPort(), [&] { connected = true; }));
@@ -80,6 +82,50 @@ class GameOnlinePlayTest : public testsupport::NetworkFixture {
   std::shared_ptr<SeatManager> seat;
   std::shared_ptr<GameOnlineManager> online;
 };
+
+// The settle push has one listener, the online mode manager, which hands the settlement to the
+// round before it announces it: whoever hears the announcement finds the round settled, in
+// whatever order the managers' listeners were started.
+TEST_F(GameOnlinePlayTest, TheRoundIsSettledBeforeTheSettlementIsAnnounced) {
+  struct Case {
+    const char* what;
+    bool onlineFirst;
+  };
+  for (const Case c : {Case{"as at start-up", false}, Case{"the online manager's listeners first", true}}) {
+    SCOPED_TRACE(c.what);
+    gMgr().clearPublishListener();
+    if (c.onlineFirst) {
+      online->initPublishListener();
+      seat->initPublishListener();
+    } else {
+      gMgr().initPublishListener();
+    }
+    EXPECT_EQ(getMsgManager()->getListenerCount(ON_SEAT_SETTLE), 1u);
+    // The own seat can win nine gates on the last seat's characters 5; the others are people.
+    pf::Table table = Tables::seatTable({kOwn, 1000002, 1000003, 1000004},
+                                        {ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w"), kHandB, kHandC, kHandD}, kOwn,
+                                        {{"number", 4}, {"uid", 1000004}, {"action", MjAction::kDiscard},
+                                         {"cards", ids("5w")}, {"nextUids", {kOwn}}});
+    table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 10}, {"gameType", 2}};
+    server->push(ON_SEAT_START, table);
+    ASSERT_TRUE(stepUntil([&] { return seat->getSeatData() != nullptr && !seat->getIsActioning(); }));
+    server->push(ON_SEAT_LAST_ACTION, {{"number", 5}, {"action", MjAction::kChowWin}, {"uid", kOwn}, {"fromUid", 1000004},
+                                       {"cards", ids("5w")},
+                                       {"huList", {{{"uid", kOwn}, {"allPoint", 88}, {"points", {1}}}}}});
+    ASSERT_TRUE(stepUntil([&] { return seat->getRoundEnd() && seat->getRoundEnd()->getIsEnded(); }));
+    std::optional<bool> settledWhenAnnounced;
+    regMsg(this, [&](const std::string&, const BusPayload&) {
+      settledWhenAnnounced = seat->getRoundEnd() && seat->getRoundEnd()->getIsDidSettle();
+    }, EVENT_PUBLISH_SETTLE);
+    server->push(ON_SEAT_SETTLE, {{"gameId", 0},
+                                  {"settles", {{{"uid", kOwn}, {"gold", 9000}, {"deltaGold", 880}},
+                                               {{"uid", 1000004}, {"gold", 120}, {"deltaGold", -880}}}}});
+    ASSERT_TRUE(stepUntil([&] { return settledWhenAnnounced.has_value(); }));
+    EXPECT_TRUE(*settledWhenAnnounced);
+    unregAllMsg(this);
+    seat->setSeatData(nullptr);
+  }
+}
 
 TEST_F(GameOnlinePlayTest, AlonePlayerEntersAndAfterTheStartWithFourPlayersGetsReady) {
   server->setMode(REQUEST_SEAT_ENTER, Mode::Hold);

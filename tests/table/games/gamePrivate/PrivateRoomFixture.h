@@ -43,10 +43,8 @@ class PrivateRoomFixture : public testsupport::NetworkFixture {
     rooms = gMgr().getPrivateManager();
     friends = gMgr().getCardFriendManager();
     hall = gMgr().getPrivateHallManager();
-    gMgr().getSeatManager()->initPublishListener();
-    rooms->initPublishListener();
-    friends->initPublishListener();
-    hall->initPublishListener();
+    gMgr().getSeatManager();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     connectAs(kOwn);
   }
   void TearDown() override {

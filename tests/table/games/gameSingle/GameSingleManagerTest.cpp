@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
@@ -29,7 +31,8 @@ class GameSingleManagerTest : public AiRoundTest {
   void SetUp() override {
     AiRoundTest::SetUp();
     AiManager::reset();
-    gMgr().getSeatManager()->initPublishListener();
+    gMgr().getSeatManager();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
   }
   void TearDown() override {
     AiManager::reset();
@@ -131,6 +134,35 @@ TEST_F(GameSingleManagerTest, BeansNeverGoBelowZeroAndTheOwnSeatIsNamedFromTheSe
   EXPECT_EQ(robot->value("lv", 0), 30);
   EXPECT_FALSE(robot->value("nickname", "").empty());
   EXPECT_EQ(user().getSingleGamePlayerTable(1000001), std::nullopt);
+}
+
+// The own seat wears the title text stored with the profile, a newcomer's without one; the seat
+// and the round built from it keep that text.
+TEST_F(GameSingleManagerTest, TheOwnSeatWearsTheStoredTitleTextOrANewcomers) {
+  struct Case {
+    const char* what;
+    pf::Table stored;
+    const char* title;
+  };
+  const Case cases[] = {{"nothing stored", pf::Table(), "雀坛新丁"}, {"a stored title", "牌桌常客", "牌桌常客"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.stored.is_null()) VKData().erase(kTitle);
+    else VKData()[kTitle] = c.stored;
+    EXPECT_EQ(user().getSingleGamePlayerTable(kSelfRobotId)->value("title", pf::Table()), c.title);
+    user().setBean(100000);
+    ASSERT_EQ(single().enterRoomWithId(101, 1012, false), 0);
+    const auto* players = single().getGameRoomData()->getPlayerList();
+    ASSERT_NE(players, nullptr);
+    const auto own = std::find_if(players->begin(), players->end(), [](const auto& p) { return p->getUid() == kSelfRobotId; });
+    ASSERT_NE(own, players->end()) << "the own seat is in the room";
+    EXPECT_EQ((*own)->getTitle(), c.title);
+    ASSERT_TRUE(single().startGame());
+    const auto seated = single().getSeatData()->getPlayerDataWithUid(kSelfRobotId);
+    ASSERT_NE(seated, nullptr);
+    EXPECT_EQ(seated->getTitle(), c.title);
+    single().didExitScene(false);
+  }
 }
 
 TEST_F(GameSingleManagerTest, ChatStaysOnTheDevice) {

@@ -257,7 +257,8 @@ TEST_F(ConnectProtocalTest, TheOwnRetryWhileAnAttemptRunsDoesNothing) {
 TEST_F(ConnectProtocalTest, ANetworkChangeReplacesAnOpenNetworkErrorDialogWithTheIndicator) {
   logIn();
   show();
-  server->setMode(REQUEST_CONNECT_ENTRY, LoopbackGameServer::Mode::Hold);
+  // The retry finds no gate yet: it stays counted and under way while the dialog gives way.
+  server->stopListening();
   AlertRootLayer& alerts = *screen->getAlertRootLayer();
   ASSERT_NE(alerts.addAlertLayerWithConfig(AlertId::kNetworkError), nullptr);
   ASSERT_NE(alerts.addAlertLayerWithConfig(AlertId::kExit1), nullptr);
@@ -268,6 +269,7 @@ TEST_F(ConnectProtocalTest, ANetworkChangeReplacesAnOpenNetworkErrorDialogWithTh
   ASSERT_NE(indicator(), nullptr);
   EXPECT_TRUE(login().getIsLogining());
   EXPECT_EQ(login().getReconnectCount(), 1);
+  EXPECT_TRUE(login().hasTimeoutHandle());
 }
 
 TEST_F(ConnectProtocalTest, AFailedLoginUnderTheSwitchAccountDialogGoesToThatDialog) {

@@ -166,6 +166,50 @@ TEST_F(FirstChargePageTest, TheFirstGiftIsTheGoldLineAndTheOthersFillTheRow) {
   EXPECT_NE(open<SignCellInfoLayer>(), nullptr) << "the item's detail popup";
 }
 
+// The gold line names the gold the pack gives: its first gift item, or, for goods that carry no
+// gift item (the shipped first-charge goods), what one purchase gives; no gold at all, no line.
+TEST_F(FirstChargePageTest, TheGoldLineNamesTheGoldThePackGives) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  const auto [left, right] = twoGoods();
+  ASSERT_NE(left, 0);
+  struct Case {
+    const char* what;
+    pf::Table items;
+    long long gold;  // 0: no gold line
+  };
+  const Case cases[] = {
+      {"a gift item of gold", pf::Table::array({{{"id", 101}, {"count", 10000}}, {{"id", 101}, {"count", 30000}, {"isGift", true}}}),
+       30000},
+      {"gold without gift items", pf::Table::array({{{"id", 101}, {"count", 36000}}}), 36000},
+      {"neither gold nor gifts", pf::Table::array({{{"id", 201}, {"count", 60}}}), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pf::Table data = twoButtonData(left, right, pf::Table::array());
+    data["goodsData"]["items"] = c.items;
+    auto page = openPage(data);
+    ASSERT_NE(page, nullptr);
+    if (c.gold == 0) {
+      EXPECT_EQ(page->getGoldLine(), nullptr);
+    } else {
+      ASSERT_NE(page->getGoldLine(), nullptr);
+      EXPECT_EQ(page->getGoldLine()->getString().value_or(""), ActivityRechargePackageLayer::goldMarkup(c.gold));
+    }
+    page->removeFromParent();
+  }
+  // The shipped pack of the desktop: goods whose gold is no gift item.
+  const pf::Table shippedData = gMgr().getPackageManager()->getRechargePackageData();
+  const auto goods = gMgr().getGoodsManager()->getGoodsWithId(shippedData["goodsData"].value("id", 0));
+  ASSERT_NE(goods, nullptr);
+  ASSERT_TRUE(goods->getGiftItemDataArr().empty());
+  ASSERT_GT(goods->getGainGoldCount(false), 0);
+  auto shipped = openPage(shippedData);
+  ASSERT_NE(shipped, nullptr);
+  ASSERT_NE(shipped->getGoldLine(), nullptr) << "never 0金币";
+  EXPECT_EQ(shipped->getGoldLine()->getString().value_or(""), ActivityRechargePackageLayer::goldMarkup(goods->getGainGoldCount(false)));
+  testsupport::screenshot("first_charge_page_gold_line");
+}
+
 TEST(FirstChargeLines, PricesInWholeYuanAndWithCents) {
   EXPECT_EQ(ActivityRechargePackageLayer::priceMarkup(6),
             "<img src='#first_charge_price_lead.png' scale=1 /><img src='#fonts_cz_num_6.png' scale=1 />"

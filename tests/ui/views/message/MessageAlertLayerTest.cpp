@@ -112,7 +112,7 @@ TEST_F(MessageAlertLayerTest, AShortTextShowsWholeAndALongOneOpensOnATapAndStays
   tapAt(*longRow, rowPoint(*longRow));
   sendMsg(MessageManager::kResponseSystemMessageList);
   EXPECT_EQ(rowOf(*layer, 2)->getTextLabel()->getString(), longText()) << "open until the dialog closes";
-  testsupport::screenshotWithStandIns("inbox_message_open");
+  testsupport::screenshot("inbox_message_open");
 }
 
 TEST_F(MessageAlertLayerTest, TheRowShowsClaimOnlyForAnUnclaimedAwardAndTheRedPointFollows) {

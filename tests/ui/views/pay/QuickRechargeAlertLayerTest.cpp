@@ -10,6 +10,7 @@
 #include "ui/views/game/table/TableAlertOpeners.h"
 #include "ui/views/pay/PayIconCache.h"
 #include "ui/views/pay/PayOfferFixture.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/pay/PayAlertParts.h"
 #include "ui/views/pay/QuickRechargeAlertLayer.h"
 #include "services/configs/GameModeConfig.h"
@@ -259,6 +260,39 @@ TEST_F(QuickRechargeAlertLayerTest, ScreenshotsInPickerAndInButtonMode) {
   const auto buttons = open(rowWithoutButtons(AlertId::kGoldNotEnough, *twoLines), twoLines);
   run(0.5f);
   testsupport::screenshotWithAllArt("quick_recharge_buttons");
+}
+
+// The purchase texts name each gift once: goods that give no gift say so by naming none; a first
+// purchase's extra and a gift come in through the combined note.
+TEST_F(QuickRechargeAlertLayerTest, PurchaseTextsNameEachGiftOnce) {
+  struct Case {
+    int goodsId;
+    const char* after;  // what follows "即可购买"
+  };
+  const Case cases[] = {{200, "3000金币"},
+                        {202, "25000金币,首次购买额外赠送25000金币"},
+                        {501, "财神降临,并赠送90000金币"}};
+  testsupport::PayIconCache icons;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.goodsId);
+    const auto offered = gMgr().getGoodsManager()->getGoodsWithId(c.goodsId);
+    ASSERT_NE(offered, nullptr);
+    for (int id : {AlertId::kReferencBillingPointPackage, AlertId::kQuickChargeGold}) {
+      auto dialog = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
+          PayAlertOpeners(alerts()).showQuickRechargeAlertWithConfigId(id, offered, "商城"));
+      ASSERT_NE(dialog, nullptr);
+      const std::string msg = dialog->getMessageLabel()->getString().value_or("");
+      const std::string line = "只需花" + offered->getRichPriceString() + "即可购买" + c.after;
+      EXPECT_TRUE(msg.ends_with("\n" + line)) << msg;
+      if (c.goodsId == 202 && id == AlertId::kReferencBillingPointPackage) {
+        run(0.5f);
+        testsupport::PayIconCache::settle();
+        testsupport::screenshotWithAllArt("purchase_confirmation_first_gift");
+      }
+      dialog->hide(false);
+      step(0.1f);
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/mahjongLogic/MjPointConfig.h"
+#include "rules/mjGuiYangZhuoJi/MjGYZJPointConfig.h"
 #include "ui/views/rules/RulesFixture.h"
 #include "platform/render/Label.h"
 #include "support/Screenshot.h"
@@ -147,12 +148,25 @@ TEST_F(RulesAlertLayerTest, EveryGameTypeHasItsThreeTextSections) {
   }
 }
 
+// The Guiyang pattern page lists each winning pattern with the points the rules engine scores.
+TEST_F(RulesAlertLayerTest, TheGuiyangPatternPageNamesTheEnginesPoints) {
+  const std::string page = *RulesContentLayer::getSubText(source("Gyzj.txt"), "番型介绍");
+  int listed = 0;
+  for (const PointRow& row : MjGYZJPointConfig::getRows()) {
+    if (row.id < 2005 || row.id > 2012) continue;  // the winning patterns
+    ++listed;
+    const std::string entry = row.name + "：" + std::to_string(row.point.value_or(0)) + "分";
+    EXPECT_NE(page.find(entry), std::string::npos) << entry;
+  }
+  EXPECT_EQ(listed, 8);
+}
+
 // The lines of a text page stand on the page's panel: the panel is painted over the content
 // layer's whole box, and no line reaches past its sides.
 TEST_F(RulesAlertLayerTest, TheTextPageStandsOnItsPanel) {
   auto dialog = open(pf::Table{{"markTabId", 6}, {"subId", 2}});
   frames(10);
-  const pf::Image shot = testsupport::screenshotWithStandIns("rules_dialog_text_panel");
+  const pf::Image shot = testsupport::screenshot("rules_dialog_text_panel");
   const RulesContentLayer& content = *dialog->getContentLayer();
   const pf::Rect panel = worldBox(content);
   auto at = [&shot](float x, float y) { return shot.pixel(static_cast<int>(x), shot.height() - 1 - static_cast<int>(y)); };
@@ -187,12 +201,12 @@ TEST_F(RulesAlertLayerTest, TheTextPageStandsOnItsPanel) {
 TEST_F(RulesAlertLayerTest, Screenshots) {
   auto dialog = open(pf::Table{{"markTabId", 6}, {"subId", 2}});
   frames(10);
-  pf::Image text = testsupport::screenshotWithStandIns("rules_dialog_text_page");
+  pf::Image text = testsupport::screenshot("rules_dialog_text_page");
   EXPECT_EQ(text.width(), 1138);
   dialog->removeFromParent();
   open(pf::Table{{"markTabId", 5}, {"subId", 3}});
   frames(30);
-  pf::Image pictures = testsupport::screenshotWithStandIns("rules_dialog_picture_page");
+  pf::Image pictures = testsupport::screenshot("rules_dialog_picture_page");
   EXPECT_EQ(pictures.height(), 640);
 }
 

@@ -2,6 +2,7 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/models/arena/ArenaManager.h"
+#include "table/games/gameArena/GameArenaManager.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/render/Sprite.h"
 
@@ -23,11 +24,18 @@ void ArenaSettleCell::newModeUi() {
 void ArenaSettleCell::addTitle() {
   const auto& spot = getAchievementNode();
   if (!spot) return;
-  // An unknown level falls back to the first one.
-  const ArenaLevelDataPtr level = gMgr().getArenaManager()->getArenaDataByLevel(getData()->getArenaLv());
-  if (!level || level->getTitleFrame().empty()) return;
+  // The settle push carries no arena level: as the seat heads do, the title frame comes from the
+  // player's record in the match, which finds his level by his points. A player the match does
+  // not hold shows the row's level (the first one when it has none).
+  std::string frame;
+  if (const auto member = gMgr().getGameArenaManager()->getGroupPlayerInfoByUid(getData()->getUid())) {
+    frame = member->getArenaLevelTitleFrame();
+  } else if (const ArenaLevelDataPtr level = gMgr().getArenaManager()->getArenaDataByLevel(getData()->getArenaLv())) {
+    frame = level->getTitleFrame();
+  }
+  if (frame.empty()) return;
   KitAtlas::addPlist(kTitleAtlas);
-  auto title = pf::Sprite::create("#" + level->getTitleFrame());
+  auto title = pf::Sprite::create("#" + frame);
   title->setScale(kTitleScale);
   const pf::Size size = spot->getContentSize();
   title->setPosition(size.width / 2, size.height / 2);

@@ -1,6 +1,7 @@
 #include "ui/views/game/arena/SituationGroupMemberNode.h"
 
 #include "platform/render/SpriteFrameCache.h"
+#include "services/utils/NicknameFunctions.h"
 #include "ui/views/game/arena/GameArenaUiLayer.h"
 #include "ui/uikit/KitAtlas.h"
 
@@ -8,9 +9,9 @@ namespace mj {
 namespace {
 
 constexpr float kLineSize = 17;
-constexpr float kPointsY = -80;
-constexpr float kGoldY = -104;
-constexpr float kPlayingY = -92;
+constexpr float kPointsY = -90;
+constexpr float kGoldY = -110;
+constexpr float kPlayingY = -98;
 constexpr float kBonusY = -142;
 constexpr float kTitleY = -188;
 constexpr float kIconX = -34;
@@ -58,6 +59,11 @@ void SituationGroupMemberNode::initLayout() {
       target->clickedMemberHeadNode(*self, static_cast<GroupMemberHeadNode&>(button));
   });
   addChild(head_, 1);
+  head_->hideNickname();
+  nicknameLabel_ = pf::Label::createWithSystemFont("", "", kNicknameSize);
+  nicknameLabel_->setTextColor(kLineColour);
+  nicknameLabel_->setPosition(0, kNicknameY);
+  addChild(nicknameLabel_, 2);
   const float half = GroupMemberHeadNode::kSide * kHeadScale / 2;
   wonFlag_ = pf::Sprite::create(kWonFlag);
   wonFlag_->setPosition(-half + 4, kHeadY + half - 4);
@@ -117,7 +123,8 @@ void SituationGroupMemberNode::reloadView(const ArenaMemberDataPtr& member, bool
   const std::string url = member->getSmallIconUrl();
   head_->setIconUrl(url.empty() ? std::nullopt : std::optional<std::string>(url));
   const std::string nickname = member->getNickname();
-  if (!nickname.empty()) head_->setNickname(nickname, kNicknameWidth);
+  if (!nickname.empty())
+    nicknameLabel_->setString(getNicknameLabelString(kNicknameWidth, nickname, static_cast<int>(kNicknameSize)));
   if (isDone) showSettled(*member, isAllDone);
   else showPlaying();
   // Gold already won shows even while the table still plays.

@@ -19,15 +19,19 @@ class SituationMemberHeadTarget : public virtual ViewTarget {
 };
 
 // One member of a standings row. Top to bottom: the head with the table-won flag at its top left,
-// "激战中" while the table plays, the points line (final result only), the gold line, then, below
+// the nickname, "激战中" while the table plays, the points line (final result only), the gold line, then, below
 // the collapsed row's edge, the bonus block and the arena title image. Its origin is the cell's
 // top centre; the parts hang below it.
 class SituationGroupMemberNode : public NodeBase {
  public:
   static constexpr float kWidth = 130;
-  static constexpr float kHeadScale = 0.64f;
-  static constexpr float kHeadY = -36;
+  static constexpr float kHeadScale = 0.58f;
+  static constexpr float kHeadY = -33;
+  // The name stands under the head at full size: inside the scaled head it would shrink to a few
+  // points and lie on the frame's lines.
   static constexpr int kNicknameWidth = 90;
+  static constexpr float kNicknameSize = 16;
+  static constexpr float kNicknameY = -68;
   static constexpr const char* kWonFlag = "#table_settle_jb_sl.png";
   static constexpr const char* kPointIcon = "#public_icon_jf.png";
   static constexpr const char* kGoldIcon = "res/image/icon/icon_small_gold.png";
@@ -49,6 +53,7 @@ class SituationGroupMemberNode : public NodeBase {
   static std::string goldText(long long gold);
 
   const GroupMemberHeadNodePtr& getHead() const { return head_; }
+  const pf::LabelPtr& getNicknameLabel() const { return nicknameLabel_; }
   const pf::NodePtr& getWonFlag() const { return wonFlag_; }
   const pf::LabelPtr& getPlayingLabel() const { return playingLabel_; }
   const pf::NodePtr& getPointsLine() const { return pointsLine_; }
@@ -69,6 +74,7 @@ class SituationGroupMemberNode : public NodeBase {
   bool isDone_ = false;
   bool collapsed_ = true;
   GroupMemberHeadNodePtr head_;
+  pf::LabelPtr nicknameLabel_;
   pf::NodePtr wonFlag_;
   pf::LabelPtr playingLabel_;
   pf::NodePtr pointsLine_;

@@ -12,27 +12,11 @@
 
 namespace mj {
 
-namespace {
-
-}  // namespace
-
-XueLiuChengHeSeatLayer::~XueLiuChengHeSeatLayer() { unregAllMsg(this); }
-
 std::optional<int> XueLiuChengHeSeatLayer::getGameType() const { return kSiChuanXueLiuGame; }
 
 void XueLiuChengHeSeatLayer::initLayout() {
   GameSeatLayerBase::initLayout();
   batcher_ = std::make_unique<RealTimeSettleBatcher>(*this, [this] { return getSiChuanManagerLayer(); });
-  regMsg(this,
-         [this](const std::string&, const BusPayload& event) {
-           if (const auto* record = event.getObject<SiChuanRealTimeSettleDataPtr>()) handleRealTimeSettle(*record);
-         },
-         EVENT_ON_REAL_TIME_SETTLE);
-}
-
-void XueLiuChengHeSeatLayer::onExitTransitionStart() {
-  unregAllMsg(this);
-  GameSeatLayerBase::onExitTransitionStart();
 }
 
 std::shared_ptr<SiChuanSeatManagerPlayerLayer> XueLiuChengHeSeatLayer::getSiChuanManagerLayer() const {

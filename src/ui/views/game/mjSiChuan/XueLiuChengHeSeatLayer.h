@@ -2,7 +2,6 @@
 #include <memory>
 #include <optional>
 
-#include "services/utils/BusPayload.h"
 #include "ui/views/game/table/GameSeatLayerBase.h"
 #include "ui/views/game/mjSiChuan/RealTimeSettleBatcher.h"
 #include "ui/views/game/table/SeatManagerPlayerLayer.h"
@@ -18,14 +17,13 @@ class SiChuanSeatManagerPlayerLayer;
 class XueLiuChengHeSeatLayer : public GameSeatLayerBase {
  public:
   using GameSeatLayerBase::GameSeatLayerBase;
-  ~XueLiuChengHeSeatLayer() override;
 
   std::optional<int> getGameType() const override;
-  // The common layout, then the listener of running settlements.
+  // The common layout, then the batching of running settlements.
   void initLayout() override;
-  void onExitTransitionStart() override;
 
-  void handleRealTimeSettle(const SiChuanRealTimeSettleDataPtr& record);
+  // Each running settlement the table hands on joins the batch for the overlay.
+  void handleRealTimeSettle(const SiChuanRealTimeSettleDataPtr& record) override;
   static bool hasWinOrGang(const RealTimeSettleBatcher::Batch* records) {
     return RealTimeSettleBatcher::hasWinOrGang(records);
   }

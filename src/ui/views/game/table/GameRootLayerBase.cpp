@@ -175,6 +175,21 @@ void GameRootLayerBase::handleOnNoHost(int uid) {
   if (seatLayer_) seatLayer_->handleOnNoHost(uid);
 }
 
+void GameRootLayerBase::handleOnReady(int uid) {
+  if (uiLayer_) uiLayer_->showReady(uid);
+}
+
+void GameRootLayerBase::handleRealTimeSettle(const std::shared_ptr<SiChuanRealTimeSettleData>& record) {
+  if (seatLayer_) seatLayer_->handleRealTimeSettle(record);
+}
+
+void GameRootLayerBase::handleConfirmLose(int /*uid*/, bool /*lose*/) { reloadData(); }
+
+void GameRootLayerBase::reloadProfile() {
+  if (isDealing_ || isSettling_) return;
+  if (uiLayer_) uiLayer_->reloadData(false);
+}
+
 void GameRootLayerBase::handleSeatEnd() {
   if (isSettling_) return;
   reloadData();

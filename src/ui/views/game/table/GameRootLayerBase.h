@@ -16,6 +16,7 @@ class SeatPlayerInfoAlertLayer;
 class SeatPlayerData;
 class GoodsData;
 class RoomData;
+class SiChuanRealTimeSettleData;
 
 // The scene root of every table screen: the table cloth, the seat layer of the round's game type
 // and the edge bars. It is the one entry through which the table controller redraws the table.
@@ -52,7 +53,20 @@ class GameRootLayerBase : public SceneRootLayer,
   void handleOnLastAction();
   void handleOnHost(int uid);
   void handleOnNoHost(int uid);
+  // Another player's ready mark, shown by the overlay.
+  void handleOnReady(int uid);
+  // A drawn round and a player who left (the controller has reloaded already): mode hooks.
+  virtual void handleOnFlow() {}
+  virtual void handleOnLeave(int uid) { (void)uid; }
   virtual void handleSeatEnd();
+  // A running settlement record, batched and shown by the seat layer.
+  void handleRealTimeSettle(const std::shared_ptr<SiChuanRealTimeSettleData>& record);
+  // A seat gave up or went on after running out of money.
+  void handleConfirmLose(int uid, bool lose);
+  // The app went to the background: a mode hook.
+  virtual void pauseTableSeat() {}
+  // New money or items: the overlay redraws, except while a deal or the end of a round shows.
+  void reloadProfile() override;
   // The chicken catch after a win, passed on to the seat layer.
   void handleZhuoJi(const pf::Table& payload);
   // A void-suit choice: the table redraws, then the seat layer goes on with it.

@@ -28,6 +28,7 @@ class AlertRootLayer;
 class GameManagerBase;
 class GameSeatLayerBase;
 class SeatData;
+class SiChuanRealTimeSettleData;
 class GameRoomData;
 class SeatManagerPlayerLayer;
 class SeatPairGroupNode;
@@ -168,6 +169,8 @@ class GameSeatLayerBase : public LayerBase,
 
   // ---- end of the hand ----
   virtual void handleSeatEnd();
+  // A running settlement record the table hands on; only the Sichuan tables show them.
+  virtual void handleRealTimeSettle(const std::shared_ptr<SiChuanRealTimeSettleData>& record) { (void)record; }
   // The chicken catch of the catch-the-chicken table; other tables have none.
   virtual void handleZhuoJi(const pf::Table& payload) { (void)payload; }
   // A void-suit choice the table has just asked to redraw for; only the Sichuan tables answer.

@@ -2,13 +2,18 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/configs/IdConfig.h"
 #include "table/games/GameManagerBase.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/relief/ReliefManager.h"
 #include "services/models/room/RoomData.h"
+#include "services/models/user/UserManager.h"
+#include "table/seat/SeatPlayerData.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/game/settle/SingleSettleCell.h"
+#include "ui/views/game/table/GameHeadNode.h"
+#include "ui/views/game/table/GameManagerPlayerLayer.h"
 #include "ui/views/game/table/GameSingleUiLayer.h"
 #include "ui/views/reward/RewardAlertOpeners.h"
 
@@ -27,6 +32,16 @@ bool GameSingleRootLayer::showRelief() {
   auto alerts = getAlertRootLayer();
   if (!alerts) return false;
   return alerts->getAlertLayerWithId(AlertId::kBeanRelief) || RewardAlertOpeners(*alerts).showSingleRelief();
+}
+
+void GameSingleRootLayer::reloadSelfBeans() {
+  const auto& ui = getUiLayer();
+  const auto& players = ui ? ui->getPlayerLayer() : nullptr;
+  const auto head = players ? players->getHeadNode(kBottomIndex) : nullptr;
+  const auto& self = head ? head->getData() : nullptr;
+  if (!self) return;
+  self->setGold(gMgr().getUserManager()->getBean());
+  head->setGold(self->getGold());
 }
 
 bool GameSingleRootLayer::showBrokeCharge(const RoomData& /*room*/) {

@@ -26,6 +26,9 @@ class GameSingleRootLayer : public GameRootLayerBase {
   // With no relief left and no recharge to offer: the notice that sends the player to the room
   // picker of the room's hall.
   bool showBrokeNotice(const RoomData& room) override;
+  // After a bean relief: the player's own head and seat record take the beans now held, so the
+  // grant shows at once and not only when the next round starts.
+  void reloadSelfBeans();
 
  protected:
   std::shared_ptr<GameUiLayerBase> newUiLayer() override;

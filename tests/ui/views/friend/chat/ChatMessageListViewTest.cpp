@@ -19,7 +19,7 @@ struct ListEvents : ChatMessageListViewTarget {
 };
 
 pf::Table record(bool own, int type, const std::string& content, int status = 0) {
-  return {{"senderIsSelf", own}, {"senderNickname", own ? "我自己" : "阿美"}, {"sendTimeFormat", "12/31/26 09:15:00"},
+  return {{"senderIsSelf", own}, {"senderNickname", own ? "我自己" : "阿美"}, {"sendTimeFormat", "2026-12-31 09:15:00"},
           {"msgType", type}, {"content", content}, {"voiceTime", 5}, {"sendStatus", status}, {"touid", 4100001}};
 }
 
@@ -68,7 +68,7 @@ TEST_F(ChatMessageListViewTest, OwnMessagesShowTheirSendStatusAndTheFriendsNever
     EXPECT_EQ(cell->getFailedMark()->isVisible(), cases[i].failed);
     EXPECT_EQ(cell->getRightBubble()->isVisible(), cases[i].own);
     EXPECT_EQ(cell->getLeftBubble()->isVisible(), !cases[i].own);
-    EXPECT_EQ(cell->getTimeLabel()->getString(), "（ 12/31/26 09:15:00 ）");
+    EXPECT_EQ(cell->getTimeLabel()->getString(), "（ 2026-12-31 09:15:00 ）");
   }
   // A reused cell shows its new record from scratch: no spinner stays from the old one.
   list[0]["sendStatus"] = 0;

@@ -1,5 +1,8 @@
 #include "ui/views/game/arena/ArenaSettleCell.h"
 
+#include "services/ManagerRegistry.h"
+#include "table/games/gameArena/GameArenaManager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -73,6 +76,23 @@ TEST_F(ArenaSettleCellTest, RegisteredByNameWithTheArenaTitleOfTheRowsLevel) {
     EXPECT_EQ(title->getSpriteFrame(), pf::SpriteFrameCache::getInstance().getSpriteFrameByName(c.frame));
     EXPECT_EQ(shown(*row), "") << "the gold label is empty until the count starts";
     EXPECT_FLOAT_EQ(row->getGoldLabel()->getScale(), 0.62f);
+  }
+}
+
+// The settle push names no level; a player of the match wears the title of his points' level.
+TEST_F(ArenaSettleCellTest, AMatchPlayersRowWearsTheTitleOfHisPointsLevel) {
+  gMgr().getGameArenaManager()->setGroupPlayers(pf::Table::array(
+      {{{"uid", 71}, {"arenaPoint", 1150}}, {{"uid", 72}, {"arenaPoint", 1700}}, {{"uid", 73}, {"arenaPoint", 0}}}));
+  struct Case {
+    int uid;
+    const char* frame;
+  } cases[] = {{71, "icon_arena_mjcxz_03.png"}, {72, "icon_arena_mjwz_03.png"}, {73, "icon_arena_mjxs_03.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uid);
+    auto row = cell({{"uid", c.uid}, {"deltaGold", 100}});
+    auto title = std::dynamic_pointer_cast<pf::Sprite>(row->getTitleImage());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getSpriteFrame(), pf::SpriteFrameCache::getInstance().getSpriteFrameByName(c.frame));
   }
 }
 

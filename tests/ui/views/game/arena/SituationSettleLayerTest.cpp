@@ -7,6 +7,7 @@
 #include "ui/controllers/ControllerContext.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "support/Tap.h"
+#include "support/ScreenBox.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/game/arena/SituationSettleLayer.h"
 #include "ui/views/game/arena/StandingsFixture.h"
@@ -134,6 +135,35 @@ TEST_F(SituationSettleLayerTest, LiveAndFinalStandingsDifferInTitleButtonsAndClo
   testsupport::tapAt(pf::Vec2(5, 5));
   EXPECT_EQ(owner_->calls, std::vector<std::string>{"closed"});
   EXPECT_TRUE(outside->getHiding());
+}
+
+// Each member's name reads at full size under its head, clear of the head's frame, and stays inside
+// the collapsed row above the member's first line.
+TEST_F(SituationSettleLayerTest, MemberNamesStandReadableUnderTheirHeads) {
+  using testsupport::screenBox;
+  auto layer = panel(finalStandings());
+  int members = 0;
+  for (const auto& cell : layer->getListView()->getCells()) {
+    for (const auto& member : cell->getMembers()) {
+      if (!member->getData()) continue;
+      ++members;
+      SCOPED_TRACE(member->getData()->getNickname());
+      const pf::LabelPtr& name = member->getNicknameLabel();
+      ASSERT_NE(name, nullptr);
+      EXPECT_EQ(name->getString(), member->getData()->getNickname());
+      EXPECT_FALSE(member->getHead()->getNicknameLabel() && member->getHead()->getNicknameLabel()->isVisible())
+          << "no second, shrunken name inside the head";
+      const float shown = SituationGroupMemberNode::kNicknameSize * name->convertToWorldSpace(pf::Vec2(1, 0)).x -
+                          SituationGroupMemberNode::kNicknameSize * name->convertToWorldSpace(pf::Vec2(0, 0)).x;
+      EXPECT_GE(shown, 15.0f) << "points of the name's font on the screen";
+      const pf::Rect head = screenBox(*member->getHead());
+      const pf::Rect label = screenBox(*name);
+      EXPECT_LE(label.getMaxY(), head.getMinY() + 1) << "below the head";
+      EXPECT_GE(label.getMinY(), screenBox(*member->getPointsLine()).getMaxY() - 1) << "above the points line";
+      EXPECT_LE(label.getMaxX() - label.getMinX(), SituationGroupMemberNode::kNicknameWidth + 1);
+    }
+  }
+  EXPECT_EQ(members, 12);
 }
 
 // Three collapsed rows (399) fit the 400 of the view; expanding one (490) makes the list scroll and

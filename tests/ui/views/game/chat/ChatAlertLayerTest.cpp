@@ -57,7 +57,7 @@ class ChatAlertLayerTest : public fixture::SceneFixture {
     gMgr().clearManager(kGameSingleManagerPath);
     gMgr().registerFactory<RecordingSingle, GameSingleManager>(kGameSingleManagerPath);
     single_ = std::static_pointer_cast<RecordingSingle>(gMgr().getGameSingleManager());
-    gMgr().getSeatManager()->initPublishListener();
+    gMgr().initPublishListener();  // the push listeners start as at start-up
     gMgr().getUserManager()->setBean(40000);
     gMgr().getSensitiveWordManager()->setWordList({"坏词"});
     VKData()[kUid] = 8801;

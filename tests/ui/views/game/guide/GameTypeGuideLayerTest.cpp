@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,9 @@
 #include "services/models/guide/GuideManager.h"
 #include "ui/views/game/seat/SeatViewFixture.h"
 #include "support/Screenshot.h"
+#include "support/SourceTree.h"
+#include "platform/render/Image.h"
+#include "platform/render/TileFace.h"
 
 namespace mj {
 namespace {
@@ -103,6 +109,49 @@ TEST_F(GameTypeGuideLayerTest, Screenshot) {
   step(0.5f);
   pf::Image image = testsupport::screenshot("guide_page_guiyang_2");
   EXPECT_EQ(image.width(), 1138);
+  node->removeFromParent();
+  guideOf(3);
+  step(0.5f);
+  testsupport::screenshot("guide_page_blood_river_1");
+}
+
+// Each page teaches its rule: under its title it shows tiles and says the rule in lines of text,
+// not a title card. Tiles are found by their ivory faces in the picture band, lines as bands of
+// dark rows under it.
+TEST(GameTypeGuidePages, EveryPageShowsTilesAndSaysItsRuleInLines) {
+  const pf::Image face = pf::TileFace::create(1);
+  const pf::Image::Pixel ivory = face.pixel(4, face.height() / 2);
+  for (int number = 1; number <= 9; ++number) {
+    SCOPED_TRACE(number);
+    char name[64];
+    std::snprintf(name, sizeof name, "/res/image/scene_bg/scene_bg_xssm_%02d.jpg", number);
+    std::ifstream in(MJ_SOURCE_DIR + name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const auto page = pf::Image::decode(bytes.str());
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->width(), 940);
+    ASSERT_EQ(page->height(), 520);
+    const auto near = [](pf::Image::Pixel a, pf::Image::Pixel b) {
+      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+    };
+    int ivoryPixels = 0;
+    for (int y = 110; y < 320; ++y)
+      for (int x = 0; x < page->width(); ++x) ivoryPixels += near(page->pixel(x, y), ivory);
+    EXPECT_GT(ivoryPixels, 40 * 60) << "at least one tile's face";
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 320; y < page->height() - 8; ++y) {
+      int dark = 0;
+      for (int x = 20; x < page->width() - 20; ++x) {
+        const auto p = page->pixel(x, y);
+        dark += p.r + p.g + p.b < 360;
+      }
+      if (dark >= 8 && !inLine) ++lines;
+      inLine = dark >= 8 ? true : dark < 2 ? false : inLine;
+    }
+    EXPECT_GE(lines, 2) << "lines of text under the picture";
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/ScreenCapture.h"
+
 #include "services/utils/ImageUrlFunctions.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <regex>
@@ -19,6 +22,7 @@
 #include "platform/render/Label.h"
 #include "ui/views/game/settle/SettleLayer.h"
 #include "support/Screenshot.h"
+#include "support/ScreenBox.h"
 
 namespace mj {
 namespace {
@@ -247,6 +251,58 @@ TEST_F(OnlineSettleCellTest, FourRowsCountTogetherOnTheSettlementScreen) {
   };
   visit(*screen);
   EXPECT_EQ(cells, 4u);
+}
+
+// The cleared-out stamp of a row lies on its own card, clear of the counted gold, short or long.
+TEST_F(OnlineSettleCellTest, TheClearedOutStampLiesOnItsCardClearOfTheCount) {
+  using testsupport::screenBox;
+  pf::setRandom(std::make_shared<testsupport::FixedJitter>(0));
+  SeatLocalSettleData::RowArr rows;
+  const long long changes[] = {11000, -3000, -800000, -7200};
+  for (int i = 0; i < 4; ++i) {
+    rows.push_back(SeatLocalSettlePlayerData::create({{"uid", -1 - i}, {"nickname", "玩家" + std::to_string(i + 1)},
+                                                       {"winStatus", changes[i] > 0 ? 1 : -1}, {"deltaGold", changes[i]},
+                                                       {"beClear", changes[i] < 0}}));
+  }
+  auto screen = SettleLayer::create(pf::Table{{"settleCellName", OnlineSettleCell::kClassName}},
+                                    std::make_shared<SeatLocalSettleData>(-1, pf::Table::object(), 1, rows));
+  scene_->addChild(screen);
+  step(4.0f);
+  const pf::Image shown = testsupport::screenshot("online_settle_cleared_out_stamps");
+  std::vector<std::shared_ptr<OnlineSettleCell>> cleared;
+  std::function<void(const pf::Node&)> visit = [&](const pf::Node& node) {
+    for (const auto& child : node.getChildren()) {
+      if (auto row = std::dynamic_pointer_cast<OnlineSettleCell>(child); row && row->getClearFlag()) cleared.push_back(row);
+      visit(*child);
+    }
+  };
+  visit(*screen);
+  ASSERT_EQ(cleared.size(), 3u);
+  for (const auto& row : cleared) {
+    SCOPED_TRACE(row->getData()->getDeltaGold());
+    ASSERT_FALSE(row->getIsCounting());
+    row->getClearFlag()->setVisible(false);
+    row->getClearFlagBg()->setVisible(false);
+    const pf::Image hidden = pf::ScreenCapture::captureRunningScene();
+    row->getClearFlag()->setVisible(true);
+    row->getClearFlagBg()->setVisible(true);
+    // The stamp is where the two pictures differ.
+    int minX = shown.width(), maxX = -1, minY = shown.height(), maxY = -1;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixel(x, y) == hidden.pixel(x, y)) continue;
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, shown.height() - 1 - y), maxY = std::max(maxY, shown.height() - 1 - y);
+      }
+    ASSERT_GE(maxX, 0) << "the stamp shows";
+    const pf::Rect card = screenBox(*row);
+    EXPECT_GE(minX, card.getMinX()) << "on its own card";
+    EXPECT_LE(maxX, card.getMaxX()) << "not on the next card";
+    const pf::Rect count = screenBox(*row->getGoldLabel());
+    const bool apart = maxX < count.getMinX() || minX > count.getMaxX() || maxY < count.getMinY() || minY > count.getMaxY();
+    EXPECT_TRUE(apart) << "the stamp (" << minX << "-" << maxX << ", " << minY << "-" << maxY << ") covers the count ("
+                       << count.getMinX() << "-" << count.getMaxX() << ", " << count.getMinY() << "-" << count.getMaxY() << ")";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The local hall server's command line: --help shows the usage and makes no folder; an unknown
+# option or a bad port is refused with the usage; started again with the ports of its last run it
+# listens there; a malformed frame closes only the connection that sent it.
+set -u
+server="$1"
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+
+cd "$work" || fail "no work folder"
+timeout 5 "$server" --help >help.log 2>&1
+[ $? -eq 0 ] && grep -q "^usage: " help.log && grep -q -- "--tcp-port" help.log || fail "--help: $(cat help.log)"
+[ -e "--help" ] && fail "--help made a folder"
+for bad in "--colour" "data --tcp-port" "data --tcp-port 70000" "data --http-port x" "data 0" "data 5 extra"; do
+  # shellcheck disable=SC2086
+  timeout 5 "$server" $bad >bad.log 2>&1
+  [ $? -eq 2 ] && grep -q "^usage: " bad.log || fail "'$bad' is not refused: $(cat bad.log)"
+done
+grep -q "unknown option --colour" <(timeout 5 "$server" --colour 2>&1) || fail "the unknown option is not named"
+
+# Waits for the listening line of the server's log and reads its ports.
+start() {
+  "$server" "$work/data" 1 "$@" >"$work/run.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do
+    grep -q "^listening:" "$work/run.log" 2>/dev/null && break
+    sleep 0.1
+  done
+  read -r http tcp < <(sed -n 's/^listening: http \([0-9]*\) tcp \([0-9]*\).*/\1 \2/p' "$work/run.log")
+  [ -n "${tcp:-}" ] || fail "the server did not start: $(cat "$work/run.log")"
+}
+stop() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null
+  pid=""
+}
+
+start
+first_http=$http first_tcp=$tcp
+grep -q "\"loginHttpPort\": $http" data/network/servers.json || fail "the settings do not name port $http"
+stop
+start --tcp-port "$first_tcp" --http-port "$first_http"
+[ "$tcp" = "$first_tcp" ] && [ "$http" = "$first_http" ] || fail "asked for $first_tcp/$first_http, got $tcp/$http"
+
+# A frame of garbage on one connection; a second connection opened afterwards is still taken and
+# the server still runs.
+exec 3<>"/dev/tcp/127.0.0.1/$tcp" || fail "no connection"
+printf '\000\005\377\377\377\377\377' >&3
+for _ in $(seq 50); do
+  grep -q "malformed frame" run.log && break
+  sleep 0.1
+done
+grep -q "malformed frame" run.log || fail "the bad frame left no log line: $(cat run.log)"
+exec 3>&-
+exec 4<>"/dev/tcp/127.0.0.1/$tcp" || fail "the server took no further connection"
+exec 4>&-
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "the server ended: $(tail -5 run.log)"
+echo "the hall server's command line and ports hold"

@@ -1,0 +1,324 @@
+// The connection comes back while the player sits at a table in a round: the running client over
+// the real socket to the loopback server, which each case lets fail. The connection is cut under a
+// live server (a reset, an orderly end, the server's heartbeat stopping), the server stands still,
+// or it is restarted on the same ports. The player is back at the same table and the round goes on;
+// a dialog shows only when the server stayed away longer than the automatic retries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/mahjongLogic/MjAction.h"
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
+#include "services/models/login/LoginManager.h"
+#include "services/network/ProtoConfig.h"
+#include "support/LoopbackGoldTable.h"
+#include "support/Tap.h"
+#include "table/games/gameOnline/GameOnlineManager.h"
+#include "ui/controllers/OwnSeatPlay.h"
+#include "ui/controllers/PrivateTableFixture.h"
+#include "ui/uikit/NormalAlertLayer.h"
+
+namespace mj::fixture {
+namespace {
+
+using S = PrivateRoomStatus;
+using testsupport::BusRecorder;
+constexpr int st(S status) { return static_cast<int>(status); }
+constexpr int kFriend2 = PrivateHallFixture::kFriend1 + 1;
+constexpr int kFriend3 = PrivateHallFixture::kFriend1 + 2;
+// Three tiles taken back and forth: the own discard, and a draw and a discard of each other seat,
+// then the own draw.
+constexpr int kActionsPerTurn = 8;
+
+// How the connection of a logged-in client ends while the server stays up.
+enum class Cut { kReset, kServerEnds, kHeartbeatStops };
+
+double virtualNow() { return pf::Director::getInstance().getScheduler().getTime(); }
+
+// What a table screen and a reconnect have in common for both kinds of table.
+template <class Base>
+class ReconnectFixture : public Base {
+ protected:
+  using Base::frame;
+  using Base::frames;
+  using Base::framesUntil;
+  using Base::server;
+
+  void SetUp() override {
+    Base::SetUp();
+    // Whether the player is logged in is the login manager's word, as in the client: the socket's
+    // close tells the screens so.
+    Base::services->login = std::nullopt;
+    restoreAnswers_ = std::make_unique<BusRecorder>(std::vector<std::string>{EVENT_RESPONSE_RESTORE});
+  }
+  void TearDown() override {
+    restoreAnswers_.reset();
+    Base::TearDown();
+  }
+
+  static std::shared_ptr<SeatData> round() { return OwnSeatPlay::round(); }
+  // The table answers to restores the client has had so far.
+  std::size_t restoresAnswered() const { return restoreAnswers_->events.size(); }
+  static bool ownTurn() { return OwnSeatPlay::mayDiscard(static_cast<int>(Base::kNewUid)); }
+  std::size_t sentNamed(const char* name) const { return server->receivedNamed(name).size(); }
+  LoginManager& loginManager() { return *gMgr().getLoginManager(); }
+
+  void cut(Cut how) {
+    switch (how) {
+      case Cut::kReset: server->dropClient(); break;
+      case Cut::kServerEnds: server->closeClient(); break;
+      case Cut::kHeartbeatStops: server->setHeartbeatsOn(false); break;
+    }
+  }
+  // Frames of a quarter second until the condition holds, at most `seconds` of the clock.
+  bool quarterFramesUntil(const std::function<bool()>& done, double seconds) {
+    const double until = virtualNow() + seconds;
+    while (!done() && virtualNow() < until) frame(0.25f);
+    return done();
+  }
+  // The own discard by two taps; the others draw and let go in turn, then the own seat draws again.
+  void discardAndWaitForTheNextTurn() {
+    frames(0.25);  // the player's eye finds the tile
+    const int number = round()->getLastActionData()->getNumber();
+    const std::size_t requests = sentNamed(REQUEST_SEAT_ACTION);
+    OwnSeatPlay::doubleTapDrawnTile([this](double seconds) { frames(seconds); });
+    ASSERT_TRUE(framesUntil([&] { return sentNamed(REQUEST_SEAT_ACTION) == requests + 1; })) << "the tap sends the discard";
+    ASSERT_TRUE(framesUntil([&] { return round()->getLastActionData()->getNumber() == number + kActionsPerTurn; }, 2000))
+        << "last " << round()->getLastActionData()->tostring();
+    ASSERT_TRUE(framesUntil([&] { return ownTurn(); }, 2000));
+  }
+  // The own self-drawn win, tapped on the claim menu.
+  void tapTheWin() {
+    VKButtonPtr win;
+    ASSERT_TRUE(framesUntil([&] { return (win = OwnSeatPlay::menuButton(MjAction::kDrawWin)) != nullptr; }));
+    frames(0.5);  // the menu's row has slid in; a redraw may have built it anew
+    win = OwnSeatPlay::menuButton(MjAction::kDrawWin);
+    ASSERT_NE(win, nullptr);
+    testsupport::tap(*win);
+  }
+  // No dialog, no connecting indicator, logged in: the player saw nothing of the loss.
+  void expectNothingShown(ControllerBase& screen) {
+    EXPECT_TRUE(testsupport::openDialogIds(screen).empty());
+    EXPECT_EQ(screen.getLoadingRootLayer()->getLoadingLayer(), nullptr);
+    EXPECT_TRUE(loginManager().getIsLogin());
+  }
+  // Every request after the loss found the connection: none was refused for want of it.
+  void expectNoRequestRefused() {
+    const std::string log = Base::logText();
+    ASSERT_NE(log.find("SocketClient:connect"), std::string::npos) << "the socket's lines are in the log";
+    EXPECT_EQ(log.find("网络未连接无法请求"), std::string::npos);
+  }
+
+ private:
+  std::unique_ptr<BusRecorder> restoreAnswers_;
+};
+
+// The own room with three scripted players: the series is set and confirmed, the round dealt, and
+// the own seat, the banker, is to let go of its drawn tile. The server sends its heartbeat.
+class PrivateReconnectTest : public ReconnectFixture<PrivateTableFixture> {
+ protected:
+  void SetUp() override {
+    ReconnectFixture::SetUp();
+    server->startHeartbeats(virtualNow);
+  }
+  void playUntilTheOwnTurn() {
+    ASSERT_NO_FATAL_FAILURE(enterTable(kOwn));
+    fillDesk(kOwn, {kHost, kFriend2, kFriend3});
+    service->setHeart(kOwn, 16);  // the host pays the four seats' hearts of four games
+    service->setSeries(kOwn, 4, 4021, PrivateTableController::kHostPaysAll);
+    ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kComfirm); }));
+    for (int uid : {kHost, kFriend2, kFriend3}) service->confirmSeries(uid, true);
+    ASSERT_TRUE(framesUntil([&] { return round() != nullptr; }));
+    // The deal starts after the opening and the heart cost; the hand takes taps once it has ended.
+    ASSERT_TRUE(framesUntil([&] { return table()->getTableRootLayer()->getIsDealing(); }, 1000));
+    ASSERT_TRUE(framesUntil([&] { return ownTurn(); }, 3000)) << "the deal is over and the own seat may let go";
+  }
+  // A case of a table starts in a world of its own, at the own seat's turn.
+  void startCase(bool first) {
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+  }
+  // The rest of the round: one more turn, the win and its settlement.
+  void playTheRoundOut() {
+    ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+    ASSERT_NO_FATAL_FAILURE(tapTheWin());
+    ASSERT_TRUE(framesUntil([&] { return gMgr().getPrivateManager()->getRoomStatus() == S::kRoundOver; }, 4000));
+    EXPECT_EQ(round()->getStatus(), kSeatEnd);
+  }
+  // Back in the room and at its table: entered again, the table restored, the own seat's turn.
+  bool backAtTheTable(std::size_t enters, std::size_t restores) {
+    return sentNamed(REQUEST_PRIVATE_ENTER_ROOM) > enters && restoresAnswered() > restores && ownTurn();
+  }
+};
+
+TEST_F(PrivateReconnectTest, ACutConnectionComesBackSilentlyAtTheSameTableAndTheRoundGoesOn) {
+  const struct {
+    const char* what;
+    Cut cut;
+    double noticedWithin;  // seconds of the clock until the client sees the connection gone
+  } cases[] = {
+      {"the connection is reset", Cut::kReset, 1.5},
+      {"the server ends the connection", Cut::kServerEnds, 1.5},
+      {"the server's heartbeat stops", Cut::kHeartbeatStops, 12 + 36 + 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(startCase(&c == cases));
+    ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+    PrivateTableController* const before = table();
+    const std::size_t entries = sentNamed(REQUEST_CONNECT_ENTRY);
+    const std::size_t enters = sentNamed(REQUEST_PRIVATE_ENTER_ROOM);
+    const std::size_t restores = restoresAnswered();
+    const std::size_t restoreRequests = sentNamed(REQUEST_SEAT_RESTORE);
+    BusRecorder bus({EVENT_SOCKET_CLOSE, EVENT_SOCKET_CONNECT_FAIL, EVENT_RECONNECT_TIMEOUT});
+    cut(c.cut);
+    ASSERT_TRUE(quarterFramesUntil([&] { return !bus.events.empty(); }, c.noticedWithin)) << "the loss is noticed";
+    const double lost = virtualNow();
+    ASSERT_TRUE(framesUntil([&] { return backAtTheTable(enters, restores); }, 64 * 5)) << "back within 5 s";
+    EXPECT_LT(virtualNow() - lost, 5.0);
+    EXPECT_EQ(table(), before) << "the same table screen";
+    EXPECT_EQ(sentNamed(REQUEST_CONNECT_ENTRY), entries + 1);
+    EXPECT_EQ(sentNamed(REQUEST_PRIVATE_ENTER_ROOM), enters + 1);
+    EXPECT_EQ(sentNamed(REQUEST_SEAT_RESTORE), restoreRequests + 1);
+    ASSERT_NO_FATAL_FAILURE(expectNothingShown(*table()));
+    ASSERT_NO_FATAL_FAILURE(playTheRoundOut());
+    // The reconnect's 15 s have passed with the connection healthy: no time-out, no dialog.
+    frames(std::max(0.0, lost + 16 - virtualNow()), 0.25f);
+    EXPECT_EQ(bus.names(), std::vector<std::string>{EVENT_SOCKET_CLOSE});
+    EXPECT_TRUE(loginManager().getIsLogin());
+    expectNoRequestRefused();
+  }
+}
+
+TEST_F(PrivateReconnectTest, ADiscardTappedWhileTheServerStandsStillIsAnsweredOnceItResumes) {
+  ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+  const int number = round()->getLastActionData()->getNumber();
+  const std::size_t entries = sentNamed(REQUEST_CONNECT_ENTRY);
+  const std::size_t actions = sentNamed(REQUEST_SEAT_ACTION);
+  server->pause();
+  OwnSeatPlay::doubleTapDrawnTile([this](double seconds) { frames(seconds); });
+  frames(10, 0.25f);
+  EXPECT_EQ(sentNamed(REQUEST_SEAT_ACTION), actions) << "nothing is read while the server stands still";
+  EXPECT_EQ(gSocketClient().getWaitingCount(), 1u) << "the discard waits for its answer";
+  EXPECT_EQ(round()->getLastActionData()->getNumber(), number);
+  server->resume();
+  // The answer and the others' seven moves come at once; the table shows them within a few seconds.
+  ASSERT_TRUE(framesUntil([&] { return round()->getLastActionData()->getNumber() == number + kActionsPerTurn; }, 64 * 8))
+      << "last " << round()->getLastActionData()->tostring();
+  EXPECT_EQ(sentNamed(REQUEST_SEAT_ACTION), actions + 1);
+  EXPECT_EQ(sentNamed(REQUEST_CONNECT_ENTRY), entries) << "the connection held";
+  ASSERT_NO_FATAL_FAILURE(expectNothingShown(*table()));
+  ASSERT_TRUE(framesUntil([&] { return ownTurn(); }, 2000));
+  ASSERT_NO_FATAL_FAILURE(playTheRoundOut());
+}
+
+// A server back within the first retry is found by it; one away longer leaves the network-error
+// dialog once the retries are used up, and its retry button logs in again.
+TEST_F(PrivateReconnectTest, AfterARestartOnTheSamePortsTheClientLogsInByItselfOrByTheRetryButton) {
+  const struct {
+    const char* what;
+    double away;
+    bool dialog;
+  } cases[] = {{"back within the first retry", 2, false}, {"away past the retries", 12, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(startCase(&c == cases));
+    PrivateTableController* const before = table();
+    const std::size_t enters = sentNamed(REQUEST_PRIVATE_ENTER_ROOM);
+    const std::size_t restores = restoresAnswered();
+    const int ports[] = {server->tcpPort(), server->httpPort()};
+    server->stop();
+    frames(c.away, 0.25f);
+    server->restart();
+    EXPECT_EQ(server->tcpPort(), ports[0]);
+    EXPECT_EQ(server->httpPort(), ports[1]);
+    if (c.dialog) {
+      const std::vector<int> shown = tableDialogs();
+      ASSERT_EQ(shown, std::vector<int>{AlertId::kNetworkErrorNoHome});
+      auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(table()->getAlertRootLayer()->getAlertArr().back());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->getFields().value("errorMsg", std::string()), "长连接失败");
+      EXPECT_FALSE(loginManager().getIsLogining()) << "no retry runs behind the dialog";
+      testsupport::tap(*dialog->getRightButton());
+    }
+    ASSERT_TRUE(framesUntil([&] { return backAtTheTable(enters, restores); }, 64 * 8));
+    EXPECT_EQ(table(), before);
+    ASSERT_NO_FATAL_FAILURE(expectNothingShown(*table()));
+    ASSERT_NO_FATAL_FAILURE(playTheRoundOut());
+  }
+}
+
+// A gold table of hall 201 with three other players, the player the banker.
+class GoldReconnectTest : public ReconnectFixture<LoginScreenFixture> {
+ protected:
+  static constexpr int kOwn = static_cast<int>(kNewUid);
+  static constexpr long long kGold = 20000;
+
+  void SetUp() override {
+    ReconnectFixture::SetUp();
+    gold = std::make_unique<testsupport::LoopbackGoldTable>(*server, kOwn);
+    // The own profile names the room of a round that runs, so that a player who comes back is
+    // given his table.
+    server->setAnswerer(REQUEST_USER_SELF_INFO, [this](const testsupport::LoopbackGameServer::Received&) {
+      return pf::Table{{"code", 200}, {"uid", kOwn}, {"lv", 5}, {"gold", kGold}, {"nickname", "雀友"},
+                       {"gameId", 0}, {"roomId", gold->runningRoom().value_or(0)}};
+    });
+    server->startHeartbeats(virtualNow);
+    gMgr().initPublishListener();
+    ASSERT_TRUE(loginManager().quickLoginRegister().ok);
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getGold() == kGold; }));
+  }
+  void TearDown() override {
+    gold.reset();
+    ReconnectFixture::TearDown();
+  }
+  // Room 2011 entered and its round dealt: the own seat is to let go of its drawn tile.
+  void playUntilTheOwnTurn() {
+    auto online = gMgr().getGameOnlineManager();
+    ASSERT_TRUE(online->enterRoomWithId(201, 2011, false).has_value());
+    ASSERT_TRUE(app_->enterScene("GameOnlineScene", std::nullopt, "", 0));
+    frames(0.5);
+    ASSERT_TRUE(online->startGame());
+    ASSERT_TRUE(framesUntil([&] { return round() != nullptr; }));
+    ASSERT_TRUE(framesUntil([&] { return ownTurn(); }, 3000)) << "the deal is over and the own seat may let go";
+  }
+
+  std::unique_ptr<testsupport::LoopbackGoldTable> gold;
+};
+
+TEST_F(GoldReconnectTest, ACutConnectionRestoresTheSameTableSilentlyAndTheRoundGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+  ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+  GameControllerBase* const before = OwnSeatPlay::controller();
+  const std::size_t profiles = sentNamed(REQUEST_USER_SELF_INFO);
+  const std::size_t restores = restoresAnswered();
+  BusRecorder bus({EVENT_SOCKET_CLOSE, EVENT_SOCKET_CONNECT_FAIL, EVENT_RECONNECT_TIMEOUT});
+  cut(Cut::kReset);
+  ASSERT_TRUE(quarterFramesUntil([&] { return !bus.events.empty(); }, 1.5));
+  const double lost = virtualNow();
+  ASSERT_TRUE(framesUntil([&] {
+    return sentNamed(REQUEST_USER_SELF_INFO) > profiles && restoresAnswered() > restores && ownTurn();
+  }, 64 * 5)) << "restored within 5 s";
+  EXPECT_EQ(OwnSeatPlay::controller(), before) << "the same table screen";
+  ASSERT_NO_FATAL_FAILURE(expectNothingShown(*before));
+  ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+  ASSERT_NO_FATAL_FAILURE(tapTheWin());
+  ASSERT_TRUE(framesUntil([&] { return round()->getStatus() == kSeatEnd; }, 4000));
+  EXPECT_FALSE(gold->runningRoom().has_value()) << "the referee took the win";
+  frames(std::max(0.0, lost + 16 - virtualNow()), 0.25f);
+  EXPECT_EQ(bus.names(), std::vector<std::string>{EVENT_SOCKET_CLOSE});
+  expectNoRequestRefused();
+}
+
+}  // namespace
+}  // namespace mj::fixture
