@@ -434,6 +434,20 @@ void Node::markChanged() {
   }
 }
 
+namespace {
+// How many nodes that changed themselves the frame drawer's walk is inside. Only one walk keeps
+// change marks at a time: captures and measures draw without them.
+int drawingChangedSubtree = 0;
+
+struct SubtreeDrawing {
+  explicit SubtreeDrawing(bool changed) : changed_(changed) { drawingChangedSubtree += changed_; }
+  ~SubtreeDrawing() { drawingChangedSubtree -= changed_; }
+  SubtreeDrawing(const SubtreeDrawing&) = delete;
+  SubtreeDrawing& operator=(const SubtreeDrawing&) = delete;
+  int changed_;
+};
+}  // namespace
+
 void Node::visit(Renderer& renderer, const Mat& parentTransform) {
   if (!renderer.tracksChanges()) {
     if (visible_) drawSubtree(renderer, parentTransform);
@@ -446,10 +460,13 @@ void Node::visit(Renderer& renderer, const Mat& parentTransform) {
     changed_ = ownChange_ = false;
     return;
   }
-  if (!renderer.wantsSubtree(covered_, changed_)) {
+  if (drawingChangedSubtree == 0 && !renderer.wantsSubtree(covered_, changed_)) {
     renderer.addCoverage(covered_);
     return;
   }
+  // Below a node that changed itself (moved, turned, recoloured) every node draws: the boxes its
+  // children covered were measured where it stood before.
+  const SubtreeDrawing below(ownChange_);
   changed_ = ownChange_ = false;
   const PixelBox outer = renderer.takeCoverage();
   drawSubtree(renderer, parentTransform);

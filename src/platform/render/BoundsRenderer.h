@@ -1,10 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "platform/render/Renderer.h"
 
 namespace pf {
 
 // A back end without pixels that only notes what draws would cover: the frame drawer measures
-// where a changed subtree lands now. Clips are ignored, so the box may be larger, never smaller.
+// where a changed subtree lands now. Clipping rectangles bound it as they bound drawing; stencils
+// are ignored, so the box may be larger, never smaller.
 class BoundsRenderer : public Renderer {
  public:
   BoundsRenderer(int width, int height) : width_(width), height_(height) {}
@@ -15,8 +18,8 @@ class BoundsRenderer : public Renderer {
   void endFrame() override {}
   void drawTriangles(const TexturePtr& texture, const RenderVertex* vertices, int count, BlendMode blend,
                      bool grey) override;
-  void pushClipRect(float, float, float, float) override {}
-  void popClipRect() override {}
+  void pushClipRect(float x, float y, float width, float height) override;
+  void popClipRect() override;
   void beginLayer(StencilMode) override {}
   void endLayer() override {}
   void composeMasked(float, bool) override {}
@@ -25,6 +28,7 @@ class BoundsRenderer : public Renderer {
  private:
   int width_;
   int height_;
+  std::vector<PixelBox> clips_;  // in output pixels, each within the one before
 };
 
 }  // namespace pf

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "platform/engine/Node.h"
 
@@ -41,6 +42,8 @@ class ClippingNode : public Node {
   void drawSubtree(Renderer& renderer, const Mat& parentTransform) override;
 
  private:
+  std::optional<Rect> stencilRectangle(const Renderer& renderer, const Mat& world) const;
+
   NodePtr stencil_;
   float alphaThreshold_ = 1.0f;
   bool inverted_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Node.h"
 #include "platform/engine/TransitionFade.h"
+#include "platform/render/RedrawBoxes.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Texture.h"
 
@@ -18,27 +19,33 @@ FrameDrawer::FrameDrawer(Renderer& renderer)
 
 FrameDrawer::~FrameDrawer() {
   renderer_.setTracksChanges(false);
-  renderer_.setRedrawArea(nullptr);
+  renderer_.setRedrawArea({});
 }
+
+long FrameDrawer::lastArea() const { return RedrawBoxes::area(lastBoxes_); }
 
 FrameDrawer::Outcome FrameDrawer::drawFrame(Node& root) {
   const PixelBox whole{0, 0, renderer_.pixelWidth(), renderer_.pixelHeight()};
   bool full = mustDrawWhole(root);
   if (!full && !root.hasChanges()) return Outcome::Skipped;
-  PixelBox area;
+  std::vector<PixelBox> boxes;
   if (!full) {
-    area = changedArea(root);
-    full = static_cast<double>(area.area()) > kLargestPartialShare * static_cast<double>(whole.area());
+    collectChanges(root, boxes);
+    RedrawBoxes::join(boxes, kMostBoxes);
+    full = static_cast<double>(RedrawBoxes::area(boxes)) > kLargestPartialShare * static_cast<double>(whole.area());
   }
-  renderer_.setRedrawArea(full ? nullptr : &area);
+  if (full) boxes = {whole};
+  // One walk draws every box: each node is visited once, so a mark a node sets while it draws
+  // stays for the next frame.
+  renderer_.setRedrawArea(full ? std::vector<PixelBox>{} : boxes);
   SceneRenderer::drawFrame(renderer_, root);
-  renderer_.setRedrawArea(nullptr);
-  renderer_.presentArea(full ? whole : area);
+  renderer_.setRedrawArea({});
+  renderer_.presentArea(boxes);
   bounds_.copyViewport(renderer_);
   lastRoot_ = &root;
   textureUpdates_ = Texture::updateCount();
   redrawAll_ = false;
-  lastArea_ = full ? whole : area;
+  lastBoxes_ = std::move(boxes);
   return full ? Outcome::Full : Outcome::Partial;
 }
 
@@ -51,17 +58,16 @@ bool FrameDrawer::mustDrawWhole(Node& root) const {
          !renderer_.sameViewport(bounds_);
 }
 
-// What the changed subtrees covered when last drawn and what they cover now.
-PixelBox FrameDrawer::changedArea(Node& node) {
-  if (!node.hasChanges()) return {};
+// What each changed subtree covered when last drawn and what it covers now, a box per subtree.
+void FrameDrawer::collectChanges(Node& node, std::vector<PixelBox>& boxes) {
+  if (!node.hasChanges()) return;
   if (!node.isVisible() || node.hasOwnChange()) {
     PixelBox box = node.getCoveredBox();
     if (node.isVisible()) box.unite(coverageNow(node));
-    return box;
+    if (!box.empty()) boxes.push_back(box);
+    return;
   }
-  PixelBox box;
-  for (const auto& child : node.getChildren()) box.unite(changedArea(*child));
-  return box;
+  for (const auto& child : node.getChildren()) collectChanges(*child, boxes);
 }
 
 PixelBox FrameDrawer::coverageNow(Node& node) {

@@ -72,19 +72,20 @@ class Renderer {
 
   // --- partial frames ---
   // Back ends that keep the shown picture between frames can show a frame that redrew only part
-  // of it: presentArea then shows that part and leaves the rest as it was.
+  // of it: presentArea then shows those boxes and leaves the rest as it was.
   virtual bool keepsShownPicture() const { return false; }
-  virtual void presentArea(const PixelBox& area) {
-    (void)area;
+  virtual void presentArea(const std::vector<PixelBox>& boxes) {
+    (void)boxes;
     endFrame();
   }
-  // Until changed, draw only subtrees that changed or that covered pixels of `area` when last
-  // drawn; null draws everything.
-  void setRedrawArea(const PixelBox* area) {
-    partial_ = area != nullptr;
-    redrawArea_ = area ? *area : PixelBox{};
+  // Until changed, draw only subtrees that changed or that covered pixels of these boxes (apart
+  // from one another) when last drawn; none draws everything.
+  void setRedrawArea(std::vector<PixelBox> boxes) {
+    redrawBoxes_ = std::move(boxes);
+    redrawBounds_ = {};
+    for (const PixelBox& box : redrawBoxes_) redrawBounds_.unite(box);
   }
-  bool isPartialFrame() const { return partial_; }
+  bool isPartialFrame() const { return !redrawBoxes_.empty(); }
   // Only the frame drawer's renderer keeps the nodes' change marks and covered pixels: drawing a
   // capture or a render texture leaves them alone.
   void setTracksChanges(bool tracks) { tracks_ = tracks; }
@@ -95,9 +96,18 @@ class Renderer {
     return scale_ == other.scale_ && originX_ == other.originX_ && originY_ == other.originY_ &&
            pixelWidth() == other.pixelWidth() && pixelHeight() == other.pixelHeight();
   }
-  const PixelBox& redrawArea() const { return redrawArea_; }
+  const std::vector<PixelBox>& redrawBoxes() const { return redrawBoxes_; }
+  // The box around them.
+  const PixelBox& redrawBounds() const { return redrawBounds_; }
+  // Whether a partial frame redraws any pixel of the box.
+  bool redrawsAnyOf(const PixelBox& box) const {
+    if (!box.intersects(redrawBounds_)) return false;
+    for (const PixelBox& redrawn : redrawBoxes_)
+      if (redrawn.intersects(box)) return true;
+    return false;
+  }
   bool wantsSubtree(const PixelBox& lastCovered, bool changed) const {
-    return !partial_ || changed || lastCovered.intersects(redrawArea_);
+    return !isPartialFrame() || changed || redrawsAnyOf(lastCovered);
   }
   // The pixels that draws covered since the last take (within the clip in force); nodes keep
   // theirs to tell what a change has to redraw.
@@ -124,8 +134,8 @@ class Renderer {
 
  private:
   PixelBox coverage_;
-  PixelBox redrawArea_;
-  bool partial_ = false;
+  std::vector<PixelBox> redrawBoxes_;
+  PixelBox redrawBounds_;
   bool tracks_ = false;
   int drawCalls_ = 0;
   int triangles_ = 0;

@@ -104,40 +104,42 @@ void SdlRenderer::beginFrame(Image::Pixel clear) {
   for (auto& layer : finished_) releaseTarget(layer);
   layers_.clear();
   finished_.clear();
-  clipToArea_ = isPartialFrame();
-  areaClipOn_ = true;
   applyTarget();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   if (isPartialFrame()) {
-    // Only the redrawn area is shown; SDL's clear would ignore a clip.
-    const PixelBox& a = redrawArea();
-    const SDL_Rect r{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
-    if (!a.empty()) SDL_RenderFillRect(renderer_, &r);
+    // Only the redrawn boxes are shown; SDL's clear would ignore a clip.
+    for (const PixelBox& a : redrawBoxes()) {
+      const SDL_Rect r{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
+      if (!a.empty()) SDL_RenderFillRect(renderer_, &r);
+    }
   } else {
     SDL_RenderClear(renderer_);
   }
 }
 
-void SdlRenderer::endFrame() { presentArea({0, 0, width_, height_}); }
+void SdlRenderer::endFrame() { presentArea({{0, 0, width_, height_}}); }
 
-void SdlRenderer::presentArea(const PixelBox& area) {
+void SdlRenderer::presentArea(const std::vector<PixelBox>& boxes) {
   SDL_RenderFlush(renderer_);
-  const PixelBox box = area.intersection({0, 0, width_, height_});
-  if (!box.empty()) {
-    SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
-    if (window_) {
-      if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
-        SDL_Rect to = r;
-        SDL_BlitSurface(surface_, &r, shown, &to);
-        SDL_UpdateWindowSurfaceRects(window_, &r, 1);
-      }
-    } else {
-      if (!shown_) shown_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-      SDL_Rect to = r;
-      if (shown_) SDL_BlitSurface(surface_, &r, shown_, &to);
-    }
+  SDL_Surface* shown = nullptr;
+  if (window_) {
+    shown = SDL_GetWindowSurface(window_);
+  } else {
+    if (!shown_) shown_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    shown = shown_;
   }
+  std::vector<SDL_Rect> rects;
+  for (const PixelBox& area : boxes) {
+    const PixelBox box = area.intersection({0, 0, width_, height_});
+    if (box.empty() || !shown) continue;
+    SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_Rect to = r;
+    SDL_BlitSurface(surface_, &r, shown, &to);
+    rects.push_back(r);
+  }
+  // The display takes all of the frame's boxes at once.
+  if (window_ && !rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   if (++frames_ % 60 == 0) purgeUploads();
 }
 
@@ -152,16 +154,41 @@ Image SdlRenderer::readShownPixels() const {
 }
 
 // What a draw touches, in output pixels: the corners' box widened by a pixel for rounding, within
-// the clip and the output.
-void SdlRenderer::cover(float x0, float y0, float x1, float y1) {
+// the clip and the output. Nodes note it as what they cover.
+PixelBox SdlRenderer::cover(float x0, float y0, float x1, float y1) {
   const auto lo = [](float v) { return static_cast<int>(std::max(-1e6f, std::floor(v))) - 1; };
   const auto hi = [](float v) { return static_cast<int>(std::min(1e6f, std::ceil(v))) + 1; };
-  PixelBox box = PixelBox{lo(x0), lo(y0), hi(x1), hi(y1)}.intersection({0, 0, width_, height_});
-  if (!clips_.empty()) {
-    const Box& c = clips_.back();
-    box = box.intersection({c.x0, c.y0, c.x1, c.y1});
-  }
+  const PixelBox box = PixelBox{lo(x0), lo(y0), hi(x1), hi(y1)}.intersection(innermostClip());
   addCoverage(box);
+  return box;
+}
+
+PixelBox SdlRenderer::innermostClip() const {
+  const PixelBox output{0, 0, width_, height_};
+  if (clips_.empty()) return output;
+  const Box& c = clips_.back();
+  return output.intersection({c.x0, c.y0, c.x1, c.y1});
+}
+
+// A partial frame clips a draw to each redrawn box it touches, where SDL's clipped result is exact
+// (copies, flat colour), so that large pictures beneath small changes cost only those boxes; the
+// pixels outside them are not shown. SDL's scaling, turning and textured-triangle paths round
+// differently when clipped, so those draw once, unclipped by the boxes, as a whole frame draws them.
+template <class Draw>
+void SdlRenderer::drawInArea(const PixelBox& touched, bool exactWhenClipped, Draw&& draw) {
+  const PixelBox clip = innermostClip();
+  if (!isPartialFrame() || !exactWhenClipped) {
+    setClip(clip);
+    draw();
+    return;
+  }
+  for (const PixelBox& box : redrawBoxes()) {
+    if (!box.intersects(touched)) continue;
+    const PixelBox part = clip.intersection(box);
+    if (part.empty()) continue;
+    setClip(part);
+    draw();
+  }
 }
 
 SDL_Texture* SdlRenderer::upload(const TexturePtr& texture, bool grey) {
@@ -249,7 +276,7 @@ void SdlRenderer::drawTriangles(const TexturePtr& texture, const RenderVertex* v
     x0 = std::min(x0, o.position.x), x1 = std::max(x1, o.position.x);
     y0 = std::min(y0, o.position.y), y1 = std::max(y1, o.position.y);
   }
-  cover(x0, y0, x1, y1);
+  const PixelBox touched = cover(x0, y0, x1, y1);
   // Corners all on one line cover no pixel.
   if (x1 <= x0 || y1 <= y0) {
     countDraw(count / 3);
@@ -263,8 +290,7 @@ void SdlRenderer::drawTriangles(const TexturePtr& texture, const RenderVertex* v
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, sdlMode);
   }
-  clipByArea(tex == nullptr);
-  SDL_RenderGeometry(renderer_, tex, out.data(), count, nullptr, 0);
+  drawInArea(touched, tex == nullptr, [&] { SDL_RenderGeometry(renderer_, tex, out.data(), count, nullptr, 0); });
   countDraw(count / 3);
 }
 
@@ -295,8 +321,9 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   }
   // A layer composes only the box drawn into it, so blitted pictures widen it like triangles do.
   for (const SDL_FPoint& corner : p) noteDrawn(corner.x, corner.y);
-  cover(std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
-        std::max({p[0].x, p[1].x, p[2].x, p[3].x}), std::max({p[0].y, p[1].y, p[2].y, p[3].y}));
+  const PixelBox touched =
+      cover(std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
+            std::max({p[0].x, p[1].x, p[2].x, p[3].x}), std::max({p[0].y, p[1].y, p[2].y, p[3].y}));
   const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
   const float u0 = std::min(c[0].u, c[1].u), u1 = std::max(c[0].u, c[1].u);
   const float v0 = std::min(c[0].v, c[3].v), v1 = std::max(c[0].v, c[3].v);
@@ -328,9 +355,10 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   else SDL_SetTextureColorMod(tex, c[0].r, c[0].g, c[0].b);
   SDL_SetTextureAlphaMod(tex, c[0].a);
   // SDL places the picture at whole pixels by dropping the fractions; an unscaled one is copied.
-  clipByArea(plain && static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h);
-  if (plain) SDL_RenderCopyF(renderer_, tex, &src, &dst);
-  else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  drawInArea(touched, plain && static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h, [&] {
+    if (plain) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  });
   countDraw(2);
 }
 
@@ -357,15 +385,20 @@ bool SdlRenderer::blitDirect(const Texture& texture, const SDL_Rect& src, const 
                                   : blend == BlendMode::Additive ? PixelBlitter::Mode::Add
                                                                  : PixelBlitter::Mode::Blend;
   const bool plainBlend = mode == PixelBlitter::Mode::Blend && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-  PixelBox clip = output;
-  if (!clips_.empty()) clip = clip.intersection({clips_.back().x0, clips_.back().y0, clips_.back().x1, clips_.back().y1});
+  const PixelBox clip = innermostClip();
   if (within(output) ? !within(clip) : plainBlend) return false;
-  if (clipToArea_) clip = clip.intersection(redrawArea());
   SDL_RenderFlush(renderer_);
-  // Only the pixels of a partial frame's area are written, each as the whole picture would have it.
-  PixelBlitter::blitScaled(grey ? texture.greyImage() : texture.image(), {src.x, src.y, src.x + src.w, src.y + src.h},
-                           {static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch}, to, clip,
-                           {tint.r, tint.g, tint.b, tint.a}, mode);
+  // Only the pixels of a partial frame's boxes are written, each as the whole picture would have it.
+  const Image& picture = grey ? texture.greyImage() : texture.image();
+  const PixelBox from{src.x, src.y, src.x + src.w, src.y + src.h};
+  const PixelBlitter::Target target{static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch};
+  const PixelBlitter::Tint tinted{tint.r, tint.g, tint.b, tint.a};
+  if (!isPartialFrame()) {
+    PixelBlitter::blitScaled(picture, from, target, to, clip, tinted, mode);
+    return true;
+  }
+  for (const PixelBox& box : redrawBoxes())
+    if (box.intersects(to)) PixelBlitter::blitScaled(picture, from, target, to, clip.intersection(box), tinted, mode);
   return true;
 }
 
@@ -393,11 +426,9 @@ void SdlRenderer::applyTarget() {
   applyClip();
 }
 
-// The innermost clip and, while it is on, the area a partial frame redraws.
-void SdlRenderer::applyClip() {
-  PixelBox clip{0, 0, width_, height_};
-  if (!clips_.empty()) clip = clip.intersection({clips_.back().x0, clips_.back().y0, clips_.back().x1, clips_.back().y1});
-  if (clipToArea_ && areaClipOn_) clip = clip.intersection(redrawArea());
+void SdlRenderer::applyClip() { setClip(innermostClip()); }
+
+void SdlRenderer::setClip(const PixelBox& clip) {
   if (clip == PixelBox{0, 0, width_, height_}) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -405,16 +436,6 @@ void SdlRenderer::applyClip() {
   // An empty clip is a 1x1 rectangle outside the output, so nothing shows.
   const SDL_Rect r = clip.empty() ? SDL_Rect{-10, -10, 1, 1} : SDL_Rect{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
   SDL_RenderSetClipRect(renderer_, &r);
-}
-
-// A partial frame clips its draws to the area it redraws, so that large pictures beneath a small
-// change cost only that area; the pixels outside it are not shown. SDL's scaling, turning and
-// textured-triangle paths round differently when clipped, so those draw unclipped by the area,
-// as a whole frame would draw them.
-void SdlRenderer::clipByArea(bool on) {
-  if (!clipToArea_ || areaClipOn_ == on) return;
-  areaClipOn_ = on;
-  applyClip();
 }
 
 SdlRenderer::FreeTarget SdlRenderer::takeTarget() {
@@ -474,6 +495,11 @@ void SdlRenderer::composeMasked(float alphaThreshold, bool inverted) {
   if (!inverted)
     box = {std::max(box.x0, mask.drawn.x0), std::max(box.y0, mask.drawn.y0), std::min(box.x1, mask.drawn.x1),
            std::min(box.y1, mask.drawn.y1)};
+  // A partial frame shows nothing outside its boxes: the pixels there need no composing.
+  if (isPartialFrame()) {
+    const PixelBox& shown = redrawBounds();
+    box = {std::max(box.x0, shown.x0), std::max(box.y0, shown.y0), std::min(box.x1, shown.x1), std::min(box.y1, shown.y1)};
+  }
   if (!box.empty()) {
     Image pixels = readRect(content.target, box);
     const Image maskPixels = mask.drawn.empty() ? Image(pixels.width(), pixels.height()) : readRect(mask.target, box);
@@ -498,7 +524,7 @@ void SdlRenderer::composeMasked(float alphaThreshold, bool inverted) {
       SDL_UpdateTexture(tex, nullptr, pixels.data(), pixels.width() * 4);
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       const SDL_Rect dst{box.x0, box.y0, pixels.width(), pixels.height()};
-      SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+      drawInArea({box.x0, box.y0, box.x1, box.y1}, true, [&] { SDL_RenderCopy(renderer_, tex, nullptr, &dst); });
       SDL_DestroyTexture(tex);
       countDraw(2);
       if (!layers_.empty()) {

@@ -46,7 +46,7 @@ class SdlRenderer : public Renderer {
   Image readPixels() override;
   // The shown picture keeps what earlier frames presented: partial frames redraw only what changed.
   bool keepsShownPicture() const override { return true; }
-  void presentArea(const PixelBox& area) override;
+  void presentArea(const std::vector<PixelBox>& boxes) override;
   // What presenting has shown so far (off screen; the window shows it on the display).
   Image readShownPixels() const;
 
@@ -87,10 +87,13 @@ class SdlRenderer : public Renderer {
   void purgeUploads();
   void applyTarget();
   void applyClip();
-  void clipByArea(bool on);
+  void setClip(const PixelBox& clip);
+  PixelBox innermostClip() const;
+  template <class Draw>
+  void drawInArea(const PixelBox& touched, bool exactWhenClipped, Draw&& draw);
   void noteDrawn(float px, float py);
   void notePlaceholder(const TexturePtr& texture);
-  void cover(float x0, float y0, float x1, float y1);
+  PixelBox cover(float x0, float y0, float x1, float y1);
   StencilMode stencilMode() const { return layers_.empty() ? StencilMode::Off : layers_.back().mode; }
   FreeTarget takeTarget();
   void releaseTarget(const Layer& layer);
@@ -110,8 +113,6 @@ class SdlRenderer : public Renderer {
   std::vector<FreeTarget> freeTargets_;
   std::set<std::string> placeholders_;
   int frames_ = 0;
-  bool clipToArea_ = false;  // a partial frame: draws are clipped to its area where that is exact
-  bool areaClipOn_ = true;
 };
 
 }  // namespace pf

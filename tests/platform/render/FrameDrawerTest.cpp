@@ -8,7 +8,10 @@
 
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/ClippingNode.h"
 #include "platform/render/ClippingRectangleNode.h"
+#include "platform/render/LayerColor.h"
+#include "platform/render/RedrawBoxes.h"
 #include "platform/render/Label.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
@@ -191,8 +194,119 @@ TEST_F(FrameDrawerTest, LargePicturesBeneathASmallChangeShowAsTheWholeFrameWould
     SCOPED_TRACE(p.name);
     sprite_->setPosition(p.at - Vec2(20, 20));
     EXPECT_EQ(drawer_->drawFrame(*scene_), FrameDrawer::Outcome::Partial);
-    EXPECT_LT(drawer_->lastArea().area(), kWidth * kHeight / 4);
+    EXPECT_LT(drawer_->lastArea(), kWidth * kHeight / 4);
     EXPECT_TRUE(samePixels(renderer_->readShownPixels(), wholeFrame()));
+  }
+}
+
+// Several things change at once, far apart, frame after frame: a sprite moves, a sprite in the
+// clip moves, a label changes, a node is removed, a card flies in from beyond the output's edge
+// (its pictures covered nothing when last drawn), a dialog opens growing and fading in over a
+// picture that reaches beyond it. Each frame shows exactly what the scene drawn whole shows.
+TEST_F(FrameDrawerTest, AnimatedFramesWithChangesFarApartShowAsTheWholeFrameWould) {
+  auto under = Sprite::createWithTexture(gradient(60, 50, 170));
+  under->setPosition(250, 150);
+  under->setScale(1.7f);
+  scene_->addChild(under);
+  auto dialog = Sprite::createWithTexture(gradient(70, 40, 230));
+  dialog->setPosition(260, 160);
+  auto title = Label::createWithSystemFont("dialog", "", 12);
+  title->setPosition(35, 20);
+  dialog->addChild(title);
+  auto removed = Sprite::createWithTexture(gradient(12, 12, 255));
+  removed->setPosition(150, 20);
+  scene_->addChild(removed);
+  auto card = Node::create();
+  card->setPosition(kWidth + 40, 110);
+  auto face = Sprite::createWithTexture(gradient(50, 24, 255));
+  face->addChild(Label::createWithSystemFont("card", "", 10));
+  card->addChild(face);
+  scene_->addChild(card, 4);
+  drawer_->drawFrame(*scene_);  // new pictures: drawn whole
+  ASSERT_TRUE(samePixels(renderer_->readShownPixels(), wholeFrame()));
+  std::size_t mostBoxes = 0;
+  int partial = 0;
+  for (int frame = 1; frame <= 8; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    sprite_->setPosition(30.0f + 3.5f * frame, 30.0f + 1.25f * frame);
+    clipped_->setPosition(10.0f + 1.5f * frame, 10.0f + frame);
+    label_->setString(std::to_string(frame * 37));
+    if (frame == 3) removed->removeFromParent();
+    card->setPositionX(static_cast<float>(kWidth + 40 - 25 * frame));
+    if (frame == 2) scene_->addChild(dialog, 5);
+    if (frame >= 2) {
+      dialog->setScale(0.3f + 0.1f * frame);
+      dialog->setOpacity(static_cast<std::uint8_t>(std::min(255, 60 + 30 * frame)));
+    }
+    // The dialog's first frames make its pictures, which draws a frame whole.
+    partial += drawer_->drawFrame(*scene_) == FrameDrawer::Outcome::Partial;
+    mostBoxes = std::max(mostBoxes, drawer_->lastBoxes().size());
+    EXPECT_TRUE(samePixels(renderer_->readShownPixels(), wholeFrame()));
+  }
+  // The changes were redrawn in boxes of their own, not in one box around them all.
+  EXPECT_GE(partial, 5);
+  EXPECT_GT(mostBoxes, 1u);
+}
+
+// A stencil that is one filled rectangle on whole pixels clips its children to exactly its pixels
+// (without the mask's layers): nothing outside them changes, and a partial frame shows what the
+// whole frame shows.
+TEST_F(FrameDrawerTest, ARectangleStencilOnWholePixelsClipsToExactlyItsPixels) {
+  const Image before = wholeFrame();
+  auto window = LayerColor::create(Color4B(255, 255, 255, 255), 45, 28);
+  window->setPosition(3, 2);
+  auto clip = ClippingNode::create(window);
+  auto inside = Sprite::createWithTexture(gradient(60, 40, 200));
+  inside->setPosition(20, 12);
+  clip->addChild(inside);
+  clip->setPosition(10, 20);
+  parent_->addChild(clip);  // the window's pixels: x 33 to 78, y 42 to 70 from the bottom
+  const Image after = wholeFrame();
+  int changedInside = 0, changedOutside = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const bool in = x >= 33 && x < 78 && y >= kHeight - 70 && y < kHeight - 42;
+      const Image::Pixel a = before.pixel(x, y), b = after.pixel(x, y);
+      const bool same = a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+      (in ? changedInside : changedOutside) += !same;
+    }
+  EXPECT_EQ(changedOutside, 0);
+  EXPECT_EQ(changedInside, 45 * 28);
+  drawer_->drawFrame(*scene_);
+  inside->setPosition(25, 16);
+  EXPECT_EQ(drawer_->drawFrame(*scene_), FrameDrawer::Outcome::Partial);
+  EXPECT_TRUE(samePixels(renderer_->readShownPixels(), wholeFrame()));
+}
+
+// The boxes a partial frame redraws never share a pixel (a translucent picture would be drawn
+// twice there), cover every change and are no more than asked for.
+TEST(RedrawBoxesTest, JoinedBoxesAreApartCoverEveryChangeAndAreFewEnough) {
+  struct Case {
+    const char* name;
+    std::vector<PixelBox> boxes;
+    std::size_t most, expected;
+  };
+  const std::vector<Case> cases = {
+      {"apart", {{0, 0, 10, 10}, {50, 50, 60, 60}}, 4, 2},
+      {"overlapping", {{0, 0, 10, 10}, {5, 5, 20, 20}}, 4, 1},
+      {"a chain that joins through its growth", {{0, 0, 10, 10}, {9, 0, 20, 10}, {0, 12, 5, 30}, {19, 9, 30, 13}}, 4, 1},
+      {"empty ones dropped", {{0, 0, 0, 10}, {3, 3, 3, 3}, {40, 40, 45, 41}}, 4, 1},
+      {"too many, the nearest joined", {{0, 0, 5, 5}, {6, 0, 11, 5}, {100, 100, 105, 105}, {200, 0, 205, 5}}, 3, 3},
+      {"down to one", {{0, 0, 5, 5}, {60, 0, 65, 5}, {100, 100, 105, 105}}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<PixelBox> joined = c.boxes;
+    RedrawBoxes::join(joined, c.most);
+    EXPECT_EQ(joined.size(), c.expected);
+    for (std::size_t i = 0; i < joined.size(); ++i)
+      for (std::size_t j = i + 1; j < joined.size(); ++j) EXPECT_FALSE(joined[i].intersects(joined[j]));
+    for (const PixelBox& change : c.boxes) {
+      if (change.empty()) continue;
+      bool within = false;
+      for (const PixelBox& box : joined) within = within || change.intersection(box) == change;
+      EXPECT_TRUE(within);
+    }
   }
 }
 
