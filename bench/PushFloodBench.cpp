@@ -20,32 +20,26 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
-#include "services/configs/fromExcel/DataTable.h"
 #include "services/models/friend/FriendManager.h"
 #include "services/network/BuildConfig.h"
-#include "services/network/HttpClient.h"
-#include "services/network/NetServices.h"
 #include "services/network/ProtoConfig.h"
 #include "services/network/RequestBase.h"
 #include "services/network/SocketClient.h"
-#include "services/network/base/SocketTCP.h"
-#include "services/network/proto/Proto.h"
 #include "services/utils/Log.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
-#include "services/utils/VKTime.h"
 #include "ui/views/home/HomeRootLayer.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "platform/files/FileUtils.h"
-#include "platform/net/HttpService.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "app/AppComposition.h"
 #include "support/LoopbackGameServer.h"
 #include "support/ResourcePaths.h"
+#include "support/WholeAppReset.h"
 
 namespace {
 
@@ -71,29 +65,11 @@ std::filesystem::path logFolder() {
   return folder;
 }
 
-void resetAll() {
-  mj::SocketClient::reset();
-  mj::HttpClient::reset();
-  pf::HttpService::reset();
-  mj::resetManagerRegistry();
-  pf::Director::reset();
-  mj::SocketTCP::resetTimings();
-  mj::resetMsgManager();
-  mj::setNetServices(nullptr);
-  mj::VKTime::reset();
-  mj::resetVKData();
-  mj::resetBuildConfig();
-  mj::DataTableHolder::forgetAll();
-  mj::resetProto();
-  pf::FileUtils::reset();
-  mj::Log::reset();
-}
-
 // The client as it starts, the home screen running, logged in on a loopback server.
 struct FloodWorld {
   FloodWorld() : folder(logFolder()) {
     pf::setPlatformLogSink([](pf::LogLevel, const std::string&) {});
-    resetAll();
+    testsupport::resetWholeApp();
     mj::AppComposition::wire();  // the client as it starts
     testsupport::useSourceResources();
     pf::FileUtils::getInstance().setWritablePath(folder.string() + "/");
@@ -117,7 +93,7 @@ struct FloodWorld {
   ~FloodWorld() {
     scene.reset();
     server.reset();
-    resetAll();
+    testsupport::resetWholeApp();
     pf::setPlatformLogSink(nullptr);
     std::filesystem::remove_all(folder);
   }
@@ -225,7 +201,6 @@ void BM_PushFloodIntoTheHomeScreen(benchmark::State& state) {
 BENCHMARK(BM_PushFloodIntoTheHomeScreen)
     ->Args({10000, 60})
     ->Args({2000, 60})
-    ->Args({10000, 15})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
