@@ -1,23 +1,32 @@
 // A loopback game server on this machine for trying the friend rooms in the desktop window: it
-// answers the guest login and the player's record, keeps the private rooms, and writes the data
+// answers the guest logins and the players' records, keeps the private rooms, and writes the data
 // folder's network/servers.json that points the client at it. It stops by itself after the given
 // minutes, 20 when none are given. It listens on the ports given (free ones otherwise), so that a
 // server killed and started again with the same ports is found where the client stored it, and
 // sends the heartbeat every 5 s (--help lists the options).
 //   build/default/mjloopbackhall <data dir> [minutes] [--tcp-port P] [--http-port P]
 //   build/default/mjclient --data-dir <data dir>
-// Six scripted card friends play with the player. Three sit in the room of 东家 (its number is
-// printed), who invites the player 8 s after the login (the home screen has no way into the friend
-// rooms of its own) and sets up a series of two games, each paying his share, once the desk is
-// full. The other three join the player's own room ("我的房间" in the hall) by its number as soon
-// as he has entered it, agree to the series he sets up and get ready after every game. Every game
-// is won by the banker's own draw: at his own room the player is the banker and wins with the win
-// button. 发财, a stranger, keeps a room of his own (its number is printed): found by the hall's
+// Every device gets a player of its own: the first data folder that registers is player 1000001
+// (雀神), the next 1000002 (雀圣) and so on, and a folder the server knows logs in as its own player
+// again (the console names each new player and how many the server knows). A second client of the
+// same server runs on a folder of its own with a copy of network/servers.json. The players are
+// card friends and friends of one another: one joins another's room by its number from the hall's
+// search. Each player finds the world below.
+// Scripted card friends play with the player. Three sit in the room of 东家 (its number is
+// printed), who invites every player 8 s after his first login and sets up a series of two games,
+// each paying his share, once the desk is full. Three guests of his own join the player's own room ("我的房间" in the hall) by its
+// number as soon as he has entered it, agree to the series he sets up and get ready after every
+// game; one of them gives his seat to another player who came to watch while no series runs. In
+// the national-standard games the banker wins by his own draw: at his own room the player is the
+// banker and wins with the win button. The Sichuan games (血流成河, 疯狂血战) open with the void
+// suits and are played until the wall is empty: the banker and the third seat win by their own
+// draws. A seat that timed out is played by the server until its owner takes it back ("取消托管").
+// 发财, a stranger, keeps a room of his own (its number is printed): found by the hall's
 // search, an application to enter it is accepted 2 s later, and the notice offers the way in.
-// The store: the player holds 500 diamonds; a goods priced in diamonds is bought on this server,
+// The store: each player holds 500 diamonds; a goods priced in diamonds is bought on this server,
 // which answers and then pushes the new diamond and item totals.
 // The arena: the switch is turned on in the data folder's local data (the home screen then shows
-// its arena button), and 幺鸡 invites the player into his arena team in room 5031 40 s
+// its arena button), and 幺鸡 invites the first player into his arena team in room 5031 40 s
 // after the login; 九筒 joins 5 s after the player, and all three can chat and match. A match is
 // found at once against three teams of scripted opponents: the three tables play by themselves
 // (the server moves every seat, the player's too), the player's 12 s after the match, one
@@ -26,6 +35,9 @@
 // The gift packages: the player paid 12 yuan four days ago and refused a broke offer, so on the home
 // screen the lucky bag fires 3 s after the package conditions; a returning-player offer of three
 // days opens once by itself, and a treasure bowl is granted 30 s after the login.
+// The pictures the tables name (goods, items, sign-in days, adverts, prizes, table cloths) are drawn
+// into the data folder's hall_images/ at the start and served over the HTTP port, where the
+// settings point the client's downloads.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -34,6 +46,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,7 +63,9 @@
 #include "services/configs/UmengConfig.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/network/NetCode.h"
-#include "support/LoginWatch.h"
+#include "HallPictures.h"
+#include "LoopbackHallPlayers.h"
+#include "support/LoopbackAccounts.h"
 #include "support/LoopbackActivities.h"
 #include "support/LoopbackArenaMatchScript.h"
 #include "support/LoopbackArenaService.h"
@@ -78,10 +93,9 @@
 namespace {
 
 constexpr const char* kSalt = "fb73bf854fd957e79e4eb54f1cbb3099";
-constexpr int kUid = 1000001;
-constexpr long long kDiamonds = 500;
+constexpr int kUid = 1000001;  // the first player; the arena team's
 // People's ids: the server's robots have ids below 1000000.
-constexpr int kGuests = 2000001;  // 2000001-2000003 join the player's room
+constexpr int kGuests = 2000001;  // 2000001-2000003 join the first player's room, 2000011-... the second's
 constexpr int kHosts = 3000001;   // 3000001 hosts, the next two sit with him
 constexpr int kFriendUids[] = {4100001, 4100002, 4100003};  // two friends and an applicant
 constexpr int kStranger = 4000001;
@@ -98,11 +112,13 @@ constexpr double kSecondMateTableAfter = 75;
 constexpr double kFinalAfterLast = 3;
 constexpr double kActDelay = 1.5;
 constexpr auto kAnswerDelay = std::chrono::seconds(2);
+const char* const kHostNames[] = {"东家", "白板", "红中"};
 
 void writeSettings(const std::filesystem::path& dataDir, int httpPort) {
   std::filesystem::create_directories(dataDir / "network");
   const pf::Table settings = {{"loginHttpIp1", "127.0.0.1"}, {"loginHttpIp2", "127.0.0.1"}, {"loginHttpPort", httpPort},
-                              {"resourceHttpIp", "127.0.0.1"}, {"resourceHttpPort", httpPort}, {"signSalt", kSalt}};
+                              {"resourceHttpIp", "127.0.0.1"}, {"resourceHttpPort", httpPort}, {"signSalt", kSalt},
+                              {"downloadBaseUrl", "127.0.0.1:" + std::to_string(httpPort)}};
   std::ofstream(dataDir / "network" / "servers.json") << settings.dump(2);
 }
 
@@ -256,22 +272,50 @@ pf::Table returningOffer() {
           {"chargeInfo", pf::Table::array({{{"gid", 526}, {"didBuy", 0}}})}};
 }
 
-// A bowl of seven days, not yet activated.
-pf::Table bowlOffer(std::int64_t end) {
-  pf::Table days = pf::Table::array();
-  for (int day = 1; day <= 7; ++day) days.push_back({{"id", day}, {"didAward", 0}, {"items", pf::Table::array({{{"id", 101}, {"count", 10000}}})}});
-  return {{"gid", 522}, {"today", 1}, {"didBuy", 0}, {"endTimestamp", end}, {"awardList", days}};
+// The pictures the ranked match's tables name beside the client's tables: its buttons and its prizes.
+std::map<std::string, std::string> rankPictures(const testsupport::LoopbackRanks& ranks) {
+  std::map<std::string, std::string> names;
+  for (const char* column : {"icon", "titleIcon"}) names[ranks.info.value(column, "")] = ranks.info.value("name", "");
+  for (const auto& [key, tiers] : ranks.tiers) {
+    for (const pf::Table& tier : tiers) names[tier.value("awardIcon", "")] = "奖品";
+  }
+  names.erase("");
+  return names;
 }
 
-// Mails, marquee texts and a notice the player finds on logging in; the mails were sent shortly
-// before the client's clock starts (the login answer's time).
+// Draws the pictures of the tables into the data folder's hall_images/ and serves them there.
+HallPictures servePictures(testsupport::LoopbackGameServer& server, const testsupport::LoopbackRanks& ranks,
+                           const std::filesystem::path& dataDir) {
+  HallPictures pictures(rankPictures(ranks));
+  const std::filesystem::path folder = dataDir / "hall_images";
+  for (const std::string& failed : pictures.write(folder)) std::fprintf(stderr, "the picture %s could not be written\n", failed.c_str());
+  server.servePictures(folder);
+  std::printf("pictures: %zu under http %s\n", pictures.entries().size(), testsupport::LoopbackGameServer::kPictureFolder);
+  return pictures;
+}
+
+// Names on the console, once each, the pictures the client asked for that no table names (they are
+// answered 404).
+class UnknownPictures {
+ public:
+  explicit UnknownPictures(const HallPictures& pictures) : pictures_(pictures) {}
+  void report(const testsupport::LoopbackGameServer& server) {
+    const auto& asked = server.picturesAsked();
+    for (; seen_ < asked.size(); ++seen_) {
+      if (pictures_.entries().contains(asked[seen_]) || !told_.insert(asked[seen_]).second) continue;
+      std::printf("no picture %s: no table names it (404)\n", asked[seen_].c_str());
+      std::fflush(stdout);
+    }
+  }
+
+ private:
+  const HallPictures& pictures_;
+  std::size_t seen_ = 0;
+  std::set<std::string> told_;
+};
+
+// Marquee texts and a notice every player finds on logging in (his mails come with his world).
 void fillMessages(testsupport::LoopbackMessages& messages) {
-  messages.addMail(kUid, {.id = 1, .timestamp = 1600000000 - 3600, .title = "欢迎", .message = "欢迎来到雀悦麻将！"});
-  messages.addMail(kUid, {.id = 2,
-                          .timestamp = 1600000000 - 600,
-                          .title = "补偿",
-                          .message = "服务器维护补偿，请查收<div fontcolor=#ff0000>5000金币</div>。",
-                          .items = pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", 5000}}})});
   messages.setMarquee({"欢迎来到<div fontcolor=#ffde00>雀悦麻将</div>，今晚八点有比赛！"});
   const pf::Table page = pf::Table::array({{{"text", "系统公告"}, {"size", 30}, {"align", "居中"}},
                                             {{"space", 20}},
@@ -327,14 +371,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<testsupport::LoopbackGameServer> listening = listenAsAsked(options);
   if (!listening) return 1;
   testsupport::LoopbackGameServer& server = *listening;
-  const pf::Table account = {{"code", 200},   {"sysTime", 1600000000},        {"uid", kUid},
-                             {"password", "pw"}, {"ip", "127.0.0.1"},          {"port", server.tcpPort()},
-                             {"http", server.httpPort()}, {"token", "tok"},     {"isGuest", true},
-                             {"registerTime", 1500000000}};
-  server.setAnswer(mj::REQUEST_USER_REGISER, account);
-  server.setAnswer(mj::REQUEST_USER_LOGIN, account);
-  server.setAnswer(mj::REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kUid}, {"lv", 5}, {"gold", 50000},
-                                                {"nickname", "雀神"}, {"gameId", 0}, {"roomId", 0}});
+  // The login answers name this server as the gate; the account is each device's own.
+  const pf::Table gate = {{"sysTime", 1600000000}, {"ip", "127.0.0.1"}, {"port", server.tcpPort()},
+                          {"http", server.httpPort()}, {"isGuest", true}, {"registerTime", 1500000000}};
+  testsupport::LoopbackAccounts accounts(server, gate, kUid);
   // The client's server clock starts at the login answer's time.
   const auto started = std::chrono::steady_clock::now();
   testsupport::LoopbackPackageOffers packages(server, [started] {
@@ -347,32 +387,24 @@ int main(int argc, char** argv) {
   packages.setWheelTurns(1);
   packages.setReturning(returningOffer());
   testsupport::LoopbackRelief relief(server);
-  // Red envelopes: 6.88 yuan, one withdrawal under way, and a few gains for the ticker.
+  // Red envelopes: each player's account comes with his world; a few gains for the ticker.
   testsupport::LoopbackRedEnvelopes redEnvelopes(server);
-  redEnvelopes.setAccount(kUid, {.red = 688, .withdrawals = {{.time = 1600000000, .red = 1000, .status = 0}}});
   for (int gain = 1; gain <= 5; ++gain)
     redEnvelopes.addGain({.nickname = "雀友" + std::to_string(gain), .red = 100 * gain, .time = 1600000000 + gain});
   // The privilege sign-in: today's award open (the privilege switch is an online parameter).
   testsupport::LoopbackCustomizedSign customizedSign(server);
   testsupport::LoopbackDealCard dealCard(server);  // the developer deal testers
-  // The profile: achievements of the first titles under way, the set-info and password requests.
+  // The profile: the set-info and password requests; the achievements under way are each player's.
   testsupport::LoopbackProfile profile(server);
-  profile.setProgress(kUid, 102, {.progress = 5});
-  profile.setProgress(kUid, 201, {.progress = 5, .done = true});
-  profile.setProgress(kUid, 103, {.progress = 6});
   profile.setReward(102, pf::Table::array({{{"id", 101}, {"count", 2000}}, {{"id", 201}, {"count", 10}}}));
-  profile.setPassword(kUid, "pw");
   testsupport::LoopbackMessages messages(server);
   fillMessages(messages);
   // The store: goods priced in diamonds are paid from the player's bag, which the items push reports.
   testsupport::LoopbackBagScript bag(server);
-  bag.setCount(kUid, mj::ItemId::kGold, 50000);
-  bag.setCount(kUid, mj::ItemId::kDiamond, kDiamonds);
   testsupport::LoopbackStoreScript store(server, bag);
   // The developer tools' messages: the server clock, item adjusting, the HTTP protocol tests.
   testsupport::LoopbackDevTools devTools(server, &bag, [] { return static_cast<std::int64_t>(std::time(nullptr)); });
   testsupport::LoopbackActivities activities(server);
-  activities.setTreasure(kUid, 3);
   activities.setCode("MJ2027", pf::Table::array({{{"id", 101}, {"count", 5000}}}));
   activities.setRefusedCode("MJ2026", mj::NetCode::USR::EXCHANGE_CODE_TIMEOUT);
   activities.setRefusedCode("MJVIP", mj::NetCode::USR::EXCHANGE_ALRAEDY_EXCHANGE);
@@ -380,56 +412,24 @@ int main(int argc, char** argv) {
   testsupport::LoopbackPackageTools packageTools(server);
   packageTools.setZhuanYunOffer(528, 0);  // the first luck-change goods: taking the gold offers it
   testsupport::LoopbackSignIn signIn(server);
-  signIn.setState(kUid, {.signType = 0, .todaySignDay = 3});
-  // The daily tasks: two to claim, one under way, one claimed; a level-1 VIP whose gift waits.
   testsupport::LoopbackVipTasks vipTasks(server);
-  vipTasks.setPlayer(kUid, {.tasks = {{1, 2, false}, {2, 5, false}, {3, 1, false}, {4, 0, false}, {5, 0, false},
-                                      {6, 1, true}, {7, 3, false}, {8, 0, false}, {9, 0, false}},
-                            .vipLevel = 1,
-                            .vipPoint = 40});
   // The ranked match: a weekly tournament on halls 201 and 202 whose second round runs at the start.
   testsupport::LoopbackRanks ranks(server);
   ranks.fillSample(1600000000);
-  // The own profile carries the VIP standing, which the VIP point push changes.
-  const auto vipProfile = [&vipTasks](const testsupport::LoopbackGameServer::Received& request) {
-    if (request.record.value("uid", kUid) != kUid) return pf::Table{{"code", 200}};
-    const auto& player = vipTasks.playerOf(kUid);
-    return pf::Table{{"code", 200}, {"uid", kUid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
-                     {"gold", 50000}, {"nickname", "雀神"}, {"gameId", 0},
-                     {"roomId", 0}, {"vipLevel", player.vipLevel}, {"vipPoint", player.vipPoint}};
-  };
-  server.setAnswerer(mj::REQUEST_USER_SELF_INFO, vipProfile);
-  server.setAnswerer(mj::REQUEST_USER_INFO, vipProfile);
-  // Friends: two friends (one with messages waiting for a pull) and one applicant.
+  // Friends: two friends (one with messages waiting for a pull) and one applicant for each player.
   testsupport::LoopbackFriends friends(server);
   friends.addPlayer({{"uid", kFriendUids[0]}, {"nickname", "竹林"}, {"sex", 1}, {"lv", 12}, {"status", 0}});
   friends.addPlayer({{"uid", kFriendUids[1]}, {"nickname", "梅花"}, {"sex", 0}, {"lv", 8}, {"status", 1}});
   friends.addPlayer({{"uid", kFriendUids[2]}, {"nickname", "兰草"}, {"sex", 0}, {"lv", 3}});
-  friends.befriend(kUid, kFriendUids[0]);
-  friends.befriend(kUid, kFriendUids[1]);
-  friends.apply(kFriendUids[2], kUid);
-  friends.say(kFriendUids[0], kUid, "f1", 1600000000 - 120, "在吗？");
-  friends.say(kFriendUids[0], kUid, "f2", 1600000000 - 60, "来一局");
-  bool vipRaised = false;
   testsupport::LoopbackPrivateRoomService rooms(server);
   rooms.setRoundOptions({2, 4, 8});
-  rooms.addPlayer(kUid, "雀神", 50000, 0, 40);
-  rooms.setGift(kUid, 30);
-  const char* guests[] = {"南风", "西风", "北风"};
-  const char* hosts[] = {"东家", "白板", "红中"};
-  std::vector<int> guestUids;
   std::vector<int> hostUids;
   for (int i = 0; i < 3; ++i) {
-    rooms.addPlayer(kGuests + i, guests[i], 30000, 0, 40);
-    rooms.addPlayer(kHosts + i, hosts[i], 30000, 0, 40);
-    rooms.makeFriends(kUid, kGuests + i);
-    guestUids.push_back(kGuests + i);
+    rooms.addPlayer(kHosts + i, kHostNames[i], 30000, 0, 40);
     hostUids.push_back(kHosts + i);
   }
-  rooms.makeFriends(kUid, kHosts);
   rooms.addPlayer(kStranger, "发财", 30000, 0, 40);
   StrangerHost stranger(rooms);
-  testsupport::ScriptedPrivatePlayers guestsAtHome(rooms, guestUids, kActDelay);
   testsupport::ScriptedPrivatePlayers hostTable(rooms, hostUids, kActDelay);
   const int hostRoom = hostTable.hostSeries({2, 4021, 1});
   const int hostSeats[] = {kHosts + 1, kHosts + 2};
@@ -437,60 +437,30 @@ int main(int argc, char** argv) {
     rooms.makeFriends(uid, kHosts);
     rooms.enter(uid, kHosts);
   }
+  LoopbackHallPlayers players({server, messages, relief, signIn, vipTasks, packages, redEnvelopes, profile, bag, activities,
+                               friends, rooms},
+                              {kHosts, {kFriendUids[0], kFriendUids[1], kFriendUids[2]}, kGuests, kActDelay});
+  accounts.onNewPlayer([&players](const testsupport::LoopbackAccounts::Account& account) { players.welcome(account); });
   writeSettings(options.dataDir, server.httpPort());
+  const HallPictures pictures = servePictures(server, ranks, options.dataDir);
+  UnknownPictures unknownPictures(pictures);
   openArena(options.dataDir);
   ArenaTeamScript arenaTeam(server);
   std::printf("listening: http %d tcp %d; stopping after %g minutes\n", server.httpPort(), server.tcpPort(), minutes);
-  std::printf("your room: %d; the room of %s: %d; a stranger's room to apply to: %d\n", rooms.roomNumberOf(kUid), hosts[0],
-              hostRoom, rooms.roomNumberOf(kStranger));
+  std::printf("players: none yet; each new device (data folder) gets one, from uid %d on\n", kUid);
+  std::printf("the room of %s: %d; a stranger's room to apply to: %d\n", kHostNames[0], hostRoom, rooms.roomNumberOf(kStranger));
   std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::duration<double, std::ratio<60>>(minutes);
-  bool joined = false;
-  testsupport::LoginWatch logins(server, kUid);
-  std::optional<std::chrono::steady_clock::time_point> connectedAt;
-  bool invited = false;
-  bool bowlGranted = false;
   while (std::chrono::steady_clock::now() < end) {
     server.poll(10);
     stopHeartbeatsWhenDue(server, options, start);
-    // Every login of the player hears the system information with the relief, the sign-in and the
-    // tasks, a reconnection and a restarted client too; the timetable runs from the first one.
-    if (const std::optional<int> login = logins.newLogin()) {
-      if (!connectedAt) connectedAt = std::chrono::steady_clock::now();
-      pf::Table info = messages.systemInfoFields(kUid);
-      info.update(pf::Table{{"tasks", vipTasks.tasksOf(kUid)}});
-      relief.pushSystemInfo(*login, kUid, info);
-      signIn.pushSystemInfo(server, *login, kUid);
-    }
-    // Twenty seconds in, a game has reached task 5 and a payment has raised the VIP level.
-    const std::optional<int> connection = server.connectionOf(kUid);
-    if (connection && connectedAt && !vipRaised && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(20)) {
-      vipTasks.reach(*connection, kUid, 5);
-      vipTasks.addPoints(*connection, kUid, 60);
-      vipRaised = true;
-    }
-    if (connectedAt && !bowlGranted && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(30)) {
-      packages.pushBowl(kUid, bowlOffer(1600000000 + 3600));
-      bowlGranted = true;
-    }
-    if (connectedAt && !invited && std::chrono::steady_clock::now() - *connectedAt > std::chrono::seconds(8)) {
-      rooms.invite(kHosts, kUid);
-      invited = true;
-    }
-    // The guests come once the player is in his own room, and again after he left it.
-    const bool home = rooms.positionOf(kUid, kUid).has_value();
-    if (home && !joined) {
-      const int code = guestsAtHome.joinByNumber(rooms.roomNumberOf(kUid));
-      std::printf("the guests join your room: %d\n", code);
-      std::fflush(stdout);
-    }
-    joined = home;
+    unknownPictures.report(server);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    guestsAtHome.step(seconds);
+    players.step(seconds);
     hostTable.step(seconds);
     stranger.step();
-    if (connectedAt) arenaTeam.step(*connectedAt);
+    if (const auto connectedAt = players.connectedAt(kUid)) arenaTeam.step(*connectedAt);
   }
   return 0;
 }

@@ -127,7 +127,6 @@ Frames frames() {
   out.emplace_back("btn_tab_icon_qd.png", tabIcon("签", kDarkRed, kRed));
   out.emplace_back("btn_tab_icon_qdjl.png", tabIcon("奖", kDeepGold, kOrange));
   out.emplace_back("btn_tab_icon_sclb.png", tabIcon("充", kDarkRed, Px{236, 80, 52, 255}));
-  out.emplace_back("btn_tab_icon_thlb.png", tabIcon("惠", kDarkViolet, kViolet));
   out.emplace_back("btn_tab_icon_xslb.png", tabIcon("新", Px{24, 96, 36, 255}, Px{58, 170, 72, 255}));
   out.emplace_back("btn_tab_icon_dhhd.png", tabIcon("兑", Px{20, 60, 120, 255}, Px{56, 140, 220, 255}));
   out.emplace_back("activity_title.png", titlePlate("活动中心"));

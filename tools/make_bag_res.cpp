@@ -1,8 +1,8 @@
 // Writes the generated art of the bag screen and its dialogs into res/: the bag atlas (cells, panel
-// frame, title, tab faces and icons, slot icons, pick and take-off frames, stepper buttons, the
-// merge backdrop, the worn badge), the merge tick, the merge mask, the default cloth, the blue
-// particle, the small gold icon and the green store button. The output is committed; run it again
-// after a change:
+// frame, title, its own tab icons, slot icons, pick and take-off frames, stepper buttons, the merge
+// backdrop, the worn badge), the merge tick, the merge mask, the default cloth, the blue particle,
+// the small gold icon and the green store button. The tab faces and the tab icons the store shares
+// are in the common button atlas. The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjres && build/default/mjres <source dir> bag
 #include <algorithm>
 #include <cmath>
@@ -86,14 +86,6 @@ Image sign(bool plus) {
   return img;
 }
 
-// The tab face: a plate rounded on the right, as the column's edge tab.
-Image tabFace(bool on) {
-  Image img = plate(110, 88, 14, on ? Px{214, 120, 40, 255} : Px{120, 72, 40, 255}, kWoodDark);
-  Image out(110, 92, kClear);
-  out.blendFrom(img, 0, 2);
-  return out;
-}
-
 void writeAtlas() {
   Image cell = plate(100, 100, 14, Px{120, 78, 46, 255}, kWoodDark);
   fillRound(cell, 10, 10, 80, 80, 10, Px{96, 60, 34, 255});
@@ -117,13 +109,9 @@ void writeAtlas() {
        {"bag_res_frame_bg2.png", takeOff},
        {"bag_res_frame_kezb.png", canWear},
        {"bag_font_beibao.png", artsheet::outlinedWord("背包", 40, kGold, 3)},
-       {"btn_tab2_normal.png", tabFace(false)},
-       {"btn_tab2_on.png", tabFace(true)},
        {"btn_tab_icon_all.png", disc(44, Px{70, 130, 200, 255}, "全", 22)},
-       {"btn_tab_icon_zb.png", disc(44, Px{200, 90, 60, 255}, "装", 22)},
        {"btn_tab_icon_xhp.png", disc(44, Px{80, 160, 80, 255}, "消", 22)},
        {"btn_tab_icon_suip.png", disc(44, Px{150, 90, 190, 255}, "碎", 22)},
-       {"btn_tab_icon_thlb.png", disc(44, Px{220, 160, 40, 255}, "奖", 22)},
        {"icon_part_hand.png", disc(120, Px{110, 80, 60, 255}, "手", 48)},
        {"icon_part_jiezhi.png", disc(120, Px{110, 80, 60, 255}, "戒", 48)},
        {"icon_part_wenshen.png", disc(120, Px{110, 80, 60, 255}, "纹", 48)},

@@ -1,6 +1,6 @@
 // Writes the generated art of the friends window and the player card into res/: the tab faces and
 // their separator, the row highlight, the intimacy badge, the loading ring, the tip plate, the card's
-// value box, mute icon and share plate in one atlas, the share buttons' app icons and the two
+// mute icon and share plate in one atlas (the card's value box is the dialog atlas's), the share buttons' app icons and the two
 // invite pictures, and the window's
 // panel background and the add panel's separator as pictures (the id input's field comes with the
 // chat art). The output is
@@ -107,8 +107,6 @@ Image horizontalLine() {
 }
 
 // The stretchable box under a value on the player card.
-Image valueBox() { return plate(40, 30, 8, {60, 36, 22, 220}, {120, 84, 50, 255}, 2); }
-
 // The microphone before "禁言" on the card's mute button.
 Image muteIcon() {
   Image img(24, 24, kClear);
@@ -175,7 +173,6 @@ void sheets::writeFriendSheet(const std::filesystem::path& sourceDir) {
   frames.emplace_back("public_icon_qmd.png", heart());
   frames.emplace_back("public_load_yuan.png", loadingRing());
   frames.emplace_back("public_friend_fonts_bg.png", tipPlate());
-  frames.emplace_back("alert_public_font_bg1.png", valueBox());
   frames.emplace_back("btn_y_icon_ly.png", muteIcon());
   frames.emplace_back("friend_share_bg.png", sharePlate());
   artsheet::writeAtlas(res / "texture/friend.plist", frames);

@@ -1,7 +1,7 @@
 // Writes the generated art of the gift button's offers and of the newbie sign-in calendar into res/:
 // the gift atlas (background, gold heap, name plate, bubble, default description picture), the
 // calendar atlas (panel, day cells by their background names, ribbon, glow, banners, glow line,
-// titles, the signed stamp) and the two frame animations of today's glowing cell. The output is
+// titles; the signed stamp is the common one of the public atlas) and the two frame animations of today's glowing cell. The output is
 // committed; run it again after a change:
 //   cmake --build --preset default --target mjres && build/default/mjres <source dir> package_gift
 #include <cmath>
@@ -159,15 +159,6 @@ Image glowLine() {
   return img;
 }
 
-Image stamp() {
-  Image img(120, 120, kClear);
-  fillEllipse(img, 60, 60, 56, 56, Px{210, 30, 30, 230});
-  fillEllipse(img, 60, 60, 48, 48, kClear);
-  fillEllipse(img, 60, 60, 44, 44, Px{210, 30, 30, 200});
-  blendCentred(img, outlinedWord("已领取", 28, Px{255, 255, 255, 255}, 2, Px{150, 10, 10, 255}), 60, 60);
-  return img;
-}
-
 Image panel() {
   Image img = gradientPlate(890, 526, 0, 28, Px{250, 200, 90, 255}, Px{160, 40, 60, 255}, Px{90, 20, 50, 255});
   fillRound(img, 30, 56, 400, 450, 20, Px{60, 10, 30, 170});  // under the banner
@@ -204,8 +195,7 @@ void sheets::writePackageGiftSheet(const std::filesystem::path& sourceDir) {
               {"banner_1", banner(Px{170, 100, 230, 255}, Px{90, 40, 150, 255}, "第七天", "必得神秘大奖")},
               {"package_public_title.png", titlePlate()},
               {"package_public_title_new.png", outlinedWord("新手", 26, Px{255, 255, 255, 255}, 3, Px{20, 120, 40, 255})},
-              {"package_public_xyhhl.png", outlinedWord("七日签到豪礼", 40, Px{255, 240, 150, 255}, 3, Px{120, 20, 20, 255})},
-              {"btn_ylq_01.png", stamp()}});
+              {"package_public_xyhhl.png", outlinedWord("七日签到豪礼", 40, Px{255, 240, 150, 255}, 3, Px{120, 20, 20, 255})}});
   writeAtlas(res / "anims" / "anims_xsqd_btn_orange_xz.plist",
              sparkFrames("anims_xsqd_btn_orange_xz", 174, 156, 11, Px{255, 240, 150, 255}));
   writeAtlas(res / "anims" / "anims_xsqd_btn_purple_xz.plist",

@@ -1,8 +1,9 @@
 // Writes the generated art that every screen shares into res/: the button atlas (the big, small and
-// list buttons, close, return, chat, dialog tabs and the invite-list title), the public atlas
-// (top-bar value plate, return backing, settings gear, head frame, name plate, guest mark, sex
-// marks), the dialog atlas (dialog and sub-dialog frames, the dark panel frame with its edge and
-// title ribbon, title bar and ornament, toast plate), the
+// list buttons, close, return, chat, dialog tabs, the invite-list title and the shared tab icons),
+// the public atlas (top-bar value plate, return backing, settings gear, head frame, name plate,
+// guest mark, sex marks, item frame and default, claimed stamp, default medal), the dialog atlas
+// (dialog and sub-dialog frames, the dark panel frame with its edge and title ribbon, title bar and
+// ornament, toast plate, the player card's value box), the
 // top bar, the icons and sparkles beside the values, the chat bar pictures, the logo and the default
 // player heads.
 // The output is committed; run it again after a change:
@@ -100,6 +101,35 @@ Image chatIcon() {
   return img;
 }
 
+// A round tab icon of the store and bag columns: a disc with one word.
+Image tabWordIcon(const std::string& word, Px rim, Px face) {
+  Image img(56, 56, kClear);
+  fillEllipse(img, 28, 28, 27, 27, rim);
+  fillEllipse(img, 28, 28, 23, 23, face);
+  const Image text = outlinedWord(word, 26, kCream, 2, rim);
+  img.blendFrom(text, (56 - text.width()) / 2, (56 - text.height()) / 2);
+  return img;
+}
+
+// The claimed stamp of tasks, titles, sign-in days and red envelopes: a red ring with its word.
+Image claimedStamp() {
+  Image img(120, 70, kClear);
+  fillRound(img, 0, 0, 120, 70, 30, Px{200, 40, 40, 255});
+  fillRound(img, 5, 5, 110, 60, 26, Px{255, 246, 230, 255});
+  drawText(img, "已领取", 28, Px{200, 40, 40, 255}, 60, 35);
+  return img;
+}
+
+// A plain medal standing in for an achievement, title or task icon that has not arrived; square,
+// so it fits the wide title boxes and the square task boxes alike.
+Image defaultMedal() {
+  Image img(164, 164, kClear);
+  fillEllipse(img, 82, 82, 70, 70, Px{150, 130, 110, 255});
+  fillEllipse(img, 82, 82, 60, 60, Px{200, 186, 160, 255});
+  drawText(img, "?", 64, Px{255, 255, 255, 255}, 82, 82);
+  return img;
+}
+
 // A word on a plate of its own width.
 Image wordPlate(const std::string& text, int size, Px rim, Px face, Px ink) {
   const Image word = outlinedWord(text, size, ink, 2, rim);
@@ -138,6 +168,9 @@ void buttonAtlas(const path& res) {
   f.emplace_back("btn_tab2_normal.png", shadedPlate(201, 90, 14, Px{120, 80, 40, 255}, Px{226, 192, 140, 255}, Px{206, 166, 110, 255}));
   f.emplace_back("btn_tab2_on.png", shadedPlate(201, 90, 14, Px{150, 80, 0, 255}, Px{255, 226, 120, 255}, Px{250, 196, 70, 255}));
   f.emplace_back("btn_a_y_yqlb.png", wordPlate("邀请列表", 28, Px{120, 60, 0, 255}, Px{255, 220, 110, 255}, kCream));
+  // The tab icons that the store, the bag and the activities share: gifts and props.
+  f.emplace_back("btn_tab_icon_thlb.png", tabWordIcon("礼", Px{80, 20, 100, 255}, Px{190, 90, 220, 255}));
+  f.emplace_back("btn_tab_icon_zb.png", tabWordIcon("装", Px{20, 50, 110, 255}, Px{60, 130, 220, 255}));
   writeAtlas(res / "texture/button.plist", f);
 }
 
@@ -222,6 +255,8 @@ void publicAtlas(const path& res) {
   fillEllipse(unknown, 60, 60, 55, 55, Px{150, 120, 90, 255});
   drawText(unknown, "?", 56, Px{255, 255, 255, 255}, 60, 60);
   f.emplace_back("public_icon_item_default.png", unknown);
+  f.emplace_back("btn_ylq_01.png", claimedStamp());
+  f.emplace_back("icon_cj_default.png", defaultMedal());
   writeAtlas(res / "texture/public.plist", f);
 }
 
@@ -250,6 +285,11 @@ void alertAtlas(const path& res) {
   fillRound(cell, 0, 0, 60, 60, 12, Px{250, 214, 120, 255});
   fillRound(cell, 2, 2, 56, 56, 11, Px{20, 40, 40, 255});
   f.emplace_back("alert_public_f_05.png", cell);
+  // The value box of the player card's rows, stretched to its value.
+  Image valueBox(40, 30, kClear);
+  fillRound(valueBox, 0, 0, 40, 30, 8, Px{120, 84, 50, 255});
+  fillRound(valueBox, 2, 2, 36, 26, 6, Px{60, 36, 22, 220});
+  f.emplace_back("alert_public_font_bg1.png", valueBox);
   // The dark dialog frame of full-screen panels, its gold inner edge (hollow, laid over a picture)
   // and the ribbon plate under a panel's title word; all stretched as nine pieces.
   f.emplace_back("alert_public_f_01.png", shadedPlate(90, 90, 24, kDarkGold, Px{90, 44, 30, 255}, Px{60, 28, 20, 255}));
@@ -321,6 +361,8 @@ void images(const path& res) {
   sparkle(32, Px{255, 250, 210, 255}).savePng((icon / "icon_gold_grow.png").string());
   sparkle(24, Px{255, 220, 120, 255}).savePng((icon / "icon_gold_grow2.png").string());
   diamond().savePng((icon / "icon_middle_diamond.png").string());
+  // A title's icon until its own arrives, named bare by the title icons.
+  defaultMedal().savePng((icon / "icon_cj_default.png").string());
   // The inviter's square photo shows through a rounded window of this frame.
   Image frame(104, 104, kClear);
   fillRound(frame, 0, 0, 104, 104, 18, kDarkGold);

@@ -1,7 +1,8 @@
 // Writes the generated art of the table's reward elements into res/: the treasure chest and its
 // glows, the lucky package's glow, the rank-match panel with its hit frames and crown, the rank
 // tip with its burst frames, the cleared-out stamp of the settle cards, the gold, bean and
-// experience icons, the award count digits and the relief dialog's gift box and glow. The output is committed; run it again after a change:
+// experience icons and the relief dialog's gift box and glow (the award count's digits are the
+// table's, of its word-number atlas). The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjres && build/default/mjres <source dir> reward
 #include <cmath>
 #include <cstdio>
@@ -236,19 +237,6 @@ void writeRelief() {
   rays(140, 12, Px{255, 236, 140, 230}).savePng((gRes / "image/home/home_icon_shop_grow.png").string());
 }
 
-// The award count's digits and signs.
-void writeAwardDigits() {
-  Frames digits;
-  const Px yellow{255, 226, 60, 255};
-  for (int d = 0; d <= 9; ++d) digits.emplace_back("table_word_num_y_" + std::to_string(d) + ".png", word(std::to_string(d), 26, yellow, 18, 28));
-  digits.emplace_back("table_word_num_y_jiahao.png", word("+", 26, yellow, 18, 28));
-  digits.emplace_back("table_word_num_y_jianhao.png", word("-", 26, yellow, 18, 28));
-  digits.emplace_back("table_word_num_y_wan.png", word("万", 22, yellow, 26, 28));
-  digits.emplace_back("table_word_num_y_yi.png", word("亿", 22, yellow, 26, 28));
-  digits.emplace_back("table_word_num_y_qian.png", word("千", 22, yellow, 26, 28));
-  writeAtlas(gRes / "texture/table_word_num_y.plist", digits);
-}
-
 }  // namespace
 
 void sheets::writeRewardSheet(const std::filesystem::path& sourceDir) {
@@ -257,6 +245,5 @@ void sheets::writeRewardSheet(const std::filesystem::path& sourceDir) {
   writeRankmatch();
   writeSettleStamp();
   writeIcons();
-  writeAwardDigits();
   writeRelief();
 }

@@ -256,13 +256,6 @@ void addHomeMenuFrames(Frames& frames) {
   Image glow(90, 30, kClear);
   fillEllipse(glow, 45, 15, 44, 14, {255, 230, 140, 170});
   frames.emplace_back("home_btn_ksks_grow4.png", glow);
-  for (int i = 1; i <= 6; ++i) {
-    Image flash(110, 112, kClear);
-    const int band = 18 * i - 10;
-    for (int y = 0; y < 112; ++y)
-      for (int x = std::max(0, band - 12 + y / 4); x < std::min(110, band + 12 + y / 4); ++x) flash.setPixel(x, y, {255, 255, 255, 90});
-    frames.emplace_back("home_activity_grow_0" + std::to_string(i) + ".png", flash);
-  }
   Image bar(40, 90, {30, 60, 100, 240});
   for (int x = 0; x < 40; ++x) bar.setPixel(x, 0, {140, 200, 240, 255});
   frames.emplace_back("home_ui_01.png", bar);

@@ -207,12 +207,30 @@ void save(const Image& img, const path& file) {
   img.saveToFile(file.string());
 }
 
+// A titled dialog's face. It is stretched as the background and also laid unscaled into both bottom
+// corners (the left one mirrored), so it carries no rim of its own that would show as a box there:
+// only a small gold flourish in its lower right corner, which the stretch keeps whole.
+Image titledDialogPlate() {
+  const int d = 96;
+  Image img(d, d, kClear);
+  fillRound(img, 0, 0, d, d, 22, Px{255, 244, 214, 255});
+  const Px flourish{214, 170, 84, 255};
+  for (int y = d - 30; y < d; ++y)
+    for (int x = d - 30; x < d; ++x) {
+      const double dist = std::hypot(x + 0.5 - (d - 6), y + 0.5 - (d - 6));
+      if (std::abs(dist - 18) < 1.2 && x < d - 8 && y < d - 8) img.setPixel(x, y, flourish);
+    }
+  fillEllipse(img, d - 20.5, d - 20.5, 2.5, 2.5, flourish);
+  return img;
+}
+
 // ---------------------------------------------------------------- frames given to other atlases
 
 Frames publicExtras() {
   Frames f;
-  f.emplace_back("public_frame_bg6.png", rimmedPlate(96, 96, 22, Px{150, 100, 50, 255}, Px{255, 244, 214, 255}));
-  f.emplace_back("public_frame_top_bg1.png", bar(96, 54, kDarkGold, Px{246, 196, 90, 255}));
+  f.emplace_back("public_frame_bg6.png", titledDialogPlate());
+  // The title bar is stretched with 30-pixel caps round a 480-pixel middle: it is drawn that wide.
+  f.emplace_back("public_frame_top_bg1.png", bar(540, 54, kDarkGold, Px{246, 196, 90, 255}));
   f.emplace_back("public_load_a_01.png", bar(30, 12, kDarkGreen, Px{120, 220, 80, 255}));
   f.emplace_back("public_load_a_02.png", bar(30, 12, Px{30, 40, 50, 255}, Px{60, 76, 90, 255}));
   f.emplace_back("public_gk.png", softPanel(300, 4, Px{214, 170, 84, 220}));
@@ -366,6 +384,8 @@ void pictures(const path& res) {
   save(marqueeStrip(), res / "image/home/home_zoumadeng_bg.png");
   save(diamond(36), res / "image/icon/icon_small_diamond.png");
   save(beanCoin(36), res / "image/icon/icon_small_jindou.png");
+  // A mail's icon until its own arrives, named bare by the inbox rows.
+  save(envelope(80, 60), res / "image/icon/icon_new_default.png");
   save(word("雀悦麻将", 64, kGold, kBrown), res / "image/loading/loading_queyuemj.png");
   save(rimmedPlate(96, 96, 24, Px{150, 100, 50, 255}, Px{255, 244, 214, 255}), res / "image/public/public_frame_bg3.png");
   save(ring(96, 4, Px{214, 170, 84, 255}), res / "image/public/public_frame_bian1.png");

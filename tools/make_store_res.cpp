@@ -153,8 +153,6 @@ void shopAtlas(const path& res) {
   f.emplace_back("btn_tab_icon_gold.png", iconWithWord("金", kDeepGold, kGold, kDarkWood));
   f.emplace_back("btn_tab_icon_dia.png", diamondIcon());
   f.emplace_back("btn_tab_icon_jd.png", iconWithWord("豆", kDarkGreen, kGreen, kDarkGreen));
-  f.emplace_back("btn_tab_icon_thlb.png", iconWithWord("礼", Px{120, 40, 150, 255}, Px{190, 90, 220, 255}, Px{80, 20, 100, 255}));
-  f.emplace_back("btn_tab_icon_zb.png", iconWithWord("装", kDarkBlue, kBlue, kDarkBlue));
   f.emplace_back("shop_logo.png", storeLogo());
   f.emplace_back("shop_ui_bg1.png", cellPlate());
   f.emplace_back("shop_ui_bg2.png", pageTop());
@@ -164,7 +162,8 @@ void shopAtlas(const path& res) {
   f.emplace_back("shop_tab_normal1.png", subTab(true, false));
   f.emplace_back("shop_tab_normal2.png", subTab(false, false));
   f.emplace_back("shop_tab_on.png", subTab(false, true));
-  // The kit's smaller buttons (btn_a2_*, btn_a3_*) are in the common button atlas.
+  // The kit's smaller buttons (btn_a2_*, btn_a3_*) and the tab icons that the bag and the
+  // activities share (btn_tab_icon_thlb, btn_tab_icon_zb) are in the common button atlas.
   writeAtlas(res / "texture/shop.plist", f);
 }
 

@@ -1030,8 +1030,8 @@ void writeSettleDigits() {
 
 // ---------------------------------------------------------------- the settlement detail
 
-// The detail panel's frame, the plates behind its pattern cells and totals, its close button and
-// the words its totals add; each picture at the size the panel shows it, so no stretching blurs it.
+// The detail panel's frame, the plates behind its pattern cells and totals and the words its
+// totals add (its close button is the common one of the button atlas); each picture at the size the panel shows it, so no stretching blurs it.
 void writeSettleDetailArt() {
   const Px gold{255, 214, 90, 255}, ink{60, 20, 10, 255}, rim{232, 196, 120, 255};
   std::vector<std::pair<std::string, Image>> frames;
@@ -1042,11 +1042,6 @@ void writeSettleDetailArt() {
   Image plate(656, 140);
   fillRound(plate, 0, 0, 656, 140, 8, Px{10, 30, 32, 230});
   frames.emplace_back("table_settle_04.png", plate);
-  Image close(50, 50);
-  fillEllipse(close, 25, 25, 24, 24, rim);
-  fillEllipse(close, 25, 25, 20, 20, Px{150, 50, 30, 255});
-  close.blendFrom(outlinedWord("×", 30, Px{255, 250, 230, 255}, 1, ink), 10, 4);
-  frames.emplace_back("btn_close.png", close);
   frames.emplace_back("table_settle_fonts_ci.png", outlinedWord("次", 30, gold, 2, ink));
   frames.emplace_back("fonts_yellow_chenghao.png", outlinedWord("×", 60, Px{255, 222, 70, 255}, 3, Px{90, 40, 0, 255}));
   writeAtlas(gRes / "texture/table_settle_detail.plist", frames);
@@ -1155,6 +1150,9 @@ void writeTaskArt() {
     words.emplace_back(std::string(prefix) + "jiahao.png", outlinedWord("+", 26, fill, 2, ink));
     words.emplace_back(std::string(prefix) + "jianhao.png", outlinedWord("-", 26, fill, 2, ink));
   }
+  // The units of large gold amounts (awards and the treasure chest's counts).
+  for (const auto& [unit, word] : {std::pair{"wan", "万"}, std::pair{"yi", "亿"}, std::pair{"qian", "千"}})
+    words.emplace_back(std::string("table_word_num_y_") + unit + ".png", outlinedWord(word, 22, gold, 2, ink));
   words.emplace_back("table_word_jiabei.png", outlinedWord("加倍", 24, gold, 2, ink));
   words.emplace_back("table_word_ci.png", outlinedWord("次", 24, gold, 2, ink));
   writeAtlas(gRes / "texture/table_word_num.plist", words);
@@ -1220,8 +1218,8 @@ void writeVariantSettleWords() {
   strip.savePng((gRes / "image/alert/alert_public_l_03.png").string());
 }
 
-// The Guiyang settlement's turned chicken tile: a glow behind it, the large tile frame and the
-// tile faces "majiang_1_<rank><suit>.png" the frame shows.
+// The Guiyang settlement's turned chicken tile: a glow behind it and the large tile frame; the
+// faces "majiang_1_<rank><suit>.png" it shows are the table's own, of the tile-face atlas.
 void writeChickenTileArt() {
   std::vector<std::pair<std::string, Image>> frames;
   Image glow(170, 170);
@@ -1241,8 +1239,6 @@ void writeChickenTileArt() {
   fillRound(frame, 0, 0, 36, 46, 6, Px{46, 120, 84, 255});
   fillRound(frame, 2, 1, 32, 40, 5, Px{250, 246, 232, 255});
   frames.emplace_back("table_settle_mj.png", frame);
-  const FaceSet& f = kFaceSets[1];
-  for (int id = 1; id <= 27; ++id) frames.emplace_back("majiang_1_" + faceWord(id) + ".png", pf::TileFace::create(id, f.w, f.h));
   writeAtlas(gRes / "anims/anims_chicken_zj.plist", frames);
 }
 

@@ -185,32 +185,12 @@ Image markBadge(const char* word, Px fill) {
   return img;
 }
 
-// The claimed stamp: a red ring with its word.
-Image claimedStamp() {
-  Image img(120, 70, kClear);
-  fillRound(img, 0, 0, 120, 70, 30, Px{200, 40, 40, 255});
-  fillRound(img, 5, 5, 110, 60, 26, Px{255, 246, 230, 255});
-  drawText(img, "已领取", 28, Px{200, 40, 40, 255}, 60, 35);
-  return img;
-}
-
-// A plain medal standing in for an achievement or title icon that has not arrived.
-Image defaultIcon() {
-  Image img(345, 164, kClear);
-  fillEllipse(img, 172, 82, 70, 70, Px{150, 130, 110, 255});
-  fillEllipse(img, 172, 82, 60, 60, Px{200, 186, 160, 255});
-  drawText(img, "?", 64, kWhite, 172, 82);
-  return img;
-}
-
 void writeTitleWindow() {
   Image strip(674, 36, kClear);
   fillRound(strip, 0, 0, 674, 36, 8, Px{150, 86, 44, 255});
   writeAtlas(gRes / "texture/title_window.plist",
              Frames{{"public_jb_yhd.png", markBadge("已获得", Px{60, 150, 70, 255})},
-                    {"btn_ylq_01.png", claimedStamp()},
-                    {"alert_frame_02.png", strip},
-                    {"icon_cj_default.png", defaultIcon()}});
+                    {"alert_frame_02.png", strip}});
   save(rimmedPlate(80, 80, 16, Px{180, 120, 70, 255}, Px{246, 232, 204, 255}), "image/alert/alert_frame_01.png");
   save(rimmedPlate(80, 80, 16, Px{214, 170, 120, 255}, Px{255, 248, 232, 255}), "image/alert/alert_public_b_01.png");
 }

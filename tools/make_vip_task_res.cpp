@@ -1,5 +1,6 @@
 // Writes the VIP and daily task windows' pictures into res/: their atlas (gift title, rights
-// triangle, VIP mark, claimed stamp, default task icon, the bar's green button), the window titles, the panels behind the
+// triangle, VIP mark, the bar's green button; the claimed stamp and the default task icon are the
+// public atlas's), the window titles, the panels behind the
 // VIP bar and gift strip, the task row plate, the special-task mark and the level-up sparks.
 // The crowns and rays of the level-up effect live in the VIP atlas of make_table_res.
 // Usage: mjres <source dir> vip_task
@@ -39,35 +40,11 @@ Image vipMark() {
   return img;
 }
 
-Image claimedStamp() {
-  Image img(120, 64, kClear);
-  fillRound(img, 0, 0, 120, 64, 30, Px{200, 60, 40, 220});
-  fillRound(img, 5, 5, 110, 54, 26, kClear);
-  fillRound(img, 8, 8, 104, 48, 23, Px{200, 60, 40, 60});
-  drawText(img, "已领取", 28, Px{200, 60, 40, 255}, 60, 32);
-  return img;
-}
-
-// A scroll with a tick: the picture a task shows until its own icon has downloaded.
-Image defaultTaskIcon() {
-  Image img(99, 99, kClear);
-  fillRound(img, 0, 0, 99, 99, 18, Px{186, 120, 60, 255});
-  fillRound(img, 4, 4, 91, 91, 15, Px{250, 226, 180, 255});
-  fillRound(img, 22, 18, 55, 64, 6, kCream);
-  for (int i = 0; i < 3; ++i) fillRound(img, 30, 30 + i * 14, 38, 5, 2, Px{190, 150, 110, 255});
-  for (int t = 0; t < 14; ++t) {
-    fillEllipse(img, 52 + t, 74 - (t < 5 ? -t : t - 10) - 6, 3, 3, Px{60, 160, 60, 255});
-  }
-  return img;
-}
-
 void atlas(const path& res) {
   Frames f;
   f.emplace_back("vip_day_gift_tile.png", outlinedWord("每日礼包", 30, kGold, 3, Px{120, 40, 10, 255}));
   f.emplace_back("public_icon_triangle.png", triangle());
   f.emplace_back("public_jb_vip4.png", vipMark());
-  f.emplace_back("btn_ylq_01.png", claimedStamp());
-  f.emplace_back("icon_cj_default.png", defaultTaskIcon());
   writeAtlas(res / "texture/vip_task.plist", f);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppComposition.h"
 #include "services/ManagerRegistry.h"
+#include "services/configs/ImageFolders.h"
 #include "services/configs/PlatformConfig.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/st/STManager.h"
@@ -72,9 +73,8 @@ void AppInit::loadUtilities() {
 
 void AppInit::addImageSearchPaths() {
   auto& files = pf::FileUtils::getInstance();
-  const char* folders[] = {"res/anims", "res/texture", "res/image", "res/image/icon", "res/equip"};
-  for (const char* folder : folders) files.addSearchPath(folder, true);
-  for (const char* folder : folders) files.addSearchPath(kRegengPath + folder, true);
+  for (const char* folder : kImageFolders) files.addSearchPath(folder, true);
+  for (const char* folder : kImageFolders) files.addSearchPath(kRegengPath + folder, true);
 }
 
 }  // namespace mj

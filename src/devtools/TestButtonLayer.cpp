@@ -34,7 +34,10 @@ std::string TestButtonLayer::captionNameOf(int column) {
 }
 
 void TestButtonLayer::buildContent() {
-  if (auto screen = app() ? app()->getScreen() : nullptr) screen->addPlist(kAtlas);
+  if (auto screen = app() ? app()->getScreen() : nullptr) {
+    screen->addPlist(kAtlas);
+    for (const char* atlas : kPrivateStyleAtlases) screen->addPlist(atlas);
+  }
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   grid_ = std::make_shared<GridViewLayer>();
   grid_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));

@@ -15,6 +15,8 @@ class TestButtonLayer : public TestLayerBase, public GridViewDelegate {
   static constexpr int kColumns = 5;
   static constexpr float kCellHeight = 100;
   static constexpr const char* kAtlas = "res/texture/table_btn.plist";
+  // The private rooms' styles draw from their own screens' atlases, which the preview loads too.
+  static constexpr const char* kPrivateStyleAtlases[] = {"res/texture/private_num.plist", "res/texture/private_setting.plist"};
 
   static std::shared_ptr<TestButtonLayer> create();
 

@@ -8,7 +8,6 @@
 #include "ui/views/RootLayerHost.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
-#include "ui/uikit/KitAtlas.h"
 #include "ui/views/ToastRootLayer.h"
 
 namespace mj {
@@ -18,7 +17,6 @@ constexpr float kPressScale = 1.06f;
 constexpr float kTitleSize = 26;
 constexpr float kTitleGap = 3;
 constexpr float kBoxInset = 2;
-constexpr const char* kSwitchAtlas = "res/texture/table_setting.plist";
 
 pf::TextPtr newTitle(const std::string& title, const pf::Color4B& color) {
   auto label = pf::Text::create(title, "", kTitleSize);
@@ -34,7 +32,6 @@ TestLayerBase::TestLayerBase(const pf::Table& params) : AlertLayerBase(params) {
 }
 
 void TestLayerBase::buildWindow() {
-  KitAtlas::addPlist(kSwitchAtlas);  // the switches' track and dot
   addBlockLayer();
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   closeButton_ = getButton(kCloseTitle, kCloseFontSize, kCloseWidth, kCloseHeight);

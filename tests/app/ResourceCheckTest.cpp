@@ -154,6 +154,8 @@ class Package {
 
   // The names the package's own atlas and particle files use.
   const std::vector<Use>& ownUses() const { return ownUses_; }
+  // The atlases (paths under res/) that define each frame name.
+  const std::map<std::string, std::vector<std::string>>& atlasesOfFrame() const { return atlasesOfFrame_; }
 
   bool resolves(const std::string& written) const {
     std::string name = written;
@@ -186,7 +188,10 @@ class Package {
     const pf::Table& table = parsed.value();
     const std::string folder = path.parent_path().lexically_relative(res_).generic_string();
     if (table.contains("frames") && table["frames"].is_object()) {
-      for (const auto& [frame, unused] : table["frames"].items()) frames_.insert(frame);
+      for (const auto& [frame, unused] : table["frames"].items()) {
+        frames_.insert(frame);
+        atlasesOfFrame_[frame].push_back(path.lexically_relative(res_).generic_string());
+      }
       const pf::Table meta = table.value("metadata", pf::Table::object());
       const std::string texture = meta.value("textureFileName", meta.value("realTextureFileName", std::string()));
       if (!texture.empty()) ownUses_.push_back({folder + "/" + texture, origin});
@@ -200,6 +205,7 @@ class Package {
   std::set<std::string> files_;
   std::set<std::string> baseNames_;
   std::set<std::string> frames_;
+  std::map<std::string, std::vector<std::string>> atlasesOfFrame_;
   std::vector<Use> ownUses_;
 };
 
@@ -318,6 +324,23 @@ TEST(ResourceCheckTest, EveryNamedResourceIsInThePackage) {
   std::printf("%zu of them sounds, each checked under every platform's suffix\n", sounds.size());
   for (const Use& use : unexpanded) ADD_FAILURE() << "a name pattern without a range: " << use.name << " (" << use.origin << ")";
   EXPECT_TRUE(missing.empty()) << missing.size() << " named resources are not in res/:\n" << listing(missing);
+}
+
+// A frame name is looked up without its atlas, so two atlases that define it show whichever was
+// loaded last, and a screen's atlas unloaded on leaving would take the name from the other.
+TEST(ResourceCheckTest, EveryFrameNameBelongsToOneAtlas) {
+  const Package package(fs::path(MJ_SOURCE_DIR) / "res");
+  std::string shared;
+  std::size_t count = 0;
+  for (const auto& [frame, atlases] : package.atlasesOfFrame()) {
+    if (atlases.size() < 2) continue;
+    ++count;
+    shared += "  " + frame + " in";
+    for (const auto& atlas : atlases) shared += " " + atlas;
+    shared += "\n";
+  }
+  std::printf("%zu frame names in the atlases of res/\n", package.atlasesOfFrame().size());
+  EXPECT_EQ(count, 0u) << count << " frame names are defined by more than one atlas:\n" << shared;
 }
 
 }  // namespace

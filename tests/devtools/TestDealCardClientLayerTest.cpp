@@ -83,7 +83,7 @@ TEST_F(TestDealCardClientLayerTest, ScoringADrawShowsTheReportOverTheWindow) {
   auto layer = open("test.TestDealCardClientDaZhongLayer");
   ASSERT_NE(layer, nullptr);
   ASSERT_EQ(layer->getButtons().size(), 4u);
-  testsupport::screenshotWithStandIns("deal_stepper");
+  testsupport::screenshot("deal_stepper");
   testsupport::tap(*layer->getButtons()[3]);
   settle();
   auto dialog = layer->getResultDialog();
@@ -91,7 +91,7 @@ TEST_F(TestDealCardClientLayerTest, ScoringADrawShowsTheReportOverTheWindow) {
   EXPECT_EQ(dialog->getParent(), layer.get());
   EXPECT_EQ(dialog->getMessageLabel()->getString().value_or(""),
             TestPointReport::report(TestPointFamily::kGuoBiao, {}, layer->getCardDataArr()));
-  testsupport::screenshotWithStandIns("deal_stepper_report");
+  testsupport::screenshot("deal_stepper_report");
   layer->resetData(pf::Table{{"id", 1}, {"name", "empty"}});
   EXPECT_EQ(layer->getLabel()->getString(), "empty_1");
   layer->settleOnClicked();

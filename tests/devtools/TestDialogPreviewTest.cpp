@@ -222,7 +222,7 @@ TEST_F(TestDialogPreviewTest, TheButtonGridShowsEveryStyleWithGrowingTitles) {
   const auto& rows = BottonConfig().get().rows();
   ASSERT_EQ(window->getGrid()->getCellNumber(), static_cast<int>(rows.size()) * TestButtonLayer::kColumns);
   for (int i = 0; i < 200; ++i) step(1.0f / 60);
-  testsupport::screenshotWithStandIns("test_button_grid");
+  testsupport::screenshot("test_button_grid");
 
   auto& grid = *window->getGrid();
   for (std::size_t r = 0; r < rows.size(); ++r) {

@@ -168,7 +168,7 @@ TEST_F(TestPackageToolsTest, PayPreviewsAnswerToTheWindow) {
   ASSERT_NE(success, nullptr);
   EXPECT_EQ(success->getTarget(), std::dynamic_pointer_cast<ViewTarget>(window));
   settle();
-  testsupport::screenshotWithStandIns("test_pay_success_preview");
+  testsupport::screenshot("test_pay_success_preview");
 }
 
 }  // namespace

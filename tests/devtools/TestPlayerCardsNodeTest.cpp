@@ -173,7 +173,7 @@ TEST_F(TestPointHelperTest, TheRowsGoOnAcrossOpeningsAndWrapToTheFirst) {
   EXPECT_EQ(helper->getTitleLabel()->getString(), "胡\n" + rows[0].name);
   EXPECT_EQ(helper->getDescLabel()->getString(), rows[0].help.value_or(""));
   for (int i = 2; i <= 5; ++i) helper->showNext();
-  testsupport::screenshotWithStandIns("pattern_example");
+  testsupport::screenshot("pattern_example");
   helper->close();
   settle();
   auto again = open();

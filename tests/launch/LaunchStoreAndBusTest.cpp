@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/base/LogCapture.h"
 #include "services/utils/GameState.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
@@ -110,6 +111,50 @@ TEST_F(LaunchStore, AFileOfAnotherKeyOrSecretGivesAnEmptyStoreSavedSoonAfter) {
     const auto saved = reopen();
     ASSERT_TRUE(saved) << c.what << ": the replacement opens under the launcher's own key";
     EXPECT_TRUE(saved->empty()) << c.what;
+    saves = 0;
+  }
+}
+
+// Settings that name no plain store file (a file without the field, an empty name, a name with a
+// folder) once put the store at the user-data folder's own path: every save failed and each launch
+// lost the launcher's ids. The store now lies under the packaged name, in the user-data folder.
+TEST_F(LaunchStore, SettingsWithoutAPlainFileNameKeepTheStoreUnderTheDefaultName) {
+  struct Case {
+    const char* what;
+    pf::Table settings;
+  };
+  const pf::Table keys{{"dataXXTEAKey", "store-key"}, {"dataSecretKey", "store-secret"}};
+  auto with = [&keys](const std::string& name) {
+    pf::Table t = keys;
+    t["userDefaultFileName"] = name;
+    return t;
+  };
+  const Case cases[] = {
+      {"no file name", keys},
+      {"an empty file name", with("")},
+      {"a name with a folder", with("../" + dir.path().filename().string() + "-outside.dat")},
+  };
+  const std::string stored = dir.str() + LaunchUserDefaultManager::kDefaultFileName;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetLaunchMgr();
+    resetLaunchSettings();
+    launchSettings().load(c.settings);
+    std::filesystem::remove(stored);
+    testsupport::LogCapture log;
+    LaunchUserDefaultManager& store = open();
+    store.setValueForKey(kLuanchUid, 1001);
+    run(0.2f);
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("cannot write"), std::string::npos) << line;
+    EXPECT_GE(saves, 1);
+    resetLaunchMgr();
+    const auto saved = GameState::create("store-key", stored, "store-secret")->load();
+    ASSERT_TRUE(saved) << "the store is not in the user-data folder under the default name";
+    EXPECT_EQ(saved->value(kLuanchUid, 0), 1001);
+    EXPECT_EQ(gLaunchMgr().getUserDefaultManager().getValueForKey(kLuanchUid), 1001) << "the next launch reads it";
+    const std::filesystem::path outside = dir.path().string() + "-outside.dat";
+    EXPECT_FALSE(std::filesystem::exists(outside)) << "written outside the user-data folder";
+    std::filesystem::remove(outside);
     saves = 0;
   }
 }

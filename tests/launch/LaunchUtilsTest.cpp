@@ -6,6 +6,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "launch/LaunchFixture.h"
+#include "platform/ui/Button.h"
 #include "support/Tap.h"
 
 namespace mj::launch::test {
@@ -141,6 +142,59 @@ TEST_F(LaunchClick, ASecondTapWithinTheLockAfterAReleaseIsIgnored) {
   run(0.2f);
   EXPECT_EQ(presses, 2);
   EXPECT_EQ(clicks, 2);
+}
+
+// A tap clicks what the player sees and may press: a plain node or a button (a widget, which takes
+// the touches on it itself), but not when it or its parent is hidden, nor a disabled button. A
+// button lifted off itself does not click.
+TEST_F(LaunchClick, ATapClicksAShownNodeOrButtonButNotAHiddenOrDisabledOne) {
+  enum class State { Shown, Hidden, ParentHidden, Disabled, LiftedOutside };
+  struct Case {
+    const char* what;
+    bool button;
+    State state;
+    int clicks;
+  };
+  const Case cases[] = {
+      {"a plain node", false, State::Shown, 1},
+      {"a hidden plain node", false, State::Hidden, 0},
+      {"a plain node in a hidden parent", false, State::ParentHidden, 0},
+      {"a button", true, State::Shown, 1},
+      {"a hidden button", true, State::Hidden, 0},
+      {"a button in a hidden parent", true, State::ParentHidden, 0},
+      {"a disabled button", true, State::Disabled, 0},
+      {"a button lifted outside", true, State::LiftedOutside, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto scene = pf::Scene::create();
+    auto parent = pf::Node::create();
+    scene->addChild(parent);
+    pf::NodePtr node = pf::Node::create();
+    if (c.button) {
+      auto button = pf::Button::create();
+      button->setAnchorPoint(pf::Vec2(0, 0));
+      if (c.state == State::Disabled) button->setEnabled(false);
+      node = button;
+    }
+    node->setContentSize(pf::Size(40, 40));
+    node->setPosition(100, 100);
+    parent->addChild(node);
+    if (c.state == State::Hidden) node->setVisible(false);
+    if (c.state == State::ParentHidden) parent->setVisible(false);
+    pf::Director::getInstance().replaceScene(scene);
+    step(0);
+    int clicks = 0, presses = 0;
+    ClickHandler::setClickHandler(*node, [&](pf::Node&, pf::TouchEventType) { ++clicks; },
+                                  [&](pf::Node&, pf::TouchEventType) { ++presses; });
+    touch(pf::TouchPhase::Began);
+    auto& touches = pf::Director::getInstance().getEventDispatcher();
+    touches.dispatchTouch(pf::TouchPhase::Ended, 1, c.state == State::LiftedOutside ? pf::Vec2(300, 300) : pf::Vec2(110, 110));
+    run(0.3f);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(presses, c.state == State::Shown || c.state == State::LiftedOutside ? 1 : 0);
+    EXPECT_FLOAT_EQ(node->getScale(), 1) << "the node is scaled back";
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "support/Placeholders.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -18,6 +19,7 @@ namespace testsupport {
 struct DrawnScreen {
   pf::Image image;
   std::set<std::string> placeholders;
+  std::set<std::string> smearedStretches;
 };
 
 inline DrawnScreen drawRunningScene() {
@@ -30,7 +32,8 @@ inline DrawnScreen drawRunningScene() {
   if (!root || !renderer) return {};
   pf::SceneRenderer::useDirectorViewport(*renderer);
   pf::SceneRenderer::drawFrame(*renderer, *root);
-  return {renderer->readPixels(), renderer->placeholdersDrawn()};
+  const std::vector<std::string> smeared = stretchesPastTheirPicture(*root);
+  return {renderer->readPixels(), renderer->placeholdersDrawn(), {smeared.begin(), smeared.end()}};
 }
 
 // A screenshot into <test output>/<name>.png of a screen whose art is all in the package: each
@@ -39,6 +42,9 @@ inline pf::Image screenshotWithAllArt(const std::string& name) {
   DrawnScreen drawn = drawRunningScene();
   drawn.image.savePng((testOutputDir() / (name + ".png")).string());
   for (const std::string& key : drawn.placeholders) ADD_FAILURE() << name << " drew a stand-in for the missing " << key;
+  for (const std::string& key : drawn.smearedStretches) {
+    ADD_FAILURE() << name << " stretched " << key << " with caps wider than the picture";
+  }
   return drawn.image;
 }
 

@@ -24,10 +24,14 @@ LoopbackArenaMatchScript::LoopbackArenaMatchScript(LoopbackGameServer& server) :
   on(mj::ARENA_EXIT_ONLOOK, &LoopbackArenaMatchScript::exitOnlook);
   on(mj::ARENA_ONLOOK_LIST, &LoopbackArenaMatchScript::onlookList);
   on(mj::ARENA_SEAT_CHAT, &LoopbackArenaMatchScript::seatChat);
-  server_.setAnswerer(mj::REQUEST_SEAT_ACTION, [this](const LoopbackGameServer::Received& request) {
+  // An action of a player at no arena table is another table's (a private room's): it goes on to
+  // the answerer the message had before.
+  const auto before = server_.answererOf(mj::REQUEST_SEAT_ACTION);
+  server_.setAnswerer(mj::REQUEST_SEAT_ACTION, [this, before](const LoopbackGameServer::Received& request) {
     if (!request.uid) return code(kNotLoggedIn);
     const int sender = static_cast<int>(*request.uid);
     const int table = tableOf(sender);
+    if ((!running_ || table == 0) && before) return before(request);
     if (!running_ || table == 0) return code(kNotInArena);
     return referee(table).action(sender, request.record);
   });

@@ -1,6 +1,8 @@
 #include "support/LoopbackGameServer.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "services/network/ProtoConfig.h"
@@ -172,6 +174,11 @@ void LoopbackGameServer::setAnswerer(const std::string& name, std::function<pf::
   answerers_[name] = std::move(answerer);
 }
 
+std::function<pf::Table(const LoopbackGameServer::Received&)> LoopbackGameServer::answererOf(const std::string& name) const {
+  auto it = answerers_.find(name);
+  return it == answerers_.end() ? nullptr : it->second;
+}
+
 pf::Table LoopbackGameServer::answerFor(const Received& request) {
   auto it = answerers_.find(request.name);
   return it == answerers_.end() ? pf::Table{{"code", 200}} : it->second(request);
@@ -212,6 +219,10 @@ void LoopbackGameServer::sendRaw(const std::string& bytes) { tcp_.send(tcp_.late
 void LoopbackGameServer::closeClient() { tcp_.close(tcp_.latest()); }
 
 void LoopbackGameServer::onHttpExchange(LoopbackHttpServer& http, LoopbackHttpServer::Exchange& e) {
+  if (e.method == "GET") {
+    servePicture(http, e);
+    return;
+  }
   auto message = httpHost_.dispatch(e.body);
   Received r;
   r.host = e.host;
@@ -234,6 +245,27 @@ void LoopbackGameServer::onHttpExchange(LoopbackHttpServer& http, LoopbackHttpSe
     return;
   }
   if (modeOf(r.name) == Mode::Answer) answerHttp(r, answerFor(r));
+}
+
+void LoopbackGameServer::servePicture(LoopbackHttpServer& http, const LoopbackHttpServer::Exchange& e) {
+  const std::string_view folder = kPictureFolder;
+  if (!e.path.starts_with(folder)) {
+    http.answer(e.id, 404, "not found");
+    return;
+  }
+  const std::string name = e.path.substr(folder.size());
+  picturesAsked_.push_back(name);
+  // Only plain file names of the folder: no way out of it.
+  const bool plain = !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+                     name != "." && name != "..";
+  std::ifstream in;
+  if (plain && !pictures_.empty()) in.open(pictures_ / name, std::ios::binary);
+  if (!in) {
+    http.answer(e.id, 404, "not found");
+    return;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  http.answer(e.id, 200, bytes, name.ends_with(".jpg") ? "image/jpeg" : "image/png");
 }
 
 void LoopbackGameServer::answerHttp(const Received& request, const pf::Table& record, int status) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,7 +24,8 @@ struct LoopbackServerPorts {
 // A game server on loopback for tests, speaking the client's message schemas: over TCP it takes
 // framed requests and answers, pushes, holds, drops, splits and merges frames and closes; over HTTP
 // it takes signed posts on one or more loopback addresses (one port) and answers them, or fails
-// them with a status, per host. Tests start it and drive it with poll().
+// them with a status, per host, and serves the pictures of a folder to GET requests for the icon
+// folder. Tests start it and drive it with poll().
 class LoopbackGameServer {
  public:
   struct Received {
@@ -55,7 +57,16 @@ class LoopbackGameServer {
   // Answers for a message: a fixed record, or one made from the request. Default: {code = 200}.
   void setAnswer(const std::string& name, pf::Table record);
   void setAnswerer(const std::string& name, std::function<pf::Table(const Received&)> answerer);
+  // The answerer a message has now (none for the default answer), for one that hands on what is
+  // not its own.
+  std::function<pf::Table(const Received&)> answererOf(const std::string& name) const;
   void setMode(const std::string& name, Mode mode) { modes_[name] = mode; }
+  // GET requests for kPictureFolder + name are answered with that file of the folder, 404 when it
+  // has none (and before a folder is given), as the image server answers.
+  static constexpr const char* kPictureFolder = "/qymj/res/icon_img/";
+  void servePictures(std::filesystem::path folder) { pictures_ = std::move(folder); }
+  // The names of the pictures asked for, in order, served or not.
+  const std::vector<std::string>& picturesAsked() const { return picturesAsked_; }
   // HTTP posts to `host` fail with this status (0: answer normally).
   void setHttpStatus(const std::string& host, int status) { httpStatus_[host] = status; }
 
@@ -114,6 +125,7 @@ class LoopbackGameServer {
   void refuseFrame(int connection, const std::string& why);
   void sendDueHeartbeats();
   void onHttpExchange(LoopbackHttpServer& http, LoopbackHttpServer::Exchange& exchange);
+  void servePicture(LoopbackHttpServer& http, const LoopbackHttpServer::Exchange& exchange);
   pf::Table answerFor(const Received& request);
   Mode modeOf(const std::string& name) const;
 
@@ -126,6 +138,8 @@ class LoopbackGameServer {
   std::map<std::string, Mode> modes_;
   std::map<std::string, int> httpStatus_;
   std::vector<Received> received_;
+  std::filesystem::path pictures_;
+  std::vector<std::string> picturesAsked_;
   std::map<int, std::int64_t> connectionUids_;
   bool answering_ = false;
   std::vector<std::pair<int, std::string>> afterAnswer_;  // connection, framed push

@@ -53,8 +53,7 @@ LoopbackPrivateRoomService::LoopbackPrivateRoomService(LoopbackGameServer& serve
   on(mj::REQUSET_PRIVATE_PAYBACK, &LoopbackPrivateRoomService::payback);
   on(mj::REQUSET_PRIVATE_READY, &LoopbackPrivateRoomService::readyRequest);
   on(mj::REQUSET_PRIVATE_SEARCH_ROOM, &LoopbackPrivateRoomService::searchRoom);
-  on(mj::REQUEST_SEAT_ACTION, &LoopbackPrivateRoomService::seatAction);
-  on(mj::REQUEST_SEAT_RESTORE, &LoopbackPrivateRoomService::seatRestore);
+  initTable();
 }
 
 void LoopbackPrivateRoomService::on(const char* name, Handler handler) {
@@ -291,43 +290,6 @@ void LoopbackPrivateRoomService::removeMember(Room& room, int uid) {
                      room.members.end());
 }
 
-void LoopbackPrivateRoomService::startGame(Room& room) {
-  if (room.roundId == 0) room.gameId = nextGameId_++;
-  ++room.roundId;
-  if (room.roundId == 1) chargeHearts(room);
-  room.status = st(PrivateRoomStatus::kPlay);
-  room.rejects.clear();
-  room.onlook.clear();
-  for (auto& member : room.members) member.ready = false;
-  pushToRoom(room, mj::ON_PRIVATE_START_GAME,
-             {{"room", {{"roundId", room.roundId}, {"gameId", room.gameId}, {"roundNum", field(room.setting, "roundNum")}}}});
-  std::vector<int> seats;
-  for (int position = 1; position <= 4; ++position) {
-    for (const auto& member : room.members) {
-      if (member.position == position) seats.push_back(member.uid);
-    }
-  }
-  refereeFor(room.host).start(seats, room.gameId, field(room.setting, "roomId"));
-}
-
-LoopbackRoundReferee& LoopbackPrivateRoomService::refereeFor(int host) {
-  auto found = referees_.find(host);
-  if (found != referees_.end()) return found->second;
-  LoopbackRoundReferee::Hooks hooks;
-  hooks.pushAll = [this, host](const char* name, const std::function<pf::Table(int)>& recordFor) {
-    for (const auto& member : roomOf(host).members) pushToPlayer(member.uid, name, recordFor(member.uid));
-  };
-  hooks.connected = [this](int uid) { return server_.connectionOf(uid).has_value(); };
-  hooks.nickname = [this](int uid) { return player(uid).nickname; };
-  hooks.ended = [this, host](const std::map<int, long long>& deltas) { settle(host, deltas); };
-  return referees_.emplace(host, LoopbackRoundReferee(std::move(hooks))).first->second;
-}
-
-const LoopbackRoundReferee* LoopbackPrivateRoomService::refereeOf(int host) const {
-  auto found = referees_.find(host);
-  return found == referees_.end() ? nullptr : &found->second;
-}
-
 // ---- scripted players ----
 
 int LoopbackPrivateRoomService::enter(int uid, int host, int position) {
@@ -362,28 +324,6 @@ int LoopbackPrivateRoomService::invite(int host, int touid, int position) {
 }
 
 int LoopbackPrivateRoomService::finishSeries(int host) { return field(finishTurn(host, {}), "code"); }
-
-void LoopbackPrivateRoomService::settle(int host, const std::map<int, long long>& deltas) {
-  Room& room = roomOf(host);
-  pf::Table rows = pf::Table::array();
-  for (const auto& [uid, delta] : deltas) {
-    Player& p = player(uid);
-    p.gold += delta;
-    // A loss beyond the gold held is owed.
-    if (p.gold < 0) {
-      p.owe += -p.gold;
-      p.gold = 0;
-    }
-    rows.push_back({{"uid", uid}, {"gold", p.gold + p.owe}, {"deltaGold", delta}, {"owe", p.owe}});
-  }
-  recordRound(room, deltas);
-  const int roundNum = field(room.setting, "roundNum");
-  room.status = room.roundId >= roundNum ? st(PrivateRoomStatus::kWait) : st(PrivateRoomStatus::kRoundOver);
-  if (room.status == st(PrivateRoomStatus::kWait)) endSeries(room);
-  if (room.status == st(PrivateRoomStatus::kWait)) room.roundId = 0;
-  updateIdleStatus(room);
-  pushToRoom(room, mj::ON_PRIVATE_SETTLE, {{"settles", rows}, {"roomstatus", room.status}});
-}
 
 // ---- requests ----
 
@@ -675,20 +615,6 @@ pf::Table LoopbackPrivateRoomService::readyRequest(int sender, const pf::Table&)
     startGame(*room);
   }
   return code(kOk);
-}
-
-pf::Table LoopbackPrivateRoomService::seatAction(int sender, const pf::Table& request) {
-  Room* room = roomWith(sender);
-  if (!room) return code(mj::NetCode::SEAT::NOT_ENTER);
-  return refereeFor(room->host).action(sender, request);
-}
-
-// A seated player gets his own hand back, an onlooker the hand he was let see.
-pf::Table LoopbackPrivateRoomService::seatRestore(int sender, const pf::Table&) {
-  Room* room = roomWith(sender);
-  if (!room) return code(mj::NetCode::SEAT::NOT_ENTER);
-  const auto shown = room->onlook.find(sender);
-  return refereeFor(room->host).restore(sender, shown == room->onlook.end() ? std::nullopt : std::optional<int>(shown->second));
 }
 
 pf::Table LoopbackPrivateRoomService::searchRoom(int sender, const pf::Table& request) {

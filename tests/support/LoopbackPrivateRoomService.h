@@ -37,8 +37,10 @@ namespace testsupport {
 // is refused with OWE_GOLD while the player owes gold, and with GOLD_MISMATCHING when his gold less
 // his debt is under the minimum a test gave the series' room.
 //
-// A started game is played by the room's round referee over the seat messages (the start, the
-// numbered last actions, the own seat's actions and restores) and ends with the settle push.
+// A started game is played by the room's round referee, in the game type of the series' room,
+// over the seat messages (the start, the numbered last actions, the void suits, auto-play, the own
+// seat's actions and restores) and ends with the settle push. A seat message from a player in no
+// private room goes on to the answerer the message had before this service.
 class LoopbackPrivateRoomService {
  public:
   static constexpr int kNotLoggedIn = 401;
@@ -194,8 +196,6 @@ class LoopbackPrivateRoomService {
   pf::Table payback(int sender, const pf::Table& request);
   pf::Table readyRequest(int sender, const pf::Table& request);
   pf::Table searchRoom(int sender, const pf::Table& request);
-  pf::Table seatAction(int sender, const pf::Table& request);
-  pf::Table seatRestore(int sender, const pf::Table& request);
   LoopbackRoundReferee& refereeFor(int host);
 
   LoopbackGameServer& server_;
@@ -243,6 +243,18 @@ class LoopbackPrivateRoomService {
 
   std::map<int, pf::Table> series_;  // by gameId: the record of the series so far
   std::function<long long()> clock_;
+
+  // ==== the game at the desk: its referee and settlement (LoopbackPrivateRoomTable.cpp) ====
+  void initTable();
+  void onSeat(const char* name, Handler handler);
+  // The referee of the room the player is in; none outside every room.
+  LoopbackRoundReferee* refereeWith(int uid);
+  pf::Table seatAction(int sender, const pf::Table& request);
+  pf::Table seatRestore(int sender, const pf::Table& request);
+  pf::Table seatHost(int sender, const pf::Table& request);
+  pf::Table seatNohost(int sender, const pf::Table& request);
+  pf::Table seatLack(int sender, const pf::Table& request);
+  void pushRunningGold(const Room& room, const std::map<int, long long>& running);
 
   // ==== invitations and applications (LoopbackPrivateRoomInvites.cpp) ====
  public:

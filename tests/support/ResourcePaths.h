@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "services/configs/ImageFolders.h"
 #include "platform/files/FileUtils.h"
 #include "support/SourceTree.h"
 
@@ -14,10 +17,14 @@ inline void useSourceAudio() {
 
 // Puts the source tree's res/ folder on the search paths, as the client's own res/ would be, and
 // the source root after it, as the client's folder holding res/ is: names given as "res/..." are
-// found there.
+// found there. The picture folders go first, as the client's start-up puts them, so that bare
+// names ("majiang_public.plist") are found as the client finds them.
 inline void useSourceResources() {
   pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/res/");
   pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");
+  for (const char* folder : mj::kImageFolders) {
+    pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/" + folder, true);
+  }
   useSourceAudio();
 }
 

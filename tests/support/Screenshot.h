@@ -13,13 +13,6 @@ namespace testsupport {
 // fails the test by name: every screen's art is in the package.
 inline pf::Image screenshot(const std::string& name) { return screenshotWithAllArt(name); }
 
-// The same picture for the tests of the stand-ins themselves, which draw missing pictures on purpose.
-inline pf::Image screenshotWithStandIns(const std::string& name) {
-  DrawnScreen drawn = drawRunningScene();
-  drawn.image.savePng((testOutputDir() / (name + ".png")).string());
-  return drawn.image;
-}
-
 // The share of pixels (0 to 1) in which two pictures of one size differ; 1 when the sizes differ.
 inline double differingShare(const pf::Image& a, const pf::Image& b) {
   if (a.width() != b.width() || a.height() != b.height() || a.width() == 0 || a.height() == 0) return 1;

@@ -77,18 +77,29 @@ void ScriptedPrivatePlayers::stepPlayer(int uid, double seconds) {
   if (ripe(uid, Act::kReady, seated && !ready && between, seconds)) service_.ready(uid);
 }
 
-// A dealt game whose first move has not been made is played on once the tables have dealt.
+// A dealt game whose first move has not been made is played on once the tables have dealt; an
+// auto-played seat's move that its owner's client left waiting, once its time is up.
 void ScriptedPrivatePlayers::stepReferee(int host, double seconds) {
   const LoopbackRoundReferee* referee = service_.refereeOf(host);
   const bool dealt = referee && referee->isRunning() && referee->getNumber() == 1;
   const auto key = std::make_pair(host, Act::kPlay);
-  if (!dealt) {
+  const auto played = dealPlayed_.find(host);
+  if (dealt && (played == dealPlayed_.end() || played->second != referee->getDeals())) {
+    const auto since = dueSince_.emplace(key, seconds).first->second;
+    if (seconds - since < kDealSeconds) return;
     dueSince_.erase(key);
+    dealPlayed_[host] = referee->getDeals();
+    return service_.playRound(host);
+  }
+  dueSince_.erase(key);
+  if (!referee || !referee->awaitsHostedMove()) {
+    hostedDue_.erase(host);
     return;
   }
-  const auto since = dueSince_.emplace(key, seconds).first->second;
-  if (seconds - since < kDealSeconds) return;
-  dueSince_.erase(key);
+  auto due = hostedDue_.try_emplace(host, referee->getNumber(), seconds).first;
+  if (due->second.first != referee->getNumber()) due->second = {referee->getNumber(), seconds};
+  if (seconds - due->second.second < kHostSeconds) return;
+  hostedDue_.erase(due);
   service_.playRound(host);
 }
 

@@ -12,8 +12,10 @@ namespace testsupport {
 // friend table do: they join a room by its number, agree to the host's settings and get ready after
 // every settlement; the first of them may host a room of his own and set up a series once its desk
 // is full. A game dealt at a table they sit at is played by the room's referee once the deal has
-// had its time. Each act waits `delay` seconds after it became due, so that a person at the
-// desktop client sees the desk between the steps.
+// had its time, and a connected seat there that is on auto-play is moved by the referee when its
+// owner's client has not moved it kHostSeconds after the move came due. Each act waits `delay`
+// seconds after it became due, so that a person at the desktop client sees the desk between the
+// steps.
 class ScriptedPrivatePlayers {
  public:
   struct Series {
@@ -22,6 +24,7 @@ class ScriptedPrivatePlayers {
     int payType = 1;  // each pays his share
   };
   static constexpr double kDealSeconds = 4;
+  static constexpr double kHostSeconds = 8;
 
   ScriptedPrivatePlayers(LoopbackPrivateRoomService& service, std::vector<int> uids, double delay = 0);
 
@@ -48,6 +51,11 @@ class ScriptedPrivatePlayers {
   std::optional<Series> series_;
   bool seriesPlayed_ = false;
   std::map<std::pair<int, Act>, double> dueSince_;
+  // host -> the number of the round's last action when an auto-played seat's move came due, and the
+  // time it came due
+  std::map<int, std::pair<int, double>> hostedDue_;
+  // host -> the deal of his referee that was played on (a void-suit choice may follow it)
+  std::map<int, int> dealPlayed_;
 };
 
 }  // namespace testsupport

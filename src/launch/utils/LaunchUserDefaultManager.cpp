@@ -29,11 +29,19 @@ const pf::Table& LaunchUserDefaultManager::defaultValueMap() {
   return defaults;
 }
 
+// A settings file that names no store file (or a name with a folder in it) would put the store at
+// the user-data folder's own path, where no save succeeds and every launch starts anew.
+std::string LaunchUserDefaultManager::fileName() {
+  const std::string& named = launchSettings().kLaunchUserDefaultFileName;
+  if (!named.empty() && named.find('/') == std::string::npos && named != "." && named != "..") return named;
+  print_launch("launcher store: the settings name no plain file name (\"" + named + "\"), using " + kDefaultFileName);
+  return kDefaultFileName;
+}
+
 void LaunchUserDefaultManager::init() {
   LaunchManagerBase::init();
   const LaunchSettings& settings = launchSettings();
-  const std::string path =
-      gLaunchMgr().getAppMiddleManager().device_getUserDataSavePath() + settings.kLaunchUserDefaultFileName;
+  const std::string path = gLaunchMgr().getAppMiddleManager().device_getUserDataSavePath() + fileName();
   state_ = GameState::create(settings.kLaunchDataXXTEAKey, path, settings.kLaunchDataSecretKey);
   state_->setValuesCheck([](const pf::Table& values) { return values.is_object(); });
   std::optional<pf::Table> loaded;

@@ -17,6 +17,8 @@ namespace mj::launch {
 class LaunchUserDefaultManager : public LaunchManagerBase {
  public:
   static constexpr float kSaveDelay = 0.1f;
+  // The store's file when the settings name none: the name the packaged settings give.
+  static constexpr const char* kDefaultFileName = "launch_user_default.dat";
 
   // Loads the file; a file that does not load (missing, foreign key or secret, damaged) or holds
   // an empty table is replaced by an empty store 0.1 s later.
@@ -29,6 +31,8 @@ class LaunchUserDefaultManager : public LaunchManagerBase {
 
   // The built-in defaults (LaunchDefaultValueMap).
   static const pf::Table& defaultValueMap();
+  // The store's file name in the user-data folder: the settings' one when it is a plain file name.
+  static std::string fileName();
   GameState& getGameState() const { return *state_; }
 
  private:

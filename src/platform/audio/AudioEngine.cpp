@@ -15,6 +15,11 @@ namespace pf {
 namespace {
 
 constexpr int kChannels = 32;
+// A device lost within this time of opening counts as failing; the tries to reopen a failing one
+// are spaced so, and after so many in a row the game plays mute.
+constexpr std::uint64_t kShortLifeMs = 2000;
+constexpr std::uint64_t kRetryMs = 1000;
+constexpr int kMostFailures = 3;
 
 std::unique_ptr<AudioEngine>& instance() {
   static std::unique_ptr<AudioEngine> engine;
@@ -42,34 +47,110 @@ AudioEngine& AudioEngine::getInstance() {
 void AudioEngine::reset() { instance().reset(); }
 
 AudioEngine::~AudioEngine() {
-  if (!available_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
-  for (auto& [path, music] : music_) Mix_FreeMusic(music);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (device_.isOpen()) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  freeLoaded();
+  device_.close();
 }
 
+void AudioEngine::freeLoaded() {
+  for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (auto& [path, music] : musicFiles_) Mix_FreeMusic(music);
+  chunks_.clear();
+  musicFiles_.clear();
+}
+
+// The device for a call that needs it: opened on the first such call, reopened after a loss.
 bool AudioEngine::open() {
-  if (tried_) return available_;
+  if (device_.isOpen()) {
+    if (device_.isLost()) deviceLost("stopped");
+    return device_.isOpen();
+  }
+  if (!tried_) return openFirst();
+  if (reopenDue_ && !gaveUp_ && SDL_GetTicks64() >= retryAt_) return reopen();
+  return false;
+}
+
+bool AudioEngine::openFirst() {
   tried_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    platformLog(LogLevel::Error, std::string("audio unavailable, playing mute: ") + SDL_GetError());
+  std::string error;
+  if (!device_.open(kChannels, error)) {
+    platformLog(LogLevel::Error, "audio unavailable, playing mute: " + error);
     return false;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    platformLog(LogLevel::Error, std::string("audio unavailable, playing mute: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  Mix_AllocateChannels(kChannels);
+  afterOpen();
+  return true;
+}
+
+// Sounds loaded for another format than the device's load again as they are played.
+void AudioEngine::afterOpen() {
+  if (loadedFor_ != device_.format()) freeLoaded();
+  loadedFor_ = device_.format();
   channels_.assign(kChannels, ChannelUse{});
-  available_ = true;
   Mix_VolumeMusic(mixVolume(musicVolume_));
   Mix_Volume(-1, mixVolume(effectsVolume_));
+}
+
+void AudioEngine::deviceRemoved(std::uint32_t deviceId, bool capture) {
+  // SDL stops a device before it tells of its removal; a notice about a device already reopened is old.
+  if (device_.isNamedBy(deviceId, capture) && device_.isLost()) deviceLost("removed");
+}
+
+// SDL stopped the device: its channels and music would never end, and nothing would sound again.
+void AudioEngine::deviceLost(const char* how) {
+  // A device lost soon after it opened is failing, not merely unplugged once.
+  const bool failing = device_.ageMs() < kShortLifeMs;
+  if (!Mix_PlayingMusic()) music_ = MusicState{};  // it had come to its end
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  device_.close();
+  channels_.clear();  // the closed mixer has no channels to ask about
+  reopenDue_ = true;
+  if (failing) {
+    countFailure(std::string("lost again soon after opening (") + how + ")");
+    if (gaveUp_) return;
+  } else {
+    failures_ = 0;
+    retryAt_ = 0;
+  }
+  platformLog(LogLevel::Info, std::string("audio device lost (") + how + "): reopening it");
+  if (SDL_GetTicks64() >= retryAt_) reopen();
+}
+
+// Counts a device that failed to open or was lost soon after: the first is reopened at once, the
+// next after a pause, and after a few in a row the game stays mute.
+void AudioEngine::countFailure(const std::string& why) {
+  if (++failures_ < kMostFailures) {
+    retryAt_ = failures_ > 1 ? SDL_GetTicks64() + kRetryMs : 0;
+    return;
+  }
+  gaveUp_ = true;
+  reopenDue_ = false;
+  platformLog(LogLevel::Error, "audio device keeps failing, playing mute: " + why);
+}
+
+bool AudioEngine::reopen() {
+  std::string error;
+  if (!device_.open(kChannels, error)) {
+    countFailure("not reopened: " + error);
+    if (!gaveUp_) platformLog(LogLevel::Info, "audio device not reopened: " + error);
+    return false;
+  }
+  reopenDue_ = false;
+  afterOpen();
+  replayMusic();
   return true;
+}
+
+// The music that was meant to play goes on, at its volume and pause state.
+void AudioEngine::replayMusic() {
+  if (music_.path.empty()) return;
+  const MusicState wanted = music_;
+  Mix_Music* music = musicFor(wanted.path);
+  if (!music || Mix_PlayMusic(music, wanted.loop ? -1 : 1) != 0) return;
+  if (wanted.paused) Mix_PauseMusic();
 }
 
 bool AudioEngine::isAvailable() { return open(); }
@@ -100,17 +181,18 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& path) {
 
 _Mix_Music* AudioEngine::musicFor(const std::string& path) {
   const std::string full = resolve(path);
-  if (auto it = music_.find(full); it != music_.end()) return it->second;
+  if (auto it = musicFiles_.find(full); it != musicFiles_.end()) return it->second;
   Mix_Music* music = loadOrPackagedCopy(full, [](const char* file) { return Mix_LoadMUS(file); });
   if (!music) {
     logOnce(path, "music not loaded");
     return nullptr;
   }
-  music_[full] = music;
+  musicFiles_[full] = music;
   return music;
 }
 
 void AudioEngine::playMusic(const std::string& path, bool loop) {
+  music_ = MusicState{path, loop, false};
   if (!open()) return;
   Mix_Music* music = musicFor(path);
   if (!music) return;
@@ -118,22 +200,25 @@ void AudioEngine::playMusic(const std::string& path, bool loop) {
 }
 
 void AudioEngine::stopMusic(bool releaseData) {
-  if (!available_) return;
+  music_ = MusicState{};
+  if (!device_.isOpen()) return;
   Mix_HaltMusic();
   if (!releaseData) return;
-  for (auto& [p, music] : music_) Mix_FreeMusic(music);
-  music_.clear();
+  for (auto& [p, music] : musicFiles_) Mix_FreeMusic(music);
+  musicFiles_.clear();
 }
 
 void AudioEngine::pauseMusic() {
-  if (available_) Mix_PauseMusic();
+  music_.paused = true;
+  if (device_.isOpen()) Mix_PauseMusic();
 }
 
 void AudioEngine::resumeMusic() {
-  if (available_) Mix_ResumeMusic();
+  music_.paused = false;
+  if (device_.isOpen()) Mix_ResumeMusic();
 }
 
-bool AudioEngine::isMusicPlaying() { return available_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool AudioEngine::isMusicPlaying() { return device_.isOpen() && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 
 void AudioEngine::preloadMusic(const std::string& path) {
   if (open()) musicFor(path);
@@ -141,7 +226,7 @@ void AudioEngine::preloadMusic(const std::string& path) {
 
 void AudioEngine::setMusicVolume(float volume) {
   musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (available_) Mix_VolumeMusic(mixVolume(musicVolume_));
+  if (device_.isOpen()) Mix_VolumeMusic(mixVolume(musicVolume_));
 }
 
 AudioEngine::EffectHandle AudioEngine::playEffect(const std::string& path, bool loop) {
@@ -203,7 +288,7 @@ bool AudioEngine::isEffectPlaying(EffectHandle handle) {
 }
 
 bool AudioEngine::isFilePlaying(const std::string& path) {
-  if (!available_) return false;
+  if (!device_.isOpen()) return false;
   const auto it = chunks_.find(resolve(path));
   if (it == chunks_.end()) return false;
   for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
@@ -213,15 +298,15 @@ bool AudioEngine::isFilePlaying(const std::string& path) {
 }
 
 void AudioEngine::stopAllEffects() {
-  if (available_) Mix_HaltChannel(-1);
+  if (device_.isOpen()) Mix_HaltChannel(-1);
 }
 
 void AudioEngine::pauseAllEffects() {
-  if (available_) Mix_Pause(-1);
+  if (device_.isOpen()) Mix_Pause(-1);
 }
 
 void AudioEngine::resumeAllEffects() {
-  if (available_) Mix_Resume(-1);
+  if (device_.isOpen()) Mix_Resume(-1);
 }
 
 void AudioEngine::preloadEffect(const std::string& path) {
@@ -229,7 +314,7 @@ void AudioEngine::preloadEffect(const std::string& path) {
 }
 
 void AudioEngine::unloadEffect(const std::string& path) {
-  if (!available_) return;
+  if (!device_.isOpen()) return;
   const auto it = chunks_.find(resolve(path));
   if (it == chunks_.end()) return;
   // A chunk may not be freed while a channel still plays it.
@@ -241,7 +326,7 @@ void AudioEngine::unloadEffect(const std::string& path) {
 
 void AudioEngine::setEffectsVolume(float volume) {
   effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (available_) Mix_Volume(-1, mixVolume(effectsVolume_));
+  if (device_.isOpen()) Mix_Volume(-1, mixVolume(effectsVolume_));
 }
 
 }  // namespace pf

@@ -90,6 +90,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   std::string response_;
   std::string error_;
   Failure failure_ = Failure::None;
+  bool unreachable_ = false;  // the failure was the server's absence or silence
   std::size_t received_ = 0;
   double windowStart_ = 0;     // the frame clock's time when the stall window began
   std::size_t windowBytes_ = 0;  // bytes received by then

@@ -180,6 +180,27 @@ void HttpService::stop(HttpRequest& request) {
   active_.erase(easy);  // may release the request: nothing of it is used after this
 }
 
+namespace {
+
+// The transfer failed because the server could not be reached or went silent, not because of the
+// request the client made.
+bool unreachable(int curlCode) {
+  switch (curlCode) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void HttpService::finish(HttpRequest& request, int curlCode) {
   long status = 0;
   curl_easy_getinfo(static_cast<CURL*>(request.easy_), CURLINFO_RESPONSE_CODE, &status);
@@ -194,6 +215,7 @@ void HttpService::finish(HttpRequest& request, int curlCode) {
   } else {
     request.failure_ = HttpRequest::Failure::Transfer;
     request.error_ = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    request.unreachable_ = unreachable(curlCode);
   }
 }
 
@@ -238,9 +260,10 @@ void HttpService::poll() {
   if (active_.empty()) pollEveryFrame(false);
   for (auto& request : done) {
     if (!request->error_.empty()) {
-      // The query may carry a signature: only the address is logged.
-      platformLog(LogLevel::Error, "HttpRequest " + request->url_.substr(0, request->url_.find('?')) + ": " +
-                                       request->error_);
+      // The query may carry a signature: only the address is logged. A server out of reach is the
+      // network's weather, which every caller answers; anything else is the client's own fault.
+      platformLog(request->unreachable_ ? LogLevel::Info : LogLevel::Error,
+                  "HttpRequest " + request->url_.substr(0, request->url_.find('?')) + ": " + request->error_);
     }
     if (request->onDone_) request->onDone_(request);
   }

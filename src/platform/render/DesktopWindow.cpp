@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioEngine.h"
 #include "platform/engine/Director.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
@@ -92,6 +93,9 @@ bool DesktopWindow::pumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) SceneRenderer::redrawAll();
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) director.enterBackground();
         if (e.window.event == SDL_WINDOWEVENT_RESTORED && director.isInBackground()) director.enterForeground();
+        break;
+      case SDL_AUDIODEVICEREMOVED:
+        AudioEngine::getInstance().deviceRemoved(e.adevice.which, e.adevice.iscapture != 0);
         break;
       default:
         break;

@@ -10,7 +10,8 @@ class SdlRenderer;
 
 // The desktop client's window: it takes the director's frames (the draw hook), and turns window
 // events into the engine's: the left mouse button is the single touch, Escape the back key,
-// minimising and restoring the background and foreground notices.
+// minimising and restoring the background and foreground notices. The loss of an audio device goes
+// to the audio engine, which reopens its own.
 class DesktopWindow {
  public:
   // Opens a window of the frame size and makes it the director's frame; nothing (one log line)

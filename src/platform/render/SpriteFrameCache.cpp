@@ -126,19 +126,16 @@ bool SpriteFrameCache::addFrames(const Table& dict, const std::string& fullPath,
   int format = 0;
   if (auto meta = dict.find("metadata"); meta != dict.end() && meta->is_object())
     format = meta->value("format", 0);
-  auto& names = framesOfFile_[fullPath];
+  AtlasFrames& atlas = framesOfFile_[fullPath];
+  atlas.loaded = ++loads_;
   for (const auto& [name, f] : dict["frames"].items()) {
     if (!f.is_object()) continue;
     SpriteFramePtr frame = frameFrom(f, format, texture);
     if (!frame) continue;
-    frames_[name] = frame;
-    names.push_back(name);
+    frames_[name] = atlas.frames[name] = frame;
     if (format == 3 && f.contains("aliases") && f["aliases"].is_array())
       for (const auto& alias : f["aliases"])
-        if (alias.is_string()) {
-          frames_[alias.get<std::string>()] = frame;
-          names.push_back(alias.get<std::string>());
-        }
+        if (alias.is_string()) frames_[alias.get<std::string>()] = atlas.frames[alias.get<std::string>()] = frame;
   }
   return true;
 }
@@ -165,10 +162,29 @@ SpriteFramePtr SpriteFrameCache::getSpriteFrameOrPlaceholder(const std::string& 
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
 
+SpriteFramePtr SpriteFrameCache::frameOfOtherAtlas(const std::string& name, const std::string& except) const {
+  SpriteFramePtr found;
+  unsigned long latest = 0;
+  for (const auto& [file, atlas] : framesOfFile_) {
+    if (file == except || atlas.loaded < latest) continue;
+    if (const auto it = atlas.frames.find(name); it != atlas.frames.end()) {
+      found = it->second;
+      latest = atlas.loaded;
+    }
+  }
+  return found;
+}
+
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
   const auto it = framesOfFile_.find(TextureCache::keyFor(plist));
   if (it == framesOfFile_.end()) return;
-  for (const auto& name : it->second) frames_.erase(name);
+  for (const auto& [name, frame] : it->second.frames) {
+    const auto shown = frames_.find(name);
+    // A name another atlas or a caller has given a frame of its own since is not this atlas's.
+    if (shown == frames_.end() || shown->second != frame) continue;
+    if (SpriteFramePtr other = frameOfOtherAtlas(name, it->first)) shown->second = other;
+    else frames_.erase(shown);
+  }
   framesOfFile_.erase(it);
 }
 

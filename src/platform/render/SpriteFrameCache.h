@@ -32,6 +32,9 @@ class SpriteFrameCache {
   SpriteFramePtr getSpriteFrameOrPlaceholder(const std::string& name);
 
   void removeSpriteFrameByName(const std::string& name);
+  // Removes the atlas's frames; a name that another loaded atlas also defines then shows that
+  // atlas's frame (of the latest loaded), so unloading one screen's atlas never takes a shared
+  // name away from another.
   void removeSpriteFramesFromFile(const std::string& plist);
   void removeSpriteFrames();
 
@@ -39,8 +42,17 @@ class SpriteFrameCache {
   std::optional<Table> readPlist(const std::string& plist, std::string& fullPath) const;
   bool addFrames(const Table& dict, const std::string& fullPath, const TexturePtr& texture);
 
+  // The frames one atlas defines, and when it was loaded (a later atlas wins a shared name).
+  struct AtlasFrames {
+    unsigned long loaded = 0;
+    std::map<std::string, SpriteFramePtr> frames;
+  };
+  // The frame of the name among the loaded atlases other than `except`, of the latest loaded.
+  SpriteFramePtr frameOfOtherAtlas(const std::string& name, const std::string& except) const;
+
   std::map<std::string, SpriteFramePtr> frames_;
-  std::map<std::string, std::vector<std::string>> framesOfFile_;  // by the atlas's full path
+  std::map<std::string, AtlasFrames> framesOfFile_;  // by the atlas's full path
+  unsigned long loads_ = 0;
   std::map<std::string, SpriteFramePtr> standIns_;
 };
 

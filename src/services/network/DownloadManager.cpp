@@ -110,6 +110,7 @@ bool DownloadManager::downloadImage(const std::string& url) {
   if (!fileName) return false;
   if (!hasHost(url)) {
     print_http("     not downloaded: the address names no host");
+    announceFailure(url);
     return false;
   }
   if (downloadFileDict_.count(*fileName)) {
@@ -126,24 +127,33 @@ bool DownloadManager::downloadImage(const std::string& url) {
       url);
   request->setMaxResponseSize(kMaxImageBytes);
   request->setTimeout(timeoutSeconds_);
-  if (!request->send()) downloadFileDict_.erase(*fileName);
+  if (!request->send()) {
+    downloadFileDict_.erase(*fileName);
+    announceFailure(url);
+  }
   return true;
 }
 
 void DownloadManager::didDownload(const std::string& url, const std::string& fileName,
                                   const pf::HttpRequest& request) {
   downloadFileDict_.erase(fileName);
-  if (request.getStatusCode() != kHttpOk) return;
+  if (keepPicture(fileName, request)) sendMsg(url);
+  else announceFailure(url);
+}
+
+bool DownloadManager::keepPicture(const std::string& fileName, const pf::HttpRequest& request) {
+  if (request.getStatusCode() != kHttpOk) return false;
   if (!pf::Image::decode(request.getResponseData())) {
     print_http("     not kept: the answer is no picture");
-    return;
+    return false;
   }
   auto& files = pf::FileUtils::getInstance();
   files.createDirectory(getImageDirPath());
   // A file that could not be written is not there to show, so nobody is told it is.
-  if (!files.writeDataToFile(request.getResponseData(), getImageSavePath(fileName))) return;
-  sendMsg(url);
+  return files.writeDataToFile(request.getResponseData(), getImageSavePath(fileName));
 }
+
+void DownloadManager::announceFailure(const std::string& url) { sendMsg(kDownloadImageFailed, pf::Table{{"url", url}}); }
 
 std::string DownloadManager::getImageDirPath() const {
   return pf::FileUtils::getInstance().getWritablePath() + "image/";

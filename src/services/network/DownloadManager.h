@@ -42,8 +42,13 @@ class DownloadManager {
   // Starts a download of the address; false when it has no file name. True also when that file is
   // already being downloaded (then nothing new starts). A download answered 200 with a picture
   // (Image::decode) of at most kMaxImageBytes is written to the save path and announced by the bus
-  // event named by the address, with no payload; any other answer leaves no file.
+  // event named by the address, with no payload; any other answer leaves no file and is announced
+  // by kDownloadImageFailed with {url}, as is an address that is not asked for (no host) or a
+  // request that cannot be sent, so that a view waiting for the picture can stop waiting.
   bool downloadImage(const std::string& url);
+
+  // The bus event of a download that ended without a picture; payload {url}.
+  static constexpr const char* kDownloadImageFailed = "DownloadImageFailed";
 
   // The largest answer taken as a picture.
   static constexpr std::size_t kMaxImageBytes = 8 * 1024 * 1024;
@@ -70,6 +75,9 @@ class DownloadManager {
 
  private:
   void didDownload(const std::string& url, const std::string& fileName, const pf::HttpRequest& request);
+  // Whether the answer was kept as the address's picture.
+  bool keepPicture(const std::string& fileName, const pf::HttpRequest& request);
+  static void announceFailure(const std::string& url);
   std::vector<std::string> headImagePaths(std::size_t limit) const;
   void tryStartHeadImageRemoval();
   void removeHeadImages();

@@ -27,6 +27,7 @@
 #include "ui/controllers/components/SceneProtocal.h"
 #include "ui/controllers/components/ShareComponent.h"
 #include "ui/controllers/components/TitleCompleteProtocal.h"
+#include "ui/controllers/ScreenAtlases.h"
 #include "ui/uikit/extensions/DisplayHelpers.h"
 #include "services/launcher/AppToLaunch.h"
 #include "ui/uikit/LayerBase.h"
@@ -46,7 +47,7 @@ ControllerBase::~ControllerBase() {
 
 void ControllerBase::ctor(const pf::Table& given) {
   const pf::Table params = given.is_object() ? given : pf::Table::object();
-  for (const char* plist : {"texture/public.plist", "texture/alert.plist", "texture/button.plist"}) addPlist(plist);
+  for (const char* plist : kScreenAtlases) addPlist(plist);
   if (ControllerContext* application = controllers()) application->setController(self());
   setMinEnabled(true);
   initComponent(params);

@@ -143,6 +143,8 @@ pf::ButtonPtr ButtonHelper::createImageTitleButton(const PushButtonImages& image
 }
 
 VKSwitchButtonPtr ButtonHelper::createSwitchButton() {
+  // Its dot and frame are the settings atlas's, which not every screen with a switch loads.
+  KitAtlas::addPlist(kSwitchAtlas);
   const pf::Size track(174, 64);
   auto empty = [&] {
     auto node = pf::Node::create();

@@ -47,7 +47,10 @@ class ButtonHelper {
   // sound and then calls the callback.
   static pf::ButtonPtr createImageTitleButton(const PushButtonImages& images, const std::optional<std::string>& titleImage,
                                               float rotation, std::function<void(pf::Widget&, pf::TouchEventType)> callback);
+  // The atlas of the switch's dot and frame.
+  static constexpr const char* kSwitchAtlas = "res/texture/table_setting.plist";
   // The settings switch: 174 × 64, its dot sliding between x = 57 (off) and 117 (on); starts off.
+  // Loads the switch's atlas through the running screen.
   static VKSwitchButtonPtr createSwitchButton();
 };
 

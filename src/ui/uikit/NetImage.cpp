@@ -44,17 +44,25 @@ void NetImage::setUrl(const std::optional<std::string>& url) {
   loadPicture(*url);
 }
 
-// A failed download leaves the listener in place, so a later success of the same address shows.
+// A failed download shows the failure picture and leaves the address's listener in place, so a
+// later success of the same address shows.
 void NetImage::loadPicture(const std::string& url) {
   regMsg(
       this,
       [this, url](const std::string&, const BusPayload&) {
         unregMsg(this, url);
+        unregMsg(this, DownloadManager::kDownloadImageFailed);
         const std::optional<std::string> path = DownloadManager::getInstance().getImageFullPathWithUrl(url);
         if (path && fileExists(*path)) showFileAsync(*path);
       },
       url);
-  DownloadManager::getInstance().downloadImage(url);
+  regMsg(
+      this,
+      [this, url](const std::string&, const BusPayload& failure) {
+        if (failure.data.is_object() && failure.data.value("url", std::string()) == url) showFailed();
+      },
+      DownloadManager::kDownloadImageFailed);
+  if (!DownloadManager::getInstance().downloadImage(url)) showFailed();
 }
 
 void NetImage::showFileAsync(const std::string& path) {
@@ -71,6 +79,18 @@ void NetImage::showFileAsync(const std::string& path) {
 }
 
 void NetImage::showDefault() { setSpriteFrame(getDefaultSpriteFrame()); }
+
+std::optional<std::string> NetImage::getFailedSpriteName() const {
+  if (failedSpriteName_) return failedSpriteName_;
+  const bool loading = defaultSpriteName_ && std::find(std::begin(kLoadingPictures), std::end(kLoadingPictures),
+                                                       *defaultSpriteName_) != std::end(kLoadingPictures);
+  return loading ? std::optional<std::string>(kItemDefaultPicture) : defaultSpriteName_;
+}
+
+void NetImage::showFailed() {
+  const std::optional<std::string> name = getFailedSpriteName();
+  setSpriteFrame(name && !name->empty() ? pf::Sprite::create(*name)->getSpriteFrame() : nullptr);
+}
 
 pf::SpriteFramePtr NetImage::getDefaultSpriteFrame() const {
   if (!defaultSpriteName_ || defaultSpriteName_->empty()) return nullptr;

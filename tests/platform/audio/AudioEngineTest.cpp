@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +12,15 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+#include <csignal>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include "platform/base/LogCapture.h"
+#include "platform/engine/Director.h"
+#include "platform/render/DesktopWindow.h"
 #include "support/AudioDriverScope.h"
 #include "platform/files/FileUtils.h"
 #include "support/TempDir.h"
@@ -40,6 +49,65 @@ std::string writeWav(const testsupport::TempDir& dir, const std::string& name, i
   le(o, samples, 4);
   for (int i = 0; i < samples; ++i) o.put(static_cast<char>(128 + ((i / 20) % 2 ? amplitude : -amplitude)));
   return path;
+}
+
+// The loudest 16-bit sample the disk driver has written to `raw` from `from` (bytes) on, waiting up
+// to five seconds for one of at least `wanted`, or until `enough` bytes have come (the file grows in
+// real time, one buffer each 23 ms).
+int loudestSound(const std::string& raw, std::uintmax_t from, int wanted, std::uintmax_t enough = UINTMAX_MAX) {
+  int loudest = 0;
+  std::uintmax_t read = 0;
+  for (int wait = 0; wait < 100 && loudest < wanted && read < enough; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(raw, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(from & ~std::uintmax_t{3}));
+    std::int16_t sample = 0;
+    for (read = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample); read += sizeof sample)
+      loudest = std::max(loudest, std::abs(int{sample}));
+  }
+  return loudest;
+}
+
+// Waits up to two seconds for SDL's notice that an output device was lost, and leaves it waiting.
+bool deviceLossAnnounced() {
+  for (int wait = 0; wait < 40; ++wait) {
+    SDL_PumpEvents();
+    SDL_Event e;
+    if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED) == 1) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+// Files written while it lives stop growing at `bytes` (writes past it fail, as on a full disk).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { lift(); }
+  void lift() {
+    if (lifted_) return;
+    lifted_ = true;
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*oldSignal_)(int) = SIG_DFL;
+  bool lifted_ = false;
+};
+
+std::size_t linesWith(const testsupport::LogCapture& log, const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(log.lines.begin(), log.lines.end(),
+                                                [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 class AudioEngineTest : public ::testing::Test {
@@ -123,16 +191,110 @@ TEST_F(AudioEngineTest, ANewEffectIsInTheSoundMadeWhileEveryChannelIsTaken) {
   for (int i = 0; i < 32; ++i) ASSERT_NE(audio.playEffect(silent), AudioEngine::kNoEffect);
   const auto before = std::filesystem::file_size(raw);
   EXPECT_NE(audio.playEffect(tone), AudioEngine::kNoEffect);
-  // 16-bit stereo samples; the file grows in real time, one buffer each 23 ms.
-  int loudest = 0;
-  for (int wait = 0; wait < 100 && loudest < 10000; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream in(raw, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(before & ~std::uintmax_t{3}));
-    std::int16_t sample = 0;
-    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) loudest = std::max(loudest, std::abs(int{sample}));
+  EXPECT_GE(loudestSound(raw, before, 10000), 10000) << "the tone is not in the sound made after it";
+}
+
+// SDL stops a device it has lost (here the disk driver's write fails once its file has reached the
+// size limit, as on a full disk) and says so with a removal notice; the mixer's channels never end on
+// a stopped device. The engine sees the loss (the device's state on its next call, or the notice
+// through the window's event pump), says so in one line and reopens the device: the music goes on at
+// its volume and pause state, and the next effect, loaded before the loss, is heard.
+TEST_F(AudioEngineTest, ALostDeviceIsReopenedAndTheNextEffectIsHeard) {
+  struct Case {
+    const char* what;
+    bool throughEventPump;
+    bool musicPaused;
+  };
+  const Case cases[] = {
+      {"the next call finds the device stopped, music playing", false, false},
+      {"the next call finds the device stopped, music paused", false, true},
+      {"the removal notice comes through the event pump, music playing", true, false},
+      {"the removal notice comes through the event pump, music paused", true, true},
+  };
+  const std::string music = writeWav(dir_, "music.wav", 8000 * 60, 40);
+  const std::string held = writeWav(dir_, "held.wav", 8000 * 60);
+  const std::string tone = writeWav(dir_, "tone.wav", 4000, 100);
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string lost = (dir_.path() / ("lost" + std::to_string(run) + ".raw")).string();
+    const std::string raw = (dir_.path() / ("out" + std::to_string(run++) + ".raw")).string();
+    testsupport::AudioDriverScope driver("disk", lost);
+    testsupport::LogCapture log;
+    SDL_FlushEvent(SDL_AUDIODEVICEREMOVED);
+    FileSizeLimit fullDisk(128 * 1024);  // about 0.7 s of sound
+    auto& audio = AudioEngine::getInstance();
+    ASSERT_TRUE(audio.isAvailable()) << "the disk audio driver must open";
+    audio.setMusicVolume(0.4f);
+    audio.playMusic(music, true);
+    if (c.musicPaused) audio.pauseMusic();
+    audio.preloadEffect(tone);
+    const auto before = audio.playEffect(held);
+    ASSERT_NE(before, AudioEngine::kNoEffect);
+    ASSERT_TRUE(deviceLossAnnounced()) << "a write that fails must lose the device";
+    fullDisk.lift();
+    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);  // the device opened next writes here
+    EXPECT_TRUE(audio.isEffectPlaying(before)) << "the stopped mixer holds its effects";
+
+    if (c.throughEventPump) {
+      Director::reset();
+      auto window = DesktopWindow::open("mahjong", Size(569, 320));
+      ASSERT_TRUE(window);
+      EXPECT_TRUE(window->pumpEvents());
+      EXPECT_TRUE(std::filesystem::exists(raw)) << "the notice alone reopens the device";
+      window.reset();
+      Director::reset();
+    } else {
+      EXPECT_TRUE(audio.isAvailable());
+    }
+    EXPECT_EQ(linesWith(log, "audio device lost"), 1u);
+    EXPECT_FALSE(audio.isEffectPlaying(before)) << "what played on the lost device is over";
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_PausedMusic() != 0, c.musicPaused);
+    EXPECT_EQ(audio.isMusicPlaying(), !c.musicPaused);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 51) << "the music keeps its volume";
+    // The music alone (a 40-step square at 0.4 is about 4,100), or nothing while it is paused.
+    const int musicOnly = c.musicPaused ? loudestSound(raw, 0, INT_MAX, 64 * 1024) : loudestSound(raw, 0, 3000);
+    if (c.musicPaused) EXPECT_LT(musicOnly, 100);
+    else EXPECT_TRUE(musicOnly > 3000 && musicOnly < 8000) << musicOnly;
+
+    const auto grown = std::filesystem::exists(raw) ? std::filesystem::file_size(raw) : 0;
+    const auto after = audio.playEffect(tone);
+    EXPECT_NE(after, AudioEngine::kNoEffect);
+    EXPECT_GE(loudestSound(raw, grown, 20000), 20000) << "the effect after the loss is not heard";
+    EXPECT_EQ(linesWith(log, "audio device lost"), 1u);
   }
-  EXPECT_GE(loudest, 10000) << "the tone is not in the sound made after it";
+}
+
+// A device that is lost again each time soon after it opens (the disk stays full): the engine
+// tries a few times, the later tries spaced out, then says once that the game plays mute; every
+// call stays harmless and the log is not flooded.
+TEST_F(AudioEngineTest, ADeviceThatKeepsFailingEndsInMuteWithOneLine) {
+  testsupport::AudioDriverScope driver("disk", "/dev/full");
+  testsupport::LogCapture log;
+  SDL_FlushEvent(SDL_AUDIODEVICEREMOVED);
+  const std::string tone = writeWav(dir_, "tone.wav", 4000, 100);
+  auto& audio = AudioEngine::getInstance();
+  ASSERT_TRUE(audio.isAvailable());
+  audio.playMusic(tone, true);
+  for (int wait = 0; wait < 100 && linesWith(log, "keeps failing") == 0; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    SDL_PumpEvents();
+    audio.playEffect(tone);
+  }
+  EXPECT_EQ(linesWith(log, "keeps failing"), 1u);
+  EXPECT_LE(linesWith(log, "audio device"), 4u);
+  EXPECT_FALSE(audio.isAvailable());
+  EXPECT_EQ(audio.playEffect(tone), AudioEngine::kNoEffect);
+  EXPECT_FALSE(audio.isMusicPlaying());
+  audio.stopEffect(1);
+  audio.pauseEffect(1);
+  EXPECT_FALSE(audio.isEffectPlaying(1));
+  EXPECT_FALSE(audio.isFilePlaying(tone));
+  audio.unloadEffect(tone);
+  audio.deviceRemoved(2, false);
+  EXPECT_EQ(linesWith(log, "keeps failing"), 1u);
+  SDL_FlushEvent(SDL_AUDIODEVICEREMOVED);
 }
 
 TEST_F(AudioEngineTest, MusicLoopsPausesResumesAndStops) {

@@ -9,10 +9,12 @@
 #include "support/MultipartBody.h"
 #include "support/PollUntil.h"
 #include "support/TempDir.h"
+#include "platform/base/LogCapture.h"
 
 using pf::HttpRequest;
 using pf::HttpService;
 using testsupport::LoopbackHttpServer;
+using testsupport::LogCapture;
 using testsupport::pollUntil;
 
 namespace {
@@ -96,9 +98,16 @@ TEST_F(HttpRequestTest, FailuresCompleteWithStatusZeroOrTheServersStatus) {
     closedPort = gone.port();
   }
   HttpRequest::create(HttpRequest::Method::Get, "http://127.0.0.1:" + std::to_string(closedPort) + "/", done)->send();
-  ASSERT_TRUE(pollUntil([&] { return statuses.size() == 2; }, [&] { step(); }));
+  HttpRequest::create(HttpRequest::Method::Get, "http://:8080/version_update", done)->send();
+  LogCapture log;
+  ASSERT_TRUE(pollUntil([&] { return statuses.size() == 3; }, [&] { step(); }));
   std::sort(statuses.begin(), statuses.end());
-  EXPECT_EQ(statuses, (std::vector<long>{0, 500}));
+  EXPECT_EQ(statuses, (std::vector<long>{0, 0, 500}));
+  // A server out of reach is said plainly; an address the client made wrongly is an error.
+  const std::string port = std::to_string(closedPort);
+  EXPECT_EQ(log.count(pf::LogLevel::Info, "HttpRequest http://127.0.0.1:" + port + "/: "), 1) << log.all();
+  EXPECT_EQ(log.count(pf::LogLevel::Error, "HttpRequest http://127.0.0.1:" + port), 0) << log.all();
+  EXPECT_EQ(log.count(pf::LogLevel::Error, "HttpRequest http://:8080/version_update: "), 1) << log.all();
 }
 
 TEST_F(HttpRequestTest, AnAnswerOverTheBoundFailsWithoutABody) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/base/LogCapture.h"
 #include "platform/render/AtlasFixture.h"
 #include "platform/render/RenderFixture.h"
@@ -74,6 +78,60 @@ TEST_F(FrameCacheTest, ReadsEveryAtlasFormat) {
   EXPECT_FALSE(SpriteFrameCache::getInstance().getSpriteFrameByName("a.png"));
   EXPECT_FALSE(SpriteFrameCache::getInstance().getSpriteFrameByName("alias.png"));
   EXPECT_FALSE(SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded("atlas.plist"));
+}
+
+// Two screens' atlases that both define "shared.png" (a at x 0, b at x 30, c at x 40): unloading one
+// leaves the name to the atlas still loaded, the latest loaded first; the other names go with their atlas.
+TEST_F(FrameCacheTest, UnloadingAnAtlasKeepsTheNamesAnotherLoadedAtlasDefines) {
+  writeAtlas("atlas.png");
+  const auto atlasAt = [](int x, const std::string& own) {
+    const std::string rect = "<string>{{" + std::to_string(x) + ",0},{10,10}}</string>";
+    return testsupport::atlasPlist("<key>shared.png</key><dict><key>frame</key>" + rect + "</dict><key>" + own +
+                                       "</key><dict><key>frame</key>" + rect + "</dict>",
+                                   2, "atlas.png");
+  };
+  writeFile("a.plist", atlasAt(0, "a_own.png"));
+  writeFile("b.plist", atlasAt(30, "b_own.png"));
+  writeFile("c.plist", atlasAt(40, "c_own.png"));
+  struct Case {
+    const char* what;
+    std::vector<std::string> loaded, removed;
+    float sharedX;  // the x of the frame that "shared.png" shows, or -1 for none
+  } cases[] = {
+      {"the later loaded is removed", {"a", "b"}, {"b"}, 0},
+      {"the earlier loaded is removed", {"a", "b"}, {"a"}, 30},
+      {"the middle one of three is removed", {"a", "b", "c"}, {"b"}, 40},
+      {"the latest goes, then the earliest", {"a", "b", "c"}, {"c", "a"}, 30},
+      {"all are removed", {"a", "b"}, {"a", "b"}, -1},
+      {"one atlas loaded twice, removed once", {"a", "a"}, {"a"}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpriteFrameCache::reset();
+    auto& cache = SpriteFrameCache::getInstance();
+    for (const auto& name : c.loaded) ASSERT_TRUE(cache.addSpriteFramesWithFile(name + ".plist"));
+    for (const auto& name : c.removed) cache.removeSpriteFramesFromFile(name + ".plist");
+    const SpriteFramePtr shared = cache.getSpriteFrameByName("shared.png");
+    if (c.sharedX < 0) {
+      EXPECT_FALSE(shared);
+    } else {
+      ASSERT_TRUE(shared);
+      EXPECT_EQ(shared->getRect().origin.x, c.sharedX);
+    }
+    for (const auto& name : c.loaded) {
+      const bool gone = std::find(c.removed.begin(), c.removed.end(), name) != c.removed.end();
+      EXPECT_EQ(cache.getSpriteFrameByName(name + "_own.png") == nullptr, gone) << name;
+    }
+  }
+
+  // A frame a caller put under the name since stays when the atlas goes.
+  SpriteFrameCache::reset();
+  auto& cache = SpriteFrameCache::getInstance();
+  ASSERT_TRUE(cache.addSpriteFramesWithFile("a.plist"));
+  const SpriteFramePtr own = SpriteFrame::create(TextureCache::getInstance().addImage("atlas.png"), Rect(1, 1, 2, 2));
+  cache.addSpriteFrame(own, "shared.png");
+  cache.removeSpriteFramesFromFile("a.plist");
+  EXPECT_EQ(cache.getSpriteFrameByName("shared.png"), own);
 }
 
 TEST_F(FrameCacheTest, TurnedFramesDrawUprightAndFlip) {

@@ -12,7 +12,7 @@
 #include "platform/render/TileFace.h"
 #include "platform/render/RenderFixture.h"
 #include "support/DrawnScreen.h"
-#include "support/Screenshot.h"
+#include "support/TempDir.h"
 #include "support/TableScene.h"
 
 namespace pf {
@@ -41,7 +41,10 @@ TEST_F(SceneScreenshotTest, TableSceneRendersHeadlessWithPlaceholderTextAndTiles
   Director::getInstance().runWithScene(table.scene);
   Director::getInstance().mainLoopStep(1.0f / 60);
 
-  const Image shot = testsupport::screenshotWithStandIns("table_scene");
+  // This scene draws missing pictures on purpose: its frame is kept without refusing them.
+  testsupport::DrawnScreen drawn = testsupport::drawRunningScene();
+  drawn.image.savePng((testsupport::testOutputDir() / "table_scene.png").string());
+  const Image& shot = drawn.image;
   ASSERT_EQ(shot.width(), 1138);
   ASSERT_EQ(shot.height(), 640);
 

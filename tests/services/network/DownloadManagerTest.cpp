@@ -176,6 +176,48 @@ TEST_F(DownloadCache, AFailedDownloadWritesNothingAndTellsNobody) {
   EXPECT_EQ(server_.exchanges().size(), 3u);
 }
 
+// The views waiting for a picture hear of every download that ends without one, by its address;
+// a picture that arrives is no failure.
+TEST_F(DownloadCache, EveryDownloadThatEndsWithoutAPictureIsAnnouncedByItsAddress) {
+  std::string closedPort;
+  {
+    testsupport::LoopbackHttpServer gone;
+    closedPort = std::to_string(gone.port());
+  }
+  cache().setTimeout(0.2);
+  server_.setHandler([this](testsupport::LoopbackHttpServer& s, auto& e) {
+    if (e.path == "/res/silent_b.jpg") return;  // never answered
+    if (e.path == "/res/page_b.jpg") return s.answer(e.id, 200, "<html>busy</html>");
+    if (e.path == "/res/fine_b.jpg") return s.answer(e.id, 200, picture(2));
+    s.answer(e.id, 404, "");
+  });
+  struct Case {
+    const char* what;
+    std::string address;
+    bool fails;
+  };
+  const std::vector<Case> cases = {
+      {"not found", url("/res/missing_b.jpg"), true},
+      {"an answer that is no picture", url("/res/page_b.jpg"), true},
+      {"a silent server", url("/res/silent_b.jpg"), true},
+      {"nobody listening", "http://127.0.0.1:" + closedPort + "/res/h_b.jpg", true},
+      {"no host", "http:///res/h_b.jpg", true},
+      {"a picture", url("/res/fine_b.jpg"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> failed;
+    const int view = 0;
+    regMsg(
+        &view, [&failed](const std::string&, const BusPayload& msg) { failed.push_back(msg.data.value("url", "")); },
+        DownloadManager::kDownloadImageFailed);
+    cache().downloadImage(c.address);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(failed, c.fails ? std::vector<std::string>{c.address} : std::vector<std::string>{});
+    unregAllMsg(&view);
+  }
+}
+
 TEST_F(DownloadCache, OnlyAPictureWithinTheBoundsIsKept) {
   const std::string small = picture(2);
   std::string padded = small;

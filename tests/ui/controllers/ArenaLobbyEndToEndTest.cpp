@@ -223,7 +223,7 @@ TEST_F(ArenaLobbyEndToEnd, TheArenaTablePlaysWatchesSettlesAndPlaysAgain) {
   ASSERT_TRUE(framesUntil([] { return settleScreen() != nullptr; }));
   frames(3);
   EXPECT_EQ(root().getSeatLayer()->getSettleCellName(), GameArenaRootLayer::kSettleCellName);
-  testsupport::screenshotWithStandIns("arena_table_settlement_rows");
+  testsupport::screenshot("arena_table_settlement_rows");
   root().getSeatLayer()->settleLayerDidClickedContinue(*settleScreen());
   ASSERT_TRUE(framesUntil([] { return root().getSituationSettleLayer() != nullptr; }));
   EXPECT_FALSE(root().getSituationSettleLayer()->getIsAllDone()) << "the live standings";
@@ -244,7 +244,7 @@ TEST_F(ArenaLobbyEndToEnd, TheArenaTablePlaysWatchesSettlesAndPlaysAgain) {
   script->realTimeSettle(3, {{kMateB, {700, 30700}}, {broke, {-700, 0}}});
   ASSERT_TRUE(framesUntil([] { return root().getBattlefieldReportNode() != nullptr; }));
   frames(0.7);
-  testsupport::screenshotWithStandIns("arena_table_watch_panel_and_banner");
+  testsupport::screenshot("arena_table_watch_panel_and_banner");
 
   // A's table settles; leaving its settlement ends the watch and the own table comes back.
   const auto* watchScreen = table();
@@ -272,16 +272,16 @@ TEST_F(ArenaLobbyEndToEnd, TheArenaTablePlaysWatchesSettlesAndPlaysAgain) {
   script->pushFinalSettle();
   ASSERT_TRUE(framesUntil([] { return shownOnTable<TeamWinAnimNode>() != nullptr; }));
   frames(1.0);
-  testsupport::screenshotWithStandIns("arena_table_team_win");
+  testsupport::screenshot("arena_table_team_win");
   ASSERT_TRUE(framesUntil([] { return shownOnTable<TeamWinAnimNode>() == nullptr; }));
   EXPECT_EQ(testsupport::openDialogIds(*table()), std::vector<int>{AlertId::kArenaLevelChange});
   frames(GameArenaRootLayer::kRedEnvelopeDelay + 0.1);
   auto envelope = shownOnTable<RedEnvelopeOpenAmin>();
   ASSERT_NE(envelope, nullptr) << "the envelope 3 s after the level dialog";
-  testsupport::screenshotWithStandIns("arena_table_level_dialog");
+  testsupport::screenshot("arena_table_level_dialog");
   table()->getAlertRootLayer()->popAllAlertLayer(true);
   frames(0.8);
-  testsupport::screenshotWithStandIns("arena_table_envelope_opening");
+  testsupport::screenshot("arena_table_envelope_opening");
   envelope->touchOpen();
   ASSERT_TRUE(framesUntil([] { return shownOnTable<RedEnvelopeOpenAmin>() == nullptr; }));
   table()->getAlertRootLayer()->popAllAlertLayer(true);
@@ -294,7 +294,7 @@ TEST_F(ArenaLobbyEndToEnd, TheArenaTablePlaysWatchesSettlesAndPlaysAgain) {
   ASSERT_TRUE(panel->getAgainButton()->isVisible());
   panel->getListView()->getCells()[0]->arrowOnClicked();
   frames(0.5);
-  testsupport::screenshotWithStandIns("arena_table_final_standings_expanded");
+  testsupport::screenshot("arena_table_final_standings_expanded");
   testsupport::tap(*panel->getAgainButton());
   ASSERT_TRUE(framesUntil([] { return sceneName() == "ArenaTeamScene" && lobby(); })) << sceneName();
   ASSERT_TRUE(framesUntil([&] { return teams->pendingInvitesFrom(kOwn).size() == 2; }));

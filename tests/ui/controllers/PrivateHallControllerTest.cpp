@@ -22,6 +22,7 @@
 #include "ui/views/private/table/PrivatePlayerInfoAlertLayer.h"
 #include "ui/views/private/HistoryRecordAlertLayer.h"
 #include "ui/views/private/HistoryRecordCell.h"
+#include "ui/views/public/SceneMenuNode.h"
 
 namespace mj::fixture {
 namespace {
@@ -120,6 +121,39 @@ TEST_F(PrivateHallControllerTest, AfterTheLastCardFriendIsDeletedTheStripShowsIt
   frames(0.3);
   EXPECT_EQ(root().getOperationListView(), nullptr) << "no empty list opens";
   testsupport::screenshot("private_hall_no_card_friends_left");
+}
+
+// The menu bar lies above every element of the hall, yet the profile bar beside its return button
+// shows undimmed: drawn with and without the menu, the bar's box is the same outside the button.
+TEST_F(PrivateHallControllerTest, TheMenuLaysNothingButItsReturnButtonOverTheProfileBar) {
+  enterHall();
+  frames(0.5);
+  const auto& menu = root().getMenuNode();
+  ASSERT_TRUE(menu);
+  EXPECT_GT(menu->getLocalZOrder(), root().getPrivateProfileNode()->getLocalZOrder());
+  const pf::Image withMenu = testsupport::screenshot("private_hall_header");
+  menu->setVisible(false);
+  const pf::Image withoutMenu = testsupport::drawRunningScene().image;
+  menu->setVisible(true);
+  ASSERT_EQ(withMenu.width(), withoutMenu.width());
+
+  const auto& bar = *root().getPrivateProfileNode();
+  const pf::Vec2 barAt = bar.convertToWorldSpace(pf::Vec2());
+  const pf::Rect box(barAt.x, barAt.y, bar.getContentSize().width, bar.getContentSize().height);
+  auto* returnButton = dynamic_cast<SceneMenuNode*>(menu.get())->getReturnBtn().get();
+  ASSERT_TRUE(returnButton);
+  const pf::Vec2 buttonAt = returnButton->convertToWorldSpace(pf::Vec2());
+  const pf::Rect button(buttonAt.x, buttonAt.y, returnButton->getContentSize().width, returnButton->getContentSize().height);
+  int differing = 0, compared = 0;
+  for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y)
+    for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+      if (x < 0 || y < 0 || x >= withMenu.width() || y >= withMenu.height() || button.containsPoint(pf::Vec2(x, y))) continue;
+      const int row = withMenu.height() - 1 - y;
+      ++compared;
+      differing += !(withMenu.pixel(x, row) == withoutMenu.pixel(x, row));
+    }
+  ASSERT_GT(compared, 10000);
+  EXPECT_EQ(differing, 0) << "pixels of the profile bar that the menu changes";
 }
 
 TEST_F(PrivateHallControllerTest, TheRoomTileShowsNoOneIdleUntilTheOwnRoomAnswerThenItsPeopleAndState) {

@@ -60,6 +60,7 @@ class PrivateHallFixture : public LoginScreenFixture {
     answersRecorder = std::make_unique<Answers>();
     server->setAnswer(REQUEST_USER_SELF_INFO, {{"code", 200}, {"uid", kOwn}, {"lv", 5}, {"gold", kGold},
                                                {"nickname", kNickname}, {"gameId", 0}, {"roomId", 0}});
+    beforeLogin();
     ASSERT_TRUE(login().quickLoginRegister().ok);
     ASSERT_TRUE(loggedIn());
     ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getGold() == kGold; }));
@@ -70,6 +71,9 @@ class PrivateHallFixture : public LoginScreenFixture {
     LoginScreenFixture::TearDown();
   }
 
+  // The last change to the server before the player logs in (a case that answers the logins its
+  // own way).
+  virtual void beforeLogin() {}
   static void setShareWays(bool wx, bool qq, bool qc) {
     setValue(kOpenTestConfig, true);
     setValue(kTestConfig, pf::Table{{kConfigShareOpenWX, wx}, {kConfigShareOpenQQ, qq}, {kConfigShareOpenQC, qc}});

@@ -1,11 +1,14 @@
 // A friend-room series from the hall to its final standings, played by the running client over the
 // real socket with three scripted players of the loopback private-room service, on the virtual
 // clock: once with the player hosting his own room, once joining a scripted host's room by its
-// number. Every game is won by the banker's own draw (+900, and -300 for each other seat).
+// number; every such game is won by the banker's own draw (+900, and -300 for each other seat).
+// And a 疯狂血战 series the player hosts and leaves to run out: the void-suit picker's time and his
+// turn's run out, his seat goes on auto-play and each game is played to the wall's end.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/configs/AlertIdConfig.h"
@@ -40,6 +43,8 @@ constexpr int kFriend3 = PrivateHallFixture::kFriend1 + 2;
 constexpr int kGames = 2;
 constexpr int kWin = 900;
 constexpr int kLoss = -300;
+constexpr int kPopular = 2;          // 大众麻将
+constexpr int kCrazyBloodBattle = 4;  // 疯狂血战
 
 class PrivateSeriesEndToEndTest : public PrivateTableFixture {
  protected:
@@ -109,8 +114,9 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     ASSERT_TRUE(framesUntil([&] { return sent(REQUEST_SEAT_ACTION) > actions; })) << "the win is sent";
     EXPECT_EQ(lastSent(REQUEST_SEAT_ACTION)["action"], MjAction::kDrawWin);
   }
-  // The standings of the whole series: a row per game, and totals that are the sums of the rows.
-  void expectTheFinalStandings(int banker) {
+  // The standings of the whole series: a row per game whose seats' gold adds up to nothing, and
+  // totals that are the sums of the rows; given the banker of every game, each seat's sum is known.
+  void expectTheFinalStandings(std::optional<int> banker = std::nullopt) {
     const auto record = standings();
     ASSERT_NE(record, nullptr);
     ASSERT_EQ(record->getRounds().size(), static_cast<std::size_t>(kGames));
@@ -118,16 +124,21 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     std::vector<int> places;
     for (const auto& round : record->getRounds()) {
       places.clear();
+      long long game = 0;
       for (const auto& seat : round["playerList"]) {
         places.push_back(seat["uid"]);
         sums[seat["uid"]] += seat["gold"].get<long long>();
+        game += seat["gold"].get<long long>();
       }
+      EXPECT_EQ(game, 0);
     }
     ASSERT_EQ(places.size(), 4u);
     for (std::size_t place = 0; place < places.size(); ++place) {
-      const long long expected = kGames * (places[place] == banker ? kWin : kLoss);
-      EXPECT_EQ(sums[places[place]], expected) << places[place];
-      EXPECT_EQ(record->getTotal(place)->getLabel()->getString(), RecordAmountNode::amountText(expected)) << place;
+      const long long sum = sums[places[place]];
+      if (banker) {
+        EXPECT_EQ(sum, kGames * (places[place] == *banker ? kWin : kLoss)) << places[place];
+      }
+      EXPECT_EQ(record->getTotal(place)->getLabel()->getString(), RecordAmountNode::amountText(sum)) << place;
     }
     EXPECT_EQ(record->getRoundNumLabel()->getString(), "局数:" + std::to_string(kGames));
   }
@@ -152,10 +163,12 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     EXPECT_EQ(record["roundList"].size(), static_cast<std::size_t>(kGames));
   }
 
-  // The host's choice in the setup dialog: the round count and the payer tapped, then "确  定".
-  void hostSetsUp(int games, int payType) {
+  // The host's choice in the setup dialog: the game, the round count and the payer tapped, then
+  // "确  定".
+  void hostSetsUp(int games, int payType, int playType = kPopular) {
     const auto dialog = openDialog<GameSettingAlertLayer>(table()->getAlertRootLayer());
     ASSERT_NE(dialog, nullptr) << "the setup dialog";
+    tapOption(*dialog, GameSettingAlertLayer::kPlayType, playType);
     tapOption(*dialog, GameSettingAlertLayer::kGameNum, games);
     tapOption(*dialog, GameSettingAlertLayer::kPayType, payType);
     frames(0.2);
@@ -183,6 +196,25 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     ASSERT_TRUE(framesUntil([&] { return sent(REQUEST_PRIVATE_DEAL_SETTING_GAME) > 0; })) << "the agreement is sent";
   }
 
+  // The own seat left alone: the void-suit picker's time runs out, then his turn's; his seat goes
+  // on auto-play and is played for him to the game's settlement.
+  void leftToAutoPlay(int game, testsupport::BusRecorder& hosted) {
+    ASSERT_TRUE(playUntil([&] { return sent(REQUEST_SEAT_LACK) >= static_cast<std::size_t>(game); }, 30)) << "the picker's suit";
+    ASSERT_TRUE(playUntil([&] { return sent(REQUEST_SEAT_HOST) >= static_cast<std::size_t>(game); }, 30)) << "auto-play";
+    ASSERT_TRUE(playUntil([&] { return hosted.events.size() >= static_cast<std::size_t>(game); }));
+    EXPECT_EQ(hosted.events.back().second["uid"], kOwn);
+    EXPECT_TRUE(gMgr().getSeatManager()->getSeatData()->getIsHostWithUid(kOwn));
+    ASSERT_TRUE(playUntil([&] { return table()->getTableRootLayer()->getSeatLayer()->getHostNode()->getIsShown(); }))
+        << "the auto-play bar";
+    EXPECT_EQ(gMgr().getSeatManager()->getSeatData()->getGameType(), kCrazyBloodBattle);
+    if (game == 1) testsupport::screenshot("private_sichuan_auto_play");
+    std::shared_ptr<SettleLayer> settlement;
+    ASSERT_TRUE(playUntil([&] { return (settlement = settlementScreen()) && settlement->getIsLayerShow() && !settlement->getIsBottomMoving(); }, 150))
+        << "the settlement";
+    frames(0.5);
+    if (game == 1) testsupport::screenshot("private_sichuan_settlement");
+    testsupport::tap(*settlement->getContinuePlayBtn());
+  }
   std::unique_ptr<Scripted> players;
 };
 
@@ -241,6 +273,35 @@ TEST_F(PrivateSeriesEndToEndTest, TheClientJoinsAScriptedHostByNumberAgreesAndSe
   ASSERT_NO_FATAL_FAILURE(expectTheFinalStandings(kFriend1));
   testsupport::screenshot("private_series_guest_standings");
   ASSERT_NO_FATAL_FAILURE(expectTheHallsRecord(rid));
+}
+
+TEST_F(PrivateSeriesEndToEndTest, ACrazyBloodBattleSeriesLeftToAutoPlayIsPlayedToItsFinalStandings) {
+  players = std::make_unique<Scripted>(*service, std::vector<int>{kFriend1, kFriend2, kFriend3}, 0.5);
+  ASSERT_NO_FATAL_FAILURE(enterHall());
+  testsupport::tap(*root().getRoomSpriteNode()->getAddButton());
+  ASSERT_TRUE(framesUntil([&] { return table() && table()->getRoomStatus() == static_cast<int>(S::kWait); }));
+  ASSERT_EQ(players->joinByNumber(service->roomNumberOf(kOwn)), 200);
+  ASSERT_TRUE(framesUntil([&] { return shown(ui().getTurnStartButton()); })) << "a full desk waits for the host";
+  frames(0.5);
+  testsupport::tap(*ui().getTurnStartButton());
+  frames(0.5);
+  ASSERT_NO_FATAL_FAILURE(hostSetsUp(kGames, GameSettingConfirmAlertLayer::kEachPays, kCrazyBloodBattle));
+  ASSERT_TRUE(playUntil([&] { return service->statusOf(kOwn) == static_cast<int>(S::kPlay); }));
+  EXPECT_EQ(service->settingOf(kOwn)["roomId"].get<int>() / 10, 404) << "a room of the 疯狂血战 hall";
+
+  testsupport::BusRecorder hosted({EVENT_PUBLISH_HOST});
+  for (int game = 1; game <= kGames; ++game) {
+    SCOPED_TRACE("game " + std::to_string(game));
+    ASSERT_TRUE(playUntil([&] {
+      return gMgr().getSeatManager()->getSeatData() && gMgr().getPrivateManager()->getCurGameInfo().value("roundId", 0) == game;
+    }));
+    EXPECT_FALSE(gMgr().getSeatManager()->getSeatData()->getIsHostWithUid(kOwn)) << "a game starts without auto-play";
+    ASSERT_NO_FATAL_FAILURE(leftToAutoPlay(game, hosted));
+  }
+  ASSERT_TRUE(playUntil([&] { return standings() != nullptr; }, 10));
+  frames(0.5);
+  ASSERT_NO_FATAL_FAILURE(expectTheFinalStandings());
+  testsupport::screenshot("private_sichuan_standings");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/files/FileUtils.h"
+#include "table/ai/AiManager.h"
 #include "table/seat/SeatManager.h"
 #include "ui/controllers/PrivateHallFixture.h"
 #include "ui/controllers/PrivateTableController.h"
@@ -25,10 +26,17 @@ class PrivateTableFixture : public PrivateHallFixture {
 
  protected:
   void SetUp() override {
+    // The robot scheduler outlives the managers: one left by an earlier case listens on a bus
+    // that is gone, and the own seat's time-outs would never reach the table.
+    AiManager::reset();
     PrivateHallFixture::SetUp();
     // The table's art goes by paths from the source tree's top (the settlement cards' layout among
     // them), as from a package's top.
     pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");
+  }
+  void TearDown() override {
+    PrivateHallFixture::TearDown();
+    AiManager::reset();
   }
   // Enters the room of `host` (opened by the scripted host first unless it is the own room) at the
   // position asked and waits for the table to draw its first status.

@@ -133,7 +133,7 @@ TEST_F(PrivateTableHandViewTest, AGrantShowsOnlyThatSeatsHandFaceUpFromTheTilesT
   }
   frames(kOfferDelay);
   EXPECT_FALSE(offerShown()) << "no further offer once a hand is shown";
-  testsupport::screenshotWithStandIns("private_table_hand_view_granted");
+  testsupport::screenshot("private_table_hand_view_granted");
 }
 
 TEST_F(PrivateTableHandViewTest, AGrantShortOfHeartsOffersTheConfiguredCostAndTheNextGameClearsAll) {

@@ -8,6 +8,8 @@
 
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/configs/IdConfig.h"
+#include "services/configs/MjConfig.h"
 #include "services/network/ProtoConfig.h"
 #include "support/HandNotation.h"
 #include "support/Screenshot.h"
@@ -152,7 +154,7 @@ TEST_F(PrivateTableRoundTest, AGameOfTheSeriesIsPlayedSettledToNothingAndTheSeat
   }
   ASSERT_TRUE(framesUntil([&] { return settlement->getIsLayerShow() && !settlement->getIsBottomMoving(); }));
   frames(1);
-  testsupport::screenshotWithStandIns("private_table_settlement");
+  testsupport::screenshot("private_table_settlement");
 
   // Leaving the settlement screen by its continue button in a series that goes on makes the seat
   // ready by itself, and the table is free to redraw.
@@ -279,7 +281,7 @@ TEST_F(PrivateTableRoundTest, AHandWithTheOnlookersBarAndTheChatLog) {
   frames(0.5);
   EXPECT_EQ(gMgr().getPrivateManager()->getCountInWatch(), 1);
   EXPECT_TRUE(seats().getPrivateWatchNode()->isVisible());
-  const pf::Image picture = testsupport::screenshotWithStandIns("private_table_hand_onlookers_chat");
+  const pf::Image picture = testsupport::screenshot("private_table_hand_onlookers_chat");
   EXPECT_EQ(picture.width(), 1138);
 }
 
@@ -287,6 +289,8 @@ TEST_F(PrivateTableRoundTest, ThePausePanelWhenASeatedPlayerLeftTheGame) {
   ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
   ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
   frames(4);
+  // The player leaves once the deal is over: a reload does not run while the tiles fly.
+  ASSERT_TRUE(framesUntil([&] { return !table()->getTableRootLayer()->getIsDealing(); }));
   service->leave(kFriend2);
   ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kPause); }));
   table()->getAlertRootLayer()->popAllAlertLayer(true);
@@ -294,7 +298,20 @@ TEST_F(PrivateTableRoundTest, ThePausePanelWhenASeatedPlayerLeftTheGame) {
   EXPECT_TRUE(shown(ui().getPauseLayer()));
   EXPECT_TRUE(shown(ui().getPauseLayer()->getContinueButton()));
   EXPECT_FALSE(shown(ui().getPauseLayer()->getFinishButton()));
-  testsupport::screenshotWithStandIns("private_table_pause");
+  // While the table waits every hand lies face down, the own one too.
+  const auto ownRow = seatLayer().getOwnSide()->getHandCardsNode();
+  ASSERT_TRUE(ownRow);
+  int ownTiles = 0;
+  for (const auto& view : ownRow->getCardNodeArr()) {
+    if (!view->getCardData()) continue;
+    ++ownTiles;
+    EXPECT_EQ(view->getCardState(), MjConfig::kBottomHandFallHideState);
+  }
+  EXPECT_GE(ownTiles, 13);
+  const auto opposite = seatLayer().getPlayerCardsNode(kTopIndex);
+  ASSERT_TRUE(opposite && opposite->getHandCardsNode());
+  EXPECT_EQ(opposite->getHandCardsNode()->getCardNodeArr()[0]->getCardState(), MjConfig::kTopHandFallHideState);
+  testsupport::screenshot("private_table_pause");
 }
 
 }  // namespace

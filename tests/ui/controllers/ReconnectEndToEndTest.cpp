@@ -168,7 +168,6 @@ TEST_F(PrivateReconnectTest, ACutConnectionComesBackSilentlyAtTheSameTableAndThe
   } cases[] = {
       {"the connection is reset", Cut::kReset, 1.5},
       {"the server ends the connection", Cut::kServerEnds, 1.5},
-      {"the server's heartbeat stops", Cut::kHeartbeatStops, 12 + 36 + 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -197,6 +196,37 @@ TEST_F(PrivateReconnectTest, ACutConnectionComesBackSilentlyAtTheSameTableAndThe
     EXPECT_TRUE(loginManager().getIsLogin());
     expectNoRequestRefused();
   }
+}
+
+// The watchdog needs three silent ticks, longer than a turn: the own turn runs out meanwhile, the
+// client asks for auto-play and the server plays the seat on. The client still closes, comes back to
+// the same table by itself and sees the round that went on without it end.
+TEST_F(PrivateReconnectTest, WhenTheServersHeartbeatStopsTheClientClosesAtTheThirdMissedTickAndComesBack) {
+  ASSERT_NO_FATAL_FAILURE(startCase(true));
+  ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+  PrivateTableController* const before = table();
+  const std::size_t entries = sentNamed(REQUEST_CONNECT_ENTRY);
+  const std::size_t enters = sentNamed(REQUEST_PRIVATE_ENTER_ROOM);
+  const std::size_t restores = restoresAnswered();
+  const std::size_t hosts = sentNamed(REQUEST_SEAT_HOST);
+  BusRecorder bus({EVENT_SOCKET_CLOSE, EVENT_SOCKET_CONNECT_FAIL, EVENT_RECONNECT_TIMEOUT});
+  cut(Cut::kHeartbeatStops);
+  ASSERT_TRUE(quarterFramesUntil([&] { return !bus.events.empty(); }, 12 + 36 + 1)) << "the loss is noticed";
+  const double lost = virtualNow();
+  EXPECT_EQ(sentNamed(REQUEST_SEAT_HOST), hosts + 1) << "the own turn ran out while the watchdog waited";
+  ASSERT_TRUE(framesUntil([&] { return sentNamed(REQUEST_PRIVATE_ENTER_ROOM) > enters && restoresAnswered() > restores; },
+                          64 * 5))
+      << "back within 5 s";
+  EXPECT_LT(virtualNow() - lost, 5.0);
+  EXPECT_EQ(table(), before) << "the same table screen";
+  EXPECT_EQ(sentNamed(REQUEST_CONNECT_ENTRY), entries + 1);
+  EXPECT_EQ(sentNamed(REQUEST_PRIVATE_ENTER_ROOM), enters + 1);
+  ASSERT_TRUE(framesUntil([&] { return gMgr().getPrivateManager()->getRoomStatus() == S::kRoundOver; }, 4000))
+      << "the round played on without the player ends";
+  frames(std::max(0.0, lost + 16 - virtualNow()), 0.25f);
+  EXPECT_EQ(bus.names(), std::vector<std::string>{EVENT_SOCKET_CLOSE});
+  EXPECT_TRUE(loginManager().getIsLogin());
+  expectNoRequestRefused();
 }
 
 TEST_F(PrivateReconnectTest, ADiscardTappedWhileTheServerStandsStillIsAnsweredOnceItResumes) {

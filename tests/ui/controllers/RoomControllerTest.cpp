@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "ui/views/reward/NewPlayerGiftAlertLayer.h"
+#include "ui/views/public/SceneBackgroundLayer.h"
 #include "ui/views/room/RoomRootLayer.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
@@ -341,6 +343,31 @@ TEST_F(RoomControllerTest, TheBeanPackEntryShowsInSinglePlayWhilePacksAreOnSaleA
   tap(*entry->getButton());
   settle();
   EXPECT_EQ(testsupport::openDialogIds(rooms()), (std::vector<int>{AlertId::kBeanPackage}));
+}
+
+// Behind the hall cards lies the scenes' background picture, scaled to the screen's width, in
+// single play and online alike.
+TEST_F(RoomControllerTest, TheHallsStandOnTheScenePicture) {
+  giftTaken();
+  const pf::Image picture =
+      pf::Image::decode(pf::FileUtils::getInstance().getStringFromFile(MJ_SOURCE_DIR + "/res/" + SceneBackgroundLayer::kDefaultImage))
+          .value_or(pf::Image());
+  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
+  ASSERT_EQ(picture.width(), static_cast<int>(visible.width)) << "the picture is drawn at scale 1";
+  for (const bool single : {true, false}) {
+    SCOPED_TRACE(single ? "single play" : "online");
+    enterRooms({{"isSingle", single}, {"hallIdList", {101, 102}}});
+    auto background = std::dynamic_pointer_cast<SceneBackgroundLayer>(root().getBackgroundLayer());
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->getLocalZOrder(), RoomRootLayer::kBackgroundZ);
+    const pf::Image shot = testsupport::screenshot(single ? "room_scene_single_halls" : "room_scene_online_halls");
+    // The left and right edges beside the cards and below the top bar show the picture itself.
+    for (const int x : {4, static_cast<int>(visible.width) - 5})
+      for (const int y : {200, 400, 600}) {
+        const auto want = picture.pixel(x, y), got = shot.pixel(x, y);
+        EXPECT_LE(std::abs(want.r - got.r) + std::abs(want.g - got.g) + std::abs(want.b - got.b), 6) << x << "," << y;
+      }
+  }
 }
 
 // The badge under the hall's name ("单机模式", or the online count) stands wholly on the panel,

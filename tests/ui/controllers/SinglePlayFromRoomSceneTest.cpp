@@ -14,12 +14,14 @@
 #include "table/seat/SeatData.h"
 #include "services/models/user/UserManager.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "ui/uikit/KitAtlas.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "ui/views/game/mjGuoBiao/DaZhongSeatLayer.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/table/TableSceneFixture.h"
 #include "ui/views/room/RoomRootLayer.h"
+#include "support/Screenshot.h"
 #include "support/Tap.h"
 
 namespace mj {
@@ -93,6 +95,9 @@ TEST_F(SinglePlayFromRoomSceneTest, AHallCardThenARoomCardDealsAgainstThreeRobot
     EXPECT_EQ(seats->getPlayerCardsNode(direction)->getData(), round->getPlayerCardsDataWithDirection(direction)) << direction;
   }
 
+  // The settlement's detail loads its atlas at the table, which goes when the table is left.
+  KitAtlas::addPlist("texture/table_settle_detail.plist");
+
   // Back during the round asks first; confirming leaves for the single halls.
   table.backOnClicked();
   auto confirm = table.getAlertRootLayer()->getAlertLayerWithId(AlertId::kSingleForceExit);
@@ -104,6 +109,13 @@ TEST_F(SinglePlayFromRoomSceneTest, AHallCardThenARoomCardDealsAgainstThreeRobot
   RoomRootLayer& back = *screen<RoomController>().getRoomRootLayer();
   EXPECT_TRUE(back.getIsSingle());
   EXPECT_EQ(back.getHallIdList(), gMgr().getHallManager()->getShowSingleHallIdList());
+
+  // The settings opened from the rooms after the table draw their own pictures: the close button
+  // and the switches.
+  tap(*back.getProfileBar()->getSettingButton());
+  settle();
+  ASSERT_TRUE(screen<RoomController>().getAlertRootLayer()->getAlertLayerWithId(AlertId::kSettingAlertLayer));
+  testsupport::screenshot("room_scene_settings_after_a_table");
 }
 
 }  // namespace

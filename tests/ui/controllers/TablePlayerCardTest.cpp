@@ -101,7 +101,7 @@ TEST_F(TablePlayerCardTest, AHeadOpensTheCardWithTheButtonTheFriendListCallsForA
     EXPECT_EQ(buttonTitles(*card), c.buttons);
     EXPECT_EQ(card->getGoldLabel()->getString(), "金    币");
     EXPECT_EQ(card->getBlockLayer()->getColorLayer()->getOpacity(), 0) << "the table stays in full view";
-    if (c.uid == opponents[0]) testsupport::screenshotWithStandIns("table_card_beside_head");
+    if (c.uid == opponents[0]) testsupport::screenshot("table_card_beside_head");
     // A touch on the card keeps it; one on the clear block layer beside it closes it.
     testsupport::tap(*card->getCard());
     frames(0.3);
@@ -157,7 +157,7 @@ TEST_F(TablePlayerCardTest, TheStandingsOpenTheSameCardDimmedAndCentred) {
   EXPECT_EQ(card->getBlockLayer()->getColorLayer()->getOpacity(), static_cast<std::uint8_t>(kAlertBgColor.a)) << "the usual dimming";
   const pf::Size screen = pf::Director::getInstance().getVisibleSize();
   EXPECT_EQ(card->getCard()->getPosition(), pf::Vec2(screen.width / 2, screen.height / 2));
-  testsupport::screenshotWithStandIns("arena_standings_player_card");
+  testsupport::screenshot("arena_standings_player_card");
 }
 
 }  // namespace

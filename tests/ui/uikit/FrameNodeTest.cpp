@@ -47,6 +47,11 @@ TEST_F(FrameNodeTest, TheFrameIsSizedAroundItsContainer) {
       EXPECT_EQ(f->getTitleBg()->getContentSize(), pf::Size(472, 54));
       EXPECT_EQ(f->getTitleLabel()->getString(), c.title);
       EXPECT_LE(f->getTitleNode()->getPositionY() + 27, 415) << "the title bar stays inside the top edge";
+      // A cap wider than the picture smears the bar's round end across its right part.
+      const pf::Rect insets = f->getTitleBg()->getCapInsets();
+      const pf::Size picture = f->getTitleBg()->getOriginalSize();
+      EXPECT_LE(insets.getMaxX(), picture.width - insets.origin.x) << "the bar's picture has both its caps";
+      EXPECT_LE(insets.getMaxY(), picture.height);
     }
   }
 

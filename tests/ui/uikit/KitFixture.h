@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "services/configs/fromExcel/ButtonConfig.h"
+#include "ui/controllers/ScreenAtlases.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/UiKit.h"
 #include "platform/ui/UiFixture.h"
@@ -14,14 +15,11 @@ namespace testsupport {
 // screen, which the kit's views stand on.
 class KitFixture : public UiFixture {
  protected:
-  // The atlases that ControllerBase loads for every screen.
-  static constexpr const char* kSharedAtlases[] = {"texture/public.plist", "texture/alert.plist", "texture/button.plist"};
-
   void SetUp() override {
     UiFixture::SetUp();
     useSourceResources();
     mj::BottonConfig().reload();
-    for (const char* atlas : kSharedAtlases) mj::KitAtlas::addPlist(atlas);
+    for (const char* atlas : mj::kScreenAtlases) mj::KitAtlas::addPlist(atlas);
   }
   void TearDown() override {
     mj::UiKit::reset();

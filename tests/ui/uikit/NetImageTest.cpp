@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 #include <sstream>
 
 #include "services/ManagerRegistry.h"
@@ -163,6 +166,64 @@ TEST_F(NetImageTest, AFailedDownloadKeepsTheDefaultAndALaterSuccessStillShows) {
   settle();
   answer("late.png", 200, png(64, 32));
   ASSERT_TRUE(stepUntil([&] { return shows(image, {64, 32}) && shows(other, {64, 32}); }));
+}
+
+// A picture the server cannot give: an image that shows the loading picture meanwhile shows the
+// item's default picture instead, whatever the failure; one with a picture of its own for a
+// failure shows that; one whose default is a real picture (a default head) keeps it.
+TEST_F(NetImageTest, AFailedDownloadNeverLeavesTheLoadingPictureUp) {
+  std::string closedPort;
+  {
+    testsupport::LoopbackHttpServer gone;
+    closedPort = std::to_string(gone.port());
+  }
+  const std::string loading = "image/icon/icon_d_load.png";
+  const std::string head = "image/public/public_head_ditu.png";
+  const std::string noticeLoading = "res/image/public/public_image_loading.png";
+  const pf::Size itemDefault = pf::Sprite::create(mj::NetImage::kItemDefaultPicture)->getContentSize();
+  const pf::Size headSize = pf::Sprite::create(head)->getContentSize();
+  ASSERT_NE(itemDefault, pf::Sprite::create(loading)->getContentSize()) << "the two pictures must tell apart";
+  struct Case {
+    const char* what;
+    std::string address;
+    int status;  // the server's answer; 0 answers nothing
+    std::string body;
+    std::string defaultName;
+    std::optional<std::string> failedName;
+    pf::Size shown;
+  };
+  const std::vector<Case> cases = {
+      {"not found", url("f404.png"), 404, "", loading, std::nullopt, itemDefault},
+      {"server error", url("f500.png"), 500, "busy", loading, std::nullopt, itemDefault},
+      {"an answer that is no picture", url("fhtml.png"), 200, "<html>sorry</html>", loading, std::nullopt, itemDefault},
+      {"nobody listening", "http://127.0.0.1:" + closedPort + "/head/fclosed.png", 0, "", loading, std::nullopt, itemDefault},
+      {"an address without a host", "http:///head/fnohost.png", 0, "", loading, std::nullopt, itemDefault},
+      {"the notice's loading ring", url("fnotice.png"), 404, "", noticeLoading, std::nullopt, itemDefault},
+      {"a picture of its own for a failure", url("fown.png"), 404, "", loading, head, headSize},
+      {"a default head is kept", url("fhead.png"), 404, "", head, std::nullopt, headSize},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mj::NetImage image(std::nullopt, c.defaultName);
+    if (c.failedName) image.setFailedSpriteName(c.failedName);
+    image.setUrl(c.address);
+    settle();
+    if (c.status) answer(c.address.substr(c.address.rfind('/') + 1), c.status, c.body);
+    settle();
+    ASSERT_TRUE(stepUntil([&] { return shows(image, c.shown); }));
+    EXPECT_FALSE(image.getSprite()->getTexture()->isPlaceholder());
+  }
+
+  // A silent server: the download gives up after its time, and the loading picture goes.
+  mj::DownloadManager::getInstance().setTimeout(0.2);
+  mj::NetImage silent(url("fsilent.png"), loading);
+  ASSERT_TRUE(stepUntil([&] { return shows(silent, itemDefault); }));
+
+  // A later success of the same address still shows the picture.
+  mj::NetImage again(url("f404.png"), loading);
+  settle();
+  answer("f404.png", 200, png(30, 20));
+  ASSERT_TRUE(stepUntil([&] { return shows(again, {30, 20}); }));
 }
 
 TEST_F(NetImageTest, AGreyImageStaysGreyWhenThePictureReplacesTheDefault) {

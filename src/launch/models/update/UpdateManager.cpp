@@ -220,14 +220,20 @@ std::optional<std::string> UpdateManager::getDownloadedPath() const {
   return bridge().update_getDownloadedPath(url, md5);
 }
 
+// The log says when the new version's download starts or goes on: the dialog alone would not.
 bool UpdateManager::startDownload() {
   bridge().update_setSilenceDownload(silent());
   bridge().update_setWifiOnlyDownload(silent());
-  return bridge().update_download(getNewAppUrl(), getNewAppMd5());
+  const bool started = bridge().update_download(getNewAppUrl(), getNewAppMd5());
+  print_launch("new version " + getNewAppVer() + (started ? ": download started" : ": download not started"));
+  return started;
 }
 
 void UpdateManager::pauseDownload() { bridge().update_pauseDownload(); }
-void UpdateManager::resumeDownload() { bridge().update_resumeDownload(); }
+void UpdateManager::resumeDownload() {
+  print_launch("new version " + getNewAppVer() + ": download resumed");
+  bridge().update_resumeDownload();
+}
 bool UpdateManager::install() { return bridge().update_install(); }
 bool UpdateManager::isWifi() const { return bridge().device_getApnType() == 1; }
 bool UpdateManager::isSupportUpdate() const { return bridge().update_isSupportUpdate(); }

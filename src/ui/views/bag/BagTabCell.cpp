@@ -1,16 +1,20 @@
 #include "ui/views/bag/BagTabCell.h"
 
+#include "platform/render/Scale9Sprite.h"
+
 namespace mj {
 namespace {
 
 constexpr float kIconY = 56;
 constexpr float kCaptionY = 22;
 
-pf::SpritePtr face(const char* image) {
-  auto sprite = pf::Sprite::create(image);
-  sprite->setFlippedX(true);
-  sprite->setPosition(BagTabCell::kWidth / 2, BagTabCell::kHeight / 2);
-  return sprite;
+// The common tab face stretched to the cell as nine pieces, mirrored left to right.
+pf::NodePtr face(const char* image) {
+  auto face = pf::Scale9Sprite::create(image);
+  face->setPreferredSize(pf::Size(BagTabCell::kWidth, BagTabCell::kHeight));
+  face->setScaleX(-1);
+  face->setPosition(BagTabCell::kWidth / 2, BagTabCell::kHeight / 2);
+  return face;
 }
 
 }  // namespace
@@ -33,6 +37,7 @@ void BagTabCell::build() {
   setNormalBackground(normal);
   setOnBackground(pressed);
   setSelectedBackground(selected);
+  updateTitleState(getState());  // only the face of the resting state shows
   icon_ = pf::Sprite::create();
   icon_->setPosition(kWidth / 2, kIconY);
   addChild(icon_, 1);

@@ -243,7 +243,8 @@ void PlayerInfoAlertLayerBase::addSexMark(const pf::NodePtr& nicknameBox) {
   auto back = CompatDisplay::newSprite("res/image/public/public_sex_bg.png");
   back->setAnchorPoint(pf::Vec2(0, 0.5f));
   back->setPosition(nicknameBox->getPositionX() + nicknameBox->getContentSize().width + 4, nicknameBox->getPositionY());
-  auto mark = CompatDisplay::newSprite("#" + fields_.sexFlag);
+  // A record names the frame bare, a leaderboard row with its "#" already.
+  auto mark = CompatDisplay::newSprite(fields_.sexFlag.front() == '#' ? fields_.sexFlag : "#" + fields_.sexFlag);
   mark->setPosition(back->getContentSize().width / 2, back->getContentSize().height / 2);
   back->addChild(mark);
   content_->addChild(back, 2);

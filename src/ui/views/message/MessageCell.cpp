@@ -108,6 +108,10 @@ MessageCell::MessageCell() {
   });
   for (const VKButtonPtr& button : {awardButton_, deleteButton_}) {
     button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+    // The typed buttons are wider than the row's button column: drawn whole they would cross the
+    // row's edge and be cut by the list.
+    const float buttonWidth = button->getContentSize().width;
+    if (buttonWidth > kButtonColumn) button->setScale(kButtonColumn / buttonWidth);
     content_->addChild(button, 3);
   }
 }

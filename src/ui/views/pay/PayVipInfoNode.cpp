@@ -9,6 +9,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "services/ManagerRegistry.h"
+#include "services/configs/PlistResConfig.h"
 #include "services/models/vip/VipManager.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
@@ -62,14 +63,16 @@ void PayVipInfoNode::playAddExpAnim() { progress_->setGoodsAddExp(goods_); }
 
 std::shared_ptr<VipIconNode> PayVipInfoNode::makeBadge(int level, const std::string& icon, bool grey) {
   auto badge = std::make_shared<VipIconNode>();
-  badge->setLevelIcon(levelMarkup(level), icon.empty() ? "#vip_icon_" + std::to_string(level) + ".png" : icon);
+  badge->setLevelIcon(levelMarkup(level), icon.empty() ? "#vip_icon_" + std::to_string(level) + ".png" : "#" + icon);
   badge->setScale(kBadgeScale);
   if (grey) NodeHelpers::setGray(*badge, true);
   return badge;
 }
 
+// The crown and plate names of the VIP records are frames of the VIP atlas.
 void PayVipInfoNode::updateVipIcon(bool levelUp) {
   KitAtlas::addPlist(kDigitAtlas);
+  KitAtlas::addPlist(PlistResConfig::VIP_PLIST);
   auto vip = gMgr().getVipManager();
   const int oldLevel = vip->getOldLevel().value_or(0);
   const int shownLevel = oldLevel > 0 ? oldLevel : 1;
@@ -77,7 +80,7 @@ void PayVipInfoNode::updateVipIcon(bool levelUp) {
   iconNode_->removeAllChildren();
   floor_ = nullptr;
   if (record && !record->getFloor().empty()) {
-    floor_ = std::dynamic_pointer_cast<pf::Sprite>(CompatDisplay::newSprite(record->getFloor()));
+    floor_ = std::dynamic_pointer_cast<pf::Sprite>(CompatDisplay::newSprite("#" + record->getFloor()));
     if (floor_) {
       floor_->setScale(kBadgeScale);
       if (oldLevel <= 0) NodeHelpers::setGray(*floor_, true);
@@ -116,7 +119,7 @@ void PayVipInfoNode::flipBadge() {
     floor_->runAction(pf::Sequence::create({turnIn(), pf::CallFunc::create([floor, plate] {
                                               NodeHelpers::setGray(*floor, false);
                                               if (plate.empty()) return;
-                                              auto image = std::dynamic_pointer_cast<pf::Sprite>(CompatDisplay::newSprite(plate));
+                                              auto image = std::dynamic_pointer_cast<pf::Sprite>(CompatDisplay::newSprite("#" + plate));
                                               if (image) floor->setSpriteFrame(image->getSpriteFrame());
                                             })}));
   }

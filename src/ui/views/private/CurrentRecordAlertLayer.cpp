@@ -104,6 +104,9 @@ void CurrentRecordAlertLayer::initLayout() {
   frame_->addChild(container, 5);
   buildHeader(*container, kHeight);
 
+  // The rows' light texts and their yellow and light-blue amounts are written for the dark panel the
+  // header and the totals stand on: the list has one too.
+  container->addChild(panel(pf::Rect(0, kTotalHeight, kWidth, kRowsHeight)), 0);
   TableViewParams table;
   table.viewSize = pf::Size(kWidth, kRowsHeight);
   table.bottomLeftPos = pf::Vec2(0, kTotalHeight);

@@ -40,8 +40,13 @@ PrivateHallRootLayer::PrivateHallRootLayer(const pf::Table& params, const ViewTa
   auto background = LayerBase::create<PrivateHallBackgroundLayer>();
   addChild(background, kBackgroundZ);
   setBackgroundLayer(background);
+  // The menu lies above every element of the hall for its return button; its strip and the
+  // button's backing would darken the profile bar, so they lie under the bar instead.
+  topBar_ = SceneMenuNode::newTopBar();
+  addChild(topBar_, kTopBarZ);
+  addChild(SceneMenuNode::newReturnBacking(), kTopBarZ);
   addProfileBar();
-  auto menu = std::make_shared<SceneMenuNode>();
+  auto menu = std::make_shared<SceneMenuNode>(pf::Table{{"hideTopBar", true}, {"isNotBackBg", true}});
   menu->setTarget(controller);
   addChild(menu, kMenuZ);
   setMenuNode(menu);

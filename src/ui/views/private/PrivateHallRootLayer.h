@@ -37,6 +37,7 @@ class PrivateHallRootLayer : public SceneRootLayer {
  public:
   static constexpr int kBackgroundZ = 0;
   static constexpr int kContentZ = 1;
+  static constexpr int kTopBarZ = 2;  // under the profile bar, which is added after it
   static constexpr int kProfileZ = 2;
   static constexpr int kDialogZ = 5;
   static constexpr int kMenuZ = 10;
@@ -46,6 +47,8 @@ class PrivateHallRootLayer : public SceneRootLayer {
   PrivateHallRootLayer(const pf::Table& params, const ViewTargetPtr& controller);
 
   const std::shared_ptr<PrivateProfileNode>& getPrivateProfileNode() const { return profileBar_; }
+  // The top strip under the profile bar (the menu above them leaves its strip and backing out).
+  const pf::NodePtr& getTopBar() const { return topBar_; }
   void setPrivateProfileNode(const std::shared_ptr<PrivateProfileNode>& bar) { profileBar_ = bar; }
   std::shared_ptr<HistoryRecordAlertLayer> getHistoryRecordAlertLayer() const;
   void setHistoryRecordAlertLayer(const std::shared_ptr<HistoryRecordAlertLayer>& layer) { historyRecord_ = layer; }
@@ -86,6 +89,7 @@ class PrivateHallRootLayer : public SceneRootLayer {
   void addCardFriendList(const PrivateShareWays& ways);
 
   std::shared_ptr<PrivateProfileNode> profileBar_;
+  pf::NodePtr topBar_;
   std::weak_ptr<HistoryRecordAlertLayer> historyRecord_;
   PrivateHallNameNodePtr nameLabel_;
   RoomSpriteNodePtr roomSprite_;

@@ -16,6 +16,11 @@ class SceneMenuTarget : public virtual ViewTarget {
 class SceneMenuNode : public NodeBase {
  public:
   explicit SceneMenuNode(const pf::Table& params = pf::Table::object());
+  // The 56-point strip across the top of the screen and the backing under the return button, both
+  // anchored at their top-left corner in the screen's top-left corner; a screen whose menu lies
+  // above its profile bar lays them under the bar itself.
+  static pf::NodePtr newTopBar();
+  static pf::NodePtr newReturnBacking();
 
   // None when not made.
   const pf::NodePtr& getTopBar() const { return topBar_; }

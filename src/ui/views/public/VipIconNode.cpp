@@ -18,6 +18,9 @@ VipIconNode::VipIconNode(const pf::Table& params) : NodeBase(params) {
 void VipIconNode::setLevelIcon(const std::string& levelMarkup, const std::string& crownFrame) {
   levelMarkup_ = levelMarkup;
   crownFrame_ = crownFrame;
+  // Without a level record there is no crown to name: the badge shows its digits alone.
+  crown_->setVisible(!crownFrame.empty());
+  if (crownFrame.empty()) return levelLabel_->setString(levelMarkup);
   if (auto image = std::dynamic_pointer_cast<pf::Sprite>(CompatDisplay::newSprite(crownFrame))) {
     crown_->setSpriteFrame(image->getSpriteFrame());
   }

@@ -8,8 +8,8 @@
 #include "services/models/st/STManager.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/ToastRootLayer.h"
+#include "ui/views/public/SceneBackgroundLayer.h"
 #include "platform/engine/Director.h"
-#include "platform/render/LayerColor.h"
 #include "ui/views/package/PackageAlertOpeners.h"
 
 namespace mj {
@@ -56,8 +56,7 @@ RoomRootLayer::RoomRootLayer(const pf::Table& params) : SceneRootLayer(params) {
   hallId_ = tmpHallId;
   isSingle_ = tmpIsSingle;
 
-  const pf::Size visible = pf::Director::getInstance().getVisibleSize();
-  auto background = pf::LayerColor::create(kBackgroundColor, visible.width, visible.height);
+  auto background = std::make_shared<SceneBackgroundLayer>();
   addChild(background, kBackgroundZ);
   setBackgroundLayer(background);
   auto menu = std::make_shared<RoomMenuNode>(kTitleImage);

@@ -32,7 +32,6 @@ class RoomRootLayer : public SceneRootLayer, public RoomHallMenuTarget, public B
   static constexpr float kBeanPackageScale = 0.8f;
   static constexpr float kPickerDelay = 0.2f;
   static constexpr const char* kTitleImage = "#room_font_djc.png";
-  static constexpr pf::Color4B kBackgroundColor{22, 60, 96, 255};
 
   // {hallIdList, hallId, isSingle, isPopScene}.
   explicit RoomRootLayer(const pf::Table& params = pf::Table::object());

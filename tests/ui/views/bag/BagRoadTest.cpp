@@ -38,6 +38,14 @@ TEST_F(BagRoadTest, AMergeFromHomeAwardsTheProductAndARefusedSaleChangesNothing)
   ASSERT_NO_FATAL_FAILURE(enterFromHome());
   testsupport::screenshot("bag_screen");
   EXPECT_EQ(missingArt(root()), std::vector<std::string>{});
+  // Only the chosen tab wears the chosen face; the others show the plain one.
+  const auto& tabs = *root().getTabMenuNode();
+  ASSERT_TRUE(tabs.getSelectedTabCell());
+  for (const auto& tab : tabs.getCells()) {
+    const bool chosen = tab == tabs.getSelectedTabCell();
+    EXPECT_EQ(tab->getSelectedBackground()->isVisible(), chosen) << tab->getCaption()->getString();
+    EXPECT_EQ(tab->getNormalBackground()->isVisible(), !chosen) << tab->getCaption()->getString();
+  }
 
   tapOn(*cellOf(5001));
   auto detail = open<ItemDetailLayer>();

@@ -9,11 +9,13 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/models/friend/FriendManager.h"
+#include "services/models/rank/RankPlayerData.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/friend/FriendViews.h"
+#include "ui/views/rank/RankArt.h"
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
 
@@ -22,10 +24,12 @@ namespace {
 
 constexpr int kOwnUid = 78;
 
-// A leaderboard row's short table: no gold, intimacy, title or equipment.
+// A leaderboard row's short table, as the row makes it: no gold, intimacy, title or equipment.
 pf::Table rowTable(std::int64_t uid) {
-  return {{"uid", uid},  {"nickname", "榜上有名"}, {"iconUrl", ""}, {"sex", 1}, {"vipLevel", 3},
-          {"level", 21}, {"city", "成都"},        {"sexFlag", "public_sex_man.png"}, {"vipNicknameColor", "0xff3300"}};
+  auto row = RankPlayerData::create({{"uid", uid}, {"nickname", "榜上有名"}, {"sex", 1}, {"vipLevel", 3}, {"lv", 21}, {"city", "成都"}});
+  pf::Table table = row->getPlayerInfoAlertLayerTable();
+  table["vipNicknameColor"] = "0xff3300";
+  return table;
 }
 
 pf::Table record(std::int64_t uid, int items, int vip = 2) {
@@ -48,7 +52,9 @@ class PlayerInfoAlertLayerBaseTest : public testsupport::ScreenFixture {
   }
   static AlertRootLayer& alerts() { return *runningScene().getController()->getAlertRootLayer(); }
   static float height(const PlayerInfoAlertLayerBase& card) { return card.getCard()->getContentSize().height; }
+  // Opens the card as a leaderboard row does, over the board, whose atlas is loaded.
   std::shared_ptr<PlayerInfoAlertLayerBase> openFromRow(std::int64_t uid) {
+    RankArt::load();
     auto card = std::dynamic_pointer_cast<PlayerInfoAlertLayerBase>(
         alerts().openView("PlayerInfoAlertLayerBase", {std::nullopt, pf::Table{{"uid", uid}, {"table", rowTable(uid)}}, nullptr}, true));
     settle();
@@ -100,7 +106,7 @@ TEST_F(PlayerInfoAlertLayerBaseTest, ARowFillsWithDashesUntilTheDetailOfItsPlaye
   EXPECT_EQ(card->getGrid(), nullptr) << "an empty equipment row";
   EXPECT_NE(card->getVipBadge(), nullptr);
   EXPECT_EQ(card->getNicknameValue()->getTextColor(), pf::Color4B(255, 51, 0, 255));
-  testsupport::screenshotWithStandIns("player_card_from_row");
+  testsupport::screenshot("player_card_from_row");
 
   sendMsg(EVENT_RESPONSE_RANK_GET_PLAYER_DETAIL, BusPayload(pf::Table{{"code", 200}, {"data", record(4100099, 3)}}));
   EXPECT_EQ(card->valueOf("gold"), "-") << "another player's detail leaves the card";
@@ -108,7 +114,7 @@ TEST_F(PlayerInfoAlertLayerBaseTest, ARowFillsWithDashesUntilTheDetailOfItsPlaye
   EXPECT_EQ(height(*card), 368) << "the detail without equipment drops the row";
   EXPECT_EQ(card->valueOf("gold"), "8800");
   EXPECT_EQ(card->getVipBadge(), nullptr) << "VIP 0 hides the badge";
-  testsupport::screenshotWithStandIns("player_card_after_detail");  // item icons are network pictures: shot without items
+  testsupport::screenshot("player_card_after_detail");  // item icons are network pictures: shot without items
   sendMsg(EVENT_RESPONSE_RANK_GET_PLAYER_DETAIL, BusPayload(pf::Table{{"code", 200}, {"data", record(4100041, 3)}}));
   ASSERT_NE(card->getGrid(), nullptr);
   EXPECT_EQ(card->getGrid()->getContentSize().width, 198);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/uikit/KitFixture.h"
+#include "services/configs/PlistResConfig.h"
 #include "services/utils/TimeFunctions.h"
 #include "services/utils/VKTime.h"
 #include "ui/views/home/HomePackageBoardLayer.h"
@@ -62,7 +63,11 @@ class HomePackageTest : public testsupport::KitFixture {
     scene_->addChild(made);
     return made;
   }
+  // The board opens over the home screen from its package button: the home atlas and the button's
+  // are loaded.
   HomePackageBoardLayerPtr board(const Table& list) {
+    KitAtlas::addPlist(PlistResConfig::HOME_PLIST);
+    KitAtlas::addPlist(HomePackageNode::kAtlas);
     Table red = Table::object();
     for (const Table& e : list) red[std::to_string(e["pid"].get<int>())] = Table::array({1, 0});
     auto layer = HomePackageBoardLayer::create({pf::Vec2(300, 500), list, 0, red, recorder});
@@ -176,7 +181,7 @@ TEST_F(HomePackageTest, FiveOffersMakeABoardOfFourAndOneHangingFromTheButton) {
   EXPECT_TRUE(icons[1]->getTimeLabel()->isVisible());
   EXPECT_FALSE(icons[0]->getTimeLabel()->isVisible());
   step(0.1f);
-  testsupport::screenshotWithStandIns("home_package_board_open");
+  testsupport::screenshot("home_package_board_open");
 }
 
 TEST_F(HomePackageTest, TapsOnTheBoardKeepItOpenAndATapOutsideClosesIt) {

@@ -112,7 +112,7 @@ TEST_F(MessageAlertLayerTest, AShortTextShowsWholeAndALongOneOpensOnATapAndStays
   tapAt(*longRow, rowPoint(*longRow));
   sendMsg(MessageManager::kResponseSystemMessageList);
   EXPECT_EQ(rowOf(*layer, 2)->getTextLabel()->getString(), longText()) << "open until the dialog closes";
-  testsupport::screenshotWithStandIns("inbox_message_open");
+  testsupport::screenshot("inbox_message_open");
 }
 
 TEST_F(MessageAlertLayerTest, TheRowShowsClaimOnlyForAnUnclaimedAwardAndTheRedPointFollows) {
@@ -130,6 +130,11 @@ TEST_F(MessageAlertLayerTest, TheRowShowsClaimOnlyForAnUnclaimedAwardAndTheRedPo
       ASSERT_NE(cell, nullptr);
       EXPECT_EQ(cell->getAwardButton()->isVisible(), row.claim) << row.id;
       EXPECT_EQ(cell->getDeleteButton()->isVisible(), !row.claim) << row.id;
+      for (const VKButtonPtr& button : {cell->getAwardButton(), cell->getDeleteButton()}) {
+        const pf::Rect box = button->getBoundingBox();
+        EXPECT_GE(box.getMinX(), MessageCell::getMessageWidth() - 10 - 144) << "the button keeps to its column";
+        EXPECT_LE(box.getMaxX(), MessageCell::getMessageWidth() - 10) << "the button stays inside its row";
+      }
     }
   };
   expectRows({{1, true}, {2, false}});

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -68,8 +69,10 @@ class PayDialogFixture : public ScreenFixture {
     for (int level = 1; level <= 3; ++level) {
       mj::VipData record;
       record.setMaxIntegral(thresholds[level - 1]);
-      record.setIcon("#vip_icon_" + std::to_string(level) + ".png");
-      record.setFloor("#vip_floor_" + std::to_string(level) + ".png");
+      // The crown and plate frames as the crown table names them: bare, of the VIP atlas.
+      const std::string crown = std::to_string(std::min(level, 3));
+      record.setIcon("vip_icon_0" + crown + ".png");
+      record.setFloor("vip_icon_line_0" + crown + ".png");
       levels[level] = record;
     }
     vip->setVipDataList(levels);

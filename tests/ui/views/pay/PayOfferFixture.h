@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,8 +65,10 @@ class PayOfferFixture : public PayDialogFixture {
     for (int level = 1; level <= 4; ++level) {
       mj::VipData record;
       record.setMaxIntegral(thresholds[level - 1]);
-      record.setIcon("#vip_icon_" + std::to_string(level) + ".png");
-      record.setFloor("#vip_floor_" + std::to_string(level) + ".png");
+      // The crown and plate frames as the crown table names them: bare, of the VIP atlas.
+      const std::string crown = std::to_string(std::min(level, 3));
+      record.setIcon("vip_icon_0" + crown + ".png");
+      record.setFloor("vip_icon_line_0" + crown + ".png");
       record.setShopGoldAddPer(level >= bonusFrom ? bonusPercent : 0);
       levels[level] = record;
     }

@@ -166,7 +166,7 @@ TEST_F(RulesAlertLayerTest, TheGuiyangPatternPageNamesTheEnginesPoints) {
 TEST_F(RulesAlertLayerTest, TheTextPageStandsOnItsPanel) {
   auto dialog = open(pf::Table{{"markTabId", 6}, {"subId", 2}});
   frames(10);
-  const pf::Image shot = testsupport::screenshotWithStandIns("rules_dialog_text_panel");
+  const pf::Image shot = testsupport::screenshot("rules_dialog_text_panel");
   const RulesContentLayer& content = *dialog->getContentLayer();
   const pf::Rect panel = worldBox(content);
   auto at = [&shot](float x, float y) { return shot.pixel(static_cast<int>(x), shot.height() - 1 - static_cast<int>(y)); };
@@ -201,12 +201,12 @@ TEST_F(RulesAlertLayerTest, TheTextPageStandsOnItsPanel) {
 TEST_F(RulesAlertLayerTest, Screenshots) {
   auto dialog = open(pf::Table{{"markTabId", 6}, {"subId", 2}});
   frames(10);
-  pf::Image text = testsupport::screenshotWithStandIns("rules_dialog_text_page");
+  pf::Image text = testsupport::screenshot("rules_dialog_text_page");
   EXPECT_EQ(text.width(), 1138);
   dialog->removeFromParent();
   open(pf::Table{{"markTabId", 5}, {"subId", 3}});
   frames(30);
-  pf::Image pictures = testsupport::screenshotWithStandIns("rules_dialog_picture_page");
+  pf::Image pictures = testsupport::screenshot("rules_dialog_picture_page");
   EXPECT_EQ(pictures.height(), 640);
 }
 

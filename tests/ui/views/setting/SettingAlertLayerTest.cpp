@@ -245,7 +245,7 @@ TEST_F(SettingAlertLayerTest, EachTabLooksAsDesigned) {
                                     std::pair{kAbout, "settings_tab_about"}}) {
     window->getTabMenu()->cellOnClicked(*cellOf(*window, tabId));
     settle();
-    shots.push_back(testsupport::screenshotWithStandIns(name));
+    shots.push_back(testsupport::screenshot(name));
   }
   // Each tab draws a page of its own in the window.
   for (std::size_t i = 0; i < shots.size(); ++i)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/LogCapture.h"
+#include "services/configs/AlertIdConfig.h"
 #include "ui/views/store/StoreScreenFixture.h"
 #include "ui/views/store/StoreVipInfoNode.h"
 
@@ -75,6 +77,19 @@ TEST_F(StoreVipInfoNodeTest, AtTheTopLevelTheNextLineMovesOnceAndTheTipSaysTheLe
     EXPECT_EQ(bar.getNextLabel()->getPositionX(), x + StoreVipInfoNode::kTopLineShift);
     EXPECT_EQ(bar.getTipLabel()->getString(), StoreVipInfoNode::kFullTip) << points;
   }
+}
+
+// The privilege button opens the VIP window over the store with every picture it names.
+TEST_F(StoreVipInfoNodeTest, ThePrivilegeButtonOpensTheVipWindowWithEveryPicture) {
+  gMgr().getVipManager()->setCurrentVip(2, 300);  // the shipped level table
+  openStore();
+  testsupport::LogCapture log;
+  testsupport::tap(*root().getVipInfoNode()->getPrivilegeButton());
+  run(1.0f);
+  ASSERT_TRUE(topDialog());
+  EXPECT_EQ(topDialog()->getId(), AlertId::kVipAlertLayer);
+  for (const auto& line : log.lines) EXPECT_EQ(line.find("image not"), std::string::npos) << line;
+  testsupport::screenshot("store_vip_window");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiSettleLayer.h"
 
+#include "services/configs/PlistResConfig.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -25,6 +26,7 @@ pf::SpritePtr centred(const std::string& frame, float scale) {
 GuiYangZhuoJiSettleLayer::GuiYangZhuoJiSettleLayer(const pf::Table& params, SeatLocalSettleDataPtr settleData)
     : SettleLayer(params, std::move(settleData)) {
   KitAtlas::addPlist(kChickenAtlas);
+  KitAtlas::addPlist(PlistResConfig::MAJIANG_NUM_PLIST);  // the turned tile's face
   KitAtlas::addPlist("texture/table_settle_words.plist");
 }
 

@@ -5,6 +5,7 @@
 #include "services/configs/DisplayConfig.h"
 #include "services/configs/ColorConfig.h"
 #include "services/configs/IdConfig.h"
+#include "services/configs/PlistResConfig.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
@@ -59,6 +60,7 @@ ZhuoJiAlertLayer::ZhuoJiAlertLayer(const pf::Table& params) : AlertLayerBase(par
   // the end screens it leads to.
   setEnableBackKeyToClose(false);
   KitAtlas::addPlist(kAtlas);
+  KitAtlas::addPlist(PlistResConfig::MAJIANG_NUM_PLIST);  // the caught tiles' faces
   initLayout(params);
 }
 

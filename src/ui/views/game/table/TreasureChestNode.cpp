@@ -21,7 +21,7 @@ namespace mj {
 namespace {
 
 constexpr const char* kAtlas = "texture/table_box.plist";
-constexpr const char* kDigitAtlas = "texture/table_word_num_y.plist";
+constexpr const char* kDigitAtlas = "res/texture/table_word_num.plist";
 constexpr int kShakeTag = 7101;
 constexpr float kShakeAngle = 5;
 constexpr float kShakeRest = 0.5f;

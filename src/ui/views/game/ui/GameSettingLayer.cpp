@@ -3,7 +3,6 @@
 #include "services/configs/PlatformConfig.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/ButtonHelper.h"
-#include "ui/uikit/KitAtlas.h"
 #include "services/utils/AudioManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
@@ -12,7 +11,6 @@
 namespace mj {
 namespace {
 
-constexpr const char* kAtlas = "res/texture/table_setting.plist";
 constexpr float kItemWidth = 300;
 constexpr float kItemHeight = 60;
 constexpr float kSplitX = 130;
@@ -36,7 +34,6 @@ void storeSetting(const char* key, bool on) {
 GameSettingLayer::GameSettingLayer(const pf::Table& params) : AlertLayerBase(params) { setEnableOutside(true); }
 
 void GameSettingLayer::initLayout() {
-  KitAtlas::addPlist(kAtlas);
   addBlockLayer();
   auto root = addCentredRootNode(pf::Size(kWidth, kHeight));
   auto frame = AlertFrameNode::create(

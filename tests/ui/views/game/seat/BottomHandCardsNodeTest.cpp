@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/configs/IdConfig.h"
+#include "services/configs/MjConfig.h"
 #include "rules/mahjongLogic/MjCardId.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
@@ -167,6 +168,32 @@ TEST_F(BottomHandCardsNodeTest, ALockedRowAsksForTheWinningTilesInsteadOfLifting
   EXPECT_EQ(target->tingClicks, 1);
   EXPECT_FALSE(row->getSelectedCardNode());
   EXPECT_TRUE(target->discarded.empty());
+}
+
+// A paused table lays the own row down face down and takes its touch, for the seated player and an
+// onlooker alike; going on stands it up face up again.
+TEST_F(BottomHandCardsNodeTest, APausedTableLaysTheOwnRowDownFaceDown) {
+  struct Case {
+    const char* name;
+    bool selfInSeat;
+    int state;
+  };
+  for (const Case& c : {Case{"seated player", true, MjConfig::kBottomHandFallHideState},
+                        Case{"onlooker watching this seat", false, MjConfig::kBottomHandFallHideState}}) {
+    SCOPED_TRACE(c.name);
+    row->setSelfInSeat(c.selfInSeat);
+    row->setIsPause(true);
+    BottomHandCardsNode::OwnResetParams params;
+    params.handCardDataArr = CardData::createArr(kHand);
+    params.needShow = true;
+    row->resetData(params);
+    for (const auto& view : row->getCardNodeArr()) EXPECT_EQ(view->getCardState(), c.state);
+    EXPECT_FALSE(row->getEnableTouch());
+    row->setIsPause(false);
+    row->setSelfInSeat(true);
+    row->resetData(params);
+    EXPECT_EQ(row->getCardNodeArr()[0]->getCardState(), MjConfig::kBottomHandStandShowState) << "standing again";
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "services/models/bag/BagManager.h"
 #include "services/utils/MsgManager.h"
 #include "ui/uikit/KitFixture.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "support/SourceTree.h"
@@ -17,7 +18,8 @@ namespace testsupport {
 
 // A running scene with the client's table resources on the search paths as the client sets them
 // ("res/texture", "res/equip", and the root where names beginning "res/" are found), a clean
-// registry, bus and frame-table cache, and none of the atlases loaded.
+// registry, bus and frame-table cache, and of the atlases only those every screen's controller
+// loads: the seats' own atlases come with the views that need them.
 class SeatViewFixture : public KitFixture {
  protected:
   void SetUp() override {
@@ -27,6 +29,7 @@ class SeatViewFixture : public KitFixture {
     mj::FrameTable::clearCache();
     pf::SpriteFrameCache::getInstance().removeSpriteFrames();
     useResourceRoot(MJ_SOURCE_DIR + "/");
+    for (const char* atlas : mj::kScreenAtlases) mj::DisplayHelpers::addPVRSpriteFrames(atlas);
     for (mj::DataTableHolder* t : {&mj::HandConfig(), &mj::AdornConfig(), &mj::CardBackgroundConfig()}) t->reload();
   }
   void TearDown() override {

@@ -159,7 +159,7 @@ TEST_F(GameSeatLayerFlowTest, TheReadyButtonSendsNothingAndTheNextDiscardGoesOut
   tap(*drawn);
   frame(0.3f);
   EXPECT_TRUE(seat().isVisibleTingGroup());
-  testsupport::screenshotWithStandIns("table_winning_tiles");
+  testsupport::screenshot("table_winning_tiles");
   tap(*drawn);
   for (int i = 0; i < 40 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) frame(0.05f);
   EXPECT_EQ(lastAction(), MjAction::kTing);

@@ -85,7 +85,7 @@ TEST_F(RealTimeSettleLayerTest, RowsListTheBottomSeatsPaymentsScrolledToTheNewes
   sendMsg(EVENT_ON_REAL_TIME_SETTLE, pf::Table{{"data", pf::Table::object()}});
   EXPECT_EQ(layer->getDataSource().size(), 7u) << "an open list reloads on every record";
   frame(0.1f);
-  testsupport::screenshotWithStandIns("running_settlement_list");
+  testsupport::screenshot("running_settlement_list");
 }
 
 TEST_F(RealTimeSettleLayerTest, TheTotalIsSignedAndColouredByItsSign) {

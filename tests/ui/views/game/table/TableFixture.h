@@ -21,6 +21,8 @@
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/utils/MsgManager.h"
 #include "platform/files/FileUtils.h"
+#include "ui/controllers/ScreenAtlases.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/views/game/table/GameSingleRootLayer.h"
 #include "ui/views/game/table/SeatActionMenuNode.h"
 #include "platform/engine/Director.h"
@@ -72,6 +74,7 @@ class TableFixture : public aitest::AiRoundTest {
       files.addSearchPath(std::string(MJ_SOURCE_DIR + "/") + folder, true);
     }
     testsupport::useSourceAudio();
+    for (const char* atlas : kScreenAtlases) DisplayHelpers::addPVRSpriteFrames(atlas);  // as the table's controller loads them
     for (DataTableHolder* t : {&HandConfig(), &AdornConfig(), &CardBackgroundConfig()}) t->reload();
     scene_ = pf::Scene::create();
     pf::Director::getInstance().runWithScene(scene_);

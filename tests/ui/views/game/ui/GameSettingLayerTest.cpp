@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/uikit/KitAtlas.h"
 #include "services/utils/AudioManager.h"
 #include "services/utils/GameState.h"
 #include "services/utils/LocalDataKeys.h"
@@ -25,7 +24,6 @@ class GameSettingLayerTest : public testsupport::SeatViewFixture {
     auto data = std::make_shared<pf::Table>(pf::Table{{kClickDiscard, true}});
     publishVKData(data, state);
     gAudioMgr().setEffectListener([this](const std::string& name) { effects.push_back(name); });
-    KitAtlas::addPlist("texture/alert.plist");  // as every screen's controller loads it
     dialog = GameSettingLayer::create();
     scene_->addChild(dialog, 100);
   }
@@ -52,7 +50,7 @@ TEST_F(GameSettingLayerTest, EachSwitchStartsFromItsSettingAndIsSavedATenthOfASe
   EXPECT_TRUE(dialog->getSoundSwitch()->getOn());
   EXPECT_TRUE(dialog->getChatSwitch()->getOn());
   EXPECT_TRUE(dialog->getDiscardSwitch()->getOn()) << "from the stored setting";
-  testsupport::screenshotWithStandIns("table_settings_dialog");
+  testsupport::screenshot("table_settings_dialog");
 
   struct Case {
     VKSwitchButtonPtr button;

@@ -33,7 +33,7 @@ TEST_F(PrivateOnlookerChatAlertLayerTest, OpensOnThePhrasesWithoutFaces) {
   // The faces tab is gone from the screen: a tap where it stood opens nothing.
   testsupport::tap(*dialog->getCommonTab());
   EXPECT_FALSE(dialog->getFacePanel()->isVisible());
-  testsupport::screenshotWithStandIns("private_onlooker_chat");
+  testsupport::screenshot("private_onlooker_chat");
 }
 
 }  // namespace

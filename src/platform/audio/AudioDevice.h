@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace pf {
+
+// The mixer's output device. SDL stops a device it has lost (a write that failed, a device
+// unplugged, a sound server gone) without a word to the mixer, whose channels then never end; this
+// class knows which device is the mixer's, so that the loss can be seen and the device reopened.
+class AudioDevice {
+ public:
+  // The mixer's output format. Sounds are converted to it as they load, so a device reopened in
+  // another format needs its sounds loaded again.
+  struct Format {
+    int frequency = 0;
+    std::uint16_t sampleFormat = 0;
+    int channels = 0;
+    bool operator==(const Format&) const = default;
+  };
+
+  AudioDevice() = default;
+  ~AudioDevice() { close(); }
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  // Starts SDL's audio and opens the mixer with `mixChannels` channels; false with the reason.
+  bool open(int mixChannels, std::string& error);
+  void close();
+  bool isOpen() const { return open_; }
+  Format format() const { return format_; }
+  // Whether SDL has stopped the open device.
+  bool isLost() const;
+  // Whether a removal notice (device id, capture or output) names this device.
+  bool isNamedBy(std::uint32_t deviceId, bool capture) const;
+  // Milliseconds since the device was opened.
+  std::uint64_t ageMs() const;
+
+ private:
+  bool open_ = false;
+  std::uint32_t id_ = 0;  // 0 while the mixer's device is not known
+  std::uint64_t openedAt_ = 0;
+  Format format_;
+};
+
+}  // namespace pf
