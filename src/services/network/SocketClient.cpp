@@ -51,6 +51,9 @@ bool SocketClient::hasInstance() { return instance() != nullptr; }
 SocketClient& gSocketClient() { return SocketClient::getInstance(); }
 
 SocketClient::SocketClient() : host_(getProto().socket_s2c), peekHost_(getProto().socket_s2c) {
+  if (const auto* heartbeat = getProto().socket_s2c->findProtocol(std::string_view(kHeartbeatMessage))) {
+    heartbeatTag_ = heartbeat->tag;
+  }
   host_.attach(getProto().socket_c2s);
   tcp_socket_.setName("ProtoTcp").setTickTime(1).setReconnTime(6).setConnFailTime(4);
   tcp_socket_.addEventListener([this](const SocketTCP::Event& event) { onTcpEvent(event); });
@@ -138,8 +141,13 @@ void SocketClient::onData(const std::string& bytes) {
 // A heartbeat is counted when its frame arrives: behind a flood of pushes it would otherwise wait
 // until the watchdog closes a connection that is alive.
 void SocketClient::cutFrames() {
-  while (auto package = packageAt(cutPos_, last_data_.size())) {
-    if (isHeartbeat(*package)) onHeartbeat();
+  while (true) {
+    const std::size_t at = cutPos_;
+    auto package = packageAt(cutPos_, last_data_.size());
+    if (!package) return;
+    if (!isHeartbeat(*package)) continue;
+    if (readPos_ == at) readPos_ = cutPos_;  // nothing waits before it: it needs no handling later
+    onHeartbeat();
   }
 }
 
@@ -154,10 +162,12 @@ void SocketClient::handleQueued() {
     ~Done() { handling = false; }  // a handler that throws leaves the next call free to run
   } done{handling_};
   const double frame = scheduler().getTime();
+  auto start = std::chrono::steady_clock::now();
   while (readPos_ < cutPos_ && budgetLeft(frame)) {
-    const auto start = std::chrono::steady_clock::now();
     if (auto package = packageAt(readPos_, cutPos_)) dispatchPackage(*package);
-    budgetSpent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto end = std::chrono::steady_clock::now();
+    budgetSpent_ += std::chrono::duration<double>(end - start).count();
+    start = end;
   }
   last_data_.erase(0, readPos_);
   cutPos_ -= readPos_;
@@ -200,11 +210,10 @@ std::optional<std::string_view> SocketClient::packageAt(std::size_t& pos, std::s
   return package;
 }
 
-// An answer is no heartbeat; the peeking host knows no sessions, so it only fails to read one.
+// Told by the header alone, on a host of its own: the one that handles the packages may still
+// hold the record of the package being handled.
 bool SocketClient::isHeartbeat(std::string_view package) {
-  auto read = peekHost_.read(package);
-  return read && read.value().kind == pf::SprotoMessage::Kind::Request && read.value().protocol &&
-         read.value().protocol->name == kHeartbeatMessage;
+  return heartbeatTag_ && peekHost_.requestTag(package) == heartbeatTag_;
 }
 
 void SocketClient::dispatchPackage(std::string_view package) {

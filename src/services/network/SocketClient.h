@@ -99,7 +99,8 @@ class SocketClient {
 
   SocketTCP tcp_socket_;
   pf::SprotoHost host_;
-  pf::SprotoHost peekHost_;  // tells heartbeats on arrival, leaving the answers' sessions to host_
+  pf::SprotoHost peekHost_;  // tells heartbeats on arrival
+  std::optional<std::int64_t> heartbeatTag_;
   std::int64_t session_ = 0;
   std::map<std::int64_t, std::pair<std::function<void(const pf::Table&)>, std::string>> callback_;
   // Received bytes: frames before readPos_ are handled, those up to cutPos_ are whole and wait
