@@ -94,6 +94,12 @@ void BM_FriendMessageFloodIntoAFullConversation(benchmark::State& state) {
       pf::Director::getInstance().mainLoopStep(1.0f / 60);
       worstTick = std::max(worstTick, threadMs() - start);
     }
+    // What did not fit the frames' budgets is handled on the frames that follow.
+    while (mj::gSocketClient().getBacklog() > 0) {
+      const double start = threadMs();
+      pf::Director::getInstance().mainLoopStep(1.0f / 60);
+      worstTick = std::max(worstTick, threadMs() - start);
+    }
   }
   const auto kept = mj::gMgr().getMessageRecordManager()->getMessageRecordByUid(kAmy).size();
   if (kept != mj::MessageRecordManager::kMaxRecords) state.SkipWithError("the conversation is not full");

@@ -7,6 +7,7 @@
 #include "services/network/SocketClient.h"
 #include "services/network/base/SocketTCP.h"
 #include "services/network/proto/Proto.h"
+#include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/sproto/SprotoHost.h"
 #include "support/SourceTree.h"
@@ -30,10 +31,15 @@ std::string flood(std::size_t bytes, const std::string& name, const pf::Table& r
   return out;
 }
 
+// Each piece is handled over as many frames as its budget needs before the next comes.
 void run(benchmark::State& state, const std::string& stream, std::size_t piece) {
   mj::SocketClient& client = mj::gSocketClient();
+  pf::Scheduler& frames = pf::Director::getInstance().getScheduler();
   for (auto _ : state) {
-    for (std::size_t at = 0; at < stream.size(); at += piece) client.onData(stream.substr(at, piece));
+    for (std::size_t at = 0; at < stream.size(); at += piece) {
+      client.onData(stream.substr(at, piece));
+      while (client.getBacklog() > 0) frames.update(1.0f / 60);
+    }
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
   state.SetComplexityN(static_cast<std::int64_t>(stream.size()));

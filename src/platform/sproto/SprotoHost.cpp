@@ -89,6 +89,14 @@ SprotoResult<SprotoPackage> SprotoHost::read(std::string_view packed) {
   return Result::success(std::move(package));
 }
 
+std::optional<std::int64_t> SprotoHost::requestTag(std::string_view packed) {
+  std::string error;
+  std::size_t used = 0;
+  if (!header_ || !sprotoUnpackInto(packed, scratch_, error)) return std::nullopt;
+  if (!SprotoDecoder::decodeInto(*header_, scratch_, headerRecord_, used, error)) return std::nullopt;
+  return headerInteger(typeField_);
+}
+
 SprotoResult<SprotoMessage> SprotoHost::dispatch(std::string_view packed) {
   auto package = read(packed);
   if (!package) return SprotoResult<SprotoMessage>::failure(package.error());

@@ -51,6 +51,9 @@ class SprotoHost {
   SprotoResult<SprotoMessage> dispatch(std::string_view package);
   // The same, leaving the body as a record: for readers that build a table only when one is wanted.
   SprotoResult<SprotoPackage> read(std::string_view package);
+  // The protocol tag of a request package, read from its header alone (the body is not decoded,
+  // no session is touched); none for an answer or a package that does not read.
+  std::optional<std::int64_t> requestTag(std::string_view package);
 
   void forgetSessions() { sessions_.clear(); }
   void forgetSession(std::int64_t session) { sessions_.erase(session); }

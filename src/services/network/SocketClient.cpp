@@ -1,5 +1,6 @@
 #include "services/network/SocketClient.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "services/network/NetServices.h"
@@ -49,10 +50,14 @@ bool SocketClient::hasInstance() { return instance() != nullptr; }
 
 SocketClient& gSocketClient() { return SocketClient::getInstance(); }
 
-SocketClient::SocketClient() : host_(getProto().socket_s2c) {
+SocketClient::SocketClient() : host_(getProto().socket_s2c), peekHost_(getProto().socket_s2c) {
+  if (const auto* heartbeat = getProto().socket_s2c->findProtocol(std::string_view(kHeartbeatMessage))) {
+    heartbeatTag_ = heartbeat->tag;
+  }
   host_.attach(getProto().socket_c2s);
   tcp_socket_.setName("ProtoTcp").setTickTime(1).setReconnTime(6).setConnFailTime(4);
   tcp_socket_.addEventListener([this](const SocketTCP::Event& event) { onTcpEvent(event); });
+  tcp_socket_.setBacklog([this] { return getBacklog(); });
   print_socket("tcp socket time:%.4f", SocketTCP::getTime());
 }
 
@@ -75,6 +80,7 @@ bool SocketClient::connect(const std::string& host, int port, std::function<void
   // The keepalive belongs to the connection that had it; the login starts it again on the new one.
   stopSendHeadbeat();
   ++attempt_;
+  dropBuffer();  // what an earlier connection left is no part of this one's stream
   conn_callback_ = std::move(onConnected);
   tcp_socket_.connect(target, port, false);
   return true;
@@ -124,27 +130,90 @@ SendResult SocketClient::sendGameServer(const RequestPtr& request) {
   return {true, {}};
 }
 
-// Frames are cut at a read position and the dispatched ones dropped once at the end, so a read of
-// many small frames is one pass over its bytes. A handler may close the connection (which empties
-// the buffer) or hand in more bytes; both go through the same position.
+// Frames are cut as they arrive and handled at a read position behind the cut; the handled ones
+// are dropped once at the end, so a read of many small frames is one pass over its bytes.
 void SocketClient::onData(const std::string& bytes) {
   last_data_ += bytes;
-  while (auto package = nextPackage()) dispatchPackage(*package);
-  last_data_.erase(0, readPos_);
-  readPos_ = 0;
+  cutFrames();
+  handleQueued();
 }
 
-// The package of the whole frame at the read position, which moves past it; none while the frame
-// is incomplete. The view lives until the buffer next changes.
-std::optional<std::string_view> SocketClient::nextPackage() {
-  const std::size_t available = last_data_.size() - readPos_;
+// A heartbeat is counted when its frame arrives: behind a flood of pushes it would otherwise wait
+// until the watchdog closes a connection that is alive.
+void SocketClient::cutFrames() {
+  while (true) {
+    const std::size_t at = cutPos_;
+    auto package = packageAt(cutPos_, last_data_.size());
+    if (!package) return;
+    if (!isHeartbeat(*package)) continue;
+    if (readPos_ == at) readPos_ = cutPos_;  // nothing waits before it: it needs no handling later
+    onHeartbeat();
+  }
+}
+
+// Handles the waiting packages in order while the frame's budget lasts, and comes back on the next
+// frame for the rest. A handler may close the connection (which empties the buffer) or hand in
+// more bytes (taken by the loop that runs already); both go through the same positions.
+void SocketClient::handleQueued() {
+  if (handling_) return;
+  handling_ = true;
+  struct Done {
+    bool& handling;
+    ~Done() { handling = false; }  // a handler that throws leaves the next call free to run
+  } done{handling_};
+  const double frame = scheduler().getTime();
+  auto start = std::chrono::steady_clock::now();
+  while (readPos_ < cutPos_ && budgetLeft(frame)) {
+    if (auto package = packageAt(readPos_, cutPos_)) dispatchPackage(*package);
+    const auto end = std::chrono::steady_clock::now();
+    budgetSpent_ += std::chrono::duration<double>(end - start).count();
+    start = end;
+  }
+  last_data_.erase(0, readPos_);
+  cutPos_ -= readPos_;
+  readPos_ = 0;
+  if (cutPos_ == 0) {
+    queueScheduler_.cancel();
+  } else if (!queueScheduler_.isActive()) {
+    queueScheduler_ = pf::Timer::schedule(scheduler(), [this](float) { handleQueued(); }, this, 0);
+  }
+}
+
+// The budget belongs to one frame, the scheduler's time telling the frames apart; a frame's first
+// package is always handled.
+bool SocketClient::budgetLeft(double frame) {
+  if (budgetFrame_ != frame) {
+    budgetFrame_ = frame;
+    budgetSpent_ = 0;
+    return true;
+  }
+  return budgetSpent_ < kFrameBudget;
+}
+
+void SocketClient::dropBuffer() {
+  last_data_.clear();
+  readPos_ = 0;
+  cutPos_ = 0;
+  queueScheduler_.cancel();
+}
+
+// The package of the whole frame at `pos`, which moves past it; none while the frame is not whole
+// before `end`. The view lives until the buffer next changes.
+std::optional<std::string_view> SocketClient::packageAt(std::size_t& pos, std::size_t end) const {
+  const std::size_t available = end - pos;
   if (available < 2) return std::nullopt;
-  const auto* head = reinterpret_cast<const unsigned char*>(last_data_.data() + readPos_);
+  const auto* head = reinterpret_cast<const unsigned char*>(last_data_.data() + pos);
   const std::size_t length = (static_cast<std::size_t>(head[0]) << 8) | head[1];
   if (available < length + 2) return std::nullopt;
-  const std::string_view package(last_data_.data() + readPos_ + 2, length);
-  readPos_ += length + 2;
+  const std::string_view package(last_data_.data() + pos + 2, length);
+  pos += length + 2;
   return package;
+}
+
+// Told by the header alone, on a host of its own: the one that handles the packages may still
+// hold the record of the package being handled.
+bool SocketClient::isHeartbeat(std::string_view package) {
+  return heartbeatTag_ && peekHost_.requestTag(package) == heartbeatTag_;
 }
 
 void SocketClient::dispatchPackage(std::string_view package) {
@@ -162,21 +231,19 @@ void SocketClient::dispatchPackage(std::string_view package) {
   }
 }
 
+void SocketClient::onHeartbeat() {
+  isHaveHeartbeat_ = true;
+  if (heartbeatTickScheduler_.isActive()) return;
+  print_socket("------- 开始监听心跳包 -------");
+  heartbeatTickScheduler_ = pf::Timer::schedule(scheduler(), [this](float) { heartbeatTick(); }, this, kHeartbeatCheckTime);
+  heartbeatTick();
+}
+
 // A push that nobody listens to, and nobody logs or holds back, is not made into a table: the bus
 // would drop it unread, and the table is most of what a push costs.
 void SocketClient::onPush(const std::string& name, const pf::SprotoRecord* record) {
-  if (name.empty()) return;
-  if (name == kHeartbeatMessage) {
-    isHaveHeartbeat_ = true;
-    if (!heartbeatTickScheduler_.isActive()) {
-      print_socket("------- 开始监听心跳包 -------");
-      heartbeatTickScheduler_ =
-          pf::Timer::schedule(scheduler(), [this](float) { heartbeatTick(); }, this, kHeartbeatCheckTime);
-      heartbeatTick();
-    }
-    return;
-  }
-  const bool logging = network::isLogOn(LogFamily::Socket);
+  if (name.empty() || name == kHeartbeatMessage) return;  // a heartbeat counted when it arrived
+  const bool logging = network::isLogOn(LogFamily::Socket) && pushLog_.admit(scheduler());
   const bool heldBack = network::holdsBackForTestNetDelay();
   if (!logging && !heldBack && !isHeard(name)) return;
   pf::Table data = record ? record->toTable() : pf::Table();
@@ -276,8 +343,7 @@ void SocketClient::onClose() {
   requestTimes() = SocketRequestTimes();
   host_.forgetSessions();
   session_ = 0;
-  last_data_.clear();
-  readPos_ = 0;
+  dropBuffer();
   conn_callback_ = nullptr;
   endedAttempt_ = attempt_;
   print_socket("<-- SocketTCP tcpClose self.disabelPush_:%s", disabelPush_ ? "true" : "false");

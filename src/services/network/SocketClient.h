@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "services/network/RequestBase.h"
+#include "services/network/SocketPushLog.h"
 #include "services/network/base/SocketTCP.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Timer.h"
@@ -62,17 +63,30 @@ class SocketClient {
   bool isHeartbeatWatched() const { return heartbeatTickScheduler_.isActive(); }
   bool isKeepaliveRunning() const { return reqHeartbeatScheduler_.isActive(); }
 
-  // Takes received bytes: cuts whole frames and dispatches their packages in order. Time and memory
-  // grow with the bytes given; a frame still incomplete waits in the buffer for the next call.
+  // The real time one frame gives to handling received packages: what does not fit waits for the
+  // next frame (a frame handles one package at least, so a slow one still moves on).
+  static constexpr double kFrameBudget = 0.008;
+
+  // Takes received bytes and cuts their whole frames: heartbeats count at once, ahead of anything
+  // queued before them; the other packages are handled in order within the frame's budget, the
+  // rest on the next frames. A frame still incomplete waits in the buffer for the next call.
   void onData(const std::string& bytes);
+  // The bytes of whole frames taken and not handled yet.
+  std::size_t getBacklog() const { return cutPos_ - readPos_; }
   // Frames a package; none when it is longer than 65535 bytes.
   static std::optional<std::string> frame(const std::string& package);
 
  private:
   SocketClient();
   void onTcpEvent(const SocketTCP::Event& event);
-  std::optional<std::string_view> nextPackage();
+  void cutFrames();
+  void handleQueued();
+  bool budgetLeft(double frame);
+  void dropBuffer();
+  std::optional<std::string_view> packageAt(std::size_t& pos, std::size_t end) const;
+  bool isHeartbeat(std::string_view package);
   void dispatchPackage(std::string_view package);
+  void onHeartbeat();
   void onPush(const std::string& name, const pf::SprotoRecord* record);
   static bool isHeard(const std::string& name);
   void onAnswer(std::int64_t session, pf::Table record);
@@ -85,10 +99,21 @@ class SocketClient {
 
   SocketTCP tcp_socket_;
   pf::SprotoHost host_;
+  pf::SprotoHost peekHost_;  // tells heartbeats on arrival
+  std::optional<std::int64_t> heartbeatTag_;
   std::int64_t session_ = 0;
   std::map<std::int64_t, std::pair<std::function<void(const pf::Table&)>, std::string>> callback_;
+  // Received bytes: frames before readPos_ are handled, those up to cutPos_ are whole and wait
+  // (heartbeats among them counted already), the rest is a frame still arriving.
   std::string last_data_;
-  std::size_t readPos_ = 0;  // in last_data_: the bytes before it are frames already dispatched
+  std::size_t readPos_ = 0;
+  std::size_t cutPos_ = 0;
+  bool handling_ = false;
+  // The frame (the scheduler's time) the budget was spent in, and how much of it (seconds).
+  std::optional<double> budgetFrame_;
+  double budgetSpent_ = 0;
+  pf::Timer queueScheduler_;  // every frame while packages wait
+  SocketPushLog pushLog_;
   std::function<void()> conn_callback_;
   pf::Timer delayEnableConnectHandle_;
   pf::Timer reqHeartbeatScheduler_;

@@ -109,6 +109,25 @@ TEST(SprotoRecord, TheHostReadsEachPackageAfterLongerOrBadOnesAsItIs) {
   }
 }
 
+// Peeking at a package's header names a request's protocol and leaves an answer's session to the
+// read that follows; a package that does not read names nothing.
+TEST(SprotoRecord, TheHostTellsARequestByItsHeaderAndLeavesAnAnswerToBeRead) {
+  pf::SprotoHost server(schema());
+  server.attach(schema());
+  pf::SprotoHost client(schema());
+  client.attach(schema());
+  EXPECT_EQ(client.requestTag(server.request("enter", {{"id", 7}}).value()), 2);
+  EXPECT_EQ(client.requestTag(server.request("greet", Table::object()).value()), 1);
+  EXPECT_EQ(client.requestTag(std::string("\xff\x20garbage")), std::nullopt);
+
+  auto asked = server.dispatch(client.request("greet", {{"age", 1}}, 4).value());
+  ASSERT_TRUE(asked.ok()) << asked.error();
+  const std::string answer = server.response(*asked.value().protocol, 4, Table::object()).value();
+  EXPECT_EQ(client.requestTag(answer), std::nullopt);
+  EXPECT_EQ(client.pendingSessions(), 1u) << "the peek leaves the session waiting";
+  EXPECT_TRUE(client.read(answer).ok());
+}
+
 // The encoder takes the keys the type knows, whatever sorts before, between or after them, and
 // leaves out nulls: the bytes are those of the known fields alone.
 TEST(SprotoRecord, KeysTheTypeDoesNotKnowAndNullsAreLeftOut) {

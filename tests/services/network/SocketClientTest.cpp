@@ -277,7 +277,8 @@ TEST_F(SocketClientTest, AFloodArrivesWholeAndInOrderOverSeveralTicksBeforeItsCl
     if (bytes == 0) continue;
     if (firstPushAt < 0) firstPushAt = now();
     ++ticksWithPushes;
-    ASSERT_LE(bytes, mj::SocketTCP::kReceiveBudget + largest) << "one tick, one read";
+    // A tick reads one budget at most, and the client holds only so much read ahead of its handling.
+    ASSERT_LE(mj::gSocketClient().getBacklog(), mj::SocketTCP::kReadAhead + mj::SocketTCP::kReceiveBudget + largest);
   }
   ASSERT_TRUE(closed());
   ASSERT_EQ(bus.events.size(), frameSize.size() + 1);

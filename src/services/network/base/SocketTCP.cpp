@@ -115,20 +115,23 @@ void SocketTCP::pollEvery(float seconds) {
   tickScheduler_ = pf::Timer::schedule(scheduler(), [this](float) { receiveTick(); }, this, seconds);
 }
 
-// Takes what has arrived, up to the budget. Bytes that came with the peer's close are delivered
-// before the close is reported; a budget that runs out first leaves the close to a later tick.
+// Takes what has arrived, up to the budget, unless the listener is that far behind already. Bytes
+// that came with the peer's close are delivered and handled before the close is reported; a budget
+// that runs out first, or a backlog, leaves the close to a later tick.
 void SocketTCP::receiveTick() {
   if (!tcp_) return;
   const std::uint64_t reading = connection_;
   std::string bytes;
-  auto status = tcp_->receive(bytes, kReceiveBudget);
+  const bool behind = backlog() >= kReadAhead;
+  auto status = behind ? pf::SocketTCP::ReadStatus::Empty : tcp_->receive(bytes, kReceiveBudget);
   const bool wasConnected = isConnected_;
   const bool full = bytes.size() >= kReceiveBudget;
   if (!bytes.empty()) dispatch(EVENT_DATA, std::move(bytes));
   // A listener may have closed the connection, or started another, while it handled the bytes.
   if (connection_ != reading || isConnected_ != wasConnected) return;
-  if (status != pf::SocketTCP::ReadStatus::Closed) {
-    if (tickScheduler_.isActive()) pollEvery(full ? 0 : tickTime());
+  const bool handling = backlog() > 0;
+  if (status != pf::SocketTCP::ReadStatus::Closed || handling) {
+    if (tickScheduler_.isActive()) pollEvery(full || handling ? 0 : tickTime());
     return;
   }
   close();
@@ -142,6 +145,8 @@ void SocketTCP::receiveTick() {
     connectFailure();
   }
 }
+
+std::size_t SocketTCP::backlog() const { return backlog_ ? backlog_() : 0; }
 
 void SocketTCP::connectFailure() {
   dispatch(EVENT_CONNECT_FAILURE);

@@ -33,6 +33,12 @@ class SocketTCP {
   // rest for the next frame instead of the next poll, so a flood is read in order over several
   // frames and no frame does more than this much work.
   static constexpr std::size_t kReceiveBudget = 64 * 1024;
+  // The most bytes of whole frames the listener may hold unhandled before the poll stops reading:
+  // reading ahead of the handling finds the heartbeats behind a flood, and this bounds the memory
+  // it takes (the rest waits in the socket, and the peer's sending slows down).
+  static constexpr std::size_t kReadAhead = 256 * 1024;
+  // The bytes of whole frames the listener has taken and not handled yet.
+  using Backlog = std::function<std::size_t()>;
 
   SocketTCP(std::string host = {}, int port = 0, bool retryConnect = false);
   ~SocketTCP();
@@ -48,6 +54,10 @@ class SocketTCP {
   static double getTime() { return pf::SocketTCP::getTime(); }
 
   void addEventListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+  // While the backlog holds bytes the poll runs on every frame, reads nothing at kReadAhead or
+  // more, and reports the peer's close only once the backlog is handled: what came before the
+  // close is handled before it.
+  void setBacklog(Backlog backlog) { backlog_ = std::move(backlog); }
 
   // Each given argument replaces the stored one (an empty host or a port of 0 keeps it).
   void connect(const std::string& host = {}, int port = 0, bool retryConnect = false);
@@ -71,6 +81,7 @@ class SocketTCP {
   void receiveTick();
   void pollEvery(float seconds);
   void onConnected();
+  std::size_t backlog() const;
   void connectFailure();
   void reconnect(bool immediately);
   void dispatch(const char* name, std::string data = {});
@@ -93,6 +104,7 @@ class SocketTCP {
   float tickInterval_ = 0;  // of the running receive poll
   pf::Timer reconnectScheduler_;
   std::vector<Listener> listeners_;
+  Backlog backlog_;
 };
 
 }  // namespace mj
