@@ -140,6 +140,7 @@ TEST_F(SocketClientFloodTest, AFloodOfPushesIsLoggedUpToARateThenCounted) {
   while (now() < flooded + 1.5) step(0.25f);
   server->push(mj::ON_SEAT_HOST, {{"uid", 300}});
   ASSERT_TRUE(stepUntil([&] { return bus.events.size() == 301; }, 0.05f));
+  mj::Log::get()->flush();  // the buffered lines, on disk
   std::ifstream in(mj::Log::get()->getFilePath());
   const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   mj::Log::reset();

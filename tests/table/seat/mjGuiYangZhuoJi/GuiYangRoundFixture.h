@@ -68,6 +68,7 @@ class GuiYangRoundTest : public SeatRoundTest {
     Log::load().setUserDataPathProvider([this] { return logDir_.str(); });
   }
   std::string logText() const {
+    if (Log* open = Log::get()) open->flush();  // the buffered lines, on disk
     std::string all;
     for (const auto& entry : std::filesystem::directory_iterator(logDir_.path())) {
       std::ifstream in(entry.path());
