@@ -291,8 +291,21 @@ TEST_F(FriendChatTest, ABurstOfPushesIsTakenInWholeWithOneRecountAndAcknowledgem
       ids.push_back(std::to_string(c.count) + "-" + std::to_string(i) + std::string(c.idPadding, 'x'));
       script->say(kAmy, kPlayer, ids.back(), ++time, "第" + std::to_string(i) + "句");
     }
-    ASSERT_TRUE(stepUntil([&] { return count("onPublishFriendSendMessage") >= heard + ids.size(); }, 1.0f / 60));
+    // The socket hands a frame what fits its time budget, so a slower build spreads the burst over
+    // more frames: the frames that took messages in are counted.
+    std::size_t seen = heard;
+    std::size_t framesTakingMessages = 0;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+          const std::size_t now = count("onPublishFriendSendMessage");
+          if (now != seen) ++framesTakingMessages;
+          seen = now;
+          return now >= heard + ids.size();
+        },
+        1.0f / 60));
     pump();
+    const std::size_t perFrame = framesTakingMessages + 2;  // the frame after the last one and the pump
+    const std::size_t perMessage = static_cast<std::size_t>(c.count) / 5;
 
     EXPECT_EQ(friends().getUnreadFriendMessageNumByUid(kAmy), unreadBefore + c.count);
     EXPECT_EQ(friends().getUnreadFriendMessageTotalNum(), unreadBefore + c.count) << "the red points follow";
@@ -303,9 +316,10 @@ TEST_F(FriendChatTest, ABurstOfPushesIsTakenInWholeWithOneRecountAndAcknowledgem
     EXPECT_TRUE(script->waitingFor(kPlayer).empty()) << "nothing is left for the next pull";
     const std::size_t acks = server->receivedNamed("friend_ack_message").size() - acksBefore;
     EXPECT_GE(acks, 1u);
-    EXPECT_LE(acks, 12u) << "acknowledged per frame, not per message";
+    EXPECT_LT(acks, perMessage) << "acknowledged in batches (a batch split only to fit a package), not per message";
     EXPECT_GE(recounts.events.size(), 1u);
-    EXPECT_LE(recounts.events.size(), 12u) << "recounted per frame, not per message";
+    EXPECT_LE(recounts.events.size(), perFrame) << "recounted per frame";
+    EXPECT_LT(recounts.events.size(), perMessage) << "not per message";
 
     step(0.2f);
     const std::size_t kept = std::min<std::size_t>(ids.size(), MessageRecordManager::kMaxRecords);
