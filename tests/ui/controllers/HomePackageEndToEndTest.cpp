@@ -125,12 +125,13 @@ TEST_F(HomePackageEndToEnd, TheFiveDayOfferOfTheStartUpChainTakesItsEndFromTheTr
   signIn.setState(kNewUid, {.todayIsSigned = true});
   signIn.pushSystemInfo(*server, *server->connectionOf(kNewUid), kNewUid);
   ASSERT_TRUE(app_->enterScene("HomeScene", std::nullopt, "", 0));
-  // The chain's earlier dialogs are closed as they come.
+  // The chain's earlier dialogs are closed as they come. Closing one can resume the chain at
+  // once, so the five-day dialog is looked for again before a frame reads the trigger's answer.
   ASSERT_TRUE(framesUntil([&] {
     if (!home()) return false;
     if (fiveDays()) return true;
     home()->getAlertRootLayer()->popAllAlertLayer(true);
-    return false;
+    return fiveDays() != nullptr;
   }, 4000));
   const auto dialog = fiveDays();
   ASSERT_NE(dialog->getGoodsData(), nullptr);
