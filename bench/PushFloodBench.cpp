@@ -37,7 +37,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "app/AppComposition.h"
-#include "support/LoopbackGameServer.h"
+#include "support/hall/LoopbackGameServer.h"
 #include "support/ResourcePaths.h"
 #include "support/WholeAppReset.h"
 

@@ -71,7 +71,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextureCache.h"
-#include "support/LoopbackGameServer.h"
+#include "support/hall/LoopbackGameServer.h"
 #include "support/Screenshot.h"
 #include "support/ScopedHostBinding.h"
 #include "support/TempDir.h"

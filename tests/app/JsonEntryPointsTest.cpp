@@ -23,7 +23,7 @@
 #include "platform/sproto/SprotoDecoder.h"
 #include "platform/sproto/SprotoSchema.h"
 #include "platform/ui/LayoutReader.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/hall/LoopbackHttpServer.h"
 #include "support/PollUntil.h"
 #include "support/ResourcePaths.h"
 #include "support/SourceTree.h"

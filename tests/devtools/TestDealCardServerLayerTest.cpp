@@ -7,7 +7,7 @@
 
 #include "services/network/SocketClient.h"
 #include "services/utils/GameState.h"
-#include "support/LoopbackDealCard.h"
+#include "support/hall/LoopbackDealCard.h"
 #include "ui/controllers/LoginScreenFixture.h"
 #include "ui/controllers/ScreenContents.h"
 #include "ui/uikit/AlertRootLayer.h"

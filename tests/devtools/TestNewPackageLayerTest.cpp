@@ -18,7 +18,7 @@
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackPackageTools.h"
+#include "support/hall/LoopbackPackageTools.h"
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
 #include "support/Tap.h"

@@ -15,7 +15,7 @@
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/net/HttpService.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/hall/LoopbackHttpServer.h"
 #include "support/ResourcePaths.h"
 #include "support/TempDir.h"
 

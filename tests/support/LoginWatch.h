@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "support/LoopbackGameServer.h"
+#include "support/hall/LoopbackGameServer.h"
 
 namespace testsupport {
 

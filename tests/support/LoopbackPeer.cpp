@@ -14,7 +14,7 @@
 #include "platform/base/TableReader.h"
 #include "services/network/ProtoConfig.h"
 #include "services/network/proto/Proto.h"
-#include "support/LoopbackGameServer.h"
+#include "support/hall/LoopbackGameServer.h"
 
 namespace testsupport {
 

@@ -21,7 +21,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/net/HttpService.h"
 #include "support/ClientComposition.h"
-#include "support/LoopbackGameServer.h"
+#include "support/hall/LoopbackGameServer.h"
 #include "support/ResourcePaths.h"
 
 namespace testsupport {

@@ -15,7 +15,7 @@
 
 #include "services/configs/EventConfig.h"
 #include "services/network/ProtoConfig.h"
-#include "support/LoopbackHallOptions.h"
+#include "support/hall/LoopbackHallOptions.h"
 #include "support/NetworkFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/net/SocketTCP.h"
-#include "support/LoopbackTcpServer.h"
+#include "support/hall/LoopbackTcpServer.h"
 #include "support/PollUntil.h"
 #include "support/SlowResolver.h"
 

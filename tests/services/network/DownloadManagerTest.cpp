@@ -5,7 +5,7 @@
 #include "services/utils/ServicesFixture.h"
 #include "platform/net/HttpService.h"
 #include "platform/render/Image.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/hall/LoopbackHttpServer.h"
 #include "support/PollUntil.h"
 #include "services/utils/Log.h"
 

@@ -10,7 +10,7 @@
 #include "platform/engine/Director.h"
 #include "platform/net/HttpService.h"
 #include "platform/net/NetworkStatus.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/hall/LoopbackHttpServer.h"
 #include "support/MultipartBody.h"
 #include "support/PollUntil.h"
 #include "support/TempDir.h"

@@ -10,7 +10,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "platform/net/HttpService.h"
 #include "ServicesFixture.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/hall/LoopbackHttpServer.h"
 #include "support/PollUntil.h"
 #include "services/utils/Log.h"
 

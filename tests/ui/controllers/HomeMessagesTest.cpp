@@ -13,7 +13,7 @@
 #include "services/models/marquee/MarqueeManager.h"
 #include "services/models/message/MessageManager.h"
 #include "services/models/notice/NoticeManager.h"
-#include "support/LoopbackMessages.h"
+#include "support/hall/LoopbackMessages.h"
 #include "support/QuietStartModels.h"
 #include "support/Screenshot.h"
 #include "ui/controllers/HomeController.h"

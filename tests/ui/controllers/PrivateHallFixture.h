@@ -17,7 +17,7 @@
 #include "services/network/RequestBase.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
-#include "support/LoopbackPrivateRoomService.h"
+#include "support/hall/LoopbackPrivateRoomService.h"
 #include "table/games/gamePrivate/CardFriendManager.h"
 #include "table/games/gamePrivate/PrivateHallManager.h"
 #include "table/games/gamePrivate/PrivateManager.h"

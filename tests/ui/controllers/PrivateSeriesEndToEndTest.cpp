@@ -14,7 +14,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/models/room/RoomManager.h"
 #include "support/Screenshot.h"
-#include "support/ScriptedPrivatePlayers.h"
+#include "support/hall/ScriptedPrivatePlayers.h"
 #include "support/Tap.h"
 #include "ui/controllers/PrivateTableFixture.h"
 #include "ui/views/game/settle/SettleLayer.h"

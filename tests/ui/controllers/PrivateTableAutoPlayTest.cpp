@@ -8,7 +8,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
-#include "support/ScriptedPrivatePlayers.h"
+#include "support/hall/ScriptedPrivatePlayers.h"
 #include "support/Tap.h"
 #include "table/seat/SeatPlayerCardsData.h"
 #include "ui/controllers/PrivateTableFixture.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "services/network/BuildConfig.h"
-#include "support/LoopbackAccounts.h"
+#include "support/hall/LoopbackAccounts.h"
 #include "support/LoopbackPeer.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"

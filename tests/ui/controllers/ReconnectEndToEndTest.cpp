@@ -17,7 +17,7 @@
 #include "services/configs/IdConfig.h"
 #include "services/models/login/LoginManager.h"
 #include "services/network/ProtoConfig.h"
-#include "support/LoopbackGoldTable.h"
+#include "support/hall/LoopbackGoldTable.h"
 #include "support/Tap.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "ui/controllers/OwnSeatPlay.h"

@@ -14,7 +14,7 @@
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/models/arena/ArenaMemberData.h"
 #include "services/models/friend/FriendManager.h"
-#include "support/LoopbackFriends.h"
+#include "support/hall/LoopbackFriends.h"
 #include "support/Screenshot.h"
 #include "ui/controllers/ArenaTableFixture.h"
 #include "ui/uikit/NormalAlertLayer.h"

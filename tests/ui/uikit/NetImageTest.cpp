@@ -16,7 +16,7 @@
 #include "services/utils/MsgManager.h"
 #include "platform/net/HttpService.h"
 #include "platform/render/Image.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/hall/LoopbackHttpServer.h"
 #include "support/PollUntil.h"
 #include "support/TempDir.h"
 

@@ -11,7 +11,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackProfile.h"
+#include "support/hall/LoopbackProfile.h"
 #include "support/NetworkFixture.h"
 
 namespace mj {

@@ -12,7 +12,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackActivities.h"
+#include "support/hall/LoopbackActivities.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 

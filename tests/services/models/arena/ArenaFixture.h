@@ -10,7 +10,7 @@
 #include "services/network/SocketClient.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackArenaService.h"
+#include "support/hall/LoopbackArenaService.h"
 #include "support/NetworkFixture.h"
 
 namespace mj::test {

@@ -11,7 +11,7 @@
 #include "services/utils/TodayManager.h"
 #include "services/utils/VKData.h"
 #include "platform/files/FileUtils.h"
-#include "support/LoopbackBagScript.h"
+#include "support/hall/LoopbackBagScript.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 

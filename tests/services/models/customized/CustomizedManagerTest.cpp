@@ -23,7 +23,7 @@
 #include "platform/base/Md5.h"
 #include "platform/files/FileUtils.h"
 #include "platform/net/AssetUpdater.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/hall/LoopbackHttpServer.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 

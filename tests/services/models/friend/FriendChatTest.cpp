@@ -13,7 +13,7 @@
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/TodayManager.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackFriends.h"
+#include "support/hall/LoopbackFriends.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 

@@ -14,7 +14,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/VKData.h"
 #include "services/configs/UmengConfig.h"
-#include "support/LoopbackFriends.h"
+#include "support/hall/LoopbackFriends.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 

@@ -13,8 +13,8 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackPayRecord.h"
-#include "support/LoopbackRedEnvelopes.h"
+#include "support/hall/LoopbackPayRecord.h"
+#include "support/hall/LoopbackRedEnvelopes.h"
 #include "support/NetworkFixture.h"
 #include "support/ResourcePaths.h"
 

@@ -10,7 +10,7 @@
 
 #include "services/models/login/LoginFixture.h"
 #include "services/network/NetCode.h"
-#include "support/LoopbackAccounts.h"
+#include "support/hall/LoopbackAccounts.h"
 
 namespace mj {
 namespace {

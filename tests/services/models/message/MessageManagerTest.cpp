@@ -17,7 +17,7 @@
 #include "services/utils/StateFileConfig.h"
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
-#include "support/LoopbackMessages.h"
+#include "support/hall/LoopbackMessages.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 

@@ -17,7 +17,7 @@
 #include "services/utils/Log.h"
 #include "services/utils/TodayManager.h"
 #include "services/utils/UserDefaultManager.h"
-#include "support/LoopbackGameServer.h"
+#include "support/hall/LoopbackGameServer.h"
 
 namespace mj::fixture {
 

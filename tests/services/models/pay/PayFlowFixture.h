@@ -21,9 +21,9 @@
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/VKData.h"
 #include "platform/net/HttpService.h"
-#include "support/LoopbackGameServer.h"
-#include "support/LoopbackPayServer.h"
-#include "support/LoopbackShopOrders.h"
+#include "support/hall/LoopbackGameServer.h"
+#include "support/hall/LoopbackPayServer.h"
+#include "support/hall/LoopbackShopOrders.h"
 
 namespace mj::fixture {
 

@@ -9,7 +9,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/TodayManager.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackPayRecord.h"
+#include "support/hall/LoopbackPayRecord.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 

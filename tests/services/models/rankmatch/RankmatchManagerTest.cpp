@@ -13,7 +13,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/UserDefaultManager.h"
 #include "support/LocalZone.h"
-#include "support/LoopbackRanks.h"
+#include "support/hall/LoopbackRanks.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 

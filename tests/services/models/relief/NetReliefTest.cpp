@@ -14,7 +14,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
 #include "support/LoginWatch.h"
-#include "support/LoopbackRelief.h"
+#include "support/hall/LoopbackRelief.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 

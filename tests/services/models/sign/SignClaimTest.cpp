@@ -10,7 +10,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackSignIn.h"
+#include "support/hall/LoopbackSignIn.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 

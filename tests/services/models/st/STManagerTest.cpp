@@ -13,7 +13,7 @@
 #include "services/utils/ServicesFixture.h"
 #include "services/utils/UserDefaultManager.h"
 #include "platform/net/HttpService.h"
-#include "support/LoopbackGameServer.h"
+#include "support/hall/LoopbackGameServer.h"
 #include "support/PollUntil.h"
 #include "support/ResourcePaths.h"
 

@@ -10,7 +10,7 @@
 #include "services/models/store/StoreManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/UserDefaultManager.h"
-#include "support/LoopbackStoreScript.h"
+#include "support/hall/LoopbackStoreScript.h"
 #include "support/ResourcePaths.h"
 
 namespace mj::test {

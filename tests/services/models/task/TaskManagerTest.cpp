@@ -12,7 +12,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/TodayManager.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackVipTasks.h"
+#include "support/hall/LoopbackVipTasks.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
 

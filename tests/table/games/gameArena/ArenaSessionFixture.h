@@ -13,7 +13,7 @@
 #include "services/network/SocketClient.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackArenaMatchScript.h"
+#include "support/hall/LoopbackArenaMatchScript.h"
 #include "support/NetworkFixture.h"
 #include "support/ScopedHostBinding.h"
 #include "table/TableScreenHost.h"

@@ -8,7 +8,7 @@
 #include "services/configs/GameModeConfig.h"
 #include "services/models/arena/ArenaTeamData.h"
 #include "services/models/room/RoomManager.h"
-#include "support/LoopbackArenaService.h"
+#include "support/hall/LoopbackArenaService.h"
 #include "table/games/gameArena/ArenaSessionFixture.h"
 #include "table/seat/SeatRoundEnd.h"
 

@@ -11,7 +11,7 @@
 #include "rules/mahjongLogic/MjCardId.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
-#include "support/ScriptedPrivatePlayers.h"
+#include "support/hall/ScriptedPrivatePlayers.h"
 #include "table/games/gamePrivate/PrivateRoomFixture.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/mjSiChuan/SiChuanSeatData.h"

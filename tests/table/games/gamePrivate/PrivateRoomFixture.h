@@ -7,7 +7,7 @@
 #include "services/network/SocketClient.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackPrivateRoomService.h"
+#include "support/hall/LoopbackPrivateRoomService.h"
 #include "support/NetworkFixture.h"
 #include "table/games/gamePrivate/CardFriendManager.h"
 #include "table/games/gamePrivate/PrivateHallManager.h"

@@ -8,7 +8,7 @@
 
 #include "services/configs/EventConfig.h"
 #include "services/network/NetCode.h"
-#include "support/ScriptedPrivatePlayers.h"
+#include "support/hall/ScriptedPrivatePlayers.h"
 #include "table/games/gamePrivate/PrivateRoomFixture.h"
 
 namespace mj::test {

@@ -22,7 +22,7 @@
 #include "services/utils/VKData.h"
 #include "services/network/BuildConfig.h"
 #include "services/network/HttpClient.h"
-#include "support/LoopbackGameServer.h"
+#include "support/hall/LoopbackGameServer.h"
 #include "support/ResourcePaths.h"
 
 namespace mj {

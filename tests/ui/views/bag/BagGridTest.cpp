@@ -9,7 +9,7 @@
 #include "platform/render/TextureCache.h"
 #include "services/network/BuildConfig.h"
 #include "services/network/DownloadManager.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/hall/LoopbackHttpServer.h"
 #include "support/PollUntil.h"
 
 #include "services/configs/AlertIdConfig.h"

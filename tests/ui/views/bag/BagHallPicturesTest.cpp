@@ -3,7 +3,7 @@
 // name no table gives is not served and leaves the default icon.
 #include <gtest/gtest.h>
 
-#include "HallPictures.h"
+#include "support/hall/HallPictures.h"
 #include "platform/render/TextureCache.h"
 #include "services/network/BuildConfig.h"
 #include "services/network/DownloadManager.h"

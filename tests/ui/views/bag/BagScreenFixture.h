@@ -8,7 +8,7 @@
 #include "services/models/item/ItemManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/network/ProtoConfig.h"
-#include "support/LoopbackBagScript.h"
+#include "support/hall/LoopbackBagScript.h"
 #include "support/NetworkFixture.h"
 #include "support/Placeholders.h"
 #include "support/Screenshot.h"

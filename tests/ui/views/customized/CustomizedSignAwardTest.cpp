@@ -13,7 +13,7 @@
 #include "services/models/customized/CustomizedSignData.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackCustomizedSign.h"
+#include "support/hall/LoopbackCustomizedSign.h"
 #include "ui/controllers/HomeController.h"
 #include "ui/controllers/LoginScreenFixture.h"
 #include "ui/controllers/ScreenContents.h"

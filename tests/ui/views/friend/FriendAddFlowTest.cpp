@@ -9,7 +9,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/models/friend/FriendManager.h"
-#include "support/LoopbackFriends.h"
+#include "support/hall/LoopbackFriends.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "ui/controllers/HomeController.h"

@@ -7,7 +7,7 @@
 #include "services/models/friend/FriendManager.h"
 #include "services/network/ProtoConfig.h"
 #include "support/DrawnScreen.h"
-#include "support/LoopbackFriends.h"
+#include "support/hall/LoopbackFriends.h"
 #include "support/Tap.h"
 #include "services/models/speech/SpeechManager.h"
 #include "services/utils/MsgManager.h"

@@ -17,7 +17,7 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackPayRecord.h"
+#include "support/hall/LoopbackPayRecord.h"
 #include "ui/views/hongbao/FanLiHongBaoPanel.h"
 #include "ui/views/hongbao/HongBaoDialogFixture.h"
 #include "ui/views/hongbao/HongBaoInfoNode.h"

@@ -7,7 +7,7 @@
 #include "services/models/hongbao/HongBaoManager.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/AppMiddleManager.h"
-#include "support/LoopbackRedEnvelopes.h"
+#include "support/hall/LoopbackRedEnvelopes.h"
 #include "ui/controllers/ScreenContents.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
 #include "ui/views/hongbao/HongBaoAlertOpeners.h"

@@ -6,7 +6,7 @@
 #include "services/models/pay/PayManager.h"
 #include "services/models/sign/SignManager.h"
 #include "services/utils/VKData.h"
-#include "support/LoopbackPayRecord.h"
+#include "support/hall/LoopbackPayRecord.h"
 #include "ui/views/hongbao/HongBaoDialogFixture.h"
 #include "ui/views/hongbao/HongBaoInfoNode.h"
 

@@ -9,7 +9,7 @@
 #include "ui/views/package/NewbieSignAlertLayer.h"
 #include "ui/views/package/PackageViews.h"
 #include "ui/views/system/SystemAlertOpeners.h"
-#include "support/LoopbackSignIn.h"
+#include "support/hall/LoopbackSignIn.h"
 #include "support/Tap.h"
 #include "support/SourceTree.h"
 

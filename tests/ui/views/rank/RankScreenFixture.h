@@ -16,7 +16,7 @@
 #include "services/utils/VKData.h"
 #include "services/utils/VKTime.h"
 #include "support/LocalZone.h"
-#include "support/LoopbackRanks.h"
+#include "support/hall/LoopbackRanks.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "ui/controllers/LoginScreenFixture.h"

@@ -19,7 +19,7 @@
 #include "ui/views/title/TitleAlertLayer.h"
 #include "ui/views/title/TitleViews.h"
 #include "support/CachedTitleIcons.h"
-#include "support/LoopbackProfile.h"
+#include "support/hall/LoopbackProfile.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"

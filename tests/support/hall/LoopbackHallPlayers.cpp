@@ -1,0 +1,205 @@
+#include "support/hall/LoopbackHallPlayers.h"
+
+#include <cstdio>
+
+#include "services/configs/ItemIdConfig.h"
+#include "services/configs/PrivateHallConfig.h"
+#include "services/network/ProtoConfig.h"
+
+namespace {
+
+constexpr long long kGold = 50000;
+constexpr long long kDiamonds = 500;
+constexpr int kHearts = 40;
+constexpr int kGuests = 3;
+constexpr int kGuestsApart = 10;
+constexpr int kWatch = 5;
+constexpr auto kInviteAfter = std::chrono::seconds(8);
+constexpr auto kVipAfter = std::chrono::seconds(20);
+constexpr auto kBowlAfter = std::chrono::seconds(30);
+constexpr const char* kGuestNames[kGuests] = {"南风", "西风", "北风"};
+
+// A bowl of seven days, not yet activated.
+pf::Table bowlOffer(std::int64_t end) {
+  pf::Table days = pf::Table::array();
+  for (int day = 1; day <= 7; ++day) days.push_back({{"id", day}, {"didAward", 0}, {"items", pf::Table::array({{{"id", 101}, {"count", 10000}}})}});
+  return {{"gid", 522}, {"today", 1}, {"didBuy", 0}, {"endTimestamp", end}, {"awardList", days}};
+}
+
+bool betweenSeries(std::optional<int> status) {
+  return status == static_cast<int>(mj::PrivateRoomStatus::kWait) || status == static_cast<int>(mj::PrivateRoomStatus::kSetting);
+}
+
+}  // namespace
+
+LoopbackHallPlayers::LoopbackHallPlayers(Services services, Cast cast) : s_(services), cast_(std::move(cast)) {
+  answerProfiles();
+}
+
+std::string LoopbackHallPlayers::nicknameOf(std::size_t index) {
+  static const char* names[] = {"雀神", "雀圣", "雀仙", "雀侠"};
+  return index < std::size(names) ? names[index] : "雀友" + std::to_string(index + 1);
+}
+
+LoopbackHallPlayers::Player* LoopbackHallPlayers::playerOf(int uid) {
+  for (Player& player : players_) {
+    if (player.uid == uid) return &player;
+  }
+  return nullptr;
+}
+
+std::optional<std::chrono::steady_clock::time_point> LoopbackHallPlayers::connectedAt(int uid) const {
+  for (const Player& player : players_) {
+    if (player.uid == uid) return player.connectedAt;
+  }
+  return std::nullopt;
+}
+
+// A player's own record carries his VIP standing, which the VIP point push changes; another
+// player's record is his too.
+void LoopbackHallPlayers::answerProfiles() {
+  const auto profile = [this](const testsupport::LoopbackGameServer::Received& request) {
+    const int asker = static_cast<int>(request.uid.value_or(0));
+    const Player* player = playerOf(request.record.value("uid", asker));
+    if (!player) return pf::Table{{"code", 200}};
+    const auto& vip = s_.vipTasks.playerOf(player->uid);
+    return pf::Table{{"code", 200}, {"uid", player->uid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
+                     {"gold", s_.rooms.goldOf(player->uid).value_or(kGold)}, {"nickname", player->nickname}, {"gameId", 0},
+                     {"roomId", 0}, {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
+  };
+  s_.server.setAnswerer(mj::REQUEST_USER_SELF_INFO, profile);
+  s_.server.setAnswerer(mj::REQUEST_USER_INFO, profile);
+}
+
+void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& account) {
+  const int uid = static_cast<int>(account.uid);
+  const std::size_t index = players_.size();
+  Player& player = players_.emplace_back();
+  player.uid = uid;
+  player.nickname = nicknameOf(index);
+  player.logins = std::make_unique<testsupport::LoginWatch>(s_.server, uid);
+  // Red envelopes: 6.88 yuan and one withdrawal under way.
+  s_.redEnvelopes.setAccount(uid, {.red = 688, .withdrawals = {{.time = 1600000000, .red = 1000, .status = 0}}});
+  // The profile: achievements of the first titles under way, the password the account has.
+  s_.profile.setProgress(uid, 102, {.progress = 5});
+  s_.profile.setProgress(uid, 201, {.progress = 5, .done = true});
+  s_.profile.setProgress(uid, 103, {.progress = 6});
+  s_.profile.setPassword(uid, account.password);
+  // Mails sent shortly before the client's clock starts (the login answer's time).
+  s_.messages.addMail(uid, {.id = 1, .timestamp = 1600000000 - 3600, .title = "欢迎", .message = "欢迎来到雀悦麻将！"});
+  s_.messages.addMail(uid, {.id = 2,
+                            .timestamp = 1600000000 - 600,
+                            .title = "补偿",
+                            .message = "服务器维护补偿，请查收<div fontcolor=#ff0000>5000金币</div>。",
+                            .items = pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", 5000}}})});
+  // The store: goods priced in diamonds are paid from the player's bag.
+  s_.bag.setCount(uid, mj::ItemId::kGold, kGold);
+  s_.bag.setCount(uid, mj::ItemId::kDiamond, kDiamonds);
+  s_.activities.setTreasure(uid, 3);
+  s_.signIn.setState(uid, {.signType = 0, .todaySignDay = 3});
+  // The daily tasks: two to claim, one under way, one claimed; a level-1 VIP whose gift waits.
+  s_.vipTasks.setPlayer(uid, {.tasks = {{1, 2, false}, {2, 5, false}, {3, 1, false}, {4, 0, false}, {5, 0, false},
+                                        {6, 1, true}, {7, 3, false}, {8, 0, false}, {9, 0, false}},
+                              .vipLevel = 1,
+                              .vipPoint = 40});
+  // Friends: two friends (one with messages waiting for a pull), one applicant, and the players.
+  s_.friends.addPlayer({{"uid", uid}, {"nickname", player.nickname}, {"sex", 1}, {"lv", 5}, {"status", 0}});
+  s_.friends.befriend(uid, cast_.friendUids[0]);
+  s_.friends.befriend(uid, cast_.friendUids[1]);
+  s_.friends.apply(cast_.friendUids[2], uid);
+  s_.friends.say(cast_.friendUids[0], uid, "f1-" + std::to_string(uid), 1600000000 - 120, "在吗？");
+  s_.friends.say(cast_.friendUids[0], uid, "f2-" + std::to_string(uid), 1600000000 - 60, "来一局");
+  // The friend rooms: his own with its guests, 东家's, and every other player's.
+  s_.rooms.addPlayer(uid, player.nickname, kGold, 0, kHearts);
+  s_.rooms.setGift(uid, 30);
+  s_.rooms.makeFriends(uid, cast_.host);
+  std::vector<int> guests;
+  for (int i = 0; i < kGuests; ++i) {
+    const int guest = cast_.firstGuest + kGuestsApart * static_cast<int>(index) + i;
+    s_.rooms.addPlayer(guest, kGuestNames[i], 30000, 0, kHearts);
+    s_.rooms.makeFriends(uid, guest);
+    guests.push_back(guest);
+  }
+  player.guests = std::make_unique<testsupport::ScriptedPrivatePlayers>(s_.rooms, guests, cast_.actDelay);
+  for (const Player& other : players_) {
+    if (other.uid == uid) continue;
+    s_.rooms.makeFriends(uid, other.uid);
+    s_.friends.befriend(uid, other.uid);
+  }
+  std::printf("a new player, %s (uid %d, device %s): his room %d; the hall knows %zu player%s\n", player.nickname.c_str(), uid,
+              account.device.c_str(), s_.rooms.roomNumberOf(uid), players_.size(), players_.size() == 1 ? "" : "s");
+  std::fflush(stdout);
+}
+
+void LoopbackHallPlayers::step(double seconds) {
+  for (Player& player : players_) {
+    greetLogin(player);
+    runTimetable(player);
+    bringGuests(player, seconds);
+    handOverSeat(player);
+  }
+}
+
+// Every login of the player hears the system information with the relief, the sign-in and the
+// tasks, a reconnection and a restarted client too; the timetable runs from the first one.
+void LoopbackHallPlayers::greetLogin(Player& player) {
+  const std::optional<int> login = player.logins->newLogin();
+  if (!login) return;
+  if (!player.connectedAt) player.connectedAt = std::chrono::steady_clock::now();
+  pf::Table info = s_.messages.systemInfoFields(player.uid);
+  info.update(pf::Table{{"tasks", s_.vipTasks.tasksOf(player.uid)}});
+  s_.relief.pushSystemInfo(*login, player.uid, info);
+  s_.signIn.pushSystemInfo(s_.server, *login, player.uid);
+}
+
+void LoopbackHallPlayers::runTimetable(Player& player) {
+  if (!player.connectedAt) return;
+  const auto since = std::chrono::steady_clock::now() - *player.connectedAt;
+  if (!player.invited && since > kInviteAfter) {
+    s_.rooms.invite(cast_.host, player.uid);
+    player.invited = true;
+  }
+  // A game has reached task 5 and a payment has raised the VIP level.
+  const std::optional<int> connection = s_.server.connectionOf(player.uid);
+  if (connection && !player.vipRaised && since > kVipAfter) {
+    s_.vipTasks.reach(*connection, player.uid, 5);
+    s_.vipTasks.addPoints(*connection, player.uid, 60);
+    player.vipRaised = true;
+  }
+  if (!player.bowlGranted && since > kBowlAfter) {
+    s_.packages.pushBowl(player.uid, bowlOffer(1600000000 + 3600));
+    player.bowlGranted = true;
+  }
+}
+
+// The guests come once the player is in his own room, and again after he left it.
+void LoopbackHallPlayers::bringGuests(Player& player, double seconds) {
+  const bool home = s_.rooms.positionOf(player.uid, player.uid).has_value();
+  if (home && !player.home) {
+    const int code = player.guests->joinByNumber(s_.rooms.roomNumberOf(player.uid));
+    std::printf("%s's guests join his room: %d\n", player.nickname.c_str(), code);
+    std::fflush(stdout);
+  }
+  player.home = home;
+  player.guests->step(seconds);
+}
+
+void LoopbackHallPlayers::handOverSeat(Player& player) {
+  if (!player.home || !betweenSeries(s_.rooms.statusOf(player.uid))) return;
+  for (const Player& other : players_) {
+    if (other.uid == player.uid || s_.rooms.positionOf(player.uid, other.uid) != kWatch) continue;
+    if (!s_.server.connectionOf(other.uid)) continue;
+    const std::vector<int>& guests = player.guests->getUids();
+    for (std::size_t i = 0; i < guests.size(); ++i) {
+      const int guest = guests[i];
+      const auto position = s_.rooms.positionOf(player.uid, guest);
+      if (!position || *position == kWatch) continue;
+      s_.rooms.leave(guest);
+      const int code = s_.rooms.movePlayer(player.uid, other.uid, *position);
+      std::printf("%s stands up for %s at %s's desk: %d\n", kGuestNames[i], other.nickname.c_str(),
+                  player.nickname.c_str(), code);
+      std::fflush(stdout);
+      return;
+    }
+  }
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/LoginWatch.h"
+#include "support/hall/LoopbackAccounts.h"
+#include "support/hall/LoopbackActivities.h"
+#include "support/hall/LoopbackBagScript.h"
+#include "support/hall/LoopbackFriends.h"
+#include "support/hall/LoopbackGameServer.h"
+#include "support/hall/LoopbackMessages.h"
+#include "support/hall/LoopbackPackageOffers.h"
+#include "support/hall/LoopbackPrivateRoomService.h"
+#include "support/hall/LoopbackProfile.h"
+#include "support/hall/LoopbackRedEnvelopes.h"
+#include "support/hall/LoopbackRelief.h"
+#include "support/hall/LoopbackSignIn.h"
+#include "support/hall/LoopbackVipTasks.h"
+#include "support/hall/ScriptedPrivatePlayers.h"
+
+// The players of the loopback hall, one for every device (data folder) that registers: each gets
+// the world the hall's first player has, his record, mails, bag, tasks, red envelopes, friends (two
+// friends, one applicant, a chat waiting), a room of his own with three scripted guests who come to
+// it as soon as he enters it, 东家's invitation 8 s after his first login, the VIP raise at 20 s and
+// the treasure bowl at 30 s. The players are card friends and friends of one another, so that one
+// joins another's room by its number; a guest who sits in a room that another player came to watch
+// while no series is under way gives him his seat.
+class LoopbackHallPlayers {
+ public:
+  struct Services {
+    testsupport::LoopbackGameServer& server;
+    testsupport::LoopbackMessages& messages;
+    testsupport::LoopbackRelief& relief;
+    testsupport::LoopbackSignIn& signIn;
+    testsupport::LoopbackVipTasks& vipTasks;
+    testsupport::LoopbackPackageOffers& packages;
+    testsupport::LoopbackRedEnvelopes& redEnvelopes;
+    testsupport::LoopbackProfile& profile;
+    testsupport::LoopbackBagScript& bag;
+    testsupport::LoopbackActivities& activities;
+    testsupport::LoopbackFriends& friends;
+    testsupport::LoopbackPrivateRoomService& rooms;
+  };
+  // The scripted people every player meets: 东家, whose room invites him, and the friends' uids.
+  struct Cast {
+    int host = 0;
+    std::vector<int> friendUids;  // two friends and an applicant
+    int firstGuest = 0;           // each player's three guests from here, ten apart per player
+    double actDelay = 0;
+  };
+
+  LoopbackHallPlayers(Services services, Cast cast);
+
+  // Gives the new player his world and tells the console about him.
+  void welcome(const testsupport::LoopbackAccounts::Account& account);
+  // Runs every player's timetable and his guests at `seconds` of the hall's clock.
+  void step(double seconds);
+  std::size_t size() const { return players_.size(); }
+  // When the player first logged in; none before.
+  std::optional<std::chrono::steady_clock::time_point> connectedAt(int uid) const;
+  // The nickname of the hall's index-th player (from 0).
+  static std::string nicknameOf(std::size_t index);
+
+ private:
+  struct Player {
+    int uid = 0;
+    std::string nickname;
+    std::unique_ptr<testsupport::LoginWatch> logins;
+    std::optional<std::chrono::steady_clock::time_point> connectedAt;
+    bool vipRaised = false;
+    bool bowlGranted = false;
+    bool invited = false;
+    bool home = false;
+    std::unique_ptr<testsupport::ScriptedPrivatePlayers> guests;
+  };
+  void answerProfiles();
+  Player* playerOf(int uid);
+  void greetLogin(Player& player);
+  void runTimetable(Player& player);
+  void bringGuests(Player& player, double seconds);
+  // A guest of the player's room stands up for another player watching there between series.
+  void handOverSeat(Player& player);
+
+  Services s_;
+  Cast cast_;
+  std::vector<Player> players_;
+};
