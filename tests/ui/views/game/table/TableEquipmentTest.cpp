@@ -76,13 +76,13 @@ bool shownOnScreen(const pf::Node& node) {
   return true;
 }
 
-// The boxes of the tiles a side shows.
-void collectTiles(const pf::Node& node, int imageHeight, std::vector<PixelBox>& out) {
+// The tiles a side shows.
+void collectTiles(const pf::Node& node, std::vector<const CardNode*>& out) {
   if (!node.isVisible()) return;
   if (auto* tile = dynamic_cast<const CardNode*>(&node); tile && shownOnScreen(*tile) && tile->getCardData()) {
-    out.push_back(drawnBox(*tile, imageHeight));
+    out.push_back(tile);
   }
-  for (const auto& child : node.getChildren()) collectTiles(*child, imageHeight, out);
+  for (const auto& child : node.getChildren()) collectTiles(*child, out);
 }
 
 // The pixels where two pictures of one size differ.
@@ -191,13 +191,26 @@ class TableEquipmentTest : public BagScreenFixture {
         });
   }
   // The tiles each seated side shows, by direction.
-  static std::map<int, std::vector<PixelBox>> tilesBySide(int imageHeight) {
-    std::map<int, std::vector<PixelBox>> sides;
+  static std::map<int, std::vector<const CardNode*>> tilesBySide() {
+    std::map<int, std::vector<const CardNode*>> sides;
     for (const auto& hand : OwnSeatPlay::round()->getPlayerCardsDataArr()) {
       const int direction = hand->getDirection();
-      collectTiles(*OwnSeatPlay::seatLayer().getPlayerCardsNode(direction), imageHeight, sides[direction]);
+      collectTiles(*OwnSeatPlay::seatLayer().getPlayerCardsNode(direction), sides[direction]);
     }
     return sides;
+  }
+  static std::vector<PixelBox> boxesOf(const std::vector<const CardNode*>& tiles, int imageHeight) {
+    std::vector<PixelBox> boxes;
+    for (const CardNode* tile : tiles) boxes.push_back(drawnBox(*tile, imageHeight));
+    return boxes;
+  }
+  // The pixels of the boxes that nothing moving may cover.
+  std::size_t stillPixels(const std::vector<PixelBox>& boxes) const {
+    std::size_t count = 0;
+    for (const PixelBox& box : boxes)
+      for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) count += !inAny(moving_, x, y);
+    return count;
   }
   // What moves on its own while the table waits for the own discard: the turn timer, the
   // breathing turn mark on the heads, the marquee and a sliding table tip. Kept for every picture.
@@ -234,9 +247,11 @@ TEST_F(TableEquipmentTest, AClothAndATileBackPutOnMidRoundShowAtOnceNothingElseC
   ASSERT_EQ(OwnSeatPlay::round()->getStatus(), kSeatPlaying) << "mid-round";
   const pf::Image clothed = shoot("table_equip_cloth");
   std::vector<PixelBox> tileFaces;
-  for (const auto& [direction, tiles] : tilesBySide(height)) {
+  for (const auto& [direction, tiles] : tilesBySide()) {
     // A tile is opaque but for its rounded edge: the cloth under it does not show through.
-    for (const PixelBox& tile : tiles) tileFaces.push_back({tile.left + 6, tile.top + 6, tile.right - 6, tile.bottom - 6});
+    for (const PixelBox& tile : boxesOf(tiles, height)) {
+      tileFaces.push_back({tile.left + 6, tile.top + 6, tile.right - 6, tile.bottom - 6});
+    }
   }
   std::size_t clothChanged = 0;
   for (const auto& [x, y] : changedPixels(before, clothed)) {
@@ -248,19 +263,28 @@ TEST_F(TableEquipmentTest, AClothAndATileBackPutOnMidRoundShowAtOnceNothingElseC
 
   ASSERT_NO_FATAL_FAILURE(putOn(kCardPartId, kBlueBack));
   const pf::Image backed = shoot("table_equip_back");
-  const auto sides = tilesBySide(height);
+  std::map<int, std::vector<PixelBox>> sides;
+  for (const auto& [direction, tiles] : tilesBySide()) {
+    sides[direction] = boxesOf(tiles, height);
+    for (const CardNode* tile : tiles) {
+      ASSERT_TRUE(tile->getCardBgData());
+      EXPECT_EQ(tile->getCardBgData()->getId(), kBlueBack) << "a tile of the side of direction " << direction;
+    }
+  }
   std::map<int, std::size_t> changedPerSide;
   for (const auto& [x, y] : changedPixels(clothed, backed)) {
     if (inAny(moving_, x, y)) continue;
     bool onTile = false;
-    for (const auto& [direction, tiles] : sides) {
-      if (!inAny(tiles, x, y)) continue;
+    for (const auto& [direction, boxes] : sides) {
+      if (!inAny(boxes, x, y)) continue;
       ++changedPerSide[direction];
       onTile = true;
     }
     ASSERT_TRUE(onTile) << "the tile back changed a pixel off the tiles at (" << x << ", " << y << ")";
   }
-  for (const auto& [direction, tiles] : sides) {
+  // A side that a sliding tip hides is not asked for pixels.
+  for (const auto& [direction, boxes] : sides) {
+    if (stillPixels(boxes) < 2000) continue;
     EXPECT_GT(changedPerSide[direction], 200u) << "the side of direction " << direction << " shows the blue back";
   }
 
