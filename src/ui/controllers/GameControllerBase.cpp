@@ -104,8 +104,8 @@ const std::vector<GameControllerBase::TableEvent>& GameControllerBase::getTableE
       {EVENT_PUBLISH_LACK, &C::handleOnLack},
       {EVENT_CHANGE_CHARGE_STATUS, &C::handleOnChangeChargeStatus},
       {EVENT_ZHUO_JI, &C::handleZhuoJi},
-      {"responseInstallEquip", &C::handleEquipAnswer},
-      {"responseUninstallEquip", &C::handleEquipAnswer},
+      {"responseInstallEquip", &C::handleInstallEquip},
+      {"responseUninstallEquip", &C::handleUninstallEquip},
       {ReliefManager::kReliefEvent, &C::handleResponseRelief},
       {EVENT_SHOW_TUTORIAL_TIPS, &C::handleShowTip},
   };

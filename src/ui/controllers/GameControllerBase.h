@@ -109,8 +109,9 @@ class GameControllerBase : public ControllerBase,
   void handleConfirmLose(const BusPayload& msg);
   // The answer to an online relief claim at the table.
   void handleResponseRelief(const BusPayload& msg);
-  // An equip or unequip answer reloads the open equipment dialog's panel.
-  void handleEquipAnswer(const BusPayload& msg);
+  // An equip or unequip answer: the table shows the equipment now worn at once.
+  void handleInstallEquip(const BusPayload& msg);
+  void handleUninstallEquip(const BusPayload& msg);
 
   void handleReload(const BusPayload& msg);
   void handleOnChangeTable(const BusPayload& msg) { handleReload(msg); }

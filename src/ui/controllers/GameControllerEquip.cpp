@@ -1,10 +1,10 @@
 #include "ui/controllers/GameControllerBase.h"
 
-#include "services/configs/AlertIdConfig.h"
 #include "ui/controllers/components/EquipNodeProtocal.h"
 #include "ui/controllers/components/EquipPickerProtocal.h"
-#include "ui/views/bag/EquipInfoAlertLayer.h"
+#include "ui/views/bag/BagEquipNode.h"
 #include "ui/views/bag/EquipPickerLayer.h"
+#include "ui/views/game/table/GameRootLayerBase.h"
 
 namespace mj {
 
@@ -20,11 +20,12 @@ void GameControllerBase::equipPickerDidClickedCell(EquipPickerLayer& picker, Bag
   }
 }
 
-void GameControllerBase::handleEquipAnswer(const BusPayload&) {
-  auto alerts = getAlertRootLayer();
-  const auto open = alerts ? std::dynamic_pointer_cast<EquipInfoAlertLayer>(alerts->getAlertLayerWithId(AlertId::kEquipInfo))
-                           : nullptr;
-  if (open) open->getEquipNode()->reloadData();
+void GameControllerBase::handleInstallEquip(const BusPayload&) {
+  if (auto root = getTableRootLayer()) root->reloadEquip();
+}
+
+void GameControllerBase::handleUninstallEquip(const BusPayload&) {
+  if (auto root = getTableRootLayer()) root->reloadEquip();
 }
 
 }  // namespace mj

@@ -39,7 +39,6 @@ constexpr float kBottomMargin = 25;
 constexpr float kCellRowHeight = PayTypePickerCell::kHeight + 30;  // the texts under the cells
 constexpr float kButtonRowHeight = 80;
 constexpr float kButtonOffset = 130;
-constexpr float kGridSideMargin = 30;  // the grid keeps inside the frame
 
 }  // namespace
 
@@ -218,7 +217,7 @@ void PayFailAlertLayer::openMoreGrid() {
   }
   const int count = static_cast<int>(moreCells_.size());
   const float cell = PayTypePickerCell::kWidth;
-  const float fullWidth = kWidth - kGridSideMargin * 2;
+  const float fullWidth = kWidth;
   float gap = kTightCellGap;
   float gridWidth = fullWidth;
   bool scrolls = false;

@@ -10,6 +10,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "ui/views/pay/PayDialogParts.h"
 #include "ui/views/pay/PayFailAlertLayer.h"
+#include "ui/views/pay/PayTypePickerCell.h"
 #include "ui/views/pay/PayTypePickerLayer.h"
 #include "ui/views/pay/PayVipInfoNode.h"
 #include "support/BackKey.h"
@@ -113,6 +114,40 @@ TEST_F(PayFailAlertLayerTest, CellModeShowsTheRecommendedTypesFirstAndTheRestUnd
       EXPECT_EQ(dialog->getMoreGrid()->getCellNumber(), static_cast<int>(c.afterMore.size() - c.firstRow.size()));
       EXPECT_FLOAT_EQ(dialog->getContentSize().height, height + PayFailAlertLayer::kMoreGridHeight);
     }
+    closeAll();
+  }
+}
+
+// The more-types grid within the dialog's 636 points: wide gaps while the cells fit with them, else
+// the tight gap over the whole width, scrolling sideways.
+TEST_F(PayFailAlertLayerTest, TheMoreTypesGridSpacesItsCellsWithinTheDialogsWidth) {
+  struct Case {
+    std::vector<int> payTypes;
+    std::set<int> unusable;
+    int moreCells;
+    float gap;
+    float width;
+    bool scrolls;
+  } cases[] = {
+      {{2, 16, 32, 64}, {}, 1, 90, 200, false},
+      {{2, 16, 32, 64, 128, 1}, {1}, 3, 90, 600, false},
+      {{2, 16, 32, 64, 128, 1, 4}, {1, 4}, 4, 55, 636, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moreCells);
+    pays_->unusable = c.unusable;
+    auto dialog = openFailed(c.payTypes);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getMoreButton(), nullptr);
+    testsupport::tap(*dialog->getMoreButton());
+    settle();
+    const auto& grid = dialog->getMoreGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->getCellNumber(), c.moreCells);
+    EXPECT_FLOAT_EQ(grid->getCellSize().width, PayTypePickerCell::kWidth + c.gap);
+    EXPECT_FLOAT_EQ(grid->getViewSize().width, c.width);
+    EXPECT_FLOAT_EQ(grid->getPositionX(), (PayFailAlertLayer::kWidth - c.width) / 2) << "centred in the dialog";
+    EXPECT_EQ(grid->getContainerSize().width > grid->getViewSize().width, c.scrolls);
     closeAll();
   }
 }

@@ -68,8 +68,7 @@ void GameOnlineUiLayer::addEquipButton() {
   equipBtn_ = ButtonHelper::createButtonWithType(kZhuanBeiBtn, "");
   if (!equipBtn_) return;
   equipBtn_->setAnchorPoint(pf::Vec2(1, 0.5f));
-  equipBtn_->setPosition(static_cast<float>(displayTable.right) - kEquipFromRight,
-                         static_cast<float>(displayTable.cy) + kEquipAboveCentre);
+  equipBtn_->setPosition(static_cast<float>(displayTable.right), static_cast<float>(displayTable.top) - kEquipBelowTop);
   equipBtn_->setClickedListener([this](VKButton& button, bool) {
     if (auto root = std::dynamic_pointer_cast<GameUiLayerCallback>(getTarget())) root->zhuangbeiOnClicked(button);
   });

@@ -19,8 +19,8 @@ class ItemData;
 class GameOnlineUiLayer : public GameUiLayerBase, public LuckyPackageNodeTarget, public TreasureChestNodeTarget {
  public:
   static constexpr int kEquipItemShowsPoints = 3301;  // its wearer sees the points of each win
-  static constexpr float kEquipFromRight = 10;
-  static constexpr float kEquipAboveCentre = 60;
+  // At the right edge above the chat button, as the running-settlement button stands at the left.
+  static constexpr float kEquipBelowTop = 192;
   static constexpr float kCornerLeft = 110;
   static constexpr float kCornerBelowTop = 120;
   static constexpr float kQuestionBesideRankPanel = 64;

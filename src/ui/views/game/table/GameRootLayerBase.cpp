@@ -25,6 +25,7 @@
 #include "ui/uikit/KitAtlas.h"
 #include "services/utils/MsgManager.h"
 #include "ui/uikit/ScreenContext.h"
+#include "ui/views/bag/EquipInfoAlertLayer.h"
 #include "ui/views/game/GameBackgroundLayer.h"
 #include "ui/views/game/SeatVariantViewRegistry.h"
 #include "ui/views/game/table/GameTableZorder.h"
@@ -188,6 +189,15 @@ void GameRootLayerBase::handleConfirmLose(int /*uid*/, bool /*lose*/) { reloadDa
 void GameRootLayerBase::reloadProfile() {
   if (isDealing_ || isSettling_) return;
   if (uiLayer_) uiLayer_->reloadData(false);
+}
+
+void GameRootLayerBase::reloadEquip() {
+  if (auto cloth = std::dynamic_pointer_cast<GameBackgroundLayer>(getBackgroundLayer())) cloth->resetDeskImage();
+  if (seatLayer_) seatLayer_->reloadEquip();
+  auto alerts = getAlertRootLayer();
+  auto dialog = alerts ? std::dynamic_pointer_cast<EquipInfoAlertLayer>(alerts->getAlertLayerWithId(AlertId::kEquipInfo))
+                       : nullptr;
+  if (dialog) dialog->getEquipNode()->reloadData();
 }
 
 void GameRootLayerBase::handleSeatEnd() {

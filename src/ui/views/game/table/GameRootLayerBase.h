@@ -67,6 +67,9 @@ class GameRootLayerBase : public SceneRootLayer,
   virtual void pauseTableSeat() {}
   // New money or items: the overlay redraws, except while a deal or the end of a round shows.
   void reloadProfile() override;
+  // Equipment put on or taken off: the cloth, the tile backs and an open equipment dialog follow
+  // at once, mid-round too.
+  void reloadEquip();
   // The chicken catch after a win, passed on to the seat layer.
   void handleZhuoJi(const pf::Table& payload);
   // A void-suit choice: the table redraws, then the seat layer goes on with it.

@@ -8,6 +8,7 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/IdConfig.h"
+#include "services/models/bag/BagManager.h"
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/ScreenContext.h"
 #include "ui/views/game/ScreenShareTarget.h"
@@ -264,6 +265,14 @@ void GameSeatLayerBase::clear() {
   hideActionMenu();
   stopActionTick();
   hideGroupNode();
+}
+
+void GameSeatLayerBase::reloadEquip() {
+  const auto back = gMgr().getBagManager()->getCurrentCardBackgroundData();
+  for (int direction : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
+    if (auto side = getPlayerCardsNode(direction)) side->setCardBackground(back);
+  }
+  if (auto own = getPlayerCardsNode(kBottomIndex)) own->updateHandAdorns();
 }
 
 void GameSeatLayerBase::clearLayer() {

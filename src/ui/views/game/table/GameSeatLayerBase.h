@@ -121,6 +121,8 @@ class GameSeatLayerBase : public LayerBase,
   std::shared_ptr<PlayerCardsNodeBase> getPlayerCardsNode(std::optional<int> direction);
   // Throws a side's discard; reloads are held back until the tile lands, then one follows.
   void playOutCardAnim(int direction, const CardDataPtr& tile);
+  // The worn tile back on all four sides (made when missing) and the own hand's adornments anew.
+  void reloadEquip();
   // Takes the sub-layers off the root layer before the root drops this layer.
   void clearLayer();
   virtual void clear();

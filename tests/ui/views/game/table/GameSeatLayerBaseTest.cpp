@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include "services/configs/EquipPartIdConfig.h"
 #include "services/configs/IdConfig.h"
+#include "services/models/bag/BagManager.h"
+#include "ui/views/game/seat/CardNode.h"
 #include "ui/views/game/table/TableFixture.h"
 
 namespace mj::tabletest {
@@ -78,6 +84,67 @@ TEST_F(GameSeatLayerBaseTest, EveryDealtHandReachesTheSideOfItsDirection) {
   }
   EXPECT_EQ(seat_->getPlayerCardsNode(std::nullopt), nullptr);
 }
+
+// The worn tile back reaches every tile of the four sides mid-round, at a two-player table too,
+// whose sides without a player are made and stay empty; and a Guiyang table's own side classes.
+struct EquipTable {
+  const char* what;
+  int hallId, roomId;
+  std::size_t hands;
+};
+
+class GameSeatLayerEquipTest : public TableFixture, public ::testing::WithParamInterface<EquipTable> {
+ protected:
+  void SetUp() override {
+    hallId_ = GetParam().hallId;
+    roomId_ = GetParam().roomId;
+    TableFixture::SetUp();
+    dealHand();
+  }
+  void TearDown() override {
+    gMgr().getBagManager()->setInstalledItemId(kCardPartId, std::nullopt);
+    TableFixture::TearDown();
+  }
+  static void collectTiles(const pf::Node& node, std::vector<const CardNode*>& out) {
+    if (auto* tile = dynamic_cast<const CardNode*>(&node)) out.push_back(tile);
+    for (const auto& child : node.getChildren()) collectTiles(*child, out);
+  }
+  // The back ids of the side's tiles that show one.
+  static std::set<int> backsOf(const PlayerCardsNodeBase& side) {
+    std::vector<const CardNode*> tiles;
+    collectTiles(side, tiles);
+    std::set<int> backs;
+    for (const CardNode* tile : tiles) {
+      if (tile->getCardData() && tile->getCardBgData()) backs.insert(tile->getCardBgData()->getId());
+    }
+    return backs;
+  }
+};
+
+TEST_P(GameSeatLayerEquipTest, TheWornTileBackReachesEveryTileOfTheFourSides) {
+  auto seat = root_->getSeatLayer();
+  const auto& hands = single().getSeatData()->getPlayerCardsDataArr();
+  ASSERT_EQ(hands.size(), GetParam().hands);
+  for (const auto& hand : hands) EXPECT_EQ(backsOf(*seat->getPlayerCardsNode(hand->getDirection())), std::set<int>{0});
+  gMgr().getBagManager()->setInstalledItemId(kCardPartId, 3502);
+  seat->reloadEquip();
+  std::set<int> seated;
+  for (const auto& hand : hands) seated.insert(hand->getDirection());
+  for (int direction : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
+    SCOPED_TRACE(direction);
+    const auto side = seat->getPlayerCardsNode(direction);
+    ASSERT_NE(side, nullptr) << "every side is made";
+    EXPECT_EQ(backsOf(*side), seated.contains(direction) ? std::set<int>{3502} : std::set<int>{});
+  }
+  gMgr().getBagManager()->setInstalledItemId(kCardPartId, std::nullopt);
+  seat->reloadEquip();
+  for (const auto& hand : hands) EXPECT_EQ(backsOf(*seat->getPlayerCardsNode(hand->getDirection())), std::set<int>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, GameSeatLayerEquipTest,
+                         ::testing::Values(EquipTable{"four", 102, 1023, 4}, EquipTable{"two", 101, 1011, 2},
+                                           EquipTable{"guiyang", 105, 1053, 4}),
+                         [](const ::testing::TestParamInfo<EquipTable>& info) { return info.param.what; });
 
 }  // namespace
 }  // namespace mj::tabletest

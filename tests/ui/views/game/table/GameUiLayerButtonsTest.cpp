@@ -2,6 +2,7 @@
 // real controller: which tables have them and what each tap opens.
 #include <gtest/gtest.h>
 
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/EquipPartIdConfig.h"
 #include "ui/views/bag/BagViews.h"
 #include "ui/views/bag/EquipInfoAlertLayer.h"
@@ -13,6 +14,8 @@
 #include "ui/views/rules/RulesAlertLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 #include "platform/render/Sprite.h"
+#include "support/ScreenBox.h"
+#include "support/Screenshot.h"
 #include "support/Tap.h"
 
 namespace mj::tabletest {
@@ -152,6 +155,27 @@ TEST_F(GameUiLayerButtonsTest, TheOnlineEquipmentButtonOpensTheEquipmentDialog) 
   step(0.01f);
   ASSERT_EQ(open().size(), 2u);
   EXPECT_EQ(open().back()->getId(), AlertId::kEquipPicker);
+}
+
+// The right edge of the online table from the top: the more menu, the equipment button 192 below
+// the top and the chat button 340 below it, each clear of the others.
+TEST_F(GameUiLayerButtonsTest, TheOnlineRightEdgeButtonsStandInTheirSlotsClearOfEachOther) {
+  enterOnline(2011, 5000);
+  closeDialogs();
+  auto& onlineOverlay = dynamic_cast<GameOnlineUiLayer&>(overlay());
+  const auto& equip = onlineOverlay.getEquipButton();
+  const auto& chat = onlineOverlay.getChatButton();
+  ASSERT_NE(equip, nullptr);
+  ASSERT_NE(chat, nullptr);
+  EXPECT_EQ(equip->getPosition(), pf::Vec2(static_cast<float>(displayTable.right), static_cast<float>(displayTable.top) - 192));
+  EXPECT_EQ(equip->getAnchorPoint(), pf::Vec2(1, 0.5f));
+  EXPECT_EQ(chat->getPosition().x, equip->getPosition().x) << "one column at the right edge";
+  const pf::Rect edge[] = {testsupport::screenBox(*onlineOverlay.getMoreMenu()->getRootBtn()),
+                           testsupport::screenBox(*equip), testsupport::screenBox(*chat)};
+  for (std::size_t i = 0; i + 1 < std::size(edge); ++i) {
+    EXPECT_GE(edge[i].getMinY(), edge[i + 1].getMaxY()) << "button " << i << " stands clear above button " << i + 1;
+  }
+  testsupport::screenshot("table_online_right_edge");
 }
 
 }  // namespace
