@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "HallPictures.h"
+#include "support/hall/HallPictures.h"
 #include "platform/render/TextureCache.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EquipPartIdConfig.h"
 #include "services/network/BuildConfig.h"
 #include "services/network/DownloadManager.h"
-#include "support/LoopbackGoldTable.h"
+#include "support/hall/LoopbackGoldTable.h"
 #include "support/PollUntil.h"
 #include "support/TempDir.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
