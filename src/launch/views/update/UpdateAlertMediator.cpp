@@ -187,7 +187,8 @@ void UpdateAlertMediator::loadBanner() {
         LaunchUtils::createDirectory(pf::FileUtils::getInstance().getWritablePath() + kBannerDir);
         if (LaunchUtils::writeFile(path, body)) showBanner(path);
       },
-      *url, "GET", {}, "", {DownloadManager::kMaxImageBytes, DownloadManager::kDefaultTimeoutSeconds});
+      *url, "GET", {}, "",
+      {.maxResponseBytes = DownloadManager::kMaxImageBytes, .timeoutSeconds = DownloadManager::kDefaultTimeoutSeconds});
 }
 
 void UpdateAlertMediator::showBanner(const std::string& path) {
