@@ -72,9 +72,20 @@ std::vector<RegengInstaller::Step> RegengInstaller::steps() {
 
 bool RegengInstaller::install() {
   for (const Step& step : steps()) {
-    if (!step()) return false;
+    if (!step()) {
+      discardNewSet();
+      return false;
+    }
   }
   return true;
+}
+
+// After a failed step the new set goes, and the installed one stays in use or is put back.
+void RegengInstaller::discardNewSet() {
+  std::error_code ec;
+  const fs::path current = dirPath(plan_.writable, kRegengDir), old = dirPath(plan_.writable, kOldDir);
+  fs::remove_all(dirPath(plan_.writable, kNewDir), ec);
+  if (!fs::exists(current, ec) && fs::exists(old, ec)) fs::rename(old, current, ec);
 }
 
 bool RegengInstaller::fail(const std::string& what) {

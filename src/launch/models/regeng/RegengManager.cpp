@@ -386,7 +386,13 @@ void RegengManager::updateComplete() {
     return loopDownloadFile();
   }
   RegengInstaller installer(installPlan());
-  if (!installer.install()) return fail(FailReason::STORAGE, RegengInstaller::kRegengDir, installer.error());
+  if (!installer.install()) {
+    // What was staged for it goes too: the next start fetches the update again and tries once
+    // more, instead of failing the same installation at every start, and a full disk gets back
+    // the room the staged copies took.
+    deleteTempFile();
+    return fail(FailReason::STORAGE, RegengInstaller::kRegengDir, installer.error());
+  }
   installed();
 }
 
