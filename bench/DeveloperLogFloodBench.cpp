@@ -1,8 +1,10 @@
 // The developer build's log under a flood of pushes: 10,000 small seat pushes handed to the socket
-// client in the pieces one receive tick reads, each one logged as the socket family logs a push
-// (its name and time, and a dump of its record), into a log file in a temporary folder. The
-// counters are the system calls that write (the process's own count in /proc/self/io) per push and
-// per log line, and the bytes logged per byte pushed. Target: far below one write per line.
+// client of the client as it starts, at a table (its seat driver and robots listening), one piece
+// of what a receive tick reads a frame, the frames stepped until each piece is handled. Every
+// family logs as in a developer build, into a log file in a temporary folder. The counters are the
+// system calls that write (the process's own count in /proc/self/io) per push and per log line,
+// and the bytes logged per byte pushed. Targets: far below one write per line, and well below one
+// byte logged per byte pushed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,19 +12,26 @@
 #include <fstream>
 #include <string>
 
+#include "app/AppComposition.h"
+#include "services/ManagerRegistry.h"
 #include "services/network/ProtoConfig.h"
 #include "services/network/SocketClient.h"
 #include "services/network/base/SocketTCP.h"
 #include "services/network/proto/Proto.h"
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/Log.h"
+#include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/sproto/SprotoHost.h"
 #include "support/SourceTree.h"
+#include "support/WholeAppReset.h"
+#include "table/seat/SeatManager.h"
 
 namespace {
 
 constexpr int kPushes = 10000;
+// What one receive tick reads at most.
+constexpr std::size_t kPiece = mj::SocketTCP::kReceiveBudget;
 
 // The write system calls this process has made so far.
 long long writeCalls() {
@@ -52,9 +61,14 @@ std::string pushes(int count) {
 }
 
 void BM_DeveloperLogUnderAPushFlood(benchmark::State& state) {
+  testsupport::resetWholeApp();
+  mj::AppComposition::wire();
   const std::string stream = pushes(kPushes);
   const std::filesystem::path folder = benchFolder();
   mj::applyBuildSwitches(false);
+  mj::gMgr().initPublishListener();  // the table's push listeners, as at start-up
+  mj::gMgr().getSeatManager();       // the seat driver, and the robots with it
+  pf::Scheduler& frames = pf::Director::getInstance().getScheduler();
   long long writes = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -66,8 +80,9 @@ void BM_DeveloperLogUnderAPushFlood(benchmark::State& state) {
     mj::Log::get()->flush();
     const long long before = writeCalls();
     state.ResumeTiming();
-    for (std::size_t at = 0; at < stream.size(); at += mj::SocketTCP::kReceiveBudget) {
-      mj::gSocketClient().onData(stream.substr(at, mj::SocketTCP::kReceiveBudget));
+    for (std::size_t at = 0; at < stream.size(); at += kPiece) {
+      mj::gSocketClient().onData(stream.substr(at, kPiece));
+      while (mj::gSocketClient().getBacklog() > 0) frames.update(1.0f / 60);
     }
     mj::Log::get()->flush();
     state.PauseTiming();
@@ -85,7 +100,7 @@ void BM_DeveloperLogUnderAPushFlood(benchmark::State& state) {
   state.counters["lines_per_push"] = lines / kPushes;
   state.counters["log_bytes_per_push_byte"] = static_cast<double>(text.size()) / static_cast<double>(stream.size());
   state.SetItemsProcessed(state.iterations() * kPushes);
-  mj::SocketClient::reset();
+  testsupport::resetWholeApp();
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_DeveloperLogUnderAPushFlood)->Unit(benchmark::kMillisecond)->Iterations(3);
