@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kPushes = 10000;
 // What one receive tick reads at most.
-constexpr std::size_t kPiece = mj::SocketTCP::kReceiveBudget;
+constexpr std::size_t kPiece = mj::SocketTCP::kReadAhead;
 
 // The write system calls this process has made so far.
 long long writeCalls() {

@@ -124,8 +124,29 @@ TEST_F(SocketClientFloodTest, TheBytesReadAheadOfTheHandlingStayBounded) {
     most = std::max(most, mj::gSocketClient().getBacklog());
   }
   EXPECT_GT(most, mj::SocketTCP::kReadAhead / 2) << "it reads ahead";
-  EXPECT_LE(most, mj::SocketTCP::kReadAhead + mj::SocketTCP::kReceiveBudget);
+  EXPECT_LE(most, mj::SocketTCP::kReadAhead + mj::SocketClient::kMaxPackage + 2) << "one frame beyond at most";
   EXPECT_EQ(slow.uids, upTo(static_cast<int>(slow.uids.size())));
+}
+
+// Four megabytes of large pushes, quickly handled, and a small one after them: once reading has
+// begun, every frame reads what the listeners handle, up to the read-ahead bound, so the small push
+// is heard some sixteen frames later rather than after one 64 KiB read a frame.
+TEST_F(SocketClientFloodTest, ABacklogOfLargePushesDrainsAsFastAsItIsHandled) {
+  connectAs(kPlayer);
+  BusRecorder bus({mj::ON_FRIEND_STATUS, mj::ON_SEAT_HOST});
+  const std::string big = server->pushFrame(mj::ON_FRIEND_STATUS, {{"uid", 91}, {"city", std::string(60000, 'c')}});
+  std::string flood;
+  while (flood.size() < (4u << 20)) flood += big;
+  server->sendRaw(flood);
+  server->push(mj::ON_SEAT_HOST, {{"uid", 1}});
+  ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }, 1.0f / 60, 200)) << "the first read";
+  int frames = 0;
+  while (frames < 1000 && bus.events.back().first != mj::ON_SEAT_HOST) {
+    step(1.0f / 60);
+    ++frames;
+  }
+  EXPECT_EQ(bus.events.size(), flood.size() / big.size() + 1) << "every push, in order";
+  EXPECT_LE(static_cast<std::size_t>(frames), 2 * flood.size() / mj::SocketTCP::kReadAhead);
 }
 
 // The table's push listeners with the seat driver and its robots, as at a table; gone afterwards.
