@@ -88,9 +88,9 @@ void BM_FriendMessageFloodIntoAFullConversation(benchmark::State& state) {
     state.PauseTiming();
     const std::string stream = pushes(count, "r" + std::to_string(round++) + "-");
     state.ResumeTiming();
-    for (std::size_t at = 0; at < stream.size(); at += mj::SocketTCP::kReceiveBudget) {
+    for (std::size_t at = 0; at < stream.size(); at += mj::SocketTCP::kReadAhead) {
       const double start = threadMs();
-      mj::gSocketClient().onData(stream.substr(at, mj::SocketTCP::kReceiveBudget));
+      mj::gSocketClient().onData(stream.substr(at, mj::SocketTCP::kReadAhead));
       pf::Director::getInstance().mainLoopStep(1.0f / 60);
       worstTick = std::max(worstTick, threadMs() - start);
     }

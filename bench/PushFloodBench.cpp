@@ -6,12 +6,18 @@
 // and the clocks move on by the real time that passed. Targets: no frame over 50 ms
 // (longest_frame_ms, share_over_50ms), every heartbeat heard within the watchdog's check
 // (missed_checks 0) and the connection kept (dropped 0), every push handled in order.
+//
+// A second run floods it with large pushes instead: 200 KiB every frame (four friend states of
+// 50 KiB each, a frame holding at most 64 KiB) for 10 s, then one small push. delay_after_flood_s
+// is the time that last push takes to reach the player: how fast a backlog drains once the flood
+// stops. Target: a few seconds, the handling keeping within its budget (longest_frame_ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -203,5 +209,67 @@ BENCHMARK(BM_PushFloodIntoTheHomeScreen)
     ->Args({2000, 60})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+void BM_BigPushFloodThenOnePush(benchmark::State& state) {
+  constexpr double kFloodSeconds = 10;
+  constexpr int kPushesPerFrame = 4;
+  constexpr std::int64_t kLast = -1;
+  constexpr double kGiveUpSeconds = 300;
+  FloodWorld world;
+  if (!world.logIn()) {
+    state.SkipWithError("no login on the loopback server");
+    return;
+  }
+  std::optional<Clock::time_point> lastHandled;
+  std::int64_t handled = 0;
+  mj::regMsg(kOwner, [&](const std::string&, const mj::BusPayload& p) {
+    ++handled;
+    if (p.data["data"]["exp"].get<std::int64_t>() == kLast) lastHandled = Clock::now();
+  }, mj::ON_FRIEND_STATUS);
+  const std::string big = world.server->pushFrame(
+      mj::ON_FRIEND_STATUS, pf::Table{{"uid", kAmy}, {"exp", 0}, {"city", std::string(50 * 1024, 'c')}});
+  std::string perFrame;
+  for (int i = 0; i < kPushesPerFrame; ++i) perFrame += big;
+
+  const auto start = Clock::now();
+  auto since = [&](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
+  world.server->startHeartbeats([&] { return since(Clock::now()); });
+  std::optional<Clock::time_point> lastSent;
+  double longest = 0;
+  int frames = 0;
+  std::int64_t sent = 0;
+  double floodBytes = 0;
+  for (auto _ : state) {
+    auto last = Clock::now();
+    while (!lastHandled && since(Clock::now()) < kFloodSeconds + kGiveUpSeconds) {
+      if (since(Clock::now()) < kFloodSeconds) {
+        world.server->sendRaw(perFrame);
+        sent += kPushesPerFrame;
+        floodBytes += static_cast<double>(perFrame.size());
+      } else if (!lastSent) {
+        world.server->push(mj::ON_FRIEND_STATUS, pf::Table{{"uid", kAmy}, {"exp", kLast}, {"lv", 3}});
+        lastSent = Clock::now();
+        ++sent;
+      }
+      world.server->poll(0);
+      const auto frameStart = Clock::now();
+      const double cpuStart = threadMs();
+      pf::Director::getInstance().mainLoopStep(static_cast<float>(std::chrono::duration<double>(frameStart - last).count()));
+      last = frameStart;
+      pf::SceneRenderer::drawFrame(*world.renderer, *world.scene);
+      longest = std::max(longest, threadMs() - cpuStart);
+      ++frames;
+      std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame)));
+    }
+  }
+  mj::unregAllMsg(kOwner);
+  state.counters["delay_after_flood_s"] = lastHandled && lastSent ? std::chrono::duration<double>(*lastHandled - *lastSent).count() : -1;
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["frames"] = frames;
+  state.counters["pushes_sent"] = static_cast<double>(sent);
+  state.counters["pushes_handled"] = static_cast<double>(handled);
+  state.counters["flood_MB"] = floodBytes / 1e6;
+}
+BENCHMARK(BM_BigPushFloodThenOnePush)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -56,7 +56,7 @@ BENCHMARK(BM_SocketFloodOfHeartbeats)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::k
 void BM_SocketFloodOfPushes(benchmark::State& state) {
   const std::string stream =
       flood(static_cast<std::size_t>(state.range(0)) << 20, mj::ON_SEAT_HOST, pf::Table{{"uid", 1001}});
-  run(state, stream, mj::SocketTCP::kReceiveBudget);
+  run(state, stream, mj::SocketTCP::kReadAhead);
 }
 BENCHMARK(BM_SocketFloodOfPushes)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

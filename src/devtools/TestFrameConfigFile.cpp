@@ -1,7 +1,6 @@
 #include "devtools/TestFrameConfigFile.h"
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 
 #include "platform/base/ListNotation.h"
@@ -72,11 +71,9 @@ bool TestFrameConfigFile::write(const std::string& savePath, const std::string& 
   const std::size_t slash = path.find_last_of("/\\");
   if (slash != std::string::npos) files.createDirectory(path.substr(0, slash));
   cache().erase(savePath);
-  // A plain rewrite: the editors save at every step and the file is theirs alone, so the synced
+  // A rewrite in place: the editors save at every step and the file is theirs alone, so the synced
   // temporary-and-rename write of the engine would only slow each save down.
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out.flush());
+  return files.writeInPlace(text, path, pf::FileUtils::WriteMode::Truncate);
 }
 
 bool TestFrameConfigFile::save(const std::string& logHead, const std::string& savePath, const Record& header,

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "app/boot/Boot.h"
 #include "launch/RegengFixture.h"
@@ -10,6 +13,29 @@
 
 namespace mj::launch::test {
 namespace {
+
+// Stands in for a disk that fills up: while it lasts, no file grows past the limit and a write past
+// it fails (the signal that would end the process is ignored, as it is for a full disk).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+};
 
 class RegengFlow : public RegengFixture {
  protected:
@@ -115,6 +141,45 @@ TEST_F(RegengFlow, AStagedWriteDoesNotFollowASymbolicLink) {
   EXPECT_EQ(regeng().getStatus(), RegengStatus::FAIL);
   EXPECT_FALSE(std::filesystem::exists(outside.path() / "hu" / "a.txt")) << "nothing written outside";
   EXPECT_FALSE(exists("regeng/res/hu/a.txt"));
+}
+
+// The disk fills up while the update installs: the installation fails with its reason, and what it
+// built and staged goes, so the disk gets that room back and the installed version stays. The next
+// start fetches the update again and tries once more, instead of failing the same installation at
+// every start.
+TEST_F(RegengFlow, AFullDiskDuringTheInstallationClearsWhatItStagedAndTheNextStartFetchesItAgain) {
+  const std::string big(256 * 1024, 'b');
+  write("regeng/res/hu/a.txt", "old a");
+  write("regeng/flist.txt", "local flist = {}");
+  write("regeng/RegengInfo.txt", kAppVersion + ",123");
+  serve({{"res/hu/a.txt", "new a"}, {"res/hu/big.bin", big}});
+  // All of it is staged already, so this start goes straight to the installation.
+  write("regeng_temp/flist.zip", flistZip);
+  write("regeng_temp/flist.txt", "local flist = {\n\t{file=\"res/hu/a.txt\", md5=\"" + md5("new a") +
+                                     "\"},\n\t{file=\"res/hu/big.bin\", md5=\"" + md5(big) + "\"},");
+  write("regeng_temp/res/hu/a.txt", "new a");
+  write("regeng_temp/res/hu/big.bin", big);
+  {
+    const FileSizeLimit fullDisk(64 * 1024);
+    answerAndStart();
+    ASSERT_TRUE(stepUntil([this] { return settled(); }));
+  }
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::FAIL);
+  EXPECT_EQ(regeng().getFailReason(), RegengManager::FailReason::STORAGE);
+  EXPECT_TRUE(fileRequests().empty());
+  EXPECT_FALSE(exists("regeng_new")) << "the set it was building goes";
+  EXPECT_FALSE(exists("regeng_temp")) << "what it staged goes";
+  EXPECT_EQ(read("regeng/res/hu/a.txt"), "old a");
+  EXPECT_EQ(read("regeng/RegengInfo.txt"), kAppVersion + ",123");
+  EXPECT_EQ(kResVersion, 123);
+
+  relaunch();
+  answerAndStart();
+  ASSERT_TRUE(stepUntil([this] { return settled(); }));
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::COMPLETE);
+  EXPECT_EQ(fileRequests(), (std::vector<std::string>{"res/hu/a.txt", "res/hu/big.bin"})) << "fetched again";
+  EXPECT_EQ(read("regeng/res/hu/big.bin"), big);
+  EXPECT_EQ(kResVersion, 124);
 }
 
 TEST_F(RegengFlow, AStagedFileChangedOnDiskIsFetchedAgainBeforeTheInstallation) {

@@ -1,7 +1,7 @@
 #include "launch/utils/LaunchLog.h"
 
+#include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 
 #include "services/utils/Log.h"
@@ -14,7 +14,7 @@ namespace {
 
 struct LogFile {
   std::string directory;
-  std::ofstream out;
+  std::FILE* out = nullptr;
   std::time_t lastSecond = -1;
   std::string timeText;
 };
@@ -45,16 +45,16 @@ const std::string& timeText() {
 
 void writeToFile(const std::string& line) {
   LogFile& file = state();
-  if (!file.out.is_open()) {
+  if (!file.out) {
     if (file.directory.empty()) return;
     const std::string path = file.directory + "launch_" + localTime("%Y%m%d_%H%M_%S", std::time(nullptr)) + ".txt";
-    file.out.open(path, std::ios::app);
-    if (!file.out.is_open()) return;
+    file.out = LogFiles::openForAppending(path);
+    if (!file.out) return;
     // As many files are kept as of the application's log.
     LogFiles::prune(file.directory, "launch_", path, Log::kKeptLogFiles);
   }
-  file.out << line << '\n';
-  file.out.flush();
+  std::fputs((line + '\n').c_str(), file.out);
+  std::fflush(file.out);
 }
 
 }  // namespace
@@ -70,7 +70,8 @@ void LaunchLog::setDirectory(const std::string& directory) { state().directory =
 
 void LaunchLog::reset() {
   LogFile& file = state();
-  if (file.out.is_open()) file.out.close();
+  if (file.out) std::fclose(file.out);
+  file.out = nullptr;
   file.directory.clear();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
-#include <fstream>
 #include <regex>
 
 #include "services/utils/LogSecrets.h"
@@ -27,19 +26,12 @@ std::pair<std::int64_t, bool> partValue(const std::string& part) {
   return {part.empty() ? 0 : static_cast<unsigned char>(part[0]), true};
 }
 
-bool writeWithMode(const std::string& path, const std::string& text, std::ios::openmode mode, std::string* error) {
-  std::ofstream out(path, mode | std::ios::binary);
-  if (!out.is_open()) {
-    print_launch("can't open file:" + path);
-    if (error) *error = "can't open file:" + path;
-    return false;
-  }
-  out << text;
-  if (!out.good()) {
-    if (error) *error = "write failed: " + path;
-    return false;
-  }
-  return true;
+// Nothing of the launcher's writes follows a link out of the data folder (see FileUtils).
+bool written(bool ok, const std::string& path, std::string* error) {
+  if (ok) return true;
+  print_launch("can't open file:" + path);
+  if (error) *error = "can't open file:" + path;
+  return false;
 }
 
 // A last component that is a file name with an extension.
@@ -74,11 +66,12 @@ bool LaunchUtils::removeDirectory(const std::string& path) { return pf::FileUtil
 bool LaunchUtils::removeFile(const std::string& path) { return pf::FileUtils::getInstance().removeFile(path); }
 
 bool LaunchUtils::writeFile(const std::string& path, const std::string& text, std::string* error) {
-  return writeWithMode(path, text, std::ios::trunc, error);
+  return written(pf::FileUtils::getInstance().writeDataToFile(text, path), path, error);
 }
 
 bool LaunchUtils::appendToFile(const std::string& path, const std::string& text, std::string* error) {
-  return writeWithMode(path, text, std::ios::app, error);
+  return written(pf::FileUtils::getInstance().writeInPlace(text, path, pf::FileUtils::WriteMode::Append), path,
+                 error);
 }
 
 std::shared_ptr<pf::HttpRequest> LaunchUtils::createHTTPRequest(

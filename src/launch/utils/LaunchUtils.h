@@ -40,8 +40,10 @@ class LaunchUtils {
   static bool createDirectory(const std::string& path);
   static bool removeDirectory(const std::string& path);
   static bool removeFile(const std::string& path);
-  // Replaces the file's content; false and the reason when it cannot be written.
+  // Replaces the file's content (a new file renamed over it); false and the reason when it cannot
+  // be written.
   static bool writeFile(const std::string& path, const std::string& text, std::string* error = nullptr);
+  // Appends where the file stands; a link in its place is refused.
   static bool appendToFile(const std::string& path, const std::string& text, std::string* error = nullptr);
 
   // Sends a request of method "GET" or "POST" at once and returns it; the callback gets it when it

@@ -280,6 +280,10 @@ std::optional<std::string> FileUtils::writeTempFile(const std::string& data, con
     logFailure("cannot write: bad path \"" + fullPath + "\"");
     return std::nullopt;
   }
+  if (const auto link = linkedFolderOnTheWay(fullPath)) {
+    logFailure("cannot write " + fullPath + ": " + *link);
+    return std::nullopt;
+  }
   std::string temp;
   const int fd = createTempFile(fullPath, temp);
   if (fd < 0) {
@@ -299,11 +303,74 @@ std::optional<std::string> FileUtils::writeTempFile(const std::string& data, con
   return temp;
 }
 
+Result<int> FileUtils::openForWriting(const std::string& fullPath, WriteMode mode) const {
+  using Opened = Result<int>;
+  if (isBadPath(fullPath) || fullPath.back() == '/') return Opened::failure("bad path");
+  if (const auto link = linkedFolderOnTheWay(fullPath)) return Opened::failure(*link);
+  // Without O_NONBLOCK a pipe in its place would wait for a reader that may never come; once the
+  // file is known to be a regular one, its writes block as usual.
+  const int append = mode == WriteMode::Append ? O_APPEND : 0;
+  const int truncate = mode == WriteMode::Truncate ? O_TRUNC : 0;
+  const int fd = ::open(fullPath.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | append | truncate, 0600);
+  if (fd < 0) return Opened::failure(errno == ELOOP ? std::string("a symbolic link stands in its place") : systemError());
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, append) != 0) {
+    ::close(fd);
+    return Opened::failure("not a regular file");
+  }
+  return Opened::success(fd);
+}
+
+bool FileUtils::writeInPlace(const std::string& data, const std::string& fullPath, WriteMode mode) const {
+  const Result<int> opened = openForWriting(fullPath, mode);
+  if (!opened) {
+    logFailure("cannot write " + fullPath + ": " + opened.error());
+    return false;
+  }
+  const bool written = writeAll(opened.value(), data);
+  const int writeError = errno;
+  const bool closed = ::close(opened.value()) == 0;
+  if (!written || !closed) {
+    logFailure("cannot write " + fullPath + ": " + std::strerror(written ? errno : writeError));
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> FileUtils::linkBelowWritablePath(const std::string& fullPath) const {
+  if (writablePath_.empty() || isBadPath(fullPath) || !fullPath.starts_with(writablePath_)) return std::nullopt;
+  std::size_t from = writablePath_.size();
+  while (from < fullPath.size()) {
+    const std::size_t slash = fullPath.find('/', from);
+    const std::size_t end = slash == std::string::npos ? fullPath.size() : slash;
+    if (end > from) {
+      const std::string walked = fullPath.substr(0, end);
+      struct stat info {};
+      if (::lstat(walked.c_str(), &info) != 0) return std::nullopt;  // missing: nothing further on either
+      if (S_ISLNK(info.st_mode)) return walked;
+    }
+    from = end + 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FileUtils::linkedFolderOnTheWay(const std::string& fullPath) const {
+  const std::size_t slash = fullPath.rfind('/');
+  if (slash == std::string::npos) return std::nullopt;
+  const auto link = linkBelowWritablePath(fullPath.substr(0, slash));
+  if (!link) return std::nullopt;
+  return "the folder " + *link + " is a symbolic link";
+}
+
 bool FileUtils::removeFile(const std::string& fullPath) {
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(fullPath, ec);
   if (isBadPath(fullPath) || !(fs::is_regular_file(status) || fs::is_symlink(status))) {
     logFailure("cannot remove \"" + fullPath + "\": no such file");
+    return false;
+  }
+  if (const auto link = linkedFolderOnTheWay(fullPath)) {
+    logFailure("cannot remove " + fullPath + ": " + *link);
     return false;
   }
   if (!fs::remove(fullPath, ec)) {
@@ -318,6 +385,12 @@ bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& ne
     logFailure("cannot rename: bad path");
     return false;
   }
+  for (const std::string* path : {&oldFullPath, &newFullPath}) {
+    if (const auto link = linkedFolderOnTheWay(*path)) {
+      logFailure("cannot rename " + oldFullPath + " to " + newFullPath + ": " + *link);
+      return false;
+    }
+  }
   std::error_code ec;
   fs::rename(oldFullPath, newFullPath, ec);
   if (ec) {
@@ -330,6 +403,10 @@ bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& ne
 bool FileUtils::createDirectory(const std::string& dirPath) {
   if (isBadPath(dirPath)) {
     logFailure("cannot create a folder: bad path");
+    return false;
+  }
+  if (const auto link = linkBelowWritablePath(dirPath)) {
+    logFailure("cannot create folder " + dirPath + ": " + *link + " is a symbolic link");
     return false;
   }
   std::error_code ec;
@@ -350,6 +427,10 @@ bool FileUtils::removeDirectory(const std::string& dirPath) {
   }
   if (!fs::is_directory(fs::symlink_status(dirPath, ec))) {
     logFailure("cannot remove folder \"" + dirPath + "\": no such folder");
+    return false;
+  }
+  if (const auto link = linkedFolderOnTheWay(dirPath)) {
+    logFailure("cannot remove folder " + dirPath + ": " + *link);
     return false;
   }
   fs::remove_all(dirPath, ec);

@@ -59,17 +59,35 @@ class FileUtils {
   std::string getStringFromFile(const std::string& filename) const;
   std::string getDataFromFile(const std::string& filename) const;
 
+  // Every write below keeps to the data folder: a folder on the way, below the writable folder,
+  // that is a symbolic link is refused, and no write follows a link at the file's own place.
+
   // Writes the whole file by a temporary file and a rename, so a failed write never leaves a
-  // half-written file behind and a reader sees the old file or the new one, never a mix.
+  // half-written file behind and a reader sees the old file or the new one, never a mix. A link at
+  // the file's place is replaced, its target left as it was.
   bool writeStringToFile(const std::string& data, const std::string& fullPath);
   bool writeDataToFile(const std::string& data, const std::string& fullPath);
   // The first half of such a write: the bytes go into a new file beside `fullPath`, under a name
   // no other writer (thread or process) uses, and are forced to the disk. Gives the temporary's
   // path for the caller to rename into place, or nothing (logged).
   std::optional<std::string> writeTempFile(const std::string& data, const std::string& fullPath);
+
+  enum class WriteMode { Truncate, Append };
+  // Opens the file to write it where it stands, emptied or appended to, and creates it (owner
+  // access only) when missing; a link at its place is refused. For files written often whose loss
+  // in a crash costs little: logs, the update's journal and downloads, the editors' files. Gives the
+  // descriptor, which the caller closes, or the reason. Logs nothing, so that the log can open its
+  // own file with it.
+  Result<int> openForWriting(const std::string& fullPath, WriteMode mode) const;
+  // Writes the bytes so; false and one log line when that fails.
+  bool writeInPlace(const std::string& data, const std::string& fullPath, WriteMode mode) const;
+  // The first entry of the path below the writable folder that is a symbolic link, the path itself
+  // included; nothing when there is none or the path lies outside the writable folder.
+  std::optional<std::string> linkBelowWritablePath(const std::string& fullPath) const;
   bool removeFile(const std::string& fullPath);
   bool renameFile(const std::string& oldFullPath, const std::string& newFullPath);
-  // Creates the folder and any missing parents; true when it exists afterwards.
+  // Creates the folder and any missing parents; true when it exists afterwards. A link on the way
+  // below the writable folder is refused.
   bool createDirectory(const std::string& dirPath);
   // Removes the folder with everything in it.
   bool removeDirectory(const std::string& dirPath);
@@ -80,6 +98,8 @@ class FileUtils {
  private:
   FileUtils();
   std::string resolve(const std::string& filename) const;
+  // The reason a write at the path is refused: a linked folder on its way. Nothing when none is.
+  std::optional<std::string> linkedFolderOnTheWay(const std::string& fullPath) const;
   std::string toFolder(const std::string& path) const;
 
   std::string root_;

@@ -1,7 +1,6 @@
 #include "platform/net/HttpService.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +12,7 @@
 
 #include "platform/base/PlatformLog.h"
 #include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
 #include "platform/net/HttpRequest.h"
 
 namespace pf {
@@ -38,13 +38,18 @@ std::optional<std::string> fillForm(curl_mime* mime, const std::vector<HttpReque
   return std::nullopt;
 }
 
-// A new or emptied file that is written only where it stands: a symbolic link in its place is refused.
+// A new or emptied file that is written only where it stands: a symbolic link in its place or on a
+// folder of the data folder on its way is refused.
 FILE* openResponseFile(const std::string& path, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+  const Result<int> opened = FileUtils::getInstance().openForWriting(path, FileUtils::WriteMode::Truncate);
+  if (!opened) {
+    error = "cannot write " + path + ": " + opened.error();
+    return nullptr;
+  }
+  FILE* file = ::fdopen(opened.value(), "wb");
   if (!file) {
     error = "cannot write " + path + ": " + std::strerror(errno);
-    if (fd >= 0) ::close(fd);
+    ::close(opened.value());
   }
   return file;
 }

@@ -6,13 +6,67 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
+#include "platform/files/FileUtils.h"
 #include "platform/render/SdlSupport.h"
 
 namespace pf {
 namespace {
 
 std::uint8_t mul255(int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
+
+// The bytes an encoder writes, and where it writes next.
+struct EncodedBytes {
+  std::string bytes;
+  std::size_t at = 0;
+};
+
+EncodedBytes& encodedOf(SDL_RWops* stream) { return *static_cast<EncodedBytes*>(stream->hidden.unknown.data1); }
+
+// An SDL stream that writes into memory, for the encoders that write to a stream only.
+SDL_RWops* encodedBytesStream(EncodedBytes& into) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &into;
+  stream->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(encodedOf(self).bytes.size()); };
+  stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    EncodedBytes& e = encodedOf(self);
+    const Sint64 base = whence == RW_SEEK_SET ? 0 : static_cast<Sint64>(whence == RW_SEEK_CUR ? e.at : e.bytes.size());
+    if (base + offset < 0) return -1;
+    e.at = static_cast<std::size_t>(base + offset);
+    return base + offset;
+  };
+  stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+  stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) -> std::size_t {
+    EncodedBytes& e = encodedOf(self);
+    const std::size_t n = size * count;
+    if (e.bytes.size() < e.at + n) e.bytes.resize(e.at + n);
+    std::memcpy(e.bytes.data() + e.at, data, n);
+    e.at += n;
+    return count;
+  };
+  stream->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
+}
+
+// Encoded in memory and written as every file is (FileUtils), so that a link in the file's place
+// is replaced instead of written through.
+bool saveEncoded(const Image& image, const std::string& path, const std::function<bool(SDL_Surface*, SDL_RWops*)>& encode) {
+  if (image.empty()) return false;
+  sdl::ensureImageLibrary();
+  SDL_Surface* surface = sdl::wrapImage(image);
+  EncodedBytes encoded;
+  SDL_RWops* out = surface ? encodedBytesStream(encoded) : nullptr;
+  const bool ok = out && encode(surface, out);
+  if (out) SDL_RWclose(out);
+  SDL_FreeSurface(surface);
+  return ok && FileUtils::getInstance().writeDataToFile(encoded.bytes, path);
+}
 
 bool hasJpegExtension(const std::string& path) {
   std::string lower = path;
@@ -171,22 +225,14 @@ Image Image::greyed() const {
   return out;
 }
 
+// Both encode in memory and write the file as every file is written (FileUtils).
 bool Image::savePng(const std::string& path) const {
-  if (empty()) return false;
-  sdl::ensureImageLibrary();
-  SDL_Surface* s = sdl::wrapImage(*this);
-  const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
+  return saveEncoded(*this, path, [](SDL_Surface* s, SDL_RWops* out) { return IMG_SavePNG_RW(s, out, 0) == 0; });
 }
 
 bool Image::saveJpeg(const std::string& path, int quality) const {
-  if (empty()) return false;
-  sdl::ensureImageLibrary();
-  SDL_Surface* s = sdl::wrapImage(*this);
-  const bool ok = s && IMG_SaveJPG(s, path.c_str(), quality) == 0;
-  SDL_FreeSurface(s);
-  return ok;
+  return saveEncoded(*this, path,
+                     [quality](SDL_Surface* s, SDL_RWops* out) { return IMG_SaveJPG_RW(s, out, 0, quality) == 0; });
 }
 
 bool Image::saveToFile(const std::string& path) const {

@@ -50,7 +50,12 @@ bool SocketClient::hasInstance() { return instance() != nullptr; }
 
 SocketClient& gSocketClient() { return SocketClient::getInstance(); }
 
-SocketClient::SocketClient() : host_(getProto().socket_s2c), peekHost_(getProto().socket_s2c) {
+SocketClient::SocketClient()
+    : host_(getProto().socket_s2c),
+      peekHost_(getProto().socket_s2c),
+      pushLog_(kLoggedPushesPerSecond, [](int leftOut) {
+        print_socket("<~~ SocketClient: %d more pushes in this second, not logged", leftOut);
+      }) {
   if (const auto* heartbeat = getProto().socket_s2c->findProtocol(std::string_view(kHeartbeatMessage))) {
     heartbeatTag_ = heartbeat->tag;
   }

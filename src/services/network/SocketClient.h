@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "services/network/RequestBase.h"
-#include "services/network/SocketPushLog.h"
+#include "services/utils/LogRateLimit.h"
 #include "services/network/base/SocketTCP.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Timer.h"
@@ -66,6 +66,9 @@ class SocketClient {
   // The real time one frame gives to handling received packages: what does not fit waits for the
   // next frame (a frame handles one package at least, so a slow one still moves on).
   static constexpr double kFrameBudget = 0.008;
+  // The pushes the developer log writes in a second (each its name, time and record); the rest are
+  // counted in one line at the end of the second.
+  static constexpr int kLoggedPushesPerSecond = 20;
 
   // Takes received bytes and cuts their whole frames: heartbeats count at once, ahead of anything
   // queued before them; the other packages are handled in order within the frame's budget, the
@@ -113,7 +116,7 @@ class SocketClient {
   std::optional<double> budgetFrame_;
   double budgetSpent_ = 0;
   pf::Timer queueScheduler_;  // every frame while packages wait
-  SocketPushLog pushLog_;
+  LogRateLimit pushLog_;
   std::function<void()> conn_callback_;
   pf::Timer delayEnableConnectHandle_;
   pf::Timer reqHeartbeatScheduler_;

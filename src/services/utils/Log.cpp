@@ -131,7 +131,7 @@ bool Log::openFile(const std::tm& now) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M_%S", &now);
   const std::string path = formatLog("%sapp_%s.txt", dir, std::string(stamp));
-  std::FILE* file = std::fopen(path.c_str(), "a");
+  std::FILE* file = LogFiles::openForAppending(path);
   if (!file) return false;
   buffer_ = std::make_unique<char[]>(kBufferBytes);
   std::setvbuf(file, buffer_.get(), _IOFBF, kBufferBytes);

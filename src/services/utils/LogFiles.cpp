@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
+#include "platform/files/FileUtils.h"
+
 namespace mj {
 namespace {
 
@@ -37,6 +41,14 @@ void LogFiles::prune(const std::string& dir, const std::string& prefix, const st
   if (others.size() < keep) return;
   std::sort(others.begin(), others.end());
   for (std::size_t i = 0; i + keep - 1 < others.size(); ++i) std::filesystem::remove(others[i], ec);
+}
+
+std::FILE* LogFiles::openForAppending(const std::string& path) {
+  const pf::Result<int> opened = pf::FileUtils::getInstance().openForWriting(path, pf::FileUtils::WriteMode::Append);
+  if (!opened) return nullptr;
+  std::FILE* file = ::fdopen(opened.value(), "a");
+  if (!file) ::close(opened.value());
+  return file;
 }
 
 }  // namespace mj

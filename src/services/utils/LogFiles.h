@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace mj {
@@ -12,6 +13,9 @@ class LogFiles {
   // others make `keep`. The open file is never removed, even when a clock set back makes its name
   // the oldest; files of other names stay.
   static void prune(const std::string& dir, const std::string& prefix, const std::string& openPath, std::size_t keep);
+  // The file opened for appending where it stands, never through a link in its place or a linked
+  // folder; none when it cannot be opened. Logs nothing: the log itself opens its files so.
+  static std::FILE* openForAppending(const std::string& path);
 };
 
 }  // namespace mj

@@ -9,6 +9,8 @@
 #include "table/ai/AiData.h"
 #include "services/models/st/STManager.h"
 #include "services/network/NetServices.h"
+#include "services/network/NetworkUtils.h"
+#include "services/network/SocketClient.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "platform/base/Random.h"
@@ -46,7 +48,11 @@ bool AiManager::hasInstance() { return instance() != nullptr; }
 
 void AiManager::reset() { instance().reset(); }
 
-AiManager::AiManager() {
+// As many event lines a second as the socket log writes pushes: each seat push brings one or two.
+AiManager::AiManager()
+    : eventLog_(SocketClient::kLoggedPushesPerSecond, [](int leftOut) {
+        print_ai("AiManager: %d more events in this second, not logged", leftOut);
+      }) {
   auto on = [this](const char* name, std::function<void()> handler) {
     regMsg(this, [handler](const std::string&, const BusPayload&) { handler(); }, name);
   };
@@ -71,6 +77,10 @@ AiManager::~AiManager() {
 }
 
 pf::Scheduler& AiManager::scheduler() const { return pf::Director::getInstance().getScheduler(); }
+
+void AiManager::logEvent(const char* line) {
+  if (network::isLogOn(LogFamily::Ai) && eventLog_.admit(scheduler())) print_ai(line);
+}
 
 std::shared_ptr<SeatData> AiManager::seatData() const { return driver_ ? driver_->getSeatData() : nullptr; }
 
@@ -130,7 +140,7 @@ void AiManager::stopGameAi(const BusPayload&) {
 // ---- events ----
 
 void AiManager::didAction(const BusPayload&) {
-  print_ai("AiManager:didAction");
+  logEvent("AiManager:didAction");
   if (!enableGameAi_) return;
   timeHandle_.cancel();
   auto round = seatData();
@@ -140,14 +150,14 @@ void AiManager::didAction(const BusPayload&) {
 }
 
 void AiManager::didHost(const BusPayload&) {
-  print_ai("AiManager:didHost");
+  logEvent("AiManager:didHost");
   if (willActionMap_.empty()) didAction();
 }
 
-void AiManager::didNohost(const BusPayload&) { print_ai("AiManager:didNohost"); }
+void AiManager::didNohost(const BusPayload&) { logEvent("AiManager:didNohost"); }
 
 void AiManager::didConfirmLose(const BusPayload&) {
-  print_ai("AiManager:didConfirmLose");
+  logEvent("AiManager:didConfirmLose");
   auto round = seatData();
   if (!enableGameAi_ || !round || !round->getIsAllConfirmLose()) return;
   scheduleLook();

@@ -5,6 +5,7 @@
 
 #include "table/ai/AiSeatDriver.h"
 #include "services/utils/BusPayload.h"
+#include "services/utils/LogRateLimit.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Timer.h"
 
@@ -68,6 +69,8 @@ class AiManager {
   void scheduleLook();
   std::shared_ptr<SeatData> seatData() const;
   pf::Scheduler& scheduler() const;
+  // The line of an event that a push brings, within the log's bound for such lines.
+  void logEvent(const char* line);
 
   // The running decision step: its answers, the seats still to ask and its delay.
   struct Step {
@@ -90,6 +93,7 @@ class AiManager {
   pf::Timer handle_;
   pf::Timer resetHandle_;
   std::optional<Step> step_;
+  LogRateLimit eventLog_;
 };
 
 }  // namespace mj

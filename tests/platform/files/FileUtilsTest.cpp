@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/base/LogCapture.h"
 #include "support/TempDir.h"
@@ -212,4 +215,61 @@ TEST_F(FileUtilsTest, TemporaryFilesOfOneTargetNeverShareAName) {
   EXPECT_EQ(files().getStringFromFile(*first), "one");
   EXPECT_EQ(files().getStringFromFile(*second), "two");
   EXPECT_FALSE(fs::exists(target)) << "a temporary file is not yet in place";
+}
+
+// Below the writable folder no write follows a symbolic link: a whole-file write replaces one in
+// the file's place and a write in place refuses it, and a linked folder on the way refuses every
+// write, creation, rename and removal through it, each with one log line. The targets stay.
+TEST_F(FileUtilsTest, NoWriteBelowTheWritableFolderFollowsASymbolicLink) {
+  testsupport::TempDir outside;
+  auto read = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const fs::path account = outside.path() / "account.dat";
+  std::ofstream(account) << "account";
+  fs::create_directories(outside.path() / "inner");
+  std::ofstream(outside.path() / "inner" / "kept.txt") << "kept";
+  files().setWritablePath(dir.str());
+  const std::string w = files().getWritablePath();
+  fs::create_symlink(account, w + "file.link");
+  fs::create_directory_symlink(outside.path(), w + "folder.link");
+  put("mine.txt", "mine");
+  using Mode = pf::FileUtils::WriteMode;
+  struct Case {
+    const char* what;
+    std::function<bool()> write;
+  };
+  const Case refused[] = {
+      {"appending to a link", [&] { return files().writeInPlace("x", w + "file.link", Mode::Append); }},
+      {"rewriting a link in place", [&] { return files().writeInPlace("x", w + "file.link", Mode::Truncate); }},
+      {"a whole file in a linked folder", [&] { return files().writeDataToFile("x", w + "folder.link/account.dat"); }},
+      {"a temporary in it", [&] { return files().writeTempFile("x", w + "folder.link/inner/new.dat").has_value(); }},
+      {"appending in it", [&] { return files().writeInPlace("x", w + "folder.link/account.dat", Mode::Append); }},
+      {"a folder in it", [&] { return files().createDirectory(w + "folder.link/inner/made/"); }},
+      {"the linked folder as a folder", [&] { return files().createDirectory(w + "folder.link/"); }},
+      {"renaming into it", [&] { return files().renameFile(w + "mine.txt", w + "folder.link/account.dat"); }},
+      {"removing a file in it", [&] { return files().removeFile(w + "folder.link/account.dat"); }},
+      {"removing a folder in it", [&] { return files().removeDirectory(w + "folder.link/inner/"); }},
+      {"removing the linked folder by its folder name", [&] { return files().removeDirectory(w + "folder.link/"); }},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    testsupport::LogCapture log;
+    EXPECT_FALSE(c.write());
+    EXPECT_EQ(log.lines.size(), 1u);
+  }
+  EXPECT_TRUE(files().writeDataToFile("new", w + "file.link"));
+  EXPECT_EQ(read(w + "file.link"), "new");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(w + "file.link"))) << "the link itself is replaced";
+  EXPECT_TRUE(files().writeInPlace(" more", w + "file.link", Mode::Append));
+  EXPECT_EQ(read(w + "file.link"), "new more");
+
+  EXPECT_EQ(read(account), "account");
+  EXPECT_EQ(read(outside.path() / "inner" / "kept.txt"), "kept");
+  std::vector<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(outside.path())) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"account.dat", "inner", "kept.txt"}));
+  EXPECT_EQ(read(w + "mine.txt"), "mine");
 }

@@ -10,12 +10,14 @@
 #include <thread>
 #include <vector>
 
+#include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/network/ProtoConfig.h"
 #include "services/network/SocketClient.h"
-#include "services/network/SocketPushLog.h"
 #include "services/utils/Log.h"
 #include "support/NetworkFixture.h"
+#include "table/ai/AiManager.h"
+#include "table/seat/SeatManager.h"
 #include "support/TempDir.h"
 
 using testsupport::BusRecorder;
@@ -122,17 +124,55 @@ TEST_F(SocketClientFloodTest, TheBytesReadAheadOfTheHandlingStayBounded) {
     most = std::max(most, mj::gSocketClient().getBacklog());
   }
   EXPECT_GT(most, mj::SocketTCP::kReadAhead / 2) << "it reads ahead";
-  EXPECT_LE(most, mj::SocketTCP::kReadAhead + mj::SocketTCP::kReceiveBudget);
+  EXPECT_LE(most, mj::SocketTCP::kReadAhead + mj::SocketClient::kMaxPackage + 2) << "one frame beyond at most";
   EXPECT_EQ(slow.uids, upTo(static_cast<int>(slow.uids.size())));
 }
 
-// With the socket log on, 300 pushes in a second: the first ones are dumped, the rest counted in one
-// line at the end of the second; the next second dumps again.
+// Four megabytes of large pushes, quickly handled, and a small one after them: once reading has
+// begun, every frame reads what the listeners handle, up to the read-ahead bound, so the small push
+// is heard some sixteen frames later rather than after one 64 KiB read a frame.
+TEST_F(SocketClientFloodTest, ABacklogOfLargePushesDrainsAsFastAsItIsHandled) {
+  connectAs(kPlayer);
+  BusRecorder bus({mj::ON_FRIEND_STATUS, mj::ON_SEAT_HOST});
+  const std::string big = server->pushFrame(mj::ON_FRIEND_STATUS, {{"uid", 91}, {"city", std::string(60000, 'c')}});
+  std::string flood;
+  while (flood.size() < (4u << 20)) flood += big;
+  server->sendRaw(flood);
+  server->push(mj::ON_SEAT_HOST, {{"uid", 1}});
+  ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }, 1.0f / 60, 200)) << "the first read";
+  int frames = 0;
+  while (frames < 1000 && bus.events.back().first != mj::ON_SEAT_HOST) {
+    step(1.0f / 60);
+    ++frames;
+  }
+  EXPECT_EQ(bus.events.size(), flood.size() / big.size() + 1) << "every push, in order";
+  EXPECT_LE(static_cast<std::size_t>(frames), 2 * flood.size() / mj::SocketTCP::kReadAhead);
+}
+
+// The table's push listeners with the seat driver and its robots, as at a table; gone afterwards.
+struct RobotsAtATable {
+  RobotsAtATable() {
+    mj::AiManager::reset();  // robots an earlier world left listen to a bus that is gone
+    mj::gMgr().initPublishListener();
+    mj::gMgr().getSeatManager();
+  }
+  ~RobotsAtATable() {
+    mj::resetManagerRegistry();
+    mj::AiManager::reset();
+  }
+  RobotsAtATable(const RobotsAtATable&) = delete;
+  RobotsAtATable& operator=(const RobotsAtATable&) = delete;
+};
+
+// With the log on, 300 seat pushes in a second at a table: the first ones are dumped, the rest
+// counted in one line at the end of the second, and so are the robots' lines each push brings; the
+// next second logs again.
 TEST_F(SocketClientFloodTest, AFloodOfPushesIsLoggedUpToARateThenCounted) {
   testsupport::TempDir logDir;
   mj::Log::reset();
   mj::Log::load().setUserDataPathProvider([&] { return logDir.str(); });
   connectAs(kPlayer);
+  const RobotsAtATable robots;
   BusRecorder bus({mj::ON_SEAT_HOST});
   server->sendRaw(pushes(300));
   ASSERT_TRUE(stepUntil([&] { return bus.events.size() == 300; }, 0.05f));
@@ -149,11 +189,14 @@ TEST_F(SocketClientFloodTest, AFloodOfPushesIsLoggedUpToARateThenCounted) {
     for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
     return n;
   };
-  const int logged = mj::SocketPushLog::kLoggedPerSecond;
+  const int logged = mj::SocketClient::kLoggedPushesPerSecond;
   EXPECT_EQ(count("push data"), static_cast<std::size_t>(logged + 1));
   EXPECT_EQ(count("request_from_server"), static_cast<std::size_t>(logged + 1));
   EXPECT_EQ(count(std::to_string(300 - logged) + " more pushes in this second, not logged"), 1u) << log.substr(0, 2000);
-  EXPECT_EQ(count("not logged"), 1u);
+  // Each push tells the robots of a seat on auto-play: two lines, bounded alike.
+  EXPECT_EQ(count("AiManager:didHost") + count("AiManager:didAction"), static_cast<std::size_t>(logged + 2));
+  EXPECT_EQ(count(std::to_string(2 * 300 - logged) + " more events in this second, not logged"), 1u);
+  EXPECT_EQ(count("not logged"), 2u);
 }
 
 }  // namespace

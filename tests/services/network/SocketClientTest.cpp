@@ -277,15 +277,15 @@ TEST_F(SocketClientTest, AFloodArrivesWholeAndInOrderOverSeveralTicksBeforeItsCl
     if (bytes == 0) continue;
     if (firstPushAt < 0) firstPushAt = now();
     ++ticksWithPushes;
-    // A tick reads one budget at most, and the client holds only so much read ahead of its handling.
-    ASSERT_LE(mj::gSocketClient().getBacklog(), mj::SocketTCP::kReadAhead + mj::SocketTCP::kReceiveBudget + largest);
+    // A tick reads up to the read-ahead bound: the client holds only so much ahead of its handling.
+    ASSERT_LE(mj::gSocketClient().getBacklog(), mj::SocketTCP::kReadAhead + largest);
   }
   ASSERT_TRUE(closed());
   ASSERT_EQ(bus.events.size(), frameSize.size() + 1);
   for (std::size_t uid = 0; uid < frameSize.size(); ++uid) {
     ASSERT_EQ(bus.events[uid].second["data"]["uid"], uid) << "in order, none lost";
   }
-  EXPECT_GE(ticksWithPushes, 16);  // a megabyte at 64 KiB a tick
+  EXPECT_GE(ticksWithPushes, 4);  // a megabyte at the read-ahead bound a tick at most
   EXPECT_LT(now() - firstPushAt, 4.0) << "read on at the next frame, not at the next one-second poll";
   EXPECT_FALSE(mj::gSocketClient().isConnected());
 }

@@ -10,6 +10,7 @@
 
 #include "launch/models/regeng/RegengVersionFile.h"
 #include "launch/utils/LaunchLog.h"
+#include "platform/files/FileUtils.h"
 
 namespace mj::launch {
 namespace fs = std::filesystem;
@@ -71,9 +72,20 @@ std::vector<RegengInstaller::Step> RegengInstaller::steps() {
 
 bool RegengInstaller::install() {
   for (const Step& step : steps()) {
-    if (!step()) return false;
+    if (!step()) {
+      discardNewSet();
+      return false;
+    }
   }
   return true;
+}
+
+// After a failed step the new set goes, and the installed one stays in use or is put back.
+void RegengInstaller::discardNewSet() {
+  std::error_code ec;
+  const fs::path current = dirPath(plan_.writable, kRegengDir), old = dirPath(plan_.writable, kOldDir);
+  fs::remove_all(dirPath(plan_.writable, kNewDir), ec);
+  if (!fs::exists(current, ec) && fs::exists(old, ec)) fs::rename(old, current, ec);
 }
 
 bool RegengInstaller::fail(const std::string& what) {
@@ -110,30 +122,20 @@ bool RegengInstaller::copyReplaced() {
   return true;
 }
 
+// The file's bytes reach the disk before its rename, and the rename before the next step.
 bool RegengInstaller::writeSynced(const std::string& name, const std::string& text) {
   const fs::path dir = dirPath(plan_.writable, kNewDir);
   const fs::path path = dir / name;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return fail(path.string());
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  const bool ok = done == text.size() && ::fsync(fd) == 0;
-  ::close(fd);
+  if (!pf::FileUtils::getInstance().writeDataToFile(text, path.string())) return fail(path.string());
   syncDirectory(dir);
-  return ok ? true : fail(path.string());
+  return true;
 }
 
 bool RegengInstaller::moveOldAside() {
   std::error_code ec;
   const fs::path current = dirPath(plan_.writable, kRegengDir), old = dirPath(plan_.writable, kOldDir);
-  if (FILE* f = std::fopen((dirPath(plan_.writable, kTempDir) / kStagedForName).c_str(), "wb")) {
-    std::fwrite(plan_.versionText.data(), 1, plan_.versionText.size(), f);
-    std::fclose(f);
-  }
+  // Only a hint for the boot: without it the staging directory stays for the next update to use.
+  pf::FileUtils::getInstance().writeDataToFile(plan_.versionText, (dirPath(plan_.writable, kTempDir) / kStagedForName).string());
   fs::remove_all(old, ec);
   if (!fs::exists(current, ec)) return true;
   fs::rename(current, old, ec);

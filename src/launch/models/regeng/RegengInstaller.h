@@ -30,7 +30,8 @@ class RegengInstaller {
   // The installation in its steps, in order; each returns false (and logs why) when it failed, and
   // the rest must not run then.
   std::vector<Step> steps();
-  // Runs every step; false at the first that fails (the old version stays in use).
+  // Runs every step; false at the first that fails. Then what the steps built goes and the old
+  // version stays in use.
   bool install();
   const std::string& error() const { return error_; }
 
@@ -46,6 +47,7 @@ class RegengInstaller {
   bool dropOld();
   bool dropStaging();
   bool fail(const std::string& what);
+  void discardNewSet();
 
   Plan plan_;
   std::string error_;

@@ -155,20 +155,6 @@ bool RegengManager::appendToTemp(const std::string& path, const std::string& md5
 
 void RegengManager::deleteTempFile() { LaunchUtils::removeDirectory(getTempDirectory()); }
 
-std::optional<std::string> RegengManager::linkOnStagingPath(const std::string& path) const {
-  std::string staging = getTempDirectory();
-  if (!staging.empty() && staging.back() == '/') staging.pop_back();
-  std::filesystem::path walked = staging;
-  const std::string below = path.rfind(staging, 0) == 0 ? path.substr(staging.size()) : path;
-  std::error_code ec;
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(walked, ec))) return walked.string();
-  for (const auto& piece : std::filesystem::path(below).relative_path()) {
-    walked /= piece;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(walked, ec))) return walked.string();
-  }
-  return std::nullopt;
-}
-
 bool RegengManager::createFolderByFile(const std::string& path) const {
   const auto dir = LaunchUtils::getPathFromFullpath(path);
   return dir && LaunchUtils::createDirectory(*dir);
@@ -338,7 +324,8 @@ RegengManager::FailReason RegengManager::judgeDownload(const pf::HttpRequest& re
 
 void RegengManager::downloadFile(const std::string& url, const std::string& savePath, const std::string& md5,
                                  Limit limit, int tries, Done done) {
-  if (const auto link = linkOnStagingPath(savePath)) {
+  // A staged write never follows a link out of the writable folder.
+  if (const auto link = pf::FileUtils::getInstance().linkBelowWritablePath(savePath)) {
     print_launch("热更文件不写入符号链接: " + *link);
     return done(FailReason::STORAGE, "symbolic link: " + *link);
   }
@@ -399,7 +386,13 @@ void RegengManager::updateComplete() {
     return loopDownloadFile();
   }
   RegengInstaller installer(installPlan());
-  if (!installer.install()) return fail(FailReason::STORAGE, RegengInstaller::kRegengDir, installer.error());
+  if (!installer.install()) {
+    // What was staged for it goes too: the next start fetches the update again and tries once
+    // more, instead of failing the same installation at every start, and a full disk gets back
+    // the room the staged copies took.
+    deleteTempFile();
+    return fail(FailReason::STORAGE, RegengInstaller::kRegengDir, installer.error());
+  }
   installed();
 }
 

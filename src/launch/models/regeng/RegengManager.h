@@ -88,9 +88,6 @@ class RegengManager : public LaunchManagerBase {
   bool appendToTemp(const std::string& path, const std::string& md5);
   void deleteTempFile();
   bool createFolderByFile(const std::string& path) const;
-  // The first symbolic link from the staging directory (itself included) down to the path; a staged
-  // write never follows one out of the writable folder.
-  std::optional<std::string> linkOnStagingPath(const std::string& path) const;
   static bool compareMd5(const std::string& bytes, const std::string& md5);
   // The same for a file, read in pieces; a file that cannot be read never matches.
   static bool compareFileMd5(const std::string& path, const std::string& md5);

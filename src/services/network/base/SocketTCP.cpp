@@ -115,17 +115,18 @@ void SocketTCP::pollEvery(float seconds) {
   tickScheduler_ = pf::Timer::schedule(scheduler(), [this](float) { receiveTick(); }, this, seconds);
 }
 
-// Takes what has arrived, up to the budget, unless the listener is that far behind already. Bytes
-// that came with the peer's close are delivered and handled before the close is reported; a budget
-// that runs out first, or a backlog, leaves the close to a later tick.
+// Takes what has arrived, up to the read-ahead bound less what the listener has not handled yet.
+// Bytes that came with the peer's close are delivered and handled before the close is reported; a
+// read that fills the bound first, or a backlog, leaves the close to a later tick.
 void SocketTCP::receiveTick() {
   if (!tcp_) return;
   const std::uint64_t reading = connection_;
   std::string bytes;
-  const bool behind = backlog() >= kReadAhead;
-  auto status = behind ? pf::SocketTCP::ReadStatus::Empty : tcp_->receive(bytes, kReceiveBudget);
+  const std::size_t waiting = backlog();
+  const std::size_t room = waiting >= kReadAhead ? 0 : kReadAhead - waiting;
+  auto status = room == 0 ? pf::SocketTCP::ReadStatus::Empty : tcp_->receive(bytes, room);
   const bool wasConnected = isConnected_;
-  const bool full = bytes.size() >= kReceiveBudget;
+  const bool full = room > 0 && bytes.size() >= room;
   if (!bytes.empty()) dispatch(EVENT_DATA, std::move(bytes));
   // A listener may have closed the connection, or started another, while it handled the bytes.
   if (connection_ != reading || isConnected_ != wasConnected) return;

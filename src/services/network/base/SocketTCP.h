@@ -29,13 +29,12 @@ class SocketTCP {
   };
   using Listener = std::function<void(const Event& event)>;
 
-  // The most bytes one receive tick takes from the socket. A tick that takes this many leaves the
-  // rest for the next frame instead of the next poll, so a flood is read in order over several
-  // frames and no frame does more than this much work.
-  static constexpr std::size_t kReceiveBudget = 64 * 1024;
-  // The most bytes of whole frames the listener may hold unhandled before the poll stops reading:
-  // reading ahead of the handling finds the heartbeats behind a flood, and this bounds the memory
-  // it takes (the rest waits in the socket, and the peer's sending slows down).
+  // The most bytes of whole frames the listener may hold unhandled: a receive tick reads up to this
+  // bound less what still waits, so a backlog drains as fast as the listener handles it (within
+  // its own budget a frame). Reading ahead of the handling finds the heartbeats behind a flood, and
+  // the bound keeps the memory it takes small (the rest waits in the socket, and the peer's sending
+  // slows down). A tick that fills the bound leaves the rest for the next frame instead of the
+  // next poll.
   static constexpr std::size_t kReadAhead = 256 * 1024;
   // The bytes of whole frames the listener has taken and not handled yet.
   using Backlog = std::function<std::size_t()>;
@@ -54,9 +53,9 @@ class SocketTCP {
   static double getTime() { return pf::SocketTCP::getTime(); }
 
   void addEventListener(Listener listener) { listeners_.push_back(std::move(listener)); }
-  // While the backlog holds bytes the poll runs on every frame, reads nothing at kReadAhead or
-  // more, and reports the peer's close only once the backlog is handled: what came before the
-  // close is handled before it.
+  // While the backlog holds bytes the poll runs on every frame, reads no more than brings it to
+  // kReadAhead, and reports the peer's close only once the backlog is handled: what came before
+  // the close is handled before it.
   void setBacklog(Backlog backlog) { backlog_ = std::move(backlog); }
 
   // Each given argument replaces the stored one (an empty host or a port of 0 keeps it).
