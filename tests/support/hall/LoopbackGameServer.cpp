@@ -255,12 +255,15 @@ void LoopbackGameServer::servePicture(LoopbackHttpServer& http, const LoopbackHt
   }
   const std::string name = e.path.substr(folder.size());
   picturesAsked_.push_back(name);
-  // Only plain file names of the folder: no way out of it.
+  // Only plain file names of the folder: no way out of it, and no folder served as a picture.
   const bool plain = !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
                      name != "." && name != "..";
+  std::error_code error;
   std::ifstream in;
-  if (plain && !pictures_.empty()) in.open(pictures_ / name, std::ios::binary);
-  if (!in) {
+  if (plain && !pictures_.empty() && std::filesystem::is_regular_file(pictures_ / name, error)) {
+    in.open(pictures_ / name, std::ios::binary);
+  }
+  if (!in.is_open()) {
     http.answer(e.id, 404, "not found");
     return;
   }

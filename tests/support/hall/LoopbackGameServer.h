@@ -67,6 +67,8 @@ class LoopbackGameServer {
   void servePictures(std::filesystem::path folder) { pictures_ = std::move(folder); }
   // The names of the pictures asked for, in order, served or not.
   const std::vector<std::string>& picturesAsked() const { return picturesAsked_; }
+  // The HTTP requests answered 400 for what could not be read, with the reason.
+  const std::vector<std::pair<int, std::string>>& refusedHttpRequests() const { return http_.refusedRequests(); }
   // HTTP posts to `host` fail with this status (0: answer normally).
   void setHttpStatus(const std::string& host, int status) { httpStatus_[host] = status; }
 
