@@ -78,6 +78,8 @@ for bad in 'POST /pb HTTP/1.1\r\nContent-Length: abc\r\n\r\n' 'GET /pb?sign=%zz 
   http_answer "$bad" | head -1 | grep -q "^HTTP/1.1 400" || fail "'$bad' is not answered 400"
 done
 [ "$(grep -c "malformed request" run.log)" = 3 ] || fail "the bad requests left no log lines: $(cat run.log)"
+http_answer 'GET /qymj/res/icon_img/icon_task_xueliu.png HTTP/1.1\r\n\r\n' | head -1 | grep -q "^HTTP/1.1 200" ||
+  fail "the task icon is not served"
 http_answer 'GET /qymj/res/icon_img/../network/servers.json HTTP/1.1\r\n\r\n' | head -1 | grep -q "^HTTP/1.1 404" ||
   fail "a name out of the picture folder is not answered 404"
 kill -0 "$pid" 2>/dev/null || fail "the server ended: $(tail -5 run.log)"
