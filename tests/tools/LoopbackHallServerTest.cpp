@@ -18,6 +18,7 @@
 
 #include "services/configs/EventConfig.h"
 #include "services/network/ProtoConfig.h"
+#include "support/hall/LoopbackAccountFile.h"
 #include "support/hall/LoopbackHallOptions.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
@@ -102,6 +103,45 @@ TEST(LoopbackHallOptions, TheCommandLineIsReadOrRefusedWithItsReason) {
   const std::string usage = LoopbackHallOptions::usage("mjloopbackhall");
   for (const char* option : {"--tcp-port", "--http-port", "--heartbeat-for", "--no-heartbeat", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+}
+
+// The players' file of a folder is read back as written; one the server cannot trust is refused
+// with its reason, never half read.
+TEST(LoopbackAccountFile, WhatIsWrittenIsReadBackAndAFileItCannotTrustIsRefused) {
+  testsupport::TempDir folder;
+  const testsupport::LoopbackAccountFile file(folder.path() / testsupport::LoopbackAccountFile::kFileName);
+  ASSERT_TRUE(file.load().ok());
+  EXPECT_TRUE(file.load().value().empty()) << "no file: no players";
+  const std::string digest = testsupport::LoopbackAccountFile::digestOf("secret");
+  ASSERT_EQ(digest, "2bb80d537b1da3e38bd30361aa855686bde0eacd7162fef6a25fe97bf527a25b");
+  ASSERT_TRUE(file.save({{1000001, "mac_a", digest, digest}, {1000002, "mac_b", digest, digest}}));
+  const auto loaded = file.load();
+  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  ASSERT_EQ(loaded.value().size(), 2u);
+  EXPECT_EQ(loaded.value()[1].uid, 1000002);
+  EXPECT_EQ(loaded.value()[1].device, "mac_b");
+
+  const auto row = [&](std::int64_t uid, const std::string& device, const std::string& password) {
+    return pf::Table{{"uid", uid}, {"device", device}, {"passwordSha256", password}, {"tokenSha256", digest}};
+  };
+  const struct {
+    const char* what;
+    std::string text;
+  } refused[] = {
+      {"not JSON", "{players"},
+      {"no list", R"({"players": 3})"},
+      {"a player without a device", pf::Table{{"players", pf::Table::array({row(1000001, "", digest)})}}.dump()},
+      {"a password in the clear", pf::Table{{"players", pf::Table::array({row(1000001, "mac_a", "secret")})}}.dump()},
+      {"a uid twice", pf::Table{{"players", pf::Table::array({row(1000001, "mac_a", digest), row(1000001, "mac_b", digest)})}}.dump()},
+      {"a device twice", pf::Table{{"players", pf::Table::array({row(1000001, "mac_a", digest), row(1000002, "mac_a", digest)})}}.dump()},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(file.path(), std::ios::binary | std::ios::trunc) << c.text;
+    const auto result = file.load();
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().find(file.path().string()), std::string::npos) << result.error();
   }
 }
 

@@ -67,9 +67,9 @@ bool LoopbackGameServer::onTcpRequest(int connection, const std::string& package
   r.session = message.value().session;
   r.record = message.value().record;
   r.connection = connection;
-  // A real server checks the token; here the authentication names the connection's player.
-  if (r.name == mj::REQUEST_CONNECT_ENTRY) {
-    if (const auto uid = pf::TableReader::fieldAs<std::int64_t>(r.record, "uid")) connectionUids_[connection] = *uid;
+  if (r.name == mj::REQUEST_CONNECT_ENTRY && !authenticate(connection, r.record)) {
+    received_.push_back(r);
+    return false;
   }
   r.uid = uidOf(connection);
   received_.push_back(r);
@@ -91,6 +91,20 @@ void LoopbackGameServer::refuseFrame(int connection, const std::string& why) {
                why.c_str());
   refusedFrames_.emplace_back(connection, why);
   tcp_.close(connection);
+}
+
+// The authentication names the connection's player, when the authenticator (if any) takes its token.
+bool LoopbackGameServer::authenticate(int connection, const pf::Table& record) {
+  const auto uid = pf::TableReader::fieldAs<std::int64_t>(record, "uid");
+  const auto check = authenticator_.lock();
+  if (check && !(uid && (*check)(*uid, pf::TableReader::fieldOr(record, "token", std::string())))) {
+    std::fprintf(stderr, "loopback server: connection %d authenticated as uid %lld with a token this server did not give; it is closed\n",
+                 connection, static_cast<long long>(uid.value_or(0)));
+    tcp_.close(connection);
+    return false;
+  }
+  if (uid) connectionUids_[connection] = *uid;
+  return true;
 }
 
 void LoopbackGameServer::startHeartbeats(std::function<double()> clock, double every) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -80,6 +81,11 @@ class LoopbackGameServer {
   // The uid a connection authenticated with, and the open connection of a uid.
   std::optional<std::int64_t> uidOf(int connection) const;
   std::optional<int> connectionOf(std::int64_t uid);
+  // Checks the token of every authentication ("usr_auth_token") while the authenticator lives: a
+  // refused one names no player, and its connection is closed before any answer, upon which the
+  // client logs in again over HTTP. Without one every token is taken.
+  using Authenticator = std::function<bool(std::int64_t uid, const std::string& token)>;
+  void setAuthenticator(std::weak_ptr<const Authenticator> authenticator) { authenticator_ = std::move(authenticator); }
   // Pushes to one connection; while a request is being answered, the push goes right after the
   // answer, as a server that changes its state first and tells the others afterwards.
   void pushTo(int connection, const std::string& name, const pf::Table& record);
@@ -125,6 +131,8 @@ class LoopbackGameServer {
   // False when the package is refused and its connection closed.
   bool onTcpRequest(int connection, const std::string& package);
   void refuseFrame(int connection, const std::string& why);
+  // False when the authentication is refused and its connection closed.
+  bool authenticate(int connection, const pf::Table& record);
   void sendDueHeartbeats();
   void onHttpExchange(LoopbackHttpServer& http, LoopbackHttpServer::Exchange& exchange);
   void servePicture(LoopbackHttpServer& http, const LoopbackHttpServer::Exchange& exchange);
@@ -143,6 +151,7 @@ class LoopbackGameServer {
   std::filesystem::path pictures_;
   std::vector<std::string> picturesAsked_;
   std::map<int, std::int64_t> connectionUids_;
+  std::weak_ptr<const Authenticator> authenticator_;
   bool answering_ = false;
   std::vector<std::pair<int, std::string>> afterAnswer_;  // connection, framed push
   std::vector<std::pair<int, std::string>> refusedFrames_;
