@@ -31,6 +31,16 @@ void LoopbackGameServer::poll(int waitMs) {
   }
   http_.poll(0);
   sendDueHeartbeats();
+  presence_.update(onlineUids());
+}
+
+std::set<std::int64_t> LoopbackGameServer::onlineUids() {
+  std::set<std::int64_t> uids;
+  for (const auto& [connection, uid] : connectionUids_) {
+    const auto* c = tcp_.connection(connection);
+    if (c && c->open) uids.insert(uid);
+  }
+  return uids;
 }
 
 bool LoopbackGameServer::clientConnected() {

@@ -12,6 +12,7 @@
 #include "platform/base/Table.h"
 #include "platform/sproto/SprotoHost.h"
 #include "support/hall/LoopbackHttpServer.h"
+#include "support/hall/LoopbackPresence.h"
 #include "support/hall/LoopbackTcpServer.h"
 
 namespace testsupport {
@@ -81,6 +82,8 @@ class LoopbackGameServer {
   // The uid a connection authenticated with, and the open connection of a uid.
   std::optional<std::int64_t> uidOf(int connection) const;
   std::optional<int> connectionOf(std::int64_t uid);
+  // Who is connected, updated at the end of every poll.
+  LoopbackPresence& presence() { return presence_; }
   // Checks the token of every authentication ("usr_auth_token") while the authenticator lives: a
   // refused one names no player, and its connection is closed before any answer, upon which the
   // client logs in again over HTTP. Without one every token is taken.
@@ -133,6 +136,7 @@ class LoopbackGameServer {
   void refuseFrame(int connection, const std::string& why);
   // False when the authentication is refused and its connection closed.
   bool authenticate(int connection, const pf::Table& record);
+  std::set<std::int64_t> onlineUids();
   void sendDueHeartbeats();
   void onHttpExchange(LoopbackHttpServer& http, LoopbackHttpServer::Exchange& exchange);
   void servePicture(LoopbackHttpServer& http, const LoopbackHttpServer::Exchange& exchange);
@@ -151,6 +155,7 @@ class LoopbackGameServer {
   std::filesystem::path pictures_;
   std::vector<std::string> picturesAsked_;
   std::map<int, std::int64_t> connectionUids_;
+  LoopbackPresence presence_;
   std::weak_ptr<const Authenticator> authenticator_;
   bool answering_ = false;
   std::vector<std::pair<int, std::string>> afterAnswer_;  // connection, framed push
