@@ -171,6 +171,18 @@ void UpdateAlertMediator::showAward() {
   }
 }
 
+namespace {
+
+// The bounds of every picture the client downloads: its size and its time.
+HttpLimits bannerLimits() {
+  HttpLimits limits;
+  limits.maxResponseBytes = DownloadManager::kMaxImageBytes;
+  limits.timeoutSeconds = DownloadManager::kDefaultTimeoutSeconds;
+  return limits;
+}
+
+}  // namespace
+
 // A banner already cached shows at once; otherwise it is fetched, within the bounds of every picture
 // the client downloads, and only an answer with status 200 whose bytes decode as an image is written
 // and shown.
@@ -187,7 +199,7 @@ void UpdateAlertMediator::loadBanner() {
         LaunchUtils::createDirectory(pf::FileUtils::getInstance().getWritablePath() + kBannerDir);
         if (LaunchUtils::writeFile(path, body)) showBanner(path);
       },
-      *url, "GET", {}, "", {DownloadManager::kMaxImageBytes, DownloadManager::kDefaultTimeoutSeconds});
+      *url, "GET", {}, "", bannerLimits());
 }
 
 void UpdateAlertMediator::showBanner(const std::string& path) {
